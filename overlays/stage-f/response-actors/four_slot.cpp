@@ -9,7 +9,7 @@ struct State {
     enum : u8 { idle, heading_step, slot_response };
 };
 
-struct Step {
+struct SubState {
     enum : u8 { opening, choosing, closing, done };
 };
 
@@ -131,7 +131,7 @@ Answer four_slot_frame_body() {
         if (word(step) == word(one)) goto choosing;
         RUN(0x801230AC, 0x801230D8, section::pass_tree_of_four(step));
         SELECT(step)
-        WHEN(Step::opening) {
+        WHEN(SubState::opening) {
             BLOCK(0x801230E0, 7);
             self->code_byte() = 0;
             if (variant_bit_set()) {
@@ -148,8 +148,8 @@ Answer four_slot_frame_body() {
             self->sub_state() = u8(self->sub_state() + 1);
             goto long_tail;
         }
-        WHEN(Step::closing) goto closing;
-        WHEN(Step::done) goto done_with_response;
+        WHEN(SubState::closing) goto closing;
+        WHEN(SubState::done) goto done_with_response;
         else goto long_tail;
 
     choosing:
@@ -182,7 +182,7 @@ Answer four_slot_frame_body() {
     start_slot:
         JOIN(0x801231B4, 6);
         CALL(start_sequence_table(self, word(a1)), 0x801231CC, 4);
-        self->sub_state() = Step::closing;
+        self->sub_state() = SubState::closing;
         self->sequence_status() = sequence_started;
         goto long_tail;
 
@@ -198,7 +198,7 @@ Answer four_slot_frame_body() {
     start_closing_at_once:
         JOIN(0x80123200, 2);
         CALL(start_sequence_table(self, word(a1)), 0x80123208, 5);
-        self->sub_state() = Step::done;
+        self->sub_state() = SubState::done;
         self->sequence_status() = sequence_started;
         goto long_tail;
 
@@ -215,7 +215,7 @@ Answer four_slot_frame_body() {
         JOIN(0x80123240, 4);
         CALL(start_sequence_table(self, word(a1)), 0x80123250, 5);
         self->sequence_status() = sequence_started;
-        self->sub_state() = Step::done;
+        self->sub_state() = SubState::done;
         goto long_tail;
 
     done_with_response:

@@ -14,7 +14,7 @@ struct State {
     enum : u8 { placement, idle, heading_step, code_response };
 };
 
-struct Step {
+struct SubState {
     enum : u8 { opening, choosing, turning_back };
 };
 
@@ -138,7 +138,7 @@ Answer home_placed_frame_body() {
         if (word(step) == word(one)) goto choosing;
         RUN(0x8012351C, 0x8012353C, section::pass_short_tree_of_three(step));
         SELECT(step)
-        WHEN(Step::opening) {
+        WHEN(SubState::opening) {
             BLOCK(0x80123544, 5);
             self->code_byte() = one;
             self->sub_state() = one;
@@ -146,7 +146,7 @@ Answer home_placed_frame_body() {
             self->sequence_status() = sequence_started;
             goto long_tail;
         }
-        WHEN(Step::turning_back) goto turning_back;
+        WHEN(SubState::turning_back) goto turning_back;
         else goto long_tail;
 
     choosing:
@@ -178,7 +178,7 @@ Answer home_placed_frame_body() {
         }
         JOIN(0x80123638, 3);
         CALL(start_sequence_table(self, word(a1)), 0x80123644, 4);
-        self->sub_state() = Step::turning_back;
+        self->sub_state() = SubState::turning_back;
         self->sequence_status() = sequence_started;
         goto long_tail;
 

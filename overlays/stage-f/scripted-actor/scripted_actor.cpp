@@ -10,10 +10,10 @@ namespace {
 struct ScriptedActor : Actor {
     FIELD(u8, step, 0x05)  // its text's step of state 1
     FIELD(u8, follow_phase, 0x06)
-    NESTED(ShortVector, step_vector, 0x88)  // what resident_80051614 steps the actor by
-    FIELD(s16, step_x, 0x88)
-    FIELD(s16, step_y, 0x8A)
-    FIELD(s16, step_z, 0x8C)
+    NESTED(ShortVector, triple_88, 0x88)  // its address goes to resident_80051614
+    FIELD(s16, half_88, 0x88)
+    FIELD(s16, half_8A, 0x8A)
+    FIELD(s16, half_8C, 0x8C)
 };
 
 /// The parent names the point that the actor follows: the whole-unit translation of a part.
@@ -28,7 +28,7 @@ enum FollowPhase : u8 { first_follow, copying };
 constexpr u8 placed_value = 12, follow_value = 13, end_value = 16;
 
 constexpr int set_up_argument = 12, set_up_id = 11;
-constexpr s16 first_step_x = -90, set_up_heading = 1024;
+constexpr s16 first_half_88 = -90, set_up_heading = 1024;
 constexpr s16 placed_x = 8700, placed_y = -2500, placed_z = 13522;
 constexpr s32 follow_lift = 50;
 
@@ -63,14 +63,14 @@ Answer behave() {
             JOIN(0x801176F0, 3);
             CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x801176FC, 2);
             if (v0 != 0) {
-                v0 = first_step_x;
+                v0 = first_half_88;
                 goto finish;
             }
             BLOCK(0x80117704, 9);
-            self->step_x() = first_step_x;
+            self->half_88() = first_half_88;
             v0 = set_up_heading;
-            self->step_y() = 0;
-            self->step_z() = 0;
+            self->half_8A() = 0;
+            self->half_8C() = 0;
             self->half_58() = 0;
             self->rotation_x() = 0;
             self->heading() = set_up_heading;
@@ -97,11 +97,11 @@ Answer behave() {
             BLOCK(0x80117788, 6);
             v1 = main_actor;
             v0 = main_actor->half_17E() & MainStatus::blocks_range_tests;
-            a1 = word(self->step_vector());
+            a1 = word(self->triple_88());
             if (v0 != 0) goto finish;
             BLOCK(0x801177A0, 6);
             self->run_gate() = v0 = main_actor->run_gate();
-            CALL(resident_80051614(self, self->step_vector(), 0, 0), 0x801177B8, 5);
+            CALL(resident_80051614(self, self->triple_88(), 0, 0), 0x801177B8, 5);
             v1 = progress_800BFA2C;
             v0 = placed_x;
             if (v1 != placed_value) goto finish;
@@ -143,9 +143,9 @@ Answer behave() {
         if (phase == first_follow) {
             BLOCK(0x8011783C, 8);
             v0 = self->follow_phase();
-            self->step_z() = 0;
-            self->step_y() = 0;
-            self->step_x() = 0;
+            self->half_8C() = 0;
+            self->half_8A() = 0;
+            self->half_88() = 0;
             self->half_58() = 0;
             self->follow_phase() = v0 + 1;
             goto matrix_call;

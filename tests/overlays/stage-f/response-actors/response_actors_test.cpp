@@ -10,7 +10,7 @@ constexpr Address set_table = 0x80040CDC, resident_80041718 = 0x80041718, reside
                   resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, turn = 0x80041438,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, release = 0x8007A624,
                   start = 0x80040D68, gate = 0x80130CF8, wide_choice = 0x80130D80;
-constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), trigger_code = self.u8(0x2B),
+constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), trigger_code = self.u8(0x2B),
                 status = self.u8(0x70), choice = self.u8(0x7A), run_gate = self.u8(1),
                 second_form = mem.u16(0x800BFE56);
 
@@ -20,7 +20,7 @@ const Calls long_tail = {{resident_80041098, self}, {resident_8004190C, self}},
 TEST(ResponseActors, Dispatchers) {
     const Calls four_slot_set_up = {{set_table, self, 0x8014005C, 0x800A3D18}, {resident_80041718, self, 23, 0}};
     const Values given = {fill(self + 0x54, 6, 0xEE), {self.u16(0x32), 0}};
-    const Values set_up = {{self.u8(0x7B), 23}, {self.u16(0x54), {0, 1400, 0}}, {state, 1}};
+    const Values set_up = {{self.u8(0x7B), 23}, {self.u16(0x54), {0, 1400, 0}}, {main_state, 1}};
     play({"stage-f-01", four_slot, {self}, given},
          {
              {"set up", {}, {}, four_slot_set_up, only(set_up)},
@@ -29,15 +29,15 @@ TEST(ResponseActors, Dispatchers) {
               {},
               {{set_table, self, 0x8014005C, 0x800A3D18}, {resident_80041718, self, 1, 0, with({self.u8(0x7B), 1})}},
               only(set_up + Values{{self.u8(0x7B), 1}, {self.u16(0x32), 0xFFE0}})},
-             {"running", {{state, 1}, {trigger_code, 3}}, {}, {{four_slot_frame, self}}, only({trigger_code, 0})},
+             {"running", {{main_state, 1}, {trigger_code, 3}}, {}, {{four_slot_frame, self}}, only({trigger_code, 0})},
              {"running, the run gate set",
-              {{state, 1}, {run_gate, 1}},
+              {{main_state, 1}, {run_gate, 1}},
               {},
               {{four_slot_frame, self}, {resident_800518FC, self}},
               only()},
-             {"idle", {{state, 2}, {trigger_code, 3}}, {}, {}, only()},
-             {"released", {state, 3}, {}, {{release, self}}, only()},
-             {"past the states", {{state, 4}, {trigger_code, 3}}, {}, {}, only()},
+             {"idle", {{main_state, 2}, {trigger_code, 3}}, {}, {}, only()},
+             {"released", {main_state, 3}, {}, {{release, self}}, only()},
+             {"past the states", {{main_state, 4}, {trigger_code, 3}}, {}, {}, only()},
          });
     play({"stage-f-01", home_placed, {self}, given},
          {
@@ -47,13 +47,13 @@ TEST(ResponseActors, Dispatchers) {
               {{set_table, self, 0x8014005C, 0x800A3D18}, {resident_80041718, self, 23, 0, with({self.u8(0x7B), 23})}},
               only(set_up + Values{{self.u16(0x56), 0}})},
              {"running, the run gate set",
-              {{state, 1}, {run_gate, 1}, {trigger_code, 3}},
+              {{main_state, 1}, {run_gate, 1}, {trigger_code, 3}},
               {},
               {{home_placed_frame, self}, {resident_800518FC, self}},
               only({trigger_code, 0})},
-             {"idle", {state, 2}, {}, {}, only()},
-             {"released", {state, 3}, {}, {{release, self}}, only()},
-             {"past the states", {state, 9}, {}, {}, only()},
+             {"idle", {main_state, 2}, {}, {}, only()},
+             {"released", {main_state, 3}, {}, {{release, self}}, only()},
+             {"past the states", {main_state, 9}, {}, {}, only()},
          });
 }
 
@@ -77,7 +77,7 @@ TEST(ResponseActors, SlotChooser) {
 }
 
 TEST(ResponseActors, FourSlotFrame) {
-    play({"stage-f-01", four_slot_frame, {self}, {{step, 9}}},
+    play({"stage-f-01", four_slot_frame, {self}, {{sub_state, 9}}},
          {
              {"resident_8007778C answers 0", {trigger_code, 3}, {}, {{resident_8007778C, self}}, only()},
              {"another trigger code",
@@ -89,45 +89,45 @@ TEST(ResponseActors, FourSlotFrame) {
               {trigger_code, 3},
               {resident_8007778C, 1},
               {resident_8007778C, {wide_choice, 1}, gate, {start, self, 0x8013F730}, short_tail},
-              only({{sub_state, 1}, {step, 0}, {status, 2}})},
+              only({{state, 1}, {sub_state, 0}, {status, 2}})},
              {"gate open",
               {trigger_code, 3},
               {{resident_8007778C, 1}, {gate, 1}},
               {resident_8007778C, {wide_choice, 1}, gate, {start, self, 0x800A3D18}, short_tail},
-              only({{sub_state, 2}, {step, 0}, {status, 2}})},
+              only({{state, 2}, {sub_state, 0}, {status, 2}})},
              {"turning waits for the sequence",
-              {{sub_state, 1}, {status, 2}},
+              {{state, 1}, {status, 2}},
               {},
               {{resident_80077E7C, self, with({run_gate, 1})}, long_tail},
               only({run_gate, 1})},
              {"turned back",
-              {{sub_state, 1}, {status, 255}},
+              {{state, 1}, {status, 255}},
               {turn, 1},
               {resident_80077E7C, {turn, self, 1400, 256}, long_tail},
-              only({{run_gate, 1}, {sub_state, 0}})},
+              only({{run_gate, 1}, {state, 0}})},
              {"response waits for the sequence",
-              {{sub_state, 2}, {step, 1}, {status, 2}},
+              {{state, 2}, {sub_state, 1}, {status, 2}},
               {},
               {resident_80077E7C, long_tail},
               only({run_gate, 1})},
              {"opening",
-              {{sub_state, 2}, {step, 0}, {status, 255}, {choice, 5}},
+              {{state, 2}, {sub_state, 0}, {status, 255}, {choice, 5}},
               {},
               {resident_80077E7C, {start, self, 0x801346F0, with({choice, 0})}, long_tail},
-              only({{run_gate, 1}, {choice, 0}, {status, 2}, {step, 1}})},
+              only({{run_gate, 1}, {choice, 0}, {status, 2}, {sub_state, 1}})},
              {"opening in the second form",
-              {{sub_state, 2}, {step, 0}, {status, 255}, {second_form, 0x80}},
+              {{state, 2}, {sub_state, 0}, {status, 255}, {second_form, 0x80}},
               {},
               {resident_80077E7C, {start, self, 0x801346F8}, long_tail},
-              only({{run_gate, 1}, {status, 2}, {step, 1}})},
-             {"past the sub-states", {sub_state, 3}, {}, short_tail, only()},
+              only({{run_gate, 1}, {status, 2}, {sub_state, 1}})},
+             {"past the states", {state, 3}, {}, short_tail, only()},
          });
 }
 
 TEST(ResponseActors, FourSlotChoice) {
     constexpr Place answers = mem.u8(0x80134750);
-    const Values choosing = {{sub_state, 2}, {step, 1}, {status, 255}, {answers, {10, 99, 11, 99, 12, 99, 13, 99}}};
-    const Values chosen = {{run_gate, 1}, {step, 2}, {status, 2}};
+    const Values choosing = {{state, 2}, {sub_state, 1}, {status, 255}, {answers, {10, 99, 11, 99, 12, 99, 13, 99}}};
+    const Values chosen = {{run_gate, 1}, {sub_state, 2}, {status, 2}};
     play({"stage-f-01", four_slot_frame, {self}, choosing},
          {
              {"one slot",
@@ -154,30 +154,30 @@ TEST(ResponseActors, FourSlotChoice) {
               {choice, 7},
               {chooser, 0x1FF},
               {resident_80077E7C, {chooser, self}, {start, self, 0x80134720}, long_tail},
-              only({{run_gate, 1}, {step, 3}, {status, 2}})},
+              only({{run_gate, 1}, {sub_state, 3}, {status, 2}})},
              {"no slot in the second form",
               {second_form, 0x80},
               {chooser, 255},
               {resident_80077E7C, chooser, {start, self, 0x80134738}, long_tail},
-              only({{run_gate, 1}, {step, 3}, {status, 2}})},
+              only({{run_gate, 1}, {sub_state, 3}, {status, 2}})},
              {"closing",
-              {step, 2},
+              {sub_state, 2},
               {},
               {resident_80077E7C, {start, self, 0x80134720}, long_tail},
-              only({{run_gate, 1}, {step, 3}, {status, 2}})},
+              only({{run_gate, 1}, {sub_state, 3}, {status, 2}})},
              {"closing in the second form",
-              {{step, 2}, {second_form, 0x80}},
+              {{sub_state, 2}, {second_form, 0x80}},
               {},
               {resident_80077E7C, {start, self, 0x80134738}, long_tail},
-              only({{run_gate, 1}, {step, 3}, {status, 2}})},
-             {"done", {step, 3}, {}, {resident_80077E7C, long_tail}, only({{run_gate, 1}, {sub_state, 0}})},
-             {"past the steps", {step, 4}, {}, {resident_80077E7C, long_tail}, only({run_gate, 1})},
+              only({{run_gate, 1}, {sub_state, 3}, {status, 2}})},
+             {"done", {sub_state, 3}, {}, {resident_80077E7C, long_tail}, only({{run_gate, 1}, {state, 0}})},
+             {"past the sub-states", {sub_state, 4}, {}, {resident_80077E7C, long_tail}, only({run_gate, 1})},
          });
 }
 
 TEST(ResponseActors, HomePlacedFrame) {
-    const Values placed = {{self.u16(0x2E), 6810}, {self.u16(0x36), 9274}, {self.u16(0x56), 0}, {sub_state, 1}};
-    play({"stage-f-01", home_placed_frame, {self}, {{self.u16(0x56), 77}, {step, 9}}},
+    const Values placed = {{self.u16(0x2E), 6810}, {self.u16(0x36), 9274}, {self.u16(0x56), 0}, {state, 1}};
+    play({"stage-f-01", home_placed_frame, {self}, {{self.u16(0x56), 77}, {sub_state, 9}}},
          {
              {"placed, then resident_8007778C answers 0",
               {{self.u8(0x0B), 0x3F}, {trigger_code, 3}},
@@ -189,56 +189,56 @@ TEST(ResponseActors, HomePlacedFrame) {
               {{resident_8007778C, 1}, {gate, 1}},
               {resident_8007778C, {wide_choice, 1}, gate, {start, self, 0x800A3D18}, short_tail},
               only(placed
-                   + Values{{self.u8(0x0B), 0xC0}, {self.u16(0x32), 0xF560}, {sub_state, 3}, {step, 0}, {status, 2}})},
+                   + Values{{self.u8(0x0B), 0xC0}, {self.u16(0x32), 0xF560}, {state, 3}, {sub_state, 0}, {status, 2}})},
              {"gate shut",
-              {{sub_state, 1}, {trigger_code, 3}},
+              {{state, 1}, {trigger_code, 3}},
               {resident_8007778C, 1},
               {resident_8007778C, {wide_choice, 1}, gate, {start, self, 0x8013F730}, short_tail},
-              only({{sub_state, 2}, {step, 0}, {status, 2}})},
+              only({{state, 2}, {sub_state, 0}, {status, 2}})},
              {"another trigger code",
-              {{sub_state, 1}, {trigger_code, 2}},
+              {{state, 1}, {trigger_code, 2}},
               {resident_8007778C, 1},
               {resident_8007778C, short_tail},
               only()},
              {"turned back, to be placed again",
-              {{sub_state, 2}, {status, 255}},
+              {{state, 2}, {status, 255}},
               {turn, 1},
               {resident_80077E7C, {turn, self, 0, 256}, long_tail},
-              only({{run_gate, 1}, {sub_state, 0}})},
+              only({{run_gate, 1}, {state, 0}})},
              {"still turning",
-              {{sub_state, 2}, {status, 255}},
+              {{state, 2}, {status, 255}},
               {},
               {resident_80077E7C, {turn, self, 0, 256}, long_tail},
               only({run_gate, 1})},
              {"opening",
-              {{sub_state, 3}, {step, 0}, {status, 255}},
+              {{state, 3}, {sub_state, 0}, {status, 255}},
               {},
-              {resident_80077E7C, {start, self, 0x801347B8, with({{choice, 1}, {step, 1}})}, long_tail},
-              only({{run_gate, 1}, {choice, 1}, {step, 1}, {status, 2}})},
+              {resident_80077E7C, {start, self, 0x801347B8, with({{choice, 1}, {sub_state, 1}})}, long_tail},
+              only({{run_gate, 1}, {choice, 1}, {sub_state, 1}, {status, 2}})},
              {"answer waits for the sequence",
-              {{sub_state, 3}, {status, 1}},
+              {{state, 3}, {status, 1}},
               {},
               {resident_80077E7C, long_tail},
               only({run_gate, 1})},
              {"answered, turned back",
-              {{sub_state, 3}, {step, 2}, {status, 255}},
+              {{state, 3}, {sub_state, 2}, {status, 255}},
               {turn, 1},
               {resident_80077E7C, {turn, self, 0, 256}, long_tail},
-              only({{run_gate, 1}, {sub_state, 1}})},
-             {"past the steps",
-              {{sub_state, 3}, {step, 3}, {status, 255}},
+              only({{run_gate, 1}, {state, 1}})},
+             {"past the sub-states",
+              {{state, 3}, {sub_state, 3}, {status, 255}},
               {},
               {resident_80077E7C, long_tail},
               only({run_gate, 1})},
-             {"past the states", {sub_state, 4}, {}, short_tail, only()},
+             {"past the states", {state, 4}, {}, short_tail, only()},
          });
 }
 
 TEST(ResponseActors, HomePlacedAnswer) {
     constexpr Place progress_bits = mem.u8(0x800BF91C), seen = mem.u8(0x800BFA39), answered = self.u8(0xBF);
-    const Values choosing = {{sub_state, 3}, {step, 1}, {status, 255}, {choice, 1}, {answered, 9}};
+    const Values choosing = {{state, 3}, {sub_state, 1}, {status, 255}, {choice, 1}, {answered, 9}};
     const Calls first_table = {resident_80077E7C, {start, self, 0x801347A8}, long_tail};
-    const Values chosen = {{run_gate, 1}, {answered, 0}, {step, 2}, {status, 2}};
+    const Values chosen = {{run_gate, 1}, {answered, 0}, {sub_state, 2}, {status, 2}};
     play({"stage-f-01", home_placed_frame, {self}, choosing},
          {
              {"all seen before",

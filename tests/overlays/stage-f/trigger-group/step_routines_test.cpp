@@ -7,7 +7,7 @@ constexpr Record self = record(0), linked = record(1), main_actor{0x800E7E80};
 constexpr Address six_steps = 0x801199C0, timed_link = 0x80119C84, gated_sequence = 0x80119DA0;
 constexpr Address resident_8004ED94 = 0x8004ED94, resident_80074590 = 0x80074590, conditional = 0x8011A9A0,
                   watch = 0x8011A89C, switch_over = 0x8011AA0C;
-constexpr Place state = self.u8(5), step = self.u8(6), code = main_actor.u16(0x6A);
+constexpr Place state = self.u8(5), sub_state = self.u8(6), code = main_actor.u16(0x6A);
 
 TEST(TriggerSteps, ThePlainStepHandsOnItsArgumentsAndAnswer) {
     for (const Address entry : {0x8011A83C, 0x8011A85C, 0x8011A87C, 0x8011A980, 0x8011A9EC, 0x8011AAFC, 0x8011AB1C}) {
@@ -36,14 +36,19 @@ TEST(TriggerSteps, TheWatchStep) {
               {},
               {},
               {{resident_8004ED94, 43, 65, main_actor}, {resident_80074590, 25, 0, 15}},
-              only({step, 1}),
+              only({sub_state, 1}),
               9},
              {"another number", {code, 0x2004}, {}, {}, only(), 4},
              {"another kind", {code, 0x1005}, {}, {}, only(), 5},
              {"busy", {main_actor.u8(0x17B), 2}, {}, {}, only(), 1},
-             {"triggered, the number still in the trigger code", {{step, 1}, {code, 0x2007}}, {}, {}, only(), 0x2000},
-             {"triggered, gone", {{step, 1}, {code, 0x1005}}, {}, {}, only({step, 0}), 0x1000},
-             {"past the sub-states", {step, 2}, {}, {}, only(), 1},
+             {"triggered, the number still in the trigger code",
+              {{sub_state, 1}, {code, 0x2007}},
+              {},
+              {},
+              only(),
+              0x2000},
+             {"triggered, gone", {{sub_state, 1}, {code, 0x1005}}, {}, {}, only({sub_state, 0}), 0x1000},
+             {"past the sub-states", {sub_state, 2}, {}, {}, only(), 1},
              {"the gated sequence", {state, 1}, {gated_sequence, 6}, {{gated_sequence, self}}, only(), 6},
              {"past the states", {state, 3}, {}, {}, only(), 1},
          });
@@ -55,7 +60,7 @@ TEST(TriggerSteps, TheSwitchOverStep) {
              {"progress byte 0x800BF873 set", {mem.u8(0x800BF873), 7}, {}, {}, only(), 7},
              {"the timed link", {}, {}, {{timed_link, self}}, only(), 4},
              {"condition bit 0x04", {main_actor.u8(0x174), 4}, {}, {}, only({state, 2}), 2},
-             {"the sequence phase steps while bit 0x04 is set",
+             {"the six-step sequence while bit 0x04 is set",
               {{state, 1}, {main_actor.u8(0x174), 4}},
               {},
               {{six_steps, self}},
@@ -64,15 +69,15 @@ TEST(TriggerSteps, TheSwitchOverStep) {
              {"grown again", {state, 1}, {}, {}, only({state, 0}), 0},
              {"the stage held", {{state, 2}, {mem.u8(0x1F800137), 3}}, {}, {}, only(), 3},
              {.name = "the stage free, in order",
-              .given = {{state, 2}, {step, 4}, {self.u16(0x40), 9}, {self.u32(0x14), linked}},
+              .given = {{state, 2}, {sub_state, 4}, {self.u16(0x40), 9}, {self.u32(0x14), linked}},
               .calls = {},
               .result = linked,
-              .stores = {{linked.u8(4), 2}, {self.u32(0x14), 0}, {state, 1}, {step, 0}, {self.u16(0x40), 0}}},
+              .stores = {{linked.u8(4), 2}, {self.u32(0x14), 0}, {state, 1}, {sub_state, 0}, {self.u16(0x40), 0}}},
              {"no linked object",
-              {{state, 2}, {step, 4}, {self.u16(0x40), 9}},
+              {{state, 2}, {sub_state, 4}, {self.u16(0x40), 9}},
               {},
               {},
-              only({{state, 1}, {step, 0}, {self.u16(0x40), 0}}),
+              only({{state, 1}, {sub_state, 0}, {self.u16(0x40), 0}}),
               0},
              {"past the states", {state, 9}, {}, {}, only(), 0x1F800000},
          });
