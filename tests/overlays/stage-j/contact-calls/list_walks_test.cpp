@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record mover = record(0), first = record(1), second = record(2), third = record(3), part0 = record(4),
                  part1 = record(5), list = record(6), earlier = record(7);
-constexpr Address meet_cylinder = 0x801097FC, meet_resident = 0x8001F650, meet_block = 0x80109C00,
+constexpr Address meet_from_reference = 0x801097FC, meet_resident = 0x8001F650, meet_block = 0x80109C00,
                   grip_test = 0x80024BD8;
 constexpr Place cursor = mem.u8(0x1F800182), candidate = mem.u32(0x1F800080);
 
@@ -24,7 +24,7 @@ TEST(ObjectPass, HandsEachActiveObjectOfTheContactKindsToItsContact) {
               {second.u8(0x47), 2},
               {},
               {{meet_block, mover, first, part1},
-               {meet_cylinder, mover, second, part0},
+               {meet_from_reference, mover, second, part0},
                {meet_resident, mover, third, part0}},
               only({cursor, 0})},
              {"inactive and other kinds pass",
