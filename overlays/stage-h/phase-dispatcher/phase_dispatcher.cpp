@@ -100,7 +100,7 @@ inline Answer meet_list_one_entry(Ptr<MainActor> actor) {
             a2 = record->part(0);
             if (sub_kind != ListedObject::reference_contact) goto resident_contact;
             BLOCK(0x94, 3);
-            CALL(meet_from_reference(actor, record, a2), 0xA0, 2);
+            CALL(meet_at_placement(actor, record, a2), 0xA0, 2);
         }
         v1 = scratchpad;  // every way here is a jump that sets it in its delay slot
         goto next;

@@ -49,7 +49,7 @@ Answer pass_objects_for_record() {
             a2 = object->part(0);
             if (kind != ListedObject::reference_contact) goto other_forms;
             BLOCK(0x8010A928, 3);
-            CALL(meet_from_reference(record, object, a2), 0x8010A934, 2);
+            CALL(meet_at_placement(record, object, a2), 0x8010A934, 2);
             v1 = scratchpad;
             goto next;
         other_forms:

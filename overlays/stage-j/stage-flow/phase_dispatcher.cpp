@@ -46,7 +46,7 @@ inline Answer meet_second_list(Ptr<MainActor> actor) {
             a2 = record->part(0);
             if (record->byte_47() != ListedObject::reference_contact) goto resident_contact;
             BLOCK(0x6C, 3);
-            CALL(meet_from_reference(actor, record, a2), 0x78, 2);
+            CALL(meet_at_placement(actor, record, a2), 0x78, 2);
             goto next;
         resident_contact:
             BLOCK(0x80, 3);
