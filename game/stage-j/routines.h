@@ -8,7 +8,7 @@
 namespace stage_j {
 
 // The flow control's passes and the contact steps that they hand list records to.
-/// (record, object, its part 0): stage B's contact with an object measured at its part.
+/// (record, object, its reference record): stage B's contact and push-out, measured from the reference record.
 inline constexpr Routine meet_at_placement{0x801097FC};
 
 /// (record, reference actor, angle offset): eases the follow point toward a point at a distance from the actor.

@@ -195,9 +195,9 @@ Answer pair_chain_with_list_one_body() {
                 BLOCK(0x8010A710, 4);
                 {
                     v1 = object->sub_kind();
-                    const bool cylinder = v1 == ListedObject::reference_contact;
+                    const bool excluded_sub_kind = v1 == ListedObject::reference_contact;
                     v0 = scratchpad;
-                    if (cylinder) goto next;
+                    if (excluded_sub_kind) goto next;
                 }
                 BLOCK(0x8010A720, 2);
                 {

@@ -143,10 +143,10 @@ Answer probe_pass() {
             BLOCK(0x8010AC54, 4);
             {
                 v1 = object->sub_kind();
-                const bool cylinder = v1 == ListedObject::reference_contact;
+                const bool excluded_sub_kind = v1 == ListedObject::reference_contact;
                 v0 = ListedObject::reference_contact;
                 v1 = scratchpad;
-                if (cylinder) goto next;
+                if (excluded_sub_kind) goto next;
             }
             BLOCK(0x8010AC64, 4);
             CALL(test_contact_with_reference(probing, object, object->reference_record()), 0x8010AC74, 2);
@@ -207,10 +207,10 @@ Answer probe_pass_kind_23_step() {
         object = a1;
         {
             v1 = object->sub_kind();
-            const bool cylinder = v1 == ListedObject::reference_contact;
+            const bool excluded_sub_kind = v1 == ListedObject::reference_contact;
             v0 = ListedObject::reference_contact;
             probing = a0;
-            if (cylinder) goto finish;
+            if (excluded_sub_kind) goto finish;
         }
         BLOCK(0x8010ADCC, 3);
         CALL(test_contact_with_reference(probing, object, object->reference_record()), 0x8010ADD8, 2);

@@ -12,7 +12,7 @@ namespace stage_j::contact_calls {
 namespace {
 
 /// The kinds of the second list that the walks act on.
-enum ObjectKind : u8 { block_kind = 19, bindable_kind = 23 };
+enum ObjectKind : u8 { margined_cylinder_kind = 19, bindable_kind = 23 };
 
 /// Taken from the sum of the two reaches for the distance at which a bound record stands.
 constexpr s32 bind_clearance = 12;
@@ -41,7 +41,7 @@ Answer pass_objects_for_record() {
             if (!take_active(entry, object)) goto skipped;
             BLOCK(0x8010A900, 4);
             kind = object->kind();
-            if (kind == block_kind) goto block;
+            if (kind == margined_cylinder_kind) goto margined_cylinder;
             BLOCK(0x8010A910, 2);
             if (kind != bindable_kind) goto skipped;
             BLOCK(0x8010A918, 4);
@@ -57,7 +57,7 @@ Answer pass_objects_for_record() {
             CALL(resident_8001F650(record, object, a2), 0x8010A948, 2);
             v1 = scratchpad;
             goto next;
-        block:
+        margined_cylinder:
             BLOCK(0x8010A950, 3);
             CALL(meet_margined_cylinder(record, object, object->part(1)), 0x8010A95C);
         skipped:

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record mover = record(0), first = record(1), second = record(2), third = record(3), part0 = record(4),
                  part1 = record(5), list = record(6), earlier = record(7);
-constexpr Address meet_cylinder = 0x801097FC, meet_resident = 0x8001F650, meet_block = 0x80109C00,
-                  grip_test = 0x80024BD8;
+constexpr Address meet_from_reference = 0x801097FC, meet_resident = 0x8001F650, meet_margined_cylinder = 0x80109C00,
+                  resident_80024BD8 = 0x80024BD8;
 constexpr Place cursor = mem.u8(0x1F800182), candidate = mem.u32(0x1F800080);
 
 /// Three objects in list A of the second descriptor, each with its two parts.
@@ -23,8 +23,8 @@ TEST(ObjectPass, HandsEachActiveObjectOfTheContactKindsToItsContact) {
              {"all three",
               {second.u8(0x47), 2},
               {},
-              {{meet_block, mover, first, part1},
-               {meet_cylinder, mover, second, part0},
+              {{meet_margined_cylinder, mover, first, part1},
+               {meet_from_reference, mover, second, part0},
                {meet_resident, mover, third, part0}},
               only({cursor, 0})},
              {"inactive and other kinds pass",
@@ -32,11 +32,15 @@ TEST(ObjectPass, HandsEachActiveObjectOfTheContactKindsToItsContact) {
               {},
               {{meet_resident, mover, third, part0, with({cursor, 0})}},
               {}},
-             {"a contact that ends the walk", {}, {meet_block, sets({cursor, 0}, 0)}, {meet_block}, only({cursor, 0})},
+             {"a contact that ends the walk",
+              {},
+              {meet_margined_cylinder, sets({cursor, 0}, 0)},
+              {meet_margined_cylinder},
+              only({cursor, 0})},
              {"a contact that lengthens it",
               {{list.u32(12), first}},
-              {meet_block, {sets({cursor, 3}, 0), 0}},
-              {meet_block, meet_resident, meet_resident, meet_block},
+              {meet_margined_cylinder, {sets({cursor, 3}, 0), 0}},
+              {meet_margined_cylinder, meet_resident, meet_resident, meet_margined_cylinder},
               {}},
              {"an empty list", {mem.u8(0x1F800150), 0}, {}, {}, only({cursor, 0})},
          });
@@ -54,35 +58,40 @@ Values listed_b() {
     return values;
 }
 
-TEST(BindSearch, ReadiesTheRecordForTheFirstObjectThatTheGripTestAccepts) {
+TEST(BindSearch, ReadiesTheRecordForTheFirstObjectThatResident80024BD8Accepts) {
     const Values bound_to_second{{second.u8(0x29), 1}, {mover.u8(0x164), 1}, {mover.u8(0x15C), 0},
                                  {candidate, second},  {cursor, 0},          {mover.s16(0x152), 138}};
     play({"stage-j-01", 0x8010A988, {mover}, listed_b()},
          {
              {"the second accepts",
               {},
-              {grip_test, {0, 1}},
-              {{grip_test, mover, first, part0}, {grip_test, mover, second, part0}},
+              {resident_80024BD8, {0, 1}},
+              {{resident_80024BD8, mover, first, part0}, {resident_80024BD8, mover, second, part0}},
               only(bound_to_second),
               second},
              {"the first passed over",
               {{first.u8(0), 0}},
-              {grip_test, 1},
-              {{grip_test, mover, second, part0}},
+              {resident_80024BD8, 1},
+              {{resident_80024BD8, mover, second, part0}},
               only(bound_to_second),
               second},
-             {"anchored and other kinds are no candidates",
+             {"sub-kind 2 and other kinds are no candidates",
               {{first.u8(0x47), 2}, {second.u8(2), 19}},
-              {grip_test, 1},
-              {{grip_test, mover, third, part0}},
+              {resident_80024BD8, 1},
+              {{resident_80024BD8, mover, third, part0}},
               {{candidate, third}, {mover.s16(0x152), 148}},
               third},
-             {"none accepts", {}, {}, {grip_test, grip_test, grip_test}, only({cursor, 0}), earlier},
+             {"none accepts",
+              {},
+              {},
+              {resident_80024BD8, resident_80024BD8, resident_80024BD8},
+              only({cursor, 0}),
+              earlier},
              {"an empty list", {mem.u8(0x1F800152), 0}, {}, {}, only({cursor, 0}), earlier},
              {"a radius past a half",
               {{mover.s16(0x80), 0x7FF0}},
-              {grip_test, 1},
-              {grip_test},
+              {resident_80024BD8, 1},
+              {resident_80024BD8},
               {{mover.s16(0x152), u16(0x7FF0 + 50 - 12)}},
               first},
          });

@@ -3,9 +3,9 @@
 namespace test::passes {
 namespace {
 
-constexpr Record actor{0x800E7E80}, reference = record(6), part_of = record(7);
+constexpr Record actor{0x800E7E80}, reference_C4 = record(6), reference_C0 = record(7);
 constexpr Address update = 0x8010A554, prepare = 0x8002288C, full_prepare = 0x80022760, first_pass = 0x8010A0C8,
-                  margined = 0x80109C00, cylinder = 0x801097FC, resident_cylinder = 0x8001F650,
+                  margined = 0x80109C00, meet_from_reference = 0x801097FC, resident_8001F650 = 0x8001F650,
                   chain_first = 0x8010A234, chain_second = 0x8010A3D8, lists_pass = 0x80109F08, request = 0x80109AE0,
                   foreign = 0x80115000;
 constexpr Place phase = actor.u8(0), held = actor.u32(0x158);
@@ -14,9 +14,9 @@ const Values table{{mem.u32(0x80108FA0), {0x8010A5A8, 0x8010A678, 0x8010A750, fo
 const Calls tail{chain_first, chain_second, lists_pass, {request, actor}};
 
 TEST(StageJPhaseDispatcher, ThePhaseChoosesTheSequence) {
-    const Values lists = table + listed(list_1, {first}) + active(first, 19) + Values{{first.u32(0xC4), reference}};
+    const Values lists = table + listed(list_1, {first}) + active(first, 19) + Values{{first.u32(0xC4), reference_C4}};
     const Calls second_list{
-        {margined, actor, first, reference, with({{s0, list_1.entries + 4}, {s1, actor}, {s2, 0x1F800000}})}},
+        {margined, actor, first, reference_C4, with({{s0, list_1.entries + 4}, {s1, actor}, {s2, 0x1F800000}})}},
         full = Calls{{full_prepare, actor}, {first_pass, actor}} + second_list;
     play({"stage-j-01", update, {}, lists},
          {
@@ -30,18 +30,19 @@ TEST(StageJPhaseDispatcher, ThePhaseChoosesTheSequence) {
 }
 
 TEST(StageJPhaseDispatcher, TheMainActorMeetsTheSecondListByKind) {
-    const Record anchored = second, other = third, inactive = record(8), unlisted_kind = record(9);
-    const Values lists = table + listed(list_1, {first, anchored, other, inactive, unlisted_kind}) + active(first, 19)
-                         + active(anchored, 23) + active(other, 23) + active(unlisted_kind, 18)
+    const Record sub_kind_2 = second, sub_kind_3 = third, inactive = record(8), unlisted_kind = record(9);
+    const Values lists = table + listed(list_1, {first, sub_kind_2, sub_kind_3, inactive, unlisted_kind})
+                         + active(first, 19) + active(sub_kind_2, 23) + active(sub_kind_3, 23)
+                         + active(unlisted_kind, 18)
                          + Values{{inactive.u8(0), {0, 0, 19}},
-                                  {first.u32(0xC0), {part_of, reference}},
-                                  {anchored.u32(0xC0), {part_of, reference}},
-                                  {anchored.u8(0x47), 2},
-                                  {other.u32(0xC0), {part_of, reference}},
-                                  {other.u8(0x47), 3}};
-    const Calls met{{margined, actor, first, reference},
-                    {cylinder, actor, anchored, part_of},
-                    {resident_cylinder, actor, other, part_of}};
+                                  {first.u32(0xC0), {reference_C0, reference_C4}},
+                                  {sub_kind_2.u32(0xC0), {reference_C0, reference_C4}},
+                                  {sub_kind_2.u8(0x47), 2},
+                                  {sub_kind_3.u32(0xC0), {reference_C0, reference_C4}},
+                                  {sub_kind_3.u8(0x47), 3}};
+    const Calls met{{margined, actor, first, reference_C4},
+                    {meet_from_reference, actor, sub_kind_2, reference_C0},
+                    {resident_8001F650, actor, sub_kind_3, reference_C0}};
     // The pass stands twice: alone, and after the first list in the full sequence.
     for (int case_phase : {0, 1}) {
         const Calls before = case_phase == 0 ? Calls{prepare} : Calls{prepare, full_prepare, first_pass};
@@ -57,7 +58,7 @@ TEST(StageJPhaseDispatcher, TheMainActorMeetsTheSecondListByKind) {
                   before + Calls{margined} + tail},
                  {"a contact that leaves a count goes on past the list's end",
                   {list_1.entries.u32(20), {first}},
-                  {resident_cylinder, [](Machine& m) { m.set(left, 3); }},
+                  {resident_8001F650, [](Machine& m) { m.set(left, 3); }},
                   before + met + Calls{margined} + tail,
                   {{left, 0}}},
                  {"a count of 0", {mem.u8(list_1.count), 0}, {}, before + tail, {{left, 0}}},
@@ -68,8 +69,8 @@ TEST(StageJPhaseDispatcher, TheMainActorMeetsTheSecondListByKind) {
 TEST(StageJPhaseDispatcher, TheEntriesRunTheirSequence) {
     // Entered by the host through the phase table, with the frame open and s1 = the main actor.
     const Values frame_open = listed(list_1, {first}) + active(first, 19)
-                              + Values{{first.u32(0xC4), reference}, {s1, actor}, {stack.u32(0x1C), 0x80109000}};
-    const Calls second_list{{margined, actor, first, reference}};
+                              + Values{{first.u32(0xC4), reference_C4}, {s1, actor}, {stack.u32(0x1C), 0x80109000}};
+    const Calls second_list{{margined, actor, first, reference_C4}};
     play({"stage-j-01", 0x8010A678, {}, frame_open},
          {{.name = "the second list's pass", .calls = second_list + tail, .exit = 0x80109000, .start = 0x8010A5A8},
           {.name = "the full sequence",
