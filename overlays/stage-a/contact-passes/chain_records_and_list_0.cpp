@@ -22,7 +22,7 @@ void set_kind_96_mark(Ptr<Actor> target, Ptr<ChainRecord> by) {
 }
 
 // The kind-95 reaction's second form has two halves: one on the word at +0xD4, and one on the word at +0xC0 while
-// +0x5E is nonzero (no companion was spawned). One chain record may meet both.
+// +0x5E is nonzero. One chain record may meet both.
 
 Call test_c0_half() { return resident_80022E04(chain_record, kind_95_actor, kind_95_actor->collision_position()); }
 

@@ -15,7 +15,7 @@ constexpr int side_0_tip_step = 64, follow_speed = 32, rising_tip_limit = -256;
 constexpr int gravity = 512, fastest_fall = 10240, fastest_rise = -8192;
 constexpr int drop_spawn_height = 150, last_level_depth = 320, surface_reach = 500;
 constexpr int second_drop_level = -4992, second_target_x = 13000;
-constexpr int faded = 4, faded_draw_mode = 5;
+constexpr int bit_0D_04 = 4, byte_3F_5 = 5;
 
 constexpr Table<u32> states{0x8010A0C0};
 constexpr Routine trigger_test{0x8012FB28}, bob{0x8012FBB4}, drop_spawn{0x8012FC74}, fly_off{0x8012F5F0};
@@ -44,8 +44,8 @@ Answer set_up() {
         ++self->main_state();
         if (self->side() == side_0) {
             BLOCK(0x8012EF78, 18);
-            self->flags_0D() |= faded;
-            body->byte_3F() = faded_draw_mode;
+            self->flags_0D() |= bit_0D_04;
+            body->byte_3F() = byte_3F_5;
             place(9402, -9412, 8868, 28, 722);
             speed = self->fast() ? fast_speed : slow_speed;
             PASS(0x8012EFC0, 2, speed == fast_speed);

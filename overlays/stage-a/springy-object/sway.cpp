@@ -14,7 +14,7 @@ struct OnceCall {
 };
 
 constexpr int strong_sway_bit = 0x80;  // in the event byte
-constexpr int strong_sway_speed = 512, normal_sway_speed = 384, drag = 8;
+constexpr int strong_sway_speed = 512, normal_sway_speed = 384, start_acceleration = 8;
 constexpr int sway_call = 15;
 
 constexpr Ref<Springy> self{s0};
@@ -47,7 +47,7 @@ Answer start_sway(OnceCall once_call) {
         JOIN(0x8011C324, 6);
         a1 = self->heading();
         a0 = from_byte_angle(self->sway_direction());
-        self->sway_acceleration() = -drag;
+        self->sway_acceleration() = -start_acceleration;
         CALL(resident_turn_direction(a0, a1, 1), 0x8011C33C, 2);
         if (from_behind) {
             BLOCK(0x8011C344, 6);

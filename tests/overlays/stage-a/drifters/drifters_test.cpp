@@ -22,7 +22,7 @@ TEST(DriftingObject, SetsUpReactsAndFreesItsSlot) {
     constexpr Place byte_145 = mem.u8(0x800E7FC5);
     play({"stage-a", drifting_object, {self}, {self.u32(0xC0), part}, {{math::cos, 160}, {math::sin, 33}}},
          {
-             {"upper",
+             {"side 0",
               {},
               {},
               {{0x80051B70, self, 12, 106}, {math::cos, 722}, {math::sin, 722}},
@@ -38,7 +38,7 @@ TEST(DriftingObject, SetsUpReactsAndFreesItsSlot) {
                     {speed, 3584},
                     {rest_height, {-9412, -7232, 9708}},
                     {second_pass, 1}})},
-             {"lower and fast",
+             {"side 1, fast",
               {{side, 1}, {self.u8(0x47), 1}},
               {},
               {etc},
@@ -189,7 +189,7 @@ TEST(DriftingObject, ReadsInTheTextsOrder) {
 }
 
 TEST(DriftingObject, FliesOff) {
-    constexpr Address turn = 0x80077768, contact_test = 0x800495DC;
+    constexpr Address turn = 0x80077768, stop_test = 0x800495DC;
     constexpr Place timer = self.s16(0x40), ground = mem.u16(0x1F8001A6);
     play({"stage-a",
           fly_off,
@@ -224,37 +224,41 @@ TEST(DriftingObject, FliesOff) {
                            load(self.s16(0x4A)), load(speed), load(tip_angle), store(tip_angle), load(self.s32(0x2C)),
                            store(self.s32(0x2C)), load(self.s32(0x34)), store(self.s32(0x34)), load(self.s32(0x30)),
                            store(self.s32(0x30)), resident_8004766C, etc}},
-             {"falls on",
+             {"flies on",
               {vertical_speed, 4090},
-              {contact_test, 0x10000},
-              {resident_8004766C, {contact_test, self, 90, 90}},
+              {stop_test, 0x10000},
+              {resident_8004766C, {stop_test, self, 90, 90}},
               {{vertical_speed, 4096}, {life, 0}}},
              {"flight ends",
               {},
-              {contact_test, 1},
-              {resident_8004766C, contact_test, {resident_80074590, 27, 0, 0}, {0x800315D4, self + 0x2C}},
+              {stop_test, 1},
+              {resident_8004766C, stop_test, {resident_80074590, 27, 0, 0}, {0x800315D4, self + 0x2C}},
               {{life, 3}, {vertical_speed, -512}}},
-             {"on the ground", {ground, 0x100}, {contact_test, -1}, {etc, resident_80074590, etc}, {life, 3}},
-             {"+1 clear", {run_gate, 0}, {contact_test, 1}, {resident_8004766C, contact_test}, {life, 3}},
-             {"out of the world", {}, {contact_test, 0xFFFF}, {resident_8004766C, contact_test}, {life, 3}},
+             {"stop answer -1 with surface flags 0x100",
+              {ground, 0x100},
+              {stop_test, -1},
+              {etc, resident_80074590, etc},
+              {life, 3}},
+             {"+1 clear", {run_gate, 0}, {stop_test, 1}, {resident_8004766C, stop_test}, {life, 3}},
+             {"stop answer -1 from 0xFFFF", {}, {stop_test, 0xFFFF}, {resident_8004766C, stop_test}, {life, 3}},
          });
 }
 
 TEST(DriftingObject, BobsAndSpawnsAtTheDrop) {
-    constexpr Address ripple = 0x8011B344;
+    constexpr Address spawn_record = 0x8011B344;
     play({"stage-a",
           bob,
           {self, 0x10032, 0xFFFE},
           {{run_gate, 1}, {rest_height, {-300, 900}}, {x, 1}, {z, 3}},
           {math::sin, -129}},
          {
-             {"ripples",
+             {"spawns as the swing crosses the rest height",
               {phase, 0x1800},
-              {ripple, other},
-              {{ripple, self + 0x2C, -10, 50, -2}, {math::sin, 2048}},
+              {spawn_record, other},
+              {{spawn_record, self + 0x2C, -10, 50, -2}, {math::sin, 2048}},
               only({{other.s16(0x2E), -300}, {phase, 0x1840}, {y, -302}}),
               1},
-             {"no room", {}, {}, {ripple, math::sin}, only({{phase, 64}, {y, -302}}), 1},
+             {"no room", {}, {}, {spawn_record, math::sin}, only({{phase, 64}, {y, -302}}), 1},
              {"+1 clear", {run_gate, 0}, {}, {math::sin}, {}, 1},
              {"between", {phase, 64}, {}, {math::sin}, {}, 0},
              {.name = "drop_spawn",
@@ -286,12 +290,12 @@ TEST(DriftingObjectGenerator, AndItsObjectsAgreeOnTheRangeTest) {
 }
 
 TEST(DriftingObjectGenerator, ChoosesItsVariant) {
-    constexpr Place section = mem.u8(0x800BF871);
+    constexpr Place byte_871 = mem.u8(0x800BF871);
     for (const auto& [value, expected] : {std::pair{8, 1}, {9, 2}, {15, 2}, {16, 0}, {20, 0}, {21, 2}}) {
-        play({"stage-a", generator, {self}, {{section, value}, {side, 9}}, {0x8009A450, 0x75}},
+        play({"stage-a", generator, {self}, {{byte_871, value}, {side, 9}}, {0x8009A450, 0x75}},
              {
-                 {"by section", {}, {}, {etc}, only({{side, expected}, {pattern_index, 5}, {life, 1}})},
-                 {"greyed out", {mem.u8(0x800BF873), 1}, {}, {etc}, {side, 2}},
+                 {"by 0x800BF871", {}, {}, {etc}, only({{side, expected}, {pattern_index, 5}, {life, 1}})},
+                 {"0x800BF873 set", {mem.u8(0x800BF873), 1}, {}, {etc}, {side, 2}},
              });
     }
 }

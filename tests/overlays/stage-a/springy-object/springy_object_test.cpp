@@ -49,7 +49,7 @@ TEST(SpringyObject, IsSetUpOnTheGround) {
           {self},
           {fill(self, 0xC0, 0xEE), linked, {life, 0}, {mem.u16(0x1F8001A0), {0xF123, 0xF456}}}},
          {
-             {"no part free", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 103}}, only(), 4096},
+             {"the set-up gate not ready", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 103}}, only(), 4096},
              {"on ground",
               {},
               {0x80048750, 1},
@@ -167,7 +167,7 @@ TEST(SpringyObject, StageBsLinkedScaleActorTakesTheGroundHeightAndItsOwnFlag) {
               {{set_up_gate, self, 12, 34}, {0x8011D568, self}, {probe, self}, per_object_call},
               {{self.u8(0xB), 15}, {life, 1}, {self.u16(0x32), 9}, {self.u16(0x56), {7, 0x123}}}},
              {.name = "over nothing", .holds = {{life, 1}, {self.u16(0x32), 0}}},
-             {"no part", {}, {set_up_gate, 1}, {set_up_gate}, only()},
+             {"the set-up gate not ready", {}, {set_up_gate, 1}, {set_up_gate}, only()},
              {.name = "ends",
               .calls = {{resident_80027144, any, any, 2560, 36}, etc},
               .holds = only({{self.s16(0x32), -150}, {mem.u8(0x800BFA31), 1}, {mem.u8(0x800BF9CC), 0x40}, {life, 3}}),
@@ -395,7 +395,7 @@ TEST(SpringyObject, AHitStartsASway) {
     const Values starting{{self.s16(0x76), 1}, {event_byte, 0x81}, {self.u8(0x46), 3}, {self.s16(0x56), -7}};
     play({"stage-a", sway, {self}, starting},
          {
-             {"is noticed", {self.s16(0x76), 0}, {}, {}, only({self.s16(0x76), 1}), 1},
+             {"the event byte starts stage 1", {self.s16(0x76), 0}, {}, {}, only({self.s16(0x76), 1}), 1},
              {"normal, from behind, run gate set",
               {{event_byte, 1}, {self.u8(1), 1}},
               {turn, 1},

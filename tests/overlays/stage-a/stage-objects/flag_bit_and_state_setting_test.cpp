@@ -62,7 +62,7 @@ TEST(FlagBitObject, FollowsItsParentAndStartsTheInteraction) {
              {interaction_test, {sequence, with({trigger_byte, 0})}, resident_8007778C}},
             {"main actor +0x29 clear", {main_actor_record.u8(0x29), 0}, {}, {sequence, resident_8007778C}},
             {"main actor +0x174 bit 4", {main_actor_record.u8(0x174), 4}, {}, {sequence, resident_8007778C}},
-            {"blocked", {mem.u16(0x800BF89E), 0x200}, {}, {sequence, resident_8007778C}},
+            {"bit 0x200 of 0x800BF89E set", {mem.u16(0x800BF89E), 0x200}, {}, {sequence, resident_8007778C}},
             {"code byte 15",
              {{variant, 0}, {state, 1}, {mem.u8(0x1F800207), 15}},
              {},

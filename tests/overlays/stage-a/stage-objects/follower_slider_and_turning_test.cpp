@@ -151,7 +151,7 @@ TEST(TwoPartSlider, SlidesPartTwo) {
 }
 
 TEST(TwoPartSlider, ShakesPartOne) {
-    const Calls dice = {resident_rand, resident_rand, resident_rand};
+    const Calls three_random_calls = {resident_rand, resident_rand, resident_rand};
     const Values shaken = {{timer, 1}, {part1.s16(0), {17, 12, 30}}};
     play({"stage-a",
           0x80123D10,
@@ -160,16 +160,16 @@ TEST(TwoPartSlider, ShakesPartOne) {
           {resident_rand, {0, 31, 7}}},
          {
              {"still", {timer, 0}, {}, {}, only()},
-             {"0x800BF8DF not 255", {}, {}, {dice, {resident_80074590, 8, -14, 0}}, only(shaken)},
+             {"0x800BF8DF not 255", {}, {}, {three_random_calls, {resident_80074590, 8, -14, 0}}, only(shaken)},
              {"0x800BF8DF at 255",
               {progress_8DF, 255},
               {},
-              {dice, {resident_80074590, 136, 7, -40}},
+              {three_random_calls, {resident_80074590, 136, 7, -40}},
               only({shaken, {flags_A3F, 0x80}})},
              {"between resident_80074590 calls",
               {{progress_8DF, 255}, {tick, 4}},
               {},
-              dice,
+              three_random_calls,
               only({shaken, {flags_A3F, 0x80}})},
              {"stops",
               {{timer, 1}, {flags_A3F, 0x88}},

@@ -54,13 +54,14 @@ Answer trigger_test() {
     }
 }
 
-/// Takes a drifting object and two sizes for its effects. Answers whether it is passing through the surface.
+/// Takes a drifting object and the two values that func_8011B344 gets last. Answers whether its swing crosses the
+/// rest height.
 Answer bob() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<DriftingObject> self{s1};
-    constexpr Ref<EffectActor> ripple{v0};
-    constexpr Var<s16> first_size{a1}, last_size{a2};
-    constexpr Int phase{s0}, sine{v0}, at_surface{v0};
+    constexpr Ref<EffectActor> spawned{v0};
+    constexpr Var<s16> value_p{a1}, value_q{a2};
+    constexpr Int phase{s0}, sine{v0}, at_rest_height{v0};
 
     ROUTINE(0x8012FBB4, 12) {
         frame.open();
@@ -69,10 +70,10 @@ Answer bob() {
         if (self->run_gate()) {
             IF (AT(0x8012FBE4, 2, phase == 0), OR(0x8012FBEC, 2, phase == half_turn)) {
                 BLOCK(0x8012FBF4, 7);
-                CALL(spawn_2327_record(self->position(), -10, first_size, last_size), 0x8012FC10, 3);
-                if (ripple) {
+                CALL(spawn_2327_record(self->position(), -10, value_p, value_q), 0x8012FC10, 3);
+                if (spawned) {
                     BLOCK(0x8012FC1C, 3);
-                    ripple->y() = self->rest_height();
+                    spawned->y() = self->rest_height();
                 }
             }
         }
@@ -80,17 +81,17 @@ Answer bob() {
         self->bob_phase() += bob_step;
         CALL(resident_sin(phase), 0x8012FC3C, 5);
         self->y() = self->rest_height() + (sine >> bob_shift);
-        at_surface = false;
+        at_rest_height = false;
         IF (phase == 0, OR(0x8012FC50, 3, phase == half_turn)) {
             BLOCK(0x8012FC5C, 1);
-            at_surface = true;
+            at_rest_height = true;
         }
         JOIN(0x8012FC60, 5);
         return frame.ret();
     }
 }
 
-/// Takes a drifting object and a count, and makes an effect at the level below it.
+/// Takes a drifting object and a count, and makes an effect at its x and z and its drop level.
 Answer drop_spawn() {
     constexpr Frame frame{32, 24, ra};
     constexpr LocalRecord<ShortVector> point{16};
