@@ -111,8 +111,11 @@ Answer grey_out_rectangles(GreyRects rects) {
     }
 }
 
+/// Stage Z's seven listed rectangles.
+constexpr Address grey_rect_table = 0x8013F530;
+
 /// Stage Z's copy, over its seven listed rectangles.
-Answer grey_listed_rectangles() { return grey_out_rectangles({0x8013F530, 7, Routine{0x80135ED8}}); }
+Answer grey_listed_rectangles() { return grey_out_rectangles({grey_rect_table, 7, Routine{0x80135ED8}}); }
 
 }  // namespace
 

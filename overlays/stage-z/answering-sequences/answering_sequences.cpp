@@ -79,7 +79,7 @@ Answer play_on_trigger(Address data, Address table) {
 }
 
 /// The plain sequence, but while it waits for its trigger it also advances its caller's stage, turning, whenever
-/// the saved game reads 2.
+/// the stage selector, byte 0x800BF9C5, reads 2.
 Answer play_or_advance() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<Actor> self{s1};

@@ -1,5 +1,5 @@
 // Objects that wait until resident_80051B70 lets them be set up and are then updated every frame: one that only marks
-// itself and the part it links to, and one that may drop in from above once the saved flags release it.
+// itself and the part it links to, and one that may drop in from above once progress_flags bits release it.
 #include "game/compare_tree.h"
 #include "game/game.h"
 

@@ -1,4 +1,4 @@
-// Kinds of the nine-kind class that give off effects while the saved flags allow, and one that waits for 0x800BF9C0 to
+// Kinds of the nine-kind class that give off effects while progress_flags allow, and one that waits for 0x800BF9C0 to
 // read 255 and then hands the main actor to resident_80058304 whenever its z lies in 10256 to 10399.
 #include "game/stage_objects.h"
 #include "overlays/stage-z/kind-dispatcher/kind_object.h"

@@ -23,7 +23,7 @@ constexpr Int past_triangles{v0};
 namespace ground {
 
 constexpr Ref<CellListRecord> list{a0};
-constexpr Ref<PolyBlock> cell{a0};
+constexpr Ref<CellMesh> cell_mesh{a0};
 constexpr Cursor<CellEntry> entry{s1};
 constexpr Int face_counts{s0}, ordering_table{s2}, end{s3}, grid{s4};
 
@@ -36,9 +36,9 @@ void start_walk() {
 bool cells_remain() { return word(entry) < word(end); }
 
 void take_next_cell() {
-    cell = grid + 4 * entry->word_offset();
+    cell_mesh = grid + 4 * entry->word_offset();
     ++entry;
-    face_counts = cell->face_counts();
+    face_counts = cell_mesh->face_counts();
 }
 
 Answer draw_flagged_cells() {
@@ -50,7 +50,7 @@ Answer draw_flagged_cells() {
         do {
             BLOCK(0x8013613C, 9);
             take_next_cell();
-            CALL(flagged_drawers.triangles(cell->cell_faces(), ordering_table, u16(face_counts), cue_each_corner),
+            CALL(flagged_drawers.triangles(cell_mesh->cell_faces(), ordering_table, u16(face_counts), cue_each_corner),
                  0x80136160, 5);
             CALL(flagged_drawers.quads(past_triangles, ordering_table, u16(face_counts >> 16), cue_each_corner),
                  0x80136174, 3);
@@ -69,7 +69,7 @@ Answer draw_cells(FaceDrawers drawers) {
         do {
             BLOCK(0x28, 8);
             take_next_cell();
-            CALL(drawers.triangles(cell->cell_faces(), ordering_table, u8(face_counts)), 0x48, 5);
+            CALL(drawers.triangles(cell_mesh->cell_faces(), ordering_table, u8(face_counts)), 0x48, 5);
             face_counts = u32(face_counts) >> 16;
             CALL(drawers.quads(past_triangles, ordering_table, u8(face_counts)), 0x5C, 3);
         } while (cells_remain());
@@ -125,10 +125,11 @@ Call measure_distance(Ptr<Actor> actor) {
     return vector_length_3d(dx, dy, dz);
 }
 
-/// Takes a model and the ordering table. While byte 0x800BF873 is set, the cue factor comes from its actor's distance.
+/// Takes a mesh_record and the ordering table. While byte 0x800BF873 is set, the cue factor comes from its actor's
+/// distance.
 Answer draw_model() {
     constexpr Frame frame{40, 16, s2, s3, s1, ra, s0};
-    constexpr Ref<PolyBlock> model{s1};
+    constexpr Ref<MeshRecord> mesh{s1};
     constexpr Int cue{s0}, face_counts{s1}, faces{s2}, ordering_table{s3}, distance{v0}, flagged{v0};
 
     STORES(0x801362D0, 0x801362D8, 0x801362E0, 0x801362F4, 0x801362FC);
@@ -136,16 +137,16 @@ Answer draw_model() {
         frame.open(3);
         faces = a0;
         ordering_table = a1;
-        model = a0;
+        mesh = a0;
         flagged = progress_800BF873;
-        faces = model->model_faces();
+        faces = mesh->model_faces();
         frame.save_from(3);
         if (flagged) {
             BLOCK(0x80136300, 15);
             CALL(measure_distance(draw_actor_ptr), 0x8013633C, 13);
             cue = distance << 1;
             set_far_colour(0, 0, 0);
-            face_counts = model->face_counts();
+            face_counts = mesh->face_counts();
             CALL(flagged_drawers.triangles(faces, ordering_table, u16(face_counts), cue), 0x80136370, 5);
             CALL(flagged_drawers.quads(past_triangles, ordering_table, u16(face_counts >> 16), cue), 0x80136384, 2);
             goto finish;
@@ -157,14 +158,14 @@ Answer draw_model() {
             if (!progress_800BF816) {
                 BLOCK(0x801363E0, 10);
                 set_far_colour(t0, t0, t0);
-                face_counts = model->face_counts();
+                face_counts = mesh->face_counts();
                 CALL(cued_drawers.triangles(faces, ordering_table, u16(face_counts)), 0x80136408, 4);
                 CALL(cued_drawers.quads(past_triangles, ordering_table, u16(face_counts >> 16)), 0x80136418);
                 goto finish;
             }
         }
         BLOCK(0x801363B4, 5);
-        face_counts = model->face_counts();
+        face_counts = mesh->face_counts();
         CALL(resident_drawers.triangles(faces, ordering_table, u16(face_counts)), 0x801363C8, 4);
         CALL(resident_drawers.quads(past_triangles, ordering_table, u16(face_counts >> 16)), 0x801363D8, 2);
     finish:

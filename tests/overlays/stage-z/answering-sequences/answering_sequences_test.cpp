@@ -53,14 +53,14 @@ TEST(AnsweringSequences, SecondaryEntryAnswersZeroThroughTheOpenFrame) {
 TEST(AnsweringSequences, AdvancesItsStageWhileItWaits) {
     play({"stage-z-01", 0x80120B48, {self}}, played(0, 0x80140F7C, 0x8013E454));
     play({"stage-z-01", 0x80120B48, {self}, {{step, 0}, {progress, 2}}},
-         {{"the saved game far enough",
+         {{"byte 0x800BF9C5 at 2",
            {stage, 0xFF},
            {},
            {{resident_80077C40, self, 0x80140F7C, 25, with({{heading, -512}, {stage, 0}})}},
            only({{heading, -512}, {stage, 0}}),
            0},
           {"triggered as well", {trigger, 3}, {}, {resident_80042354}, only({step, 1}), 0},
-          {"not far enough", {progress, 3}, {}, {}, only(), 0}});
+          {"byte 0x800BF9C5 at 3", {progress, 3}, {}, {}, only(), 0}});
 }
 
 TEST(AnsweringSequences, LeadingSubStateOfTheirOwn) {
