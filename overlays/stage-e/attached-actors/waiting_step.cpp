@@ -20,6 +20,7 @@ enum WaitStep : u8 {
 };
 
 constexpr Table<u32> wait_step_table{0x80108FA0};
+constexpr u16 action_bit_10 = 0x10, action_bit_40 = 0x40, action_bits_F0 = 0xF0;  // tested in action_bits
 
 // The object states that the step hands to resident_object_change_state; the text gives them only as numbers.
 constexpr int object_state_29 = 0x29, state_variant = 4, object_state_28 = 0x28, object_state_27 = 0x27;
@@ -91,7 +92,7 @@ Answer reaction_step() {
         }
         BLOCK(0x8010A470, 5);
         bits = action_bits;
-        if (!(bits & button_bit_10)) goto bit_40_test;
+        if (!(bits & action_bit_10)) goto bit_40_test;
         BLOCK(0x8010A484, 5);
         self->step() = first_reacting;
         CALL(resident_object_change_state(self, object_state_34, 0), 0x8010A498, 4);
@@ -99,7 +100,7 @@ Answer reaction_step() {
         goto reaction_call;
     bit_40_test:
         BLOCK(0x8010A4A8, 3);
-        if (!(bits & button_bit_40)) goto long_wait_test;
+        if (!(bits & action_bit_40)) goto long_wait_test;
         BLOCK(0x8010A4B4, 5);
         self->step() = first_reacting;
         CALL(resident_object_change_state(self, object_state_3D, 0), 0x8010A4C8, 4);
@@ -208,7 +209,7 @@ Answer run_wait_step() {
         CASE(0x8010A6B8, 2) {
             CALL(resident_80076D68(self), 0x8010A6C0, 6);
             bits = action_bits;
-            if (!(bits & button_bit_10)) goto bit_40_test;
+            if (!(bits & action_bit_10)) goto bit_40_test;
             BLOCK(0x8010A6D8, 5);
             if (run_pass_count & 3) goto bit_10_change;
             BLOCK(0x8010A6EC, 4);
@@ -220,7 +221,7 @@ Answer run_wait_step() {
             goto reaction_call;
         bit_40_test:
             BLOCK(0x8010A71C, 3);
-            if (!(bits & button_bit_40)) goto neither_bit;
+            if (!(bits & action_bit_40)) goto neither_bit;
             BLOCK(0x8010A728, 5);
             if (run_pass_count & 3) goto bit_40_change;
             BLOCK(0x8010A73C, 4);
@@ -241,7 +242,7 @@ Answer run_wait_step() {
         }
         CASE(0x8010A7A4, 6) {
             bits = action_bits;
-            if (!(bits & button_bits_F0)) goto no_bit_of_F0;
+            if (!(bits & action_bits_F0)) goto no_bit_of_F0;
             // The masks are tested against the bits as read; bits 0x10 and 0x40 are read again.
             IF (AT(0x8010A7BC, 6, matches(bits, input_mask_a)), AND(0x8010A7D4, 4, self->side() == 0),
                 OR(0x8010A7E4, 7, matches(bits, input_mask_b)), AND(0x8010A800, 4, self->side() == 1)) {
@@ -253,7 +254,7 @@ Answer run_wait_step() {
             BLOCK(0x8010A840, 1);
             JOIN(0x8010A844, 5);
             bits = action_bits;
-            if (!(bits & button_bit_10)) goto second_bit_40_test;
+            if (!(bits & action_bit_10)) goto second_bit_40_test;
             BLOCK(0x8010A858, 5);
             self->step() = first_reacting;
             CALL(resident_object_change_state(self, object_state_34, 0), 0x8010A86C, 4);
@@ -261,7 +262,7 @@ Answer run_wait_step() {
             goto reaction_call;
         second_bit_40_test:
             BLOCK(0x8010A87C, 3);
-            if (!(bits & button_bit_40)) goto second_neither_bit;
+            if (!(bits & action_bit_40)) goto second_neither_bit;
             BLOCK(0x8010A888, 5);
             self->step() = first_reacting;
             CALL(resident_object_change_state(self, object_state_3D, 0), 0x8010A89C, 4);

@@ -97,7 +97,7 @@ Answer y_step_with_spawn() {
 
 constexpr Table<u32> table_driven_states{0x80109BE8};
 constexpr u32 table_state_count = 6;
-constexpr s16 inner_z = 15380, outer_z = 15233;  // it stands further in while its own room is shown
+constexpr s16 matched_z = 15380, unmatched_z = 15233;  // matched: byte 0x800BF816 set, 0x800BF817 its variant
 constexpr s32 table_event = 86, state_1_call = 154, state_1_call_id = 79, state_4_call_id = 81;
 
 /// States of the main actor that this worker gives it, by what the main actor is.
@@ -127,15 +127,15 @@ Answer table_driven_worker() {
         v1 = progress_800BF817;
         v0 = self->variant();
         if (v1 != v0) {
-            v0 = outer_z;
+            v0 = unmatched_z;
             goto place;
         }
         BLOCK(0x8012480C, 2);
-        v0 = inner_z;
+        v0 = matched_z;
         goto place;
     stands_outside:
         BLOCK(0x80124814, 1);
-        v0 = outer_z;
+        v0 = unmatched_z;
     place:
         JOIN(0x80124818, 6);
         self->z() = s16(v0);

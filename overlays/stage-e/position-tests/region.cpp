@@ -1,11 +1,11 @@
-// Whether ref_position lies in the region of an actor's variant while main_actor's contact_code is 1: an x
+// Whether ref_position lies in the region of an actor's variant while main_actor's byte +0x164 is 1: an x
 // range for variant 3, a z bound for variant 4. Its four bodies leave to each other through the host.
 #include "overlays/stage-e/position-tests/position_tests.h"
 
 namespace position_tests {
 namespace {
 
-constexpr u8 region_contact_code = 1;
+constexpr u8 region_byte_164 = 1;  // the value of main_actor's byte +0x164 under which the test runs
 constexpr u8 x_range_variant = 3, z_bound_variant = 4;
 constexpr u16 region_from_x = 17101, region_x_span = 899;  // up to 17999
 constexpr s16 region_before_z = 6800;
@@ -13,16 +13,16 @@ constexpr s16 region_before_z = 6800;
 /// Any other variant answers the 4 that its second comparison left in v0.
 Answer reference_in_region() {
     constexpr Ref<Actor> self{a0};
-    constexpr Int hold{v1}, variant{a0}, x{v0}, z{v0};
+    constexpr Int byte_164{v1}, variant{a0}, x{v0}, z{v0};
 
     ROUTINE(0x8011A03C, 5) {
         v0 = main_actor_page;
-        hold = main_actor->contact_code();
-        v0 = region_contact_code;
+        byte_164 = main_actor->byte_164();
+        v0 = region_byte_164;
         {
-            const bool held = hold == v0;
+            const bool runs = byte_164 == v0;
             v0 = x_range_variant;
-            if (held) goto by_variant;
+            if (runs) goto by_variant;
         }
         BLOCK(0x8011A050, 2);
         return ret(0);

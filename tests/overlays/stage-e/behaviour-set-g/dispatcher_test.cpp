@@ -98,16 +98,24 @@ TEST(SetGDispatcher, RunsTheSetUpOfTheVariant) {
          });
 }
 
-TEST(SetGDispatcher, SetsItsRunGateAsTheRoomAsksAndRunsItsStep) {
+TEST(SetGDispatcher, SetsItsRunGateByTheProgressBytesAndRunsItsStep) {
     play({"stage-e-07", behaviour, {self}, {{life, 1}, {variant, 2}, {mem.u32(0x80109C78), 0x801260DC}}},
          {
-             {"outside", {flag_29, 1}, {}, {{resident_test, self}, {0x80125214, self}}, only({flag_29, 0})},
-             {"in its room",
+             {"byte 0x800BF816 clear",
+              {flag_29, 1},
+              {},
+              {{resident_test, self}, {0x80125214, self}},
+              only({flag_29, 0})},
+             {"byte 0x800BF817 its variant",
               {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 2}},
               {},
               {{resident_80077EBC, self}, etc},
               {}},
-             {"in another", {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 1}}, {}, {{0x80125214, self}}, {}},
+             {"byte 0x800BF817 another variant",
+              {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 1}},
+              {},
+              {{0x80125214, self}},
+              {}},
              {"run gate set", {run_gate, 1}, {}, {resident_test, 0x80125214, {resident_800517F8, self}}, {}},
              {"beyond the steps", {variant, 16}, {}, {resident_test}, {}},
          });

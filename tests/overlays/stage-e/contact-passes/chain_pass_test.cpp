@@ -77,7 +77,7 @@ TEST(ChainPass, ReactsWithinTheHeightWindow) {
          });
 }
 
-TEST(ChainPass, PointObjectsReactRepelOrLink) {
+TEST(ChainPass, PointObjectsReactOrLink) {
     const Values linkable{{chain.u8(2), 3},
                           {mem.u8(0x80134C08 + 3), 0x40},
                           {mem.u32(0x801090F0 + 4 * 3), 0x8010D4B8},
@@ -85,7 +85,7 @@ TEST(ChainPass, PointObjectsReactRepelOrLink) {
                           {first.u32(0xCC), part}};
     play({"stage-e-01", point_or_link, {chain, first}, {linkable, {left, 5}}},
          {
-             {"a record of a linking kind takes the object up",
+             {"a record of a linking kind links the entry",
               {},
               {},
               {{linked_point, chain, first, part, 1}},
@@ -95,17 +95,17 @@ TEST(ChainPass, PointObjectsReactRepelOrLink) {
                {first.u8(0x2B), 2},
                {first.u32(0x10), chain},
                {left, 0}}},
-             {"a moving record gets the contact response instead",
+             {"a moving record gets the reaction call instead",
               {chain.u8(0x5E), 1},
               {},
               {linked_point, {resident_8001E860, chain, first, 0, 0}},
               {{chain.u8(0), 0}, {left, 0}}},
-             {"kinds beyond the table response",
+             {"kinds beyond the table get the reaction call",
               {chain.u8(2), 11},
               {},
               {linked_point, resident_8001E860},
               {chain.u8(0), 0}},
-             {"away from the point, a touch gets the contact response",
+             {"away from the point, a touch gets the reaction call",
               {},
               {{linked_point, -1}, {touch, 1}},
               {linked_point, {touch, chain, first}, resident_8001E860},

@@ -323,7 +323,7 @@ TEST(FacingObject, SetUpMakesItsMarkerAndModel) {
     play({"stage-e-01", 0x8011B91C, {self}, {linked, at}},
          {
              {"with byte 0x800BF873 set", {mem.u8(0x800BF873), 1}, {}, {}, only({main_state, 3})},
-             {"waits outside the room", {mem.u8(0x800BF816), 1}, {}, {}, only()},
+             {"waits while byte 0x800BF816 is set", {mem.u8(0x800BF816), 1}, {}, {}, only()},
              {"plain",
               {},
               {alloc, marker},

@@ -8,7 +8,7 @@ constexpr Address heading_to_point = 0x800782B0;
 constexpr Address faces_away = 0x80119B80, keep_facing = 0x80119BCC, disagrees = 0x80119C4C;
 constexpr Address bands = 0x80119D84, region = 0x8011A03C;
 constexpr Place target = self.u16(0x64), flags = self.u16(0x66);
-constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164), hold = mem.u8(0x800E7FE4);
+constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164), byte_164 = mem.u8(0x800E7FE4);
 
 // The angle toward ref_position is 0x100 in every row.
 constexpr s32 toward = 0x100;
@@ -85,8 +85,8 @@ TEST(StageEPositionTests, TheSideOfABandBySelector) {
                                              });
 }
 
-TEST(StageEPositionTests, RefPositionInTheVariantsRegionWhileTheMainActorClings) {
-    const auto with = [](s32 variant, Values more) { return Values{{hold, 1}, {self.u8(3), variant}} + more; };
+TEST(StageEPositionTests, RefPositionInTheVariantsRegionWhileMainActorByte164Is1) {
+    const auto with = [](s32 variant, Values more) { return Values{{byte_164, 1}, {self.u8(3), variant}} + more; };
     play({"stage-e-01", region, {self}},
          {
              {"x just before the range", with(3, {ref_x, 17100}), {}, {}, {a0, 3}, 0},
@@ -100,7 +100,7 @@ TEST(StageEPositionTests, RefPositionInTheVariantsRegionWhileTheMainActorClings)
              {"another variant keeps the comparison's 4", with(0, {}), {}, {}, {}, 4},
              {"and 255", with(255, {}), {}, {}, {}, 4},
              {"a free main actor", {{self.u8(3), 3}, {ref_x, 17500}}, {}, {}, {a0, self}, 0},
-             {"another hold", {{hold, 2}, {self.u8(3), 3}, {ref_x, 17500}}, {}, {}, {a0, self}, 0},
+             {"byte +0x164 at 2", {{byte_164, 2}, {self.u8(3), 3}, {ref_x, 17500}}, {}, {}, {a0, self}, 0},
          });
 }
 

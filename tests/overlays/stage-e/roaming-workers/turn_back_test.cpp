@@ -62,7 +62,7 @@ TEST(StageETurnBack, ThePathTipsUpAQuarterTurnAndTheAimReverses) {
          });
 }
 
-TEST(StageETurnBack, TheLegsFlyOnAndTipThePathBack) {
+TEST(StageETurnBack, TheLaterStepsFlyOnAndTipThePathBack) {
     play({"stage-e-01", turn_back_manoeuvre, {self}, manoeuvre + Values{{path_speed, 160}, {countdown, 2}}, level},
          {
              {"the third step flies on", {step, 3}, {}, {etc}, {{countdown, 1}, {step, 3}}, 0},
