@@ -15,13 +15,12 @@ struct SixRoutineActor : Actor {
     FIELD(u8, sub_state, 0x05)      // its texts' sub-state of the current routine
     FIELD(u8, step, 0x06)           // its texts' step inside a sub-state
     FIELD(u32, walk_area, 0x14)     // routine 5's area record
-    FIELD(u32, child, 0x14)         // stage F's six routine actor: made at set-up in the early progress
+    FIELD(u32, child, 0x14)         // routine 1's child actor, made at set-up in the early progress
     FIELD(u8, saved_heading, 0x47)  // routine 5: the heading that it turns back to, in 16-unit steps
-    FIELD(u8, came_down, 0x47)      // stage F's six routine actor
+    FIELD(u8, came_down, 0x47)      // routine 1: 1 after the leap down
     FIELD(u8, routine, 0x5E)        // which of the six routines runs
     FIELD(u8, walk_axes, 0x5F)      // routine 5: the axis bits that the area walk keeps to
-    // stage F's six routine actor: the event byte; nonzero leaves for the leap down; cleared at every exit
-    FIELD(u8, event_byte, 0x5F)  // stage F's six routine actor
+    FIELD(u8, event_byte, 0x5F)     // routine 1: nonzero leaves for the leap down; cleared at every exit
 };
 
 /// Bit 0x80 of progress_800BFE56 chooses the second form of the actor's set-up values and sequences.
@@ -41,7 +40,7 @@ inline constexpr u8 common_set_up_code = 23;               // each routine's set
 inline constexpr s32 turn_step = 256;                      // turning back after a reaction
 inline constexpr u8 trigger_value = 3, waiting_value = 9;  // values of the flags byte
 
-/// The steps of a reaction, on SixRoutineActor::phase_step.
+/// The steps of a reaction, on SixRoutineActor::step.
 struct TurnStep {
     enum : u8 { reaction, turn_back };
 };

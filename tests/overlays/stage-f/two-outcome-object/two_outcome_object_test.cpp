@@ -90,7 +90,7 @@ TEST(TwoOutcomeObject, ChoosesItsTableByBothStages) {
               {resident_80041098, [](Machine& m) { m.set(status, 0xFF); }},
               {before, resident_80041098, {resident_80042310, with({{life, 3}})}, {resident_800518FC, self}},
               only({{status, 0xFF}, {life, 3}, {event, 0}})},
-             {"other phases: services only",
+             {"other sub-states: services only",
               {sub_state, 4},
               {},
               {before, {resident_800518FC, self}},
