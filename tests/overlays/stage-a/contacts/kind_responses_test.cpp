@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address contact_test = 0x8001F830;
 constexpr Place variant = object.u8(3), progress_873 = mem.u8(0x800BF873), speed = mover.s16(0x44),
-                bump = mem.u8(0x1F800253);
+                byte_253 = mem.u8(0x1F800253);
 enum Case { service_case, cylinder_case, heading_case, no_push_case, angle_case };
 
 Scene in_response(Values more) {
@@ -98,25 +98,27 @@ TEST(KindResponses, EachCaseMarksTheHitReactionsStoresWithItsOwnInstructions) {
 }
 
 TEST(KindResponses, SettleASettlingActor) {
-    const auto to = [](int dy, int new_rise) { return Values{{y, -2000 + dy}, {bump, 4}, {rise, new_rise}}; };
-    play(in_response({{flag_halfword, 0x100}, {speed, -9}, {byte_145, 1}, {rise, -1000}}),
+    const auto to = [](int dy, int new_half_4A) {
+        return Values{{y, -2000 + dy}, {byte_253, 4}, {half_4A, new_half_4A}};
+    };
+    play(in_response({{flag_halfword, 0x100}, {speed, -9}, {byte_145, 1}, {half_4A, -1000}}),
          {
              {"cylinder", {variant, cylinder_case}, {}, {}, only({to(6, -488), {speed, -5}})},
              {"to its own level", {{variant, cylinder_case}, {y, -1974}}, {}, {}, to(30, -488)},
              {"where it ends", {{variant, cylinder_case}, {y, -1969}}, {}, {}, only()},
-             {"heading, even holding on",
+             {"heading, even with +0x164 set",
               {{variant, heading_case}, {mover.u8(0x164), 1}},
               {},
               {touch},
               {to(16, 0), {speed, -9}, {x, 900}}},
              {"no push", {{variant, no_push_case}, {y, -1885}}, {}, {contact_test}, only({to(130, 0), {speed, -5}})},
-             {"angle, falling",
+             {"angle, +0x145 at 2",
               {{variant, angle_case}, {y, -1877}, {byte_145, 2}},
               {},
               {touch},
               only({to(129, -1000), {speed, -5}})},
              {"at the bottom", {{variant, angle_case}, {y, -1870}}, {}, {touch}, only({speed, -5})},
-             {"holding on", {{variant, angle_case}, {mover.u8(0x164), 1}}, {}, {touch}, only()},
+             {"angle, +0x164 set", {{variant, angle_case}, {mover.u8(0x164), 1}}, {}, {touch}, only()},
          });
 }
 

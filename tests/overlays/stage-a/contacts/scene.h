@@ -10,7 +10,7 @@ inline constexpr Address land = 0x80022C78, report_contact = 0x80022D08, turn = 
                          in_range = 0x8002300C, classify = 0x8001F40C, object_change_state = 0x80054D14;
 inline constexpr Place x = mover.s16(0x2E), y = mover.s16(0x32), z = mover.s16(0x36), flags = mover.u8(0),
                        state = mover.u8(5), flag_halfword = mover.u16(0x17E), byte_145 = mover.u8(0x145),
-                       rise = mover.s16(0x4A), turn_code = mover.u8(0x5F), blocked = mover.u8(0x60);
+                       half_4A = mover.s16(0x4A), turn_code = mover.u8(0x5F), blocked = mover.u8(0x60);
 inline constexpr Place angle = mem.s32(0x1F80009C), gate = mem.u8(0x1F800137);
 
 inline Values offset(int dx, int dy, int dz = 0) { return {{x, 1000 + dx}, {y, -2000 + dy}, {z, 3000 + dz}}; }
