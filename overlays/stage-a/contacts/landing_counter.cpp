@@ -154,7 +154,7 @@ bool mark_contacts_and_test_main_state() {
 
 Answer touch_landing_counter_object() {
     constexpr Frame frame{56, 16, s1, s3, ra, s7, s6, s5, s4, s2, s0};
-    constexpr Int rising{v1};
+    constexpr Int byte_145_set{v1};
 
     STORES(0x8010CEDC, 0x8010CEE4, 0x8010CEEC, 0x8010CEF0, 0x8010CEF4, 0x8010CEF8, 0x8010CEFC, 0x8010CF00, 0x8010CF04,
            0x8010D000, 0x8010D070, 0x8010D094, 0x8010D170, 0x8010D184, 0x8010D1A8, 0x8010D1BC, 0x8010D1E4, 0x8010D1F8,
@@ -189,10 +189,10 @@ Answer touch_landing_counter_object() {
         {
             // The y word's store lies in the delay slot of the test of the vertical motion byte.
             const s32 y = counter_object->y() + (s32(raised_offset) >> 16);
-            rising = byte_145_bit_0(main_actor_record);
+            byte_145_set = byte_145_bit_0(main_actor_record);
             place_at_height(main_actor_record, y);
         }
-        if (rising) goto finish;
+        if (byte_145_set) goto finish;
         BLOCK(0x8010D1AC, 8);
         main_actor_record->speed() >>= 1;
         v1 = 1;  // for the contact marks

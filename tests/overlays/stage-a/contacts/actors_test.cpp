@@ -4,40 +4,40 @@ namespace test::contacts {
 namespace {
 
 constexpr Address resident_8001FDB4 = 0x8001FDB4;
-constexpr Place contact_mode = mover.u8(0x144), direction = mover.u8(0x2B);
+constexpr Place contact_mode = acting.u8(0x144), direction = acting.u8(0x2B);
 
 TEST(CircularObstacle, GivesTheSidePromptAndKeepsTheActorOut) {
-    constexpr Place distance = mem.u16(0x1F80008C), nearness = object.u8(0x2B), reference_angle = mover.s16(0x140);
+    constexpr Place distance = mem.u16(0x1F80008C), nearness = object.u8(0x2B), reference_angle = acting.s16(0x140);
     constexpr Place code = mem.u16(0x1F80018E), progress_byte = mem.u8(0x800BF840), turn_to = mem.s16(0x1F80018C);
     const Values scene{offset(-90, 0), {distance, 181}};
     for (const auto& [handler, mark] : {std::pair{0x8010A9A8, 1}, {0x8010DC80, 0}}) {
-        play(
-            meeting(handler, scene, {in_range, 1}),
-            {
-                {"near", {reference_angle, 1024 + 256}, {}, {{in_range, mover, object, 240}}, only({nearness, 1})},
-                {.name = "on one side",
-                 .given = {reference_angle, 1024 + 255},
-                 .stores = {{nearness, 1}, {code, 0x4100 + mark}, {progress_byte, 0x42}, {turn_to, 255}}},
-                {.name = "on the other",
-                 .given = {reference_angle, 3072 - 255},
-                 .stores = {{nearness, 1}, {turn_to, 4096 - 255}, {code, 0x4200 + mark}, {progress_byte, 0x43}}},
-                {"close, with the object gate set",
-                 {{distance, 180}, {reference_angle, 1024}, {gate, 1}},
-                 {},
-                 {in_range},
-                 only({nearness, 2})},
-                {"touching", {distance, 100}, {}, {in_range}, only({{nearness, 2}, {x, 900}})},
-                {"far", {}, {in_range, 0}, {in_range}, only()},
-                {.name = "the z difference first, and the reach before the distance",
-                 .given = {distance, 100},
-                 .accesses = {etc, load(object.u16(0x36)), load(mover.u16(0x36)), load(object.u16(0x2E)),
-                              load(mover.u16(0x2E)), etc, load(mover.u16(0x80)), load(object.u16(0x80)), load(distance),
-                              store(nearness, 2), load(mover.u16(0x80)), load(object.u16(0x80)), load(distance), etc}},
-            });
+        play(meeting(handler, scene, {in_range, 1}),
+             {
+                 {"near", {reference_angle, 1024 + 256}, {}, {{in_range, acting, object, 240}}, only({nearness, 1})},
+                 {.name = "on one side",
+                  .given = {reference_angle, 1024 + 255},
+                  .stores = {{nearness, 1}, {code, 0x4100 + mark}, {progress_byte, 0x42}, {turn_to, 255}}},
+                 {.name = "on the other",
+                  .given = {reference_angle, 3072 - 255},
+                  .stores = {{nearness, 1}, {turn_to, 4096 - 255}, {code, 0x4200 + mark}, {progress_byte, 0x43}}},
+                 {"close, with the object gate set",
+                  {{distance, 180}, {reference_angle, 1024}, {gate, 1}},
+                  {},
+                  {in_range},
+                  only({nearness, 2})},
+                 {"touching", {distance, 100}, {}, {in_range}, only({{nearness, 2}, {x, 900}})},
+                 {"far", {}, {in_range, 0}, {in_range}, only()},
+                 {.name = "the z difference first, and the reach before the distance",
+                  .given = {distance, 100},
+                  .accesses = {etc, load(object.u16(0x36)), load(acting.u16(0x36)), load(object.u16(0x2E)),
+                               load(acting.u16(0x2E)), etc, load(acting.u16(0x80)), load(object.u16(0x80)),
+                               load(distance), store(nearness, 2), load(acting.u16(0x80)), load(object.u16(0x80)),
+                               load(distance), etc}},
+             });
     }
     play(meeting(0x8010DC80, {scene, {distance, 100}, {flag_halfword, 0x200}}, {in_range, 1}),
          {
-             {"the push-out mode", {}, {}, {{in_range, mover, object, 60}}, only({x, 900})},
+             {"the push-out mode", {}, {}, {{in_range, acting, object, 60}}, only({x, 900})},
              {"with the other flag bit too", {{flag_halfword, 0x8000}, {distance, 101}}, {}, {in_range}, only()},
              {.name = "the other routine is switched off", .calls = {}, .start = 0x8010A9A8},
          });
@@ -49,9 +49,9 @@ TEST(Blocker, BlocksUnlessContactMode1HandsTheMeetingOver) {
              {"handed over",
               {},
               {},
-              {{classify, mover, object, 0}, {resident_8001FDB4, object, -32764, 16, 30}},
+              {{classify, acting, object, 0}, {resident_8001FDB4, object, -32764, 16, 30}},
               only()},
-             {"handed over, bit 0x8000", {flag_halfword, 0x8000}, {}, {classify, {0x8001F830, mover, object}}, only()},
+             {"handed over, bit 0x8000", {flag_halfword, 0x8000}, {}, {classify, {0x8001F830, acting, object}}, only()},
              {"from above",
               {},
               {classify, 2},
@@ -68,7 +68,7 @@ TEST(Blocker, BlocksUnlessContactMode1HandsTheMeetingOver) {
 }
 
 TEST(Kind95Actor, ContactsFallIntoFourClasses) {
-    play(meeting(0x8010C378, {object_elsewhere(), {mover.s16(0x84), 21}}),
+    play(meeting(0x8010C378, {object_elsewhere(), {acting.s16(0x84), 21}}),
          {
              {.name = "level, beside", .given = offset(40, -10), .result = 0},
              {.name = "level, equally deep", .given = offset(39, -10), .result = 1},
@@ -87,7 +87,7 @@ TEST(Kind95Actor, AtTheCollisionPositionItReportsOrHandsOverTheContact) {
              {"reports the contact",
               {},
               {},
-              {{classify_at, mover, object, part}, {report_contact, mover, object, 1, 0}},
+              {{classify_at, acting, object, part}, {report_contact, acting, object, 1, 0}},
               only({pushed, {direction, 0x40}})},
              {"immovable", {flags, 4}, {}, {classify_at, report_contact}, only({direction, 0x40})},
              {"flag bit 0x200", {flag_halfword, 0x200}, {}, {classify_at}, only()},
@@ -100,14 +100,14 @@ TEST(Kind95Actor, AtTheCollisionPositionItReportsOrHandsOverTheContact) {
              {"first_form",
               {{contact_mode, 1}, first_form},
               {},
-              {{classify, mover, object, 1}, {resident_8001FDB4, object, -32767, 3, 28}}},
+              {{classify, acting, object, 1}, {resident_8001FDB4, object, -32767, 3, 28}}},
              {"first_form and untouched", {first_form, {object.u8(0x46), 1}}, {classify, -1}, {classify}},
              {"handed over, but a high class", {contact_mode, 1}, {classify_at, 2}, {classify_at, report_contact}},
              {"guarded", {{contact_mode, 1}, {object.u8(0), 0x10}}, {}, {classify_at, report_contact}},
              {"push-out mode", {{contact_mode, 2}, {object.u8(0), 8}}, {}, {classify_at}, only(pushed)},
              {"push-out mode, flags 0x0A clear", {{contact_mode, 2}, {object.u8(0), 0x11}}, {}, {classify_at}, only()},
              {"+0xBF set", {object.u8(0xBF), 1}, {}, {}},
-             {"+0x16E zero", {mover.s16(0x16E), 0}, {}, {}},
+             {"+0x16E zero", {acting.s16(0x16E), 0}, {}, {}},
          });
 }
 
@@ -120,10 +120,10 @@ TEST(Kind95Actor, AtTheApproachPointItReportsOrTriggers) {
              {"approach mode 1 reports",
               {{approach_mode, 1}, {y, -2070}},
               {},
-              {classify_at, {report_contact, mover, object, 1, 0}},
+              {classify_at, {report_contact, acting, object, 1, 0}},
               only({{angle, 1024}, {direction, 0x40}})},
              {"any mode reports while A +0x16E is 1",
-              {mover.s16(0x16E), 1},
+              {acting.s16(0x16E), 1},
               {},
               {classify_at, report_contact},
               {approach_mode, 2}},
@@ -138,14 +138,14 @@ TEST(Kind95Actor, AtTheApproachPointItReportsOrTriggers) {
 
 TEST(PlatformObject, LandsFromAboveAndIsReportedElsewhere) {
     const Values point_away{{object.u32(0xCC), part}, {part.s32(0x2C), 1500}};
-    const Calls reports{{report_contact, mover, 0, 1, 1}};
+    const Calls reports{{report_contact, acting, 0, 1, 1}};
     play(
         meeting(0x8010C90C, point_away),
         {
             {"at the point",
              offset(500, 55, -80),
              {},
-             {{report_contact, mover, object, 1, 1}},
+             {{report_contact, acting, object, 1, 1}},
              only({{angle, 1024}, {direction, 0x40}}),
              1},
             {"over the point", offset(500, -46), {}, {}, only(), 0},
@@ -156,30 +156,30 @@ TEST(PlatformObject, LandsFromAboveAndIsReportedElsewhere) {
              {},
              2,
              {{angle, 0},
-              {mover.u8(0x29), 1},
-              {rise, 0},
+              {acting.u8(0x29), 1},
+              {half_4A, 0},
               placed(-70),
               {object.u8(0x29), 1},
-              {mover.u8(0x29), 1},
+              {acting.u8(0x29), 1},
               {byte_145, 0},
-              {mover.s16(0x50), 0},
-              {mover.u8(0x148), 0},
+              {acting.s16(0x50), 0},
+              {acting.u8(0x148), 0},
               {state, {0x18, 0x0E, 0}}}},
             {"on it already", {offset(0, -10), {state, {0x18, 3}}}, {}, {}, {placed(-70), {state, {0x18, 3}}}, 2},
-            {"falls on it in main state 2", {offset(0, -45), {mover.u8(4), 2}}, {}, {{land, mover}}, {state, 0}, 2},
-            {"rises past the top", {offset(0, -45), {byte_145, 1}}, {}, {}, only_at(0, -45), 0},
-            {"rises within", {offset(0, -10), {byte_145, 1}}, {}, {}, only_at(0, -10), 0},
+            {"falls on it in main state 2", {offset(0, -45), {acting.u8(4), 2}}, {}, {{land, acting}}, {state, 0}, 2},
+            {"+0x145 set, above the top", {offset(0, -45), {byte_145, 1}}, {}, {}, only_at(0, -45), 0},
+            {"+0x145 set, within", {offset(0, -10), {byte_145, 1}}, {}, {}, only_at(0, -10), 0},
             {"from the side", offset(99, -44), {}, {{turn, 0, 300, 1}, reports}, {offset(100, -44), {turn_code, 2}}, 1},
             {"from below",
-             {offset(0, 120), {byte_145, 1}, {rise, -9}},
+             {offset(0, 120), {byte_145, 1}, {half_4A, -9}},
              {},
              reports,
-             {placed(130), {rise, 0}, {mem.u8(0x1F800253), 4}},
+             {placed(130), {half_4A, 0}, {mem.u8(0x1F800253), 4}},
              3},
             {"from below, on the ground", {offset(0, 120), {mem.u32(0x1F800098), 1}}, {}, reports, only_at(0, 120), 3},
             {.name = "its side chosen from the extents that the height test loaded",
              .given = offset(99, -44),
-             .accesses = {etc, load(mover.s16(0x84)), load(object.s16(0x84)), load(mover.s16(0x86)),
+             .accesses = {etc, load(acting.s16(0x84)), load(object.s16(0x84)), load(acting.s16(0x86)),
                           load(object.s16(0x86)), store(angle), etc}},
         });
 }

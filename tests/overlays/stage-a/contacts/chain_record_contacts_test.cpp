@@ -4,18 +4,18 @@ namespace test::contacts {
 namespace {
 
 constexpr Address contact_response = 0x8001E860;
-constexpr Place placement_k = mover.u8(0x46), placement = mover.u8(0x5F), left = mem.u8(0x1F800182),
+constexpr Place placement_k = acting.u8(0x46), placement = acting.u8(0x5F), left = mem.u8(0x1F800182),
                 contact_mark = object.u8(0x2B);
 
-Values placeable() { return {{placement, 16}, {left, 5}, {mover.s16(0x68), 1024}}; }
-Calls rebounds(int push) { return {etc, {contact_response, mover, object, 0, push}}; }
+Values placeable() { return {{placement, 16}, {left, 5}, {acting.s16(0x68), 1024}}; }
+Calls rebounds(int push) { return {etc, {contact_response, acting, object, 0, push}}; }
 
 TEST(ChainRecords, APlaceableRecordIsPlacedOnTheObjectAtItsPlacementHeight) {
     const Rows rows{
         {"on a circle",
          {placement_k, 3},
          {},
-         {{in_range, mover, object, 80}, rebounds(256)},
+         {{in_range, acting, object, 80}, rebounds(256)},
          only({offset(0, 100, 72), {left, 0}})},
         {"at the centre", {{placement_k, 4}, offset(5, 60, 5)}, {}, rebounds(256), only({offset(0, 100), {left, 0}})},
         {"no placement", {placement_k, 8}, {}, rebounds(256), only({left, 0})},
@@ -44,7 +44,7 @@ TEST(ChainRecords, StageBsTwinAnswersOtherRecordsWithAPlainHit) {
     Scene scene = meeting(0x8010A668, {placeable(), offset(5, 150)}, {{in_range, 1}, {hit, 0x80}});
     scene.modules = "stage-b-22";
     play(scene, {
-                    {"another record flies on", {placement, 1}, {}, {in_range, {hit, mover, object, 0, 0}}, only()},
+                    {"another record flies on", {placement, 1}, {}, {in_range, {hit, acting, object, 0, 0}}, only()},
                     {"or is stopped", {placement, 1}, {hit, 0}, {in_range, hit}, only({left, 0})},
                     {"a placeable record is placed",
                      {placement_k, 3},
@@ -61,7 +61,7 @@ TEST(ChainRecords, TheObjectIsWidenedForTheTestAlone) {
              {"on a circle",
               {},
               {},
-              {{touch, mover, object, with({object.s16(0x86), 170})}, rebounds(512)},
+              {{touch, acting, object, with({object.s16(0x86), 170})}, rebounds(512)},
               only({offset(0, 20, 100), {contact_mark, 1}})},
              {"at the centre", {placement_k, 7}, {}, rebounds(512), only({offset(0, 120), {contact_mark, 1}})},
              {"no placement", {placement_k, 8}, {}, rebounds(512), only({contact_mark, 1})},
@@ -80,7 +80,7 @@ TEST(ChainRecords, APillarContactTakesTheStageChangePath) {
         meeting(0x8010C22C, {{z, 4260}, {object.u8(0), 1}, {main_actor_record.u8(0), 1}, {main_actor_record.u8(4), 1}}),
         {
             {.name = "stage change",
-             .calls = {{0x8001DC9C, mover, object, 0, 0}},
+             .calls = {{0x8001DC9C, acting, object, 0, 0}},
              .stores = {{contact_mark, 1}, {gate, 2}, {main_actor_record.u8(0), 5}}},
             {"plain contact bit", {placement_k, 1}, {}, rebounds(0), only()},
             {"not yet ready", {object.u8(0), 9}, {}, rebounds(0), only()},
@@ -98,11 +98,11 @@ TEST(ChainRecords, ReadInTheOrderOfTheirInstructions) {
                                 load(object.u16(0x32)),
                                 load(object.u16(0x86)),
                                 load(object.u16(0x84)),
-                                load(mover.u16(0x84)),
-                                load(mover.u16(0x32)),
-                                load(mover.u16(0x86)),
+                                load(acting.u16(0x84)),
+                                load(acting.u16(0x32)),
+                                load(acting.u16(0x86)),
                                 load(placement_k),
-                                store(mover.u16(0x32)),
+                                store(acting.u16(0x32)),
                                 etc};
     for (const auto& [modules, entry] : {std::pair{"stage-a", 0x8010A670}, {"stage-e-01", 0x8010BCC8}}) {
         Scene scene = meeting(entry, {placeable(), offset(5, 60, 5), {placement_k, 4}},
@@ -112,10 +112,11 @@ TEST(ChainRecords, ReadInTheOrderOfTheirInstructions) {
     }
     play(meeting(0x8010DAF0, {placeable(), offset(5, 5, 5), {placement_k, 7}}, {{touch, 1}, {contact_response, 0x80}}),
          {{.name = "widened, placed at the centre",
-           .accesses = {etc, store(mover.u16(0x36)), load(mover.u16(0x84)), load(object.u16(0x32)),
-                        load(object.u16(0x86)), load(object.u16(0x84)), store(mover.u16(0x32)), etc}}});
+           .accesses = {etc, store(acting.u16(0x36)), load(acting.u16(0x84)), load(object.u16(0x32)),
+                        load(object.u16(0x86)), load(object.u16(0x84)), store(acting.u16(0x32)), etc}}});
     play(meeting(0x8010C22C, {{z, 4260}}),
-         {{.name = "pillar", .accesses = {load(mover.u16(0x2E)), load(object.u16(0x2E)), load(mover.u16(0x36)), etc}}});
+         {{.name = "pillar",
+           .accesses = {load(acting.u16(0x2E)), load(object.u16(0x2E)), load(acting.u16(0x36)), etc}}});
 }
 
 }  // namespace

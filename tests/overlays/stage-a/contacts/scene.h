@@ -5,32 +5,32 @@
 
 namespace test::contacts {
 
-inline constexpr Record mover = record(0), object = record(1), part = record(2);
+inline constexpr Record acting = record(0), object = record(1), part = record(2);
 inline constexpr Address land = 0x80022C78, report_contact = 0x80022D08, turn = 0x80077768, touch = 0x80022F04,
                          in_range = 0x8002300C, classify = 0x8001F40C, object_change_state = 0x80054D14;
-inline constexpr Place x = mover.s16(0x2E), y = mover.s16(0x32), z = mover.s16(0x36), flags = mover.u8(0),
-                       state = mover.u8(5), flag_halfword = mover.u16(0x17E), byte_145 = mover.u8(0x145),
-                       rise = mover.s16(0x4A), turn_code = mover.u8(0x5F), blocked = mover.u8(0x60);
+inline constexpr Place x = acting.s16(0x2E), y = acting.s16(0x32), z = acting.s16(0x36), flags = acting.u8(0),
+                       state = acting.u8(5), flag_halfword = acting.u16(0x17E), byte_145 = acting.u8(0x145),
+                       half_4A = acting.s16(0x4A), turn_code = acting.u8(0x5F), blocked = acting.u8(0x60);
 inline constexpr Place angle = mem.s32(0x1F80009C), gate = mem.u8(0x1F800137);
 
 inline Values offset(int dx, int dy, int dz = 0) { return {{x, 1000 + dx}, {y, -2000 + dy}, {z, 3000 + dz}}; }
-inline Values placed(int dy) { return {mover.s32(0x30), (-2000 + dy) * 0x10000}; }
-/// The mover is at this offset, and nothing but the direction has been noted besides.
+inline Values placed(int dy) { return {acting.s32(0x30), (-2000 + dy) * 0x10000}; }
+/// The acting is at this offset, and nothing but the direction has been noted besides.
 inline Values only_at(int dx, int dy, int dz = 0) { return only({offset(dx, dy, dz), {angle, any}}); }
 
 inline Scene meeting(Address handler, Values more = {}, Answers answers = {}) {
     const Values given{{flags, 1},
-                       {mover.u8(4), 1},
-                       {mover.s16(0x140), 300},
-                       {mover.s16(0x16E), 4},
-                       {mover.u16(0x30), 0x1234},
-                       {mover.s16(0x80), {40, 0, 20, 50}},
+                       {acting.u8(4), 1},
+                       {acting.s16(0x140), 300},
+                       {acting.s16(0x16E), 4},
+                       {acting.u16(0x30), 0x1234},
+                       {acting.s16(0x80), {40, 0, 20, 50}},
                        {object.s16(0x80), {60, 0, 50, 150}},
                        {object.s16(0x2E), {1000, 0, -2000, 0, 3000}},
                        {part.s32(0x2C), {1000, -2000, 3000}},
                        offset(0, 0),
                        more};
-    return {"stage-a", handler, {mover, object, part},
+    return {"stage-a", handler, {acting, object, part},
             given,     answers, {math::isqrt, math::atan2, math::sin, math::cos}};
 }
 

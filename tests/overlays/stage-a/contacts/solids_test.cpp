@@ -24,7 +24,7 @@ TEST(Solids, AreMissedJustOutsideTheirCylinder) {
 
 TEST(Solids, AVerticalPlacerOnlyPlacesInHeight) {
     const Rows rows{
-        {"above", offset(99, -1), {}, {{land, mover, with(placed(-70))}}, {{x, 1099}, {object.u8(0x29), 1}}},
+        {"above", offset(99, -1), {}, {{land, acting, with(placed(-70))}}, {{x, 1099}, {object.u8(0x29), 1}}},
         {"level", {}, {}, {land}, placed(130)},
         {"+0x145 set", {byte_145, 1}, {}, {}, only()},
     };
@@ -38,7 +38,7 @@ TEST(Solids, AVerticalPlacerOnlyPlacesInHeight) {
 TEST(Solids, AVerticalPlacerResumesAfterTheHeightTestWithTheConsolesRegisters) {
     const Values bands{{v1, 150}, {a0, 50}, {a2, 70}, {a3, 50}, {t0, 20}};
     const auto rows = [&](Address test_end, Word result) {
-        const Calls landing{{land, mover, with({object.u8(0x29), 1})}};
+        const Calls landing{{land, acting, with({object.u8(0x29), 1})}};
         const auto row = [&](const char* name, Values given, int dy, Address start) {
             return Row{
                 .name = name, .given = given, .calls = landing, .holds = placed(dy), .result = result, .start = start};
@@ -53,7 +53,7 @@ TEST(Solids, AVerticalPlacerResumesAfterTheHeightTestWithTheConsolesRegisters) {
     play({"stage-a",
           0x8010BDE4,
           {},
-          {{s0, mover}, {s1, object}, {s4, 0}, {s3, 0}, {object.s16(0x32), -2000}},
+          {{s0, acting}, {s1, object}, {s4, 0}, {s3, 0}, {object.s16(0x32), -2000}},
           {},
           {math::atan2}},
          rows(0x8010BECC, 2)
@@ -61,7 +61,7 @@ TEST(Solids, AVerticalPlacerResumesAfterTheHeightTestWithTheConsolesRegisters) {
     play({"stage-a",
           0x8010BF50,
           {},
-          {{s0, mover}, {s2, object}, {s3, part}, {s5, 0}, {s4, 0}, {object.s16(0x32), 500}, {part.s16(0x30), -2000}},
+          {{s0, acting}, {s2, object}, {s3, part}, {s5, 0}, {s4, 0}, {object.s16(0x32), 500}, {part.s16(0x30), -2000}},
           {},
           {math::atan2}},
          rows(0x8010C038, any));
@@ -103,51 +103,52 @@ TEST(Solids, TheDistanceCallFindsBothSquares) {
 // whose registers the console carries in from the block before: the bands of the height test, and later terms of the
 // choice. Memory holds no bands, and the saved registers hold what the console would have replaced, so a body that
 // reads either instead fails.
-const Values reaches{{mover.s16(0x80), 40},
+const Values reaches{{acting.s16(0x80), 40},
                      {object.s16(0x80), 60},
                      {object.s16(0x2E), {1000, 0, -2000, 0, 3000}},
                      {x, 1000},
                      {y, -2000},
                      {z, 3000}};
 const Values above{{a1, -30}, {a2, 40}}, below{{a0, 150}, {a1, 200}, {a3, 50}, {t0, 20}, {v1, 50}};
-const Calls landed{{land, mover, with(placed(-40))}};
+const Calls landed{{land, acting, with(placed(-40))}};
 
 TEST(Solids, ALinkedSolidResumesWithTheConsolesRegisters) {
-    const auto row = [](const char* name, Address start, Values given, Values holds, Calls calls = {{land, mover}},
+    const auto row = [](const char* name, Address start, Values given, Values holds, Calls calls = {{land, acting}},
                         Word result = 2) {
         return Row{.name = name, .given = given, .calls = calls, .holds = holds, .result = result, .start = start};
     };
     const Values pushed_at_quarter_turn{{x, 1000}, {z, 2900}, {blocked, 1}};
-    play({"stage-a",
-          0x8010B598,
-          {},
-          {reaches,
-           {s1, mover},
-           {s2, object},
-           {fp, part},
-           {s6, 0},
-           {s0, 0},
-           {s4, 0},
-           {s7, 0},
-           {stack.u16(0x10), 0},
-           {part.s32(0x2C), {1000, -2000, 3000}}},
-          {},
-          {math::atan2, math::sin, math::cos}},
-         {
-             row("bands, above", 0x8010B69C, above + Values{{s7, -30}, {a0, 150}, {a3, 50}, {t0, 20}, {v1, 50}},
-                 placed(-40)),
-             row("bands, below", 0x8010B69C, below + Values{s7, 40}, placed(130)),
-             row("above: difference and lead", 0x8010B6A8, above, placed(-40)),
-             row("below: the object's depth in v0", 0x8010B6B8, {{v0, 100}, {v1, 60}, {t0, 20}, {s7, 40}}, placed(140)),
-             // The height test leaves its verdict in v0; the block that gives up sets the result itself.
-             row("apart in height", 0x8010B694, {v0, 1}, only(), {}, 0),
-             row("grazing depth in a1", 0x8010B724, {{a1, 2}, {a0, 1024}, {s5, -40}, {angle, 1024}},
-                 pushed_at_quarter_turn, {turn, turn}, 1),
-             row("depth in a1 beyond grazing", 0x8010B724, {{a1, 3}, {s5, -40}}, placed(-40)),
-             row("the angle in a0", 0x8010B730, {{a0, 1024}, {angle, 0}}, {{x, 1000}, {z, 3000}}, {turn, turn}, 1),
-             row("the speed in a0", 0x8010B848, {{a0, 0xE5FF}, {mover.u8(4), 1}, {mover.s16(0x44), 0}, {angle, 0x400}},
-                 {{state, 0x13}, {angle, 0}, {object.u8(0x2B), 2}}, {}, 1),
-         });
+    play(
+        {"stage-a",
+         0x8010B598,
+         {},
+         {reaches,
+          {s1, acting},
+          {s2, object},
+          {fp, part},
+          {s6, 0},
+          {s0, 0},
+          {s4, 0},
+          {s7, 0},
+          {stack.u16(0x10), 0},
+          {part.s32(0x2C), {1000, -2000, 3000}}},
+         {},
+         {math::atan2, math::sin, math::cos}},
+        {
+            row("bands, above", 0x8010B69C, above + Values{{s7, -30}, {a0, 150}, {a3, 50}, {t0, 20}, {v1, 50}},
+                placed(-40)),
+            row("bands, below", 0x8010B69C, below + Values{s7, 40}, placed(130)),
+            row("above: difference and lead", 0x8010B6A8, above, placed(-40)),
+            row("below: the object's depth in v0", 0x8010B6B8, {{v0, 100}, {v1, 60}, {t0, 20}, {s7, 40}}, placed(140)),
+            // The height test leaves its verdict in v0; the block that gives up sets the result itself.
+            row("apart in height", 0x8010B694, {v0, 1}, only(), {}, 0),
+            row("grazing depth in a1", 0x8010B724, {{a1, 2}, {a0, 1024}, {s5, -40}, {angle, 1024}},
+                pushed_at_quarter_turn, {turn, turn}, 1),
+            row("depth in a1 beyond grazing", 0x8010B724, {{a1, 3}, {s5, -40}}, placed(-40)),
+            row("the angle in a0", 0x8010B730, {{a0, 1024}, {angle, 0}}, {{x, 1000}, {z, 3000}}, {turn, turn}, 1),
+            row("the speed in a0", 0x8010B848, {{a0, 0xE5FF}, {acting.u8(4), 1}, {acting.s16(0x44), 0}, {angle, 0x400}},
+                {{state, 0x13}, {angle, 0}, {object.u8(0x2B), 2}}, {}, 1),
+        });
 }
 
 TEST(Solids, ASolidObjectResumesWithTheConsolesRegisters) {
@@ -158,7 +159,7 @@ TEST(Solids, ASolidObjectResumesWithTheConsolesRegisters) {
         {"stage-a",
          0x8010B9FC,
          {},
-         {reaches, {s1, mover}, {s2, object}, {s0, 0}, {s7, 0}, {s6, 0}, {s4, 0}},
+         {reaches, {s1, acting}, {s2, object}, {s0, 0}, {s7, 0}, {s6, 0}, {s4, 0}},
          {},
          {math::atan2, math::sin, math::cos}},
         {
@@ -170,13 +171,13 @@ TEST(Solids, ASolidObjectResumesWithTheConsolesRegisters) {
                 {land}, 2),
             row("the band sum raised in v0", 0x8010BB38, {{v0, 10 << 16}, {s3, 100}, {s4, 30}, {s5, -40}}, placed(-40),
                 landed, 2),
-            row("the offset in a1, the actor in a0", 0x8010BB68, {{a0, mover}, {a1, -55}, {s5, -40}}, placed(-55),
+            row("the offset in a1, the actor in a0", 0x8010BB68, {{a0, acting}, {a1, -55}, {s5, -40}}, placed(-55),
                 {land}, 2),
             row("the distance raised in v0", 0x8010BBBC, {{v0, 60 << 16}, {s6, 0}}, only(), {}, 2),
             row("the difference in a0", 0x8010BC8C, {{a0, 200}, {s4, 0}, {s3, 130}, {s5, 130}}, placed(130), {land}, 2),
             row("too deep to pass, in v0", 0x8010BD44, {{v0, 0}, {s3, 0}}, {blocked, 1}, {turn}, 1),
-            row("the new y in v0, the actor in a0", 0x8010BDA0, {{v0, -1900}, {a0, mover}, {s5, 0}}, placed(100),
-                {{land, mover}}, 2),
+            row("the new y in v0, the actor in a0", 0x8010BDA0, {{v0, -1900}, {a0, acting}, {s5, 0}}, placed(100),
+                {{land, acting}}, 2),
         });
 }
 
@@ -189,7 +190,7 @@ TEST(Solids, ALandingCounterObjectResumesWithTheConsolesRegisters) {
         {"stage-a",
          0x8010CED8,
          {},
-         {reaches, {s1, mover}, {s3, object}, {s6, 0}, {s4, 0}, {s7, 0}, {s5, 0}},
+         {reaches, {s1, acting}, {s3, object}, {s6, 0}, {s4, 0}, {s7, 0}, {s5, 0}},
          {},
          {math::atan2, math::sin, math::cos}},
         {
@@ -209,9 +210,9 @@ TEST(Solids, ALandingCounterObjectResumesWithTheConsolesRegisters) {
 }
 
 TEST(Solids, ALinkedSolidPushesOutSidewaysWithTheState19Rules) {
-    constexpr Place speed = mover.s16(0x44), rule_select = object.u8(0x5F);
-    const Values second_rule{{mover.u8(0x165), 1}, {mem.u32(0x1F800098), 1}, {speed, -0x1A01}};
-    play(meeting(0x8010B598, {object_elsewhere(), offset(0, 0, -90), {mover.s16(0x56), 9}}, {turn, 1}),
+    constexpr Place speed = acting.s16(0x44), rule_select = object.u8(0x5F);
+    const Values second_rule{{acting.u8(0x165), 1}, {mem.u32(0x1F800098), 1}, {speed, -0x1A01}};
+    play(meeting(0x8010B598, {object_elsewhere(), offset(0, 0, -90), {acting.s16(0x56), 9}}, {turn, 1}),
          {
              {"pushed",
               {},
@@ -224,7 +225,7 @@ TEST(Solids, ALinkedSolidPushesOutSidewaysWithTheState19Rules) {
              {.name = "grazing the top", .given = offset(98, -70), .holds = {x, 1100}, .result = 1},
              {.name = "first state-19 rule",
               .given = {rule_select, 1},
-              .holds = {{state, 0x13}, {mover.u8(0x2B), 0x40}, {angle, 1024}, {v1, 0x13}},
+              .holds = {{state, 0x13}, {acting.u8(0x2B), 0x40}, {angle, 1024}, {v1, 0x13}},
               .result = 1},
              // The rules' tests leave what they compared with: 1, the state's 0x13, or the scratchpad's base.
              {.name = "looking away",
@@ -239,7 +240,7 @@ TEST(Solids, ALinkedSolidPushesOutSidewaysWithTheState19Rules) {
              {.name = "second state-19 rule",
               .given = second_rule,
               .holds = {{state, 0x13},
-                        {mover.u8(0x2B), 0x40},
+                        {acting.u8(0x2B), 0x40},
                         {angle, 0},
                         {object.u8(0x2B), 2},
                         {a0, 0x13},
@@ -259,7 +260,7 @@ TEST(Solids, ALinkedSolidPlacesVerticallyWithTheState23Rules) {
     constexpr Address resident_80055844 = 0x80055844;
     constexpr Place mode_byte = object.u8(0x5E);
     const Values falling{object_elsewhere(), offset(0, -60), {object.s16(0x62), 1},
-                         {byte_145, 2},      {mode_byte, 9}, {mover.s16(0x44), 55}};
+                         {byte_145, 2},      {mode_byte, 9}, {acting.s16(0x44), 55}};
     play(meeting(0x8010B598, falling),
          {
              {"mode 1",
@@ -269,35 +270,35 @@ TEST(Solids, ALinkedSolidPlacesVerticallyWithTheState23Rules) {
               {},
               2,
               {{angle, any},
-               {mover.u8(0x29), 1},
+               {acting.u8(0x29), 1},
                placed(-70),
                {object.u8(0x29), 1},
                {object.s16(0x44), 55},
                {byte_145, 0},
                {mode_byte, 1},
-               {mover.u8(0x148), 0},
-               {mover.s16(0x50), 0},
+               {acting.u8(0x148), 0},
+               {acting.s16(0x50), 0},
                {state, {0x17, 0, 0}}}},
              {"mode 2", {state, 0x17}, {resident_80055844, 1}, {resident_80055844}, {mode_byte, 2}, 2},
              // The placement's call finds the state's number that the tests readied.
              {"vertical speed at 0x2C00",
-              {{state, 0x17}, {rise, 0x2C00}},
+              {{state, 0x17}, {half_4A, 0x2C00}},
               {},
-              {resident_80055844, {land, mover, with({{v0, 0x17}, {v1, 0x17}})}},
+              {resident_80055844, {land, acting, with({{v0, 0x17}, {v1, 0x17}})}},
               {mode_byte, 0},
               2},
              {"vertical speed above 0x2C00",
-              {{state, 0x17}, {rise, 0x2C01}},
+              {{state, 0x17}, {half_4A, 0x2C01}},
               {},
               {resident_80055844},
               {{mode_byte, 1}, {v1, 0x17}}},
-             {"immovable", {mover.u8(0), 4}, {}, {{land, mover, with({v0, 2})}}, {mode_byte, 0}, 2},
+             {"immovable", {acting.u8(0), 4}, {}, {{land, acting, with({v0, 2})}}, {mode_byte, 0}, 2},
              {"+0x62 at 0", {object.s16(0x62), 0}, {}, {land}, {mode_byte, 0}, 2},
-             {"main state 2", {mover.u8(4), 2}, {}, {land}},
+             {"main state 2", {acting.u8(4), 2}, {}, {land}},
              {"+0x145 set", {byte_145, 1}, {}, {}, only({angle, any}), 0},
          });
     play(meeting(0x8010F3D8, {object.u32(0xC0), record(3)}, {0x8010B598, 2}),
-         {{"at its first part", {}, {}, {{0x8010B598, mover, object, record(3)}}, only(), 2}});
+         {{"at its first part", {}, {}, {{0x8010B598, acting, object, record(3)}}, only(), 2}});
 }
 
 TEST(Solids, ASolidObjectLandsTheActorMeetsItAtItsLevelOrPushesItOut) {
@@ -306,21 +307,21 @@ TEST(Solids, ASolidObjectLandsTheActorMeetsItAtItsLevelOrPushesItOut) {
     const Values tall{object.s16(0x86), 400};
     play(meeting(0x8010B9FC),
          {
-             {"lands", offset(99, -45), {}, {{land, mover}}, placed(-70), 2},
-             {"rises through", {offset(0, -45), {byte_145, 1}}, {}, {}, only({angle, any}), -1},
+             {"lands", offset(99, -45), {}, {{land, acting}}, placed(-70), 2},
+             {"+0x145 set, through", {offset(0, -45), {byte_145, 1}}, {}, {}, only({angle, any}), -1},
              {"level contact: state 4/33, the object engaged",
-              {offset(49, -44), {rise, -5}},
+              {offset(49, -44), {half_4A, -5}},
               {},
-              {land, {enter, mover, with({{v0, 2}, {v1, 0x1F800000}})}, {object_change_state, mover, 4, 3}},
+              {land, {enter, acting, with({{v0, 2}, {v1, 0x1F800000}})}, {object_change_state, acting, 4, 3}},
               {},
               2,
               {{angle, 0},
-               {rise, 0},
+               {half_4A, 0},
                {y, -2020},
                {gate, 2},
                {object.u8(0x46), 2},
-               {mover.u8(4), 4},
-               {mover.u8(0x146), 0},
+               {acting.u8(4), 4},
+               {acting.u8(0x146), 0},
                {state, {33, 0, 0}},
                {contact_byte, 3}}},
              {"the other side's threshold, the gate set",
@@ -330,7 +331,7 @@ TEST(Solids, ASolidObjectLandsTheActorMeetsItAtItsLevelOrPushesItOut) {
               {{contact_byte, 2}, {gate, 1}, {object.u8(0x46), 0}}},
              {"at the threshold", offset(50, 79), {}, {}, only({angle, any}), 2},
              {"occupied", {contact_byte, 1}, {}, {}, only({angle, any}), 2},
-             {"+0x16E zero", {mover.s16(0x16E), 0}, {}, {land}, {{contact_byte, 0}, {v1, 0x1F800000}}, 2},
+             {"+0x16E zero", {acting.s16(0x16E), 0}, {}, {land}, {{contact_byte, 0}, {v1, 0x1F800000}}, 2},
              {"beyond the threshold",
               offset(51, 80),
               {},
@@ -344,7 +345,7 @@ TEST(Solids, ASolidObjectLandsTheActorMeetsItAtItsLevelOrPushesItOut) {
 }
 
 TEST(Solids, ALandingCounterObjectPushesOutAlongTheHeading) {
-    play(meeting(0x8010CED8, {offset(95, -30), {mover.s16(0x140), 1024}}, {turn, 1}),
+    play(meeting(0x8010CED8, {offset(95, -30), {acting.s16(0x140), 1024}}, {turn, 1}),
          {
              {"forward", {}, {}, {{turn, 0, 1024, 1, with({v0, 1})}}, only({offset(0, -30, -100), {turn_code, 3}})},
              {"backward, shorter push", {object.u8(3), 5}, {turn, 0}, {turn}, {offset(0, -30, 94), {turn_code, 2}}},
@@ -359,8 +360,8 @@ TEST(Solids, ALandingCounterObjectPushesOutAlongTheHeading) {
 
 TEST(Solids, ALandingCounterObjectCountsLandingsOrSwitchesToState24) {
     constexpr Address resident_80074590 = 0x80074590, resident_800538E0 = 0x800538E0;
-    constexpr Place landings = object.u8(0x29), speed = mover.s16(0x44), flag_181 = mover.u8(0x181);
-    const Values counted{mover.u8(0x46), 229};
+    constexpr Place landings = object.u8(0x29), speed = acting.s16(0x44), flag_181 = acting.u8(0x181);
+    const Values counted{acting.u8(0x46), 229};
     play(meeting(0x8010CED8, {offset(0, -60), {speed, -101}}),
          {
              {.name = "state 24/15",
@@ -370,31 +371,31 @@ TEST(Solids, ALandingCounterObjectCountsLandingsOrSwitchesToState24) {
                          placed(-70),
                          {speed, -51},
                          {landings, 1},
-                         {mover.u8(0x29), 1},
-                         {rise, -16384},
+                         {acting.u8(0x29), 1},
+                         {half_4A, -16384},
                          {byte_145, 0},
-                         {mover.s16(0x50), 0},
-                         {mover.u8(0x148), 0},
+                         {acting.s16(0x50), 0},
+                         {acting.u8(0x148), 0},
                          {state, {24, 15, 0}}}},
              // The tests of the switch to state 24 leave the states they compared with, and the speed it would give.
              {"state 23, speed negative",
-              {{state, 23}, {rise, -1}},
+              {{state, 23}, {half_4A, -1}},
               {},
               {},
-              {{rise, -1}, {a0, 24}, {v0, -16384}, {v1, 23}}},
-             {"in state 24 already", {state, 24}, {}, {}, {{rise, 0}, {a0, 24}, {v0, 23}, {v1, 24}}},
-             {"main state 2", {mover.u8(4), 2}, {}, {{land, mover, with({v1, 1})}}, {state, 0}},
+              {{half_4A, -1}, {a0, 24}, {v0, -16384}, {v1, 23}}},
+             {"in state 24 already", {state, 24}, {}, {}, {{half_4A, 0}, {a0, 24}, {v0, 23}, {v1, 24}}},
+             {"main state 2", {acting.u8(4), 2}, {}, {{land, acting, with({v1, 1})}}, {state, 0}},
              {"the count is signed", {counted, {landings, 0x80}}, {}, {}, {{landings, 2}, {v0, 2}}},
              {"second", {counted, {landings, 2}}, {}, {}, {landings, 3}},
              {"the landing that makes it 4",
-              {counted, {landings, 3}, {mover.s16(0x58), 7}, {mover.u8(0x144), 1}},
+              {counted, {landings, 3}, {acting.s16(0x58), 7}, {acting.u8(0x144), 1}},
               {},
               {land,
                {resident_80074590, 29, 0, 0},
-               {object_change_state, mover, 19, 2},
-               {resident_800538E0, mover, mover + 0x2C, 0},
+               {object_change_state, acting, 19, 2},
+               {resident_800538E0, acting, acting + 0x2C, 0},
                {resident_80074590, 13, -6, 0}},
-              {{state, {2, 1, 0}}, {mover.u8(0x144), {0, 1}}, {landings, 0}, {mover.s16(0x58), 0}}},
+              {{state, {2, 1, 0}}, {acting.u8(0x144), {0, 1}}, {landings, 0}, {acting.s16(0x58), 0}}},
              {"the landing that makes it 4, +0x181 set",
               {counted, {landings, 3}, {flag_181, 1}},
               {},
@@ -411,7 +412,7 @@ TEST(Solids, APillarStandsAtTheFixedZ) {
              {"at its own z", offset(0, 0), {}, {}, only()},
              {"above it", {y, -2071}, {}, {}, only()},
              {.name = "resumed at the direction with its first term in a0",
-              .given = {{s1, mover}, {s3, object}, {s2, 30}, {s0, 90}, {a0, -90}},
+              .given = {{s1, acting}, {s3, object}, {s2, 30}, {s0, 90}, {a0, -90}},
               .answers = {math::atan2, [](Machine& m) { return s32(m[a0]) == -90 && s32(m[a1]) == 30 ? 77 : 0; }},
               .holds = {angle, 77},
               .start = 0x8010C174},
@@ -424,24 +425,24 @@ TEST(Solids, APillarStandsAtTheFixedZ) {
 // terms before they place x; and the landing counter object's tests of +0x145 and the main state come
 // before the stores in their delay slots.
 TEST(Solids, ReadInTheOrderOfTheirInstructions) {
-    const Accesses direction_first{load(mem.u16(0x1F80009C)), load(mover.u16(0x140)), turn};
+    const Accesses direction_first{load(mem.u16(0x1F80009C)), load(acting.u16(0x140)), turn};
     const Accesses flag_first{load(flags), store(turn_code)};
-    play(meeting(0x8010B598, {object_elsewhere(), offset(0, 0, -90), {mover.s16(0x56), 9}}, {turn, 1}),
+    play(meeting(0x8010B598, {object_elsewhere(), offset(0, 0, -90), {acting.s16(0x56), 9}}, {turn, 1}),
          {{.name = "linked solid",
-           .accesses = {etc, store(mover.u8(0x60), 1), load(part.u16(0x34)), load(mem.u16(0x1F80009C)),
-                        load(mover.u16(0x140)), store(z), turn, store(turn_code), load(mover.u16(0x56)),
+           .accesses = {etc, store(acting.u8(0x60), 1), load(part.u16(0x34)), load(mem.u16(0x1F80009C)),
+                        load(acting.u16(0x140)), store(z), turn, store(turn_code), load(acting.u16(0x56)),
                         load(mem.u16(0x1F80009C)), turn, etc}}});
     play(meeting(0x8010C0BC, {z, 4160 + 90}),
          {{.name = "pillar",
-           .accesses = {etc, direction_first, flag_first, etc, load(mem.u32(0x1F80009C)), load(mover.u16(0x80)),
+           .accesses = {etc, direction_first, flag_first, etc, load(mem.u32(0x1F80009C)), load(acting.u16(0x80)),
                         load(object.u16(0x80)), load(object.u16(0x2E)), store(x), store(z)}}});
-    play(meeting(0x8010CED8, {offset(95, -30), {mover.s16(0x140), 1024}}, {turn, 1}),
+    play(meeting(0x8010CED8, {offset(95, -30), {acting.s16(0x140), 1024}}, {turn, 1}),
          {
              {.name = "landing counter object", .accesses = {etc, direction_first, flag_first, etc}},
              {.name = "landing counter object, resting",
               .given = offset(95, -31),
-              .accesses = {etc, load(object.u16(0x32)), load(byte_145), store(mover.u32(0x30)), etc,
-                           store(object.u8(0x29), 1), load(mover.u8(4)), store(mover.u8(0x29), 1), etc}},
+              .accesses = {etc, load(object.u16(0x32)), load(byte_145), store(acting.u32(0x30)), etc,
+                           store(object.u8(0x29), 1), load(acting.u8(4)), store(acting.u8(0x29), 1), etc}},
          });
     play(meeting(0x8010B9FC),
          {{.name = "solid object", .given = offset(51, 80), .accesses = {etc, direction_first, etc}}});
@@ -452,13 +453,13 @@ TEST(Solids, AProgressTriggerSetsTheGateOrARingHoldKeepsTheActorOff) {
     const Answers touching{{touch, 1}, {in_range, sets({angle, 0x7C00}, 1)}};
     const Rows rows{
         {.name = "progress trigger",
-         .calls = {{touch, mover, object}},
+         .calls = {{touch, acting, object}},
          .stores = {{object.u8(0x29), 1}, {gate, 2}, {mem.u8(0x800BF841), 1}}},
         {"untouched", {}, {touch, 0}, {touch}, only()},
         {"small",
          {flag_halfword, 0x8000},
          {},
-         {{in_range, mover, object, 32}, {turn, -0x7C00, 300, 1}},
+         {{in_range, acting, object, 32}, {turn, -0x7C00, 300, 1}},
          {offset(0, 0, -72), {turn_code, 2}}},
         {"immovable", {{flag_halfword, 0x200}, {flags, 4}}, {}, {in_range, turn}, {offset(0, 0), {turn_code, 2}}},
         {"gate set", {gate, 1}, {}, {}, only()},
@@ -489,7 +490,7 @@ TEST(Solids, AProgressTriggerSetsTheGateOrARingHoldKeepsTheActorOff) {
     for (const auto& [modules, entry] : {std::pair{"stage-a", 0x8010A51C}, {"stage-b-02", 0x8010A514}}) {
         const Address start = entry;
         const auto at = [start](Address block) { return Address(block - 0x8010A51C + start); };
-        play({modules, entry, {}, {{s1, mover}, {s2, object}, {s0, 0x800BF808}, {mover.s16(0x140), 300}}},
+        play({modules, entry, {}, {{s1, acting}, {s2, object}, {s0, 0x800BF808}, {acting.s16(0x140), 300}}},
              {
                  {.name = "turn",
                   .given = {{a2, 1}, {angle, 0x7C00}},
