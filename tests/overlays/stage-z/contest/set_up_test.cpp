@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address part_set_up = 0x800519E0;
 
-TEST(ContestSetUp, PreparesTheRecordOnceTheModelIsAttached) {
+TEST(ContestSetUp, PreparesTheRecordOnceResident800519E0Answers0) {
     struct Variant {
         Address entry, set_up_word, part_table;
         int height;

@@ -9,7 +9,7 @@ constexpr Address part_set_up = 0x800519E0, motion = 0x80041718, path_direction 
                   resident_8004766C = 0x8004766C, probe = 0x80049250, change_motion = 0x80041768,
                   per_object_call = 0x800518FC, resident_test = 0x8007778C, zone_push = 0x8012B118;
 
-TEST(PartSetUpObject, SetsUpOnceItsModelIsAttached) {
+TEST(GroundContact, SetsUpOnceResident800519E0Answers0) {
     const Values set_up{{self.u8(0), 1},     {self.u16(0x80), 96}, {self.u16(0x82), 192}, {self.u16(0x84), 64},
                         {self.u16(0x58), 0}, {self.u16(0x54), 0},  {self.u16(0x86), 160}, {self.u8(0xBE), 0},
                         {contact, 0},        {turn_code, 0},       {self.u16(0x56), 1234}};
@@ -35,7 +35,7 @@ TEST(PartSetUpObject, SetsUpOnceItsModelIsAttached) {
            .result = 1}});
 }
 
-TEST(PartSetUpObject, TestsForGround) {
+TEST(GroundContact, TestsForGround) {
     play({"stage-z-01", 0x8011EC58, {self, 1, 7, 9}, {{self.u16(0x86), 100}, {self.u16(0x84), 140}, {y, 50}}},
          {{"on the ground",
            {},
@@ -48,7 +48,7 @@ TEST(PartSetUpObject, TestsForGround) {
           {"not tested", {contact, 0x81}, {}, {}, only(), 0x81}});
 }
 
-TEST(PartSetUpObject, StandsOnTheGround) {
+TEST(GroundContact, StandsOnTheGround) {
     play({"stage-z-01",
           0x8011ECEC,
           {self},

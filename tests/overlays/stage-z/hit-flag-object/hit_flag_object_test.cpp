@@ -12,9 +12,9 @@ constexpr Address spawn = 0x80112CD8, set_up_gate = 0x80051B70, resident_8004119
                   resident_80074590 = 0x80074590, resident_test = 0x8007778C, resident_800517F8 = 0x800517F8,
                   resident_8007A624 = 0x8007A624;
 
-TEST(HitFlagObject, SetsUpByTheSavedBits) {
+TEST(HitFlagObject, SetsUpByItsProgressBit) {
     play({"stage-z-01", 0x80120160, {self}, {fill(self, 0x100, 0xEE), {life, 0}}, {{spawn, companion}}},
-         {{"no model yet",
+         {{"resident_80051B70 answering nonzero",
            {},
            {set_up_gate, 1},
            {{spawn, self, 0}, {set_up_gate, self, 12, 91}},

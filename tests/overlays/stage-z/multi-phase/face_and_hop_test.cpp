@@ -9,7 +9,8 @@ constexpr Place phase = self.u8(5), step = self.u8(6), inner = self.u8(7), timer
                 turn_state = self.s16(0x72), sense = self.u8(0xBE), motion = self.u8(0xBF);
 constexpr Address range = 0x8011BCB0, resident_80077CFC = 0x80077CFC, support = 0x8011C1D4, facing = 0x8011CB08,
                   move = 0x8011BFA4, turn = 0x8011BB94, rand = 0x8009A450, hop = 0x8011BE44, home = 0x8011CAA0,
-                  vertical = 0x8011CCBC, atan2 = 0x80085690, turn_direction = 0x80077768, animations = 0x80141E14;
+                  vertical = 0x8011CCBC, atan2 = 0x80085690, turn_direction = 0x80077768,
+                  motion_table_80141E14 = 0x80141E14;
 const Values cases{mem.u32(0x80109A00),
                    {0x8011AF40, 0x8011AF5C, 0x8011AF9C, 0x8011B074, 0x8011B0B8, 0x8011B0F8, 0x8011B14C, 0x8011B190}};
 const Values watch_off{busy, 1};
@@ -27,7 +28,7 @@ TEST(MultiPhaseFacing, WatchesTheRange) {
              {"nothing in range: the return starts and homes at once",
               {step, 2},
               {home, 0},
-              {range, {resident_80077CFC, self, animations, 0, 4}, {move, self, 0}, {home, self}},
+              {range, {resident_80077CFC, self, motion_table_80141E14, 0, 4}, {move, self, 0}, {home, self}},
               only({{count, 3}, {return_mode, 1}, {step, 2}, {timer, 1}})},
              {"nothing in range after giving up", {{return_mode, 2}, {step, 8}}, {}, {range}, only()},
              {"returning: no watch", {{return_mode, 1}, {step, 8}}, {}, {}, only()},
@@ -64,7 +65,7 @@ TEST(MultiPhaseFacing, FacesPausesAndHops) {
              {"paused: a pose",
               {{step, 2}, {timer, 1}},
               {rand, 10},
-              {move, rand, {resident_80077CFC, self, animations, 30, 2}},
+              {move, rand, {resident_80077CFC, self, motion_table_80141E14, 30, 2}},
               only({{timer, 30}, {step, 3}})},
              {"paused: another pause", {{step, 2}, {timer, 1}}, {rand, 15}, {move, rand}, only({timer, 30})},
              {"the third pause of a return gives it up",
@@ -75,7 +76,7 @@ TEST(MultiPhaseFacing, FacesPausesAndHops) {
              {"a pose, then facing",
               {{step, 3}, {timer, 1}},
               {},
-              {move, {resident_80077CFC, self, animations, 0, 4}},
+              {move, {resident_80077CFC, self, motion_table_80141E14, 0, 4}},
               only({{timer, 0}, {step, 0}})},
              {"a pose, then home",
               {{step, 3}, {timer, 1}, {return_mode, 2}},
@@ -86,7 +87,7 @@ TEST(MultiPhaseFacing, FacesPausesAndHops) {
              {"landed",
               {step, 4},
               {hop, 1},
-              {hop, {resident_80077CFC, self, animations, 0, 4}},
+              {hop, {resident_80077CFC, self, motion_table_80141E14, 0, 4}},
               only({{busy, 0}, {timer, 30}, {step, 5}})},
          });
 }
@@ -138,7 +139,7 @@ TEST(MultiPhaseFacing, GoesHome) {
 TEST(MultiPhaseFacing, Hops) {
     play({"stage-z-01", 0x8011BE44, {self}, {}},
          {
-             {"starts", {}, {}, {{resident_80077CFC, self, animations, 6, 6}}, only({inner, 1}), 0},
+             {"starts", {}, {}, {{resident_80077CFC, self, motion_table_80141E14, 6, 6}}, only({inner, 1}), 0},
              {"waits for the step", {{inner, 1}, {self.s16(0x6A), 2}}, {}, {{move, self, 0}}, only(), 0},
              {"takes off slowly, turned",
               {{inner, 1}, {self.s16(0x6A), 1}, {sense, 1}},

@@ -16,16 +16,16 @@ constexpr Address part_set_up = 0x800519E0, set_motion = 0x80077C40, set_table =
                   tail_spawn = 0x801327A4, resident_8007A624 = 0x8007A624;
 constexpr u32 data = 0x80140F7C, handlers = 0x80109AFC;
 
-TEST(StagedObject, SetsUpItsStageFromTheSavedGame) {
+TEST(StagedObject, SetsUpItsStageFromItsProgressBytes) {
     const Values prepared{
         {self.u8(0), 9}, {self.u16(0x80), 170}, {self.u16(0x82), 340}, {self.u16(0x84), 128}, {self.u16(0x86), 256},
         {trigger, 0},    {self.u8(0x29), 0},    {self.u16(0x54), 0},   {self.u16(0x58), 0},   {self.u32(0x3C), 0x1234},
         {life, 1}};
-    const auto staged = [&](const char* name, Values given, int expected, s32 turned, int animation) {
+    const auto staged = [&](const char* name, Values given, int expected, s32 turned, int motion_a2) {
         return Row{name,
                    given,
                    {},
-                   {part_set_up, {set_motion, self, data, animation}},
+                   {part_set_up, {set_motion, self, data, motion_a2}},
                    only({prepared, {stage, expected}, {heading, turned}})};
     };
     play({"stage-z-01",
@@ -137,7 +137,7 @@ TEST(StagedObject, HandlersOwnFirstSteps) {
            only({{run_gate, 1}, {step, 1}, {heading, -200}})}});
 }
 
-TEST(StagedObject, FiveStepHandlerTakesTheStageThatTheSavedGameNames) {
+TEST(StagedObject, FiveStepHandlerTakesTheStageThatAProgressByteNames) {
     play({"stage-z-01", 0x801204E8, {self}, running(0x801208C4)},
          {{"running", {}, {five_steps, 0}, Calls{{five_steps, self}} + tail, only({run_gate, 1})},
           {"ended, progress byte at 0",

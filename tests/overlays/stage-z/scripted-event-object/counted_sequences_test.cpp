@@ -71,7 +71,7 @@ TEST(CountedSequences, FirstFormCountsAndPlaysByTheCount) {
          {"beyond its steps", {step, 5}, {}, {}, only({v1, 5}), 0x80110000}});
 }
 
-TEST(CountedSequences, SecondFormHandsOverByTheSavedGame) {
+TEST(CountedSequences, SecondFormHandsOverByAProgressByte) {
     const auto first_by_count = [](const char* name, int count, u32 table, int picked) {
         return Row{name,
                    {{step, 1}, {counted, count}},
