@@ -289,9 +289,9 @@ inline constexpr Fall stage_i_fall{
 /// resident_80074590's a0 as a fall lands fast: the landing effect (stage I's fall step: the sound).
 inline constexpr s32 landing_effect_code = 3, hard_landing_sound = landing_effect_code;
 
-/// A record taken by the hand-over check (an accepted action request): the actor goes over to the second dispatcher and
-/// the two substitute words are cleared. Stages G and I.
-inline void take_handed_over_record(Ptr<ActorSetActor> self) {
+/// The action check's answer 1, a partner taken: the caller switches the actor itself, over to the second dispatcher,
+/// and clears the two substitute words. Stages G and I.
+inline void switch_on_partner_taken(Ptr<ActorSetActor> self) {
     self->flags() = 3;
     self->main_state() = ActorSetMode::second_dispatcher;
     self->state() = ActorSetState::handed_over;

@@ -75,8 +75,6 @@ inline constexpr Routine set_camera_key = resident_8006CBD0;
 inline constexpr Routine camera_may_go_on = resident_8006CDCC;
 
 // Effects at points, the ground's height and projection.
-/// (effect, position, a2 value, heading address): an effect at the position that takes its direction from the heading.
-inline constexpr Routine spawn_effect_with_heading = resident_80031470;
 /// (vector of three halves, screen point): projects the point with the loaded view, writes its screen x and y and
 /// returns its depth; the glyphs take v0's low byte.
 inline constexpr Routine project_with_view = resident_8003F7A0;

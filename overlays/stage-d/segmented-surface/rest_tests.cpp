@@ -94,7 +94,7 @@ Answer test_surface_contact() {
         a1 = word(record) + 0x2C;
         a2 = record->byte_5E();
         a3 = word(record) + 0x68;
-        CALL(spawn_effect_with_heading(call_code, a1, a2, a3), 0x80134DD0, 2);
+        CALL(resident_80031470(call_code, a1, a2, a3), 0x80134DD0, 2);
         object_pass_cursor = 0;
     back:
         JOIN(0x80134DD8, 4);

@@ -49,15 +49,15 @@ Answer mode_1_countdown_body() {
         effect_place->x() = effect_places[0].x;
         effect_place->y() = effect_places[0].y;
         effect_place->z() = effect_places[0].z;
-        CALL(spawn_effect_with_heading(effect_id, word(effect_place), effect_value, s0), 0x8012547C, 11);
+        CALL(resident_80031470(effect_id, word(effect_place), effect_value, s0), 0x8012547C, 11);
         effect_place->x() = effect_places[1].x;
         effect_place->y() = effect_places[1].y;
         effect_place->z() = effect_places[1].z;
-        CALL(spawn_effect_with_heading(effect_id, word(effect_place), effect_value, s0), 0x801254A8, 11);
+        CALL(resident_80031470(effect_id, word(effect_place), effect_value, s0), 0x801254A8, 11);
         effect_place->x() = effect_places[2].x;
         effect_place->y() = effect_places[2].y;
         effect_place->z() = effect_places[2].z;
-        CALL(spawn_effect_with_heading(effect_id, word(effect_place), effect_value, s0), 0x801254D4, 4);
+        CALL(resident_80031470(effect_id, word(effect_place), effect_value, s0), 0x801254D4, 4);
         CALL(resident_80074590(countdown_call, -24, -40), 0x801254E4, 4);
         CALL(set_part_id(self->part(0), part_code, countdown_part_value), 0x801254F4, 3);
         v0 = countdown_frames;

@@ -93,7 +93,7 @@ Answer scan_chain() {
             other->main_state() = 2;
             other->state() = 1;
             other->sub_state() = 0;
-            CALL(spawn_effect_with_heading(meeting_code, chain->position(), 0, chain + 0x68), 0x8010FCC4, 4);
+            CALL(resident_80031470(meeting_code, chain->position(), 0, chain + 0x68), 0x8010FCC4, 4);
             CALL(resident_80074590(meeting_call, 0, 0), 0x8010FCD4, 2);
             v0 = 0;
             goto out;

@@ -87,7 +87,7 @@ Answer follow_action() {
         actor_presets::raise_spawn_flags_top_bit(Ptr<Actor>{word(v0)});
     heading_effect_call:
         JOIN(0x8010DD9C, 6);
-        CALL(spawn_effect_with_heading(heading_effect_kind, word(effect_position), 0, self_extra + 8), 0x8010DDB4, 2);
+        CALL(resident_80031470(heading_effect_kind, word(effect_position), 0, self_extra + 8), 0x8010DDB4, 2);
         self->sub_state() = fired;
 
     every_run:

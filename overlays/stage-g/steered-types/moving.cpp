@@ -73,7 +73,7 @@ Answer move() {
             goto stop;
         }
         BLOCK(0x8010D7D8, 13);
-        take_handed_over_record(self);
+        switch_on_partner_taken(self);
         answer = 1;
         goto stop;
     refused:

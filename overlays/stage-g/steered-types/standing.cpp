@@ -82,7 +82,7 @@ Answer stand() {
             goto type_change;
         }
         BLOCK(0x8010D3C4, 13);
-        take_handed_over_record(self);
+        switch_on_partner_taken(self);
         answer = 1;
         goto type_change;
     refused:

@@ -38,7 +38,7 @@ inline Answer check_action(Ref<ActorSetActor> self) {
             goto at_0x54;
         }
         BLOCK(0x1C, 13);
-        take_handed_over_record(self);
+        switch_on_partner_taken(self);
         answer = 1;
         goto at_0x54;
     refused:

@@ -124,7 +124,7 @@ Answer flight_rebound_and_fall_body() {
                 }
                 JOIN(0x80124D08, 5);
                 hit_angles->y() = a2;
-                CALL(spawn_effect_with_heading(hit_effect, self->position(), 0, hit_angles), 0x80124D1C, 4);
+                CALL(resident_80031470(hit_effect, self->position(), 0, hit_angles), 0x80124D1C, 4);
                 ++self->sub_state();
             }
             JOIN(0x80124D2C, 4);
