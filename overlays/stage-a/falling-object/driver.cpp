@@ -147,14 +147,14 @@ Call set_run_gate_and_call_80077EBC() {
 }
 
 Answer set_up() {
-    constexpr Int no_part_free{v0}, next_state{v0}, raised_y{v1};
+    constexpr Int not_ready{v0}, next_state{v0}, raised_y{v1};
     constexpr Var<u16> resting_y{a0};
     constexpr int first_extent = 140;
 
     SECTION(0x80120C64) {
         BLOCK(0x80120C64, 3);
         CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x80120C70, 2);
-        if (no_part_free) {
+        if (not_ready) {
             v0 = first_extent;  // readied under the test, so a set-up that must wait returns with it
             return done();
         }

@@ -278,14 +278,14 @@ Answer set_up_kind(Ref<KindTableObject> self, Int kind) {
 }  // namespace
 
 Answer set_up(Ref<KindTableObject> self) {
-    constexpr Int no_part_free{v0}, zone{v1}, kind{a0}, kind_byte{v1};
+    constexpr Int not_ready{v0}, zone{v1}, kind{a0}, kind_byte{v1};
 
     SECTION(0x8011F1C0) {
         RUN(0x8011F1C0, 0x8011F1E0, tell_pair_apart(self));
         JOIN(0x8011F1E8, 8);
         kind_byte = self->kind_byte();  // read again, after the pair is told apart
         CALL(resident_80051B70(self, set_up_argument, set_up_ids[kind_byte]), 0x8011F208, 2);
-        if (no_part_free) return done();
+        if (not_ready) return done();
         BLOCK(0x8011F210, 14);
         ++self->main_state();
         self->spawn_flags() |= 0x80;

@@ -348,9 +348,9 @@ Answer set_up(Ref<MultiPartObject> self) {
         BLOCK(0x8011D1A4, 14);
         self->part_count() = part_counts[2 * self->variant()];
         {
-            const s16 free_parts = object_stack_count;
+            const s16 stack_count = object_stack_count;
             count = self->part_count();  // read back
-            v0 = free_parts < count;
+            v0 = stack_count < count;
         }
         if (v0) {
             BLOCK(0x8011D1DC, 2);

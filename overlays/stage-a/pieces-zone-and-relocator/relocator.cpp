@@ -16,12 +16,12 @@ constexpr int relocation_bit = 2;  // in timed_object_flags
 constexpr Ref<Actor> self{s0};
 
 Answer set_up() {
-    constexpr Int no_part_free{v0};
+    constexpr Int not_ready{v0};
 
     SECTION(0x80140E68) {
         BLOCK(0x80140E68, 3);
         CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x80140E74, 2);
-        if (no_part_free) return done();
+        if (not_ready) return done();
         BLOCK(0x80140E7C, 14);
         self->reach() = 60;
         self->half_82() = 120;

@@ -19,7 +19,7 @@ TEST(FallingObject, FallsOntoItsRestingHeight) {
     const Values landed{{speed, 512}, {y, 101}, {timer, 15}, {state, 3}, {shake, 1}, {self.u8(1), 1}};
     play({"stage-a", behaviour, {self}, {y, 100}},
          {
-             {"no part free", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 41}}, only(), 140},
+             {"the set-up gate not ready", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 41}}, only(), 140},
              {"raised at set-up", {}, {}, {set_up_gate}, only({extents, {state, 1}, {ground, 100}, {y, -412}})},
              {"there already",
               {mem.u8(0x800BF938), 255},

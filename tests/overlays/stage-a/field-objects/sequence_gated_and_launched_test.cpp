@@ -32,7 +32,7 @@ TEST(LaunchedObject, IsSpawnedAndSetUp) {
           {{math::cos, 160}, {math::sin, 33}},
           {math::cos, math::sin}},
          {
-             {"no part", {}, {set_up_gate, 1}, {set_up_gate}, only({flags, 1})},
+             {"the set-up gate not ready", {}, {set_up_gate, 1}, {set_up_gate}, only({flags, 1})},
              {"variant 0",
               {},
               {},

@@ -57,16 +57,19 @@ TEST(TableSpawner, ItsHandlerRunsItsStatesAndItsCommonTest) {
              {"main state 2, state 2", {life, {2, 2}}, {}, {0x8003FED8, resident_test}},
              {"main state 2, state 3", {life, {2, 3}}, {}, {resident_test}},
          });
-    const Values inside{{mem.u8(0x800BF816), {1, 200}}, {self.s16(0x6A), 200}}, of_room{self.u8(0x28), 0x80};
+    const Values inside{{mem.u8(0x800BF816), {1, 200}}, {self.s16(0x6A), 200}}, bit_80_of_28{self.u8(0x28), 0x80};
     for (const int main_state : {1, 2}) {
-        play(
-            {"stage-a", 0x8012B97C, {self}, {life, {main_state, 5}}, {resident_test, 1}},
-            {
-                {"outside the progress test", {}, {}, {resident_test, resident_800517F8}},
-                {"progress test, bit 0x80 of +0x28 clear", inside, {}, {}},
-                {"progress test, +0x6A matches", {inside, of_room}, {}, {0x80077E7C, resident_800517F8}, {run_gate, 1}},
-                {"progress test, +0x6A differs", {inside, of_room, {self.s16(0x6A), -56}}, {}, {}},
-            });
+        play({"stage-a", 0x8012B97C, {self}, {life, {main_state, 5}}, {resident_test, 1}},
+             {
+                 {"outside the progress test", {}, {}, {resident_test, resident_800517F8}},
+                 {"progress test, bit 0x80 of +0x28 clear", inside, {}, {}},
+                 {"progress test, +0x6A matches",
+                  {inside, bit_80_of_28},
+                  {},
+                  {0x80077E7C, resident_800517F8},
+                  {run_gate, 1}},
+                 {"progress test, +0x6A differs", {inside, bit_80_of_28, {self.s16(0x6A), -56}}, {}, {}},
+             });
     }
 }
 
@@ -79,7 +82,7 @@ TEST(BurstingObject, BurstsOrSpinsFirst) {
           {{life, {2, 3}}, {self.s16(0x84), {190, 276}}},
           {{resident_test, 1}, {resident_8004766C, 1}}},
          {
-             {"no part", {life, 0}, {set_up_gate, 1}, {set_up_gate}, only()},
+             {"the set-up gate not ready", {life, 0}, {set_up_gate, 1}, {set_up_gate}, only()},
              {"set up",
               {{life, 0}, fill(self + 0x80, 8, 0)},
               {},
@@ -94,8 +97,8 @@ TEST(BurstingObject, BurstsOrSpinsFirst) {
               {resident_8004766C, {probe, self, 0, 86}, resident_test, resident_800517F8},
               only({{self.s16(0x58), 512}, {y, 32}})},
              {"resident_8004766C answers 0", {}, {resident_8004766C, 0}, {resident_8004766C}, {life, 2}},
-             {"hits the ground", {}, {probe, 1}, {resident_8004766C, probe, burst}, {life, 3}},
-             {"hits an actor", {contact, 1}, {}, {resident_8004766C, burst}, {life, 3}},
+             {"resident_80049250 answers 1", {}, {probe, 1}, {resident_8004766C, probe, burst}, {life, 3}},
+             {"+0x29 set", {contact, 1}, {}, {resident_8004766C, burst}, {life, 3}},
          });
     play({"stage-a", burst, {self}, {{self.u32(0xC0), part}, {part.u32(0x40), 77}}},
          {

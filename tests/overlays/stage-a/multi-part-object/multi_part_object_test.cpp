@@ -13,7 +13,7 @@ constexpr Place life = self.u8(4), state = self.u8(5), hand_over = mem.u32(0x800
                 progress_800BFA46 = mem.u8(0x800BFA46);
 constexpr Place progress_800BF8DE = mem.u8(0x800BF8DE), progress_800BF8DF = mem.u8(0x800BF8DF),
                 stage = mem.u8(0x800BFA3A);
-constexpr Place free_parts = mem.s16(0x800ED098), tick = mem.u16(0x1F80017C);
+constexpr Place object_stack_count = mem.s16(0x800ED098), tick = mem.u16(0x1F80017C);
 
 const Values built{self.u32(0xC0), {part(0), part(1), part(2), part(3), part(4), part(5), part(6)}};
 const Values turned{{self.u32(0x10), parent}, {parent.u32(0x38), motion}, {motion.u16(2), 6}};
@@ -31,7 +31,7 @@ std::vector<Address> store_marks(const Machine& machine) {
 TEST(MultiPartObject, IsBuiltFromItsDescriptions) {
     const Values tables{{mem.u8(0x80145324), {1, 0, 2}},
                         {mem.u32(0x8014531C), {list, list}},
-                        {free_parts, 2},
+                        {object_stack_count, 2},
                         {list.s16(0), {-1, 1, 2, 3, -40, 0, 4, 5, 6, 41}},
                         fill(part(1), 16, 0xEE)};
     play({"stage-a", 0x8011D144, {self}, tables, {new_part, {part(0), part(1)}}},
@@ -56,7 +56,12 @@ TEST(MultiPartObject, IsBuiltFromItsDescriptions) {
               {},
               {new_part, resident_80051B04},
               {{part(0).u8(0x3F), 40}, {progress_800BFA46, 0}}},
-             {"too few parts", {{self.u8(3), 1}, {free_parts, 1}}, {}, {}, only({{self.u8(8), 2}, {life, 3}}), 3},
+             {"too few parts",
+              {{self.u8(3), 1}, {object_stack_count, 1}},
+              {},
+              {},
+              only({{self.u8(8), 2}, {life, 3}}),
+              3},
              {"runs variant 0", {{life, 1}, {self.u8(1), 1}}, {}, {{0x8011CD00, self}, {0x800517F8, self}}},
              {"runs variant 1", {{life, 1}, {self.u8(3), 1}}, {}, {{0x8011CEA4, self}}, {}, 0},
              {"runs nothing", {{life, 1}, {self.u8(3), 2}}, {}, {}, only({a0, 1}), 0},
@@ -69,14 +74,14 @@ TEST(MultiPartObject, IsBuiltFromItsDescriptions) {
 // count again before the descriptions, and its draw flags with the variant; the first field of a part goes through
 // the new record.
 TEST(MultiPartObject, IsSetUpInTheOrderOfItsInstructions) {
-    const Values tables{{mem.u8(0x80145324), {1, 0, 2}}, {mem.u32(0x8014531C), {list, list}}, {free_parts, 2}};
+    const Values tables{{mem.u8(0x80145324), {1, 0, 2}}, {mem.u32(0x8014531C), {list, list}}, {object_stack_count, 2}};
     play({"stage-a", 0x8011D144, {self}, tables, {new_part, {part(0), part(1)}}},
          {{.name = "variant 0",
            .accesses = {load(life),
                         load(self.u8(3)),
                         load(mem.u8(0x80145324)),
                         store(self.u8(8), 1),
-                        load(free_parts),
+                        load(object_stack_count),
                         load(self.u8(8)),
                         load(life),
                         store(self.u8(9), 1),

@@ -169,28 +169,28 @@ TEST(PartConfigurationObject, SpawnsOneChildAndThenSwings) {
 }
 
 TEST(PartConfigurationObject, KeepsItsConfigurationInItsProgressBit) {
-    constexpr Address part_set_up = 0x800519E0;
+    constexpr Address resident_800519E0 = 0x800519E0;
     const Values ready{{self.u32(0x3C), 66}, {life, 1}, {self.u8(0), 1}, {self.u16(0x80), {400, 800, 180, 180}}};
     play({"stage-a", 0x801205F8, {self}, {{mem.u32(0x800ECFD4), {55, 66}}, {self.u8(3), 2}, {configuration, 1}}},
          {
-             {"too few parts", {}, {part_set_up, 1}, {{part_set_up, self, 3, 55, 0x80145400}}, only()},
+             {"too few parts", {}, {resident_800519E0, 1}, {{resident_800519E0, self, 3, 55, 0x80145400}}, only()},
              {"greyed out",
               {mem.u8(0x800BF873), 1},
               {},
-              {part_set_up},
+              {resident_800519E0},
               only({{self.u32(0x3C), 66}, {life, 3}, {v1, 0x800BF870}}),
               3},
              {"ended", {life, 2}, {}, {}, only(), 3},
              {"new",
               {configuration_0, 3},
               {},
-              {part_set_up, {0x8012022C, self, 1, 31}, {resident_80077C40, self, animations, 1}},
+              {resident_800519E0, {0x8012022C, self, 1, 31}, {resident_80077C40, self, animations, 1}},
               only({ready, {v1, 1}}),
               1},
              {"configuration 0",
               {configuration_0, 4},
               {},
-              {part_set_up, {resident_80077C40, self, animations, 0}},
+              {resident_800519E0, {resident_80077C40, self, animations, 0}},
               only({ready, {configuration, 0}, {state, 4}})},
              {"released", {life, 3}, {}, {{0x8007A624, self}}},
              // Its state and its configuration are read before the contact flags are cleared.

@@ -190,7 +190,7 @@ TEST(PassThroughObject, RunsItsLoadSequence) {
               {},
               {{resident_80074590, 138}, resident_8001CF2C},
               only({timer, 7})},
-             {"it is free", {step, 1}, {}, {}, only({step, 2})},
+             {"0x801FE0E0 is 0", {step, 1}, {}, {}, only({step, 2})},
              {"the load is refused",
               second_entry,
               {},

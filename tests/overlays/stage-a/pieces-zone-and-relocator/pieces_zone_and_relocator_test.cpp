@@ -157,7 +157,7 @@ TEST(Relocator, MovesTheMainActorOnceInItsActingState) {
     const Values run_gate_set = {self.u8(1), 1};
     play({"stage-a", 0x80140E10, {self}, {mem.u8(0x800BFA44), 1}},
          {
-             {"no part free", {}, {set_up_gate, 1}, {set_up_gate}, only()},
+             {"the set-up gate not ready", {}, {set_up_gate, 1}, {set_up_gate}, only()},
              {.name = "set-up",
               .calls = {{set_up_gate, self, 12, 65}, {resident_800517F8, self}},
               .stores = {{self.u16(0x80), {60, 120, 160}},

@@ -3,7 +3,7 @@
 namespace test::second_group {
 namespace {
 
-constexpr Address driver = 0x801327A8, part_set_up = 0x800519E0, active_object_service = 0x80135354,
+constexpr Address driver = 0x801327A8, resident_800519E0 = 0x800519E0, active_object_service = 0x80135354,
                   resident_80076D68 = 0x80076D68, per_object_call = 0x800518FC, resident_80077E20 = 0x80077E20;
 
 TEST(SecondGroupObject, SetsUpAtTheRestingHeight) {
@@ -20,11 +20,15 @@ TEST(SecondGroupObject, SetsUpAtTheRestingHeight) {
            {ground, -100},
            {ground_heading, 3000}}},
          {
-             {"no parts free", {}, {part_set_up, 1}, {{part_set_up, self, 15, 0x111, 0x801416E4}}, only()},
+             {"the set-up gate not ready",
+              {},
+              {resident_800519E0, 1},
+              {{resident_800519E0, self, 15, 0x111, 0x801416E4}},
+              only()},
              {"faced toward ref_position",
               {fill(self + 0x40, 0x80, 7), fill(self + 0x29, 3, 7)},
               {},
-              {part_set_up,
+              {resident_800519E0,
                {resident_80051B04, part_1, 25, 16},
                {set_animation, self, 0, 0},
                resident_8004766C,

@@ -14,7 +14,7 @@ TEST(SequencedObject, SetsUpAtItsVariantAndRunsItsSubStates) {
             {"new",
              {stage, 9},
              {},
-             {{part_set_up, self, 15, 11, 0x8014159C},
+             {{resident_800519E0, self, 15, 11, 0x8014159C},
               {install, self, 0x80148790, 0x800A3D90},
               {resident_80041718, self, 11, 0}},
              only({{stage, 0},
@@ -158,7 +158,7 @@ TEST(OrbitingCompanion, FollowsItsLinkedRecords) {
     play(
         {"stage-a", 0x8012CCD4, {self}, scene, {{math::cos, 2048}, {math::sin, 1000}}},
         {
-            {"no part", {life, 0}, {set_up_gate, 1}, {set_up_gate}, only()},
+            {"the set-up gate not ready", {life, 0}, {set_up_gate, 1}, {set_up_gate}, only()},
             {"set up and run",
              {{life, 0}, {other.u8(1), 1}},
              {},

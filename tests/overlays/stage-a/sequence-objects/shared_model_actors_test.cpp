@@ -9,11 +9,12 @@ constexpr Place progress_4E = mem.u8(0x800BFA4E), first_progress = mem.u8(0x800B
 
 TEST(SequenceObjects, WaitForPartsIdleAndAreReleased) {
     for (const Address start : {0x8012B414, 0x8012BC44, 0x8012C524, 0x8012CA40, 0x80130070}) {
-        play({"stage-a", start, {self}}, {
-                                             {"no parts", {}, {part_set_up, 1}, {part_set_up}, only()},
-                                             {"idle", {life, 2}, {}, {}, only()},
-                                             {"released", {life, 3}, {}, {{release, self}}, only()},
-                                         });
+        play({"stage-a", start, {self}},
+             {
+                 {"the set-up gate not ready", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
+                 {"idle", {life, 2}, {}, {}, only()},
+                 {"released", {life, 3}, {}, {{release, self}}, only()},
+             });
     }
 }
 
@@ -25,7 +26,7 @@ TEST(IdleAndShiftActor, SetsUp) {
              {"first",
               {},
               {},
-              {{part_set_up, self, 15, 11, 0x8014184C},
+              {{resident_800519E0, self, 15, 11, 0x8014184C},
                {resident_80077E20, self, 64, 128, 138},
                {resident_80077C40, self, 0x80149D08, 1},
                per_object_call},
@@ -39,7 +40,7 @@ TEST(IdleAndShiftActor, SetsUp) {
              {"another",
               {variant, 3},
               {},
-              {part_set_up, {resident_80077E20, self, 138, 96, 80}, etc},
+              {resident_800519E0, {resident_80077E20, self, 138, 96, 80}, etc},
               {{state, 0}, {timer, 48}}},
          });
 }
@@ -125,7 +126,7 @@ TEST(TwoVariantActor, SetsUpAsEitherVariant) {
              {"variant 0",
               {variant, 1},
               {},
-              {{part_set_up, self, 15, 11, 0x80145AAC},
+              {{resident_800519E0, self, 15, 11, 0x80145AAC},
                {install, self, table_8001B4DC, 0x800A3D18},
                {resident_80041718, self, 8, 0}},
               only({common, {variant, 0}, {heading, 2048}})},
@@ -194,7 +195,7 @@ TEST(TwoVariantEventActor, SetsUpByItsVariantAndStage) {
              {"variant 0",
               {progress_4E, 2},
               {},
-              {part_set_up, {resident_80077C40, self, table_8001B4DC, 5}},
+              {resident_800519E0, {resident_80077C40, self, table_8001B4DC, 5}},
               only({{flags, 9},
                     {life, 1},
                     {state, 0},
@@ -210,12 +211,12 @@ TEST(TwoVariantEventActor, SetsUpByItsVariantAndStage) {
              {"falling object stage 3",
               {progress_4E, 3},
               {},
-              {part_set_up, {resident_80077C40, self, table_8001B4DC, 6}},
+              {resident_800519E0, {resident_80077C40, self, table_8001B4DC, 6}},
               {{state, 2}, {heading, 3328}}},
              {"variant 1",
               {variant, 1},
               {},
-              {part_set_up,
+              {resident_800519E0,
                {resident_80051B04, part, 15, 15},
                {resident_80051B04, other, 15, 16},
                {resident_80077C40, self, table_8001B4DC, 5}},
@@ -223,11 +224,11 @@ TEST(TwoVariantEventActor, SetsUpByItsVariantAndStage) {
              {"variant 1 at progress byte 1",
               {{variant, 1}, {progress_800BFA48, 1}},
               {},
-              {part_set_up, {resident_80051B04, part, 15, 19}, {resident_80051B04, other, 15, 20}, etc}},
+              {resident_800519E0, {resident_80051B04, part, 15, 19}, {resident_80051B04, other, 15, 20}, etc}},
              {"variant 2 at progress byte 2",
               {{variant, 2}, {progress_800BFA48, 2}, {second_progress, 255}},
               {},
-              {part_set_up, {resident_80051B04, part, 15, 17}, {resident_80051B04, other, 15, 18}, etc},
+              {resident_800519E0, {resident_80051B04, part, 15, 17}, {resident_80051B04, other, 15, 18}, etc},
               {{state, 1}, {x, 14141}, {y, -8912}, {z, 6020}}},
              {"variant 0 runs",
               {{life, 1}, {trigger_byte, 3}},

@@ -49,7 +49,10 @@ TEST(TwoVariantObject, SetsUpAtItsStages) {
              {"new",
               {},
               {},
-              {{part_set_up, self, 11, 12, 0x8014168C}, set_up_variant_0, installs, {resident_80041718, self, 0, 0}},
+              {{resident_800519E0, self, 11, 12, 0x8014168C},
+               set_up_variant_0,
+               installs,
+               {resident_80041718, self, 0, 0}},
               only({{flags, 9},
                     {life, 1},
                     {self.u32(0x3C), 13},
@@ -71,7 +74,7 @@ TEST(TwoVariantObject, SetsUpAtItsStages) {
               {{stage, 2}, {x, 6560}, {y, -5465}, {z, 11600}}},
              {"stage 3", {progress_933, 255}, {}, {etc, {resident_80041718, self, 1, 0}}, {stage, 3}},
              {"stage 4", {{progress_933, 255}, {progress_8F8, 255}}, {}, {etc}, {stage, 4}},
-             {"unknown variant", {variant, 2}, {}, {{part_set_up, self, 11, 11}}, {life, 1}},
+             {"unknown variant", {variant, 2}, {}, {{resident_800519E0, self, 11, 11}}, {life, 1}},
          });
     for (const Address start : {0x80130070, 0x8013073C}) {
         play({"stage-a",
@@ -79,7 +82,7 @@ TEST(TwoVariantObject, SetsUpAtItsStages) {
               {self},
               {{variant, 1}, {flags, 9}, {stage, 9}},
               {spawn_state_setting_object, other},
-              {part_set_up}},
+              {resident_800519E0}},
              {
                  {"new",
                   {progress_AD7, 1},

@@ -35,7 +35,7 @@ TEST(SubKindActor, SetUp) {
                    {{set_up_gate, self, 23, 5}, {resident_8004B354, self, 1}},
                    only({set_up, {flags, 1}})},
                   {"flying", {flying, 1}, {}, {set_up_gate, resident_8004B354}, only(set_up)},
-                  {"no part", {}, {set_up_gate, 1}, {set_up_gate}, only({life, 1})},
+                  {"the set-up gate not ready", {}, {set_up_gate, 1}, {set_up_gate}, only({life, 1})},
               });
     const auto options = [](int v) { return Values{{self.u8(0x47), v}, {self.s16(0x5A), {v, v}}, {self.u8(0x0D), v}}; };
     const struct {

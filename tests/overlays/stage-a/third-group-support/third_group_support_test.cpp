@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), other = record(1), part_0 = record(2), part = record(3),
                  main_actor_record{0x800E7E80};
 
-constexpr Address alloc = 0x80072DDC, part_set_up = 0x800519E0, resident_80077C40 = 0x80077C40,
+constexpr Address alloc = 0x80072DDC, resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40,
                   resident_80077CFC = 0x80077CFC;
 constexpr Address resident_test = 0x8007778C, resident_80074590 = 0x80074590, resident_800315D4 = 0x800315D4,
                   turn_direction = 0x80077768;
@@ -182,29 +182,33 @@ TEST(ThirdGroupCopySpawner, CopiesTheCallerWithoutTheWords40OfItsFirstLinks) {
                           {part.u32(0x40), 1},
                           {self.u32(0x40), 1}};
     const Values installed = {other.u32(0x1C), 0x801356F8};
-    play({"stage-a", 0x801371CC, {self}, given, {alloc, other}},
-         {
-             {"no record", {}, {alloc, 0}, {alloc}, only(), 0},
-             {"no parts", {}, {part_set_up, 1}, {alloc, part_set_up}, only({installed, {other.u8(4), 3}}), 0},
-             {"left",
-              {},
-              {},
-              {{alloc, self, 3, 2, 95},
-               {part_set_up, other, 18, 23, 0x8014175C},
-               {resident_80077C40, other, animations, 25}},
-              only({installed,
-                    {other.u8(3), {2, 2, 255}},
-                    {other.u8(0xD), 4},
-                    {other.u8(0x18), {1, 2, 3}},
-                    {other.u8(0x2A), 9},
-                    {other.s16(0x2C), {0, 100, 0, 200, 0, 300}},
-                    {other.u32(0x3C), 24},
-                    {other.s16(0x40), 15},
-                    {other.s16(0x54), {0, 77, 0}},
-                    {part_0.u32(0x40), 0},
-                    {part.u32(0x40), 0}}),
-              1},
-         });
+    play({"stage-a", 0x801371CC, {self}, given, {alloc, other}}, {
+                                                                     {"no record", {}, {alloc, 0}, {alloc}, only(), 0},
+                                                                     {"the set-up gate not ready",
+                                                                      {},
+                                                                      {resident_800519E0, 1},
+                                                                      {alloc, resident_800519E0},
+                                                                      only({installed, {other.u8(4), 3}}),
+                                                                      0},
+                                                                     {"left",
+                                                                      {},
+                                                                      {},
+                                                                      {{alloc, self, 3, 2, 95},
+                                                                       {resident_800519E0, other, 18, 23, 0x8014175C},
+                                                                       {resident_80077C40, other, animations, 25}},
+                                                                      only({installed,
+                                                                            {other.u8(3), {2, 2, 255}},
+                                                                            {other.u8(0xD), 4},
+                                                                            {other.u8(0x18), {1, 2, 3}},
+                                                                            {other.u8(0x2A), 9},
+                                                                            {other.s16(0x2C), {0, 100, 0, 200, 0, 300}},
+                                                                            {other.u32(0x3C), 24},
+                                                                            {other.s16(0x40), 15},
+                                                                            {other.s16(0x54), {0, 77, 0}},
+                                                                            {part_0.u32(0x40), 0},
+                                                                            {part.u32(0x40), 0}}),
+                                                                      1},
+                                                                 });
 }
 
 TEST(ThirdGroupSeizeReturn, StepsItsSequenceUntilTheCompanionIsGone) {

@@ -11,7 +11,8 @@ constexpr Place marks = self.u8(0x1B), value_74 = self.s16(0x74), launch_spawn_m
                 gate = mem.u8(0x1F800137);
 
 TEST(ThirdGroupObject, SetsUpBelowTheGroundLine) {
-    constexpr Address part_set_up = 0x800519E0, resident_80051B04 = 0x80051B04, spawn_attached_object = 0x80138398;
+    constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04,
+                      spawn_attached_object = 0x80138398;
     play({"stage-a",
           driver,
           {self},
@@ -24,11 +25,15 @@ TEST(ThirdGroupObject, SetsUpBelowTheGroundLine) {
            {ground, -100},
            {mem.s16(0x1F8001A0), 3000}}},
          {
-             {"no parts free", {}, {part_set_up, 1}, {{part_set_up, self, 18, 0x111, 0x8014175C}}, only()},
+             {"the set-up gate not ready",
+              {},
+              {resident_800519E0, 1},
+              {{resident_800519E0, self, 18, 0x111, 0x8014175C}},
+              only()},
              {"with a companion",
               {fill(self + 0x40, 0x80, 7), fill(self + 0x29, 3, 7)},
               {spawn_attached_object, other},
-              {part_set_up,
+              {resident_800519E0,
                {resident_80077C40, self, animations, 0},
                resident_8004766C,
                {0x80049250, self, 0, 530},
@@ -51,7 +56,7 @@ TEST(ThirdGroupObject, SetsUpBelowTheGroundLine) {
              {"without one, variant forced, turned round",
               {launch_spawn_made, 1},
               {must_turn, 1},
-              {part_set_up,
+              {resident_800519E0,
                {resident_80051B04, 3, 23, 19},
                {resident_80051B04, 4, 23, 20},
                {resident_80051B04, 5, 23, 21},
@@ -62,13 +67,13 @@ TEST(ThirdGroupObject, SetsUpBelowTheGroundLine) {
 
 // Set-up holds in s1, where the main state was, the base of the resource words, then 1, then the scratchpad's base.
 TEST(ThirdGroupObject, KeepsItsSetUpConstantsInS1) {
-    constexpr Address part_set_up = 0x800519E0, spawn_attached_object = 0x80138398;
+    constexpr Address resident_800519E0 = 0x800519E0, spawn_attached_object = 0x80138398;
     const auto s1_is = [](u32 value) { return with({s1, value}); };
     play({"stage-a", driver, {self}}, {
                                           {"set up",
                                            {},
                                            {},
-                                           {{part_set_up, s1_is(0x800ECF58)},
+                                           {{resident_800519E0, s1_is(0x800ECF58)},
                                             {resident_80077C40, s1_is(1)},
                                             {resident_8004766C, s1_is(1)},
                                             {0x80049250, s1_is(1)},

@@ -5,11 +5,12 @@ namespace {
 
 TEST(VariantHandlers, RetryTheirSetUpAndAreReleased) {
     for (const Address behaviour : {0x80139710, 0x8013A398, 0x8013A9F8, 0x8013BCAC, 0x8013C6B4, 0x8013C8A8}) {
-        play({"stage-a", behaviour, {self}, fresh}, {
-                                                        {"no parts", {}, {part_set_up, 1}, {part_set_up}, only()},
-                                                        {"idle", {life, 2}, {}, {}, only()},
-                                                        {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
-                                                    });
+        play({"stage-a", behaviour, {self}, fresh},
+             {
+                 {"the set-up gate not ready", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
+                 {"idle", {life, 2}, {}, {}, only()},
+                 {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
+             });
     }
 }
 
@@ -76,7 +77,7 @@ TEST(TwoVariantHandler, PlacesItselfByItsVariant) {
              {"variant 0",
               {},
               {},
-              {{part_set_up, self, 15, 28, 0x80141434}, state_tables_and_call(1)},
+              {{resident_800519E0, self, 15, 28, 0x80141434}, state_tables_and_call(1)},
               only({after_set_up, {heading, 3680}})},
              {.name = "variant 0, later", .given = {mem.u8(0x800BFA3A), 1}, .holds = {heading, 1326}},
              {.name = "variant 1", .given = {variant, 1}, .holds = only({after_set_up, {heading, 1024}})},
@@ -212,7 +213,7 @@ TEST(TwoVariantHandler, MarksEachStoreAtItsOwnInstruction) {
 }
 
 TEST(SpawningVariants, SetUpByTheirVariant) {
-    const Calls set_up_calls = {{part_set_up, self, 15, 30, 0x80141524},
+    const Calls set_up_calls = {{resident_800519E0, self, 15, 30, 0x80141524},
                                 {resident_80051B04, part, 30, 15},
                                 {resident_80051B04, second_part, 30, 16},
                                 state_tables_and_call(0)};
@@ -376,7 +377,7 @@ TEST(SpawningVariants, MarkTheirStoresAtTheirOwnInstructions) {
 constexpr Place variant_byte = mem.u8(0x800BFA43), code = mem.u8(0x1F800207);
 
 TEST(FourVariantObject, PlacesItselfByTheVariantByte) {
-    const Calls set_up_calls = {{part_set_up, self, 15, 15, 0x801414AC}, state_tables_and_call(0)};
+    const Calls set_up_calls = {{resident_800519E0, self, 15, 15, 0x801414AC}, state_tables_and_call(0)};
     const Values after_set_up = {
         set_up, {byte_7B, 0}, {flags_0B, 0x80}, {self.s16(0x42), 0}, {extents, {140, 280, 192, 384}}};
     const Values at_second_spot = {after_set_up, {flags, 2}, at_spot(self, 14129, -8988, 8200), {heading, 1322}};
@@ -524,7 +525,9 @@ TEST(TwoWorkerObject, SetsUpAndRunsWorker0) {
              {"set up",
               {stage, 1},
               {},
-              {{part_set_up, self, 15, 30, 0x80141524}, {resident_80051B04, part, 30, 17}, state_tables_and_call(2)},
+              {{resident_800519E0, self, 15, 30, 0x80141524},
+               {resident_80051B04, part, 30, 17},
+               state_tables_and_call(2)},
               only({set_up,
                     {byte_7B, 2},
                     {flags_0B, 0x80},
@@ -631,7 +634,7 @@ TEST(TwoWorkerObject, Worker1ChoosesByTheProgressBytes) {
 
 TEST(ThreeWorkerObject, PicksItsPhaseAndRunsItsWorkers) {
     constexpr Place progress = mem.u8(0x800BF93D), held = mem.u8(0x800BFB59);
-    const Calls set_up_calls = {{part_set_up, self, 15, 15, 0x80141614},
+    const Calls set_up_calls = {{resident_800519E0, self, 15, 15, 0x80141614},
                                 {set_state_table, self, table_80148790, 0x800A3D90},
                                 {resident_80041718, self, 11, 0}};
     play({"stage-a", 0x8013C8A8, {self}, {fresh, {role, 9}, {self.u8(0x29), 9}}},

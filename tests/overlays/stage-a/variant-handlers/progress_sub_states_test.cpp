@@ -20,7 +20,7 @@ TEST(ProgressDrivenObject, ChoosesTheStartingSubState) {
              {"first",
               {progress, 0},
               {},
-              {{part_set_up, self, 15, 30, 0x80141524}, {0x80077C40, self, table_80148790, 0}},
+              {{resident_800519E0, self, 15, 30, 0x80141524}, {0x80077C40, self, table_80148790, 0}},
               only({after_set_up, {state, 0}})},
              {.name = "done",
               .given = {progress, 255},

@@ -140,7 +140,8 @@ TEST(LeapAndWalkSteps, MarkEachMoveAtItsOwnStores) {
                                                                                       {x, 12500, marked(0x80139E34)},
                                                                                       {z, 4567, marked(0x80139E40)}}}});
     play({"stage-a", 0x8013A578, {self}},
-         {{.name = "lifts", .stores = {{self.u8(0x5F), 1, marked(0x8013A5C0)}, {step, 1, marked(0x8013A5CC)}}}});
+         {{.name = "step 0 writes mode 1",
+           .stores = {{self.u8(0x5F), 1, marked(0x8013A5C0)}, {step, 1, marked(0x8013A5CC)}}}});
     play({"stage-a", 0x8013A630, {self}},
          {{.name = "marks", .stores = {{self.u8(0x5F), 2, marked(0x8013A660)}, {step, 1, marked(0x8013A66C)}}}});
 }
@@ -162,8 +163,9 @@ TEST(LeapAndWalkSteps, ReadInTheOrderOfTheirSteps) {
          {{.name = "starts", .accesses = {etc, math::sin, store(motion_z), load(step), store(speed), store(step, 1)}}});
     play({"stage-a", 0x8013A578, {self}},
          {
-             {.name = "lifts", .accesses = {load(step), resident_80041718, load(step), store(mode, 1), store(step, 1)}},
-             {.name = "lifted",
+             {.name = "step 0 writes mode 1",
+              .accesses = {load(step), resident_80041718, load(step), store(mode, 1), store(step, 1)}},
+             {.name = "step 1 places it",
               .given = {step, {1, 1}},
               .accesses = {etc, store(y), load(flags_0B), store(heading, 1300), store(flags_0B), etc}},
          });

@@ -6,7 +6,7 @@ namespace test::variant_handlers {
 
 constexpr Record self = record(0), other = record(1), part = record(2), second_part = record(3), main_actor{0x800E7E80};
 
-constexpr Address part_set_up = 0x800519E0, set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
+constexpr Address resident_800519E0 = 0x800519E0, set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
                   resident_80041768 = 0x80041768;
 constexpr Address resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, start_sequence_table = 0x80040D68,
                   step_table = 0x80041098;

@@ -23,7 +23,7 @@ const Values tables = {{mem.u32(0x8010A34C), {0x801387C4, 0x801387DC, 0x8013882C
 const Values resting = {state, {0, 3, 0}};
 
 TEST(Watcher, SetsUpAtItsHome) {
-    constexpr Address part_set_up = 0x800519E0;
+    constexpr Address resident_800519E0 = 0x800519E0;
     const Values given = {fill(self + 0x28, 0x60, 0xEE),
                           {variant, 2},
                           {mem.u8(0x80146EA2), 12},
@@ -33,11 +33,11 @@ TEST(Watcher, SetsUpAtItsHome) {
                           {self.s16(0x2C), {0, 1, 0, 2, 0, 3}}};
     play({"stage-a", behaviour, {self}, given},
          {
-             {"no parts", {}, {part_set_up, 1}, {part_set_up}, only()},
+             {"the set-up gate not ready", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
              {"ready",
               {},
               {},
-              {{part_set_up, self, 5, 21, 0x801417EC},
+              {{resident_800519E0, self, 5, 21, 0x801417EC},
                {resident_80077C40, self, entry_table, 0, 22},
                {0x8004766C, self},
                {0x80049760, self},
