@@ -8,7 +8,7 @@ constexpr Place life = self.u8(4), call = self.u8(5), called = self.u8(6), run_g
                 contact = self.u8(0x29), y = self.s16(0x32), phase = self.u8(0x5E), turn_code = self.u8(0x5F),
                 link = self.u32(0x10), place = self.u8(0xBF);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), signal = mem.u32(0x800BF850), head = mem.u32(0x800BF864),
-                main_shown = mem.u8(0x800E7E81);
+                main_byte_01 = mem.u8(0x800E7E81);
 constexpr Address resident_test = 0x8007778C, zone_push = 0x8012B118, resident_8004766C = 0x8004766C,
                   probe = 0x80049250, change_motion = 0x80041768, per_object_call = 0x800518FC,
                   resident_80076D68 = 0x80076D68, resident_80077E7C = 0x80077E7C, set_motion = 0x80041718,
@@ -58,7 +58,7 @@ TEST(Follower, SetsUpWaitsAndJoins) {
           {"leaps", {{life, 1}, {phase, 2}, {run_gate, 1}}, {}, {{leap, self}, {resident_80076D68, self}}, only()},
           {"no such phase", {{life, 1}, {phase, 3}}, {}, {}, only()},
           {"calls once",
-           {{life, 2}, {call, 1}, {main_shown, 1}},
+           {{life, 2}, {call, 1}, {main_byte_01, 1}},
            {},
            {{resident_80074590, 139, 0, -40},
             {per_object_call, self},
@@ -93,7 +93,7 @@ TEST(Follower, FollowsUntilItLeapsOrIsHandedOver) {
     constexpr Place release_signal = mem.u8(0x800BF839), second_release_signal = mem.u8(0x800BF80D),
                     byte_207 = mem.u8(0x1F800207);
     play({"stage-z-01", 0x8011E3AC, {self}, {{byte_207, 7}, {place, 1}}},
-         {{"follows", {main_shown, 1}, {}, {{resident_80077E7C, self}, {0x8011E000, self}}, only({run_gate, 1})},
+         {{"follows", {main_byte_01, 1}, {}, {{resident_80077E7C, self}, {0x8011E000, self}}, only({run_gate, 1})},
           {"leaps on the first release signal",
            {release_signal, 1},
            {},

@@ -98,13 +98,13 @@ TEST(KindEmitters, ByVariantAndProgressFlags) {
 }
 
 TEST(KindTrigger, WaitsThenTriggers) {
-    const Place state = self.u8(5), status = mem.u32(0x800BF880), scene_progress = mem.u8(0x800BF926),
-                scene = mem.u8(0x800BF9C0), z = actor.u16(0x36);
+    const Place state = self.u8(5), status = mem.u32(0x800BF880), byte_926 = mem.u8(0x800BF926),
+                byte_9C0 = mem.u8(0x800BF9C0), z = actor.u16(0x36);
     const Values took{{state, 99}, {effect.u8(0x28), 0x81}, {self.u32(0x10), effect}};
-    play({"stage-z-01", 0x80132154, {self}, {{effect.u8(0x28), 1}, {scene, 255}}, {spawn, effect}},
+    play({"stage-z-01", 0x80132154, {self}, {{effect.u8(0x28), 1}, {byte_9C0, 255}}, {spawn, effect}},
          {
-             {"starts", {{state, 0}, {scene_progress, 1}}, {}, {{spawn, 1556, self + 0x2C, -32}}, only(took)},
-             {"starts waiting", {{state, 0}, {scene, 0}}, {}, {}, only({state, 1})},
+             {"starts", {{state, 0}, {byte_926, 1}}, {}, {{spawn, 1556, self + 0x2C, -32}}, only(took)},
+             {"starts waiting", {{state, 0}, {byte_9C0, 0}}, {}, {}, only({state, 1})},
              {"state 0 again", {state, 0}, {}, {}, only({state, 1})},
              {"stops waiting",
               {state, 1},
@@ -116,7 +116,7 @@ TEST(KindTrigger, WaitsThenTriggers) {
               {spawn, 0},
               {spawn, resident_80074590},
               only({{state, 99}, {self.u32(0x10), 0}})},
-             {"waits", {{state, 1}, {scene, 254}}, {}, {}, only()},
+             {"waits", {{state, 1}, {byte_9C0, 254}}, {}, {}, only()},
              {"other state", {state, 7}, {}, {}, only()},
          });
     const auto watching = [&](int at, bool triggers) {
