@@ -187,8 +187,8 @@ TEST(Follower, LeapsAndBounces) {
                     heading = self.u16(0x56), roll = self.u16(0x58), timer = self.s16(0x40), direction = self.u8(0xBE);
     constexpr Place release_signal = mem.u8(0x800BF839), main_side = mem.u8(0x800E7FC7), angle = mem.u16(0x1F8001A0),
                     slope = mem.u16(0x1F8001A2), byte_207 = mem.u8(0x1F800207);
-    constexpr Address random = 0x8009A450, path_direction = 0x80041AC0, stack = 0x8010E5C4, floor = 0x80049674,
-                      resident_8004954C = 0x8004954C, resident_80041A1C = 0x80041A1C;
+    constexpr Address random = 0x8009A450, path_direction = 0x80041AC0, stack = 0x8010E5C4,
+                      resident_80049674 = 0x80049674, resident_8004954C = 0x8004954C, resident_80041A1C = 0x80041A1C;
     play({"stage-z-01", 0x8011E4C4, {self}, {{angle, 0x900}, {slope, 0x100}, {byte_207, 9}, {variant, 1}}},
          {{.name = "sets off at random",
            .given = {{contact, 1}, {turn_code, 3}},
@@ -263,7 +263,7 @@ TEST(Follower, LeapsAndBounces) {
             stack,
             resident_8004766C,
             probe,
-            {floor, self},
+            {resident_80049674, self},
             random,
             resident_8004954C,
             resident_80041A1C,
