@@ -119,7 +119,7 @@ TEST(KindTrigger, WaitsThenTriggers) {
              {"waits", {{state, 1}, {byte_9C0, 254}}, {}, {}, only()},
              {"other state", {state, 7}, {}, {}, only()},
          });
-    const auto watching = [&](int at, bool triggers) {
+    const auto in_state_99 = [&](int at, bool triggers) {
         return Row{"z",
                    {{state, 99}, {z, at}},
                    {},
@@ -127,11 +127,11 @@ TEST(KindTrigger, WaitsThenTriggers) {
                    triggers ? only({sub_state, 1}) : only()};
     };
     play({"stage-z-01", 0x80132154, {self}},
-         {watching(10256, true),
-          watching(10399, true),
-          watching(10255, false),
-          watching(10400, false),
-          watching(0x8000, false),
+         {in_state_99(10256, true),
+          in_state_99(10399, true),
+          in_state_99(10255, false),
+          in_state_99(10400, false),
+          in_state_99(0x8000, false),
           {"status shown", {{state, 99}, {z, 10300}, {status, 0x1000}}, {}, {}, only()},
           {"re-arms", {{state, 99}, {sub_state, 1}}, {}, {}, only({sub_state, 0})},
           {"status still shown", {{state, 99}, {sub_state, 1}, {status, 0x2000}}, {}, {}, only()},
