@@ -18,21 +18,22 @@ TEST(ContestSetUp, PreparesTheRecordOnceResident800519E0Answers0) {
         const Values given{
             fill(self, 0x100, 0xFF), {mem.u32(v.set_up_word), 0x80150000}, {mem.u32(0x800ECF90), 0x80160000}};
         const Calls attached{{part_set_up, self, 15, 0x80150000, v.part_table}};
-        play({"stage-z-01", v.entry, {self}, given}, {
-                                                         {"no part records", {}, {part_set_up, 2}, attached, only(), 0},
-                                                         {"set up",
-                                                          {},
-                                                          {part_set_up, 0},
-                                                          attached,
-                                                          only({{self.u8(0x0B), 0x80},
-                                                                {self.u8(0), 9},
-                                                                {self.s16(0x80), {0x55, 0xAA, 0x80, v.height}},
-                                                                {self.u8(0x2B), 0},
-                                                                {self.u8(0x29), 0},
-                                                                {self.u16(0x54), {0, 0, 0}},
-                                                                {self.u32(0x3C), 0x80160000}}),
-                                                          1},
-                                                     });
+        play({"stage-z-01", v.entry, {self}, given},
+             {
+                 {"resident_800519E0 answering nonzero", {}, {part_set_up, 2}, attached, only(), 0},
+                 {"set up",
+                  {},
+                  {part_set_up, 0},
+                  attached,
+                  only({{self.u8(0x0B), 0x80},
+                        {self.u8(0), 9},
+                        {self.s16(0x80), {0x55, 0xAA, 0x80, v.height}},
+                        {self.u8(0x2B), 0},
+                        {self.u8(0x29), 0},
+                        {self.u16(0x54), {0, 0, 0}},
+                        {self.u32(0x3C), 0x80160000}}),
+                  1},
+             });
     }
 }
 

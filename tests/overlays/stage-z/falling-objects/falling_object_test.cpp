@@ -22,7 +22,7 @@ TEST(FallingObject, SetsUpAndFalls) {
                       {cases, {self.u16(0x80), {160, 320, 160, 320}}, {mem.u16(0x1F8001A0), 77}, {y, 100}},
                       {{resident_8004766C, 1}, {push, 1}}};
     play(scene,
-         {{"no part free", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 33}}, only()},
+         {{"resident_80051B70 answering nonzero", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 33}}, only()},
           {"path refuses", {}, {resident_8004766C, 0}, {set_up_gate, resident_8004766C}, {{self.u8(0), 1}, {life, 0}}},
           {"set up",
            {},

@@ -34,8 +34,12 @@ TEST(FixedPlace, IsSetDown) {
     const Values busy{{trigger, 7}, {self.u8(0x29), 7}, {self.u16(0x58), 7}, {self.u16(0x54), 7}, {draw, 0x7F}};
     play({"stage-z-01", 0x8011A260, {self}, tables + busy},
          {
-             {"no parts free", {}, {part_set_up, 1}, {{part_set_up, self, 15, models, 0x8013B3B4}}, only()},
-             {"no parts free with the area bit",
+             {"resident_800519E0 answering nonzero",
+              {},
+              {part_set_up, 1},
+              {{part_set_up, self, 15, models, 0x8013B3B4}},
+              only()},
+             {"resident_800519E0 answering nonzero, with the area bit",
               {areas, 0x8},
               {part_set_up, 1},
               {{part_set_up, self, 15, models, 0x8013B7A4}},

@@ -147,7 +147,7 @@ TEST(PatrollingObject, IsSpawnedAndSetUp) {
            {},
            {{part_set_up, self, 5, 0x1111, 0x8013BA14}, {motion, self, motions, 4}},
            only({placed, {self.u32(0x3C), 0x2222}})},
-          {"no parts", {}, {part_set_up, 1}, {part_set_up, motion}, only(placed)},
+          {"resident_800519E0 answering nonzero", {}, {part_set_up, 1}, {part_set_up, motion}, only(placed)},
           {.name = "places itself by the kind that it stored, without reading it back",
            .accesses = {etc, load(kind), store(kind, 2), load(mem.s16(0x8013F4B4 + 12)), etc}}});
 }

@@ -42,7 +42,7 @@ TEST(PhasedSequences, SetUpAndIdle) {
                            {motion, self, v.idle_motion, 0}};
         play(scene_of(v),
              {
-                 {"no part records",
+                 {"resident_800519E0 answering nonzero",
                   {signal, 7},
                   {part_set_up, 1},
                   {{part_set_up, self, 15, 0x80150000, v.part_table}},

@@ -19,7 +19,11 @@ TEST(TwoModeObject, TakesItsModeByItsProgressBit) {
                       {{mem.u32(0x800ECFE8), 0x1234}, {mem.u32(0x800ECFEC), 0x5678}, {self.u8(3), 2}}};
     const Values set_up{
         {self.u8(0), 1}, {self.u16(0x80), {400, 800, 180, 180}}, {self.u8(0x29), 0}, {byte_2B, 0}, {life, 1}};
-    play(scene, {{"no parts", {}, {part_set_up, 1}, {{part_set_up, self, 3, 0x1234, 0x8013F1B8}}, only()},
+    play(scene, {{"resident_800519E0 answering nonzero",
+                  {},
+                  {part_set_up, 1},
+                  {{part_set_up, self, 3, 0x1234, 0x8013F1B8}},
+                  only()},
                  {"byte 0x800BF873 set",
                   {mem.u8(0x800BF873), 1},
                   {},
