@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address part_set_up = 0x800519E0, resident_80077C40 = 0x80077C40, resident_8004766C = 0x8004766C,
+constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, resident_8004766C = 0x8004766C,
                   resident_80049760 = 0x80049760, resident_80077B38 = 0x80077B38, attach = 0x80040410;
 constexpr Place life = self.u8(4), kind = self.u8(3), ground_heading = mem.u16(0x1F8001A0);
 
@@ -26,7 +26,7 @@ TEST(AttachedSetUp, GivesEachKindItsForm) {
              {"first set-up descriptor",
               variant(5, 0x8013406C) + descriptor,
               {},
-              {{part_set_up, self, 5, 0x1111, 0x8013AAAA},
+              {{resident_800519E0, self, 5, 0x1111, 0x8013AAAA},
                {resident_8004766C, self},
                {resident_80049760, self},
                {resident_80077C40, self, 0x80142108, 0}},
@@ -34,21 +34,21 @@ TEST(AttachedSetUp, GivesEachKindItsForm) {
              {.name = "reads the descriptor in the order of its arguments",
               .given = variant(5, 0x8013406C) + descriptor,
               .accesses = {etc, load(mem.u32(0x8013F4E8)), load(mem.u32(0x8013F4EC)), load(mem.u32(0x800ECF60)),
-                           load(mem.u32(0x8013F4F0)), part_set_up, etc}},
+                           load(mem.u32(0x8013F4F0)), resident_800519E0, etc}},
              {"part set-up refused",
               variant(5, 0x8013406C) + descriptor,
-              {part_set_up, 1},
-              {part_set_up, {resident_80077C40, self, 0x80142108, 0}},
+              {resident_800519E0, 1},
+              {resident_800519E0, {resident_80077C40, self, 0x80142108, 0}},
               {{life, 3}, {self.u32(0x2C), 0}}},
              {"second descriptor, kind 9",
               variant(9, 0x80134150) + second,
               {},
-              {part_set_up, resident_8004766C, resident_80049760, {resident_80077C40, self, 0x80141E14, 2}},
+              {resident_800519E0, resident_8004766C, resident_80049760, {resident_80077C40, self, 0x80141E14, 2}},
               {{self.u16(0x70), 0}, {self.u8(0xBE), 1}, {self.u16(0x56), 0x800}}},
              {"second descriptor, kind 10",
               variant(10, 0x80134150) + second,
               {},
-              {part_set_up, resident_8004766C, resident_80049760, {resident_80077C40, self, 0x80141E14, 0}},
+              {resident_800519E0, resident_8004766C, resident_80049760, {resident_80077C40, self, 0x80141E14, 0}},
               {{self.u16(0x70), 2}, {self.u8(0xBE), 0}}},
              {"attached",
               variant(20, 0x80134278),
