@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1);
 constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, resident_8004766C = 0x8004766C,
-                  resident_80049760 = 0x80049760, resident_80077B38 = 0x80077B38, attach = 0x80040410;
+                  resident_80049760 = 0x80049760, resident_80077B38 = 0x80077B38, resident_80040410 = 0x80040410;
 constexpr Place life = self.u8(4), kind = self.u8(3), ground_heading = mem.u16(0x1F8001A0);
 
 const Values parent_place{
@@ -52,13 +52,13 @@ TEST(AttachedSetUp, GivesEachKindItsForm) {
               {{self.u16(0x70), 2}, {self.u8(0xBE), 0}}},
              {"attached",
               variant(20, 0x80134278),
-              {attach, 1},
-              {{attach, self, 8}, {resident_8004766C, self}, {resident_80049760, self}},
+              {resident_80040410, 1},
+              {{resident_80040410, self, 8}, {resident_8004766C, self}, {resident_80049760, self}},
               {{self.u16(0x62), 80}, placed, unturned}},
              {"not attached",
               variant(20, 0x80134278),
-              {attach, 0},
-              {{attach, self, 8}},
+              {resident_80040410, 0},
+              {{resident_80040410, self, 8}},
               {{self.u16(0x62), 80}, {life, 3}, {self.u32(0x2C), 0}}},
              {"resource 0 and the resident table",
               variant(16, 0x801342EC) + Values{{mem.u32(0x800ECF58), 0x5555}, {mem.u16(0x800A29CE), 0x77}},
