@@ -32,9 +32,9 @@ struct Springy : Actor {
     FIELD(u8, byte_5F, 0x5F)              // where a text gives it no role
     FIELD(s16, size, 0x62)
     // stage D's indexed actor: its variant, 1 full size, 0 small; the drawn part's scale heads for rest_scale_x and
-    // rest_scale_y. Stage Z's springy forms: 0, or 1 once the first part has been switched to the second form.
-    FIELD(s16, form, 0x62)          // stage D's indexed actor and stage Z's springy forms
-    FIELD(s16, variant_flag, 0x62)  // stage Z's second object driver's text: 1 in variant 82, 0 in variant 81
+    // rest_scale_y.
+    FIELD(s16, form, 0x62)          // stage D's indexed actor
+    FIELD(s16, variant_flag, 0x62)  // stage Z's second object texts: 1 in variant 82, 0 in variant 81
     FIELD(s16, rest_scale_x, 0x64)
     FIELD(s16, half_64, 0x64)       // where a text gives it no role
     FIELD(s16, first_target, 0x64)  // stage D's indexed actor's texts: the target of the linked record's first value

@@ -10,7 +10,7 @@ struct Look {
     s16 height;
 };
 
-/// (actor): 1 once it is set up, 0 while no part records are free; then nothing is written.
+/// (actor): 1 once it is set up, 0 while resident_800519E0 answers nonzero; then nothing is written.
 Answer set_up_object(Look look) {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ContestObject> self{s0};

@@ -199,8 +199,8 @@ Answer trigger_on_main_actor() {
     constexpr Int state{v1}, one{a1}, sub_state{v1};
     constexpr int effect_1556 = 1556, effect_1556_bias = -32, start_call = 46, resident_80058304_argument = 3;
     constexpr u32 first_z = 10256, stretch = 144;
-    enum State : u8 { starting, waiting, watching = 99 };
-    enum Watch : u8 { ready, triggered };
+    enum State : u8 { starting, waiting, state_99 = 99 };
+    enum SubState99 : u8 { ready, triggered };  // in sub_state, in state 99
 
     ROUTINE(0x80132154, 8) {
         frame.open();
@@ -211,7 +211,7 @@ Answer trigger_on_main_actor() {
         PASS(0x8013217C, 2, state < waiting);
         PASS(0x80132184, 2, state < 0);
         PASS(0x8013218C, 3, state > waiting);
-        PASS(0x80132198, 2, state > waiting && state != watching);
+        PASS(0x80132198, 2, state > waiting && state != state_99);
         SELECT(state)
         WHEN(starting) {
             BLOCK(0x801321A0, 5);
@@ -219,7 +219,7 @@ Answer trigger_on_main_actor() {
                 BLOCK(0x801321B4, 4);
                 if (entry_bits == progress_done) {
                     BLOCK(0x801321C4, 5);
-                    self->state() = watching;
+                    self->state() = state_99;
                     CALL(spawn_effect_at(effect_1556, word(self->position()), effect_1556_bias), 0x801321D8, 7);
                     take_effect();
                     goto finish;
@@ -232,13 +232,13 @@ Answer trigger_on_main_actor() {
             BLOCK(0x801321FC, 5);
             if (entry_bits == progress_done) {
                 BLOCK(0x80132210, 5);
-                self->state() = watching;
+                self->state() = state_99;
                 CALL(spawn_effect_at(effect_1556, word(self->position()), effect_1556_bias), 0x80132224, 9);
                 take_effect();
                 CALL(resident_80074590(start_call, -30, 50), 0x80132248, 2);
             }
         }
-        WHEN(watching) {
+        WHEN(state_99) {
             BLOCK(0x80132250, 4);
             sub_state = self->sub_state();
             if (sub_state == ready) {

@@ -13,14 +13,14 @@ constexpr Int answer{v0};
 Answer collision_test() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<PhaseObject> self{s1};
-    constexpr Int with_scenery{s0};
+    constexpr Int walk_flag{s0};
 
     ROUTINE(0x8012640C, 7) {
         frame.open();
-        self = a0, with_scenery = a1;
+        self = a0, walk_flag = a1;
         CALL(resident_8004766C(self), 0x80126428, 2);
         CALL(resident_80049760(self), 0x80126430, 3);
-        CALL(walk_contact_lists(self, with_scenery), 0x8012643C, 2);
+        CALL(walk_contact_lists(self, walk_flag), 0x8012643C, 2);
         if (answer) {
             answer = 1;
             goto epilogue;

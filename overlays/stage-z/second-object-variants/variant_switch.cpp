@@ -8,7 +8,7 @@ struct VariantObject : springy::Springy {};
 
 enum Variant : s16 { variant_81, variant_82 };
 
-constexpr int set_up_argument = 12, plain_model = 81, second_model = 82;
+constexpr int set_up_argument = 12, variant_81_id = 81, variant_82_id = 82;
 constexpr int change_effect = 36, change_effect_value = -10;
 constexpr u16 kept_in_variant_82 = 0x20;  // of area_bits
 
@@ -22,11 +22,11 @@ Answer take_variant_82() {
         frame.open();
         self = a0;
         answer = 1;
-        if (self->form() == variant_81) {
+        if (self->variant_flag() == variant_81) {
             BLOCK(0x80127FF0, 6);
             // The part is read for the call before the variant is stored in its delay slot.
-            a0 = self->part(0), a1 = set_up_argument, a2 = second_model;
-            self->form() = variant_82;
+            a0 = self->part(0), a1 = set_up_argument, a2 = variant_82_id;
+            self->variant_flag() = variant_82;
             CALL(set_part_id(), 0x80128008, 4);
             CALL(spawn_effect_at(change_effect, self->position().address, change_effect_value), 0x80128018, 1);
             answer = 1;
@@ -56,8 +56,8 @@ Answer take_variant_81() {
             goto keep;
         }
         BLOCK(0x80128078, 4);
-        self->form() = variant_81;
-        CALL(set_part_id(self->part(0), set_up_argument, plain_model), 0x80128088, 1);
+        self->variant_flag() = variant_81;
+        CALL(set_part_id(self->part(0), set_up_argument, variant_81_id), 0x80128088, 1);
         v0 = 1;
         goto done;
     keep:

@@ -15,7 +15,7 @@ const Calls counter_tick_call{{resident_80074590, 39, -16, -40}};
 TEST(Carrier, SetsUpAndRunsItsCarries) {
     const Scene scene{"stage-z-01", 0x8012C858, {self}, {self.u32(0xC0), part}};
     play(scene,
-         {{"no part free", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 43}}, only()},
+         {{"resident_80051B70 answering nonzero", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 43}}, only()},
           {"set up",
            {},
            {},
@@ -29,7 +29,7 @@ TEST(Carrier, SetsUpAndRunsItsCarries) {
            only({{life, 1}, {sub_state, 0}, {step, 0}})},
           {"boarding", {life, 1}, {}, {{board, self}, resident_test, resident_800517F8}, only()},
           {"idle", {life, 2}, {}, {}, only()},
-          {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()}});
+          {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()}});
 }
 
 TEST(Carrier, BringsTheMainActorIn) {

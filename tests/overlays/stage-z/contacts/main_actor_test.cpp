@@ -8,7 +8,8 @@ constexpr Place x = main.s16(0x2E), y = main.s16(0x32), z = main.s16(0x36), fine
                 direction = main.u8(0x2B), push_direction_code = main.u8(0x5F), pushed = main.u8(0x60),
                 byte_145 = main.u8(0x145), contact_mode = main.u8(0x144), facing = main.s16(0x140),
                 marks = one.u8(0x29);
-constexpr Address solid = 0x80020364, find_contact = 0x8001F40C, r8001FDB4 = 0x8001FDB4, resident_80022C78 = 0x80022C78;
+constexpr Address resident_80020364 = 0x80020364, resident_8001F40C = 0x8001F40C, r8001FDB4 = 0x8001FDB4,
+                  resident_80022C78 = 0x80022C78;
 
 Scene pair(Address start, Values given, Answers answers = {}) {
     return {"stage-z-01", start, {main, one, part}, given, answers, arithmetic};
@@ -34,10 +35,11 @@ TEST(MainActorPass, WalkPicksEachContact) {
           // The entry is taken from the list between the count's load and its store.
           {.name = "takes the entry in the count's delay",
            .accesses = {etc, load(left), load(record(10).u32(0)), store(left, 0), etc}}});
-    play(main_actor_pass_at(0x8010D5D4), {{"mode 2", {}, {}, {{solid, main, one, 2}}},
-                                          {"dealt with: mode 1", {one.u8(0), 3}, {}, {{solid, main, one, 1}}},
-                                          {"area bit: mode 0x40", {areas, 0x20}, {}, {{solid, main, one, 0x40}}}});
-    play(main_actor_pass_at(0x8010D6DC), {{"mode 0", {}, {}, {{solid, main, one, 0}}}});
+    play(main_actor_pass_at(0x8010D5D4),
+         {{"mode 2", {}, {}, {{resident_80020364, main, one, 2}}},
+          {"dealt with: mode 1", {one.u8(0), 3}, {}, {{resident_80020364, main, one, 1}}},
+          {"area bit: mode 0x40", {areas, 0x20}, {}, {{resident_80020364, main, one, 0x40}}}});
+    play(main_actor_pass_at(0x8010D6DC), {{"mode 0", {}, {}, {{resident_80020364, main, one, 0}}}});
     for (const auto& [handler, callee] :
          {std::pair{0x8010D620, 0x8010AA70}, {0x8010D6B4, 0x8010ABA0}, {0x8010D6C8, 0x8010B5E8}})
         play(main_actor_pass_at(handler), {{"hands on", {}, {}, {{callee, main, one}}}});
@@ -47,23 +49,24 @@ TEST(MainActorPass, TurnAndStateHandlers) {
     const Values given{{angle, 0x1230}, {facing, 7}};
     const Rows turns{{"under it",
                       {},
-                      {{solid, 3}, {turn, 1}},
-                      {{solid, main, one, 0x80}, {turn, 0x1230, 7, 1}},
+                      {{resident_80020364, 3}, {turn, 1}},
+                      {{resident_80020364, main, one, 0x80}, {turn, 0x1230, 7, 1}},
                       only({one.u8(0x5F), 3})},
-                     {"beside it", {}, {solid, 1}, {solid}, only()},
+                     {"beside it", {}, {resident_80020364, 1}, {resident_80020364}, only()},
                      {"negative flag halfword", {status, 0x8000}, {}, {{contact_test, main, one}}},
                      {"bit 0x200", {status, 0x200}, {}, {}}};
     play(main_actor_pass_at(0x8010D55C, given), turns);
     play(pair(0x8010E760, given), turns);
 
-    const Rows state_2_rows{{"state 2",
-                             {},
-                             {touch, 1},
-                             {{touch, main, one}, {report_contact, main, 0, 1, 1}, {0x80058304, main, 0}},
-                             only({{direction, 0x23}, ended(one, 0)})},
-                            {"apart", {}, {}, {touch}, only()},
-                            {"already hit", {main.u8(0), 4}, {touch, 1}, {touch}, only()},
-                            {"bit 0x200", {status, 0x200}, {}, {}}};
+    const Rows state_2_rows{
+        {"state 2",
+         {},
+         {resident_80022F04, 1},
+         {{resident_80022F04, main, one}, {resident_80022D08, main, 0, 1, 1}, {0x80058304, main, 0}},
+         only({{direction, 0x23}, ended(one, 0)})},
+        {"apart", {}, {}, {resident_80022F04}, only()},
+        {"already hit", {main.u8(0), 4}, {resident_80022F04, 1}, {resident_80022F04}, only()},
+        {"bit 0x200", {status, 0x200}, {}, {}}};
     play(main_actor_pass_at(0x8010D634, given), state_2_rows);
     play(pair(0x8010E7EC, given), state_2_rows);
 }
@@ -72,11 +75,11 @@ const Values side_by_side{
     placed(main, 100, 0, 200), placed(one, 10, 0, 20), sized(main, 30, 0, 0), sized(one, 70, 0, 0), {angle, 0x200}};
 
 TEST(MainActorPass, PlacementWorkersPlaceThemApart) {
-    play(pair(0x8010AA70, side_by_side, {find_contact, 1}),
+    play(pair(0x8010AA70, side_by_side, {resident_8001F40C, 1}),
          {{"the entry gives way",
            {},
            {},
-           {{find_contact, main, one, 1}, {0x8001FF7C, main, one, 1, 1}},
+           {{resident_8001F40C, main, one, 1}, {0x8001FF7C, main, one, 1, 1}},
            only({placed(one, 30, 0, 270), {direction, 0x20}}),
            1},
           {"the main actor gives way",
@@ -86,18 +89,18 @@ TEST(MainActorPass, PlacementWorkersPlaceThemApart) {
            only({placed(main, 80, 0, -50), {direction, 0x20}}),
            1},
           {"neither can", {{one.u8(0x5F), 2}, {main.u8(0), 4}}, {}, {etc}, only({direction, 0x20}), 1},
-          {"bit 0x200", {status, 0x200}, {}, {find_contact, 0x8001FF7C}, only(), 0},
-          {"apart", {}, {find_contact, -1}, {find_contact}, only(), 0}});
+          {"bit 0x200", {status, 0x200}, {}, {resident_8001F40C, 0x8001FF7C}, only(), 0},
+          {"apart", {}, {resident_8001F40C, -1}, {resident_8001F40C}, only(), 0}});
     play(pair(0x8010B5E8, side_by_side), {{.name = "pushed",
-                                           .calls = {{find_contact, main, one, 0}, turn},
+                                           .calls = {{resident_8001F40C, main, one, 0}, turn},
                                            .stores = {{x, 80}, {pushed, 1}, {z, -50}, {push_direction_code, 2}}},
                                           {"resident_8001FDB4",
                                            {contact_mode, 1},
-                                           {find_contact, 1},
-                                           {find_contact, {r8001FDB4, one, -32764, 16, 30}},
+                                           {resident_8001F40C, 1},
+                                           {resident_8001F40C, {r8001FDB4, one, -32764, 16, 30}},
                                            only()},
                                           {"negative flag halfword", {status, 0x8000}, {}, {{0x8001F054, main, one}}},
-                                          {"apart", {}, {find_contact, -1}, {find_contact}, only()}});
+                                          {"apart", {}, {resident_8001F40C, -1}, {resident_8001F40C}, only()}});
 }
 
 TEST(MainActorPass, Step3WorkerGoesByTheContactMode) {
@@ -115,17 +118,17 @@ TEST(MainActorPass, Step3WorkerGoesByTheContactMode) {
           {"resident_8001FDB4",
            {contact_mode, 1},
            {},
-           {{find_contact, main, one, 1}, {r8001FDB4, one, -32763, 3, 32}},
+           {{resident_8001F40C, main, one, 1}, {r8001FDB4, one, -32763, 3, 32}},
            only()},
           {.name = "classification 2",
            .given = {contact_mode, 1},
-           .answers = {find_contact, 2},
+           .answers = {resident_8001F40C, 2},
            .stores = main_actor_step_3(0x90)},
           {.name = "hit",
            .answers = {turn, 1},
-           .calls = {find_contact, {turn, 9, 0x100, 0}},
+           .calls = {resident_8001F40C, {turn, 9, 0x100, 0}},
            .stores = main_actor_step_3(0x10)},
-          {"main actor step 3", {main.u8(0), 3}, {}, {find_contact}, only()},
+          {"main actor step 3", {main.u8(0), 3}, {}, {resident_8001F40C}, only()},
           {"negative flag halfword", {status, 0x8000}, {}, {contact_test}},
           {"object_gate_byte set", {gate, 1}, {}, {}}});
 }
@@ -133,11 +136,12 @@ TEST(MainActorPass, Step3WorkerGoesByTheContactMode) {
 // The status halfword is read once for both of its tests, and an entry's direction before its states are set.
 TEST(MainActorPass, ReadInTheOrderOfTheirTests) {
     play(pair(0x8010ABA0, {contact_mode, 3}),
-         {{.name = "status", .accesses = {load(gate), load(status), find_contact, etc}}});
-    play(pair(0x8010B5E8, {contact_mode, 3}), {{.name = "status", .accesses = {load(status), find_contact, etc}}});
-    play(pair(0x8010E760, {}), {{.name = "status", .accesses = {load(status), solid, etc}}});
+         {{.name = "status", .accesses = {load(gate), load(status), resident_8001F40C, etc}}});
+    play(pair(0x8010B5E8, {contact_mode, 3}), {{.name = "status", .accesses = {load(status), resident_8001F40C, etc}}});
+    play(pair(0x8010E760, {}), {{.name = "status", .accesses = {load(status), resident_80020364, etc}}});
     play(main_actor_pass_at(0x8010D55C),
-         {{.name = "status", .accesses = {etc, load(mem.u32(0x801092A0 + 4 * 79)), load(status), solid, etc}}});
+         {{.name = "status",
+           .accesses = {etc, load(mem.u32(0x801092A0 + 4 * 79)), load(status), resident_80020364, etc}}});
     play(pair(0x8010ABA0, {{angle, 0x100}, {main.s16(0x56), 9}}),
          {{.name = "entry to state 3",
            .given = {contact_mode, 2},
@@ -159,13 +163,13 @@ TEST(ObjectContactWalk, WalkPicksEachContact) {
     play(object_contact_walk_at(0x8010D7C8), {{"springy", {one.u32(0xC0), part}, {}, {{0x8010BFAC, main, one, part}}},
                                               {"unknown kind", {one.u8(2), 104}, {}, {}}});
     play(object_contact_walk_at(0x8010DB18), {{"nothing", {}, {}, {}}});
-    play(object_contact_walk_at(0x8010D81C, {{mem.u8(0x800BF816), 1}, {y, -5}}, {touch, 1}),
-         {{"guarded contact holds down", {}, {}, {touch}, only({y, 0})},
-          {"0x800BF816 clear", {mem.u8(0x800BF816), 0}, {}, {touch}, only({marks, 1})},
-          {"main +0x164 is 4", {main.u8(0x164), 4}, {}, {touch}, only({marks, 1})},
+    play(object_contact_walk_at(0x8010D81C, {{mem.u8(0x800BF816), 1}, {y, -5}}, {resident_80022F04, 1}),
+         {{"guarded contact holds down", {}, {}, {resident_80022F04}, only({y, 0})},
+          {"0x800BF816 clear", {mem.u8(0x800BF816), 0}, {}, {resident_80022F04}, only({marks, 1})},
+          {"main +0x164 is 4", {main.u8(0x164), 4}, {}, {resident_80022F04}, only({marks, 1})},
           {"object bit 1 set", {one.u8(0), 3}, {}, {}}});
     play(object_contact_walk_at(0x8010DA64, {sized(main, 30, 10, 50), {x, 230}, {y, -330}}),
-         {{"in touch range", {}, {}, {{contact_test, main, one}}, {marks, 1}},
+         {{"in resident_80022F04 range", {}, {}, {{contact_test, main, one}}, {marks, 1}},
           {"too far", {x, 231}, {}, {}},
           {"too high", {y, -331}, {}, {}}});
 }
@@ -225,7 +229,7 @@ TEST(ObjectContactWalk, ReadInTheOrderOfTheirTests) {
                                   load(main.s16(0x86)), load(one.s16(0x86)), store(one.u8(0x2B), 1), etc}};
     play(object_contact_walk_at(0x8010D964, at_corner), {in_box});
     play(pair(0x8010E88C, at_corner), {in_box});
-    play(object_contact_walk_at(0x8010D81C, {{mem.u8(0x800BF816), 1}, {y, -5}}, {touch, 1}),
+    play(object_contact_walk_at(0x8010D81C, {{mem.u8(0x800BF816), 1}, {y, -5}}, {resident_80022F04, 1}),
          {{.name = "guarded contact holds down", .accesses = {etc, load(y), load(one.s16(0x32)), store(y, 0), etc}}});
 }
 
@@ -236,7 +240,7 @@ TEST(ObjectContactWalk, InteractionRoutine) {
          {{"within the enlarged reach",
            {},
            {},
-           {{r80058304, main, 1}, {report_contact, main, one, 1, 0}, {contact_test, main, one}},
+           {{r80058304, main, 1}, {resident_80022D08, main, one, 1, 0}, {contact_test, main, one}},
            only({{mem.u32(0x1F80008C), 250}, {angle, 0x400}, {direction, 0xC0}})},
           {"0x800BFAD6 set", {byte_FAD6, 1}, {}, {r80058304, contact_test}, {direction, 0}},
           {"too far", {one.s16(0x36), -251}, {}, {}},
@@ -244,13 +248,13 @@ TEST(ObjectContactWalk, InteractionRoutine) {
           {"bit 3 clear, answered",
            {{byte_174, 0}, {angle, 0x400}},
            {contact_test, 1},
-           {contact_test, {report_contact, main, one, 1, 0}},
+           {contact_test, {resident_80022D08, main, one, 1, 0}},
            {direction, 0x40}},
           {"bit 3 clear, no answer", {byte_174, 0}, {}, {contact_test}, only()},
           {"+0x5E clear", {one.u8(0x5E), 0}, {contact_test, 1}, {contact_test}, only()}});
 }
 
-// They touch within 100 units; the main actor stands on top at y -130 and attaches below at 170.
+// They resident_80022F04 within 100 units; the main actor stands on top at y -130 and attaches below at 170.
 const Values at_object{sized(main, 30, 50, 120), sized(one, 70, 80, 180)};
 
 TEST(Solids, SolidContactPushesOutOrPlacesOnTop) {
@@ -306,11 +310,11 @@ TEST(Solids, CeilingStopsTheUpwardMotion) {
 TEST(Solids, ChooseTheirSideFromTheHeightTestsLoads) {
     const Accesses bands{load(main.s16(0x84)), load(one.s16(0x84)), load(main.s16(0x86)), load(one.s16(0x86))};
     const Accesses angle_stored{store(angle)};
-    play(pair(0x8010AF84, at_object), {{.name = "a solid, from below",
+    play(pair(0x8010AF84, at_object), {{.name = "a resident_80020364, from below",
                                         .given = {{x, 90}, {y, 24}},
                                         .answers = {turn, 1},
                                         .accesses = {etc, load(y), load(one.s16(0x32)), bands, angle_stored, etc}},
-                                       {.name = "a solid, from above",
+                                       {.name = "a resident_80020364, from above",
                                         .given = {{x, 100}, {y, -107}},
                                         .accesses = {etc, load(y), load(one.s16(0x32)), bands, angle_stored, etc}}});
     play(pair(0x8010C410, at_object),

@@ -153,7 +153,7 @@ TEST(PairPasses, Kind45AndKind8RecordsArePaired) {
 }
 
 TEST(PairPasses, TheSecondListsCasesActOnTheFirstListsRecords) {
-    constexpr Address solid = 0x8002421C, overlap = 0x800240FC;
+    constexpr Address resident_8002421C = 0x8002421C, resident_800240FC = 0x800240FC;
     const Values kind_21 = active(one, 0x21);
     const auto pass = [&](Address handler) {
         return pair(0x8010C6E0, {list(first_a, {one}),
@@ -170,7 +170,8 @@ TEST(PairPasses, TheSecondListsCasesActOnTheFirstListsRecords) {
                             {"dealt with", {one.u8(0), 2}, {}, {}},
                             {"bit 0x08", {one.u8(0), 9}, {}, {}},
                             {"unknown kind", {two.u8(2), 69}, {}, {}}});
-    play(pass(0x8010C818), {{"solid", {}, {solid, 2}, {{solid, one, two}}, only()}});
+    play(pass(0x8010C818),
+         {{"resident_8002421C", {}, {resident_8002421C, 2}, {{resident_8002421C, one, two}}, only()}});
     // The second list's count is read before the first list's is kept, and each first-list entry before their count.
     play(pass(0x8010C818),
          {{.name = "in order",
@@ -178,21 +179,30 @@ TEST(PairPasses, TheSecondListsCasesActOnTheFirstListsRecords) {
                         store(mem.u8(0x1F800183), 1), etc, load(mem.u8(0x1F800183)), store(mem.u8(0x1F800183), 0),
                         load(one.u8(2)), etc}}});
     play(pass(0x8010C938), {{"nothing", {}, {}, {}}});
-    play(pass(0x8010C82C), {{"kind 0x21, state 2", {}, {}, {{call_80023A04, one, two, 0}}, only(ended(one, 1))},
-                            {"misses", {}, {call_80023A04, -1}, {call_80023A04}, only()},
-                            {"other kinds, answer 2", {one.u8(2), 1}, {solid, 2}, {solid}, only({marks, 1})},
-                            {"kind 0x2D", {one.u8(2), 0x2D}, {}, {}}});
+    play(pass(0x8010C82C),
+         {{"kind 0x21, state 2", {}, {}, {{call_80023A04, one, two, 0}}, only(ended(one, 1))},
+          {"misses", {}, {call_80023A04, -1}, {call_80023A04}, only()},
+          {"other kinds, answer 2", {one.u8(2), 1}, {resident_8002421C, 2}, {resident_8002421C}, only({marks, 1})},
+          {"kind 0x2D", {one.u8(2), 0x2D}, {}, {}}});
 
-    const Rows ends{{"state 2, +5 = 1", {}, {overlap, 1}, {{overlap, one, two}}, only(ended(one, 1))},
-                    {"+0x5E set, +5 = 2", {two.u8(0x5E), 1}, {overlap, 1}, {overlap}, only(ended(one, 2))},
-                    {"misses", {}, {}, {overlap}, only()}};
+    const Rows ends{
+        {"state 2, +5 = 1", {}, {resident_800240FC, 1}, {{resident_800240FC, one, two}}, only(ended(one, 1))},
+        {"+0x5E set, +5 = 2", {two.u8(0x5E), 1}, {resident_800240FC, 1}, {resident_800240FC}, only(ended(one, 2))},
+        {"misses", {}, {}, {resident_800240FC}, only()}};
     play(pass(0x8010C894), ends + Rows{{"not kind 0x21", {one.u8(2), 1}, {}, {}}});
     play(pair(0x8010EDA8), ends);
 
-    const Rows to_state_3{
-        {"state 3", {main.u32(0x10), one}, {overlap, 1}, {{overlap, one, two}}, only({{one.u8(0), 2}, {one.u8(4), 3}})},
-        {"the main actor attached to it", {{main.u32(0x10), one}, {main.u8(0x78), 1}}, {overlap, 1}, {overlap}, only()},
-        {"past state 2", {one.u8(4), 3}, {overlap, 1}, {overlap}, only()}};
+    const Rows to_state_3{{"state 3",
+                           {main.u32(0x10), one},
+                           {resident_800240FC, 1},
+                           {{resident_800240FC, one, two}},
+                           only({{one.u8(0), 2}, {one.u8(4), 3}})},
+                          {"the main actor attached to it",
+                           {{main.u32(0x10), one}, {main.u8(0x78), 1}},
+                           {resident_800240FC, 1},
+                           {resident_800240FC},
+                           only()},
+                          {"past state 2", {one.u8(4), 3}, {resident_800240FC, 1}, {resident_800240FC}, only()}};
     play(pass(0x8010C8E4), to_state_3);
     play(pair(0x8010EF30), to_state_3);
 }
@@ -206,7 +216,7 @@ constexpr Place other_event = two.u8(0x2B), byte_873 = mem.u8(0x800BF873);
 Scene chain_meets(ListAt list_at, int kind, Values given = {}) {
     return pair(list_at == first_a ? 0x8010DB50 : 0x8010DDAC,
                 {{mem.u32(0x800F2738), one}, active(one, 0), list(list_at, {two, two}), active(two, kind), given},
-                {touch, 1});
+                {resident_80022F04, 1});
 }
 
 struct Meeting {
@@ -231,10 +241,10 @@ void meet_in_both(const Scene& walk, Address handler, std::initializer_list<Meet
 }
 
 TEST(ChainPasses, EveryUnmarkedRecordWalksTheList) {
-    constexpr Address meet = 0x80021394;
+    constexpr Address resident_80021394 = 0x80021394;
     play(chain_meets(first_a, 8, {list(first_a, {two}), {one.u32(0x24), three}, active(three, 0)}),
-         {{"both", {}, {}, {{meet, one, two, 256}, {meet, three, two, 256}}},
-          {"marked", {one.u8(0x2B), 2}, {}, {{meet, three}}},
+         {{"both", {}, {}, {{resident_80021394, one, two, 256}, {resident_80021394, three, two, 256}}},
+          {"marked", {one.u8(0x2B), 2}, {}, {{resident_80021394, three}}},
           {"kind 0x50", {two.u8(2), 0x50}, {}, {{0x80021DF4, one, two}, 0x80021DF4}}});
     play(chain_meets(second_a, 12, list(second_a, {two})),
          {{"kind 12", {}, {}, {{0x80023618, one, two}}},
@@ -245,61 +255,73 @@ TEST(ChainPasses, EveryUnmarkedRecordWalksTheList) {
 
 TEST(ChainPasses, FirstList) {
     meet_in_both(chain_meets(first_a, 0x2D), 0x8010EA50,
-                 {{"mode 4", {}, {}, {{touch, one, two}, {reaction, one, two, 0, 4}}, {other_event, 10}},
-                  {"answer bit 4", {}, {reaction, 4}, {touch, reaction}, {}},
-                  {"no contact", {}, {touch, 0}, {touch}, {}, true}});
-    meet_in_both(
-        chain_meets(first_a, 0x42), 0x8010EC7C,
-        {{"mode 1", {}, {}, {touch, {reaction, one, two, 0, 1}}, {}},
-         {"bits 0x0A", {two.u8(0), 9}, {other_reaction, 0x80}, {touch, {other_reaction, one, two, 0, 0}}, {}, true}});
+                 {{"mode 4", {}, {}, {{resident_80022F04, one, two}, {reaction, one, two, 0, 4}}, {other_event, 10}},
+                  {"answer bit 4", {}, {reaction, 4}, {resident_80022F04, reaction}, {}},
+                  {"no contact", {}, {resident_80022F04, 0}, {resident_80022F04}, {}, true}});
+    meet_in_both(chain_meets(first_a, 0x42), 0x8010EC7C,
+                 {{"mode 1", {}, {}, {resident_80022F04, {reaction, one, two, 0, 1}}, {}},
+                  {"bits 0x0A",
+                   {two.u8(0), 9},
+                   {other_reaction, 0x80},
+                   {resident_80022F04, {other_reaction, one, two, 0, 0}},
+                   {},
+                   true}});
     meet_in_both(chain_meets(first_a, 0x2E), 0,
                  {{"area bit clear", {}, {}, {{resident_800216B4, one, two, 0}}, {}, true},
-                  {"with the area bit", {areas, 0x20}, {}, {touch, reaction}, {}}});
+                  {"with the area bit", {areas, 0x20}, {}, {resident_80022F04, reaction}, {}}});
 }
 
 TEST(ChainPasses, SecondList) {
-    constexpr Address part_touch = 0x8002313C;
+    constexpr Address resident_8002313C = 0x8002313C;
     const Values set_62{{two.s16(0x62), 1}, {angle, 0x230}};
-    meet_in_both(chain_meets(second_a, 3, {two.u32(0xC0), part}), 0x8010ED00,
-                 {{"mode 5", {}, {part_touch, 1}, {{part_touch, one, two, part}, {reaction, one, two, 0, 5}}, {}},
-                  {"+0x62 set",
-                   set_62,
-                   {part_touch, 1},
-                   {part_touch, {other_reaction, one, two, part, 0x400}},
-                   {{other_event, 1}, {two.u8(0x46), 0x23}}},
-                  {"hard",
-                   {set_62, {one.u8(0x5E), 1}},
-                   {part_touch, 1},
-                   {part_touch, other_reaction},
-                   {{other_event, 0x81}, {two.u8(0x46), 0x23}}}});
-    meet_in_both(chain_meets(second_a, 48), 0,
-                 {{"other kinds", {}, {}, {touch, other_reaction}, {other_event, 1}},
-                  {"kind 9", {one.u8(2), 9}, {reaction, 0x80}, {touch, {reaction, one, two, 0, 0}}, {}, true},
-                  {"byte 0x800BF873 set", {{one.u8(2), 3}, {byte_873, 1}}, {}, {touch, other_reaction}, {}}});
+    meet_in_both(
+        chain_meets(second_a, 3, {two.u32(0xC0), part}), 0x8010ED00,
+        {{"mode 5", {}, {resident_8002313C, 1}, {{resident_8002313C, one, two, part}, {reaction, one, two, 0, 5}}, {}},
+         {"+0x62 set",
+          set_62,
+          {resident_8002313C, 1},
+          {resident_8002313C, {other_reaction, one, two, part, 0x400}},
+          {{other_event, 1}, {two.u8(0x46), 0x23}}},
+         {"hard",
+          {set_62, {one.u8(0x5E), 1}},
+          {resident_8002313C, 1},
+          {resident_8002313C, other_reaction},
+          {{other_event, 0x81}, {two.u8(0x46), 0x23}}}});
+    meet_in_both(
+        chain_meets(second_a, 48), 0,
+        {{"other kinds", {}, {}, {resident_80022F04, other_reaction}, {other_event, 1}},
+         {"kind 9", {one.u8(2), 9}, {reaction, 0x80}, {resident_80022F04, {reaction, one, two, 0, 0}}, {}, true},
+         {"byte 0x800BF873 set", {{one.u8(2), 3}, {byte_873, 1}}, {}, {resident_80022F04, other_reaction}, {}}});
     // The record's kind is read once for both kinds.
-    play(chain_meets(second_a, 48), {{.name = "other kinds, in order",
-                                      .accesses = {etc, touch, load(byte_873), load(one.u8(2)), other_reaction, etc}}});
+    play(chain_meets(second_a, 48),
+         {{.name = "other kinds, in order",
+           .accesses = {etc, resident_80022F04, load(byte_873), load(one.u8(2)), other_reaction, etc}}});
     const Scene kind_65 = chain_meets(second_a, 65, {cylinders, placed(two, 1, 2, 3), {main.u32(0x158), two}});
     meet_in_both(
         kind_65, 0x8010EAB4,
-        {{"mode 0x1101", {}, {}, {touch, {reaction, one, two, 0, 0x1101}}, {}},
-         {"placed onto the other", {code, 16}, {reaction, 0x80}, {touch, reaction}, placed(one, 1, 112, 3), true},
-         {"+0x5E set", {{code, 16}, {two.u8(0x5E), 1}}, {}, {touch, {reaction, one, two, 0, 1}}, {}},
-         {"byte 0x800BF873 set", {{code, 16}, {byte_873, 1}}, {}, {touch, other_reaction}, {}}});
+        {{"mode 0x1101", {}, {}, {resident_80022F04, {reaction, one, two, 0, 0x1101}}, {}},
+         {"placed onto the other",
+          {code, 16},
+          {reaction, 0x80},
+          {resident_80022F04, reaction},
+          placed(one, 1, 112, 3),
+          true},
+         {"+0x5E set", {{code, 16}, {two.u8(0x5E), 1}}, {}, {resident_80022F04, {reaction, one, two, 0, 1}}, {}},
+         {"byte 0x800BF873 set", {{code, 16}, {byte_873, 1}}, {}, {resident_80022F04, other_reaction}, {}}});
     play(kind_65, {{"the word at 0x800E7FD8", {one.u8(2), 1}, {}, {}}});
 
     const Values tables{{mem.u32(0x80109578), {0x8010DFC0, 0x8010DFEC, 0x8010E00C, 0x8010E028, 0x8010E048}},
                         {mem.u32(0x801095C8), {0x8010EE5C, 0x8010EE98, 0x8010EEB8, 0x8010EED4, 0x8010EF00}}};
     const Values marked{one.u8(0x2B), 2}, mark_2{two.u8(7), 2};
-    const Calls reacts{touch, {reaction, one, two, 0, 0}};
+    const Calls reacts{resident_80022F04, {reaction, one, two, 0, 0}};
     meet_in_both(chain_meets(second_a, 47, tables), 0x8010EE08,
                  {{"mark 1", {}, {}, reacts, {{two.u8(7), 1}, marked}},
                   {"+0x5E set", {one.u8(0x5E), 1}, {}, reacts, {mark_2, marked}},
                   {"mark 2", {one.u8(2), 1}, {}, reacts, mark_2},
-                  {"other reaction", {one.u8(2), 2}, {}, {touch, other_reaction}, {}},
+                  {"other reaction", {one.u8(2), 2}, {}, {resident_80022F04, other_reaction}, {}},
                   {"mark 2 and marked", {one.u8(2), 3}, {}, reacts, {mark_2, marked}},
                   {"mark 2, goes on", {one.u8(2), 4}, {}, reacts, mark_2, true},
-                  {"kind 11", {one.u8(2), 11}, {}, {touch}, {}, true}});
+                  {"kind 11", {one.u8(2), 11}, {}, {resident_80022F04}, {}, true}});
 }
 
 }  // namespace

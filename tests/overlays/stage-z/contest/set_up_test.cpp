@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address part_set_up = 0x800519E0;
+constexpr Address resident_800519E0 = 0x800519E0;
 
 TEST(ContestSetUp, PreparesTheRecordOnceResident800519E0Answers0) {
     struct Variant {
@@ -17,22 +17,23 @@ TEST(ContestSetUp, PreparesTheRecordOnceResident800519E0Answers0) {
         SCOPED_TRACE(v.entry);
         const Values given{
             fill(self, 0x100, 0xFF), {mem.u32(v.set_up_word), 0x80150000}, {mem.u32(0x800ECF90), 0x80160000}};
-        const Calls attached{{part_set_up, self, 15, 0x80150000, v.part_table}};
-        play({"stage-z-01", v.entry, {self}, given}, {
-                                                         {"no part records", {}, {part_set_up, 2}, attached, only(), 0},
-                                                         {"set up",
-                                                          {},
-                                                          {part_set_up, 0},
-                                                          attached,
-                                                          only({{self.u8(0x0B), 0x80},
-                                                                {self.u8(0), 9},
-                                                                {self.s16(0x80), {0x55, 0xAA, 0x80, v.height}},
-                                                                {self.u8(0x2B), 0},
-                                                                {self.u8(0x29), 0},
-                                                                {self.u16(0x54), {0, 0, 0}},
-                                                                {self.u32(0x3C), 0x80160000}}),
-                                                          1},
-                                                     });
+        const Calls attached{{resident_800519E0, self, 15, 0x80150000, v.part_table}};
+        play({"stage-z-01", v.entry, {self}, given},
+             {
+                 {"resident_800519E0 answering nonzero", {}, {resident_800519E0, 2}, attached, only(), 0},
+                 {"set up",
+                  {},
+                  {resident_800519E0, 0},
+                  attached,
+                  only({{self.u8(0x0B), 0x80},
+                        {self.u8(0), 9},
+                        {self.s16(0x80), {0x55, 0xAA, 0x80, v.height}},
+                        {self.u8(0x2B), 0},
+                        {self.u8(0x29), 0},
+                        {self.u16(0x54), {0, 0, 0}},
+                        {self.u32(0x3C), 0x80160000}}),
+                  1},
+             });
     }
 }
 

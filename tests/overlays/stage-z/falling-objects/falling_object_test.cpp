@@ -9,7 +9,7 @@ constexpr Address set_up_gate = 0x80051B70, resident_8004766C = 0x8004766C, angl
                   resident_8004130C = 0x8004130C;
 constexpr Address resident_800517F8 = 0x800517F8, resident_test = 0x8007778C, push = 0x8012B118,
                   resident_800455C0 = 0x800455C0;
-constexpr Address floor_angles = 0x80049674, impact = 0x8012B188, effect = 0x8003116C, sound = 0x80074590;
+constexpr Address resident_80049674 = 0x80049674, impact = 0x8012B188, effect = 0x8003116C, sound = 0x80074590;
 constexpr Address companion = 0x80113294, fragment = 0x801327F8, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), hold = self.u8(0x29), speed = self.s16(0x50), y = self.u16(0x32);
 
@@ -22,7 +22,7 @@ TEST(FallingObject, SetsUpAndFalls) {
                       {cases, {self.u16(0x80), {160, 320, 160, 320}}, {mem.u16(0x1F8001A0), 77}, {y, 100}},
                       {{resident_8004766C, 1}, {push, 1}}};
     play(scene,
-         {{"no part free", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 33}}, only()},
+         {{"resident_80051B70 answering nonzero", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 33}}, only()},
           {"path refuses", {}, {resident_8004766C, 0}, {set_up_gate, resident_8004766C}, {{self.u8(0), 1}, {life, 0}}},
           {"set up",
            {},
@@ -60,12 +60,18 @@ TEST(FallingObject, SetsUpAndFalls) {
           {"landing hard",
            {{life, 1}, {speed, 256}},
            {resident_800455C0, 1},
-           {resident_test, push, resident_8004766C, resident_800455C0, floor_angles, {impact, self}, resident_800517F8},
+           {resident_test,
+            push,
+            resident_8004766C,
+            resident_800455C0,
+            resident_80049674,
+            {impact, self},
+            resident_800517F8},
            {{speed, 0}, {hold, 0}}},
           {"landing soft",
            {{life, 1}, {speed, 255}},
            {resident_800455C0, 1},
-           {resident_test, push, resident_8004766C, resident_800455C0, floor_angles, resident_800517F8},
+           {resident_test, push, resident_8004766C, resident_800455C0, resident_80049674, resident_800517F8},
            {{speed, 0}}},
           {"held",
            {{life, 1}, {hold, 0x80}, {speed, -1}},
@@ -87,7 +93,7 @@ TEST(FallingObject, SetsUpAndFalls) {
           {"dropped",
            {{life, 4}, {self.u8(5), 1}, {speed, 90}},
            {resident_800455C0, 1},
-           {push, resident_8004766C, resident_800455C0, floor_angles, resident_800517F8},
+           {push, resident_8004766C, resident_800455C0, resident_80049674, resident_800517F8},
            {{speed, 0}, {life, 1}, {hold, 0}}}});
 }
 

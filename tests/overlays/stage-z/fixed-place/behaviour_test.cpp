@@ -8,7 +8,7 @@ constexpr Place request = self.u8(1), variant = self.u8(3), life = self.u8(4), s
                 draw = self.u8(0x0B), trigger = self.u8(0x2B), x = self.u32(0x2C), y = self.u32(0x30),
                 z = self.u32(0x34), status = self.u8(0x70), choice = self.u8(0x7A), areas = mem.u16(0x800BFE56),
                 area = mem.u8(0x800BF870), byte_800BF8CD = mem.u8(0x800BF8CD), word_800BF850 = mem.u32(0x800BF850);
-constexpr Address part_set_up = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718, first = 0x80119E24,
+constexpr Address resident_800519E0 = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718, first = 0x80119E24,
                   third = 0x8011A03C, resident_test = 0x8007778C, resident_80042354 = 0x80042354, sequence = 0x80040D68,
                   resident_80077E7C = 0x80077E7C, run = 0x80041098, call_8004190C = 0x8004190C,
                   per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624;
@@ -34,15 +34,19 @@ TEST(FixedPlace, IsSetDown) {
     const Values busy{{trigger, 7}, {self.u8(0x29), 7}, {self.u16(0x58), 7}, {self.u16(0x54), 7}, {draw, 0x7F}};
     play({"stage-z-01", 0x8011A260, {self}, tables + busy},
          {
-             {"no parts free", {}, {part_set_up, 1}, {{part_set_up, self, 15, models, 0x8013B3B4}}, only()},
-             {"no parts free with the area bit",
+             {"resident_800519E0 answering nonzero",
+              {},
+              {resident_800519E0, 1},
+              {{resident_800519E0, self, 15, models, 0x8013B3B4}},
+              only()},
+             {"resident_800519E0 answering nonzero, with the area bit",
               {areas, 0x8},
-              {part_set_up, 1},
-              {{part_set_up, self, 15, models, 0x8013B7A4}},
+              {resident_800519E0, 1},
+              {{resident_800519E0, self, 15, models, 0x8013B7A4}},
               only({variant, 2})},
              {.name = "the area bit sets it down as the third variant",
               .given = {areas, 0x8},
-              .calls = {part_set_up, {state_table, self, 0x80140F7C, 0x800A3D18}, {motion, self, 2, 0}},
+              .calls = {resident_800519E0, {state_table, self, 0x80140F7C, 0x800A3D18}, {motion, self, 2, 0}},
               .stores = {{variant, 2},           {self.u32(0x3C), resource},
                          {self.u16(0x80), 120},  {self.u16(0x82), 240},
                          {self.u16(0x84), 144},  {draw, 0},
@@ -81,7 +85,7 @@ TEST(FixedPlace, RunsItsVariant) {
     play({"stage-z-01", 0x8011A260, {self}, {{life, 1}, {trigger, 5}}},
          {
              {"ending", {life, 2}, {}, {}, only()},
-             {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past its states", {life, 7}, {}, {}, only()},
              {"the first variant", {}, {}, {{first, self}}, only({trigger, 0})},
              {"the third variant, asking for its model",

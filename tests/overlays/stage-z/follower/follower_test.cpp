@@ -8,7 +8,7 @@ constexpr Place life = self.u8(4), call = self.u8(5), called = self.u8(6), run_g
                 contact = self.u8(0x29), y = self.s16(0x32), phase = self.u8(0x5E), turn_code = self.u8(0x5F),
                 link = self.u32(0x10), place = self.u8(0xBF);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), signal = mem.u32(0x800BF850), head = mem.u32(0x800BF864),
-                main_shown = mem.u8(0x800E7E81);
+                main_byte_01 = mem.u8(0x800E7E81);
 constexpr Address resident_test = 0x8007778C, zone_push = 0x8012B118, resident_8004766C = 0x8004766C,
                   probe = 0x80049250, change_motion = 0x80041768, per_object_call = 0x800518FC,
                   resident_80076D68 = 0x80076D68, resident_80077E7C = 0x80077E7C, set_motion = 0x80041718,
@@ -58,7 +58,7 @@ TEST(Follower, SetsUpWaitsAndJoins) {
           {"leaps", {{life, 1}, {phase, 2}, {run_gate, 1}}, {}, {{leap, self}, {resident_80076D68, self}}, only()},
           {"no such phase", {{life, 1}, {phase, 3}}, {}, {}, only()},
           {"calls once",
-           {{life, 2}, {call, 1}, {main_shown, 1}},
+           {{life, 2}, {call, 1}, {main_byte_01, 1}},
            {},
            {{resident_80074590, 139, 0, -40},
             {per_object_call, self},
@@ -85,7 +85,7 @@ TEST(Follower, SetsUpWaitsAndJoins) {
            {},
            {set_motion, resident_8004ED94},
            {{place, 2}, {signal, 0x0F}}},
-          {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+          {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
           {"no such life", {life, 4}, {}, {}, only()}});
 }
 
@@ -93,7 +93,7 @@ TEST(Follower, FollowsUntilItLeapsOrIsHandedOver) {
     constexpr Place release_signal = mem.u8(0x800BF839), second_release_signal = mem.u8(0x800BF80D),
                     byte_207 = mem.u8(0x1F800207);
     play({"stage-z-01", 0x8011E3AC, {self}, {{byte_207, 7}, {place, 1}}},
-         {{"follows", {main_shown, 1}, {}, {{resident_80077E7C, self}, {0x8011E000, self}}, only({run_gate, 1})},
+         {{"follows", {main_byte_01, 1}, {}, {{resident_80077E7C, self}, {0x8011E000, self}}, only({run_gate, 1})},
           {"leaps on the first release signal",
            {release_signal, 1},
            {},
@@ -187,8 +187,8 @@ TEST(Follower, LeapsAndBounces) {
                     heading = self.u16(0x56), roll = self.u16(0x58), timer = self.s16(0x40), direction = self.u8(0xBE);
     constexpr Place release_signal = mem.u8(0x800BF839), main_side = mem.u8(0x800E7FC7), angle = mem.u16(0x1F8001A0),
                     slope = mem.u16(0x1F8001A2), byte_207 = mem.u8(0x1F800207);
-    constexpr Address random = 0x8009A450, path_direction = 0x80041AC0, stack = 0x8010E5C4, floor = 0x80049674,
-                      resident_8004954C = 0x8004954C, resident_80041A1C = 0x80041A1C;
+    constexpr Address random = 0x8009A450, path_direction = 0x80041AC0, stack = 0x8010E5C4,
+                      resident_80049674 = 0x80049674, resident_8004954C = 0x8004954C, resident_80041A1C = 0x80041A1C;
     play({"stage-z-01", 0x8011E4C4, {self}, {{angle, 0x900}, {slope, 0x100}, {byte_207, 9}, {variant, 1}}},
          {{.name = "sets off at random",
            .given = {{contact, 1}, {turn_code, 3}},
@@ -263,7 +263,7 @@ TEST(Follower, LeapsAndBounces) {
             stack,
             resident_8004766C,
             probe,
-            {floor, self},
+            {resident_80049674, self},
             random,
             resident_8004954C,
             resident_80041A1C,

@@ -65,7 +65,7 @@ TEST(GatedStateTableObject, WaitingPhasePlaysTwoTables) {
     auto replies = [&](Address table) { return Calls{{step_table, self}, {set_table, self, 0x80141AF8, table}}; };
     play({"stage-z", waiting_phase, {self}},
          {{"byte +0x2B not 3", {byte_2B, 2}, {}, {}, only(), 0},
-          {.name = "released",
+          {.name = "byte +0x2B at 3",
            .given = {byte_2B, 3},
            .calls = {{resident_80042354, 1, 1, with({step, 1})}, {set_table, self, 0x80141AF8, 0x8013C748}},
            .holds = only({{step, 1}, {status, 1}}),

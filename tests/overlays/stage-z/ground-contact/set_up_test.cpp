@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place contact = self.u8(0x29), y = self.s16(0x32), turn_code = self.u8(0x5F);
-constexpr Address part_set_up = 0x800519E0, motion = 0x80041718, path_direction = 0x80041AC0,
+constexpr Address resident_800519E0 = 0x800519E0, motion = 0x80041718, path_direction = 0x80041AC0,
                   resident_8004766C = 0x8004766C, probe = 0x80049250, change_motion = 0x80041768,
                   per_object_call = 0x800518FC, resident_test = 0x8007778C, zone_push = 0x8012B118;
 
@@ -18,19 +18,19 @@ TEST(GroundContact, SetsUpOnceResident800519E0Answers0) {
     play({"stage-z-01", 0x8011EB84, {self, 0}, given},
          {{"refused",
            {},
-           {part_set_up, 1},
-           {{part_set_up, self, 5, 0x4444, 0x8013B9EC, with({s1, 0x800ECF58})}},
+           {resident_800519E0, 1},
+           {{resident_800519E0, self, 5, 0x4444, 0x8013B9EC, with({s1, 0x800ECF58})}},
            only(),
            0},
           {"set up",
            {},
            {},
-           {{part_set_up, self, 5, 0x4444, 0x8013B9EC}, {motion, self, 0, 0}},
+           {{resident_800519E0, self, 5, 0x4444, 0x8013B9EC}, {motion, self, 0, 0}},
            only({set_up, {self.u32(0x7C), 0x80142108}, {self.u32(0x3C), 0x5555}}),
            1},
           {.name = "set up along its path",
            .given = {a1, 1},
-           .calls = {part_set_up, {motion, self, 0, 0}, {path_direction, self}},
+           .calls = {resident_800519E0, {motion, self, 0, 0}, {path_direction, self}},
            .holds = set_up,
            .result = 1}});
 }

@@ -12,7 +12,7 @@ constexpr Place life = self.u8(4), step = self.u8(5), sub_step = self.u8(6), fli
                 ground_speed = self.u16(0x62), direction = self.u8(0xBE);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), arrival_skipped = mem.u8(0x800BF8CD),
                 progress = mem.u8(0x800BF9C6), progress_800BF850 = mem.u32(0x800BF850), tick = mem.u16(0x1F80017C);
-constexpr Address set_up = 0x8011EB84, resident_8007ADDC = 0x8007ADDC, part_set_up = 0x800519E0,
+constexpr Address set_up = 0x8011EB84, resident_8007ADDC = 0x8007ADDC, resident_800519E0 = 0x800519E0,
                   set_motion = 0x80077C40, resident_80077CFC = 0x80077CFC, random = 0x8009A450,
                   resident_80076D68 = 0x80076D68, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   resident_test = 0x8007778C, resident_80040D68 = 0x80040D68, resident_80043108 = 0x80043108,
@@ -26,7 +26,7 @@ const Values homes{
 const Values at_home{{walk, 0x7A}, {spin, 0}, {self.u16(0x54), 0}, {heading, 0x7A0},
                      {x, 1100},    {y, -512}, {z, 1300},           {phase, 1}};
 const Calls settled{{resident_8007ADDC, self},
-                    {part_set_up, self, 5, 0x1234, parts, with({s0, 0x800ECF58})},
+                    {resident_800519E0, self, 5, 0x1234, parts, with({s0, 0x800ECF58})},
                     {set_motion, self, motions, 4},
                     random};
 
@@ -40,11 +40,15 @@ TEST(Hopper, SetsUpAndRunsItsPhase) {
            {random, 0xA7A},
            {{set_up, self, 0},
             {resident_8007ADDC, self},
-            {part_set_up, self, 5, 0x1234, parts, with({s1, 0x800ECF58})},
+            {resident_800519E0, self, 5, 0x1234, parts, with({s1, 0x800ECF58})},
             {set_motion, self, motions, 4},
             random},
            only({at_home, {data_pointer, 0x5678}, {life, 1}})},
-          {"home, its set-up refused", homed, {{random, 0xA7A}, {part_set_up, 1}}, {etc}, only({at_home, {life, 1}})},
+          {"home, its set-up refused",
+           homed,
+           {{random, 0xA7A}, {resident_800519E0, 1}},
+           {etc},
+           only({at_home, {life, 1}})},
           {"sent away", {life, 1}, {}, {}, only({life, 3})},
           {"arriving", {{life, 1}, {progress_800BF816, 1}}, {}, {{0x8011CD30, self}}, only()},
           {"at home",
@@ -59,7 +63,7 @@ TEST(Hopper, SetsUpAndRunsItsPhase) {
            {{resident_80076D68, self}, {resident_800518FC, self}},
            only()},
           {"inert", {life, 2}, {}, {}, only()},
-          {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+          {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
           {"no such life", {life, 4}, {}, {}, only()}});
 }
 
@@ -194,7 +198,7 @@ TEST(HopperArrival, ShuttlesUntilSentHome) {
            only({at_home, {data_pointer, 0x5678}, {step, 0}})},
           {"sent home, its set-up refused",
            {homes, {variant, 5}, {progress, 200}},
-           {{random, 0xA7A}, {part_set_up, 1}},
+           {{random, 0xA7A}, {resident_800519E0, 1}},
            {etc},
            only({at_home, {step, 0}})},
           {"goes", {}, {}, {resident_test}, only({speed, 320})},

@@ -98,13 +98,13 @@ TEST(KindEmitters, ByVariantAndProgressFlags) {
 }
 
 TEST(KindTrigger, WaitsThenTriggers) {
-    const Place state = self.u8(5), status = mem.u32(0x800BF880), scene_progress = mem.u8(0x800BF926),
-                scene = mem.u8(0x800BF9C0), z = actor.u16(0x36);
+    const Place state = self.u8(5), status = mem.u32(0x800BF880), byte_926 = mem.u8(0x800BF926),
+                byte_9C0 = mem.u8(0x800BF9C0), z = actor.u16(0x36);
     const Values took{{state, 99}, {effect.u8(0x28), 0x81}, {self.u32(0x10), effect}};
-    play({"stage-z-01", 0x80132154, {self}, {{effect.u8(0x28), 1}, {scene, 255}}, {spawn, effect}},
+    play({"stage-z-01", 0x80132154, {self}, {{effect.u8(0x28), 1}, {byte_9C0, 255}}, {spawn, effect}},
          {
-             {"starts", {{state, 0}, {scene_progress, 1}}, {}, {{spawn, 1556, self + 0x2C, -32}}, only(took)},
-             {"starts waiting", {{state, 0}, {scene, 0}}, {}, {}, only({state, 1})},
+             {"starts", {{state, 0}, {byte_926, 1}}, {}, {{spawn, 1556, self + 0x2C, -32}}, only(took)},
+             {"starts waiting", {{state, 0}, {byte_9C0, 0}}, {}, {}, only({state, 1})},
              {"state 0 again", {state, 0}, {}, {}, only({state, 1})},
              {"stops waiting",
               {state, 1},
@@ -116,10 +116,10 @@ TEST(KindTrigger, WaitsThenTriggers) {
               {spawn, 0},
               {spawn, resident_80074590},
               only({{state, 99}, {self.u32(0x10), 0}})},
-             {"waits", {{state, 1}, {scene, 254}}, {}, {}, only()},
+             {"waits", {{state, 1}, {byte_9C0, 254}}, {}, {}, only()},
              {"other state", {state, 7}, {}, {}, only()},
          });
-    const auto watching = [&](int at, bool triggers) {
+    const auto in_state_99 = [&](int at, bool triggers) {
         return Row{"z",
                    {{state, 99}, {z, at}},
                    {},
@@ -127,11 +127,11 @@ TEST(KindTrigger, WaitsThenTriggers) {
                    triggers ? only({sub_state, 1}) : only()};
     };
     play({"stage-z-01", 0x80132154, {self}},
-         {watching(10256, true),
-          watching(10399, true),
-          watching(10255, false),
-          watching(10400, false),
-          watching(0x8000, false),
+         {in_state_99(10256, true),
+          in_state_99(10399, true),
+          in_state_99(10255, false),
+          in_state_99(10400, false),
+          in_state_99(0x8000, false),
           {"status shown", {{state, 99}, {z, 10300}, {status, 0x1000}}, {}, {}, only()},
           {"re-arms", {{state, 99}, {sub_state, 1}}, {}, {}, only({sub_state, 0})},
           {"status still shown", {{state, 99}, {sub_state, 1}, {status, 0x2000}}, {}, {}, only()},

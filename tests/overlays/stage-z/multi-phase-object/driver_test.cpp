@@ -4,7 +4,7 @@
 namespace test::phase_object {
 namespace {
 
-constexpr Address part_set_up = 0x800519E0, resident_80041194 = 0x80041194, resident_8007A624 = 0x8007A624,
+constexpr Address resident_800519E0 = 0x800519E0, resident_80041194 = 0x80041194, resident_8007A624 = 0x8007A624,
                   driver = 0x80125BA4;
 constexpr Record part_a = record(2), part_b = record(3), part_c = record(4);
 
@@ -33,11 +33,11 @@ TEST(PhaseObjectDriver, SetsUpInEitherPlacement) {
                        {mem.u8(0x800BF9CA), 9}};
     const Values set{{self.u32(0x3C), 0x33}, {self.s16(0x80), {72, 144, 80, 144}}, {self.u8(0x0B), 15},
                      {self.u8(0x5F), 0},     {self.u16(0x66), {0, 0, 0}},          {self.u8(0x18), {64, 64, 64}}};
-    play(scene(links, {{part_set_up, 0}, {chooser, 6}}),
+    play(scene(links, {{resident_800519E0, 0}, {chooser, 6}}),
          {{"placed and idle",
            {mem.u8(0x800BF9C3), 1},
            {},
-           {{part_set_up, self, 5, 0x11, 0x8013B9EC}, {start_motion, self, motion_table, 1}},
+           {{resident_800519E0, self, 5, 0x11, 0x8013B9EC}, {start_motion, self, motion_table, 1}},
            set
                + Values{{self.s16(0x2E), 100},
                         {self.s16(0x32), 200},
@@ -55,7 +55,7 @@ TEST(PhaseObjectDriver, SetsUpInEitherPlacement) {
           {"started at once",
            {mem.u8(0x800BF9C3), 2},
            {},
-           {{part_set_up, self, 5, 0x22, 0x8013B9C4},
+           {{resident_800519E0, self, 5, 0x22, 0x8013B9C4},
             {resident_80041194, self, 40, 0, 0},
             {chooser, self},
             {start_motion, self, motion_table, 1}},
@@ -69,7 +69,7 @@ TEST(PhaseObjectDriver, SetsUpInEitherPlacement) {
                         {state, 6},
                         {self.u8(0), 1},
                         {part_a.u8(0x3F), 0}}},
-          {"no room for the parts", {}, {part_set_up, 1}, {part_set_up}, only()},
+          {"no room for the parts", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
           {"idle", {state, 1}, {}, Calls{{resident_test, self}} + closing, only()},
           {.name = "unknown set-up step", .given = {state, 2}, .holds = only()},
           {.name = "beyond its states", .given = {main_state, 5}, .holds = only()},
@@ -81,7 +81,7 @@ TEST(PhaseObjectDriver, CountsItsLinksUnsigned) {
     Values links{{self.u8(9), 129}, {self.u32(0xC0), part_a}, {mem.u8(0x800BF9C3), 1}};
     for (u32 k = 1; k < 128; ++k) links = links + Values{{self.u32(0xC0 + 4 * k), part_b}};
     links = links + Values{{self.u32(0xC0 + 4 * 128), part_c}};
-    play(scene(links, {{part_set_up, 0}}),
+    play(scene(links, {{resident_800519E0, 0}}),
          {{.name = "the last link", .holds = {{part_a.u8(0x3F), 72}, {part_b.u8(0x3F), 48}, {part_c.u8(0x3F), 48}}}});
 }
 

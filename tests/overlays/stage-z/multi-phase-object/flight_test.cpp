@@ -11,7 +11,7 @@ constexpr Address flight = 0x80124A64, resident_8006CBA8 = 0x8006CBA8, sin = 0x8
 constexpr Place speed = self.s16(0x44), mode = self.u8(0x46), pitch = self.s16(0x52), rise = self.s16(0x4A),
                 gravity = self.s16(0x50), timer = self.u16(0x40), fine_x = self.s32(0x2C), fine_y = self.s32(0x30),
                 fine_z = self.s32(0x34), heading = self.u16(0x56), input = main.u8(0x14A), hold = mem.u8(0x800E806C),
-                scene_flag = mem.u8(0x800BF841), byte_9C3 = mem.u8(0x800BF9C3);
+                byte_841 = mem.u8(0x800BF841), byte_9C3 = mem.u8(0x800BF9C3);
 
 const Values steps{{mem.u32(0x80109BC4), {0x80124AAC, 0x80124B44, 0x80124B5C, 0x80124D44, 0x80124DAC, 0x80124E0C}},
                    {self.s16(0x84), {80, 144}},
@@ -46,7 +46,7 @@ TEST(PhaseObjectFlight, FliesUntilItHitsSomething) {
                     {},
                     flying + Calls{{atan2, 28160, 56320}} + tests + Calls{{side_probe, self, 0, 0}},
                     moved + Values{{heading, 0x345}, {sub_state, 2}, {contact_bits, 0}}},
-                   {.name = "signalled first", .given = {sub_state, 1}, .holds = {{sub_state, 2}, {scene_flag, 1}}},
+                   {.name = "signalled first", .given = {sub_state, 1}, .holds = {{sub_state, 2}, {byte_841, 1}}},
                    {"steep, over ground",
                     {{sub_state, 2}, {mode, 8}, {heading, 7}, {pitch, 1024}},
                     {},
@@ -84,7 +84,7 @@ TEST(PhaseObjectFlight, FliesUntilItHitsSomething) {
 }
 
 TEST(PhaseObjectFlight, ReboundsAndFallsBack) {
-    const Values rebounding{{sub_state, 3}, {gate, 2}, {hold, 8}, {scene_flag, 1}};
+    const Values rebounding{{sub_state, 3}, {gate, 2}, {hold, 8}, {byte_841, 1}};
     play(scene(rebounding, {{ground_probe, 0}}),
          {{"rebounds",
            {},
@@ -103,19 +103,19 @@ TEST(PhaseObjectFlight, ReboundsAndFallsBack) {
           {"rebounds from steep", {{mode, 9}, {pitch, 1024}}, {}, {cos, probe}, {{mode, 9}, {pitch, 1024}}},
           {.name = "waits",
            .given = {{sub_state, 4}, {timer, 2}, {rise, -100}},
-           .holds = {{timer, 1}, {sub_state, 4}, {gate, 2}, {scene_flag, 1}}},
+           .holds = {{timer, 1}, {sub_state, 4}, {gate, 2}, {byte_841, 1}}},
           {.name = "waits on and on",
            .given = {{sub_state, 4}, {timer, 0}, {rise, -100}},
            .holds = {{timer, 0xFFFF}, {sub_state, 4}}},
           {.name = "done waiting",
            .given = {{sub_state, 4}, {timer, 1}, {rise, -100}},
-           .holds = {{timer, 0}, {sub_state, 5}, {gate, 0}, {hold, 0}, {scene_flag, 0}}},
+           .holds = {{timer, 0}, {sub_state, 5}, {gate, 0}, {hold, 0}, {byte_841, 0}}},
           {.name = "done waiting, 0x800BF9C3 at 0x80",
            .given = {{sub_state, 4}, {timer, 1}, {rise, -100}, {byte_9C3, 0x80}},
-           .holds = {{gate, 0}, {scene_flag, 0}}},
+           .holds = {{gate, 0}, {byte_841, 0}}},
           {.name = "done waiting, the gate kept",
            .given = {{sub_state, 4}, {timer, 1}, {rise, -100}, {byte_9C3, 1}},
-           .holds = {{gate, 2}, {hold, 0}, {scene_flag, 0}}}});
+           .holds = {{gate, 2}, {hold, 0}, {byte_841, 0}}}});
 }
 
 TEST(PhaseObjectFlight, LandsAndGoesBackToItsActiveState) {

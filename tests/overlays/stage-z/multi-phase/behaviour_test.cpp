@@ -7,7 +7,7 @@ constexpr Record self = record(0), effect_record = record(1);
 constexpr Place life = self.u8(4), phase = self.u8(5), countdown = self.u8(0x2B), post_step = self.u8(1),
                 contact = self.u8(0x29), flag_byte = self.u8(0x5F), listed = self.s16(0x7C), event = self.s16(0x6A);
 constexpr Place progress_800BF809 = mem.u8(0x800BF809), gate = mem.u8(0x1F800137);
-constexpr Address part_set_up = 0x800519E0, resident_80077C40 = 0x80077C40, resident_8004766C = 0x8004766C,
+constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, resident_8004766C = 0x8004766C,
                   probe = 0x80048894, resident_test = 0x8007778C, zone = 0x8012B118, effect = 0x8003116C,
                   call_80076D68 = 0x80076D68, per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624,
                   end_test = 0x80080750;
@@ -23,11 +23,11 @@ TEST(MultiPhase, SetsUpAtHome) {
                        {self.s16(0x36), -300}};
     play({"stage-z-01", 0x8011A95C, {self}, given},
          {
-             {"not yet", {}, {part_set_up, 1}, {{part_set_up, self, 8, 0x80150000, 0x8013B984}}, only()},
+             {"not yet", {}, {resident_800519E0, 1}, {{resident_800519E0, self, 8, 0x80150000, 0x8013B984}}, only()},
              {"set up",
               fill(self, 0xC0, 0xEE) + Values{{life, 0}, {self.s16(0x2E), 1200}, {self.s16(0x36), -300}},
-              {part_set_up, 0},
-              {{part_set_up, self, 8, 0x80150000, 0x8013B984},
+              {resident_800519E0, 0},
+              {{resident_800519E0, self, 8, 0x80150000, 0x8013B984},
                {resident_80077C40, self, 0x80141E14, 0},
                {resident_8004766C, self, 96},
                {probe, self}},

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Place listed = self.s16(0x7C), mode = self.u8(0xBF), contact = self.u8(0x29), y = self.s16(0x32),
                 rise = self.s16(0x4A), heading = self.u16(0x56), spin = self.u16(0x58), turn = self.s16(0x72);
 constexpr Address resident_8004766C = 0x8004766C, resident_8004954C = 0x8004954C, ground = 0x80049250,
-                  resident_800493E8 = 0x800493E8, floor_angles = 0x80049674, path_angles = 0x80049760;
+                  resident_800493E8 = 0x800493E8, resident_80049674 = 0x80049674, path_angles = 0x80049760;
 
 TEST(MultiPhaseMotion, MovesAndProbes) {
     const Values moving{
@@ -26,7 +26,7 @@ TEST(MultiPhaseMotion, MovesAndProbes) {
              {"landed on a touch",
               moving + Values{contact, 1},
               {ground, 1},
-              {etc, {ground, self, 0, 50}, {floor_angles, self}},
+              {etc, {ground, self, 0, 50}, {resident_80049674, self}},
               {{self.s16(0x44), 0}, {rise, 0x100}},
               2},
              {"on contact attribute 7",
@@ -54,16 +54,16 @@ TEST(MultiPhaseMotion, MovesAndProbes) {
               {mode, 1},
               0},
          });
-    const Values floor{{listed, 1}, {turn, -1}, {mem.u16(0x1F8001A0), 0x900}, {mem.s16(0x1F8001A2), -64}};
-    play({"stage-z-01", 0x8011BFA4, {self, 0}, floor},
+    const Values contact_angles{{listed, 1}, {turn, -1}, {mem.u16(0x1F8001A0), 0x900}, {mem.s16(0x1F8001A2), -64}};
+    play({"stage-z-01", 0x8011BFA4, {self, 0}, contact_angles},
          {
-             {"faces the floor",
+             {"takes the contact angle",
               {},
               {},
               {etc},
               {{heading, 0x900}, {spin, 0xFFF0}, {self.u16(0x60), 0x900}, {self.s16(0x6C), 0x900}},
               0},
-             {"faces away",
+             {"takes the contact angle, turn sense set",
               {self.u8(0xBE), 1},
               {},
               {etc},
@@ -71,7 +71,7 @@ TEST(MultiPhaseMotion, MovesAndProbes) {
               0},
              {"unmasked", {mem.u16(0x1F8001A0), 0x1900}, {}, {etc}, {heading, 0x1900}, 0},
          });
-    play({"stage-z-01", 0x8011BFA4, {self, 1}, floor + Values{spin, 0x123}},
+    play({"stage-z-01", 0x8011BFA4, {self, 1}, contact_angles + Values{spin, 0x123}},
          {
              {"keeps the spin", {}, {}, {etc}, {{heading, 0x900}, {spin, 0x123}}, 0},
          });

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), made = record(2);
 constexpr Address mover = 0x80132DE4, rand = 0x8009A450, resident_80074590 = 0x80074590, motion = 0x80077C40,
                   atan2 = 0x80085690, turn = 0x80041438, sin = 0x80083E80, cos = 0x80083F50, alloc = 0x80072DDC,
-                  part_set_up = 0x800519E0, resident_test = 0x8007778C, call_80076D68 = 0x80076D68,
+                  resident_800519E0 = 0x800519E0, resident_test = 0x8007778C, call_80076D68 = 0x80076D68,
                   per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Address motions = 0x80142108;
 constexpr Place step = self.u8(6), state = self.u8(5), life = self.u8(4), kind = self.u8(3), count = self.u16(0x40),
@@ -141,15 +141,16 @@ TEST(PatrollingObject, IsSpawnedAndSetUp) {
                        {self.u16(0x54), {1, 2, 3}}};
     const Values placed{{kind, 2},           {self.s16(0x2E), 7},         {self.s16(0x32), -8},
                         {self.s16(0x36), 9}, {self.u16(0x54), {0, 0, 0}}, {life, 1}};
-    play({"stage-z-01", 0x801333F0, {self}, table},
-         {{"set up",
-           {},
-           {},
-           {{part_set_up, self, 5, 0x1111, 0x8013BA14}, {motion, self, motions, 4}},
-           only({placed, {self.u32(0x3C), 0x2222}})},
-          {"no parts", {}, {part_set_up, 1}, {part_set_up, motion}, only(placed)},
-          {.name = "places itself by the kind that it stored, without reading it back",
-           .accesses = {etc, load(kind), store(kind, 2), load(mem.s16(0x8013F4B4 + 12)), etc}}});
+    play(
+        {"stage-z-01", 0x801333F0, {self}, table},
+        {{"set up",
+          {},
+          {},
+          {{resident_800519E0, self, 5, 0x1111, 0x8013BA14}, {motion, self, motions, 4}},
+          only({placed, {self.u32(0x3C), 0x2222}})},
+         {"resident_800519E0 answering nonzero", {}, {resident_800519E0, 1}, {resident_800519E0, motion}, only(placed)},
+         {.name = "places itself by the kind that it stored, without reading it back",
+          .accesses = {etc, load(kind), store(kind, 2), load(mem.s16(0x8013F4B4 + 12)), etc}}});
 }
 
 TEST(PatrollingObject, RunsItsKindWithEntryFlagSet) {
@@ -171,7 +172,7 @@ TEST(PatrollingObject, RunsItsKindWithEntryFlagSet) {
              {"out of sight", {kind, 0}, {resident_test, 0}, {resident_test}, only()},
              {"byte_816 clear", {byte_816, 0}, {}, {}, only({life, 3})},
              {"idle", {life, 2}, {}, {}, only()},
-             {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 

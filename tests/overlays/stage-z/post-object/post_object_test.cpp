@@ -9,7 +9,7 @@ constexpr Place life = self.u8(4), step = self.u8(5), sub_step = self.u8(6), var
                 phase = self.u8(0x5E), link = self.u32(0x10), place = self.u8(0xBF), contact = self.u8(0x29),
                 turn_code = self.u8(0x5F);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), signal = mem.u32(0x800BF850), head = mem.u32(0x800BF864),
-                main_shown = mem.u8(0x800E7E81), signal_byte = mem.u8(0x800BF9EB), ready = mem.u8(0x800BF80E),
+                main_byte_01 = mem.u8(0x800E7E81), signal_byte = mem.u8(0x800BF9EB), ready = mem.u8(0x800BF80E),
                 tick = mem.u16(0x1F80017C);
 constexpr Address set_up = 0x8011EB84, choose = 0x80123108, alloc = 0x8007A980, set_motion = 0x80041718,
                   resident_8004ED94 = 0x8004ED94, resident_80074590 = 0x80074590, table_entry_call = 0x80077C40,
@@ -94,7 +94,7 @@ TEST(PostObject, RunsItsPhasesAndTheStagesSteps) {
           {"has called out", {{life, 2}, {step, 1}, {sub_step, 1}}, {}, shown_again, only({run_gate, 1})},
           {"handed back", {{life, 2}, {step, 2}}, {}, {{hand_back, self}, shown_again}, only({run_gate, 1})},
           {"no such step", {{life, 2}, {step, 7}}, {}, shown_again, only({run_gate, 1})},
-          {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+          {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
           {"no such life", {life, 4}, {}, {}, only()}});
 }
 
@@ -179,7 +179,7 @@ TEST(PostObject, FollowsAndDelivers) {
     play(
         {"stage-z-01", 0x8011F1BC, {self}, {{mem.u8(0x1F800207), 4}, {variant, 2}}},
         {{"follows",
-          {main_shown, 1},
+          {main_byte_01, 1},
           {},
           {{resident_80076D68, self}, {resident_80077E7C, self}, {track, self}},
           only({run_gate, 1})},

@@ -10,10 +10,10 @@ constexpr Place life = self.u8(4), stage = self.u8(5), step = self.u8(6), trigge
                 status = self.u8(0x70), heading = self.u16(0x56), run_gate = self.u8(1);
 constexpr Place selector = mem.u8(0x800BF9C5), selector_y = mem.u8(0x800BF928), areas = mem.u16(0x800BFE56),
                 tick = mem.u16(0x1F80017C);
-constexpr Address part_set_up = 0x800519E0, set_motion = 0x80077C40, set_table = 0x80040CDC, step_table = 0x80041098,
-                  resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, five_steps = 0x80120378,
-                  resident_80077E7C = 0x80077E7C, motion = 0x8004190C, per_object_call = 0x800518FC,
-                  tail_spawn = 0x801327A4, resident_8007A624 = 0x8007A624;
+constexpr Address resident_800519E0 = 0x800519E0, set_motion = 0x80077C40, set_table = 0x80040CDC,
+                  step_table = 0x80041098, resident_80042354 = 0x80042354, resident_80042310 = 0x80042310,
+                  five_steps = 0x80120378, resident_80077E7C = 0x80077E7C, motion = 0x8004190C,
+                  per_object_call = 0x800518FC, tail_spawn = 0x801327A4, resident_8007A624 = 0x8007A624;
 constexpr u32 data = 0x80140F7C, handlers = 0x80109AFC;
 
 TEST(StagedObject, SetsUpItsStageFromItsProgressBytes) {
@@ -25,15 +25,15 @@ TEST(StagedObject, SetsUpItsStageFromItsProgressBytes) {
         return Row{name,
                    given,
                    {},
-                   {part_set_up, {set_motion, self, data, motion_a2}},
+                   {resident_800519E0, {set_motion, self, data, motion_a2}},
                    only({prepared, {stage, expected}, {heading, turned}})};
     };
     play({"stage-z-01",
           0x801204E8,
           {self},
           {fill(self, 0x100, 0xEE), {life, 0}, {mem.u32(0x800ECF90), 0x1234}, {mem.u32(0x800ECF94), 0x5678}}},
-         {{"refused", {}, {part_set_up, 1}, {{part_set_up, self, 16, 0x5678, 0x8013B5B4}}, only()},
-          {"with the other parts", {areas, 0x20}, {}, {{part_set_up, self, 16, 0x5678, 0x8013B724}, set_motion}},
+         {{"refused", {}, {resident_800519E0, 1}, {{resident_800519E0, self, 16, 0x5678, 0x8013B5B4}}, only()},
+          {"with the other parts", {areas, 0x20}, {}, {{resident_800519E0, self, 16, 0x5678, 0x8013B724}, set_motion}},
           staged("nothing yet", {selector, 0}, 0, 0, 3),
           staged("one", {selector, 1}, 0, 0, 3),
           staged("two", {selector, 2}, 1, -512, 25),
@@ -47,9 +47,10 @@ TEST(StagedObject, SetsUpItsStageFromItsProgressBytes) {
 }
 
 TEST(StagedObject, IdlesOrIsReleased) {
-    play({"stage-z-01", 0x801204E8, {self}}, {{"idle", {life, 2}, {}, {}, only()},
-                                              {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-                                              {"beyond", {life, 4}, {}, {}, only()}});
+    play({"stage-z-01", 0x801204E8, {self}},
+         {{"idle", {life, 2}, {}, {}, only()},
+          {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+          {"beyond", {life, 4}, {}, {}, only()}});
 }
 
 const Calls tail{{resident_80077E7C, self, with({run_gate, 1})}, {motion, self}, {per_object_call, self}};

@@ -16,7 +16,7 @@ const Values phases{mem.u32(0x80109DF0), {0x8012C2F4, 0x8012C35C, 0x8012C38C, 0x
 TEST(RestoringObject, SetsUpOnceAllowed) {
     play({"stage-z-01", 0x8012C1F8, {self}, {mem.u8(0x800BF924), 255}},
          {{"not yet", {mem.u8(0x800BF924), 3}, {}, {}, only()},
-          {"no part free", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 13}}, only()},
+          {"resident_80051B70 answering nonzero", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 13}}, only()},
           {.name = "set up",
            .calls = {set_up_gate, {resident_800517F8, self, with({life, 1})}},
            .stores = {{self.u16(0x80), {100, 200, 200, 328}},
@@ -28,7 +28,7 @@ TEST(RestoringObject, SetsUpOnceAllowed) {
                       {self.u16(0x58), 0},
                       {life, 1}}},
           {"idle", {life, 2}, {}, {}, only()},
-          {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()}});
+          {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()}});
 }
 
 TEST(RestoringObject, WaitsThenRestores) {

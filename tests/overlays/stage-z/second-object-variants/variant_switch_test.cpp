@@ -5,26 +5,26 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address set_model = 0x80051B04, effect = 0x8003116C;
-constexpr Place form = self.u16(0x62);
+constexpr Address resident_80051B04 = 0x80051B04, effect = 0x8003116C;
+constexpr Place variant_flag = self.u16(0x62);
 
 TEST(SecondObjectVariants, TakesVariant82Once) {
     const Values reset{{self.u8(0x2B), 0}, {self.u8(0), 1}, {self.u8(4), {1, 0, 0}}};
     play({"stage-z-01", 0x80127FD0, {self}, {{self.u32(0xC0), part}, {self.u8(4), {2, 3, 4}}, {self.u8(0x2B), 9}}},
-         {{.name = "plain",
-           .calls = {{set_model, part, 12, 82, with({form, 1})}, {effect, 36, self + 0x2C, -10}},
+         {{.name = "in variant 81",
+           .calls = {{resident_80051B04, part, 12, 82, with({variant_flag, 1})}, {effect, 36, self + 0x2C, -10}},
            .result = 1,
-           .stores = {{form, 1}, reset}},
-          {.name = "plain, its part read before the form is stored",
-           .accesses = {load(self.u16(0x62)), load(self.u32(0xC0)), store(form, 1), set_model, etc}},
-          {"already", {form, 1}, {}, {}, {}, 1, reset},
-          {"any other", {form, 0xFFFF}, {}, {}, {}, 1, reset}});
+           .stores = {{variant_flag, 1}, reset}},
+          {.name = "in variant 81, its link word read before the variant flag is stored",
+           .accesses = {load(self.u16(0x62)), load(self.u32(0xC0)), store(variant_flag, 1), resident_80051B04, etc}},
+          {"already in variant 82", {variant_flag, 1}, {}, {}, {}, 1, reset},
+          {"any other", {variant_flag, 0xFFFF}, {}, {}, {}, 1, reset}});
 }
 
 TEST(SecondObjectVariants, TakesVariant81WhereAllowed) {
-    play({"stage-z-01", 0x80128040, {self}, {{self.u32(0xC0), part}, {form, 1}, {self.u8(0x2A), 3}}},
-         {{"allowed", {}, {}, {{set_model, part, 12, 81}}, {}, 1, {form, 0}},
-          {"already plain", {form, 0}, {}, {set_model}, {}, 1, {form, 0}},
+    play({"stage-z-01", 0x80128040, {self}, {{self.u32(0xC0), part}, {variant_flag, 1}, {self.u8(0x2A), 3}}},
+         {{"allowed", {}, {}, {{resident_80051B04, part, 12, 81}}, {}, 1, {variant_flag, 0}},
+          {"already in variant 81", {variant_flag, 0}, {}, {resident_80051B04}, {}, 1, {variant_flag, 0}},
           {"kept", {mem.u16(0x800BFE56), 0x20}, {}, {}, {}, 0, {}},
           {"+0x2A equal to the scratchpad byte 0x1F800207", {mem.u8(0x1F800207), 3}, {}, {}, {}, 0, {}}});
 }

@@ -5,7 +5,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address part_set_up = 0x800519E0, part_mode = 0x8012BBDC, motion = 0x80077C40, resident_8007A624 = 0x8007A624;
+constexpr Address resident_800519E0 = 0x800519E0, part_mode = 0x8012BBDC, motion = 0x80077C40,
+                  resident_8007A624 = 0x8007A624;
 constexpr Address resident_test = 0x8007778C, call_80076D68 = 0x80076D68, resident_8004ED94 = 0x8004ED94,
                   sequence = 0x8012BCE8;
 constexpr Address per_object_call = 0x800518FC;
@@ -19,19 +20,23 @@ TEST(TwoModeObject, TakesItsModeByItsProgressBit) {
                       {{mem.u32(0x800ECFE8), 0x1234}, {mem.u32(0x800ECFEC), 0x5678}, {self.u8(3), 2}}};
     const Values set_up{
         {self.u8(0), 1}, {self.u16(0x80), {400, 800, 180, 180}}, {self.u8(0x29), 0}, {byte_2B, 0}, {life, 1}};
-    play(scene, {{"no parts", {}, {part_set_up, 1}, {{part_set_up, self, 3, 0x1234, 0x8013F1B8}}, only()},
+    play(scene, {{"resident_800519E0 answering nonzero",
+                  {},
+                  {resident_800519E0, 1},
+                  {{resident_800519E0, self, 3, 0x1234, 0x8013F1B8}},
+                  only()},
                  {"byte 0x800BF873 set",
                   {mem.u8(0x800BF873), 1},
                   {},
-                  {part_set_up},
+                  {resident_800519E0},
                   only({{self.u32(0x3C), 0x5678}, {life, 3}})},
                  {.name = "progress bit clear",
                   .answers = {part_mode, [](Machine& m) { m.set(self.u8(0x5E), 1); }},
-                  .calls = {part_set_up, {part_mode, self, 1, 36}, {motion, self, 0x8001B7B0, 1}},
+                  .calls = {resident_800519E0, {part_mode, self, 1, 36}, {motion, self, 0x8001B7B0, 1}},
                   .holds = {set_up, {self.u8(5), 0}}},
                  {.name = "progress bit set",
                   .given = {mem.u8(0x800BFA13), 4},
-                  .calls = {part_set_up, {motion, self, 0x8001B7B0, 0}},
+                  .calls = {resident_800519E0, {motion, self, 0x8001B7B0, 0}},
                   .holds = {set_up, {self.u8(0x5E), 0}, {self.u8(5), 4}}}});
 }
 
@@ -66,7 +71,7 @@ TEST(TwoModeObject, StartsItsContactTimerWhenTouched) {
            {resident_test, call_80076D68, resident_8004ED94, tail},
            only({{self.u8(0), 1}, {step, 1}, {progress_800BF809, 1}, {timer, 30}, {self.u8(0x29), 0}, {byte_2B, 0}})},
           {"other step", {step, 3}, {}, {resident_test, call_80076D68, tail}, only({self.u8(0x29), 0})},
-          {"released", {life, 3}, {}, {{resident_8007A624, self}}, only({})},
+          {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only({})},
           {"idle", {life, 2}, {}, {}, only()}});
 }
 

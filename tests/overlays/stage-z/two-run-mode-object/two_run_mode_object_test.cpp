@@ -6,11 +6,11 @@ namespace {
 
 constexpr Record self = record(0), owner = record(1);
 constexpr Address behave = 0x80115E04, second_mode = 0x80115B48;
-constexpr Address part_set_up = 0x800519E0, set_table = 0x80040CDC, use_table = 0x800416A8, set_motion = 0x80041718,
-                  change_motion = 0x80041768, resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68,
-                  resident_test = 0x8007778C, resident_80077E7C = 0x80077E7C, step_table = 0x80041098,
-                  call_8004190C = 0x8004190C, per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624,
-                  look_up = 0x8006FB0C, hand_over = 0x8004D4F4;
+constexpr Address resident_800519E0 = 0x800519E0, set_table = 0x80040CDC, use_table = 0x800416A8,
+                  set_motion = 0x80041718, change_motion = 0x80041768, resident_80042354 = 0x80042354,
+                  resident_80040D68 = 0x80040D68, resident_test = 0x8007778C, resident_80077E7C = 0x80077E7C,
+                  step_table = 0x80041098, call_8004190C = 0x8004190C, per_object_call = 0x800518FC,
+                  resident_8007A624 = 0x8007A624, look_up = 0x8006FB0C, hand_over = 0x8004D4F4;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), step = self.u8(7), run_gate = self.u8(1),
                 byte_2B = self.u8(0x2B), mode = self.u8(0x5E), selector = self.u8(0x5F), status = self.u8(0x70);
 constexpr Place gate = mem.u8(0x800BF80A), offered_id = mem.u8(0x800BF80B), handled = mem.u32(0x800BF844),
@@ -29,20 +29,20 @@ TEST(TwoRunModeObject, SetsUpByItsMode) {
                         {life, 1}};
     const Values dirty = fill(self + 0x54, 6, 0xEE) + Values{{byte_2B, 5}, {self.u8(0x29), 5}};
     play({"stage-z", behave, {self}, resources + dirty},
-         {{"too few parts", {}, {{part_set_up, 1}}, {{part_set_up, self, 15, 0x2222, 0x8013B6AC}}, only()},
+         {{"too few parts", {}, {{resident_800519E0, 1}}, {{resident_800519E0, self, 15, 0x2222, 0x8013B6AC}}, only()},
           {"progress byte at 255",
            {progress, 255},
            {},
-           {part_set_up, {set_table, self, 0x80140F7C, 0x800A3D18}, {set_motion, self, 4, 0}},
+           {resident_800519E0, {set_table, self, 0x80140F7C, 0x800A3D18}, {set_motion, self, 4, 0}},
            only({common, {mode, 1}})},
           {"second mode",
            {{self.u8(0xD), 0x41}, {mode, 7}},
            {},
-           {part_set_up, set_table, {use_table, self, -1, 0}, {set_motion, self, 223, 0}},
+           {resident_800519E0, set_table, {use_table, self, -1, 0}, {set_motion, self, 223, 0}},
            only({common, {mode, 0}, {self.u8(0x18), {48, 48, 48}}, {self.u8(0xD), 0x43}})},
           {"idle", {life, 2}, {}, {}, only()},
           {"beyond", {life, 4}, {}, {}, only()},
-          {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()}});
+          {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()}});
 }
 
 TEST(TwoRunModeObject, RunsItsModeThenUpdatesAndClearsTheEvent) {
