@@ -52,7 +52,7 @@ Answer phase_0_start() {
 
     await:
         BLOCK(0x80124070, 5);
-        if (main_actor->byte_2A() != self->byte_2A()) goto last_call;
+        if (main_actor->group_byte() != self->group_byte()) goto last_call;
         BLOCK(0x80124084, 4);
         if (main_actor->state() != 0) goto last_call;
         BLOCK(0x80124094, 9);
@@ -85,7 +85,7 @@ Answer phase_0_start() {
 
     rearm:
         BLOCK(0x80124130, 5);
-        if (self->byte_2A() == main_actor->byte_2A()) goto last_call;
+        if (self->group_byte() == main_actor->group_byte()) goto last_call;
         BLOCK(0x80124144, 1);
         self->sequence_state() = awaiting_match;
     last_call:

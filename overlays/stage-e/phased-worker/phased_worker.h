@@ -23,7 +23,7 @@ enum Phase : u8 { phase_0, phase_1, phase_2 };
 
 /// Its waits in phases 0 and 2 end when the main actor's +0x2A equals its own and the main actor's +5 is 0.
 inline bool main_actor_matches(Ptr<Actor> self) {
-    return main_actor->byte_2A() == self->byte_2A() && main_actor->state() == 0;
+    return main_actor->group_byte() == self->group_byte() && main_actor->state() == 0;
 }
 
 /// The low 8 bits of a value shifted left by 4, as progress_800BF81F receives it.

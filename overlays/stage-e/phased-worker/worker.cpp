@@ -64,7 +64,7 @@ Answer phased_worker() {
 
     await:
         BLOCK(0x80124594, 5);
-        if (main_actor->byte_2A() != self->byte_2A()) goto last_call;
+        if (main_actor->group_byte() != self->group_byte()) goto last_call;
         BLOCK(0x801245A8, 4);
         if (main_actor->state() != 0) goto last_call;
         BLOCK(0x801245B8, 4);
@@ -90,7 +90,7 @@ Answer phased_worker() {
 
     rearm:
         BLOCK(0x80124608, 5);
-        if (self->byte_2A() == main_actor->byte_2A()) goto keep;
+        if (self->group_byte() == main_actor->group_byte()) goto keep;
         BLOCK(0x8012461C, 1);
         self->sequence_state() = awaiting_match;
     keep:
