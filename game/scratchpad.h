@@ -65,10 +65,10 @@ inline constexpr Ptr<ShortVector> ref_position{0x1F800160};  // y 0x1F800162, z 
 /// stage Z as the zone selector, stage D's threshold toggle as its toggle level.
 inline constexpr Cell<u8> scratch_code_byte{0x1F800207};
 inline constexpr Cell<u8> scratch_1F800207{0x1F800207};  // stage D, stage E's placed objects, strip object, row spawner
-inline constexpr Cell<u8> key_byte{0x1F800207};          // stage E's run steps, key ranges and gate test
-inline constexpr Cell<u8> current_zone{0x1F800207};      // stage B
-inline constexpr Cell<u8> zone_selector{0x1F800207};     // stage Z
-inline constexpr Cell<u8> toggle_level{0x1F800207};      // stage D's threshold toggle
+inline constexpr Cell<u8> key_byte{0x1F800207};       // stage E's key ranges and the set A steps that use their table
+inline constexpr Cell<u8> current_zone{0x1F800207};   // stage B
+inline constexpr Cell<u8> zone_selector{0x1F800207};  // stage Z
+inline constexpr Cell<u8> toggle_level{0x1F800207};   // stage D's threshold toggle
 
 // The object that a contact test last selected, with the heading and the code that the tests leave beside it: stage
 // Z's box range test and contact walk leave the object here; stage G's posted requests and target claims their record.

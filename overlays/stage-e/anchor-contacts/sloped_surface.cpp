@@ -108,7 +108,7 @@ Answer meet_sloped_surface() {
             CALL(resident_sin(surface->angle()), 0x8010CD98, 7);
             mover->half_4A() = v0 >> 4;
             mover->half_142() = surface->angle();
-            if (mover->contact_code() != 0) goto finish;
+            if (mover->byte_164() != 0) goto finish;
             BLOCK(0x8010CDB4, 3);
             surface->flag_29() = 1;
             goto finish;

@@ -52,7 +52,7 @@ Answer run_sequence() {
         BLOCK(0x8010AAB0, 8);
         self->count_16E() = 0;
         self->flags() = kept_flags;
-        self->contact_code() = 0;
+        self->byte_164() = 0;
         JOIN(0x8010AAD0, 1);
         self->byte_2B() = (self->heading() + half_turn) >> 4;
     object_state:

@@ -57,9 +57,9 @@ void full_wait_and_step(Ptr<AttachedActor> self, u8 next_step) {
     self->step() = next_step;
 }
 
-/// The reaction step of the two waiting states: counts its calls and reads action_bits. The own side's mask makes the
-/// 0x37 change (from the sixth call), the other side's object state 0xA8 and state 6, bit 0x10 or 0x40 object state
-/// 0x34 or 0x3D and state 5; else resident_80062A30 with a2 = 3.
+/// The reaction step of the two waiting states: counts its calls and reads action_bits. The mask that byte +0x147 picks
+/// makes the 0x37 change (from the sixth call), the other mask object state 0xA8 and state 6, bit 0x10 or 0x40 object
+/// state 0x34 or 0x3D and state 5; else resident_80062A30 with a2 = 3.
 Answer reaction_step() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<AttachedActor> self{s0};
@@ -71,8 +71,8 @@ Answer reaction_step() {
         self = a0;
         link = a1;
         if (++self->counter() < first_37_count) goto mask_test;
-        IF (AT(0x8010A364, 8, set_in_action_bits(input_mask_a)), AND(0x8010A384, 4, self->side() == 0),
-            OR(0x8010A394, 7, set_in_action_bits(input_mask_b)), AND(0x8010A3B0, 4, self->side() == 1)) {
+        IF (AT(0x8010A364, 8, set_in_action_bits(input_mask_a)), AND(0x8010A384, 4, self->byte_147() == 0),
+            OR(0x8010A394, 7, set_in_action_bits(input_mask_b)), AND(0x8010A3B0, 4, self->byte_147() == 1)) {
             BLOCK(0x8010A3C0, 1);
             JOIN(0x8010A3C4, 9);
             prepare_37_change(self);
@@ -82,8 +82,8 @@ Answer reaction_step() {
         BLOCK(0x8010A3F0, 1);
     mask_test:
         JOIN(0x8010A3F4, 7);
-        IF (set_in_action_bits(input_mask_a), AND(0x8010A410, 4, self->side() == 1),
-            OR(0x8010A420, 8, set_in_action_bits(input_mask_b)), AND(0x8010A440, 4, self->side() == 0)) {
+        IF (set_in_action_bits(input_mask_a), AND(0x8010A410, 4, self->byte_147() == 1),
+            OR(0x8010A420, 8, set_in_action_bits(input_mask_b)), AND(0x8010A440, 4, self->byte_147() == 0)) {
             BLOCK(0x8010A450, 1);
             JOIN(0x8010A454, 5);
             self->step() = second_reacting;
@@ -244,8 +244,8 @@ Answer run_wait_step() {
             bits = action_bits;
             if (!(bits & action_bits_F0)) goto no_bit_of_F0;
             // The masks are tested against the bits as read; bits 0x10 and 0x40 are read again.
-            IF (AT(0x8010A7BC, 6, matches(bits, input_mask_a)), AND(0x8010A7D4, 4, self->side() == 0),
-                OR(0x8010A7E4, 7, matches(bits, input_mask_b)), AND(0x8010A800, 4, self->side() == 1)) {
+            IF (AT(0x8010A7BC, 6, matches(bits, input_mask_a)), AND(0x8010A7D4, 4, self->byte_147() == 0),
+                OR(0x8010A7E4, 7, matches(bits, input_mask_b)), AND(0x8010A800, 4, self->byte_147() == 1)) {
                 BLOCK(0x8010A810, 10);
                 prepare_37_change(self);
                 CALL(resident_object_change_state(self, object_state_37, 0), 0x8010A838, 2);

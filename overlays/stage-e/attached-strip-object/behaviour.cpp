@@ -42,7 +42,8 @@ constexpr u8 entry_bit = 0x40;  // of progress_800BF9FC: the paired type's kind 
 constexpr u8 attached_state = 4, attach_bit = 2;
 constexpr s16 attach_bias = -12, carry_reach = 600;
 constexpr u16 hold_frames = 16;
-constexpr u16 sub_state_0_bits = 16, attached_bits = 64, side_set_bits = 32, side_clear_bits = 128;
+constexpr u16 sub_state_0_value = 16, attached_value = 64, bit_0_set_value = 32,
+              bit_0_clear_value = 128;                       // to 0x1F800190
 constexpr u8 request_80F_value = 2, request_byte_value = 3;  // the area-change request of state 5
 constexpr u16 request_key_bias = 8, request_code_bit = 0x100;
 
@@ -60,14 +61,14 @@ void take_arrival(Ref<AttachedObject> self, Ptr<Arrival> entry) {
 void attach_main_actor(Ref<AttachedObject> self) {
     main_actor->record_158() = self;
     const u32 part = word(self->hanging_part());
-    const u8 side = main_actor->side();
+    const u8 byte_147 = main_actor->byte_147();
     main_actor->state() = attached_state;
     main_actor->sub_state() = 0;
     main_actor->step() = 0;
     main_actor->byte_15C() = 0;
-    main_actor->contact_code() = 1;
+    main_actor->byte_164() = 1;
     main_actor->parent() = Ptr<Actor>{part};
-    main_actor->flags_14A() = side | attach_bit;
+    main_actor->flags_14A() = byte_147 | attach_bit;
     const u16 own_80 = self->half_80();
     const u16 rider_80 = main_actor->half_80();
     main_actor->half_152() = own_80 + rider_80 + attach_bias;
@@ -296,7 +297,7 @@ Answer attached_object_behaviour() {
             goto follow;
         start_wait:
             BLOCK(0x8012A9B8, 8);
-            scratch_1F800190 = sub_state_0_bits;
+            scratch_1F800190 = sub_state_0_value;
             self->sub_state() = 1;
             goto follow;
         }
@@ -320,19 +321,19 @@ Answer attached_object_behaviour() {
             BLOCK(0x8012AA20, 5);
             if (main_actor->state() != attached_state) goto let_go;
             BLOCK(0x8012AA34, 4);
-            scratch_1F800190 = attached_bits;
+            scratch_1F800190 = attached_value;
             goto follow;
         let_go:
             BLOCK(0x8012AA44, 8);
             self->sub_state() = 1;
             self->timer() = hold_frames;
-            if ((main_actor->side() & 1) == 0) goto far_side;
+            if ((main_actor->byte_147() & 1) == 0) goto bit_0_clear;
             BLOCK(0x8012AA64, 2);
-            v0 = side_set_bits;
+            v0 = bit_0_set_value;
             goto input_chosen;
-        far_side:
+        bit_0_clear:
             BLOCK(0x8012AA6C, 1);
-            v0 = side_clear_bits;
+            v0 = bit_0_clear_value;
         input_chosen:
             JOIN(0x8012AA70, 3);
             scratch_1F800190 = v0;
@@ -357,7 +358,7 @@ Answer attached_object_behaviour() {
         start_carry:
             BLOCK(0x8012AAF0, 6);
             self->sub_state() = 1;
-            scratch_1F800190 = sub_state_0_bits;
+            scratch_1F800190 = sub_state_0_value;
         carry:
             JOIN(0x8012AB08, 2);
             CALL(ride_step(self), 0x8012AB10);

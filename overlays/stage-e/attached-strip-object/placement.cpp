@@ -57,7 +57,7 @@ Answer follow_reference_body() {
         goto tail;
     angle_x_from_view:
         BLOCK(0x801292E8, 6);
-        self->rotation_x() = 0 - view_pitch;
+        self->rotation_x() = 0 - second_view_angle;
         CALL(resident_80085480(word(self->rotation()), word(self->transform())), 0x80129300, 2);
         goto tail;
     alone:

@@ -14,7 +14,7 @@ enum Phase : u8 { placing, following };
 enum Wait : u8 { waiting_to_leave, waiting_for_end };
 
 constexpr u8 averaging_stage = 22, leaving_stage = 23, end_stage = 26, ended_stage = 27;
-constexpr u8 drawn_zone = 10;
+constexpr u8 drawn_value = 10;          // of scratch_1F800207
 constexpr u16 running_states = 0x0101;  // main state and state both 1
 constexpr s32 end_effect = 517, end_effect_value = -10, mark_code = 8;
 constexpr s16 quad_side = 24, nearest_far_end = 18150, strip_lift = 32;
@@ -142,7 +142,7 @@ Answer draw_strip_quads_body() {
         frame.open();
         self = a0;
         scratch = work_matrix.address;
-        if (key_byte != drawn_zone) goto done;
+        if (scratch_1F800207 != drawn_value) goto done;
         BLOCK(0x80114E78, 5);
         if (self->both_states() != running_states) goto done;
         BLOCK(0x80114E8C, 19);

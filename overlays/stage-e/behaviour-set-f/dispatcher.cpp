@@ -302,7 +302,7 @@ Answer behaviour() {
         BLOCK(0x801227E4, 4);
         if (progress_800BF841 != 0) goto push_glow;
         BLOCK(0x801227F4, 4);
-        if (main_actor->side() == 0) goto push_forward;
+        if (main_actor->byte_147() == 0) goto push_forward;
         BLOCK(0x80122804, 5);
         self->speed() = -push_speed;
         self->facing_flag() = 1;

@@ -214,8 +214,8 @@ Answer mode_worker() {
         if (self->flag_29()) goto tail_call;
         BLOCK(0x801257DC, 5);
         {
-            const u8 side = main_actor->side() & 1;
-            if (side != self->byte_5F()) goto tail_call;
+            const u8 bit_0 = main_actor->byte_147() & 1;
+            if (bit_0 != self->byte_5F()) goto tail_call;
         }
         BLOCK(0x801257F0, 2);
         self->state() = watch_waiting;

@@ -23,7 +23,7 @@ constexpr s16 lowest_rule_y = -0x987;
 constexpr u16 y_rule_value = 0x8700;
 constexpr u16 y_rule_stop_bit = 0x02;
 
-constexpr int contact_code_0C = 0x0C;  // MainActor::contact_code that has the contact class passed on with a3 = 4
+constexpr int value_164_0C = 0x0C;  // of byte +0x164: the contact class is passed on with a3 = 4
 constexpr int first_low_variant = 3, low_variants = 2;
 
 constexpr Int answer{v0}, index{v1};
@@ -163,7 +163,7 @@ Answer main_actor_meets_first_list() {
                 contact_class = answer;
                 if (contact_class < 0) goto next;
                 BLOCK(0x8010F504, 4);
-                if (actor->contact_code() == contact_code_0C) {
+                if (actor->byte_164() == value_164_0C) {
                     BLOCK(0x8010F514, 3);
                     CALL(pass_on_contact_class(actor, object, contact_class, 4), 0x8010F520, 2);
                     goto next;

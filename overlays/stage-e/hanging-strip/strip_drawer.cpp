@@ -134,7 +134,7 @@ Answer draw_strip() {
         BLOCK(0x80128E4C, 6);
         if (ref_position->y() >= vertex[2]->y() + anchor->height()) goto placed;
         BLOCK(0x80128E64, 6);
-        if (!(main_actor->side() & 1)) goto held_from_span;
+        if (!(main_actor->byte_147() & 1)) goto held_from_span;
         BLOCK(0x80128E7C, 6);
         main_actor->half_152() = s16(self->coupling_base() + offset);
         goto colour;

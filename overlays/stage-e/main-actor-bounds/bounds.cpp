@@ -124,7 +124,7 @@ Answer gated_tests() {
         BLOCK(0x8010C82C, 3);
         if ((value_6A & Word6A::field_0F00) != Word6A::value_0700) goto finish;
         BLOCK(0x8010C838, 4);
-        if (self->contact_code() == 1) goto write_code;
+        if (self->byte_164() == 1) goto write_code;
         BLOCK(0x8010C848, 2);
         goto change_state;
     bit_8000_clear:

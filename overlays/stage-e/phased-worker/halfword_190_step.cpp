@@ -62,7 +62,7 @@ Answer set_halfword_190() {
 
     at_sub_state_2:
         BLOCK(0x80124220, 4);
-        if (main_actor->side() == 0) goto stay_in_sub_state_2;
+        if (main_actor->byte_147() == 0) goto stay_in_sub_state_2;
         BLOCK(0x80124230, 2);
         bits = 0;
         goto store_and_advance;

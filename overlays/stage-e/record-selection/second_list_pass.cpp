@@ -18,7 +18,7 @@ constexpr u8 kind_17_state = 4;
 /// After an accepted kind-0x17 step: the record touched, the actor told, the record selected and the walk ended.
 void kind_17_writes(Ptr<MainActor> actor, Ptr<ListedObject> object) {
     object->flag_29() = 1;
-    actor->contact_code() = kind_17_value_164;
+    actor->byte_164() = kind_17_value_164;
     actor->byte_15C() = 0;
     selected_object_ptr = object;
     end_walk();
@@ -38,7 +38,7 @@ void kind_16_writes(Ptr<MainActor> actor, Ptr<ListedObject> object) {
     actor->half_156() = kind_16_value_156;
     const u16 reach = object->reach();
     const s32 distance = reach + u16(actor->reach()) - kind_16_gap;
-    actor->contact_code() = kind_16_value_164;
+    actor->byte_164() = kind_16_value_164;
     selected_object_ptr = object;
     end_walk();
     actor->half_152() = distance;

@@ -80,7 +80,7 @@ Answer list_cells_in_view() {
         CALL(resident_cos(view_direction()), 0x8012EFD0, 9);
         corner_0->z() -= cosine * apex_pull_back >> 12;
 
-        CALL(resident_sin(view_pitch), 0x8012EFF4, 3);
+        CALL(resident_sin(tilt_angle), 0x8012EFF4, 3);
         tilt = sine;
         if (tilt < 0) {
             BLOCK(0x8012F000, 1);

@@ -1,6 +1,6 @@
 // One frame of the anchored actor: the work of its state (a drift, the emit sequence or a pair of hovers, each
 // ending in a random pick of the next state), the height limits of its variant, a count of the frames in which the
-// main actor's contact_code is 1 inside its trigger region, and its circling about the anchor.
+// main actor's byte +0x164 is 1 inside its trigger region, and its circling about the anchor.
 #include "game/main_actor.h"
 #include "game/scratchpad.h"
 #include "overlays/stage-e/windowed-actor/windowed.h"
@@ -16,7 +16,7 @@ constexpr s16 drift_step = 6;
 constexpr s16 first_lower = -5121, first_upper = -6394, second_lower = -4736, second_upper = -7000;
 constexpr u16 first_region_x = 17101, first_region_span = 899;
 constexpr s16 second_region_z = 6800;
-constexpr u8 region_contact_code = 1;
+constexpr u8 region_byte_164 = 1;
 constexpr s16 trigger_frames = 60;
 constexpr s32 keep_state_above = 0x9FFF;
 
@@ -212,7 +212,7 @@ Answer anchored_step_body() {
         BLOCK(0x8011961C, 4);
         if (self->state() == triggered_state) goto not_counted;
         BLOCK(0x8011962C, 4);
-        if (main_actor->contact_code() != region_contact_code) goto not_counted;
+        if (main_actor->byte_164() != region_byte_164) goto not_counted;
         BLOCK(0x8011963C, 4);
         variant = self->variant();
         if (variant == first_anchored) goto first_region;

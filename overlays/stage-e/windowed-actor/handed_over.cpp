@@ -238,7 +238,7 @@ Answer run_handed_over_body() {
             CALL(resident_8004954C(self, self->half_80(), 0), 0x80116E7C, 4);
             CALL(resident_800493E8(self, 0, -90), 0x80116E8C, 4);
             CALL(probe_for_ground(self, 0, 90), 0x80116E9C, 5);
-            if (main_actor->side()) goto glide_against;
+            if (main_actor->byte_147()) goto glide_against;
             BLOCK(0x80116EB0, 4);
             self->flag_half() = self->flag_half() & ~direction_bit;
             self->heading() = self->target_heading();

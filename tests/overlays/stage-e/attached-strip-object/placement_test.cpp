@@ -12,7 +12,7 @@ constexpr Address angles_to_matrix = 0x80085480, resident_80051794 = 0x80051794,
                   multiply = 0x80084110, rotate = 0x80084220, load_rotation = 0x80084660, load_translation = 0x80084690,
                   strip = 0x80128B08;
 constexpr Place mode = self.u8(0x47), type = self.u8(3), heading = self.u16(0x56), angle_x = self.u16(0x54);
-constexpr Place view_pitch = mem.u16(0x1F8000F0), view_heading = mem.u16(0x1F8000F2);
+constexpr Place second_view_angle = mem.u16(0x1F8000F0), view_heading = mem.u16(0x1F8000F2);
 
 /// resident_80051D20 leaves the position that the placement copies.
 const Answers placed{offset_to_position, sets({self.s16(0x90), {-5, 600, 7}}, 0)};
@@ -20,7 +20,7 @@ const Values position{{self.s16(0x2E), -5}, {self.s16(0x32), 600}, {self.s16(0x3
 
 TEST(AttachedObject, PlacesItselfByItsReference) {
     const Values linked{{self.u32(0x10), parent},        {self.u32(0x3C), third_linked}, {parent.u16(0x56), 0x400},
-                        {third_linked.u16(0x56), 0x400}, {view_heading, 0x10},           {view_pitch, 0x20}};
+                        {third_linked.u16(0x56), 0x400}, {view_heading, 0x10},           {second_view_angle, 0x20}};
     const Calls tail_from_parent{{offset_to_position, parent, self + 0x88, self + 0x90},
                                  {resident_80084360, parent + 0x98, self + 0x98},
                                  {finish, self}};

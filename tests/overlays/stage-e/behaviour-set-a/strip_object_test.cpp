@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record linked = record(4);
 constexpr Address drawer = 0x80114E50, resident_27144 = 0x80027144, effect = 0x8003116C, resident_8003B320 = 0x8003B320;
-constexpr Place stage = mem.u8(0x800BF9FA), zone = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160), x = self.s16(0x2E);
+constexpr Place stage = mem.u8(0x800BF9FA), byte_207 = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160),
+                x = self.s16(0x2E);
 
 TEST(StripObject, FollowsTheProgressByte) {
     const Values held{{mem.u32(0x800E7F50), first_hold},
@@ -68,7 +69,7 @@ Call quad(s32 left) {
 }
 
 TEST(StripObject, DrawsAQuadForEach24UnitsToTheFarEnd) {
-    const Values drawn{{zone, 10},
+    const Values drawn{{byte_207, 10},
                        {self.u16(4), 0x0101},
                        {self.u32(0xC0), linked},
                        {linked.s16(0x2C), 500},
@@ -86,7 +87,7 @@ TEST(StripObject, DrawsAQuadForEach24UnitsToTheFarEnd) {
                            {mem.u16(0x1F800024), 0xD818}};
     play({"stage-e-01", drawer, {self}, drawn},
          {
-             {"not in the zone", {zone, 9}, {}, {}, only()},
+             {"byte 0x1F800207 not 10", {byte_207, 9}, {}, {}, only()},
              {"not running", {self.u16(4), 0x0201}, {}, {}, only()},
              {"one quad",
               {x, 18174},

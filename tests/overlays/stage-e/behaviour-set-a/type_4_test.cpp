@@ -8,8 +8,8 @@ constexpr Record part0 = record(4), part1 = record(5), part2 = record(6), part3 
 constexpr Address first_approach = 0x80114738, carry = 0x80114500, second_approach = 0x80114A28;
 constexpr Place z = self.s16(0x36), fine_z = self.s32(0x34), target = self.s16(0x60), countdown = self.u16(0x42),
                 speed = self.s16(0x44), timer = self.u16(0x40), gate = mem.u8(0x1F800137),
-                enabling = mem.u8(0x800BF909), input = mem.u16(0x1F800190), view_x = mem.s16(0x1F8000D2),
-                view_y = mem.s16(0x1F8000D6), view_z = mem.s16(0x1F8000DA), view_mode = mem.u8(0x800E806C);
+                enabling = mem.u8(0x800BF909), half_190 = mem.u16(0x1F800190), point_x = mem.s16(0x1F8000D2),
+                point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA), main_1EC = mem.u8(0x800E806C);
 
 Values five_parts() {
     return {{self.u32(0xC0), {part0, part1, part2, part3, part4}},
@@ -25,7 +25,7 @@ Values parts_at(s32 moved) {
     return {{part1.u16(0x0C), moved}, {part2.u16(0x0C), moved}, {part3.u16(0x0C), moved}, {part4.u16(0x0C), moved}};
 }
 Values at(s32 whole) { return {fine_z, whole << 16}; }
-const Values view_start{{view_x, 11873}, {view_y, -4561}, {view_z, 16063}};
+const Values point_start{{point_x, 11873}, {point_y, -4561}, {point_z, 16063}};
 
 Rows part_update_rows() {
     return {{"part models",
@@ -60,37 +60,38 @@ TEST(TypeFourObject, RunsTheStepThatTheSelectorPicks) {
 
 TEST(TypeFourObject, CarriesTheMainActorUp) {
     const Values carrying{five_parts(), {state, 2}, at(1000), {target, 1100}, {countdown, 5}};
-    play({"stage-e-01", carry, {self}},
-         {
-             {"main actor below the top", {main_z, 16712}, {}, {}, only()},
-             {"no gate", {{main_z, 16713}, {enabling, 254}}, {}, {}, only({main_z, 16713})},
-             {"gate held", {{main_z, 20000}, {gate, 1}}, {}, {}, only({{main_z, 16713}, {state, 1}})},
-             {"enabled by 0x800BF909", {{main_z, 16713}, {enabling, 255}}, {}, {}, only({{gate, 2}, {state, 1}})},
-             {"no contact", {{state, 1}, {z, 900}, {main_z, 899}}, {}, {}, only({input, 128})},
-             {"contact",
-              {{state, 1}, {z, 900}, {main_z, 900}},
-              {},
-              {{resident_8006CBA8, self + 0x2C, with({countdown, 0})}},
-              only({{state, 2}, {input, 0}, {mem.s16(0x800E8074), {1750, 96, 1024}}, {view_mode, 1}, {countdown, 1}})},
-             {"carry step",
-              carrying,
-              {},
-              {{resident_8006CBA8, self + 0x2C}},
-              only({{fine_z, (1000 << 16) + (800 << 8)}, {speed, 800}, {countdown, 4}, {main_z, 1003}, parts_at(900)})},
-             {"sound", {carrying, {countdown, 1}}, {}, {{sound, 141, 0, 0}, resident_8006CBA8}, {{countdown, 44}}},
-             {"at the top",
-              {carrying, at(21000), {target, 21000}},
-              {},
-              {resident_8006CBA8},
-              {{fine_z, 21000 << 16}, {speed, 1600}, {part1.u16(0x0C), 800}}},
-             {"past the end", {state, 3}, {}, {}, only()},
-         });
+    play(
+        {"stage-e-01", carry, {self}},
+        {
+            {"main actor below the top", {main_z, 16712}, {}, {}, only()},
+            {"no gate", {{main_z, 16713}, {enabling, 254}}, {}, {}, only({main_z, 16713})},
+            {"gate held", {{main_z, 20000}, {gate, 1}}, {}, {}, only({{main_z, 16713}, {state, 1}})},
+            {"enabled by 0x800BF909", {{main_z, 16713}, {enabling, 255}}, {}, {}, only({{gate, 2}, {state, 1}})},
+            {"no contact", {{state, 1}, {z, 900}, {main_z, 899}}, {}, {}, only({half_190, 128})},
+            {"contact",
+             {{state, 1}, {z, 900}, {main_z, 900}},
+             {},
+             {{resident_8006CBA8, self + 0x2C, with({countdown, 0})}},
+             only({{state, 2}, {half_190, 0}, {mem.s16(0x800E8074), {1750, 96, 1024}}, {main_1EC, 1}, {countdown, 1}})},
+            {"carry step",
+             carrying,
+             {},
+             {{resident_8006CBA8, self + 0x2C}},
+             only({{fine_z, (1000 << 16) + (800 << 8)}, {speed, 800}, {countdown, 4}, {main_z, 1003}, parts_at(900)})},
+            {"sound", {carrying, {countdown, 1}}, {}, {{sound, 141, 0, 0}, resident_8006CBA8}, {{countdown, 44}}},
+            {"at the top",
+             {carrying, at(21000), {target, 21000}},
+             {},
+             {resident_8006CBA8},
+             {{fine_z, 21000 << 16}, {speed, 1600}, {part1.u16(0x0C), 800}}},
+            {"past the end", {state, 3}, {}, {}, only()},
+        });
 }
 
 TEST(TypeFourObject, SecondApproachBringsTheMainActorAlong) {
     const Values states{mem.u32(0x8010978C), {0x80114A70, 0x80114AC4, 0x80114C50, 0x80114CB0, 0x80114D00, 0x80114D38}};
-    const Values near{five_parts(),   {state, 1},      at(19100),       {target, 19000},
-                      {countdown, 9}, {view_x, 11640}, {view_y, -4000}, {view_z, 16540}};
+    const Values near{five_parts(),   {state, 1},       at(19100),        {target, 19000},
+                      {countdown, 9}, {point_x, 11640}, {point_y, -4000}, {point_z, 16540}};
     play({"stage-e-01", second_approach, {self}, states},
          {
              {"finished before", {self.u8(0x46), 1}, {}, {}, only()},
@@ -98,7 +99,7 @@ TEST(TypeFourObject, SecondApproachBringsTheMainActorAlong) {
               {target, 19000},
               {},
               {{0x8006E1C0, 7}, {sound, 141, 0, 0}, {resident_8006CBA8, self + 0x2C}},
-              only({view_start,
+              only({point_start,
                     {z, 19962},
                     {self.u16(0x34), 0x8000},
                     {speed, 9600},
@@ -112,9 +113,9 @@ TEST(TypeFourObject, SecondApproachBringsTheMainActorAlong) {
                              {speed, 2400},
                              {countdown, 8},
                              {main_z, 19090},
-                             {view_x, 11633},
-                             {view_y, -4008},
-                             {view_z, 16543},
+                             {point_x, 11633},
+                             {point_y, -4008},
+                             {point_z, 16543},
                              parts_at(1300)}),
               // each part's address read once for its move
               .accesses = {etc, load(self.u32(0xC4)), load(part1.u16(0x0C)), load(speed), store(part1.u16(0x0C), 1300),
@@ -136,13 +137,13 @@ TEST(TypeFourObject, SecondApproachBringsTheMainActorAlong) {
               {{state, 3}, {timer, 1}},
               {},
               {{0x8006E1E4}, resident_8006CBA8},
-              only({{timer, 0}, {input, 32}, {state, 4}})},
+              only({{timer, 0}, {half_190, 32}, {state, 4}})},
              {"main actor still high", {{state, 4}, {main_z, 16401}}, {}, {}, only()},
              {"lets go",
-              {{state, 4}, {main_z, 20}, {input, 32}},
+              {{state, 4}, {main_z, 20}, {half_190, 32}},
               {},
               {{0x80054198, main_actor}},
-              only({{main_z, 16400}, {input, 0}, {self.u8(0x46), 1}, {state, 0}})},
+              only({{main_z, 16400}, {half_190, 0}, {self.u8(0x46), 1}, {state, 0}})},
              {"done", {state, 5}, {}, {}, only()},
              {"past the end", {state, 6}, {}, {}, only()},
          });
@@ -154,7 +155,7 @@ TEST(TypeFourObject, TheFlowControllerEntersTheSecondApproachNearTheTarget) {
            {},
            {},
            {{resident_8006CBA8, self + 0x2C}},
-           {{main_z, 19100}, {view_x, 11633}, {view_y, -8}, {view_z, 16}}}});
+           {{main_z, 19100}, {point_x, 11633}, {point_y, -8}, {point_z, 16}}}});
 }
 
 TEST(TypeFourObject, FirstApproachHandsOnToTheNextStage) {
@@ -165,7 +166,7 @@ TEST(TypeFourObject, FirstApproachHandsOnToTheNextStage) {
               {},
               {},
               tail,
-              only({view_start, {z, 20000}, {speed, 8192}, {state, 1}, {view_mode, 7}, {countdown, 16}})},
+              only({point_start, {z, 20000}, {speed, 8192}, {state, 1}, {main_1EC, 7}, {countdown, 16}})},
              {"moves at its start speed",
               {{state, 1}, at(20000), {target, 19000}, {speed, 8192}, {countdown, 1}},
               {},
@@ -185,7 +186,7 @@ TEST(TypeFourObject, FirstApproachHandsOnToTheNextStage) {
               {{state, 3}, {timer, 1}},
               {resident_test, 1},
               {tail, {resident_800517F8, self}},
-              only({{timer, 0}, {view_mode, 1}, {selector, 2}, {state, 0}})},
+              only({{timer, 0}, {main_1EC, 1}, {selector, 2}, {state, 0}})},
              {"past the end", {state, 4}, {}, tail, only()},
          });
 }

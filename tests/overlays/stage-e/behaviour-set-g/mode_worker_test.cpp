@@ -81,10 +81,13 @@ TEST(SetGModeWorker, ThenRunsItsSequence) {
               {{resident_80074590, 23, 0, 15}},
               only({{state, 4}, {gate, 2}})},
              {.name = "resident_80072E60 answers: the completion writes",
-              .given = {{state, 4}, {style, 5}},
+              .given = {{state, 4}, {byte_236, 5}},
               .answers = {resident_80072E60, 1},
-              .stores =
-                  {{state, 5}, {style, 0}, {progress_800BF839, 1}, {progress_800BF80F, 2}, {progress_800BF83A, 0x900}}},
+              .stores = {{state, 5},
+                         {byte_236, 0},
+                         {progress_800BF839, 1},
+                         {progress_800BF80F, 2},
+                         {progress_800BF83A, 0x900}}},
              {"past the table", {state, 5}, {}, {}, only()},
          });
 }

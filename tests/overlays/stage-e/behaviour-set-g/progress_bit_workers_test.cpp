@@ -38,7 +38,7 @@ TEST(BitSetWorker, RunsItsSixStates) {
                          {gate, 2},
                          {progress_800BF839, 1},
                          {progress_800BF80F, 2},
-                         {style, 1},
+                         {byte_236, 1},
                          {progress_800BF83A, 0x0A03}}},
              {"+5 nonzero, and not touched", {{state, 4}, {main_sub, 7}}, {}, {}, only()},
              {"+5 nonzero, and touched", {{state, 4}, {main_sub, 7}, {flag_29, 1}}, {}, {etc}, {state, 5}},
