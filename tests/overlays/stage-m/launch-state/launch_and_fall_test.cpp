@@ -108,8 +108,8 @@ TEST(LaunchAndFall, RisesUntilTheSpeedTurnsDownward) {
 }
 
 TEST(LaunchAndFall, FallsUntilItsFlagByteIsSet) {
-    const Values landed{{main_state, 1}, {byte_148, 0}, {cleared_at_end, 0}, {launch_phase, 0}, {state, 26},
-                        {sub_state, 0},  {step, 0}};
+    const Values fall_ended{{main_state, 1}, {byte_148, 0}, {cleared_at_end, 0}, {launch_phase, 0}, {state, 26},
+                            {sub_state, 0},  {step, 0}};
     play(
         {"stage-m-01",
          0x8010B938,
@@ -138,7 +138,7 @@ TEST(LaunchAndFall, FallsUntilItsFlagByteIsSet) {
                  + Calls{{resident_8005444C, self},
                          {resident_8005314C, self},
                          {resident_800551C4, self, with({ra, 0x8010BBD8})}},
-             only(landed + Values{{vertical, 1024}, {y, 0x100000 + 1024 * 256}, {flags, 2}, {flag_byte, 1}}),
+             only(fall_ended + Values{{vertical, 1024}, {y, 0x100000 + 1024 * 256}, {flags, 2}, {flag_byte, 1}}),
              any,
              {{flags, 2},
               {speed, 0},
