@@ -1,6 +1,6 @@
 // Draws the stage map's listed cells with the view's rotation and translation: each cell's triangles, then its quads,
-// and then the background gradient behind them all. Once progress_800BF850 reaches 2 the renderers clip the map's low x
-// side.
+// and then the background gradient behind them all. Once progress_800BF850 reaches 2 the renderers apply their clip
+// threshold.
 #include "game/progress.h"
 #include "game/stage-l/stage_map.h"
 

@@ -6,7 +6,7 @@
 namespace stage_m::clamped_value_object {
 namespace {
 
-enum Life : u8 { setting_up, running, idle, handed_over };
+enum Life : u8 { setting_up, running, state_2, handed_over };
 
 /// Values of ClampedValueObject::direction.
 struct Direction {

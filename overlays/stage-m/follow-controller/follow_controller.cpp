@@ -16,7 +16,7 @@ struct FollowController : Actor {
     FIELD(u8, follow_state, 0x03)
     FIELD(s16, setting_half, 0x26)  // -256 with the close setting, -800 with the wide one
     FIELD(u8, follow_flags, 0x64)   // bit 0x80 while it follows
-    FIELD(u16, settle_count, 0x68)
+    FIELD(u16, settle_countdown, 0x68)
 };
 
 enum FollowState : u8 { start, choosing, following, settling };
@@ -107,7 +107,7 @@ Answer run_follow_controller() {
         // The wide half with either setting; the settling calls put the close one back.
         self->setting_half() = wide_half;
         CALL(resident_8006EA00(), 0x8010C220, 3);  // a0 and a1 still hold 2 and 1
-        self->settle_count() = settle_time;
+        self->settle_countdown() = settle_time;
         goto finish;
     still_following:
         BLOCK(0x8010C22C, 2);
@@ -126,8 +126,8 @@ Answer run_follow_controller() {
 
     settle:
         BLOCK(0x8010C264, 7);
-        count = u16(self->settle_count()) - 1;
-        self->settle_count() = count;
+        count = u16(self->settle_countdown()) - 1;
+        self->settle_countdown() = count;
         if (u16(count) != 0) goto settled;
         BLOCK(0x8010C280, 4);
         if (progress_800BF841 == 0) goto choose_again;

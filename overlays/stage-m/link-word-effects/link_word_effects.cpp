@@ -10,7 +10,7 @@ namespace {
 using namespace effects;
 
 struct EffectLife {
-    enum : u8 { set_up, running, ending, released };
+    enum : u8 { set_up, running, state_2, state_3 };
 };
 
 constexpr Int state{v1}, live{a0}, random{v0};
@@ -70,7 +70,7 @@ Answer run_link_word_effect() {
         self->link_copy() = u32(link);
         if (link != 0) goto draw;
         BLOCK(0x80112778, 3);
-        self->main_state() = EffectLife::ending;
+        self->main_state() = EffectLife::state_2;
         goto finish;
 
     draw:

@@ -10,7 +10,7 @@ namespace stage_m::spawn_list_owner {
 namespace {
 
 struct SpawnListOwner : Actor {
-    FIELD(u8, running_list, 0x03)  // the list spawned while it runs
+    FIELD(u8, spawn_list_index, 0x03)  // the list spawned in mode 1
     FIELD(u8, mode, 0x04)
 };
 
@@ -46,7 +46,7 @@ Answer run_spawn_list_owner() {
             CALL(resident_80026AD0(self), 0x8010C518, 2);
             if (v0 == 0) goto spawned;
             BLOCK(0x8010C520, 3);
-            CALL(spawn_table(self, self->running_list()), 0x8010C52C);
+            CALL(spawn_table(self, self->spawn_list_index()), 0x8010C52C);
         spawned:
             BLOCK(0x8010C52C, 2);
             CALL(resident_80026A68(self), 0x8010C534, 2);

@@ -1,6 +1,6 @@
 // Small routines of stage M's overlay-only objects, reached from routine addresses in overlay data or from the
-// resident program: the speed decay with its tail, and the spawner of a child that runs the child routine of the
-// stage's objects.
+// resident program: the speed decay with its tail, and the spawner of a child whose behaviour routine is
+// 0x80114608.
 #include "game/services.h"
 #include "game/stage-m/routines.h"
 
@@ -49,7 +49,7 @@ Answer store_speed() {
     }
 }
 
-/// No arguments. Allocates a child that runs the stage's child routine; the child, or 0 when there was no room.
+/// No arguments. Allocates a child with the behaviour routine 0x80114608; the child, or 0 when there was no room.
 Answer spawn_child() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> child{v0};

@@ -5,7 +5,7 @@
 namespace stage_m::table_object {
 namespace {
 
-enum Life : u8 { setting_up, running, ending, ended };
+enum Life : u8 { setting_up, running, state_2, state_3 };
 
 struct TableObject : Actor {
     FIELD(u16, half_7C, 0x7C)  // cleared at set-up, used by other code

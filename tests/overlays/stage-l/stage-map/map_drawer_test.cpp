@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record view = record(0), map = record(1), table = record(4);
 constexpr Address triangles = 0x80113AEC, quads = 0x80113DE0, gradient = 0x80114178;
-constexpr Place clip_flag = mem.u32(0x1F80009C), progress_800BF850 = mem.u32(0x800BF850);
+constexpr Place map_clip_flag = mem.u32(0x1F80009C), progress_800BF850 = mem.u32(0x800BF850);
 
 // Two cells: values 3 and 10 put their blocks at +12 and +40; the first header has its unread bytes set.
 const Values cells = {{view.u8(6), 2},
@@ -26,7 +26,7 @@ TEST(StageMap, DrawsEachListedCellThenTheGradient) {
                                {gte::control(4), 0x55},
                                {gte::control(5), 0x66},
                                {gte::control(7), 0x88},
-                               {clip_flag, 0},
+                               {map_clip_flag, 0},
                                {ra, 0x80114410}})},
                         {quads, map + 100, table, 3, with({ra, 0x80114424})},
                         {triangles, map + 44, table, 4},
@@ -39,19 +39,19 @@ TEST(StageMap, DrawsEachListedCellThenTheGradient) {
               .answers = {{triangles, map + 100}},
               .calls = {{triangles, map + 0x20004, table, 6}, {quads, map + 100, table, 5}, {gradient, any, table}}},
              {.name = "an empty list touches nothing",
-              .given = {{view.u8(6), 0}, {clip_flag, 7}, {progress_800BF850, 5}},
+              .given = {{view.u8(6), 0}, {map_clip_flag, 7}, {progress_800BF850, 5}},
               .calls = {},
               .holds = only({{gte::control(0), 0}, {gte::control(7), 0}})},
          });
 }
 
 TEST(StageMap, ClipsOnceTheProgressWordReachesTwo) {
-    play({"stage-l-01 stage-l-02", 0x80114320, {view}, cells + Values{clip_flag, 7}},
+    play({"stage-l-01 stage-l-02", 0x80114320, {view}, cells + Values{map_clip_flag, 7}},
          {
-             {"0: no clip", {progress_800BF850, 0}, {}, {etc}, {clip_flag, 0}},
-             {"1: no clip", {progress_800BF850, 1}, {}, {etc}, {clip_flag, 0}},
-             {"2: clip", {progress_800BF850, 2}, {}, {etc}, {clip_flag, 1}},
-             {"read unsigned", {progress_800BF850, 0xFFFFFFFF}, {}, {etc}, {clip_flag, 1}},
+             {"0: no clip", {progress_800BF850, 0}, {}, {etc}, {map_clip_flag, 0}},
+             {"1: no clip", {progress_800BF850, 1}, {}, {etc}, {map_clip_flag, 0}},
+             {"2: clip", {progress_800BF850, 2}, {}, {etc}, {map_clip_flag, 1}},
+             {"read unsigned", {progress_800BF850, 0xFFFFFFFF}, {}, {etc}, {map_clip_flag, 1}},
          });
 }
 

@@ -6,7 +6,7 @@ namespace {
 using namespace face_lists;
 
 constexpr Address triangles = 0x80113AEC, quads = 0x80113DE0;
-constexpr Place clipping = mem.u32(0x1F80009C);
+constexpr Place map_clip_flag = mem.u32(0x1F80009C);
 
 /// The triangle's third corner x; the quad's first and second corner x.
 constexpr Place triangle_x2 = face.s16(0x1C), quad_x0 = face.s16(0x14), quad_x1 = face.s16(0x1C);
@@ -32,14 +32,14 @@ TEST(StageMapFaces, DrawsTriangles) {
         {"mode 255 takes the average", depths(255, {0, 100, 900, 400}), {}, {}, in_slot(100)},
         // Clipping: the third corner's x, signed, against 9451, before anything but the first colour is written.
         {.name = "clipped",
-         .given = {{clipping, 1}, {triangle_x2, 9450}},
+         .given = {{map_clip_flag, 1}, {triangle_x2, 9450}},
          .holds = {dropped},
          .stores = clipped(0x3C123456),
          .commands = {gte::rtpt}},
-        {"at the clip x", {{clipping, 1}, {triangle_x2, 9451}}, {}, {}, in_slot(100)},
-        {"left of the map", {{clipping, 1}, {triangle_x2, -1}}, {}, {}, dropped},
-        {"any nonzero switch clips", {{clipping, 0x100}, {triangle_x2, 0}}, {}, {}, dropped},
-        {"not clipping", {{clipping, 0}, {triangle_x2, -1}}, {}, {}, in_slot(100)},
+        {"at the clip x", {{map_clip_flag, 1}, {triangle_x2, 9451}}, {}, {}, in_slot(100)},
+        {"below the clip x", {{map_clip_flag, 1}, {triangle_x2, -1}}, {}, {}, dropped},
+        {"any nonzero switch clips", {{map_clip_flag, 0x100}, {triangle_x2, 0}}, {}, {}, dropped},
+        {"not map_clip_flag", {{map_clip_flag, 0}, {triangle_x2, -1}}, {}, {}, in_slot(100)},
     };
     play({"stage-l-01 stage-l-02", triangles, {face, table, 1}, {scene, triangle_face}, triangle_answers},
          rows + list_rows(gte::avsz3, 36, 40));
@@ -92,14 +92,14 @@ TEST(StageMapFaces, DrawsQuads) {
         {"mode 0x81 takes the average", depths(0x81, {900, 200, 100, 60}), {}, {}, in_slot(100)},
         // Clipping: only when both of the first two corners lie below x 9481, signed.
         {.name = "clipped",
-         .given = {{clipping, 1}, {quad_x0, 9480}, {quad_x1, 9480}},
+         .given = {{map_clip_flag, 1}, {quad_x0, 9480}, {quad_x1, 9480}},
          .holds = {dropped},
          .stores = clipped(0x3C103050),
          .commands = {gte::rtpt}},
-        {"second corner at the clip x", {{clipping, 1}, {quad_x0, 9480}, {quad_x1, 9481}}, {}, {}, in_slot(100)},
-        {"first corner at the clip x", {{clipping, 1}, {quad_x0, 9481}, {quad_x1, -1}}, {}, {}, in_slot(100)},
-        {"both left of the map", {{clipping, 1}, {quad_x0, -1}, {quad_x1, -1}}, {}, {}, dropped},
-        {"not clipping", {{clipping, 0}, {quad_x0, -1}, {quad_x1, -1}}, {}, {}, in_slot(100)},
+        {"second corner at the clip x", {{map_clip_flag, 1}, {quad_x0, 9480}, {quad_x1, 9481}}, {}, {}, in_slot(100)},
+        {"first corner at the clip x", {{map_clip_flag, 1}, {quad_x0, 9481}, {quad_x1, -1}}, {}, {}, in_slot(100)},
+        {"both below the clip x", {{map_clip_flag, 1}, {quad_x0, -1}, {quad_x1, -1}}, {}, {}, dropped},
+        {"not map_clip_flag", {{map_clip_flag, 0}, {quad_x0, -1}, {quad_x1, -1}}, {}, {}, in_slot(100)},
     };
     play({"stage-l-01 stage-l-02", quads, {face, table, 1}, {scene, quad_face}, quad_answers},
          rows + list_rows(gte::avsz4, 44, 52));

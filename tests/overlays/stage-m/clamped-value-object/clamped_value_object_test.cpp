@@ -14,7 +14,7 @@ const Values linked_up{{self.u32(0xC0), linked}};
 const Calls per_frame{{resident_80077EBC, self}, {resident_800517F8, self}};
 const Values handed_over{{self.u8(1), 1}, {flag_29, 0}, {flag_2B, 0}};
 
-TEST(StageMClampedValueObject, SetsUpOnceItsModelIsAttached) {
+TEST(StageMClampedValueObject, SetsUpOnceResident80051B70AnswersZero) {
     play({"stage-m-01", behave, {self}, {{self.u8(0x96), 0xEE}, {self.u8(0xBF), 0xEE}, {direction, 0xEE}}},
          {{"not yet", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 1}}, only()},
           {.name = "set up",
@@ -48,7 +48,7 @@ TEST(StageMClampedValueObject, SpeedDecaysAndGivesTheStep) {
           row("33", 33, 1, 0), row("256", 256, 224, 1), row("0", 0, 0, 0)});
 }
 
-TEST(StageMClampedValueObject, TouchOffsetJoinsTheStep) {
+TEST(StageMClampedValueObject, OffsetTermJoinsTheStep) {
     const Values flagged{linked_up + Values{{life, 1}, {flag_29, 1}, {extent, 745}}};
     play(
         {"stage-m-01", behave, {self}, flagged},

@@ -38,7 +38,7 @@ TEST(LineOfMotionProbe, ProbesAheadOrBehindAndStops) {
                                           });
 }
 
-TEST(MotionStep, MovesAlongTheHeadingAndByTheVerticalRate) {
+TEST(MotionStep, MovesAlongTheHeadingAndByTheVerticalSpeed) {
     const Values placed{{x, 0x10000}, {y, 0x30000}, {z, 0x20000}, {heading, 0x8000}, {vertical_speed, -1}};
     const Calls turned{{cosine, -0x8000, with({ra, 0x80117834})}, {sine, -0x8000, with({ra, 0x8011784C})}};
     play({"stage-m", 0x80117800, {self}, placed, {{cosine, 3000}, {sine, 1000}}},

@@ -109,7 +109,7 @@ TEST(PeriodicTriggerEffect, TriggersAgain61RunsLater) {
     EXPECT_EQ(machine.count(trigger_call), 1u);
 }
 
-TEST(PeriodicTriggerEffect, EnteredAtTheEndingTest) {
+TEST(PeriodicTriggerEffect, EnteredAfterTheTestForStates2And3) {
     // As another overlay's code comes in: its own v0 and s0, and its frame on the stack, from which the epilogue takes
     // the caller's s0 and return address.
     const Values caller{{s0, self}, {state, 1}, {stack.u32(0x10), {0x80105550, 0x80109000}}};

@@ -6,14 +6,14 @@ namespace {
 constexpr Address range_entry = 0x801178A0, param_entry = 0x80117988, overlay_setup = 0x8001D2A8,
                   param_routine = 0x80075448;
 constexpr Address blocks = 0x80150000;
-constexpr Place area = mem.u32(0x1F80021C);
+constexpr Place block_area_ptr = mem.u32(0x1F80021C);
 
 /// a0 and a1 as given, and the entry that they pick, which holds {first 5, extra 2}: three blocks from block 5 on.
 Row range(const char* name, u32 selector, u32 index, Address entry, s32 kind, s32 base_block) {
     const Address start = blocks + 32 * (5 + base_block);
     return {
         name,
-        {{a0, selector}, {a1, index}, {area, blocks}, {mem.u16(entry), {5, 2}}},
+        {{a0, selector}, {a1, index}, {block_area_ptr, blocks}, {mem.u16(entry), {5, 2}}},
         {},
         {{overlay_setup, kind, start, start + 32 * 3, 0, with({{ra, 0x80117978}, {v0, 32 * base_block}, {v1, entry}})}},
         only()};
@@ -30,13 +30,13 @@ TEST(DataHandOver, BlockRangeOfEachSelector) {
              range("a negative entry lies before the table", 0, 0xFFFF, 0x80124C94 - 4, 3, 0),
              range("entry 0x18000 is -0x8000", 3, 0x18000, 0x80124D08 - 0x20000, 9, 626),
              {"no extra blocks covers one",
-              {{a0, 0}, {a1, 0}, {area, blocks}, {mem.u16(0x80124C94), {7, 0}}},
+              {{a0, 0}, {a1, 0}, {block_area_ptr, blocks}, {mem.u16(0x80124C94), {7, 0}}},
               {},
               {{overlay_setup, 3, blocks + 32 * 7, blocks + 32 * 8, 0}},
               only()},
              // The entry's halves are unsigned and the sums wrap.
              {"the highest entry",
-              {{a0, 0}, {a1, 0}, {area, blocks}, {mem.u16(0x80124C94), {0xFFFF, 0xFFFF}}},
+              {{a0, 0}, {a1, 0}, {block_area_ptr, blocks}, {mem.u16(0x80124C94), {0xFFFF, 0xFFFF}}},
               {},
               {{overlay_setup, 3, blocks + 32 * 0xFFFF, blocks + 32 * 0xFFFF + 32 * 0x10000, 0}},
               only()},
@@ -44,7 +44,7 @@ TEST(DataHandOver, BlockRangeOfEachSelector) {
 }
 
 TEST(DataHandOver, BlockRangeOfNoSelector) {
-    const Values tables{{area, blocks}, {mem.u16(0x80124D08), {5, 2}}};
+    const Values tables{{block_area_ptr, blocks}, {mem.u16(0x80124D08), {5, 2}}};
     play({"stage-m-01", range_entry, {}, tables},
          {
              {"selector 4", {{a0, 4}, {a1, 0}}, {}, {}, only(), 0x80120000},

@@ -11,7 +11,7 @@ constexpr Place x = actor.u16(0x2E), y = actor.u16(0x32), z = actor.u16(0x36), g
                 stood_angle = actor.u16(0x142), launch = actor.u8(0x145);
 constexpr Place plank_contact = plank.u8(0x29), plank_speed = plank.s16(0x44), plank_offset = plank.s16(0x60);
 constexpr Place under_mark = mem.u8(0x1F800253), cursor = mem.u8(0x1F800182), main_gate = mem.u8(0x800E7EAA);
-constexpr Place grabbed_object = mem.u32(0x1F800080), grabbed_pose = mem.u32(0x1F800084);
+constexpr Place grab_object_ptr = mem.u32(0x1F800080), grab_pose_ptr = mem.u32(0x1F800084);
 
 // The plank's centre (1000, 2000, 3000), half-length 512 and box span 1024; the tested record 20 wide either way
 // (right extent 20, width 40), its bottom 50 under its y and its top 50 above. The angle's cosine and sine are
@@ -193,8 +193,8 @@ TEST(StageMPlankGrab, HandNearAnEnd) {
                     side = actor.u8(0x147), grab_offset = actor.s16(0x152), contact_code = actor.u8(0x164);
     const Values hand{{point_x, 1428},       {point_y, 2000}, {point_z, 3000}, {side, 1}, {cursor, 5},
                       {actor.s16(0x156), 7}, {x, 0},          {y, 0},          {z, 0}};
-    const Values grabbed{{plank_contact, 1},   {plank_offset, 428},     {actor.s16(0x156), 0}, {grab_offset, -482},
-                         {grabbed_pose, pose}, {grabbed_object, plank}, {contact_code, 8},     {cursor, 0}};
+    const Values grabbed{{plank_contact, 1},    {plank_offset, 428},      {actor.s16(0x156), 0}, {grab_offset, -482},
+                         {grab_pose_ptr, pose}, {grab_object_ptr, plank}, {contact_code, 8},     {cursor, 0}};
     play({"stage-m-01", 0x80109F7C, {actor, plank, pose}, plank_scene + hand, level},
          {
              {"a hand 84 from the end takes hold",

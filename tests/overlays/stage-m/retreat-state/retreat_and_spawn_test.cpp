@@ -8,7 +8,7 @@ constexpr Address aim = 0x800782B0, side_of = 0x80077768, approach = 0x800776F8,
                   resident_80074590 = 0x80074590, spawn = 0x801175B8, touches = 0x8010C948, chooser = 0x8010CA34,
                   cos = 0x80083F50, sin = 0x80083E80, direction_probe = 0x80045CAC, resident_80041AC0 = 0x80041AC0,
                   resident_800455C0 = 0x800455C0;
-constexpr Place flags = self.u8(0), state = self.u8(5), step = self.u8(6), count = self.u8(7),
+constexpr Place flags = self.u8(0), state = self.u8(5), step = self.u8(6), work_byte = self.u8(7),
                 span_contact_byte = self.u8(0x29), x = self.s32(0x2C), z = self.s32(0x34), timer = self.u16(0x40),
                 speed = self.s16(0x44), heading = self.u16(0x56), direction_contact_byte = self.u8(0x5F),
                 axis = self.u16(0x60), kind = self.s16(0x64), side = self.u8(0xBE), status_halfword = status.u16(2),
@@ -32,7 +32,7 @@ const Calls probes{{direction_probe, self, 90, 50, 5048},
                    {direction_probe, self, 90, -85, 5048},
                    {resident_80041AC0, self},
                    {resident_800455C0, self, 0, 180, 5048}};
-const Values contact_holds{{flags, 2}, {state, 1}, {step, 1}, {count, 0}, {timer, 9}};
+const Values contact_holds{{flags, 2}, {state, 1}, {step, 1}, {work_byte, 0}, {timer, 9}};
 
 TEST(RetreatAndSpawn, ChoosesTurnsSlidesSpawnsAndWaits) {
     play({"stage-m", 0x8010F544, {self}, placed},

@@ -37,7 +37,7 @@ TEST(SpeedDecay, TheTailStoresV0) {
          {{"stores the low half", {}, {}, {}, only({{speed, 0x2345}, {v0, 0x12345}}), 0x12345}});
 }
 
-TEST(ChildSpawner, InstallsTheChildRoutine) {
+TEST(ChildSpawner, InstallsTheBehaviourRoutine) {
     play({"stage-m", 0x8010BE38}, {
                                       {"a child",
                                        {{child.u8(0x28), 0x05}, {child.u8(2), 9}},
