@@ -379,11 +379,12 @@ struct PhaseByteEffect : EffectActor {
     FIELD(u32, source_word, 0x38)  // 0 ends the effect
 };
 
-inline void set_extents(Ptr<Actor> actor, s32 reach, s32 half_82, s32 vertical_offset, s32 height) {
-    actor->reach() = reach;
+/// The four contact extents, +0x80 to +0x86 in that order, as the set-ups write them together.
+inline void set_extents(Ptr<Actor> actor, s32 half_80, s32 half_82, s32 half_84, s32 half_86) {
+    actor->half_80() = half_80;
     actor->half_82() = half_82;
-    actor->vertical_offset() = vertical_offset;
-    actor->height() = height;
+    actor->half_84() = half_84;
+    actor->half_86() = half_86;
 }
 
 /// The actor's centre point: its y less half its vertical offset, the half rounded toward zero.

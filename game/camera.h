@@ -134,9 +134,12 @@ inline constexpr Routine set_alternate_defaults{0x801167A8};
 // Stage I's motion helpers: the followed 16.16 value, the word at view_origin +0x04, and its integer half.
 inline constexpr Cell<s32> followed_fine_value{0x1F8000D4};
 inline constexpr Cell<s16> followed_integer_half{0x1F8000D6};
-inline constexpr Ptr<Position> view_target{0x1F8000DC};  // x 0x1F8000DE, y 0x1F8000E2 (word 0x1F8000E0), z 0x1F8000E6
-inline constexpr Ptr<Position> point_q{0x1F8000DC};      // stage D's view steering: the second point, Q
-// Stage B's follow routines: the integer half of scratch_position_record +0x10, the y of view_target.
+// x 0x1F8000DE, y 0x1F8000E2 (word 0x1F8000E0), z 0x1F8000E6; by its address where a text gives it no name.
+inline constexpr Ptr<Position> scratch_1F8000DC{0x1F8000DC};
+inline constexpr Ptr<Position> point_q{0x1F8000DC};            // stage D's view steering: the second point, Q
+inline constexpr Ptr<Position> view_second_point{0x1F8000DC};  // stages H and I's view_point: its second point
+inline constexpr Ptr<Position> view_ref{0x1F8000DC};           // stage I's carrier: view_ref_x, view_ref_y, view_ref_z
+// Stage B's follow routines: the integer half of scratch_position_record +0x10, the y of scratch_1F8000DC.
 inline constexpr Cell<s16> height_limit{0x1F8000E2};
 inline constexpr Ptr<ShortVector> direction_vector{0x1F8000E8};  // y 0x1F8000EA, z 0x1F8000EC
 // Negative. Stage B's follow step names it scratch_position_record +0x1E, stage M's follow controller the distance

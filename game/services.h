@@ -88,9 +88,9 @@ inline Call start_sequence_table() { return resident_80040D68(); }
 
 /// Nonzero: the two touch, and contact_angle holds the direction between them.
 inline Call test_actor_contact(Ptr<Record> first, Ptr<Record> second) { return resident_80022F04(first, second); }
-/// Zero while the actor is in the air.
-inline Call probe_for_ground(Ptr<Record> actor, s32 offset, s32 reach) {
-    return resident_80049250(actor, offset, reach);
+/// Zero while the actor is in the air. a2 is most often the height difference, +0x86 less +0x84.
+inline Call probe_for_ground(Ptr<Record> actor, s32 in_a1, s32 height_difference) {
+    return resident_80049250(actor, in_a1, height_difference);
 }
 /// Nonzero once the actor's heading has reached the target.
 inline Call turn_actor_toward(Ptr<Record> actor, s32 heading, s32 step) {

@@ -18,8 +18,8 @@ inline Call test_height_gap(Ptr<Actor> object, s32 y) { return resident_800778E4
 /// Bit area_number of area_bits.
 inline bool area_bit_set() { return area_bits >> (area_number & 31) & 1; }
 
-/// How far the contact cylinder reaches below the object's position.
-inline s32 foot_depth(Ptr<Actor> object) {
+/// +0x86 less +0x84, the two halves read signed.
+inline s32 half_86_less_84(Ptr<Actor> object) {
     const s16 height = object->height();
     return height - object->vertical_offset();
 }

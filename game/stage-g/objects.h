@@ -81,8 +81,8 @@ struct LinkedRecord : Actor {
 inline constexpr Routine stage_g_home_wander{0x8011CE8C};
 /// (object, probe): one step along the heading at the object's speed; with probe, 1 when the step met a wall.
 inline constexpr Routine step_ahead{0x8010A73C};
-/// (object): Actor::contact, probed afresh below the object when it is 0.
-inline constexpr Routine probe_contact{0x8010A868};
+/// (object): the flag byte +0x29, probed afresh below the object when it is 0.
+inline constexpr Routine grid_ground_probe{0x8010A868};
 /// (object): puts the object on the ground below it, trying upward from 128 above.
 inline constexpr Routine search_ground_height{0x80126C18};
 /// The placed-object class driver: the behaviour routine of the records that the placement list and other spawners

@@ -123,7 +123,7 @@ Answer run_variant() {
         entry = run_cases[variant].address;
         JUMP(entry.table<u32>()[0], v0)
         CASE(0x801286A8, 8) {
-            CALL(stage_objects::test_height_gap(self, view_target->y()), 0x801286C8, 2);
+            CALL(stage_objects::test_height_gap(self, scratch_1F8000DC->y()), 0x801286C8, 2);
         }
         CASE(0x801286D0, 6) {
             RUN(0x801286E8, 0x80128718, run_on_parent_records());

@@ -12,7 +12,7 @@ constexpr Int result{v0};
 Answer pass_y_difference() {
     ROUTINE(0x80128C40, 10) {
         short_frame.open(0);
-        a1 = view_target->y();
+        a1 = scratch_1F8000DC->y();
         short_frame.save_from(0);
         CALL(stage_objects::test_height_gap(given, a1), 0x80128C68, 4);
         return short_frame.ret();

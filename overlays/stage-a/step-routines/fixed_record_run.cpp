@@ -63,7 +63,7 @@ Answer start() {
             return done(true);
         }
         BLOCK(0x80140D00, 3);
-        CALL(resident_8006CBA8(view_target), 0x80140D0C, 4);
+        CALL(resident_8006CBA8(scratch_1F8000DC), 0x80140D0C, 4);
         CALL(resident_8006CC1C(run_record, self->run_table(), self->run_calls()), 0x80140D1C, 4);
         RUN(0x80140D2C, 0x80140D2C, copy_back());
         JOIN(0x80140D4C, 4);

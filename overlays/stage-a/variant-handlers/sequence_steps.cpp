@@ -223,7 +223,7 @@ Answer run_step(Int step) {
         CASE(0x8013B7B8, 5) {
             if (self->counter() != At::step_2_calls) goto cue_28_test;
             BLOCK(0x8013B7CC, 3);
-            CALL(resident_8006CBA8(view_target), 0x8013B7D8, 5);
+            CALL(resident_8006CBA8(scratch_1F8000DC), 0x8013B7D8, 5);
             CALL(resident_8006CC1C(record_800E8008, table_80147944, 30), 0x8013B7EC, 2);
             goto next_step;
         }

@@ -44,7 +44,7 @@ Call set_up_by_index(int index) { return resident_80051B70(self, set_up_argument
 
 Call drop_to_ground() {
     self->byte_2A() = 0;
-    return resident_80041194(self, stage_objects::foot_depth(self), 0, 0);
+    return resident_80041194(self, stage_objects::half_86_less_84(self), 0, 0);
 }
 
 /// Answers false when no part record was free.

@@ -183,7 +183,7 @@ Answer run() {
 
     SECTION(0x80122CF8) {
         BLOCK(0x80122CF8, 8);
-        CALL(test_height_gap(self, view_target->y()), 0x80122D18, 5);
+        CALL(test_height_gap(self, scratch_1F8000DC->y()), 0x80122D18, 5);
         state = self->state();
         if (state >= behaviour_count) goto gated_call;
         BLOCK(0x80122D2C, 7);

@@ -41,8 +41,8 @@ void begin_sequence() {
     self->timer() = sub_state_2_frames;
     ++self->state();
     record_800E8008->byte_64() = scene_camera_mode;
-    view_origin->x() += self->x() - view_target->x();
-    view_origin->z() += self->z() - view_target->z();
+    view_origin->x() += self->x() - scratch_1F8000DC->x();
+    view_origin->z() += self->z() - scratch_1F8000DC->z();
 }
 
 Answer event_sequence() {

@@ -38,7 +38,7 @@ Answer set_up() {
         stage_b_assets::clear_rotation(self);
         self->byte_29() = 0;
         ++self->main_state();
-        CALL(resident_80041194(self, stage_objects::foot_depth(self), 0, 0), 0x801203C0, 3);
+        CALL(resident_80041194(self, stage_objects::half_86_less_84(self), 0, 0), 0x801203C0, 3);
         CALL(resident_8004130C(self, 1), 0x801203CC, 2);
         return done();
     }
@@ -62,7 +62,7 @@ Answer move() {
         }
         JOIN(0x801204DC, 9);
         self->y() += y_step;
-        CALL(resident_80041938(self, 0, foot_depth(self)), 0x80120500, 1);
+        CALL(resident_80041938(self, 0, half_86_less_84(self)), 0x80120500, 1);
         return done();
     }
 }

@@ -50,7 +50,7 @@ Answer set_up() {
         self->byte_29() = 0;
         self->byte_2A() = 0;
         ++self->main_state();
-        CALL(resident_80041194(self, stage_objects::foot_depth(self), 0, 0), 0x80121BDC, 5);
+        CALL(resident_80041194(self, stage_objects::half_86_less_84(self), 0, 0), 0x80121BDC, 5);
         self->y() += y_step;
         return done();
     }

@@ -122,7 +122,7 @@ Answer step_0_set_up(Ref<MainActor> main_actor_record, Ref<Record800E8008> follo
         follow->target()->y() = main_actor_record->y();
         v0 = follow->target()->fine_y();  // read before the speed is cleared, and left for the call
         follow->vertical_speed() = 0;
-        view_target->fine_y() = v0;
+        scratch_1F8000DC->fine_y() = v0;
         CALL(resident_8006D950(follow, follow->target()), 0x80111CE4, 2);
         CALL(resident_8006E0F0(follow), 0x80111CEC, 2);
         CALL(resident_8006E918(follow), 0x80111CF4, 3);

@@ -221,7 +221,7 @@ Answer set_up() {
         } else {
             BLOCK(0x8011FF90, 7);
             self->byte_2A() = 0;
-            CALL(resident_80041194(self, stage_objects::foot_depth(self), 1, 0), 0x8011FFAC, 2);
+            CALL(resident_80041194(self, stage_objects::half_86_less_84(self), 1, 0), 0x8011FFAC, 2);
         }
         return done();
     }

@@ -133,7 +133,7 @@ Answer roll() {
         if (!self->floor_contact()) {
             BLOCK(0x801221E4, 10);
             self->y() += roll_drop;
-            CALL(heading_probe(self, 0, s16(foot_depth(self))), 0x8012220C, 4);
+            CALL(heading_probe(self, 0, s16(half_86_less_84(self))), 0x8012220C, 4);
             self->floor_contact() = found_floor;
             if (found_floor) {
                 BLOCK(0x8012221C, 3);

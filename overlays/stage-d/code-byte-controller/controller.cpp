@@ -61,7 +61,7 @@ Answer control() {
         JUMP(handlers[u32(state_now)])
         CASE(0x8010CFF8, 6) {
             // Handler 0: +0x28 eases back to 0, and P's x keeps between two bounds.
-            self->yaw() = 1024;
+            self->half_52() = 1024;
             current = self->word_28();
             self->follow_flags() = 0;
             if (current > 0) {
@@ -161,7 +161,7 @@ Answer control() {
             BLOCK(0x8010D1B0, 2);
             if (m == 2) {
                 BLOCK(0x8010D1B8, 4);
-                self->yaw() = 0;
+                self->half_52() = 0;
                 self->follow_flags() = 130;
                 goto finish;
             }

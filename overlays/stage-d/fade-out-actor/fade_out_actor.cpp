@@ -153,7 +153,7 @@ Answer behaviour() {
             JOIN(0x8012D738, 6);
             if (scratch_1F800207 < second_gate_value) goto back;
             BLOCK(0x8012D750, 5);
-            if (view_target->x() < threshold_1F8000DE) goto back;
+            if (scratch_1F8000DC->x() < threshold_1F8000DE) goto back;
             BLOCK(0x8012D764, 2);
             goto set_flag;
 

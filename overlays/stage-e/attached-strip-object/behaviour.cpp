@@ -78,7 +78,7 @@ void attach_main_actor(Ref<AttachedObject> self) {
 }
 
 s32 height_difference(Ref<AttachedObject> self) {
-    const u16 reference = view_target->y();
+    const u16 reference = scratch_1F8000DC->y();
     const u16 own = self->y();
     return s16(u16(reference - own));
 }

@@ -251,7 +251,7 @@ Answer size_cycle_actor_behaviour_body() {
         self->state() = restarted_step;
         self->flags() = ActorFlag::dealt_with;
         self->main_state() = one;
-        CALL(stage_objects::test_height_gap(self, view_target->y()), 0x80133554, 2);
+        CALL(stage_objects::test_height_gap(self, scratch_1F8000DC->y()), 0x80133554, 2);
         goto leave;
 
     release:

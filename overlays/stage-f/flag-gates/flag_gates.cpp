@@ -12,7 +12,7 @@ namespace stage_f::flag_gates {
 namespace {
 
 /// The bits of MainActor::half_17E (+0x17E) and of progress_800BFE56 (0x800BFE56) that the conditions test.
-constexpr u16 tested_bits_17E = MainStatus::settling | 0x0080, tested_bit_FE56 = 0x0080;
+constexpr u16 tested_bits_17E = 0x0180, tested_bit_FE56 = 0x0080;
 /// What the tests hand to resident_80040C00 when their condition holds.
 constexpr s32 resident_80040C00_a0 = 35;
 /// The a1 that the choices pass while their condition fails; else the value's low byte.

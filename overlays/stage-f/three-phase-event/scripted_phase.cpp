@@ -203,7 +203,7 @@ Answer scripted_event() {
             if (s16(++self->event_frames()) < step_5_frames) goto closing;
             BLOCK(0x801206C0, 6);
             follow_record->mode() = stage_objects::record_mode_7;
-            CALL(resident_8006CBA8(view_target), 0x801206D8, 5);
+            CALL(resident_8006CBA8(scratch_1F8000DC), 0x801206D8, 5);
             resident_record = follow_record;
             CALL(resident_8006CC1C(resident_record, block_80133D70, block_80133D70_count), 0x801206EC, 3);
             goto advance;

@@ -77,4 +77,4 @@ Answer jump_arc(Routine probe_ground) {
 
 BODY(stage_f, func_8012AB88, stage_f_two_variant::jump_arc(stage_f::grid_ground_probe));
 // Stage G's copy calls that overlay's ground probe.
-BODY(stage_g, func_80128034, stage_f_two_variant::jump_arc(stage_g::probe_contact));
+BODY(stage_g, func_80128034, stage_f_two_variant::jump_arc(stage_g::grid_ground_probe));

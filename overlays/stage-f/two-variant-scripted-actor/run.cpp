@@ -40,7 +40,7 @@ Answer run_beside_parent() {
         }
         CASE(0x8012AEC0, 7) {
             follow_record->mode() = stage_objects::record_mode_7;
-            CALL(resident_8006CBA8(view_target), 0x8012AEDC, 5);
+            CALL(resident_8006CBA8(scratch_1F8000DC), 0x8012AEDC, 5);
             CALL(resident_8006CC1C(follow_record, waiting_block, sequence_frames), 0x8012AEF0, 8);
             self->x() = rest_x;
             self->y() = rest_y;

@@ -173,7 +173,7 @@ Answer wander() {
         }
     probe:
         JOIN(0x8011D31C, 2);
-        CALL(probe_contact(self), 0x8011D324, 2);
+        CALL(grid_ground_probe(self), 0x8011D324, 2);
         if (stop == 0) goto leave;
         BLOCK(0x8011D32C, 3);
         CALL(resident_80041768(self, self->stop_index(), call_a2), 0x8011D338, 2);

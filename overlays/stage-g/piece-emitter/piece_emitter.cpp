@@ -207,7 +207,7 @@ Answer run() {
     look_for_contact:
         JOIN(0x80122D70, 2);
         CALL(stage_g_meet_kind_five_objects(self), 0x80122D78, 2);
-        CALL(probe_contact(self), 0x80122D80, 2);
+        CALL(grid_ground_probe(self), 0x80122D80, 2);
         count = 0;
         if (v0 == 0) goto each_frame;
         BLOCK(0x80122D88, 1);

@@ -262,7 +262,7 @@ Answer swing_worker_body() {
         }
         CASE(0x8011A7AC, 5) {
             self->y() = u16(self->y()) + plus_y_step;
-            CALL(stage_g::probe_contact(self), 0x8011A7C0, 2);
+            CALL(stage_g::grid_ground_probe(self), 0x8011A7C0, 2);
             a1 = word(self->position());
             if (v0 == 0) goto aim;
             BLOCK(0x8011A7C8, 5);

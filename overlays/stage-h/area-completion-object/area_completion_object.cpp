@@ -89,16 +89,16 @@ void move_by_offset(Ref<CompletionObject> object) {
 }
 
 /// Places the object at the view's second point moved by the turned offset, each sum 16 bits.
-void place_by_view_target() {
+void place_by_second_point() {
     {
-        const u16 x = view_target->x();
+        const u16 x = view_second_point->x();
         self->x() = x + u16(turned_offset->x());
     }
     {
-        const u16 y = view_target->y();
+        const u16 y = view_second_point->y();
         self->y() = y + u16(turned_offset->y());
     }
-    const u16 z = view_target->z();
+    const u16 z = view_second_point->z();
     self->z() = z + u16(turned_offset->z());
 }
 
@@ -369,7 +369,7 @@ Answer second_sequence_body(Table<u32> state_tables) {
         scratch_offset_vector->y() = second_y;
         scratch_offset_vector->z() = second_z;
         CALL(turn_offset(turn_offset_block, scratch_offset_vector, turned_offset), 0x80118BEC, 26);
-        place_by_view_target();
+        place_by_second_point();
         CALL(resident_object_set_state_table(self, 0, state_tables[area_index()]), 0x80118C54, 3);
         self->state_table_status() = SequenceStatus::started;
         goto answer_zero;

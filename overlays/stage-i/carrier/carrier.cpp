@@ -213,9 +213,9 @@ Answer carrier_behaviour() {
         set_rider_y(self->y());
         self->z() = rider->z();
         self->heading() = rider->heading();
-        view_target->x() = self->x();
-        view_target->y() = s16(self->y() - view_ref_drop);
-        view_target->z() = self->z();
+        view_ref->x() = self->x();
+        view_ref->y() = s16(self->y() - view_ref_drop);
+        view_ref->z() = self->z();
         CALL(resident_800518FC(self), 0x80112C60, 4);
         if (rider->steering() != selects_motion_4) goto by_speed;
         BLOCK(0x80112C70, 3);

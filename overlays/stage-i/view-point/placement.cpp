@@ -98,7 +98,7 @@ Answer place_clamped_on_orbit_body() {
     save_shake_bases:
         BLOCK(0x8010AC18, 13);
         {
-            const u16 second_y = view_target->y();
+            const u16 second_y = view_second_point->y();
             record->shake_base_12() = second_y + view_y_offset;
         }
         record->shake_phase() = 0;
@@ -120,7 +120,7 @@ Answer place_clamped_on_orbit_body() {
         CALL(resident_sin(s16(record->shake_phase())), 0x8010AC78, 9);
         {
             const u16 base = record->shake_base_12();
-            view_target->y() = base + (s32(v0) >> 7) - view_y_offset;
+            view_second_point->y() = base + (s32(v0) >> 7) - view_y_offset;
         }
         CALL(resident_sin(s16(record->shake_phase())), 0x8010AC9C, 12);
         {

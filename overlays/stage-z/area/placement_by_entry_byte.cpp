@@ -124,7 +124,7 @@ Answer hand_to_resident_routines(Ref<Record800E8008> view) {
         CALL(resident_object_change_state(main, resident_placed_state, 0), 0x80111408, 9);
         view->vertical_speed() = 0;
         view->target()->y() = main->y();
-        view_target->fine_y() = view->target()->fine_y();
+        scratch_1F8000DC->fine_y() = view->target()->fine_y();
         CALL(resident_8006D950(view, view->target()), 0x8011142C, 2);
         CALL(resident_8006E0F0(view), 0x80111434, 2);
         CALL(resident_8006E918(view), 0x8011143C, 2);

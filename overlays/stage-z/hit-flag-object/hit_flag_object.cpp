@@ -111,7 +111,7 @@ Answer behave() {
             self->y() = u16(self->y()) + rise_step;
             CALL(resident_8004766C(self), 0x801202C8, 8);
             // The depth is taken to a halfword here, unlike the set-up's.
-            CALL(probe_for_ground(self, 0, s16(stage_objects::foot_depth(self))), 0x801202E8, 2);
+            CALL(probe_for_ground(self, 0, s16(stage_objects::half_86_less_84(self))), 0x801202E8, 2);
             if (!answer) goto live_step;
             BLOCK(0x801202F0, 11);
             if (Ptr<Actor> counter = self->companion()) ++counter->byte_5E();

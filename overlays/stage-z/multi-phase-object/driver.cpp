@@ -66,7 +66,7 @@ Answer set_up() {
                 self->zone() = 0;
                 self->z() = place->z();
             }
-            CALL(resident_80041194(self, stage_objects::foot_depth(self), 0, 0), 0x80125DA0, 3);
+            CALL(resident_80041194(self, stage_objects::half_86_less_84(self), 0, 0), 0x80125DA0, 3);
             self->main_state() = main_state_to_be;
             CALL(choose_next_action(self), 0x80125DAC, 2);
             self->state() = answer;

@@ -144,13 +144,13 @@ Answer hop_about_body() {
             self->fine_y() = height + a1;
             self->vertical_speed() = result;
             CALL(resident_8004766C(self, a1, a2), 0x80126DDC, 8);
-            CALL(probe_for_ground(self, 0, s16(stage_objects::foot_depth(self))), 0x80126DFC, 2);
+            CALL(probe_for_ground(self, 0, s16(stage_objects::half_86_less_84(self))), 0x80126DFC, 2);
             if (!v0) goto epilogue;
             BLOCK(0x80126E04, 13);
             effect_at->x() = u16(self->x());
             {
                 const u16 y = self->y();
-                effect_at->y() = y + u16(stage_objects::foot_depth(self));
+                effect_at->y() = y + u16(stage_objects::half_86_less_84(self));
             }
             effect_at->z() = u16(self->z());
             CALL(spawn_effect_at(landing_effect, word(effect_at), landing_bias), 0x80126E38, 1);

@@ -111,7 +111,7 @@ Answer behave() {
                 place(14976, -11404, 16848);
                 self->byte_2A() = 0;
                 kept_128 = 128;
-                CALL(resident_80041194(self, stage_objects::foot_depth(self), 0, 0), 0x80122174, 8);
+                CALL(resident_80041194(self, stage_objects::half_86_less_84(self), 0, 0), 0x80122174, 8);
                 self->half_80() = 64;
                 self->half_82() = kept_128;
                 CALL(resident_80077C40(self, state_table_80140F7C, form_motion), 0x80122194, 2);
