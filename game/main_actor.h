@@ -147,18 +147,21 @@ struct MainActor : Actor {
     FIELD(s16, half_152, 0x152)         // stages A, D, E, H and M, whose texts give it no one role
     FIELD(s16, grab_offset, 0x152)      // stage M's planks
     FIELD(s16, heading_reach, 0x152)    // stage A's placement: the reach along the heading
-    FIELD(s16, placement_distance, 0x152)  // stage D's attached actors: from the placement centre
-    FIELD(s16, placement_radius, 0x152)    // stage E's attached actors: of the placement around the parent
-    FIELD(s16, turn_rate, 0x154)           // 0x800E7FD4  the angle step of each turning step
-    FIELD(s16, half_154, 0x154)            // stage H's linked object, whose text only clears it
-    FIELD(s16, hold_height, 0x156)         // 0x800E7FD6  stages B and O: the height offset from the held record
-    FIELD(s16, bind_height, 0x156)         // stage J: above the parent's y
-    FIELD(s16, grab_height, 0x156)         // stage Z: the y offset from the grabbed object
-    FIELD(s16, half_156, 0x156)            // stages A, D, E, H and M
-    FIELD(s16, y_addition, 0x156)          // stage A's placement: added to y
-    FIELD(s16, placement_height, 0x156)    // stages D and E's attached actors: added to the placement centre's y
-    FIELD(Ptr<Actor>, held, 0x158)         // 0x800E7FD8  0 or 1: nothing; stage D's attached actors: the anchor record
-    FIELD(Ptr<Actor>, anchor_link, 0x158)  // stage D's attached actors' texts: the anchor link, 0 for none
+    FIELD(s16, placement_distance, 0x152)   // stage D's attached actors: from the placement centre
+    FIELD(s16, placement_radius, 0x152)     // stage E's attached actors: of the placement around the parent
+    FIELD(s16, local_offset_u, 0x152)       // stage B's parent-relative placement
+    FIELD(s16, turn_rate, 0x154)            // 0x800E7FD4  the angle step of each turning step
+    FIELD(s16, half_154, 0x154)             // stage H's linked object, whose text only clears it
+    FIELD(s16, hold_height, 0x156)          // 0x800E7FD6  stages B and O: the height offset from the held record
+    FIELD(s16, bind_height, 0x156)          // stage J: above the parent's y
+    FIELD(s16, grab_height, 0x156)          // stage Z: the y offset from the grabbed object
+    FIELD(s16, half_156, 0x156)             // stages A, D, E, H and M
+    FIELD(s16, y_addition, 0x156)           // stage A's placement: added to y
+    FIELD(s16, placement_height, 0x156)     // stages D and E's attached actors: added to the placement centre's y
+    FIELD(s16, height_above_parent, 0x156)  // stage B's large-record motions: added to the parent's y
+    FIELD(s16, local_offset_w, 0x156)       // stage B's parent-relative placement
+    FIELD(Ptr<Actor>, held, 0x158)          // 0x800E7FD8  0 or 1: nothing; stage D's attached actors: the anchor record
+    FIELD(Ptr<Actor>, anchor_link, 0x158)   // stage D's attached actors' texts: the anchor link, 0 for none
     FIELD(Ptr<Actor>, bound_object_ptr, 0x158)     // stage J: the object record that it is bound to
     FIELD(Ptr<Actor>, grabbed_or_attached, 0x158)  // stage Z: the grabbed or attached object
     FIELD(Ptr<Actor>, linked_record, 0x158)        // stages A, B, E and H: the linked record

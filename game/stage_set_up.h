@@ -66,6 +66,8 @@ struct SpawnEntry : Record {
     FIELD(Routine, behaviour, 12)
 };
 
+using SpawnRecord = SpawnEntry;  // stage B: `spawn_record`
+
 /// How a spawner counts a new child: most read the count again for the store of the count plus one.
 enum CountRead { count_read_twice, count_read_once };
 

@@ -422,12 +422,13 @@ Answer linked_record_step() {
         parent = self->parent_record();
         if (v0) {
             BLOCK(0x80113964, 7);
-            RUN(0x80113980, 0x801139A8, place_round_anchor(self, parent, 8, &t0));
+            RUN(0x80113980, 0x801139A8, place_round_parent(self, parent, 8, &t0));
         }
         JOIN(0x801139C8, 11);
-        // As place_at_hold_height, leaving the hold height in v1 and the whole sum in v0 as the game does.
+        // As place_at_parent_height, leaving the height above the parent in v1 and the whole sum in v0 as the game
+        // does.
         v0 = u16(parent->y());
-        v1 = u16(self->hold_height());
+        v1 = u16(self->height_above_parent());
         v0 = v0 + v1;
         self->y() = v0;
         return full_frame.ret();
@@ -564,8 +565,8 @@ Answer circular_placement() {
         } else {
             BLOCK(0x80114088, 6);
             parent = self->parent_record();
-            RUN(0x801140A0, 0x801140C8, place_round_anchor(self, parent, 13, &a1, &turned));
-            place_at_hold_height(self, parent);
+            RUN(0x801140A0, 0x801140C8, place_round_parent(self, parent, 13, &a1, &turned));
+            place_at_parent_height(self, parent);
         }
     finish:
         JOIN(0x801140FC, 2);

@@ -35,7 +35,7 @@ inline void set_state(Ptr<Actor> self, s32 state, s32 sub_state = 0) {
 /// and leaves each product in `product` where the game copies it there, so that the sine call finds the first. Blocks
 /// 10, `count`: RUN(first, first + 0x28, ...). `heading`, where given, is the register that holds the new heading
 /// already, so it is not read again.
-inline Answer place_round_anchor(Ref<MainActor> self, Ref<Part> anchor, int count, const Int* product = nullptr,
+inline Answer place_round_parent(Ref<MainActor> self, Ref<Part> parent, int count, const Int* product = nullptr,
                                  const Int* heading = nullptr) {
     constexpr Var<s16> angle{s0};
 
@@ -43,23 +43,23 @@ inline Answer place_round_anchor(Ref<MainActor> self, Ref<Part> anchor, int coun
         angle = (heading ? s32(*heading) : s32(self->heading())) + half_turn;
         CALL(resident_cos(angle), 0x00, 10);
         {
-            const s32 along_x = mul(v0, self->hold_distance());
+            const s32 along_x = mul(v0, self->placement_radius());
             if (product) *product = along_x;
-            self->x() = anchor->x() + (along_x >> 12);
+            self->x() = parent->x() + (along_x >> 12);
         }
         CALL(resident_sin(angle), 0x28, count);
         {
-            const s32 along_z = mul(v0, self->hold_distance());
+            const s32 along_z = mul(v0, self->placement_radius());
             if (product) *product = along_z;
-            self->z() = anchor->z() - (along_z >> 12);
+            self->z() = parent->z() - (along_z >> 12);
         }
         return done();
     }
 }
 
-inline void place_at_hold_height(Ptr<MainActor> self, Ptr<Part> anchor) {
-    const s16 y = anchor->y();  // before the hold height
-    self->y() = y + self->hold_height();
+inline void place_at_parent_height(Ptr<MainActor> self, Ptr<Part> parent) {
+    const s16 y = parent->y();  // before the height above it
+    self->y() = y + self->height_above_parent();
 }
 
 }  // namespace stage_b_motions

@@ -33,12 +33,12 @@ Answer place_relative_to_parent() {
         self = a0, second = a1;
         parent = self->parent();
         CALL(resident_cos(parent->angle_0C()), 0x8011556C, 7);
-        height_part = fixed_mul(v0, self->hold_height());
+        height_part = fixed_mul(v0, self->local_offset_w());
         CALL(resident_sin(parent->angle_0C()), 0x80115588, 13);
-        self->y() = parent->y() + height_part + (-mul(v0, self->hold_distance()) >> 12);
+        self->y() = parent->y() + height_part + (-mul(v0, self->local_offset_u()) >> 12);
 
         CALL(resident_cos(parent->angle_0C() + quarter_turn), 0x801155BC, 7);
-        offset_part = fixed_mul(v0, self->hold_height());
+        offset_part = fixed_mul(v0, self->local_offset_w());
         CALL(resident_cos(parent->heading()), 0x801155D8, 7);
         z_part = fixed_mul(v0, offset_part);
         CALL(resident_sin(parent->heading()), 0x801155F4, 10);
@@ -51,7 +51,7 @@ Answer place_relative_to_parent() {
 
         // The second record's angle C counts in z alone.
         CALL(resident_cos(a0), 0x8011561C, 7);
-        reach_part = fixed_mul(v0, self->hold_distance());
+        reach_part = fixed_mul(v0, self->local_offset_u());
         CALL(resident_sin(second->heading()), 0x80115638, 10);
         self->x() = x_sum;
         {
@@ -89,7 +89,7 @@ Answer place_and_answer(Ref<PlacedRecord> self, Ref<SecondRecord> second, Routin
     SECTION(0x80116154) {
         parent = self->parent();
         second->byte_29() = true;
-        second->negated_offset() = -self->hold_distance();
+        second->negated_offset() = -self->local_offset_u();
         CALL(resident_800635D4(self, 1), 0x80116154, 2);
         CALL(resident_80076D68(self), 0x8011615C, 4);
         if (!self->byte_169()) {

@@ -156,8 +156,8 @@ Answer state_10() {
             CALL(resident_80076D68(self), 0x80113D3C, 7);
             heading = self->heading();  // read before the parent
             parent = self->parent_record();
-            RUN(0x80113D58, 0x80113D80, place_round_anchor(self, parent, 14, nullptr, &heading));
-            place_at_hold_height(self, parent);
+            RUN(0x80113D58, 0x80113D80, place_round_parent(self, parent, 14, nullptr, &heading));
+            place_at_parent_height(self, parent);
         }
         WHEN(sub_state_1) {
             BLOCK(0x80113DB8, 9);

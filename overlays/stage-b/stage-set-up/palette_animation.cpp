@@ -6,7 +6,7 @@ namespace stage_b_set_up {
 namespace {
 
 constexpr Address depth_cued_form_channels = 0x8014097C, plain_form_channels = 0x80140BAC;
-constexpr Table<s8> countdowns{0x801442C8};
+constexpr Table<s8> palette_anim_countdown{0x801442C8};
 
 constexpr Cursor<PaletteAnimChannel> channel{s0};
 constexpr Int index{s2}, channel_count{s3};
@@ -18,7 +18,7 @@ Answer step_channel() {
 
     SECTION(0x80116918) {
         JOIN(0x80116918, 8);
-        if (--countdowns[index] > 0) return done();
+        if (--palette_anim_countdown[index] > 0) return done();
 
         BLOCK(0x80116938, 6);
         step = channel->step();
@@ -28,7 +28,7 @@ Answer step_channel() {
         }
         JOIN(0x80116960, 17);
         step = channel->step();
-        countdowns[index] = step->duration();
+        palette_anim_countdown[index] = step->duration();
         row->x() = channel->x();
         row->width() = row_halfwords;
         row->height() = 1;
@@ -64,7 +64,7 @@ Answer animate_palettes() {
             BLOCK(0x801168DC, 3);
             do {
                 JOIN(0x801168E8, 5);
-                countdowns[index] = 0;
+                palette_anim_countdown[index] = 0;
             } while (++index < channel_count);
             BLOCK(0x801168FC, 2);
         } else {

@@ -8,16 +8,16 @@ enum Result { spawn, skip, stepped_past };
 
 constexpr int test_count = 31, list_3 = 3;
 constexpr int bit_10 = 0x10, bit_02 = 0x02, bit_80 = 0x80;
-constexpr int instance_finished = 2;
+constexpr int bit_pair_2 = 2;
 
 constexpr Address list_80140380 = 0x80140380, list_80140550 = 0x80140550;
 constexpr Table<u32> spawn_list_table{0x80140760}, spawn_test_table{0x80109CE8};
 
 constexpr Ref<StageSetupRecord> owner{s4};
 constexpr Int list_number{s7};
-constexpr Cursor<SpawnEntry> entry{s2, s0, 12};
+constexpr Cursor<SpawnRecord> entry{s2, s0, 12};
 
-u32 instance_counter() { return instance_counters >> (2 * entry->variant() & 31) & 3; }
+u32 variant_bit_pair() { return instance_counters >> (2 * entry->variant() & 31) & 3; }
 
 /// Whether byte 0x800BF929 read signed is above 0; keeps `bit` of it in `tested`.
 bool progress_929_above_0(Int tested, int bit) {
@@ -123,11 +123,11 @@ Answer run_spawn_test() {
             BLOCK(0x80116660, 2);
         }
         CASE(0x80116668, 8) {
-            if (instance_counter() < instance_finished) return done(spawn);
+            if (variant_bit_pair() < bit_pair_2) return done(spawn);
             BLOCK(0x80116688, 2);
         }
         CASE(0x80116690, 8) {
-            if (instance_counter() == instance_finished) return done(spawn);
+            if (variant_bit_pair() == bit_pair_2) return done(spawn);
             BLOCK(0x801166B0, 2);
         }
         CASE(0x801166B8, 4) {
@@ -203,7 +203,7 @@ Answer gate_and_test_entry() {
 /// Takes the owner and a list number. The children of this list replace those registered before.
 Answer spawn_list() {
     constexpr Frame frame{56, 16, s4, s7, ra, fp, s6, s5, s3, s2, s1, s0};
-    constexpr Ref<SpawnEntry> list{s2};
+    constexpr Ref<SpawnRecord> list{s2};
 
     ROUTINE(0x8011635C, 14) {
         frame.open();

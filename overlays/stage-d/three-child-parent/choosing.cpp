@@ -8,7 +8,7 @@ namespace {
 
 enum SubStep : u8 { facing, choosing_mode };
 
-constexpr u8 trigger_value = 3, main_actor_state_while_spawning = 38;
+constexpr u8 trigger_value = 3, main_actor_state_38 = 38;
 constexpr int child_count = 3;
 constexpr Address first_pass_alone = 0x801486F0, first_pass_some = 0x801486F8, first_pass_third = 0x80148708;
 constexpr Address later_pass_alone = 0x80148718, later_pass_some = 0x80148720;
@@ -40,7 +40,7 @@ Answer scan_children() {
 }
 
 void hold_main_actor_for_spawning() {
-    main_actor->state() = main_actor_state_while_spawning;
+    main_actor->state() = main_actor_state_38;
     main_actor->sub_state() = 0;
 }
 
@@ -106,7 +106,7 @@ Answer choose_pending_children() {
             if (self->pending_children() & 4) {
                 BLOCK(0x80119990, 3);
                 CALL(start_sequence_table(self, first_pass_third), 0x8011999C, 2);
-                taken = Mode::spawning_all;
+                taken = Mode::spawning_third;
             } else {
                 BLOCK(0x801199A4, 3);
                 CALL(start_sequence_table(self, first_pass_some), 0x801199B0, 2);
@@ -115,7 +115,7 @@ Answer choose_pending_children() {
         } else {
             BLOCK(0x801199B8, 4);
             CALL(start_sequence_table(self, first_pass_alone), 0x801199C8, 2);
-            taken = Mode::pausing;
+            taken = Mode::none_pending;
         }
         goto take;
 
@@ -140,7 +140,7 @@ Answer choose_pending_children() {
         }
         BLOCK(0x80119A74, 3);
         CALL(start_sequence_table(self, later_pass_alone), 0x80119A80, 1);
-        taken = Mode::pausing_later;
+        taken = Mode::none_pending_later;
 
     take:
         JOIN(0x80119A84, 2);

@@ -35,11 +35,11 @@ enum Kind : u8 { kind_0, kind_1 };
 /// Modes of a kind-0 parent, in the order of its handler table.
 struct Mode {
     enum : u8 {
-        choosing,       // picks the children that are still to come out
-        pausing,        // no child is pending on the first pass
-        spawning,       // children pending, the third not among them
-        spawning_all,   // the third child is pending
-        pausing_later,  // no child is pending on a later pass
+        choosing,            // picks the children that are still to come out
+        none_pending,        // no child is pending on the first pass
+        spawning,            // children pending, the third not among them
+        spawning_third,      // the third child (child 2) is pending
+        none_pending_later,  // no child is pending on a later pass
         spawning_later,
         resetting,  // back to the start position
         sequence,   // the scripted sequence

@@ -12,7 +12,7 @@ constexpr u32 step_count = 20;
 
 constexpr Address table_80148728 = 0x80148728, table_801486A8 = 0x801486A8, table_801487A0 = 0x801487A0;
 constexpr s16 speed_step = 0x100, speed_limit = 0x3000;
-constexpr int motion_at_limit = 10, run_count = 60, closing_event = 8;
+constexpr int motion_at_limit = 10, run_count = 60, closing_argument = 8;
 constexpr s16 main_actor_heading = 0x800, main_actor_x = 0x4EE8, main_actor_z = 0x19CD;
 
 constexpr Ref<Parent> self{s2};
@@ -169,7 +169,7 @@ Answer scripted_sequence() {
             CALL(resident_8007ADDC(self), 0x8011A4CC, 2);
             CALL(run_small_set_up(self), 0x8011A4D4, 4);
             CALL(start_sequence_table(self, table_801487A0), 0x8011A4E4, 2);
-            CALL(resident_80040C00(closing_event), 0x8011A4EC, 3);
+            CALL(resident_80040C00(closing_argument), 0x8011A4EC, 3);
             self->run_counter() = run_count;
         }
         CASE(0x8011A4F8, 7) {

@@ -9,7 +9,7 @@ namespace {
 constexpr Table<u32> steps{0x80109720};
 constexpr u32 step_count = 5;
 constexpr int child_count = 3, first_child_variant = 4, pause_after_spawn = 72, turn_step = 256;
-constexpr int spawn_id = 42;
+constexpr int call_8004D604_a0 = 42;
 
 /// Steps on `step`.
 enum Step : u8 { waiting, spawning, pausing, aiming, turning, no_child_left = aiming };
@@ -60,7 +60,7 @@ Answer spawn_and_turn() {
                     variant = index + first_child_variant;
                     CALL(spawn_child(a0, variant), 0x80119734, 3);
                     child = v0;
-                    a0 = spawn_id;
+                    a0 = call_8004D604_a0;
                     if (child) {
                         BLOCK(0x801196C4, 16);
                         a1 = 1;
@@ -150,7 +150,7 @@ Answer spawn_pending_child() {
                 variant = index + first_child_variant;
                 CALL(spawn_child(a0, variant), 0x8011AD30, 3);
                 child = v0;
-                a0 = spawn_id;
+                a0 = call_8004D604_a0;
                 if (child) {
                     BLOCK(0x8011AD3C, 13);
                     a1 = 1;

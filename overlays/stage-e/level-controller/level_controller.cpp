@@ -11,16 +11,16 @@
 namespace stage_e_level_controller {
 namespace {
 
-enum ChannelState : u8 { to_start, started };
+enum ChannelState : u8 { to_start, running };
 
 constexpr int channel_count = 3;
 constexpr int point_count = 10, always_considered = 2;  // points from 2 on wait for their slot's bit of slot_mask_byte
 constexpr int zero_from_80D = 2;
 constexpr int zero_from_871 = 15;
 constexpr int zero_area_bit = 0x02;  // in area_bits
-constexpr int set_up_mode = 3;
-constexpr int start_setting = -127;
-constexpr s32 first_limit = 0x7FFC;
+constexpr int set_up_argument = 3;
+constexpr int start_argument = -127;
+constexpr s32 local_word_start = 0x7FFC;
 
 // The height band, while byte 0x800BF816 is set.
 constexpr int band_top = 3500, band_level = 534, band_shift = 4, band_most = 127;
@@ -62,7 +62,7 @@ constexpr Int base{s7}, one{fp}, pair{v1}, level{a1};
 
 Answer control_levels() {
     constexpr Frame frame{64, 24, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
-    constexpr Local<s32> limit{16};
+    constexpr Local<s32> local_word{16};
     constexpr Cursor<SourcePoint> point{s1};
     constexpr Ref<SourcePoint> best{s3};
     constexpr Int distance{s2}, k{s4}, vertical_term{s4}, direction{s1}, base_level_s{s3}, state{v1};
@@ -70,13 +70,13 @@ Answer control_levels() {
     ROUTINE(0x80111620, 16) {
         frame.open();
         self = a0;
-        limit = first_limit;
+        local_word = local_word_start;
         state = self->main_state();
         RUN(0x80111660, 0x8011168C, section::pass_tree_of_four(state));
         SELECT(state)
         WHEN(Life::set_up) {
             BLOCK(0x80111694, 2);
-            CALL(resident_800752B4(set_up_mode), 0x8011169C, 13);
+            CALL(resident_800752B4(set_up_argument), 0x8011169C, 13);
             for (int i = 0; i < channel_count; ++i) {
                 level_channel_table[i]->state() = to_start;
                 level_channel_table[i]->byte_01() = 0;
@@ -210,20 +210,20 @@ Answer control_levels() {
             if (object_gate_byte == 1) pair = (u32(pair) >> 1) & 0x7FFF7FFF;
             if (channel->state() == to_start) goto start_channel;
             BLOCK(0x80111A8C, 3);
-            if (channel->state() == started) goto update_channel;
+            if (channel->state() == running) goto update_channel;
             BLOCK(0x80111A98, 2);
             goto next_channel;
 
         start_channel:
             BLOCK(0x80111AA0, 10);
-            channel->state() = started;
+            channel->state() = running;
             if (channel->handle() == 0) goto fresh_handle;
             BLOCK(0x80111AC8, 3);
             CALL(resident_80074AF0(channel->handle()), 0x80111AD4);
         fresh_handle:
             JOIN(0x80111AD4, 22);
             a0 = index == 0 ? 134 : index == 1 ? 135 : 133;
-            CALL(resident_80074590(a0, 0, start_setting), 0x80111B2C, 2);
+            CALL(resident_80074590(a0, 0, start_argument), 0x80111B2C, 2);
             channel->handle() = v0;
             goto next_channel;
 
@@ -243,8 +243,8 @@ Answer control_levels() {
         } while (++index < channel_count);
 
         BLOCK(0x80111B80, 8);
-        limit = limit >> 2 < 0 ? 0 : limit >> 2;
-        CALL(resident_80075D24(limit), 0x80111BA0, 2);
+        local_word = local_word >> 2 < 0 ? 0 : local_word >> 2;
+        CALL(resident_80075D24(local_word), 0x80111BA0, 2);
         goto finish;
 
     release:

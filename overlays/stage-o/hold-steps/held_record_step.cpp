@@ -7,14 +7,14 @@ namespace {
 
 /// The machines, by the type byte of the record that they serve.
 constexpr Routine run_second_machine{0x8010C268}, run_first_machine{0x8010C7EC};
-constexpr u8 turning_type = 71, plain_type = 1;
+constexpr u8 second_machine_type = 71, first_machine_type = 1;
 
 /// a1: the mode, handed on as a2 (0 lets the machine run its step). v0: the machine's, or 1 for another type.
 Answer run_held_step() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<MainActor> self{a0};
     constexpr Ref<Actor> held{a1};
-    constexpr Int mode{a2}, type{v1}, plain{v0};
+    constexpr Int mode{a2}, type{v1}, first_type{v0};
 
     ROUTINE(0x8010CE90, 9) {
         mode = a1;
@@ -22,14 +22,14 @@ Answer run_held_step() {
         // The held word is not tested: 0 or 1 makes the type come from guest address 2 or 3.
         held = self->held();
         type = held->kind();
-        plain = plain_type;
-        if (type == turning_type) {
+        first_type = first_machine_type;
+        if (type == second_machine_type) {
             BLOCK(0x8010CEB4, 2);
             CALL(run_second_machine(self, held, mode), 0x8010CEBC, 2);
             goto finish;
         }
         BLOCK(0x8010CEC4, 2);
-        if (type == plain) {
+        if (type == first_type) {
             BLOCK(0x8010CECC, 2);
             CALL(run_first_machine(self, held, mode), 0x8010CED4);
         }

@@ -1,6 +1,6 @@
 // Three objects that play sequences on cues: phase 0 runs the motion sequence, then phase 1 a one-shot sequence once
-// the contest's counter reads 4; the second and third also have a phase 2 that plays two sequences whenever they are
-// triggered.
+// the shared counter contest_counter reads 4; the second and third also have a phase 2 that plays two sequences
+// whenever they are triggered.
 #include "game/stage-z/routines.h"
 #include "overlays/stage-z/contest/contest.h"
 
@@ -19,7 +19,7 @@ constexpr u8 trigger = 3, counter_cue = 4;
 
 constexpr Ref<Actor> self{s1};
 
-/// Waits for the contest's counter, then plays `sequence` and hands the object over to its step alone.
+/// Waits for the shared counter to read 4, then plays `sequence` and hands the object over to its step alone.
 Answer close(Address sequence) {
     constexpr Int step{v1};
 
@@ -51,7 +51,7 @@ Answer close(Address sequence) {
     }
 }
 
-/// The first variant: it runs nothing in phase 2, and clears the signal byte for the contest.
+/// The first variant: it runs nothing in phase 2, and clears signal_byte at set-up and when its phase 1 starts.
 Answer first_sequencer() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Int life{s0}, phase{v1}, step{v1}, refused{v0}, test_answer{v0}, first{v0};

@@ -48,7 +48,7 @@ TEST(LinkedRecordSteps, AHalfTurnEndsPastHalfATurn) {
               .holds = only({ended, {side, 0}, {self.u8(0x149), {2, 2}}, {heading, 5}})},
          });
     play(
-        {"stage-b-01", step_routine, {self, linked, 0, 0}, {half_turning, {self.u32(0x10), anchor}}},
+        {"stage-b-01", step_routine, {self, linked, 0, 0}, {half_turning, {self.u32(0x10), parent}}},
         {
             {"half turn under way", {}, {}, {resident_80076D68, {resident_80062A30, self, linked, 69}}, {heading, -48}},
             {"half turn ended", {rate, 49}, {}, {resident_80076D68, {resident_80062A30, self, linked, 133}}, ended},
@@ -68,7 +68,7 @@ TEST(LinkedRecordSteps, ReadsEachFieldBeforeTheStoresThatPrecedeItsOwn) {
          .accesses = {etc, stepped, etc, load(base_heading), store(side, 0), store(inputs, 2), etc, ended, etc}},
     };
     play({"stage-b-01", 0x8011604C, {self}, half_turning}, rows);
-    play({"stage-b-01", step_routine, {self, linked, 0, 0}, {half_turning, {self.u32(0x10), anchor}}}, rows);
+    play({"stage-b-01", step_routine, {self, linked, 0, 0}, {half_turning, {self.u32(0x10), parent}}}, rows);
     const Values table{mem.u32(0x80109C5C),
                        {0x8011360C, 0x8011361C, 0x8011362C, 0x80113658, 0x801136C4, 0x80113730, 0x801137E0}};
     play({"stage-b-01",
@@ -110,7 +110,7 @@ TEST(LinkedRecordSteps, TheDirectDispatch) {
               {},
               {},
               {0x80063098, resident_80076D68, {resident_80062A30, self, linked, 69}},
-              only({round_the_part(), {self.u8(0x160), 0}})},
+              only({round_the_parent(), {self.u8(0x160), 0}})},
              {"direct step 2",
               {{step, 2}, {rate, 1}, {counter, 1}, {self.u8(0x5E), 1}},
               {},
@@ -212,7 +212,7 @@ TEST(CircularPlacement, EndsAfterAQuarterTurn) {
         EXPECT_THAT(machine,
                     Called({{math::cos, angle + 2048}, {math::sin, angle + 2048, 2048 * 100}, resident_80076D68}));
     }
-    EXPECT_THAT(machine, Holds(round_the_part()));
+    EXPECT_THAT(machine, Holds(round_the_parent()));
     machine.call(0x80113FA4, self);
     EXPECT_THAT(machine, Called({resident_80076D68}));
     EXPECT_THAT(machine, Holds({{flags, 3},

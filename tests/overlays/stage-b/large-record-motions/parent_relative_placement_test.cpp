@@ -3,12 +3,12 @@
 namespace test::motions {
 namespace {
 
-constexpr Place tilt = anchor.s16(0xC);
+constexpr Place tilt = parent.s16(0xC);
 
 TEST(ParentRelativePlacement, ReadsEachAngleBeforeTheStoreInTheDelaySlotOfItsCall) {
-    const Values angles{linked_to(), {anchor.s16(0xA), {2, -1}}, {linked.s16(0x56), 3}, {heading, {5, 4}}};
+    const Values angles{linked_to(), {parent.s16(0xA), {2, -1}}, {linked.s16(0x56), 3}, {heading, {5, 4}}};
     const Rows rows{{.name = "placed",
-                     .accesses = {etc, load(anchor.u16(0x2C)), load(anchor.u16(0x34)), load(tilt), math::cos, etc,
+                     .accesses = {etc, load(parent.u16(0x2C)), load(parent.u16(0x34)), load(tilt), math::cos, etc,
                                   store(x), load(self.s16(0x58)), store(z), math::sin, etc, load(x),
                                   load(self.s16(0x58)), store(x), math::cos, etc}}};
     play({"stage-b-01", 0x80115534, {self, linked}, angles}, rows);
@@ -18,7 +18,7 @@ TEST(ParentRelativePlacement, ReadsEachAngleBeforeTheStoreInTheDelaySlotOfItsCal
 
 TEST(ParentRelativePlacement, PlacesTheRecordFromItsParent) {
     const Values angles{
-        linked_to(), {anchor.s16(0xA), {2, -1}}, {linked.s16(0x56), 3}, {heading, {5, 4}}, {self.s16(0x64), 200}};
+        linked_to(), {parent.s16(0xA), {2, -1}}, {linked.s16(0x56), 3}, {heading, {5, 4}}, {self.s16(0x64), 200}};
     const Answers ratios{{math::cos, {2048, -1024, 3072, 1024, 2048, -2048}},
                          {math::sin, {1, 4096, 2048, 1024, -4096}}};
     const Rows rows{{"placed",

@@ -5,7 +5,7 @@
 
 namespace test::motions {
 
-inline constexpr Record self = record(0), linked = record(1), anchor = record(2);
+inline constexpr Record self = record(0), linked = record(1), parent = record(2);
 
 inline constexpr Address change_state = 0x80054D14, resident_80076D68 = 0x80076D68, resident_80074590 = 0x80074590,
                          resident_80053D90 = 0x80053D90, resident_80054198 = 0x80054198, resident_80056B48 = 0x80056B48,
@@ -21,17 +21,17 @@ inline constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.
                        flags_177 = self.u8(0x177), status = self.u16(0x17E), areas = mem.u16(0x800BFE56),
                        buttons = mem.u16(0x800ECF54), pressed = mem.u16(0x800E7E68);
 
-/// Linked to `linked` at +0x158, with `anchor` as its parent at (1000, 2000, 3000).
+/// Linked to `linked` at +0x158, with `parent` at +0x10 at (1000, 2000, 3000).
 inline Values linked_to() {
-    return {{self.u32(0x10), anchor},
+    return {{self.u32(0x10), parent},
             {self.u32(0x158), linked},
-            {anchor.s32(0x2C), {1000, 2000, 3000}},
+            {parent.s32(0x2C), {1000, 2000, 3000}},
             {self.s16(0x152), 100},
             {self.s16(0x156), 40}};
 }
 
-/// Answers for a place round the part, and that place.
+/// Answers for a place round the parent, and that place.
 inline Answers trigonometry() { return {{math::cos, 2048}, {math::sin, -1024}}; }
-inline Values round_the_part() { return {{x, 1050}, {y, 2040}, {z, 3025}}; }
+inline Values round_the_parent() { return {{x, 1050}, {y, 2040}, {z, 3025}}; }
 
 }  // namespace test::motions

@@ -89,7 +89,7 @@ TEST(SixteenStateRoutine, IsPlacedBesideItsParentAndEndsInMainState23) {
               {sub_state, {9, 2}},
               {},
               {{change_state, self, 41, 4}, resident_80076D68, {math::cos, 2048}, math::sin},
-              only({round_the_part(), {sub_state, {10, 0}}, {action, 0}})},
+              only({round_the_parent(), {sub_state, {10, 0}}, {action, 0}})},
              {"sub-state 1", {{sub_state, {10, 1}}, {y, -11700}}, {}, {}, only({y, -11636})},
              {"sub-state 1 at its limit", {{sub_state, {10, 1}}, {y, -11660}}, {}, {}, only({y, -11626})},
              {"sub-state 2",

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), child = record(1), list = record(2), script = record(3);
 constexpr Address spawn_list = 0x8011635C, animate = 0x80116884, alloc = 0x80072DDC, upload = 0x80081218;
-constexpr Place areas = mem.u16(0x800BFE56), section = mem.u8(0x800BF871);
+constexpr Place areas = mem.u16(0x800BFE56), progress_800BF871 = mem.u8(0x800BF871);
 
 TEST(StageSetUp, SetsTheStageUpAndRunsIt) {
     const auto set_up_ends = [](int title) -> Calls {
@@ -16,8 +16,8 @@ TEST(StageSetUp, SetsTheStageUpAndRunsIt) {
         {"stage-b-01", 0x801169E8, {self}},
         {
             {"byte 0x800BF817 at 1", {mem.u8(0x800BF817), 1}, {}, {base, set_up_ends(6)}, only({self.u8(4), 1})},
-            {"byte 0x800BF816 set, section 7",
-             {{mem.u8(0x800BF816), {1, 2}}, {section, 7}},
+            {"byte 0x800BF816 set, byte 0x800BF871 at 7",
+             {{mem.u8(0x800BF816), {1, 2}}, {progress_800BF871, 7}},
              {},
              {base, set_up_ends(30)}},
             {"byte 0x800BF816 set",
@@ -67,13 +67,14 @@ TEST(SpawnList, PlacesAndRegistersActors) {
 
 TEST(SpawnList, OnlyTheBaseListsHaveNoLimit) {
     const struct {
-        int number, section;
+        int number, progress_871;
         Address entries;
         u32 spawned, registered;
     } cases[] = {{0, 0, 0x80140380, 20, 0}, {0, 7, 0x80140550, 20, 0}, {2, 0, list, 15, 15}};
     for (const auto& c : cases) {
         Machine machine("stage-b-01");
-        machine.given({{section, c.section}, {mem.u32(0x80140768), list}, {mem.u8(c.entries + 20 * 16), 0xFF}});
+        machine.given(
+            {{progress_800BF871, c.progress_871}, {mem.u32(0x80140768), list}, {mem.u8(c.entries + 20 * 16), 0xFF}});
         for (int i = 0; i < 20; ++i) machine.set(mem.u8(c.entries + 16 * i + 10), 31);
         machine.answer(alloc, child).call(spawn_list, self, c.number);
         EXPECT_EQ(machine.count(alloc), c.spawned);

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), part = self.u8(7), byte_2B = self.u8(0x2B),
                 status = self.u8(0x70), run_gate = self.u8(1);
-constexpr Place counter = mem.u8(0x800BFA15), signal = mem.u8(0x800BF9EB), leap = mem.u8(0x800BF929);
+constexpr Place counter = mem.u8(0x800BFA15), signal = mem.u8(0x800BF9EB), progress_800BF929 = mem.u8(0x800BF929);
 constexpr Address resident_test = 0x8007778C, resident_800519E0 = 0x800519E0, state_table = 0x80040CDC,
                   motion = 0x80041718, resident_80040D68 = 0x80040D68, step_table = 0x80041098,
                   call_8004190C = 0x8004190C, per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624,
@@ -48,15 +48,15 @@ TEST(PhasedSequences, SetUpAndIdle) {
                   {{resident_800519E0, self, 15, 0x80150000, v.part_table}},
                   only()},
                  {"placed",
-                  fill(self, 0x100, 0xEE) + Values{{life, 0}, {signal, 7}, {leap, 0}},
+                  fill(self, 0x100, 0xEE) + Values{{life, 0}, {signal, 7}, {progress_800BF929, 0}},
                   {},
                   set_up,
                   only(placed + Values{{phase, 0}, {signal, clears_signal ? 0 : 7}, {self.u8(0x29), 0}, {byte_2B, 0}})},
-                 {"after the leap", {{life, 0}, {leap, 1}}, {}, set_up, {placed, {phase, 2}}},
-                 {.name = "reads the leap once",
-                  .given = {{life, 0}, {leap, 1}},
-                  .accesses = {etc, store(self.u16(0x56)), load(leap), store(phase, 2), store(step, 0), load(life),
-                               etc}},
+                 {"with progress_800BF929 set", {{life, 0}, {progress_800BF929, 1}}, {}, set_up, {placed, {phase, 2}}},
+                 {.name = "reads progress_800BF929 once",
+                  .given = {{life, 0}, {progress_800BF929, 1}},
+                  .accesses = {etc, store(self.u16(0x56)), load(progress_800BF929), store(phase, 2), store(step, 0),
+                               load(life), etc}},
                  {"idle", {life, 2}, {}, {}, only()},
                  {"idle past the states", {life, 200}, {}, {}, only()},
                  {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},

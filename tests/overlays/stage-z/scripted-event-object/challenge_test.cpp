@@ -51,7 +51,7 @@ TEST(Challenge, SpawnsItsCompanions) {
            only({{frames, 30}, {step, 4}})}});
 }
 
-TEST(Challenge, RunsTheClock) {
+TEST(Challenge, RunsTheCountdown) {
     const Values run = at(0x80121308) + Values{{held_companion, companion}};
     play({"stage-z-01", 0x801211C8, {self}, run},
          {{"running", {{frames, 2}, {countdown, 1000}}, {}, {}, only({{frames, 1}, {countdown, 999}})},
