@@ -1,4 +1,4 @@
-// The step counter that records advance as they are set up, and the order check of an actor against it.
+// The stage-wide step counter that a record advances, and the order check of an actor against it.
 #include "overlays/stage-b/typed-actor/typed_actor.h"
 
 namespace stage_b_typed_actor {
@@ -8,13 +8,13 @@ namespace {
 Answer advance_step_counter() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> record{a0};
-    constexpr int plain_form_drop = 90;
+    constexpr int bit_10_raise = 90;  // added to y while bit 0x10 of 0x800BFE56 is set
 
     ROUTINE(0x80120188, 6) {
         frame.open();
         if (stage_in_plain_form()) {
             BLOCK(0x801201A0, 4);
-            record->y() += plain_form_drop;
+            record->y() += bit_10_raise;
         }
         JOIN(0x801201B0, 2);
         CALL(resident_8003FBC4(record), 0x801201B8, 10);

@@ -6,7 +6,8 @@
 namespace stage_b_typed_actor {
 namespace {
 
-enum SetUpId { set_up_id_0 = 0, set_up_id_1 = 1, set_up_id_31 = 31 };
+/// Entries of the per-type table that select a set of size values.
+enum SizeSelector { selector_0 = 0, selector_1 = 1, selector_31 = 31 };
 
 constexpr int wide_spread_state = 5;  // the +5 value that selects the wide spread
 constexpr int finishing_call = 135, effect_1286 = 1286, effect_1284 = 1284, type_6_effect_value = -100;
@@ -124,7 +125,7 @@ Answer finish_wide_spread_body() {
 
 /// The area gate and the type gates: answers whether the set-up goes on. Type 7 allocates its companion when
 /// 0x800BF8CB is 1.
-Answer test_presence() {
+Answer pass_gates() {
     constexpr Int kind{v1}, type_7_byte{s1};
     constexpr Ref<Actor> child{v0};
 
@@ -165,19 +166,19 @@ Answer test_presence() {
     }
 }
 
-/// Any other set-up id keeps the extents that it came with.
-Answer fit_extents() {
-    constexpr Int set_up_id{v1}, height{v0};
+/// The size values by the per-type table's entry; any other entry keeps the values that the record came with.
+Answer write_size_values() {
+    constexpr Int entry{v1}, height{v0};
 
     SECTION(0x8011FEF0) {
-        set_up_id = per_type_table[self->variant()];
-        if (set_up_id == set_up_id_0) {
+        entry = per_type_table[self->variant()];
+        if (entry == selector_0) {
             BLOCK(0x8011FEF0, 5);
             self->reach() = 110, self->half_82() = 220, height = 300;
-        } else IF (AT(0x8011FF04, 3, set_up_id == set_up_id_1)) {
+        } else IF (AT(0x8011FF04, 3, entry == selector_1)) {
             BLOCK(0x8011FF10, 5);
             self->reach() = 140, self->half_82() = 280, height = 426;
-        } else IF (AT(0x8011FF24, 3, set_up_id == set_up_id_31)) {
+        } else IF (AT(0x8011FF24, 3, entry == selector_31)) {
             BLOCK(0x8011FF30, 4);
             self->reach() = 310, self->half_82() = 620, height = 468;
         } else {
@@ -191,11 +192,11 @@ Answer fit_extents() {
 }
 
 Answer set_up() {
-    constexpr Int no_part_free{v0};
-    constexpr int part_modes_apply = 4, type_6_byte_3F = 240;
+    constexpr Int not_set_up{v0};
+    constexpr int type_6_bit_0D = 0x04, type_6_byte_3F = 240;
 
     SECTION(0x8011FDAC) {
-        RUN(0x8011FDAC, 0x8011FE8C, test_presence());
+        RUN(0x8011FDAC, 0x8011FE8C, pass_gates());
         if (!passed()) {
             self->main_state() = Life::ending;
             return done();
@@ -204,19 +205,19 @@ Answer set_up() {
         JOIN(0x8011FE98, 8);
         s1 = per_type_table;
         CALL(resident_80051B70(self, set_up_argument, per_type_table[self->variant()]), 0x8011FEB8, 2);
-        if (no_part_free) return done();
+        if (not_set_up) return done();
         BLOCK(0x8011FEC0, 12);
         self->flags() = ActorFlag::active;
         self->byte_29() = 0;
         ++self->main_state();
-        RUN(0x8011FEF0, 0x8011FF40, fit_extents());
+        RUN(0x8011FEF0, 0x8011FF40, write_size_values());
         JOIN(0x8011FF48, 4);
         if (self->variant() == type_6) {
             BLOCK(0x8011FF58, 2);
             CALL(resident_8004766C(self), 0x8011FF60, 2);
             CALL(resident_80048750(self), 0x8011FF68, 10);
             self->heading() = scratch_1F8001A0;
-            self->flags_0D() |= part_modes_apply;
+            self->flags_0D() |= type_6_bit_0D;
             self->part(0)->byte_3F() = type_6_byte_3F;
         } else {
             BLOCK(0x8011FF90, 7);
@@ -248,7 +249,7 @@ void add_height(s32 extra) {
     self->vertical_offset() += extra;
 }
 
-/// Counts its growth step up to 2 over two runs, and then grows by the step counter's value.
+/// Counts its growth step up to 2 over two runs, and then grows by what the step counter reads (4 or 3).
 Answer type_8_growth() {
     constexpr Int frames{v1}, count{v1}, scale{v0};
     constexpr int waiting_frames = 2;

@@ -8,8 +8,8 @@ namespace stage_e::main_actor_sequences {
 namespace {
 
 constexpr s32 first_code = 114, second_code = 115, last_code = 2, code_a2 = 4;
-constexpr s32 handed_id = 43;  // the id that the first sequence hands to resident_8004D604
-constexpr s32 closing_call = 150;
+constexpr s32 code_8004D604 = 43;  // what the first sequence hands to resident_8004D604, with 1
+constexpr s32 finish_code = 150;   // for resident_80074810, with 0, when a sequence finishes
 constexpr u8 first_sequence_end = 23, second_sequence_end = 24;  // of progress_800BF9FA
 
 constexpr Ref<Actor> self{s0};
@@ -36,7 +36,7 @@ Answer first_sequence() {
 
     first:
         BLOCK(0x8011FBBC, 6);
-        CALL(resident_8004D604(handed_id, 1), 0x8011FBD4, 5);
+        CALL(resident_8004D604(code_8004D604, 1), 0x8011FBD4, 5);
         CALL(resident_800440E4(main_actor, first_code, code_a2), 0x8011FBE8, 2);
         CALL(spawn_strip_object(self), 0x8011FBF0, 2);
         goto at_0x8011FC1C;
@@ -55,7 +55,7 @@ Answer first_sequence() {
         BLOCK(0x8011FC40, 5);
         CALL(resident_800440E4(main_actor, last_code, code_a2), 0x8011FC54, 6);
         progress_800BF9FA = first_sequence_end;
-        CALL(resident_80074810(closing_call, 0), 0x8011FC6C, 3);
+        CALL(resident_80074810(finish_code, 0), 0x8011FC6C, 3);
         v0 = 1;
         goto leave;
     leave_with_zero:
@@ -103,7 +103,7 @@ Answer second_sequence() {
         BLOCK(0x8011FD3C, 5);
         CALL(resident_800440E4(main_actor, last_code, code_a2), 0x8011FD50, 6);
         progress_800BF9FA = second_sequence_end;
-        CALL(resident_80074810(closing_call, 0), 0x8011FD68, 3);
+        CALL(resident_80074810(finish_code, 0), 0x8011FD68, 3);
         v0 = 1;
         goto leave;
     leave_with_zero:

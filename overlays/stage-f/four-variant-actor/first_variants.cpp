@@ -5,7 +5,7 @@
 namespace stage_f_four_variant {
 namespace {
 
-constexpr Address sequence_80134030 = 0x80134030, closing_sequence = 0x801340D4;
+constexpr Address sequence_80134030 = 0x80134030, script_end_sequence = 0x801340D4;
 constexpr s16 first_facing = 3072, second_facing = 1024;
 
 // The sequence of the second variant.
@@ -225,7 +225,7 @@ Answer second_variant() {
             main_actor->run_gate() = 1;
             if (progress_800BF80F != 0) goto short_closing;
             BLOCK(0x8012142C, 5);
-            a1 = closing_sequence;
+            a1 = script_end_sequence;
             if (recreation_countdown != 0) goto short_closing;
             BLOCK(0x80121440, 2);
             main_actor->half_6A() = 0;

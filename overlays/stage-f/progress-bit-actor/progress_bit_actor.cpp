@@ -1,7 +1,7 @@
 // The progress-bit three-part actor: its parts come from the resident program, its instance bit in progress_800BFA13
-// picks their layout and where its sub-sequence starts, and its event starts a countdown of 30 frames that ends with
-// a call of resident_80042310. It spawns one variant actor where it stands; a second body spawns the same for any
-// record.
+// picks their layout and where its sub-sequence starts, and its activation byte starts a countdown of 30 frames that
+// ends with a call of resident_80042310. It spawns one variant actor where it stands; a second body spawns the same
+// for any record.
 #include "game/part.h"
 #include "game/progress.h"
 #include "game/resources.h"
@@ -33,7 +33,8 @@ constexpr Address part_layout = 0x80133210;
 
 constexpr s32 part_total = 3, sequence_value = 18, countdown_frames = 30;
 constexpr u8 activating_value = 1, variant_5 = 5, repeating_part = 4;
-constexpr s32 chosen_code = 97, plain_code = 98;
+/// The codes passed to resident_8004ED94: the first while layout_choice is nonzero (the bit was clear at set-up).
+constexpr s32 bit_clear_code = 97, bit_set_code = 98;
 
 /// (actor, layout choice, value): lays the parts out and writes the choice into layout_choice.
 constexpr Routine lay_out_parts{0x8011BC60};
@@ -139,10 +140,10 @@ Answer progress_bit_actor() {
         BLOCK(0x8011C224, 9);
         self->countdown() = countdown_frames;
         self->countdown_sub_state() = self->countdown_sub_state() + 1;
-        a0 = plain_code;
+        a0 = bit_set_code;
         if (self->layout_choice() == 0) goto call_8004ED94;
         BLOCK(0x8011C248, 1);
-        a0 = chosen_code;
+        a0 = bit_clear_code;
     call_8004ED94:
         JOIN(0x8011C24C, 4);
         CALL(resident_8004ED94(a0, 65), 0x8011C25C, 2);

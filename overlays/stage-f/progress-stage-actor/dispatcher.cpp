@@ -9,10 +9,10 @@ namespace {
 constexpr u8 set_up_count = 15, kind_byte = 9, waiting_kind_byte = 2;
 constexpr u8 flags_0B_kept = 0xC0, flags_0B_set = 0x40;
 constexpr u8 full_mask = 0x1F;
-constexpr s16 reach = 140, width = 280, top = 136, height = 544;
+constexpr s16 extent_80 = 140, extent_82 = 280, extent_84 = 136, extent_86 = 544;
 constexpr int set_up_argument = 20, waiting_id = 15, part_id_0 = 0, start_argument = 56;
 
-constexpr Address part_table = 0x801315A0;
+constexpr Address set_up_block = 0x801315A0;  // a3 of resident_800519E0
 constexpr Table<u32> programs{0x801097DC};
 constexpr u32 program_count = 5;
 
@@ -45,12 +45,12 @@ Answer dispatch() {
     set_up:
         BLOCK(0x8011EB5C, 8);
         resources = resource_ptr_table.address;
-        CALL(resident_800519E0(self, set_up_count, resource_ptr_table[20], part_table), 0x8011EB7C, 2);
+        CALL(resident_800519E0(self, set_up_count, resource_ptr_table[20], set_up_block), 0x8011EB7C, 2);
         if (answer != 0) goto done;
         BLOCK(0x8011EB84, 26);
         loaded = resource_ptr_table[14];
         self->flags() = kind_byte;
-        set_extents(self, reach, width, top, height);
+        set_extents(self, extent_80, extent_82, extent_84, extent_86);
         {
             const u8 previous = self->main_state();
             self->mark() = 0;

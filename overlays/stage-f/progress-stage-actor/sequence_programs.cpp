@@ -6,7 +6,7 @@ namespace stage_f::progress_stage_actor {
 namespace {
 
 constexpr u8 event_3 = 3;
-constexpr int sequence_start_a0 = 1, sequence_start_a1 = 3;
+constexpr int start_step_a0 = 1, start_step_a1 = 3;
 constexpr u8 last_count = 5;
 
 constexpr Address first_sequence = 0x801337C8, sequence_801337E0 = 0x801337E0, sequence_801337F0 = 0x801337F0,
@@ -41,7 +41,7 @@ Answer program_1_steps_body() {
         if (self->event() != event_3) goto answer_0;
         BLOCK(0x8011E450, 7);
         self->step() = one;
-        CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8011E46C, 3);
+        CALL(resident_80042354(start_step_a0, start_step_a1), 0x8011E46C, 3);
         sequence = first_sequence;
         goto start;
 
@@ -113,7 +113,7 @@ Answer program_2_steps_body() {
         if (self->event() != event_3) goto answer_0;
         BLOCK(0x8011E5A8, 7);
         self->step() = one;
-        CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8011E5C4, 3);
+        CALL(resident_80042354(start_step_a0, start_step_a1), 0x8011E5C4, 3);
         sequence = first_sequence;
         goto start;
 
@@ -172,7 +172,7 @@ Answer program_3_steps_body() {
             if (self->event() != event_3) goto answer_0;
             BLOCK(0x8011E6D8, 6);
             self->step() = step + 1;  // the step as read, not read again
-            CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8011E6F0, 6);
+            CALL(resident_80042354(start_step_a0, start_step_a1), 0x8011E6F0, 6);
             sequence = first_sequence;
             goto start;
         }
@@ -249,7 +249,7 @@ Answer program_3_steps_body() {
 Answer program_4_steps_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<ProgressStageActor> self{s1};
-    constexpr Int step{s0}, one{s2}, answer{v0}, sequence{a2}, played{a0};
+    constexpr Int step{s0}, one{s2}, answer{v0}, sequence{a2}, counter{a0};
 
     ROUTINE(0x8011E900, 10) {
         frame.open();
@@ -265,10 +265,10 @@ Answer program_4_steps_body() {
         if (self->event() != event_3) goto answer_0;
         BLOCK(0x8011E94C, 8);
         self->step() = one;
-        CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8011E96C, 6);
+        CALL(resident_80042354(start_step_a0, start_step_a1), 0x8011E96C, 6);
         CALL(resident_object_set_state_table(self, stage_f_state_table, first_sequence), 0x8011E984, 3);
         self->sequence_status() = one;
-        self->sequences_played() = 0;
+        self->sequence_counter() = 0;
         goto answer_0;
 
     next_count:
@@ -276,8 +276,8 @@ Answer program_4_steps_body() {
         CALL(resident_80041098(self), 0x8011E998, 4);
         if (self->sequence_status() != SequenceStatus::finished) goto answer_0;
         BLOCK(0x8011E9A8, 12);
-        played = ++self->sequences_played();
-        if (s32(sequence_count) >= s32(played)) goto play_count;
+        counter = ++self->sequence_counter();
+        if (s32(sequence_count) >= s32(counter)) goto play_count;
         BLOCK(0x8011E9D8, 9);
         ++self->step();
         if (sequence_count != last_count) goto short_final;
@@ -290,9 +290,9 @@ Answer program_4_steps_body() {
         goto start;
     play_count:
         BLOCK(0x8011EA0C, 4);
-        if (u32(played - 1) >= last_count) goto played_one;
+        if (u32(counter - 1) >= last_count) goto played_one;
         BLOCK(0x8011EA1C, 35);
-        sequence = count_sequences + count_sequence_size * u32(played);
+        sequence = count_sequences + count_sequence_size * u32(counter);
     start:
         JOIN(0x8011EAA8, 5);
         CALL(resident_object_set_state_table(self, stage_f_state_table, sequence), 0x8011EABC);

@@ -1,6 +1,7 @@
-// The progress-staged actor's callbacks, which its waypoint records run: each tests or moves on the actor's stage or
-// a progress count, and answers 2 or 3 for the record to choose its next entry by (one always answers 1, one a truth
-// value). Four of them end in code kept after an earlier return, which the host enters as a body of its own.
+// The progress-staged actor's callbacks, reached through address lists in the overlay's data or from the resident
+// program: each tests or moves on the actor's stage or a progress count, and answers 2 or 3 (one always answers 1,
+// one a truth value). Four of them end in code kept after an earlier return, which the host enters as a body of its
+// own.
 #include "overlays/stage-f/progress-staged-actor/progress_staged_actor.h"
 
 namespace stage_f::progress_staged {
@@ -14,10 +15,10 @@ struct ProgressPage : Record {
     FIELD(u8, progress_800BFB2A, 0x2BA)
 };
 
-/// The answers that the records branch on.
-enum CallbackCode : u8 { go_on = 1, not_yet = 2, done_now = 3 };
+/// The answers in v0; what the callers make of them lies outside the overlay.
+enum CallbackCode : u8 { answer_1 = 1, answer_2 = 2, answer_3 = 3 };
 
-constexpr int counted_id = 118, full_count = 10, id_8004ED94 = 93;
+constexpr int code_8004D650 = 118, full_count = 10, code_8004ED94 = 93;
 constexpr u8 count_limit = 30, count_for_last_stage = 5;
 constexpr s16 no_pending_value = -1;
 /// (value, 1): hands on the value that the window test kept.
@@ -30,13 +31,13 @@ Answer take_one_shot_flag() {
     ROUTINE(0x8012A90C, 4) {
         v0 = s16(self->one_shot_flag());
         if (v0 == 0) {
-            v0 = not_yet;
+            v0 = answer_2;
             goto plain;
         }
-        v0 = not_yet;
+        v0 = answer_2;
         BLOCK(0x8012A91C, 3);
         self->one_shot_flag() = 0;
-        return ret(done_now);
+        return ret(answer_3);
     plain:
         BLOCK(0x8012A928, 2);
         return ret();
@@ -53,18 +54,18 @@ Answer note_count() {
         v0 = progress_800BFB2A;
         page = area_number.address;
         if (v0 != 0) {
-            v0 = done_now;
+            v0 = answer_3;
             goto held;
         }
-        v0 = done_now;
+        v0 = answer_3;
         BLOCK(0x8012A948, 2);
-        return ret(not_yet);
+        return ret(answer_2);
     held:
         BLOCK(0x8012A950, 7);
         page->progress_800BF935() = page->progress_800BF935() | 0x02;
         v1 = v0;
         self->stage() = v1;
-        return ret(done_now);
+        return ret(answer_3);
     }
 }
 
@@ -79,17 +80,17 @@ Answer add_to_count() {
         frame.open();
         self = a0;
         page = area_number.address;
-        a0 = counted_id;
+        a0 = code_8004D650;
         v0 = page->count_1BA();
         v1 = page->progress_800BFB2A();
         a1 = page->progress_800BFB2A();
         page->count_1BA() = v0 + 1 + v1;  // a byte: the count_1ba wraps at 256
         CALL(resident_8004D650(a0, a1), 0x8012A9A8, 5);
-        v0 = not_yet;
+        v0 = answer_2;
         if (page->count_1BA() < count_limit) goto leave;
         BLOCK(0x8012A9BC, 3);
         self->stage() = Stage::stage_4;
-        v0 = done_now;
+        v0 = answer_3;
     leave:
         JOIN(0x8012A9C8, 5);
         return frame.ret();
@@ -103,12 +104,12 @@ Answer take_full_count() {
 
     ROUTINE(0x8012A9DC, 7) {
         frame.open();
-        v0 = done_now;
+        v0 = answer_3;
         if (progress_800BFB2A < full_count) goto leave;
         BLOCK(0x8012A9F8, 2);
-        CALL(resident_8004D650(counted_id, full_count), 0x8012AA00, 3);
-        CALL(resident_8004ED94(id_8004ED94, 65), 0x8012AA0C, 1);
-        v0 = not_yet;
+        CALL(resident_8004D650(code_8004D650, full_count), 0x8012AA00, 3);
+        CALL(resident_8004ED94(code_8004ED94, 65), 0x8012AA0C, 1);
+        v0 = answer_2;
     leave:
         JOIN(0x8012AA10, 6);
         return frame.ret();
@@ -127,19 +128,19 @@ Answer raise_count() {
         page->progress_800BFA2F() = v1;
         v1 = v1 & 0xFF;
         if (v1 == count_for_last_stage) {
-            v0 = done_now;
+            v0 = answer_3;
             goto last_stage;
         }
-        v0 = done_now;
+        v0 = answer_3;
         BLOCK(0x8012AA50, 2);
-        return ret(not_yet);
+        return ret(answer_2);
     last_stage:
         BLOCK(0x8012AA58, 7);
         self->flags() = v1 = 2;
         self->turn_flag() = 0;
         self->stage() = v1 = Stage::last;
         self->sub_state() = 0;
-        return ret(done_now);
+        return ret(answer_3);
     }
 }
 
@@ -154,12 +155,12 @@ Answer pass_on_pending_value() {
         self = a0;
         a0 = s16(self->pending_value());
         none = no_pending_value;
-        v0 = not_yet;
+        v0 = answer_2;
         if (a0 == none) goto leave;
         BLOCK(0x8012AB08, 2);
         CALL(hand_on_pending_value(a0, 1), 0x8012AB10, 2);
         self->pending_value() = none;
-        v0 = done_now;
+        v0 = answer_3;
     leave:
         JOIN(0x8012AB18, 5);
         return frame.ret();
@@ -172,7 +173,7 @@ Answer next_step() {
 
     ROUTINE(0x8012AB2C, 6) {
         self->sub_state() = self->sub_state() + 1;
-        return ret(go_on);
+        return ret(answer_1);
     }
 }
 
@@ -197,11 +198,11 @@ Answer move_count_on() {
         v0 = v1 + 1;
         if (v1 == count_for_last_stage) goto close;
         BLOCK(0x8012AB74, 2);
-        return ret(not_yet);
+        return ret(answer_2);
     close:
         BLOCK(0x8012AB7C, 3);
         page->progress_800BFA2F() = v0;
-        return ret(done_now);
+        return ret(answer_3);
     }
 }
 

@@ -8,42 +8,42 @@ namespace stage_f::progress_staged {
 namespace {
 
 constexpr int set_up_count = 15, set_up_code = 23;
-constexpr u16 second_form_reach = 192, second_form_width = 384, second_form_drop = 25, set_up_heading = 3200;
-constexpr u8 second_form_0B = 64;
-constexpr Address first_form_parts = 0x80131618, second_form_parts = 0x80131690;
+constexpr u16 bit_80_reach = 192, bit_80_half_82 = 384, bit_80_drop = 25, set_up_heading = 3200;
+constexpr u8 bit_80_0B = 64;
+constexpr Address bit_clear_block = 0x80131618, bit_80_block = 0x80131690;
 constexpr Cell<u32> set_up_word = resource_ptr_table[22];
 
-constexpr Routine wait_series{0x8012A308}, wait_for_trigger{0x8012A7A4}, play_stage_record{0x8012A894},
-    advance_stage{0x8012A520}, wait_gate_zero_record{0x8012A8F0};
+constexpr Routine wait_series{0x8012A308}, wait_for_trigger{0x8012A7A4}, install_stage_record{0x8012A894},
+    advance_stage{0x8012A520}, wait_for_record_end{0x8012A8F0};
 
 /// The stage that the progress bytes call for; stage 4 and the first stages may set the one-shot flag. Its top runs
 /// in the caller's block of 8.
 Answer choose_stage(Ref<StagedActor> self) {
-    constexpr Int first{a0};
+    constexpr Int p1{a0};
 
     SECTION(0x8012A13C) {
         self->pending_value() = none_pending;
         self->one_shot_flag() = 0;
-        first = progress_800BF935;
-        if (first != progress_done) goto first_not_done;
+        p1 = progress_800BF935;
+        if (p1 != progress_done) goto p1_not_done;
 
         BLOCK(0x8012A13C, 4);
-        if (progress_800BFB2A == 0) goto none_counted;
+        if (progress_800BFB2A == 0) goto p2_clear;
         BLOCK(0x8012A14C, 7);
         self->stage() = Stage::stage_4;
         if (progress_800BFB2A < 10) return done();
         BLOCK(0x8012A168, 3);
         self->one_shot_flag() = 1;
         return done();
-    none_counted:
+    p2_clear:
         BLOCK(0x8012A174, 4);
         v0 = Stage::series;
-        if (progress_800BF936 != all_bits_set) goto some_bits_clear;
+        if (progress_800BF936 != all_bits_set) goto p3_not_all_set;
         BLOCK(0x8012A184, 3);
         self->stage() = v0;
         self->countdown() = 0;
         return done();
-    some_bits_clear:
+    p3_not_all_set:
         BLOCK(0x8012A190, 4);
         v0 = 5;
         if (progress_800BFA2F == 0) goto store_late_stage;
@@ -54,9 +54,9 @@ Answer choose_stage(Ref<StagedActor> self) {
         self->stage() = v0;
         return done();
 
-    first_not_done:
+    p1_not_done:
         BLOCK(0x8012A1B0, 3);
-        if (first & 0x02) goto part_way;
+        if (p1 & 0x02) goto p1_bit_02;
         BLOCK(0x8012A1BC, 5);
         self->stage() = 0;
         v0 = 1;
@@ -64,15 +64,15 @@ Answer choose_stage(Ref<StagedActor> self) {
         BLOCK(0x8012A1D0, 2);
         self->one_shot_flag() = v0;
         return done();
-    part_way:
+    p1_bit_02:
         BLOCK(0x8012A1D8, 4);
         v0 = 2;
-        if (progress_800BFB2A == 0) goto none_counted_part_way;
+        if (progress_800BFB2A == 0) goto p1_bit_02_p2_clear;
         BLOCK(0x8012A1E8, 4);
         self->stage() = v0;
         self->one_shot_flag() = 1;
         return done();
-    none_counted_part_way:
+    p1_bit_02_p2_clear:
         BLOCK(0x8012A1F8, 4);
         v0 = 1;
         if (progress_800BFA2A == 0) goto store_early_stage;
@@ -103,17 +103,17 @@ Answer behave() {
         WHEN(Life::set_up) {
             BLOCK(0x8012A070, 2);
             CALL(give_starting_values(self), 0x8012A078, 6);
-            if (!(progress_800BFE56 & progress_800BFE56_bit_80)) goto first_form;
+            if (!(progress_800BFE56 & progress_800BFE56_bit_80)) goto bit_80_clear;
             BLOCK(0x8012A090, 13);
-            self->flags_0B() = second_form_0B;
-            self->reach() = second_form_reach;
-            self->half_82() = second_form_width;
-            self->y() = u16(self->y()) - second_form_drop;
-            a3 = second_form_parts;
+            self->flags_0B() = bit_80_0B;
+            self->reach() = bit_80_reach;
+            self->half_82() = bit_80_half_82;
+            self->y() = u16(self->y()) - bit_80_drop;
+            a3 = bit_80_block;
             goto attach;
-        first_form:
+        bit_80_clear:
             BLOCK(0x8012A0C4, 2);
-            a3 = first_form_parts;
+            a3 = bit_clear_block;
         attach:
             JOIN(0x8012A0CC, 7);
             CALL(resident_800519E0(self, set_up_count, set_up_word, a3), 0x8012A0E8, 2);
@@ -140,7 +140,7 @@ Answer behave() {
         CALL(resident_8004190C(self), 0x8012A244, 4);
         state = self->state();
         v0 = 1;
-        if (state == playing_stage_record) goto stage_record;
+        if (state == state_1) goto stage_record;
         v0 = s32(state) < 2;
         RUN(0x8012A254, 0x8012A27C, section::pass_short_tree_of_four(state));
         SELECT(state)
@@ -158,21 +158,21 @@ Answer behave() {
         WHEN(advancing) {
             goto advance;
         }
-        WHEN(playing_gate_zero_record) {
-            goto gate_zero_record;
+        WHEN(state_3) {
+            goto record_end;
         }
         goto upkeep;
     stage_record:
         BLOCK(0x8012A2B4, 2);
-        CALL(play_stage_record(self), 0x8012A2BC, 2);
+        CALL(install_stage_record(self), 0x8012A2BC, 2);
         goto upkeep;
     advance:
         BLOCK(0x8012A2C4, 2);
         CALL(advance_stage(self), 0x8012A2CC, 2);
         goto upkeep;
-    gate_zero_record:
+    record_end:
         BLOCK(0x8012A2D4, 2);
-        CALL(wait_gate_zero_record(self), 0x8012A2DC);
+        CALL(wait_for_record_end(self), 0x8012A2DC);
     upkeep:
         BLOCK(0x8012A2DC, 2);
         CALL(resident_800518FC(self), 0x8012A2E4, 2);
@@ -188,8 +188,8 @@ Answer behave() {
     }
 }
 
-/// State playing_stage_record: once the record of the trigger has played, installs the current stage's own record.
-Answer play_stage_record_body() {
+/// State 1: once the installed record's status reads finished, installs the current stage's own record.
+Answer install_stage_record_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StagedActor> self{s0};
 
@@ -208,9 +208,8 @@ Answer play_stage_record_body() {
     }
 }
 
-/// State playing_gate_zero_record: waits for the record that the gate's 0 installed to play out, then waits for a
-/// trigger again.
-Answer wait_gate_zero_record_body() {
+/// State 3: once the installed record's status reads finished, the actor waits for a trigger again.
+Answer wait_for_record_end_body() {
     constexpr Ref<StagedActor> self{a0};
 
     ROUTINE(0x8012A8F0, 4) {
@@ -227,5 +226,5 @@ Answer wait_gate_zero_record_body() {
 }  // namespace stage_f::progress_staged
 
 BODY(stage_f, func_8012A018, stage_f::progress_staged::behave());
-BODY(stage_f, func_8012A894, stage_f::progress_staged::play_stage_record_body());
-BODY(stage_f, func_8012A8F0, stage_f::progress_staged::wait_gate_zero_record_body());
+BODY(stage_f, func_8012A894, stage_f::progress_staged::install_stage_record_body());
+BODY(stage_f, func_8012A8F0, stage_f::progress_staged::wait_for_record_end_body());

@@ -21,7 +21,8 @@ struct StagedActor : Actor {
     FIELD(u16, next_child_in, 0x42)  // frames to the next child of a series
     FIELD(u8, stage, 0x5E)           // Stage
     FIELD(u8, turn_flag, 0x5F)       // nonzero: at the last stage the main actor is turned toward this actor
-    FIELD(u16, pending_value, 0x60)  // for resident_8004D4F4: the id that the window test saw, or 0xFFFF
+    FIELD(u16, pending_value,
+          0x60)  // for resident_8004D4F4: the progress_800BF80B value that the window test saw, or 0xFFFF
     FIELD(u16, one_shot_flag, 0x62)  // set by some stage choices; a callback answers 3 to it once and clears it
     FIELD(u8, series_phase, 0xBF)    // SeriesPhase
 };
@@ -32,16 +33,16 @@ struct Stage {
 };
 
 /// Values of Actor::state: which of the state routines runs.
-enum State : u8 { waiting, playing_stage_record, advancing, playing_gate_zero_record };
+enum State : u8 { waiting, state_1, advancing, state_3 };
 
 /// Values of StagedActor::series_phase.
 struct SeriesPhase {
-    enum : u8 { idle, started, complete, cut_short, closing };
+    enum : u8 { idle, started, complete, cut_short, phase_4 };
 };
 
 /// Values of Actor::sub_state while the series stage waits.
 struct SeriesWait {
-    enum : u8 { counting_down, sending, draining, triggered = 255 };
+    enum : u8 { counting_down, sending, awaiting_zero_count, triggered = 255 };
 };
 
 inline constexpr u8 trigger_2 = 2, trigger_3 = 3;  // in Actor::event

@@ -113,7 +113,7 @@ Answer advance_stage() {
             ENTRY(0x8012A72C, 4);
             if (s16(self->countdown()) != 0) goto turn;
             BLOCK(0x8012A73C, 4);
-            self->series_phase() = SeriesPhase::closing;
+            self->series_phase() = SeriesPhase::phase_4;
             self->sub_state() = self->sub_state() + 1;
         }
         ALSO(0x8012A6A4);

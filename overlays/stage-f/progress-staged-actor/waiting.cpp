@@ -1,16 +1,16 @@
 // How the progress-staged actor waits at the start of a stage: at the series stage it counts down and sends out a
 // child series until it is triggered; at the others it waits for the trigger byte to read 3, or 2 with
-// an id in its window. Either way the gate then chooses which waypoint record it plays.
+// progress_800BF80B in its window. Either way the wide test then chooses which waypoint record it installs.
 #include "overlays/stage-f/progress-staged-actor/progress_staged_actor.h"
 
 namespace stage_f::progress_staged {
 namespace {
 
-constexpr int sequence_start_a0 = 1, sequence_start_a1 = 1, trigger_code = 23, series_code = 41, n_4 = 4;
-constexpr Address series_gate_zero_record = 0x801360C4, series_gate_set_record = 0x80135C34;
-constexpr Address gate_zero_record = 0x801360BC, trigger_2_record = 0x80135BCC, trigger_3_record = 0x80135C2C;
-constexpr u8 ids_open = 1;                               // in progress_800BF80A
-constexpr u8 first_window_id = 64, past_window_id = 69;  // progress_800BF80B values that the window test takes
+constexpr int trigger_call_a0 = 1, trigger_call_a1 = 1, trigger_code = 23, series_code = 41, n_4 = 4;
+constexpr Address series_wide_0_record = 0x801360C4, series_wide_1_record = 0x80135C34;
+constexpr Address wide_0_record = 0x801360BC, trigger_2_record = 0x80135BCC, trigger_3_record = 0x80135C2C;
+constexpr u8 trigger_2_on = 1;                     // in progress_800BF80A: trigger 2 counts
+constexpr u8 window_first = 64, window_past = 69;  // progress_800BF80B values that the window test takes
 constexpr Routine window_test{0x8012AA74};
 
 /// The series stage's wait: the countdown to a series, the child series, and the trigger that ends the wait.
@@ -32,7 +32,7 @@ Answer wait_series() {
         goto leave;
     above_sending:
         BLOCK(0x8012A344, 2);
-        if (sub == SeriesWait::draining) goto draining;
+        if (sub == SeriesWait::awaiting_zero_count) goto awaiting_zero_count;
         BLOCK(0x8012A34C, 2);
         if (sub != SeriesWait::triggered) goto leave;
         BLOCK(0x8012A354, 1);
@@ -44,25 +44,25 @@ Answer wait_series() {
         BLOCK(0x8012A368, 5);
         if (object_gate_byte != 0) goto gate_set;
         BLOCK(0x8012A37C, 3);
-        CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8012A388, 2);
-        goto ask_gate;
+        CALL(resident_80042354(trigger_call_a0, trigger_call_a1), 0x8012A388, 2);
+        goto ask_wide_test;
     gate_set:
         BLOCK(0x8012A390, 3);
         CALL(resident_80041768(self, trigger_code, n_4), 0x8012A39C);
-    ask_gate:
+    ask_wide_test:
         BLOCK(0x8012A39C, 2);
         CALL(wide_test(), 0x8012A3A4, 2);
-        if (v0 != 0) goto gate_open;
+        if (v0 != 0) goto wide_1;
         BLOCK(0x8012A3AC, 3);
-        CALL(start_sequence_table(self, series_gate_zero_record), 0x8012A3B8, 5);
+        CALL(start_sequence_table(self, series_wide_0_record), 0x8012A3B8, 5);
         self->sequence_status() = installing;
-        self->state() = playing_gate_zero_record;
+        self->state() = state_3;
         goto leave;
-    gate_open:
+    wide_1:
         BLOCK(0x8012A3CC, 3);
-        CALL(start_sequence_table(self, series_gate_set_record), 0x8012A3D8, 4);
+        CALL(start_sequence_table(self, series_wide_1_record), 0x8012A3D8, 4);
         self->sequence_status() = installing;
-        self->state() = playing_stage_record;
+        self->state() = state_1;
         goto leave;
 
     count_down:
@@ -102,7 +102,7 @@ Answer wait_series() {
         JOIN(0x8012A4B8, 4);
         if (self->trigger_byte() != trigger_3) goto leave;
         BLOCK(0x8012A4C8, 2);
-        CALL(resident_80042354(sequence_start_a0, sequence_start_a1), 0x8012A4D0, 9);
+        CALL(resident_80042354(trigger_call_a0, trigger_call_a1), 0x8012A4D0, 9);
         // The count of children still to make becomes the count of those made.
         v1 = self->sub_state();
         a0 = self->countdown();
@@ -111,7 +111,7 @@ Answer wait_series() {
         self->countdown() = children_per_series - a0;
         goto leave;
 
-    draining:
+    awaiting_zero_count:
         BLOCK(0x8012A4F4, 4);
         if (s16(self->countdown()) != 0) goto leave;
         BLOCK(0x8012A504, 2);
@@ -123,61 +123,61 @@ Answer wait_series() {
     }
 }
 
-/// The other stages' wait: trigger byte 3, or 2 with an id of the window while progress_800BF80A is 1.
+/// The other stages' wait: trigger byte 3, or 2 with progress_800BF80B in the window while progress_800BF80A is 1.
 Answer wait_for_trigger() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<StagedActor> self{s0};
-    constexpr Int by_id{s1}, trigger{v1};
+    constexpr Int by_trigger_2{s1}, trigger{v1};
 
     ROUTINE(0x8012A7A4, 9) {
         frame.open();
         self = a0;
         trigger = self->trigger_byte();
-        by_id = 0;
-        if (trigger == trigger_2) goto id_trigger;
+        by_trigger_2 = 0;
+        if (trigger == trigger_2) goto trigger_2_path;
         BLOCK(0x8012A7C8, 3);
         if (trigger != trigger_3) goto leave;
         BLOCK(0x8012A7D4, 2);
-        goto ask_gate;
+        goto ask_wide_test;
 
-    id_trigger:
+    trigger_2_path:
         BLOCK(0x8012A7DC, 6);
-        by_id = progress_flags;
-        if (progress_800BF80A != ids_open) goto leave;
+        by_trigger_2 = progress_flags;
+        if (progress_800BF80A != trigger_2_on) goto leave;
         BLOCK(0x8012A7F4, 2);
         CALL(window_test(self), 0x8012A7FC, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x8012A804, 3);
         CALL(look_up_record(self, progress_800BF80B), 0x8012A810, 3);
         progress_800BF844 = v0;
-        by_id = 1;
-        if (v0 == 0) goto ask_gate;
+        by_trigger_2 = 1;
+        if (v0 == 0) goto ask_wide_test;
         BLOCK(0x8012A81C, 1);
         v0.as<Actor>()->selector() = 0;
 
-    ask_gate:
+    ask_wide_test:
         JOIN(0x8012A820, 2);
         CALL(wide_test(), 0x8012A828, 2);
-        if (v0 != 0) goto gate_open;
+        if (v0 != 0) goto wide_1;
         BLOCK(0x8012A830, 3);
-        CALL(start_sequence_table(self, gate_zero_record), 0x8012A83C, 5);
+        CALL(start_sequence_table(self, wide_0_record), 0x8012A83C, 5);
         self->sequence_status() = installing;
-        self->state() = playing_gate_zero_record;
+        self->state() = state_3;
         goto leave;
-    gate_open:
+    wide_1:
         BLOCK(0x8012A850, 2);
-        if (by_id != 0) goto id_record_chosen;
+        if (by_trigger_2 != 0) goto trigger_2_record_chosen;
         BLOCK(0x8012A858, 2);
         a1 = trigger_3_record;
         goto install;
-    id_record_chosen:
+    trigger_2_record_chosen:
         BLOCK(0x8012A860, 1);
         a1 = trigger_2_record;
     install:
         JOIN(0x8012A864, 4);
         CALL(start_sequence_table(self, a1), 0x8012A874, 3);
         self->sequence_status() = installing;
-        self->state() = playing_stage_record;
+        self->state() = state_1;
     leave:
         JOIN(0x8012A880, 5);
         return frame.ret();
@@ -185,26 +185,26 @@ Answer wait_for_trigger() {
 }
 
 /// Nonzero while progress_800BF80B lies in the window that the actor waits for, which it keeps in pending_value; an
-/// open gate then takes the actor to stage 8.
+/// nonzero wide test then takes the actor to stage 8.
 Answer window_test_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<StagedActor> self{s0};
-    constexpr Int id{v1};
+    constexpr Int value{v1};
 
     ROUTINE(0x8012AA74, 10) {
         frame.open();
         self = a0;
-        id = progress_800BF80B;
-        if (!(s32(id) < past_window_id)) goto closed;
+        value = progress_800BF80B;
+        if (!(s32(value) < window_past)) goto closed;
         BLOCK(0x8012AA9C, 2);
-        if (s32(id) < first_window_id) goto closed;
+        if (s32(value) < window_first) goto closed;
         BLOCK(0x8012AAA4, 4);
         self->pending_value() = progress_800BF80B;
         CALL(wide_test(), 0x8012AAB4, 2);
-        if (v0 == 0) goto open;
+        if (v0 == 0) goto in_window;
         BLOCK(0x8012AABC, 1);
         self->stage() = Stage::stage_8;
-    open:
+    in_window:
         JOIN(0x8012AAC0, 2);
         v0 = 1;
         goto leave;

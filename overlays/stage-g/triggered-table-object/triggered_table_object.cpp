@@ -1,5 +1,5 @@
-// An object of stage G that waits, while resident_test passes it, for its trigger byte, then hands over
-// the common table at 0x800A3CD0 and a table of its own one after the other before it waits again. Once progress byte
+// An object of stage G that waits, while resident_test passes it, for its trigger byte, then installs
+// the state table at 0x800A3CD0 and a table of its own one after the other before it waits again. Once progress byte
 // 0x800BFA03 reads 3 or more the object ends.
 #include "game/compare_tree.h"
 #include "game/progress.h"
@@ -19,8 +19,8 @@ enum Step : u8 { waiting, active };
 /// Which of the two tables runs while the step is `active`: Actor::sub_state.
 enum RunningTable : u8 { first_table, second_table };
 
-constexpr s32 set_up_argument = 12, set_up_id = 58;
-constexpr u8 progress_end = 3;  // progress_800BFA03 at this or above ends the object
+constexpr s32 set_up_a1 = 12, set_up_a2 = 58;  // for resident_80051B70
+constexpr u8 progress_end = 3;                 // progress_800BFA03 at this or above ends the object
 constexpr u8 table_started = 2, table_ended = 255;
 constexpr Address own_table_address{0x8012A1C8};
 
@@ -50,7 +50,7 @@ Answer run() {
 
     set_up:
         BLOCK(0x8011B95C, 3);
-        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8011B968, 2);
+        CALL(resident_80051B70(self, set_up_a1, set_up_a2), 0x8011B968, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8011B970, 17);
         {

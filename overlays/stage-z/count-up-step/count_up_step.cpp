@@ -9,37 +9,37 @@ struct CountingActor : Actor {
     FIELD(u8, count, 0x18)
     FIELD(u8, second_count, 0x19)  // both copies follow `count`
     FIELD(u8, third_count, 0x1A)
-    FIELD(u8, phase, 0x78)
+    FIELD(u8, step, 0x78)
 };
 
-enum Phase { starting, counting, waiting };
+enum Step { starting, counting, waiting };
 
 constexpr int full_count = 127, first_a1 = 17, full_a1 = 172, last_a1 = 4;
 constexpr int tick_call = 8, tick_call_second = 6, tick_call_third = -30;
-constexpr u8 counting_flag = 0x02;  // in flags_0D, cleared at the full count
+constexpr u8 bit_1 = 0x02;  // of flags_0D, cleared at the full count
 
 constexpr Ref<CountingActor> self{s0};
 
 /// Answers 1 in its last step while byte +0x79 is 1, else 0.
 Answer count_up_to_full() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Int phase{v1}, answer{v0};
+    constexpr Int step{v1}, answer{v0};
     constexpr Ref<Actor> handled{v1};
 
     ROUTINE(0x801159B0, 8) {
         frame.open();
         self = a0;
-        if ((phase = self->phase()) == counting) goto count_up;
+        if ((step = self->step()) == counting) goto count_up;
         BLOCK(0x801159D0, 2);
-        if (phase == starting) {
+        if (step == starting) {
             BLOCK(0x801159F8, 5);
             CALL(resident_800416A8(self, 14, state_table_80140F7C), 0x80115A0C, 4);
             CALL(resident_80041718(self, first_a1, 0), 0x80115A1C, 3);
-            ++self->phase();
+            ++self->step();
             goto count_up;
         }
         BLOCK(0x801159D8, 2);
-        if (phase != waiting) {
+        if (step != waiting) {
             BLOCK(0x801159E0, 2);
             goto nothing;
         }
@@ -78,10 +78,10 @@ Answer count_up_to_full() {
             handled.as<PathActor>()->cell_at<u16>(0x60) = 0;
         }
         JOIN(0x80115AB4, 8);
-        self->flags_0D() = self->flags_0D() & ~counting_flag;
+        self->flags_0D() = self->flags_0D() & ~bit_1;
         CALL(resident_800416A8(self, -1, 0), 0x80115AD4, 4);
         CALL(resident_80041718(self, full_a1, 0), 0x80115AE4, 4);
-        ++self->phase();
+        ++self->step();
     nothing:
         BLOCK(0x80115B34, 1);
         answer = 0;

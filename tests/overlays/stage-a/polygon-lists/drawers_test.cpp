@@ -4,29 +4,29 @@ namespace test {
 namespace {
 
 constexpr Address triangles = 0x80140FBC, quads = 0x801411D8;
-constexpr Record face = record(0), packet = record(1), table = record(4);
-constexpr Place next_packet = mem.u32(0x800BF544), flags = face.u8(7);
+constexpr Record first_record = record(0), packet = record(1), table = record(4);
+constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), flags = first_record.u8(7);
 
-const Values scene = {{next_packet, packet},
+const Values scene = {{prim_buffer_ptr, packet},
                       {mem.s16(0x80145A6E), 0x0101},
                       {table.u32(400), 0x1234},
-                      {face.u32(0), {0x3C123456, 0x00ABCDEF, 0x111110FF, 0x222210FF}}};
-const Values dropped = {next_packet, packet};
+                      {first_record.u32(0), {0x3C123456, 0x00ABCDEF, 0x111110FF, 0x222210FF}}};
+const Values dropped = {prim_buffer_ptr, packet};
 
 Answers points(u32 a, u32 b, u32 c) { return {gte::rtpt, sets({gte::sxy0, {a, b, c}})}; }
 Values in_slot(int slot) { return {table.u32(4 * slot), packet}; }
 Values depths(int sort, std::initializer_list<Word> values) { return {{flags, sort}, {gte::sz0, values}}; }
 
 /// What holds for both drawers.
-Rows common_rows(u32 average, int face_size, int packet_size) {
+Rows common_rows(u32 average, int record_size, int packet_size) {
     return {
-        {"empty list", {a2, 0}, {}, {}, {}, face, {}, {}},
+        {"empty list", {a2, 0}, {}, {}, {}, first_record, {}, {}},
         {"overflow",
          {},
          {gte::rtpt, sets({gte::flag, 0x80000000})},
          {},
          dropped,
-         face + face_size,
+         first_record + record_size,
          any_stores(),
          {gte::rtpt}},
         {"edge on", {}, {gte::nclip, 0}, {}, dropped},
@@ -44,9 +44,9 @@ Rows common_rows(u32 average, int face_size, int packet_size) {
          {},
          {{table.u32(400), packet + packet_size},
           {packet.u32(packet_size), packet | (packet_size / 4 - 1) << 24},
-          {next_packet, packet + 2 * packet_size},
-          {a0, {face, table, 3, 77}}},
-         face + 3 * face_size},
+          {prim_buffer_ptr, packet + 2 * packet_size},
+          {a0, {first_record, table, 3, 77}}},
+         first_record + 3 * record_size},
     };
 }
 
@@ -64,7 +64,7 @@ TEST(PolygonLists, DrawsTriangles) {
                     {packet.u32(28), 0x0AB0D0F0},
                     in_slot(100),
                     {packet.u32(0), 0x09001234},
-                    {next_packet, packet + 40}},
+                    {prim_buffer_ptr, packet + 40}},
          .commands = {{gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})}, gte::nclip, gte::avsz3}},
         {"the margin does not count", {margin, 60}, points(xy(320, 9), xy(330, 9), xy(-1, 9)), {}, dropped},
         {"above and below", {}, points(xy(9, -1), xy(9, 240), xy(9, 300)), {}, dropped},
@@ -81,8 +81,8 @@ TEST(PolygonLists, DrawsTriangles) {
     };
     play({"stage-a",
           triangles,
-          {face, table, 1},
-          {scene, {face.s16(16), {1, 2, 3, 6, 4, 5, 7, 8, 9, 0x10FF}}},
+          {first_record, table, 1},
+          {scene, {first_record.s16(16), {1, 2, 3, 6, 4, 5, 7, 8, 9, 0x10FF}}},
           {points(xy(-10, 100), xy(100, -20), xy(400, 300)), {gte::nclip, 1}, {gte::avsz3, 100}}},
          rows + common_rows(gte::avsz3, 36, 40));
 }
@@ -104,7 +104,7 @@ TEST(PolygonLists, DrawsQuads) {
                     {packet.u32(44), xy(500, 4)},
                     in_slot(100),
                     {packet.u32(0), 0x0C001234},
-                    {next_packet, packet + 52}},
+                    {prim_buffer_ptr, packet + 52}},
          .commands = {{gte::rtpt, with({gte::vxy0, {xy(1, 2), 3, xy(4, 5), 6, xy(7, 8), 9}})},
                       gte::nclip,
                       {gte::rtps, with({gte::vxy0, {xy(10, 11), 12}})},
@@ -122,8 +122,8 @@ TEST(PolygonLists, DrawsQuads) {
     };
     play({"stage-a",
           quads,
-          {face, table, 1},
-          {scene, {face.s16(16), {0x3030, 0x4040, 1, 2, 3, 6, 4, 5, 7, 8, 9, 12, 10, 11}}},
+          {first_record, table, 1},
+          {scene, {first_record.s16(16), {0x3030, 0x4040, 1, 2, 3, 6, 4, 5, 7, 8, 9, 12, 10, 11}}},
           {points(xy(400, 1), xy(500, 2), xy(400, 3)), {gte::rtps, xy(500, 4)}, {gte::nclip, 1}, {gte::avsz4, 100}}},
          rows + common_rows(gte::avsz4, 44, 52));
 }

@@ -19,7 +19,7 @@ TEST(TypedActor, SetUp) {
               {{set_up_gate, self, 12, 0}, {resident_80041194, self, 0, 1, 0}},
               only({{flags, 1}, {life, 1}, {self.u8(0x2A), 0}, {extents, {110, 220, 300, 300}}})},
              {.name = "type 1", .given = {variant, 1}, .holds = {extents, {140, 280, 426, 426}}},
-             {"another set-up id",
+             {"another table entry",
               {{variant, 2}, {extents, {1, 2, -3, 4}}},
               {},
               {{set_up_gate, self, 12, -2}, {resident_80041194, self, 7}}},
@@ -216,8 +216,8 @@ TEST(TypedActor, Spawners) {
 
 TEST(StepCounter, AdvancesAndChecksTheOrder) {
     play({"stage-b-06", 0x80120188, {self}, {step_counter, 2}},
-         {{"in the depth-cued form", {}, {}, {{0x8003FBC4, self}}, only({step_counter, 3}), 3},
-          {.name = "plain form", .given = {areas, 0x10}, .holds = {self.s16(0x32), 90}}});
+         {{"bit 0x10 of 0x800BFE56 clear", {}, {}, {{0x8003FBC4, self}}, only({step_counter, 3}), 3},
+          {.name = "bit 0x10 set raises y by 90", .given = {areas, 0x10}, .holds = {self.s16(0x32), 90}}});
     play({"stage-b-06",
           0x801201E0,
           {self},

@@ -253,7 +253,7 @@ TEST(FourVariantActor, ThirdVariant) {
               {resident_8007778C, {wide_choice, 1}, {start, self, 0x800A3D18}, short_closing},
               only({{self.u8(0), 3}, {status, 2}, {sub_step, 0}, {step, 2}})},
              {"resident_8007778C answers 0", {{step, 1}, {event, 3}}, {}, {resident_8007778C}, only()},
-             {"the gate answers 0: its second sequence",
+             {"the gate query answers 0: its second sequence",
               {{step, 2}, {status, 255}},
               {},
               {resident_80077E7C, resident_80041098, gate, {start, self, 0x8013F780}, short_closing},
@@ -284,7 +284,7 @@ TEST(FourVariantActor, ThirdVariant) {
 TEST(FourVariantActor, LastVariant) {
     play({"stage-f-01", last, {self}, in_the_room},
          {
-             {"placed on the raised floor",
+             {"placed with bit 0x80 of 0x800BFE56 set",
               {{mem.u16(0x800BFE56), 0x80}, {event_number, 2}},
               {},
               {},
@@ -294,7 +294,7 @@ TEST(FourVariantActor, LastVariant) {
                     {self.u16(0x56), 1024},
                     {flag_byte, 0x80},
                     {step, 1}})},
-             {"placed on the floor",
+             {"placed with that bit clear",
               {{mem.u16(0x800BFE56), 0x7F}, {event_number, 2}},
               {},
               {},

@@ -116,7 +116,7 @@ TEST(ProgressBitActor, Countdown) {
               {},
               Calls{resident_8007778C, resident_80076D68, {resident_8004ED94, 97, 65}} + tail,
               only({{countdown, 30}, {countdown_sub_state, 1}, {self.u8(0x29), 0}, {activation, 0}})},
-             {"with the other layout",
+             {"with the layout of a set bit",
               {{activation, 1}, {choice, 0}},
               {},
               Calls{resident_8007778C, resident_80076D68, {resident_8004ED94, 98, 65}} + tail,

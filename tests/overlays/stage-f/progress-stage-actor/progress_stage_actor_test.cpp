@@ -4,11 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address part_set_up = 0x800519E0, resident_80051B04 = 0x80051B04, resident_80077C40 = 0x80077C40,
+constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04, resident_80077C40 = 0x80077C40,
                   resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C, per_object_call = 0x800518FC,
                   release = 0x8007A624, set_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80042354 = 0x80042354, resident_80042310 = 0x80042310;
-constexpr Address object_data = 0x8014005C;
+constexpr Address state_table = 0x8014005C;
 constexpr Place kind = self.u8(0), main_state = self.u8(4), sub_state = self.u8(5), step = self.u8(6),
                 pending = self.u8(8), flags_0B = self.u8(0x0B), code = self.u8(0x2B), played = self.u16(0x40),
                 status = self.u8(0x70), mark = self.u8(0xBF), mask = mem.u8(0x800BFA13),
@@ -29,33 +29,37 @@ TEST(ProgressStageActor, SetsUpByTheProgressBytes) {
         {mark, 0}, {main_state, 1},       {self.u32(0x3C), 0x80200000}, {flags_0B, 0xC0}};
     play({"stage-f-01", 0x8011EB04, {self}, given},
          {
-             {"waits for free parts", {}, {part_set_up, 1}, {{part_set_up, self, 15, 0x80210000, 0x801315A0}}, only()},
+             {"resident_800519E0 answers nonzero",
+              {},
+              {resident_800519E0, 1},
+              {{resident_800519E0, self, 15, 0x80210000, 0x801315A0}},
+              only()},
              {"the mask is incomplete",
               {mask, 0x1E},
               {},
-              {part_set_up, {resident_80051B04, part, 20, 15}},
+              {resident_800519E0, {resident_80051B04, part, 20, 15}},
               {},
               any,
               set_up + Values{{sub_state, 0}, {pending, 1}, {kind, 2}}},
              {"the first program first",
               {{mask, 0x1F}, {first_progress, 3}, {progress_800BFAEA, 1}, {count, 1}},
               {},
-              {part_set_up, {resident_80077C40, self, object_data, 56}},
+              {resident_800519E0, {resident_80077C40, self, state_table, 56}},
               only(set_up + Values{{sub_state, 1}})},
              {"then the program of sub-state 3",
               {{mask, 0xFF}, {progress_800BFAEA, 1}, {count, 1}},
               {},
-              {part_set_up, resident_80077C40},
+              {resident_800519E0, resident_80077C40},
               only(set_up + Values{{sub_state, 3}})},
              {"then the count program",
               {{mask, 0x1F}, {count, 1}},
               {},
-              {part_set_up, resident_80077C40},
+              {resident_800519E0, resident_80077C40},
               only(set_up + Values{{sub_state, 4}})},
              {"else the program of sub-state 2",
               {mask, 0x1F},
               {},
-              {part_set_up, resident_80077C40},
+              {resident_800519E0, resident_80077C40},
               only(set_up + Values{{sub_state, 2}})},
          });
 }
@@ -67,7 +71,7 @@ TEST(ProgressStageActor, RunsItsProgramAndMovesOn) {
              {"the mask completes",
               {{sub_state, 0}, {mask, 0x1F}},
               {},
-              {{resident_80051B04, part, 20, 0}, {resident_80077C40, self, object_data, 56}, resident_8007778C},
+              {{resident_80051B04, part, 20, 0}, {resident_80077C40, self, state_table, 56}, resident_8007778C},
               only({sub_state, 9}),
               any,
               {{sub_state, 1}, {sub_state, 9}}},
@@ -117,7 +121,7 @@ TEST(ProgressStageActor, RunsItsProgramAndMovesOn) {
 }
 
 /// The start of a sequence, as every program makes it.
-Calls sequence(Address table) { return {{set_table, self, object_data, table}}; }
+Calls sequence(Address table) { return {{set_table, self, state_table, table}}; }
 
 TEST(ProgressStageActor, ProgramOfSubState1) {
     play({"stage-f-01", 0x8011E3FC, {self}, {{status, 0xFF}}},

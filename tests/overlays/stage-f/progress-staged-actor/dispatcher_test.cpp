@@ -4,18 +4,19 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address behave = 0x8012A018, stage_record_state = 0x8012A894, gate_zero_state = 0x8012A8F0;
-constexpr Address basics = 0x80120004, part_set_up = 0x800519E0, set_table = 0x80040CDC, resident_80041718 = 0x80041718;
+constexpr Address behave = 0x8012A018, install_stage_record = 0x8012A894, wait_for_record_end = 0x8012A8F0;
+constexpr Address give_starting_values = 0x80120004, resident_800519E0 = 0x800519E0, set_table = 0x80040CDC,
+                  resident_80041718 = 0x80041718;
 constexpr Address resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
                   resident_800518FC = 0x800518FC, release = 0x8007A624, install = 0x80040D68;
 constexpr Address series_wait = 0x8012A308, trigger_wait = 0x8012A7A4, advance = 0x8012A520;
 constexpr Place life = self.u8(4), state = self.u8(5), stage = self.u8(0x5E), one_shot_flag = self.u16(0x62),
                 trigger_byte = self.u8(0x2B), status = self.u8(0x71);
 constexpr Place p1 = mem.u8(0x800BF935), p2 = mem.u8(0x800BFB2A), p3 = mem.u8(0x800BF936), p4 = mem.u8(0x800BFA2F),
-                p5 = mem.u8(0x800BFA2A), variant_half = mem.u16(0x800BFE56), set_up_word = mem.u32(0x800ECFB0);
+                p5 = mem.u8(0x800BFA2A), progress_800BFE56 = mem.u16(0x800BFE56), set_up_word = mem.u32(0x800ECFB0);
 
-const Calls set_up_calls = {{basics, self},
-                            {part_set_up, self, 15, 0x5A5A, 0x80131618},
+const Calls set_up_calls = {{give_starting_values, self},
+                            {resident_800519E0, self, 15, 0x5A5A, 0x80131618},
                             {set_table, self, 0x8014005C, 0x800A3CD0},
                             {resident_80041718, self, 23, 0}};
 
@@ -39,14 +40,14 @@ TEST(ProgressStagedActor, SetUpChoosesTheStageFromTheProgressBytes) {
          });
 }
 
-TEST(ProgressStagedActor, SetUpOfTheSecondFormAndItsRetry) {
+TEST(ProgressStagedActor, SetUpWithBit80Of0x800BFE56AndItsRetry) {
     const Values start = {{self.u16(0x32), 100}, {self.u16(0x60), 5}};
-    play({"stage-f-01", behave, {self}, start + Values{{variant_half, 0x80}, {p1, 255}, {p2, 1}}},
+    play({"stage-f-01", behave, {self}, start + Values{{progress_800BFE56, 0x80}, {p1, 255}, {p2, 1}}},
          {
              {"set up",
               {},
               {},
-              {basics, {part_set_up, self, 15, any, 0x80131690}, set_table, resident_80041718},
+              {give_starting_values, {resident_800519E0, self, 15, any, 0x80131690}, set_table, resident_80041718},
               {{self.u8(0x0B), 64},
                {self.u16(0x80), 192},
                {self.u16(0x82), 384},
@@ -54,10 +55,10 @@ TEST(ProgressStagedActor, SetUpOfTheSecondFormAndItsRetry) {
                {self.u16(0x56), 3200},
                {self.u16(0x60), 0xFFFF},
                {life, 1}}},
-             {"no part records: the whole set-up again next frame",
+             {"resident_800519E0 answers nonzero: the whole set-up again next frame",
               {},
-              {part_set_up, 1},
-              {basics, part_set_up},
+              {resident_800519E0, 1},
+              {give_starting_values, resident_800519E0},
               only({{self.u8(0x0B), 64}, {self.u16(0x80), 192}, {self.u16(0x82), 384}, {self.u16(0x32), 75}})},
          });
 }
@@ -79,9 +80,9 @@ TEST(ProgressStagedActor, RunFrameCallsTheStateRoutineBetweenTheUpkeep) {
               {stage, 8},
               {},
               {resident_80077E7C, resident_80041098, resident_8004190C, {trigger_wait, self}, resident_800518FC}},
-             {"playing the stage record", {state, 1}, {}, {etc, {stage_record_state, self}, resident_800518FC}},
+             {"state 1", {state, 1}, {}, {etc, {install_stage_record, self}, resident_800518FC}},
              {"advancing", {state, 2}, {}, {etc, {advance, self}, resident_800518FC}},
-             {"waiting on the gate-zero record", {state, 3}, {}, {etc, {gate_zero_state, self}, resident_800518FC}},
+             {"state 3", {state, 3}, {}, {etc, {wait_for_record_end, self}, resident_800518FC}},
              {"no state routine",
               {state, 4},
               {},
@@ -100,15 +101,16 @@ TEST(ProgressStagedActor, IdleAndReleasedStates) {
 
 TEST(ProgressStagedActor, ShortStatesWaitForTheRecordToPlay) {
     const Values table = {{mem.u32(0x80136154 + 4 * 6), 0x80135000}, {stage, 6}};
-    play({"stage-f-01", stage_record_state, {self}, table},
+    play({"stage-f-01", install_stage_record, {self}, table},
          {
              {"still playing", {status, 4}, {}, {}, only()},
              {"played", {status, 255}, {}, {{install, self, 0x80135000}}, {{self.u8(0x70), 1}, {state, 2}}},
          });
-    play({"stage-f-01", gate_zero_state, {self}, {state, 3}}, {
-                                                                  {"still playing", {status, 6}, {}, {}, only()},
-                                                                  {"played", {status, 255}, {}, {}, only({state, 0})},
-                                                              });
+    play({"stage-f-01", wait_for_record_end, {self}, {state, 3}},
+         {
+             {"still playing", {status, 6}, {}, {}, only()},
+             {"played", {status, 255}, {}, {}, only({state, 0})},
+         });
 }
 
 }  // namespace

@@ -5,11 +5,12 @@ namespace {
 
 constexpr Record self = record(0), handed = record(1);
 constexpr Address series_wait = 0x8012A308, trigger_wait = 0x8012A7A4, window_test = 0x8012AA74;
-constexpr Address resident_80042354 = 0x80042354, resident_80041768 = 0x80041768, gate = 0x80130CF8,
+constexpr Address resident_80042354 = 0x80042354, resident_80041768 = 0x80041768, wide_test = 0x80130CF8,
                   install = 0x80040D68, spawn = 0x80127358, look_up = 0x8006FB0C;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), done = self.u8(7), trigger_byte = self.u8(0x2B),
                 children = self.u16(0x40), next_in = self.u16(0x42), marker = self.u8(0xBF), script = self.u8(0x70);
-constexpr Place gate_byte = mem.u8(0x1F800137), ids_gate = mem.u8(0x800BF80A), id = mem.u8(0x800BF80B);
+constexpr Place object_gate_byte = mem.u8(0x1F800137), trigger_2_switch = mem.u8(0x800BF80A),
+                window_byte = mem.u8(0x800BF80B);
 
 TEST(ProgressStagedActor, SeriesStageCountsDownThenStartsASeries) {
     play({"stage-f-01", series_wait, {self}},
@@ -23,24 +24,24 @@ TEST(ProgressStagedActor, SeriesStageCountsDownThenStartsASeries) {
          });
 }
 
-TEST(ProgressStagedActor, TriggerInstallsTheRecordThatTheGateChooses) {
+TEST(ProgressStagedActor, TriggerInstallsTheRecordThatTheWideTestChooses) {
     const Values triggered = {trigger_byte, 3};
     play({"stage-f-01", series_wait, {self}, triggered},
          {
-             {"gate answers 0, gate byte clear",
+             {"the wide test answers 0, object_gate_byte clear",
               {},
               {},
-              {{resident_80042354, 1, 1}, gate, {install, self, 0x801360C4}},
+              {{resident_80042354, 1, 1}, wide_test, {install, self, 0x801360C4}},
               only({{script, 1}, {state, 3}})},
-             {"gate open, gate byte set",
-              {gate_byte, 1},
-              {gate, 1},
-              {{resident_80041768, self, 23, 4}, gate, {install, self, 0x80135C34}},
+             {"the wide test answers 1, object_gate_byte set",
+              {object_gate_byte, 1},
+              {wide_test, 1},
+              {{resident_80041768, self, 23, 4}, wide_test, {install, self, 0x80135C34}},
               only({{script, 1}, {state, 1}})},
              {"sub-state 255 triggers itself",
               {{trigger_byte, 0}, {sub_state, 255}},
               {},
-              {resident_80042354, gate, install},
+              {resident_80042354, wide_test, install},
               only({{trigger_byte, 3}, {script, 1}, {state, 3}})},
          });
 }
@@ -66,7 +67,7 @@ TEST(ProgressStagedActor, SeriesSendsFiveChildrenSixteenFramesApart) {
          });
 }
 
-TEST(ProgressStagedActor, DrainingWaitsForTheCountToEmpty) {
+TEST(ProgressStagedActor, SubState2WaitsForTheCountToReachZero) {
     play({"stage-f-01", series_wait, {self}, {sub_state, 2}},
          {
              {"children left", {children, 2}, {}, {}, only()},
@@ -74,45 +75,54 @@ TEST(ProgressStagedActor, DrainingWaitsForTheCountToEmpty) {
          });
 }
 
-TEST(ProgressStagedActor, OtherStagesWaitForATriggerOrAnId) {
-    const Values id_ready = {{trigger_byte, 2}, {ids_gate, 1}, {id, 66}};
+TEST(ProgressStagedActor, OtherStagesWaitForTrigger3OrTrigger2InTheWindow) {
+    const Values in_window = {{trigger_byte, 2}, {trigger_2_switch, 1}, {window_byte, 66}};
     play({"stage-f-01", trigger_wait, {self}},
          {
              {"nothing", {trigger_byte, 1}, {}, {}, only()},
-             {"triggered, gate answers 0",
+             {"triggered, the wide test answers 0",
               {trigger_byte, 3},
               {},
-              {gate, {install, self, 0x801360BC}},
+              {wide_test, {install, self, 0x801360BC}},
               only({{script, 1}, {state, 3}})},
-             {"triggered, gate open",
+             {"triggered, the wide test answers 1",
               {trigger_byte, 3},
-              {gate, 1},
-              {gate, {install, self, 0x80135C2C}},
+              {wide_test, 1},
+              {wide_test, {install, self, 0x80135C2C}},
               only({{script, 1}, {state, 1}})},
-             {"an id with progress_800BF80A clear", {{trigger_byte, 2}, {id, 66}}, {}, {}, only()},
-             {"an id outside the window", id_ready + Values{id, 69}, {}, {{window_test, self}}, only()},
-             {"an id in the window, gate answers 0",
-              id_ready,
+             {"trigger 2 with progress_800BF80A clear", {{trigger_byte, 2}, {window_byte, 66}}, {}, {}, only()},
+             {"trigger 2, progress_800BF80B outside the window",
+              in_window + Values{window_byte, 69},
+              {},
+              {{window_test, self}},
+              only()},
+             {"trigger 2 in the window, the wide test answers 0",
+              in_window,
               {{window_test, 1}, {look_up, handed}},
-              {window_test, {look_up, self, 66}, gate, {install, self, 0x801360BC}},
+              {window_test, {look_up, self, 66}, wide_test, {install, self, 0x801360BC}},
               only({{mem.u32(0x800BF844), handed}, {handed.u8(0x5E), 0}, {script, 1}, {state, 3}})},
-             {"an id in the window, gate open, no record",
-              id_ready,
-              {{window_test, 1}, {gate, 1}},
-              {window_test, look_up, gate, {install, self, 0x80135BCC}},
+             {"trigger 2 in the window, the wide test answers 1, no record",
+              in_window,
+              {{window_test, 1}, {wide_test, 1}},
+              {window_test, look_up, wide_test, {install, self, 0x80135BCC}},
               only({{mem.u32(0x800BF844), 0}, {script, 1}, {state, 1}})},
          });
 }
 
-TEST(ProgressStagedActor, IdWindowRunsFromSixtyFourToSixtyEight) {
+TEST(ProgressStagedActor, WindowRunsFromSixtyFourToSixtyEight) {
     const Values filled = {{self.u16(0x60), 7}, {self.u8(0x5E), 2}};
     play({"stage-f-01", window_test, {self}, filled},
          {
-             {"63", {id, 63}, {}, {}, only({self.u16(0x60), 0xFFFF}), 0},
-             {"64", {id, 64}, {}, {gate}, only({self.u16(0x60), 64}), 1},
-             {"68, gate open", {id, 68}, {gate, 1}, {gate}, only({{self.u16(0x60), 68}, {self.u8(0x5E), 8}}), 1},
-             {"69", {id, 69}, {}, {}, only({self.u16(0x60), 0xFFFF}), 0},
-             {"200", {id, 200}, {}, {}, only({self.u16(0x60), 0xFFFF}), 0},
+             {"63", {window_byte, 63}, {}, {}, only({self.u16(0x60), 0xFFFF}), 0},
+             {"64", {window_byte, 64}, {}, {wide_test}, only({self.u16(0x60), 64}), 1},
+             {"68, the wide test answers 1",
+              {window_byte, 68},
+              {wide_test, 1},
+              {wide_test},
+              only({{self.u16(0x60), 68}, {self.u8(0x5E), 8}}),
+              1},
+             {"69", {window_byte, 69}, {}, {}, only({self.u16(0x60), 0xFFFF}), 0},
+             {"200", {window_byte, 200}, {}, {}, only({self.u16(0x60), 0xFFFF}), 0},
          });
 }
 

@@ -8,7 +8,7 @@ constexpr Address behave = 0x8011CB34;
 constexpr Address part_alloc = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8, resident_80074590 = 0x80074590, rand = 0x8009A450,
                   release = 0x8007A624;
-constexpr Place state = self.u8(4), sub_state = self.u8(5), start = self.u8(0x2B), angle = p1.s16(0xC),
+constexpr Place state = self.u8(4), sub_state = self.u8(5), start_flag = self.u8(0x2B), angle = p1.s16(0xC),
                 speed = self.u16(0x52), countdown = self.u16(0x40), stack_count = mem.s16(0x800ED098),
                 story = mem.u8(0x800BF9D6), announced_word = mem.u32(0x800BF860), progress_8DB = mem.u8(0x800BF8DB);
 
@@ -34,48 +34,50 @@ TEST(TiltingPair, BuildsItsTwoParts) {
          });
 }
 
-TEST(TiltingPair, TheCarrierAnswersTheStory) {
+TEST(TiltingPair, TheMarkedOneAnswersTheStoryStep) {
     const Values answerer = built + Values{{self.u8(3), 1}};
-    play({"stage-f", behave, {self}, answerer, {{resident_8007778C, 1}}},
-         {
-             {"story step 5 announces it and starts the tilt",
-              {story, 5},
-              {},
-              {resident_8007778C, {resident_80074590, 49, 0, 0}},
-              only({{story, 6}, {announced_word, self}, {self.u8(0), 3}, {speed, 128}, {sub_state, 2}, {start, 0}})},
-             {"a later story step only arms it",
-              {story, 7},
-              {},
-              {resident_8007778C},
-              only({{self.u8(0), 1}, {sub_state, 1}})},
-             {"an earlier one keeps it at rest but lets a start through",
-              {{story, 4}, {start, 1}},
-              {},
-              {resident_8007778C, resident_80074590},
-              only({{self.u8(0), 3}, {speed, 128}, {sub_state, 2}, {start, 0}})},
-             {"another actor is armed at once",
-              {self.u8(3), 0},
-              {},
-              {resident_8007778C},
-              only({{self.u8(0), 1}, {sub_state, 1}})},
-             {"an unseen frame loses its start",
-              {start, 1},
-              {resident_8007778C, 0},
-              {resident_8007778C},
-              only({{self.u8(0), 1}, {start, 0}})},
-         });
+    play(
+        {"stage-f", behave, {self}, answerer, {{resident_8007778C, 1}}},
+        {
+            {"story step 5 announces it and starts the tilt",
+             {story, 5},
+             {},
+             {resident_8007778C, {resident_80074590, 49, 0, 0}},
+             only(
+                 {{story, 6}, {announced_word, self}, {self.u8(0), 3}, {speed, 128}, {sub_state, 2}, {start_flag, 0}})},
+            {"a later story step only arms it",
+             {story, 7},
+             {},
+             {resident_8007778C},
+             only({{self.u8(0), 1}, {sub_state, 1}})},
+            {"an earlier one keeps it at rest but lets a start through",
+             {{story, 4}, {start_flag, 1}},
+             {},
+             {resident_8007778C, resident_80074590},
+             only({{self.u8(0), 3}, {speed, 128}, {sub_state, 2}, {start_flag, 0}})},
+            {"another actor is armed at once",
+             {self.u8(3), 0},
+             {},
+             {resident_8007778C},
+             only({{self.u8(0), 1}, {sub_state, 1}})},
+            {"an unseen frame loses its start",
+             {start_flag, 1},
+             {resident_8007778C, 0},
+             {resident_8007778C},
+             only({{self.u8(0), 1}, {start_flag, 0}})},
+        });
 }
 
 TEST(TiltingPair, HeldByBit1OfProgressByte8DB) {
-    const Values armed = built + Values{{sub_state, 1}, {start, 1}};
+    const Values armed = built + Values{{sub_state, 1}, {start_flag, 1}};
     play({"stage-f", behave, {self}, armed},
          {
              {"bit 1 marks it and drops the start",
               {progress_8DB, 2},
               {},
               {resident_8007778C},
-              only({{self.u8(0), 3}, {start, 0}})},
-             {"so does 7", {progress_8DB, 7}, {}, {resident_8007778C}, only({{self.u8(0), 3}, {start, 0}})},
+              only({{self.u8(0), 3}, {start_flag, 0}})},
+             {"so does 7", {progress_8DB, 7}, {}, {resident_8007778C}, only({{self.u8(0), 3}, {start_flag, 0}})},
              {"a negative value does not",
               {progress_8DB, 0x82},
               {resident_8007778C, 1},
@@ -97,7 +99,7 @@ TEST(TiltingPair, TiltsShakesAndComesBack) {
               {{sub_state, 2}, {speed, 128}, {angle, -256}},
               {},
               {resident_8007778C, resident_800517F8},
-              only({{speed, 136}, {angle, -120}, {start, any}})},
+              only({{speed, 136}, {angle, -120}, {start_flag, any}})},
              {"256 is not past the top",
               {{sub_state, 2}, {speed, 0}, {angle, 248}},
               {},
@@ -148,10 +150,10 @@ TEST(TiltingPair, TiltsShakesAndComesBack) {
               {resident_8007778C, resident_800517F8},
               only({{countdown, 0}, {self.u8(0), 1}, {angle, -256}, {sub_state, 0}})},
              {"a start during the tilt is dropped",
-              {{sub_state, 2}, {start, 1}, {angle, -256}, {speed, 128}},
+              {{sub_state, 2}, {start_flag, 1}, {angle, -256}, {speed, 128}},
               {},
               {resident_8007778C, resident_800517F8},
-              {{start, 0}, {sub_state, 2}}},
+              {{start_flag, 0}, {sub_state, 2}}},
              {"no step beyond the table", {sub_state, 6}, {}, {resident_8007778C, resident_800517F8}, only()},
              {"not built", {state, 3}, {}, {{release, self}}, only()},
              {"halted", {state, 2}, {}, {}, only()},

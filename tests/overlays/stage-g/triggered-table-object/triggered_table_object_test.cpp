@@ -4,20 +4,24 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8, resident_test = 0x8007778C,
+constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8, resident_test = 0x8007778C,
                   set_table = 0x80040CDC, resident_80077EBC = 0x80077EBC, start = 0x80040D68,
                   resident_80041098 = 0x80041098, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), step = self.u8(5), sub = self.u8(6), trigger = self.u8(0x2B), status = self.u8(0x70),
                 progress = mem.u8(0x800BFA03);
 
-TEST(TriggeredTableObject, SetsUpWaitsHandsOverBothTablesAndEnds) {
+TEST(TriggeredTableObject, SetsUpWaitsInstallsBothTablesAndEnds) {
     play({"stage-g-01", 0x8011B904, {self}, {{life, 1}}},
          {
-             {"set-up waits for the set-up gate", {life, 0}, {set_up_gate, 1}, {{set_up_gate, self, 12, 58}}, only()},
+             {"set-up waits while resident_80051B70 answers nonzero",
+              {life, 0},
+              {resident_80051B70, 1},
+              {{resident_80051B70, self, 12, 58}},
+              only()},
              {"set-up",
               {{life, 0}, fill(self + 0x54, 6, 0xEE), {trigger, 9}},
               {},
-              {{set_up_gate, self, 12, 58}, {resident_800517F8, self}},
+              {{resident_80051B70, self, 12, 58}, {resident_800517F8, self}},
               only({{self.s16(0x80), 60},
                     {self.s16(0x82), 120},
                     {self.s16(0x84), 100},
@@ -27,7 +31,7 @@ TEST(TriggeredTableObject, SetsUpWaitsHandsOverBothTablesAndEnds) {
                     {self.u16(0x54), {0, 0, 0}},
                     {life, 1}})},
              {"the progress byte ends it, read unsigned", {{progress, 255}, {step, 1}}, {}, {}, only({life, 3}), 3},
-             {"the last lifecycle lets it go", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"the ending lifecycle hands it to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle lifecycles, the tree's 3 left in v0", {life, 2}, {}, {}, only(), 3},
              {"above the last", {life, 4}, {}, {}, only(), 3},
              {"waits while resident_test answers 0, the trigger unread",

@@ -4,48 +4,53 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), handled = record(1);
-constexpr Address table = 0x800416A8, motion = 0x80041718, resident_80074590 = 0x80074590;
-constexpr Place phase = self.u8(0x78), bytes_18 = self.u8(0x18), tick = mem.u16(0x1F80017C);
+constexpr Address resident_800416A8 = 0x800416A8, resident_80041718 = 0x80041718, resident_80074590 = 0x80074590;
+constexpr Place step = self.u8(0x78), bytes_18 = self.u8(0x18), tick = mem.u16(0x1F80017C);
 
 TEST(CountUpStep, CountsUpThenWaits) {
-    const Values lit{self.u8(0x18), {49, 49, 49}};
+    const Values counted{self.u8(0x18), {49, 49, 49}};
     play({"stage-z", 0x801159B0, {self}, {{bytes_18, 48}, {tick, 7}}},
-         {{"starts", {}, {}, {{table, self, 14, 0x80140F7C}, {motion, self, 17, 0}}, only({lit, {phase, 1}}), 0},
+         {{"starts",
+           {},
+           {},
+           {{resident_800416A8, self, 14, 0x80140F7C}, {resident_80041718, self, 17, 0}},
+           only({counted, {step, 1}}),
+           0},
           {"counts with a resident_80074590 call",
-           {{phase, 1}, {tick, 12}},
+           {{step, 1}, {tick, 12}},
            {},
            {{resident_80074590, 8, 6, -30}},
-           only(lit),
+           only(counted),
            0},
-          {"a tick of 0 is a sixth", {{phase, 1}, {tick, 0}}, {}, {resident_80074590}, only(lit), 0},
-          {"a count of 255 wraps", {{phase, 1}, {bytes_18, 255}}, {}, {}, only({self.u8(0x18), {0, 0, 0}}), 0},
+          {"a tick of 0 is a sixth", {{step, 1}, {tick, 0}}, {}, {resident_80074590}, only(counted), 0},
+          {"a count of 255 wraps", {{step, 1}, {bytes_18, 255}}, {}, {}, only({self.u8(0x18), {0, 0, 0}}), 0},
           {.name = "full",
-           .given = {{phase, 1},
+           .given = {{step, 1},
                      {bytes_18, 126},
                      {self.u8(0xD), 0xFF},
                      {mem.u32(0x800BF844), handled},
                      {handled.u16(0x60), 9}},
-           .calls = {{table, self, -1, 0}, {motion, self, 172, 0}},
+           .calls = {{resident_800416A8, self, -1, 0}, {resident_80041718, self, 172, 0}},
            .holds = only({{self.u8(0x18), {127, 127, 127}},
                           {handled.u8(4), {2, 0}},
                           {handled.u16(0x60), 0},
                           {self.u8(0xD), 0xFD},
-                          {phase, 2}}),
+                          {step, 2}}),
            .result = 0},
           {"full, nothing handled",
-           {{phase, 1}, {bytes_18, 200}},
+           {{step, 1}, {bytes_18, 200}},
            {},
-           {table, motion},
-           only({{self.u8(0x18), {201, 201, 201}}, {phase, 2}}),
+           {resident_800416A8, resident_80041718},
+           only({{self.u8(0x18), {201, 201, 201}}, {step, 2}}),
            0},
-          {"waits", {phase, 2}, {}, {}, only(), 0},
+          {"waits", {step, 2}, {}, {}, only(), 0},
           {"+0x79 at 1",
-           {{phase, 2}, {self.u8(0x79), 1}},
+           {{step, 2}, {self.u8(0x79), 1}},
            {},
-           {{table, self, 14, 0x80140F7C}, {motion, self, 4, 0}},
+           {{resident_800416A8, self, 14, 0x80140F7C}, {resident_80041718, self, 4, 0}},
            only(),
            1},
-          {"beyond", {phase, 3}, {}, {}, only(), 0}});
+          {"beyond", {step, 3}, {}, {}, only(), 0}});
 }
 
 }  // namespace
