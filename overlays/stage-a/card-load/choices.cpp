@@ -180,7 +180,7 @@ void decline_load() {
     record->return_mode() = CardMode::awaiting_slots;
     record->timer() = 0;
     record->file_cursor() = 0;
-    record->mode() = CardMode::none_pending;
+    record->mode() = CardMode::pausing;
     record->selected() = confirmed;
 }
 
@@ -235,7 +235,7 @@ Answer message_wait_step() {
             RUN(0x80140660, 0x80140688, show_message(Message::checking, TextRegisters{s1}));
             JOIN(0x80140698, 18);
             start_over(record);
-            v0 = CardMode::none_pending;
+            v0 = CardMode::pausing;
         } else {
             BLOCK(0x801406E0, 6);
             if ((v0 = pad_buttons & (Pad::button_2000 | Pad::button_4000))) {

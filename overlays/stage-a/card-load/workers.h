@@ -99,7 +99,7 @@ inline void drop_selection(Ptr<CardRecord> record, s32 slot) {
     record->return_mode() = CardMode::awaiting_slots;
     record->slot() = no_slot;
     record->file_cursor() = 0;
-    record->mode() = CardMode::none_pending;
+    record->mode() = CardMode::pausing;
 }
 
 /// Goes back to waiting for the slots, after `pause` passes.
