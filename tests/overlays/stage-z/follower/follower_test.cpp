@@ -121,15 +121,15 @@ TEST(Follower, TracksItsLeader) {
                       resident_80051128 = 0x80051128;
     const Values leader{{main_part, part},   {part.s32(0x2C), 1000}, {part.s32(0x30), -280}, {part.s32(0x34), 3000},
                         {self.s32(0xAC), 5}, {self.s32(0xB0), 6},    {self.s32(0xB4), 7}};
-    // The rotated offset comes back as (0, -120, 0) and is halved with the leader's point: the target is (500, -260,
-    // 1500).
-    const auto rotated = sets({behind(a2).s16(0), {0, -120, 0}});
+    // The offset comes back from resident_80051D90 as (0, -120, 0) and is halved with the leader's point: the target is
+    // (500, -260, 1500).
+    const auto offset_answer = sets({behind(a2).s16(0), {0, -120, 0}});
     const Calls arrived{{place_model, part + 0x18, self + 0x98},
                         {resident_80051D90, part, 0x1F8000C0, 0x1F8000C8, with({mem.s16(0x1F8000C2), -120})},
                         {change_motion, self, 0, 4},
                         {resident_80084470, self + 0x98, self + 0x88, self + 0xAC},
                         {resident_80051128, self}};
-    play({"stage-z-01", 0x8011E000, {self}, leader, {resident_80051D90, rotated}},
+    play({"stage-z-01", 0x8011E000, {self}, leader, {resident_80051D90, offset_answer}},
          {{"arrived",
            {{x, 532}, {y, -270}, {z, 1468}},
            {},
