@@ -510,8 +510,8 @@ inline constexpr Cell<u8> three_mode_progress{0x800BF925};  // stage Z's three-m
 /// with progress-driven sub-states compare it with 255 too.
 inline constexpr Cell<u8> progress_800BF922{0x800BF922};
 inline constexpr Cell<u8> extending_column_progress{0x800BF923};
-// Stage Z's spawn list keeps an entry until it is 255; the restoring object appears and the bursting effect runs
-// freely once it is, and the progress-gated state-table object takes its first waiting table while it is 0.
+// Stage Z's spawn list keeps an entry until it is 255; the phased flag object sets itself up and the bursting effect
+// runs freely once it is, and the progress-gated state-table object takes its first waiting table while it is 0.
 inline constexpr Cell<u8> progress_800BF924{0x800BF924};  // where the texts give it no role
 // Until it begins, stage Z's five-part prop makes its effects and the emitters their first phase.
 inline constexpr Cell<u8> progress_800BF926{0x800BF926};

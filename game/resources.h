@@ -18,7 +18,7 @@ using namespace psx;
 inline constexpr Table<u32> resource_ptr_table{0x800ECF58};
 /// Slot 10, which set-ups of stages A, B, D, F, G, K and Z store into an actor's resource word.
 inline constexpr Cell<u32> resource_800ECF80 = resource_ptr_table[10];
-inline constexpr Cell<u8> resident_800ED061{0x800ED061};  // stage Z's restoring object sets and clears bit 0x02
+inline constexpr Cell<u8> resident_800ED061{0x800ED061};  // stage Z's phased flag object sets and clears bit 0x02
 inline constexpr Cell<u8> resident_800ED06D{0x800ED06D};  // stage B's lift rides wait for it to be 0
 
 /// The words that the resident image drawer takes, by image number.

@@ -72,7 +72,7 @@ constexpr Address resident_80054198 = 0x80054198;
 constexpr Place focus = mem.u32(0x1F800184), progress_800BF841 = mem.u8(0x800BF841), byte_16B = main.u8(0x16B);
 
 TEST(EntryPlacement, WithTheEntryFlagPlacesAndLoads) {
-    constexpr Address load = 0x80044BD4, resident_80056D44 = 0x80056D44, resident_80074F24 = 0x80074F24;
+    constexpr Address resident_80044BD4 = 0x80044BD4, resident_80056D44 = 0x80056D44, resident_80074F24 = 0x80074F24;
     constexpr Place status = mem.u8(0x1F80019C), entry_facing = mem.u16(0x1F800210), action = main.u8(0x146);
     const Values entered{{progress_800BF816, 1}, {focus, 0}}, passing{main.u8(5), {0x24, 0}};
     const Values on_floor{{byte_16B, 8}, passing, {status, 3}, {entry_facing, 77}, {status, 0}};
@@ -80,7 +80,9 @@ TEST(EntryPlacement, WithTheEntryFlagPlacesAndLoads) {
     const auto dropped = [&](int height) {
         return Values{{byte_16B, 0}, {action, 0}, {y, height}, {progress_800BF841, 0}, {status, 3}, {status, 0}};
     };
-    const auto loads = [](int set) { return Calls{{load, 0x80111A74, set, 0, 3}, {resident_80074F24, 5}}; };
+    const auto loads = [](int set) {
+        return Calls{{resident_80044BD4, 0x80111A74, set, 0, 3}, {resident_80074F24, 5}};
+    };
     play({"stage-z-01",
           0x801110A4,
           {},

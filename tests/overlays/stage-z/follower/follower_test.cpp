@@ -117,18 +117,19 @@ TEST(Follower, FollowsUntilItLeapsOrIsHandedOver) {
 TEST(Follower, TracksItsLeader) {
     constexpr Place x = self.s16(0x2E), z = self.s16(0x36), main_part = mem.u32(0x800E7F44);
     constexpr Place target = mem.s16(0x1F8000C8);
-    constexpr Address place_model = 0x80051B34, rotate = 0x80051D90, transform = 0x80084470, finish = 0x80051128;
+    constexpr Address place_model = 0x80051B34, resident_80051D90 = 0x80051D90, resident_80084470 = 0x80084470,
+                      resident_80051128 = 0x80051128;
     const Values leader{{main_part, part},   {part.s32(0x2C), 1000}, {part.s32(0x30), -280}, {part.s32(0x34), 3000},
                         {self.s32(0xAC), 5}, {self.s32(0xB0), 6},    {self.s32(0xB4), 7}};
-    // The rotated offset comes back as (0, -120, 0) and is halved with the leader's point: the target is (500, -260,
-    // 1500).
-    const auto rotated = sets({behind(a2).s16(0), {0, -120, 0}});
+    // The offset comes back from resident_80051D90 as (0, -120, 0) and is halved with the leader's point: the target is
+    // (500, -260, 1500).
+    const auto offset_answer = sets({behind(a2).s16(0), {0, -120, 0}});
     const Calls arrived{{place_model, part + 0x18, self + 0x98},
-                        {rotate, part, 0x1F8000C0, 0x1F8000C8, with({mem.s16(0x1F8000C2), -120})},
+                        {resident_80051D90, part, 0x1F8000C0, 0x1F8000C8, with({mem.s16(0x1F8000C2), -120})},
                         {change_motion, self, 0, 4},
-                        {transform, self + 0x98, self + 0x88, self + 0xAC},
-                        {finish, self}};
-    play({"stage-z-01", 0x8011E000, {self}, leader, {rotate, rotated}},
+                        {resident_80084470, self + 0x98, self + 0x88, self + 0xAC},
+                        {resident_80051128, self}};
+    play({"stage-z-01", 0x8011E000, {self}, leader, {resident_80051D90, offset_answer}},
          {{"arrived",
            {{x, 532}, {y, -270}, {z, 1468}},
            {},
@@ -151,7 +152,7 @@ TEST(Follower, TracksItsLeader) {
           {"closes in",
            {{x, 460}, {y, -277}, {z, 1600}},
            {},
-           {place_model, rotate, {change_motion, self, 3, 4}, transform, finish},
+           {place_model, resident_80051D90, {change_motion, self, 3, 4}, resident_80084470, resident_80051128},
            {{x, 480}, {y, -265}, {z, 1575}},
            0},
           {"closes in faster", {{x, 340}, {y, -400}, {z, 1300}}, {}, {etc}, {{x, 380}, {y, -383}, {z, 1350}}, 0},
@@ -159,13 +160,13 @@ TEST(Follower, TracksItsLeader) {
            {{x, 299}, {y, -461}, {z, 1701}},
            {},
            {place_model,
-            rotate,
+            resident_80051D90,
             {resident_80076D68, self},
             {resident_80076D68, self},
             {resident_80076D68, self},
             change_motion,
-            transform,
-            finish},
+            resident_80084470,
+            resident_80051128},
            {{x, 308}, {y, -452}, {z, 1692}},
            0},
           {"follows a later member",
@@ -176,8 +177,8 @@ TEST(Follower, TracksItsLeader) {
             {x, 500},
             {y, -260},
             {z, 1500}},
-           {rotate, sets({behind(a2).s16(0), {0, -50, 0}})},
-           {{place_model, part + 0x18}, {rotate, effect, with({mem.s16(0x1F8000C2), -50})}, etc},
+           {resident_80051D90, sets({behind(a2).s16(0), {0, -50, 0}})},
+           {{place_model, part + 0x18}, {resident_80051D90, effect, with({mem.s16(0x1F8000C2), -50})}, etc},
            {{target, {500, -50, 0}}},
            1}});
 }

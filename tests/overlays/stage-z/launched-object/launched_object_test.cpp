@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address behave = 0x801160CC, first_worker = 0x801164D0, second_worker = 0x80116518, third_worker = 0x801165BC;
 constexpr Address resident_test = 0x8007778C, per_object_call = 0x800518FC, resident_80077E7C = 0x80077E7C,
                   probe = 0x80077A4C, resident_8004766C = 0x8004766C, call_800495DC = 0x800495DC,
-                  resident_8007A624 = 0x8007A624, turned = 0x800313A0, effect = 0x8003116C;
+                  resident_8007A624 = 0x8007A624, resident_800313A0 = 0x800313A0, effect = 0x8003116C;
 constexpr Place life = self.u8(4), worker = self.u8(5), left = self.u8(6), byte_01 = self.u8(1),
                 byte_5F = self.u8(0x5F), current = self.u32(0x60), table = self.u32(0x64), gate = mem.u8(0x1F800137);
 
@@ -74,7 +74,11 @@ TEST(LaunchedObject, StoppedItRunsItsWorkerThenIsReleased) {
 TEST(LaunchedObject, ItsWorkersSendEffects) {
     const Record position = self + 0x2C, rotation = self + 0x54;
     play({"stage-z", first_worker, {self}},
-         {{"first_worker", {}, {}, {{turned, 1542, position, -10, rotation}, {effect, 1543, position, -10}}, only()}});
+         {{"first_worker",
+           {},
+           {},
+           {{resident_800313A0, 1542, position, -10, rotation}, {effect, 1543, position, -10}},
+           only()}});
     play({"stage-z",
           second_worker,
           {self},
@@ -82,12 +86,13 @@ TEST(LaunchedObject, ItsWorkersSendEffects) {
          {{"second_worker",
            {},
            {},
-           {{turned, 1542, position, -10, rotation, with({self.u16(0x58), 0x1100})}, {effect, 1543, position, -10}},
+           {{resident_800313A0, 1542, position, -10, rotation, with({self.u16(0x58), 0x1100})},
+            {effect, 1543, position, -10}},
            only({self.u32(0x2C), {0x100, -0x100, 0x300}})},
           {"a half turn wraps",
            {self.u16(0x58), 0xF900},
            {},
-           {{turned, with({self.u16(0x58), 0x0100})}, effect},
+           {{resident_800313A0, with({self.u16(0x58), 0x0100})}, effect},
            only({self.u32(0x2C), {0x100, -0x100, 0x300}})}});
     play({"stage-z", third_worker, {self}},
          {{"rising", {self.s16(0x52), 0}, {}, {{effect, 1551, position, -10}}, only()},

@@ -14,7 +14,7 @@ constexpr Address change_state = 0x80054D14, resident_80074590 = 0x80074590, cal
                   call_80054198 = 0x80054198, call_80056B48 = 0x80056B48, call_80055D5C = 0x80055D5C,
                   call_8005444C = 0x8005444C, call_80056C00 = 0x80056C00, call_80056D44 = 0x80056D44,
                   call_800551C4 = 0x800551C4, call_80055824 = 0x80055824, call_8005314C = 0x8005314C,
-                  approach = 0x800776F8, random = 0x8009A450;
+                  resident_800776F8 = 0x800776F8, random = 0x8009A450;
 
 TEST(Start, GoesByTheFlaggedPathOrTheEntryByte) {
     constexpr Place entry_byte = mem.u8(0x800BF871), byte_9C3 = mem.u8(0x800BF9C3), byte_19C = mem.u8(0x1F80019C);
@@ -67,7 +67,7 @@ const Values script{
 
 TEST(ScriptedMoveSequence, GoesThereAndBack) {
     Machine machine("stage-z-01");
-    machine.given({script, {self.u16(0x140), 0xE00}}).answer(approach, {0x100, 0x200});
+    machine.given({script, {self.u16(0x140), 0xE00}}).answer(resident_800776F8, {0x100, 0x200});
     struct Stage {
         int frames, x, y, view_offset;
     };
@@ -102,8 +102,8 @@ TEST(ScriptedMoveSequence, CallsFadesAndHolds) {
            {call_80076D68, {change_state, self, 4, 6}, {resident_80074590, 2, 0, 0}}},
           {"the fade starts",
            {fade_on, {step, 4}},
-           {approach, 0x400},
-           {call_80076D68, {approach, 0x400, 0, 0x100}},
+           {resident_800776F8, 0x400},
+           {call_80076D68, {resident_800776F8, 0x400, 0, 0x100}},
            {{colour, {32, 32, 32}}, {flags_0D, 0x20}}},
           {"fades",
            {fading, {colour, 0x70}, {tick, 1}},
@@ -186,7 +186,7 @@ Rows glide_rows(const GlideSite& site) {
         {"starts too fast: the step wraps, and the glide's limit takes it",
          {speed, 0x7F00},
          {},
-         {etc, {approach, 0x7C0, 0x40, 0x40}, etc},
+         {etc, {resident_800776F8, 0x7C0, 0x40, 0x40}, etc},
          {{speed, -0x4000}, {flags_177, 1}}},
         {"at the limit",
          {gliding, {speed, 0x4000}, {push, 8}, {timer, 12}},
@@ -197,17 +197,17 @@ Rows glide_rows(const GlideSite& site) {
         {"counts up from below zero", {{sub_state, 1}, {timer, -5}}, {}, {etc}, {timer, -4}},
         {"turning",
          {{sub_state, 1}, {side, 1}, {turn_angle, 0x7C0}},
-         {approach, 0x780},
-         {etc, {approach, 0x40, 0x7C0, 0x40}, etc},
+         {resident_800776F8, 0x780},
+         {etc, {resident_800776F8, 0x40, 0x7C0, 0x40}, etc},
          {{turn_angle, {0x780, -0x80}}, {flags_177, 1}, {side, 1}}},
         {"turning toward the back",
          {{sub_state, 1}, {speed, -1}, {turn_angle, 0x40}},
-         {approach, 0x80},
-         {etc, {approach, 0x7C0, 0x40, 0x40}, etc},
+         {resident_800776F8, 0x80},
+         {etc, {resident_800776F8, 0x7C0, 0x40, 0x40}, etc},
          {{turn_angle, {0x80, 0x80}}, {flags_177, 1}, {side, 0}}},
         {"turned",
          {{sub_state, 1}, {speed, -1}},
-         {approach, 0x7C0},
+         {resident_800776F8, 0x7C0},
          {etc},
          {{turn_angle, {0x7C0, 0}}, {flags_177, 0}, {side, 1}}},
         {"leaves for state 2",
@@ -247,7 +247,7 @@ Rows glide_rows(const GlideSite& site) {
           {sub_state, 2}}},
         {"launched forward",
          {gliding, {speed, 0x1500}, {side, 1}, {step, 9}},
-         {approach, 0x40},
+         {resident_800776F8, 0x40},
          {etc, {change_state, self, 0x69, 6}, call_800551C4},
          {{speed, 0x2000}, {side, 0}, {step, 0}, {self.s16(0x172), site.timer_172}, {sub_state, 2}}},
         {"rising",

@@ -10,7 +10,7 @@ constexpr Place progress_800BF809 = mem.u8(0x800BF809), gate = mem.u8(0x1F800137
 constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, resident_8004766C = 0x8004766C,
                   probe = 0x80048894, resident_test = 0x8007778C, zone = 0x8012B118, effect = 0x8003116C,
                   call_80076D68 = 0x80076D68, per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624,
-                  end_test = 0x80080750;
+                  resident_80080750 = 0x80080750;
 constexpr Address idle = 0x8011ACC4, face = 0x8011AE5C, watch = 0x8011B210, fire = 0x8011B3E8, launch = 0x8011C2E4,
                   fly = 0x8011C790, hold = 0x8011CC1C;
 const Calls per_step{{resident_test, self}, {zone, self}};
@@ -107,13 +107,13 @@ TEST(MultiPhase, RunsItsHandlersAndEnds) {
              {"flying", handled + Values{phase, 2}, {}, per_step + Calls{{fly, self}}, only(cleared)},
              {"ended by the test",
               handled + Values{phase, 3},
-              {end_test, 1},
-              per_step + Calls{{end_test, self, 0, 0}},
+              {resident_80080750, 1},
+              per_step + Calls{{resident_80080750, self, 0, 0}},
               only({life, 3})},
              {"not ended",
               handled + Values{phase, 3},
-              {end_test, 0},
-              per_step + Calls{{end_test, self, 0, 0}, {fly, self}},
+              {resident_80080750, 0},
+              per_step + Calls{{resident_80080750, self, 0, 0}, {fly, self}},
               only(cleared + Values{phase, 2})},
              {"closing only", handled + Values{phase, 4}, {}, per_step, only(cleared)},
              {"past the table",

@@ -207,12 +207,14 @@ TEST(PostObject, FollowsAndDelivers) {
 }
 
 TEST(PostObject, IsCarriedOff) {
-    constexpr Address resident_800440E4 = 0x800440E4, place_on = 0x8004BD64, cos = 0x80083F50, sin = 0x80083E80,
-                      atan2 = 0x80085690, effect = 0x800312D4, part_model = 0x80051B04, random = 0x8009A450;
+    constexpr Address resident_800440E4 = 0x800440E4, resident_8004BD64 = 0x8004BD64, cos = 0x80083F50,
+                      sin = 0x80083E80, atan2 = 0x80085690, effect = 0x800312D4, part_model = 0x80051B04,
+                      random = 0x8009A450;
     const Values step_cases{mem.u32(0x80109A9C),
                             {0x8011F468, 0x8011F484, 0x8011F4D0, 0x8011F4F8, 0x8011F588, 0x8011F5BC}};
     const Values main{{mem.u32(0x800E7F5C), part}, {mem.u32(0x800E7F50), earlier}, {mem.u16(0x800E7ED6), 1024}};
-    const Calls holding{{place_on, self, 0, part, earlier, 0}, {cos, 1024}, {sin, 1024}, {per_object_call, self}};
+    const Calls holding{
+        {resident_8004BD64, self, 0, part, earlier, 0}, {cos, 1024}, {sin, 1024}, {per_object_call, self}};
     const Values moved{{x, 10}, {z, -20}, {y, -32}};
     play({"stage-z-01", 0x8011F374, {self}, {step_cases, main, {life, 1}, {phase, 3}}, {{cos, 320}, {sin, 640}}},
          {{"picked up and held at once",

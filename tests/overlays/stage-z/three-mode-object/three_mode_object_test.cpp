@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address behave = 0x80115198, first_mode = 0x80114CC8, second_mode = 0x80114F88, variant = 0x801149A8;
-constexpr Address set_table = 0x80040CDC, step_table = 0x80041098, resident_80042354 = 0x80042354, end = 0x80042310,
-                  resident_8006CBA8 = 0x8006CBA8, resident_test = 0x8007778C, call_8004190C = 0x8004190C,
-                  per_object_call = 0x800518FC;
+constexpr Address set_table = 0x80040CDC, step_table = 0x80041098, resident_80042354 = 0x80042354,
+                  resident_80042310 = 0x80042310, resident_8006CBA8 = 0x8006CBA8, resident_test = 0x8007778C,
+                  call_8004190C = 0x8004190C, per_object_call = 0x800518FC;
 constexpr Place life = self.u8(4), mode = self.u8(3), state = self.u8(5), step = self.u8(6), signal = self.u8(0x2B),
                 status = self.u8(0x70), index = self.u8(0xBF), progress = mem.u8(0x800BF925);
 constexpr Place flag1 = mem.u8(0x800BFAEE), flag2 = mem.u8(0x800BFAF1), flag3 = mem.u8(0x800BFAEF),
@@ -62,7 +62,7 @@ TEST(ThreeModeObject, RunsItsModeThenTheFrameCalls) {
           {"mode 2 ends",
            {{mode, 2}, {step, 2}, {status, 255}},
            {},
-           {step_table, {end, with({step, 0})}, frame},
+           {step_table, {resident_80042310, with({step, 0})}, frame},
            only({{step, 0}, {signal, 0}})},
           {"no mode", {mode, 3}, {}, frame, only({signal, 0})}});
 }
@@ -75,7 +75,11 @@ TEST(ThreeModeObject, TheFirstModePlaysCountsDownAndHandsOver) {
          {{"table 0x8013CA08 waits", {}, {}, {}, only()},
           {"table 0x8013CA08 begins", {signal, 3}, {}, {{resident_80042354, 1, 1}}, only({step, 1})},
           {"table 0x8013CA08 installs", {step, 1}, {}, install(0x8013CA08), only({{step, 2}, {status, 1}})},
-          {"opened, no flag", {{step, 2}, {status, 255}}, {}, {step_table, end}, only({{step, 0}, {state, 1}})},
+          {"opened, no flag",
+           {{step, 2}, {status, 255}},
+           {},
+           {step_table, resident_80042310},
+           only({{step, 0}, {state, 1}})},
           {"opened, a flag",
            {{step, 2}, {status, 255}, {flag4, 1}},
            {},
@@ -110,7 +114,11 @@ TEST(ThreeModeObject, TheSecondModeChoosesAtOnce) {
           {"a flag", {flag3, 1}, {}, {}, only({state, 2})},
           {"repeating begins", {{state, 1}, {signal, 3}}, {}, {{resident_80042354, 1, 1}}, only({step, 1})},
           {"repeating installs", {{state, 1}, {step, 1}}, {}, install(0x8013CA80), only({{step, 2}, {status, 1}})},
-          {"repeating ends", {{state, 1}, {step, 2}, {status, 255}}, {}, {step_table, end}, only({step, 0})},
+          {"repeating ends",
+           {{state, 1}, {step, 2}, {status, 255}},
+           {},
+           {step_table, resident_80042310},
+           only({step, 0})},
           {"flag-selected sequence done", {state, 2}, {{variant, 1}}, {{variant, self}}, only({state, 1})},
           {"flag-selected sequence done, 0x800BF925 at 255",
            {{state, 2}, {progress, 255}},
@@ -173,7 +181,7 @@ TEST(ThreeModeObject, TheFlagSelectedSequencePicksByTheFlags) {
           {"over",
            {{step, 4}, {status, 255}, {signal, 3}},
            {},
-           {step_table, {end, with({step, 4})}},
+           {step_table, {resident_80042310, with({step, 4})}},
            only({step, 0}),
            1},
           {"beyond", {step, 5}, {}, {}, only(), 0}});
@@ -203,7 +211,7 @@ TEST(ThreeModeObject, PlaysEachTableOnItsOwn) {
                                           {"finishes by call",
                                            {{step, 2}, {status, 255}},
                                            {},
-                                           {step_table, {end, with({step, 0})}},
+                                           {step_table, {resident_80042310, with({step, 0})}},
                                            only({step, 0})}});
     }
     play({"stage-z", 0x80115668, {self}},

@@ -1,26 +1,28 @@
-// An object that, once the area allows it, waits a while and then calls the resident program to raise the main
-// actor's count_16E step by step up to the area's mark, holding a flag set while it does.
+// The phased flag object: once byte 0x800BF924 reads 255 and resident_80051B70 lets it, it runs a cycle of phases: a
+// wait worked out from byte 0x800BF87D and the main actor's count_16E, the wait, a count of resident_80049E54 calls,
+// the clearing of its flag bit, and an idle phase; bit 0x02 of byte 0x800ED061 stays set from the wait to the
+// clearing.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
 namespace {
 
-struct RestoringObject : Actor {
+struct PhasedFlagObject : Actor {
     FIELD(s16, wait, 0x40)
     FIELD(s16, steps_left, 0x42)
 };
 
-enum Phase : u8 { measuring, waiting, restoring, finishing, resting, phase_count };
+enum Phase : u8 { measuring, waiting, counting, clearing, idle, phase_count };
 
-constexpr u8 restoring_now = 0x02;
+constexpr u8 flag_bit_02 = 0x02;
 
 constexpr Table<u32> phases{0x80109DF0};
 constexpr int set_up_argument = 12, set_up_id = 13, facing = -1024;
 constexpr int wait_per_point = 4, full_wait = 60, step_total = 16;
 
-constexpr Ref<RestoringObject> self{s0};
+constexpr Ref<PhasedFlagObject> self{s0};
 
-void hold_flag() { resident_800ED061 = resident_800ED061 | restoring_now; }
+void hold_flag() { resident_800ED061 = resident_800ED061 | flag_bit_02; }
 
 Answer set_up() {
     constexpr Int refused{v0}, one{s1};
@@ -46,7 +48,7 @@ Answer set_up() {
     }
 }
 
-Answer restoring_object() {
+Answer phased_flag_object() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int life{v1}, phase{v1}, one{s1}, answer{v0}, wait{v0};
 
@@ -110,7 +112,7 @@ Answer restoring_object() {
             hold_flag();
         }
         CASE(0x8012C404, 7) {
-            resident_800ED061 = resident_800ED061 & ~restoring_now;
+            resident_800ED061 = resident_800ED061 & ~flag_bit_02;
             self->state() = measuring;
         }
         ALSO(0x8012C420);
@@ -127,4 +129,4 @@ Answer restoring_object() {
 
 }  // namespace
 
-BODY(stage_z, func_8012C1F8, restoring_object());
+BODY(stage_z, func_8012C1F8, phased_flag_object());
