@@ -42,7 +42,7 @@ Answer decide_body() {
             goto finish;
         }
         BLOCK(0x8010B43C, 5);
-        bits = control_bits;
+        bits = input_bits;
         if (!(bits & button_bit_10)) goto bit_40_test;
         BLOCK(0x8010B450, 5);
         self->step() = state_5;
