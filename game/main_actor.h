@@ -175,12 +175,12 @@ struct MainActor : Actor {
     FIELD(s16, speed_limit, 0x15E)  // 0x800E7FDE  stage I's camera follow divides its turn by it
     FIELD(u8, byte_160, 0x160)      // 0x800E7FE0  stages B, E, H and Z: cleared on every call of a step
     // stage D's attached actors: 0: the first machine or a follow step ran; 1: the second
-    FIELD(u8, last_machine, 0x160)   // stage D's attached actors
-    FIELD(u8, contact_code, 0x164)   // 0x800E7FE4  the contact kind that the contact handlers leave, 0 for none
-    FIELD(u8, grab_state, 0x164)     // stage Z's contact and grab texts: the grab state
-    FIELD(u8, byte_164, 0x164)       // where a text gives it no name
-    FIELD(u8, selector_byte, 0x164)  // stage E's pair reactions: 12 picks reaction mode 4
-    FIELD(u8, fast_mode, 0x165)      // 0x800E7FE5  the fast-mode flag, set anew each frame: faster, with higher jumps
+    FIELD(u8, last_machine, 0x160)       // stage D's attached actors
+    FIELD(u8, contact_code, 0x164)       // 0x800E7FE4  the contact kind that the contact handlers leave, 0 for none
+    FIELD(u8, grab_state, 0x164)         // stage Z's contact and grab texts: the grab state
+    FIELD(u8, byte_164, 0x164)           // where a text gives it no name
+    FIELD(u8, reaction_selector, 0x164)  // stage E's pair reactions: the selector byte; 12 picks reaction mode 4
+    FIELD(u8, fast_mode, 0x165)   // 0x800E7FE5  the fast-mode flag, set anew each frame: faster, with higher jumps
     FIELD(u8, number_168, 0x168)  // 0x800E7FE8  a level, 0 to 3 and above: the release speed; from 3 on the height step
     FIELD(u8, byte_169, 0x169)    // 0x800E7FE9  nonzero: the input or flag test is skipped, the second placement made
     FIELD(u8, forces_mode_b, 0x169)  // stage A's placement: nonzero forces mode B

@@ -164,7 +164,7 @@ Answer react_by_mode() {
         }
         v0 = selector_for_mode_4;
         BLOCK(0x80110B58, 4);
-        if (mover->selector_byte() != selector_for_mode_4) goto by_sub_kind;
+        if (mover->reaction_selector() != selector_for_mode_4) goto by_sub_kind;
         BLOCK(0x80110B68, 3);
         a0 = mover, a3 = 4;
         goto resolve;
