@@ -183,7 +183,7 @@ const Rows cycle_steps{
      {resident_800778E4},
      only({{index, 3}, {sub.u16(0x38), {30, 31, 32}}})},
     {"a count of 0 wraps", {{step, 1}, {index, 7}, {count, 0}}, {}, {resident_800778E4}, {{count, 0xFFFF}, {step, 1}}},
-    {"seen",
+    {"resident_800778E4 answers 1",
      {{step, 1}, {index, 2}, {count, 3}},
      {resident_800778E4, 1},
      {resident_800778E4, {resident_80051844, self}}},
