@@ -155,7 +155,7 @@ TEST(FacingObject, AttachAndDetachStepsStandAlone) {
              {"any other slot", {{slot, 0}, {fx.u8(7), 9}}, {effect, fx}, {{effect, 513, 0, 0}}, {{fx.u8(7), 0}}},
              {"none free", {slot, 3}, {effect, 0}, {effect}, only()},
              {"already linked", {link, fx}, {}, {}, only()},
-             {.name = "reads the object's x between the links and its z before it stores the form",
+             {.name = "reads the object's x between the links and its z before it stores the variant",
               .given = {slot, 0},
               .answers = {effect, fx},
               .accesses = {etc, store(fx.u32(0x10), self), load(self.u16(0x2E)), store(self.u32(0x10), fx),
@@ -267,12 +267,12 @@ TEST(FacingObject, ArcPhaseRecordsTheSlotAndThrowsTheObjectUp) {
               {},
               {resident_test},
               only({{step, 1}, {self.s16(0x4A), -29}, {y, 468}, {self.u16(0x58), 256}})},
-             {"flying",
+             {"on the arc",
               {{step, 1}, {self.s16(0x4A), -2}},
               {{resident_test, 1}},
               {resident_test, {resident_800517F8, self}},
               only({{self.s16(0x4A), 1}, {y, 498}, {self.u16(0x58), 256}})},
-             {"lands", {{step, 1}, {triggered, 0}}, {}, {resident_test}, only({main_state, 3})},
+             {"trigger byte 0 ends it", {{step, 1}, {triggered, 0}}, {}, {resident_test}, only({main_state, 3})},
              {"another step", {step, 2}, {}, {resident_test}, only()},
          });
 }
