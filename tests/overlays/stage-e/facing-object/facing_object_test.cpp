@@ -239,7 +239,7 @@ TEST(FacingObject, CycleWithEffectsRaisesAColumnForTheLargeSlot) {
 
 const Values can_record{{main_16E, 5}, {slot, 3}};
 
-TEST(FacingObject, ArcPhaseRecordsTheSlotAndThrowsTheObjectUp) {
+TEST(FacingObject, ArcPhaseRecordsTheSlotAndMovesTheObjectOnItsArc) {
     play({"stage-e-01", 0x8011B594, {self}, {can_record, {triggered, 1}, {y, 500}}},
          {
              {"the eighth slot",
