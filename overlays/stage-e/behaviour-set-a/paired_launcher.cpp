@@ -21,7 +21,7 @@ constexpr Routine launch_sequence{0x80114018};
 /// Part 0 shakes across at random, by -12, -6, 0 or 6.
 void shake(Ptr<SetObject> self, s32 random) { self->part(0)->offset_x() = s16(6 * ((random & 3) - 2)); }
 
-/// Shakes, calls resident_80027144 twice and runs the arc: 1 once the arc has run and the object is out of view.
+/// Shakes, calls resident_80027144 twice and runs the arc: 1 once the arc has run and its byte +1 has become 0.
 Answer run_launch_sequence() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<SetObject> self{s1};

@@ -12,7 +12,7 @@ using stage_objects::test_height_gap;
 
 /// The effect that the object keeps while it is triggered.
 struct TriggerEffect : EffectActor {
-    FIELD(u8, form, 0x07)  // 1 for the large slot's effect
+    FIELD(u8, effect_variant, 0x07)  // 1 for the large slot's effect (id 514)
 };
 
 /// The object's sub-record, at `sub_record`.

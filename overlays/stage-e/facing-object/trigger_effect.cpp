@@ -27,10 +27,10 @@ void link_and_raise_x_first(Ptr<FacingObject> self, Ptr<TriggerEffect> effect) {
     effect->y() = u16(self->y()) - effect_rise;
 }
 
-/// The same, and the effect's form; its z comes last, apart.
-void attach(Ptr<FacingObject> self, Ptr<TriggerEffect> effect, u8 form) {
+/// The same, and the effect's variant; its z comes last, apart.
+void attach(Ptr<FacingObject> self, Ptr<TriggerEffect> effect, u8 effect_variant) {
     link_and_raise(self, effect);
-    effect->form() = form;
+    effect->effect_variant() = effect_variant;
 }
 
 /// The idle state: the facing turn and the height test, then the effect follows the trigger byte.
@@ -104,7 +104,7 @@ Answer attach_effect() {
     constexpr Ref<FacingObject> self{s0};
     constexpr Var<u8> slot{s1};
     constexpr Ref<TriggerEffect> effect{v1};
-    constexpr Var<u16> z{v0};  // the object's, read before the form is stored
+    constexpr Var<u16> z{v0};  // the object's, read before the variant is stored
 
     ROUTINE(0x8011C19C, 9) {
         frame.open();
@@ -125,7 +125,7 @@ Answer attach_effect() {
         BLOCK(0x8011C1EC, 11);
         link_and_raise_x_first(self, effect);
         z = self->z();
-        effect->form() = slot;
+        effect->effect_variant() = slot;
         goto place_z;
     plain:
         BLOCK(0x8011C218, 3);
@@ -135,7 +135,7 @@ Answer attach_effect() {
         BLOCK(0x8011C230, 10);
         link_and_raise_x_first(self, effect);
         z = self->z();
-        effect->form() = 0;
+        effect->effect_variant() = 0;
     place_z:
         JOIN(0x8011C258, 1);
         effect->z() = z;

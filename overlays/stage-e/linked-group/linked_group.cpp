@@ -348,7 +348,7 @@ Answer linked_state_step() {
         BLOCK(0x80126A4C, 8);
         a1 = self->part(2);
         {
-            const u16 word_F2 = view_heading;
+            const u16 word_F2 = scratch_1F8000F2;
             Ptr<Part>(a1)->angle_0A() = 0 - word_F2 - u16(self->heading());
         }
         CALL(resident_800517F8(self, a1.as<Part>()), 0x80126A6C, 1);

@@ -1,6 +1,6 @@
 // The size-cycle actor: a kind-18 actor at one of the stage's fixed places that grows, holds and shrinks by the steps
-// that its table gives, derives its drawing values from its size and place, keeps turned against the view, and
-// pulses while something touches it. Also its spawner.
+// that its table gives, derives its drawing values from its size and place, keeps turned against the scratchpad angle
+// at 0x1F8000F2, and pulses while something touches it. Also its spawner.
 #include "game/game.h"
 #include "game/stage_objects.h"
 
@@ -228,7 +228,7 @@ Answer size_cycle_actor_behaviour_body() {
         self->half_82() = second_size;
         self->rotation_x() = 0;
         self->half_58() = 0;
-        self->heading() = -u16(view_heading);
+        self->heading() = -u16(scratch_1F8000F2);
         if (self->contact() == 0) {
             value = self->pulse() - pulse_fall;
             self->pulse() = value;

@@ -113,8 +113,12 @@ TEST(SetAInitSteps, SetUpTheirTypesInlineAndAlone) {
 
 // The run steps.
 Rows plain_rows() {
-    return {{"unseen", {}, {resident_test, 0}, {{resident_test, self}}, only()},
-            {"seen", {}, {resident_test, 1}, {resident_test, {0x80051844, self}, {0x8004B374, self, 1}}, only()}};
+    return {{"resident_8007778C answers 0", {}, {resident_test, 0}, {{resident_test, self}}, only()},
+            {"resident_8007778C answers 1",
+             {},
+             {resident_test, 1},
+             {resident_test, {0x80051844, self}, {0x8004B374, self, 1}},
+             only()}};
 }
 
 Rows held_run_rows() {
@@ -189,7 +193,7 @@ TEST(SetARunSteps, TestsTheKeyAgainstTheRangeOfTheSavedKind) {
          {
              {"in range", {key, 5}, {}, {{draw_at_part_point, self}}, only({run_gate, 1})},
              {"out of range", {key, 10}, {}, {}, only()},
-             {"out of range, seen before", {{key, 4}, {run_gate, 1}}, {}, {{draw_at_part_point, self}}, only()},
+             {"out of range, run gate set", {{key, 4}, {run_gate, 1}}, {}, {{draw_at_part_point, self}}, only()},
          });
 }
 

@@ -13,7 +13,7 @@ const Calls tail{{resident_80051844, self}, {resident_80077EBC, self}};
 /// Part 1's offset and the two sizes for the factor 2048 and the base 100.
 Values stretched(s32 offset, s32 size) { return {{part1.s16(2), offset}, {self.s16(0x84), {size, size}}}; }
 
-TEST(Launcher, WaitsForItsTriggerThenThrowsTheMainActor) {
+TEST(Launcher, WaitsForItsTriggerThenLaunchesTheMainActor) {
     const Values base{{self.u32(0xC0), {part0, part1}}, {factor, 2048}, {self.s16(0x60), 100}, {self.u8(0x29), 1}};
     const Values launching{
         {state, 2}, {timer, 5}, {speed, 1024}, {self.s16(0x50), -128}, {main_actor.s16(0x4A), -12288}};
@@ -58,7 +58,7 @@ TEST(Launcher, WaitsForItsTriggerThenThrowsTheMainActor) {
               // the speed before its slowing, and the new speed held for the stretch
               .accesses = {etc, load(speed), load(speed), load(self.s16(0x50)), store(speed, 896), load(self.u32(0xC0)),
                            load(factor), store(factor, 2944), etc}},
-             {"exit asked",
+             {"the three progress values",
               {launching, {timer, 0}},
               {},
               tail,
@@ -79,30 +79,30 @@ TEST(Launcher, WaitsForItsTriggerThenThrowsTheMainActor) {
 
 TEST(PairedLauncher, WaitsForItsBitHandsOverAndMarksItselfDone) {
     constexpr Place bits = mem.u8(0x800BF9FD);
-    const Call seen{resident_test, self};
+    const Call tested{resident_test, self};
     const Values placed{{self.s16(0x2E), 11}, {self.s16(0x32), 22}, {self.s16(0x36), 33}};
     play({"stage-e-01", 0x801141F0, {self}, {{type, 1}, placed}},
          {
-             {"not yet", {bits, 2}, {}, {seen}, only()},
-             {"started", {bits, 1}, {}, {seen}, only({state, 1})},
-             {"second, started", {{type, 2}, {bits, 2}}, {}, {seen}, only({state, 1})},
+             {"not yet", {bits, 2}, {}, {tested}, only()},
+             {"started", {bits, 1}, {}, {tested}, only({state, 1})},
+             {"second, started", {{type, 2}, {bits, 2}}, {}, {tested}, only({state, 1})},
              {"handed over",
               {state, 1},
               {},
-              {seen, {0x8006E1C0, 1}, {sequence, self}},
+              {tested, {0x8006E1C0, 1}, {sequence, self}},
               only({{state, 2},
                     {mem.s16(0x800E8074), {1400, 256, 1024}},
                     {mem.s16(0x800E8042), 11},
                     {mem.s16(0x800E8046), 22},
                     {mem.s16(0x800E804A), 33}})},
-             {"launched", {state, 2}, {sequence, 1}, {seen, sequence}, only({state, 3})},
-             {"first done", {state, 3}, {}, {seen, {0x80042310}, {0x8006E1E4}}, only({{main_state, 3}, {bits, 4}})},
-             {"both done", {{state, 3}, {type, 2}, {bits, 4}}, {}, {seen}, only({{main_state, 3}, {bits, 12}})},
-             {"in view", {{state, 4}, {run_gate, 1}}, {}, {seen, {resident_800517F8, self}}, only()},
+             {"launched", {state, 2}, {sequence, 1}, {tested, sequence}, only({state, 3})},
+             {"first done", {state, 3}, {}, {tested, {0x80042310}, {0x8006E1E4}}, only({{main_state, 3}, {bits, 4}})},
+             {"both done", {{state, 3}, {type, 2}, {bits, 4}}, {}, {tested}, only({{main_state, 3}, {bits, 12}})},
+             {"run gate set", {{state, 4}, {run_gate, 1}}, {}, {tested, {resident_800517F8, self}}, only()},
          });
 }
 
-TEST(PairedLauncher, ShakesBurstsAndFliesOff) {
+TEST(PairedLauncher, ShakesThenRunsItsArc) {
     constexpr Place passes = mem.u16(0x1F80017C);
     const Values parts{{self.u32(0xC0), {part0, part1}}, {part1.u32(0x40), 0x1234}, {passes, 2}};
     const Calls marks{{resident_27144, 0x1234, self + 0x2C, 1024, 4},
@@ -133,13 +133,13 @@ TEST(PairedLauncher, ShakesBurstsAndFliesOff) {
               only({shaken, {sub_state, 2}, {timer, 0xFFFF}, {part1.u32(0x40), 0}}),
               0},
              {"arc starts", {sub_state, 2}, {}, {}, only({{sub_state, 3}, {speed, -8192}, {self.s16(0x50), 512}}), 0},
-             {"flying",
+             {"on the arc",
               {{sub_state, 3}, {run_gate, 1}, {speed, -8192}, {self.s16(0x50), 512}, {self.s16(0x36), 100}},
               {},
               {},
               only({{self.u16(0x54), {256, 64}}, {self.s16(0x36), 84}, {self.s32(0x30), -2097152}, {speed, -7680}}),
               0},
-             {"out of view", {sub_state, 3}, {}, {}, only(), 1},
+             {"the arc over", {sub_state, 3}, {}, {}, only(), 1},
              {"past the end", {sub_state, 4}, {}, {}, only(), 0},
          });
 }

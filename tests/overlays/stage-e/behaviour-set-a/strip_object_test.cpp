@@ -58,7 +58,7 @@ TEST(StripObject, FollowsTheProgressByte) {
              {resident_test, drawer, resident_800517F8},
              only()},
             {"closing only", {{state, 2}, {run_gate, 1}}, {}, {{resident_800517F8, self}}, only()},
-            {"closing, unseen", {state, 9}, {}, {}, only()},
+            {"closing, state 9", {state, 9}, {}, {}, only()},
         });
 }
 

@@ -60,7 +60,7 @@ TEST(StageESetF, MakesReleasesAndMovesTheLink) {
               {resident_test, spawn, resident_80051844},
               only({link_word, 0})},
              {"made once", {{run_gate, 1}, {link_made, 1}}, {}, {resident_test, resident_80051844}, only()},
-             {"released out of view",
+             {"released when resident_8007778C answers 0",
               {{link_made, 1}, {link_word, link}},
               {},
               {resident_test},

@@ -155,7 +155,7 @@ TEST(FacingObject, AttachAndDetachStepsStandAlone) {
              {"any other slot", {{slot, 0}, {fx.u8(7), 9}}, {effect, fx}, {{effect, 513, 0, 0}}, {{fx.u8(7), 0}}},
              {"none free", {slot, 3}, {effect, 0}, {effect}, only()},
              {"already linked", {link, fx}, {}, {}, only()},
-             {.name = "reads the object's x between the links and its z before it stores the form",
+             {.name = "reads the object's x between the links and its z before it stores the variant",
               .given = {slot, 0},
               .answers = {effect, fx},
               .accesses = {etc, store(fx.u32(0x10), self), load(self.u16(0x2E)), store(self.u32(0x10), fx),
@@ -183,7 +183,7 @@ const Rows cycle_steps{
      {resident_800778E4},
      only({{index, 3}, {sub.u16(0x38), {30, 31, 32}}})},
     {"a count of 0 wraps", {{step, 1}, {index, 7}, {count, 0}}, {}, {resident_800778E4}, {{count, 0xFFFF}, {step, 1}}},
-    {"seen",
+    {"resident_800778E4 answers 1",
      {{step, 1}, {index, 2}, {count, 3}},
      {resident_800778E4, 1},
      {resident_800778E4, {resident_80051844, self}}},
@@ -239,7 +239,7 @@ TEST(FacingObject, CycleWithEffectsRaisesAColumnForTheLargeSlot) {
 
 const Values can_record{{main_16E, 5}, {slot, 3}};
 
-TEST(FacingObject, ArcPhaseRecordsTheSlotAndThrowsTheObjectUp) {
+TEST(FacingObject, ArcPhaseRecordsTheSlotAndMovesTheObjectOnItsArc) {
     play({"stage-e-01", 0x8011B594, {self}, {can_record, {triggered, 1}, {y, 500}}},
          {
              {"the eighth slot",
@@ -267,12 +267,12 @@ TEST(FacingObject, ArcPhaseRecordsTheSlotAndThrowsTheObjectUp) {
               {},
               {resident_test},
               only({{step, 1}, {self.s16(0x4A), -29}, {y, 468}, {self.u16(0x58), 256}})},
-             {"flying",
+             {"on the arc",
               {{step, 1}, {self.s16(0x4A), -2}},
               {{resident_test, 1}},
               {resident_test, {resident_800517F8, self}},
               only({{self.s16(0x4A), 1}, {y, 498}, {self.u16(0x58), 256}})},
-             {"lands", {{step, 1}, {triggered, 0}}, {}, {resident_test}, only({main_state, 3})},
+             {"trigger byte 0 ends it", {{step, 1}, {triggered, 0}}, {}, {resident_test}, only({main_state, 3})},
              {"another step", {step, 2}, {}, {resident_test}, only()},
          });
 }

@@ -61,7 +61,7 @@ TEST(SecondDriverPair, TheStepTurnsAndSignals) {
               {},
               {resident_test, resident_800517F8},
               only({{turning, 0}})},
-             {"out of view", {turning, 9}, {resident_test, 0}, {resident_test}, only()},
+             {"resident_8007778C answers 0", {turning, 9}, {resident_test, 0}, {resident_test}, only()},
          });
 }
 

@@ -175,7 +175,7 @@ TEST(PlacedObjectFirstType, SecondStageBringsACompanion) {
               closing},
              only({{self.u32(0x14), companion}, {status, 2}, {state, 2}})},
             {"not near", {{state, 1}, {ref_z, 14899}}, {}, {resident_test, closing}, only()},
-            {"out of view", {state, 1}, {{resident_test, 0}}, {resident_test, closing}, only()},
+            {"resident_8007778C answers 0", {state, 1}, {{resident_test, 0}}, {resident_test, closing}, only()},
             {"second table",
              {state, 2},
              {},

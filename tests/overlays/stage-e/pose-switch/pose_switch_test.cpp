@@ -54,7 +54,11 @@ TEST(PoseSwitch, StartsACooldownOnEventThree) {
     const Calls tail = {{sequence, self, 30}, {resident_800518FC, self}};
     play({"stage-e-20", behave, {self}, {{state, 1}, {flag_29, 7}, {flag_2B, 7}}, {resident_test, 1}},
          {
-             {"out of view", {}, {resident_test, 0}, {{resident_test, self}}, only({{flag_29, 0}, {flag_2B, 0}})},
+             {"resident_8007778C answers 0",
+              {},
+              {resident_test, 0},
+              {{resident_test, self}},
+              only({{flag_29, 0}, {flag_2B, 0}})},
              {"nothing happens", {}, {}, in_view + tail, only({{flag_29, 0}, {flag_2B, 0}})},
              {"flag byte 3 before activation",
               {{flag_2B, 3}, {pose, 1}},

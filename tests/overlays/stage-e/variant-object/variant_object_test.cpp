@@ -11,7 +11,7 @@ constexpr Address state_table = 0x80040CDC, start_sequence_table = 0x80040D68, r
 constexpr Address state_0_worker = 0x8011E9E8, state_1_worker = 0x8011EA60, state_2_worker = 0x8011E6D0,
                   state_3_worker = 0x8011E804;
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), variant = self.u8(0x5E),
-                status = self.u8(0x70), flags = self.u8(0x71), trigger_byte = self.u8(0x2B);
+                status = self.u8(0x70), byte_71 = self.u8(0x71), trigger_byte = self.u8(0x2B);
 constexpr Place progress_f = mem.u8(0x800BF9FB), progress_a = mem.u8(0x800BF909), progress_b = mem.u8(0x800BF907),
                 progress_c = mem.u8(0x800BF908), progress_d = mem.u8(0x800BF906), progress_e = mem.u8(0x800BFB15),
                 progress_g = mem.u8(0x800BFAFA);
@@ -97,23 +97,23 @@ TEST(VariantObject, CyclesThroughItsStates) {
           {self},
           {{variant, 2}, {mem.u32(0x8013677C + 8), 0x80139000}, {mem.u8(0x801367D2), 7}}},
          {
-             {"table not done", {flags, 254}, {}, {}, only()},
-             {"opens",
-              {flags, 255},
+             {"table not done", {byte_71, 254}, {}, {}, only()},
+             {"byte +0x71 at 255: state 2",
+              {byte_71, 255},
               {},
               {{resident_80041768, self, 5, 4}, {start_sequence_table, self, 0x80139000}},
               only({{status, 1}, {state, 2}, {step, 7}})},
          });
     const Values tables{
-        {flags, 255}, {variant, 1}, {mem.u32(0x80136798 + 4), 0x80139100}, {mem.u32(0x801367B4 + 4), 0x80139200}};
+        {byte_71, 255}, {variant, 1}, {mem.u32(0x80136798 + 4), 0x80139100}, {mem.u32(0x801367B4 + 4), 0x80139200}};
     play({"stage-e-01", state_2_worker, {self}, tables},
          {
-             {"waits", {flags, 0}, {}, {}, only()},
-             {"another variant closes", {step, 0}, {}, {}, only({state, 0})},
+             {"waits", {byte_71, 0}, {}, {}, only()},
+             {"another variant back to state 0", {step, 0}, {}, {}, only({state, 0})},
              {"variant 0 with the D", {{variant, 0}, {progress_d, 255}}, {}, {}, only({variant, 1})},
              {.name = "the variant read once for its test and its step",
               .given = {{variant, 0}, {progress_d, 255}},
-              .accesses = {load(flags), load(step), load(variant), load(progress_d), store(variant, 1),
+              .accesses = {load(byte_71), load(step), load(variant), load(progress_d), store(variant, 1),
                            store(state, 0)}},
              {"variant 0, G",
               {{variant, 0}, {progress_g, 1}},
@@ -138,7 +138,7 @@ TEST(VariantObject, CyclesThroughItsStates) {
 TEST(VariantObject, ArrivesWhenTheMainActorComesNear) {
     constexpr Place z = mem.s16(0x1F800164);
     play(
-        {"stage-e-01", state_3_worker, {self}, {{state, 3}, {flags, 255}}},
+        {"stage-e-01", state_3_worker, {self}, {{state, 3}, {byte_71, 255}}},
         {
             {"far", {z, 16401}, {}, {resident_8004190C}, only()},
             {"near", {{z, 16400}, {variant, 2}}, {}, {resident_8004190C}, only({{status, 1}, {step, 1}})},
@@ -148,7 +148,7 @@ TEST(VariantObject, ArrivesWhenTheMainActorComesNear) {
              {resident_8004190C, {resident_80042354, 1, 3}},
              only({{status, 1}, {step, 1}})},
             {"variant 5 skips a step", {{z, 0}, {variant, 5}}, {}, {resident_8004190C}, only({{status, 1}, {step, 2}})},
-            {"first table not done", {{step, 1}, {flags, 3}}, {}, {resident_8004190C, run}, only()},
+            {"first table not done", {{step, 1}, {byte_71, 3}}, {}, {resident_8004190C, run}, only()},
             {"first table",
              {{step, 1}, {variant, 3}, {mem.u32(0x80136584 + 12), 0x80139300}, {mem.u8(0x801365AF), 3}},
              {},

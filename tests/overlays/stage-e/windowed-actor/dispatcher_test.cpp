@@ -21,7 +21,7 @@ TEST(WindowedActor, RunsItsSetUpThenTheFrameOfItsVariant) {
          {},
          {{set_up, self}, {window, self}, {resident_test, self}, {roaming, self}, {resident_800518FC, self}},
          only({{state, 1}, {self.u8(5), 0}, cleared})},
-        {"anchored, in view",
+        {"anchored, resident_8007778C answers 1",
          {{state, 1}, {variant, 3}},
          {resident_test, 1},
          {window, resident_test, {anchored, self}, {resident_80076D68, self}, resident_800518FC}},
