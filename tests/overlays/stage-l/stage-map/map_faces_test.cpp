@@ -105,7 +105,7 @@ TEST(StageMapFaces, DrawsQuads) {
          rows + list_rows(gte::avsz4, 44, 52));
 }
 
-TEST(StageMapFaces, SqueezeDepthsIntoSlots) {
+TEST(StageMapFaces, CompressDepthsIntoSlots) {
     // Each further 1024 of depth gets half as many slots; past 4095 there are none.
     const Rows rows = {
         {"1023", {}, {gte::avsz3, 1023}, {}, in_slot(1023)}, {"1024", {}, {gte::avsz3, 1024}, {}, in_slot(1024)},
