@@ -26,7 +26,7 @@ inline constexpr Routine spawn_table{0x8010BD38};
 /// (request): resets (0) or advances (1) the stage's palette animation.
 inline constexpr Routine animate_palette{0x8010BEB0};
 /// (): fills the ring table of sixteen points.
-inline constexpr Routine build_ring_table{0x8011382C};
+inline constexpr Routine build_circle{0x8011382C};
 /// (record, actor to follow, angle offset): eases the follow point toward a point behind the actor.
 inline constexpr Routine ease_behind_target{0x8010B568};
 /// (record, direction byte): makes a type-210 record (kind 0xD2) at the record's part_record 1, with the direction
