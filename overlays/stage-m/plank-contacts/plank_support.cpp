@@ -1,6 +1,6 @@
-// A list-0 entry tested against a plank: within the plank's z window, square box and line_x_offset, and near enough the
-// plank line, the entry's y is set at a fixed height from the line and the entry is marked in its byte +0x29. The front
-// end is the plank contact routines' without their gate and their four-way class.
+// A list-0 entry tested against a plank: within the plank's z window, square box and horizontal run, and near enough
+// the plank line, the entry's y is set at a fixed height from the line and the entry is marked in its byte +0x29. The
+// front end is the plank contact routines' without their gate and their four-way class.
 #include "overlays/stage-m/plank-contacts/plank.h"
 
 namespace stage_m::plank_contacts {
@@ -14,7 +14,7 @@ Answer support_on_plank() {
     constexpr Ref<PlankPose> pose{s4};
     constexpr Int dx{s1}, end_x_part{s0}, end_y_part{s5};
     constexpr Int end_x_size{t0}, dx_size{t1}, line{v1}, point{a0};
-    constexpr Local<s32> line_y_offset{16};  // the line's y offset at the entry's x
+    constexpr Local<s32> height_offset{16};  // h: the line's y offset at the entry's x
 
     ROUTINE(0x8010A6E0, 19) {
         frame.open(6);
@@ -46,7 +46,7 @@ Answer support_on_plank() {
         end_y_part = end_y(v0, plank->half_length());
         if ((end_y_part & 0xFFFF) == 0) goto level_plank;
 
-        // Within the plank's line_x_offset in x, the line's offset there.
+        // Within the plank's horizontal run in x, the height offset there.
         BLOCK(0x8010A7D0, 4);
         end_x_size = end_x_part;
         if ((end_x_part & 0x8000) == 0) goto end_size_known;
@@ -63,16 +63,16 @@ Answer support_on_plank() {
         if (s16(end_x_size) < s16(dx_size)) goto finish;
         // An upright plank divides by zero here and takes the console's quotient.
         BLOCK(0x8010A808, 18);
-        line_y_offset = divide(mul(negated(s16(dx)), s16(end_y_part)), s16(end_x_part));
+        height_offset = divide(mul(negated(s16(dx)), s16(end_y_part)), s16(end_x_part));
         goto line_found;
     level_plank:
         BLOCK(0x8010A850, 2);
-        line_y_offset = 0;
+        height_offset = 0;
 
     line_found:
         JOIN(0x8010A858, 6);
         {
-            const s32 offset = line_y_offset, centre_y = s16(pose->y());
+            const s32 offset = height_offset, centre_y = s16(pose->y());
             line = offset + centre_y;
             point = entry->y();
         }
@@ -82,7 +82,7 @@ Answer support_on_plank() {
         BLOCK(0x8010A888, 9);
         entry->contact() = 1;
         {
-            const s32 offset = line_y_offset, centre_y = u16(pose->y()),
+            const s32 offset = height_offset, centre_y = u16(pose->y()),
                       vertical_offset = u16(entry->vertical_offset());
             entry->y() = offset + centre_y + vertical_offset;
         }
@@ -90,14 +90,14 @@ Answer support_on_plank() {
     above_line:
         BLOCK(0x8010A8AC, 9);
         {
-            const s32 height = entry->height(), vertical_offset = entry->vertical_offset(), offset = line_y_offset,
+            const s32 height = entry->height(), vertical_offset = entry->vertical_offset(), offset = height_offset,
                       centre_y = s16(pose->y());
             if (height - vertical_offset + point < offset - face_distance + centre_y) goto finish;
         }
         BLOCK(0x8010A8D0, 18);
         entry->contact() = 1;
         {
-            const s32 offset = line_y_offset, centre_y = u16(pose->y()), height = u16(entry->height()),
+            const s32 offset = height_offset, centre_y = u16(pose->y()), height = u16(entry->height()),
                       vertical_offset = u16(entry->vertical_offset());
             entry->y() = offset - face_distance + centre_y - (height - vertical_offset);
         }

@@ -39,7 +39,7 @@ TEST(StageMapFaces, DrawsTriangles) {
         {"at the clip x", {{map_clip_flag, 1}, {triangle_x2, 9451}}, {}, {}, in_slot(100)},
         {"below the clip x", {{map_clip_flag, 1}, {triangle_x2, -1}}, {}, {}, dropped},
         {"any nonzero switch clips", {{map_clip_flag, 0x100}, {triangle_x2, 0}}, {}, {}, dropped},
-        {"not map_clip_flag", {{map_clip_flag, 0}, {triangle_x2, -1}}, {}, {}, in_slot(100)},
+        {"map_clip_flag clear", {{map_clip_flag, 0}, {triangle_x2, -1}}, {}, {}, in_slot(100)},
     };
     play({"stage-l-01 stage-l-02", triangles, {face, table, 1}, {scene, triangle_face}, triangle_answers},
          rows + list_rows(gte::avsz3, 36, 40));
@@ -99,13 +99,13 @@ TEST(StageMapFaces, DrawsQuads) {
         {"second corner at the clip x", {{map_clip_flag, 1}, {quad_x0, 9480}, {quad_x1, 9481}}, {}, {}, in_slot(100)},
         {"first corner at the clip x", {{map_clip_flag, 1}, {quad_x0, 9481}, {quad_x1, -1}}, {}, {}, in_slot(100)},
         {"both below the clip x", {{map_clip_flag, 1}, {quad_x0, -1}, {quad_x1, -1}}, {}, {}, dropped},
-        {"not map_clip_flag", {{map_clip_flag, 0}, {quad_x0, -1}, {quad_x1, -1}}, {}, {}, in_slot(100)},
+        {"map_clip_flag clear", {{map_clip_flag, 0}, {quad_x0, -1}, {quad_x1, -1}}, {}, {}, in_slot(100)},
     };
     play({"stage-l-01 stage-l-02", quads, {face, table, 1}, {scene, quad_face}, quad_answers},
          rows + list_rows(gte::avsz4, 44, 52));
 }
 
-TEST(StageMapFaces, SqueezeDepthsIntoSlots) {
+TEST(StageMapFaces, CompressDepthsIntoSlots) {
     // Each further 1024 of depth gets half as many slots; past 4095 there are none.
     const Rows rows = {
         {"1023", {}, {gte::avsz3, 1023}, {}, in_slot(1023)}, {"1024", {}, {gte::avsz3, 1024}, {}, in_slot(1024)},

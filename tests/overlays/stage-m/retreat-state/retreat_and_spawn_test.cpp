@@ -64,7 +64,7 @@ TEST(RetreatAndSpawn, ChoosesTurnsSlidesSpawnsAndWaits) {
               {{resident_800455C0, 2}, {approach, 952}},
               {etc, {resident_800455C0, self}, approach},
               only({{speed, -8064}, {x, any}, {z, any}, {span_contact_byte, 0}})},
-             {"a direction_probe on the first probe marks the side",
+             {"a hit of the first direction probe marks the side",
               sliding + Values{{span_contact_byte, 1}},
               {{direction_probe, 1}, {approach, 952}},
               {cos, sin, {direction_probe, self, 90, 50}, resident_80041AC0, approach},
