@@ -109,7 +109,7 @@ Answer four_variant_actor() {
         CALL(last_variant(self), 0x80121C2C);
     after_variant:
         BLOCK(0x80121C2C, 4);
-        if (self->run_gate() != 0) {
+        if (self->request_byte() != 0) {
             BLOCK(0x80121C3C, 2);
             CALL(resident_800518FC(self), 0x80121C44);
         }
