@@ -7,6 +7,7 @@ namespace stage_e::two_variant_object {
 namespace {
 
 struct TwoVariantObject : Actor {
+    FIELD(u8, link_count, 0x09)  // its text's link count: variant 0 uses the link word at +0xC0 + 4 * (count - 1)
     FIELD(Ptr<Actor>, second_companion, 0x14)
     FIELD(u8, first_variant_flag, 0x7B)  // 1 for variant 0, else 0: passed to resident_80041718
 };
@@ -96,7 +97,7 @@ Answer two_variant_object() {
             self->flag_29() = 0;
             self->half_58() = 0;
             self->heading() = 0;
-            self->rotation_x() = 0;
+            self->half_54() = 0;
             self->main_state() = state + 1;
         }
         if (variant == first_variant) goto set_up_first;
@@ -108,8 +109,8 @@ Answer two_variant_object() {
     set_up_first:
         BLOCK(0x801234C8, 19);
         place(self, first_place);
-        self->timer() = 0;
-        CALL(set_part_id(self->part()[self->second_part_count() - 1], part_code, last_part_value), 0x80123514, 2);
+        self->half_40() = 0;
+        CALL(set_part_id(self->part()[self->link_count() - 1], part_code, last_part_value), 0x80123514, 2);
         goto start_motion;
 
     set_up_second:
