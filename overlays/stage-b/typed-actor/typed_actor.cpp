@@ -168,25 +168,25 @@ Answer pass_gates() {
 
 /// The size values by the per-type table's entry; any other entry keeps the values that the record came with.
 Answer write_size_values() {
-    constexpr Int entry{v1}, height{v0};
+    constexpr Int entry{v1}, half_84_86{v0};
 
     SECTION(0x8011FEF0) {
         entry = per_type_table[self->variant()];
         if (entry == selector_0) {
             BLOCK(0x8011FEF0, 5);
-            self->reach() = 110, self->half_82() = 220, height = 300;
+            self->half_80() = 110, self->half_82() = 220, half_84_86 = 300;
         } else IF (AT(0x8011FF04, 3, entry == selector_1)) {
             BLOCK(0x8011FF10, 5);
-            self->reach() = 140, self->half_82() = 280, height = 426;
+            self->half_80() = 140, self->half_82() = 280, half_84_86 = 426;
         } else IF (AT(0x8011FF24, 3, entry == selector_31)) {
             BLOCK(0x8011FF30, 4);
-            self->reach() = 310, self->half_82() = 620, height = 468;
+            self->half_80() = 310, self->half_82() = 620, half_84_86 = 468;
         } else {
             return done();
         }
         JOIN(0x8011FF40, 2);
-        self->vertical_offset() = height;
-        self->height() = height;
+        self->half_84() = half_84_86;
+        self->half_86() = half_84_86;
         return done();
     }
 }
@@ -244,9 +244,9 @@ Answer test_range_windows() {
     }
 }
 
-void add_height(s32 extra) {
-    self->height() += extra;
-    self->vertical_offset() += extra;
+void grow_84_86(s32 extra) {
+    self->half_86() += extra;
+    self->half_84() += extra;
 }
 
 /// Counts its growth step up to 2 over two runs, and then grows by what the step counter reads (4 or 3).
@@ -269,10 +269,10 @@ Answer type_8_growth() {
         count = step_counter;
         if (count == 4) {
             BLOCK(0x801200B4, 9);
-            add_height(200), scale = 6144;
+            grow_84_86(200), scale = 6144;
         } else IF (AT(0x801200D8, 2, count == 3)) {
             BLOCK(0x801200E0, 9);
-            add_height(120), scale = 5120;
+            grow_84_86(120), scale = 5120;
         } else {
             BLOCK(0x80120104, 2);
             scale = fixed_one;

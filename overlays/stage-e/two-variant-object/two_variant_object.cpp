@@ -7,17 +7,18 @@ namespace stage_e::two_variant_object {
 namespace {
 
 struct TwoVariantObject : Actor {
+    FIELD(u8, link_count, 0x09)  // its text's link count: variant 0 uses the link word at +0xC0 + 4 * (count - 1)
     FIELD(Ptr<Actor>, second_companion, 0x14)
     FIELD(u8, first_variant_flag, 0x7B)  // 1 for variant 0, else 0: passed to resident_80041718
 };
 
 enum Variant : u8 { first_variant, second_variant };
 
-constexpr Cell<u32> object_data = resource_ptr_table[14], set_up_word = resource_ptr_table[23];
-constexpr Address part_table = 0x80135894;
-constexpr s32 first_variant_parts = 16, second_variant_parts = 15;
+constexpr Cell<u32> resource_word = resource_ptr_table[14], set_up_word = resource_ptr_table[23];
+constexpr Address set_up_table = 0x80135894;                 // a3 of resident_800519E0
+constexpr s32 first_variant_a1 = 16, other_variant_a1 = 15;  // for resident_800519E0
 constexpr u8 flags_0B_value = 0x40, object_flags = 9, companion_flags = 2;
-constexpr u8 placed_zone = 15;
+constexpr u8 placed_2A = 15;  // byte +0x2A once a variant is placed
 constexpr s32 part_code = 1, last_part_value = 18;
 
 struct Placement {
@@ -37,7 +38,7 @@ void place(Ptr<TwoVariantObject> self, const Placement& at) {
     self->fine_x() = at.x;
     self->fine_y() = at.y;
     self->fine_z() = at.z;
-    self->byte_2A() = placed_zone;
+    self->byte_2A() = placed_2A;
     self->heading() = at.heading;
 }
 
@@ -70,20 +71,20 @@ Answer two_variant_object() {
 
     set_up:
         BLOCK(0x80123400, 8);
-        self->resource() = object_data;
+        self->resource() = resource_word;
         CALL(resident_object_set_state_table(self, set_e_state_table, common_table_800A3D18), 0x80123420, 4);
         if (self->variant() != first_variant) goto not_first;
         BLOCK(0x80123430, 3);
-        a1 = first_variant_parts;
+        a1 = first_variant_a1;
         self->first_variant_flag() = one;
         goto attach;
     not_first:
         BLOCK(0x8012343C, 1);
-        a1 = second_variant_parts;
+        a1 = other_variant_a1;
         self->first_variant_flag() = 0;
     attach:
         JOIN(0x80123440, 6);
-        CALL(resident_800519E0(self, a1, set_up_word, part_table), 0x80123458, 2);
+        CALL(resident_800519E0(self, a1, set_up_word, set_up_table), 0x80123458, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x80123460, 21);
         self->flags_0B() = flags_0B_value;
@@ -96,7 +97,7 @@ Answer two_variant_object() {
             self->flag_29() = 0;
             self->half_58() = 0;
             self->heading() = 0;
-            self->rotation_x() = 0;
+            self->half_54() = 0;
             self->main_state() = state + 1;
         }
         if (variant == first_variant) goto set_up_first;
@@ -108,8 +109,8 @@ Answer two_variant_object() {
     set_up_first:
         BLOCK(0x801234C8, 19);
         place(self, first_place);
-        self->timer() = 0;
-        CALL(set_part_id(self->part()[self->second_part_count() - 1], part_code, last_part_value), 0x80123514, 2);
+        self->half_40() = 0;
+        CALL(set_part_id(self->part()[self->link_count() - 1], part_code, last_part_value), 0x80123514, 2);
         goto start_motion;
 
     set_up_second:

@@ -45,7 +45,7 @@ Answer four_variant_actor() {
         CALL(resident_80041718(self, set_up_code, 0), 0x80121B34, 8);
         self->half_58() = 0;
         self->heading() = 0;
-        self->rotation_x() = 0;
+        self->half_54() = 0;
         progress = progress_800BF9D7;
         if (progress < 2) goto first;
         BLOCK(0x80121B54, 2);
@@ -109,7 +109,7 @@ Answer four_variant_actor() {
         CALL(last_variant(self), 0x80121C2C);
     after_variant:
         BLOCK(0x80121C2C, 4);
-        if (self->run_gate() != 0) {
+        if (self->request_byte() != 0) {
             BLOCK(0x80121C3C, 2);
             CALL(resident_800518FC(self), 0x80121C44);
         }

@@ -9,7 +9,7 @@ constexpr Address sequence_80134030 = 0x80134030, script_end_sequence = 0x801340
 constexpr s16 first_facing = 3072, second_facing = 1024;
 
 // The sequence of the second variant.
-constexpr u8 main_actor_state_33 = 33, value_818 = 6, entry_6 = 6, progress_9D7_3 = 3;
+constexpr u8 main_actor_state_33 = 33, value_818 = 6, awaited_817 = 6, progress_9D7_3 = 3;
 constexpr u16 value_6A = 0x2006;
 
 /// The first variant: waits for its trigger, plays the sequence that the gate chooses, and turns back to 3072.
@@ -80,7 +80,7 @@ Answer first_variant() {
 
     turning_back:
         BLOCK(0x801210DC, 3);
-        self->run_gate() = one;
+        self->request_byte() = one;
         CALL(resident_80077E7C(self), 0x801210E8, 4);
         a0 = self;
         if (self->sequence_status() != sequence_ended) goto full_closing;
@@ -93,7 +93,7 @@ Answer first_variant() {
 
     sequence:
         BLOCK(0x80121114, 2);
-        self->run_gate() = one;
+        self->request_byte() = one;
         CALL(resident_80077E7C(self), 0x8012111C, 4);
         if (self->sequence_status() != sequence_ended) goto full_closing;
         BLOCK(0x8012112C, 4);
@@ -128,8 +128,9 @@ Answer first_variant() {
 
 constexpr Table<u32> second_variant_steps{0x80109908};
 
-/// The second variant: from its second place it waits for event_number 6 and its event, then either turns back or plays
-/// the sequence that writes 3 to that byte and gives way to the third variant.
+/// The second variant: from its second place it waits, while progress_800BF816 is set and progress_800BF817 is 6, for
+/// event code 3, then either turns back or plays the script that writes 3 to progress_800BF9D7 and gives way to the
+/// third variant.
 Answer second_variant() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<ScriptedActor> self{s0};
@@ -153,7 +154,7 @@ Answer second_variant() {
         }
         CASE(0x801212C4, 4) {
             one = 1;
-            self->run_gate() = one;
+            self->request_byte() = one;
             CALL(resident_80077E7C(self), 0x801212D4, 2);
             CALL(resident_80041098(self), 0x801212DC, 4);
             a0 = self;
@@ -166,7 +167,7 @@ Answer second_variant() {
             goto short_closing;
         }
         CASE(0x80121308, 4) {
-            self->run_gate() = 1;
+            self->request_byte() = 1;
             CALL(resident_80077E7C(self), 0x80121318, 2);
             CALL(resident_80041098(self), 0x80121320, 4);
             if (self->sequence_status() != sequence_ended) goto short_closing;
@@ -222,7 +223,7 @@ Answer second_variant() {
 
         at_step_0:
             BLOCK(0x80121410, 7);
-            main_actor->run_gate() = 1;
+            main_actor->byte_01() = 1;
             if (progress_800BF80F != 0) goto short_closing;
             BLOCK(0x8012142C, 5);
             a1 = script_end_sequence;
@@ -233,7 +234,7 @@ Answer second_variant() {
 
         at_step_1:
             BLOCK(0x8012146C, 3);
-            main_actor->run_gate() = sub_step_value;
+            main_actor->byte_01() = sub_step_value;
             CALL(resident_80041098(self), 0x80121478, 4);
             if (self->sequence_status() != sequence_ended) goto short_closing;
             BLOCK(0x80121488, 2);
@@ -248,7 +249,7 @@ Answer second_variant() {
         JOIN(0x8012122C, 5);
         if (progress_800BF816 == 0) goto finish;
         BLOCK(0x80121240, 5);
-        if (event_number != entry_6) goto finish;
+        if (progress_800BF817 != awaited_817) goto finish;
         BLOCK(0x80121254, 2);
         CALL(resident_test(self), 0x8012125C, 2);
         if (v0 == 0) goto finish;

@@ -81,7 +81,7 @@ Answer third_variant() {
 
     second_sequence:
         BLOCK(0x801217A8, 3);
-        self->run_gate() = one;
+        self->request_byte() = one;
         CALL(resident_80077E7C(self), 0x801217B4, 2);
         CALL(resident_80041098(self), 0x801217BC, 4);
         if (self->sequence_status() != sequence_ended) goto short_closing;
@@ -124,7 +124,7 @@ Answer third_variant() {
 
     closing:
         BLOCK(0x8012185C, 2);
-        self->run_gate() = one;
+        self->request_byte() = one;
         CALL(resident_80077E7C(self), 0x80121864, 2);
         CALL(resident_80041098(self), 0x8012186C, 4);
         if (self->sequence_status() != sequence_ended) goto short_closing;
@@ -142,12 +142,12 @@ Answer third_variant() {
     }
 }
 
-/// The last variant: it answers only while progress_800BF816 is set and event_number is 6.
+/// The last variant: it answers only while progress_800BF816 is set and progress_800BF817 is 6.
 Answer last_variant() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ScriptedActor> self{s0};
     constexpr Int event{s1}, sub_step_value{s1}, status{s2}, one{s3}, step{v1}, test{v0}, height{v1}, choice{v1};
-    constexpr u8 awaited_entry_byte = 6;
+    constexpr u8 awaited_817 = 6;
 
     ROUTINE(0x801218B0, 11) {
         frame.open();
@@ -185,7 +185,7 @@ Answer last_variant() {
         JOIN(0x80121950, 5);
         if (progress_800BF816 == 0) goto finish;
         BLOCK(0x80121964, 5);
-        if (event_number != awaited_entry_byte) goto finish;
+        if (progress_800BF817 != awaited_817) goto finish;
         BLOCK(0x80121978, 2);
         CALL(resident_test(self), 0x80121980, 2);
         if (v0 == 0) goto finish;
@@ -204,7 +204,7 @@ Answer last_variant() {
 
     second_sequence:
         BLOCK(0x801219D0, 2);
-        self->run_gate() = one;
+        self->request_byte() = one;
         CALL(resident_80077E7C(self), 0x801219D8, 2);
         CALL(resident_80041098(self), 0x801219E0, 4);
         status = self->sequence_status();

@@ -1,17 +1,17 @@
-// The pair-midpoint actor's companion: once its set-up through resident_80051B70 is done it keeps itself 205 units
-// below the actor that spawned it, and ends when that actor has ended.
+// The pair-midpoint actor's companion: once its set-up through resident_80051B70 is done it takes the position of the
+// actor that spawned it, with 205 added to y, and ends when that actor has ended.
 #include "game/compare_tree.h"
 #include "overlays/stage-f/pair-midpoint/spawner.h"
 
 namespace stage_f_pair_midpoint {
 namespace {
 
-constexpr s32 set_up_argument = 12, set_up_id = 41, drop = 205;
+constexpr s32 set_up_a1 = 12, set_up_a2 = 41, y_offset = 205;
 
-/// Takes the parent's position, lowered.
+/// Takes the parent's position, with y_offset added to y.
 void follow(Ptr<Actor> self, Ptr<Actor> parent) {
     self->x() = parent->x();
-    self->y() = parent->y() + drop;
+    self->y() = parent->y() + y_offset;
 }
 
 Answer behave() {
@@ -30,7 +30,7 @@ Answer behave() {
             if (life == Life::set_up) {
                 BLOCK(0x801194B4, 2);
                 // Tried again on every run until the set-up answers 0.
-                CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x801194BC, 2);
+                CALL(resident_80051B70(self, set_up_a1, set_up_a2), 0x801194BC, 2);
                 if (v0 != 0) goto finish;
                 BLOCK(0x801194C4, 14);
                 actor_presets::clear_rotation(self);

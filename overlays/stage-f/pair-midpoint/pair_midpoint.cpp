@@ -1,7 +1,7 @@
-// The pair-midpoint actor: an actor that another actor spawns and paces. It starts at a fixed point, shows an intro of
-// two entries that its parent steps through, then flips between two entries; once the parent switches it to its
-// placed mode it keeps itself between two records that the parent links, a little ahead of the parent's heading, and
-// spawns a companion.
+// The pair-midpoint actor: an actor that another actor spawns and paces. It starts at a fixed point, plays an intro of
+// two table-entry selections that its parent steps through, then flips between two entries; once the parent switches it
+// to its placed mode it keeps itself between two records that the parent links, a little ahead of the parent's heading,
+// and spawns a companion.
 #include "game/compare_tree.h"
 #include "game/stage-f/support.h"
 #include "game/table_set_up_actor.h"
@@ -13,14 +13,14 @@ namespace {
 /// Values of PairMidpoint::sub_state (byte +5); the parent writes `placed`.
 enum SubState : u8 { intro, flipping, placed };
 /// Values of PairMidpoint::intro_step (byte +6) in the intro. The even steps wait for the parent to step on.
-enum IntroStep : u8 { show_first = 1, show_second = 3, start_flipping = 5 };
+enum IntroStep : u8 { select_first_step = 1, select_second_step = 3, start_flipping = 5 };
 
 struct PairMidpoint : table_set_up_actor::TableSetUpActor {
     FIELD(u8, sub_state, 0x05)          // its text's sub-state of state 1
     FIELD(u8, intro_step, 0x06)         // in the intro
     FIELD(u8, companion_spawned, 0x06)  // the same byte, in the placed mode
     FIELD(u16, flip_countdown, 0x40)
-    FIELD(s16, flip_phase, 0x42)  // 0 shows the first entry next
+    FIELD(s16, flip_phase, 0x42)  // 0 selects the first entry next
 };
 
 /// The parent's link words of the two records between which the actor stands.
@@ -32,7 +32,7 @@ struct PairParent : Actor {
 constexpr s32 first_entry = 8, second_entry = 9;
 constexpr u16 flip_period = 15;
 constexpr s16 start_x = 5513, start_y = -3273, start_z = 10075;
-constexpr s32 lift = 120, lead = 60;
+constexpr s32 y_taken_off = 120, lead = 60;
 
 constexpr Routine flip_entries{0x8011926C}, place_between_records{0x801192F0}, spawn_companion{0x801193DC};
 
@@ -73,11 +73,11 @@ Answer behave() {
             WHEN(intro) {
                 BLOCK(0x80119178, 4);
                 step = self->intro_step();
-                if (step == show_second) goto select_second;
+                if (step == select_second_step) goto select_second;
                 BLOCK(0x80119188, 2);
                 if (s32(step) >= 4) goto later;
                 BLOCK(0x80119190, 3);
-                if (step == show_first) goto select_first;
+                if (step == select_first_step) goto select_first;
                 BLOCK(0x8011919C, 2);
                 goto finish;
             later:
@@ -88,11 +88,11 @@ Answer behave() {
             select_second:
                 BLOCK(0x801191B8, 2);
                 entry = second_entry;
-                goto show;
+                goto select;
             select_first:
                 BLOCK(0x801191C0, 1);
                 entry = first_entry;
-            show:
+            select:
                 JOIN(0x801191C4, 5);
                 CALL(set_up_from_table(self, stage_f::stage_f_overlay_table, entry), 0x801191D8, 4);
                 ++self->intro_step();
@@ -135,7 +135,7 @@ Answer behave() {
     }
 }
 
-/// Every 15th call shows the other entry: the first, then the second, and so on.
+/// Every 15th call selects the other entry: the first, then the second, and so on.
 Answer flip_entries_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<PairMidpoint> self{s0};
@@ -149,17 +149,17 @@ Answer flip_entries_body() {
         BLOCK(0x80119298, 4);
         phase = self->flip_phase();
         self->flip_countdown() = flip_period;
-        if (phase == 0) goto show_first;
+        if (phase == 0) goto select_first;
         BLOCK(0x801192A8, 5);
         a0 = self;
         a1 = stage_f::stage_f_overlay_table;
         a2 = second_entry;
-        goto show;
-    show_first:
+        goto select;
+    select_first:
         BLOCK(0x801192BC, 3);
         a1 = stage_f::stage_f_overlay_table;
         a2 = first_entry;
-    show:
+    select:
         JOIN(0x801192C8, 2);
         CALL(set_up_from_table(), 0x801192D0, 4);
         self->flip_phase() = u16(self->flip_phase()) ^ 1;
@@ -172,7 +172,8 @@ Answer flip_entries_body() {
 /// The half of a sum of two words, truncated toward zero.
 s32 half_of(s32 sum) { return (sum + s32(u32(sum) >> 31)) >> 1; }
 
-/// Stands midway between the parent's two end records, lifted, and a little ahead in the parent's heading.
+/// Stands midway between the parent's two linked records, with 120 taken off y, and a little ahead in the parent's
+/// heading.
 Answer place_between_records_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<PairMidpoint> self{s0};
@@ -186,7 +187,7 @@ Answer place_between_records_body() {
             const Ptr<Actor> first = parent->record_a(), second = parent->record_b();
             heading = s16(parent->heading());
             self->x() = half_of(first->fine_x() + second->fine_x());
-            self->y() = half_of(first->fine_y() + second->fine_y()) - lift;
+            self->y() = half_of(first->fine_y() + second->fine_y()) - y_taken_off;
             self->z() = half_of(first->fine_z() + second->fine_z());
         }
         CALL(resident_cos(heading), 0x80119384, 9);

@@ -57,7 +57,7 @@ Answer advance_stage() {
             goto stage_moved;
         }
         CASE(0x8012A608, 5) {
-            present_latch = 1;
+            progress_800BF9D4 = 1;
             self->main_state() = Life::ending;
         }
         ALSO(0x8012A588);

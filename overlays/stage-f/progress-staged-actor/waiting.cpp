@@ -153,7 +153,7 @@ Answer wait_for_trigger() {
         by_trigger_2 = 1;
         if (v0 == 0) goto ask_wide_test;
         BLOCK(0x8012A81C, 1);
-        v0.as<Actor>()->selector() = 0;
+        v0.as<Actor>()->byte_5E() = 0;
 
     ask_wide_test:
         JOIN(0x8012A820, 2);

@@ -58,11 +58,11 @@ Answer behave() {
             {
                 const bool has_parts = self->part_count() != 0;
                 self->second_part_count() = parts;
-                self->reach() = 80;
+                self->half_80() = 80;
                 self->half_82() = 160;
-                self->vertical_offset() = 300;
+                self->half_84() = 300;
                 self->flags() = one;
-                self->height() = 600;
+                self->half_86() = 600;
                 self->flags_0D() = 0;
                 self->flags_0B() = 0;
                 if (!has_parts) goto built_all;

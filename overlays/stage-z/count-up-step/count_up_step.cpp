@@ -24,7 +24,7 @@ constexpr Ref<CountingActor> self{s0};
 Answer count_up_to_full() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1}, answer{v0};
-    constexpr Ref<Actor> handled{v1};
+    constexpr Ref<Actor> record{v1};
 
     ROUTINE(0x801159B0, 8) {
         frame.open();
@@ -71,11 +71,11 @@ Answer count_up_to_full() {
             if (level < full_count) goto nothing;
         }
         BLOCK(0x80115A98, 3);
-        if ((handled = handled_object_ptr) != 0) {
+        if ((record = progress_800BF844) != 0) {
             BLOCK(0x80115AA4, 4);
-            handled->main_state() = Life::state_2;
-            handled->state() = 0;
-            handled.as<PathActor>()->cell_at<u16>(0x60) = 0;
+            record->main_state() = Life::state_2;
+            record->state() = 0;
+            record.as<PathActor>()->cell_at<u16>(0x60) = 0;
         }
         JOIN(0x80115AB4, 8);
         self->flags_0D() = self->flags_0D() & ~bit_1;

@@ -13,9 +13,9 @@ constexpr Address set_table = 0x80040CDC, resident_80041718 = 0x80041718, reside
 constexpr Place state = self.u8(4), step = self.u8(5), sub_step = self.u8(6), event = self.u8(0x2B),
                 variant = self.u8(0x5E), status = self.u8(0x70), flag_byte = self.u8(0x28);
 constexpr Place progress_9D7 = mem.u8(0x800BF9D7), progress_800BF816 = mem.u8(0x800BF816),
-                event_number = mem.u8(0x800BF817), progress_80F = mem.u8(0x800BF80F), progress_9D9 = mem.u8(0x800BF9D9);
+                progress_817 = mem.u8(0x800BF817), progress_80F = mem.u8(0x800BF80F), progress_9D9 = mem.u8(0x800BF9D9);
 
-const Values in_the_room = {{progress_800BF816, 1}, {event_number, 6}};
+const Values wait_allowed = {{progress_800BF816, 1}, {progress_817, 6}};
 const Calls short_closing = {{resident_8004190C, self}},
             full_closing = {{resident_80041098, self}, {resident_8004190C, self}};
 
@@ -135,10 +135,10 @@ TEST(FourVariantActor, FirstVariantSecondEntry) {
 const Values second_steps = {{mem.u32(0x80109908), {0x801211F4, 0x8012122C, 0x801212C4, 0x80121308, 0x801213F0}}};
 
 TEST(FourVariantActor, SecondVariantWaitsAndTurns) {
-    play({"stage-f-01", second, {self}, second_steps + in_the_room},
+    play({"stage-f-01", second, {self}, second_steps + wait_allowed},
          {
              {"placed with byte 0x800BF816 clear",
-              {{event_number, 5}, {flag_byte, 1}},
+              {{progress_817, 5}, {flag_byte, 1}},
               {},
               {},
               only({{self.u16(0x2E), 1816},
@@ -209,7 +209,7 @@ TEST(FourVariantActor, SecondVariantSteps) {
 TEST(FourVariantActor, SecondVariantEnd) {
     play({"stage-f-01", second, {self}, second_steps + Values{{step, 4}, {mem.u16(0x800E7EEA), 0x2006}}},
          {
-             {"held back, the main actor's run gate set all the same",
+             {"held back, the main actor's +1 set all the same",
               {{sub_step, 0}, {progress_9D9, 1}},
               {},
               short_closing,
@@ -282,10 +282,10 @@ TEST(FourVariantActor, ThirdVariant) {
 }
 
 TEST(FourVariantActor, LastVariant) {
-    play({"stage-f-01", last, {self}, in_the_room},
+    play({"stage-f-01", last, {self}, wait_allowed},
          {
              {"placed with bit 0x80 of 0x800BFE56 set",
-              {{mem.u16(0x800BFE56), 0x80}, {event_number, 2}},
+              {{mem.u16(0x800BFE56), 0x80}, {progress_817, 2}},
               {},
               {},
               only({{self.u16(0x2E), 1816},
@@ -295,7 +295,7 @@ TEST(FourVariantActor, LastVariant) {
                     {flag_byte, 0x80},
                     {step, 1}})},
              {"placed with that bit clear",
-              {{mem.u16(0x800BFE56), 0x7F}, {event_number, 2}},
+              {{mem.u16(0x800BFE56), 0x7F}, {progress_817, 2}},
               {},
               {},
               only({{self.u16(0x2E), 1816},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), first = record(2), second = record(3), child = record(4);
 constexpr Address behave = 0x80119070, flip = 0x8011926C, place = 0x801192F0, spawn_companion = 0x801193DC,
                   spawn = 0x80119418, companion = 0x80119454;
-constexpr Address alloc = 0x80072DDC, set_up_from_table = 0x80077B38, resident_80077B5C = 0x80077B5C,
+constexpr Address alloc = 0x80072DDC, resident_80077B38 = 0x80077B38, resident_80077B5C = 0x80077B5C,
                   set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8, release = 0x8007A624, table = 0x8013FF68,
                   cos = 0x80083F50, sin = 0x80083E80;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6);
@@ -20,7 +20,7 @@ TEST(PairMidpoint, SetsUpAtItsPointAndRunsTheFirstFrame) {
              {"set-up",
               {},
               {},
-              {{set_up_from_table, self, table, 9}, {resident_80077B5C, self}},
+              {{resident_80077B38, self, table, 9}, {resident_80077B5C, self}},
               {{state, 1},
                {self.u8(1), 1},
                {self.u8(8), 0},
@@ -39,15 +39,15 @@ TEST(PairMidpoint, IntroFollowsTheParentsSteps) {
     const Values running{{state, 1}, {sub_state, 0}};
     play({"stage-f", behave, {self}, running},
          {
-             {"step 1 shows the first entry",
+             {"step 1 selects the first entry",
               {step, 1},
               {},
-              {resident_80077B5C, {set_up_from_table, self, table, 8}},
+              {resident_80077B5C, {resident_80077B38, self, table, 8}},
               {{step, 2}}},
-             {"step 3 shows the second",
+             {"step 3 selects the second",
               {step, 3},
               {},
-              {resident_80077B5C, {set_up_from_table, self, table, 9}},
+              {resident_80077B5C, {resident_80077B38, self, table, 9}},
               {{step, 4}}},
              {"step 5 starts the flipping",
               {{step, 5}, {self.u16(0x42), 7}},
@@ -96,18 +96,18 @@ TEST(PairMidpoint, FlipAlternatesEveryFifteenCalls) {
                                         {"the count runs out on phase 0",
                                          {self.u16(0x40), 1},
                                          {},
-                                         {{set_up_from_table, self, table, 8}},
+                                         {{resident_80077B38, self, table, 8}},
                                          only({{self.u16(0x40), 15}, {self.u16(0x42), 1}})},
                                         {"and on phase 1",
                                          {{self.u16(0x40), 1}, {self.u16(0x42), 1}},
                                          {},
-                                         {{set_up_from_table, self, table, 9}},
+                                         {{resident_80077B38, self, table, 9}},
                                          only({{self.u16(0x40), 15}, {self.u16(0x42), 0}})},
                                         {"a count at 0 wraps round", {}, {}, {}, only({self.u16(0x40), 0xFFFF})},
                                     });
 }
 
-TEST(PairMidpoint, StandsBetweenTheEndsAheadOfTheHeading) {
+TEST(PairMidpoint, StandsBetweenTheLinkedRecordsAheadOfTheHeading) {
     const Values ends{{self.u32(0x10), parent},
                       {parent.u32(0xDC), first},
                       {parent.u32(0xD0), second},
@@ -146,7 +146,7 @@ TEST(PairMidpoint, SpawnersInstallTheirBehaviour) {
          });
 }
 
-TEST(PairMidpointCompanion, HangsBelowItsParentUntilItEnds) {
+TEST(PairMidpointCompanion, FollowsItsParentWith205AddedToYUntilItEnds) {
     const Values with_parent{{self.u32(0x10), parent},
                              {parent.s16(0x2E), -5},
                              {parent.u16(0x32), 0x7FF0},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address resident_8004D650 = 0x8004D650, resident_8004ED94 = 0x8004ED94, resident_8004D4F4 = 0x8004D4F4;
 constexpr Place stage = self.u8(0x5E), one_shot_flag = self.u16(0x62), pending = self.u16(0x60), sub_state = self.u8(6);
-constexpr Place first_progress = mem.u8(0x800BF935), count_1ba = mem.u8(0x800BFA2A), count_b2a = mem.u8(0x800BFB2A),
+constexpr Place progress_935 = mem.u8(0x800BF935), count_1ba = mem.u8(0x800BFA2A), progress_b2a = mem.u8(0x800BFB2A),
                 count = mem.u8(0x800BFA2F);
 
 TEST(ProgressStagedCallbacks, OneShotFlag) {
@@ -23,17 +23,17 @@ TEST(ProgressStagedCallbacks, OneShotFlag) {
 }
 
 TEST(ProgressStagedCallbacks, ProgressCounts) {
-    play({"stage-f-01", 0x8012A930, {self}, {first_progress, 0x41}},
+    play({"stage-f-01", 0x8012A930, {self}, {progress_935, 0x41}},
          {
-             {"none counted", {}, {}, {}, only(), 2},
-             {"counted",
-              {count_b2a, 1},
+             {"0x800BFB2A at 0", {}, {}, {}, only(), 2},
+             {"0x800BFB2A nonzero",
+              {progress_b2a, 1},
               {},
               {},
-              only({{first_progress, 0x43}, {stage, 3}, {a1, 0x800BF870}, {v1, 3}}),
+              only({{progress_935, 0x43}, {stage, 3}, {a1, 0x800BF870}, {v1, 3}}),
               3},
          });
-    play({"stage-f-01", 0x8012A96C, {self}, {count_b2a, 10}},
+    play({"stage-f-01", 0x8012A96C, {self}, {progress_b2a, 10}},
          {
              {"short of the limit",
               {count_1ba, 18},
@@ -46,8 +46,8 @@ TEST(ProgressStagedCallbacks, ProgressCounts) {
          });
     play({"stage-f-01", 0x8012A9DC, {self}},
          {
-             {"nine", {count_b2a, 9}, {}, {}, only(), 3},
-             {"ten", {count_b2a, 10}, {}, {{resident_8004D650, 118, 10}, {resident_8004ED94, 93, 65}}, only(), 2},
+             {"nine", {progress_b2a, 9}, {}, {}, only(), 3},
+             {"ten", {progress_b2a, 10}, {}, {{resident_8004D650, 118, 10}, {resident_8004ED94, 93, 65}}, only(), 2},
          });
 }
 

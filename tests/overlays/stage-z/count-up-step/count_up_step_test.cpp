@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), handled = record(1);
+constexpr Record self = record(0), record_844 = record(1);
 constexpr Address resident_800416A8 = 0x800416A8, resident_80041718 = 0x80041718, resident_80074590 = 0x80074590;
 constexpr Place step = self.u8(0x78), bytes_18 = self.u8(0x18), tick = mem.u16(0x1F80017C);
 
@@ -28,16 +28,16 @@ TEST(CountUpStep, CountsUpThenWaits) {
            .given = {{step, 1},
                      {bytes_18, 126},
                      {self.u8(0xD), 0xFF},
-                     {mem.u32(0x800BF844), handled},
-                     {handled.u16(0x60), 9}},
+                     {mem.u32(0x800BF844), record_844},
+                     {record_844.u16(0x60), 9}},
            .calls = {{resident_800416A8, self, -1, 0}, {resident_80041718, self, 172, 0}},
            .holds = only({{self.u8(0x18), {127, 127, 127}},
-                          {handled.u8(4), {2, 0}},
-                          {handled.u16(0x60), 0},
+                          {record_844.u8(4), {2, 0}},
+                          {record_844.u16(0x60), 0},
                           {self.u8(0xD), 0xFD},
                           {step, 2}}),
            .result = 0},
-          {"full, nothing handled",
+          {"full, nothing record_844",
            {{step, 1}, {bytes_18, 200}},
            {},
            {resident_800416A8, resident_80041718},
