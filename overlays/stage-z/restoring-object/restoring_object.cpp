@@ -62,7 +62,7 @@ Answer restoring_object() {
             WHEN(Life::ending) {
                 BLOCK(0x8012C248, 2);
                 BLOCK(0x8012C430, 2);
-                CALL(release_actor(self), 0x8012C438);
+                CALL(resident_8007A624(self), 0x8012C438);
             }
             goto exit;
         }
