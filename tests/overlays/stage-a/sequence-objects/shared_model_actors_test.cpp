@@ -12,7 +12,7 @@ TEST(SequenceObjects, WaitForPartsIdleAndAreReleased) {
         play({"stage-a", start, {self}}, {
                                              {"no parts", {}, {part_set_up, 1}, {part_set_up}, only()},
                                              {"idle", {life, 2}, {}, {}, only()},
-                                             {"released", {life, 3}, {}, {{release, self}}, only()},
+                                             {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
                                          });
     }
 }

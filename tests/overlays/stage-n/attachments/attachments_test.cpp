@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address attachment = 0x80111158, free_object = 0x801113DC, release = 0x8007A624;
+constexpr Address attachment = 0x80111158, free_object = 0x801113DC, resident_8007A624 = 0x8007A624;
 constexpr Record self = record(0), parent = record(1);
 constexpr Place run_gate = self.u8(1), state = self.u8(4), working = self.u32(0x34), base = self.u32(0x38);
 constexpr Place parent_state = parent.u8(4), parent_flags = parent.u8(0x72);
@@ -90,8 +90,8 @@ TEST(ParentAttachment, StaysPutOrEndsWithItsParent) {
               .given = Values{{state, 0}, {parent_state, 2}, {working, 0x1234}} + riding(2, 160),
               .calls = {},
               .stores = {{state, 1}, {base, 0}, {self.u16(0x44), 0x1111}, {self.u16(0x46), 0x2222}, {state, 2}}},
-             {"ending", Values{state, 2} + riding(2, 160), {}, {{release, self}}, only()},
-             {"released", Values{state, 3} + riding(2, 160), {}, {{release, self}}, only()},
+             {"ending", Values{state, 2} + riding(2, 160), {}, {{resident_8007A624, self}}, only()},
+             {"released", Values{state, 3} + riding(2, 160), {}, {{resident_8007A624, self}}, only()},
              {"beyond", Values{state, 4} + riding(2, 160), {}, {}, only()},
          });
 }
@@ -116,8 +116,8 @@ TEST(FreeStandingObject, PublishesItsBlockAndStaysRunning) {
               {},
               {},
               only({{working, 0x80100000}, {run_gate, 1}})},
-             {"ending", {state, 2}, {}, {{release, self}}, only()},
-             {"released", {state, 3}, {}, {{release, self}}, only()},
+             {"ending", {state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"released", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"beyond", {state, 4}, {}, {}, only()},
          });
 }

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address rand = 0x8009A450, cosine = 0x80083F50, periodic_call = 0x80074590, release = 0x8007A624;
+constexpr Address rand = 0x8009A450, cosine = 0x80083F50, periodic_call = 0x80074590, resident_8007A624 = 0x8007A624;
 constexpr Address counter = 0x1F80017C;
 constexpr Place state = self.u8(4), run_gate = self.u8(1);
 
@@ -83,7 +83,7 @@ TEST(ThrownPoints, NegativeDistancesRefillWhileTheCountdownLasts) {
 
 TEST(ThrownPoints, ReleasedOrBeyondTheLife) {
     play({"stage-q-01", thrown, {self}}, {
-                                             {"released", {state, 3}, {}, {{{release, self}}}, only()},
+                                             {"released", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},
                                              {"4", {state, 4}, {}, {}, only()},
                                              {"255", {state, 255}, {}, {}, only()},
                                          });
@@ -159,7 +159,7 @@ TEST(SpriteChainLife, FadesForSeventeenCallsThenEnds) {
 
 TEST(SpriteChainLife, ReleasedOrBeyondTheLife) {
     play({"stage-q-01", chain_life, {self}}, {
-                                                 {"released", {state, 3}, {}, {{{release, self}}}, only()},
+                                                 {"released", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},
                                                  {"4", {state, 4}, {}, {}, only()},
                                              });
 }
@@ -179,8 +179,8 @@ TEST(RingSphereLife, EasesTowardFiveHundredThenStepsToItsEnd) {
              {"-100", {radius, 0xFF9C}, {}, {}, only({{run_gate, 1}, {radius, 50}})},
              {"993", {radius, 993}, {}, {}, only({{run_gate, 1}, {radius, 999}})},
              {"994", {radius, 994}, {}, {}, only({{run_gate, 1}, {radius, 1000}, {state, 2}})},
-             {"ending", {state, 2}, {}, {{{release, self}}}, only()},
-             {"released", {state, 3}, {}, {{{release, self}}}, only()},
+             {"ending", {state, 2}, {}, {{{resident_8007A624, self}}}, only()},
+             {"released", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},
              {"4", {state, 4}, {}, {}, only()},
          });
 }
@@ -194,8 +194,8 @@ TEST(SegmentSpiralLife, ClosesInOnTheWholeWayAndNeverEndsItself) {
              {"whole way", {length, 0x1000}, {}, {}, only({{run_gate, 1}, {length, 0x1000}})},
              // Beyond the whole way the difference is shifted unsigned.
              {"0x1008", {length, 0x1008}, {}, {}, only({{run_gate, 1}, {length, 0x20001007}})},
-             {"ending", {state, 2}, {}, {{{release, self}}}, only()},
-             {"released", {state, 3}, {}, {{{release, self}}}, only()},
+             {"ending", {state, 2}, {}, {{{resident_8007A624, self}}}, only()},
+             {"released", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},
              {"4", {state, 4}, {}, {}, only()},
          });
 }
