@@ -333,7 +333,7 @@ TEST(DriftingObjectGenerator, SpawnsByThePattern) {
              {"gate set", {gate, 1}, {}, {}, only()},
              {"entry flag set", {mem.u8(0x800BF816), 1}, {}, {}, only()},
              {"progress byte not 255", {progress, 254}, {}, {}, only()},
-             {"released", {life, 3}, {}, {{resident_8007A624, self}}},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},
              {.name = "free slot", .result = 2, .start = find_slot},
              {.name = "no free slot", .given = full, .result = -1, .start = find_slot},
              {.name = "spawns alone",

@@ -10,7 +10,7 @@ constexpr Place life = self.u8(4), state = self.u8(5), run_gate = self.u8(1), de
                 phase = self.u8(0x29), model = self.u32(0x3C);
 
 TEST(Effects, AreReleasedOnceTheyHaveEnded) {
-    const Rows rows{{"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+    const Rows rows{{"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
                     {"idle", {life, 4}, {}, {}, only()}};
     for (const Address start : {0x80116F70, 0x80117198, 0x80118514, 0x80118CC4, 0x8011B124}) {
         SCOPED_TRACE(testing::Message() << std::hex << start);

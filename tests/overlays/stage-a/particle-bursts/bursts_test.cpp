@@ -66,7 +66,7 @@ TEST(Emitters, ShareTheirLifeCycle) {
                    {self.u16(0x48), {0x1235, 0x41, start == timeline_600 ? 5 : 0, start == 0x8011BFA8 ? 136 : 1}},
                    {self.u32(0x10), start == timeline_430 ? mem : parent}}},
                  {"ended", {life, 2}, {}, {{resident_8007A624, self}}, only()},
-                 {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+                 {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
                  {"idle", {life, 4}, {}, {}, only()},
              });
     }

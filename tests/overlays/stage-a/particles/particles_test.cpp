@@ -22,7 +22,7 @@ TEST(Particles, AreReleasedOnceTheyHaveEnded) {
         play({"stage-a", start, {self}, {self.u32(0x10), parent}},
              {
                  {"ended", {life, 2}, {}, {{resident_8007A624, self}}, only()},
-                 {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+                 {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
                  {"idle", {life, 4}, {}, {}, only()},
              });
     }

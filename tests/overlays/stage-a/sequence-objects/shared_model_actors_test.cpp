@@ -9,11 +9,12 @@ constexpr Place progress_4E = mem.u8(0x800BFA4E), first_progress = mem.u8(0x800B
 
 TEST(SequenceObjects, WaitForPartsIdleAndAreReleased) {
     for (const Address start : {0x8012B414, 0x8012BC44, 0x8012C524, 0x8012CA40, 0x80130070}) {
-        play({"stage-a", start, {self}}, {
-                                             {"no parts", {}, {part_set_up, 1}, {part_set_up}, only()},
-                                             {"idle", {life, 2}, {}, {}, only()},
-                                             {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-                                         });
+        play({"stage-a", start, {self}},
+             {
+                 {"no parts", {}, {part_set_up, 1}, {part_set_up}, only()},
+                 {"idle", {life, 2}, {}, {}, only()},
+                 {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             });
     }
 }
 

@@ -5,11 +5,12 @@ namespace {
 
 TEST(VariantHandlers, RetryTheirSetUpAndAreReleased) {
     for (const Address behaviour : {0x80139710, 0x8013A398, 0x8013A9F8, 0x8013BCAC, 0x8013C6B4, 0x8013C8A8}) {
-        play({"stage-a", behaviour, {self}, fresh}, {
-                                                        {"no parts", {}, {part_set_up, 1}, {part_set_up}, only()},
-                                                        {"idle", {life, 2}, {}, {}, only()},
-                                                        {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
-                                                    });
+        play({"stage-a", behaviour, {self}, fresh},
+             {
+                 {"no parts", {}, {part_set_up, 1}, {part_set_up}, only()},
+                 {"idle", {life, 2}, {}, {}, only()},
+                 {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}, only()},
+             });
     }
 }
 

@@ -17,8 +17,8 @@ TEST(Effects, AreReleasedAtTheirEnd) {
          {burst, cluster, shade_cycling, falling, pulse, quick_pulse, timed_model, growing_line_effect}) {
         SCOPED_TRACE(start);
         const Scene scene = {"stage-b-01", start, {self}};
-        play(scene,
-             {{"released", {life, 3}, {}, {{resident_8007A624, self}}, only()}, {"idle", {life, 4}, {}, {}, only()}});
+        play(scene, {{"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+                     {"idle", {life, 4}, {}, {}, only()}});
         if (start != shade_cycling && start != timed_model)
             play(scene, {{"ending", {life, 2}, {}, {{resident_8007A624, self}}, only()}});
     }

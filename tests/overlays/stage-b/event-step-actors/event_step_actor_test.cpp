@@ -46,7 +46,7 @@ TEST(EventStepActor, SetsUpAndRunsItsWorker) {
               {},
               {{second_worker, self}, resident_80077E7C, per_object_call}},
              {"no worker", {{life, 1}, {self.u8(3), 5}}, {}, {resident_80077E7C, per_object_call}},
-             {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 

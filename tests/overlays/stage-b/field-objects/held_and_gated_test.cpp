@@ -132,7 +132,7 @@ TEST(AreaGatedActor, FinishesWithAFollowUp) {
              {.name = "reloads its state before the set-up stores",
               .accesses = {etc, set_up_gate, load(life), store(extents, 110), etc, store(life, 1), 0x800517F8}},
              {"active", {life, 1}, {}, {resident_test}, only()},
-             {"released", {life, 3}, {}, {resident_8007A624}},
+             {"handed to resident_8007A624", {life, 3}, {}, {resident_8007A624}},
          });
     for (const Address start : {0x801391E4, 0x8013939C}) {
         play({"stage-b-01", start, {self}, {given, {life, 2}}, {}, {resident_test}},

@@ -48,7 +48,7 @@ TEST(OneRoutineActors, AreSetUpOnceResident80051B70Answers0) {
                {{set_up_gate, self, 12, kind.set_up_id}, kind.further_calls},
                only({kind.holds, {flags, 1}, {life, 1}, {contact, 0}})},
               {"no part", {}, {set_up_gate, 1}, {set_up_gate}, only()},
-              {"released", {life, 3}, {}, {{resident_8007A624, self}}}});
+              {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}}});
     }
 }
 

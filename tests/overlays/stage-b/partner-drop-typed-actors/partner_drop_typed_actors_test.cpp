@@ -10,14 +10,15 @@ constexpr Address resident_8007A624 = 0x8007A624, resident_test = 0x8007778C, re
 
 TEST(PartnerSequenceActor, Life) {
     constexpr Address sequence_worker = 0x80118858;
-    play({"stage-b-01", 0x801189C4, {self}}, {
-                                                 {"sets up", {}, {}, {{0x8004BEF4, self}}, only({life, 1})},
-                                                 {"held back at first", {self.u8(0x5E), 1}, {}, {}, only({life, 1})},
-                                                 {"runs", {life, 1}, {}, {{sequence_worker, self}}},
-                                                 {"held back", {{life, 1}, {self.u8(0x5E), 1}}, {}, {}},
-                                                 {"state 2", {life, 2}, {}, {{0x8004B9C8, self}}},
-                                                 {"released", {life, 3}, {}, {{resident_8007A624, self}}},
-                                             });
+    play({"stage-b-01", 0x801189C4, {self}},
+         {
+             {"sets up", {}, {}, {{0x8004BEF4, self}}, only({life, 1})},
+             {"held back at first", {self.u8(0x5E), 1}, {}, {}, only({life, 1})},
+             {"runs", {life, 1}, {}, {{sequence_worker, self}}},
+             {"held back", {{life, 1}, {self.u8(0x5E), 1}}, {}, {}},
+             {"state 2", {life, 2}, {}, {{0x8004B9C8, self}}},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},
+         });
 }
 
 TEST(PartnerSequenceActor, RunsItsSequenceAgainstThePartner) {
@@ -166,7 +167,7 @@ TEST(TypedActor, Finishes) {
          {
              {"block 4 waits", {}, {}, {{0x8004A3D4, self}}, only()},
              {"block 4 ends", {}, {0x8004A3D4, 1}, {etc}, only({life, 3})},
-             {"released", {life, 3}, {}, {{resident_8007A624, self}}},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},
          });
 }
 

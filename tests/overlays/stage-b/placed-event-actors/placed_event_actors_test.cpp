@@ -68,7 +68,7 @@ TEST(EventActors, SetUpAndTakeTheirPlaces) {
                   {{0x8012F788, runs}, {0x8012FC8C, runs}},
                   {etc, gate},
                   only({trigger, 0})},
-                 {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+                 {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              });
     }
 }
@@ -227,7 +227,7 @@ TEST(TwoRunStateActor, TakesItsPlaceByTheProgressBitAndRunsItsSecondRunState) {
                     {self.s16(0x50), 384},
                     {life, {1, 2, 0}},
                     {flags_0B, 1}})},
-             {"released", {life, 3}, {}, {resident_8007A624}},
+             {"handed to resident_8007A624", {life, 3}, {}, {resident_8007A624}},
          });
 }
 

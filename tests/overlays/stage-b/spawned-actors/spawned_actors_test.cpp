@@ -17,7 +17,7 @@ Values at(Record actor, int x, int y, int z) {
 const Values on_parent = {{self.u32(0x10), parent}, {parent.u32(0xC0), body},          {parent.u8(1), 1},
                           at(parent, 10, 20, 30),   {body.s32(0x2C), {100, 200, 300}}, {mem.u32(0x800ECF80), 0x1234}};
 const Answers turned = {turn, sets({behind(a2).s16(0), {1, 2, 3}})};
-const Row released{"released", {life, 3}, {}, {{resident_8007A624, self}}};
+const Row released{"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}};
 
 TEST(SpawnedActors, AreSpawned) {
     constexpr Address alloc = 0x80072DDC, alloc_alt = 0x8007A980;

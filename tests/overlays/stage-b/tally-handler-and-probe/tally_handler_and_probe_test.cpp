@@ -31,7 +31,7 @@ TEST(FourModeHandler, SpawnsOnceItsStateReaches2Or3) {
            {{life, {2, 3}}, {mem.u8(0x800E7EEE), 1}},
            {},
            {closing_calls, 0x8004BEC4, finish}},
-          {"released", {life, 3}, {}, {{resident_8007A624, self}}}});
+          {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}}});
 }
 
 TEST(TallyActor, TalliesAtOnceOrAfterSpinning) {
@@ -64,7 +64,7 @@ TEST(TallyActor, TalliesAtOnceOrAfterSpinning) {
            {{resident_8004766C, 1}, {resident_80049250, 1}},
            {resident_8004766C, resident_80049250, tally_step},
            {life, 3}},
-          {"released", {life, 3}, {}, {{resident_8007A624, self}}}});
+          {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}}});
 }
 
 TEST(TallyActor, CountsOnlyAnAllocatedFollowUp) {

@@ -110,7 +110,7 @@ TEST(BobbingActor, RunsWhenTheStageLets) {
              only({{x, 100}, {y, -200}, {z, 300}})},
             {"not from beyond", {{mem.u16(0x800E7E84), 770}, {mem.s16(0x1F800160), 500}}, {}, step, only()},
             {"idle", {main_state, 2}, {}, {}, only()},
-            {"released", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+            {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
         });
 }
 

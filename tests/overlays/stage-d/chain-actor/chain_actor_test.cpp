@@ -26,7 +26,7 @@ TEST(ChainActor, DispatchesOnItsStates) {
              {"set-up alone", {life, 0}, {}, {{set_up, self}}, {}},
              {"idle", {life, 2}, {}, {}, only()},
              {"unknown state", {life, 7}, {}, {}, only()},
-             {"released", {life, 3}, {}, {{resident_8007A624, self}}, {}},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, {}},
              {"main behaviour", {{life, 1}, {phase, 1}}, {}, {{resident_test, self}, {run, self}, {scales, self}}, {}},
              {"frozen", {{life, 1}, {phase, 1}, {mem.u8(0x800BF809), 1}}, {}, {resident_test, {scales, self}}, {}},
              {"unseen variant in its zone",
@@ -52,7 +52,7 @@ TEST(ChainActor, DispatchesOnItsStates) {
               {}},
          });
     play({"stage-d-21", 0x80136DE0, {}, {{s0, self}, {v1, 3}, {v0, 3}}},
-         {{"released from the entry", {}, {}, {{resident_8007A624, self}}, {}}});
+         {{"handed to resident_8007A624 from the entry", {}, {}, {{resident_8007A624, self}}, {}}});
 }
 
 TEST(ChainActor, WaitsForItsRelease) {

@@ -27,7 +27,7 @@ TEST(ChildListActor, TheDriverRunsTheVariantsSetUpAndHandler) {
         {"set-up, variant 3", {{life, 0}, {variant, 3}}, {}, {{variant_3, self}}, only()},
         {"set-up, variant 4", {{life, 0}, {variant, 4}}, {}, {{copy, self}}, only()},
         {"set-up, no variant 5", {{life, 0}, {variant, 5}}, {}, {}, only()},
-        {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+        {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
         {"idle", {life, 2}, {}, {}, only()},
         {"run, no variant 5", {{life, 1}, {variant, 5}}, {}, {}, only()},
         {"+0x2A at 31: active without a test",

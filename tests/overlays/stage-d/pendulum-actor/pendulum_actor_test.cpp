@@ -38,7 +38,7 @@ TEST(PendulumActor, SetsUpAndStartsItsSwing) {
               .calls = {set_up_gate, resident_8004766C, resident_80048750, {sine, 255}, {resident_test, self}},
               .holds = set_up + Values{{sub, 2}, {angle, 255}, {speed, -32}, {previous, -32}, {z, 862}}},
              {"idle", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
-             {"released", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"unknown", {main_state, 4}, {}, {}, only()},
          });
 }

@@ -44,7 +44,7 @@ TEST(SegmentedSurface, SetsUpTenParts) {
                                 {self.u32(0xE4), part(9)},
                                 {part(0).s16(0), {0, 0, 0, -1, 100, 0, 0}},
                                 {part(9).s16(0), {0, 0, 135, 8, 109, 0, 0}}}},
-             {"released", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {main_state, 2}, {}, {}, only()},
              {"unknown", {main_state, 4}, {}, {}, only()},
          });

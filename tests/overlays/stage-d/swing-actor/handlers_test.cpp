@@ -43,7 +43,7 @@ TEST(SwingActor, Behaviour) {
               {resident_test, swing, matrix},
               only({request, 0})},
              {"idle", {state, 2}, {}, {}, only()},
-             {"released", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},
              {"beyond", {state, 4}, {}, {}, only()},
          });
 }

@@ -66,7 +66,7 @@ TEST(VariantTableActor, SetsUpFromItsVariant) {
              {"turns", {variant, 3}, {}, {set_up_gate}, {{self.u16(0x56), 0x400 - 1536}, {self.u16(0x5A), 0x400}}},
              {"no case", {variant, 6}, {}, {set_up_gate}, only(common + Values{{contact, 0}, {self.u16(0x50), 0}})},
              {"idle", {main_state, 2}, {}, {}, only()},
-             {"released", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"unknown", {main_state, 4}, {}, {}, only()},
          });
     play({"stage-d-54", 0x801391E4, {}, tables + Values{{s0, self}, {s1, 1}, {v1, 3}, {self.u16(0x56), 0x400}}},

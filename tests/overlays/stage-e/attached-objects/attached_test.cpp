@@ -68,7 +68,7 @@ TEST(AheadActor, StandsAheadOfItsParent) {
               {{self.s16(0x2E), 999}, {self.s16(0x36), 1999}}},
              {"out of view", {{state, 1}, {parent.u8(1), 0}, {self.u8(1), 1}}, {}, {}, only({self.u8(1), 0})},
              {"its parent ends", {{state, 1}, {parent.u8(4), 2}}, {}, {etc}, {state, 3}},
-             {"released", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"beyond", {state, 4}, {}, {}, only()},
          });
 }

@@ -236,7 +236,7 @@ TEST(AttachedObject, HoldsAndCarriesTheMainActor) {
     const Calls tail{{place, self}, height_call};
     play({"stage-e-20", 0x8012A454, {self}, common},
          {
-             {"released", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"state 3 waits for the progress byte", {main_state, 3}, {}, tail, only({{half_190, 16}, {sub, 1}})},
              {"byte 0x800BF80F clear",
               {{main_state, 3}, {sub, 1}, {gate, 2}},

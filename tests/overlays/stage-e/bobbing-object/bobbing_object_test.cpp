@@ -69,7 +69,7 @@ TEST(BobbingObject, State2OrReleased) {
               {{resident_8004D4C4, 65, 1}, {resident_8004B0D8, self}, {resident_test, self}},
               only({{progress_800BF9D4, 0}, {bits_936, 5}, {life, 3}})},
              {"not yet", {self.u8(5), 1}, {}, {{resident_test, self}}, only()},
-             {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"no state beyond", {life, 4}, {}, {}, only()},
          });
 }

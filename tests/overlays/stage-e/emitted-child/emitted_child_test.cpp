@@ -71,7 +71,7 @@ TEST(EmittedChild, GrowsAndMovesTowardNegativeY) {
              {"its life over", {life, 0}, {}, {}, only({{main_state, 2}, {life, 255}})},
              {"held by object_gate_byte", {gate, 2}, {}, {{resident_test, self}}, only()},
              {"ending", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
-             {"released", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 

@@ -182,7 +182,8 @@ TEST(StripEnd, FollowsAndWatchesItsCompanion) {
              {"still going", {mode, 3}, {}, {etc, resident_80077EBC}, {{mode, 3}}},
          });
     play({"stage-e-02", 0x80127E94, {self}, {{life, 3}}},
-         {{"released", {}, {}, {{resident_8007A624, self}}, only()}, {"idle", {life, 2}, {}, {}, only()}});
+         {{"handed to resident_8007A624", {}, {}, {{resident_8007A624, self}}, only()},
+          {"idle", {life, 2}, {}, {}, only()}});
 }
 
 }  // namespace

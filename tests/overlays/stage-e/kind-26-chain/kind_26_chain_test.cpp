@@ -88,7 +88,7 @@ TEST(Kind26Chain, StepsItsYAndEmitsEffectsWhileAccepted) {
              {"its model gone", {self.u32(0x64), 0}, {}, {}, {{main_state, 2}, {y, -6984}}},
              {"y at -6000", {y, -6000}, {}, {}, {{main_state, 2}, {y, -5984}}},
              {"ending", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
-             {"released", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 

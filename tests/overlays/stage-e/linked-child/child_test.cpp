@@ -44,7 +44,7 @@ TEST(LinkedChild, SetsUpByTheProgressBytes) {
              {"byte 0x800BF9FA at 24", {byte_9FA, 24}, {}, {set_up_gate}, {{offset, 0}}},
              {"byte 0x800BF871 at 13", {byte_871, 13}, {}, {set_up_gate}, {{offset, 0}}},
              {"no model yet", {}, {set_up_gate, 1}, {set_up_gate}, only()},
-             {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {life, 2}, {}, {}, only()},
          });
 }

@@ -33,7 +33,7 @@ TEST(FirstDriverPair, TheTurnAndSpawnDriverTurnsByVariantAndSpawnsTheGroup) {
 
 const Rows life_cycle = {
     {"running", {life, 1}, {}, {{step, self}}, only()},
-    {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+    {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
     {"idle", {life, 2}, {}, {}, only()},
     {"beyond", {life, 200}, {}, {}, only()},
 };

@@ -120,7 +120,7 @@ TEST(SecondDriverPair, TheOwnerMakesItsChildAndTheGroup) {
               {set_up_gate, alloc, spawn_group, resident_800517F8},
               only({{self.u8(0x47), 0}})},
              {"running", {life, 1}, {}, {{step, self}}, only()},
-             {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {life, 2}, {}, {}, only()},
          });
     play({"stage-e-02", 0x8012750C, {self}, {}, {alloc, child}},

@@ -79,7 +79,7 @@ TEST(TwoVariantObject, RunsTheVariantsRoutine) {
               only({{self.u8(0x29), 0}, {self.u8(0x2B), 0}})},
              {"neither", {variant, 5}, {}, {}, only({{self.u8(0x29), 0}, {self.u8(0x2B), 0}})},
              {"idle", {life, 2}, {}, {}, only()},
-             {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 

@@ -70,7 +70,7 @@ TEST(CarriedProp, Dispatcher) {
               {},
               only()},
              {"idle", {state, 2}, {}, {}, only()},
-             {"released", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the states", {state, 9}, {}, {}, only()},
          });
 }

@@ -65,7 +65,7 @@ TEST(Drift, MovesWrapsAndEnds) {
              {"no frame step on counter 5", {counter, 5}, {}, {etc}, {frame_, 15}},
              {"the count runs out", {moves, 0}, {}, {}, only({{state, 2}, {moves, 0xFF}}), 2},
              {"ending", {state, 2}, {}, {{resident_8007A624, drift}}, only()},
-             {"released", {state, 3}, {}, {{resident_8007A624, drift}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, drift}}, only()},
              {"beyond", {state, 4}, {}, {}, only(), 0},
          });
 }

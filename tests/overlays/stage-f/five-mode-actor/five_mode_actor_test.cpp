@@ -57,7 +57,7 @@ TEST(FiveModeActor, RunsTheModeThatTheTablePicks) {
              {"mode 4", {mode, 4}, {}, {{second_point, self}}, only({trigger_code, 0})},
              {"no mode", {{mode, 5}, {request, 1}}, {}, {{resident_800518FC, self}}, only({trigger_code, 0})},
              {"idle", {state, 2}, {}, {}, only()},
-             {"released", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the states", {state, 4}, {}, {}, only()},
          });
     play({"stage-f-02", dispatcher, {self}, {{state, 1}, {mem.u32(0x80109A68), 0x80131234}}},

@@ -31,7 +31,7 @@ TEST(GatedActor, SetUpAndStates) {
               {set_table, resident_80041718},
               {life, 6}},
              {"idle", {life, 2}, {}, {}, only()},
-             {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the states", {life, 4}, {}, {}, only()},
          });
 }

@@ -33,7 +33,7 @@ TEST(ScriptedGatedActor, SetUpAndStates) {
               {set_table, resident_80041718},
               only({{progress, 2}, {life, 1}, {self.u16(0x32), 80}})},
              {"idle", {life, 2}, {}, {}, only()},
-             {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 

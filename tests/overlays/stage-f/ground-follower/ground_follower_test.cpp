@@ -30,8 +30,8 @@ TEST(GroundFollower, SetsUpAndIsReleased) {
               {},
               {},
               {{self.u16(0x40), 40}, {self.u16(0x42), 55}}},
-             {"released", {life, 2}, {}, {{resident_8007A624, self}}, only()},
-             {"released later", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {life, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624 later", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past its life", {life, 4}, {}, {}, only()},
          });
 }

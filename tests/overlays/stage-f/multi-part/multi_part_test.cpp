@@ -148,7 +148,7 @@ TEST(MultiPart, EndingAndIdle) {
               {},
               {{resident_80074AF0, 0x4444}, {resident_8007A624, self}},
               only()},
-             {"others only release", {variant, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"others only call resident_8007A624", {variant, 3}, {}, {{resident_8007A624, self}}, only()},
              {"state 2", {state, 2}, {}, {}, only()},
              {"state 4", {state, 4}, {}, {}, only()},
          });

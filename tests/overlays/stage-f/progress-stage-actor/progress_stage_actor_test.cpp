@@ -109,11 +109,12 @@ TEST(ProgressStageActor, RunsItsProgramAndMovesOn) {
               {etc},
               0x80130000},
          });
-    play({"stage-f-01", 0x8011EB04, {self}}, {
-                                                 {"released", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
-                                                 {"idle", {main_state, 2}, {}, {}, only()},
-                                                 {"beyond", {main_state, 7}, {}, {}, only()},
-                                             });
+    play({"stage-f-01", 0x8011EB04, {self}},
+         {
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"idle", {main_state, 2}, {}, {}, only()},
+             {"beyond", {main_state, 7}, {}, {}, only()},
+         });
 }
 
 /// The start of a sequence, as every program makes it.

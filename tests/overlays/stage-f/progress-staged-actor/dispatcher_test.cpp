@@ -91,11 +91,12 @@ TEST(ProgressStagedActor, RunFrameCallsTheStateRoutineBetweenTheUpkeep) {
 }
 
 TEST(ProgressStagedActor, IdleAndReleasedStates) {
-    play({"stage-f-01", behave, {self}}, {
-                                             {"idle", {life, 2}, {}, {}, only()},
-                                             {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-                                             {"beyond", {life, 4}, {}, {}, only()},
-                                         });
+    play({"stage-f-01", behave, {self}},
+         {
+             {"idle", {life, 2}, {}, {}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"beyond", {life, 4}, {}, {}, only()},
+         });
 }
 
 TEST(ProgressStagedActor, ShortStatesWaitForTheRecordToPlay) {

@@ -36,7 +36,7 @@ TEST(ResponseActors, Dispatchers) {
               {{four_slot_frame, self}, {resident_800518FC, self}},
               only()},
              {"idle", {{state, 2}, {trigger_code, 3}}, {}, {}, only()},
-             {"released", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the states", {{state, 4}, {trigger_code, 3}}, {}, {}, only()},
          });
     play({"stage-f-01", home_placed, {self}, given},
@@ -52,7 +52,7 @@ TEST(ResponseActors, Dispatchers) {
               {{home_placed_frame, self}, {resident_800518FC, self}},
               only({trigger_code, 0})},
              {"idle", {state, 2}, {}, {}, only()},
-             {"released", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the states", {state, 9}, {}, {}, only()},
          });
 }

@@ -83,7 +83,7 @@ TEST(ReactingActor, Frames) {
               frame_head + Calls{{resident_800518FC, self}},
               only({{self.u8(1), 1}, {event, 0}})},
              {"ending", {state, 2}, {}, {}, only({state, 3})},
-             {"released", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the states", {state, 7}, {}, {}, only()},
          });
 }

@@ -70,7 +70,7 @@ TEST(SixRoutineActor, RunsTheRoutineThatItHasReached) {
               .given = running(1) + Values{{mem.u32(0x80109A10), 0x80100000}},
               .exit = 0x80100000},
              {"idle", {{life, 2}, {flag_byte, 3}}, {}, {}, only()},
-             {"released", {{life, 3}, {flag_byte, 3}}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {{life, 3}, {flag_byte, 3}}, {}, {{resident_8007A624, self}}, only()},
              {"beyond", {{life, 4}, {flag_byte, 3}, {run_gate, 1}}, {}, {}, only()},
          });
 }

@@ -43,7 +43,7 @@ TEST(ThreeVariantActor, Dispatcher) {
               only({event, 0})},
              {"no variant", {{state, 1}, {variant, 3}, {event, 3}}, {}, {}, only({event, 0})},
              {"idle", {state, 2}, {}, {}, only()},
-             {"released", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the states", {state, 4}, {}, {}, only()},
          });
 }

@@ -121,11 +121,12 @@ TEST(ThrownObject, RunsItsMode) {
 }
 
 TEST(ThrownObject, IdlesAndIsReleased) {
-    play({"stage-f-01", dispatcher, {self}}, {
-                                                 {"idle", {main_state, 2}, {}, {}, only()},
-                                                 {"another state", {main_state, 7}, {}, {}, only()},
-                                                 {"release", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
-                                             });
+    play({"stage-f-01", dispatcher, {self}},
+         {
+             {"idle", {main_state, 2}, {}, {}, only()},
+             {"another state", {main_state, 7}, {}, {}, only()},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+         });
 }
 
 TEST(ThrownObject, IsSpawnedForItsParent) {

@@ -41,7 +41,7 @@ TEST(TurningActor, DispatchesByState) {
               {resident_8007778C, resident_80041098, resident_8004190C, per_object_call},
               only({code, 0})},
              {"idle", {main_state, 2}, {}, {}, only()},
-             {"released", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"beyond", {main_state, 4}, {}, {}, only()},
          });
 }

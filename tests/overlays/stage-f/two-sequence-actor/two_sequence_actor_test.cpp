@@ -33,7 +33,7 @@ TEST(TwoSequenceActor, Dispatcher) {
               {{body, self}, {resident_800518FC, self}},
               only({event, 0})},
              {"idle", {state, 2}, {}, {}, only()},
-             {"released", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the states", {state, 200}, {}, {}, only()},
          });
 }

@@ -80,7 +80,7 @@ TEST(TwoVariantActor, Dispatcher) {
               {resident_80042728},
               only({{gate, 0}, {state, 3}})},
              {"variant 1 past its finish", {{state, 2}, {variant, 1}, {self.u8(6), 2}}, {}, {}, only()},
-             {"released", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the states", {state, 4}, {}, {}, only()},
          });
 }

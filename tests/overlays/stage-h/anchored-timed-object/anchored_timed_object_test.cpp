@@ -136,7 +136,11 @@ TEST(AnchoredTimedObject, CountsTheWindowAndTheEnd) {
 TEST(AnchoredTimedObject, EndsWithoutPlacing) {
     play({"stage-h-01", 0x8010D4B8, {self}, anchored},
          {
-             {"ended: the end flag and the release", {life, 2}, {}, {{resident_8007A624, self}}, only({end_flag, 1})},
+             {"ended: the end flag and resident_8007A624",
+              {life, 2},
+              {},
+              {{resident_8007A624, self}},
+              only({end_flag, 1})},
              {"so in state 3", {life, 3}, {}, {{resident_8007A624, self}}, only({end_flag, 1})},
              {"idle from 4", {life, 4}, {}, {}, only()},
              {"up to 255", {life, 255}, {}, {}, only()},

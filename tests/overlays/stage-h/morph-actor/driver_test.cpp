@@ -186,8 +186,8 @@ TEST(MorphActorDriver, HandsTheFrameToItsSteps) {
          });
     play({"stage-h-01", driver, {self}},
          {
-             {"released in main state 2", {life, 2}, {}, {{resident_8007A624, self}}, only()},
-             {"released in main state 3", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624 in main state 2", {life, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624 in main state 3", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"nothing in main state 4", {life, 4}, {}, {}, only()},
          });
 }

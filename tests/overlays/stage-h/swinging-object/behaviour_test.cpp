@@ -61,7 +61,7 @@ TEST(SwingingObject, LivesFromSetUpToRelease) {
              {"idle", {life, 2}, {}, {}, only()},
              {"unknown", {life, 4}, {}, {}, only()},
              {"unknown either", {life, 255}, {}, {}, only()},
-             {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 

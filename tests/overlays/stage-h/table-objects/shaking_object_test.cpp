@@ -49,11 +49,12 @@ TEST(ShakingObject, ReadsTheLifecycleAgainAfterTheSetUpCalls) {
 }
 
 TEST(ShakingObject, LifecycleStatesOtherThanSetUpAndRun) {
-    play({"stage-h-01", 0x80117FA4, {self}}, {
-                                                 {"idle", {life, 2}, {}, {}, only()},
-                                                 {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-                                                 {"beyond", {life, 4}, {}, {}, only()},
-                                             });
+    play({"stage-h-01", 0x80117FA4, {self}},
+         {
+             {"idle", {life, 2}, {}, {}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"beyond", {life, 4}, {}, {}, only()},
+         });
 }
 
 TEST(ShakingObject, PlaysItsTableAndShakesTheThreeHalves) {

@@ -45,7 +45,7 @@ TEST(SpawnedObject, RunsItsTableUntilItIsDone) {
              {"gate clear", {}, {step_table, sets({run_gate, 0}, 0)}, {step_table, {run_pass_call, self}}, only()},
              {"later phases touch neither flag", {{phase, 1}, {status, 255}, {run_gate, 1}}, {}, upkeep, only()},
              {"idle", {life, 2}, {}, {}, only()},
-             {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"beyond", {life, 4}, {}, {}, only()},
          });
 }

@@ -44,7 +44,7 @@ TEST(StageICarrier, LifecycleAndSetUp) {
          {
              {"inert", {life, 2}, {}, {}, only()},
              {"past release", {life, 4}, {}, {}, only()},
-             {"release on every call", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"resident_8007A624 on every call", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"model refused: tried again later", {}, {part_set_up, 1}, {set_up[0]}, only()},
              {.name = "set up with progress_800BF871 at 4",
               .given = {progress_871, 4},

@@ -17,23 +17,24 @@ constexpr Place life = self.u8(4), phase = self.u8(5), count = self.s16(0x0E), l
 constexpr Place shift_x = mem.s16(0x1F80026C), shift_z = mem.s16(0x1F800270);
 
 TEST(NumberPopup, LifeCycle) {
-    play({"stage-i-01", behaviour, {self}}, {
-                                                {.name = "set-up: lifetime only, not drawn",
-                                                 .given = {life, 0},
-                                                 .calls = {},
-                                                 .holds = only({{life, 1}, {lifetime, 32}})},
-                                                {.name = "running: one frame, then the gate set",
-                                                 .given = {life, 1},
-                                                 .calls = {{frame_step, self}},
-                                                 .holds = only({self.u8(1), 1})},
-                                                {.name = "frame that ends it still sets the gate",
-                                                 .given = {life, 1},
-                                                 .answers = {frame_step, sets({life, 3})},
-                                                 .holds = only({{self.u8(1), 1}, {life, 3}})},
-                                                {"inert", {life, 2}, {}, {}, only()},
-                                                {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-                                                {"beyond", {life, 4}, {}, {}, only()},
-                                            });
+    play({"stage-i-01", behaviour, {self}},
+         {
+             {.name = "set-up: lifetime only, not drawn",
+              .given = {life, 0},
+              .calls = {},
+              .holds = only({{life, 1}, {lifetime, 32}})},
+             {.name = "running: one frame, then the gate set",
+              .given = {life, 1},
+              .calls = {{frame_step, self}},
+              .holds = only({self.u8(1), 1})},
+             {.name = "frame that ends it still sets the gate",
+              .given = {life, 1},
+              .answers = {frame_step, sets({life, 3})},
+              .holds = only({{self.u8(1), 1}, {life, 3}})},
+             {"inert", {life, 2}, {}, {}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"beyond", {life, 4}, {}, {}, only()},
+         });
 }
 
 /// The projection puts the point at (160, 100) and answers 0x1234; glyph i is placed at (70 + i, 90); the text

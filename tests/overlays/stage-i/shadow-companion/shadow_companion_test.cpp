@@ -83,8 +83,8 @@ TEST(ShadowCompanion, LifeCycle) {
               .holds = only({{life, 1}, {self.s16(0x0E), 0}, {self.s16(0x40), {200, 140}}, {self.s16(0x54), 0}}),
               .stores =
                   {{self.s16(0x40), 200}, {life, 1}, {self.s16(0x54), 0}, {self.s16(0x42), 140}, {self.s16(0x0E), 0}}},
-             {"released in 2", {life, 2}, {}, {{resident_8007A624, self}}, only()},
-             {"released in 3", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624 in 2", {life, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624 in 3", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"4 and up untouched", {life, 4}, {}, {}, only()},
          });
 }

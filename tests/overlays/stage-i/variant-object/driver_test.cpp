@@ -25,17 +25,18 @@ const Values set_up_stores{{self.u8(0), 9},    {self.s16(0x80), {180, 360, 80, 1
 const Calls per_frame{{run_pass_call, self}, {per_object_call, self}};
 
 TEST(StageIVariantObject, LifecycleOutsideTheRunningCall) {
-    play({"stage-i-01", driver, {self}, tables}, {
-                                                     {"inert", {life, 2}, {}, {}, only()},
-                                                     {"unknown", {life, 4}, {}, {}, only()},
-                                                     {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-                                                     {.name = "set-up deferred",
-                                                      .given = {{life, 0}, {variant, 1}},
-                                                      .answers = {part_set_up, 1},
-                                                      .calls = {{part_set_up, self, 15, 0x80150000, 0x8011CBB4}},
-                                                      .holds = only(),
-                                                      .result = 9},
-                                                 });
+    play({"stage-i-01", driver, {self}, tables},
+         {
+             {"inert", {life, 2}, {}, {}, only()},
+             {"unknown", {life, 4}, {}, {}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {.name = "set-up deferred",
+              .given = {{life, 0}, {variant, 1}},
+              .answers = {part_set_up, 1},
+              .calls = {{part_set_up, self, 15, 0x80150000, 0x8011CBB4}},
+              .holds = only(),
+              .result = 9},
+         });
 }
 
 TEST(StageIVariantObject, SharedSetUp) {

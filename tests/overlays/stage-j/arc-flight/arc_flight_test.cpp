@@ -123,7 +123,7 @@ TEST(ArcFlight, BurstsForFourFramesThenReleases) {
               {},
               {{resident_80074590, 139, 0, 0}},
               only({{countdown, 255}, {state, 3}})},
-             {"release", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"another state", {state, 4}, {}, {}, only()},
              {"the last state", {state, 255}, {}, {}, only()},
          });

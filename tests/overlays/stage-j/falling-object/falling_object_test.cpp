@@ -118,12 +118,15 @@ TEST(FallingObject, WaitsAfterLandingAndRetires) {
              {"the wait is out", {runs, 1}, {}, {{resident_test, self}}, only({{runs, 0}, {flags, 2}, {life, 2}})},
              {"another phase", {phase, 3}, {}, {}, only()},
          });
-    play({"stage-j-01 stage-j-04", behaviour, {self}},
-         {
-             {"retiring", {life, 2}, {}, {}, only({life, 3})},
-             {"released on every run", {life, 3}, {}, {{resident_8007A624, self, with({ra, 0x80118C78})}}, only()},
-             {"another state", {life, 4}, {}, {}, only()},
-         });
+    play({"stage-j-01 stage-j-04", behaviour, {self}}, {
+                                                           {"retiring", {life, 2}, {}, {}, only({life, 3})},
+                                                           {"handed to resident_8007A624 on every run",
+                                                            {life, 3},
+                                                            {},
+                                                            {{resident_8007A624, self, with({ra, 0x80118C78})}},
+                                                            only()},
+                                                           {"another state", {life, 4}, {}, {}, only()},
+                                                       });
 }
 
 /// The probe leaves the height where the object stands on the main actor's line, and a slope by where it looks.

@@ -76,33 +76,34 @@ const Values family{{self.u32(0x10), parent}, {parent.u32(0xC0), part}, {parent.
 const Values followed{{self.s16(0x2C), {998, -290, 0}}, {step, 184}};
 
 TEST(ParentFollower, StandsWithItsParent) {
-    play({"stage-j-01", follow, {self}, family}, {
-                                                     {"set-up without a chosen data address",
-                                                      {state, 0},
-                                                      {},
-                                                      {},
-                                                      only(followed
-                                                           + Values{{self.s16(0x48), 192},
-                                                                    {self.s16(0x4A), 192},
-                                                                    {self.s16(0x32), -10},
-                                                                    {state, 1},
-                                                                    {data, default_data},
-                                                                    {chosen, default_data},
-                                                                    {flag, 7}})},
-                                                     {"a chosen data address is copied",
-                                                      {{state, 1}, {chosen, 0x80170000}, {parent.u8(4), 0}},
-                                                      {},
-                                                      {},
-                                                      only(followed + Values{{data, 0x80170000}, {flag, 7}})},
-                                                     {"a parent past its run lends no flag",
-                                                      {{state, 1}, {chosen, 0x80170000}, {parent.u8(4), 2}, {flag, 3}},
-                                                      {},
-                                                      {},
-                                                      only(followed + Values{{data, 0x80170000}})},
-                                                     {"ending", {state, 2}, {}, {{resident_8007A624, self}}, only()},
-                                                     {"released", {state, 3}, {}, {{resident_8007A624, self}}, only()},
-                                                     {"past the last state", {state, 4}, {}, {}, only()},
-                                                 });
+    play({"stage-j-01", follow, {self}, family},
+         {
+             {"set-up without a chosen data address",
+              {state, 0},
+              {},
+              {},
+              only(followed
+                   + Values{{self.s16(0x48), 192},
+                            {self.s16(0x4A), 192},
+                            {self.s16(0x32), -10},
+                            {state, 1},
+                            {data, default_data},
+                            {chosen, default_data},
+                            {flag, 7}})},
+             {"a chosen data address is copied",
+              {{state, 1}, {chosen, 0x80170000}, {parent.u8(4), 0}},
+              {},
+              {},
+              only(followed + Values{{data, 0x80170000}, {flag, 7}})},
+             {"a parent past its run lends no flag",
+              {{state, 1}, {chosen, 0x80170000}, {parent.u8(4), 2}, {flag, 3}},
+              {},
+              {},
+              only(followed + Values{{data, 0x80170000}})},
+             {"ending", {state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"past the last state", {state, 4}, {}, {}, only()},
+         });
 }
 
 // ---- twelve steps ----

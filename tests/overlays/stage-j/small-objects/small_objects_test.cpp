@@ -97,7 +97,7 @@ TEST(TableObject, SetsUpFromItsTableEntryThenRunsTheResidentStep) {
           {self.u16(0x86), 0x8044}}},
         {"running", {main_state, 1}, {}, {{resident_test, self}}, only()},
         {"ending", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
-        {"released", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+        {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
         {"past the last state", {main_state, 4}, {}, {}, only()},
     };
     for (const char* module : {"stage-j-01", "stage-j-09"}) {

@@ -52,11 +52,12 @@ TEST(SparkBurst, AgesFiftyTimesThenEnds) {
 
 TEST(SparkBurst, EndStatesHandTheRecordBack) {
     constexpr Record self = record(0);
-    play({"stage-j-01", burst, {self}}, {
-                                            {"ending", {state(self), 2}, {}, {{resident_8007A624, self}}, only()},
-                                            {"released", {state(self), 3}, {}, {{resident_8007A624, self}}, only()},
-                                            {"past the last state", {state(self), 4}, {}, {}, only()},
-                                        });
+    play({"stage-j-01", burst, {self}},
+         {
+             {"ending", {state(self), 2}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state(self), 3}, {}, {{resident_8007A624, self}}, only()},
+             {"past the last state", {state(self), 4}, {}, {}, only()},
+         });
 }
 
 constexpr Record self = record(0), table = record(1);

@@ -118,7 +118,7 @@ TEST(Trail, DispatchesOnItsState) {
     const Rows rows{
         {"set-up frame only sets up", {main_state, 0}, {}, {{set_up, self}}, only()},
         {"ending", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
-        {"released", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+        {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
         {"past the last state", {main_state, 4}, {}, {}, only()},
     };
     for (const char* module : {"stage-j-01", "stage-j-04"}) {

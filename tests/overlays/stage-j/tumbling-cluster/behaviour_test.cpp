@@ -53,11 +53,12 @@ TEST(TumblingCluster, NineteenAgeingCallsThenItEnds) {
 }
 
 TEST(TumblingCluster, EndStatesHandTheRecordBack) {
-    play({"stage-j-01", tumble, {self}}, {
-                                             {"ending", {state, 2}, {}, {{resident_8007A624, self}}, only()},
-                                             {"released", {state, 3}, {}, {{resident_8007A624, self}}, only()},
-                                             {"past the last state", {state, 4}, {}, {}, only()},
-                                         });
+    play({"stage-j-01", tumble, {self}},
+         {
+             {"ending", {state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"past the last state", {state, 4}, {}, {}, only()},
+         });
 }
 
 }  // namespace

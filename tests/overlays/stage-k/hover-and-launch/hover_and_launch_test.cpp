@@ -90,11 +90,12 @@ TEST(HoverObject, SectionSteps) {
 }
 
 TEST(HoverObject, LaterStates) {
-    play({"stage-k", hover, {self}}, {
-                                         {"2 idles", {life, 2}, {}, {}, only()},
-                                         {"3 releases", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-                                         {"4 idles", {life, 4}, {}, {}, only()},
-                                     });
+    play({"stage-k", hover, {self}},
+         {
+             {"2 idles", {life, 2}, {}, {}, only()},
+             {"3 hands it to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"4 idles", {life, 4}, {}, {}, only()},
+         });
 }
 
 // ---- the launched object ----

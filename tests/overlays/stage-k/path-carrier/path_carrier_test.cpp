@@ -76,7 +76,7 @@ TEST(StageKPathCarrier, OutsideSection1ItOnlyMakesItsResidentCalls) {
               {},
               {{resident_8004190C, self}, {resident_800518FC, self}},
               only()},
-             {"released", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {state, 2}, {}, {}, only()},
              {"unknown", {state, 4}, {}, {}, only()},
          });

@@ -82,11 +82,12 @@ TEST(StageKReferenceFacing, WithSection4ItRunsTheResidentStepAndWritesTheEndValu
 }
 
 TEST(StageKReferenceFacing, LaterStatesRetireOrIdle) {
-    play({"stage-k", run, {self}, {section, 4}}, {
-                                                     {"released", {state, 3}, {}, {{resident_8007A624, self}}, only()},
-                                                     {"idle", {state, 2}, {}, {}, only()},
-                                                     {"unknown", {state, 4}, {}, {}, only()},
-                                                 });
+    play({"stage-k", run, {self}, {section, 4}},
+         {
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"idle", {state, 2}, {}, {}, only()},
+             {"unknown", {state, 4}, {}, {}, only()},
+         });
 }
 
 TEST(StageKReferenceFacing, WithSection5ItTurnsAStepAtATimeAndStepsByItsTriggers) {

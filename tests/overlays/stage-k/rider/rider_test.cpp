@@ -149,11 +149,12 @@ TEST(StageKRider, FacingMakesOneSelectionAFrameAsTheBytesReachTheirThresholds) {
 }
 
 TEST(StageKRider, OtherStatesIdleOrRelease) {
-    play({"stage-k", rider, {self}, world}, {
-                                                {"idle", {state, 2}, {}, {}, only()},
-                                                {"released", {state, 3}, {}, {{resident_8007A624, self}}, only()},
-                                                {"beyond", {state, 4}, {}, {}, only()},
-                                            });
+    play({"stage-k", rider, {self}, world},
+         {
+             {"idle", {state, 2}, {}, {}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"beyond", {state, 4}, {}, {}, only()},
+         });
 }
 
 TEST(StageKRider, TheOperandSwitchesTheStateTable) {

@@ -114,11 +114,12 @@ TEST(SixPhaseEffect, PhaseStepsThroughSixValues) {
 }
 
 TEST(SixPhaseEffect, LaterStates) {
-    play({"stage-k", behave, {self}}, {
-                                          {"2 releases", {life, 2}, {}, {{resident_8007A624, self}}, only()},
-                                          {"3 releases", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-                                          {"4 idles", {life, 4}, {}, {}, only()},
-                                      });
+    play({"stage-k", behave, {self}},
+         {
+             {"2 hands it to resident_8007A624", {life, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"3 hands it to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"4 idles", {life, 4}, {}, {}, only()},
+         });
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ TEST(StageKTally, RunFramesGradeOrTurnBySection) {
               only({run_gate, 1})},
              {"beyond section 5", {section, 6}, {}, tail, only({run_gate, 1})},
              {"idle", {state, 2}, {}, {}, only()},
-             {"released", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 

@@ -108,12 +108,13 @@ TEST(Burst, RunStepAdvancesTheTimerAndMovesTheParticles) {
 }
 
 TEST(Burst, LaterStatesReleaseOrDoNothing) {
-    play({"stage-l-02", burst, {self}}, {
-                                            {"2 is released", {state, 2}, {}, {{resident_8007A624, self}}, only()},
-                                            {"3 is released", {state, 3}, {}, {{resident_8007A624, self}}, only()},
-                                            {"4 does nothing", {state, 4}, {}, {}, only()},
-                                            {"255 does nothing", {state, 255}, {}, {}, only()},
-                                        });
+    play({"stage-l-02", burst, {self}},
+         {
+             {"2 is handed to resident_8007A624", {state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"3 is handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"4 does nothing", {state, 4}, {}, {}, only()},
+             {"255 does nothing", {state, 255}, {}, {}, only()},
+         });
 }
 
 }  // namespace

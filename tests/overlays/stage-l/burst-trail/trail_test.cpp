@@ -60,8 +60,8 @@ TEST(Trail, RunStepShiftsTheHistoryAndFollowsTheActorsState) {
 TEST(Trail, LaterStatesReleaseOrDoNothing) {
     play({"stage-l-02", trail, {self}, tracked},
          {
-             {"2 is released", {state, 2}, {}, {{resident_8007A624, self}}, only()},
-             {"3 is released", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"2 is handed to resident_8007A624", {state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"3 is handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"4 does nothing", {state, 4}, {}, {}, only()},
          });
 }

@@ -217,8 +217,12 @@ TEST(GroundRunner, EndsThroughItsCompanionAndReleases) {
               {},
               {},
               only({{companion.u8(4), 2}, {link, 0}})},
-             {"ending without a companion releases", {life, 2}, {}, {{resident_8007A624, self}}, only({count, 2})},
-             {"released", {life, 3}, {}, {{resident_8007A624, self}}, only({count, 2})},
+             {"ending without a companion calls resident_8007A624",
+              {life, 2},
+              {},
+              {{resident_8007A624, self}},
+              only({count, 2})},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only({count, 2})},
              {"other states do nothing", {life, 4}, {}, {}, only()},
          });
 }

@@ -26,7 +26,7 @@ TEST(LinkWordEffect, LivesWhileItsLinkWordIsSet) {
               {{resident_8002B278, self}, {resident_80031780, self}},
               only({link_copy, 0x80123456})},
              {"a link of 0 ends it", {{link, 0}, {link_copy, 9}}, {}, {}, only({{link_copy, 0}, {state, 2}})},
-             {"released", {state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"so at 3", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"another state does nothing", {state, 4}, {}, {}, only()},
          });
@@ -88,7 +88,7 @@ TEST(PeriodicTriggerEffect, CountsDownBetweenTriggersAndEnds) {
     play({"stage-m-01", 0x80112880, {self}, {{state, 1}, {half_2E, 0xFFFC}}},
          {
              {"counts down, +0x2E wraps", {countdown, 60}, {}, {}, only({{countdown, 59}, {flag, 1}, {half_2E, 4}})},
-             {"released", {state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"so at 3", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"another state does nothing", {state, 200}, {}, {}, only()},
          });

@@ -191,7 +191,7 @@ TEST(ParentEmitter, FadesAndHandsItselfBack) {
               {},
               {},
               {{level_a, 255}, {level_b, 195}, {state, 2}, {flag, 1}, {phase(0), 4}}},
-             {"released", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"another state does nothing", {state, 4}, {}, {}, only()},
          });
 }

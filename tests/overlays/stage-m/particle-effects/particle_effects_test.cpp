@@ -47,7 +47,7 @@ TEST(AgeingEntries, RunsAgeTheLiveAndEndOnceNoneIsLeft) {
              {"nineteen and the extra step lives on", only_first_live(19), extra, aged_once, only({age(0), 21})},
              {"none live ends it without the hand-on", only_first_live(0x80), {}, {}, only({state, 2})},
              {"ending", {state, 2}, {}, {{resident_8007A624, self}}, only()},
-             {"released", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the last state", {state, 4}, {}, {}, only()},
          });
 }

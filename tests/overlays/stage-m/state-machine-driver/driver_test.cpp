@@ -224,16 +224,17 @@ TEST(MachineActorDriver, StateFourPausesARandomTimeThenReturnsToStateZero) {
 }
 
 TEST(MachineActorDriver, ModesTwoAndThreeMakeTheirOneCall) {
-    play({"stage-m-01", driver, {self}, {fill(self, 0x100, 0xEE)}},
-         {
-             {"the reactions, given the main actor",
-              {life, 2},
-              {},
-              {{mode_2_routine, self, main_actor, with({ra, 0x801100F4})}},
-              only()},
-             {"release", {life, 3}, {}, {{resident_8007A624, self, with({ra, 0x80110104})}}, only()},
-             {"nothing from 4", {life, 4}, {}, {}, only()},
-         });
+    play(
+        {"stage-m-01", driver, {self}, {fill(self, 0x100, 0xEE)}},
+        {
+            {"the reactions, given the main actor",
+             {life, 2},
+             {},
+             {{mode_2_routine, self, main_actor, with({ra, 0x801100F4})}},
+             only()},
+            {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self, with({ra, 0x80110104})}}, only()},
+            {"nothing from 4", {life, 4}, {}, {}, only()},
+        });
 }
 
 }  // namespace

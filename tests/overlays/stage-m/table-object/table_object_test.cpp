@@ -39,8 +39,8 @@ TEST(StageMTableObject, SetUpTakesTheRowOfItsType) {
 TEST(StageMTableObject, LaterStatesOnlyHandTheRecordOn) {
     play({"stage-m-01", behave, {self}},
          {{"state 1 hands the record to resident_8007778C", {life, 1}, {}, {{resident_8007778C, self}}, only()},
-          {"state 2 releases it", {life, 2}, {}, {{resident_8007A624, self}}, only()},
-          {"state 3 releases it", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+          {"state 2 hands it to resident_8007A624", {life, 2}, {}, {{resident_8007A624, self}}, only()},
+          {"state 3 hands it to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
           {"state 4", {life, 4}, {}, {}, only()},
           {"state 255", {life, 255}, {}, {}, only()}});
 }

@@ -237,12 +237,13 @@ TEST(TailObjectDriver, LaterPhases) {
 }
 
 TEST(TailObjectDriver, PassiveAndUnknownLives) {
-    play({"stage-m-01", driver, {self}}, {
-                                             {"2 is released", {life, 2}, {}, {{resident_8007A624, self}}, only()},
-                                             {"3 is released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-                                             {"4 does nothing", {life, 4}, {}, {}, only()},
-                                             {"5 does nothing", {life, 5}, {}, {}, only()},
-                                         });
+    play({"stage-m-01", driver, {self}},
+         {
+             {"2 is handed to resident_8007A624", {life, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"3 is handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"4 does nothing", {life, 4}, {}, {}, only()},
+             {"5 does nothing", {life, 5}, {}, {}, only()},
+         });
 }
 
 }  // namespace

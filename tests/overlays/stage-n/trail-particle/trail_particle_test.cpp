@@ -78,7 +78,7 @@ TEST(TrailParticle, EndsAfterItsLifeAndIsReleasedAfter) {
              {"last frame", {{state, 1}, {life, 1}, {run_gate, 0}}, {}, {etc}, {{life, 0}, {state, 2}, {run_gate, 0}}},
              {"life found 0 wraps", {{state, 1}, {life, 0}}, {}, {etc}, {{life, 255}, {state, 1}, {run_gate, 1}}},
              {"ending", {state, 2}, {}, {{resident_8007A624, self}}, only()},
-             {"released", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"beyond", {state, 4}, {}, {}, only()},
          });
 }

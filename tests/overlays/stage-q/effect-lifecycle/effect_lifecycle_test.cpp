@@ -82,11 +82,12 @@ TEST(ThrownPoints, NegativeDistancesRefillWhileTheCountdownLasts) {
 }
 
 TEST(ThrownPoints, ReleasedOrBeyondTheLife) {
-    play({"stage-q-01", thrown, {self}}, {
-                                             {"released", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},
-                                             {"4", {state, 4}, {}, {}, only()},
-                                             {"255", {state, 255}, {}, {}, only()},
-                                         });
+    play({"stage-q-01", thrown, {self}},
+         {
+             {"handed to resident_8007A624", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},
+             {"4", {state, 4}, {}, {}, only()},
+             {"255", {state, 255}, {}, {}, only()},
+         });
 }
 
 // ---- the sprite chain effect ----
@@ -158,10 +159,11 @@ TEST(SpriteChainLife, FadesForSeventeenCallsThenEnds) {
 }
 
 TEST(SpriteChainLife, ReleasedOrBeyondTheLife) {
-    play({"stage-q-01", chain_life, {self}}, {
-                                                 {"released", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},
-                                                 {"4", {state, 4}, {}, {}, only()},
-                                             });
+    play({"stage-q-01", chain_life, {self}},
+         {
+             {"handed to resident_8007A624", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},
+             {"4", {state, 4}, {}, {}, only()},
+         });
 }
 
 // ---- the ring sphere and the segment spiral ----
@@ -180,7 +182,7 @@ TEST(RingSphereLife, EasesTowardFiveHundredThenStepsToItsEnd) {
              {"993", {radius, 993}, {}, {}, only({{run_gate, 1}, {radius, 999}})},
              {"994", {radius, 994}, {}, {}, only({{run_gate, 1}, {radius, 1000}, {state, 2}})},
              {"ending", {state, 2}, {}, {{{resident_8007A624, self}}}, only()},
-             {"released", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},
              {"4", {state, 4}, {}, {}, only()},
          });
 }
@@ -195,7 +197,7 @@ TEST(SegmentSpiralLife, ClosesInOnTheWholeWayAndNeverEndsItself) {
              // Beyond the whole way the difference is shifted unsigned.
              {"0x1008", {length, 0x1008}, {}, {}, only({{run_gate, 1}, {length, 0x20001007}})},
              {"ending", {state, 2}, {}, {{{resident_8007A624, self}}}, only()},
-             {"released", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},
              {"4", {state, 4}, {}, {}, only()},
          });
 }

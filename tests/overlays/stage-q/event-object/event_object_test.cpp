@@ -85,7 +85,7 @@ const Rows driving{
      {},
      common_tail,
      only({{run_gate, 1}, {byte_29, 0}})},
-    {"released", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+    {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
     {"the event goes on, byte +0x29 stays",
      {{main_state, 4}, {byte_29, 1}},
      {event, 0},

@@ -107,7 +107,7 @@ const Rows running_rows{
 };
 
 const Rows other_states{
-    {"state 3 releases the object", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+    {"state 3 hands the object to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
     {"state 2 does nothing", {state, 2}, {}, {}, only(), 3},
     {"nor does any state above 3", {state, 4}, {}, {}, only(), 3},
 };

@@ -41,7 +41,7 @@ const Rows rows = {
      only({{life, 1}, {flags_0B, 0}, {flags_0D, 0}})},
     {"a negative stack count", {type_three(0), {object_stack_count, -1}}, {}, {}, only({life, 3})},
     {"running", {life, 1}, {}, {{resident_800517F8, self, with({self.u8(1), 1})}}, only({self.u8(1), 1})},
-    {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+    {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
     {"idle", {life, 2}, {}, {}, only()},
     {"beyond the states", {life, 4}, {}, {}, only()},
 };

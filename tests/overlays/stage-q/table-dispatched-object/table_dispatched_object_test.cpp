@@ -47,7 +47,7 @@ const Rows dispatch_rows{
      {appear},
      only({{state, 1}, {phase, 0}, {step, 0}, {flags, 1}})},
     {"a later appearance phase does nothing", {{state, 0}, {phase, 2}}, {}, {}, only()},
-    {"the common step releases it", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+    {"the common step hands it to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
 };
 
 TEST(TableDispatchedObject, DispatchesAndAppears) {

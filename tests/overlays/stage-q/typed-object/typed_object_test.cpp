@@ -75,7 +75,7 @@ TEST(TypedObject, SetsItselfUpByItsType) {
                          {byte_bf, 1},
                          {word_50, 0xFC00},
                          {flags, 2}}},
-             {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {{life, 2}, {byte_29, 1}}, {}, {}, only()},
          });
 }

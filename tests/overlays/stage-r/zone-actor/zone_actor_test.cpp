@@ -149,12 +149,13 @@ TEST(StageRZoneActor, TheStepRunsWhateverTheWatch) {
 }
 
 TEST(StageRZoneActor, OtherStates) {
-    play({"stage-r", zone_actor, {self}},
-         {
-             {"released", {state, 3}, {resident_8007A624, 9}, {{resident_8007A624, self}}, only(), 9},
-             {"idle", {{state, 2}, {sub_phase, 1}}, {}, {}, only(), 3},
-             {"beyond", {{state, 4}, {sub_phase, 1}}, {}, {}, only(), 3},
-         });
+    play(
+        {"stage-r", zone_actor, {self}},
+        {
+            {"handed to resident_8007A624", {state, 3}, {resident_8007A624, 9}, {{resident_8007A624, self}}, only(), 9},
+            {"idle", {{state, 2}, {sub_phase, 1}}, {}, {}, only(), 3},
+            {"beyond", {{state, 4}, {sub_phase, 1}}, {}, {}, only(), 3},
+        });
 }
 
 // ---- the timed spawn step as a routine ----

@@ -86,7 +86,7 @@ TEST(StageVActorHandlers, OtherStatesIdleOrRelease) {
         play({module, kind.entry, {self}, {linked, linked_record}},
              {
                  {"2 idles", {life, 2}, {}, {}, only()},
-                 {"3 releases", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+                 {"3 hands it to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
                  {"4 idles", {life, 4}, {}, {}, only()},
                  {"255 idles", {life, 255}, {}, {}, only()},
              });
@@ -241,20 +241,22 @@ TEST(StageVActorHandlers, EntriesRunOnFromTheirBlocks) {
     // The frame open as the prologue leaves it, with its saved return address.
     const Values height_gap_frame{{s0, self}, {stack.u32(0x18), back}, {linked, linked_record}};
     const Values stepping_frame{{s0, self}, {stack.u32(0x1C), back}, {linked, linked_record}};
-    play(
-        {module, height_gap, {}, height_gap_frame},
-        {
-            {.name = "past the state tests", .calls = {}, .holds = only(), .exit = back, .start = 0x80114D48},
-            {.name = "the height_gap set-up",
-             .given = {a0, self},
-             .answers = {resident_80051B70, 1},
-             .calls = {{resident_80051B70, self, 12, 1}},
-             .holds = only(),
-             .exit = back,
-             .start = 0x80114D50},
-            {.name = "the gated test", .calls = {{resident_8007778C, self}}, .exit = back, .start = 0x80114DB0},
-            {.name = "the height_gap release", .calls = {{resident_8007A624, self}}, .exit = back, .start = 0x80114DE4},
-        });
+    play({module, height_gap, {}, height_gap_frame},
+         {
+             {.name = "past the state tests", .calls = {}, .holds = only(), .exit = back, .start = 0x80114D48},
+             {.name = "the height_gap set-up",
+              .given = {a0, self},
+              .answers = {resident_80051B70, 1},
+              .calls = {{resident_80051B70, self, 12, 1}},
+              .holds = only(),
+              .exit = back,
+              .start = 0x80114D50},
+             {.name = "the gated test", .calls = {{resident_8007778C, self}}, .exit = back, .start = 0x80114DB0},
+             {.name = "the height_gap resident_8007A624 call",
+              .calls = {{resident_8007A624, self}},
+              .exit = back,
+              .start = 0x80114DE4},
+         });
     play({module, stepping, {}, stepping_frame},
          {
              {.name = "the test for 3",

@@ -39,7 +39,7 @@ TEST(RandomCountActor, CountsAndCopiesTheSourceWord) {
               .calls = {rand_, resident_8002B278},
               .holds = only({{counter, 13}, {data, 0}, {state, 2}})},
              {"ended", {state, 2}, {}, {{resident_8007A624, self}}, only()},
-             {"released", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {state, 4}, {}, {}, only()},
              {"idle to the top", {state, 255}, {}, {}, only()},
          });

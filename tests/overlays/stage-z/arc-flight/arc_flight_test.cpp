@@ -39,7 +39,7 @@ TEST(ArcFlight, FadesOutAndEnds) {
          {
              {"fades", {arc_fade, 100}, {}, {}, only({{arc_fade, 236}, {self.u8(1), 1}})},
              {"faded", {arc_fade, 3960}, {}, {}, only({{arc_fade, 4096}, {state, 3}})},
-             {"released", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {state, 4}, {}, {}, only()},
          });
 }

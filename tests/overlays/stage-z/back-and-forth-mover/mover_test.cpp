@@ -60,7 +60,7 @@ TEST(BackAndForthMover, SetsUpAndRunsItsPhases) {
           {"waited", {running, {phase, 1}, {step, 1}}, {}, {resident_test, frame_end}, only({phase, 0})},
           {"moves", {running, {phase, 2}}, {}, {resident_test, {move, self}, frame_end}, only()},
           {"first sequence", {running, {phase, 3}}, {}, {resident_test, {first_sequence, self}, frame_end}, only()},
-          {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
+          {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}, only()},
           {"beyond", {life, 4}, {}, {}, only()}});
 }
 

@@ -29,7 +29,7 @@ TEST(Carrier, SetsUpAndRunsItsCarries) {
            only({{life, 1}, {sub_state, 0}, {step, 0}})},
           {"boarding", {life, 1}, {}, {{board, self}, resident_test, resident_800517F8}, only()},
           {"idle", {life, 2}, {}, {}, only()},
-          {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()}});
+          {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()}});
 }
 
 TEST(Carrier, BringsTheMainActorIn) {

@@ -51,7 +51,7 @@ TEST(TwoPartCarrier, BuildsAndRunsItsCarries) {
            {board, resident_test, {resident_80051844, self}},
            only({self.u8(0x29), 0})},
           {"idle", {life, 2}, {}, {}, only()},
-          {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+          {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
           {"idle build", {sub_state, 2}, {}, {}, only()}});
 }
 

@@ -31,7 +31,7 @@ TEST(BurstingEffect, SetsUpAndWaitsForItsProgressBytes) {
               .holds = {set_up, {y, -7018}},
               .stores = set_up + Values{{y, -7018}}},
              {"once the progress run", {progress, 2}, {}, {resident_8002B278}, set_up},
-             {"released", {state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {state, 4}, {}, {}, only()},
          });
 }

@@ -31,7 +31,7 @@ const Rows rows = {
      {},
      only({{countdown, 255}, {state, 2}, {growth, 62}, {self.u8(1), 1}}),
      62},
-    {"released", {state, 2}, {resident_8007A624, 9}, {{resident_8007A624, self}}, only(), 9},
+    {"handed to resident_8007A624", {state, 2}, {resident_8007A624, 9}, {{resident_8007A624, self}}, only(), 9},
     {"idle", {state, 4}, {}, {}, only(), 0},
 };
 

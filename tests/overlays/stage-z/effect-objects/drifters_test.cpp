@@ -50,7 +50,7 @@ TEST(RisingDrifter, DriftsSixteenFrames) {
                            store(self.u16(0x30)), load(self.u16(0x2E)), load(self.s32(0x64)), store(self.u16(0x2E)),
                            store(self.s32(0x60)), store(self.s32(0x64)), load(self.u32(0x5C)), etc}},
              {"ends", {frames, 0}, {}, {}, only({{frames, 255}, {state, 2}})},
-             {"released", {state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {state, 4}, {}, {}, only()},
          });
 }
@@ -94,7 +94,7 @@ TEST(LevelDrifter, SwellsAlongASine) {
                            {sin_, 271},
                            etc}},
              {"ends", {frames, 0}, {}, {}, only({{frames, 255}, {state, 2}})},
-             {"released", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 

@@ -39,7 +39,7 @@ TEST(FourStartEffect, StepsItsLookForTenFrames) {
              {"steps", {{frames, 5}, {cycle, 80}}, {}, {resident_8002B278}, only({{frames, 4}, {cycle, 120}})},
              {"cycles", {{frames, 5}, {cycle, 120}}, {}, {resident_8002B278}, only({{frames, 4}, {cycle, 0}})},
              {"last frame", {{frames, 0}, {progress, 17}}, {}, {}, only({{frames, 255}, {state, 2}})},
-             {"released", {state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {state, 4}, {}, {}, only()},
          });
 }

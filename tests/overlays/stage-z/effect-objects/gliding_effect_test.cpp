@@ -45,7 +45,7 @@ TEST(GlidingEffect, GlidesSixteenStepsAndEnds) {
              {.name = "cycle wraps",
               .given = {{steps, 9}, {cycle, 17}},
               .holds = {{cycle, 0}, {self.u8(0x29), 10}, {self.u32(0x50), 0x00130F13}}},
-             {"released", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {state, 4}, {}, {}, only()},
          });
 }

@@ -44,7 +44,7 @@ TEST(JitteredModel, JittersThenGrowsThenEnds) {
               {resident_8002B278},
               only({{counter, 17}, {growth, 1024}})},
              {"ends", {{state, 2}, {counter, 23}}, {}, {}, only({{counter, 24}, {state, 3}})},
-             {"released", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {state, 4}, {}, {}, only()},
          });
 }

@@ -52,7 +52,7 @@ TEST(Spray, MovesForThirtyFramesAndEnds) {
                            load(self.u16(0x52)), load(self.u16(0x6A)), store(self.u16(0x52), 8),
                            store(self.u16(0x6A), 0xFFFD), load(self.u16(0x54)), etc}},
              {"ends", {frames, 0}, {}, {}, only({{frames, 255}, {state, 2}})},
-             {"released", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {state, 4}, {}, {}, only()},
          });
 }

@@ -13,29 +13,30 @@ const Values step_pairs = {
 
 TEST(SteppedTableEffect, ShowsFourteenLooksAndEnds) {
     const Values first = {{self.u32(0x34), 0x80160000}, {self.u32(0x3C), 0x80150000}, {self.u32(0x50), 0x101010}};
-    play({"stage-z-01",
-          0x80139F44,
-          {self},
-          step_pairs,
-          {{rand_, 0x12345}, {resident_8002B278, 0}, {resident_80031780, 7}}},
-         {
-             {.name = "starts",
-              .given = {state, 0},
-              .calls = {rand_, {resident_8002B278, self}, {resident_80031780, self}},
-              .holds = only(first + Values{{self.u16(0x4E), 0x2345}, {state, 1}, {step, 0}}),
-              .result = 7},
-             {.name = "last pair",
-              .given = {{state, 1}, {step, 12}},
-              .answers = {resident_8002B278, 1},
-              .calls = {resident_8002B278},
-              .holds = only(
-                  {{step, 13}, {self.u32(0x34), 0x80160000}, {self.u32(0x3C), 0x801500D0}, {self.u32(0x50), 0x131313}}),
-              .result = 1},
-             {"ends", {{state, 1}, {step, 13}}, {}, {}, only({{step, 14}, {state, 2}}), 2},
-             {"wraps", {{state, 1}, {step, 255}}, {}, {etc}, only(first + Values{{step, 0}})},
-             {"released", {state, 3}, {resident_8007A624, 5}, {{resident_8007A624, self}}, only(), 5},
-             {"idle", {state, 4}, {}, {}, only(), 0},
-         });
+    play(
+        {"stage-z-01",
+         0x80139F44,
+         {self},
+         step_pairs,
+         {{rand_, 0x12345}, {resident_8002B278, 0}, {resident_80031780, 7}}},
+        {
+            {.name = "starts",
+             .given = {state, 0},
+             .calls = {rand_, {resident_8002B278, self}, {resident_80031780, self}},
+             .holds = only(first + Values{{self.u16(0x4E), 0x2345}, {state, 1}, {step, 0}}),
+             .result = 7},
+            {.name = "last pair",
+             .given = {{state, 1}, {step, 12}},
+             .answers = {resident_8002B278, 1},
+             .calls = {resident_8002B278},
+             .holds = only(
+                 {{step, 13}, {self.u32(0x34), 0x80160000}, {self.u32(0x3C), 0x801500D0}, {self.u32(0x50), 0x131313}}),
+             .result = 1},
+            {"ends", {{state, 1}, {step, 13}}, {}, {}, only({{step, 14}, {state, 2}}), 2},
+            {"wraps", {{state, 1}, {step, 255}}, {}, {etc}, only(first + Values{{step, 0}})},
+            {"handed to resident_8007A624", {state, 3}, {resident_8007A624, 5}, {{resident_8007A624, self}}, only(), 5},
+            {"idle", {state, 4}, {}, {}, only(), 0},
+        });
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST(WanderingEffect, SinksAndWanders) {
               .given = {source_word, 0},
               .calls = {etc, resident_8002B278},
               .holds = {{state, 2}, {data, 0}}},
-             {"released", {state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {state, 4}, {}, {}, only()},
          });
 }

@@ -81,7 +81,7 @@ TEST(FixedPlace, RunsItsVariant) {
     play({"stage-z-01", 0x8011A260, {self}, {{life, 1}, {trigger, 5}}},
          {
              {"ending", {life, 2}, {}, {}, only()},
-             {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past its states", {life, 7}, {}, {}, only()},
              {"the first variant", {}, {}, {{first, self}}, only({trigger, 0})},
              {"the third variant, asking for its model",

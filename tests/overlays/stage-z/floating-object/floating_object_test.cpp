@@ -67,7 +67,7 @@ TEST(FloatingObject, RunsWhileEnabled) {
            only({{self.u8(1), 1}, {self.u8(0x2B), 0}})},
           {"not enabled", {enabled, 2}, {}, closing_calls, only({{self.u8(1), 1}, {self.u8(0x2B), 0}})},
           {"progress word 0x800BF858 at 0", {mem.u32(0x800BF858), 0}, {}, closing_calls, {{self.u8(0), 2}}},
-          {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
+          {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}, only()},
           {"idle", {life, 2}, {}, {}, only()}});
 }
 

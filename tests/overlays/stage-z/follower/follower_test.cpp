@@ -85,7 +85,7 @@ TEST(Follower, SetsUpWaitsAndJoins) {
            {},
            {set_motion, resident_8004ED94},
            {{place, 2}, {signal, 0x0F}}},
-          {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+          {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
           {"no such life", {life, 4}, {}, {}, only()}});
 }
 

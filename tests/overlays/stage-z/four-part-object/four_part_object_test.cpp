@@ -72,7 +72,7 @@ TEST(FourPartObject, ChoosesByTheProgressBytes) {
            {resident_test, {resident_80074590, 26, 27, 0}, {set_part_id, p0, 12, 15}},
            only({phase, 2})},
           {"idle", {life, 2}, {}, {}, only()},
-          {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+          {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
           {"finished", {phase, 10}, {}, {resident_test}, only()}});
 }
 

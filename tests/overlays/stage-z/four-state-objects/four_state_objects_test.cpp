@@ -25,7 +25,7 @@ TEST(GatedObject, LeavesItsSetUpOnceResident8004766CAnswers) {
          {"resident_test answers 0", {life, 1}, {}, {{resident_test, self}}, only()},
          {"resident_test answers 1", {life, 1}, {resident_test, 1}, {resident_test, {resident_800517F8, self}}, only()},
          {"idle", {life, 2}, {}, {}, only()},
-         {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+         {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
          {"beyond", {life, 4}, {}, {}, only()}});
 }
 
@@ -42,7 +42,7 @@ TEST(FlagClearingObject, ClearsByte29AfterEachRun) {
                       {life, 1}}},
           {"running", {life, 1}, {resident_test, 1}, {{resident_test, self}}, only({self.u8(0x29), 0})},
           {"idle", {life, 2}, {}, {}, only()},
-          {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()}});
+          {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()}});
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST(FourVariantObject, FinishesByVariant) {
           {"variant 2 refused", {variant, 2}, {{resident_80040B48, -1}}, {{resident_80040B48, 26}}, only({life, 3})},
           {"variant 3", {variant, 3}, {}, {{resident_8004A3D4, self}}, only({{flags_A08, 0x19}, {life, 3}})},
           {"unknown variant", {variant, 4}, {}, {}, only()},
-          {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
+          {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}, only()},
           {"unknown state", {life, 4}, {}, {}, only()}});
 }
 

@@ -58,7 +58,7 @@ TEST(HitFlagObject, RisesAndSpinsUntilHit) {
                         {flags, 0x80}};
     play({"stage-z-01", 0x80120160, {self}, tested},
          {{"live", {life, 1}, {}, live, only()},
-          {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+          {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
           {"beyond", {life, 4}, {}, {}, only()},
           {"phase 1", {phase, 1}, {}, live, only()},
           {.name = "reads its phase once",

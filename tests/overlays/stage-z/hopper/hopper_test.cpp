@@ -59,7 +59,7 @@ TEST(Hopper, SetsUpAndRunsItsPhase) {
            {{resident_80076D68, self}, {resident_800518FC, self}},
            only()},
           {"inert", {life, 2}, {}, {}, only()},
-          {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+          {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
           {"no such life", {life, 4}, {}, {}, only()}});
 }
 

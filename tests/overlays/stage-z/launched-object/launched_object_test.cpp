@@ -27,7 +27,7 @@ TEST(LaunchedObject, SetsUpAndEnds) {
                  {worker, 0},
                  {left, 60},
                  {byte_5F, 0}})},
-          {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+          {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
           {"beyond", {life, 4}, {}, {}, only()}});
 }
 

@@ -111,7 +111,7 @@ TEST(NineKindObject, CallsNeitherResidentRoutineAtAnotherEntryByte) {
            {{resident_test, object}},
            only({object.u8(0x29), 0})},
           {.name = "unknown case", .given = {mem.u32(0x80109D28), 0x8013F000}, .exit = 0x8013F000},
-          {"released", {life, 3}, {}, {{resident_8007A624, object}}, only()},
+          {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, object}}, only()},
           {"idle", {life, 2}, {}, {}, only()}});
 }
 

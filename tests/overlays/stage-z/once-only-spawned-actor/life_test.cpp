@@ -84,7 +84,7 @@ TEST(OnceOnlySpawnedActor, ClosesAndMarksItsFinish) {
            {resident_test, call_80077B5C, {resident_8004D4C4, 59, 1}, {resident_8004B0D8, self}},
            only({{main_state, 3}, {once_only_gate, 1}})},
           {"beyond its table", {state, 7}, {}, {resident_test, call_80077B5C}, only()},
-          {"released", {main_state, 3}, {}, {{resident_8007A624, self}}, only()}});
+          {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()}});
     play({"stage-z-01", 0x801272EC, {self}, {once_only_gate, 2}},
          {{"finishes for a caller",
            {},

@@ -38,7 +38,7 @@ TEST(ParticleGroup, MovesForItsLifeAndEnds) {
               {{countdown, 199}, {particle(3), 3}, {base(3), {40, -1}}, {self.u8(1), 1}}},
              {"ends", {countdown, 1}, {}, {}, only({{countdown, 0}, {state, 2}})},
              {"wraps", {countdown, 0}, {}, {}, {{countdown, 255}, {state, 1}}},
-             {"released", {state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {state, 4}, {}, {}, only()},
          });
 }

@@ -171,7 +171,7 @@ TEST(PatrollingObject, RunsItsKindWithEntryFlagSet) {
              {"out of sight", {kind, 0}, {resident_test, 0}, {resident_test}, only()},
              {"byte_816 clear", {byte_816, 0}, {}, {}, only({life, 3})},
              {"idle", {life, 2}, {}, {}, only()},
-             {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 

@@ -59,7 +59,7 @@ TEST(PhasedSequences, SetUpAndIdle) {
                                etc}},
                  {"idle", {life, 2}, {}, {}, only()},
                  {"idle past the states", {life, 200}, {}, {}, only()},
-                 {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+                 {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              });
     }
 }

@@ -94,7 +94,7 @@ TEST(PostObject, RunsItsPhasesAndTheStagesSteps) {
           {"has called out", {{life, 2}, {step, 1}, {sub_step, 1}}, {}, shown_again, only({run_gate, 1})},
           {"handed back", {{life, 2}, {step, 2}}, {}, {{hand_back, self}, shown_again}, only({run_gate, 1})},
           {"no such step", {{life, 2}, {step, 7}}, {}, shown_again, only({run_gate, 1})},
-          {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+          {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
           {"no such life", {life, 4}, {}, {}, only()}});
 }
 

@@ -47,9 +47,10 @@ TEST(StagedObject, SetsUpItsStageFromTheSavedGame) {
 }
 
 TEST(StagedObject, IdlesOrIsReleased) {
-    play({"stage-z-01", 0x801204E8, {self}}, {{"idle", {life, 2}, {}, {}, only()},
-                                              {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-                                              {"beyond", {life, 4}, {}, {}, only()}});
+    play({"stage-z-01", 0x801204E8, {self}},
+         {{"idle", {life, 2}, {}, {}, only()},
+          {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+          {"beyond", {life, 4}, {}, {}, only()}});
 }
 
 const Calls tail{{resident_80077E7C, self, with({run_gate, 1})}, {motion, self}, {per_object_call, self}};

@@ -28,7 +28,7 @@ TEST(RestoringObject, SetsUpOnceAllowed) {
                       {self.u16(0x58), 0},
                       {life, 1}}},
           {"idle", {life, 2}, {}, {}, only()},
-          {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()}});
+          {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()}});
 }
 
 TEST(RestoringObject, WaitsThenRestores) {

@@ -44,7 +44,7 @@ TEST(ScatteringTrio, FliesApartAndEnds) {
                {self.u16(0x48), {2, 2}}}},
              {"keeps on after a wrap", {frames, 0}, {}, {rand_, rand_}, {{frames, 255}, {state, 1}}},
              {"ends", {frames, 1}, {}, {}, only({{frames, 0}, {state, 2}})},
-             {"released", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {state, 4}, {}, {}, only()},
          });
 }

@@ -21,7 +21,7 @@ TEST(SixStepSequence, SetsUpAndRunsWhileByte3IsZero) {
                                        {"runs", {life, 1}, {}, {{run_steps, self}}, only()},
                                        {"byte +3 set", {{life, 1}, {self.u8(3), 1}}, {}, {}, only()},
                                        {"idle", {life, 2}, {}, {}, only()},
-                                       {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
+                                       {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}, only()},
                                        {"unknown", {life, 4}, {}, {}, only()}});
 }
 

@@ -36,7 +36,7 @@ TEST(BreakableBlock, StandsAndSlidesInTheSelectedZones) {
           {"no slide bit", {self.u8(3), 0x80}, {}, {resident_test, push, resident_800517F8}, only(cleared)},
           {"scratchpad gate set", {mem.u8(0x1F80027A), 1}, {}, {resident_test, push, resident_800517F8}, only(cleared)},
           {"set up", {life, 0}, {}, {{set_up, self}}, only(marked)},
-          {"released", {life, 3}, {}, {{resident_8007A624, self}}, only(marked)},
+          {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only(marked)},
           {"beyond", {life, 5}, {}, {}, only(marked)},
           {.name = "unknown state", .given = {mem.u32(0x80109D70), 0x8013F000}, .exit = 0x8013F000}});
 }

@@ -110,7 +110,7 @@ TEST(SlidingBlock, SlidesDropsAndHandsOut) {
            {},
            {resident_test, push, resident_800517F8, {resident_80074590, 50, -5, 0}},
            {{life, 1}, {self.u8(0), 1}, {self.s16(0x44), 0}, {wait, 1}}},
-          {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()}});
+          {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()}});
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST(ScheduledSpawner, PlacesThePiecesOfItsSchedule) {
              {"after the schedule", {count, 492}, {}, {}, only({count, 493})},
              {"none made", {count, 439}, {make, 0}, {make}, only({count, 440})},
              {"ends", {count, 503}, {}, {}, only({{count, 504}, {state, 2}})},
-             {"released", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {state, 4}, {}, {}, only()},
              {.name = "a word of no case", .given = {{schedule, 0x80120000}, {count, 439}}, .exit = 0x80120000},
          });
@@ -79,7 +79,7 @@ TEST(BurstSpawner, SendsTwoBurstsAsItsLevelRises) {
               {},
               {},
               only({{self.u8(5), 0}, {self.u8(1), 1}, {count, 782}})},
-             {"released", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {state, 4}, {}, {}, only()},
          });
 }

@@ -38,7 +38,7 @@ TEST(ThreeModeObject, SetsUpInTheModeThatTheProgressByteGives) {
            .holds = only({fields, {mode, 2}}),
            .accesses = {etc, 0x80077C40, load(progress, 255), store(mode, 2), etc}},
           {"idle", {life, 2}, {}, {}, only()},
-          {"released", {life, 3}, {}, {{0x8007A624, self}}, only()}});
+          {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}, only()}});
 }
 
 TEST(ThreeModeObject, RunsItsModeThenTheFrameCalls) {

@@ -46,7 +46,7 @@ TEST(TrailRing, LaysClearsAndEnds) {
               {},
               only({{next, 2}, {row, 16}, {ring(1, 0), {0, 0, 0}}, {flag, 1}})},
              {"ends", {{next, 1}, {row, 21}}, {}, {}, only({{next, 2}, {row, 23}, {state, 2}})},
-             {"released", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {state, 5}, {}, {}, only()},
          });
 }

@@ -66,7 +66,7 @@ TEST(TwoModeObject, StartsItsContactTimerWhenTouched) {
            {resident_test, call_80076D68, resident_8004ED94, tail},
            only({{self.u8(0), 1}, {step, 1}, {progress_800BF809, 1}, {timer, 30}, {self.u8(0x29), 0}, {byte_2B, 0}})},
           {"other step", {step, 3}, {}, {resident_test, call_80076D68, tail}, only({self.u8(0x29), 0})},
-          {"released", {life, 3}, {}, {{resident_8007A624, self}}, only({})},
+          {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only({})},
           {"idle", {life, 2}, {}, {}, only()}});
 }
 

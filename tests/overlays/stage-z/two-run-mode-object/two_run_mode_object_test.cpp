@@ -42,7 +42,7 @@ TEST(TwoRunModeObject, SetsUpByItsMode) {
            only({common, {mode, 0}, {self.u8(0x18), {48, 48, 48}}, {self.u8(0xD), 0x43}})},
           {"idle", {life, 2}, {}, {}, only()},
           {"beyond", {life, 4}, {}, {}, only()},
-          {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()}});
+          {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()}});
 }
 
 TEST(TwoRunModeObject, RunsItsModeThenUpdatesAndClearsTheEvent) {
