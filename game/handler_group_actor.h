@@ -176,7 +176,7 @@ inline Answer release(Ptr<HandlerGroupActor> self) {
             return done();
         }
         BLOCK(0x1C, 2);
-        return leave_to_callee(release_actor(self), 0x24);
+        return leave_to_callee(resident_8007A624(self), 0x24);
     }
 }
 

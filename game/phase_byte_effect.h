@@ -19,7 +19,7 @@ struct KeptByte {
 enum Way : u8 {
     rest,       // states 4 and above: straight to the exit
     run,        // states 0 and 1: the running step, in the same frame after the set-up
-    hand_over,  // states 2 and 3: the record goes to release_actor
+    hand_over,  // states 2 and 3: the record goes to resident_8007A624
 };
 
 inline constexpr s32 phase_shift = 9, phase_wrap = 128;

@@ -21,7 +21,6 @@ inline Call allocate_part_record() { return resident_8007AAE8(); }
 inline Call set_part_id(Ptr<Record> part, s32 second, s32 id) { return resident_80051B04(part, second, id); }
 /// set_part_id with its arguments already placed.
 inline Call set_part_id() { return resident_80051B04(); }
-inline Call release_actor(Ptr<Record> actor) { return resident_8007A624(actor); }
 /// (8 to 512): an offset that callers add to a position half.
 inline constexpr Routine position_offset = resident_80070698;
 

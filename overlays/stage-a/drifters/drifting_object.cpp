@@ -380,7 +380,7 @@ Answer drifting_object_behaviour() {
         WHEN(Life::ending) {
             BLOCK(0x8012F5C4, 6);
             self->generator()->slot(self->slot_index()) = nullptr;
-            CALL(release_actor(self), 0x8012F5DC);
+            CALL(resident_8007A624(self), 0x8012F5DC);
         }
     finish:
         BLOCK(0x8012F5DC, 5);

@@ -246,7 +246,7 @@ Answer generator() {
         WHEN(Life::running) RUN(0x8012F8E8, 0x8012FB00, run());
         WHEN(Life::ending) {
             BLOCK(0x8012FB0C, 2);
-            CALL(release_actor(self), 0x8012FB14);
+            CALL(resident_8007A624(self), 0x8012FB14);
         }
         BLOCK(0x8012FB14, 5);
         return frame.ret();

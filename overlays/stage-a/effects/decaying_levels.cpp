@@ -98,7 +98,7 @@ Answer run(Address cycle_factor_table) {
         }
         WHEN(Life::ending) {
             BLOCK(0x8011B32C, 2);
-            CALL(release_actor(self), 0x8011B334);
+            CALL(resident_8007A624(self), 0x8011B334);
         }
         BLOCK(0x8011B334, 4);
         return frame.ret();

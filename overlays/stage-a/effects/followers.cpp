@@ -142,7 +142,7 @@ Answer run() {
         }
         WHEN(Life::state_2, Life::ending) {
             BLOCK(0x80116F58, 2);
-            CALL(release_actor(self), 0x80116F60);
+            CALL(resident_8007A624(self), 0x80116F60);
         }
         BLOCK(0x80116F60, 4);
         return frame.ret();
@@ -240,7 +240,7 @@ Answer run() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80117304, 2);
-            CALL(release_actor(self), 0x8011730C);
+            CALL(resident_8007A624(self), 0x8011730C);
         }
         BLOCK(0x8011730C, 4);
         return frame.ret();
@@ -402,7 +402,7 @@ Answer run() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8011717C, 2);
-            CALL(release_actor(self), 0x80117184);
+            CALL(resident_8007A624(self), 0x80117184);
         }
     finish:
         BLOCK(0x80117184, 5);

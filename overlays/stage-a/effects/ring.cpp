@@ -117,7 +117,7 @@ Answer fixed_start_handler() {
         }
         WHEN(Life::state_2, Life::ending) {
             BLOCK(0x8011BA74, 2);
-            CALL(release_actor(self), 0x8011BA7C);
+            CALL(resident_8007A624(self), 0x8011BA7C);
         }
         BLOCK(0x8011BA7C, 5);
         return frame.ret();
@@ -149,7 +149,7 @@ Answer given_start_handler() {
         WHEN(Life::state_2, Life::ending) {
             BLOCK(0x8011BAD8, 2);
             BLOCK(0x8011BB24, 2);
-            CALL(release_actor(self), 0x8011BB2C);
+            CALL(resident_8007A624(self), 0x8011BB2C);
         }
         BLOCK(0x8011BB2C, 5);
         return frame.ret();

@@ -215,7 +215,7 @@ Answer run() {
         }
         WHEN(Life::ending) {
             BLOCK(0x801187CC, 2);
-            CALL(release_actor(self), 0x801187D4);
+            CALL(resident_8007A624(self), 0x801187D4);
         }
         BLOCK(0x801187D4, 8);
         return frame.ret();

@@ -113,7 +113,7 @@ Answer run(Frames frames) {
         }
         WHEN(Life::state_2, Life::ending) {
             BLOCK(0x801184F8, 2);
-            CALL(release_actor(self), 0x80118500);
+            CALL(resident_8007A624(self), 0x80118500);
         }
         BLOCK(0x80118500, 5);
         return frame.ret();
@@ -218,7 +218,7 @@ Answer run() {
         }
         WHEN(Life::state_2, Life::ending) {
             BLOCK(0x80119A30, 2);
-            CALL(release_actor(self), 0x80119A38);
+            CALL(resident_8007A624(self), 0x80119A38);
         }
         BLOCK(0x80119A38, 4);
         return frame.ret();
@@ -304,7 +304,7 @@ Answer run() {
         }
         WHEN(Life::state_2, Life::ending) {
             BLOCK(0x8011B7C8, 2);
-            CALL(release_actor(self), 0x8011B7D0);
+            CALL(resident_8007A624(self), 0x8011B7D0);
         }
         BLOCK(0x8011B7D0, 5);
         return frame.ret();

@@ -331,7 +331,7 @@ Answer run() {
         }
         WHEN(releasing) {
             BLOCK(0x801191EC, 2);
-            CALL(release_actor(self), 0x801191F4);
+            CALL(resident_8007A624(self), 0x801191F4);
         }
     finish:
         BLOCK(0x801191F4, 6);

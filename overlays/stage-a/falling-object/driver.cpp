@@ -381,7 +381,7 @@ Answer behaviour() {
         WHEN(Life::running) RUN(0x80120E10, 0x8012101C, run_interaction());
         WHEN(Life::ending) {
             BLOCK(0x80121024, 2);
-            CALL(release_actor(self), 0x8012102C);
+            CALL(resident_8007A624(self), 0x8012102C);
         }
         BLOCK(0x8012102C, 5);
         return frame.ret();

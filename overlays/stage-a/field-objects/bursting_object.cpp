@@ -111,7 +111,7 @@ Answer bursting_object() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8012D544, 2);
-            CALL(release_actor(self), 0x8012D54C);
+            CALL(resident_8007A624(self), 0x8012D54C);
         }
     finish:
         BLOCK(0x8012D54C, 5);

@@ -236,7 +236,7 @@ Answer launched_object_behaviour() {
         WHEN(Life::state_2, Life::ending) {
             if (life == Life::state_2) RUN(0x8012E5C8, 0x8012E5F0, end_flight_with_effect());
             BLOCK(0x8012E600, 2);
-            CALL(release_actor(self), 0x8012E608);
+            CALL(resident_8007A624(self), 0x8012E608);
         }
     finish:
         BLOCK(0x8012E608, 5);

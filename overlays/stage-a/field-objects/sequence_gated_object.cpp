@@ -382,7 +382,7 @@ Answer sequence_gated_object() {
         WHEN(Life::state_2) RUN(0x8012EC34, 0x8012ED24, finish());
         WHEN(Life::ending) {
             BLOCK(0x8012ED2C, 2);
-            CALL(release_actor(self), 0x8012ED34);
+            CALL(resident_8007A624(self), 0x8012ED34);
         }
         BLOCK(0x8012ED34, 4);
         return small_frame.ret();

@@ -226,7 +226,7 @@ Answer settling_object() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8012DC4C, 2);
-            CALL(release_actor(self), 0x8012DC54);
+            CALL(resident_8007A624(self), 0x8012DC54);
         }
         BLOCK(0x8012DC54, 6);
         return frame.ret();

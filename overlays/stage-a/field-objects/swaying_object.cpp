@@ -136,7 +136,7 @@ Answer swaying_object() {
         WHEN(Life::state_2) RUN(0x8012D868, 0x8012D8B4, await_taking());
         WHEN(Life::ending) {
             BLOCK(0x8012D8D8, 2);
-            CALL(release_actor(self), 0x8012D8E0);
+            CALL(resident_8007A624(self), 0x8012D8E0);
         }
         BLOCK(0x8012D8E0, 5);
         return frame.ret();

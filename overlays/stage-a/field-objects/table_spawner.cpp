@@ -191,7 +191,7 @@ Answer table_object_behaviour_body() {
         WHEN(Life::state_2) RUN(0x8012BB24, 0x8012BC20, react());
         WHEN(Life::ending) {
             BLOCK(0x8012BC28, 2);
-            CALL(release_actor(self), 0x8012BC30);
+            CALL(resident_8007A624(self), 0x8012BC30);
         }
         BLOCK(0x8012BC30, 5);
         return frame.ret();

@@ -141,7 +141,7 @@ Answer first_group_driver() {
         WHEN(Life::running) RUN(0x801323D0, 0x80132448, run_selected_handler());
         WHEN(Life::ending) {
             BLOCK(0x80132450, 2);
-            CALL(release_actor(self), 0x80132458);
+            CALL(resident_8007A624(self), 0x80132458);
         }
         BLOCK(0x80132458, 4);
         return frame.ret();

@@ -35,7 +35,7 @@ Answer kind_table_object() {
         WHEN(Life::ending) {
             v0 = Life::ending;  // from the tree's delay slot, as for 2 and above
             BLOCK(0x8011FC70, 2);
-            CALL(release_actor(self), 0x8011FC78);
+            CALL(resident_8007A624(self), 0x8011FC78);
         }
         else v0 = Life::ending;
         BLOCK(0x8011FC78, 4);

@@ -238,7 +238,7 @@ Answer multi_actor_behaviour_body() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80128BDC, 2);
-            CALL(release_actor(self), 0x80128BE4);
+            CALL(resident_8007A624(self), 0x80128BE4);
         }
         BLOCK(0x80128BE4, 5);
         return frame.ret();

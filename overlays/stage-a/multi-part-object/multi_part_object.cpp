@@ -455,7 +455,7 @@ Answer multi_part_driver() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8011D37C, 2);
-            CALL(release_actor(self), 0x8011D384);
+            CALL(resident_8007A624(self), 0x8011D384);
         }
         BLOCK(0x8011D384, 7);
         return frame.ret();

@@ -228,7 +228,7 @@ Answer part_built_object() {
         WHEN(Life::running) RUN(0x80126344, 0x801267A8, run());
         WHEN(Life::ending) {
             BLOCK(0x801267B0, 2);
-            CALL(release_actor(self), 0x801267B8);
+            CALL(resident_8007A624(self), 0x801267B8);
         }
         BLOCK(0x801267B8, 7);
         return frame.ret();

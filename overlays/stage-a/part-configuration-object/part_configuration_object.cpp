@@ -402,7 +402,7 @@ Answer behaviour() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8012082C, 2);
-            CALL(release_actor(self), 0x80120834);
+            CALL(resident_8007A624(self), 0x80120834);
         }
         BLOCK(0x80120834, 5);
         return frame.ret();

@@ -68,7 +68,7 @@ Answer run() {
         }
         WHEN(Life::state_2, Life::ending) {
             BLOCK(0x8011C0A0, 2);
-            CALL(release_actor(self), 0x8011C0A8);
+            CALL(resident_8007A624(self), 0x8011C0A8);
         }
         BLOCK(0x8011C0A8, 6);
         return frame.ret();

@@ -85,7 +85,7 @@ Answer timeline_600() {
         }
         WHEN(Life::state_2, Life::ending) {
             BLOCK(0x80119EA4, 2);
-            CALL(release_actor(self), 0x80119EAC);
+            CALL(resident_8007A624(self), 0x80119EAC);
         }
         BLOCK(0x80119EAC, 6);
         return small_frame.ret();
@@ -132,7 +132,7 @@ Answer timeline_60() {
         }
         WHEN(Life::state_2, Life::ending) {
             BLOCK(0x8011A0D8, 2);
-            CALL(release_actor(self), 0x8011A0E0);
+            CALL(resident_8007A624(self), 0x8011A0E0);
         }
     finish:
         BLOCK(0x8011A0E0, 6);
@@ -246,7 +246,7 @@ Answer run() {
         }
         WHEN(Life::state_2, Life::ending) {
             BLOCK(0x8011A7C8, 2);
-            CALL(release_actor(self), 0x8011A7D0);
+            CALL(resident_8007A624(self), 0x8011A7D0);
         }
         BLOCK(0x8011A7D0, 6);
         return frame.ret();
@@ -355,7 +355,7 @@ Answer run() {
         WHEN(Life::state_2, Life::ending) {
             BLOCK(0x8011A82C, 2);
             BLOCK(0x8011AD50, 2);
-            CALL(release_actor(self), 0x8011AD58);
+            CALL(resident_8007A624(self), 0x8011AD58);
         }
         BLOCK(0x8011AD58, 5);
         return frame.ret();

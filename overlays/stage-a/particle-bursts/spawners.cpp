@@ -75,7 +75,7 @@ Answer spawn_at_parent() {
         }
         WHEN(Life::state_2, Life::ending) {
             BLOCK(0x8011BF90, 2);
-            CALL(release_actor(self), 0x8011BF98);
+            CALL(resident_8007A624(self), 0x8011BF98);
         }
         BLOCK(0x8011BF98, 4);
         return frame.ret();

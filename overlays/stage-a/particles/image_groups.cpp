@@ -44,7 +44,7 @@ Answer count_to_36() {
         }
         WHEN(Life::state_2, Life::ending) {
             BLOCK(0x8011B8E8, 2);
-            CALL(release_actor(self), 0x8011B8F0);
+            CALL(resident_8007A624(self), 0x8011B8F0);
         }
         BLOCK(0x8011B8F0, 4);
         return frame.ret();

@@ -72,7 +72,7 @@ Answer level_step() {
         WHEN(Life::ending) {
         release:
             BLOCK(0x8011BBFC, 2);
-            CALL(release_actor(self), 0x8011BC04);
+            CALL(resident_8007A624(self), 0x8011BC04);
         }
         BLOCK(0x8011BC04, 4);
         return frame.ret();

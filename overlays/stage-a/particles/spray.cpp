@@ -45,7 +45,7 @@ Answer spray() {
         }
         WHEN(Life::state_2, Life::ending) {
             BLOCK(0x8011BD80, 2);
-            CALL(release_actor(self), 0x8011BD88);
+            CALL(resident_8007A624(self), 0x8011BD88);
         }
         BLOCK(0x8011BD88, 4);
         return frame.ret();

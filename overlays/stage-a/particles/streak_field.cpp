@@ -89,7 +89,7 @@ Answer run() {
         }
         WHEN(Life::state_2, Life::ending) {
             BLOCK(0x8011B490, 2);
-            CALL(release_actor(self), 0x8011B498);
+            CALL(resident_8007A624(self), 0x8011B498);
         }
         BLOCK(0x8011B498, 4);
         return frame.ret();

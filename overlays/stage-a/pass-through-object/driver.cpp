@@ -412,7 +412,7 @@ Answer driver() {
         WHEN(Life::running) RUN(0x80121600, 0x80121A9C, run());
         WHEN(Life::ending) {
             BLOCK(0x80121AB8, 2);
-            CALL(release_actor(self), 0x80121AC0);
+            CALL(resident_8007A624(self), 0x80121AC0);
         }
         BLOCK(0x80121AC0, 6);
         return frame.ret();

@@ -214,7 +214,7 @@ Answer piece_behaviour_body() {
         WHEN(Life::running) RUN(0x8013DC84, 0x8013DD20, run(piece));
         WHEN(Life::state_2, Life::ending) {
             BLOCK(0x8013DD2C, 2);
-            CALL(release_actor(piece), 0x8013DD34);
+            CALL(resident_8007A624(piece), 0x8013DD34);
         }
         BLOCK(0x8013DD34, 5);
         return frame.ret();

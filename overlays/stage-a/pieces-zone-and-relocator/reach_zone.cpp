@@ -125,7 +125,7 @@ Answer reach_zone_behaviour() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8013E020, 2);
-            CALL(release_actor(self), 0x8013E028);
+            CALL(resident_8007A624(self), 0x8013E028);
         }
         BLOCK(0x8013E028, 4);
         return frame.ret();

@@ -87,7 +87,7 @@ Answer behaviour() {
         WHEN(Life::state_2) RUN(0x80140EE0, 0x80140F94, act());
         WHEN(Life::ending) {
             BLOCK(0x80140FA0, 2);
-            CALL(release_actor(self), 0x80140FA8);
+            CALL(resident_8007A624(self), 0x80140FA8);
         }
         BLOCK(0x80140FA8, 5);
         return frame.ret();

@@ -161,7 +161,7 @@ Answer idle_and_shift_actor() {
             RUN(0x8012B470, 0x8012B578, set_up());
         } else if (life == Life::ending) {
             BLOCK(0x8012B87C, 2);
-            CALL(release_actor(self), 0x8012B884);
+            CALL(resident_8007A624(self), 0x8012B884);
         }
         if (life != Life::running) goto finish;
 

@@ -103,7 +103,7 @@ Answer orbiting_companion_behaviour_body() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8012CF04, 2);
-            CALL(release_actor(self), 0x8012CF0C);
+            CALL(resident_8007A624(self), 0x8012CF0C);
         }
     finish:
         BLOCK(0x8012CF0C, 5);

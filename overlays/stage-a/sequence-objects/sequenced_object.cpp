@@ -147,7 +147,7 @@ Answer run_sequenced_object() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8012CCB0, 2);
-            CALL(release_actor(self), 0x8012CCB8);
+            CALL(resident_8007A624(self), 0x8012CCB8);
         }
         BLOCK(0x8012CCB8, 7);
         return frame.ret();

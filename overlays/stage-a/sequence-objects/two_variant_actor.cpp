@@ -168,7 +168,7 @@ Answer two_variant_actor() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8012BF3C, 2);
-            CALL(release_actor(self), 0x8012BF44);
+            CALL(resident_8007A624(self), 0x8012BF44);
         }
         BLOCK(0x8012BF44, 6);
         return frame.ret();

@@ -427,7 +427,7 @@ Answer event_actor() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8012C88C, 2);
-            CALL(release_actor(self), 0x8012C894);
+            CALL(resident_8007A624(self), 0x8012C894);
         }
         BLOCK(0x8012C894, 6);
         return frame.ret();

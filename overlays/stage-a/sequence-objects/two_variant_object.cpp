@@ -277,7 +277,7 @@ Answer two_variant_object() {
         WHEN(Life::running) RUN(0x80130214, 0x80130344, run(self));
         WHEN(Life::ending) {
             BLOCK(0x8013034C, 2);
-            CALL(release_actor(self), 0x80130354);
+            CALL(resident_8007A624(self), 0x80130354);
         }
         BLOCK(0x80130354, 6);
         return frame.ret();

@@ -91,7 +91,7 @@ Answer springy_object() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8011C878, 2);
-            CALL(release_actor(self), 0x8011C880);
+            CALL(resident_8007A624(self), 0x8011C880);
         }
         else {
             v0 = tree_leaves;
@@ -135,7 +135,7 @@ Answer linked_scale_behaviour() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8011D08C, 2);
-            CALL(release_actor(self), 0x8011D094);
+            CALL(resident_8007A624(self), 0x8011D094);
         }
         BLOCK(0x8011D094, 4);
         return frame.ret();

@@ -108,7 +108,7 @@ Answer follower_behaviour_body() {
         WHEN(Life::state_2) RUN(0x80122B3C, 0x80122C4C, drop());
         WHEN(Life::ending) {
             BLOCK(0x80122C54, 2);
-            CALL(release_actor(self), 0x80122C5C);
+            CALL(resident_8007A624(self), 0x80122C5C);
         }
         BLOCK(0x80122C5C, 5);
         return frame.ret();

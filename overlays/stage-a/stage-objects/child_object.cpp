@@ -49,7 +49,7 @@ Answer child_object_behaviour_body() {
         }
         WHEN(Life::ending) {
             BLOCK(0x801247A8, 2);
-            CALL(release_actor(self), 0x801247B0);
+            CALL(resident_8007A624(self), 0x801247B0);
         }
         BLOCK(0x801247B0, 5);
         return frame.ret();

@@ -218,7 +218,7 @@ Answer eight_variant_object_behaviour_body() {
         WHEN(Life::running) RUN(0x8012340C, 0x8012377C, run());
         WHEN(Life::ending) {
             BLOCK(0x80123784, 2);
-            CALL(release_actor(self), 0x8012378C);
+            CALL(resident_8007A624(self), 0x8012378C);
         }
         BLOCK(0x8012378C, 5);
         return frame.ret();

@@ -283,7 +283,7 @@ Answer flag_bit_object() {
         WHEN(Life::running) RUN(0x801226B4, 0x80122804, run());
         WHEN(Life::ending) {
             BLOCK(0x80122810, 2);
-            CALL(release_actor(self), 0x80122818);
+            CALL(resident_8007A624(self), 0x80122818);
         }
         BLOCK(0x80122818, 5);
         return frame.ret();

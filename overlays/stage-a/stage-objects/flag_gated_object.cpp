@@ -55,7 +55,7 @@ Answer flag_gated_object() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80122920, 2);
-            CALL(release_actor(self), 0x80122928);
+            CALL(resident_8007A624(self), 0x80122928);
         }
         BLOCK(0x80122928, 4);
         return frame.ret();

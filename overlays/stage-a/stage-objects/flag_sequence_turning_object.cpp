@@ -155,7 +155,7 @@ Answer turning_object() {
         WHEN(Life::state_2) RUN(0x80124388, 0x80124568, run_sequence());
         WHEN(Life::ending) {
             BLOCK(0x801245E0, 2);
-            CALL(release_actor(self), 0x801245E8);
+            CALL(resident_8007A624(self), 0x801245E8);
         }
         BLOCK(0x801245E8, 6);
         return frame.ret();

@@ -73,7 +73,7 @@ Answer per_type_object() {
         }
         WHEN(Life::state_2, Life::ending) {
             BLOCK(0x80124BFC, 2);
-            CALL(release_actor(self), 0x80124C04);
+            CALL(resident_8007A624(self), 0x80124C04);
         }
         BLOCK(0x80124C04, 4);
         return frame.ret();

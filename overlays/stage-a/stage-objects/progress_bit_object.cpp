@@ -121,7 +121,7 @@ Answer progress_bit_object() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80125D6C, 2);
-            CALL(release_actor(self), 0x80125D74);
+            CALL(resident_8007A624(self), 0x80125D74);
         }
     finish:
         BLOCK(0x80125D74, 5);

@@ -96,7 +96,7 @@ Answer state_setting_object_behaviour_body() {
         WHEN(Life::running) RUN(0x80124960, 0x80124A20, run());
         WHEN(Life::ending) {
             BLOCK(0x80124A28, 2);
-            CALL(release_actor(self), 0x80124A30);
+            CALL(resident_8007A624(self), 0x80124A30);
         }
         BLOCK(0x80124A30, 6);
         return frame.ret();

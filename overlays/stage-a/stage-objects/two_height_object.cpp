@@ -219,7 +219,7 @@ Answer behaviour() {
         WHEN(Life::running) RUN(0x80121D84, 0x8012203C, run());
         WHEN(Life::ending) {
             BLOCK(0x80122044, 2);
-            CALL(release_actor(self), 0x8012204C);
+            CALL(resident_8007A624(self), 0x8012204C);
         }
         BLOCK(0x8012204C, 6);
         return full_frame.ret();

@@ -197,7 +197,7 @@ Answer run_slider() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80124110, 2);
-            CALL(release_actor(self), 0x80124118);
+            CALL(resident_8007A624(self), 0x80124118);
         }
     finish:
         BLOCK(0x80124118, 4);

@@ -262,7 +262,7 @@ Answer sub_kind_behaviour() {
         WHEN(Life::state_2) RUN(0x801160B4, 0x801161A4, finish());
         WHEN(Life::ending) {
             BLOCK(0x801161AC, 2);
-            CALL(release_actor(self), 0x801161B4);
+            CALL(resident_8007A624(self), 0x801161B4);
         }
         BLOCK(0x801161B4, 4);
         return sub_kind_frame.ret();

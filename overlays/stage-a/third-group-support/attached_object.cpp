@@ -267,7 +267,7 @@ Answer attached_object_behaviour_body() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8013827C, 2);
-            CALL(release_actor(self), 0x80138284);
+            CALL(resident_8007A624(self), 0x80138284);
         }
     finish:
         BLOCK(0x80138284, 6);

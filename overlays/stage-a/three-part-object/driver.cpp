@@ -120,7 +120,7 @@ Answer drive_three_part_object() {
         WHEN(Life::running) RUN(0x80125A60, 0x80125AE8, run());
         WHEN(Life::ending) {
             BLOCK(0x80125AF0, 2);
-            CALL(release_actor(self), 0x80125AF8);
+            CALL(resident_8007A624(self), 0x80125AF8);
         }
         BLOCK(0x80125AF8, 6);
         return frame.ret();

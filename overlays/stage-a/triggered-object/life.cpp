@@ -167,7 +167,7 @@ Answer behaviour() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8013D4D0, 2);
-            CALL(release_actor(self), 0x8013D4D8);
+            CALL(resident_8007A624(self), 0x8013D4D8);
         }
         BLOCK(0x8013D4D8, 5);
         return frame.ret();

@@ -310,7 +310,7 @@ Answer behaviour() {
         WHEN(Life::running) RUN(0x8013BE78, 0x8013BF08, run_variant());
         WHEN(Life::ending) {
             BLOCK(0x8013BF10, 2);
-            CALL(release_actor(self), 0x8013BF18);
+            CALL(resident_8007A624(self), 0x8013BF18);
         }
     finish:
         BLOCK(0x8013BF18, 6);

@@ -279,7 +279,7 @@ Answer behaviour() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8013AE2C, 2);
-            CALL(release_actor(self), 0x8013AE34);
+            CALL(resident_8007A624(self), 0x8013AE34);
         }
     finish:
         BLOCK(0x8013AE34, 6);

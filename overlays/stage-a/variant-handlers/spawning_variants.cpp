@@ -323,7 +323,7 @@ Answer behaviour() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8013A558, 2);
-            CALL(release_actor(self), 0x8013A560);
+            CALL(resident_8007A624(self), 0x8013A560);
         }
         BLOCK(0x8013A560, 6);
         return handler_frame.ret();

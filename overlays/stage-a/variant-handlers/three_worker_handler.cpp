@@ -107,7 +107,7 @@ Answer behaviour() {
         WHEN(Life::running) RUN(0x8013CA10, 0x8013CA98, run());
         WHEN(Life::ending) {
             BLOCK(0x8013CAA0, 2);
-            CALL(release_actor(self), 0x8013CAA8);
+            CALL(resident_8007A624(self), 0x8013CAA8);
         }
         BLOCK(0x8013CAA8, 6);
         return handler_frame.ret();

@@ -307,7 +307,7 @@ Answer behaviour() {
         }
         WHEN(Life::ending) {
             BLOCK(0x801398A0, 2);
-            CALL(release_actor(self), 0x801398A8);
+            CALL(resident_8007A624(self), 0x801398A8);
         }
     finish:
         BLOCK(0x801398A8, 6);

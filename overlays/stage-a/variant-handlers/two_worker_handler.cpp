@@ -208,7 +208,7 @@ Answer behaviour() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8013C840, 2);
-            CALL(release_actor(self), 0x8013C848);
+            CALL(resident_8007A624(self), 0x8013C848);
         }
     finish:
         BLOCK(0x8013C848, 6);

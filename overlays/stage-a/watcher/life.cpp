@@ -198,7 +198,7 @@ Answer behaviour() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80138764, 2);
-            CALL(release_actor(self), 0x8013876C);
+            CALL(resident_8007A624(self), 0x8013876C);
         }
         BLOCK(0x8013876C, 6);
         return frame.ret();

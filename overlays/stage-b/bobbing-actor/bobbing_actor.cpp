@@ -318,7 +318,7 @@ Answer bobbing_actor() {
         WHEN(Life::state_2) RUN(0x80138F38, 0x80139030, run_handler());
         WHEN(Life::ending) {
             BLOCK(0x80139038, 2);
-            CALL(release_actor(self), 0x80139040);
+            CALL(resident_8007A624(self), 0x80139040);
         }
         BLOCK(0x80139040, 6);
         return frame.ret();

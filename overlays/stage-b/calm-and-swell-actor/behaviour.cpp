@@ -95,7 +95,7 @@ Answer behave() {
         }
         WHEN(Life::state_2, Life::ending) {
             BLOCK(0x8013AD74, 2);
-            CALL(release_actor(self), 0x8013AD7C);
+            CALL(resident_8007A624(self), 0x8013AD7C);
         }
         BLOCK(0x8013AD7C, 5);
         return frame.ret();

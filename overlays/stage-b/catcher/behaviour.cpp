@@ -370,7 +370,7 @@ Answer behave() {
         WHEN(Life::set_up) RUN(0x8012BCA4, 0x8012BE8C, set_up());
         WHEN(Life::running) RUN(0x8012BEE8, 0x8012C33C, active_state());
         WHEN(Life::state_2) RUN(0x8012C344, 0x8012C630, outcome_phase());
-        WHEN(Life::ending) CALL(release_actor(self), 0x8012C640);
+        WHEN(Life::ending) CALL(resident_8007A624(self), 0x8012C640);
         BLOCK(0x8012C640, 6);
         return frame.ret();
     }

@@ -50,7 +50,7 @@ Answer grow() {
         }
         WHEN(Life::state_2, Life::ending) {
             BLOCK(0x8013D0DC, 2);
-            CALL(release_actor(self), 0x8013D0E4);
+            CALL(resident_8007A624(self), 0x8013D0E4);
         }
         BLOCK(0x8013D0E4, 5);
         return frame.ret();

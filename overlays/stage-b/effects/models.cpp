@@ -75,7 +75,7 @@ Answer run() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8013BCB4, 2);
-            CALL(release_actor(self), 0x8013BCBC);
+            CALL(resident_8007A624(self), 0x8013BCBC);
         }
         BLOCK(0x8013BCBC, 5);
         return frame.ret();
@@ -261,7 +261,7 @@ Answer run() {
         }
         WHEN(Life::state_2, Life::ending) {
             BLOCK(0x8013C030, 2);
-            CALL(release_actor(self), 0x8013C038);
+            CALL(resident_8007A624(self), 0x8013C038);
         }
         BLOCK(0x8013C038, 6);
         return frame.ret();

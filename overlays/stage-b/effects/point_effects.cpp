@@ -116,7 +116,7 @@ Answer run() {
         }
         WHEN(Life::state_2, Life::ending) {
             BLOCK(0x8013B920, 2);
-            CALL(release_actor(self), 0x8013B928);
+            CALL(resident_8007A624(self), 0x8013B928);
         }
         BLOCK(0x8013B928, 9);
         return frame.ret();
@@ -229,7 +229,7 @@ Answer run() {
         }
         WHEN(Life::state_2, Life::ending) {
             BLOCK(0x8013BB68, 2);
-            CALL(release_actor(self), 0x8013BB70);
+            CALL(resident_8007A624(self), 0x8013BB70);
         }
         BLOCK(0x8013BB70, 10);
         return frame.ret();

@@ -118,7 +118,7 @@ Answer pulse_effect() {
         }
         WHEN(Life::state_2, Life::ending) {
             BLOCK(0x8013C174, 2);
-            CALL(release_actor(self), 0x8013C17C);
+            CALL(resident_8007A624(self), 0x8013C17C);
         }
         BLOCK(0x8013C17C, 4);
         return frame.ret();
@@ -183,7 +183,7 @@ Answer quick_pulse_effect() {
         }
         WHEN(Life::state_2, Life::ending) {
             BLOCK(0x8013C2D4, 2);
-            CALL(release_actor(self), 0x8013C2DC);
+            CALL(resident_8007A624(self), 0x8013C2DC);
         }
         BLOCK(0x8013C2DC, 4);
         return frame.ret();

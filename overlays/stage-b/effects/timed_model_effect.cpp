@@ -56,7 +56,7 @@ Answer count_and_grow(Cell<u8> progress) {
         }
         WHEN(Life::ending) {
             BLOCK(0x8013CEE8, 2);
-            CALL(release_actor(self), 0x8013CEF0);
+            CALL(resident_8007A624(self), 0x8013CEF0);
         }
         BLOCK(0x8013CEF0, 4);
         return frame.ret();

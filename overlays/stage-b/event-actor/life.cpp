@@ -256,7 +256,7 @@ Answer event_actor_behaviour_body() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80133A14, 2);
-            CALL(release_actor(self), 0x80133A1C);
+            CALL(resident_8007A624(self), 0x80133A1C);
         }
         BLOCK(0x80133A1C, 5);
         return frame.ret();

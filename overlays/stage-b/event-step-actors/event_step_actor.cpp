@@ -344,7 +344,7 @@ Answer run_driver() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80137854, 2);
-            CALL(release_actor(self), 0x8013785C);
+            CALL(resident_8007A624(self), 0x8013785C);
         }
     finish:
         BLOCK(0x8013785C, 5);

@@ -251,7 +251,7 @@ Answer float_behaviour() {
         }
         WHEN(Life::ending) {
             BLOCK(0x801383CC, 2);
-            CALL(release_actor(self), 0x801383D4);
+            CALL(resident_8007A624(self), 0x801383D4);
         }
         BLOCK(0x801383D4, 5);
         return frame.ret();

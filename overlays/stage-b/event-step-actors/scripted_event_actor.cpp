@@ -149,7 +149,7 @@ Answer outer_handler() {
         }
         WHEN(Life::ending) {
             BLOCK(0x801397A4, 2);
-            CALL(release_actor(self), 0x801397AC);
+            CALL(resident_8007A624(self), 0x801397AC);
         }
         BLOCK(0x801397AC, 5);
         return frame.ret();

@@ -246,7 +246,7 @@ Answer extending_column() {
         WHEN(Life::running) RUN(0x80122CF8, 0x80122ED4, run());
         WHEN(Life::ending) {
             BLOCK(0x80122EDC, 2);
-            CALL(release_actor(self), 0x80122EE4);
+            CALL(resident_8007A624(self), 0x80122EE4);
         }
         BLOCK(0x80122EE4, 9);
         return frame.ret();

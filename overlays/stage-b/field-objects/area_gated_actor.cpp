@@ -76,7 +76,7 @@ Answer run_area_gated_actor() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80139380, 2);
-            CALL(release_actor(self), 0x80139388);
+            CALL(resident_8007A624(self), 0x80139388);
         }
     finish:
         BLOCK(0x80139388, 5);

@@ -51,7 +51,7 @@ Answer fixed_position_behaviour() {
         }
         WHEN(Life::ending) {
             BLOCK(0x801398C0, 2);
-            CALL(release_actor(self), 0x801398C8);
+            CALL(resident_8007A624(self), 0x801398C8);
         }
     finish:
         BLOCK(0x801398C8, 5);

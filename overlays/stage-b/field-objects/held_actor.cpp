@@ -165,7 +165,7 @@ Answer held_behaviour_body() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8013897C, 2);
-            CALL(release_actor(self), 0x80138984);
+            CALL(resident_8007A624(self), 0x80138984);
         }
     finish:
         BLOCK(0x80138984, 5);

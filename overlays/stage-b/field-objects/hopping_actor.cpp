@@ -183,7 +183,7 @@ Answer hopping_actor() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80139CA0, 2);
-            CALL(release_actor(self), 0x80139CA8);
+            CALL(resident_8007A624(self), 0x80139CA8);
         }
         BLOCK(0x80139CA8, 5);
         return frame.ret();

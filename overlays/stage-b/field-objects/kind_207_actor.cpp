@@ -81,7 +81,7 @@ Answer kind_207_behaviour_body() {
         WHEN(Life::state_2) RUN(0x8013AA10, 0x8013AA58, finish());
         WHEN(Life::ending) {
             BLOCK(0x8013AA7C, 2);
-            CALL(release_actor(self), 0x8013AA84);
+            CALL(resident_8007A624(self), 0x8013AA84);
         }
         BLOCK(0x8013AA84, 5);
         return frame.ret();

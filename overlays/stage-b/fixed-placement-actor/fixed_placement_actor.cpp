@@ -334,7 +334,7 @@ Answer behave() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8012A460, 2);
-            CALL(release_actor(self), 0x8012A468);
+            CALL(resident_8007A624(self), 0x8012A468);
         }
         BLOCK(0x8012A468, 6);
         return frame.ret();

@@ -169,7 +169,7 @@ Answer behave_as_variant() {
                 self->flags_1B() = flags_1B & ~end_held;
             } else {
                 BLOCK(0x8013228C, 2);
-                CALL(release_actor(self), 0x80132294);
+                CALL(resident_8007A624(self), 0x80132294);
             }
         }
     finish:

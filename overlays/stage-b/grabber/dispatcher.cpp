@@ -129,7 +129,7 @@ Answer behave() {
             if (self->flags_1B() & end_held) {
                 self->flags_1B() &= ~end_held;
             } else {
-                CALL(release_actor(self), 0x8012CEF4);
+                CALL(resident_8007A624(self), 0x8012CEF4);
             }
         }
         BLOCK(0x8012CEF4, 5);

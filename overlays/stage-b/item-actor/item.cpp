@@ -197,7 +197,7 @@ Answer item_behaviour_body() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8013EBC4, 2);
-            CALL(release_actor(self), 0x8013EBCC);
+            CALL(resident_8007A624(self), 0x8013EBCC);
         }
         BLOCK(0x8013EBCC, 6);
         return frame.ret();

@@ -298,7 +298,7 @@ Answer state_machine_behaviour_body() {
                 self->flags_1B() &= ~end_held;
             } else {
                 BLOCK(0x80124644, 2);
-                CALL(release_actor(self), 0x8012464C);
+                CALL(resident_8007A624(self), 0x8012464C);
             }
         }
         BLOCK(0x8012464C, 5);

@@ -194,7 +194,7 @@ Answer variant_actor() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8011C95C, 2);
-            CALL(release_actor(self), 0x8011C964);
+            CALL(resident_8007A624(self), 0x8011C964);
         }
         BLOCK(0x8011C964, 4);
         return frame.ret();

@@ -317,7 +317,7 @@ Answer nine_kind_behaviour_body() {
             RUN(0x8011ADC0, 0x8011AFB4, run_kind(self));
         } else if (life >= Life::ending) {
             BLOCK(0x8011AFBC, 2);
-            CALL(release_actor(self), 0x8011AFC4);
+            CALL(resident_8007A624(self), 0x8011AFC4);
         }
         BLOCK(0x8011AFC4, 5);
         return frame.ret();

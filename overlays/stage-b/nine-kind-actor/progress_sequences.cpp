@@ -301,7 +301,7 @@ Answer multi_part_actor() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8011A39C, 2);
-            CALL(release_actor(actor), 0x8011A3A4);
+            CALL(resident_8007A624(actor), 0x8011A3A4);
         }
         BLOCK(0x8011A3A4, 7);
         return frame.ret();

@@ -167,7 +167,7 @@ Answer bounded_offset_actor() {
         WHEN(Life::running) RUN(0x8011D67C, 0x8011D850, run());
         WHEN(Life::ending) {
             BLOCK(0x8011D85C, 2);
-            CALL(release_actor(self), 0x8011D864);
+            CALL(resident_8007A624(self), 0x8011D864);
         }
         BLOCK(0x8011D864, 5);
         return frame.ret();

@@ -125,7 +125,7 @@ Answer contact_motion_actor() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80120528, 2);
-            CALL(release_actor(self), 0x80120530);
+            CALL(resident_8007A624(self), 0x80120530);
         }
         BLOCK(0x80120530, 5);
         return frame.ret();

@@ -133,7 +133,7 @@ Answer drop_and_reset_actor() {
         }
         WHEN(Life::ending) {
             BLOCK(0x801217D8, 2);
-            CALL(release_actor(self), 0x801217E0);
+            CALL(resident_8007A624(self), 0x801217E0);
         }
         BLOCK(0x801217E0, 6);
         return frame.ret();

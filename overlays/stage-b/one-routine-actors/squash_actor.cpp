@@ -153,7 +153,7 @@ Answer squash_behaviour() {
         }
         WHEN(Life::state_2, Life::ending) {
             BLOCK(0x801211C8, 2);
-            CALL(release_actor(self), 0x801211D0);
+            CALL(resident_8007A624(self), 0x801211D0);
         }
         BLOCK(0x801211D0, 5);
         return frame.ret();

@@ -101,7 +101,7 @@ Answer tilting_part_actor() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8011E96C, 2);
-            CALL(release_actor(self), 0x8011E974);
+            CALL(resident_8007A624(self), 0x8011E974);
         }
         BLOCK(0x8011E974, 5);
         return frame.ret();

@@ -88,7 +88,7 @@ Answer zone_switched_step_actor() {
         WHEN(Life::running) RUN(0x80121BF0, 0x80121C4C, choose_step());
         WHEN(Life::ending) {
             BLOCK(0x80121C54, 2);
-            CALL(release_actor(self), 0x80121C5C);
+            CALL(resident_8007A624(self), 0x80121C5C);
         }
         BLOCK(0x80121C5C, 5);
         return frame.ret();

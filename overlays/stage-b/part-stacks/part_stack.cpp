@@ -291,7 +291,7 @@ Answer main_actor_stack() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80119B04, 2);
-            CALL(release_actor(self), 0x80119B0C);
+            CALL(resident_8007A624(self), 0x80119B0C);
         }
         BLOCK(0x80119B0C, 10);
         return frame.ret();
@@ -357,7 +357,7 @@ Answer spawned_stack_body() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80119EF8, 2);
-            CALL(release_actor(self), 0x80119F00);
+            CALL(resident_8007A624(self), 0x80119F00);
         }
         BLOCK(0x80119F00, 9);
         return frame.ret();

@@ -125,7 +125,7 @@ Answer partner_sequence_actor() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80118A74, 2);
-            CALL(release_actor(self), 0x80118A7C);
+            CALL(resident_8007A624(self), 0x80118A7C);
         }
         BLOCK(0x80118A7C, 4);
         return frame.ret();

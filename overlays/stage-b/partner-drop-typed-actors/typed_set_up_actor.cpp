@@ -233,7 +233,7 @@ Answer typed_actor_behaviour() {
         WHEN(Life::state_2) RUN(0x80118D30, 0x80118E24, finish());
         WHEN(Life::ending) {
             BLOCK(0x80118E38, 2);
-            CALL(release_actor(self), 0x80118E40);
+            CALL(resident_8007A624(self), 0x80118E40);
         }
         BLOCK(0x80118E40, 4);
         return frame.ret();

@@ -224,7 +224,7 @@ Answer placed_actor_1() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80131828, 2);
-            CALL(release_actor(self), 0x80131830);
+            CALL(resident_8007A624(self), 0x80131830);
         }
         BLOCK(0x80131830, 6);
         return frame.ret();
@@ -296,7 +296,7 @@ Answer placed_actor_2() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80131CF8, 2);
-            CALL(release_actor(self), 0x80131D00);
+            CALL(resident_8007A624(self), 0x80131D00);
         }
         BLOCK(0x80131D00, 5);
         return frame.ret();

@@ -145,7 +145,7 @@ Answer placed_actor_3() {
                 self->second_part_count() = part_count + 1;  // the count with the companion record
             }
             JOIN(0x80136AAC, 2);
-            CALL(release_actor(self), 0x80136AB4);
+            CALL(resident_8007A624(self), 0x80136AB4);
         }
     finish:
         BLOCK(0x80136AB4, 5);
@@ -196,7 +196,7 @@ Answer placed_actor_4() {
         WHEN(Life::running) RUN(0x80136E14, 0x80136E44, run_inner_routine(inner_routine_4));
         WHEN(Life::ending) {
             BLOCK(0x80136E4C, 2);
-            CALL(release_actor(self), 0x80136E54);
+            CALL(resident_8007A624(self), 0x80136E54);
         }
         BLOCK(0x80136E54, 5);
         return frame.ret();

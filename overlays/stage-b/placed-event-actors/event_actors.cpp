@@ -293,7 +293,7 @@ Answer outer_handler(SetUpValues values, Placement placement, Routine event_rout
             BLOCK(0x8012FBB4, 2);
             self->byte_2B() = 0;
         }
-        WHEN(Life::ending) CALL(release_actor(self), 0x8012FBC4);
+        WHEN(Life::ending) CALL(resident_8007A624(self), 0x8012FBC4);
     finish:
         BLOCK(0x8012FBC4, 5);
         return frame.ret();
@@ -357,7 +357,7 @@ Answer inline_behaviour() {
             ++self->main_state();
         }
         WHEN(Life::running) RUN(0x80130150, 0x8013026C, inline_event_work(self));
-        WHEN(Life::ending) CALL(release_actor(self), 0x8013027C);
+        WHEN(Life::ending) CALL(resident_8007A624(self), 0x8013027C);
     finish:
         BLOCK(0x8013027C, 5);
         return frame.ret();

@@ -393,7 +393,7 @@ Answer two_run_state_behaviour() {
             self->byte_2B() = 0;
         }
         WHEN(Life::state_2) RUN(0x80130D30, 0x80130E8C, second_run_state());
-        WHEN(Life::ending) CALL(release_actor(self), 0x80130E9C);
+        WHEN(Life::ending) CALL(resident_8007A624(self), 0x80130E9C);
     finish:
         BLOCK(0x80130E9C, 6);
         return full_frame.ret();

@@ -37,7 +37,7 @@ Answer first_behaviour() {
         WHEN(Life::running) RUN(0x80139F40, 0x80139FC8, run_frame(workers));
         WHEN(Life::ending) {
             BLOCK(0x80139FD0, 2);
-            CALL(release_actor(actor), 0x80139FD8);
+            CALL(resident_8007A624(actor), 0x80139FD8);
         }
     finish:
         BLOCK(0x80139FD8, 6);

@@ -47,7 +47,7 @@ Answer second_behaviour() {
         WHEN(Life::running) RUN(0x8013A468, 0x8013A4F0, run_frame(workers));
         WHEN(Life::ending) {
             BLOCK(0x8013A4F8, 2);
-            CALL(release_actor(actor), 0x8013A500);
+            CALL(resident_8007A624(actor), 0x8013A500);
         }
     finish:
         BLOCK(0x8013A500, 6);

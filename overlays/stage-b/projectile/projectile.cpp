@@ -248,7 +248,7 @@ Answer projectile_behaviour_body() {
                 parent->spawned_object() = nullptr;
             }
             JOIN(0x8013E1C0, 2);
-            CALL(release_actor(self), 0x8013E1C8);
+            CALL(resident_8007A624(self), 0x8013E1C8);
         }
     finish:
         BLOCK(0x8013E1C8, 5);

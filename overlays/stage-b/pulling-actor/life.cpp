@@ -172,7 +172,7 @@ Answer behave() {
         WHEN(Life::state_2) RUN(0x80128230, 0x80128288, run_ending());
         WHEN(Life::ending) {
             BLOCK(0x80128290, 2);
-            CALL(release_actor(self), 0x80128298);
+            CALL(resident_8007A624(self), 0x80128298);
         }
     finish:
         BLOCK(0x80128298, 4);

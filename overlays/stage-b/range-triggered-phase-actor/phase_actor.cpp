@@ -118,7 +118,7 @@ Answer drive_phase_actor() {
         WHEN(Life::running) RUN(0x80123E18, 0x80123EA0, run());
         WHEN(Life::ending) {
             BLOCK(0x80123EA8, 2);
-            CALL(release_actor(self), 0x80123EB0);
+            CALL(resident_8007A624(self), 0x80123EB0);
         }
         BLOCK(0x80123EB0, 6);
         return frame.ret();

@@ -374,7 +374,7 @@ Answer carrier() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8011F5D8, 2);
-            CALL(release_actor(self), 0x8011F5E0);
+            CALL(resident_8007A624(self), 0x8011F5E0);
         }
         BLOCK(0x8011F5E0, 7);
         return large_frame.ret();

@@ -219,7 +219,7 @@ Answer lift() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80120EE0, 2);
-            CALL(release_actor(self), 0x80120EE8);
+            CALL(resident_8007A624(self), 0x80120EE8);
         }
         BLOCK(0x80120EE8, 8);
         return frame.ret();

@@ -145,7 +145,7 @@ Answer shrink_out_actor() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80121F9C, 2);
-            CALL(release_actor(self), 0x80121FA4);
+            CALL(resident_8007A624(self), 0x80121FA4);
         }
         BLOCK(0x80121FA4, 5);
         return frame.ret();

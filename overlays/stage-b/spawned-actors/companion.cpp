@@ -155,7 +155,7 @@ Answer companion_behaviour_body() {
         WHEN(Life::running) RUN(0x8011C03C, 0x8011C1D8, run_companion());
         WHEN(Life::ending) {
             BLOCK(0x8011C1EC, 2);
-            CALL(release_actor(self), 0x8011C1F4);
+            CALL(resident_8007A624(self), 0x8011C1F4);
         }
         BLOCK(0x8011C1F4, 4);
         return frame.ret();
@@ -287,7 +287,7 @@ Answer parent_following_behaviour_body() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8011C4C4, 2);
-            CALL(release_actor(follower), 0x8011C4CC);
+            CALL(resident_8007A624(follower), 0x8011C4CC);
         }
     finish:
         BLOCK(0x8011C4CC, 5);

@@ -99,7 +99,7 @@ Answer line_endpoint_behaviour_body() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8011BB28, 2);
-            CALL(release_actor(self), 0x8011BB30);
+            CALL(resident_8007A624(self), 0x8011BB30);
         }
     finish:
         BLOCK(0x8011BB30, 6);

@@ -149,7 +149,7 @@ Answer pulsing_part_behaviour_body() {
         WHEN(Life::running) RUN(0x8011BC10, 0x8011BDC0, ride_part0());
         WHEN(Life::ending) {
             BLOCK(0x8011BDD8, 2);
-            CALL(release_actor(self), 0x8011BDE0);
+            CALL(resident_8007A624(self), 0x8011BDE0);
         }
         BLOCK(0x8011BDE0, 7);
         return frame.ret();

@@ -68,7 +68,7 @@ Answer state_machine_actor() {
         }
         WHEN(Life::state_2, Life::ending) {
             BLOCK(0x8011B784, 2);
-            CALL(release_actor(self), 0x8011B78C);
+            CALL(resident_8007A624(self), 0x8011B78C);
         }
     finish:
         BLOCK(0x8011B78C, 4);

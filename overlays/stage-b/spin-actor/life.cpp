@@ -231,7 +231,7 @@ Answer behave() {
                 self->flags_1B() = flags_1B & ~end_delay;
             } else {
                 BLOCK(0x80133E60, 2);
-                CALL(release_actor(self), 0x80133E68);
+                CALL(resident_8007A624(self), 0x80133E68);
             }
         }
     finish:

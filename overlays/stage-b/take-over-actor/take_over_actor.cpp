@@ -148,7 +148,7 @@ Answer take_over_actor() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8011EC98, 2);
-            CALL(release_actor(self), 0x8011ECA0);
+            CALL(resident_8007A624(self), 0x8011ECA0);
         }
         BLOCK(0x8011ECA0, 4);
         return frame.ret();

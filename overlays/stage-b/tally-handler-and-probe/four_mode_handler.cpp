@@ -78,7 +78,7 @@ Answer four_mode_behaviour() {
         WHEN(Life::state_2) RUN(0x80131ECC, 0x80131F44, second_mode());
         WHEN(Life::ending) {
             BLOCK(0x80131F50, 2);
-            CALL(release_actor(self), 0x80131F58);
+            CALL(resident_8007A624(self), 0x80131F58);
         }
         BLOCK(0x80131F58, 5);
         return frame.ret();

@@ -103,7 +103,7 @@ Answer tally_actor() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80135848, 2);
-            CALL(release_actor(self), 0x80135850);
+            CALL(resident_8007A624(self), 0x80135850);
         }
     finish:
         BLOCK(0x80135850, 5);

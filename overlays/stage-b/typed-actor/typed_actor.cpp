@@ -338,7 +338,7 @@ Answer typed_actor() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8012016C, 2);
-            CALL(release_actor(self), 0x80120174);
+            CALL(resident_8007A624(self), 0x80120174);
         }
         BLOCK(0x80120174, 5);
         return frame.ret();

@@ -359,7 +359,7 @@ Answer variant_actor() {
         WHEN(Life::running) RUN(0x8011E1F0, 0x8011E4AC, run());
         WHEN(Life::ending) {
             BLOCK(0x8011E4B4, 2);
-            CALL(release_actor(self), 0x8011E4BC);
+            CALL(resident_8007A624(self), 0x8011E4BC);
         }
         BLOCK(0x8011E4BC, 4);
         return frame.ret();

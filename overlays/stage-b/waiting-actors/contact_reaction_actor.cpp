@@ -140,7 +140,7 @@ Answer contact_reaction_actor() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80124128, 2);
-            CALL(release_actor(self), 0x80124130);
+            CALL(resident_8007A624(self), 0x80124130);
         }
         BLOCK(0x80124130, 6);
         return frame.ret();

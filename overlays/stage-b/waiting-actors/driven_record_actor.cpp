@@ -172,7 +172,7 @@ Answer driven_record_actor() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80121B04, 2);
-            CALL(release_actor(self), 0x80121B0C);
+            CALL(resident_8007A624(self), 0x80121B0C);
         }
         BLOCK(0x80121B0C, 4);
         return frame.ret();

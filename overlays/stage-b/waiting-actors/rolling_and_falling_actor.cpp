@@ -298,7 +298,7 @@ Answer rolling_actor() {
         WHEN(Life::state_2) RUN(0x801223CC, 0x80122574, end());
         WHEN(Life::ending) {
             BLOCK(0x8012257C, 2);
-            CALL(release_actor(self), 0x80122584);
+            CALL(resident_8007A624(self), 0x80122584);
         }
         BLOCK(0x80122584, 6);
         return frame.ret();

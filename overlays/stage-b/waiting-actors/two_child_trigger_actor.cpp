@@ -116,7 +116,7 @@ Answer two_child_trigger_actor() {
         WHEN(Life::running) RUN(0x801213EC, 0x80121478, run());
         WHEN(Life::ending) {
             BLOCK(0x8012148C, 2);
-            CALL(release_actor(self), 0x80121494);
+            CALL(resident_8007A624(self), 0x80121494);
         }
         BLOCK(0x80121494, 8);
         return frame.ret();

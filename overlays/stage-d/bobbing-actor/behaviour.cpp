@@ -171,7 +171,7 @@ Answer behaviour() {
 
     release:
         BLOCK(0x801360CC, 2);
-        CALL(release_actor(self), 0x801360D4);
+        CALL(resident_8007A624(self), 0x801360D4);
     back:
         BLOCK(0x801360D4, 8);
         return frame.ret();

@@ -99,7 +99,7 @@ Answer keep_box() {
 
     release:
         BLOCK(0x8012A2BC, 2);
-        CALL(release_actor(self), 0x8012A2C4);
+        CALL(resident_8007A624(self), 0x8012A2C4);
     back:
         BLOCK(0x8012A2C4, 5);
         return frame.ret();

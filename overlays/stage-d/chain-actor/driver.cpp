@@ -98,7 +98,7 @@ Answer behaviour() {
 
     release:
         BLOCK(0x80136EF0, 2);
-        CALL(release_actor(self), 0x80136EF8);
+        CALL(resident_8007A624(self), 0x80136EF8);
     back:
         BLOCK(0x80136EF8, 4);
         return frame.ret();

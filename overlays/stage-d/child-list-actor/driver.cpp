@@ -163,7 +163,7 @@ Answer driver() {
 
     release:
         BLOCK(0x80129E74, 2);
-        CALL(release_actor(self), 0x80129E7C);
+        CALL(resident_8007A624(self), 0x80129E7C);
     out:
         BLOCK(0x80129E7C, 4);
         return frame.ret();

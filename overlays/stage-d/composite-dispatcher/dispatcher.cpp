@@ -147,7 +147,7 @@ Answer dispatch() {
 
     release:
         BLOCK(0x8012ED68, 2);
-        CALL(release_actor(self), 0x8012ED70);
+        CALL(resident_8007A624(self), 0x8012ED70);
     back:
         BLOCK(0x8012ED70, 5);
         return frame.ret();

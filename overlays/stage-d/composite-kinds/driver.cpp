@@ -203,7 +203,7 @@ Answer drive() {
 
     ended:
         BLOCK(0x8012CE04, 2);
-        CALL(release_actor(self), 0x8012CE0C);
+        CALL(resident_8007A624(self), 0x8012CE0C);
     epilogue:
         BLOCK(0x8012CE0C, 9);
         return frame.ret();

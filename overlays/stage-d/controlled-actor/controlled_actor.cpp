@@ -169,7 +169,7 @@ Answer behave() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80117CD8, 2);
-            CALL(release_actor(self), 0x80117CE0);
+            CALL(resident_8007A624(self), 0x80117CE0);
         }
         goto out;
 

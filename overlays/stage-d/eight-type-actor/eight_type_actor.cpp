@@ -193,7 +193,7 @@ Answer eight_type_behaviour() {
 
     release:
         BLOCK(0x8012DE18, 2);
-        CALL(release_actor(self), 0x8012DE20);
+        CALL(resident_8007A624(self), 0x8012DE20);
     back:
         BLOCK(0x8012DE20, 5);
         return frame.ret();

@@ -223,7 +223,7 @@ Answer behaviour() {
 
     final:
         BLOCK(0x8012D8EC, 2);
-        CALL(release_actor(self), 0x8012D8F4);
+        CALL(resident_8007A624(self), 0x8012D8F4);
     back:
         BLOCK(0x8012D8F4, 5);
         return frame.ret();

@@ -362,7 +362,7 @@ Answer four_variant_actor() {
         WHEN(Life::ending) {
             v0 = 3;  // from the tree's delay slot, as for every state from 2
             BLOCK(0x80118828, 2);
-            CALL(release_actor(self), 0x80118830);
+            CALL(resident_8007A624(self), 0x80118830);
         }
         else {
             v0 = 3;

@@ -228,7 +228,7 @@ Answer behaviour() {
 
     final:
         BLOCK(0x8012D4D4, 2);
-        CALL(release_actor(self), 0x8012D4DC);
+        CALL(resident_8007A624(self), 0x8012D4DC);
     back:
         BLOCK(0x8012D4DC, 4);
         return frame.ret();

@@ -64,7 +64,7 @@ Answer behave() {
 
     release:
         BLOCK(0x8012E524, 2);
-        CALL(release_actor(self), 0x8012E52C);
+        CALL(resident_8007A624(self), 0x8012E52C);
     back:
         BLOCK(0x8012E52C, 4);
         return frame.ret();

@@ -148,7 +148,7 @@ Answer behave() {
         goto back;
     release:
         BLOCK(0x80132714, 2);
-        CALL(release_actor(self), 0x8013271C);
+        CALL(resident_8007A624(self), 0x8013271C);
     back:
         BLOCK(0x8013271C, 4);
         return frame.ret();

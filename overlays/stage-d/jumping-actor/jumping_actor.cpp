@@ -239,7 +239,7 @@ Answer jump_about() {
 
     release:
         BLOCK(0x801280CC, 2);
-        CALL(release_actor(self), 0x801280D4);
+        CALL(resident_8007A624(self), 0x801280D4);
     back:
         BLOCK(0x801280D4, 5);
         return frame.ret();

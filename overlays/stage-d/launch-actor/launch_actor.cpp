@@ -277,7 +277,7 @@ Answer launch() {
 
     done_state:
         BLOCK(0x80127CF0, 2);
-        CALL(release_actor(self), 0x80127CF8);
+        CALL(resident_8007A624(self), 0x80127CF8);
     out:
         BLOCK(0x80127CF8, 9);
         return frame.ret();

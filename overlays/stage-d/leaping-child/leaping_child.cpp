@@ -317,7 +317,7 @@ Answer leaping_child() {
         CALL(spawn_effect_at(contact_id, spot->address, -4), 0x80123C74);
     release:
         BLOCK(0x80123C74, 2);
-        CALL(release_actor(self), 0x80123C7C);
+        CALL(resident_8007A624(self), 0x80123C7C);
     finish:
         BLOCK(0x80123C7C, 6);
         return frame.ret();

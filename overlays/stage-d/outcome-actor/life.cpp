@@ -85,7 +85,7 @@ Answer behave() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8012644C, 2);
-            CALL(release_actor(self), 0x80126454);
+            CALL(resident_8007A624(self), 0x80126454);
             goto out;
         }
         else goto out;

@@ -43,7 +43,7 @@ Answer drive() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80125F34, 2);
-            CALL(release_actor(self), 0x80125F3C);
+            CALL(resident_8007A624(self), 0x80125F3C);
             goto out;
         }
         else goto out;

@@ -259,7 +259,7 @@ Answer behaviour() {
 
     release:
         BLOCK(0x801365A0, 2);
-        CALL(release_actor(self), 0x801365A8);
+        CALL(resident_8007A624(self), 0x801365A8);
     back:
         BLOCK(0x801365A8, 7);
         return frame.ret();

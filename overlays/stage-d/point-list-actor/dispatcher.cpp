@@ -141,7 +141,7 @@ Answer dispatcher() {
             }
             BLOCK(0x8011DC8C, 4);
             self->controller()->linked_actor() = 0;
-            CALL(release_actor(self), 0x8011DC9C);
+            CALL(resident_8007A624(self), 0x8011DC9C);
             goto finish;
         }
         else goto finish;

@@ -81,7 +81,7 @@ Answer behave() {
         }
         WHEN(Life::ending) {
             BLOCK(0x801173E8, 2);
-            CALL(release_actor(self), 0x801173F0);
+            CALL(resident_8007A624(self), 0x801173F0);
         }
         goto out;
 

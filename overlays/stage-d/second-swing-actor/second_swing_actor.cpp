@@ -385,7 +385,7 @@ Answer behave() {
 
     release:
         BLOCK(0x80133D4C, 2);
-        CALL(release_actor(self), 0x80133D54);
+        CALL(resident_8007A624(self), 0x80133D54);
     out:
         BLOCK(0x80133D54, 6);
         return frame.ret();

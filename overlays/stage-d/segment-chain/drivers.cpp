@@ -106,7 +106,7 @@ Answer live() {
         goto back;
     release:
         BLOCK(0x801288C0, 2);
-        CALL(release_actor(self), 0x801288C8);
+        CALL(resident_8007A624(self), 0x801288C8);
     back:
         BLOCK(0x801288C8, 4);
         return frame.ret();

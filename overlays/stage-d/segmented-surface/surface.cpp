@@ -233,7 +233,7 @@ Answer surface() {
 
     release:
         BLOCK(0x801353F0, 2);
-        CALL(release_actor(self), 0x801353F8);
+        CALL(resident_8007A624(self), 0x801353F8);
     back:
         BLOCK(0x801353F8, 7);
         return frame.ret();

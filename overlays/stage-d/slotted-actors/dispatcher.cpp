@@ -74,7 +74,7 @@ Answer behaviour_dispatcher() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8012529C, 2);
-            CALL(release_actor(self), 0x801252A4);
+            CALL(resident_8007A624(self), 0x801252A4);
             goto out;
         }
         else goto out;

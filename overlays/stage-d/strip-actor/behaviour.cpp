@@ -301,7 +301,7 @@ Answer behave() {
 
     release:
         BLOCK(0x80136D78, 2);
-        CALL(release_actor(self), 0x80136D80);
+        CALL(resident_8007A624(self), 0x80136D80);
     back:
         BLOCK(0x80136D80, 7);
         return frame.ret();

@@ -79,7 +79,7 @@ Answer behave() {
 
     release:
         BLOCK(0x8013252C, 2);
-        CALL(release_actor(self), 0x80132534);
+        CALL(resident_8007A624(self), 0x80132534);
     back:
         BLOCK(0x80132534, 5);
         return frame.ret();

@@ -112,7 +112,7 @@ Answer parent_life() {
 
     release:
         BLOCK(0x8011AAE0, 2);
-        CALL(release_actor(self), 0x8011AAE8);
+        CALL(resident_8007A624(self), 0x8011AAE8);
     done:
         BLOCK(0x8011AAE8, 6);
         return frame.ret();

@@ -94,7 +94,7 @@ Answer drive() {
 
     release:
         BLOCK(0x8011CCFC, 2);
-        CALL(release_actor(self), 0x8011CD04);
+        CALL(resident_8007A624(self), 0x8011CD04);
     epilogue:
         BLOCK(0x8011CD04, 4);
         return frame.ret();

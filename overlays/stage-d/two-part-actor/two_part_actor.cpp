@@ -211,7 +211,7 @@ Answer behave() {
 
     release:
         BLOCK(0x80134044, 2);
-        CALL(release_actor(self), 0x8013404C);
+        CALL(resident_8007A624(self), 0x8013404C);
     out:
         BLOCK(0x8013404C, 6);
         return frame.ret();

@@ -173,7 +173,7 @@ Answer drive() {
 
     release:
         BLOCK(0x8011D810, 2);
-        CALL(release_actor(self), 0x8011D818);
+        CALL(resident_8007A624(self), 0x8011D818);
     epilogue:
         BLOCK(0x8011D818, 5);
         return frame.ret();

@@ -121,7 +121,7 @@ Answer behave() {
 
     release:
         BLOCK(0x80131F10, 2);
-        CALL(release_actor(self), 0x80131F18);
+        CALL(resident_8007A624(self), 0x80131F18);
     back:
         BLOCK(0x80131F18, 7);
         return frame.ret();

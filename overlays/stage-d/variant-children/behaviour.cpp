@@ -267,7 +267,7 @@ Answer variant_actor_behaviour() {
 
     release:
         BLOCK(0x8011C5F0, 2);
-        CALL(release_actor(self), 0x8011C5F8);
+        CALL(resident_8007A624(self), 0x8011C5F8);
     epilogue:
         BLOCK(0x8011C5F8, 6);
         return frame.ret();

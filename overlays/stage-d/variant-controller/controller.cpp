@@ -116,7 +116,7 @@ Answer control() {
 
     release:
         BLOCK(0x80121B28, 2);
-        CALL(release_actor(self), 0x80121B30);
+        CALL(resident_8007A624(self), 0x80121B30);
     out:
         BLOCK(0x80121B30, 5);
         return frame.ret();

@@ -283,7 +283,7 @@ Answer behaviour() {
 
     release:
         BLOCK(0x801395A4, 2);
-        CALL(release_actor(self), 0x801395AC);
+        CALL(resident_8007A624(self), 0x801395AC);
     back:
         BLOCK(0x801395AC, 5);
         return frame.ret();

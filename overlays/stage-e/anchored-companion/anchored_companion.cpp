@@ -88,7 +88,7 @@ Answer anchored_companion_behaviour() {
 
     release:
         BLOCK(0x80133F20, 2);
-        CALL(release_actor(self), 0x80133F28);
+        CALL(resident_8007A624(self), 0x80133F28);
 
     leave:
         BLOCK(0x80133F28, 4);

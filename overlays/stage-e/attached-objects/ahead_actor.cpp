@@ -74,7 +74,7 @@ Answer stand_ahead() {
         }
         WHEN(per_actor_step_2, per_actor_step_3) {
             BLOCK(0x80113B1C, 3);
-            CALL(release_actor(self), 0x80113B28);
+            CALL(resident_8007A624(self), 0x80113B28);
         }
     finish:
         BLOCK(0x80113B28, 6);

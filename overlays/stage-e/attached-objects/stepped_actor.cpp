@@ -101,7 +101,7 @@ Answer follow_stepped() {
         }
         WHEN(per_actor_step_2, per_actor_step_3) {
             BLOCK(0x80113C94, 2);
-            CALL(release_actor(self), 0x80113C9C);
+            CALL(resident_8007A624(self), 0x80113C9C);
         }
     finish:
         BLOCK(0x80113C9C, 6);

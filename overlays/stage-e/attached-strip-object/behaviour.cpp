@@ -280,7 +280,7 @@ Answer attached_object_behaviour() {
             goto leave;
         }
         CASE(0x8012A968, 2) {
-            CALL(release_actor(self), 0x8012A970, 2);
+            CALL(resident_8007A624(self), 0x8012A970, 2);
             goto leave;
         }
         CASE(0x8012A978, 3) {

@@ -191,7 +191,7 @@ Answer behaviour() {
 
     release:
         BLOCK(0x80115BD4, 2);
-        CALL(release_actor(self), 0x80115BDC);
+        CALL(resident_8007A624(self), 0x80115BDC);
     finish:
         BLOCK(0x80115BDC, 6);
         return frame.ret();

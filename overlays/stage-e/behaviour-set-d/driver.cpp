@@ -122,7 +122,7 @@ Answer drive() {
 
     released:
         BLOCK(0x8011C6CC, 2);
-        CALL(release_actor(self), 0x8011C6D4);
+        CALL(resident_8007A624(self), 0x8011C6D4);
     done:
         BLOCK(0x8011C6D4, 4);
         return frame.ret();

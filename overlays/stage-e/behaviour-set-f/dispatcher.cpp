@@ -407,7 +407,7 @@ Answer behaviour() {
 
     release:
         BLOCK(0x80122A10, 2);
-        CALL(release_actor(self), 0x80122A18);
+        CALL(resident_8007A624(self), 0x80122A18);
     finish:
         BLOCK(0x80122A18, 5);
         return frame.ret();

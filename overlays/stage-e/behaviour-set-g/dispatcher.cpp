@@ -450,7 +450,7 @@ Answer dispatcher() {
         }
         if (life == Life::ending) {
             BLOCK(0x80126124, 2);
-            CALL(release_actor(self), 0x8012612C);
+            CALL(resident_8007A624(self), 0x8012612C);
         }
         goto finish;
 

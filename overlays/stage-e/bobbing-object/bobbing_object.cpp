@@ -156,7 +156,7 @@ Answer bobbing_object() {
 
     release:
         BLOCK(0x80123F08, 2);
-        CALL(release_actor(self), 0x80123F10);
+        CALL(resident_8007A624(self), 0x80123F10);
     leave:
         BLOCK(0x80123F10, 6);
         return frame.ret();

@@ -192,7 +192,7 @@ Answer burst_behaviour_body() {
         goto leave;
     release:
         BLOCK(0x8012B2BC, 2);
-        CALL(release_actor(self), 0x8012B2C4);
+        CALL(resident_8007A624(self), 0x8012B2C4);
     leave:
         BLOCK(0x8012B2C4, 5);
         return frame.ret();

@@ -61,7 +61,7 @@ Answer colour_ramp() {
         BLOCK(0x8012E494, 2);
         if (u32(state) >= released + 1) goto leave;
         BLOCK(0x8012E49C, 2);
-        CALL(release_actor(self), 0x8012E4A4);
+        CALL(resident_8007A624(self), 0x8012E4A4);
     leave:
         BLOCK(0x8012E4A4, 4);
         return frame.ret();

@@ -83,7 +83,7 @@ Answer drift() {
         BLOCK(0x8012E194, 2);
         if (u32(state) >= released + 1) goto leave;
         BLOCK(0x8012E19C, 2);
-        CALL(release_actor(self), 0x8012E1A4);
+        CALL(resident_8007A624(self), 0x8012E1A4);
     leave:
         BLOCK(0x8012E1A4, 4);
         return frame.ret();

@@ -95,7 +95,7 @@ Answer size_roll() {
         BLOCK(0x8012E34C, 2);
         if (u32(state) >= released + 1) goto leave;
         BLOCK(0x8012E354, 2);
-        CALL(release_actor(self), 0x8012E35C);
+        CALL(resident_8007A624(self), 0x8012E35C);
     leave:
         BLOCK(0x8012E35C, 5);
         return frame.ret();

@@ -208,7 +208,7 @@ Answer effect_carrier() {
         held->main_state() = two;
     release:
         JOIN(0x80123A30, 2);
-        CALL(release_actor(self), 0x80123A38);
+        CALL(resident_8007A624(self), 0x80123A38);
     leave:
         BLOCK(0x80123A38, 4);
         return frame.ret();

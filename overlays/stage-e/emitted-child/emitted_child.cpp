@@ -162,7 +162,7 @@ Answer emitted_child_behaviour_body() {
 
     release:
         BLOCK(0x80133C8C, 2);
-        CALL(release_actor(self), 0x80133C94);
+        CALL(resident_8007A624(self), 0x80133C94);
 
     leave:
         BLOCK(0x80133C94, 6);

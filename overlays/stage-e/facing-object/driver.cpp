@@ -185,7 +185,7 @@ Answer facing_object_behaviour() {
         }
         WHEN(finished) {
             BLOCK(0x8011BDAC, 2);
-            CALL(release_actor(self), 0x8011BDB4);
+            CALL(resident_8007A624(self), 0x8011BDB4);
         }
         else goto leave;
         goto leave;

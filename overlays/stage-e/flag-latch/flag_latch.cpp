@@ -86,7 +86,7 @@ Answer flag_latch_behaviour() {
         goto leave;
     release:
         BLOCK(0x8012B44C, 2);
-        CALL(release_actor(self), 0x8012B454);
+        CALL(resident_8007A624(self), 0x8012B454);
     leave:
         BLOCK(0x8012B454, 4);
         return frame.ret();

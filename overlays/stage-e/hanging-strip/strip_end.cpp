@@ -415,7 +415,7 @@ Answer companion_behaviour() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80128648, 2);
-            CALL(release_actor(self), 0x80128650);
+            CALL(resident_8007A624(self), 0x80128650);
         }
     finish:
         BLOCK(0x80128650, 7);

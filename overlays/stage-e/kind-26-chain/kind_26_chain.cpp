@@ -136,7 +136,7 @@ Answer kind_26_behaviour_body() {
 
     release:
         BLOCK(0x801338E4, 2);
-        CALL(release_actor(self), 0x801338EC);
+        CALL(resident_8007A624(self), 0x801338EC);
 
     leave:
         BLOCK(0x801338EC, 5);

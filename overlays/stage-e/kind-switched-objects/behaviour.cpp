@@ -353,7 +353,7 @@ Answer kind_switched_behaviour_body() {
         WHEN(Life::state_2) RUN(0x801125E8, 0x8011275C, finish());
         WHEN(Life::ending) {
             BLOCK(0x80112764, 2);
-            CALL(release_actor(self), 0x8011276C);
+            CALL(resident_8007A624(self), 0x8011276C);
         }
         BLOCK(0x8011276C, 6);
         return frame.ret();

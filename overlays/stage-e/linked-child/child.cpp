@@ -164,7 +164,7 @@ Answer child_behaviour() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80127DA4, 2);
-            CALL(release_actor(self), 0x80127DAC);
+            CALL(resident_8007A624(self), 0x80127DAC);
         }
     finish:
         BLOCK(0x80127DAC, 6);

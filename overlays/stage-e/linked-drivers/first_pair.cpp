@@ -101,7 +101,7 @@ Answer drive_turn_and_spawn() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80126D34, 2);
-            CALL(release_actor(self), 0x80126D3C);
+            CALL(resident_8007A624(self), 0x80126D3C);
         }
         BLOCK(0x80126D3C, 5);
         return frame.ret();
@@ -139,7 +139,7 @@ Answer drive_placed() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80126E98, 2);
-            CALL(release_actor(self), 0x80126EA0);
+            CALL(resident_8007A624(self), 0x80126EA0);
         }
         BLOCK(0x80126EA0, 4);
         return frame.ret();

@@ -211,7 +211,7 @@ Answer drive_owner() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80127394, 2);
-            CALL(release_actor(self), 0x8012739C);
+            CALL(resident_8007A624(self), 0x8012739C);
         }
         BLOCK(0x8012739C, 4);
         return frame.ret();
@@ -248,7 +248,7 @@ Answer drive_partner() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80127484, 2);
-            CALL(release_actor(self), 0x8012748C);
+            CALL(resident_8007A624(self), 0x8012748C);
         }
         BLOCK(0x8012748C, 4);
         return frame.ret();

@@ -72,7 +72,7 @@ Answer lookup_object() {
 
     release:
         BLOCK(0x80120404, 2);
-        CALL(release_actor(self), 0x8012040C);
+        CALL(resident_8007A624(self), 0x8012040C);
     leave:
         BLOCK(0x8012040C, 5);
         return frame.ret();

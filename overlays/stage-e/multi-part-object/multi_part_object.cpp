@@ -142,7 +142,7 @@ Answer run_multi_part() {
         }
         WHEN(Life::ending) {
             BLOCK(0x801139B0, 2);
-            CALL(release_actor(self), 0x801139B8);
+            CALL(resident_8007A624(self), 0x801139B8);
         }
     finish:
         BLOCK(0x801139B8, 7);

@@ -172,7 +172,7 @@ Answer placed_object_behaviour_body() {
 
     release:
         BLOCK(0x8011FB08, 2);
-        CALL(release_actor(self), 0x8011FB10);
+        CALL(resident_8007A624(self), 0x8011FB10);
     leave:
         BLOCK(0x8011FB10, 7);
         return frame.ret();

@@ -144,7 +144,7 @@ Answer behave() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8012CB0C, 2);
-            CALL(release_actor(self), 0x8012CB14);
+            CALL(resident_8007A624(self), 0x8012CB14);
         }
         BLOCK(0x8012CB14, 5);
         return frame.ret();

@@ -159,7 +159,7 @@ Answer prop_behaviour_body() {
         }
         WHEN(ending) {
             BLOCK(0x8012C174, 2);
-            CALL(release_actor(self), 0x8012C17C);
+            CALL(resident_8007A624(self), 0x8012C17C);
         }
     leave:
         BLOCK(0x8012C17C, 4);

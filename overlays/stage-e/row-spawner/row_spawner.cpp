@@ -141,7 +141,7 @@ Answer row_spawner_behaviour() {
         goto leave;
     release:
         BLOCK(0x8012AEE4, 2);
-        CALL(release_actor(self), 0x8012AEEC);
+        CALL(resident_8007A624(self), 0x8012AEEC);
     leave:
         BLOCK(0x8012AEEC, 7);
         return frame.ret();

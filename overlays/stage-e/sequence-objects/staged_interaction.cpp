@@ -180,7 +180,7 @@ Answer behave() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8011A968, 2);
-            CALL(release_actor(self), 0x8011A970);
+            CALL(resident_8007A624(self), 0x8011A970);
         }
         else goto leave;
         goto leave;

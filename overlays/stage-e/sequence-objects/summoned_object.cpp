@@ -140,7 +140,7 @@ Answer summoned_behaviour() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8011A420, 2);
-            CALL(release_actor(self), 0x8011A428);
+            CALL(resident_8007A624(self), 0x8011A428);
         }
         else goto leave;
         goto leave;

@@ -65,7 +65,7 @@ Answer behave() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8011AD80, 2);
-            CALL(release_actor(self), 0x8011AD88);
+            CALL(resident_8007A624(self), 0x8011AD88);
         }
         else goto leave;
         goto leave;

@@ -256,7 +256,7 @@ Answer size_cycle_actor_behaviour_body() {
 
     release:
         BLOCK(0x8013355C, 2);
-        CALL(release_actor(self), 0x80133564);
+        CALL(resident_8007A624(self), 0x80133564);
 
     leave:
         BLOCK(0x80133564, 4);

@@ -106,7 +106,7 @@ Answer slot_marker_behaviour_body() {
         goto leave;
     release:
         BLOCK(0x8011C04C, 2);
-        CALL(release_actor(self), 0x8011C054);
+        CALL(resident_8007A624(self), 0x8011C054);
     leave:
         BLOCK(0x8011C054, 6);
         return frame.ret();

@@ -67,7 +67,7 @@ Answer slide(s32 step) {
         goto leave;
     release:
         BLOCK(0x8012E734, 2);
-        CALL(release_actor(self), 0x8012E73C);
+        CALL(resident_8007A624(self), 0x8012E73C);
     leave:
         BLOCK(0x8012E73C, 4);
         return frame.ret();
@@ -125,7 +125,7 @@ Answer brighten_colour() {
         BLOCK(0x8012E848, 2);
         if (u32(state) >= released + 1) goto leave;
         BLOCK(0x8012E850, 2);
-        CALL(release_actor(self), 0x8012E858);
+        CALL(resident_8007A624(self), 0x8012E858);
     leave:
         BLOCK(0x8012E858, 3);
         return frame.ret();
@@ -196,7 +196,7 @@ Answer walk_frames() {
             goto leave;
         release:
             BLOCK(0x8012ED70, 2);
-            CALL(release_actor(self), 0x8012ED78);
+            CALL(resident_8007A624(self), 0x8012ED78);
         }
     leave:
         BLOCK(0x8012ED78, 3);

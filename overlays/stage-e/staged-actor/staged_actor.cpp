@@ -116,7 +116,7 @@ Answer behave() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80111F7C, 2);
-            CALL(release_actor(self), 0x80111F84);
+            CALL(resident_8007A624(self), 0x80111F84);
         }
     finish:
         BLOCK(0x80111F84, 4);

@@ -144,7 +144,7 @@ Answer behave() {
         WHEN(Life::running) RUN(0x8012D938, 0x8012D9C0, run());
         WHEN(Life::ending) {
             BLOCK(0x8012D9C8, 2);
-            CALL(release_actor(self), 0x8012D9D0);
+            CALL(resident_8007A624(self), 0x8012D9D0);
         }
         BLOCK(0x8012D9D0, 6);
         return frame.ret();

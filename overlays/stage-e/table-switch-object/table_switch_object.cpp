@@ -133,7 +133,7 @@ Answer table_switch_object() {
 
     release:
         BLOCK(0x8011E3EC, 2);
-        CALL(release_actor(self), 0x8011E3F4);
+        CALL(resident_8007A624(self), 0x8011E3F4);
     leave:
         BLOCK(0x8011E3F4, 4);
         return frame.ret();

@@ -100,7 +100,7 @@ Answer behave() {
         goto leave;
     release:
         BLOCK(0x8012B5B4, 2);
-        CALL(release_actor(self), 0x8012B5BC);
+        CALL(resident_8007A624(self), 0x8012B5BC);
     leave:
         BLOCK(0x8012B5BC, 4);
         return frame.ret();

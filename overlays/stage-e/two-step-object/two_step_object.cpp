@@ -121,7 +121,7 @@ Answer two_step_object() {
 
     release:
         BLOCK(0x8011ECDC, 2);
-        CALL(release_actor(self), 0x8011ECE4);
+        CALL(resident_8007A624(self), 0x8011ECE4);
     leave:
         BLOCK(0x8011ECE4, 6);
         return frame.ret();

@@ -172,7 +172,7 @@ Answer two_variant_object() {
 
     release:
         BLOCK(0x80123630, 2);
-        CALL(release_actor(self), 0x80123638);
+        CALL(resident_8007A624(self), 0x80123638);
     leave:
         BLOCK(0x80123638, 5);
         return frame.ret();

@@ -118,7 +118,7 @@ Answer variant_object() {
 
     release:
         BLOCK(0x8011E6B8, 2);
-        CALL(release_actor(self), 0x8011E6C0);
+        CALL(resident_8007A624(self), 0x8011E6C0);
     leave:
         BLOCK(0x8011E6C0, 4);
         return frame.ret();

@@ -151,7 +151,7 @@ Answer run_windowed_actor() {
         Ref<Actor> { a0 } -> main_state() = ending_state;
     release:
         JOIN(0x801199BC, 2);
-        CALL(release_actor(self), 0x801199C4);
+        CALL(resident_8007A624(self), 0x801199C4);
     finish:
         BLOCK(0x801199C4, 6);
         return frame.ret();

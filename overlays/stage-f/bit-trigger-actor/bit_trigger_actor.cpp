@@ -135,7 +135,7 @@ Answer behave() {
 
     released:
         BLOCK(0x8011D708, 2);
-        CALL(release_actor(self), 0x8011D710);
+        CALL(resident_8007A624(self), 0x8011D710);
     finish:
         BLOCK(0x8011D710, 5);
         return frame.ret();

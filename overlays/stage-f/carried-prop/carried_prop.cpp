@@ -194,7 +194,7 @@ Answer carried_prop_body() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8012C754, 2);
-            CALL(release_actor(self), 0x8012C75C);
+            CALL(resident_8007A624(self), 0x8012C75C);
         }
     finish:
         BLOCK(0x8012C75C, 5);

@@ -124,7 +124,7 @@ Answer drift() {
 
     ending:
         BLOCK(0x80114AB4, 2);
-        CALL(release_actor(self), 0x80114ABC);
+        CALL(resident_8007A624(self), 0x80114ABC);
     finish:
         BLOCK(0x80114ABC, 8);
         return frame.ret();

@@ -144,7 +144,7 @@ Answer run_ring() {
 
     ending:
         BLOCK(0x8011474C, 2);
-        CALL(release_actor(self), 0x80114754);
+        CALL(resident_8007A624(self), 0x80114754);
     finish:
         BLOCK(0x80114754, 7);
         return frame.ret();

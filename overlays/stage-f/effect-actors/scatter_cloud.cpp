@@ -147,7 +147,7 @@ Answer update_cloud() {
 
     ending:
         BLOCK(0x80114F84, 2);
-        CALL(release_actor(self), 0x80114F8C);
+        CALL(resident_8007A624(self), 0x80114F8C);
     finish:
         BLOCK(0x80114F8C, 4);
         return frame.ret();

@@ -104,7 +104,7 @@ Answer five_mode_actor() {
 
     release:
         BLOCK(0x80128574, 2);
-        CALL(release_actor(self), 0x8012857C);
+        CALL(resident_8007A624(self), 0x8012857C);
     finish:
         BLOCK(0x8012857C, 6);
         return frame.ret();

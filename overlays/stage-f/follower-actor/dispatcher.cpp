@@ -201,7 +201,7 @@ Answer follower() {
 
     release:
         BLOCK(0x80126D4C, 2);
-        CALL(release_actor(self), 0x80126D54);
+        CALL(resident_8007A624(self), 0x80126D54);
     finish:
         BLOCK(0x80126D54, 6);
         return frame.ret();

@@ -118,7 +118,7 @@ Answer four_routine_actor() {
         }
         WHEN(State::released) {
             BLOCK(0x80129B10, 2);
-            CALL(release_actor(self), 0x80129B18);
+            CALL(resident_8007A624(self), 0x80129B18);
         }
     finish:
         BLOCK(0x80129B18, 4);

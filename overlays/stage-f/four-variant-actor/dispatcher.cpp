@@ -119,7 +119,7 @@ Answer four_variant_actor() {
 
     release:
         BLOCK(0x80121C4C, 2);
-        CALL(release_actor(self), 0x80121C54);
+        CALL(resident_8007A624(self), 0x80121C54);
     finish:
         BLOCK(0x80121C54, 4);
         return frame.ret();

@@ -88,7 +88,7 @@ Answer behave() {
 
     release:
         BLOCK(0x80120EAC, 2);
-        CALL(release_actor(self), 0x80120EB4);
+        CALL(resident_8007A624(self), 0x80120EB4);
     finish:
         BLOCK(0x80120EB4, 5);
         return frame.ret();

@@ -117,7 +117,7 @@ Answer behave() {
 
     release:
         BLOCK(0x80122284, 2);
-        CALL(release_actor(self), 0x8012228C);
+        CALL(resident_8007A624(self), 0x8012228C);
     finish:
         BLOCK(0x8012228C, 6);
         return frame.ret();

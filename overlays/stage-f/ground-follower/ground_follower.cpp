@@ -168,7 +168,7 @@ Answer follow_parent() {
 
     release:
         BLOCK(0x8010FC14, 2);
-        CALL(release_actor(self), 0x8010FC1C);
+        CALL(resident_8007A624(self), 0x8010FC1C);
     finish:
         BLOCK(0x8010FC1C, 5);
         return frame.ret();

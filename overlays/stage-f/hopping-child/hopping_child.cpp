@@ -154,7 +154,7 @@ Answer hopping_child_behaviour() {
 
     ended:
         BLOCK(0x8012719C, 2);
-        CALL(release_actor(self), 0x801271A4);
+        CALL(resident_8007A624(self), 0x801271A4);
     finish:
         BLOCK(0x801271A4, 6);
         return frame.ret();

@@ -139,7 +139,7 @@ Answer link_request_actor() {
 
     released:
         BLOCK(0x80115310, 2);
-        CALL(release_actor(self), 0x80115318, 1);
+        CALL(resident_8007A624(self), 0x80115318, 1);
     consume:
         JOIN(0x8011531C, 1);
         link_request = 0;

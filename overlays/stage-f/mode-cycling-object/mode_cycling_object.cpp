@@ -125,7 +125,7 @@ Answer behave() {
 
     released:
         BLOCK(0x8011DBF4, 2);
-        CALL(release_actor(self), 0x8011DBFC);
+        CALL(resident_8007A624(self), 0x8011DBFC);
     finish:
         BLOCK(0x8011DBFC, 6);
         return frame.ret();

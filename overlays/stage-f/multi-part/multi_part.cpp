@@ -226,7 +226,7 @@ Answer run_multi_part() {
         CALL(resident_80074AF0(self->resident_80074590_answer()), 0x80115A08);
     release:
         BLOCK(0x80115A08, 2);
-        CALL(release_actor(self), 0x80115A10);
+        CALL(resident_8007A624(self), 0x80115A10);
     finish:
         BLOCK(0x80115A10, 7);
         return frame.ret();

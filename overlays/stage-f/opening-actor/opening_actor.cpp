@@ -77,7 +77,7 @@ Answer opening_actor() {
 
     release:
         BLOCK(0x8011BB20, 2);
-        CALL(release_actor(self), 0x8011BB28);
+        CALL(resident_8007A624(self), 0x8011BB28);
     finish:
         BLOCK(0x8011BB28, 4);
         return frame.ret();

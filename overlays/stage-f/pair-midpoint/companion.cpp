@@ -53,7 +53,7 @@ Answer behave() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80119554, 2);
-            CALL(release_actor(self), 0x8011955C);
+            CALL(resident_8007A624(self), 0x8011955C);
         }
     finish:
         BLOCK(0x8011955C, 5);

@@ -127,7 +127,7 @@ Answer behave() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80119254, 2);
-            CALL(release_actor(self), 0x8011925C);
+            CALL(resident_8007A624(self), 0x8011925C);
         }
     finish:
         BLOCK(0x8011925C, 4);

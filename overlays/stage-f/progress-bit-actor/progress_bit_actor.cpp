@@ -171,7 +171,7 @@ Answer progress_bit_actor() {
 
     release:
         BLOCK(0x8011C2B4, 2);
-        CALL(release_actor(self), 0x8011C2BC);
+        CALL(resident_8007A624(self), 0x8011C2BC);
     finish:
         BLOCK(0x8011C2BC, 5);
         return frame.ret();

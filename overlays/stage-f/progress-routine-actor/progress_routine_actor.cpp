@@ -441,7 +441,7 @@ Answer progress_routine_actor() {
 
     release:
         BLOCK(0x80128D80, 2);
-        CALL(release_actor(self), 0x80128D88);
+        CALL(resident_8007A624(self), 0x80128D88);
     finish:
         BLOCK(0x80128D88, 4);
         return frame.ret();

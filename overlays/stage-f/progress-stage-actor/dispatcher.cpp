@@ -143,7 +143,7 @@ Answer dispatch() {
 
     release:
         BLOCK(0x8011ED98, 2);
-        CALL(release_actor(self), 0x8011EDA0);
+        CALL(resident_8007A624(self), 0x8011EDA0);
     done:
         BLOCK(0x8011EDA0, 6);
         return frame.ret();

@@ -181,7 +181,7 @@ Answer behave() {
 
     release:
         BLOCK(0x8012A2EC, 2);
-        CALL(release_actor(self), 0x8012A2F4);
+        CALL(resident_8007A624(self), 0x8012A2F4);
     leave:
         BLOCK(0x8012A2F4, 5);
         return frame.ret();

@@ -197,7 +197,7 @@ Answer push_trigger() {
 
     ending:
         BLOCK(0x8011B468, 2);
-        CALL(release_actor(self), 0x8011B470);
+        CALL(resident_8007A624(self), 0x8011B470);
     finish:
         BLOCK(0x8011B470, 4);
         return frame.ret();

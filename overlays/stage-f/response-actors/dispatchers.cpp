@@ -59,7 +59,7 @@ Answer four_slot_actor() {
 
     release:
         BLOCK(0x80123388, 2);
-        CALL(release_actor(self), 0x80123390);
+        CALL(resident_8007A624(self), 0x80123390);
     finish:
         BLOCK(0x80123390, 5);
         return frame.ret();
@@ -109,7 +109,7 @@ Answer home_placed_actor() {
 
     release:
         BLOCK(0x8012375C, 2);
-        CALL(release_actor(self), 0x80123764);
+        CALL(resident_8007A624(self), 0x80123764);
     finish:
         BLOCK(0x80123764, 4);
         return frame.ret();

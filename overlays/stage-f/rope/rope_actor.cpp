@@ -62,7 +62,7 @@ Answer run_rope() {
         goto finish;
     release:
         BLOCK(0x80118258, 2);
-        CALL(release_actor(self), 0x80118260);
+        CALL(resident_8007A624(self), 0x80118260);
     finish:
         BLOCK(0x80118260, 4);
         return frame.ret();

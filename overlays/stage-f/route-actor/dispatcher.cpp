@@ -96,7 +96,7 @@ Answer behave() {
 
     release:
         BLOCK(0x80119050, 2);
-        CALL(release_actor(actor), 0x80119058);
+        CALL(resident_8007A624(actor), 0x80119058);
     finish:
         BLOCK(0x80119058, 6);
         return frame.ret();

@@ -82,7 +82,7 @@ Answer behave() {
         }
         WHEN(Life::ending) {
             BLOCK(0x801178CC, 2);
-            CALL(release_actor(self), 0x801178D4);
+            CALL(resident_8007A624(self), 0x801178D4);
         }
         goto finish;
 

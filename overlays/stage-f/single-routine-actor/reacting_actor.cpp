@@ -139,7 +139,7 @@ Answer reacting_actor() {
         }
         WHEN(State::released) {
             BLOCK(0x80129E64, 2);
-            CALL(release_actor(self), 0x80129E6C);
+            CALL(resident_8007A624(self), 0x80129E6C);
         }
     finish:
         BLOCK(0x80129E6C, 4);

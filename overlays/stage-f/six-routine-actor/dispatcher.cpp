@@ -68,7 +68,7 @@ Answer behave() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80125AC8, 2);
-            CALL(release_actor(self), 0x80125AD0);
+            CALL(resident_8007A624(self), 0x80125AD0);
         }
         goto finish;
 

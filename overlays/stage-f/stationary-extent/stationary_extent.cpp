@@ -37,7 +37,7 @@ Answer stand() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8011D494, 2);
-            CALL(release_actor(self), 0x8011D49C);
+            CALL(resident_8007A624(self), 0x8011D49C);
         }
         BLOCK(0x8011D49C, 4);
         return frame.ret();

@@ -106,7 +106,7 @@ Answer sub_kind_actor_behaviour_body() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8011702C, 2);
-            CALL(release_actor(self), 0x80117034);
+            CALL(resident_8007A624(self), 0x80117034);
         }
         goto finish;
 

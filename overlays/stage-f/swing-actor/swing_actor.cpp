@@ -233,7 +233,7 @@ Answer dispatch() {
 
     not_built:
         BLOCK(0x8011D3F8, 2);
-        CALL(release_actor(self), 0x8011D400);
+        CALL(resident_8007A624(self), 0x8011D400);
     finish:
         BLOCK(0x8011D400, 4);
         return frame.ret();

@@ -239,7 +239,7 @@ Answer behave() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8011CB14, 2);
-            CALL(release_actor(self), 0x8011CB1C);
+            CALL(resident_8007A624(self), 0x8011CB1C);
         }
     finish:
         BLOCK(0x8011CB1C, 6);

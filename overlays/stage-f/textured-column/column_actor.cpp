@@ -138,7 +138,7 @@ Answer column_actor() {
 
     release:
         BLOCK(0x8011B0C4, 2);
-        CALL(release_actor(self), 0x8011B0CC);
+        CALL(resident_8007A624(self), 0x8011B0CC);
     finish:
         BLOCK(0x8011B0CC, 5);
         return frame.ret();

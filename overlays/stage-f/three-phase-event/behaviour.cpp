@@ -116,7 +116,7 @@ Answer behave() {
 
     release:
         BLOCK(0x80120C14, 2);
-        CALL(release_actor(self), 0x80120C1C);
+        CALL(resident_8007A624(self), 0x80120C1C);
     finish:
         BLOCK(0x80120C1C, 5);
         return frame.ret();

@@ -114,7 +114,7 @@ Answer three_variant_actor() {
 
     release:
         BLOCK(0x80122E74, 2);
-        CALL(release_actor(self), 0x80122E7C);
+        CALL(resident_8007A624(self), 0x80122E7C);
     finish:
         BLOCK(0x80122E7C, 5);
         return frame.ret();

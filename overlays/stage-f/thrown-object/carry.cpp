@@ -191,7 +191,7 @@ Answer thrown_object_behaviour_body() {
 
     release:
         BLOCK(0x8012C0E8, 2);
-        CALL(release_actor(self), 0x8012C0F0);
+        CALL(resident_8007A624(self), 0x8012C0F0);
     finish:
         BLOCK(0x8012C0F0, 5);
         return frame.ret();

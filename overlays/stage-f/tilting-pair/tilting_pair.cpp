@@ -206,7 +206,7 @@ Answer behave() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8011CEF8, 2);
-            CALL(release_actor(self), 0x8011CF00);
+            CALL(resident_8007A624(self), 0x8011CF00);
         }
     finish:
         BLOCK(0x8011CF00, 7);

@@ -241,7 +241,7 @@ Answer run_trigger_actor() {
 
     hand_over:
         BLOCK(0x8011A824, 2);
-        CALL(release_actor(self), 0x8011A82C);
+        CALL(resident_8007A624(self), 0x8011A82C);
     finish:
         BLOCK(0x8011A82C, 4);
         return frame.ret();

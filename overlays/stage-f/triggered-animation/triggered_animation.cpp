@@ -115,7 +115,7 @@ Answer triggered_animation() {
 
     release:
         BLOCK(0x8011B630, 2);
-        CALL(release_actor(self), 0x8011B638);
+        CALL(resident_8007A624(self), 0x8011B638);
     finish:
         BLOCK(0x8011B638, 6);
         return frame.ret();

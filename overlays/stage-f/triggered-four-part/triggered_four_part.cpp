@@ -203,7 +203,7 @@ Answer behave() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8011999C, 2);
-            CALL(release_actor(self), 0x801199A4);
+            CALL(resident_8007A624(self), 0x801199A4);
         }
     finish:
         BLOCK(0x801199A4, 7);

@@ -98,7 +98,7 @@ Answer dispatch() {
 
     release:
         BLOCK(0x8011E22C, 2);
-        CALL(release_actor(self), 0x8011E234);
+        CALL(resident_8007A624(self), 0x8011E234);
     done:
         BLOCK(0x8011E234, 5);
         return frame.ret();

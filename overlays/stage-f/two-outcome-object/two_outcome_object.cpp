@@ -140,7 +140,7 @@ Answer behave() {
 
     released:
         BLOCK(0x8011D980, 2);
-        CALL(release_actor(self), 0x8011D988);
+        CALL(resident_8007A624(self), 0x8011D988);
     finish:
         BLOCK(0x8011D988, 6);
         return frame.ret();

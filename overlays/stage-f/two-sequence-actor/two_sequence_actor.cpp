@@ -198,7 +198,7 @@ Answer two_sequence_actor() {
 
     release:
         BLOCK(0x801220E0, 2);
-        CALL(release_actor(self), 0x801220E8);
+        CALL(resident_8007A624(self), 0x801220E8);
     finish:
         BLOCK(0x801220E8, 4);
         return frame.ret();

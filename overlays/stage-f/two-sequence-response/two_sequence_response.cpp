@@ -252,7 +252,7 @@ Answer two_sequence_response() {
 
     release:
         BLOCK(0x801278D8, 2);
-        CALL(release_actor(self), 0x801278E0);
+        CALL(resident_8007A624(self), 0x801278E0);
     finish:
         BLOCK(0x801278E0, 4);
         return frame.ret();

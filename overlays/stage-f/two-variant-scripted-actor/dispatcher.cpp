@@ -182,7 +182,7 @@ Answer two_variant_scripted_behaviour_body() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8012B3DC, 2);
-            CALL(release_actor(self), 0x8012B3E4);
+            CALL(resident_8007A624(self), 0x8012B3E4);
         }
     finish:
         BLOCK(0x8012B3E4, 6);

@@ -103,7 +103,7 @@ Answer wandering_behaviour_body() {
 
     release:
         BLOCK(0x8011FC38, 2);
-        CALL(release_actor(self), 0x8011FC40);
+        CALL(resident_8007A624(self), 0x8011FC40);
     leave:
         BLOCK(0x8011FC40, 4);
         return frame.ret();

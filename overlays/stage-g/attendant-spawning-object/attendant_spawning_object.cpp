@@ -111,7 +111,7 @@ Answer drive() {
 
     release:
         BLOCK(0x8011DE00, 2);
-        CALL(release_actor(self), 0x8011DE08);
+        CALL(resident_8007A624(self), 0x8011DE08);
     leave:
         BLOCK(0x8011DE08, 5);
         return frame.ret();

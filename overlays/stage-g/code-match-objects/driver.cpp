@@ -283,7 +283,7 @@ Answer code_match_object() {
         }
         WHEN(Life::ending) {
             BLOCK(0x801175B4, 2);
-            CALL(release_actor(self), 0x801175BC);
+            CALL(resident_8007A624(self), 0x801175BC);
         }
     leave:
         BLOCK(0x801175BC, 5);

@@ -380,7 +380,7 @@ Answer drive() {
 
     ending:
         BLOCK(0x8012012C, 2);
-        CALL(release_actor(self), 0x80120134);
+        CALL(resident_8007A624(self), 0x80120134);
     leave:
         BLOCK(0x80120134, 4);
         return frame.ret();

@@ -104,7 +104,7 @@ Answer drive() {
 
     ending_call:
         BLOCK(0x80120544, 2);
-        CALL(release_actor(self), 0x8012054C);
+        CALL(resident_8007A624(self), 0x8012054C);
     leave:
         BLOCK(0x8012054C, 4);
         return frame.ret();

@@ -121,7 +121,7 @@ Answer eased_drift() {
 
     hand_over:
         BLOCK(0x80126E90, 2);
-        CALL(release_actor(self), 0x80126E98);
+        CALL(resident_8007A624(self), 0x80126E98);
     leave:
         BLOCK(0x80126E98, 4);
         return frame.ret();

@@ -130,7 +130,7 @@ Answer wobble() {
 
     hand_over:
         BLOCK(0x80127018, 2);
-        CALL(release_actor(self), 0x80127020);
+        CALL(resident_8007A624(self), 0x80127020);
     leave:
         BLOCK(0x80127020, 5);
         return frame.ret();

@@ -179,7 +179,7 @@ Answer five_part_mover_driver() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8011B888, 2);
-            CALL(release_actor(self), 0x8011B890);
+            CALL(resident_8007A624(self), 0x8011B890);
         }
     finish:
         BLOCK(0x8011B890, 7);

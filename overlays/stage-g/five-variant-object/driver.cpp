@@ -94,7 +94,7 @@ Answer drive() {
 
     release:
         BLOCK(0x80119978, 2);
-        CALL(release_actor(self), 0x80119980);
+        CALL(resident_8007A624(self), 0x80119980);
     epilogue:
         BLOCK(0x80119980, 4);
         return frame.ret();

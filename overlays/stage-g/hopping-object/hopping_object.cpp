@@ -136,7 +136,7 @@ Answer hopping_object_driver() {
 
     release:
         BLOCK(0x8011BF68, 2);
-        CALL(release_actor(self), 0x8011BF70);
+        CALL(resident_8007A624(self), 0x8011BF70);
     leave:
         BLOCK(0x8011BF70, 5);
         return frame.ret();

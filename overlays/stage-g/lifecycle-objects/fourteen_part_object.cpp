@@ -125,7 +125,7 @@ Answer fourteen_part_object() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80118564, 2);
-            CALL(release_actor(self), 0x8011856C);
+            CALL(resident_8007A624(self), 0x8011856C);
         }
     finish:
         BLOCK(0x8011856C, 9);

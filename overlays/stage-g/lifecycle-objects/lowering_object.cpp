@@ -149,7 +149,7 @@ Answer lowering_object() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80118264, 2);
-            CALL(release_actor(self), 0x8011826C);
+            CALL(resident_8007A624(self), 0x8011826C);
         }
         goto finish;
     end_object:

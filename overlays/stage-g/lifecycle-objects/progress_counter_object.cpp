@@ -178,7 +178,7 @@ Answer progress_counter_object() {
         WHEN(Life::ending) {
             v0 = 3;
             BLOCK(0x80118840, 2);
-            CALL(release_actor(self), 0x80118848);
+            CALL(resident_8007A624(self), 0x80118848);
         }
         else {
             v0 = 3;

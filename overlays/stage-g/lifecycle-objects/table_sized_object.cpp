@@ -68,7 +68,7 @@ Answer table_sized_object() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80117D44, 2);
-            CALL(release_actor(self), 0x80117D4C);
+            CALL(resident_8007A624(self), 0x80117D4C);
         }
         BLOCK(0x80117D4C, 6);
         return frame.ret();

@@ -133,7 +133,7 @@ Answer value_lowering_object() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80117FA4, 2);
-            CALL(release_actor(self), 0x80117FAC);
+            CALL(resident_8007A624(self), 0x80117FAC);
         }
     finish:
         BLOCK(0x80117FAC, 5);

@@ -81,7 +81,7 @@ Answer drive() {
 
     release:
         BLOCK(0x801203D8, 2);
-        CALL(release_actor(self), 0x801203E0);
+        CALL(resident_8007A624(self), 0x801203E0);
     leave:
         BLOCK(0x801203E0, 4);
         return frame.ret();

@@ -100,7 +100,7 @@ Answer live() {
 
     end_step:
         BLOCK(0x8012776C, 2);
-        CALL(release_actor(self), 0x80127774);
+        CALL(resident_8007A624(self), 0x80127774);
     leave:
         BLOCK(0x80127774, 4);
         return frame.ret();

@@ -91,7 +91,7 @@ Answer run() {
 
     end_step:
         BLOCK(0x80122124, 2);
-        CALL(release_actor(self), 0x8012212C);
+        CALL(resident_8007A624(self), 0x8012212C);
     leave:
         BLOCK(0x8012212C, 5);
         return frame.ret();

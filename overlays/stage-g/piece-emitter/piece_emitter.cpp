@@ -239,7 +239,7 @@ Answer run() {
 
     finish_call:
         BLOCK(0x80122E88, 2);
-        CALL(release_actor(self), 0x80122E90);
+        CALL(resident_8007A624(self), 0x80122E90);
     leave:
         BLOCK(0x80122E90, 6);
         return frame.ret();

@@ -164,7 +164,7 @@ Answer placed_object_behaviour_body() {
 
     release:
         BLOCK(0x8011D770, 2);
-        CALL(release_actor(self), 0x8011D778);
+        CALL(resident_8007A624(self), 0x8011D778);
     leave:
         BLOCK(0x8011D778, 4);
         return frame.ret();

@@ -170,7 +170,7 @@ Answer drive() {
 
     release:
         BLOCK(0x8011F99C, 2);
-        CALL(release_actor(self), 0x8011F9A4);
+        CALL(resident_8007A624(self), 0x8011F9A4);
     leave:
         BLOCK(0x8011F9A4, 4);
         return frame.ret();

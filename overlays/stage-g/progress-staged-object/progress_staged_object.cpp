@@ -193,7 +193,7 @@ Answer run() {
         }
         WHEN(class_ending) {
             BLOCK(0x8011EAB8, 2);
-            CALL(release_actor(self), 0x8011EAC0);
+            CALL(resident_8007A624(self), 0x8011EAC0);
         }
         BLOCK(0x8011EAC0, 5);
         return frame.ret();

@@ -110,7 +110,7 @@ Answer run() {
 
     release:
         BLOCK(0x80121B98, 2);
-        CALL(release_actor(self), 0x80121BA0);
+        CALL(resident_8007A624(self), 0x80121BA0);
     leave:
         BLOCK(0x80121BA0, 5);
         return frame.ret();

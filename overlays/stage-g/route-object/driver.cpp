@@ -139,7 +139,7 @@ Answer drive() {
 
     release:
         BLOCK(0x801236B0, 2);
-        CALL(release_actor(self), 0x801236B8);
+        CALL(resident_8007A624(self), 0x801236B8);
     leave:
         BLOCK(0x801236B8, 4);
         return frame.ret();

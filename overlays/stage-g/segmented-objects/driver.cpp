@@ -207,7 +207,7 @@ Answer drive() {
 
     release:
         BLOCK(0x80114624, 2);
-        CALL(release_actor(self), 0x8011462C);
+        CALL(resident_8007A624(self), 0x8011462C);
     epilogue:
         BLOCK(0x8011462C, 9);
         return frame.ret();

@@ -399,7 +399,7 @@ Answer swinging_object_driver() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8011AAA8, 2);
-            CALL(release_actor(self), 0x8011AAB0);
+            CALL(resident_8007A624(self), 0x8011AAB0);
         }
     finish:
         BLOCK(0x8011AAB0, 4);

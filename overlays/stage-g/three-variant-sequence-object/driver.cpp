@@ -172,7 +172,7 @@ Answer driver_body() {
 
     release:
         BLOCK(0x801229B4, 2);
-        CALL(release_actor(self), 0x801229BC);
+        CALL(resident_8007A624(self), 0x801229BC);
     leave:
         BLOCK(0x801229BC, 6);
         return frame.ret();

@@ -202,7 +202,7 @@ Answer drive() {
 
     release:
         BLOCK(0x80121660, 2);
-        CALL(release_actor(self), 0x80121668);
+        CALL(resident_8007A624(self), 0x80121668);
     leave:
         BLOCK(0x80121668, 5);
         return frame.ret();

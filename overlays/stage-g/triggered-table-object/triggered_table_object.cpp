@@ -129,7 +129,7 @@ Answer run() {
 
     release:
         BLOCK(0x8011BAB0, 2);
-        CALL(release_actor(self), 0x8011BAB8);
+        CALL(resident_8007A624(self), 0x8011BAB8);
     leave:
         BLOCK(0x8011BAB8, 5);
         return frame.ret();

@@ -107,7 +107,7 @@ Answer run() {
         }
         WHEN(class_ending) {
             BLOCK(0x8011E654, 2);
-            CALL(release_actor(self), 0x8011E65C);
+            CALL(resident_8007A624(self), 0x8011E65C);
         }
         BLOCK(0x8011E65C, 6);
         return frame.ret();

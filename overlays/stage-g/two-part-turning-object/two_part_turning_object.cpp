@@ -125,7 +125,7 @@ Answer drive() {
 
     end_step:
         BLOCK(0x80128018, 2);
-        CALL(release_actor(self), 0x80128020);
+        CALL(resident_8007A624(self), 0x80128020);
     leave:
         BLOCK(0x80128020, 5);
         return frame.ret();

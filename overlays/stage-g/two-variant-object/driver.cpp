@@ -124,7 +124,7 @@ Answer two_variant_driver() {
 
     release:
         BLOCK(0x8011C6F0, 2);
-        CALL(release_actor(self), 0x8011C6F8);
+        CALL(resident_8007A624(self), 0x8011C6F8);
     leave:
         BLOCK(0x8011C6F8, 6);
         return frame.ret();

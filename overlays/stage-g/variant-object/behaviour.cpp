@@ -175,7 +175,7 @@ Answer variant_object_behaviour_body() {
         if (life == Life::state_2) goto finish;
         BLOCK(0x8011497C, 2);
         BLOCK(0x80114CA8, 2);
-        CALL(release_actor(self), 0x80114CB0);
+        CALL(resident_8007A624(self), 0x80114CB0);
     finish:
         BLOCK(0x80114CB0, 6);
         return frame.ret();

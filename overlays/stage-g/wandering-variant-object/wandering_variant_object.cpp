@@ -222,7 +222,7 @@ Answer drive() {
 
     release:
         BLOCK(0x8011F624, 2);
-        CALL(release_actor(self), 0x8011F62C);
+        CALL(resident_8007A624(self), 0x8011F62C);
     leave:
         BLOCK(0x8011F62C, 5);
         return frame.ret();

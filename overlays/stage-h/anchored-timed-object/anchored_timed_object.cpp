@@ -172,7 +172,7 @@ Answer run() {
     end:
         BLOCK(0x8010D710, 3);
         object_end_flag = 1;
-        CALL(release_actor(self), 0x8010D71C);
+        CALL(resident_8007A624(self), 0x8010D71C);
 
     leave:
         BLOCK(0x8010D71C, 7);

@@ -250,7 +250,7 @@ Answer drive(DriverTables tables) {
 
     release:
         BLOCK(0x80119034, 2);
-        CALL(release_actor(self), 0x8011903C);
+        CALL(resident_8007A624(self), 0x8011903C);
     leave:
         BLOCK(0x8011903C, 7);
         return frame.ret();

@@ -163,7 +163,7 @@ Answer follow_parent_on_ground() {
 
     end:
         BLOCK(0x80110D30, 2);
-        CALL(release_actor(self), 0x80110D38);
+        CALL(resident_8007A624(self), 0x80110D38);
     done:
         BLOCK(0x80110D38, 5);
         return frame.ret();

@@ -125,7 +125,7 @@ Answer rising_record(Table<u32> words_by_area) {
 
     end:
         BLOCK(0x8010E530, 2);
-        CALL(release_actor(self), 0x8010E538);
+        CALL(resident_8007A624(self), 0x8010E538);
     done:
         BLOCK(0x8010E538, 6);
         return frame.ret();

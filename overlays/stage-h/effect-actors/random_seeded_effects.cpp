@@ -174,7 +174,7 @@ Answer particle_cloud() {
 
     ending:
         BLOCK(0x80113B54, 2);
-        CALL(release_actor(self), 0x80113B5C);
+        CALL(resident_8007A624(self), 0x80113B5C);
     finish:
         BLOCK(0x80113B5C, 7);
         return frame.ret();
@@ -246,7 +246,7 @@ Answer two_word_effect() {
 
     ending:
         BLOCK(0x80114A44, 2);
-        CALL(release_actor(self), 0x80114A4C);
+        CALL(resident_8007A624(self), 0x80114A4C);
     finish:
         BLOCK(0x80114A4C, 4);
         return frame.ret();
@@ -403,7 +403,7 @@ Answer flicker_then_decay() {
 
     ending:
         BLOCK(0x80113314, 2);
-        CALL(release_actor(self), 0x8011331C);
+        CALL(resident_8007A624(self), 0x8011331C);
     finish:
         BLOCK(0x8011331C, 5);
         return frame.ret();
@@ -511,7 +511,7 @@ Answer grow_then_shrink() {
 
     ending:
         BLOCK(0x801135D4, 2);
-        CALL(release_actor(self), 0x801135DC);
+        CALL(resident_8007A624(self), 0x801135DC);
     finish:
         BLOCK(0x801135DC, 4);
         return frame.ret();

@@ -130,7 +130,7 @@ Answer trail(Array<TrailEntry> history) {
 
     ending:
         BLOCK(0x80113FC4, 2);
-        CALL(release_actor(self), 0x80113FCC);
+        CALL(resident_8007A624(self), 0x80113FCC);
     finish:
         BLOCK(0x80113FCC, 4);
         return frame.ret();
@@ -189,7 +189,7 @@ Answer follower() {
 
     ending:
         BLOCK(0x80114994, 2);
-        CALL(release_actor(self), 0x8011499C);
+        CALL(resident_8007A624(self), 0x8011499C);
     finish:
         BLOCK(0x8011499C, 4);
         return frame.ret();

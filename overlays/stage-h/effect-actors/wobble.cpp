@@ -123,7 +123,7 @@ Answer wobble(Address default_data) {
 
     ending:
         BLOCK(0x8011426C, 2);
-        CALL(release_actor(self), 0x80114274);
+        CALL(resident_8007A624(self), 0x80114274);
     finish:
         BLOCK(0x80114274, 5);
         return frame.ret();

@@ -257,7 +257,7 @@ Answer behave() {
 
     removal:
         BLOCK(0x8011A1CC, 2);
-        CALL(release_actor(self), 0x8011A1D4);
+        CALL(resident_8007A624(self), 0x8011A1D4);
     out:
         BLOCK(0x8011A1D4, 6);
         return frame.ret();

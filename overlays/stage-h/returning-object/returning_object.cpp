@@ -376,7 +376,7 @@ Answer drive() {
     end:
         BLOCK(0x8010D810, 3);
         object_end_flag = u16(flag);
-        CALL(release_actor(self), 0x8010D81C);
+        CALL(resident_8007A624(self), 0x8010D81C);
     leave:
         BLOCK(0x8010D81C, 5);
         return frame.ret();

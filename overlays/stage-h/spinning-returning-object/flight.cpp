@@ -62,7 +62,7 @@ Answer drive() {
     ending:
         BLOCK(0x8010D900, 3);
         object_end_flag = v0;
-        CALL(release_actor(self), 0x8010D90C);
+        CALL(resident_8007A624(self), 0x8010D90C);
     leave_frame:
         BLOCK(0x8010D90C, 6);
         return frame.ret();

@@ -205,7 +205,7 @@ Answer state_machine_driver_body() {
         // ---- the end ----
     end:
         BLOCK(0x801128F0, 2);
-        CALL(release_actor(self), 0x801128F8);
+        CALL(resident_8007A624(self), 0x801128F8);
     leave:
         BLOCK(0x801128F8, 5);
         return frame.ret();

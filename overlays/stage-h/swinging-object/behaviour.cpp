@@ -125,7 +125,7 @@ Answer behaviour() {
 
     release:
         BLOCK(0x80116E34, 2);
-        CALL(release_actor(self), 0x80116E3C);
+        CALL(resident_8007A624(self), 0x80116E3C);
     back:
         BLOCK(0x80116E3C, 8);
         return frame.ret();

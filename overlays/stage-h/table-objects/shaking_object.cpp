@@ -154,7 +154,7 @@ Answer shaking_object_behaviour() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8011822C, 2);
-            CALL(release_actor(self), 0x80118234);
+            CALL(resident_8007A624(self), 0x80118234);
         }
     leave:
         BLOCK(0x80118234, 7);

@@ -76,7 +76,7 @@ Answer spawned_object_behaviour_body() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80118514, 2);
-            CALL(release_actor(self), 0x8011851C);
+            CALL(resident_8007A624(self), 0x8011851C);
         }
     leave:
         BLOCK(0x8011851C, 6);

@@ -105,7 +105,7 @@ Answer behave() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80117E28, 2);
-            CALL(release_actor(self), 0x80117E30);
+            CALL(resident_8007A624(self), 0x80117E30);
         }
         BLOCK(0x80117E30, 4);
         return frame.ret();

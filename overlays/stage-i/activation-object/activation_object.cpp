@@ -219,7 +219,7 @@ Answer activation_object() {
 
     release:
         BLOCK(0x80110540, 2);
-        CALL(release_actor(self), 0x80110548);
+        CALL(resident_8007A624(self), 0x80110548);
 
     leave:
         BLOCK(0x80110548, 6);

@@ -247,7 +247,7 @@ Answer carrier_behaviour() {
 
     release:
         BLOCK(0x80112D60, 2);
-        CALL(release_actor(self), 0x80112D68);
+        CALL(resident_8007A624(self), 0x80112D68);
     leave:
         BLOCK(0x80112D68, 6);
         return frame.ret();

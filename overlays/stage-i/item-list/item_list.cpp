@@ -115,7 +115,7 @@ Answer item_list_behaviour() {
 
     release:
         BLOCK(0x80110088, 2);
-        CALL(release_actor(actor), 0x80110090);
+        CALL(resident_8007A624(actor), 0x80110090);
     finish:
         BLOCK(0x80110090, 9);
         return frame.ret();

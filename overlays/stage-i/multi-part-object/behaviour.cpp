@@ -141,7 +141,7 @@ Answer run_object() {
 
     release:
         BLOCK(0x80111318, 2);
-        CALL(release_actor(self), 0x80111320);
+        CALL(resident_8007A624(self), 0x80111320);
     done:
         BLOCK(0x80111320, 7);
         return frame.ret();

@@ -238,7 +238,7 @@ Answer popup_behaviour_body() {
 
     release:
         BLOCK(0x801133A8, 2);
-        CALL(release_actor(self), 0x801133B0);
+        CALL(resident_8007A624(self), 0x801133B0);
     finish:
         BLOCK(0x801133B0, 5);
         return frame.ret();

@@ -360,7 +360,7 @@ Answer prop_behaviour_body() {
 
     release:
         BLOCK(0x80111DF4, 2);
-        CALL(release_actor(self), done_at);
+        CALL(resident_8007A624(self), done_at);
     done:
         BLOCK(done_at, 4);
         return frame.ret();

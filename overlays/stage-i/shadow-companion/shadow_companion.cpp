@@ -127,7 +127,7 @@ Answer shadow_companion_behaviour() {
 
     release:
         BLOCK(0x80112F10, 5);
-        CALL(release_actor(self), 0x80112F24);
+        CALL(resident_8007A624(self), 0x80112F24);
     finish:
         BLOCK(0x80112F24, 4);
         return frame.ret();

@@ -272,7 +272,7 @@ Answer variant_object_behaviour_body() {
 
     release:
         BLOCK(0x80114E90, 2);
-        CALL(release_actor(self), 0x80114E98);
+        CALL(resident_8007A624(self), 0x80114E98);
     epilogue:
         BLOCK(0x80114E98, 5);
         return frame.ret();

@@ -225,7 +225,7 @@ Answer fly() {
 
     releasing:
         BLOCK(0x80112104, 2);
-        CALL(release_actor(self), 0x8011210C);
+        CALL(resident_8007A624(self), 0x8011210C);
 
     leave:
         BLOCK(0x8011210C, 8);

@@ -262,7 +262,7 @@ Answer behave() {
 
     release:
         JOIN(0x80117EA8, 2);
-        CALL(release_actor(self), 0x80117EB0);
+        CALL(resident_8007A624(self), 0x80117EB0);
     out:
         BLOCK(0x80117EB0, 6);
         return frame.ret();

@@ -98,7 +98,7 @@ Answer run_lead_end() {
 
     release:
         BLOCK(0x80114D38, 2);
-        CALL(release_actor(self), 0x80114D40);
+        CALL(resident_8007A624(self), 0x80114D40);
 
     leave:
         BLOCK(0x80114D40, 4);
@@ -150,7 +150,7 @@ Answer partner_end_behaviour() {
 
     release:
         BLOCK(0x80114C54, 2);
-        CALL(release_actor(self), 0x80114C5C);
+        CALL(resident_8007A624(self), 0x80114C5C);
 
     leave:
         BLOCK(0x80114C5C, 4);

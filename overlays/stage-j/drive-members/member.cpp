@@ -235,7 +235,7 @@ Answer behaviour() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80115FD8, 2);
-            CALL(release_actor(self), 0x80115FE0);
+            CALL(resident_8007A624(self), 0x80115FE0);
         }
     leave:
         BLOCK(0x80115FE0, 5);

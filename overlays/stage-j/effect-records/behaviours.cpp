@@ -71,7 +71,7 @@ Answer run_table_framed() {
         v0 = state < 4;
         if (v0 == 0) goto epilogue;
         BLOCK(0x80113A08, 2);
-        CALL(release_actor(self), 0x80113A10);
+        CALL(resident_8007A624(self), 0x80113A10);
 
     epilogue:
         BLOCK(0x80113A10, 4);
@@ -137,7 +137,7 @@ Answer run_lowering_effect() {
         v0 = state < 4;
         if (v0 == 0) goto epilogue;
         BLOCK(0x80113B60, 2);
-        CALL(release_actor(self), 0x80113B68);
+        CALL(resident_8007A624(self), 0x80113B68);
 
     epilogue:
         BLOCK(0x80113B68, 4);
@@ -191,7 +191,7 @@ Answer run_scaled_effect() {
         v0 = state < 4;
         if (v0 == 0) goto epilogue;
         BLOCK(0x80113DC4, 2);
-        CALL(release_actor(self), 0x80113DCC);
+        CALL(resident_8007A624(self), 0x80113DCC);
 
     epilogue:
         BLOCK(0x80113DCC, 4);
@@ -252,7 +252,7 @@ Answer run_following_model() {
         v0 = state < 4;
         if (v0 == 0) goto epilogue;
         BLOCK(0x80113E8C, 2);
-        CALL(release_actor(self), 0x80113E94);
+        CALL(resident_8007A624(self), 0x80113E94);
 
     epilogue:
         BLOCK(0x80113E94, 4);
@@ -309,7 +309,7 @@ Answer run_short_lived() {
         v0 = state < 4;
         if (v0 == 0) goto epilogue;
         BLOCK(0x80114008, 2);
-        CALL(release_actor(self), 0x80114010);
+        CALL(resident_8007A624(self), 0x80114010);
 
     epilogue:
         BLOCK(0x80114010, 4);

@@ -151,7 +151,7 @@ Answer falling_behaviour_body() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80118C70, 2);
-            CALL(release_actor(self), 0x80118C78);
+            CALL(resident_8007A624(self), 0x80118C78);
         }
     back:
         BLOCK(0x80118C78, 5);

@@ -77,7 +77,7 @@ Answer follow_parent() {
 
     release:
         BLOCK(0x80111388, 2);
-        CALL(release_actor(self), 0x80111390);
+        CALL(resident_8007A624(self), 0x80111390);
     finish:
         BLOCK(0x80111390, 4);
         return frame.ret();

@@ -69,7 +69,7 @@ Answer show_twelve_steps() {
 
     release:
         BLOCK(0x80111548, 2);
-        CALL(release_actor(self), 0x80111550);
+        CALL(resident_8007A624(self), 0x80111550);
     finish:
         BLOCK(0x80111550, 5);
         return frame.ret();

@@ -89,7 +89,7 @@ Answer run_sparks() {
 
     release:
         BLOCK(0x8011235C, 2);
-        CALL(release_actor(self), 0x80112364);
+        CALL(resident_8007A624(self), 0x80112364);
 
     leave:
         BLOCK(0x80112364, 8);

@@ -63,7 +63,7 @@ Answer run_table_object() {
 
     release_it:
         BLOCK(0x80116270, 2);
-        CALL(release_actor(self), 0x80116278);
+        CALL(resident_8007A624(self), 0x80116278);
 
     leave:
         BLOCK(0x80116278, 4);

@@ -88,7 +88,7 @@ Answer burst() {
 
     release:
         BLOCK(0x801117A0, 2);
-        CALL(release_actor(self), 0x801117A8);
+        CALL(resident_8007A624(self), 0x801117A8);
     finish:
         BLOCK(0x801117A8, 8);
         return frame.ret();

@@ -177,7 +177,7 @@ Answer state_machine_driver_body() {
         goto leave;
     end:
         BLOCK(0x8010F6F8, 2);
-        CALL(release_actor(self), 0x8010F700);
+        CALL(resident_8007A624(self), 0x8010F700);
     leave:
         BLOCK(0x8010F700, 5);
         return frame.ret();

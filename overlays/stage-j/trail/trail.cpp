@@ -359,7 +359,7 @@ Answer trail_behaviour_body() {
 
     release:
         BLOCK(0x801185D8, 2);
-        CALL(release_actor(self), 0x801185E0);
+        CALL(resident_8007A624(self), 0x801185E0);
     leave:
         BLOCK(0x801185E0, 7);
         return frame.ret();

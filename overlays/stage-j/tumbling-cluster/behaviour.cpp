@@ -129,7 +129,7 @@ Answer tumble(ClusterMake make) {
 
     release:
         BLOCK(0x80111B40, 2);
-        CALL(release_actor(self), 0x80111B48);
+        CALL(resident_8007A624(self), 0x80111B48);
     finish:
         BLOCK(0x80111B48, 8);
         return frame.ret();

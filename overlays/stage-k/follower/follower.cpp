@@ -62,7 +62,7 @@ Answer follow_reference() {
 
     release:
         BLOCK(0x8010D018, 2);
-        CALL(release_actor(self), 0x8010D020);
+        CALL(resident_8007A624(self), 0x8010D020);
     leave:
         BLOCK(0x8010D020, 4);
         return frame.ret();

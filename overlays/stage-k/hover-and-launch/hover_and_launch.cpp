@@ -198,7 +198,7 @@ Answer hover() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8010DB24, 2);
-            CALL(release_actor(self), 0x8010DB2C);
+            CALL(resident_8007A624(self), 0x8010DB2C);
         }
     leave:
         BLOCK(0x8010DB2C, 6);
@@ -356,7 +356,7 @@ Answer launched() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8010DF70, 2);
-            CALL(release_actor(self), 0x8010DF78);
+            CALL(resident_8007A624(self), 0x8010DF78);
         }
     leave:
         BLOCK(0x8010DF78, 6);

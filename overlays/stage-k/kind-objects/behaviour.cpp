@@ -50,7 +50,7 @@ Answer kind_object_behaviour_body() {
         WHEN(Life::set_up) goto set_up;
         WHEN(Life::ending) {
             BLOCK(0x80111BDC, 2);
-            CALL(release_actor(self), 0x80111BE4);
+            CALL(resident_8007A624(self), 0x80111BE4);
         }
         goto finish;
 

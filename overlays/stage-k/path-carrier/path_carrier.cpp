@@ -273,7 +273,7 @@ Answer run_carrier() {
 
     release:
         BLOCK(0x8010FA28, 2);
-        CALL(release_actor(self), 0x8010FA30);
+        CALL(resident_8007A624(self), 0x8010FA30);
 
     leave:
         BLOCK(0x8010FA30, 6);

@@ -186,7 +186,7 @@ Answer face_reference() {
 
     release:
         BLOCK(0x8010F550, 2);
-        CALL(release_actor(self), 0x8010F558);
+        CALL(resident_8007A624(self), 0x8010F558);
 
     leave:
         BLOCK(0x8010F558, 5);

@@ -100,7 +100,7 @@ Answer retiring_object(const Member& member) {
         }
         WHEN(Life::ending) {
             BLOCK(0x8010FD98, 2);
-            CALL(release_actor(self), 0x8010FDA0);
+            CALL(resident_8007A624(self), 0x8010FDA0);
         }
     out:
         BLOCK(0x8010FDA0, 5);
@@ -187,7 +187,7 @@ Answer switching_object(const Member& member) {
         }
         WHEN(Life::ending) {
             BLOCK(0x8010FC3C, 2);
-            CALL(release_actor(self), 0x8010FC44);
+            CALL(resident_8007A624(self), 0x8010FC44);
         }
     out:
         BLOCK(0x8010FC44, 5);
@@ -239,7 +239,7 @@ Answer facing_object(const Member& member) {
         }
         WHEN(Life::ending) {
             BLOCK(0x80110078, 2);
-            CALL(release_actor(self), 0x80110080);
+            CALL(resident_8007A624(self), 0x80110080);
         }
     out:
         BLOCK(0x80110080, 5);
@@ -302,7 +302,7 @@ Answer facing_object_by_section(const Member& member) {
         }
         WHEN(Life::ending) {
             BLOCK(0x8011052C, 2);
-            CALL(release_actor(self), 0x80110534);
+            CALL(resident_8007A624(self), 0x80110534);
         }
     out:
         BLOCK(0x80110534, 5);
@@ -346,7 +346,7 @@ Answer always_facing_object(const Member& member) {
         }
         WHEN(Life::ending) {
             BLOCK(0x8011068C, 2);
-            CALL(release_actor(self), 0x80110694);
+            CALL(resident_8007A624(self), 0x80110694);
         }
     out:
         BLOCK(0x80110694, 5);

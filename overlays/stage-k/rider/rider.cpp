@@ -361,7 +361,7 @@ Answer rider() {
 
     release:
         BLOCK(0x8010E3B0, 2);
-        CALL(release_actor(self), 0x8010E3B8);
+        CALL(resident_8007A624(self), 0x8010E3B8);
     leave:
         BLOCK(0x8010E3B8, 7);
         return frame.ret();

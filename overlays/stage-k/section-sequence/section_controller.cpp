@@ -160,7 +160,7 @@ Answer control_sections() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8010D448, 2);
-            CALL(release_actor(self), 0x8010D450);
+            CALL(resident_8007A624(self), 0x8010D450);
         }
     leave:
         BLOCK(0x8010D450, 4);

@@ -235,7 +235,7 @@ Answer behave() {
 
     release:
         BLOCK(0x8010D8D8, 2);
-        CALL(release_actor(self), 0x8010D8E0);
+        CALL(resident_8007A624(self), 0x8010D8E0);
     leave:
         BLOCK(0x8010D8E0, 4);
         return frame.ret();

@@ -250,7 +250,7 @@ Answer tally() {
 
     release:
         BLOCK(0x8010EB74, 2);
-        CALL(release_actor(self), 0x8010EB7C);
+        CALL(resident_8007A624(self), 0x8010EB7C);
     leave:
         BLOCK(0x8010EB7C, 5);
         return frame.ret();

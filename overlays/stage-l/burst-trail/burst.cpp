@@ -167,7 +167,7 @@ Answer run_burst() {
 
     release:
         BLOCK(0x8011178C, 4);
-        CALL(release_actor(self), 0x8011179C);
+        CALL(resident_8007A624(self), 0x8011179C);
 
     leave:
         BLOCK(0x8011179C, 12);

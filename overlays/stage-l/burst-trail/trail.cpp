@@ -104,7 +104,7 @@ Answer follow_actor() {
 
     release:
         BLOCK(0x80111DF4, 4);
-        CALL(release_actor(self), 0x80111E04);
+        CALL(resident_8007A624(self), 0x80111E04);
 
     leave:
         BLOCK(0x80111E04, 4);

@@ -161,7 +161,7 @@ Answer follow() {
 
     release:
         BLOCK(0x801125E4, 3);
-        CALL(release_actor(self), 0x801125F0);
+        CALL(resident_8007A624(self), 0x801125F0);
     leave:
         BLOCK(0x801125F0, 4);
         return frame.ret();

@@ -161,7 +161,7 @@ Answer opponent_driver() {
         goto leave;
     end:
         BLOCK(0x8010FE58, 2);
-        CALL(release_actor(self), 0x8010FE60);
+        CALL(resident_8007A624(self), 0x8010FE60);
     leave:
         BLOCK(0x8010FE60, 5);
         return frame.ret();

@@ -254,7 +254,7 @@ Answer behave() {
 
     release:
         BLOCK(0x80117234, 2);
-        CALL(release_actor(self), 0x8011723C);
+        CALL(resident_8007A624(self), 0x8011723C);
     out:
         BLOCK(0x8011723C, 6);
         return frame.ret();

@@ -67,7 +67,7 @@ void set_raised_point() {
     raised_point->z() = z;
 }
 
-/// a0: the sheet. Answers 1 after a run, what release_actor answered for a record handed back, else 0.
+/// a0: the sheet. Answers 1 after a run, what resident_8007A624 answered for a record handed back, else 0.
 Answer sheet_behaviour() {
     constexpr Frame frame{40, 32, s0, ra};
     constexpr Int life{v1}, step{v1};  // each read once, for all its tests
@@ -158,7 +158,7 @@ Answer sheet_behaviour() {
 
     hand_back:
         BLOCK(0x801104B8, 2);
-        CALL(release_actor(self), 0x801104C0);
+        CALL(resident_8007A624(self), 0x801104C0);
     leave:
         BLOCK(0x801104C0, 4);
         return frame.ret();

@@ -161,7 +161,7 @@ Answer squash_actor() {
         }
         WHEN(Life::ending) {
             BLOCK(0x801155E8, 2);
-            CALL(release_actor(self), 0x801155F0);
+            CALL(resident_8007A624(self), 0x801155F0);
         }
         BLOCK(0x801155F0, 8);
         return frame.ret();

@@ -58,7 +58,7 @@ Answer run_data_address_object() {
 
     release:
         BLOCK(0x8011373C, 2);
-        CALL(release_actor(self), 0x80113744);
+        CALL(resident_8007A624(self), 0x80113744);
     back:
         BLOCK(0x80113744, 4);
         return frame.ret();

@@ -58,7 +58,7 @@ Answer run_growing_object() {
 
     release:
         BLOCK(0x80113998, 2);
-        CALL(release_actor(self), 0x801139A0);
+        CALL(resident_8007A624(self), 0x801139A0);
     back:
         BLOCK(0x801139A0, 5);
         return frame.ret();

@@ -85,7 +85,7 @@ Answer run_parent_follower() {
 
     release:
         BLOCK(0x80113684, 2);
-        CALL(release_actor(self), 0x8011368C);
+        CALL(resident_8007A624(self), 0x8011368C);
     back:
         BLOCK(0x8011368C, 4);
         return frame.ret();

@@ -57,7 +57,7 @@ Answer run_two_call_object() {
 
     release:
         BLOCK(0x80113808, 3);
-        CALL(release_actor(self), 0x80113814);
+        CALL(resident_8007A624(self), 0x80113814);
     back:
         BLOCK(0x80113814, 6);
         return frame.ret();

@@ -236,7 +236,7 @@ Answer type_208_behaviour() {
         projectile_active_flag = 0;
     release:
         JOIN(0x8011793C, 2);
-        CALL(release_actor(self), 0x80117944);
+        CALL(resident_8007A624(self), 0x80117944);
     finish:
         BLOCK(0x80117944, 7);
         return frame.ret();

@@ -148,7 +148,7 @@ Answer type_210_behaviour() {
         WHEN(Life::state_2) RUN(0x80117EB4, 0x80117F0C, end());
         WHEN(Life::ending) {
             BLOCK(0x80117F14, 2);
-            CALL(release_actor(self), 0x80117F1C);
+            CALL(resident_8007A624(self), 0x80117F1C);
         }
         BLOCK(0x80117F1C, 4);
         return frame.ret();

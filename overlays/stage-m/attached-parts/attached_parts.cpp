@@ -296,7 +296,7 @@ Answer attached_parts_behaviour() {
 
     release:
         BLOCK(0x80114A78, 2);
-        CALL(release_actor(self), 0x80114A80);
+        CALL(resident_8007A624(self), 0x80114A80);
     finish:
         BLOCK(0x80114A80, 10);
         return frame.ret();

@@ -174,7 +174,7 @@ Answer behave() {
 
     release:
         BLOCK(0x80114CCC, 2);
-        CALL(release_actor(self), 0x80114CD4);
+        CALL(resident_8007A624(self), 0x80114CD4);
     finish:
         BLOCK(0x80114CD4, 6);
         return frame.ret();

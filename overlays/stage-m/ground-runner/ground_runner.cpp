@@ -410,7 +410,7 @@ Answer behave() {
     release:
         BLOCK(0x80117FA8, 5);
         spawned_object_count = spawned_object_count - 1;
-        CALL(release_actor(self), 0x80117FBC);
+        CALL(resident_8007A624(self), 0x80117FBC);
     finish:
         BLOCK(0x80117FBC, 7);
         return frame.ret();

@@ -83,7 +83,7 @@ Answer run_link_word_effect() {
 
     release:
         BLOCK(0x801127A4, 2);
-        CALL(release_actor(self), 0x801127AC);
+        CALL(resident_8007A624(self), 0x801127AC);
     finish:
         BLOCK(0x801127AC, 4);
         return frame.ret();
@@ -172,7 +172,7 @@ Answer run_periodic_trigger_effect() {
 
     release:
         BLOCK(0x8011295C, 2);
-        CALL(release_actor(self), 0x80112964);
+        CALL(resident_8007A624(self), 0x80112964);
     finish:
         BLOCK(0x80112964, 4);
         return frame.ret();

@@ -206,7 +206,7 @@ Answer run_parent_emitter() {
 
     release:
         BLOCK(0x80110A7C, 2);
-        CALL(release_actor(self), 0x80110A84);
+        CALL(resident_8007A624(self), 0x80110A84);
     finish:
         BLOCK(0x80110A84, 5);
         return frame.ret();

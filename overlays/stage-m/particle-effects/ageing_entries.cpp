@@ -92,7 +92,7 @@ Answer age_entries() {
 
     release:
         BLOCK(0x80110678, 2);
-        CALL(release_actor(self), 0x80110680);
+        CALL(resident_8007A624(self), 0x80110680);
     finish:
         BLOCK(0x80110680, 9);
         return frame.ret();

@@ -359,7 +359,7 @@ Answer rolling_object_behaviour_body() {
                 spawned_object_count = u8(spawned_object_count - 1);
             }
             JOIN(0x80117590, 2);
-            CALL(release_actor(self), 0x80117598);
+            CALL(resident_8007A624(self), 0x80117598);
         }
     finish:
         BLOCK(0x80117598, 8);

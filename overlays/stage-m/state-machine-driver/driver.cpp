@@ -162,7 +162,7 @@ Answer state_machine_driver_body() {
         goto leave;
     end:
         BLOCK(0x801100FC, 2);
-        CALL(release_actor(self), 0x80110104);
+        CALL(resident_8007A624(self), 0x80110104);
     leave:
         BLOCK(0x80110104, 5);
         return frame.ret();

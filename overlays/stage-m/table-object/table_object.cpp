@@ -75,7 +75,7 @@ Answer behave() {
 
     release:
         BLOCK(0x80114DD0, 2);
-        CALL(release_actor(self), 0x80114DD8);
+        CALL(resident_8007A624(self), 0x80114DD8);
     finish:
         BLOCK(0x80114DD8, 4);
         return frame.ret();

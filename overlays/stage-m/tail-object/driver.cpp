@@ -269,7 +269,7 @@ Answer behave() {
 
     removal:
         BLOCK(0x801169C0, 2);
-        CALL(release_actor(self), 0x801169C8);
+        CALL(resident_8007A624(self), 0x801169C8);
     out:
         BLOCK(0x801169C8, 6);
         return frame.ret();

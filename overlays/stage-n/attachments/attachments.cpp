@@ -109,7 +109,7 @@ Answer ride_on_parent() {
 
     release:
         BLOCK(0x8011139C, 2);
-        CALL(release_actor(self), 0x801113A4);
+        CALL(resident_8007A624(self), 0x801113A4);
     back:
         BLOCK(0x801113A4, 4);
         return frame.ret();
@@ -165,7 +165,7 @@ Answer stay_in_place() {
 
     release:
         BLOCK(0x8011146C, 2);
-        CALL(release_actor(self), 0x80111474);
+        CALL(resident_8007A624(self), 0x80111474);
     back:
         BLOCK(0x80111474, 4);
         return frame.ret();

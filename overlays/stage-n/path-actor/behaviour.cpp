@@ -220,7 +220,7 @@ Answer path_actor_behaviour_body() {
 
     end:
         BLOCK(0x8010B718, 2);
-        CALL(release_actor(self), 0x8010B720);
+        CALL(resident_8007A624(self), 0x8010B720);
     leave:
         BLOCK(0x8010B720, 6);
         return frame.ret();

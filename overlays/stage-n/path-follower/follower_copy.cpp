@@ -83,7 +83,7 @@ Answer follower_copy_behaviour() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8010E800, 2);
-            CALL(release_actor(self), 0x8010E808);
+            CALL(resident_8007A624(self), 0x8010E808);
             goto done;
         }
         else goto done;

@@ -133,7 +133,7 @@ Answer fly_trail_particle() {
 
     release:
         BLOCK(0x80111134, 2);
-        CALL(release_actor(self), 0x8011113C);
+        CALL(resident_8007A624(self), 0x8011113C);
     back:
         BLOCK(0x8011113C, 7);
         return frame.ret();

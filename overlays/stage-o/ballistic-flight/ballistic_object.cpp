@@ -168,7 +168,7 @@ Answer run_ballistic_object() {
 
     release:
         BLOCK(0x80118144, 2);
-        CALL(release_actor(self), 0x8011814C);
+        CALL(resident_8007A624(self), 0x8011814C);
     finish:
         BLOCK(0x8011814C, 7);
         return frame.ret();

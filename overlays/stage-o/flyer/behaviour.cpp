@@ -288,7 +288,7 @@ Answer behaviour() {
             // Nothing of the record changes: the end step is repeated, and the count lowered, on every run.
             BLOCK(0x8011775C, 5);
             --flyer_count;
-            CALL(release_actor(self), 0x80117770);
+            CALL(resident_8007A624(self), 0x80117770);
         }
         else goto finish;
     per_object_call:

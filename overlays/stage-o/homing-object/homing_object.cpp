@@ -326,7 +326,7 @@ Answer run_homing_object() {
     end:
         BLOCK(0x80118A18, 5);
         live_record_count = u8(live_record_count - 1);
-        CALL(release_actor(self), 0x80118A2C);
+        CALL(resident_8007A624(self), 0x80118A2C);
     leave:
         BLOCK(0x80118A2C, 6);
         return frame.ret();

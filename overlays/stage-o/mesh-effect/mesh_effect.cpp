@@ -170,7 +170,7 @@ Answer run_mesh_effect() {
 
     end:
         BLOCK(0x80111934, 2);
-        CALL(release_actor(self), 0x8011193C);
+        CALL(resident_8007A624(self), 0x8011193C);
     finish:
         BLOCK(0x8011193C, 10);
         return frame.ret();

@@ -218,7 +218,7 @@ Answer multi_phase_driver() {
         goto leave;
     end:
         BLOCK(0x801114A8, 2);
-        CALL(release_actor(self), 0x801114B0);
+        CALL(resident_8007A624(self), 0x801114B0);
     leave:
         BLOCK(0x801114B0, 5);
         return frame.ret();

@@ -61,7 +61,7 @@ Answer ease_sphere_radius() {
 
     release:
         BLOCK(0x8010DEC8, 2);
-        CALL(release_actor(self), 0x8010DED0);
+        CALL(resident_8007A624(self), 0x8010DED0);
     leave:
         BLOCK(0x8010DED0, 4);
         return frame.ret();
@@ -100,7 +100,7 @@ Answer ease_visible_length() {
 
     release:
         BLOCK(0x8010DF50, 2);
-        CALL(release_actor(self), 0x8010DF58);
+        CALL(resident_8007A624(self), 0x8010DF58);
     leave:
         BLOCK(0x8010DF58, 4);
         return frame.ret();

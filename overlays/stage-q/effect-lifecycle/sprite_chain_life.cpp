@@ -133,7 +133,7 @@ Answer run_sprite_chain_effect() {
 
     release:
         BLOCK(0x8010D7B4, 2);
-        CALL(release_actor(self), 0x8010D7BC);
+        CALL(resident_8007A624(self), 0x8010D7BC);
     leave:
         BLOCK(0x8010D7BC, 6);
         return frame.ret();

@@ -95,7 +95,7 @@ Answer run_thrown_points() {
 
     release:
         BLOCK(0x8010CE9C, 2);
-        CALL(release_actor(self), 0x8010CEA4);
+        CALL(resident_8007A624(self), 0x8010CEA4);
     leave:
         BLOCK(0x8010CEA4, 8);
         return frame.ret();

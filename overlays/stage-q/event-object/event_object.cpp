@@ -278,7 +278,7 @@ Answer drive_event_object() {
 
         // ---- resident_8007A624 only ----
         BLOCK(0x8010B854, 2);
-        CALL(release_actor(self), 0x8010B85C, 2);
+        CALL(resident_8007A624(self), 0x8010B85C, 2);
         goto finish;
 
         // ---- the event sequence ----

@@ -141,7 +141,7 @@ Answer behave() {
         WHEN(Life::set_up) RUN(0x8010C33C, 0x8010C4A4, set_up());
         WHEN(Life::ending) {
             BLOCK(0x8010C568, 2);
-            CALL(release_actor(self), 0x8010C570);
+            CALL(resident_8007A624(self), 0x8010C570);
         }
         goto leave;
 

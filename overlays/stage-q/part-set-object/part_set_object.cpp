@@ -101,7 +101,7 @@ Answer run_object() {
 
     released:
         BLOCK(0x8010A3C8, 2);
-        CALL(release_actor(self), 0x8010A3D0);
+        CALL(resident_8007A624(self), 0x8010A3D0);
     finish:
         BLOCK(0x8010A3D0, 7);
         return frame.ret();

@@ -317,7 +317,7 @@ Answer behave() {
 
         // The common step.
         BLOCK(0x8010CA6C, 2);
-        CALL(release_actor(self), 0x8010CA74, 2);
+        CALL(resident_8007A624(self), 0x8010CA74, 2);
         goto leave;
 
         RUN(0x8010CA7C, 0x8010CAD8, second_table_block());

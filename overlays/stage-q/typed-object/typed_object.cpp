@@ -159,7 +159,7 @@ Answer run_object_step() {
 
     released:
         BLOCK(0x8010A800, 2);
-        CALL(release_actor(self), 0x8010A808);
+        CALL(resident_8007A624(self), 0x8010A808);
     finish:
         BLOCK(0x8010A808, 6);
         return frame.ret();

@@ -132,7 +132,7 @@ Answer behaviour() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8010CDAC, 2);
-            CALL(release_actor(self), 0x8010CDB4);
+            CALL(resident_8007A624(self), 0x8010CDB4);
         }
     finish:
         BLOCK(0x8010CDB4, 6);

@@ -205,7 +205,7 @@ Answer run_staged_event_actor() {
 
     release:
         BLOCK(0x8010C1B4, 2);
-        CALL(release_actor(self), 0x8010C1BC);
+        CALL(resident_8007A624(self), 0x8010C1BC);
     out:
         BLOCK(0x8010C1BC, 6);
         return frame.ret();

@@ -287,7 +287,7 @@ Answer run_zone_actor() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8010C938, 2);
-            CALL(release_actor(self), 0x8010C940);
+            CALL(resident_8007A624(self), 0x8010C940);
         }
         else v0 = Life::ending;  // the state tree's last key, which it leaves in v0
 

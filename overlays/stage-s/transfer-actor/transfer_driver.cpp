@@ -367,7 +367,7 @@ Answer run_transfer_actor() {
 
     release:
         BLOCK(0x8010B8FC, 2);
-        CALL(release_actor(self), 0x8010B904);
+        CALL(resident_8007A624(self), 0x8010B904);
     out:
         BLOCK(0x8010B904, 6);
         return frame.ret();

@@ -81,7 +81,7 @@ Answer run() {
 
     release:
         BLOCK(0x8010B04C, 2);
-        CALL(release_actor(self), 0x8010B054);
+        CALL(resident_8007A624(self), 0x8010B054);
     leave:
         BLOCK(0x8010B054, 6);
         return frame.ret();

@@ -161,7 +161,7 @@ Answer run_event_actor(EventActorStage stage) {
 
     release:
         BLOCK(0x8010AC80, 2);
-        CALL(release_actor(self), 0x8010AC88);
+        CALL(resident_8007A624(self), 0x8010AC88);
     out:
         BLOCK(0x8010AC88, 6);
         return frame.ret();

@@ -71,7 +71,7 @@ Answer run() {
 
     release:
         BLOCK(0x8010ABC8, 2);
-        CALL(release_actor(self), 0x8010ABD0);
+        CALL(resident_8007A624(self), 0x8010ABD0);
     leave:
         BLOCK(0x8010ABD0, 6);
         return frame.ret();

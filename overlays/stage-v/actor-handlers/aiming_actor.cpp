@@ -102,7 +102,7 @@ Answer run_aiming_actor() {
 
     release:
         BLOCK(0x8011520C, 2);
-        CALL(release_actor(self), 0x80115214);
+        CALL(resident_8007A624(self), 0x80115214);
     finish:
         BLOCK(0x80115214, 5);
         return frame.ret();

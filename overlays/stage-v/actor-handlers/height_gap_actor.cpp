@@ -50,7 +50,7 @@ Answer run_height_gap_actor() {
 
     release:
         BLOCK(0x80114DE4, 2);
-        CALL(release_actor(self), 0x80114DEC);
+        CALL(resident_8007A624(self), 0x80114DEC);
     finish:
         BLOCK(0x80114DEC, 5);
         return frame.ret();

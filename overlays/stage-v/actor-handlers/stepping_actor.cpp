@@ -160,7 +160,7 @@ Answer run_stepping_actor() {
 
     release:
         BLOCK(0x80115028, 2);
-        CALL(release_actor(self), 0x80115030);
+        CALL(resident_8007A624(self), 0x80115030);
     finish:
         BLOCK(0x80115030, 6);
         return frame.ret();

@@ -42,7 +42,7 @@ Answer run_two_call_actor() {
 
     release:
         BLOCK(0x801152E4, 2);
-        CALL(release_actor(self), 0x801152EC);
+        CALL(resident_8007A624(self), 0x801152EC);
     finish:
         BLOCK(0x801152EC, 5);
         return frame.ret();

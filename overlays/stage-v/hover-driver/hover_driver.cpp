@@ -289,7 +289,7 @@ Answer behave() {
 
     per_actor_step:
         BLOCK(0x80116F8C, 2);
-        CALL(release_actor(self), 0x80116F94);
+        CALL(resident_8007A624(self), 0x80116F94);
     out:
         BLOCK(0x80116F94, 6);
         return frame.ret();

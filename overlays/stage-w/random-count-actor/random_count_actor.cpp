@@ -31,7 +31,7 @@ Answer random_count_actor() {
 
     hand_over:
         BLOCK(0x801136C0, 2);
-        CALL(release_actor(self), 0x801136C8);
+        CALL(resident_8007A624(self), 0x801136C8);
     done:
         BLOCK(0x801136C8, 4);
         return frame.ret();

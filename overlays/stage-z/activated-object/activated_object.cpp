@@ -120,7 +120,7 @@ Answer behave() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8012E324, 2);
-            CALL(release_actor(self), 0x8012E32C);
+            CALL(resident_8007A624(self), 0x8012E32C);
         }
         else {
             BLOCK(0x8012E118, 2);

@@ -110,7 +110,7 @@ Answer arc_flight() {
 
     hand_over:
         BLOCK(0x80139BEC, 2);
-        CALL(release_actor(self), 0x80139BF4);
+        CALL(resident_8007A624(self), 0x80139BF4);
     done:
         BLOCK(0x80139BF4, 6);
         return frame.ret();

@@ -144,7 +144,7 @@ Answer attached_object_behaviour_body() {
             }
             WHEN(Life::ending) {
                 BLOCK(0x801347A4, 2);
-                CALL(release_actor(self), 0x801347AC);
+                CALL(resident_8007A624(self), 0x801347AC);
             }
         } else {
             RUN(0x801346E4, 0x80134780, follow());

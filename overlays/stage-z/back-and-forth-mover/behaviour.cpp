@@ -227,7 +227,7 @@ Answer behave() {
         WHEN(Life::state_2) RUN(0x80113FC8, 0x8011414C, held());
         WHEN(Life::ending) {
             BLOCK(0x80114158, 2);
-            CALL(release_actor(self), 0x80114160);
+            CALL(resident_8007A624(self), 0x80114160);
         }
         BLOCK(0x80114160, 6);
         return frame.ret();

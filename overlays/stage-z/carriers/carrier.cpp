@@ -83,7 +83,7 @@ Answer carrier() {
         WHEN(Life::ending) {
             BLOCK(0x8012C8A8, 2);
             BLOCK(0x8012C95C, 2);
-            CALL(release_actor(self), 0x8012C964);
+            CALL(resident_8007A624(self), 0x8012C964);
         }
     exit:
         BLOCK(0x8012C964, 5);

@@ -129,7 +129,7 @@ Answer two_part_carrier() {
         WHEN(Life::ending) {
             BLOCK(0x80129EC4, 2);
             BLOCK(0x8012A0A0, 2);
-            CALL(release_actor(self), 0x8012A0A8);
+            CALL(resident_8007A624(self), 0x8012A0A8);
         }
     exit:
         BLOCK(0x8012A0A8, 8);

@@ -151,7 +151,7 @@ Answer step_column() {
 
     release:
         BLOCK(0x801394F4, 2);
-        CALL(release_actor(self), 0x801394FC);
+        CALL(resident_8007A624(self), 0x801394FC);
     finish:
         BLOCK(0x801394FC, 8);
         return frame.ret();

@@ -176,7 +176,7 @@ Answer first_variant() {
         WHEN(Life::ending) {
             BLOCK(0x80118990, 3);
             progress_800BF9BD = 0;
-            CALL(release_actor(self), 0x8011899C);
+            CALL(resident_8007A624(self), 0x8011899C);
         }
         goto out;
 
@@ -312,7 +312,7 @@ Answer second_variant() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80119160, 2);
-            CALL(release_actor(self), 0x80119168);
+            CALL(resident_8007A624(self), 0x80119168);
         }
         goto out;
 
@@ -426,7 +426,7 @@ Answer third_variant() {
         }
         WHEN(Life::ending) {
             BLOCK(0x801198A0, 2);
-            CALL(release_actor(self), 0x801198A8);
+            CALL(resident_8007A624(self), 0x801198A8);
         }
         goto out;
 

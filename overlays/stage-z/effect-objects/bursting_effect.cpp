@@ -140,7 +140,7 @@ Answer bursting_effect() {
 
     hand_over:
         BLOCK(0x801374BC, 2);
-        CALL(release_actor(self), 0x801374C4);
+        CALL(resident_8007A624(self), 0x801374C4);
     done:
         BLOCK(0x801374C4, 7);
         return frame.ret();

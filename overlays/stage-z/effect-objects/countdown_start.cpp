@@ -68,7 +68,7 @@ Answer count_down_from_start() {
 
     hand_over:
         BLOCK(0x8013A870, 2);
-        CALL(release_actor(self), 0x8013A878);
+        CALL(resident_8007A624(self), 0x8013A878);
     done:
         BLOCK(0x8013A878, 5);
         return frame.ret();

@@ -109,7 +109,7 @@ Answer rising_drifter() {
 
     hand_over:
         BLOCK(0x8013786C, 2);
-        CALL(release_actor(self), 0x80137874);
+        CALL(resident_8007A624(self), 0x80137874);
     done:
         BLOCK(0x80137874, 6);
         return frame.ret();
@@ -206,7 +206,7 @@ Answer level_drifter() {
 
     hand_over:
         BLOCK(0x80137BB4, 2);
-        CALL(release_actor(self), 0x80137BBC);
+        CALL(resident_8007A624(self), 0x80137BBC);
     done:
         BLOCK(0x80137BBC, 8);
         return frame.ret();

@@ -105,7 +105,7 @@ Answer four_start_effect() {
 
     hand_over:
         BLOCK(0x801380D4, 2);
-        CALL(release_actor(self), 0x801380DC);
+        CALL(resident_8007A624(self), 0x801380DC);
     done:
         BLOCK(0x801380DC, 4);
         return frame.ret();

@@ -131,7 +131,7 @@ Answer gliding_effect() {
 
     hand_over:
         BLOCK(0x801376D8, 2);
-        CALL(release_actor(self), 0x801376E0);
+        CALL(resident_8007A624(self), 0x801376E0);
     done:
         BLOCK(0x801376E0, 5);
         return frame.ret();

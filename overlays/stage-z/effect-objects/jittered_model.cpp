@@ -131,7 +131,7 @@ Answer jittered_model() {
 
     hand_over:
         BLOCK(0x801383E4, 2);
-        CALL(release_actor(self), 0x801383EC);
+        CALL(resident_8007A624(self), 0x801383EC);
     done:
         BLOCK(0x801383EC, 6);
         return frame.ret();

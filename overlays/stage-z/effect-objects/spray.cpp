@@ -122,7 +122,7 @@ Answer spray() {
 
     hand_over:
         BLOCK(0x80138720, 2);
-        CALL(release_actor(self), 0x80138728);
+        CALL(resident_8007A624(self), 0x80138728);
     done:
         BLOCK(0x80138728, 12);
         return frame.ret();

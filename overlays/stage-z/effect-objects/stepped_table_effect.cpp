@@ -81,7 +81,7 @@ Answer stepped_table_effect() {
 
     hand_over:
         BLOCK(0x8013A05C, 2);
-        CALL(release_actor(self), 0x8013A064);
+        CALL(resident_8007A624(self), 0x8013A064);
     done:
         BLOCK(0x8013A064, 5);
         return frame.ret();

@@ -36,7 +36,7 @@ Answer wandering_effect() {
 
     hand_over:
         BLOCK(0x80138208, 2);
-        CALL(release_actor(self), 0x80138210);
+        CALL(resident_8007A624(self), 0x80138210);
     done:
         BLOCK(0x80138210, 4);
         return frame.ret();

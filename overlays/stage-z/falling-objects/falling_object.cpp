@@ -157,7 +157,7 @@ Answer falling_object() {
             self->main_state() = removed;
         }
         CASE(0x8012BAB0, 2) {
-            CALL(release_actor(self), 0x8012BAB8, 2);
+            CALL(resident_8007A624(self), 0x8012BAB8, 2);
         }
         CASE(0x8012BAC0, 4) {
             drop_in = self->state();

@@ -220,7 +220,7 @@ Answer behave() {
         goto out;
     release:
         BLOCK(0x8011A5D4, 2);
-        CALL(release_actor(self), 0x8011A5DC);
+        CALL(resident_8007A624(self), 0x8011A5DC);
     out:
         BLOCK(0x8011A5DC, 5);
         return frame.ret();

@@ -265,7 +265,7 @@ Answer behave() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8012D590, 2);
-            CALL(release_actor(object), 0x8012D598);
+            CALL(resident_8007A624(object), 0x8012D598);
         }
         else {
             BLOCK(0x8012D39C, 2);

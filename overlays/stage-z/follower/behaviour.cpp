@@ -168,7 +168,7 @@ Answer follower_behaviour_body() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8011EB68, 2);
-            CALL(release_actor(self), 0x8011EB70);
+            CALL(resident_8007A624(self), 0x8011EB70);
         }
         BLOCK(0x8011EB70, 5);
         return frame.ret();

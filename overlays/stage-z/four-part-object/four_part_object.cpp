@@ -206,7 +206,7 @@ Answer four_part_object() {
             WHEN(Life::ending) {
                 BLOCK(0x801280F4, 2);
                 BLOCK(0x801284CC, 2);
-                CALL(release_actor(self), 0x801284D4);
+                CALL(resident_8007A624(self), 0x801284D4);
             }
             goto exit;
         }

@@ -39,7 +39,7 @@ Answer flag_clearing_object() {
         WHEN(Life::ending) {
             BLOCK(0x8012977C, 2);
             BLOCK(0x801297D4, 2);
-            CALL(release_actor(self), 0x801297DC);
+            CALL(resident_8007A624(self), 0x801297DC);
         }
     exit:
         BLOCK(0x801297DC, 4);

@@ -53,7 +53,7 @@ Answer gated_object() {
         WHEN(Life::ending) {
             BLOCK(0x80129674, 2);
             BLOCK(0x80129714, 2);
-            CALL(release_actor(self), 0x8012971C);
+            CALL(resident_8007A624(self), 0x8012971C);
         }
     exit:
         BLOCK(0x8012971C, 5);

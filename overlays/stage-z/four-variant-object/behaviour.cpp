@@ -197,7 +197,7 @@ Answer four_variant_behaviour() {
         WHEN(Life::state_2) RUN(0x80112BE4, 0x80112CB4, finish());
         WHEN(Life::ending) {
             BLOCK(0x80112CBC, 2);
-            CALL(release_actor(self), 0x80112CC4);
+            CALL(resident_8007A624(self), 0x80112CC4);
         }
         BLOCK(0x80112CC4, 5);
         return frame.ret();

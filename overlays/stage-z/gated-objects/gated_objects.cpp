@@ -46,7 +46,7 @@ Answer run_marked() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80133860, 2);
-            CALL(release_actor(self), 0x80133868);
+            CALL(resident_8007A624(self), 0x80133868);
         }
     finish:
         BLOCK(0x80133868, 4);
@@ -154,7 +154,7 @@ Answer run_dropping() {
         }
         WHEN(Life::ending) {
             BLOCK(0x801337A0, 2);
-            CALL(release_actor(self), 0x801337A8);
+            CALL(resident_8007A624(self), 0x801337A8);
         }
     finish:
         BLOCK(0x801337A8, 5);

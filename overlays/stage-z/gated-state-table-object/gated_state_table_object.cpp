@@ -194,7 +194,7 @@ Answer behave() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80114580, 2);
-            CALL(release_actor(self), 0x80114588);
+            CALL(resident_8007A624(self), 0x80114588);
         }
         BLOCK(0x80114588, 6);
         return frame.ret();

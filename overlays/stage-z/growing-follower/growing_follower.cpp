@@ -146,7 +146,7 @@ Answer growing_follower_behaviour() {
         }
         WHEN(ended) {
             BLOCK(0x8012E8E8, 2);
-            CALL(release_actor(self), 0x8012E8F0);
+            CALL(resident_8007A624(self), 0x8012E8F0);
         }
         else {
             BLOCK(0x8012E4C0, 2);

@@ -128,7 +128,7 @@ Answer behave() {
         }
         WHEN(released) {
             BLOCK(0x80120360, 2);
-            CALL(release_actor(self), 0x80120368);
+            CALL(resident_8007A624(self), 0x80120368);
         }
     leave:
         BLOCK(0x80120368, 4);

@@ -72,7 +72,7 @@ Answer hopper_behaviour_body() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8011DFE0, 2);
-            CALL(release_actor(self), 0x8011DFE8);
+            CALL(resident_8007A624(self), 0x8011DFE8);
         }
     leave:
         BLOCK(0x8011DFE8, 6);

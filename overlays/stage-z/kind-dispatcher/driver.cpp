@@ -120,7 +120,7 @@ Answer release() {
             }
         }
         JOIN(0x801326DC, 2);
-        return leave_to_callee(release_actor(self), 0x801326E4);
+        return leave_to_callee(resident_8007A624(self), 0x801326E4);
     }
 }
 

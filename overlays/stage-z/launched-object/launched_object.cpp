@@ -174,7 +174,7 @@ Answer launched_object_behaviour() {
         goto exit;
     release:
         BLOCK(0x80116310, 2);
-        CALL(release_actor(self), 0x80116318);
+        CALL(resident_8007A624(self), 0x80116318);
     exit:
         BLOCK(0x80116318, 5);
         return frame.ret();

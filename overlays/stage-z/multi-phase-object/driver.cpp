@@ -368,7 +368,7 @@ Answer drive() {
             goto epilogue;
         }
         CASE(0x80126354, 2) {
-            CALL(release_actor(self), 0x8012635C, 2);
+            CALL(resident_8007A624(self), 0x8012635C, 2);
             goto epilogue;
         }
         CASE(0x80126364, 2) {

@@ -77,7 +77,7 @@ Answer run_phases_body() {
                 self->flag_bits() = bits & 0xBF;
             } else {
                 BLOCK(0x8011AC9C, 2);
-                CALL(release_actor(self), 0x8011ACAC);
+                CALL(resident_8007A624(self), 0x8011ACAC);
             }
         }
         goto out;

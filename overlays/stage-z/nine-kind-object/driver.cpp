@@ -258,7 +258,7 @@ Answer driver() {
             WHEN(Life::ending) {
                 BLOCK(0x80128FA8, 2);
                 BLOCK(0x801294C4, 2);
-                CALL(release_actor(self), 0x801294CC);
+                CALL(resident_8007A624(self), 0x801294CC);
             }
         } else {
             RUN(0x801292A0, 0x80129314, follow_entry_byte());

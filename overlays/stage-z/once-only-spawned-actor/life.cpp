@@ -141,7 +141,7 @@ Answer companion_behaviour_body() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80127148, 2);
-            CALL(release_actor(self), 0x80127150);
+            CALL(resident_8007A624(self), 0x80127150);
         }
         goto epilogue;
 

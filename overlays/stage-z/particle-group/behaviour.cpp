@@ -86,7 +86,7 @@ Answer particle_group() {
 
     hand_over:
         BLOCK(0x80139230, 2);
-        CALL(release_actor(self), 0x80139238);
+        CALL(resident_8007A624(self), 0x80139238);
     done:
         BLOCK(0x80139238, 10);
         return frame.ret();

@@ -121,7 +121,7 @@ Answer driver_body() {
             WHEN(Life::set_up) RUN(0x80133448, 0x801334CC, set_up());
             WHEN(Life::ending) {
                 BLOCK(0x80133584, 2);
-                CALL(release_actor(self), 0x8013358C);
+                CALL(resident_8007A624(self), 0x8013358C);
             }
         } else {
             RUN(0x801334E8, 0x8013357C, run_frame());

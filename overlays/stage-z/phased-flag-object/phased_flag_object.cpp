@@ -64,7 +64,7 @@ Answer phased_flag_object() {
             WHEN(Life::ending) {
                 BLOCK(0x8012C248, 2);
                 BLOCK(0x8012C430, 2);
-                CALL(release_actor(self), 0x8012C438);
+                CALL(resident_8007A624(self), 0x8012C438);
             }
             goto exit;
         }

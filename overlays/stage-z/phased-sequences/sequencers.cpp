@@ -92,7 +92,7 @@ Answer first_sequencer() {
         }
         WHEN(Life::ending) {
             BLOCK(0x801173E8, 2);
-            CALL(release_actor(self), 0x801173F0);
+            CALL(resident_8007A624(self), 0x801173F0);
         }
         goto out;
 
@@ -188,7 +188,7 @@ Answer second_sequencer() {
         }
         WHEN(Life::ending) {
             BLOCK(0x801177CC, 2);
-            CALL(release_actor(self), 0x801177D4);
+            CALL(resident_8007A624(self), 0x801177D4);
         }
         goto out;
 
@@ -297,7 +297,7 @@ Answer third_sequencer() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80117CA0, 2);
-            CALL(release_actor(self), 0x80117CA8);
+            CALL(resident_8007A624(self), 0x80117CA8);
         }
         goto out;
 

@@ -92,7 +92,7 @@ Answer placed_object_behaviour_body() {
         }
         WHEN(Life::state_2, Life::ending) {
             BLOCK(0x801298C8, 2);
-            CALL(release_actor(self), 0x801298D0);
+            CALL(resident_8007A624(self), 0x801298D0);
         }
     exit:
         BLOCK(0x801298D0, 4);

@@ -260,7 +260,7 @@ Answer hop_object_behaviour_body() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80133D8C, 2);
-            CALL(release_actor(record), 0x80133D94);
+            CALL(resident_8007A624(record), 0x80133D94);
         }
         BLOCK(0x80133D94, 4);
         return frame.ret();

@@ -212,7 +212,7 @@ Answer post_object_behaviour_body() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8011FAFC, 2);
-            CALL(release_actor(self), 0x8011FB04);
+            CALL(resident_8007A624(self), 0x8011FB04);
         }
         BLOCK(0x8011FB04, 5);
         return frame.ret();

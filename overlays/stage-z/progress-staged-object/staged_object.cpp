@@ -370,7 +370,7 @@ Answer behave() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80120B2C, 2);
-            CALL(release_actor(self), exit_at);
+            CALL(resident_8007A624(self), exit_at);
         }
     leave:
         BLOCK(exit_at, 5);

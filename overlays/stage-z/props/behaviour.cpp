@@ -339,7 +339,7 @@ Answer prop_behaviour_body() {
 
     release:
         BLOCK(0x801307C8, 2);
-        CALL(release_actor(self), routine_end);
+        CALL(resident_8007A624(self), routine_end);
     finish:
         BLOCK(routine_end, 4);
         return frame.ret();

@@ -72,7 +72,7 @@ Answer count_in() {
 
     hand_over:
         BLOCK(0x8013A530, 2);
-        CALL(release_actor(self), 0x8013A538);
+        CALL(resident_8007A624(self), 0x8013A538);
     done:
         BLOCK(0x8013A538, 4);
         return frame.ret();

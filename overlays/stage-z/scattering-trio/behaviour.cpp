@@ -107,7 +107,7 @@ Answer scatter() {
 
     hand_over:
         BLOCK(0x80138E64, 2);
-        CALL(release_actor(self), 0x80138E6C);
+        CALL(resident_8007A624(self), 0x80138E6C);
     done:
         BLOCK(0x80138E6C, 7);
         return frame.ret();

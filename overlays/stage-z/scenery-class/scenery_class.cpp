@@ -206,7 +206,7 @@ Answer behave() {
                 CALL(stop_call(self->call_answer()), 0x8012EC7C);
             }
             BLOCK(0x8012EC7C, 2);
-            CALL(release_actor(self), 0x8012EC84);
+            CALL(resident_8007A624(self), 0x8012EC84);
         }
         goto finish;
 

@@ -239,7 +239,7 @@ Answer behave() {
         }
         WHEN(Life::ending) {
             BLOCK(0x801223DC, 2);
-            CALL(release_actor(self), 0x801223E4);
+            CALL(resident_8007A624(self), 0x801223E4);
         }
     leave:
         BLOCK(0x801223E4, 6);

@@ -56,7 +56,7 @@ Answer drive() {
         }
         WHEN(Life::ending) {
             BLOCK(0x801274D8, 2);
-            CALL(release_actor(self), 0x801274E0);
+            CALL(resident_8007A624(self), 0x801274E0);
         }
         goto epilogue;
 

@@ -337,7 +337,7 @@ Answer behave() {
         }
         WHEN(Life::state_2, Life::ending) {
             BLOCK(0x80120144, 2);
-            CALL(release_actor(self), 0x8012014C);
+            CALL(resident_8007A624(self), 0x8012014C);
         }
     leave:
         BLOCK(0x8012014C, 5);

@@ -149,7 +149,7 @@ Answer behave() {
         }
         WHEN(Life::ending) {
             BLOCK(0x80112760, 2);
-            CALL(release_actor(self), 0x80112768);
+            CALL(resident_8007A624(self), 0x80112768);
         }
         BLOCK(0x80112768, 4);
         return frame.ret();

@@ -33,7 +33,7 @@ Answer behave() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8012E0B0, 2);
-            CALL(release_actor(self), 0x8012E0B8);
+            CALL(resident_8007A624(self), 0x8012E0B8);
         }
         else {
             BLOCK(0x8012E068, 2);

@@ -144,7 +144,7 @@ Answer breakable_block() {
             self->landing() = 0;
         }
         CASE(0x8012AE94, 2) {
-            CALL(release_actor(self), 0x8012AE9C, 2);
+            CALL(resident_8007A624(self), 0x8012AE9C, 2);
         }
         CASE(0x8012AEA4, 4) {
             step = self->state();

@@ -254,7 +254,7 @@ Answer sliding_block() {
             WHEN(Life::ending) {
                 BLOCK(0x8012B260, 2);
                 BLOCK(0x8012B808, 2);
-                CALL(release_actor(self), 0x8012B810);
+                CALL(resident_8007A624(self), 0x8012B810);
             }
             goto exit;
         }

@@ -71,7 +71,7 @@ Answer run_span() {
         }
         WHEN(Life::ending) {
             BLOCK(0x8013398C, 2);
-            CALL(release_actor(self), 0x80133994);
+            CALL(resident_8007A624(self), 0x80133994);
         }
         BLOCK(0x80133994, 4);
         return frame.ret();

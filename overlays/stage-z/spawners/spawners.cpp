@@ -131,7 +131,7 @@ Answer scheduled_spawner() {
 
     hand_over:
         BLOCK(0x801388EC, 2);
-        CALL(release_actor(self), 0x801388F4);
+        CALL(resident_8007A624(self), 0x801388F4);
     done:
         BLOCK(0x801388F4, 4);
         return frame.ret();
@@ -252,7 +252,7 @@ Answer burst_spawner() {
 
     hand_over:
         BLOCK(0x80138B18, 2);
-        CALL(release_actor(self), 0x80138B20);
+        CALL(resident_8007A624(self), 0x80138B20);
     done:
         BLOCK(0x80138B20, 6);
         return frame.ret();

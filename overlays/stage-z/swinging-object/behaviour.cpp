@@ -156,7 +156,7 @@ Answer behave() {
         }
         WHEN(MainState::ended) {
             BLOCK(0x8012D8EC, 2);
-            CALL(release_actor(self), 0x8012D8F4);
+            CALL(resident_8007A624(self), 0x8012D8F4);
         }
         else {
             BLOCK(0x8012D6C8, 2);

@@ -140,7 +140,7 @@ Answer behave() {
         WHEN(Life::running) RUN(0x801152E0, 0x801153F8, run());
         WHEN(Life::ending) {
             BLOCK(0x80115400, 2);
-            CALL(release_actor(self), 0x80115408);
+            CALL(resident_8007A624(self), 0x80115408);
         }
         BLOCK(0x80115408, 5);
         return frame.ret();

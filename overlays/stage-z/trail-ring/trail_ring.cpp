@@ -109,7 +109,7 @@ Answer trail_ring() {
 
     hand_over:
         BLOCK(0x80137EE4, 2);
-        CALL(release_actor(self), 0x80137EEC);
+        CALL(resident_8007A624(self), 0x80137EEC);
     done:
         BLOCK(0x80137EEC, 8);
         return frame.ret();

@@ -149,7 +149,7 @@ Answer two_mode_object() {
         WHEN(Life::ending) {
             BLOCK(0x8012BFF8, 2);
             BLOCK(0x8012C1DC, 2);
-            CALL(release_actor(self), 0x8012C1E4);
+            CALL(resident_8007A624(self), 0x8012C1E4);
         }
     exit:
         BLOCK(0x8012C1E4, 5);

@@ -338,7 +338,7 @@ Answer behave() {
         WHEN(Life::running) RUN(0x80115F60, 0x801160A4, run(one, finished));
         WHEN(Life::ending) {
             BLOCK(0x801160AC, 2);
-            CALL(release_actor(self), 0x801160B4);
+            CALL(resident_8007A624(self), 0x801160B4);
         }
         BLOCK(0x801160B4, 6);
         return frame.ret();

@@ -14,8 +14,9 @@ constexpr Place code_byte = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160), pro
                 gate = mem.u8(0x1F800137);
 constexpr Address drifting_object = 0x8012EEC8, trigger_test = 0x8012FB28, bob = 0x8012FBB4, drop_spawn = 0x8012FC74,
                   fly_off = 0x8012F5F0;
-constexpr Address alloc = 0x80072DDC, resident_test = 0x8007778C, resident_800517F8 = 0x800517F8, release = 0x8007A624,
-                  resident_8004766C = 0x8004766C, resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590;
+constexpr Address alloc = 0x80072DDC, resident_test = 0x8007778C, resident_800517F8 = 0x800517F8,
+                  resident_8007A624 = 0x8007A624, resident_8004766C = 0x8004766C, resident_80051B04 = 0x80051B04,
+                  resident_80074590 = 0x80074590;
 
 TEST(DriftingObject, SetsUpReactsAndFreesItsSlot) {
     const Values common{{life, 1}, {part.s16(2), -70}, {self.s16(0x80), {150, 300, 70, 140}}, {motion, {10, 0, -3}}};
@@ -73,7 +74,7 @@ TEST(DriftingObject, SetsUpReactsAndFreesItsSlot) {
              {"released",
               {{life, 3}, {self.u32(0x10), other}, {self.u8(0x5E), 4}, {other.u32(0x1C), self}},
               {},
-              {{release, self}},
+              {{resident_8007A624, self}},
               only({other.u32(0x1C), 0})},
          });
 }
@@ -336,7 +337,7 @@ TEST(DriftingObjectGenerator, SpawnsByThePattern) {
              {"gate set", {gate, 1}, {}, {}, only()},
              {"entry flag set", {mem.u8(0x800BF816), 1}, {}, {}, only()},
              {"progress byte not 255", {progress, 254}, {}, {}, only()},
-             {"released", {life, 3}, {}, {{release, self}}},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},
              {.name = "free slot", .result = 2, .start = find_slot},
              {.name = "no free slot", .given = full, .result = -1, .start = find_slot},
              {.name = "spawns alone",

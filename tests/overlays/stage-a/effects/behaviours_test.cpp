@@ -4,19 +4,21 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), child = record(2), main_actor{0x800E7E80};
-constexpr Address release = 0x8007A624, random = 0x8009A450, resident_8002B278 = 0x8002B278, spawn = 0x8003116C;
+constexpr Address resident_8007A624 = 0x8007A624, random = 0x8009A450, resident_8002B278 = 0x8002B278,
+                  spawn = 0x8003116C;
 constexpr Place life = self.u8(4), state = self.u8(5), run_gate = self.u8(1), depth_offset = self.s16(0x32),
                 phase = self.u8(0x29), model = self.u32(0x3C);
 
 TEST(Effects, AreReleasedOnceTheyHaveEnded) {
-    const Rows rows{{"released", {life, 3}, {}, {{release, self}}, only()}, {"idle", {life, 4}, {}, {}, only()}};
+    const Rows rows{{"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+                    {"idle", {life, 4}, {}, {}, only()}};
     for (const Address start : {0x80116F70, 0x80117198, 0x80118514, 0x80118CC4, 0x8011B124}) {
         SCOPED_TRACE(testing::Message() << std::hex << start);
         play({"stage-a", start, {self}}, rows);
     }
     for (const Address start : {0x80116D3C, 0x80118374, 0x801198CC, 0x8011B6C0, 0x8011B9D0, 0x8011BA90}) {
         SCOPED_TRACE(testing::Message() << std::hex << start);
-        play({"stage-a", start, {self}}, rows + Rows{{"at once", {life, 2}, {}, {{release, self}}, only()}});
+        play({"stage-a", start, {self}}, rows + Rows{{"at once", {life, 2}, {}, {{resident_8007A624, self}}, only()}});
     }
 }
 

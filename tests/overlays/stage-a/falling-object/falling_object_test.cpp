@@ -66,7 +66,7 @@ TEST(FallingObject, FallsOntoItsRestingHeight) {
               {},
               {resident_800517F8, resident_80077EBC},
               {{life, {1, 0}}, {flags, 1}, {stage, 20}, {shake, 0}}},
-             {"released", {life, 3}, {}, {{0x8007A624, self}}},
+             {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}},
          });
 }
 

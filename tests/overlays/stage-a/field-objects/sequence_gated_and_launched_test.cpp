@@ -92,7 +92,7 @@ TEST(LaunchedObject, FliesUntilItsContactTestOrTheResidentTestEndsIt) {
               {contact_test, 1},
               {resident_test, resident_8004766C, contact_test},
               ended},
-             {"main state 2", {life, 2}, {}, {bursts, release}, only(ended)},
+             {"main state 2", {life, 2}, {}, {bursts, resident_8007A624}, only(ended)},
              {.name = "reads the speed before each factor",
               .accesses = {etc, load(speed), load(self.s16(0x48)), load(self.s32(0x2C)), store(self.s32(0x2C)),
                            load(speed), load(self.s16(0x4C)), load(self.s32(0x34)), store(self.s32(0x34)),

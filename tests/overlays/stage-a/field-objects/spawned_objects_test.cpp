@@ -8,10 +8,11 @@ constexpr Address resident_80077B38 = 0x80077B38, resident_80077B5C = 0x80077B5C
 
 TEST(FieldObjects, AreReleased) {
     for (const Address start : {0x8012B97C, 0x8012D3D4, 0x8012D610, 0x8012DA44, 0x8012E274, 0x8012EA68}) {
-        play({"stage-a", start, {self}}, {
-                                             {"released", {life, 3}, {}, {{release, self}}, only()},
-                                             {"unknown", {life, 4}, {}, {}, only()},
-                                         });
+        play({"stage-a", start, {self}},
+             {
+                 {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+                 {"unknown", {life, 4}, {}, {}, only()},
+             });
     }
 }
 

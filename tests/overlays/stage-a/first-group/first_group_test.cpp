@@ -57,7 +57,7 @@ TEST(FirstGroupObject, SetsUpByVariantAndRunsTheSelectedHandler) {
              {"selector 1", {{life, 1}, {selector, 1}}, {}, {{0x80131BC4, self}}},
              {"selector 2", {{life, 1}, {selector, 2}}, {}, {{0x801320B4, self}}},
              {"idle", {{life, 2}, {trigger_byte, 3}}, {}, {}, only()},
-             {"released", {life, 3}, {}, {{0x8007A624, self}}},
+             {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}},
          });
 }
 

@@ -55,7 +55,7 @@ TEST(KindTableObject, TakesItsValuesFromTheTables) {
               {},
               {set_up_gate},
               only({{life, 1}, {self.u8(0x28), 0x80}, {self.u16(0x5A), 9}, {claim_call_flag, 1}})},
-             {"released", {life, 3}, {}, {{0x8007A624, self}}},
+             {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}},
          });
 }
 
@@ -308,7 +308,7 @@ TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
          {
              {.name = "waiting", .given = {life, 2}, .holds = {v1, 2}, .result = 3},
              {.name = "past the states", .given = {life, 5}, .holds = {v1, 5}, .result = 3},
-             {.name = "released", .given = {life, 3}, .calls = {{0x8007A624, self, with({v0, 3})}}},
+             {.name = "handed to resident_8007A624", .given = {life, 3}, .calls = {{0x8007A624, self, with({v0, 3})}}},
              // The set-up's tests leave 102 or 99 in v0 for the model call, which finds the kind read again in v1.
              {.name = "set up",
               .given = set_up_case(0x8011F47C),

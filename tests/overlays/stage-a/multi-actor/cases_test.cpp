@@ -49,7 +49,7 @@ TEST(MultiActor, DispatchesOnItsLifeAndVariant) {
               .holds = {{v0, nowhere}, {v1, 0x80109F74 + 4 * 5}, {a0, 1}},
               .exit = nowhere},
              {"idle", {life, 2}, {}, {}, only(), 3},
-             {"released", {life, 3}, {}, {{0x8007A624, self}}},
+             {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}},
              {"beyond", {life, 4}, {}, {}, only(), 3},
              worker(0x80128720, 0x80126AD8),
              worker(0x80128730, 0x80126C68),

@@ -38,7 +38,7 @@ TEST(PartBuiltObject, IsBuiltFromItsSeeds) {
                            {resident_80051B04, part0, 12, -7},
                            etc}},
              {"no such step", {life, 1}, {}, {{resident_800517F8, self}}, only({run_gate, 1})},
-             {"released", {life, 3}, {}, {{release, self}}},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},
          });
 }
 

@@ -192,7 +192,7 @@ TEST(PartConfigurationObject, KeepsItsConfigurationInItsProgressBit) {
               {},
               {resident_800519E0, {resident_80077C40, self, animations, 0}},
               only({ready, {configuration, 0}, {state, 4}})},
-             {"released", {life, 3}, {}, {{0x8007A624, self}}},
+             {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}},
              // Its state and its configuration are read before the contact flags are cleared.
              {.name = "reads before it clears",
               .given = {configuration_0, 4},

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), burst = record(2), other = record(3);
-constexpr Address create = 0x80031220, random = 0x8009A450, release = 0x8007A624, resident_80074590 = 0x80074590,
-                  resident_8002B278 = 0x8002B278, spawn_linked = 0x800310F4;
+constexpr Address create = 0x80031220, random = 0x8009A450, resident_8007A624 = 0x8007A624,
+                  resident_80074590 = 0x80074590, resident_8002B278 = 0x8002B278, spawn_linked = 0x800310F4;
 constexpr Address timeline_600 = 0x80119C84, timeline_60 = 0x80119EC4, timeline_210 = 0x8011A0F8,
                   timeline_430 = 0x8011A7E8;
 constexpr Place life = self.u8(4), age = self.s16(0x4E);
@@ -65,8 +65,8 @@ TEST(Emitters, ShareTheirLifeCycle) {
                    {self.s16(0x32), -90},
                    {self.u16(0x48), {0x1235, 0x41, start == timeline_600 ? 5 : 0, start == 0x8011BFA8 ? 136 : 1}},
                    {self.u32(0x10), start == timeline_430 ? mem : parent}}},
-                 {"ended", {life, 2}, {}, {{release, self}}, only()},
-                 {"released", {life, 3}, {}, {{release, self}}, only()},
+                 {"ended", {life, 2}, {}, {{resident_8007A624, self}}, only()},
+                 {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
                  {"idle", {life, 4}, {}, {}, only()},
              });
     }

@@ -7,7 +7,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), grandparent = record(2), packets = record(3), slots = record(4);
-constexpr Address release = 0x8007A624, random = 0x8009A450, resident_800329E0 = 0x800329E0,
+constexpr Address resident_8007A624 = 0x8007A624, random = 0x8009A450, resident_800329E0 = 0x800329E0,
                   resident_800318A0 = 0x800318A0, project = 0x800317CC, image = 0x80027A4C, sprite = 0x800328BC,
                   mode = 0x80083DE0;
 constexpr Address particle_frames = 0x8009D5FC;
@@ -21,8 +21,8 @@ TEST(Particles, AreReleasedOnceTheyHaveEnded) {
         SCOPED_TRACE(testing::Message() << std::hex << start);
         play({"stage-a", start, {self}, {self.u32(0x10), parent}},
              {
-                 {"ended", {life, 2}, {}, {{release, self}}, only()},
-                 {"released", {life, 3}, {}, {{release, self}}, only()},
+                 {"ended", {life, 2}, {}, {{resident_8007A624, self}}, only()},
+                 {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
                  {"idle", {life, 4}, {}, {}, only()},
              });
     }

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), other = record(1);
-constexpr Address release = 0x8007A624, resident_80077E7C = 0x80077E7C, resident_test = 0x8007778C;
+constexpr Address resident_8007A624 = 0x8007A624, resident_80077E7C = 0x80077E7C, resident_test = 0x8007778C;
 constexpr Place life = self.u8(4), state = self.u8(5), variant = self.u8(3), timer = self.s16(0x40);
 
 TEST(Piece, IsSpawnedAtAPosition) {
@@ -47,7 +47,7 @@ TEST(Piece, MovesUntilItsProgressByte) {
               {flies, {0x80074590, 56, 22, 0}},
               only({{frames, 28}, {end_calls, 7}})},
              {"after it", {end_calls, 7}, {}, flies, only({life, 3})},
-             {"released", {life, 2}, {}, {{release, self}}},
+             {"handed to resident_8007A624", {life, 2}, {}, {{resident_8007A624, self}}},
          });
 }
 
@@ -147,7 +147,7 @@ TEST(ReachZone, FollowsItsProgressWordAndCatchesARecord) {
               {},
               {resident_test},
               only({reach, 0})},
-             {"released", {life, 3}, {}, {{release, self}}},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},
          });
 }
 
@@ -190,7 +190,7 @@ TEST(Relocator, MovesTheMainActorOnceInItsActingState) {
                     {life, 3}})},
              {"relocates at sub-state 3", {life, {2, 3}}, {}, {etc}, {life, 3}},
              {"no such handling", {life, {2, 4}}, {}, closing_calls, only(run_gate_set)},
-             {"released", {life, 3}, {}, {{release, self}}},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},
          });
 }
 

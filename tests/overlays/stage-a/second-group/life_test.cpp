@@ -127,7 +127,7 @@ TEST(SecondGroupObject, IsHeldUpHitAndReleased) {
               {resident_80080750, resident_test, flight, per_object_call},
               {state, 2}},
              {"clears bit 0x40 of +0x1B", {{life, 3}, {marks, 0x41}}, {}, {}, only({marks, 1})},
-             {"released", {life, 3}, {}, {{0x8007A624, self}}},
+             {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}},
          });
 }
 

@@ -173,7 +173,7 @@ TEST(OrbitingCompanion, FollowsItsLinkedRecords) {
             {"turns and widens", {{state, 2}, {heading, 1000}}, {}, {etc}, {{heading, 1112}, {timer, 1}}},
             {"has turned", {{state, 2}, {heading, 5032}}, {}, {etc}, {heading, 5096}},
             {"finishing", {{state, 3}, {other.u8(1), 1}}, {}, {}, only({life, 3})},
-            {"released", {life, 3}, {}, {{release, self}}},
+            {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},
         });
 }
 

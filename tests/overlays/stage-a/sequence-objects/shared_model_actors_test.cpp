@@ -13,7 +13,7 @@ TEST(SequenceObjects, WaitForPartsIdleAndAreReleased) {
              {
                  {"the set-up gate not ready", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
                  {"idle", {life, 2}, {}, {}, only()},
-                 {"released", {life, 3}, {}, {{release, self}}, only()},
+                 {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              });
     }
 }

@@ -42,7 +42,7 @@ TEST(EightVariantObject, SetsUpAndDispatchesByVariant) {
               {{0x80123028, self}, {resident_80051844, self}}},
              {"no such step", {{life, 1}, {variant, 8}}, {}, {}, only()},
              {.name = "foreign step", .given = stepping(3, nowhere), .exit = nowhere},
-             {"released", {life, 3}, {}, {{release, self}}},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},
          });
 }
 

@@ -26,7 +26,7 @@ TEST(FlagBitObject, SetsUpByItsBit) {
               {{set_up_gate, self, 12, 64}},
               only({index_2, {flags, 1}, {extents, {80, 160, 104, 104}}, {part0.u32(0x40), 0}})},
              {"index 2, bit set", {{variant, 2}, {bits, 4}}, {}, {set_up_gate}, only(index_2)},
-             {"released", {life, 3}, {}, {{release, self}}},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},
          });
 }
 
@@ -162,7 +162,7 @@ TEST(StateSettingObject, SetsTheMainActorsStateAndWaits) {
              {"waits", {inside, {state, 1}, {triggered, 1}}, {}, closing_calls, only()},
              {"re-arms", {inside, {state, 1}}, {}, closing_calls, only({state, 0})},
              {"finishes", {inside, {state, 1}, {progress, 255}}, {}, closing_calls, only({{state, 2}, {flags, 2}})},
-             {"released", {life, 3}, {}, {{release, self}}},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},
          });
     play({"stage-a", 0x80124A48, {other}, {{triggered, 1}, {self.u8(0x28), 1}}},
          {

@@ -43,7 +43,7 @@ TEST(BobAndDropFollower, FollowsItsParentBobsAndDrops) {
               {},
               {resident_8007778C},
               only({{speed, 512}, {y, 2}, {timer, 0}, {life, 3}})},
-             {"released", {life, 3}, {}, {{release, self}}},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},
          });
     play({"stage-a", 0x80122C70, {self}, {variant, 2}}, {
                                                             {"spawned",
@@ -84,7 +84,7 @@ TEST(TwoPartSlider, SetsUpAndRuns) {
               {},
               {resident_80077EBC},
               only({run_gate, 1})},
-             {"released", {life, 3}, {}, {{release, self}}},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},
          });
 }
 
@@ -197,7 +197,7 @@ TEST(FlagSequenceTurningObject, WaitsForItsEventInRange) {
               {{math::isqrt, 1100}, {resident_8007778C, 1}},
               {resident_8007778C, resident_800517F8, math::isqrt},
               only({{flags, 1}, {life, {2, 0, 0}}})},
-             {"released", {life, 3}, {}, {{release, self}}},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},
              {.name = "set-up alone", .holds = only(ready), .result = 1, .start = 0x80124600},
              {.name = "distance", .given = near, .result = 500, .start = 0x80124698},
          });

@@ -9,8 +9,8 @@ inline constexpr Record self = record(0), other = record(1), child = record(2);
 inline constexpr Record part0 = record(3), part1 = record(4), part2 = record(5), part3 = record(6), part4 = record(7);
 inline constexpr Record main_actor_record{0x800E7E80}, record_800E8008{0x800E8008};
 
-inline constexpr Address alloc = 0x80072DDC, release = 0x8007A624, set_up_gate = 0x80051B70, new_part = 0x8007AAE8,
-                         resident_80051B04 = 0x80051B04;
+inline constexpr Address alloc = 0x80072DDC, resident_8007A624 = 0x8007A624, set_up_gate = 0x80051B70,
+                         new_part = 0x8007AAE8, resident_80051B04 = 0x80051B04;
 inline constexpr Address resident_8007778C = 0x8007778C, resident_80077EBC = 0x80077EBC, resident_800517F8 = 0x800517F8,
                          resident_80051844 = 0x80051844;
 inline constexpr Address resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, install = 0x80040CDC,

@@ -50,7 +50,7 @@ TEST(FlagGatedObject, IsReleasedOnItsFlag) {
               only({run_gate, 1})},
              {"bit 0x20 set", due, {}, {on_flag, resident_800517F8}, only({{run_gate, 1}, {life, 3}})},
              {.name = "the step alone", .given = due, .calls = on_flag, .holds = Values{life, 3}, .start = 0x80122938},
-             {"released", {life, 3}, {}, {{release, self}}},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},
          });
 }
 
@@ -111,7 +111,7 @@ TEST(ProgressBitObject, SetsItsBitForTheValue22) {
                            etc}},
              {"0x800BF809 set", {{life, 2}, {sub_state, 1}, {mem.u8(0x800BF809), 1}}, {}, {}, only()},
              {"0x800BF809 clear", {{life, 2}, {sub_state, 1}}, {}, {{resident_8006E1E4, self}}, only({life, 3})},
-             {"released", {life, 3}, {}, {{release, self}}},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},
          });
 }
 
@@ -143,7 +143,7 @@ TEST(ChildObject, StandsAtItsParentsPoint) {
               only({{flags, 1}, {life, 1}, {extents, {64, 128, 0, 64}}, {self.s16(0xBA), 2048}})},
              {"test answers 0", {life, 1}, {}, {{overlay_test, self}}},
              {"test answers nonzero", {life, 1}, {overlay_test, 1}, {overlay_test, {resident_80051844, self}}},
-             {"released", {life, 3}, {}, {{release, self}}},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},
          });
 }
 
@@ -174,7 +174,7 @@ TEST(PerTypeObject, IsSetUpFromItsTypesTables) {
               {{life, 1}, {mem.u8(0x800BF873), 1}, {mem.s16(0x1F800162), 0x7FFF}, {y, 0x8000}},
               {},
               {{0x800779D0, self, 0, -1, 0}}},
-             {"ending", {life, 2}, {}, {{release, self}}},
+             {"ending", {life, 2}, {}, {{resident_8007A624, self}}},
          });
 }
 

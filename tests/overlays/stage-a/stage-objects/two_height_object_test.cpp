@@ -29,7 +29,7 @@ TEST(TwoHeightObject, SetsUpByItsProgressByte) {
              {alloc, {other, child}},
              {set_up_gate, make_companion, make_second_companion},
              only({ready, companion, second_companion, {state, 3}, {y, -3776}, {progress_850, 1}})},
-            {"released", {life, 3}, {}, {{release, self}}},
+            {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},
             {.name = "companion alone",
              .answers = {alloc, other},
              .calls = make_companion,

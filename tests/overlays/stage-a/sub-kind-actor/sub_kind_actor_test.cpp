@@ -104,7 +104,7 @@ TEST(SubKindActor, Finishes) {
                 only({gone, {mem.u8(0x800BF93D), 0x81}})},
                {"refused", {}, {resident_80040B48, -1}, {resident_80040B48}, only(gone)}});
     play_step(2, 4, 0, {{"sub-kind 4", {}, {}, {resident_8004A3D4}, only({gone, {mem.u8(0x800BFA54), 1}})}});
-    play_step(3, 0, 0, {{"released", {}, {}, {{0x8007A624, self}}, only()}});
+    play_step(3, 0, 0, {{"handed to resident_8007A624", {}, {}, {{0x8007A624, self}}, only()}});
 }
 
 TEST(SubKindActor, TheSpawnedOneFliesItsArc) {

@@ -288,7 +288,7 @@ TEST(AttachedObject, IsSpawnedAndRidesOnItsParent) {
              {"parent's +1 clear", {attached, {other.u8(1), 0}}, {}, {}, only({passed_on, {self.u8(0x47), 0}})},
              {"without a parent", {attached, {parent, 0}}, {}, {}, only({self.u8(0x47), 0})},
              {"sub-state 11 ends it", {life, {2, 11}}, {}, {}, only({life, 3})},
-             {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}, only()},
          });
     play({"stage-a", 0x8013829C, {self}, {on_parent, attached}},
          {{"follows", {}, {}, closing_calls, only({passed_on, {run_gate, 1}})}});

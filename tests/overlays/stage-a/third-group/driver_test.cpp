@@ -114,7 +114,7 @@ TEST(ThirdGroupObject, RunsTheHandlerOfItsState) {
               {},
               {range_gate, animates(0, 16), floor_query, resident_80076D68, state_1_handler},
               {{flag_BF, 1}, {home_height, 9}}},
-             {"released", {life, 3}, {}, {{0x8007A624, self}}},
+             {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}},
          });
 }
 

@@ -70,7 +70,7 @@ TEST(ThreePartObject, WaitsForTheMainActorAndRunsItsSequences) {
               {},
               {resident_8007778C, {0x80125190, self, with({trigger_byte_29, 1})}}},
              {"third sequence", {{life, 1}, {sequence, 2}}, {}, {resident_8007778C, {0x801253A8, self, 0x801457C8}}},
-             {"released", {life, 3}, {}, {{release, self}}},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},
          });
 }
 

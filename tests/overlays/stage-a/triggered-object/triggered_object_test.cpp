@@ -32,7 +32,7 @@ TEST(TriggeredObject, SetsUpRunsAndIsReleased) {
              {"not enabled", {life, 1}, {}, {{phase_worker, self}}},
              {"enabled", {life, 1}, {phase_worker, sets({self.u8(1), 1})}, {phase_worker, {0x800518FC, self}}},
              {"idle", {life, 2}, {}, {}},
-             {"released", {life, 3}, {}, {{0x8007A624, self}}},
+             {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}},
          });
 }
 

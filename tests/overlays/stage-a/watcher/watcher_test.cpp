@@ -143,7 +143,7 @@ TEST(Watcher, SpawnsAFollowerUnlessItsEndTestAnswers) {
               .answers = {resident_80080750, 1},
               .calls = {resident_test_by_variant, resident_80080750},
               .stores = {{life, 3, marked(0x80138714)}}},
-             {"released", {life, 3}, {}, {{0x8007A624, self}}},
+             {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}},
          });
 }
 

@@ -103,7 +103,7 @@ TEST(Catcher, RunsItsVariantAndForgetsTheFramesContacts) {
               {variant, 3},
               {resident_test, 1},
               {{charge, self}, resident_test, {0x800517F8, self}}},
-             {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}, only()},
          });
 }
 

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address burst = 0x8013B7A0, cluster = 0x8013B94C, shade_cycling = 0x8013BB98, falling = 0x8013BCD0,
                   pulse = 0x8013C050, quick_pulse = 0x8013C18C, timed_model = 0x8013CE14,
                   growing_line_effect = 0x8013D040;
-constexpr Address resident_8002B278 = 0x8002B278, resident_80031780 = 0x80031780, release = 0x8007A624,
+constexpr Address resident_8002B278 = 0x8002B278, resident_80031780 = 0x80031780, resident_8007A624 = 0x8007A624,
                   random_number = 0x8009A450, sine = 0x80083E80, cosine = 0x80083F50;
 constexpr Place life = self.u8(4), state = self.u8(5), word_38 = self.u32(0x38), points = self.s16(0x50),
                 ticks = mem.u16(0x1F80017C);
@@ -17,9 +17,10 @@ TEST(Effects, AreReleasedAtTheirEnd) {
          {burst, cluster, shade_cycling, falling, pulse, quick_pulse, timed_model, growing_line_effect}) {
         SCOPED_TRACE(start);
         const Scene scene = {"stage-b-01", start, {self}};
-        play(scene, {{"released", {life, 3}, {}, {{release, self}}, only()}, {"idle", {life, 4}, {}, {}, only()}});
+        play(scene, {{"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+                     {"idle", {life, 4}, {}, {}, only()}});
         if (start != shade_cycling && start != timed_model)
-            play(scene, {{"ending", {life, 2}, {}, {{release, self}}, only()}});
+            play(scene, {{"ending", {life, 2}, {}, {{resident_8007A624, self}}, only()}});
     }
     // The growing routine of the line effect tests its state against 1 in a0, keeping the record in s1.
     play({"stage-b-01", growing_line_effect, {self}}, {{"idle", {life, 4}, {}, {}, {only(), {a0, 1}}}});

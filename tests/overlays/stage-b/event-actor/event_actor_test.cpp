@@ -92,7 +92,7 @@ TEST(EventActor, Dispatches) {
            only({{flags, 1}, {life, {1, 0, 0, 0}}, {hold, 0}, {contact, 0}, {extents, {35, 70, 78, 144}}})},
           {.name = "re-armed with a turn target", .given = rearm, .holds = {life, {1, 1, 1, 0}}},
           {"past the table", {life, {2, 9}}, {}, {zone_test, closing_calls}},
-          {"released", {life, 3}, {}, {{0x8007A624, self}}, only()}});
+          {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}, only()}});
 }
 
 TEST(EventActor, DecidesByRangeAndSide) {

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address part_set_up = 0x800519E0, table_call_target = 0x80077C40, motion_step = 0x80076D68,
                   resident_80074590 = 0x80074590;
-constexpr Address resident_80077E7C = 0x80077E7C, per_object_call = 0x800518FC, release = 0x8007A624;
+constexpr Address resident_80077E7C = 0x80077E7C, per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Address first_worker = 0x80137108, first_idle = 0x80136F24, second_worker = 0x80137514,
                   second_idle = 0x80137378;
 
@@ -46,7 +46,7 @@ TEST(EventStepActor, SetsUpAndRunsItsWorker) {
               {},
               {{second_worker, self}, resident_80077E7C, per_object_call}},
              {"no worker", {{life, 1}, {self.u8(3), 5}}, {}, {resident_80077E7C, per_object_call}},
-             {"released", {life, 3}, {}, {{release, self}}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 

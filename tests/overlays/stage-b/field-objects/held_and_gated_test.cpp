@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), first_anchor = record(2), second_anchor = record(3),
                  child = record(4);
-constexpr Address set_up_gate = 0x80051B70, effect = 0x8003116C, resident_8004766C = 0x8004766C, release = 0x8007A624;
+constexpr Address set_up_gate = 0x80051B70, effect = 0x8003116C, resident_8004766C = 0x8004766C,
+                  resident_8007A624 = 0x8007A624;
 
 constexpr Place life = self.u8(4), state = self.u8(5), link = self.u32(0x10), trigger = self.u8(0x2B);
 constexpr Place y = self.s16(0x32), timer = self.s16(0x40), vertical_speed = self.s16(0x60), extents = self.s16(0x80);
@@ -131,7 +132,7 @@ TEST(AreaGatedActor, FinishesWithAFollowUp) {
              {.name = "reloads its state before the set-up stores",
               .accesses = {etc, set_up_gate, load(life), store(extents, 110), etc, store(life, 1), 0x800517F8}},
              {"active", {life, 1}, {}, {resident_test}, only()},
-             {"released", {life, 3}, {}, {release}},
+             {"handed to resident_8007A624", {life, 3}, {}, {resident_8007A624}},
          });
     for (const Address start : {0x801391E4, 0x8013939C}) {
         play({"stage-b-01", start, {self}, {given, {life, 2}}, {}, {resident_test}},

@@ -74,7 +74,7 @@ TEST(FixedPlacementActor, Variant1Reacts) {
               .given = {finished, {sub, 1}},
               .holds = {{state, 0}, {sub, 1}}},
              {"variant 0 instead", {{variant, 0}, {run_gate, 1}}, {}, {variant_0_step, per_object_call}},
-             {"released", {life, 3}, {}, {0x8007A624}},
+             {"handed to resident_8007A624", {life, 3}, {}, {0x8007A624}},
          });
 }
 

@@ -77,7 +77,7 @@ TEST(GrabberVariant, RunsItsSecondPhaseAndEnds) {
           {"caught", {state, 3}, {resident_80080750, 1}, {resident_test, resident_80080750}, only({life, 3})},
           {"nothing to do", {state, 4}, {}, {resident_test, resident_800518FC}},
           {"mode 3 clears its hold flag", {{life, 3}, {self.u8(0x1B), 0x41}}, {}, {}, only({self.u8(0x1B), 1})},
-          {"released", {life, 3}, {}, {{0x8007A624, self}}, only()}});
+          {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}, only()}});
 }
 
 TEST(GrabberVariant, PlaysMotionsUntilTheTargetTestPasses) {

@@ -59,7 +59,7 @@ TEST(Grabber, RunsTheRoutineOfItsState) {
               {resident_test, resident_80080750},
               only({life, 3})},
              {"the end still held", {{life, 3}, {flags_1B, 0x41}}, {}, {}, only({flags_1B, 1})},
-             {"released", {life, 3}, {}, {{0x8007A624, self}}},
+             {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}},
          });
 }
 

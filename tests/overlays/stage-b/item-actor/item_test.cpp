@@ -32,7 +32,7 @@ TEST(ItemActor, RunsItsKind) {
              {"waits", {{life, {2, 6}}, {mem.u32(0x8010A510), 0x8013EBCC}}, {}, {resident_test}, only()},
              {"beyond the table", {life, {2, 7}}, {}, {resident_test}, only()},
              {.name = "foreign word", .given = {{life, 2}, {finishing, nowhere}}, .exit = nowhere},
-             {"released", {life, 3}, {}, {{0x8007A624, self}}},
+             {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}},
          });
 }
 

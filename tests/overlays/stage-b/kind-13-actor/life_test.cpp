@@ -109,7 +109,7 @@ TEST(Kind13Actor, RunsItsLifeCycle) {
               {},
               {},
               only({{flags, 2}, {flag_byte_1B, 1}})},
-             {"released", {life, 3}, {}, {{0x8007A624, self}}},
+             {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}},
          });
 }
 

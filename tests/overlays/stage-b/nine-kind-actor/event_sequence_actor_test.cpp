@@ -47,7 +47,7 @@ TEST(VariantActor, Life) {
               {},
               {test_height_gap, {event_sequence, self}, {0x80051844, self}},
               only({byte_2B, 0})},
-             {"released", {life, 3}, {}, {{0x8007A624, self}}},
+             {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}},
          });
 }
 

@@ -131,7 +131,7 @@ TEST(NineKindActor, RunsItsKind) {
              {"short progress sequence", runs_block(1, 0x8011AFAC), {}, {{0x8011A8A0, self}}},
              {"unknown kind", {self.u8(3), 9}, {}, {}, only({life, 1})},
              {"at rest", {life, 2}, {}, {}, only()},
-             {"released", {life, 200}, {}, {{0x8007A624, self}}},
+             {"handed to resident_8007A624", {life, 200}, {}, {{0x8007A624, self}}},
          });
     for (const Address step : {0x8011B034, 0x8011B0B8})
         play_both(1, 0x8011ADF0, step, {{"flag step", {}, {}, {{0x80077B5C, self}}, only(run_gate_set)}});

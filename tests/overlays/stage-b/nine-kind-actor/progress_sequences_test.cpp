@@ -149,7 +149,7 @@ TEST(ProgressSequences, TheMultiPartActorIsBuiltFromItsDescriptors) {
               {{kind, {2, 1}}, {self.u32(0xC4), second_part_record}},
               {},
               {{0x80119FA8, self, second_part_record}, resident_800517F8}},
-             {"released", {life, 3}, {}, {{0x8007A624, self}}},
+             {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}},
          });
 }
 

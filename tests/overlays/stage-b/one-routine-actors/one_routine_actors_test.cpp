@@ -48,7 +48,7 @@ TEST(OneRoutineActors, AreSetUpOnceResident80051B70Answers0) {
                {{set_up_gate, self, 12, kind.set_up_id}, kind.further_calls},
                only({kind.holds, {flags, 1}, {life, 1}, {contact, 0}})},
               {"no part", {}, {set_up_gate, 1}, {set_up_gate}, only()},
-              {"released", {life, 3}, {}, {{release, self}}}});
+              {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}}});
     }
 }
 
@@ -140,7 +140,7 @@ TEST(SquashActor, SquashesAndRestores) {
              .given = {{state, 2}, {squash, 3600}},
              .holds = only({{squash, 4096}, {state, 0}, {contact, 0}})},
             {"main actor +0x18B 20", {main_actor_record.u8(0x18B), 20}, {}, {{resident_80077EBC, self}}, {run_gate, 1}},
-            {"ending", {life, 2}, {}, {release}},
+            {"ending", {life, 2}, {}, {resident_8007A624}},
         });
 }
 

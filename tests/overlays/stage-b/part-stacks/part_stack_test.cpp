@@ -161,7 +161,7 @@ TEST(PartStack, ReleasesItsParts) {
                                etc}},
                  {"pauses", {{state, 1}, {pause, 2}}, {}, {resident_80051844}, {{pause, 1}, {state, 1}}},
                  {"goes on", {{state, 1}, {pause, 1}}, {}, {resident_80051844}, {state, 0}},
-                 {"released", {life, 3}, {}, {{0x8007A624, self}}},
+                 {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}},
              });
     }
 }

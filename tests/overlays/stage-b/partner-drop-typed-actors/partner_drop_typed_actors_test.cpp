@@ -5,19 +5,20 @@ namespace {
 
 constexpr Record self = record(0), other = record(1), main_actor{0x800E7E80};
 constexpr Place life = self.u8(4), state = self.u8(5), gate = mem.u8(0x1F800137);
-constexpr Address release = 0x8007A624, resident_test = 0x8007778C, resident_8004B354 = 0x8004B354,
+constexpr Address resident_8007A624 = 0x8007A624, resident_test = 0x8007778C, resident_8004B354 = 0x8004B354,
                   resident_8004B374 = 0x8004B374;
 
 TEST(PartnerSequenceActor, Life) {
     constexpr Address sequence_worker = 0x80118858;
-    play({"stage-b-01", 0x801189C4, {self}}, {
-                                                 {"sets up", {}, {}, {{0x8004BEF4, self}}, only({life, 1})},
-                                                 {"held back at first", {self.u8(0x5E), 1}, {}, {}, only({life, 1})},
-                                                 {"runs", {life, 1}, {}, {{sequence_worker, self}}},
-                                                 {"held back", {{life, 1}, {self.u8(0x5E), 1}}, {}, {}},
-                                                 {"state 2", {life, 2}, {}, {{0x8004B9C8, self}}},
-                                                 {"released", {life, 3}, {}, {{release, self}}},
-                                             });
+    play({"stage-b-01", 0x801189C4, {self}},
+         {
+             {"sets up", {}, {}, {{0x8004BEF4, self}}, only({life, 1})},
+             {"held back at first", {self.u8(0x5E), 1}, {}, {}, only({life, 1})},
+             {"runs", {life, 1}, {}, {{sequence_worker, self}}},
+             {"held back", {{life, 1}, {self.u8(0x5E), 1}}, {}, {}},
+             {"state 2", {life, 2}, {}, {{0x8004B9C8, self}}},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},
+         });
 }
 
 TEST(PartnerSequenceActor, RunsItsSequenceAgainstThePartner) {
@@ -170,7 +171,7 @@ TEST(TypedActor, Finishes) {
          {
              {"block 4 waits", {}, {}, {{0x8004A3D4, self}}, only()},
              {"block 4 ends", {}, {0x8004A3D4, 1}, {etc}, only({life, 3})},
-             {"released", {life, 3}, {}, {{release, self}}},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},
          });
 }
 

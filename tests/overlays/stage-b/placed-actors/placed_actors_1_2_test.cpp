@@ -13,7 +13,7 @@ constexpr Place progress_byte = mem.u8(0x800BF929), areas = mem.u16(0x800BFE56),
 constexpr Address motion_set = 0x800416A8, set_motion = 0x80041718, resident_8004766C = 0x8004766C,
                   resident_80041194 = 0x80041194, resident_8004130C = 0x8004130C, zone_test = 0x80116B48,
                   resident_8004190C = 0x8004190C, per_object_call = 0x800518FC, resident_80042354 = 0x80042354,
-                  release = 0x8007A624, contact_probe = 0x80041938, resident_80074590 = 0x80074590,
+                  resident_8007A624 = 0x8007A624, contact_probe = 0x80041938, resident_80074590 = 0x80074590,
                   start_sequence = 0x80040D68, run_sequence = 0x80041098, resident_80041A1C = 0x80041A1C,
                   direct = 0x80041AC0;
 
@@ -32,7 +32,7 @@ const Rows event_step_and_end = {
       {set_motion, self, 21, 0}},
      only({{self.u16(0x84), {0, 96}}, {phase, 1}})},
     {"event step 1 done", {{life, 2}, {state, 1}, {phase, 1}}, {}, {zone_test}, only()},
-    {"end", {life, 3}, {}, {{release, self}}, only()},
+    {"end", {life, 3}, {}, {{resident_8007A624, self}}, only()},
     {"no such state", {life, 4}, {}, {}, only()},
 };
 const Values falling = {{flags, 9},         {life, 1}, {phase, 0},           {flags_0B, 0x3F},

@@ -12,7 +12,7 @@ constexpr Place flags = self.u8(0), run_gate = self.u8(1), variant = self.u8(3),
 constexpr Place stage = mem.u8(0x800BFA00), partner_word = mem.u32(0x800BF844), word_0x800BF860 = mem.u32(0x800BF860),
                 ref = mem.s16(0x1F800160), scratch_actor = mem.u32(0x1F800214);
 constexpr Address part_set_up = 0x800519E0, set_table = 0x80040CDC, set_motion = 0x80041718,
-                  per_object_call = 0x800518FC, release = 0x8007A624, start_sequence = 0x80040D68,
+                  per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624, start_sequence = 0x80040D68,
                   run_sequence = 0x80041098, resident_8004190C = 0x8004190C, resident_8007778C = 0x8007778C,
                   resident_80077E7C = 0x80077E7C, resident_80042354 = 0x80042354, resident_80074590 = 0x80074590,
                   spawn_effect = 0x8003116C, main_actor_motion = 0x800440E4, random = 0x8009A450;
@@ -57,8 +57,8 @@ TEST(PlacedActor3, IsSetUpWithItsCompanionRecord) {
            only({byte_2B, 0})},
           {"other variant runs", {{life, 1}, {variant, 5}}, {}, {}},
           {"idle", {life, 2}, {}, {}, only()},
-          {"end", {life, 3}, {}, {{release, self}}, only({self.u8(9), 16})},
-          {"other variant ends", {{life, 3}, {variant, 5}}, {}, {release}, only()}});
+          {"end", {life, 3}, {}, {{resident_8007A624, self}}, only({self.u8(9), 16})},
+          {"other variant ends", {{life, 3}, {variant, 5}}, {}, {resident_8007A624}, only()}});
 }
 
 TEST(PlacedActor3, EachSequenceLeadsToTheNext) {
@@ -367,7 +367,7 @@ TEST(PlacedActor4, TakesItsPartTableByTheAreaBit) {
            {etc, {set_motion, self, 9, 0}},
            only({body(340), {life, 1}})},
           {"runs", {life, 1}, {}, {{0x80136ADC, self}}},
-          {"end", {life, 3}, {}, {{release, self}}, only()}});
+          {"end", {life, 3}, {}, {{resident_8007A624, self}}, only()}});
 }
 
 TEST(PlacedActor4, ChoosesItsTablesByProgressBits) {

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), child = record(1), main_actor{0x800E7E80};
 
 constexpr Address part_set_up = 0x800519E0, install = 0x80040CDC, gate = 0x80116B48, per_object_call = 0x800518FC,
-                  release = 0x8007A624;
+                  resident_8007A624 = 0x8007A624;
 constexpr Address resident_80042354 = 0x80042354, script = 0x80040D68, run_script = 0x80041098,
                   resident_8004190C = 0x8004190C;
 constexpr Address motion_set = 0x800416A8, set_motion = 0x80041718, change_motion = 0x80041768, turn = 0x80041438;
@@ -68,7 +68,7 @@ TEST(EventActors, SetUpAndTakeTheirPlaces) {
                   {{0x8012F788, runs}, {0x8012FC8C, runs}},
                   {etc, gate},
                   only({trigger, 0})},
-                 {"released", {life, 3}, {}, {{release, self}}, only()},
+                 {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              });
     }
 }
@@ -227,7 +227,7 @@ TEST(TwoRunStateActor, TakesItsPlaceByTheProgressBitAndRunsItsSecondRunState) {
                     {self.s16(0x50), 384},
                     {life, {1, 2, 0}},
                     {flags_0B, 1}})},
-             {"released", {life, 3}, {}, {release}},
+             {"handed to resident_8007A624", {life, 3}, {}, {resident_8007A624}},
          });
 }
 

@@ -78,7 +78,7 @@ TEST(ProgressVariantActors, RunTheWorkerOfTheirRunState) {
                  {"run state 1", {state, 1}, {}, {before, {state_1, self}, after}},
                  {"run state 2", {state, 2}, {}, {before, {state_2, self}, after}},
                  {"unknown state", {state, 3}, {}, {before, after}, only({{self.u8(1), 1}, {event_byte, 0}})},
-                 {"released", {life, 3}, {}, {0x8007A624}, only()},
+                 {"handed to resident_8007A624", {life, 3}, {}, {0x8007A624}, only()},
              });
     }
 }

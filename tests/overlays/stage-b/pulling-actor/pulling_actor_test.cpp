@@ -97,7 +97,7 @@ TEST(PullingActor, RunsItsLifeCycle) {
               .holds = only({{life, 3}, {counters, 9}, {target, 0}, {target_record.u8(4), {2, 0}}}),
               .accesses = {etc, ending_block, load(target), store(target_record.u8(4), 2), load(target),
                            store(target_record.u8(5), 0), etc}},
-             {"released", {life, 3}, {}, {0x8007A624}},
+             {"handed to resident_8007A624", {life, 3}, {}, {0x8007A624}},
          });
 }
 

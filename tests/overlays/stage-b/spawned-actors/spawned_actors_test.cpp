@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1), body = record(2), second_
                  table = record(8), main_actor{0x800E7E80};
 constexpr Place variant = self.u8(3), life = self.u8(4), state = self.u8(5), run_gate = self.u8(1),
                 progress_800BF816 = mem.u8(0x800BF816);
-constexpr Address release = 0x8007A624, turn = 0x800844C0, set_up_gate = 0x80051B70, start_entry = 0x80077B38,
+constexpr Address resident_8007A624 = 0x8007A624, turn = 0x800844C0, set_up_gate = 0x80051B70, start_entry = 0x80077B38,
                   resident_800517F8 = 0x800517F8;
 
 Values at(Record actor, int x, int y, int z) {
@@ -17,7 +17,7 @@ Values at(Record actor, int x, int y, int z) {
 const Values on_parent = {{self.u32(0x10), parent}, {parent.u32(0xC0), body},          {parent.u8(1), 1},
                           at(parent, 10, 20, 30),   {body.s32(0x2C), {100, 200, 300}}, {mem.u32(0x800ECF80), 0x1234}};
 const Answers turned = {turn, sets({behind(a2).s16(0), {1, 2, 3}})};
-const Row released{"released", {life, 3}, {}, {{release, self}}};
+const Row released{"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}};
 
 TEST(SpawnedActors, AreSpawned) {
     constexpr Address alloc = 0x80072DDC, alloc_alt = 0x8007A980;
@@ -70,7 +70,7 @@ TEST(StateMachineActor, HandsOnItsVector) {
              {"running", {life, 1}, {}, {{0x80051614, self, self + 0x88, 0, 0}}, only({run_gate, 1})},
              {"another item is out", {{life, 1}, {item_active, 1}}, {}, {}, only({a1, self + 0x88})},
              {"taken off", {{life, 1}, {item_active, 1}, {sequence, 2}}, {}, {}, only({life, 3})},
-             {"ending", {life, 2}, {}, {release}},
+             {"ending", {life, 2}, {}, {resident_8007A624}},
              released,
          });
 }

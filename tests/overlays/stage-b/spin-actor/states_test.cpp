@@ -119,7 +119,7 @@ TEST(SpinActor, Dispatches) {
            {state, 2}},
           {"ended", {life, {2, 3}}, {end_test, 1}, {resident_test, end_test}, only({life, 3})},
           {"skips one call", {{life, 3}, {flags_1B, 0x40}}, {}, {}, only({flags_1B, 0})},
-          {"released", {life, 3}, {}, {{0x8007A624, self}}}});
+          {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}}});
 }
 
 TEST(SpinActor, Wakes) {

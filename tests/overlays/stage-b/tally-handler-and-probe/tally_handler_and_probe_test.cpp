@@ -7,7 +7,7 @@ constexpr Record self = record(0), part = record(1);
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), life = self.u8(4), y = self.s16(0x32),
                 extents = self.u16(0x80);
 constexpr Address set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8, resident_test = 0x8007778C,
-                  release = 0x8007A624;
+                  resident_8007A624 = 0x8007A624;
 
 TEST(FourModeHandler, SpawnsOnceItsStateReaches2Or3) {
     const Calls closing_calls = {{0x80077E7C, self}, {resident_800517F8, self}};
@@ -31,7 +31,7 @@ TEST(FourModeHandler, SpawnsOnceItsStateReaches2Or3) {
            {{life, {2, 3}}, {mem.u8(0x800E7EEE), 1}},
            {},
            {closing_calls, 0x8004BEC4, finish}},
-          {"released", {life, 3}, {}, {{release, self}}}});
+          {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}}});
 }
 
 TEST(TallyActor, TalliesAtOnceOrAfterSpinning) {
@@ -64,7 +64,7 @@ TEST(TallyActor, TalliesAtOnceOrAfterSpinning) {
            {{resident_8004766C, 1}, {resident_80049250, 1}},
            {resident_8004766C, resident_80049250, tally_step},
            {life, 3}},
-          {"released", {life, 3}, {}, {{release, self}}}});
+          {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}}});
 }
 
 TEST(TallyActor, CountsOnlyAnAllocatedFollowUp) {

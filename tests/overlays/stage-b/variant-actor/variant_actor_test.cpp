@@ -75,7 +75,7 @@ TEST(VariantActor, ThePreStepCallFollowsTheProgressBytes) {
               only({contact, 0})},
              {"0x800BF817 is its variant index", {progress_800BF816, {1, 5}}, {}, {{resident_80077EBC, self}}},
              {"another index", {progress_800BF816, {1, 4}}, {}, {}},
-             {"state 3", {life, 3}, {}, {{release, self}}},
+             {"state 3", {life, 3}, {}, {{resident_8007A624, self}}},
          });
 }
 

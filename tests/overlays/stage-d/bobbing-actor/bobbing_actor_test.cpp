@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), parent_record = record(1);
 constexpr Record part(int i) { return record(2 + i); }
 constexpr Address alloc_part = 0x8007AAE8, part_set_up = 0x80051B04, resident_test = 0x8007778C, motion = 0x80135414,
-                  draw = 0x800517F8, release = 0x8007A624, sine = 0x80083E80, cosine = 0x80083F50, rand = 0x8009A450,
-                  sound = 0x80074590;
+                  draw = 0x800517F8, resident_8007A624 = 0x8007A624, sine = 0x80083E80, cosine = 0x80083F50,
+                  rand = 0x8009A450, sound = 0x80074590;
 constexpr Place main_state = self.u8(4), variant = self.u8(3), sub = self.u8(6), contact = self.u8(0x29),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), phase = self.u16(0x48),
                 amplitude = self.s16(0x4A), base = self.s16(0x60), swing = self.s16(0x44),
@@ -110,7 +110,7 @@ TEST(BobbingActor, RunsWhenTheStageLets) {
              only({{x, 100}, {y, -200}, {z, 300}})},
             {"not from beyond", {{mem.u16(0x800E7E84), 770}, {mem.s16(0x1F800160), 500}}, {}, step, only()},
             {"idle", {main_state, 2}, {}, {}, only()},
-            {"released", {main_state, 3}, {}, {{release, self}}, only()},
+            {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
         });
 }
 

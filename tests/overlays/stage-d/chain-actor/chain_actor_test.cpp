@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1), child = record(5), first 
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), gate = self.u8(1), variant = self.u8(3),
                 count = self.u8(8), held = self.u8(9), countdown = self.u16(0x40), counter = self.u16(0x42),
                 mode = self.s16(0x6A), flag = mem.u8(0x800BF821), order = parent.s16(0x76), half_78 = parent.s16(0x78);
-constexpr Address resident_test = 0x8007778C, release = 0x8007A624, set_up = 0x80136F08, run = 0x80137198,
+constexpr Address resident_test = 0x8007778C, resident_8007A624 = 0x8007A624, set_up = 0x80136F08, run = 0x80137198,
                   wait = 0x80138A64, scales = 0x801389C8, region_wait = 0x8018CDC4, region_phase = 0x8018CA1C,
                   part_record = 0x8007AAE8, part_set_up = 0x80051B04, place = 0x80051C8C, start_morph = 0x80137E70,
                   resident_80074590 = 0x80074590, resident_8004ED94 = 0x8004ED94, resident_8003116C = 0x8003116C,
@@ -26,7 +26,7 @@ TEST(ChainActor, DispatchesOnItsStates) {
              {"set-up alone", {life, 0}, {}, {{set_up, self}}, {}},
              {"idle", {life, 2}, {}, {}, only()},
              {"unknown state", {life, 7}, {}, {}, only()},
-             {"released", {life, 3}, {}, {{release, self}}, {}},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, {}},
              {"main behaviour", {{life, 1}, {phase, 1}}, {}, {{resident_test, self}, {run, self}, {scales, self}}, {}},
              {"frozen", {{life, 1}, {phase, 1}, {mem.u8(0x800BF809), 1}}, {}, {resident_test, {scales, self}}, {}},
              {"unseen variant in its zone",
@@ -52,7 +52,7 @@ TEST(ChainActor, DispatchesOnItsStates) {
               {}},
          });
     play({"stage-d-21", 0x80136DE0, {}, {{s0, self}, {v1, 3}, {v0, 3}}},
-         {{"released from the entry", {}, {}, {{release, self}}, {}}});
+         {{"handed to resident_8007A624 from the entry", {}, {}, {{resident_8007A624, self}}, {}}});
 }
 
 TEST(ChainActor, WaitsForItsRelease) {

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), c0 = record(1), c1 = record(2), parent = record(3), spawned = record(4),
                  p0 = record(5);
 constexpr Address resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_80051C8C = 0x80051C8C,
-                  release = 0x8007A624, alloc = 0x80072DDC, part_alloc = 0x8007AAE8, part_set_up = 0x80051B04;
+                  resident_8007A624 = 0x8007A624, alloc = 0x80072DDC, part_alloc = 0x8007AAE8, part_set_up = 0x80051B04;
 constexpr Address four = 0x801296E0, variant_3 = 0x8012982C, copy = 0x80129984, schedule = 0x80129160,
                   follow = 0x801292E4;
 constexpr Place run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), sub = self.u8(5), count = self.u8(8),
@@ -27,7 +27,7 @@ TEST(ChildListActor, TheDriverRunsTheVariantsSetUpAndHandler) {
         {"set-up, variant 3", {{life, 0}, {variant, 3}}, {}, {{variant_3, self}}, only()},
         {"set-up, variant 4", {{life, 0}, {variant, 4}}, {}, {{copy, self}}, only()},
         {"set-up, no variant 5", {{life, 0}, {variant, 5}}, {}, {}, only()},
-        {"released", {life, 3}, {}, {{release, self}}, only()},
+        {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
         {"idle", {life, 2}, {}, {}, only()},
         {"run, no variant 5", {{life, 1}, {variant, 5}}, {}, {}, only()},
         {"+0x2A at 31: active without a test",

@@ -21,7 +21,7 @@ TEST(CompositeDispatcher, States) {
          {
              {"sets up", {}, {}, {{0x8012ED84, self}}, only()},
              {"state 2 idles", {life, 2}, {}, {}, only()},
-             {"state 3 releases", {life, 3}, {}, {{0x8007A624, self}}, only()},
+             {"state 3 hands it to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}, only()},
              {"state 4 idles", {life, 4}, {}, {}, only()},
          });
 }

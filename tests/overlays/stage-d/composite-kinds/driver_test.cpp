@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part0 = record(1), part1 = record(2), list = record(5), resource_block = record(6);
 constexpr Place life = self.u8(4), kind = self.u8(3), count = self.u8(8), held = self.u8(9);
-constexpr Address alloc_part = 0x8007AAE8, release = 0x8007A624, progress_800BF8BC = 0x800BF8BC,
+constexpr Address alloc_part = 0x8007AAE8, resident_8007A624 = 0x8007A624, progress_800BF8BC = 0x800BF8BC,
                   stack_count = 0x800ED098, stack_ptr = 0x800E7E74;
 constexpr Address set_up_table = 0x80109D50, running_table = 0x80109D68;
 
@@ -88,7 +88,7 @@ TEST(CompositeKinds, SetUp) {
              {{life, 1}, {count, 2}, {self.s16(0x56), 7}, {self.u8(0x46), 0}}},
             {"idle", {life, 2}, {}, {}, only()},
             {"past the known states", {life, 4}, {}, {}, only()},
-            {"ended", {life, 3}, {}, {{release, self}}, only()},
+            {"ended", {life, 3}, {}, {{resident_8007A624, self}}, only()},
         });
 }
 

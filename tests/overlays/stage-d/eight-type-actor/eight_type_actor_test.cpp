@@ -35,7 +35,7 @@ TEST(EightTypeActor, Lifecycle) {
               {{resident_8004D4C4, 29, 1}, {resident_8004B0D8, self}},
               only({{life, 3}})},
              {"ending of another type does nothing", {{type, 1}, {life, 2}}, {}, {}, only()},
-             {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}, only()},
              {"state 4 idles", {life, 4}, {}, {}, only()},
          });
 }

@@ -156,7 +156,7 @@ TEST(FourVariantActor, FinishesByVariant) {
            {{resident_8004D4C4, 83, 1}, handed},
            only({{life, 3}, {mem.u8(0x800BF9EE), 2}})},
           {"another", {variant, 4}, {}, {}, only()},
-          {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
+          {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}, only()},
           {"beyond", {life, 4}, {}, {}, only()}});
     play({"stage-d-34", 0x801188A0, {self}, {{flag_bits, 0x33}, {self.s16(0x60), 1}}},
          {{.name = "alone",
@@ -193,7 +193,7 @@ TEST(FourVariantActor, LeavesTheRegistersOfItsCode) {
            {resident_8004D4C4, resident_8004B0D8},
            Values{{v0, 2}, {v1, 0x800BF870}}},
           {"finish of another", {{life, 2}, {variant, 4}}, {}, {}, Values{{v0, 3}, {a0, 83}}},
-          {"release", {life, 3}, {}, {{0x8007A624, with({v0, 3})}}}});
+          {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, with({v0, 3})}}}});
     play({"stage-d-34", 0x801188A0, {self}, {{self.s16(0x60), 1}}},
          {{.name = "the finish alone",
            .calls = {

@@ -17,7 +17,7 @@ TEST(HoppingObjects, Behaviour) {
              {"role 3 waits", {role, 3}, {}, {}, only()},
              {"flying", {life, 1}, {}, {{0x8007778C, self}, {0x8012E70C, self}}, only()},
              {"idle", {life, 2}, {}, {}, only()},
-             {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}, only()},
          });
 }
 

@@ -12,7 +12,7 @@ TEST(OutcomeActor, Life) {
          {
              {"set-up", {}, {}, {{0x80126468, self}}, only()},
              {"beyond the states", {life, 4}, {}, {}, only()},
-             {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}, only()},
              {"state 1",
               {{life, 1}, {state, 1}},
               {},

@@ -33,7 +33,7 @@ TEST(PathBoundActor, Driver) {
               {},
               {resident_test, resident_800518FC},
               only()},
-             {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}, only()},
              {"beyond the states", {life, 4}, {}, {}, only()},
          });
 }

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), swing = record(1);
 constexpr Address set_up_gate = 0x80051B70, resident_8004766C = 0x8004766C, resident_80048750 = 0x80048750,
                   sine = 0x80083E80, resident_8007703C = 0x8007703C, resident_test = 0x8007778C, draw = 0x800517F8,
-                  end_effect = 0x80074AF0, resident_80074590 = 0x80074590, release = 0x8007A624;
+                  end_effect = 0x80074AF0, resident_80074590 = 0x80074590, resident_8007A624 = 0x8007A624;
 constexpr Place main_state = self.u8(4), sub = self.u8(5), speed = self.s16(0x44), angle = swing.s16(0xC),
                 contact = self.u8(0x29), previous = self.s16(0x64), effect = self.u32(0x68), z = self.s16(0x36),
                 hold_byte = mem.u8(0x1F800207), frozen = mem.u8(0x800BF809), main_zone = mem.u8(0x800E7EAA),
@@ -37,8 +37,8 @@ TEST(PendulumActor, SetsUpAndStartsItsSwing) {
               .answers = {sine, 4096},
               .calls = {set_up_gate, resident_8004766C, resident_80048750, {sine, 255}, {resident_test, self}},
               .holds = set_up + Values{{sub, 2}, {angle, 255}, {speed, -32}, {previous, -32}, {z, 862}}},
-             {"idle", {main_state, 2}, {}, {{release, self}}, only()},
-             {"released", {main_state, 3}, {}, {{release, self}}, only()},
+             {"idle", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"unknown", {main_state, 4}, {}, {}, only()},
          });
 }

@@ -8,7 +8,7 @@ constexpr Record controller = parent;  // the parent of the actors
 constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7);
 constexpr Place byte_BF809 = mem.u8(0x800BF809), gate = mem.u8(0x1F800137), status = mem.s16(0x800E7FFE);
 constexpr Address resident_test = 0x8007778C, resident_80076D68 = 0x80076D68, tail_call = 0x800518FC,
-                  release = 0x8007A624, end_test = 0x80080750, random = 0x8009A450, isqrt = 0x80084080,
+                  resident_8007A624 = 0x8007A624, end_test = 0x80080750, random = 0x8009A450, isqrt = 0x80084080,
                   atan2 = 0x80085690, alloc = 0x80072DDC, resident_80074590 = 0x80074590, start = 0x80077C40,
                   start_with_a3 = 0x80077CFC;
 
@@ -65,7 +65,7 @@ TEST(PointListActor, DispatchesByLifeAndState) {
           {"a state with no handler", {life, {2, 4}}, {}, {resident_test, tail_call}},
           {.name = "a foreign table word", .given = {life, {2, 5}}, .calls = {resident_test}, .exit = 0x80123456},
           {"lets go first", {{life, 3}, {self.u8(0x1B), 0x41}}, {}, {}, only({self.u8(0x1B), 1})},
-          {"closes", {{life, 3}, {parent.u32(0xC), self}}, {}, {{release, self}}, only({parent.u32(0xC), 0})},
+          {"closes", {{life, 3}, {parent.u32(0xC), self}}, {}, {{resident_8007A624, self}}, only({parent.u32(0xC), 0})},
           {"no such life", {life, 4}, {}, {}, only()}});
 }
 

@@ -190,7 +190,7 @@ TEST(ScriptedActorBehaviour, SetsUpRunsAndHandsOver) {
           {"not yet", {{self.u8(4), 2}, {self.u8(3), 1}}, {resident_80040C00, -1}, {{resident_80040C00}}, only()},
           {"busy", {{self.u8(4), 2}, {self.u8(3), 1}, {self.u8(5), 1}}, {}, {}, only()},
           {"first variant waits", {self.u8(4), 2}, {}, {}, only()},
-          {"released", {self.u8(4), 3}, {}, {{resident_8007A624, self}}, only()},
+          {"handed to resident_8007A624", {self.u8(4), 3}, {}, {{resident_8007A624, self}}, only()},
           {"beyond", {self.u8(4), 4}, {}, {}, only()}});
     play({"stage-d-01", 0x801175A8, {self}, {self.u8(6), 4}},
          {{"hands over",

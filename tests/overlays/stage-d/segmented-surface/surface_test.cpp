@@ -8,7 +8,7 @@ constexpr Record part(int i) { return record(1 + i); }
 constexpr Address alloc_part = 0x8007AAE8, part_set_up = 0x80051B04, draw = 0x800517F8, spawn = 0x801252C0,
                   resident_8004CC64 = 0x8004CC64, arrival = 0x801344AC, resting = 0x801347E4,
                   resident_800779D0 = 0x800779D0, mark_visible = 0x80077EBC, resident_test = 0x8007778C,
-                  release = 0x8007A624;
+                  resident_8007A624 = 0x8007A624;
 constexpr Place main_state = self.u8(4), sub = self.u8(5), step = self.u8(6), count = self.u8(8),
                 parts_left = mem.s16(0x800ED098), progress = mem.u8(0x800BF9DD), zone = mem.u8(0x800E7EAA);
 
@@ -44,7 +44,7 @@ TEST(SegmentedSurface, SetsUpTenParts) {
                                 {self.u32(0xE4), part(9)},
                                 {part(0).s16(0), {0, 0, 0, -1, 100, 0, 0}},
                                 {part(9).s16(0), {0, 0, 135, 8, 109, 0, 0}}}},
-             {"released", {main_state, 3}, {}, {{release, self}}, only()},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {main_state, 2}, {}, {}, only()},
              {"unknown", {main_state, 4}, {}, {}, only()},
          });

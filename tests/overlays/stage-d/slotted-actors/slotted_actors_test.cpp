@@ -138,7 +138,7 @@ TEST(SlottedActors, Finish) {
               finishing,
               only({{life, 3}, {mem.u8(0x800BF9E8), 0x40}})},
              {"variant 2 has no slot", {variant, 2}, {}, finishing, only({life, 3})},
-             {"released", {life, 3}, {}, {{0x8007A624, self}}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}, only()},
          });
 }
 

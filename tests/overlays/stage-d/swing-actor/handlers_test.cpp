@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1);
 constexpr Address set_up_gate = 0x80051B70, resident_test = 0x8007778C, swing = 0x80132020, matrix = 0x800517F8,
-                  release = 0x8007A624, make_companion = 0x8013A730;
+                  resident_8007A624 = 0x8007A624, make_companion = 0x8013A730;
 constexpr Place state = self.u8(4), request = self.u8(0x2B), opening = mem.u8(0x800BF89C),
                 mode_byte = mem.u8(0x800E7EAA), link = self.u32(0x10);
 
@@ -43,7 +43,7 @@ TEST(SwingActor, Behaviour) {
               {resident_test, swing, matrix},
               only({request, 0})},
              {"idle", {state, 2}, {}, {}, only()},
-             {"released", {state, 3}, {}, {{{release, self}}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},
              {"beyond", {state, 4}, {}, {}, only()},
          });
 }

@@ -9,7 +9,7 @@ constexpr Place life = self.u8(4), kind = self.u8(3), mode = self.u8(5), sub = s
 constexpr Place progress = mem.u8(0x800BF9DE), spawn_flags = mem.u8(0x800BF9E3);
 constexpr Address resident_800519E0 = 0x800519E0, set_table = 0x80040CDC, resident_80041718 = 0x80041718,
                   resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
-                  release = 0x8007A624, start_sequence_table = 0x80040D68;
+                  resident_8007A624 = 0x8007A624, start_sequence_table = 0x80040D68;
 
 TEST(ThreeChildParent, Life) {
     constexpr Address kind_0 = 0x8011A600, kind_1 = 0x8011A804, resident_80077F3C = 0x80077F3C;
@@ -50,7 +50,7 @@ TEST(ThreeChildParent, Life) {
               only({self.u8(0x2B), 0})},
              {"idle", {life, 2}, {}, {}, only()},
              {"unknown state", {life, 4}, {}, {}, only()},
-             {"finished", {life, 3}, {}, {{release, self}}, only()},
+             {"finished", {life, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 

@@ -33,7 +33,7 @@ TEST(TwoPartActor, SetUp) {
                     {second.s16(0), {-140, 0, 0, 0}},
                     {second.u32(8), {0, 0}}})},
              {"state 2 waits", {state, 2}, {}, {}, only()},
-             {"state 3 releases", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},
+             {"state 3 hands it to resident_8007A624", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},
              {"beyond", {state, 4}, {}, {}, only()},
          });
 }

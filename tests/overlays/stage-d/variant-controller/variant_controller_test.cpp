@@ -30,7 +30,7 @@ TEST(VariantController, LifeAndVariants) {
                     {self.u8(0x47), 0},
                     {life, 1}})},
              {"idle", {life, 2}, {}, {}, only()},
-             {"released", {{life, 3}, {flag_byte, 3}}, {}, {{0x8007A624, self}}, only()},
+             {"handed to resident_8007A624", {{life, 3}, {flag_byte, 3}}, {}, {{0x8007A624, self}}, only()},
              {"beyond the states", {life, 200}, {}, {}, only()},
              {"variant 99 leaves to the card file region first",
               {{life, 1}, {variant, 99}, {flag_byte, 3}},

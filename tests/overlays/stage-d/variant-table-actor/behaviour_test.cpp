@@ -8,7 +8,7 @@ constexpr Address set_up_gate = 0x80051B70, resident_80072EFC = 0x80072EFC, resi
                   resident_8007703C = 0x8007703C, resident_test = 0x8007778C, resident_80073328 = 0x80073328,
                   resident_800735F4 = 0x800735F4, resident_80054198 = 0x80054198, resident_8004ED94 = 0x8004ED94,
                   resident_80074590 = 0x80074590, four_steps = 0x80138B04, six_steps = 0x80138C70,
-                  resident_800517F8 = 0x800517F8, release = 0x8007A624;
+                  resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 constexpr Place main_state = self.u8(4), variant = self.u8(3), anim = self.u8(5), step = self.u8(6),
                 contact = self.u8(0x29), zone = self.u8(0x2A), side = self.u8(0x5F), start_flag = mem.u8(0x800BF816),
                 entry_mode = mem.u8(0x800BF817), main_zone = mem.u8(0x800E7EAA);
@@ -66,7 +66,7 @@ TEST(VariantTableActor, SetsUpFromItsVariant) {
              {"turns", {variant, 3}, {}, {set_up_gate}, {{self.u16(0x56), 0x400 - 1536}, {self.u16(0x5A), 0x400}}},
              {"no case", {variant, 6}, {}, {set_up_gate}, only(common + Values{{contact, 0}, {self.u16(0x50), 0}})},
              {"idle", {main_state, 2}, {}, {}, only()},
-             {"released", {main_state, 3}, {}, {{release, self}}, only()},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"unknown", {main_state, 4}, {}, {}, only()},
          });
     play({"stage-d-54", 0x801391E4, {}, tables + Values{{s0, self}, {s1, 1}, {v1, 3}, {self.u16(0x56), 0x400}}},

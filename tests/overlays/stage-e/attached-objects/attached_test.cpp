@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2);
 constexpr Address alloc = 0x80072DDC, set_up_from_table = 0x80077B38, resident_80077B5C = 0x80077B5C,
-                  release = 0x8007A624;
+                  resident_8007A624 = 0x8007A624;
 constexpr Address ahead = 0x801139D4, rising = 0x80113B40;
 constexpr Place state = self.u8(4), resource = mem.u32(0x800ECF80);
 
@@ -72,7 +72,7 @@ TEST(AheadActor, StandsAheadOfItsParent) {
               {},
               only({self.u8(1), 0})},
              {"its parent ends", {{state, 1}, {parent.u8(4), 2}}, {}, {etc}, {state, 3}},
-             {"released", {state, 3}, {}, {{release, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"beyond", {state, 4}, {}, {}, only()},
          });
 }
@@ -106,7 +106,7 @@ TEST(SteppedActor, StepsOverItsParent) {
     machine.answer(resident_80077B5C, 1).call(rising, self);
     EXPECT_THAT(machine, Holds({state, 3}));
     machine.call(rising, self);
-    EXPECT_THAT(machine, Called({{release, self}}));
+    EXPECT_THAT(machine, Called({{resident_8007A624, self}}));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), part = record(1), parent = record(2), partner = record(3);
 constexpr Record main_actor{0x800E7E80};
 constexpr Address set_up = 0x80129394, place = 0x801291F4, ride = 0x8012A038, resident_80074590 = 0x80074590,
-                  resident_80077EBC = 0x80077EBC, resident_800778E4 = 0x800778E4, release = 0x8007A624;
+                  resident_80077EBC = 0x80077EBC, resident_800778E4 = 0x800778E4, resident_8007A624 = 0x8007A624;
 constexpr Place main_state = self.u8(4), ride_state = self.u8(5), sub = self.u8(6), type = self.u8(3),
                 mode = self.u8(0x47), trigger = self.u8(0x2B), phase = self.u16(0x7C), amplitude = self.s16(0x7E);
 constexpr Place byte_871 = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), half_190 = mem.u16(0x1F800190),
@@ -236,7 +236,7 @@ TEST(AttachedObject, HoldsAndCarriesTheMainActor) {
     const Calls tail{{place, self}, height_call};
     play({"stage-e-20", 0x8012A454, {self}, common},
          {
-             {"released", {main_state, 2}, {}, {{release, self}}, only()},
+             {"handed to resident_8007A624", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"state 3 waits for the progress byte", {main_state, 3}, {}, tail, only({{half_190, 16}, {sub, 1}})},
              {"byte 0x800BF80F clear",
               {{main_state, 3}, {sub, 1}, {gate, 2}},

@@ -13,8 +13,8 @@ TEST(SetADispatcher, RunsTheStateOfTheRecord) {
          {
              {"no such type", {{type, 12}}, {}, {}, only({main_state, 1})},
              {"idle", {{main_state, 2}, {type, 3}}, {}, {}, only()},
-             {"finished", {main_state, 3}, {}, {{release, self}}, only()},
-             {"long finished", {main_state, 255}, {}, {{release, self}}, only()},
+             {"finished", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"long finished", {main_state, 255}, {}, {{resident_8007A624, self}}, only()},
              {"running, no such type", {{main_state, 1}, {type, 10}}, {}, {}, only()},
          });
 }
@@ -209,7 +209,7 @@ TEST(SetARunSteps, AType9ObjectRisesTwentyCallsAndIsThenHandedBack) {
     EXPECT_EQ(s32(machine[self.s32(0x30)]), -260 * 65536);
     EXPECT_EQ(s16(machine[self.s16(0x4A)]), 2048);
     machine.call(dispatcher, self);
-    EXPECT_THAT(machine, Called({{release, self}}));
+    EXPECT_THAT(machine, Called({{resident_8007A624, self}}));
 }
 
 TEST(SetASpawners, StampTheTypeOnAFreshRecord) {

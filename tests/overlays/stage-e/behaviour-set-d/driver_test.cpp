@@ -13,7 +13,7 @@ TEST(SetDDriver, RunsTheWorkerOfTheState) {
              {"set-up", {main_state, 0}, {}, {{set_up, self}}, only()},
              {"no such life", {main_state, 4}, {}, {}, only()},
              {"last life", {main_state, 255}, {}, {}, only()},
-             {"handed back", {main_state, 3}, {}, {{release, self}}, only()},
+             {"handed back", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"inert",
               {{variant, 0x85}, {state, 1}},
               {step_and_sync, 7},

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Address dispatcher = 0x801222FC, set_up_gate = 0x80051B70, resident_80041194 = 0x80041194,
                   resident_test = 0x8007778C, resident_8007703C = 0x8007703C, resident_80051844 = 0x80051844,
-                  release = 0x8007A624, resident_80080750 = 0x80080750, flight = 0x8012212C, collapse = 0x80121F54,
-                  resident_80026100 = 0x80026100;
+                  resident_8007A624 = 0x8007A624, resident_80080750 = 0x80080750, flight = 0x8012212C,
+                  collapse = 0x80121F54, resident_80026100 = 0x80026100;
 constexpr Place run_gate = self.u8(1), hold = self.u8(0x2B), byte_29 = self.u8(0x29), fall_speed = self.s16(0x50),
                 fine_y = self.s32(0x30), main_byte_2A = mem.u8(0x800E7EAA), main_byte_147 = mem.u8(0x800E7FC7),
                 gate = mem.u8(0x1F800137), byte_841 = mem.u8(0x800BF841);
@@ -37,7 +37,7 @@ TEST(StageESetF, SetsUpOnceTheModelIsAttached) {
                     {state, 7},
                     {self.u8(0x47), 1}})},
              {"other lifecycles do nothing", {life, 4}, {}, {}, only()},
-             {"the last hands the record back", {life, 3}, {}, {{release, self}}, only()},
+             {"the last hands the record back", {life, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 

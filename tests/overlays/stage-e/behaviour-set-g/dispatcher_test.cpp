@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address behaviour = 0x8012583C, set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8,
                   resident_80051B04 = 0x80051B04, resident_test = 0x8007778C, resident_80077EBC = 0x80077EBC,
-                  release = 0x8007A624;
+                  resident_8007A624 = 0x8007A624;
 constexpr Place half_80 = self.s16(0x80), half_82 = self.s16(0x82), half_84 = self.s16(0x84), half_86 = self.s16(0x86);
 
 /// Variant 3's entries of the model, group and placement tables.
@@ -65,7 +65,7 @@ TEST(SetGDispatcher, SetsAnActorUpFromItsTables) {
               {},
               {set_up_gate},
               only({{life, 1}, {self.u8(0x28), 0x80}, {base_heading, 77}})},
-             {"ending", {life, 3}, {}, {{release, self}}, only()},
+             {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {{life, 2}, {flag_29, 1}}, {}, {}, only()},
          });
 }

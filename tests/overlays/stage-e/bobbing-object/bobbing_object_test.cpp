@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address set_up_from_table = 0x80077B38, resident_8004766C = 0x8004766C, resident_80077B5C = 0x80077B5C,
                   sin = 0x80083E80, resident_test = 0x8007778C, resident_8004D4C4 = 0x8004D4C4,
-                  resident_8004B0D8 = 0x8004B0D8, release = 0x8007A624;
+                  resident_8004B0D8 = 0x8004B0D8, resident_8007A624 = 0x8007A624;
 constexpr Address behaviour = 0x80123CFC;
 constexpr Place life = self.u8(4), byte_01 = self.u8(1), angle = self.s16(0x4A), y = self.s16(0x32),
                 count_state = self.s16(0x60), count = self.s16(0x62), progress_800BF9D4 = mem.u8(0x800BF9D4),
@@ -69,7 +69,7 @@ TEST(BobbingObject, State2OrReleased) {
               {{resident_8004D4C4, 65, 1}, {resident_8004B0D8, self}, {resident_test, self}},
               only({{progress_800BF9D4, 0}, {bits_936, 5}, {life, 3}})},
              {"not yet", {self.u8(5), 1}, {}, {{resident_test, self}}, only()},
-             {"released", {life, 3}, {}, {{release, self}}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"no state beyond", {life, 4}, {}, {}, only()},
          });
 }

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1);
 constexpr Address drift = 0x8012E014, size_roll = 0x8012E1B4, colour_ramp = 0x8012E370;
 constexpr Address rand_ = 0x8009A450, resident_8002B278 = 0x8002B278, resident_80031708 = 0x80031708,
-                  release = 0x8007A624;
+                  resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), step = self.u8(5), frame_ptr = self.u32(0x3C), sequence = self.u32(0x40);
 
 TEST(EffectBehaviours, DriftMovesAndPlaysOut) {
@@ -37,7 +37,7 @@ TEST(EffectBehaviours, DriftMovesAndPlaysOut) {
               {resident_8002B278, 0},
               {{resident_8002B278, self}, {resident_80031708, self}},
               only()},
-             {"ending", {state, 3}, {}, {{release, self}}, only()},
+             {"ending", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"state 4", {state, 4}, {}, {}, only()},
          });
 }
@@ -91,7 +91,7 @@ TEST(EffectBehaviours, SizeRollRerollsItsSize) {
               {},
               {},
               {{self.u32(0x34), 0x00600100}, {state, 3}}},
-             {"ending", {state, 3}, {}, {{release, self}}, only()},
+             {"ending", {state, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 
@@ -122,7 +122,7 @@ TEST(EffectBehaviours, ColourRampRaisesItsColourWord) {
              {.name = "the colour is read once for the test and the step, which marks the frame first",
               .given = {{state, 1}, {colour, 0x5B1D2020}},
               .accesses = {etc, load(state), load(colour), store(self.u8(1), 1), load(colour_step), load(top), etc}},
-             {"ending", {state, 2}, {}, {{release, self}}, only()},
+             {"ending", {state, 2}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), effect = record(2);
 constexpr Address resident_8003116C = 0x8003116C, resident_80077E7C = 0x80077E7C, resident_test = 0x8007778C,
-                  release = 0x8007A624;
+                  resident_8007A624 = 0x8007A624;
 constexpr Address carrier = 0x801236CC, effect_201_set_up = 0x80123A48, effect_202_set_up = 0x80123AAC,
                   follow_parent = 0x80123B40, forward = 0x80123BD8, by_state = 0x80123BF8, finish = 0x80123C3C;
 constexpr Place life = self.u8(4), type = self.u8(3), sub = self.u8(5), link = self.u32(0x14), extents = self.s16(0x80),
@@ -111,8 +111,8 @@ TEST(EffectCarrier, FinishesByItsTable) {
              {"no word past the table", {{sub, 8}, {mem.u32(finish_table + 32), 0x80123938}}, {}, {}, only()},
          });
     play({"stage-e-12", carrier, {self}, {{life, 3}, {link, effect}}},
-         {{"closing lets the effect go", {}, {}, {{release, self}}, only({effect.u8(4), 2})},
-          {"and keeps an ending one", {effect.u8(4), 5}, {}, {{release, self}}, only()}});
+         {{"closing lets the effect go", {}, {}, {{resident_8007A624, self}}, only({effect.u8(4), 2})},
+          {"and keeps an ending one", {effect.u8(4), 5}, {}, {{resident_8007A624, self}}, only()}});
     play({"stage-e-12", finish, {self}, table},
          {{"the finish alone",
            {type, 3},

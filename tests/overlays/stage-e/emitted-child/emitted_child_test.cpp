@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address behave = 0x80133958, spawn = 0x80133CAC, rand = 0x8009A450, alloc_alt = 0x8007A980,
                   resident_test = 0x8007778C, resident_8004766C = 0x8004766C, resident_8004951C = 0x8004951C,
-                  sin = 0x80083E80, cos = 0x80083F50, release = 0x8007A624;
+                  sin = 0x80083E80, cos = 0x80083F50, resident_8007A624 = 0x8007A624;
 constexpr Record self = record(0), parent = record(1), made = record(2), start = record(3), velocity = record(4);
 constexpr Place main_state = self.u8(4), subtype = self.u8(3), phase = self.u8(5), life = self.u8(6),
                 gate = mem.u8(0x1F800137);
@@ -70,8 +70,8 @@ TEST(EmittedChild, GrowsAndMovesTowardNegativeY) {
               {self.u32(0x64), {0x80138B8C, 0x80138B8C}}},
              {"its life over", {life, 0}, {}, {}, only({{main_state, 2}, {life, 255}})},
              {"held by object_gate_byte", {gate, 2}, {}, {{resident_test, self}}, only()},
-             {"ending", {main_state, 2}, {}, {{release, self}}, only()},
-             {"released", {main_state, 3}, {}, {{release, self}}, only()},
+             {"ending", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 

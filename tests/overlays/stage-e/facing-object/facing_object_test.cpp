@@ -9,7 +9,7 @@ constexpr Address resident_80051B04 = 0x80051B04, atan2 = 0x80085690, resident_8
                   resident_800778E4 = 0x800778E4, resident_800517F8 = 0x800517F8, resident_80051844 = 0x80051844,
                   effect = 0x8003116C, resident_80074590 = 0x80074590, event_on = 0x80040C00, event_off = 0x80040B48,
                   alloc = 0x80072DDC, linked_record = 0x80133574, set_up_gate = 0x80051B70,
-                  resident_80041194 = 0x80041194, resident_8004130C = 0x8004130C, release = 0x8007A624,
+                  resident_80041194 = 0x80041194, resident_8004130C = 0x8004130C, resident_8007A624 = 0x8007A624,
                   resident_test = 0x8007778C;
 constexpr Address turn = 0x8011AFF0, show_band = 0x8011AE9C, trigger = 0x8011B100;
 constexpr Place main_state = self.u8(4), state = self.u8(5), step = self.u8(6), turning = self.u8(7),
@@ -403,7 +403,7 @@ TEST(FacingObject, PhaseStateRunsThePhaseTable) {
              {"cycle with effects", {state, 4}, {}, {{0x8011B6B0, self}}},
              {"nothing", {state, 5}, {}, {}, only({half_86, 7})},
              {"beyond the table", {state, 7}, {}, {}, only({half_86, 7})},
-             {"finished", {main_state, 3}, {}, {{release, self}}, only()},
+             {"finished", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"no state", {main_state, 4}, {}, {}, only()},
          });
 }

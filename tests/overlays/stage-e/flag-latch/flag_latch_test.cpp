@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), held = record(1);
-constexpr Address resident_8007E038 = 0x8007E038, resident_test = 0x8007778C, release = 0x8007A624;
+constexpr Address resident_8007E038 = 0x8007E038, resident_test = 0x8007778C, resident_8007A624 = 0x8007A624;
 constexpr Place main_state = self.u8(4), phase = self.u8(5), flag = self.u8(0x29), link = self.u32(0x14);
 
 TEST(FlagLatch, HoldsARecordWhileItsFlagIsSet) {
@@ -47,7 +47,7 @@ TEST(FlagLatch, HoldsARecordWhileItsFlagIsSet) {
               only({phase, 0})},
              {"another phase", {{phase, 2}, {flag, 1}}, {}, {resident_test}, only({flag, 0})},
              {"idle", {main_state, 2}, {}, {}, only()},
-             {"state 3", {main_state, 3}, {}, {{release, self}}, only()},
+             {"state 3", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"beyond", {main_state, 4}, {}, {}, only()},
          });
 }

@@ -7,7 +7,7 @@ constexpr Record self = record(0), strip = record(1), anchor = record(2), part =
 constexpr Address set_up_gate = 0x80051B70, resident_8004D7EC = 0x8004D7EC, resident_8004CC64 = 0x8004CC64,
                   alloc = 0x80072DDC, resident_80051D90 = 0x80051D90, resident_800517F8 = 0x800517F8,
                   height_gap_test = 0x800778E4, resident_80077EBC = 0x80077EBC, spawner = 0x80112948,
-                  resident_80040B48 = 0x80040B48, release = 0x8007A624;
+                  resident_80040B48 = 0x80040B48, resident_8007A624 = 0x8007A624;
 constexpr Address table = 0x8013766C;
 constexpr Place life = self.u8(4), contact_state = self.u8(5), contact = self.u8(0x29), held = self.u8(0x5E),
                 mode = self.u8(0xBF), companion_word = self.u32(0x14), variant = self.u8(3), bits = mem.u8(0x800BF9FC),
@@ -190,7 +190,8 @@ TEST(StripEnd, FollowsAndWatchesItsCompanion) {
              {"still going", {mode, 3}, {}, {etc, resident_80077EBC}, {{mode, 3}}},
          });
     play({"stage-e-02", 0x80127E94, {self}, {{life, 3}}},
-         {{"released", {}, {}, {{release, self}}, only()}, {"idle", {life, 2}, {}, {}, only()}});
+         {{"handed to resident_8007A624", {}, {}, {{resident_8007A624, self}}, only()},
+          {"idle", {life, 2}, {}, {}, only()}});
 }
 
 }  // namespace

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address behave = 0x8013362C, spawn = 0x80133900, rand = 0x8009A450, alloc_alt = 0x8007A980,
                   resident_test = 0x8007778C, meet = 0x8010EEA8, effect = 0x8003116C, resident_80074590 = 0x80074590,
-                  release = 0x8007A624;
+                  resident_8007A624 = 0x8007A624;
 constexpr Record self = record(0), parent = record(1), made = record(2);
 constexpr Place main_state = self.u8(4), place = self.u8(3), frame_counter = self.s16(0x40), y = self.s16(0x32),
                 countdown = self.s16(0x6E), pass_count = mem.u16(0x1F80017C);
@@ -87,8 +87,8 @@ TEST(Kind26Chain, StepsItsYAndEmitsEffectsWhileAccepted) {
               only({{frame_counter, 16}, {main_state, 2}, {y, -6984}})},
              {"its model gone", {self.u32(0x64), 0}, {}, {}, {{main_state, 2}, {y, -6984}}},
              {"y at -6000", {y, -6000}, {}, {}, {{main_state, 2}, {y, -5984}}},
-             {"ending", {main_state, 2}, {}, {{release, self}}, only()},
-             {"released", {main_state, 3}, {}, {{release, self}}, only()},
+             {"ending", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 

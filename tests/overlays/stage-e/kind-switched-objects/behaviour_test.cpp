@@ -114,7 +114,7 @@ TEST(KindSwitchedObject, RunsEachKind) {
               {{0x80077EFC, self, with({self.u8(1), 1})}, {b374, self, 0}},
               only({self.u8(1), 1})},
              {"other kinds", {kind, 12}, {}, {}, only()},
-             {"released", {state, 3}, {}, {{0x8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{0x8007A624, self}}, only()},
              {"beyond", {state, 4}, {}, {}, only()},
          });
 }

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), part = record(2);
 constexpr Address set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8, resident_80077EBC = 0x80077EBC,
-                  sequence = 0x801279AC, worker = 0x801276E4, release = 0x8007A624;
+                  sequence = 0x801279AC, worker = 0x801276E4, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), phase = self.u8(5), offset = self.s16(0x58), byte_873 = mem.u8(0x800BF873),
                 byte_9FA = mem.u8(0x800BF9FA), byte_871 = mem.u8(0x800BF871), byte_A06 = mem.u8(0x800BFA06),
                 byte_9F0 = mem.u8(0x800BF9F0), step = self.u8(0x5E);
@@ -44,7 +44,7 @@ TEST(LinkedChild, SetsUpByTheProgressBytes) {
              {"byte 0x800BF9FA at 24", {byte_9FA, 24}, {}, {set_up_gate}, {{offset, 0}}},
              {"byte 0x800BF871 at 13", {byte_871, 13}, {}, {set_up_gate}, {{offset, 0}}},
              {"no model yet", {}, {set_up_gate, 1}, {set_up_gate}, only()},
-             {"released", {life, 3}, {}, {{release, self}}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {life, 2}, {}, {}, only()},
          });
 }

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), partner = record(1);
 constexpr Address take_parts = 0x80126A80, spawn_group = 0x80126608, step = 0x801267E8, resident_800517F8 = 0x800517F8,
-                  release = 0x8007A624;
+                  resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), variant = self.u8(3);
 
 const Values cylinder = {{self.u16(0x80), {50, 100}}};
@@ -33,7 +33,7 @@ TEST(FirstDriverPair, TheTurnAndSpawnDriverTurnsByVariantAndSpawnsTheGroup) {
 
 const Rows life_cycle = {
     {"running", {life, 1}, {}, {{step, self}}, only()},
-    {"released", {life, 3}, {}, {{release, self}}, only()},
+    {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
     {"idle", {life, 2}, {}, {}, only()},
     {"beyond", {life, 200}, {}, {}, only()},
 };

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), partner = record(1), link = record(2), part = record(3), child = record(4);
 constexpr Address set_up_gate = 0x80051B70, alloc = 0x80072DDC, spawn_group = 0x80126608, step = 0x8012702C,
-                  resident_800517F8 = 0x800517F8, release = 0x8007A624, resident_test = 0x8007778C,
+                  resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624, resident_test = 0x8007778C,
                   resident_80074590 = 0x80074590;
 constexpr Place life = self.u8(4), turning = self.u8(5), drive = self.s16(0x4A), signal = self.u8(0x5E),
                 count = self.s16(0x60), angle = part.u16(0xC);
@@ -120,7 +120,7 @@ TEST(SecondDriverPair, TheOwnerMakesItsChildAndTheGroup) {
               {set_up_gate, alloc, spawn_group, resident_800517F8},
               only({{self.u8(0x47), 0}})},
              {"running", {life, 1}, {}, {{step, self}}, only()},
-             {"released", {life, 3}, {}, {{release, self}}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {life, 2}, {}, {}, only()},
          });
     play({"stage-e-02", 0x8012750C, {self}, {}, {alloc, child}},

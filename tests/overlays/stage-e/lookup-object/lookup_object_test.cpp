@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), found = record(1), linked = record(2), effect = record(3), event_rec = record(4),
                  mark = record(5);
 constexpr Address parts = 0x800519E0, state_table = 0x80040CDC, sequence_table = 0x80040D68, run = 0x80041098,
-                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, release = 0x8007A624,
+                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   resident_80077E7C = 0x80077E7C, resident_80041718 = 0x80041718, resident_80041768 = 0x80041768,
                   resident_80042354 = 0x80042354, resident_8006FB0C = 0x8006FB0C, spawn_effect = 0x8003116C,
                   rand = 0x8009A450, sin = 0x80083E80, cos = 0x80083F50, resident_8007DEF8 = 0x8007DEF8,
@@ -29,7 +29,7 @@ TEST(LookupObject, RunsItsStepsAndWorkers) {
              {"set-up", {life, 0}, {}, {{set_up, self}}, only()},
              {"idle", {life, 2}, {}, {}, only()},
              {"main state 4", {life, 4}, {}, {}, only()},
-             {"ending", {life, 3}, {}, {{release, self}}, only()},
+             {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 

@@ -71,7 +71,7 @@ TEST(MultiPartObject, RunsItsVariantsStep) {
              {"H", {frame_step, 0x80113998}, {}, run_gate_calls, only({self.u8(1), 1})},
              {"a variant beyond the tables", {variant, 6}, {}, run_gate_calls, only({self.u8(1), 1})},
              {"idle", {state, 2}, {}, {}, only()},
-             {"released", {state, 3}, {}, {{0x8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{0x8007A624, self}}, only()},
              {"beyond", {state, 4}, {}, {}, only()},
          });
 }

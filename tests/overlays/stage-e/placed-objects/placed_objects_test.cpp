@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1), made = record(2);
 constexpr Address parts = 0x800519E0, state_table = 0x80040CDC, table_start = 0x80040D68, run = 0x80041098,
-                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, release = 0x8007A624,
+                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   resident_80077E7C = 0x80077E7C, resident_test = 0x8007778C, resident_80042354 = 0x80042354,
                   resident_80077C40 = 0x80077C40, resident_8006FB0C = 0x8006FB0C, alloc_alt = 0x8007A980,
                   resident_8005308C = 0x8005308C, resident_80070724 = 0x80070724, resident_80074810 = 0x80074810,
@@ -99,7 +99,7 @@ TEST(PlacedObject, RunsTheWorkerOfItsTypeAndStage) {
              {"run gate clear", {run_gate, 0}, {}, {first_stage}, only({trigger_byte, 0})},
              {"idle", {life, 2}, {}, {}, only()},
              {"dormant", {life, 4}, {}, {}, only()},
-             {"ending", {life, 3}, {}, {{release, self}}, only()},
+             {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 

@@ -8,7 +8,7 @@ constexpr Address behave = 0x8012C8C0, part_set_up = 0x800519E0, change_shape = 
                   resident_80077C40 = 0x80077C40;
 constexpr Address resident_test = 0x8007778C, resident_80076D68 = 0x80076D68, resident_8004ED94 = 0x8004ED94,
                   sequence = 0x8012C600;
-constexpr Address resident_800518FC = 0x800518FC, release = 0x8007A624;
+constexpr Address resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Place flags = self.u8(0), state = self.u8(4), step = self.u8(5), sub = self.u8(6);
 constexpr Place flag_29 = self.u8(0x29), flag_2B = self.u8(0x2B), timer = self.u16(0x40), pose = self.u8(0x5E);
 constexpr Place activation_bits = mem.u8(0x800BFA13), cooldown_flag = mem.u8(0x800BF809);
@@ -77,11 +77,12 @@ TEST(PoseSwitch, StartsACooldownOnEventThree) {
 }
 
 TEST(PoseSwitch, OtherStates) {
-    play({"stage-e-20", behave, {self}, {{flag_29, 7}}}, {
-                                                             {"state 2", {state, 2}, {}, {}, only()},
-                                                             {"state 4", {state, 4}, {}, {}, only()},
-                                                             {"ending", {state, 3}, {}, {{release, self}}, only()},
-                                                         });
+    play({"stage-e-20", behave, {self}, {{flag_29, 7}}},
+         {
+             {"state 2", {state, 2}, {}, {}, only()},
+             {"state 4", {state, 4}, {}, {}, only()},
+             {"ending", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+         });
 }
 
 }  // namespace

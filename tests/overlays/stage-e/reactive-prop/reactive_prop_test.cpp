@@ -9,7 +9,7 @@ constexpr Address pulse = 0x8012B6CC, long_collapse = 0x8012B86C, companion_puls
 constexpr Address collapse_alone = 0x8012C18C, event_alone = 0x8012C410;
 constexpr Address set_up_gate = 0x80051B70, two_parts = 0x80113D44, companion_spawner = 0x80115F70;
 constexpr Address resident_test = 0x8007778C, resident_800517F8 = 0x800517F8, resident_80051844 = 0x80051844,
-                  release = 0x8007A624;
+                  resident_8007A624 = 0x8007A624;
 constexpr Address alloc_alt = 0x8007A980, resident_80042354 = 0x80042354, resident_80027144 = 0x80027144,
                   resident_80074590 = 0x80074590;
 constexpr Address effect_spawner = 0x80133900;
@@ -132,7 +132,7 @@ TEST(ReactiveProp, DispatchesActionsAndEnds) {
              {"variant 3", {variant, 3}, {}, {{resident_test, self}, {long_collapse, self}}, only({trigger_flag, 0})},
              {"variant 4", {variant, 4}, {}, {{resident_test, self}, {companion_pulse, self}}, only({trigger_flag, 0})},
              {"variant 5", {variant, 5}, {}, {{resident_test, self}}, only({trigger_flag, 0})},
-             {"ending", {state, 3}, {}, {{release, self}}, only()},
+             {"ending", {state, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 

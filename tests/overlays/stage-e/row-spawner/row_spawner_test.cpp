@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), linked = record(1), sub_record = record(2);
 constexpr Address set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8, resident_800270F8 = 0x800270F8,
                   resident_8007B26C = 0x8007B26C, resident_80027058 = 0x80027058, resident_80074590 = 0x80074590,
-                  resident_80077EBC = 0x80077EBC, resident_80077870 = 0x80077870, release = 0x8007A624;
+                  resident_80077EBC = 0x80077EBC, resident_80077870 = 0x80077870, resident_8007A624 = 0x8007A624;
 constexpr Address countdown = 0x8012AD94, row_and_park = 0x8012ADBC, row = 0x8012ADC4, advance = 0x8012AE90,
                   idle = 0x8012AEA0;
 constexpr Place main_state = self.u8(4), step = self.u8(5), frame_countdown = self.s16(0x40),
@@ -36,7 +36,7 @@ TEST(RowSpawner, SetsUpAtItsPlace) {
                     {frame_countdown, 30}})},
              {"not yet", {}, {set_up_gate, 1}, {set_up_gate}, only()},
              {"idle", {main_state, 2}, {}, {}, only()},
-             {"parked", {main_state, 3}, {}, {{release, self}}, only()},
+             {"parked", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"beyond", {main_state, 4}, {}, {}, only()},
          });
 }

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Address behave = 0x80132FD0, spawn = 0x80133574, rand = 0x8009A450, resident_8007703C = 0x8007703C,
-                  resident_800778E4 = 0x800778E4, release = 0x8007A624, alloc_alt = 0x8007A980;
+                  resident_800778E4 = 0x800778E4, resident_8007A624 = 0x8007A624, alloc_alt = 0x8007A980;
 constexpr Address wait = 0x801330A0, grow = 0x801330C8, hold = 0x80133104, shrink_and_wait = 0x80133118,
                   shrink_on = 0x80133144, end = 0x80133174;
 constexpr Record self = record(0), made = record(1);
@@ -142,8 +142,8 @@ TEST(SizeCycleActor, RestartsOrEnds) {
               {},
               {{resident_800778E4, self, 300}},
               only({{step, 32}, {self.u8(0), 2}, {main_state, 1}})},
-             {"ended", {main_state, 2}, {}, {{release, self}}, only()},
-             {"released", {main_state, 3}, {}, {{release, self}}, only()},
+             {"ended", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"unknown", {main_state, 4}, {}, {}, only()},
          });
 }

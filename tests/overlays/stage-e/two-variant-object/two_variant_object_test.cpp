@@ -7,7 +7,7 @@ constexpr Record self = record(0), companion = record(1), placed = record(2), pa
 constexpr Address states = 0x80040CDC, resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04,
                   alloc_alt = 0x8007A980, spawn_placed = 0x8012B654, resident_80041718 = 0x80041718,
                   variant_0_step = 0x80123078, variant_1_step = 0x8012322C, resident_800518FC = 0x800518FC,
-                  release = 0x8007A624;
+                  resident_8007A624 = 0x8007A624;
 constexpr Address driver = 0x801233A8;
 constexpr Place life = self.u8(4), variant = self.u8(3), flags = self.u8(0), position = self.s32(0x2C),
                 heading = self.s16(0x56), link = self.u32(0x14);
@@ -84,7 +84,7 @@ TEST(TwoVariantObject, RunsTheVariantsRoutine) {
               only({{self.u8(0x29), 0}, {self.u8(0x2B), 0}})},
              {"neither", {variant, 5}, {}, {}, only({{self.u8(0x29), 0}, {self.u8(0x2B), 0}})},
              {"idle", {life, 2}, {}, {}, only()},
-             {"released", {life, 3}, {}, {{release, self}}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 

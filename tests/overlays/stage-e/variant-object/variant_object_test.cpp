@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address state_table = 0x80040CDC, start_sequence_table = 0x80040D68, run = 0x80041098,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_80077E7C = 0x80077E7C,
-                  release = 0x8007A624, resident_80041718 = 0x80041718, resident_80041768 = 0x80041768,
+                  resident_8007A624 = 0x8007A624, resident_80041718 = 0x80041718, resident_80041768 = 0x80041768,
                   resident_80042354 = 0x80042354;
 constexpr Address state_0_worker = 0x8011E9E8, state_1_worker = 0x8011EA60, state_2_worker = 0x8011E6D0,
                   state_3_worker = 0x8011E804;
@@ -74,7 +74,7 @@ TEST(VariantObject, RunsTheWorkerOfItsState) {
               only({{self.u8(1), 1}, {trigger_byte, 0}})},
              {"idle", {life, 2}, {}, {}, only()},
              {"main state 4", {life, 4}, {}, {}, only()},
-             {"ending", {life, 3}, {}, {{release, self}}, only()},
+             {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 

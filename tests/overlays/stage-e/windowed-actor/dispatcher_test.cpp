@@ -7,7 +7,7 @@ constexpr Record self = record(0), companion = record(1);
 constexpr Address set_up = 0x8011638C, window = 0x80116294, anchored = 0x80119320, roaming = 0x80118070,
                   handed_over = 0x80116994, resident_800777FC = 0x800777FC, resident_80077E7C = 0x80077E7C,
                   resident_800518FC = 0x800518FC, resident_test = 0x8007778C, resident_80076D68 = 0x80076D68,
-                  release = 0x8007A624;
+                  resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), variant = self.u8(3), countdown = self.u8(0x2B), heading = self.u16(0x56),
                 gate = mem.u8(0x1F800137), progress_800BF809 = mem.u8(0x800BF809),
                 progress_800BF9F0 = mem.u8(0x800BF9F0), pass = mem.u16(0x1F80017C);
@@ -64,9 +64,9 @@ TEST(WindowedActor, RunsItsSetUpThenTheFrameOfItsVariant) {
         {"ending",
          {{state, 3}, {self.u32(0x10), companion}, {self.u8(0x1B), 0x81}},
          {},
-         {{release, self}},
+         {{resident_8007A624, self}},
          only({{self.u8(0), 2}, {companion.u8(4), 3}})},
-        {"ending without companion", {state, 3}, {}, {release}, only({self.u8(0), 2})},
+        {"ending without companion", {state, 3}, {}, {resident_8007A624}, only({self.u8(0), 2})},
         {"ending, held a frame",
          {{state, 3}, {self.u32(0x10), companion}, {self.u8(0x1B), 0xC1}},
          {},

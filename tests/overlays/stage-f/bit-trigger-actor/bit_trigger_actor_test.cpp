@@ -8,7 +8,7 @@ constexpr Address behave = 0x8011D4AC;
 constexpr Address set_up_gate = 0x80051B70, resident_80040B48 = 0x80040B48, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8, resident_80040C00 = 0x80040C00, resident_8006E1C0 = 0x8006E1C0,
                   resident_8006CBA8 = 0x8006CBA8, effect = 0x8003116C, mark_call = 0x80027144,
-                  resident_80074590 = 0x80074590, resident_8006E1E4 = 0x8006E1E4, release = 0x8007A624;
+                  resident_80074590 = 0x80074590, resident_8006E1E4 = 0x8006E1E4, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), sub_state = self.u8(6), flag_29 = self.u8(0x29), byte_2B = self.u8(0x2B);
 constexpr Place progress = mem.u8(0x800BF8E9), progress_800BF809 = mem.u8(0x800BF809), bits = mem.u8(0x800BFA3D),
                 number_6F = mem.u8(0x800E7EEF);
@@ -86,7 +86,7 @@ TEST(BitTriggerActor, RecordsItsBitWhileTheMainActorsNumberIs21) {
              {"other sub-states do nothing", {sub_state, 2}, {}, {}, only()},
          });
     play({"stage-f-01", behave, {self}, {}}, {
-                                                 {"handed back", {life, 3}, {}, {{release, self}}, only()},
+                                                 {"handed back", {life, 3}, {}, {{resident_8007A624, self}}, only()},
                                                  {"beyond", {life, 4}, {}, {}, only()},
                                              });
 }

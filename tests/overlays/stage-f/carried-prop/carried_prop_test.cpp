@@ -7,8 +7,8 @@ constexpr Record self = record(0), parent = record(1), first = record(2), second
                  keyframe_target = record(4);
 constexpr Address spawner = 0x8012C770, dispatcher = 0x8012C60C, rest = 0x8012C16C, carry = 0x8012C340;
 constexpr Address allocate = 0x80072DDC, set_up_gate = 0x80051B70, resident_8007778C = 0x8007778C, scaled = 0x80051844,
-                  release = 0x8007A624, sound = 0x80074590, probe = 0x80130EBC, atan2 = 0x80085690, cos = 0x80083F50,
-                  sin = 0x80083E80, isqrt = 0x80084080;
+                  resident_8007A624 = 0x8007A624, sound = 0x80074590, probe = 0x80130EBC, atan2 = 0x80085690,
+                  cos = 0x80083F50, sin = 0x80083E80, isqrt = 0x80084080;
 constexpr Place state = self.u8(4), step = self.u8(5), variant = self.u8(0x5E), byte_2B = self.u8(0x2B);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress = mem.u8(0x800BF8D9);
 constexpr Address step_table = 0x80109B00, keyframes = 0x801361F8;
@@ -70,7 +70,7 @@ TEST(CarriedProp, Dispatcher) {
               {},
               only()},
              {"idle", {state, 2}, {}, {}, only()},
-             {"released", {state, 3}, {}, {{release, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the states", {state, 9}, {}, {}, only()},
          });
 }

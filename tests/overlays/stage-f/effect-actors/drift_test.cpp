@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record drift = record(0);
-constexpr Address run = 0x8011490C, rand_ = 0x8009A450, resident_8002B278 = 0x8002B278, release = 0x8007A624;
+constexpr Address run = 0x8011490C, rand_ = 0x8009A450, resident_8002B278 = 0x8002B278, resident_8007A624 = 0x8007A624;
 constexpr Place state = drift.u8(4), moves = drift.u8(5), x = drift.u16(0x2C), z = drift.u16(0x30);
 constexpr Place frame_ = drift.u16(0x44), wobble = drift.u32(0x50), phase = drift.u32(0x54);
 constexpr Place step_x = drift.s16(0x5A), step_z = drift.s16(0x5C), counter = mem.u16(0x1F80017C);
@@ -64,8 +64,8 @@ TEST(Drift, MovesWrapsAndEnds) {
               {{x, 1}, {frame_, 0}, {phase, 0x140}, {moves, 9}}},
              {"no frame step on counter 5", {counter, 5}, {}, {etc}, {frame_, 15}},
              {"the count runs out", {moves, 0}, {}, {}, only({{state, 2}, {moves, 0xFF}}), 2},
-             {"ending", {state, 2}, {}, {{release, drift}}, only()},
-             {"released", {state, 3}, {}, {{release, drift}}, only()},
+             {"ending", {state, 2}, {}, {{resident_8007A624, drift}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, drift}}, only()},
              {"beyond", {state, 4}, {}, {}, only(), 0},
          });
 }

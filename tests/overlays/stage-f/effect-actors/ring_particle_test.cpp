@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record ring = record(0);
 constexpr Address run = 0x801145E0, draw = 0x80114770;
-constexpr Address rand_ = 0x8009A450, release = 0x8007A624, begin = 0x800329E0, project = 0x800317CC,
+constexpr Address rand_ = 0x8009A450, resident_8007A624 = 0x8007A624, begin = 0x800329E0, project = 0x800317CC,
                   resident_80027A4C = 0x80027A4C;
 constexpr Place state = ring.u8(4), spawn = ring.u8(0x50), phase = ring.u8(0x51), frame_flag = ring.u8(1);
 constexpr Place slot(int i) { return ring.u8(0x52 + i); }
@@ -51,7 +51,7 @@ TEST(RingParticle, PhasesAndEnd) {
               {},
               {},
               {{slot(3), 0x80}, {spawn, 0}}},
-             {"ending", {state, 3}, {}, {{release, ring}}, only()},
+             {"ending", {state, 3}, {}, {{resident_8007A624, ring}}, only()},
              {"beyond", {state, 4}, {}, {}, only(), 3},
          });
 }

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record cloud = record(0);
 constexpr Address update = 0x80114CF8, scatter = 0x80114ADC, second_half = 0x80114B90;
-constexpr Address rand_ = 0x8009A450, release = 0x8007A624, place = 0x800318A0, project = 0x800317CC,
+constexpr Address rand_ = 0x8009A450, resident_8007A624 = 0x8007A624, place = 0x800318A0, project = 0x800317CC,
                   resident_80027A4C = 0x80027A4C;
 constexpr Place state = cloud.u8(4), timer = cloud.u8(6), frame_ = cloud.u8(7);
 constexpr Place base(int k) { return cloud.u32(0x60 + 4 * k); }
@@ -76,7 +76,7 @@ TEST(ScatterCloud, ShrinksAndSteps) {
              {"12 stays at 9", sizes(12), {}, {}, sizes(9) + Values{{state, 2}}},
              {"frame 5 wraps to 0", sizes(128) + Values{{frame_, 5}}, {}, {}, {{frame_, 0}, {scaled(0), 192}}},
              {"frame 0xFF wraps to 0", sizes(128) + Values{{frame_, 0xFF}}, {}, {}, {{frame_, 0}}},
-             {"ending", {state, 3}, {}, {{release, cloud}}, only()},
+             {"ending", {state, 3}, {}, {{resident_8007A624, cloud}}, only()},
              {"beyond", {state, 4}, {}, {}, only(), 3},
          });
 }

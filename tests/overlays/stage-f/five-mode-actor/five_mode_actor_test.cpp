@@ -10,7 +10,7 @@ constexpr Address part_set_up = 0x800519E0, set_table = 0x80040CDC, height = 0x8
                   resident_80041768 = 0x80041768, resident_8007778C = 0x8007778C, sequence_start = 0x80042354,
                   start = 0x80040D68, resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C,
                   resident_80041098 = 0x80041098, turn = 0x80041438, resident_800518FC = 0x800518FC,
-                  release = 0x8007A624, resident_80051B04 = 0x80051B04, latched_call = 0x80074590,
+                  resident_8007A624 = 0x8007A624, resident_80051B04 = 0x80051B04, latched_call = 0x80074590,
                   wander_home = 0x8011F190;
 constexpr Place flags = self.u8(0), request = self.u8(1), state = self.u8(4), sub_state = self.u8(5), step = self.u8(6),
                 trigger_code = self.u8(0x2B), mode = self.u8(0x5E), status = self.u8(0x70), saved = self.u8(0x47),
@@ -57,7 +57,7 @@ TEST(FiveModeActor, RunsTheModeThatTheTablePicks) {
              {"mode 4", {mode, 4}, {}, {{second_point, self}}, only({trigger_code, 0})},
              {"no mode", {{mode, 5}, {request, 1}}, {}, {{resident_800518FC, self}}, only({trigger_code, 0})},
              {"idle", {state, 2}, {}, {}, only()},
-             {"released", {state, 3}, {}, {{release, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the states", {state, 4}, {}, {}, only()},
          });
     play({"stage-f-02", dispatcher, {self}, {{state, 1}, {mem.u32(0x80109A68), 0x80131234}}},

@@ -78,7 +78,7 @@ TEST(FourRoutineActor, Dispatch) {
               {{resident_800518FC, self}},
               only({trigger_code, 0})},
              {"idle", {state, 2}, {}, {}, only()},
-             {"released", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the states", {state, 7}, {}, {}, only()},
          });
 }

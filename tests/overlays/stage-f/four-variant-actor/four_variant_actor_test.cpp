@@ -8,7 +8,7 @@ constexpr Address dispatcher = 0x80121AB4, first = 0x80120FD4, second = 0x801211
                   last = 0x801218B0;
 constexpr Address set_table = 0x80040CDC, resident_80041718 = 0x80041718, resident_8007778C = 0x8007778C,
                   resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, turn = 0x80041438,
-                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, release = 0x8007A624,
+                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   start = 0x80040D68, gate = 0x80130CF8, wide_choice = 0x80130D80;
 constexpr Place state = self.u8(4), step = self.u8(5), sub_step = self.u8(6), event = self.u8(0x2B),
                 variant = self.u8(0x5E), status = self.u8(0x70), flag_byte = self.u8(0x28);
@@ -64,7 +64,7 @@ TEST(FourVariantActor, ActiveFramesRunTheVariant) {
              {"last", {variant, 3}, {}, {{last, self}}, only({event, 0})},
              {"none", {{variant, 4}, {self.u8(1), 1}}, {}, {{resident_800518FC, self}}, only({event, 0})},
              {"idle", {state, 2}, {}, {}, only()},
-             {"ending", {state, 3}, {}, {{release, self}}, only()},
+             {"ending", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the states", {state, 4}, {}, {}, only()},
          });
 }

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address behaviour = 0x80120D64, waiting = 0x80120EC8, second = 0x80120F38, marking = 0x80120FA4;
 constexpr Address set_table = 0x80040CDC, resident_80041718 = 0x80041718, resident_80077E7C = 0x80077E7C,
                   resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C, per_object_call = 0x800518FC,
-                  release = 0x8007A624, gate = 0x80130CF8, start = 0x80040D68;
+                  resident_8007A624 = 0x8007A624, gate = 0x80130CF8, start = 0x80040D68;
 constexpr Place life = self.u8(4), sub_state = self.u8(5), request = self.u8(1), event = self.u8(0x2B),
                 variant = self.u8(0x5E), status = self.u8(0x70), flags = self.u8(0x71);
 constexpr Place byte_800BF90F = mem.u8(0x800BF90F), variant_half = mem.u16(0x800BFE56);
@@ -31,7 +31,7 @@ TEST(GatedActor, SetUpAndStates) {
               {set_table, resident_80041718},
               {life, 6}},
              {"idle", {life, 2}, {}, {}, only()},
-             {"released", {life, 3}, {}, {{release, self}}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the states", {life, 4}, {}, {}, only()},
          });
 }

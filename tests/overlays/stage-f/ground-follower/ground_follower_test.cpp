@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address follow = 0x8010F954, resident_800312D4 = 0x800312D4, release = 0x8007A624;
+constexpr Address follow = 0x8010F954, resident_800312D4 = 0x800312D4, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), run_gate = self.u8(1), parent_run_gate = parent.u8(1),
                 ground_contact = parent.u8(0x29), flag_bits = parent.s16(0x17E), probe_height = mem.s16(0x1F80019E),
                 ground_y = self.s16(0x4A), first = self.s16(0x4E), second = self.s16(0x50);
@@ -30,8 +30,8 @@ TEST(GroundFollower, SetsUpAndIsReleased) {
               {},
               {},
               {{self.u16(0x40), 40}, {self.u16(0x42), 55}}},
-             {"released", {life, 2}, {}, {{release, self}}, only()},
-             {"released later", {life, 3}, {}, {{release, self}}, only()},
+             {"handed to resident_8007A624", {life, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624 later", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past its life", {life, 4}, {}, {}, only()},
          });
 }

@@ -6,7 +6,8 @@ namespace {
 constexpr Record child = record(0), parent = record(1);
 constexpr Address behaviour = 0x80126F84, hop = 0x801271BC;
 constexpr Address table_set_up = 0x80077B38, resident_80077B5C = 0x80077B5C, resident_80077E7C = 0x80077E7C,
-                  set_up_hop = 0x801273F8, resident_80074590 = 0x80074590, release = 0x8007A624, sine = 0x80083E80;
+                  set_up_hop = 0x801273F8, resident_80074590 = 0x80074590, resident_8007A624 = 0x8007A624,
+                  sine = 0x80083E80;
 constexpr Place state = child.u8(4), phase = child.u8(5), alternate = child.u8(0x5E),
                 progress_800BF816 = mem.u8(0x800BF816), parent_phase = parent.u8(0xBF), children_out = parent.u16(0x40);
 
@@ -78,7 +79,7 @@ TEST(HoppingChild, Frames) {
               {{phase, 3}, {state, 2}}},
              {"past the phases", {phase, 4}, {}, frame_head, only({child.u8(1), 1})},
              {"leaving", {{state, 2}, {children_out, 5}}, {}, {}, only({{children_out, 4}, {state, 3}})},
-             {"ended", {state, 3}, {}, {{release, child}}, only()},
+             {"ended", {state, 3}, {}, {{resident_8007A624, child}}, only()},
              {"past the states", {state, 4}, {}, {}, only()},
          });
 }

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1);
 constexpr Address resident_8006EFF4 = 0x8006EFF4, resident_8007E038 = 0x8007E038, resident_8006F02C = 0x8006F02C,
-                  resident_8006F04C = 0x8006F04C, release = 0x8007A624;
+                  resident_8006F04C = 0x8006F04C, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), link = self.u32(0x10), index = self.u8(0x46), run_gate = self.u8(1);
 constexpr Place request = mem.u8(0x800BF840), gate = mem.u8(0x1F800137), main_run_gate = mem.u8(0x800E7E81);
 constexpr Place linked_state = linked.u8(4);
@@ -67,7 +67,11 @@ const Rows rows{
      {{resident_8006F04C, with({{linked_state, 3}, {link, 0}})}},
      only({{linked_state, 3}, {link, 0}, {request, 0}})},
     {"state 2 moves on", {{state, 2}, {request, 0x45}, {link, linked}}, {}, {}, only({{state, 3}, {request, 0}})},
-    {"state 3 hands the actor back", {{state, 3}, {request, 0x45}}, {}, {{release, self}}, only({request, 0})},
+    {"state 3 hands the actor back",
+     {{state, 3}, {request, 0x45}},
+     {},
+     {{resident_8007A624, self}},
+     only({request, 0})},
     {"a state beyond only clears", {{state, 9}, {request, 0x45}}, {}, {}, only({request, 0})},
     {.name = "reads the link word once to go by it",
      .given = running + Values{{request, 0x45}, {link, linked}, {index, 5}, {linked_state, 1}},

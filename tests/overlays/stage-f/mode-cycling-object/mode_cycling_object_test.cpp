@@ -8,7 +8,7 @@ constexpr Record self = record(0), r2 = record(2), r3 = record(3), r5 = record(5
 constexpr Address behave = 0x8011D9B4;
 constexpr Address part_set_up = 0x800519E0, state_table = 0x80040CDC, resident_80041718 = 0x80041718,
                   resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
-                  resident_800518FC = 0x800518FC, release = 0x8007A624, wait_for_event = 0x8011DC14,
+                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, wait_for_event = 0x8011DC14,
                   play_mode = 0x8011DCEC, step_mode = 0x8011DD48;
 constexpr Place life = self.u8(4), sub_state = self.u8(5), mode = self.u8(0x5E), event = self.u8(0x2B),
                 progress = mem.u8(0x800BF913);
@@ -71,11 +71,12 @@ TEST(ModeCyclingObject, HandsEachFrameToTheRoutineOfItsSubState) {
              {"stepping", {sub_state, 2}, {}, {services, {step_mode, self}}, only({{self.u8(1), 1}, {event, 0}})},
              {"beyond the sub-states", {sub_state, 3}, {}, services, only({{self.u8(1), 1}, {event, 0}})},
          });
-    play({"stage-f-01", behave, {self}, {{event, 3}}}, {
-                                                           {"halted", {life, 2}, {}, {}, only()},
-                                                           {"handed back", {life, 3}, {}, {{release, self}}, only()},
-                                                           {"beyond", {life, 4}, {}, {}, only()},
-                                                       });
+    play({"stage-f-01", behave, {self}, {{event, 3}}},
+         {
+             {"halted", {life, 2}, {}, {}, only()},
+             {"handed back", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"beyond", {life, 4}, {}, {}, only()},
+         });
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ constexpr Record self = record(0), layout = record(1), part1 = record(2), part2 
 constexpr Address run = 0x80115618;
 constexpr Address alloc_part = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590,
                   resident_80040C00 = 0x80040C00, resident_800517F8 = 0x800517F8, spawn = 0x801175B8, step = 0x8011545C,
-                  resident_80074AF0 = 0x80074AF0, release = 0x8007A624;
+                  resident_80074AF0 = 0x80074AF0, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), variant = self.u8(3), count = self.u8(8), count_copy = self.u8(9);
 constexpr Place stack_count = mem.s16(0x800ED098), heading = self.u16(0x56), byte_BF = self.u8(0xBF);
 
@@ -146,9 +146,9 @@ TEST(MultiPart, EndingAndIdle) {
              {"variant 6 hands the call's answer to resident_80074AF0",
               {variant, 6},
               {},
-              {{resident_80074AF0, 0x4444}, {release, self}},
+              {{resident_80074AF0, 0x4444}, {resident_8007A624, self}},
               only()},
-             {"others only release", {variant, 3}, {}, {{release, self}}, only()},
+             {"others only call resident_8007A624", {variant, 3}, {}, {{resident_8007A624, self}}, only()},
              {"state 2", {state, 2}, {}, {}, only()},
              {"state 4", {state, 4}, {}, {}, only()},
          });

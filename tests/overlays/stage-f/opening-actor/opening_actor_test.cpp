@@ -8,7 +8,7 @@ constexpr Address dispatcher = 0x8011BAB4, set_up = 0x8011B650, run = 0x8011B7CC
 constexpr Address alloc_part = 0x8007AAE8, resident_80051B04 = 0x80051B04, spawn_variant = 0x8011718C,
                   resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8004ED94 = 0x8004ED94,
                   set_table = 0x80040CDC, resident_80042310 = 0x80042310, resident_80041098 = 0x80041098,
-                  resident_8004D604 = 0x8004D604, resident_80074590 = 0x80074590, release = 0x8007A624;
+                  resident_8004D604 = 0x8004D604, resident_80074590 = 0x80074590, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), activation_byte = self.u8(0x2B),
                 status = self.u8(0x70), angle = self.u16(0x60), delay = self.u16(0x40);
 constexpr Place stack_count = mem.s16(0x800ED098), done_stage = mem.u8(0x800BF9D5),
@@ -19,7 +19,7 @@ TEST(OpeningActor, Dispatcher) {
                                                  {"set-up", {}, {}, {{set_up, self}}, only()},
                                                  {"built", {state, 1}, {}, {{run, self}}, only()},
                                                  {"halted", {state, 2}, {}, {}, only()},
-                                                 {"not built", {state, 3}, {}, {{release, self}}, only()},
+                                                 {"not built", {state, 3}, {}, {{resident_8007A624, self}}, only()},
                                                  {"past the states", {state, 4}, {}, {}, only()},
                                              });
 }

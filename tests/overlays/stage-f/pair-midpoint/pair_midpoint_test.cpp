@@ -7,8 +7,8 @@ constexpr Record self = record(0), parent = record(1), first = record(2), second
 constexpr Address behave = 0x80119070, flip = 0x8011926C, place = 0x801192F0, spawn_companion = 0x801193DC,
                   spawn = 0x80119418, companion = 0x80119454;
 constexpr Address alloc = 0x80072DDC, resident_80077B38 = 0x80077B38, resident_80077B5C = 0x80077B5C,
-                  set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8, release = 0x8007A624, table = 0x8013FF68,
-                  cos = 0x80083F50, sin = 0x80083E80;
+                  set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624,
+                  table = 0x8013FF68, cos = 0x80083F50, sin = 0x80083E80;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6);
 
 TEST(PairMidpoint, SetsUpAtItsPointAndRunsTheFirstFrame) {
@@ -86,7 +86,7 @@ TEST(PairMidpoint, FlipsAndIsPlacedByItsParent) {
              {{step, 1}, {self.u16(0x40), 2}}},
             {"later placed frames do not ask again", {step, 1}, {}, {resident_80077B5C, place, etc, flip}, {{step, 1}}},
             {"ending", {state, 2}, {}, {}, only({state, 3})},
-            {"ended", {state, 3}, {}, {{release, self}}, only()},
+            {"ended", {state, 3}, {}, {{resident_8007A624, self}}, only()},
             {"another state", {state, 4}, {}, {}, only()},
         });
 }
@@ -160,7 +160,7 @@ TEST(PairMidpointCompanion, FollowsItsParentWith205AddedToYUntilItEnds) {
              {"following while the parent ends", {{state, 1}, {parent.u8(4), 2}}, {}, {resident_800517F8}, followed},
              {"the parent has ended", {{state, 1}, {parent.u8(4), 3}}, {}, {}, only({state, 3})},
              {"idle", {state, 2}, {}, {}, only()},
-             {"ended", {state, 3}, {}, {{release, self}}, only()},
+             {"ended", {state, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 

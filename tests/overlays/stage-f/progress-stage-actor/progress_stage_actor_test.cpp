@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), part = record(1);
 constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04, resident_80077C40 = 0x80077C40,
                   resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C, per_object_call = 0x800518FC,
-                  release = 0x8007A624, set_table = 0x80040CDC, resident_80041098 = 0x80041098,
+                  resident_8007A624 = 0x8007A624, set_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80042354 = 0x80042354, resident_80042310 = 0x80042310;
 constexpr Address state_table = 0x8014005C;
 constexpr Place kind = self.u8(0), main_state = self.u8(4), sub_state = self.u8(5), step = self.u8(6),
@@ -113,11 +113,12 @@ TEST(ProgressStageActor, RunsItsProgramAndMovesOn) {
               {etc},
               0x80130000},
          });
-    play({"stage-f-01", 0x8011EB04, {self}}, {
-                                                 {"released", {main_state, 3}, {}, {{release, self}}, only()},
-                                                 {"idle", {main_state, 2}, {}, {}, only()},
-                                                 {"beyond", {main_state, 7}, {}, {}, only()},
-                                             });
+    play({"stage-f-01", 0x8011EB04, {self}},
+         {
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"idle", {main_state, 2}, {}, {}, only()},
+             {"beyond", {main_state, 7}, {}, {}, only()},
+         });
 }
 
 /// The start of a sequence, as every program makes it.

@@ -8,7 +8,7 @@ constexpr Address behave = 0x8012A018, install_stage_record = 0x8012A894, wait_f
 constexpr Address give_starting_values = 0x80120004, resident_800519E0 = 0x800519E0, set_table = 0x80040CDC,
                   resident_80041718 = 0x80041718;
 constexpr Address resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
-                  resident_800518FC = 0x800518FC, release = 0x8007A624, install = 0x80040D68;
+                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, install = 0x80040D68;
 constexpr Address series_wait = 0x8012A308, trigger_wait = 0x8012A7A4, advance = 0x8012A520;
 constexpr Place life = self.u8(4), state = self.u8(5), stage = self.u8(0x5E), one_shot_flag = self.u16(0x62),
                 trigger_byte = self.u8(0x2B), status = self.u8(0x71);
@@ -92,11 +92,12 @@ TEST(ProgressStagedActor, RunFrameCallsTheStateRoutineBetweenTheUpkeep) {
 }
 
 TEST(ProgressStagedActor, IdleAndReleasedStates) {
-    play({"stage-f-01", behave, {self}}, {
-                                             {"idle", {life, 2}, {}, {}, only()},
-                                             {"released", {life, 3}, {}, {{release, self}}, only()},
-                                             {"beyond", {life, 4}, {}, {}, only()},
-                                         });
+    play({"stage-f-01", behave, {self}},
+         {
+             {"idle", {life, 2}, {}, {}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"beyond", {life, 4}, {}, {}, only()},
+         });
 }
 
 TEST(ProgressStagedActor, ShortStatesWaitForTheRecordToPlay) {

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), main{0x800E7E80};
 constexpr Address dispatcher = 0x8011B3B8, sequence = 0x8011B10C;
-constexpr Address resident_8007778C = 0x8007778C, release = 0x8007A624, resident_80054198 = 0x80054198,
+constexpr Address resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624, resident_80054198 = 0x80054198,
                   change_state = 0x80054D14, resident_80040B48 = 0x80040B48, resident_8006CBA8 = 0x8006CBA8,
                   resident_80042728 = 0x80042728, resident_8005082C = 0x8005082C;
 constexpr Place state = self.u8(4), step = self.u8(5), flag = self.u8(0x29);
@@ -29,7 +29,7 @@ TEST(PushTrigger, Dispatcher) {
              {"running, full", {state, 1}, {}, {{sequence, self}, {resident_8007778C, self}}, only({flag, 0})},
              {"running, passive", {{state, 1}, {self.u8(3), 2}}, {}, {{resident_8007778C, self}}, only({flag, 0})},
              {"halted", {state, 2}, {}, {}, only()},
-             {"ending", {state, 3}, {}, {{release, self}}, only()},
+             {"ending", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the states", {state, 4}, {}, {}, only()},
          });
 }

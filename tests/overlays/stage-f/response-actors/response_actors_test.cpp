@@ -8,7 +8,7 @@ constexpr Address four_slot = 0x80123294, home_placed = 0x80123698, four_slot_fr
                   home_placed_frame = 0x801233A4, chooser = 0x80122E90;
 constexpr Address set_table = 0x80040CDC, resident_80041718 = 0x80041718, resident_8007778C = 0x8007778C,
                   resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, turn = 0x80041438,
-                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, release = 0x8007A624,
+                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   start = 0x80040D68, gate = 0x80130CF8, wide_choice = 0x80130D80;
 constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), trigger_code = self.u8(0x2B),
                 status = self.u8(0x70), choice = self.u8(0x7A), run_gate = self.u8(1),
@@ -36,7 +36,7 @@ TEST(ResponseActors, Dispatchers) {
               {{four_slot_frame, self}, {resident_800518FC, self}},
               only()},
              {"idle", {{main_state, 2}, {trigger_code, 3}}, {}, {}, only()},
-             {"released", {main_state, 3}, {}, {{release, self}}, only()},
+             {"released", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the states", {{main_state, 4}, {trigger_code, 3}}, {}, {}, only()},
          });
     play({"stage-f-01", home_placed, {self}, given},
@@ -52,7 +52,7 @@ TEST(ResponseActors, Dispatchers) {
               {{home_placed_frame, self}, {resident_800518FC, self}},
               only({trigger_code, 0})},
              {"idle", {main_state, 2}, {}, {}, only()},
-             {"released", {main_state, 3}, {}, {{release, self}}, only()},
+             {"released", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the states", {main_state, 9}, {}, {}, only()},
          });
 }

@@ -6,7 +6,7 @@ namespace {
 constexpr Record rope = record(0), parent = record(1), child = record(2);
 constexpr Address behaviour = 0x80118184, spawner = 0x80118294, set_up_leaf = 0x80118270;
 constexpr Address swing = 0x8011793C, hanging = 0x80117D4C, straight = 0x80117FE0;
-constexpr Address alloc = 0x80072DDC, release = 0x8007A624;
+constexpr Address alloc = 0x80072DDC, resident_8007A624 = 0x8007A624;
 constexpr Place variant = rope.u8(3), state = rope.u8(4), published = mem.u32(0x800BF864);
 constexpr Place load_flag = rope.s16(0x60), load_z = rope.s16(0x62), sag_y = rope.s16(0x64);
 
@@ -23,8 +23,8 @@ TEST(RopeActor, SetsUpAndRunsEachVariant) {
              {"hanging: swing, then its points", {state, 1}, {}, {{swing, rope}, {hanging, rope}}, only()},
              {"straight: its points", {{state, 1}, {variant, 1}}, {}, {{straight, rope}}, only()},
              {"another variant does nothing", {{state, 1}, {variant, 2}}, {}, {}, only()},
-             {"handed over", {state, 2}, {}, {{release, rope}}, only()},
-             {"handed over by its creator", {{state, 3}, {variant, 1}}, {}, {{release, rope}}, only()},
+             {"handed over", {state, 2}, {}, {{resident_8007A624, rope}}, only()},
+             {"handed over by its creator", {{state, 3}, {variant, 1}}, {}, {{resident_8007A624, rope}}, only()},
              {"idle", {state, 4}, {}, {}, only()},
              {"idle at the top", {state, 255}, {}, {}, only()},
          });

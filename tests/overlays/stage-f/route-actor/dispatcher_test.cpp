@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), child = record(1);
 constexpr Address behave = 0x80118EDC, spawn = 0x8012B3FC, first_route = 0x801182E8, second_route = 0x80118BB4,
                   part_set_up = 0x800519E0, state_table = 0x80040CDC, resident_80041718 = 0x80041718,
-                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, release = 0x8007A624,
+                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   alloc = 0x80072DDC;
 constexpr Place life = self.u8(4), variant = self.u8(0x5E), closing = self.u8(1), story = mem.u8(0x800BF9D6);
 
@@ -69,11 +69,12 @@ TEST(RouteActorDispatcher, RunsTheRouteOfItsVariant) {
               {first_route},
               {}},
          });
-    play({"stage-f-01", behave, {self}, {{closing, 1}}}, {
-                                                             {"idle", {life, 2}, {}, {}, only()},
-                                                             {"handed over", {life, 3}, {}, {{release, self}}, only()},
-                                                             {"beyond", {life, 4}, {}, {}, only()},
-                                                         });
+    play({"stage-f-01", behave, {self}, {{closing, 1}}},
+         {
+             {"idle", {life, 2}, {}, {}, only()},
+             {"handed over", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"beyond", {life, 4}, {}, {}, only()},
+         });
 }
 
 TEST(RouteActorCompanion, TakesTheActorAsItsParent) {

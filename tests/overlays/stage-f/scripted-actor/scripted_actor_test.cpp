@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), followed = record(2);
 constexpr Address behaviour = 0x80117680;
 constexpr Address resident_8004BEC4 = 0x8004BEC4, set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8,
-                  step_actor = 0x80051614, release = 0x8007A624;
+                  step_actor = 0x80051614, resident_8007A624 = 0x8007A624;
 constexpr Place run_gate = self.u8(1), life = self.u8(4), step = self.u8(5), phase = self.u8(6),
                 progress = mem.u8(0x800BFA2C), flag_6E = mem.u8(0x800E7EEE), main_17E = mem.u16(0x800E7FFE),
                 main_run_gate = mem.u8(0x800E7E81), area_actor = mem.u32(0x800BF860);
@@ -36,7 +36,7 @@ TEST(ScriptedActor, SetsItselfUp) {
                          {area_actor, self},
                          {life, 1}}},
              {"idle", {life, 2}, {}, {}, only()},
-             {"handed back", {life, 3}, {}, {{release, self}}, only()},
+             {"handed back", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"state 4", {life, 4}, {}, {}, only()},
          });
 }

@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address behaviour = 0x801258E4;
-constexpr Address part_set_up = 0x800519E0, set_table = 0x80040CDC, per_object_call = 0x800518FC, release = 0x8007A624;
+constexpr Address part_set_up = 0x800519E0, set_table = 0x80040CDC, per_object_call = 0x800518FC,
+                  resident_8007A624 = 0x8007A624;
 constexpr Address routines[6] = {0x80123774, 0x8012397C, 0x80124F44, 0x80125184, 0x80125400, 0x80125604};
 constexpr Place life = self.u8(4), index = self.u8(0x5E), flag_byte = self.u8(0x2B), run_gate = self.u8(1),
                 form = mem.u16(0x800BFE56), reached = mem.u8(0x800BFA2E), parts = mem.u32(0x800ECFB8),
@@ -69,7 +70,7 @@ TEST(SixRoutineActor, RunsTheRoutineThatItHasReached) {
               .given = running(1) + Values{{mem.u32(0x80109A10), 0x80100000}},
               .exit = 0x80100000},
              {"idle", {{life, 2}, {flag_byte, 3}}, {}, {}, only()},
-             {"released", {{life, 3}, {flag_byte, 3}}, {}, {{release, self}}, only()},
+             {"handed to resident_8007A624", {{life, 3}, {flag_byte, 3}}, {}, {{resident_8007A624, self}}, only()},
              {"beyond", {{life, 4}, {flag_byte, 3}, {run_gate, 1}}, {}, {}, only()},
          });
 }

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), part = record(2);
 constexpr Address behaviour = 0x80116B88;
 constexpr Address set_up_gate = 0x80051B70, set_up_from_table = 0x80077B38, resident_800517F8 = 0x800517F8,
-                  resident_8007778C = 0x8007778C, release = 0x8007A624, resident_80074590 = 0x80074590,
+                  resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624, resident_80074590 = 0x80074590,
                   sweep_step = 0x8007703C, resident_80077B5C = 0x80077B5C, cos = 0x80083F50, sin = 0x80083E80;
 constexpr Address counter_driven_set_up = 0x80115A2C, three_parts = 0x80116538, follower_set_up = 0x80116634,
                   counter_driven_update = 0x80115B7C, follower_update = 0x80116764, countdown_update = 0x80116A0C;
@@ -35,7 +35,7 @@ TEST(SubKindActor, StatesAndSetUps) {
              // The compare tree's last value stays in v0.
              {"idle", {{life, 2}, {variant, 3}}, {}, {}, only(), 3},
              {"state 4", {{life, 4}, {variant, 3}}, {}, {}, only(), 3},
-             {"the end state", {life, 3}, {}, {{release, self}}, only()},
+             {"the end state", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"a sweep that waits",
               set_up(1),
               {},

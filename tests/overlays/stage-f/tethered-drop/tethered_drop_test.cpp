@@ -8,7 +8,7 @@ constexpr Address behave = 0x8011C5FC, start_tether = 0x8011C340, track_tether =
 constexpr Address set_up_gate = 0x80051B70, resident_8007778C = 0x8007778C, resident_800440E4 = 0x800440E4,
                   resident_80040B48 = 0x80040B48, resident_80042728 = 0x80042728, resident_80042310 = 0x80042310,
                   make_tether = 0x80118294, resident_80074590 = 0x80074590, resident_800517F8 = 0x800517F8,
-                  release = 0x8007A624;
+                  resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), start = self.u8(0x2B),
                 frames = self.s16(0x40), speed = self.s16(0x4A), drop_progress = mem.u8(0x800BF8DB),
                 tether_stage = mem.u8(0x800BFA2C), carrier_word = mem.u32(0x800BF860);
@@ -112,7 +112,7 @@ TEST(TetheredDrop, WaitsForItsStart) {
               {resident_8007778C, {resident_800517F8, self}},
               only()},
              {"no step beyond the table", {{sub_state, 10}, {step, 5}}, {}, {resident_8007778C}, only()},
-             {"ended", {state, 3}, {}, {{release, self}}, only()},
+             {"ended", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"halted", {state, 2}, {}, {}, only()},
          });
 }

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), part = record(1);
 constexpr Address dispatcher = 0x8011B030, set_up = 0x8011AE24, heading_only = 0x8011B0E0, drawer = 0x8011AB3C;
 constexpr Address alloc_part = 0x8007AAE8, resident_800517F8 = 0x800517F8, resident_80077EBC = 0x80077EBC,
-                  release = 0x8007A624, draw_quad = 0x8003B320;
+                  resident_8007A624 = 0x8007A624, draw_quad = 0x8003B320;
 constexpr Place state = self.u8(4), stack_count = mem.s16(0x800ED098), scratchpad_angle = mem.u16(0x1F8000F2);
 
 const Values setup_table{{mem.u16(0x801330FC), {1, 2, 3, 4, 5, 6, 300, 8, 9, 10, 11}}};
@@ -98,7 +98,7 @@ TEST(TexturedColumn, Dispatcher) {
                {resident_80077EBC, self, with({self.u8(1), 1})}},
               only({{self.u16(0x56), 0xFF00}, {self.u8(1), 1}, {self.u8(0x2B), 0}})},
              {"halted", {state, 2}, {}, {}, only()},
-             {"ended", {state, 3}, {}, {{release, self}}, only()},
+             {"ended", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the states", {state, 4}, {}, {}, only()},
          });
 }

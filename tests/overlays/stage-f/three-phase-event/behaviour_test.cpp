@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), part = record(1), stack_page = record(2);
 constexpr Address behaviour = 0x80120A00;
 constexpr Address set_table = 0x80040CDC, resident_80051B04 = 0x80051B04, per_object_call = 0x800518FC,
-                  release = 0x8007A624;
+                  resident_8007A624 = 0x8007A624;
 constexpr Address exchange = 0x80120120, scripted = 0x80120344, last = 0x801207AC;
 constexpr Place life = self.u8(4), phase = self.u8(0x5E), request = self.u8(1), event = self.u8(0x2B),
                 links = self.u8(9), link_copy = self.u8(8);
@@ -58,7 +58,7 @@ TEST(ThreePhaseEventActor, Frames) {
               only({event, 0})},
              {"no phase past 2", {{phase, 3}, {request, 2}}, {}, {{per_object_call, self}}, only({event, 0})},
              {"idle", {life, 2}, {}, {}, only()},
-             {"ending", {life, 3}, {}, {{release, self}}, only()},
+             {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the states", {life, 4}, {}, {}, only()},
          });
 }

@@ -9,7 +9,7 @@ constexpr Address dispatcher = 0x80122D04, first_roaming = 0x801225EC, waiting =
 constexpr Address set_table = 0x80040CDC, resident_80041718 = 0x80041718, resident_80041768 = 0x80041768,
                   resident_8007778C = 0x8007778C, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
                   turn = 0x80041438, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
-                  release = 0x8007A624, start = 0x80040D68, gate = 0x80130CF8, wide_choice = 0x80130D80,
+                  resident_8007A624 = 0x8007A624, start = 0x80040D68, gate = 0x80130CF8, wide_choice = 0x80130D80,
                   spawn = 0x8012C104, rand = 0x8009A450, cos = 0x80083F50, sin = 0x80083E80, move_step = 0x80041A1C,
                   closing_call = 0x8002AE0C;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
@@ -43,7 +43,7 @@ TEST(ThreeVariantActor, Dispatcher) {
               only({event, 0})},
              {"no variant", {{state, 1}, {variant, 3}, {event, 3}}, {}, {}, only({event, 0})},
              {"idle", {state, 2}, {}, {}, only()},
-             {"released", {state, 3}, {}, {{release, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the states", {state, 4}, {}, {}, only()},
          });
 }

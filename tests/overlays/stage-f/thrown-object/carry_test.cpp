@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1), linked_record = record(2)
 constexpr Address dispatcher = 0x8012BE08, spawner = 0x8012C104, alloc = 0x80072DDC;
 constexpr Address set_up_gate = 0x80051B70, resident_8007778C = 0x8007778C, probe_ahead = 0x80130EBC,
                   flight = 0x8012B49C;
-constexpr Address resident_80077EFC = 0x80077EFC, resident_800517F8 = 0x800517F8, release = 0x8007A624;
+constexpr Address resident_80077EFC = 0x80077EFC, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 constexpr Place main_state = self.u8(4), mode = self.u8(0x5E), run_gate = self.u8(1);
 constexpr Place frozen = mem.u8(0x800BF816), release_bits = mem.u8(0x800BFA45), set_down = mem.u8(0x800BF8D8);
 
@@ -121,11 +121,12 @@ TEST(ThrownObject, RunsItsMode) {
 }
 
 TEST(ThrownObject, IdlesAndIsReleased) {
-    play({"stage-f-01", dispatcher, {self}}, {
-                                                 {"idle", {main_state, 2}, {}, {}, only()},
-                                                 {"another state", {main_state, 7}, {}, {}, only()},
-                                                 {"release", {main_state, 3}, {}, {{release, self}}, only()},
-                                             });
+    play({"stage-f-01", dispatcher, {self}},
+         {
+             {"idle", {main_state, 2}, {}, {}, only()},
+             {"another state", {main_state, 7}, {}, {}, only()},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+         });
 }
 
 TEST(ThrownObject, IsSpawnedForItsParent) {

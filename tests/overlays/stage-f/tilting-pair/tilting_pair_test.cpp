@@ -7,7 +7,7 @@ constexpr Record self = record(0), p0 = record(1), p1 = record(2);
 constexpr Address behave = 0x8011CB34;
 constexpr Address part_alloc = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8, resident_80074590 = 0x80074590, rand = 0x8009A450,
-                  release = 0x8007A624;
+                  resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), start_flag = self.u8(0x2B), angle = p1.s16(0xC),
                 speed = self.u16(0x52), countdown = self.u16(0x40), stack_count = mem.s16(0x800ED098),
                 story = mem.u8(0x800BF9D6), announced_word = mem.u32(0x800BF860), progress_8DB = mem.u8(0x800BF8DB);
@@ -155,7 +155,7 @@ TEST(TiltingPair, TiltsShakesAndComesBack) {
               {resident_8007778C, resident_800517F8},
               {{start_flag, 0}, {sub_state, 2}}},
              {"no step beyond the table", {sub_state, 6}, {}, {resident_8007778C, resident_800517F8}, only()},
-             {"not built", {state, 3}, {}, {{release, self}}, only()},
+             {"not built", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"halted", {state, 2}, {}, {}, only()},
          });
 }

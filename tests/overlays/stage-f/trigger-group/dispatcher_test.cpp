@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), part = record(1), linked = record(2), main_actor{0x800E7E80};
 constexpr Address dispatcher = 0x8011A398;
 constexpr Address set_up_gate = 0x80051B70, resident_80051B04 = 0x80051B04, update = 0x800517F8,
-                  resident_8007778C = 0x8007778C, release = 0x8007A624, resident_8004ED94 = 0x8004ED94,
+                  resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624, resident_8004ED94 = 0x8004ED94,
                   resident_80074590 = 0x80074590;
 constexpr Address six_steps = 0x801199C0, timed_link = 0x80119C84, gated_sequence = 0x80119DA0, branching = 0x80119F74,
                   sequence_phase_only = 0x8011A174;
@@ -82,7 +82,7 @@ TEST(TriggerDispatcher, OtherMainStates) {
          {
              {"idle", {main_state, 2}, {}, {}, only(), 3},
              {"unknown", {main_state, 4}, {}, {}, only(), 3},
-             {"handed over", {main_state, 3}, {release, 8}, {{release, self}}, only(), 8},
+             {"handed over", {main_state, 3}, {resident_8007A624, 8}, {{resident_8007A624, self}}, only(), 8},
              {"running without a frame step",
               {{main_state, 1}, {self.u8(0x29), 1}, {self.u8(1), 1}, {inside, 4}},
               {},

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address actor = 0x8011B480;
 constexpr Address table_set_up = 0x80077B38, begin_mode = 0x8004B354, resident_8007778C = 0x8007778C,
                   set_table = 0x80040CDC, resident_80041098 = 0x80041098, keep_mode = 0x8004B374,
-                  resident_80042310 = 0x80042310, close = 0x8004A3D4, release = 0x8007A624;
+                  resident_80042310 = 0x80042310, close = 0x8004A3D4, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), flag_byte = self.u8(0x2B), status = self.u8(0x70);
 constexpr Place played = mem.u8(0x800BFA45);
 
@@ -88,7 +88,7 @@ TEST(TriggeredAnimation, ClosingAndEnded) {
                                              {},
                                              {resident_80042310, {close, self, with({self.u16(0x68), 51})}},
                                              only({{self.u16(0x68), 51}, {state, 3}})},
-                                            {"ended", {state, 3}, {}, {{release, self}}, only()},
+                                            {"ended", {state, 3}, {}, {{resident_8007A624, self}}, only()},
                                             {"past the states", {state, 4}, {}, {}, only()},
                                         });
 }

@@ -8,7 +8,7 @@ constexpr Record self = record(0), p0 = record(1), p1 = record(2), p2 = record(3
 constexpr Address behave = 0x80119570;
 constexpr Address part_alloc = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8, resident_80074590 = 0x80074590, state_table = 0x80040CDC,
-                  resident_80041098 = 0x80041098, resident_80042310 = 0x80042310, release = 0x8007A624;
+                  resident_80041098 = 0x80041098, resident_80042310 = 0x80042310, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), stack_count = mem.s16(0x800ED098),
                 story = mem.u8(0x800BF9D6), announced_word = mem.u32(0x800BF860), recorded = mem.u8(0x800BFA4B);
 
@@ -75,7 +75,7 @@ TEST(TriggeredFourPart, OpeningCheckFollowsTheStory) {
               .calls = {resident_8007778C},
               .holds = only(),
               .exit = nowhere},
-             {"not built", {state, 3}, {}, {{release, self}}, only()},
+             {"not built", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"halted", {state, 2}, {}, {}, only()},
          });
 }

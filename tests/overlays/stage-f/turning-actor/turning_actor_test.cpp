@@ -5,8 +5,9 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address resident_8007778C = 0x8007778C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
-                  per_object_call = 0x800518FC, release = 0x8007A624, part_set_up = 0x800519E0, set_table = 0x80040CDC,
-                  resident_80041718 = 0x80041718, resident_80040D68 = 0x80040D68, rand = 0x8009A450;
+                  per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624, part_set_up = 0x800519E0,
+                  set_table = 0x80040CDC, resident_80041718 = 0x80041718, resident_80040D68 = 0x80040D68,
+                  rand = 0x8009A450;
 constexpr Place main_state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), code = self.u8(0x2B),
                 countdown = self.u16(0x40), rate = self.u16(0x50), heading = self.u16(0x56), progress = self.u8(0x5E),
                 status = self.u8(0x70), flags = self.u8(0x71), met = mem.u8(0x800BFA2D), choice = mem.u8(0x800BFB05);
@@ -40,7 +41,7 @@ TEST(TurningActor, DispatchesByState) {
               {resident_8007778C, resident_80041098, resident_8004190C, per_object_call},
               only({code, 0})},
              {"idle", {main_state, 2}, {}, {}, only()},
-             {"released", {main_state, 3}, {}, {{release, self}}, only()},
+             {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"beyond", {main_state, 4}, {}, {}, only()},
          });
 }

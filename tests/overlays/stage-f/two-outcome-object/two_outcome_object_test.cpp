@@ -8,7 +8,7 @@ constexpr Address behave = 0x8011D724, close_phase = 0x8011D9A0;
 constexpr Address part_set_up = 0x800519E0, resident_80077C40 = 0x80077C40, resident_80051B04 = 0x80051B04,
                   resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354,
                   state_table = 0x80040CDC, resident_80041098 = 0x80041098, resident_80042310 = 0x80042310,
-                  resident_800518FC = 0x800518FC, release = 0x8007A624;
+                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), sub_state = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70);
 constexpr Place first_stage = mem.u8(0x800BFA4E), second_stage = mem.u8(0x800BFA48);
 
@@ -96,11 +96,12 @@ TEST(TwoOutcomeObject, ChoosesItsTableByBothStages) {
               {before, {resident_800518FC, self}},
               only({{event, 0}})},
          });
-    play({"stage-f-01", behave, {self}, {{event, 3}}}, {
-                                                           {"halted", {life, 2}, {}, {}, only()},
-                                                           {"handed back", {life, 3}, {}, {{release, self}}, only()},
-                                                           {"beyond", {life, 4}, {}, {}, only()},
-                                                       });
+    play({"stage-f-01", behave, {self}, {{event, 3}}},
+         {
+             {"halted", {life, 2}, {}, {}, only()},
+             {"handed back", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"beyond", {life, 4}, {}, {}, only()},
+         });
 }
 
 TEST(SequencePhaseSetter, EndsTheSequence) {

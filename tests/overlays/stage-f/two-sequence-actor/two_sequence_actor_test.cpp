@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address dispatcher = 0x80121FF8, body = 0x80121E3C;
 constexpr Address set_table = 0x80040CDC, resident_80041718 = 0x80041718, resident_8007778C = 0x8007778C,
                   resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, turn = 0x80041438,
-                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, release = 0x8007A624,
+                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   start = 0x80040D68, gate = 0x80130CF8, wide_choice = 0x80130D80;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
                 status = self.u8(0x70), choice = self.u8(0x7A);
@@ -33,7 +33,7 @@ TEST(TwoSequenceActor, Dispatcher) {
               {{body, self}, {resident_800518FC, self}},
               only({event, 0})},
              {"idle", {state, 2}, {}, {}, only()},
-             {"released", {state, 3}, {}, {{release, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the states", {state, 200}, {}, {}, only()},
          });
 }

@@ -9,7 +9,7 @@ constexpr Address dispatcher = 0x8012B1B4, set_up_first = 0x8012ACC0, spawner = 
 constexpr Address allocate = 0x80072DDC, set_up_gate = 0x80051B70, table_set_up = 0x80077B38,
                   resident_8004B354 = 0x8004B354, resident_8004B374 = 0x8004B374, resident_80040C00 = 0x80040C00,
                   resident_80040B48 = 0x80040B48, resident_8004A3D4 = 0x8004A3D4, resident_80042728 = 0x80042728,
-                  release = 0x8007A624, follow = 0x80077EFC, resident_8006CBA8 = 0x8006CBA8,
+                  resident_8007A624 = 0x8007A624, follow = 0x80077EFC, resident_8006CBA8 = 0x8006CBA8,
                   resident_8006CC1C = 0x8006CC1C, resident_8006CDCC = 0x8006CDCC, resident_8007778C = 0x8007778C,
                   resident_8006E1E4 = 0x8006E1E4, resident_80042310 = 0x80042310, effect = 0x8003116C,
                   resident_800517F8 = 0x800517F8, probe = 0x80130F50;
@@ -80,7 +80,7 @@ TEST(TwoVariantActor, Dispatcher) {
               {resident_80042728},
               only({{gate, 0}, {state, 3}})},
              {"variant 1 past its finish", {{state, 2}, {variant, 1}, {self.u8(6), 2}}, {}, {}, only()},
-             {"released", {state, 3}, {}, {{release, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the states", {state, 4}, {}, {}, only()},
          });
 }

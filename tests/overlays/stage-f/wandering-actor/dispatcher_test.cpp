@@ -7,7 +7,7 @@ constexpr Record self = record(0), entry = record(1);
 constexpr Address wandering_behaviour = 0x8011FA0C, registration = 0x8011EF34, give_starting_values = 0x80120004,
                   keep = 0x8012009C;
 constexpr Address state_table = 0x80040CDC, resident_80041718 = 0x80041718, resident_800519E0 = 0x800519E0,
-                  resident_8007ADDC = 0x8007ADDC, request_call = 0x800518FC, release = 0x8007A624,
+                  resident_8007ADDC = 0x8007ADDC, request_call = 0x800518FC, resident_8007A624 = 0x8007A624,
                   standing = 0x8011F6A4, wandering = 0x8011F7F4;
 constexpr Place request = self.u8(1), parameter = self.u8(3), life = self.u8(4), mark = self.u8(0x5E),
                 mode = self.u8(0x5F), progress_800BFE56 = mem.u16(0x800BFE56), countdown = mem.u8(0x800BF9D9);
@@ -65,10 +65,10 @@ TEST(WanderingActor, SetsUpOrConvertsByItsParameter) {
              {"a plain actor with no behaviour to turn into is handed back",
               {parameter, 0x46},
               {},
-              {registration, {release, self}},
+              {registration, {resident_8007A624, self}},
               only(starting_values + dimensions(192, 384, 224, 364) + Values{{self.u32(0x1C), 0}})},
              {"idle", {life, 2}, {}, {}, only()},
-             {"state 3 hands it back", {life, 3}, {}, {{release, self}}, only()},
+             {"state 3 hands it back", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"state 4", {life, 4}, {}, {}, only()},
          });
 }

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), anchor = record(1), coordinates = record(2);
 constexpr Address resident_80074590 = 0x80074590, resident_80031558 = 0x80031558, rotate = 0x800844C0,
                   contact_test = 0x800495DC, resident_8003116C = 0x8003116C, resident_80031470 = 0x80031470,
-                  resident_test = 0x8007778C, release = 0x8007A624;
+                  resident_test = 0x8007778C, resident_8007A624 = 0x8007A624;
 constexpr Place window = self.u8(0), variant = self.u8(3), life = self.u8(4), counter = self.u16(0x40),
                 offset = mem.s16(0x1F8000C0), rotated = mem.s16(0x1F8000C8), end_flag = mem.u16(0x1F800266);
 
@@ -136,8 +136,12 @@ TEST(AnchoredTimedObject, CountsTheWindowAndTheEnd) {
 TEST(AnchoredTimedObject, EndsWithoutPlacing) {
     play({"stage-h-01", 0x8010D4B8, {self}, anchored},
          {
-             {"ended: the end flag and the release", {life, 2}, {}, {{release, self}}, only({end_flag, 1})},
-             {"so in state 3", {life, 3}, {}, {{release, self}}, only({end_flag, 1})},
+             {"ended: the end flag and resident_8007A624",
+              {life, 2},
+              {},
+              {{resident_8007A624, self}},
+              only({end_flag, 1})},
+             {"so in state 3", {life, 3}, {}, {{resident_8007A624, self}}, only({end_flag, 1})},
              {"idle from 4", {life, 4}, {}, {}, only()},
              {"up to 255", {life, 255}, {}, {}, only()},
          });

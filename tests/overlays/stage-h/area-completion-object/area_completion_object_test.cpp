@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), record_DC = record(1), record_D0 = record(2);
 constexpr Address driver = 0x80118C98, first_sequence = 0x80118934, second_sequence = 0x80118B74;
 constexpr Address part_set_up = 0x800519E0, resident_80077C40 = 0x80077C40, resident_8007778C = 0x8007778C,
-                  resident_8004190C = 0x8004190C, update_model = 0x800518FC, release = 0x8007A624,
+                  resident_8004190C = 0x8004190C, update_model = 0x800518FC, resident_8007A624 = 0x8007A624,
                   resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8, resident_80042354 = 0x80042354,
                   set_table = 0x80040CDC, step_table = 0x80041098, resident_8004BD64 = 0x8004BD64,
                   resident_80084470 = 0x80084470;
@@ -46,7 +46,7 @@ TEST(AreaCompletionObject, SetUpAndIdle) {
               {},
               {{resident_8007778C, self}, {resident_8004190C, self}, {update_model, self}},
               only({{self.u16(0x32), 4}, {self.u16(0x56), 0x20}})},
-             {"finished", {life, 3}, {}, {{release, self}}, only()},
+             {"finished", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"unknown state", {life, 4}, {}, {}, only()},
              {"unknown step", {{life, 2}, {step, 6}}, {}, {}, only()},
          });

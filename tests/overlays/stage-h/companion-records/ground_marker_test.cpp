@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), other = record(2);
-constexpr Address marker = 0x80110B38, probe = 0x800489E4, release = 0x8007A624;
+constexpr Address marker = 0x80110B38, probe = 0x800489E4, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), run_gate = self.u8(1), first_size = self.u16(0x40), second_size = self.u16(0x42),
                 ground_point = self.s16(0x48), first_shrinking_size = self.s16(0x4E),
                 second_shrinking_size = self.s16(0x50), angles = self.u16(0x56);
@@ -34,8 +34,8 @@ TEST(GroundMarker, SetsUpAndEnds) {
               {},
               {},
               only({{life, 1}, {first_size, 160}, {second_size, 220}})},
-             {"2 ends", {life, 2}, {}, {{release, self}}, only()},
-             {"3 ends", {life, 3}, {}, {{release, self}}, only()},
+             {"2 ends", {life, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"3 ends", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"4 and above idle", {life, 4}, {}, {}, only()},
              {"a parent that is not the state actor ends it",
               {{life, 1}, {state_actor, other}},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), linked = record(1), other = record(2);
 constexpr Address rising = 0x8010E380, resident_80051B70 = 0x80051B70, heading_to = 0x800782B0,
                   resident_8007778C = 0x8007778C, resident_8004BD64 = 0x8004BD64, resident_8006E1C0 = 0x8006E1C0,
-                  resident_800517F8 = 0x800517F8, release = 0x8007A624;
+                  resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), mode = self.u8(5), byte_1 = self.u8(1), speed = self.s16(0x4A),
                 fine_y = self.s32(0x30), heading = self.s16(0x56);
 
@@ -38,8 +38,8 @@ TEST(RisingRecord, SetsUpWithTheAreasWord) {
               {resident_80051B70, 1},
               {{resident_80051B70, self, 12, 0x80130000}},
               only()},
-             {"2 ends", {life, 2}, {}, {{release, self}}, only()},
-             {"3 ends", {life, 3}, {}, {{release, self}}, only()},
+             {"2 ends", {life, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"3 ends", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"4 and above idle", {life, 4}, {}, {}, only()},
          });
 }

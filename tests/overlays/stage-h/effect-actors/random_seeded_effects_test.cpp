@@ -7,18 +7,18 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address cloud = 0x8011394C, two_words = 0x801149AC, flicker = 0x80113068, grow = 0x8011348C;
-constexpr Address rand = 0x8009A450, release = 0x8007A624;
+constexpr Address rand = 0x8009A450, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), run_gate = self.u8(1);
 
 /// The end call, and the states past the last; `from_two` where state 2 ends the effect too.
 Rows ending_rows(bool from_two) {
     const Rows common = {
-        {"3 ends", {life, 3}, {}, {{release, self}}, only()},
+        {"3 ends", {life, 3}, {}, {{resident_8007A624, self}}, only()},
         {"past the last state", {life, 4}, {}, {}, only()},
         {"far past it", {life, 0xFF}, {}, {}, only()},
     };
     if (!from_two) return common;
-    return Rows{{"2 ends", {life, 2}, {}, {{release, self}}, only()}} + common;
+    return Rows{{"2 ends", {life, 2}, {}, {{resident_8007A624, self}}, only()}} + common;
 }
 
 Calls rands(int count) {

@@ -6,7 +6,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), state_actor = record(1);
-constexpr Address trail = 0x80113E38, follower = 0x801148E0, release = 0x8007A624, resident_80031220 = 0x80031220;
+constexpr Address trail = 0x80113E38, follower = 0x801148E0, resident_8007A624 = 0x8007A624,
+                  resident_80031220 = 0x80031220;
 constexpr Record history{0x801299D4};
 constexpr Place life = self.u8(4), run_gate = self.u8(1), intensity = self.u8(5), run_under_way = mem.u8(0x1F800250),
                 gate = mem.u8(0x800E7E7C);
@@ -58,7 +59,7 @@ TEST(Trail, FollowsTheStateActor) {
               {},
               {},
               only({copied, {run_gate, 1}, {intensity, 16}, {life, 3}})},
-             {"end call", {life, 3}, {}, {{release, self}}, only(copied)},
+             {"end call", {life, 3}, {}, {{resident_8007A624, self}}, only(copied)},
          });
 }
 
@@ -91,8 +92,8 @@ TEST(Follower, MakesItsResidentCallWhereTheStateActorIs) {
               {},
               {call_here},
               only({copied, {life, 2}})},
-             {"2 ends", {life, 2}, {}, {{release, self}}, only()},
-             {"3 ends", {life, 3}, {}, {{release, self}}, only()},
+             {"2 ends", {life, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"3 ends", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the last state", {life, 4}, {}, {}, only()},
          });
 }

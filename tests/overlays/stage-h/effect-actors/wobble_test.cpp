@@ -6,7 +6,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address wobble = 0x801140F4, release = 0x8007A624, cos = 0x80083F50;
+constexpr Address wobble = 0x801140F4, resident_8007A624 = 0x8007A624, cos = 0x80083F50;
 constexpr Place life = self.u8(4), run_gate = self.u8(1), gate = self.u8(5), vanish_calls = self.u8(6),
                 data = self.u32(0x34), chosen = self.u32(0x38), accumulators = self.u16(0x48), falling = self.s32(0x50),
                 rising = self.s32(0x54), passes = mem.u16(0x1F80017C);
@@ -48,7 +48,7 @@ TEST(Wobble, VanishesOnceStarted) {
               {},
               only({{falling, 0}, {rising, 384}, {vanish_calls, 17}, {life, 3}, {run_gate, 1}})},
              {"a gate of 2 holds it", {gate, 2}, {}, {}, only()},
-             {"end call", {life, 3}, {}, {{release, self}}, only()},
+             {"end call", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the last state", {life, 4}, {}, {}, only()},
          });
 }

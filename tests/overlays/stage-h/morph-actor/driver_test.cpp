@@ -6,8 +6,9 @@ namespace {
 constexpr Record self = record(0), model = record(1);
 constexpr Address driver = 0x80119CC0, resident_80051B70 = 0x80051B70, resident_8006CBA8 = 0x8006CBA8,
                   resident_8006E1E4 = 0x8006E1E4, resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8,
-                  resident_80051844 = 0x80051844, release = 0x8007A624, morph_step = 0x8011866C, face = 0x8011919C,
-                  capture = 0x801192C8, closing = 0x8011968C, heading_to = 0x800782B0, approach = 0x800776F8;
+                  resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624, morph_step = 0x8011866C,
+                  face = 0x8011919C, capture = 0x801192C8, closing = 0x8011968C, heading_to = 0x800782B0,
+                  approach = 0x800776F8;
 constexpr Place life = self.u8(4), step = self.u8(5), morph_state = self.u8(7), x = self.s16(0x2E), y = self.s16(0x32),
                 z = self.s16(0x36), heading = self.u16(0x56), bob_phase = self.u16(0x60), roam_heading = self.u16(0x62),
                 sway_angle = self.u16(0x76), base_height = self.s16(0x7C), model_angle = model.u16(8),
@@ -183,11 +184,12 @@ TEST(MorphActorDriver, HandsTheFrameToItsSteps) {
              {"closing", {step, 3}, {}, {{closing, self}, resident_8007778C}, only(copied)},
              {"nothing in step 4", {step, 4}, {}, {resident_8007778C}, only(copied)},
          });
-    play({"stage-h-01", driver, {self}}, {
-                                             {"released in main state 2", {life, 2}, {}, {{release, self}}, only()},
-                                             {"released in main state 3", {life, 3}, {}, {{release, self}}, only()},
-                                             {"nothing in main state 4", {life, 4}, {}, {}, only()},
-                                         });
+    play({"stage-h-01", driver, {self}},
+         {
+             {"handed to resident_8007A624 in main state 2", {life, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624 in main state 3", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"nothing in main state 4", {life, 4}, {}, {}, only()},
+         });
 }
 
 }  // namespace

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), current = record(1), anchor = record(2);
 constexpr Address set_up = 0x8010D394, resident_test = 0x8007778C, state_routine = 0x8010C448, after_run = 0x80051844,
-                  release = 0x8007A624, launch = 0x8010C198, stop_step = 0x8010C2F4, arrived = 0x8010C0A8,
+                  resident_8007A624 = 0x8007A624, launch = 0x8010C198, stop_step = 0x8010C2F4, arrived = 0x8010C0A8,
                   rotate = 0x800844C0, resident_80074590 = 0x80074590, hold_call = 0x80069948,
                   resident_8004766C = 0x8004766C, path_angles = 0x80049760, contact = 0x800495DC,
                   resident_80031470 = 0x80031470, heading_to = 0x800782B0;
@@ -42,8 +42,8 @@ TEST(ReturningObject, DriverRunsTheLifecycle) {
                          {self.u16(0x76), 9}}},
              {"running, first variant", {life, 1}, {}, run, only()},
              {"running, other variant", {{life, 1}, {variant, 1}}, {}, {run, {after_run, self}}, only()},
-             {"arrived", {life, 2}, {}, {{release, self}}, only({end_flag, 1})},
-             {"ended by the anchor check", {life, 3}, {}, {{release, self}}, only({end_flag, 1})},
+             {"arrived", {life, 2}, {}, {{resident_8007A624, self}}, only({end_flag, 1})},
+             {"ended by the anchor check", {life, 3}, {}, {{resident_8007A624, self}}, only({end_flag, 1})},
              {"inert from 4", {life, 4}, {}, {}, only()},
              {"inert up to 255", {life, 255}, {}, {}, only()},
          });

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), actor = record(1), anchor = record(2), linked = record(3);
 constexpr Address driver = 0x8010D830, state_routine = 0x8010CE24, stop_steps = 0x8010CB8C, contact = 0x8010CD20;
 constexpr Address set_up = 0x8010D394, launch = 0x8010CA3C, arrived = 0x8010C0A8;
-constexpr Address resident_8007778C = 0x8007778C, resident_80051844 = 0x80051844, release = 0x8007A624,
+constexpr Address resident_8007778C = 0x8007778C, resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624,
                   rotate = 0x800844C0, resident_80074590 = 0x80074590, approach = 0x800776F8, heading_to = 0x800782B0,
                   touches = 0x80069858, resident_80027144 = 0x80027144, resident_80031470 = 0x80031470;
 constexpr Place flags = self.u8(0), variant = self.u8(3), life = self.u8(4), state = self.u8(6), step = self.u8(7),
@@ -41,8 +41,8 @@ TEST(SpinningObjectDriver, SetsUpAndRunsInTheSameFrame) {
               {},
               {{resident_8007778C, self}, {state_routine, self}, {resident_80051844, self}},
               only()},
-             {"end", {life, 2}, {}, {{release, self}}, only({end_flag, 1})},
-             {"end again", {life, 3}, {}, {{release, self}}, only({end_flag, 1})},
+             {"end", {life, 2}, {}, {{resident_8007A624, self}}, only({end_flag, 1})},
+             {"end again", {life, 3}, {}, {{resident_8007A624, self}}, only({end_flag, 1})},
              {"nothing above", {life, 4}, {}, {}, only()},
              {"nor at 0xFF", {life, 0xFF}, {}, {}, only()},
          });

@@ -8,8 +8,8 @@ constexpr Record main_actor{0x800E7E80};
 constexpr Address driver = 0x801123F0, part_set_up = 0x800519E0, alloc_alt = 0x8007A980, set_table = 0x80040CDC,
                   set_motion = 0x80041718, change_motion = 0x80041768, heading_to = 0x800782B0, approach = 0x800776F8,
                   rand = 0x8009A450, run_pass_call = 0x8004190C, resident_80077E7C = 0x80077E7C,
-                  update_model = 0x800518FC, part_model = 0x80051B04, release = 0x8007A624, chooser = 0x8010E63C,
-                  proximity = 0x8010E550, reaction_dispatch = 0x8010FE34;
+                  update_model = 0x800518FC, part_model = 0x80051B04, resident_8007A624 = 0x8007A624,
+                  chooser = 0x8010E63C, proximity = 0x8010E550, reaction_dispatch = 0x8010FE34;
 constexpr Place flags = self.u8(0), frame_flag = self.u8(1), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), count = self.u8(7), countdown = self.u8(0x2B), timer = self.u16(0x40),
                 heading = self.u16(0x56), code = mem.s16(0x1F800264), hold_flag = mem.u8(0x800BF809),
@@ -231,7 +231,7 @@ TEST(StateActorDriver, HandOverSetsThePartModelOnceAndEndReleases) {
               only({code, 9})},
              {"already set", {{self.s16(0x6E), 7}, {code, 9}}, {}, {{reaction_dispatch, self, main_actor}}, only()},
              {"below 3", {{self.s16(0x6E), 2}, {code, 4}}, {}, {{reaction_dispatch, self, main_actor}}, only()},
-             {"end", {life, 3}, {}, {{release, self, with({ra, 0x801128F8})}}, only()},
+             {"end", {life, 3}, {}, {{resident_8007A624, self, with({ra, 0x801128F8})}}, only()},
              {"nothing from 4", {life, 4}, {}, {}, only()},
          });
 }

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address entry = 0x80116C2C, allocate = 0x8007AAE8, set_part_id = 0x80051B04, before_motion = 0x801175B8,
                   resident_8007703C = 0x8007703C, motion = 0x80116E5C, resident_800517F8 = 0x800517F8,
-                  strips = 0x80116ABC, release = 0x8007A624;
+                  strips = 0x80116ABC, resident_8007A624 = 0x8007A624;
 constexpr Place presence = mem.s16(0x800EE898);
 
 /// The part table, and type 1's start place (the type tables' second entries).
@@ -61,7 +61,7 @@ TEST(SwingingObject, LivesFromSetUpToRelease) {
              {"idle", {life, 2}, {}, {}, only()},
              {"unknown", {life, 4}, {}, {}, only()},
              {"unknown either", {life, 255}, {}, {}, only()},
-             {"released", {life, 3}, {}, {{release, self}}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 

@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address part_set_up = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718, step_table = 0x80041098,
-                  rand = 0x8009A450, run_pass_call = 0x8004190C, per_object_call = 0x800518FC, release = 0x8007A624;
+                  rand = 0x8009A450, run_pass_call = 0x8004190C, per_object_call = 0x800518FC,
+                  resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), phase = self.u8(5), run_gate = self.u8(1), status = self.u8(0x70),
                 mode = self.u8(0x47), half_1C2 = mem.u16(0x800E8042), half_1C6 = mem.u16(0x800E8046),
                 half_1CA = mem.u16(0x800E804A);
@@ -48,11 +49,12 @@ TEST(ShakingObject, ReadsTheLifecycleAgainAfterTheSetUpCalls) {
 }
 
 TEST(ShakingObject, LifecycleStatesOtherThanSetUpAndRun) {
-    play({"stage-h-01", 0x80117FA4, {self}}, {
-                                                 {"idle", {life, 2}, {}, {}, only()},
-                                                 {"released", {life, 3}, {}, {{release, self}}, only()},
-                                                 {"beyond", {life, 4}, {}, {}, only()},
-                                             });
+    play({"stage-h-01", 0x80117FA4, {self}},
+         {
+             {"idle", {life, 2}, {}, {}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"beyond", {life, 4}, {}, {}, only()},
+         });
 }
 
 TEST(ShakingObject, PlaysItsTableAndShakesTheThreeHalves) {

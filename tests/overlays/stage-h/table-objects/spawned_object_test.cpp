@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), owner = record(1), made = record(2);
 constexpr Address part_set_up = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718, step_table = 0x80041098,
-                  run_pass_call = 0x8004190C, per_object_call = 0x800518FC, release = 0x8007A624, alloc = 0x80072DDC,
-                  spawner = 0x80118534;
+                  run_pass_call = 0x8004190C, per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624,
+                  alloc = 0x80072DDC, spawner = 0x80118534;
 constexpr Place life = self.u8(4), phase = self.u8(5), run_gate = self.u8(1), status = self.u8(0x70),
                 progress_800BF9EB = mem.u8(0x800BF9EB);
 
@@ -45,7 +45,7 @@ TEST(SpawnedObject, RunsItsTableUntilItIsDone) {
              {"gate clear", {}, {step_table, sets({run_gate, 0}, 0)}, {step_table, {run_pass_call, self}}, only()},
              {"later phases touch neither flag", {{phase, 1}, {status, 255}, {run_gate, 1}}, {}, upkeep, only()},
              {"idle", {life, 2}, {}, {}, only()},
-             {"released", {life, 3}, {}, {{release, self}}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"beyond", {life, 4}, {}, {}, only()},
          });
 }

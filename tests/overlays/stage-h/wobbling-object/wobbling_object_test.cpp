@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), model = record(1);
 constexpr Address set_up = 0x80117A64, resident_800517F8 = 0x800517F8, resident_80077EBC = 0x80077EBC,
-                  release = 0x8007A624, resident_8007AAE8 = 0x8007AAE8;
+                  resident_8007A624 = 0x8007A624, resident_8007AAE8 = 0x8007AAE8;
 constexpr Place life = self.u8(4), contact_state = self.u8(5), flag_29 = self.u8(0x29), flag_2b = self.u8(0x2B),
                 heading = self.s16(0x56), counter = self.u16(0x7C), level = self.u16(0x7E), size = model.u16(0x3A),
                 view_heading = mem.u16(0x1F8000F2);
@@ -13,12 +13,13 @@ constexpr Place life = self.u8(4), contact_state = self.u8(5), flag_29 = self.u8
 const Values linked{{self.u32(0xC0), model}, {view_heading, 0x0123}};
 
 TEST(WobblingObject, LifeCycle) {
-    play({"stage-h-01", 0x80117C70, {self}, linked}, {
-                                                         {"sets up", {life, 0}, {}, {{set_up, self}}, only()},
-                                                         {"idle", {life, 2}, {}, {}, only()},
-                                                         {"removal", {life, 3}, {}, {{release, self}}, only()},
-                                                         {"unknown", {life, 4}, {}, {}, only()},
-                                                     });
+    play({"stage-h-01", 0x80117C70, {self}, linked},
+         {
+             {"sets up", {life, 0}, {}, {{set_up, self}}, only()},
+             {"idle", {life, 2}, {}, {}, only()},
+             {"removal", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"unknown", {life, 4}, {}, {}, only()},
+         });
 }
 
 /// A run frame: the object faces against the view, sets its run gate and clears the flag byte +0x2B.

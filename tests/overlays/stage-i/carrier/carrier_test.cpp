@@ -7,7 +7,7 @@ constexpr Record self = record(0), child = record(1), first_effect = record(2), 
                  owner = record(4), rider{0x800E7E80};
 constexpr Address alloc = 0x80072DDC, part_set_up = 0x800519E0, resident_80041718 = 0x80041718, companion = 0x8003315C,
                   run_pass_call = 0x8004190C, resident_80074590 = 0x80074590, per_object_call = 0x800518FC,
-                  change = 0x80041768, effect = 0x8003116C, release = 0x8007A624, caller = 0x80101234;
+                  change = 0x80041768, effect = 0x8003116C, resident_8007A624 = 0x8007A624, caller = 0x80101234;
 constexpr Place life = self.u8(4), step = self.u8(5), speed = self.s16(0x4A), height = self.s16(0x62),
                 pause = self.u16(0x40), airborne = self.u8(0xBF), progress_871 = mem.u8(0x800BF871),
                 cue = mem.u8(0x800BFA53), event = mem.u32(0x800BF85C), countdown = mem.u32(0x800BF858),
@@ -44,7 +44,7 @@ TEST(StageICarrier, LifecycleAndSetUp) {
          {
              {"inert", {life, 2}, {}, {}, only()},
              {"past release", {life, 4}, {}, {}, only()},
-             {"release on every call", {life, 3}, {}, {{release, self}}, only()},
+             {"resident_8007A624 on every call", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"model refused: tried again later", {}, {part_set_up, 1}, {set_up[0]}, only()},
              {.name = "set up with progress_800BF871 at 4",
               .given = {progress_871, 4},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), list = record(1);
-constexpr Address cone_test = 0x8010FDD8, mark_drawn = 0x80077EFC, release = 0x8007A624, planar = 0x800781E0,
+constexpr Address cone_test = 0x8010FDD8, mark_drawn = 0x80077EFC, resident_8007A624 = 0x8007A624, planar = 0x800781E0,
                   spatial = 0x80077FB0, cue = 0x801160A4, from_table = 0x80077B38, resident_8003C2D4 = 0x8003C2D4;
 constexpr Place state = self.u8(4), count = self.s16(0x6A), draw_mask = self.u32(0x70), taken = self.u32(0x74);
 constexpr const char* whole = "stage-i-01 stage-i-02";
@@ -43,7 +43,7 @@ TEST(StageIItemList, TheFramePassMarksTheItemsInRangeAndCone) {
                  {"an old draw mask is rebuilt", {draw_mask, 0xFFFFFFFF}, {cone_test, 0}, {etc}, {draw_mask, 0}},
                  {"an empty list", end_at(0), {}, {}, only(copies + Values{{count, 0}, {draw_mask, 0}})},
                  {"idle", {state, 2}, {}, {}, only()},
-                 {"finishing", {state, 3}, {}, {{release, self}}, only()},
+                 {"finishing", {state, 3}, {}, {{resident_8007A624, self}}, only()},
                  {"another state", {state, 4}, {}, {}, only()},
              });
         // Set-up: list 2 of the table, a cleared taken mask, and the first pass in the same run.

@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0), list = record(8), main_actor{0x800E7E80};
 constexpr Record parts[] = {record(1), record(2), record(3), record(4), record(5), record(6), record(7)};
-constexpr Address alloc = 0x8007AAE8, set_part_id = 0x80051B04, resident_800517F8 = 0x800517F8, release = 0x8007A624,
-                  machines = 0x80110D40, resident_80074590 = 0x80074590, start_move = 0x80072FE0,
-                  move_done = 0x80073194, return_done = 0x8007302C;
+constexpr Address alloc = 0x8007AAE8, set_part_id = 0x80051B04, resident_800517F8 = 0x800517F8,
+                  resident_8007A624 = 0x8007A624, machines = 0x80110D40, resident_80074590 = 0x80074590,
+                  start_move = 0x80072FE0, move_done = 0x80073194, return_done = 0x8007302C;
 constexpr Place life = self.u8(4), first = self.u8(5), second = self.u8(6), third = self.u8(7), timer = self.u16(0x40),
                 byte_46 = self.u8(0x46), changed = self.s16(0x60), stack_count = mem.s16(0x800ED098),
                 progress_871 = mem.u8(0x800BF871), part_progress = mem.u8(0x800BF8FC), event_step = mem.u8(0x800BFA28),
@@ -80,7 +80,7 @@ TEST(StageIMultiPartObject, MainInstanceChangesTwoPartsOnce) {
             {"progress byte 0x800BF871 at 4", {progress_871, 4}, {}, {}, only()},
             {"another instance", {self.u8(3), 1}, {}, {}, only()},
             {"idle", {life, 2}, {}, {}, only()},
-            {"finishing", {life, 3}, {}, {{release, self}}, only()},
+            {"finishing", {life, 3}, {}, {{resident_8007A624, self}}, only()},
         });
 }
 

@@ -6,9 +6,10 @@ namespace {
 constexpr Record self = record(0), child = record(1), point = record(2);
 constexpr Record locals = frame(80);
 constexpr Address frame_step = 0x80112FF8, behaviour = 0x80113338, spawner = 0x801133C4;
-constexpr Address release = 0x8007A624, alloc = 0x80072DDC, write_number = 0x80079634, resident_80084660 = 0x80084660,
-                  resident_80084690 = 0x80084690, project = 0x8003F7A0, place_first = 0x80071C48,
-                  place_next = 0x80071CF4, resident_8009A1F0 = 0x8009A1F0, resident_8007E1B8 = 0x8007E1B8;
+constexpr Address resident_8007A624 = 0x8007A624, alloc = 0x80072DDC, write_number = 0x80079634,
+                  resident_80084660 = 0x80084660, resident_80084690 = 0x80084690, project = 0x8003F7A0,
+                  place_first = 0x80071C48, place_next = 0x80071CF4, resident_8009A1F0 = 0x8009A1F0,
+                  resident_8007E1B8 = 0x8007E1B8;
 constexpr Word view_matrix = 0x1F8000F8;
 constexpr Place life = self.u8(4), phase = self.u8(5), count = self.s16(0x0E), lifetime = self.u16(0x40),
                 divisor = self.s16(0x42), x = self.s16(0x54), y = self.s16(0x56), z = self.s16(0x58),
@@ -16,23 +17,24 @@ constexpr Place life = self.u8(4), phase = self.u8(5), count = self.s16(0x0E), l
 constexpr Place shift_x = mem.s16(0x1F80026C), shift_z = mem.s16(0x1F800270);
 
 TEST(NumberPopup, LifeCycle) {
-    play({"stage-i-01", behaviour, {self}}, {
-                                                {.name = "set-up: lifetime only, not drawn",
-                                                 .given = {life, 0},
-                                                 .calls = {},
-                                                 .holds = only({{life, 1}, {lifetime, 32}})},
-                                                {.name = "running: one frame, then the gate set",
-                                                 .given = {life, 1},
-                                                 .calls = {{frame_step, self}},
-                                                 .holds = only({self.u8(1), 1})},
-                                                {.name = "frame that ends it still sets the gate",
-                                                 .given = {life, 1},
-                                                 .answers = {frame_step, sets({life, 3})},
-                                                 .holds = only({{self.u8(1), 1}, {life, 3}})},
-                                                {"inert", {life, 2}, {}, {}, only()},
-                                                {"released", {life, 3}, {}, {{release, self}}, only()},
-                                                {"beyond", {life, 4}, {}, {}, only()},
-                                            });
+    play({"stage-i-01", behaviour, {self}},
+         {
+             {.name = "set-up: lifetime only, not drawn",
+              .given = {life, 0},
+              .calls = {},
+              .holds = only({{life, 1}, {lifetime, 32}})},
+             {.name = "running: one frame, then the gate set",
+              .given = {life, 1},
+              .calls = {{frame_step, self}},
+              .holds = only({self.u8(1), 1})},
+             {.name = "frame that ends it still sets the gate",
+              .given = {life, 1},
+              .answers = {frame_step, sets({life, 3})},
+              .holds = only({{self.u8(1), 1}, {life, 3}})},
+             {"inert", {life, 2}, {}, {}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"beyond", {life, 4}, {}, {}, only()},
+         });
 }
 
 /// The projection puts the point at (160, 100) and answers 0x1234; glyph i is placed at (70 + i, 90); the text

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), linked = record(2), main_actor{0x800E7E80};
 constexpr Address set_up_gate = 0x80051B70, set_up_from_table = 0x80077B38, resident_80074590 = 0x80074590,
                   resident_800517F8 = 0x800517F8, resident_80077EBC = 0x80077EBC, resident_8004BD64 = 0x8004BD64,
-                  resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8, release = 0x8007A624,
+                  resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8, resident_8007A624 = 0x8007A624,
                   request = 0x8007E038, resident_80074BF8 = 0x80074BF8, resident_8004FB20 = 0x8004FB20,
                   listed_parts = 0x8011133C, start_shut = 0x80072EFC, shut = 0x80072F14;
 constexpr Place life = self.u8(4), type = self.u8(3), phase = self.u8(5), timer = self.u16(0x40),
@@ -73,7 +73,7 @@ TEST(StageIProps, LifeBeyondRunning) {
     play({"stage-i-01", 0x8011187C, {self}, tables},
          {
              {"dormant", {life, 2}, {}, {}, only()},
-             {"finishing", {life, 3}, {}, {{release, self}}, only()},
+             {"finishing", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the states", {life, 4}, {}, {}, only()},
              {"running, no such type", {{life, 1}, {type, 8}}, {}, {}, only()},
              {"trigger", {{life, 1}, {type, 0}}, {}, {{0x801114A0, self}}, only()},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address entry = 0x80112D80, release = 0x8007A624;
+constexpr Address entry = 0x80112D80, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), run_gate = self.u8(1), ground_y = self.s16(0x4A), near = self.s16(0x4E),
                 far = self.s16(0x50);
 constexpr Place parent_y = parent.s16(0x32), base_offset = parent.s16(0x84), airborne = parent.u8(0xBF),
@@ -83,8 +83,8 @@ TEST(ShadowCompanion, LifeCycle) {
               .holds = only({{life, 1}, {self.s16(0x0E), 0}, {self.s16(0x40), {200, 140}}, {self.s16(0x54), 0}}),
               .stores =
                   {{self.s16(0x40), 200}, {life, 1}, {self.s16(0x54), 0}, {self.s16(0x42), 140}, {self.s16(0x0E), 0}}},
-             {"released in 2", {life, 2}, {}, {{release, self}}, only()},
-             {"released in 3", {life, 3}, {}, {{release, self}}, only()},
+             {"handed to resident_8007A624 in 2", {life, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624 in 3", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"4 and up untouched", {life, 4}, {}, {}, only()},
          });
 }

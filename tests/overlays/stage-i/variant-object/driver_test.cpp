@@ -6,8 +6,9 @@ namespace {
 constexpr Record self = record(0), companion = record(1), part = record(2), cue_frame = record(3);
 constexpr Address driver = 0x80114994, part_set_up = 0x800519E0, request = 0x8003315C, animate_start = 0x80077C40,
                   set_part_id = 0x80051B04, resident_test = 0x8007778C, run_pass_call = 0x8004190C,
-                  per_object_call = 0x800518FC, release = 0x8007A624, set_table = 0x80040CDC, step_table = 0x80041098,
-                  resident_80042354 = 0x80042354, end = 0x80042310, sound = 0x80074590, resident_8001B4DC = 0x8001B4DC;
+                  per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624, set_table = 0x80040CDC,
+                  step_table = 0x80041098, resident_80042354 = 0x80042354, end = 0x80042310, sound = 0x80074590,
+                  resident_8001B4DC = 0x8001B4DC;
 constexpr Place life = self.u8(4), variant = self.u8(3), mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B),
                 status = self.u8(0x70), flags = mem.u8(0x800BF9C3), first_progress = mem.u8(0x800BF8FC),
                 second_progress = mem.u8(0x800BF8FB), third_progress = mem.u8(0x800BF8FA), items = mem.u16(0x800BFA24),
@@ -24,17 +25,18 @@ const Values set_up_stores{{self.u8(0), 9},    {self.s16(0x80), {180, 360, 80, 1
 const Calls per_frame{{run_pass_call, self}, {per_object_call, self}};
 
 TEST(StageIVariantObject, LifecycleOutsideTheRunningCall) {
-    play({"stage-i-01", driver, {self}, tables}, {
-                                                     {"inert", {life, 2}, {}, {}, only()},
-                                                     {"unknown", {life, 4}, {}, {}, only()},
-                                                     {"released", {life, 3}, {}, {{release, self}}, only()},
-                                                     {.name = "set-up deferred",
-                                                      .given = {{life, 0}, {variant, 1}},
-                                                      .answers = {part_set_up, 1},
-                                                      .calls = {{part_set_up, self, 15, 0x80150000, 0x8011CBB4}},
-                                                      .holds = only(),
-                                                      .result = 9},
-                                                 });
+    play({"stage-i-01", driver, {self}, tables},
+         {
+             {"inert", {life, 2}, {}, {}, only()},
+             {"unknown", {life, 4}, {}, {}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {.name = "set-up deferred",
+              .given = {{life, 0}, {variant, 1}},
+              .answers = {part_set_up, 1},
+              .calls = {{part_set_up, self, 15, 0x80150000, 0x8011CBB4}},
+              .holds = only(),
+              .result = 9},
+         });
 }
 
 TEST(StageIVariantObject, SharedSetUp) {

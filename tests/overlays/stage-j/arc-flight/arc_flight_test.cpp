@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), spawned = record(1);
 constexpr Address fly = 0x80111D3C, draw = 0x8011212C;
 constexpr Address spawn_effect = 0x80031220, spawn_object = 0x80118C8C, rand = 0x8009A450,
-                  resident_80074590 = 0x80074590, release = 0x8007A624;
+                  resident_80074590 = 0x80074590, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), run_flag = self.u8(1), countdown = self.u8(7);
 constexpr Place start = self.s16(0x50), height = self.s16(0x56), progress = self.u16(0x58), step = self.u16(0x5A),
                 phase = self.u16(0x5C);
@@ -123,7 +123,7 @@ TEST(ArcFlight, BurstsForFourFramesThenReleases) {
               {},
               {{resident_80074590, 139, 0, 0}},
               only({{countdown, 255}, {state, 3}})},
-             {"release", {state, 3}, {}, {{release, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"another state", {state, 4}, {}, {}, only()},
              {"the last state", {state, 255}, {}, {}, only()},
          });

@@ -8,7 +8,7 @@ constexpr Address lead_end = 0x80114C6C, partner_end = 0x80114B38, place_lead = 
                   flow_entry = 0x80114B90;
 constexpr Address set_up_parts = 0x801149D8, active_frame = 0x80114784, spawn_group = 0x80114630,
                   resident_8004766C = 0x8004766C, resident_80048750 = 0x80048750, update_matrix = 0x800517F8,
-                  release = 0x8007A624;
+                  resident_8007A624 = 0x8007A624;
 constexpr Place main_state = self.u8(4), end_type = self.u8(3), heading = self.u16(0x56), y = self.u16(0x32),
                 ground_heading = mem.u16(0x1F8001A0);
 
@@ -19,7 +19,7 @@ Rows dispatch_rows() {
         {"past the last state", {main_state, 4}, {}, {}, only()},
         {"byte read unsigned", {main_state, 0x80}, {}, {}, only()},
         {"running", {main_state, 1}, {}, {{active_frame, self}}, only()},
-        {"ending", {main_state, 3}, {}, {{release, self}}, only()},
+        {"ending", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
     };
 }
 

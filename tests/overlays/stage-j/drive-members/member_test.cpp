@@ -6,7 +6,8 @@ namespace {
 constexpr Record self = record(0), link = record(1), parent = record(2), anchor = record(3), list = record(4);
 constexpr Address behaviour = 0x80115DF0, set_up = 0x80115418, alloc_part = 0x8007AAE8, resident_80074590 = 0x80074590,
                   machine_step = 0x80115C24, rotation = 0x80085480, resident_80051D20 = 0x80051D20,
-                  combine = 0x80084360, finish_place = 0x80051300, resident_80077EBC = 0x80077EBC, release = 0x8007A624;
+                  combine = 0x80084360, finish_place = 0x80051300, resident_80077EBC = 0x80077EBC,
+                  resident_8007A624 = 0x8007A624;
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), type = self.u8(3), main_state = self.u8(4),
                 part_count = self.u8(8), trigger = self.u8(0x29), wobble_trigger = self.u8(0x2B), role = self.u8(0x47),
                 phase = self.s16(0x7C), amplitude = self.s16(0x7E), extent = link.u16(0x3A),
@@ -26,7 +27,7 @@ TEST(DriveMember, IdleAndLaterStatesDoNothing) {
              {"state 4", {main_state, 4}, {}, {}, only()},
              {"state 255", {main_state, 255}, {}, {}, only()},
              {"set-up", {main_state, 0}, {}, {{set_up, self}}, only()},
-             {"ending", {main_state, 3}, {}, {{release, self}}, only()},
+             {"ending", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address release = 0x8007A624, resident_80074590 = 0x80074590;
+constexpr Address resident_8007A624 = 0x8007A624, resident_80074590 = 0x80074590;
 constexpr Place live = self.u8(1), state = self.u8(4), counter = self.u8(7), model = self.u32(0x34),
                 next_model = self.u32(0x38);
 constexpr u32 some_model = 0x80104000;
@@ -15,14 +15,14 @@ TEST(EffectBehaviours, HandBackTheirRecordOnceEndedAndIgnoreHigherStates) {
              {
                  {.name = "ended",
                   .given = {state, 2},
-                  .answers = {release, 0x4321},
-                  .calls = {{release, self}},
+                  .answers = {resident_8007A624, 0x4321},
+                  .calls = {{resident_8007A624, self}},
                   .result = 0x4321,
                   .stores = {}},
                  {.name = "ended by its parent",
                   .given = {state, 3},
-                  .answers = {release, 7},
-                  .calls = {{release, self}},
+                  .answers = {resident_8007A624, 7},
+                  .calls = {{resident_8007A624, self}},
                   .result = 7,
                   .stores = {}},
                  {.name = "inert", .given = {state, 7}, .calls = {}, .result = 0, .stores = {}},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), companion_record = record(1), main = Record{0x800E7E80};
 constexpr Address spawner = 0x80118C8C, behaviour = 0x80118A5C, placement = 0x801188C0, landing = 0x80118CE0;
 constexpr Address alloc = 0x8007A980, probe = 0x80048894, make_record = 0x800310F4, resident_80074590 = 0x80074590,
-                  resident_test = 0x8007778C, spawn_effect = 0x8003116C, release = 0x8007A624;
+                  resident_test = 0x8007778C, spawn_effect = 0x8003116C, resident_8007A624 = 0x8007A624;
 constexpr Place flags = self.u8(0), parameter = self.u8(3), life = self.u8(4), phase = self.u8(5),
                 runs = self.u16(0x40), landed = self.u8(0x5E), y = self.s16(0x32), stop = self.s16(0x76);
 constexpr Place hold = mem.u8(0x800BF809);
@@ -118,12 +118,15 @@ TEST(FallingObject, WaitsAfterLandingAndRetires) {
              {"the wait is out", {runs, 1}, {}, {{resident_test, self}}, only({{runs, 0}, {flags, 2}, {life, 2}})},
              {"another phase", {phase, 3}, {}, {}, only()},
          });
-    play({"stage-j-01 stage-j-04", behaviour, {self}},
-         {
-             {"retiring", {life, 2}, {}, {}, only({life, 3})},
-             {"released on every run", {life, 3}, {}, {{release, self, with({ra, 0x80118C78})}}, only()},
-             {"another state", {life, 4}, {}, {}, only()},
-         });
+    play({"stage-j-01 stage-j-04", behaviour, {self}}, {
+                                                           {"retiring", {life, 2}, {}, {}, only({life, 3})},
+                                                           {"handed to resident_8007A624 on every run",
+                                                            {life, 3},
+                                                            {},
+                                                            {{resident_8007A624, self, with({ra, 0x80118C78})}},
+                                                            only()},
+                                                           {"another state", {life, 4}, {}, {}, only()},
+                                                       });
 }
 
 /// The probe leaves the height where the object stands on the main actor's line, and a slope by where it looks.

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), part = record(2), models = record(3);
-constexpr Address release = 0x8007A624, sin = 0x80083E80, cos = 0x80083F50, atan2 = 0x80085690,
+constexpr Address resident_8007A624 = 0x8007A624, sin = 0x80083E80, cos = 0x80083F50, atan2 = 0x80085690,
                   resident_800318A0 = 0x800318A0, draw_model = 0x80027768;
 constexpr Place state = self.u8(4), flag = self.u8(1), step = self.u8(7), data = self.u32(0x34),
                 chosen = self.u32(0x38), entry = self.u32(0x3C), next_entry = self.u32(0x40), table = self.u32(0x50);
@@ -76,33 +76,34 @@ const Values family{{self.u32(0x10), parent}, {parent.u32(0xC0), part}, {parent.
 const Values followed{{self.s16(0x2C), {998, -290, 0}}, {step, 184}};
 
 TEST(ParentFollower, StandsWithItsParent) {
-    play({"stage-j-01", follow, {self}, family}, {
-                                                     {"set-up without a chosen data address",
-                                                      {state, 0},
-                                                      {},
-                                                      {},
-                                                      only(followed
-                                                           + Values{{self.s16(0x48), 192},
-                                                                    {self.s16(0x4A), 192},
-                                                                    {self.s16(0x32), -10},
-                                                                    {state, 1},
-                                                                    {data, default_data},
-                                                                    {chosen, default_data},
-                                                                    {flag, 7}})},
-                                                     {"a chosen data address is copied",
-                                                      {{state, 1}, {chosen, 0x80170000}, {parent.u8(4), 0}},
-                                                      {},
-                                                      {},
-                                                      only(followed + Values{{data, 0x80170000}, {flag, 7}})},
-                                                     {"a parent past its run lends no flag",
-                                                      {{state, 1}, {chosen, 0x80170000}, {parent.u8(4), 2}, {flag, 3}},
-                                                      {},
-                                                      {},
-                                                      only(followed + Values{{data, 0x80170000}})},
-                                                     {"ending", {state, 2}, {}, {{release, self}}, only()},
-                                                     {"released", {state, 3}, {}, {{release, self}}, only()},
-                                                     {"past the last state", {state, 4}, {}, {}, only()},
-                                                 });
+    play({"stage-j-01", follow, {self}, family},
+         {
+             {"set-up without a chosen data address",
+              {state, 0},
+              {},
+              {},
+              only(followed
+                   + Values{{self.s16(0x48), 192},
+                            {self.s16(0x4A), 192},
+                            {self.s16(0x32), -10},
+                            {state, 1},
+                            {data, default_data},
+                            {chosen, default_data},
+                            {flag, 7}})},
+             {"a chosen data address is copied",
+              {{state, 1}, {chosen, 0x80170000}, {parent.u8(4), 0}},
+              {},
+              {},
+              only(followed + Values{{data, 0x80170000}, {flag, 7}})},
+             {"a parent past its run lends no flag",
+              {{state, 1}, {chosen, 0x80170000}, {parent.u8(4), 2}, {flag, 3}},
+              {},
+              {},
+              only(followed + Values{{data, 0x80170000}})},
+             {"ending", {state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"past the last state", {state, 4}, {}, {}, only()},
+         });
 }
 
 // ---- twelve steps ----
@@ -137,7 +138,7 @@ TEST(TwelveSteps, StandsOutAlongItsHeadingAndStepsTheModelTable) {
              {"ending, with the table copied first",
               {state, 2},
               {},
-              {{release, self}},
+              {{resident_8007A624, self}},
               only({{frame(80).u32(16), 0x80180000}, {frame(80).u32(16 + 44), 0x80180B00}})},
              {"past the last state", {state, 4}, {}, {}, only()},
          });

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address behaviour = 0x80112244, rand = 0x8009A450, release = 0x8007A624;
+constexpr Address behaviour = 0x80112244, rand = 0x8009A450, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), countdown = self.u8(7), run_flag = self.u8(1);
 
 Place spark(s32 i) { return self.u8(0x34 + 4 * i); }
@@ -34,8 +34,8 @@ TEST(PlacedSparkBurst, AgesTheSparksForFiftyFramesThenReleases) {
               .given = {countdown, 1},
               .holds = only(sparks(100, 7, 100, 5) + Values{{countdown, 0}, {run_flag, 1}})},
              {"the frame after it", {countdown, 0}, {}, {}, only({{countdown, 255}, {state, 2}})},
-             {"state 2", {state, 2}, {}, {{release, self}}, only()},
-             {"state 3", {state, 3}, {}, {{release, self}}, only()},
+             {"state 2", {state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"state 3", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"state 4", {state, 4}, {}, {}, only()},
          });
 }

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), carrier = record(1), source = record(2), other = record(3);
 constexpr Address resident_80085480 = 0x80085480, resident_80051D20 = 0x80051D20, resident_80084360 = 0x80084360,
                   resident_80051300 = 0x80051300, resident_80074590 = 0x80074590, resident_test = 0x8007778C,
-                  release = 0x8007A624;
+                  resident_8007A624 = 0x8007A624;
 constexpr Place main_state = self.u8(4), mode = self.u8(0x47), view_x = mem.u16(0x1F8000F0),
                 view_y = mem.u16(0x1F8000F2);
 
@@ -96,8 +96,8 @@ TEST(TableObject, SetsUpFromItsTableEntryThenRunsTheResidentStep) {
           {main_state, 1},
           {self.u16(0x86), 0x8044}}},
         {"running", {main_state, 1}, {}, {{resident_test, self}}, only()},
-        {"ending", {main_state, 2}, {}, {{release, self}}, only()},
-        {"released", {main_state, 3}, {}, {{release, self}}, only()},
+        {"ending", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
+        {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
         {"past the last state", {main_state, 4}, {}, {}, only()},
     };
     for (const char* module : {"stage-j-01", "stage-j-09"}) {

@@ -6,7 +6,7 @@ namespace test {
 namespace {
 
 constexpr Address burst = 0x80111670, draw = 0x801117C8, resume_dot = 0x8011185C;
-constexpr Address rand = 0x8009A450, release = 0x8007A624, begin_points = 0x800329E0, project = 0x800317CC,
+constexpr Address rand = 0x8009A450, resident_8007A624 = 0x8007A624, begin_points = 0x800329E0, project = 0x800317CC,
                   sin = 0x80083E80, cos = 0x80083F50, packets = 0x80100000;
 constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), slot_index = mem.u32(0x1F800080);
 
@@ -47,16 +47,17 @@ TEST(SparkBurst, AgesFiftyTimesThenEnds) {
     EXPECT_EQ(machine.count(rand), 0u);
 
     machine.call(burst, self);
-    EXPECT_THAT(machine, Called({{release, self}}));
+    EXPECT_THAT(machine, Called({{resident_8007A624, self}}));
 }
 
 TEST(SparkBurst, EndStatesHandTheRecordBack) {
     constexpr Record self = record(0);
-    play({"stage-j-01", burst, {self}}, {
-                                            {"ending", {state(self), 2}, {}, {{release, self}}, only()},
-                                            {"released", {state(self), 3}, {}, {{release, self}}, only()},
-                                            {"past the last state", {state(self), 4}, {}, {}, only()},
-                                        });
+    play({"stage-j-01", burst, {self}},
+         {
+             {"ending", {state(self), 2}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state(self), 3}, {}, {{resident_8007A624, self}}, only()},
+             {"past the last state", {state(self), 4}, {}, {}, only()},
+         });
 }
 
 constexpr Record self = record(0), table = record(1);

@@ -8,7 +8,7 @@ constexpr Record main_actor{0x800E7E80};
 constexpr Address driver = 0x8010F238, part_set_up = 0x800519E0, resident_800310F4 = 0x800310F4, alloc_alt = 0x8007A980,
                   set_table = 0x80040CDC, resident_80041718 = 0x80041718, resident_80041768 = 0x80041768,
                   heading_to = 0x800782B0, approach = 0x800776F8, rand = 0x8009A450, resident_8004190C = 0x8004190C,
-                  resident_80077E7C = 0x80077E7C, resident_800518FC = 0x800518FC, release = 0x8007A624,
+                  resident_80077E7C = 0x80077E7C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   chooser = 0x8010C094, overlap = 0x8010BFA8, reactions = 0x8010D88C;
 constexpr Place flags = self.u8(0), frame_update_flag = self.u8(1), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), byte_07 = self.u8(7), hold = self.u8(0x2B), state_timer = self.u16(0x40),
@@ -234,7 +234,7 @@ TEST(StateMachineDriver, MainStatesTwoAndThreeHandTheFrameOn) {
     play({"stage-j-01", driver, {self}, {fill(self, 0x100, 0xEE)}},
          {
              {"reactions, given the main actor", {life, 2}, {}, {{reactions, self, main_actor}}, only()},
-             {"end", {life, 3}, {}, {{release, self, with({ra, 0x8010F700})}}, only()},
+             {"end", {life, 3}, {}, {{resident_8007A624, self, with({ra, 0x8010F700})}}, only()},
              {"nothing from 4, with the prologue's a0 and a1 left",
               {life, 4},
               {},

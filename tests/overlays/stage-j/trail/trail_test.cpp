@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), child = record(2), target_record = record(3), block = record(4);
 constexpr Address behaviour = 0x80118158, set_up = 0x80118038, spawner = 0x801185FC, alloc = 0x8007A980,
                   rotate = 0x800844C0, resident_80041AC0 = 0x80041AC0, obstacle_probe = 0x80045CAC, ground = 0x800455C0,
-                  resident_80048894 = 0x80048894, resident_80077E7C = 0x80077E7C, release = 0x8007A624,
+                  resident_80048894 = 0x80048894, resident_80077E7C = 0x80077E7C, resident_8007A624 = 0x8007A624,
                   cos = 0x80083F50, sin = 0x80083E80;
 constexpr Place main_state = self.u8(4), number = self.u8(3), sub_state = self.u8(6), timer = self.u16(0x40),
                 next = self.u16(0x42), hits = self.u16(0x66), contact = self.u8(0x29), obstacle = self.u8(0x5F),
@@ -117,8 +117,8 @@ TEST(TrailSetUp, GivesTheEmitterItsMotionAndEachSegmentItsSizes) {
 TEST(Trail, DispatchesOnItsState) {
     const Rows rows{
         {"set-up frame only sets up", {main_state, 0}, {}, {{set_up, self}}, only()},
-        {"ending", {main_state, 2}, {}, {{release, self}}, only()},
-        {"released", {main_state, 3}, {}, {{release, self}}, only()},
+        {"ending", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
+        {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
         {"past the last state", {main_state, 4}, {}, {}, only()},
     };
     for (const char* module : {"stage-j-01", "stage-j-04"}) {

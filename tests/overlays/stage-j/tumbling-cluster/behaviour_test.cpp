@@ -5,7 +5,7 @@
 namespace test {
 namespace {
 
-constexpr Address tumble = 0x80111980, rand = 0x8009A450, release = 0x8007A624;
+constexpr Address tumble = 0x80111980, rand = 0x8009A450, resident_8007A624 = 0x8007A624;
 constexpr Record self = record(0), block = record(1);
 constexpr Place state = self.u8(4), flag = self.u8(1), countdown = self.u8(7), angles = self.u16(0x48);
 
@@ -53,11 +53,12 @@ TEST(TumblingCluster, NineteenAgeingCallsThenItEnds) {
 }
 
 TEST(TumblingCluster, EndStatesHandTheRecordBack) {
-    play({"stage-j-01", tumble, {self}}, {
-                                             {"ending", {state, 2}, {}, {{release, self}}, only()},
-                                             {"released", {state, 3}, {}, {{release, self}}, only()},
-                                             {"past the last state", {state, 4}, {}, {}, only()},
-                                         });
+    play({"stage-j-01", tumble, {self}},
+         {
+             {"ending", {state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"past the last state", {state, 4}, {}, {}, only()},
+         });
 }
 
 }  // namespace

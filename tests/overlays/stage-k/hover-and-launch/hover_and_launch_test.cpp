@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), anchor = record(1);
 constexpr Address hover = 0x8010D8F0, launched = 0x8010DB68;
 constexpr Address attach = 0x800519E0, set_table = 0x80040CDC, set_motion = 0x80041718, submit = 0x80077E7C,
-                  step_table = 0x80041098, animate = 0x8004190C, update_model = 0x800518FC, release = 0x8007A624,
-                  place_by_anchor = 0x80111CFC;
+                  step_table = 0x80041098, animate = 0x8004190C, update_model = 0x800518FC,
+                  resident_8007A624 = 0x8007A624, place_by_anchor = 0x80111CFC;
 constexpr Place run_gate = self.u8(1), life = self.u8(4), sub_state = self.u8(5), draw_bits = self.u8(0x0B),
                 fine_x = self.s32(0x2C), fine_y = self.s32(0x30), fine_z = self.s32(0x34), x = self.s16(0x2E),
                 y = self.s16(0x32), z = self.s16(0x36), heading = self.s16(0x56), hold = self.u8(0x5E);
@@ -90,11 +90,12 @@ TEST(HoverObject, SectionSteps) {
 }
 
 TEST(HoverObject, LaterStates) {
-    play({"stage-k", hover, {self}}, {
-                                         {"2 idles", {life, 2}, {}, {}, only()},
-                                         {"3 releases", {life, 3}, {}, {{release, self}}, only()},
-                                         {"4 idles", {life, 4}, {}, {}, only()},
-                                     });
+    play({"stage-k", hover, {self}},
+         {
+             {"2 idles", {life, 2}, {}, {}, only()},
+             {"3 hands it to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"4 idles", {life, 4}, {}, {}, only()},
+         });
 }
 
 // ---- the launched object ----

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), part = record(1);
 constexpr Address behaviour = 0x80111744, set_up_gate = 0x80051B70, matrix = 0x800517F8, table_set_up = 0x80077B38,
-                  submit = 0x80077E7C, release = 0x8007A624, number = 0x80079634, sin = 0x80083E80, cos = 0x80083F50,
-                  rand = 0x8009A450, set_up_table = 0x8011A6D4;
+                  submit = 0x80077E7C, resident_8007A624 = 0x8007A624, number = 0x80079634, sin = 0x80083E80,
+                  cos = 0x80083F50, rand = 0x8009A450, set_up_table = 0x8011A6D4;
 constexpr Place life = self.u8(4), kind = self.u8(3), phase = self.u8(5), variant = self.u8(0x5E),
                 run_gate = self.u8(1), step = mem.u8(0x800BFA58), hundreds = mem.u32(0x800BF858),
                 ones = mem.u32(0x800BF85C), resource = mem.u32(0x800ECF80);
@@ -23,7 +23,7 @@ TEST(KindObject, StatesAndUnknownKinds) {
              {"kind 8 is unknown too", {{life, 0}, {kind, 8}}, {}, {}, only({life, 1})},
              {"idle", {life, 2}, {}, {}, only()},
              {"high states are idle", {life, 200}, {}, {}, only()},
-             {"retiring", {{life, 3}, {kind, 2}}, {}, {{release, self}}, only()},
+             {"retiring", {{life, 3}, {kind, 2}}, {}, {{resident_8007A624, self}}, only()},
              {.name = "a foreign set-up word leaves to the host",
               .given = set_up_word(0x80112000),
               .calls = {},

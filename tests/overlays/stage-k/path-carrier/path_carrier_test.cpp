@@ -7,7 +7,7 @@ constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address carrier = 0x8010F56C;
 constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, change_state = 0x80054D14,
                   aim = 0x800782B0, turn = 0x80084470, resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C,
-                  resident_800518FC = 0x800518FC, release = 0x8007A624;
+                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Place run_gate = self.u8(1), state = self.u8(4), phase = self.u8(5), flag_byte = self.u8(0x0B),
                 position = self.s16(0x2E), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                 resource = self.u32(0x3C), point = self.s16(0x42), heading = self.u16(0x56), extents = self.u16(0x80);
@@ -76,7 +76,7 @@ TEST(StageKPathCarrier, OutsideSection1ItOnlyMakesItsResidentCalls) {
               {},
               {{resident_8004190C, self}, {resident_800518FC, self}},
               only()},
-             {"released", {state, 3}, {}, {{release, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {state, 2}, {}, {}, only()},
              {"unknown", {state, 4}, {}, {}, only()},
          });

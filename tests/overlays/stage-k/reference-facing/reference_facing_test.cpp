@@ -8,7 +8,7 @@ constexpr Address run = 0x8010F34C, turn = 0x8010F250;
 constexpr Address part_set_up = 0x800519E0, state_table = 0x80040CDC, resident_80041718 = 0x80041718,
                   resident_80040D68 = 0x80040D68, aim = 0x800782B0, approach = 0x800776F8, table_step = 0x80041098,
                   resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
-                  release = 0x8007A624;
+                  resident_8007A624 = 0x8007A624;
 constexpr Place run_gate = self.u8(1), state = self.u8(4), step = self.u8(5), flag_byte = self.u8(0x0B),
                 resource = self.u32(0x3C), heading = self.u16(0x56), state_table_marker = self.u8(0x70),
                 extents = self.u16(0x80);
@@ -82,11 +82,12 @@ TEST(StageKReferenceFacing, WithSection4ItRunsTheResidentStepAndWritesTheEndValu
 }
 
 TEST(StageKReferenceFacing, LaterStatesRetireOrIdle) {
-    play({"stage-k", run, {self}, {section, 4}}, {
-                                                     {"released", {state, 3}, {}, {{release, self}}, only()},
-                                                     {"idle", {state, 2}, {}, {}, only()},
-                                                     {"unknown", {state, 4}, {}, {}, only()},
-                                                 });
+    play({"stage-k", run, {self}, {section, 4}},
+         {
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"idle", {state, 2}, {}, {}, only()},
+             {"unknown", {state, 4}, {}, {}, only()},
+         });
 }
 
 TEST(StageKReferenceFacing, WithSection5ItTurnsAStepAtATimeAndStepsByItsTriggers) {

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address part_set_up = 0x800519E0, start = 0x80077C40, heading_to = 0x800782B0, approach = 0x800776F8,
                   second_start = 0x80077CFC, submit = 0x80077E7C, animate = 0x8004190C, update = 0x800518FC,
-                  release = 0x8007A624;
+                  resident_8007A624 = 0x8007A624;
 constexpr Place run_gate = self.u8(1), life = self.u8(4), latch = self.u8(5), flags = self.u8(0x0B),
                 resource = self.u32(0x3C), heading = self.u16(0x56), extents = self.u16(0x80);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164), progress_800BF841 = mem.u8(0x800BF841),
@@ -79,7 +79,7 @@ Row set_up(const Member& member, int entry, const char* name = "set up") {
 const Rows idle_states{
     {"refused: again next frame", {life, 0}, {part_set_up, 1}, {part_set_up}, only(), any, {}},
     {"state 2", {life, 2}, {}, {}, only()},
-    {"state 3 hands itself over", {life, 3}, {}, {{release, self}}, only()},
+    {"state 3 hands itself over", {life, 3}, {}, {{resident_8007A624, self}}, only()},
     {"state 4", {life, 4}, {}, {}, only()},
     {"state 255", {life, 255}, {}, {}, only()},
 };

@@ -10,7 +10,7 @@ constexpr Address rider = 0x8010DFEC, switch_table = 0x8010E3D4, set_up_riding =
 constexpr Address part_set_up = 0x800519E0, set_part = 0x80051B04, set_table = 0x80040CDC, motion = 0x80041718,
                   install_action = 0x80040D68, run_action = 0x80041098, to_point = 0x800782B0, approach = 0x800776F8,
                   turn_offset = 0x80084470, submit = 0x80077E7C, update = 0x800518FC, animate = 0x8004190C,
-                  release = 0x8007A624;
+                  resident_8007A624 = 0x8007A624;
 constexpr u32 set_up_word = 0x11110000, first_resources = 0x22220000, second_resources = 0x33330000;
 
 constexpr Place run_gate = self.u8(1), state = self.u8(4), step = self.u8(5), flags = self.u8(0x0B),
@@ -149,11 +149,12 @@ TEST(StageKRider, FacingMakesOneSelectionAFrameAsTheBytesReachTheirThresholds) {
 }
 
 TEST(StageKRider, OtherStatesIdleOrRelease) {
-    play({"stage-k", rider, {self}, world}, {
-                                                {"idle", {state, 2}, {}, {}, only()},
-                                                {"released", {state, 3}, {}, {{release, self}}, only()},
-                                                {"beyond", {state, 4}, {}, {}, only()},
-                                            });
+    play({"stage-k", rider, {self}, world},
+         {
+             {"idle", {state, 2}, {}, {}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"beyond", {state, 4}, {}, {}, only()},
+         });
 }
 
 TEST(StageKRider, TheOperandSwitchesTheStateTable) {

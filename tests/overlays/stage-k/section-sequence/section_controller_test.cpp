@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address set_table = 0x80040CDC, step_table = 0x80041098, element = 0x8010D0C0, release = 0x8007A624;
+constexpr Address set_table = 0x80040CDC, step_table = 0x80041098, element = 0x8010D0C0, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), ends = self.u8(5), status = self.u8(0x70), section = mem.u8(0x800BF871),
                 frames = mem.u32(0x800BF854), signal = mem.u8(0x800BF9EB), second_cue = mem.u8(0x800BFA56),
                 byte_A57 = mem.u8(0x800BFA57), camera_wait_byte = mem.u8(0x800BF80F),
@@ -68,7 +68,7 @@ TEST(SectionController, StepsTheTableAndCountsTheFrames) {
              {"no step in section 3", {section, 3}, {}, {}, only({counted, 42})},
              {"no step in section 6", {section, 6}, {}, {}, only({counted, 42})},
              {"idle", {{life, 2}, {section, 4}}, {}, {}, only(), any, {}},
-             {"retired", {{life, 3}, {section, 4}}, {}, {{release, self}}, only(), any, {}},
+             {"retired", {{life, 3}, {section, 4}}, {}, {{resident_8007A624, self}}, only(), any, {}},
              {"beyond", {{life, 4}, {section, 4}}, {}, {}, only(), any, {}},
              {"far beyond", {{life, 0xFF}, {section, 4}}, {}, {}, only(), any, {}},
          });

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address behave = 0x8010D590, resident_8007703C = 0x8007703C, release = 0x8007A624;
+constexpr Address behave = 0x8010D590, resident_8007703C = 0x8007703C, resident_8007A624 = 0x8007A624;
 constexpr Place flags = self.u8(0), direction = self.u8(3), life = self.u8(4), phase = self.u16(0x40),
                 size = self.s16(0x42), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                 point_y = self.s16(0x62), scale_y = self.s16(0x6A), extent_84 = self.u16(0x84),
@@ -114,11 +114,12 @@ TEST(SixPhaseEffect, PhaseStepsThroughSixValues) {
 }
 
 TEST(SixPhaseEffect, LaterStates) {
-    play({"stage-k", behave, {self}}, {
-                                          {"2 releases", {life, 2}, {}, {{release, self}}, only()},
-                                          {"3 releases", {life, 3}, {}, {{release, self}}, only()},
-                                          {"4 idles", {life, 4}, {}, {}, only()},
-                                      });
+    play({"stage-k", behave, {self}},
+         {
+             {"2 hands it to resident_8007A624", {life, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"3 hands it to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"4 idles", {life, 4}, {}, {}, only()},
+         });
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ constexpr Address tally = 0x8010E8B8, grading = 0x8010E71C;
 constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, set_table = 0x80040CDC,
                   resident_80041098 = 0x80041098, resident_80074EEC = 0x80074EEC, resident_800782B0 = 0x800782B0,
                   approach = 0x800776F8, resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C,
-                  resident_800518FC = 0x800518FC, release = 0x8007A624;
+                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr u32 set_up_word = 0x11110000, resources_word = 0x22220000;
 
 constexpr Place run_gate = self.u8(1), state = self.u8(4), step = self.u8(5), flags = self.u8(0x0B),
@@ -102,7 +102,7 @@ TEST(StageKTally, RunFramesGradeOrTurnBySection) {
               only({run_gate, 1})},
              {"beyond section 5", {section, 6}, {}, tail, only({run_gate, 1})},
              {"idle", {state, 2}, {}, {}, only()},
-             {"released", {state, 3}, {}, {{release, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), hand = record(1), other_hand = record(2);
 constexpr Address token = 0x80115D20, presentation = 0x801159BC, closing = 0x80115BFC;
 constexpr Address part_set_up = 0x800519E0, state_table_start = 0x80077C40, resident_8007778C = 0x8007778C,
-                  resident_8004190C = 0x8004190C, per_object_call = 0x800518FC, release = 0x8007A624,
+                  resident_8004190C = 0x8004190C, per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624,
                   resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8, resident_80042354 = 0x80042354,
                   set_table = 0x80040CDC, step_table = 0x80041098, resident_8004BD64 = 0x8004BD64,
                   resident_80084470 = 0x80084470;
@@ -59,7 +59,7 @@ TEST(AreaToken, StatesOutsideTheSequence) {
                                                         {resident_8004190C, self, with({ra, 0x80115E68})},
                                                         {per_object_call, self, with({ra, 0x80115E70})}},
                                                        only({{self.u16(0x32), 4}, {self.u16(0x56), 0x1020}})},
-                                                      {"parked", {life, 3}, {}, {{release, self}}, only()},
+                                                      {"parked", {life, 3}, {}, {{resident_8007A624, self}}, only()},
                                                       {"other states idle", {life, 7}, {}, {}, only()},
                                                       {"past the last step", {{life, 2}, {step, 6}}, {}, {}, only()},
                                                   });

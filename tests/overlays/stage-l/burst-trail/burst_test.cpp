@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address burst = 0x80111548, rand_ = 0x8009A450, resident_8002B278 = 0x8002B278,
-                  resident_80031780 = 0x80031780, release = 0x8007A624;
+                  resident_80031780 = 0x80031780, resident_8007A624 = 0x8007A624;
 constexpr Place kind = self.u8(3), state = self.u8(4), cleared = self.u8(6), timer = self.u8(7);
 constexpr Place current = self.u32(0x34), next = self.u32(0x38), half_4E = self.u16(0x4E);
 
@@ -108,12 +108,13 @@ TEST(Burst, RunStepAdvancesTheTimerAndMovesTheParticles) {
 }
 
 TEST(Burst, LaterStatesReleaseOrDoNothing) {
-    play({"stage-l-02", burst, {self}}, {
-                                            {"2 is released", {state, 2}, {}, {{release, self}}, only()},
-                                            {"3 is released", {state, 3}, {}, {{release, self}}, only()},
-                                            {"4 does nothing", {state, 4}, {}, {}, only()},
-                                            {"255 does nothing", {state, 255}, {}, {}, only()},
-                                        });
+    play({"stage-l-02", burst, {self}},
+         {
+             {"2 is handed to resident_8007A624", {state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"3 is handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"4 does nothing", {state, 4}, {}, {}, only()},
+             {"255 does nothing", {state, 255}, {}, {}, only()},
+         });
 }
 
 }  // namespace

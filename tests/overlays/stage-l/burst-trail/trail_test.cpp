@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), actor = record(1);
-constexpr Address trail = 0x80111CA8, release = 0x8007A624;
+constexpr Address trail = 0x80111CA8, resident_8007A624 = 0x8007A624;
 constexpr Address history = 0x80126C0C, colours = 0x80126E0C, sizes = 0x80126F0C;
 constexpr Place state = self.u8(4), actor_ptr = mem.u32(0x1F80024C);
 
@@ -58,11 +58,12 @@ TEST(Trail, RunStepShiftsTheHistoryAndFollowsTheActorsState) {
 }
 
 TEST(Trail, LaterStatesReleaseOrDoNothing) {
-    play({"stage-l-02", trail, {self}, tracked}, {
-                                                     {"2 is released", {state, 2}, {}, {{release, self}}, only()},
-                                                     {"3 is released", {state, 3}, {}, {{release, self}}, only()},
-                                                     {"4 does nothing", {state, 4}, {}, {}, only()},
-                                                 });
+    play({"stage-l-02", trail, {self}, tracked},
+         {
+             {"2 is handed to resident_8007A624", {state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"3 is handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"4 does nothing", {state, 4}, {}, {}, only()},
+         });
 }
 
 }  // namespace

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address follow = 0x80112400, output = 0x801139EC;
-constexpr Address release = 0x8007A624, resident_800318A0 = 0x800318A0, resident_80027768 = 0x80027768;
+constexpr Address resident_8007A624 = 0x8007A624, resident_800318A0 = 0x800318A0, resident_80027768 = 0x80027768;
 
 constexpr Place state = self.u8(4), run_counter = self.u8(5), animation_step = self.u8(0x29), run_gate = self.u8(1);
 constexpr Place x = self.s16(0x2C), y = self.s16(0x2E), z = self.s16(0x30), half_32 = self.s16(0x32);
@@ -30,8 +30,8 @@ TEST(MainActorFollower, StepsByItsStateByte) {
          {
              {"past the last state", {state, 0x80}, {}, {}, only()},
              {"state 4 and above do nothing", {state, 4}, {}, {}, only()},
-             {"state 2", {state, 2}, {}, {{release, self, with({ra, 0x801125F0})}}, only()},
-             {"state 3", {state, 3}, {}, {{release, self}}, only()},
+             {"state 2", {state, 2}, {}, {{resident_8007A624, self, with({ra, 0x801125F0})}}, only()},
+             {"state 3", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {.name = "set-up runs on into the first run",
               .given = {fill(self, 0x60, 0xEE), {state, 0}},
               .calls = {},

@@ -8,7 +8,7 @@ constexpr Address behaviour = 0x80116D48, resident_80051B70 = 0x80051B70, cos = 
                   resident_8006CBA8 = 0x8006CBA8, resident_8006E1E4 = 0x8006E1E4, resident_test = 0x8007778C,
                   resident_800517F8 = 0x800517F8, heading_to = 0x800782B0, approach = 0x800776F8, animate = 0x801156F4,
                   alert_step = 0x80116224, partner_step = 0x80116350, closing_step = 0x80116714,
-                  resident_80051844 = 0x80051844, release = 0x8007A624;
+                  resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624;
 constexpr Place main_state = self.u8(4), step = self.u8(5), calls_off = self.u8(1), animation = self.u8(7),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), heading = self.s16(0x56),
                 bob_phase = self.u16(0x60), orbit = self.u16(0x62), base = self.s16(0x7C), spin = part.u16(8),
@@ -24,8 +24,8 @@ TEST(Orbiter, StatesWithoutWorkTouchNothing) {
             {"main state 255", {main_state, 255}, {}, {}, only()},
             {"waiting off its height", {step, 1}, {}, {}, only()},
             {"entry step 4", {step, 4}, {}, {}, only()},
-            {"parked", {main_state, 2}, {}, {{release, self, with({ra, 0x8011723C})}}, only()},
-            {"parked too", {main_state, 3}, {}, {{release, self}}, only()},
+            {"parked", {main_state, 2}, {}, {{resident_8007A624, self, with({ra, 0x8011723C})}}, only()},
+            {"parked too", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
             {"the set-up call answers nonzero", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 3}}, only()},
         });
 }

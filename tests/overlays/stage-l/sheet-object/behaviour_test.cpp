@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address behaviour = 0x80110268, release = 0x8007A624, resident_80074590 = 0x80074590,
+constexpr Address behaviour = 0x80110268, resident_8007A624 = 0x8007A624, resident_80074590 = 0x80074590,
                   resident_8006CBA8 = 0x8006CBA8;
 constexpr Address slots = 0x8012686C;
 constexpr Place byte_1 = self.u8(1), state = self.u8(4), step = self.u8(5), x = self.s16(0x2C), y = self.s16(0x2E),
@@ -128,12 +128,12 @@ TEST(SheetBehaviour, HandsBackOrIdlesByState) {
          {
              {.name = "state 2, read once for all three tests",
               .given = {{state, 2}, {step, 1}},
-              .answers = {release, 77},
-              .calls = {{release, self}},
+              .answers = {resident_8007A624, 77},
+              .calls = {{resident_8007A624, self}},
               .holds = only(),
               .result = 77,
-              .accesses = {load(state, 2), release}},
-             {"state 3", {{state, 3}, {step, 1}}, {release, 0}, {{release, self}}, only(), 0},
+              .accesses = {load(state, 2), resident_8007A624}},
+             {"state 3", {{state, 3}, {step, 1}}, {resident_8007A624, 0}, {{resident_8007A624, self}}, only(), 0},
              {"state 4", {{state, 4}, {step, 1}}, {}, {}, only(), 0},
              {"state 255", {{state, 255}, {step, 1}}, {}, {}, only(), 0},
          });

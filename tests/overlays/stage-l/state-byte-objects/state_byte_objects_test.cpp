@@ -16,7 +16,7 @@ TEST(StateByteObjects, EndingAndLaterStatesOfEveryKind) {
         play({"stage-l-01", routine, {self}, fill(self, 0x80, 0x11)},
              {
                  {"ending", {state, 2}, {}, {{resident_8007A624, self}}, only()},
-                 {"released", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+                 {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
                  {"state 4", {state, 4}, {}, {}, only()},
                  {"state 0x80", {state, 0x80}, {}, {}, only()},
              });

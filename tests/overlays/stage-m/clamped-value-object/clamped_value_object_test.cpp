@@ -8,7 +8,7 @@ constexpr Place life = self.u8(4), speed = self.s16(0x44), flag_29 = self.u8(0x2
                 offset = self.s16(0x60), extent = self.s16(0x80), direction = self.u8(0x46),
                 motion_byte = self.u8(0xBF), value = linked.s16(0x0C);
 constexpr Address behave = 0x80114AA8, entry = 0x80114B90, resident_80051B70 = 0x80051B70,
-                  resident_80077EBC = 0x80077EBC, resident_800517F8 = 0x800517F8, release = 0x8007A624;
+                  resident_80077EBC = 0x80077EBC, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 
 const Values linked_up{{self.u32(0xC0), linked}};
 const Calls per_frame{{resident_80077EBC, self}, {resident_800517F8, self}};
@@ -113,10 +113,11 @@ TEST(StageMClampedValueObject, MotionByteFollowsTheDirection) {
 }
 
 TEST(StageMClampedValueObject, OtherStates) {
-    play({"stage-m-01", behave, {self}}, {{"state 3 hands the record over", {life, 3}, {}, {{release, self}}, only()},
-                                          {"state 2", {life, 2}, {}, {}, only()},
-                                          {"state 4", {life, 4}, {}, {}, only()},
-                                          {"state 255", {life, 255}, {}, {}, only()}});
+    play({"stage-m-01", behave, {self}},
+         {{"state 3 hands the record over", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+          {"state 2", {life, 2}, {}, {}, only()},
+          {"state 4", {life, 4}, {}, {}, only()},
+          {"state 255", {life, 255}, {}, {}, only()}});
 }
 
 // The flow controller enters at the speed store with the speed in a0 and its own record and step in s0 and s1, and

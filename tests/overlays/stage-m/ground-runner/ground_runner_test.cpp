@@ -7,7 +7,7 @@ constexpr Record self = record(0), companion = record(1), source = record(2), fr
 constexpr Address behave = 0x801179BC, spawn = 0x80117FD8, alloc = 0x8007A980, rotate = 0x800844C0,
                   resident_80041AC0 = 0x80041AC0, effect = 0x800310F4, wall = 0x80045CAC,
                   resident_80041A1C = 0x80041A1C, resident_800455C0 = 0x800455C0, floor_angles = 0x80049674,
-                  resident_80074590 = 0x80074590, resident_80077E7C = 0x80077E7C, release = 0x8007A624;
+                  resident_80074590 = 0x80074590, resident_80077E7C = 0x80077E7C, resident_8007A624 = 0x8007A624;
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), life = self.u8(4), motion = self.u8(5),
                 link = self.u32(0x10), contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.u16(0x32),
                 timer = self.s16(0x40), speed = self.s16(0x44), vertical = self.s16(0x4A), blocking = self.u8(0x5E),
@@ -217,8 +217,12 @@ TEST(GroundRunner, EndsThroughItsCompanionAndReleases) {
               {},
               {},
               only({{companion.u8(4), 2}, {link, 0}})},
-             {"ending without a companion releases", {life, 2}, {}, {{release, self}}, only({count, 2})},
-             {"released", {life, 3}, {}, {{release, self}}, only({count, 2})},
+             {"ending without a companion calls resident_8007A624",
+              {life, 2},
+              {},
+              {{resident_8007A624, self}},
+              only({count, 2})},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only({count, 2})},
              {"other states do nothing", {life, 4}, {}, {}, only()},
          });
 }

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address rand_ = 0x8009A450, resident_8002B278 = 0x8002B278, resident_80031780 = 0x80031780,
-                  trigger_call = 0x80074590, release = 0x8007A624;
+                  trigger_call = 0x80074590, resident_8007A624 = 0x8007A624;
 constexpr Place flag = self.u8(1), state = self.u8(4);
 
 // ---- the link-word effect ----
@@ -26,8 +26,8 @@ TEST(LinkWordEffect, LivesWhileItsLinkWordIsSet) {
               {{resident_8002B278, self}, {resident_80031780, self}},
               only({link_copy, 0x80123456})},
              {"a link of 0 ends it", {{link, 0}, {link_copy, 9}}, {}, {}, only({{link_copy, 0}, {state, 2}})},
-             {"released", {state, 2}, {}, {{release, self}}, only()},
-             {"so at 3", {state, 3}, {}, {{release, self}}, only()},
+             {"handed to resident_8007A624", {state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"so at 3", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"another state does nothing", {state, 4}, {}, {}, only()},
          });
 }
@@ -88,8 +88,8 @@ TEST(PeriodicTriggerEffect, CountsDownBetweenTriggersAndEnds) {
     play({"stage-m-01", 0x80112880, {self}, {{state, 1}, {half_2E, 0xFFFC}}},
          {
              {"counts down, +0x2E wraps", {countdown, 60}, {}, {}, only({{countdown, 59}, {flag, 1}, {half_2E, 4}})},
-             {"released", {state, 2}, {}, {{release, self}}, only()},
-             {"so at 3", {state, 3}, {}, {{release, self}}, only()},
+             {"handed to resident_8007A624", {state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"so at 3", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"another state does nothing", {state, 200}, {}, {}, only()},
          });
 }
@@ -121,7 +121,7 @@ TEST(PeriodicTriggerEffect, EnteredAfterTheTestForStates2And3) {
                                                       .exit = 0x80109000},
                                                      {.name = "any other v0 releases s0's record first",
                                                       .given = {v0, 7},
-                                                      .calls = {{release, self}},
+                                                      .calls = {{resident_8007A624, self}},
                                                       .holds = only({{s0, 0x80105550}, {sp, stack + 24}}),
                                                       .exit = 0x80109000},
                                                  });

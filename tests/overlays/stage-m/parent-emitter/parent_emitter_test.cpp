@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address rand_ = 0x8009A450, resident_80031220 = 0x80031220, release = 0x8007A624;
+constexpr Address rand_ = 0x8009A450, resident_80031220 = 0x80031220, resident_8007A624 = 0x8007A624;
 constexpr Place flag = self.u8(1), state = self.u8(4), level_a = self.u8(5), level_b = self.u8(6),
                 countdown = self.u8(7), x = self.s16(0x2C), y = self.s16(0x2E), z = self.s16(0x30),
                 spin = self.u16(0x4E), source = parent.u16(0xB8);
@@ -191,7 +191,7 @@ TEST(ParentEmitter, FadesAndHandsItselfBack) {
               {},
               {},
               {{level_a, 255}, {level_b, 195}, {state, 2}, {flag, 1}, {phase(0), 4}}},
-             {"released", {state, 3}, {}, {{release, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"another state does nothing", {state, 4}, {}, {}, only()},
          });
 }

@@ -6,7 +6,7 @@ namespace test {
 namespace {
 
 constexpr Address ageing = 0x80110540, fixed_lifetime = 0x801113B4;
-constexpr Address rand = 0x8009A450, hand_on = 0x8002B278, release = 0x8007A624;
+constexpr Address rand = 0x8009A450, hand_on = 0x8002B278, resident_8007A624 = 0x8007A624;
 constexpr Record self = record(0), block = record(1);
 constexpr Place state = self.u8(4), flag = self.u8(1), lifetime = self.u8(7);
 
@@ -46,8 +46,8 @@ TEST(AgeingEntries, RunsAgeTheLiveAndEndOnceNoneIsLeft) {
              {"twenty-one is spent with or without it", only_first_live(21), plain, aged_once, only({age(0), 0xFF})},
              {"nineteen and the extra step lives on", only_first_live(19), extra, aged_once, only({age(0), 21})},
              {"none live ends it without the hand-on", only_first_live(0x80), {}, {}, only({state, 2})},
-             {"ending", {state, 2}, {}, {{release, self}}, only()},
-             {"released", {state, 3}, {}, {{release, self}}, only()},
+             {"ending", {state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the last state", {state, 4}, {}, {}, only()},
          });
 }
@@ -65,7 +65,7 @@ TEST(AgeingEntries, TheLastEntryIsSpentAfterElevenToTwentyTwoRuns) {
         EXPECT_EQ(runs, draw ? 12 : 23);
         EXPECT_EQ(machine.count(hand_on), 0u);
         machine.call(ageing, self);
-        EXPECT_THAT(machine, Called({{release, self}}));
+        EXPECT_THAT(machine, Called({{resident_8007A624, self}}));
     }
 }
 
@@ -88,7 +88,7 @@ TEST(FixedLifetimeEffect, SetsUpForTwentyFiveRunsWithItsOwnAddressOrder) {
     EXPECT_THAT(machine, Stored({{lifetime, 0}, {state, 2}}));
     EXPECT_EQ(machine.count(rand), 0u);
     machine.call(fixed_lifetime, self);
-    EXPECT_THAT(machine, Called({{release, self}}));
+    EXPECT_THAT(machine, Called({{resident_8007A624, self}}));
 }
 
 TEST(FixedLifetimeEffect, ALifetimeOfZeroWrapsAndRunsOn) {

@@ -7,7 +7,8 @@ constexpr Record self = record(0);
 constexpr Address set_up = 0x80116B50, ground_step = 0x80116CB0, resident_8004766C = 0x8004766C, wall = 0x80045CAC;
 constexpr Address approach = 0x800776F8, length = 0x80077FB0, resident_80074590 = 0x80074590,
                   resident_80077E7C = 0x80077E7C;
-constexpr Address resident_800518FC = 0x800518FC, effect = 0x8003116C, heading_to = 0x800782B0, release = 0x8007A624;
+constexpr Address resident_800518FC = 0x800518FC, effect = 0x8003116C, heading_to = 0x800782B0,
+                  resident_8007A624 = 0x8007A624;
 constexpr Place progress_800BF809 = mem.u8(0x800BF809), count_16E = mem.s16(0x800E7FEE), count = mem.u8(0x1F80025A);
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), variant = self.u8(3), state = self.u8(4);
 constexpr Place roll_state = self.u8(5), ending_step = self.u8(6), contact = self.u8(0x29), pause_flag = self.u8(0x2B);
@@ -31,9 +32,9 @@ TEST(RollingObject, StatesOutsideItsLifeDoNothingAndTheFirstRunSetsUp) {
 TEST(RollingObject, ReleaseCountsOnlyTheFreeObject) {
     play(behaviour({{state, 3}, {count, 5}}),
          {
-             {"free", {}, {}, {{release, self}}, only({count, 4})},
-             {"the count wraps", {count, 0}, {}, {{release, self}}, only({count, 255})},
-             {"measured", {variant, 1}, {}, {{release, self}}, only()},
+             {"free", {}, {}, {{resident_8007A624, self}}, only({count, 4})},
+             {"the count wraps", {count, 0}, {}, {{resident_8007A624, self}}, only({count, 255})},
+             {"measured", {variant, 1}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 

@@ -8,7 +8,7 @@ constexpr Record main_actor{0x800E7E80};
 constexpr Address driver = 0x8010FC1C, part_set_up = 0x800519E0, alloc_alt = 0x8007A980, set_table = 0x80040CDC,
                   resident_80041718 = 0x80041718, resident_80041768 = 0x80041768, heading_to = 0x800782B0,
                   approach = 0x800776F8, rand = 0x8009A450, resident_8004190C = 0x8004190C,
-                  resident_80077E7C = 0x80077E7C, per_object_call = 0x800518FC, release = 0x8007A624,
+                  resident_80077E7C = 0x80077E7C, per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624,
                   chooser = 0x8010CA34, contact = 0x8010C948, spawn_child = 0x801175B8, mode_2_routine = 0x8010E22C;
 constexpr Place flags = self.u8(0), tail_flag = self.u8(1), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), work = self.u8(7), hold = self.u8(0x2B), timer = self.u16(0x40),
@@ -224,16 +224,17 @@ TEST(MachineActorDriver, StateFourPausesARandomTimeThenReturnsToStateZero) {
 }
 
 TEST(MachineActorDriver, ModesTwoAndThreeMakeTheirOneCall) {
-    play({"stage-m-01", driver, {self}, {fill(self, 0x100, 0xEE)}},
-         {
-             {"the reactions, given the main actor",
-              {life, 2},
-              {},
-              {{mode_2_routine, self, main_actor, with({ra, 0x801100F4})}},
-              only()},
-             {"release", {life, 3}, {}, {{release, self, with({ra, 0x80110104})}}, only()},
-             {"nothing from 4", {life, 4}, {}, {}, only()},
-         });
+    play(
+        {"stage-m-01", driver, {self}, {fill(self, 0x100, 0xEE)}},
+        {
+            {"the reactions, given the main actor",
+             {life, 2},
+             {},
+             {{mode_2_routine, self, main_actor, with({ra, 0x801100F4})}},
+             only()},
+            {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self, with({ra, 0x80110104})}}, only()},
+            {"nothing from 4", {life, 4}, {}, {}, only()},
+        });
 }
 
 }  // namespace

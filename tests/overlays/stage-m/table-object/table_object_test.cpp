@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place life = self.u8(4), type = self.u8(3);
-constexpr Address behave = 0x80114CEC, resident_8007778C = 0x8007778C, release = 0x8007A624;
+constexpr Address behave = 0x80114CEC, resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624;
 
 TEST(StageMTableObject, SetUpTakesTheRowOfItsType) {
     const Values rows{{mem.u16(0x8011C158), {11, 12, 13, 14}}, {mem.u16(0x8011C950), {21, 22, 23, 24}}};
@@ -39,8 +39,8 @@ TEST(StageMTableObject, SetUpTakesTheRowOfItsType) {
 TEST(StageMTableObject, LaterStatesOnlyHandTheRecordOn) {
     play({"stage-m-01", behave, {self}},
          {{"state 1 hands the record to resident_8007778C", {life, 1}, {}, {{resident_8007778C, self}}, only()},
-          {"state 2 releases it", {life, 2}, {}, {{release, self}}, only()},
-          {"state 3 releases it", {life, 3}, {}, {{release, self}}, only()},
+          {"state 2 hands it to resident_8007A624", {life, 2}, {}, {{resident_8007A624, self}}, only()},
+          {"state 3 hands it to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
           {"state 4", {life, 4}, {}, {}, only()},
           {"state 255", {life, 255}, {}, {}, only()}});
 }

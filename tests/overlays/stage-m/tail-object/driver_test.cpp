@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), part = record(1);
 constexpr Address driver = 0x80116520, resident_80051B70 = 0x80051B70, resident_8006CBA8 = 0x8006CBA8,
                   resident_8006E1E4 = 0x8006E1E4, resident_test = 0x8007778C, resident_800517F8 = 0x800517F8,
-                  resident_80051844 = 0x80051844, release = 0x8007A624, mesh_step = 0x80114ECC,
+                  resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624, mesh_step = 0x80114ECC,
                   alerted_step = 0x801159FC, leap_step = 0x80115B28, finishing_step = 0x80115EEC,
                   range_and_direction_test = 0x801163C4, heading_to = 0x800782B0, approach = 0x800776F8;
 constexpr Place life = self.u8(4), phase = self.u8(5), animation = self.u8(7), latch = self.u8(1), x = self.s16(0x2E),
@@ -237,12 +237,13 @@ TEST(TailObjectDriver, LaterPhases) {
 }
 
 TEST(TailObjectDriver, PassiveAndUnknownLives) {
-    play({"stage-m-01", driver, {self}}, {
-                                             {"2 is released", {life, 2}, {}, {{release, self}}, only()},
-                                             {"3 is released", {life, 3}, {}, {{release, self}}, only()},
-                                             {"4 does nothing", {life, 4}, {}, {}, only()},
-                                             {"5 does nothing", {life, 5}, {}, {}, only()},
-                                         });
+    play({"stage-m-01", driver, {self}},
+         {
+             {"2 is handed to resident_8007A624", {life, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"3 is handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"4 does nothing", {life, 4}, {}, {}, only()},
+             {"5 does nothing", {life, 5}, {}, {}, only()},
+         });
 }
 
 }  // namespace

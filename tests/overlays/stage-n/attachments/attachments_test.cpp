@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address attachment = 0x80111158, free_object = 0x801113DC, release = 0x8007A624;
+constexpr Address attachment = 0x80111158, free_object = 0x801113DC, resident_8007A624 = 0x8007A624;
 constexpr Record self = record(0), parent = record(1);
 constexpr Place run_gate = self.u8(1), state = self.u8(4), working = self.u32(0x34), base = self.u32(0x38);
 constexpr Place parent_state = parent.u8(4), parent_flags = parent.u8(0x72);
@@ -74,26 +74,27 @@ TEST(ParentAttachment, AddsEachTermOnItsOwnInOrder) {
 
 TEST(ParentAttachment, StaysPutOrEndsWithItsParent) {
     const Values kept = {{self.s16(0x2C), {7, 8, 9}}, {run_gate, 5}};
-    play({"stage-n", attachment, {self}, blocks + unrotated + kept},
-         {
-             {"mask not met",
-              Values{{state, 1}, {parent_flags, 4}} + riding(2, 160),
-              {},
-              {},
-              only({{working, attachment_block + 4}, {base, attachment_block + 4}})},
-             {"own pointer kept",
-              Values{{state, 1}, {parent_flags, 4}, {base, 0x80100000}} + riding(2, 160),
-              {},
-              {},
-              only({working, 0x80100000})},
-             {.name = "parent ended on the set-up frame",
-              .given = Values{{state, 0}, {parent_state, 2}, {working, 0x1234}} + riding(2, 160),
-              .calls = {},
-              .stores = {{state, 1}, {base, 0}, {self.u16(0x44), 0x1111}, {self.u16(0x46), 0x2222}, {state, 2}}},
-             {"ending", Values{state, 2} + riding(2, 160), {}, {{release, self}}, only()},
-             {"released", Values{state, 3} + riding(2, 160), {}, {{release, self}}, only()},
-             {"beyond", Values{state, 4} + riding(2, 160), {}, {}, only()},
-         });
+    play(
+        {"stage-n", attachment, {self}, blocks + unrotated + kept},
+        {
+            {"mask not met",
+             Values{{state, 1}, {parent_flags, 4}} + riding(2, 160),
+             {},
+             {},
+             only({{working, attachment_block + 4}, {base, attachment_block + 4}})},
+            {"own pointer kept",
+             Values{{state, 1}, {parent_flags, 4}, {base, 0x80100000}} + riding(2, 160),
+             {},
+             {},
+             only({working, 0x80100000})},
+            {.name = "parent ended on the set-up frame",
+             .given = Values{{state, 0}, {parent_state, 2}, {working, 0x1234}} + riding(2, 160),
+             .calls = {},
+             .stores = {{state, 1}, {base, 0}, {self.u16(0x44), 0x1111}, {self.u16(0x46), 0x2222}, {state, 2}}},
+            {"ending", Values{state, 2} + riding(2, 160), {}, {{resident_8007A624, self}}, only()},
+            {"handed to resident_8007A624", Values{state, 3} + riding(2, 160), {}, {{resident_8007A624, self}}, only()},
+            {"beyond", Values{state, 4} + riding(2, 160), {}, {}, only()},
+        });
 }
 
 TEST(FreeStandingObject, PublishesItsBlockAndStaysRunning) {
@@ -116,8 +117,8 @@ TEST(FreeStandingObject, PublishesItsBlockAndStaysRunning) {
               {},
               {},
               only({{working, 0x80100000}, {run_gate, 1}})},
-             {"ending", {state, 2}, {}, {{release, self}}, only()},
-             {"released", {state, 3}, {}, {{release, self}}, only()},
+             {"ending", {state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"beyond", {state, 4}, {}, {}, only()},
          });
 }

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), requested = record(1), companion = record(2), main_actor{0x800E7E80};
 constexpr Address behaviour = 0x8010B37C, set_up = 0x8010BDEC, place_markers = 0x8010B738, touch_markers = 0x8010B910,
                   step = 0x8010E160, request = 0x8007E038, resident_80074590 = 0x80074590, alloc = 0x80072DDC,
-                  resident_80077EBC = 0x80077EBC, resident_80051300 = 0x80051300, release = 0x8007A624;
+                  resident_80077EBC = 0x80077EBC, resident_80051300 = 0x80051300, resident_8007A624 = 0x8007A624;
 constexpr Place run_gate = self.u8(1), state = self.u8(4), sub = self.u8(5), third = self.u8(6), z = self.s16(0x36),
                 lean = self.s16(0x6E), lean_rate = self.s16(0x70), speed = self.s16(0x6C), steering = self.s16(0x76),
                 phase = mem.u32(0x1F80020C), gate = mem.u8(0x1F800137), end_signal = mem.u8(0x800BF80F),
@@ -155,7 +155,7 @@ TEST(PathActorBehaviour, EndsOnTheGateAndTheSignal) {
               {},
               {{step, self}},
               only()},
-             {"ending", {state, 3}, {}, {{release, self}}, only()},
+             {"ending", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"a state beyond", {state, 4}, {}, {}, only()},
              {"handing over in another sub-state", {{state, 2}, {sub, 2}, {gate, 2}, {run_request, 2}}, {}, {}, only()},
          });

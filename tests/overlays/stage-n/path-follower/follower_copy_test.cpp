@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address depart = 0x8010E590;
 constexpr Address resident_80074590 = 0x80074590, set_up = 0x8010BDEC, resident_80077EBC = 0x80077EBC,
-                  resident_80051300 = 0x80051300, release = 0x8007A624;
+                  resident_80051300 = 0x80051300, resident_8007A624 = 0x8007A624;
 
 constexpr Place run_gate = self.u8(1), variant = self.u8(3), state = self.u8(4), gate = self.u8(5),
                 sub_state = self.u8(6), lean = self.s16(0x6E);
@@ -117,7 +117,7 @@ TEST(PathFollowerCopy, TheGateStopsTheMoveButNotTheEndTest) {
 TEST(PathFollowerCopy, HandsItselfBackInState3AndIdlesOtherwise) {
     play({"stage-n", depart, {self}, {{gate, 1}, {velocity, 100}}},
          {
-             {"3", {state, 3}, {}, {{release, self, with({ra, 0x8010E808})}}, only()},
+             {"3", {state, 3}, {}, {{resident_8007A624, self, with({ra, 0x8010E808})}}, only()},
              {"2", {state, 2}, {}, {}, only()},
              {"4", {state, 4}, {}, {}, only()},
              {"255", {state, 255}, {}, {}, only()},

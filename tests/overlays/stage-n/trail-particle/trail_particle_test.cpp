@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address particle = 0x80110F60, resident_800329E0 = 0x800329E0, release = 0x8007A624;
+constexpr Address particle = 0x80110F60, resident_800329E0 = 0x800329E0, resident_8007A624 = 0x8007A624;
 constexpr Record self = record(0);
 constexpr Place run_gate = self.u8(1), state = self.u8(4), life = self.u8(5), work = mem.s32(0x1F800080);
 
@@ -77,8 +77,8 @@ TEST(TrailParticle, EndsAfterItsLifeAndIsReleasedAfter) {
          {
              {"last frame", {{state, 1}, {life, 1}, {run_gate, 0}}, {}, {etc}, {{life, 0}, {state, 2}, {run_gate, 0}}},
              {"life found 0 wraps", {{state, 1}, {life, 0}}, {}, {etc}, {{life, 255}, {state, 1}, {run_gate, 1}}},
-             {"ending", {state, 2}, {}, {{release, self}}, only()},
-             {"released", {state, 3}, {}, {{release, self}}, only()},
+             {"ending", {state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"beyond", {state, 4}, {}, {}, only()},
          });
 }

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address set_up = 0x800519E0, resident_80077C40 = 0x80077C40, resident_8004766C = 0x8004766C,
                   resident_80049760 = 0x80049760, resident_test = 0x8007778C, resident_80076D68 = 0x80076D68,
                   resident_80077CFC = 0x80077CFC, resident_80074590 = 0x80074590, resident_8003116C = 0x8003116C,
-                  resident_800518FC = 0x800518FC, release = 0x8007A624;
+                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Address facing_test = 0x80117B84, aim = 0x80117788, half_turn = 0x8011787C, drift = 0x8011796C;
 constexpr Address flyer_table = 0x801270BC, part_table = 0x8011C13C;
 constexpr u32 set_up_word = 0x80150000, resource = 0x80160000;
@@ -189,8 +189,8 @@ TEST(FlyerBehaviour, TheBurstEndsInItsEleventhFrame) {
 TEST(FlyerBehaviour, EndsOnEveryRunAndIgnoresOtherStates) {
     play({"stage-o-08", 0x801172B0, {self}},
          {
-             {"end", {{life, 3}, {count, 2}}, {}, {{{release, self}}}, only({count, 1})},
-             {"end with none counted", {{life, 3}, {count, 0}}, {}, {release}, only({count, 255})},
+             {"end", {{life, 3}, {count, 2}}, {}, {{{resident_8007A624, self}}}, only({count, 1})},
+             {"end with none counted", {{life, 3}, {count, 0}}, {}, {resident_8007A624}, only({count, 255})},
              {"state 4", {life, 4}, {}, {}, only()},
              {"state 255", {life, 255}, {}, {}, only()},
          });

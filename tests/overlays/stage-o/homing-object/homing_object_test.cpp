@@ -8,7 +8,7 @@ constexpr Record main_actor{0x800E7E80};
 constexpr Address run = 0x8011845C, turn = 0x8011836C, resident_8004766C = 0x8004766C, resident_80049760 = 0x80049760,
                   resident_800310F4 = 0x800310F4, cos = 0x80083F50, sin = 0x80083E80, atan2 = 0x80085690,
                   resident_800776F8 = 0x800776F8, position_test = 0x8006CEC4, resident_80022D08 = 0x80022D08,
-                  closing_call = 0x8007778C, release = 0x8007A624;
+                  closing_call = 0x8007778C, resident_8007A624 = 0x8007A624;
 constexpr Place flags = self.u8(0), life = self.u8(4), phase = self.u8(5), companion_link = self.u32(0x10),
                 marked = self.u8(0x2B), call_timer = self.u16(0x40), presses = self.u16(0x42), speed = self.s16(0x44),
                 heading = self.u16(0x56), heading_copy = self.u16(0x60), lifetime = self.u16(0x62),
@@ -31,8 +31,8 @@ TEST(HomingObject, MainStatesOutsideTheLifeDoNothingAndTheLastTwoReleaseAndEnd) 
               {},
               only({{companion.u8(4), 2}, {life, 3}})},
              {"release with no companion", {{life, 2}, {companion_link, 0}}, {}, {}, only({life, 3})},
-             {"the end lowers the count", {{life, 3}, {count, 2}}, {}, {{release, self}}, only({count, 1})},
-             {"the count is a byte", {{life, 3}, {count, 0}}, {}, {{release, self}}, only({count, 255})},
+             {"the end lowers the count", {{life, 3}, {count, 2}}, {}, {{resident_8007A624, self}}, only({count, 1})},
+             {"the count is a byte", {{life, 3}, {count, 0}}, {}, {{resident_8007A624, self}}, only({count, 255})},
          });
 }
 

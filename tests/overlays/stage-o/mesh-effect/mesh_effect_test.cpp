@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address rand = 0x8009A450, release = 0x8007A624;
+constexpr Address rand = 0x8009A450, resident_8007A624 = 0x8007A624;
 constexpr u32 vertices = 0x80126968, colours = 0x80126A68, widths = 0x80126AE8;
 constexpr Place state = self.u8(4), run_gate = self.u8(1), fade = self.s16(0x50), size = self.s16(0x52),
                 phase = self.u16(0x54), half_56 = self.u16(0x56);
@@ -101,7 +101,7 @@ TEST(MeshEffect, FadesOutThenEnds) {
     machine.call(0x801116A8, self);
     EXPECT_THAT(machine, HoldsOnly({{fade, 4096}, {size, 340}, {state, 3}}));
     machine.call(0x801116A8, self);
-    EXPECT_THAT(machine, Called({{release, self}}));
+    EXPECT_THAT(machine, Called({{resident_8007A624, self}}));
     EXPECT_THAT(machine, HoldsOnly({}));
 }
 

@@ -8,7 +8,7 @@ constexpr Record main_actor{0x800E7E80};
 constexpr Address driver = 0x80110FE8, part_set_up = 0x800519E0, alloc_alt = 0x8007A980, resident_80040CDC = 0x80040CDC,
                   resident_80041718 = 0x80041718, resident_80041768 = 0x80041768, heading_to = 0x800782B0,
                   approach = 0x800776F8, rand = 0x8009A450, resident_8004190C = 0x8004190C,
-                  resident_80077E7C = 0x80077E7C, per_object_call = 0x800518FC, release = 0x8007A624,
+                  resident_80077E7C = 0x80077E7C, per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624,
                   chooser = 0x8010DD0C, proximity = 0x8010DC20, hand_over = 0x8010F504;
 constexpr Place flags = self.u8(0), frame_flag = self.u8(1), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), count = self.u8(7), countdown = self.u8(0x2B), timer = self.u16(0x40),
@@ -37,7 +37,7 @@ TEST(MultiPhaseDriver, MainStatesAndSetUpStepsOutsideTheirRangeDoNothing) {
              {"main state 3 releases it, the main actor still in a1",
               {life, 3},
               {},
-              {{release, self, with({{a1, main_actor}})}},
+              {{resident_8007A624, self, with({{a1, main_actor}})}},
               only()},
          });
 }

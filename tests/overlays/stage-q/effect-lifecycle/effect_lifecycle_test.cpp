@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address rand = 0x8009A450, cosine = 0x80083F50, periodic_call = 0x80074590, release = 0x8007A624;
+constexpr Address rand = 0x8009A450, cosine = 0x80083F50, periodic_call = 0x80074590, resident_8007A624 = 0x8007A624;
 constexpr Address counter = 0x1F80017C;
 constexpr Place state = self.u8(4), run_gate = self.u8(1);
 
@@ -82,11 +82,12 @@ TEST(ThrownPoints, NegativeDistancesRefillWhileTheCountdownLasts) {
 }
 
 TEST(ThrownPoints, ReleasedOrBeyondTheLife) {
-    play({"stage-q-01", thrown, {self}}, {
-                                             {"released", {state, 3}, {}, {{{release, self}}}, only()},
-                                             {"4", {state, 4}, {}, {}, only()},
-                                             {"255", {state, 255}, {}, {}, only()},
-                                         });
+    play({"stage-q-01", thrown, {self}},
+         {
+             {"handed to resident_8007A624", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},
+             {"4", {state, 4}, {}, {}, only()},
+             {"255", {state, 255}, {}, {}, only()},
+         });
 }
 
 // ---- the sprite chain effect ----
@@ -158,10 +159,11 @@ TEST(SpriteChainLife, FadesForSeventeenCallsThenEnds) {
 }
 
 TEST(SpriteChainLife, ReleasedOrBeyondTheLife) {
-    play({"stage-q-01", chain_life, {self}}, {
-                                                 {"released", {state, 3}, {}, {{{release, self}}}, only()},
-                                                 {"4", {state, 4}, {}, {}, only()},
-                                             });
+    play({"stage-q-01", chain_life, {self}},
+         {
+             {"handed to resident_8007A624", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},
+             {"4", {state, 4}, {}, {}, only()},
+         });
 }
 
 // ---- the ring sphere and the segment spiral ----
@@ -179,8 +181,8 @@ TEST(RingSphereLife, EasesTowardFiveHundredThenStepsToItsEnd) {
              {"-100", {radius, 0xFF9C}, {}, {}, only({{run_gate, 1}, {radius, 50}})},
              {"993", {radius, 993}, {}, {}, only({{run_gate, 1}, {radius, 999}})},
              {"994", {radius, 994}, {}, {}, only({{run_gate, 1}, {radius, 1000}, {state, 2}})},
-             {"ending", {state, 2}, {}, {{{release, self}}}, only()},
-             {"released", {state, 3}, {}, {{{release, self}}}, only()},
+             {"ending", {state, 2}, {}, {{{resident_8007A624, self}}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},
              {"4", {state, 4}, {}, {}, only()},
          });
 }
@@ -194,8 +196,8 @@ TEST(SegmentSpiralLife, ClosesInOnTheWholeWayAndNeverEndsItself) {
              {"whole way", {length, 0x1000}, {}, {}, only({{run_gate, 1}, {length, 0x1000}})},
              // Beyond the whole way the difference is shifted unsigned.
              {"0x1008", {length, 0x1008}, {}, {}, only({{run_gate, 1}, {length, 0x20001007}})},
-             {"ending", {state, 2}, {}, {{{release, self}}}, only()},
-             {"released", {state, 3}, {}, {{{release, self}}}, only()},
+             {"ending", {state, 2}, {}, {{{resident_8007A624, self}}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},
              {"4", {state, 4}, {}, {}, only()},
          });
 }

@@ -7,9 +7,9 @@ constexpr Record self = record(0), first_sub_object = record(1), second_sub_obje
                  spawned_record = record(3);
 constexpr Address drive = 0x8010B664, event = 0x8010B4C8, check = 0x8010A9F8, pull = 0x8010AD9C,
                   colour_stream = 0x8010B3A8, resident_80077EBC = 0x80077EBC, resident_80051844 = 0x80051844,
-                  release = 0x8007A624, spawn = 0x8003116C, resident_80054198 = 0x80054198, change_state = 0x80054D14,
-                  resident_80042354 = 0x80042354, set_table = 0x80040CDC, run_table = 0x80041098,
-                  resident_80042310 = 0x80042310;
+                  resident_8007A624 = 0x8007A624, spawn = 0x8003116C, resident_80054198 = 0x80054198,
+                  change_state = 0x80054D14, resident_80042354 = 0x80042354, set_table = 0x80040CDC,
+                  run_table = 0x80041098, resident_80042310 = 0x80042310;
 constexpr Address main_actor = 0x800E7E80;
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), kind = self.u8(2), main_state = self.u8(4),
                 state = self.u8(5), phase = self.u8(6), step = self.u8(7), byte_29 = self.u8(0x29),
@@ -85,7 +85,7 @@ const Rows driving{
      {},
      common_tail,
      only({{run_gate, 1}, {byte_29, 0}})},
-    {"released", {main_state, 3}, {}, {{release, self}}, only()},
+    {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
     {"the event goes on, byte +0x29 stays",
      {{main_state, 4}, {byte_29, 1}},
      {event, 0},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), companion = record(1), old_companion = record(2);
 constexpr Address entry = 0x8010C2E0;
 constexpr Address attach = 0x80051B70, spawn_point = 0x80031220, show = 0x80077EBC, matrix = 0x800517F8,
-                  release = 0x8007A624;
+                  resident_8007A624 = 0x8007A624;
 constexpr Address arrive = 0x8010C01C, wait_for_flag = 0x8010BD00, timed_event = 0x8010BE20;
 
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), index = self.u8(3), state = self.u8(4), phase = self.u8(5),
@@ -107,7 +107,7 @@ const Rows running_rows{
 };
 
 const Rows other_states{
-    {"state 3 releases the object", {state, 3}, {}, {{release, self}}, only()},
+    {"state 3 hands the object to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
     {"state 2 does nothing", {state, 2}, {}, {}, only(), 3},
     {"nor does any state above 3", {state, 4}, {}, {}, only(), 3},
 };

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part_data = record(1), first = record(2), second = record(3);
 constexpr Address run = 0x8010A228, take_part = 0x8007AAE8, set_part_id = 0x80051B04, resident_800517F8 = 0x800517F8,
-                  release = 0x8007A624;
+                  resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), count = self.u8(8), second_count = self.u8(9), flags_0B = self.u8(0x0B),
                 flags_0D = self.u8(0x0D), object_stack_count = mem.s16(0x800ED098);
 
@@ -41,7 +41,7 @@ const Rows rows = {
      only({{life, 1}, {flags_0B, 0}, {flags_0D, 0}})},
     {"a negative stack count", {type_three(0), {object_stack_count, -1}}, {}, {}, only({life, 3})},
     {"running", {life, 1}, {}, {{resident_800517F8, self, with({self.u8(1), 1})}}, only({self.u8(1), 1})},
-    {"released", {life, 3}, {}, {{release, self}}, only()},
+    {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
     {"idle", {life, 2}, {}, {}, only()},
     {"beyond the states", {life, 4}, {}, {}, only()},
 };

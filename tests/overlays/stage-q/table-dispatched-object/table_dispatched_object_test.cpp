@@ -10,7 +10,7 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_80077EBC = 0x80077EBC
                   run_table = 0x80041098, resident_80042310 = 0x80042310, resident_8007778C = 0x8007778C,
                   resident_80040C00 = 0x80040C00, resident_8006E1C0 = 0x8006E1C0, resident_8006CBA8 = 0x8006CBA8,
                   spawn_effect = 0x8003116C, resident_80027144 = 0x80027144, resident_80074590 = 0x80074590,
-                  resident_80042728 = 0x80042728, resident_8006E1E4 = 0x8006E1E4, release = 0x8007A624;
+                  resident_80042728 = 0x80042728, resident_8006E1E4 = 0x8006E1E4, resident_8007A624 = 0x8007A624;
 
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), index = self.u8(3), state = self.u8(4), phase = self.u8(5),
                 step = self.u8(6), flags_0D = self.u8(0x0D), contact = self.u8(0x29), event = self.u8(0x2B),
@@ -47,7 +47,7 @@ const Rows dispatch_rows{
      {appear},
      only({{state, 1}, {phase, 0}, {step, 0}, {flags, 1}})},
     {"a later appearance phase does nothing", {{state, 0}, {phase, 2}}, {}, {}, only()},
-    {"the common step releases it", {state, 3}, {}, {{release, self}}, only()},
+    {"the common step hands it to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
 };
 
 TEST(TableDispatchedObject, DispatchesAndAppears) {

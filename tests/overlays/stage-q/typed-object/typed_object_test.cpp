@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address step = 0x8010A5D8, sequence = 0x8010A3EC;
 constexpr Address set_up_gate = 0x80051B70, call_72EFC = 0x80072EFC, resident_test = 0x8007778C,
-                  resident_800517F8 = 0x800517F8, release = 0x8007A624, call_72F14 = 0x80072F14,
+                  resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624, call_72F14 = 0x80072F14,
                   call_72E60 = 0x80072E60, call_80074590 = 0x80074590, resident_8004ED94 = 0x8004ED94;
 constexpr Place flags = self.u8(0), type = self.u8(3), life = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 spawn_flags = self.u8(0x28), byte_29 = self.u8(0x29), zone = self.u8(0x2A), timer = self.u16(0x40),
@@ -75,7 +75,7 @@ TEST(TypedObject, SetsItselfUpByItsType) {
                          {byte_bf, 1},
                          {word_50, 0xFC00},
                          {flags, 2}}},
-             {"released", {life, 3}, {}, {{release, self}}, only()},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {{life, 2}, {byte_29, 1}}, {}, {}, only()},
          });
 }

@@ -10,7 +10,7 @@ constexpr Record self = record(0), parent = record(1), companion = record(2), li
 constexpr Address behaviour = 0x8010CA1C, shade_step = 0x8010D1F0;
 constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8, alloc = 0x80072DDC,
                   set_up_from_table = 0x80077B38, resident_8007778C = 0x8007778C, call_80077B5C = 0x80077B5C,
-                  call_8004ED94 = 0x8004ED94, resident_8004BD64 = 0x8004BD64, release = 0x8007A624;
+                  call_8004ED94 = 0x8004ED94, resident_8004BD64 = 0x8004BD64, resident_8007A624 = 0x8007A624;
 constexpr Address entry_table = 0x8010D8AC;
 
 constexpr Place flag_01 = self.u8(1), variant = self.u8(3), life = self.u8(4), sub_state = self.u8(5),

@@ -10,7 +10,7 @@ constexpr Place life = self.u8(4), stage = self.u8(5), step = self.u8(6), trigge
                 progress = self.u8(0x70), event_memory = mem.u8(0x800BFA34), status_word = mem.u32(0x800E7FFC);
 constexpr Address resident_800519E0 = 0x800519E0, call_80077C40 = 0x80077C40, begin = 0x80042354,
                   set_table = 0x80040CDC, run_table = 0x80041098, end = 0x80042310, resident_8007778C = 0x8007778C,
-                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, release = 0x8007A624;
+                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Address common = 0x8010D904, first_two_phase = 0x8010BAD8, second_two_phase = 0x8010BC8C;
 constexpr Address set_up_word_value = 0x80140000, resource_word_value = 0x80150000;
 
@@ -56,12 +56,13 @@ TEST(StageRStagedEventActor, SetUpTakesTheEventUpWhereTheStageMemoryLeftIt) {
 }
 
 TEST(StageRStagedEventActor, LifeCycle) {
-    play({"stage-r", driver, {self}, {trigger, 3}}, {
-                                                        {"2 leaves it as it is", {life, 2}, {}, {}, only()},
-                                                        {"3 hands it back", {life, 3}, {}, {{release, self}}, only()},
-                                                        {"4 leaves it as it is", {life, 4}, {}, {}, only()},
-                                                        {"nor does 200", {life, 200}, {}, {}, only()},
-                                                    });
+    play({"stage-r", driver, {self}, {trigger, 3}},
+         {
+             {"2 leaves it as it is", {life, 2}, {}, {}, only()},
+             {"3 hands it back", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"4 leaves it as it is", {life, 4}, {}, {}, only()},
+             {"nor does 200", {life, 200}, {}, {}, only()},
+         });
 }
 
 // ---- running steps ----

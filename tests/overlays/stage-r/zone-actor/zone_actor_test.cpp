@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), spawned = record(1);
 constexpr Address zone_actor = 0x8010C5F0, timed_spawn = 0x8010C958;
 constexpr Address resident_80051B70 = 0x80051B70, event = 0x80040C00, request = 0x8007E038,
-                  resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, release = 0x8007A624;
+                  resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 constexpr Address pairs = 0x8010D81C, placements = 0x8010D820;
 
 constexpr Place flags = self.u8(0), variant = self.u8(3), state = self.u8(4), watch = self.u8(5),
@@ -149,11 +149,13 @@ TEST(StageRZoneActor, TheStepRunsWhateverTheWatch) {
 }
 
 TEST(StageRZoneActor, OtherStates) {
-    play({"stage-r", zone_actor, {self}}, {
-                                              {"released", {state, 3}, {release, 9}, {{release, self}}, only(), 9},
-                                              {"idle", {{state, 2}, {sub_phase, 1}}, {}, {}, only(), 3},
-                                              {"beyond", {{state, 4}, {sub_phase, 1}}, {}, {}, only(), 3},
-                                          });
+    play(
+        {"stage-r", zone_actor, {self}},
+        {
+            {"handed to resident_8007A624", {state, 3}, {resident_8007A624, 9}, {{resident_8007A624, self}}, only(), 9},
+            {"idle", {{state, 2}, {sub_phase, 1}}, {}, {}, only(), 3},
+            {"beyond", {{state, 4}, {sub_phase, 1}}, {}, {}, only(), 3},
+        });
 }
 
 // ---- the timed spawn step as a routine ----

@@ -8,7 +8,7 @@ namespace {
 constexpr Record self = record(0), notice = record(1);
 constexpr Address driver = 0x8010B24C;
 constexpr Address resident_80051B70 = 0x80051B70, variant_call = 0x80072EFC, request = 0x8007E038,
-                  resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, release = 0x8007A624;
+                  resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 constexpr Address exit_sequence = 0x8010A67C, sided = 0x8010A7E8, short_one = 0x8010AC00, or_hold = 0x8010ADC4,
                   plain = 0x8010B08C;
 constexpr Place life = self.u8(4), link = self.u8(3), phase = self.u8(7), timer = self.u16(0x0E),
@@ -165,7 +165,7 @@ TEST(StageSTransferDriver, LifeCycle) {
     play({"stage-s", driver, {self}, {{contact, 1}, {phase, 1}}},
          {
              {"2 does nothing", {life, 2}, {}, {}, only()},
-             {"3 hands it back", {life, 3}, {}, {{release, self}}, only()},
+             {"3 hands it back", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"4 does nothing", {life, 4}, {}, {}, only()},
              {"nor does 200", {life, 200}, {}, {}, only()},
          });

@@ -20,7 +20,7 @@ inline constexpr BurstStage stage_u{"stage-u", 0x8010A918, 0x8010ABE8, 600, 1200
 
 constexpr Record self = record(0), part = record(1);
 constexpr Address set_up_gate = 0x80051B70, resident_80077EBC = 0x80077EBC, resident_80051844 = 0x80051844,
-                  call_80074590 = 0x80074590, release = 0x8007A624, alloc = 0x80072DDC, rand = 0x8009A450,
+                  call_80074590 = 0x80074590, resident_8007A624 = 0x8007A624, alloc = 0x80072DDC, rand = 0x8009A450,
                   sin = 0x80083E80, cos = 0x80083F50;
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), index = self.u8(3), state = self.u8(4),
                 fine_x = self.u32(0x2C), y = self.u16(0x32), fine_z = self.u32(0x34), speed = self.u16(0x44),
@@ -150,7 +150,7 @@ inline Rows burst_rows(const BurstStage& stage, const Values& progress) {
 }
 
 inline const Rows other_state_rows{
-    {"finished: given back on every call", {state, 3}, {}, {{release, self}}, only()},
+    {"finished: given back on every call", {state, 3}, {}, {{resident_8007A624, self}}, only()},
     {"state 4: nothing", {state, 4}, {}, {}, only()},
     {"state 255: nothing", {state, 255}, {}, {}, only()},
 };

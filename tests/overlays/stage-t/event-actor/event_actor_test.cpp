@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1);
 constexpr Address set_up_gate = 0x80051B70, start_wait = 0x80072EFC, request = 0x8007E038,
-                  resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, release = 0x8007A624,
+                  resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624,
                   first_wait = 0x80072F14, last_wait = 0x80072E60, call_80074590 = 0x80074590;
 constexpr Place flags = self.u8(0), variant = self.u8(3), life = self.u8(4), step = self.u8(5),
                 companion_sub_state = self.u8(7), timer = self.u16(0x0E), companion_word = self.u32(0x14),
@@ -148,7 +148,7 @@ void runs(const Stage& stage) {
               only({{timer, 0xFFFF}, {companion_sub_state, 0}, {flag_29, 0}})},
              {"another companion state", {{companion_sub_state, 3}, {timer, 0}}, {}, {etc}, only({flag_29, 0})},
              {"idle", {life, 2}, {}, {}, only()},
-             {"hands the record back", {life, 3}, {}, {{release, self}}, only()},
+             {"hands the record back", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"beyond", {life, 4}, {}, {}, only()},
          });
 }

@@ -7,7 +7,7 @@ constexpr const char* module = "stage-v-01";
 constexpr Record self = record(0), linked_record = record(1);
 constexpr Address height_gap = 0x80114CF8, stepping = 0x80114E00, aiming = 0x80115048, two_call = 0x80115228;
 constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C,
-                  height_gap_call = 0x800778E4, call_80077EBC = 0x80077EBC, release = 0x8007A624;
+                  height_gap_call = 0x800778E4, call_80077EBC = 0x80077EBC, resident_8007A624 = 0x8007A624;
 constexpr Address back = 0x80101234;
 
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), life = self.u8(4), byte_29 = self.u8(0x29),
@@ -86,7 +86,7 @@ TEST(StageVActorHandlers, OtherStatesIdleOrRelease) {
         play({module, kind.entry, {self}, {linked, linked_record}},
              {
                  {"2 idles", {life, 2}, {}, {}, only()},
-                 {"3 releases", {life, 3}, {}, {{release, self}}, only()},
+                 {"3 hands it to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
                  {"4 idles", {life, 4}, {}, {}, only()},
                  {"255 idles", {life, 255}, {}, {}, only()},
              });
@@ -252,13 +252,16 @@ TEST(StageVActorHandlers, EntriesRunOnFromTheirBlocks) {
               .exit = back,
               .start = 0x80114D50},
              {.name = "the gated test", .calls = {{resident_8007778C, self}}, .exit = back, .start = 0x80114DB0},
-             {.name = "the height_gap release", .calls = {{release, self}}, .exit = back, .start = 0x80114DE4},
+             {.name = "the height_gap resident_8007A624 call",
+              .calls = {{resident_8007A624, self}},
+              .exit = back,
+              .start = 0x80114DE4},
          });
     play({module, stepping, {}, stepping_frame},
          {
              {.name = "the test for 3",
               .given = {{v1, 3}, {v0, 3}},
-              .calls = {{release, self}},
+              .calls = {{resident_8007A624, self}},
               .exit = back,
               .start = 0x80114E50},
              {.name = "the stepping set-up takes v0",
@@ -292,13 +295,13 @@ TEST(StageVActorHandlers, EntriesRunOnFromTheirBlocks) {
              // The state is held against what v0 holds, not against 3.
              {.name = "the test against v0",
               .given = {{v1, 2}, {v0, 2}},
-              .calls = {{release, self}},
+              .calls = {{resident_8007A624, self}},
               .holds = only(),
               .exit = back,
               .start = 0x80115090},
              {.name = "the tests against 2 and 3",
               .given = {{v1, 3}, {v0, 0}},
-              .calls = {{release, self}},
+              .calls = {{resident_8007A624, self}},
               .exit = back,
               .start = 0x80115084},
              {.name = "after the cosine",

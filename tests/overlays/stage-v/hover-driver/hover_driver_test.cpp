@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), linked = record(1);
 constexpr Address driver = 0x80116A38, place = 0x8011711C, set_up_gate = 0x80051B70, resident_8006CBA8 = 0x8006CBA8,
                   resident_8006E1E4 = 0x8006E1E4, resident_8006EA00 = 0x8006EA00, resident_8007778C = 0x8007778C,
-                  resident_800517F8 = 0x800517F8, resident_80051844 = 0x80051844, release = 0x8007A624,
+                  resident_800517F8 = 0x800517F8, resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624,
                   animation_step = 0x801153E4, sub_state_1_1 = 0x80115F14, sub_state_1_2 = 0x80116040,
                   sub_state_1_3 = 0x80116404, view_test = 0x801168DC, resident_800782B0 = 0x800782B0,
                   angle_approach = 0x800776F8, return_address = 0x80109000;
@@ -204,8 +204,8 @@ TEST(HoverDriver, HandsLaterSubStatesToTheirRoutines) {
          });
     play({"stage-v-03", driver, {self}},
          {
-             {"the per-actor step in main state 2", {life, 2}, {}, {{release, self}}, only()},
-             {"the per-actor step in main state 3", {life, 3}, {}, {{release, self}}, only()},
+             {"the per-actor step in main state 2", {life, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"the per-actor step in main state 3", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"nothing in main state 4", {life, 4}, {}, {}, only()},
              {"nothing in main state 5", {life, 5}, {}, {}, only()},
          });
@@ -217,7 +217,10 @@ TEST(HoverDriver, SecondEntries) {
     play({"stage-v-03", 0x80116A70, {}, frame_open},
          {
              {.name = "the epilogue", .calls = {}, .holds = only({sp, stack + 32}), .exit = return_address},
-             {.name = "the per-actor step", .calls = {{release, self}}, .exit = return_address, .start = 0x80116A84},
+             {.name = "the per-actor step",
+              .calls = {{resident_8007A624, self}},
+              .exit = return_address,
+              .start = 0x80116A84},
              {.name = "after resident_8007778C",
               .given = {v0, 1},
               .calls = {{resident_800517F8, self}},

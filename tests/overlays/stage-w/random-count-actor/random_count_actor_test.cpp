@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address entry = 0x801135E0, resident_8002B278 = 0x8002B278, rand_ = 0x8009A450, release = 0x8007A624,
-                  resident_80031780 = 0x80031780;
+constexpr Address entry = 0x801135E0, resident_8002B278 = 0x8002B278, rand_ = 0x8009A450,
+                  resident_8007A624 = 0x8007A624, resident_80031780 = 0x80031780;
 constexpr Place state = self.u8(4), kept = self.u8(6), counter = self.u8(7), data = self.u32(0x34),
                 source_word = self.u32(0x38);
 constexpr u32 word = 0x80150000;
@@ -38,8 +38,8 @@ TEST(RandomCountActor, CountsAndCopiesTheSourceWord) {
               .answers = {resident_8002B278, 0},
               .calls = {rand_, resident_8002B278},
               .holds = only({{counter, 13}, {data, 0}, {state, 2}})},
-             {"ended", {state, 2}, {}, {{release, self}}, only()},
-             {"released", {state, 3}, {}, {{release, self}}, only()},
+             {"ended", {state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {state, 4}, {}, {}, only()},
              {"idle to the top", {state, 255}, {}, {}, only()},
          });
