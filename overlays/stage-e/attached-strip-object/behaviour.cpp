@@ -52,14 +52,14 @@ Ptr<Arrival> arrival_entry(Address table, u32 value) {
 
 void take_arrival(Ref<AttachedObject> self, Ptr<Arrival> entry) {
     self->travel_direction() = entry->direction();
-    self->hanging_part()->hang_length() = entry->hang_length();
+    self->object_part()->hang_length() = entry->hang_length();
     self->half_86() = entry->half_4();
 }
 
-/// The main actor hangs on the object's part from now on.
+/// The main actor is held attached to the object from now on.
 void attach_main_actor(Ref<AttachedObject> self) {
     main_actor->record_158() = self;
-    const u32 part = word(self->hanging_part());
+    const u32 part = word(self->object_part());
     const u8 side = main_actor->side();
     main_actor->state() = attached_state;
     main_actor->sub_state() = 0;
@@ -168,7 +168,7 @@ Answer attached_object_behaviour() {
             BLOCK(0x8012A6FC, 3);
             if (self->trigger_flag() == 0) goto turn;
             BLOCK(0x8012A708, 10);
-            q = size_steps(self->hanging_part()->hang_length());
+            q = size_steps(self->object_part()->hang_length());
             if (q != 0) goto not_smallest;
             BLOCK(0x8012A730, 2);
             q = fewest_steps;
