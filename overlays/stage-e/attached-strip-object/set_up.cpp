@@ -21,15 +21,15 @@ constexpr Table<Ptr<Parameters>> parameters{0x80137924};
 constexpr Table<u32> type_blocks{0x80109CC4};
 constexpr u32 type_count = 18;
 
-constexpr u8 plain_draw = 2;
+constexpr u8 flags_0B_value = 2;
 constexpr s16 strip_values[] = {15, 0, -7168, -7152, -3072, -3056, 80};  // +0x62 is set apart by type
-constexpr u16 plain_strip_mask = 0x3FBF, upright_strip_mask = 0x3F7F;
+constexpr u16 strip_62_other_types = 0x3FBF, strip_62_types_7_and_8 = 0x3F7F;
 constexpr u16 standard_offset = 320;
 constexpr s16 initial_speed_step = 512;
 constexpr s32 key_base = 4;  // type block 9 keys its first arrival to the type + 4
 
 void write_fixed_values(Ref<AttachedObject> self) {
-    self->flags_0B() = plain_draw;
+    self->flags_0B() = flags_0B_value;
     self->second_part_count() = 1;
     self->flags() = 1;
     self->rider_flag() = 0;
@@ -103,11 +103,11 @@ Answer set_up() {
         write_fixed_values(self);
         if (u32(self->variant() - 7) >= 2) goto plain_mask;
         BLOCK(0x80129408, 3);
-        self->strip(1) = upright_strip_mask;
+        self->strip(1) = strip_62_types_7_and_8;
         goto strip_tail;
     plain_mask:
         BLOCK(0x80129414, 1);
-        self->strip(1) = plain_strip_mask;
+        self->strip(1) = strip_62_other_types;
     strip_tail:
         JOIN(0x80129418, 26);
         write_strip_tail(self);

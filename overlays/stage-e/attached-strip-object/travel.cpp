@@ -1,6 +1,7 @@
-// The attached object's travel step: a driving object lets its part down (or up) toward its type's target and
-// signals the arrival to itself and its linked records, carrying the main actor along; a mirroring object hangs
-// its part by what its partner leaves of the total; a scrolling object turns its part's offset round a span of 80.
+// The attached object's travel step: a driving object moves its part's hang length toward its type's target and
+// signals the arrival to itself and its linked records, carrying the main actor along; a mirroring object takes as
+// its hang length what its partner's leaves of a fixed total; a scrolling object turns its part's offset round a span
+// of 80.
 #include "overlays/stage-e/attached-strip-object/attached_object.h"
 
 namespace stage_e::attached_object {
