@@ -232,7 +232,7 @@ Answer attached_object_behaviour() {
             BLOCK(0x8012A860, 2);
             if (mode != on_parent) goto gated_pair;
             BLOCK(0x8012A868, 3);
-            self->run_gate() = 0;
+            self->presence() = 0;
             goto at_0x8012A960;
         gated_pair:
             BLOCK(0x8012A874, 4);
@@ -252,10 +252,10 @@ Answer attached_object_behaviour() {
             goto height_test;
         third_linked_mode:
             BLOCK(0x8012A8D0, 12);
-            v0 = self->parent()->run_gate();
-            self->run_gate() = v0;
-            v0 = v0 | self->second_linked_record()->run_gate();
-            self->run_gate() = v0;
+            v0 = self->parent()->presence();
+            self->presence() = v0;
+            v0 = v0 | self->second_linked_record()->presence();
+            self->presence() = v0;
             if (v0 == 0) goto at_0x8012A960;
             BLOCK(0x8012A900, 4);
             type = self->variant();
@@ -266,7 +266,7 @@ Answer attached_object_behaviour() {
             goto show;
         mark:
             BLOCK(0x8012A92C, 2);
-            self->run_gate() = 1;
+            self->presence() = 1;
         show:
             JOIN(0x8012A934, 2);
             CALL(resident_80077EBC(self), 0x8012A93C, 2);
