@@ -61,6 +61,7 @@ struct Actor : Record {
     FIELD(u8, visible, 0x01)     // the segmented surface's text: its visibility for the frame
     FIELD(u8, frame_flag, 0x01)  // stage Z's effect objects
     FIELD(u8, byte_01, 0x01)     // where a text gives it no role
+    FIELD(u8, presence, 0x01)    // stage E's attached object: its presence byte
     FIELD(u8, kind, 0x02)        // the key of the contact walks
     FIELD(u8, variant, 0x03)
 

@@ -114,7 +114,7 @@ Answer touch_at_collision_position() {
                 reaction_code = first_form_reaction_code;
             } else {
                 BLOCK(0x8010C768, 4);
-                if (!kind_95_actor->no_companion()) return done(false);
+                if (!kind_95_actor->byte_5E()) return done(false);
                 reaction_code = other_reaction_code;
             }
             BLOCK(0x8010C778, 3);

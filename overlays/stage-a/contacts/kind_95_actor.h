@@ -10,7 +10,6 @@ struct Kind95Actor : Actor {
 
     FIELD(u8, approach_mode, 0x46)
     FIELD(u8, flag_47, 0x47)
-    FIELD(u8, no_companion, 0x5E)
     FIELD(u8, flag_BF, 0xBF)
     FIELD(Ptr<Part>, collision_position, 0xC0)
     FIELD(Ptr<Part>, approach_point, 0xD4)

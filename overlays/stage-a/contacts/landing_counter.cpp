@@ -11,7 +11,7 @@ struct LandingCounterObject : Actor {
 
 constexpr int shorter_push_variant = 5, push_shortening = 6;
 constexpr int resting_depth = 40;
-constexpr int counted_animation = 229, full_counter_state = 19;
+constexpr int counting_value_46 = 229, full_counter_state = 19;
 constexpr int first_landing = 2, last_landing = 4;
 constexpr int state_24_speed = -16384, sub_state_15 = 15;
 constexpr int call_29 = 29, call_13 = 13;
@@ -136,7 +136,7 @@ Answer switch_to_state_24() {
         BLOCK(0x8010D2DC, 9);
         speed = state_24_speed;
         main_actor_record->vertical_speed() = speed;
-        end_flight(main_actor_record);
+        clear_on_landing(main_actor_record);
         enter_state(main_actor_record, state_24, sub_state_15);
         return done();
     }
@@ -196,7 +196,7 @@ Answer touch_landing_counter_object() {
         BLOCK(0x8010D1AC, 8);
         main_actor_record->speed() >>= 1;
         v1 = 1;  // for the contact marks
-        if (main_actor_record->byte_46() == counted_animation) {
+        if (main_actor_record->byte_46() == counting_value_46) {
             RUN(0x8010D1CC, 0x8010D294, count_landing());
             goto finish;
         }

@@ -50,7 +50,7 @@ Answer land() {
         } else IF (AT(0x8010CCA0, 4, main_actor_record->state() != MainActorState::state_24)) {
             BLOCK(0x8010CCB0, 8);
             main_actor_record->contact() = true;
-            end_flight(main_actor_record);
+            clear_on_landing(main_actor_record);
             enter_state(main_actor_record, MainActorState::state_24, landing_sub_state);
         }
         BLOCK(0x8010CCD8, 2);
@@ -58,7 +58,7 @@ Answer land() {
     }
 }
 
-Answer bump_from_below() {
+Answer meet_from_larger_y() {
     SECTION(0x8010CCE0) {
         BLOCK(0x8010CCE0, 4);
         if (!scratch_1F800098) {
@@ -136,7 +136,7 @@ Answer touch_platform() {
             RUN(0x8010CC58, 0x8010CCD8, land());
             result = verdict();
         } else {
-            RUN(0x8010CCE0, 0x8010CD54, bump_from_below());
+            RUN(0x8010CCE0, 0x8010CD54, meet_from_larger_y());
             result = ContactResult::underneath;
         }
     finish:

@@ -21,7 +21,7 @@ constexpr Int direction{a0};
 s32 away() { return contact_angle + half_turn; }
 s32 along_ring(s32 factor) { return fixed_mul(factor, main_actor_record->reach() + trigger_radius); }
 
-Answer keep_off() {
+Answer hold_on_ring() {
     SECTION(0x8010A574) {
         BLOCK(0x8010A574, 2);
         CALL(test_within_radius(main_actor_record, trigger, trigger_radius), 0x8010A57C, 2);
@@ -61,7 +61,7 @@ Answer touch_ring_or_trigger() {
         if (progress_800BF80D) goto finish;
         BLOCK(0x8010A560, 5);
         if (main_actor_record->flag_halfword() & MainStatus::blocks_range_tests) {
-            RUN(0x8010A574, 0x8010A624, keep_off());
+            RUN(0x8010A574, 0x8010A624, hold_on_ring());
         } else {
             BLOCK(0x8010A630, 3);
             CALL(test_actor_contact(main_actor_record, trigger), 0x8010A63C, 2);

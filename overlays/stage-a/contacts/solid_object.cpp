@@ -8,7 +8,7 @@ namespace {
 using namespace stage_a_contacts;
 
 struct SolidObject : Actor {
-    FIELD(u8, engaged_mark, 0x46)  // 2 marks the object as engaged
+    FIELD(u8, byte_46, 0x46)  // set to 2 together with object_gate_byte
 };
 
 enum EnteredFrom { lesser_x = 2, greater_x = 3 };  // its contact byte
@@ -51,7 +51,7 @@ Answer level_contact() {
         if (!object_gate_byte) {
             BLOCK(0x8010BC2C, 2);
             object_gate_byte = v0;
-            solid->engaged_mark() = v0;
+            solid->byte_46() = v0;
         }
         JOIN(0x8010BC34, 2);
         CALL(resident_80053D90(main_actor_record), 0x8010BC3C, 11);

@@ -14,7 +14,7 @@ struct MainActorState {
 /// From this overlap in height on, a sideways contact blocks the main actor.
 inline constexpr int blocking_depth = 146;
 
-inline void end_flight(Ptr<MainActor> main_actor_record) {
+inline void clear_on_landing(Ptr<MainActor> main_actor_record) {
     main_actor_record->byte_145() = 0;
     main_actor_record->vertical_speed_50() = 0;
     main_actor_record->airborne() = false;

@@ -15,7 +15,7 @@ enum TableStep { table_3 = 3, table_5 = 5, table_6 = 6, table_steps };
 enum StateCode { code_39 = 39, code_40, code_52 = 52, code_55 = 55, code_61 = 61 };
 enum SecondCode { code_168 = 168, code_169 };
 /// Values of resident_80062A30's third argument.
-enum TravelArgument { travel_0 = 0, travel_69 = 69, travel_129 = 129, travel_133 = 133 };
+enum Argument80062A30 { argument_0 = 0, argument_69 = 69, argument_129 = 129, argument_133 = 133 };
 
 constexpr int linked_kind = 1, first_table_variant = 98;
 constexpr int status_bit_6 = 0x40;  // in the main actor's status
@@ -26,7 +26,7 @@ constexpr int call_39 = 39, call_39_third = -70, up_second = -5, down_second = -
 constexpr Table<u32> step_table{0x80109C5C};
 constexpr Routine count_and_check_input_routine{0x801131E0}, linked_record_step_routine{0x801133CC};
 
-Call travel_call(Ptr<Actor> self, Ptr<Actor> linked, TravelArgument argument) {
+Call call_80062A30(Ptr<Actor> self, Ptr<Actor> linked, Argument80062A30 argument) {
     return resident_80062A30(self, linked, argument);
 }
 Call periodic_call(s32 second) { return resident_80074590(call_39, second, call_39_third); }
@@ -66,11 +66,11 @@ void turn_to_side(Ptr<MainActor> self, s32 side) {
 }
 
 /// Blocks 4, `count`: RUN(first, first + 0x10, ...).
-Answer state_and_travel(Ref<MainActor> self, Ref<Actor> linked, StateCode object_state, TravelArgument argument,
-                        int count) {
+Answer state_and_80062A30(Ref<MainActor> self, Ref<Actor> linked, StateCode object_state, Argument80062A30 argument,
+                          int count) {
     SECTION(0) {
         CALL(resident_object_change_state(self, object_state, 0), 0x00, 4);
-        CALL(travel_call(self, linked, argument), 0x10, count);
+        CALL(call_80062A30(self, linked, argument), 0x10, count);
         return done();
     }
 }
@@ -148,11 +148,11 @@ Answer count_and_check_input() {
         } else IF (AT(0x80113324, 5, input_bits & Pad::up)) {
             BLOCK(0x80113338, 5);
             self->step() = table_5;
-            RUN(0x8011334C, 0x8011335C, state_and_travel(self, linked, code_52, travel_0, 2));
+            RUN(0x8011334C, 0x8011335C, state_and_80062A30(self, linked, code_52, argument_0, 2));
         } else IF (AT(0x80113364, 3, input_bits & Pad::down)) {
             BLOCK(0x80113370, 5);
             self->step() = table_5;
-            RUN(0x80113384, 0x80113394, state_and_travel(self, linked, code_61, travel_129, 2));
+            RUN(0x80113384, 0x80113394, state_and_80062A30(self, linked, code_61, argument_129, 2));
         } else {
             BLOCK(0x8011339C, 5);
             v0 = self->counter() < count_151;
@@ -192,7 +192,7 @@ Answer direct_dispatch() {
             BLOCK(0x80113460, 2);
             CALL(resident_80063098(self), 0x80113468, 2);
             CALL(resident_80076D68(self), 0x80113470, 2);
-            goto travel_69_call;
+            goto argument_69_call;
         }
         WHEN(direct_1) {
             BLOCK(0x80113478, 2);
@@ -206,11 +206,11 @@ Answer direct_dispatch() {
             JOIN(0x80113538, 2);
             if (half_turn_done) {
                 BLOCK(0x80113540, 3);
-                CALL(travel_call(self, linked, travel_133), 0x8011354C, 2);
+                CALL(call_80062A30(self, linked, argument_133), 0x8011354C, 2);
             } else {
-            travel_69_call:
+            argument_69_call:
                 BLOCK(0x80113554, 3);
-                CALL(travel_call(self, linked, travel_69), 0x80113560, 2);
+                CALL(call_80062A30(self, linked, argument_69), 0x80113560, 2);
             }
         }
         WHEN(direct_2) {
@@ -226,7 +226,7 @@ Answer direct_dispatch() {
         }
         WHEN(direct_3) {
             BLOCK(0x80113594, 3);
-            RUN(0x801135A0, 0x801135B0, state_and_travel(self, linked, code_61, travel_133, 6));
+            RUN(0x801135A0, 0x801135B0, state_and_80062A30(self, linked, code_61, argument_133, 6));
             if (call_is_due()) {
                 BLOCK(0x801135C8, 3);
                 CALL(periodic_call(down_second), 0x801135D4, 2);
@@ -290,7 +290,7 @@ Answer table_step_6() {
             BLOCK(0x801138B4, 2);
             self->step() = table_5;
             JOIN(0x801138BC, 3);  // up_continuation
-            RUN(0x801138C8, 0x801138D8, state_and_travel(self, linked, code_52, travel_0, 2));
+            RUN(0x801138C8, 0x801138D8, state_and_80062A30(self, linked, code_52, argument_0, 2));
             return done(nothing);
         }
         BLOCK(0x801138E0, 3);
@@ -298,7 +298,7 @@ Answer table_step_6() {
         BLOCK(0x801138EC, 2);
         self->step() = table_5;
         JOIN(0x801138F4, 3);  // down_continuation
-        RUN(0x80113900, 0x80113910, state_and_travel(self, linked, code_61, travel_129, 2));
+        RUN(0x80113900, 0x80113910, state_and_80062A30(self, linked, code_61, argument_129, 2));
         return done(nothing);
     }
 }
@@ -482,7 +482,7 @@ Answer direct_step_3_requests() {
     ROUTINE(0x80115FE0, 9) {
         medium_frame.open();
         self = a0, linked = a1;
-        RUN(0x80116004, 0x80116014, state_and_travel(self, linked, code_61, travel_133, 6));
+        RUN(0x80116004, 0x80116014, state_and_80062A30(self, linked, code_61, argument_133, 6));
         v0 = tick_half & 3;  // left for the caller when no resident_80074590 call is due
         a0 = call_39;        // readied on either way
         if (!v0) {

@@ -229,7 +229,7 @@ void move_along_direction(Int ground) {
 }
 
 Answer state_1_move() {
-    constexpr int wall_bit = 4, contact_drop = 10;
+    constexpr int bit_04 = 4, flagged_y_step = 10;
     constexpr Int speed{v1}, ground{v1}, raised{v0};
 
     SECTION(0x80114AE4) {
@@ -238,14 +238,14 @@ Answer state_1_move() {
             BLOCK(0x80114BB8, 3);
             self->counter() = 0;
             CALL(resident_80056B48(self, 1), 0x80114BC4, 4);
-            self->y() += contact_drop;
+            self->y() += flagged_y_step;
             return done();
         }
         BLOCK(0x80114AF4, 25);
         move_along_direction(ground);
         IF (ground, OR(0x80114B58, 4, self->code_61())) {
             BLOCK(0x80114B78, 4);
-            self->turn_code() &= ~wall_bit;
+            self->turn_code() &= ~bit_04;
         } else {
             BLOCK(0x80114B68, 2);
             CALL(resident_80054650(self, 0), 0x80114B70, 2);

@@ -1,12 +1,12 @@
 // The five-state and four-state record routines: the speed follows +0x58 or +0x142, the vertical speed rises and
-// moves the y position, and a final state waits on resident_80076D68 before the record is handed back.
+// moves the y position, and a final state clears the state bytes unless resident_80076D68 answers 2.
 #include "overlays/stage-b/large-record-motions/speed_steps.h"
 
 namespace stage_b_motions {
 namespace {
 
 enum StateCode { code_102 = 102, code_105 = 105 };
-constexpr int still_playing = 2;  // what resident_80076D68 answers while the final state waits
+constexpr int answer_2 = 2;  // an answer of resident_80076D68 that leaves the state bytes as they are
 
 /// One run of the vertical speed's state; once that speed is above 0, resident_8005444C tests the contact. RUN(first,
 /// first + 0xD4, ...).
@@ -173,7 +173,7 @@ Answer run() {
         }
         CASE(0x801144BC, 2) {
             CALL(resident_80076D68(self), 0x801144C4, 3);
-            if (v0 != still_playing) {
+            if (v0 != answer_2) {
                 BLOCK(0x801144D0, 4);
                 self->code_16A() = 0;
                 set_state(self, main_state_0);
@@ -345,7 +345,7 @@ Answer run() {
         medium_frame.open();
         self = a0;
         sub_state = self->sub_state();
-        if (sub_state != state_1) s1 = still_playing;
+        if (sub_state != state_1) s1 = answer_2;
         RUN(0x80114520, 0x80114548, section::pass_short_tree_of_four(sub_state));
         SELECT(sub_state)
         WHEN(state_0, state_1) {
@@ -367,7 +367,7 @@ Answer run() {
         WHEN(state_3) {
             BLOCK(0x8011497C, 2);
             CALL(resident_80076D68(self), 0x80114984, 2);
-            if (v0 != still_playing) {
+            if (v0 != answer_2) {
                 BLOCK(0x8011498C, 2);
                 self->code_16A() = 0;
                 self->state() = main_state_0;

@@ -8,7 +8,7 @@ namespace {
 enum Mode1 : u8 { waiting, running };  // of the kind-1 routine's mode byte +0x05
 
 constexpr u8 wanted_entry_mode = 2, wanted_scratch_byte = 42, flags_2B_value = 3;
-constexpr u8 usual_choice = 37, later_choice = 38;
+constexpr u8 byte_7A_otherwise = 37, byte_7A_while_8CD_is_255 = 38;
 constexpr Address table_80148884 = 0x80148884;
 
 constexpr Ref<Parent> self{s0};
@@ -42,9 +42,9 @@ Answer kind_1_routine() {
         CALL(resident_80042354(1, 1), 0x8011A894, 5);
         if (progress_800BF8CD == 255) {
             BLOCK(0x8011A8A8, 1);
-            v0 = later_choice;
+            v0 = byte_7A_while_8CD_is_255;
         } else {
-            v0 = usual_choice;
+            v0 = byte_7A_otherwise;
         }
         JOIN(0x8011A8AC, 5);
         self->code_byte() = v0;

@@ -1,5 +1,5 @@
-// The attached object: its part hangs as a strip from the reference record that its attachment mode chooses; it can
-// carry the main actor and oscillates when its trigger flag is set.
+// The attached object: it follows the reference record that its attachment mode chooses, its part is drawn as a strip
+// of textured quads, it can carry the main actor and it oscillates when its trigger flag is set.
 #pragma once
 
 #include "game/game.h"
@@ -9,8 +9,8 @@ namespace stage_e::attached_object {
 /// Values of AttachedObject::mode.
 enum Attachment : u8 { on_parent, on_mirrored_parent, on_third_linked, stand_alone };
 
-/// The one part that the object's model hangs from.
-struct HangingPart : Part {
+/// The object's `part_record` (+0xC0), whose hang length is the object's size value.
+struct ObjectPart : Part {
     FIELD(u16, scroll, 0x12)
     FIELD(u16, scroll_base, 0x16)
     FIELD(u16, hang_length, 0x3A)  // the object's size value
@@ -43,7 +43,7 @@ struct AttachedObject : Actor {
     FIELD(s32, transform_y, 0xB0)
     FIELD(s32, transform_z, 0xB4)
     FIELD(u8, call_flag, 0xBF)
-    FIELD(Ptr<HangingPart>, hanging_part, 0xC0)
+    FIELD(Ptr<ObjectPart>, object_part, 0xC0)
 };
 
 /// Places the object from its reference (a0 = the object).

@@ -53,14 +53,14 @@ Ptr<Arrival> arrival_entry(Address table, u32 value) {
 
 void take_arrival(Ref<AttachedObject> self, Ptr<Arrival> entry) {
     self->travel_direction() = entry->direction();
-    self->hanging_part()->hang_length() = entry->hang_length();
+    self->object_part()->hang_length() = entry->hang_length();
     self->half_86() = entry->half_4();
 }
 
-/// The main actor hangs on the object's part from now on.
+/// The main actor is held attached to the object from now on.
 void attach_main_actor(Ref<AttachedObject> self) {
     main_actor->record_158() = self;
-    const u32 part = word(self->hanging_part());
+    const u32 part = word(self->object_part());
     const u8 byte_147 = main_actor->byte_147();
     main_actor->state() = attached_state;
     main_actor->sub_state() = 0;
@@ -169,7 +169,7 @@ Answer attached_object_behaviour() {
             BLOCK(0x8012A6FC, 3);
             if (self->trigger_flag() == 0) goto turn;
             BLOCK(0x8012A708, 10);
-            q = size_steps(self->hanging_part()->hang_length());
+            q = size_steps(self->object_part()->hang_length());
             if (q != 0) goto not_smallest;
             BLOCK(0x8012A730, 2);
             q = fewest_steps;
@@ -233,7 +233,7 @@ Answer attached_object_behaviour() {
             BLOCK(0x8012A860, 2);
             if (mode != on_parent) goto gated_pair;
             BLOCK(0x8012A868, 3);
-            self->run_gate() = 0;
+            self->presence() = 0;
             goto at_0x8012A960;
         gated_pair:
             BLOCK(0x8012A874, 4);
@@ -253,10 +253,10 @@ Answer attached_object_behaviour() {
             goto height_test;
         third_linked_mode:
             BLOCK(0x8012A8D0, 12);
-            v0 = self->parent()->run_gate();
-            self->run_gate() = v0;
-            v0 = v0 | self->second_linked_record()->run_gate();
-            self->run_gate() = v0;
+            v0 = self->parent()->presence();
+            self->presence() = v0;
+            v0 = v0 | self->second_linked_record()->presence();
+            self->presence() = v0;
             if (v0 == 0) goto at_0x8012A960;
             BLOCK(0x8012A900, 4);
             type = self->variant();
@@ -267,7 +267,7 @@ Answer attached_object_behaviour() {
             goto show;
         mark:
             BLOCK(0x8012A92C, 2);
-            self->run_gate() = 1;
+            self->presence() = 1;
         show:
             JOIN(0x8012A934, 2);
             CALL(resident_80077EBC(self), 0x8012A93C, 2);

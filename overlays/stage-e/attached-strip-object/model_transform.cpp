@@ -18,10 +18,10 @@ Answer draw(Routine draw_strip) {
         work = work_matrix;
         view = view_matrix;
         offset = scratch_offset_vector;  // the part's translation, low halves only
-        offset->x() = self->hanging_part()->x();
-        offset->y() = self->hanging_part()->y();
-        offset->z() = self->hanging_part()->z();
-        CALL(multiply_rotations(view, word(self->hanging_part()->matrix()), work), 0x80129180, 3);
+        offset->x() = self->object_part()->x();
+        offset->y() = self->object_part()->y();
+        offset->z() = self->object_part()->z();
+        CALL(multiply_rotations(view, word(self->object_part()->matrix()), work), 0x80129180, 3);
         CALL(rotate_vector(offset, word(work->translation())), 0x8012918C, 15);
         work->translation()->x() = work->translation()->x() + view->translation()->x();
         work->translation()->y() = work->translation()->y() + view->translation()->y();

@@ -21,15 +21,15 @@ constexpr Table<Ptr<Parameters>> parameters{0x80137924};
 constexpr Table<u32> type_blocks{0x80109CC4};
 constexpr u32 type_count = 18;
 
-constexpr u8 plain_draw = 2;
+constexpr u8 flags_0B_value = 2;
 constexpr s16 strip_values[] = {15, 0, -7168, -7152, -3072, -3056, 80};  // +0x62 is set apart by type
-constexpr u16 plain_strip_mask = 0x3FBF, upright_strip_mask = 0x3F7F;
+constexpr u16 strip_62_other_types = 0x3FBF, strip_62_types_7_and_8 = 0x3F7F;
 constexpr u16 standard_offset = 320;
 constexpr s16 initial_speed_step = 512;
 constexpr s32 key_base = 4;  // type block 9 keys its first arrival to the type + 4
 
 void write_fixed_values(Ref<AttachedObject> self) {
-    self->flags_0B() = plain_draw;
+    self->flags_0B() = flags_0B_value;
     self->second_part_count() = 1;
     self->flags() = 1;
     self->rider_flag() = 0;
@@ -52,13 +52,13 @@ void write_strip_tail(Ref<AttachedObject> self) {
 
 /// Each store reads the part anew from the object.
 void clear_part(Ref<AttachedObject> self) {
-    self->hanging_part()->parent_index() = -1;
-    self->hanging_part()->offset_x() = 0;
-    self->hanging_part()->offset_z() = 0;
-    self->hanging_part()->angle_08() = 0;
-    self->hanging_part()->angle_0A() = 0;
-    self->hanging_part()->angle_0C() = 0;
-    self->hanging_part()->word_40() = 0;
+    self->object_part()->parent_index() = -1;
+    self->object_part()->offset_x() = 0;
+    self->object_part()->offset_z() = 0;
+    self->object_part()->angle_08() = 0;
+    self->object_part()->angle_0A() = 0;
+    self->object_part()->angle_0C() = 0;
+    self->object_part()->word_40() = 0;
 }
 
 void copy_parameters(Ref<AttachedObject> self, Ptr<Parameters> entry) {
@@ -68,7 +68,7 @@ void copy_parameters(Ref<AttachedObject> self, Ptr<Parameters> entry) {
     self->rotation_x() = entry->rotation()->x();
     self->heading() = entry->rotation()->y();
     self->rotation_z() = entry->rotation()->z();
-    self->hanging_part()->hang_length() = entry->hang_length();
+    self->object_part()->hang_length() = entry->hang_length();
     self->half_80() = entry->half_14();
     self->half_82() = entry->half_16();
     self->half_84() = entry->half_18();
@@ -81,7 +81,7 @@ void set_keys(Ref<AttachedObject> self, s16 first, s16 second) {
     self->second_key() = second;
 }
 
-void lift_by_size(Ref<AttachedObject> self) { self->y() = u16(self->y()) - self->hanging_part()->hang_length(); }
+void lift_by_size(Ref<AttachedObject> self) { self->y() = u16(self->y()) - self->object_part()->hang_length(); }
 
 Answer set_up() {
     constexpr Frame frame{32, 16, s0, s1, ra};
@@ -103,11 +103,11 @@ Answer set_up() {
         write_fixed_values(self);
         if (u32(self->variant() - 7) >= 2) goto plain_mask;
         BLOCK(0x80129408, 3);
-        self->strip(1) = upright_strip_mask;
+        self->strip(1) = strip_62_types_7_and_8;
         goto strip_tail;
     plain_mask:
         BLOCK(0x80129414, 1);
-        self->strip(1) = plain_strip_mask;
+        self->strip(1) = strip_62_other_types;
     strip_tail:
         JOIN(0x80129418, 26);
         write_strip_tail(self);
@@ -119,7 +119,7 @@ Answer set_up() {
     take_part:
         JOIN(0x80129494, 3);
         CALL(allocate_part_record(), 0x801294A0, 40);
-        self->hanging_part() = v0;
+        self->object_part() = v0;
         clear_part(self);
         copy_parameters(self, entry);
         mode = self->mode();
@@ -129,30 +129,30 @@ Answer set_up() {
         BLOCK(0x8012954C, 2);
         if (mode == on_mirrored_parent) goto on_second;
         BLOCK(0x80129554, 4);
-        self->hanging_part()->offset_y() = standard_offset;
+        self->object_part()->offset_y() = standard_offset;
         goto common;
     third_linked_mode:
         BLOCK(0x80129564, 9);
-        self->hanging_part()->offset_y() = u16(self->hanging_part()->hang_length()) >> 1;
+        self->object_part()->offset_y() = u16(self->object_part()->hang_length()) >> 1;
         if (self->half_82() != 0) goto common;
         BLOCK(0x80129588, 3);
         self->flags() = 2;
         goto common;
     on_first:
         BLOCK(0x80129594, 10);
-        self->hanging_part()->offset_y() = standard_offset;
-        self->mirror_total() = u16(self->hanging_part()->hang_length()) + at<u16>(word(entry) + 34);
+        self->object_part()->offset_y() = standard_offset;
+        self->mirror_total() = u16(self->object_part()->hang_length()) + at<u16>(word(entry) + 34);
         goto common;
     on_second:
         BLOCK(0x801295BC, 10);
-        self->hanging_part()->offset_y() = standard_offset;
-        self->mirror_total() = u16(self->hanging_part()->hang_length()) + at<u16>(word(entry) - 10);
+        self->object_part()->offset_y() = standard_offset;
+        self->mirror_total() = u16(self->object_part()->hang_length()) + at<u16>(word(entry) - 10);
     common:
         JOIN(0x801295E4, 34);
         self->travel_speed() = 0;
         self->speed_step() = initial_speed_step;
-        self->hanging_part()->scroll_base() = self->hanging_part()->hang_length();
-        self->hanging_part()->scroll() = 0;
+        self->object_part()->scroll_base() = self->object_part()->hang_length();
+        self->object_part()->scroll() = 0;
         if (u32(type = self->variant()) >= type_count) goto finish;
         JUMP(type_blocks[type])
         CASE(0x8012966C, 4) {  // a companion on the first mode
@@ -280,7 +280,7 @@ Answer set_up() {
         END_JUMP
     finish:
         JOIN(0x8012994C, 7);
-        self->flash_base() = self->hanging_part()->offset_y();
+        self->flash_base() = self->object_part()->offset_y();
         CALL(follow_reference(self), 0x80129968);
     leave:
         BLOCK(0x80129968, 5);

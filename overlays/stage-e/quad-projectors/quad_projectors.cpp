@@ -20,7 +20,9 @@ struct QuadCorners : Record {
 
 constexpr s32 least_area = 8;  // the least |NCLIP| of a quad that is drawn
 
-constexpr Ref<QuadPacket> quad{a0};
+/// The caller's `quad_template`, laid out as a packet.
+using QuadTemplate = QuadPacket;
+constexpr Ref<QuadTemplate> quad_template{a0};
 constexpr Ref<QuadCorners> corners{a1};
 
 /// The first three corners through RTPT.
@@ -55,33 +57,33 @@ bool near_degenerate(Cell<s32> work) {
 bool project_quad(Cell<s32> work) {
     project_first_corners();
     if (projection_failed(work)) return false;
-    store_points(quad);
+    store_points(quad_template);
     if (near_degenerate(work)) return false;
     project_last_corner();
     if (projection_failed(work)) return false;
-    store_point(quad->vertex(3)->point());
+    store_point(quad_template->vertex(3)->point());
     return true;
 }
 
 /// The first column test, then the rows; each stops at the first corner that passes.
 bool on_screen() {
     bool in_columns = false, in_rows = false;
-    for (int i = 0; i < 4 && !in_columns; ++i) in_columns = on_screen_x(u16(quad->vertex(i)->point()->x()));
+    for (int i = 0; i < 4 && !in_columns; ++i) in_columns = on_screen_x(u16(quad_template->vertex(i)->point()->x()));
     if (!in_columns) return false;
-    for (int i = 0; i < 4 && !in_rows; ++i) in_rows = u16(quad->vertex(i)->point()->y()) < screen_height;
+    for (int i = 0; i < 4 && !in_rows; ++i) in_rows = u16(quad_template->vertex(i)->point()->y()) < screen_height;
     return in_rows;
 }
 
 /// (template, corners, depth bias): 0 once the template is linked as a new packet, 1 when it is rejected.
 Answer project_and_draw() {
     constexpr Frame frame{16};
-    constexpr Local<s32> test{0}, average{4}, depth{8};
+    constexpr Local<s32> test_word{0}, average{4}, depth{8};
     constexpr Int bias{a2}, band{v1}, biased{v0}, slot_index{v1};
     constexpr Ref<QuadPacket> packet{t0};
 
     ROUTINE(0x80133F38, 67) {
         frame.open();
-        if (!project_quad(test.cell())) goto reject;
+        if (!project_quad(test_word.cell())) goto reject;
         store_average_depth(gte::AVSZ4, average.cell());
         depth = average;
         depth = depth + bias;
@@ -103,7 +105,7 @@ Answer project_and_draw() {
         packet = prim_buffer_ptr;
         link_packet(packet.get(), ordering_slot(ot_base_ptr, slot_index));
         for (u32 offset = 4; offset < QuadPacket::size; offset += 4)
-            Cell<u32>{Address(packet + offset)} = Cell<u32>{Address(quad + offset)};
+            Cell<u32>{Address(packet + offset)} = Cell<u32>{Address(quad_template + offset)};
         prim_buffer_ptr = packet + QuadPacket::size;
         v0 = 0;
         goto leave;

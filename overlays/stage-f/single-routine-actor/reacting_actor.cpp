@@ -24,7 +24,7 @@ struct ReactingActor : Actor {
 };
 
 struct State {
-    enum : u8 { set_up, running, ending, released };
+    enum : u8 { set_up, running, ending, resident_step };
 };
 
 struct Phase {
@@ -38,7 +38,7 @@ struct Reaction {
 constexpr Address set_up_table = 0x80131B48, state_table_data = 0x801359FC, reaction_sequence = 0x80135A24;
 constexpr Cell<u32> set_up_word = resource_ptr_table[37], resource_word = resource_ptr_table[14];
 constexpr s32 set_up_count = 15, set_up_code = 21;
-constexpr u8 trigger_event = 3, ready_mark = 9, reacting_mark = 2, status_value = 1, ending_flags = 255,
+constexpr u8 trigger_event = 3, ready_mark = 9, reacting_mark = 2, status_value = 1, ending_value = 255,
              follow_mode_value = 8;
 constexpr s16 start_heading = 2048, size_80 = 190, size_82 = 380, size_84 = 140, size_86 = 260;
 
@@ -98,7 +98,7 @@ Answer reacting_actor() {
             BLOCK(0x80129DA8, 2);
             if (phase != Phase::reacting) goto end_of_frame;
             BLOCK(0x80129DB0, 3);
-            if (self->sequence_flags() == ending_flags) {
+            if (self->sequence_flags() == ending_value) {
                 BLOCK(0x80129DBC, 1);
                 self->main_state() = State::ending;
             }
@@ -134,10 +134,10 @@ Answer reacting_actor() {
         }
         WHEN(State::ending) {
             BLOCK(0x80129E58, 3);
-            self->main_state() = State::released;
+            self->main_state() = State::resident_step;
             goto finish;
         }
-        WHEN(State::released) {
+        WHEN(State::resident_step) {
             BLOCK(0x80129E64, 2);
             CALL(resident_8007A624(self), 0x80129E6C);
         }

@@ -1,6 +1,6 @@
-// A timed state of stage G's object set with two sequences: a drift, in which the object runs on along its heading as
-// if the direction were held, kept out of walls and on the floor, before it goes back to standing; and a hold that
-// clears a progress byte and sets it again when it ends.
+// A timed state of stage G's object set with two sequences: a drift, in which the object is steered with its direction
+// input forced on and moves along its heading, kept out of walls and on the floor, before it returns to state 0; and a
+// hold that clears a progress byte and sets it again when it ends.
 #include "game/actor_set.h"
 #include "game/compare_tree.h"
 

@@ -181,7 +181,7 @@ TEST(AttachedObject, OscillatesWhenItsTriggerFlagIsSet) {
          });
 }
 
-TEST(AttachedObject, SetsItsRunGateByTypeAndZone) {
+TEST(AttachedObject, SetsItsPresenceByteByTypeAndZone) {
     // Flag byte +0x2B set, to show that every way out clears it.
     const Values zones{
         {mem.s16(0x80137A0C + 2), 1}, {mem.s16(0x80135BA0 + 4), {3, 5}}, {main_state, 1}, {mode, 1}, {trigger, 1}};

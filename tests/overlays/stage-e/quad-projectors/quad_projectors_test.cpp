@@ -4,13 +4,15 @@ namespace test {
 namespace {
 
 constexpr Address draw = 0x80133F38, project = 0x801341E8;
-constexpr Record quad = record(0), corners = record(1), packet = record(2), table = record(4), work = record(5);
+constexpr Record quad_template = record(0), corners = record(1), packet = record(2), table = record(4),
+                 work = record(5);
 constexpr Place next_packet = mem.u32(0x800BF544), ordering_table = mem.u32(0x800ED8C8);
 
 const Values scene{
     {next_packet, packet},
     {ordering_table, table},
-    {quad.u32(4), {0x3C102030, 0, 0x11112222, 0x00405060, 0, 0x33334444, 0x00708090, 0, 0x5555, 0x00A0B0C0, 0, 0x6666}},
+    {quad_template.u32(4),
+     {0x3C102030, 0, 0x11112222, 0x00405060, 0, 0x33334444, 0x00708090, 0, 0x5555, 0x00A0B0C0, 0, 0x6666}},
     {corners.s16(0), {1, 2, 3, 0, 4, 5, 6, 0, 7, 8, 9, 0, 10, 11, 12, 0}}};
 
 Answers points(u32 a, u32 b, u32 c, u32 d) {
@@ -32,7 +34,7 @@ TEST(QuadProjectors, DrawTheTemplateAsAPacket) {
     };
     play({"stage-e-01",
           draw,
-          {quad, corners, 3},
+          {quad_template, corners, 3},
           {scene, {table.u32(4 * 1023), 0x1234}},
           {on_screen, {gte::nclip, 100}, {gte::avsz4, 1020}}},
          {
@@ -52,7 +54,7 @@ TEST(QuadProjectors, DrawTheTemplateAsAPacket) {
                            load(stack.s32(-8)), store(stack.s32(-8), 1023), load(stack.s32(-8), 1023),
                            store(stack.s32(-8), 1023), load(stack.s32(-8), 1023), etc}},
              {.name = "linked at the depth read back before the screen test",
-              .accesses = {etc, load(stack.s32(-8), 1023), load(quad.u16(8)), etc, load(mem.u32(0x800BF544)),
+              .accesses = {etc, load(stack.s32(-8), 1023), load(quad_template.u16(8)), etc, load(mem.u32(0x800BF544)),
                            load(mem.u32(0x800ED8C8)), load(table.u32(4 * 1023)), etc}},
              {"seen from behind", {}, {gte::nclip, -100}, {}, in_slot(1023), 0},
              dropped("near-degenerate", {}, {gte::nclip, 7}),
@@ -84,20 +86,24 @@ TEST(QuadProjectors, DrawTheTemplateAsAPacket) {
 }
 
 TEST(QuadProjectors, AnswerTheAverageDepth) {
-    play({"stage-e-01", project, {quad, corners, work}, scene, {on_screen, {gte::nclip, 100}, {gte::avsz4, 1020}}},
+    play({"stage-e-01",
+          project,
+          {quad_template, corners, work},
+          scene,
+          {on_screen, {gte::nclip, 100}, {gte::avsz4, 1020}}},
          {
              {"projected",
               {},
               {},
               {},
-              only({{quad.u32(8), xy(10, 20)},
-                    {quad.u32(20), xy(30, 40)},
-                    {quad.u32(32), xy(50, 60)},
-                    {quad.u32(44), xy(70, 80)},
+              only({{quad_template.u32(8), xy(10, 20)},
+                    {quad_template.u32(20), xy(30, 40)},
+                    {quad_template.u32(32), xy(50, 60)},
+                    {quad_template.u32(44), xy(70, 80)},
                     {work.s32(0), 0}}),
               1020},
              {"at the eye", {}, {gte::avsz4, 0}, {}, {}, 0},
-             {"near-degenerate", {}, {gte::nclip, -3}, {}, {{work.s32(0), -3}, {quad.u32(44), 0}}, -1},
+             {"near-degenerate", {}, {gte::nclip, -3}, {}, {{work.s32(0), -3}, {quad_template.u32(44), 0}}, -1},
              {"overflows", {}, {gte::rtpt, sets({gte::flag, 0x80000000})}, {}, only({work.s32(0), 0x80000000}), -1},
          });
 }

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), record_r = record(1), record_l = record(2);
-constexpr Address part_set_up = 0x800519E0, set_table = 0x80040CDC, resident_80041718 = 0x80041718,
+constexpr Address resident_800519E0 = 0x800519E0, set_table = 0x80040CDC, resident_80041718 = 0x80041718,
                   resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, start = 0x80040D68,
                   resident_8004190C = 0x8004190C, resident_8006CBA8 = 0x8006CBA8, atan2 = 0x80085690,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, end_call = 0x80074590;
@@ -34,11 +34,11 @@ TEST(ReactingActor, SetUp) {
              {"set up",
               {},
               {},
-              {{part_set_up, self, 15, 0x11112222, 0x80131B48},
+              {{resident_800519E0, self, 15, 0x11112222, 0x80131B48},
                {set_table, self, 0x8014005C, 0x801359FC, with({self.u32(0x3C), 0x33334444})},
                {resident_80041718, self, 21, 0}},
               only(ready)},
-             {"the part set-up answers nonzero", {}, {part_set_up, 1}, {part_set_up}, only()},
+             {"the part set-up answers nonzero", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
          });
 }
 

@@ -10,20 +10,20 @@ constexpr Address handler = 0x8010BABC, resident_80076D68 = 0x80076D68, sound = 
 constexpr Place main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
                 contact = self.u8(0x29), fine_x = self.s32(0x2C), fine_y = self.s32(0x30), y = self.u16(0x32),
                 fine_z = self.s32(0x34), timer = self.u16(0x40), alternate = self.u16(0x42), speed = self.s16(0x44),
-                fall = self.s16(0x50), heading = self.u16(0x56), foot = self.u16(0x62), phase = self.u8(0x146),
-                direction = self.u8(0x147), strength = self.u8(0x14B), drift = self.u8(0x167),
-                done = mem.u8(0x800BF80E), offset_x = mem.s16(0x1F8000C0), offset_y = mem.s16(0x1F8000C2),
-                offset_z = mem.s16(0x1F8000C4);
+                fall = self.s16(0x50), heading = self.u16(0x56), probe_offset_y = self.u16(0x62),
+                phase = self.u8(0x146), direction = self.u8(0x147), input_level = self.u8(0x14B),
+                drift = self.u8(0x167), progress_800BF80E = mem.u8(0x800BF80E), offset_x = mem.s16(0x1F8000C0),
+                offset_y = mem.s16(0x1F8000C2), offset_z = mem.s16(0x1F8000C4);
 
 const Answers landed{probe, sets({contact, 0x81}, 0x81)};
 const Call walked{wall, self + 0x2C, 0x1F8000C0, with({{offset_x, 0}, {offset_y, 40}, {offset_z, 0}})};
 const Calls walk{{steer, self}, {0x80054E80, self, 0}, {cos, 0x400}, {sin, 0x400}, walked, {resident_80076D68, self}};
 
-TEST(StageGDrift, DriftsAlongItsHeadingThenStands) {
+TEST(StageGDrift, DriftsAlongItsHeadingThenReturnsToState0) {
     // Heading a quarter turn: the speed of -16 moves z by +4096 (a sixteenth of a unit), x not at all.
-    const Values given{{speed, -16},      {heading, 0x400}, {foot, 40},        {y, 100},
-                       {direction, 0x93}, {drift, 5},       {fine_z, 0x10000}, {done, 7}};
-    const Values walked_on{{strength, 3}, {direction, 0x13}, {fine_z, 0x11000}, {y, 110}};
+    const Values given{{speed, -16},      {heading, 0x400}, {probe_offset_y, 40}, {y, 100},
+                       {direction, 0x93}, {drift, 5},       {fine_z, 0x10000},    {progress_800BF80E, 7}};
+    const Values walked_on{{input_level, 3}, {direction, 0x13}, {fine_z, 0x11000}, {y, 110}};
     play({"stage-g-01", handler, {self}, given},
          {
              {"starts with its first frame",
@@ -82,19 +82,19 @@ TEST(StageGDrift, WorksOutBothStepsBeforeItMovesAndCountsFromTheFrameItTested) {
                         load(fall, 0x1800), store(fine_y), etc}}});
 }
 
-TEST(StageGDrift, HoldsThenHandsTheObjectToTheStage) {
-    play({"stage-g-01", handler, {self}, {{type, 5}, {done, 7}, {timer, 5}}},
+TEST(StageGDrift, HoldsThenGoesToMainState4) {
+    play({"stage-g-01", handler, {self}, {{type, 5}, {progress_800BF80E, 7}, {timer, 5}}},
          {
              {"starts to hold",
               {{sub_state, 2}, {phase, 3}},
               {},
               {{0x80053D90, self}, {0x80054198, self}, {change_state, self, 223, 4}, {sound, 58, 0, 0}},
-              only({{done, 0}, {phase, 0}, {timer, 30}, {sub_state, 3}})},
+              only({{progress_800BF80E, 0}, {phase, 0}, {timer, 30}, {sub_state, 3}})},
              {"holds", {sub_state, 3}, {}, {{resident_80076D68, self}, {0x800551C4, self}}, only({timer, 4})},
              {.name = "done holding",
               .given = {{sub_state, 3}, {timer, 1}, {step, 5}},
               .calls = {resident_80076D68, 0x800551C4},
-              .stores = {{timer, 0}, {done, 1}, {main_state, 4}, {type, 32}, {sub_state, 0}, {step, 0}}},
+              .stores = {{timer, 0}, {progress_800BF80E, 1}, {main_state, 4}, {type, 32}, {sub_state, 0}, {step, 0}}},
              {"holding from zero", {{sub_state, 3}, {timer, 0}}, {}, {etc}, only({timer, 0xFFFF})},
              {"beyond", {sub_state, 4}, {}, {}, only()},
          });
@@ -105,7 +105,7 @@ TEST(StageGDrift, StageG09EntersAfterTheSetUpSound) {
     play({"stage-g-09",
           0x8010BB44,
           {},
-          {{s1, self}, {s0, 1}, {stack.u32(24), 0x80101234}, {sub_state, 0}, {heading, 0x400}, {foot, 40}}},
+          {{s1, self}, {s0, 1}, {stack.u32(24), 0x80101234}, {sub_state, 0}, {heading, 0x400}, {probe_offset_y, 40}}},
          {{.name = "the set-up's stores, then a drift frame",
            .given = {{timer, 99}, {alternate, 1}, {step, 9}},
            .answers = landed,

@@ -13,9 +13,9 @@ constexpr Address resident_test = 0x8007778C, resident_800519E0 = 0x800519E0, st
                   resident_80042354 = 0x80042354, motion_sequence = 0x801169D0;
 
 struct Variant {
-    Address entry, set_up_word, part_table;
-    int height, idle_motion, heading;
-    Address closing;
+    Address entry, set_up_word, set_up_table;
+    int half_86, motion_a1, heading;
+    Address one_shot_table;
 };
 constexpr Variant first{0x801171BC, 0x800ECFA8, 0x8013B24C, 0x100, 5, 0, 0x8013D174},
     second{0x801174AC, 0x800ECFAC, 0x8013B2C4, 0xE0, 1, 0xA00, 0x8013D254},
@@ -31,21 +31,21 @@ TEST(PhasedSequences, SetUpAndIdle) {
         const bool clears_signal = v.entry == first.entry;
         const Values placed{{self.u8(0), 9},
                             {self.u8(0x0B), 0x80},
-                            {self.s16(0x80), {0x55, 0xAA, 0x80, v.height}},
+                            {self.s16(0x80), {0x55, 0xAA, 0x80, v.half_86}},
                             {self.u16(0x54), {0, v.heading, 0}},
                             {self.u32(0x3C), 0x80160000},
-                            {self.u8(0x7B), v.idle_motion},
+                            {self.u8(0x7B), v.motion_a1},
                             {step, 0},
                             {life, 1}};
-        const Calls set_up{{resident_800519E0, self, 15, 0x80150000, v.part_table},
+        const Calls set_up{{resident_800519E0, self, 15, 0x80150000, v.set_up_table},
                            {state_table, self, 0x80140F7C, 0x800A3D18},
-                           {motion, self, v.idle_motion, 0}};
+                           {motion, self, v.motion_a1, 0}};
         play(scene_of(v),
              {
                  {"resident_800519E0 answering nonzero",
                   {signal, 7},
                   {resident_800519E0, 1},
-                  {{resident_800519E0, self, 15, 0x80150000, v.part_table}},
+                  {{resident_800519E0, self, 15, 0x80150000, v.set_up_table}},
                   only()},
                  {"placed",
                   fill(self, 0x100, 0xEE) + Values{{life, 0}, {signal, 7}, {progress_800BF929, 0}},
@@ -85,7 +85,7 @@ TEST(PhasedSequences, ClosePhase) {
                  {"starts",
                   running + Values{{counter, 4}, {part, 6}, {signal, 9}},
                   {},
-                  {{resident_test, self}, {resident_80040D68, self, v.closing}, tail},
+                  {{resident_test, self}, {resident_80040D68, self, v.one_shot_table}, tail},
                   only({{status, 2}, {step, 1}, {byte_2B, 0}, {part, counts ? 6 : 0}, {signal, counts ? 9 : 0}})},
                  {"playing",
                   running + Values{{step, 1}, {status, 254}},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), other = record(1);
 constexpr Place step = self.u8(0x78), countdown = self.s16(0x40), timer = self.s16(0x72), created = self.u32(0x14);
-constexpr Address effect = 0x800310F4, look_up_record = 0x8006FB0C, coded = 0x8011FB18, child = 0x801310F8;
+constexpr Address effect = 0x800310F4, resident_8006FB0C = 0x8006FB0C, coded = 0x8011FB18, child = 0x801310F8;
 
 TEST(StepRoutines, CountDownAfterBits1F00) {
     play({"stage-z-01", 0x8011A5F0, {self}, {}, {{0x8011A66C, runs}, {0x8011A670, runs}}},
@@ -67,8 +67,8 @@ TEST(StepRoutines, CreatesARecord) {
     play({"stage-z-01", 0x8011A7D4, {self}}, {
                                                  {"made",
                                                   {other.u8(0x5F), 0x40},
-                                                  {look_up_record, other},
-                                                  {{look_up_record, self, 24}},
+                                                  {resident_8006FB0C, other},
+                                                  {{resident_8006FB0C, self, 24}},
                                                   only({{created, other},
                                                         {mem.u32(0x800BF844), other},
                                                         {other.u16(0x60), {0x60, 0x30}},
@@ -78,8 +78,8 @@ TEST(StepRoutines, CreatesARecord) {
                                                   0},
                                                  {"none created",
                                                   {mem.u32(0x800BF844), 7},
-                                                  {look_up_record, 0},
-                                                  {{look_up_record, self, 24}},
+                                                  {resident_8006FB0C, 0},
+                                                  {{resident_8006FB0C, self, 24}},
                                                   only({mem.u32(0x800BF844), 0}),
                                                   0},
                                                  {"turned",
