@@ -8,7 +8,7 @@ using namespace camera_cells;
 constexpr Place entry = mem.u8(0x800BF871), dispatched = mem.u8(0x800BF84C);
 const Values case_table{mem.u32(0x80109050), {0x8010A6C0, 0x8010A6D0, 0x8010A6E0, 0x8010A734, 0x8010A744, 0x8010A74C}};
 
-const Calls script_start{{set_key, cam, 0x80114F5C}, tail};
+const Calls script_start{{resident_8006CBD0, cam, 0x80114F5C}, tail};
 const Values started{{cue, 0}, {flags, 0x81}, {step, 1}};
 
 TEST(CameraDispatch, RunsTheScriptOfTheAreaEntry) {
