@@ -35,9 +35,9 @@ enum Section : u8 { sinking_section = 4, anchored_section = 5 };
 /// What the two kinds' set-ups take: the part set-up's count, word and table, the resource word, and the section's
 /// heading and state table.
 struct SectionKind {
-    s32 part_count;
+    s32 set_up_id;
     Cell<u32> set_up_word;
-    Address part_table;
+    Address set_up_table;
     Cell<u32> resource;
     Table<u16> headings;
     Table<u32> state_tables;
@@ -45,17 +45,17 @@ struct SectionKind {
     s32 selection;  // a1 of resident_80041718
 };
 
-constexpr SectionKind hover_kind{.part_count = 12,
+constexpr SectionKind hover_kind{.set_up_id = 12,
                                  .set_up_word = resource_ptr_table[18],
-                                 .part_table = resident_800A4BC8,
+                                 .set_up_table = resident_800A4BC8,
                                  .resource = resource_ptr_table[19],
                                  .headings = {0x80115CB4},
                                  .state_tables = {0x80115C9C},
                                  .state_set = 0x8011B154,
                                  .selection = 0};
-constexpr SectionKind launch_kind{.part_count = 15,
+constexpr SectionKind launch_kind{.set_up_id = 15,
                                   .set_up_word = resource_ptr_table[37],
-                                  .part_table = 0x80117868,
+                                  .set_up_table = 0x80117868,
                                   .resource = resource_ptr_table[14],
                                   .headings = {0x80116050},
                                   .state_tables = {0x80116038},
@@ -74,7 +74,7 @@ template <class Object>
 Answer take_section_set_up(Ref<Object> self, Int base, const SectionKind& kind) {
     SECTION(0) {
         base = resource_ptr_table.address;
-        CALL(resident_800519E0(self, kind.part_count, kind.set_up_word, kind.part_table), 0x00, 2);
+        CALL(resident_800519E0(self, kind.set_up_id, kind.set_up_word, kind.set_up_table), 0x00, 2);
         if (v0 != 0) return done(false);
         BLOCK(0x08, 20);
         self->resource() = kind.resource;

@@ -27,10 +27,10 @@ enum Section : u8 { riding = 1, standing = 2, facing = 5 };
 /// (section 5).
 enum SelectionStep : u8 { selection_8_pending, selection_10_pending, selections_made };
 
-constexpr s32 part_count = 15, set_part_id_argument = 22;
+constexpr s32 set_up_id = 15, linked_record_a1 = 22;
 constexpr Cell<u32> set_up_word = resource_ptr_table[22], first_resources = resource_ptr_table[32],
                     second_resources = resource_ptr_table[14];
-constexpr Address part_table = 0x80117338;
+constexpr Address set_up_table = 0x80117338;
 constexpr Address first_state_table = 0x8011AF2C;  // the second is shared_state_table
 constexpr Address action_table = 0x8011605C;
 
@@ -249,13 +249,13 @@ Answer rider() {
 
     set_up:
         BLOCK(0x8010E04C, 7);
-        CALL(resident_800519E0(self, part_count, set_up_word, part_table), 0x8010E068, 2);
+        CALL(resident_800519E0(self, set_up_id, set_up_word, set_up_table), 0x8010E068, 2);
         if (failed) goto leave;
         BLOCK(0x8010E070, 5);
         if (area_section == riding) goto common_fields;
         BLOCK(0x8010E084, 3);
-        CALL(set_part_id(self->part(0), set_part_id_argument, 16), 0x8010E090, 4);
-        CALL(set_part_id(self->part(1), set_part_id_argument, 15), 0x8010E0A0);
+        CALL(resident_80051B04(self->part(0), linked_record_a1, 16), 0x8010E090, 4);
+        CALL(resident_80051B04(self->part(1), linked_record_a1, 15), 0x8010E0A0);
     common_fields:
         BLOCK(0x8010E0A0, 9);
         self->main_state() = self->main_state() + 1;

@@ -8,7 +8,7 @@ constexpr Record modes = record(0), env{0x1F800000};
 constexpr Address base = 0x80140000, name = 0x80150000;
 constexpr Place stop = mem.u8(0x1F80019D), status = mem.u8(0x1F80019C), buffer_index = mem.u8(0x1F800135),
                 frame_finished = mem.u16(0x800E809C), movie = modes.u8(0x69), frame_done = env.u32(0x34);
-constexpr Address cd_command = 0x80089E1C, find_file = 0x8008B8F0, after_find = 0x80075A30,
+constexpr Address resident_80089E1C = 0x80089E1C, find_file = 0x8008B8F0, resident_80075A30 = 0x80075A30,
                   resident_8009A730 = 0x8009A730, feed_decoder = 0x8009C784, start_slice = 0x8009C800,
                   write_vram = 0x80081218;
 constexpr Address shut_down[] = {0x8001CF00, 0x8009C820, 0x8009C8BC, 0x8008CD40, 0x8008CCE0};
@@ -46,25 +46,30 @@ Values scene(const Player& p) {
 }
 
 /// The CD pause is refused once and issued again.
-const Calls finish_calls{{shut_down[0], 0}, {shut_down[1], 0},     {shut_down[2], 0},    shut_down[3],
-                         shut_down[4],      {cd_command, 9, 0, 0}, {cd_command, 9, 0, 0}};
+const Calls finish_calls{{shut_down[0], 0},
+                         {shut_down[1], 0},
+                         {shut_down[2], 0},
+                         shut_down[3],
+                         shut_down[4],
+                         {resident_80089E1C, 9, 0, 0},
+                         {resident_80089E1C, 9, 0, 0}};
 
 void plays_its_steps(const Player& p) {
     const Call first_frame{p.fetch_frame, env, 900};
     const Calls frame_step{{feed_decoder, base + 0x12000, 0}, {start_slice, base + 0x26000, 1920}, first_frame};
     play(
-        {p.module, p.entry, {1}, scene(p), {cd_command, {0, 1}}},
+        {p.module, p.entry, {1}, scene(p), {resident_80089E1C, {0, 1}}},
         {
             {.name = "start: the movie number and double speed, the mode issued until taken",
              .given = {p.step, 0},
-             .calls = {{cd_command, 14, points_to({pointee.u8(0), 0x80}), 0}, {cd_command, 14, any, 0}},
+             .calls = {{resident_80089E1C, 14, points_to({pointee.u8(0), 0x80}), 0}, {resident_80089E1C, 14, any, 0}},
              .holds = only({{movie, 1}, {p.step, 1}}),
              .result = 0,
              .stores = {{movie, 1}, {p.step, 1}}},
             {.name = "one pass of waiting", .given = {p.step, 1}, .calls = {}, .holds = only({p.step, 2}), .result = 0},
             {.name = "file search",
              .given = {p.step, 2},
-             .calls = {{find_file, frame(72).address + 24, name}, {after_find, with({{a0, env}, {a1, modes}})}},
+             .calls = {{find_file, frame(72).address + 24, name}, {resident_80075A30, with({{a0, env}, {a1, modes}})}},
              .holds = only({{status, 1}, {p.step, 3}}),
              .result = 0},
             {.name = "playback start runs on into the first frame step",
