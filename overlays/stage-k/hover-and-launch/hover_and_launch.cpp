@@ -32,8 +32,8 @@ struct LaunchObject : SectionObject {
 /// The sections in which the objects do more than bob or stand.
 enum Section : u8 { sinking_section = 4, anchored_section = 5 };
 
-/// What the two kinds' set-ups take: the part set-up's count, word and table, the resource word, and the section's
-/// heading and state table.
+/// What the two kinds' set-ups take: the small id, word and table of resident_800519E0, the resource word, and the
+/// section's heading and state table.
 struct SectionKind {
     s32 set_up_id;
     Cell<u32> set_up_word;
@@ -69,7 +69,7 @@ constexpr u8 kept_flag_bits = 0xC0, set_up_flag_bit = 0x80, launched_flag_mask =
 
 /// The set-up's first steps, which both kinds share: the part set-up, then the section's heading and state table, and
 /// the kind's resident_80041718 argument. done(false) while resident_800519E0 answers nonzero.
-/// RUN(first, first + 0x58, ...), first being the part set-up call's return.
+/// RUN(first, first + 0x58, ...), first being the return of the resident_800519E0 call.
 template <class Object>
 Answer take_section_set_up(Ref<Object> self, Int base, const SectionKind& kind) {
     SECTION(0) {

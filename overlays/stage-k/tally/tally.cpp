@@ -195,7 +195,7 @@ Answer tally() {
                 count = count_word;
                 tally_score = base - s32(count);
             }
-            // The count word stays in a3, which the animation call is handed too.
+            // The count word stays in a3, where resident_80077C40 finds it too.
             CALL(resident_80077C40(self, table_block, start_entry), 0x8010EA74, 2);
             goto leave;
         }

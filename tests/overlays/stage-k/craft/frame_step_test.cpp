@@ -99,7 +99,7 @@ TEST(CraftFrame, ByAreaSectionAndStage) {
          });
 }
 
-TEST(CraftFrame, TheExitComesOnThe121stCallAfterTheCountStarts) {
+TEST(CraftFrame, TheProgressBytesAreWrittenOnThe121stCallAfterTheCountStarts) {
     Machine machine("stage-k");
     const Record self = machine.record();
     const Place phase = self.u8(5), count = self.s16(0x40);

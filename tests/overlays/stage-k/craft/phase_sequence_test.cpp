@@ -178,7 +178,7 @@ TEST(CraftSequence, Release) {
               {},
               {},
               only({{actor_fine_y, 15000 << 8}, {actor_z, 3010}, {vertical, 15512}, {ref, {1000, 58, 3010}}})},
-             {"lands",
+             {"the fall ends",
               {{release, 1}, {vertical, 16000}, {bob, 512}, {actor_fine_y, 0}},
               {},
               {},

@@ -20,11 +20,11 @@ const Values resources{{mem.u32(0x800ECF90), 0x80201490},
 
 // ---- the hovering object ----
 
-TEST(HoverObject, SetUpWaitsForTheModelThenTakesTheSectionsTables) {
+TEST(HoverObject, SetUpWaitsForResident800519E0ThenTakesTheSectionsTables) {
     const Values tables{{section, 2}, {mem.u16(0x80115CB4 + 4), 0x0123}, {mem.u32(0x80115C9C + 8), 0x80300000}};
     play({"stage-k", hover, {self}, resources + tables},
          {
-             {"no room",
+             {"resident_800519E0 answers nonzero",
               {},
               {resident_800519E0, 1},
               {{resident_800519E0, self, 12, 0x802014A0, 0x800A4BC8, with({{s1, 0x800ECF58}})}},
@@ -105,7 +105,11 @@ TEST(LaunchObject, SetUp) {
     const Values tables{{section, 1}, {mem.u16(0x80116050 + 2), 0x0800}, {mem.u32(0x80116038 + 4), 0x80310000}};
     play({"stage-k", launched, {self}, resources + tables + Values{{life, 0}, {draw_bits, 0x7F}}},
          {
-             {"no room", {}, {resident_800519E0, 2}, {{resident_800519E0, self, 15, 0x802014EC, 0x80117868}}, only()},
+             {"resident_800519E0 answers nonzero",
+              {},
+              {resident_800519E0, 2},
+              {{resident_800519E0, self, 15, 0x802014EC, 0x80117868}},
+              only()},
              {"set up",
               {},
               {},
@@ -149,7 +153,7 @@ TEST(LaunchObject, LaunchMovesOnceInTheSameFrame) {
                            {fine_z, -256 * 3072}}));
 }
 
-TEST(LaunchObject, FlightEndsAtTheLandingHeight) {
+TEST(LaunchObject, FlightEndsOnceYIsMinus1200OrMore) {
     const Values flying{{life, 1},
                         {section, 4},
                         {sub_state, 2},
@@ -169,8 +173,8 @@ TEST(LaunchObject, FlightEndsAtTheLandingHeight) {
                     {fine_x, 9216},
                     {self.s16(0x4A), -32640},
                     {fine_z, -15360}})},
-             {"lands", {fine_y, -1230 << 16}, {}, {etc}, {{sub_state, 3}}},
-             {"launch lands at once",
+             {"y reaches -1200", {fine_y, -1230 << 16}, {}, {etc}, {{sub_state, 3}}},
+             {"the launch reaches -1200 at once",
               {{sub_state, 1}, {fine_y, -1100 << 16}, {heading, 0}},
               {},
               {etc},

@@ -27,10 +27,10 @@ const Calls set_up_calls{{resident_800519E0, self, 17, 0x12340000, 0x801173B0},
 const Values set_up{
     {state, 1}, {resource, 0x56780000}, {extents, {96, 192, 160, 336}}, {flag_byte, 0xC0}, {heading, 0x2ABC}};
 
-TEST(StageKReferenceFacing, SetsUpOnceThePartSetUpAnswers0AndFacesTheReference) {
+TEST(StageKReferenceFacing, SetsUpOnceResident800519E0Answers0AndFacesTheReference) {
     play({"stage-k", run, {self}, resources, {aim, 0x12ABC}},
          {
-             {"part set-up refuses",
+             {"resident_800519E0 answers nonzero",
               {state, 0},
               {resident_800519E0, 1},
               {{resident_800519E0, self, 17, 0x12340000, 0x801173B0}},

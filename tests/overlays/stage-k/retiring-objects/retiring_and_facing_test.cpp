@@ -51,7 +51,7 @@ Values words_of(const Member& member) {
 
 const Values reference{{ref_x, -300}, {ref_z, 0x1234}};
 
-/// The set-up of one member, from its part set-up to its first heading; `entry` as the section makes it.
+/// The set-up of one member, from resident_800519E0 to its first heading; `entry` as the section makes it.
 Row set_up(const Member& member, int entry, const char* name = "set up") {
     const int* e = member.extent;
     Values stores{{resource, resource_value}};
@@ -95,7 +95,7 @@ TEST(RetiringAndFacingObjects, SetUpAndTheStatesWithoutARule) {
     }
 }
 
-TEST(RetiringAndFacingObjects, TwoMembersTakeTheirAnimationByTheSection) {
+TEST(RetiringAndFacingObjects, TwoMembersTakeTheirTableEntryByTheSection) {
     for (auto [member, in_section] : {std::pair{switching, 17}, std::pair{by_section, 4}}) {
         play({"stage-k", member.routine, {self}, words_of(member) + reference + Values{section, 4}},
              {set_up(member, in_section, "in the retiring section")});

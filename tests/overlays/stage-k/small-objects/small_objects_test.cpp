@@ -9,10 +9,10 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8
 constexpr Place run_gate = self.u8(1), state = self.u8(5), half_08 = linked.s16(8), step = mem.u8(0x800BFA58),
                 anchor_ptr = mem.u32(0x1F800248);
 
-TEST(ModelStep, TakesItsModelOfBankTwelveAndUpdatesTheMatrix) {
+TEST(TwoResidentCalls, Resident80051B70With12AndTheStepsIdThenResident800517F8) {
     for (const auto& [entry, set_up_id] : {std::pair{0x80111BF4u, 5}, {0x80111DB0u, 6}}) {
         play({"stage-k", entry, {self}, {}, {resident_800517F8, 7}},
-             {{"set-up gate",
+             {{"both calls",
                {},
                {},
                {{resident_80051B70, self, 12, set_up_id}, {resident_800517F8, self}},
