@@ -56,12 +56,12 @@ TEST(KindObject, SetUpWordsGoThroughTheHostAndOwnFrameWordsDoNot) {
 TEST(KindObject, SetUpsOfModelsAndPartRoutines) {
     play({"stage-k", behaviour, {self}},
          {
-             {"first set_up_gate",
+             {"first resident_80051B70",
               set_up_word(0x801117CC),
               {},
               {{resident_80051B70, self, 12, 5}, {resident_800517F8, self}},
               only({life, 1})},
-             {"second set_up_gate",
+             {"second resident_80051B70",
               set_up_word(0x80111804),
               {},
               {{resident_80051B70, self, 12, 6}, {resident_800517F8, self}},

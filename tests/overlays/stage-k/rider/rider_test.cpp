@@ -177,7 +177,7 @@ TEST(StageKRider, TheOperandSwitchesTheStateTable) {
 }
 
 TEST(StageKRider, ThePlacementStepsStandAlone) {
-    play({"stage-k", set_up_riding, {self}, world}, {{"riding set-up answers the motion's answer",
+    play({"stage-k", set_up_riding, {self}, world}, {{"riding set-up answers what resident_80041718 answers",
                                                       {},
                                                       {resident_80041718, 77},
                                                       {{resident_80041718, self, 1, 0}},
