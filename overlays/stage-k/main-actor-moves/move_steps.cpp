@@ -55,7 +55,7 @@ constexpr s32 full_progress = 4096, rounding = 4095;
 /// The arguments a1, a2 of resident_80054DAC.
 constexpr s32 walk_first = 12, walk_second = 4;
 
-constexpr s32 landing_x = 7924, landing_z = 13946, landing_y = -978;
+constexpr s32 landing_x = 7924, landing_z = 13946, floor_y = -978;
 constexpr s32 start_speed = -11264, gravity = 384, fast_fall_speed = 3584;  // in 1/256 units
 constexpr s32 set_up_first = 102, set_up_second = 2, top_first = 103, falling_first = 25, arc_second = 4;
 constexpr s32 top_variant = 47;
@@ -348,16 +348,16 @@ Answer jump() {
             const u16 rate = u16(self->vertical_speed());
             self->vertical_speed() = s16(rate + gravity);
         }
-        if (actor->y() < landing_y) goto above_landing_height;
-        // Only the integer half is held at the landing height: the fraction keeps its value.
+        if (actor->y() < floor_y) goto above_floor;
+        // Only the integer half is held at the floor height: the fraction keeps its value.
         BLOCK(0x8010F20C, 1);
-        actor->y() = landing_y;
-    above_landing_height:
+        actor->y() = floor_y;
+    above_floor:
         JOIN(0x8010F210, 4);
         if (self->progress() != 0) goto answer_zero;
         BLOCK(0x8010F220, 4);
         v0 = 1;
-        if (actor->y() == landing_y) goto leave;
+        if (actor->y() == floor_y) goto leave;
     answer_zero:
         BLOCK(0x8010F230, 1);
         v0 = 0;

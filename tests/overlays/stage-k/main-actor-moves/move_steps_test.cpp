@@ -215,7 +215,7 @@ TEST(MainActorJump, TheTopOfTheArcGivesEveryLinkedRecordVariant47) {
          });
 }
 
-TEST(MainActorJump, FallsToTheLandingHeight) {
+TEST(MainActorJump, FallsOntoTheFloorHeight) {
     const Values falling{{phase, 3}, {step, 204}, {offset_x, 300}, {offset_z, 400}, {offset_y, 5120}};
     play({"stage-k", jump, {self}, falling},
          {
