@@ -957,7 +957,7 @@ inline constexpr Cell<u8> children_obtained{0x800BFA56};  // stage K's child req
 inline constexpr Cell<u8> progress_800BFA57{0x800BFA57};
 inline constexpr Cell<u8> children_answered{0x800BFA57};  // stage K's child requests
 /// Stage K: the step of the scripted object sequence; objects wait for it to reach a value and set it on, and the
-/// area entry's set-up gives the parts the other model kind once it is nonzero. Stage K calls it its event step, a
+/// area entry's set-up gives the parts kind value 39 once it is nonzero. Stage K calls it its event step, a
 /// name that stage B's event_step holds.
 inline constexpr Cell<u8> stage_k_event_step{0x800BFA58};
 /// Stage T: nonzero once its burst actor has burst; a burst actor set up after that is finished at once.
