@@ -169,6 +169,7 @@ inline constexpr Cell<u8> contact_flag_byte{0x800BF848};
 inline constexpr Cell<u8> progress_800BF849{0x800BF849};  // stage B's departure ride waits while it is nonzero
 /// Nonzero: the stage step returns at once. Stage H's last capture and every camera dispatch of stage K set it.
 inline constexpr Cell<u8> stage_step_held{0x800BF84C};
+inline constexpr Cell<u8> progress_800BF84C{0x800BF84C};  // where a text gives it only its address
 
 // Words through which the actors of one area signal each other. Each area has its own uses for them.
 /// Stage S: a transfer of the main actor is pending (1) until the receiving transfer actor arrives; stage R: a phase

@@ -10,7 +10,7 @@ constexpr Address keys = 0x80114F68, resident_8006CBA8 = 0x8006CBA8, cos = 0x800
 constexpr Record target = record(1);
 constexpr Place height = cam.s16(0x3E), angle = cam.u16(0x52), distance = cam.s32(0x58), speed = cam.s16(0x78);
 constexpr Place point_x = mem.s16(0x1F8000D2), point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA);
-constexpr Place signal = mem.u8(0x800BF9EB), byte_800BF839 = mem.u8(0x800BF839);
+constexpr Place progress_800BF9EB = mem.u8(0x800BF9EB), byte_800BF839 = mem.u8(0x800BF839);
 
 const Values step_table{mem.u32(0x80109030),
                         {0x8010A24C, 0x8010A29C, 0x8010A2E8, 0x8010A338, 0x8010A394, 0x8010A474, 0x8010A618}};
@@ -26,7 +26,7 @@ TEST(OrbitScript, KeysAndWaits) {
              {.name = "the hold bit clear: goes on at once",
               .given = {{step, 1}, {timer, 9}, {hold, 0x7F}},
               .calls = {tail},
-              .stores = {{signal, 1}, {step, 2}}},
+              .stores = {{progress_800BF9EB, 1}, {step, 2}}},
              {.name = "held",
               .given = {{step, 1}, {timer, 9}, {hold, 0x80}},
               .calls = {tail},
@@ -34,7 +34,7 @@ TEST(OrbitScript, KeysAndWaits) {
              {.name = "the hold runs out",
               .given = {{step, 1}, {timer, 1}, {hold, 0x80}},
               .calls = {tail},
-              .stores = {{timer, 0}, {signal, 1}, {step, 2}}},
+              .stores = {{timer, 0}, {progress_800BF9EB, 1}, {step, 2}}},
              {.name = "waits for byte 0x800BFA57 at 1",
               .given = {{step, 2}, {byte_A57, 4}},
               .calls = {tail},

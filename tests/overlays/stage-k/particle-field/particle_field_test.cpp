@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address draw = 0x8010C7F4, resident_800329E0 = 0x800329E0, cosine = 0x80083F50, sine = 0x80083E80,
                   resident_80078240 = 0x80078240, resident_800317CC = 0x800317CC, resident_8002847C = 0x8002847C;
-constexpr Place word_84 = mem.s32(0x1F800084), word_88 = mem.s32(0x1F800088), distance_word = mem.s32(0x1F800090);
+constexpr Place word_84 = mem.s32(0x1F800084), word_88 = mem.s32(0x1F800088), word_90 = mem.s32(0x1F800090);
 constexpr Place heading = mem.s16(0x800E7E80 + 0x56), multiplier = mem.u32(0x80115894);
 constexpr u32 seed = 1234567, lcg = 0x41C64E6D;
 
@@ -64,9 +64,9 @@ TEST(ParticleField, DrawsTheSameSixtyFourEveryFrame) {
     machine.answer(cosine, 4096).answer(sine, 0).answer(resident_80078240, 0x88);
     machine.call(draw, self);
     EXPECT_THAT(machine, Called(expected(points, true)));
-    // Each drawn particle doubles the word at 0x1F800084, 64 times over; the distance word holds the last distance in
-    // eighths.
-    EXPECT_THAT(machine, Holds({{word_84, 0}, {word_88, 0}, {distance_word, 0x11}}));
+    // Each drawn particle doubles the word at 0x1F800084, 64 times over; the word at 0x1F800090 holds the last answer
+    // of resident_80078240 shifted right by 3.
+    EXPECT_THAT(machine, Holds({{word_84, 0}, {word_88, 0}, {word_90, 0x11}}));
     machine.given({gte::far_colour, {7, 8, 9}});
     machine.call(draw, self);
     EXPECT_THAT(machine, Called(expected(points, true)));
@@ -110,10 +110,10 @@ TEST(ParticleField, SkipsParticlesOutOfView) {
     machine.answer(cosine, 4096).answer(sine, 0).answer(resident_80078240, 0xFFFFFFF8u);
     machine.answer(resident_800317CC, [&](Machine&) { return ++asked == 2 ? 0 : 1; });
     machine.call(draw, self);
-    // Only the second particle is drawn, with the second descriptor; the distance word is written for all of them.
+    // Only the second particle is drawn, with the second descriptor; the word at 0x1F800090 is written for all of them.
     EXPECT_EQ(machine.count(resident_8002847C), 1);
     EXPECT_THAT(machine, Called({etc, {resident_8002847C, 0xD1, 0, 0}, etc}));
-    EXPECT_THAT(machine, HoldsOnly({{word_84, 0x600}, {word_88, 0x600}, {distance_word, 0x1FFFFFFF}}));
+    EXPECT_THAT(machine, HoldsOnly({{word_84, 0x600}, {word_88, 0x600}, {word_90, 0x1FFFFFFF}}));
 }
 
 }  // namespace

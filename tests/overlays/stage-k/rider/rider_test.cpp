@@ -15,7 +15,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04
 constexpr u32 set_up_word = 0x11110000, first_resources = 0x22220000, second_resources = 0x33330000;
 
 constexpr Place run_gate = self.u8(1), state = self.u8(4), step = self.u8(5), flags = self.u8(0x0B),
-                heading = self.u16(0x56), marker = self.u8(0x70), operand = self.u16(0x72), mode = self.u8(0x7B),
+                heading = self.u16(0x56), marker = self.u8(0x70), operand = self.u16(0x72), byte_7B = self.u8(0x7B),
                 table = self.u32(0x7C), extents = self.u16(0x80), resources = self.u32(0x3C);
 constexpr Place section = mem.u8(0x800BF871), progress_800BF841 = mem.u8(0x800BF841), byte_A56 = mem.u8(0x800BFA56),
                 byte_A57 = mem.u8(0x800BFA57), main_heading = mem.u16(0x800E7ED6), ref_x = mem.s16(0x1F800160),
@@ -30,7 +30,7 @@ const Values world{{{mem.u32(0x800ECFB0), set_up_word},
                     {ref_z, 700},
                     {flags, 0x7F}}};
 
-const Values common_fields{{state, 1}, {mode, 3}, {extents, {80, 160, 160, 320}}, {resources, first_resources}};
+const Values common_fields{{state, 1}, {byte_7B, 3}, {extents, {80, 160, 160, 320}}, {resources, first_resources}};
 const Calls gate_call{{resident_800519E0, self, 15, set_up_word, 0x80117338}};
 const Calls parts_set{{resident_80051B04, part_a, 22, 16}, {resident_80051B04, part_b, 22, 15}};
 const Call table_set{set_table, self, 0x8011AF2C, 0x800A3D18};
@@ -44,14 +44,14 @@ TEST(StageKRider, SetUpWaitsForResident800519E0AndPlacesItForTheSection) {
               .given = {section, 1},
               .calls = gate_call + Calls{table_set, {resident_80041718, self, 1, 0}},
               .holds = only(common_fields),
-              .stores = {{state, 1}, {mode, 3}, {extents, {80, 160, 160, 320}}, {resources, first_resources}}},
+              .stores = {{state, 1}, {byte_7B, 3}, {extents, {80, 160, 160, 320}}, {resources, first_resources}}},
              {.name = "standing",
               .given = {section, 2},
               .calls = gate_call + parts_set
                        + Calls{table_set, {resident_80041718, self, 3, 0}, {install_action, self, 0x8011605C}},
               .holds = only(common_fields + Values{{heading, 444}, {main_heading, 777}, {flags, 0xC0}, {marker, 2}}),
               .stores = {{state, 1},
-                         {mode, 3},
+                         {byte_7B, 3},
                          {extents, {80, 160, 160, 320}},
                          {resources, first_resources},
                          {heading, 444},
