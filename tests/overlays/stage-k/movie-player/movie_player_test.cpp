@@ -18,7 +18,7 @@ struct Player {
     const char* module;
     Address entry;
     Place step;
-    Address step_table, movies, set_up, start_stream, fetch_frame, slice_routine;
+    Address movie_step_table, movies, set_up, start_stream, fetch_frame, slice_routine;
     Address no_first_frame, no_next_frame, timed_out;
 };
 
@@ -28,17 +28,17 @@ constexpr Player flow_variant{"flow-variant", 0x80106F80, modes.u16(0x4A), 0x801
                               0x801074BC,     0x8010755C, 0x801072F4,      0x80106264, 0x8010627C, 0x801062A8};
 
 /// The case table as the copy's data holds it; the two steps that nothing produces lead nowhere.
-Values step_table(const Player& p) {
+Values movie_step_table(const Player& p) {
     const Address moved = p.entry - 0x80112660;
     const Address at[] = {0x801126D0, 0x80112714, 0x80112734, 0x80112784, 0x80112824, 0, 0, 0x80112960};
     Values words;
-    for (int i = 0; i != 8; ++i) words += {mem.u32(p.step_table + 4 * i), at[i] ? at[i] + moved : 0x80010000};
+    for (int i = 0; i != 8; ++i) words += {mem.u32(p.movie_step_table + 4 * i), at[i] ? at[i] + moved : 0x80010000};
     return words;
 }
 
 Values scene(const Player& p) {
     return {{mem.u32(0x1F800138), modes},
-            step_table(p),
+            movie_step_table(p),
             {mem.u32(p.movies + 12), {name, base}},
             {mem.s16(p.movies + 12 + 8), 900},
             {env.u32(0), {base, base + 0x12000, 1, base + 0x24000, base + 0x26000, 1}},
