@@ -169,6 +169,7 @@ inline constexpr Cell<u8> contact_flag_byte{0x800BF848};
 inline constexpr Cell<u8> progress_800BF849{0x800BF849};  // stage B's departure ride waits while it is nonzero
 /// Nonzero: the stage step returns at once. Stage H's last capture and every camera dispatch of stage K set it.
 inline constexpr Cell<u8> stage_step_held{0x800BF84C};
+inline constexpr Cell<u8> progress_800BF84C{0x800BF84C};  // where a text gives it only its address
 
 // Words through which the actors of one area signal each other. Each area has its own uses for them.
 /// Stage S: a transfer of the main actor is pending (1) until the receiving transfer actor arrives; stage R: a phase
@@ -957,7 +958,7 @@ inline constexpr Cell<u8> children_obtained{0x800BFA56};  // stage K's child req
 inline constexpr Cell<u8> progress_800BFA57{0x800BFA57};
 inline constexpr Cell<u8> children_answered{0x800BFA57};  // stage K's child requests
 /// Stage K: the step of the scripted object sequence; objects wait for it to reach a value and set it on, and the
-/// area entry's set-up gives the parts the other model kind once it is nonzero. Stage K calls it its event step, a
+/// area entry's set-up gives the parts kind value 39 once it is nonzero. Stage K calls it its event step, a
 /// name that stage B's event_step holds.
 inline constexpr Cell<u8> stage_k_event_step{0x800BFA58};
 /// Stage T: nonzero once its burst actor has burst; a burst actor set up after that is finished at once.

@@ -33,7 +33,7 @@ inline constexpr Routine place_at_anchor{0x80111CFC};
 /// object's, and that of every retiring and facing object but one.
 inline constexpr Address shared_state_table = 0x8011A738;
 
-/// (actor): the part set-up on its own: gives each of the actor's parts the variant that `event_step` selects (38 at
+/// (actor): the part set-up on its own: gives each of the actor's parts the kind value that `event_step` selects (38 at
 /// step 0, else 39) and its place from the part start table; answers 0.
 inline constexpr Routine set_up_parts_alone{0x801094B8};
 /// (parent, variant): a kind object of kind 6 with that variant and parent; the new record, or 0.

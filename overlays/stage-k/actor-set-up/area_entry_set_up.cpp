@@ -23,8 +23,9 @@ constexpr int call_a0 = 1, call_a1 = 6;  // of resident_80042354
 constexpr int set_up_state = 2;
 constexpr u8 start_main_state = 4, start_state = 33;
 
-/// Gives each of the actor's sub-records its kind value through set_part_id, and its place from the start table. v0
-/// holds the progress byte that picks the kind value, read by the caller. Verdict false: the actor has no sub-records.
+/// Gives each of the actor's sub-records its kind value through resident_80051B04, and its place from the start table.
+/// v0 holds the progress byte that picks the kind value, read by the caller. Verdict false: the actor has no
+/// sub-records.
 Answer set_up_sub_records(Ref<MainActor> actor, Int kind, Int index, Cursor<PartPlacement> entry,
                           Cursor<SubRecordLink> link) {
     SECTION(0x00) {
@@ -41,7 +42,7 @@ Answer set_up_sub_records(Ref<MainActor> actor, Int kind, Int index, Cursor<Part
         link = actor;
         do {
             JOIN(0x20, 4);
-            CALL(set_part_id(link->sub_record(), kind, index), 0x30, 17);
+            CALL(resident_80051B04(link->sub_record(), kind, index), 0x30, 17);
             // The sub-record is looked up afresh for each store: the call may have left another in the link.
             {
                 const s16 x = entry->offset()->x();

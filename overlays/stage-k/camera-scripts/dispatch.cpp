@@ -54,7 +54,7 @@ Answer dispatch_camera() {
 
     dispatched:
         JOIN(0x8010A750, 6);
-        stage_step_held = 1;  // at the end of every dispatch
+        progress_800BF84C = 1;  // at the end of every dispatch
         return frame.ret();
     }
 }

@@ -62,7 +62,7 @@ Answer play_orbit() {
             BLOCK(0x8010A2D0, 1);
         held:
             JOIN(0x8010A2D4, 5);
-            signal_byte = 1;
+            progress_800BF9EB = 1;
             self->cam_step() += 1;
             goto run_ends;
         }

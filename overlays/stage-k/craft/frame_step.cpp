@@ -60,7 +60,7 @@ Answer part_effects_body() {
         self = a0;
         if (self->spin_rate() < part_effect_rate) goto leave;
         BLOCK(0x80110A7C, 5);
-        if ((run_pass_count & part_effect_pace) != 0) goto leave;
+        if ((frame_tick & part_effect_pace) != 0) goto leave;
         BLOCK(0x80110A90, 12);
         offset = scratch_offset_vector.address, turned = turned_offset.address, place = word(point);
         effect = part_effect, argument = effect_argument;
@@ -117,7 +117,7 @@ Answer run_craft() {
         CALL(part_effects(self), 0x8011112C, 4);
         if (self->forward_speed() == 0) goto set_run_gate;
         BLOCK(0x8011113C, 5);
-        if ((run_pass_count & periodic_effect_pace) != 0) goto set_run_gate;
+        if ((frame_tick & periodic_effect_pace) != 0) goto set_run_gate;
         BLOCK(0x80111150, 4);
         effect = effect_before_climb;
         if (self->climb_count() > 0) {

@@ -49,7 +49,7 @@ void take_aboard() {
 
 /// The height of the shake and the flight: the base y, plus 10 on odd frames.
 void hover_at_base() {
-    const u16 lift = shake_step * (run_pass_count & 1);
+    const u16 lift = shake_step * (frame_tick & 1);
     self->y() = u16(self->base_y()) + lift;
 }
 

@@ -32,12 +32,12 @@ struct LaunchObject : SectionObject {
 /// The sections in which the objects do more than bob or stand.
 enum Section : u8 { sinking_section = 4, anchored_section = 5 };
 
-/// What the two kinds' set-ups take: the part set-up's count, word and table, the resource word, and the section's
-/// heading and state table.
+/// What the two kinds' set-ups take: the small id, word and table of resident_800519E0, the resource word, and the
+/// section's heading and state table.
 struct SectionKind {
-    s32 part_count;
+    s32 set_up_id;
     Cell<u32> set_up_word;
-    Address part_table;
+    Address set_up_table;
     Cell<u32> resource;
     Table<u16> headings;
     Table<u32> state_tables;
@@ -45,17 +45,17 @@ struct SectionKind {
     s32 selection;  // a1 of resident_80041718
 };
 
-constexpr SectionKind hover_kind{.part_count = 12,
+constexpr SectionKind hover_kind{.set_up_id = 12,
                                  .set_up_word = resource_ptr_table[18],
-                                 .part_table = resident_800A4BC8,
+                                 .set_up_table = resident_800A4BC8,
                                  .resource = resource_ptr_table[19],
                                  .headings = {0x80115CB4},
                                  .state_tables = {0x80115C9C},
                                  .state_set = 0x8011B154,
                                  .selection = 0};
-constexpr SectionKind launch_kind{.part_count = 15,
+constexpr SectionKind launch_kind{.set_up_id = 15,
                                   .set_up_word = resource_ptr_table[37],
-                                  .part_table = 0x80117868,
+                                  .set_up_table = 0x80117868,
                                   .resource = resource_ptr_table[14],
                                   .headings = {0x80116050},
                                   .state_tables = {0x80116038},
@@ -69,12 +69,12 @@ constexpr u8 kept_flag_bits = 0xC0, set_up_flag_bit = 0x80, launched_flag_mask =
 
 /// The set-up's first steps, which both kinds share: the part set-up, then the section's heading and state table, and
 /// the kind's resident_80041718 argument. done(false) while resident_800519E0 answers nonzero.
-/// RUN(first, first + 0x58, ...), first being the part set-up call's return.
+/// RUN(first, first + 0x58, ...), first being the return of the resident_800519E0 call.
 template <class Object>
 Answer take_section_set_up(Ref<Object> self, Int base, const SectionKind& kind) {
     SECTION(0) {
         base = resource_ptr_table.address;
-        CALL(resident_800519E0(self, kind.part_count, kind.set_up_word, kind.part_table), 0x00, 2);
+        CALL(resident_800519E0(self, kind.set_up_id, kind.set_up_word, kind.set_up_table), 0x00, 2);
         if (v0 != 0) return done(false);
         BLOCK(0x08, 20);
         self->resource() = kind.resource;
@@ -159,24 +159,24 @@ Answer hover() {
             part_of_area = area_section;
             if (part_of_area == sinking_section) goto sink;
             BLOCK(0x8010DA8C, 2);
-            if (part_of_area < anchored_section) goto model;
+            if (part_of_area < anchored_section) goto call_800518FC;
             BLOCK(0x8010DA94, 2);
             if (part_of_area == anchored_section) goto face_reference;
             BLOCK(0x8010DA9C, 2);
-            goto model;
+            goto call_800518FC;
 
         sink:
             BLOCK(0x8010DAA4, 4);
-            if (self->state() != one) goto model;
+            if (self->state() != one) goto call_800518FC;
             BLOCK(0x8010DAB4, 9);
             {
                 const s16 lowered = s16(self->y() - sink_step);
                 self->y() = lowered;
-                if (lowered >= sinking_end_y) goto model;
+                if (lowered >= sinking_end_y) goto call_800518FC;
             }
             BLOCK(0x8010DAD8, 5);
             self->state() = self->state() + 1;
-            goto model;
+            goto call_800518FC;
 
         face_reference:
             BLOCK(0x8010DAEC, 8);
@@ -191,7 +191,7 @@ Answer hover() {
             CALL(resident_atan2(a0, a1), 0x8010DB0C, 2);
             self->heading() = s16(v0 & 0xFFF);
 
-        model:
+        call_800518FC:
             JOIN(0x8010DB14, 2);
             CALL(resident_800518FC(self), 0x8010DB1C, 2);
             goto leave;
@@ -254,11 +254,11 @@ Answer launched() {
             part_of_area = area_section;
             if (part_of_area == sinking_section) goto arc;
             BLOCK(0x8010DCD4, 2);
-            if (part_of_area < anchored_section) goto model;
+            if (part_of_area < anchored_section) goto call_800518FC;
             BLOCK(0x8010DCDC, 2);
             if (part_of_area == anchored_section) goto anchored;
             BLOCK(0x8010DCE4, 2);
-            goto model;
+            goto call_800518FC;
 
         arc:
             BLOCK(0x8010DCEC, 4);
@@ -267,7 +267,7 @@ Answer launched() {
             BLOCK(0x8010DCFC, 2);
             if (step == 2) goto flight;
             BLOCK(0x8010DD04, 2);
-            goto model;
+            goto call_800518FC;
         launch_now:
             BLOCK(0x8010DD0C, 4);
             RUN(0x8010DD1C, 0x8010DD2C, launch(self, false, 13));
@@ -289,12 +289,12 @@ Answer launched() {
                 if (self->y() >= flight_end_height) goto advance;
             }
             BLOCK(0x8010DDCC, 2);
-            goto model;
+            goto call_800518FC;
 
         anchored:
             BLOCK(0x8010DDD4, 5);
             step = self->state();
-            if (u32(step) >= anchored_steps) goto model;
+            if (u32(step) >= anchored_steps) goto call_800518FC;
             BLOCK(0x8010DDE8, 7);
             JUMP(anchored_cases[step])
             CASE(0x8010DE04, 25) {
@@ -315,12 +315,12 @@ Answer launched() {
                 ENTRY(0x8010DE60, 2);
                 CALL(place_at_anchor(self), 0x8010DE68, 5);
                 self->y() = s16(self->y() + anchored_raise);
-                goto model;
+                goto call_800518FC;
             }
             ALSO(0x8010DE60);
             CASE(0x8010DE7C, 2) {
                 CALL(place_at_anchor(self), 0x8010DE84, 2);
-                goto model;
+                goto call_800518FC;
             }
             CASE(0x8010DE8C, 4) {
                 RUN(0x8010DE9C, 0x8010DEAC, launch(self, true, 41));
@@ -340,7 +340,7 @@ Answer launched() {
                     const s16 speed_again = self->speed();
                     const s32 moved_z = mul(along, speed_again);
                     self->fine_z() = self->fine_z() + moved_z;
-                    if (frames_left > 0) goto model;
+                    if (frames_left > 0) goto call_800518FC;
                 }
             }
             ALSO(0x8010DEDC);
@@ -349,7 +349,7 @@ Answer launched() {
         advance:
             BLOCK(0x8010DF50, 4);
             self->state() = self->state() + 1;
-        model:
+        call_800518FC:
             JOIN(0x8010DF60, 2);
             CALL(resident_800518FC(self), 0x8010DF68, 2);
             goto leave;

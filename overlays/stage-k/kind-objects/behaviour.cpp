@@ -14,7 +14,7 @@ constexpr u32 kind_count = 8;
 
 using namespace table_kinds;
 
-/// The set-up gate's arguments of the two kinds that it sets up.
+/// The arguments of resident_80051B70 for the two kinds that call it.
 constexpr s32 set_up_argument = 12, first_set_up_id = 5, second_set_up_id = 6;
 
 /// The bouncing piece's turn and rise.
@@ -64,7 +64,7 @@ Answer kind_object_behaviour_body() {
         JUMP_OUT_WITH_WORD(set_ups[kind])
         CASE(0x801117CC, 4) {
             CALL(resident_80051B70(self, set_up_argument, first_set_up_id), 0x801117DC, 2);
-            goto update_matrix;
+            goto call_800517F8;
         }
         CASE(0x801117E4, 2) {
             CALL(set_up_paired_parts(self), 0x801117EC, 2);
@@ -76,7 +76,7 @@ Answer kind_object_behaviour_body() {
         }
         CASE(0x80111804, 4) {
             CALL(resident_80051B70(self, set_up_argument, second_set_up_id), 0x80111814, 2);
-            goto update_matrix;
+            goto call_800517F8;
         }
         CASE(0x8011181C, 4) {
             // The number is written once; the set-up runs again each frame until the sequence has begun.
@@ -227,7 +227,7 @@ Answer kind_object_behaviour_body() {
             self->run_gate() = 1;
             JOIN(0x80111B00, 2);
             CALL(resident_80077E7C(self), 0x80111B08);
-        update_matrix:
+        call_800517F8:
             BLOCK(0x80111B08, 2);
             CALL(resident_800517F8(self), 0x80111B10, 2);
             goto finish;

@@ -1,7 +1,7 @@
 // The set-ups of two kinds that are built of part records: each takes a fixed number of records from the object
-// stack, places them from its entries in the overlay's data and hands each to set_part_id, or retires the object when
-// the stack holds too few. The second is the craft, which then publishes itself in anchor_actor_ptr for the objects
-// that find it there.
+// stack, places them from its entries in the overlay's data and hands each to resident_80051B04, or retires the object
+// when the stack holds too few. The second is the craft, which then publishes itself in anchor_actor_ptr for the
+// objects that find it there.
 #include "game/stage-k/objects.h"
 #include "game/stage-k/routines.h"
 
@@ -60,7 +60,7 @@ Answer link_parts(Address entries) {
             place_unturned_part(slot->part(), entry);  // through the link again for each field
             a0 = slot->part();
             a2 = s32(entry->id());
-            CALL(set_part_id(a0.as<Record>(), set_up_argument, a2), 0x801108C0, 5);
+            CALL(resident_80051B04(a0.as<Record>(), set_up_argument, a2), 0x801108C0, 5);
         } while (next_part());
         return done();
     }

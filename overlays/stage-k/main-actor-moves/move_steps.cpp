@@ -190,7 +190,7 @@ Answer walk() {
         argument = s8(u32(self->cue_word() & 0xFF00) >> 8);
         if ((cue & periodic_bits) == 0) goto one_shot;
         BLOCK(0x8010EE9C, 5);
-        if ((run_pass_count & cue) != 0) goto answer_zero;
+        if ((frame_tick & cue) != 0) goto answer_zero;
         BLOCK(0x8010EEB0, 2);
         goto give_cue;
 
@@ -349,7 +349,7 @@ Answer jump() {
             self->vertical_speed() = s16(rate + gravity);
         }
         if (actor->y() < floor_y) goto above_floor;
-        // Only the integer half is held at the floor: the fraction keeps its value.
+        // Only the integer half is held at the floor height: the fraction keeps its value.
         BLOCK(0x8010F20C, 1);
         actor->y() = floor_y;
     above_floor:

@@ -14,7 +14,7 @@ enum Step : u16 { start, wait_a_pass, find_file, start_playback, frame_step, fin
 /// stream routines, which lie at another distance in the second build (its decoder set-up is one instruction shorter).
 struct Copy {
     s32 step_offset;
-    Address step_table;
+    Address movie_step_table;
     Array<MovieEntry> movies;
     Address no_first_frame, no_next_frame, decoder_timed_out;  // strings handed to resident_8009A730
     Routine start_stream, fetch_frame;
@@ -75,7 +75,8 @@ void end_movie() {
 Answer play_movie(Copy copy) {
     constexpr Frame frame{72, 56, s0, s1, s2, ra};
     constexpr Local<u8> cd_mode{48};
-    constexpr Local<u32> file_record{24};  // 24 bytes that the file search fills, read by the stream start a call later
+    constexpr Local<u32> movie_file_record{
+        24};  // 24 bytes that the file search fills, read by the stream start a call later
 
     ROUTINE(0x80112660, 11) {
         frame.open();
@@ -90,7 +91,7 @@ Answer play_movie(Copy copy) {
         result = u32(step) < step_count;
         if (result == 0) goto leave;
         BLOCK(0x801126B8, 6);
-        JUMP(Table<Address>{copy.step_table}[step])
+        JUMP(Table<Address>{copy.movie_step_table}[step])
         CASE(0x801126D0, 9) {
             modes = mode_record_ptr;
             modes->movie_number() = movie;
@@ -108,7 +109,7 @@ Answer play_movie(Copy copy) {
             result = 0;
         }
         CASE(0x80112734, 9) {
-            CALL(resident_8008B8F0(file_record.address(), this_movie(copy)->file_name()), 0x80112758, 9);
+            CALL(resident_8008B8F0(movie_file_record.address(), this_movie(copy)->file_name()), 0x80112758, 9);
             note_file_found(copy);
             CALL(resident_80075A30(), 0x8011277C, 2);
             result = 0;
@@ -116,7 +117,7 @@ Answer play_movie(Copy copy) {
         CASE(0x80112784, 9) {
             env = movie_env;
             CALL(moved(set_up_movie_decoder)(movie_env, 0, 0, 0, second_area_y), 0x801127A8, 4);
-            CALL(copy.start_stream(file_record.address(), moved(hand_over_slice)), 0x801127B8, 9);
+            CALL(copy.start_stream(movie_file_record.address(), moved(hand_over_slice)), 0x801127B8, 9);
             CALL(fetch_next_frame(copy), 0x801127DC, 3);
             if (fetched == no_frame) {
                 BLOCK(0x801127E8, 3);
@@ -185,7 +186,7 @@ Answer play_movie(Copy copy) {
 }
 
 constexpr Copy in_stage{.step_offset = 0x4E,
-                        .step_table = 0x801091E0,
+                        .movie_step_table = 0x801091E0,
                         .movies = movie_table,
                         .no_first_frame = 0x80109180,
                         .no_next_frame = 0x80109198,
@@ -195,7 +196,7 @@ constexpr Copy in_stage{.step_offset = 0x4E,
 /// The second build keeps its step where the in-game build keeps its mode. Its strings are taken to stand before its
 /// step table as the stage's do.
 constexpr Copy in_flow_variant{.step_offset = 0x4A,
-                               .step_table = 0x801062C4,
+                               .movie_step_table = 0x801062C4,
                                .movies = {0x80107718},
                                .no_first_frame = 0x80106264,
                                .no_next_frame = 0x8010627C,

@@ -144,7 +144,7 @@ Answer run_carrier() {
         section = area_section;
         if (section == carrying_section) goto carrying;
         BLOCK(0x8010F710, 2);
-        if (section != standing_section) goto update_model;
+        if (section != standing_section) goto call_800518FC;
         BLOCK(0x8010F718, 2);
         v0 = 1;
         goto mark_run_gate;
@@ -266,7 +266,7 @@ Answer run_carrier() {
         self->run_gate() = u8(v0);
         JOIN(0x8010FA10, 2);
         CALL(resident_80077E7C(self), 0x8010FA18);
-    update_model:
+    call_800518FC:
         BLOCK(0x8010FA18, 2);
         CALL(resident_800518FC(self), 0x8010FA20, 2);
         goto leave;

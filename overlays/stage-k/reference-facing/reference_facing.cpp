@@ -12,9 +12,9 @@ namespace {
 /// The values of area_section with which it does anything once set up.
 constexpr u8 section_4 = 4, section_5 = 5;
 
-constexpr s32 part_count = 17;
+constexpr s32 set_up_id = 17;
 constexpr Cell<u32> set_up_word = resource_ptr_table[20], own_resource = resource_ptr_table[36];
-constexpr Address part_table = 0x801173B0, state_table = 0x8011AC80, table_801163F8 = 0x801163F8;
+constexpr Address set_up_table = 0x801173B0, state_table = 0x8011AC80, table_801163F8 = 0x801163F8;
 constexpr s16 extent_80 = 96, extent_82 = 192, extent_84 = 160, extent_86 = 336;
 constexpr s16 turn_step = 128;
 
@@ -118,7 +118,7 @@ Answer face_reference() {
     set_up:
         BLOCK(0x8010F3A4, 7);
         resources = resource_ptr_table.address;
-        CALL(resident_800519E0(self, part_count, set_up_word, part_table), 0x8010F3C0, 2);
+        CALL(resident_800519E0(self, set_up_id, set_up_word, set_up_table), 0x8010F3C0, 2);
         if (v0 != 0) goto leave;
         BLOCK(0x8010F3C8, 8);
         self->main_state() = u8(self->main_state() + 1);

@@ -18,9 +18,9 @@ struct RetiringObject : Actor {
 
 /// What tells the members apart: the arguments of their set-up calls and their four extents.
 struct Member {
-    s32 part_count;         // the part set-up's a1
+    s32 set_up_id;          // a1 of resident_800519E0, a small id
     Cell<u32> set_up_word;  // a resource_ptr_table word whose value is passed
-    Address part_table;     // in overlay data
+    Address set_up_table;   // in overlay data
     Cell<u32> resource;     // the resource_ptr_table word copied to +0x3C
     Address table;          // in overlay data
     s32 entry;              // where the member has one fixed index
@@ -73,7 +73,7 @@ Answer retiring_object(const Member& member) {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8010FCB0, 7);
-            CALL(resident_800519E0(self, member.part_count, member.set_up_word, member.part_table), 0x8010FCCC, 2);
+            CALL(resident_800519E0(self, member.set_up_id, member.set_up_word, member.set_up_table), 0x8010FCCC, 2);
             if (v0 != 0) goto out;  // no part records free: again next frame
             BLOCK(0x8010FCD4, 6);
             self->resource() = u32(member.resource);
@@ -123,7 +123,7 @@ Answer switching_object(const Member& member) {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8010FAA0, 7);
-            CALL(resident_800519E0(self, member.part_count, member.set_up_word, member.part_table), 0x8010FABC, 2);
+            CALL(resident_800519E0(self, member.set_up_id, member.set_up_word, member.set_up_table), 0x8010FABC, 2);
             if (v0 != 0) goto out;
             BLOCK(0x8010FAC4, 8);
             self->resource() = u32(member.resource);
@@ -208,7 +208,7 @@ Answer facing_object(const Member& member) {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8010FF68, 7);
-            CALL(resident_800519E0(self, member.part_count, member.set_up_word, member.part_table), 0x8010FF84, 2);
+            CALL(resident_800519E0(self, member.set_up_id, member.set_up_word, member.set_up_table), 0x8010FF84, 2);
             if (v0 != 0) goto out;
             BLOCK(0x8010FF8C, 6);
             self->resource() = u32(member.resource);
@@ -262,7 +262,7 @@ Answer facing_object_by_section(const Member& member) {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x801103F4, 7);
-            CALL(resident_800519E0(self, member.part_count, member.set_up_word, member.part_table), 0x80110410, 2);
+            CALL(resident_800519E0(self, member.set_up_id, member.set_up_word, member.set_up_table), 0x80110410, 2);
             if (v0 != 0) goto out;
             BLOCK(0x80110418, 8);
             self->resource() = u32(member.resource);
@@ -322,7 +322,7 @@ Answer always_facing_object(const Member& member) {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x801105A0, 7);
-            CALL(resident_800519E0(self, member.part_count, member.set_up_word, member.part_table), 0x801105BC, 2);
+            CALL(resident_800519E0(self, member.set_up_id, member.set_up_word, member.set_up_table), 0x801105BC, 2);
             if (v0 != 0) goto out;
             BLOCK(0x801105C4, 6);
             self->resource() = u32(member.resource);

@@ -22,25 +22,25 @@ struct Rider : Actor {
 };
 
 /// Values of area_section that place the rider.
-enum Section : u8 { riding = 1, acting = 2, facing = 5 };
+enum Section : u8 { riding = 1, standing = 2, facing = 5 };
 /// Values of Actor::state, the step within the placement: the action played (section 2), the selections made
 /// (section 5).
 enum SelectionStep : u8 { selection_8_pending, selection_10_pending, selections_made };
 
-constexpr s32 part_count = 15, set_part_id_argument = 22;
+constexpr s32 set_up_id = 15, linked_record_a1 = 22;
 constexpr Cell<u32> set_up_word = resource_ptr_table[22], first_resources = resource_ptr_table[32],
                     second_resources = resource_ptr_table[14];
-constexpr Address part_table = 0x80117338;
+constexpr Address set_up_table = 0x80117338;
 constexpr Address first_state_table = 0x8011AF2C;  // the second is shared_state_table
 constexpr Address action_table = 0x8011605C;
 
 constexpr s16 ride_x = -85, ride_y = -126, ride_z = 31;
-constexpr s16 acting_heading = 444, main_actor_acting_heading = 777;
+constexpr s16 standing_heading = 444, main_actor_standing_heading = 777;
 constexpr s32 turn_step = 128;
 /// The thresholds of progress bytes 0x800BFA56 and 0x800BFA57 for the two further selections.
 constexpr u8 byte_A56_threshold = 2, byte_A57_threshold = 3;
 /// The selections of resident_80041718 that the rider makes, and the a2 of the two further ones.
-constexpr s32 riding_selection = 1, standing_selection = 3, selection_8 = 8, selection_10 = 10, selection_a2 = 4;
+constexpr s32 selection_1 = 1, selection_3 = 3, selection_8 = 8, selection_10 = 10, selection_a2 = 4;
 constexpr u16 second_table_bit = 0x8000, selection_bits = 0xFFF;
 
 /// a0: the rider. Switches it to the state table that the operand's top bit names, and to the selection in its low
@@ -123,23 +123,23 @@ Answer set_up_riding() {
 
     ROUTINE(0x8010E438, 5) {
         frame.open();
-        CALL(resident_80041718(a0.as<Actor>(), riding_selection, 0), 0x8010E44C, 4);
+        CALL(resident_80041718(a0.as<Actor>(), selection_1, 0), 0x8010E44C, 4);
         return frame.ret();
     }
 }
 
-/// a0: the rider. The acting placement's set-up: both headings, its selection, and the action table.
-Answer set_up_acting() {
+/// a0: the rider. The standing placement's set-up: both headings, its selection, and the action table.
+Answer set_up_standing() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Rider> self{s0};
 
     ROUTINE(0x8010E530, 16) {
         frame.open();
         self = a0;
-        self->heading() = acting_heading;
-        main_actor->heading() = main_actor_acting_heading;
+        self->heading() = standing_heading;
+        main_actor->heading() = main_actor_standing_heading;
         set_placement_flags(self);
-        CALL(resident_80041718(self, standing_selection, 0), 0x8010E570, 4);
+        CALL(resident_80041718(self, selection_3, 0), 0x8010E570, 4);
         CALL(start_sequence_table(self, action_table), 0x8010E580, 6);
         v0 = sequence_status_2;
         self->action_marker() = v0;
@@ -147,9 +147,9 @@ Answer set_up_acting() {
     }
 }
 
-/// a0: the rider. The acting placement's step: the action table once a frame until it reports its end. a1 to a3 go
+/// a0: the rider. The standing placement's step: the action table once a frame until it reports its end. a1 to a3 go
 /// on to the table's step as they came.
-Answer acting_step() {
+Answer standing_step() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Rider> self{s0};
 
@@ -178,7 +178,7 @@ Answer set_up_facing() {
         frame.open();
         self = a0;
         set_placement_flags(self);
-        CALL(resident_80041718(self, standing_selection, 0), 0x8010E61C, 6);
+        CALL(resident_80041718(self, selection_3, 0), 0x8010E61C, 6);
         CALL(face_toward_reference(self), 0x8010E634, 7);
         self->heading() = v0;
         v0 = 0x1F800000;
@@ -249,13 +249,13 @@ Answer rider() {
 
     set_up:
         BLOCK(0x8010E04C, 7);
-        CALL(resident_800519E0(self, part_count, set_up_word, part_table), 0x8010E068, 2);
+        CALL(resident_800519E0(self, set_up_id, set_up_word, set_up_table), 0x8010E068, 2);
         if (failed) goto leave;
         BLOCK(0x8010E070, 5);
         if (area_section == riding) goto common_fields;
         BLOCK(0x8010E084, 3);
-        CALL(set_part_id(self->part(0), set_part_id_argument, 16), 0x8010E090, 4);
-        CALL(set_part_id(self->part(1), set_part_id_argument, 15), 0x8010E0A0);
+        CALL(resident_80051B04(self->part(0), linked_record_a1, 16), 0x8010E090, 4);
+        CALL(resident_80051B04(self->part(1), linked_record_a1, 15), 0x8010E0A0);
     common_fields:
         BLOCK(0x8010E0A0, 9);
         self->main_state() = self->main_state() + 1;
@@ -264,19 +264,19 @@ Answer rider() {
         set_extents(self, 80, 160, 160, 320);
         self->resource() = first_resources;
         current_section = area_section;
-        RUN(0x8010E100, 0x8010E124, section::pass_split_tree_of_three_keys(current_section, acting, riding, facing));
+        RUN(0x8010E100, 0x8010E124, section::pass_split_tree_of_three_keys(current_section, standing, riding, facing));
         SELECT(current_section)
         WHEN(riding) {
             BLOCK(0x8010E12C, 3);
-            CALL(resident_80041718(self, riding_selection, 0), 0x8010E138, 2);
+            CALL(resident_80041718(self, selection_1, 0), 0x8010E138, 2);
             goto leave;
         }
-        WHEN(acting) {
+        WHEN(standing) {
             BLOCK(0x8010E140, 13);
-            self->heading() = acting_heading;
-            main_actor->heading() = main_actor_acting_heading;
+            self->heading() = standing_heading;
+            main_actor->heading() = main_actor_standing_heading;
             set_placement_flags(self);
-            CALL(resident_80041718(self, standing_selection, 0), 0x8010E174, 4);
+            CALL(resident_80041718(self, selection_3, 0), 0x8010E174, 4);
             CALL(start_sequence_table(self, action_table), 0x8010E184, 2);
             v0 = sequence_status_2;
             self->action_marker() = v0;
@@ -285,7 +285,7 @@ Answer rider() {
         WHEN(facing) {
             BLOCK(0x8010E18C, 7);
             set_placement_flags(self);
-            CALL(resident_80041718(self, standing_selection, 0), 0x8010E1A8, 6);
+            CALL(resident_80041718(self, selection_3, 0), 0x8010E1A8, 6);
             CALL(face_toward_reference(self), 0x8010E1C0, 4);
             self->heading() = v0;
             rider_actor_ptr = self;
@@ -298,7 +298,7 @@ Answer rider() {
         a1 = area_number.address;
         current_section = area_section;
         RUN(0x8010E1E8, 0x8010E208,
-            section::pass_short_split_tree_of_three_keys(current_section, acting, riding, facing));
+            section::pass_short_split_tree_of_three_keys(current_section, standing, riding, facing));
         SELECT(current_section)
         WHEN(riding) {
             BLOCK(0x8010E210, 14);
@@ -309,7 +309,7 @@ Answer rider() {
             take_ridden_place(self, ridden);
             goto tail;
         }
-        WHEN(acting) {
+        WHEN(standing) {
             BLOCK(0x8010E294, 4);
             if (self->state() != 0) goto tail;
             BLOCK(0x8010E2A4, 2);
@@ -375,7 +375,7 @@ BODY(stage_k, func_8010DFEC, stage_k::rider::rider());
 BODY(stage_k, func_8010E3D4, stage_k::rider::switch_state_table());
 BODY(stage_k, func_8010E438, stage_k::rider::set_up_riding());
 BODY(stage_k, func_8010E45C, stage_k::rider::ride_step());
-BODY(stage_k, func_8010E530, stage_k::rider::set_up_acting());
-BODY(stage_k, func_8010E598, stage_k::rider::acting_step());
+BODY(stage_k, func_8010E530, stage_k::rider::set_up_standing());
+BODY(stage_k, func_8010E598, stage_k::rider::standing_step());
 BODY(stage_k, func_8010E5F0, stage_k::rider::set_up_facing());
 BODY(stage_k, func_8010E650, stage_k::rider::facing_step());

@@ -63,7 +63,7 @@ Answer control_sections() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8010D290, 10);
-            signal_byte = 0;
+            progress_800BF9EB = 0;
             progress_800BFA56 = 0;
             progress_800BFA57 = 0;
             progress_800BF854 = 0;

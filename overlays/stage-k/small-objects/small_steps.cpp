@@ -1,4 +1,4 @@
-// The smallest behaviour steps of stage K: a call of the set-up gate and the matrix update, or only byte +1 set.
+// The smallest behaviour steps of stage K: resident_80051B70 and then resident_800517F8, or only byte +1 set.
 #include "game/actor.h"
 #include "game/services.h"
 
@@ -8,8 +8,8 @@ namespace {
 constexpr s32 set_up_argument = 12;
 constexpr s32 first_set_up_id = 5, second_set_up_id = 6;
 
-/// Leaves v0 as the matrix update leaves it.
-Answer set_up_and_update(s32 set_up_id) {
+/// Leaves v0 as resident_800517F8 leaves it.
+Answer two_resident_calls(s32 set_up_id) {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
 
@@ -36,8 +36,8 @@ Answer set_byte_1() {
 }  // namespace
 }  // namespace stage_k::small_objects
 
-BODY(stage_k, func_80111BF4, stage_k::small_objects::set_up_and_update(stage_k::small_objects::first_set_up_id));
-BODY(stage_k, func_80111DB0, stage_k::small_objects::set_up_and_update(stage_k::small_objects::second_set_up_id));
+BODY(stage_k, func_80111BF4, stage_k::small_objects::two_resident_calls(stage_k::small_objects::first_set_up_id));
+BODY(stage_k, func_80111DB0, stage_k::small_objects::two_resident_calls(stage_k::small_objects::second_set_up_id));
 BODY(stage_k, func_80111C28, stage_k::small_objects::set_byte_1());
 BODY(stage_k, func_80111DE4, stage_k::small_objects::set_byte_1());
 BODY(stage_k, func_80112180, stage_k::small_objects::set_byte_1());

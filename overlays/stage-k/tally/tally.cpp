@@ -23,9 +23,9 @@ enum Section : u8 { tallying = 3, facing = 4, second_facing = 5, past_facing = 6
 enum Step : u8 { starting, first_table, second_table, done_step };
 enum GradeClass : u8 { low_grade, high_grade, full_grade };
 
-constexpr s32 part_count = 13, start_entry = 0, section_5_entry = 1;
+constexpr s32 set_up_id = 13, start_entry = 0, section_5_entry = 1;
 constexpr Cell<u32> set_up_word = resource_ptr_table[24], resource_word = resource_ptr_table[34];
-constexpr Address part_table = 0x80117438, table_block = 0x8011AD3C;
+constexpr Address set_up_table = 0x80117438, table_block = 0x8011AD3C;
 constexpr Address first_table_address = 0x80116374, low_grade_table = 0x801162BC, high_grade_table = 0x801162DC;
 
 // The four tallied bytes: each one at 255 counts one. The byte between the second and third is not one of them.
@@ -157,7 +157,7 @@ Answer tally() {
 
     set_up:
         BLOCK(0x8010E910, 7);
-        CALL(resident_800519E0(self, part_count, set_up_word, part_table), 0x8010E92C, 2);
+        CALL(resident_800519E0(self, set_up_id, set_up_word, set_up_table), 0x8010E92C, 2);
         if (not_ready) goto leave;
         BLOCK(0x8010E934, 22);
         set_extents(self, 80, 160, 160, 288);
@@ -195,7 +195,7 @@ Answer tally() {
                 count = count_word;
                 tally_score = base - s32(count);
             }
-            // The count word stays in a3, which the animation call is handed too.
+            // The count word stays in a3, where resident_80077C40 finds it too.
             CALL(resident_80077C40(self, table_block, start_entry), 0x8010EA74, 2);
             goto leave;
         }

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address resident_80077B38 = 0x80077B38, number_call = 0x80079634, sine = 0x80083E80, cosine = 0x80083F50,
-                  rand = 0x8009A450, set_up_table = 0x8011A6D4;
+constexpr Address resident_80077B38 = 0x80077B38, resident_80079634 = 0x80079634, sine = 0x80083E80,
+                  cosine = 0x80083F50, rand = 0x8009A450, set_up_table = 0x8011A6D4;
 constexpr Place progress_byte = mem.u8(0x800BFA58), high_word = mem.u32(0x800BF858), low_word = mem.u32(0x800BF85C),
                 resource = mem.u32(0x800ECF80), variant = self.u8(0x5E), main_state = self.u8(4), phase = self.u8(5);
 const Values reference{mem.s16(0x1F800160), {300, -40, 500}};
@@ -19,24 +19,24 @@ TEST(RunGateMark, BothCopiesSetTheRunGateAndAnswerOne) {
 TEST(ProgressNumber, FirstRunTakesTheNumberAndKeepsThePlace) {
     const Values place{self.s16(0x2E), {11, 0, -22, 0, 33}};
     const Values kept{self.s16(0x54), {11, -22, 33}};
-    play({"stage-k", 0x80111DF0, {self}, {place, {high_word, 2}}, {number_call, 0x12345}},
+    play({"stage-k", 0x80111DF0, {self}, {place, {high_word, 2}}, {resident_80079634, 0x12345}},
          {
              {"the high word alone",
               {},
               {},
-              {{number_call, 2, self + 0x44}},
+              {{resident_80079634, 2, self + 0x44}},
               only({{phase, 1}, {self.u16(0x0E), 0x2345}, kept}),
               any,
               {{phase, 1}, {self.u16(0x0E), 0x2345}, kept, {main_state, 0}}},
-             {"hundreds and low word", {low_word, 3}, {}, {{number_call, 203}}},
+             {"hundreds and low word", {low_word, 3}, {}, {{resident_80079634, 203}}},
              {.name = "the low word is read once for the test and the sum",
               .given = {low_word, 3},
-              .accesses = {load(phase), store(phase, 1), load(low_word), load(high_word), number_call, etc}},
+              .accesses = {load(phase), store(phase, 1), load(low_word), load(high_word), resident_80079634, etc}},
              // The progress_byte sends it back to its first run, so the next run asks again.
              {"progress byte set",
               {progress_byte, 1},
               {},
-              {number_call},
+              {resident_80079634},
               only({{main_state, 1}, {phase, 0}, {self.u16(0x0E), 0x2345}, kept})},
              {"already set up", {{phase, 1}, {main_state, 1}}, {}, {}, only({main_state, 0})},
              {"set up, progress byte set",

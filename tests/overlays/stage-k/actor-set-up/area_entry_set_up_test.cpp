@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record actor = record(0), sub_a = record(1), sub_b = record(2), sub_c = record(3), swapped = record(4);
 constexpr Address set_up = 0x801092E8, sub_records_alone = 0x801094B8, resident_80055284 = 0x80055284,
-                  resident_80042354 = 0x80042354, resident_8003315C = 0x8003315C, set_part_id = 0x80051B04,
+                  resident_80042354 = 0x80042354, resident_8003315C = 0x8003315C, resident_80051B04 = 0x80051B04,
                   resident_80054198 = 0x80054198, change_state = 0x80054D14, foreign = 0x80115000, caller = 0x80109000;
 constexpr Place run_gate = actor.u8(1), count = actor.u8(9), heading = actor.u16(0x56), entry = mem.u8(0x800BF871),
                 progress_byte = mem.u8(0x800BFA58), cleared = mem.u8(0x800BFE55), gate = mem.u8(0x1F800137);
@@ -92,8 +92,8 @@ TEST(StageKAreaEntrySetUp, VariantFourGivesEachSubRecordItsKindAndPlace) {
               {},
               Calls{{resident_80055284, actor},
                     {resident_8003315C, actor},
-                    {set_part_id, sub_a, 38, 0},
-                    {set_part_id, sub_b, 38, 1}}
+                    {resident_80051B04, sub_a, 38, 0},
+                    {resident_80051B04, sub_b, 38, 1}}
                   + tail,
               finished + placed(sub_a, 0) + placed(sub_b, 1) + Values{{sub_c.u16(0), {0, 0, 0}}}},
              {"kind value 39",
@@ -101,9 +101,9 @@ TEST(StageKAreaEntrySetUp, VariantFourGivesEachSubRecordItsKindAndPlace) {
               {},
               Calls{{resident_80055284, actor},
                     {resident_8003315C, actor},
-                    {set_part_id, sub_a, 39, 0},
-                    {set_part_id, sub_b, 39, 1},
-                    {set_part_id, sub_c, 39, 2}}
+                    {resident_80051B04, sub_a, 39, 0},
+                    {resident_80051B04, sub_b, 39, 1},
+                    {resident_80051B04, sub_c, 39, 2}}
                   + tail,
               finished + placed(sub_a, 0) + placed(sub_b, 1) + placed(sub_c, 2)},
          });
@@ -117,16 +117,16 @@ TEST(StageKAreaEntrySetUp, TheSubRecordsAloneFollowTheLinksAsTheyStandAfterEachC
     play({"stage-k", sub_records_alone, {actor}, sub_records + start_table},
          {
              {"no sub_records", {count, 0}, {}, {}, only()},
-             {"one sub-record", {count, 1}, {}, {{set_part_id, sub_a, 38, 0}}, only(placed(sub_a, 0))},
+             {"one sub-record", {count, 1}, {}, {{resident_80051B04, sub_a, 38, 0}}, only(placed(sub_a, 0))},
              {"a swapped sub-record",
               {{count, 2}, {progress_byte, 2}},
-              {set_part_id, swap_second},
-              {{set_part_id, sub_a, 39, 0}, {set_part_id, sub_b, 39, 1}},
+              {resident_80051B04, swap_second},
+              {{resident_80051B04, sub_a, 39, 0}, {resident_80051B04, sub_b, 39, 1}},
               only(placed(sub_a, 0) + placed(swapped, 1) + Values{actor.u32(0xC4), swapped})},
              {"the count read on each pass",
               {count, 1},
-              {set_part_id, [](Machine& m) { m.set(count, 2); }},
-              {{set_part_id, sub_a, 38, 0}, {set_part_id, sub_b, 38, 1}},
+              {resident_80051B04, [](Machine& m) { m.set(count, 2); }},
+              {{resident_80051B04, sub_a, 38, 0}, {resident_80051B04, sub_b, 38, 1}},
               only(placed(sub_a, 0) + placed(sub_b, 1) + Values{count, 2})},
          });
 }

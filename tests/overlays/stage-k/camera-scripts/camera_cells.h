@@ -11,8 +11,8 @@ constexpr Place step = cam.u8(2), substep = cam.u8(3), flags = cam.u8(0x64), tim
 constexpr Place cue = mem.u8(0x800BFA55), wait_byte = mem.u8(0x800BF80F), byte_A57 = mem.u8(0x800BFA57),
                 hold = mem.u8(0x800BE0E4);
 
-constexpr Address set_key = 0x8006CBD0, resident_8006CC1C = 0x8006CC1C, resident_8006CDCC = 0x8006CDCC,
-                  resident_8006E3B0 = 0x8006E3B0, resident_8003116C = 0x8003116C, start_call = 0x8001D71C;
+constexpr Address resident_8006CBD0 = 0x8006CBD0, resident_8006CC1C = 0x8006CC1C, resident_8006CDCC = 0x8006CDCC,
+                  resident_8006E3B0 = 0x8006E3B0, resident_8003116C = 0x8003116C, resident_8001D71C = 0x8001D71C;
 
 /// Every call of a script ends with this.
 inline const Call tail{resident_8006E3B0, cam, cam + 0x38};

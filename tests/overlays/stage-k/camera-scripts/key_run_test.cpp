@@ -16,11 +16,11 @@ TEST(KeyRun, StartsAndWaitsForTheFirstValues) {
          {
              {.name = "starts on key 0",
               .given = {{flags, 0x01}, {cue, 9}, {timer, 9}},
-              .calls = {{set_key, cam, keys}, tail},
+              .calls = {{resident_8006CBD0, cam, keys}, tail},
               .stores = {{cue, 0}, {index, 1}, {step, 1}, {flags, 0x81}, {timer, 0}}},
              {.name = "byte 0x800BFA57 at 1: the key at the index, at once",
               .given = {{step, 1}, {byte_A57, 1}, {index, 1}},
-              .calls = {{set_key, cam, keys + 12}, tail},
+              .calls = {{resident_8006CBD0, cam, keys + 12}, tail},
               .stores = {{step, 2}, {index, 2}}},
              {.name = "byte 0x800BFA57 at 3: a resident_8006CC1C of 30 frames",
               .given = {{step, 2}, {byte_A57, 3}, {index, 2}},
@@ -80,7 +80,7 @@ TEST(KeyRun, WaitsForTheLastMoveThenIdles) {
              {.name = "idles", .given = {step, 10}, .calls = {tail}, .holds = only()},
              {.name = "a key index is signed",
               .given = {{step, 1}, {byte_A57, 1}, {index, -2}},
-              .calls = {{set_key, cam, keys - 24}, tail}},
+              .calls = {{resident_8006CBD0, cam, keys - 24}, tail}},
          });
 }
 

@@ -10,7 +10,7 @@ constexpr Address keys = 0x80114F68, resident_8006CBA8 = 0x8006CBA8, cos = 0x800
 constexpr Record target = record(1);
 constexpr Place height = cam.s16(0x3E), angle = cam.u16(0x52), distance = cam.s32(0x58), speed = cam.s16(0x78);
 constexpr Place point_x = mem.s16(0x1F8000D2), point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA);
-constexpr Place signal = mem.u8(0x800BF9EB), byte_800BF839 = mem.u8(0x800BF839);
+constexpr Place progress_800BF9EB = mem.u8(0x800BF9EB), byte_800BF839 = mem.u8(0x800BF839);
 
 const Values step_table{mem.u32(0x80109030),
                         {0x8010A24C, 0x8010A29C, 0x8010A2E8, 0x8010A338, 0x8010A394, 0x8010A474, 0x8010A618}};
@@ -21,12 +21,12 @@ TEST(OrbitScript, KeysAndWaits) {
          {
              {.name = "starts on key 5 with its start call",
               .given = {{flags, 0x01}, {cue, 9}},
-              .calls = {{set_key, cam, keys + 60}, {start_call, 13}, tail},
+              .calls = {{resident_8006CBD0, cam, keys + 60}, {resident_8001D71C, 13}, tail},
               .stores = {{cue, 0}, {index, 6}, {step, 1}, {flags, 0x81}, {timer, 60}}},
              {.name = "the hold bit clear: goes on at once",
               .given = {{step, 1}, {timer, 9}, {hold, 0x7F}},
               .calls = {tail},
-              .stores = {{signal, 1}, {step, 2}}},
+              .stores = {{progress_800BF9EB, 1}, {step, 2}}},
              {.name = "held",
               .given = {{step, 1}, {timer, 9}, {hold, 0x80}},
               .calls = {tail},
@@ -34,18 +34,18 @@ TEST(OrbitScript, KeysAndWaits) {
              {.name = "the hold runs out",
               .given = {{step, 1}, {timer, 1}, {hold, 0x80}},
               .calls = {tail},
-              .stores = {{timer, 0}, {signal, 1}, {step, 2}}},
+              .stores = {{timer, 0}, {progress_800BF9EB, 1}, {step, 2}}},
              {.name = "waits for byte 0x800BFA57 at 1",
               .given = {{step, 2}, {byte_A57, 4}},
               .calls = {tail},
               .holds = only()},
              {.name = "byte 0x800BFA57 at 1: the next key",
               .given = {{step, 2}, {byte_A57, 1}, {index, 6}},
-              .calls = {{set_key, cam, keys + 72}, tail},
+              .calls = {{resident_8006CBD0, cam, keys + 72}, tail},
               .stores = {{index, 7}, {step, 3}}},
              {.name = "the step is read again after the key",
               .given = {{step, 2}, {byte_A57, 1}},
-              .answers = {set_key, [](Machine& m) { m.set(step, 9); }},
+              .answers = {resident_8006CBD0, [](Machine& m) { m.set(step, 9); }},
               .holds = {step, 10}},
              {.name = "waits for byte 0x800BFA57 at 4",
               .given = {{step, 3}, {byte_A57, 1}},
@@ -53,7 +53,7 @@ TEST(OrbitScript, KeysAndWaits) {
               .holds = only()},
              {.name = "byte 0x800BFA57 at 4: the next key and a wait",
               .given = {{step, 3}, {byte_A57, 4}, {index, 7}},
-              .calls = {{set_key, cam, keys + 84}, tail},
+              .calls = {{resident_8006CBD0, cam, keys + 84}, tail},
               .stores = {{index, 8}, {timer, 60}, {step, 4}}},
              {.name = "a wait cleared by another routine wraps",
               .given = {{step, 4}, {timer, 0}},
@@ -80,7 +80,7 @@ TEST(OrbitScript, SetsUpTheOrbitFromTheViewOrigin) {
                                                                                   {point_z, 100},
                                                                                   {target.s16(0x36), 500}},
                                                                         .answers = {{atan2, 0x1ABC}, {isqrt, 5550}},
-                                                                        .calls = {{set_key, cam, keys + 96},
+                                                                        .calls = {{resident_8006CBD0, cam, keys + 96},
                                                                                   {resident_8006CBA8, target + 0x2C},
                                                                                   {atan2, 400, -5536},
                                                                                   {isqrt, 5536 * 5536 + 400 * 400},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), child = record(1);
 constexpr Address request = 0x8007DEF8;
 constexpr Place step = self.u8(0x78), parameter = self.u8(0x7A), source = self.s16(0x74), code = self.u16(0x72),
-                held = self.u32(0x10), child_state = child.u8(4), obtained = mem.u8(0x800BFA56),
+                child_word = self.u32(0x10), child_state = child.u8(4), obtained = mem.u8(0x800BFA56),
                 answered = mem.u8(0x800BFA57);
 
 TEST(ChildRequest, RequestsWaitsAnswersAndReportsDone) {
@@ -16,26 +16,26 @@ TEST(ChildRequest, RequestsWaitsAnswersAndReportsDone) {
               {source, 0x1234},
               {},
               {{request, 0x1205, 0x34, 3}},
-              only({{parameter, 0x34}, {step, 2}, {held, child}, {obtained, 1}}),
+              only({{parameter, 0x34}, {step, 2}, {child_word, child}, {obtained, 1}}),
               0},
              {"a negative source keeps the parameter", {source, -1}, {}, {{request, 0x1205, 9, 3}}, {}, 0},
              {"none made: asks again next time",
               {step, 1},
               {request, 0},
               {{request, 0x1205, 9, 3}},
-              only({held, 0}),
+              only({child_word, 0}),
               0,
-              {{held, 0}}},
+              {{child_word, 0}}},
              {"the flag already set, and bit 15", {{step, 1}, {code, 0x9000}}, {}, {{request, -0x7000, 9, 3}}},
              {"the count wraps", {{step, 1}, {obtained, 255}}, {}, {request}, {{obtained, 0}, {step, 2}}},
-             {"child not ready", {{step, 2}, {held, child}, {child_state, 1}}, {}, {}, only(), 0},
+             {"child not ready", {{step, 2}, {child_word, child}, {child_state, 1}}, {}, {}, only(), 0},
              {"child answered",
-              {{step, 2}, {held, child}, {child_state, 2}, {answered, 255}},
+              {{step, 2}, {child_word, child}, {child_state, 2}, {answered, 255}},
               {},
               {},
               only({{child_state, 3}, {answered, 0}, {step, 3}}),
               0},
-             {"done", {{step, 3}, {held, child}}, {}, {}, only({held, 0}), 1},
+             {"done", {{step, 3}, {child_word, child}}, {}, {}, only({child_word, 0}), 1},
              {"beyond", {step, 4}, {}, {}, only(), 0},
              {"far beyond", {step, 255}, {}, {}, only(), 0},
          });

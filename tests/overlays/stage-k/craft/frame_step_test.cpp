@@ -4,8 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part0 = record(1), part1 = record(2), part2 = record(3);
-constexpr Address frame_step = 0x80111094, part_effects = 0x80110A44, sequence = 0x80110BA0, matrix = 0x800517F8,
-                  resident_80077EBC = 0x80077EBC, turn = 0x80084470, spawn = 0x8003116C;
+constexpr Address frame_step = 0x80111094, part_effects = 0x80110A44, sequence = 0x80110BA0,
+                  resident_800517F8 = 0x800517F8, resident_80077EBC = 0x80077EBC, turn = 0x80084470,
+                  resident_8003116C = 0x8003116C;
 constexpr Address offset_in = 0x1F8000C0, turned_out = 0x1F8000A0;
 constexpr Place byte_1 = self.u8(1), phase = self.u8(5), count = self.s16(0x40), periodic_on = self.s16(0x48),
                 spin = self.s16(0x4E), climb = self.s16(0x58), stage = self.u8(0x5E), area = mem.u8(0x800BF871),
@@ -38,7 +39,7 @@ Calls turned(Record part, int x, int y, int z) {
 }
 
 TEST(CraftFrame, ByAreaSectionAndStage) {
-    const Calls phase_sequence{{sequence, self}, {matrix, self}, {part_effects, self}};
+    const Calls phase_sequence{{sequence, self}, {resident_800517F8, self}, {part_effects, self}};
     /// The periodic effect at an offset from part 0, (100, -260, 458), turned to (-11, 7, 33) by the stub.
     const Calls periodic = turned(part0, 100, -260, 458);
     const Calls tail_call{{resident_80077EBC, self}};
@@ -56,17 +57,18 @@ TEST(CraftFrame, ByAreaSectionAndStage) {
              {"effect 13 while the climb count is 0",
               {{periodic_on, 1}, {climb, 0}},
               {},
-              phase_sequence + periodic + Calls{{spawn, 13, halves({any, 989, any, -193, any, 333}), -50}} + tail_call,
+              phase_sequence + periodic + Calls{{resident_8003116C, 13, halves({any, 989, any, -193, any, 333}), -50}}
+                  + tail_call,
               {byte_1, 1}},
              {"effect 14 while the climb count is positive",
               {{periodic_on, -1}, {climb, 1}, {tick, 16}},
               {},
-              phase_sequence + periodic + Calls{{spawn, 14, any, -50}} + tail_call,
+              phase_sequence + periodic + Calls{{resident_8003116C, 14, any, -50}} + tail_call,
               {byte_1, 1}},
              {"a negative climb count takes effect 13",
               {{periodic_on, 1}, {climb, -1}},
               {},
-              phase_sequence + periodic + Calls{{spawn, 13, any, -50}} + tail_call,
+              phase_sequence + periodic + Calls{{resident_8003116C, 13, any, -50}} + tail_call,
               {byte_1, 1}},
              {"no periodic effect off the eighth frame",
               {{periodic_on, 1}, {tick, 9}},
@@ -76,28 +78,28 @@ TEST(CraftFrame, ByAreaSectionAndStage) {
              {"count starts",
               {{stage, 1}, {phase, 0}},
               {},
-              {{matrix, self}, {resident_80077EBC, self}},
+              {{resident_800517F8, self}, {resident_80077EBC, self}},
               only({{phase, 1}, {count, 120}, {byte_1, 1}})},
              {"counting",
               {{stage, 1}, {phase, 1}, {count, 5}},
               {},
-              {{matrix, self}, {resident_80077EBC, self}},
+              {{resident_800517F8, self}, {resident_80077EBC, self}},
               only({{count, 4}, {byte_1, 1}})},
              {"count done",
               {{stage, 1}, {phase, 1}, {count, 0}},
               {},
-              {{matrix, self}, {resident_80077EBC, self}},
+              {{resident_800517F8, self}, {resident_80077EBC, self}},
               only({{count, -1}, {phase, 2}, {progress_80F, 2}, {progress_839, 8}, {byte_1, 1}})},
              {"after the count",
               {{stage, 1}, {phase, 2}, {count, -1}},
               {},
-              {{matrix, self}, {resident_80077EBC, self}},
+              {{resident_800517F8, self}, {resident_80077EBC, self}},
               only({byte_1, 1})},
              {"any other stage", {stage, 2}, {}, tail_call, only({byte_1, 1})},
          });
 }
 
-TEST(CraftFrame, TheExitComesOnThe121stCallAfterTheCountStarts) {
+TEST(CraftFrame, TheProgressBytesAreWrittenOnThe121stCallAfterTheCountStarts) {
     Machine machine("stage-k");
     const Record self = machine.record();
     const Place phase = self.u8(5), count = self.s16(0x40);
@@ -111,18 +113,20 @@ TEST(CraftFrame, TheExitComesOnThe121stCallAfterTheCountStarts) {
 }
 
 TEST(CraftPartEffects, BesideTheTwoSpinningParts) {
-    play({"stage-k", part_effects, {self}, parts + Values{{tick, 4}}, {{turn, turned_by_offset}}},
-         {
-             {"too slow", {spin, 127}, {}, {}, only()},
-             {"a negative rate is too slow", {spin, -128}, {}, {}, only()},
-             {"off the fourth frame", {{spin, 128}, {tick, 5}}, {}, {}, only()},
-             // y takes the offset's own 200, not the turned 7.
-             {"two part effects",
-              {spin, 128},
-              {},
-              turned(part0, 200, 200, 200) + Calls{{spawn, 8, halves({any, 2005, any, 600, any, -603}), -50}}
-                  + turned(part0, -200, 200, 200) + Calls{{spawn, 8, halves({any, -3011, any, 700, any, 733}), -50}}},
-         });
+    play(
+        {"stage-k", part_effects, {self}, parts + Values{{tick, 4}}, {{turn, turned_by_offset}}},
+        {
+            {"too slow", {spin, 127}, {}, {}, only()},
+            {"a negative rate is too slow", {spin, -128}, {}, {}, only()},
+            {"off the fourth frame", {{spin, 128}, {tick, 5}}, {}, {}, only()},
+            // y takes the offset's own 200, not the turned 7.
+            {"two part effects",
+             {spin, 128},
+             {},
+             turned(part0, 200, 200, 200) + Calls{{resident_8003116C, 8, halves({any, 2005, any, 600, any, -603}), -50}}
+                 + turned(part0, -200, 200, 200)
+                 + Calls{{resident_8003116C, 8, halves({any, -3011, any, 700, any, 733}), -50}}},
+        });
 }
 
 }  // namespace

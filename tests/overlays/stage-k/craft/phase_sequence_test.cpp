@@ -14,8 +14,8 @@ constexpr Place phase = self.u8(5), release = self.u8(6), count = self.s16(0x40)
                 climb = self.s16(0x58), stage = self.u8(0x5E), base_x = self.s16(0x60), base_y = self.s16(0x62),
                 base_z = self.s16(0x64), fine_x = self.s32(0x2C), fine_y = self.s32(0x30), z = self.s16(0x36),
                 actor_fine_y = actor.s32(0x30), actor_z = actor.s16(0x36), cue = mem.u8(0x800BFA55),
-                progress_800BFA57 = mem.u8(0x800BFA57), running = mem.u8(0x800BF841), tick = mem.u16(0x1F80017C),
-                ref = mem.s16(0x1F800160);
+                progress_800BFA57 = mem.u8(0x800BFA57), progress_800BF841 = mem.u8(0x800BF841),
+                tick = mem.u16(0x1F80017C), ref = mem.s16(0x1F800160);
 
 /// The craft at (100, 200, 300) carries the main actor by itself, at the offset (1, 2, 3), which the stub turns to
 /// (4, 5, 6). The parts turn at +8 from 10.
@@ -160,7 +160,7 @@ TEST(CraftSequence, Climb) {
                                                                                       {z, 285},
                                                                                       {phase, 0},
                                                                                       {stage, 1},
-                                                                                      {running, 1}})},
+                                                                                      {progress_800BF841, 1}})},
                                                                    });
 }
 
@@ -178,7 +178,7 @@ TEST(CraftSequence, Release) {
               {},
               {},
               only({{actor_fine_y, 15000 << 8}, {actor_z, 3010}, {vertical, 15512}, {ref, {1000, 58, 3010}}})},
-             {"lands",
+             {"the fall ends",
               {{release, 1}, {vertical, 16000}, {bob, 512}, {actor_fine_y, 0}},
               {},
               {},
@@ -234,7 +234,7 @@ TEST(CraftSequence, TheFlightFromBoardingToTheClimbsEnd) {
     // From the release on, the tail adds another 512 to the speed that the climb raises by 512, from -12288 again:
     // 17 more climb calls take it past 4096.
     EXPECT_EQ(frames_in(7), 17);
-    EXPECT_THAT(machine, Holds({{phase, 0}, {stage, 1}, {running, 1}}));
+    EXPECT_THAT(machine, Holds({{phase, 0}, {stage, 1}, {progress_800BF841, 1}}));
 }
 
 }  // namespace

@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0), anchor = record(1);
 constexpr Address hover = 0x8010D8F0, launched = 0x8010DB68;
-constexpr Address attach = 0x800519E0, set_table = 0x80040CDC, set_motion = 0x80041718, submit = 0x80077E7C,
-                  step_table = 0x80041098, animate = 0x8004190C, update_model = 0x800518FC,
-                  resident_8007A624 = 0x8007A624, place_by_anchor = 0x80111CFC;
+constexpr Address resident_800519E0 = 0x800519E0, set_table = 0x80040CDC, resident_80041718 = 0x80041718,
+                  resident_80077E7C = 0x80077E7C, step_table = 0x80041098, resident_8004190C = 0x8004190C,
+                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, place_by_anchor = 0x80111CFC;
 constexpr Place run_gate = self.u8(1), life = self.u8(4), sub_state = self.u8(5), draw_bits = self.u8(0x0B),
                 fine_x = self.s32(0x2C), fine_y = self.s32(0x30), fine_z = self.s32(0x34), x = self.s16(0x2E),
                 y = self.s16(0x32), z = self.s16(0x36), heading = self.s16(0x56), hold = self.u8(0x5E);
@@ -20,21 +20,21 @@ const Values resources{{mem.u32(0x800ECF90), 0x80201490},
 
 // ---- the hovering object ----
 
-TEST(HoverObject, SetUpWaitsForTheModelThenTakesTheSectionsTables) {
+TEST(HoverObject, SetUpWaitsForResident800519E0ThenTakesTheSectionsTables) {
     const Values tables{{section, 2}, {mem.u16(0x80115CB4 + 4), 0x0123}, {mem.u32(0x80115C9C + 8), 0x80300000}};
     play({"stage-k", hover, {self}, resources + tables},
          {
-             {"no room",
+             {"resident_800519E0 answers nonzero",
               {},
-              {attach, 1},
-              {{attach, self, 12, 0x802014A0, 0x800A4BC8, with({{s1, 0x800ECF58}})}},
+              {resident_800519E0, 1},
+              {{resident_800519E0, self, 12, 0x802014A0, 0x800A4BC8, with({{s1, 0x800ECF58}})}},
               only()},
              {"set up",
               {},
               {},
-              {{attach, self, 12, 0x802014A0, 0x800A4BC8},
+              {{resident_800519E0, self, 12, 0x802014A0, 0x800A4BC8},
                {set_table, self, 0x8011B154, 0x80300000},
-               {set_motion, self, 0, 0}},
+               {resident_80041718, self, 0, 0}},
               {},
               any,
               {{self.u32(0x3C), 0x802014A4},
@@ -48,7 +48,7 @@ TEST(HoverObject, SetUpWaitsForTheModelThenTakesTheSectionsTables) {
          });
 }
 
-const Calls hover_upkeep{{submit, self, with({{run_gate, 1}})}, {step_table, self}};
+const Calls hover_upkeep{{resident_80077E7C, self, with({{run_gate, 1}})}, {step_table, self}};
 
 TEST(HoverObject, BobsWhileByte841IsClear) {
     const s32 bob = *math::compute(math::sin, 164);
@@ -58,12 +58,14 @@ TEST(HoverObject, BobsWhileByte841IsClear) {
               {},
               {},
               hover_upkeep
-                  + Calls{{math::sin, 164, with({{self.u16(0x50), 164}})}, {animate, self}, {update_model, self}},
+                  + Calls{{math::sin, 164, with({{self.u16(0x50), 164}})},
+                          {resident_8004190C, self},
+                          {resident_800518FC, self}},
               only({{run_gate, 1}, {self.u16(0x50), 164}, {fine_y, 0x00100000 + bob * 32}})},
              {"held by byte 0x800BF841",
               {byte_841, 1},
               {},
-              hover_upkeep + Calls{{update_model, self}},
+              hover_upkeep + Calls{{resident_800518FC, self}},
               only({run_gate, 1})},
          });
 }
@@ -83,9 +85,9 @@ TEST(HoverObject, SectionSteps) {
             {"faces the reference point",
              {{section, 5}, {x, 100}, {z, -50}, {mem.s16(0x1F800160), 40}, {mem.s16(0x1F800164), 30}},
              {math::atan2, 0x7234},
-             hover_upkeep + Calls{{math::atan2, -80, -60}, {update_model, self}},
+             hover_upkeep + Calls{{math::atan2, -80, -60}, {resident_800518FC, self}},
              only({{run_gate, 1}, {heading, 0x0234}})},
-            {"section 6", {section, 6}, {}, hover_upkeep + Calls{{update_model, self}}, only({run_gate, 1})},
+            {"section 6", {section, 6}, {}, hover_upkeep + Calls{{resident_800518FC, self}}, only({run_gate, 1})},
         });
 }
 
@@ -104,11 +106,15 @@ TEST(LaunchObject, SetUp) {
     const Values tables{{section, 1}, {mem.u16(0x80116050 + 2), 0x0800}, {mem.u32(0x80116038 + 4), 0x80310000}};
     play({"stage-k", launched, {self}, resources + tables + Values{{life, 0}, {draw_bits, 0x7F}}},
          {
-             {"no room", {}, {attach, 2}, {{attach, self, 15, 0x802014EC, 0x80117868}}, only()},
+             {"resident_800519E0 answers nonzero",
+              {},
+              {resident_800519E0, 2},
+              {{resident_800519E0, self, 15, 0x802014EC, 0x80117868}},
+              only()},
              {"set up",
               {},
               {},
-              {attach, {set_table, self, 0x8011A738, 0x80310000}, {set_motion, self, 9, 0}},
+              {resident_800519E0, {set_table, self, 0x8011A738, 0x80310000}, {resident_80041718, self, 9, 0}},
               {},
               any,
               {{self.u32(0x3C), 0x80201490},
@@ -128,12 +134,12 @@ TEST(LaunchObject, LaunchMovesOnceInTheSameFrame) {
         .answer(math::cos, -17)
         .answer(math::sin, 4095);
     m.call(launched, self);
-    EXPECT_THAT(m, Called({submit,
+    EXPECT_THAT(m, Called({resident_80077E7C,
                            step_table,
-                           animate,
+                           resident_8004190C,
                            {math::cos, 0x400, with({{self.s16(0x44), 3072}})},
                            {math::sin, 0x400, with({{self.s16(0x48), -2}})},
-                           update_model}));
+                           resident_800518FC}));
     EXPECT_THAT(m, Stored({{run_gate, 1},
                            {self.s16(0x44), 3072},
                            {self.s16(0x48), -2},
@@ -148,7 +154,7 @@ TEST(LaunchObject, LaunchMovesOnceInTheSameFrame) {
                            {fine_z, -256 * 3072}}));
 }
 
-TEST(LaunchObject, FlightEndsAtTheLandingHeight) {
+TEST(LaunchObject, FlightEndsOnceYIsMinus1200OrMore) {
     const Values flying{{life, 1},
                         {section, 4},
                         {sub_state, 2},
@@ -168,14 +174,18 @@ TEST(LaunchObject, FlightEndsAtTheLandingHeight) {
                     {fine_x, 9216},
                     {self.s16(0x4A), -32640},
                     {fine_z, -15360}})},
-             {"lands", {fine_y, -1230 << 16}, {}, {etc}, {{sub_state, 3}}},
-             {"launch lands at once",
+             {"y reaches -1200", {fine_y, -1230 << 16}, {}, {etc}, {{sub_state, 3}}},
+             {"the launch reaches -1200 at once",
               {{sub_state, 1}, {fine_y, -1100 << 16}, {heading, 0}},
               {},
               {etc},
               {{sub_state, 3}}},
-             {"motion held", {hold, 1}, {}, {submit, step_table, update_model}, {}},
-             {"done", {sub_state, 3}, {}, {submit, step_table, animate, update_model}, only({run_gate, 1})},
+             {"motion held", {hold, 1}, {}, {resident_80077E7C, step_table, resident_800518FC}, {}},
+             {"done",
+              {sub_state, 3},
+              {},
+              {resident_80077E7C, step_table, resident_8004190C, resident_800518FC},
+              only({run_gate, 1})},
          });
 }
 
@@ -191,7 +201,7 @@ const Values riding{{life, 1},
                     {anchor.s16(0x32), -40},
                     {anchor.s16(0x36), 7},
                     {draw_bits, 0xC1}};
-const Calls ride{submit, step_table, {place_by_anchor, self}, update_model};
+const Calls ride{resident_80077E7C, step_table, {place_by_anchor, self}, resident_800518FC};
 
 TEST(LaunchObject, AnchoredSectionSteps) {
     play({"stage-k", launched, {self}, anchored_cases + riding},
@@ -203,7 +213,11 @@ TEST(LaunchObject, AnchoredSectionSteps) {
               only({{run_gate, 1}, {draw_bits, 0x01}, {sub_state, 1}, {self.u16(0x4E), {0xFF38, 20, 0}}, {y, 0}})},
              {"rides and lifts", {sub_state, 1}, {}, ride, only({{run_gate, 1}, {y, 0}})},
              {"rides", {sub_state, 2}, {}, ride, only({run_gate, 1})},
-             {"past the table", {sub_state, 5}, {}, {submit, step_table, update_model}, only({run_gate, 1})},
+             {"past the table",
+              {sub_state, 5},
+              {},
+              {resident_80077E7C, step_table, resident_800518FC},
+              only({run_gate, 1})},
              {"a foreign table word leaves",
               {{sub_state, 1}, {mem.u32(0x801090D0), 0x80001234}},
               {},

@@ -4,9 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address behaviour = 0x80111744, set_up_gate = 0x80051B70, matrix = 0x800517F8, table_set_up = 0x80077B38,
-                  submit = 0x80077E7C, resident_8007A624 = 0x8007A624, number = 0x80079634, sin = 0x80083E80,
-                  cos = 0x80083F50, rand = 0x8009A450, set_up_table = 0x8011A6D4;
+constexpr Address behaviour = 0x80111744, resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8,
+                  resident_80077B38 = 0x80077B38, resident_80077E7C = 0x80077E7C, resident_8007A624 = 0x8007A624,
+                  resident_80079634 = 0x80079634, sin = 0x80083E80, cos = 0x80083F50, rand = 0x8009A450,
+                  set_up_table = 0x8011A6D4;
 constexpr Place life = self.u8(4), kind = self.u8(3), phase = self.u8(5), variant = self.u8(0x5E),
                 run_gate = self.u8(1), step = mem.u8(0x800BFA58), hundreds = mem.u32(0x800BF858),
                 ones = mem.u32(0x800BF85C), resource = mem.u32(0x800ECF80);
@@ -55,15 +56,15 @@ TEST(KindObject, SetUpWordsGoThroughTheHostAndOwnFrameWordsDoNot) {
 TEST(KindObject, SetUpsOfModelsAndPartRoutines) {
     play({"stage-k", behaviour, {self}},
          {
-             {"first set_up_gate",
+             {"first resident_80051B70",
               set_up_word(0x801117CC),
               {},
-              {{set_up_gate, self, 12, 5}, {matrix, self}},
+              {{resident_80051B70, self, 12, 5}, {resident_800517F8, self}},
               only({life, 1})},
-             {"second set_up_gate",
+             {"second resident_80051B70",
               set_up_word(0x80111804),
               {},
-              {{set_up_gate, self, 12, 6}, {matrix, self}},
+              {{resident_80051B70, self, 12, 6}, {resident_800517F8, self}},
               only({life, 1})},
              {"paired parts", set_up_word(0x801117E4), {}, {{0x801107DC, self}}, only({life, 1})},
              {"craft", set_up_word(0x801117F4), {}, {{0x80110918, self}}, only({life, 1})},
@@ -84,14 +85,14 @@ TEST(KindObject, SetUpsOfSprites) {
         return Row{"fixed",
                    set_up_word(0x801118C0) + Values{variant, v},
                    {},
-                   {{table_set_up, self, set_up_table, entry}},
+                   {{resident_80077B38, self, set_up_table, entry}},
                    only({cleared, {self.s16(0x2E), 1600}, {self.s16(0x32), -860}, {self.s16(0x36), 2400}})};
     };
     const auto bouncing = [&](int v, int s, int entry, int angle, int radius, int y) {
         return Row{"bouncing",
                    set_up_word(0x80111934) + Values{{variant, v}, {step, s}},
                    {},
-                   {{table_set_up, self, set_up_table, entry}},
+                   {{resident_80077B38, self, set_up_table, entry}},
                    only({cleared,
                          {self.s16(0x2E), -300},
                          {self.s16(0x32), y},
@@ -106,7 +107,7 @@ TEST(KindObject, SetUpsOfSprites) {
              bouncing(0, 1, 4, 1400, 128, 500),
              bouncing(1, 0, 5, 0, 64, 350),
              bouncing(2, 9, 6, 0, 64, 350),
-             {"last entry", set_up_word(0x80111A00), {}, {{table_set_up, self, set_up_table, 7}}, only(cleared)},
+             {"last entry", set_up_word(0x80111A00), {}, {{resident_80077B38, self, set_up_table, 7}}, only(cleared)},
          });
 }
 
@@ -120,8 +121,8 @@ TEST(KindObject, NumberLabelIsWrittenOnceAndWaitsForTheSequence) {
     const auto writes = [&](int low, int high, int n) {
         return Row{"writes",
                    set_up_word(0x8011181C) + Values{{ones, low}, {hundreds, high}, {step, 1}},
-                   {number, 3},
-                   {{number, n, self + 0x44}},
+                   {resident_80079634, 3},
+                   {{resident_80079634, n, self + 0x44}},
                    only({copied, {life, 1}, {phase, 0}})};
     };
     play({"stage-k", behaviour, {self}, placed},
@@ -131,8 +132,8 @@ TEST(KindObject, NumberLabelIsWrittenOnceAndWaitsForTheSequence) {
              writes(0xFFFFFFFF, 0x2000000, 0xC7FFFFFF),  // the product wraps at 32 bits
              {"waits",
               set_up_word(0x8011181C) + Values{{hundreds, 4}, {step, 0}},
-              {number, 3},
-              {{number, 4, self + 0x44}},
+              {resident_80079634, 3},
+              {{resident_80079634, 4, self + 0x44}},
               only({copied, {life, 0}, {phase, 1}})},
              {"written and waiting", set_up_word(0x8011181C) + Values{{phase, 1}, {step, 0}}, {}, {}, only({life, 0})},
              {"written, then started",
@@ -158,7 +159,7 @@ TEST(KindObject, LoweringPart) {
         return Row{name,
                    frame_word(0x80111A68) + given,
                    {},
-                   {{submit, self}, {matrix, self}},
+                   {{resident_80077E7C, self}, {resident_800517F8, self}},
                    only(Values{run_gate, 1} + holds)};
     };
     play({"stage-k", behaviour, {self}, {{self.u32(0xC4), part}, {part.s16(8), -1664}}},

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2), third = record(3);
-constexpr Address paired = 0x801107DC, craft = 0x80110918, take_part = 0x8007AAE8, set_part_id = 0x80051B04,
-                  matrix = 0x800517F8;
+constexpr Address paired = 0x801107DC, craft = 0x80110918, take_part = 0x8007AAE8, resident_80051B04 = 0x80051B04,
+                  resident_800517F8 = 0x800517F8;
 constexpr Place stack_count = mem.s16(0x800ED098), life = self.u8(4), count = self.u8(8), anchor = mem.u32(0x1F800248);
 
 /// Five halves an entry: parent index, x, y, z, model; the craft's entries follow the pair's.
@@ -30,7 +30,7 @@ TEST(KindPartSetUps, PairedPartsWithTheirExtents) {
         return Row{"links two",
                    {self.u8(0x0B), flags},
                    {},
-                   {take_part, {set_part_id, first, 12, 40}, take_part, {set_part_id, second, 12, -1}},
+                   {take_part, {resident_80051B04, first, 12, 40}, take_part, {resident_80051B04, second, 12, -1}},
                    only({{life, 1},
                          {count, 2},
                          {self.u8(9), 2},
@@ -51,12 +51,12 @@ TEST(KindPartSetUps, CraftPublishesItself) {
            {},
            {},
            {take_part,
-            {set_part_id, first, 12, 50},
+            {resident_80051B04, first, 12, 50},
             take_part,
-            {set_part_id, second, 12, 51},
+            {resident_80051B04, second, 12, 51},
             take_part,
-            {set_part_id, third, 12, 52},
-            {matrix, self}},
+            {resident_80051B04, third, 12, 52},
+            {resident_800517F8, self}},
            only({{life, 1},
                  {count, 3},
                  {self.u8(9), 3},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), gate = record(1), part = record(2), first = record(3), second = record(4),
                  main = Record{0x800E7E80};
 constexpr Address walk = 0x8010EC30, jump = 0x8010EF28, isqrt = 0x80084080, atan2 = 0x80085690,
-                  resident_80054DAC = 0x80054DAC, cue = 0x80074590, set_part_id = 0x80051B04, spawn = 0x80111F3C,
+                  resident_80054DAC = 0x80054DAC, cue = 0x80074590, resident_80051B04 = 0x80051B04, spawn = 0x80111F3C,
                   alloc = 0x80072DDC;
 constexpr Place progress = self.s16(0x44), offset_x = self.s16(0x48), offset_y = self.s16(0x4A),
                 offset_z = self.s16(0x4C), step = self.s16(0x64), cue_flags = self.u16(0x68), phase = self.u8(0x78),
@@ -158,7 +158,7 @@ TEST(MainActorJump, FollowsTheArc) {
     }
     // The 31st call finds the speed at 256: the top of the arc.
     EXPECT_EQ(machine.call(jump, self), 0);
-    EXPECT_THAT(machine, Called({{set_part_id, part, 47, 0},
+    EXPECT_THAT(machine, Called({{resident_80051B04, part, 47, 0},
                                  {resident_80054DAC, main, 103, 4},
                                  {spawn, self, 0},
                                  {alloc, 0, 0, 3, 16},
@@ -199,21 +199,23 @@ TEST(MainActorJump, TheTopOfTheArcGivesEveryLinkedRecordVariant47) {
              {"three parts",
               {main.u8(9), 3},
               {},
-              Calls{{set_part_id, part, 47, 0}, {set_part_id, first, 47, 1}, {set_part_id, second, 47, 2}}
+              Calls{{resident_80051B04, part, 47, 0},
+                    {resident_80051B04, first, 47, 1},
+                    {resident_80051B04, second, 47, 2}}
                   + after_the_parts,
               {phase, 2},
               0},
              {"no parts", {main.u8(9), 0}, {}, after_the_parts, {phase, 2}, 0},
              {"the count is read after every call",
               {main.u8(9), 3},
-              {set_part_id, sets({main.u8(9), 1}, 0)},
-              Calls{{set_part_id, part, 47, 0}} + after_the_parts,
+              {resident_80051B04, sets({main.u8(9), 1}, 0)},
+              Calls{{resident_80051B04, part, 47, 0}} + after_the_parts,
               {phase, 2},
               0},
          });
 }
 
-TEST(MainActorJump, FallsOntoTheFloor) {
+TEST(MainActorJump, FallsOntoTheFloorHeight) {
     const Values falling{{phase, 3}, {step, 204}, {offset_x, 300}, {offset_z, 400}, {offset_y, 5120}};
     play({"stage-k", jump, {self}, falling},
          {

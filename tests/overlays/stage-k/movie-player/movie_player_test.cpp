@@ -8,7 +8,7 @@ constexpr Record modes = record(0), env{0x1F800000};
 constexpr Address base = 0x80140000, name = 0x80150000;
 constexpr Place stop = mem.u8(0x1F80019D), status = mem.u8(0x1F80019C), buffer_index = mem.u8(0x1F800135),
                 frame_finished = mem.u16(0x800E809C), movie = modes.u8(0x69), frame_done = env.u32(0x34);
-constexpr Address cd_command = 0x80089E1C, find_file = 0x8008B8F0, after_find = 0x80075A30,
+constexpr Address resident_80089E1C = 0x80089E1C, find_file = 0x8008B8F0, resident_80075A30 = 0x80075A30,
                   resident_8009A730 = 0x8009A730, feed_decoder = 0x8009C784, start_slice = 0x8009C800,
                   write_vram = 0x80081218;
 constexpr Address shut_down[] = {0x8001CF00, 0x8009C820, 0x8009C8BC, 0x8008CD40, 0x8008CCE0};
@@ -18,7 +18,7 @@ struct Player {
     const char* module;
     Address entry;
     Place step;
-    Address step_table, movies, set_up, start_stream, fetch_frame, slice_routine;
+    Address movie_step_table, movies, set_up, start_stream, fetch_frame, slice_routine;
     Address no_first_frame, no_next_frame, timed_out;
 };
 
@@ -28,17 +28,17 @@ constexpr Player flow_variant{"flow-variant", 0x80106F80, modes.u16(0x4A), 0x801
                               0x801074BC,     0x8010755C, 0x801072F4,      0x80106264, 0x8010627C, 0x801062A8};
 
 /// The case table as the copy's data holds it; the two steps that nothing produces lead nowhere.
-Values step_table(const Player& p) {
+Values movie_step_table(const Player& p) {
     const Address moved = p.entry - 0x80112660;
     const Address at[] = {0x801126D0, 0x80112714, 0x80112734, 0x80112784, 0x80112824, 0, 0, 0x80112960};
     Values words;
-    for (int i = 0; i != 8; ++i) words += {mem.u32(p.step_table + 4 * i), at[i] ? at[i] + moved : 0x80010000};
+    for (int i = 0; i != 8; ++i) words += {mem.u32(p.movie_step_table + 4 * i), at[i] ? at[i] + moved : 0x80010000};
     return words;
 }
 
 Values scene(const Player& p) {
     return {{mem.u32(0x1F800138), modes},
-            step_table(p),
+            movie_step_table(p),
             {mem.u32(p.movies + 12), {name, base}},
             {mem.s16(p.movies + 12 + 8), 900},
             {env.u32(0), {base, base + 0x12000, 1, base + 0x24000, base + 0x26000, 1}},
@@ -46,25 +46,30 @@ Values scene(const Player& p) {
 }
 
 /// The CD pause is refused once and issued again.
-const Calls finish_calls{{shut_down[0], 0}, {shut_down[1], 0},     {shut_down[2], 0},    shut_down[3],
-                         shut_down[4],      {cd_command, 9, 0, 0}, {cd_command, 9, 0, 0}};
+const Calls finish_calls{{shut_down[0], 0},
+                         {shut_down[1], 0},
+                         {shut_down[2], 0},
+                         shut_down[3],
+                         shut_down[4],
+                         {resident_80089E1C, 9, 0, 0},
+                         {resident_80089E1C, 9, 0, 0}};
 
 void plays_its_steps(const Player& p) {
     const Call first_frame{p.fetch_frame, env, 900};
     const Calls frame_step{{feed_decoder, base + 0x12000, 0}, {start_slice, base + 0x26000, 1920}, first_frame};
     play(
-        {p.module, p.entry, {1}, scene(p), {cd_command, {0, 1}}},
+        {p.module, p.entry, {1}, scene(p), {resident_80089E1C, {0, 1}}},
         {
             {.name = "start: the movie number and double speed, the mode issued until taken",
              .given = {p.step, 0},
-             .calls = {{cd_command, 14, points_to({pointee.u8(0), 0x80}), 0}, {cd_command, 14, any, 0}},
+             .calls = {{resident_80089E1C, 14, points_to({pointee.u8(0), 0x80}), 0}, {resident_80089E1C, 14, any, 0}},
              .holds = only({{movie, 1}, {p.step, 1}}),
              .result = 0,
              .stores = {{movie, 1}, {p.step, 1}}},
             {.name = "one pass of waiting", .given = {p.step, 1}, .calls = {}, .holds = only({p.step, 2}), .result = 0},
             {.name = "file search",
              .given = {p.step, 2},
-             .calls = {{find_file, frame(72).address + 24, name}, {after_find, with({{a0, env}, {a1, modes}})}},
+             .calls = {{find_file, frame(72).address + 24, name}, {resident_80075A30, with({{a0, env}, {a1, modes}})}},
              .holds = only({{status, 1}, {p.step, 3}}),
              .result = 0},
             {.name = "playback start runs on into the first frame step",

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Record locals = frame(88);
 constexpr Address draw_label = 0x80111298;
 constexpr Address resident_80084660 = 0x80084660, resident_80084690 = 0x80084690, resident_8003F7A0 = 0x8003F7A0,
-                  place_first = 0x80071C48, place_next = 0x80071CF4, resident_8009A1F0 = 0x8009A1F0,
+                  resident_80071C48 = 0x80071C48, resident_80071CF4 = 0x80071CF4, resident_8009A1F0 = 0x8009A1F0,
                   resident_8007E1B8 = 0x8007E1B8;
 constexpr Address point_at = 0x1F8000C0;
 constexpr Word camera_matrix = 0x1F8000F8, point = point_at;
@@ -26,7 +26,7 @@ Machine& drawing(Machine& m) {
         machine.set(self.u16(0x2E), 70 + 10 * placed++);
         machine.set(self.u16(0x32), 90);
     };
-    m.answer(place_first, place).answer(place_next, place);
+    m.answer(resident_80071C48, place).answer(resident_80071CF4, place);
     static int looked_up = 0;
     looked_up = 0;
     m.answer(resident_8009A1F0, [](Machine&) { return Word(5 + looked_up++); });
@@ -83,13 +83,13 @@ TEST(NumberLabel, FirstCallSetsUpAndDrawsEachCharacterCentred) {
                            {resident_80084690, camera_matrix},
                            {math::sin, 0},
                            {resident_8003F7A0, point, locals + 40},
-                           {place_first, self, 152, 100, 0},
+                           {resident_80071C48, self, 152, 100, 0},
                            {resident_8009A1F0, halves({'1'})},
                            {resident_8007E1B8, halves({70, 90, 0, 0}), 0xA000, 0x7000, words({attributes(31806)})},
-                           {place_next, self, 152, 100, 1},
+                           {resident_80071CF4, self, 152, 100, 1},
                            {resident_8009A1F0, halves({'2'})},
                            {resident_8007E1B8, halves({80, 90, 0, 0}), 0xA001, 0x7000, words({attributes(31806)})},
-                           {place_next, self, 152, 100, 2},
+                           {resident_80071CF4, self, 152, 100, 2},
                            {resident_8009A1F0, halves({'3'})},
                            {resident_8007E1B8, halves({90, 90, 0, 0}), 0xA002, 0x7000, words({attributes(31806)})}}));
 }
@@ -103,7 +103,7 @@ TEST(NumberLabel, CentreOffsetByCharacterCount) {
         drawing(m);
         m.call(draw_label, self);
         EXPECT_THAT(m, Holds({{centre, offset}, {calls_made, 1}, {angle, 256}}));
-        EXPECT_EQ(m.count(place_first), n > 0 ? 1 : 0);
+        EXPECT_EQ(m.count(resident_80071C48), n > 0 ? 1 : 0);
         EXPECT_EQ(m.count(resident_8007E1B8), n > 0 ? n : 0);
         EXPECT_EQ(m.count(resident_8003F7A0), 1);  // the bob and the projection run without characters too
     }
@@ -122,15 +122,15 @@ TEST(NumberLabel, NonzeroWord800BF85CDrawsGlyph104AndTheLastCharacterInTheSecond
     m.call(draw_label, self);
     // Glyph 104 takes no lookup, so the fourth character gets the third lookup's answer.
     EXPECT_THAT(m, Called({etc,
-                           {place_first, self, 148, 100, 0},
+                           {resident_80071C48, self, 148, 100, 0},
                            {resident_8009A1F0, halves({'1'})},
                            {resident_8007E1B8, halves({70, 90, 0, 0}), 0xA000, 0x7000, words({attributes(31806)})},
-                           {place_next, self, 148, 100, 1},
+                           {resident_80071CF4, self, 148, 100, 1},
                            {resident_8009A1F0, halves({'2'})},
                            {resident_8007E1B8, halves({80, 90, 0, 0}), 0xA001, 0x7000, words({attributes(31806)})},
-                           {place_next, self, 148, 100, 2},
+                           {resident_80071CF4, self, 148, 100, 2},
                            {resident_8007E1B8, halves({90, 90, 0, 0}), 0xB104, 0x7000, words({attributes(31870)})},
-                           {place_next, self, 148, 100, 3},
+                           {resident_80071CF4, self, 148, 100, 3},
                            {resident_8009A1F0, halves({'4'})},
                            {resident_8007E1B8, halves({100, 90, 0, 0}), 0xA002, 0x7000, words({attributes(31870)})}}));
     EXPECT_THAT(m, Holds({palette, 31870}));
@@ -141,7 +141,7 @@ TEST(NumberLabel, PointLeftOrAboveTheScreenPlacesSigned) {
     m.given(glyph_words).given({{life, 1}, {phase, 1}, {count, 1}, {centre, 16}, {self.u8(0x44), '7'}});
     drawing(m).answer(resident_8003F7A0, sets({{behind(a1).s16(0), -4}, {behind(a1).s16(2), -30}}, 0x1234));
     m.call(draw_label, self);
-    EXPECT_THAT(m, Called({etc, {place_first, self, Word(-20), Word(-30), 0}, etc}));
+    EXPECT_THAT(m, Called({etc, {resident_80071C48, self, Word(-20), Word(-30), 0}, etc}));
 }
 
 TEST(NumberLabel, BobAndSlowCounter) {

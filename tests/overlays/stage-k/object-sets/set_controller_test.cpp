@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), child = record(1), table = record(2);
-constexpr Address create_set = 0x8010A7E0, request = 0x80026AD0, resident_80026A68 = 0x80026A68, one_shot = 0x8008DE74;
+constexpr Address create_set = 0x8010A7E0, resident_80026AD0 = 0x80026AD0, resident_80026A68 = 0x80026A68,
+                  one_shot = 0x8008DE74;
 constexpr Place life = self.u8(4), set = self.u8(3), count = self.s16(8), armed_word = mem.u32(0x800BF850),
                 resident_800BED80 = mem.s16(0x800BED80);
 
@@ -18,20 +19,20 @@ TEST(ObjectSetController, CreatesItsSetsAndMakesTheOneShotCall) {
               only({{life, 1}, {armed_word, 0}}),
               any,
               {{life, 1}, {armed_word, 0}}},
-             {"running", {life, 1}, {}, {{request, self}, {resident_80026A68, self}}, only()},
+             {"running", {life, 1}, {}, {{resident_80026AD0, self}, {resident_80026A68, self}}, only()},
              {"a set is asked for",
               {{life, 1}, {set, 5}},
-              {request, 1},
-              {{request, self}, {create_set, self, 5}, {resident_80026A68, self}},
+              {resident_80026AD0, 1},
+              {{resident_80026AD0, self}, {create_set, self, 5}, {resident_80026A68, self}},
               only()},
              {"set 0 is asked for again",
               {life, 1},
-              {request, 2},
-              {{request, self}, {create_set, self, 0}, {resident_80026A68, self}},
+              {resident_80026AD0, 2},
+              {{resident_80026AD0, self}, {create_set, self, 0}, {resident_80026A68, self}},
               only()},
              {.name = "the one-shot call",
               .given = {{life, 1}, {resident_800BED80, 11}, {armed_word, 3}},
-              .calls = {{request, self},
+              .calls = {{resident_80026AD0, self},
                         {resident_80026A68, self},
                         {one_shot, 11, 127, 540, with({{s0, 0x800BF808}, {armed_word, 3}})}},
               .holds = only({armed_word, 0}),
@@ -39,19 +40,19 @@ TEST(ObjectSetController, CreatesItsSetsAndMakesTheOneShotCall) {
              {"not armed",
               {{life, 1}, {resident_800BED80, 11}},
               {},
-              {{request, self}, {resident_80026A68, self}},
+              {{resident_80026AD0, self}, {resident_80026A68, self}},
               only(),
               any,
               {}},
              {"another value",
               {{life, 1}, {resident_800BED80, 12}, {armed_word, 3}},
               {},
-              {{request, self}, {resident_80026A68, self}},
+              {{resident_80026AD0, self}, {resident_80026A68, self}},
               only()},
              {"a value below zero",
               {{life, 1}, {resident_800BED80, -11}, {armed_word, 3}},
               {},
-              {{request, self}, {resident_80026A68, self}},
+              {{resident_80026AD0, self}, {resident_80026A68, self}},
               only()},
              {"idle", {life, 2}, {}, {}, only(), any, {}},
              {"beyond", {life, 4}, {}, {}, only(), any, {}},
@@ -66,11 +67,11 @@ TEST(ObjectSetController, SetZeroEmptiesTheListAndListsNothing) {
           0x8010A958,
           {self},
           {{life, 1}, {count, 4}, {mem.u32(0x80115448), table}, {table.u8(0), {1, 2, 3, 6}}, {table.u8(16), 255}},
-          {{request, 1}, {create_set, runs}, {0x80072DDC, child}}},
+          {{resident_80026AD0, 1}, {create_set, runs}, {0x80072DDC, child}}},
          {{"creates",
            {},
            {},
-           {request, create_set, {0x80072DDC, self, 1, 2, 3}, resident_80026A68},
+           {resident_80026AD0, create_set, {0x80072DDC, self, 1, 2, 3}, resident_80026A68},
            {{count, 0}, {self.u32(0x0C), 0}, {child.u8(3), 6}}}});
 }
 

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address draw = 0x8010C7F4, resident_800329E0 = 0x800329E0, cosine = 0x80083F50, sine = 0x80083E80,
-                  distance = 0x80078240, project = 0x800317CC, sprite = 0x8002847C;
-constexpr Place word_84 = mem.s32(0x1F800084), word_88 = mem.s32(0x1F800088), distance_word = mem.s32(0x1F800090);
+                  resident_80078240 = 0x80078240, resident_800317CC = 0x800317CC, resident_8002847C = 0x8002847C;
+constexpr Place word_84 = mem.s32(0x1F800084), word_88 = mem.s32(0x1F800088), word_90 = mem.s32(0x1F800090);
 constexpr Place heading = mem.s16(0x800E7E80 + 0x56), multiplier = mem.u32(0x80115894);
 constexpr u32 seed = 1234567, lcg = 0x41C64E6D;
 
@@ -50,9 +50,9 @@ Calls expected(const std::vector<Point>& points, bool drawn, s32 angle = 0) {
                 {sine, angle}};
     for (size_t i = 0; i < points.size(); ++i) {
         const Point& p = points[i];
-        calls += {{distance, s32(s16(p.x)) - 10, s32(s16(p.y)) - 20, s32(s16(p.z)) - 30}};
-        calls += {{project, 0, with({{gte::vxy0, xy(p.x, p.y)}, {gte::vz0, p.z}})}};
-        if (drawn) calls += {{sprite, 0xD0 + u32(i % 4), 0, 0}};
+        calls += {{resident_80078240, s32(s16(p.x)) - 10, s32(s16(p.y)) - 20, s32(s16(p.z)) - 30}};
+        calls += {{resident_800317CC, 0, with({{gte::vxy0, xy(p.x, p.y)}, {gte::vz0, p.z}})}};
+        if (drawn) calls += {{resident_8002847C, 0xD0 + u32(i % 4), 0, 0}};
     }
     return calls;
 }
@@ -61,12 +61,12 @@ TEST(ParticleField, DrawsTheSameSixtyFourEveryFrame) {
     const auto points = field(0, 0, {100, -200, 300});
     Machine machine("stage-k");
     machine.given(scene).given({self.s32(0x50), 0});
-    machine.answer(cosine, 4096).answer(sine, 0).answer(distance, 0x88);
+    machine.answer(cosine, 4096).answer(sine, 0).answer(resident_80078240, 0x88);
     machine.call(draw, self);
     EXPECT_THAT(machine, Called(expected(points, true)));
-    // Each drawn particle doubles the word at 0x1F800084, 64 times over; the distance word holds the last distance in
-    // eighths.
-    EXPECT_THAT(machine, Holds({{word_84, 0}, {word_88, 0}, {distance_word, 0x11}}));
+    // Each drawn particle doubles the word at 0x1F800084, 64 times over; the word at 0x1F800090 holds the last answer
+    // of resident_80078240 shifted right by 3.
+    EXPECT_THAT(machine, Holds({{word_84, 0}, {word_88, 0}, {word_90, 0x11}}));
     machine.given({gte::far_colour, {7, 8, 9}});
     machine.call(draw, self);
     EXPECT_THAT(machine, Called(expected(points, true)));
@@ -88,7 +88,7 @@ TEST(ParticleField, DriftsAlongTheHeading) {
             field(s32(u32(m) * u32(2 * c.cos)) >> 12, s32(u32(m) * u32(2 * c.sin)) >> 12, {100, -200, 300});
         Machine machine("stage-k");
         machine.given(scene).given({{self.s32(0x50), c.drift}, {heading, 1024}});
-        machine.answer(cosine, c.cos).answer(sine, c.sin).answer(project, 1);
+        machine.answer(cosine, c.cos).answer(sine, c.sin).answer(resident_800317CC, 1);
         machine.call(draw, self);
         EXPECT_THAT(machine, Called(expected(points, false, 1024)));
     }
@@ -97,8 +97,8 @@ TEST(ParticleField, DriftsAlongTheHeading) {
 TEST(ParticleField, ReadsTheMultiplierForEachParticle) {
     Machine machine("stage-k");
     machine.given(scene);
-    machine.answer(cosine, 4096).answer(sine, 0).answer(project, 1);
-    machine.answer(distance, [&](Machine& m) { m.set(multiplier, 5); });
+    machine.answer(cosine, 4096).answer(sine, 0).answer(resident_800317CC, 1);
+    machine.answer(resident_80078240, [&](Machine& m) { m.set(multiplier, 5); });
     machine.call(draw, self);
     EXPECT_THAT(machine, Called(expected(field(0, 0, {100, -200, 300}, 5), false)));
 }
@@ -107,13 +107,13 @@ TEST(ParticleField, SkipsParticlesOutOfView) {
     Machine machine("stage-k");
     machine.given(scene).given({word_88, 0x1234});
     int asked = 0;
-    machine.answer(cosine, 4096).answer(sine, 0).answer(distance, 0xFFFFFFF8u);
-    machine.answer(project, [&](Machine&) { return ++asked == 2 ? 0 : 1; });
+    machine.answer(cosine, 4096).answer(sine, 0).answer(resident_80078240, 0xFFFFFFF8u);
+    machine.answer(resident_800317CC, [&](Machine&) { return ++asked == 2 ? 0 : 1; });
     machine.call(draw, self);
-    // Only the second particle is drawn, with the second descriptor; the distance word is written for all of them.
-    EXPECT_EQ(machine.count(sprite), 1);
-    EXPECT_THAT(machine, Called({etc, {sprite, 0xD1, 0, 0}, etc}));
-    EXPECT_THAT(machine, HoldsOnly({{word_84, 0x600}, {word_88, 0x600}, {distance_word, 0x1FFFFFFF}}));
+    // Only the second particle is drawn, with the second descriptor; the word at 0x1F800090 is written for all of them.
+    EXPECT_EQ(machine.count(resident_8002847C), 1);
+    EXPECT_THAT(machine, Called({etc, {resident_8002847C, 0xD1, 0, 0}, etc}));
+    EXPECT_THAT(machine, HoldsOnly({{word_84, 0x600}, {word_88, 0x600}, {word_90, 0x1FFFFFFF}}));
 }
 
 }  // namespace

@@ -5,11 +5,12 @@ namespace {
 
 constexpr Address sway = 0x8010CA30, picture = 0x8010CC68, reset = 0x8010D030, mode_link = 0x8010D058;
 constexpr Address resident_80083CC0 = 0x80083CC0, resident_80083C70 = 0x80083C70, resident_80083DB0 = 0x80083DB0,
-                  resident_80083DE0 = 0x80083DE0, link = 0x80083C30, cos = 0x80083F50, sin = 0x80083E80;
+                  resident_80083DE0 = 0x80083DE0, link_primitive = 0x80083C30, cos = 0x80083F50, sin = 0x80083E80;
 constexpr Address buffer = 0x80170000, table = 0x80160000;
 constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), buffer_select = mem.u8(0x1F800135);
-constexpr Place angle = mem.s32(0x80115898), counter = mem.s32(0x8011589C), amplitude = mem.s32(0x8011A6CC),
-                falling = mem.s32(0x8011A6D0), fade_counter = mem.s32(0x8011A6C8), fade_level = mem.s32(0x8011A6C4);
+constexpr Place sway_angle = mem.s32(0x80115898), sway_counter = mem.s32(0x8011589C),
+                sway_amplitude = mem.s32(0x8011A6CC), sway_falling = mem.s32(0x8011A6D0),
+                fade_counter = mem.s32(0x8011A6C8), fade_level = mem.s32(0x8011A6C4);
 constexpr Place first_slot = mem.u32(table), last_slot = mem.u32(table + 0x1FFC);
 
 const Values buffers{{prim, buffer}, {ot, table}};
@@ -43,34 +44,34 @@ Calls sway_calls(u32 page_row) {
         calls += {{resident_80083CC0, p},
                   {resident_80083C70, p, 1},
                   {resident_80083DE0, p + 20, 1, 1, 0x100 | page_row | i, 0},
-                  {link, table, p + 20}};
+                  {link_primitive, table, p + 20}};
     }
     return calls;
 }
 
 TEST(StageKSwayLayer, FiveSpritesOfVideoMemoryShiftedOnTheEllipse) {
-    play({"stage-k", sway, {}, buffers + Values{{angle, 1000}, {counter, 7}}},
+    play({"stage-k", sway, {}, buffers + Values{{sway_angle, 1000}, {sway_counter, 7}}},
          {
              {"at rest below zero",
-              {amplitude, -6},
+              {sway_amplitude, -6},
               {},
               {cos, sin, sway_calls(0x10)},
-              sway_strips(0, 0) + Values{{angle, 1136}, {counter, 39}, {prim, buffer + 172}},
+              sway_strips(0, 0) + Values{{sway_angle, 1136}, {sway_counter, 39}, {prim, buffer + 172}},
               0},
              // A = 256 x 384 >> 8 = 384; x = 3 x 4096 x 384 >> 18, y = -2048 x 384 >> 18 rounded down.
              {"amplitude 256",
-              {amplitude, 256},
+              {sway_amplitude, 256},
               {{cos, 4096}, {sin, -2048}},
               {{cos, 1136}, {sin, 1136}, sway_calls(0x10)},
               sway_strips(18, -3)},
              // A = 100 x 384 >> 8 = 150; the 3 goes in before the shift (x = 450000 >> 18), and y rounds down.
              {"amplitude 100",
-              {amplitude, 100},
+              {sway_amplitude, 100},
               {{cos, 1000}, {sin, -1000}},
               {{cos, 1136}, {sin, 1136}, sway_calls(0x10)},
               sway_strips(1, -1)},
              {"rows 0 to 255 as the source",
-              {{amplitude, 0}, {buffer_select, 1}},
+              {{sway_amplitude, 0}, {buffer_select, 1}},
               {},
               {cos, sin, sway_calls(0)},
               sway_strips(0, 0)},
@@ -79,7 +80,7 @@ TEST(StageKSwayLayer, FiveSpritesOfVideoMemoryShiftedOnTheEllipse) {
 
 TEST(StageKSwayLayer, ItsPacketsAreLinkedByHandKeepingBothTopBytes) {
     Machine machine("stage-k");
-    machine.given(buffers + Values{{first_slot, 0xAB123456}, {mem.u32(buffer), 0x03FFFFFF}, {amplitude, -1}});
+    machine.given(buffers + Values{{first_slot, 0xAB123456}, {mem.u32(buffer), 0x03FFFFFF}, {sway_amplitude, -1}});
     // The resident routines give each strip its length; the link keeps it.
     machine.answer(resident_80083CC0, [](Machine& m) {
         m.set(Place{Place::memory, u32(m[a0]), 4}, 0x04000000);
@@ -122,9 +123,9 @@ Calls picture_calls(const Layout& layout) {
             const Address p = picture_strip(pass, k);
             calls += {{resident_80083CC0, p},
                       {resident_80083C70, p, pass == 0 ? 1 : 0},
-                      {link, table + 16, p},
+                      {link_primitive, table + 16, p},
                       {resident_80083DE0, p + 20, 1, 1, layout.pages[k], 0},
-                      {link, table + 16, p + 20}};
+                      {link_primitive, table + 16, p + 20}};
         }
     }
     calls += {{resident_80083DB0, buffer + 192, 1}};
@@ -151,8 +152,8 @@ Values picture_strips(const Layout& layout, u32 first_weight, u32 second_weight)
 
 TEST(StageKPictureStep, EachPictureIsDrawnTwiceWithItsColourTablesWeighedByTheFade) {
     // fade_counter 100: fade level 110, so the weights 55 and 73.
-    const Values step = buffers + Values{{fade_counter, 100}, {amplitude, 10}, {falling, 1}};
-    const Values after{{fade_counter, 101}, {fade_level, 110}, {amplitude, 6}, {prim, buffer + 204}};
+    const Values step = buffers + Values{{fade_counter, 100}, {sway_amplitude, 10}, {sway_falling, 1}};
+    const Values after{{fade_counter, 101}, {fade_level, 110}, {sway_amplitude, 6}, {prim, buffer + 204}};
     const struct {
         const char* name;
         u32 picture;
@@ -178,18 +179,26 @@ TEST(StageKPictureStep, TheLastPacketIsLinkedByHandIntoSlot2047) {
 TEST(StageKPictureStep, TheSwayAndTheFadeRunTheirCourse) {
     play({"stage-k", picture, {0}, buffers},
          {
-             {"rising", {{amplitude, -256}, {falling, 0}}, {}, {etc}, {{amplitude, -250}, {falling, 0}}},
+             {"rising",
+              {{sway_amplitude, -256}, {sway_falling, 0}},
+              {},
+              {etc},
+              {{sway_amplitude, -250}, {sway_falling, 0}}},
              {"256 reached in the same call",
-              {{amplitude, 252}, {falling, 0}},
+              {{sway_amplitude, 252}, {sway_falling, 0}},
               {},
               {etc},
-              {{amplitude, 258}, {falling, 1}}},
-             {"falling past zero", {{amplitude, 2}, {falling, 1}}, {}, {etc}, {{amplitude, -2}, {falling, 1}}},
+              {{sway_amplitude, 258}, {sway_falling, 1}}},
+             {"falling past zero",
+              {{sway_amplitude, 2}, {sway_falling, 1}},
+              {},
+              {etc},
+              {{sway_amplitude, -2}, {sway_falling, 1}}},
              {"and then it stays",
-              {{amplitude, -2}, {falling, 1}, {fade_counter, 1}},
+              {{sway_amplitude, -2}, {sway_falling, 1}, {fade_counter, 1}},
               {},
               {etc},
-              only(Values{{amplitude, -2}, {fade_counter, 2}, {fade_level, 0}, {prim, any}, {last_slot, any}}
+              only(Values{{sway_amplitude, -2}, {fade_counter, 2}, {fade_level, 0}, {prim, any}, {last_slot, any}}
                    + fill(buffer, 204, any))},
              {"before the fade", {fade_counter, 44}, {}, {etc}, {{fade_level, 0}, {fade_counter, 45}}, 0},
              {"almost full", {fade_counter, 172}, {}, {etc}, {{fade_level, 254}, {fade_counter, 173}}, 0},
@@ -202,34 +211,39 @@ TEST(StageKPictureStep, TheSwayAndTheFadeRunTheirCourse) {
 
 TEST(StageKPictureStep, FromTheResetTheCourseTakes231CallsAndEachWrites376Bytes) {
     Machine machine("stage-k");
-    machine.given(
-        buffers + Values{{angle, 0}, {counter, 0}, {fade_counter, 77}, {fade_level, 9}, {amplitude, 40}, {falling, 1}});
+    machine.given(buffers
+                  + Values{{sway_angle, 0},
+                           {sway_counter, 0},
+                           {fade_counter, 77},
+                           {fade_level, 9},
+                           {sway_amplitude, 40},
+                           {sway_falling, 1}});
     machine.answer(sway, runs);
     machine.call(reset);
     EXPECT_THAT(machine, HoldsOnly({{fade_level, 0},
                                     {fade_counter, 0},
-                                    {amplitude, -256},
-                                    {falling, 0},
-                                    {angle, 0},
-                                    {counter, 0},
+                                    {sway_amplitude, -256},
+                                    {sway_falling, 0},
+                                    {sway_angle, 0},
+                                    {sway_counter, 0},
                                     {prim, buffer},
                                     {ot, table}}));
-    EXPECT_THAT(machine, Stored({{fade_level, 0}, {fade_counter, 0}, {amplitude, -256}, {falling, 0}}));
+    EXPECT_THAT(machine, Stored({{fade_level, 0}, {fade_counter, 0}, {sway_amplitude, -256}, {sway_falling, 0}}));
     for (int call = 1; call <= 231; ++call) {
         machine.given({prim, buffer});
         EXPECT_EQ(machine.call(picture, 0), call == 231 ? 1 : 0) << call;
         EXPECT_EQ(machine[prim], buffer + 376) << call;
         if (call == 86) {
-            EXPECT_THAT(machine, Holds({{amplitude, 260}, {falling, 1}}));
+            EXPECT_THAT(machine, Holds({{sway_amplitude, 260}, {sway_falling, 1}}));
         }
         if (call == 151) {
-            EXPECT_EQ(machine[amplitude], 0);
+            EXPECT_EQ(machine[sway_amplitude], 0);
         }
     }
-    EXPECT_EQ(machine[amplitude], 0);
+    EXPECT_EQ(machine[sway_amplitude], 0);
     EXPECT_EQ(machine[fade_level], 255);
-    EXPECT_EQ(machine[angle], 231 * 136);
-    EXPECT_EQ(machine[counter], 231 * 32);
+    EXPECT_EQ(machine[sway_angle], 231 * 136);
+    EXPECT_EQ(machine[sway_counter], 231 * 32);
 }
 
 // ---- the mode packet of a chosen slot ----
@@ -239,7 +253,7 @@ TEST(StageKModePacketLink, ItPassesItsArgumentsOnAndLinksThePacket) {
          {{"slot 7",
            {},
            {},
-           {{resident_80083DE0, buffer, 2, 3, 0x1A, 0x55}, {link, table + 28, buffer}},
+           {{resident_80083DE0, buffer, 2, 3, 0x1A, 0x55}, {link_primitive, table + 28, buffer}},
            only({prim, buffer + 12})}});
 }
 

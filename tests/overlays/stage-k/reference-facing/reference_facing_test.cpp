@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address run = 0x8010F34C, turn = 0x8010F250;
-constexpr Address part_set_up = 0x800519E0, state_table = 0x80040CDC, resident_80041718 = 0x80041718,
+constexpr Address resident_800519E0 = 0x800519E0, state_table = 0x80040CDC, resident_80041718 = 0x80041718,
                   resident_80040D68 = 0x80040D68, aim = 0x800782B0, approach = 0x800776F8, table_step = 0x80041098,
                   resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
                   resident_8007A624 = 0x8007A624;
@@ -21,19 +21,19 @@ const Values resources{{mem.u32(0x800ECFA8), 0x12340000},
                        {ref_x, -300},
                        {ref_z, 700},
                        {flag_byte, 0x7F}};
-const Calls set_up_calls{{part_set_up, self, 17, 0x12340000, 0x801173B0},
+const Calls set_up_calls{{resident_800519E0, self, 17, 0x12340000, 0x801173B0},
                          {state_table, self, 0x8011AC80, 0x800A3D18},
                          {resident_80041718, self, 0, 0}};
 const Values set_up{
     {state, 1}, {resource, 0x56780000}, {extents, {96, 192, 160, 336}}, {flag_byte, 0xC0}, {heading, 0x2ABC}};
 
-TEST(StageKReferenceFacing, SetsUpOnceThePartSetUpAnswers0AndFacesTheReference) {
+TEST(StageKReferenceFacing, SetsUpOnceResident800519E0Answers0AndFacesTheReference) {
     play({"stage-k", run, {self}, resources, {aim, 0x12ABC}},
          {
-             {"part set-up refuses",
+             {"resident_800519E0 answers nonzero",
               {state, 0},
-              {part_set_up, 1},
-              {{part_set_up, self, 17, 0x12340000, 0x801173B0}},
+              {resident_800519E0, 1},
+              {{resident_800519E0, self, 17, 0x12340000, 0x801173B0}},
               only()},
              {"section 5", {section, 5}, {}, set_up_calls + Calls{{aim, self + 0x2C, -300, 700}}, only(set_up)},
              {.name = "section 4",

@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address part_set_up = 0x800519E0, start = 0x80077C40, heading_to = 0x800782B0, approach = 0x800776F8,
-                  second_start = 0x80077CFC, submit = 0x80077E7C, animate = 0x8004190C, update = 0x800518FC,
-                  resident_8007A624 = 0x8007A624;
+constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, heading_to = 0x800782B0,
+                  approach = 0x800776F8, resident_80077CFC = 0x80077CFC, resident_80077E7C = 0x80077E7C,
+                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Place run_gate = self.u8(1), life = self.u8(4), latch = self.u8(5), flags = self.u8(0x0B),
                 resource = self.u32(0x3C), heading = self.u16(0x56), extents = self.u16(0x80);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164), progress_800BF841 = mem.u8(0x800BF841),
@@ -51,7 +51,7 @@ Values words_of(const Member& member) {
 
 const Values reference{{ref_x, -300}, {ref_z, 0x1234}};
 
-/// The set-up of one member, from its part set-up to its first heading; `entry` as the section makes it.
+/// The set-up of one member, from resident_800519E0 to its first heading; `entry` as the section makes it.
 Row set_up(const Member& member, int entry, const char* name = "set up") {
     const int* e = member.extent;
     Values stores{{resource, resource_value}};
@@ -64,9 +64,9 @@ Row set_up(const Member& member, int entry, const char* name = "set up") {
         stores + Values{{self.u16(0x84), e[2]}, {life, 1}, {flags, 0xC0}, {self.u16(0x86), e[3]}, {heading, 0x1234}};
     return {.name = name,
             .given = {{life, 0}, {flags, 0x7F}},
-            .answers = {{part_set_up, 0}, {heading_to, 0x1234}},
-            .calls = {{part_set_up, self, member.part_count, set_up_value, member.part_table},
-                      {start, self, member.table, entry},
+            .answers = {{resident_800519E0, 0}, {heading_to, 0x1234}},
+            .calls = {{resident_800519E0, self, member.part_count, set_up_value, member.part_table},
+                      {resident_80077C40, self, member.table, entry},
                       {heading_to, self + 0x2C, -300, 0x1234}},
             .holds = only({{resource, resource_value},
                            {extents, {e[0], e[1], e[2], e[3]}},
@@ -77,7 +77,7 @@ Row set_up(const Member& member, int entry, const char* name = "set up") {
 }
 
 const Rows idle_states{
-    {"refused: again next frame", {life, 0}, {part_set_up, 1}, {part_set_up}, only(), any, {}},
+    {"refused: again next frame", {life, 0}, {resident_800519E0, 1}, {resident_800519E0}, only(), any, {}},
     {"state 2", {life, 2}, {}, {}, only()},
     {"state 3 hands itself over", {life, 3}, {}, {{resident_8007A624, self}}, only()},
     {"state 4", {life, 4}, {}, {}, only()},
@@ -95,14 +95,14 @@ TEST(RetiringAndFacingObjects, SetUpAndTheStatesWithoutARule) {
     }
 }
 
-TEST(RetiringAndFacingObjects, TwoMembersTakeTheirAnimationByTheSection) {
+TEST(RetiringAndFacingObjects, TwoMembersTakeTheirTableEntryByTheSection) {
     for (auto [member, in_section] : {std::pair{switching, 17}, std::pair{by_section, 4}}) {
         play({"stage-k", member.routine, {self}, words_of(member) + reference + Values{section, 4}},
              {set_up(member, in_section, "in the retiring section")});
     }
 }
 
-const Calls plays{{submit, self, with({run_gate, 1})}, {animate, self}, {update, self}};
+const Calls plays{{resident_80077E7C, self, with({run_gate, 1})}, {resident_8004190C, self}, {resident_800518FC, self}};
 
 const Rows retiring_rule{
     {"runs before camera_cue reaches 2",
@@ -130,7 +130,7 @@ TEST(RetiringAndFacingObjects, GatedRuleOutsideTheRetiringSection) {
                  {"the gate holds it",
                   {{life, 1}, {progress_800BF841, 1}, {byte_A57, 9}},
                   {},
-                  {{submit, self}},
+                  {{resident_80077E7C, self}},
                   only({run_gate, 1})},
                  {"before byte 0x800BFA57 reaches 3",
                   {{life, 1}, {byte_A57, 2}, {camera_cue, 5}},
@@ -140,7 +140,7 @@ TEST(RetiringAndFacingObjects, GatedRuleOutsideTheRetiringSection) {
                  {"switches once at 3",
                   {{life, 1}, {byte_A57, 3}},
                   {},
-                  {Call{second_start, self, 0x8011A738, 17, 4}, plays},
+                  {Call{resident_80077CFC, self, 0x8011A738, 17, 4}, plays},
                   only({{latch, 1}, {run_gate, 1}}),
                   any,
                   {{latch, 1}, {run_gate, 1}}},
@@ -165,7 +165,7 @@ TEST(RetiringAndFacingObjects, FacingRule) {
                                                               {"the gate holds it",
                                                                {{life, 1}, {progress_800BF841, 1}, {heading, 0xF000}},
                                                                turning,
-                                                               {{submit, self}},
+                                                               {{resident_80077E7C, self}},
                                                                only({run_gate, 1})}});
     }
     play({"stage-k", always_facing.routine, {self}, reference},

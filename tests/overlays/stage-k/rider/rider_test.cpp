@@ -5,16 +5,17 @@ namespace {
 
 constexpr Record self = record(0), part_a = record(1), part_b = record(2), anchor = record(3), moved_anchor = record(4);
 constexpr Address rider = 0x8010DFEC, switch_table = 0x8010E3D4, set_up_riding = 0x8010E438, ride_step = 0x8010E45C,
-                  set_up_acting = 0x8010E530, acting_step = 0x8010E598, set_up_facing = 0x8010E5F0,
+                  set_up_standing = 0x8010E530, standing_step = 0x8010E598, set_up_facing = 0x8010E5F0,
                   facing_step = 0x8010E650;
-constexpr Address part_set_up = 0x800519E0, set_part = 0x80051B04, set_table = 0x80040CDC, motion = 0x80041718,
-                  install_action = 0x80040D68, run_action = 0x80041098, to_point = 0x800782B0, approach = 0x800776F8,
-                  turn_offset = 0x80084470, submit = 0x80077E7C, update = 0x800518FC, animate = 0x8004190C,
+constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04, set_table = 0x80040CDC,
+                  resident_80041718 = 0x80041718, install_action = 0x80040D68, run_action = 0x80041098,
+                  to_point = 0x800782B0, approach = 0x800776F8, turn_offset = 0x80084470,
+                  resident_80077E7C = 0x80077E7C, resident_800518FC = 0x800518FC, resident_8004190C = 0x8004190C,
                   resident_8007A624 = 0x8007A624;
 constexpr u32 set_up_word = 0x11110000, first_resources = 0x22220000, second_resources = 0x33330000;
 
 constexpr Place run_gate = self.u8(1), state = self.u8(4), step = self.u8(5), flags = self.u8(0x0B),
-                heading = self.u16(0x56), marker = self.u8(0x70), operand = self.u16(0x72), mode = self.u8(0x7B),
+                heading = self.u16(0x56), marker = self.u8(0x70), operand = self.u16(0x72), byte_7B = self.u8(0x7B),
                 table = self.u32(0x7C), extents = self.u16(0x80), resources = self.u32(0x3C);
 constexpr Place section = mem.u8(0x800BF871), progress_800BF841 = mem.u8(0x800BF841), byte_A56 = mem.u8(0x800BFA56),
                 byte_A57 = mem.u8(0x800BFA57), main_heading = mem.u16(0x800E7ED6), ref_x = mem.s16(0x1F800160),
@@ -29,28 +30,28 @@ const Values world{{{mem.u32(0x800ECFB0), set_up_word},
                     {ref_z, 700},
                     {flags, 0x7F}}};
 
-const Values common_fields{{state, 1}, {mode, 3}, {extents, {80, 160, 160, 320}}, {resources, first_resources}};
-const Calls part_set_up_call{{part_set_up, self, 15, set_up_word, 0x80117338}};
-const Calls parts_set{{set_part, part_a, 22, 16}, {set_part, part_b, 22, 15}};
+const Values common_fields{{state, 1}, {byte_7B, 3}, {extents, {80, 160, 160, 320}}, {resources, first_resources}};
+const Calls gate_call{{resident_800519E0, self, 15, set_up_word, 0x80117338}};
+const Calls parts_set{{resident_80051B04, part_a, 22, 16}, {resident_80051B04, part_b, 22, 15}};
 const Call table_set{set_table, self, 0x8011AF2C, 0x800A3D18};
-const Calls tail{{submit, self, with({run_gate, 1})}, {update, self}, {animate, self}};
+const Calls tail{{resident_80077E7C, self, with({run_gate, 1})}, {resident_800518FC, self}, {resident_8004190C, self}};
 
-TEST(StageKRider, SetUpWaitsForThePartSetUpAndPlacesItForTheSection) {
+TEST(StageKRider, SetUpWaitsForResident800519E0AndPlacesItForTheSection) {
     play({"stage-k", rider, {self}, world + Values{state, 0}},
          {
-             {"part set-up refuses", {}, {part_set_up, 1}, part_set_up_call, only()},
-             {.name = "riding: no part set_up_word, flags kept",
+             {"resident_800519E0 answers nonzero", {}, {resident_800519E0, 1}, gate_call, only()},
+             {.name = "riding: no resident_80051B04, flags kept",
               .given = {section, 1},
-              .calls = part_set_up_call + Calls{table_set, {motion, self, 1, 0}},
+              .calls = gate_call + Calls{table_set, {resident_80041718, self, 1, 0}},
               .holds = only(common_fields),
-              .stores = {{state, 1}, {mode, 3}, {extents, {80, 160, 160, 320}}, {resources, first_resources}}},
-             {.name = "acting",
+              .stores = {{state, 1}, {byte_7B, 3}, {extents, {80, 160, 160, 320}}, {resources, first_resources}}},
+             {.name = "standing",
               .given = {section, 2},
-              .calls = part_set_up_call + parts_set
-                       + Calls{table_set, {motion, self, 3, 0}, {install_action, self, 0x8011605C}},
+              .calls = gate_call + parts_set
+                       + Calls{table_set, {resident_80041718, self, 3, 0}, {install_action, self, 0x8011605C}},
               .holds = only(common_fields + Values{{heading, 444}, {main_heading, 777}, {flags, 0xC0}, {marker, 2}}),
               .stores = {{state, 1},
-                         {mode, 3},
+                         {byte_7B, 3},
                          {extents, {80, 160, 160, 320}},
                          {resources, first_resources},
                          {heading, 444},
@@ -60,12 +61,13 @@ TEST(StageKRider, SetUpWaitsForThePartSetUpAndPlacesItForTheSection) {
              {"facing",
               {{section, 5}, {flags, 0x40}},
               {to_point, 0x0ABC},
-              part_set_up_call + parts_set + Calls{table_set, {motion, self, 3, 0}, {to_point, self + 0x2C, -300, 700}},
+              gate_call + parts_set
+                  + Calls{table_set, {resident_80041718, self, 3, 0}, {to_point, self + 0x2C, -300, 700}},
               only(common_fields + Values{{heading, 0x0ABC}, {flags, 0xC0}, {rider_ptr, self}})},
              {"another section: the common fields alone",
               {section, 3},
               {},
-              part_set_up_call + parts_set + Calls{table_set},
+              gate_call + parts_set + Calls{table_set},
               only(common_fields)},
          });
 }
@@ -92,22 +94,22 @@ TEST(StageKRider, RunFramesFollowTheSection) {
               {turn_offset, turned_by(moved_anchor)},
               Calls{turned_call} + tail,
               only(ridden + Values{run_gate, 1})},
-             {"acting: the action ends",
+             {"standing: the action ends",
               {section, 2},
               {run_action, sets({marker, 255})},
               Calls{{run_action, self, 0x800BF870}} + tail,
               only({{step, 1}, {marker, 255}, {run_gate, 1}})},
-             {"acting: still playing",
+             {"standing: still playing",
               {{section, 2}, {marker, 2}},
               {},
               Calls{{run_action, self}} + tail,
               only({run_gate, 1})},
-             {"acting: ended before", {{section, 2}, {step, 1}}, {}, tail, only({run_gate, 1})},
+             {"standing: ended before", {{section, 2}, {step, 1}}, {}, tail, only({run_gate, 1})},
              {"another section", {section, 4}, {}, tail, only({run_gate, 1})},
              {"byte 0x800BF841 skips resident_8004190C",
               {{section, 4}, {progress_800BF841, 1}},
               {},
-              {{submit, self, with({run_gate, 1})}, {update, self}},
+              {{resident_80077E7C, self, with({run_gate, 1})}, {resident_800518FC, self}},
               only({run_gate, 1})},
          });
 }
@@ -128,12 +130,12 @@ TEST(StageKRider, FacingMakesOneSelectionAFrameAsTheBytesReachTheirThresholds) {
              {"both thresholds: only selection 8",
               {{byte_A56, 2}, {byte_A57, 3}},
               {},
-              Calls{{motion, self, 8, 4}} + turn + tail,
+              Calls{{resident_80041718, self, 8, 4}} + turn + tail,
               only({{step, 1}, {heading, 0x0123}, {run_gate, 1}})},
              {"byte 0x800BFA57 at 3",
               {{step, 1}, {byte_A57, 3}},
               {},
-              Calls{{motion, self, 10, 4}} + turn + tail,
+              Calls{{resident_80041718, self, 10, 4}} + turn + tail,
               only({{step, 2}, {heading, 0x0123}, {run_gate, 1}})},
              {"byte 0x800BFA57 below 3",
               {{step, 1}, {byte_A56, 200}, {byte_A57, 2}},
@@ -162,13 +164,13 @@ TEST(StageKRider, TheOperandSwitchesTheStateTable) {
          {
              {.name = "top bit set",
               .given = {operand, 0x8005},
-              .calls = {{motion, self, 5, 0}},
+              .calls = {{resident_80041718, self, 5, 0}},
               .holds = only({{table, 0x8011A738}, {resources, second_resources}}),
               .result = 1,
               .stores = {{table, 0x8011A738}, {resources, second_resources}}},
              {.name = "top bit clear",
               .given = {operand, 0x1003},
-              .calls = {{motion, self, 3, 0}},
+              .calls = {{resident_80041718, self, 3, 0}},
               .holds = only({{table, 0x8011AF2C}, {resources, first_resources}}),
               .result = 1,
               .stores = {{table, 0x8011AF2C}, {resources, first_resources}}},
@@ -176,18 +178,22 @@ TEST(StageKRider, TheOperandSwitchesTheStateTable) {
 }
 
 TEST(StageKRider, ThePlacementStepsStandAlone) {
-    play({"stage-k", set_up_riding, {self}, world},
-         {{"riding set-up answers the motion's answer", {}, {motion, 77}, {{motion, self, 1, 0}}, only(), 77}});
+    play({"stage-k", set_up_riding, {self}, world}, {{"riding set-up answers what resident_80041718 answers",
+                                                      {},
+                                                      {resident_80041718, 77},
+                                                      {{resident_80041718, self, 1, 0}},
+                                                      only(),
+                                                      77}});
     play({"stage-k", ride_step, {self}, world + anchored},
          {{"riding", {}, {turn_offset, turned_by(moved_anchor)}, {turned_call}, only(ridden), 0x0F00}});
-    play({"stage-k", set_up_acting, {self}, world},
-         {{"acting set-up",
+    play({"stage-k", set_up_standing, {self}, world},
+         {{"standing set-up",
            {},
            {},
-           {{motion, self, 3, 0}, {install_action, self, 0x8011605C}},
+           {{resident_80041718, self, 3, 0}, {install_action, self, 0x8011605C}},
            only({{heading, 444}, {main_heading, 777}, {flags, 0xC0}, {marker, 2}}),
            2}});
-    play({"stage-k", acting_step, {self, 0x12345678, 0x23456789, 0x3456789A}, world},
+    play({"stage-k", standing_step, {self, 0x12345678, 0x23456789, 0x3456789A}, world},
          {
              {"the action ends",
               {},
@@ -197,24 +203,25 @@ TEST(StageKRider, ThePlacementStepsStandAlone) {
              {"still playing", {marker, 2}, {}, {{run_action, self}}, only()},
              {"ended before", {step, 1}, {}, {}, only()},
          });
-    play({"stage-k", set_up_facing, {self}, world}, {{"facing set-up",
-                                                      {},
-                                                      {to_point, 0x0ABC},
-                                                      {{motion, self, 3, 0}, {to_point, self + 0x2C, -300, 700}},
-                                                      only({{heading, 0x0ABC}, {flags, 0xC0}, {rider_ptr, self}}),
-                                                      0x1F800000}});
+    play({"stage-k", set_up_facing, {self}, world},
+         {{"facing set-up",
+           {},
+           {to_point, 0x0ABC},
+           {{resident_80041718, self, 3, 0}, {to_point, self + 0x2C, -300, 700}},
+           only({{heading, 0x0ABC}, {flags, 0xC0}, {rider_ptr, self}}),
+           0x1F800000}});
     play({"stage-k", facing_step, {self}, world + turning, turn_answers},
          {
              {"both thresholds: only selection 8",
               {{byte_A56, 2}, {byte_A57, 3}},
               {},
-              Calls{{motion, self, 8, 4}} + turn,
+              Calls{{resident_80041718, self, 8, 4}} + turn,
               only({{step, 1}, {heading, 0x0123}}),
               0x0123},
              {"byte 0x800BFA57 at 3",
               {{step, 1}, {byte_A57, 3}},
               {},
-              Calls{{motion, self, 10, 4}} + turn,
+              Calls{{resident_80041718, self, 10, 4}} + turn,
               only({{step, 2}, {heading, 0x0123}}),
               0x0123},
              {"waiting", {{step, 1}, {byte_A57, 2}}, {}, turn, only({heading, 0x0123}), 0x0123},

@@ -6,15 +6,15 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address set_table = 0x80040CDC, step_table = 0x80041098, element = 0x8010D0C0, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), ends = self.u8(5), status = self.u8(0x70), section = mem.u8(0x800BF871),
-                frames = mem.u32(0x800BF854), signal = mem.u8(0x800BF9EB), second_cue = mem.u8(0x800BFA56),
+                frames = mem.u32(0x800BF854), progress_800BF9EB = mem.u8(0x800BF9EB), byte_A56 = mem.u8(0x800BFA56),
                 byte_A57 = mem.u8(0x800BFA57), camera_wait_byte = mem.u8(0x800BF80F),
                 byte_800BF839 = mem.u8(0x800BF839), half_800BF83A = mem.u16(0x800BF83A);
 
 const auto table_ends = sets({status, 255}, 0);
 
 TEST(SectionController, SetsUpTheTableOfItsSection) {
-    const Values progress{{signal, 9}, {second_cue, 8}, {byte_A57, 7}, {frames, 1234}};
-    const Values cleared{{signal, 0}, {second_cue, 0}, {byte_A57, 0}, {frames, 0}};
+    const Values progress{{progress_800BF9EB, 9}, {byte_A56, 8}, {byte_A57, 7}, {frames, 1234}};
+    const Values cleared{{progress_800BF9EB, 0}, {byte_A56, 0}, {byte_A57, 0}, {frames, 0}};
     const Values set_up = cleared + Values{{status, 2}, {life, 1}};
     const auto tabled = [&](const char* name, s32 number, u32 table) {
         return Row{name,  {section, number}, {}, {{set_table, self, 0, table, with(cleared)}}, only(set_up), any,

@@ -12,7 +12,7 @@ constexpr Place flags = self.u8(0), direction = self.u8(3), life = self.u8(4), p
 constexpr Place scale_cases = mem.u32(0x8010908C), offset_cases = mem.u32(0x801090AC);
 constexpr Place camera_heading = mem.s16(0x1F8000F2);
 
-const Calls viewed{{resident_8007703C, self}};
+const Calls frame_end_call{{resident_8007703C, self}};
 
 // Directions 0-4 take every block that each table can lead to.
 const Values tables{{scale_cases, {0x8010D6CC, 0x8010D6DC, 0x8010D700, 0x8010D728, 0x8010D74C}},
@@ -60,21 +60,25 @@ TEST(SixPhaseEffect, DirectionPicksTheScaleAndTheOffset) {
     play({"stage-k", behave, {self}, tables + running},
          {
              // Size 256: 704 x 256 over 32 or 45, and 504 or 896 x 256 over 256.
-             {"0", {{direction, 0}, {size, 256}}, {}, viewed, {{scale_y, 5632}, {point_y, -504}}},
-             {"1", {{direction, 1}, {size, 256}}, {}, viewed, {{scale_y, 4004}, {point_y, 504}}},
-             {"2", {{direction, 2}, {size, 256}}, {}, viewed, {{scale_y, -4004}, {point_y, -896}}},
-             {"3", {{direction, 3}, {size, 256}}, {}, viewed, {{scale_y, 4004}, {point_y, -504}}},
-             {"4", {{direction, 4}, {size, 256}}, {}, viewed, {{scale_y, 5632}, {point_y, -504}}},
+             {"0", {{direction, 0}, {size, 256}}, {}, frame_end_call, {{scale_y, 5632}, {point_y, -504}}},
+             {"1", {{direction, 1}, {size, 256}}, {}, frame_end_call, {{scale_y, 4004}, {point_y, 504}}},
+             {"2", {{direction, 2}, {size, 256}}, {}, frame_end_call, {{scale_y, -4004}, {point_y, -896}}},
+             {"3", {{direction, 3}, {size, 256}}, {}, frame_end_call, {{scale_y, 4004}, {point_y, -504}}},
+             {"4", {{direction, 4}, {size, 256}}, {}, frame_end_call, {{scale_y, 5632}, {point_y, -504}}},
              // A negative size divides toward zero, and its widths give way to the least scale.
              {"negative 1",
               {{direction, 1}, {size, -101}},
               {},
-              viewed,
+              frame_end_call,
               {{scale_y, -1580}, {point_y, -198}, {self.s16(0x68), 4096}, {self.s16(0x70), -1616}}},
-             {"negative 2", {{direction, 2}, {size, -101}}, {}, viewed, {{scale_y, 1580}, {point_y, 353}}},
-             {"negative 3", {{direction, 3}, {size, -101}}, {}, viewed, {{scale_y, -1580}, {point_y, 198}}},
-             {"negative 4", {{direction, 4}, {size, -101}}, {}, viewed, {{scale_y, -2222}, {point_y, 198}}},
-             {"wide", {{direction, 0}, {size, 6000}}, {}, viewed, {{self.s16(0x68), 4500}, {self.s16(0x6C), 4500}}},
+             {"negative 2", {{direction, 2}, {size, -101}}, {}, frame_end_call, {{scale_y, 1580}, {point_y, 353}}},
+             {"negative 3", {{direction, 3}, {size, -101}}, {}, frame_end_call, {{scale_y, -1580}, {point_y, 198}}},
+             {"negative 4", {{direction, 4}, {size, -101}}, {}, frame_end_call, {{scale_y, -2222}, {point_y, 198}}},
+             {"wide",
+              {{direction, 0}, {size, 6000}},
+              {},
+              frame_end_call,
+              {{self.s16(0x68), 4500}, {self.s16(0x6C), 4500}}},
          });
 }
 
@@ -85,12 +89,12 @@ TEST(SixPhaseEffect, DirectionsPastTheTablesKeepTheirValues) {
              {"8 takes the absolute difference",
               {direction, 8},
               {},
-              viewed,
+              frame_end_call,
               {{scale_y, 0x1111}, {point_y, 400}, {extent_84, 0}, {extent_86, 500}}},
              {"9",
               {direction, 9},
               {},
-              viewed,
+              frame_end_call,
               {{scale_y, 0x1111}, {point_y, 400}, {extent_84, 0xFF9C}, {extent_86, 0xFF9C}}},
              {"a foreign table word leaves",
               tables + Values{{direction, 0}, {scale_cases, 0x80001234}},

@@ -4,20 +4,22 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address draw = 0x8007E6DC;
+constexpr Address resident_8007E6DC = 0x8007E6DC;
 constexpr Place step = self.u8(7), x = self.s16(0x60), level = self.s16(0x62);
-constexpr u32 image = 0x80123450, bank = 0x80154320;
+constexpr u32 element_word = 0x80123450, resource_word = 0x80154320;
 
 // The step table in the order of the blocks; the body accepts them in any order.
 const Values overlay_data{{mem.u32(0x80109078), {0x8010D100, 0x8010D110, 0x8010D168, 0x8010D1B4, 0x8010D22C}},
-                          {mem.u32(0x8011A6D4), image},
-                          {mem.u32(0x800ECF80), bank}};
+                          {mem.u32(0x8011A6D4), element_word},
+                          {mem.u32(0x800ECF80), resource_word}};
 
-Call drawn(s32 at, s32 shade) { return {draw, halves({at, 184, 0, 0}), image, bank, words({shade})}; }
+Call drawn(s32 at, s32 shade) {
+    return {resident_8007E6DC, halves({at, 184, 0, 0}), element_word, resource_word, words({shade})};
+}
 
 TEST(SlidingElement, RunsTheStepThatTheTableNames) {
     play(
-        {"stage-k", 0x8010D0C0, {self}, overlay_data, {draw, 5}},
+        {"stage-k", 0x8010D0C0, {self}, overlay_data, {resident_8007E6DC, 5}},
         {
             {"starts", {}, {}, {}, only({{x, 320}, {step, 1}})},
             {"shown", {{step, 2}, {x, 250}, {level, 3}}, {}, {drawn(250, 127)}, only(), 5, {}},

@@ -4,14 +4,21 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1), anchor = record(2), other_anchor = record(3);
-constexpr Address set_up_gate = 0x80051B70, update = 0x800517F8, submit = 0x80077E7C, turn = 0x80084470;
+constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8, resident_80077E7C = 0x80077E7C,
+                  turn = 0x80084470;
 constexpr Place run_gate = self.u8(1), state = self.u8(5), half_08 = linked.s16(8), step = mem.u8(0x800BFA58),
                 anchor_ptr = mem.u32(0x1F800248);
 
-TEST(ModelStep, TakesItsModelOfBankTwelveAndUpdatesTheMatrix) {
+TEST(TwoResidentCalls, Resident80051B70With12AndTheStepsIdThenResident800517F8) {
     for (const auto& [entry, set_up_id] : {std::pair{0x80111BF4u, 5}, {0x80111DB0u, 6}}) {
-        play({"stage-k", entry, {self}, {}, {update, 7}},
-             {{"set-up gate", {}, {}, {{set_up_gate, self, 12, set_up_id}, {update, self}}, only(), 7, {}}});
+        play({"stage-k", entry, {self}, {}, {resident_800517F8, 7}},
+             {{"both calls",
+               {},
+               {},
+               {{resident_80051B70, self, 12, set_up_id}, {resident_800517F8, self}},
+               only(),
+               7,
+               {}}});
     }
 }
 
@@ -20,8 +27,8 @@ TEST(RunGateMark, SetsTheRunGateAndAnswersOne) {
 }
 
 TEST(LinkedLowering, WaitsForTheSequenceThenLowersTheLinkedHalf) {
-    const Calls every_frame{{submit, self, with({run_gate, 1})}, {update, self}};
-    play({"stage-k", 0x80111C34, {self}, {{self.u32(0xC4), linked}, {step, 1}}, {update, 9}},
+    const Calls every_frame{{resident_80077E7C, self, with({run_gate, 1})}, {resident_800517F8, self}};
+    play({"stage-k", 0x80111C34, {self}, {{self.u32(0xC4), linked}, {step, 1}}, {resident_800517F8, 9}},
          {
              {"waits", {}, {}, every_frame, only({run_gate, 1}), 9, {{run_gate, 1}}},
              {"starts", {step, 2}, {}, every_frame, only({{state, 1}, {run_gate, 1}})},

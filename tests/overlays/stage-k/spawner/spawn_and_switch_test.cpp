@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), made = record(1), part = record(2), main = Record{0x800E7E80};
 constexpr Address spawn = 0x8010EB90, switch_variant = 0x8010EBF0, alloc = 0x80072DDC, parts_alone = 0x801094B8,
-                  set_part_id = 0x80051B04;
+                  resident_80051B04 = 0x80051B04;
 constexpr Place byte_BF = self.u8(0xBF), step = mem.u8(0x800BFA58);
 
 TEST(KindFiveSpawner, MakesAnObjectWhoseVariantIsByteBFLessOne) {
@@ -41,13 +41,13 @@ TEST(PartVariantSwitch, TheByteBFSetsEventStepAndTheLinkedRecordsVariant) {
              {"variant 38",
               {one_part + Values{byte_BF, 1}},
               {},
-              {parts_alone, {set_part_id, part, 38, 0}},
+              {parts_alone, {resident_80051B04, part, 38, 0}},
               {step, 0},
               1},
              {"variant 39",
               {one_part + Values{byte_BF, 4}},
               {},
-              {parts_alone, {set_part_id, part, 39, 0}},
+              {parts_alone, {resident_80051B04, part, 39, 0}},
               {step, 1},
               1},
              {"no parts", {{byte_BF, 1}, {main.u8(9), 0}}, {}, {parts_alone}, only({step, 0}), 1},
