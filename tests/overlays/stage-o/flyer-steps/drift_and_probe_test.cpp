@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record flyer = record(0);
-constexpr Address resident_8004766C = 0x8004766C, resident_8004954C = 0x8004954C, second_series = 0x800493E8,
-                  third_series = 0x80049250, resident_80049760 = 0x80049760;
+constexpr Address resident_8004766C = 0x8004766C, resident_8004954C = 0x8004954C, resident_800493E8 = 0x800493E8,
+                  resident_80049250 = 0x80049250, resident_80049760 = 0x80049760;
 constexpr Place hit = mem.u8(0x1F800258), angle = mem.u16(0x1F8001A0);
 constexpr Place y = flyer.s32(0x30), heading = flyer.u16(0x56), followed = flyer.u16(0x60), turn = flyer.s16(0x6E),
                 facing = flyer.u8(0xBE);
@@ -18,10 +18,10 @@ const Reply raises = sets({hit, 1});
 
 const Calls first_probe{{resident_8004954C, flyer, 108, 0, with({hit, 0})}};
 const Calls pairs_answered{
-    {second_series, flyer, 100, -140}, {third_series, flyer, 100, 120}, {resident_80049760, flyer}};
+    {resident_800493E8, flyer, 100, -140}, {resident_80049250, flyer, 100, 120}, {resident_80049760, flyer}};
 
 TEST(FlyerDrift, BobsAndWeavesByItsPhases) {
-    play({"stage-o-08", 0x8011796C, {flyer}, still, {{second_series, 1}, {third_series, 1}}},
+    play({"stage-o-08", 0x8011796C, {flyer}, still, {{resident_800493E8, 1}, {resident_80049250, 1}}},
          {
              {"quarter turn of bob", {{flyer.s16(0x52), 0x400}, {y, 0x10000}}, {}, {etc}, {y, 0x50000}},
              {"cosine shifted before the products",
@@ -44,7 +44,12 @@ TEST(FlyerDrift, BobsAndWeavesByItsPhases) {
 }
 
 TEST(FlyerDrift, StopsTheFirstSeriesAtAHit) {
-    play({"stage-o-08", 0x8011796C, {flyer}, still, {{second_series, 1}, {third_series, 1}}, {math::sin, math::cos}},
+    play({"stage-o-08",
+          0x8011796C,
+          {flyer},
+          still,
+          {{resident_800493E8, 1}, {resident_80049250, 1}},
+          {math::sin, math::cos}},
          {
              {"first", {}, {resident_8004954C, raises}, {resident_8004766C, first_probe, pairs_answered}},
              {"second",
@@ -78,28 +83,28 @@ TEST(FlyerDrift, MirrorsAProbeOnlyWhenItAnswersZero) {
               {},
               {resident_8004766C,
                resident_8004954C,
-               {second_series, flyer, 100, -140},
-               {second_series, flyer, -100, -140},
-               {third_series, flyer, 100, 120},
-               {third_series, flyer, -100, 120},
+               {resident_800493E8, flyer, 100, -140},
+               {resident_800493E8, flyer, -100, -140},
+               {resident_80049250, flyer, 100, 120},
+               {resident_80049250, flyer, -100, 120},
                {resident_80049760, flyer}}},
-             {"second_series nonzero",
+             {"resident_800493E8 nonzero",
               {},
-              {second_series, -1},
+              {resident_800493E8, -1},
               {resident_8004766C,
                resident_8004954C,
-               {second_series, flyer, 100, -140},
-               {third_series, flyer, 100, 120},
-               {third_series, flyer, -100, 120},
+               {resident_800493E8, flyer, 100, -140},
+               {resident_80049250, flyer, 100, 120},
+               {resident_80049250, flyer, -100, 120},
                resident_80049760}},
              {"third series nonzero",
               {},
-              {third_series, 2},
+              {resident_80049250, 2},
               {resident_8004766C,
                resident_8004954C,
-               {second_series, flyer, 100, -140},
-               {second_series, flyer, -100, -140},
-               {third_series, flyer, 100, 120},
+               {resident_800493E8, flyer, 100, -140},
+               {resident_800493E8, flyer, -100, -140},
+               {resident_80049250, flyer, 100, 120},
                resident_80049760}},
          });
 }
@@ -109,8 +114,9 @@ TEST(FlyerDrift, FollowsTheAngleUnlessTurning) {
           0x8011796C,
           {flyer},
           {{heading, 0x777}},
-          {{second_series, 1}, {third_series, 1}},
-          {math::sin, math::cos, resident_8004766C, resident_8004954C, second_series, third_series, resident_80049760}},
+          {{resident_800493E8, 1}, {resident_80049250, 1}},
+          {math::sin, math::cos, resident_8004766C, resident_8004954C, resident_800493E8, resident_80049250,
+           resident_80049760}},
          {
              {"no turn", {{turn, -1}, {angle, 0x234}}, {}, {}, only({{followed, 0x234}, {heading, 0x234}, {hit, any}})},
              {"facing back goes past a turn",

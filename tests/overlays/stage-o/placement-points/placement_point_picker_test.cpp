@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address pick = 0x8010DE1C, isqrt = 0x80084080, rand = 0x8009A450;
+constexpr Address pick = 0x8010DE1C, resident_isqrt = 0x80084080, resident_rand = 0x8009A450;
 constexpr Place area = mem.u8(0x800BF870), chosen = self.s16(0x72), main_flag = mem.u8(0x800E7EAA),
                 kept = mem.u8(0x1F80025C);
 constexpr u32 points = 0x8011BBFC;
@@ -32,7 +32,12 @@ const Rows rows{
     {"and with any other flag the others", {{area, 11}, {main_flag, 2}}, {}, {}, {kept, {2, 255, 255, 255}}, 2},
     {"second variant: three dimensions, no height limit", {area, 13}, {}, {}, {kept, {2, 40, 79, 255}}, 2},
     {"area 15 filters too", {{area, 15}, {main_flag, 0}}, {}, {}, {kept, {2, 79, 255, 255}}, 2},
-    {"second variant rule 4: slot 2 or 3", {{area, 13}, {a1, 4}}, {rand, 0}, {rand}, {chosen, 79}, 79},
+    {"second variant rule 4: slot 2 or 3",
+     {{area, 13}, {a1, 4}},
+     {resident_rand, 0},
+     {resident_rand},
+     {chosen, 79},
+     79},
     {"nothing kept: the nearest of all",
      {{area, 10}, {mem.s16(0x1F800162), 2000}},
      {},
@@ -57,7 +62,7 @@ const Rows rows{
 TEST(PlacementPointPicker, KeepsTheNearPointsAndPicksOne) {
     // The picker stands whole in both of its modules; the second also holds its secondary entries.
     for (const char* module : {"stage-o-01", "stage-o-03"}) {
-        play({module, pick, {self, 1}, scene, {}, {isqrt}}, rows);
+        play({module, pick, {self, 1}, scene, {}, {resident_isqrt}}, rows);
     }
 }
 
