@@ -39,7 +39,7 @@ TEST(FlyerSpawner, MakesAFlyerWhileFewerThanFourLive) {
                {count, 4}}},
              {"four live", {count, 4}, {}, {}, only(), 0},
              {"unsigned count", {count, 0xFF}, {}, {}, only(), 0},
-             {"no record free",
+             {"the allocation fails",
               {count, 0},
               {resident_actor_alloc, 0},
               {{resident_actor_alloc, given_record, 3, 2, 64}},

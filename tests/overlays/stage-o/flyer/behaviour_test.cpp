@@ -22,7 +22,7 @@ const Values resources = {{mem.u32(0x800ECFB0), set_up_word}, {mem.u32(0x800ECFB
 TEST(FlyerBehaviour, SetsUpOnceItsResidentSetUpAnswersZero) {
     play({"stage-o-08", 0x801172B0, {self}, resources + Values{{life, 0}, {angle, 0x900}}},
          {
-             {"no room yet",
+             {"resident_800519E0 not done yet",
               {},
               {resident_800519E0, 1},
               {{{resident_800519E0, self, 7, set_up_word, part_table, with({s1, 0x800ECF58})}}},
