@@ -16,9 +16,9 @@ constexpr Place flags = self.u8(0), run_gate = self.u8(1), kind = self.u8(2), ma
                 state = self.u8(5), phase = self.u8(6), step = self.u8(7), byte_29 = self.u8(0x29),
                 mode = self.u8(0x5E), table_status = self.u8(0x70), first_angle = first_sub_object.u16(0x0A),
                 second_angle = second_sub_object.u16(0x0A), progress = mem.u8(0x800BFA41),
-                indexed_bits = mem.u8(0x800BFA3D), spawned = mem.u32(0x800BF860), ready = mem.u8(0x800BF80E),
-                transition = mem.u8(0x800BF80F), gate = mem.u8(0x1F800137), ended_flag = mem.u8(0x800BF873),
-                choices = mem.u8(0x800BF9DB);
+                indexed_bits = mem.u8(0x800BFA3D), spawned = mem.u32(0x800BF860),
+                progress_800BF80E = mem.u8(0x800BF80E), progress_800BF80F = mem.u8(0x800BF80F),
+                gate = mem.u8(0x1F800137), ended_flag = mem.u8(0x800BF873), choices = mem.u8(0x800BF9DB);
 
 /// The case blocks by main state; state 2's word is the epilogue here.
 const Values cases{{mem.u32(0x80109048), {0x8010B6A8, 0x8010B7E8, 0x8010B8A0, 0x8010B854, 0x8010B864}},
@@ -104,23 +104,28 @@ TEST(EventObject, DrivesItsStates) {
 }
 
 const Rows event_phases{
-    {"waits while 0x800BF80F is set", {{phase, 0}, {transition, 1}}, {}, {}, only(), 0},
+    {"waits while 0x800BF80F is set", {{phase, 0}, {progress_800BF80F, 1}}, {}, {}, only(), 0},
     {"then gates the objects", {{phase, 0}, {step, 9}}, {}, {}, only({{phase, 1}, {step, 0}, {gate, 2}}), 0},
     {"takes the main actor",
-     {{phase, 1}, {step, 0}, {ready, 1}},
+     {{phase, 1}, {step, 0}, {progress_800BF80E, 1}},
      {},
      {{resident_80054198, main_actor}, {resident_object_change_state, main_actor, 2, 5}},
      {},
      0,
-     {{ready, 0},
+     {{progress_800BF80E, 0},
       {mem.u8(main_actor + 4), 4},
       {mem.u8(main_actor + 5), 59},
       {mem.u8(main_actor + 6), 0},
       {mem.u8(main_actor + 7), 0},
       {step, 1}}},
     {"waits for it", {{phase, 1}, {step, 1}}, {}, {}, only(), 0},
-    {"until it is ready", {{phase, 1}, {step, 1}, {ready, 1}}, {}, {}, only({{phase, 2}, {step, 0}}), 0},
-    {"an unknown step does nothing", {{phase, 1}, {step, 2}, {ready, 1}}, {}, {}, only(), 0},
+    {"until 0x800BF80E is set",
+     {{phase, 1}, {step, 1}, {progress_800BF80E, 1}},
+     {},
+     {},
+     only({{phase, 2}, {step, 0}}),
+     0},
+    {"an unknown step does nothing", {{phase, 1}, {step, 2}, {progress_800BF80E, 1}}, {}, {}, only(), 0},
     {"starts the state table",
      {phase, 2},
      {},

@@ -14,7 +14,7 @@ constexpr Place run_gate = self.u8(1), state = self.u8(5), phase = self.u8(6), s
                 heading = self.s16(0x56), flag_6E = self.u8(0x6E), number_6F = self.u8(0x6F), target = self.s16(0x7C),
                 heading_source = self.u16(0x140), count_16E = self.s16(0x16E), options = self.u8(0x174),
                 bits_17E = self.u16(0x17E);
-constexpr Place ready = mem.u8(0x800BF80E), mark_87D = mem.u8(0x800BF87D), mark_88F = mem.u8(0x800BF88F),
+constexpr Place progress_800BF80E = mem.u8(0x800BF80E), mark_87D = mem.u8(0x800BF87D), mark_88F = mem.u8(0x800BF88F),
                 busy = mem.u16(0x801FE0E0), scratch_1F80019B = mem.u8(0x1F80019B);
 
 const Values tables{{mem.u32(0x80108FC0),
@@ -27,17 +27,21 @@ Scene in_phase(int number, Values more = {}) {
 }
 
 TEST(StageQPhaseSequence, SetsOutAndTurnsToAQuarterTurn) {
-    play(in_phase(0, {ready, 1}),
+    play(in_phase(0, {progress_800BF80E, 1}),
          {
              {.name = "sets out",
               .calls = {},
-              .holds = only({{ready, 0}, {target, 0x400}, {phase, 1}}),
-              .stores = {{ready, 0}, {target, 0x400}, {phase, 1}}},
+              .holds = only({{progress_800BF80E, 0}, {target, 0x400}, {phase, 1}}),
+              .stores = {{progress_800BF80E, 0}, {target, 0x400}, {phase, 1}}},
              // The phase's advance leaves the number that it read in v0.
              {"+0x6E set", {flag_6E, 1}, {}, {{resident_8004BEC4, with({v0, 0})}}, {phase, 1}},
-             {"animated first while its run gate is set", {run_gate, 1}, {}, {{resident_80076D68, self}}, {phase, 1}},
+             {"resident_80076D68 first while its run gate is set",
+              {run_gate, 1},
+              {},
+              {{resident_80076D68, self}},
+              {phase, 1}},
              {"nothing else from phase 10 on", {{run_gate, 1}, {phase, 10}}, {}, {{resident_80076D68, self}}, only()},
-             {"nor while hidden", {phase, 255}, {}, {}, only()},
+             {"nor at phase 255", {phase, 255}, {}, {}, only()},
          });
     const Values turning{{target, 0x400}, {sub_phase, 3}};
     play(in_phase(1, turning),
@@ -175,7 +179,11 @@ TEST(StageQPhaseSequence, TheSubSequenceMakesALinkedRecordAndWaitsOnItsCallAndBy
               {resident_800310F4, 0},
               {etc},
               only({{number_6F, 0}, {mark_88F, 0}, {timer, 5}, {sub_phase, 1}})},
-             {"hides", {{sub_phase, 1}, {run_gate, 1}}, {}, {resident_80076D68}, only({{run_gate, 0}, {sub_phase, 2}})},
+             {"clears its run gate",
+              {{sub_phase, 1}, {run_gate, 1}},
+              {},
+              {resident_80076D68},
+              only({{run_gate, 0}, {sub_phase, 2}})},
              {"once counted out", {{sub_phase, 1}, {timer, 1}}, {}, {}, only({timer, 0})},
              {"waits for the resident program", {{sub_phase, 2}, {busy, 1}}, {}, {resident_8001CF2C}, only()},
              {"which is free", {sub_phase, 2}, {}, {}, only({sub_phase, 3})},
@@ -221,11 +229,12 @@ TEST(StageQPhaseSequence, TurnsToItsHeadingSourceAndStartsOver) {
                                     {resident_angle_approach},
                                     only({{heading, -0x400}, {phase, 9}})},
                                });
-    play(in_phase(9, {{state, 4}, {sub_phase, 4}}), {{"starts over",
-                                                      {},
-                                                      {},
-                                                      {{resident_80054198, self}},
-                                                      only({{ready, 1}, {state, 0}, {phase, 0}, {sub_phase, 0}})}});
+    play(in_phase(9, {{state, 4}, {sub_phase, 4}}),
+         {{"starts over",
+           {},
+           {},
+           {{resident_80054198, self}},
+           only({{progress_800BF80E, 1}, {state, 0}, {phase, 0}, {sub_phase, 0}})}});
 }
 
 TEST(StageQPhaseSequence, StageQ02sEntriesRunTheirBlocks) {
@@ -233,7 +242,7 @@ TEST(StageQPhaseSequence, StageQ02sEntriesRunTheirBlocks) {
     const Values open_frame = tables + Values{{s1, self}, {stack.u32(24), back}};
     play({"stage-q-02", 0x80109C6C, {}, open_frame},
          {
-             {.name = "the end", .calls = {{resident_80054198, self}}, .holds = {{ready, 1}}, .exit = back},
+             {.name = "the end", .calls = {{resident_80054198, self}}, .holds = {{progress_800BF80E, 1}}, .exit = back},
              {.name = "the countdown's store",
               .given = {v0, 6},
               .calls = {},

@@ -110,11 +110,11 @@ TEST(StageRRecordRanges, TakeTheirOwnTablesAndNumbers) {
          });
 }
 
-// The separate body that the game flow controller enters in the event object's shake.
+// The separate body that the game flow controller enters inside the routine at 0x8010AFB4.
 constexpr Record event_object = record(1), part_0 = record(2);
 constexpr Address resident_rand = 0x8009A450;
 
-TEST(StageQEventObjectTail, ShakesPartZeroAndCountsTheLastWaitDown) {
+TEST(StageQEventObjectTail, OffsetsPartZeroAndCountsTheLastWaitDown) {
     const Values scene{{s1, event_object}, {event_object.u32(0xC0), part_0}};
     play({"stage-q-04", 0x8010B328, {}, scene},
          {
@@ -122,7 +122,7 @@ TEST(StageQEventObjectTail, ShakesPartZeroAndCountsTheLastWaitDown) {
              {"random 1", {v0, 1}, {resident_rand, 5}, {resident_rand}, only({part_0.s16(0), {-6, 6}})},
              {"random 2", {v0, 0}, {resident_rand, 0x7E}, {resident_rand}, only({part_0.s16(0), {0, 0}})},
              {"random 3", {v0, 1}, {resident_rand, -1}, {resident_rand}, only({part_0.s16(0), {6, 6}})},
-             // The offsets pass through v1: the rise is there at the call, the sway after the return.
+             // The offsets pass through v1: the one for +2 is there at the call, the one for +0 after the return.
              {"the offsets in v1", {v0, 1}, {resident_rand, 5}, {{resident_rand, with({v1, 6})}}, {{v1, -6}}},
          });
     const Place timer = event_object.s16(0x40), gate = mem.u8(0x1F800137);
