@@ -9,7 +9,7 @@ constexpr Address dispatch = 0x8010B558, resident_8002288C = 0x8002288C, residen
                   cylinder = 0x80109AA0, tilted_slab = 0x80109E04, meet_at_placement = 0x801097BC,
                   chain_first = 0x8010B174, chain_second = 0x8010B36C, record_pairs = 0x8010AD5C, foreign = 0x80115000;
 constexpr Place state = actor.u8(0), held = actor.u32(0x158), request = actor.u16(0x6A), gate = mem.u8(0x1F800137),
-                progress_800BF80D = mem.s8(0x800BF80D), request_allowed = mem.u8(0x800BF81E);
+                progress_800BF80D = mem.s8(0x800BF80D), progress_800BF81E = mem.u8(0x800BF81E);
 
 const Values table{{mem.u32(0x80108FA0), {0x8010B5AC, 0x8010B6C8, 0x8010B7EC, foreign, 0x8010B5AC}}};
 const Calls closing{chain_first, chain_second, record_pairs};
@@ -78,13 +78,13 @@ TEST(StageOContactDispatcher, TheSecondListMeetsTheMainActorByType) {
 }
 
 TEST(StageOContactDispatcher, APendingRequestIsTakenAndCodeSevenEndsThePhase) {
-    const Values quiet = table + Values{{state, 2}, {actor.u8(4), {7, 7, 7, 7}}, {request_allowed, 1}};
+    const Values quiet = table + Values{{state, 2}, {actor.u8(4), {7, 7, 7, 7}}, {progress_800BF81E, 1}};
     play({"stage-o-02", dispatch, {}, quiet},
          {
              {.name = "code 7",
               .given = {request, 0x8700},
               .stores = {{request, 0},
-                         {request_allowed, 0},
+                         {progress_800BF81E, 0},
                          {state, 3},
                          {actor.u8(4), 2},
                          {actor.u8(5), 5},
@@ -93,7 +93,7 @@ TEST(StageOContactDispatcher, APendingRequestIsTakenAndCodeSevenEndsThePhase) {
              {.name = "another code",
               .given = {request, 0x8C00},
               .holds = {{state, 2}, {actor.u8(5), 7}},
-              .stores = {{request, 0}, {request_allowed, 0}}},
+              .stores = {{request, 0}, {progress_800BF81E, 0}}},
              {.name = "code 7 without bit 15", .given = {request, 0x0700}, .stores = {}},
              {.name = "while the gate is shut", .given = {{request, 0x8700}, {gate, 1}}, .stores = {}},
              {.name = "in a scene", .given = {{request, 0x8700}, {progress_800BF80D, -128}}, .stores = {}},

@@ -12,7 +12,7 @@ constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8);
 Place slot(s32 index) { return table.u32(4 * index); }
 
 struct Projection {
-    u32 screen, depth, cue, flag = 0;
+    u32 screen, depth, mac0, flag = 0;
 };
 
 /// Answers each RTPS with the next projection and counts them.
@@ -21,7 +21,7 @@ void resident_800317CC(Machine& machine, std::vector<Projection> projections, si
         const Projection p = projections.at(next++);
         m.set(gte::sxy2, p.screen);
         m.set(gte::sz3, p.depth);
-        m.set(gte::mac0, p.cue);
+        m.set(gte::mac0, p.mac0);
         if (p.flag) m.set(gte::flag, p.flag);
     });
 }
@@ -97,24 +97,24 @@ TEST(StageOGlowRibbon, StoresASegmentInItsOwnOrder) {
     resident_800317CC(machine, {{xy(100, 50), 400, 0x10000}, {xy(120, 60), 800, 0x8000}}, next);
     machine.call(ribbon, points, 2, colours, widths);
 
-    const Place work = mem.s32(0x1F800080), previous_cue = mem.s32(0x1F800084), cue = mem.s32(0x1F800088),
+    const Place work = mem.s32(0x1F800080), previous_mac0 = mem.s32(0x1F800084), current_mac0 = mem.s32(0x1F800088),
                 previous_point = mem.u32(0x1F80008C), point = mem.u32(0x1F800090);
     const Record p{packets};
-    EXPECT_THAT(machine, Stored({{previous_cue, 0},
-                                 {cue, 0},
+    EXPECT_THAT(machine, Stored({{previous_mac0, 0},
+                                 {current_mac0, 0},
                                  // The first point: the flags, the depth, the slot, then its place and cue.
                                  {work, 0},
                                  {work, 400},
                                  {work, 100},
                                  {point, xy(100, 50)},
-                                 {cue, 0x10000},
+                                 {current_mac0, 0x10000},
                                  {previous_point, xy(100, 50)},
-                                 {previous_cue, 0x10000},
+                                 {previous_mac0, 0x10000},
                                  {work, 0},
                                  {work, 800},
                                  {work, 200},
                                  {point, xy(120, 60)},
-                                 {cue, 0x8000},
+                                 {current_mac0, 0x8000},
                                  // The segment: the corners and places, then the black, then the colours.
                                  {p.s16(8), 89},
                                  {p.s16(10), 59},
@@ -146,7 +146,7 @@ TEST(StageOGlowRibbon, StoresASegmentInItsOwnOrder) {
                                  {p.u32(72), 0x02000000 | (packets + 36)},
                                  {slot(200), packets + 72},
                                  {previous_point, xy(120, 60)},
-                                 {previous_cue, 0x8000},
+                                 {previous_mac0, 0x8000},
                                  {prim, packets + 84}}));
 }
 

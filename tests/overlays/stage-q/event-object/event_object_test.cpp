@@ -18,7 +18,7 @@ constexpr Place flags = self.u8(0), run_gate = self.u8(1), kind = self.u8(2), ma
                 second_angle = second_sub_object.u16(0x0A), progress = mem.u8(0x800BFA41),
                 indexed_bits = mem.u8(0x800BFA3D), spawned = mem.u32(0x800BF860),
                 progress_800BF80E = mem.u8(0x800BF80E), progress_800BF80F = mem.u8(0x800BF80F),
-                gate = mem.u8(0x1F800137), ended_flag = mem.u8(0x800BF873), choices = mem.u8(0x800BF9DB);
+                gate = mem.u8(0x1F800137), ended_flag = mem.u8(0x800BF873), progress_800BF9DB = mem.u8(0x800BF9DB);
 
 /// The case blocks by main state; state 2's word is the epilogue here.
 const Values cases{{mem.u32(0x80109048), {0x8010B6A8, 0x8010B7E8, 0x8010B8A0, 0x8010B854, 0x8010B864}},
@@ -134,10 +134,10 @@ const Rows event_phases{
      0},
     {"runs it", {{phase, 3}, {table_status, 1}}, {}, {{resident_80041098, self}}, only(), 0},
     {"and ends with it",
-     {{phase, 3}, {choices, 0x41}},
+     {{phase, 3}, {progress_800BF9DB, 0x41}},
      {resident_80041098, sets({table_status, 255}, 0)},
      {resident_80041098, {resident_80042310, with({{ended_flag, 1}})}},
-     only({{table_status, 255}, {ended_flag, 1}, {phase, 0}, {choices, 0x5F}}),
+     only({{table_status, 255}, {ended_flag, 1}, {phase, 0}, {progress_800BF9DB, 0x5F}}),
      1},
     {"an unknown phase does nothing", {phase, 4}, {}, {}, only(), 0},
 };

@@ -15,7 +15,7 @@ constexpr Place run_gate = self.u8(1), state = self.u8(5), phase = self.u8(6), s
                 heading_source = self.u16(0x140), count_16E = self.s16(0x16E), options = self.u8(0x174),
                 bits_17E = self.u16(0x17E);
 constexpr Place progress_800BF80E = mem.u8(0x800BF80E), mark_87D = mem.u8(0x800BF87D), mark_88F = mem.u8(0x800BF88F),
-                busy = mem.u16(0x801FE0E0), scratch_1F80019B = mem.u8(0x1F80019B);
+                half_801FE0E0 = mem.u16(0x801FE0E0), scratch_1F80019B = mem.u8(0x1F80019B);
 
 const Values tables{{mem.u32(0x80108FC0),
                      {0x80109824, 0x80109858, 0x801098BC, 0x8010998C, 0x801099D8, 0x80109A18, 0x80109A60, 0x80109C14,
@@ -185,7 +185,7 @@ TEST(StageQPhaseSequence, TheSubSequenceMakesALinkedRecordAndWaitsOnItsCallAndBy
               {resident_80076D68},
               only({{run_gate, 0}, {sub_phase, 2}})},
              {"once counted out", {{sub_phase, 1}, {timer, 1}}, {}, {}, only({timer, 0})},
-             {"waits for the resident program", {{sub_phase, 2}, {busy, 1}}, {}, {resident_8001CF2C}, only()},
+             {"waits for the resident program", {{sub_phase, 2}, {half_801FE0E0, 1}}, {}, {resident_8001CF2C}, only()},
              {"which is free", {sub_phase, 2}, {}, {}, only({sub_phase, 3})},
              {"resident_80044CD4 answers",
               {sub_phase, 3},

@@ -9,8 +9,9 @@ constexpr Address resident_800329E0 = 0x800329E0, resident_rand = 0x8009A450, sp
                   resident_80027A4C = 0x80027A4C;
 constexpr Address cos = math::cos, sin = math::sin;
 constexpr Address chain = 0x8010D910;
-constexpr Place prim = mem.u32(0x800BF544), scale_x = mem.u32(0x1F800084), scale_y = mem.u32(0x1F800088),
-                cue = mem.u32(0x1F800090), time = mem.u16(0x1F80017C);
+constexpr Place prim = mem.u32(0x800BF544), scratch_1F800084 = mem.u32(0x1F800084),
+                scratch_1F800088 = mem.u32(0x1F800088), scratch_1F800090 = mem.u32(0x1F800090),
+                time = mem.u16(0x1F80017C);
 
 Answers projected(s32 x, s32 y) { return {gte::rtps, sets({gte::sxy2, xy(x, y)})}; }
 
@@ -92,7 +93,7 @@ const Values carried{{self.u8(4), 2},
                      {self.s16(0x4E), 64},
                      {self.u32(0x50), 128},
                      {self.u32(0x54), 512},
-                     {scale_x, 0x200},
+                     {scratch_1F800084, 0x200},
                      {mem.u32(0x8010E530), 0xABCD},
                      {time, 2}};
 
@@ -108,8 +109,8 @@ TEST(SpriteChain, ItsSpriteIsScaledByTheEffectAndItsSphereIsBlue) {
         Called({resident_800329E0,
                 {resident_800329E0, 6, with({{gte::control(21), 0}, {gte::control(22), 0}, {gte::control(23), 0}})},
                 {resident_800317CC, -7, with({{gte::vxy0, xy(100, 200)}, {gte::vz0, 300}})},
-                {resident_rand, with({{scale_x, 0x200 * 128 >> 8}, {scale_y, 0x200 * 512 >> 8}})},
-                {resident_800328BC, self, 0x80105000, 128, with({cue, (128 << 4) + 0x3FF})},
+                {resident_rand, with({{scratch_1F800084, 0x200 * 128 >> 8}, {scratch_1F800088, 0x200 * 512 >> 8}})},
+                {resident_800328BC, self, 0x80105000, 128, with({scratch_1F800090, (128 << 4) + 0x3FF})},
                 {resident_800329E0, 6, with({{gte::control(21), 0}, {gte::control(22), 0}, {gte::control(23), 1020}})},
                 {resident_800317CC, 0},
                 etc}));
@@ -140,7 +141,7 @@ TEST(SpriteChain, ItsSphereRingsHoldAsManyPointsAsTheirSizeAllows) {
 TEST(SpriteChain, ItsSpherePointsAreDimmedByTheWidthScale) {
     // The ring of size 2, a quarter of the radius across, its point along x: 16 across and 64 up.
     const Answers one_point{projected(100, 80),
-                            {resident_800317CC, {0, sets({scale_x, 0x800}, 0)}},
+                            {resident_800317CC, {0, sets({scratch_1F800084, 0x800}, 0)}},
                             {resident_rand, 0xFFFF},
                             {cos, 4096},
                             {sin, {1024, 0}}};
@@ -153,8 +154,8 @@ TEST(SpriteChain, ItsSpherePointsAreDimmedByTheWidthScale) {
                      resident_800329E0,
                      etc,
                      {resident_800317CC, 0, with({{gte::vxy0, xy(116, 264)}, {gte::vz0, 300}})},
-                     {resident_rand, with({{scale_x, 0x200}, {scale_y, 0x200}})},
-                     {resident_80027A4C, 0x8010E534, 0xABCD, with({cue, level + 0x7FF})},
+                     {resident_rand, with({{scratch_1F800084, 0x200}, {scratch_1F800088, 0x200}})},
+                     {resident_80027A4C, 0x8010E534, 0xABCD, with({scratch_1F800090, level + 0x7FF})},
                      etc};
     };
     play({"stage-q-03", chain, {self}, carried, one_point},

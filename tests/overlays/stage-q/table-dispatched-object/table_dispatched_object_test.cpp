@@ -16,7 +16,7 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_80077EBC = 0x80077EBC
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), index = self.u8(3), state = self.u8(4), phase = self.u8(5),
                 step = self.u8(6), flags_0D = self.u8(0x0D), contact = self.u8(0x29), event = self.u8(0x2B),
                 table_status = self.u8(0x70), extent_84 = self.s16(0x84);
-constexpr Place hold_flag = mem.u8(0x800BF809), contact_progress = mem.u8(0x800BF8E6),
+constexpr Place progress_800BF809 = mem.u8(0x800BF809), progress_800BF8E6 = mem.u8(0x800BF8E6),
                 indexed_bits = mem.u8(0x800BFA3D), progress_a40 = mem.u8(0x800BFA40), progress_a41 = mem.u8(0x800BFA41),
                 number_6F = mem.u8(0x800E7EEF);
 
@@ -64,8 +64,8 @@ TEST(TableDispatchedObject, ContactStartsTheStateTable) {
     play({"stage-q-01", entry, {self}, cases},
          {
              {"untouched", {{state, 1}, {event, 4}}, {}, frame_end, only({{run_gate, 1}, {event, 0}})},
-             {"touched while the hold flag is set",
-              touched + Values{hold_flag, 1},
+             {"touched while 0x800BF809 is set",
+              touched + Values{progress_800BF809, 1},
               {},
               frame_end,
               only({{run_gate, 1}, {contact, 0}, {event, 0}})},
@@ -75,7 +75,7 @@ TEST(TableDispatchedObject, ContactStartsTheStateTable) {
               {{resident_80040B48, 50}, {resident_80042354, 1, 4}, frame_end},
               only({{run_gate, 1}, {contact, 0}, {event, 0}, {step, 1}, {progress_a40, 1}})},
              {"with progress_800BF8E6 set, no resident_80040B48",
-              touched + Values{contact_progress, 2},
+              touched + Values{progress_800BF8E6, 2},
               {},
               {resident_80042354, frame_end},
               only({{run_gate, 1}, {contact, 0}, {event, 0}, {step, 1}, {progress_a40, 1}})},
@@ -156,8 +156,8 @@ TEST(TableDispatchedObject, TheBitOfTheIndexIsCutToAByte) {
 TEST(TableDispatchedObject, TheEventHandsOnOnceResident80042728Answers) {
     play({"stage-q-01", entry, {self}, cases + Values{state, 2}},
          {
-             {"the hold flag is set", {{step, 1}, {hold_flag, 1}}, {}, {}, only()},
-             {"the hold flag is clear: resident_80042354", {step, 1}, {}, {{resident_80042354, 1, 4}}, only({step, 2})},
+             {"0x800BF809 set", {{step, 1}, {progress_800BF809, 1}}, {}, {}, only()},
+             {"0x800BF809 clear: resident_80042354", {step, 1}, {}, {{resident_80042354, 1, 4}}, only({step, 2})},
              {"no answer yet", {step, 2}, {}, {resident_80042728}, only()},
              {"answered",
               {{step, 2}, {phase, 1}},
