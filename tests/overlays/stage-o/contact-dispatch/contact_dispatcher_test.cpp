@@ -96,7 +96,9 @@ TEST(StageOContactDispatcher, APendingRequestIsTakenAndCodeSevenEndsThePhase) {
               .stores = {{request, 0}, {progress_800BF81E, 0}}},
              {.name = "code 7 without bit 15", .given = {request, 0x0700}, .stores = {}},
              {.name = "while the gate is shut", .given = {{request, 0x8700}, {gate, 1}}, .stores = {}},
-             {.name = "in a scene", .given = {{request, 0x8700}, {progress_800BF80D, -128}}, .stores = {}},
+             {.name = "while 0x800BF80D is nonzero",
+              .given = {{request, 0x8700}, {progress_800BF80D, -128}},
+              .stores = {}},
          });
 }
 

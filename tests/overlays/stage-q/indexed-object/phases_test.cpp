@@ -184,7 +184,7 @@ TEST(IndexedObjectEvent, BurstsAfterTheFirstCountdown) {
          });
 }
 
-TEST(IndexedObjectEvent, EndsTheSceneAfterTheSecondCountdown) {
+TEST(IndexedObjectEvent, EndsItsRunAfterTheSecondCountdown) {
     play({"stage-q-01", timed_event, {self}, {{event_step, 2}, {run_gate, 1}, {progress_a40, 2}}},
          {
              {"counting", {timer, 60}, {}, {}, only({{timer, 59}, {run_gate, 0}})},

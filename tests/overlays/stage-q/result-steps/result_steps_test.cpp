@@ -13,7 +13,7 @@ constexpr Place step = self.u8(0x78), byte_1EE = mem.u8(0x800E806E);
 const Values placed_record{
     {self.u16(0x2E), 1000}, {self.u16(0x32), 0xFF00}, {self.u16(0x36), 3000}, {mem.s16(0x801003F8), -300}};
 
-TEST(CameraStep, CopiesThePositionOnceInOrder) {
+TEST(PositionCopyStep, CopiesThePositionOnceInOrder) {
     play({"stage-q-01", position_copy_step, {self}, placed_record},
          {
              {.name = "first call",
@@ -35,7 +35,7 @@ TEST(CameraStep, CopiesThePositionOnceInOrder) {
          });
 }
 
-TEST(CameraStep, ThenReportsWhetherItsByteReadsThree) {
+TEST(PositionCopyStep, ThenReportsWhetherItsByteReadsThree) {
     play({"stage-q-01", position_copy_step, {self}, placed_record},
          {
              {"once +0x1EE is 3", {{step, 1}, {byte_1EE, 3}}, {}, {}, only(), 1},
