@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address resident_800329E0 = 0x800329E0, resident_800317CC = 0x800317CC, resident_80027A4C = 0x80027A4C,
                   resident_rand = 0x8009A450;
 constexpr Address cos = math::cos, sin = math::sin;
-constexpr Address scatter = 0x8010CEC4, sphere = 0x8010D0B0, spiral = 0x8010D30C;
+constexpr Address thrown = 0x8010CEC4, sphere = 0x8010D0B0, spiral = 0x8010D30C;
 constexpr Place scratch_1F800084 = mem.s32(0x1F800084), scratch_1F800088 = mem.s32(0x1F800088),
                 scratch_1F800090 = mem.s32(0x1F800090), time = mem.u16(0x1F80017C);
 constexpr Place point_word = mem.u32(0x8010E530), spiral_word = mem.u32(0x8009DC8C);
@@ -20,10 +20,10 @@ const Values placed = {{self.s16(0x2C), {100, 200, 300}}, {point_word, 0xABCD}, 
 
 // ---- the thrown point cloud ----
 
-constexpr u32 scatter_seed = 0x0FEDCBA9;
+constexpr u32 thrown_seed = 0x0FEDCBA9;
 
 /// The four angle calls of a point whose two angles are `first` and the generator's step after it.
-Calls scatter_angles(u32 first) {
+Calls thrown_angles(u32 first) {
     const u32 second = next(first);
     return {{cos, first}, {cos, second}, {sin, second}, {sin, first}};
 }
@@ -39,7 +39,7 @@ TEST(ThrownPointCloud, PutsEachPointItsDistanceOutWithALevelFromIt) {
             {resident_80027A4C, point_frame, 0xABCD, with({{scratch_1F800090, level << 4}, {scratch_1F800088, 0x300}})},
             etc};
     };
-    play({"stage-q-01 stage-q-03", scatter, {self}, placed, along_x},
+    play({"stage-q-01 stage-q-03", thrown, {self}, placed, along_x},
          {
              {"800 out, level 100", {self.u16(0x50), 800}, {}, first_point(900, 100)},
              {"2047 out: level 255", {self.u16(0x50), 2047}, {}, first_point(2147, 255)},
@@ -58,16 +58,16 @@ TEST(ThrownPointCloud, PutsEachPointItsDistanceOutWithALevelFromIt) {
 TEST(ThrownPointCloud, ItsDirectionsStepTwiceForEveryPointLetThroughOrNot) {
     Machine machine("stage-q-03");
     machine.given(placed).answer(resident_800317CC, {0, 1}).ignore({resident_80027A4C});
-    machine.call(scatter, self);
-    const u32 second_point = next(next(scatter_seed)), third_point = next(next(second_point));
-    EXPECT_THAT(machine, Called(Calls{resident_800329E0} + scatter_angles(scatter_seed) + Calls{resident_800317CC}
-                                + scatter_angles(second_point) + Calls{resident_800317CC} + scatter_angles(third_point)
+    machine.call(thrown, self);
+    const u32 second_point = next(next(thrown_seed)), third_point = next(next(second_point));
+    EXPECT_THAT(machine, Called(Calls{resident_800329E0} + thrown_angles(thrown_seed) + Calls{resident_800317CC}
+                                + thrown_angles(second_point) + Calls{resident_800317CC} + thrown_angles(third_point)
                                 + Calls{resident_800317CC, etc}));
     EXPECT_EQ(machine.count(resident_800317CC), 28);
 
     // The directions come out the same on the next call.
-    machine.call(scatter, self);
-    EXPECT_THAT(machine, Called(Calls{resident_800329E0} + scatter_angles(scatter_seed) + Calls{etc}));
+    machine.call(thrown, self);
+    EXPECT_THAT(machine, Called(Calls{resident_800329E0} + thrown_angles(thrown_seed) + Calls{etc}));
 }
 
 // ---- the ring sphere ----
