@@ -5,7 +5,7 @@
 namespace stage_o::contact_passes {
 namespace {
 
-constexpr s32 classify_argument = 1, passed_a3 = 1;
+constexpr s32 resident_8001F40C_a2 = 1, passed_a3 = 1;
 constexpr s32 report_argument = 0;
 
 /// a0: the subject. v0 is left with what the last step put there.
@@ -47,7 +47,7 @@ Answer subject_against_first_list() {
             goto next;
         type_64_contact:
             BLOCK(0x8010B0A0, 4);
-            CALL(resident_8001F40C(subject, listed, classify_argument), 0x8010B0B0, 2);
+            CALL(resident_8001F40C(subject, listed, resident_8001F40C_a2), 0x8010B0B0, 2);
             if (s32(answer) < 0) goto next;
             BLOCK(0x8010B0B8, 5);
             CALL(pass_on_contact_class(subject, listed, answer, passed_a3), 0x8010B0CC, 2);

@@ -61,20 +61,20 @@ Answer report_on_touch() {
     }
 }
 
-/// Classifies the contact and, when the two meet, resolves it. Answers the class when they are apart, else what the
-/// resolution answers.
-Answer classify_and_resolve() {
+/// The two-step contact: resident_8001F40C's result, when it is not negative, is handed to resident_8001FF7C. Answers
+/// a negative result as it is, else what resident_8001FF7C answers.
+Answer two_step_contact() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Actor> subject{s0}, other{s1};
-    constexpr Int contact_class{v0};
+    constexpr Int result{v0};
 
     ROUTINE(0x8010BC58, 8) {
         frame.open();
         subject = a0, other = a1;
         CALL(resident_8001F40C(subject, other, 1), 0x8010BC78, 2);
-        if (contact_class < 0) goto finish;
+        if (result < 0) goto finish;
         BLOCK(0x8010BC80, 4);
-        CALL(pass_on_contact_class(subject, other, contact_class, 1), 0x8010BC90);
+        CALL(pass_on_contact_class(subject, other, result, 1), 0x8010BC90);
     finish:
         BLOCK(0x8010BC90, 5);
         return frame.ret();
@@ -132,6 +132,6 @@ Answer mark_on_touch() {
 
 BODY(stage_o, func_8010BBB0, stage_o::contact_reactions::take_support());
 BODY(stage_o, func_8010BC00, stage_o::contact_reactions::report_on_touch());
-BODY(stage_o, func_8010BC58, stage_o::contact_reactions::classify_and_resolve());
+BODY(stage_o, func_8010BC58, stage_o::contact_reactions::two_step_contact());
 BODY(stage_o, func_8010BCA4, stage_o::contact_reactions::react_on_touch());
 BODY(stage_o, func_8010BCFC, stage_o::contact_reactions::mark_on_touch());

@@ -1,5 +1,5 @@
 // A solid upright cylinder of the second object list. A subject whose own cylinder, shortened at both ends by a
-// margin, overlaps it is pushed out to the rim along the cylinder's heading or against it, set onto its top, or
+// margin, overlaps it is pushed out sideways along the cylinder's heading or against it, set onto its top, or
 // bumped from below against its underside; the routine answers which.
 #include "game/contact.h"
 #include "game/contact_steps.h"
@@ -10,11 +10,11 @@
 namespace stage_o::cylinder_contact {
 namespace {
 
-constexpr u8 unnarrowed_state = 15;                 // MainActor::state: no margin, and a landing at the touching height
+constexpr u8 no_margin_state = 15;                  // MainActor::state: no margin, and a landing at the touching height
 constexpr s32 small_margin = 36, full_margin = 72;  // by the sign of MainActor::status
 constexpr s32 small_landing_margin = 55,
               full_landing_margin = 110;  // how far above the top a landing sets the subject's y, the same way
-constexpr s32 rim_band = 20;              // within this of the rim the push is always sideways
+constexpr s32 outer_ring = 20;            // the width of the outer ring, where the push is always sideways
 constexpr u8 landing_side_along = 2,
              landing_side_turned = 3;  // by whether the contact lies along the cylinder's heading
 
@@ -52,13 +52,13 @@ Answer meet_upright_cylinder() {
 
         BLOCK(0x80109B40, 4);
         margin = 0;
-        if (subject->state() == unnarrowed_state) goto narrowed;
+        if (subject->state() == no_margin_state) goto margin_set;
         BLOCK(0x80109B50, 4);
         margin = small_margin;
-        if (subject->half_17E() < 0) goto narrowed;
+        if (subject->half_17E() < 0) goto margin_set;
         BLOCK(0x80109B60, 1);
         margin = full_margin;
-    narrowed:
+    margin_set:
         JOIN(0x80109B64, 19);
         {
             subject_depth = u16(subject->depth());
@@ -98,9 +98,9 @@ Answer meet_upright_cylinder() {
         BLOCK(0x80109C00, 4);
         if (subject->count_16E() == 0) goto sideways;
         BLOCK(0x80109C10, 8);
-        if (radius_sum(subject, cylinder) - rim_band >= s16(distance)) goto vertical;
+        if (radius_sum(subject, cylinder) - outer_ring >= s16(distance)) goto vertical;
 
-        // Out to the rim along the cylinder's heading, or the opposite way when the contact lies on that side.
+        // Out sideways along the cylinder's heading, or the opposite way when the contact lies on that side.
     sideways:
         BLOCK(0x80109C30, 5);
         CALL(resident_turn_direction(s16(angle), cylinder->heading(), 0), 0x80109C44, 2);
@@ -145,7 +145,7 @@ Answer meet_upright_cylinder() {
         JOIN(0x80109D3C, 5);
         subject->code_16A() = v1;
         CALL(resident_80054E24(subject, 0, 0), 0x80109D50, 4);
-        if (subject->state() == unnarrowed_state) goto at_touching_height;
+        if (subject->state() == no_margin_state) goto at_touching_height;
         BLOCK(0x80109D60, 4);
         v1 = small_landing_margin;
         if (subject->half_17E() < 0) goto landing_margin_chosen;

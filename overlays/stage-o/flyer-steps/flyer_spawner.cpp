@@ -8,12 +8,12 @@ namespace {
 
 constexpr s32 flyer_alloc_a1 = 3, flyer_alloc_a2 = 2, flyer_alloc_a3 = 64;
 constexpr s32 spawn_id = 0xD00, spawn_argument_2 = -10;
-constexpr s32 spawn_call = 0x8B;
+constexpr s32 resident_80074590_a0 = 0x8B;
 
 /// a0 the record to spawn at. Answers 1 when a flyer was made, else 0.
 Answer spawn_flyer() {
     constexpr Frame frame{32, 16, s1, s0, ra};
-    constexpr Ref<Actor> origin{s0}, flyer{v0};
+    constexpr Ref<Actor> given_record{s0}, flyer{v0};
     constexpr Int scratchpad_base{s1}, live{v0};
 
     ROUTINE(0x80117AC8, 9) {
@@ -21,11 +21,11 @@ Answer spawn_flyer() {
         scratchpad_base = scratchpad;
         live = flyer_count;
         frame.save_from(1, 1);
-        origin = a0;
+        given_record = a0;
         frame.save_from(2);
         if (u32(live) < flyer_limit) {
             BLOCK(0x80117AEC, 5);
-            CALL(resident_actor_alloc(origin, flyer_alloc_a1, flyer_alloc_a2, flyer_alloc_a3), 0x80117B00, 3);
+            CALL(resident_actor_alloc(given_record, flyer_alloc_a1, flyer_alloc_a2, flyer_alloc_a3), 0x80117B00, 3);
             if (flyer != 0) goto made;
         }
         BLOCK(0x80117B0C, 2);
@@ -35,12 +35,12 @@ Answer spawn_flyer() {
     made:
         BLOCK(0x80117B14, 15);
         flyer->behaviour() = flyer_behaviour;
-        flyer->x() = origin->x();
-        flyer->y() = origin->y();
-        flyer->z() = origin->z();
-        flyer->byte_2A() = origin->byte_2A();
+        flyer->x() = given_record->x();
+        flyer->y() = given_record->y();
+        flyer->z() = given_record->z();
+        flyer->byte_2A() = given_record->byte_2A();
         CALL(spawn_effect_at(spawn_id, flyer + 0x2C, spawn_argument_2), 0x80117B50, 4);
-        CALL(resident_80074590(spawn_call, 0, 0), 0x80117B60, 4);
+        CALL(resident_80074590(resident_80074590_a0, 0, 0), 0x80117B60, 4);
         flyer_count = flyer_count + 1;  // read afresh: the calls may have changed it
         v0 = 1;
     finish:

@@ -17,8 +17,8 @@ constexpr u8 arrival_mark = 4;
 constexpr s32 arrival_effect = 0, arrival_bias = -64, arrival_spread = 64;
 constexpr s32 arrival_call = 50, arrival_call_second = -14;
 
-/// Keeps the object's y as its home and puts it the move's height below that, and writes the home point into the
-/// camera record.
+/// Keeps the object's y as its home and puts it the move's height below that, and writes the home point into
+/// record_800E8008.
 void start_move(Ptr<IndexedObject> self) {
     constexpr Int step{v1}, flags{v0}, y{a0};
 
@@ -197,27 +197,27 @@ enum EventStep : u8 { awaiting_start, first_countdown, closing_countdown };
 /// Values of progress_800BFA40.
 constexpr u8 event_start = 2, event_end = 3;
 
-constexpr stage_objects::RecordMode event_camera_mode{2};
+constexpr stage_objects::RecordMode event_record_mode{2};
 constexpr s16 first_frames = 8, closing_frames = 60;
-constexpr s16 camera_half_6E = 192, camera_half_70 = 768;
+constexpr s16 event_half_6E = 192, event_half_70 = 768;
 constexpr s32 event_effect = 55, event_bias = -32, event_a2 = 768, event_a3 = 8;
 constexpr s32 start_call = 45, start_call_second = -17, start_call_third = 20, event_call = 12;
 
-/// Puts the camera record about the object's centre, at four times the s16 at 0x801003F8.
-void aim_camera(Ptr<IndexedObject> self) {
-    constexpr Ref<Record800E8008> view{a3};
+/// Puts record_800E8008's point on the object's centre, with four times the s16 at 0x801003F8 in its half +0x6C.
+void place_record_800E8008(Ptr<IndexedObject> self) {
+    constexpr Ref<Record800E8008> record{a3};
 
-    view = record_800E8008;
-    view->half_6E() = camera_half_6E;
+    record = record_800E8008;
+    record->half_6E() = event_half_6E;
     v0 = resident_801003F8;
-    view->half_70() = camera_half_70;
-    view->half_6C() = v0 << 2;
-    view->point_38()->x() = self->x();
-    view->point_38()->y() = centre_point_y(self);
-    view->point_38()->z() = self->z();
+    record->half_70() = event_half_70;
+    record->half_6C() = v0 << 2;
+    record->point_38()->x() = self->x();
+    record->point_38()->y() = centre_point_y(self);
+    record->point_38()->z() = self->z();
 }
 
-/// The index-0 object's event: once progress_800BFA40 reads 2, it sets up the camera record about the
+/// The index-0 object's event: once progress_800BFA40 reads 2, it puts record_800E8008's point on the
 /// object, makes its effects after a short countdown, and after a longer one puts itself and its companion into
 /// state 3 and writes 3 to progress_800BFA40.
 Answer run_timed_event() {
@@ -241,10 +241,10 @@ Answer run_timed_event() {
             BLOCK(0x8010BE7C, 4);
             self->event_step() = one;
             self->timer() = first_frames;
-            CALL(resident_8006E1C0(event_camera_mode, one), 0x8010BE8C, 27);
-            aim_camera(self);
+            CALL(resident_8006E1C0(event_record_mode, one), 0x8010BE8C, 27);
+            place_record_800E8008(self);
             CALL(resident_80074590(start_call, start_call_second, start_call_third), 0x8010BEF8,
-                 2);  // a3 still at the camera
+                 2);  // a3 still at record_800E8008
             goto leave;
         }
         WHEN(closing_countdown) goto count_down_closing;

@@ -4,16 +4,16 @@ namespace test {
 namespace {
 
 constexpr Record object = record(0);
-constexpr Address set_up = 0x80117BF4, spawn = 0x80117AC8, effect = 0x8003116C, resident_8007A624 = 0x8007A624,
-                  resident_test = 0x8007778C, resident_800495DC = 0x800495DC, resident_8004766C = 0x8004766C,
-                  resident_80049760 = 0x80049760;
+constexpr Address set_up = 0x80117BF4, spawn = 0x80117AC8, resident_8003116C = 0x8003116C,
+                  resident_8007A624 = 0x8007A624, resident_test = 0x8007778C, resident_800495DC = 0x800495DC,
+                  resident_8004766C = 0x8004766C, resident_80049760 = 0x80049760;
 constexpr Place kind = object.u8(0), state = object.u8(4), phase = object.u8(5), touched = object.u8(0x29),
                 speed = object.s16(0x4E), rise = object.s16(0x50), heading = object.u16(0x56), spin = object.u16(0x58),
                 no_spawn = object.u8(0x5E), direction = object.s16(0x60);
 constexpr Place angle = mem.u16(0x1F8001A0), scratch_1F8001A6 = mem.u16(0x1F8001A6), end_flag = mem.u8(0x1F800259),
                 count = mem.u8(0x1F80025A), held = mem.u8(0x800BF809);
 
-const Calls burst_effect{{effect, 0xD02, object + 0x2C, -20}};
+const Calls burst_effect{{resident_8003116C, 0xD02, object + 0x2C, -20}};
 
 TEST(BallisticObject, RunsEachLifeState) {
     play({"stage-o-06", 0x80117DF8, {object}},

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address set_up = 0x80117BF4, rand = 0x8009A450, resident_8004766C = 0x8004766C, isqrt = 0x80084080;
+constexpr Address set_up = 0x80117BF4, resident_rand = 0x8009A450, resident_8004766C = 0x8004766C,
+                  resident_isqrt = 0x80084080;
 constexpr Place variant = self.u8(3), life = self.u8(4), facing = self.u8(0xBE), horizontal = self.s16(0x4E),
                 vertical = self.s16(0x50), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 constexpr Address pairs = 0x801268B0;
@@ -13,8 +14,8 @@ TEST(BallisticSetUp, StoresItsFieldsInOrderThenAimsAtTheReference) {
     play({"stage-o-06", set_up, {self}, {{variant, 1}, {self.s16(0x2E), 40}, {self.s16(0x36), -20}}},
          {{.name = "every store, in order",
            .given = {{ref_x, 100}, {ref_z, 60}},
-           .answers = {rand, 1000},
-           .calls = {rand, {resident_8004766C, self, 60, 1}, {isqrt, 100 * 100}},
+           .answers = {resident_rand, 1000},
+           .calls = {resident_rand, {resident_8004766C, self, 60, 1}, {resident_isqrt, 100 * 100}},
            .stores = {{self.u8(0x0B), 22},
                       {self.u32(0x7C), 0x8011353C},
                       {self.u32(0x78), 0x8011C6F4},
@@ -42,54 +43,61 @@ TEST(BallisticSetUp, StoresItsFieldsInOrderThenAimsAtTheReference) {
 }
 
 TEST(BallisticSetUp, AimedSpeedIsThreeFifthsOfTheDistanceTruncatedTowardZero) {
-    play({"stage-o-06", set_up, {self}, {{variant, 2}}, {rand, 0x7FFF}},
+    play({"stage-o-06", set_up, {self}, {{variant, 2}}, {resident_rand, 0x7FFF}},
          {
-             {.name = "distance 0", .answers = {isqrt, 0}, .holds = {{horizontal, 0}, {vertical, -469}, {life, 1}}},
-             {.name = "distance 100", .answers = {isqrt, 100}, .holds = {{horizontal, 60}}},
+             {.name = "distance 0",
+              .answers = {resident_isqrt, 0},
+              .holds = {{horizontal, 0}, {vertical, -469}, {life, 1}}},
+             {.name = "distance 100", .answers = {resident_isqrt, 100}, .holds = {{horizontal, 60}}},
              {.name = "distance 100 facing back",
               .given = {facing, 1},
-              .answers = {isqrt, 100},
+              .answers = {resident_isqrt, 100},
               .holds = {{horizontal, -60}, {vertical, -469}}},
-             {.name = "distance 101", .answers = {isqrt, 101}, .holds = {{horizontal, 60}}},
+             {.name = "distance 101", .answers = {resident_isqrt, 101}, .holds = {{horizontal, 60}}},
              {.name = "distance 101 facing back",
               .given = {facing, 7},
-              .answers = {isqrt, 101},
+              .answers = {resident_isqrt, 101},
               .holds = {{horizontal, -60}}},
              // 40000 is read as -25536: 18 * -25536 / 30 = -15321.6.
-             {.name = "a distance past 32767 wraps", .answers = {isqrt, 40000}, .holds = {{horizontal, -15321}}},
+             {.name = "a distance past 32767 wraps",
+              .answers = {resident_isqrt, 40000},
+              .holds = {{horizontal, -15321}}},
              // -32768 turned back is 32768, not a 16-bit -32768: 18 * 32768 / 30 = 19660.8.
              {.name = "the wrapped -32768 facing back",
               .given = {facing, 1},
-              .answers = {isqrt, 0x8000},
+              .answers = {resident_isqrt, 0x8000},
               .holds = {{horizontal, 19660}}},
              {.name = "a refused path still gets its speeds",
-              .answers = {{isqrt, 100}, {resident_8004766C, -1}},
+              .answers = {{resident_isqrt, 100}, {resident_8004766C, -1}},
               .holds = {{life, 3}, {horizontal, 60}, {vertical, -469}}},
          });
 }
 
 TEST(BallisticSetUp, VariantZeroTakesARandomPairAndNegatesOnlyItsHorizontalSpeed) {
     const Values table{{mem.s16(pairs), {11, -21, 12, -22, 13, -23, 14, -24, 15, -25, 16, -26}}, {variant, 0}};
-    play({"stage-o-06", set_up, {self}, table},
-         {
-             {"answer 0 picks the first",
-              {},
-              {rand, 0},
-              {rand, {resident_8004766C, self, 60, 0}},
-              {{horizontal, 11}, {vertical, -21}, {life, 1}}},
-             {.name = "answer 5461 still the first",
-              .answers = {rand, 5461},
-              .holds = {{horizontal, 11}, {vertical, -21}}},
-             {.name = "answer 5462 the second", .answers = {rand, 5462}, .holds = {{horizontal, 12}, {vertical, -22}}},
-             {.name = "answer 27307 the last", .answers = {rand, 27307}, .holds = {{horizontal, 16}, {vertical, -26}}},
-             {.name = "facing back",
-              .given = {facing, 1},
-              .answers = {rand, 0x7FFF},
-              .holds = {{horizontal, -16}, {vertical, -26}}},
-             {.name = "refused",
-              .answers = {{rand, 13000}, {resident_8004766C, -1}},
-              .holds = {{life, 3}, {horizontal, 13}, {vertical, -23}}},
-         });
+    play({"stage-o-06", set_up, {self}, table}, {
+                                                    {"answer 0 picks the first",
+                                                     {},
+                                                     {resident_rand, 0},
+                                                     {resident_rand, {resident_8004766C, self, 60, 0}},
+                                                     {{horizontal, 11}, {vertical, -21}, {life, 1}}},
+                                                    {.name = "answer 5461 still the first",
+                                                     .answers = {resident_rand, 5461},
+                                                     .holds = {{horizontal, 11}, {vertical, -21}}},
+                                                    {.name = "answer 5462 the second",
+                                                     .answers = {resident_rand, 5462},
+                                                     .holds = {{horizontal, 12}, {vertical, -22}}},
+                                                    {.name = "answer 27307 the last",
+                                                     .answers = {resident_rand, 27307},
+                                                     .holds = {{horizontal, 16}, {vertical, -26}}},
+                                                    {.name = "facing back",
+                                                     .given = {facing, 1},
+                                                     .answers = {resident_rand, 0x7FFF},
+                                                     .holds = {{horizontal, -16}, {vertical, -26}}},
+                                                    {.name = "refused",
+                                                     .answers = {{resident_rand, 13000}, {resident_8004766C, -1}},
+                                                     .holds = {{life, 3}, {horizontal, 13}, {vertical, -23}}},
+                                                });
 }
 
 }  // namespace

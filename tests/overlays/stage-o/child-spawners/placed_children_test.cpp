@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record parent = record(0), child = record(1), placement = record(2);
-constexpr Address ballistic = 0x80118268, homing = 0x80118A44, alloc = 0x8007A980, resident_800844C0 = 0x800844C0;
+constexpr Address ballistic = 0x80118268, homing = 0x80118A44, resident_actor_alloc_alt = 0x8007A980,
+                  resident_800844C0 = 0x800844C0;
 constexpr Place count = mem.u8(0x1F80025B), vector = mem.s16(0x1F8000C0), turned = mem.u16(0x1F8000C8);
 
 // A resident_800844C0 that leaves the offset (-3, 0xFFFF, 4); the placement record's base is (0x1000, 2, 0xFFFE).
@@ -19,7 +20,11 @@ const Values placed{{child.u16(0x2E), 0x0FFD}, {child.u16(0x32), 1},     {child.
 TEST(PlacedChildren, WithNoRecordFreeNothingIsWritten) {
     for (const Address spawner : {ballistic, homing}) {
         play({"stage-o-06", spawner, {parent, 1}, {{parent.u32(0x100), placement}, {parent.u32(0xC4), placement}}},
-             {{.name = "no record", .answers = {alloc, 0}, .calls = {{alloc, 1, 2, 0}}, .holds = only(), .result = 0}});
+             {{.name = "no record",
+               .answers = {resident_actor_alloc_alt, 0},
+               .calls = {{resident_actor_alloc_alt, 1, 2, 0}},
+               .holds = only(),
+               .result = 0}});
     }
 }
 
@@ -28,9 +33,9 @@ TEST(PlacedChildren, BallisticObjectIsPlacedFromTheWordAt0x100) {
           ballistic,
           {parent, 0x101},
           scene + Values{{parent.u32(0x100), placement}, {parent.u32(0xC4), 0x800F0000}},
-          {{alloc, child}, {resident_800844C0, turned_by}}},
+          {{resident_actor_alloc_alt, child}, {resident_800844C0, turned_by}}},
          {{.name = "placed",
-           .calls = {{alloc, 1, 2, 0},
+           .calls = {{resident_actor_alloc_alt, 1, 2, 0},
                      {resident_800844C0, placement + 0x18, 0x1F8000C0, 0x1F8000C8, with({{vector, {50, 0, 0}}})}},
            .holds = Values{placed} + Values{{child.u32(0x1C), 0x80117DF8}, {child.u8(2), 88}, {child.u8(3), 1}},
            .result = child,
@@ -53,10 +58,10 @@ TEST(PlacedChildren, HomingObjectIsPlacedFromTheWordAt0xC4AndCounted) {
           homing,
           {parent, 7},
           given,
-          {{alloc, child}, {resident_800844C0, turned_by}}},
+          {{resident_actor_alloc_alt, child}, {resident_800844C0, turned_by}}},
          {{.name = "placed and counted",
            .given = {count, 3},
-           .calls = {{alloc, 1, 2, 0},
+           .calls = {{resident_actor_alloc_alt, 1, 2, 0},
                      {resident_800844C0, placement + 0x18, 0x1F8000C0, 0x1F8000C8,
                       with({{vector, {200, 0, 0}}, {count, 4}})}},
            .holds =

@@ -5,18 +5,18 @@ namespace {
 
 constexpr Record actor{0x800E7E80}, link = record(6);
 constexpr Address dispatch = 0x8010B558, resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760,
-                  first_list_pass = 0x8010AFF8, resident_contact = 0x8001F650, resident_met = 0x8002311C,
+                  first_list_pass = 0x8010AFF8, resident_8001F650 = 0x8001F650, resident_8002311C = 0x8002311C,
                   cylinder = 0x80109AA0, tilted_slab = 0x80109E04, meet_at_placement = 0x801097BC,
                   chain_first = 0x8010B174, chain_second = 0x8010B36C, record_pairs = 0x8010AD5C, foreign = 0x80115000;
 constexpr Place state = actor.u8(0), held = actor.u32(0x158), request = actor.u16(0x6A), gate = mem.u8(0x1F800137),
-                progress_800BF80D = mem.s8(0x800BF80D), request_allowed = mem.u8(0x800BF81E);
+                progress_800BF80D = mem.s8(0x800BF80D), progress_800BF81E = mem.u8(0x800BF81E);
 
 const Values table{{mem.u32(0x80108FA0), {0x8010B5AC, 0x8010B6C8, 0x8010B7EC, foreign, 0x8010B5AC}}};
 const Calls closing{chain_first, chain_second, record_pairs};
 
 TEST(StageOContactDispatcher, TheStateChoosesThePath) {
     const Values lists = table + listed(list_1, {first}) + active(first, 18);
-    const Calls second_list{{resident_met, actor, first}};
+    const Calls second_list{{resident_8002311C, actor, first}};
     const Calls full = Calls{{resident_80022760, actor}, {first_list_pass, actor}} + second_list;
     play({"stage-o-02", dispatch, {}, lists},
          {
@@ -46,9 +46,9 @@ TEST(StageOContactDispatcher, TheSecondListMeetsTheMainActorByType) {
                  {solid.u32(0xC0), link + 0x200},
                  {part.u32(0xC0), link + 0x300}};
     const Calls met{{cylinder, actor, first, link},
-                    {resident_met, actor, second},
+                    {resident_8002311C, actor, second},
                     {tilted_slab, actor, slab, link + 0x100},
-                    {resident_contact, actor, solid, link + 0x200},
+                    {resident_8001F650, actor, solid, link + 0x200},
                     {meet_at_placement, actor, part, link + 0x300}};
     // The pass stands twice: on the path of the second list alone, and after the first list on the full path.
     for (int path_state : {0, 1}) {
@@ -62,29 +62,29 @@ TEST(StageOContactDispatcher, TheSecondListMeetsTheMainActorByType) {
                  {"nor with all bits", {held, 0xFFFFFFFF}, {}, before + closing},
                  {"a routine that ends the pass",
                   {},
-                  {resident_met, [](Machine& m) { m.set(left, 0); }},
-                  before + Calls{cylinder, resident_met} + closing},
+                  {resident_8002311C, [](Machine& m) { m.set(left, 0); }},
+                  before + Calls{cylinder, resident_8002311C} + closing},
                  {"a routine that lengthens it",
                   {mem.u8(list_1.count), 1},
                   {cylinder, [](Machine& m) { m.set(left, 2); }},
-                  before + Calls{cylinder, resident_met} + closing},
+                  before + Calls{cylinder, resident_8002311C} + closing},
                  {"a count of 0", {mem.u8(list_1.count), 0}, {}, before + closing, {{left, 0}}},
                  {"type 18 is not given its link word",
                   {second.u32(0xC0), link + 0x400},
-                  {resident_met, [](Machine& m) { EXPECT_NE(m[a2], link + 0x400); }},
+                  {resident_8002311C, [](Machine& m) { EXPECT_NE(m[a2], link + 0x400); }},
                   before + met + closing},
              });
     }
 }
 
 TEST(StageOContactDispatcher, APendingRequestIsTakenAndCodeSevenEndsThePhase) {
-    const Values quiet = table + Values{{state, 2}, {actor.u8(4), {7, 7, 7, 7}}, {request_allowed, 1}};
+    const Values quiet = table + Values{{state, 2}, {actor.u8(4), {7, 7, 7, 7}}, {progress_800BF81E, 1}};
     play({"stage-o-02", dispatch, {}, quiet},
          {
              {.name = "code 7",
               .given = {request, 0x8700},
               .stores = {{request, 0},
-                         {request_allowed, 0},
+                         {progress_800BF81E, 0},
                          {state, 3},
                          {actor.u8(4), 2},
                          {actor.u8(5), 5},
@@ -93,10 +93,12 @@ TEST(StageOContactDispatcher, APendingRequestIsTakenAndCodeSevenEndsThePhase) {
              {.name = "another code",
               .given = {request, 0x8C00},
               .holds = {{state, 2}, {actor.u8(5), 7}},
-              .stores = {{request, 0}, {request_allowed, 0}}},
+              .stores = {{request, 0}, {progress_800BF81E, 0}}},
              {.name = "code 7 without bit 15", .given = {request, 0x0700}, .stores = {}},
              {.name = "while the gate is shut", .given = {{request, 0x8700}, {gate, 1}}, .stores = {}},
-             {.name = "in a scene", .given = {{request, 0x8700}, {progress_800BF80D, -128}}, .stores = {}},
+             {.name = "while 0x800BF80D is nonzero",
+              .given = {{request, 0x8700}, {progress_800BF80D, -128}},
+              .stores = {}},
          });
 }
 
@@ -107,11 +109,11 @@ TEST(StageOContactDispatcher, TheEntriesGoOnWhereTheyStand) {
     play({"stage-o-02", 0x8010B6D0, {}, frame_open},
          {
              {.name = "after the full path's preparation",
-              .calls = Calls{{first_list_pass, actor}, {resident_met, actor, first}} + closing,
+              .calls = Calls{{first_list_pass, actor}, {resident_8002311C, actor, first}} + closing,
               .exit = 0x80109000},
              {.name = "the table's jump",
               .given = table + Values{{v1, 0}},
-              .calls = Calls{{resident_met, actor, first}} + closing,
+              .calls = Calls{{resident_8002311C, actor, first}} + closing,
               .exit = 0x80109000,
               .start = 0x8010B590},
              {.name = "the request check",

@@ -48,17 +48,17 @@ TEST(ContactReactions, NoteTheContactAngleAndReport) {
          });
 }
 
-TEST(ContactReactions, PassOnTheClassOfAContact) {
+TEST(ContactReactions, HandANonNegativeResultOn) {
     play({"stage-o-02", 0x8010BC58, {subject, other}, scene},
          {
              {"apart", {}, {resident_8001F40C, -1}, {{resident_8001F40C, subject, other, 1}}, only(), -1},
-             {"class 0 is passed on",
+             {"a result of 0 is passed on",
               {},
               {{resident_8001F40C, 0}, {resident_8001FF7C, 4}},
               {{resident_8001F40C, subject, other, 1}, {resident_8001FF7C, subject, other, 0, 1}},
               only(),
               4},
-             {"class 2",
+             {"a result of 2",
               {},
               {resident_8001F40C, 2},
               {resident_8001F40C, {resident_8001FF7C, subject, other, 2, 1}},

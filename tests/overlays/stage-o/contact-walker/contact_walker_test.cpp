@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record subject = record(0), listed = record(1), other = record(2), link = record(3), list = record(9);
-constexpr Address resident_body = 0x8001F650, tilted_slab = 0x80109E04, cylinder = 0x80109AA0,
-                  resident_pair = 0x8002311C, link_cylinder = 0x801097BC;
+constexpr Address resident_8001F650 = 0x8001F650, tilted_slab = 0x80109E04, cylinder = 0x80109AA0,
+                  resident_8002311C = 0x8002311C, link_cylinder = 0x801097BC;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800150), type = listed.u8(2);
 const auto walked = only({{cursor, 0}, {v1, 0x1F800000}});
 
@@ -24,14 +24,14 @@ TEST(StageOContactWalker, TypeBytesPickTheContact) {
               only({v1, 0x1F800000}),
               0,
               {{cursor, 0}}},
-             {"type 1", {type, 1}, {}, {{resident_body, subject, listed, link}}, only({cursor, 0}), 0},
+             {"type 1", {type, 1}, {}, {{resident_8001F650, subject, listed, link}}, only({cursor, 0}), 0},
              {"type 8", {type, 8}, {}, {{tilted_slab, subject, listed, link}}, only({cursor, 0})},
              {"type 17", {type, 17}, {}, {{cylinder, subject, listed, link}}, only({cursor, 0})},
              {"type 71", {type, 71}, {}, {{link_cylinder, subject, listed, link}}, only({cursor, 0})},
              {"type 18 keeps the caller's a2",
               {{type, 18}, {a2, 0x1234}},
               {},
-              {{resident_pair, subject, listed, 0x1234}},
+              {{resident_8002311C, subject, listed, 0x1234}},
               only({cursor, 0})},
              {"other types call nothing and leave v1 the scratchpad page", {type, 0}, {}, {}, walked},
              {"type 7", {type, 7}, {}, {}, walked},

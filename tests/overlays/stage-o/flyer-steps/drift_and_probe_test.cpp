@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record flyer = record(0);
-constexpr Address resident_8004766C = 0x8004766C, resident_8004954C = 0x8004954C, second_series = 0x800493E8,
-                  third_series = 0x80049250, resident_80049760 = 0x80049760;
-constexpr Place hit = mem.u8(0x1F800258), angle = mem.u16(0x1F8001A0);
+constexpr Address resident_8004766C = 0x8004766C, resident_8004954C = 0x8004954C, resident_800493E8 = 0x800493E8,
+                  resident_80049250 = 0x80049250, resident_80049760 = 0x80049760;
+constexpr Place probe_hit_byte = mem.u8(0x1F800258), angle = mem.u16(0x1F8001A0);
 constexpr Place y = flyer.s32(0x30), heading = flyer.u16(0x56), followed = flyer.u16(0x60), turn = flyer.s16(0x6E),
                 facing = flyer.u8(0xBE);
 
@@ -14,14 +14,14 @@ constexpr Place y = flyer.s32(0x30), heading = flyer.u16(0x56), followed = flyer
 const Values still{{turn, -1}, {angle, 0x234}};
 
 /// The resident_8004954C probe that raises the hit byte, on its first, second or third call.
-const Reply raises = sets({hit, 1});
+const Reply raises = sets({probe_hit_byte, 1});
 
-const Calls first_probe{{resident_8004954C, flyer, 108, 0, with({hit, 0})}};
+const Calls first_probe{{resident_8004954C, flyer, 108, 0, with({probe_hit_byte, 0})}};
 const Calls pairs_answered{
-    {second_series, flyer, 100, -140}, {third_series, flyer, 100, 120}, {resident_80049760, flyer}};
+    {resident_800493E8, flyer, 100, -140}, {resident_80049250, flyer, 100, 120}, {resident_80049760, flyer}};
 
 TEST(FlyerDrift, BobsAndWeavesByItsPhases) {
-    play({"stage-o-08", 0x8011796C, {flyer}, still, {{second_series, 1}, {third_series, 1}}},
+    play({"stage-o-08", 0x8011796C, {flyer}, still, {{resident_800493E8, 1}, {resident_80049250, 1}}},
          {
              {"quarter turn of bob", {{flyer.s16(0x52), 0x400}, {y, 0x10000}}, {}, {etc}, {y, 0x50000}},
              {"cosine shifted before the products",
@@ -34,7 +34,12 @@ TEST(FlyerDrift, BobsAndWeavesByItsPhases) {
               {{math::sin, 0}, {math::cos, 0x800}, {resident_8004766C, flyer, 5}, etc},
               {{flyer.s32(0x2C), 97}, {flyer.s32(0x34), 105}},
               any,
-              {{y, 0}, {flyer.s32(0x2C), 97}, {flyer.s32(0x34), 105}, {hit, 0}, {followed, 0x234}, {heading, 0x234}}},
+              {{y, 0},
+               {flyer.s32(0x2C), 97},
+               {flyer.s32(0x34), 105},
+               {probe_hit_byte, 0},
+               {followed, 0x234},
+               {heading, 0x234}}},
              {"full cosine",
               {{flyer.s16(0x48), 4096}, {flyer.s16(0x4C), 1}},
               {},
@@ -44,7 +49,12 @@ TEST(FlyerDrift, BobsAndWeavesByItsPhases) {
 }
 
 TEST(FlyerDrift, StopsTheFirstSeriesAtAHit) {
-    play({"stage-o-08", 0x8011796C, {flyer}, still, {{second_series, 1}, {third_series, 1}}, {math::sin, math::cos}},
+    play({"stage-o-08",
+          0x8011796C,
+          {flyer},
+          still,
+          {{resident_800493E8, 1}, {resident_80049250, 1}},
+          {math::sin, math::cos}},
          {
              {"first", {}, {resident_8004954C, raises}, {resident_8004766C, first_probe, pairs_answered}},
              {"second",
@@ -60,7 +70,7 @@ TEST(FlyerDrift, StopsTheFirstSeriesAtAHit) {
                {resident_8004954C, flyer, 108, -120},
                pairs_answered}},
              {"set before is cleared",
-              {hit, 1},
+              {probe_hit_byte, 1},
               {resident_8004954C, {0, 0, raises}},
               {resident_8004766C,
                first_probe,
@@ -71,35 +81,40 @@ TEST(FlyerDrift, StopsTheFirstSeriesAtAHit) {
 }
 
 TEST(FlyerDrift, MirrorsAProbeOnlyWhenItAnswersZero) {
-    play({"stage-o-08", 0x8011796C, {flyer}, still, {{resident_8004954C, sets({hit, 1}, 0)}}, {math::sin, math::cos}},
+    play({"stage-o-08",
+          0x8011796C,
+          {flyer},
+          still,
+          {{resident_8004954C, sets({probe_hit_byte, 1}, 0)}},
+          {math::sin, math::cos}},
          {
              {"both zero",
               {},
               {},
               {resident_8004766C,
                resident_8004954C,
-               {second_series, flyer, 100, -140},
-               {second_series, flyer, -100, -140},
-               {third_series, flyer, 100, 120},
-               {third_series, flyer, -100, 120},
+               {resident_800493E8, flyer, 100, -140},
+               {resident_800493E8, flyer, -100, -140},
+               {resident_80049250, flyer, 100, 120},
+               {resident_80049250, flyer, -100, 120},
                {resident_80049760, flyer}}},
-             {"second_series nonzero",
+             {"resident_800493E8 nonzero",
               {},
-              {second_series, -1},
+              {resident_800493E8, -1},
               {resident_8004766C,
                resident_8004954C,
-               {second_series, flyer, 100, -140},
-               {third_series, flyer, 100, 120},
-               {third_series, flyer, -100, 120},
+               {resident_800493E8, flyer, 100, -140},
+               {resident_80049250, flyer, 100, 120},
+               {resident_80049250, flyer, -100, 120},
                resident_80049760}},
              {"third series nonzero",
               {},
-              {third_series, 2},
+              {resident_80049250, 2},
               {resident_8004766C,
                resident_8004954C,
-               {second_series, flyer, 100, -140},
-               {second_series, flyer, -100, -140},
-               {third_series, flyer, 100, 120},
+               {resident_800493E8, flyer, 100, -140},
+               {resident_800493E8, flyer, -100, -140},
+               {resident_80049250, flyer, 100, 120},
                resident_80049760}},
          });
 }
@@ -109,17 +124,26 @@ TEST(FlyerDrift, FollowsTheAngleUnlessTurning) {
           0x8011796C,
           {flyer},
           {{heading, 0x777}},
-          {{second_series, 1}, {third_series, 1}},
-          {math::sin, math::cos, resident_8004766C, resident_8004954C, second_series, third_series, resident_80049760}},
+          {{resident_800493E8, 1}, {resident_80049250, 1}},
+          {math::sin, math::cos, resident_8004766C, resident_8004954C, resident_800493E8, resident_80049250,
+           resident_80049760}},
          {
-             {"no turn", {{turn, -1}, {angle, 0x234}}, {}, {}, only({{followed, 0x234}, {heading, 0x234}, {hit, any}})},
+             {"no turn",
+              {{turn, -1}, {angle, 0x234}},
+              {},
+              {},
+              only({{followed, 0x234}, {heading, 0x234}, {probe_hit_byte, any}})},
              {"facing back goes past a turn",
               {{turn, -1}, {angle, 0x900}, {facing, 1}},
               {},
               {},
-              only({{followed, 0x900}, {heading, 0x1100}, {hit, any}})},
-             {"turning", {{turn, 0}, {angle, 0x234}, {facing, 1}}, {}, {}, only({{followed, 0x234}, {hit, any}})},
-             {"turning back", {{turn, 1}, {angle, 0x234}}, {}, {}, only({{followed, 0x234}, {hit, any}})},
+              only({{followed, 0x900}, {heading, 0x1100}, {probe_hit_byte, any}})},
+             {"turning",
+              {{turn, 0}, {angle, 0x234}, {facing, 1}},
+              {},
+              {},
+              only({{followed, 0x234}, {probe_hit_byte, any}})},
+             {"turning back", {{turn, 1}, {angle, 0x234}}, {}, {}, only({{followed, 0x234}, {probe_hit_byte, any}})},
          });
 }
 

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address set_up = 0x800519E0, resident_80077C40 = 0x80077C40, resident_8004766C = 0x8004766C,
+constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, resident_8004766C = 0x8004766C,
                   resident_80049760 = 0x80049760, resident_test = 0x8007778C, resident_80076D68 = 0x80076D68,
                   resident_80077CFC = 0x80077CFC, resident_80074590 = 0x80074590, resident_8003116C = 0x8003116C,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
@@ -22,14 +22,14 @@ const Values resources = {{mem.u32(0x800ECFB0), set_up_word}, {mem.u32(0x800ECFB
 TEST(FlyerBehaviour, SetsUpOnceItsResidentSetUpAnswersZero) {
     play({"stage-o-08", 0x801172B0, {self}, resources + Values{{life, 0}, {angle, 0x900}}},
          {
-             {"no room yet",
+             {"resident_800519E0 not done yet",
               {},
-              {set_up, 1},
-              {{{set_up, self, 7, set_up_word, part_table, with({s1, 0x800ECF58})}}},
+              {resident_800519E0, 1},
+              {{{resident_800519E0, self, 7, set_up_word, part_table, with({s1, 0x800ECF58})}}},
               only()},
              {.name = "facing",
-              .answers = {{set_up, 0}, {facing_test, 0}},
-              .calls = {{set_up,
+              .answers = {{resident_800519E0, 0}, {facing_test, 0}},
+              .calls = {{resident_800519E0,
                          {resident_80077C40, self, flyer_table, 0, resource},
                          {resident_8004766C, self},
                          {resident_80049760, self},
@@ -53,7 +53,7 @@ TEST(FlyerBehaviour, SetsUpOnceItsResidentSetUpAnswersZero) {
                          {drift_phase, 0},
                          {dashes, 3}}},
              {.name = "turned away",
-              .answers = {{set_up, 0}, {facing_test, 1}},
+              .answers = {{resident_800519E0, 0}, {facing_test, 1}},
               .holds = {{self.u16(0x60), 0x900}, {heading, 0x100}, {facing, 1}, {life, 1}, {timer, 15}}},
          });
 }
@@ -133,17 +133,18 @@ TEST(FlyerBehaviour, WaitsTurnsAndDashes) {
 
 TEST(FlyerBehaviour, TheEndFlagAndTheGatesStopTheDashes) {
     const Values in_dash = dash_move + Values{{step, 2}, {timer, 50}};
-    play({"stage-o-08", 0x801172B0, {self}, dashing + in_dash},
-         {
-             {"end flag",
-              {end_flag, 1},
-              {},
-              {frame_head},
-              only(frame_tail + Values{{flags, 2}, {life, 2}, {phase, 0}, {step, 0}, {self.u16(0x6A), 0}})},
-             {"end flag in the first wait", {{end_flag, 1}, {phase, 0}, {timer, 5}}, {}, {}, only({timer, 4})},
-             {"actors frozen", {mem.u8(0x800BF809), 1}, {}, {frame_head}, only(frame_tail + Values{self.u16(0x6A), 0})},
-             {"gate", {mem.u8(0x1F800137), 1}, {}, {frame_head}, only(frame_tail + Values{self.u16(0x6A), 0})},
-         });
+    play(
+        {"stage-o-08", 0x801172B0, {self}, dashing + in_dash},
+        {
+            {"end flag",
+             {end_flag, 1},
+             {},
+             {frame_head},
+             only(frame_tail + Values{{flags, 2}, {life, 2}, {phase, 0}, {step, 0}, {self.u16(0x6A), 0}})},
+            {"end flag in the first wait", {{end_flag, 1}, {phase, 0}, {timer, 5}}, {}, {}, only({timer, 4})},
+            {"0x800BF809 set", {mem.u8(0x800BF809), 1}, {}, {frame_head}, only(frame_tail + Values{self.u16(0x6A), 0})},
+            {"gate", {mem.u8(0x1F800137), 1}, {}, {frame_head}, only(frame_tail + Values{self.u16(0x6A), 0})},
+        });
 }
 
 TEST(FlyerBehaviour, Bursts) {

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address turn_direction = 0x80077768, resident_80077CFC = 0x80077CFC, flyer_table = 0x801270BC;
+constexpr Address resident_turn_direction = 0x80077768, resident_80077CFC = 0x80077CFC, flyer_table = 0x801270BC;
 constexpr Place x = self.u16(0x2E), y = self.u16(0x32), z = self.u16(0x36), heading = self.u16(0x56);
 constexpr Place facing = self.u8(0xBE), turn_state = self.s16(0x6E), step = self.s16(0x50), target = self.s16(0x6C);
 constexpr Place ref_x = mem.u16(0x1F800160), ref_y = mem.u16(0x1F800162), ref_z = mem.u16(0x1F800164);
@@ -12,17 +12,17 @@ constexpr Place ref_x = mem.u16(0x1F800160), ref_y = mem.u16(0x1F800162), ref_z 
 const Rows facing_rows = {
     {"a turn to the left",
      {},
-     {turn_direction, -1},
-     {{{math::atan2, -300, 800}, {turn_direction, -0x300, 0x345, 0}}},
+     {resident_turn_direction, -1},
+     {{{math::atan2, -300, 800}, {resident_turn_direction, -0x300, 0x345, 0}}},
      only(),
      1},
-    {"a turn to the right", {}, {turn_direction, 2}, {etc, {turn_direction}}, only(), 1},
-    {"facing already", {}, {turn_direction, 0}, {etc, {turn_direction}}, only(), 0},
+    {"a turn to the right", {}, {resident_turn_direction, 2}, {etc, {resident_turn_direction}}, only(), 1},
+    {"facing already", {}, {resident_turn_direction, 0}, {etc, {resident_turn_direction}}, only(), 0},
     // The differences are taken in 16 bits: 30000 - -30000 arrives as -5536; the heading arrives sign-extended.
     {"far apart",
      {{ref_x, 30000}, {x, -30000}, {heading, 0xF900}},
-     {turn_direction, 0},
-     {{{math::atan2, -300, -5536}, {turn_direction, -0x300, -0x700, 0}}},
+     {resident_turn_direction, 0},
+     {{{math::atan2, -300, -5536}, {resident_turn_direction, -0x300, -0x700, 0}}},
      only(),
      0},
 };

@@ -6,19 +6,20 @@ namespace {
 constexpr Record self = record(0), companion = record(1);
 constexpr Record main_actor{0x800E7E80};
 constexpr Address run = 0x8011845C, turn = 0x8011836C, resident_8004766C = 0x8004766C, resident_80049760 = 0x80049760,
-                  resident_800310F4 = 0x800310F4, cos = 0x80083F50, sin = 0x80083E80, atan2 = 0x80085690,
-                  resident_800776F8 = 0x800776F8, position_test = 0x8006CEC4, resident_80022D08 = 0x80022D08,
-                  closing_call = 0x8007778C, resident_8007A624 = 0x8007A624;
+                  resident_800310F4 = 0x800310F4, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
+                  resident_atan2 = 0x80085690, resident_angle_approach = 0x800776F8, resident_8006CEC4 = 0x8006CEC4,
+                  resident_80022D08 = 0x80022D08, resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624;
 constexpr Place flags = self.u8(0), life = self.u8(4), phase = self.u8(5), companion_link = self.u32(0x10),
                 marked = self.u8(0x2B), call_timer = self.u16(0x40), presses = self.u16(0x42), speed = self.s16(0x44),
                 heading = self.u16(0x56), heading_copy = self.u16(0x60), lifetime = self.u16(0x62),
                 pitch = self.s16(0x64), count = mem.u8(0x1F80025B), end_flag = mem.u8(0x1F800259),
-                lock = mem.u8(0x800BF80D), frozen = mem.u8(0x800BF809), source_heading = mem.u16(0x1F8001A0),
-                buttons = mem.u16(0x800E7E68), player_speed = main_actor.s16(0x44), player_hold = main_actor.u8(0x164),
-                player_mark = main_actor.u8(0x2B);
+                progress_800BF80D = mem.u8(0x800BF80D), progress_800BF809 = mem.u8(0x800BF809),
+                source_heading = mem.u16(0x1F8001A0), pad_buttons = mem.u16(0x800E7E68),
+                main_speed = main_actor.s16(0x44), main_byte_164 = main_actor.u8(0x164),
+                main_byte_2B = main_actor.u8(0x2B);
 
 const Values running{{life, 1}, {lifetime, 100}};
-const Calls closing{{closing_call, self}};
+const Calls closing{{resident_8007778C, self}};
 
 TEST(HomingObject, MainStatesOutsideTheLifeDoNothingAndTheLastTwoReleaseAndEnd) {
     play({"stage-o-06", run, {self}, {fill(self, 0x100, 0xEE), {companion.u8(4), 1}}},
@@ -68,8 +69,8 @@ TEST(HomingObject, FlagsAndTheLifetimeEndTheRun) {
     play({"stage-o-06", run, {self}, running + Values{{phase, 4}}},
          {
              {"the end flag", {end_flag, 1}, {}, closing, only({{flags, 2}, {life, 2}})},
-             {"the scene lock", {lock, 1}, {}, closing, only({{flags, 2}, {life, 2}})},
-             {"frozen only makes the closing call", {frozen, 1}, {}, closing, only()},
+             {"0x800BF80D set", {progress_800BF80D, 1}, {}, closing, only({{flags, 2}, {life, 2}})},
+             {"0x800BF809 set: only the closing call", {progress_800BF809, 1}, {}, closing, only()},
              {"the last call of its life", {lifetime, 1}, {}, {}, only({{lifetime, 0}, {flags, 2}, {life, 2}})},
              {"a phase past the last only closes", {phase, 0xFF}, {}, closing, only({lifetime, 99})},
          });
@@ -85,12 +86,16 @@ TEST(HomingObject, AcceleratesAlongItsPitchUntilFullSpeed) {
                                           {self.s32(0x30), 0},
                                           {self.s32(0x34), 0},
                                           {source_heading, 0x777}};
-    play({"stage-o-06", run, {self, 1, 2, 3}, given, {{cos, 4096}, {sin, 2048}}},
+    play({"stage-o-06", run, {self, 1, 2, 3}, given, {{resident_cos, 4096}, {resident_sin, 2048}}},
          {
              {"3872 + 224 is not above the cap",
               {speed, 3872},
               {},
-              {{cos, 0x123}, {sin, 0x123}, {resident_8004766C, self, 8192, -12288}, {resident_80049760, self}, closing},
+              {{resident_cos, 0x123},
+               {resident_sin, 0x123},
+               {resident_8004766C, self, 8192, -12288},
+               {resident_80049760, self},
+               closing},
               {{speed, 4096},
                {phase, 0},
                {self.s32(0x2C), 0x10000 + 8192},
@@ -105,7 +110,7 @@ TEST(HomingObject, AcceleratesAlongItsPitchUntilFullSpeed) {
               {{speed, 4096}, {flags, 1}, {phase, 1}, {self.s32(0x30), 2048 << 8}}},
              {.name = "the forward rate keeps the 16 bits of its product",
               .given = {speed, 0x7000},
-              .answers = {sin, 4096},
+              .answers = {resident_sin, 4096},
               .holds = {{speed, 4096}, {self.s32(0x30), 4096 << 8}}},
          });
 }
@@ -115,7 +120,12 @@ TEST(HomingObject, HomesUntilByte2BIsSetThenTestsItsPosition) {
     play({"stage-o-06", run, {self}, given},
          {
              {.name = "homing",
-              .calls = {cos, sin, {resident_8004766C, self}, {resident_80049760, self}, {turn, self}, closing},
+              .calls = {resident_cos,
+                        resident_sin,
+                        {resident_8004766C, self},
+                        {resident_80049760, self},
+                        {turn, self},
+                        closing},
               .holds = {{phase, 1}, {heading, 0x200}, {lifetime, 99}}},
              {.name = "marked", .given = {marked, 3}, .holds = {{phase, 2}, {call_timer, 150}}},
          });
@@ -123,26 +133,29 @@ TEST(HomingObject, HomesUntilByte2BIsSetThenTestsItsPosition) {
 
 TEST(HomingObject, ThePositionTestSlowsTheMainActorAndMakesTheTimedCall) {
     const Values given = running + Values{{phase, 2}, {call_timer, 5}, {presses, 0}, {main_actor.u16(0x56), 0x1234}};
-    play(
-        {"stage-o-06", run, {self}, given},
-        {
-            {"the test", {}, {}, {{position_test, self + 0x2C, 0x800E7EAC, 0}, closing}, {{phase, 2}, {call_timer, 4}}},
-            {"met: the rest still runs",
-             {player_speed, 6000},
-             {position_test, 1},
-             {etc},
-             {{phase, 3}, {call_timer, 4}, {player_speed, 3000}, {presses, 1}}},
-            {"5120 is kept", {player_speed, 5120}, {}, {etc}, {player_speed, 5120}},
-            {"5121 is halved", {player_speed, 5121}, {}, {etc}, {player_speed, 2560}},
-            {"-5120 is kept", {player_speed, -5120}, {}, {etc}, {player_speed, -5120}},
-            {"-5121 is halved", {player_speed, -5121}, {}, {etc}, {player_speed, -2561}},
-            {"not while it holds on", {{player_speed, 9000}, {player_hold, 1}}, {}, {etc}, {player_speed, 9000}},
-            {"the timed call",
-             {call_timer, 1},
-             {},
-             {position_test, {resident_80022D08, main_actor, self, 1, 1, with({player_mark, 0x23})}, closing},
-             {{call_timer, 150}, {player_mark, 0x23}}},
-        });
+    play({"stage-o-06", run, {self}, given},
+         {
+             {"the test",
+              {},
+              {},
+              {{resident_8006CEC4, self + 0x2C, 0x800E7EAC, 0}, closing},
+              {{phase, 2}, {call_timer, 4}}},
+             {"met: the rest still runs",
+              {main_speed, 6000},
+              {resident_8006CEC4, 1},
+              {etc},
+              {{phase, 3}, {call_timer, 4}, {main_speed, 3000}, {presses, 1}}},
+             {"5120 is kept", {main_speed, 5120}, {}, {etc}, {main_speed, 5120}},
+             {"5121 is halved", {main_speed, 5121}, {}, {etc}, {main_speed, 2560}},
+             {"-5120 is kept", {main_speed, -5120}, {}, {etc}, {main_speed, -5120}},
+             {"-5121 is halved", {main_speed, -5121}, {}, {etc}, {main_speed, -2561}},
+             {"not while byte +0x164 is set", {{main_speed, 9000}, {main_byte_164, 1}}, {}, {etc}, {main_speed, 9000}},
+             {"the timed call",
+              {call_timer, 1},
+              {},
+              {resident_8006CEC4, {resident_80022D08, main_actor, self, 1, 1, with({main_byte_2B, 0x23})}, closing},
+              {{call_timer, 150}, {main_byte_2B, 0x23}}},
+         });
 }
 
 TEST(HomingObject, HoldingKeepsItOnTheReferenceAndHalvesTheMainActorEveryCall) {
@@ -158,12 +171,12 @@ TEST(HomingObject, HoldingKeepsItOnTheReferenceAndHalvesTheMainActorEveryCall) {
     play({"stage-o-06", run, {self}, given},
          {
              {"held",
-              {player_speed, -5},
+              {main_speed, -5},
               {},
               {{resident_80022D08, main_actor, self, 1, 1,
-                with({{player_mark, 0xFF}, {player_speed, -5}, {self.s16(0x2E), 0x777}})},
+                with({{main_byte_2B, 0xFF}, {main_speed, -5}, {self.s16(0x2E), 0x777}})},
                closing},
-              {{player_speed, -3},
+              {{main_speed, -3},
                {call_timer, 150},
                {self.s16(0x2E), 10},
                {self.s16(0x32), -20},
@@ -172,27 +185,35 @@ TEST(HomingObject, HoldingKeepsItOnTheReferenceAndHalvesTheMainActorEveryCall) {
                {self.u16(0x30), 0xBBBB},
                {self.u16(0x34), 0xCCCC},
                {phase, 3}}},
-             {"not while it holds on", {{player_speed, 100}, {player_hold, 2}}, {}, {etc}, {player_speed, 100}},
+             {"not while byte +0x164 is set", {{main_speed, 100}, {main_byte_164, 2}}, {}, {etc}, {main_speed, 100}},
          });
 }
 
 TEST(HomingObject, FiveCountedPressesEndTheRun) {
     // The same counter serves both phases that hold the main actor.
     for (const u8 holding : {2, 3}) {
-        const Values given = running + Values{{phase, holding}, {call_timer, 5}, {player_hold, 1}};
+        const Values given = running + Values{{phase, holding}, {call_timer, 5}, {main_byte_164, 1}};
         play({"stage-o-06", run, {self}, given},
              {
                  {"no press: the calls are counted", {presses, 0x0203}, {}, {etc}, {{presses, 0x0204}, {life, 1}}},
                  {"the low byte stops at 128", {presses, 0x0280}, {}, {etc}, {{presses, 0x0280}}},
                  {"a press within nine calls counts",
-                  {{presses, 0x0208}, {buttons, 0x10}},
+                  {{presses, 0x0208}, {pad_buttons, 0x10}},
                   {},
                   {etc, closing},
                   {{presses, 0x0300}, {life, 1}}},
-                 {"a slower press clears it", {{presses, 0x0209}, {buttons, 0x80}}, {}, {etc, closing}, {{presses, 0}}},
-                 {"other buttons are no press", {{presses, 0x0208}, {buttons, 0xFF0F}}, {}, {etc}, {{presses, 0x0209}}},
+                 {"a slower press clears it",
+                  {{presses, 0x0209}, {pad_buttons, 0x80}},
+                  {},
+                  {etc, closing},
+                  {{presses, 0}}},
+                 {"other buttons are no press",
+                  {{presses, 0x0208}, {pad_buttons, 0xFF0F}},
+                  {},
+                  {etc},
+                  {{presses, 0x0209}}},
                  {"the fifth ends the run",
-                  {{presses, 0x0400}, {buttons, 0x20}},
+                  {{presses, 0x0400}, {pad_buttons, 0x20}},
                   {},
                   {etc, closing},
                   {{presses, 0x0500}, {flags, 2}, {life, 2}}},
@@ -208,12 +229,19 @@ TEST(HomingTurn, TurnsThePitchTowardTheReferenceAndSpeedsUp) {
                        {heading, 0x400},
                        {pitch, 0x10}};
     // Forward = (cos * 200 + sin * 60) >> 12 with cos 2048 and sin -4096: 100 - 60 = 40.
-    play({"stage-o-06", turn, {self}, given, {{cos, 2048}, {sin, -4096}, {atan2, 0x1ABCD}, {resident_800776F8, 0x50}}},
+    play({"stage-o-06",
+          turn,
+          {self},
+          given,
+          {{resident_cos, 2048}, {resident_sin, -4096}, {resident_atan2, 0x1ABCD}, {resident_angle_approach, 0x50}}},
          {
              {"4096 speeds up by 224",
               {speed, 4096},
               {},
-              {{cos, -0x400}, {sin, -0x400}, {atan2, -100, 40}, {resident_800776F8, -0x5433, 0x10, 64}},
+              {{resident_cos, -0x400},
+               {resident_sin, -0x400},
+               {resident_atan2, -100, 40},
+               {resident_angle_approach, -0x5433, 0x10, 64}},
               {{pitch, 0x50}, {speed, 4320}},
               0x1800},
              {"6112 + 224 is capped", {speed, 6112}, {}, {etc}, {{speed, 6144}}, 0x1800},

@@ -4,14 +4,15 @@ namespace test {
 namespace {
 
 constexpr Address ribbon = 0x80111964, resident_800329E0 = 0x800329E0, resident_80083DE0 = 0x80083DE0,
-                  atan2 = 0x80085690, cosine = 0x80083F50, sine = 0x80083E80, packets = 0x80100000;
+                  resident_atan2 = 0x80085690, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
+                  packets = 0x80100000;
 constexpr Record points = record(2), colours = record(3), widths = record(4), table = record(5);
 constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8);
 
 Place slot(s32 index) { return table.u32(4 * index); }
 
 struct Projection {
-    u32 screen, depth, cue, flag = 0;
+    u32 screen, depth, mac0, flag = 0;
 };
 
 /// Answers each RTPS with the next projection and counts them.
@@ -20,7 +21,7 @@ void resident_800317CC(Machine& machine, std::vector<Projection> projections, si
         const Projection p = projections.at(next++);
         m.set(gte::sxy2, p.screen);
         m.set(gte::sz3, p.depth);
-        m.set(gte::mac0, p.cue);
+        m.set(gte::mac0, p.mac0);
         if (p.flag) m.set(gte::flag, p.flag);
     });
 }
@@ -32,7 +33,7 @@ Machine& scene(Machine& machine, s32 count) {
                    {colours.u32(0), {0x11, 0x22, 0x33, 0x44, 0x55}},
                    {widths.u8(0), {99, 20, 40, 60}}});
     for (s32 k = 0; k < count; ++k) machine.given({{points.s16(8 * k), {k + 1, 2 * k + 1, 3 * k + 1}}});
-    return machine.answer(cosine, 2048).answer(sine, -4096).answer(atan2, {100, 200});
+    return machine.answer(resident_cos, 2048).answer(resident_sin, -4096).answer(resident_atan2, {100, 200});
 }
 
 TEST(StageOGlowRibbon, DrawsEachSegmentAtItsLaterPointsSlot) {
@@ -45,13 +46,13 @@ TEST(StageOGlowRibbon, DrawsEachSegmentAtItsLaterPointsSlot) {
     machine.call(ribbon, points, 3, colours, widths);
 
     EXPECT_THAT(machine, Called({{resident_800329E0, 6, 3, colours, widths},
-                                 {atan2, 10, 20},
-                                 {cosine, 1124},
-                                 {sine, 1124},
+                                 {resident_atan2, 10, 20},
+                                 {resident_cos, 1124},
+                                 {resident_sin, 1124},
                                  {resident_80083DE0, packets + 72, 0, 1, 117, 0},
-                                 {atan2, 20, 20},
-                                 {cosine, 1224},
-                                 {sine, 1224},
+                                 {resident_atan2, 20, 20},
+                                 {resident_cos, 1224},
+                                 {resident_sin, 1224},
                                  {resident_80083DE0, packets + 84 + 72, 0, 1, 117, 0}}));
     EXPECT_THAT(machine, Issued({{gte::rtps, with({{gte::vxy0, xy(1, 1)}, {gte::vz0, 1}})},
                                  {gte::rtps, with({{gte::vxy0, xy(2, 3)}, {gte::vz0, 4}})},
@@ -92,28 +93,28 @@ TEST(StageOGlowRibbon, StoresASegmentInItsOwnOrder) {
     Machine machine("stage-o-01");
     size_t next = 0;
     // Width 20 across (2160, -1905)/4096 is (10.55, -9.3), which rounds to (11, -9); half of that is (5, -5).
-    scene(machine, 2).answer(cosine, 2160).answer(sine, -1905);
+    scene(machine, 2).answer(resident_cos, 2160).answer(resident_sin, -1905);
     resident_800317CC(machine, {{xy(100, 50), 400, 0x10000}, {xy(120, 60), 800, 0x8000}}, next);
     machine.call(ribbon, points, 2, colours, widths);
 
-    const Place work = mem.s32(0x1F800080), previous_cue = mem.s32(0x1F800084), cue = mem.s32(0x1F800088),
+    const Place work = mem.s32(0x1F800080), previous_mac0 = mem.s32(0x1F800084), current_mac0 = mem.s32(0x1F800088),
                 previous_point = mem.u32(0x1F80008C), point = mem.u32(0x1F800090);
     const Record p{packets};
-    EXPECT_THAT(machine, Stored({{previous_cue, 0},
-                                 {cue, 0},
+    EXPECT_THAT(machine, Stored({{previous_mac0, 0},
+                                 {current_mac0, 0},
                                  // The first point: the flags, the depth, the slot, then its place and cue.
                                  {work, 0},
                                  {work, 400},
                                  {work, 100},
                                  {point, xy(100, 50)},
-                                 {cue, 0x10000},
+                                 {current_mac0, 0x10000},
                                  {previous_point, xy(100, 50)},
-                                 {previous_cue, 0x10000},
+                                 {previous_mac0, 0x10000},
                                  {work, 0},
                                  {work, 800},
                                  {work, 200},
                                  {point, xy(120, 60)},
-                                 {cue, 0x8000},
+                                 {current_mac0, 0x8000},
                                  // The segment: the corners and places, then the black, then the colours.
                                  {p.s16(8), 89},
                                  {p.s16(10), 59},
@@ -145,7 +146,7 @@ TEST(StageOGlowRibbon, StoresASegmentInItsOwnOrder) {
                                  {p.u32(72), 0x02000000 | (packets + 36)},
                                  {slot(200), packets + 72},
                                  {previous_point, xy(120, 60)},
-                                 {previous_cue, 0x8000},
+                                 {previous_mac0, 0x8000},
                                  {prim, packets + 84}}));
 }
 
@@ -174,15 +175,15 @@ TEST(StageOGlowRibbon, SkipsAbsentPointsAndMeasuresFromTheLastProjected) {
         machine.call(ribbon, points, 4, colours, widths);
         EXPECT_EQ(next, c.projections.size());
         EXPECT_THAT(machine, Called({resident_800329E0,
-                                     {atan2, 0, 0},
-                                     cosine,
-                                     sine,
-                                     {atan2, 40, 30},
-                                     cosine,
-                                     sine,
-                                     {atan2, 10, 20},
-                                     cosine,
-                                     sine,
+                                     {resident_atan2, 0, 0},
+                                     resident_cos,
+                                     resident_sin,
+                                     {resident_atan2, 40, 30},
+                                     resident_cos,
+                                     resident_sin,
+                                     {resident_atan2, 10, 20},
+                                     resident_cos,
+                                     resident_sin,
                                      {resident_80083DE0, packets + 72}}));
         EXPECT_THAT(machine, Holds({{mem.u32(packets + 24), {xy(130, 90), 0x55, xy(150, 100)}},
                                     {slot(300), packets + 72},

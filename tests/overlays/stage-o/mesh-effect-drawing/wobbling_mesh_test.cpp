@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Address mesh = 0x80111E1C, ribbon = 0x80111964, resident_800329E0 = 0x800329E0,
-                  resident_800317CC = 0x800317CC, rand = 0x8009A450, cosine = 0x80083F50, sine = 0x80083E80,
-                  packets = 0x80100000;
+                  resident_800317CC = 0x800317CC, resident_rand = 0x8009A450, resident_cos = 0x80083F50,
+                  resident_sin = 0x80083E80, packets = 0x80100000;
 constexpr Address trail_points = 0x80126968, trail_colours = 0x80126A68, trail_widths = 0x80126AE8, angles = 0x80126B08;
 constexpr Record self = record(0), table = record(1);
 constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8);
@@ -57,24 +57,24 @@ TEST(StageOWobblingMesh, BuildsTheGridFromTheStirredAngles) {
     machine.given(scene)
         .given({{counter, 30}})
         .answer(resident_800317CC, projected(0x10000))
-        .answer(rand, 0)
-        .answer(cosine, [](Machine& m) { return m[a0]; })
-        .answer(sine, [](Machine& m) { return 2 * m[a0]; });
+        .answer(resident_rand, 0)
+        .answer(resident_cos, [](Machine& m) { return m[a0]; })
+        .answer(resident_sin, [](Machine& m) { return 2 * m[a0]; });
     machine.call(mesh, self, 0x111, 0x222, 0x333);
 
-    EXPECT_EQ(machine.count(rand), 49u);
-    EXPECT_EQ(machine.count(cosine), 4 * quads);
+    EXPECT_EQ(machine.count(resident_rand), 49u);
+    EXPECT_EQ(machine.count(resident_cos), 4 * quads);
     EXPECT_THAT(machine, Called({resident_800329E0,
                                  resident_800317CC,
                                  etc,
-                                 {cosine, 0},
-                                 {cosine, 7 * 4096},
-                                 {cosine, 4096},
-                                 {cosine, 8 * 4096},
-                                 {sine, 0},
-                                 {sine, 4096},
-                                 {sine, 7 * 4096},
-                                 {sine, 8 * 4096},
+                                 {resident_cos, 0},
+                                 {resident_cos, 7 * 4096},
+                                 {resident_cos, 4096},
+                                 {resident_cos, 8 * 4096},
+                                 {resident_sin, 0},
+                                 {resident_sin, 4096},
+                                 {resident_sin, 7 * 4096},
+                                 {resident_sin, 8 * 4096},
                                  etc,
                                  {ribbon, trail_points, 32, trail_colours, trail_widths,
                                   with({{ra, 0x80112578}, {prim, packets + mesh_bytes}})}}));
@@ -118,9 +118,9 @@ TEST(StageOWobblingMesh, StoresTheFirstQuadInItsOwnOrder) {
     machine.given(scene)
         .given({{fade, 0}, {counter, 0}, {gte::control(21), {5, 6, 7}}})
         .answer(resident_800317CC, projected(0x10000))
-        .answer(rand, 0)
-        .answer(cosine, 0)
-        .answer(sine, 0)
+        .answer(resident_rand, 0)
+        .answer(resident_cos, 0)
+        .answer(resident_sin, 0)
         .stop_after(2 + 49 + 8 + 1);
     machine.call(mesh, self);
 
@@ -164,7 +164,11 @@ TEST(StageOWobblingMesh, StoresTheFirstQuadInItsOwnOrder) {
 TEST(StageOWobblingMesh, TheCounterPicksTheCellAndTheFadeTheShade) {
     // With cos and sin 0 the mesh is the plain grid: its first corner lies 56 up and left of the centre.
     const Record first{quad(-3, -3)};
-    play({"stage-o-07", mesh, {self}, scene, {{resident_800317CC, projected(0x10000)}, {cosine, 0}, {sine, 0}}},
+    play({"stage-o-07",
+          mesh,
+          {self},
+          scene,
+          {{resident_800317CC, projected(0x10000)}, {resident_cos, 0}, {resident_sin, 0}}},
          {
              {.name = "counts 0 and 1 show the first cell", .given = {counter, 1}, .holds = {{first.u8(12), {0, 0}}}},
              {.name = "2 and 3 the next along", .given = {counter, 3}, .holds = {{first.u8(12), {64, 0}}}},

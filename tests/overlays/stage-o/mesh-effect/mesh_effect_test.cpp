@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address rand = 0x8009A450, resident_8007A624 = 0x8007A624;
+constexpr Address resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624;
 constexpr u32 vertices = 0x80126968, colours = 0x80126A68, widths = 0x80126AE8;
 constexpr Place state = self.u8(4), run_gate = self.u8(1), fade = self.s16(0x50), size = self.s16(0x52),
                 phase = self.u16(0x54), half_56 = self.u16(0x56);
@@ -21,7 +21,7 @@ Reply counting_random() {
 
 TEST(MeshEffect, SetUpScattersTheTrailAndRunsOnce) {
     Machine machine("stage-o-01");
-    machine.given(scene).answer(rand, counting_random());
+    machine.given(scene).answer(resident_rand, counting_random());
     machine.call(0x801116A8, self);
     EXPECT_THAT(machine, Holds({{state, 1},
                                 {self.u8(5), 0},
@@ -41,7 +41,7 @@ TEST(MeshEffect, SetUpScattersTheTrailAndRunsOnce) {
             const u16 centre = axis == 0 ? 1000 : axis == 1 ? 0xFF00 : 3000;
             EXPECT_EQ(machine[vertex(k + 1, axis)], u16(centre + 0x34 + 3 * k + axis - 128)) << k << " " << axis;
         }
-    EXPECT_EQ(machine.count(rand), 96);
+    EXPECT_EQ(machine.count(resident_rand), 96);
     for (int k = 0; k < 32; ++k) {
         EXPECT_EQ(machine[mem.u32(colours + 4 * k)], k < 3 ? 0u : 0x00206080u) << k;
         EXPECT_EQ(machine[mem.u8(widths + k)], u32(33 - k)) << k;
@@ -52,7 +52,7 @@ TEST(MeshEffect, SetUpScattersTheTrailAndRunsOnce) {
 TEST(MeshEffect, ScatterStaysWithinAByteAroundTheParent) {
     for (const u32 low : {0x00u, 0xFFu}) {
         Machine machine("stage-o-01");
-        machine.given(scene).answer(rand, 0x7700 | low);
+        machine.given(scene).answer(resident_rand, 0x7700 | low);
         machine.call(0x801116A8, self);
         const s32 offset = s32(low) - 128;
         EXPECT_EQ(machine[vertex(1, 0)], u16(1000 + offset));

@@ -5,11 +5,12 @@ namespace {
 
 constexpr Record self = record(0), marker = record(1);
 constexpr Record main_actor{0x800E7E80};
-constexpr Address driver = 0x80110FE8, part_set_up = 0x800519E0, alloc_alt = 0x8007A980, resident_80040CDC = 0x80040CDC,
-                  resident_80041718 = 0x80041718, resident_80041768 = 0x80041768, heading_to = 0x800782B0,
-                  approach = 0x800776F8, rand = 0x8009A450, resident_8004190C = 0x8004190C,
-                  resident_80077E7C = 0x80077E7C, per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624,
-                  chooser = 0x8010DD0C, proximity = 0x8010DC20, hand_over = 0x8010F504;
+constexpr Address driver = 0x80110FE8, resident_800519E0 = 0x800519E0, resident_actor_alloc_alt = 0x8007A980,
+                  resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
+                  resident_80041768 = 0x80041768, resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8,
+                  resident_rand = 0x8009A450, resident_8004190C = 0x8004190C, resident_80077E7C = 0x80077E7C,
+                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, chooser = 0x8010DD0C,
+                  proximity = 0x8010DC20, hand_over = 0x8010F504;
 constexpr Place flags = self.u8(0), frame_flag = self.u8(1), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), count = self.u8(7), countdown = self.u8(0x2B), timer = self.u16(0x40),
                 heading = self.u16(0x56), progress_800BF809 = mem.u8(0x800BF809),
@@ -18,7 +19,7 @@ constexpr Place flags = self.u8(0), frame_flag = self.u8(1), life = self.u8(4), 
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
 const Values extents{self.s16(0x80), {90, 180, 170, 270}};
-const Calls closing{{resident_80077E7C, self}, {per_object_call, self}};
+const Calls closing{{resident_80077E7C, self}, {resident_800518FC, self}};
 const Values flags_cleared{{self.u8(0x5F), 0}, {self.u8(0x5E), 0}, {self.u8(0x29), 0}};
 const Values handler_table{
     handlers, {0x801112AC, 0x8011133C, 0x8011134C, 0x8011135C, 0x8011136C, 0x80111440, 0x80111450, 0x80111460}};
@@ -71,20 +72,20 @@ TEST(MultiPhaseDriver, SetUpWaitsForItsResidentSetUpThenActivatesOrHandsToThePat
          {
              {"resident_800519E0 not done yet: nothing written",
               {},
-              {part_set_up, 1},
-              {{part_set_up, self, 0x12, 0x80140000, 0x8011C0AC}},
+              {resident_800519E0, 1},
+              {{resident_800519E0, self, 0x12, 0x80140000, 0x8011C0AC}},
               only()},
              {"bit 4 of 0x800BFA1A set: activation next frame",
               {progress_800BFA1A, 4},
-              {alloc_alt, marker},
-              {part_set_up, {alloc_alt, 0, 6, 1}},
+              {resident_actor_alloc_alt, marker},
+              {resident_800519E0, {resident_actor_alloc_alt, 0, 6, 1}},
               only(common + marked + Values{{heading, 0}, {self.u32(0x7C), 0x80126CD8}, {state, 1}})},
              {"bit 4 clear: handed to the path, even without a marker",
               {progress_800BFA1A, 0xFB},
-              {alloc_alt, 0},
-              {part_set_up,
-               alloc_alt,
-               {resident_80040CDC, self, 0x80126CD8, 0x8011BFC4},
+              {resident_actor_alloc_alt, 0},
+              {resident_800519E0,
+               resident_actor_alloc_alt,
+               {resident_object_set_state_table, self, 0x80126CD8, 0x8011BFC4},
                {resident_80041718, self, 0, 0}},
               only(common
                    + Values{{flags, 8},
@@ -95,7 +96,7 @@ TEST(MultiPhaseDriver, SetUpWaitsForItsResidentSetUpThenActivatesOrHandsToThePat
                             {state, 0}})},
              {.name = "the set-up's stores, in order",
               .given = {progress_800BFA1A, 4},
-              .answers = {alloc_alt, marker},
+              .answers = {resident_actor_alloc_alt, marker},
               .stores = {{self.u16(0x80), 90},
                          {self.u16(0x82), 180},
                          {self.u16(0x84), 170},
@@ -122,7 +123,7 @@ TEST(MultiPhaseDriver, SetUpWaitsForItsResidentSetUpThenActivatesOrHandsToThePat
                          {self.u32(0x7C), 0x80126CD8},
                          {state, 1}}},
              {.name = "the hand-over's stores, in order",
-              .answers = {alloc_alt, 0},
+              .answers = {resident_actor_alloc_alt, 0},
               .stores = {{self.u16(0x80), 90},
                          {self.u16(0x82), 180},
                          {self.u16(0x84), 170},
@@ -153,9 +154,9 @@ TEST(MultiPhaseDriver, SetUpWaitsForItsResidentSetUpThenActivatesOrHandsToThePat
 TEST(MultiPhaseDriver, ActivationStartsTheChooserFacingTheReferencePoint) {
     play({"stage-o-01", driver, {self}, {fill(self, 0x100, 0xEE), {life, 0}, {state, 1}, {ref_x, -300}, {ref_z, 500}}},
          {{.name = "active",
-           .answers = {heading_to, 0x12345},
+           .answers = {resident_800782B0, 0x12345},
            .calls = {{resident_80041718, self, 0, 0, with({{life, 1}, {self.u16(0x6E), 3}, {flags, 0xEE}})},
-                     {heading_to, self + 0x2C, -300, 500, with({{flags, 2}})}},
+                     {resident_800782B0, self + 0x2C, -300, 500, with({{flags, 2}})}},
            .holds = only({{life, 1},
                           {state, {0, 0, 0}},
                           {self.s16(0x64), {0, 0, 0, 0, 0, 3}},
@@ -212,8 +213,8 @@ TEST(MultiPhaseDriver, ActiveFrameHoldsOffOrRunsTheHandlerOfItsSubState) {
 TEST(MultiPhaseDriver, ChooserPicksAMoveLooksForTheMainActorAndTurns) {
     const Values given{{life, 1},    {state, 0}, {handlers, 0x801112AC}, {heading, 0x100}, {ref_x, 40},
                        {ref_z, -40}, {count, 9}};
-    const Calls turn{{heading_to, self + 0x2C, 40, -40}, {approach, 0x7FF, 0x100, 0x80}};
-    play({"stage-o-01", driver, {self}, given, {{heading_to, 0x107FF}, {approach, 0x180}}},
+    const Calls turn{{resident_800782B0, self + 0x2C, 40, -40}, {resident_angle_approach, 0x7FF, 0x100, 0x80}};
+    play({"stage-o-01", driver, {self}, given, {{resident_800782B0, 0x107FF}, {resident_angle_approach, 0x180}}},
          {
              {"first look, nobody near: step 1 is stored before the choice",
               {sub_state, 0},
@@ -241,7 +242,7 @@ TEST(MultiPhaseDriver, ChooserPicksAMoveLooksForTheMainActorAndTurns) {
 
 TEST(MultiPhaseDriver, RestDrawsItsTimeThenReturnsToTheChooser) {
     const Values given{{life, 1}, {state, 4}, {handlers, {0, 0, 0, 0, 0x8011136C}}, {ref_x, 1}, {ref_z, 2}};
-    const Calls turn{{heading_to, self + 0x2C, 1, 2}, approach};
+    const Calls turn{{resident_800782B0, self + 0x2C, 1, 2}, resident_angle_approach};
     play({"stage-o-01", driver, {self}, given},
          {
              {"the timer runs",
@@ -263,12 +264,12 @@ TEST(MultiPhaseDriver, RestDrawsItsTimeThenReturnsToTheChooser) {
              {"progress_800BF809", {{sub_state, 0}, {progress_800BF809, 1}}, {}, closing},
              {"the shortest rest",
               {sub_state, 0},
-              {rand, 0xFFCF},
-              Calls{resident_8004190C, {resident_80041768, self, 0xA, 4}, rand} + closing,
+              {resident_rand, 0xFFCF},
+              Calls{resident_8004190C, {resident_80041768, self, 0xA, 4}, resident_rand} + closing,
               {{timer, 40}, {sub_state, 1}}},
              {.name = "the longest rest",
               .given = {sub_state, 0},
-              .answers = {rand, 0x30},
+              .answers = {resident_rand, 0x30},
               .holds = {{timer, 88}, {sub_state, 1}}},
          });
 }

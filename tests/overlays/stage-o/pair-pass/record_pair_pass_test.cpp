@@ -4,7 +4,7 @@ namespace test::passes {
 namespace {
 
 constexpr Address pair_pass = 0x8010AD5C, slab_mark = 0x8010AB14, relate = 0x801092D4, resident_800240FC = 0x800240FC,
-                  isqrt = 0x80084080;
+                  resident_isqrt = 0x80084080;
 constexpr Record outer = first, other_outer = second, inner = third, later = record(5), link = record(6),
                  last = record(7);
 constexpr Place marked = outer.u8(0x29);
@@ -23,9 +23,9 @@ TEST(StageORecordPairs, TheOuterTypeChoosesTheInnerTypesItMeets) {
     play({"stage-o-02", pair_pass, {}, lists},
          {
              {"88 with a slab", {}, {}, {{slab_mark, outer, inner, link}}, {{marked, 0}}},
-             {"88 with type 1", types(88, 1), {}, {{isqrt, 3000 * 3000}}},
-             {"88 with type 17", types(88, 17), {}, {isqrt}},
-             {"88 with type 71", types(88, 71), {}, {isqrt}},
+             {"88 with type 1", types(88, 1), {}, {{resident_isqrt, 3000 * 3000}}},
+             {"88 with type 17", types(88, 17), {}, {resident_isqrt}},
+             {"88 with type 71", types(88, 71), {}, {resident_isqrt}},
              {"88 with types it does not meet", types(88, 24), {}, {}},
              {"nor 100", types(88, 100), {}, {}},
              {"nor 9", types(88, 9), {}, {}},
@@ -125,24 +125,28 @@ TEST(StageORecordPairs, TheReachTestMarksTheOuterRecord) {
                  {inner.s16(0x86), -10}};
     play({"stage-o-02", pair_pass, {}, scene},
          {
-             {"at the summed reach", {}, {}, {{isqrt, 30 * 30 + 40 * 40}}, only({marked, 1})},
-             {"one further", {link.s16(0x2C), 68}, {}, {{isqrt, 32 * 32 + 40 * 40}}, only()},
+             {"at the summed reach", {}, {}, {{resident_isqrt, 30 * 30 + 40 * 40}}, only({marked, 1})},
+             {"one further", {link.s16(0x2C), 68}, {}, {{resident_isqrt, 32 * 32 + 40 * 40}}, only()},
              {"the differences taken to 16 bits",
               {{outer.s16(0x2E), 0x7FF0}, {link.s16(0x2C), -0x8000}, {outer.s16(0x36), 0}},
               {},
-              {{isqrt, 16 * 16}},
+              {{resident_isqrt, 16 * 16}},
               only({marked, 1})},
-             {"only the distance's low half counts", {}, {isqrt, 0x10000 + 50}, {isqrt}, only({marked, 1})},
-             {"at the window's edge", {outer.s16(0x32), 1000 - 30}, {}, {isqrt}, only({marked, 1})},
-             {"below it the sum wraps", {outer.s16(0x32), 1000 - 31}, {}, {isqrt}, only()},
-             {"a smaller window", {inner.s16(0x86), -11}, {}, {isqrt}, only()},
+             {"only the distance's low half counts",
+              {},
+              {resident_isqrt, 0x10000 + 50},
+              {resident_isqrt},
+              only({marked, 1})},
+             {"at the window's edge", {outer.s16(0x32), 1000 - 30}, {}, {resident_isqrt}, only({marked, 1})},
+             {"below it the sum wraps", {outer.s16(0x32), 1000 - 31}, {}, {resident_isqrt}, only()},
+             {"a smaller window", {inner.s16(0x86), -11}, {}, {resident_isqrt}, only()},
          });
 }
 
 // ---- the tilted-slab mark ----
 
 constexpr Record subject = record(1), slab = record(2), point = record(3);
-constexpr Address cos = 0x80083F50, sin = 0x80083E80;
+constexpr Address resident_cos = 0x80083F50, resident_sin = 0x80083E80;
 constexpr Place subject_y = subject.s16(0x32), slope_sense = slab.u8(3);
 
 // A slab of half-length 200 and window 400 through (1000, 500, 2000); the subject's extent terms are 20 and 40.
@@ -153,34 +157,45 @@ const Values slab_scene{{subject.s16(0x2E), 700}, {subject.s16(0x32), 500}, {sub
 
 // Cosine and sine of one half: 100 along z the face's y is 50 less (higher, y grows down), or 50 more with the other
 // slope sense.
-const Answers tilted{{cos, 4096}, {sin, 2048}};
+const Answers tilted{{resident_cos, 4096}, {resident_sin, 2048}};
 
 TEST(StageOTiltedSlabMark, TheSubjectIsMarkedWithinTheBand) {
     const Values on{{subject.u8(0x29), 1}};
-    play(
-        {"stage-o-02", slab_mark, {subject, slab, point}, slab_scene},
-        {
-            {.name = "asks the tilt's cosine and sine",
-             .answers = {{cos, 4096}, {sin, 0}},
-             .calls = {{cos, 0x123}, {sin, 0x123}},
-             .holds = only(on)},
-            {.name = "at the far edge in x", .given = {subject.s16(0x2E), 400}, .answers = {sin, 0}, .holds = only(on)},
-            {.name = "at the point's x", .given = {subject.s16(0x2E), 1000}, .answers = {sin, 0}, .holds = only(on)},
-            {.name = "past it", .given = {subject.s16(0x2E), 1001}, .calls = {}, .holds = only()},
-            {.name = "beyond the far edge", .given = {subject.s16(0x2E), 399}, .calls = {}, .holds = only()},
-            {.name = "out of the window in z", .given = {subject.s16(0x36), 2201}, .calls = {}, .holds = only()},
-            {.name = "out of the window in y", .given = {subject_y, 701}, .calls = {}, .holds = only()},
-            // a level slab: the band runs from 436 to 564, the subject's foot 20 below y and its head 20 above (y grows
-            // down)
-            {.name = "just reaching down into it", .given = {subject_y, 416}, .answers = {sin, 0}, .holds = only(on)},
-            {.name = "just over it", .given = {subject_y, 415}, .answers = {sin, 0}, .holds = only()},
-            {.name = "just reaching up into it", .given = {subject_y, 584}, .answers = {sin, 0}, .holds = only(on)},
-            {.name = "just under it", .given = {subject_y, 585}, .answers = {sin, 0}, .holds = only()},
-            {.name = "a mark is never cleared",
-             .given = {{subject_y, 585}, {subject.u8(0x29), 1}},
-             .answers = {sin, 0},
-             .holds = only()},
-        });
+    play({"stage-o-02", slab_mark, {subject, slab, point}, slab_scene},
+         {
+             {.name = "asks the tilt's cosine and sine",
+              .answers = {{resident_cos, 4096}, {resident_sin, 0}},
+              .calls = {{resident_cos, 0x123}, {resident_sin, 0x123}},
+              .holds = only(on)},
+             {.name = "at the far edge in x",
+              .given = {subject.s16(0x2E), 400},
+              .answers = {resident_sin, 0},
+              .holds = only(on)},
+             {.name = "at the point's x",
+              .given = {subject.s16(0x2E), 1000},
+              .answers = {resident_sin, 0},
+              .holds = only(on)},
+             {.name = "past it", .given = {subject.s16(0x2E), 1001}, .calls = {}, .holds = only()},
+             {.name = "beyond the far edge", .given = {subject.s16(0x2E), 399}, .calls = {}, .holds = only()},
+             {.name = "out of the window in z", .given = {subject.s16(0x36), 2201}, .calls = {}, .holds = only()},
+             {.name = "out of the window in y", .given = {subject_y, 701}, .calls = {}, .holds = only()},
+             // a level slab: the band runs from 436 to 564, the subject's foot 20 below y and its head 20 above (y
+             // grows down)
+             {.name = "just reaching down into it",
+              .given = {subject_y, 416},
+              .answers = {resident_sin, 0},
+              .holds = only(on)},
+             {.name = "just over it", .given = {subject_y, 415}, .answers = {resident_sin, 0}, .holds = only()},
+             {.name = "just reaching up into it",
+              .given = {subject_y, 584},
+              .answers = {resident_sin, 0},
+              .holds = only(on)},
+             {.name = "just under it", .given = {subject_y, 585}, .answers = {resident_sin, 0}, .holds = only()},
+             {.name = "a mark is never cleared",
+              .given = {{subject_y, 585}, {subject.u8(0x29), 1}},
+              .answers = {resident_sin, 0},
+              .holds = only()},
+         });
 }
 
 TEST(StageOTiltedSlabMark, TheTiltMovesTheFace) {
@@ -210,7 +225,8 @@ TEST(StageOTiltedSlabMark, TheTiltMovesTheFace) {
 TEST(StageOTiltedSlabMark, TheSlabsEndHoldsBehindThePointAndForEitherSignOfTheRun) {
     // A run of 100 (the cosine of one half, or its negative) against a half-length of 200: at dz = -100 the subject
     // stands on the face, one further it is beyond the end.
-    const Answers forward{{cos, 2048}, {sin, 2048}}, backward{{cos, -2048}, {sin, 2048}};
+    const Answers forward{{resident_cos, 2048}, {resident_sin, 2048}},
+        backward{{resident_cos, -2048}, {resident_sin, 2048}};
     const Values on{{subject.u8(0x29), 1}};
     play({"stage-o-02", slab_mark, {subject, slab, point}, slab_scene},
          {
@@ -237,7 +253,7 @@ TEST(StageOTiltedSlabMark, AnUprightSlabDividesByZeroWithoutFault) {
     // No run: at dz = 0 the face offset is the console's quotient of 0 by 0, -1.
     play({"stage-o-02", slab_mark, {subject, slab, point}, slab_scene},
          {{.name = "upright",
-           .answers = {{cos, 0}, {sin, 2048}},
+           .answers = {{resident_cos, 0}, {resident_sin, 2048}},
            .holds = {{frame(48).u32(0x10), 0xFFFFFFFF}, {subject.u8(0x29), 1}}}});
 }
 

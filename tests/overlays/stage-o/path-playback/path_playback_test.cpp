@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address entry = 0x801114C4, lead_in = 0x8011041C, resident_8006CBD0 = 0x8006CBD0, state_table = 0x80041098,
-                  keys = 0x80118C78, points = 0x8011AC28, driver = 0x80110FE8;
+constexpr Address entry = 0x801114C4, lead_in = 0x8011041C, resident_8006CBD0 = 0x8006CBD0,
+                  resident_80041098 = 0x80041098, keys = 0x80118C78, points = 0x8011AC28, driver = 0x80110FE8;
 constexpr Place started = self.u8(1), state = self.u8(5), sub_state = self.u8(6), index = self.s16(0x6A),
-                wait = self.s8(0x70), played = mem.u8(0x800BFA1A);
+                wait = self.s8(0x70), progress_800BFA1A = mem.u8(0x800BFA1A);
 
 // Sub-states 0 and 1 both wait for the path's end.
 const Values set_up{
@@ -79,14 +79,18 @@ TEST(PathPlayback, StepsBesideThePathAndEndsWithTheStartUp) {
              {"the state table runs while the count is up",
               {{sub_state, 2}, {wait, 1}},
               {},
-              {{state_table, self}},
+              {{resident_80041098, self}},
               only()},
              {"until something brings it down",
               {{sub_state, 2}, {wait, 1}},
-              {state_table, sets({wait, 0})},
-              {state_table},
+              {resident_80041098, sets({wait, 0})},
+              {resident_80041098},
               only({{wait, 0}, {sub_state, 3}})},
-             {"a negative count moves on too", {{sub_state, 2}, {wait, -1}}, {}, {state_table}, only({sub_state, 3})},
+             {"a negative count moves on too",
+              {{sub_state, 2}, {wait, -1}},
+              {},
+              {resident_80041098},
+              only({sub_state, 3})},
              {"the advance step only raises the step", {{sub_state, 3}}, {}, {}, only({sub_state, 4})},
              {"the first call of the phase ends with the start-up, after the step",
               {{sub_state, 3}, {started, 0}},
@@ -101,10 +105,10 @@ TEST(PathPlayback, GivesTheRecordBackToTheDriver) {
          {
              // The state byte is already 1 here, so only the store list shows that it is written.
              {.name = "hands back and marks the path played",
-              .given = {{sub_state, 4}, {self.u16(0x58), 77}, {played, 0x81}},
+              .given = {{sub_state, 4}, {self.u16(0x58), 77}, {progress_800BFA1A, 0x81}},
               .calls = {0x8006E1E4, 0x80042310},
-              .holds = only({{self.u32(0x1C), driver}, {self.u16(0x58), 0}, {played, 0x85}}),
-              .stores = {{self.u32(0x1C), driver}, {state, 1}, {self.u16(0x58), 0}, {played, 0x85}}},
+              .holds = only({{self.u32(0x1C), driver}, {self.u16(0x58), 0}, {progress_800BFA1A, 0x85}}),
+              .stores = {{self.u32(0x1C), driver}, {state, 1}, {self.u16(0x58), 0}, {progress_800BFA1A, 0x85}}},
              {.name = "a word outside the body leaves",
               .given = {{sub_state, 4}, {mem.u32(0x801091E4), 0x80115000}},
               .exit = 0x80115000},

@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address pick = 0x8010DE1C, isqrt = 0x80084080, rand = 0x8009A450;
-constexpr Place area = mem.u8(0x800BF870), chosen = self.s16(0x72), main_flag = mem.u8(0x800E7EAA),
-                kept = mem.u8(0x1F80025C);
+constexpr Address pick = 0x8010DE1C, resident_isqrt = 0x80084080, resident_rand = 0x8009A450;
+constexpr Place area = mem.u8(0x800BF870), chosen = self.s16(0x72), filter_key = mem.u8(0x800E7EAA),
+                point_indices = mem.u8(0x1F80025C);
 constexpr u32 points = 0x8011BBFC;
 
 Values point(int i, int x, int y, int z, int flag = 0) { return {{mem.s16(points + 8 * i), {x, y, z, flag}}}; }
@@ -22,34 +22,49 @@ const Values tables{
 const Values scene = tables + point(2, 3000, 101, 3300) + point(40, 3000, 200, 3200, 1) + point(79, 3000, 100, 3050);
 
 const Rows rows{
-    {"first variant: the height limit keeps two", {area, 10}, {}, {}, {{kept, {2, 40, 255, 255}}, {chosen, 2}}, 2},
+    {"first variant: the height limit keeps two",
+     {area, 10},
+     {},
+     {},
+     {{point_indices, {2, 40, 255, 255}}, {chosen, 2}},
+     2},
     {"area 11 with the main actor's flag 1 keeps the flag-1 points",
-     {{area, 11}, {main_flag, 1}},
+     {{area, 11}, {filter_key, 1}},
      {},
      {},
-     {{kept, {40, 255, 255, 255}}, {chosen, 40}},
+     {{point_indices, {40, 255, 255, 255}}, {chosen, 40}},
      40},
-    {"and with any other flag the others", {{area, 11}, {main_flag, 2}}, {}, {}, {kept, {2, 255, 255, 255}}, 2},
-    {"second variant: three dimensions, no height limit", {area, 13}, {}, {}, {kept, {2, 40, 79, 255}}, 2},
-    {"area 15 filters too", {{area, 15}, {main_flag, 0}}, {}, {}, {kept, {2, 79, 255, 255}}, 2},
-    {"second variant rule 4: slot 2 or 3", {{area, 13}, {a1, 4}}, {rand, 0}, {rand}, {chosen, 79}, 79},
+    {"and with any other flag the others",
+     {{area, 11}, {filter_key, 2}},
+     {},
+     {},
+     {point_indices, {2, 255, 255, 255}},
+     2},
+    {"second variant: three dimensions, no height limit", {area, 13}, {}, {}, {point_indices, {2, 40, 79, 255}}, 2},
+    {"area 15 filters too", {{area, 15}, {filter_key, 0}}, {}, {}, {point_indices, {2, 79, 255, 255}}, 2},
+    {"second variant rule 4: slot 2 or 3",
+     {{area, 13}, {a1, 4}},
+     {resident_rand, 0},
+     {resident_rand},
+     {chosen, 79},
+     79},
     {"nothing kept: the nearest of all",
      {{area, 10}, {mem.s16(0x1F800162), 2000}},
      {},
      {},
-     {{kept, {255, 255, 255, 255}}, {chosen, 79}},
+     {{point_indices, {255, 255, 255, 255}}, {chosen, 79}},
      79},
     {"no eligible point: point 0",
-     {{area, 11}, {main_flag, 1}, {mem.s16(points + 8 * 40 + 6), 0}},
+     {{area, 11}, {filter_key, 1}, {mem.s16(points + 8 * 40 + 6), 0}},
      {},
      {},
-     {{kept, {255, 255, 255, 255}}, {chosen, 0}},
+     {{point_indices, {255, 255, 255, 255}}, {chosen, 0}},
      0},
     {"outside areas 10 to 15 nothing is chosen",
      {area, 16},
      {},
      {},
-     only({{chosen, -1}, {kept, {255, 255, 255, 255}}}),
+     only({{chosen, -1}, {point_indices, {255, 255, 255, 255}}}),
      0},
     {.name = "a foreign rule word leaves", .given = {{area, 10}, {a1, 5}}, .exit = 0x80115000},
 };
@@ -57,7 +72,7 @@ const Rows rows{
 TEST(PlacementPointPicker, KeepsTheNearPointsAndPicksOne) {
     // The picker stands whole in both of its modules; the second also holds its secondary entries.
     for (const char* module : {"stage-o-01", "stage-o-03"}) {
-        play({module, pick, {self, 1}, scene, {}, {isqrt}}, rows);
+        play({module, pick, {self, 1}, scene, {}, {resident_isqrt}}, rows);
     }
 }
 

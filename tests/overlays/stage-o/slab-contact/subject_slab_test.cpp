@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record subject{0x800E7E80}, slab = record(1), link = record(2);
-constexpr Address meet = 0x80109E04, cosine = 0x80083F50, sine = 0x80083E80, landing = 0x80022C78;
+constexpr Address meet = 0x80109E04, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
+                  resident_80022C78 = 0x80022C78;
 constexpr Place x = subject.s16(0x2E), y = subject.s16(0x32), z = subject.s16(0x36), motion_x = subject.s16(0x48),
                 vertical = subject.s16(0x4A), motion_z = subject.s16(0x4C), slope = subject.u16(0x142),
                 vertical_motion = subject.u8(0x145), sense = slab.u8(3), occupied = slab.u8(0x29),
@@ -20,17 +21,17 @@ const Values placed{{link.s16(0x0C), 0x200},
                     {x, 700},
                     {z, 320},
                     {motion_x, 7}};
-const Answers tilted{{cosine, 2048}, {sine, 1024}};
+const Answers tilted{{resident_cos, 2048}, {resident_sin, 1024}};
 
 TEST(StageOSubjectSlab, SetsTheSubjectOntoTheTopFace) {
     play({"stage-o-02", meet, {subject, slab, link}, placed + Values{y, 440}, tilted},
          {
              {.name = "the feet on the face, a velocity down the slope",
-              .calls = {{cosine, 0x200},
-                        {sine, 0x200},
-                        {landing, subject, 32, with({{y, 438}, {motion_x, 7}})},
-                        {cosine, 0x200},
-                        {sine, 0x200}},
+              .calls = {{resident_cos, 0x200},
+                        {resident_sin, 0x200},
+                        {resident_80022C78, subject, 32, with({{y, 438}, {motion_x, 7}})},
+                        {resident_cos, 0x200},
+                        {resident_sin, 0x200}},
               .holds = only({{y, 438},
                              {motion_x, 0},
                              {subject_offset, -20},
@@ -47,11 +48,17 @@ TEST(StageOSubjectSlab, SetsTheSubjectOntoTheTopFace) {
                          {occupied, 1}}},
              {.name = "the sense negates the rise, the offset and the velocity along z, not the vertical one",
               .given = {{sense, 1}, {y, 460}},
-              .calls = {etc, {sine, 0x200}, landing, etc},
+              .calls = {etc, {resident_sin, 0x200}, resident_80022C78, etc},
               .holds = {{y, 458}, {subject_offset, 20}, {motion_z, 128}, {vertical, 64}}},
-             {"feet exactly on the face", {y, 438}, {}, {etc, landing, etc}, {y, 438}},
-             {.name = "one unit higher, nothing", .given = {y, 437}, .calls = {cosine, sine}, .holds = only()},
-             {.name = "rising, nothing", .given = {vertical_motion, 1}, .calls = {cosine, sine}, .holds = only()},
+             {"feet exactly on the face", {y, 438}, {}, {etc, resident_80022C78, etc}, {y, 438}},
+             {.name = "one unit higher, nothing",
+              .given = {y, 437},
+              .calls = {resident_cos, resident_sin},
+              .holds = only()},
+             {.name = "rising, nothing",
+              .given = {vertical_motion, 1},
+              .calls = {resident_cos, resident_sin},
+              .holds = only()},
          });
 }
 
@@ -61,7 +68,7 @@ TEST(StageOSubjectSlab, HoldsTheSubjectUnderTheUnderside) {
          {
              {.name = "a position on the underside counts as under the slab",
               .given = {y, 534},
-              .calls = {cosine, sine},
+              .calls = {resident_cos, resident_sin},
               .holds = only({{bump, 4}, {y, 598}, {vertical, 0}}),
               .stores = {{bump, 4}, {y, 598}, {vertical, 0}}},
              {"the top just against it", {y, 598}, {}, {etc}, only({{bump, 4}, {y, 598}, {vertical, 0}})},
@@ -73,18 +80,21 @@ TEST(StageOSubjectSlab, HoldsTheSubjectUnderTheUnderside) {
 TEST(StageOSubjectSlab, MeetsOnlyWhatLiesOverTheSlab) {
     play({"stage-o-02", meet, {subject, slab, link}, placed + Values{y, 440}, tilted},
          {
-             {"600 back in x", {x, 400}, {}, {etc, landing, etc}, {occupied, 1}},
-             {"at the point's x", {x, 1000}, {}, {etc, landing, etc}, {occupied, 1}},
+             {"600 back in x", {x, 400}, {}, {etc, resident_80022C78, etc}, {occupied, 1}},
+             {"at the point's x", {x, 1000}, {}, {etc, resident_80022C78, etc}, {occupied, 1}},
              {.name = "601 back", .given = {x, 399}, .calls = {}, .holds = only()},
              {.name = "one past the point", .given = {x, 1001}, .calls = {}, .holds = only()},
              {.name = "beyond the window in z", .given = {z, 401}, .calls = {}, .holds = only()},
              {.name = "before it", .given = {z, 199}, .calls = {}, .holds = only()},
              {.name = "beyond the window in y", .given = {{y, 613}}, .calls = {}, .holds = only()},
-             {.name = "past the slab's end along z", .given = {z, 351}, .calls = {cosine, sine}, .holds = only()},
+             {.name = "past the slab's end along z",
+              .given = {z, 351},
+              .calls = {resident_cos, resident_sin},
+              .holds = only()},
              {.name = "a level slab has no ends within the window",
               .given = {{z, 390}, {y, 448}},
-              .answers = {sine, 0},
-              .calls = {etc, landing, etc},
+              .answers = {resident_sin, 0},
+              .calls = {etc, resident_80022C78, etc},
               .holds = {{y, 448}, {subject_offset, -90}, {vertical, 0}}},
          });
 }
@@ -96,25 +106,31 @@ TEST(StageOSubjectSlab, TheFaceFollowsTheSlopeOnBothSidesOfThePoint) {
          {
              {.name = "50 before the point in z the face lies 25 lower",
               .given = {{z, 250}, {y, 480}},
-              .calls = {etc, landing, etc},
+              .calls = {etc, resident_80022C78, etc},
               .holds = {{y, 473}, {subject_offset, 50}, {motion_z, -128}}},
              {.name = "51 before it is past the slab's near end",
               .given = {{z, 249}, {y, 480}},
-              .calls = {cosine, sine},
+              .calls = {resident_cos, resident_sin},
               .holds = only()},
              {.name = "a run pointing back turns the rise at the subject's z",
               .given = {y, 460},
-              .answers = {cosine, -2048},
-              .calls = {etc, landing, etc},
+              .answers = {resident_cos, -2048},
+              .calls = {etc, resident_80022C78, etc},
               .holds = {{y, 458}, {subject_offset, -20}, {motion_z, 128}}},
          });
 }
 
 TEST(StageOSubjectSlab, AZeroRunGivesTheDividesOwnQuotient) {
     // With the subject at the point's z the rise over a run of 0 is -1, so the face lies one unit lower.
-    play({"stage-o-02", meet, {subject, slab, link}, placed + Values{{z, 300}, {y, 460}}, {{cosine, 0}, {sine, 1024}}},
+    play({"stage-o-02",
+          meet,
+          {subject, slab, link},
+          placed + Values{{z, 300}, {y, 460}},
+          {{resident_cos, 0}, {resident_sin, 1024}}},
          {
-             {.name = "landed one unit lower", .calls = {etc, landing, etc}, .holds = {{y, 449}, {motion_z, 0}}},
+             {.name = "landed one unit lower",
+              .calls = {etc, resident_80022C78, etc},
+              .holds = {{y, 449}, {motion_z, 0}}},
          });
 }
 

@@ -5,8 +5,9 @@ namespace {
 
 constexpr Record self = record(0), progress = record(1);
 constexpr Address near = 0x8010DC20, choose = 0x8010DD0C, resident_80041768 = 0x80041768,
-                  resident_80074590 = 0x80074590, heading_to = 0x800782B0, turn_side = 0x80077768,
-                  approach = 0x800776F8, rand = 0x8009A450, ballistic = 0x80118268, homing = 0x80118A44;
+                  resident_80074590 = 0x80074590, resident_800782B0 = 0x800782B0, resident_turn_direction = 0x80077768,
+                  resident_angle_approach = 0x800776F8, resident_rand = 0x8009A450, ballistic = 0x80118268,
+                  homing = 0x80118A44;
 constexpr Place flags = self.u8(0), state = self.u8(5), step = self.u8(6), repeats = self.u8(7), timer = self.u16(0x40),
                 heading = self.u16(0x56), axis = self.u16(0x60), kind = self.s16(0x64), ready = self.u8(0x79),
                 side = self.u8(0xBE), trigger = progress.u16(2), held = mem.u8(0x800BF809),
@@ -26,8 +27,8 @@ const Values scene = tables + Values{{self.u32(0x38), progress}, {state, 6}, {re
 const Values contacted{{flags, 2}, {state, 1}, {step, 1}, {repeats, 0}};
 const Calls contact_calls{{resident_80041768, self, 3, 4}, {choose, self}};
 
-const Calls side_choice{{heading_to, self + 0x2C, -5, 700}, {turn_side, -32768, -2, 0}};
-const Answers side_answers{{heading_to, 0x18000}, {turn_side, 1}};
+const Calls side_choice{{resident_800782B0, self + 0x2C, -5, 700}, {resident_turn_direction, -32768, -2, 0}};
+const Answers side_answers{{resident_800782B0, 0x18000}, {resident_turn_direction, 1}};
 
 TEST(TurnAndFire, EveryMoveHoldsStillWhileObjectsAreHeldAndPastItsLastStep) {
     for (const Address move : {random_repeats, homing_move, fixed_repeats}) {
@@ -46,24 +47,24 @@ TEST(TurnAndFire, TheRandomBurstPicksItsRepeatsAndItsSide) {
          {
              {.name = "both random bits: three repeats, and the far side",
               .given = {step, 0},
-              .answers = {side_answers, {rand, 0x7FFF}},
-              .calls = Calls{rand, {near, self}} + side_choice,
+              .answers = {side_answers, {resident_rand, 0x7FFF}},
+              .calls = Calls{resident_rand, {near, self}} + side_choice,
               .holds = only({{step, 2}, {repeats, 3}, {side, 1}}),
               .stores = {{step, 1}, {repeats, 3}, {side, 1}, {step, 2}}},
              {"one bit, and the near side",
               {step, 0},
-              {{rand, 0x100}},
-              {rand, near, heading_to, turn_side},
+              {{resident_rand, 0x100}},
+              {resident_rand, near, resident_800782B0, resident_turn_direction},
               only({{step, 2}, {repeats, 1}, {side, 0}})},
              {"a repeat starts at the side choice",
               {{step, 1}, {side, 1}},
               {},
-              {near, heading_to, turn_side},
+              {near, resident_800782B0, resident_turn_direction},
               only({{step, 2}, {side, 0}})},
              {.name = "touched at once",
               .given = {{step, 0}, {state, 6}},
-              .answers = {{rand, 0x300}, {near, 1}},
-              .calls = Calls{rand, near} + contact_calls,
+              .answers = {{resident_rand, 0x300}, {near, 1}},
+              .calls = Calls{resident_rand, near} + contact_calls,
               .holds = only(contacted),
               .stores = Values{{step, 1}, {repeats, 3}} + contacted},
          });
@@ -75,18 +76,18 @@ TEST(TurnAndFire, TheTurnHeadsForTheChosenFacing) {
          {
              {"against the axis, reached",
               {side, 1},
-              {approach, 0x10700},
-              {{approach, 0x700, -2, 0x100}, {resident_80041768, self, 0xC, 5}},
+              {resident_angle_approach, 0x10700},
+              {{resident_angle_approach, 0x700, -2, 0x100}, {resident_80041768, self, 0xC, 5}},
               only({{heading, 0x700}, {step, 3}})},
              {"along it, on the way",
               {side, 0},
-              {approach, 0x680},
-              {{approach, 0xF00, -2, 0x100}},
+              {resident_angle_approach, 0x680},
+              {{resident_angle_approach, 0xF00, -2, 0x100}},
               only({heading, 0x680})},
              {"a side of 2 also turns against it",
               {side, 2},
-              {approach, 0x700},
-              {approach, resident_80041768},
+              {resident_angle_approach, 0x700},
+              {resident_angle_approach, resident_80041768},
               only({{heading, 0x700}, {step, 3}})},
          });
 }
@@ -165,8 +166,8 @@ TEST(TurnAndFire, TheFixedBurstTakesThreeRepeatsAndChecksWhileItTurns) {
              {"touched while it turns", {step, 2}, {{near, 1}}, Calls{near} + contact_calls, only(contacted)},
              {"untouched it turns",
               {{step, 2}, {side, 1}},
-              {approach, 0x7FE},
-              {near, {approach, 0x7FE, -2, 0x100}, resident_80041768},
+              {resident_angle_approach, 0x7FE},
+              {near, {resident_angle_approach, 0x7FE, -2, 0x100}, resident_80041768},
               only({{heading, 0x7FE}, {step, 3}})},
          });
 }
@@ -181,17 +182,17 @@ TEST(TurnAndFire, TheHomingMoveWaitsForItsLaunchAndRunsTwiceForKindTwo) {
               only({state, 7})},
              {.name = "the side, and the turn done in the same frame",
               .given = {step, 0},
-              .answers = {{heading_to, 0x18000}, {approach, 0x100}},
-              .calls = Calls{{heading_to, self + 0x2C, -5, 700},
-                             {turn_side, -32768, 0x100, 0},
+              .answers = {{resident_800782B0, 0x18000}, {resident_angle_approach, 0x100}},
+              .calls = Calls{{resident_800782B0, self + 0x2C, -5, 700},
+                             {resident_turn_direction, -32768, 0x100, 0},
                              {near, self},
-                             {approach, 0x100, -2, 0x100},
+                             {resident_angle_approach, 0x100, -2, 0x100},
                              {resident_80041768, self, 0xE, 5}},
               .holds = only({{side, 0}, {step, 2}, {heading, 0x100}})},
              {"the far side, on the way",
               {{step, 1}, {side, 1}},
-              {approach, 0x200},
-              {near, {approach, 0x900, -2, 0x100}},
+              {resident_angle_approach, 0x200},
+              {near, {resident_angle_approach, 0x900, -2, 0x100}},
               only({heading, 0x200})},
              {.name = "touched while it turns",
               .given = {step, 1},
@@ -234,7 +235,7 @@ int fires_until_done(Address move, const char* module, Address spawner) {
     const Record object = machine.record(), record_38 = machine.record();
     machine.given(tables).given(
         {{object.u32(0x38), record_38}, {record_38.u16(2), 16}, {object.u8(5), 6}, {object.u8(0x79), 1}});
-    machine.answer(rand, 0x300);
+    machine.answer(resident_rand, 0x300);
     int fires = 0;
     for (int frame = 0; frame < 1000 && machine[object.u8(5)] != 0; ++frame) {
         machine.call(move, object);

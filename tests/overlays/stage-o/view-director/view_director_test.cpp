@@ -9,7 +9,7 @@ constexpr Address resident_8006D960 = 0x8006D960, resident_8006D654 = 0x8006D654
                   resident_8006E010 = 0x8006E010, resident_8006E3F4 = 0x8006E3F4, resident_8006CEC4 = 0x8006CEC4,
                   ease_beside = 0x8010D108;
 constexpr Place state = self.u8(3), following = self.u8(0x64), flags = self.u8(0x66), timer = self.u16(0x68),
-                clamp_flag = self.u8(0x74), clamped_y = self.s16(0x4A), event = mem.u8(0x1F800246),
+                clamp_flag = self.u8(0x74), clamped_y = self.s16(0x4A), scratch_1F800246 = mem.u8(0x1F800246),
                 first_ptr = mem.u32(0x1F800248), second_ptr = mem.u32(0x1F80024C), view_x = mem.s16(0x1F8000D2),
                 view_y = mem.s16(0x1F8000D6), view_z = mem.s16(0x1F8000DA), view_word_44 = mem.s32(0x1F800114),
                 progress_800BF809 = mem.u8(0x800BF809), progress_800BF841 = mem.u8(0x800BF841);
@@ -46,7 +46,7 @@ TEST(ViewDirector, SetsUpAndFollowsInOneRun) {
                             {self.u16(0x56), 0},
                             {mem.s16(0x1F8000EE), -2250}})},
              {"an event on the set-up run raises the state before the calls",
-              {event, 2},
+              {scratch_1F800246, 2},
               {},
               {{resident_8006D960, self, main_position, with({state, 2})}, etc},
               only(Values{{view_x, 0x1600},
@@ -104,18 +104,18 @@ TEST(ViewDirector, AimsWhileTheEventLasts) {
               {},
               only({{timer, 12}, {following, 0x01}, {state, 3}, {clamp_flag, 2}, {view_y, -4976}, {clamped_y, -4976}})},
              {"eases beside the first record",
-              {event, 1},
+              {scratch_1F800246, 1},
               {},
               {{ease_beside, self, first, 0}, {resident_8006E3F4, self, second + 0x2C}},
               only()},
              {"aims at the first record, looks at the second",
-              {event, 2},
+              {scratch_1F800246, 2},
               {},
               {{resident_8006E3F4, self, second + 0x2C},
                {resident_8006CEC4, view, halves({any, 0x15C8, any, 600, any, 0x1701}), 0}},
               only()},
              {"3 and above look at the first too",
-              {event, 200},
+              {scratch_1F800246, 200},
               {},
               {{resident_8006E3F4, self, first + 0x2C},
                {resident_8006CEC4, view, halves({any, 0x15C8, any, 600, any, 0x1701}), 0}},
@@ -146,7 +146,7 @@ TEST(ViewDirector, OtherStatesOnlyClampTheY) {
               {},
               {},
               only({{clamp_flag, 2}, {view_y, -4976}, {clamped_y, -4976}})},
-             {"not while an event runs", {{event, 1}, {view_y, -8000}}, {}, {}, only()},
+             {"not while an event runs", {{scratch_1F800246, 1}, {view_y, -8000}}, {}, {}, only()},
          });
 }
 

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address rand = 0x8009A450, cosine = 0x80083F50, periodic_call = 0x80074590, resident_8007A624 = 0x8007A624;
+constexpr Address resident_rand = 0x8009A450, resident_cos = 0x80083F50, resident_80074590 = 0x80074590,
+                  resident_8007A624 = 0x8007A624;
 constexpr Address counter = 0x1F80017C;
 constexpr Place state = self.u8(4), run_gate = self.u8(1);
 
@@ -21,14 +22,14 @@ Reply counting_random() {
 
 TEST(ThrownPoints, SetUpFillsTheDistancesAndRunsTheFirstFrame) {
     Machine machine("stage-q-01");
-    machine.answer(rand, counting_random());
+    machine.answer(resident_rand, counting_random());
     machine.call(thrown, self);
     // The countdown of 60 overlays the first two distances: 59 and 0 both go negative at once and are refilled.
     EXPECT_THAT(
         machine,
         Holds({{state, 1}, {run_gate, 1}, {self.u16(0x4E), 0x4000}, {distance(0), 800 + 28}, {distance(1), 800 + 29}}));
     for (int i = 2; i < 28; ++i) EXPECT_EQ(machine[distance(i)], u32(800 + i - 102)) << i;
-    EXPECT_EQ(machine.count(rand), 30);
+    EXPECT_EQ(machine.count(resident_rand), 30);
 }
 
 TEST(ThrownPoints, NegativeDistancesRefillWhileTheCountdownLasts) {
@@ -36,14 +37,14 @@ TEST(ThrownPoints, NegativeDistancesRefillWhileTheCountdownLasts) {
     const Values points = fill(self + 0x50, 56, 0x03)
                           + Values{{distance(2), 102}, {distance(3), 101}, {distance(4), 500}, {distance(27), 0}};
     constexpr u32 refill = 800 + 0x123, shrunk = 0x0303 - 102;
-    play({"stage-q-01", thrown, {self}, points, {{rand, 0x7123}}},
+    play({"stage-q-01", thrown, {self}, points, {{resident_rand, 0x7123}}},
          {
              // The countdown word 0x00010005 is 5 in the first distance and 1 in the second. A distance that lands
              // on 0 has not gone negative.
              {"counting",
               {{state, 1}, {self.u32(0x50), 0x00010005}},
               {},
-              {rand, rand, rand, rand},
+              {resident_rand, resident_rand, resident_rand, resident_rand},
               {{state, 1},
                {run_gate, 1},
                {distance(0), refill},
@@ -99,9 +100,9 @@ constexpr Place gate = self.u8(5), fading_calls = self.u8(6), first_scale = self
 TEST(SpriteChainLife, SetUpThenTurnsTheAnglesFromTheCounter) {
     Machine machine("stage-q-01");
     machine.given({{mem.u16(counter), 0x1234}, {self.u32(0x38), 0x80120000}, fill(self + 0x48, 6, 0xEE)})
-        .answer(cosine, {0x0FE0, -0x300, 0x0040});
+        .answer(resident_cos, {0x0FE0, -0x300, 0x0040});
     machine.call(chain_life, self);
-    EXPECT_THAT(machine, Called({{cosine, 0x24}, {cosine, 0x123}, {cosine, 0x2468}}));
+    EXPECT_THAT(machine, Called({{resident_cos, 0x24}, {resident_cos, 0x123}, {resident_cos, 0x2468}}));
     EXPECT_THAT(machine, Holds({{state, 1},
                                 {run_gate, 1},
                                 {first_scale, 256},
@@ -118,18 +119,26 @@ TEST(SpriteChainLife, EveryFortyFifthCounterValueMakesThePeriodicCallAndAnEmptyD
                        {mem.s8(second_args + 2), -3},
                        {mem.s8(second_args + 4), 12},
                        {mem.s8(second_args + 6), -20}};
-    const Calls angles{{cosine}, {cosine}, {cosine}};
-    play(
-        {"stage-q-01", chain_life, {self}, table + Values{{state, 1}}, {{cosine, 0}}},
-        {
-            {"counter 0", {mem.u16(counter), 0}, {rand, 0}, {{rand}, {periodic_call, 56, 7, 0}, angles}},
-            {"counter 45000", {mem.u16(counter), 45000}, {rand, 0x0400}, {{rand}, {periodic_call, 56, -3, 0}, angles}},
-            {"counter 65520", {mem.u16(counter), 65520}, {rand, 0x7C00}, {{rand}, {periodic_call, 56, -20, 0}, angles}},
-            {"counter 44", {mem.u16(counter), 44}, {}, angles},
-            {"counter 65535", {mem.u16(counter), 65535}, {}, angles},
-            {"no next data word", {self.u32(0x38), 0}, {}, {etc}, {{self.u32(0x34), fallback_data_word}}},
-            {"next data word", {self.u32(0x38), 0x80120010}, {}, {etc}, {{self.u32(0x34), 0x80120010}}},
-        });
+    const Calls angles{{resident_cos}, {resident_cos}, {resident_cos}};
+    play({"stage-q-01", chain_life, {self}, table + Values{{state, 1}}, {{resident_cos, 0}}},
+         {
+             {"counter 0",
+              {mem.u16(counter), 0},
+              {resident_rand, 0},
+              {{resident_rand}, {resident_80074590, 56, 7, 0}, angles}},
+             {"counter 45000",
+              {mem.u16(counter), 45000},
+              {resident_rand, 0x0400},
+              {{resident_rand}, {resident_80074590, 56, -3, 0}, angles}},
+             {"counter 65520",
+              {mem.u16(counter), 65520},
+              {resident_rand, 0x7C00},
+              {{resident_rand}, {resident_80074590, 56, -20, 0}, angles}},
+             {"counter 44", {mem.u16(counter), 44}, {}, angles},
+             {"counter 65535", {mem.u16(counter), 65535}, {}, angles},
+             {"no next data word", {self.u32(0x38), 0}, {}, {etc}, {{self.u32(0x34), fallback_data_word}}},
+             {"next data word", {self.u32(0x38), 0x80120010}, {}, {etc}, {{self.u32(0x34), 0x80120010}}},
+         });
 }
 
 TEST(SpriteChainLife, FadesForSeventeenCallsThenEnds) {

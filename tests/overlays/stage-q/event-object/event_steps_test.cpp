@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record self = record(0), first = record(1), latest = record(2), fresh = record(3),
                  second_sub_object = record(4);
-constexpr Address resident_8006E1C0 = 0x8006E1C0, focus_on = 0x8006CBA8, spawn = 0x8003116C, call_80074590 = 0x80074590;
+constexpr Address resident_8006E1C0 = 0x8006E1C0, resident_8006CBA8 = 0x8006CBA8, resident_8003116C = 0x8003116C,
+                  resident_80074590 = 0x80074590;
 constexpr Place phase = self.u8(0x78), timer = self.u16(0x40), first_z = first.u16(0x30), first_state = first.u8(4),
                 latest_state = latest.u8(4), fresh_state = fresh.u8(4), resident_801003F8 = mem.s16(0x801003F8),
                 byte_1EC = mem.u8(0x800E806C), byte_1EE = mem.u8(0x800E806E), half_1F4 = mem.u16(0x800E8074),
@@ -50,20 +51,20 @@ TEST(EventSteps, SetTheMainActorsHalves) {
          {{"+0x1EC = 2, +0x1F4 five times the base",
            {},
            {},
-           {{focus_on, 0x800E7EAC, with({v0, -10})}},
+           {{resident_8006CBA8, 0x800E7EAC, with({v0, -10})}},
            only({{byte_1EC, 2}, {half_1F6, 128}, {half_1F8, 1024}, {half_1F4, 0xFFF6}}),
            1}});
     play({"stage-q-01", 0x8010B9CC, {self}, given},
          {{"+0x1EC = 1, +0x1F4 seven times the base",
            {},
            {},
-           {{focus_on, 0x800E7EAC, with({v0, -14})}},
+           {{resident_8006CBA8, 0x800E7EAC, with({v0, -14})}},
            only({{byte_1EC, 1}, {half_1F6, 128}, {half_1F8, 1024}, {half_1F4, 0xFFF2}}),
            1}});
 }
 
 TEST(EventSteps, RaiseThenSpawn) {
-    play({"stage-q-01", 0x8010BA24, {self}, {{first_ptr, first}, {first_z, 100}}, {spawn, fresh}},
+    play({"stage-q-01", 0x8010BA24, {self}, {{first_ptr, first}, {first_z, 100}}, {resident_8003116C, fresh}},
          {
              {"starts the countdown", {phase, 0}, {}, {}, only({{phase, 1}, {timer, 10}}), 0},
              {"raises the first spawned record",
@@ -75,7 +76,7 @@ TEST(EventSteps, RaiseThenSpawn) {
              {"spawns the next once the countdown has run out",
               {{phase, 1}, {timer, 0}},
               {},
-              {{spawn, 2560, self + 0x2C, 0, with({{phase, 2}})}},
+              {{resident_8003116C, 2560, self + 0x2C, 0, with({{phase, 2}})}},
               only({{phase, 2}, {timer, 30}, {second_ptr, fresh}}),
               0},
              {"waits", {{phase, 2}, {timer, 3}}, {}, {}, only({{timer, 2}}), 0},
@@ -85,7 +86,7 @@ TEST(EventSteps, RaiseThenSpawn) {
 
 TEST(EventSteps, RaiseThenSpawnTakesFortyThreeFrames) {
     Machine machine("stage-q-01");
-    machine.given({{first_ptr, first}, {first_z, 100}}).answer(spawn, fresh);
+    machine.given({{first_ptr, first}, {first_z, 100}}).answer(resident_8003116C, fresh);
     int frames = 1;
     while (machine.call(0x8010BA24, self) == 0) ASSERT_LT(++frames, 100);
     EXPECT_EQ(frames, 43);
@@ -94,13 +95,14 @@ TEST(EventSteps, RaiseThenSpawnTakesFortyThreeFrames) {
 }
 
 TEST(EventSteps, ReplaceAndHoldByte1FE) {
-    play({"stage-q-01", 0x8010BB20, {self}, {{second_ptr, latest}}, {spawn, fresh}},
+    play({"stage-q-01", 0x8010BB20, {self}, {{second_ptr, latest}}, {resident_8003116C, fresh}},
          {
              {"ends the latest spawned record before it spawns the next",
               {phase, 0},
               {},
-              {{spawn, 2561, self + 0x2C, 0, with({{latest_state, 3}, {second_ptr, latest}, {byte_76, 1}, {phase, 1}})},
-               {call_80074590, 55, -20, 0, with({{second_ptr, fresh}})}},
+              {{resident_8003116C, 2561, self + 0x2C, 0,
+                with({{latest_state, 3}, {second_ptr, latest}, {byte_76, 1}, {phase, 1}})},
+               {resident_80074590, 55, -20, 0, with({{second_ptr, fresh}})}},
               only({{phase, 1}, {byte_76, 1}, {latest_state, 3}, {second_ptr, fresh}, {timer, 90}}),
               0},
              {"holds the byte",
@@ -130,7 +132,7 @@ TEST(EventSteps, RaisePastTheRecord) {
              {"past it: ended with a call of resident_80074590",
               {{phase, 0}, {first_z, 101}},
               {},
-              {{call_80074590, 55, 22, 0, with({{first_state, 2}, {phase, 1}})}},
+              {{resident_80074590, 55, 22, 0, with({{first_state, 2}, {phase, 1}})}},
               only({{phase, 1}, {first_state, 2}, {first_z, 133}}),
               0},
              {"the halves compare signed", {{phase, 0}, {first_z, 0x8000}}, {}, {}, only({{first_z, 0x8020}}), 0},
@@ -151,12 +153,17 @@ TEST(EventSteps, WriteNothingThroughAnEmptySpawnWord) {
          {{"raising", {{phase, 1}, {timer, 5}}, {}, {}, only({{timer, 4}}), 0}});
     play({"stage-q-01", 0x8010BB20, {self}, empty},
          {
-             {"replacing", {phase, 0}, {}, {spawn, call_80074590}, only({{phase, 1}, {byte_76, 1}, {timer, 90}}), 0},
+             {"replacing",
+              {phase, 0},
+              {},
+              {resident_8003116C, resident_80074590},
+              only({{phase, 1}, {byte_76, 1}, {timer, 90}}),
+              0},
              {"ending", {{phase, 1}, {timer, 0}, {byte_76, 1}}, {}, {}, only({{timer, 0xFFFF}, {byte_76, 0}}), 1},
          });
     play({"stage-q-01", 0x8010BBFC, {self}, empty},
          {
-             {"passing", {phase, 0}, {}, {call_80074590}, only({{phase, 1}}), 0},
+             {"passing", {phase, 0}, {}, {resident_80074590}, only({{phase, 1}}), 0},
              {"waiting", {phase, 1}, {}, {}, only(), 0},
          });
 }
@@ -170,7 +177,7 @@ TEST(EventSteps, TurnTheLinkedPartsUntilTheFirstIsAt0) {
               {},
               only({{first.u16(0x0A), 1984}, {second_sub_object.u16(0x0A), 2112}}),
               0},
-             {"the first at 0", {first.u16(0x0A), 0}, {}, {{call_80074590, 24, -12, 0}}, only(), 1},
+             {"the first at 0", {first.u16(0x0A), 0}, {}, {{resident_80074590, 24, -12, 0}}, only(), 1},
          });
 
     Machine machine("stage-q-01");

@@ -4,11 +4,12 @@ namespace test::passes {
 namespace {
 
 constexpr Record actor{0x800E7E80};
-constexpr Address step = 0x80109708, prepare = 0x8002288C, walk_objects = 0x80109398, walk_chain = 0x801095B8,
+constexpr Address step = 0x80109708, resident_8002288C = 0x8002288C, walk_objects = 0x80109398, walk_chain = 0x801095B8,
                   foreign = 0x80115000, back = 0x80109000;
-constexpr Address meet_12 = 0x80020868, meet_14_15 = 0x8001FAE0, meet_18 = 0x8002311C, meet_31 = 0x80023764,
-                  ring_or_trigger = 0x80109078, meet_102 = 0x8001FC50, contact_test = 0x8001F830;
-constexpr Address solid = 0x800216B4, strike_12 = 0x80023618, placement_contact = 0x801091CC;
+constexpr Address resident_80020868 = 0x80020868, resident_8001FAE0 = 0x8001FAE0, resident_8002311C = 0x8002311C,
+                  resident_80023764 = 0x80023764, ring_or_trigger = 0x80109078, resident_8001FC50 = 0x8001FC50,
+                  resident_8001F830 = 0x8001F830;
+constexpr Address resident_800216B4 = 0x800216B4, resident_80023618 = 0x80023618, placement_contact = 0x801091CC;
 constexpr Place state = actor.u8(0), walk_gate = actor.u32(0x158), chain_head = mem.u32(0x800F2738);
 
 constexpr const char* both_modules[] = {"stage-q-01", "stage-q-02"};
@@ -29,19 +30,21 @@ Values listed_kinds(std::initializer_list<int> kinds) {
 
 TEST(StageQFrameStep, TheStateChoosesWhetherTheMainActorMeetsTheObjects) {
     const Values table{{mem.u32(0x80108FA0), {0x80109758, 0x80109774, 0x80109758, foreign}}};
-    const Calls both{{prepare, actor}, {walk_objects, actor}, walk_chain}, chain_only{{prepare, actor}, walk_chain};
+    const Calls both{{resident_8002288C, actor}, {walk_objects, actor}, walk_chain},
+        chain_only{{resident_8002288C, actor}, walk_chain};
     for (const char* modules : both_modules) {
-        play({modules, step, {}, table},
-             {
-                 {"state 0: both walks", {state, 0}, {}, both},
-                 {"state 1: the chain walk alone", {state, 1}, {}, chain_only},
-                 {.name = "a foreign word", .given = {state, 3}, .calls = {{prepare, actor}}, .exit = foreign},
-                 {"state 8 takes both", {state, 8}, {}, both},
-                 {"and so does 255", {state, 255}, {}, both},
-                 {"while the walk gate is open", {{state, 8}, {walk_gate, 1}}, {}, both},
-                 {"not once the gate reads 2", {{state, 8}, {walk_gate, 2}}, {}, chain_only},
-                 {"nor with all bits", {{state, 2}, {walk_gate, 0xFFFFFFFF}}, {}, chain_only},
-             });
+        play(
+            {modules, step, {}, table},
+            {
+                {"state 0: both walks", {state, 0}, {}, both},
+                {"state 1: the chain walk alone", {state, 1}, {}, chain_only},
+                {.name = "a foreign word", .given = {state, 3}, .calls = {{resident_8002288C, actor}}, .exit = foreign},
+                {"state 8 takes both", {state, 8}, {}, both},
+                {"and so does 255", {state, 255}, {}, both},
+                {"while the walk gate is open", {{state, 8}, {walk_gate, 1}}, {}, both},
+                {"not once the gate reads 2", {{state, 8}, {walk_gate, 2}}, {}, chain_only},
+                {"nor with all bits", {{state, 2}, {walk_gate, 0xFFFFFFFF}}, {}, chain_only},
+            });
     }
     // Entered through the table by the host, with the step's frame and registers.
     play({"stage-q-01", 0x80109758, {}, {{s1, actor}, {stack.u32(24), back}}},
@@ -59,11 +62,11 @@ const Values walker_extents{walker.s16(0x80), {40, 0, 0, 100}};  // reach, width
 TEST(StageQObjectWalk, EachActiveObjectMeetsTheWalkerByKind) {
     const Values every_kind =
         walker_extents + listed_kinds({12, 13, 14, 15, 16, 17, 18, 11, 19, 31, 100, 101, 102, 103, 104, 0});
-    const Calls met{{meet_12, walker, object(0)},      {meet_14_15, walker, object(2)},
-                    {meet_14_15, walker, object(3)},   {meet_18, walker, object(6)},
-                    {meet_31, walker, object(9)},      {ring_or_trigger, walker, object(11)},
-                    {meet_102, walker, object(12)},    {math::isqrt, 0},
-                    {contact_test, walker, object(13)}};
+    const Calls met{{resident_80020868, walker, object(0)},  {resident_8001FAE0, walker, object(2)},
+                    {resident_8001FAE0, walker, object(3)},  {resident_8002311C, walker, object(6)},
+                    {resident_80023764, walker, object(9)},  {ring_or_trigger, walker, object(11)},
+                    {resident_8001FC50, walker, object(12)}, {math::isqrt, 0},
+                    {resident_8001F830, walker, object(13)}};
     for (const char* modules : both_modules) {
         play({modules, walk_objects, {walker}, every_kind, {}, {}},
              {
@@ -71,11 +74,15 @@ TEST(StageQObjectWalk, EachActiveObjectMeetsTheWalkerByKind) {
                  {"inactive objects use up their counts",
                   {{object(0).u8(0), 0}, {object(2).u8(0), 2}, {object(13).u8(0), 0xFE}},
                   {},
-                  {{meet_14_15, walker, object(3)}, meet_18, meet_31, ring_or_trigger, meet_102},
+                  {{resident_8001FAE0, walker, object(3)},
+                   resident_8002311C,
+                   resident_80023764,
+                   ring_or_trigger,
+                   resident_8001FC50},
                   {{left, 0}, {object(13).u8(0x29), 0}}},
                  {.name = "a routine that ends the walk",
-                  .answers = {meet_18, [](Machine& m) { m.set(left, 0); }},
-                  .calls = {meet_12, meet_14_15, meet_14_15, meet_18}},
+                  .answers = {resident_8002311C, [](Machine& m) { m.set(left, 0); }},
+                  .calls = {resident_80020868, resident_8001FAE0, resident_8001FAE0, resident_8002311C}},
                  {.name = "an empty list", .given = {mem.u8(list_1.count), 0}, .calls = {}, .stores = {{left, 0}}},
              });
     }
@@ -88,8 +95,8 @@ TEST(StageQObjectWalk, KindOneHundredAndThreeIsMetWithinAWiderReachAndSpan) {
         walker_extents + listed_kinds({103})
         + Values{{walker.s16(0x2E), {1000, 0, -2000, 0, 3000}}, {object(0).s16(0x2E), {1000, 0, -2000, 0, 3000}}};
     const Place object_x = object(0).s16(0x2E), object_y = object(0).s16(0x32), object_z = object(0).s16(0x36);
-    const Calls at_the_edge{{math::isqrt, 240 * 240}, {contact_test, walker, object(0)}},
-        met{math::isqrt, contact_test}, missed{math::isqrt};
+    const Calls at_the_edge{{math::isqrt, 240 * 240}, {resident_8001F830, walker, object(0)}},
+        met{math::isqrt, resident_8001F830}, missed{math::isqrt};
     play({"stage-q-01", walk_objects, {walker}, apart},
          {
              {"at reach and 200", {object_x, 1240}, {}, at_the_edge, only({{left, 0}, {object(0).u8(0x29), 1}})},
@@ -116,10 +123,10 @@ const Values two_records{{chain_head, first_record},
 TEST(StageQChainWalk, EachRecordOfTheChainMeetsTheObjectsByKind) {
     const Values scene = two_records + listed_kinds({18, 31, 103, 12, 101, 17, 32, 102, 0});
     const auto met_by = [](Record record) -> Calls {
-        return {{solid, record, object(0), 0},
-                {solid, record, object(1), 0},
-                {solid, record, object(2), 0},
-                {strike_12, record, object(3)},
+        return {{resident_800216B4, record, object(0), 0},
+                {resident_800216B4, record, object(1), 0},
+                {resident_800216B4, record, object(2), 0},
+                {resident_80023618, record, object(3)},
                 {placement_contact, record, object(4)}};
     };
     for (const char* modules : both_modules) {
@@ -134,16 +141,17 @@ TEST(StageQChainWalk, EachRecordOfTheChainMeetsTheObjectsByKind) {
                   {},
                   only()},
                  {.name = "a routine that ends the walk ends it for its record alone",
-                  .answers = {strike_12, [](Machine& m) { m.set(left, 0); }},
-                  .calls = {solid, solid, solid, strike_12, solid, solid, solid, strike_12}},
+                  .answers = {resident_80023618, [](Machine& m) { m.set(left, 0); }},
+                  .calls = {resident_800216B4, resident_800216B4, resident_800216B4, resident_80023618,
+                            resident_800216B4, resident_800216B4, resident_800216B4, resident_80023618}},
                  {"inactive objects use up their counts",
                   {{object(0).u8(0), 0}, {object(3).u8(0), 2}},
                   {},
-                  {{solid, first_record, object(1), 0},
-                   solid,
+                  {{resident_800216B4, first_record, object(1), 0},
+                   resident_800216B4,
                    placement_contact,
-                   {solid, second_record, object(1), 0},
-                   solid,
+                   {resident_800216B4, second_record, object(1), 0},
+                   resident_800216B4,
                    placement_contact},
                   only({left, 0})},
                  {"no chain", {chain_head, 0}, {}, {}, only()},

@@ -5,20 +5,20 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1), old_companion = record(2);
 constexpr Address entry = 0x8010C2E0;
-constexpr Address attach = 0x80051B70, spawn_point = 0x80031220, show = 0x80077EBC, matrix = 0x800517F8,
-                  resident_8007A624 = 0x8007A624;
+constexpr Address resident_80051B70 = 0x80051B70, resident_80031220 = 0x80031220, resident_80077EBC = 0x80077EBC,
+                  resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 constexpr Address arrive = 0x8010C01C, wait_for_flag = 0x8010BD00, timed_event = 0x8010BE20;
 
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), index = self.u8(3), state = self.u8(4), phase = self.u8(5),
                 step = self.u8(6), link = self.u32(0x10), byte_29 = self.u8(0x29), byte_2B = self.u8(0x2B),
                 home_y = self.u16(0x60);
-constexpr Place done_bits = mem.u8(0x800BFA3D), appearance = mem.u8(0x800BFA41);
+constexpr Place progress_800BFA3D = mem.u8(0x800BFA3D), progress_800BFA41 = mem.u8(0x800BFA41);
 
-/// The tables of overlay data, by index: the model, the task number and the turn.
-Values tables(int index, int model, int task, int turn) {
-    return {{mem.s16(0x8010E38C + 2 * index), model},
-            {mem.s16(0x8010E398 + 2 * index), task},
-            {mem.s16(0x8010E3A4 + 2 * index), turn}};
+/// The tables of overlay data, by index: index_arg_table, index_flag_table and index_wait_table.
+Values tables(int index, int arg, int flag_offset, int wait_value) {
+    return {{mem.s16(0x8010E38C + 2 * index), arg},
+            {mem.s16(0x8010E398 + 2 * index), flag_offset},
+            {mem.s16(0x8010E3A4 + 2 * index), wait_value}};
 }
 
 const Values placed{{self.u16(0x2E), 1000}, {self.u16(0x32), 0xFE00}, {self.u16(0x36), 3000}};
@@ -36,74 +36,78 @@ Values companion_of(int variant, s16 first, s16 second, s16 third) {
 
 const Rows set_up_rows{
     {"an object whose bit is set is released at once, with the bit left in v0",
-     {{index, 2}, {done_bits, 0x04}},
+     {{index, 2}, {progress_800BFA3D, 0x04}},
      {},
      {},
      only({state, 3}),
      1},
-    {"another index's bit keeps it, and a refused model waits for the next frame",
-     {{index, 2}, {done_bits, 0xFB}, tables(2, 44, 0, 0)},
-     {attach, 1},
-     {{attach, self, 12, 44}},
+    {"another index's bit keeps it, and a nonzero resident_80051B70 waits for the next frame",
+     {{index, 2}, {progress_800BFA3D, 0xFB}, tables(2, 44, 0, 0)},
+     {resident_80051B70, 1},
+     {{resident_80051B70, self, 12, 44}},
      only(),
      280},
     {"before its turn it waits to arrive, without a companion",
      {{index, 1}, tables(1, -3, 0, 0), to_be_cleared},
      {},
-     {{attach, self, 12, -3}},
+     {{resident_80051B70, self, 12, -3}},
      only(extents + Values{{flags, 1}, {state, 1}, {phase, 0}, {byte_29, 0}, {byte_2B, 0}, {home_y, 0}})},
     {"after its turn with its flag set: done with the flag, and a companion",
-     {{index, 1}, {appearance, 3}, tables(1, 0, 5, 0), {mem.u8(0x800BF8B9), 1}, placed},
-     {spawn_point, companion},
-     {attach, {spawn_point, 2562, 0, 0}},
+     {{index, 1}, {progress_800BFA41, 3}, tables(1, 0, 5, 0), {mem.u8(0x800BF8B9), 1}, placed},
+     {resident_80031220, companion},
+     {resident_80051B70, {resident_80031220, 2562, 0, 0}},
      only(extents + companion_of(2, 3328, -1257, 3309) + Values{{flags, 2}, {state, 1}, {phase, 2}})},
     {"index 0 gives its companion the first parameters; a clear flag waits for it",
-     {{index, 0}, {appearance, 1}, tables(0, 0, 5, 0), placed},
-     {spawn_point, companion},
-     {attach, spawn_point},
+     {{index, 0}, {progress_800BFA41, 1}, tables(0, 0, 5, 0), placed},
+     {resident_80031220, companion},
+     {resident_80051B70, resident_80031220},
      only(extents + companion_of(1, 1920, -824, 2304) + Values{{flags, 1}, {state, 1}, {phase, 1}})},
     {"no companion to be had keeps the old link",
-     {{index, 0}, {appearance, 1}, {link, old_companion}},
-     {spawn_point, 0},
-     {attach, spawn_point},
+     {{index, 0}, {progress_800BFA41, 1}, {link, old_companion}},
+     {resident_80031220, 0},
+     {resident_80051B70, resident_80031220},
      only(extents + Values{{flags, 1}, {state, 1}, {phase, 1}})},
 };
 
 /// The running frame's tail, after the phase.
-const Calls tail{{matrix, self}};
+const Calls tail{{resident_800517F8, self}};
 
 const Rows running_rows{
     {"phase 0 runs the arrival",
      {{state, 1}, {phase, 0}, {byte_29, 1}, {byte_2B, 3}},
      {},
-     {{show, self, with({run_gate, 1})}, {arrive, self}, matrix},
+     {{resident_80077EBC, self, with({run_gate, 1})}, {arrive, self}, resident_800517F8},
      only({{run_gate, 1}, {byte_29, 0}, {byte_2B, 0}})},
     {"an ended arrival moves on to the flag",
      {{state, 1}, {phase, 0}, {step, 2}},
      {arrive, 1},
-     {show, arrive, matrix},
+     {resident_80077EBC, arrive, resident_800517F8},
      only({{run_gate, 1}, {step, 0}, {phase, 1}})},
     {"a set flag ends phase 1, and the index-0 object runs its event",
      {{state, 1}, {phase, 1}, {step, 2}, {flags, 1}, {index, 0}},
      {wait_for_flag, 1},
-     {show, {wait_for_flag, self}, {timed_event, self}, matrix},
+     {resident_80077EBC, {wait_for_flag, self}, {timed_event, self}, resident_800517F8},
      only({{run_gate, 1}, {step, 0}, {flags, 2}, {phase, 2}})},
     {"other indices have no event",
      {{state, 1}, {phase, 1}, {index, 4}},
      {},
-     {show, wait_for_flag, matrix},
+     {resident_80077EBC, wait_for_flag, resident_800517F8},
      only({run_gate, 1})},
     {"phase 2 runs only the event, for index 0",
      {{state, 1}, {phase, 2}},
      {},
-     {show, timed_event, matrix},
+     {resident_80077EBC, timed_event, resident_800517F8},
      only({run_gate, 1})},
     {"and for another index only the tail",
      {{state, 1}, {phase, 2}, {index, 1}},
      {},
-     {show, matrix},
+     {resident_80077EBC, resident_800517F8},
      only({run_gate, 1})},
-    {"a later phase runs only the tail", {{state, 1}, {phase, 3}}, {}, {show, matrix}, only({run_gate, 1})},
+    {"a later phase runs only the tail",
+     {{state, 1}, {phase, 3}},
+     {},
+     {resident_80077EBC, resident_800517F8},
+     only({run_gate, 1})},
 };
 
 const Rows other_states{

@@ -5,19 +5,19 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1), part = record(2);
 constexpr Address arrive = 0x8010C01C, wait_for_flag = 0x8010BD00, timed_event = 0x8010BE20;
-constexpr Address spawn_point = 0x80031220, spawn_effect = 0x8003116C, call_80074590 = 0x80074590,
-                  resident_80040B48 = 0x80040B48, announcement_over = 0x80042728, resident_8006E1C0 = 0x8006E1C0,
-                  burst = 0x80027144;
+constexpr Address resident_80031220 = 0x80031220, resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590,
+                  resident_80040B48 = 0x80040B48, resident_80042728 = 0x80042728, resident_8006E1C0 = 0x8006E1C0,
+                  resident_80027144 = 0x80027144;
 
 constexpr Place run_gate = self.u8(1), index = self.u8(3), state = self.u8(4), step = self.u8(6),
                 event_step = self.u8(7), flags_0D = self.u8(0x0D), link = self.u32(0x10), byte_2B = self.u8(0x2B),
                 fine_y = self.u32(0x30), y = self.u16(0x32), timer = self.s16(0x40), speed = self.s16(0x4A),
                 home_y = self.u16(0x60), top = self.s16(0x84);
 constexpr Place progress_a41 = mem.u8(0x800BFA41), progress_a40 = mem.u8(0x800BFA40);
-// The camera's record behind the main actor.
-constexpr Place focus_x = mem.u16(0x800E8042), focus_y = mem.u16(0x800E8046), focus_z = mem.u16(0x800E804A),
-                half_1F4 = mem.u16(0x800E8074), half_1F6 = mem.u16(0x800E8076), half_1F8 = mem.u16(0x800E8078),
-                shake = mem.u8(0x800E807E);
+// main_actor's record from +0x188 (0x800E8008): its point, three halves and byte +0x1FE.
+constexpr Place record_point_x = mem.u16(0x800E8042), record_point_y = mem.u16(0x800E8046),
+                record_point_z = mem.u16(0x800E804A), half_1F4 = mem.u16(0x800E8074), half_1F6 = mem.u16(0x800E8076),
+                half_1F8 = mem.u16(0x800E8078), main_byte_1FE = mem.u8(0x800E807E);
 
 const Values placed{{self.u16(0x2E), 1000}, {y, 2000}, {self.u16(0x36), 3000}};
 
@@ -39,7 +39,7 @@ TEST(IndexedObjectArrival, WaitsForItsTurn) {
               {},
               only({run_gate, 0}),
               0},
-             {"at its turn it is lifted and the record_800E8008 looks where it will land",
+             {"at its turn it is raised and its home point written into record_800E8008",
               {{progress_a41, 5}, {mem.s16(0x8010E3A8), 5}, placed, {flags_0D, 0x81}, {speed, 99}, {top, -7}},
               {},
               {},
@@ -50,9 +50,9 @@ TEST(IndexedObjectArrival, WaitsForItsTurn) {
                     {step, 1},
                     {home_y, 2000},
                     {y, 1400},
-                    {focus_x, 1000},
-                    {focus_y, 2003},  // half of -7 is -3
-                    {focus_z, 3000}}),
+                    {record_point_x, 1000},
+                    {record_point_y, 2003},  // half of -7 is -3
+                    {record_point_z, 3000}}),
               0},
              {"an unknown step does nothing", {step, 3}, {}, {}, only(), 0},
          });
@@ -61,7 +61,7 @@ TEST(IndexedObjectArrival, WaitsForItsTurn) {
 TEST(IndexedObjectArrival, DropsInTwentyFourFramesAndLandsExactly) {
     Machine machine("stage-q-01");
     machine.given({placed, {step, 1}, {home_y, 2000}, {fine_y, (1400u << 16) | 0x1234}, {flags_0D, 0x82}})
-        .answer(spawn_point, 0);
+        .answer(resident_80031220, 0);
     for (int frame = 1; frame < 24; ++frame) {
         EXPECT_EQ(machine.call(arrive, self), 0);
         EXPECT_EQ(machine[step], 1) << frame;
@@ -70,12 +70,12 @@ TEST(IndexedObjectArrival, DropsInTwentyFourFramesAndLandsExactly) {
     EXPECT_EQ(machine.call(arrive, self), 0);
     EXPECT_EQ(machine[speed], 12288);
     EXPECT_THAT(machine,
-                Holds({{fine_y, (2000u << 16) | 0x1234}, {step, 2}, {timer, 8}, {shake, 4}, {flags_0D, 0x80}}));
-    EXPECT_THAT(machine, Called({{spawn_point, 2562, 0, 0},
-                                 {spawn_effect, 0, halves({any, 1000, any, 2000, any, 3000}), -64},
-                                 {spawn_effect, 0, halves({any, 1064}), -64},
-                                 {spawn_effect, 0, halves({any, 936}), -64},
-                                 {call_80074590, 50, -14, 0}}));
+                Holds({{fine_y, (2000u << 16) | 0x1234}, {step, 2}, {timer, 8}, {main_byte_1FE, 4}, {flags_0D, 0x80}}));
+    EXPECT_THAT(machine, Called({{resident_80031220, 2562, 0, 0},
+                                 {resident_8003116C, 0, halves({any, 1000, any, 2000, any, 3000}), -64},
+                                 {resident_8003116C, 0, halves({any, 1064}), -64},
+                                 {resident_8003116C, 0, halves({any, 936}), -64},
+                                 {resident_80074590, 50, -14, 0}}));
 }
 
 TEST(IndexedObjectArrival, SpeedStaysAtItsTop) {
@@ -87,8 +87,8 @@ TEST(IndexedObjectArrival, LandingMakesTheCompanion) {
     play({"stage-q-01", arrive, {self}, {placed, {step, 1}, {home_y, 1990}, {index, 1}}},
          {{"with another index's parameters",
            {},
-           {spawn_point, companion},
-           {spawn_point, spawn_effect, spawn_effect, spawn_effect, call_80074590},
+           {resident_80031220, companion},
+           {resident_80031220, resident_8003116C, resident_8003116C, resident_8003116C, resident_80074590},
            {{y, 1990},
             {companion.u8(3), 2},
             {companion.u16(0x2E), 1990 - 150},
@@ -98,72 +98,77 @@ TEST(IndexedObjectArrival, LandingMakesTheCompanion) {
 }
 
 TEST(IndexedObjectArrival, SettlesOnTheNinthFrame) {
-    play({"stage-q-01", arrive, {self}, {{step, 2}, {shake, 4}}},
+    play({"stage-q-01", arrive, {self}, {{step, 2}, {main_byte_1FE, 4}}},
          {
              {"counting", {timer, 8}, {}, {}, only({timer, 7}), 0},
-             {"settled", {timer, 0}, {}, {}, only({{timer, -1}, {shake, 0}}), 1},
+             {"settled", {timer, 0}, {}, {}, only({{timer, -1}, {main_byte_1FE, 0}}), 1},
              {"a timer below -1 runs on", {timer, -1}, {}, {}, only({timer, -2}), 0},
          });
 }
 
 // ---- the flag ----
 
-TEST(IndexedObjectFlag, WaitsForTheFlagOrTheAnnouncement) {
-    // Index 3's task is 7, whose byte lies at 0x800BF8BB.
-    const Values task{{index, 3}, {mem.s16(0x8010E39E), 7}};
+TEST(IndexedObjectFlag, WaitsForTheFlagOrResident80042728) {
+    // Index 3's index_flag_table entry is 7, whose byte lies at 0x800BF8BB.
+    const Values flag_entry{{index, 3}, {mem.s16(0x8010E39E), 7}};
     const Place flag = mem.u8(0x800BF8BB);
-    play({"stage-q-01", wait_for_flag, {self}, task},
+    play({"stage-q-01", wait_for_flag, {self}, flag_entry},
          {
              {"a set flag ends it at once", {flag, 9}, {}, {}, only(), 1},
              {"a clear one goes on testing", {}, {}, {}, only({step, 1}), 0},
              {"testing", {step, 1}, {}, {}, only(), 0},
              {"testing finds it set", {{step, 1}, {flag, 1}}, {}, {}, only(), 1},
-             {"the signal announces the task",
+             {"+0x2B at 3: resident_80040B48 with the table entry",
               {{step, 1}, {byte_2B, 3}, {flag, 1}},
               {},
               {{resident_80040B48, 7}},
               only({step, 2}),
               0},
-             {"until the announcement is over", {step, 2}, {}, {announcement_over}, only(), 0},
-             {"then it is done", {step, 2}, {announcement_over, 5}, {announcement_over}, only(), 1},
+             {"until resident_80042728 answers", {step, 2}, {}, {resident_80042728}, only(), 0},
+             {"then it is done", {step, 2}, {resident_80042728, 5}, {resident_80042728}, only(), 1},
              {"an unknown step does nothing", {{step, 3}, {flag, 1}}, {}, {}, only(), 0},
          });
 }
 
-TEST(IndexedObjectFlag, ATaskNumberBelowZeroReadsBelowTheTasks) {
+TEST(IndexedObjectFlag, ATableEntryBelowZeroReadsBelowTheFlagBytes) {
     play({"stage-q-01", wait_for_flag, {self}, {{mem.s16(0x8010E398), -4}, {mem.u8(0x800BF8B0), 1}}},
          {{"", {}, {}, {}, only(), 1},
-          {"and is announced as it is", {{step, 1}, {byte_2B, 3}}, {}, {{resident_80040B48, -4}}, only({step, 2}), 0}});
+          {"and is handed to resident_80040B48 as it is",
+           {{step, 1}, {byte_2B, 3}},
+           {},
+           {{resident_80040B48, -4}},
+           only({step, 2}),
+           0}});
 }
 
 // ---- the timed event ----
 
-TEST(IndexedObjectEvent, StartsWhenTheSceneReachesIt) {
+TEST(IndexedObjectEvent, StartsWhenProgress800BFA40ReadsTwo) {
     play({"stage-q-01", timed_event, {self}, {placed, {top, 100}, {mem.s16(0x801003F8), 300}}},
          {
              {"not yet", {progress_a40, 1}, {}, {}, only()},
-             {"the record_800E8008 turns to it",
+             {"record_800E8008's point set on it",
               {progress_a40, 2},
               {},
-              {{resident_8006E1C0, 2, 1}, {call_80074590, 45, -17, 20, with({a3, 0x800E8008})}},
+              {{resident_8006E1C0, 2, 1}, {resident_80074590, 45, -17, 20, with({a3, 0x800E8008})}},
               only({{event_step, 1},
                     {timer, 8},
                     {half_1F6, 192},
                     {half_1F8, 768},
                     {half_1F4, 1200},
-                    {focus_x, 1000},
-                    {focus_y, 1950},
-                    {focus_z, 3000}})},
+                    {record_point_x, 1000},
+                    {record_point_y, 1950},
+                    {record_point_z, 3000}})},
              {"an unknown step does nothing", {{event_step, 3}, {progress_a40, 2}}, {}, {}, only()},
          });
 }
 
 TEST(IndexedObjectEvent, BurstsAfterTheFirstCountdown) {
-    const Calls bursts{{spawn_effect, 55, halves({any, 1000, any, 1950, any, 3000}), -32},
-                       {burst, 0x80123450, halves({any, 1000, any, 1950, any, 3000}), 768, 8},
-                       {call_80074590, 12, 0, 0},
-                       {burst, 0x80123450, self + 0x2C, 768, 8},
-                       {call_80074590, 12, 0, 0}};
+    const Calls bursts{{resident_8003116C, 55, halves({any, 1000, any, 1950, any, 3000}), -32},
+                       {resident_80027144, 0x80123450, halves({any, 1000, any, 1950, any, 3000}), 768, 8},
+                       {resident_80074590, 12, 0, 0},
+                       {resident_80027144, 0x80123450, self + 0x2C, 768, 8},
+                       {resident_80074590, 12, 0, 0}};
     play({"stage-q-01",
           timed_event,
           {self},
@@ -179,7 +184,7 @@ TEST(IndexedObjectEvent, BurstsAfterTheFirstCountdown) {
          });
 }
 
-TEST(IndexedObjectEvent, EndsTheSceneAfterTheSecondCountdown) {
+TEST(IndexedObjectEvent, EndsItsRunAfterTheSecondCountdown) {
     play({"stage-q-01", timed_event, {self}, {{event_step, 2}, {run_gate, 1}, {progress_a40, 2}}},
          {
              {"counting", {timer, 60}, {}, {}, only({{timer, 59}, {run_gate, 0}})},

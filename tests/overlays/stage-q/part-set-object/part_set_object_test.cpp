@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part_data = record(1), first = record(2), second = record(3);
-constexpr Address run = 0x8010A228, take_part = 0x8007AAE8, set_part_id = 0x80051B04, resident_800517F8 = 0x800517F8,
-                  resident_8007A624 = 0x8007A624;
+constexpr Address run = 0x8010A228, resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04,
+                  resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), count = self.u8(8), second_count = self.u8(9), flags_0B = self.u8(0x0B),
                 flags_0D = self.u8(0x0D), object_stack_count = mem.s16(0x800ED098);
 
@@ -23,8 +23,8 @@ Values type_three(int parts) {
 const Rows rows = {
     {"takes and fills each part",
      {type_three(2), {object_stack_count, 2}},
-     {take_part, {first, second}},
-     {take_part, {set_part_id, first, 12, -10}, take_part, {set_part_id, second, 12, 20}},
+     {resident_8007AAE8, {first, second}},
+     {resident_8007AAE8, {resident_80051B04, first, 12, -10}, resident_8007AAE8, {resident_80051B04, second, 12, 20}},
      only({{count, 2},
            {second_count, 2},
            {flags_0B, 0},

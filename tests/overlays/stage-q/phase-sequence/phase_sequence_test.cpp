@@ -4,17 +4,18 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1);
-constexpr Address sequence = 0x801097C8, animate = 0x80076D68, flag_call = 0x8004BEC4, approach = 0x800776F8,
-                  level_call = 0x80049E54, call_80074590 = 0x80074590, call = 0x80058304, call_67EF4 = 0x80067EF4,
-                  wait_for_resident = 0x8001CF2C, make = 0x800310F4, call_44CD4 = 0x80044CD4, call_57FD4 = 0x80057FD4,
-                  resident_8004ED94 = 0x8004ED94, hand_back = 0x80054198, back = 0x80109000;
+constexpr Address sequence = 0x801097C8, resident_80076D68 = 0x80076D68, resident_8004BEC4 = 0x8004BEC4,
+                  resident_angle_approach = 0x800776F8, resident_80049E54 = 0x80049E54, resident_80074590 = 0x80074590,
+                  resident_80058304 = 0x80058304, resident_80067EF4 = 0x80067EF4, resident_8001CF2C = 0x8001CF2C,
+                  resident_800310F4 = 0x800310F4, resident_80044CD4 = 0x80044CD4, resident_80057FD4 = 0x80057FD4,
+                  resident_8004ED94 = 0x8004ED94, resident_80054198 = 0x80054198, back = 0x80109000;
 constexpr Place run_gate = self.u8(1), state = self.u8(5), phase = self.u8(6), sub_phase = self.u8(7),
                 flags_0D = self.u8(0xD), linked_at = self.u32(0x10), level = self.u8(0x18), timer = self.u16(0x40),
                 heading = self.s16(0x56), flag_6E = self.u8(0x6E), number_6F = self.u8(0x6F), target = self.s16(0x7C),
                 heading_source = self.u16(0x140), count_16E = self.s16(0x16E), options = self.u8(0x174),
                 bits_17E = self.u16(0x17E);
-constexpr Place ready = mem.u8(0x800BF80E), mark_87D = mem.u8(0x800BF87D), mark_88F = mem.u8(0x800BF88F),
-                busy = mem.u16(0x801FE0E0), scratch_1F80019B = mem.u8(0x1F80019B);
+constexpr Place progress_800BF80E = mem.u8(0x800BF80E), mark_87D = mem.u8(0x800BF87D), mark_88F = mem.u8(0x800BF88F),
+                half_801FE0E0 = mem.u16(0x801FE0E0), scratch_1F80019B = mem.u8(0x1F80019B);
 
 const Values tables{{mem.u32(0x80108FC0),
                      {0x80109824, 0x80109858, 0x801098BC, 0x8010998C, 0x801099D8, 0x80109A18, 0x80109A60, 0x80109C14,
@@ -26,28 +27,44 @@ Scene in_phase(int number, Values more = {}) {
 }
 
 TEST(StageQPhaseSequence, SetsOutAndTurnsToAQuarterTurn) {
-    play(in_phase(0, {ready, 1}),
+    play(in_phase(0, {progress_800BF80E, 1}),
          {
              {.name = "sets out",
               .calls = {},
-              .holds = only({{ready, 0}, {target, 0x400}, {phase, 1}}),
-              .stores = {{ready, 0}, {target, 0x400}, {phase, 1}}},
+              .holds = only({{progress_800BF80E, 0}, {target, 0x400}, {phase, 1}}),
+              .stores = {{progress_800BF80E, 0}, {target, 0x400}, {phase, 1}}},
              // The phase's advance leaves the number that it read in v0.
-             {"+0x6E set", {flag_6E, 1}, {}, {{flag_call, with({v0, 0})}}, {phase, 1}},
-             {"animated first while its run gate is set", {run_gate, 1}, {}, {{animate, self}}, {phase, 1}},
-             {"nothing else from phase 10 on", {{run_gate, 1}, {phase, 10}}, {}, {{animate, self}}, only()},
-             {"nor while hidden", {phase, 255}, {}, {}, only()},
+             {"+0x6E set", {flag_6E, 1}, {}, {{resident_8004BEC4, with({v0, 0})}}, {phase, 1}},
+             {"resident_80076D68 first while its run gate is set",
+              {run_gate, 1},
+              {},
+              {{resident_80076D68, self}},
+              {phase, 1}},
+             {"nothing else from phase 10 on", {{run_gate, 1}, {phase, 10}}, {}, {{resident_80076D68, self}}, only()},
+             {"nor at phase 255", {phase, 255}, {}, {}, only()},
          });
     const Values turning{{target, 0x400}, {sub_phase, 3}};
     play(in_phase(1, turning),
          {
-             {"on the way", {}, {approach, 0x200}, {{approach, 0x400, 0, 32}}, only({heading, 0x200})},
-             {"there", {}, {approach, 0x400}, {approach}, only({{heading, 0x400}, {sub_phase, 0}, {phase, 2}})},
-             {"by the low half alone", {}, {approach, 0x10400}, {approach}, {{heading, 0x400}, {phase, 2}}},
+             {"on the way",
+              {},
+              {resident_angle_approach, 0x200},
+              {{resident_angle_approach, 0x400, 0, 32}},
+              only({heading, 0x200})},
+             {"there",
+              {},
+              {resident_angle_approach, 0x400},
+              {resident_angle_approach},
+              only({{heading, 0x400}, {sub_phase, 0}, {phase, 2}})},
+             {"by the low half alone",
+              {},
+              {resident_angle_approach, 0x10400},
+              {resident_angle_approach},
+              {{heading, 0x400}, {phase, 2}}},
              {"there, and the level begins",
               {options, 0x08},
-              {approach, 0x400},
-              {approach},
+              {resident_angle_approach, 0x400},
+              {resident_angle_approach},
               only({{heading, 0x400}, {sub_phase, 0}, {phase, 2}, {level, {0x20, 0x20, 0x20}}, {flags_0D, 0x20}}),
               any,
               {{heading, 0x400},
@@ -68,30 +85,34 @@ TEST(StageQPhaseSequence, PulsesUntilProgress87DComesToItsCountWhileTheLevelRise
              {"the level call with a call of resident_80074590",
               {},
               {},
-              {{level_call, self, 16}, {call_80074590, 8, 5, 0}},
+              {{resident_80049E54, self, 16}, {resident_80074590, 8, 5, 0}},
               only()},
-             {"the level call alone", {timer, 0x11}, {}, {{level_call, self, 16}}, only()},
+             {"the level call alone", {timer, 0x11}, {}, {{resident_80049E54, self, 16}}, only()},
              {"the mark has come", {mark_87D, 5}, {}, {}, only(over)},
              {"the byte against the signed half",
               {{count_16E, -1}, {mark_87D, 255}},
               {},
-              {level_call, call_80074590},
+              {resident_80049E54, resident_80074590},
               only()},
              {"the level rises",
               {{options, 0x08}, {level, 0x20}},
               {},
-              {level_call, call_80074590},
+              {resident_80049E54, resident_80074590},
               only({level, {0x28, 0x28, 0x28}})},
-             {"and wraps", {{options, 0x08}, {level, 0xF8}}, {}, {level_call, call_80074590}, only({level, {0, 0, 0}})},
+             {"and wraps",
+              {{options, 0x08}, {level, 0xF8}},
+              {},
+              {resident_80049E54, resident_80074590},
+              only({level, {0, 0, 0}})},
              {"until it is full, but the mark has not come",
               {{options, 0x08}, {level, 0x78}, {flags_0D, 0x21}},
               {},
-              {level_call, call_80074590, {call, self, 2}},
+              {resident_80049E54, resident_80074590, {resident_80058304, self, 2}},
               only({{level, {0x80, 0x80, 0x80}}, {flags_0D, 0x01}})},
              {"both",
               {{options, 0x08}, {level, 0x78}, {mark_87D, 5}},
               {},
-              {{call, self, 2}},
+              {{resident_80058304, self, 2}},
               only(over + Values{{level, {0x80, 0x80, 0x80}}})},
          });
 }
@@ -99,27 +120,35 @@ TEST(StageQPhaseSequence, PulsesUntilProgress87DComesToItsCountWhileTheLevelRise
 TEST(StageQPhaseSequence, MakesTheCallsThatItsOptionsAskFor) {
     play(in_phase(3, {timer, 1}),
          {
-             {"counted out", {}, {}, {{animate, self}}, only({{timer, 0}, {phase, 4}})},
-             {"with a call", {options, 0x02}, {}, {animate, {call, self, 10}}, only({{timer, 30}, {phase, 4}})},
-             {"counting", {timer, 5}, {}, {animate}, only({timer, 4})},
-             {"from 0 it counts a long way", {timer, 0}, {}, {animate}, only({timer, 0xFFFF})},
+             {"counted out", {}, {}, {{resident_80076D68, self}}, only({{timer, 0}, {phase, 4}})},
+             {"with a call",
+              {options, 0x02},
+              {},
+              {resident_80076D68, {resident_80058304, self, 10}},
+              only({{timer, 30}, {phase, 4}})},
+             {"counting", {timer, 5}, {}, {resident_80076D68}, only({timer, 4})},
+             {"from 0 it counts a long way", {timer, 0}, {}, {resident_80076D68}, only({timer, 0xFFFF})},
          });
     play(in_phase(4, {timer, 0}),
          {
-             {"counted out", {}, {}, {{animate, self}}, only({phase, 5})},
-             {"with a call", {options, 0x04}, {}, {animate, {call, self, 7}}, only({{timer, 30}, {phase, 5}})},
-             {"not for other options", {options, 0xFB}, {}, {animate}, only({phase, 5})},
-             {"counting", {timer, 3}, {}, {animate}, only({timer, 2})},
+             {"counted out", {}, {}, {{resident_80076D68, self}}, only({phase, 5})},
+             {"with a call",
+              {options, 0x04},
+              {},
+              {resident_80076D68, {resident_80058304, self, 7}},
+              only({{timer, 30}, {phase, 5}})},
+             {"not for other options", {options, 0xFB}, {}, {resident_80076D68}, only({phase, 5})},
+             {"counting", {timer, 3}, {}, {resident_80076D68}, only({timer, 2})},
          });
     play(in_phase(5, {sub_phase, 4}),
          {
-             {"counted out", {}, {}, {{animate, self}}, only({{sub_phase, 0}, {phase, 6}})},
+             {"counted out", {}, {}, {{resident_80076D68, self}}, only({{sub_phase, 0}, {phase, 6}})},
              {"with a call",
               {options, 0x10},
               {},
-              {animate, {call, self, 5}},
+              {resident_80076D68, {resident_80058304, self, 5}},
               only({{sub_phase, 0}, {timer, 30}, {phase, 6}})},
-             {"counting", {timer, 1}, {}, {animate}, only({timer, 0})},
+             {"counting", {timer, 1}, {}, {resident_80076D68}, only({timer, 0})},
          });
 }
 
@@ -133,54 +162,79 @@ TEST(StageQPhaseSequence, TheSubSequenceMakesALinkedRecordAndWaitsOnItsCallAndBy
              {"without bit 0x200", {bits_17E, 0x01FF}, {}, {}, only({phase, 7})},
              {"makes the linked record",
               {},
-              {make, linked},
-              {{call_67EF4, self}, {wait_for_resident}, {animate, self}, {make, 30, 0}, {call_80074590, 55, 22, 30}},
+              {resident_800310F4, linked},
+              {{resident_80067EF4, self},
+               {resident_8001CF2C},
+               {resident_80076D68, self},
+               {resident_800310F4, 30, 0},
+               {resident_80074590, 55, 22, 30}},
               only({{number_6F, 0},
                     {mark_88F, 0},
                     {linked.u8(0x28), 0x81},
                     {linked_at, linked},
                     {timer, 5},
                     {sub_phase, 1}})},
-             {"or none", {}, {make, 0}, {etc}, only({{number_6F, 0}, {mark_88F, 0}, {timer, 5}, {sub_phase, 1}})},
-             {"hides", {{sub_phase, 1}, {run_gate, 1}}, {}, {animate}, only({{run_gate, 0}, {sub_phase, 2}})},
+             {"or none",
+              {},
+              {resident_800310F4, 0},
+              {etc},
+              only({{number_6F, 0}, {mark_88F, 0}, {timer, 5}, {sub_phase, 1}})},
+             {"clears its run gate",
+              {{sub_phase, 1}, {run_gate, 1}},
+              {},
+              {resident_80076D68},
+              only({{run_gate, 0}, {sub_phase, 2}})},
              {"once counted out", {{sub_phase, 1}, {timer, 1}}, {}, {}, only({timer, 0})},
-             {"waits for the resident program", {{sub_phase, 2}, {busy, 1}}, {}, {wait_for_resident}, only()},
+             {"waits for the resident program", {{sub_phase, 2}, {half_801FE0E0, 1}}, {}, {resident_8001CF2C}, only()},
              {"which is free", {sub_phase, 2}, {}, {}, only({sub_phase, 3})},
              {"resident_80044CD4 answers",
               {sub_phase, 3},
-              {call_44CD4, 1},
-              {{call_44CD4, 0x80123456, 0x25, 0x800}},
+              {resident_80044CD4, 1},
+              {{resident_80044CD4, 0x80123456, 0x25, 0x800}},
               only({sub_phase, 4})},
              {"by the low four bits",
               {{sub_phase, 3}, {bits_17E, 0xFFF3}},
-              {call_44CD4, 1},
-              {{call_44CD4, any, 0x25, 0x800}}},
-             {"until it answers", {sub_phase, 3}, {call_44CD4, 0}, {call_44CD4}, only()},
+              {resident_80044CD4, 1},
+              {{resident_80044CD4, any, 0x25, 0x800}}},
+             {"until it answers", {sub_phase, 3}, {resident_80044CD4, 0}, {resident_80044CD4}, only()},
              {"waits for the scratchpad byte", {{sub_phase, 4}, {linked_at, linked}}, {}, {}, only()},
          });
     const Values byte_set{{sub_phase, 4}, {scratch_1F80019B, 1}, {linked.u8(4), {7, 7}}};
-    play(
-        in_phase(6, byte_set),
-        {
-            {"once the byte is set, the linked record goes on",
-             {linked_at, linked},
-             {},
-             {{call_57FD4, self}, {resident_8004ED94, 68, 65}},
-             only({{linked.u8(4), {2, 0}}, {run_gate, 1}, {sub_phase, 0}, {phase, 7}})},
-            {"without one", {}, {}, {call_57FD4, resident_8004ED94}, only({{run_gate, 1}, {sub_phase, 0}, {phase, 7}})},
-        });
+    play(in_phase(6, byte_set), {
+                                    {"once the byte is set, the linked record goes on",
+                                     {linked_at, linked},
+                                     {},
+                                     {{resident_80057FD4, self}, {resident_8004ED94, 68, 65}},
+                                     only({{linked.u8(4), {2, 0}}, {run_gate, 1}, {sub_phase, 0}, {phase, 7}})},
+                                    {"without one",
+                                     {},
+                                     {},
+                                     {resident_80057FD4, resident_8004ED94},
+                                     only({{run_gate, 1}, {sub_phase, 0}, {phase, 7}})},
+                                });
 }
 
 TEST(StageQPhaseSequence, TurnsToItsHeadingSourceAndStartsOver) {
     play(in_phase(7, {heading_source, 0x1C00}), {{"the target", {}, {}, {}, only({{target, 0x0C00}, {phase, 8}}), 7}});
     const Values turning{{target, -0x400}, {heading, 0x100}};
-    play(in_phase(8, turning),
-         {
-             {"on the way", {}, {approach, 0x80}, {{approach, -0x400, 0x100, 128}}, only({heading, 0x80})},
-             {"there", {}, {approach, 0xFC00}, {approach}, only({{heading, -0x400}, {phase, 9}})},
-         });
+    play(in_phase(8, turning), {
+                                   {"on the way",
+                                    {},
+                                    {resident_angle_approach, 0x80},
+                                    {{resident_angle_approach, -0x400, 0x100, 128}},
+                                    only({heading, 0x80})},
+                                   {"there",
+                                    {},
+                                    {resident_angle_approach, 0xFC00},
+                                    {resident_angle_approach},
+                                    only({{heading, -0x400}, {phase, 9}})},
+                               });
     play(in_phase(9, {{state, 4}, {sub_phase, 4}}),
-         {{"starts over", {}, {}, {{hand_back, self}}, only({{ready, 1}, {state, 0}, {phase, 0}, {sub_phase, 0}})}});
+         {{"starts over",
+           {},
+           {},
+           {{resident_80054198, self}},
+           only({{progress_800BF80E, 1}, {state, 0}, {phase, 0}, {sub_phase, 0}})}});
 }
 
 TEST(StageQPhaseSequence, StageQ02sEntriesRunTheirBlocks) {
@@ -188,7 +242,7 @@ TEST(StageQPhaseSequence, StageQ02sEntriesRunTheirBlocks) {
     const Values open_frame = tables + Values{{s1, self}, {stack.u32(24), back}};
     play({"stage-q-02", 0x80109C6C, {}, open_frame},
          {
-             {.name = "the end", .calls = {{hand_back, self}}, .holds = {{ready, 1}}, .exit = back},
+             {.name = "the end", .calls = {{resident_80054198, self}}, .holds = {{progress_800BF80E, 1}}, .exit = back},
              {.name = "the countdown's store",
               .given = {v0, 6},
               .calls = {},

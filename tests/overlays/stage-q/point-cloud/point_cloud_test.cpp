@@ -4,9 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address begin = 0x800329E0, project = 0x800317CC, call_80027A4C = 0x80027A4C, rand = 0x8009A450;
+constexpr Address resident_800329E0 = 0x800329E0, resident_800317CC = 0x800317CC, resident_80027A4C = 0x80027A4C,
+                  resident_rand = 0x8009A450;
 constexpr Address cos = math::cos, sin = math::sin;
-constexpr Address scatter = 0x8010CEC4, sphere = 0x8010D0B0, spiral = 0x8010D30C;
+constexpr Address thrown = 0x8010CEC4, sphere = 0x8010D0B0, spiral = 0x8010D30C;
 constexpr Place scratch_1F800084 = mem.s32(0x1F800084), scratch_1F800088 = mem.s32(0x1F800088),
                 scratch_1F800090 = mem.s32(0x1F800090), time = mem.u16(0x1F80017C);
 constexpr Place point_word = mem.u32(0x8010E530), spiral_word = mem.u32(0x8009DC8C);
@@ -19,26 +20,26 @@ const Values placed = {{self.s16(0x2C), {100, 200, 300}}, {point_word, 0xABCD}, 
 
 // ---- the thrown point cloud ----
 
-constexpr u32 scatter_seed = 0x0FEDCBA9;
+constexpr u32 thrown_seed = 0x0FEDCBA9;
 
 /// The four angle calls of a point whose two angles are `first` and the generator's step after it.
-Calls scatter_angles(u32 first) {
+Calls thrown_angles(u32 first) {
     const u32 second = next(first);
     return {{cos, first}, {cos, second}, {sin, second}, {sin, first}};
 }
 
 // With every cosine 4096 and every sine 0 each direction is along x, so a point lies its distance out in x.
 TEST(ThrownPointCloud, PutsEachPointItsDistanceOutWithALevelFromIt) {
-    const Answers along_x{{cos, 4096}, {sin, 0}, {project, sets({scratch_1F800084, 0x300}, 0)}};
+    const Answers along_x{{cos, 4096}, {sin, 0}, {resident_800317CC, sets({scratch_1F800084, 0x300}, 0)}};
     const auto first_point = [](s32 x, s32 level) {
         return Calls{
-            {begin, 6, black},
+            {resident_800329E0, 6, black},
             etc,
-            {project, -10, with({{gte::vxy0, xy(x, 200)}, {gte::vz0, 300}})},
-            {call_80027A4C, point_frame, 0xABCD, with({{scratch_1F800090, level << 4}, {scratch_1F800088, 0x300}})},
+            {resident_800317CC, -10, with({{gte::vxy0, xy(x, 200)}, {gte::vz0, 300}})},
+            {resident_80027A4C, point_frame, 0xABCD, with({{scratch_1F800090, level << 4}, {scratch_1F800088, 0x300}})},
             etc};
     };
-    play({"stage-q-01 stage-q-03", scatter, {self}, placed, along_x},
+    play({"stage-q-01 stage-q-03", thrown, {self}, placed, along_x},
          {
              {"800 out, level 100", {self.u16(0x50), 800}, {}, first_point(900, 100)},
              {"2047 out: level 255", {self.u16(0x50), 2047}, {}, first_point(2147, 255)},
@@ -50,23 +51,23 @@ TEST(ThrownPointCloud, PutsEachPointItsDistanceOutWithALevelFromIt) {
              {"the last distance is the 28th",
               {self.u16(0x50 + 2 * 27), 1000},
               {},
-              {etc, {project, -10, with({gte::vxy0, xy(1100, 200)})}, call_80027A4C}},
+              {etc, {resident_800317CC, -10, with({gte::vxy0, xy(1100, 200)})}, resident_80027A4C}},
          });
 }
 
 TEST(ThrownPointCloud, ItsDirectionsStepTwiceForEveryPointLetThroughOrNot) {
     Machine machine("stage-q-03");
-    machine.given(placed).answer(project, {0, 1}).ignore({call_80027A4C});
-    machine.call(scatter, self);
-    const u32 second_point = next(next(scatter_seed)), third_point = next(next(second_point));
-    EXPECT_THAT(machine,
-                Called(Calls{begin} + scatter_angles(scatter_seed) + Calls{project} + scatter_angles(second_point)
-                       + Calls{project} + scatter_angles(third_point) + Calls{project, etc}));
-    EXPECT_EQ(machine.count(project), 28);
+    machine.given(placed).answer(resident_800317CC, {0, 1}).ignore({resident_80027A4C});
+    machine.call(thrown, self);
+    const u32 second_point = next(next(thrown_seed)), third_point = next(next(second_point));
+    EXPECT_THAT(machine, Called(Calls{resident_800329E0} + thrown_angles(thrown_seed) + Calls{resident_800317CC}
+                                + thrown_angles(second_point) + Calls{resident_800317CC} + thrown_angles(third_point)
+                                + Calls{resident_800317CC, etc}));
+    EXPECT_EQ(machine.count(resident_800317CC), 28);
 
     // The directions come out the same on the next call.
-    machine.call(scatter, self);
-    EXPECT_THAT(machine, Called(Calls{begin} + scatter_angles(scatter_seed) + Calls{etc}));
+    machine.call(thrown, self);
+    EXPECT_THAT(machine, Called(Calls{resident_800329E0} + thrown_angles(thrown_seed) + Calls{etc}));
 }
 
 // ---- the ring sphere ----
@@ -78,26 +79,28 @@ const std::initializer_list<Reply> ring_sines{256, 512, 0, 1024, 0, 0, 0, 4096, 
 
 TEST(RingSphere, RingsHoldAsManyPointsAsTheirSizeAllows) {
     Machine machine("stage-q-01 stage-q-03");
-    machine.given(placed + Values{time, 5}).answer({{sin, ring_sines}, {project, 1}});
+    machine.given(placed + Values{time, 5}).answer({{sin, ring_sines}, {resident_800317CC, 1}});
     machine.call(sphere, self);
-    const auto point = [](u32 azimuth) { return Calls{{cos, azimuth}, {sin, azimuth}, project}; };
-    EXPECT_THAT(machine, Called(Calls{{begin, 6, black}, {cos, 0}, {sin, 0}, {cos, 256}, {sin, 256}} + point(5)
-                                + Calls{{cos, 512}, {sin, 512}} + point(5) + point(1029) + point(2053)
+    const auto point = [](u32 azimuth) { return Calls{{cos, azimuth}, {sin, azimuth}, resident_800317CC}; };
+    EXPECT_THAT(machine, Called(Calls{{resident_800329E0, 6, black}, {cos, 0}, {sin, 0}, {cos, 256}, {sin, 256}}
+                                + point(5) + Calls{{cos, 512}, {sin, 512}} + point(5) + point(1029) + point(2053)
                                 + Calls{{cos, 768}, {sin, 768}, etc}));
-    EXPECT_EQ(machine.count(project), 1 + 3 + 15);
+    EXPECT_EQ(machine.count(resident_800317CC), 1 + 3 + 15);
     EXPECT_EQ(machine.count(cos), 8 + 19);
 }
 
 TEST(RingSphere, ItsLevelFallsToAFarRadiusThenRises) {
     // A ring of size 4 a quarter of the radius across, with the first point's azimuth along x.
-    const Answers quarter_ring{
-        {cos, 4096}, {sin, {1024, 0}}, {project, sets({scratch_1F800084, 0x180}, 0)}, {rand, 0x1234}};
+    const Answers quarter_ring{{cos, 4096},
+                               {sin, {1024, 0}},
+                               {resident_800317CC, sets({scratch_1F800084, 0x180}, 0)},
+                               {resident_rand, 0x1234}};
     const auto first_point = [](s32 radius, s32 level) {
-        return Calls{begin,
+        return Calls{resident_800329E0,
                      etc,
-                     {project, 0, with({{gte::vxy0, xy(100 + radius / 4, 200 + radius)}, {gte::vz0, 300}})},
-                     {rand, with({scratch_1F800088, 0x180})},
-                     {call_80027A4C, point_frame, 0xABCD, with({scratch_1F800090, 0x234 + level})},
+                     {resident_800317CC, 0, with({{gte::vxy0, xy(100 + radius / 4, 200 + radius)}, {gte::vz0, 300}})},
+                     {resident_rand, with({scratch_1F800088, 0x180})},
+                     {resident_80027A4C, point_frame, 0xABCD, with({scratch_1F800090, 0x234 + level})},
                      etc};
     };
     play({"stage-q-03", sphere, {self}, placed, quarter_ring},
@@ -119,22 +122,22 @@ const Values segment = placed + Values{{self.s16(0x50), {100 + 4096, 200 + 8192,
 
 TEST(SegmentSpiral, StepsAlongTheSegmentWithTheSpiralAbout) {
     const auto step_point = [](s32 along, s32 offset) {
-        return Calls{{project, -10,
+        return Calls{{resident_800317CC, -10,
                       with({{gte::vxy0, xy(100 + along + offset, 200 + 2 * along + offset)},
                             {gte::vz0, 300 - along + offset}})}};
     };
     const Calls angles{sin, cos, sin, cos};
-    play({"stage-q-01 stage-q-03", spiral, {self}, segment, {project, 1}},
+    play({"stage-q-01 stage-q-03", spiral, {self}, segment, {resident_800317CC, 1}},
          {
              {"no spiral: on the segment, 34 steps of 124",
               {},
               {{sin, 0}, {cos, 4096}},
-              Calls{{begin, 6, black}} + angles + step_point(0, 0) + angles + step_point(124, 0) + Calls{etc} + angles
-                  + step_point(4092, 0)},
+              Calls{{resident_800329E0, 6, black}} + angles + step_point(0, 0) + angles + step_point(124, 0)
+                  + Calls{etc} + angles + step_point(4092, 0)},
              {"sines and cosines of the unit: 20 out on every axis",
               {},
               {{sin, 4096}, {cos, 4096}},
-              Calls{begin} + angles + step_point(0, 20) + Calls{etc}},
+              Calls{resident_800329E0} + angles + step_point(0, 20) + Calls{etc}},
          });
 }
 
@@ -144,8 +147,8 @@ TEST(SegmentSpiral, CallsOnlyWithinItsVisibleLength) {
     for (const auto& [length, calls] : {std::pair{0u, 0u}, {124u, 1u}, {125u, 2u}, {4092u, 33u}, {4093u, 34u}}) {
         machine.set(self.u32(0x58), length);
         machine.call(spiral, self);
-        EXPECT_EQ(machine.count(project), 34u) << length;
-        EXPECT_EQ(machine.count(call_80027A4C), calls) << length;
+        EXPECT_EQ(machine.count(resident_800317CC), 34u) << length;
+        EXPECT_EQ(machine.count(resident_80027A4C), calls) << length;
     }
 }
 
@@ -154,24 +157,25 @@ TEST(SegmentSpiral, SizesTheCallFromAGeneratorThatStepsOnlyWhenOneIsMade) {
     const Values wide = segment + Values{{self.u32(0x58), 0x1000}, {time, 3}, {self.u8(3), 8}};
     const u32 advanced = next(spiral_seed);
     const auto draw = [](u32 frame, s32 size) {
-        return Calls{{call_80027A4C, spiral_frames + 8 * frame, 0x5555,
+        return Calls{{resident_80027A4C, spiral_frames + 8 * frame, 0x5555,
                       with({{scratch_1F800084, size}, {scratch_1F800088, size}, {scratch_1F800090, 0}})}};
     };
     // The frame: 9 * (((time << 7) + 0x1766C * step) & 0xFFF) >> 10, so 3 at step 0 and 17 at step 1.
-    play({"stage-q-03", spiral, {self}, wide, {{project, sets({scratch_1F800084, 1024}, 0)}}, {sin, cos}},
+    play({"stage-q-03", spiral, {self}, wide, {{resident_800317CC, sets({scratch_1F800084, 1024}, 0)}}, {sin, cos}},
          {
              {"both let through: the second takes the stepped generator",
               {},
               {},
-              {begin, project, draw(3, (spiral_seed & 0x1FF) + 768), project, draw(17, (advanced & 0x1FF) + 768), etc}},
+              {resident_800329E0, resident_800317CC, draw(3, (spiral_seed & 0x1FF) + 768), resident_800317CC,
+               draw(17, (advanced & 0x1FF) + 768), etc}},
              {"the first refused: the second takes the seed",
               {},
-              {project, {sets({scratch_1F800084, 1024}, 1), sets({scratch_1F800084, 1024}, 0)}},
-              {begin, project, project, draw(17, (spiral_seed & 0x1FF) + 768), etc}},
+              {resident_800317CC, {sets({scratch_1F800084, 1024}, 1), sets({scratch_1F800084, 1024}, 0)}},
+              {resident_800329E0, resident_800317CC, resident_800317CC, draw(17, (spiral_seed & 0x1FF) + 768), etc}},
              {"away from half a turn round: the smaller sizes",
               {self.u8(3), 0},
               {},
-              {begin, project, draw(3, (spiral_seed & 0xFF) + 384), etc}},
+              {resident_800329E0, resident_800317CC, draw(3, (spiral_seed & 0xFF) + 384), etc}},
          });
 }
 

@@ -13,7 +13,7 @@ constexpr Place step = self.u8(0x78), byte_1EE = mem.u8(0x800E806E);
 const Values placed_record{
     {self.u16(0x2E), 1000}, {self.u16(0x32), 0xFF00}, {self.u16(0x36), 3000}, {mem.s16(0x801003F8), -300}};
 
-TEST(CameraStep, CopiesThePositionOnceInOrder) {
+TEST(PositionCopyStep, CopiesThePositionOnceInOrder) {
     play({"stage-q-01", position_copy_step, {self}, placed_record},
          {
              {.name = "first call",
@@ -35,7 +35,7 @@ TEST(CameraStep, CopiesThePositionOnceInOrder) {
          });
 }
 
-TEST(CameraStep, ThenReportsWhetherItsByteReadsThree) {
+TEST(PositionCopyStep, ThenReportsWhetherItsByteReadsThree) {
     play({"stage-q-01", position_copy_step, {self}, placed_record},
          {
              {"once +0x1EE is 3", {{step, 1}, {byte_1EE, 3}}, {}, {}, only(), 1},
@@ -48,7 +48,7 @@ TEST(CameraStep, ThenReportsWhetherItsByteReadsThree) {
 
 constexpr Address table_step = 0x8010CBB0;
 constexpr Address resident_80040B48 = 0x80040B48, resident_80042354 = 0x80042354, resident_80042310 = 0x80042310,
-                  install_table = 0x80040CDC, run_table = 0x80041098;
+                  resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098;
 constexpr Address contact_table = 0x8010E3B0;
 constexpr Place sub_state = self.u8(6), byte_29 = self.u8(0x29), table_status = self.u8(0x70);
 constexpr Place held = mem.u8(0x800BF809), progress = mem.u8(0x800BF8E6), progress_a40 = mem.u8(0x800BFA40);
@@ -83,15 +83,15 @@ TEST(StateTableStep, HandsTheTableAndRunsItToItsEnd) {
              {"hands the table",
               {sub_state, 1},
               {},
-              {{install_table, self, 0, contact_table, with({sub_state, 2})}},
+              {{resident_object_set_state_table, self, 0, contact_table, with({sub_state, 2})}},
               only({{sub_state, 2}, {table_status, 1}}),
               0},
-             {"running", {{sub_state, 2}, {table_status, 1}}, {}, {{{run_table, self}}}, only(), 0},
-             {"254", {{sub_state, 2}, {table_status, 254}}, {}, {{{run_table, self}}}, only(), 0},
+             {"running", {{sub_state, 2}, {table_status, 1}}, {}, {{{resident_80041098, self}}}, only(), 0},
+             {"254", {{sub_state, 2}, {table_status, 254}}, {}, {{{resident_80041098, self}}}, only(), 0},
              {"ends",
               {sub_state, 2},
-              {{run_table, sets({table_status, 255})}},
-              {{run_table, self}, {resident_80042310, with({sub_state, 0})}},
+              {{resident_80041098, sets({table_status, 255})}},
+              {{resident_80041098, self}, {resident_80042310, with({sub_state, 0})}},
               only({{sub_state, 0}, {table_status, 255}}),
               1},
              {"other sub-state", {sub_state, 3}, {}, {}, only(), 0},

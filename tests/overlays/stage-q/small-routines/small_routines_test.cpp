@@ -23,7 +23,7 @@ TEST(StageQListCountdown, CountsTheCursorDownAndAnswersTheFoundWord) {
 constexpr Record updated = record(0);
 constexpr Place zone = updated.u8(0x72), byte_64 = updated.u8(0x64), byte_66 = updated.u8(0x66),
                 main_zone = mem.u8(0x800E7EAA);
-constexpr Address call_6E3F4 = 0x8006E3F4, call_6CEC4 = 0x8006CEC4;
+constexpr Address resident_8006E3F4 = 0x8006E3F4, resident_8006CEC4 = 0x8006CEC4;
 
 Values main_actor_at(int x, int y, int z) {
     return {{mem.s16(0x800E7EAE), x}, {mem.s16(0x800E7EB2), y}, {mem.s16(0x800E7EB6), z}};
@@ -44,8 +44,8 @@ TEST(StageQPositionUpdate, NotesTheZoneOfTheMainActorsX) {
 }
 
 TEST(StageQPositionUpdate, WithTheMainActorsByte2AAt2ItCopiesItsPosition) {
-    const Calls copied{{call_6E3F4, updated, updated + 8},
-                       {call_6CEC4, 0x1F8000D0, halves({any, 1921, any, -1280, any, 1689}), 224}};
+    const Calls copied{{resident_8006E3F4, updated, updated + 8},
+                       {resident_8006CEC4, 0x1F8000D0, halves({any, 1921, any, -1280, any, 1689}), 224}};
     const Values scene = Values{fill(updated + 8, 12, 0xEE), {byte_64, 0x45}, {zone, 3}, {byte_66, 1}, {main_zone, 2}};
     // The fraction halves of the target keep what they held.
     const Values followed{
@@ -59,11 +59,15 @@ TEST(StageQPositionUpdate, WithTheMainActorsByte2AAt2ItCopiesItsPosition) {
               only({followed, {updated.s16(0xE), -921}, {updated.u16(0xC), 0xEEEE}})},
              {"y at the bound", main_actor_at(0x2345, -920, 0x1234), {}, copied, {{updated.s16(0xE), -920}}},
              {"y below it is held", main_actor_at(0x2345, 0, 0x1234), {}, copied, {{updated.s16(0xE), -920}}},
-             {"+0x66 set to 3", main_actor_at(0x2345, 0, 0x1234), {call_6CEC4, 1}, copied, {{byte_66, 3}, {zone, 0}}},
+             {"+0x66 set to 3",
+              main_actor_at(0x2345, 0, 0x1234),
+              {resident_8006CEC4, 1},
+              copied,
+              {{byte_66, 3}, {zone, 0}}},
          });
 }
 
-constexpr Address set_up = 0x8001D2A8;
+constexpr Address resident_8001D2A8 = 0x8001D2A8;
 constexpr Record runs{0x8010E5A8}, other_runs{0x8010E5C0};
 constexpr u32 base = 0x80160000;
 
@@ -74,17 +78,17 @@ TEST(StageQRecordRanges, HandsTheRunThatTheEntryNames) {
         SCOPED_TRACE(module);
         play({module, 0x8010DF68, {0, 1}, scene},
              {
-                 {"selector 0", {}, {}, {{set_up, 3, base + 32 * 5, base + 32 * 8, 0}}, only()},
-                 {"one record", {a1, 0}, {}, {{set_up, 3, base, base + 32, 0}}, only()},
+                 {"selector 0", {}, {}, {{resident_8001D2A8, 3, base + 32 * 5, base + 32 * 8, 0}}, only()},
+                 {"one record", {a1, 0}, {}, {{resident_8001D2A8, 3, base, base + 32, 0}}, only()},
                  {"selector 1 counts from record 979",
                   {{a0, 1}, {a1, 0x30001}},
                   {},
-                  {{set_up, 11, base + 32 * 989, base + 32 * 993, 0}},
+                  {{resident_8001D2A8, 11, base + 32 * 989, base + 32 * 993, 0}},
                   only()},
                  {"only the low halves count",
                   {{a0, 0x10000}, {a1, 0xFFFF}},
                   {},
-                  {{set_up, 3, base + 32 * 7, base + 32 * 8, 0}},
+                  {{resident_8001D2A8, 3, base + 32 * 7, base + 32 * 8, 0}},
                   only()},
                  {"no other selector", {a0, 2}, {}, {}, only()},
                  {"nor a negative one", {a0, 0xFFFF}, {}, {}, only()},
@@ -96,17 +100,21 @@ TEST(StageRRecordRanges, TakeTheirOwnTablesAndNumbers) {
     const Values scene{{mem.u32(0x1F80021C), base}, {mem.u16(0x8010D83C + 4), {5, 2}}, {mem.u16(0x8010D854), {0, 0}}};
     play({"stage-r", 0x8010D154, {0, 1}, scene},
          {
-             {"selector 0", {}, {}, {{set_up, 3, base + 32 * 5, base + 32 * 8, 0}}, only()},
-             {"selector 1", {{a0, 0x10001}, {a1, 0}}, {}, {{set_up, 17, base + 25472, base + 25472 + 32, 0}}, only()},
+             {"selector 0", {}, {}, {{resident_8001D2A8, 3, base + 32 * 5, base + 32 * 8, 0}}, only()},
+             {"selector 1",
+              {{a0, 0x10001}, {a1, 0}},
+              {},
+              {{resident_8001D2A8, 17, base + 25472, base + 25472 + 32, 0}},
+              only()},
              {.name = "another selector", .given = {a0, 2}, .calls = {}, .holds = only(), .result = 0x80110000},
          });
 }
 
-// The separate body that the game flow controller enters in the event object's shake.
+// The separate body that the game flow controller enters inside the routine at 0x8010AFB4.
 constexpr Record event_object = record(1), part_0 = record(2);
 constexpr Address resident_rand = 0x8009A450;
 
-TEST(StageQEventObjectTail, ShakesPartZeroAndCountsTheLastWaitDown) {
+TEST(StageQEventObjectTail, OffsetsPartZeroAndCountsTheLastWaitDown) {
     const Values scene{{s1, event_object}, {event_object.u32(0xC0), part_0}};
     play({"stage-q-04", 0x8010B328, {}, scene},
          {
@@ -114,7 +122,7 @@ TEST(StageQEventObjectTail, ShakesPartZeroAndCountsTheLastWaitDown) {
              {"random 1", {v0, 1}, {resident_rand, 5}, {resident_rand}, only({part_0.s16(0), {-6, 6}})},
              {"random 2", {v0, 0}, {resident_rand, 0x7E}, {resident_rand}, only({part_0.s16(0), {0, 0}})},
              {"random 3", {v0, 1}, {resident_rand, -1}, {resident_rand}, only({part_0.s16(0), {6, 6}})},
-             // The offsets pass through v1: the rise is there at the call, the sway after the return.
+             // The offsets pass through v1: the one for +2 is there at the call, the one for +0 after the return.
              {"the offsets in v1", {v0, 1}, {resident_rand, 5}, {{resident_rand, with({v1, 6})}}, {{v1, -6}}},
          });
     const Place timer = event_object.s16(0x40), gate = mem.u8(0x1F800137);

@@ -4,21 +4,23 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address begin = 0x800329E0, rand = 0x8009A450, sprite = 0x8010D7D4, project = 0x800317CC,
-                  resident_80031780 = 0x80031780, frame_draw = 0x800328BC, call_80027A4C = 0x80027A4C;
+constexpr Address resident_800329E0 = 0x800329E0, resident_rand = 0x8009A450, sprite = 0x8010D7D4,
+                  resident_800317CC = 0x800317CC, resident_80031780 = 0x80031780, resident_800328BC = 0x800328BC,
+                  resident_80027A4C = 0x80027A4C;
 constexpr Address cos = math::cos, sin = math::sin;
 constexpr Address chain = 0x8010D910;
-constexpr Place prim = mem.u32(0x800BF544), scale_x = mem.u32(0x1F800084), scale_y = mem.u32(0x1F800088),
-                cue = mem.u32(0x1F800090), time = mem.u16(0x1F80017C);
+constexpr Place prim = mem.u32(0x800BF544), scratch_1F800084 = mem.u32(0x1F800084),
+                scratch_1F800088 = mem.u32(0x1F800088), scratch_1F800090 = mem.u32(0x1F800090),
+                time = mem.u16(0x1F80017C);
 
 Answers projected(s32 x, s32 y) { return {gte::rtps, sets({gte::sxy2, xy(x, y)})}; }
 
 const Values shown{{self.u8(4), 1}, {self.s16(0x2C), {10, 20, 30}}, {prim, 0x80100000}};
-const Answers packets{{sprite, {0x80100040, 0x80100080, 0x801000C0}}, {rand, 0x25}};
+const Answers packets{{sprite, {0x80100040, 0x80100080, 0x801000C0}}, {resident_rand, 0x25}};
 
 /// The three sprites of a chain drawn from an amount outside of `outside`, with the random number's five bits (5).
 Calls sprites(s32 outside, Calls first = {sprite}) {
-    return Calls{begin, rand} + first
+    return Calls{resident_800329E0, resident_rand} + first
            + Calls{{sprite, 0x80100040, any, any, 32, 32, outside + 5 + 48, 6},
                    {sprite, 0x80100080, any, any, 48, 48, outside + 5 + 40, 7}};
 }
@@ -28,8 +30,8 @@ TEST(SpriteChain, SpritesFollowTheLineThroughTheCentre) {
          {
              {.name = "left of and above the centre",
               .answers = projected(100, 80),
-              .calls = {{begin, 6, with({ra, 0x8010D968})},
-                        rand,
+              .calls = {{resident_800329E0, 6, with({ra, 0x8010D968})},
+                        resident_rand,
                         {sprite, 0x80100000, 152, 115, 12, 12, 53, 6},
                         {sprite, 0x80100040, 122, 95, 32, 32, 53, 6},
                         {sprite, 0x80100080, 190, 140, 48, 48, 45, 7}},
@@ -38,15 +40,31 @@ TEST(SpriteChain, SpritesFollowTheLineThroughTheCentre) {
              {"right of and below it: the shifts round down",
               {},
               projected(300, 200),
-              {begin, rand, {sprite, any, 177, 130}, {sprite, any, 247, 170}, {sprite, any, 90, 80}}},
-             {"30 outside on two sides: nothing", {}, projected(-30, -30), {begin}, only()},
+              {resident_800329E0,
+               resident_rand,
+               {sprite, any, 177, 130},
+               {sprite, any, 247, 170},
+               {sprite, any, 90, 80}}},
+             {"30 outside on two sides: nothing", {}, projected(-30, -30), {resident_800329E0}, only()},
              {"50 outside on the left: still drawn", {}, projected(-50, 0), sprites(-50)},
-             {"past the bottom by 51: nothing", {}, projected(100, 291), {begin}, only()},
+             {"past the bottom by 51: nothing", {}, projected(100, 291), {resident_800329E0}, only()},
              {"10 past the right", {}, projected(330, 100), sprites(-10)},
              {"10 past the right with a margin of 20: inside", {margin, 20}, projected(330, 100), sprites(0)},
-             {"and 51 past a widened edge still counts from 320", {margin, 20}, projected(371, 100), {begin}, only()},
-             {"a projection error: nothing", {}, {gte::rtps, sets({gte::flag, 0x80000000})}, {begin}, only()},
-             {"not shown: no sprites, the buffer left alone", {self.u8(4), 2}, projected(100, 80), {begin}, only()},
+             {"and 51 past a widened edge still counts from 320",
+              {margin, 20},
+              projected(371, 100),
+              {resident_800329E0},
+              only()},
+             {"a projection error: nothing",
+              {},
+              {gte::rtps, sets({gte::flag, 0x80000000})},
+              {resident_800329E0},
+              only()},
+             {"not shown: no sprites, the buffer left alone",
+              {self.u8(4), 2},
+              projected(100, 80),
+              {resident_800329E0},
+              only()},
          });
 }
 
@@ -56,9 +74,9 @@ TEST(SpriteChain, ALevelOfNoneLeavesTheBufferToTheNextSprite) {
          {
              {"50 outside and no random part: the first two at level -2, the third at -10",
               {},
-              {projected(-50, 0), {sprite, runs}, {rand, 0x20}},
-              {begin,
-               rand,
+              {projected(-50, 0), {sprite, runs}, {resident_rand, 0x20}},
+              {resident_800329E0,
+               resident_rand,
                {sprite, 0x80100000, any, any, 12, 12, -2},
                {sprite, 0x80100000, any, any, 32, 32, -2},
                {sprite, 0x80100000, any, any, 48, 48, -10}},
@@ -75,25 +93,27 @@ const Values carried{{self.u8(4), 2},
                      {self.s16(0x4E), 64},
                      {self.u32(0x50), 128},
                      {self.u32(0x54), 512},
-                     {scale_x, 0x200},
+                     {scratch_1F800084, 0x200},
                      {mem.u32(0x8010E530), 0xABCD},
                      {time, 2}};
 
 TEST(SpriteChain, ItsSpriteIsScaledByTheEffectAndItsSphereIsBlue) {
     Machine machine("stage-q-01 stage-q-03");
     machine.given(carried)
-        .answer({projected(100, 80), {project, {0, 1}}, {frame_draw, 0x80105010}, {rand, 0xFFFF}})
+        .answer(
+            {projected(100, 80), {resident_800317CC, {0, 1}}, {resident_800328BC, 0x80105010}, {resident_rand, 0xFFFF}})
         .ignore({sin, cos});
     machine.call(chain, self);
-    EXPECT_THAT(machine,
-                Called({begin,
-                        {begin, 6, with({{gte::control(21), 0}, {gte::control(22), 0}, {gte::control(23), 0}})},
-                        {project, -7, with({{gte::vxy0, xy(100, 200)}, {gte::vz0, 300}})},
-                        {rand, with({{scale_x, 0x200 * 128 >> 8}, {scale_y, 0x200 * 512 >> 8}})},
-                        {frame_draw, self, 0x80105000, 128, with({cue, (128 << 4) + 0x3FF})},
-                        {begin, 6, with({{gte::control(21), 0}, {gte::control(22), 0}, {gte::control(23), 1020}})},
-                        {project, 0},
-                        etc}));
+    EXPECT_THAT(
+        machine,
+        Called({resident_800329E0,
+                {resident_800329E0, 6, with({{gte::control(21), 0}, {gte::control(22), 0}, {gte::control(23), 0}})},
+                {resident_800317CC, -7, with({{gte::vxy0, xy(100, 200)}, {gte::vz0, 300}})},
+                {resident_rand, with({{scratch_1F800084, 0x200 * 128 >> 8}, {scratch_1F800088, 0x200 * 512 >> 8}})},
+                {resident_800328BC, self, 0x80105000, 128, with({scratch_1F800090, (128 << 4) + 0x3FF})},
+                {resident_800329E0, 6, with({{gte::control(21), 0}, {gte::control(22), 0}, {gte::control(23), 1020}})},
+                {resident_800317CC, 0},
+                etc}));
     EXPECT_THAT(machine, Holds({self.u32(0x38), 0x80105010}));
 }
 
@@ -102,34 +122,40 @@ TEST(SpriteChain, ItsSphereRingsHoldAsManyPointsAsTheirSizeAllows) {
     // points, 4096 / size apart from the time base times 32; the five rings after them hold none. Every cosine is
     // the unit, so each ring stands 128 further round than its base.
     Machine machine("stage-q-03");
-    machine.given(carried).answer(
-        {projected(100, 80), {project, {0, 1}}, {cos, 4096}, {sin, {512, 1024, 0, 4096, 0, 0, 0, 0, 0, 0, 0, 0}}});
+    machine.given(carried).answer({projected(100, 80),
+                                   {resident_800317CC, {0, 1}},
+                                   {cos, 4096},
+                                   {sin, {512, 1024, 0, 4096, 0, 0, 0, 0, 0, 0, 0, 0}}});
     machine.call(chain, self);
-    const auto point = [](u32 azimuth) { return Calls{{cos, azimuth}, {sin, azimuth}, project}; };
+    const auto point = [](u32 azimuth) { return Calls{{cos, azimuth}, {sin, azimuth}, resident_800317CC}; };
     const Calls ring_head = {{cos, 128}};
-    EXPECT_THAT(machine,
-                Called(Calls{begin, begin, project, rand, frame_draw, begin} + ring_head + Calls{{cos, 128}, {sin, 128}}
-                       + ring_head + Calls{{cos, 384}, {sin, 384}} + point(64) + ring_head
-                       + Calls{{cos, 640}, {sin, 640}} + point(64) + point(576) + point(1088) + point(1600)
-                       + point(2112) + point(2624) + point(3136) + ring_head + Calls{{cos, 896}, {sin, 896}, etc}));
-    EXPECT_EQ(machine.count(project), 1 + 1 + 7);
+    EXPECT_THAT(machine, Called(Calls{resident_800329E0, resident_800329E0, resident_800317CC, resident_rand,
+                                      resident_800328BC, resident_800329E0}
+                                + ring_head + Calls{{cos, 128}, {sin, 128}} + ring_head + Calls{{cos, 384}, {sin, 384}}
+                                + point(64) + ring_head + Calls{{cos, 640}, {sin, 640}} + point(64) + point(576)
+                                + point(1088) + point(1600) + point(2112) + point(2624) + point(3136) + ring_head
+                                + Calls{{cos, 896}, {sin, 896}, etc}));
+    EXPECT_EQ(machine.count(resident_800317CC), 1 + 1 + 7);
 }
 
 TEST(SpriteChain, ItsSpherePointsAreDimmedByTheWidthScale) {
     // The ring of size 2, a quarter of the radius across, its point along x: 16 across and 64 up.
-    const Answers one_point{
-        projected(100, 80), {project, {0, sets({scale_x, 0x800}, 0)}}, {rand, 0xFFFF}, {cos, 4096}, {sin, {1024, 0}}};
+    const Answers one_point{projected(100, 80),
+                            {resident_800317CC, {0, sets({scratch_1F800084, 0x800}, 0)}},
+                            {resident_rand, 0xFFFF},
+                            {cos, 4096},
+                            {sin, {1024, 0}}};
     const auto sphere_point = [](u32 level) {
-        return Calls{begin,
-                     begin,
-                     project,
-                     rand,
-                     frame_draw,
-                     begin,
+        return Calls{resident_800329E0,
+                     resident_800329E0,
+                     resident_800317CC,
+                     resident_rand,
+                     resident_800328BC,
+                     resident_800329E0,
                      etc,
-                     {project, 0, with({{gte::vxy0, xy(116, 264)}, {gte::vz0, 300}})},
-                     {rand, with({{scale_x, 0x200}, {scale_y, 0x200}})},
-                     {call_80027A4C, 0x8010E534, 0xABCD, with({cue, level + 0x7FF})},
+                     {resident_800317CC, 0, with({{gte::vxy0, xy(116, 264)}, {gte::vz0, 300}})},
+                     {resident_rand, with({{scratch_1F800084, 0x200}, {scratch_1F800088, 0x200}})},
+                     {resident_80027A4C, 0x8010E534, 0xABCD, with({scratch_1F800090, level + 0x7FF})},
                      etc};
     };
     play({"stage-q-03", chain, {self}, carried, one_point},
@@ -142,8 +168,12 @@ TEST(SpriteChain, ItsSpherePointsAreDimmedByTheWidthScale) {
 TEST(SpriteChain, AHiddenSpriteOrNoneEndsTheDraw) {
     play({"stage-q-01 stage-q-03", chain, {self}, carried, projected(100, 80)},
          {
-             {"hidden", {}, {project, 1}, {begin, begin, project, {resident_80031780, self}}, only()},
-             {"no data word", {self.u32(0x34), 0}, {}, {begin}, only()},
+             {"hidden",
+              {},
+              {resident_800317CC, 1},
+              {resident_800329E0, resident_800329E0, resident_800317CC, {resident_80031780, self}},
+              only()},
+             {"no data word", {self.u32(0x34), 0}, {}, {resident_800329E0}, only()},
          });
 }
 

@@ -6,7 +6,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), list = record(10), first = record(1), second = record(2);
-constexpr Address spawn = 0x80109EAC, rectangles = 0x8010A060, alloc = 0x80072DDC, resident_80081218 = 0x80081218;
+constexpr Address spawn = 0x80109EAC, rectangles = 0x8010A060, resident_actor_alloc = 0x80072DDC,
+                  resident_80081218 = 0x80081218;
 constexpr Place life = self.u8(4), count = self.s16(8), progress_800BF810 = mem.s16(0x800BF810),
                 indexed_bits = mem.u8(0x800BFA3D);
 constexpr const char* holders[] = {"stage-q-01", "stage-q-02"};
@@ -47,9 +48,9 @@ const Values spawn_scene =
     + Values{{list.u8(80), 0xFF}};
 
 Calls allocations(bool third) {
-    Calls calls{{alloc, self, 1, 2, 3}, {alloc, self, 4, 5, 6}};
-    if (third) calls = calls + Calls{{alloc, self, 7, 8, 9}};
-    return calls + Calls{{alloc, self, 1, 1, 1}, {alloc, self, 2, 2, 2}};
+    Calls calls{{resident_actor_alloc, self, 1, 2, 3}, {resident_actor_alloc, self, 4, 5, 6}};
+    if (third) calls = calls + Calls{{resident_actor_alloc, self, 7, 8, 9}};
+    return calls + Calls{{resident_actor_alloc, self, 1, 1, 1}, {resident_actor_alloc, self, 2, 2, 2}};
 }
 
 TEST(StageQSpawnList, PlacesTheEntriesAndListsTheirActors) {
@@ -71,7 +72,7 @@ TEST(StageQSpawnList, PlacesTheEntriesAndListsTheirActors) {
           spawn,
           {self, 2},
           spawn_scene + fill(first, 0x60, 0xEE) + fill(second, 0x60, 0xEE),
-          {alloc, {first, second, record(3), record(4), record(5)}}},
+          {resident_actor_alloc, {first, second, record(3), record(4), record(5)}}},
          {
              {"every entry",
               {count, 9},
@@ -83,14 +84,18 @@ TEST(StageQSpawnList, PlacesTheEntriesAndListsTheirActors) {
              // The position is copied before the allocation, and a failed one lists nothing.
              {"no record for any",
               {},
-              {alloc, 0},
+              {resident_actor_alloc, 0},
               allocations(true),
               only({{count, 0}, {progress_800BF810, {100, -200, 300}}})},
          });
 }
 
 TEST(StageQSpawnList, ListZeroListsNothingAndHasNoCap) {
-    play({"stage-q-02", spawn, {self, 0}, Values{{mem.u32(0x8010E044), list}} + spawn_scene, {alloc, first}},
+    play({"stage-q-02",
+          spawn,
+          {self, 0},
+          Values{{mem.u32(0x8010E044), list}} + spawn_scene,
+          {resident_actor_alloc, first}},
          {
              {"spawns all", {count, 20}, {}, allocations(true), {{count, 0}, {self.u32(0x0C), 0}}},
              {"an empty list", {{list.u8(0), 0xFF}, {count, 3}}, {}, {}, only({count, 0})},
@@ -104,8 +109,8 @@ TEST(StageQSpawnList, FifteenAtMostAndNoPositionCopiedPastThem) {
                        {list.u8(16 * 15 + 10), 1},
                        {list.s16(16 * 15 + 4), {11, 12, 13}},
                        {list.u8(16 * 17), 0xFF}};
-    const std::vector<Call> fifteen(15, Call{alloc});
-    play({"stage-q-01", spawn, {self, 1}, scene, {alloc, first}},
+    const std::vector<Call> fifteen(15, Call{resident_actor_alloc});
+    play({"stage-q-01", spawn, {self, 1}, scene, {resident_actor_alloc, first}},
          {{"capped",
            {},
            {},

@@ -6,16 +6,17 @@ namespace {
 constexpr Record self = record(0), part = record(1);
 constexpr Address entry = 0x8010C6B8, appear = 0x8010C588;
 constexpr Address resident_80051B70 = 0x80051B70, resident_80077EBC = 0x80077EBC, resident_800517F8 = 0x800517F8,
-                  resident_80040B48 = 0x80040B48, resident_80042354 = 0x80042354, set_state_table = 0x80040CDC,
-                  run_table = 0x80041098, resident_80042310 = 0x80042310, resident_8007778C = 0x8007778C,
-                  resident_80040C00 = 0x80040C00, resident_8006E1C0 = 0x8006E1C0, resident_8006CBA8 = 0x8006CBA8,
-                  spawn_effect = 0x8003116C, resident_80027144 = 0x80027144, resident_80074590 = 0x80074590,
-                  resident_80042728 = 0x80042728, resident_8006E1E4 = 0x8006E1E4, resident_8007A624 = 0x8007A624;
+                  resident_80040B48 = 0x80040B48, resident_80042354 = 0x80042354,
+                  resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
+                  resident_80042310 = 0x80042310, resident_8007778C = 0x8007778C, resident_80040C00 = 0x80040C00,
+                  resident_8006E1C0 = 0x8006E1C0, resident_8006CBA8 = 0x8006CBA8, resident_8003116C = 0x8003116C,
+                  resident_80027144 = 0x80027144, resident_80074590 = 0x80074590, resident_80042728 = 0x80042728,
+                  resident_8006E1E4 = 0x8006E1E4, resident_8007A624 = 0x8007A624;
 
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), index = self.u8(3), state = self.u8(4), phase = self.u8(5),
                 step = self.u8(6), flags_0D = self.u8(0x0D), contact = self.u8(0x29), event = self.u8(0x2B),
                 table_status = self.u8(0x70), extent_84 = self.s16(0x84);
-constexpr Place hold_flag = mem.u8(0x800BF809), contact_progress = mem.u8(0x800BF8E6),
+constexpr Place progress_800BF809 = mem.u8(0x800BF809), progress_800BF8E6 = mem.u8(0x800BF8E6),
                 indexed_bits = mem.u8(0x800BFA3D), progress_a40 = mem.u8(0x800BFA40), progress_a41 = mem.u8(0x800BFA41),
                 number_6F = mem.u8(0x800E7EEF);
 
@@ -63,8 +64,8 @@ TEST(TableDispatchedObject, ContactStartsTheStateTable) {
     play({"stage-q-01", entry, {self}, cases},
          {
              {"untouched", {{state, 1}, {event, 4}}, {}, frame_end, only({{run_gate, 1}, {event, 0}})},
-             {"touched while the hold flag is set",
-              touched + Values{hold_flag, 1},
+             {"touched while 0x800BF809 is set",
+              touched + Values{progress_800BF809, 1},
               {},
               frame_end,
               only({{run_gate, 1}, {contact, 0}, {event, 0}})},
@@ -74,7 +75,7 @@ TEST(TableDispatchedObject, ContactStartsTheStateTable) {
               {{resident_80040B48, 50}, {resident_80042354, 1, 4}, frame_end},
               only({{run_gate, 1}, {contact, 0}, {event, 0}, {step, 1}, {progress_a40, 1}})},
              {"with progress_800BF8E6 set, no resident_80040B48",
-              touched + Values{contact_progress, 2},
+              touched + Values{progress_800BF8E6, 2},
               {},
               {resident_80042354, frame_end},
               only({{run_gate, 1}, {contact, 0}, {event, 0}, {step, 1}, {progress_a40, 1}})},
@@ -86,17 +87,17 @@ TEST(TableDispatchedObject, ContactStartsTheStateTable) {
              {"the first state table is installed",
               {{state, 1}, {step, 1}},
               {},
-              {{set_state_table, self, 0, 0x8010E3B0}, frame_end},
+              {{resident_object_set_state_table, self, 0, 0x8010E3B0}, frame_end},
               only({{run_gate, 1}, {step, 2}, {table_status, 1}})},
              {"and runs",
               {{state, 1}, {step, 2}, {table_status, 254}},
               {},
-              {{run_table, self}, frame_end},
+              {{resident_80041098, self}, frame_end},
               only({run_gate, 1})},
              {"until it has ended",
               {{state, 1}, {step, 2}, {table_status, 255}},
               {},
-              {run_table, {resident_80042310, self}, frame_end},
+              {resident_80041098, {resident_80042310, self}, frame_end},
               only({{run_gate, 1}, {step, 0}})},
              {"an unknown step only ends the frame", {{state, 1}, {step, 3}}, {}, frame_end, only({run_gate, 1})},
          });
@@ -132,7 +133,7 @@ TEST(TableDispatchedObject, TheEventSetsTheBitOfItsIndexAndMakesItsCalls) {
               {{resident_80040C00, 50},
                {resident_8006E1C0, 8, 0x800BF870},
                {resident_8006CBA8, point},
-               {spawn_effect, 55, point, -32},
+               {resident_8003116C, 55, point, -32},
                {resident_80027144, 0x80123450, point, 1792, 8},
                {resident_80074590, 12, 0, 0},
                {resident_80027144, 0x80123450, self + 0x2C, 1792, 8},
@@ -155,8 +156,8 @@ TEST(TableDispatchedObject, TheBitOfTheIndexIsCutToAByte) {
 TEST(TableDispatchedObject, TheEventHandsOnOnceResident80042728Answers) {
     play({"stage-q-01", entry, {self}, cases + Values{state, 2}},
          {
-             {"the hold flag is set", {{step, 1}, {hold_flag, 1}}, {}, {}, only()},
-             {"the hold flag is clear: resident_80042354", {step, 1}, {}, {{resident_80042354, 1, 4}}, only({step, 2})},
+             {"0x800BF809 set", {{step, 1}, {progress_800BF809, 1}}, {}, {}, only()},
+             {"0x800BF809 clear: resident_80042354", {step, 1}, {}, {{resident_80042354, 1, 4}}, only({step, 2})},
              {"no answer yet", {step, 2}, {}, {resident_80042728}, only()},
              {"answered",
               {{step, 2}, {phase, 1}},
@@ -170,12 +171,16 @@ TEST(TableDispatchedObject, TheEventHandsOnOnceResident80042728Answers) {
 TEST(TableDispatchedObject, TheSecondStateTable) {
     play({"stage-q-01", entry, {self}, cases + Values{state, 4}},
          {
-             {"is installed", {}, {}, {{set_state_table, self, 0, 0x8010E3FC}}, only({{step, 1}, {table_status, 1}})},
-             {"runs", {{step, 1}, {table_status, 2}}, {}, {{run_table, self}}, only()},
+             {"is installed",
+              {},
+              {},
+              {{resident_object_set_state_table, self, 0, 0x8010E3FC}},
+              only({{step, 1}, {table_status, 1}})},
+             {"runs", {{step, 1}, {table_status, 2}}, {}, {{resident_80041098, self}}, only()},
              {"and, once ended, hands on",
               {{step, 1}, {table_status, 255}},
               {},
-              {run_table, resident_80042310},
+              {resident_80041098, resident_80042310},
               only({state, 3})},
              {"an unknown step does nothing", {step, 2}, {}, {}, only()},
          });
