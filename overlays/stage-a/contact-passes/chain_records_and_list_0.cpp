@@ -39,7 +39,7 @@ Answer kind_95_d4_half() {
             }
         }
         JOIN(0x28, 4);
-        return done(kind_95_actor->no_companion() != 0);
+        return done(kind_95_actor->byte_5E() != 0);
     }
 }
 

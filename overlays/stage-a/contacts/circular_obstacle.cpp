@@ -12,8 +12,8 @@ struct SideCodes {
     u16 lesser, greater;
 };
 
-enum Nearness { is_near = 1, is_close = 2 };  // its contact mark
-constexpr int near_factor = 4, close_margin = 80;
+enum ContactLevel { is_near = 1, touching_range = 2 };  // its contact mark
+constexpr int near_factor = 4, touching_margin = 80;
 constexpr int side_window = 256 * 16;  // either way, as a fine angle
 constexpr int lesser_side_prompt = 0x42, greater_side_prompt = 0x43;
 
@@ -79,7 +79,7 @@ Answer approach(Ptr<MainActor> main_actor_record, Ptr<Actor> obstacle, SideCodes
         obstacle->contact_mark() = is_near;
         if (!object_gate_byte) RUN(0x8010AA0C, 0x8010AACC, offer_side_prompt(main_actor_record, obstacle, codes));
         JOIN(0x8010AAE8, 9);
-        return done(is_within(main_actor_record, obstacle, close_margin));
+        return done(is_within(main_actor_record, obstacle, touching_margin));
     }
 }
 
@@ -99,7 +99,7 @@ Answer touch_obstacle(SideCodes codes) {
         RUN(0x8010A9E4, 0x8010AAE8, approach(main_actor_record, obstacle, codes));
         if (!passed()) goto finish;
         BLOCK(0x8010AB0C, 8);
-        obstacle->contact_mark() = is_close;
+        obstacle->contact_mark() = touching_range;
         if (!is_within(main_actor_record, obstacle)) goto finish;
         BLOCK(0x8010AB2C, 3);
         RUN(0x8010AB38, 0x8010AB5C, push_out(main_actor_record, obstacle, 14, Var<s16>{away}));
@@ -131,7 +131,7 @@ Answer touch_obstacle_or_push_out(SideCodes codes) {
             RUN(0x8010DCE4, 0x8010DDE8, approach(main_actor_record, obstacle, codes));
             if (!passed()) goto finish;
             BLOCK(0x8010DE0C, 1);
-            obstacle->contact_mark() = is_close;
+            obstacle->contact_mark() = touching_range;
         }
         JOIN(0x8010DE10, 8);
         if (!is_within(main_actor_record, obstacle)) goto finish;

@@ -7,31 +7,36 @@ constexpr Address resident_8001FDB4 = 0x8001FDB4;
 constexpr Place contact_mode = acting.u8(0x144), direction = acting.u8(0x2B);
 
 TEST(CircularObstacle, GivesTheSidePromptAndKeepsTheActorOut) {
-    constexpr Place distance = mem.u16(0x1F80008C), nearness = object.u8(0x2B), reference_angle = acting.s16(0x140);
+    constexpr Place distance = mem.u16(0x1F80008C), contact_level = object.u8(0x2B),
+                    reference_angle = acting.s16(0x140);
     constexpr Place code = mem.u16(0x1F80018E), progress_byte = mem.u8(0x800BF840), turn_to = mem.s16(0x1F80018C);
     const Values scene{offset(-90, 0), {distance, 181}};
     for (const auto& [handler, mark] : {std::pair{0x8010A9A8, 1}, {0x8010DC80, 0}}) {
         play(meeting(handler, scene, {in_range, 1}),
              {
-                 {"near", {reference_angle, 1024 + 256}, {}, {{in_range, acting, object, 240}}, only({nearness, 1})},
+                 {"near",
+                  {reference_angle, 1024 + 256},
+                  {},
+                  {{in_range, acting, object, 240}},
+                  only({contact_level, 1})},
                  {.name = "on one side",
                   .given = {reference_angle, 1024 + 255},
-                  .stores = {{nearness, 1}, {code, 0x4100 + mark}, {progress_byte, 0x42}, {turn_to, 255}}},
+                  .stores = {{contact_level, 1}, {code, 0x4100 + mark}, {progress_byte, 0x42}, {turn_to, 255}}},
                  {.name = "on the other",
                   .given = {reference_angle, 3072 - 255},
-                  .stores = {{nearness, 1}, {turn_to, 4096 - 255}, {code, 0x4200 + mark}, {progress_byte, 0x43}}},
+                  .stores = {{contact_level, 1}, {turn_to, 4096 - 255}, {code, 0x4200 + mark}, {progress_byte, 0x43}}},
                  {"close, with the object gate set",
                   {{distance, 180}, {reference_angle, 1024}, {gate, 1}},
                   {},
                   {in_range},
-                  only({nearness, 2})},
-                 {"touching", {distance, 100}, {}, {in_range}, only({{nearness, 2}, {x, 900}})},
+                  only({contact_level, 2})},
+                 {"touching", {distance, 100}, {}, {in_range}, only({{contact_level, 2}, {x, 900}})},
                  {"far", {}, {in_range, 0}, {in_range}, only()},
                  {.name = "the z difference first, and the reach before the distance",
                   .given = {distance, 100},
                   .accesses = {etc, load(object.u16(0x36)), load(acting.u16(0x36)), load(object.u16(0x2E)),
                                load(acting.u16(0x2E)), etc, load(acting.u16(0x80)), load(object.u16(0x80)),
-                               load(distance), store(nearness, 2), load(acting.u16(0x80)), load(object.u16(0x80)),
+                               load(distance), store(contact_level, 2), load(acting.u16(0x80)), load(object.u16(0x80)),
                                load(distance), etc}},
              });
     }
