@@ -8,7 +8,7 @@ inline constexpr u16 button_bit_10 = Pad::up, button_bit_40 = Pad::down, button_
 
 /// Whether a button of the mask is held down. The buttons are read before the mask.
 inline bool held(Cell<u16> mask) {
-    const u16 buttons = control_bits;
+    const u16 buttons = input_bits;
     return buttons & s16(mask);
 }
 /// The same for buttons that were read already.
