@@ -22,8 +22,8 @@ Answer decide_body() {
         self = a0;
         link = a1;
         if (++self->counter() < reset_count) goto state_6_test;
-        IF (AT(0x8010B330, 8, held(control_mask_a)), AND(0x8010B350, 4, self->side() == 0),
-            OR(0x8010B360, 7, held(control_mask_b)), AND(0x8010B37C, 4, self->side() == 1)) {
+        IF (AT(0x8010B330, 8, set_in_control_bits(control_mask_a)), AND(0x8010B350, 4, self->side() == 0),
+            OR(0x8010B360, 7, set_in_control_bits(control_mask_b)), AND(0x8010B37C, 4, self->side() == 1)) {
             BLOCK(0x8010B38C, 1);
             JOIN(0x8010B390, 9);
             reset_object(self);
@@ -33,8 +33,8 @@ Answer decide_body() {
         BLOCK(0x8010B3BC, 1);
     state_6_test:
         JOIN(0x8010B3C0, 7);
-        IF (held(control_mask_a), AND(0x8010B3DC, 4, self->side() == 1), OR(0x8010B3EC, 8, held(control_mask_b)),
-            AND(0x8010B40C, 4, self->side() == 0)) {
+        IF (set_in_control_bits(control_mask_a), AND(0x8010B3DC, 4, self->side() == 1),
+            OR(0x8010B3EC, 8, set_in_control_bits(control_mask_b)), AND(0x8010B40C, 4, self->side() == 0)) {
             BLOCK(0x8010B41C, 1);
             JOIN(0x8010B420, 5);
             self->step() = state_6;
@@ -42,7 +42,7 @@ Answer decide_body() {
             goto finish;
         }
         BLOCK(0x8010B43C, 5);
-        bits = input_bits;
+        bits = control_bits;
         if (!(bits & button_bit_10)) goto bit_40_test;
         BLOCK(0x8010B450, 5);
         self->step() = state_5;

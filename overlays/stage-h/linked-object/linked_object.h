@@ -19,6 +19,12 @@ inline constexpr int change_52 = 52, change_61 = 61, reset_object_state = 55, ch
 inline constexpr int full_timer = 90, counter_floor = 8;
 enum MoveMode { mode_0, mode_1, mode_3 = 3 };
 
+/// Whether a bit of the mask is set in control_bits, which is read before the mask: held() under the text's name.
+inline bool set_in_control_bits(Cell<u16> mask) {
+    const u16 bits = control_bits;
+    return bits & s16(mask);
+}
+
 /// The reset: back to state 0, the halves +0x154 and +0x42 cleared, and bit 0x04 set in the first byte. The
 /// flags are read before anything is stored.
 inline void reset_object(Ref<MainActor> self) {

@@ -3,7 +3,7 @@
 namespace test::set_g {
 namespace {
 
-constexpr Address worker = 0x801256EC, mode_1 = 0x8012540C, mode_2 = 0x80125548, effect = 0x80031470,
+constexpr Address worker = 0x801256EC, mode_1 = 0x8012540C, mode_2 = 0x80125548, resident_80031470 = 0x80031470,
                   resident_80051B04 = 0x80051B04;
 constexpr Place countdown = self.s16(0x40), progress = mem.u8(0x800BFA3E);
 
@@ -35,8 +35,8 @@ TEST(SetGModeWorker, RefusesUntilTheCountdownStarts) {
 
 TEST(SetGModeWorker, MakesThreeEffectsThenCounts) {
     const auto at = [](s32 x, s32 y, s32 z) {
-        return Call{effect, 1, points_to({{pointee.s16(2), x}, {pointee.s16(6), y}, {pointee.s16(10), z}}), -16,
-                    with({{a1, stack - 40}, {a3, stack - 24}, {stack.u32(-24), 0}})};
+        return Call{resident_80031470, 1, points_to({{pointee.s16(2), x}, {pointee.s16(6), y}, {pointee.s16(10), z}}),
+                    -16, with({{a1, stack - 40}, {a3, stack - 24}, {stack.u32(-24), 0}})};
     };
     play({"stage-e-07", mode_1, {self}, {{self.u32(0xC0), linked}}},
          {

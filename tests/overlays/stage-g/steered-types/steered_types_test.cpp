@@ -57,7 +57,7 @@ TEST(Standing, RunsItsFrame) {
 
 // Both types take an action request alike, and close their frames alike.
 const Rows requests{
-    {"an accepted request hands the object over",
+    {"answer 1, a partner engaged: the object switches itself",
      pressed + Values{{substitute_buttons, 9}, {substitute_bits, 9}},
      {request, 1},
      {etc, {request, self}, etc},

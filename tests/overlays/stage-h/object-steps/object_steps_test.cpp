@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address touch = 0x800495DC, resident_8004766C = 0x8004766C, angles = 0x80049760, call_80074590 = 0x80074590,
-                  spawn_effect = 0x80031470;
+                  resident_80031470 = 0x80031470;
 constexpr Place marks = self.u8(0), variant = self.u8(3), life = self.u8(4), contact = self.u8(0x2B);
 
 TEST(ObjectSteps, VariantTablesGiveTheLaunchValues) {
@@ -71,7 +71,7 @@ TEST(ObjectSteps, GatedContactTestAfterThePathStep) {
 TEST(ObjectSteps, HitMarksTheRecordAndFiresAtItsPosition) {
     const Calls path_step{{resident_8004766C, self, 5, 6, 7}, {angles, self}};
     const Argument kept = with({s0, self});
-    const Calls fired{{call_80074590, 14, 0, 0, kept}, {spawn_effect, 2, self + 0x2C, 0, self + 0x68, kept}};
+    const Calls fired{{call_80074590, 14, 0, 0, kept}, {resident_80031470, 2, self + 0x2C, 0, self + 0x68, kept}};
     play({"stage-h-01", 0x8010DA1C, {self, 5, 6, 7}},
          {
              {"below 0 on the path is a hit",

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), marker = record(1);
+constexpr Record self = record(0), child = record(1);
 constexpr Record main_actor{0x800E7E80};
 constexpr Address driver = 0x80110FE8, resident_800519E0 = 0x800519E0, resident_actor_alloc_alt = 0x8007A980,
                   resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
@@ -50,7 +50,7 @@ TEST(MultiPhaseDriver, SetUpWaitsForItsResidentSetUpThenActivatesOrHandsToThePat
                         {mem.u32(0x800ECFA0), 0x80140000},
                         {mem.u32(0x800ECFA4), 0x80150000},
                         {self.u8(0x0D), 0x40},
-                        {marker.u8(0x28), 1}};
+                        {child.u8(0x28), 1}};
     const Values common{extents,
                         {self.u8(0x1B), 0},
                         {self.u16(0x54), 0},
@@ -63,11 +63,11 @@ TEST(MultiPhaseDriver, SetUpWaitsForItsResidentSetUpThenActivatesOrHandsToThePat
                         {self.u8(0x0D), 0x41},
                         {self.u32(0x3C), 0x80150000},
                         {mem.u32(0x1F80024C), self}};
-    const Values marked{{marker.u32(0x1C), 0x80110208},
-                        {marker.u8(0x0B), 0x20},
-                        {marker.u32(0x10), self},
-                        {marker.u32(0x18), 0x8002AB5C},
-                        {marker.u8(0x28), 0x81}};
+    const Values child_written{{child.u32(0x1C), 0x80110208},
+                               {child.u8(0x0B), 0x20},
+                               {child.u32(0x10), self},
+                               {child.u32(0x18), 0x8002AB5C},
+                               {child.u8(0x28), 0x81}};
     play({"stage-o-01", driver, {self}, set_up},
          {
              {"resident_800519E0 not done yet: nothing written",
@@ -77,10 +77,10 @@ TEST(MultiPhaseDriver, SetUpWaitsForItsResidentSetUpThenActivatesOrHandsToThePat
               only()},
              {"bit 4 of 0x800BFA1A set: activation next frame",
               {progress_800BFA1A, 4},
-              {resident_actor_alloc_alt, marker},
+              {resident_actor_alloc_alt, child},
               {resident_800519E0, {resident_actor_alloc_alt, 0, 6, 1}},
-              only(common + marked + Values{{heading, 0}, {self.u32(0x7C), 0x80126CD8}, {state, 1}})},
-             {"bit 4 clear: handed to the path, even without a marker",
+              only(common + child_written + Values{{heading, 0}, {self.u32(0x7C), 0x80126CD8}, {state, 1}})},
+             {"bit 4 clear: handed to the path, even without a child",
               {progress_800BFA1A, 0xFB},
               {resident_actor_alloc_alt, 0},
               {resident_800519E0,
@@ -96,7 +96,7 @@ TEST(MultiPhaseDriver, SetUpWaitsForItsResidentSetUpThenActivatesOrHandsToThePat
                             {state, 0}})},
              {.name = "the set-up's stores, in order",
               .given = {progress_800BFA1A, 4},
-              .answers = {resident_actor_alloc_alt, marker},
+              .answers = {resident_actor_alloc_alt, child},
               .stores = {{self.u16(0x80), 90},
                          {self.u16(0x82), 180},
                          {self.u16(0x84), 170},
@@ -113,11 +113,11 @@ TEST(MultiPhaseDriver, SetUpWaitsForItsResidentSetUpThenActivatesOrHandsToThePat
                          {self.u8(0x19), 0x80},
                          {self.u8(0x18), 0x80},
                          {self.u8(0x0D), 0x41},
-                         {marker.u32(0x1C), 0x80110208},
-                         {marker.u8(0x0B), 0x20},
-                         {marker.u32(0x10), self},
-                         {marker.u32(0x18), 0x8002AB5C},
-                         {marker.u8(0x28), 0x81},
+                         {child.u32(0x1C), 0x80110208},
+                         {child.u8(0x0B), 0x20},
+                         {child.u32(0x10), self},
+                         {child.u32(0x18), 0x8002AB5C},
+                         {child.u8(0x28), 0x81},
                          {self.u32(0x3C), 0x80150000},
                          {mem.u32(0x1F80024C), self},
                          {self.u32(0x7C), 0x80126CD8},
