@@ -4,18 +4,23 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), held = record(1);
-constexpr Address turning = 0x8010C268, plain = 0x8010C7EC;
+constexpr Address type_71_machine = 0x8010C268, type_1_machine = 0x8010C7EC;
 constexpr Place type = held.u8(2);
 
 TEST(HeldRecordStep, TheHeldTypeChoosesTheMachine) {
-    play({"stage-o-04", 0x8010CE90, {self, 5}, {self.u32(0x158), held}, {{turning, 7}, {plain, 9}}},
+    play({"stage-o-04", 0x8010CE90, {self, 5}, {self.u32(0x158), held}, {{type_71_machine, 7}, {type_1_machine, 9}}},
          {
-             {"turning", {type, 71}, {}, {{{turning, self, held, 5}}}, only(), 7},
-             {"plain", {type, 1}, {}, {{{plain, self, held, 5}}}, only(), 9},
+             {"type 71", {type, 71}, {}, {{{type_71_machine, self, held, 5}}}, only(), 7},
+             {"type 1", {type, 1}, {}, {{{type_1_machine, self, held, 5}}}, only(), 9},
              {"slab", {type, 8}, {}, {}, only(), 1},
              {"none", {type, 0}, {}, {}, only(), 1},
              // The held word is not tested: 0 reads the type at guest address 2.
-             {"empty hand", {{self.u32(0x158), 0}, {mem.u8(2), 71}}, {}, {{{turning, self, 0, 5}}}, only(), 7},
+             {"no held record",
+              {{self.u32(0x158), 0}, {mem.u8(2), 71}},
+              {},
+              {{{type_71_machine, self, 0, 5}}},
+              only(),
+              7},
          });
 }
 
@@ -23,9 +28,15 @@ TEST(HeldRecordStep, TheSecondTypeTestCanBeEnteredAlone) {
     // Entered at the second test with the frame open: the type in v1 is held against the 1 in v0.
     play({"stage-o-04", 0x8010CE90, {self, held, 3}},
          {
-             {.name = "plain", .given = {{v1, 1}, {v0, 1}}, .calls = {{{plain, self, held, 3}}}, .start = 0x8010CEC4},
+             {.name = "type 1",
+              .given = {{v1, 1}, {v0, 1}},
+              .calls = {{{type_1_machine, self, held, 3}}},
+              .start = 0x8010CEC4},
              {.name = "other", .given = {{v1, 71}, {v0, 1}}, .calls = {}, .result = 1, .start = 0x8010CEC4},
-             {.name = "same", .given = {{v1, 5}, {v0, 5}}, .calls = {{{plain, self, held, 3}}}, .start = 0x8010CEC4},
+             {.name = "same",
+              .given = {{v1, 5}, {v0, 5}},
+              .calls = {{{type_1_machine, self, held, 3}}},
+              .start = 0x8010CEC4},
          });
 }
 
