@@ -33,7 +33,7 @@ Answer put_against_listed_record() {
     constexpr Ref<Actor> listed{s2};
     constexpr Ref<Part> link{s3};
     constexpr Int along{s0};  // first the chain record's own data from +0x60, then the x offset of the placement
-    constexpr Int answer{v0}, result{a3}, aim{v1}, below_lift{v0};
+    constexpr Int answer{v0}, result{a3}, placement_class{v1}, below_lift{v0};
 
     ROUTINE(0x8010A9A4, 11) {
         frame.open();
@@ -45,18 +45,18 @@ Answer put_against_listed_record() {
         BLOCK(0x8010A9DC, 4);
         if (chain->placement_enable() != ChainRecord::placement_enabled) goto no_placement;
         BLOCK(0x8010A9EC, 6);
-        aim = chain->direction_code() >> 1;
-        below_lift = s32(aim) < lift;
-        if (aim == circle_or_lift) goto second_class;
+        placement_class = chain->direction_code() >> 1;
+        below_lift = s32(placement_class) < lift;
+        if (placement_class == circle_or_lift) goto second_class;
         BLOCK(0x8010AA04, 2);
         if (below_lift == 0) goto upper;
         BLOCK(0x8010AA0C, 2);
-        if (s32(aim) >= circle) goto circled;
+        if (s32(placement_class) >= circle) goto circled;
         BLOCK(0x8010AA14, 2);  // the tree's way for a class below 0, which a shifted byte never is
         goto placed;
     upper:
         BLOCK(0x8010AA1C, 2);
-        if (aim == lift) goto lifted;
+        if (placement_class == lift) goto lifted;
         BLOCK(0x8010AA24, 2);
         goto placed;
     second_class:

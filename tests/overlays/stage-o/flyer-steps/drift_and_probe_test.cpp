@@ -107,7 +107,7 @@ TEST(FlyerDrift, MirrorsAProbeOnlyWhenItAnswersZero) {
                {resident_80049250, flyer, 100, 120},
                {resident_80049250, flyer, -100, 120},
                resident_80049760}},
-             {"third series nonzero",
+             {"resident_80049250 nonzero",
               {},
               {resident_80049250, 2},
               {resident_8004766C,

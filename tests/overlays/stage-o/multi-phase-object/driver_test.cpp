@@ -10,7 +10,7 @@ constexpr Address driver = 0x80110FE8, resident_800519E0 = 0x800519E0, resident_
                   resident_80041768 = 0x80041768, resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8,
                   resident_rand = 0x8009A450, resident_8004190C = 0x8004190C, resident_80077E7C = 0x80077E7C,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, chooser = 0x8010DD0C,
-                  proximity = 0x8010DC20, hand_over = 0x8010F504;
+                  proximity = 0x8010DC20, reaction_dispatch = 0x8010F504;
 constexpr Place flags = self.u8(0), frame_flag = self.u8(1), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), count = self.u8(7), countdown = self.u8(0x2B), timer = self.u16(0x40),
                 heading = self.u16(0x56), progress_800BF809 = mem.u8(0x800BF809),
@@ -33,7 +33,7 @@ TEST(MultiPhaseDriver, MainStatesAndSetUpStepsOutsideTheirRangeDoNothing) {
              {"main state 2 hands the object and the main actor on",
               {life, 2},
               {},
-              {{hand_over, self, main_actor}},
+              {{reaction_dispatch, self, main_actor}},
               only()},
              {"main state 3 releases it, the main actor still in a1",
               {life, 3},
