@@ -15,7 +15,12 @@ TEST(HeldRecordStep, TheHeldTypeChoosesTheMachine) {
              {"type 8", {type, 8}, {}, {}, only(), 1},
              {"type 0", {type, 0}, {}, {}, only(), 1},
              // The held word is not tested: 0 reads the type at guest address 2.
-             {"empty hand", {{self.u32(0x158), 0}, {mem.u8(2), 71}}, {}, {{{second_machine, self, 0, 5}}}, only(), 7},
+             {"no held record",
+              {{self.u32(0x158), 0}, {mem.u8(2), 71}},
+              {},
+              {{{second_machine, self, 0, 5}}},
+              only(),
+              7},
          });
 }
 
