@@ -204,7 +204,8 @@ inline constexpr Cell<s32> timer_word{0x800BF858};          // stage I's timer d
 inline constexpr Cell<s32> drifting_item_flag{0x800BF858};  // stage B's drifting items
 inline constexpr Cell<s32> tally_score{0x800BF858};         // stage K's tally
 inline constexpr Cell<u32> area_word{0x800BF85C};
-inline constexpr Cell<u32> value_low{0x800BF85C};  // stage K's actor motion
+inline constexpr Cell<u32> progress_800BF85C{0x800BF85C};  // where a text gives it only its address
+inline constexpr Cell<u32> value_low{0x800BF85C};          // stage K's actor motion
 /// The count word: the tally adds to it and grades by it; while it is nonzero the number label shows it plus 100 times
 /// the word 0x800BF858 and draws its last two characters in their own palette.
 inline constexpr Cell<u32> count_word{0x800BF85C};  // stage K's tally

@@ -83,9 +83,9 @@ Answer kind_object_behaviour_body() {
             if (self->phase() != number_pending) goto label_written;
             BLOCK(0x8011182C, 8);
             self->phase() = number_written;
-            // The label shows the area's two progress words as one number, the first as hundreds when the second is
-            // set.
-            v1 = area_word;
+            // The label shows the progress words 0x800BF858 and 0x800BF85C as one number, the first as hundreds when
+            // the second is set.
+            v1 = progress_800BF85C;
             if (v1 == 0) {
                 BLOCK(0x80111870, 1);
                 a0 = progress_800BF858;

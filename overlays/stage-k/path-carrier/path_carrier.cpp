@@ -50,7 +50,7 @@ constexpr s32 carrying_entry = 3, standing_entry = 5;
 constexpr s16 extent_80 = 140, extent_82 = 280, extent_84 = 136, extent_86 = 272;
 constexpr s16 start_x = 80, start_y = 0, start_z = -80;
 /// The flag byte +0x0B with area_section 5: bit 7 kept, bit 6 set, bits 0 to 5 cleared.
-constexpr u8 kept_flag_bit = 0x80, standing_flag = 0x40;
+constexpr u8 kept_flag_bit = 0x80, set_up_flag_bit = 0x40;
 /// The main actor's state while it is carried.
 constexpr s32 carried_state = 228;
 
@@ -127,7 +127,7 @@ Answer run_carrier() {
         a2 = ref_position->z();
         CALL(heading_to_point(self + 0x2C, a1, a2), 0x8010F6B4, 6);
         self->heading() = s16(v0);
-        self->flags_0B() = u8((self->flags_0B() & kept_flag_bit) | standing_flag);
+        self->flags_0B() = u8((self->flags_0B() & kept_flag_bit) | set_up_flag_bit);
         goto leave;
 
     run:

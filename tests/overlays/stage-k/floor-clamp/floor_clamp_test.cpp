@@ -9,7 +9,7 @@ constexpr Address clamp = 0x80109208, gated_clamp = 0x80109268, scratch_word = 0
 constexpr Place y = actor.s16(0x32), offset = actor.s16(0x62), clamp_bits = actor.u8(0x145),
                 level = mem.u16(0x800BF812), gate_byte = mem.u8(0x800BF816);
 
-const Values standing{{level, 100}, {offset, 30}};
+const Values level_and_offset{{level, 100}, {offset, 30}};
 
 // The same rows for both: the second runs them while the gate byte is set.
 const Rows rows{
@@ -32,14 +32,14 @@ const Rows rows{
      only({y, 0x7FFF})},
 };
 
-TEST(StageKFloorClamp, AnActorAtOrBelowTheFloorIsSetOnIt) {
-    play({"stage-k", clamp, {actor}, standing}, rows);
-    play({"stage-k", gated_clamp, {actor}, standing + Values{gate_byte, 1}}, rows);
+TEST(StageKFloorClamp, AnActorAtOrBeyondTheLevelLessItsOffsetIsSetThere) {
+    play({"stage-k", clamp, {actor}, level_and_offset}, rows);
+    play({"stage-k", gated_clamp, {actor}, level_and_offset + Values{gate_byte, 1}}, rows);
 }
 
 TEST(StageKFloorClamp, WithTheGateByteClearTheSecondLeavesTheActorUnread) {
     // An actor address outside guest memory: reading it would fail the run.
-    play({"stage-k", gated_clamp, {0xBAD00000}, standing}, {{"the gate byte clear", {}, {}, {}, only()}});
+    play({"stage-k", gated_clamp, {0xBAD00000}, level_and_offset}, {{"the gate byte clear", {}, {}, {}, only()}});
 }
 
 // Stage R holds the three at its own addresses. The level is left in a2 for the report, and the gated clamp holds
@@ -47,9 +47,9 @@ TEST(StageKFloorClamp, WithTheGateByteClearTheSecondLeavesTheActorUnread) {
 TEST(StageKFloorClamp, StageRHoldsTheSameRoutines) {
     const Row report{
         "the level in a2", {y, 85}, {}, {{resident_80022C78, actor, actor, with({{a2, 100}})}}, only({y, 70})};
-    play({"stage-r", 0x80109AD4, {actor}, standing}, rows + Rows{report});
-    play({"stage-r", 0x80109B34, {actor}, standing + Values{gate_byte, 1}}, rows + Rows{report});
-    play({"stage-r", 0x80109B34, {0xBAD00000}, standing},
+    play({"stage-r", 0x80109AD4, {actor}, level_and_offset}, rows + Rows{report});
+    play({"stage-r", 0x80109B34, {actor}, level_and_offset + Values{gate_byte, 1}}, rows + Rows{report});
+    play({"stage-r", 0x80109B34, {0xBAD00000}, level_and_offset},
          {{.name = "the gate byte clear", .holds = only({{a1, 0xBAD00000}, {v1, 0x800BF808}})}});
     play({"stage-r", 0x80109F40}, {{"the word", {mem.u32(0x1F800080), 0x80123456}, {}, {}, only(), 0x80123456}});
 }
@@ -58,18 +58,20 @@ TEST(StageKFloorClamp, StageRHoldsTheSameRoutines) {
 TEST(StageKFloorClamp, StageSHoldsTheSameClamps) {
     const Row report{
         "the level in a2", {y, 85}, {}, {{resident_80022C78, actor, actor, with({{a2, 100}})}}, only({y, 70})};
-    play({"stage-s-01", 0x80109CC8, {actor}, standing}, rows + Rows{report});
-    play({"stage-s-02", 0x80109D28, {actor}, standing + Values{gate_byte, 1}}, rows + Rows{report});
-    play({"stage-s-04", 0x80109D28, {0xBAD00000}, standing}, {{"the gate byte clear", {}, {}, {}, only()}});
-    play(
-        {"stage-s-04", 0x80109CEC, {}, standing + Values{{a1, actor}, {a2, 100}, {y, 85}, {stack.u32(16), 0x801000F0}}},
-        {{.name = "from the entry",
-          .calls = {{resident_80022C78, actor, actor, with({{ra, 0x80109D18}})}},
-          .holds = {y, 70},
-          .exit = 0x801000F0}});
+    play({"stage-s-01", 0x80109CC8, {actor}, level_and_offset}, rows + Rows{report});
+    play({"stage-s-02", 0x80109D28, {actor}, level_and_offset + Values{gate_byte, 1}}, rows + Rows{report});
+    play({"stage-s-04", 0x80109D28, {0xBAD00000}, level_and_offset}, {{"the gate byte clear", {}, {}, {}, only()}});
+    play({"stage-s-04",
+          0x80109CEC,
+          {},
+          level_and_offset + Values{{a1, actor}, {a2, 100}, {y, 85}, {stack.u32(16), 0x801000F0}}},
+         {{.name = "from the entry",
+           .calls = {{resident_80022C78, actor, actor, with({{ra, 0x80109D18}})}},
+           .holds = {y, 70},
+           .exit = 0x801000F0}});
     // That entry's alias body holds the code of both routines, so the gated clamp resumes through it as well.
     Machine machine("stage-s-04");
-    machine.given(standing + Values{{a1, actor}, {y, 85}, {stack.u32(16), 0x801000F0}});
+    machine.given(level_and_offset + Values{{a1, actor}, {y, 85}, {stack.u32(16), 0x801000F0}});
     machine.resume(0x80109CEC, 0x80109D48);
     EXPECT_THAT(machine, Called({{resident_80022C78, actor, actor, with({{a2, 100}, {ra, 0x80109D88}})}}));
     EXPECT_THAT(machine, Holds({y, 70}));
@@ -81,9 +83,9 @@ TEST(StageKFloorClamp, StagesTAndUHoldTheSameClamps) {
     const Row report{
         "the level in a2", {y, 85}, {}, {{resident_80022C78, actor, actor, with({{a2, 100}})}}, only({y, 70})};
     for (const auto& [modules, entry] : {std::pair{"stage-t-01 stage-t-02", 0x80109AD8}, {"stage-u", 0x80109CC4}}) {
-        play({modules, entry, {actor}, standing}, rows + Rows{report});
-        play({modules, entry + 0x60, {actor}, standing + Values{gate_byte, 1}}, rows + Rows{report});
-        play({modules, entry + 0x60, {0xBAD00000}, standing}, {{"the gate byte clear", {}, {}, {}, only()}});
+        play({modules, entry, {actor}, level_and_offset}, rows + Rows{report});
+        play({modules, entry + 0x60, {actor}, level_and_offset + Values{gate_byte, 1}}, rows + Rows{report});
+        play({modules, entry + 0x60, {0xBAD00000}, level_and_offset}, {{"the gate byte clear", {}, {}, {}, only()}});
     }
 }
 
