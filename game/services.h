@@ -56,13 +56,6 @@ inline constexpr Routine turn_offset = resident_80084470;
 /// (matrix): loads the coprocessor's rotation, or its translation, from the matrix.
 inline constexpr Routine load_gte_rotation = resident_80084660, load_gte_translation = resident_80084690;
 
-// ---- every frame ----
-
-/// The resident test routine, which every frame asks of an actor: a nonzero answer lets the pass act.
-inline Call resident_test(Ptr<Record> actor) { return resident_8007778C(actor); }
-/// resident_test with the actor already in a0.
-inline Call resident_test() { return resident_8007778C(); }
-
 // ---- the camera, as stage K's camera scripts name it ----
 // The other stages' texts give these resident routines no role and call them by their addresses.
 

@@ -15,11 +15,11 @@ inline constexpr Routine meet_facing_object{0x8010DB48};
 /// The behaviour of the nine-kind actor, whose kind byte +0x03 picks what it does.
 inline constexpr Routine nine_kind_behaviour{0x8011A9E4};
 
-/// (actor): as resident_test, or 0 without asking it when the actor's zone byte +0x2A and current_zone belong to no
+/// (actor): as resident_8007778C, or 0 without asking it when the actor's zone byte +0x2A and current_zone belong to no
 /// common zone group.
 inline constexpr Routine zone_group_test{0x80116B48};
 /// (actor): the zone choice: resident_8007703C while ref_position's z is 12301 or more and the half at 0x1F8000F2 is
-/// below 1024, else resident_test.
+/// below 1024, else resident_8007778C.
 inline constexpr Routine zone_choice_test{0x80121C70};
 /// The behaviour of the state-machine actors.
 inline constexpr Routine state_machine_behaviour{0x80124394};

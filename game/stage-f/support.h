@@ -22,7 +22,8 @@ inline constexpr Routine probe_ahead{0x80130EBC};
 inline constexpr Routine grid_ground_probe{0x80130F50};
 /// (actor): puts the actor on the ground below it, trying upward from 128 above; nonzero when it found ground.
 inline constexpr Routine search_ground_height{0x80130BA4};
-/// (actor): 0 when resident_test answers 0; else, after resident_8004190C for the actor, 1 when object_gate_byte is 0.
+/// (actor): 0 when resident_8007778C answers 0; else, after resident_8004190C for the actor, 1 when object_gate_byte is
+/// 0.
 inline constexpr Routine gate_byte_test{0x80130CB0};
 /// (): the narrow test: the wide test on the main actor's bits 0x180 alone.
 inline constexpr Routine narrow_test{0x80130D44};

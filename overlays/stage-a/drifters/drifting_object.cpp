@@ -357,7 +357,7 @@ Answer drifting_object_behaviour() {
         }
         WHEN(Life::state_2) {
             BLOCK(0x8012F540, 2);
-            CALL(resident_test(self), 0x8012F548, 4);
+            CALL(resident_8007778C(self), 0x8012F548, 4);
             if (self->state() != hold_kind) {
                 BLOCK(0x8012F598, 2);
                 CALL(fly_off(self), 0x8012F5A0);

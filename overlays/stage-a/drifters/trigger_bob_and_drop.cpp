@@ -47,7 +47,7 @@ Answer trigger_test() {
         CALL(side_range_test(self->side()), 0x8012FB44, 2);
         if (is_near) {
             BLOCK(0x8012FB4C, 2);
-            CALL(resident_test(self), 0x8012FB54);
+            CALL(resident_8007778C(self), 0x8012FB54);
         }
         BLOCK(0x8012FB54, 4);
         return frame.ret();

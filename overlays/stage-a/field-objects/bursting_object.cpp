@@ -104,7 +104,7 @@ Answer bursting_object() {
                 if (!passed()) goto finish;
             }
             BLOCK(0x8012D524, 2);
-            CALL(resident_test(self), 0x8012D52C, 2);
+            CALL(resident_8007778C(self), 0x8012D52C, 2);
             if (!test_answer) goto finish;
             BLOCK(0x8012D534, 2);
             CALL(resident_800517F8(self), 0x8012D53C, 2);

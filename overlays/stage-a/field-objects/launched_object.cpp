@@ -166,7 +166,7 @@ Answer fly() {
             self->delay() = delay - 1;
         hold_still:
             JOIN(0x8012E46C, 2);
-            CALL(resident_test(self), 0x8012E474, 2);
+            CALL(resident_8007778C(self), 0x8012E474, 2);
             return done();
         }
         BLOCK(0x8012E47C, 4);
@@ -187,7 +187,7 @@ Answer fly() {
             const s16 speed = self->speed();
             self->fine_z() += mul(speed, self->motion_z());
         }
-        CALL(resident_test(self), 0x8012E508, 2);
+        CALL(resident_8007778C(self), 0x8012E508, 2);
         if (!test_answer) {
             BLOCK(0x8012E510, 4);
             end_flight();

@@ -362,7 +362,7 @@ Answer finish() {
             }
         }
         JOIN(0x8012ED1C, 2);
-        CALL(resident_test(self), 0x8012ED24, 2);
+        CALL(resident_8007778C(self), 0x8012ED24, 2);
         return done();
     }
 }

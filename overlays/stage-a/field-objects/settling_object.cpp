@@ -207,7 +207,7 @@ Answer settling_object() {
             BLOCK(0x8012DB50, 2);
             CALL(resident_80077B5C(self), 0x8012DB58, 2);
             CALL(motion_worker(self), 0x8012DB60, 2);
-            CALL(resident_test(self), 0x8012DB68, 4);
+            CALL(resident_8007778C(self), 0x8012DB68, 4);
             RUN(0x8012DB78, 0x8012DBDC, watch_for_retiring());
         }
         WHEN(Life::state_2) {
@@ -222,7 +222,7 @@ Answer settling_object() {
                 self->main_state() = Life::ending;
             }
             JOIN(0x8012DC3C, 2);
-            CALL(resident_test(self), 0x8012DC44, 2);
+            CALL(resident_8007778C(self), 0x8012DC44, 2);
         }
         WHEN(Life::ending) {
             BLOCK(0x8012DC4C, 2);

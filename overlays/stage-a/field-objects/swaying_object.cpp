@@ -72,7 +72,7 @@ Answer run() {
 
     SECTION(0x8012D6DC) {
         BLOCK(0x8012D6DC, 2);
-        CALL(resident_test(self), 0x8012D6E4, 2);
+        CALL(resident_8007778C(self), 0x8012D6E4, 2);
         if (!test_answer) return done();
         BLOCK(0x8012D6EC, 4);
         state = self->state();
@@ -103,7 +103,7 @@ Answer run() {
 Answer await_taking() {
     SECTION(0x8012D868) {
         BLOCK(0x8012D868, 2);
-        CALL(resident_test(self), 0x8012D870, 2);
+        CALL(resident_8007778C(self), 0x8012D870, 2);
         if (test_answer) {
             BLOCK(0x8012D878, 2);
             CALL(resident_80077B5C(self), 0x8012D880);

@@ -109,7 +109,7 @@ Answer common_test() {
         BLOCK(0x50, 5);
         if (self->spawn_flags() & bit_80) return done(false);
         BLOCK(0x64, 2);
-        CALL(resident_test(self), 0x6C, 2);
+        CALL(resident_8007778C(self), 0x6C, 2);
         return done(test_answer != 0);
     }
 }

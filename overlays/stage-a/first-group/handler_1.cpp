@@ -110,7 +110,7 @@ Answer await_trigger() {
 
     SECTION(0x80131DB8) {
         BLOCK(0x80131DB8, 2);
-        CALL(resident_test(self), 0x80131DC0, 2);
+        CALL(resident_8007778C(self), 0x80131DC0, 2);
         if (!test_answer) return done();
         BLOCK(0x80131DC8, 4);
         RUN(0x80131DD8, 0x80131DF0, start_on_trigger(self, second_trigger_sequence, 5));

@@ -138,7 +138,7 @@ Answer resident_test_by_activity() {
         CALL(activity_test(actor->zone()), 0x8012E184, 2);
         if (active) {
             BLOCK(0x8012E18C, 2);
-            CALL(resident_test(actor), 0x8012E194);
+            CALL(resident_8007778C(actor), 0x8012E194);
         }
         BLOCK(0x8012E194, 4);
         return frame.ret();

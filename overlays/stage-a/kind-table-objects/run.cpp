@@ -410,7 +410,7 @@ Answer run(Ref<KindTableObject> self) {
         v0 = entry_flag;
         if (!v0) {
             BLOCK(0x8011F7EC, 2);
-            CALL(resident_test(self), 0x8011F7F4);
+            CALL(resident_8007778C(self), 0x8011F7F4);
         } else IF (AT(0x8011F7C8, 5, (v1 = entry_byte, v0 = self->kind_byte(), u32(v1) == u32(v0)))) {
             BLOCK(0x8011F7DC, 2);
             CALL(resident_80077EBC(self), 0x8011F7E4, 2);

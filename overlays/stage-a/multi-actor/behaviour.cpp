@@ -58,7 +58,7 @@ Answer run_while_entry_flag() {
     SECTION(0x80128818) {
         if (!entry_flag) return continue_at(short_retiring_tail);
         BLOCK(0x80128818, 2);
-        CALL(resident_test(self), 0x80128820, 2);
+        CALL(resident_8007778C(self), 0x80128820, 2);
         if (test_answer) return continue_at(updating_tail);
         BLOCK(0x80128828, 2);
         return done();
@@ -156,7 +156,7 @@ Answer run_variant() {
             CALL(resident_800517F8(self), 0x801288B8);
         }
         CASE(0x801288B8, 2) {
-            CALL(resident_test(self), 0x801288C0, 2);
+            CALL(resident_8007778C(self), 0x801288C0, 2);
         }
         CASE(0x801288C8, 8) {
             if (bit_is_set(self)) goto retire;

@@ -246,7 +246,7 @@ Answer run_eight_case_sequence() {
         END_JUMP_WITH_WORD
     finish:
         JOIN(0x80127390, 2);
-        CALL(resident_test(self), 0x80127398, 7);
+        CALL(resident_8007778C(self), 0x80127398, 7);
         self->byte_29() = 0;
         self->turn_code() = 0;
         return frame.ret();

@@ -74,7 +74,7 @@ Answer run_four_step_approach() {
         SELECT(state)
         WHEN(waiting) {
             BLOCK(0x80127834, 2);
-            CALL(resident_test(self), 0x8012783C, 5);
+            CALL(resident_8007778C(self), 0x8012783C, 5);
             if ((cue = progress_800BFA42) == first_value) {
                 BLOCK(0x80127850, 11);
                 place(self, first_point);

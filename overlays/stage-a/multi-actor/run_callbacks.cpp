@@ -87,7 +87,7 @@ Answer run_while_entry_flag() {
             result = retire(self);
         } else {
             BLOCK(0x80129290, 2);
-            CALL(resident_test(self), 0x80129298, 2);
+            CALL(resident_8007778C(self), 0x80129298, 2);
             if (test_answer) {
                 BLOCK(0x801292A0, 2);
                 CALL(resident_800517F8(self), 0x801292A8);
@@ -108,7 +108,7 @@ Answer ask_test_routine() {
     STORES(0x80129378);
     ROUTINE(0x80129374, 4) {
         short_frame.open();
-        CALL(resident_test(given), 0x80129384, 4);
+        CALL(resident_8007778C(given), 0x80129384, 4);
         return short_frame.ret();
     }
 }
@@ -130,7 +130,7 @@ Answer follow_then_place() {
         }
         JOIN(0x80129494, 2);
         CALL(resident_800517F8(self), 0x8012949C, 2);
-        CALL(resident_test(self), 0x801294A4, 4);
+        CALL(resident_8007778C(self), 0x801294A4, 4);
         return wide_frame.ret();
     }
 }

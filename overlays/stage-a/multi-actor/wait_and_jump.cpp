@@ -236,7 +236,7 @@ Answer run_wait_and_jump() {
             self->state() = state_10;
         }
         CASE(0x801277B0, 2) {
-            CALL(resident_test(self), 0x801277B8);
+            CALL(resident_8007778C(self), 0x801277B8);
         }
         ALSO(0x801277B8);
         END_JUMP_WITH_WORD

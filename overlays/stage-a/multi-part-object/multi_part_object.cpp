@@ -57,7 +57,7 @@ Answer first_variant_body() {
     ROUTINE(0x8011CD00, 5) {
         frame.open();
         self = a0;
-        CALL(resident_test(self), 0x8011CD14, 5);
+        CALL(resident_8007778C(self), 0x8011CD14, 5);
         state = self->state();
         v0 = variant_0_cases_page;
         if (state >= state_11) goto finish;

@@ -387,7 +387,7 @@ Answer behaviour() {
         WHEN(Life::set_up) RUN(0x80120650, 0x80120734, set_up(self));
         WHEN(Life::running) {
             BLOCK(0x80120740, 2);
-            CALL(resident_test(self), 0x80120748, 2);
+            CALL(resident_8007778C(self), 0x80120748, 2);
             if (test_answer) {
                 BLOCK(0x80120750, 2);
                 CALL(resident_80076D68(self), 0x80120758, 4);

@@ -347,7 +347,7 @@ Answer run() {
             CALL(resident_8007703C(self), 0x8012161C, 2);
         } else {
             BLOCK(0x80121624, 2);
-            CALL(resident_test(self), 0x8012162C);
+            CALL(resident_8007778C(self), 0x8012162C);
         }
         BLOCK(0x8012162C, 5);
         state = self->state();

@@ -85,7 +85,7 @@ Answer run_active() {
         }
         grow(self->level(), full_level);
         grow(self->reach(), full_reach);
-        CALL(resident_test(self), 0x8013DF10, 2);
+        CALL(resident_8007778C(self), 0x8013DF10, 2);
         IF (test_answer, AND(0x8013DF18, 5, run_pass_count % effect_interval == 0)) {
             BLOCK(0x8013DF2C, 3);
             CALL(spawn_effect_at(effect_id, word(self->position()), effect_value), 0x8013DF38);
@@ -121,7 +121,7 @@ Answer reach_zone_behaviour() {
             if (zone_made_active()) self->main_state() = active;  // its flags stay as they are
             shrink(self->level());
             shrink(self->reach());
-            CALL(resident_test(self), 0x8013E018, 2);
+            CALL(resident_8007778C(self), 0x8013E018, 2);
         }
         WHEN(Life::ending) {
             BLOCK(0x8013E020, 2);

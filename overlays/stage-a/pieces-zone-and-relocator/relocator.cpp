@@ -81,7 +81,7 @@ Answer behaviour() {
         WHEN(Life::set_up) RUN(0x80140E68, 0x80140EB4, set_up());
         WHEN(Life::running) {
             BLOCK(0x80140EC8, 2);
-            CALL(resident_test(self), 0x80140ED0, 2);
+            CALL(resident_8007778C(self), 0x80140ED0, 2);
             CALL(resident_800517F8(self), 0x80140ED8, 2);
         }
         WHEN(Life::state_2) RUN(0x80140EE0, 0x80140F94, act());

@@ -129,7 +129,7 @@ Answer run_second_mode() {
         CASE(0x80132AA4, 2)
             RUN(0x80132AAC, 0x80132AF0, run_recoil(self, active_object_service, knock_down_and_recover));
         CASE(0x80132AF8, 2) {
-            CALL(resident_test(self), 0x80132B00, 2);
+            CALL(resident_8007778C(self), 0x80132B00, 2);
             CALL(resident_80076D68(self), 0x80132B08, 2);
             CALL(one_shot_step(self), 0x80132B10, 2);
         }
@@ -152,7 +152,7 @@ Answer run_second_mode() {
             JOIN(0x80132B58, 3);
             self->state() = ActionSelector::state_2;
             ENTRY(0x80132B5C, 2);
-            CALL(resident_test(self), 0x80132B64, 2);
+            CALL(resident_8007778C(self), 0x80132B64, 2);
             CALL(knock_away_flight(self), 0x80132B6C);
         }
         ALSO(0x80132B5C);

@@ -64,7 +64,7 @@ Answer active_object_service(Routine test) {
         CALL(test(self), 0x80135368, 2);
         if (active) {
             BLOCK(0x80135370, 2);
-            CALL(resident_test(self), 0x80135378);
+            CALL(resident_8007778C(self), 0x80135378);
         }
         BLOCK(0x80135378, 4);
         return frame.ret();

@@ -115,7 +115,7 @@ Answer run_sequenced_object() {
         WHEN(Life::set_up) RUN(0x8012CAA0, 0x8012CBEC, set_up(self));
         WHEN(Life::running) {
             BLOCK(0x8012CC00, 2);
-            CALL(resident_test(self), 0x8012CC08, 2);
+            CALL(resident_8007778C(self), 0x8012CC08, 2);
             CALL(resident_80041098(self), 0x8012CC10, 2);
             CALL(resident_8004190C(self), 0x8012CC18, 4);
             state = self->state();

@@ -55,7 +55,7 @@ Answer variant_0_phases(Ref<Actor> self, Int state) {
         SELECT(state)
         WHEN(waiting_for_trigger) {
             BLOCK(0x10, 2);
-            CALL(resident_test(self), 0x18, 6);
+            CALL(resident_8007778C(self), 0x18, 6);
             if (!(progress_800BFA46 & variant_bit)) return done(false);
             BLOCK(0x30, 3);
             CALL(start_sequence_table(self, variant_0_table), 0x3C, 6);
@@ -83,7 +83,7 @@ Answer variant_1_phase_0(Ref<Actor> self, Int state, int last_count) {
         PASS(0x08, 2, state > running_table);
         if (state != waiting_for_trigger) return done();
         BLOCK(0x10, 2);
-        CALL(resident_test(self), 0x18, 4);
+        CALL(resident_8007778C(self), 0x18, 4);
         if (self->trigger_byte() != trigger_3) return done();
         BLOCK(0x28, 2);
         CALL(resident_80042354(1, 3), 0x30, 4);

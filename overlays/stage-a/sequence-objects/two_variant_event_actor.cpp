@@ -420,7 +420,7 @@ Answer event_actor() {
                 }
             }
             BLOCK(0x8012C86C, 2);
-            CALL(resident_test(self), 0x8012C874, 2);
+            CALL(resident_8007778C(self), 0x8012C874, 2);
             CALL(resident_8004190C(self), 0x8012C87C, 2);
             CALL(resident_800518FC(self), 0x8012C884, 2);
             self->trigger_byte() = 0;

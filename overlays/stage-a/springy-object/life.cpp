@@ -72,7 +72,7 @@ Answer springy_object() {
         }
         WHEN(Life::running) {
             BLOCK(0x8011C7B8, 2);
-            CALL(resident_test(self), 0x8011C7C0, 5);
+            CALL(resident_8007778C(self), 0x8011C7C0, 5);
             if (!progress_800BF873) {
                 BLOCK(0x8011C7D4, 4);
                 RUN(0x8011C7E4, 0x8011C83C, move(self, in_stage_a));
@@ -119,7 +119,7 @@ Answer linked_scale_behaviour() {
         }
         WHEN(Life::running) {
             BLOCK(0x8011CFE4, 2);
-            CALL(resident_test(self), 0x8011CFEC, 4);
+            CALL(resident_8007778C(self), 0x8011CFEC, 4);
             RUN(0x8011CFFC, 0x8011D054, move(self, in_stage_b));
             BLOCK(0x8011D05C, 4);
             run_gate_value = self->run_gate();

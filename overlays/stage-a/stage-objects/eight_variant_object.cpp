@@ -54,7 +54,7 @@ Answer run_gated_turn() {
             return done();
         }
         BLOCK(0x08, 2);
-        CALL(resident_test(self), 0x10, 16);
+        CALL(resident_8007778C(self), 0x10, 16);
         turn_step(gated_turn_variant);
         return done();
     }
@@ -171,7 +171,7 @@ Answer run() {
         JUMP(steps[variant])
         CASE(0x8012343C, 2) CALL(travel_worker(self), 0x80123444, 2);
         CASE(0x8012344C, 2) {
-            CALL(resident_test(self), 0x80123454, 16);
+            CALL(resident_8007778C(self), 0x80123454, 16);
             turn_step(first_turn_variant);
         }
         CASE(0x801234D4, 2) CALL(state_table_worker(self), 0x801234DC, 2);
@@ -253,7 +253,7 @@ Answer first_turn_step() {
     ROUTINE(0x801237A0, 5) {
         small_frame.open();
         self = a0;
-        CALL(resident_test(self), 0x801237B4, 16);
+        CALL(resident_8007778C(self), 0x801237B4, 16);
         turn_step(first_turn_variant);
         BLOCK(0x8012387C, 4);
         return small_frame.ret();

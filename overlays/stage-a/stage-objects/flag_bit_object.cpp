@@ -256,7 +256,7 @@ Answer run() {
             CALL(open_run_gate_and_call(self), 0x801227DC, 2);
         } else {
             BLOCK(0x801227E4, 2);
-            CALL(resident_test(self), 0x801227EC);
+            CALL(resident_8007778C(self), 0x801227EC);
         }
         BLOCK(0x801227EC, 4);
         if (self->run_gate()) {

@@ -51,7 +51,7 @@ Answer range_test() {
 
     SECTION(0x80122CD8) {
         CALL(resident_80077870(self), 0x80122CD8, 2);
-        CALL(resident_test(self), 0x80122CE0, 2);
+        CALL(resident_8007778C(self), 0x80122CE0, 2);
         IF (!answer,
             AND(0x80122CE8, 10,
                 self->byte_2A() == tested_byte_2A || is_between(u16(ref_position->x()), least_x, greatest_x))) {

@@ -68,7 +68,7 @@ Answer per_type_object() {
                 CALL(height_difference_call(self, 0, s16(ref_position->y() - self->y()), 0), 0x80124BE4, 2);
             } else {
                 BLOCK(0x80124BEC, 2);
-                CALL(resident_test(self), 0x80124BF4, 2);
+                CALL(resident_8007778C(self), 0x80124BF4, 2);
             }
         }
         WHEN(Life::state_2, Life::ending) {

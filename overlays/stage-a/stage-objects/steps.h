@@ -39,7 +39,7 @@ inline Answer update_if_tested(Ptr<Actor> object) {
     constexpr Int answer{v0};  // the resident test's
 
     SECTION(0) {
-        CALL(resident_test(object), 0x00, 2);
+        CALL(resident_8007778C(object), 0x00, 2);
         if (!answer) return done();
         BLOCK(0x08, 2);
         return leave_to_callee(resident_800517F8(object), 0x10);

@@ -52,7 +52,7 @@ Answer state_table_worker() {
     ROUTINE(0x80123028, 9) {
         frame.open();
         self = a0;
-        CALL(resident_test(self), 0x8012304C, 10);
+        CALL(resident_8007778C(self), 0x8012304C, 10);
         s2 = record_800E8008;
         SELECT(state = self->state())
         WHEN(checking) {

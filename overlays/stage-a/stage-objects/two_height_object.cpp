@@ -177,7 +177,7 @@ Answer run() {
         s2 = 1;
         IF (AT(0x80121D84, 6, progress_800BF80A), AND(0x80121D9C, 5, progress_800BF80B != progress_value_136)) {
             BLOCK(0x80121DB0, 2);
-            CALL(resident_test(self), 0x80121DB8, 2);
+            CALL(resident_8007778C(self), 0x80121DB8, 2);
             CALL(resident_800517F8(self), 0x80121DC0, 2);
             return done();
         }

@@ -43,7 +43,7 @@ Answer enter_overlay() {
     }
 }
 
-/// resident_test for an actor when the area class matches the one given: for any other it answers 0.
+/// resident_8007778C for an actor when the area class matches the one given: for any other it answers 0.
 Answer resident_test_in_area_class() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> actor{a0};
@@ -58,7 +58,7 @@ Answer resident_test_in_area_class() {
         v0 = false;
         if (current_class == given_class) {
             BLOCK(0x80114C60, 2);
-            CALL(resident_test(actor), 0x80114C68);
+            CALL(resident_8007778C(actor), 0x80114C68);
         }
         BLOCK(0x80114C68, 4);
         return frame.ret();

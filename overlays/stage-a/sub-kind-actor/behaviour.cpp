@@ -138,7 +138,7 @@ Answer move_height_by_sine(int count) {
     constexpr int angle_step = 64;
 
     SECTION(0) {
-        CALL(resident_test(self), 0x00, 6);
+        CALL(resident_8007778C(self), 0x00, 6);
         CALL(resident_sin(self->run_angle() = (self->run_angle() + angle_step) & angle_mask), 0x18, 7);
         self->y() = self->base_height() + (v0 >> 8);
         CALL(resident_8004B374(self, table_entry_kind), 0x34, count);
@@ -159,7 +159,7 @@ Answer run() {
             return done();
         }
         CASE(0x80116010, 2) {
-            CALL(resident_test(self), 0x80116018, 2);
+            CALL(resident_8007778C(self), 0x80116018, 2);
             if (!v0) return done();
             BLOCK(0x80116020, 2);
         }
@@ -167,9 +167,9 @@ Answer run() {
             RUN(0x80116030, 0x80116064, move_height_by_sine(2));
             return done();
         }
-        CASE(0x8011606C, 2) CALL(resident_test(self), 0x80116074, 2);
+        CASE(0x8011606C, 2) CALL(resident_8007778C(self), 0x80116074, 2);
         CASE(0x8011607C, 2) {
-            CALL(resident_test(self), 0x80116084, 5);
+            CALL(resident_8007778C(self), 0x80116084, 5);
             flags = scratch_code_byte == byte_2A_value ? ActorFlag::active : ActorFlag::dealt_with;
             PASS(0x80116098, 1, flags == ActorFlag::active);
             JOIN(0x8011609C, 2);
@@ -304,7 +304,7 @@ Answer set_up_by_table_entry(s32 entry, void (*prepare)()) {
 Answer run_as_block_80116010() {
     ROUTINE(0x801163B0, 5) {
         open_routine();
-        CALL(resident_test(self), 0x801163C4, 2);
+        CALL(resident_8007778C(self), 0x801163C4, 2);
         if (v0) {
             BLOCK(0x801163CC, 2);
             CALL(resident_8004B374(self, table_entry_kind), 0x801163D4);
@@ -325,7 +325,7 @@ Answer run_as_block_80116028() {
 Answer run_as_block_8011606C() {
     ROUTINE(0x801165EC, 5) {
         open_routine();
-        CALL(resident_test(self), 0x80116600, 3);
+        CALL(resident_8007778C(self), 0x80116600, 3);
         CALL(resident_8004B374(self, table_entry_kind), 0x8011660C, 4);
         return sub_kind_frame.ret();
     }

@@ -38,7 +38,7 @@ Answer fly_arc() {
     ROUTINE(0x80115BE0, 5) {
         sub_kind_frame.open();
         self = a0;
-        CALL(resident_test(self), 0x80115BF4, 2);
+        CALL(resident_8007778C(self), 0x80115BF4, 2);
         if (v0) {
             BLOCK(0x80115BFC, 2);
             CALL(resident_800517F8(self), 0x80115C04, 3);

@@ -156,7 +156,7 @@ Answer hand_over() {
         WHEN(detached) {
         detached_step:
             JOIN(0x80138068, 2);
-            CALL(resident_test(self), 0x80138070, 2);
+            CALL(resident_8007778C(self), 0x80138070, 2);
             return done(test_answer != 0);
         }
         return done(false);
@@ -198,7 +198,7 @@ Answer launch_and_flight() {
 
     SECTION(0x80138090) {
         BLOCK(0x80138090, 2);
-        CALL(resident_test(self), 0x80138098, 2);
+        CALL(resident_8007778C(self), 0x80138098, 2);
         if (test_answer) RUN(0x801380A0, 0x801380A8, call_80077E7C_and_800517F8());
         BLOCK(0x801380B0, 6);
         SELECT(self->sub_state())

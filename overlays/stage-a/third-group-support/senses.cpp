@@ -77,7 +77,7 @@ Answer range_gate() {
         frame.open();
         if ((active = is_active(self))) {
             BLOCK(0x801379A4, 2);
-            CALL(resident_test(self), 0x801379AC);
+            CALL(resident_8007778C(self), 0x801379AC);
         }
         BLOCK(0x801379AC, 4);
         return frame.ret();

@@ -81,7 +81,7 @@ Answer run() {
 
     SECTION(0x80125A60) {
         BLOCK(0x80125A60, 2);
-        CALL(resident_test(self), 0x80125A68, 2);
+        CALL(resident_8007778C(self), 0x80125A68, 2);
         if (answered) {
             BLOCK(0x80125A70, 2);
             CALL(step_colour_stream(stage_set_up::step_streams), 0x80125A78, 2);

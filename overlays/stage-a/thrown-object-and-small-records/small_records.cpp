@@ -64,7 +64,7 @@ Answer mark_by_code() {
     ROUTINE(0x80116704, 5) {
         frame.open();
         self = a0;
-        CALL(resident_test(self), 0x80116718, 5);
+        CALL(resident_8007778C(self), 0x80116718, 5);
         code = scratch_code_byte;
         flags = ActorFlag::dealt_with;
         if (code == code_26) {

@@ -116,7 +116,7 @@ Answer thrown_object(Move move) {
             RUN(0x80116814, 0x801168D8, fly(move));
         }
         JOIN(0x801168DC, 2);
-        CALL(resident_test(self), 0x801168E4, 2);
+        CALL(resident_8007778C(self), 0x801168E4, 2);
         if (test_answer) {
             BLOCK(0x801168EC, 2);
             CALL(resident_80077B5C(self), 0x801168F4);

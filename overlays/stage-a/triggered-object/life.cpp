@@ -34,7 +34,7 @@ Answer run_first_phase() {
 
     SECTION(0x8013D1E8) {
         BLOCK(0x8013D1E8, 2);
-        CALL(resident_test(self), 0x8013D1F0, 4);
+        CALL(resident_8007778C(self), 0x8013D1F0, 4);
         step = self->sub_state();
         RUN(0x8013D200, 0x8013D220, section::pass_short_tree_of_three(step));
         SELECT(step)
@@ -78,7 +78,7 @@ Answer run_second_phase() {
                 CALL(set_run_gate_and_call_80077E7C(), 0x8013D30C, 2);
             } else {
                 BLOCK(0x8013D314, 2);
-                CALL(resident_test(self), 0x8013D31C);
+                CALL(resident_8007778C(self), 0x8013D31C);
             }
             BLOCK(0x8013D31C, 5);
             if (progress_800BFA3B != second_progress_value) return done();

@@ -60,7 +60,7 @@ Answer variant_0_worker_body() {
         stage_frame.open();
         self = a0;
         self->flags() = ActorFlag::dealt_with | (scratch_code_byte == code_43 ? ActorFlag::active : 0);
-        CALL(resident_test(self), 0x8013B218, 8);
+        CALL(resident_8007778C(self), 0x8013B218, 8);
         SELECT(state = self->state())
         WHEN(sub_state_0) {
             BLOCK(0x8013B24C, 17);

@@ -269,7 +269,7 @@ Answer behaviour() {
         }
         WHEN(Life::running) {
             BLOCK(0x8013AB64, 2);
-            CALL(resident_test(self), 0x8013AB6C, 2);
+            CALL(resident_8007778C(self), 0x8013AB6C, 2);
             CALL(resident_8004190C(self), 0x8013AB74, 10);
             RUN(0x8013ABB4, 0x8013ADFC, run_sub_state(self));
             BLOCK(0x8013AE04, 2);

@@ -109,7 +109,7 @@ Answer place_companion() {
 Answer variant_0_trigger() {
     SECTION(0x80139E90) {
         BLOCK(0x80139E90, 2);
-        CALL(resident_test(object), 0x80139E98, 5);
+        CALL(resident_8007778C(object), 0x80139E98, 5);
         if (progress_800BFA42 == ProgressCode::code_80) {
             BLOCK(0x80139EAC, 21);
             progress_800BF841 = false;

@@ -221,7 +221,7 @@ Answer variant_1_worker_body() {
             BLOCK(0x8013948C, 5);
             if (entry_flag) goto finish;
             BLOCK(0x801394A0, 2);
-            CALL(resident_test(self), 0x801394A8, 4);
+            CALL(resident_8007778C(self), 0x801394A8, 4);
             RUN(0x801394B8, 0x801394D0, start_on_trigger(self, common_trigger_sequence));
             if (passed()) enter_phases(self);
         }

@@ -130,13 +130,13 @@ inline Answer start_on_trigger(Ptr<Actor> self, Address sequence, u32 last_count
     }
 }
 
-/// The same for one who answers only while resident_test passes: RUN(first, first + 0x38, ...).
+/// The same for one who answers only while resident_8007778C passes: RUN(first, first + 0x38, ...).
 inline Answer start_on_trigger_if_tested(Ptr<Actor> self, Address sequence, u32 last_count = 6) {
     constexpr Int test_answer{v0};
 
     SECTION(0) {
         BLOCK(0x00, 2);
-        CALL(resident_test(self), 0x08, 2);
+        CALL(resident_8007778C(self), 0x08, 2);
         if (!test_answer) return done(false);
         BLOCK(0x10, 4);
         RUN(0x20, 0x38, start_on_trigger(self, sequence, last_count));

@@ -256,7 +256,7 @@ Answer wait_and_bob() {
         if (ref_position->z() >= gate_z && scratch_1F8000F2 < 1024) {
             CALL(resident_8007703C(self), 0x80138E68, 2);
         } else {
-            CALL(resident_test(self), 0x80138E78);
+            CALL(resident_8007778C(self), 0x80138E78);
         }
         BLOCK(0x80138E78, 10);
         RUN(0x80138EB8, 0x80138EFC, bob_on_trigger());
@@ -290,7 +290,7 @@ Answer run_handler() {
             END_JUMP
         }
         BLOCK(0x80139010, 2);
-        CALL(resident_test(self), 0x80139018, 2);
+        CALL(resident_8007778C(self), 0x80139018, 2);
         if (!test_answer) return done();
         BLOCK(0x80139020, 2);
         CALL(ping_pong_frame_step(self), 0x80139028, 2);

@@ -242,7 +242,7 @@ Answer active_state() {
         if (self->run_gate() == 1) {
             CALL(resident_80077E7C(self), 0x8012C31C, 2);
         } else {
-            CALL(resident_test(self), 0x8012C32C, 2);
+            CALL(resident_8007778C(self), 0x8012C32C, 2);
             if (!test_answer) return done();
         }
         CALL(resident_800517F8(self), 0x8012C33C, 2);
@@ -350,7 +350,7 @@ Answer outcome_phase() {
         END_JUMP
     draw:
         JOIN(0x8012C618, 2);
-        CALL(resident_test(self), 0x8012C620, 2);
+        CALL(resident_8007778C(self), 0x8012C620, 2);
         if (test_answer) {
             BLOCK(0x8012C628, 2);
             CALL(resident_80051844(self), 0x8012C630, 2);

@@ -236,7 +236,7 @@ Answer float_behaviour() {
         }
         WHEN(Life::state_2) {
             BLOCK(0x80138348, 2);
-            CALL(resident_test(self), 0x80138350, 2);
+            CALL(resident_8007778C(self), 0x80138350, 2);
             if (test_answer) {
                 BLOCK(0x80138358, 2);
                 CALL(resident_80051844(self), 0x80138360);

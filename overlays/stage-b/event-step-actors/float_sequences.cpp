@@ -144,7 +144,7 @@ Answer run_first_sequence() {
         END_JUMP
     resident_calls:
         BLOCK(0x80137FA4, 2);
-        CALL(resident_test(self), 0x80137FAC, 2);
+        CALL(resident_8007778C(self), 0x80137FAC, 2);
         CALL(resident_800517F8(self), 0x80137FB4, 5);
         return frame.ret();
     }

@@ -46,7 +46,7 @@ Answer run_event_routine() {
         SELECT(state = self->state())
         WHEN(waiting_for_trigger) {
             BLOCK(0x80139490, 2);
-            CALL(resident_test(self), 0x80139498, 2);
+            CALL(resident_8007778C(self), 0x80139498, 2);
             if (!test_answer) goto finish;
             BLOCK(0x801394A0, 11);
             if (event_step != step_5) {

@@ -67,11 +67,11 @@ Answer run_area_gated_actor() {
         }
         WHEN(Life::running) {
             BLOCK(0x801392D0, 2);
-            CALL(resident_test(self), 0x801392D8, 2);
+            CALL(resident_8007778C(self), 0x801392D8, 2);
         }
         WHEN(Life::state_2) {
             BLOCK(0x801392E0, 2);
-            CALL(resident_test(self), 0x801392E8, 4);
+            CALL(resident_8007778C(self), 0x801392E8, 4);
             RUN(0x801392F8, 0x80139350, run_finish());
         }
         WHEN(Life::ending) {

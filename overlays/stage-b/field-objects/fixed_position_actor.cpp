@@ -44,7 +44,7 @@ Answer fixed_position_behaviour() {
         }
         WHEN(Life::running) {
             BLOCK(0x801398A0, 2);
-            CALL(resident_test(self), 0x801398A8, 2);
+            CALL(resident_8007778C(self), 0x801398A8, 2);
             if (!test_answer) goto finish;
             BLOCK(0x801398B0, 2);
             CALL(resident_800517F8(self), 0x801398B8, 2);

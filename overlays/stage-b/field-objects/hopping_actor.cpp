@@ -151,7 +151,7 @@ Answer run() {
             WHEN(falling) RUN(0x80139B20, 0x80139B9C, test_landing());
         }
         JOIN(0x80139BB4, 2);
-        CALL(resident_test(self), 0x80139BBC, 14);
+        CALL(resident_8007778C(self), 0x80139BBC, 14);
         count_absence();
         self->byte_29() = 0;
         return done();
@@ -179,7 +179,7 @@ Answer hopping_actor() {
                 self->main_state() = Life::ending;
             }
             JOIN(0x80139C90, 2);
-            CALL(resident_test(self), 0x80139C98, 2);
+            CALL(resident_8007778C(self), 0x80139C98, 2);
         }
         WHEN(Life::ending) {
             BLOCK(0x80139CA0, 2);

@@ -39,7 +39,7 @@ Answer move_down() {
 
     SECTION(0x8013A9AC) {
         BLOCK(0x8013A9AC, 2);
-        CALL(resident_test(self), 0x8013A9B4, 4);
+        CALL(resident_8007778C(self), 0x8013A9B4, 4);
         if (test_answer) CALL(resident_800517F8(self), 0x8013A9C4);
         BLOCK(0x8013A9C4, 2);
         CALL(resident_8004766C(self), 0x8013A9CC, 4);

@@ -103,7 +103,7 @@ Answer run() {
 Answer run_second_phase() {
     SECTION(0x801321A0) {
         BLOCK(0x801321A0, 2);
-        CALL(resident_test(self), 0x801321A8, 5);
+        CALL(resident_8007778C(self), 0x801321A8, 5);
         state = self->state();
         if (state < second_phase_case_count) {
             BLOCK(0x801321BC, 7);

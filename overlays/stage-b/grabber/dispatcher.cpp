@@ -77,7 +77,7 @@ Answer run_second_phase(Ref<Grabber> self) {
     constexpr Int gone{v0}, state{v1};
 
     SECTION(0x8012CE08) {
-        CALL(resident_test(self), 0x8012CE08, 12);
+        CALL(resident_8007778C(self), 0x8012CE08, 12);
         if ((state = self->state()) < second_phase_case_count) {
             JUMP(second_phase_cases[state])
             CASE(0x8012CE38, 9) {

@@ -134,7 +134,7 @@ Answer move() {
 
     SECTION(0x8013E9B0) {
         BLOCK(0x8013E9B0, 2);
-        CALL(resident_test(self), 0x8013E9B8, 4);
+        CALL(resident_8007778C(self), 0x8013E9B8, 4);
         kind = self->kind_byte();
         RUN(0x8013E9C8, 0x8013E9F4, section::pass_tree_of_four(kind));
         SELECT(kind)
@@ -179,7 +179,7 @@ Answer item_behaviour_body() {
         }
         WHEN(Life::state_2) {
             BLOCK(0x8013EAE8, 2);
-            CALL(resident_test(self), 0x8013EAF0, 5);
+            CALL(resident_8007778C(self), 0x8013EAF0, 5);
             state = self->state();
             if (state < finishing_states) {
                 BLOCK(0x8013EB04, 7);

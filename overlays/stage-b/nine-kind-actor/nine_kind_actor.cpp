@@ -175,7 +175,7 @@ Answer follow_main_actor(Ref<NineKindActor> self) {
             self->main_state() = Life::ending;
         }
         JOIN(0x14, 2);
-        CALL(resident_test(self), 0x1C, 2);
+        CALL(resident_8007778C(self), 0x1C, 2);
         return done(test_answer != 0);
     }
 }
@@ -287,7 +287,7 @@ Answer run_kind(Ref<NineKindActor> self) {
             goto place_record;
         }
         CASE(0x8011AF04, 2) CALL(turn_part_1_down(self), 0x8011AF0C, 2);
-        CASE(0x8011AF14, 2) CALL(resident_test(self), 0x8011AF1C, 2);
+        CASE(0x8011AF14, 2) CALL(resident_8007778C(self), 0x8011AF1C, 2);
         CASE(0x8011AF24, 21) {
             RUN(0x8011AF78, 0x8011AF94, follow_main_actor(self));
             if (!passed()) return done();
@@ -459,7 +459,7 @@ Answer set_up_part_1_turner() {
 Answer forwarding_step() {
     ROUTINE(0x8011B4D0, 4) {
         small_frame.open();
-        CALL(resident_test(a0.as<NineKindActor>()), 0x8011B4E0, 4);
+        CALL(resident_8007778C(a0.as<NineKindActor>()), 0x8011B4E0, 4);
         return small_frame.ret();
     }
 }

@@ -118,7 +118,7 @@ Answer run() {
 
     SECTION(0x8011D67C) {
         BLOCK(0x8011D67C, 2);
-        CALL(resident_test(self), 0x8011D684, 2);
+        CALL(resident_8007778C(self), 0x8011D684, 2);
         IF (!test_answer, AND(0x8011D68C, 7, is_between(current_zone, first_zone, last_zone)),
             AND(0x8011D6A8, 5, ref_position->y() < y_limit)) {
             BLOCK(0x8011D6BC, 2);

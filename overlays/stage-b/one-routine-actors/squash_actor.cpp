@@ -123,7 +123,7 @@ Answer tail() {
             return done();
         }
         BLOCK(0x801211A8, 2);
-        CALL(resident_test(self), 0x801211B0, 2);
+        CALL(resident_8007778C(self), 0x801211B0, 2);
         if (test_answer) {
             BLOCK(0x801211B8, 2);
             CALL(resident_80051844(self), 0x801211C0, 2);

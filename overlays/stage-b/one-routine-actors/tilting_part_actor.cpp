@@ -91,7 +91,7 @@ Answer tilting_part_actor() {
         WHEN(Life::set_up) RUN(0x8011E7BC, 0x8011E858, set_up());
         WHEN(Life::running) {
             BLOCK(0x8011E860, 2);
-            CALL(resident_test(self), 0x8011E868, 2);
+            CALL(resident_8007778C(self), 0x8011E868, 2);
             if (test_answer) {
                 BLOCK(0x8011E870, 4);
                 if (self->contact()) RUN(0x8011E880, 0x8011E938, follow_angle());

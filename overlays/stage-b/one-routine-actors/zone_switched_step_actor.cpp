@@ -26,7 +26,7 @@ Answer zone_choice_test() {
             CALL(resident_8007703C(object), 0x80121CA8, 2);
         } else {
             BLOCK(0x80121CB0, 2);
-            CALL(resident_test(object), 0x80121CB8);
+            CALL(resident_8007778C(object), 0x80121CB8);
         }
         BLOCK(0x80121CB8, 4);
         return frame.ret();
@@ -63,7 +63,7 @@ Answer choose_step() {
             CALL(resident_8007703C(self), 0x80121C24, 2);
         } else {
             BLOCK(0x80121C2C, 2);
-            CALL(resident_test(self), 0x80121C34);
+            CALL(resident_8007778C(self), 0x80121C34);
         }
         BLOCK(0x80121C34, 4);
         if (self->run_gate()) {

@@ -110,7 +110,7 @@ Answer drop_actor() {
             END_JUMP_WITH_WORD
         }
         JOIN(0x801193B0, 2);
-        CALL(resident_test(self), 0x801193B8, 3);
+        CALL(resident_8007778C(self), 0x801193B8, 3);
         CALL(resident_8004B374(self, 0), 0x801193C4, 4);
         return frame.ret();
     }

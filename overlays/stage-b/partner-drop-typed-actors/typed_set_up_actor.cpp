@@ -148,20 +148,20 @@ Answer step() {
         BLOCK(0x80118CA4, 7);
         JUMP(step_table[variant])
         CASE(0x80118CC0, 2) {
-            CALL(resident_test(self), 0x80118CC8, 2);
+            CALL(resident_8007778C(self), 0x80118CC8, 2);
             if (!test_answer) return done();
             BLOCK(0x80118CD0, 2);
             CALL(resident_800517F8(self), 0x80118CD8, 3);
             CALL(resident_8004B374(self, argument_1), 0x80118CE4, 2);
         }
         CASE(0x80118CEC, 2) {
-            CALL(resident_test(self), 0x80118CF4, 2);
+            CALL(resident_8007778C(self), 0x80118CF4, 2);
             if (test_answer) goto call_with_0;
             BLOCK(0x80118CFC, 2);
         }
-        CASE(0x80118D04, 2) CALL(resident_test(self), 0x80118D0C, 2);
+        CASE(0x80118D04, 2) CALL(resident_8007778C(self), 0x80118D0C, 2);
         CASE(0x80118D14, 2) {
-            CALL(resident_test(self), 0x80118D1C, 1);
+            CALL(resident_8007778C(self), 0x80118D1C, 1);
         call_with_0:
             JOIN(0x80118D20, 2);
             CALL(resident_8004B374(self, argument_0), 0x80118D28, 2);

@@ -130,7 +130,7 @@ Answer inner_routine_3() {
         SELECT(state)
         WHEN(idle) {
             BLOCK(0x80136610, 2);
-            CALL(resident_test(actor_3), 0x80136618, 4);
+            CALL(resident_8007778C(actor_3), 0x80136618, 4);
             if (actor_3->byte_2B() == flag_value_3) {
                 BLOCK(0x80136628, 3);
                 RUN(0x80136634, 0x80136644, start_first_sequence(actor_3, first_sequence_table));
@@ -275,7 +275,7 @@ Answer inner_routine_4() {
         SELECT(state)
         WHEN(idle) {
             BLOCK(0x80136B10, 2);
-            CALL(resident_test(actor_4), 0x80136B18, 2);
+            CALL(resident_8007778C(actor_4), 0x80136B18, 2);
             if (!v0) goto finish;
             BLOCK(0x80136B20, 4);
             if (actor_4->byte_2B() == flag_value_3) {

@@ -180,7 +180,7 @@ Answer run_first() {
         JOIN(0x80131670, 6);
         if (is_between(current_zone, first_class_for_8007778C, last_class_for_8007778C)) {
             BLOCK(0x80131688, 2);
-            CALL(resident_test(self), 0x80131690, 2);
+            CALL(resident_8007778C(self), 0x80131690, 2);
         } else {
             BLOCK(0x80131698, 2);
             CALL(zone_group_test(self), 0x801316A0);

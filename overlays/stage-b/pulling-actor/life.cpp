@@ -126,7 +126,7 @@ Answer run_ending() {
 
     SECTION(0x80128230) {
         BLOCK(0x80128230, 2);
-        CALL(resident_test(self), 0x80128238, 5);
+        CALL(resident_8007778C(self), 0x80128238, 5);
         state = self->state();
         if (word(state) < block_count) {
             BLOCK(0x8012824C, 7);

@@ -77,7 +77,7 @@ Answer run() {
 
     SECTION(0x80123E18) {
         BLOCK(0x80123E18, 2);
-        CALL(resident_test(self), 0x80123E20, 2);
+        CALL(resident_8007778C(self), 0x80123E20, 2);
         if (test_answer) {
             BLOCK(0x80123E28, 2);
             CALL(timed_row_upload(true), 0x80123E30, 2);

@@ -343,7 +343,7 @@ Answer set_up(Ref<Carrier> self) {
                 self->sub_state() = Departure::boarding_test;
             }
             JOIN(0x8011F598, 2);
-            CALL(resident_test(self), 0x8011F5A0, 2);
+            CALL(resident_8007778C(self), 0x8011F5A0, 2);
             CALL(resident_800517F8(self), 0x8011F5A8, 2);
         }
         return done();
@@ -364,7 +364,7 @@ Answer carrier() {
         WHEN(Life::running) {
             BLOCK(0x8011F5B0, 2);
             CALL(departure(self), 0x8011F5B8, 2);
-            CALL(resident_test(self), 0x8011F5C0, 2);
+            CALL(resident_8007778C(self), 0x8011F5C0, 2);
             if (test_answer) {
                 BLOCK(0x8011F5C8, 2);
                 CALL(resident_800517F8(self), 0x8011F5D0);

@@ -155,7 +155,7 @@ Answer set_up() {
                 self->sub_state() = 0;
             }
             JOIN(0x80120E28, 2);
-            CALL(resident_test(self), 0x80120E30, 2);
+            CALL(resident_8007778C(self), 0x80120E30, 2);
             return done(true);
         }
         return done(false);

@@ -69,7 +69,7 @@ Answer pass_current_zone_tests() {
     }
 }
 
-/// The zone group test: answers as resident_test does, or 0 without asking it.
+/// The zone group test: answers as resident_8007778C does, or 0 without asking it.
 Answer zone_group_test() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Actor> self{a0};
@@ -87,7 +87,7 @@ Answer zone_group_test() {
         answer = false;
         if (own_groups & zone_groups()) {
             BLOCK(0x80116CB4, 2);
-            CALL(resident_test(self), 0x80116CBC);
+            CALL(resident_8007778C(self), 0x80116CBC);
         }
         BLOCK(0x80116CBC, 4);
         return frame.ret();

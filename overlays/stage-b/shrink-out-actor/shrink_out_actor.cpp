@@ -107,7 +107,7 @@ Answer running_step() {
             CALL(resident_8007703C(self), 0x80121F4C, 2);
         } else {
             BLOCK(0x80121F54, 2);
-            CALL(resident_test(self), 0x80121F5C);
+            CALL(resident_8007778C(self), 0x80121F5C);
         }
         BLOCK(0x80121F5C, 4);
         if (self->run_gate()) {
@@ -139,7 +139,7 @@ Answer shrink_out_actor() {
         WHEN(Life::running) RUN(0x80121EF8, 0x80121F74, running_step());
         WHEN(Life::state_2) {
             BLOCK(0x80121F7C, 2);
-            CALL(resident_test(self), 0x80121F84, 2);
+            CALL(resident_8007778C(self), 0x80121F84, 2);
             CALL(resident_800518FC(self), 0x80121F8C, 2);
             CALL(shrink_out(self), 0x80121F94, 2);
         }

@@ -169,7 +169,7 @@ Answer turn_about() {
 Answer main_state_2() {
     SECTION(0x80133CF4) {
         BLOCK(0x80133CF4, 2);
-        CALL(resident_test(self), 0x80133CFC, 5);
+        CALL(resident_8007778C(self), 0x80133CFC, 5);
         state = self->state();
         if (state < ending_state_count) {
             BLOCK(0x80133D10, 7);

@@ -143,7 +143,7 @@ Answer take_over_actor() {
                 CALL(contact_sequence(self), 0x8011EC88);
             }
             BLOCK(0x8011EC88, 2);
-            CALL(resident_test(self), 0x8011EC90, 2);
+            CALL(resident_8007778C(self), 0x8011EC90, 2);
             self->contact() = 0;
         }
         WHEN(Life::ending) {

@@ -73,7 +73,7 @@ Answer four_mode_behaviour() {
         WHEN(Life::set_up) RUN(0x80131E60, 0x80131EA8, set_up());
         WHEN(Life::running) {
             BLOCK(0x80131EBC, 2);
-            CALL(resident_test(self), 0x80131EC4, 2);
+            CALL(resident_8007778C(self), 0x80131EC4, 2);
         }
         WHEN(Life::state_2) RUN(0x80131ECC, 0x80131F44, second_mode());
         WHEN(Life::ending) {

@@ -93,7 +93,7 @@ Answer tally_actor() {
             RUN(0x80135790, 0x80135820, end_by_state());
             if (!passed()) goto finish;
             BLOCK(0x80135828, 2);
-            CALL(resident_test(self), 0x80135830);
+            CALL(resident_8007778C(self), 0x80135830);
         gated_call:
             BLOCK(0x80135830, 2);
             if (run_gate_value) {

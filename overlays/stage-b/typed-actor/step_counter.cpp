@@ -36,7 +36,7 @@ Answer check_order() {
         flags = 0;
         if (!progress_800BF854) goto finish;
         BLOCK(0x80120208, 2);
-        CALL(resident_test(record), 0x80120210, 2);
+        CALL(resident_8007778C(record), 0x80120210, 2);
         if (!test_answer) goto finish;
         BLOCK(0x80120218, 2);
         CALL(resident_800517F8(record), 0x80120220, 9);

@@ -295,7 +295,7 @@ Answer active_state() {
             }
         }
         BLOCK(0x80120048, 2);
-        CALL(resident_test(self), 0x80120050);
+        CALL(resident_8007778C(self), 0x80120050);
     judged:
         BLOCK(0x80120050, 4);
         if (!self->run_gate()) return done();
@@ -327,7 +327,7 @@ Answer typed_actor() {
         WHEN(Life::state_2) {
             BLOCK(0x80120130, 3);
             self->flags() = ActorFlag::dealt_with;
-            CALL(resident_test(self), 0x8012013C, 4);
+            CALL(resident_8007778C(self), 0x8012013C, 4);
             if (self->state() == wide_spread_state) {
                 BLOCK(0x8012014C, 2);
                 CALL(finish_wide_spread(self), 0x80120154, 2);

@@ -328,7 +328,7 @@ Answer run() {
         BLOCK(0x8011E1F0, 6);
         if (!progress_800BF816) {
             BLOCK(0x8011E22C, 2);
-            CALL(resident_test(self), 0x8011E234);
+            CALL(resident_8007778C(self), 0x8011E234);
         } else IF (AT(0x8011E208, 5, progress_800BF817 == self->variant())) {
             BLOCK(0x8011E21C, 2);
             CALL(resident_80077EBC(self), 0x8011E224, 2);

@@ -127,7 +127,7 @@ Answer contact_reaction_actor() {
         WHEN(Life::set_up) RUN(0x80123F24, 0x80123FD8, set_up());
         WHEN(Life::running) {
             BLOCK(0x80123FE0, 2);
-            CALL(resident_test(self), 0x80123FE8, 2);
+            CALL(resident_8007778C(self), 0x80123FE8, 2);
             CALL(resident_8004190C(self), 0x80123FF0, 4);
             RUN(0x80124000, 0x8012410C, react());
             if (passed()) {

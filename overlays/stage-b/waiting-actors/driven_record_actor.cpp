@@ -163,11 +163,11 @@ Answer driven_record_actor() {
         }
         WHEN(Life::running) {
             BLOCK(0x80121ADC, 2);
-            CALL(resident_test(self), 0x80121AE4, 2);
+            CALL(resident_8007778C(self), 0x80121AE4, 2);
         }
         WHEN(Life::state_2) {
             BLOCK(0x80121AEC, 2);
-            CALL(resident_test(self), 0x80121AF4, 2);
+            CALL(resident_8007778C(self), 0x80121AF4, 2);
             CALL(run_sequence(self), 0x80121AFC, 2);
         }
         WHEN(Life::ending) {

@@ -199,7 +199,7 @@ Answer run() {
         SELECT(state)
         WHEN(waiting) {
             BLOCK(0x801220A4, 2);
-            CALL(resident_test(self), 0x801220AC, 2);
+            CALL(resident_8007778C(self), 0x801220AC, 2);
             IF (test_answer, AND(0x801220B4, 5, start_condition_holds())) {
                 BLOCK(0x801220C8, 5);
                 self->timer() = start_delay_frames;
@@ -259,7 +259,7 @@ Answer end() {
             }
         resident_test_call:
             JOIN(0x801224F8, 2);
-            CALL(resident_test(self), 0x80122500, 2);
+            CALL(resident_8007778C(self), 0x80122500, 2);
             if (!test_answer) return done();
             BLOCK(0x80122508, 2);
             CALL(resident_800517F8(self), 0x80122510, 2);

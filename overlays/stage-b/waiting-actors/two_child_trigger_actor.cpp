@@ -75,7 +75,7 @@ Answer run() {
 
     SECTION(0x801213EC) {
         BLOCK(0x801213EC, 2);
-        CALL(resident_test(self), 0x801213F4, 4);
+        CALL(resident_8007778C(self), 0x801213F4, 4);
         state = self->state();
         PASS(0x80121404, 2, state != first_stage);
         PASS(0x8012140C, 2, state > second_stage);

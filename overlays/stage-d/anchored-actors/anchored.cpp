@@ -107,7 +107,7 @@ Answer anchored_actor() {
             goto tail;
         }
         CASE(0x80118C6C, 2) {  // two bounces, each pulled back harder, then hanging again
-            CALL(resident_test(self), 0x80118C74, 4);
+            CALL(resident_8007778C(self), 0x80118C74, 4);
             bounce = self->sub_state();
             a2 = 1;
             RUN(0x80118C84, 0x80118CA4, section::pass_short_tree_of_three(bounce));
@@ -136,11 +136,11 @@ Answer anchored_actor() {
             goto tail;
         }
         CASE(0x80118D5C, 2) {
-            CALL(resident_test(self), 0x80118D64, 4);
+            CALL(resident_8007778C(self), 0x80118D64, 4);
             CALL(run_fly_off(self, parent, anchor), 0x80118D74, 2);
             goto tail;
         }
-        CASE(0x80118D7C, 2) CALL(resident_test(self), 0x80118D84);
+        CASE(0x80118D7C, 2) CALL(resident_8007778C(self), 0x80118D84);
         END_JUMP_WITH_WORD
 
     tail:

@@ -90,7 +90,7 @@ Answer dropping_actor() {
                 }
             }
             JOIN(0x80118F20, 2);
-            CALL(resident_test(self), 0x80118F28);
+            CALL(resident_8007778C(self), 0x80118F28);
         }
         BLOCK(0x80118F28, 4);
         if (self->run_gate() != 0) {

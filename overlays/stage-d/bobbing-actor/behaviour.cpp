@@ -161,7 +161,7 @@ Answer behaviour() {
         BLOCK(0x8013606C, 6);
         if (!(u32(main_actor->zone()) < first_closed_zone)) goto back;
         BLOCK(0x8013609C, 3);
-        CALL(resident_test(self), 0x801360A8, 2);
+        CALL(resident_8007778C(self), 0x801360A8, 2);
         if (v0 == 0) goto back;
     step:
         BLOCK(0x801360B0, 3);

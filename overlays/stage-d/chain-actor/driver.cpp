@@ -41,7 +41,7 @@ Answer behaviour() {
         goto back;
 
     run:
-        // The resident_test step is left out only for variant 2 while the main actor is in zone 1.
+        // The resident_8007778C step is left out only for variant 2 while the main actor is in zone 1.
         BLOCK(0x80136E00, 5);
         expected = to_result_wait;
         if (progress_800BF89C == expected) goto test_step;
@@ -52,7 +52,7 @@ Answer behaviour() {
         if (main_actor->zone() == expected) goto phase;
     test_step:
         BLOCK(0x80136E30, 3);
-        CALL(resident_test(self), 0x80136E3C);
+        CALL(resident_8007778C(self), 0x80136E3C);
     phase:
         BLOCK(0x80136E3C, 4);
         state = self->state();

@@ -104,7 +104,7 @@ Answer fly() {
         }
     tail:
         JOIN(0x80119134, 2);
-        CALL(resident_test(self), 0x8011913C, 2);
+        CALL(resident_8007778C(self), 0x8011913C, 2);
         if (v0 != 0) {
             BLOCK(0x80119144, 2);
             CALL(resident_80077B5C(self), 0x8011914C);

@@ -96,7 +96,7 @@ Answer driver() {
                 }
             }
             BLOCK(0x80129D3C, 2);
-            CALL(resident_test(self), 0x80129D44);
+            CALL(resident_8007778C(self), 0x80129D44);
         active_test:
             BLOCK(0x80129D44, 4);
             if (self->active() == 0) goto out;
@@ -183,7 +183,7 @@ Answer run_step_schedule_body() {
     ROUTINE(0x80129160, 5) {
         frame.open();
         self = a0;
-        CALL(resident_test(self), 0x80129174, 2);
+        CALL(resident_8007778C(self), 0x80129174, 2);
         if (v0 == 0) goto out;
         BLOCK(0x8012917C, 5);
         stage = self->state();

@@ -296,7 +296,7 @@ Answer behave() {
 
     follow_variant_0:
         BLOCK(0x80117A50, 3);
-        CALL(resident_test(self), 0x80117A5C, 2);
+        CALL(resident_8007778C(self), 0x80117A5C, 2);
         if (v0 == 0) goto out;
         BLOCK(0x80117A64, 4);
         if (self->state() == following_ref) {
@@ -318,7 +318,7 @@ Answer behave() {
         BLOCK(0x80117AD4, 5);
         if (scratch_1F800207 >= 5) goto out;
         BLOCK(0x80117AE8, 2);
-        CALL(resident_test(self), 0x80117AF0, 2);
+        CALL(resident_8007778C(self), 0x80117AF0, 2);
         if (v0 == 0) goto out;
         BLOCK(0x80117AF8, 4);
         if (self->state() == following_ref) {

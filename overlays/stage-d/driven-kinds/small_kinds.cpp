@@ -76,7 +76,7 @@ Answer kind_96_routine() {
     closing:
         BLOCK(0x80121CCC, 2);
         CALL(resident_8004190C(self), 0x80121CD4, 2);
-        CALL(resident_test(self), 0x80121CDC, 2);
+        CALL(resident_8007778C(self), 0x80121CDC, 2);
         CALL(resident_800518FC(self), 0x80121CE4, 5);
         return frame.ret();
     }
@@ -119,7 +119,7 @@ Answer kind_98_routine() {
     closing:
         BLOCK(0x80122D38, 2);
         CALL(resident_800518FC(self), 0x80122D40, 2);
-        CALL(resident_test(self), 0x80122D48);
+        CALL(resident_8007778C(self), 0x80122D48);
     finish:
         BLOCK(0x80122D48, 4);
         return frame.ret();
@@ -147,7 +147,7 @@ Answer kind_1_routine() {
             CALL(resident_80077CFC(self, driver_param_table, 4, 4), 0x80122DC0);
         }
         BLOCK(0x80122DC0, 2);
-        CALL(resident_test(self), 0x80122DC8, 2);
+        CALL(resident_8007778C(self), 0x80122DC8, 2);
         if (v0 != 0) {
             BLOCK(0x80122DD0, 2);
             CALL(resident_80076D68(self), 0x80122DD8, 2);

@@ -130,7 +130,7 @@ Answer eight_type_behaviour() {
             goto back;
         }
         CASE(0x8012DCA0, 2) {
-            CALL(resident_test(self), 0x8012DCA8, 2);
+            CALL(resident_8007778C(self), 0x8012DCA8, 2);
             goto back;
         }
         CASE(0x8012DCB0, 4) {  // on the parent's part 4, until progress byte 0x800BF9B5 reaches 5

@@ -101,7 +101,7 @@ Answer follow_by_copy() {
         follower->x() = linked->x();
         follower->y() = linked->y() - rise;
         follower->z() = linked->z();
-        CALL(resident_test(follower), 0x801194E0, 2);
+        CALL(resident_8007778C(follower), 0x801194E0, 2);
         if (v0 != 0) {
             BLOCK(0x801194E8, 2);
             CALL(resident_80051844(follower), 0x801194F0, 3);
@@ -124,7 +124,7 @@ Answer follow_reference_point() {
         frame.open();
         follower = a0;
         linked = follower->parent();
-        CALL(resident_test(follower), 0x80117EB8, 2);
+        CALL(resident_8007778C(follower), 0x80117EB8, 2);
         if (v0 != 0) {
             BLOCK(0x80117EC0, 4);
             if (follower->state() == at_reference_point) {

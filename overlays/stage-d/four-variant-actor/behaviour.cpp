@@ -202,7 +202,7 @@ Answer run() {
             BLOCK(0x801185D0, 6);
             v0 = word(self->first_offset());
             CALL(resident_8004BD64(self, 1, main_actor->part(7), 0, v0), 0x801185E8, 2);
-            CALL(resident_test(self), 0x801185F0, 2);
+            CALL(resident_8007778C(self), 0x801185F0, 2);
             CALL(resident_80077B5C(self), 0x801185F8, 2);
             return done();
         }
@@ -251,9 +251,9 @@ Answer run() {
             return done();
         }
         WHEN(variant_3) {
-            v0 = 3;  // from the tree's delay slot: resident_test finds it
+            v0 = 3;  // from the tree's delay slot: resident_8007778C finds it
             BLOCK(0x801186C8, 2);
-            CALL(resident_test(self), 0x801186D0, 2);
+            CALL(resident_8007778C(self), 0x801186D0, 2);
             if (v0 == 0) return done();
             BLOCK(0x801186D8, 3);
             CALL(resident_8004B374(self, 0), 0x801186E4, 2);

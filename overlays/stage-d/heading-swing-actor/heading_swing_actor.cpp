@@ -219,7 +219,7 @@ Answer behaviour() {
 
     running:
         BLOCK(0x8012D4AC, 2);
-        CALL(resident_test(self), 0x8012D4B4, 2);
+        CALL(resident_8007778C(self), 0x8012D4B4, 2);
         if (v0 == 0) goto back;
         BLOCK(0x8012D4BC, 2);
         CALL(run_schedule(self), 0x8012D4C4, 2);

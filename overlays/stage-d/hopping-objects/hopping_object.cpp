@@ -58,7 +58,7 @@ Answer behave() {
 
     flying:
         BLOCK(0x8012E50C, 2);
-        CALL(resident_test(self), 0x8012E514, 2);
+        CALL(resident_8007778C(self), 0x8012E514, 2);
         CALL(run_move(self), 0x8012E51C, 2);
         goto back;
 

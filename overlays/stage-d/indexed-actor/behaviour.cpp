@@ -97,7 +97,7 @@ Answer behave() {
         JOIN(0x80132640, 5);
         if (ref_position->x() >= farthest_x) goto state_routine;
         BLOCK(0x80132654, 2);
-        CALL(resident_test(self), 0x8013265C);
+        CALL(resident_8007778C(self), 0x8013265C);
 
     state_routine:
         BLOCK(0x8013265C, 4);

@@ -189,7 +189,7 @@ Answer jump_about() {
         self->vertical_speed() = v0;
     phase_done:
         JOIN(0x80127FE0, 2);
-        CALL(resident_test(self), 0x80127FE8, 3);
+        CALL(resident_8007778C(self), 0x80127FE8, 3);
         v1 = self->timeout_state();
         if (s16(v1) == armed) goto arm;
         BLOCK(0x80127FF4, 2);
@@ -234,7 +234,7 @@ Answer jump_about() {
         self->main_state() = Life::ending;
     test_step:
         JOIN(0x801280BC, 2);
-        CALL(resident_test(self), 0x801280C4, 2);
+        CALL(resident_8007778C(self), 0x801280C4, 2);
         goto back;
 
     release:

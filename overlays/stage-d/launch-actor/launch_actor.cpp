@@ -105,7 +105,7 @@ Answer launch() {
             if (progress_800BF9B5 != launch_triggered) goto out;
         }
         BLOCK(0x801278DC, 2);
-        CALL(resident_test(self), 0x801278E4, 2);
+        CALL(resident_8007778C(self), 0x801278E4, 2);
         if (v0 == 0) goto out;
         BLOCK(0x801278EC, 2);
         CALL(resident_80051844(self), 0x801278F4, 2);

@@ -80,7 +80,7 @@ Answer behave() {
             self->main_state() = v0;
         ended:
             JOIN(0x8012643C, 2);
-            CALL(resident_test(self), 0x80126444, 2);
+            CALL(resident_8007778C(self), 0x80126444, 2);
             goto out;
         }
         WHEN(Life::ending) {
@@ -92,7 +92,7 @@ Answer behave() {
 
     running:
         BLOCK(0x801262CC, 2);
-        CALL(resident_test(self), 0x801262D4, 4);
+        CALL(resident_8007778C(self), 0x801262D4, 4);
         state = self->state();
         if (state == 1) goto state_1;
         RUN(0x801262E4, 0x8012630C, section::pass_short_tree_of_four(state));

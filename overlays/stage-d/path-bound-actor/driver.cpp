@@ -29,7 +29,7 @@ Answer drive() {
         }
         WHEN(Life::state_2) {
             BLOCK(0x80125EE4, 2);
-            CALL(resident_test(self), 0x80125EEC, 4);
+            CALL(resident_8007778C(self), 0x80125EEC, 4);
             stage = self->state();
             if (stage == 2) goto turn;
             BLOCK(0x80125EFC, 2);
@@ -50,7 +50,7 @@ Answer drive() {
 
     running:
         BLOCK(0x80125E74, 2);
-        CALL(resident_test(self), 0x80125E7C, 4);
+        CALL(resident_8007778C(self), 0x80125E7C, 4);
         stage = self->state();
         if (stage == SubState::on_path) goto on_path;
         RUN(0x80125E8C, 0x80125EAC, section::pass_short_tree_of_three(stage));

@@ -220,7 +220,7 @@ Answer behaviour() {
         BLOCK(0x801364EC, 2);
         if (v1 == no_call_zone) goto drawn;
         BLOCK(0x801364F4, 2);
-        CALL(resident_test(self), 0x801364FC);
+        CALL(resident_8007778C(self), 0x801364FC);
     drawn:
         BLOCK(0x801364FC, 4);
         if (self->run_gate() == 0) goto store_speed;

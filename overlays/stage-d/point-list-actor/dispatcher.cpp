@@ -27,7 +27,7 @@ Answer dispatcher() {
         }
         WHEN(first_states) {
             BLOCK(0x8011D9EC, 2);
-            CALL(resident_test(self), 0x8011D9F4, 4);
+            CALL(resident_8007778C(self), 0x8011D9F4, 4);
             wait = self->countdown();
             if (wait) {
                 BLOCK(0x8011DA04, 3);
@@ -98,7 +98,7 @@ Answer dispatcher() {
         }
         WHEN(second_states) {
             BLOCK(0x8011DB9C, 2);
-            CALL(resident_test(self), 0x8011DBA4, 5);
+            CALL(resident_8007778C(self), 0x8011DBA4, 5);
             state = self->state();
             if (state >= state2_count) return continue_at(common_tail);
             BLOCK(0x8011DBB8, 7);

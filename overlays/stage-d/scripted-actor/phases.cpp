@@ -31,12 +31,12 @@ void set_halves_B8_and_38(Ptr<ScriptedActor> self) {
     self->part(0)->half_3C() = value_38;
 }
 
-/// RUN(first, first + 0x08, ...), first being the return from resident_test, whose call opens the caller's block.
-/// Passes when resident_test answers nonzero, and then calls resident_80051844; the caller goes on at first + 0x10
+/// RUN(first, first + 0x08, ...), first being the return from resident_8007778C, whose call opens the caller's block.
+/// Passes when resident_8007778C answers nonzero, and then calls resident_80051844; the caller goes on at first + 0x10
 /// either way.
 Answer update_if_tested(Ptr<Actor> self) {
     SECTION(0) {
-        CALL(resident_test(self), 0x00, 2);
+        CALL(resident_8007778C(self), 0x00, 2);
         if (v0 == 0) return done(false);
         BLOCK(0x08, 2);
         return leave_to_callee(resident_80051844(self), 0x10);

@@ -219,7 +219,7 @@ Answer surface() {
         goto resting_drawn;
     hidden_resting:
         BLOCK(0x801353A8, 2);
-        CALL(resident_test(self), 0x801353B0);
+        CALL(resident_8007778C(self), 0x801353B0);
     resting_drawn:
         BLOCK(0x801353B0, 6);
         if (self->visible() == 0) goto back;

@@ -218,7 +218,7 @@ Answer behaviour_dispatcher() {
             goto swung;
         swinging:
             BLOCK(0x801251BC, 2);
-            CALL(resident_test(self), 0x801251C4, 2);
+            CALL(resident_8007778C(self), 0x801251C4, 2);
             if (v0 == 0) goto swung;
             BLOCK(0x801251CC, 2);
             CALL(swing(self), 0x801251D4, 5);
@@ -231,7 +231,7 @@ Answer behaviour_dispatcher() {
         END_JUMP
 
     finish:
-        CALL(resident_test(self), 0x801251F8, 4);
+        CALL(resident_8007778C(self), 0x801251F8, 4);
         // Cases 2 and 3 finish it; the compiled switch tests for 2, below 2, then 3.
         v1 = self->state();
         if (v1 == 2) goto finish_calls;

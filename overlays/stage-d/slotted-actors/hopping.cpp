@@ -100,7 +100,7 @@ Answer first_hop_worker() {
     resident_steps:
         JOIN(0x80124874, 2);
         CALL(resident_80077B5C(self), 0x8012487C, 2);
-        CALL(resident_test(self), 0x80124884, 2);
+        CALL(resident_8007778C(self), 0x80124884, 2);
         goto out;
 
     launch:
@@ -131,7 +131,7 @@ Answer first_hop_worker() {
         self->pull() = v0;
     flight:
         JOIN(0x801248DC, 2);
-        CALL(resident_test(self), 0x801248E4, 2);
+        CALL(resident_8007778C(self), 0x801248E4, 2);
         if (v0 == 0) goto out;
         BLOCK(0x801248EC, 11);
         self->fine_z() += s32(self->motion_z()) << 8;
@@ -273,7 +273,7 @@ Answer second_hop_worker() {
         CALL(spawn_effect_at(waiting_effect, word(self->position()), waiting_effect_value), 0x80124C20);
     resident_steps:
         BLOCK(0x80124C20, 2);
-        CALL(resident_test(self), 0x80124C28, 2);
+        CALL(resident_8007778C(self), 0x80124C28, 2);
         CALL(resident_80077B5C(self), 0x80124C30, 4);
         if (self->state() != leaving_state) goto out;
         BLOCK(0x80124C40, 4);
@@ -339,7 +339,7 @@ Answer third_hop_worker() {
         self->pull() = (s32(phase) << 5) + 384;
     flight:
         JOIN(0x80124D94, 2);
-        CALL(resident_test(self), 0x80124D9C, 2);
+        CALL(resident_8007778C(self), 0x80124D9C, 2);
         if (v0 == 0) goto out;
         BLOCK(0x80124DA4, 12);
         self->fine_x() += s32(self->motion_x()) << 8;

@@ -63,7 +63,7 @@ Answer pacing_worker() {
 
     later_run:
         BLOCK(0x801245C8, 2);
-        CALL(resident_test(self), 0x801245D0, 2);
+        CALL(resident_8007778C(self), 0x801245D0, 2);
         matrix = word(self->block_98());
         if (v0 == 0) goto test_progress;
         BLOCK(0x801245D8, 3);

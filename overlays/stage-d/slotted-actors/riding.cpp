@@ -92,7 +92,7 @@ Answer hop() {
     ROUTINE(0x8012400C, 6) {
         frame.open();
         self = a0;
-        CALL(resident_test(self), 0x80124024, 2);
+        CALL(resident_8007778C(self), 0x80124024, 2);
         one = 1;
         if (v0 == 0) goto out;
         BLOCK(0x8012402C, 4);

@@ -180,7 +180,7 @@ Answer behave() {
 
     run:
         BLOCK(0x80136AD8, 4);
-        CALL(resident_test(self), 0x80136AE8, 3);
+        CALL(resident_8007778C(self), 0x80136AE8, 3);
         if (v0 == 0) goto back;
         BLOCK(0x80136AF4, 5);
         state = self->state();

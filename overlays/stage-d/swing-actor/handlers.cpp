@@ -67,7 +67,7 @@ Answer behave() {
         if (main_actor->mode_byte_2A() == one) goto done;
     step:
         BLOCK(0x80132504, 2);
-        CALL(resident_test(self), 0x8013250C, 2);
+        CALL(resident_8007778C(self), 0x8013250C, 2);
         if (v0 == 0) goto done;
         BLOCK(0x80132514, 2);
         CALL(swing_behaviour(self), 0x8013251C, 2);

@@ -78,7 +78,7 @@ Answer kind_0_phases_body() {
             BLOCK(0x8011C734, 4);
             if (entry_mode != wanted_progress) goto tail;
             BLOCK(0x8011C744, 2);
-            CALL(resident_test(self), 0x8011C74C, 2);
+            CALL(resident_8007778C(self), 0x8011C74C, 2);
             if (!answer) goto tail;
             BLOCK(0x8011C754, 4);
             if (self->byte_2B() != trigger_value) goto tail;

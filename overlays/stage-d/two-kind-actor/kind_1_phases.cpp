@@ -56,7 +56,7 @@ Answer kind_1_phases_body() {
 
     trigger_phase:
         BLOCK(0x8011CAAC, 2);
-        CALL(resident_test(self), 0x8011CAB4, 2);
+        CALL(resident_8007778C(self), 0x8011CAB4, 2);
         if (!answer) goto tail;
         BLOCK(0x8011CABC, 4);
         if (self->byte_2B() != trigger_value) goto tail;

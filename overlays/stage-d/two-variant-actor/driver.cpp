@@ -126,7 +126,7 @@ Answer drive() {
         if (ref_position->x() < ref_x_limit) goto closing_calls;
     test:
         BLOCK(0x8011D740, 2);
-        CALL(resident_test(self), 0x8011D748, 2);
+        CALL(resident_8007778C(self), 0x8011D748, 2);
         if (answer) goto test_passed;
         BLOCK(0x8011D750, 5);
         if (progress_800BF8BC != progress_done)

@@ -81,7 +81,7 @@ Answer variant_0_machine_body() {
         if (view_origin->x() < origin_x_limit) goto closing;
     test:
         BLOCK(0x8011D1B0, 2);
-        CALL(resident_test(self), 0x8011D1B8, 2);
+        CALL(resident_8007778C(self), 0x8011D1B8, 2);
         if (!answer) goto closing;
         BLOCK(0x8011D1C0, 4);
         if (self->byte_2B() == trigger_value) {

@@ -225,7 +225,7 @@ Answer variant_actor_behaviour() {
             goto run_done;
         }
         CASE(0x8011C554, 2) {
-            CALL(resident_test(self), 0x8011C55C, 2);
+            CALL(resident_8007778C(self), 0x8011C55C, 2);
             if (!answer) goto run_done;
             BLOCK(0x8011C564, 2);
             CALL(hop_with_pauses(self), 0x8011C56C);

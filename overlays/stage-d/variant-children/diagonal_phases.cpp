@@ -249,7 +249,7 @@ Answer diagonal_phases_body() {
         END_JUMP_WITH_WORD
     end:
         BLOCK(0x8011B2F8, 2);
-        CALL(resident_test(self), 0x8011B300, 2);
+        CALL(resident_8007778C(self), 0x8011B300, 2);
         if (answer) {
             BLOCK(0x8011B308, 2);
             CALL(resident_80077B5C(self), 0x8011B310);

@@ -195,7 +195,7 @@ Answer hop_with_pauses_body() {
     ROUTINE(0x8011BF04, 5) {
         frame.open();
         self = a0;
-        CALL(resident_test(self), 0x8011BF18, 2);
+        CALL(resident_8007778C(self), 0x8011BF18, 2);
         if (!answer) goto epilogue;
         BLOCK(0x8011BF20, 2);
         CALL(resident_80077B5C(self), 0x8011BF28, 5);

@@ -75,7 +75,7 @@ Answer variant_97_worker() {
         // The second translation enters here.
         BLOCK(0x80121E04, 2);
         CALL(resident_8004190C(self), 0x80121E0C, 2);
-        CALL(resident_test(self), 0x80121E14, 2);
+        CALL(resident_8007778C(self), 0x80121E14, 2);
         CALL(resident_800518FC(self), 0x80121E1C, 5);
         return frame.ret();
     }
@@ -262,7 +262,7 @@ Answer variant_0_worker() {
 
     closing:
         JOIN(0x8012293C, 2);
-        CALL(resident_test(self), 0x80122944, 2);
+        CALL(resident_8007778C(self), 0x80122944, 2);
         if (v0 == 0) goto out;
         BLOCK(0x8012294C, 2);
         CALL(resident_8004190C(self), 0x80122954, 2);

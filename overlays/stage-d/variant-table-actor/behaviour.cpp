@@ -147,7 +147,7 @@ Answer behaviour() {
         goto run_case;
     test_call:
         BLOCK(0x801392E4, 2);
-        CALL(resident_test(self), 0x801392EC);
+        CALL(resident_8007778C(self), 0x801392EC);
     run_case:
         BLOCK(0x801392EC, 5);
         v1 = self->variant();

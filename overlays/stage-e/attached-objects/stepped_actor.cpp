@@ -92,7 +92,7 @@ Answer follow_stepped() {
             }
             self->x() = parent->x();
             self->z() = parent->z();
-            CALL(resident_test(self), 0x80113C7C, 2);
+            CALL(resident_8007778C(self), 0x80113C7C, 2);
             CALL(resident_80077B5C(self), 0x80113C84, 2);
             if (!v0) goto finish;
             BLOCK(0x80113C8C, 2);

@@ -96,7 +96,7 @@ Answer behaviour() {
         BLOCK(0x80115940, 6);
         JUMP(set_a_run_table[u32(type)], v0)
         CASE(0x80115958, 2) {
-            CALL(resident_test(self), 0x80115960, 2);
+            CALL(resident_8007778C(self), 0x80115960, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x80115968, 2);
             CALL(resident_80051844(self), 0x80115970, 3);

@@ -103,7 +103,7 @@ Answer run_paired_launcher_body() {
     ROUTINE(0x801141F0, 6) {
         frame.open();
         self = a0;
-        CALL(resident_test(self), 0x80114208, 5);
+        CALL(resident_8007778C(self), 0x80114208, 5);
         phase = self->state();
         if (phase == handing_over) goto hand_over;
         BLOCK(0x8011421C, 3);

@@ -13,7 +13,7 @@ Answer run_plain() {
     ROUTINE(0x80115BF4, 5) {
         frame.open();
         self = a0;
-        CALL(resident_test(self), 0x80115C08, 2);
+        CALL(resident_8007778C(self), 0x80115C08, 2);
         if (v0 == 0) goto done;
         BLOCK(0x80115C10, 2);
         CALL(resident_80051844(self), 0x80115C18, 3);

@@ -74,7 +74,7 @@ Answer run_strip_body() {
 
     follow:
         BLOCK(0x80115188, 2);
-        CALL(resident_test(self), 0x80115190, 4);
+        CALL(resident_8007778C(self), 0x80115190, 4);
         wait = self->sub_state();
         if (wait == waiting_for_end) goto wait_for_end;
         BLOCK(0x801151A0, 3);

@@ -113,7 +113,7 @@ Answer first_approach() {
     tail:
         JOIN(0x801149F4, 2);
         CALL(resident_8006CBA8(self->position()), 0x801149FC, 2);
-        CALL(resident_test(self), 0x80114A04, 2);
+        CALL(resident_8007778C(self), 0x80114A04, 2);
         if (v0 == 0) goto done;
         BLOCK(0x80114A0C, 2);
         CALL(resident_800517F8(self), 0x80114A14);

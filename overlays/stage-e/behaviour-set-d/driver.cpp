@@ -36,7 +36,7 @@ Answer drive() {
 
     running:
         BLOCK(0x8011C534, 2);
-        CALL(resident_test(self), 0x8011C53C, 3);
+        CALL(resident_8007778C(self), 0x8011C53C, 3);
         CALL(step_and_sync(self, pose_slot), 0x8011C548, 5);
         {
             const bool at_rest = (self->variant() & inert) != 0;
@@ -88,7 +88,7 @@ Answer drive() {
 
     ending:
         BLOCK(0x8011C628, 2);
-        CALL(resident_test(self), 0x8011C630, 5);
+        CALL(resident_8007778C(self), 0x8011C630, 5);
         state = self->state();
         if (state >= continuation_count) goto ending_part_step;
         BLOCK(0x8011C644, 7);

@@ -124,7 +124,7 @@ Answer behaviour() {
         goto run_gate_step;
     resident_test_step:
         BLOCK(0x80122460, 2);
-        CALL(resident_test(self), 0x80122468);
+        CALL(resident_8007778C(self), 0x80122468);
     run_gate_step:
         BLOCK(0x80122468, 3);
         if (self->run_gate() == 0) goto unlink;
@@ -254,7 +254,7 @@ Answer behaviour() {
 
     pushed:
         BLOCK(0x801226E8, 4);
-        CALL(resident_test(self), 0x801226F8, 3);
+        CALL(resident_8007778C(self), 0x801226F8, 3);
         entry_index = self->state();
         if (u32(entry_index) >= pushed_entry_count) goto pushed_tail;
         BLOCK(0x80122704, 9);

@@ -347,8 +347,8 @@ Answer run_80125F50() {
     }
 }
 
-/// Every frame after the first: resident_80077EBC or resident_test as the progress asks, then the variant's run handler
-/// runs.
+/// Every frame after the first: resident_80077EBC or resident_8007778C as the progress asks, then the variant's run
+/// handler runs.
 Answer run() {
     constexpr Int variant{v1};
 
@@ -362,7 +362,7 @@ Answer run() {
         goto run_gate_step;
     resident_test_step:
         BLOCK(0x80125D24, 2);
-        CALL(resident_test(self), 0x80125D2C);
+        CALL(resident_8007778C(self), 0x80125D2C);
     run_gate_step:
         BLOCK(0x80125D2C, 5);
         variant = self->variant();

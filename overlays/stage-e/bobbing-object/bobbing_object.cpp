@@ -102,7 +102,7 @@ Answer bobbing_object() {
         CALL(resident_sin(self->bob_angle()), 0x80123E00, 9);
         self->y() = u16(self->base_height() + (s32(v0) >> bob_shift));
         self->bob_angle() = u16(self->bob_angle() + bob_step);
-        CALL(resident_test(self), 0x80123E24, 4);
+        CALL(resident_8007778C(self), 0x80123E24, 4);
         count_state = self->count_sub_state();
         if (count_state == idle) goto maybe_start_count;
         BLOCK(0x80123E34, 2);
@@ -151,7 +151,7 @@ Answer bobbing_object() {
         self->main_state() = ending;
     visibility:
         JOIN(0x80123EF8, 2);
-        CALL(resident_test(self), 0x80123F00, 2);
+        CALL(resident_8007778C(self), 0x80123F00, 2);
         goto leave;
 
     release:

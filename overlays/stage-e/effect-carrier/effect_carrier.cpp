@@ -169,7 +169,7 @@ Answer effect_carrier() {
 
     resident_test_only:
         BLOCK(0x801238F8, 2);
-        CALL(resident_test(self), 0x80123900, 2);
+        CALL(resident_8007778C(self), 0x80123900, 2);
         goto leave;
 
     consult:

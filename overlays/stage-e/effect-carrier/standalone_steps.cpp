@@ -41,7 +41,7 @@ Answer forward_resident_test() {
 
     ROUTINE(0x80123BD8, 4) {
         frame.open();
-        CALL(resident_test(), 0x80123BE8, 4);
+        CALL(resident_8007778C(), 0x80123BE8, 4);
         return frame.ret();
     }
 }

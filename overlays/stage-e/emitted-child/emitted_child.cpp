@@ -97,7 +97,7 @@ Answer emitted_child_behaviour_body() {
     running:
         JOIN(0x80133A90, 5);
         if (object_gate_byte) {
-            CALL(resident_test(self), 0x80133AA4, 2);
+            CALL(resident_8007778C(self), 0x80133AA4, 2);
             goto leave;
         }
         BLOCK(0x80133AAC, 8);
@@ -157,7 +157,7 @@ Answer emitted_child_behaviour_body() {
         self->fine_x() = self->fine_x() + self->velocity_x() * 256;
         self->fine_y() = self->fine_y() + self->velocity_y() * 256;
         self->fine_z() = self->fine_z() + self->velocity_z() * 256;
-        CALL(resident_test(self), 0x80133C84, 2);
+        CALL(resident_8007778C(self), 0x80133C84, 2);
         goto leave;
 
     release:

@@ -108,7 +108,7 @@ Answer play_arc() {
     ROUTINE(0x8011B594, 7) {
         frame.open();
         self = a0;
-        CALL(resident_test(self), 0x8011B5B0, 2);
+        CALL(resident_8007778C(self), 0x8011B5B0, 2);
         if (v0 != 0) {
             BLOCK(0x8011B5B8, 2);
             CALL(resident_800517F8(self), 0x8011B5C0);

@@ -44,7 +44,7 @@ Answer fall() {
         CALL(probe_for_ground(self, 0, s16(u16(self->half_86()) - u16(self->half_84()))), 0x80113538);
     hand_on:
         BLOCK(0x80113538, 2);
-        CALL(resident_test(self), 0x80113540, 5);
+        CALL(resident_8007778C(self), 0x80113540, 5);
         self->flag_29() = 0;
         return frame.ret();
     }

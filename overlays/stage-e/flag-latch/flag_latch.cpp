@@ -81,7 +81,7 @@ Answer flag_latch_behaviour() {
         self->state() = waiting_for_flag;
     tail:
         JOIN(0x8012B43C, 2);
-        CALL(resident_test(self), 0x8012B444, 2);
+        CALL(resident_8007778C(self), 0x8012B444, 2);
         self->flag_29() = 0;
         goto leave;
     release:

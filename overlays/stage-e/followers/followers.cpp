@@ -54,7 +54,7 @@ Answer follow_after_sequence() {
     follow_link:
         JOIN(0x80113398, 11);
         follow(self, link);
-        CALL(resident_test(self), 0x801133C4, 2);
+        CALL(resident_8007778C(self), 0x801133C4, 2);
         if (!v0) goto finish;
         BLOCK(0x801133CC, 2);
         CALL(resident_80051844(self), 0x801133D4, 3);
@@ -83,7 +83,7 @@ Answer follow_plainly() {
     follow_link:
         BLOCK(0x80113440, 11);
         follow(self, link);
-        CALL(resident_test(self), 0x8011346C, 2);
+        CALL(resident_8007778C(self), 0x8011346C, 2);
         if (!v0) goto finish;
         BLOCK(0x80113474, 2);
         CALL(resident_8004B374(self, 0), 0x8011347C);

@@ -105,7 +105,7 @@ Answer kind_26_behaviour_body() {
         if (self->frame_counter() >= life_frames) goto end;
         self->model_copy() = value = self->model();
         if (value == 0 || self->y() >= y_limit) goto end;
-        CALL(resident_test(self), 0x80133804, 4);
+        CALL(resident_8007778C(self), 0x80133804, 4);
         if (v0 == 0) goto step_y;
         CALL(meet_third_list(self), 0x80133814, 17);
         if (((run_pass_count + self->place()) & 7) == 0) {

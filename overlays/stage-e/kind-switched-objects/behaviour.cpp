@@ -198,7 +198,7 @@ Answer run() {
         if (!progress_800BF816) goto not_set_up;
     kind_0_set_up:
         BLOCK(0x80112510, 2);
-        CALL(resident_test(self), 0x80112518, 2);
+        CALL(resident_8007778C(self), 0x80112518, 2);
         if (!v0) return done();
         BLOCK(0x80112520, 2);
         CALL(resident_800517F8(self), 0x80112528, 3);
@@ -207,12 +207,12 @@ Answer run() {
 
     kind_2_kind:
         BLOCK(0x8011253C, 2);
-        CALL(resident_test(self), 0x80112544, 2);
+        CALL(resident_8007778C(self), 0x80112544, 2);
         goto resident_8004B374_call;
 
     valued:
         BLOCK(0x8011254C, 2);
-        CALL(resident_test(self), 0x80112554, 2);
+        CALL(resident_8007778C(self), 0x80112554, 2);
         CALL(resident_80077B5C(self), 0x8011255C, 4);
         if ((step = self->run_step()) == 0) goto flag_step;
         BLOCK(0x8011256C, 2);
@@ -230,12 +230,12 @@ Answer run() {
 
     kind_6_or_7:
         BLOCK(0x8011259C, 2);
-        CALL(resident_test(self), 0x801125A4, 2);
+        CALL(resident_8007778C(self), 0x801125A4, 2);
         return done();
 
     kind_8_kind:
         BLOCK(0x801125AC, 2);
-        CALL(resident_test(self), 0x801125B4, 2);
+        CALL(resident_8007778C(self), 0x801125B4, 2);
         goto resident_8004B374_call;
 
     kind_9_kind:

@@ -36,7 +36,7 @@ Answer run_kinds_2_and_8_step() {
     ROUTINE(0x80112A20, 5) {
         frame.open();
         self = a0;
-        CALL(resident_test(self), 0x80112A34, 3);
+        CALL(resident_8007778C(self), 0x80112A34, 3);
         CALL(resident_8004B374(self, 0), 0x80112A40, 4);
         return frame.ret();
     }
@@ -75,7 +75,7 @@ Answer run_kinds_6_and_7_step() {
 
     ROUTINE(0x80112EDC, 4) {
         frame.open();
-        CALL(resident_test(), 0x80112EEC, 4);
+        CALL(resident_8007778C(), 0x80112EEC, 4);
         return frame.ret();
     }
 }

@@ -163,7 +163,7 @@ Answer first_part_linked_state_step_body() {
 
     tail:
         JOIN(0x80127270, 2);
-        CALL(resident_test(self), 0x80127278, 2);
+        CALL(resident_8007778C(self), 0x80127278, 2);
         if (v0 != 0) {
             BLOCK(0x80127280, 2);
             CALL(resident_800517F8(self), 0x80127288);

@@ -40,7 +40,7 @@ Answer first_stage() {
 
     p1_test:
         BLOCK(0x8011ED44, 4);
-        CALL(resident_test(self), 0x8011ED54, 5);
+        CALL(resident_8007778C(self), 0x8011ED54, 5);
         if (progress_800BF8BF == 0) goto range;
         BLOCK(0x8011ED68, 2);
         self->state() = one;
@@ -64,7 +64,7 @@ Answer first_stage() {
 
     trigger:
         BLOCK(0x8011EDDC, 2);
-        CALL(resident_test(self), 0x8011EDE4, 6);
+        CALL(resident_8007778C(self), 0x8011EDE4, 6);
         s1 = area_number.address;
         if (progress_800BF8BF != progress_done) goto answer;
         BLOCK(0x8011EDFC, 3);
@@ -132,7 +132,7 @@ Answer second_stage() {
         self->companion() = companion;
         self->state() = self->state() + 1;
         JOIN(0x8011EF20, 2);
-        CALL(resident_test(self), 0x8011EF28, 2);
+        CALL(resident_8007778C(self), 0x8011EF28, 2);
         if (v0 == 0) goto closing;
         BLOCK(0x8011EF30, 5);
         if (scratch_1F800207 != first_type_trigger_value) goto closing;
@@ -227,7 +227,7 @@ Answer third_stage() {
         self->companion() = companion;
         self->state() = 2;
         JOIN(0x8011F114, 2);
-        CALL(resident_test(self), 0x8011F11C, 2);
+        CALL(resident_8007778C(self), 0x8011F11C, 2);
         if (v0 == 0) goto closing;
         BLOCK(0x8011F124, 4);
         if (self->trigger_byte() != set_e_triggered) goto closing;
@@ -244,7 +244,7 @@ Answer third_stage() {
         goto mark;
 
         BLOCK(0x8011F178, 4);
-        CALL(resident_test(self), 0x8011F188, 2);
+        CALL(resident_8007778C(self), 0x8011F188, 2);
         if (v0 == 0) goto closing;
         BLOCK(0x8011F190, 5);
         if (scratch_1F800207 != first_type_trigger_value) goto closing;

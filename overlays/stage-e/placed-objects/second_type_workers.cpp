@@ -117,7 +117,7 @@ Answer type_3_first_stage() {
         JOIN(0x8011F460, 3);
         if (self->state() != range_trigger) goto mark;
         BLOCK(0x8011F46C, 2);
-        CALL(resident_test(self), 0x8011F474, 2);
+        CALL(resident_8007778C(self), 0x8011F474, 2);
         goto at_0x8011F488;
     mark:
         BLOCK(0x8011F47C, 3);

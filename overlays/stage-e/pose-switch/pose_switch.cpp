@@ -129,7 +129,7 @@ Answer behave() {
         WHEN(Life::set_up) RUN(0x8012C918, 0x8012CA08, set_up());
         WHEN(Life::running) {
             BLOCK(0x8012CA20, 2);
-            CALL(resident_test(self), 0x8012CA28, 2);
+            CALL(resident_8007778C(self), 0x8012CA28, 2);
             if (in_view) {
                 BLOCK(0x8012CA30, 2);
                 CALL(resident_80076D68(self), 0x8012CA38, 4);

@@ -113,7 +113,7 @@ Answer prop_behaviour_body() {
             ALSO(0x8012BF2C);
             END_JUMP
             JOIN(0x8012BF2C, 2);
-            CALL(resident_test(self), 0x8012BF34);
+            CALL(resident_8007778C(self), 0x8012BF34);
         update_matrix:
             BLOCK(0x8012BF34, 2);
             CALL(resident_800517F8(self), 0x8012BF3C, 2);
@@ -122,7 +122,7 @@ Answer prop_behaviour_body() {
         }
         WHEN(acting) {
             BLOCK(0x8012BF44, 2);
-            CALL(resident_test(self), 0x8012BF4C, 4);
+            CALL(resident_8007778C(self), 0x8012BF4C, 4);
             if (u32(variant = self->variant()) >= variant_count) goto clear_trigger_flag;
             BLOCK(0x8012BF5C, 5);
             JUMP(action_cases[variant])
@@ -197,7 +197,7 @@ Answer place_and_look() {
         RUN(0x8012C320, 0x8012C3C8, place_variant_2_prop(prop));
         if (!passed()) goto leave;
         JOIN(0x8012C3F8, 2);
-        CALL(resident_test(prop), 0x8012C400);
+        CALL(resident_8007778C(prop), 0x8012C400);
     leave:
         BLOCK(0x8012C400, 4);
         return frame.ret();

@@ -275,7 +275,7 @@ Answer behave() {
         ++self->state();
     per_frame:
         BLOCK(0x8011A948, 2);
-        CALL(resident_test(self), 0x8011A950, 2);
+        CALL(resident_8007778C(self), 0x8011A950, 2);
         CALL(resident_8004190C(self), 0x8011A958, 2);
         CALL(resident_800518FC(self), 0x8011A960, 2);
         self->flag_byte() = 0;

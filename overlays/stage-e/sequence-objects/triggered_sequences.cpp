@@ -80,7 +80,7 @@ Answer behave() {
         goto after_machine;
     await:
         BLOCK(0x8011ACB0, 2);
-        CALL(resident_test(self), 0x8011ACB8, 4);
+        CALL(resident_8007778C(self), 0x8011ACB8, 4);
         if (self->flag_byte() != triggered) goto after_machine;
         BLOCK(0x8011ACC8, 2);
         CALL(resident_80042354(1, 3), 0x8011ACD0, 4);
@@ -142,7 +142,7 @@ Answer run_alone() {
         goto after_machine;
     await:
         BLOCK(0x8011ADD4, 2);
-        CALL(resident_test(self), 0x8011ADDC, 4);
+        CALL(resident_8007778C(self), 0x8011ADDC, 4);
         if (self->flag_byte() != triggered) goto after_machine;
         BLOCK(0x8011ADEC, 2);
         CALL(resident_80042354(1, 3), 0x8011ADF4, 4);

@@ -52,7 +52,7 @@ Answer variant_0_step() {
 
     waiting:
         BLOCK(0x801230A8, 2);
-        CALL(resident_test(self), 0x801230B0, 2);
+        CALL(resident_8007778C(self), 0x801230B0, 2);
         if (v0 == 0) goto tail;
         BLOCK(0x801230B8, 4);
         if (self->flag_byte() != flag_value) goto sub_states;

@@ -91,7 +91,7 @@ Answer run() {
 
     SECTION(0x8012D938) {
         BLOCK(0x8012D938, 2);
-        CALL(resident_test(self), 0x8012D940, 2);
+        CALL(resident_8007778C(self), 0x8012D940, 2);
         if (cycle_result) {
             BLOCK(0x8012D948, 2);
             CALL(image_cycle(1), 0x8012D950, 2);

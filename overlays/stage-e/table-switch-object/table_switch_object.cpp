@@ -51,7 +51,7 @@ Answer step() {
     ROUTINE(0x8011E1D4, 5) {
         frame.open();
         self = a0;
-        CALL(resident_test(self), 0x8011E1E8, 2);
+        CALL(resident_8007778C(self), 0x8011E1E8, 2);
         if (v0 == 0) goto at_0x8011E314;
         BLOCK(0x8011E1F0, 3);
         state = self->state();

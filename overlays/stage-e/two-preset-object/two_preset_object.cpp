@@ -96,7 +96,7 @@ Answer behave() {
         goto leave;
     run_test:
         BLOCK(0x8012B5A0, 3);
-        CALL(resident_test(self), 0x8012B5AC, 2);
+        CALL(resident_8007778C(self), 0x8012B5AC, 2);
         goto leave;
     release:
         BLOCK(0x8012B5B4, 2);

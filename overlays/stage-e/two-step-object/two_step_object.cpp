@@ -59,7 +59,7 @@ Answer two_step_object() {
 
     running:
         BLOCK(0x8011EBE0, 2);
-        CALL(resident_test(self), 0x8011EBE8, 2);
+        CALL(resident_8007778C(self), 0x8011EBE8, 2);
         if (v0 == 0) goto tail;
         BLOCK(0x8011EBF0, 3);
         state = self->state();

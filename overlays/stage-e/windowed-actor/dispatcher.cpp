@@ -103,7 +103,7 @@ Answer run_windowed_actor() {
         CALL(test_window(self), 0x801198F8, 2);
         if (v0) goto clear_29_and_6B;
         BLOCK(0x80119900, 2);
-        CALL(resident_test(self), 0x80119908, 5);
+        CALL(resident_8007778C(self), 0x80119908, 5);
         variant = self->variant();
         step_answer = v0;
         if (variant >= variant_count) goto roaming;

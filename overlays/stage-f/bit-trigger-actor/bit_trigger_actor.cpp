@@ -70,7 +70,7 @@ Answer behave() {
         CALL(resident_80040B48(id_53), 0x8011D584);
     services:
         BLOCK(0x8011D584, 2);
-        CALL(resident_test(self), 0x8011D58C, 2);
+        CALL(resident_8007778C(self), 0x8011D58C, 2);
         if (v0 == 0) goto serviced;
         BLOCK(0x8011D594, 2);
         CALL(resident_800517F8(self), 0x8011D59C);
@@ -99,7 +99,7 @@ Answer behave() {
         self->state() = 0;
         self->trigger_sub_state() = checking;
         self->flag_29() = 0;
-        CALL(resident_test(self), 0x8011D5F4, 2);
+        CALL(resident_8007778C(self), 0x8011D5F4, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8011D5FC, 2);
         CALL(resident_800517F8(self), 0x8011D604, 2);

@@ -183,7 +183,7 @@ Answer carried_prop_body() {
             CALL(carry_routine(self), 0x8012C734);
         after_variant:
             BLOCK(0x8012C734, 2);
-            CALL(resident_test(self), 0x8012C73C, 2);
+            CALL(resident_8007778C(self), 0x8012C73C, 2);
             if (answer != 0) {
                 BLOCK(0x8012C744, 2);
                 CALL(resident_80051844(self), 0x8012C74C);

@@ -59,7 +59,7 @@ Answer mode_0() {
 
     first_waiting:
         BLOCK(0x801279F4, 2);
-        CALL(resident_test(self), 0x801279FC, 4);
+        CALL(resident_8007778C(self), 0x801279FC, 4);
         if (progress_800BF9D8 != first_value) goto tail;
         BLOCK(0x80127A0C, 4);
         CALL(start_sequence_table(self, first_sequence), 0x80127A1C, 3);
@@ -98,7 +98,7 @@ Answer mode_0() {
 
     repeat_waiting:
         BLOCK(0x80127A9C, 2);
-        CALL(resident_test(self), 0x80127AA4, 4);
+        CALL(resident_8007778C(self), 0x80127AA4, 4);
         if (Cell<u8>{progress_800BF9D8.address, base.register_mask()} != repeat_value) goto tail;
         BLOCK(0x80127AB4, 3);
         CALL(start_sequence_table(self, repeated_sequence), 0x80127AC0, 4);
@@ -148,7 +148,7 @@ Answer mode_1() {
         self->sub_state() = self->sub_state() + 1;
     waiting:
         JOIN(0x80127BC4, 2);
-        CALL(resident_test(self), 0x80127BCC, 4);
+        CALL(resident_8007778C(self), 0x80127BCC, 4);
         if (progress_800BF9D8 != mode_1_start_value) goto tail;
         BLOCK(0x80127BDC, 8);
         signal_byte = signal_byte + 1;

@@ -70,7 +70,7 @@ Answer first_point_mode() {
         BLOCK(0x80127DAC, 5);
         if (progress_800BF817 != entry_of_first_point) goto finish;
         BLOCK(0x80127DC0, 3);
-        CALL(resident_test(self), 0x80127DCC, 3);
+        CALL(resident_8007778C(self), 0x80127DCC, 3);
         trigger = self->trigger_code();
         if (trigger != accepted_trigger) goto tail;
         BLOCK(0x80127DD8, 3);
@@ -157,7 +157,7 @@ Answer walking_point_mode() {
         value = 3;
         if (progress_800BF9D7 == second_point_value) goto to_second_point;
         BLOCK(0x80127FA4, 3);
-        CALL(resident_test(self), 0x80127FB0, 2);
+        CALL(resident_8007778C(self), 0x80127FB0, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80127FB8, 2);
         CALL(resident_8004190C(self), 0x80127FC0, 4);
@@ -196,7 +196,7 @@ Answer walking_point_mode() {
         BLOCK(0x80128058, 5);
         if (progress_800BF9D7 == second_point_value) goto to_second_point;
         BLOCK(0x8012806C, 2);
-        CALL(resident_test(self), 0x80128074, 2);
+        CALL(resident_8007778C(self), 0x80128074, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8012807C, 2);
         CALL(resident_8004190C(self), 0x80128084, 4);
@@ -301,7 +301,7 @@ Answer second_point_mode() {
 
     trigger_test:
         BLOCK(0x8012829C, 2);
-        CALL(resident_test(self), 0x801282A4, 2);
+        CALL(resident_8007778C(self), 0x801282A4, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x801282AC, 2);
         CALL(resident_8004190C(self), 0x801282B4, 4);

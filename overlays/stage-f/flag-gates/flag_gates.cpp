@@ -20,14 +20,15 @@ constexpr s32 condition_failed_a1 = 2;
 
 constexpr Address flags_test = 0x80130D08, flags_choice = 0x80130D94;
 
-/// (actor): 0 when resident_test answers 0; else, after resident_8004190C for the actor, 1 when object_gate_byte is 0.
+/// (actor): 0 when resident_8007778C answers 0; else, after resident_8004190C for the actor, 1 when object_gate_byte is
+/// 0.
 Answer gate_byte_test() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> self{s0};
 
     ROUTINE(0x80130CB0, 5) {
         frame.open(), self = a0;
-        CALL(resident_test(self), 0x80130CC4, 4);
+        CALL(resident_8007778C(self), 0x80130CC4, 4);
         if (v0 == 0) {
             v0 = 0;
             goto leave;

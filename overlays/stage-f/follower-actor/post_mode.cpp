@@ -58,7 +58,7 @@ Answer second_mode() {
 
     go_on:
         BLOCK(0x801264F4, 2);
-        CALL(resident_test(self), 0x801264FC, 5);
+        CALL(resident_8007778C(self), 0x801264FC, 5);
         state = self->mode_state();
         if (u32(state) >= 6) goto exit;
         BLOCK(0x80126510, 7);

@@ -54,7 +54,7 @@ Answer first_variant() {
         self->variant_step() = self->variant_step() + 1;
     waiting:
         JOIN(0x8012106C, 2);
-        CALL(resident_test(self), 0x80121074, 2);
+        CALL(resident_8007778C(self), 0x80121074, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8012107C, 4);
         event = self->event();
@@ -251,7 +251,7 @@ Answer second_variant() {
         BLOCK(0x80121240, 5);
         if (progress_800BF817 != awaited_817) goto finish;
         BLOCK(0x80121254, 2);
-        CALL(resident_test(self), 0x8012125C, 2);
+        CALL(resident_8007778C(self), 0x8012125C, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80121264, 4);
         event = self->event();

@@ -53,7 +53,7 @@ Answer third_variant() {
         self->variant_step() = self->variant_step() + 1;
     waiting:
         JOIN(0x80121718, 2);
-        CALL(resident_test(self), 0x80121720, 2);
+        CALL(resident_8007778C(self), 0x80121720, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80121728, 5);
         a0 = self;
@@ -187,7 +187,7 @@ Answer last_variant() {
         BLOCK(0x80121964, 5);
         if (progress_800BF817 != awaited_817) goto finish;
         BLOCK(0x80121978, 2);
-        CALL(resident_test(self), 0x80121980, 2);
+        CALL(resident_8007778C(self), 0x80121980, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80121988, 4);
         event = self->event();

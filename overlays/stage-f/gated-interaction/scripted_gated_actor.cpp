@@ -78,7 +78,7 @@ Answer behave() {
 
     running:
         BLOCK(0x801221EC, 2);
-        CALL(resident_test(self), 0x801221F4, 2);
+        CALL(resident_8007778C(self), 0x801221F4, 2);
         CALL(resident_80041098(self), 0x801221FC, 2);
         CALL(resident_8004190C(self), 0x80122204, 4);
         step = self->sub_state();

@@ -167,7 +167,7 @@ Answer run() {
         self = a0;
         one = 1;
         two = 2;
-        CALL(resident_test(self), 0x8011B7E8, 2);
+        CALL(resident_8007778C(self), 0x8011B7E8, 2);
         if (v0 == 0) goto sub_states;
         BLOCK(0x8011B7F0, 2);
         CALL(resident_800517F8(self), 0x8011B7F8);

@@ -121,7 +121,7 @@ Answer progress_bit_actor() {
 
     built:
         BLOCK(0x8011C1C8, 5);
-        CALL(resident_test(self), 0x8011C1DC, 2);
+        CALL(resident_8007778C(self), 0x8011C1DC, 2);
         if (v0 == 0) goto clear_events;
         BLOCK(0x8011C1E4, 2);
         CALL(resident_80076D68(self), 0x8011C1EC, 4);

@@ -177,7 +177,7 @@ Answer routine_1_body() {
         self->phase() = Phase::waiting;
     waiting:
         JOIN(0x80128828, 2);
-        CALL(resident_test(self), 0x80128830, 4);
+        CALL(resident_8007778C(self), 0x80128830, 4);
         if (progress_800BF9D8 != value_10) goto event_test;
         BLOCK(0x80128840, 9);
         signal_byte = signal_byte + 1;

@@ -1,5 +1,5 @@
 // The progress-stage sequence actor's behaviour: its set-up chooses the program, and each active frame runs it and
-// makes the resident per-record calls while resident_test passes it.
+// makes the resident per-record calls while resident_8007778C passes it.
 #include "game/resources.h"
 #include "overlays/stage-f/progress-stage-actor/progress_stage_actor.h"
 
@@ -132,7 +132,7 @@ Answer dispatch() {
 
     tail:
         BLOCK(0x8011ED60, 2);
-        CALL(resident_test(self), 0x8011ED68, 2);
+        CALL(resident_8007778C(self), 0x8011ED68, 2);
         if (answer == 0) goto done;
         BLOCK(0x8011ED70, 4);
         if (self->sub_state() == 0) goto at_0x8011ED88;

@@ -189,7 +189,7 @@ Answer push_trigger() {
         CALL(run_push_sequence(self), 0x8011B458);
     per_frame_call:
         BLOCK(0x8011B458, 2);
-        CALL(resident_test(self), 0x8011B460);
+        CALL(resident_8007778C(self), 0x8011B460);
     frame_end:
         BLOCK(0x8011B460, 2);
         self->flag_29() = 0;

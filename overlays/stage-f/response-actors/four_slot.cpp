@@ -83,7 +83,7 @@ Answer four_slot_frame_body() {
         SELECT(state)
         WHEN(State::idle) {
             BLOCK(0x80122FD8, 3);
-            CALL(resident_test(self), 0x80122FE4, 2);
+            CALL(resident_8007778C(self), 0x80122FE4, 2);
             if (v0 == 0) goto finish;
             BLOCK(0x80122FEC, 4);
             if (self->trigger_code() != trigger_code) goto short_tail;

@@ -91,7 +91,7 @@ Answer home_placed_frame_body() {
 
     idle:
         JOIN(0x8012344C, 2);
-        CALL(resident_test(self), 0x80123454, 2);
+        CALL(resident_8007778C(self), 0x80123454, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8012345C, 4);
         trigger = self->trigger_code();

@@ -25,7 +25,7 @@ Answer run_second() {
     ROUTINE(0x80118BB4, 8) {
         frame.open();
         self = a0;
-        CALL(resident_test(self), 0x80118BD4, 3);
+        CALL(resident_8007778C(self), 0x80118BD4, 3);
         step = self->route_step();
         RUN(0x80118BE0, 0x80118C0C, section::pass_tree_of_four(step));
         SELECT(step)

@@ -351,7 +351,7 @@ Answer routine_1() {
             END_JUMP
         }
         CASE(0x80123DDC, 2) {  // along the raised level, watching
-            CALL(resident_test(self), 0x80123DE4, 5);
+            CALL(resident_8007778C(self), 0x80123DE4, 5);
             if (u16(u16(self->z()) - walk_near_z) > walk_span) goto walk_out_steps;
             BLOCK(0x80123DF8, 5);
             RUN(0x80123E0C, 0x80123E34, main_actor_in_box());
@@ -395,7 +395,7 @@ Answer routine_1() {
         CASE(0x801240DC, 6) {  // choose between a walk and a hop
             RUN(0x801240F4, 0x801240F4, point_call(false));
             BLOCK(0x80124118, 2);
-            CALL(resident_test(self), 0x80124120, 4);
+            CALL(resident_8007778C(self), 0x80124120, 4);
             if (self->z() <= 0x2D15) goto not_at_the_far_end;
             BLOCK(0x80124130, 3);
             self->speed() = -walk_speed;
@@ -452,7 +452,7 @@ Answer routine_1() {
         CASE(0x801241F8, 6) {  // walking
             RUN(0x80124210, 0x80124210, point_call(false));
             BLOCK(0x80124234, 2);
-            CALL(resident_test(self), 0x8012423C, 5);
+            CALL(resident_8007778C(self), 0x8012423C, 5);
             RUN(0x80124250, 0x80124278, main_actor_in_box());
             if (!passed()) goto lost_the_main_actor;
             BLOCK(0x801242A0, 4);
@@ -492,7 +492,7 @@ Answer routine_1() {
         CASE(0x801243F8, 6) {  // hopping in place
             RUN(0x80124410, 0x80124410, point_call(false));
             BLOCK(0x80124434, 2);
-            CALL(resident_test(self), 0x8012443C, 5);
+            CALL(resident_8007778C(self), 0x8012443C, 5);
             RUN(0x80124450, 0x80124478, main_actor_in_box());
             if (!passed()) goto lost_the_main_actor;
             BLOCK(0x801244A0, 4);
@@ -564,7 +564,7 @@ Answer routine_1() {
         CASE(0x80124610, 6) {  // watching for the event byte to leap down
             RUN(0x80124628, 0x80124628, point_call(false));
             BLOCK(0x8012464C, 2);
-            CALL(resident_test(self), 0x80124654, 4);
+            CALL(resident_8007778C(self), 0x80124654, 4);
             if (self->event_byte() == 0) goto leap_down;
             BLOCK(0x80124664, 3);
             CALL(resident_80074590(0x89, 0, 0), 0x80124670, 11);
@@ -627,7 +627,7 @@ Answer routine_1() {
         CASE(0x801247FC, 6) {  // jump, swing, somersault and rest
             RUN(0x80124814, 0x80124814, point_call(true));
             BLOCK(0x80124838, 2);
-            CALL(resident_test(self), 0x80124840, 4);
+            CALL(resident_8007778C(self), 0x80124840, 4);
             v1 = self->link();
             if (v1 == 0) goto finale_steps;
             BLOCK(0x80124850, 4);
@@ -732,7 +732,7 @@ Answer routine_1() {
             END_JUMP
         }
         CASE(0x80124CE0, 2) {  // walking off, and the hand-over
-            CALL(resident_test(self), 0x80124CE8, 5);
+            CALL(resident_8007778C(self), 0x80124CE8, 5);
             block_record = block_record_ptr;
             step = self->step();
             if (step == 1) goto walk_off;
@@ -790,7 +790,7 @@ Answer routine_1() {
 
     waiting:
         JOIN(0x80123A28, 2);
-        CALL(resident_test(self), 0x80123A30, 4);
+        CALL(resident_8007778C(self), 0x80123A30, 4);
         if (self->flag_byte() != trigger_code) goto common_exit;
         BLOCK(0x80123A40, 3);
         self->flags() = trigger_value;

@@ -173,7 +173,7 @@ Answer routine_2() {
 
     waiting:
         JOIN(0x80124FEC, 2);
-        CALL(resident_test(self), 0x80124FF4, 5);
+        CALL(resident_8007778C(self), 0x80124FF4, 5);
         if (progress_800BF9D8 != second_form_cue) goto watch;
         BLOCK(0x80125008, 5);
         CALL(start_sequence_table(self, common_table_800A3CD0), 0x8012501C, 9);

@@ -80,7 +80,7 @@ Answer routine_3() {
         self->sequence_status() = sequence_status_2;
         self->step() = 0;
         self->sub_state() = Routine3SubState::leaving;
-        CALL(resident_test(self), 0x8012526C, 2);
+        CALL(resident_8007778C(self), 0x8012526C, 2);
         goto finish;
 
     watch:
@@ -89,7 +89,7 @@ Answer routine_3() {
         BLOCK(0x80125288, 4);
         if (progress_800BF817 != routine_3_entry_value) goto finish;
         BLOCK(0x80125298, 3);
-        CALL(resident_test(self), 0x801252A4, 4);
+        CALL(resident_8007778C(self), 0x801252A4, 4);
         if (self->flag_byte() != trigger_code) goto common_exit;
         BLOCK(0x801252B4, 2);
         CALL(wide_choice(choice_1), 0x801252BC, 4);
@@ -194,7 +194,7 @@ Answer routine_4() {
 
     waiting:
         BLOCK(0x801254E8, 2);
-        CALL(resident_test(self), 0x801254F0, 4);
+        CALL(resident_8007778C(self), 0x801254F0, 4);
         if (self->flag_byte() != trigger_code) goto common_exit;
         BLOCK(0x80125500, 2);
         CALL(wide_choice(choice_1), 0x80125508, 4);
@@ -281,7 +281,7 @@ Answer routine_5() {
 
     standing:
         JOIN(0x801256DC, 2);
-        CALL(resident_test(self), 0x801256E4, 2);
+        CALL(resident_8007778C(self), 0x801256E4, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x801256EC, 2);
         CALL(resident_8004190C(self), 0x801256F4, 5);
@@ -309,7 +309,7 @@ Answer routine_5() {
 
     walking:
         BLOCK(0x80125768, 3);
-        CALL(resident_test(self), 0x80125774, 2);
+        CALL(resident_8007778C(self), 0x80125774, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8012577C, 2);
         CALL(resident_8004190C(self), 0x80125784, 5);

@@ -33,7 +33,7 @@ Answer stand() {
         }
         WHEN(Life::running) {
             BLOCK(0x8011D484, 2);
-            CALL(resident_test(self), 0x8011D48C, 2);
+            CALL(resident_8007778C(self), 0x8011D48C, 2);
         }
         WHEN(Life::ending) {
             BLOCK(0x8011D494, 2);

@@ -139,7 +139,7 @@ Answer sub_kind_actor_behaviour_body() {
             if (progress_800BF816 == 0) goto end_life;
             BLOCK(0x80116ED4, 2);
             BLOCK(0x80116F2C, 2);
-            CALL(resident_test(self), 0x80116F34, 2);
+            CALL(resident_8007778C(self), 0x80116F34, 2);
             goto finish;
         }
         ALSO(0x80116F2C);
@@ -181,7 +181,7 @@ Answer sub_kind_actor_behaviour_body() {
             CALL(resident_sin(parent->heading()), 0x80116FB8, 14);
             place_z_ahead(self, parent, v0);
             self->heading() = v0 = u16(parent->heading());
-            CALL(resident_test(self), 0x80116FF0, 2);
+            CALL(resident_8007778C(self), 0x80116FF0, 2);
             goto finish;
         }
         CASE(0x80116FF8, 5) {

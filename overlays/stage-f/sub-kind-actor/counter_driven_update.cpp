@@ -77,7 +77,7 @@ Answer run_counter_driven_update() {
         v0 = 1;
         if (sub_state == SubState::waiting) {
             BLOCK(0x80115BB8, 2);
-            CALL(resident_test(self), 0x80115BC0, 5);
+            CALL(resident_8007778C(self), 0x80115BC0, 5);
             if (progress_800BFA29 == 0) goto tail;
             BLOCK(0x80115BD4, 8);
             v1 = hand_over_word;

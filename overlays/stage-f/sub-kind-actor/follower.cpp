@@ -88,7 +88,7 @@ Answer run_follower() {
         self->heading() = v0 = u16(main_actor->heading());
     placed:
         JOIN(0x801169D8, 2);
-        CALL(resident_test(self), 0x801169E0, 4);
+        CALL(resident_8007778C(self), 0x801169E0, 4);
         v0 = self->call_flag();
         if (v0 == 0) goto finish;
         BLOCK(0x801169F0, 2);

@@ -103,7 +103,7 @@ Answer test_view() {
     STORES(0x80117328);
     ROUTINE(0x80117324, 4) {
         frame.open();
-        CALL(resident_test(self), 0x80117334, 4);
+        CALL(resident_8007778C(self), 0x80117334, 4);
         return frame.ret();
     }
 }
@@ -123,7 +123,7 @@ Answer test_view_with_entry_flag() {
             goto finish;
         }
         BLOCK(0x8011727C, 2);
-        CALL(resident_test(self), 0x80117284);
+        CALL(resident_8007778C(self), 0x80117284);
     finish:
         BLOCK(0x80117284, 4);
         return frame.ret();
@@ -182,7 +182,7 @@ Answer place_ahead_of_parent() {
         CALL(resident_sin(parent->heading()), 0x8011756C, 14);
         place_z_ahead(self, parent, v0);
         self->heading() = v0 = u16(parent->heading());
-        CALL(resident_test(self), 0x801175A4, 5);
+        CALL(resident_8007778C(self), 0x801175A4, 5);
         return frame.ret();
     }
 }

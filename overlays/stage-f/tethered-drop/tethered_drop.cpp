@@ -76,7 +76,7 @@ Answer behave() {
         }
         WHEN(Life::running) {
             BLOCK(0x8011C6D8, 2);
-            CALL(resident_test(self), 0x8011C6E0, 4);
+            CALL(resident_8007778C(self), 0x8011C6E0, 4);
             sub_state = self->waiting_sub_state();
             if (sub_state == awaiting_resident_side) goto wait_for_resident_side;
             BLOCK(0x8011C6F0, 2);

@@ -42,7 +42,7 @@ Answer exchange() {
             CALL(resident_80041718(self, set_up_code, 0), 0x801201A4, 4);
             self->sub_state() = self->sub_state() + 1;
             JOIN(0x801201B4, 2);
-            CALL(resident_test(self), 0x801201BC, 4);
+            CALL(resident_8007778C(self), 0x801201BC, 4);
             if (self->event() != trigger_event) goto closing;
             BLOCK(0x801201CC, 4);
             self->exchange_started() = 1;

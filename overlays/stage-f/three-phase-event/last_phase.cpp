@@ -74,7 +74,7 @@ Answer last_phase() {
         BLOCK(0x80120880, 4);
         if (event_number != awaited_entry_byte) goto finish;
         BLOCK(0x80120890, 2);
-        CALL(resident_test(self), 0x80120898, 2);
+        CALL(resident_8007778C(self), 0x80120898, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x801208A0, 4);
         if ((event = self->event()) != trigger_event) goto closing;

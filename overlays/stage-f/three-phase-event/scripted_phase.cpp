@@ -90,7 +90,7 @@ Answer scripted_event() {
         BLOCK(0x801203F0, 5);
         if (event_number != awaited_entry_byte) goto finish;
         BLOCK(0x80120404, 2);
-        CALL(resident_test(self), 0x8012040C, 2);
+        CALL(resident_8007778C(self), 0x8012040C, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80120414, 4);
         if ((event = self->event()) != trigger_event) goto closing;

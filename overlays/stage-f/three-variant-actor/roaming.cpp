@@ -35,7 +35,7 @@ Answer roam(const Roaming& kind) {
     SECTION(0x8012264C) {
         if (self->sub_state() != SubState::placing) {
             BLOCK(0x8012264C, 2);
-            CALL(resident_test(self), 0x80122654, 2);
+            CALL(resident_8007778C(self), 0x80122654, 2);
             if (v0 == 0) return done();
         }
         BLOCK(0x8012265C, 6);

@@ -62,7 +62,7 @@ Answer waiting_variant() {
         BLOCK(0x80122920, 5);
         if (event_number != event_entry) goto finish;
         BLOCK(0x80122934, 2);
-        CALL(resident_test(self), 0x8012293C, 2);
+        CALL(resident_8007778C(self), 0x8012293C, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80122944, 4);
         event = self->event();

@@ -168,7 +168,7 @@ Answer thrown_object_behaviour_body() {
 
     rest:
         BLOCK(0x8012C02C, 2);
-        CALL(resident_test(self), 0x8012C034, 2);
+        CALL(resident_8007778C(self), 0x8012C034, 2);
         CALL(probe_ahead(self), 0x8012C03C);
     after_mode:
         BLOCK(0x8012C03C, 2);

@@ -166,7 +166,7 @@ Answer swing_and_fly() {
         // The swing: the radius first, then the swing link's angle places the object on its circle until the throw.
     swing:
         BLOCK(0x8012B4FC, 5);
-        CALL(resident_test(self), 0x8012B510, 3);
+        CALL(resident_8007778C(self), 0x8012B510, 3);
         step = self->flight_sub_state();
         if (step == taking_radius) goto take_radius;
         BLOCK(0x8012B51C, 2);

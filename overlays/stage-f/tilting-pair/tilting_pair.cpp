@@ -105,7 +105,7 @@ Answer behave() {
             self->flags() = one;
         look:
             JOIN(0x8011CCE4, 2);
-            CALL(resident_test(self), 0x8011CCEC, 2);
+            CALL(resident_8007778C(self), 0x8011CCEC, 2);
             if (v0 == 0) goto tail;
             BLOCK(0x8011CCF4, 4);
             if (u32(sub_state = self->tilt_sub_state()) >= tilt_count) goto tail;

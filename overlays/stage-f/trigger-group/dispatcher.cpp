@@ -155,7 +155,7 @@ Answer run_trigger_actor() {
         }
         CASE(0x8011A6A4,
              2) {  // the six-step sequence, while progress_800BF8D8 or bit 0x200 of progress_800BF89E is up
-            CALL(resident_test(self), 0x8011A6AC, 5);
+            CALL(resident_8007778C(self), 0x8011A6AC, 5);
             if (progress_800BF8D8 != 0) goto six_steps;
             BLOCK(0x8011A6C0, 6);
             if ((progress_800BF89E & 0x200) != 0) goto six_steps;
@@ -211,21 +211,21 @@ Answer run_trigger_actor() {
             self->timer() = 0;
         }
         CASE(0x8011A7DC, 2) {
-            CALL(resident_test(self), 0x8011A7E4);
+            CALL(resident_8007778C(self), 0x8011A7E4);
         six_steps:
             BLOCK(0x8011A7E4, 2);
             CALL(six_step_sequence(self), 0x8011A7EC, 2);
             goto end_of_frame;
         }
         CASE(0x8011A7F4, 2) {
-            CALL(resident_test(self), 0x8011A7FC, 2);
+            CALL(resident_8007778C(self), 0x8011A7FC, 2);
             CALL(sequence_phase_only(self), 0x8011A804);
             goto end_of_frame;
         }
         END_JUMP
     follow_up:
         JOIN(0x8011A7BC, 2);
-        CALL(resident_test(self), 0x8011A7C4, 2);
+        CALL(resident_8007778C(self), 0x8011A7C4, 2);
         if (answer == 0) goto end_of_frame;
         BLOCK(0x8011A7CC, 2);
         CALL(resident_800517F8(self), 0x8011A7D4, 2);

@@ -71,7 +71,7 @@ Answer triggered_animation() {
 
     running:
         BLOCK(0x8011B55C, 2);
-        CALL(resident_test(self), 0x8011B564, 4);
+        CALL(resident_8007778C(self), 0x8011B564, 4);
         sub_state = self->sub_state();
         if (sub_state == SubState::waiting) goto waiting;
         BLOCK(0x8011B574, 2);

@@ -89,7 +89,7 @@ Answer behave() {
         }
         WHEN(Life::running) {
             BLOCK(0x801196CC, 2);
-            CALL(resident_test(self), 0x801196D4, 2);
+            CALL(resident_8007778C(self), 0x801196D4, 2);
             if (v0 != 0) {
                 BLOCK(0x801196DC, 2);
                 CALL(resident_800517F8(self), 0x801196E4);

@@ -71,7 +71,7 @@ Answer dispatch() {
 
     active:
         BLOCK(0x8011E1A4, 2);
-        CALL(resident_test(self), 0x8011E1AC, 2);
+        CALL(resident_8007778C(self), 0x8011E1AC, 2);
         CALL(resident_80041098(self), 0x8011E1B4, 2);
         CALL(resident_8004190C(self), 0x8011E1BC, 6);
         sub_state = self->sub_state();

@@ -77,7 +77,7 @@ Answer behave() {
 
     run:
         BLOCK(0x8011D838, 2);
-        CALL(resident_test(self), 0x8011D840, 2);
+        CALL(resident_8007778C(self), 0x8011D840, 2);
         CALL(resident_8004190C(self), 0x8011D848, 4);
         sub_state = self->outcome_sub_state();
         if (sub_state == choosing) goto choose;

@@ -56,7 +56,7 @@ Answer two_sequences_body() {
 
     waiting:
         BLOCK(0x80121E8C, 2);
-        CALL(resident_test(self), 0x80121E94, 2);
+        CALL(resident_8007778C(self), 0x80121E94, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x80121E9C, 4);
         if (self->event() != trigger_event) goto closing_b;

@@ -48,7 +48,7 @@ Answer run_beside_parent() {
             goto advance;
         }
         CASE(0x8012AF10, 2) {
-            CALL(resident_test(self), 0x8012AF18, 3);
+            CALL(resident_8007778C(self), 0x8012AF18, 3);
             CALL(resident_8006CDCC(follow_record), 0x8012AF24, 3);
             if (answer != 1) goto tail;
             BLOCK(0x8012AF30, 1);
@@ -59,7 +59,7 @@ Answer run_beside_parent() {
             goto tail;
         }
         CASE(0x8012AF48, 2) {
-            CALL(resident_test(self), 0x8012AF50, 7);
+            CALL(resident_8007778C(self), 0x8012AF50, 7);
             count = u16(self->timer() - 1);
             self->timer() = count;
             if (count != 0) goto tail;
@@ -73,7 +73,7 @@ Answer run_beside_parent() {
             self->sub_state() = resting;
             goto tail;
         }
-        CASE(0x8012AF98, 2) CALL(resident_test(self), 0x8012AFA0);
+        CASE(0x8012AF98, 2) CALL(resident_8007778C(self), 0x8012AFA0);
         ALSO(0x8012AFA0);
         END_JUMP
 
@@ -170,7 +170,7 @@ Answer run_dropping() {
             BLOCK(0x8012B174, 4);
             if (progress_800BF817 != acting_entry) goto finish;
             BLOCK(0x8012B184, 2);
-            CALL(resident_test(self), 0x8012B18C);
+            CALL(resident_8007778C(self), 0x8012B18C);
         }
     tail:
         BLOCK(0x8012B18C, 4);

@@ -27,7 +27,7 @@ Answer await_trigger(Ref<WanderingActor> self, Int one) {
     }
 }
 
-/// Whether the actor may act this frame: its trigger holds and resident_test answers nonzero, and then
+/// Whether the actor may act this frame: its trigger holds and resident_8007778C answers nonzero, and then
 /// resident_80076D68 runs. The top runs in the caller's block, and `rest` instructions of the caller follow that call:
 /// RUN(first, first + 0x38, ...).
 Answer ready(Ref<WanderingActor> self, int rest) {
@@ -40,7 +40,7 @@ Answer ready(Ref<WanderingActor> self, int rest) {
         if (event_number != v1) return done(false);
     test_call:
         BLOCK(0x20, 2);
-        CALL(resident_test(self), 0x28, 2);
+        CALL(resident_8007778C(self), 0x28, 2);
         if (v0 == 0) return done(false);
         BLOCK(0x30, 2);
         CALL(resident_80076D68(self), 0x38, rest);

@@ -77,7 +77,7 @@ Answer drive() {
 
     run:
         BLOCK(0x8011DD68, 2);
-        CALL(resident_test(self), 0x8011DD70, 2);
+        CALL(resident_8007778C(self), 0x8011DD70, 2);
         CALL(resident_80041098(self), 0x8011DD78, 2);
         CALL(resident_8004190C(self), 0x8011DD80, 4);
         state = self->state();

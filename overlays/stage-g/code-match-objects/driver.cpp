@@ -255,7 +255,7 @@ Answer code_match_object() {
             CALL(timed_release(self), 0x8011756C);
         run_tail:
             BLOCK(0x8011756C, 2);
-            CALL(resident_test(self), 0x80117574, 2);
+            CALL(resident_8007778C(self), 0x80117574, 2);
             {
                 const bool failed = v0 == 0;
                 v0 = progress_page;

@@ -141,7 +141,7 @@ Answer five_part_mover_driver() {
             SELECT(state)
             WHEN(awaiting_trigger) {
                 BLOCK(0x8011B7E0, 2);
-                CALL(resident_test(self), 0x8011B7E8, 2);
+                CALL(resident_8007778C(self), 0x8011B7E8, 2);
                 if (v0 == 0) goto tail;
                 BLOCK(0x8011B7F0, 4);
                 if (self->trigger_byte() == 0) goto tail;

@@ -128,7 +128,7 @@ Answer hopping_object_driver() {
         }
         BLOCK(0x8011BF40, 2);
         CALL(worker(self), 0x8011BF48, 2);
-        CALL(resident_test(self), 0x8011BF50, 2);
+        CALL(resident_8007778C(self), 0x8011BF50, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x8011BF58, 2);
         CALL(resident_800517F8(self), 0x8011BF60, 2);

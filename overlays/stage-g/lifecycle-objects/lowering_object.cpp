@@ -89,7 +89,7 @@ Answer lowering_object() {
             BLOCK(0x80118138, 5);
             if (!progress_800BF816) goto end_object;
             BLOCK(0x80118154, 2);
-            CALL(resident_test(self), 0x8011815C, 2);
+            CALL(resident_8007778C(self), 0x8011815C, 2);
             if (!may_act) goto finish;
             BLOCK(0x80118164, 4);
             state = self->state();

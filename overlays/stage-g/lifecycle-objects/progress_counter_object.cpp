@@ -76,7 +76,7 @@ Answer progress_counter_object() {
         WHEN(Life::running) {
             v0 = 1;
             BLOCK(0x80118690, 2);
-            CALL(resident_test(self), 0x80118698, 2);
+            CALL(resident_8007778C(self), 0x80118698, 2);
             if (!may_act) goto clear_requests;
             BLOCK(0x801186A0, 4);
             if ((v0 = self->step_flag()) == life) {  // life is 1 here: a step flag of 1 counts a step
@@ -168,7 +168,7 @@ Answer progress_counter_object() {
         WHEN(Life::state_2) {
             v0 = 3;  // the tree's delay slot, as for every state from 2
             BLOCK(0x80118820, 2);
-            CALL(resident_test(self), 0x80118828, 2);
+            CALL(resident_8007778C(self), 0x80118828, 2);
             if (may_act) {
             show:
                 BLOCK(0x80118830, 2);

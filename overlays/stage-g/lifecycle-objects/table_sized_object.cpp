@@ -1,5 +1,5 @@
 // An object whose type picks an identifier from one table, and the identifier its size entry from another; once set
-// up, it calls resident_800517F8 only while resident_test passes it.
+// up, it calls resident_800517F8 only while resident_8007778C passes it.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
@@ -60,7 +60,7 @@ Answer table_sized_object() {
         }
         WHEN(Life::running) {
             BLOCK(0x80117D24, 2);
-            CALL(resident_test(self), 0x80117D2C, 2);
+            CALL(resident_8007778C(self), 0x80117D2C, 2);
             if (may_act) {
                 BLOCK(0x80117D34, 2);
                 CALL(resident_800517F8(self), 0x80117D3C, 2);

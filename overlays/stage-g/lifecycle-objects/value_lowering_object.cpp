@@ -94,7 +94,7 @@ Answer value_lowering_object() {
         }
         WHEN(Life::running) {
             BLOCK(0x80117EE4, 2);
-            CALL(resident_test(self), 0x80117EEC, 2);
+            CALL(resident_8007778C(self), 0x80117EEC, 2);
             if (!may_act) goto finish;
             BLOCK(0x80117EF4, 4);
             state = self->state();

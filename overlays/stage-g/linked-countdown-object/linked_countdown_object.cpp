@@ -1,7 +1,7 @@
-// An object of stage G that, once resident_test passes it with its flag byte at exactly 3, calls resident_80042354 and
-// hands a table in resident data to resident_80040D68, then plays a sequence of its own and a short countdown before it
-// waits again. At set-up it hands one of its linked records to resident_80051B04, and picks its sequence choice by two
-// progress bytes.
+// An object of stage G that, once resident_8007778C passes it with its flag byte at exactly 3, calls resident_80042354
+// and hands a table in resident data to resident_80040D68, then plays a sequence of its own and a short countdown
+// before it waits again. At set-up it hands one of its linked records to resident_80051B04, and picks its sequence
+// choice by two progress bytes.
 #include "game/compare_tree.h"
 #include "game/game.h"
 #include "game/stage-g/assets.h"
@@ -88,8 +88,8 @@ Answer drive() {
     }
 }
 
-/// Waits for resident_test to pass it with the flag byte at exactly 3, then hands on the resident table at 0x800A3D18,
-/// plays its own sequence and the countdown.
+/// Waits for resident_8007778C to pass it with the flag byte at exactly 3, then hands on the resident table at
+/// 0x800A3D18, plays its own sequence and the countdown.
 Answer handler_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int state{v1}, step{v1}, count{v1}, left{v0};
@@ -106,7 +106,7 @@ Answer handler_body() {
 
     wait:
         BLOCK(0x80120178, 2);
-        CALL(resident_test(self), 0x80120180, 2);
+        CALL(resident_8007778C(self), 0x80120180, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x80120188, 2);
         CALL(resident_8004190C(self), 0x80120190, 5);

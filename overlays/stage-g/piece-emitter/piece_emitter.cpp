@@ -234,7 +234,7 @@ Answer run() {
 
     each_frame:
         JOIN(0x80122E78, 2);
-        CALL(resident_test(self), 0x80122E80, 2);
+        CALL(resident_8007778C(self), 0x80122E80, 2);
         goto leave;
 
     finish_call:

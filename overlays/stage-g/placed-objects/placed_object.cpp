@@ -17,7 +17,7 @@ constexpr Cell<u32> first_set_up_word = resource_ptr_table[20], other_set_up_wor
 constexpr int parts = 15, more_parts = 16;
 constexpr int link_argument = 27, call_80041768_a2 = 8;
 
-/// Waits, while resident_test passes it and object_gate_byte is 0, for the trigger, and then plays the sequence:
+/// Waits, while resident_8007778C passes it and object_gate_byte is 0, for the trigger, and then plays the sequence:
 /// done(true) on the run that the sequence finishes. The caller's block holds the test for waiting: RUN(first, first +
 /// 0x74, ...).
 Answer standing_steps(Ref<PlacedObject> self, Int state) {
@@ -30,7 +30,7 @@ Answer standing_steps(Ref<PlacedObject> self, Int state) {
 
     wait:
         BLOCK(0x10, 2);
-        CALL(resident_test(self), 0x18, 2);
+        CALL(resident_8007778C(self), 0x18, 2);
         if (v0 == 0) return done(false);
         BLOCK(0x20, 2);
         CALL(resident_80076D68(self), 0x28, 5);
@@ -218,7 +218,7 @@ Answer roaming_steps_body() {
 
     wait:
         BLOCK(0x8011D3DC, 2);
-        CALL(resident_test(self), 0x8011D3E4, 2);
+        CALL(resident_8007778C(self), 0x8011D3E4, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x8011D3EC, 2);
         CALL(resident_80076D68(self), 0x8011D3F4, 5);
@@ -251,7 +251,7 @@ Answer roaming_steps_body() {
 
     roam_about:
         BLOCK(0x8011D474, 2);
-        CALL(resident_test(self), 0x8011D47C, 2);
+        CALL(resident_8007778C(self), 0x8011D47C, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x8011D484, 2);
         CALL(resident_80076D68(self), 0x8011D48C, 4);

@@ -46,7 +46,7 @@ Answer run_state() {
 
     wait:
         BLOCK(0x8011F718, 4);
-        CALL(resident_test(self), 0x8011F728, 2);
+        CALL(resident_8007778C(self), 0x8011F728, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x8011F730, 5);
         if (object_gate_byte != 0) goto leave;

@@ -134,7 +134,7 @@ Answer drive() {
         CALL(four_phase_route(self), 0x801236A0);
     each_frame:
         BLOCK(0x801236A0, 2);
-        CALL(resident_test(self), 0x801236A8, 2);
+        CALL(resident_8007778C(self), 0x801236A8, 2);
         goto leave;
 
     release:

@@ -138,7 +138,7 @@ Answer swing_worker_body() {
     ROUTINE(0x8011A410, 6) {
         frame.open();
         self = a0;
-        CALL(resident_test(self), 0x8011A428, 2);
+        CALL(resident_8007778C(self), 0x8011A428, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8011A430, 5);
         if (u32(step = self->state()) >= 7) goto tail;

@@ -5,7 +5,7 @@
 namespace stage_g::three_variant_sequence_object {
 namespace {
 
-/// The wandering variant: takes its home, waits, while resident_test passes it, for its flag byte, runs the closing
+/// The wandering variant: takes its home, waits, while resident_8007778C passes it, for its flag byte, runs the closing
 /// sequence with its home when the byte reads 3, and otherwise wanders, now and then calling resident_80041768 with
 /// 20.
 enum WanderState : u8 { taking_home, watching, in_sequence, roaming };
@@ -60,7 +60,7 @@ Answer wandering_handler_body() {
         }
     watch:
         JOIN(0x8012249C, 2);
-        CALL(resident_test(self), 0x801224A4, 2);
+        CALL(resident_8007778C(self), 0x801224A4, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x801224AC, 2);
         CALL(resident_80076D68(self), 0x801224B4, 5);
@@ -91,7 +91,7 @@ Answer wandering_handler_body() {
 
     roam:
         BLOCK(0x80122528, 2);
-        CALL(resident_test(self), 0x80122530, 2);
+        CALL(resident_8007778C(self), 0x80122530, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x80122538, 2);
         CALL(resident_80076D68(self), 0x80122540, 5);
@@ -126,8 +126,8 @@ Answer wandering_handler_body() {
     }
 }
 
-/// The triggered variant: waits, while resident_test passes it, for its flag byte to read 3, plays the common sequence
-/// record and then the second one with the number that two progress bytes pick, and waits again.
+/// The triggered variant: waits, while resident_8007778C passes it, for its flag byte to read 3, plays the common
+/// sequence record and then the second one with the number that two progress bytes pick, and waits again.
 enum PairState : u8 { waiting, in_pair };
 
 /// The numbers stored before the second sequence record, by two progress bytes.
@@ -150,7 +150,7 @@ Answer triggered_pair_handler_body() {
 
     wait:
         BLOCK(0x8012261C, 2);
-        CALL(resident_test(self), 0x80122624, 2);
+        CALL(resident_8007778C(self), 0x80122624, 2);
         if (v0 == 0) goto tail;
         BLOCK(0x8012262C, 4);
         if (self->flag_byte() != triggered) goto tail;

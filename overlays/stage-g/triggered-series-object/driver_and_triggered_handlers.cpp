@@ -18,13 +18,13 @@ constexpr Address first_variant_table{0x8012B670}, trigger_table{0x8012B650}, th
 
 constexpr Ref<TriggeredSeriesObject> self{s0};
 
-/// The arming step of the handlers that open with the common start table: a record that resident_test passes, with
+/// The arming step of the handlers that open with the common start table: a record that resident_8007778C passes, with
 /// trigger_value, starts it and moves on to playing. Every way out goes to the caller's tail: RUN(first, first + 0x2C,
 /// ...).
 Answer arm_for_start_table() {
     SECTION(0) {
         BLOCK(0x00, 2);
-        CALL(resident_test(self), 0x08, 2);
+        CALL(resident_8007778C(self), 0x08, 2);
         if (v0 == 0) return done();
         BLOCK(0x10, 4);
         if (self->flag_byte() != trigger_value) return done();
@@ -45,7 +45,7 @@ Answer arm_for_start_table() {
 Answer arm_for_trigger_table() {
     SECTION(0) {
         BLOCK(0x00, 2);
-        CALL(resident_test(self), 0x08, 2);
+        CALL(resident_8007778C(self), 0x08, 2);
         if (v0 == 0) return done(false);
         BLOCK(0x10, 4);
         if (self->flag_byte() != trigger_value) return done(false);

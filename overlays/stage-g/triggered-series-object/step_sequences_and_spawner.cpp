@@ -167,7 +167,7 @@ Answer fourth_variant_handler_body() {
 
     arm:
         BLOCK(0x80120FB8, 2);
-        CALL(resident_test(object), 0x80120FC0, 2);
+        CALL(resident_8007778C(object), 0x80120FC0, 2);
         if (v0 == 0) goto tail;
         BLOCK(0x80120FC8, 4);
         if (object->flag_byte() != trigger_value) goto tail;

@@ -1,4 +1,4 @@
-// An object of stage G that waits, while resident_test passes it, for its trigger byte, then installs
+// An object of stage G that waits, while resident_8007778C passes it, for its trigger byte, then installs
 // the state table at 0x800A3CD0 and a table of its own one after the other before it waits again. Once progress byte
 // 0x800BFA03 reads 3 or more the object ends.
 #include "game/compare_tree.h"
@@ -87,7 +87,7 @@ Answer run() {
 
     wait:
         BLOCK(0x8011B9FC, 2);
-        CALL(resident_test(self), 0x8011BA04, 2);
+        CALL(resident_8007778C(self), 0x8011BA04, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x8011BA0C, 4);
         a1 = 0;

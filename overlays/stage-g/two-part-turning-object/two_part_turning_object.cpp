@@ -104,7 +104,7 @@ Answer drive() {
         BLOCK(0x80127FB0, 5);
         if (progress_800BF816 != 0) goto pin;
         BLOCK(0x80127FC4, 2);
-        CALL(resident_test(self), 0x80127FCC, 2);
+        CALL(resident_8007778C(self), 0x80127FCC, 2);
         if (v0 == 0) goto clear_contact;
         BLOCK(0x80127FD4, 2);
         CALL(run_state(self), 0x80127FDC, 2);

@@ -93,7 +93,7 @@ Answer variant_object_behaviour_body() {
         BLOCK(0x80114B18, 6);
         JUMP(frame_steps[variant], v0)
         CASE(0x80114B30, 2) {
-            CALL(resident_test(self), 0x80114B38, 2);
+            CALL(resident_8007778C(self), 0x80114B38, 2);
             CALL(resident_800517F8(self), 0x80114B40, 2);
             goto finish;
         }
@@ -160,7 +160,7 @@ Answer variant_object_behaviour_body() {
                 progress_800BFA03 = linked_second_stage;
             }
             JOIN(0x80114C88, 2);
-            CALL(resident_test(self), 0x80114C90, 2);
+            CALL(resident_8007778C(self), 0x80114C90, 2);
             goto finish;
         }
         CASE(0x80114C98, 2) {

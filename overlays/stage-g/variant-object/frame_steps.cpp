@@ -14,7 +14,7 @@ Answer show() {
     ROUTINE(0x80114D54, 5) {
         frame.open();
         self = a0;
-        CALL(resident_test(self), 0x80114D68, 2);
+        CALL(resident_8007778C(self), 0x80114D68, 2);
         CALL(resident_800517F8(self), 0x80114D70, 4);
         return frame.ret();
     }
@@ -120,7 +120,8 @@ Answer run_table(TableAnswers how) {
     }
 }
 
-/// Hands the linked record to resident_80051B04 once, when the progress byte reads 3; answers resident_test's answer.
+/// Hands the linked record to resident_80051B04 once, when the progress byte reads 3; answers resident_8007778C's
+/// answer.
 Answer watch_progress() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<VariantObject> self{s1};
@@ -136,7 +137,7 @@ Answer watch_progress() {
             progress_800BFA03 = linked_second_stage;
         }
         JOIN(0x801150D0, 2);
-        CALL(resident_test(self), 0x801150D8, 5);
+        CALL(resident_8007778C(self), 0x801150D8, 5);
         return frame.ret();
     }
 }

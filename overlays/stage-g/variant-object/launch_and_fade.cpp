@@ -107,7 +107,7 @@ Answer launch_and_fade() {
 
     every_frame:
         JOIN(0x801148D4, 2);
-        CALL(resident_test(self), 0x801148DC, 2);
+        CALL(resident_8007778C(self), 0x801148DC, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x801148E4, 2);
         CALL(resident_800517F8(self), 0x801148EC);

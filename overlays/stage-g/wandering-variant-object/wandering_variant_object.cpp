@@ -56,7 +56,7 @@ Answer run_state() {
 
     wait:
         BLOCK(0x8011F28C, 3);
-        CALL(resident_test(self), 0x8011F298, 2);
+        CALL(resident_8007778C(self), 0x8011F298, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x8011F2A0, 2);
         CALL(resident_8004190C(self), 0x8011F2A8, 5);
@@ -90,7 +90,7 @@ Answer run_state() {
 
     move:
         BLOCK(0x8011F34C, 2);
-        CALL(resident_test(self), 0x8011F354, 2);
+        CALL(resident_8007778C(self), 0x8011F354, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x8011F35C, 2);
         CALL(resident_80076D68(self), 0x8011F364, 5);

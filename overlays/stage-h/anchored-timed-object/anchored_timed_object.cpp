@@ -166,7 +166,7 @@ Answer run() {
         self->main_state() = ended;
     resident_test_call:
         JOIN(0x8010D700, 2);
-        CALL(resident_test(self), 0x8010D708, 2);
+        CALL(resident_8007778C(self), 0x8010D708, 2);
         goto leave;
 
     end:

@@ -148,7 +148,7 @@ Answer drive(DriverTables tables) {
         BLOCK(0x80118DB8, 8);
         self->y() = self->y() + idle_rise;
         self->heading() = self->heading() + idle_turn;
-        CALL(resident_test(self), 0x80118DD8, 2);
+        CALL(resident_8007778C(self), 0x80118DD8, 2);
         CALL(resident_8004190C(self), 0x80118DE0, 2);
         CALL(resident_800518FC(self), 0x80118DE8, 2);
         goto leave;
@@ -338,7 +338,7 @@ Answer first_sequence_body(FirstSequenceTables tables) {
         scratch_offset_vector->z() = beside_z;
         CALL(turn_offset(turn_offset_block, scratch_offset_vector, turned_offset), 0x80118B10, 16);
         move_by_offset(self);
-        CALL(resident_test(self), 0x80118B50, 2);
+        CALL(resident_8007778C(self), 0x80118B50, 2);
         CALL(resident_800518FC(self), 0x80118B58);
     answer_zero:
         BLOCK(0x80118B58, 1);

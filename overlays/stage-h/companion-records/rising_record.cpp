@@ -90,7 +90,7 @@ Answer rising_record(Table<u32> words_by_area) {
         BLOCK(0x8010E454, 6);
         CALL(heading_to_aim_point(), 0x8010E46C, 4);
         self->heading() = v0 - quarter_turn;
-        CALL(resident_test(self), 0x8010E47C, 4);
+        CALL(resident_8007778C(self), 0x8010E47C, 4);
         mode = self->state();
         if (mode == calling_8004BD64) goto call_8004BD64;
         BLOCK(0x8010E48C, 2);

@@ -147,7 +147,7 @@ Answer behave() {
         bob_around_base(self, v0);
     touch:
         JOIN(0x80119F00, 2);
-        CALL(resident_test(self), 0x80119F08, 2);
+        CALL(resident_8007778C(self), 0x80119F08, 2);
         if (found == 0) goto out;
         BLOCK(0x80119F10, 2);
         CALL(resident_800517F8(self), 0x80119F18, 2);
@@ -246,7 +246,7 @@ Answer behave() {
         BLOCK(0x8011A17C, 4);
         if (self->contact_steps_off() != 0) goto copy;
         BLOCK(0x8011A18C, 2);
-        CALL(resident_test(self), 0x8011A194, 2);
+        CALL(resident_8007778C(self), 0x8011A194, 2);
         if (found == 0) goto copy;
         BLOCK(0x8011A19C, 2);
         CALL(resident_80051844(self), 0x8011A1A4);

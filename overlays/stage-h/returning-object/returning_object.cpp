@@ -366,7 +366,7 @@ Answer drive() {
         flight->speed_step() = v0;
     run:
         JOIN(0x8010D7E0, 2);
-        CALL(resident_test(self), 0x8010D7E8, 2);
+        CALL(resident_8007778C(self), 0x8010D7E8, 2);
         CALL(run_state_body(self), 0x8010D7F0, 4);
         if (self->variant() == 0) goto leave;
         BLOCK(0x8010D800, 2);

@@ -54,7 +54,7 @@ Answer drive() {
 
     run:
         BLOCK(0x8010D8E0, 2);
-        CALL(resident_test(self), 0x8010D8E8, 2);
+        CALL(resident_8007778C(self), 0x8010D8E8, 2);
         CALL(run_flight_state(self), 0x8010D8F0, 2);
         CALL(resident_80051844(self), 0x8010D8F8, 2);
         goto leave_frame;

@@ -86,7 +86,7 @@ Answer activation_object() {
 
     running:
         BLOCK(0x8011021C, 2);
-        CALL(resident_test(self), 0x80110224, 4);
+        CALL(resident_8007778C(self), 0x80110224, 4);
         step = self->state();
         two = 2;
         if (step == one) goto step_1;

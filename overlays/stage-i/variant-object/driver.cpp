@@ -195,7 +195,7 @@ Answer variant_object_behaviour_body() {
         // ---- running ----
     running:
         BLOCK(0x80114CFC, 2);
-        CALL(resident_test(self), 0x80114D04, 13);
+        CALL(resident_8007778C(self), 0x80114D04, 13);
         index = self->variant() - 1;
         if (u32(index) >= variant_count) goto per_frame_steps;
         JUMP(step_cases[index])

@@ -174,7 +174,7 @@ Answer behave() {
         bob(v0);
     resident_test_call:
         JOIN(0x80117C20, 2);
-        CALL(resident_test(self), 0x80117C28, 2);
+        CALL(resident_8007778C(self), 0x80117C28, 2);
         if (found == 0) goto out;
         BLOCK(0x80117C30, 2);
         CALL(resident_800517F8(self), 0x80117C38, 2);

@@ -104,7 +104,7 @@ Answer active_frame() {
         }
     tail:
         JOIN(0x801149AC, 2);
-        CALL(resident_test(self), 0x801149B4, 2);
+        CALL(resident_8007778C(self), 0x801149B4, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x801149BC, 2);
         CALL(resident_800517F8(self), 0x801149C4);

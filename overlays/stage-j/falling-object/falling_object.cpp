@@ -115,7 +115,7 @@ Answer falling_behaviour_body() {
             }
             WHEN(falling) {
                 BLOCK(0x80118BA0, 2);
-                CALL(resident_test(self), 0x80118BA8, 4);
+                CALL(resident_8007778C(self), 0x80118BA8, 4);
                 if (hold_flag_byte != 0) goto back;
                 BLOCK(0x80118BB8, 10);
                 height = self->y() + fall_step;
@@ -136,7 +136,7 @@ Answer falling_behaviour_body() {
             WHEN(landed) {
                 // The hold flag does not stop this wait.
                 BLOCK(0x80118C34, 2);
-                CALL(resident_test(self), 0x80118C3C, 7);
+                CALL(resident_8007778C(self), 0x80118C3C, 7);
                 if (--self->runs_left() != 0) goto back;
                 BLOCK(0x80118C58, 3);
                 self->flags() = ActorFlag::dealt_with;

@@ -58,7 +58,7 @@ Answer run_table_object() {
 
     running:
         BLOCK(0x8011625C, 3);
-        CALL(resident_test(self), 0x80116268, 2);
+        CALL(resident_8007778C(self), 0x80116268, 2);
         goto leave;
 
     release_it:

@@ -171,7 +171,7 @@ Answer behave() {
         bob_around_base(self, v0);
     closing_calls:
         JOIN(0x80116FAC, 2);
-        CALL(resident_test(self), 0x80116FB4, 2);
+        CALL(resident_8007778C(self), 0x80116FB4, 2);
         if (found == 0) goto out;
         BLOCK(0x80116FBC, 2);
         CALL(resident_800517F8(self), 0x80116FC4, 2);
@@ -243,7 +243,7 @@ Answer behave() {
         BLOCK(0x801171E4, 4);
         if (self->closing_calls_off() != 0) goto publish;
         BLOCK(0x801171F4, 2);
-        CALL(resident_test(self), 0x801171FC, 2);
+        CALL(resident_8007778C(self), 0x801171FC, 2);
         if (found == 0) goto publish;
         BLOCK(0x80117204, 2);
         CALL(resident_80051844(self), 0x8011720C);

@@ -212,7 +212,7 @@ Answer type_208_behaviour() {
             self->half_86() = s16(size);
             self->half_84() = s16(size + pulse_margin);
         }
-        CALL(resident_test(self), 0x801178FC);
+        CALL(resident_8007778C(self), 0x801178FC);
 
         // ---- both: the life timer ----
     life:

@@ -84,7 +84,7 @@ Answer active_tick() {
         JOIN(0x80117E00, 3);
         CALL(stage_objects::perform_move(self, 1), 0x80117E0C, 2);
         CALL(resident_80041AC0(self), 0x80117E14, 2);
-        CALL(resident_test(self), 0x80117E1C, 2);
+        CALL(resident_8007778C(self), 0x80117E1C, 2);
         if (allowed) {
             BLOCK(0x80117E24, 4);
             if ((tick_half & call_pass_mask) == 0) {

@@ -223,7 +223,7 @@ Answer run_path_sequence() {
         JOIN(0x80110504, 3);
         if (self->tail_flag() != 0) goto leave;
         BLOCK(0x80110510, 2);
-        CALL(resident_test(self), 0x80110518, 2);
+        CALL(resident_8007778C(self), 0x80110518, 2);
         CALL(resident_8004190C(self), 0x80110520, 2);
         CALL(resident_800518FC(self), 0x80110528);
     leave:

@@ -153,7 +153,7 @@ Answer behave() {
         a0 = self;
     test_and_step:
         JOIN(0x80116734, 2);
-        CALL(resident_test(self), 0x8011673C, 2);
+        CALL(resident_8007778C(self), 0x8011673C, 2);
         if (found == 0) goto out;
         BLOCK(0x80116744, 2);
         CALL(resident_800517F8(self), 0x8011674C, 2);

@@ -148,7 +148,7 @@ Answer run_ballistic_object() {
         self->spin_angle() = self->spin_angle() + spin_step;
     show:
         JOIN(0x801180E0, 2);
-        CALL(resident_test(self), 0x801180E8, 2);
+        CALL(resident_8007778C(self), 0x801180E8, 2);
         goto finish;
 
     burst:

@@ -128,7 +128,7 @@ Answer live() {
             }
         }
         JOIN(0x80117444, 2);
-        CALL(resident_test(self), 0x8011744C, 2);
+        CALL(resident_8007778C(self), 0x8011744C, 2);
         CALL(resident_80076D68(self), 0x80117454, 5);
         self->motion_step_answer() = v0;
         if (end_objects_flag != 0) {
@@ -211,7 +211,7 @@ Answer burst() {
 
     SECTION(0x80117644) {
         BLOCK(0x80117644, 2);
-        CALL(resident_test(self), 0x8011764C, 2);
+        CALL(resident_8007778C(self), 0x8011764C, 2);
         CALL(resident_80076D68(self), 0x80117654, 4);
         self->motion_step_answer() = v0;
         if (self->state() == alternative_burst) {

@@ -308,7 +308,7 @@ Answer run_homing_object() {
         self->presses() = 0;
     closing:
         BLOCK(0x801189E8, 2);
-        CALL(resident_test(self), 0x801189F0, 2);
+        CALL(resident_8007778C(self), 0x801189F0, 2);
         goto leave;
 
     release:

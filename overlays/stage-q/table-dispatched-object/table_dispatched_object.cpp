@@ -211,7 +211,7 @@ Answer event_block() {
             if (main_actor->number_6F() == event_number) goto run_event;
             BLOCK(0x8010C8F8, 6);
             fall_back(one);
-            CALL(resident_test(self), 0x8010C910, 2);
+            CALL(resident_8007778C(self), 0x8010C910, 2);
             if (v0 == 0) return done();
             BLOCK(0x8010C918, 2);
             CALL(resident_800517F8(self), 0x8010C920, 2);

@@ -148,7 +148,7 @@ Answer run_object_step() {
             CALL(type_0_sequence(self), 0x8010A7E0);
         }
         BLOCK(0x8010A7E0, 2);
-        CALL(resident_test(self), 0x8010A7E8, 2);
+        CALL(resident_8007778C(self), 0x8010A7E8, 2);
         if (tested) {
             BLOCK(0x8010A7F0, 2);
             CALL(resident_800517F8(self), 0x8010A7F8);

@@ -66,7 +66,7 @@ Answer behaviour() {
             SELECT(variant)
             WHEN(FourVariant::anchor) {
                 BLOCK(0x8010CC6C, 2);
-                CALL(resident_test(self), 0x8010CC74, 2);
+                CALL(resident_8007778C(self), 0x8010CC74, 2);
             }
             WHEN(FourVariant::companion) {
                 BLOCK(0x8010CC7C, 8);

@@ -35,7 +35,7 @@ Answer run_anchor() {
 
     ROUTINE(0x8010CE6C, 4) {
         frame.open();
-        CALL(resident_test(a0.as<Actor>()), 0x8010CE7C, 4);
+        CALL(resident_8007778C(a0.as<Actor>()), 0x8010CE7C, 4);
         return frame.ret();
     }
 }

@@ -193,7 +193,7 @@ Answer run_staged_event_actor() {
 
     frame_end:
         BLOCK(0x8010C18C, 2);
-        CALL(resident_test(self), 0x8010C194, 2);
+        CALL(resident_8007778C(self), 0x8010C194, 2);
         if (result == 0) goto clear_trigger;
         BLOCK(0x8010C19C, 2);
         CALL(resident_8004190C(self), 0x8010C1A4, 2);

@@ -276,7 +276,7 @@ Answer run_zone_actor() {
 
         show:
             JOIN(0x8010C918, 2);
-            CALL(resident_test(self), 0x8010C920, 2);
+            CALL(resident_8007778C(self), 0x8010C920, 2);
             if (v0 == 0) goto settle;
             BLOCK(0x8010C928, 2);
             CALL(resident_800517F8(self), 0x8010C930);

@@ -356,7 +356,7 @@ Answer run_transfer_actor() {
 
     frame_end:
         JOIN(0x8010B8DC, 2);
-        CALL(resident_test(self), 0x8010B8E4, 2);
+        CALL(resident_8007778C(self), 0x8010B8E4, 2);
         if (tested == 0) goto clear_contact;
         BLOCK(0x8010B8EC, 2);
         CALL(resident_800517F8(self), 0x8010B8F4);

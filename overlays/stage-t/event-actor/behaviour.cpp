@@ -150,7 +150,7 @@ Answer run_event_actor(EventActorStage stage) {
 
     frame_end:
         JOIN(0x8010AC60, 2);
-        CALL(resident_test(self), 0x8010AC68, 2);
+        CALL(resident_8007778C(self), 0x8010AC68, 2);
         if (result == 0) goto clear_contact;
         BLOCK(0x8010AC70, 2);
         CALL(resident_800517F8(self), 0x8010AC78);

@@ -65,7 +65,7 @@ Answer run_aiming_actor() {
 
     run:
         BLOCK(0x8011510C, 2);
-        CALL(resident_test(self), 0x80115114, 2);
+        CALL(resident_8007778C(self), 0x80115114, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x8011511C, 4);
         if (self->byte_29() == 0) goto tail;

@@ -41,7 +41,7 @@ Answer run_height_gap_actor() {
         BLOCK(0x80114D9C, 5);
         if (object_gate_byte == 0) goto by_height;
         BLOCK(0x80114DB0, 2);
-        CALL(resident_test(self), 0x80114DB8, 2);
+        CALL(resident_8007778C(self), 0x80114DB8, 2);
         goto finish;
     by_height:
         BLOCK(0x80114DC0, 7);

@@ -34,7 +34,7 @@ Answer run_two_call_actor() {
 
     run:
         BLOCK(0x801152C4, 2);
-        CALL(resident_test(self), 0x801152CC, 2);
+        CALL(resident_8007778C(self), 0x801152CC, 2);
         if (v0 == 0) goto finish;
         BLOCK(0x801152D4, 2);
         CALL(resident_800517F8(self), 0x801152DC, 2);

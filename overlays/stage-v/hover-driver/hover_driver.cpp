@@ -185,7 +185,7 @@ Answer behave() {
         bob_around_base(self, v0);
     entry_tail:
         JOIN(0x80116CA8, 2);
-        CALL(resident_test(self), 0x80116CB0, 2);
+        CALL(resident_8007778C(self), 0x80116CB0, 2);
         if (found == 0) goto out;
         BLOCK(0x80116CB8, 2);
         CALL(resident_800517F8(self), 0x80116CC0, 2);

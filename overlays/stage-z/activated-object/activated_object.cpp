@@ -48,7 +48,7 @@ Answer activate() {
             self->state() = 0;
             self->sub_state() = 0;
             self->contact() = 0;
-            CALL(resident_test(self), 0x8012E210, 2);
+            CALL(resident_8007778C(self), 0x8012E210, 2);
             if (test_answer) {
                 BLOCK(0x8012E218, 2);
                 CALL(resident_800517F8(self), 0x8012E220);
@@ -137,7 +137,7 @@ Answer behave() {
             }
         }
         BLOCK(0x8012E1A0, 2);
-        CALL(resident_test(self), 0x8012E1A8, 2);
+        CALL(resident_8007778C(self), 0x8012E1A8, 2);
         if (test_answer) {
             BLOCK(0x8012E1B0, 2);
             CALL(resident_800517F8(self), 0x8012E1B8);

@@ -109,7 +109,7 @@ Answer run() {
 
     SECTION(0x80113DAC) {
         BLOCK(0x80113DAC, 2);
-        CALL(resident_test(self), 0x80113DB4, 5);
+        CALL(resident_8007778C(self), 0x80113DB4, 5);
         if ((phase = self->phase()) < phase_count) {
             BLOCK(0x80113DC8, 7);
             JUMP(phase_cases[phase])

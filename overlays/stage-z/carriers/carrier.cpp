@@ -77,7 +77,7 @@ Answer carrier() {
             }
         resident_calls:
             BLOCK(0x8012C944, 2);
-            CALL(resident_test(self), 0x8012C94C, 2);
+            CALL(resident_8007778C(self), 0x8012C94C, 2);
             CALL(resident_800517F8(self), 0x8012C954, 2);
         }
         WHEN(Life::ending) {

@@ -94,7 +94,7 @@ Answer two_part_carrier() {
         if (life == Life::running) {
             BLOCK(0x8012A078, 2);
             CALL(carry_on_boarding(self), 0x8012A080, 2);
-            CALL(resident_test(self), 0x8012A088, 2);
+            CALL(resident_8007778C(self), 0x8012A088, 2);
             if (test_answer) {
                 BLOCK(0x8012A090, 2);
                 CALL(resident_80051844(self), 0x8012A098, 2);
@@ -123,7 +123,7 @@ Answer two_part_carrier() {
                 self->carry_step() = 0;
             }
             JOIN(0x8012A060, 2);
-            CALL(resident_test(self), 0x8012A068, 2);
+            CALL(resident_8007778C(self), 0x8012A068, 2);
             CALL(resident_80051844(self), 0x8012A070, 2);
         }
         WHEN(Life::ending) {

@@ -34,7 +34,7 @@ Answer wait_for_trigger(Ptr<ContestObject> self, u8 choice, Address sequence) {
         if (step != 0) return done(to_pair);
         BLOCK(0x08, 2);
         JOIN(0x10, 2);
-        CALL(resident_test(self), 0x18, 2);
+        CALL(resident_8007778C(self), 0x18, 2);
         if (v0 == 0) return done(to_tail);
         BLOCK(0x20, 4);
         if (self->trigger_code() != trigger) return done(to_pair);
@@ -186,7 +186,7 @@ Answer first_variant() {
         flags_base = area_number.address;
         CALL(resident_print_to_buffer(print_buffer, 0x801098A4, contest_choice), 0x80118690, 5);
         CALL(resident_print_to_buffer(print_buffer, 0x801098B0, contest_counter), 0x801186A4, 2);
-        CALL(resident_test(self), 0x801186AC, 5);
+        CALL(resident_8007778C(self), 0x801186AC, 5);
         phase = self->state();
         if (u32(phase) >= phase_count) goto tail;
         BLOCK(0x801186C0, 7);
@@ -318,7 +318,7 @@ Answer second_variant() {
 
     running:
         BLOCK(0x80118EA4, 2);
-        CALL(resident_test(self), 0x80118EAC, 5);
+        CALL(resident_8007778C(self), 0x80118EAC, 5);
         phase = self->state();
         if (u32(phase) >= phase_count) goto tail;
         BLOCK(0x80118EC0, 7);
@@ -432,7 +432,7 @@ Answer third_variant() {
 
     running:
         BLOCK(0x80119574, 2);
-        CALL(resident_test(self), 0x8011957C, 5);
+        CALL(resident_8007778C(self), 0x8011957C, 5);
         phase = self->state();
         if (u32(phase) >= phase_count) goto tail;
         BLOCK(0x80119590, 7);

@@ -23,7 +23,7 @@ Answer fall() {
     ROUTINE(0x801146E8, 5) {
         frame.open();
         self = a0;
-        CALL(resident_test(self), 0x801146FC, 9);
+        CALL(resident_8007778C(self), 0x801146FC, 9);
         if (stage_objects::area_bit_set()) {
             BLOCK(0x80114738, 2);
             CALL(push_contact_actor(self), 0x80114740);

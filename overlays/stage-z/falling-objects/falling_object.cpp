@@ -102,7 +102,7 @@ Answer falling_object() {
                 if (zone_selector < 3) goto push_step;
             }
             BLOCK(0x8012B950, 2);
-            CALL(resident_test(self), 0x8012B958);
+            CALL(resident_8007778C(self), 0x8012B958);
         push_step:
             BLOCK(0x8012B958, 2);
             CALL(push_if_in_current_zone(self), 0x8012B960, 2);

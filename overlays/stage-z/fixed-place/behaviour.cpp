@@ -167,7 +167,7 @@ Answer behave() {
         goto resident_pair;
     wait_for_trigger:
         BLOCK(0x8011A4D8, 2);
-        CALL(resident_test(self), 0x8011A4E0, 2);
+        CALL(resident_8007778C(self), 0x8011A4E0, 2);
         if (v0 == 0) goto tail;
         BLOCK(0x8011A4E8, 4);
         if (self->trigger_code() != triggered) goto resident_pair;

@@ -33,7 +33,7 @@ Answer first_variant_step() {
         JUMP(first_variant_cases[step])
         CASE(0x80119E64, 2) {
             // What resident_8007778C answers does not matter here: only the object gate byte does.
-            CALL(resident_test(self), 0x80119E6C, 5);
+            CALL(resident_8007778C(self), 0x80119E6C, 5);
             if (object_gate_byte != 0) goto tail;
             BLOCK(0x80119E80, 2);
             CALL(resident_80042354(1, 1), 0x80119E88, 4);
@@ -94,7 +94,7 @@ Answer first_variant_step() {
             goto tail;
         }
         CASE(0x80119F84, 2) {
-            CALL(resident_test(self), 0x80119F8C, 2);
+            CALL(resident_8007778C(self), 0x80119F8C, 2);
             if (v0 == 0) goto out;
             BLOCK(0x80119F94, 4);
             if (self->trigger_code() != triggered) goto tail;
@@ -150,7 +150,7 @@ Answer third_variant_step() {
 
     wait_for_trigger:
         BLOCK(0x8011A070, 2);
-        CALL(resident_test(self), 0x8011A078, 2);
+        CALL(resident_8007778C(self), 0x8011A078, 2);
         if (v0 == 0) goto out;
         BLOCK(0x8011A080, 4);
         if (self->trigger_code() != triggered) goto tail;

@@ -22,7 +22,7 @@ Answer wait() {
         BLOCK(0x8011E93C, 4);
         if ((held_still = progress_800BF816) != 0) goto close;
         BLOCK(0x8011E94C, 2);
-        CALL(resident_test(self), 0x8011E954, 2);
+        CALL(resident_8007778C(self), 0x8011E954, 2);
         CALL(push_if_in_current_zone(self), 0x8011E95C, 2);
         if (!in_zone) goto close;
         BLOCK(0x8011E964, 5);

@@ -195,7 +195,7 @@ Answer leap_and_bounce_body() {
             self->contact() = (flags & 0xFE) | no_ground_test;
         }
         JOIN(0x8011E4F4, 2);
-        CALL(resident_test(self), 0x8011E4FC, 4);
+        CALL(resident_8007778C(self), 0x8011E4FC, 4);
         if ((stage = self->state()) == starting) {
             RUN(0x8011E51C, 0x8011E618, start());
         } else {

@@ -211,7 +211,7 @@ Answer four_part_object() {
             goto exit;
         }
         BLOCK(0x801281F0, 2);
-        CALL(resident_test(self), 0x801281F8, 2);
+        CALL(resident_8007778C(self), 0x801281F8, 2);
         if (test_answer) {
             BLOCK(0x80128200, 2);
             CALL(resident_800517F8(self), 0x80128208);

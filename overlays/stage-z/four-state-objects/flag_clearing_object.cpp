@@ -1,4 +1,4 @@
-// An object whose running state clears its flag byte +0x29 after every resident_test call.
+// An object whose running state clears its flag byte +0x29 after every resident_8007778C call.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
@@ -16,7 +16,7 @@ Answer flag_clearing_object() {
         one = 1;
         if (life == one) {
             BLOCK(0x801297C4, 2);
-            CALL(resident_test(self), 0x801297CC, 2);
+            CALL(resident_8007778C(self), 0x801297CC, 2);
             self->byte_29() = 0;
             goto exit;
         }

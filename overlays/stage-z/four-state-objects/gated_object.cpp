@@ -19,7 +19,7 @@ Answer gated_object() {
         one = 1;
         if (life == one) {
             BLOCK(0x801296F4, 2);
-            CALL(resident_test(self), 0x801296FC, 2);
+            CALL(resident_8007778C(self), 0x801296FC, 2);
             if (answer) {
                 BLOCK(0x80129704, 2);
                 CALL(resident_800517F8(self), 0x8012970C, 2);

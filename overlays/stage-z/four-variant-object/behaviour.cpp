@@ -92,7 +92,7 @@ Answer run_variant_0() {
             }
         }
         JOIN(0x80112B44, 2);
-        CALL(resident_test(self), 0x80112B4C, 3);
+        CALL(resident_8007778C(self), 0x80112B4C, 3);
         CALL(resident_8004B374(self, 0), 0x80112B58, 2);
         return done();
     }
@@ -135,7 +135,7 @@ Answer run() {
             if (variant >= variant_count) return done();
         }
         BLOCK(0x80112BD4, 2);
-        CALL(resident_test(self), 0x80112BDC, 2);
+        CALL(resident_8007778C(self), 0x80112BDC, 2);
         return done();
     }
 }

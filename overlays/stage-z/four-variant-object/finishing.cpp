@@ -60,7 +60,7 @@ Answer finish_variant_1() {
         }
         WHEN(playing) {
             BLOCK(0x80112880, 2);
-            CALL(resident_test(self), 0x80112888, 4);
+            CALL(resident_8007778C(self), 0x80112888, 4);
             a1 = 0;
             if (self->byte_70() == SequenceStatus::finished) {
                 BLOCK(0x80112898, 2);

@@ -97,7 +97,7 @@ Answer run_variant_0() {
             }
         }
         JOIN(0x80112F0C, 2);
-        CALL(resident_test(self), 0x80112F14, 3);
+        CALL(resident_8007778C(self), 0x80112F14, 3);
         CALL(resident_8004B374(self, 0), 0x80112F20);
     finish:
         BLOCK(0x80112F20, 4);

@@ -185,7 +185,7 @@ Answer behave() {
                 }
             }
             BLOCK(0x8011454C, 5);
-            CALL(resident_test(self), 0x80114560, 2);
+            CALL(resident_8007778C(self), 0x80114560, 2);
             if (v0 != 0) {
                 BLOCK(0x80114568, 2);
                 CALL(resident_8004190C(self), 0x80114570, 2);

@@ -116,7 +116,7 @@ Answer ground_contact_frame() {
         self = a0;
         if (held_still) goto finish;
         BLOCK(0x8011ED08, 2);
-        CALL(resident_test(self), 0x8011ED10, 2);
+        CALL(resident_8007778C(self), 0x8011ED10, 2);
         CALL(push_if_in_current_zone(self), 0x8011ED18, 2);
         if (!in_zone) goto finish;
         BLOCK(0x8011ED20, 5);

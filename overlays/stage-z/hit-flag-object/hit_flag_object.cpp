@@ -123,7 +123,7 @@ Answer behave() {
         WHEN(live) {
         live_step:
             BLOCK(0x80120348, 2);
-            CALL(resident_test(self), 0x80120350, 2);
+            CALL(resident_8007778C(self), 0x80120350, 2);
             CALL(resident_800517F8(self), 0x80120358, 2);
         }
         WHEN(released) {

@@ -149,7 +149,7 @@ Answer arrive() {
     ROUTINE(0x8011CD30, 9) {
         frame.open();
         self = a0;
-        CALL(resident_test(self), 0x8011CD54, 5);
+        CALL(resident_8007778C(self), 0x8011CD54, 5);
         if ((step = self->state()) >= step_count) goto leave;
         BLOCK(0x8011CD68, 7);
         JUMP(arrival_cases[step])

@@ -84,7 +84,7 @@ Answer live_at_home() {
     ROUTINE(0x8011D70C, 6) {
         frame.open();
         self = a0;
-        CALL(resident_test(self), 0x8011D724, 2);
+        CALL(resident_8007778C(self), 0x8011D724, 2);
         one = 1;
         if (!test_answer) goto leave;
         BLOCK(0x8011D72C, 4);

@@ -142,7 +142,7 @@ Answer follow_route() {
     ROUTINE(0x8011DA2C, 5) {
         frame.open();
         self = a0;
-        CALL(resident_test(self), 0x8011DA40, 5);
+        CALL(resident_8007778C(self), 0x8011DA40, 5);
         if ((leg = self->state()) >= leg_count) goto leave;
         BLOCK(0x8011DA54, 7);
         JUMP(route_cases[leg])

@@ -62,7 +62,7 @@ Answer fly_on(Ptr<LaunchedObject> self, Int one) {
         BLOCK(0x80116180, 5);
         if (object_gate_byte != 0) {
             BLOCK(0x80116194, 2);
-            CALL(resident_test(self), 0x8011619C, 2);
+            CALL(resident_8007778C(self), 0x8011619C, 2);
             if (test_answer == 0) return done();
             BLOCK(0x801161A4, 2);
             CALL(resident_800518FC(self), 0x801161AC, 2);

@@ -138,11 +138,11 @@ Answer drive() {
                 goto epilogue;
             }
             BLOCK(0x80125E24, 2);
-            CALL(resident_test(self), 0x80125E2C, 2);
+            CALL(resident_8007778C(self), 0x80125E2C, 2);
             return continue_at(closing_pair);
         }
         CASE(0x80125E34, 2) {
-            CALL(resident_test(self), 0x80125E3C, 3);
+            CALL(resident_8007778C(self), 0x80125E3C, 3);
             CALL(walk_contact_lists(self, 0), 0x80125E48, 6);
             self->contact() = answer;
             if (object_gate_byte) return continue_at(closing_pair);
@@ -292,7 +292,7 @@ Answer drive() {
             return continue_at(mark_cleared);
         }
         CASE(0x80126168, 2) {
-            CALL(resident_test(self), 0x80126170, 5);
+            CALL(resident_8007778C(self), 0x80126170, 5);
             if ((value = self->state()) >= 7) return continue_at(second_set_end);
             BLOCK(0x80126184, 7);
             JUMP(second_set_cases[value])
@@ -372,7 +372,7 @@ Answer drive() {
             goto epilogue;
         }
         CASE(0x80126364, 2) {
-            CALL(resident_test(self), 0x8012636C, 4);
+            CALL(resident_8007778C(self), 0x8012636C, 4);
             value = self->state();
             RUN(0x8012637C, 0x801263A4, section::pass_short_tree_of_four(value));
             SELECT(value)

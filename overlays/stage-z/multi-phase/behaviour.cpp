@@ -84,7 +84,7 @@ Answer run_phases_body() {
 
     phases:
         BLOCK(0x8011AA8C, 2);
-        CALL(resident_test(self), 0x8011AA94, 2);
+        CALL(resident_8007778C(self), 0x8011AA94, 2);
         CALL(push_if_in_current_zone(self), 0x8011AA9C, 4);
         countdown = self->effect_countdown();
         self->listed() = v0;
@@ -138,7 +138,7 @@ Answer run_phases_body() {
 
     handlers:
         BLOCK(0x8011AB9C, 2);
-        CALL(resident_test(self), 0x8011ABA4, 2);
+        CALL(resident_8007778C(self), 0x8011ABA4, 2);
         CALL(push_if_in_current_zone(self), 0x8011ABAC, 5);
         phase = self->state();
         self->listed() = v0;

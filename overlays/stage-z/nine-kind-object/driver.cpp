@@ -185,7 +185,7 @@ Answer run() {
         BLOCK(0x80129318, 4);
         if (!progress_800BF816) {
             BLOCK(0x8012934C, 2);
-            CALL(resident_test(self), 0x80129354);
+            CALL(resident_8007778C(self), 0x80129354);
         } else {
             BLOCK(0x80129328, 5);
             if (matches_entry_byte(self)) {

@@ -119,7 +119,7 @@ Answer companion_behaviour_body() {
         }
         WHEN(Life::state_2) {
             BLOCK(0x801270B4, 2);
-            CALL(resident_test(self), 0x801270BC, 2);
+            CALL(resident_8007778C(self), 0x801270BC, 2);
             if (answer) {
                 BLOCK(0x801270C4, 2);
                 CALL(resident_80077B5C(self), 0x801270CC);
@@ -196,7 +196,7 @@ Answer companion_behaviour_body() {
         common_tail:
             BLOCK(tail, 2);
         }
-        CALL(resident_test(self), 0x801270A4, 2);
+        CALL(resident_8007778C(self), 0x801270A4, 2);
         CALL(resident_80077B5C(self), 0x801270AC, 2);
 
     epilogue:

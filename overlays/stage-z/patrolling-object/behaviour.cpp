@@ -79,7 +79,7 @@ Answer run_frame() {
             return done();
         }
         JOIN(0x80133504, 2);
-        CALL(resident_test(self), 0x8013350C, 2);
+        CALL(resident_8007778C(self), 0x8013350C, 2);
         if (!test_answer) return done();
         BLOCK(0x80133514, 4);
         kind = self->kind_byte();

@@ -119,7 +119,7 @@ Answer phased_flag_object() {
         END_JUMP_WITH_WORD
     tail:
         JOIN(0x8012C420, 2);
-        CALL(resident_test(self), 0x8012C428, 2);
+        CALL(resident_8007778C(self), 0x8012C428, 2);
         self->byte_2B() = 0;
     exit:
         BLOCK(0x8012C438, 5);

@@ -98,7 +98,7 @@ Answer first_sequencer() {
 
     running:
         BLOCK(0x80117308, 2);
-        CALL(resident_test(self), 0x80117310, 4);
+        CALL(resident_8007778C(self), 0x80117310, 4);
         phase = self->state();
         if (phase == phase_1) {
             BLOCK(0x80117340, 4);
@@ -135,7 +135,7 @@ Answer first_sequencer() {
             }
         }
         BLOCK(0x801173C8, 2);
-        CALL(resident_test(self), 0x801173D0, 2);
+        CALL(resident_8007778C(self), 0x801173D0, 2);
         if (test_answer) {
             BLOCK(0x801173D8, 2);
             CALL(resident_800518FC(self), 0x801173E0);
@@ -194,7 +194,7 @@ Answer second_sequencer() {
 
     running:
         BLOCK(0x801175F8, 2);
-        CALL(resident_test(self), 0x80117600, 4);
+        CALL(resident_8007778C(self), 0x80117600, 4);
         phase = self->state();
         if (phase == phase_1) {
             RUN(0x80117648, 0x801176DC, close(0x8013D254));
@@ -303,7 +303,7 @@ Answer third_sequencer() {
 
     running:
         BLOCK(0x80117AD0, 2);
-        CALL(resident_test(self), 0x80117AD8, 4);
+        CALL(resident_8007778C(self), 0x80117AD8, 4);
         phase = self->state();
         if (phase == phase_1) {
             RUN(0x80117B20, 0x80117BB4, close(0x8013D2D4));

@@ -65,7 +65,7 @@ Answer placed_object_behaviour_body() {
         a1 = 1;  // every call finds it there
         if (life == Life::running) {
             BLOCK(0x801298B8, 2);
-            CALL(resident_test(self), 0x801298C0, 2);
+            CALL(resident_8007778C(self), 0x801298C0, 2);
             goto exit;
         }
         RUN(0x80129804, 0x80129828, section::pass_effect_tree(life));

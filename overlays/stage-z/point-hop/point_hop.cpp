@@ -163,7 +163,7 @@ Answer travel() {
 
     SECTION(0x80133BAC) {
         BLOCK(0x80133BAC, 2);
-        CALL(resident_test(self), 0x80133BB4, 33);
+        CALL(resident_8007778C(self), 0x80133BB4, 33);
         self->fine_x() += step_along(self->step_x());
         self->fine_z() += step_along(self->step_z());
         dx = gap(target->x(), self->x());

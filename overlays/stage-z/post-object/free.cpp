@@ -85,7 +85,7 @@ Answer be_free_body() {
         self = a0;
         if (progress_800BF816) goto leave;
         BLOCK(0x8011EF68, 2);
-        CALL(resident_test(self), 0x8011EF70, 2);
+        CALL(resident_8007778C(self), 0x8011EF70, 2);
         CALL(push_if_in_current_zone(self), 0x8011EF78, 2);
         if (!in_zone) goto limits;
         BLOCK(0x8011EF80, 4);

@@ -189,7 +189,7 @@ Answer behave() {
         }
         WHEN(Life::running) {
             BLOCK(0x801222C0, 2);
-            CALL(resident_test(self), 0x801222C8, 4);
+            CALL(resident_8007778C(self), 0x801222C8, 4);
             variant = self->variant();
             if (variant == one) {
                 BLOCK(0x801223AC, 2);

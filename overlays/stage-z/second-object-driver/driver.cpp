@@ -62,7 +62,7 @@ Answer drive() {
 
     running:
         BLOCK(0x801273B0, 2);
-        CALL(resident_test(self), 0x801273B8, 4);
+        CALL(resident_8007778C(self), 0x801273B8, 4);
         if (!self->variant_flag()) goto tidy;
         BLOCK(0x801273C8, 4);
         if (progress_800BF873) goto tidy;

@@ -84,7 +84,7 @@ Answer chained_variant_body() {
         BLOCK(0x8011FBAC, 2);
         if (phase != waiting) goto tail;
         BLOCK(0x8011FBB4, 2);
-        CALL(resident_test(self), 0x8011FBBC, 2);
+        CALL(resident_8007778C(self), 0x8011FBBC, 2);
         if (!answer) {
             BLOCK(0x8011FBC4, 2);
             goto leave;
@@ -205,7 +205,7 @@ Answer single_variant_body() {
     ROUTINE(0x8011FE08, 5) {
         frame.open();
         self = a0;
-        CALL(resident_test(self), 0x8011FE1C, 2);
+        CALL(resident_8007778C(self), 0x8011FE1C, 2);
         if (answer) {
             BLOCK(0x8011FE24, 2);
             CALL(resident_8004190C(self), 0x8011FE2C);

@@ -42,7 +42,7 @@ Answer behave() {
 
     running:
         BLOCK(0x8012E0A0, 2);
-        CALL(resident_test(self), 0x8012E0A8, 2);
+        CALL(resident_8007778C(self), 0x8012E0A8, 2);
     finish:
         BLOCK(0x8012E0B8, 4);
         return frame.ret();

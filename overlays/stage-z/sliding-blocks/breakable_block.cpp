@@ -35,7 +35,7 @@ Answer breakable_block() {
                 if (zone_selector < 4) goto zone_test;
             }
             BLOCK(0x8012AC70, 2);
-            CALL(resident_test(self), 0x8012AC78, 1);
+            CALL(resident_8007778C(self), 0x8012AC78, 1);
         zone_test:
             JOIN(0x8012AC7C, 5);
             zone_now = zone_selector;
@@ -72,7 +72,7 @@ Answer breakable_block() {
             goto clear_landing;
         }
         CASE(0x8012AD18, 2) {
-            CALL(resident_test(self), 0x8012AD20, 2);
+            CALL(resident_8007778C(self), 0x8012AD20, 2);
             CALL(resident_800518FC(self), 0x8012AD28, 5);
             breaking = self->state();
             if (word(breaking) < breaking_case_count) {

@@ -140,7 +140,7 @@ Answer run_placement() {
         BLOCK(0x8012B4E4, 7);
         JUMP(placement_cases[placement])
         CASE(0x8012B500, 2) {
-            CALL(resident_test(self), 0x8012B508, 2);
+            CALL(resident_8007778C(self), 0x8012B508, 2);
             CALL(push_if_in_current_zone(self), 0x8012B510, 2);
             if (!answer) return done();
             BLOCK(0x8012B518, 2);
@@ -155,7 +155,7 @@ Answer run_placement() {
             self->placement_sub_state() = one;
         }
         CASE(0x8012B55C, 2) {
-            CALL(resident_test(self), 0x8012B564, 2);
+            CALL(resident_8007778C(self), 0x8012B564, 2);
             CALL(push_if_in_current_zone(self), 0x8012B56C, 2);
             CALL(slide(self), 0x8012B574, 2);
             CALL(resident_8006CBA8(self->position()), 0x8012B57C, 5);
@@ -227,7 +227,7 @@ Answer sliding_block() {
                 self->main_state() = Life::running;
                 self->state() = 0;
                 self->sub_state() = 0;
-                CALL(resident_test(self), 0x8012B754, 2);
+                CALL(resident_8007778C(self), 0x8012B754, 2);
                 CALL(push_if_in_current_zone(self), 0x8012B75C, 2);
                 CALL(resident_800517F8(self), 0x8012B764, 6);
                 self->slide_flags() = 0;

@@ -132,7 +132,7 @@ Answer behave() {
         }
         WHEN(MainState::held) {
             BLOCK(0x8012D87C, 2);
-            CALL(resident_test(self), 0x8012D884, 5);
+            CALL(resident_8007778C(self), 0x8012D884, 5);
             selector = self->held_selector();
             if (word(selector) >= held_step_count) goto call_80077B5C;
             BLOCK(0x8012D898, 7);
@@ -168,7 +168,7 @@ Answer behave() {
         CALL(test_selector(self), 0x8012D828, 2);
         if (selected) {
             BLOCK(0x8012D830, 2);
-            CALL(resident_test(self), 0x8012D838, 2);
+            CALL(resident_8007778C(self), 0x8012D838, 2);
             CALL(resident_80077B5C(self), 0x8012D840, 1);
         }
         JOIN(0x8012D844, 4);

@@ -100,7 +100,7 @@ Answer behave() {
         RUN(0x80113054, 0x80113158, fall());
     resident_test_call:
         BLOCK(0x8011315C, 4);
-        CALL(resident_test(self), 0x8011316C, 2);
+        CALL(resident_8007778C(self), 0x8011316C, 2);
         if (v0 != 0) {
             BLOCK(0x80113174, 2);
             CALL(resident_80077B5C(self), 0x8011317C);

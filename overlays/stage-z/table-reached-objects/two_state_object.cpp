@@ -24,7 +24,7 @@ Answer behave() {
             if (state != active) goto finish;
         }
         BLOCK(0x80113320, 4);
-        CALL(resident_test(self), 0x80113330, 2);
+        CALL(resident_8007778C(self), 0x80113330, 2);
         CALL(resident_80077B5C(self), 0x80113338);
     finish:
         BLOCK(0x80113338, 4);

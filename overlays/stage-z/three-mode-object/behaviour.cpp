@@ -118,7 +118,7 @@ Answer run() {
         }
         WHEN(third_mode) RUN(0x8011533C, 0x801153D8, play_mode_2());
         BLOCK(0x801153E0, 2);
-        CALL(resident_test(self), 0x801153E8, 2);
+        CALL(resident_8007778C(self), 0x801153E8, 2);
         CALL(resident_8004190C(self), 0x801153F0, 2);
         CALL(resident_800518FC(self), 0x801153F8, 2);
         self->byte_2B() = 0;

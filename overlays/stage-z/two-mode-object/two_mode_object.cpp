@@ -71,7 +71,7 @@ Answer run() {
 
     SECTION(0x8012C0F0) {
         BLOCK(0x8012C0F0, 2);
-        CALL(resident_test(self), 0x8012C0F8, 2);
+        CALL(resident_8007778C(self), 0x8012C0F8, 2);
         if (!test_answer) goto clear_flags;
         BLOCK(0x8012C100, 2);
         CALL(resident_80076D68(self), 0x8012C108, 4);

@@ -58,7 +58,7 @@ Answer await_release_or_selector(Int one, Int motion_started) {
 
     SECTION(0x80115B9C) {
         BLOCK(0x80115B9C, 2);
-        CALL(resident_test(self), 0x80115BA4, 2);
+        CALL(resident_8007778C(self), 0x80115BA4, 2);
         if (test_answer == 0) return done();
         BLOCK(0x80115BAC, 4);
         byte_2B = self->byte_2B();
@@ -258,7 +258,7 @@ Answer run_own_states(Int one, Int finished) {
         BLOCK(0x80115FA0, 2);
         if (state != own_waiting) return done();
         BLOCK(0x80115FA8, 4);
-        CALL(resident_test(self), 0x80115FB8, 2);
+        CALL(resident_8007778C(self), 0x80115FB8, 2);
         if (test_answer == 0) return done();
         BLOCK(0x80115FC0, 4);
         if (self->byte_2B() != releasing) return done();

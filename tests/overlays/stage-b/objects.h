@@ -17,7 +17,7 @@ inline constexpr Place gate = mem.u8(0x1F800137), tick = mem.u16(0x1F80017C), ob
                        progress_800BF9B4 = mem.u8(0x800BF9B4);
 
 inline constexpr Address set_up_gate = 0x80051B70, new_part = 0x8007AAE8, set_part_id = 0x80051B04,
-                         resident_8007A624 = 0x8007A624, alloc = 0x80072DDC, resident_test = 0x8007778C,
+                         resident_8007A624 = 0x8007A624, alloc = 0x80072DDC, resident_8007778C = 0x8007778C,
                          resident_8007703C = 0x8007703C, resident_80077EBC = 0x80077EBC, resident_800517F8 = 0x800517F8,
                          resident_80051844 = 0x80051844, per_object_call = 0x800518FC, resident_80074590 = 0x80074590,
                          effect = 0x8003116C, resident_80040B48 = 0x80040B48, resident_80041194 = 0x80041194,

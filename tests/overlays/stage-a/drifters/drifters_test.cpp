@@ -14,7 +14,7 @@ constexpr Place code_byte = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160), pro
                 gate = mem.u8(0x1F800137);
 constexpr Address drifting_object = 0x8012EEC8, trigger_test = 0x8012FB28, bob = 0x8012FBB4, drop_spawn = 0x8012FC74,
                   fly_off = 0x8012F5F0;
-constexpr Address alloc = 0x80072DDC, resident_test = 0x8007778C, resident_800517F8 = 0x800517F8,
+constexpr Address alloc = 0x80072DDC, resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8,
                   resident_8007A624 = 0x8007A624, resident_8004766C = 0x8004766C, resident_80051B04 = 0x80051B04,
                   resident_80074590 = 0x80074590;
 
@@ -63,13 +63,13 @@ TEST(DriftingObject, SetsUpReactsAndFreesItsSlot) {
              {"flies off",
               {{life, 2}, {run_gate, 1}, {byte_145, 1}, {self.u8(0x29), 1}},
               {},
-              {resident_test, {fly_off, self}, resident_800517F8},
+              {resident_8007778C, {fly_off, self}, resident_800517F8},
               only({self.u8(0x29), 0})},
-             {"hold_kind", {life, {2, 1}}, {}, {resident_test}, only()},
+             {"hold_kind", {life, {2, 1}}, {}, {resident_8007778C}, only()},
              {"the hold's one-time call",
               {{life, {2, 1}}, {byte_145, 1}},
               {},
-              {resident_test, {resident_80051B04, part, 12, 105}},
+              {resident_8007778C, {resident_80051B04, part, 12, 105}},
               only({step, 1})},
              {"released",
               {{life, 3}, {self.u32(0x10), other}, {self.u8(0x5E), 4}, {other.u32(0x1C), self}},
@@ -283,7 +283,7 @@ TEST(DriftingObjectGenerator, AndItsObjectsAgreeOnTheRangeTest) {
         Machine machine("stage-a");
         machine.given({{side, c.side}, {code_byte, c.zone}, {life, {1, 1}}, {progress, 255}}).answer(0x8012FB64, runs);
         machine.call(trigger_test, self);
-        EXPECT_EQ(machine.count(resident_test), c.is_near) << c.zone;
+        EXPECT_EQ(machine.count(resident_8007778C), c.is_near) << c.zone;
         EXPECT_EQ(machine.call(find_slot, self), c.is_near ? 0 : -1) << c.zone;
         machine.call(generator, self);
         EXPECT_EQ(machine.count(alloc), c.is_near) << c.zone;

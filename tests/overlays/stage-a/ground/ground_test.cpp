@@ -151,11 +151,11 @@ TEST(ActivityTest, LeavesTheRuleWordsAddressInV1) {
 }
 
 TEST(ActivityTest, GatesTheResidentTest) {
-    constexpr Address activity_test = 0x8012DFDC, resident_test = 0x8007778C;
-    play({"stage-a", 0x8012E168, {self}, {self.u8(0x2A), 7}, {resident_test, 5}},
+    constexpr Address activity_test = 0x8012DFDC, resident_8007778C = 0x8007778C;
+    play({"stage-a", 0x8012E168, {self}, {self.u8(0x2A), 7}, {resident_8007778C, 5}},
          {
              {"inactive", {}, {}, {{activity_test, 7}}, only(), 0},
-             {"active", {}, {activity_test, 1}, {activity_test, {resident_test, self}}, only(), 5},
+             {"active", {}, {activity_test, 1}, {activity_test, {resident_8007778C, self}}, only(), 5},
          });
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 constexpr Record child = record(3);
 constexpr Address driver = 0x8011F16C, set_up_gate = 0x80051B70, resident_80051B04 = 0x80051B04, alloc = 0x80072DDC;
-constexpr Address resident_test = 0x8007778C, resident_80077EBC = 0x80077EBC, resident_800517F8 = 0x800517F8,
+constexpr Address resident_8007778C = 0x8007778C, resident_80077EBC = 0x80077EBC, resident_800517F8 = 0x800517F8,
                   numbered_step = 0x800735F4;
 constexpr Place x = self.u16(0x2E), z = self.u16(0x36), approach_mode = self.u8(0x46), part_count = self.u8(8);
 constexpr Place progress_8E2 = mem.u8(0x800BF8E2);
@@ -200,21 +200,21 @@ TEST(KindTableObject, RunsItsKindBetweenResidentTestAndUpdate) {
              {"entry flag clear",
               {self.u8(1), 1},
               {},
-              {{resident_test, self}, {0x8011DFA4, self}, {resident_800517F8, self}},
+              {{resident_8007778C, self}, {0x8011DFA4, self}, {resident_800517F8, self}},
               only({contact, 0})},
              {"entry byte 2",
               {at_entry_byte_2, run_case(0x8011FA54)},
               {},
               {{resident_80077EBC, self}, {0x8011E1BC, self}}},
              {"another entry byte", {{entry_flag, 1}, run_case(0x8011FADC)}, {}, {{0x8011E438, self}}},
-             {"the contact sequence", run_case(0x8011FBA0), {}, {resident_test, {0x8011E608, self}}},
-             {"the contact trigger", run_case(0x8011FBF8), {}, {resident_test, {0x8011EBA8, self}}},
-             {"the two-part object from afar", run_case(0x8011FBB0), {}, {resident_test, {0x8011E884, self}}},
+             {"the contact sequence", run_case(0x8011FBA0), {}, {resident_8007778C, {0x8011E608, self}}},
+             {"the contact trigger", run_case(0x8011FBF8), {}, {resident_8007778C, {0x8011EBA8, self}}},
+             {"the two-part object from afar", run_case(0x8011FBB0), {}, {resident_8007778C, {0x8011E884, self}}},
              {"the two-part object from its zone",
               {run_case(0x8011FBB0), {mem.u8(0x1F800207), 12}},
               {},
-              {resident_test, resident_80077EBC, 0x8011E884, resident_800517F8}},
-             {"no such kind", {kind_byte, 14}, {}, {resident_test}, only({contact, 0})},
+              {resident_8007778C, resident_80077EBC, 0x8011E884, resident_800517F8}},
+             {"no such kind", {kind_byte, 14}, {}, {resident_8007778C}, only({contact, 0})},
          });
 }
 
@@ -226,7 +226,7 @@ void play_kind(Address block, Address routine, Rows rows) {
               .start = start,
               .arguments = {self},
               .given = given,
-              .ignore = {resident_test, resident_80077EBC, resident_800517F8}},
+              .ignore = {resident_8007778C, resident_80077EBC, resident_800517F8}},
              rows);
 }
 
@@ -288,7 +288,7 @@ TEST(KindTableObject, ItsTailLeavesTheRunGate) {
           .start = driver,
           .arguments = {self},
           .given = {run_case(0x8011F934)},
-          .ignore = {resident_test}},
+          .ignore = {resident_8007778C}},
          {
              {.name = "fixed place, selected", .holds = {v1, 0x1F800000}, .result = 0},
              {.name = "awaiting activation",
@@ -356,27 +356,27 @@ TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
              // The run's head leaves the flag and the progress base, or the two kinds, for its calls.
              {.name = "run, no kind selected",
               .given = run_case(0x8011FA10),
-              .calls = {{resident_test, with({{v0, 0}, {v1, 0x800BF808}})}, etc}},
+              .calls = {{resident_8007778C, with({{v0, 0}, {v1, 0x800BF808}})}, etc}},
              {.name = "run, selected",
               .given = {run_case(0x8011FA54), at_entry_byte_2},
               .calls = {{resident_80077EBC, with({{v0, 2}, {v1, 2}})}, etc}},
              {.name = "the zone sequence stepping",
               .given = {run_case(0x8011F934), {state, 2}},
-              .calls = {resident_test, {resident_step, self, with({v0, 3})}}},
+              .calls = {resident_8007778C, {resident_step, self, with({v0, 3})}}},
              // The masked condition bit stays in v0, and the scratchpad's base or the second zone value too.
              {.name = "the z offset kind, condition bit 0x04",
               .given = {run_case(0x8011FA20), {condition, 6}},
-              .calls = {resident_test, {resident_step, self, with({v0, 4})}, numbered_step}},
+              .calls = {resident_8007778C, {resident_step, self, with({v0, 4})}, numbered_step}},
              {.name = "a small kind",
               .given = {run_case(0x8011FA20), {condition, 3}},
-              .answers = {resident_test, 1},
-              .calls = {resident_test, {numbered_step, self, 103, with({v0, 0})}}},
+              .answers = {resident_8007778C, 1},
+              .calls = {resident_8007778C, {numbered_step, self, 103, with({v0, 0})}}},
              {.name = "the two-part object, run gate set",
               .given = {run_case(0x8011FBB0), {self.u8(1), 1}},
-              .calls = {resident_test, {0x8011E884, self, with({v0, 0x1F800000})}, resident_800517F8}},
+              .calls = {resident_8007778C, {0x8011E884, self, with({v0, 0x1F800000})}, resident_800517F8}},
              {.name = "the two-part object from afar",
               .given = run_case(0x8011FBB0),
-              .calls = {resident_test, {0x8011E884, self, with({v0, 12})}}},
+              .calls = {resident_8007778C, {0x8011E884, self, with({v0, 12})}}},
          });
     play({"stage-a", 0x8011FECC, {self}}, {
                                               {.name = "condition bit 0x04",

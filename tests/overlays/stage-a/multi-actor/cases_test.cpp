@@ -202,13 +202,16 @@ TEST(MultiActorRun, NotifiesItself) {
     play_both(0x801286A8, 0x80128C40, y_difference);
     play({"stage-a", 0x80128CE4, {self}}, y_difference);
     play_both(0x80128840, 0x801292F4, {{"marked", {}, {}, {}, only({notify_byte, 1}), 1}});
-    play_both(0x801288B8, 0x80129374, {{"tested", {}, {resident_test, 5}, {{resident_test, self}}, only(), 5}});
+    play_both(0x801288B8, 0x80129374, {{"tested", {}, {resident_8007778C, 5}, {{resident_8007778C, self}}, only(), 5}});
     play_both(0x80128B80, 0x80129760, {{"always", {}, {}, updated}});
-    play_both(
-        0x80128804, 0x80129268,
-        {{"entry flag clear", {}, {}, {}, only({life, 3}), 3},
-         {"test answers 0", {entry_flag, 1}, {}, {resident_test}, only(), 0},
-         {"test answers 1", {entry_flag, 1}, {resident_test, 1}, {resident_test, {resident_800517F8, self}}, only()}});
+    play_both(0x80128804, 0x80129268,
+              {{"entry flag clear", {}, {}, {}, only({life, 3}), 3},
+               {"test answers 0", {entry_flag, 1}, {}, {resident_8007778C}, only(), 0},
+               {"test answers 1",
+                {entry_flag, 1},
+                {resident_8007778C, 1},
+                {resident_8007778C, {resident_800517F8, self}},
+                only()}});
     play_both(0x80128BA8, 0x80129B6C,
               {{"calls resident_80077EBC", {}, {}, {{0x80077EBC, self, with({notify_byte, 1})}}},
                {"done", {mem.u8(0x800BF8E3), 255}, {}, {}, only({life, 3}), 3}});
@@ -256,19 +259,20 @@ TEST(MultiActorRun, PassTwoRecords) {
                 3}},
               {link, other});
     constexpr Place progress_30 = mem.u8(0x800BFA30);
-    play_both(0x8012884C, 0x80129424,
-              {{"following",
-                {progress_30, 2},
-                {resident_test, 4},
-                {main_actors_records, resident_800517F8, resident_test},
-                only(),
-                4},
-               {"placed",
-                {progress_30, 1},
-                {},
-                {pass_records, resident_800517F8, resident_test},
-                only({at(16585, -3768, 4333), {state, 1}})},
-               {"at the fixed spot", {{progress_30, 1}, {state, 1}}, {}, {resident_800517F8, resident_test}, only()}});
+    play_both(
+        0x8012884C, 0x80129424,
+        {{"following",
+          {progress_30, 2},
+          {resident_8007778C, 4},
+          {main_actors_records, resident_800517F8, resident_8007778C},
+          only(),
+          4},
+         {"placed",
+          {progress_30, 1},
+          {},
+          {pass_records, resident_800517F8, resident_8007778C},
+          only({at(16585, -3768, 4333), {state, 1}})},
+         {"at the fixed spot", {{progress_30, 1}, {state, 1}}, {}, {resident_800517F8, resident_8007778C}, only()}});
     const Values parent_records = {{link, other},
                                    {other.u32(0xD0), part},
                                    {other.u32(0xDC), second_part},

@@ -11,7 +11,7 @@ constexpr Place notify_byte = self.u8(1), life = self.u8(4), state = self.u8(5),
                 link = self.u32(0x10);
 constexpr Place tick = mem.u16(0x1F80017C), stack_count = mem.s16(0x800ED098), entry_flag = mem.u8(0x800BF816),
                 progress_3B = mem.u8(0x800BFA3B), progress_50 = mem.u8(0x800BFA50), flags_3F = mem.u8(0x800BFA3F);
-constexpr Address resident_800517F8 = 0x800517F8, resident_test = 0x8007778C, pass_records = 0x8004BD64,
+constexpr Address resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C, pass_records = 0x8004BD64,
                   resident_80074590 = 0x80074590, alloc = 0x80072DDC, resident_8004ED94 = 0x8004ED94,
                   linked_record_call = 0x8003116C;
 

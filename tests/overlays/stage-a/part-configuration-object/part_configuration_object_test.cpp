@@ -202,15 +202,15 @@ TEST(PartConfigurationObject, KeepsItsConfigurationInItsProgressBit) {
 }
 
 TEST(PartConfigurationObject, StartsItsSubSequenceOnEventThree) {
-    constexpr Address resident_test = 0x8007778C;
+    constexpr Address resident_8007778C = 0x8007778C;
     constexpr Place timer = self.s16(0x40), held = mem.u8(0x800BF809);
-    const Calls before{resident_test, {0x80076D68, self}}, after{{0x80120338, self, 31}, {0x800518FC, self}};
-    play({"stage-a", 0x801205F8, {self}, {life, 1}, {resident_test, 1}},
+    const Calls before{resident_8007778C, {0x80076D68, self}}, after{{0x80120338, self, 31}, {0x800518FC, self}};
+    play({"stage-a", 0x801205F8, {self}, {life, 1}, {resident_8007778C, 1}},
          {
-             {"resident_test answers 0",
+             {"resident_8007778C answers 0",
               {{event, 3}, {contact, 1}},
-              {resident_test, 0},
-              {resident_test},
+              {resident_8007778C, 0},
+              {resident_8007778C},
               only({{event, 0}, {contact, 0}})},
              {"configuration 1",
               {{event, 3}, {configuration, 1}},

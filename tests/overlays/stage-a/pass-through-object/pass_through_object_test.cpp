@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1), main_actor_record{0x800E7E80};
 constexpr Address driver = 0x801214FC, rise = 0x80121208;
-constexpr Address resident_80074590 = 0x80074590, resident_800517F8 = 0x800517F8, resident_test = 0x8007778C,
+constexpr Address resident_80074590 = 0x80074590, resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C,
                   change = 0x80058304;
 constexpr Place flags = self.u8(0), life = self.u8(4), state = self.u8(5), step = self.u8(6), contact = self.u8(0x29);
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), timer = self.s16(0x40), part_byte_3F = part.u8(0x3F);
@@ -46,20 +46,20 @@ TEST(PassThroughObject, StartsLowOrRaised) {
                          {part_byte_3F, 60, marked(0x801215E8)},
                          {contact, 0, marked(0x801215EC)},
                          {self.u8(0x46), 0, marked(0x801215F4)}}},
-             {"rises", {life, 1}, {}, {{resident_test, self}, {rise, self}}},
+             {"rises", {life, 1}, {}, {{resident_8007778C, self}, {rise, self}}},
              {"with the code byte at 6", {{life, 1}, {mem.u8(0x1F800207), 6}}, {}, {{0x8007703C, self}, rise}},
              // The first call finds the code byte and the 6 it was compared with.
              {"rises, its registers",
               {{life, 1}, {mem.u8(0x1F800207), 2}},
               {},
-              {{resident_test, self, with({{v0, 6}, {v1, 2}})}, rise}},
+              {{resident_8007778C, self, with({{v0, 6}, {v1, 2}})}, rise}},
              {"main state 3", {life, 3}, {}, {{0x8007A624, self}}},
          });
 }
 
 TEST(PassThroughObject, CarriesTheMainActorThrough) {
     const Values wide{{self.s16(0x80), 320}, {main_actor_record.s16(0x80), 30}};
-    play({.modules = "stage-a", .start = driver, .arguments = {self}, .given = running, .ignore = {resident_test}},
+    play({.modules = "stage-a", .start = driver, .arguments = {self}, .given = running, .ignore = {resident_8007778C}},
          {
              {"untouched", {state, 1}, {}, {}, only({v1, 0x80109D38}), 0},
              {"touched",
@@ -140,7 +140,7 @@ TEST(PassThroughObject, ReadsInTheOrderOfItsInstructions) {
          {{.name = "set up",
            .accesses = {etc, load(self.u8(0x0D)), load(self.u32(0xC0)), store(self.u8(0x0D), 4),
                         store(part_byte_3F, 60), etc}}});
-    play({.modules = "stage-a", .start = driver, .arguments = {self}, .given = running, .ignore = {resident_test}},
+    play({.modules = "stage-a", .start = driver, .arguments = {self}, .given = running, .ignore = {resident_8007778C}},
          {{.name = "touched",
            .given = {{state, 1}, {contact, 3}},
            .accesses = {etc, load(contact), load(state), load(self.u32(0xC0)), store(state, 2),
@@ -169,7 +169,7 @@ TEST(PassThroughObject, RunsItsLoadSequence) {
           .start = driver,
           .arguments = {self},
           .given = {running, {state, 6}},
-          .ignore = {resident_test}},
+          .ignore = {resident_8007778C}},
          {
              {"starts",
               {{main_actor_record.u8(1), 1}, {main_actor_record.u8(0x6E), {1, 5}}, {mem.u8(0x800BF88F), 5}},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), other = record(1);
-constexpr Address resident_8007A624 = 0x8007A624, resident_80077E7C = 0x80077E7C, resident_test = 0x8007778C;
+constexpr Address resident_8007A624 = 0x8007A624, resident_80077E7C = 0x80077E7C, resident_8007778C = 0x8007778C;
 constexpr Place life = self.u8(4), state = self.u8(5), variant = self.u8(3), timer = self.s16(0x40);
 
 TEST(Piece, IsSpawnedAtAPosition) {
@@ -121,16 +121,20 @@ TEST(ReachZone, FollowsItsProgressWordAndCatchesARecord) {
              {"grows while resident_8007778C answers 0",
               {{level, 0}, {reach, 0}, {timer, 9}},
               {},
-              {{resident_test, self}},
+              {{resident_8007778C, self}},
               only({{level, 65}, {reach, 13}, {timer, 0}})},
              {.name = "reads each level again for its growth",
               .given = {{level, 0}, {reach, 0}},
               .accesses = {etc, load(level, 0), load(level, 0), store(level, 65), load(reach, 0), load(reach, 0),
                            store(reach, 13), etc}},
-             {"effect call", {tick, 32}, {resident_test, 1}, {resident_test, {effect, 2311, self + 0x2C, -20}}, only()},
-             {"between effect calls", {tick, 8}, {resident_test, 1}, {resident_test}},
-             {"too short a reach", {holding, {reach, -4}}, {}, {resident_test}, {{reach, 10}, {timer, 0}}},
-             {"loses the record", holding, {find, 0}, {resident_test, {find, self}}, only({timer, 0})},
+             {"effect call",
+              {tick, 32},
+              {resident_8007778C, 1},
+              {resident_8007778C, {effect, 2311, self + 0x2C, -20}},
+              only()},
+             {"between effect calls", {tick, 8}, {resident_8007778C, 1}, {resident_8007778C}},
+             {"too short a reach", {holding, {reach, -4}}, {}, {resident_8007778C}, {{reach, 10}, {timer, 0}}},
+             {"loses the record", holding, {find, 0}, {resident_8007778C, {find, self}}, only({timer, 0})},
              {"holds it", {holding, {timer, 29}}, {}, {etc}, only({timer, 30})},
              {"catches it while turning off",
               {holding, {progress_word, 0}},
@@ -140,12 +144,12 @@ TEST(ReachZone, FollowsItsProgressWordAndCatchesARecord) {
              {"shrinks while turning on",
               {holding, {life, 2}},
               {},
-              {resident_test},
+              {resident_8007778C},
               only({{life, 1}, {timer, 0}, {level, 191}, {reach, 37}})},
              {"idle, reach shrinks to 0",
               {{life, 2}, {progress_word, 0}, {level, 0}, {reach, 1}},
               {},
-              {resident_test},
+              {resident_8007778C},
               only({reach, 0})},
              {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},
          });
@@ -168,7 +172,7 @@ TEST(Relocator, MovesTheMainActorOnceInItsActingState) {
                          {self.u16(0x56), 0},
                          {self.u16(0x54), 0},
                          {life, 1}}},
-             {"waits", {life, 1}, {}, {{resident_test, self}, resident_800517F8}, only()},
+             {"waits", {life, 1}, {}, {{resident_8007778C, self}, resident_800517F8}, only()},
              {"acting, sub-state 1",
               {life, {2, 1}},
               {},

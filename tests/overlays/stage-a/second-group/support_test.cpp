@@ -118,7 +118,7 @@ TEST(SecondGroupSenses, ActsOnlyAtItsStageValues) {
              {{"zone", {{variant, c.variant}, {scratch_1F800207, c.stage_value}}, {}, {}, only(), c.answer}});
     }
     play({"stage-a", 0x80135354, {self}},
-         {{"active", {}, {active, 1}, {active, {resident_test, self}}}, {"inactive", {}, {}, {active}}});
+         {{"active", {}, {active, 1}, {active, {resident_8007778C, self}}}, {"inactive", {}, {}, {active}}});
 }
 
 const Values extents_table = {{mem.s16(0x80146E7C), 2}, {mem.u16(0x80146E94), {0x9000, 5, 6}}};

@@ -8,7 +8,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), main_actor_record{0x800E7E80};
-constexpr Address set_up_gate = 0x80051B70, resident_80074590 = 0x80074590, resident_test = 0x8007778C,
+constexpr Address set_up_gate = 0x80051B70, resident_80074590 = 0x80074590, resident_8007778C = 0x8007778C,
                   per_object_call = 0x800518FC;
 constexpr Address rest = 0x8011C148, oscillate = 0x8011C4BC, held = 0x8011C974, hop = 0x8011CA98, sway = 0x8011C260;
 constexpr Place life = self.u8(4), state = self.u8(5), half = self.u8(6), contact = self.u8(0x29),
@@ -24,19 +24,19 @@ TEST(SpringyObject, RunsTheRoutinesOfItsState) {
              {"at rest",
               {self.u8(1), 1},
               {},
-              {resident_test, {rest, self}, {hop, self}, {sway, self}, per_object_call},
+              {resident_8007778C, {rest, self}, {hop, self}, {sway, self}, per_object_call},
               {contact, 0}},
-             {"oscillating", {state, 3}, {}, {resident_test, oscillate, hop, sway}},
-             {"held", {state, 4}, {}, {resident_test, held, hop, sway}},
-             {"no such state", {state, 2}, {}, {resident_test, hop, sway}},
-             {"0x800BF873 set", {mem.u8(0x800BF873), 1}, {}, {resident_test}, only()},
+             {"oscillating", {state, 3}, {}, {resident_8007778C, oscillate, hop, sway}},
+             {"held", {state, 4}, {}, {resident_8007778C, held, hop, sway}},
+             {"no such state", {state, 2}, {}, {resident_8007778C, hop, sway}},
+             {"0x800BF873 set", {mem.u8(0x800BF873), 1}, {}, {resident_8007778C}, only()},
              {"ending", {life, 2}, {}, {{0x8011C9C4, self}}},
              {"ended", {life, 3}, {}, {{0x8007A624, self}}},
              // v0 is the byte as the frame's last test loads it, or the tree's 3 for a life it doesn't know.
              {"0x800BF873 set, v0 from the last test",
               {mem.u8(0x800BF873), 1},
-              {resident_test, 5},
-              {resident_test},
+              {resident_8007778C, 5},
+              {resident_8007778C},
               only(),
               0},
              {"no such life", {life, 5}, {}, {}, only(), 3},
@@ -149,10 +149,10 @@ TEST(SpringyObject, StageBsLinkedScaleActorRunsItsOwnRoutines) {
              {"at rest",
               {self.u8(1), 1},
               {},
-              {resident_test, {0x8011C974, self}, hop, sway, per_object_call},
+              {resident_8007778C, {0x8011C974, self}, hop, sway, per_object_call},
               only({contact, 0})},
-             {"oscillating", {state, 3}, {}, {resident_test, 0x8011CCE8, hop, sway}, {contact, 0}},
-             {"held", {state, 4}, {}, {resident_test, 0x8011D230, hop, sway}},
+             {"oscillating", {state, 3}, {}, {resident_8007778C, 0x8011CCE8, hop, sway}, {contact, 0}},
+             {"held", {state, 4}, {}, {resident_8007778C, 0x8011D230, hop, sway}},
              {"ending", {life, 2}, {}, {{0x8011D280, self}}},
          });
 }

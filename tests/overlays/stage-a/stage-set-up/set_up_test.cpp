@@ -9,7 +9,7 @@ constexpr Place life = self.u8(4), section = mem.u8(0x800BF871), grey = mem.u8(0
                 entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
 
 TEST(AreaClassCallback, GoesByTheAreaClass) {
-    constexpr Address registration = 0x80044BD4, resident_test = 0x8007778C;
+    constexpr Address registration = 0x80044BD4, resident_8007778C = 0x8007778C;
     constexpr Place last_code = mem.u8(0x800BFE60), status = mem.u8(0x1F80019C);
     const struct {
         int section, area_class, code;
@@ -19,7 +19,7 @@ TEST(AreaClassCallback, GoesByTheAreaClass) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.section);
         play(
-            {"stage-a", 0x80114B90, {self}, {section, c.section}, {resident_test, 7}},
+            {"stage-a", 0x80114B90, {self}, {section, c.section}, {resident_8007778C, 7}},
             {
                 {"registers",
                  {},
@@ -27,9 +27,9 @@ TEST(AreaClassCallback, GoesByTheAreaClass) {
                  {{registration, 0x80114CB8, c.code, 0, 3, with({status, 3})}},
                  only({last_code, c.code})},
                 {"has it already", {last_code, c.code}, {}, {}, only()},
-                {.name = "resident_test answers",
+                {.name = "resident_8007778C answers",
                  .given = {a1, c.area_class},
-                 .calls = {{resident_test, self, c.area_class, c.section, with({v1, c.area_class})}},
+                 .calls = {{resident_8007778C, self, c.area_class, c.section, with({v1, c.area_class})}},
                  .result = 7,
                  .start = 0x80114C1C},
                 {.name = "elsewhere",

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), part = record(1), child = record(2);
 constexpr Address behaviour = 0x80115D10, flight = 0x80115BE0;
 constexpr Address set_up_gate = 0x80051B70, resident_80077B38 = 0x80077B38, resident_8004B354 = 0x8004B354,
-                  resident_8004B374 = 0x8004B374, resident_test = 0x8007778C, resident_8004D4C4 = 0x8004D4C4,
+                  resident_8004B374 = 0x8004B374, resident_8007778C = 0x8007778C, resident_8004D4C4 = 0x8004D4C4,
                   resident_8004B0D8 = 0x8004B0D8, resident_8004A3D4 = 0x8004A3D4, resident_80040B48 = 0x80040B48;
 constexpr Place flags = self.u8(0), variant = self.u8(3), life = self.u8(4), flying = self.u8(5), y = self.s16(0x32),
                 number = self.s16(0x68), extents = self.s16(0x80);
@@ -60,16 +60,16 @@ TEST(SubKindActor, SetUp) {
 }
 
 TEST(SubKindActor, Runs) {
-    const Calls closing_calls{{resident_test, self}, {resident_8004B374, self, 0}};
+    const Calls closing_calls{{resident_8007778C, self}, {resident_8004B374, self, 0}};
     play_step(1, 0, 0, {{"sub-kind 0", {}, {}, {{flight, self}}}});
     play_step(1, 1, 0x801163B0,
-              {{"resident_test answers 1", {}, {resident_test, 1}, closing_calls},
-               {"resident_test answers 0", {}, {}, {resident_test}}});
+              {{"resident_8007778C answers 1", {}, {resident_8007778C, 1}, closing_calls},
+               {"resident_8007778C answers 0", {}, {}, {resident_8007778C}}});
     play_step(1, 2, 0x801164C0,
               {{"sub-kind 2",
                 {{self.u16(0x40), 4050}, {self.s16(0x60), 100}},
                 {math::sin, -4096},
-                {resident_test, {math::sin, 18}, resident_8004B374},
+                {resident_8007778C, {math::sin, 18}, resident_8004B374},
                 only({{self.u16(0x40), 18}, {y, 84}})}});
     play_step(1, 3, 0x801165EC, {{"makes its closing calls without a test", {}, {}, closing_calls, only()}});
     play_step(1, 4, 0,
@@ -126,8 +126,8 @@ TEST(SubKindActor, TheSpawnedOneFliesItsArc) {
     EXPECT_THAT(machine, Holds({{flying, 1}, {flags, 0}}));
     machine.call(flight, self);
     EXPECT_THAT(machine, Holds({{flying, 0}, {flags, 1}, {self.s16(0x2E), {12486 - 31, 0, -3752 + 32, 0, 4572}}}));
-    machine.answer(resident_test, 1).call(flight, self);
-    EXPECT_THAT(machine, Called({resident_test, 0x800517F8, {resident_8004B374, self, 1}}));
+    machine.answer(resident_8007778C, 1).call(flight, self);
+    EXPECT_THAT(machine, Called({resident_8007778C, 0x800517F8, {resident_8004B374, self, 1}}));
     EXPECT_THAT(machine, Stored({}));
 }
 

@@ -8,7 +8,7 @@ constexpr Record self = record(0), other = record(1), part_0 = record(2), part =
 
 constexpr Address alloc = 0x80072DDC, resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40,
                   resident_80077CFC = 0x80077CFC;
-constexpr Address resident_test = 0x8007778C, resident_80074590 = 0x80074590, resident_800315D4 = 0x800315D4,
+constexpr Address resident_8007778C = 0x8007778C, resident_80074590 = 0x80074590, resident_800315D4 = 0x800315D4,
                   turn_direction = 0x80077768;
 constexpr Address resident_8004766C = 0x8004766C, animations = 0x80149588;
 
@@ -57,8 +57,8 @@ TEST(ThirdGroupSenses, ReadsRefPositionInTheOrderOfItsSteps) {
 }
 
 TEST(ThirdGroupSenses, RunsTheServiceOnlyInItsRange) {
-    const Calls closing_calls = {{resident_test, self}};
-    play({"stage-a", 0x80137920, {self}, {{scratch_code_byte, 10}, {ref, {9200, -5500}}}, {resident_test, 5}},
+    const Calls closing_calls = {{resident_8007778C, self}};
+    play({"stage-a", 0x80137920, {self}, {{scratch_code_byte, 10}, {ref, {9200, -5500}}}, {resident_8007778C, 5}},
          {
              {"first", {}, {}, closing_calls, only(), 5},
              {"x below 9200", {ref, 9199}, {}, {}, only(), 0},
@@ -306,8 +306,8 @@ TEST(AttachedObject, HandsItsParentOver) {
              {"hand-over without a parent", {parent, 0}, {}, {}, only(handed_over)},
              {.name = "detaches",
               .given = {sub_state, 2},
-              .answers = {resident_test, 1},
-              .calls = {{resident_test, self}, closing_calls},
+              .answers = {resident_8007778C, 1},
+              .calls = {{resident_8007778C, self}, closing_calls},
               .holds = only({parted, {sub_state, 3}}),
               // the parent's +0x2A is read before either link is cleared
               .accesses = {etc, load(other.u8(0x2A), 9), store(other.u32(0x10), 0), store(other.u8(0x5E), 1),
@@ -316,9 +316,9 @@ TEST(AttachedObject, HandsItsParentOver) {
              {"detaches without a parent",
               {{sub_state, 2}, {parent, 0}, {heading, 1}},
               {},
-              {resident_test},
+              {resident_8007778C},
               only({sub_state, 3})},
-             {"detached", {sub_state, 3}, {}, {resident_test}, only()},
+             {"detached", {sub_state, 3}, {}, {resident_8007778C}, only()},
          });
 }
 
@@ -335,8 +335,8 @@ TEST(AttachedObject, IsLaunchedAndFlies) {
          {
              {"forward",
               {},
-              {resident_test, 1},
-              {resident_test, closing_calls, {turn_direction, 80, 4, 0}, {math::cos, 4}, {math::sin, 4}},
+              {resident_8007778C, 1},
+              {resident_8007778C, closing_calls, {turn_direction, 80, 4, 0}, {math::cos, 4}, {math::sin, 4}},
               only({parted, launched, {motion, {0, -512, -256}}})},
              {.name = "backward",
               .given = {state_2_sub_state, 0},
@@ -348,7 +348,7 @@ TEST(AttachedObject, IsLaunchedAndFlies) {
              {"flight",
               flying,
               {},
-              {resident_test, {resident_8004766C, self, 4096, 12288}},
+              {resident_8007778C, {resident_8004766C, self, 4096, 12288}},
               only({{self.s32(0x2C), {4096, 8192, 12288}}, {self.s16(0x58), 384}, {timer, 19}, {fall, 50}})},
              {"vertical speed held at 4096",
               {flying, {timer, 0}, {fall, 4090}},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address resident_test = 0x8007778C, resident_8004766C = 0x8004766C, ground = 0x80049250;
+constexpr Address resident_8007778C = 0x8007778C, resident_8004766C = 0x8004766C, ground = 0x80049250;
 constexpr Place state = self.u8(5), speed = self.s16(0x44), vertical_component = self.s16(0x4A);
 
 TEST(SmallRecords, AreSetUpMarkedByTheCodeAndReleased) {
@@ -25,7 +25,7 @@ TEST(SmallRecords, AreSetUpMarkedByTheCodeAndReleased) {
               .start = 0x80116674},
              {.name = "code 26",
               .given = {scratch_code_byte, 26},
-              .calls = {{resident_test, self}, {0x8004B374, self, 0, with({{v0, 1}, {v1, 26}})}},
+              .calls = {{resident_8007778C, self}, {0x8004B374, self, 0, with({{v0, 1}, {v1, 26}})}},
               .holds = only({self.u8(0), 1}),
               .start = mark_by_code},
              {.name = "another code",
@@ -48,7 +48,7 @@ TEST(ThrownObject, RisesFallsAndRestsAfterTwoBounces) {
         {"launched",
          {{self.u32(0x10), parent}, {parent.s16(0x2E), {10, 0, 200, 0, 30}}, {self.u8(0x29), 1}},
          {},
-         {{resident_8004766C, self}, {0x80049760, self}, {resident_test, self}},
+         {{resident_8004766C, self}, {0x80049760, self}, {resident_8007778C, self}},
          only({{self.s16(0x2E), {10, 0, 40, 0, 30}},
                {vertical_component, -512},
                {speed, 4096},
@@ -57,7 +57,7 @@ TEST(ThrownObject, RisesFallsAndRestsAfterTwoBounces) {
         {"rises",
          {{state, 1}, {vertical_component, -1}},
          {},
-         {resident_8004766C, {ground, self, 0, 50}, resident_test},
+         {resident_8004766C, {ground, self, 0, 50}, resident_8007778C},
          {{state, 1}, {self.u8(0), 0}, {vertical_component, 47}, {self.s32(0x30), -2}}},
         {"starts to fall", {state, 1}, {}, {etc}, {{state, 2}, {self.u8(0), 1}, {vertical_component, 48}}},
         {"at its fastest",
@@ -70,7 +70,7 @@ TEST(ThrownObject, RisesFallsAndRestsAfterTwoBounces) {
          {ground, 1},
          {etc},
          {{state, 4}, {vertical_component, -256}, {speed, -3}}},
-        {"at rest", {state, 4}, {resident_test, 1}, {resident_test, {0x80077B5C, self}}, only()},
+        {"at rest", {state, 4}, {resident_8007778C, 1}, {resident_8007778C, {0x80077B5C, self}}, only()},
     };
     play({"stage-a", 0x80116750, {self}, flying}, rows);
     play({"stage-b-01", 0x801193D4, {self}, flying}, rows);

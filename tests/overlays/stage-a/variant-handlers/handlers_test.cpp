@@ -42,11 +42,11 @@ TEST(VariantHandlers, StartOnTheTriggerAndWaitForTheirSequences) {
         Address worker, gate_test, trigger_sequence;
         bool needs_pass;
     } workers[] = {
-        {0x8013924C, 0x8012E168, 0x800A3D90, false},    {0x80139458, resident_test, 0x800A3D70, false},
-        {0x80139E58, resident_test, 0x800A3D70, false}, {0x8013A208, resident_test, 0x800A3D70, true},
-        {0x8013B32C, resident_test, 0x800A3D70, true},  {0x8013B9F8, resident_test, 0x800A3D70, true},
-        {0x8013BB64, resident_test, 0x800A3D70, true},  {0x8013C354, resident_test, 0x800A3D90, true},
-        {0x8013C530, resident_test, 0x800A3D90, true},
+        {0x8013924C, 0x8012E168, 0x800A3D90, false},        {0x80139458, resident_8007778C, 0x800A3D70, false},
+        {0x80139E58, resident_8007778C, 0x800A3D70, false}, {0x8013A208, resident_8007778C, 0x800A3D70, true},
+        {0x8013B32C, resident_8007778C, 0x800A3D70, true},  {0x8013B9F8, resident_8007778C, 0x800A3D70, true},
+        {0x8013BB64, resident_8007778C, 0x800A3D70, true},  {0x8013C354, resident_8007778C, 0x800A3D90, true},
+        {0x8013C530, resident_8007778C, 0x800A3D90, true},
     };
     for (const auto& [worker, gate_test, trigger_sequence, needs_pass] : workers) {
         play({"stage-a", worker, {self}, {{flags, 2}, {phase, 1}, {trigger_byte, 3}}, {gate_test, 1}},
@@ -239,7 +239,7 @@ TEST(SpawningObject, StartsItsSequenceAndRunsItsPhases) {
              {"bit 0x80 of 0x800BFA42",
               {{mem.u8(0x800BFA42), 0x80}, {mem.u8(0x800BF841), 1}, {trigger_byte, 3}},
               {},
-              {resident_test, {start_sequence_table, self, 0x801474AC}, resident_8004190C},
+              {resident_8007778C, {start_sequence_table, self, 0x801474AC}, resident_8004190C},
               only({playing(2),
                     {mem.u8(0x800BF841), 0},
                     at_spot(main_actor, 13637, -5772, 4160),
@@ -407,17 +407,17 @@ TEST(FourVariantObject, Variant0TriggersAndHandsOver) {
     constexpr Place ref_x = mem.s16(0x1F800160);
     play({"stage-a", 0x8013B1DC, {self}, {{flags, 3}, {code, 43}, {ref_x, 14250}}},
          {
-             {"trigger holds", {}, {}, {{resident_test, self}, {resident_8004190C, self}}, only({state, 1})},
+             {"trigger holds", {}, {}, {{resident_8007778C, self}, {resident_8004190C, self}}, only({state, 1})},
              {.name = "x 14249", .given = {ref_x, 14249}, .holds = only()},
              {.name = "code 45", .given = {code, 45}, .holds = only({flags, 2})},
              {.name = "0x8200 bits", .given = {main_actor.u16(0x17E), 0x200}, .holds = only()},
-             {"answer 0", {state, 1}, {}, {resident_test, answer_8005308C, resident_8004190C}, only()},
+             {"answer 0", {state, 1}, {}, {resident_8007778C, answer_8005308C, resident_8004190C}, only()},
              {"answer nonzero",
               {state, 1},
               {answer_8005308C, 1},
-              {resident_test, answer_8005308C, triggers(0x8014796C)},
+              {resident_8007778C, answer_8005308C, triggers(0x8014796C)},
               only({{state, 2}, {wait_byte, 2}})},
-             {"sequence running", {state, 2}, {}, {resident_test, {step_table, self}, resident_8004190C}, only()},
+             {"sequence running", {state, 2}, {}, {resident_8007778C, {step_table, self}, resident_8004190C}, only()},
              {.name = "last phase ends",
               .given = {{state, {2, 7}}, {wait_byte, 255}},
               .holds = only({{variant_byte, 1}, {flags, 9}, {self.s16(0x84), {192, 384}}, {state, {0, 0}}, {role, 1}})},
@@ -540,7 +540,7 @@ TEST(TwoWorkerObject, SetsUpAndRunsWorker0) {
          {
              {.name = "trigger, 0x800BFA36 1",
               .given = {{stage, 1}, {trigger_byte, 3}},
-              .answers = {resident_test, 1},
+              .answers = {resident_8007778C, 1},
               .holds = only(playing(1))},
              {"phase 0", ended_in(0), {}, plays(0x80147C3C), only(playing(1))},
              {"phase 1", ended_in(1), {}, plays(0x800A3E58), only({playing(2), {stage, 1}})},
@@ -575,7 +575,7 @@ TEST(TwoWorkerObject, MarksEachChoiceAtItsOwnStore) {
                 {phase, 2, marked(0x8013C4D8)},
                 {wait_byte, 2, marked(0x8013C4E0)}};
     };
-    play({"stage-a", 0x8013C354, {self}, {}, {resident_test, 1}},
+    play({"stage-a", 0x8013C354, {self}, {}, {resident_8007778C, 1}},
          {
              {.name = "trigger",
               .given = {trigger_byte, 3},

@@ -32,10 +32,13 @@ TEST(ProgressDrivenObject, ChoosesTheStartingSubState) {
          });
     play({"stage-a", behaviour, {self}, {{life, 1}, {run_gate, 1}, {trigger_byte, 1}}},
          {
-             {"resident_test answers 0",
+             {"resident_8007778C answers 0",
               {},
               {},
-              {{resident_test, self}, {resident_8004190C, self}, {five_step_sequence, self}, {per_object_call, self}},
+              {{resident_8007778C, self},
+               {resident_8004190C, self},
+               {five_step_sequence, self},
+               {per_object_call, self}},
               only({{run_gate, 0}, {trigger_byte, 0}})},
              {.name = "progress byte 255", .given = {progress, 255}, .holds = only({trigger_byte, 0})},
              {.name = "sequence done", .answers = {five_step_sequence, 2}, .holds = {state, {2, 1}}},
@@ -144,7 +147,7 @@ TEST(ProgressDrivenObject, RunsSubStatesOneToThreeWithinItsBehaviourAndAlone) {
               {self},
               {life, {1, sub_state++}},
               {},
-              {resident_test, resident_8004190C, per_object_call}},
+              {resident_8007778C, resident_8004190C, per_object_call}},
              rows);
     }
     play({"stage-a", 0x8013B058, {self}},

@@ -10,7 +10,7 @@ constexpr Address resident_800519E0 = 0x800519E0, set_state_table = 0x80040CDC, 
                   resident_80041768 = 0x80041768;
 constexpr Address resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, start_sequence_table = 0x80040D68,
                   step_table = 0x80041098;
-constexpr Address resident_test = 0x8007778C, resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C,
+constexpr Address resident_8007778C = 0x8007778C, resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C,
                   per_object_call = 0x800518FC;
 constexpr Address resident_80074590 = 0x80074590, resident_rand = 0x8009A450, turn = 0x80041438,
                   resident_80051B04 = 0x80051B04;

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address set_up_gate = 0x80051B70, resident_test = 0x8007778C, resident_800517F8 = 0x800517F8,
+constexpr Address set_up_gate = 0x80051B70, resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8,
                   resident_80040B48 = 0x80040B48, effect = 0x8003116C;
 constexpr Address behaviour = 0x80138C80, frame_step = 0x80138A98, settle = 0x80138B74;
 constexpr Address line_endpoint = 0x8011BDFC, pulsing_part = 0x8011BF00, kind_1_spawn = 0x8013EBE4;
@@ -59,7 +59,7 @@ TEST(BobbingActor, SetsUpOrRetires) {
 TEST(BobbingActor, BobsInItsBehaviourAndInSingleSteps) {
     const Values given = {{home_y, 1000}, {mem.u32(0x8010A3BC), {0x80138F68, 0x80138FE0, 0x80138FF0, 0x80139010}}};
     const auto play_both = [&](Values in_behaviour, Address single_step, const Rows& rows) {
-        play({"stage-b-01", behaviour, {self}, {given, in_behaviour}, {math::sin, -2049}, {resident_test}}, rows);
+        play({"stage-b-01", behaviour, {self}, {given, in_behaviour}, {math::sin, -2049}, {resident_8007778C}}, rows);
         play({"stage-b-01", single_step, {self}, given, {math::sin, -2049}}, rows);
     };
     play_both({life, 1}, 0x801390EC,
@@ -110,13 +110,13 @@ TEST(BobbingActor, BobsInItsBehaviourAndInSingleSteps) {
               {},
               {0x8007703C, {frame_step, self}, resident_800517F8},
               {trigger, 0}},
-             {"0x1F800164 at 12299", {calls_8007703C, {mem.s16(0x1F800164), 12299}}, {}, {resident_test}},
-             {"0x1F8000F2 at 1024", {calls_8007703C, {mem.s16(0x1F8000F2), 1024}}, {}, {resident_test}},
+             {"0x1F800164 at 12299", {calls_8007703C, {mem.s16(0x1F800164), 12299}}, {}, {resident_8007778C}},
+             {"0x1F8000F2 at 1024", {calls_8007703C, {mem.s16(0x1F8000F2), 1024}}, {}, {resident_8007778C}},
              {"settles",
               {{life, 2}, {state, 1}},
-              {resident_test, 1},
-              {{settle, self}, resident_test, frame_step, resident_800517F8}},
-             {"the closing step alone", {{life, 2}, {state, 3}}, {}, {resident_test}, only()},
+              {resident_8007778C, 1},
+              {{settle, self}, resident_8007778C, frame_step, resident_800517F8}},
+             {"the closing step alone", {{life, 2}, {state, 3}}, {}, {resident_8007778C}, only()},
          });
 }
 

@@ -12,7 +12,8 @@ constexpr Address resident_80041A1C = 0x80041A1C, resident_80041AC0 = 0x80041AC0
                   resident_80049250 = 0x80049250;
 constexpr Address alloc = 0x8007A980, resident_80051B70 = 0x80051B70, resident_80051B04 = 0x80051B04,
                   resident_80041194 = 0x80041194;
-constexpr Address effect = 0x8003116C, resident_80074590 = 0x80074590, rand = 0x8009A450, resident_test = 0x8007778C;
+constexpr Address effect = 0x8003116C, resident_80074590 = 0x80074590, rand = 0x8009A450,
+                  resident_8007778C = 0x8007778C;
 
 constexpr Place variant = self.u8(3), life = self.u8(4), state = self.u8(5), sub_state = self.u8(6);
 constexpr Place contact = self.u8(0x29), z = self.s16(0x36), timer = self.s16(0x40), counter = self.s16(0x42);
@@ -97,12 +98,12 @@ TEST(Catcher, RunsItsVariantAndForgetsTheFramesContacts) {
              {"unseen",
               {variant, 2},
               {},
-              {{grab, self}, resident_test},
+              {{grab, self}, resident_8007778C},
               only({{self.u8(1), 0}, {contact, 0}, {flag_byte, {0, 0}}})},
              {"approach test passes",
               {variant, 3},
-              {resident_test, 1},
-              {{charge, self}, resident_test, {0x800517F8, self}}},
+              {resident_8007778C, 1},
+              {{charge, self}, resident_8007778C, {0x800517F8, self}}},
              {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}, only()},
          });
 }
@@ -166,7 +167,7 @@ TEST(Catcher, ReHoldsOrCloses) {
            {fade_value, 4096},
            {mem.u32(0x8010A0F0), {0x8012C374, 0x8012C4F8, 0x8012C518, 0x8012C518}}},
           {},
-          {resident_test}},
+          {resident_8007778C}},
          {
              {"re-holds",
               {{main_actor.s16(0x32), 50}, {main_actor.u8(0x147), 1}},
@@ -210,7 +211,7 @@ TEST(Catcher, ReHoldsOrCloses) {
               .calls = {turn, effect, {resident_80074590, 135}},
               .accesses = {etc, load(mem.u32(0x8010A0F8)), load(sub_state, 0), load(self.u8(0x2B)), etc}},
              {"any side", {{state, 3}, {variant, 1}}, {}, {turn, effect, {resident_80074590, 135}}},
-             {"flat", {{state, {2, 1}}, {fade_value, 512}}, {resident_test, 1}, {{0x80051844, self}}, {life, 3}},
+             {"flat", {{state, {2, 1}}, {fade_value, 512}}, {resident_8007778C, 1}, {{0x80051844, self}}, {life, 3}},
              {"wraps", {{state, {2, 1}}, {fade_value, 200}}, {}, {}, only({fade_value, 65480})},
              {"unknown outcome phase case", {state, 12}, {}, {}, only()},
          });

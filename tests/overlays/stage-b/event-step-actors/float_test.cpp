@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), part = record(1), main_actor{0x800E7E80};
 constexpr Address set_up_gate = 0x80051B70, new_part = 0x8007AAE8, part_set_up_id = 0x80051B04,
                   resident_8004766C = 0x8004766C;
-constexpr Address resident_80049760 = 0x80049760, resident_test = 0x8007778C, test_height_gap = 0x800778E4,
+constexpr Address resident_80049760 = 0x80049760, resident_8007778C = 0x8007778C, test_height_gap = 0x800778E4,
                   resident_80051844 = 0x80051844;
 constexpr Address turn = 0x80041438, hold = 0x8004BD64, resident_8006CBA8 = 0x8006CBA8, change_state = 0x80054D14,
                   closing_call = 0x800517F8;
@@ -46,14 +46,14 @@ TEST(Float, SetsUpAndFinishes) {
             {"runs the second sequence", {{life, 1}, {sub_type, 3}}, {}, {0x80137FC8}},
             {"gate answers 1",
              {{life, 2}, {count_16E, 1}},
-             {resident_test, 1},
-             {resident_test, resident_80051844},
+             {resident_8007778C, 1},
+             {resident_8007778C, resident_80051844},
              only()},
-            {"count 0x16E at 0", {{life, 2}, {state, 2}}, {}, {resident_test}, only()},
+            {"count 0x16E at 0", {{life, 2}, {state, 2}}, {}, {resident_8007778C}, only()},
             {"finishes",
              {{life, 2}, {state, 2}, {count_16E, 1}},
              {},
-             {resident_test, finishing_calls},
+             {resident_8007778C, finishing_calls},
              only({life, 3})},
             {.name = "part record alone",
              .calls = part_record_calls,
@@ -143,7 +143,7 @@ TEST(Float, ClimbsAndSwings) {
 TEST(Float, RunsItsSequencesWithTheMainActor) {
     const Values given = {
         tables, {main_actor.u32(0xD0), 44}, {main_actor.u32(0xDC), 77}, {main_actor.u8(5), {9, 9, 9}}};
-    const Calls held = {{hold, self, 1, 77, 0, self + 0x60}}, finish_calls = {resident_test, closing_call};
+    const Calls held = {{hold, self, 1, 77, 0, self + 0x60}}, finish_calls = {resident_8007778C, closing_call};
     const Values state_30 = {main_actor.u8(5), {30, 2, 0}}, state_0 = {main_actor.u8(5), {0, 0, 0}};
     play({"stage-b-09", 0x80137BDC, {self}, given},
          {
@@ -185,7 +185,7 @@ TEST(Float, RunsItsSequencesWithTheMainActor) {
          });
 
     Machine machine("stage-b-01");
-    machine.given({tables, {state, 5}, {x, 2272}, {y, -11228}, {z, 12616}}).ignore({resident_test, closing_call});
+    machine.given({tables, {state, 5}, {x, 2272}, {y, -11228}, {z, 12616}}).ignore({resident_8007778C, closing_call});
     machine.call(0x80137BDC, self);
     EXPECT_THAT(machine, Called({{0x8004ED0C, 46, 6}, {0x8004D650, 46, 1}}));
     EXPECT_THAT(machine, Holds({{event, 1}, {y, -11253}}));

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address part_set_up = 0x800519E0, install = 0x80040CDC, motion = 0x80041718, resident_test = 0x8007778C;
+constexpr Address part_set_up = 0x800519E0, install = 0x80040CDC, motion = 0x80041718, resident_8007778C = 0x8007778C;
 constexpr Address sequence_table = 0x80040D68, resident_80077E7C = 0x80077E7C, event_routine = 0x8013945C;
 
 constexpr Place life = self.u8(4), state = self.u8(5), stage = self.u8(6), flag = self.u8(0x2B);
@@ -54,23 +54,23 @@ TEST(ScriptedEventActor, StartsItsRunsByEventStepAndTheFlagByte) {
     const Calls tail = {0x80041098, 0x8004190C},
                 responses = {resident_80077E7C, {sequence_table, self, 0x801421D8}, tail};
     const Values first_ended = {{state, 1}, {status, 255}}, progress_done = {{event, 4}, {mem.u8(0x800BF8CD), 255}};
-    play({"stage-b-01", event_routine, {self}, {}, {resident_test, 1}},
+    play({"stage-b-01", event_routine, {self}, {}, {resident_8007778C, 1}},
          {
-             {"resident_test answers 0", {event, 5}, {resident_test, 0}, {resident_test}, only()},
+             {"resident_8007778C answers 0", {event, 5}, {resident_8007778C, 0}, {resident_8007778C}, only()},
              {"the stage-5 run",
               {event, 5},
               {},
-              {resident_test, {sequence_table, self, 0x801421FC}, tail},
+              {resident_8007778C, {sequence_table, self, 0x801421FC}, tail},
               only({{state, {1, 1}}, {status, 2}})},
              {"event_step 5 with 0x800BFAC3 set",
               {{event, 5}, {flag, 3}, {mem.u8(0x800BFAC3), 1}},
               {},
-              {resident_test, tail},
+              {resident_8007778C, tail},
               only({event, 6})},
              {"the flag run",
               {{flag, 3}, {stage, 1}},
               {},
-              {resident_test, {0x80042354, 1, 1}, {sequence_table, self, 0x801421C8}, tail},
+              {resident_8007778C, {0x80042354, 1, 1}, {sequence_table, self, 0x801421C8}, tail},
               only({{state, {1, 0}}, {status, 2}})},
              {"a sequence running", {{state, 1}, {status, 2}}, {}, {resident_80077E7C, tail}, only({self.u8(1), 1})},
              {"below event_step 4",

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), other = record(1);
-constexpr Address set_up_gate = 0x80051B70, resident_test = 0x8007778C, resident_800517F8 = 0x800517F8,
+constexpr Address set_up_gate = 0x80051B70, resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8,
                   resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250;
 constexpr Address resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8, rand = 0x8009A450,
                   resident_80077B5C = 0x80077B5C;
@@ -29,8 +29,8 @@ TEST(FixedPositionActor, StandsAtItsPlace) {
              {.name = "reads its state before the rest of its set-up",
               .accesses = {etc, store(self.s16(0x84), 100), load(life), store(self.s16(0x54), 0), etc, store(life, 1),
                            etc}},
-             {"resident_test answers 1", {life, 1}, {resident_test, 1}, {resident_test, resident_800517F8}},
-             {"resident_test answers 0", {life, 1}, {}, {resident_test}},
+             {"resident_8007778C answers 1", {life, 1}, {resident_8007778C, 1}, {resident_8007778C, resident_800517F8}},
+             {"resident_8007778C answers 0", {life, 1}, {}, {resident_8007778C}},
          });
 }
 
@@ -44,7 +44,7 @@ TEST(HoppingActor, HopsUntilItFinishesOrIsAbsent) {
     const Values in_air = {{state, 2}, {falling, 1}, {vertical_acceleration, 256}},
                  gone = {{life, 3}, {progress_800BF9D4, 0}};
     play(
-        {"stage-b-01", 0x801398DC, {self}, given, {rand, 0x7F}, {resident_8004766C, resident_test}},
+        {"stage-b-01", 0x801398DC, {self}, given, {rand, 0x7F}, {resident_8004766C, resident_8007778C}},
         {
             {"set up",
              {{life, 0}, {absence_timer, {1, 0, 1, 1}}},
@@ -133,12 +133,12 @@ TEST(Kind207Actor, MovesDownAndIsCounted) {
              {"the resident test answers nonzero",
               {life, 1},
               {resident_80049250, 1},
-              {resident_test, resident_8004766C, {resident_80049250, self, 0, 50}},
+              {resident_8007778C, resident_8004766C, {resident_80049250, self, 0, 50}},
               only({{y, 10}, {state, 1}})},
              {"stays",
               {life, {1, 1}},
-              {resident_test, 1},
-              {resident_test, resident_800517F8, resident_8004766C},
+              {resident_8007778C, 1},
+              {resident_8007778C, resident_800517F8, resident_8004766C},
               only()},
              {"finishing in another state",
               {life, {2, 4}},

@@ -113,7 +113,7 @@ TEST(HeldActor, GrowsMovesAndEnds) {
 }
 
 TEST(AreaGatedActor, FinishesWithAFollowUp) {
-    constexpr Address alloc = 0x80072DDC, resident_test = 0x8007778C;
+    constexpr Address alloc = 0x80072DDC, resident_8007778C = 0x8007778C;
     constexpr Place flags = mem.u8(0x800BF9B4);
     const Values given = {{set_up_id, 33}, {flags, 0x41}, at(7)}, gone = {{life, 3}, {flags, 0x43}};
     play({"stage-b-01", 0x801391E4, {self}, given},
@@ -131,11 +131,11 @@ TEST(AreaGatedActor, FinishesWithAFollowUp) {
                     {extents, {110, 220, 80, 128}}})},
              {.name = "reloads its state before the set-up stores",
               .accesses = {etc, set_up_gate, load(life), store(extents, 110), etc, store(life, 1), 0x800517F8}},
-             {"active", {life, 1}, {}, {resident_test}, only()},
+             {"active", {life, 1}, {}, {resident_8007778C}, only()},
              {"handed to resident_8007A624", {life, 3}, {}, {resident_8007A624}},
          });
     for (const Address start : {0x801391E4, 0x8013939C}) {
-        play({"stage-b-01", start, {self}, {given, {life, 2}}, {}, {resident_test}},
+        play({"stage-b-01", start, {self}, {given, {life, 2}}, {}, {resident_8007778C}},
              {
                  {"waits", {self.u8(6), 1}, {}, {}, only()},
                  {"no room", {}, {}, {end_effects, {alloc, 0, 0, 4, 55}}, only(gone)},

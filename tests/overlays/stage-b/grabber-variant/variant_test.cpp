@@ -57,7 +57,7 @@ TEST(GrabberVariant, IsSetUpAndRunsItsStates) {
 }
 
 TEST(GrabberVariant, RunsItsSecondPhaseAndEnds) {
-    constexpr Address resident_test = 0x8007778C, resident_80080750 = 0x80080750, launch = 0x8012E6A4;
+    constexpr Address resident_8007778C = 0x8007778C, resident_80080750 = 0x80080750, launch = 0x8012E6A4;
     play({"stage-b-04",
           0x80131F6C,
           {self},
@@ -65,17 +65,17 @@ TEST(GrabberVariant, RunsItsSecondPhaseAndEnds) {
            {life, 2},
            {run_gate, 1},
            {contact, 1}}},
-         {{"in contact", {}, {}, {resident_test, {0x8012E0A8, self}, resident_800518FC}, only({contact, 0})},
-          {"0x800BF809 set", {progress_809, 1}, {}, {resident_test, resident_800518FC}},
-          {"held", {state, 1}, {}, {resident_test, 0x8012F1E4, resident_800518FC}},
-          {"launched", {state, 2}, {}, {resident_test, {launch, self}, resident_800518FC}},
+         {{"in contact", {}, {}, {resident_8007778C, {0x8012E0A8, self}, resident_800518FC}, only({contact, 0})},
+          {"0x800BF809 set", {progress_809, 1}, {}, {resident_8007778C, resident_800518FC}},
+          {"held", {state, 1}, {}, {resident_8007778C, 0x8012F1E4, resident_800518FC}},
+          {"launched", {state, 2}, {}, {resident_8007778C, {launch, self}, resident_800518FC}},
           {"not caught",
            {state, 3},
            {},
-           {resident_test, {resident_80080750, self, 0, 0}, launch, resident_800518FC},
+           {resident_8007778C, {resident_80080750, self, 0, 0}, launch, resident_800518FC},
            {state, 2}},
-          {"caught", {state, 3}, {resident_80080750, 1}, {resident_test, resident_80080750}, only({life, 3})},
-          {"nothing to do", {state, 4}, {}, {resident_test, resident_800518FC}},
+          {"caught", {state, 3}, {resident_80080750, 1}, {resident_8007778C, resident_80080750}, only({life, 3})},
+          {"nothing to do", {state, 4}, {}, {resident_8007778C, resident_800518FC}},
           {"mode 3 clears its hold flag", {{life, 3}, {self.u8(0x1B), 0x41}}, {}, {}, only({self.u8(0x1B), 1})},
           {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}, only()}});
 }

@@ -4,7 +4,7 @@ namespace test::grabber {
 namespace {
 
 TEST(Grabber, RunsTheRoutineOfItsState) {
-    constexpr Address part_set_up = 0x800519E0, zone_choice_test = 0x80121C70, resident_test = 0x8007778C,
+    constexpr Address part_set_up = 0x800519E0, zone_choice_test = 0x80121C70, resident_8007778C = 0x8007778C,
                       per_object_call = 0x800518FC;
     constexpr Address resident_80080750 = 0x80080750, launch = 0x8012E6A4;
     const Values tables = {{mem.u32(0x8010A120), {0x8012CD58, 0x8012CD68, 0x8012CD78, 0x8012CD88, 0x8012CD98}},
@@ -48,15 +48,19 @@ TEST(Grabber, RunsTheRoutineOfItsState) {
               {zone_choice_test, per_object_call},
               only({self.u8(0x2B), 1})},
              {"0x800BF809 set", {touched, {mem.u8(0x800BF809), 1}}, {}, {zone_choice_test}, only()},
-             {"falls", {{life, 2}, touched}, {}, {resident_test, 0x8012E0A8, per_object_call}, only(forgotten)},
-             {"frame not held", {{life, 2}, {mem.u8(0x1F800137), 1}}, {}, {resident_test}},
-             {"held", {life, {2, 1}}, {}, {resident_test, 0x8012F1E4}},
-             {"launch", {life, {2, 2}}, {}, {resident_test, launch}},
-             {"stays", {life, {2, 4}}, {}, {resident_test, {resident_80080750, self, 0, 0}, launch}, only({state, 2})},
+             {"falls", {{life, 2}, touched}, {}, {resident_8007778C, 0x8012E0A8, per_object_call}, only(forgotten)},
+             {"frame not held", {{life, 2}, {mem.u8(0x1F800137), 1}}, {}, {resident_8007778C}},
+             {"held", {life, {2, 1}}, {}, {resident_8007778C, 0x8012F1E4}},
+             {"launch", {life, {2, 2}}, {}, {resident_8007778C, launch}},
+             {"stays",
+              {life, {2, 4}},
+              {},
+              {resident_8007778C, {resident_80080750, self, 0, 0}, launch},
+              only({state, 2})},
              {"ends",
               {{life, {2, 4}}, touched},
               {resident_80080750, 1},
-              {resident_test, resident_80080750},
+              {resident_8007778C, resident_80080750},
               only({life, 3})},
              {"the end still held", {{life, 3}, {flags_1B, 0x41}}, {}, {}, only({flags_1B, 1})},
              {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}},

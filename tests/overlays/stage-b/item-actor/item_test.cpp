@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), position = record(2);
 constexpr Address behaviour = 0x8013E910, rise = 0x8013E510, move_placed_item = 0x8013E64C, drift = 0x8013E790,
-                  resident_test = 0x8007778C, resident_8004D4C4 = 0x8004D4C4, resident_80040B48 = 0x80040B48,
+                  resident_8007778C = 0x8007778C, resident_8004D4C4 = 0x8004D4C4, resident_80040B48 = 0x80040B48,
                   resident_80040C00 = 0x80040C00, sine = 0x80083E80, alloc = 0x80072DDC;
 constexpr Place item_index = self.u8(3), life = self.u8(4), state = self.u8(5), kind = self.u8(0x5E),
                 timer = self.s16(0x40), bits = mem.u8(0x800BFA0C), count = mem.u8(0x800BFA0D),
@@ -24,13 +24,13 @@ TEST(ItemActor, RunsItsKind) {
                          {self.u32(0x78), 0},
                          {self.s16(0x80), {40, 80, 40, 80}},
                          {life, 1}}},
-             {"rising", {}, {}, {{resident_test, self}, {rise, self}}},
-             {"placed", {kind, 1}, {}, {resident_test, {move_placed_item, self}}},
-             {"drifting", {kind, 2}, {}, {resident_test, {drift, self}}},
-             {"no such kind", {kind, 4}, {}, {resident_test}, only()},
-             {"touched", {{life, 2}, {finishing, 0x8013EB20}}, {}, {resident_test}, only({state, 3})},
-             {"waits", {{life, {2, 6}}, {mem.u32(0x8010A510), 0x8013EBCC}}, {}, {resident_test}, only()},
-             {"beyond the table", {life, {2, 7}}, {}, {resident_test}, only()},
+             {"rising", {}, {}, {{resident_8007778C, self}, {rise, self}}},
+             {"placed", {kind, 1}, {}, {resident_8007778C, {move_placed_item, self}}},
+             {"drifting", {kind, 2}, {}, {resident_8007778C, {drift, self}}},
+             {"no such kind", {kind, 4}, {}, {resident_8007778C}, only()},
+             {"touched", {{life, 2}, {finishing, 0x8013EB20}}, {}, {resident_8007778C}, only({state, 3})},
+             {"waits", {{life, {2, 6}}, {mem.u32(0x8010A510), 0x8013EBCC}}, {}, {resident_8007778C}, only()},
+             {"beyond the table", {life, {2, 7}}, {}, {resident_8007778C}, only()},
              {.name = "foreign word", .given = {{life, 2}, {finishing, nowhere}}, .exit = nowhere},
              {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}},
          });
@@ -44,7 +44,7 @@ TEST(ItemActor, RunsTheAttachedItemStep) {
               {self},
               {{life, 1}, {kind, 3}, {self.u32(0x10), parent}, {parent.u32(0xDC), 0x80031234}},
               {},
-              {resident_test}},
+              {resident_8007778C}},
              {
                  {.name = "takes hold",
                   .calls = {follows},
@@ -69,7 +69,7 @@ TEST(ItemActor, RunsTheFinishingStep) {
               {self},
               {{life, 2}, {finishing, 0x8013EB2C}, {main_actor_16E, 256}, {item_index, 2}, {one_out, 1}},
               {},
-              {resident_test}},
+              {resident_8007778C}},
              {
                  {"main actor +0x16E at 0", {main_actor_16E, 0}, {}, {}, only()},
                  {"one of five", {bits, 0x0B}, {}, given, only({{bits, 0x0F}, {life, 3}})},

@@ -8,7 +8,7 @@ constexpr Place life = self.u8(4), state = self.u8(5), timer = self.u16(0x40), o
                 sequence = mem.u8(0x800BFA00), event_step = mem.u8(0x800BF9BB), tick = mem.u16(0x1F80017C);
 constexpr Address nine_kind_actor = 0x8011A9E4, set_up_gate = 0x80051B70, start_entry = 0x80077B38,
                   allocate_part = 0x8007AAE8, resident_800517F8 = 0x800517F8, spawn_effect = 0x8003116C,
-                  resident_test = 0x8007778C, sound = 0x80074590;
+                  resident_8007778C = 0x8007778C, sound = 0x80074590;
 
 const Values run_gate_set = {self.u8(1), 1}, parts = {self.u32(0xC0), {first, second}};
 
@@ -135,7 +135,8 @@ TEST(NineKindActor, RunsItsKind) {
          });
     for (const Address step : {0x8011B034, 0x8011B0B8})
         play_both(1, 0x8011ADF0, step, {{"flag step", {}, {}, {{0x80077B5C, self}}, only(run_gate_set)}});
-    play_both(1, 0x8011AF14, 0x8011B4D0, {{"still", {}, {resident_test, 7}, {{resident_test, self}}, only(), 7}});
+    play_both(1, 0x8011AF14, 0x8011B4D0,
+              {{"still", {}, {resident_8007778C, 7}, {{resident_8007778C, self}}, only(), 7}});
 }
 
 TEST(NineKindActor, EmitterRequestsItsEffect) {
@@ -163,12 +164,12 @@ TEST(NineKindActor, FollowerLastsUntilTheMainActorsContact) {
             {"follows",
              {{main_actor.u16(0x2E), {1, 9, 2, 9, 3}}, {main_actor.u16(0x140), 4}, {main_actor.u16(0x54), {9, 9, 5}}},
              {},
-             {{resident_test, self}},
+             {{resident_8007778C, self}},
              only({{self.u16(0x2E), {1, 0, 2, 0, 3}}, {self.u16(0x56), {4, 5}}})},
             {"ends",
              {main_actor.u8(0x29), 1},
-             {resident_test, 1},
-             {{spawn_effect, 1286, self + 0x2C, -50}, resident_test, {resident_800517F8, self}},
+             {resident_8007778C, 1},
+             {{spawn_effect, 1286, self + 0x2C, -50}, resident_8007778C, {resident_800517F8, self}},
              only({life, 3})},
         });
     play({"stage-b-01", 0x8011B4F0, {first}}, {

@@ -60,16 +60,20 @@ TEST(BoundedOffsetActor, MovesTheOffsetWithinItsBounds) {
           {self},
           {linked, {life, 1}, {run_gate, 1}, {extents, 423}, {called, 1}, {direction, 1}}},
          {
-             {"step 0", {speed, 100}, {}, {resident_test, {resident_800517F8, self}}, only({{speed, 68}, {called, 0}})},
+             {"step 0",
+              {speed, 100},
+              {},
+              {resident_8007778C, {resident_800517F8, self}},
+              only({{speed, 68}, {called, 0}})},
              {"up to 511",
               {{speed, 768}, {offset, 510}},
               {},
-              {resident_test, resident_800517F8},
+              {resident_8007778C, resident_800517F8},
               only({{speed, 736}, {offset, 511}})},
              {"a new direction",
               {speed, -1},
               {},
-              {resident_test, {resident_80074590, 137, 0, 0}, resident_800517F8},
+              {resident_8007778C, {resident_80074590, 137, 0, 0}, resident_800517F8},
               only({{speed, 0}, {offset, -1}, {direction, 255}})},
              {.name = "down to -511",
               .given = {{speed, -600}, {offset, -510}},
@@ -80,13 +84,13 @@ TEST(BoundedOffsetActor, MovesTheOffsetWithinItsBounds) {
              {.name = "with the push term",
               .given = {{contact, 1}, {push, -100}, {self.u8(0x2B), 1}},
               .holds = {{offset, -3}, {contact, 0}, {self.u8(0x2B), 0}}},
-             {"gate byte set", {{contact, 1}, {speed, 768}, {mem.u8(0x1F80027A), 1}}, {}, {resident_test}, only()},
+             {"gate byte set", {{contact, 1}, {speed, 768}, {mem.u8(0x1F80027A), 1}}, {}, {resident_8007778C}, only()},
              {"zone 18, y below -9800",
               {calls_8007703C, {contact, 1}},
               {},
-              {resident_test, {resident_8007703C, self}},
+              {resident_8007778C, {resident_8007703C, self}},
               only({contact, 0})},
-             {"y exactly -9800", {calls_8007703C, {mem.s16(0x1F800162), -9800}}, {}, {resident_test}},
+             {"y exactly -9800", {calls_8007703C, {mem.s16(0x1F800162), -9800}}, {}, {resident_8007778C}},
          });
 }
 
@@ -95,12 +99,12 @@ TEST(TiltingPartActor, FollowsTheMainActorsAngle) {
           0x8011E764,
           {self},
           {linked, {life, 1}, {contact, 1}, {self.s16(0x60), 279}, {main_actor_record.s16(0x58), 100}},
-          {{resident_test, 1}, {math::sin, 600}, {math::cos, -4000}, {math::atan2, {11, 22}}}},
+          {{resident_8007778C, 1}, {math::sin, 600}, {math::cos, -4000}, {math::atan2, {11, 22}}}},
          {
              {"with contact",
               {},
               {},
-              {resident_test,
+              {resident_8007778C,
                {math::sin, 100},
                {math::cos, 100},
                {math::atan2, 120, 279},
@@ -111,9 +115,9 @@ TEST(TiltingPartActor, FollowsTheMainActorsAngle) {
              {"mirrored",
               {main_actor_record.u8(0x147), 1},
               {},
-              {resident_test, {math::sin, -100}, {math::cos, -100}, etc}},
-             {"no contact", {contact, 0}, {}, {resident_test, resident_800517F8}, only()},
-             {"resident_test answers 0", {}, {resident_test, 0}, {resident_test}},
+              {resident_8007778C, {math::sin, -100}, {math::cos, -100}, etc}},
+             {"no contact", {contact, 0}, {}, {resident_8007778C, resident_800517F8}, only()},
+             {"resident_8007778C answers 0", {}, {resident_8007778C, 0}, {resident_8007778C}},
              {.name = "variant 0", .given = {{life, 0}, {self.s16(0x60), 0}}, .holds = {self.s16(0x60), 279}},
              {.name = "variant 2", .given = {variant, {2, 0}}, .holds = {self.s16(0x60), 448}},
          });
@@ -127,10 +131,10 @@ TEST(SquashActor, SquashesAndRestores) {
             {"no sub-record free", {life, 0}, {}, {set_up_gate, new_part}, only({life, 3})},
             {"contact",
              {},
-             {resident_test, 1},
-             {resident_test, {resident_80051844, self}},
+             {resident_8007778C, 1},
+             {resident_8007778C, {resident_80051844, self}},
              only({{state, 1}, {value_84, 0}})},
-            {"squashing", {{state, 1}, {squash, 1024}}, {}, {resident_test}, only({{squash, 512}, {value_84, 49}})},
+            {"squashing", {{state, 1}, {squash, 1024}}, {}, {resident_8007778C}, only({{squash, 512}, {value_84, 49}})},
             {.name = "squashed",
              .given = {{state, 1}, {squash, 512}},
              .holds = only({{squash, 0}, {value_84, 56}, {state, 2}})},
@@ -208,10 +212,10 @@ TEST(ZoneSwitchedStepActor, ChoosesItsStepRoutineByZone) {
     for (const Address routine : {0x80121B1C, 0x80121C70})
         play({"stage-b-06", routine, {self}, {{life, 1}, {z, 12301}, {scratch_1F8000F2, 1023}}},
              {{"z 12301, below 1024", {}, {}, {{resident_8007703C, self}}},
-              {"z 12300", {z, 12300}, {}, {{resident_test, self}}},
-              {"1024", {scratch_1F8000F2, 1024}, {}, {{resident_test, self}}}});
+              {"z 12300", {z, 12300}, {}, {{resident_8007778C, self}}},
+              {"1024", {scratch_1F8000F2, 1024}, {}, {{resident_8007778C, self}}}});
     play({"stage-b-06", 0x80121B1C, {self}},
-         {{"run gate set", {{life, 1}, {run_gate, 1}}, {}, {resident_test, {resident_800517F8, self}}}});
+         {{"run gate set", {{life, 1}, {run_gate, 1}}, {}, {resident_8007778C, {resident_800517F8, self}}}});
 }
 
 }  // namespace

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), other = record(1), main_actor{0x800E7E80};
 constexpr Place life = self.u8(4), state = self.u8(5), gate = mem.u8(0x1F800137);
-constexpr Address resident_8007A624 = 0x8007A624, resident_test = 0x8007778C, resident_8004B354 = 0x8004B354,
+constexpr Address resident_8007A624 = 0x8007A624, resident_8007778C = 0x8007778C, resident_8004B354 = 0x8004B354,
                   resident_8004B374 = 0x8004B374;
 
 TEST(PartnerSequenceActor, Life) {
@@ -137,13 +137,16 @@ TEST(TypedActor, Steps) {
          {
              {"block 1",
               runs_block(1, 0x80118CC0),
-              {resident_test, 1},
-              {{resident_test, self}, {0x800517F8, self}, {resident_8004B374, self, 1}}},
-             {"block 1, resident_test answers 0", runs_block(1, 0x80118CC0), {}, {resident_test}},
-             {"block 2", runs_block(1, 0x80118CEC), {resident_test, 1}, {resident_test, {resident_8004B374, self, 0}}},
-             {"block 2, resident_test answers 0", runs_block(1, 0x80118CEC), {}, {resident_test}},
-             {"block 3", runs_block(1, 0x80118D04), {resident_test, 1}, {resident_test}},
-             {"block 4", runs_block(1, 0x80118D14), {}, {resident_test, {resident_8004B374, self, 0}}},
+              {resident_8007778C, 1},
+              {{resident_8007778C, self}, {0x800517F8, self}, {resident_8004B374, self, 1}}},
+             {"block 1, resident_8007778C answers 0", runs_block(1, 0x80118CC0), {}, {resident_8007778C}},
+             {"block 2",
+              runs_block(1, 0x80118CEC),
+              {resident_8007778C, 1},
+              {resident_8007778C, {resident_8004B374, self, 0}}},
+             {"block 2, resident_8007778C answers 0", runs_block(1, 0x80118CEC), {}, {resident_8007778C}},
+             {"block 3", runs_block(1, 0x80118D04), {resident_8007778C, 1}, {resident_8007778C}},
+             {"block 4", runs_block(1, 0x80118D14), {}, {resident_8007778C, {resident_8004B374, self, 0}}},
          });
 }
 
@@ -204,7 +207,7 @@ TEST(TypedActor, IsSpawned) {
 TEST(DropActor, FallsUntilStoppedThenWaits) {
     constexpr Address resident_8004766C = 0x8004766C, stop_test = 0x80049250;
     constexpr Place timer = self.s16(0x40), vertical_speed = self.s16(0x4A);
-    const Calls closing_calls = {{resident_test, self}, {resident_8004B374, self, 0}},
+    const Calls closing_calls = {{resident_8007778C, self}, {resident_8004B374, self, 0}},
                 after_motion = {{0x8006CBA8, self + 0x2C}, closing_calls};
     const Values moving = {
         {self.s16(0x44), 10}, {self.s16(0x48), {3, 0x2F00, -4}}, {self.s16(0x50), 0x200}, {self.s16(0x84), {64, 32}}};

@@ -26,14 +26,14 @@ TEST(RangeTriggeredPhaseActor, WaitsForRangeAndRunsItsPhase) {
              {.name = "byte 0x800BF80D set", .given = {waiting, {mem.u8(0x800BF80D), 1}}, .holds = only()},
              {"phase 0",
               {life, 1},
-              {resident_test, 1},
-              {resident_test, {row_upload, 1}, {resident_80051844, self}, {0x8012333C, self}}},
+              {resident_8007778C, 1},
+              {resident_8007778C, {row_upload, 1}, {resident_80051844, self}, {0x8012333C, self}}},
              {"phase 1",
               {{life, 1}, {phase, 1}, {contact, 1}},
               {},
-              {resident_test, {0x80123584, self, with({contact, 1})}},
+              {resident_8007778C, {0x80123584, self, with({contact, 1})}},
               {contact, 0}},
-             {"phase 2", {{life, 1}, {phase, 2}}, {}, {resident_test, {0x8012379C, self, 0x801415B0}}},
+             {"phase 2", {{life, 1}, {phase, 2}}, {}, {resident_8007778C, {0x8012379C, self, 0x801415B0}}},
          });
 }
 

@@ -27,14 +27,14 @@ TEST(Carrier, Life) {
                {child.s16(0), {2, 3, 4, 1, 0, 0, 0}},
                {self.u16(0x56), 99}}},
              {"too few parts", {object_stack_count, 4}, {}, {}, only({{self.u8(8), 5}, {life, 3}})},
-             {"arriving", {state, 1}, {}, {{arrival, self}, resident_test, resident_800517F8}, only()},
+             {"arriving", {state, 1}, {}, {{arrival, self}, resident_8007778C, resident_800517F8}, only()},
              {.name = "arrived", .given = {state, {1, 5}}, .answers = {arrival, 1}, .holds = only({life, {1, 0, 0}})},
              {"standing",
               {{life, 1}, {contact, 1}},
-              {resident_test, 1},
-              {{departure, self}, resident_test, resident_800517F8},
+              {resident_8007778C, 1},
+              {{departure, self}, resident_8007778C, resident_800517F8},
               {contact, 0}},
-             {"resident_8007778C answers 0", {life, 1}, {}, {departure, resident_test}},
+             {"resident_8007778C answers 0", {life, 1}, {}, {departure, resident_8007778C}},
          });
 }
 

@@ -31,7 +31,7 @@ TEST(Lift, Life) {
             {"arrived",
              {state, {1, 3}},
              {arrival, 1},
-             {{arrival, self}, resident_test, resident_80051844},
+             {{arrival, self}, resident_8007778C, resident_80051844},
              only({life, {1, 0, 0}})},
             {"activating",
              {{life, 1}, {contact, 1}},

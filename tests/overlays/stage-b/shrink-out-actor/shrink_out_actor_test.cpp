@@ -18,15 +18,15 @@ TEST(ShrinkOutActor, States) {
              {"flag answered",
               {{flag_2B, 1}, {run_gate, 1}},
               {},
-              {{resident_80040B48, 21}, resident_test, {per_object_call, self}},
+              {{resident_80040B48, 21}, resident_8007778C, {per_object_call, self}},
               only({flag_2B, 0})},
              {"0x1F800207 at 21, 0x1F8000F2 below 1024",
               {{scratch_1F800207, 21}, {scratch_1F8000F2, 1023}},
               {},
               {{resident_8007703C, self}}},
-             {"0x1F8000F2 at 1024", {{scratch_1F800207, 16}, {scratch_1F8000F2, 1024}}, {}, {resident_test}},
-             {"0x1F800207 at 15", {scratch_1F800207, 15}, {}, {resident_test}},
-             {"state 2", {life, 2}, {}, {resident_test, per_object_call, {shrink_out, self}}},
+             {"0x1F8000F2 at 1024", {{scratch_1F800207, 16}, {scratch_1F8000F2, 1024}}, {}, {resident_8007778C}},
+             {"0x1F800207 at 15", {scratch_1F800207, 15}, {}, {resident_8007778C}},
+             {"state 2", {life, 2}, {}, {resident_8007778C, per_object_call, {shrink_out, self}}},
          });
 }
 

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), part = record(1);
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), life = self.u8(4), y = self.s16(0x32),
                 extents = self.u16(0x80);
-constexpr Address set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8, resident_test = 0x8007778C,
+constexpr Address set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C,
                   resident_8007A624 = 0x8007A624;
 
 TEST(FourModeHandler, SpawnsOnceItsStateReaches2Or3) {
@@ -23,7 +23,7 @@ TEST(FourModeHandler, SpawnsOnceItsStateReaches2Or3) {
                  {extents, {60, 120, 160, 160}},
                  {self.u16(0x54), {0, 0, 0}},
                  {self.u8(0x29), 0}})},
-          {"idle", {life, 1}, {}, {{resident_test, self}}, only()},
+          {"idle", {life, 1}, {}, {{resident_8007778C, self}}, only()},
           {"state 1", {life, {2, 1}}, {}, closing_calls, only({run_gate, 1})},
           {"another state", {life, {2, 4}}, {}, closing_calls},
           {"state 2", {life, {2, 2}}, {}, {closing_calls, finish}, only({{run_gate, 1}, {life, 3}})},
@@ -56,8 +56,8 @@ TEST(TallyActor, TalliesAtOnceOrAfterSpinning) {
           {"the first test answers 0", spinning, {}, {resident_8004766C}, only({{self.u16(0x58), 0x200}, {y, 32}})},
           {"the second test answers 0",
            spinning,
-           {{resident_8004766C, 1}, {resident_test, 1}},
-           {resident_8004766C, {resident_80049250, self, 0, 86}, resident_test, resident_800517F8},
+           {{resident_8004766C, 1}, {resident_8007778C, 1}},
+           {resident_8004766C, {resident_80049250, self, 0, 86}, resident_8007778C, resident_800517F8},
            {life, 2}},
           {"both tests answer nonzero",
            spinning,

@@ -56,16 +56,16 @@ TEST(TypedActor, ActiveState) {
     const Values type_8 = {{run_gate, 1}, {variant, 8}, {state, 2}};
     play({"stage-b-06", 0x8011FD54, {self}, {placed, {life, 1}}},
          {
-             {"run gate set", {run_gate, 1}, {}, {{resident_test, self}, {resident_800517F8, self}}},
+             {"run gate set", {run_gate, 1}, {}, {{resident_8007778C, self}, {resident_800517F8, self}}},
              {"type 6, window A", type_6_at(5501, 6701, 1023), {}, {{resident_8007703C, self}}},
-             {"type 6, x 5500", type_6_at(5500, 8999, 1023), {}, {resident_test}},
-             {"type 6, z 9000", type_6_at(5501, 9000, 1023), {}, {resident_test}},
+             {"type 6, x 5500", type_6_at(5500, 8999, 1023), {}, {resident_8007778C}},
+             {"type 6, z 9000", type_6_at(5501, 9000, 1023), {}, {resident_8007778C}},
              {"type 6, window B", type_6_at(0, 14999, 1025), {}, {resident_8007703C}},
-             {"type 6, heading 1024", type_6_at(5501, 12001, 1024), {}, {resident_test}},
+             {"type 6, heading 1024", type_6_at(5501, 12001, 1024), {}, {resident_8007778C}},
              {"counts its growth step",
               {type_8, {state, 1}},
               {},
-              {resident_test, {resident_80051844, self}},
+              {resident_8007778C, {resident_80051844, self}},
               only({state, 2})},
              {.name = "four",
               .given = {type_8, {step_counter, 4}},
@@ -75,8 +75,8 @@ TEST(TypedActor, ActiveState) {
               .holds = only({{state, 3}, {self.s16(0x84), {120, 120}}, {scale_y, 5120}})},
              {.name = "fewer", .given = type_8, .holds = only({{state, 3}, {scale_y, 4096}})},
              {.name = "only once", .given = {type_8, {state, 3}, {step_counter, 4}}, .holds = only()},
-             {"the narrow finish", {life, 2}, {}, {resident_test, {narrow, self}}, only({flags, 2})},
-             {"the wide finish", {life, {2, 5}}, {}, {resident_test, {wide, self}}},
+             {"the narrow finish", {life, 2}, {}, {resident_8007778C, {narrow, self}}, only({flags, 2})},
+             {"the wide finish", {life, {2, 5}}, {}, {resident_8007778C, {wide, self}}},
          });
 }
 
@@ -222,10 +222,10 @@ TEST(StepCounter, AdvancesAndChecksTheOrder) {
           0x801201E0,
           {self},
           {{check_enable, 1}, {variant, 1}, {mem.u8(0x80141411), 3}},
-          {resident_test, 1}},
-         {{"in order", {step_counter, 3}, {}, {resident_test, {resident_800517F8, self}}, only({flags, 1}), 1},
+          {resident_8007778C, 1}},
+         {{"in order", {step_counter, 3}, {}, {resident_8007778C, {resident_800517F8, self}}, only({flags, 1}), 1},
           {.name = "out of order", .given = {step_counter, 0x103}, .holds = only({flags, 5}), .result = 5},
-          {"resident_test answers 0", {}, {resident_test, 0}, {resident_test}, only(), 0},
+          {"resident_8007778C answers 0", {}, {resident_8007778C, 0}, {resident_8007778C}, only(), 0},
           {"check not enabled", {check_enable, 0}, {}, {}, only(), 0}});
 }
 

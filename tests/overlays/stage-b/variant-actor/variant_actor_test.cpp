@@ -71,7 +71,7 @@ TEST(VariantActor, ThePreStepCallFollowsTheProgressBytes) {
              {"0x800BF816 clear",
               {run_gate, 1},
               {},
-              {{resident_test, self}, {resident_800517F8, self}},
+              {{resident_8007778C, self}, {resident_800517F8, self}},
               only({contact, 0})},
              {"0x800BF817 is its variant index", {progress_800BF816, {1, 5}}, {}, {{resident_80077EBC, self}}},
              {"another index", {progress_800BF816, {1, 4}}, {}, {}},
@@ -87,7 +87,7 @@ void play_step(int variant_index, Address routine, Rows rows) {
               {self},
               {tables, {variant, {variant_index, 1}}, {tick, 1}},
               {},
-              {resident_test, resident_80077EBC}},
+              {resident_8007778C, resident_80077EBC}},
              rows);
 }
 

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), anchor_2 = record(2), anchor_3 = record(3), bound = record(4);
-constexpr Address anchored = 0x80118B10, fly_off = 0x801189B8, dropping = 0x80118DB0, resident_test = 0x8007778C,
+constexpr Address anchored = 0x80118B10, fly_off = 0x801189B8, dropping = 0x80118DB0, resident_8007778C = 0x8007778C,
                   show = 0x80077EFC, path = 0x8004766C, angles = 0x80049760, probe = 0x80049250,
                   entry_step = 0x80077B5C;
 constexpr Place state = self.u8(5), sub = self.u8(6), vertical_speed = self.s16(0x4A), acceleration = self.u16(0x50),
@@ -65,29 +65,29 @@ TEST(AnchoredActor, BouncesTwiceAndHangsAgain) {
          {{"first bounce",
            {},
            {},
-           {{resident_test, self}},
+           {{resident_8007778C, self}},
            only({{sub, 1}, {vertical_speed, -2048 + 384}, {acceleration, 384}, {y, (1000 << 16) - 2048 * 256}})},
           {"falling back",
            {{sub, 1}, {vertical_speed, 2048}, {acceleration, 384}},
            {},
-           {resident_test},
+           {resident_8007778C},
            only({{vertical_speed, 2432}, {y, (1000 << 16) + 2048 * 256}})},
           {"lands",
            {{sub, 1}, {vertical_speed, 2048}, {acceleration, 384}, {y, 1859 << 16}},
            {},
-           {resident_test},
+           {resident_8007778C},
            only({{sub, 2}, {vertical_speed, -2048}, {acceleration, 768}, {y, (1859 << 16) + 2048 * 256}})},
           {"level is no landing",
            {{sub, 1}, {vertical_speed, 0}, {y, 1860 << 16}},
            {},
-           {resident_test},
+           {resident_8007778C},
            only({vertical_speed, 0})},
           {"lands again",
            {{sub, 2}, {vertical_speed, 256}, {y, 1860 << 16}},
            {},
-           {resident_test},
+           {resident_8007778C},
            only({{state, 1}, {sub, 0}, {y, (1860 << 16) + 65536}})},
-          {"done", {sub, 3}, {}, {resident_test}, only()}});
+          {"done", {sub, 3}, {}, {resident_8007778C}, only()}});
 }
 
 TEST(AnchoredActor, FliesOff) {
@@ -95,9 +95,9 @@ TEST(AnchoredActor, FliesOff) {
          {{"through its step",
            {},
            {},
-           {{resident_test, self}, {fly_off, self, parent, anchor_2, with({ra, 0x80118D74})}},
+           {{resident_8007778C, self}, {fly_off, self, parent, anchor_2, with({ra, 0x80118D74})}},
            {}},
-          {"state 4: resident_8007778C only", {state, 4}, {}, {{resident_test, self}}, only()}});
+          {"state 4: resident_8007778C only", {state, 4}, {}, {{resident_8007778C, self}}, only()}});
     const Values flying{
         {sub, 1}, {self.s16(0x44), 100}, {self.s16(0x48), {3, 10, -2}}, {acceleration, 16}, {self.u16(0x84), {5, 2}}};
     play({"stage-d-34", fly_off, {self}, flying, {{probe, 0}}},
@@ -142,7 +142,7 @@ TEST(DroppingActor, WaitsForItsParentThenDrops) {
     const Values linked{{state, 2}, {link, anchor_2}, {mem.u8(0x801485EE), 9}, {self.s16(0x40), -2}};
     play({"stage-d-34", dropping, {self}, {family, linked}},
          {{.name = "sets off",
-           .calls = {{resident_test, self}},
+           .calls = {{resident_8007778C, self}},
            .holds = only({{sub, 1},
                           {self.u8(0x2A), 9},
                           {self.u16(0x2E), 100},
@@ -160,14 +160,14 @@ TEST(DroppingActor, WaitsForItsParentThenDrops) {
            {},
            {{path, self, 512 * 256, 64, with({{v0, 512 * 256}, {v1, 576}})},
             {probe, self, 0, -6},
-            {resident_test, self}},
+            {resident_8007778C, self}},
            only({{y, 512 * 256}, {vertical_speed, 576}})},
           {"lands",
            {{sub, 1}, {self.u8(1), 1}},
            {{probe, 1}},
-           {path, probe, resident_test, {entry_step, self}},
+           {path, probe, resident_8007778C, {entry_step, self}},
            {sub, 2}},
-          {"lies", {sub, 2}, {}, {{resident_test, self}}, only()}});
+          {"lies", {sub, 2}, {}, {{resident_8007778C, self}}, only()}});
 }
 
 TEST(DescendingActor, SwitchesOnItsSubState) {

@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0), parent_record = record(1);
 constexpr Record part(int i) { return record(2 + i); }
-constexpr Address alloc_part = 0x8007AAE8, part_set_up = 0x80051B04, resident_test = 0x8007778C, motion = 0x80135414,
-                  draw = 0x800517F8, resident_8007A624 = 0x8007A624, sine = 0x80083E80, cosine = 0x80083F50,
-                  rand = 0x8009A450, sound = 0x80074590;
+constexpr Address alloc_part = 0x8007AAE8, part_set_up = 0x80051B04, resident_8007778C = 0x8007778C,
+                  motion = 0x80135414, draw = 0x800517F8, resident_8007A624 = 0x8007A624, sine = 0x80083E80,
+                  cosine = 0x80083F50, rand = 0x8009A450, sound = 0x80074590;
 constexpr Place main_state = self.u8(4), variant = self.u8(3), sub = self.u8(6), contact = self.u8(0x29),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), phase = self.u16(0x48),
                 amplitude = self.s16(0x4A), base = self.s16(0x60), swing = self.s16(0x44),
@@ -87,12 +87,12 @@ TEST(BobbingActor, SetsUp) {
 
 TEST(BobbingActor, RunsWhenTheStageLets) {
     const Values running = homes + Values{{main_state, 1}, {x, 1}, {y, 2}, {z, 3}, {scratch_1F800207, 22}};
-    const Calls step = {{resident_test, self}, {motion, self}, {draw, self}};
+    const Calls step = {{resident_8007778C, self}, {motion, self}, {draw, self}};
     play(
-        {"stage-d-16", 0x80135D64, {self}, running, {resident_test, 1}},
+        {"stage-d-16", 0x80135D64, {self}, running, {resident_8007778C, 1}},
         {
             {"runs", {}, {}, step, only()},
-            {"resident_8007778C answers 0", {}, {resident_test, 0}, {{resident_test, self}}, only()},
+            {"resident_8007778C answers 0", {}, {resident_8007778C, 0}, {{resident_8007778C, self}}, only()},
             {"code 21", {scratch_1F800207, 21}, {}, {}, only()},
             {"code 23, the view z below 11000", {{scratch_1F800207, 23}, {mem.s16(0x1F8000DA), 10999}}, {}, {}, only()},
             {"code 23, the view z at 11000", {{scratch_1F800207, 23}, {mem.s16(0x1F8000DA), 11000}}, {}, step, only()},

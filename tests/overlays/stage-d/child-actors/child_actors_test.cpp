@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1);
 constexpr Address cosine = 0x80083F50, sine = 0x80083E80, resident_8004766C = 0x8004766C,
-                  resident_80049250 = 0x80049250, resident_test = 0x8007778C, entry_step = 0x80077B5C;
+                  resident_80049250 = 0x80049250, resident_8007778C = 0x8007778C, entry_step = 0x80077B5C;
 constexpr Place state = self.u8(5), speed_y = self.s16(0x4A), scale = self.s16(0x44);
 
 TEST(ThrownChild, LeavesItsParentsHead) {
@@ -21,8 +21,8 @@ TEST(ThrownChild, LeavesItsParentsHead) {
                              {scale, 4096},
                              {self.u8(0x29), 0},
                              {state, 1}};
-    const Calls tail = {{resident_test, self}, {entry_step, self}};
-    play({"stage-d-01", 0x80118F50, {self}, parent_at, {{cosine, 1000}, {sine, -1}, {resident_test, 1}}},
+    const Calls tail = {{resident_8007778C, self}, {entry_step, self}};
+    play({"stage-d-01", 0x80118F50, {self}, parent_at, {{cosine, 1000}, {sine, -1}, {resident_8007778C, 1}}},
          {{.name = "along the heading",
            .given = {self.s16(0x78), 1},
            .calls = {{cosine, 0x123}, {sine, 0x123}, {resident_8004766C, self}, tail},
@@ -36,7 +36,7 @@ TEST(ThrownChild, LeavesItsParentsHead) {
            {{cosine, 0x123}, {sine, 0x123}, {resident_8004766C, self}, tail},
            only({launched, {self.s16(0x48), -63}, {self.s16(0x4C), -1}})},
           {"negation before the shift", {}, {cosine, -1}, {etc}, {{self.s16(0x48), 0}}},
-          {"resident_8007778C answers 0", {}, {resident_test, 0}, {etc, {resident_test, self}}, {}}});
+          {"resident_8007778C answers 0", {}, {resident_8007778C, 0}, {etc, {resident_8007778C, self}}, {}}});
 }
 
 TEST(ThrownChild, FallsAndBounces) {
@@ -46,7 +46,9 @@ TEST(ThrownChild, FallsAndBounces) {
     const Values moved = {{self.s32(0x2C), 4096}, {self.s32(0x30), 0x12000}, {self.s32(0x34), -4096}};
     play({"stage-d-01", 0x80118F50, {self}, flying},
          {{.name = "falls",
-           .calls = {{resident_8004766C, self, -4096, 8192}, {resident_80049250, self, 0, 50}, {resident_test, self}},
+           .calls = {{resident_8004766C, self, -4096, 8192},
+                     {resident_80049250, self, 0, 50},
+                     {resident_8007778C, self}},
            .holds = only({moved, {speed_y, 50}}),
            // each speed before its position word
            .accesses = {etc, load(scale), load(self.u16(0x48)), load(self.u32(0x2C)), store(self.u32(0x2C)),
@@ -62,7 +64,7 @@ TEST(ThrownChild, FallsAndBounces) {
            {{self.u8(0), 1}, {state, 2}, {speed_y, 48}}},
           {"rises", {{state, 1}, {speed_y, -10}}, {}, {etc}, {{state, 1}}},
           {"stops rising and bounces", {{state, 1}, {speed_y, 0}}, {resident_80049250, 1}, {etc}, {{state, 3}}},
-          {"rests", {state, 4}, {}, {{resident_test, self}}, only()}});
+          {"rests", {state, 4}, {}, {{resident_8007778C, self}}, only()}});
 }
 
 TEST(FallingChild, DropsUntilItLands) {

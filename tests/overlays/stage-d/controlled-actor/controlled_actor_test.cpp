@@ -5,12 +5,12 @@ namespace {
 
 constexpr Record self = record(0), block = record(1), link_record = record(2);
 constexpr Address set_up_from_table = 0x80077B38, resident_8004B354 = 0x8004B354, resident_80051B70 = 0x80051B70,
-                  resident_80074590 = 0x80074590, rand_ = 0x8009A450, chain = 0x801141C8, resident_test = 0x8007778C,
-                  resident_80077B5C = 0x80077B5C, resident_800517F8 = 0x800517F8, resident_8004B374 = 0x8004B374,
-                  resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8, resident_8004D4F4 = 0x8004D4F4,
-                  resident_8004ED94 = 0x8004ED94, resident_8004BD04 = 0x8004BD04, resident_8004BEA8 = 0x8004BEA8,
-                  resident_80042354 = 0x80042354, resident_8005308C = 0x8005308C, table = 0x80040CDC,
-                  step_table = 0x80041098, per_actor_step = 0x8007A624;
+                  resident_80074590 = 0x80074590, rand_ = 0x8009A450, chain = 0x801141C8,
+                  resident_8007778C = 0x8007778C, resident_80077B5C = 0x80077B5C, resident_800517F8 = 0x800517F8,
+                  resident_8004B374 = 0x8004B374, resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8,
+                  resident_8004D4F4 = 0x8004D4F4, resident_8004ED94 = 0x8004ED94, resident_8004BD04 = 0x8004BD04,
+                  resident_8004BEA8 = 0x8004BEA8, resident_80042354 = 0x80042354, resident_8005308C = 0x8005308C,
+                  table = 0x80040CDC, step_table = 0x80041098, per_actor_step = 0x8007A624;
 constexpr Place life = self.u8(4), step = self.u8(5), variant = self.u8(3), phase = self.u8(0x5E),
                 half_14 = block.s16(0x14), timer = block.s16(0x16), angle = block.s16(0x0E);
 
@@ -57,20 +57,24 @@ TEST(ControlledActor, RunsAndCounts) {
          {{"starts counting",
            {phase, 1},
            {},
-           {{resident_80074590, 146, 0, 0}, {resident_test, self}},
+           {{resident_80074590, 146, 0, 0}, {resident_8007778C, self}},
            only({{block.s16(0x18), 36}, {block.s16(0x1A), 0x580}, {half_14, 0x2800}, {step, 1}})},
-          {"idles", {timer, 1}, {}, {{resident_test}}, only({timer, 0})},
+          {"idles", {timer, 1}, {}, {{resident_8007778C}}, only({timer, 0})},
           {"idles no more",
            {timer, 0},
            {rand_, {6, 0x1000, 5}},
-           {{rand_}, {rand_}, {rand_}, {resident_test}},
+           {{rand_}, {rand_}, {rand_}, {resident_8007778C}},
            only({{timer, 92}, {half_14, -3840}})},
-          {"+0x14 set", {{timer, 0}, {half_14, 1}}, {}, {{resident_test}}, only()},
-          {"counts", {{step, 1}, {block.s16(0x18), 5}, {phase, 1}}, {}, {{resident_test}}, only({block.s16(0x18), 4})},
+          {"+0x14 set", {{timer, 0}, {half_14, 1}}, {}, {{resident_8007778C}}, only()},
+          {"counts",
+           {{step, 1}, {block.s16(0x18), 5}, {phase, 1}},
+           {},
+           {{resident_8007778C}},
+           only({block.s16(0x18), 4})},
           {"ends its count",
            {{step, 1}, {block.s16(0x18), 5}},
            {},
-           {{resident_test}},
+           {{resident_8007778C}},
            only({{half_14, -10240},
                  {block.s16(0x1A), 0x200},
                  {self.s16(0x36), 5520},
@@ -80,7 +84,7 @@ TEST(ControlledActor, RunsAndCounts) {
           {"the second ends its count",
            {{step, 1}, {variant, 1}},
            {},
-           {{resident_test}},
+           {{resident_8007778C}},
            only({{half_14, -10240},
                  {block.s16(0x1A), 0x200},
                  {self.s16(0x36), 3968},
@@ -91,7 +95,7 @@ TEST(ControlledActor, RunsAndCounts) {
           // count goes down in the block before the follow step.
           {.name = "resumed after the phase test",
            .given = {{step, 1}, {block.s16(0x18), 5}, {phase, 1}, {s1, self}, {s2, block}},
-           .calls = {{resident_test}},
+           .calls = {{resident_8007778C}},
            .holds = only({{half_14, -10240},
                           {block.s16(0x1A), 0x200},
                           {self.s16(0x36), 5520},
@@ -101,21 +105,21 @@ TEST(ControlledActor, RunsAndCounts) {
            .start = 0x801179CC},
           {.name = "resumed at the count's step down",
            .given = {{step, 1}, {v1, 5}, {phase, 1}, {s1, self}, {s2, block}},
-           .calls = {{resident_test}},
+           .calls = {{resident_8007778C}},
            .holds = only({block.s16(0x18), 4}),
            .start = 0x80117A2C}});
 }
 
 TEST(ControlledActor, ReadsTheCountOnceAndTheBaseBeforeTheLinkedRecord) {
     const Values running = {linked, {life, 1}};
-    play({"stage-d-01", 0x80117658, {self}, running, {}, {resident_test}},
+    play({"stage-d-01", 0x80117658, {self}, running, {}, {resident_8007778C}},
          {{.name = "counts down",
            .given = {{step, 1}, {block.s16(0x18), 5}, {phase, 1}},
            .holds = only({block.s16(0x18), 4}),
            .accesses = {etc, load(block.s16(0x18)), load(phase), store(block.s16(0x18), 4), etc}},
           {.name = "follows its base",
            .given = {{step, 3}, {variant, 1}},
-           .answers = {resident_test, 1},
+           .answers = {resident_8007778C, 1},
            .accesses = {etc, load(self.u32(0xC0)), load(block.u16(0)), load(link_record.s16(0x1A)),
                         store(self.u16(0x2E)), load(block.u16(2)), load(link_record.s16(0x20)), store(self.u16(0x32)),
                         etc}}});
@@ -125,7 +129,7 @@ TEST(ControlledActor, TurnsTheBlockOnAContact) {
     const Values touched = {linked, {life, 1}, {variant, 1}, {self.u8(0x2B), 9}};
     const auto contact = [](int kind) { return Answers{{chain, sets({self.u8(0x2B), kind})}}; };
     const Call walk = {chain, self};
-    play({"stage-d-01", 0x80117658, {self}, touched, {}, {resident_test}},
+    play({"stage-d-01", 0x80117658, {self}, touched, {}, {resident_8007778C}},
          {{"turns down",
            {angle, 2047},
            contact(2),
@@ -151,18 +155,18 @@ TEST(ControlledActor, FollowsTheBlock) {
                               {link_record.s16(0x1A), 256},
                               {link_record.s16(0x20), -256},
                               {mem.s16(0x1F800160), {7, 8, 9}}};
-    play({"stage-d-01", 0x80117658, {self}, following, {resident_test, 1}},
+    play({"stage-d-01", 0x80117658, {self}, following, {resident_8007778C, 1}},
          {{"first at its base",
            {},
            {},
-           {{resident_test, self}, {resident_80077B5C, self}, {resident_8004B374, self, 0}},
+           {{resident_8007778C, self}, {resident_80077B5C, self}, {resident_8004B374, self, 0}},
            only({{self.s16(0x2E), 968}, {self.s16(0x32), 2080}})},
           {"first at the reference", {step, 2}, {}, {etc}, only({self.s16(0x2E), {7, 0, 8, 0, 9}})},
-          {"first, resident_8007778C answering 0", {}, {resident_test, 0}, {{resident_test}}, only()},
+          {"first, resident_8007778C answering 0", {}, {resident_8007778C, 0}, {{resident_8007778C}}, only()},
           {"second at its base",
            {variant, 1},
            {},
-           {{resident_test, self}, {resident_800517F8, self}, {resident_8004B374, self, 1}},
+           {{resident_8007778C, self}, {resident_800517F8, self}, {resident_8004B374, self, 1}},
            only({{self.s16(0x2E), 1009}, {self.s16(0x32), 1991}, {self.s16(0x58), -5}})},
           {"second with 0x1F800207 at 5", {{variant, 1}, {mem.u8(0x1F800207), 5}}, {}, {}, only()}});
 }

@@ -6,10 +6,10 @@ namespace {
 constexpr Record self = record(0), block = record(1);
 constexpr Address resident_80077CFC = 0x80077CFC, resident_80042354 = 0x80042354, set_table = 0x80040CDC,
                   run_table = 0x80041098, resident_80042310 = 0x80042310, resident_8004190C = 0x8004190C,
-                  resident_test = 0x8007778C, resident_800518FC = 0x800518FC, resident_80076D68 = 0x80076D68,
+                  resident_8007778C = 0x8007778C, resident_800518FC = 0x800518FC, resident_80076D68 = 0x80076D68,
                   resident_800844C0 = 0x800844C0, params = 0x8014E4EC;
 constexpr Place step = self.u8(5), trigger = self.u8(0x2B), first_done = self.u8(0x5E), marker = self.u8(0x70);
-const Calls closing = {resident_8004190C, resident_test, resident_800518FC};
+const Calls closing = {resident_8004190C, resident_8007778C, resident_800518FC};
 
 TEST(Kind96Actor, RunsItsFiveSteps) {
     const Values table = {mem.u32(0x80109AD0), {0x80121B88, 0x80121BE8, 0x80121C44, 0x80121C7C, 0x80121CAC}};
@@ -92,27 +92,32 @@ TEST(AnchorStep, PlacesTheAnchorByTheLinkedBlock) {
 
 TEST(WaitingActor, WaitsForItsProgressByte) {
     constexpr Place progress = mem.u8(0x800BF8B9), sub_state = self.u8(6);
-    play({"stage-d-01", 0x80122CA4, {self}, {progress, 0xFF}},
-         {
-             {"main state 3 until its progress byte holds 0xFF", {progress, 0xFE}, {}, {}, only({self.u8(4), 3})},
-             {"sets up",
-              {},
-              {},
-              {{resident_80077CFC, self, params, 4, 4, with({self.s16(0x40), 8})}, resident_800518FC, resident_test},
-              only({{sub_state, 1}, {self.u8(0), 2}, {self.u16(0x56), 1024}, {self.u8(0xB), 0}, {self.s16(0x40), 8}})},
-             {"sub-state 1", {sub_state, 1}, {}, {{resident_80076D68, self}, resident_800518FC, resident_test}, only()},
-             {"other sub-states", {sub_state, 7}, {}, {resident_800518FC, resident_test}, only()},
-         });
+    play(
+        {"stage-d-01", 0x80122CA4, {self}, {progress, 0xFF}},
+        {
+            {"main state 3 until its progress byte holds 0xFF", {progress, 0xFE}, {}, {}, only({self.u8(4), 3})},
+            {"sets up",
+             {},
+             {},
+             {{resident_80077CFC, self, params, 4, 4, with({self.s16(0x40), 8})}, resident_800518FC, resident_8007778C},
+             only({{sub_state, 1}, {self.u8(0), 2}, {self.u16(0x56), 1024}, {self.u8(0xB), 0}, {self.s16(0x40), 8}})},
+            {"sub-state 1",
+             {sub_state, 1},
+             {},
+             {{resident_80076D68, self}, resident_800518FC, resident_8007778C},
+             only()},
+            {"other sub-states", {sub_state, 7}, {}, {resident_800518FC, resident_8007778C}, only()},
+        });
 }
 
 TEST(FixedPointActor, IsPlacedOnceAndAnimatedWhileTheResidentTestPasses) {
-    play({"stage-d-01", 0x80122D58, {self}, {}, {{resident_test, 1}}},
+    play({"stage-d-01", 0x80122D58, {self}, {}, {{resident_8007778C, 1}}},
          {
              {"sets up",
               {},
               {},
               {{resident_80077CFC, self, params, 4, 4, with({self.u16(0x56), 1024})},
-               resident_test,
+               resident_8007778C,
                resident_80076D68,
                resident_800518FC},
               only({{step, 1},
@@ -122,7 +127,7 @@ TEST(FixedPointActor, IsPlacedOnceAndAnimatedWhileTheResidentTestPasses) {
                     {self.s16(0x32), -2784},
                     {self.s16(0x36), 0x240},
                     {self.u16(0x56), 1024}})},
-             {"the resident test answers 0", {step, 1}, {{resident_test, 0}}, {{resident_test, self}}, only()},
+             {"the resident test answers 0", {step, 1}, {{resident_8007778C, 0}}, {{resident_8007778C, self}}, only()},
          });
 }
 

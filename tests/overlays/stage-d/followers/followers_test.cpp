@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1);
 constexpr Address resident_80077EFC = 0x80077EFC, resident_80051D90 = 0x80051D90, resident_8004B354 = 0x8004B354,
-                  resident_test = 0x8007778C, resident_80051844 = 0x80051844, resident_8004B374 = 0x8004B374,
+                  resident_8007778C = 0x8007778C, resident_80051844 = 0x80051844, resident_8004B374 = 0x8004B374,
                   entry_step = 0x80077B5C;
 constexpr Place state = self.u8(5), flags = self.u8(0);
 
@@ -28,33 +28,37 @@ TEST(OffsetFollower, SetsUpAndFollowsOnceLetGo) {
 TEST(CopyFollower, StandsAboveItsPart) {
     const Values part{{self.u32(0x10), linked}, {linked.u16(0x2C), 1}, {linked.u16(0x30), 10}, {linked.u16(0x34), 3}};
     const Values copied{{self.u16(0x2E), 1}, {self.u16(0x32), 0xFFF6}, {self.u16(0x36), 3}};
-    play({"stage-d-34", 0x80119454, {self}, part, {{resident_test, 1}}},
+    play({"stage-d-34", 0x80119454, {self}, part, {{resident_8007778C, 1}}},
          {{"set up",
            {},
            {},
            {{resident_8004B354, self, 1},
-            {resident_test, self, with(copied)},
+            {resident_8007778C, self, with(copied)},
             {resident_80051844, self},
             {resident_8004B374, self, 1}},
            only({copied, {state, 1}, {flags, 1}, {self.u16(0x54), {0xC00, 0x200}}})},
-          {"resident_8007778C answers 0", {state, 1}, {{resident_test, 0}}, {{resident_test, self}}, only(copied)},
+          {"resident_8007778C answers 0",
+           {state, 1},
+           {{resident_8007778C, 0}},
+           {{resident_8007778C, self}},
+           only(copied)},
           {"beyond", {state, 2}, {}, {}, only()}});
 }
 
 TEST(ReferenceFollower, ShowsAtTheReferencePointOrByItsRecord) {
     const Values given{{self.u32(0x10), linked}, {linked.u16(0), {100, 200}}, {mem.u16(0x1F800160), {7, 8, 9}}};
-    play({"stage-d-70", 0x80117E98, {self}, given, {{resident_test, 1}}},
+    play({"stage-d-70", 0x80117E98, {self}, given, {{resident_8007778C, 1}}},
          {{"at the point",
            {state, 2},
            {},
-           {{resident_test, self}, {entry_step, self}, {resident_8004B374, self, 0}},
+           {{resident_8007778C, self}, {entry_step, self}, {resident_8004B374, self, 0}},
            only({self.u16(0x2E), {7, 0, 8, 0, 9}})},
           {"by its record",
            {state, 3},
            {},
-           {resident_test, entry_step, resident_8004B374},
+           {resident_8007778C, entry_step, resident_8004B374},
            only({{self.u16(0x2E), 68}, {self.u16(0x32), 280}})},
-          {"resident_8007778C answers 0", {state, 2}, {{resident_test, 0}}, {{resident_test, self}}, only()}});
+          {"resident_8007778C answers 0", {state, 2}, {{resident_8007778C, 0}}, {{resident_8007778C, self}}, only()}});
 }
 
 }  // namespace

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), part = record(2);
 constexpr Address actor = 0x80118240, start_entry = 0x80077B38, resident_8004B354 = 0x8004B354,
                   resident_80051D90 = 0x80051D90, resident_8004B374 = 0x8004B374, resident_80077EFC = 0x80077EFC,
-                  resident_test = 0x8007778C, entry_step = 0x80077B5C, resident_8004BD64 = 0x8004BD64,
+                  resident_8007778C = 0x8007778C, entry_step = 0x80077B5C, resident_8004BD64 = 0x8004BD64,
                   resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8, resident_80040B48 = 0x80040B48,
                   resident_80040C00 = 0x80040C00;
 constexpr Place life = self.u8(4), variant = self.u8(3), first = self.u8(5), scratch = mem.u16(0x1F8000C0),
@@ -95,9 +95,9 @@ TEST(FourVariantActor, Variants0And2ReadTheirFirstFrameByteOnceBeforeTheParent) 
 TEST(FourVariantActor, TheHeldOneAndTheShownOne) {
     constexpr Place allowed = mem.u8(0x800BFAF9);
     const Values mode_1{{life, 1}, {variant, 1}, {self.u8(0x5E), 1}, {mem.u32(0x800E7F5C), part}};
-    play({"stage-d-34", actor, {self}, {{life, 1}, {variant, 1}}, {{resident_test, 1}}},
+    play({"stage-d-34", actor, {self}, {{life, 1}, {variant, 1}}, {{resident_8007778C, 1}}},
          {{"standing, first frame", {}, {}, {}, only({{first, 1}, {self.u8(0), 1}})},
-          {"standing", {first, 1}, {}, {{resident_test, self}, {entry_step, self}}, only()},
+          {"standing", {first, 1}, {}, {{resident_8007778C, self}, {entry_step, self}}, only()},
           {"mode 1, first frame",
            mode_1,
            {},
@@ -108,19 +108,19 @@ TEST(FourVariantActor, TheHeldOneAndTheShownOne) {
            {mode_1, {first, 1}, {allowed, 1}},
            {},
            {{resident_8004BD64, self, 1, part, 0, self + 0x60, with({v0, self + 0x60})},
-            {resident_test, self},
+            {resident_8007778C, self},
             {entry_step, self}},
            only()},
           {"another mode", {self.u8(0x5E), 2}, {}, {}, only()},
           {"variant 3, resident_8007778C answering",
            {variant, 3},
            {},
-           {{resident_test, self}, {resident_8004B374, self, 0}},
+           {{resident_8007778C, self}, {resident_8004B374, self, 0}},
            only()},
           {"variant 3, resident_8007778C answering 0",
            {variant, 3},
-           {{resident_test, 0}},
-           {{resident_test, self}},
+           {{resident_8007778C, 0}},
+           {{resident_8007778C, self}},
            only()}});
 }
 
@@ -176,7 +176,7 @@ TEST(FourVariantActor, LeavesTheRegistersOfItsCode) {
           {"waiting for the parent", running, {}, {}, Values{v0, 0}},
           {"following it", running + Values{{parent.u8(0x3F), 1}}, {}, {etc, {resident_80051D90, with({v0, 2})}, etc}},
           {"mode 1, first frame", {{life, 1}, {variant, 1}, {self.u8(0x5E), 1}}, {}, {}, Values{v0, 240}},
-          {"standing", {{life, 1}, {variant, 1}, {first, 1}}, {}, {{resident_test, with({v0, 1})}, entry_step}},
+          {"standing", {{life, 1}, {variant, 1}, {first, 1}}, {}, {{resident_8007778C, with({v0, 1})}, entry_step}},
           {"finish of variant 0", {life, 2}, {{resident_80040B48, -1}}, {{resident_80040B48, with({v0, 1})}}},
           {"finish of variant 1",
            {{life, 2}, {variant, 1}},

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Place variant = self.u8(3), state = self.u8(4), step = self.u8(5), sub_state = self.u8(6),
                 phase = self.u16(0x4A), rate = self.s16(0x50), half_54 = self.u16(0x54), heading = self.u16(0x56),
                 centre = self.u16(0x5A);
-constexpr Address cos = 0x80083F50, rand = 0x8009A450, resident_80051B70 = 0x80051B70, resident_test = 0x8007778C,
+constexpr Address cos = 0x80083F50, rand = 0x8009A450, resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624, schedule = 0x8012D27C;
 constexpr Address wide = 0x8012CF4C, narrow = 0x8012D05C, mirrored = 0x8012D16C;
 constexpr Place progress = mem.u8(0x800BF9E0), skip = mem.u8(0x800BF8B8);
@@ -120,10 +120,10 @@ TEST(HeadingSwing, BehaviourSetsUpThenRuns) {
              {"set-up refused", {}, {{resident_80051B70, 1}}, {{resident_80051B70, self, 12, 77}}, only()},
              {"resident_8007778C answering",
               {state, 1},
-              {{resident_test, 1}},
-              {{resident_test, self}, {schedule, self}, {resident_800517F8, self}},
+              {{resident_8007778C, 1}},
+              {{resident_8007778C, self}, {schedule, self}, {resident_800517F8, self}},
               only()},
-             {"resident_8007778C answers 0", {state, 1}, {{resident_test, 0}}, {{resident_test, self}}, only()},
+             {"resident_8007778C answers 0", {state, 1}, {{resident_8007778C, 0}}, {{resident_8007778C, self}}, only()},
              {"state 2", {state, 2}, {}, {}, only()},
              {"final", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"state 4", {state, 4}, {}, {}, only()},

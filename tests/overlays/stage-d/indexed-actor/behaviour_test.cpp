@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record parent = record(0), first = record(1), second = record(2), self = record(3);
-constexpr Address alloc = 0x80072DDC, resident_test = 0x8007778C, resident_800518FC = 0x800518FC,
+constexpr Address alloc = 0x80072DDC, resident_8007778C = 0x8007778C, resident_800518FC = 0x800518FC,
                   per_actor_step = 0x8007A624;
 constexpr Address set_up = 0x8013272C, end = 0x80133184, rest = 0x80132954, approach = 0x80132D58,
                   oscillate = 0x80132EDC, stay_held = 0x80133500, linked_record_step = 0x80133550, sway = 0x80132A88;
@@ -56,28 +56,28 @@ TEST(IndexedActor, Behaviour) {
              {"ending", {state, 2}, {}, {{{end, self}}}, only()},
              {"released", {state, 3}, {}, {{{per_actor_step, self}}}, only()},
              {"beyond", {state, 4}, {}, {}, only()},
-             {"rest", running, {}, {{resident_test, self}, {rest, self}, motions}, only({self.u8(0x29), 0})},
-             {"form change", running + Values{{run_state, 2}}, {}, {resident_test, {approach, self}, motions}},
-             {"oscillation", running + Values{{run_state, 3}}, {}, {resident_test, {oscillate, self}, motions}},
-             {"run state 4", running + Values{{run_state, 4}}, {}, {resident_test, {stay_held, self}, motions}},
-             {"no routine for 1", running + Values{{run_state, 1}}, {}, {resident_test, motions}},
-             {"no routine for 7", running + Values{{run_state, 7}}, {}, {resident_test, motions}},
+             {"rest", running, {}, {{resident_8007778C, self}, {rest, self}, motions}, only({self.u8(0x29), 0})},
+             {"form change", running + Values{{run_state, 2}}, {}, {resident_8007778C, {approach, self}, motions}},
+             {"oscillation", running + Values{{run_state, 3}}, {}, {resident_8007778C, {oscillate, self}, motions}},
+             {"run state 4", running + Values{{run_state, 4}}, {}, {resident_8007778C, {stay_held, self}, motions}},
+             {"no routine for 1", running + Values{{run_state, 1}}, {}, {resident_8007778C, motions}},
+             {"no routine for 7", running + Values{{run_state, 7}}, {}, {resident_8007778C, motions}},
              {"byte +1 set",
               running + Values{{self.u8(1), 1}, {run_state, 1}},
               {},
-              {resident_test, motions, {resident_800518FC, self}},
+              {resident_8007778C, motions, {resident_800518FC, self}},
               only({self.u8(0x29), 0})},
              {"too far", running + Values{{ref_x, 18001}}, {}, {rest, motions}},
-             {"near enough", running + Values{{ref_x, 18000}}, {}, {resident_test, rest, motions}},
+             {"near enough", running + Values{{ref_x, 18000}}, {}, {resident_8007778C, rest, motions}},
              {"gated index with the mode byte at 1", running + Values{{index, 5}, {mode_byte, 1}}, {}, {rest, motions}},
              {"gated index opened by progress_800BF89C",
               running + Values{{index, 1}, {mode_byte, 1}, {progress_800BF89C, 2}},
               {},
-              {resident_test, rest, motions}},
+              {resident_8007778C, rest, motions}},
              {"other index with the mode byte at 1",
               running + Values{{index, 2}, {mode_byte, 1}},
               {},
-              {resident_test, rest, motions}},
+              {resident_8007778C, rest, motions}},
          });
 }
 
@@ -85,7 +85,7 @@ TEST(IndexedActor, BehaviourEntries) {
     play({"stage-d-03", 0x8013259C, {self}, {{s0, self}, {state, 1}}},
          {
              {.name = "at the distance test",
-              .calls = {resident_test, rest, linked_record_step, sway},
+              .calls = {resident_8007778C, rest, linked_record_step, sway},
               .start = 0x8013263C},
              {.name = "at the per-actor step",
               .calls = {{{resident_800518FC, self}}},

@@ -9,7 +9,7 @@ constexpr Place life = self.u8(4), phase = self.u8(5), jump_phase = self.u8(6), 
                 byte_29 = self.u8(0x29), timeout = self.s16(0x60), count = self.s16(0x62),
                 byte_9D4 = mem.u8(0x800BF9D4);
 constexpr Address resident_80077B5C = 0x80077B5C, resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250,
-                  rand = 0x8009A450, resident_test = 0x8007778C;
+                  rand = 0x8009A450, resident_8007778C = 0x8007778C;
 
 const Values jumping = {{life, 1}, {phase, 2}, {jump_phase, 1}, {self.s16(0x50), 256}, {self.u8(1), 1}};
 
@@ -42,7 +42,7 @@ TEST(JumpingActor, Jumps) {
              {"rest counts down",
               {{phase, 0}, {rest, 1}},
               {},
-              {resident_8004766C, resident_test},
+              {resident_8004766C, resident_8007778C},
               {{phase, 1}, {rest, 0}}},
              {"rest of 0 wraps", {{phase, 0}, {rest, 0}}, {}, {etc}, {{phase, 0}, {rest, 0xFFFF}}},
              {"signal starts the jump",
@@ -53,33 +53,33 @@ TEST(JumpingActor, Jumps) {
              {"the animation signals",
               {{phase, 1}, {steps, 2}, {self.s16(0x0E), 7}},
               {},
-              {{resident_80077B5C, self}, resident_8004766C, resident_test},
+              {{resident_80077B5C, self}, resident_8004766C, resident_8007778C},
               {{signal, 1}, {phase, 2}, {steps, 6}}},
              {"first rising call",
               {{jump_phase, 0}, {rate, -5120}, {y, -100}},
               {},
-              {resident_8004766C, resident_test},
+              {resident_8004766C, resident_8007778C},
               {{y, -120}, {rate, -4864}, {jump_phase, 0}}},
              {"tops out", {{jump_phase, 0}, {rate, -256}}, {}, {etc}, {{rate, 0}, {jump_phase, 1}}},
              {"lands",
               {{rate, 9000}, {y, -5}},
               {{resident_80049250, 1}, {rand, 0x47}},
-              {resident_8004766C, {resident_80049250, self, 0, 30}, rand, resident_test},
+              {resident_8004766C, {resident_80049250, self, 0, 30}, rand, resident_8007778C},
               {{phase, 0}, {rest, 37}, {steps, 1}, {rate, 8192}}},
              {"lands while +0x29 is set",
               {byte_29, 1},
               {{rand, 0}},
-              {resident_8004766C, rand, resident_test},
+              {resident_8004766C, rand, resident_8007778C},
               {{phase, 0}, {rest, 30}, {byte_29, 0}}},
              {"misses below zero",
               {y, -4},
               {{resident_80049250, 2}},
-              {resident_8004766C, resident_80049250, resident_test},
+              {resident_8004766C, resident_80049250, resident_8007778C},
               {{phase, 2}, {life, 1}, {rate, 256}}},
              {"misses above zero",
               {{y, 4}, {byte_9D4, 1}, {rate, 9000}},
               {{resident_80049250, 0}},
-              {resident_8004766C, resident_80049250, resident_test},
+              {resident_8004766C, resident_80049250, resident_8007778C},
               {{life, 3}, {byte_9D4, 0}, {rate, 8192}, {timeout, 0}}},
          });
 }
@@ -87,7 +87,7 @@ TEST(JumpingActor, Jumps) {
 TEST(JumpingActor, TimesOut) {
     play({"stage-d-27 stage-d-52", 0x80127D1C, {self}, jumping + Values{{phase, 3}, {self.u8(1), 0}, {byte_9D4, 1}}},
          {
-             {"arms", {}, {}, {resident_8004766C, resident_test}, {{timeout, 1}, {count, 90}}},
+             {"arms", {}, {}, {resident_8004766C, resident_8007778C}, {{timeout, 1}, {count, 90}}},
              {"stays armed while the run gate is set", {self.u8(1), 1}, {}, {etc}, {{timeout, 0}, {count, 0}}},
              {"counts", {{timeout, 1}, {count, 0}}, {}, {etc}, {{count, -1}, {life, 3}, {byte_9D4, 0}}},
              {"re-arms while the run gate is set",
@@ -104,9 +104,9 @@ TEST(JumpingActor, RunsTheProgressEvent) {
              {"runs",
               {phase, 3},
               {},
-              {{0x8004D4C4, 64, 1}, {0x8004B0D8, self}, {resident_test, self}},
+              {{0x8004D4C4, 64, 1}, {0x8004B0D8, self}, {resident_8007778C, self}},
               only({{byte_9D4, 0}, {mem.u8(0x800BF936), 0x83}, {life, 3}})},
-             {"waits in another phase", {phase, 4}, {}, {resident_test}, only()},
+             {"waits in another phase", {phase, 4}, {}, {resident_8007778C}, only()},
          });
 }
 
@@ -116,7 +116,7 @@ TEST(JumpingActor, SecondaryEntries) {
              {"toggle",
               {signal, 3},
               {},
-              {resident_8004766C, resident_test},
+              {resident_8004766C, resident_8007778C},
               {{signal, 2}},
               any,
               any_stores(),
@@ -126,7 +126,7 @@ TEST(JumpingActor, SecondaryEntries) {
              {"to the event",
               {{life, 2}, {phase, 2}},
               {},
-              {0x8004D4C4, 0x8004B0D8, resident_test},
+              {0x8004D4C4, 0x8004B0D8, resident_8007778C},
               {{life, 3}},
               any,
               any_stores(),

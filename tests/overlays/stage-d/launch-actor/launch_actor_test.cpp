@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), link = record(1);
 constexpr Record main_record{0x800E7E80};
-constexpr Address resident_80051B70 = 0x80051B70, resident_80041194 = 0x80041194, resident_test = 0x8007778C,
+constexpr Address resident_80051B70 = 0x80051B70, resident_80041194 = 0x80041194, resident_8007778C = 0x8007778C,
                   resident_80051844 = 0x80051844, resident_80042354 = 0x80042354, resident_80040B48 = 0x80040B48,
                   resident_80054198 = 0x80054198, change_state = 0x80054D14, atan2 = 0x80085690,
                   resident_80074590 = 0x80074590, resident_8004BD64 = 0x8004BD64, resident_8006CBA8 = 0x8006CBA8,
@@ -42,12 +42,12 @@ TEST(LaunchActor, SetsUpAndWaitsForItsTrigger) {
              {"triggered by the code byte, resident_8007778C answering 0",
               {{life, 1}, {code_byte, 31}},
               {},
-              {{resident_test, self}},
+              {{resident_8007778C, self}},
               only()},
              {"triggered by progress byte 0x800BF9B5",
               {{life, 1}, {progress_9B5, 1}},
-              {resident_test, 1},
-              {{resident_test}, {resident_80051844, self}},
+              {resident_8007778C, 1},
+              {{resident_8007778C}, {resident_80051844, self}},
               only()},
              {"done", {life, 3}, {}, {{per_actor_step, self}}, only()},
              {"beyond", {life, 4}, {}, {}, only()},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), link = record(2);
 constexpr Place life = self.u8(4), state = self.u8(5), outcome = self.u8(0x5E), outcomes = mem.u8(0x800BF9F2);
-constexpr Address resident_test = 0x8007778C, resident_80077B5C = 0x80077B5C, resident_80077B38 = 0x80077B38;
+constexpr Address resident_8007778C = 0x8007778C, resident_80077B5C = 0x80077B5C, resident_80077B38 = 0x80077B38;
 
 TEST(OutcomeActor, Life) {
     play({"stage-d-07", 0x80126264, {self}},
@@ -16,20 +16,24 @@ TEST(OutcomeActor, Life) {
              {"state 1",
               {{life, 1}, {state, 1}},
               {},
-              {resident_test, {0x801266C8, self}, {resident_80077B5C, self}},
+              {resident_8007778C, {0x801266C8, self}, {resident_80077B5C, self}},
               only()},
-             {"state 3", {{life, 1}, {state, 3}}, {}, {resident_test, {0x80126F9C, self}, resident_80077B5C}, only()},
-             {"no worker", {{life, 1}, {state, 4}}, {}, {resident_test, resident_80077B5C}, only()},
-             {"ending early", {{life, 2}, {state, 1}}, {}, {resident_test}, only()},
+             {"state 3",
+              {{life, 1}, {state, 3}},
+              {},
+              {resident_8007778C, {0x80126F9C, self}, resident_80077B5C},
+              only()},
+             {"no worker", {{life, 1}, {state, 4}}, {}, {resident_8007778C, resident_80077B5C}, only()},
+             {"ending early", {{life, 2}, {state, 1}}, {}, {resident_8007778C}, only()},
              {"refused",
               {{life, 2}, {state, 2}, {outcome, 5}},
               {0x80040B48, -1},
-              {{0x80040B48, 61}, resident_test},
+              {{0x80040B48, 61}, resident_8007778C},
               only({life, 3})},
              {"recorded low",
               {{life, 2}, {state, 3}, {outcome, 5}, {outcomes, 0x72}, {mem.u8(0x800BF8F1), 1}},
               {},
-              {{0x80040C00, 60}, {0x8004D4C4, 56, 1}, {0x8004B0D8, self}, resident_test},
+              {{0x80040C00, 60}, {0x8004D4C4, 56, 1}, {0x8004B0D8, self}, resident_8007778C},
               only({{outcome, 0x0D}, {outcomes, 0x7D}, {life, 3}})},
              {"recorded high",
               {{life, 2}, {state, 2}, {outcome, 5}, {outcomes, 0x72}, {self.u8(3), 1}},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), linked = record(2), part0 = record(3), part1 = record(4);
 constexpr Place life = self.u8(4), stage = self.u8(5), run_gate = self.u8(1);
-constexpr Address resident_test = 0x8007778C, resident_800518FC = 0x800518FC;
+constexpr Address resident_8007778C = 0x8007778C, resident_800518FC = 0x800518FC;
 
 TEST(PathBoundActor, Driver) {
     play({"stage-d-22", 0x80125E0C, {self}, {run_gate, 1}},
@@ -14,24 +14,32 @@ TEST(PathBoundActor, Driver) {
              {"before_launch",
               {life, 1},
               {},
-              {{resident_test, self}, {0x80125FE0, self}, {resident_800518FC, self}},
+              {{resident_8007778C, self}, {0x80125FE0, self}, {resident_800518FC, self}},
               only()},
              {"on the path",
               {{life, 1}, {stage, 1}},
               {},
-              {resident_test, {0x801255CC, self}, resident_800518FC},
+              {resident_8007778C, {0x801255CC, self}, resident_800518FC},
               only()},
-             {"arrived", {{life, 1}, {stage, 2}}, {}, {resident_test, {0x80125800, self}, resident_800518FC}, only()},
-             {"no such sub-state, run gate clear", {{life, 1}, {stage, 3}, {run_gate, 0}}, {}, {resident_test}, only()},
+             {"arrived",
+              {{life, 1}, {stage, 2}},
+              {},
+              {resident_8007778C, {0x80125800, self}, resident_800518FC},
+              only()},
+             {"no such sub-state, run gate clear",
+              {{life, 1}, {stage, 3}, {run_gate, 0}},
+              {},
+              {resident_8007778C},
+              only()},
              {"main state 2, turn and launch",
               {{life, 2}, {stage, 3}},
               {},
-              {resident_test, {0x801261FC, self}, resident_800518FC},
+              {resident_8007778C, {0x801261FC, self}, resident_800518FC},
               only()},
              {"main state 2, no such sub-state",
               {{life, 2}, {stage, 4}},
               {},
-              {resident_test, resident_800518FC},
+              {resident_8007778C, resident_800518FC},
               only()},
              {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}, only()},
              {"beyond the states", {life, 4}, {}, {}, only()},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), swing = record(1);
 constexpr Address set_up_gate = 0x80051B70, resident_8004766C = 0x8004766C, resident_80048750 = 0x80048750,
-                  sine = 0x80083E80, resident_8007703C = 0x8007703C, resident_test = 0x8007778C, draw = 0x800517F8,
+                  sine = 0x80083E80, resident_8007703C = 0x8007703C, resident_8007778C = 0x8007778C, draw = 0x800517F8,
                   end_effect = 0x80074AF0, resident_80074590 = 0x80074590, resident_8007A624 = 0x8007A624;
 constexpr Place main_state = self.u8(4), sub = self.u8(5), speed = self.s16(0x44), angle = swing.s16(0xC),
                 contact = self.u8(0x29), previous = self.s16(0x64), effect = self.u32(0x68), z = self.s16(0x36),
@@ -35,7 +35,7 @@ TEST(PendulumActor, SetsUpAndStartsItsSwing) {
              {.name = "first swing at once",
               .given = {hold_byte, 24},
               .answers = {sine, 4096},
-              .calls = {set_up_gate, resident_8004766C, resident_80048750, {sine, 255}, {resident_test, self}},
+              .calls = {set_up_gate, resident_8004766C, resident_80048750, {sine, 255}, {resident_8007778C, self}},
               .holds = set_up + Values{{sub, 2}, {angle, 255}, {speed, -32}, {previous, -32}, {z, 862}}},
              {"idle", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
@@ -101,7 +101,10 @@ TEST(PendulumActor, KeepsAnEffectWhileFast) {
               {{sine, 1}, {resident_8007703C, self}},
               {{effect, 0x77}, {previous, 400}}},
              {"zone 34: no call", {{speed, 400}, {self.u8(1), 0}, {main_zone, 34}}, {}, {{sine, 1}}},
-             {"other zones", {{speed, 400}, {self.u8(1), 0}, {main_zone, 0}}, {}, {{sine, 1}, {resident_test, self}}},
+             {"other zones",
+              {{speed, 400}, {self.u8(1), 0}, {main_zone, 0}},
+              {},
+              {{sine, 1}, {resident_8007778C, self}}},
              {"frozen draws without effects",
               {{speed, 400}, {frozen, 1}},
               {},

@@ -7,7 +7,7 @@ constexpr Record self = record(0), linked_record = record(20);
 constexpr Record part(int i) { return record(1 + i); }
 constexpr Address alloc_part = 0x8007AAE8, part_set_up = 0x80051B04, draw = 0x800517F8, spawn = 0x801252C0,
                   resident_8004CC64 = 0x8004CC64, arrival = 0x801344AC, resting = 0x801347E4,
-                  resident_800779D0 = 0x800779D0, mark_visible = 0x80077EBC, resident_test = 0x8007778C,
+                  resident_800779D0 = 0x800779D0, mark_visible = 0x80077EBC, resident_8007778C = 0x8007778C,
                   resident_8007A624 = 0x8007A624;
 constexpr Place main_state = self.u8(4), sub = self.u8(5), step = self.u8(6), count = self.u8(8),
                 parts_left = mem.s16(0x800ED098), progress = mem.u8(0x800BF9DD), zone = mem.u8(0x800E7EAA);
@@ -114,8 +114,8 @@ TEST(SegmentedSurface, DrawsWhileSeen) {
               Calls{{mark_visible, self}, {resting, self}} + drawn,
               only({{self.u8(1), 1}})},
              {"rests far off", {{sub, 2}, {zone, 37}}, {}, Calls{{mark_visible, self}, {resting, self}} + drawn},
-             {"rests out of view", {{sub, 2}, {zone, 20}}, {}, {{resident_test, self}}, only()},
-             {"below the zones", {{sub, 2}, {zone, 13}}, {}, {{resident_test, self}}, only()},
+             {"rests out of view", {{sub, 2}, {zone, 20}}, {}, {{resident_8007778C, self}}, only()},
+             {"below the zones", {{sub, 2}, {zone, 13}}, {}, {{resident_8007778C, self}}, only()},
              {"unknown sub-state", {sub, 3}, {}, {}, only()},
          });
 }
@@ -124,7 +124,7 @@ TEST(SegmentedSurface, SecondaryEntryTakesTheZoneAsFound) {
     play({"stage-d-16", 0x80135388, {}, linked() + Values{{s1, self}, {s0, 1}, {v0, 5}, {sub, 2}}},
          {
              {"in range", {}, {}, {{mark_visible, self}, {resting, self}, {draw, self}}},
-             {"beyond", {v0, 6}, {}, {{resident_test, self}}},
+             {"beyond", {v0, 6}, {}, {{resident_8007778C, self}}},
          });
 }
 

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1);
-constexpr Address set_up_gate = 0x80051B70, resident_test = 0x8007778C, swing = 0x80132020, matrix = 0x800517F8,
+constexpr Address set_up_gate = 0x80051B70, resident_8007778C = 0x8007778C, swing = 0x80132020, matrix = 0x800517F8,
                   resident_8007A624 = 0x8007A624, make_companion = 0x8013A730;
 constexpr Place state = self.u8(4), request = self.u8(0x2B), opening = mem.u8(0x800BF89C),
                 mode_byte = mem.u8(0x800E7EAA), link = self.u32(0x10);
@@ -32,15 +32,15 @@ TEST(SwingActor, Behaviour) {
              {"no companion", {}, {make_companion, 0}, {set_up_gate, make_companion}, {{state, 1}, {link, 0}}},
              {"runs",
               {state, 1},
-              {resident_test, 1},
-              {{resident_test, self}, {swing, self}, {matrix, self}},
+              {resident_8007778C, 1},
+              {{resident_8007778C, self}, {swing, self}, {matrix, self}},
               only({request, 0})},
-             {"unseen", {state, 1}, {}, {resident_test}, only({request, 0})},
-             {"gated by the mode byte", {{state, 1}, {mode_byte, 1}}, {resident_test, 1}, {}, only({request, 0})},
+             {"unseen", {state, 1}, {}, {resident_8007778C}, only({request, 0})},
+             {"gated by the mode byte", {{state, 1}, {mode_byte, 1}}, {resident_8007778C, 1}, {}, only({request, 0})},
              {"opened in the opening",
               {{state, 1}, {mode_byte, 1}, {opening, 2}},
-              {resident_test, 1},
-              {resident_test, swing, matrix},
+              {resident_8007778C, 1},
+              {resident_8007778C, swing, matrix},
               only({request, 0})},
              {"idle", {state, 2}, {}, {}, only()},
              {"handed to resident_8007A624", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},

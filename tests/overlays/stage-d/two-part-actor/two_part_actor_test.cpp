@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2);
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_800781E0 = 0x800781E0,
-                  resident_test = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
+                  resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), contact = self.u8(0x29), first_angle = first.s16(0xC),
                 second_angle = second.s16(0xC), mode_byte = mem.u8(0x800E7EAA), stack_count = mem.s16(0x800ED098);
 
@@ -82,11 +82,11 @@ TEST(TwoPartActor, EasesTheAngles) {
 TEST(TwoPartActor, ClosingCalls) {
     play({"stage-d-49", 0x80133D6C, {self}, {{state, 1}, {self.u32(0xC0), {first, second}}, {mode_byte, 21}}},
          {
-             {"resident_8007778C answers 0", {}, {}, {{{resident_test, self}}}, only()},
+             {"resident_8007778C answers 0", {}, {}, {{{resident_8007778C, self}}}, only()},
              {"resident_8007778C answers 1",
               {},
-              {resident_test, 1},
-              {{resident_test, self}, {resident_800517F8, self}},
+              {resident_8007778C, 1},
+              {{resident_8007778C, self}, {resident_800517F8, self}},
               only()},
          });
 }

@@ -8,7 +8,7 @@ constexpr Place life = self.u8(4), variant = self.u8(3), state = self.u8(5), sub
                 flag_byte = self.u8(0x2B), status = self.u8(0x70), progress = mem.u8(0x800BF9DD);
 constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, resident_80077CFC = 0x80077CFC,
                   set_table = 0x80040CDC, resident_80041098 = 0x80041098, resident_80042354 = 0x80042354,
-                  resident_80042310 = 0x80042310, resident_8004190C = 0x8004190C, resident_test = 0x8007778C,
+                  resident_80042310 = 0x80042310, resident_8004190C = 0x8004190C, resident_8007778C = 0x8007778C,
                   resident_800518FC = 0x800518FC, anchor_step = 0x80122BF4;
 
 TEST(VariantController, LifeAndVariants) {
@@ -52,7 +52,7 @@ TEST(VariantController, LifeAndVariants) {
 }
 
 TEST(VariantController, Variant97Worker) {
-    const Calls closing = {{resident_8004190C, self}, {resident_test, self}, {resident_800518FC, self}};
+    const Calls closing = {{resident_8004190C, self}, {resident_8007778C, self}, {resident_800518FC, self}};
     play({"stage-d-35", 0x80121CF8, {self}},
          {
              {"set-up",
@@ -78,7 +78,7 @@ TEST(VariantController, Variant97Worker) {
 }
 
 TEST(VariantController, Variant0Worker) {
-    const Calls closing = {{resident_test, self}, {resident_8004190C, self}, {resident_800518FC, self}};
+    const Calls closing = {{resident_8007778C, self}, {resident_8004190C, self}, {resident_800518FC, self}};
     const Values clamping = {{state, 1}, {main_actor.u8(0x2A), 16}, {main_actor.u8(0x29), 1}};
     play({"stage-d-35", 0x801225BC, {self}},
          {
@@ -89,7 +89,7 @@ TEST(VariantController, Variant0Worker) {
               only({{variant, 1}, {state, 0}, {sub, 0}, {self.u8(7), 0}})},
              {"set-up, kind 2",
               {},
-              {resident_test, 1},
+              {resident_8007778C, 1},
               {{resident_80077CFC, self, 0x8014E4EC, 4, 4, with({flag_byte, 0})}, closing},
               only({{self.s16(0x80), {60, 120, 128, 224}},
                     {state, 1},
@@ -100,68 +100,68 @@ TEST(VariantController, Variant0Worker) {
                     {self.u16(0x56), 0xC00},
                     {self.u8(0x2A), 16},
                     {self.u8(0x0B), 1}})},
-             {"set-up, kind 9", {progress, 1}, {}, {resident_80077CFC, resident_test}, {self.u8(0), 9}},
-             {"state 1, the resident test answers 0", {state, 1}, {resident_test, 0}, {resident_test}, only()},
-             {"z at the limit", {clamping, {main_actor.s16(0x36), 4360}}, {}, {resident_test}, only()},
+             {"set-up, kind 9", {progress, 1}, {}, {resident_80077CFC, resident_8007778C}, {self.u8(0), 9}},
+             {"state 1, the resident test answers 0", {state, 1}, {resident_8007778C, 0}, {resident_8007778C}, only()},
+             {"z at the limit", {clamping, {main_actor.s16(0x36), 4360}}, {}, {resident_8007778C}, only()},
              {"z held back, main_actor +0x29 at 0",
               {clamping, {main_actor.s16(0x36), 4361}, {main_actor.u8(0x29), 0}},
               {},
-              {resident_test},
+              {resident_8007778C},
               only({main_actor.s16(0x36), 4360})},
              {"z held back, main_actor +0x29 set",
               {clamping, {main_actor.s16(0x36), 4361}},
               {},
-              {{0x80054198, 0x800E7E80}, {resident_80042354, 1, 1}, resident_test},
+              {{0x80054198, 0x800E7E80}, {resident_80042354, 1, 1}, resident_8007778C},
               only({{main_actor.s16(0x36), 4360}, {state, 2}})},
              {"main_actor +0x2A at 18",
               {clamping, {main_actor.u8(0x2A), 18}, {main_actor.s16(0x36), 9000}},
               {},
-              {resident_test},
+              {resident_8007778C},
               only()},
              {"later, held back whatever +0x2B holds",
               {clamping, {progress, 1}, {main_actor.s16(0x36), 4381}, {flag_byte, 3}},
               {},
-              {resident_test},
+              {resident_8007778C},
               only({main_actor.s16(0x36), 4380})},
              {"later, +0x2B at 3",
               {clamping, {progress, 1}, {main_actor.s16(0x36), 4380}, {flag_byte, 3}},
               {},
-              {0x80054198, {resident_80042354, 1, 1}, resident_test},
+              {0x80054198, {resident_80042354, 1, 1}, resident_8007778C},
               only({state, 3})},
              {"first table",
               {{state, 2}, {mem.u8(0x800BF9EB), 5}},
               {},
-              {{set_table, self, 0x8014E4EC, 0x80149794, with({sub, 1})}, resident_test},
+              {{set_table, self, 0x8014E4EC, 0x80149794, with({sub, 1})}, resident_8007778C},
               only({{sub, 1}, {status, 1}, {mem.u8(0x800BF9EB), 0}})},
              {"first table over",
               {{state, 2}, {sub, 1}, {status, 255}},
               {},
-              {resident_80041098, resident_test},
+              {resident_80041098, resident_8007778C},
               only({sub, 2})},
-             {"waits for the u16 at 0x800BF830", {{state, 2}, {sub, 2}}, {}, {resident_test}, only()},
+             {"waits for the u16 at 0x800BF830", {{state, 2}, {sub, 2}}, {}, {resident_8007778C}, only()},
              {"the u16 at 0x800BF830 reads 0xFFFF",
               {{state, 2}, {sub, 2}, {mem.u16(0x800BF830), 0xFFFF}},
               {},
-              {{resident_80042310, with({progress, 1})}, resident_test},
+              {{resident_80042310, with({progress, 1})}, resident_8007778C},
               only({{sub, 3}, {progress, 1}})},
              {"back to clamping",
               {{state, 2}, {sub, 3}},
               {},
-              {resident_test},
+              {resident_8007778C},
               only({{sub, 0}, {state, 1}, {self.u8(0), 9}})},
              {"second table",
               {{state, 3}},
               {},
-              {{set_table, self, 0x8014E4EC, 0x80149854}, resident_test},
+              {{set_table, self, 0x8014E4EC, 0x80149854}, resident_8007778C},
               only({{sub, 1}, {status, 1}})},
              {"second table over",
               {{state, 3}, {sub, 1}, {status, 255}},
               {},
-              {resident_80041098, resident_80042310, resident_test},
+              {resident_80041098, resident_80042310, resident_8007778C},
               only({sub, 2})},
-             {"second done", {{state, 3}, {sub, 2}}, {}, {resident_test}, only({{sub, 0}, {state, 1}})},
-             {"beyond the sub-states", {{state, 3}, {sub, 3}}, {}, {resident_test}, only()},
-             {"beyond the sub-states of the first", {{state, 2}, {sub, 4}}, {}, {resident_test}, only()},
+             {"second done", {{state, 3}, {sub, 2}}, {}, {resident_8007778C}, only({{sub, 0}, {state, 1}})},
+             {"beyond the sub-states", {{state, 3}, {sub, 3}}, {}, {resident_8007778C}, only()},
+             {"beyond the sub-states of the first", {{state, 2}, {sub, 4}}, {}, {resident_8007778C}, only()},
          });
 }
 

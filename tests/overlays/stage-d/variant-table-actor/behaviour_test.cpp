@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address set_up_gate = 0x80051B70, resident_80072EFC = 0x80072EFC, resident_80077EBC = 0x80077EBC,
-                  resident_8007703C = 0x8007703C, resident_test = 0x8007778C, resident_80073328 = 0x80073328,
+                  resident_8007703C = 0x8007703C, resident_8007778C = 0x8007778C, resident_80073328 = 0x80073328,
                   resident_800735F4 = 0x800735F4, resident_80054198 = 0x80054198, resident_8004ED94 = 0x8004ED94,
                   resident_80074590 = 0x80074590, four_steps = 0x80138B04, six_steps = 0x80138C70,
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
@@ -84,23 +84,23 @@ TEST(VariantTableActor, RunsItsCase) {
               {{resident_80077EBC, self}},
               only(cleared)},
              {"entry byte another variant's", {{start_flag, 1}, {entry_mode, 4}}, {}, {}, only(cleared)},
-             {"outside", {}, {}, {{resident_test, self}}, only(cleared)},
-             {"drawn", {self.u8(1), 1}, {}, {{resident_test, self}, {resident_800517F8, self}}, only(cleared)},
+             {"outside", {}, {}, {{resident_8007778C, self}}, only(cleared)},
+             {"drawn", {self.u8(1), 1}, {}, {{resident_8007778C, self}, {resident_800517F8, self}}, only(cleared)},
              {"variant 2 far",
               {{variant, 2}, {mem.u8(0x1F800207), 28}},
               {},
-              {{resident_test, self}, resident_80073328, {resident_800735F4, self, 70}}},
+              {{resident_8007778C, self}, resident_80073328, {resident_800735F4, self, 70}}},
              {"variant 2 near",
               {{variant, 2}, {mem.u8(0x1F800207), 29}},
               {},
               {{resident_8007703C, self}, resident_80073328, {resident_800735F4, self, 70}}},
-             {"no case", {variant, 7}, {}, {{resident_test, self}}, only(cleared)},
+             {"no case", {variant, 7}, {}, {{resident_8007778C, self}}, only(cleared)},
              {"near role",
               {variant, 1},
               {},
-              {resident_test, {resident_80073328, self}, {resident_800735F4, self, 69}},
+              {resident_8007778C, {resident_80073328, self}, {resident_800735F4, self, 69}},
               only(cleared)},
-             {"six steps", {variant, 4}, {}, {resident_test, {six_steps, self}}, only(cleared)},
+             {"six steps", {variant, 4}, {}, {resident_8007778C, {six_steps, self}}, only(cleared)},
          });
 }
 
@@ -108,21 +108,21 @@ TEST(VariantTableActor, ZoneWait) {
     const Values at_zone = tables + Values{{main_state, 1}, {zone, 9}, {main_zone, 9}, {side, 0}};
     play({"stage-d-54", 0x80138FC8, {self}, at_zone},
          {
-             {"enters", {}, {}, {resident_test}, only({{anim, 1}, {mem.u8(0x1F800137), 2}})},
-             {"main actor busy", {mem.u8(0x800E7E85), 1}, {}, {resident_test}, only()},
-             {"elsewhere", {main_zone, 8}, {}, {resident_test}, only()},
+             {"enters", {}, {}, {resident_8007778C}, only({{anim, 1}, {mem.u8(0x1F800137), 2}})},
+             {"main actor busy", {mem.u8(0x800E7E85), 1}, {}, {resident_8007778C}, only()},
+             {"elsewhere", {main_zone, 8}, {}, {resident_8007778C}, only()},
              {.name = "marks its side",
               .given = {anim, 1},
               .answers = {resident_80073328, 1},
-              .calls = {resident_test, {resident_80073328, self, 0x800E7E80, 1}},
+              .calls = {resident_8007778C, {resident_80073328, self, 0x800E7E80, 1}},
               .holds = only({{anim, 3}, {mem.u8(0x800BF81F), 0x10}})},
              {"other side",
               {{anim, 1}, {side, 1}},
               {},
-              {resident_test, resident_80073328},
+              {resident_8007778C, resident_80073328},
               only({{anim, 2}, {mem.u8(0x800BF81F), 0}})},
-             {"inside", {anim, 3}, {}, {resident_test}, only()},
-             {"left", {{anim, 3}, {main_zone, 8}}, {}, {resident_test}, only({anim, 0})},
+             {"inside", {anim, 3}, {}, {resident_8007778C}, only()},
+             {"left", {{anim, 3}, {main_zone, 8}}, {}, {resident_8007778C}, only({anim, 0})},
          });
 }
 
@@ -144,12 +144,12 @@ TEST(VariantTableActor, ZoneByTheFlagPair) {
 TEST(VariantTableActor, FlagMachine) {
     play({"stage-d-54", 0x80138FC8, {self}, tables + Values{{main_state, 1}, {variant, 3}}},
          {
-             {"chooses the flag wait", {}, {}, {resident_test}, only({anim, 1})},
-             {"chooses the sequence", {mem.u8(0x800BF9DB), 1}, {}, {resident_test}, only({anim, 2})},
+             {"chooses the flag wait", {}, {}, {resident_8007778C}, only({anim, 1})},
+             {"chooses the sequence", {mem.u8(0x800BF9DB), 1}, {}, {resident_8007778C}, only({anim, 2})},
              {"flag set",
               {{anim, 1}, {contact, 1}},
               {},
-              {resident_test,
+              {resident_8007778C,
                {resident_80054198, 0x800E7E80},
                {resident_8004ED94, 109, 65},
                {resident_80074590, 25, 0, 15}},
@@ -157,15 +157,15 @@ TEST(VariantTableActor, FlagMachine) {
              {"let go on its side",
               {{anim, 1}, {step, 1}, {side, 1}, {mem.u8(0x800E7FC7), 3}},
               {},
-              {resident_test},
+              {resident_8007778C},
               only({step, 0})},
-             {"let go on the other side", {{anim, 1}, {step, 1}, {side, 1}}, {}, {resident_test}, only()},
+             {"let go on the other side", {{anim, 1}, {step, 1}, {side, 1}}, {}, {resident_8007778C}, only()},
              {"flag still set",
               {{anim, 1}, {step, 1}, {contact, 1}, {mem.u8(0x800E7FC7), 1}, {side, 1}},
               {},
-              {resident_test},
+              {resident_8007778C},
               only({contact, 0})},
-             {"in sequence", {anim, 2}, {}, {resident_test, {four_steps, self}}, only()},
+             {"in sequence", {anim, 2}, {}, {resident_8007778C, {four_steps, self}}, only()},
          });
 }
 

@@ -113,11 +113,11 @@ TEST(SetAInitSteps, SetUpTheirTypesInlineAndAlone) {
 
 // The run steps.
 Rows plain_rows() {
-    return {{"resident_8007778C answers 0", {}, {resident_test, 0}, {{resident_test, self}}, only()},
+    return {{"resident_8007778C answers 0", {}, {resident_8007778C, 0}, {{resident_8007778C, self}}, only()},
             {"resident_8007778C answers 1",
              {},
-             {resident_test, 1},
-             {resident_test, {0x80051844, self}, {0x8004B374, self, 1}},
+             {resident_8007778C, 1},
+             {resident_8007778C, {0x80051844, self}, {0x8004B374, self, 1}},
              only()}};
 }
 

@@ -79,7 +79,7 @@ TEST(Launcher, WaitsForItsTriggerThenLaunchesTheMainActor) {
 
 TEST(PairedLauncher, WaitsForItsBitHandsOverAndMarksItselfDone) {
     constexpr Place bits = mem.u8(0x800BF9FD);
-    const Call tested{resident_test, self};
+    const Call tested{resident_8007778C, self};
     const Values placed{{self.s16(0x2E), 11}, {self.s16(0x32), 22}, {self.s16(0x36), 33}};
     play({"stage-e-01", 0x801141F0, {self}, {{type, 1}, placed}},
          {

@@ -159,7 +159,7 @@ TEST(TypeFourObject, TheFlowControllerEntersTheSecondApproachNearTheTarget) {
 }
 
 TEST(TypeFourObject, FirstApproachHandsOnToTheNextStage) {
-    const Calls tail{{resident_8006CBA8, self + 0x2C}, {resident_test, self}};
+    const Calls tail{{resident_8006CBA8, self + 0x2C}, {resident_8007778C, self}};
     play({"stage-e-01", first_approach, {self}, {}},
          {
              {"starts",
@@ -184,7 +184,7 @@ TEST(TypeFourObject, FirstApproachHandsOnToTheNextStage) {
               only({{z, 492}, {timer, 40}, {state, 3}})},
              {"waited",
               {{state, 3}, {timer, 1}},
-              {resident_test, 1},
+              {resident_8007778C, 1},
               {tail, {resident_800517F8, self}},
               only({{timer, 0}, {main_1EC, 1}, {selector, 2}, {state, 0}})},
              {"past the end", {state, 4}, {}, tail, only()},

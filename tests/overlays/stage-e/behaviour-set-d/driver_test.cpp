@@ -17,23 +17,23 @@ TEST(SetDDriver, RunsTheWorkerOfTheState) {
              {"inert",
               {{variant, 0x85}, {state, 1}},
               {step_and_sync, 7},
-              {{resident_test, self}, {step_and_sync, self, 3}},
+              {{resident_8007778C, self}, {step_and_sync, self, 3}},
               only({status, 7})},
              {.name = "the variant read before the pose's answer is stored",
               .given = {{variant, 0x85}, {state, 1}},
               .answers = {step_and_sync, 7},
-              .accesses = {load(main_state), resident_test, step_and_sync, load(variant), store(status, 7),
+              .accesses = {load(main_state), resident_8007778C, step_and_sync, load(variant), store(status, 7),
                            load(run_gate)}},
              {"only a high half",
               {},
               {target_test, 0x10000},
-              {resident_test, step_and_sync, target_test, {wake, self}},
+              {resident_8007778C, step_and_sync, target_test, {wake, self}},
               only()},
-             {"no worker", {state, 5}, {}, {resident_test, step_and_sync, target_test}, only()},
+             {"no worker", {state, 5}, {}, {resident_8007778C, step_and_sync, target_test}, only()},
              {"engaged already",
               {{mode, 3}, {state, 1}},
               {},
-              {resident_test, step_and_sync, {aim_and_emit, self}},
+              {resident_8007778C, step_and_sync, {aim_and_emit, self}},
               only()},
          });
 }
@@ -43,42 +43,42 @@ TEST(SetDDriver, EngagesAndRunsTheEngagementInTheSameCall) {
          {{"engages",
            {},
            {target_test, 1},
-           {resident_test, step_and_sync, target_test, {engagement, self}},
+           {resident_8007778C, step_and_sync, target_test, {engagement, self}},
            only({{mode, 2}, {state, 2}, {sub_state, 0}})}});
 }
 
 TEST(SetDDriver, PassesThePartsAndHoldsThePartner) {
     play({"stage-e-01", driver, {self}, {{main_state, 1}, {variant, 0x80}, {run_gate, 1}}},
          {
-             {"parts", {}, {}, {resident_test, step_and_sync, {transform_parts, self}}, only()},
-             {"holding", {holding, 1}, {}, {resident_test, step_and_sync, transform_parts, {hold, self}}, only()},
+             {"parts", {}, {}, {resident_8007778C, step_and_sync, {transform_parts, self}}, only()},
+             {"holding", {holding, 1}, {}, {resident_8007778C, step_and_sync, transform_parts, {hold, self}}, only()},
          });
 }
 
 TEST(SetDDriver, RunsTheContinuationThatTheTableNames) {
     play({"stage-e-01", driver, {self}, {continuations, {main_state, 2}, {run_gate, 1}, {holding, 1}}},
          {
-             {"end of run", {state, 0}, {}, {resident_test, {end_run, self}, transform_parts}, only()},
+             {"end of run", {state, 0}, {}, {resident_8007778C, {end_run, self}, transform_parts}, only()},
              {"animation",
               {state, 1},
               {step_and_sync, 3},
-              {resident_test, step_and_sync, transform_parts},
+              {resident_8007778C, step_and_sync, transform_parts},
               only({status, 3})},
              {"reaction",
               {state, 2},
               {step_and_sync, 0xFFFF},
-              {resident_test, step_and_sync, {react, self}, transform_parts},
+              {resident_8007778C, step_and_sync, {react, self}, transform_parts},
               only({status, 0xFFFF})},
-             {"thrown off", {state, 3}, {}, {resident_test, {thrown_off, self}, transform_parts}, only()},
-             {"beyond the table", {state, 9}, {}, {resident_test, transform_parts}, only()},
-             {"run gate clear", {{state, 9}, {run_gate, 0}}, {}, {resident_test}, only()},
+             {"thrown off", {state, 3}, {}, {resident_8007778C, {thrown_off, self}, transform_parts}, only()},
+             {"beyond the table", {state, 9}, {}, {resident_8007778C, transform_parts}, only()},
+             {"run gate clear", {{state, 9}, {run_gate, 0}}, {}, {resident_8007778C}, only()},
          });
 }
 
 TEST(SetDDriver, LeavesForAForeignTableWord) {
     play(
         {"stage-e-01", driver, {self}, {continuations, {main_state, 2}, {state, 4}, {mem.u32(0x80109A24), 0x80150000}}},
-        {{.name = "foreign", .calls = {resident_test}, .holds = only(), .exit = 0x80150000}});
+        {{.name = "foreign", .calls = {resident_8007778C}, .holds = only(), .exit = 0x80150000}});
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ inline constexpr Address driver = 0x8011C4D0, set_up = 0x8011C6E4, wake = 0x8011
                          follow_pose = 0x8011DD88, start_entry = 0x8011DE34, step_and_sync = 0x8011DF24,
                          spawn_partner = 0x8011DFEC, end_run = 0x8011E040, aim = 0x8011CF9C, target_test = 0x8011D2C4,
                          set_offset_index = 0x8011DC4C;
-inline constexpr Address resident_test = 0x8007778C, resident_8007A624 = 0x8007A624, rand = 0x8009A450,
+inline constexpr Address resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624, rand = 0x8009A450,
                          resident_80074590 = 0x80074590, resident_80077C40 = 0x80077C40,
                          start_with_parameter = 0x80077CFC, resident_80076D68 = 0x80076D68,
                          resident_80051B04 = 0x80051B04, resident_8003116C = 0x8003116C, part_set_up = 0x800519E0,

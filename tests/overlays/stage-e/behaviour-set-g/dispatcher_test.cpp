@@ -4,7 +4,7 @@ namespace test::set_g {
 namespace {
 
 constexpr Address behaviour = 0x8012583C, set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8,
-                  resident_80051B04 = 0x80051B04, resident_test = 0x8007778C, resident_80077EBC = 0x80077EBC,
+                  resident_80051B04 = 0x80051B04, resident_8007778C = 0x8007778C, resident_80077EBC = 0x80077EBC,
                   resident_8007A624 = 0x8007A624;
 constexpr Place half_80 = self.s16(0x80), half_82 = self.s16(0x82), half_84 = self.s16(0x84), half_86 = self.s16(0x86);
 
@@ -104,7 +104,7 @@ TEST(SetGDispatcher, SetsItsRunGateByTheProgressBytesAndRunsItsStep) {
              {"byte 0x800BF816 clear",
               {flag_29, 1},
               {},
-              {{resident_test, self}, {0x80125214, self}},
+              {{resident_8007778C, self}, {0x80125214, self}},
               only({flag_29, 0})},
              {"byte 0x800BF817 its variant",
               {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 2}},
@@ -116,15 +116,16 @@ TEST(SetGDispatcher, SetsItsRunGateByTheProgressBytesAndRunsItsStep) {
               {},
               {{0x80125214, self}},
               {}},
-             {"run gate set", {run_gate, 1}, {}, {resident_test, 0x80125214, {resident_800517F8, self}}, {}},
-             {"beyond the steps", {variant, 16}, {}, {resident_test}, {}},
+             {"run gate set", {run_gate, 1}, {}, {resident_8007778C, 0x80125214, {resident_800517F8, self}}, {}},
+             {"beyond the steps", {variant, 16}, {}, {resident_8007778C}, {}},
          });
 }
 
 TEST(SetGDispatcher, ChoosesBetweenTwoWorkersByAProgressBit) {
     const Values steps = {mem.u32(0x80109C70), {0x80126044, 0x80126064, 0x80126084, 0x801260A4}};
     const auto pair = [&](int number, int bit, Address step) {
-        return Row{"", {steps, {variant, number}, {mem.u8(0x800BF9DB), bit}}, {}, {resident_test, {step, self}}, {}};
+        return Row{
+            "", {steps, {variant, number}, {mem.u8(0x800BF9DB), bit}}, {}, {resident_8007778C, {step, self}}, {}};
     };
     play({"stage-e-07", behaviour, {self}, {{life, 1}}},
          {pair(0, 0x02, 0x80124F14), pair(0, 0xFD, 0x801250B8), pair(1, 0x04, 0x80124F14), pair(1, 0, 0x801250B8),

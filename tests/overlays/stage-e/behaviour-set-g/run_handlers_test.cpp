@@ -3,14 +3,18 @@
 namespace test::set_g {
 namespace {
 
-constexpr Address behaviour = 0x8012583C, resident_test = 0x8007778C, effect = 0x800313A0;
+constexpr Address behaviour = 0x8012583C, resident_8007778C = 0x8007778C, effect = 0x800313A0;
 constexpr Place y = self.s16(0x32), rest = self.s16(0x8A);
 
 /// Plays the rows on the behaviour routine, with the step as the variant's, and on the step's own routine.
 void play_step(Address handler, Address routine, const Rows& rows) {
-    play(
-        {"stage-e-07", behaviour, {self}, {{mem.u32(0x80109C70), handler}, {life, 1}}, {}, {resident_test, 0x800517F8}},
-        rows);
+    play({"stage-e-07",
+          behaviour,
+          {self},
+          {{mem.u32(0x80109C70), handler}, {life, 1}},
+          {},
+          {resident_8007778C, 0x800517F8}},
+         rows);
     play({"stage-e-07", routine, {self}}, rows);
 }
 

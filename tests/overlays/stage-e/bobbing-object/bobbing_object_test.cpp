@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address set_up_from_table = 0x80077B38, resident_8004766C = 0x8004766C, resident_80077B5C = 0x80077B5C,
-                  sin = 0x80083E80, resident_test = 0x8007778C, resident_8004D4C4 = 0x8004D4C4,
+                  sin = 0x80083E80, resident_8007778C = 0x8007778C, resident_8004D4C4 = 0x8004D4C4,
                   resident_8004B0D8 = 0x8004B0D8, resident_8007A624 = 0x8007A624;
 constexpr Address behaviour = 0x80123CFC;
 constexpr Place life = self.u8(4), byte_01 = self.u8(1), angle = self.s16(0x4A), y = self.s16(0x32),
@@ -32,7 +32,7 @@ TEST(BobbingObject, SetsUpAtItsHeight) {
 
 TEST(BobbingObject, BobsAndGoesWhenByte01StaysClear) {
     const Values bobbing{{life, 1}, {self.u16(0x64), 1000}, {angle, 0x7FF0}, {byte_01, 1}};
-    const Calls frame{{resident_80077B5C, self}, {resident_8004766C, self}, {sin, 0x7FF0}, {resident_test, self}};
+    const Calls frame{{resident_80077B5C, self}, {resident_8004766C, self}, {sin, 0x7FF0}, {resident_8007778C, self}};
     play({"stage-e-12", behaviour, {self}, bobbing},
          {
              {"a bob down", {}, {sin, -4096}, frame, only({{y, 936}, {angle, -32720}})},
@@ -66,9 +66,9 @@ TEST(BobbingObject, State2OrReleased) {
              {"state 2 with byte +0x05 at 3",
               {self.u8(5), 3},
               {},
-              {{resident_8004D4C4, 65, 1}, {resident_8004B0D8, self}, {resident_test, self}},
+              {{resident_8004D4C4, 65, 1}, {resident_8004B0D8, self}, {resident_8007778C, self}},
               only({{progress_800BF9D4, 0}, {bits_936, 5}, {life, 3}})},
-             {"not yet", {self.u8(5), 1}, {}, {{resident_test, self}}, only()},
+             {"not yet", {self.u8(5), 1}, {}, {{resident_8007778C, self}}, only()},
              {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"no state beyond", {life, 4}, {}, {}, only()},
          });

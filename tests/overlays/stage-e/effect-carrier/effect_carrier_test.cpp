@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), effect = record(2);
-constexpr Address resident_8003116C = 0x8003116C, resident_80077E7C = 0x80077E7C, resident_test = 0x8007778C,
+constexpr Address resident_8003116C = 0x8003116C, resident_80077E7C = 0x80077E7C, resident_8007778C = 0x8007778C,
                   resident_8007A624 = 0x8007A624;
 constexpr Address carrier = 0x801236CC, effect_201_set_up = 0x80123A48, effect_202_set_up = 0x80123AAC,
                   follow_parent = 0x80123B40, forward = 0x80123BD8, by_state = 0x80123BF8, finish = 0x80123C3C;
@@ -81,7 +81,7 @@ TEST(EffectCarrier, FollowsItsParent) {
     play({"stage-e-12", carrier, {self}, following}, rows);
     play({"stage-e-12", follow_parent, {self}, following}, rows);
     play({"stage-e-12", carrier, {self}, {{life, 1}, {type, 3}}},
-         {{"types 1 and 3 only make the resident test", {}, {}, {{resident_test, self}}, only()}});
+         {{"types 1 and 3 only make the resident test", {}, {}, {{resident_8007778C, self}}, only()}});
 }
 
 TEST(EffectCarrier, FinishesByItsTable) {
@@ -128,7 +128,7 @@ TEST(EffectCarrier, StandaloneSteps) {
          {{.name = "the last word", .given = {sub, 7}, .holds = only(), .exit = 0x80400000},
           {"past the table it returns", {sub, 8}, {}, {}, only()}});
     play({"stage-e-12", forward, {self, 2, 3, 4}},
-         {{"the resident test's answer", {}, {resident_test, 7}, {{resident_test, self, 2, 3, 4}}, only(), 7}});
+         {{"the resident test's answer", {}, {resident_8007778C, 7}, {{resident_8007778C, self, 2, 3, 4}}, only(), 7}});
 }
 
 }  // namespace

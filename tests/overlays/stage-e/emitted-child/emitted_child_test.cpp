@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Address behave = 0x80133958, spawn = 0x80133CAC, rand = 0x8009A450, alloc_alt = 0x8007A980,
-                  resident_test = 0x8007778C, resident_8004766C = 0x8004766C, resident_8004951C = 0x8004951C,
+                  resident_8007778C = 0x8007778C, resident_8004766C = 0x8004766C, resident_8004951C = 0x8004951C,
                   sin = 0x80083E80, cos = 0x80083F50, resident_8007A624 = 0x8007A624;
 constexpr Record self = record(0), parent = record(1), made = record(2), start = record(3), velocity = record(4);
 constexpr Place main_state = self.u8(4), subtype = self.u8(3), phase = self.u8(5), life = self.u8(6),
@@ -20,7 +20,7 @@ TEST(EmittedChild, SetsUpEachSubtype) {
              {"growing",
               {},
               {},
-              {rand, {resident_test, self}},
+              {rand, {resident_8007778C, self}},
               only({common,
                     {self.u8(0), 1},
                     {self.u32(0x18), 0x8012E868},
@@ -32,7 +32,7 @@ TEST(EmittedChild, SetsUpEachSubtype) {
              {"jittering",
               {subtype, 1},
               {{rand, 0x30}, {cos, 4096}, {sin, 0}},
-              {resident_8004766C, {resident_8004951C, self, 0, -140}, {cos, 0}, {sin, 0}, rand, resident_test},
+              {resident_8004766C, {resident_8004951C, self, 0, -140}, {cos, 0}, {sin, 0}, rand, resident_8007778C},
               {common,
                {self.u8(0), 1},
                {self.u32(0x18), 0x8012E974},
@@ -56,7 +56,7 @@ TEST(EmittedChild, GrowsAndMovesTowardNegativeY) {
              {"a frame",
               {self.u32(0x60), 0x0019FFF0},
               {},
-              {{resident_test, self}},
+              {{resident_8007778C, self}},
               only({moved,
                     {self.u32(0x30), 0x001FFD00 - 16 * 0x10000},
                     {life, 2},
@@ -66,17 +66,17 @@ TEST(EmittedChild, GrowsAndMovesTowardNegativeY) {
              {"its frames start again",
               {self.u32(0x68), 0},
               {},
-              {resident_test},
+              {resident_8007778C},
               {self.u32(0x64), {0x80138B8C, 0x80138B8C}}},
              {"its life over", {life, 0}, {}, {}, only({{main_state, 2}, {life, 255}})},
-             {"held by object_gate_byte", {gate, 2}, {}, {{resident_test, self}}, only()},
+             {"held by object_gate_byte", {gate, 2}, {}, {{resident_8007778C, self}}, only()},
              {"ending", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 
 TEST(EmittedChild, JittersUntilItsLifeEndsOrTheTestStopsIt) {
-    const Calls jittered{resident_8004766C, resident_8004951C, cos, sin, rand, resident_test};
+    const Calls jittered{resident_8004766C, resident_8004951C, cos, sin, rand, resident_8007778C};
     play({"stage-e-01",
           behave,
           {self},
@@ -98,7 +98,7 @@ TEST(EmittedChild, JittersUntilItsLifeEndsOrTheTestStopsIt) {
                {cos, 100},
                {sin, 100},
                rand,
-               {resident_test, self}},
+               {resident_8007778C, self}},
               {moved,
                {life, 8},
                {self.u32(0x60), 0x80137C00},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), held = record(1);
-constexpr Address resident_8007E038 = 0x8007E038, resident_test = 0x8007778C, resident_8007A624 = 0x8007A624;
+constexpr Address resident_8007E038 = 0x8007E038, resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624;
 constexpr Place main_state = self.u8(4), phase = self.u8(5), flag = self.u8(0x29), link = self.u32(0x14);
 
 TEST(FlagLatch, HoldsARecordWhileItsFlagIsSet) {
@@ -26,26 +26,26 @@ TEST(FlagLatch, HoldsARecordWhileItsFlagIsSet) {
              {"the flag found",
               {flag, 1},
               {resident_8007E038, held},
-              {{resident_8007E038, 74, 2}, {resident_test, self}},
+              {{resident_8007E038, 74, 2}, {resident_8007778C, self}},
               only({{link, held}, {phase, 1}, {flag, 0}})},
              {"none given: asked again next frame",
               {flag, 1},
               {resident_8007E038, 0},
-              {resident_8007E038, resident_test},
+              {resident_8007E038, resident_8007778C},
               only({flag, 0})},
-             {"no flag", {}, {}, {{resident_test, self}}, only()},
-             {"still set while held", {{phase, 1}, {flag, 1}, {link, held}}, {}, {resident_test}, only({flag, 0})},
+             {"no flag", {}, {}, {{resident_8007778C, self}}, only()},
+             {"still set while held", {{phase, 1}, {flag, 1}, {link, held}}, {}, {resident_8007778C}, only({flag, 0})},
              {"cleared: the record let go",
               {{phase, 1}, {link, held}, {held.u8(4), 1}},
               {},
-              {resident_test},
+              {resident_8007778C},
               only({{held.u8(4), 2}, {phase, 0}})},
              {"cleared: a record already past it",
               {{phase, 1}, {link, held}, {held.u8(4), 3}},
               {},
-              {resident_test},
+              {resident_8007778C},
               only({phase, 0})},
-             {"another phase", {{phase, 2}, {flag, 1}}, {}, {resident_test}, only({flag, 0})},
+             {"another phase", {{phase, 2}, {flag, 1}}, {}, {resident_8007778C}, only({flag, 0})},
              {"idle", {main_state, 2}, {}, {}, only()},
              {"state 3", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"beyond", {main_state, 4}, {}, {}, only()},

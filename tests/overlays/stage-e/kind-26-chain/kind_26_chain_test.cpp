@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Address behave = 0x8013362C, spawn = 0x80133900, rand = 0x8009A450, alloc_alt = 0x8007A980,
-                  resident_test = 0x8007778C, meet = 0x8010EEA8, effect = 0x8003116C, resident_80074590 = 0x80074590,
-                  resident_8007A624 = 0x8007A624;
+                  resident_8007778C = 0x8007778C, meet = 0x8010EEA8, effect = 0x8003116C,
+                  resident_80074590 = 0x80074590, resident_8007A624 = 0x8007A624;
 constexpr Record self = record(0), parent = record(1), made = record(2);
 constexpr Place main_state = self.u8(4), place = self.u8(3), frame_counter = self.s16(0x40), y = self.s16(0x32),
                 countdown = self.s16(0x6E), pass_count = mem.u16(0x1F80017C);
@@ -23,7 +23,7 @@ TEST(Kind26Chain, SetsUpAtItsFixedPoint) {
          {{"set up",
            {},
            {},
-           {rand, rand, rand, {resident_test, self}},
+           {rand, rand, rand, {resident_8007778C, self}},
            only({{self.u8(0), 1},
                  {main_state, 1},
                  {self.u8(0x0B), 32},
@@ -42,15 +42,15 @@ TEST(Kind26Chain, MakesTheNextMemberInItsSeventhFrame) {
              {"made",
               {},
               {},
-              {{alloc_alt, 1, 2, 0}, resident_test},
+              {{alloc_alt, 1, 2, 0}, resident_8007778C},
               {{made.u32(0x1C), 0x8013362C}, {made.u32(0x10), parent}, {made.u8(2), {26, 4}}, {frame_counter, 7}}},
-             {"the chain is full", {place, 12}, {}, {resident_test}, {{made.u32(0x1C), 0}, {frame_counter, 7}}},
+             {"the chain is full", {place, 12}, {}, {resident_8007778C}, {{made.u32(0x1C), 0}, {frame_counter, 7}}},
              {"none free",
               {},
               {alloc_alt, 0},
-              {alloc_alt, resident_test},
+              {alloc_alt, resident_8007778C},
               only({{frame_counter, 7}, {y, -7000 + 16}, {self.u32(0x60), 0x80137C30}})},
-             {"not yet", {frame_counter, 2}, {}, {resident_test}, {frame_counter, 3}},
+             {"not yet", {frame_counter, 2}, {}, {resident_8007778C}, {frame_counter, 3}},
              // The frame counter that has just been counted up is tested, not read again.
              {.name = "by the frame_counter counted up",
               .accesses = {etc, load(frame_counter, 6), store(frame_counter, 7), load(place), load(self.u32(0x10)),
@@ -59,18 +59,22 @@ TEST(Kind26Chain, MakesTheNextMemberInItsSeventhFrame) {
 }
 
 TEST(Kind26Chain, StepsItsYAndEmitsEffectsWhileAccepted) {
-    play({"stage-e-01", behave, {self}, running, {{resident_test, 1}, {rand, {0x80, 0x40}}}},
+    play({"stage-e-01", behave, {self}, running, {{resident_8007778C, 1}, {rand, {0x80, 0x40}}}},
          {
              {"resident_8007778C answers 0",
               {},
-              {resident_test, 0},
-              {resident_test},
+              {resident_8007778C, 0},
+              {resident_8007778C},
               only({{frame_counter, 1}, {y, -6984}, {self.u32(0x60), 0x80137C30}})},
-             {"accepted, between effects", {}, {}, {{resident_test, self}, {meet, self}}, {{countdown, 4}, {y, -6984}}},
+             {"accepted, between effects",
+              {},
+              {},
+              {{resident_8007778C, self}, {meet, self}},
+              {{countdown, 4}, {y, -6984}}},
              {"an effect, then resident_80074590 with 2",
               {{pass_count, 7}, {place, 1}, {countdown, 1}},
               {},
-              {resident_test,
+              {resident_8007778C,
                meet,
                rand,
                rand,

@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record self = record(0), child = record(1), linked = record(2), first = record(3), second = record(4);
 constexpr Record main_actor{0x800E7E80}, kind_1_parameters{0x800A2A74};
-constexpr Address behave = 0x80112100, alloc = 0x80072DDC, set_up_from_table = 0x80077B38, resident_test = 0x8007778C;
+constexpr Address behave = 0x80112100, alloc = 0x80072DDC, set_up_from_table = 0x80077B38,
+                  resident_8007778C = 0x8007778C;
 constexpr Address b354 = 0x8004B354, b374 = 0x8004B374, set_up_gate = 0x80051B70, resident_8004D4C4 = 0x8004D4C4,
                   resident_8004B0D8 = 0x8004B0D8;
 constexpr Address resident_80040C00 = 0x80040C00, resident_8004A3D4 = 0x8004A3D4, table = 0x801096F0;
@@ -89,25 +90,25 @@ TEST(KindSwitchedObject, SetsEachKindUp) {
 
 TEST(KindSwitchedObject, RunsEachKind) {
     const Values running = {state, 1};
-    play({"stage-e-02", behave, {self}, running, {resident_test, 1}},
+    play({"stage-e-02", behave, {self}, running, {resident_8007778C, 1}},
          {
-             {"kind 0", {}, {}, {{resident_test, self}, {0x800517F8, self}, {b374, self, 1}}, only()},
-             {"kind 0 while resident_test answers 0", {}, {resident_test, 0}, {resident_test}, only()},
+             {"kind 0", {}, {}, {{resident_8007778C, self}, {0x800517F8, self}, {b374, self, 1}}, only()},
+             {"kind 0 while resident_8007778C answers 0", {}, {resident_8007778C, 0}, {resident_8007778C}, only()},
              {"kind 1 with 0x800BF816 set",
               {{kind, 1}, {mem.u8(0x800BF816), 1}},
               {},
-              {resident_test, 0x800517F8, b374},
+              {resident_8007778C, 0x800517F8, b374},
               only()},
              {"kind 1 with 0x800BF816 clear", {kind, 1}, {}, {}, only({state, 3})},
-             {"kind 2", {kind, 2}, {}, {{resident_test, self}, {b374, self, 0}}, only()},
-             {"the flag step", {kind, 3}, {}, {resident_test, {0x80077B5C, self}, {0x80112A8C, self}}, only()},
+             {"kind 2", {kind, 2}, {}, {{resident_8007778C, self}, {b374, self, 0}}, only()},
+             {"the flag step", {kind, 3}, {}, {resident_8007778C, {0x80077B5C, self}, {0x80112A8C, self}}, only()},
              {"the follow sequence",
               {{kind, 131}, {self.u8(5), 1}},
               {},
-              {resident_test, 0x80077B5C, {0x80112BB8, self}}},
-             {"neither", {{kind, 5}, {self.u8(5), 2}}, {}, {resident_test, 0x80077B5C}, only()},
-             {"kinds 6 and 7", {kind, 6}, {}, {{resident_test, self}}, only()},
-             {"kind 8", {kind, 8}, {}, {{resident_test, self}, {b374, self, 0}}, only()},
+              {resident_8007778C, 0x80077B5C, {0x80112BB8, self}}},
+             {"neither", {{kind, 5}, {self.u8(5), 2}}, {}, {resident_8007778C, 0x80077B5C}, only()},
+             {"kinds 6 and 7", {kind, 6}, {}, {{resident_8007778C, self}}, only()},
+             {"kind 8", {kind, 8}, {}, {{resident_8007778C, self}, {b374, self, 0}}, only()},
              {"kind 9",
               {kind, 9},
               {},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address set_up_from_table = 0x80077B38, b354 = 0x8004B354, b374 = 0x8004B374, resident_test = 0x8007778C;
+constexpr Address set_up_from_table = 0x80077B38, b354 = 0x8004B354, b374 = 0x8004B374, resident_8007778C = 0x8007778C;
 constexpr Place state = self.u8(4), kind = self.u8(3), set_up_word = mem.u32(0x800ECF80), counters = mem.u8(0x800BF9EC);
 
 const Values resource_fields = {{self.u8(0x0B), 17},         {self.u16(0x7A), {7168, 7168, 7168}},
@@ -49,10 +49,10 @@ TEST(KindSteps, SetUpTheirKinds) {
 }
 
 TEST(KindSteps, RunTheirKinds) {
-    const Rows kind_step = {{"runs", {}, {}, {{resident_test, self}, {b374, self, 0}}, only(), 0x66}};
+    const Rows kind_step = {{"runs", {}, {}, {{resident_8007778C, self}, {b374, self, 0}}, only(), 0x66}};
     for (Address twin : {0x80112A20, 0x80113014}) play({"stage-e-02", twin, {self}, {}, {b374, 0x66}}, kind_step);
-    play({"stage-e-02", 0x80112EDC, {self}, {}, {resident_test, 0x77}},
-         {{"kinds 6 and 7", {}, {}, {{resident_test, self}}, only(), 0x77}});
+    play({"stage-e-02", 0x80112EDC, {self}, {}, {resident_8007778C, 0x77}},
+         {{"kinds 6 and 7", {}, {}, {{resident_8007778C, self}}, only(), 0x77}});
     play({"stage-e-02", 0x80113094, {self}, {}, {b374, 0x66}},
          {{"kind 9", {}, {}, {{0x80077EFC, self}, {b374, self, 0}}, only({self.u8(1), 1}), 0x66}});
 }

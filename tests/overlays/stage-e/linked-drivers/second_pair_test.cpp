@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), partner = record(1), link = record(2), part = record(3), child = record(4);
 constexpr Address set_up_gate = 0x80051B70, alloc = 0x80072DDC, spawn_group = 0x80126608, step = 0x8012702C,
-                  resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624, resident_test = 0x8007778C,
+                  resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624, resident_8007778C = 0x8007778C,
                   resident_80074590 = 0x80074590;
 constexpr Place life = self.u8(4), turning = self.u8(5), drive = self.s16(0x4A), signal = self.u8(0x5E),
                 count = self.s16(0x60), angle = part.u16(0xC);
@@ -13,18 +13,18 @@ constexpr Place life = self.u8(4), turning = self.u8(5), drive = self.s16(0x4A),
 const Values links = {{self.u32(0x10), partner}, {self.u32(0x14), link}, {self.u32(0xC0), part}};
 
 TEST(SecondDriverPair, TheStepTurnsAndSignals) {
-    play({"stage-e-02", step, {self}, links + Values{{angle, 1000}}, {resident_test, 1}},
+    play({"stage-e-02", step, {self}, links + Values{{angle, 1000}}, {resident_8007778C, 1}},
          {
              {"idle, driven: the partner follows",
               {{link.s16(0x4A), 100}, {link.u8(0x46), 1}},
               {},
-              {{resident_test, self}, {resident_800517F8, self}},
+              {{resident_8007778C, self}, {resident_800517F8, self}},
               only({{drive, 100}, {self.u8(0x46), 1}, {partner.u8(0x5E), 2}, {partner.u8(0x46), 1}, {turning, 1}})},
-             {"idle, told to follow", {signal, 2}, {}, {resident_test, resident_800517F8}, only({{turning, 2}})},
+             {"idle, told to follow", {signal, 2}, {}, {resident_8007778C, resident_800517F8}, only({{turning, 2}})},
              {"driving forward by 1/62",
               {{turning, 1}, {link.s16(0x4A), 7936}},
               {},
-              {{resident_test, self}, {resident_800517F8, self}},
+              {{resident_8007778C, self}, {resident_800517F8, self}},
               only({{drive, 7936}, {angle, 1128}, {count, 1}})},
              {"driving backward, small drive does not turn",
               {{turning, 1}, {link.s16(0x4A), -61}, {link.u8(0x46), 1}},
@@ -35,39 +35,39 @@ TEST(SecondDriverPair, TheStepTurnsAndSignals) {
              {"the pulse at the seventh step",
               {{turning, 1}, {link.s16(0x4A), 7935}, {count, 6}},
               {},
-              {{resident_80074590, 130, 0, 0}, resident_test, resident_800517F8},
+              {{resident_80074590, 130, 0, 0}, resident_8007778C, resident_800517F8},
               {{count, 0}}},
              {"a slow drive waits longer",
               {{turning, 1}, {link.s16(0x4A), 7808}, {count, 6}},
               {},
-              {resident_test, resident_800517F8},
+              {resident_8007778C, resident_800517F8},
               {{count, 7}}},
              {"a counter past 32767 waits",
               {{turning, 1}, {link.s16(0x4A), 1}, {count, 0x8000}},
               {},
-              {resident_test, resident_800517F8}},
+              {resident_8007778C, resident_800517F8}},
              {"undriven, it stops its partner",
               {{turning, 1}, {partner.u8(0x5E), 2}},
               {},
-              {resident_test, resident_800517F8},
+              {resident_8007778C, resident_800517F8},
               only({{turning, 0}, {partner.u8(0x5E), 0}})},
              {"following turns by its own copy",
               {{turning, 2}, {link.s16(0x4A), 620}, {signal, 2}},
               {},
-              {resident_test, resident_800517F8},
+              {resident_8007778C, resident_800517F8},
               only({{drive, 620}, {angle, 1010}})},
              {"following ends when the partner stops",
               {turning, 2},
               {},
-              {resident_test, resident_800517F8},
+              {resident_8007778C, resident_800517F8},
               only({{turning, 0}})},
-             {"resident_8007778C answers 0", {turning, 9}, {resident_test, 0}, {resident_test}, only()},
+             {"resident_8007778C answers 0", {turning, 9}, {resident_8007778C, 0}, {resident_8007778C}, only()},
          });
 }
 
 // The partner's address is read before the actor's flag and before its own state store.
 TEST(SecondDriverPair, TheStepReadsItsPartnerFirst) {
-    play({"stage-e-02", step, {self}, links, {resident_test, 0}},
+    play({"stage-e-02", step, {self}, links, {resident_8007778C, 0}},
          {
              {.name = "the partner follows",
               .given = {{link.s16(0x4A), 100}, {link.u8(0x46), 1}},

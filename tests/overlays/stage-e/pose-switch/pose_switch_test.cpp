@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address behave = 0x8012C8C0, part_set_up = 0x800519E0, change_shape = 0x8012C4F4,
                   resident_80077C40 = 0x80077C40;
-constexpr Address resident_test = 0x8007778C, resident_80076D68 = 0x80076D68, resident_8004ED94 = 0x8004ED94,
+constexpr Address resident_8007778C = 0x8007778C, resident_80076D68 = 0x80076D68, resident_8004ED94 = 0x8004ED94,
                   sequence = 0x8012C600;
 constexpr Address resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Place flags = self.u8(0), state = self.u8(4), step = self.u8(5), sub = self.u8(6);
@@ -50,14 +50,14 @@ TEST(PoseSwitch, SetsUpInItsPose) {
 }
 
 TEST(PoseSwitch, StartsACooldownOnEventThree) {
-    const Calls in_view = {{resident_test, self}, {resident_80076D68, self}};
+    const Calls in_view = {{resident_8007778C, self}, {resident_80076D68, self}};
     const Calls tail = {{sequence, self, 30}, {resident_800518FC, self}};
-    play({"stage-e-20", behave, {self}, {{state, 1}, {flag_29, 7}, {flag_2B, 7}}, {resident_test, 1}},
+    play({"stage-e-20", behave, {self}, {{state, 1}, {flag_29, 7}, {flag_2B, 7}}, {resident_8007778C, 1}},
          {
              {"resident_8007778C answers 0",
               {},
-              {resident_test, 0},
-              {{resident_test, self}},
+              {resident_8007778C, 0},
+              {{resident_8007778C, self}},
               only({{flag_29, 0}, {flag_2B, 0}})},
              {"nothing happens", {}, {}, in_view + tail, only({{flag_29, 0}, {flag_2B, 0}})},
              {"flag byte 3 before activation",

@@ -8,7 +8,7 @@ constexpr Address behave = 0x8012BBA4, spawn = 0x8012C2B4, place_alone = 0x8012C
 constexpr Address pulse = 0x8012B6CC, long_collapse = 0x8012B86C, companion_pulse = 0x8012BA60;
 constexpr Address collapse_alone = 0x8012C18C, event_alone = 0x8012C410;
 constexpr Address set_up_gate = 0x80051B70, two_parts = 0x80113D44, companion_spawner = 0x80115F70;
-constexpr Address resident_test = 0x8007778C, resident_800517F8 = 0x800517F8, resident_80051844 = 0x80051844,
+constexpr Address resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_80051844 = 0x80051844,
                   resident_8007A624 = 0x8007A624;
 constexpr Address alloc_alt = 0x8007A980, resident_80042354 = 0x80042354, resident_80027144 = 0x80027144,
                   resident_80074590 = 0x80074590;
@@ -83,13 +83,13 @@ TEST(ReactiveProp, IdlesAndPlacesTheEventProp) {
              {"variant 0",
               {variant, 0},
               {},
-              {{resident_test, self}, {resident_800517F8, self}},
+              {{resident_8007778C, self}, {resident_800517F8, self}},
               only({trigger_flag, 0})},
              {"variant 5", {variant, 5}, {}, {{resident_800517F8, self}}, only({trigger_flag, 0})},
              {"variant-2 prop follows the midpoint",
               {{variant, 2}, {progress_9FA, 23}},
               {},
-              {{resident_test, self}, {resident_800517F8, self}},
+              {{resident_8007778C, self}, {resident_800517F8, self}},
               only({{flags, 2},
                     {self.s16(0x2E), 0x20},
                     {self.s16(0x32), 0x30},
@@ -98,12 +98,12 @@ TEST(ReactiveProp, IdlesAndPlacesTheEventProp) {
              {"variant-2 prop settles at its point",
               {{variant, 2}, {progress_9FA, 24}},
               {},
-              {{resident_test, self}, {resident_800517F8, self}},
+              {{resident_8007778C, self}, {resident_800517F8, self}},
               only({{flags, 1}, {self.u32(0x2C), {0x46E60000, 0xE53E0000, 0x23400000}}, {code, 1}, {trigger_flag, 0}})},
              {"variant-2 prop once settled",
               {{variant, 2}, {code, 1}},
               {},
-              {{resident_test, self}, {resident_800517F8, self}},
+              {{resident_8007778C, self}, {resident_800517F8, self}},
               only({trigger_flag, 0})},
              {"variant-2 prop with code 2",
               {{variant, 2}, {code, 2}},
@@ -119,7 +119,7 @@ TEST(ReactiveProp, PlacingStepAlone) {
              {"settles",
               {progress_9FA, 24},
               {},
-              {{resident_test, self}},
+              {{resident_8007778C, self}},
               only({{flags, 1}, {self.u32(0x2C), {0x46E60000, 0xE53E0000, 0x23400000}}, {code, 1}})},
              {"code 2", {code, 2}, {}, {}, only()},
          });
@@ -128,10 +128,18 @@ TEST(ReactiveProp, PlacingStepAlone) {
 TEST(ReactiveProp, DispatchesActionsAndEnds) {
     play({"stage-e-20", behave, {self}, cases + Values{{state, 2}, {trigger_flag, 7}}},
          {
-             {"variant 0", {variant, 0}, {}, {{resident_test, self}, {pulse, self}}, only({trigger_flag, 0})},
-             {"variant 3", {variant, 3}, {}, {{resident_test, self}, {long_collapse, self}}, only({trigger_flag, 0})},
-             {"variant 4", {variant, 4}, {}, {{resident_test, self}, {companion_pulse, self}}, only({trigger_flag, 0})},
-             {"variant 5", {variant, 5}, {}, {{resident_test, self}}, only({trigger_flag, 0})},
+             {"variant 0", {variant, 0}, {}, {{resident_8007778C, self}, {pulse, self}}, only({trigger_flag, 0})},
+             {"variant 3",
+              {variant, 3},
+              {},
+              {{resident_8007778C, self}, {long_collapse, self}},
+              only({trigger_flag, 0})},
+             {"variant 4",
+              {variant, 4},
+              {},
+              {{resident_8007778C, self}, {companion_pulse, self}},
+              only({trigger_flag, 0})},
+             {"variant 5", {variant, 5}, {}, {{resident_8007778C, self}}, only({trigger_flag, 0})},
              {"ending", {state, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }

@@ -7,7 +7,7 @@ constexpr Record self = record(0), requester = record(1), made = record(2);
 constexpr Address set_up_check = 0x800519E0, state_table = 0x80040CDC, resident_80041718 = 0x80041718,
                   resident_800416A8 = 0x800416A8, resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C,
                   resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
-                  resident_8007A624 = 0x8007A624, resident_test = 0x8007778C, resident_80042354 = 0x80042354,
+                  resident_8007A624 = 0x8007A624, resident_8007778C = 0x8007778C, resident_80042354 = 0x80042354,
                   resident_80042310 = 0x80042310, resident_80077C40 = 0x80077C40, alloc = 0x80072DDC,
                   alloc_alt = 0x8007A980;
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), status = self.u8(0x70),
@@ -120,7 +120,7 @@ TEST(StagedInteraction, PicksItsFirstStageFromTheProgressBytes) {
 }
 
 TEST(StagedInteraction, PlaysAStageOnEachTrigger) {
-    const Calls each{{resident_test, self}, {resident_8004190C, self}, {resident_800518FC, self}};
+    const Calls each{{resident_8007778C, self}, {resident_8004190C, self}, {resident_800518FC, self}};
     play({"stage-e-01", 0x8011A61C, {self}, {{life, 1}, {flag_2B, 3}}},
          {
              {"triggered", {}, {}, {{resident_80042354, 1, 1}, each}, only({{step, 1}, {flag_2B, 0}})},
@@ -196,9 +196,9 @@ TEST(TriggeredSequences, PlaysTwoSequencesOnATrigger) {
              {"triggered",
               {},
               {},
-              {{resident_test, self}, {resident_80042354, 1, 3}, {resident_80040D68, self, 0x800A3CF0}, ends},
+              {{resident_8007778C, self}, {resident_80042354, 1, 3}, {resident_80040D68, self, 0x800A3CF0}, ends},
               only({{status, 2}, {state, 1}, {flag_2B, 0}})},
-             {"waits", {flag_2B, 2}, {}, {resident_test, ends}, only({flag_2B, 0})},
+             {"waits", {flag_2B, 2}, {}, {resident_8007778C, ends}, only({flag_2B, 0})},
              {"plays",
               {{state, 1}, {status, 1}},
               {},
@@ -220,7 +220,7 @@ TEST(TriggeredSequences, PlaysTwoSequencesOnATrigger) {
              {"triggered alone",
               {},
               {},
-              {{resident_test, self}, {resident_80042354, 1, 3}, {resident_80040D68, self, 0x800A3CF0}, ends},
+              {{resident_8007778C, self}, {resident_80042354, 1, 3}, {resident_80040D68, self, 0x800A3CF0}, ends},
               only({{status, 2}, {state, 1}})},
              {"back to waiting, the trigger kept",
               {{state, 1}, {step, 1}, {status, 255}},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address behave = 0x8012D7D0, cycle = 0x8012D6B0, check = 0x8012CD00, resident_80078240 = 0x80078240;
-constexpr Address resident_test = 0x8007778C, resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624;
+constexpr Address resident_8007778C = 0x8007778C, resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624;
 constexpr Address open = 0x8012CE5C, pull_in = 0x8012D0A4, trigger = 0x8012D2BC;
 constexpr Place state = self.u8(4), step = self.u8(5), flag_29 = self.u8(0x29), sequence = self.u8(0x5E);
 
@@ -62,8 +62,8 @@ TEST(SwingPart, WaitsForTheReferencePosition) {
 }
 
 TEST(SwingPart, RunsItsSequence) {
-    const Calls cycled = {{resident_test, self}, {cycle, 1}, {resident_80051844, self}};
-    play({"stage-e-20", behave, {self}, {{state, 1}, {flag_29, 7}}, {resident_test, 1}},
+    const Calls cycled = {{resident_8007778C, self}, {cycle, 1}, {resident_80051844, self}};
+    play({"stage-e-20", behave, {self}, {{state, 1}, {flag_29, 7}}, {resident_8007778C, 1}},
          {
              {"opening", {sequence, 0}, {}, cycled + Calls{{open, self}}, only({flag_29, 0})},
              {"pull-in", {sequence, 1}, {}, cycled + Calls{{pull_in, self}}, only({flag_29, 0})},
@@ -75,8 +75,8 @@ TEST(SwingPart, RunsItsSequence) {
              {"no sequence", {sequence, 3}, {}, cycled, only({flag_29, 0})},
              {"resident_8007778C answers 0",
               {sequence, 0},
-              {resident_test, 0},
-              {{resident_test, self}, {open, self}},
+              {resident_8007778C, 0},
+              {{resident_8007778C, self}, {open, self}},
               only({flag_29, 0})},
              {"ending", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"state 2", {state, 2}, {}, {}, only()},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), link = record(1), second_link = record(2);
 constexpr Address state_table = 0x80040CDC, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, resident_80042354 = 0x80042354,
-                  resident_test = 0x8007778C, resident_80051B04 = 0x80051B04, resident_80077C40 = 0x80077C40,
+                  resident_8007778C = 0x8007778C, resident_80051B04 = 0x80051B04, resident_80077C40 = 0x80077C40,
                   resident_80070724 = 0x80070724, resident_80076D68 = 0x80076D68, step = 0x8011E1D4;
 constexpr Place life = self.u8(4), state = self.u8(5), status = self.u8(0x70), flag_2B = self.u8(0x2B),
                 choice = self.u8(0x7A);
@@ -30,11 +30,11 @@ TEST(TableSwitchObject, SetsUpOnItsLinkAndRunsItsStep) {
 }
 
 TEST(TableSwitchObject, PicksTheTableThatTheProgressFlagsCallFor) {
-    const Calls trigger{resident_test, {resident_80042354, 1, 1}, {resident_80070724, 1, 0, 154}};
-    play({"stage-e-01", step, {self}, {{flag_2B, 3}, {choice, 99}}, {{resident_test, 1}}},
+    const Calls trigger{resident_8007778C, {resident_80042354, 1, 1}, {resident_80070724, 1, 0, 154}};
+    play({"stage-e-01", step, {self}, {{flag_2B, 3}, {choice, 99}}, {{resident_8007778C, 1}}},
          {
-             {"resident_8007778C answers 0", {}, {{resident_test, 0}}, {resident_test}, only()},
-             {"no trigger", {flag_2B, 2}, {}, {resident_test, {resident_80076D68, self}}, only()},
+             {"resident_8007778C answers 0", {}, {{resident_8007778C, 0}}, {resident_8007778C}, only()},
+             {"no trigger", {flag_2B, 2}, {}, {resident_8007778C, {resident_80076D68, self}}, only()},
              {"H set, I below 255",
               {{progress_h, 1}, {progress_i, 254}, {areas, 4}},
               {},
@@ -56,13 +56,17 @@ TEST(TableSwitchObject, PicksTheTableThatTheProgressFlagsCallFor) {
               {},
               {trigger, {state_table, self, 0x801393C0, 0x801361B4}, resident_80076D68},
               only({{status, 2}, {state, 1}})},
-             {"playing", {{state, 1}, {status, 2}}, {}, {resident_test, resident_80041098, resident_8004190C}, only()},
+             {"playing",
+              {{state, 1}, {status, 2}},
+              {},
+              {resident_8007778C, resident_80041098, resident_8004190C},
+              only()},
              {"played",
               {{state, 1}, {status, 255}},
               {},
-              {resident_test, resident_80041098, resident_8004190C},
+              {resident_8007778C, resident_80041098, resident_8004190C},
               only({state, 0})},
-             {"no such state", {state, 2}, {}, {resident_test}, only()},
+             {"no such state", {state, 2}, {}, {resident_8007778C}, only()},
          });
 }
 

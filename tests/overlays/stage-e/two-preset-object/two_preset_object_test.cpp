@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address resident_800517F8 = 0x800517F8, resident_test = 0x8007778C, resident_8007A624 = 0x8007A624;
+constexpr Address resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624;
 constexpr Place main_state = self.u8(4), variant = self.u8(3), kept = self.s16(0x60),
                 progress_800BF816 = mem.u8(0x800BF816);
 
@@ -40,9 +40,9 @@ TEST(TwoPresetObject, SetsUpOneOfItsPlaces) {
 TEST(TwoPresetObject, TheSecondParksOnProgress800BF816) {
     play({"stage-e-20", 0x8012B464, {self}, {{main_state, 1}, {kept, 1}}},
          {
-             {"progress_800BF816 clear", {}, {}, {{resident_test, self}}, only()},
+             {"progress_800BF816 clear", {}, {}, {{resident_8007778C, self}}, only()},
              {"progress_800BF816 set", {progress_800BF816, 1}, {}, {}, only({main_state, 3})},
-             {"the first never parks", {{progress_800BF816, 1}, {kept, 0}}, {}, {{resident_test, self}}, only()},
+             {"the first never parks", {{progress_800BF816, 1}, {kept, 0}}, {}, {{resident_8007778C, self}}, only()},
              {"parked 2", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"parked 3", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"beyond", {main_state, 4}, {}, {}, only()},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), link = record(1);
 constexpr Address state_table = 0x80040CDC, start_sequence_table = 0x80040D68, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
-                  resident_80042354 = 0x80042354, resident_test = 0x8007778C, resident_80051B04 = 0x80051B04,
+                  resident_80042354 = 0x80042354, resident_8007778C = 0x8007778C, resident_80051B04 = 0x80051B04,
                   resident_80041718 = 0x80041718;
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), status = self.u8(0x70),
                 flag_2B = self.u8(0x2B);
@@ -33,39 +33,42 @@ TEST(TwoStepObject, TakesItsPlaceWithoutRunning) {
 }
 
 TEST(TwoStepObject, PlaysTwoTablesOnEachTrigger) {
-    play({"stage-e-01", 0x8011EB00, {self}, {{life, 1}, {flag_2B, 3}}, {{resident_test, 1}}},
+    play({"stage-e-01", 0x8011EB00, {self}, {{life, 1}, {flag_2B, 3}}, {{resident_8007778C, 1}}},
          {
              {"resident_8007778C answers 0",
               {self.u8(1), 1},
-              {{resident_test, 0}},
-              {resident_test, resident_800518FC},
+              {{resident_8007778C, 0}},
+              {resident_8007778C, resident_800518FC},
               only({flag_2B, 0})},
              {"triggered",
               {step, 5},
               {},
-              {resident_test, {resident_80042354, 1, 1}, {start_sequence_table, self, 0x800A3D70}, resident_8004190C},
+              {resident_8007778C,
+               {resident_80042354, 1, 1},
+               {start_sequence_table, self, 0x800A3D70},
+               resident_8004190C},
               only({{status, 2}, {step, 0}, {state, 1}, {flag_2B, 0}})},
-             {"untriggered", {flag_2B, 1}, {}, {resident_test, resident_8004190C}, only({flag_2B, 0})},
+             {"untriggered", {flag_2B, 1}, {}, {resident_8007778C, resident_8004190C}, only({flag_2B, 0})},
              {"first table playing",
               {state, 1},
               {},
-              {resident_test, resident_80041098, resident_8004190C},
+              {resident_8007778C, resident_80041098, resident_8004190C},
               only({flag_2B, 0})},
              {"second table",
               {{state, 1}, {status, 255}},
               {},
-              {resident_test, {start_sequence_table, self, 0x801367D8}, resident_80041098, resident_8004190C},
+              {resident_8007778C, {start_sequence_table, self, 0x801367D8}, resident_80041098, resident_8004190C},
               only({{status, 2}, {step, 1}, {flag_2B, 0}})},
              {"both played",
               {{state, 1}, {step, 1}, {status, 255}},
               {},
-              {resident_test, resident_80041098, resident_8004190C},
+              {resident_8007778C, resident_80041098, resident_8004190C},
               only({{state, 0}, {flag_2B, 0}})},
              {"no such step",
               {{state, 1}, {step, 2}, {status, 255}},
               {},
-              {resident_test, resident_80041098, resident_8004190C}},
-             {"no such state", {state, 2}, {}, {resident_test, resident_8004190C}},
+              {resident_8007778C, resident_80041098, resident_8004190C}},
+             {"no such state", {state, 2}, {}, {resident_8007778C, resident_8004190C}},
          });
 }
 

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), companion = record(1);
 constexpr Address set_up = 0x8011638C, window = 0x80116294, anchored = 0x80119320, roaming = 0x80118070,
                   handed_over = 0x80116994, resident_800777FC = 0x800777FC, resident_80077E7C = 0x80077E7C,
-                  resident_800518FC = 0x800518FC, resident_test = 0x8007778C, resident_80076D68 = 0x80076D68,
+                  resident_800518FC = 0x800518FC, resident_8007778C = 0x8007778C, resident_80076D68 = 0x80076D68,
                   resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), variant = self.u8(3), countdown = self.u8(0x2B), heading = self.u16(0x56),
                 gate = mem.u8(0x1F800137), progress_800BF809 = mem.u8(0x800BF809),
@@ -19,16 +19,16 @@ TEST(WindowedActor, RunsItsSetUpThenTheFrameOfItsVariant) {
         {"set up, then a frame",
          {{state, 0}, {self.u8(5), 9}, marks},
          {},
-         {{set_up, self}, {window, self}, {resident_test, self}, {roaming, self}, {resident_800518FC, self}},
+         {{set_up, self}, {window, self}, {resident_8007778C, self}, {roaming, self}, {resident_800518FC, self}},
          only({{state, 1}, {self.u8(5), 0}, cleared})},
         {"anchored, resident_8007778C answers 1",
          {{state, 1}, {variant, 3}},
-         {resident_test, 1},
-         {window, resident_test, {anchored, self}, {resident_80076D68, self}, resident_800518FC}},
+         {resident_8007778C, 1},
+         {window, resident_8007778C, {anchored, self}, {resident_80076D68, self}, resident_800518FC}},
         {"the other anchored variant",
          {{state, 1}, {variant, 4}},
          {},
-         {window, resident_test, anchored, resident_800518FC}},
+         {window, resident_8007778C, anchored, resident_800518FC}},
         {"outside the window", {{state, 1}, marks}, {window, 1}, {window}, only(cleared)},
         {"clamped", {{state, 1}, {variant, 1}, {self.s16(0x32), -5801}}, {}, {etc}, {{self.s16(0x32), -5800}}},
         {"not clamped at the limit", {{state, 1}, {variant, 1}, {self.s16(0x32), -5800}}, {}, {etc}, only(cleared)},
@@ -82,8 +82,8 @@ TEST(WindowedActor, RunsItsSetUpThenTheFrameOfItsVariant) {
 TEST(WindowedActor, ReadsTheVariantOnceForTheBehaviourStep) {
     play({"stage-e-01", 0x80119778, {self}, {{state, 1}, {variant, 3}}},
          {{.name = "both compares test one read",
-           .accesses = {etc, window, resident_test, load(variant), anchored, resident_800518FC, store(self.u8(0x29)),
-                        etc}}});
+           .accesses = {etc, window, resident_8007778C, load(variant), anchored, resident_800518FC,
+                        store(self.u8(0x29)), etc}}});
 }
 
 // The countdown frame holds a block of its own after the countdown's test: the host may resume there.

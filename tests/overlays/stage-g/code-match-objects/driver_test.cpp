@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record self = record(0), part = record(1);
 constexpr Address driver = 0x8011718C, set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8,
-                  resident_test = 0x8007778C, resident_8007A624 = 0x8007A624, timed = 0x801169D8, sequence = 0x80116C14;
+                  resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624, timed = 0x801169D8,
+                  sequence = 0x80116C14;
 constexpr Place life = self.u8(4), variant = self.u8(3), phase = self.u8(5), progress_800BF8BE = mem.u8(0x800BF8BE),
                 progress_800BF816 = mem.u8(0x800BF816);
 
@@ -57,14 +58,14 @@ TEST(StageGCodeMatchDriver, Run) {
         {self.u8(0x5E), 2},
     };
     const Rows rows{
-        {"the first phase runs the first machine", {}, {}, {{timed, self}, {resident_test, self}}, {phase, 0}},
+        {"the first phase runs the first machine", {}, {}, {{timed, self}, {resident_8007778C, self}}, {phase, 0}},
         {"the hand-over moves to the second phase",
          {progress_800BF8BE, 0xFF},
          {},
-         {{resident_test, self}},
+         {{resident_8007778C, self}},
          only({{phase, 1}, {self.u8(0x29), 0}})},
-        {"the second phase", {phase, 1}, {}, {{sequence, self}, {resident_test, self}}, {}},
-        {"a later phase runs neither", {phase, 2}, {}, {{resident_test, self}}, only({self.u8(0x29), 0})},
+        {"the second phase", {phase, 1}, {}, {{sequence, self}, {resident_8007778C, self}}, {}},
+        {"a later phase runs neither", {phase, 2}, {}, {{resident_8007778C, self}}, only({self.u8(0x29), 0})},
     };
     for (u32 copy : {0u, 1u, 2u}) {
         SCOPED_TRACE(copy);
@@ -75,28 +76,32 @@ TEST(StageGCodeMatchDriver, Run) {
              {"the second machine whatever the phase",
               {{variant, 3}, {phase, 0}, {progress_800BF8BE, 0xFF}},
               {},
-              {{sequence, self}, {resident_test, self}},
+              {{sequence, self}, {resident_8007778C, self}},
               only({self.u8(0x29), 0})},
              {"the first machine without the hand-over",
               {{variant, 4}, {progress_800BF8BE, 0xFF}},
               {},
-              {{timed, self}, {resident_test, self}},
+              {{timed, self}, {resident_8007778C, self}},
               only({self.u8(0x29), 0})},
-             {"the first machine only in the first phase", {{variant, 4}, {phase, 1}}, {}, {{resident_test, self}}, {}},
-             {"the tail alone", {variant, 5}, {}, {{resident_test, self}}, {}},
-             {"no target beyond the variants", {variant, 14}, {}, {{resident_test, self}}, {}},
+             {"the first machine only in the first phase",
+              {{variant, 4}, {phase, 1}},
+              {},
+              {{resident_8007778C, self}},
+              {}},
+             {"the tail alone", {variant, 5}, {}, {{resident_8007778C, self}}, {}},
+             {"no target beyond the variants", {variant, 14}, {}, {{resident_8007778C, self}}, {}},
              // A run frame ends with the byte of 0x800BF816 in v0.
              {.name = "seen with an accepted code",
               .given = {{variant, 5}, {self.u8(0x5E), 0}, {progress_800BF816, 0x21}},
-              .answers = {resident_test, 1},
-              .calls = {{resident_test, self}, {resident_800517F8, self}},
+              .answers = {resident_8007778C, 1},
+              .calls = {{resident_8007778C, self}, {resident_800517F8, self}},
               .holds = only({{self.u8(1), 0}, {self.u8(0x29), 0}}),
               .result = 0x21},
              {.name = "the first machine alone leaves the entry byte",
               .given = {{variant, 4}, {phase, 1}},
-              .calls = {{resident_test, self}},
+              .calls = {{resident_8007778C, self}},
               .result = 0},
-             {"seen after the turn back", {variant, 5}, {resident_test, 1}, {{resident_test, self}}, {}},
+             {"seen after the turn back", {variant, 5}, {resident_8007778C, 1}, {{resident_8007778C, self}}, {}},
          });
 }
 

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), first_end = record(2), second_end = record(3);
-constexpr Address set_up_gate = 0x80051B70, resident_test = 0x8007778C, resident_800517F8 = 0x800517F8,
+constexpr Address set_up_gate = 0x80051B70, resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8,
                   resident_8007A624 = 0x8007A624, worker = 0x8011BC0C, hop = 0x8011BACC, rand = 0x8009A450,
                   resident_80074590 = 0x80074590;
 constexpr Place life = self.u8(4), step = self.u8(5), variant = self.u8(3), wait = self.s16(0x40),
@@ -39,11 +39,15 @@ TEST(HoppingObject, DriverSetsUpRunsAndEnds) {
                   + Values{v1, 9},
               1},
              {"with byte 0x800BF816 clear it ends", {progress_800BF816, 0}, {}, {}, only({life, 3}), 3},
-             {"runs its worker, resident_test answers 0", {}, {}, {{worker, self}, {resident_test, self}}, only()},
-             {"resident_test answers 1",
+             {"runs its worker, resident_8007778C answers 0",
               {},
-              {resident_test, 1},
-              {{worker, self}, {resident_test, self}, {resident_800517F8, self}},
+              {},
+              {{worker, self}, {resident_8007778C, self}},
+              only()},
+             {"resident_8007778C answers 1",
+              {},
+              {resident_8007778C, 1},
+              {{worker, self}, {resident_8007778C, self}, {resident_800517F8, self}},
               only()},
              {"idle lets it go", {life, 2}, {}, {{resident_8007A624, self}}, only()},
              {"so does ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address start = 0x80117C3C, set_up_gate = 0x80051B70, resident_test = 0x8007778C,
+constexpr Address start = 0x80117C3C, set_up_gate = 0x80051B70, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), type = self.u8(3);
 
@@ -62,11 +62,11 @@ TEST(StageGTableSizedObject, ReadsTheIdentifierAgainAfterTheCall) {
 TEST(StageGTableSizedObject, RunsByItsLifecycle) {
     play({"stage-g-01 stage-g-02", start, {self}},
          {
-             {"resident_test answers 0", {life, 1}, {}, {{resident_test, self}}, only()},
-             {"resident_test answers 1",
+             {"resident_8007778C answers 0", {life, 1}, {}, {{resident_8007778C, self}}, only()},
+             {"resident_8007778C answers 1",
               {life, 1},
-              {resident_test, 1},
-              {{resident_test, self}, {resident_800517F8, self}},
+              {resident_8007778C, 1},
+              {{resident_8007778C, self}, {resident_800517F8, self}},
               only()},
              {"idle", {life, 2}, {}, {}, only()},
              {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},

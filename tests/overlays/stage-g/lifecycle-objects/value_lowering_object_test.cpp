@@ -4,8 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address start = 0x80117D64, alloc = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_test = 0x8007778C,
-                  resident_80074590 = 0x80074590, resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624;
+constexpr Address start = 0x80117D64, alloc = 0x8007AAE8, resident_80051B04 = 0x80051B04,
+                  resident_8007778C = 0x8007778C, resident_80074590 = 0x80074590, resident_80051844 = 0x80051844,
+                  resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), type = self.u8(3), state = self.u8(5), trigger_flag = self.u8(0x2B),
                 timer = self.u16(0x40), half_BA = self.u16(0xBA), stack_count = mem.s16(0x800ED098);
 
@@ -70,31 +71,35 @@ TEST(StageGValueLoweringObject, SetUp) {
 
 TEST(StageGValueLoweringObject, Lowers) {
     const Values running{{life, 1}, {self.u16(0xBA), 4096}};
-    play({"stage-g-01 stage-g-02", start, {self}, running, {resident_test, 1}},
+    play({"stage-g-01 stage-g-02", start, {self}, running, {resident_8007778C, 1}},
          {
-             {"resident_test answers 0", {trigger_flag, 1}, {resident_test, 0}, {resident_test}, only()},
-             {"waiting", {}, {}, {resident_test, {resident_80051844, self}}, only()},
+             {"resident_8007778C answers 0", {trigger_flag, 1}, {resident_8007778C, 0}, {resident_8007778C}, only()},
+             {"waiting", {}, {}, {resident_8007778C, {resident_80051844, self}}, only()},
              {"triggered",
               {trigger_flag, 1},
               {},
-              {resident_test, {resident_80074590, 136, 0, 0}, resident_80051844},
+              {resident_8007778C, {resident_80074590, 136, 0, 0}, resident_80051844},
               only({{self.u8(0), 3}, {timer, 8}, {state, 1}})},
              {"lowering",
               {{state, 1}, {timer, 5}},
               {},
-              {resident_test, resident_80051844},
+              {resident_8007778C, resident_80051844},
               only({{timer, 4}, {half_BA, 4096 - 464}})},
              {"the last frame",
               {{state, 1}, {timer, 1}},
               {},
-              {resident_test, resident_80051844},
+              {resident_8007778C, resident_80051844},
               only({{timer, 0}, {trigger_flag, 2}, {self.u8(0), 2}, {state, 2}, {half_BA, 4096 - 464}})},
              {"a timer of 0 wraps",
               {{state, 1}, {timer, 0}},
               {},
-              {resident_test, resident_80051844},
+              {resident_8007778C, resident_80051844},
               {{timer, 0xFFFF}, {state, 1}}},
-             {"lowered stays lowered", {{state, 2}, {trigger_flag, 1}}, {}, {resident_test, resident_80051844}, only()},
+             {"lowered stays lowered",
+              {{state, 2}, {trigger_flag, 1}},
+              {},
+              {resident_8007778C, resident_80051844},
+              only()},
              {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {life, 2}, {}, {}, only()},
          });
@@ -102,7 +107,7 @@ TEST(StageGValueLoweringObject, Lowers) {
 
 TEST(StageGValueLoweringObject, EightRunsLowerIt) {
     Machine machine("stage-g-01");
-    machine.given({{life, 1}, {half_BA, 4096}, {trigger_flag, 1}}).answer(resident_test, 1);
+    machine.given({{life, 1}, {half_BA, 4096}, {trigger_flag, 1}}).answer(resident_8007778C, 1);
     for (int run = 0; run < 9; ++run) machine.call(start, self);
     EXPECT_THAT(machine, Holds({{half_BA, 384}, {state, 2}, {trigger_flag, 2}, {self.u8(0), 2}}));
 }

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), made = record(1);
-constexpr Address resident_80077B38 = 0x80077B38, resident_80077B5C = 0x80077B5C, resident_test = 0x8007778C,
+constexpr Address resident_80077B38 = 0x80077B38, resident_80077B5C = 0x80077B5C, resident_8007778C = 0x8007778C,
                   resident_8007A624 = 0x8007A624, alloc = 0x80072DDC, rand = 0x8009A450, effect = 0x8003116C,
                   scan = 0x80111FB4, probe = 0x8010A868, sin = 0x80083E80, cos = 0x80083F50;
 constexpr Place life = self.u8(4), variant = self.u8(3), phase = self.u8(5), timer = self.u16(0x40),
@@ -77,22 +77,22 @@ TEST(PieceEmitter, PutsOutAPieceAfterARandomDelay) {
 TEST(PieceEmitter, PieceSlidesFallsAndShrinks) {
     play({"stage-g-01", 0x80122AC4, {self}, {at_ring, {life, 1}, {variant, 1}, {size_x, 4096}, {size_z, 4096}}},
          {
-             {"slides along -z", {{z, 14000}, {step, 10}}, {}, {{resident_test, self}}, only({z, 13990})},
+             {"slides along -z", {{z, 14000}, {step, 10}}, {}, {{resident_8007778C, self}}, only({z, 13990})},
              {"falls once z is below the line",
               {{z, 13867}, {step, 10}, {latch, 1}, {speed, 5}},
               {},
-              {resident_test},
+              {resident_8007778C},
               only({{z, 13857}, {latch, 0}, {speed, 0}, {phase, 1}})},
-             {"stays at the line", {{z, 13868}, {step, 10}}, {}, {resident_test}, only({z, 13858})},
+             {"stays at the line", {{z, 13868}, {step, 10}}, {}, {resident_8007778C}, only({z, 13858})},
              {"a falling frame",
               {{phase, 1}, {step, 3}, {z, 1000}, {speed, 100}, {fine_y, 0x00C80000}, {size_y, 4095}},
               {},
-              {{resident_80077B5C, self}, {scan, self}, {probe, self}, {resident_test, self}},
+              {{resident_80077B5C, self}, {scan, self}, {probe, self}, {resident_8007778C, self}},
               only({{step, 2}, {z, 997}, {speed, 868}, {fine_y, 0x00C80000 + (868 << 8)}, {size_y, 4197}})},
              {"speed held at its top, no z step, the y factor no longer grows",
               {{phase, 1}, {z, 1000}, {speed, 11521}, {fine_y, 0}, {size_y, 6144}},
               {},
-              {resident_80077B5C, scan, probe, resident_test},
+              {resident_80077B5C, scan, probe, resident_8007778C},
               only({{speed, 12288}, {fine_y, 12288 << 8}})},
              {.name = "the top itself stands",
               .given = {{phase, 1}, {speed, 11520}, {fine_y, 0}, {size_y, 6144}},
@@ -100,19 +100,19 @@ TEST(PieceEmitter, PieceSlidesFallsAndShrinks) {
              {"a contact leaves the ring and starts shrinking",
               {{phase, 1}, {fine_y, 0x00C80000 - (768 << 8)}, {size_y, 6144}},
               {probe, 1},
-              Calls{resident_80077B5C, scan, probe} + ring + Calls{resident_test},
+              Calls{resident_80077B5C, scan, probe} + ring + Calls{resident_8007778C},
               only({{speed, 768}, {fine_y, 0x00C80000}, {heading, 4096}, {timer, 8}, {phase, 2}})},
              {"shrinks",
               {{phase, 2}, {timer, 2}, {size_y, 5000}},
               {},
-              {{resident_80077B5C, self}, {resident_test, self}},
+              {{resident_80077B5C, self}, {resident_8007778C, self}},
               only({{timer, 1}, {size_x, 3840}, {size_z, 3892}, {size_y, 4796}})},
              {"and ends on the eighth frame",
               {{phase, 2}, {timer, 1}, {size_x, 2304}, {size_z, 2668}, {size_y, 5000}},
               {},
-              {resident_80077B5C, resident_test},
+              {resident_80077B5C, resident_8007778C},
               only({{timer, 0}, {life, 3}, {size_x, 2048}, {size_z, 2464}, {size_y, 4796}})},
-             {"no motion from phase 3 on", {phase, 3}, {}, {{resident_test, self}}, only()},
+             {"no motion from phase 3 on", {phase, 3}, {}, {{resident_8007778C, self}}, only()},
          });
 }
 

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), effect_record = record(1);
-constexpr Address resident_80077B38 = 0x80077B38, resident_80077B5C = 0x80077B5C, resident_test = 0x8007778C,
+constexpr Address resident_80077B38 = 0x80077B38, resident_80077B5C = 0x80077B5C, resident_8007778C = 0x8007778C,
                   resident_8007A624 = 0x8007A624, effect = 0x8003116C, sin = 0x80083E80, cos = 0x80083F50,
                   six_phase = 0x80122F6C, four_phase = 0x8012328C;
 constexpr Place life = self.u8(4), variant = self.u8(3), phase = self.u8(5), countdown = self.u16(0x40),
@@ -56,15 +56,15 @@ TEST(RouteObject, SetUpPlacesEachVariantAndGivesItsJump) {
 TEST(RouteObject, DriverRunsTheRouteOfItsVariant) {
     play({"stage-g-01", 0x80123470, {self}, {{life, 1}, {progress_800BF816, 1}}},
          {
-             {"six-phase route", {variant, 0}, {}, {{six_phase, self}, {resident_test, self}}, only()},
-             {"for the second variant too", {variant, 1}, {}, {six_phase, resident_test}, only()},
+             {"six-phase route", {variant, 0}, {}, {{six_phase, self}, {resident_8007778C, self}}, only()},
+             {"for the second variant too", {variant, 1}, {}, {six_phase, resident_8007778C}, only()},
              {"four-phase route with byte 0x800BF816 set",
               {variant, 2},
               {},
-              {{four_phase, self}, {resident_test, self}},
+              {{four_phase, self}, {resident_8007778C, self}},
               only()},
              {"with byte 0x800BF816 clear it ends", {{variant, 2}, {progress_800BF816, 0}}, {}, {}, only({life, 3})},
-             {"no route above", {variant, 3}, {}, {{resident_test, self}}, only()},
+             {"no route above", {variant, 3}, {}, {{resident_8007778C, self}}, only()},
              {"a finishing record is given back", {life, 2}, {}, {{resident_8007A624, self}}, only()},
              {"so is an ended one", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"nothing above", {life, 4}, {}, {}, only()},

@@ -81,7 +81,7 @@ TEST(ThreeVariantSequenceObject, RunningFramesEndByClearingTheLatchAndTheFlagByt
               {},
               {{wander, self}, {resident_800518FC, self}},
               only({{latch, 0}, {flag_byte, 0}})},
-             {"the triggered variant's, resident_test answers 0",
+             {"the triggered variant's, resident_8007778C answers 0",
               {variant, 2},
               {},
               {{pair, self}},

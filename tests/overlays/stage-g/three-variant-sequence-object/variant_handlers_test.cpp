@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address resident_test = 0x8007778C, resident_80076D68 = 0x80076D68, resident_80042354 = 0x80042354,
+constexpr Address resident_8007778C = 0x8007778C, resident_80076D68 = 0x80076D68, resident_80042354 = 0x80042354,
                   sequence = 0x8011CD14, wander = 0x8011CE8C, resident_80041768 = 0x80041768, rand = 0x8009A450,
                   resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
                   resident_80040D68 = 0x80040D68;
@@ -14,12 +14,12 @@ constexpr Place life = self.u8(4), phase = self.u8(5), sub = self.u8(6), run_gat
                 passes = mem.u16(0x1F80017C);
 
 TEST(ThreeVariantSequenceObject, WanderingVariantWatchesPlaysAndRoams) {
-    const Calls watching{{resident_test, self}, {resident_80076D68, self}};
+    const Calls watching{{resident_8007778C, self}, {resident_80076D68, self}};
     play({"stage-g-01 stage-g-02",
           0x80122404,
           {self},
           {{progress_800BF816, 1}, {mem.u8(0x8012C67C), 0x13}},
-          {resident_test, 1}},
+          {resident_8007778C, 1}},
          {
              {"with byte 0x800BF816 clear it ends at once",
               {{progress_800BF816, 0}, {phase, 1}},
@@ -31,7 +31,7 @@ TEST(ThreeVariantSequenceObject, WanderingVariantWatchesPlaysAndRoams) {
               {},
               watching,
               only({{self.u32(0x14), 0x8012C67C}, {stop_index, 15}, {self.u8(0x5F), 0x13}, {phase, 1}})},
-             {"resident_test answers 0", {phase, 1}, {resident_test, 0}, {{resident_test, self}}, only()},
+             {"resident_8007778C answers 0", {phase, 1}, {resident_8007778C, 0}, {{resident_8007778C, self}}, only()},
              {"held by the gate", {{phase, 1}, {gate, 1}}, {}, watching, only()},
              {"with bit 1 of the flag byte clear, it roams",
               {{phase, 1}, {sub, 5}},
@@ -51,14 +51,14 @@ TEST(ThreeVariantSequenceObject, WanderingVariantWatchesPlaysAndRoams) {
 }
 
 TEST(ThreeVariantSequenceObject, RoamingStopsWhenHeldAndCallsWith20NowAndThen) {
-    const Calls roaming{{resident_test, self}, {resident_80076D68, self}};
+    const Calls roaming{{resident_8007778C, self}, {resident_80076D68, self}};
     play({"stage-g-01 stage-g-02",
           0x80122404,
           {self},
           {{progress_800BF816, 1}, {phase, 3}, {stop_index, 15}},
-          {resident_test, 1}},
+          {resident_8007778C, 1}},
          {
-             {"resident_test answers 0", {}, {resident_test, 0}, {{resident_test, self}}, only()},
+             {"resident_8007778C answers 0", {}, {resident_8007778C, 0}, {{resident_8007778C, self}}, only()},
              {"held by bit 1 of its flag byte it stands again",
               {flag_byte, 2},
               {},
@@ -78,14 +78,18 @@ TEST(ThreeVariantSequenceObject, RoamingStopsWhenHeldAndCallsWith20NowAndThen) {
 
 TEST(ThreeVariantSequenceObject, TriggeredVariantPlaysTwoSequences) {
     const Values after_start{{status, 2}, {sub, 1}};
-    play({"stage-g-01 stage-g-02", 0x801225EC, {self}, {}, {resident_test, 1}},
+    play({"stage-g-01 stage-g-02", 0x801225EC, {self}, {}, {resident_8007778C, 1}},
          {
-             {"resident_test answers 0", {flag_byte, 3}, {resident_test, 0}, {{resident_test, self}}, only()},
-             {"waits for a flag byte of 3", {flag_byte, 2}, {}, {{resident_test, self}}, only()},
+             {"resident_8007778C answers 0",
+              {flag_byte, 3},
+              {resident_8007778C, 0},
+              {{resident_8007778C, self}},
+              only()},
+             {"waits for a flag byte of 3", {flag_byte, 2}, {}, {{resident_8007778C, self}}, only()},
              {"starts the common sequence",
               {{flag_byte, 3}, {sub, 4}, {run_gate, 1}},
               {},
-              {{resident_test, self},
+              {{resident_8007778C, self},
                {resident_80042354, 1, 1},
                {resident_80040D68, self, 0x800A3D18},
                {resident_8004190C, self}},

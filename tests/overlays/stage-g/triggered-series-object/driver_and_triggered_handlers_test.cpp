@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address set_up_gate = 0x800519E0, set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
-                  per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624, resident_test = 0x8007778C,
+                  per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624, resident_8007778C = 0x8007778C,
                   resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354, start_table = 0x80040D68,
                   resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, settle = 0x80126C18,
                   spawn_hopping = 0x8011BF84;
@@ -120,31 +120,34 @@ TEST(TriggeredSeriesObject, TriggeredHandlersArmOnTheTriggerValueAndResidentTest
     for (const Member& m : {Member{0x80120718, 0x800A3D08, false, true}, Member{0x80120A3C, 0x8012B650, true, true},
                             Member{0x80120BE0, 0x8012B650, true, false}, Member{0x80121268, 0x800A3D08, false, true}}) {
         SCOPED_TRACE(m.entry);
-        const Calls armed =
-            m.calls_80042354
-                ? Calls{resident_test, {start_table, self, m.first_table}, {resident_80042354, 1, 3, with({marker, 2})}}
-                : Calls{resident_test, {start_table, self, m.first_table}};
-        play(
-            {"stage-g-01", m.entry, {self}, {{state, 0}, {step, 6}, {flag_byte, 3}}},
-            {
-                {"resident_test answers 0", {}, {resident_test, 0}, {{resident_test, self}}, only()},
-                {"resident_test answers 1, not triggered", {flag_byte, 2}, {resident_test, 1}, {resident_test}, only()},
-                {"armed",
-                 {},
-                 {resident_test, 1},
-                 armed,
-                 only(m.clears_step ? Values{{marker, 2}, {step, 0}, {state, 1}} : Values{{marker, 2}, {state, 1}})},
-                {"armed with the flag set from before",
-                 {run_gate, 1},
-                 {resident_test, 1},
-                 armed + Calls{resident_80041098, resident_8004190C},
-                 {state, 1}},
-                {"a later state only runs the tail",
-                 {{state, 3}, {run_gate, 1}},
-                 {},
-                 {resident_80041098, resident_8004190C},
-                 only()},
-            });
+        const Calls armed = m.calls_80042354 ? Calls{resident_8007778C,
+                                                     {start_table, self, m.first_table},
+                                                     {resident_80042354, 1, 3, with({marker, 2})}}
+                                             : Calls{resident_8007778C, {start_table, self, m.first_table}};
+        play({"stage-g-01", m.entry, {self}, {{state, 0}, {step, 6}, {flag_byte, 3}}},
+             {
+                 {"resident_8007778C answers 0", {}, {resident_8007778C, 0}, {{resident_8007778C, self}}, only()},
+                 {"resident_8007778C answers 1, not triggered",
+                  {flag_byte, 2},
+                  {resident_8007778C, 1},
+                  {resident_8007778C},
+                  only()},
+                 {"armed",
+                  {},
+                  {resident_8007778C, 1},
+                  armed,
+                  only(m.clears_step ? Values{{marker, 2}, {step, 0}, {state, 1}} : Values{{marker, 2}, {state, 1}})},
+                 {"armed with the flag set from before",
+                  {run_gate, 1},
+                  {resident_8007778C, 1},
+                  armed + Calls{resident_80041098, resident_8004190C},
+                  {state, 1}},
+                 {"a later state only runs the tail",
+                  {{state, 3}, {run_gate, 1}},
+                  {},
+                  {resident_80041098, resident_8004190C},
+                  only()},
+             });
     }
 }
 

@@ -7,7 +7,7 @@ constexpr Record self = record(0), record_14 = record(1), further_record = recor
                  made = record(4), linked = record(5), main{0x800E7E80};
 constexpr Address resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354, start_table = 0x80040D68,
                   resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, settle = 0x80126C18,
-                  resident_test = 0x8007778C, turn = 0x80041438, atan2 = 0x80085690, alloc = 0x8007A980,
+                  resident_8007778C = 0x8007778C, turn = 0x80041438, atan2 = 0x80085690, alloc = 0x8007A980,
                   spawn_mover = 0x8011B8AC, placed = 0x8011FFFC, link = 0x801150EC;
 constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), step = self.u8(6),
                 flag_byte = self.u8(0x2B), marker = self.u8(0x70), choice = self.u8(0xBF), gate = mem.u8(0x1F800137),
@@ -80,12 +80,12 @@ TEST(TriggeredSeriesObject, FourthVariantRunsItsTableOfSteps) {
     play(
         {"stage-g-01", 0x80120F70, {self}, table + Values{{state, 1}, {marker, 255}}},
         {
-            {"armed by the trigger value, resident_test answering 1",
+            {"armed by the trigger value, resident_8007778C answering 1",
              {{state, 0}, {flag_byte, 3}, {step, 4}},
-             {resident_test, 1},
-             {resident_test, {start_table, self, 0x800A3CC0}},
+             {resident_8007778C, 1},
+             {resident_8007778C, {start_table, self, 0x800A3CC0}},
              only({{marker, 2}, {step, 0}, {state, 1}})},
-            {"not trigger_value", {{state, 0}, {flag_byte, 2}}, {resident_test, 1}, {resident_test}, only()},
+            {"not trigger_value", {{state, 0}, {flag_byte, 2}}, {resident_8007778C, 1}, {resident_8007778C}, only()},
             {"the first step",
              {step, 0},
              {},

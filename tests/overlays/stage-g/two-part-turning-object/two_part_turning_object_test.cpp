@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2);
-constexpr Address alloc = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_test = 0x8007778C,
+constexpr Address alloc = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624, probe = 0x8010A868,
                   approach = 0x800776F8, sound = 0x80074590, spawn = 0x8003116C, scan = 0x8010FD30;
 constexpr Address drive = 0x80127EDC, set_up = 0x801278D8, worker = 0x80127A20;
@@ -31,11 +31,11 @@ TEST(TwoPartTurningObject, DriverSetsUpPinsAndRuns) {
               {},
               {},
               only({{self.u16(0x2E), 500}, {self.u16(0x32), 600}, {self.u16(0x36), 700}, {contact, 0}})},
-             {"resident_test answers 0", {life, 1}, {}, {{resident_test, self}}, only({contact, 0})},
-             {"resident_test answers 1",
+             {"resident_8007778C answers 0", {life, 1}, {}, {{resident_8007778C, self}}, only({contact, 0})},
+             {"resident_8007778C answers 1",
               {life, 1},
-              {resident_test, 1},
-              {resident_test, {worker, self}, {resident_800517F8, self}},
+              {resident_8007778C, 1},
+              {resident_8007778C, {worker, self}, {resident_800517F8, self}},
               only({contact, 0})},
              {"idle", {life, 2}, {}, {}, only()},
              {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), made = record(2), linked = record(3);
 constexpr Address behaviour = 0x80114900, set_up_table = 0x801094BC, frame_table = 0x801094F4;
 constexpr Address set_up_gate = 0x80051B70, alloc = 0x80072DDC, set_up_from_table = 0x80077B38,
-                  resident_800517F8 = 0x800517F8, resident_test = 0x8007778C, call_80077B5C = 0x80077B5C,
+                  resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C, call_80077B5C = 0x80077B5C,
                   prepare = 0x80051794, rotate = 0x800847F0, multiply = 0x80084110, set_table = 0x80040CDC,
                   resident_80041098 = 0x80041098, resident_80042310 = 0x80042310, resident_80051B04 = 0x80051B04,
                   resident_8007A624 = 0x8007A624, launch_step = 0x801146D8;
@@ -157,10 +157,10 @@ TEST(StageGVariantObject, FacingTheView) {
 TEST(StageGVariantObject, OtherFrameSteps) {
     play({"stage-g-01", behaviour, {self}, {{main_state, 1}}},
          {
-             {"resident_test and the resident_800517F8 call",
+             {"resident_8007778C and the resident_800517F8 call",
               variant_at(frame_table, 0, 0x80114B30),
               {},
-              {{resident_test, self}, {resident_800517F8, self}},
+              {{resident_8007778C, self}, {resident_800517F8, self}},
               only()},
              {"marked and stepped",
               variant_at(frame_table, 1, 0x80114BD8),
@@ -186,12 +186,12 @@ TEST(StageGVariantObject, OtherFrameSteps) {
              {"the linked record is handed over once",
               variant_at(frame_table, 8, 0x80114C5C) + Values{{progress, 3}, {self.u32(0xC0), linked}},
               {},
-              {{resident_80051B04, linked, 12, 57}, {resident_test, self}},
+              {{resident_80051B04, linked, 12, 57}, {resident_8007778C, self}},
               only({progress, 4})},
              {"and not again",
               variant_at(frame_table, 8, 0x80114C5C) + Values{{progress, 4}, {self.u32(0xC0), linked}},
               {},
-              {{resident_test, self}},
+              {{resident_8007778C, self}},
               only()},
          });
 }

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), anchor = record(2), base = record(3);
 constexpr Address step = 0x801146D8, state_table = 0x801094A4;
-constexpr Address cos = 0x80083F50, sin = 0x80083E80, resident_test = 0x8007778C, resident_800517F8 = 0x800517F8;
+constexpr Address cos = 0x80083F50, sin = 0x80083E80, resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8;
 constexpr Place state = self.u8(5), speed = self.s16(0x4A), pull = self.s16(0x50), y = self.s16(0x32),
                 progress = mem.u8(0x800BFA03);
 
@@ -15,12 +15,12 @@ const Values world{{self.u32(0x10), parent},
                    {mem.u32(state_table), {0x8011471C, 0x80114778, 0x801147C8, 0x80114850, 0x80114878}},
                    {base.s16(0x2C), {1000, -500, 3000}},
                    {self.u32(0x14), base}};
-const Calls tail{{resident_test, self}, {resident_800517F8, self}};
+const Calls tail{{resident_8007778C, self}, {resident_800517F8, self}};
 
 Values levels_at(u8 level) { return {{self.u8(0x18), level}, {self.u8(0x19), level}, {self.u8(0x1A), level}}; }
 
 TEST(StageGLaunchAndFade, Phases) {
-    play({"stage-g-01", step, {self}, world, {resident_test, 1}},
+    play({"stage-g-01", step, {self}, world, {resident_8007778C, 1}},
          {
              {"following the ellipse around the anchor",
               {{state, 0},
@@ -89,10 +89,10 @@ TEST(StageGLaunchAndFade, Phases) {
               tail,
               only({levels_at(0), {progress, 16}, {self.u8(4), 3}, {y, -468}})},
              {"a later state only shows it", {state, 5}, {}, tail, only()},
-             {"resident_test answers 0: no resident_800517F8 call",
+             {"resident_8007778C answers 0: no resident_800517F8 call",
               {state, 5},
-              {resident_test, 0},
-              {resident_test},
+              {resident_8007778C, 0},
+              {resident_8007778C},
               only()},
          });
 }

@@ -6,7 +6,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2), linked = record(3);
 constexpr Address set_up_gate = 0x80051B70, alloc = 0x80072DDC, alloc_alt = 0x8007A980, set_up_from_table = 0x80077B38,
-                  resident_800517F8 = 0x800517F8, resident_test = 0x8007778C, call_80077B5C = 0x80077B5C,
+                  resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C, call_80077B5C = 0x80077B5C,
                   prepare = 0x80051794, rotate = 0x800847F0, multiply = 0x80084110, set_table = 0x80040CDC,
                   resident_80041098 = 0x80041098, resident_80042310 = 0x80042310, resident_80042354 = 0x80042354,
                   resident_80051B04 = 0x80051B04;
@@ -131,10 +131,10 @@ TEST(StageGVariantSetUps, SetUpGates) {
 }
 
 TEST(StageGVariantFrameSteps, MatrixFaceAnimateWatch) {
-    play({"stage-g-01", 0x80114D54, {self}}, {{"resident_test answers 1: the resident_800517F8 call",
+    play({"stage-g-01", 0x80114D54, {self}}, {{"resident_8007778C answers 1: the resident_800517F8 call",
                                                {},
-                                               {{resident_test, 1}, {resident_800517F8, 8}},
-                                               {{resident_test, self}, {resident_800517F8, self}},
+                                               {{resident_8007778C, 1}, {resident_800517F8, 8}},
+                                               {{resident_8007778C, self}, {resident_800517F8, self}},
                                                only(),
                                                8}});
     const Values placed{{self.u16(0x2E), 0xFF00}, {self.u16(0x32), 20}, {self.u16(0x36), 30}};
@@ -168,16 +168,17 @@ TEST(StageGVariantFrameSteps, MatrixFaceAnimateWatch) {
                                                {{call_80077B5C, self, with({self.u8(1), 1})}},
                                                only({self.u8(1), 1}),
                                                4}});
-    play({"stage-g-01", 0x80115090, {self}, {{self.u32(0xC0), linked}}},
-         {
-             {"the linked record is handed over at 3",
-              {progress, 3},
-              {resident_test, 2},
-              {{resident_80051B04, linked, 12, 57, with({progress, 3})}, {resident_test, self, with({progress, 4})}},
-              only({progress, 4}),
-              2},
-             {"not at 4", {progress, 4}, {}, {{resident_test, self}}, only()},
-         });
+    play(
+        {"stage-g-01", 0x80115090, {self}, {{self.u32(0xC0), linked}}},
+        {
+            {"the linked record is handed over at 3",
+             {progress, 3},
+             {resident_8007778C, 2},
+             {{resident_80051B04, linked, 12, 57, with({progress, 3})}, {resident_8007778C, self, with({progress, 4})}},
+             only({progress, 4}),
+             2},
+            {"not at 4", {progress, 4}, {}, {{resident_8007778C, self}}, only()},
+        });
 }
 
 // Stage G's state-table step answers what its compares and callee leave; stage Q's answers 1 only once it has ended.

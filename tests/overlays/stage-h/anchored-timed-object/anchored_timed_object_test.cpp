@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), anchor = record(1), coordinates = record(2);
 constexpr Address resident_80074590 = 0x80074590, resident_80031558 = 0x80031558, rotate = 0x800844C0,
                   contact_test = 0x800495DC, resident_8003116C = 0x8003116C, resident_80031470 = 0x80031470,
-                  resident_test = 0x8007778C, resident_8007A624 = 0x8007A624;
+                  resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624;
 constexpr Place window = self.u8(0), variant = self.u8(3), life = self.u8(4), counter = self.u16(0x40),
                 offset = mem.s16(0x1F8000C0), rotated = mem.s16(0x1F8000C8), end_flag = mem.u16(0x1F800266);
 
@@ -30,7 +30,7 @@ TEST(AnchoredTimedObject, SetsUpPlacesAndCountsInTheFirstFrame) {
                {resident_80031558, self, 2, any, any, before_rotate},
                {rotate, coordinates + 0x18, halves({0, 0xFF06, 0}), 0x1F8000C8,
                 with({{s0, 0x1F8000C8}, {s1, 0x1F800000}})},
-               {resident_test, self}},
+               {resident_8007778C, self}},
               only(placed
                    + Values{{window, 1},
                             {self.u8(0x0B), 255},
@@ -49,7 +49,7 @@ TEST(AnchoredTimedObject, OffsetFollowsTheVariant) {
         return Row{name,
                    {{variant, kind}, {counter, 9}, {life, 1}},
                    {},
-                   {{rotate, coordinates + 0x18, halves({0, Word(u16(d)), 0})}, {resident_test, self}},
+                   {{rotate, coordinates + 0x18, halves({0, Word(u16(d)), 0})}, {resident_8007778C, self}},
                    only(placed + Values{{counter, 8}})};
     };
     play({"stage-h-01", 0x8010D4B8, {self}, anchored, rotating},
@@ -95,7 +95,7 @@ TEST(AnchoredTimedObject, WindowFiresTheEffectOnce) {
           .arguments = {self},
           .given = {anchored, {counter, 4}, {life, 1}, {variant, 2}, {window, 1}, stack},
           .answers = rotating,
-          .ignore = {rotate, resident_test}},
+          .ignore = {rotate, resident_8007778C}},
          window_rows + Rows{registers_kept(kept_by_driver)});
 }
 
@@ -112,7 +112,7 @@ TEST(AnchoredTimedObject, CountsTheWindowAndTheEnd) {
           .arguments = {self},
           .given = {anchored, {life, 1}, {window, 1}},
           .answers = rotating,
-          .ignore = {rotate, resident_test, resident_8003116C, resident_80031470, resident_80074590}},
+          .ignore = {rotate, resident_8007778C, resident_8003116C, resident_80031470, resident_80074590}},
          {
              {"at 5 the window is still shut",
               {counter, 5},
@@ -187,7 +187,7 @@ TEST(AnchoredTimedObject, PlacementRereadsTheCoordinateRecordAfterTheTurn) {
               .arguments = {self},
               .given = given,
               .answers = swapping,
-              .ignore = {rotate, resident_test}},
+              .ignore = {rotate, resident_8007778C}},
              {{"the swapped record's translation", {}, {}, {}, moved}});
 }
 

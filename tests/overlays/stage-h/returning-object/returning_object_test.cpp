@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), current = record(1), anchor = record(2);
-constexpr Address set_up = 0x8010D394, resident_test = 0x8007778C, state_routine = 0x8010C448, after_run = 0x80051844,
-                  resident_8007A624 = 0x8007A624, launch = 0x8010C198, stop_step = 0x8010C2F4, arrived = 0x8010C0A8,
-                  rotate = 0x800844C0, resident_80074590 = 0x80074590, hold_call = 0x80069948,
+constexpr Address set_up = 0x8010D394, resident_8007778C = 0x8007778C, state_routine = 0x8010C448,
+                  after_run = 0x80051844, resident_8007A624 = 0x8007A624, launch = 0x8010C198, stop_step = 0x8010C2F4,
+                  arrived = 0x8010C0A8, rotate = 0x800844C0, resident_80074590 = 0x80074590, hold_call = 0x80069948,
                   resident_8004766C = 0x8004766C, path_angles = 0x80049760, contact = 0x800495DC,
                   resident_80031470 = 0x80031470, heading_to = 0x800782B0;
 constexpr Place flags = self.u8(0), variant = self.u8(3), life = self.u8(4), body = self.u8(6), step = self.u8(7),
@@ -14,7 +14,7 @@ constexpr Place flags = self.u8(0), variant = self.u8(3), life = self.u8(4), bod
                 pitch = self.u16(0x6A), homing = self.u16(0x72), end_flag = mem.u16(0x1F800266);
 
 TEST(ReturningObject, DriverRunsTheLifecycle) {
-    const Calls run{{resident_test, self}, {state_routine, self}};
+    const Calls run{{resident_8007778C, self}, {state_routine, self}};
     play({"stage-h-01", 0x8010D738, {self}},
          {
              {.name = "set-up, then the first run in the same call",

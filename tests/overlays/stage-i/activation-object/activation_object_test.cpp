@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), target = record(1), child = record(2), linked = record(3);
-constexpr Address resident_test = 0x8007778C, find_target = 0x8007E110, resident_80040B48 = 0x80040B48,
+constexpr Address resident_8007778C = 0x8007778C, find_target = 0x8007E110, resident_80040B48 = 0x80040B48,
                   finish = 0x80040C00, awaited = 0x80042728, resident_80042310 = 0x80042310, alloc = 0x80072DDC,
                   mark = 0x80027144, resident_80074590 = 0x80074590;
 constexpr Place kind = self.u8(0), life = self.u8(4), step = self.u8(5), held = self.u32(0x14),
@@ -38,10 +38,10 @@ TEST(StageIActivationObject, TheSetUpWaitsForItsModel) {
 }
 
 TEST(StageIActivationObject, ItWaitsForItsTargetAResidentAnswerAndAButton) {
-    const Calls looked{resident_test, {find_target, -9, 0}};
+    const Calls looked{resident_8007778C, {find_target, -9, 0}};
     play({holders, 0x8011014C, {self}, running, {find_target, target}},
          {
-             {"not activated", {}, {}, {resident_test}, only()},
+             {"not activated", {}, {}, {resident_8007778C}, only()},
              {"activated",
               {activated, 1},
               {},
@@ -53,29 +53,29 @@ TEST(StageIActivationObject, ItWaitsForItsTargetAResidentAnswerAndAButton) {
               looked,
               only({{step, 2}, {held, target}, {activated, 0}})},
              {"no target", {activated, 1}, {find_target, 0}, looked, only({activated, 0})},
-             {"awaiting resident_80042728", {step, 1}, {}, {resident_test, {awaited, with({a1, 2})}}, only()},
-             {"resident_80042728 answers", {step, 1}, {awaited, 1}, {resident_test, awaited}, only({step, 2})},
+             {"awaiting resident_80042728", {step, 1}, {}, {resident_8007778C, {awaited, with({a1, 2})}}, only()},
+             {"resident_80042728 answers", {step, 1}, {awaited, 1}, {resident_8007778C, awaited}, only({step, 2})},
              {"an activation mid-way is cleared",
               {{step, 2}, {activated, 1}},
               {},
-              {resident_test},
+              {resident_8007778C},
               only({activated, 0})},
              {"a button outside the mask",
               {{step, 2}, {mem.u16(0x800E7E68), 0x20}, {mem.u16(0x1F800174), 0x40}},
               {},
-              {resident_test},
+              {resident_8007778C},
               only()},
              {"a button of the mask",
               {{step, 2}, {mem.u16(0x800E7E68), 0x60}, {mem.u16(0x1F800174), 0x40}},
               {},
-              {resident_test},
+              {resident_8007778C},
               only({step, 3})},
              {"refused, next call starts over",
               {{step, 99}, {kind, 2}},
               {},
-              {resident_test},
+              {resident_8007778C},
               only({{kind, 1}, {step, 0}})},
-             {"a step past the list", {{step, 5}, {activated, 1}}, {}, {resident_test}, only({activated, 0})},
+             {"a step past the list", {{step, 5}, {activated, 1}}, {}, {resident_8007778C}, only({activated, 0})},
          });
 }
 
@@ -105,28 +105,28 @@ TEST(StageIActivationObject, TheCounterDecidesWhetherTheChildIsSpawned) {
              {"below the threshold",
               {mem.u32(0x800BF874), 499},
               {},
-              {resident_test, {resident_80042310, with({{a0, 0x800C0000}, {a1, 2}})}},
+              {resident_8007778C, {resident_80042310, with({{a0, 0x800C0000}, {a1, 2}})}},
               only(released_target + Values{{kind, 2}, {step, 99}})},
              {"at the threshold",
               {mem.u32(0x800BF874), 500},
               {},
-              {resident_test, {alloc, self, 0, 5, 4}},
+              {resident_8007778C, {alloc, self, 0, 5, 4}},
               only(spawned)},
-             {"unsigned", {mem.u32(0x800BF874), 0x80000000}, {}, {resident_test, alloc}, spawned},
+             {"unsigned", {mem.u32(0x800BF874), 0x80000000}, {}, {resident_8007778C, alloc}, spawned},
              {"a negative +0x84 raises the child by half",
               {{mem.u32(0x800BF874), 500}, {self.s16(0x84), -3}},
               {},
-              {resident_test, alloc},
+              {resident_8007778C, alloc},
               {child.u16(0x32), 2001}},
              {"a target already done stays",
               {{mem.u32(0x800BF874), 500}, {target.u8(4), 2}},
               {},
-              {resident_test, alloc},
+              {resident_8007778C, alloc},
               {{target.u8(4), 2}, {held, child}}},
              {"no room for the child",
               {{mem.u32(0x800BF874), 500}, {held, 0}},
               {alloc, 0},
-              {resident_test, alloc},
+              {resident_8007778C, alloc},
               only({step, 3})},
          });
 }
@@ -142,7 +142,7 @@ TEST(StageIActivationObject, ItFinishesOnceTheChildHasAndMarksItsInstance) {
                                     {self.s16(0x84), 350},
                                     {self.u32(0xC0), linked},
                                     {linked.u32(0x40), 0x80150000}};
-    const Calls marks{resident_test,
+    const Calls marks{resident_8007778C,
                       {resident_80042310, with({a1, 2})},
                       {mark, 0x80150000, halves({any, 1000, any, 1825, any, 3000}), 0x800, 0x18},
                       {resident_80074590, 12, 0, 0},
@@ -152,7 +152,7 @@ TEST(StageIActivationObject, ItFinishesOnceTheChildHasAndMarksItsInstance) {
     const Values finished{{kind, 2}, {life, 3}};
     play({holders, 0x8011014C, {self}, waiting},
          {
-             {"the child still runs", {child.u8(4), 1}, {}, {resident_test}, only()},
+             {"the child still runs", {child.u8(4), 1}, {}, {resident_8007778C}, only()},
              {"code 0x3A only started",
               {bits, 0x01},
               {},

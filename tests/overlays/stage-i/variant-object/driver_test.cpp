@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1), part = record(2), cue_frame = record(3);
 constexpr Address driver = 0x80114994, part_set_up = 0x800519E0, request = 0x8003315C, animate_start = 0x80077C40,
-                  set_part_id = 0x80051B04, resident_test = 0x8007778C, run_pass_call = 0x8004190C,
+                  set_part_id = 0x80051B04, resident_8007778C = 0x8007778C, run_pass_call = 0x8004190C,
                   per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624, set_table = 0x80040CDC,
                   step_table = 0x80041098, resident_80042354 = 0x80042354, end = 0x80042310, sound = 0x80074590,
                   resident_8001B4DC = 0x8001B4DC;
@@ -117,8 +117,8 @@ TEST(StageIVariantObject, TheFlowControllerEntersTheFifthSetUp) {
 }
 
 TEST(StageIVariantObject, RunningCallsTheVariantsStep) {
-    const auto runs = [](Address step) { return Calls{{resident_test, self}, {step, self}} + per_frame; };
-    const Calls none{Calls{{resident_test, self}} + per_frame};
+    const auto runs = [](Address step) { return Calls{{resident_8007778C, self}, {step, self}} + per_frame; };
+    const Calls none{Calls{{resident_8007778C, self}} + per_frame};
     play({"stage-i-01", driver, {self}, tables + Values{{life, 1}, {event, 3}}},
          {
              {"first", {variant, 1}, {}, runs(0x80113488), only({event, 0})},
@@ -131,7 +131,7 @@ TEST(StageIVariantObject, RunningCallsTheVariantsStep) {
 }
 
 TEST(StageIVariantObject, ThirdVariantCyclesItsTable) {
-    const Calls head{{resident_test, self}};
+    const Calls head{{resident_8007778C, self}};
     play({"stage-i-01", driver, {self}, tables + Values{{life, 1}, {variant, 3}}},
          {
              {"no cue", {event, 2}, {}, head + per_frame, only({event, 0})},
@@ -160,15 +160,15 @@ TEST(StageIVariantObject, ForeignTableWordsLeave) {
     play({"stage-i-01", driver, {self}, tables + Values{{variant, 2}, {mem.u32(0x801094F0), 0x80100000}, {life, 0}}},
          {{.name = "set-up", .calls = shared_set_up, .holds = {set_up_stores}, .exit = 0x80100000}});
     play({"stage-i-01", driver, {self}, tables + Values{{variant, 2}, {mem.u32(0x80109508), 0x80100000}, {life, 1}}},
-         {{.name = "running", .calls = {{resident_test, self}}, .exit = 0x80100000}});
+         {{.name = "running", .calls = {{resident_8007778C, self}}, .exit = 0x80100000}});
 }
 
 TEST(StageIVariantObject, FifthVariantSoundCue) {
     const Values running{tables + Values{{life, 1}, {variant, 5}, {self.u32(0x38), cue_frame}}};
     const auto cue = [](int sound_number, int pitch) {
-        return Calls{{resident_test, self}, {0x80114408, self}, {sound, sound_number, pitch, 0}} + per_frame;
+        return Calls{{resident_8007778C, self}, {0x80114408, self}, {sound, sound_number, pitch, 0}} + per_frame;
     };
-    const Calls silent{Calls{{resident_test, self}, {0x80114408, self}} + per_frame};
+    const Calls silent{Calls{{resident_8007778C, self}, {0x80114408, self}} + per_frame};
     play({"stage-i-01", driver, {self}, running},
          {
              {"first frame", {{self.s16(0xE), 1}, {cue_frame.s16(2), 1}}, {}, cue(16, -3), only()},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), linked_model = record(1);
 constexpr Address behaviour = 0x801179C0, set_up_gate = 0x80051B70, cos = 0x80083F50, sin = 0x80083E80,
-                  position_call = 0x8006CBA8, rest_reached_call = 0x8006E1E4, resident_test = 0x8007778C,
+                  position_call = 0x8006CBA8, rest_reached_call = 0x8006E1E4, resident_8007778C = 0x8007778C,
                   tail_call = 0x800517F8, heading_to = 0x800782B0, approach = 0x800776F8, animate = 0x8011636C,
                   engaged_step = 0x80116E9C, sub_state_2_step = 0x80116FC8, sub_state_3_step = 0x8011738C,
                   view_test = 0x80117864, view_call = 0x80051844, per_actor_step = 0x8007A624;
@@ -49,7 +49,7 @@ TEST(CirclingObject, SetUpPlacesItOnTheCircleAboveItsRest) {
 }
 
 TEST(CirclingObject, ComesDownToItsRestAndHoldsThere) {
-    const Calls test_call{{resident_test, self}};
+    const Calls test_call{{resident_8007778C, self}};
     play({"stage-j-01 stage-j-04", behaviour, {self}, {{rest, -1240}, {sub_state, 2}}},
          {
              {"16 a frame", {y, -1272}, {}, Calls{{position_call, self + 0x2C}} + test_call, only({y, -1256})},
@@ -60,7 +60,7 @@ TEST(CirclingObject, ComesDownToItsRestAndHoldsThere) {
               only({y, -1240})},
              {"past it, back and hold",
               {y, -1240},
-              {resident_test, 1},
+              {resident_8007778C, 1},
               Calls{{rest_reached_call, self}, {position_call, self + 0x2C}} + test_call + Calls{{tail_call, self}},
               only({{y, -1240}, {sub_state, 3}})},
              {"holding bobs",

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), other = record(1), member = record(2), part0 = record(3), part1 = record(4);
 constexpr Address make_parts = 0x801149D8, active = 0x80114784, alloc_part = 0x8007AAE8, set_model = 0x80051B04,
-                  resident_80074590 = 0x80074590, resident_test = 0x8007778C, resident_800517F8 = 0x800517F8;
+                  resident_80074590 = 0x80074590, resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8;
 constexpr Place flags = self.u8(0), main_state = self.u8(4), phase = self.u8(5), part_count = self.u8(8),
                 byte_9 = self.u8(9), byte_29 = self.u8(0x29), command = self.u8(0x5E), mode = self.u8(0x46),
                 speed_copy = self.s16(0x4A), timer = self.u16(0x60), stack_count = mem.s16(0x800ED098),
@@ -90,7 +90,7 @@ TEST(DriveEndParts, MakeTwoPartsFromTheTable) {
 
 // The active frame: the own member's speed drives the handshake between the ends and the turn of end part 1.
 const Values linked{{self.u32(0x10), other}, {self.u32(0x14), member}, {self.u32(0xC4), part1}, {byte_29, 1}};
-const Calls tail{{resident_test, self}};
+const Calls tail{{resident_8007778C, self}};
 
 TEST(DriveEndActiveFrame, WaitingHandsOverOrFollowsTheOtherEnd) {
     play({"stage-j-01 stage-j-05", active, {self}, linked + Values{{phase, 0}, {mode, 1}}},
@@ -129,24 +129,24 @@ TEST(DriveEndActiveFrame, DrivingTurnsEndPartOneAndTicks) {
              {"top speed ticks every seventh frame",
               {{member_speed, 0x1F00}, {timer, 6}},
               {},
-              {{resident_80074590, 142, 0, 0}, resident_test},
+              {{resident_80074590, 142, 0, 0}, resident_8007778C},
               {timer, 0}},
              {"above top speed",
               {{member_speed, 0x7000}, {timer, 6}},
               {},
-              {resident_80074590, resident_test},
+              {resident_80074590, resident_8007778C},
               {timer, 0}},
              {"speed 1 short of its period", {{member_speed, 1}, {timer, 66}}, {}, tail, {timer, 67}},
              {"speed 1 at its period",
               {{member_speed, 1}, {timer, 67}},
               {},
-              {resident_80074590, resident_test},
+              {resident_80074590, resident_8007778C},
               {timer, 0}},
              {"a negative speed waits longer", {{member_speed, -32768}, {timer, 323}}, {}, tail, {timer, 324}},
              {"and then ticks",
               {{member_speed, -32768}, {timer, 324}},
               {},
-              {resident_80074590, resident_test},
+              {resident_80074590, resident_8007778C},
               {timer, 0}},
          });
 }
@@ -165,8 +165,8 @@ TEST(DriveEndActiveFrame, OtherPhasesOnlyRunTheTail) {
              {"phase 3 out of view", {phase, 3}, {}, tail, only({{speed_copy, 620}, {byte_29, 0}})},
              {"phase 255 in view",
               {phase, 255},
-              {resident_test, 1},
-              {{resident_test, self}, {resident_800517F8, self}},
+              {resident_8007778C, 1},
+              {{resident_8007778C, self}, {resident_800517F8, self}},
               only({{speed_copy, 620}, {byte_29, 0}})},
          });
 }

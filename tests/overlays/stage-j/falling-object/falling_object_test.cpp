@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), companion_record = record(1), main = Record{0x800E7E80};
 constexpr Address spawner = 0x80118C8C, behaviour = 0x80118A5C, placement = 0x801188C0, landing = 0x80118CE0;
 constexpr Address alloc = 0x8007A980, probe = 0x80048894, make_record = 0x800310F4, resident_80074590 = 0x80074590,
-                  resident_test = 0x8007778C, spawn_effect = 0x8003116C, resident_8007A624 = 0x8007A624;
+                  resident_8007778C = 0x8007778C, spawn_effect = 0x8003116C, resident_8007A624 = 0x8007A624;
 constexpr Place flags = self.u8(0), parameter = self.u8(3), life = self.u8(4), phase = self.u8(5),
                 runs = self.u16(0x40), landed = self.u8(0x5E), y = self.s16(0x32), stop = self.s16(0x76);
 constexpr Place hold = mem.u8(0x800BF809);
@@ -63,20 +63,20 @@ TEST(FallingObject, WaitsOutItsDelayUnlessHeld) {
 }
 
 TEST(FallingObject, FallsUntilTheStopHeightOrTheLastRun) {
-    const Calls lands{{resident_test, self, with({ra, 0x80118BA8})},
+    const Calls lands{{resident_8007778C, self, with({ra, 0x80118BA8})},
                       {resident_80074590, 140, -2, 0, with({ra, 0x80118C10})},
                       {landing, self, with({ra, 0x80118C18})}};
     const Values landed_fields{{runs, 7}, {landed, 1}, {phase, 2}};
     play({"stage-j-01 stage-j-04", behaviour, {self}, in_phase(1) + Values{{parameter, 2}, {stop, 10000}}},
          {
-             {"a step", {{y, 1000}, {runs, 50}}, {}, {{resident_test, self}}, only({{y, 1130}, {runs, 49}})},
+             {"a step", {{y, 1000}, {runs, 50}}, {}, {{resident_8007778C, self}}, only({{y, 1130}, {runs, 49}})},
              // Heights compare signed: an object high above (negative y) is far from the stop height.
              {"high above",
               {{y, -1600}, {runs, 50}, {stop, 100}},
               {},
-              {{resident_test, self}},
+              {{resident_8007778C, self}},
               only({{y, -1470}, {runs, 49}})},
-             {"just short", {{y, 9869}, {runs, 50}}, {}, {{resident_test, self}}, only({{y, 9999}, {runs, 49}})},
+             {"just short", {{y, 9869}, {runs, 50}}, {}, {{resident_8007778C, self}}, only({{y, 9999}, {runs, 49}})},
              {"reaches the stop height",
               {{y, 9870}, {runs, 50}},
               {},
@@ -94,7 +94,7 @@ TEST(FallingObject, FallsUntilTheStopHeightOrTheLastRun) {
               {},
               lands,
               only(landed_fields + Values{{y, -1070}})},
-             {"held", {{y, 1000}, {runs, 50}, {hold, 1}}, {}, {{resident_test, self}}, only()},
+             {"held", {{y, 1000}, {runs, 50}, {hold, 1}}, {}, {{resident_8007778C, self}}, only()},
          });
 }
 
@@ -113,9 +113,13 @@ TEST(FallingObject, LandingPitchFollowsTheParameter) {
 TEST(FallingObject, WaitsAfterLandingAndRetires) {
     play({"stage-j-01 stage-j-04", behaviour, {self}, in_phase(2)},
          {
-             {"counting", {runs, 2}, {}, {{resident_test, self, with({ra, 0x80118C3C})}}, only({runs, 1})},
-             {"the hold flag does not stop it", {{runs, 2}, {hold, 1}}, {}, {{resident_test, self}}, only({runs, 1})},
-             {"the wait is out", {runs, 1}, {}, {{resident_test, self}}, only({{runs, 0}, {flags, 2}, {life, 2}})},
+             {"counting", {runs, 2}, {}, {{resident_8007778C, self, with({ra, 0x80118C3C})}}, only({runs, 1})},
+             {"the hold flag does not stop it",
+              {{runs, 2}, {hold, 1}},
+              {},
+              {{resident_8007778C, self}},
+              only({runs, 1})},
+             {"the wait is out", {runs, 1}, {}, {{resident_8007778C, self}}, only({{runs, 0}, {flags, 2}, {life, 2}})},
              {"another phase", {phase, 3}, {}, {}, only()},
          });
     play({"stage-j-01 stage-j-04", behaviour, {self}}, {

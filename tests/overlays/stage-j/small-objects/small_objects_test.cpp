@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), carrier = record(1), source = record(2), other = record(3);
 constexpr Address resident_80085480 = 0x80085480, resident_80051D20 = 0x80051D20, resident_80084360 = 0x80084360,
-                  resident_80051300 = 0x80051300, resident_80074590 = 0x80074590, resident_test = 0x8007778C,
+                  resident_80051300 = 0x80051300, resident_80074590 = 0x80074590, resident_8007778C = 0x8007778C,
                   resident_8007A624 = 0x8007A624;
 constexpr Place main_state = self.u8(4), mode = self.u8(0x47), view_x = mem.u16(0x1F8000F0),
                 view_y = mem.u16(0x1F8000F2);
@@ -95,7 +95,7 @@ TEST(TableObject, SetsUpFromItsTableEntryThenRunsTheResidentStep) {
           {self.u8(0x2B), 0},
           {main_state, 1},
           {self.u16(0x86), 0x8044}}},
-        {"running", {main_state, 1}, {}, {{resident_test, self}}, only()},
+        {"running", {main_state, 1}, {}, {{resident_8007778C, self}}, only()},
         {"ending", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
         {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
         {"past the last state", {main_state, 4}, {}, {}, only()},

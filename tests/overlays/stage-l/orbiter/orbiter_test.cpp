@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1);
 constexpr Address behaviour = 0x80116D48, resident_80051B70 = 0x80051B70, cos = 0x80083F50, sin = 0x80083E80,
-                  resident_8006CBA8 = 0x8006CBA8, resident_8006E1E4 = 0x8006E1E4, resident_test = 0x8007778C,
+                  resident_8006CBA8 = 0x8006CBA8, resident_8006E1E4 = 0x8006E1E4, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8, heading_to = 0x800782B0, approach = 0x800776F8, animate = 0x801156F4,
                   alert_step = 0x80116224, partner_step = 0x80116350, closing_step = 0x80116714,
                   resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624;
@@ -62,7 +62,7 @@ TEST(Orbiter, SetUpPlacesItOnTheCircle) {
 }
 
 TEST(Orbiter, ApproachesItsBaseHeightAndHolds) {
-    const Calls closing_test{{resident_test, self, with({ra, 0x80116FB4})}};
+    const Calls closing_test{{resident_8007778C, self, with({ra, 0x80116FB4})}};
     play({modules, behaviour, {self}, {{base, -3800}, {step, 2}}},
          {
              {"16 a step",
@@ -77,7 +77,7 @@ TEST(Orbiter, ApproachesItsBaseHeightAndHolds) {
               only({y, -3800})},
              {"past it, back to the base and hold",
               {y, -3800},
-              {resident_test, 1},
+              {resident_8007778C, 1},
               Calls{{resident_8006E1E4, with({ra, 0x80116F40})}} + closing_test
                   + Calls{{resident_800517F8, self, with({ra, 0x80116FC4})}},
               only({{y, -3800}, {step, 3}})},
@@ -107,7 +107,7 @@ TEST(Orbiter, CirclesBobsAndSpinsItsFirstPart) {
     const Calls before{{cos, 4088, with({{ra, 0x80117018}, {s1, 1}, {s2, 1}})},
                        {sin, 4088, with({ra, 0x80117040})},
                        {animate, self, with({ra, 0x8011707C})}};
-    const Calls after{{sin, 100, with({ra, 0x8011711C})}, {resident_test, self, with({ra, 0x801171FC})}};
+    const Calls after{{sin, 100, with({ra, 0x8011711C})}, {resident_8007778C, self, with({ra, 0x801171FC})}};
     play({modules, behaviour, {self}, circling, {{cos, 4096}, {sin, {2048, 800}}}},
          {
              {"it heads along the circle", {}, {}, before + after, only(moved + Values{{heading, 0}})},
@@ -121,7 +121,7 @@ TEST(Orbiter, CirclesBobsAndSpinsItsFirstPart) {
               only(moved + Values{{heading, 77}, {animation, 1}, {step, 1}})},
              {"a nonzero test makes the next call",
               {},
-              {resident_test, 1},
+              {resident_8007778C, 1},
               before + after + Calls{{resident_80051844, self, with({ra, 0x8011720C})}},
               {}},
              {"with the calls off it still publishes", {calls_off, 1}, {}, before + Calls{{sin, 100}}, moved},
@@ -130,7 +130,7 @@ TEST(Orbiter, CirclesBobsAndSpinsItsFirstPart) {
 
 TEST(Orbiter, LaterStepsRunTheirStateRoutinesThenPublish) {
     const Values circling{{main_state, 1}, {orbit, 8}, {x, 1}, {y, 2}, {z, 3}};
-    const Calls tail{{resident_test, self}};
+    const Calls tail{{resident_8007778C, self}};
     const auto shifted = sets({x, 40}, 0);
     play({modules, behaviour, {self}, circling, {{cos, 4096}, {sin, 0}}},
          {

@@ -8,7 +8,7 @@ constexpr Record main_actor{0x800E7E80};
 constexpr Address sequence = 0x80110118, set_up = 0x8010F144, resident_8006CBD0 = 0x8006CBD0, heading_to = 0x800782B0,
                   cosine = 0x80083F50, sine = 0x80083E80, resident_8006CEC4 = 0x8006CEC4,
                   resident_80041098 = 0x80041098, resident_8006E1E4 = 0x8006E1E4, resident_80042310 = 0x80042310,
-                  resident_test = 0x8007778C, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
+                  resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
                   change_state = 0x80054D14, alloc = 0x80072DDC, resident_8004D604 = 0x8004D604,
                   resident_8006E1C0 = 0x8006E1C0;
 constexpr Place flags = self.u8(0), frame_flag = self.u8(1), phase = self.u8(5), step = self.u8(6),
@@ -22,7 +22,7 @@ const Values step_table_words{mem.u32(steps),
                               {0x80110238, 0x80110284, 0x801102B8, 0x801103B0, 0x80110444, 0x80110478, 0x801104A4}};
 Values whole(int x, int y, int z) { return {{self.u16(0x2E), x}, {self.u16(0x32), y}, {self.u16(0x36), z}}; }
 Values saved(int x, int y, int z) { return {self.u16(0x64), {x, y, z}}; }
-const Calls closing{{resident_test, self}, {resident_8004190C, self}, {resident_800518FC, self}};
+const Calls closing{{resident_8007778C, self}, {resident_8004190C, self}, {resident_800518FC, self}};
 const Values path_phase =
     step_table_words + Values{{phase, 1}, {path_index, -1}, {child_ptr, child}, {ref_x, 7}, {ref_z, -7}};
 
@@ -102,7 +102,7 @@ TEST(PathSequence, TheLaunchRunsTheFirstArcFrameAtOnce) {
 TEST(PathSequence, TheArcEndsOnItsFirstRisingFrame) {
     Machine machine("stage-m-01");
     machine.given(path_phase + whole(100, 200, 300) + Values{step, 1})
-        .ignore({heading_to, cosine, sine, resident_test, resident_8004190C, resident_800518FC});
+        .ignore({heading_to, cosine, sine, resident_8007778C, resident_8004190C, resident_800518FC});
     int runs = 0;
     while (machine[step] != 3 && runs < 100) {
         machine.call(sequence, self);

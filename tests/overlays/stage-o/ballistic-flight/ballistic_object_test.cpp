@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record object = record(0);
 constexpr Address set_up = 0x80117BF4, spawn = 0x80117AC8, resident_8003116C = 0x8003116C,
-                  resident_8007A624 = 0x8007A624, resident_test = 0x8007778C, resident_800495DC = 0x800495DC,
+                  resident_8007A624 = 0x8007A624, resident_8007778C = 0x8007778C, resident_800495DC = 0x800495DC,
                   resident_8004766C = 0x8004766C, resident_80049760 = 0x80049760;
 constexpr Place kind = object.u8(0), state = object.u8(4), phase = object.u8(5), touched = object.u8(0x29),
                 speed = object.s16(0x4E), rise = object.s16(0x50), heading = object.u16(0x56), spin = object.u16(0x58),
@@ -30,13 +30,18 @@ TEST(BallisticObject, RunsEachLifeState) {
 }
 
 TEST(BallisticObject, FlightGatesAndSpin) {
-    play(
-        {"stage-o-06", 0x80117DF8, {object}, {{state, 1}, {spin, 0xFFF0}}},
-        {
-            {"end flag", {end_flag, 1}, {}, {{resident_test, object}}, {}, any, {{kind, 2}, {state, 2}, {no_spawn, 1}}},
-            {"held", {held, 1}, {}, {{resident_test, object}}, only()},
-            {"other phase only spins", {phase, 2}, {}, {{resident_test, object}}, only({spin, 0x101})},
-        });
+    play({"stage-o-06", 0x80117DF8, {object}, {{state, 1}, {spin, 0xFFF0}}},
+         {
+             {"end flag",
+              {end_flag, 1},
+              {},
+              {{resident_8007778C, object}},
+              {},
+              any,
+              {{kind, 2}, {state, 2}, {no_spawn, 1}}},
+             {"held", {held, 1}, {}, {{resident_8007778C, object}}, only()},
+             {"other phase only spins", {phase, 2}, {}, {{resident_8007778C, object}}, only({spin, 0x101})},
+         });
 }
 
 TEST(BallisticObject, MovesAlongTheDirectionAsItsVerticalSpeedGrows) {
@@ -62,7 +67,7 @@ TEST(BallisticObject, MovesAlongTheDirectionAsItsVerticalSpeedGrows) {
                {resident_8004766C, object, -100 << 12, with({{object.s32(0x30), 0x100000 - (100 << 12)}, {rise, -55}})},
                {resident_80049760, object},
                {resident_800495DC, object, 0, 0, with({{direction, 0x321}, {heading, 0x321}})},
-               {resident_test, object}},
+               {resident_8007778C, object}},
               only({{object.s32(0x2C), 1021},
                     {object.s32(0x30), 0x100000 - (100 << 12)},
                     {object.s32(0x34), 1000 - 35},
@@ -113,7 +118,7 @@ const Rows touch_downs{
     {"touched before",
      {touched, 5},
      {},
-     {math::cos, math::sin, resident_8004766C, resident_80049760, resident_test},
+     {math::cos, math::sin, resident_8004766C, resident_80049760, resident_8007778C},
      {{touched, 5}, {state, 2}, {kind, 2}}},
 };
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, resident_8004766C = 0x8004766C,
-                  resident_80049760 = 0x80049760, resident_test = 0x8007778C, resident_80076D68 = 0x80076D68,
+                  resident_80049760 = 0x80049760, resident_8007778C = 0x8007778C, resident_80076D68 = 0x80076D68,
                   resident_80077CFC = 0x80077CFC, resident_80074590 = 0x80074590, resident_8003116C = 0x8003116C,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Address facing_test = 0x80117B84, aim = 0x80117788, half_turn = 0x8011787C, drift = 0x8011796C;
@@ -62,7 +62,7 @@ const Values dashing = {{life, 1},          {phase, 1},   {self.u8(0x29), 7},
                         {self.u8(0x2B), 7}, {bob, 0x100}, {drift_phase, 0x200}};
 /// What every frame of the dashes leaves.
 const Values frame_tail = {{self.u8(0x29), 0}, {self.u8(0x2B), 0}, {bob, 0x140}, {drift_phase, 0x218}};
-const Calls frame_head = {resident_test, resident_80076D68};
+const Calls frame_head = {resident_8007778C, resident_80076D68};
 
 /// A dash of speed 3 along (100, -200), rising by 5.
 const Values dash_move = {{self.s16(0x44), 3},      {self.s16(0x48), 100},     {self.s16(0x4C), -200},

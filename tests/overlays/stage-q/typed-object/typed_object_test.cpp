@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address step = 0x8010A5D8, sequence = 0x8010A3EC;
-constexpr Address resident_80051B70 = 0x80051B70, resident_80072EFC = 0x80072EFC, resident_test = 0x8007778C,
+constexpr Address resident_80051B70 = 0x80051B70, resident_80072EFC = 0x80072EFC, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624, resident_80072F14 = 0x80072F14,
                   resident_80072E60 = 0x80072E60, resident_80074590 = 0x80074590, resident_8004ED94 = 0x8004ED94;
 constexpr Place flags = self.u8(0), type = self.u8(3), life = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
@@ -83,11 +83,11 @@ TEST(TypedObject, SetsItselfUpByItsType) {
 TEST(TypedObject, RunsTheSequenceOfType0AndItsResidentCalls) {
     play({"stage-q-01", step, {self}, {{life, 1}, {byte_29, 1}}},
          {
-             {"type 0", {}, {}, {{sequence, self}, {resident_test, self}}, only({byte_29, 0})},
+             {"type 0", {}, {}, {{sequence, self}, {resident_8007778C, self}}, only({byte_29, 0})},
              {"another type",
               {type, 2},
-              {resident_test, 1},
-              {{resident_test, self}, {resident_800517F8, self}},
+              {resident_8007778C, 1},
+              {{resident_8007778C, self}, {resident_800517F8, self}},
               only({byte_29, 0})},
          });
 }

@@ -8,7 +8,7 @@ constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), part =
                 trigger_code = self.u8(0x2B), status = self.u8(0x70), run_gate = self.u8(1);
 constexpr Place choice = mem.u8(0x800BF9BC), open = mem.u8(0x800BF9BD), signal = mem.u8(0x800BF9EB),
                 counter = mem.u8(0x800BFA15), progress = mem.u8(0x800BF92A);
-constexpr Address resident_test = 0x8007778C, state_table = 0x80040CDC, motion = 0x80041718,
+constexpr Address resident_8007778C = 0x8007778C, state_table = 0x80040CDC, motion = 0x80041718,
                   resident_80040D68 = 0x80040D68, step_table = 0x80041098, call_8004190C = 0x8004190C,
                   per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624, resident_80042354 = 0x80042354,
                   resident_80077E7C = 0x80077E7C, rand = 0x8009A450, print = 0x8009B0C0, bout = 0x80116BE4;
@@ -117,12 +117,12 @@ TEST(ContestObjects, SetUp) {
                  {"past the phases",
                   {{life, 1}, {phase, 11}, {trigger_code, 3}},
                   {},
-                  {{resident_test, self}},
+                  {{resident_8007778C, self}},
                   only({trigger_code, 0})},
                  {"run gate set",
                   {{life, 1}, {phase, 11}, {run_gate, 1}},
                   {},
-                  {{resident_test, self}, {per_object_call, self}},
+                  {{resident_8007778C, self}, {per_object_call, self}},
                   only()},
              });
     }
@@ -133,8 +133,11 @@ TEST(ContestObjects, HandPhasesToTheirRoutines) {
         SCOPED_TRACE(v->entry);
         const Values running{{life, 1}, {trigger_code, 3}};
         const auto row = [&](const char* name, int p, Calls calls) {
-            return Row{
-                name, running + Values{phase, p}, {}, Calls{{resident_test, self}} + calls, only({trigger_code, 0})};
+            return Row{name,
+                       running + Values{phase, p},
+                       {},
+                       Calls{{resident_8007778C, self}} + calls,
+                       only({trigger_code, 0})};
         };
         play(scene_of(*v), {
                                row("opening", 0, {{0x801169D0, self}}),
@@ -161,7 +164,7 @@ TEST(ContestObjects, TheFirstPrintsAndReRolls) {
             {"the draw",
              running + Values{phase, 1},
              {},
-             prints + Calls{{resident_test, self}, {0x80117D6C, self}},
+             prints + Calls{{resident_8007778C, self}, {0x80117D6C, self}},
              only()},
             {"a bout goes on", running + Values{phase, 3}, {bout, 0}, {etc, bout}, only()},
             {"a bout lost",
@@ -190,21 +193,21 @@ TEST(ContestObjects, CloseAndWaitForTheTrigger) {
         const Values last{{life, 1}, {phase, 10}};
         play(scene_of(*v),
              {
-                 {"resident_test answers 0",
+                 {"resident_8007778C answers 0",
                   last + Values{trigger_code, 3},
-                  {resident_test, 0},
-                  {{resident_test, self}, {resident_test, self}},
+                  {resident_8007778C, 0},
+                  {{resident_8007778C, self}, {resident_8007778C, self}},
                   only({trigger_code, 0})},
                  {"not triggered",
                   last,
-                  {resident_test, 1},
-                  {etc, {resident_test, self}, {step_table, self}, {call_8004190C, self}},
+                  {resident_8007778C, 1},
+                  {etc, {resident_8007778C, self}, {step_table, self}, {call_8004190C, self}},
                   only()},
                  {"triggered",
                   last + Values{trigger_code, 3},
-                  {resident_test, 1},
+                  {resident_8007778C, 1},
                   {etc,
-                   {resident_test, self},
+                   {resident_8007778C, self},
                    {resident_80042354, 1, 1},
                    {resident_80040D68, self, v->last_sequence},
                    {step_table, self},
@@ -273,7 +276,7 @@ TEST(ContestObjects, TheOthersWaitForTheCounter) {
         const bool is_second = v == &second;
         const Values waiting{{life, 1}, {phase, 1}, {signal, 7}, {part, 5}};
         play(scene_of(*v), {
-                               {"short of 4", waiting + Values{counter, 3}, {}, {{resident_test, self}}, only()},
+                               {"short of 4", waiting + Values{counter, 3}, {}, {{resident_8007778C, self}}, only()},
                                {"the first sequence",
                                 waiting + Values{counter, 4},
                                 {},
@@ -289,7 +292,7 @@ TEST(ContestObjects, TheOthersWaitForTheCounter) {
                                 {},
                                 {etc, {call_8004190C, self}, {step_table, self}},
                                 only({{step, 0}, {phase, 2}})},
-                               {"past its steps", waiting + Values{step, 2}, {}, {{resident_test, self}}, only()},
+                               {"past its steps", waiting + Values{step, 2}, {}, {{resident_8007778C, self}}, only()},
                            });
     }
 }

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address fall = 0x801146E8, resident_test = 0x8007778C, push = 0x8010E5C4, push_if = 0x8012B118,
+constexpr Address fall = 0x801146E8, resident_8007778C = 0x8007778C, push = 0x8010E5C4, push_if = 0x8012B118,
                   resident_8004766C = 0x8004766C, angles = 0x80048750, resident_800517F8 = 0x800517F8,
                   probe = 0x80049250;
 constexpr Place step = self.u8(6), rate = self.s16(0x4A), lift = self.s16(0x50), y = self.s32(0x30),
@@ -15,19 +15,22 @@ TEST(DroppingObject, FallsUntilItLands) {
     const Calls tail{{resident_800517F8, self}, {resident_8004766C, self}, {probe, self, 0, 30}};
     play({"stage-z", fall, {self}, {ground, {area, 3}, {areas, 0x08}}, {{push_if, 1}}},
          {{.name = "sets up and falls",
-           .calls =
-               {{resident_test, self}, {push, self}, {resident_8004766C, self, with({step, 1})}, {angles, self}, tail},
+           .calls = {{resident_8007778C, self},
+                     {push, self},
+                     {resident_8004766C, self, with({step, 1})},
+                     {angles, self},
+                     tail},
            .holds = only({{step, 1}, {rate, 2048}, {lift, 2048}, {heading, 0x123}}),
            .result = 0},
           {.name = "another area asks first",
            .given = {{area, 2}, {step, 1}, {lift, 2048}, {rate, 2048}, {y, 0x10000}},
-           .calls = {resident_test, {push_if, self}, tail},
+           .calls = {resident_8007778C, {push_if, self}, tail},
            .holds = only({{rate, 4096}, {y, 0x10000 + (2048 << 8)}}),
            .result = 0},
           {.name = "refused",
            .given = {area, 19},
            .answers = {push_if, 0},
-           .calls = {resident_test, push_if},
+           .calls = {resident_8007778C, push_if},
            .holds = only(),
            .result = 0},
           {.name = "at the top",
@@ -41,10 +44,10 @@ TEST(DroppingObject, FallsUntilItLands) {
           {.name = "lands",
            .given = {{step, 1}, {lift, 2048}},
            .answers = {probe, 1},
-           .calls = {resident_test, push, tail, {angles, self}},
+           .calls = {resident_8007778C, push, tail, {angles, self}},
            .holds = only({{rate, 2048}, {step, 0}, {heading, 0x123}, {self.u16(0x58), 0x456}}),
            .result = 1},
-          {"only the tail in another step", {step, 2}, {}, {resident_test, push, tail}, only(), 0}});
+          {"only the tail in another step", {step, 2}, {}, {resident_8007778C, push, tail}, only(), 0}});
 }
 
 }  // namespace

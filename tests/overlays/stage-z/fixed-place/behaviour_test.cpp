@@ -9,8 +9,8 @@ constexpr Place request = self.u8(1), variant = self.u8(3), life = self.u8(4), s
                 z = self.u32(0x34), status = self.u8(0x70), choice = self.u8(0x7A), areas = mem.u16(0x800BFE56),
                 area = mem.u8(0x800BF870), byte_800BF8CD = mem.u8(0x800BF8CD), word_800BF850 = mem.u32(0x800BF850);
 constexpr Address resident_800519E0 = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718, first = 0x80119E24,
-                  third = 0x8011A03C, resident_test = 0x8007778C, resident_80042354 = 0x80042354, sequence = 0x80040D68,
-                  resident_80077E7C = 0x80077E7C, run = 0x80041098, call_8004190C = 0x8004190C,
+                  third = 0x8011A03C, resident_8007778C = 0x8007778C, resident_80042354 = 0x80042354,
+                  sequence = 0x80040D68, resident_80077E7C = 0x80077E7C, run = 0x80041098, call_8004190C = 0x8004190C,
                   per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr u32 models = 0x80180000, resource = 0x80181000;
 
@@ -99,18 +99,22 @@ TEST(FixedPlace, RunsItsVariant) {
 
 TEST(FixedPlace, SecondVariantWaitsAndPlays) {
     play(
-        {"stage-z-01", 0x8011A260, {self}, {{life, 1}, {variant, 1}, {trigger, 3}}, {{resident_test, 1}}},
+        {"stage-z-01", 0x8011A260, {self}, {{life, 1}, {variant, 1}, {trigger, 3}}, {{resident_8007778C, 1}}},
         {
-            {"resident_test answers 0", {}, {resident_test, 0}, {{resident_test, self}}, only({trigger, 0})},
+            {"resident_8007778C answers 0",
+             {},
+             {resident_8007778C, 0},
+             {{resident_8007778C, self}},
+             only({trigger, 0})},
             {"not triggered",
              {trigger, 2},
              {},
-             {resident_test, {run, self}, {call_8004190C, self}},
+             {resident_8007778C, {run, self}, {call_8004190C, self}},
              only({trigger, 0})},
             {"triggered",
              {sub_step, 4},
              {},
-             {resident_test, {resident_80042354, 1, 1}, {sequence, self, 0x8013D8AC}, run, call_8004190C},
+             {resident_8007778C, {resident_80042354, 1, 1}, {sequence, self, 0x8013D8AC}, run, call_8004190C},
              only({{status, 2}, {sub_step, 0}, {step, 1}, {trigger, 0}})},
             {"playing",
              {{step, 1}, {status, 2}},

@@ -9,7 +9,7 @@ constexpr Place request = self.u8(1), step = self.u8(5), sub_step = self.u8(6), 
                 byte_800BF8CD = mem.u8(0x800BF8CD), word_800BF850 = mem.u32(0x800BF850),
                 byte_800BF92B = mem.u8(0x800BF92B), byte_800BFA4D = mem.u8(0x800BFA4D),
                 signal_byte = mem.u8(0x800BF9EB);
-constexpr Address resident_test = 0x8007778C, resident_80042354 = 0x80042354, sequence = 0x80040D68,
+constexpr Address resident_8007778C = 0x8007778C, resident_80042354 = 0x80042354, sequence = 0x80040D68,
                   resident_80077E7C = 0x80077E7C, run = 0x80041098, call_8004190C = 0x8004190C, work = 0x801198B8;
 const Values cases{mem.u32(0x801099A4),
                    {0x80119E64, 0x80119EB4, 0x80119F84, 0x80119FD4, 0x8011A004, 0x8011A01C, 0x8011A01C, 0x8011A01C,
@@ -18,13 +18,13 @@ const Calls pair{{run, self}, {call_8004190C, self}};
 
 TEST(FixedPlaceFirstVariant, WaitsAndPlays) {
     play(
-        {"stage-z-01", 0x80119E24, {self}, cases + Values{{trigger, 3}, {status, 255}}, {{resident_test, 1}}},
+        {"stage-z-01", 0x80119E24, {self}, cases + Values{{trigger, 3}, {status, 255}}, {{resident_8007778C, 1}}},
         {
-            {"the gate is shut", {gate, 1}, {}, Calls{{resident_test, self}} + pair, only()},
+            {"the gate is shut", {gate, 1}, {}, Calls{{resident_8007778C, self}} + pair, only()},
             {"the gate opens",
              {sub_step, 3},
-             {resident_test, 0},
-             Calls{resident_test, {resident_80042354, 1, 1}, {sequence, self, 0x8013D90C}} + pair,
+             {resident_8007778C, 0},
+             Calls{resident_8007778C, {resident_80042354, 1, 1}, {sequence, self, 0x8013D90C}} + pair,
              only({{status, 2}, {sub_step, 0}, {step, 1}})},
             {"playing",
              {{step, 1}, {status, 2}},
@@ -57,12 +57,12 @@ TEST(FixedPlaceFirstVariant, WaitsAndPlays) {
              Calls{resident_80077E7C} + pair,
              only({{request, 1}, {step, 5}})},
             {"past its sub-steps", {{step, 1}, {sub_step, 3}}, {}, Calls{resident_80077E7C} + pair, only({request, 1})},
-            {"resident_test answers 0", {step, 2}, {resident_test, 0}, {{resident_test, self}}, only()},
-            {"not triggered", {{step, 2}, {trigger, 2}}, {}, Calls{resident_test} + pair, only()},
+            {"resident_8007778C answers 0", {step, 2}, {resident_8007778C, 0}, {{resident_8007778C, self}}, only()},
+            {"not triggered", {{step, 2}, {trigger, 2}}, {}, Calls{resident_8007778C} + pair, only()},
             {"triggered",
              {step, 2},
              {},
-             Calls{resident_test, {resident_80042354, 1, 1}, {sequence, self, 0x8013D8AC}} + pair,
+             Calls{resident_8007778C, {resident_80042354, 1, 1}, {sequence, self, 0x8013D8AC}} + pair,
              only({{status, 2}, {sub_step, 1}, {step, 1}})},
             {"held at the gate", {{step, 3}, {gate, 2}}, {}, pair, only()},
             {"past the gate", {step, 3}, {}, Calls{{resident_80042354, 1, 1}} + pair, only({step, 4})},
@@ -82,14 +82,14 @@ TEST(FixedPlaceFirstVariant, WaitsAndPlays) {
 }
 
 TEST(FixedPlaceThirdVariant, WaitsAndPlays) {
-    play({"stage-z-01", 0x8011A03C, {self}, {{trigger, 3}, {choice, 99}}, {{resident_test, 1}}},
+    play({"stage-z-01", 0x8011A03C, {self}, {{trigger, 3}, {choice, 99}}, {{resident_8007778C, 1}}},
          {
-             {"resident_test answers 0", {}, {resident_test, 0}, {{resident_test, self}}, only()},
-             {"not triggered", {trigger, 2}, {}, {resident_test, {call_8004190C, self}}, only()},
+             {"resident_8007778C answers 0", {}, {resident_8007778C, 0}, {{resident_8007778C, self}}, only()},
+             {"not triggered", {trigger, 2}, {}, {resident_8007778C, {call_8004190C, self}}, only()},
              {"triggered, low bits set",
               {word_800BF850, 0x80000001},
               {},
-              {resident_test,
+              {resident_8007778C,
                {resident_80042354, 1, 3},
                {sequence, self, 0x8013DFB8, with({word_800BF850, 1})},
                call_8004190C},
@@ -97,7 +97,7 @@ TEST(FixedPlaceThirdVariant, WaitsAndPlays) {
              {"triggered",
               {{word_800BF850, 0x10}, {sub_step, 3}},
               {},
-              {resident_test, resident_80042354, {sequence, self, 0x8013E000}, call_8004190C},
+              {resident_8007778C, resident_80042354, {sequence, self, 0x8013E000}, call_8004190C},
               only({{sub_step, 0}, {status, 2}, {step, 1}})},
              {"past its steps", {step, 2}, {}, {{call_8004190C, self}}, only()},
          });

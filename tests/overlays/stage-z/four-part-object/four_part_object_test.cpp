@@ -6,7 +6,7 @@ namespace {
 
 constexpr Record self = record(0), p0 = record(1), p1 = record(2), p2 = record(3), p3 = record(4);
 constexpr Record source = record(5), turn_record = record(6), main{0x800E7E80};
-constexpr Address alloc_part = 0x8007AAE8, set_part_id = 0x80051B04, resident_test = 0x8007778C,
+constexpr Address alloc_part = 0x8007AAE8, set_part_id = 0x80051B04, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8;
 constexpr Address resident_80074590 = 0x80074590, resident_80042354 = 0x80042354, set_table = 0x80040CDC,
                   step = 0x80041098;
@@ -44,36 +44,37 @@ TEST(FourPartObject, TakesItsFourParts) {
 
 TEST(FourPartObject, ChoosesByTheProgressBytes) {
     const Scene scene{"stage-z-01", 0x8012809C, {self}, {{life, 1}, parts, {byte_8CE, 255}, {byte_937, 1}}};
-    play(scene,
-         {{"0x800BF8CE not 255", {byte_8CE, 3}, {}, {resident_test}, only({phase, 1})},
-          {"resident_8007778C answers nonzero",
-           {byte_8CE, 3},
-           {resident_test, 1},
-           {{resident_test, self}, {resident_800517F8, self}},
-           only({phase, 1})},
-          {"byte 0x800BF937 at 0", {byte_937, 0}, {}, {resident_test, {set_part_id, p0, 12, 15}}, only({phase, 10})},
-          {"bit 0x02 of 0x800BFA4B set", {byte_A4B, 2}, {}, {resident_test}, only({phase, 10})},
-          {"the take-over due",
-           {},
-           {},
-           {resident_test, {set_part_id, p0, 12, 15}},
-           only({{phase, 4}, {self.u8(0), 1}, {self.u16(0x80), {550, 1100, 200, 400}}})},
-          {.name = "the take-over due, the active flag stored among the extents",
-           .stores = {{self.u16(0x80), 550},
-                      {self.u16(0x82), 1100},
-                      {self.u16(0x84), 200},
-                      {self.u8(0), 1},
-                      {self.u16(0x86), 400},
-                      {phase, 4}}},
-          {"turn not allowed", {phase, 1}, {}, {resident_test}, only()},
-          {"turn allowed",
-           {{phase, 1}, {turn, 2}},
-           {},
-           {resident_test, {resident_80074590, 26, 27, 0}, {set_part_id, p0, 12, 15}},
-           only({phase, 2})},
-          {"idle", {life, 2}, {}, {}, only()},
-          {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-          {"finished", {phase, 10}, {}, {resident_test}, only()}});
+    play(
+        scene,
+        {{"0x800BF8CE not 255", {byte_8CE, 3}, {}, {resident_8007778C}, only({phase, 1})},
+         {"resident_8007778C answers nonzero",
+          {byte_8CE, 3},
+          {resident_8007778C, 1},
+          {{resident_8007778C, self}, {resident_800517F8, self}},
+          only({phase, 1})},
+         {"byte 0x800BF937 at 0", {byte_937, 0}, {}, {resident_8007778C, {set_part_id, p0, 12, 15}}, only({phase, 10})},
+         {"bit 0x02 of 0x800BFA4B set", {byte_A4B, 2}, {}, {resident_8007778C}, only({phase, 10})},
+         {"the take-over due",
+          {},
+          {},
+          {resident_8007778C, {set_part_id, p0, 12, 15}},
+          only({{phase, 4}, {self.u8(0), 1}, {self.u16(0x80), {550, 1100, 200, 400}}})},
+         {.name = "the take-over due, the active flag stored among the extents",
+          .stores = {{self.u16(0x80), 550},
+                     {self.u16(0x82), 1100},
+                     {self.u16(0x84), 200},
+                     {self.u8(0), 1},
+                     {self.u16(0x86), 400},
+                     {phase, 4}}},
+         {"turn not allowed", {phase, 1}, {}, {resident_8007778C}, only()},
+         {"turn allowed",
+          {{phase, 1}, {turn, 2}},
+          {},
+          {resident_8007778C, {resident_80074590, 26, 27, 0}, {set_part_id, p0, 12, 15}},
+          only({phase, 2})},
+         {"idle", {life, 2}, {}, {}, only()},
+         {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+         {"finished", {phase, 10}, {}, {resident_8007778C}, only()}});
 }
 
 TEST(FourPartObject, TurnsTwoParts) {
@@ -89,47 +90,47 @@ TEST(FourPartObject, TurnsTwoParts) {
                        {p2.u16(8), 0xFFC},
                        {p1.u16(8), 0x123}}};
     play(scene,
-         {{"+0x02 at 5", {turn_record.u16(2), 5}, {}, {resident_test}, only({{p1.u16(8), 0}, {p2.u16(8), 0x105C}})},
+         {{"+0x02 at 5", {turn_record.u16(2), 5}, {}, {resident_8007778C}, only({{p1.u16(8), 0}, {p2.u16(8), 0x105C}})},
           {"+0x02 at 6, wrapping",
            {{turn_record.u16(2), 6}, {p2.u16(8), 0xFFC0}},
            {},
-           {resident_test},
+           {resident_8007778C},
            only({{p1.u16(8), 0xE00}, {p2.u16(8), 0x20}})},
-          {"no source", {mem.u32(0x800BF860), 0}, {}, {resident_test}, only()},
-          {"ended", {turn, 0x0C}, {}, {resident_test}, only({{p1.u16(8), 0}, {p2.u16(8), 0}, {phase, 10}})},
-          {"not running", {turn, 0x0A}, {}, {resident_test}, only()}});
+          {"no source", {mem.u32(0x800BF860), 0}, {}, {resident_8007778C}, only()},
+          {"ended", {turn, 0x0C}, {}, {resident_8007778C}, only({{p1.u16(8), 0}, {p2.u16(8), 0}, {phase, 10}})},
+          {"not running", {turn, 0x0A}, {}, {resident_8007778C}, only()}});
 }
 
 TEST(FourPartObject, TakesTheMainActorOverWhileItsStateTablePlays) {
     const Scene scene{"stage-z-01", 0x8012809C, {self}, {{life, 1}, {phase, 4}, parts}};
-    play(scene, {{"flag byte not 3", {flag_byte, 1}, {}, {resident_test}, only({flag_byte, 0})},
+    play(scene, {{"flag byte not 3", {flag_byte, 1}, {}, {resident_8007778C}, only({flag_byte, 0})},
                  {"flag byte 3",
                   {flag_byte, 3},
                   {},
-                  {resident_test, {resident_80042354, 1, 1}, {set_table, self, 0, 0x8013EF30}},
+                  {resident_8007778C, {resident_80042354, 1, 1}, {set_table, self, 0, 0x8013EF30}},
                   only({{main.u8(4), {4, 33, 0}},
                         {main.u8(0x61), 0},
                         {self.u8(0), 2},
                         {status, 2},
                         {take_over_step, 1},
                         {flag_byte, 0}})},
-                 {"0x800BFAD9 clear", {take_over_step, 1}, {}, {resident_test, {step, self}}, only()},
+                 {"0x800BFAD9 clear", {take_over_step, 1}, {}, {resident_8007778C, {step, self}}, only()},
                  {"0x800BFAD9 set",
                   {{take_over_step, 1}, {byte_AD9, 1}, {byte_A4B, 1}},
                   {},
-                  {resident_test, {set_part_id, p0, 12, 19}, {step, self}},
+                  {resident_8007778C, {set_part_id, p0, 12, 19}, {step, self}},
                   only({{byte_A4B, 3}, {take_over_step, 2}})},
                  {"+0x70 at 255 before 0x800BFAD9",
                   {{take_over_step, 1}, {status, 255}},
                   {},
-                  {resident_test, step, resident_80042310},
+                  {resident_8007778C, step, resident_80042310},
                   only({{phase, 10}, {take_over_step, 0}})},
                  {"playing",
                   {{take_over_step, 2}, {status, 255}},
                   {},
-                  {resident_test, step, resident_80042310},
+                  {resident_8007778C, step, resident_80042310},
                   only({{phase, 10}, {take_over_step, 0}})},
-                 {"unknown step", {take_over_step, 3}, {}, {resident_test}, only()}});
+                 {"unknown step", {take_over_step, 3}, {}, {resident_8007778C}, only()}});
 }
 
 }  // namespace

@@ -5,7 +5,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address set_up_gate = 0x80051B70, resident_8004766C = 0x8004766C, resident_test = 0x8007778C,
+constexpr Address set_up_gate = 0x80051B70, resident_8004766C = 0x8004766C, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8;
 constexpr Address resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4);
@@ -14,19 +14,22 @@ TEST(GatedObject, LeavesItsSetUpOnceResident8004766CAnswers) {
     const Values set_up{
         {self.u8(0xD), 5},   {part.u8(0x3F), 60}, {self.u8(0), 1},    {self.u16(0x80), {160, 320, 160, 320}},
         {self.u16(0x58), 0}, {self.u16(0x56), 0}, {self.u16(0x54), 0}};
-    play(
-        {"stage-z-01", 0x80129624, {self}, {{self.u32(0xC0), part}, {self.u8(0xD), 1}}},
-        {{"the gate refuses", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 33}}, only()},
-         {.name = "resident_8004766C answers 0", .calls = {set_up_gate, {resident_8004766C, self}}, .stores = set_up},
-         {.name = "resident_8004766C answers 1",
-          .answers = {resident_8004766C, 1},
-          .calls = {set_up_gate, resident_8004766C},
-          .stores = {set_up, {life, 1}}},
-         {"resident_test answers 0", {life, 1}, {}, {{resident_test, self}}, only()},
-         {"resident_test answers 1", {life, 1}, {resident_test, 1}, {resident_test, {resident_800517F8, self}}, only()},
-         {"idle", {life, 2}, {}, {}, only()},
-         {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-         {"beyond", {life, 4}, {}, {}, only()}});
+    play({"stage-z-01", 0x80129624, {self}, {{self.u32(0xC0), part}, {self.u8(0xD), 1}}},
+         {{"the gate refuses", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 33}}, only()},
+          {.name = "resident_8004766C answers 0", .calls = {set_up_gate, {resident_8004766C, self}}, .stores = set_up},
+          {.name = "resident_8004766C answers 1",
+           .answers = {resident_8004766C, 1},
+           .calls = {set_up_gate, resident_8004766C},
+           .stores = {set_up, {life, 1}}},
+          {"resident_8007778C answers 0", {life, 1}, {}, {{resident_8007778C, self}}, only()},
+          {"resident_8007778C answers 1",
+           {life, 1},
+           {resident_8007778C, 1},
+           {resident_8007778C, {resident_800517F8, self}},
+           only()},
+          {"idle", {life, 2}, {}, {}, only()},
+          {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+          {"beyond", {life, 4}, {}, {}, only()}});
 }
 
 TEST(FlagClearingObject, ClearsByte29AfterEachRun) {
@@ -40,7 +43,7 @@ TEST(FlagClearingObject, ClearsByte29AfterEachRun) {
                       {self.u8(0x29), 0},
                       {self.u16(0x86), 700},
                       {life, 1}}},
-          {"running", {life, 1}, {resident_test, 1}, {{resident_test, self}}, only({self.u8(0x29), 0})},
+          {"running", {life, 1}, {resident_8007778C, 1}, {{resident_8007778C, self}}, only({self.u8(0x29), 0})},
           {"idle", {life, 2}, {}, {}, only()},
           {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()}});
 }

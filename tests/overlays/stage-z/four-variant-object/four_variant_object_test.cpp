@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1), linked = record(2), recor
                  record_at_D0 = record(4);
 constexpr Record main_actor{0x800E7E80};
 constexpr Address behave = 0x801128F0, spawn = 0x80112CD8, finish_variant_1 = 0x80112778;
-constexpr Address alloc = 0x80072DDC, resident_80077B38 = 0x80077B38, resident_test = 0x8007778C,
+constexpr Address alloc = 0x80072DDC, resident_80077B38 = 0x80077B38, resident_8007778C = 0x8007778C,
                   resident_80041194 = 0x80041194, resident_80040B48 = 0x80040B48, resident_8004A3D4 = 0x8004A3D4,
                   resident_8004BD64 = 0x8004BD64, step_table = 0x80041098, set_table = 0x80040CDC;
 constexpr Place life = self.u8(4), variant = self.u8(3), once = self.u8(5), mode = self.u8(0x5E),
@@ -43,7 +43,7 @@ TEST(FourVariantObject, SetsEachVariantUp) {
 
 TEST(FourVariantObject, RunsVariant0) {
     const Values running{{life, 1}, {progress_800BF816, 1}};
-    const Calls closing_calls{{resident_test, self}, {0x8004B374, self, 0}};
+    const Calls closing_calls{{resident_8007778C, self}, {0x8004B374, self, 0}};
     play({"stage-z", behave, {self}, running},
          {{"byte 0x800BF816 clears", {progress_800BF816, 0}, {}, {}, only({life, 3})},
           {"follows its parent",
@@ -64,11 +64,11 @@ TEST(FourVariantObject, Variant1KeepsToItsLinkedRecord) {
     const Values place{{linked.u8(0x2A), 4}, {linked.s16(0x2E), {1, 0, 2, 0, 3}}};
     const Values copied{{self.u8(0x2A), 4}, {self.s16(0x2E), {1, 0, 2, 0, 3}}};
     play({"stage-z", behave, {self}, following},
-         {{"still running", {place, {linked.u8(4), 1}}, {}, {{resident_test, self}}, only(copied)},
-          {"done running", {place, {linked.u8(4), 2}}, {}, {{resident_test, self}}, only({copied, {once, 1}})},
-          {"no linked record", {self.u32(0x14), 0}, {}, {{resident_test, self}}, only({once, 1})},
-          {"its flag already set", {{once, 1}, place}, {}, {{resident_test, self}}, only()},
-          {"variant 2 only tests", {variant, 2}, {}, {{resident_test, self}}, only()},
+         {{"still running", {place, {linked.u8(4), 1}}, {}, {{resident_8007778C, self}}, only(copied)},
+          {"done running", {place, {linked.u8(4), 2}}, {}, {{resident_8007778C, self}}, only({copied, {once, 1}})},
+          {"no linked record", {self.u32(0x14), 0}, {}, {{resident_8007778C, self}}, only({once, 1})},
+          {"its flag already set", {{once, 1}, place}, {}, {{resident_8007778C, self}}, only()},
+          {"variant 2 only tests", {variant, 2}, {}, {{resident_8007778C, self}}, only()},
           {"an unknown variant does nothing", {variant, 4}, {}, {}, only()}});
 }
 
@@ -112,14 +112,14 @@ TEST(FourVariantObject, Variant1FinishesWithAFourStepSequence) {
           {"main actor byte +0x164 set", {{step, 2}, {byte_164, 1}}, {}, {set_table}},
           {.name = "plays",
            .given = {step, 3},
-           .calls = {{resident_test, self},
+           .calls = {{resident_8007778C, self},
                      {resident_8004BD64, self, 0, record_at_DC, record_at_D0, 0x1F8000C0},
                      {step_table, self}},
            .holds = only({mem.u16(0x1F8000C0), {0, 0, 0}})},
           {"played",
            {{step, 3}, {status, 255}},
            {},
-           {{resident_test, self}, {resident_8004A3D4, self}},
+           {{resident_8007778C, self}, {resident_8004A3D4, self}},
            only({self.u8(4), 3})},
           {"past the steps", {step, 4}, {}, {}, only()}});
 }
@@ -154,7 +154,7 @@ TEST(FourVariantObject, StepsOfVariant0OnTheirOwn) {
 }
 
 TEST(FourVariantObject, Variant0RunsAndFinishesOnItsOwn) {
-    const Calls closing_calls{{resident_test, self}, {0x8004B374, self, 0}};
+    const Calls closing_calls{{resident_8007778C, self}, {0x8004B374, self, 0}};
     play({"stage-z", 0x80112E38, {self}, {progress_800BF816, 1}},
          {{"byte 0x800BF816 clears", {{progress_800BF816, 0}, {mode, 1}}, {}, {}, only({life, 3})},
           {"follows its parent, wrapping",

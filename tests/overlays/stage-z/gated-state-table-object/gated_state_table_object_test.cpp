@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address behave = 0x80114354, waiting_phase = 0x801141F8;
 constexpr Address set_up = 0x800519E0, resident_80077C40 = 0x80077C40, set_table = 0x80040CDC, step_table = 0x80041098,
-                  resident_test = 0x8007778C, call_8004190C = 0x8004190C, per_object_call = 0x800518FC,
+                  resident_8007778C = 0x8007778C, call_8004190C = 0x8004190C, per_object_call = 0x800518FC,
                   resident_80042354 = 0x80042354;
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), status = self.u8(0x70),
                 progress = mem.u8(0x800BF9BF);
@@ -34,11 +34,15 @@ TEST(GatedStateTableObject, SetsUpOnceAllowed) {
 }
 
 TEST(GatedStateTableObject, WaitsThenPlaysItsSequence) {
-    const Calls tail{{resident_test, self}, {call_8004190C, self}, {per_object_call, self}};
+    const Calls tail{{resident_8007778C, self}, {call_8004190C, self}, {per_object_call, self}};
     const Values active{life, 1};
-    play({"stage-z", behave, {self}, active, {{resident_test, 1}}},
+    play({"stage-z", behave, {self}, active, {{resident_8007778C, 1}}},
          {{"waits", {}, {}, {{waiting_phase, self}, tail}, only()},
-          {"resident_test answers 0", {}, {{resident_test, 0}}, {{waiting_phase, self}, {resident_test, self}}, only()},
+          {"resident_8007778C answers 0",
+           {},
+           {{resident_8007778C, 0}},
+           {{waiting_phase, self}, {resident_8007778C, self}},
+           only()},
           {"the bit ends the waiting", {progress, 0x80}, {}, tail, only({phase, 1})},
           {.name = "first table",
            .given = {phase, 1},

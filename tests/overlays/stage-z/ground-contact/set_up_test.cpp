@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Place contact = self.u8(0x29), y = self.s16(0x32), turn_code = self.u8(0x5F);
 constexpr Address resident_800519E0 = 0x800519E0, motion = 0x80041718, path_direction = 0x80041AC0,
                   resident_8004766C = 0x8004766C, probe = 0x80049250, change_motion = 0x80041768,
-                  per_object_call = 0x800518FC, resident_test = 0x8007778C, zone_push = 0x8012B118;
+                  per_object_call = 0x800518FC, resident_8007778C = 0x8007778C, zone_push = 0x8012B118;
 
 TEST(GroundContact, SetsUpOnceResident800519E0Answers0) {
     const Values set_up{{self.u8(0), 1},     {self.u16(0x80), 96}, {self.u16(0x82), 192}, {self.u16(0x84), 64},
@@ -49,33 +49,34 @@ TEST(GroundContact, TestsForGround) {
 }
 
 TEST(GroundContact, StandsOnTheGround) {
-    play({"stage-z-01",
-          0x8011ECEC,
-          {self},
-          {{self.u16(0x86), 160}, {self.u16(0x84), 64}, {y, 50}, {turn_code, 2}},
-          {zone_push, 1}},
-         {{"on the ground",
-           {},
-           {probe, 1},
-           {{resident_test, self},
-            {zone_push, self},
-            {resident_8004766C, self},
-            {probe, self, 0, 96},
-            {change_motion, self, 0, 4},
-            {per_object_call, self}},
-           only({{y, 66}, {turn_code, 0}})},
-          {"falling",
-           {},
-           {},
-           {resident_test, zone_push, resident_8004766C, probe, {change_motion, self, 3, 4}, per_object_call},
-           only({{y, 66}, {turn_code, 0}})},
-          {"untested",
-           {contact, 0x80},
-           {},
-           {resident_test, zone_push, {change_motion, self, 0, 4}, per_object_call},
-           only({{contact, 0}, {turn_code, 0}})},
-          {"out of the zone", {}, {zone_push, 0}, {resident_test, zone_push, per_object_call}, only({turn_code, 0})},
-          {"held still", {mem.u8(0x800BF816), 1}, {}, {{per_object_call, self}}, only({turn_code, 0})}});
+    play(
+        {"stage-z-01",
+         0x8011ECEC,
+         {self},
+         {{self.u16(0x86), 160}, {self.u16(0x84), 64}, {y, 50}, {turn_code, 2}},
+         {zone_push, 1}},
+        {{"on the ground",
+          {},
+          {probe, 1},
+          {{resident_8007778C, self},
+           {zone_push, self},
+           {resident_8004766C, self},
+           {probe, self, 0, 96},
+           {change_motion, self, 0, 4},
+           {per_object_call, self}},
+          only({{y, 66}, {turn_code, 0}})},
+         {"falling",
+          {},
+          {},
+          {resident_8007778C, zone_push, resident_8004766C, probe, {change_motion, self, 3, 4}, per_object_call},
+          only({{y, 66}, {turn_code, 0}})},
+         {"untested",
+          {contact, 0x80},
+          {},
+          {resident_8007778C, zone_push, {change_motion, self, 0, 4}, per_object_call},
+          only({{contact, 0}, {turn_code, 0}})},
+         {"out of the zone", {}, {zone_push, 0}, {resident_8007778C, zone_push, per_object_call}, only({turn_code, 0})},
+         {"held still", {mem.u8(0x800BF816), 1}, {}, {{per_object_call, self}}, only({turn_code, 0})}});
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ constexpr Place life = self.u8(4), phase = self.u8(5), value_58 = self.u16(0x58)
                 flags = mem.u8(0x800BF9BA), count = companion.u8(0x5E);
 constexpr Address spawn = 0x80112CD8, set_up_gate = 0x80051B70, resident_80041194 = 0x80041194,
                   resident_8004766C = 0x8004766C, probe = 0x80049250, effect_call = 0x80027144,
-                  resident_80074590 = 0x80074590, resident_test = 0x8007778C, resident_800517F8 = 0x800517F8,
+                  resident_80074590 = 0x80074590, resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8,
                   resident_8007A624 = 0x8007A624;
 
 TEST(HitFlagObject, SetsUpByItsProgressBit) {
@@ -44,7 +44,7 @@ TEST(HitFlagObject, SetsUpByItsProgressBit) {
 }
 
 TEST(HitFlagObject, RisesAndSpinsUntilHit) {
-    const Calls live{{resident_test, self}, {resident_800517F8, self}};
+    const Calls live{{resident_8007778C, self}, {resident_800517F8, self}};
     const Values tested{{life, 2},
                         {phase, 2},
                         {value_58, 0xFF00},
@@ -63,7 +63,7 @@ TEST(HitFlagObject, RisesAndSpinsUntilHit) {
           {"phase 1", {phase, 1}, {}, live, only()},
           {.name = "reads its phase once",
            .given = {phase, 1},
-           .accesses = {etc, load(life), load(phase), {resident_test, self}, etc}},
+           .accesses = {etc, load(life), load(phase), {resident_8007778C, self}, etc}},
           {"phase 4", {phase, 4}, {}, live, only()},
           {"phase 0x80", {phase, 0x80}, {}, live, only()},
           {"missed",

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address behave = 0x801160CC, first_worker = 0x801164D0, second_worker = 0x80116518, third_worker = 0x801165BC;
-constexpr Address resident_test = 0x8007778C, per_object_call = 0x800518FC, resident_80077E7C = 0x80077E7C,
+constexpr Address resident_8007778C = 0x8007778C, per_object_call = 0x800518FC, resident_80077E7C = 0x80077E7C,
                   probe = 0x80077A4C, resident_8004766C = 0x8004766C, call_800495DC = 0x800495DC,
                   resident_8007A624 = 0x8007A624, resident_800313A0 = 0x800313A0, effect = 0x8003116C;
 constexpr Place life = self.u8(4), worker = self.u8(5), left = self.u8(6), byte_01 = self.u8(1),
@@ -41,8 +41,8 @@ TEST(LaunchedObject, FliesUntilItsTimeRunsOut) {
                         {self.s16(0x80), 40}};
     const Values flown{{current, 0x80150000}, {left, 59}, {self.u32(0x2C), {0xFF00, 0x200, 0x80000000}}};
     play({"stage-z", behave, {self}, flying},
-         {{"held still, resident_test answers 0", {gate, 1}, {}, {{resident_test, self}}, only()},
-          {"held still", {gate, 1}, {{resident_test, 1}}, {resident_test, {per_object_call, self}}, only()},
+         {{"held still, resident_8007778C answers 0", {gate, 1}, {}, {{resident_8007778C, self}}, only()},
+          {"held still", {gate, 1}, {{resident_8007778C, 1}}, {resident_8007778C, {per_object_call, self}}, only()},
           {"flies",
            {},
            {},

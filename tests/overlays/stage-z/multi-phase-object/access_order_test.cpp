@@ -57,8 +57,8 @@ TEST(PhaseObjectOrder, TheDriverReadsTheFloorAndTheStepOnce) {
            .accesses = {etc, ground, load(zone), load(z), load(base), store(z, 16870), etc}},
           {.name = "a step past the second set's, read once",
            .given = {{main_state, 2}, {state, 7}},
-           .accesses = {load(main_state), load(mem.u32(0x80109BE4)), resident_test, load(state), load(self.u16(0x84)),
-                        ground, etc}}});
+           .accesses = {load(main_state), load(mem.u32(0x80109BE4)), resident_8007778C, load(state),
+                        load(self.u16(0x84)), ground, etc}}});
 }
 
 TEST(PhaseObjectOrder, TheChoiceReadsTheLevelOnlyWhereTheDistanceAsksForIt) {

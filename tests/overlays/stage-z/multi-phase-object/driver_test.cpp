@@ -70,7 +70,7 @@ TEST(PhaseObjectDriver, SetsUpInEitherPlacement) {
                         {self.u8(0), 1},
                         {part_a.u8(0x3F), 0}}},
           {"no room for the parts", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
-          {"idle", {state, 1}, {}, Calls{{resident_test, self}} + closing, only()},
+          {"idle", {state, 1}, {}, Calls{{resident_8007778C, self}} + closing, only()},
           {.name = "unknown set-up step", .given = {state, 2}, .holds = only()},
           {.name = "beyond its states", .given = {main_state, 5}, .holds = only()},
           {"handed back", {main_state, 3}, {}, {{resident_8007A624, self}}, only()}});
@@ -88,7 +88,7 @@ TEST(PhaseObjectDriver, CountsItsLinksUnsigned) {
 constexpr Place flags = self.u8(0x0D);
 
 TEST(PhaseObjectDriver, RunsTheChosenActionAndItsTail) {
-    const Calls start{{resident_test, self}, {obstacles, self, 0}}, tail{{ground, self, 0, -80}};
+    const Calls start{{resident_8007778C, self}, {obstacles, self, 0}}, tail{{ground, self, 0, -80}};
     const Values active{{main_state, 1}, {self.s16(0x84), 80}, {self.s16(0x80), 100},
                         {zone, 3},       {main_actor_zone, 3}, {flags, 0x05}};
     play(scene(active, {{obstacles, 0x41}, {chooser, 0x103}}),
@@ -136,12 +136,12 @@ TEST(PhaseObjectDriver, KeepsAboveTheFloorOfItsZone) {
           {"later, back to the active state",
            {{main_state, 2}, {state, 1}, {self.s16(0x36), 0}, {sub_state, 1}},
            {},
-           {{resident_test, self}, {step_event_call, self}, {closing_call, self}},
+           {{resident_8007778C, self}, {step_event_call, self}, {closing_call, self}},
            {self.s16(0x36), 0}}});
 }
 
 TEST(PhaseObjectDriver, HoldsAndRestsBeforeTheNextChoice) {
-    const Calls start{{resident_test, self}, {obstacles, self, 0}}, tail{{ground, self, 0, 0}};
+    const Calls start{{resident_8007778C, self}, {obstacles, self, 0}}, tail{{ground, self, 0, 0}};
     play(scene({{main_state, 1}, {zone, 3}}, {{chooser, 0x105}}),
          {{"hold begins",
            {state, 9},
@@ -183,18 +183,18 @@ TEST(PhaseObjectDriver, RunsTheSecondSet) {
          {{"contact and arc",
            {state, 0},
            {},
-           Calls{resident_test, {obstacles, self, 0}, {0x80124828, self}} + tail,
+           Calls{resident_8007778C, {obstacles, self, 0}, {0x80124828, self}} + tail,
            {{contact, 0}}},
-          {"held by both", {{state, 0}, {gate, 1}, {transition, 1}}, {}, Calls{resident_test} + tail},
-          {"held by one only", {{state, 4}, {gate, 1}}, {}, Calls{resident_test, obstacles, 0x80124828} + tail},
-          {"second arc", {state, 2}, {}, Calls{resident_test, obstacles, {0x80124FE4, self}} + tail},
-          {"flight", {state, 3}, {}, Calls{resident_test, {0x80124A64, self}} + tail},
-          {"flight held", {{state, 3}, {gate, 1}, {transition, 1}}, {}, Calls{resident_test} + tail},
-          {"beyond its actions", {state, 7}, {}, Calls{resident_test} + tail},
+          {"held by both", {{state, 0}, {gate, 1}, {transition, 1}}, {}, Calls{resident_8007778C} + tail},
+          {"held by one only", {{state, 4}, {gate, 1}}, {}, Calls{resident_8007778C, obstacles, 0x80124828} + tail},
+          {"second arc", {state, 2}, {}, Calls{resident_8007778C, obstacles, {0x80124FE4, self}} + tail},
+          {"flight", {state, 3}, {}, Calls{resident_8007778C, {0x80124A64, self}} + tail},
+          {"flight held", {{state, 3}, {gate, 1}, {transition, 1}}, {}, Calls{resident_8007778C} + tail},
+          {"beyond its actions", {state, 7}, {}, Calls{resident_8007778C} + tail},
           {"signal",
            {{state, 1}, {mem.u8(0x800BF841), 1}, {gate, 1}, {mem.u8(0x800E806C), 1}},
            {},
-           Calls{resident_test, {resident_80074590, 139, 0, -40}} + closing,
+           Calls{resident_8007778C, {resident_80074590, 139, 0, -40}} + closing,
            {{sub_state, 1}, {mem.u8(0x800BF841), 0}, {gate, 0}, {mem.u8(0x800E806C), 0}}},
           {.name = "signal in a screen of its own",
            .given = {{state, 1}, {mem.u8(0x800BF841), 1}, {gate, 1}, {mem.u8(0x800BF9C3), 0x81}},
@@ -205,11 +205,11 @@ TEST(PhaseObjectDriver, RunsTheSecondSet) {
           {.name = "signal with no scene",
            .given = {{state, 1}, {gate, 1}, {mem.u8(0x800E806C), 1}},
            .holds = {{gate, 1}, {mem.u8(0x800E806C), 1}, {sub_state, 1}}},
-          {"signal given", {{state, 1}, {sub_state, 1}}, {}, Calls{resident_test} + closing}});
+          {"signal given", {{state, 1}, {sub_state, 1}}, {}, Calls{resident_8007778C} + closing}});
 }
 
 TEST(PhaseObjectDriver, ClosesInOrder) {
-    const Calls start{{resident_test, self}};
+    const Calls start{{resident_8007778C, self}};
     play(scene({main_state, 4}), {{"glide", {state, 0}, {}, start + Calls{{0x801251F4, self}} + closing},
                                   {"table glide", {state, 1}, {}, start + Calls{{0x80125560, self}} + closing},
                                   {"release", {state, 2}, {}, start + Calls{{0x801257E8, self}} + closing},

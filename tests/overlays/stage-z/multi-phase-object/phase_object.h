@@ -6,7 +6,7 @@
 namespace test::phase_object {
 
 constexpr Record self = record(0), main{0x800E7E80}, frame_data = record(1);
-constexpr Address resident_test = 0x8007778C, obstacles = 0x8010BE54, chooser = 0x80123108,
+constexpr Address resident_8007778C = 0x8007778C, obstacles = 0x8010BE54, chooser = 0x80123108,
                   replace_by_level = 0x80122E10, step_event_call = 0x80076D68, closing_call = 0x800518FC,
                   start_motion = 0x80077C40, resident_80074590 = 0x80074590, ground = 0x800493E8,
                   step_probe = 0x80122CD4, rand = 0x8009A450, isqrt = 0x80084080, probe = 0x8004954C;

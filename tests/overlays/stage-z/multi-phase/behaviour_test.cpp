@@ -8,12 +8,12 @@ constexpr Place life = self.u8(4), phase = self.u8(5), countdown = self.u8(0x2B)
                 contact = self.u8(0x29), flag_byte = self.u8(0x5F), listed = self.s16(0x7C), event = self.s16(0x6A);
 constexpr Place progress_800BF809 = mem.u8(0x800BF809), gate = mem.u8(0x1F800137);
 constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, resident_8004766C = 0x8004766C,
-                  probe = 0x80048894, resident_test = 0x8007778C, zone = 0x8012B118, effect = 0x8003116C,
+                  probe = 0x80048894, resident_8007778C = 0x8007778C, zone = 0x8012B118, effect = 0x8003116C,
                   call_80076D68 = 0x80076D68, per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624,
                   resident_80080750 = 0x80080750;
 constexpr Address idle = 0x8011ACC4, face = 0x8011AE5C, watch = 0x8011B210, fire = 0x8011B3E8, launch = 0x8011C2E4,
                   fly = 0x8011C790, hold = 0x8011CC1C;
-const Calls per_step{{resident_test, self}, {zone, self}};
+const Calls per_step{{resident_8007778C, self}, {zone, self}};
 
 TEST(MultiPhase, SetsUpAtHome) {
     const Values given{{mem.u32(0x800ECFBC), 0x80150000},

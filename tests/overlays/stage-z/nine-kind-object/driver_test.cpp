@@ -7,7 +7,7 @@ namespace {
 constexpr Record object = record(0), part = record(1);
 constexpr Address set_up_gate = 0x80051B70, resident_80051B04 = 0x80051B04, start_call = 0x80072EFC,
                   resident_80040C00 = 0x80040C00;
-constexpr Address resident_test = 0x8007778C, resident_80077EBC = 0x80077EBC, resident_800517F8 = 0x800517F8,
+constexpr Address resident_8007778C = 0x8007778C, resident_80077EBC = 0x80077EBC, resident_800517F8 = 0x800517F8,
                   resident_8007A624 = 0x8007A624;
 constexpr Address resident_80073328 = 0x80073328, resident_800735F4 = 0x800735F4, steps = 0x801284F0;
 constexpr Place life = object.u8(4), kind = object.u8(3), latch = object.s16(0x7C), active = object.u8(0);
@@ -92,7 +92,7 @@ TEST(NineKindObject, CallsNeitherResidentRoutineAtAnotherEntryByte) {
     const Scene scene{"stage-z-01", 0x80128F5C, {object}, {run_cases, {life, 1}, {kind, 0}}};
     const Calls plain_run{{resident_80073328, object}, {resident_800735F4, object, 92}};
     play(scene,
-         {{"byte 0x800BF816 clear", {}, {}, {{resident_test, object}, plain_run}, only({object.u8(0x29), 0})},
+         {{"byte 0x800BF816 clear", {}, {}, {{resident_8007778C, object}, plain_run}, only({object.u8(0x29), 0})},
           {"another entry byte", {{progress_800BF816, 1}, {entry_byte, 4}}, {}, plain_run, {{active, 3}, {latch, 1}}},
           {"its entry byte",
            {{progress_800BF816, 1}, {entry_byte, 0}, {object.u8(1), 1}},
@@ -102,13 +102,13 @@ TEST(NineKindObject, CallsNeitherResidentRoutineAtAnotherEntryByte) {
           {"byte 0x800BF816 clear again",
            {{latch, 1}, {active, 3}},
            {},
-           {{resident_test, object}, plain_run},
+           {{resident_8007778C, object}, plain_run},
            {{active, 1}, {latch, 0}}},
           {.name = "odd latch", .given = {{latch, 2}, {active, 3}}, .holds = {{active, 3}, {latch, 2}}},
           {"beyond the kinds",
            {{kind, 12}, {object.u8(0x29), 4}},
            {},
-           {{resident_test, object}},
+           {{resident_8007778C, object}},
            only({object.u8(0x29), 0})},
           {.name = "unknown case", .given = {mem.u32(0x80109D28), 0x8013F000}, .exit = 0x8013F000},
           {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, object}}, only()},
@@ -122,20 +122,20 @@ TEST(NineKindObject, KindsRunTheirWork) {
          {{"kind 2 at its saved position",
            {kind, 2},
            {},
-           {resident_test, {resident_80073328, object}, {resident_800735F4, object, 88}},
+           {resident_8007778C, {resident_80073328, object}, {resident_800735F4, object, 88}},
            {{x, 1000}, {y, 50}, {z, 2000}}},
           {"kind 2 at its entry byte",
            {{kind, 2}, {progress_800BF816, 1}, {entry_byte, 2}},
            {},
            {resident_80077EBC, resident_80073328, {resident_800735F4, object, 88}},
            {{x, 1000 - 621}, {y, 50}, {z, 2000 + 916}}},
-          {"kind 1", {kind, 1}, {}, {resident_test, {steps, object}}},
-          {"kind 3", {kind, 3}, {}, {resident_test, {steps, object}, {resident_800735F4, object, 90}}},
-          {"kind 4", {kind, 4}, {}, {resident_test, {0x80128694, object}}},
-          {"kind 5", {kind, 5}, {}, {resident_test, {0x80128904, object}}},
-          {"kind 6", {kind, 6}, {}, {resident_test, {0x80128A74, object}}},
-          {"kind 7", {kind, 7}, {}, {resident_test, {resident_80073328, object}, {resident_800735F4, object, 110}}},
-          {"kind 8", {kind, 8}, {}, {resident_test, {0x80128CF0, object}}}});
+          {"kind 1", {kind, 1}, {}, {resident_8007778C, {steps, object}}},
+          {"kind 3", {kind, 3}, {}, {resident_8007778C, {steps, object}, {resident_800735F4, object, 90}}},
+          {"kind 4", {kind, 4}, {}, {resident_8007778C, {0x80128694, object}}},
+          {"kind 5", {kind, 5}, {}, {resident_8007778C, {0x80128904, object}}},
+          {"kind 6", {kind, 6}, {}, {resident_8007778C, {0x80128A74, object}}},
+          {"kind 7", {kind, 7}, {}, {resident_8007778C, {resident_80073328, object}, {resident_800735F4, object, 110}}},
+          {"kind 8", {kind, 8}, {}, {resident_8007778C, {0x80128CF0, object}}}});
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2);
 constexpr Address alloc = 0x80072DDC, resident_80077B38 = 0x80077B38, follow_with_bob = 0x80126B34, hop = 0x80126CD4,
-                  resident_test = 0x8007778C, call_80077B5C = 0x80077B5C, resident_8004766C = 0x8004766C,
+                  resident_8007778C = 0x8007778C, call_80077B5C = 0x80077B5C, resident_8004766C = 0x8004766C,
                   ground = 0x80049250, effect = 0x8003116C, resident_8004D4C4 = 0x8004D4C4,
                   resident_8004B0D8 = 0x8004B0D8, resident_8007A624 = 0x8007A624;
 constexpr Place once_only_gate = mem.u8(0x800BFA49), drop_bits = mem.u8(0x800BF9CC), mode = self.u8(3),
@@ -47,7 +47,7 @@ TEST(OnceOnlySpawnedActor, SetsUpOnItsParentOrOnTheStage) {
 }
 
 TEST(OnceOnlySpawnedActor, FollowsDropsAndHops) {
-    const Calls tail{{resident_test, self}, {call_80077B5C, self}};
+    const Calls tail{{resident_8007778C, self}, {call_80077B5C, self}};
     const Values following_parent{{main_state, 1}, {self.u32(0x10), parent}, {self.s16(0x84), {80, 144}}};
     play({"stage-z-01", 0x80126E4C, {self}, following_parent, {{ground, 1}}},
          {{"waits", {}, {}, tail, only()},
@@ -75,15 +75,15 @@ TEST(OnceOnlySpawnedActor, FollowsDropsAndHops) {
 
 TEST(OnceOnlySpawnedActor, ClosesAndMarksItsFinish) {
     const Values closing{{main_state, 2}, {mem.u32(0x80109C40), {0x801270FC, 0x80127150, 0x80127110}}};
-    play({"stage-z-01", 0x80126E4C, {self}, closing, {{resident_test, 1}}},
-         {{"advances", {}, {}, {resident_test, call_80077B5C}, only({state, 1})},
-          {"waits", {state, 1}, {{resident_test, 0}}, {resident_test}, only()},
+    play({"stage-z-01", 0x80126E4C, {self}, closing, {{resident_8007778C, 1}}},
+         {{"advances", {}, {}, {resident_8007778C, call_80077B5C}, only({state, 1})},
+          {"waits", {state, 1}, {{resident_8007778C, 0}}, {resident_8007778C}, only()},
           {"finishes",
            {state, 2},
            {},
-           {resident_test, call_80077B5C, {resident_8004D4C4, 59, 1}, {resident_8004B0D8, self}},
+           {resident_8007778C, call_80077B5C, {resident_8004D4C4, 59, 1}, {resident_8004B0D8, self}},
            only({{main_state, 3}, {once_only_gate, 1}})},
-          {"beyond its table", {state, 7}, {}, {resident_test, call_80077B5C}, only()},
+          {"beyond its table", {state, 7}, {}, {resident_8007778C, call_80077B5C}, only()},
           {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()}});
     play({"stage-z-01", 0x801272EC, {self}, {once_only_gate, 2}},
          {{"finishes for a caller",

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), made = record(2);
 constexpr Address mover = 0x80132DE4, rand = 0x8009A450, resident_80074590 = 0x80074590, motion = 0x80077C40,
                   atan2 = 0x80085690, turn = 0x80041438, sin = 0x80083E80, cos = 0x80083F50, alloc = 0x80072DDC,
-                  resident_800519E0 = 0x800519E0, resident_test = 0x8007778C, call_80076D68 = 0x80076D68,
+                  resident_800519E0 = 0x800519E0, resident_8007778C = 0x8007778C, call_80076D68 = 0x80076D68,
                   per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Address motions = 0x80142108;
 constexpr Place step = self.u8(6), state = self.u8(5), life = self.u8(4), kind = self.u8(3), count = self.u16(0x40),
@@ -159,17 +159,17 @@ TEST(PatrollingObject, RunsItsKindWithEntryFlagSet) {
         return Row{"kind",
                    {kind, k},
                    {},
-                   {{resident_test, self}, kind_call, {call_80076D68, self}, {per_object_call, self}},
+                   {{resident_8007778C, self}, kind_call, {call_80076D68, self}, {per_object_call, self}},
                    only()};
     };
-    play({"stage-z-01", 0x801333F0, {self}, {{life, 1}, {byte_816, 1}}, {resident_test, 1}},
+    play({"stage-z-01", 0x801333F0, {self}, {{life, 1}, {byte_816, 1}}, {resident_8007778C, 1}},
          {
              runs(0, {{0x80132BE4, self}}),
              runs(2, {{0x80132BE4, self}}),
              runs(3, {{0x8013311C, self}}),
              runs(4, {{0x801332B0, self}}),
              runs(5, {}),
-             {"out of sight", {kind, 0}, {resident_test, 0}, {resident_test}, only()},
+             {"out of sight", {kind, 0}, {resident_8007778C, 0}, {resident_8007778C}, only()},
              {"byte_816 clear", {byte_816, 0}, {}, {}, only({life, 3})},
              {"idle", {life, 2}, {}, {}, only()},
              {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},

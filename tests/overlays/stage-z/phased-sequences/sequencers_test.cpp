@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), part = self.u8(7), byte_2B = self.u8(0x2B),
                 status = self.u8(0x70), run_gate = self.u8(1);
 constexpr Place counter = mem.u8(0x800BFA15), signal = mem.u8(0x800BF9EB), progress_800BF929 = mem.u8(0x800BF929);
-constexpr Address resident_test = 0x8007778C, resident_800519E0 = 0x800519E0, state_table = 0x80040CDC,
+constexpr Address resident_8007778C = 0x8007778C, resident_800519E0 = 0x800519E0, state_table = 0x80040CDC,
                   motion = 0x80041718, resident_80040D68 = 0x80040D68, step_table = 0x80041098,
                   call_8004190C = 0x8004190C, per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624,
                   resident_80042354 = 0x80042354, motion_sequence = 0x801169D0;
@@ -69,35 +69,40 @@ TEST(PhasedSequences, ClosePhase) {
         SCOPED_TRACE(v.entry);
         const bool counts = v.entry != first.entry;
         const Values running{{life, 1}, {phase, 1}, {byte_2B, 3}};
-        const Calls tail = counts ? Calls{{call_8004190C, self}} : Calls{{call_8004190C, self}, {resident_test, self}};
+        const Calls tail =
+            counts ? Calls{{call_8004190C, self}} : Calls{{call_8004190C, self}, {resident_8007778C, self}};
         play(scene_of(v),
              {
                  {"the counter short of 4",
                   running + Values{counter, 3},
                   {},
-                  {{resident_test, self}, tail},
+                  {{resident_8007778C, self}, tail},
                   only({byte_2B, 0})},
                  {"the counter past 4",
                   running + Values{counter, 5},
                   {},
-                  {{resident_test, self}, tail},
+                  {{resident_8007778C, self}, tail},
                   only({byte_2B, 0})},
                  {"starts",
                   running + Values{{counter, 4}, {part, 6}, {signal, 9}},
                   {},
-                  {{resident_test, self}, {resident_80040D68, self, v.one_shot_table}, tail},
+                  {{resident_8007778C, self}, {resident_80040D68, self, v.one_shot_table}, tail},
                   only({{status, 2}, {step, 1}, {byte_2B, 0}, {part, counts ? 6 : 0}, {signal, counts ? 9 : 0}})},
                  {"playing",
                   running + Values{{step, 1}, {status, 254}},
                   {},
-                  {{resident_test, self}, {step_table, self}, tail},
+                  {{resident_8007778C, self}, {step_table, self}, tail},
                   only({byte_2B, 0})},
                  {"ended",
                   running + Values{{step, 1}, {status, 255}, {counter, 255}},
                   {},
-                  {{resident_test, self}, {step_table, self}, tail},
+                  {{resident_8007778C, self}, {step_table, self}, tail},
                   only({{life, 3}, {byte_2B, 0}, {counter, counts ? 0 : 255}})},
-                 {"a step past them", running + Values{step, 2}, {}, {{resident_test, self}, tail}, only({byte_2B, 0})},
+                 {"a step past them",
+                  running + Values{step, 2},
+                  {},
+                  {{resident_8007778C, self}, tail},
+                  only({byte_2B, 0})},
              });
     }
 }
@@ -107,30 +112,30 @@ TEST(PhasedSequences, OpeningPhaseAndTheEndOfARun) {
     for (const Variant& v : {second, third}) {
         play(scene_of(v),
              {
-                 {"phase 0", phase_0, {}, {{resident_test, self}, {motion_sequence, self}}, only({byte_2B, 0})},
+                 {"phase 0", phase_0, {}, {{resident_8007778C, self}, {motion_sequence, self}}, only({byte_2B, 0})},
                  {"run gate set",
                   phase_0 + Values{run_gate, 1},
                   {},
                   {etc, {motion_sequence, self}, {per_object_call, self}},
                   only({byte_2B, 0})},
-                 {"no phase", {{life, 1}, {phase, 3}}, {}, {{resident_test, self}}, only({byte_2B, 0})},
+                 {"no phase", {{life, 1}, {phase, 3}}, {}, {{resident_8007778C, self}}, only({byte_2B, 0})},
              });
     }
     play(scene_of(first), {
-                              {"phase 0, resident_test answers 0",
+                              {"phase 0, resident_8007778C answers 0",
                                phase_0 + Values{run_gate, 1},
-                               {resident_test, 0},
-                               {{resident_test, self}, {motion_sequence, self}, {resident_test, self}},
+                               {resident_8007778C, 0},
+                               {{resident_8007778C, self}, {motion_sequence, self}, {resident_8007778C, self}},
                                only({byte_2B, 0})},
-                              {"resident_test answers 1 the second time",
+                              {"resident_8007778C answers 1 the second time",
                                phase_0,
-                               {resident_test, {0, 1}},
-                               {etc, {resident_test, self}, {per_object_call, self}},
+                               {resident_8007778C, {0, 1}},
+                               {etc, {resident_8007778C, self}, {per_object_call, self}},
                                only({byte_2B, 0})},
                               {"no repeating phase",
                                {{life, 1}, {phase, 2}, {byte_2B, 3}},
                                {},
-                               {{resident_test, self}, {resident_test, self}},
+                               {{resident_8007778C, self}, {resident_8007778C, self}},
                                only({byte_2B, 0})},
                           });
 }
@@ -145,31 +150,31 @@ TEST(PhasedSequences, RepeatOnTheTrigger) {
                                                  : Calls{{step_table, self}, {resident_80040D68, self, next}};
         play(scene_of(v),
              {
-                 {"waiting", repeating, {}, {{resident_test, self}}, only()},
+                 {"waiting", repeating, {}, {{resident_8007778C, self}}, only()},
                  {"triggered",
                   repeating + Values{{byte_2B, 3}, {part, 5}},
                   {},
-                  {{resident_test, self}, {resident_80042354, 1, 1}, {resident_80040D68, self, 0x800A3D40}},
+                  {{resident_8007778C, self}, {resident_80042354, 1, 1}, {resident_80040D68, self, 0x800A3D40}},
                   only({{status, 2}, {part, 0}, {step, 1}, {byte_2B, 0}})},
                  {"the first playing",
                   repeating + Values{{step, 1}, {status, 2}},
                   {},
-                  {{resident_test, self}, {step_table, self}},
+                  {{resident_8007778C, self}, {step_table, self}},
                   only()},
                  {"the first ended",
                   repeating + Values{{step, 1}, {status, 255}},
                   {},
-                  Calls{{resident_test, self}} + first_ended,
+                  Calls{{resident_8007778C, self}} + first_ended,
                   only({{self.u8(0x7A), second_variant ? 12 : 13}, {status, 2}, {part, 1}})},
                  {"the second ended",
                   repeating + Values{{step, 1}, {part, 1}, {status, 255}},
                   {},
-                  {{resident_test, self}, {step_table, self}},
+                  {{resident_8007778C, self}, {step_table, self}},
                   only({step, 0})},
                  {"a part past them",
                   repeating + Values{{step, 1}, {part, 2}, {status, 255}},
                   {},
-                  {{resident_test, self}, {step_table, self}},
+                  {{resident_8007778C, self}, {step_table, self}},
                   only()},
              });
     }

@@ -5,7 +5,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address alloc = 0x80072DDC, resident_800517F8 = 0x800517F8, resident_test = 0x8007778C,
+constexpr Address alloc = 0x80072DDC, resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C,
                   resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4);
 
@@ -65,7 +65,7 @@ TEST(PlacedObject, SetsUpAtItsPlace) {
            .calls = {{resident_800517F8, self, 1}},
            .stores = {set_up, {self.u8(3), 2}, {self.u16(0x60), 5}}}});
     play({"stage-z-01", 0x801297EC, {self}},
-         {{"running", {life, 1}, {}, {{resident_test, self, 1}}, only()},
+         {{"running", {life, 1}, {}, {{resident_8007778C, self, 1}}, only()},
           {"ending", {life, 2}, {}, {{resident_8007A624, self, 1}}, only()},
           {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self, 1}}, only()},
           {"idle", {life, 4}, {}, {}, only()}});

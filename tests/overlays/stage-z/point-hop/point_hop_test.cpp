@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), made = record(2);
 constexpr Address alloc_alt = 0x8007A980, resident_80077B38 = 0x80077B38, resident_8007A624 = 0x8007A624,
                   hop = 0x80133A3C, atan2 = 0x80085690, sin = 0x80083E80, cos = 0x80083F50, isqrt = 0x80084080,
-                  resident_test = 0x8007778C;
+                  resident_8007778C = 0x8007778C;
 constexpr Place life = self.u8(4), phase = self.u8(5), countdown = parent.u8(0xBF);
 
 TEST(PointHop, IsSpawnedByKindBit) {
@@ -86,7 +86,7 @@ TEST(PointHop, HopsFromPointToPoint) {
                {self.s16(0x44), 6400},
                {self.s16(0x4A), 100}},
               {{isqrt, 75}, {sin, 2048}},
-              {{resident_test, self}, {isqrt, 75 * 75}, {sin, 20 * 25}},
+              {{resident_8007778C, self}, {isqrt, 75 * 75}, {sin, 20 * 25}},
               only({{self.s32(0x2C), (1000 << 16) + 256 * 6400}, {self.s16(0x32), 400 - 128}})},
              {.name = "takes each gap at the start from the target's half",
               .given = {{phase, 0}, {countdown, 4}},
@@ -101,7 +101,7 @@ TEST(PointHop, HopsFromPointToPoint) {
                   {{phase, 1}, {countdown, 3}, {self.s16(0x48), 256}, {self.s16(0x44), 6400}, {self.s16(0x4A), 100}},
               .answers = {{isqrt, 75}, {sin, 2048}},
               .accesses = {etc,
-                           {resident_test, self},
+                           {resident_8007778C, self},
                            load(self.s16(0x48)),
                            load(self.s16(0x44)),
                            load(self.s32(0x2C)),
@@ -120,7 +120,7 @@ TEST(PointHop, HopsFromPointToPoint) {
              {"same spot",
               {{phase, 1}, {countdown, 1}, {self.s16(0x4A), 0}},
               {{isqrt, 0}, {sin, 0}},
-              {resident_test, isqrt, {sin, 0}},
+              {resident_8007778C, isqrt, {sin, 0}},
               {}},
              {"done", {phase, 2}, {}, {}, only()},
          });

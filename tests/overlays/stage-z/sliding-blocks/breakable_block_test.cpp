@@ -5,7 +5,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1);
-constexpr Address set_up = 0x8012A0C8, resident_test = 0x8007778C, push = 0x8010E5C4, slide = 0x8012A634;
+constexpr Address set_up = 0x8012A0C8, resident_8007778C = 0x8007778C, push = 0x8010E5C4, slide = 0x8012A634;
 constexpr Address resident_800517F8 = 0x800517F8, resident_800518FC = 0x800518FC, hit = 0x8012AA64,
                   spawn_kind_3_or_5 = 0x801327F8;
 constexpr Address effect = 0x8003116C, resident_80074590 = 0x80074590, resident_8007A624 = 0x8007A624;
@@ -19,22 +19,26 @@ const Values cleared{{flags, 0}, {landing, 0}};
 
 TEST(BreakableBlock, StandsAndSlidesInTheSelectedZones) {
     const Scene scene{"stage-z-01", 0x8012ABFC, {self}, {cases, marked, {life, 1}}};
-    const Calls pushed{resident_test, {push, self}, {slide, self}, {resident_800517F8, self}};
+    const Calls pushed{resident_8007778C, {push, self}, {slide, self}, {resident_800517F8, self}};
     play(scene,
          {{"zone 0 of 0", {}, {}, pushed, only(cleared)},
           {"zone 3 of 2", {{zone_selector, 2}, {zone, 3}}, {}, pushed, only(cleared)},
-          {"zone 4 of 2", {{zone_selector, 2}, {zone, 4}}, {}, {resident_test}, only(cleared)},
+          {"zone 4 of 2", {{zone_selector, 2}, {zone, 4}}, {}, {resident_8007778C}, only(cleared)},
           {"zone 5 of 5", {{zone_selector, 5}, {zone, 5}}, {}, pushed, only(cleared)},
-          {"zone 4 of 5", {{zone_selector, 5}, {zone, 4}}, {}, {resident_test}, only(cleared)},
-          {"zone 1 of 0", {zone, 1}, {}, {resident_test}, only(cleared)},
+          {"zone 4 of 5", {{zone_selector, 5}, {zone, 4}}, {}, {resident_8007778C}, only(cleared)},
+          {"zone 1 of 0", {zone, 1}, {}, {resident_8007778C}, only(cleared)},
           {"skipping the call in low zones",
            {{self.u8(0xBF), 1}, {zone_selector, 3}},
            {},
            {push, slide, resident_800517F8},
            only(cleared)},
           {"skipping the call, zone 4", {{self.u8(0xBF), 1}, {zone_selector, 4}, {zone, 4}}, {}, pushed, only(cleared)},
-          {"no slide bit", {self.u8(3), 0x80}, {}, {resident_test, push, resident_800517F8}, only(cleared)},
-          {"scratchpad gate set", {mem.u8(0x1F80027A), 1}, {}, {resident_test, push, resident_800517F8}, only(cleared)},
+          {"no slide bit", {self.u8(3), 0x80}, {}, {resident_8007778C, push, resident_800517F8}, only(cleared)},
+          {"scratchpad gate set",
+           {mem.u8(0x1F80027A), 1},
+           {},
+           {resident_8007778C, push, resident_800517F8},
+           only(cleared)},
           {"set up", {life, 0}, {}, {{set_up, self}}, only(marked)},
           {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only(marked)},
           {"beyond", {life, 5}, {}, {}, only(marked)},
@@ -44,7 +48,7 @@ TEST(BreakableBlock, StandsAndSlidesInTheSelectedZones) {
 TEST(BreakableBlock, BreaksAndEnds) {
     const Scene scene{
         "stage-z-01", 0x8012ABFC, {self}, {cases, marked, {life, 2}, {zone, 7}, {self.u32(0x10), companion}}};
-    const Calls first{{resident_test, self}, {resident_800518FC, self}};
+    const Calls first{{resident_8007778C, self}, {resident_800518FC, self}};
     play(scene, {{"hit", {}, {}, {first, {hit, self}}, only(cleared)},
                  {"hit, in zone 0", {zone, 0}, {}, {first, hit, {push, self}}, only(cleared)},
                  {"growth start",

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Place life = self.u8(4), selector = self.u8(5), push = self.u8(0x2B);
 constexpr Place held_still = mem.u8(0x800BF873);
-constexpr Address resident_80077B38 = 0x80077B38, resident_test = 0x8007778C, call_80077B5C = 0x80077B5C;
+constexpr Address resident_80077B38 = 0x80077B38, resident_8007778C = 0x8007778C, call_80077B5C = 0x80077B5C;
 
 TEST(SwingingObject, HangsFromItsAnchor) {
     const Values placed{{self.u8(3), 1},
@@ -52,23 +52,27 @@ TEST(SwingingObject, RunsItsSteps) {
           {"selected",
            {},
            {{0x8012DFA0, 1}},
-           Calls{0x8012DFA0, {resident_test, self}, {call_80077B5C, self}} + steps,
+           Calls{0x8012DFA0, {resident_8007778C, self}, {call_80077B5C, self}} + steps,
            only({push, 0})},
-          {"held still", {held_still, 1}, {{0x8012DFA0, 1}}, {0x8012DFA0, resident_test, call_80077B5C}, only()},
+          {"held still", {held_still, 1}, {{0x8012DFA0, 1}}, {0x8012DFA0, resident_8007778C, call_80077B5C}, only()},
           {"ended", {life, 3}, {}, {{0x8007A624, self}}, only()}});
 }
 
 TEST(SwingingObject, IsRestoredWhenHeld) {
     const Values table{{life, 2}, {mem.u32(0x80109E34), {0x8012D8B4, 0x8012D8C4, 0x8012D8D4, 0x8012D8DC, 0x80050000}}};
     play({"stage-z-02", 0x8012D67C, {self}, table},
-         {{"to the first form", {selector, 0}, {}, {resident_test, {0x8012DE94, self}, {call_80077B5C, self}}, only()},
-          {"to the second", {selector, 1}, {}, {resident_test, {0x8012DF18, self}, call_80077B5C}, only()},
-          {"as it was", {selector, 2}, {}, {resident_test, {0x8012DF8C, self}, call_80077B5C}, only()},
-          {"not restored", {selector, 3}, {}, {resident_test, call_80077B5C}, only()},
-          {"beyond the table", {selector, 7}, {}, {resident_test, call_80077B5C}, only()},
+         {{"to the first form",
+           {selector, 0},
+           {},
+           {resident_8007778C, {0x8012DE94, self}, {call_80077B5C, self}},
+           only()},
+          {"to the second", {selector, 1}, {}, {resident_8007778C, {0x8012DF18, self}, call_80077B5C}, only()},
+          {"as it was", {selector, 2}, {}, {resident_8007778C, {0x8012DF8C, self}, call_80077B5C}, only()},
+          {"not restored", {selector, 3}, {}, {resident_8007778C, call_80077B5C}, only()},
+          {"beyond the table", {selector, 7}, {}, {resident_8007778C, call_80077B5C}, only()},
           {.name = "a foreign word",
            .given = {selector, 4},
-           .calls = {resident_test},
+           .calls = {resident_8007778C},
            .holds = only(),
            .exit = 0x80050000}});
 }

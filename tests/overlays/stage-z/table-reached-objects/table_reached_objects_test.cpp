@@ -4,15 +4,15 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address resident_8004766C = 0x8004766C, angles = 0x80049760, probe = 0x80049250, resident_test = 0x8007778C,
-                  step_call = 0x80077B5C;
+constexpr Address resident_8004766C = 0x8004766C, angles = 0x80049760, probe = 0x80049250,
+                  resident_8007778C = 0x8007778C, step_call = 0x80077B5C;
 constexpr Place reports = self.u8(5), speed = self.s16(0x44), y_factor = self.s16(0x4A), sign = self.s16(0x78),
                 x = self.s32(0x2C), y = self.s32(0x30), z = self.s32(0x34);
 
 TEST(MovingObject, StartsBelowItsParent) {
     play({"stage-z", 0x80112F88, {self}, {{self.u32(0x10), parent}, {parent.u16(0x2E), {1, 0, 100, 0, 3}}}},
          {{.name = "set up",
-           .calls = {{resident_8004766C, self, with({self.u16(0x36), 3})}, {angles, self}, {resident_test, self}},
+           .calls = {{resident_8004766C, self, with({self.u16(0x36), 3})}, {angles, self}, {resident_8007778C, self}},
            .holds = only({{self.u16(0x2E), {1, 0, 0xFFC4, 0, 3}},
                           {speed, 4096},
                           {y_factor, -512},
@@ -23,8 +23,8 @@ TEST(MovingObject, StartsBelowItsParent) {
 TEST(MovingObject, MovesAndCountsReports) {
     const Values moving{
         {self.s16(0x48), {2, -512, 3}}, {speed, 100}, {x, 1000}, {y, 2000}, {z, 3000}, {sign, 1}, {reports, 2}};
-    const Calls steps{{resident_8004766C, self, with({a3, -51200})}, {probe, self, 0, 50}, {resident_test, self}};
-    play({"stage-z", 0x80112F88, {self}, moving, {{resident_test, 1}}},
+    const Calls steps{{resident_8004766C, self, with({a3, -51200})}, {probe, self, 0, 50}, {resident_8007778C, self}};
+    play({"stage-z", 0x80112F88, {self}, moving, {{resident_8007778C, 1}}},
          {{"along",
            {},
            {},
@@ -45,7 +45,7 @@ TEST(MovingObject, MovesAndCountsReports) {
           {.name = "reaches the top",
            .given = {y_factor, 4048},
            .stores = {{x, any}, {z, any}, {y, any}, {y_factor, 4096}}},
-          {"from state 4 on", {reports, 4}, {{resident_test, 0}}, {{resident_test, self}}, only()}});
+          {"from state 4 on", {reports, 4}, {{resident_8007778C, 0}}, {{resident_8007778C, self}}, only()}});
 }
 
 TEST(MovingObject, CountsOnOnceItsYFactorTurns) {
@@ -53,17 +53,17 @@ TEST(MovingObject, CountsOnOnceItsYFactorTurns) {
          {{"y factor still negative",
            {y_factor, -16},
            {},
-           {resident_8004766C, probe, resident_test},
+           {resident_8004766C, probe, resident_8007778C},
            only({y_factor, 32})},
           {"y factor at 0",
            {y_factor, 0},
            {},
-           {resident_8004766C, probe, resident_test},
+           {resident_8004766C, probe, resident_8007778C},
            only({{y_factor, 48}, {reports, 2}, {self.u8(0), 1}})},
           {"y factor negative, and a report",
            {y_factor, -16},
            {{probe, 1}},
-           {resident_8004766C, probe, resident_test},
+           {resident_8004766C, probe, resident_8007778C},
            only({{y_factor, -256}, {reports, 2}})}});
 }
 
@@ -72,9 +72,9 @@ TEST(TwoStateObject, MarksItselfActiveOnceThenCalls) {
          {{"marks itself active",
            {},
            {},
-           {{resident_test, self}, {step_call, self}},
+           {{resident_8007778C, self}, {step_call, self}},
            only({{self.u8(5), 1}, {self.u8(0), 1}})},
-          {"active", {self.u8(5), 1}, {}, {{resident_test, self}, {step_call, self}}, only()},
+          {"active", {self.u8(5), 1}, {}, {{resident_8007778C, self}, {step_call, self}}, only()},
           {"other", {self.u8(5), 2}, {}, {}, only()}});
 }
 

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address behave = 0x80115198, first_mode = 0x80114CC8, second_mode = 0x80114F88, variant = 0x801149A8;
 constexpr Address set_table = 0x80040CDC, step_table = 0x80041098, resident_80042354 = 0x80042354,
-                  resident_80042310 = 0x80042310, resident_8006CBA8 = 0x8006CBA8, resident_test = 0x8007778C,
+                  resident_80042310 = 0x80042310, resident_8006CBA8 = 0x8006CBA8, resident_8007778C = 0x8007778C,
                   call_8004190C = 0x8004190C, per_object_call = 0x800518FC;
 constexpr Place life = self.u8(4), mode = self.u8(3), state = self.u8(5), step = self.u8(6), signal = self.u8(0x2B),
                 status = self.u8(0x70), index = self.u8(0xBF), progress = mem.u8(0x800BF925);
@@ -42,7 +42,7 @@ TEST(ThreeModeObject, SetsUpInTheModeThatTheProgressByteGives) {
 }
 
 TEST(ThreeModeObject, RunsItsModeThenTheFrameCalls) {
-    const Calls frame{{resident_test, self}, {call_8004190C, self}, {per_object_call, self}};
+    const Calls frame{{resident_8007778C, self}, {call_8004190C, self}, {per_object_call, self}};
     const Values running{{life, 1}, {signal, 3}};
     play({"stage-z", behave, {self}, running},
          {{"first mode", {}, {}, {{first_mode, self}, frame}, only({signal, 0})},

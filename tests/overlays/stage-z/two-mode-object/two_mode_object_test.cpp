@@ -7,7 +7,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address resident_800519E0 = 0x800519E0, part_mode = 0x8012BBDC, motion = 0x80077C40,
                   resident_8007A624 = 0x8007A624;
-constexpr Address resident_test = 0x8007778C, call_80076D68 = 0x80076D68, resident_8004ED94 = 0x8004ED94,
+constexpr Address resident_8007778C = 0x8007778C, call_80076D68 = 0x80076D68, resident_8004ED94 = 0x8004ED94,
                   sequence = 0x8012BCE8;
 constexpr Address per_object_call = 0x800518FC;
 constexpr Place life = self.u8(4), step = self.u8(6), timer = self.u16(0x40), byte_2B = self.u8(0x2B);
@@ -41,36 +41,40 @@ TEST(TwoModeObject, TakesItsModeByItsProgressBit) {
 }
 
 TEST(TwoModeObject, StartsItsContactTimerWhenTouched) {
-    const Scene scene{"stage-z-01", 0x8012BFA8, {self}, {{life, 1}, {self.u8(0x29), 1}}, {{resident_test, 1}}};
+    const Scene scene{"stage-z-01", 0x8012BFA8, {self}, {{life, 1}, {self.u8(0x29), 1}}, {{resident_8007778C, 1}}};
     const Calls tail{{sequence, self, 36}, {per_object_call, self}};
     play(scene,
-         {{"unseen", {byte_2B, 3}, {resident_test, 0}, {resident_test}, only({{self.u8(0x29), 0}, {byte_2B, 0}})},
+         {{"unseen",
+           {byte_2B, 3},
+           {resident_8007778C, 0},
+           {resident_8007778C},
+           only({{self.u8(0x29), 0}, {byte_2B, 0}})},
           {"touched",
            {{byte_2B, 3}, {self.u8(0x5E), 1}},
            {},
-           {resident_test, {call_80076D68, self}, {resident_8004ED94, 97, 65}, tail},
+           {resident_8007778C, {call_80076D68, self}, {resident_8004ED94, 97, 65}, tail},
            only({{timer, 30}, {step, 1}, {progress_800BF809, 1}, {self.u8(0x29), 0}, {byte_2B, 0}})},
           {"touched when done",
            {byte_2B, 3},
            {},
-           {resident_test, call_80076D68, {resident_8004ED94, 98, 65}, tail},
+           {resident_8007778C, call_80076D68, {resident_8004ED94, 98, 65}, tail},
            only({{timer, 30}, {step, 1}, {progress_800BF809, 1}, {self.u8(0x29), 0}, {byte_2B, 0}})},
           {"timer running",
            {{step, 1}, {timer, 5}, {byte_2B, 3}},
            {},
-           {resident_test, call_80076D68, tail},
+           {resident_8007778C, call_80076D68, tail},
            only({{timer, 4}, {self.u8(0x29), 0}, {byte_2B, 0}})},
           {"timer ended",
            {{step, 1}, {timer, 1}},
            {},
-           {resident_test, call_80076D68, tail},
+           {resident_8007778C, call_80076D68, tail},
            only({{timer, 0}, {self.u8(0), 2}, {step, 2}, {self.u8(0x29), 0}})},
           {"again",
            {{step, 2}, {progress_800BF809, 1}, {byte_2B, 3}},
            {},
-           {resident_test, call_80076D68, resident_8004ED94, tail},
+           {resident_8007778C, call_80076D68, resident_8004ED94, tail},
            only({{self.u8(0), 1}, {step, 1}, {progress_800BF809, 1}, {timer, 30}, {self.u8(0x29), 0}, {byte_2B, 0}})},
-          {"other step", {step, 3}, {}, {resident_test, call_80076D68, tail}, only({self.u8(0x29), 0})},
+          {"other step", {step, 3}, {}, {resident_8007778C, call_80076D68, tail}, only({self.u8(0x29), 0})},
           {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only({})},
           {"idle", {life, 2}, {}, {}, only()}});
 }
