@@ -28,13 +28,13 @@ struct ActorFlag {
 struct SequenceStatus {
     enum : u8 { cleared, started, playing, finished = 255 };
 };
-/// Stages A, E, F, G and Z's texts: the value written into Actor::sequence_status after a sequence or table is
+/// Stages A, E, F, G and Z: the value written into Actor::sequence_status after a sequence or table is
 /// started, with no role given.
 inline constexpr u8 sequence_status_2 = SequenceStatus::playing;
 
 /// An entry of an actor's sequence table, at Actor::sequence_descriptor once start_sequence_table has installed it.
 /// installed it. The step routines that carry an actor along a way read its end point and the way's turn mode. Stage
-/// G's texts call it the point record, with its point's x and z and a mode.
+/// G call it the point record, with its point's x and z and a mode.
 struct WaypointRecord : Record {
     FIELD(u16, end_x, 0x04)
     FIELD(u16, x, 0x04)  // stage G
@@ -43,10 +43,10 @@ struct WaypointRecord : Record {
     FIELD(s16, turn_mode, 0x0A)  // 0 no turn, 1 turn before travelling, -1 face the way at once, else turn on the way
     FIELD(s16, mode, 0x0A)       // stage G
 };
-using PointRecord = WaypointRecord;  // stage G's texts
+using PointRecord = WaypointRecord;  // stage G
 
-/// The record at Actor +0x38: stage B's texts call it the motion record, which the resident motion routines keep; the
-/// other stages' texts give it no name, and read a half of it at +2 or +4.
+/// The record at Actor +0x38: stage B call it the motion record, which the resident motion routines keep; the
+/// other stages give it no name, and read a half of it at +2 or +4.
 struct MotionRecord : Record {
     FIELD(u16, motion_word, 0x02)
     FIELD(u16, half_04, 0x04)  // a layout code and a value in some kinds; others wait on it or compare it with 1
@@ -58,9 +58,9 @@ struct Actor : Record {
     FIELD(u8, flags, 0x00)
     // A gate that running frames set: while it is 0 the record's drawing, resident calls or later steps are skipped.
     FIELD(u8, run_gate, 0x01)
-    FIELD(u8, visible, 0x01)     // the segmented surface's text: its visibility for the frame
+    FIELD(u8, visible, 0x01)     // the segmented surface: its visibility for the frame
     FIELD(u8, frame_flag, 0x01)  // stage Z's effect objects
-    FIELD(u8, byte_01, 0x01)     // where a text gives it no role
+    FIELD(u8, byte_01, 0x01)     // where its role is not known
     FIELD(u8, presence, 0x01)    // stage E's attached object: its presence byte
     FIELD(u8, kind, 0x02)        // the key of the contact walks
     FIELD(u8, variant, 0x03)
@@ -76,11 +76,11 @@ struct Actor : Record {
     FIELD(u8, part_count, 0x08)
     FIELD(u8, second_part_count, 0x09)  // as a rule a copy of part_count; some kinds count their link words here
     FIELD(u8, flags_0B, 0x0B)           // a flag byte, which the set-ups write
-    FIELD(u8, contact_class, 0x0C)      // stage F's object contact texts: the contact class
-    FIELD(u8, class_0C, 0x0C)           // stage F's hand-over check's text: the class
+    FIELD(u8, contact_class, 0x0C)      // stage F's object contact: the contact class
+    FIELD(u8, class_0C, 0x0C)           // stage F's hand-over check: the class
     FIELD(u8, category, 0x0C)           // the category (stage E); elsewhere the class, contact class, mode or sub-kind
-    FIELD(u8, byte_0C, 0x0C)            // where the texts give it no role
-    FIELD(u8, type_byte, 0x0C)          // stage I's interaction passes' texts: the type byte
+    FIELD(u8, byte_0C, 0x0C)            // where its role is not known
+    FIELD(u8, type_byte, 0x0C)          // stage I's interaction passes: the type byte
     FIELD(u8, flags_0D, 0x0D)           // a flag byte
     FIELD(u16, half_0E, 0x0E)           // many set-ups clear it; some kinds keep a timer or an id in it
     FIELD(Ptr<Actor>, parent, 0x10)
@@ -89,60 +89,60 @@ struct Actor : Record {
     FIELD(Ptr<Actor>, companion, 0x14)
     FIELD(Ptr<Actor>, spawned_object, 0x14)  // stage B's kind-13 actor, catcher and projectile: the object spawned
     FIELD(Ptr<Actor>, child_record, 0x14)    // stage B's second progress-variant and child countdown actors
-    FIELD(Ptr<Actor>, word_14, 0x14)         // stage B's event actor, whose text gives it no role
+    FIELD(Ptr<Actor>, word_14, 0x14)         // stage B's event actor, which gives it no role
     FIELD(Ptr<Actor>, record_14, 0x14)       // stage F's answer steps: a record
-    FIELD(Ptr<Actor>, second_linked_record, 0x14)  // stage E's attached object's texts: its partner
-    FIELD(Ptr<Actor>, requester, 0x14)             // stage E's sequence classes' texts: the record that asked
-    FIELD(Ptr<Actor>, link_14, 0x14)               // stage E's texts that call it a link to another record
-    FIELD(Ptr<Actor>, spawned_actor, 0x14)         // stage H's spawned object's texts: the actor that the spawner made
-    FIELD(Ptr<Actor>, linked_record_14, 0x14)      // stage I's props' texts: the linked record
+    FIELD(Ptr<Actor>, second_linked_record, 0x14)  // stage E's attached object: its partner
+    FIELD(Ptr<Actor>, requester, 0x14)             // stage E's sequence classes: the record that asked
+    FIELD(Ptr<Actor>, link_14, 0x14)               // stage E that call it a link to another record
+    FIELD(Ptr<Actor>, spawned_actor, 0x14)         // stage H's spawned object: the actor that the spawner made
+    FIELD(Ptr<Actor>, linked_record_14, 0x14)      // stage I's props: the linked record
     FIELD(Routine, drawing, 0x18)                  // the resident program runs it when it draws the actor
     FIELD(Routine, behaviour, 0x1C)
     FIELD(Ptr<Actor>, next, 0x24)     // in the primary chain; 0 ends it
     FIELD(u8, spawn_flags, 0x28)      // several spawners set bit 0x80
     FIELD(u8, contact, 0x29)          // something stands on or touches it; on a walker, it stands on something
-    FIELD(u8, byte_29, 0x29)          // the same, where the texts give it no role
-    FIELD(u8, ground_contact, 0x29)   // stage I's ground probe's and state routines' texts: the ground contact byte
+    FIELD(u8, byte_29, 0x29)          // the same, where its role is not known
+    FIELD(u8, ground_contact, 0x29)   // stage I's ground probe's and state routines: the ground contact byte
     FIELD(u8, ground_memo, 0x29)      // stage F's ground probe and waypoint travel texts: `ground_memo`
     FIELD(u8, trigger_byte_29, 0x29)  // stage A's objects from 80121C2C to 801268D8: the other of their trigger bytes
     // Stage Z's nine-kind object's trigger-driven kinds call it the trigger byte too, and use trigger_byte_29.
-    FIELD(u8, trigger_flag_29, 0x29)  // stage L's squash actor's text: the trigger flag, set from outside
-    FIELD(u8, rider_flag, 0x29)       // stage E's attached strip object's texts: set while main_actor rides it
-    FIELD(u8, flag_29, 0x29)          // stage E's and G's texts that call +0x29 and +0x2B flag bytes
-    // stage G's texts: the progress-counter object's start flag, the last classes' `contact latch` (1 on a reported
+    FIELD(u8, trigger_flag_29, 0x29)  // stage L's squash actor: the trigger flag, set from outside
+    FIELD(u8, rider_flag, 0x29)       // stage E's attached strip object: set while main_actor rides it
+    FIELD(u8, flag_29, 0x29)          // stages E and G that call +0x29 and +0x2B flag bytes
+    // stage G: the progress-counter object's start flag, the last classes' `contact latch` (1 on a reported
     // contact), the flow control's touch mark
     FIELD(u8, start_flag, 0x29)     // stage G
     FIELD(u8, contact_latch, 0x29)  // stage G
     FIELD(u8, touch_mark, 0x29)     // stage G
-    FIELD(u8, contact_marks, 0x29)  // stage Z's contact walks' texts: the contact marks
-    FIELD(u8, zone_mark, 0x29)      // stage I's contact handlers' texts: the zone mark
+    FIELD(u8, contact_marks, 0x29)  // stage Z's contact walks: the contact marks
+    FIELD(u8, zone_mark, 0x29)      // stage I's contact handlers: the zone mark
     FIELD(u8, zone, 0x2A)         // the zone byte, which objects compare with the main actor's; elsewhere a class byte
-    FIELD(u8, tag_byte, 0x2A)     // the same, as stages T and U's texts call it: actors compare their tag with it
-    FIELD(u8, class_byte, 0x2A)   // the same, as stage B's late routines' texts call it: a child copies its parent's
-    FIELD(u8, byte_2A, 0x2A)      // where the texts give it no role
+    FIELD(u8, tag_byte, 0x2A)     // the same, as stages T and U call it: actors compare their tag with it
+    FIELD(u8, class_byte, 0x2A)   // the same, as stage B's late routines calls it: a child copies its parent's
+    FIELD(u8, byte_2A, 0x2A)      // where its role is not known
     FIELD(u8, gate_byte, 0x2A)    // stage M's plank contacts: their test runs only while it is 1
     FIELD(u8, ground_code, 0x2A)  // stage A's handler groups: set at set-up, replaced by the floor query
-    FIELD(u8, selector_byte, 0x2A)    // stage E's scratch point's texts: the selector byte of its step codes
-    FIELD(u8, group_byte, 0x2A)       // stage E's set G's texts: the group byte, compared with main_actor's
+    FIELD(u8, selector_byte, 0x2A)    // stage E's scratch point: the selector byte of its step codes
+    FIELD(u8, group_byte, 0x2A)       // stage E's set G: the group byte, compared with main_actor's
     FIELD(u8, event, 0x2B)            // what a contact or other code did to it; the main actor: a direction
-    FIELD(u8, direction_byte, 0x2B)   // stages G, L and M's texts: the direction byte, 256 units to a turn
-    FIELD(u8, heading_byte, 0x2B)     // stage H's list contacts' texts: the heading byte
-    FIELD(u8, contact_flag, 0x2B)     // stage T and U's contact walks' texts: the contact flag
-    FIELD(u8, contact_mark, 0x2B)     // stage R and S's object passes' texts: the contact mark
-    FIELD(u8, touched_markers, 0x2B)  // stage N's texts: the bit set of the path markers touched on a run
-    FIELD(u8, trigger_byte, 0x2B)     // stage A's, E's and Z's texts: the trigger byte, which code outside them sets
+    FIELD(u8, direction_byte, 0x2B)   // stages G, L and M: the direction byte, 256 units to a turn
+    FIELD(u8, heading_byte, 0x2B)     // stage H's list contacts: the heading byte
+    FIELD(u8, contact_flag, 0x2B)     // stage T and U's contact walks: the contact flag
+    FIELD(u8, contact_mark, 0x2B)     // stage R and S's object passes: the contact mark
+    FIELD(u8, touched_markers, 0x2B)  // stage N: the bit set of the path markers touched on a run
+    FIELD(u8, trigger_byte, 0x2B)     // stages A, E and Z: the trigger byte, which code outside them sets
     FIELD(u8, trigger_code,
           0x2B)  // stage A's step routines from 8013CAC0, stage Z's contest and fixed-place objects: the trigger code
     FIELD(u8, suspend_countdown, 0x2B)  // stage A's second and third handler groups: it suspends their handlers
     FIELD(u8, flag_byte,
-          0x2B)  // most of stage G's object classes' and stage E's texts: the flag byte, set outside them
-    FIELD(u8, trigger_flag, 0x2B)        // stage E's attached and reactive objects' texts: the trigger flag
-    FIELD(u8, contact_bits, 0x2B)        // stage Z's multi-phase object texts: the contact bits
-    FIELD(u8, contact_state_byte, 0x2B)  // stage H's returning, flying and table-step objects' texts: the contact state
-    FIELD(u8, step_flag, 0x2B)           // stage G's progress-counter object's text: the step flag
+          0x2B)                    // most of stage G's object classes' and stage E: the flag byte, set outside them
+    FIELD(u8, trigger_flag, 0x2B)  // stage E's attached and reactive objects: the trigger flag
+    FIELD(u8, contact_bits, 0x2B)  // stage Z's multi-phase object: the contact bits
+    FIELD(u8, contact_state_byte, 0x2B)  // stage H's returning, flying and table-step objects: the contact state
+    FIELD(u8, step_flag, 0x2B)           // stage G's progress-counter object: the step flag
     FIELD(u8, partner_state, 0x2B)       // stage G's contact workers, range scan and request check: the partner state
-    FIELD(u8, contact_value, 0x2B)       // stage G's two-variant object's text: the contact value
-    FIELD(u8, byte_2B, 0x2B)             // where the texts give it no role
+    FIELD(u8, contact_value, 0x2B)       // stage G's two-variant object: the contact value
+    FIELD(u8, byte_2B, 0x2B)             // where its role is not known
 
     NESTED(Position, position, 0x2C)
     FIELD(s32, fine_x, 0x2C)
@@ -152,39 +152,39 @@ struct Actor : Record {
     FIELD(s16, y, 0x32)
     FIELD(s16, z, 0x36)
 
-    FIELD(Ptr<MotionRecord>, motion_record, 0x38)  // stage B's texts: kept by the resident motion routines
+    FIELD(Ptr<MotionRecord>, motion_record, 0x38)  // stage B: kept by the resident motion routines
     FIELD(Ptr<MotionRecord>, record_38, 0x38)      // the other stages, whose texts call it only a record
     FIELD(u32, resource, 0x3C)                     // a word of resource_ptr_table, which the set-ups copy there
 
     FIELD(s16, timer, 0x40)
     FIELD(s16, countdown, 0x40)   // the texts that call it a countdown
-    FIELD(s16, half_40, 0x40)     // where the texts give it no role
-    FIELD(s16, step_timer, 0x40)  // stage D's attachment state machines' texts: the step timer
+    FIELD(s16, half_40, 0x40)     // where its role is not known
+    FIELD(s16, step_timer, 0x40)  // stage D's attachment state machines: the step timer
     FIELD(s16, counter, 0x42)
     FIELD(s16, speed, 0x44)
     NESTED(ShortVector, motion, 0x48)  // a direction that `speed` scales, or a velocity
     FIELD(s16, motion_x, 0x48)
     FIELD(s16, vertical_speed, 0x4A)  // 8.8; negative is upward
-    FIELD(s16, half_4A, 0x4A)         // where the texts give it no role
-    FIELD(s16, y_step_factor, 0x4A)   // stage Z's table-reached moving object's text: the factor of the y step
-    FIELD(s16, rate_4A, 0x4A)         // stage Z's dropping object's text: the rate
-    FIELD(s16, motion_y, 0x4A)        // stage D's turning-segment texts: the y of the direction along the segment
-    FIELD(s16, launch_measure, 0x4A)  // stage A's vertical motion routine's text: the launch measure
+    FIELD(s16, half_4A, 0x4A)         // where its role is not known
+    FIELD(s16, y_step_factor, 0x4A)   // stage Z's table-reached moving object: the factor of the y step
+    FIELD(s16, rate_4A, 0x4A)         // stage Z's dropping object: the rate
+    FIELD(s16, motion_y, 0x4A)        // stage D's turning-segment: the y of the direction along the segment
+    FIELD(s16, launch_measure, 0x4A)  // stage A's vertical motion routine: the launch measure
     FIELD(s16, motion_z, 0x4C)
 
     NESTED(ShortVector, rotation, 0x54)
     FIELD(s16, rotation_x, 0x54)  // some kinds tilt or roll by it
-    FIELD(s16, half_54, 0x54)     // where the texts give it no role
+    FIELD(s16, half_54, 0x54)     // where its role is not known
     FIELD(s16, heading, 0x56)
     FIELD(s16, rotation_z, 0x58)       // the pitch in many kinds
-    FIELD(s16, half_58, 0x58)          // where the texts give it no role
+    FIELD(s16, half_58, 0x58)          // where its role is not known
     FIELD(s16, aim_angle, 0x58)        // stage V's aiming actor reads the main actor's as its aim angle
-    FIELD(s16, spin_angle, 0x58)       // stage B's catcher, rolling and tally actors' texts: the spin angle
-    FIELD(s16, tip_angle, 0x58)        // stage A's drifting objects' text: the tip angle
-    FIELD(s16, fourth_quantity, 0x58)  // stage A's timed move-to-target actions' text: the fourth quantity
-    FIELD(s16, third_angle, 0x58)      // stage Z's prop class texts: the third angle
+    FIELD(s16, spin_angle, 0x58)       // stage B's catcher, rolling and tally actors: the spin angle
+    FIELD(s16, tip_angle, 0x58)        // stage A's drifting objects: the tip angle
+    FIELD(s16, fourth_quantity, 0x58)  // stage A's timed move-to-target actions: the fourth quantity
+    FIELD(s16, third_angle, 0x58)      // stage Z's prop class: the third angle
 
-    FIELD(u8, byte_5E, 0x5E)   // where a stage's texts give it no role
+    FIELD(u8, byte_5E, 0x5E)   // where a stage give it no role
     FIELD(u8, selector, 0x5E)  // where the texts call it the handler, worker, variant or phase selector
     // stage G's progress-chosen classes: chosen at set-up, it selects their tables; stage A's sequenced object and
     // stage E's lookup object: the variant (index)
@@ -197,49 +197,49 @@ struct Actor : Record {
     FIELD(u8, motion_request, 0x5E)   // stage E's attached strip object: 0 none, 1 move, 2 arrived
     FIELD(u8, spawn_parameter, 0x5E)  // stage E's: the low byte of the spawner's a1
     FIELD(u8, turn_code, 0x5F)        // a contact's turn direction plus 2 (2 or 3); some kinds: a hit or obstacle mark
-    FIELD(u8, push_direction_code, 0x5F)  // the same, as stage Z's contact texts call it
-    FIELD(u8, contact_byte, 0x5F)         // the same, as stage B's spin actor's texts call it
+    FIELD(u8, push_direction_code, 0x5F)  // the same, as stage Z's contact call it
+    FIELD(u8, contact_byte, 0x5F)         // the same, as stage B's spin actor calls it
 
     // Actors that run a sequence table. The others keep data of their own from 0x60 to 0x7F.
     TABLE(s16, extra_parameter, 0x64)  // the extra parameters: four, from an extended entry
     FIELD(u32, sequence_descriptor, 0x6C)
-    // Stage Z's triggered and answering state-table objects' texts call it the (state-)table status, and use
+    // Stage Z's triggered and answering state-table objects call it the (state-)table status, and use
     // state_table_status.
     FIELD(u8, sequence_status, 0x70)
     FIELD(u8, state_table_status,
-          0x70)  // the same, as stage K's section controller's and stage H and I's texts call it
-    FIELD(u8, state_table_marker, 0x70)  // stage H's morph actor's closing text
-    FIELD(u8, byte_70, 0x70)             // where the texts give it no role
+          0x70)                          // the same, as stage K's section controller's and stage H and I call it
+    FIELD(u8, state_table_marker, 0x70)  // stage H's morph actor's closing
+    FIELD(u8, byte_70, 0x70)             // where its role is not known
     FIELD(u8, table_progress, 0x70)      // stage R's staged event actor: the table progress byte
     FIELD(u8, wait_byte, 0x70)           // stage A's handler workers from 801371CC: 2 or 1 at the start, 255 at the end
     FIELD(u8, completion_byte, 0x70)     // stage A's triggered object: the completion byte of the running table
-    FIELD(u8, marker_byte, 0x70)         // most of stage G's object classes' texts: the marker byte
-    FIELD(u8, motion_status, 0x70)       // stage Z's two-run-mode object's text: the motion status
-    FIELD(u8, sequence_progress, 0x70)   // stage Z's back-and-forth mover's text: the sequence progress
-    FIELD(u8, sequence_marker, 0x70)     // stage D's kind routines' texts: 1 after a sequence start, 255 at its end
-    FIELD(u8, action_status, 0x70)       // stage D's two-variant actor's texts: 2 as an action starts, 255 at its end
-    FIELD(u8, animation_marker, 0x70)  // stage D's variant-table actor's text: 1 as an animation starts, 255 at its end
-    FIELD(u8, countdown_byte, 0x70)    // stage D's three-child parent's texts: the countdown, read signed
-    // stage G's texts: the progress-counter object's pacing byte (1 at a step, 255 awaited); the step handshake of
+    FIELD(u8, marker_byte, 0x70)         // most of stage G's object classes: the marker byte
+    FIELD(u8, motion_status, 0x70)       // stage Z's two-run-mode object: the motion status
+    FIELD(u8, sequence_progress, 0x70)   // stage Z's back-and-forth mover: the sequence progress
+    FIELD(u8, sequence_marker, 0x70)     // stage D's kind routines: 1 after a sequence start, 255 at its end
+    FIELD(u8, action_status, 0x70)       // stage D's two-variant actor: 2 as an action starts, 255 at its end
+    FIELD(u8, animation_marker, 0x70)    // stage D's variant-table actor: 1 as an animation starts, 255 at its end
+    FIELD(u8, countdown_byte, 0x70)      // stage D's three-child parent: the countdown, read signed
+    // stage G: the progress-counter object's pacing byte (1 at a step, 255 awaited); the step handshake of
     // the sub-state machines and of the classes from 8011A8D4
     FIELD(u8, pacing_byte, 0x70)       // stage G
     FIELD(u8, step_handshake, 0x70)    // stage G
     FIELD(u8, sequence_flags, 0x71)    // the resident sequence routines write 0, 2, 4, 6 or 255 by entry and outcome
-    FIELD(u8, condition_byte, 0x71)    // the same, as stage G's object classes' texts call it: written outside them
-    FIELD(u8, block_status, 0x71)      // the same, as stage A's block-starting sub-states' text calls it
+    FIELD(u8, condition_byte, 0x71)    // the same, as stage G's object classes calls it: written outside them
+    FIELD(u8, block_status, 0x71)      // the same, as stage A's block-starting sub-states calls it
     TABLE(s16, entry_parameter, 0x72)  // the parameters: halves 1 to 3 of the entry
     FIELD(u8, step_byte, 0x78)         // progress of the step routine that the current entry calls
-    FIELD(u8, phase_byte, 0x78)        // the same, as stage F's texts call it: the phase byte of the step routines
+    FIELD(u8, phase_byte, 0x78)        // the same, as stage F calls it: the phase byte of the step routines
     /// The steps that wait for it go on when it is 1 (stage A: the go signal; stage J: `motion_signal`).
     FIELD(u8, finish_byte, 0x79)
-    FIELD(u8, byte_79, 0x79)            // where the texts give it no role
+    FIELD(u8, byte_79, 0x79)            // where its role is not known
     FIELD(u8, code_byte, 0x7A)          // the code that a step stores before it starts the next sequence
-    FIELD(u8, sequence_selector, 0x7A)  // stage Z's sequence texts: the sequence selector
+    FIELD(u8, sequence_selector, 0x7A)  // stage Z's sequence: the sequence selector
     // The value that the set-up gives resident_80041718 as a1, and that some kinds hand resident_80041768 as a walk
     // ends.
-    FIELD(u8, rest_value, 0x7B)   // stage B's texts: the rest value
-    FIELD(u8, set_up_code, 0x7B)  // stage F's texts: the set-up code, or code byte
-    FIELD(u8, byte_7B, 0x7B)      // the other stages, whose texts give it no name
+    FIELD(u8, rest_value, 0x7B)   // stage B: the rest value
+    FIELD(u8, set_up_code, 0x7B)  // stage F: the set-up code, or code byte
+    FIELD(u8, byte_7B, 0x7B)      // the other stages, which give it no role
 
     // The contact extents, which the set-up writes together. The reach is the horizontal contact radius: two records
     // touch within the sum of their reaches. +0x82 is as a rule twice the reach; stages E and M's boxes take it as a
@@ -247,38 +247,38 @@ struct Actor : Record {
     // the height (the vertical extent) are the terms of the height tests, which pass height - vertical_offset on as
     // a range.
     FIELD(s16, reach, 0x80)
-    FIELD(s16, half_80, 0x80)        // where the texts give it no role
-    FIELD(s16, half_extent_a, 0x80)  // stage S's transfer actor and stage R's zone actor texts: extent A halved
+    FIELD(s16, half_80, 0x80)        // where its role is not known
+    FIELD(s16, half_extent_a, 0x80)  // stage S's transfer actor and stage R's zone actor: extent A halved
     FIELD(s16, half_82, 0x82)
-    FIELD(s16, extent_a, 0x82)         // stage S's transfer actor and stage R's zone actor texts: extent A
-    FIELD(s16, horizontal_span, 0x82)  // stage G's push-out tests text: the horizontal span
-    FIELD(s16, box_width, 0x82)        // stage M's texts
+    FIELD(s16, extent_a, 0x82)         // stage S's transfer actor and stage R's zone actor: extent A
+    FIELD(s16, horizontal_span, 0x82)  // stage G's push-out tests: the horizontal span
+    FIELD(s16, box_width, 0x82)        // stage M
     FIELD(s16, vertical_offset, 0x84)
-    FIELD(s16, depth, 0x84)            // stage O's texts: the depth, one of the vertical extent terms
-    FIELD(s16, vertical_extent, 0x84)  // stage L's opponent texts: the vertical extent of its contact test
-    FIELD(s16, half_84, 0x84)          // where the texts give it no role
-    FIELD(s16, contact_height, 0x84)   // stage Z's multi-phase object texts: the height handed to the contact queries
-    FIELD(s16, height_term, 0x84)      // stage S's transfer actor texts: the height term (the main actor's too)
-    FIELD(s16, half_extent_b, 0x84)    // stage R's zone actor text: extent B halved
-    FIELD(s16, vertical_reach, 0x84)   // stage G's push-out tests and range scan texts: the vertical reach
-    FIELD(s16, lower_vertical_extent, 0x84)  // stage M's machine actor texts: the lower vertical extent
+    FIELD(s16, depth, 0x84)                  // stage O: the depth, one of the vertical extent terms
+    FIELD(s16, vertical_extent, 0x84)        // stage L's opponent: the vertical extent of its contact test
+    FIELD(s16, half_84, 0x84)                // where its role is not known
+    FIELD(s16, contact_height, 0x84)         // stage Z's multi-phase object: the height handed to the contact queries
+    FIELD(s16, height_term, 0x84)            // stage S's transfer actor: the height term (the main actor's too)
+    FIELD(s16, half_extent_b, 0x84)          // stage R's zone actor: extent B halved
+    FIELD(s16, vertical_reach, 0x84)         // stage G's push-out tests and range scan texts: the vertical reach
+    FIELD(s16, lower_vertical_extent, 0x84)  // stage M's machine actor: the lower vertical extent
     FIELD(s16, height, 0x86)
-    FIELD(s16, upper_bound_term, 0x86)  // stage L's opponent texts: the upper bound term of the vertical window
-    FIELD(s16, half_86, 0x86)           // where the texts give it no role
-    FIELD(s16, extent_b, 0x86)          // stage S's transfer actor and stage R's zone actor texts: extent B
+    FIELD(s16, upper_bound_term, 0x86)  // stage L's opponent: the upper bound term of the vertical window
+    FIELD(s16, half_86, 0x86)           // where its role is not known
+    FIELD(s16, extent_b, 0x86)          // stage S's transfer actor and stage R's zone actor: extent B
     FIELD(s16, vertical_span, 0x86)     // stage G's push-out tests and range scan texts: the vertical span
-    // stage M's machine actor texts: the upper vertical extent
+    // stage M's machine actor: the upper vertical extent
     FIELD(s16, upper_vertical_extent, 0x86)
 
     NESTED(ShortVector, scale, 0xB8)  // 4096 is unit size
     FIELD(s16, scale_x, 0xB8)
-    FIELD(s16, half_B8, 0xB8)    // where the texts give it no role
+    FIELD(s16, half_B8, 0xB8)    // where its role is not known
     FIELD(s16, factor_B8, 0xB8)  // stage E's sets A and D (of D's partner): the first of three factor values
     FIELD(s16, scale_y, 0xBA)
-    FIELD(s16, half_BA, 0xBA)    // where the texts give it no role
+    FIELD(s16, half_BA, 0xBA)    // where its role is not known
     FIELD(s16, factor_BA, 0xBA)  // stage E's set D
     FIELD(s16, scale_z, 0xBC)
-    FIELD(s16, half_BC, 0xBC)    // where the texts give it no role
+    FIELD(s16, half_BC, 0xBC)    // where its role is not known
     FIELD(s16, factor_BC, 0xBC)  // stage E's set D
 
     TABLE(Ptr<Part>, part, 0xC0)
@@ -318,20 +318,20 @@ struct ReleasingParent : Actor {
 /// of path elements, is another record.
 struct PathActor : Actor {
     FIELD(s16, path_heading, 0x60)  // from ground_heading
-    FIELD(s16, heading_copy, 0x60)  // stage B's grabber: its text's copy of the reference heading
+    FIELD(s16, heading_copy, 0x60)  // stage B's grabber: its copy of the reference heading
     FIELD(s16, path_slope, 0x62)    // from scratch_1F8001A2
     FIELD(u8, side_flag, 0xBE)      // the side flag of most texts; 1: it travels against path_heading
-    FIELD(u8, facing_flag, 0xBE)    // the same, as stages A and O's texts call it
+    FIELD(u8, facing_flag, 0xBE)    // the same, as stages A and O call it
     FIELD(u8, byte_BF, 0xBF)        // each kind's own
-    FIELD(u8, movement_mode, 0xBF)  // stage A's texts: 0 on the floor, nonzero in the air
+    FIELD(u8, movement_mode, 0xBF)  // stage A: 0 on the floor, nonzero in the air
 };
 
 /// A short-lived visual. It has an actor's head, but a whole-unit position.
 struct EffectActor : Record {
     FIELD(u8, flags, 0x00)
     FIELD(u8, frame_flag, 0x01)  // most behaviours set it on each active frame
-    FIELD(u8, byte_01, 0x01)     // where a text gives it no role
-    FIELD(u8, run_flag, 0x01)    // stage J's effect objects' texts: the run flag, 1 on every frame that animates them
+    FIELD(u8, byte_01, 0x01)     // where its role is not known
+    FIELD(u8, run_flag, 0x01)    // stage J's effect objects: the run flag, 1 on every frame that animates them
     FIELD(u8, kind, 0x02)
     FIELD(u8, variant, 0x03)
     FIELD(u8, main_state, 0x04)
@@ -343,13 +343,13 @@ struct EffectActor : Record {
     FIELD(Routine, behaviour, 0x1C)
     FIELD(u8, spawn_flags, 0x28)
     NESTED(ShortVector, position, 0x2C)
-    NESTED(ShortVector, short_position, 0x2C)  // the same, as stage Z's effect texts call it
+    NESTED(ShortVector, short_position, 0x2C)  // the same, as stage Z's effect call it
     FIELD(s16, x, 0x2C)
     FIELD(s16, y, 0x2E)
     FIELD(s16, z, 0x30)
     FIELD(s16, depth_bias, 0x32)  // the drawing calls pass it on
-    FIELD(s16, draw_bias, 0x32)   // the same, as stage Z's texts call it
-    FIELD(s16, half_32, 0x32)     // where a text gives it no role
+    FIELD(s16, draw_bias, 0x32)   // the same, as stage Z calls it
+    FIELD(s16, half_32, 0x32)     // where its role is not known
     FIELD(u32, resource, 0x3C)
     NESTED(ShortVector, rotation, 0x48)
 };
@@ -358,8 +358,8 @@ struct EffectActor : Record {
 /// frame pointer, code outside the behaviour steps it, and 0 ends it.
 struct SequencedEffect : EffectActor {
     FIELD(u8, contact, 0x29)
-    FIELD(u8, byte_29, 0x29)  // where a text gives it no role
-    FIELD(u8, flag_29, 0x29)  // stage E's small objects' texts: the flags byte
+    FIELD(u8, byte_29, 0x29)  // where its role is not known
+    FIELD(u8, flag_29, 0x29)  // stage E's small objects: the flags byte
     FIELD(u32, frame, 0x3C)
     FIELD(u32, frame_sequence, 0x40)
     FIELD(u32, appearance, 0x50)

@@ -30,8 +30,8 @@ struct ActorSetState {
 /// Bits of ActorSetActor::condition.
 struct ActorSetCondition {
     enum : u8 {
-        fast = 0x30,     // stage F's texts: they force the fast-mode flag and the fixed speed profile
-        bits_30 = 0x30,  // the same, as stages G and I's texts give them: only the bits, which set +0x165 to 1
+        fast = 0x30,     // stage F: they force the fast-mode flag and the fixed speed profile
+        bits_30 = 0x30,  // the same, as stages G and I give them: only the bits, which set +0x165 to 1
     };
 };
 
@@ -89,7 +89,7 @@ inline constexpr Ptr<TargetPoint> target_point_a{0x80131C88}, target_point_b{0x8
 
 /// The actor that the actor set drives, and the parent or partner that it links to.
 struct ActorSetActor : Actor {
-    FIELD(u8, variant_07, 0x07)  // Actor::step, as stage G's fixed-spot move's text calls it: the variant
+    FIELD(u8, variant_07, 0x07)  // Actor::step, as stage G's fixed-spot move calls it: the variant
     FIELD(Ptr<RiseGate>, rise_gate, 0x38)
     FIELD(u16, effect_timer, 0x40)  // frames to the next step effect: the state's timer, read unsigned
     FIELD(u16, point_timer, 0x40)   // stage I's trigger points: set afresh by every such contact
@@ -104,8 +104,8 @@ struct ActorSetActor : Actor {
     FIELD(u8, byte_61, 0x61)        // 0x80 from a hand-over of event 0x4400 or 0x4800 to the end of the approach's wait
     FIELD(s16, probe_height, 0x62)  // the y offset of every ground and wall query
     FIELD(u16, surface_flags, 0x6A)     // of the plane that the last ground probe found, as the main actor's
-    FIELD(u16, ground_attribute, 0x6A)  // the same, as stage F's texts call it
-    FIELD(u16, surface_code, 0x6A)      // the same, as stage G's texts call it
+    FIELD(u16, ground_attribute, 0x6A)  // the same, as stage F calls it
+    FIELD(u16, surface_code, 0x6A)      // the same, as stage G calls it
     FIELD(u8, speed_profile, 0x6D)      // its entry of speed_table
     FIELD(u8, number_6F, 0x6F)
     // +0x7A and +0x7E serve one state at a time: the approach to a partner, a scripted turn, or a guided move.
@@ -122,24 +122,24 @@ struct ActorSetActor : Actor {
     FIELD(u16, facing, 0x140)              // the angle that the resident turning routines take
     // stage I's actor support: of the travel along the square
     FIELD(s16, travel_heading, 0x140)  // stage I's actor support
-    FIELD(u16, angle_140, 0x140)       // stage F's ground follower's text: the first of two angles it copies
+    FIELD(u16, angle_140, 0x140)       // stage F's ground follower: the first of two angles it copies
     FIELD(u16, slope, 0x142)           // its ground follower takes it over with facing
-    FIELD(u16, angle_142, 0x142)       // stage F's ground follower's text: the second of the two
+    FIELD(u16, angle_142, 0x142)       // stage F's ground follower: the second of the two
     FIELD(u8, jump_phase, 0x145)       // 1 as a ballistic move starts, 2 once it is airborne
     FIELD(u8, leap_phase, 0x145)       // stage G's leap: 1 rising, 2 falling, 0 landed
     FIELD(u8, phase, 0x146)            // of a scripted action, read by the record that it spawns
     FIELD(u8, input_direction, 0x147)  // InputDirection
     FIELD(u8, steering, 0x149)         // Steering, as the last steering step left it
-    FIELD(u8, walk_mode, 0x149)        // the same, as stage I's steered movement's text calls it
+    FIELD(u8, walk_mode, 0x149)        // the same, as stage I's steered movement calls it
     FIELD(s8, input_level, 0x14B)      // 3 for the direction buttons, else the pad's level; 0 without input
-    FIELD(s8, input_strength, 0x14B)   // the same, as stage I's steered movement's text calls it
+    FIELD(s8, input_strength, 0x14B)   // the same, as stage I's steered movement calls it
     FIELD(u16, cleared_14E, 0x14E)     // only cleared, by the standing state
     FIELD(s16, event_code, 0x152)      // of the hand-over that started its sequence
     FIELD(s16, speed_limit, 0x15E)     // of this frame
-    FIELD(s16, top_speed, 0x15E)       // the same, as stage I's steered movement's text calls it
-    FIELD(u8, fast_mode, 0x165)        // stage F's texts: a button of button_mask_170 or a lasting condition sets it
-    FIELD(u8, input_flag, 0x165)       // the same, as stage G's texts call it
-    FIELD(u8, button_flag, 0x165)      // the same, as stage I's texts call it
+    FIELD(s16, top_speed, 0x15E)       // the same, as stage I's steered movement calls it
+    FIELD(u8, fast_mode, 0x165)        // stage F: a button of button_mask_170 or a lasting condition sets it
+    FIELD(u8, input_flag, 0x165)       // the same, as stage G calls it
+    FIELD(u8, button_flag, 0x165)      // the same, as stage I calls it
     FIELD(u8, drift_frames, 0x167)
     FIELD(u8, byte_16B, 0x16B)  // 8: the height limit at start_point_y instead of the event phase
     FIELD(s16, count_16E, 0x16E)
@@ -149,19 +149,19 @@ struct ActorSetActor : Actor {
     FIELD(s16, status, 0x17E)          // MainStatus; bit 9 and the low four bits: what its scripted sequence loads
     FIELD(s16, half_17E, 0x17E)        // the same, where stage G's fixed-spot move's text reads only its sign
     FIELD(s16, flag_word_17E, 0x17E)   // stage I's contact handlers and trigger points: the flag word
-    FIELD(s16, flag_word, 0x17E)       // stage G's texts: the flag word, its flags half
-    FIELD(s16, flag_bits, 0x17E)       // stage F's actor set record's text: the flag bits
+    FIELD(s16, flag_word, 0x17E)       // stage G: the flag word, its flags half
+    FIELD(s16, flag_bits, 0x17E)       // stage F's actor set record: the flag bits
     FIELD(u8, hand_over_pause, 0x180)  // while nonzero the hand-over check takes nothing
-    FIELD(u8, lockout, 0x180)          // stage G's text: the lockout byte of the action request check
-    FIELD(u8, byte_180, 0x180)  // stage I's texts: set to 20 by the resets; nonzero, the action check does nothing
+    FIELD(u8, lockout, 0x180)          // stage G: the lockout byte of the action request check
+    FIELD(u8, byte_180, 0x180)         // stage I: set to 20 by the resets; nonzero, the action check does nothing
 };
 
 /// A record that an event names as the actor's partner, or that the hand-over check finds in an object list.
 struct PartnerRecord : Actor {
     FIELD(u8, hand_over, 0x2B)       // the hand-over byte: 2 (list 0) or 1 (list 1) while ready; 3 once taken
-    FIELD(u8, partner_state, 0x2B)   // stage G's text: 1 or 2 offered, 3 engaged
-    FIELD(u8, contact_mark, 0x2B)    // stage G's object passes' text: set by a contact
-    FIELD(u8, facing_mark, 0x2B)     // stage I's contact handlers' text: the mark, set to 1 when the mover faces it
+    FIELD(u8, partner_state, 0x2B)   // stage G: 1 or 2 offered, 3 engaged
+    FIELD(u8, contact_mark, 0x2B)    // stage G's object passes: set by a contact
+    FIELD(u8, facing_mark, 0x2B)     // stage I's contact handlers: the mark, set to 1 when the mover faces it
     FIELD(u8, hand_over_code, 0xBF)  // 1 once the approach has finished with it
 };
 
@@ -186,12 +186,12 @@ inline constexpr u8 first_wall_free_contact = GroundContact::wall_free, wall_fre
 /// interaction code, and the points beside the partner that two of them post with it. 1 in the partner word is no
 /// record but a flag that a partner is named.
 inline constexpr Cell<Ptr<PartnerRecord>> pending_partner = at<Ptr<PartnerRecord>>(focus_object_ptr.address);
-// stage G's text: the request record, the record that a posted request concerns
+// stage G: the request record, the record that a posted request concerns
 inline constexpr Cell<Ptr<PartnerRecord>> request_record_ptr = at<Ptr<PartnerRecord>>(focus_object_ptr.address);
 // stage G's object passes: the claimed object of a target claim
 inline constexpr Cell<Ptr<PartnerRecord>> claimed_object_ptr = at<Ptr<PartnerRecord>>(focus_object_ptr.address);
 inline constexpr u32 named_partner = 1;
-inline constexpr u32 record_word_1 = 1;  // stage G's text: the request record word compared with 1
+inline constexpr u32 record_word_1 = 1;  // stage G: the request record word compared with 1
 /// Event codes of pending_event. A code with bit 0x1000 has the hand-over check put the actor into the partner approach
 /// with the posted partner; 0x4000, 0x4400 and 0x4800 have it take a record that waits in one of the object lists.
 struct PendingEvent {
@@ -205,7 +205,7 @@ struct PendingEvent {
         code_4800 = 0x4800,
     };
 };
-/// Stage G's texts call them the request codes that its contact workers post, and the codes of the claim word that
+/// Stage G call them the request codes that its contact workers post, and the codes of the claim word that
 /// its object passes claim a target with.
 using RequestCode = PendingEvent;
 using ClaimWordCode = PendingEvent;
@@ -279,8 +279,8 @@ struct Fall {
     s16 landing_threshold = 0x1400;  // a landing from a faster fall calls the landing effect
     s16 gravity = 0x800;
     s16 top_speed = 0x3000;
-    bool tests_the_stored_speed = false;  // stage G's texts: the clamp tests the sum it stored, without reading it back
-    bool speed_before_position = false;   // stage I's texts: the speed is read before the y word that it is added to
+    bool tests_the_stored_speed = false;  // stage G: the clamp tests the sum it stored, without reading it back
+    bool speed_before_position = false;   // stage I: the speed is read before the y word that it is added to
 };
 inline constexpr Fall stage_f_fall{};
 /// Slower, to a higher top speed.

@@ -26,13 +26,13 @@ struct CardRecord : Record {
     NESTED(EventGroup, second_events, 0x2C)
     FIELD(u8, byte_3C, 0x3C)  // 2 after the set-up
     FIELD(u8, polled_slot, 0x3D)
-    // +0x3E and +0x46 by each user's text: stage A's card load mode reads the event code of its call and the
+    // +0x3E and +0x46 by each user: stage A's card load mode reads the event code of its call and the
     // confirmed slot index there, the card file overlay its request's result and the port.
     FIELD(u8, event, 0x3E)   // stage A
     FIELD(u8, result, 0x3E)  // the card file overlay: 0 waiting, 1 success, 2 failure
     FIELD(u8, request, 0x3F)
     FIELD(u8, poll_phase, 0x40)
-    FIELD(u8, byte_40, 0x40)  // the card file overlay's texts give it no role: cleared as a request ends
+    FIELD(u8, byte_40, 0x40)  // the card file overlay give it no role: cleared as a request ends
     FIELD(u8, poll_result, 0x41)
     FIELD(u8, poll_outcome, 0x42)
     FIELD(u8, poll_count, 0x43)

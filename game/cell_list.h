@@ -32,7 +32,7 @@ struct CellList : Record {
     ARRAY(CellEntry, entry, 16)
 };
 
-// The same records as other stages' texts name them.
+// The same records as other stages name them.
 using GridModelBlock = CellGrid;    // stage B: `grid_model_block`
 using CellTable = CellGrid;         // stages E and I: `cell_table`
 using CellMeshBlock = CellGrid;     // stage F: `cell_mesh_block`

@@ -35,7 +35,7 @@ inline constexpr Cell<Ptr<Actor>> contact_object_ptr{0x1F800080};
 inline constexpr Cell<Ptr<Actor>> grab_object_ptr{0x1F800080};    // stage M's plank grab: the plank taken hold of
 inline constexpr Cell<Ptr<Actor>> found_contact_ptr{0x1F800080};  // stage F's contact search: the record found
 inline constexpr Cell<Ptr<Actor>> found_object_ptr{0x1F800080};   // stage Z: what its grabs and searches accept
-inline constexpr Cell<u32> scratch_1F800080{0x1F800080};  // stage K's texts: only the word at scratchpad 0x1F800080
+inline constexpr Cell<u32> scratch_1F800080{0x1F800080};          // stage K: only the word at scratchpad 0x1F800080
 /// The linked record of the object in contact: what stage A's probe contact and stage O's slab end leave beside
 /// selected_object_ptr.
 inline constexpr Cell<Ptr<Part>> contact_linked_record_ptr{0x1F800084};
@@ -83,7 +83,7 @@ struct ListedObject : Actor {
     static constexpr u8 reference_contact = 2;
 
     FIELD(u8, byte_47, 0x47)   // stages E and J: no role beyond the value 2
-    FIELD(u8, sub_kind, 0x47)  // stage H's texts: the sub-kind
+    FIELD(u8, sub_kind, 0x47)  // stage H: the sub-kind
     FIELD(u8, gate, 0xBF)  // stage E's record selection and second-list pass, stage F's: a gate, in each its own sense
     // stage E's chain pass and pair reactions: 0: react_to_contact answers a contact, else contact_response
     FIELD(u8, response_choice, 0xBF)
@@ -237,7 +237,7 @@ Call measure_turn_of(const Mover& mover) {
     return resident_turn_direction(direction, mover->facing(), 1);
 }
 inline void set_turn_code(Ptr<Actor> mover, s32 side) { mover->turn_code() = side + 2; }
-/// The same, as stage Z's contact texts name the byte: its push direction code.
+/// The same, as stage Z's contact name the byte: its push direction code.
 inline void set_push_direction_code(Ptr<Actor> mover, s32 side) { mover->push_direction_code() = side + 2; }
 
 /// Gives the actor the byte angle of the contact: contact_angle shifted right by 4.

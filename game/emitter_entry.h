@@ -1,6 +1,6 @@
 // A positional emitter's entry: a fixed place whose level grows as the reference position nears it, kept running
 // through a handle that resident_80074590 answers; its weighted level comes off the running total that goes to
-// resident_80075D24. Stage F's texts call its two the sound emitters.
+// resident_80075D24. Stage F call its two the sound emitters.
 #pragma once
 
 #include "game/game.h"
@@ -14,17 +14,17 @@ struct EmitterEntry : Record {
     FIELD(s16, distance_shift, 8)
     FIELD(s16, base_level, 10)    // the level at distance 0
     FIELD(s16, level_weight, 12)  // in 128ths
-    FIELD(u8, run_flag, 14)       // stage A's texts: 0 starts it on this visit, 1 running
-    FIELD(u8, voice_state, 14)    // stage F's texts: 0 not started, 1 playing
+    FIELD(u8, run_flag, 14)       // stage A: 0 starts it on this visit, 1 running
+    FIELD(u8, voice_state, 14)    // stage F: 0 not started, 1 playing
     FIELD(u8, spare, 15)
-    FIELD(u32, handle, 16)        // stage A's texts: the answer of resident_80074590
-    FIELD(u32, voice, 16)         // stage F's texts
+    FIELD(u32, handle, 16)        // stage A: the answer of resident_80074590
+    FIELD(u32, voice, 16)         // stage F
     FIELD(u8, lowest_active, 20)  // stage A: the lowest and highest main_actor +0x2A values at which it is active
     FIELD(u8, highest_active, 21)
 };
 
-enum Status { to_be_started, playing };         // stage F's texts: voice_state
-enum RunFlag { start_on_this_visit, running };  // stage A's texts: run_flag
+enum Status { to_be_started, playing };         // stage F: voice_state
+enum RunFlag { start_on_this_visit, running };  // stage A: run_flag
 
 inline constexpr int top_level = 127, total_start = 0x7FFC;
 inline constexpr u32 halving_mask = 0x3FFF3FFF;

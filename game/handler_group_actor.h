@@ -83,7 +83,7 @@ inline s32 squared_distance(Ptr<Actor> actor) {
     return sum_of_squares(dx, dz);
 }
 
-/// The heading is the one the caller read from the probe's results: the second and third groups' texts call it the
+/// The heading is the one the caller read from the probe's results: the second and third groups call it the
 /// floor direction, the watcher's the scratch heading.
 inline void face_along_path(Ptr<HandlerGroupActor> self, s16 heading) {
     self->facing_flag() = false;

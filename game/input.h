@@ -24,10 +24,10 @@ struct Pad {
 };
 
 inline constexpr Cell<u16> pad_buttons{0x800E7E68};  // the controller's button bits, tested against masks
-/// The button bits of pad_state (+0x0C), in the layout of pad_buttons (stage B's texts' name).
+/// The button bits of pad_state (+0x0C), in the layout of pad_buttons (stage B's name).
 inline constexpr Cell<u16> input_bits{0x800ECF54};
 inline constexpr Cell<u16> control_bits{0x800ECF54};  // the same, as stages H and Z call it (stage J: control_word)
-inline constexpr Cell<u16> action_bits{0x800ECF54};   // the same, as stage E's attached actors' texts call it
+inline constexpr Cell<u16> action_bits{0x800ECF54};   // the same, as stage E's attached actors calls it
 inline constexpr Cell<u16> resident_800ECF56{0x800ECF56};
 /// The upper half of their addresses, from which the buttons are read.
 inline constexpr Address input_page = 0x800F0000;
@@ -45,15 +45,15 @@ inline constexpr Ptr<PadState> pad_state{0x800ECF48};
 // The substitute words for the first two: while object_gate_byte is set the actor set's second dispatcher sees them in
 // place of pad_buttons and input_bits. Other routines set or clear them around their sequences.
 inline constexpr Cell<u16> substitute_pad_buttons{0x1F800166};
-inline constexpr Cell<u16> scratch_1F800166{0x1F800166};  // where a text gives it only its address
+inline constexpr Cell<u16> scratch_1F800166{0x1F800166};  // where only its address is known
 inline constexpr Cell<u16> substitute_input_bits{0x1F800190};
-inline constexpr Cell<u16> scratch_1F800190{0x1F800190};  // where a text gives it only its address
+inline constexpr Cell<u16> scratch_1F800190{0x1F800190};  // where only its address is known
 
 // Which buttons mean what just now.
 inline constexpr Cell<u16> input_mask_a{0x1F80016C};    // mask A, tested against input_bits
-inline constexpr Cell<u16> control_mask_a{0x1F80016C};  // the same, as stage H's texts call it
+inline constexpr Cell<u16> control_mask_a{0x1F80016C};  // the same, as stage H calls it
 inline constexpr Cell<u16> input_mask_b{0x1F80016E};    // mask B, the same
-inline constexpr Cell<u16> control_mask_b{0x1F80016E};  // the same, as stage H's texts call it
+inline constexpr Cell<u16> control_mask_b{0x1F80016E};  // the same, as stage H calls it
 /// A button mask, tested against pad_buttons or input_bits: the actor set's mask for its fast-mode flag, and with the
 /// next two the masks of the press counters.
 inline constexpr Cell<u16> button_mask_170{0x1F800170};

@@ -36,20 +36,20 @@ struct VerticalMotion {
 //   0x800E7F00 reach       0x800E7F04 top         0x800E7F06 height
 //   0x800E7F40 part(0)     0x800E7F50 part(4)     0x800E7F5C part(7)
 struct MainActor : Actor {
-    FIELD(u8, pass_state, 0x00)   // 0x800E7E80  stage L's texts: the state byte that the object pass switches on
-    FIELD(u8, phase_index, 0x00)  // stage M's texts
+    FIELD(u8, pass_state, 0x00)   // 0x800E7E80  stage L: the state byte that the object pass switches on
+    FIELD(u8, phase_index, 0x00)  // stage M
     // 0x800E7E90  `parent`, read as the parent record, whose low halves at +0x2C, +0x30 and +0x34 give its base x, y
     // and z (stage A's placement)
     FIELD(Ptr<Part>, parent_record, 0x10)
     FIELD(Ptr<Actor>, linked_actor, 0x10)  // stage N's running actor: the path actor that carries it
-    FIELD(u8, mode_byte_2A, 0x2A)          // 0x800E7EAA  stage D's swing, two-part, strip and indexed actors' texts
+    FIELD(u8, mode_byte_2A, 0x2A)          // 0x800E7EAA  stage D's swing, two-part, strip and indexed actors
     FIELD(u8, code_byte_2A, 0x2A)          // stage D's controller and request and zone service texts: the code byte
     FIELD(u8, byte_46, 0x46)      // 0x800E7EC6  what resident_object_change_state last set; most texts give no role
-    FIELD(u8, pose, 0x46)         // stage N's texts: the pose id
-    FIELD(u8, action_code, 0x46)  // stage M's texts
-    FIELD(s16, half_50, 0x50)     // 0x800E7ED0  8.8, added to y, where the texts give it no role
-    FIELD(s16, fall_speed, 0x50)  // stage B's texts: the fall speed
-    FIELD(s16, vertical_speed_50, 0x50)  // stages A, D, L and Z's texts: its vertical speed (not Actor's, at 0x4A)
+    FIELD(u8, pose, 0x46)         // stage N: the pose id
+    FIELD(u8, action_code, 0x46)  // stage M
+    FIELD(s16, half_50, 0x50)     // 0x800E7ED0  8.8, added to y, where its role is not known
+    FIELD(s16, fall_speed, 0x50)  // stage B: the fall speed
+    FIELD(s16, vertical_speed_50, 0x50)  // stages A, D, L and Z: its vertical speed (not Actor's, at 0x4A)
     FIELD(u8, flag_60, 0x60)             // 0x800E7EE0  set to 1 by contacts that push it out
     // 0x800E7EE1  stage A's states write 0, 16, 17, 32 or 33; nonzero: the follow path is not tried; 49 and 65 hold
     // some off
@@ -60,19 +60,19 @@ struct MainActor : Actor {
     // 0x800E7EEA  stage A's large routines: the surface flag word, from scratch_1F8001A6: bits 8-11 the kind, 12-15 a
     // slide or trigger
     FIELD(u16, surface_flags, 0x6A)
-    FIELD(u16, surface_code, 0x6A)      // stage G's texts: the surface code
-    FIELD(u16, start_index_bits, 0x6A)  // stage G's start placement text: the start index bits
+    FIELD(u16, surface_code, 0x6A)      // stage G: the surface code
+    FIELD(u16, start_index_bits, 0x6A)  // stage G's start placement: the start index bits
     FIELD(u16, event_word, 0x6A)        // stage A's event phase: bit 15 an event is present, bits 8-11 its kind
     FIELD(u16, request_word, 0x6A)      // stages D, J and O: bit 15 a request is pending, bits 8-11 its kind or code
     FIELD(u16, pending_code, 0x6A)      // stage H's end checks: the pending-code word
     FIELD(u16, trigger_code, 0x6A)      // stage F's trigger group: bits 12-15 the trigger kind, 0-4 the trigger number
-    FIELD(u16, ground_attribute, 0x6A)  // stage F's other texts: the attribute of the ground that a probe found
-    FIELD(u16, half_6A, 0x6A)           // where the texts give it no role
+    FIELD(u16, ground_attribute, 0x6A)  // stage F's other: the attribute of the ground that a probe found
+    FIELD(u16, half_6A, 0x6A)           // where its role is not known
     FIELD(u16, trigger_word_6A, 0x6A)   // stage Z's main actor limits: bit 15 a trigger is pending, 8-11 its code
     FIELD(u8, surface_flags_low, 0x6A)  // 0x800E7EEA  its low byte: bits 5-7 pick the view that a start sets up
     FIELD(u8, ground_attribute_low, 0x6A)  // stage F
     FIELD(u8, surface_code_low, 0x6A)      // stage G
-    FIELD(u8, start_index_bits_low, 0x6A)  // stage G's start placement text
+    FIELD(u8, start_index_bits_low, 0x6A)  // stage G's start placement
     FIELD(u8, flag_6E, 0x6E)               // 0x800E7EEE  nonzero: a scene calls resident_8004BEC4 before it starts
     FIELD(u8, number_6F, 0x6F)             // 0x800E7EEF  scenes hand it to resident_8004ED0C; objects wait for theirs
     // 0x800E7EF8  stage A: nonzero, a landing takes its offset from +0x84 and lands into state 5; stages B and Z: the
@@ -83,8 +83,8 @@ struct MainActor : Actor {
     FIELD(Ptr<Actor>, record_D0, 0xD0)      // 0x800E7F50  the two records that resident_8004BD64 is given, +0xDC first
     FIELD(Ptr<Actor>, record_DC, 0xDC)      // 0x800E7F5C
     FIELD(s16, facing, 0x140)               // 0x800E7FC0  its facing, which resident_turn_direction is handed
-    FIELD(s16, direction_of_motion, 0x140)  // stage Z's texts
-    FIELD(s16, heading_140, 0x140)          // stage D's texts and stage E's contact texts: the heading, or an angle
+    FIELD(s16, direction_of_motion, 0x140)  // stage Z
+    FIELD(s16, heading_140, 0x140)          // stage D's texts and stage E's contact: the heading, or an angle
     FIELD(s16, half_140, 0x140)             // where the texts call it only an angle, or give it no role
     FIELD(s16, turn_target_angle, 0x140)    // stage I's view point controllers: the angle the fixed-step turn aims at
     FIELD(s16, base_heading, 0x140)         // stage B's linked record steps: the base heading
@@ -95,31 +95,31 @@ struct MainActor : Actor {
     FIELD(s16, push, 0x142)                 // stage Z's glide: the push, which accelerates the speed
     FIELD(u16, copied_angle, 0x142)         // stage D: an angle copied from an object or link record
     FIELD(u16, plank_angle, 0x142)          // stage M's planks: the angle of the plank stood on
-    FIELD(u16, half_142, 0x142)             // where the texts give it no role
+    FIELD(u16, half_142, 0x142)             // where its role is not known
     // stage D's attached actors: of the parent's angle, a quarter turn off it
     FIELD(u16, cross_direction, 0x142)  // stage D's attached actors
     FIELD(u8, contact_mode, 0x144)    // 0x800E7FC4  1 sends some contact classes to the hand-over; states make 1 into 2
-    FIELD(u8, contact_enable, 0x144)  // stage L's texts: 1 = on
-    // 0x800E7FC5  the vertical motion byte, as stage Z's texts call it; bit 0: rising, so that nothing lands it
+    FIELD(u8, contact_enable, 0x144)  // stage L: 1 = on
+    // 0x800E7FC5  the vertical motion byte, as stage Z calls it; bit 0: rising, so that nothing lands it
     FIELD(u8, vertical_motion, 0x145)
-    FIELD(u8, launch_phase, 0x145)  // stage M's texts: 1 while it rises, 2 while it falls
-    FIELD(u8, flags_145, 0x145)     // stage D's texts: flag bits; bit 0 is the placement lock
-    FIELD(u8, byte_145, 0x145)      // stage G's and L's texts, which give it only bits and its value
+    FIELD(u8, launch_phase, 0x145)  // stage M: 1 while it rises, 2 while it falls
+    FIELD(u8, flags_145, 0x145)     // stage D: flag bits; bit 0 is the placement lock
+    FIELD(u8, byte_145, 0x145)      // stages G and L, which give it only bits and its value
     // stage A's large routines: bit 0 suspends the vertical motion; 2 asks for a change of object state
     FIELD(u8, motion_hold, 0x145)
     FIELD(u8, byte_146, 0x146)  // 0x800E7FC6  nonzero makes a landing bounce; some reach tests need bit 0
     FIELD(u8, side, 0x147)      // 0x800E7FC7  1: it looks against `facing`
-    // stage M's launch state's text: the base value, which +0x149 and +0x14A take plus 2
+    // stage M's launch state: the base value, which +0x149 and +0x14A take plus 2
     FIELD(u8, base_value, 0x147)
-    FIELD(u8, byte_147, 0x147)  // stage L's follower, whose text gives it no role
+    FIELD(u8, byte_147, 0x147)  // stage L's follower, which gives it no role
     FIELD(u8, airborne, 0x148)  // 0x800E7FC8
-    // stage D's leap's text: the flag, 1 while y exceeds the level by more than the clearance
+    // stage D's leap: the flag, 1 while y exceeds the level by more than the clearance
     FIELD(u8, clearance_flag, 0x148)
-    FIELD(u8, byte_148, 0x148)   // where a text gives it no role
+    FIELD(u8, byte_148, 0x148)   // where its role is not known
     FIELD(u8, steering, 0x149)   // 0x800E7FC9  the steering state: bit 1 stopped; bit 0: its side
-    FIELD(u8, byte_149, 0x149)   // stage L's texts, which give it no name: reactions keep bit 0 and set bit 1
+    FIELD(u8, byte_149, 0x149)   // stage L, which give it no name: reactions keep bit 0 and set bit 1
     FIELD(u8, flags_14A, 0x14A)  // 0x800E7FCA  the flag byte: bit 1 makes a landing bounce; bit 0: the side
-    FIELD(u8, byte_14A, 0x14A)   // stage L's bobbing and stage M's launch state, whose texts give it no role
+    FIELD(u8, byte_14A, 0x14A)   // stage L's bobbing and stage M's launch state, which give it no role
     FIELD(u32, word_148, 0x148)  // the three above at once
     // 0x800E7FCC  the probe point, as stages A and H call it; some states keep angles here
     NESTED(ShortVector, probe_point, 0x14C)
@@ -161,7 +161,7 @@ struct MainActor : Actor {
     FIELD(s16, height_above_parent, 0x156)  // stage B's large-record motions: added to the parent's y
     FIELD(s16, local_offset_w, 0x156)       // stage B's parent-relative placement
     FIELD(Ptr<Actor>, held, 0x158)          // 0x800E7FD8  0 or 1: nothing; stage D's attached actors: the anchor record
-    FIELD(Ptr<Actor>, anchor_link, 0x158)   // stage D's attached actors' texts: the anchor link, 0 for none
+    FIELD(Ptr<Actor>, anchor_link, 0x158)   // stage D's attached actors: the anchor link, 0 for none
     FIELD(Ptr<Actor>, bound_object_ptr, 0x158)     // stage J: the object record that it is bound to
     FIELD(Ptr<Actor>, grabbed_or_attached, 0x158)  // stage Z: the grabbed or attached object
     FIELD(Ptr<Actor>, linked_record, 0x158)        // stages A, B, E and H: the linked record
@@ -171,7 +171,7 @@ struct MainActor : Actor {
           0x158)  // stage H's passes, stage E's attached strip object: a record's address (below 2: none)
     FIELD(u8, hold_mode, 0x15C)     // 0x800E7FDC  stage B: cleared when it takes hold
     FIELD(u8, grab_mode, 0x15C)     // stage Z
-    FIELD(u8, byte_15C, 0x15C)      // where the texts give it no role
+    FIELD(u8, byte_15C, 0x15C)      // where its role is not known
     FIELD(s16, speed_limit, 0x15E)  // 0x800E7FDE  stage I's camera follow divides its turn by it
     FIELD(u8, byte_160, 0x160)      // 0x800E7FE0  stages B, E, H and Z: cleared on every call of a step
     // stage D's attached actors: 0: the first machine or a follow step ran; 1: the second
@@ -191,7 +191,7 @@ struct MainActor : Actor {
     FIELD(u8, byte_16B, 0x16B)
     FIELD(u8, support_flag, 0x16B)    // stage D's contacts: the flag byte; nonzero selects the support stage
     FIELD(u16, surface_extra, 0x16C)  // 0x800E7FEC  from ground_extra
-    FIELD(u16, half_16C, 0x16C)       // stage L's bobbing, whose text gives it no role: `probe_extra` after a probe
+    FIELD(u16, half_16C, 0x16C)       // stage L's bobbing, which gives it no role: `probe_extra` after a probe
     // 0x800E7FEE  zero: many contacts, launches and state changes leave it alone; some stages hold it against the
     // progress byte 0x800BF87D
     FIELD(s16, count_16E, 0x16E)
@@ -204,17 +204,17 @@ struct MainActor : Actor {
     // stage I's step leave the yaw alone, stage O's view director holds its view step
     FIELD(u8, byte_17A, 0x17A)
     FIELD(u8, holds_height_step, 0x17A)  // stage B's camera: nonzero holds the height step off
-    // 0x800E7FFB  the busy byte, as stage F's texts call it: sequences, triggers, claims and rides wait on it
+    // 0x800E7FFB  the busy byte, as stage F calls it: sequences, triggers, claims and rides wait on it
     FIELD(u8, busy, 0x17B)
-    FIELD(u8, byte_17B, 0x17B)           // the other stages, whose texts give it no name
+    FIELD(u8, byte_17B, 0x17B)           // the other stages, which give it no role
     FIELD(u8, area_bit_clear, 0x17C)     // 0x800E7FFC  1 when the area's bit of area_bits is clear
     FIELD(u32, status_word, 0x17C)       // 0x800E7FFC  area_bit_clear, the byte after it and status at once
-    FIELD(s16, status, 0x17E)            // 0x800E7FFE  MainStatus; stages B and E's texts: the status half
+    FIELD(s16, status, 0x17E)            // 0x800E7FFE  MainStatus; stages B and E: the status half
     FIELD(s16, flag_halfword, 0x17E)     // stage Z's contact and main actor texts: the flag halfword
-    FIELD(s16, half_17E, 0x17E)          // where the texts give only its bits and sign
-    FIELD(s16, flag_word, 0x17E)         // stage G's texts: the flag word, its flags half and flag bits
-    FIELD(s16, flag_bits, 0x17E)         // stage F's radial contact handlers' texts: the flag bits
-    FIELD(s16, mode_bits, 0x17E)         // stage F's third-list contacts' text: the mode bits
+    FIELD(s16, half_17E, 0x17E)          // where only its bits and sign are known
+    FIELD(s16, flag_word, 0x17E)         // stage G: the flag word, its flags half and flag bits
+    FIELD(s16, flag_bits, 0x17E)         // stage F's radial contact handlers: the flag bits
+    FIELD(s16, mode_bits, 0x17E)         // stage F's third-list contacts: the mode bits
     FIELD(u8, hand_over_lockout, 0x180)  // 0x800E8000  while nonzero the hand-over check takes nothing
     // 0x800E8001  set to 1 by set-ups and hand-overs; nonzero blocks some contacts, requests and steps, and lets
     // stage A's claims take it

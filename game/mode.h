@@ -38,7 +38,7 @@ struct ModeRecord : psx::Record {
     // mode and the title build read there what a polled resident operation reports; mode 5's ramp
     // counts down from 31 there.
     FIELD(StageState, stage_state, 0x6B)
-    FIELD(u8, enter_step_selector, 0x6B)  // stage A's texts: the selector of the flow controller's enter step
+    FIELD(u8, enter_step_selector, 0x6B)  // stage A: the selector of the flow controller's enter step
     FIELD(u8, operation_status, 0x6B)
     FIELD(u8, ramp_counter, 0x6B)
     // +0x6E has a user in each build. The in-game flow's field sub-mode keeps its fade counter there (set to 31 when
@@ -60,7 +60,7 @@ inline constexpr psx::Cell<psx::Ptr<ModeRecord>> mode_record_ptr{0x1F800138};
 /// The top mode in which the top routine starts.
 inline constexpr psx::Cell<u8> first_top_mode{0x1F800134};
 inline constexpr psx::Cell<u8> pause_state{0x1F800136};
-inline constexpr psx::Cell<u8> frame_hold_byte{0x1F800136};  // stage Z's texts: 1 while its sub-mode runs
+inline constexpr psx::Cell<u8> frame_hold_byte{0x1F800136};  // stage Z: 1 while its sub-mode runs
 
 /// Stored 2 by the in-game top routine before its loop; the title build stores 0 at its start, 1 when its timed run
 /// is set up and 0 when the run closes. Stage D's trigger watch compares it with 1.

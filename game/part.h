@@ -37,11 +37,11 @@ struct Part : Record {
 
     NESTED(ShortVector, scale, 0x38)  // 4096 is unit size
     FIELD(s16, scale_x, 0x38)
-    // stage D's indexed actor's texts, of its linked record: the first and second value, 4.12 factors of the actor's
-    // extents, and the copy of the first; stage G's lifecycle objects' texts, which give the three halves no role
+    // stage D's indexed actor, of its linked record: the first and second value, 4.12 factors of the actor's
+    // extents, and the copy of the first; stage G's lifecycle objects, which give the three halves no role
     FIELD(s16, first_value, 0x38)
-    FIELD(s16, factor_38, 0x38)  // stage E's sets A and D's texts: the first of the part's three factor values
-    FIELD(s16, half_38, 0x38)    // where a text gives it no role
+    FIELD(s16, factor_38, 0x38)  // stage E's sets A and D: the first of the part's three factor values
+    FIELD(s16, half_38, 0x38)    // where its role is not known
     FIELD(s16, scale_y, 0x3A)
     FIELD(s16, second_value, 0x3A)  // stage D's indexed actor
     FIELD(s16, factor_3A, 0x3A)     // stage E's set D
@@ -50,12 +50,12 @@ struct Part : Record {
     FIELD(s16, first_value_copy, 0x3C)  // stage D's indexed actor
     FIELD(s16, factor_3C, 0x3C)         // stage E's set D
     FIELD(s16, half_3C, 0x3C)           // stage G's lifecycle objects
-    // The owner's to use: stage D, a state byte of flag bits (the composite's flag byte); stage G's texts, the part
+    // The owner's to use: stage D, a state byte of flag bits (the composite's flag byte); stage G, the part
     // type.
     FIELD(u8, byte_3E, 0x3E)
     FIELD(u8, byte_3F, 0x3F)   // the owner's to set
     FIELD(u32, mesh, 0x40)     // the address of its live mesh block, its polygons; 0 draws nothing
-    FIELD(u32, word_40, 0x40)  // where the texts give it no role
+    FIELD(u32, word_40, 0x40)  // where its role is not known
 };
 
 /// How the entries of the overlays' part tables begin.
@@ -81,10 +81,10 @@ struct TurnedPartDescription : PartPlacement {
     FIELD(s16, angle_08, 8)
     FIELD(s16, heading, 10)
     FIELD(s16, angle_0C, 12)
-    FIELD(s16, model, 14)    // stages D and G's texts: the model index, of the models that the list goes with
-    FIELD(s16, part_id, 14)  // stages B, F, I and Q's texts: only handed on as set_part_id's id (its a2)
+    FIELD(s16, model, 14)    // stages D and G: the model index, of the models that the list goes with
+    FIELD(s16, part_id, 14)  // stages B, F, I and Q: only handed on as set_part_id's id (its a2)
 };
-using PartInitRecord = TurnedPartDescription;  // stage Q's texts: the part_init_record
+using PartInitRecord = TurnedPartDescription;  // stage Q: the part_init_record
 
 /// The part that the owner's link word at address `link` names, read afresh at each use.
 template <class P = Part>

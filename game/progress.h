@@ -12,10 +12,10 @@ inline constexpr Address progress_page = 0x800C0000;
 
 /// The cursor of the menus; the pause request and their preparations clear it.
 inline constexpr Cell<u8> menu_cursor{0x800BF808};
-inline constexpr Cell<u8> menu_choice_byte{0x800BF808};   // stage Z's texts: the highlighted item of its menus
-inline constexpr Cell<u8> prompt_cursor{0x800BF808};      // stage N's texts
+inline constexpr Cell<u8> menu_choice_byte{0x800BF808};   // stage Z: the highlighted item of its menus
+inline constexpr Cell<u8> prompt_cursor{0x800BF808};      // stage N
 inline constexpr Cell<u8> hold_flag_byte{0x800BF809};     // the hold flag: while nonzero, its readers return at once
-inline constexpr Cell<u8> progress_800BF809{0x800BF809};  // where the texts give it no role
+inline constexpr Cell<u8> progress_800BF809{0x800BF809};  // where its role is not known
 inline constexpr Cell<u8> cooldown_flag{0x800BF809};  // stage E's pose switch: 1 while its cooldown runs, 0 after it
 /// 1: an object that event code 2 reaches may take the id in progress_800BF80B; many routines wait while it is
 /// nonzero.
@@ -38,7 +38,7 @@ inline constexpr Cell<u8> progress_800BF80E{0x800BF80E};
 inline constexpr Cell<u8> finish_flag{0x800BF80E};  // stage N: 1 when the path end is reached
 /// 0 while an action of the actor set runs, 1 once it has run its course.
 inline constexpr Cell<u8> action_done{0x800BF80E};  // stage F's actor set, as its texts name it
-/// Stage I's texts: the completion flag of the actor's timed and turning sequences.
+/// Stage I: the completion flag of the actor's timed and turning sequences.
 inline constexpr Cell<u8> completion_flag_80E{0x800BF80E};
 inline constexpr Cell<u8> transfer_go{0x800BF80E};  // stage S's transfer actors
 /// While it is nonzero the stage step returns at once and the after-run checks end. The overlay entry routines and the
@@ -50,7 +50,7 @@ inline constexpr Cell<u8> progress_800BF80F{0x800BF80F};   // the stages whose t
 inline constexpr Cell<u8> transfer_handshake{0x800BF80F};  // stage S's transfer actors and stage R's zone actor
 inline constexpr Cell<u8> camera_wait_byte{0x800BF80F};    // stage K's camera scripts, which wait for it to clear
 inline constexpr Cell<u8> wait_flag{0x800BF80F};           // stage G's stage event object
-inline constexpr Cell<u8> end_signal_80F{0x800BF80F};      // stage N's texts: one of its end signals
+inline constexpr Cell<u8> end_signal_80F{0x800BF80F};      // stage N: one of its end signals
 
 // The way in: the start point that the spawn lists copy from their entry. While byte_16B is 8, its y is the limit
 // level of the height limit.
@@ -63,7 +63,7 @@ inline constexpr Cell<s16> start_point_z{0x800BF814};
 /// 0x800BF817, and stage G's camera, probes and objects and stage I's push-out (with its second collision map) follow
 /// it. For stage A's objects it is the kind selection flag.
 inline constexpr Cell<u8> progress_800BF816{0x800BF816};
-inline constexpr Cell<u8> entry_flag{0x800BF816};  // stage A's texts: byte 0x800BF816
+inline constexpr Cell<u8> entry_flag{0x800BF816};  // stage A: byte 0x800BF816
 inline constexpr Cell<u8> start_flag{0x800BF816};  // stage D
 /// The byte that picks the second grid.
 inline constexpr Cell<u8> second_grid_in_use{0x800BF816};  // stage F's stage grid
@@ -72,7 +72,7 @@ inline constexpr Cell<u8> thrown_object_frozen{0x800BF816};
 /// The way in: the set-ups of stages A, B, D, E, G and Z place the main actor by it, and the limits of stages B, D and
 /// Z pick their bounds by it; stage F's trigger needs 12, stage G's ground probe, camera and placement list 7. For
 /// stage A's objects the kind that is selected while its entry flag is set. Stages A and Z call it the entry byte; the
-/// others' texts give it the roles beside it, or none.
+/// others give it the roles beside it, or none.
 inline constexpr Cell<u8> entry_byte{0x800BF817};  // stages A and Z
 inline constexpr Cell<u8> entry_mode{0x800BF817};  // stage D
 /// Stage B's progress set-ups and follow step, stage F's area director, sound emitters and sub-kind actor.
@@ -81,7 +81,7 @@ inline constexpr Cell<u8> variant_number{0x800BF817};     // stage E's main acto
 inline constexpr Cell<u8> list_index{0x800BF817};         // stage F's start points: the list of start points
 inline constexpr Cell<u8> trigger_number{0x800BF817};     // stage F's trigger group: the number of the trigger
 inline constexpr Cell<u8> event_number{0x800BF817};       // stage F: the number of the progress event
-inline constexpr Cell<u8> progress_800BF817{0x800BF817};  // the folders whose texts give it no role
+inline constexpr Cell<u8> progress_800BF817{0x800BF817};  // the folders, which give it no role
 /// An object that claims the main actor writes 1 for the first half and 3 for the second, and waits for 2 and 4; stage
 /// Z's scenery plays its sequence on 2 and 3. The stage step makes no state-6 request while it reads 1 or 3. The start
 /// set-ups of stages B, D, E, F and Z write 2 as they place the main actor, and stage D's two-step actions a value of
@@ -89,7 +89,7 @@ inline constexpr Cell<u8> progress_800BF817{0x800BF817};  // the folders whose t
 /// multi-part object waits for 1 and clears it, and its stage hand-over raises it.
 inline constexpr Cell<u8> handshake_byte{0x800BF818};
 inline constexpr Cell<u8> sequence_phase{0x800BF818};     // stage F's trigger sequences and area director
-inline constexpr Cell<u8> progress_800BF818{0x800BF818};  // where the texts give it no role
+inline constexpr Cell<u8> progress_800BF818{0x800BF818};  // where its role is not known
 inline constexpr Cell<u8> command_byte{0x800BF818};       // stage D's progress-byte states: the byte they wait on
 /// What the gate publishes: handshake_byte is the progress byte, scratch_1F8001C6 the scratchpad half.
 inline constexpr Cell<u8> published_byte{0x800BF818};  // stage F's publish wait gate
@@ -104,7 +104,7 @@ inline constexpr Cell<u8> progress_800BF84D{0x800BF84D};  // 1 for one list's st
 
 inline constexpr Cell<u8> progress_800BF819{0x800BF819};  // 8 on every resume path; stage B's contact writes 4
 /// Nonzero lets the stage step make its state-6 request; contacts clear it as they take a request, and only bit 1
-/// outlasts the frame. The stage step's text names that role; the stages' texts give it only its address.
+/// outlasts the frame. The stage step's text names that role; the stages give it only its address.
 inline constexpr Cell<u8> state_6_request_allowed{0x800BF81E};  // the stage step
 inline constexpr Cell<u8> progress_800BF81E{0x800BF81E};        // the stages
 /// Stage D's chain actor sets 1 at its release and clears it as its countdown runs out, and its view steering tests
@@ -124,18 +124,18 @@ inline constexpr Cell<u16> progress_800BF82E{0x800BF82E};
 /// number their state table by that byte.
 inline constexpr Cell<u16> progress_800BF830{0x800BF830};
 
-/// The boundary request byte (stage A's texts): nonzero blocks new requests; written with its code. Stage sub-mode
+/// The boundary request byte (stage A): nonzero blocks new requests; written with its code. Stage sub-mode
 /// 80106B98 chooses the outcome of its progress branch by it.
 inline constexpr Cell<u8> boundary_request{0x800BF839};
 inline constexpr Cell<u8> progress_800BF839{0x800BF839};         // the stages whose texts name none
 inline constexpr Cell<u8> area_change_request_byte{0x800BF839};  // stage E's attached strip object
-inline constexpr Cell<u8> end_signal_839{0x800BF839};            // stage N's texts: the other end signal, with its code
+inline constexpr Cell<u8> end_signal_839{0x800BF839};            // stage N: the other end signal, with its code
 /// The boundary request code, written with the request: the destination of the area change, the area in bits 8-12 and
 /// progress_800BF871 in bits 0-5.
 inline constexpr Cell<u16> boundary_request_code{0x800BF83A};
 inline constexpr Cell<u16> progress_800BF83A{0x800BF83A};         // the stages whose texts name none
 inline constexpr Cell<u16> area_change_request_code{0x800BF83A};  // stage E's attached strip object
-inline constexpr Cell<u16> end_signal_code{0x800BF83A};           // stage N's texts: the code of its end signals
+inline constexpr Cell<u16> end_signal_code{0x800BF83A};           // stage N: the code of its end signals
 /// A byte that contacts and attachment steps write, mostly with a request in the scratchpad: the side tests of stages
 /// A, B, D, R and S write 0x42 or 0x43, the attachment steps of stages B, D, E and O write 72 once an attachment has
 /// lasted 151 frames, the contacts of stages F and G their post or claim codes and the hand-over check its acceptance
@@ -169,7 +169,7 @@ inline constexpr Cell<u8> contact_flag_byte{0x800BF848};
 inline constexpr Cell<u8> progress_800BF849{0x800BF849};  // stage B's departure ride waits while it is nonzero
 /// Nonzero: the stage step returns at once. Stage H's last capture and every camera dispatch of stage K set it.
 inline constexpr Cell<u8> stage_step_held{0x800BF84C};
-inline constexpr Cell<u8> progress_800BF84C{0x800BF84C};  // where a text gives it only its address
+inline constexpr Cell<u8> progress_800BF84C{0x800BF84C};  // where only its address is known
 
 // Words through which the actors of one area signal each other. Each area has its own uses for them.
 /// Stage S: a transfer of the main actor is pending (1) until the receiving transfer actor arrives; stage R: a phase
@@ -204,7 +204,7 @@ inline constexpr Cell<s32> timer_word{0x800BF858};          // stage I's timer d
 inline constexpr Cell<s32> drifting_item_flag{0x800BF858};  // stage B's drifting items
 inline constexpr Cell<s32> tally_score{0x800BF858};         // stage K's tally
 inline constexpr Cell<u32> area_word{0x800BF85C};
-inline constexpr Cell<u32> progress_800BF85C{0x800BF85C};  // where a text gives it only its address
+inline constexpr Cell<u32> progress_800BF85C{0x800BF85C};  // where only its address is known
 inline constexpr Cell<u32> value_low{0x800BF85C};          // stage K's actor motion
 /// The count word: the tally adds to it and grades by it; while it is nonzero the number label shows it plus 100 times
 /// the word 0x800BF858 and draws its last two characters in their own palette.
@@ -290,7 +290,7 @@ inline constexpr Cell<s16> progress_800BF8A8{0x800BF8A8};
 // Set to 1, each with its bit in data_block_flag_bits, as a file's data block is read: each for one entry of the
 // block's table of 256 that equals 255 (entries 14, 182, 5 and 10, in this order).
 inline constexpr Cell<u8> first_data_block_flag{0x800BF8AC};
-inline constexpr Cell<u8> progress_800BF8AC{0x800BF8AC};       // stage B's spawn list, whose text gives it no role
+inline constexpr Cell<u8> progress_800BF8AC{0x800BF8AC};       // stage B's spawn list, which gives it no role
 inline constexpr Cell<u8> second_data_block_flag{0x800BF8AD};  // stage Z's attached object's gate wants 1
 inline constexpr Cell<u8> third_data_block_flag{0x800BF8AE};
 inline constexpr Cell<u8> fourth_data_block_flag{0x800BF8AF};
@@ -314,7 +314,7 @@ inline constexpr Cell<u8> progress_800BF8BA{0x800BF8BA}, progress_800BF8BB{0x800
 inline constexpr Cell<u8> progress_800BF8BC{0x800BF8BC};
 // Stage D's spawn list makes its second gate's extra once it has begun; stage E's table-switch object reads it too.
 inline constexpr Cell<u8> table_switch_progress{0x800BF8BD};
-inline constexpr Cell<u8> progress_800BF8BD{0x800BF8BD};  // where a text gives it only its address
+inline constexpr Cell<u8> progress_800BF8BD{0x800BF8BD};  // where only its address is known
 // Stage E: once done (255), its frame end no longer moves the main actor's y on by 0x20, recording the eighth slot
 // finishes nothing, and the placed objects of type 0 end with kind 2 in their states 3 and 4. Stage G: at 255 the
 // palette rows are taken from the streams, the positional effect's level for effect 131 is taken, the sub-state
@@ -458,9 +458,9 @@ inline constexpr Cell<u8> progress_800BF906{0x800BF906};
 /// picks its variant by them. Stage G's triggered wanderer picks its variant by them at set-up. Stage N picks how a
 /// finished run is recorded and which motion worker runs by them.
 inline constexpr Cell<u8> first_rule_selector{0x800BF907};
-inline constexpr Cell<u8> progress_800BF907{0x800BF907};  // where a text gives it only its address
+inline constexpr Cell<u8> progress_800BF907{0x800BF907};  // where only its address is known
 inline constexpr Cell<u8> second_rule_selector{0x800BF908};
-inline constexpr Cell<u8> progress_800BF908{0x800BF908};  // stage G's spawn list, whose text gives it no name
+inline constexpr Cell<u8> progress_800BF908{0x800BF908};  // stage G's spawn list, which gives it no role
 /// The third of the rule selectors. Stage N picks how a finished run is recorded by it and first_rule_selector, and
 /// its status display leaves the gauge out while it is 0xFF.
 inline constexpr Cell<u8> third_rule_selector{0x800BF909};
@@ -486,7 +486,7 @@ inline constexpr Cell<u8> progress_800BF914{0x800BF914};
 /// Stage A: 255 gives the sequenced object variant 5, whatever the other bytes that choose it hold; stage A's spawn
 /// list pairs it with progress_800BF8EF, and stage B's spawn list tests it for 255.
 inline constexpr Cell<u8> sequenced_object_progress{0x800BF915};
-inline constexpr Cell<u8> progress_800BF915{0x800BF915};  // stage B's spawn list, whose text gives it no role
+inline constexpr Cell<u8> progress_800BF915{0x800BF915};  // stage B's spawn list, which gives it no role
 /// Stage E: its copy of stage B's small timed actor writes 2; behaviour set G's mode 0 goes on at 1 and 2 and its swing
 /// workers at 3; from 2 on the model dispatcher sets polygon_hide_word. Stage S's set-up calls resident_80040C00 until
 /// it reads 255.
@@ -514,7 +514,7 @@ inline constexpr Cell<u8> progress_800BF922{0x800BF922};
 inline constexpr Cell<u8> extending_column_progress{0x800BF923};
 // Stage Z's spawn list keeps an entry until it is 255; the phased flag object sets itself up and the bursting effect
 // runs freely once it is, and the progress-gated state-table object takes its first waiting table while it is 0.
-inline constexpr Cell<u8> progress_800BF924{0x800BF924};  // where the texts give it no role
+inline constexpr Cell<u8> progress_800BF924{0x800BF924};  // where its role is not known
 // Until it begins, stage Z's five-part prop makes its effects and the emitters their first phase.
 inline constexpr Cell<u8> progress_800BF926{0x800BF926};
 /// Stage A's two-height object takes its set-up by it (255 ended, another nonzero value phase 1), and its record
@@ -547,8 +547,7 @@ inline constexpr Cell<u8> progress_800BF934{0x800BF934};
 inline constexpr Cell<u8> progress_800BF935{0x800BF935};
 /// A bit for each object that has been taken; its spawner creates no object while the bit is set.
 inline constexpr Cell<u8> taken_object_bits{0x800BF936};
-inline constexpr Cell<u8> progress_800BF936{
-    0x800BF936};  // stage F's progress-staged actor, whose texts give it no name
+inline constexpr Cell<u8> progress_800BF936{0x800BF936};  // stage F's progress-staged actor, which give it no role
 inline constexpr Cell<u8> progress_800BF937{0x800BF937};
 /// Stage A: 255 at set-up makes the falling object skip its entry phase, and places the two-variant event actor's
 /// variant 1.
@@ -560,7 +559,7 @@ inline constexpr Cell<u8> falling_object_progress{0x800BF938};
 /// The first: stage B's typed finish actor sets bit 0x10, which its spawn list tests; stage F's gated interaction
 /// actor sets bit 0x20 once its event is completed and reads it at set-up.
 inline constexpr Cell<u8> first_counted_byte{0x800BF939};
-inline constexpr Cell<u8> progress_800BF939{0x800BF939};  // stage F's gated interaction actor: its text's address
+inline constexpr Cell<u8> progress_800BF939{0x800BF939};  // stage F's gated interaction actor: its address
 /// 255 and bits 0x80 and 0x40 choose the variants of stage B's two progress-variant actors, which set those bits.
 inline constexpr Cell<u8> progress_variant_bits{0x800BF939};  // stage B's progress-variant actors
 inline constexpr Cell<u8> first_tallied_byte{0x800BF939};     // stage K's tally
@@ -599,20 +598,20 @@ inline constexpr Cell<u8> progress_800BF9BF{0x800BF9BF};  // how far stage Z's s
 /// Bits that let entries of stage Z's spawn list spawn, which its image props claim; all set once their progress byte
 /// is done. Stage D's linked spawners wait for bit 0. Stage F's four-slot actor: a set bit excludes its slot.
 inline constexpr Cell<u8> entry_bits{0x800BF9C0};
-inline constexpr Cell<u8> claim_bits{0x800BF9C0};  // stage Z's prop class texts: the sub-type claim bits
+inline constexpr Cell<u8> claim_bits{0x800BF9C0};  // stage Z's prop class: the sub-type claim bits
 /// The challenge state: bit 7 while it is pending, which also lets the stage step enter the entry routines of areas 5
 /// and 20; 1 finished, 2 timed out or declined, 0 none. Stage Z's challenge and stage I's overlay entry, variant
 /// object and timed sequence write and read it alike. Stage Z's multi-phase
 /// object sets up as variant A, placed and idle, at 1, and lets the gate go at bit 7 or 0.
-inline constexpr Cell<u8> challenge_state{0x800BF9C3};    // stage Z's texts: the challenge state
-inline constexpr Cell<u8> progress_800BF9C3{0x800BF9C3};  // where the texts give it no role
-inline constexpr Cell<u8> outcome_flag_byte{0x800BF9C3};  // stage I's texts: the flag byte that holds the outcome
+inline constexpr Cell<u8> challenge_state{0x800BF9C3};    // stage Z: the challenge state
+inline constexpr Cell<u8> progress_800BF9C3{0x800BF9C3};  // where its role is not known
+inline constexpr Cell<u8> outcome_flag_byte{0x800BF9C3};  // stage I: the flag byte that holds the outcome
 /// Stage Z: the count of finished routes in the high nibble (the hopper adds 16 at each) and a bit set by each
 /// variant that finishes one. The hopper picks its stop by the nibble; the spawn list skips entries by a bit and by the
 /// nibble; the fixed-place object's event worker compares the nibble with 3; the thirteen-part prop and its staged
 /// sequence take the nibble plus 2 as a part count; the attached object's gate tests a bit.
 inline constexpr Cell<u8> route_count{0x800BF9C4};
-inline constexpr Cell<u8> progress_800BF9C4{0x800BF9C4};  // stage Z's texts that give it no name
+inline constexpr Cell<u8> progress_800BF9C4{0x800BF9C4};  // stage Z that give it no name
 /// Stage Z: the spawn-list interpreter skips entries by it; the spawn-list owner object moves it from 3 to 4 while
 /// 0x800BF839 is nonzero; the progress-staged state-table object chooses its stage by it, and the triggered state-table
 /// objects fire their second trigger at 2; the sliding block sets up by it, writes 1 and 2 as it moves, and waits
@@ -650,22 +649,22 @@ inline constexpr Cell<u8> springy_flags{0x800BF9CD};
 /// Stage D: kind routine 95's script progress; its state 2 writes 1 and 2, other code 3 and 4, which its
 /// states 2 and 3 wait for.
 inline constexpr Cell<u8> kind_95_script_progress{0x800BF9B5};
-inline constexpr Cell<u8> progress_800BF9B5{0x800BF9B5};  // stage D's other texts, which give it no role
+inline constexpr Cell<u8> progress_800BF9B5{0x800BF9B5};  // stage D's other, which give it no role
 /// Stage G's five-variant object: the stock of each table id, two bits an id.
 inline constexpr Cell<u16> id_stock{0x800BF9D0};
 inline constexpr Cell<u8> turned_parts{0x800BF9D2};   // stage D: one bit per turnable part of the composite actors
 inline constexpr Cell<u8> present_latch{0x800BF9D4};  // stage A: the latch, nonzero while an object of its kind exists
 inline constexpr Cell<u8> instance_flag{0x800BF9D4};  // stage B's hopping actor: cleared by its end paths
-inline constexpr Cell<u8> progress_800BF9D4{0x800BF9D4};  // where the texts give it no role
+inline constexpr Cell<u8> progress_800BF9D4{0x800BF9D4};  // where its role is not known
 /// Stage F: the opening actor writes 3 as its opening sequence ends and sets itself up as done from 3; the staged
 /// set-up's first step runs only at 1; the two-sequence actor takes mode 1 at set-up while it is nonzero, and at 3
 /// leaves mode 0 and places itself.
 inline constexpr Cell<u8> opening_stage{0x800BF9D5};
 /// Stage F: orders the stage's sequence; its actors wait for values of it and advance it.
 inline constexpr Cell<u8> story_step{0x800BF9D6};
-// stage F's two-variant actor's text: variant 0's scene step
+// stage F's two-variant actor: variant 0's scene step
 inline constexpr Cell<u8> variant_0_scene_step{0x800BF9D6};
-inline constexpr Cell<u8> progress_800BF9D6{0x800BF9D6};  // stage F's texts that give it only its address
+inline constexpr Cell<u8> progress_800BF9D6{0x800BF9D6};  // stage F that give it only its address
 /// Stage F: picks the spawn list of the wandering actors' spawn manager and the modes of its scripted actors, which
 /// wait for its values and step it.
 inline constexpr Cell<u8> progress_800BF9D7{0x800BF9D7};
@@ -678,13 +677,13 @@ inline constexpr Cell<u8> relay{0x800BF9DA};
 // as its sequence ends.
 inline constexpr Cell<u8> progress_800BF9DB{0x800BF9DB};
 inline constexpr Cell<u8> finishing_flags{0x800BF9DC};    // stage D: bit 0, set by the finishing sequence
-inline constexpr Cell<u8> progress_800BF9DD{0x800BF9DD};  // where the texts give it no role
-inline constexpr Cell<u8> sequence_progress{0x800BF9DE};  // stage D's texts: the sequence progress byte
-inline constexpr Cell<u8> progress_800BF9DE{0x800BF9DE};  // where the texts give it no role
+inline constexpr Cell<u8> progress_800BF9DD{0x800BF9DD};  // where its role is not known
+inline constexpr Cell<u8> sequence_progress{0x800BF9DE};  // stage D: the sequence progress byte
+inline constexpr Cell<u8> progress_800BF9DE{0x800BF9DE};  // where its role is not known
 // Stage D: nonzero blocks the view's y snap; bits 0 and 6: the main actor's first trigger (area-checks).
 inline constexpr Cell<u8> progress_800BF9DF{0x800BF9DF};
 /// Stage D: the eight-step actor script's progress value.
-inline constexpr Cell<u8> script_progress{0x800BF9E0};     // stage D's scripted actor's texts
+inline constexpr Cell<u8> script_progress{0x800BF9E0};     // stage D's scripted actor
 inline constexpr Cell<u8> progress_800BF9E0{0x800BF9E0};   // the other stage D texts, which give it no role
 inline constexpr Cell<u8> first_table_chosen{0x800BF9E1};  // stage D's two-kind actor, kind 0: 0 picks the first table
 inline constexpr Cell<u8> child_spawn_flags{0x800BF9E3};   // bits 0-2: a child may come; bits 4-6: it has come
@@ -699,14 +698,14 @@ inline constexpr Cell<u8> progress_800BF9EA{0x800BF9EA};
 /// Stage D: which of a pair of spawn entries spawns, the first at 0 and the second at 1; the two-kind actor's kind 0
 /// writes 1 as its running state ends.
 inline constexpr Cell<u8> pair_choice{0x800BF9EF};
-inline constexpr Cell<u8> progress_800BF9EF{0x800BF9EF};  // where the texts give it no role
+inline constexpr Cell<u8> progress_800BF9EF{0x800BF9EF};  // where its role is not known
 inline constexpr Cell<u8> signal_byte{0x800BF9EB};        // the values that objects write for one another
-inline constexpr Cell<u8> progress_800BF9EB{0x800BF9EB};  // where a text gives it only its address
+inline constexpr Cell<u8> progress_800BF9EB{0x800BF9EB};  // where only its address is known
 /// Two-bit counters, one per instance (stage B) or variant number: stage E's set D counts its completions there, its
 /// kind-switched objects and spawn list a pair of bits each.
 inline constexpr Cell<u8> instance_counters{0x800BF9EC};    // stage B
 inline constexpr Cell<u8> completion_counters{0x800BF9EC};  // stage E's set D: its variants' completion counters
-inline constexpr Cell<u8> progress_800BF9EC{0x800BF9EC};  // where a text gives it only its address: a byte of bit pairs
+inline constexpr Cell<u8> progress_800BF9EC{0x800BF9EC};    // where only its address is known: a byte of bit pairs
 inline constexpr Cell<u8> stage_d_finish_bits{0x800BF9EE};  // bit 1: a finishing actor of stage D has been through
 /// Stage E: bit 0, set by the first trigger of the type 0 placed object, whose later triggers write +0x7A = 1; bit 1 is
 /// set while the linked child's second phase runs, and lets the windowed actor's hold path show the first anchored
@@ -724,7 +723,7 @@ inline constexpr Cell<u8> slot_mask_byte{0x800BF9F4};
 inline constexpr Cell<u8> slot_count_byte{0x800BF9F5};     // stage E's slots: how many are recorded
 inline constexpr Cell<u8> progress_800BF9F5{0x800BF9F5};   // stage E's chain scan: its class test runs while it is <= 7
 inline constexpr Cell<u8> slot_complete_byte{0x800BF9F9};  // stage E's slots: 1 once the count has reached 8
-inline constexpr Cell<u8> progress_800BF9F9{0x800BF9F9};   // stage G's spawn list, whose text gives it no name
+inline constexpr Cell<u8> progress_800BF9F9{0x800BF9F9};   // stage G's spawn list, which gives it no role
 inline constexpr Cell<u8> area_10_progress{0x800BF9F9};    // stage H's morph actor writes 6 in area 10
 /// Stage G reads this progress byte as the choice of a jump table word, 1 to 6; other values take the default step.
 inline constexpr Cell<u8> jump_table_choice{0x800BF9F9};  // stage G's progress selected object
@@ -765,7 +764,7 @@ inline constexpr Cell<u8> progress_800BFA03{0x800BFA03};
 /// Stage G: raised by the swinging object at the end of each swing period and when it lands; the stage event's spawn
 /// list waits for it to be nonzero.
 inline constexpr Cell<u8> swing_count{0x800BFA04};
-inline constexpr Cell<u8> progress_800BFA04{0x800BFA04};  // stage G's spawn list, whose text gives it no name
+inline constexpr Cell<u8> progress_800BFA04{0x800BFA04};  // stage G's spawn list, which gives it no role
 inline constexpr Cell<u8> stage_counter{0x800BFA04};      // stage G's progress staged object
 /// Stage G's placed objects: 1 asks for the standing set again once the room is left, 2 has it made afresh; a running
 /// placed object that sees 2 ends itself.
@@ -782,7 +781,7 @@ inline constexpr Cell<u8> progress_800BFA0A{0x800BFA0A};  // a nibble for each o
 /// last sequence, after which it ends and clears it; bit 0 leaves the lowering object's remembered type lowered.
 inline constexpr Cell<u8> progress_800BFA0B{0x800BFA0B};
 inline constexpr Cell<u8> item_bits{0x800BFA0C};          // bits 0-4: taken; bit 7: released
-inline constexpr Cell<u8> progress_800BFA0C{0x800BFA0C};  // stage B's other texts, which name it by address
+inline constexpr Cell<u8> progress_800BFA0C{0x800BFA0C};  // stage B's other, which name it by address
 inline constexpr Cell<u8> drifting_item_count{0x800BFA0D};
 inline constexpr Cell<u8> drifting_item_extra_count{0x800BFA0E};  // counts towards the same limit
 /// Bits 0 and 1. Stage E's strip-end actor sets bit 0 when the companion of its variant 4 reaches state 2, bit 1 for
@@ -799,11 +798,11 @@ inline constexpr Cell<u8> progress_event_mask{0x800BFA12};
 /// set it as the parts take their first configuration; stage E's pose switch and stage F's progress-bit actor test
 /// it; stage Z's two-mode object of kind n takes its other shape.
 inline constexpr Cell<u8> activation_bits{0x800BFA13};
-inline constexpr Cell<u8> progress_800BFA13{0x800BFA13};  // stage F's texts, which give it only its address
+inline constexpr Cell<u8> progress_800BFA13{0x800BFA13};  // stage F, which give it only its address
 /// The contest's shared counter: the contest and the turn sequence wait on it and count it up; a wave's leading member
 /// writes 6 at set-up and its four 2-bit fields at each wave's end, and the value pickers read those fields.
 inline constexpr Cell<u8> contest_counter{0x800BFA15};
-inline constexpr Cell<u8> turn_byte{0x800BFA15};  // the same, as stage Z's motion sequence's text calls it
+inline constexpr Cell<u8> turn_byte{0x800BFA15};  // the same, as stage Z's motion sequence calls it
 /// Stage G's five-variant object: 0 before the one-time choice, 1 once one was made without the one-time id, bit 1
 /// once that id has been handed out.
 inline constexpr Cell<u8> one_time_id_choice{0x800BFA16};
@@ -831,7 +830,7 @@ inline constexpr Table<u8> progress_800BFAB4{0x800BFAB4};
 /// Stage R's staged event actor tests these six marks, in order, to choose its second table; each counts as set when
 /// it is nonzero.
 inline constexpr Cell<u8> first_table_mark{0x800BFAB6};
-inline constexpr Cell<u8> progress_800BFAB8{0x800BFAB8};  // where a text gives it only its address
+inline constexpr Cell<u8> progress_800BFAB8{0x800BFAB8};  // where only its address is known
 inline constexpr Cell<u8> second_table_mark{0x800BFAB9};  // stage R's staged event actor
 /// Stage I: the items counted (0..999), and the highest count reached.
 inline constexpr Cell<u16> item_count_high{0x800BFA24};
@@ -840,7 +839,7 @@ inline constexpr Cell<u16> item_count{0x800BFA26};
 inline constexpr Cell<u8> prop_event_step{0x800BFA28};
 /// Stage F: its variant actor's event sequence arms on nonzero and writes 2 to 7; one spawn test waits for 10.
 inline constexpr Cell<u8> progress_800BFA29{0x800BFA29};
-// stage F's two-variant actor's text: variant 1's scene step
+// stage F's two-variant actor: variant 1's scene step
 inline constexpr Cell<u8> variant_1_scene_step{0x800BFA29};
 /// Stage F's waypoint stage actor: a count that grows by one plus progress_800BFB2A at each call of the tally step. It
 /// and the others that the stage choice and the callbacks read are reached from area_number's address.
@@ -982,7 +981,7 @@ inline constexpr Cell<u8> progress_800BFAD5{0x800BFAD5};
 /// Nonzero: a contact neither writes the main actor's direction byte nor calls resident_80022D08; reporting touches
 /// report nothing and a rider's timed sequence keeps its flags.
 inline constexpr Cell<u8> contact_turn_held{0x800BFAD6};
-inline constexpr Cell<u8> progress_800BFAD6{0x800BFAD6};  // where a text gives it only its address
+inline constexpr Cell<u8> progress_800BFAD6{0x800BFAD6};  // where only its address is known
 inline constexpr Cell<u8> progress_800BFAD7{0x800BFAD7};
 /// Three: stage A's two-variant object picks its tables by them; stage D's sequenced object repeats on the first,
 /// its spawn list creates an entry while the first is nonzero and its two-kind actor's kind 0 picks its call and
@@ -990,7 +989,7 @@ inline constexpr Cell<u8> progress_800BFAD7{0x800BFAD7};
 /// branch on the second; stage F's four-part triggered actor tests the third for zero.
 inline constexpr Table<u8> progress_800BFAD8{0x800BFAD8};
 inline constexpr Cell<u8> progress_800BFADB{0x800BFADB};
-inline constexpr Cell<u8> progress_800BFADF{0x800BFADF};  // where a text gives it only its address
+inline constexpr Cell<u8> progress_800BFADF{0x800BFADF};  // where only its address is known
 inline constexpr Cell<u8> progress_800BFAE1{0x800BFAE1};
 inline constexpr Cell<u8> progress_800BFAE2{0x800BFAE2};  // stage B: picks placed actor 4's second sequence table
 inline constexpr Cell<u8> progress_800BFAE3{0x800BFAE3};
@@ -1039,7 +1038,7 @@ inline constexpr Cell<u8> progress_800BFB08{0x800BFB08};  // stage D's walking a
 /// Stage R: the end trigger of the four-variant actor's variant 3: nonzero ends its trigger watchers, which then set
 /// the byte at 0x800BFE55; the record mark then puts its record into state 3 and raises it too.
 inline constexpr Cell<u8> end_trigger{0x800BFB0C};
-inline constexpr Cell<u8> progress_800BFB15{0x800BFB15};  // where a text gives it only its address
+inline constexpr Cell<u8> progress_800BFB15{0x800BFB15};  // where only its address is known
 inline constexpr Cell<u8> progress_800BFB17{0x800BFB17};  // stage D's variant-0 machine: picks a follow-up action
 /// Stage Z's progress-gated object: with progress_800BF924, picks the second table of its waiting phase.
 inline constexpr Cell<u8> progress_800BFB18{0x800BFB18};
@@ -1071,7 +1070,7 @@ inline constexpr Cell<u8> progress_800BFE55{0x800BFE55};
 /// stage H's area completion object ORs in the bits of the area that it completes (area 10: bits 1 and 2; 11: bits 4
 /// and 5; 12, 13 and 14: bits 6, 7 and 8).
 inline constexpr Cell<u16> area_bits{0x800BFE56};
-// stage F's texts, which give it only its address
+// stage F, which give it only its address
 inline constexpr Cell<u16> progress_800BFE56{0x800BFE56};
 inline constexpr u16 area_1_bit = 1 << 1;               // in area_bits
 inline constexpr u16 area_7_bit = 1 << 7;               // in area_bits

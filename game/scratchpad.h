@@ -11,7 +11,7 @@ inline constexpr Ptr<ShortVector> scratch_offset_vector{0x1F8000C0};  // y 0x1F8
 inline constexpr Ptr<ShortVector> child_offset{0x1F8000C0};           // stage B's strips
 inline constexpr Ptr<ShortVector> reference_copy{0x1F8000C0};  // stage I's item list: the reference position's halves
 inline constexpr Ptr<ShortVector> strip_start{0x1F8000C0};     // stage D's four strip actor
-// Stage D's texts: the work vector (the four-variant actor and the followers), the parameter vector (the flag-selected
+// Stage D: the work vector (the four-variant actor and the followers), the parameter vector (the flag-selected
 // set-up), the input vector (the anchor step) or input triple (the child-list set-ups), the placement point (the
 // parent-relative placement and the riding worker); its other texts give it no role.
 inline constexpr Ptr<ShortVector> work_vector{0x1F8000C0};
@@ -126,16 +126,16 @@ inline constexpr Cell<s16> level_height{0x1F80019E};   // stage L, whose level m
 /// headings: the ground heading of most texts (stage A's also call it the slope direction, stage J's the probe angle).
 inline constexpr Cell<s16> ground_heading{0x1F8001A0};
 inline constexpr Cell<s16> scratch_heading{0x1F8001A0};          // stage A's objects from 801371CC to 8013C8A8
-inline constexpr Cell<s16> ref_heading{0x1F8001A0};              // stage D's texts
+inline constexpr Cell<s16> ref_heading{0x1F8001A0};              // stage D
 inline constexpr Cell<s16> probe_result_angle{0x1F8001A0};       // stage M's rolling objects, runners and probes
 inline constexpr Cell<s16> first_surface_angle{0x1F8001A0};      // stage H's ground marker: the first surface angle
 inline constexpr Cell<s16> scratch_contact_angle{0x1F8001A0};    // stage Z's multi-phase object: the contact angle
 inline constexpr Cell<s16> scratch_reference_level{0x1F8001A0};  // stage Z's falling object: the reference level
 inline constexpr Cell<s16> slope_direction{0x1F8001A0};          // stage A's ground probe and drifting objects
-inline constexpr Cell<s16> heading_source{0x1F8001A0};           // stage L's squash actor text
+inline constexpr Cell<s16> heading_source{0x1F8001A0};           // stage L's squash actor
 // Where the texts give it only its address, or call it only an angle of the surface.
 inline constexpr Cell<s16> scratch_1F8001A0{0x1F8001A0};
-/// The second angle of the surface found (stage A's texts: the slope elevation), which the objects of every stage copy;
+/// The second angle of the surface found (stage A: the slope elevation), which the objects of every stage copy;
 /// most texts give it only its address.
 inline constexpr Cell<s16> scratch_1F8001A2{0x1F8001A2};
 inline constexpr Cell<s16> slope_elevation{0x1F8001A2};       // stage A's ground probe
@@ -145,7 +145,7 @@ inline constexpr Cell<s16> second_surface_angle{0x1F8001A2};  // stage H's groun
 inline constexpr Cell<s16> ground_height{0x1F8001A4};
 inline constexpr Cell<s16> probe_height{0x1F8001A4};        // stage L's routines of its own
 inline constexpr Cell<u16> grid_ground_height{0x1F8001A4};  // stage F's stage grid queries, and stage I's copies
-inline constexpr Cell<s16> scratch_1F8001A4{0x1F8001A4};    // where a text gives it only its address
+inline constexpr Cell<s16> scratch_1F8001A4{0x1F8001A4};    // where only its address is known
 /// The surface word of the ground found (the attribute, or surface code, of stages F, G and I): bits 8-11 the kind of
 /// surface, bit 15 read by stage B's state step and stage M's and O's objects.
 inline constexpr Cell<u16> scratch_1F8001A6{0x1F8001A6};
@@ -212,7 +212,7 @@ inline constexpr Cell<u32> setup_record_array_ptr{0x1F80021C};  // stage H's rec
 inline constexpr Cell<u32> setup_record_base{0x1F80021C};       // stage I's data table set-ups
 inline constexpr Cell<u32> block_area_ptr{0x1F80021C};          // stage M's data hand-over, also stages L and W's
 inline constexpr Cell<u32> overlay_setup_base{0x1F80021C};  // stage S's block range, T's and U's; stage R's name too
-inline constexpr Cell<u32> range_base_ptr{0x1F80021C};      // stage Z's tail set-ups; stage K's texts name it so too
+inline constexpr Cell<u32> range_base_ptr{0x1F80021C};      // stage Z's tail set-ups; stage K name it so too
 /// Stage D's main actor triggers set it on every call while bit 0x40 of progress_800BF9DF stays set.
 inline constexpr Cell<u8> scratch_1F800230{0x1F800230};
 inline constexpr Cell<u8> stage_step_mark{0x1F800232};  // cleared at the end of every stage step
@@ -287,7 +287,7 @@ inline constexpr Cell<Ptr<Actor>> partner_record_ptr{0x1F80024C};  // stage M's 
 /// end and keeps the kind 85 entry from acting; in stage O it ends the flyers, the ballistic objects and the homing
 /// objects.
 inline constexpr Cell<u8> end_objects_flag{0x1F800259};
-/// Stage M's name (its texts' object_end_flag, which stage H's cell at 0x1F800266 holds as well).
+/// Stage M's name (its object_end_flag, which stage H's cell at 0x1F800266 holds as well).
 inline constexpr Cell<u8> stage_m_object_end_flag{0x1F800259};  // stage M's ground runners and kind 85 entry
 /// The number of live children of a spawning object. Stage M's machine actor's child spawners count up by one, and a
 /// ground runner or a free rolling object counts down as it is released (the measured rolling object is not counted);
@@ -308,9 +308,9 @@ inline constexpr Table<u8> near_point_slots{0x1F80025C};  // stage M's nearby ar
 /// once it is far enough on.
 inline constexpr Cell<u32> movie_frame_number{0x1F800250};  // stage K's movie player and the flow controller
 /// 1 from the start of the state actor's run until it has slowed to a stop; the trail and follower effects end at 0.
-inline constexpr Cell<u8> rush_flag{0x1F800250};      // stage J's texts: 1 while the state machine actor rushes
-inline constexpr Cell<u8> run_under_way{0x1F800250};  // stage H's texts: 1 while a run of the state actor is under way
-inline constexpr Cell<u8> scratch_1F800250{0x1F800250};  // stage M's texts: 1 from the launch until the braking ends
+inline constexpr Cell<u8> rush_flag{0x1F800250};         // stage J: 1 while the state machine actor rushes
+inline constexpr Cell<u8> run_under_way{0x1F800250};     // stage H: 1 while a run of the state actor is under way
+inline constexpr Cell<u8> scratch_1F800250{0x1F800250};  // stage M: 1 from the launch until the braking ends
 /// Stage O's flyer: set by the wall probe when the rest of its series is not wanted; cleared before the first of them.
 inline constexpr Cell<u8> probe_hit_byte{0x1F800258};
 /// Nonzero: the ground markers of stage H's companion records stay while their parent is not the state actor. Stage L

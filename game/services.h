@@ -57,7 +57,7 @@ inline constexpr Routine turn_offset = resident_80084470;
 inline constexpr Routine load_gte_rotation = resident_80084660, load_gte_translation = resident_80084690;
 
 // ---- the camera, as stage K's camera scripts name it ----
-// The other stages' texts give these resident routines no role and call them by their addresses.
+// The other stages give these resident routines no role and call them by their addresses.
 
 /// (camera record, key entry, count): hands the camera a key with a count.
 inline constexpr Routine set_camera_key_with_count = resident_8006CC1C;

@@ -14,44 +14,44 @@ struct DrawnPart : Part {
 struct Springy : Actor {
     FIELD(s16, amplitude, 0x40)      // at rest, this is the timer
     FIELD(u8, sway_direction, 0x46)  // 256 to the turn
-    FIELD(u8, direction_byte, 0x46)  // stage Z's texts
-    FIELD(s16, sway_limit, 0x48)     // stage A's texts
-    FIELD(s16, swing_limit, 0x48)    // stage Z's texts
+    FIELD(u8, direction_byte, 0x46)  // stage Z
+    FIELD(s16, sway_limit, 0x48)     // stage A
+    FIELD(s16, swing_limit, 0x48)    // stage Z
     FIELD(s16, amplitude_step, 0x4A)
-    FIELD(s16, sway_speed, 0x4C)   // stage A's texts
-    FIELD(s16, swing_speed, 0x4C)  // stage Z's texts
+    FIELD(s16, sway_speed, 0x4C)   // stage A
+    FIELD(s16, swing_speed, 0x4C)  // stage Z
     FIELD(s16, x_scale_step, 0x4E)
     FIELD(s16, first_step,
-          0x4E)  // stage D's indexed actor's texts: the step per frame of the linked record's first value
+          0x4E)  // stage D's indexed actor: the step per frame of the linked record's first value
     FIELD(s16, y_scale_step, 0x50)
     FIELD(s16, second_step, 0x50)         // stage D's indexed actor: and of its second value
-    FIELD(s16, sway_acceleration, 0x52)   // stage A's texts
-    FIELD(s16, swing_acceleration, 0x52)  // stage Z's texts
+    FIELD(s16, sway_acceleration, 0x52)   // stage A
+    FIELD(s16, swing_acceleration, 0x52)  // stage Z
     FIELD(u8, rebound, 0x5E)              // a Strength that a contact asks for
     FIELD(u8, strong_sway, 0x5F)          // from the start of a strong sway until its limit falls to strong_sway_ends
-    FIELD(u8, byte_5F, 0x5F)              // where a text gives it no role
+    FIELD(u8, byte_5F, 0x5F)              // where its role is not known
     FIELD(s16, size, 0x62)
     // stage D's indexed actor: its variant, 1 full size, 0 small; the drawn part's scale heads for rest_scale_x and
     // rest_scale_y.
     FIELD(s16, form, 0x62)          // stage D's indexed actor
-    FIELD(s16, variant_flag, 0x62)  // stage Z's second object texts: 1 in variant 82, 0 in variant 81
+    FIELD(s16, variant_flag, 0x62)  // stage Z's second object: 1 in variant 82, 0 in variant 81
     FIELD(s16, rest_scale_x, 0x64)
-    FIELD(s16, half_64, 0x64)       // where a text gives it no role
-    FIELD(s16, first_target, 0x64)  // stage D's indexed actor's texts: the target of the linked record's first value
+    FIELD(s16, half_64, 0x64)       // where its role is not known
+    FIELD(s16, first_target, 0x64)  // stage D's indexed actor: the target of the linked record's first value
     FIELD(s16, rest_scale_y, 0x66)
-    FIELD(s16, half_66, 0x66)        // where a text gives it no role
+    FIELD(s16, half_66, 0x66)        // where its role is not known
     FIELD(s16, second_target, 0x66)  // stage D's indexed actor: and of its second value
     FIELD(s16, releasing, 0x6C)      // the oscillation will end at rest, not held down
-    FIELD(s16, half_6C, 0x6C)        // where a text gives it no role
+    FIELD(s16, half_6C, 0x6C)        // where its role is not known
     FIELD(s16, centre, 0x74)         // of the oscillating y scale
-    FIELD(s16, sway_stage, 0x76)     // stage A's texts
-    FIELD(s16, swing_phase, 0x76)    // stage Z's texts
+    FIELD(s16, sway_stage, 0x76)     // stage A
+    FIELD(s16, swing_phase, 0x76)    // stage Z
     FIELD(s16, hop_mode, 0x78)
-    FIELD(s16, half_78, 0x78)  // where a text gives it no role
+    FIELD(s16, half_78, 0x78)  // where its role is not known
     FIELD(s16, pulse_index, 0x7A)
-    FIELD(s16, half_7A, 0x7A)  // where a text gives it no role
+    FIELD(s16, half_7A, 0x7A)  // where its role is not known
     FIELD(Ptr<DrawnPart>, drawn_part, 0xC0)
-    FIELD(Ptr<DrawnPart>, linked_record, 0xC0)  // stage D's indexed actor's texts
+    FIELD(Ptr<DrawnPart>, linked_record, 0xC0)  // stage D's indexed actor
 };
 
 enum SwayStage { sway_idle, sway_starting, sway_swinging };

@@ -18,13 +18,13 @@ struct StageController : Record {
     FIELD(u8, object_set, 0x03)         // stage K: the object set to create when the resident update asks
     FIELD(u8, main_state, 0x04)
     FIELD(u8, state, 0x05)            // this and `step` are the resident program's
-    FIELD(u8, transition_step, 0x05)  // stage F's area director: its text's step of the transition sequence
+    FIELD(u8, transition_step, 0x05)  // stage F's area director: its step of the transition sequence
     FIELD(u8, step, 0x07)
     FIELD(s16, spawned_count, 0x08)
     TABLE(Ptr<Actor>, child, 0x0C)
 };
 
-// The same record as other stages' texts name it.
+// The same record as other stages name it.
 using StageSetupRecord = StageController;     // stage B: `stage_setup_record`
 using AreaDirector = StageController;         // stage F: `area_director`
 using StageEventObject = StageController;     // stage G: the stage event object
@@ -138,7 +138,7 @@ struct StreamEntry : Record {
     FIELD(u16, y, 10)
 };
 
-// The same entry as other stages' texts name it.
+// The same entry as other stages name it.
 using PaletteAnimChannel = StreamEntry;  // stage B: `palette_anim_channel`
 using PaletteChannel = StreamEntry;      // stage E: the palette channel record of `palette_channels`
 using ColourCycleRecord = StreamEntry;   // stage F: `colour_cycle_record`

@@ -11,7 +11,7 @@ struct SurfaceMapDesc : Record {
     FIELD(Address, cell_table, 0x04)  // one u16 per cell, 64 to a row: the place of its list, or empty_cell
     FIELD(Address, regions, 0x08)
 };
-/// Stage I's texts call the map its collision_map, and its regions collision_polygon records: push-out polygons.
+/// Stage I call the map its collision_map, and its regions collision_polygon records: push-out polygons.
 using CollisionMap = SurfaceMapDesc;
 
 /// A corner, or the outward normal of the edge that starts there.
@@ -33,14 +33,14 @@ struct SurfaceRegion : Record {
     ARRAY(RegionPoint, corner, 0x10)
     ARRAY(RegionPoint, edge_normal, 0x20)
 };
-using CollisionPolygon = SurfaceRegion;  // stage I's texts
+using CollisionPolygon = SurfaceRegion;  // stage I
 
 struct RegionFlags {
     enum : u32 {
         push_edges = 0x000F,         // which edges the push-out may leave through; none is all four
         blocks_on_request = 0x0100,  // with push_region: pushed out of only when the caller asks (stage F)
         not_ground = 0x0800,
-        never_chosen = 0x0800,  // stage G's ground query text: a ground region that is never chosen
+        never_chosen = 0x0800,  // stage G's ground query: a ground region that is never chosen
         final_ground = 0x2000,  // once chosen as ground, no later region replaces it
         push_region = 0x8000,   // pushed out of; clear, a ground region
     };

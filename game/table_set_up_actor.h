@@ -15,7 +15,7 @@ struct TableSetUpActor : Actor {
     FIELD(u8, contact_step_byte, 0x08)  // stage Z's swinging object
     FIELD(u8, byte_47, 0x47)
     FIELD(s16, half_5A, 0x5A)              // stage B's short progress sequence copies part 0's +0x0A into it
-    FIELD(s16, angle_5A, 0x5A)             // stage D's variant children's workers' texts: the angle, 4096 a turn
+    FIELD(s16, angle_5A, 0x5A)             // stage D's variant children's workers: the angle, 4096 a turn
     FIELD(u16, half_5C, 0x5C)              // the set-ups clear it
     NESTED(ShortVector, factors_7A, 0x7A)  // 4096 is one
 };

@@ -7,7 +7,7 @@
 struct SurfaceSegment : Part {
     FIELD(s16, slope, 0x22)        // change of y per unit of z, 4096 = 1
     FIELD(s32, start_y, 0x30)      // the surface's y where the segment starts
-    FIELD(s32, base_height, 0x30)  // the height clamp's text: the base height
+    FIELD(s32, base_height, 0x30)  // the height clamp: the base height
     FIELD(s32, start_z, 0x34)      // the z where the segment starts
 };
 
@@ -20,5 +20,4 @@ struct SegmentedSurface : Actor {
 inline constexpr u8 surface_parts = 10, surface_segments = 9;
 /// The angles that the surface's parts end at once it is laid out.
 inline constexpr Table<u16> surface_final_angles{0x8014A76C};
-inline constexpr Table<u16> start_angles{
-    0x8014A76C};  // the timed move sequence's text: its linked records' start angles
+inline constexpr Table<u16> start_angles{0x8014A76C};  // the timed move sequence: its linked records' start angles

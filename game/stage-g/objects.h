@@ -27,7 +27,7 @@ struct ClassObject : Actor {
     // stage G's progress staged object and partner steps: in place of the parameters, the partner record that a
     // sequence made (the first of the staged object's two)
     FIELD(Ptr<Actor>, partner, 0x14)  // stage G's progress staged object and partner steps
-    // Actor::event, as some of stage G's classes' texts call it (Actor::flag_byte as most do); hold_still and
+    // Actor::event, as some of stage G's classes call it (Actor::flag_byte as most do); hold_still and
     // triggered are its values
     FIELD(u8, trigger_byte, 0x2B)
     FIELD(s16, countdown, 0x40)
@@ -57,7 +57,7 @@ struct ObjectMode {
     };
 };
 
-/// Values of Actor::marker_byte as stage G's object classes' texts give them: a class writes 2 as it hands a table to
+/// Values of Actor::marker_byte as stage G's object classes give them: a class writes 2 as it hands a table to
 /// resident_80040D68, and waits until the byte reads 255, which is written outside the class.
 struct Marker {
     enum : u8 { handed = 2, awaited = 255 };

@@ -11,7 +11,7 @@ struct SegmentRecord : Part {
     FIELD(u16, saved_angle, 0x0E)  // its angle when the swing machine started
     FIELD(u16, model_index, 0x38)  // in the object's model block
     FIELD(u8, segment_type, 0x3E)
-    FIELD(u32, model_pointer, 0x40)  // the segment's model, as the segmented objects' texts call Part::mesh; 0 hides it
+    FIELD(u32, model_pointer, 0x40)  // the segment's model, as the segmented objects call Part::mesh; 0 hides it
 };
 
 /// One slot of a segmented object's part table: a Cursor steps through them from the object's address.

@@ -48,11 +48,11 @@ struct StateActor : Actor {
     FIELD(u8, work_byte, 0x07)      // stage M's name
     FIELD(u8, repeat_count, 0x07)   // stage O's name: the repeat counter
     FIELD(u8, first_level, 0x18)    // the three levels, full at set-up; the three-phase step raises them
-    FIELD(u8, byte_18, 0x18)        // stage O's multi-phase object's text: +0x18 to +0x1A set to 0x80 at set-up
+    FIELD(u8, byte_18, 0x18)        // stage O's multi-phase object: +0x18 to +0x1A set to 0x80 at set-up
     FIELD(u8, second_level, 0x19)
-    FIELD(u8, byte_19, 0x19)  // stage O's text, as +0x18
+    FIELD(u8, byte_19, 0x19)  // stage O, as +0x18
     FIELD(u8, third_level, 0x1A)
-    FIELD(u8, byte_1A, 0x1A)             // stage O's text, as +0x18
+    FIELD(u8, byte_1A, 0x1A)             // stage O, as +0x18
     FIELD(u8, cleared_1B, 0x1B)          // only cleared, at set-up
     FIELD(u8, floor_flag, 0x29)          // cleared after every state step; the floor probes leave their finding here
     FIELD(u8, span_contact_byte, 0x29)   // stage M's name
@@ -60,7 +60,7 @@ struct StateActor : Actor {
     FIELD(u8, skip_countdown, 0x2B)      // while nonzero, a running frame skips the state step
     FIELD(u8, hold_frames, 0x2B)         // stage J's name
     FIELD(u8, hold_counter, 0x2B)        // stage L's and stage M's name
-    FIELD(u8, hold_off_countdown, 0x2B)  // stage O's multi-phase object's text: the hold-off countdown
+    FIELD(u8, hold_off_countdown, 0x2B)  // stage O's multi-phase object: the hold-off countdown
     // stage O's turn-and-fire moves' name
     FIELD(Ptr<StatusRecord>, trigger_record, 0x38)
     FIELD(Ptr<StatusRecord>, status_record, 0x38)

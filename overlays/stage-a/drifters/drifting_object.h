@@ -30,8 +30,8 @@ struct DriftingObject : PathActor {
     FIELD(u8, fast, 0x47)
     FIELD(u16, bob_phase, 0x50)
     FIELD(s16, tip_step, 0x52)
-    FIELD(u8, slot_index, 0x5E)   // the handler's text: the object's slot in its parent
-    FIELD(u8, stage_value, 0x5E)  // the spawner's text: the low byte of its a1, the stage value for the child
+    FIELD(u8, slot_index, 0x5E)   // the handler: the object's slot in its parent
+    FIELD(u8, stage_value, 0x5E)  // the spawner: the low byte of its a1, the stage value for the child
     FIELD(s16, rest_height, 0x7A)
     FIELD(s16, drop_level, 0x7C)
     FIELD(s16, target_x, 0x7E)

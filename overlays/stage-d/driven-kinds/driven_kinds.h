@@ -10,8 +10,8 @@ namespace driven_kinds {
 struct DrivenActor : Actor {
     FIELD(u8, anchor_flag, 0x0B)  // 1: the anchor step places the anchor point
     FIELD(u8, trigger, 0x2B)      // scripts go on when it reads triggered
-    FIELD(s16, countdown, 0x40)   // kind routine 95's state workers' text
-    FIELD(s16, half_40, 0x40)     // where the texts give it no role
+    FIELD(s16, countdown, 0x40)   // kind routine 95's state workers
+    FIELD(s16, half_40, 0x40)     // where its role is not known
     NESTED(ShortVector, anchor, 0x4E)
     FIELD(s16, anchor_x, 0x4E)
     FIELD(s16, anchor_y, 0x50)

@@ -20,8 +20,8 @@ struct ControllerRecord : Actor {
 
 struct WalkingActor : Actor {
     FIELD(Ptr<ControllerRecord>, controller, 0x10)  // its parent
-    FIELD(s16, countdown, 0x40)                     // the main-state-1 workers' text
-    FIELD(s16, count, 0x40)                         // the state-3 worker's text
+    FIELD(s16, countdown, 0x40)                     // the main-state-1 workers
+    FIELD(s16, count, 0x40)                         // the state-3 worker
     FIELD(u8, walking_direction, 0x47)              // nonzero walks along the direction vector, zero against it
     FIELD(s16, vertical_acceleration, 0x50)  // vertical acceleration: added to the vertical speed by the flight step
     FIELD(u16, half_5C, 0x5C)                // half_5C_bit_4 or half_5C_no_bit, or 0

@@ -7,7 +7,7 @@ namespace stage_e::two_variant_object {
 namespace {
 
 struct TwoVariantObject : Actor {
-    FIELD(u8, link_count, 0x09)  // its text's link count: variant 0 uses the link word at +0xC0 + 4 * (count - 1)
+    FIELD(u8, link_count, 0x09)  // its link count: variant 0 uses the link word at +0xC0 + 4 * (count - 1)
     FIELD(Ptr<Actor>, second_companion, 0x14)
     FIELD(u8, first_variant_flag, 0x7B)  // 1 for variant 0, else 0: passed to resident_80041718
 };

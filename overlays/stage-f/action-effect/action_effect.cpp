@@ -11,7 +11,7 @@ struct LinkedHalf : Record {
 };
 
 struct ActionEffect : Actor {
-    FIELD(u8, sub_state, 0x05)  // its text's sub-state of main state 1, a SubState
+    FIELD(u8, sub_state, 0x05)  // its sub-state of main state 1, a SubState
     FIELD(s16, effect_heading, 0x68)
     FIELD(u16, half_6A, 0x6A)
     FIELD(Ptr<LinkedHalf>, link, 0xC0)  // set by the resident set-up

@@ -13,7 +13,7 @@ namespace {
 
 struct BitTriggerActor : Actor {
     FIELD(u8, bit_number, 0x03)         // its bit in progress_800BFA3D
-    FIELD(u8, trigger_sub_state, 0x06)  // its text's sub-state of state 2
+    FIELD(u8, trigger_sub_state, 0x06)  // its sub-state of state 2
 };
 
 enum TriggerSubState : u8 { checking, waiting_to_end };

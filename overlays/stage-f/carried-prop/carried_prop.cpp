@@ -32,7 +32,7 @@ struct KeyframeTarget : Record {
 };
 
 struct CarriedProp : Actor {
-    FIELD(u8, variant_step, 0x05)  // its text's step of the variant routine: a RestStep or a CarryStep
+    FIELD(u8, variant_step, 0x05)  // its step of the variant routine: a RestStep or a CarryStep
     FIELD(s16, keyframe, 0x0E)
     FIELD(Ptr<PropParent>, prop_parent, 0x10)
     FIELD(s16, direction_x, 0x48)

@@ -12,7 +12,7 @@ namespace stage_f_four_variant {
 using namespace stage_f;
 
 struct ScriptedActor : Actor {
-    FIELD(u8, request_byte, 0x01)  // its text's request byte
+    FIELD(u8, request_byte, 0x01)  // its request byte
     FIELD(u8, variant_step, 0x05)
     FIELD(u8, sub_step, 0x06)  // of the script steps
     FIELD(u8, chosen_variant, 0x5E)

@@ -11,7 +11,7 @@ namespace stage_f_mode_cycling_object {
 namespace {
 
 struct ModeCyclingObject : Actor {
-    FIELD(u8, sub_state, 0x05)  // its text's sub-state, a SubState, which only the sub-state routines change
+    FIELD(u8, sub_state, 0x05)  // its sub-state, a SubState, which only the sub-state routines change
     FIELD(u8, mode, 0x5E)
 };
 

@@ -11,8 +11,8 @@ namespace stage_f_opening_actor {
 namespace {
 
 struct OpeningActor : Actor {
-    FIELD(u8, sub_state, 0x05)              // its text's sub-state of state 1, a SubState
-    FIELD(u8, opening_step, 0x06)           // its text's step of the opening sequence
+    FIELD(u8, sub_state, 0x05)              // its sub-state of state 1, a SubState
+    FIELD(u8, opening_step, 0x06)           // its step of the opening sequence
     FIELD(Ptr<Actor>, variant_actor, 0x14)  // its own variant actor, or 0 when none could be had
     FIELD(u8, activation_byte, 0x2B)        // nonzero at rest starts the sequence
     FIELD(s16, check_delay, 0x40)           // the delay counter of the check, up to 120

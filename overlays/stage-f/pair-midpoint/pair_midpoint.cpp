@@ -16,7 +16,7 @@ enum SubState : u8 { intro, flipping, placed };
 enum IntroStep : u8 { select_first_step = 1, select_second_step = 3, start_flipping = 5 };
 
 struct PairMidpoint : table_set_up_actor::TableSetUpActor {
-    FIELD(u8, sub_state, 0x05)          // its text's sub-state of state 1
+    FIELD(u8, sub_state, 0x05)          // its sub-state of state 1
     FIELD(u8, intro_step, 0x06)         // in the intro
     FIELD(u8, companion_spawned, 0x06)  // the same byte, in the placed mode
     FIELD(u16, flip_countdown, 0x40)

@@ -13,7 +13,7 @@ namespace {
 
 struct ProgressBitActor : Actor {
     FIELD(u8, instance_number, 0x03)      // the bit of progress_800BFA13 that belongs to this actor
-    FIELD(u8, sub_sequence, 0x05)         // its text's sub-sequence of func_8011BD6C
+    FIELD(u8, sub_sequence, 0x05)         // its sub-sequence of func_8011BD6C
     FIELD(u8, countdown_sub_state, 0x06)  // a Countdown
     FIELD(u8, activation_byte, 0x2B)      // 1 at rest starts the countdown
     FIELD(s16, countdown, 0x40)

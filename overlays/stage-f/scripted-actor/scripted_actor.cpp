@@ -8,7 +8,7 @@ namespace stage_f_scripted_actor {
 namespace {
 
 struct ScriptedActor : Actor {
-    FIELD(u8, step, 0x05)  // its text's step of state 1
+    FIELD(u8, step, 0x05)  // its step of state 1
     FIELD(u8, follow_phase, 0x06)
     NESTED(ShortVector, triple_88, 0x88)  // its address goes to resident_80051614
     FIELD(s16, half_88, 0x88)

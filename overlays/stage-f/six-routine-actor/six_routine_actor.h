@@ -12,8 +12,8 @@
 namespace stage_f_six_routine_actor {
 
 struct SixRoutineActor : Actor {
-    FIELD(u8, sub_state, 0x05)      // its texts' sub-state of the current routine
-    FIELD(u8, step, 0x06)           // its texts' step inside a sub-state
+    FIELD(u8, sub_state, 0x05)      // its sub-state of the current routine
+    FIELD(u8, step, 0x06)           // its step inside a sub-state
     FIELD(u32, walk_area, 0x14)     // routine 5's area record
     FIELD(u32, child, 0x14)         // routine 1's child actor, made at set-up in the early progress
     FIELD(u8, saved_heading, 0x47)  // routine 5: the heading that it turns back to, in 16-unit steps

@@ -12,7 +12,7 @@ namespace stage_f_swing_actor {
 namespace {
 
 struct SwingActor : Actor {
-    FIELD(u8, swing_sub_state, 0x05)  // its text's swing sub-state, a SwingSubState
+    FIELD(u8, swing_sub_state, 0x05)  // its swing sub-state, a SwingSubState
     FIELD(s16, shake_count, 0x40)
     FIELD(u8, sequence_run,
           0x5E)  // 1 once the sequence has run: here, or found at set-up from step 13 of story_step on

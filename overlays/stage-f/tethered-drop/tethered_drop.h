@@ -11,7 +11,7 @@ using stage_f_rope::RopeLine;
 // progress_800BFA2C: 15 lets the tether be tied, 16 says it has arrived, 18 launches the drop.
 
 struct TetheredDrop : Actor {
-    FIELD(u8, waiting_sub_state, 0x05)  // its text's waiting sub-state of a running drop
+    FIELD(u8, waiting_sub_state, 0x05)  // its waiting sub-state of a running drop
     FIELD(u8, release_step, 0x06)
     FIELD(Ptr<Actor>, partner, 0x10)
     FIELD(Ptr<stage_f_rope::Rope>, tether, 0x14)

@@ -12,7 +12,7 @@ enum TiltSubState : u8 { resting, armed, tilting_forward, shaking_forward, tilti
 constexpr u8 tilt_count = 6;
 
 struct TiltingActor : Actor {
-    FIELD(u8, tilt_sub_state, 0x05)  // its text's tilt sub-state
+    FIELD(u8, tilt_sub_state, 0x05)  // its tilt sub-state
     FIELD(u8, start_flag, 0x2B)  // set from outside, or by the actor itself when it answers the story step; cleared at
                                  // the end of every frame
     FIELD(u16, shake_countdown, 0x40)

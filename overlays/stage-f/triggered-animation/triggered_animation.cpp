@@ -9,7 +9,7 @@ namespace stage_f_triggered_animation {
 namespace {
 
 struct AnimationActor : Actor {
-    FIELD(u8, sub_state, 0x05)  // its text's sub-state of state 1
+    FIELD(u8, sub_state, 0x05)  // its sub-state of state 1
     FIELD(u8, byte_47, 0x47)
     FIELD(u16, half_5A, 0x5A)
     FIELD(u16, half_5C, 0x5C)

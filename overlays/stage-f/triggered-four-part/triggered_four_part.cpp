@@ -15,8 +15,8 @@ constexpr u8 handler_count = 11;
 enum Activation : u8 { awaiting_trigger, table_started, progress_recorded };
 
 struct TriggeredActor : Actor {
-    FIELD(u8, sub_state, 0x05)        // its text's sub-state of state 1, a Handler
-    FIELD(u8, activation_step, 0x06)  // its text's step of the activation sequence
+    FIELD(u8, sub_state, 0x05)        // its sub-state of state 1, a Handler
+    FIELD(u8, activation_step, 0x06)  // its step of the activation sequence
     FIELD(u8, trigger, 0x2B)          // 1, from outside, starts the activation
 };
 

@@ -34,8 +34,8 @@ constexpr Routine set_up_routine{0x8011E248}, turn_or_wait{0x8011DFF8}, play_sec
 
 /// The fields that the kind gives a meaning.
 struct TurningActor : Actor {
-    FIELD(u8, sub_state, 0x05)   // its text's sub-state of state 1
-    FIELD(u8, step, 0x06)        // its text's step of the turning in sub-state 0
+    FIELD(u8, sub_state, 0x05)   // its sub-state of state 1
+    FIELD(u8, step, 0x06)        // its step of the turning in sub-state 0
     FIELD(s16, countdown, 0x40)  // frames left of the pause or of the turn
     FIELD(s16, rate, 0x50)       // added to the heading on each turning frame
     FIELD(u8, progress, 0x5E)

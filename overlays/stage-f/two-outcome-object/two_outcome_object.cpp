@@ -10,7 +10,7 @@ namespace stage_f_two_outcome_object {
 namespace {
 
 struct TwoOutcomeObject : Actor {
-    FIELD(u8, outcome_sub_state, 0x06)  // its text's sub-state while running, an OutcomeSubState
+    FIELD(u8, outcome_sub_state, 0x06)  // its sub-state while running, an OutcomeSubState
     FIELD(s16, half_B8, 0xB8)           // the set-up's three values of 2048, which the text gives no role
     FIELD(s16, half_BA, 0xBA)
     FIELD(s16, half_BC, 0xBC)

@@ -10,8 +10,8 @@ namespace {
 using namespace stage_f;
 
 struct TwoSequenceActor : Actor {
-    FIELD(u8, sub_state, 0x05)  // its text's sub-state of the active state
-    FIELD(u8, step, 0x06)       // its text's step within sub-state 2
+    FIELD(u8, sub_state, 0x05)  // its sub-state of the active state
+    FIELD(u8, step, 0x06)       // its step within sub-state 2
 };
 
 struct State {

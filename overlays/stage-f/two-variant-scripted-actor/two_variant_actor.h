@@ -23,8 +23,8 @@ struct PlacingParent : Actor {
 };
 
 struct TwoVariantActor : table_set_up_actor::TableSetUpActor {
-    FIELD(u8, sub_state, 0x05)                       // its texts' sub-state of the run routines and of the jump arc
-    FIELD(u8, finish_step, 0x06)                     // its text's step of variant 1's finish
+    FIELD(u8, sub_state, 0x05)                       // its sub-state of the run routines and of the jump arc
+    FIELD(u8, finish_step, 0x06)                     // its step of variant 1's finish
     FIELD(Ptr<PlacingParent>, placing_parent, 0x10)  // variant 0 keeps beside it
     FIELD(s16, vertical_acceleration, 0x50)          // added to vertical_speed each frame
     FIELD(u16, variant_setting, 0x68)                // 38 for variant 0, 26 for variant 1; read elsewhere

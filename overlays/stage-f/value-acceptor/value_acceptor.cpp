@@ -31,7 +31,7 @@ constexpr Routine acceptance_check{0x8011DEB8};
 
 /// The fields that the kind gives a meaning.
 struct ValueAcceptor : Actor {
-    FIELD(u8, sub_state, 0x05)  // its text's sub-state
+    FIELD(u8, sub_state, 0x05)  // its sub-state
     FIELD(u8, progress, 0x5E)
     FIELD(u16, offered_value, 0x60)
 };

@@ -9,7 +9,7 @@ namespace {
 using namespace effects;
 
 struct TwoModelObject : EffectActor {
-    FIELD(u8, run_gate, 0x01)  // the run mark of its class's text, set on every call that runs
+    FIELD(u8, run_gate, 0x01)  // the run mark of its class, set on every call that runs
     FIELD(u8, with_second_model, 0x2B)
     FIELD(u32, colour, 0x50)          // three colour bytes, then a 0; place_effect reads them
     FIELD(u32, parameter_word, 0x58)  // the draw copies it to parameter_word_90

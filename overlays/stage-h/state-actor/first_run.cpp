@@ -310,7 +310,7 @@ Answer run_first_sequence() {
 BODY(stage_h, func_80110D4C, stage_h::state_actor::play_script_body(stage_h::state_actor::stage_h_tables));
 BODY(stage_j, func_8010E7A4,
      stage_h::state_actor::play_script_body({{0x80109124}, {0x8011BCC8}, {0x801193B8}, {0x8011AD8C}}));
-// Stage M's text: the set-up.
+// Stage M: the set-up.
 BODY(stage_m, func_8010F144,
      stage_h::state_actor::play_script_body({{0x80109138}, {0x8011A544}, {0x801182BC}, {0x801197E0}}));
 BODY(stage_h, func_8011290C, stage_h::state_actor::run_first_sequence());

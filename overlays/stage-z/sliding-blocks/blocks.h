@@ -19,7 +19,7 @@ struct SlidingBlock : Actor {
     FIELD(u8, slide_flags, 0x5F)
     FIELD(s16, ground_reference, 0x60)
     // +0x62: the breakable block's driver and the ground settling texts call it the tilt angle, the breakable block's
-    // set-up text the ground angle; the plain block's and the slide step's texts give it no role
+    // set-up text the ground angle; the plain block's and the slide step give it no role
     FIELD(s16, tilt, 0x62)          // the breakable block's driver and the ground settling
     FIELD(s16, ground_angle, 0x62)  // the breakable block's set-up
     FIELD(s16, half_62, 0x62)       // the plain block and the slide step
