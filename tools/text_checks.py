@@ -391,9 +391,25 @@ def includes_against_the_layers(path, text):
             yield match.start(), f"{path.parent}/ may not include {match[1]}"
 
 
+# A comment speaks as the code's own developer would: of what the routines do, never of the documents they were read
+# from ("stage B's texts: ...", "where the texts give it no role").
+COMMENT = re.compile(r"//.*|/\*[\s\S]*?\*/")
+SPEAKS_OF_THE_TEXTS = re.compile(
+    r"(?:\w(?:'s|s')|\b(?:the|its|their|whose|each|most|other|these|those|no|a|one)) texts?\b"
+    r"(?= *(?:[:;)]|$| (?:gives?|calls?|names?|says?|reads?|counts?|lists?|uses?|treats?|that|which|whose)\b))",
+    re.M,
+)
+
+
+def comments_speaking_of_the_texts(text):
+    for comment in COMMENT.finditer(text):
+        for match in SPEAKS_OF_THE_TEXTS.finditer(comment[0]):
+            yield comment.start() + match.start(), "a comment speaks of the texts: say what the code does or knows"
+
+
 def faults_in(path, text, shared_names):
     """The line and the message of each fault in the file at `path`, which is relative to the root of the tree."""
-    faults = list(includes_against_the_layers(path, text))
+    faults = list(includes_against_the_layers(path, text)) + list(comments_speaking_of_the_texts(text))
     if path.parts[0] in ROUTINE_FOLDERS:
         code = code_of(text)
         names = shared_names | Vocabulary.of([code])

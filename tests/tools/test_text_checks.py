@@ -25,6 +25,15 @@ class TextChecks(unittest.TestCase):
             form="int before;\nAnswer step() { {} SECTION(0) { int after; } }",
         )
 
+    def test_comments_speak_of_the_code_not_of_the_texts(self):
+        self.judge(
+            ["// stage B's texts: the rest value", "// where the texts give it no role", "/// as its text calls it"]
+            + ["// the card overlay's text says so", "/* whose texts name none */", "// no text names it"],
+            ["// stage B: the rest value", "// where its role is not known", "// draws a text in a window"]
+            + ["// the text of entry 6", "int texts = 0;", "// the texts, windows and images of a screen"],
+            form="{}\n",
+        )
+
     def test_auto_holds_no_cell(self):
         self.judge(
             ["old = self->y()", "old = parts[i + 1]->position()->y()", "old = area", "old = s0", "old = speeds[i]"]
