@@ -8,7 +8,7 @@ namespace bench {
 namespace {
 
 /// Loads cast no shadow here: with one, the cycles depend on where in its block each instruction stands.
-/// A load's register and base mask are left out of its digest: the notation keeps a value that the text does not name
+/// A load's register and base mask are left out of its digest: the notation keeps a value whose role is not known
 /// in its scratch register, and names the base only where it knows it.
 template <class T>
 u32 timed_load(psx_context*, u32 address, u32, u32) {

@@ -1,5 +1,5 @@
-// Which modules hold the code that their overlay's modules share, and the entries that the texts give to modules they
-// don't name: each export stands in the modules that the rules give it, and in no other of those named here.
+// Which modules hold the code that their overlay's modules share, and the entries given to modules that are not named
+// as their holders: each export stands in the modules that the rules give it, and in no other of those named here.
 #include <string>
 #include <vector>
 
@@ -20,7 +20,7 @@ TEST_F(SharedHolders, EachExportStandsWhereTheRulesPutIt) {
         {0x8010E22C, {"stage-m-01", "stage-m-02", "stage-m-03"}, {}},
         {0x8010FE34, {"stage-h-01", "stage-h-02", "stage-h-03"}, {}},
         {0x80110938, {"stage-h-01", "stage-h-03"}, {"stage-h-02"}},  // the tail that the others cut off
-        // Stage H's entry preparation, whose tables no text gives for stage O.
+        // Stage H's entry preparation, whose tables are not known for stage O.
         {0x8011041C, {}, {"stage-o-01", "stage-o-03", "stage-o-04", "stage-o-09", "stage-o-10"}},
         // Stage S's renderers, entered in their middle by the modules other than the first.
         {0x8010BC78, {"stage-s-02", "stage-s-03", "stage-s-05"}, {"stage-s-01"}},

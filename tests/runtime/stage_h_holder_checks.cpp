@@ -1,4 +1,4 @@
-// Which of stage H's modules hold its routines and their secondary entries, where the texts name the holders: each
+// Which of stage H's modules hold its routines and their secondary entries, where their holders are known: each
 // export stands in the modules that name it as theirs, and in no other.
 #include <string>
 #include <vector>

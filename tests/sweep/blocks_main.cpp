@@ -1,5 +1,5 @@
-// The blocks command (tools/blocks): prints what the built bodies hold, for a reader who holds them against the text:
-// see docs/testing.md.
+// The blocks command (tools/blocks): prints what the built bodies hold, for a reader who holds them against what they
+// should do: see docs/testing.md.
 #include <algorithm>
 #include <cctype>
 #include <deque>

@@ -289,7 +289,7 @@ private:
         std::vector<u64> shapes;
         std::vector<u32> records;
         const auto cell = [&](u32 address) -> u64 {
-            // A random number for a pointer names no cell of the text: all such are one.
+            // A random number for a pointer names no known cell: all such are one.
             const bool named = address - 0x80000000 < 0x200000 || address - 0x1F800000 < 0x400 || on_stack(address);
             if (address - record_area >= record_count * record_size) return named ? address : 1;
             const u32 record = (address - record_area) / record_size;

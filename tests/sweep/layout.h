@@ -1,5 +1,6 @@
-// What a built body holds, as a reader holds it against the text: its blocks, the return addresses of its calls, the
-// stretch it accepts and the order in which it saves its frame. Found by probing and short runs, as the sweep does.
+// What a built body holds, as a reader holds it against what it should do: its blocks, the return addresses of its
+// calls, the stretch it accepts and the order in which it saves its frame. Found by probing and short runs, as the
+// sweep does.
 #pragma once
 
 #include <iosfwd>

@@ -31,7 +31,7 @@ std::string family_of(const std::string& module);
 
 /// Why a target that no module holds may stay so. The list says which kind each address is.
 enum class Allowance {
-    unheld,     // the text says that no module holds it: the host runs it
+    unheld,     // no module holds it: the host runs it
     not_built,  // a routine that a later piece of work builds; the line goes when it is built
 };
 

@@ -84,7 +84,7 @@ class ListsAgree(unittest.TestCase):
     def test_modules_that_share_code_hold_it_or_say_why(self):
         shared = "# a comment\nthe kind: a::func_80100000 a::func_80100100 = m-01 m-02\n"
         both = BODY + "EXPORT(a, func_80100100)\n"
-        lacks = "LACKS(a, func_80100100)  // the text places another body there\n"
+        lacks = "LACKS(a, func_80100100)  // another body stands there\n"
         cases = {
             "held by all": ({"m_01": both, "m_02": both}, []),
             "a routine lacking": ({"m_01": both, "m_02": BODY}, [("lacks shared code", 1)]),

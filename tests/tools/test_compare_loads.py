@@ -42,8 +42,8 @@ class LoadsPart(unittest.TestCase):
     def test_the_list_of_allowed_exports_wants_a_reason(self):
         folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         path = folder / "list.txt"
-        path.write_text("# a comment\n\nstage_e func_80100000 its text gives no order\n")
-        self.assertEqual(read_allowed(path), {("stage_e", "func_80100000"): "its text gives no order"})
+        path.write_text("# a comment\n\nstage_e func_80100000 its order is not known\n")
+        self.assertEqual(read_allowed(path), {("stage_e", "func_80100000"): "its order is not known"})
         path.write_text("stage_e func_80100000\n")
         with self.assertRaises(ValueError):
             read_allowed(path)
