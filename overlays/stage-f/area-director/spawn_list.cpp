@@ -136,7 +136,7 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80113B3C, 1) {
-            masked = present_latch;
+            masked = progress_800BF9D4;
         test_masked:
             JOIN(0x80113B40, 3);
             if (masked != 0) goto step_past;
