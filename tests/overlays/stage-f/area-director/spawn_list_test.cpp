@@ -118,7 +118,7 @@ TEST(SpawnList, EveryTest) {
                 single = mem.u8(0x800BF90F), trigger = mem.u8(0x800BFA29), either = mem.u8(0x800BF913),
                 other = mem.u8(0x800BF8EF), byte_BFA4E = mem.u8(0x800BFA4E), event = mem.u8(0x800BFA48),
                 data_block_flag = mem.u8(0x800BF8AE), counted_byte = mem.u8(0x800BF93C),
-                present_latch = mem.u8(0x800BF9D4);
+                progress_800BF9D4 = mem.u8(0x800BF9D4);
     const Case cases[] = {
         {"phase 9", 2, {progress_9D6, 9}, true},
         {"phase 8", 2, {progress_9D6, 8}, false},
@@ -140,7 +140,7 @@ TEST(SpawnList, EveryTest) {
         {"flag set, byte 0x800BF93C open", 10, {{data_block_flag, 1}, {counted_byte, 0}}, true},
         {"flag set, byte 0x800BF93C at 255", 10, {{data_block_flag, 1}, {counted_byte, 255}}, false},
         {"none out", 11, {}, true},
-        {"one out", 11, {present_latch, 1}, false},
+        {"one out", 11, {progress_800BF9D4, 1}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
