@@ -153,11 +153,11 @@ struct Actor : Record {
     FIELD(s16, z, 0x36)
 
     FIELD(Ptr<MotionRecord>, motion_record, 0x38)  // stage B: kept by the resident motion routines
-    FIELD(Ptr<MotionRecord>, record_38, 0x38)      // the other stages, whose texts call it only a record
+    FIELD(Ptr<MotionRecord>, record_38, 0x38)      // the other stages, where it is only a record
     FIELD(u32, resource, 0x3C)                     // a word of resource_ptr_table, which the set-ups copy there
 
     FIELD(s16, timer, 0x40)
-    FIELD(s16, countdown, 0x40)   // the texts that call it a countdown
+    FIELD(s16, countdown, 0x40)   // where it counts down
     FIELD(s16, half_40, 0x40)     // where its role is not known
     FIELD(s16, step_timer, 0x40)  // stage D's attachment state machines: the step timer
     FIELD(s16, counter, 0x42)
@@ -185,7 +185,7 @@ struct Actor : Record {
     FIELD(s16, third_angle, 0x58)      // stage Z's prop class: the third angle
 
     FIELD(u8, byte_5E, 0x5E)   // where a stage give it no role
-    FIELD(u8, selector, 0x5E)  // where the texts call it the handler, worker, variant or phase selector
+    FIELD(u8, selector, 0x5E)  // where it selects the handler, worker, variant or phase
     // stage G's progress-chosen classes: chosen at set-up, it selects their tables; stage A's sequenced object and
     // stage E's lookup object: the variant (index)
     FIELD(u8, variant_byte, 0x5E)
@@ -320,7 +320,7 @@ struct PathActor : Actor {
     FIELD(s16, path_heading, 0x60)  // from ground_heading
     FIELD(s16, heading_copy, 0x60)  // stage B's grabber: its copy of the reference heading
     FIELD(s16, path_slope, 0x62)    // from scratch_1F8001A2
-    FIELD(u8, side_flag, 0xBE)      // the side flag of most texts; 1: it travels against path_heading
+    FIELD(u8, side_flag, 0xBE)      // the side flag of most stages; 1: it travels against path_heading
     FIELD(u8, facing_flag, 0xBE)    // the same, as stages A and O call it
     FIELD(u8, byte_BF, 0xBF)        // each kind's own
     FIELD(u8, movement_mode, 0xBF)  // stage A: 0 on the floor, nonzero in the air

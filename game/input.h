@@ -62,7 +62,7 @@ inline constexpr Cell<u16> button_mask_170{0x1F800170};
 inline constexpr Table<u16> button_masks{0x1F800170};    // stage N's path actor
 inline constexpr Cell<u16> pad_action_mask{0x1F800170};  // stage L's bobbing
 inline constexpr Cell<u16> input_mask_c{0x1F800172};     // mask C: a mode test, and the press counters
-inline constexpr Cell<u16> button_mask_172{0x1F800172};  // stage M's press count, whose text gives the masks no roles
+inline constexpr Cell<u16> button_mask_172{0x1F800172};  // stage M's press count, where the masks have no roles
 inline constexpr Cell<u16> action_button_mask{0x1F800174};
 inline constexpr Cell<u16> button_mask_174{0x1F800174};  // stage M's press count
 /// The pad_buttons bits that make the stage step's state-6 request.

@@ -44,11 +44,11 @@ struct MainActor : Actor {
     FIELD(Ptr<Actor>, linked_actor, 0x10)  // stage N's running actor: the path actor that carries it
     FIELD(u8, mode_byte_2A, 0x2A)          // 0x800E7EAA  stage D's swing, two-part, strip and indexed actors
     FIELD(u8, code_byte_2A, 0x2A)          // stage D's controller and request and zone service texts: the code byte
-    FIELD(u8, byte_46, 0x46)      // 0x800E7EC6  what resident_object_change_state last set; most texts give no role
-    FIELD(u8, pose, 0x46)         // stage N: the pose id
-    FIELD(u8, action_code, 0x46)  // stage M
-    FIELD(s16, half_50, 0x50)     // 0x800E7ED0  8.8, added to y, where its role is not known
-    FIELD(s16, fall_speed, 0x50)  // stage B: the fall speed
+    FIELD(u8, byte_46, 0x46)  // 0x800E7EC6  what resident_object_change_state last set; its role is mostly not known
+    FIELD(u8, pose, 0x46)     // stage N: the pose id
+    FIELD(u8, action_code, 0x46)         // stage M
+    FIELD(s16, half_50, 0x50)            // 0x800E7ED0  8.8, added to y, where its role is not known
+    FIELD(s16, fall_speed, 0x50)         // stage B: the fall speed
     FIELD(s16, vertical_speed_50, 0x50)  // stages A, D, L and Z: its vertical speed (not Actor's, at 0x4A)
     FIELD(u8, flag_60, 0x60)             // 0x800E7EE0  set to 1 by contacts that push it out
     // 0x800E7EE1  stage A's states write 0, 16, 17, 32 or 33; nonzero: the follow path is not tried; 49 and 65 hold
@@ -85,7 +85,7 @@ struct MainActor : Actor {
     FIELD(s16, facing, 0x140)               // 0x800E7FC0  its facing, which resident_turn_direction is handed
     FIELD(s16, direction_of_motion, 0x140)  // stage Z
     FIELD(s16, heading_140, 0x140)          // stage D's texts and stage E's contact: the heading, or an angle
-    FIELD(s16, half_140, 0x140)             // where the texts call it only an angle, or give it no role
+    FIELD(s16, half_140, 0x140)             // where it is only an angle, or its role is not known
     FIELD(s16, turn_target_angle, 0x140)    // stage I's view point controllers: the angle the fixed-step turn aims at
     FIELD(s16, base_heading, 0x140)         // stage B's linked record steps: the base heading
     FIELD(s16, angle_140, 0x140)            // stages A (main actor), B (take-over actor), E (axis walk): an angle
@@ -144,7 +144,7 @@ struct MainActor : Actor {
     FIELD(s16, hold_distance, 0x152)      // 0x800E7FD2  stages B and O: of the held record, from its axis or along it
     FIELD(s16, bind_radius, 0x152)      // stage J: of the circle about the parent's point that a bound actor stands on
     FIELD(s16, attach_distance, 0x152)  // stage Z
-    FIELD(s16, half_152, 0x152)         // stages A, D, E, H and M, whose texts give it no one role
+    FIELD(s16, half_152, 0x152)         // stages A, D, E, H and M, where it has no one role
     FIELD(s16, grab_offset, 0x152)      // stage M's planks
     FIELD(s16, heading_reach, 0x152)    // stage A's placement: the reach along the heading
     FIELD(s16, placement_distance, 0x152)   // stage D's attached actors: from the placement centre
@@ -165,7 +165,7 @@ struct MainActor : Actor {
     FIELD(Ptr<Actor>, bound_object_ptr, 0x158)     // stage J: the object record that it is bound to
     FIELD(Ptr<Actor>, grabbed_or_attached, 0x158)  // stage Z: the grabbed or attached object
     FIELD(Ptr<Actor>, linked_record, 0x158)        // stages A, B, E and H: the linked record
-    FIELD(u32, word_158, 0x158)                    // stage A's frame phases and main actor: their texts give no role
+    FIELD(u32, word_158, 0x158)                    // stage A's frame phases and main actor: its role is not known
     FIELD(u32, walk_gate, 0x158)                   // stages L and M's object walks run only while it is below 2
     FIELD(Ptr<Actor>, record_158,
           0x158)  // stage H's passes, stage E's attached strip object: a record's address (below 2: none)
@@ -178,7 +178,7 @@ struct MainActor : Actor {
     FIELD(u8, last_machine, 0x160)       // stage D's attached actors
     FIELD(u8, contact_code, 0x164)       // 0x800E7FE4  the contact kind that the contact handlers leave, 0 for none
     FIELD(u8, grab_state, 0x164)         // stage Z's contact and grab texts: the grab state
-    FIELD(u8, byte_164, 0x164)           // where a text gives it no name
+    FIELD(u8, byte_164, 0x164)           // where it has no name
     FIELD(u8, reaction_selector, 0x164)  // stage E's pair reactions: the selector byte; 12 picks reaction mode 4
     FIELD(u8, fast_mode, 0x165)   // 0x800E7FE5  the fast-mode flag, set anew each frame: faster, with higher jumps
     FIELD(u8, number_168, 0x168)  // 0x800E7FE8  a level, 0 to 3 and above: the release speed; from 3 on the height step

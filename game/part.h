@@ -16,7 +16,7 @@ struct Part : Record {
     FIELD(s16, angle_08, 0x08)
     FIELD(s16, first_aim_angle, 0x08)  // stage V's aiming actor
     FIELD(s16, heading, 0x0A)
-    FIELD(s16, angle_0A, 0x0A)          // the stages whose texts give the part's second angle no role
+    FIELD(s16, angle_0A, 0x0A)          // the stages where the part's second angle has no known role
     FIELD(s16, second_aim_angle, 0x0A)  // stage V's aiming actor
     FIELD(s16, angle_0C, 0x0C)          // several texts: a tilt angle
     FIELD(s16, step_accumulator, 0x0C)  // stage V's stepping actor: the steps, kept within -511 to 511

@@ -37,7 +37,7 @@ inline constexpr Cell<s8> progress_800BF80D{0x800BF80D};
 inline constexpr Cell<u8> progress_800BF80E{0x800BF80E};
 inline constexpr Cell<u8> finish_flag{0x800BF80E};  // stage N: 1 when the path end is reached
 /// 0 while an action of the actor set runs, 1 once it has run its course.
-inline constexpr Cell<u8> action_done{0x800BF80E};  // stage F's actor set, as its texts name it
+inline constexpr Cell<u8> action_done{0x800BF80E};  // stage F's actor set, as it names it
 /// Stage I: the completion flag of the actor's timed and turning sequences.
 inline constexpr Cell<u8> completion_flag_80E{0x800BF80E};
 inline constexpr Cell<u8> transfer_go{0x800BF80E};  // stage S's transfer actors
@@ -46,7 +46,7 @@ inline constexpr Cell<u8> transfer_go{0x800BF80E};  // stage S's transfer actors
 /// boundary request; the sequences and phases of stages A, B, D, E, F, G, H, I, M, N, Q and Z hold while it is nonzero
 /// (stage F's area director calls it the busy byte). A departing transfer actor of stage S sets 2, waits for 0 and sets
 /// 1 as it hands the main actor on; stage R's zone actor sets 2.
-inline constexpr Cell<u8> progress_800BF80F{0x800BF80F};   // the stages whose texts name none
+inline constexpr Cell<u8> progress_800BF80F{0x800BF80F};   // the stages that name none
 inline constexpr Cell<u8> transfer_handshake{0x800BF80F};  // stage S's transfer actors and stage R's zone actor
 inline constexpr Cell<u8> camera_wait_byte{0x800BF80F};    // stage K's camera scripts, which wait for it to clear
 inline constexpr Cell<u8> wait_flag{0x800BF80F};           // stage G's stage event object
@@ -104,7 +104,7 @@ inline constexpr Cell<u8> progress_800BF84D{0x800BF84D};  // 1 for one list's st
 
 inline constexpr Cell<u8> progress_800BF819{0x800BF819};  // 8 on every resume path; stage B's contact writes 4
 /// Nonzero lets the stage step make its state-6 request; contacts clear it as they take a request, and only bit 1
-/// outlasts the frame. The stage step's text names that role; the stages give it only its address.
+/// outlasts the frame. The stage step knows that role; the stages use only its address.
 inline constexpr Cell<u8> state_6_request_allowed{0x800BF81E};  // the stage step
 inline constexpr Cell<u8> progress_800BF81E{0x800BF81E};        // the stages
 /// Stage D's chain actor sets 1 at its release and clears it as its countdown runs out, and its view steering tests
@@ -127,13 +127,13 @@ inline constexpr Cell<u16> progress_800BF830{0x800BF830};
 /// The boundary request byte (stage A): nonzero blocks new requests; written with its code. Stage sub-mode
 /// 80106B98 chooses the outcome of its progress branch by it.
 inline constexpr Cell<u8> boundary_request{0x800BF839};
-inline constexpr Cell<u8> progress_800BF839{0x800BF839};         // the stages whose texts name none
+inline constexpr Cell<u8> progress_800BF839{0x800BF839};         // the stages that name none
 inline constexpr Cell<u8> area_change_request_byte{0x800BF839};  // stage E's attached strip object
 inline constexpr Cell<u8> end_signal_839{0x800BF839};            // stage N: the other end signal, with its code
 /// The boundary request code, written with the request: the destination of the area change, the area in bits 8-12 and
 /// progress_800BF871 in bits 0-5.
 inline constexpr Cell<u16> boundary_request_code{0x800BF83A};
-inline constexpr Cell<u16> progress_800BF83A{0x800BF83A};         // the stages whose texts name none
+inline constexpr Cell<u16> progress_800BF83A{0x800BF83A};         // the stages that name none
 inline constexpr Cell<u16> area_change_request_code{0x800BF83A};  // stage E's attached strip object
 inline constexpr Cell<u16> end_signal_code{0x800BF83A};           // stage N: the code of its end signals
 /// A byte that contacts and attachment steps write, mostly with a request in the scratchpad: the side tests of stages
@@ -227,8 +227,8 @@ inline constexpr Cell<Ptr<Actor>> spawned_object_ptr_a{0x800BF860};  // stage Q:
 inline constexpr Cell<s32> progress_800BF864{0x800BF864};
 inline constexpr Cell<Ptr<Actor>> spawned_object_ptr_b{0x800BF864};  // stage Q: its event object's last effect
 /// Stage F's rope actor publishes its record in the same word, for the actor that walks on it; the arch height
-/// reports there: the record whose halfwords +0x60 to +0x64 report a height over a band of z. The rope's text calls
-/// the word rope_actor_ptr, the arch height's the word that holds the shared arch record, and the multi-state actor's
+/// reports there: the record whose halfwords +0x60 to +0x64 report a height over a band of z. The rope calls
+/// the word rope_actor_ptr, the arch height the word that holds the shared arch record, and the multi-state actor
 /// only the u32 at 0x800BF864, the address of the shared position block.
 inline constexpr Cell<Ptr<Actor>> rope_actor_ptr{0x800BF864};          // stage F's rope
 inline constexpr Cell<Ptr<Actor>> shared_arch_record_ptr{0x800BF864};  // stage F's arch height
@@ -734,7 +734,7 @@ inline constexpr Cell<u8> list_selector{0x800BF9F9};  // stage G's placed object
 /// its hopping and two-variant objects step it, and its stage event's spawn list and its triggered series object read
 /// it.
 inline constexpr Cell<u8> progress_800BF9FA{0x800BF9FA};
-inline constexpr Cell<u8> scene_phase{0x800BF9FA};  // stage G's hopping object, whose text calls it the scene phase
+inline constexpr Cell<u8> scene_phase{0x800BF9FA};  // stage G's hopping object, which calls it the scene phase
 /// Stage E: picks the sequence that the type-4 object of behaviour set A runs; the far-z write needs 2 or less. Stage
 /// N's frame driver writes its result here: 4 when the run beat the threshold time, else 3.
 inline constexpr Cell<u8> sequence_selector{0x800BF9FB};
@@ -785,7 +785,8 @@ inline constexpr Cell<u8> progress_800BFA0C{0x800BFA0C};  // stage B's other, wh
 inline constexpr Cell<u8> drifting_item_count{0x800BFA0D};
 inline constexpr Cell<u8> drifting_item_extra_count{0x800BFA0E};  // counts towards the same limit
 /// Bits 0 and 1. Stage E's strip-end actor sets bit 0 when the companion of its variant 4 reaches state 2, bit 1 for
-/// its variant 6. Stage G's five-variant object toggles the id 0x80 through them, and its text gives only the address.
+/// its variant 6. Stage G's five-variant object toggles the id 0x80 through them, and knows the byte only by its
+/// address.
 inline constexpr Cell<u8> strip_companion_bits{0x800BFA0F};  // stage E's strip-end actor
 inline constexpr Cell<u8> progress_800BFA0F{0x800BFA0F};     // stage G
 /// 1 once the first variant of stage Z's scripted objects has started its sequence; the emitters' phase waits
@@ -823,7 +824,7 @@ inline constexpr Cell<u8> progress_800BFA1E{0x800BFA1E};
 /// Stage I's activation objects: bit n, instance n has completed (0x1F: instances 0 to 4). The spawn lists of stages
 /// B, D, E and I keep an entry out while the bit of its variant or number is set.
 inline constexpr Cell<u8> completed_instance_bits{0x800BFA23};  // stage I
-inline constexpr Cell<u8> progress_800BFA23{0x800BFA23};        // stages B, D and E, whose texts give only its bits
+inline constexpr Cell<u8> progress_800BFA23{0x800BFA23};        // stages B, D and E, which use only its bits
 /// Stage G's five-variant object: a byte for each table id, 0x5C and 0x60 among them, at its offset from here; at 0
 /// the id skips the stock test.
 inline constexpr Table<u8> progress_800BFAB4{0x800BFAB4};
@@ -918,7 +919,7 @@ inline constexpr Cell<u8> progress_800BFA47{0x800BFA47};
 /// Stage A's two-variant event actor picks its set-up by 0, 1 or another value; stage B's spawn list and contact
 /// reaction actor wait for 0, stage F's spawn list and two-outcome object for 2.
 inline constexpr Cell<u8> event_actor_stage{0x800BFA48};
-inline constexpr Cell<u8> progress_800BFA48{0x800BFA48};  // stage A, whose texts give only the address
+inline constexpr Cell<u8> progress_800BFA48{0x800BFA48};  // stage A, which uses only the address
 /// Stage D's walking actor: the counter that each actor made with id 57 counts up (a byte, modulo 256).
 inline constexpr Cell<u8> id_57_counter{0x800BFA48};
 /// Stage A: bit 2 once the swaying object has been taken; its spawn lists test it.
@@ -970,7 +971,7 @@ inline constexpr Cell<u8> contact_requests_allowed{0x800BFABA};
 inline constexpr Cell<u8> progress_800BFABB{0x800BFABB};  // stage B's second event actor: nonzero takes variant 12
 inline constexpr Cell<u8> third_table_mark{0x800BFABC};   // stage R's staged event actor
 
-// Flag bytes above the others that stages test for zero; no text gives most of them a role.
+// Flag bytes above the others that stages test for zero; the role of most of them is not known.
 inline constexpr Cell<u8> progress_800BFAC3{0x800BFAC3};
 /// Stage F's two-sequence response: with progress_800BF8D8, progress_800BF934 and progress_800BF8DD, in the
 /// order that they are asked, they make the code choice of the second sequence.

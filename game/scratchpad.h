@@ -13,7 +13,7 @@ inline constexpr Ptr<ShortVector> reference_copy{0x1F8000C0};  // stage I's item
 inline constexpr Ptr<ShortVector> strip_start{0x1F8000C0};     // stage D's four strip actor
 // Stage D: the work vector (the four-variant actor and the followers), the parameter vector (the flag-selected
 // set-up), the input vector (the anchor step) or input triple (the child-list set-ups), the placement point (the
-// parent-relative placement and the riding worker); its other texts give it no role.
+// parent-relative placement and the riding worker); elsewhere its role is not known.
 inline constexpr Ptr<ShortVector> work_vector{0x1F8000C0};
 inline constexpr Ptr<ShortVector> parameter_vector{0x1F8000C0};
 inline constexpr Ptr<ShortVector> input_vector{0x1F8000C0};
@@ -51,7 +51,7 @@ inline constexpr Cell<u8> buffer_select_byte{0x1F800135};  // stage K's picture 
 /// Nonzero while the object gate is not clear: each object that tests it leaves out its own part of the work (an
 /// approach test, a hit reaction, the live controller words).
 inline constexpr Cell<u8> object_gate_byte{0x1F800137};
-/// The value 2 of object_gate_byte, which no text names. Contacts and triggers store it as they take the main actor
+/// The value 2 of object_gate_byte, which has no name. Contacts and triggers store it as they take the main actor
 /// (a claim sets it around its call of resident_80054198), sequences and scene steps as they start, the workers'
 /// callers after a nonzero result and the stage changes and area menus as they hand over; stage N's path actor compares
 /// with it.
@@ -133,10 +133,10 @@ inline constexpr Cell<s16> scratch_contact_angle{0x1F8001A0};    // stage Z's mu
 inline constexpr Cell<s16> scratch_reference_level{0x1F8001A0};  // stage Z's falling object: the reference level
 inline constexpr Cell<s16> slope_direction{0x1F8001A0};          // stage A's ground probe and drifting objects
 inline constexpr Cell<s16> heading_source{0x1F8001A0};           // stage L's squash actor
-// Where the texts give it only its address, or call it only an angle of the surface.
+// Where only its address is known, or only that it is an angle of the surface.
 inline constexpr Cell<s16> scratch_1F8001A0{0x1F8001A0};
 /// The second angle of the surface found (stage A: the slope elevation), which the objects of every stage copy;
-/// most texts give it only its address.
+/// most stages use only its address.
 inline constexpr Cell<s16> scratch_1F8001A2{0x1F8001A2};
 inline constexpr Cell<s16> slope_elevation{0x1F8001A2};       // stage A's ground probe
 inline constexpr Cell<s16> probe_result_slope{0x1F8001A2};    // stage M's rolling objects

@@ -47,7 +47,7 @@ inline void set_scale(Ptr<ShortVector> scale, s32 factor = fixed_one) {
 
 inline constexpr s32 effect_value = -50;
 
-/// States that objects give the main actor under main state 4; the texts give them no role.
+/// States that objects give the main actor under main state 4; their roles are not known.
 enum TakenState : u8 { state_33 = 33, state_36 = 36 };
 
 inline void take_over_main_actor(TakenState state) {

@@ -98,7 +98,7 @@ inline constexpr Cell<u32> call_word_8014A270{0x8014A270};
 
 /// The overlay-data table whose entries stage D's small actors start through resident_80077B38 (set_up_from_table).
 inline constexpr Address stage_d_entry_table = 0x8014C808;
-inline constexpr Address swing_set_table = 0x8014C808;  // the same table, as the swing routine's text calls it
+inline constexpr Address swing_set_table = 0x8014C808;  // the same table, as the swing routine calls it
 
 /// A byte table in overlay data, indexed by the signed halfword +0x40 of the actors that copy a byte of it into +0x2A.
 inline constexpr Table<u8> byte_table_801485F0{0x801485F0};

@@ -99,7 +99,7 @@ inline constexpr Address trail_history = 0x801299D4;
 
 /// The actor whose triangle mesh morphs: its state picks the sequence that plays, and its counter the frame. It
 /// hovers, bobbing around its base height; stage L's orbiter, stage M's tail object and stage V's hovering actor are of
-/// its family, and their texts name its cells by the names beside stage H's. Stage V's text has no morph: its code
+/// its family, and they name its cells by the names beside stage H's. Stage V's actor has no morph: its code
 /// names the family `BobbingActor`.
 struct MorphActor : Actor {
     FIELD(u8, morph_state, 0x07)         // 0 to 9; 10 and above play nothing
