@@ -103,7 +103,7 @@ struct Actor : Record {
     FIELD(u8, contact, 0x29)          // something stands on or touches it; on a walker, it stands on something
     FIELD(u8, byte_29, 0x29)          // the same, where its role is not known
     FIELD(u8, ground_contact, 0x29)   // stage I's ground probe's and state routines: the ground contact byte
-    FIELD(u8, ground_memo, 0x29)      // stage F's ground probe and waypoint travel texts: `ground_memo`
+    FIELD(u8, ground_memo, 0x29)      // stage F's ground probe and waypoint travel: `ground_memo`
     FIELD(u8, trigger_byte_29, 0x29)  // stage A's objects from 80121C2C to 801268D8: the other of their trigger bytes
     // Stage Z's nine-kind object's trigger-driven kinds call it the trigger byte too, and use trigger_byte_29.
     FIELD(u8, trigger_flag_29, 0x29)  // stage L's squash actor: the trigger flag, set from outside
@@ -260,13 +260,13 @@ struct Actor : Record {
     FIELD(s16, contact_height, 0x84)         // stage Z's multi-phase object: the height handed to the contact queries
     FIELD(s16, height_term, 0x84)            // stage S's transfer actor: the height term (the main actor's too)
     FIELD(s16, half_extent_b, 0x84)          // stage R's zone actor: extent B halved
-    FIELD(s16, vertical_reach, 0x84)         // stage G's push-out tests and range scan texts: the vertical reach
+    FIELD(s16, vertical_reach, 0x84)         // stage G's push-out tests and range scan: the vertical reach
     FIELD(s16, lower_vertical_extent, 0x84)  // stage M's machine actor: the lower vertical extent
     FIELD(s16, height, 0x86)
     FIELD(s16, upper_bound_term, 0x86)  // stage L's opponent: the upper bound term of the vertical window
     FIELD(s16, half_86, 0x86)           // where its role is not known
     FIELD(s16, extent_b, 0x86)          // stage S's transfer actor and stage R's zone actor: extent B
-    FIELD(s16, vertical_span, 0x86)     // stage G's push-out tests and range scan texts: the vertical span
+    FIELD(s16, vertical_span, 0x86)     // stage G's push-out tests and range scan: the vertical span
     // stage M's machine actor: the upper vertical extent
     FIELD(s16, upper_vertical_extent, 0x86)
 

@@ -43,7 +43,7 @@ struct MainActor : Actor {
     FIELD(Ptr<Part>, parent_record, 0x10)
     FIELD(Ptr<Actor>, linked_actor, 0x10)  // stage N's running actor: the path actor that carries it
     FIELD(u8, mode_byte_2A, 0x2A)          // 0x800E7EAA  stage D's swing, two-part, strip and indexed actors
-    FIELD(u8, code_byte_2A, 0x2A)          // stage D's controller and request and zone service texts: the code byte
+    FIELD(u8, code_byte_2A, 0x2A)          // stage D's controller and request and zone services: the code byte
     FIELD(u8, byte_46, 0x46)  // 0x800E7EC6  what resident_object_change_state last set; its role is mostly not known
     FIELD(u8, pose, 0x46)     // stage N: the pose id
     FIELD(u8, action_code, 0x46)         // stage M
@@ -84,7 +84,7 @@ struct MainActor : Actor {
     FIELD(Ptr<Actor>, record_DC, 0xDC)      // 0x800E7F5C
     FIELD(s16, facing, 0x140)               // 0x800E7FC0  its facing, which resident_turn_direction is handed
     FIELD(s16, direction_of_motion, 0x140)  // stage Z
-    FIELD(s16, heading_140, 0x140)          // stage D's texts and stage E's contact: the heading, or an angle
+    FIELD(s16, heading_140, 0x140)          // stage D and stage E's contact: the heading, or an angle
     FIELD(s16, half_140, 0x140)             // where it is only an angle, or its role is not known
     FIELD(s16, turn_target_angle, 0x140)    // stage I's view point controllers: the angle the fixed-step turn aims at
     FIELD(s16, base_heading, 0x140)         // stage B's linked record steps: the base heading
@@ -151,7 +151,7 @@ struct MainActor : Actor {
     FIELD(s16, placement_radius, 0x152)     // stage E's attached actors: of the placement around the parent
     FIELD(s16, local_offset_u, 0x152)       // stage B's parent-relative placement
     FIELD(s16, turn_rate, 0x154)            // 0x800E7FD4  the angle step of each turning step
-    FIELD(s16, half_154, 0x154)             // stage H's linked object, whose text only clears it
+    FIELD(s16, half_154, 0x154)             // stage H's linked object, which only clears it
     FIELD(s16, hold_height, 0x156)          // 0x800E7FD6  stages B and O: the height offset from the held record
     FIELD(s16, bind_height, 0x156)          // stage J: above the parent's y
     FIELD(s16, grab_height, 0x156)          // stage Z: the y offset from the grabbed object
@@ -177,7 +177,7 @@ struct MainActor : Actor {
     // stage D's attached actors: 0: the first machine or a follow step ran; 1: the second
     FIELD(u8, last_machine, 0x160)       // stage D's attached actors
     FIELD(u8, contact_code, 0x164)       // 0x800E7FE4  the contact kind that the contact handlers leave, 0 for none
-    FIELD(u8, grab_state, 0x164)         // stage Z's contact and grab texts: the grab state
+    FIELD(u8, grab_state, 0x164)         // stage Z's contact and grab routines: the grab state
     FIELD(u8, byte_164, 0x164)           // where it has no name
     FIELD(u8, reaction_selector, 0x164)  // stage E's pair reactions: the selector byte; 12 picks reaction mode 4
     FIELD(u8, fast_mode, 0x165)   // 0x800E7FE5  the fast-mode flag, set anew each frame: faster, with higher jumps
@@ -210,7 +210,7 @@ struct MainActor : Actor {
     FIELD(u8, area_bit_clear, 0x17C)     // 0x800E7FFC  1 when the area's bit of area_bits is clear
     FIELD(u32, status_word, 0x17C)       // 0x800E7FFC  area_bit_clear, the byte after it and status at once
     FIELD(s16, status, 0x17E)            // 0x800E7FFE  MainStatus; stages B and E: the status half
-    FIELD(s16, flag_halfword, 0x17E)     // stage Z's contact and main actor texts: the flag halfword
+    FIELD(s16, flag_halfword, 0x17E)     // stage Z's contact and main actor routines: the flag halfword
     FIELD(s16, half_17E, 0x17E)          // where only its bits and sign are known
     FIELD(s16, flag_word, 0x17E)         // stage G: the flag word, its flags half and flag bits
     FIELD(s16, flag_bits, 0x17E)         // stage F's radial contact handlers: the flag bits
@@ -237,7 +237,7 @@ struct ReactionState {
 inline constexpr u8 steering_side_bit = 0x01, steering_stopped_bit = 0x02;
 /// Bit 0 of flags_145, stage D's placement lock: while it is set, contacts and clamps leave the main actor's y alone.
 inline constexpr u8 placement_lock_bit = 0x01;
-inline constexpr u8 byte_149_kept_bit = 0x01, byte_149_set_bit = 0x02;  // the same, as stage L's texts have them
+inline constexpr u8 byte_149_kept_bit = 0x01, byte_149_set_bit = 0x02;  // the same, as stage L has them
 
 /// The main actor holds a record while its `held` is this or more; at 0 or 1 it holds none, and only then do the
 /// stages' object passes let the objects meet it.

@@ -18,7 +18,7 @@ struct Part : Record {
     FIELD(s16, heading, 0x0A)
     FIELD(s16, angle_0A, 0x0A)          // the stages where the part's second angle has no known role
     FIELD(s16, second_aim_angle, 0x0A)  // stage V's aiming actor
-    FIELD(s16, angle_0C, 0x0C)          // several texts: a tilt angle
+    FIELD(s16, angle_0C, 0x0C)          // several stages: a tilt angle
     FIELD(s16, step_accumulator, 0x0C)  // stage V's stepping actor: the steps, kept within -511 to 511
     FIELD(s16, half_0E, 0x0E)
     // The owner's to use: stage A's springy object, the hop velocity; stage D, the step added or subtracted per call,

@@ -33,7 +33,7 @@ inline constexpr Cell<u8> stage_g_key_byte{0x800BF80B};  // stage G's five-varia
 inline constexpr Cell<s8> progress_800BF80D{0x800BF80D};
 /// Cleared and then set to 1 by stage A's set-ups and hand-overs, the actor set of stages F, G and I, stage N's frame
 /// driver and stage Q's sequences; the sequences of stages A, B, D, E, F, G, H, M, N, Q and Z and stage S's transfer
-/// actors wait until it is nonzero before they go on. Most texts give it only its address.
+/// actors wait until it is nonzero before they go on. Most of them use only its address.
 inline constexpr Cell<u8> progress_800BF80E{0x800BF80E};
 inline constexpr Cell<u8> finish_flag{0x800BF80E};  // stage N: 1 when the path end is reached
 /// 0 while an action of the actor set runs, 1 once it has run its course.
@@ -221,7 +221,7 @@ inline constexpr Cell<u32> event_word{0x800BF85C};      // stage I's carrier and
 /// two-variant object writes its record and its four-part object reads the record's +0x38; stage H's warp copies it
 /// on in area 13.
 inline constexpr Cell<Ptr<Actor>> hand_over_word{0x800BF860};
-inline constexpr Cell<Ptr<Actor>> carrier_announcement{0x800BF860};  // stage F's texts from 0x801182E8 to 0x8011D9B4
+inline constexpr Cell<Ptr<Actor>> carrier_announcement{0x800BF860};  // stage F's routines from 0x801182E8 to 0x8011D9B4
 inline constexpr Cell<Ptr<Actor>> spawned_object_ptr_a{0x800BF860};  // stage Q: its event object's first spawn
 /// Stage B's springy object tests and writes it where stage A's uses progress_800BF858.
 inline constexpr Cell<s32> progress_800BF864{0x800BF864};
@@ -471,7 +471,7 @@ inline constexpr Cell<u8> gate_enabling_progress{0x800BF909};
 inline constexpr Cell<u8> late_variant_progress{0x800BF90E};
 // Stage F: the gated interaction actor copies it at set-up and plays its second sequence by it; a spawn entry lasts
 // until it is done. Stage G's spawn list and relay objects: done, the relay objects of the first type start from their
-// third variant. No text gives it a name.
+// third variant. It has no name.
 inline constexpr Cell<u8> progress_800BF90F{0x800BF90F};
 // Stage E: once done, the lookup object takes its variant 1; the spawn list reads it with progress_800BF8EF.
 inline constexpr Cell<u8> progress_800BF910{0x800BF910};
@@ -492,7 +492,7 @@ inline constexpr Cell<u8> progress_800BF915{0x800BF915};  // stage B's spawn lis
 /// it reads 255.
 inline constexpr Cell<u8> progress_800BF916{0x800BF916};
 /// Stage B's cell list draw driver: from 2 on, marked ground faces are not drawn. Stage B's timed model effect writes
-/// 2; stage Z's spawn list and stage U's stage controller test it for 255. Their texts give only the address.
+/// 2; stage Z's spawn list and stage U's stage controller test it for 255. They use only the address.
 inline constexpr Cell<u8> hidden_faces_progress{0x800BF917};  // stage B's cell list draw driver
 inline constexpr Cell<u8> progress_800BF917{0x800BF917};      // the others
 inline constexpr Cell<u8> progress_800BF91B{0x800BF91B};      // 255: stage F's four-variant actor's variant 3 code 10
@@ -684,7 +684,7 @@ inline constexpr Cell<u8> progress_800BF9DE{0x800BF9DE};  // where its role is n
 inline constexpr Cell<u8> progress_800BF9DF{0x800BF9DF};
 /// Stage D: the eight-step actor script's progress value.
 inline constexpr Cell<u8> script_progress{0x800BF9E0};     // stage D's scripted actor
-inline constexpr Cell<u8> progress_800BF9E0{0x800BF9E0};   // the other stage D texts, which give it no role
+inline constexpr Cell<u8> progress_800BF9E0{0x800BF9E0};   // the rest of stage D, which gives it no role
 inline constexpr Cell<u8> first_table_chosen{0x800BF9E1};  // stage D's two-kind actor, kind 0: 0 picks the first table
 inline constexpr Cell<u8> child_spawn_flags{0x800BF9E3};   // bits 0-2: a child may come; bits 4-6: it has come
 // 2 once the first children are out, 7 once they are done; 4 and 6 mark the scripted actor's arc and hand-over.

@@ -60,7 +60,7 @@ inline constexpr u8 object_gate_2 = 2;
 // Where the main actor is, as other actors range and aim at it.
 inline constexpr Ptr<ShortVector> ref_position{0x1F800160};  // y 0x1F800162, z 0x1F800164
 /// A code that object tests compare with thresholds of their own or with a record's zone byte +0x2A: stage A's name.
-/// The objects of stages D and E compare it with fixed values; stage D's texts and some of stage E's give it only its
+/// The objects of stages D and E compare it with fixed values; stage D and some of stage E use only its
 /// address, stage E's run steps, key ranges and gate test call it the key byte. Stage B knows it as the current zone,
 /// stage Z as the zone selector, stage D's threshold toggle as its toggle level.
 inline constexpr Cell<u8> scratch_code_byte{0x1F800207};
@@ -123,7 +123,7 @@ inline constexpr Cell<s16> ground_level{0x1F80019E};   // the height that the ma
 inline constexpr Cell<s16> surface_level{0x1F80019E};  // stage D: its leap, its contact effects and the bounds
 inline constexpr Cell<s16> level_height{0x1F80019E};   // stage L, whose level moves are stage D's and stage A's
 /// The heading of the surface found, 4096 units to the turn, from which the objects of every stage take their
-/// headings: the ground heading of most texts (stage A's also call it the slope direction, stage J's the probe angle).
+/// headings: the ground heading of most stages (stage A also calls it the slope direction, stage J the probe angle).
 inline constexpr Cell<s16> ground_heading{0x1F8001A0};
 inline constexpr Cell<s16> scratch_heading{0x1F8001A0};          // stage A's objects from 801371CC to 8013C8A8
 inline constexpr Cell<s16> ref_heading{0x1F8001A0};              // stage D
@@ -197,13 +197,13 @@ inline constexpr Cell<u16> published_scratch_half{0x1F8001C6};  // stage F's pub
 /// The main actor set-ups and placements copy the main actor's heading +0x140 here, or store a fixed heading.
 inline constexpr Cell<s16> start_facing{0x1F800210};
 inline constexpr Cell<s16> scratch_1F800210{
-    0x1F800210};  // stage B's set-ups and stage F's ground follower: no text's role
+    0x1F800210};  // stage B's set-ups and stage F's ground follower: its role is not known
 inline constexpr Cell<Ptr<Actor>> scratch_actor_ptr{
     0x1F800214};  // a record that routines beside the main actor work on
 /// Stage D's kind-4 composite actor, which its set-up stores here.
 inline constexpr Cell<Ptr<Actor>> pivot_actor_ptr{0x1F800218};
 /// The address of an array of 32-byte records, whose runs the stages hand to resident_overlay_setup; no overlay writes
-/// it. Stage B's name, which stages A, J, K, Q and R read as well; the texts of the other stages name it as below.
+/// it. Stage B's name, which stages A, J, K, Q and R read as well; the other stages name it as below.
 inline constexpr Cell<u32> setup_record_base_ptr{0x1F80021C};
 inline constexpr Cell<u32> setup_unit_base_ptr{0x1F80021C};     // stage E's range set-up
 inline constexpr Cell<u32> bank_base_ptr{0x1F80021C};           // stage F's bank range request

@@ -75,7 +75,7 @@ inline void set_target_to_main_actor() {
 
 /// The writes that an area's three-choice menu makes for its result 2, and its setter the same: object_gate_byte takes
 /// 2, the byte at 0x800BF80F 2 and progress_800BF80D 3, and the byte at 0x800BF839 is cleared. Each stage hands the
-/// two bytes in by the names of its own texts.
+/// two bytes in by its own names for them.
 inline void menu_result_2_writes(Cell<u8> byte_80F, Cell<u8> byte_839) {
     object_gate_byte = object_gate_2;
     byte_80F = 2;

@@ -110,7 +110,7 @@ struct MorphActor : Actor {
     FIELD(u16, bob_phase, 0x60)      // stage V
     FIELD(u16, morph_frame, 0x64)    // read signed to pick the frame
     FIELD(u16, frame_counter, 0x64)  // stages L and M
-    FIELD(u16, half_64, 0x64)        // stage V, whose text only clears it
+    FIELD(u16, half_64, 0x64)        // stage V, which only clears it
     FIELD(s16, base_height, 0x7C)    // the height it bobs around
 };
 using BobbingActor = MorphActor;  // stage V
