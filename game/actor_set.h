@@ -205,7 +205,7 @@ struct PendingEvent {
         code_4800 = 0x4800,
     };
 };
-/// Stage G call them the request codes that its contact workers post, and the codes of the claim word that
+/// Stage G calls them the request codes that its contact workers post, and the codes of the claim word that
 /// its object passes claim a target with.
 using RequestCode = PendingEvent;
 using ClaimWordCode = PendingEvent;

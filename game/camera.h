@@ -46,7 +46,7 @@ struct Record800E8008 : Record {
     // moves it toward 0, or toward -128 near the far end
     FIELD(s32, word_28, 0x28)
     // 0x800E8040  a point that scenes and sequences set and resident routines are given: x 0x800E8042, y 0x800E8046,
-    // z 0x800E804A; the main actor's point +0x1C2, +0x1C6, +0x1CA, as stage A give it
+    // z 0x800E804A; the main actor's point +0x1C2, +0x1C6, +0x1CA, as stage A gives it
     NESTED(Position, point_38, 0x38)
     NESTED(Position, jitter_point, 0x38)  // stage F's variant actor: the parent's point, moved by a random amount
     FIELD(s16, cam_height, 0x3E)          // 0x800E8046  point_38's y, which stage K's orbit lowers
@@ -70,7 +70,7 @@ struct Record800E8008 : Record {
     FIELD(s32, cam_orbit_distance, 0x58)   // 0x800E8060  stage K's orbit: of view_origin from the target
     // 0x800E806C  stages F and G: the mode, 1 selecting the alternate distance and elevation
     FIELD(u8, mode, 0x64)
-    FIELD(u8, byte_64, 0x64)          // stages, which give it no role: bit 7 set by the area routines' follow cases
+    FIELD(u8, byte_64, 0x64)  // stages, where its role is not known: bit 7 set by the area routines' follow cases
     FIELD(u8, radius_selector, 0x64)  // stage I's view point: 1: the orbit radius is the negated +0x6C
     // stage A's tracker, stage B's follow routines and stage E's scratch point routines: bit 7 is cleared on every run
     FIELD(u8, flag_byte, 0x64)
@@ -95,10 +95,10 @@ struct Record800E8008 : Record {
     // stage G's camera; stage F's follow controller: the mode-1 distance; stage I's view point: the alternative orbit
     // radius
     FIELD(s16, alternate_distance, 0x6C)
-    FIELD(s16, mode_1_distance, 0x6C)      // stage F's follow
+    FIELD(s16, mode_1_distance, 0x6C)      // stage F's follow routines
     FIELD(s16, half_6E, 0x6E)              // 0x800E8076  the main actor's +0x1F6
     FIELD(s16, alternate_elevation, 0x6E)  // stage G's camera; stage F's follow controller: the mode-1 elevation
-    FIELD(s16, mode_1_elevation, 0x6E)     // stage F's follow
+    FIELD(s16, mode_1_elevation, 0x6E)     // stage F's follow routines
     FIELD(s16, half_70, 0x70)              // 0x800E8078  the main actor's +0x1F8
     FIELD(u8, follow_flags, 0x72)          // 0x800E807A
     FIELD(u8, x_zone, 0x72)                // stage Q's small routines: XZone
@@ -151,14 +151,14 @@ inline constexpr Cell<s16> follow_distance_half{0x1F8000EE};   // stage M's foll
 inline constexpr Cell<s16> distance_base{0x1F8000EE};          // stage F's follow point
 inline constexpr Cell<s16> mode_0_amplitude_part{0x1F8000EE};  // stage I's motion helpers: the amplitude part of mode 0
 /// The view angle whose sine pulls a view wedge back and that backdrops scroll by: the name of stages F,
-/// I, L and V, which the code, which give it no role uses too; the others name it as beside.
+/// I, L and V, which the code that gives it no role uses too; the others name it as beside.
 inline constexpr Cell<s16> view_pitch{0x1F8000F0};
 inline constexpr Cell<s16> camera_pitch{0x1F8000F0};       // stage K
 inline constexpr Cell<s16> second_view_angle{0x1F8000F0};  // the view wedges and backdrop of stages A and B
 inline constexpr Cell<s16> tilt_angle{0x1F8000F0};         // the view wedges of stages G and N
 inline constexpr Cell<s16> view_tilt{0x1F8000F0};          // stage J's view wedge
 inline constexpr Cell<s16> view_angle_x{0x1F8000F0};       // stage J's placements
-inline constexpr Cell<s16> scratch_1F8000F0{0x1F8000F0};   // stage B's tiled backdrop, which gives it no role
+inline constexpr Cell<s16> scratch_1F8000F0{0x1F8000F0};   // stage B's tiled backdrop, where its role is not known
 inline constexpr Cell<s16> view_heading{0x1F8000F2};
 inline constexpr Cell<s16> camera_heading{0x1F8000F2};        // stage K's view sector
 inline constexpr Cell<s16> view_angle_y{0x1F8000F2};          // stage J's placements

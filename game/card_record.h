@@ -32,7 +32,7 @@ struct CardRecord : Record {
     FIELD(u8, result, 0x3E)  // the card file overlay: 0 waiting, 1 success, 2 failure
     FIELD(u8, request, 0x3F)
     FIELD(u8, poll_phase, 0x40)
-    FIELD(u8, byte_40, 0x40)  // the card file overlay give it no role: cleared as a request ends
+    FIELD(u8, byte_40, 0x40)  // the card file overlay, where its role is not known: cleared as a request ends
     FIELD(u8, poll_result, 0x41)
     FIELD(u8, poll_outcome, 0x42)
     FIELD(u8, poll_count, 0x43)

@@ -27,7 +27,7 @@ inline constexpr Cell<u16> pad_buttons{0x800E7E68};  // the controller's button 
 /// The button bits of pad_state (+0x0C), in the layout of pad_buttons (stage B's name).
 inline constexpr Cell<u16> input_bits{0x800ECF54};
 inline constexpr Cell<u16> control_bits{0x800ECF54};  // the same, as stages H and Z call it (stage J: control_word)
-inline constexpr Cell<u16> action_bits{0x800ECF54};   // the same, as stage E's attached actors calls it
+inline constexpr Cell<u16> action_bits{0x800ECF54};   // the same, as stage E's attached actors call it
 inline constexpr Cell<u16> resident_800ECF56{0x800ECF56};
 /// The upper half of their addresses, from which the buttons are read.
 inline constexpr Address input_page = 0x800F0000;

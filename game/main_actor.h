@@ -66,7 +66,7 @@ struct MainActor : Actor {
     FIELD(u16, request_word, 0x6A)      // stages D, J and O: bit 15 a request is pending, bits 8-11 its kind or code
     FIELD(u16, pending_code, 0x6A)      // stage H's end checks: the pending-code word
     FIELD(u16, trigger_code, 0x6A)      // stage F's trigger group: bits 12-15 the trigger kind, 0-4 the trigger number
-    FIELD(u16, ground_attribute, 0x6A)  // stage F's other: the attribute of the ground that a probe found
+    FIELD(u16, ground_attribute, 0x6A)  // stage F's other routines: the attribute of the ground that a probe found
     FIELD(u16, half_6A, 0x6A)           // where its role is not known
     FIELD(u16, trigger_word_6A, 0x6A)   // stage Z's main actor limits: bit 15 a trigger is pending, 8-11 its code
     FIELD(u8, surface_flags_low, 0x6A)  // 0x800E7EEA  its low byte: bits 5-7 pick the view that a start sets up
@@ -104,22 +104,22 @@ struct MainActor : Actor {
     FIELD(u8, vertical_motion, 0x145)
     FIELD(u8, launch_phase, 0x145)  // stage M: 1 while it rises, 2 while it falls
     FIELD(u8, flags_145, 0x145)     // stage D: flag bits; bit 0 is the placement lock
-    FIELD(u8, byte_145, 0x145)      // stages G and L, which give it only bits and its value
+    FIELD(u8, byte_145, 0x145)      // stages G and L, which use only its bits and its value
     // stage A's large routines: bit 0 suspends the vertical motion; 2 asks for a change of object state
     FIELD(u8, motion_hold, 0x145)
     FIELD(u8, byte_146, 0x146)  // 0x800E7FC6  nonzero makes a landing bounce; some reach tests need bit 0
     FIELD(u8, side, 0x147)      // 0x800E7FC7  1: it looks against `facing`
     // stage M's launch state: the base value, which +0x149 and +0x14A take plus 2
     FIELD(u8, base_value, 0x147)
-    FIELD(u8, byte_147, 0x147)  // stage L's follower, which gives it no role
+    FIELD(u8, byte_147, 0x147)  // stage L's follower, where its role is not known
     FIELD(u8, airborne, 0x148)  // 0x800E7FC8
     // stage D's leap: the flag, 1 while y exceeds the level by more than the clearance
     FIELD(u8, clearance_flag, 0x148)
     FIELD(u8, byte_148, 0x148)   // where its role is not known
     FIELD(u8, steering, 0x149)   // 0x800E7FC9  the steering state: bit 1 stopped; bit 0: its side
-    FIELD(u8, byte_149, 0x149)   // stage L, which give it no name: reactions keep bit 0 and set bit 1
+    FIELD(u8, byte_149, 0x149)   // stage L, where it has no name: reactions keep bit 0 and set bit 1
     FIELD(u8, flags_14A, 0x14A)  // 0x800E7FCA  the flag byte: bit 1 makes a landing bounce; bit 0: the side
-    FIELD(u8, byte_14A, 0x14A)   // stage L's bobbing and stage M's launch state, which give it no role
+    FIELD(u8, byte_14A, 0x14A)   // stage L's bobbing and stage M's launch state, where its role is not known
     FIELD(u32, word_148, 0x148)  // the three above at once
     // 0x800E7FCC  the probe point, as stages A and H call it; some states keep angles here
     NESTED(ShortVector, probe_point, 0x14C)
@@ -191,7 +191,7 @@ struct MainActor : Actor {
     FIELD(u8, byte_16B, 0x16B)
     FIELD(u8, support_flag, 0x16B)    // stage D's contacts: the flag byte; nonzero selects the support stage
     FIELD(u16, surface_extra, 0x16C)  // 0x800E7FEC  from ground_extra
-    FIELD(u16, half_16C, 0x16C)       // stage L's bobbing, which gives it no role: `probe_extra` after a probe
+    FIELD(u16, half_16C, 0x16C)       // stage L's bobbing, where its role is not known: `probe_extra` after a probe
     // 0x800E7FEE  zero: many contacts, launches and state changes leave it alone; some stages hold it against the
     // progress byte 0x800BF87D
     FIELD(s16, count_16E, 0x16E)
@@ -206,7 +206,7 @@ struct MainActor : Actor {
     FIELD(u8, holds_height_step, 0x17A)  // stage B's camera: nonzero holds the height step off
     // 0x800E7FFB  the busy byte, as stage F calls it: sequences, triggers, claims and rides wait on it
     FIELD(u8, busy, 0x17B)
-    FIELD(u8, byte_17B, 0x17B)           // the other stages, which give it no role
+    FIELD(u8, byte_17B, 0x17B)           // the other stages, where its role is not known
     FIELD(u8, area_bit_clear, 0x17C)     // 0x800E7FFC  1 when the area's bit of area_bits is clear
     FIELD(u32, status_word, 0x17C)       // 0x800E7FFC  area_bit_clear, the byte after it and status at once
     FIELD(s16, status, 0x17E)            // 0x800E7FFE  MainStatus; stages B and E: the status half

@@ -38,7 +38,7 @@ struct Part : Record {
     NESTED(ShortVector, scale, 0x38)  // 4096 is unit size
     FIELD(s16, scale_x, 0x38)
     // stage D's indexed actor, of its linked record: the first and second value, 4.12 factors of the actor's
-    // extents, and the copy of the first; stage G's lifecycle objects, which give the three halves no role
+    // extents, and the copy of the first; stage G's lifecycle objects, where the three halves have no known role
     FIELD(s16, first_value, 0x38)
     FIELD(s16, factor_38, 0x38)  // stage E's sets A and D: the first of the part's three factor values
     FIELD(s16, half_38, 0x38)    // where its role is not known

@@ -81,7 +81,7 @@ inline constexpr Cell<u8> variant_number{0x800BF817};     // stage E's main acto
 inline constexpr Cell<u8> list_index{0x800BF817};         // stage F's start points: the list of start points
 inline constexpr Cell<u8> trigger_number{0x800BF817};     // stage F's trigger group: the number of the trigger
 inline constexpr Cell<u8> event_number{0x800BF817};       // stage F: the number of the progress event
-inline constexpr Cell<u8> progress_800BF817{0x800BF817};  // the folders, which give it no role
+inline constexpr Cell<u8> progress_800BF817{0x800BF817};  // the folders, where its role is not known
 /// An object that claims the main actor writes 1 for the first half and 3 for the second, and waits for 2 and 4; stage
 /// Z's scenery plays its sequence on 2 and 3. The stage step makes no state-6 request while it reads 1 or 3. The start
 /// set-ups of stages B, D, E, F and Z write 2 as they place the main actor, and stage D's two-step actions a value of
@@ -290,7 +290,7 @@ inline constexpr Cell<s16> progress_800BF8A8{0x800BF8A8};
 // Set to 1, each with its bit in data_block_flag_bits, as a file's data block is read: each for one entry of the
 // block's table of 256 that equals 255 (entries 14, 182, 5 and 10, in this order).
 inline constexpr Cell<u8> first_data_block_flag{0x800BF8AC};
-inline constexpr Cell<u8> progress_800BF8AC{0x800BF8AC};       // stage B's spawn list, which gives it no role
+inline constexpr Cell<u8> progress_800BF8AC{0x800BF8AC};       // stage B's spawn list, where its role is not known
 inline constexpr Cell<u8> second_data_block_flag{0x800BF8AD};  // stage Z's attached object's gate wants 1
 inline constexpr Cell<u8> third_data_block_flag{0x800BF8AE};
 inline constexpr Cell<u8> fourth_data_block_flag{0x800BF8AF};
@@ -460,7 +460,7 @@ inline constexpr Cell<u8> progress_800BF906{0x800BF906};
 inline constexpr Cell<u8> first_rule_selector{0x800BF907};
 inline constexpr Cell<u8> progress_800BF907{0x800BF907};  // where only its address is known
 inline constexpr Cell<u8> second_rule_selector{0x800BF908};
-inline constexpr Cell<u8> progress_800BF908{0x800BF908};  // stage G's spawn list, which gives it no role
+inline constexpr Cell<u8> progress_800BF908{0x800BF908};  // stage G's spawn list, where its role is not known
 /// The third of the rule selectors. Stage N picks how a finished run is recorded by it and first_rule_selector, and
 /// its status display leaves the gauge out while it is 0xFF.
 inline constexpr Cell<u8> third_rule_selector{0x800BF909};
@@ -486,7 +486,7 @@ inline constexpr Cell<u8> progress_800BF914{0x800BF914};
 /// Stage A: 255 gives the sequenced object variant 5, whatever the other bytes that choose it hold; stage A's spawn
 /// list pairs it with progress_800BF8EF, and stage B's spawn list tests it for 255.
 inline constexpr Cell<u8> sequenced_object_progress{0x800BF915};
-inline constexpr Cell<u8> progress_800BF915{0x800BF915};  // stage B's spawn list, which gives it no role
+inline constexpr Cell<u8> progress_800BF915{0x800BF915};  // stage B's spawn list, where its role is not known
 /// Stage E: its copy of stage B's small timed actor writes 2; behaviour set G's mode 0 goes on at 1 and 2 and its swing
 /// workers at 3; from 2 on the model dispatcher sets polygon_hide_word. Stage S's set-up calls resident_80040C00 until
 /// it reads 255.
@@ -547,7 +547,8 @@ inline constexpr Cell<u8> progress_800BF934{0x800BF934};
 inline constexpr Cell<u8> progress_800BF935{0x800BF935};
 /// A bit for each object that has been taken; its spawner creates no object while the bit is set.
 inline constexpr Cell<u8> taken_object_bits{0x800BF936};
-inline constexpr Cell<u8> progress_800BF936{0x800BF936};  // stage F's progress-staged actor, which give it no role
+inline constexpr Cell<u8> progress_800BF936{
+    0x800BF936};  // stage F's progress-staged actor, where its role is not known
 inline constexpr Cell<u8> progress_800BF937{0x800BF937};
 /// Stage A: 255 at set-up makes the falling object skip its entry phase, and places the two-variant event actor's
 /// variant 1.
@@ -611,7 +612,7 @@ inline constexpr Cell<u8> outcome_flag_byte{0x800BF9C3};  // stage I: the flag b
 /// nibble; the fixed-place object's event worker compares the nibble with 3; the thirteen-part prop and its staged
 /// sequence take the nibble plus 2 as a part count; the attached object's gate tests a bit.
 inline constexpr Cell<u8> route_count{0x800BF9C4};
-inline constexpr Cell<u8> progress_800BF9C4{0x800BF9C4};  // stage Z that give it no name
+inline constexpr Cell<u8> progress_800BF9C4{0x800BF9C4};  // stage Z, where it has no name
 /// Stage Z: the spawn-list interpreter skips entries by it; the spawn-list owner object moves it from 3 to 4 while
 /// 0x800BF839 is nonzero; the progress-staged state-table object chooses its stage by it, and the triggered state-table
 /// objects fire their second trigger at 2; the sliding block sets up by it, writes 1 and 2 as it moves, and waits
@@ -649,7 +650,7 @@ inline constexpr Cell<u8> springy_flags{0x800BF9CD};
 /// Stage D: kind routine 95's script progress; its state 2 writes 1 and 2, other code 3 and 4, which its
 /// states 2 and 3 wait for.
 inline constexpr Cell<u8> kind_95_script_progress{0x800BF9B5};
-inline constexpr Cell<u8> progress_800BF9B5{0x800BF9B5};  // stage D's other, which give it no role
+inline constexpr Cell<u8> progress_800BF9B5{0x800BF9B5};  // the rest of stage D, where its role is not known
 /// Stage G's five-variant object: the stock of each table id, two bits an id.
 inline constexpr Cell<u16> id_stock{0x800BF9D0};
 inline constexpr Cell<u8> turned_parts{0x800BF9D2};   // stage D: one bit per turnable part of the composite actors
@@ -664,7 +665,7 @@ inline constexpr Cell<u8> opening_stage{0x800BF9D5};
 inline constexpr Cell<u8> story_step{0x800BF9D6};
 // stage F's two-variant actor: variant 0's scene step
 inline constexpr Cell<u8> variant_0_scene_step{0x800BF9D6};
-inline constexpr Cell<u8> progress_800BF9D6{0x800BF9D6};  // stage F that give it only its address
+inline constexpr Cell<u8> progress_800BF9D6{0x800BF9D6};  // stage F, which uses only its address
 /// Stage F: picks the spawn list of the wandering actors' spawn manager and the modes of its scripted actors, which
 /// wait for its values and step it.
 inline constexpr Cell<u8> progress_800BF9D7{0x800BF9D7};
@@ -684,7 +685,7 @@ inline constexpr Cell<u8> progress_800BF9DE{0x800BF9DE};  // where its role is n
 inline constexpr Cell<u8> progress_800BF9DF{0x800BF9DF};
 /// Stage D: the eight-step actor script's progress value.
 inline constexpr Cell<u8> script_progress{0x800BF9E0};     // stage D's scripted actor
-inline constexpr Cell<u8> progress_800BF9E0{0x800BF9E0};   // the rest of stage D, which gives it no role
+inline constexpr Cell<u8> progress_800BF9E0{0x800BF9E0};   // the rest of stage D, where its role is not known
 inline constexpr Cell<u8> first_table_chosen{0x800BF9E1};  // stage D's two-kind actor, kind 0: 0 picks the first table
 inline constexpr Cell<u8> child_spawn_flags{0x800BF9E3};   // bits 0-2: a child may come; bits 4-6: it has come
 // 2 once the first children are out, 7 once they are done; 4 and 6 mark the scripted actor's arc and hand-over.
@@ -723,7 +724,7 @@ inline constexpr Cell<u8> slot_mask_byte{0x800BF9F4};
 inline constexpr Cell<u8> slot_count_byte{0x800BF9F5};     // stage E's slots: how many are recorded
 inline constexpr Cell<u8> progress_800BF9F5{0x800BF9F5};   // stage E's chain scan: its class test runs while it is <= 7
 inline constexpr Cell<u8> slot_complete_byte{0x800BF9F9};  // stage E's slots: 1 once the count has reached 8
-inline constexpr Cell<u8> progress_800BF9F9{0x800BF9F9};   // stage G's spawn list, which gives it no role
+inline constexpr Cell<u8> progress_800BF9F9{0x800BF9F9};   // stage G's spawn list, where its role is not known
 inline constexpr Cell<u8> area_10_progress{0x800BF9F9};    // stage H's morph actor writes 6 in area 10
 /// Stage G reads this progress byte as the choice of a jump table word, 1 to 6; other values take the default step.
 inline constexpr Cell<u8> jump_table_choice{0x800BF9F9};  // stage G's progress selected object
@@ -764,7 +765,7 @@ inline constexpr Cell<u8> progress_800BFA03{0x800BFA03};
 /// Stage G: raised by the swinging object at the end of each swing period and when it lands; the stage event's spawn
 /// list waits for it to be nonzero.
 inline constexpr Cell<u8> swing_count{0x800BFA04};
-inline constexpr Cell<u8> progress_800BFA04{0x800BFA04};  // stage G's spawn list, which gives it no role
+inline constexpr Cell<u8> progress_800BFA04{0x800BFA04};  // stage G's spawn list, where its role is not known
 inline constexpr Cell<u8> stage_counter{0x800BFA04};      // stage G's progress staged object
 /// Stage G's placed objects: 1 asks for the standing set again once the room is left, 2 has it made afresh; a running
 /// placed object that sees 2 ends itself.
@@ -781,7 +782,7 @@ inline constexpr Cell<u8> progress_800BFA0A{0x800BFA0A};  // a nibble for each o
 /// last sequence, after which it ends and clears it; bit 0 leaves the lowering object's remembered type lowered.
 inline constexpr Cell<u8> progress_800BFA0B{0x800BFA0B};
 inline constexpr Cell<u8> item_bits{0x800BFA0C};          // bits 0-4: taken; bit 7: released
-inline constexpr Cell<u8> progress_800BFA0C{0x800BFA0C};  // stage B's other, which name it by address
+inline constexpr Cell<u8> progress_800BFA0C{0x800BFA0C};  // the rest of stage B, which uses only its address
 inline constexpr Cell<u8> drifting_item_count{0x800BFA0D};
 inline constexpr Cell<u8> drifting_item_extra_count{0x800BFA0E};  // counts towards the same limit
 /// Bits 0 and 1. Stage E's strip-end actor sets bit 0 when the companion of its variant 4 reaches state 2, bit 1 for
@@ -799,7 +800,7 @@ inline constexpr Cell<u8> progress_event_mask{0x800BFA12};
 /// set it as the parts take their first configuration; stage E's pose switch and stage F's progress-bit actor test
 /// it; stage Z's two-mode object of kind n takes its other shape.
 inline constexpr Cell<u8> activation_bits{0x800BFA13};
-inline constexpr Cell<u8> progress_800BFA13{0x800BFA13};  // stage F, which give it only its address
+inline constexpr Cell<u8> progress_800BFA13{0x800BFA13};  // stage F, which uses only its address
 /// The contest's shared counter: the contest and the turn sequence wait on it and count it up; a wave's leading member
 /// writes 6 at set-up and its four 2-bit fields at each wave's end, and the value pickers read those fields.
 inline constexpr Cell<u8> contest_counter{0x800BFA15};
@@ -1071,7 +1072,7 @@ inline constexpr Cell<u8> progress_800BFE55{0x800BFE55};
 /// stage H's area completion object ORs in the bits of the area that it completes (area 10: bits 1 and 2; 11: bits 4
 /// and 5; 12, 13 and 14: bits 6, 7 and 8).
 inline constexpr Cell<u16> area_bits{0x800BFE56};
-// stage F, which give it only its address
+// stage F, which uses only its address
 inline constexpr Cell<u16> progress_800BFE56{0x800BFE56};
 inline constexpr u16 area_1_bit = 1 << 1;               // in area_bits
 inline constexpr u16 area_7_bit = 1 << 7;               // in area_bits

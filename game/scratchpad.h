@@ -212,7 +212,7 @@ inline constexpr Cell<u32> setup_record_array_ptr{0x1F80021C};  // stage H's rec
 inline constexpr Cell<u32> setup_record_base{0x1F80021C};       // stage I's data table set-ups
 inline constexpr Cell<u32> block_area_ptr{0x1F80021C};          // stage M's data hand-over, also stages L and W's
 inline constexpr Cell<u32> overlay_setup_base{0x1F80021C};  // stage S's block range, T's and U's; stage R's name too
-inline constexpr Cell<u32> range_base_ptr{0x1F80021C};      // stage Z's tail set-ups; stage K name it so too
+inline constexpr Cell<u32> range_base_ptr{0x1F80021C};      // stage Z's tail set-ups; stage K names it so too
 /// Stage D's main actor triggers set it on every call while bit 0x40 of progress_800BF9DF stays set.
 inline constexpr Cell<u8> scratch_1F800230{0x1F800230};
 inline constexpr Cell<u8> stage_step_mark{0x1F800232};  // cleared at the end of every stage step
