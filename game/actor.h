@@ -29,12 +29,12 @@ struct SequenceStatus {
     enum : u8 { cleared, started, playing, finished = 255 };
 };
 /// Stages A, E, F, G and Z: the value written into Actor::sequence_status after a sequence or table is
-/// started, with no role given.
+/// started; its role is not known.
 inline constexpr u8 sequence_status_2 = SequenceStatus::playing;
 
 /// An entry of an actor's sequence table, at Actor::sequence_descriptor once start_sequence_table has installed it.
-/// installed it. The step routines that carry an actor along a way read its end point and the way's turn mode. Stage
-/// G call it the point record, with its point's x and z and a mode.
+/// The step routines that carry an actor along a way read its end point and the way's turn mode. Stage G calls it the
+/// point record, with its point's x and z and a mode.
 struct WaypointRecord : Record {
     FIELD(u16, end_x, 0x04)
     FIELD(u16, x, 0x04)  // stage G
@@ -184,7 +184,7 @@ struct Actor : Record {
     FIELD(s16, fourth_quantity, 0x58)  // stage A's timed move-to-target actions: the fourth quantity
     FIELD(s16, third_angle, 0x58)      // stage Z's prop class: the third angle
 
-    FIELD(u8, byte_5E, 0x5E)   // where a stage give it no role
+    FIELD(u8, byte_5E, 0x5E)   // where a stage gives it no role
     FIELD(u8, selector, 0x5E)  // where it selects the handler, worker, variant or phase
     // stage G's progress-chosen classes: chosen at set-up, it selects their tables; stage A's sequenced object and
     // stage E's lookup object: the variant (index)
