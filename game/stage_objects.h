@@ -83,7 +83,7 @@ inline void menu_result_2_writes(Cell<u8> byte_80F, Cell<u8> byte_839) {
     byte_839 = 0;
 }
 
-/// What the callers give only by address: the byte 0x800BF80F takes 2, then 0x800BF839 its value (1 unless the
+/// What the callers write by address only: the byte 0x800BF80F takes 2, then 0x800BF839 its value (1 unless the
 /// caller names another) and 0x800BF83A the code.
 inline void progress_839_writes(u16 code, u8 request = 1) {
     progress_800BF80F = 2;
