@@ -29,12 +29,12 @@ struct SequenceStatus {
     enum : u8 { cleared, started, playing, finished = 255 };
 };
 /// Stages A, E, F, G and Z: the value written into Actor::sequence_status after a sequence or table is
-/// started, with no role given.
+/// started; its role is not known.
 inline constexpr u8 sequence_status_2 = SequenceStatus::playing;
 
 /// An entry of an actor's sequence table, at Actor::sequence_descriptor once start_sequence_table has installed it.
-/// installed it. The step routines that carry an actor along a way read its end point and the way's turn mode. Stage
-/// G call it the point record, with its point's x and z and a mode.
+/// The step routines that carry an actor along a way read its end point and the way's turn mode. Stage G calls it the
+/// point record, with its point's x and z and a mode.
 struct WaypointRecord : Record {
     FIELD(u16, end_x, 0x04)
     FIELD(u16, x, 0x04)  // stage G
@@ -45,7 +45,7 @@ struct WaypointRecord : Record {
 };
 using PointRecord = WaypointRecord;  // stage G
 
-/// The record at Actor +0x38: stage B call it the motion record, which the resident motion routines keep; the
+/// The record at Actor +0x38: stage B calls it the motion record, which the resident motion routines keep; the
 /// other stages give it no name, and read a half of it at +2 or +4.
 struct MotionRecord : Record {
     FIELD(u16, motion_word, 0x02)
@@ -89,11 +89,11 @@ struct Actor : Record {
     FIELD(Ptr<Actor>, companion, 0x14)
     FIELD(Ptr<Actor>, spawned_object, 0x14)  // stage B's kind-13 actor, catcher and projectile: the object spawned
     FIELD(Ptr<Actor>, child_record, 0x14)    // stage B's second progress-variant and child countdown actors
-    FIELD(Ptr<Actor>, word_14, 0x14)         // stage B's event actor, which gives it no role
+    FIELD(Ptr<Actor>, word_14, 0x14)         // stage B's event actor, where its role is not known
     FIELD(Ptr<Actor>, record_14, 0x14)       // stage F's answer steps: a record
     FIELD(Ptr<Actor>, second_linked_record, 0x14)  // stage E's attached object: its partner
     FIELD(Ptr<Actor>, requester, 0x14)             // stage E's sequence classes: the record that asked
-    FIELD(Ptr<Actor>, link_14, 0x14)               // stage E that call it a link to another record
+    FIELD(Ptr<Actor>, link_14, 0x14)               // stage E, where it links to another record
     FIELD(Ptr<Actor>, spawned_actor, 0x14)         // stage H's spawned object: the actor that the spawner made
     FIELD(Ptr<Actor>, linked_record_14, 0x14)      // stage I's props: the linked record
     FIELD(Routine, drawing, 0x18)                  // the resident program runs it when it draws the actor
@@ -102,13 +102,13 @@ struct Actor : Record {
     FIELD(u8, spawn_flags, 0x28)      // several spawners set bit 0x80
     FIELD(u8, contact, 0x29)          // something stands on or touches it; on a walker, it stands on something
     FIELD(u8, byte_29, 0x29)          // the same, where its role is not known
-    FIELD(u8, ground_contact, 0x29)   // stage I's ground probe's and state routines: the ground contact byte
-    FIELD(u8, ground_memo, 0x29)      // stage F's ground probe and waypoint travel texts: `ground_memo`
+    FIELD(u8, ground_contact, 0x29)   // stage I's ground probe and state routines: the ground contact byte
+    FIELD(u8, ground_memo, 0x29)      // stage F's ground probe and waypoint travel: `ground_memo`
     FIELD(u8, trigger_byte_29, 0x29)  // stage A's objects from 80121C2C to 801268D8: the other of their trigger bytes
     // Stage Z's nine-kind object's trigger-driven kinds call it the trigger byte too, and use trigger_byte_29.
     FIELD(u8, trigger_flag_29, 0x29)  // stage L's squash actor: the trigger flag, set from outside
     FIELD(u8, rider_flag, 0x29)       // stage E's attached strip object: set while main_actor rides it
-    FIELD(u8, flag_29, 0x29)          // stages E and G that call +0x29 and +0x2B flag bytes
+    FIELD(u8, flag_29, 0x29)          // stages E and G, where +0x29 and +0x2B are flag bytes
     // stage G: the progress-counter object's start flag, the last classes' `contact latch` (1 on a reported
     // contact), the flow control's touch mark
     FIELD(u8, start_flag, 0x29)     // stage G
@@ -118,7 +118,7 @@ struct Actor : Record {
     FIELD(u8, zone_mark, 0x29)      // stage I's contact handlers: the zone mark
     FIELD(u8, zone, 0x2A)         // the zone byte, which objects compare with the main actor's; elsewhere a class byte
     FIELD(u8, tag_byte, 0x2A)     // the same, as stages T and U call it: actors compare their tag with it
-    FIELD(u8, class_byte, 0x2A)   // the same, as stage B's late routines calls it: a child copies its parent's
+    FIELD(u8, class_byte, 0x2A)   // the same, as stage B's late routines call it: a child copies its parent's
     FIELD(u8, byte_2A, 0x2A)      // where its role is not known
     FIELD(u8, gate_byte, 0x2A)    // stage M's plank contacts: their test runs only while it is 1
     FIELD(u8, ground_code, 0x2A)  // stage A's handler groups: set at set-up, replaced by the floor query
@@ -135,7 +135,7 @@ struct Actor : Record {
           0x2B)  // stage A's step routines from 8013CAC0, stage Z's contest and fixed-place objects: the trigger code
     FIELD(u8, suspend_countdown, 0x2B)  // stage A's second and third handler groups: it suspends their handlers
     FIELD(u8, flag_byte,
-          0x2B)                    // most of stage G's object classes' and stage E: the flag byte, set outside them
+          0x2B)                    // most of stage G's object classes and stage E: the flag byte, set outside them
     FIELD(u8, trigger_flag, 0x2B)  // stage E's attached and reactive objects: the trigger flag
     FIELD(u8, contact_bits, 0x2B)  // stage Z's multi-phase object: the contact bits
     FIELD(u8, contact_state_byte, 0x2B)  // stage H's returning, flying and table-step objects: the contact state
@@ -153,11 +153,11 @@ struct Actor : Record {
     FIELD(s16, z, 0x36)
 
     FIELD(Ptr<MotionRecord>, motion_record, 0x38)  // stage B: kept by the resident motion routines
-    FIELD(Ptr<MotionRecord>, record_38, 0x38)      // the other stages, whose texts call it only a record
+    FIELD(Ptr<MotionRecord>, record_38, 0x38)      // the other stages, where it is only a record
     FIELD(u32, resource, 0x3C)                     // a word of resource_ptr_table, which the set-ups copy there
 
     FIELD(s16, timer, 0x40)
-    FIELD(s16, countdown, 0x40)   // the texts that call it a countdown
+    FIELD(s16, countdown, 0x40)   // where it counts down
     FIELD(s16, half_40, 0x40)     // where its role is not known
     FIELD(s16, step_timer, 0x40)  // stage D's attachment state machines: the step timer
     FIELD(s16, counter, 0x42)
@@ -168,7 +168,7 @@ struct Actor : Record {
     FIELD(s16, half_4A, 0x4A)         // where its role is not known
     FIELD(s16, y_step_factor, 0x4A)   // stage Z's table-reached moving object: the factor of the y step
     FIELD(s16, rate_4A, 0x4A)         // stage Z's dropping object: the rate
-    FIELD(s16, motion_y, 0x4A)        // stage D's turning-segment: the y of the direction along the segment
+    FIELD(s16, motion_y, 0x4A)        // stage D's turning segment: the y of the direction along the segment
     FIELD(s16, launch_measure, 0x4A)  // stage A's vertical motion routine: the launch measure
     FIELD(s16, motion_z, 0x4C)
 
@@ -184,8 +184,8 @@ struct Actor : Record {
     FIELD(s16, fourth_quantity, 0x58)  // stage A's timed move-to-target actions: the fourth quantity
     FIELD(s16, third_angle, 0x58)      // stage Z's prop class: the third angle
 
-    FIELD(u8, byte_5E, 0x5E)   // where a stage give it no role
-    FIELD(u8, selector, 0x5E)  // where the texts call it the handler, worker, variant or phase selector
+    FIELD(u8, byte_5E, 0x5E)   // where a stage gives it no role
+    FIELD(u8, selector, 0x5E)  // where it selects the handler, worker, variant or phase
     // stage G's progress-chosen classes: chosen at set-up, it selects their tables; stage A's sequenced object and
     // stage E's lookup object: the variant (index)
     FIELD(u8, variant_byte, 0x5E)
@@ -197,7 +197,7 @@ struct Actor : Record {
     FIELD(u8, motion_request, 0x5E)   // stage E's attached strip object: 0 none, 1 move, 2 arrived
     FIELD(u8, spawn_parameter, 0x5E)  // stage E's: the low byte of the spawner's a1
     FIELD(u8, turn_code, 0x5F)        // a contact's turn direction plus 2 (2 or 3); some kinds: a hit or obstacle mark
-    FIELD(u8, push_direction_code, 0x5F)  // the same, as stage Z's contact call it
+    FIELD(u8, push_direction_code, 0x5F)  // the same, as stage Z's contact routines call it
     FIELD(u8, contact_byte, 0x5F)         // the same, as stage B's spin actor calls it
 
     // Actors that run a sequence table. The others keep data of their own from 0x60 to 0x7F.
@@ -207,8 +207,8 @@ struct Actor : Record {
     // state_table_status.
     FIELD(u8, sequence_status, 0x70)
     FIELD(u8, state_table_status,
-          0x70)                          // the same, as stage K's section controller's and stage H and I call it
-    FIELD(u8, state_table_marker, 0x70)  // stage H's morph actor's closing
+          0x70)                          // the same, as stage K's section controller and stages H and I call it
+    FIELD(u8, state_table_marker, 0x70)  // stage H's morph actor's closing step
     FIELD(u8, byte_70, 0x70)             // where its role is not known
     FIELD(u8, table_progress, 0x70)      // stage R's staged event actor: the table progress byte
     FIELD(u8, wait_byte, 0x70)           // stage A's handler workers from 801371CC: 2 or 1 at the start, 255 at the end
@@ -225,8 +225,8 @@ struct Actor : Record {
     FIELD(u8, pacing_byte, 0x70)       // stage G
     FIELD(u8, step_handshake, 0x70)    // stage G
     FIELD(u8, sequence_flags, 0x71)    // the resident sequence routines write 0, 2, 4, 6 or 255 by entry and outcome
-    FIELD(u8, condition_byte, 0x71)    // the same, as stage G's object classes calls it: written outside them
-    FIELD(u8, block_status, 0x71)      // the same, as stage A's block-starting sub-states calls it
+    FIELD(u8, condition_byte, 0x71)    // the same, as stage G's object classes call it: written outside them
+    FIELD(u8, block_status, 0x71)      // the same, as stage A's block-starting sub-states call it
     TABLE(s16, entry_parameter, 0x72)  // the parameters: halves 1 to 3 of the entry
     FIELD(u8, step_byte, 0x78)         // progress of the step routine that the current entry calls
     FIELD(u8, phase_byte, 0x78)        // the same, as stage F calls it: the phase byte of the step routines
@@ -234,12 +234,12 @@ struct Actor : Record {
     FIELD(u8, finish_byte, 0x79)
     FIELD(u8, byte_79, 0x79)            // where its role is not known
     FIELD(u8, code_byte, 0x7A)          // the code that a step stores before it starts the next sequence
-    FIELD(u8, sequence_selector, 0x7A)  // stage Z's sequence: the sequence selector
+    FIELD(u8, sequence_selector, 0x7A)  // stage Z's sequences: the sequence selector
     // The value that the set-up gives resident_80041718 as a1, and that some kinds hand resident_80041768 as a walk
     // ends.
     FIELD(u8, rest_value, 0x7B)   // stage B: the rest value
     FIELD(u8, set_up_code, 0x7B)  // stage F: the set-up code, or code byte
-    FIELD(u8, byte_7B, 0x7B)      // the other stages, which give it no role
+    FIELD(u8, byte_7B, 0x7B)      // the other stages, where its role is not known
 
     // The contact extents, which the set-up writes together. The reach is the horizontal contact radius: two records
     // touch within the sum of their reaches. +0x82 is as a rule twice the reach; stages E and M's boxes take it as a
@@ -260,13 +260,13 @@ struct Actor : Record {
     FIELD(s16, contact_height, 0x84)         // stage Z's multi-phase object: the height handed to the contact queries
     FIELD(s16, height_term, 0x84)            // stage S's transfer actor: the height term (the main actor's too)
     FIELD(s16, half_extent_b, 0x84)          // stage R's zone actor: extent B halved
-    FIELD(s16, vertical_reach, 0x84)         // stage G's push-out tests and range scan texts: the vertical reach
+    FIELD(s16, vertical_reach, 0x84)         // stage G's push-out tests and range scan: the vertical reach
     FIELD(s16, lower_vertical_extent, 0x84)  // stage M's machine actor: the lower vertical extent
     FIELD(s16, height, 0x86)
     FIELD(s16, upper_bound_term, 0x86)  // stage L's opponent: the upper bound term of the vertical window
     FIELD(s16, half_86, 0x86)           // where its role is not known
     FIELD(s16, extent_b, 0x86)          // stage S's transfer actor and stage R's zone actor: extent B
-    FIELD(s16, vertical_span, 0x86)     // stage G's push-out tests and range scan texts: the vertical span
+    FIELD(s16, vertical_span, 0x86)     // stage G's push-out tests and range scan: the vertical span
     // stage M's machine actor: the upper vertical extent
     FIELD(s16, upper_vertical_extent, 0x86)
 
@@ -320,7 +320,7 @@ struct PathActor : Actor {
     FIELD(s16, path_heading, 0x60)  // from ground_heading
     FIELD(s16, heading_copy, 0x60)  // stage B's grabber: its copy of the reference heading
     FIELD(s16, path_slope, 0x62)    // from scratch_1F8001A2
-    FIELD(u8, side_flag, 0xBE)      // the side flag of most texts; 1: it travels against path_heading
+    FIELD(u8, side_flag, 0xBE)      // the side flag of most stages; 1: it travels against path_heading
     FIELD(u8, facing_flag, 0xBE)    // the same, as stages A and O call it
     FIELD(u8, byte_BF, 0xBF)        // each kind's own
     FIELD(u8, movement_mode, 0xBF)  // stage A: 0 on the floor, nonzero in the air
@@ -343,7 +343,7 @@ struct EffectActor : Record {
     FIELD(Routine, behaviour, 0x1C)
     FIELD(u8, spawn_flags, 0x28)
     NESTED(ShortVector, position, 0x2C)
-    NESTED(ShortVector, short_position, 0x2C)  // the same, as stage Z's effect call it
+    NESTED(ShortVector, short_position, 0x2C)  // the same, as stage Z's effects call it
     FIELD(s16, x, 0x2C)
     FIELD(s16, y, 0x2E)
     FIELD(s16, z, 0x30)

@@ -147,7 +147,7 @@ struct ActorSetActor : Actor {
     FIELD(u8, condition, 0x174)        // ActorSetCondition
     FIELD(u8, byte_17B, 0x17B)         // set to 1 on every frame of the progress-flag-driven sequence
     FIELD(s16, status, 0x17E)          // MainStatus; bit 9 and the low four bits: what its scripted sequence loads
-    FIELD(s16, half_17E, 0x17E)        // the same, where stage G's fixed-spot move's text reads only its sign
+    FIELD(s16, half_17E, 0x17E)        // the same, where stage G's fixed-spot move reads only its sign
     FIELD(s16, flag_word_17E, 0x17E)   // stage I's contact handlers and trigger points: the flag word
     FIELD(s16, flag_word, 0x17E)       // stage G: the flag word, its flags half
     FIELD(s16, flag_bits, 0x17E)       // stage F's actor set record: the flag bits
@@ -205,12 +205,12 @@ struct PendingEvent {
         code_4800 = 0x4800,
     };
 };
-/// Stage G call them the request codes that its contact workers post, and the codes of the claim word that
+/// Stage G calls them the request codes that its contact workers post, and the codes of the claim word that
 /// its object passes claim a target with.
 using RequestCode = PendingEvent;
 using ClaimWordCode = PendingEvent;
 
-/// main_actor +0x7E, which no text names: one handler of each actor set sets it to 1 once its ground probe answers
+/// main_actor +0x7E, whose role is not known: one handler of each actor set sets it to 1 once its ground probe answers
 /// nonzero.
 inline constexpr Cell<u16> main_actor_half_7E{0x800E7EFE};
 
@@ -228,7 +228,7 @@ inline constexpr Routine stage_f_surface_flag_query{0x8012F480};
 // push-out answers nonzero when it moved the point.
 inline constexpr Routine stage_g_ground_query{0x80125C5C};
 inline constexpr Routine stage_g_wall_push_out{0x801258A4};
-// Stage I's, which answer as stage F's: its text calls the second the collision push-out, its caller's the wall push.
+// Stage I's, which answer as stage F's: it calls the second the collision push-out, its caller the wall push.
 inline constexpr Routine stage_i_ground_query{0x80117B24};
 inline constexpr Routine stage_i_collision_push_out{0x8011778C};
 /// (object): stage G's ground probe of its object set, which keeps the object on the floor and answers its contact

@@ -11,7 +11,7 @@ namespace burst_actor {
 
 struct BurstActor : Actor {
     FIELD(u8, piece_index, 0x03)  // 0 for the burst actor, 1 to 3 for a piece: its place in its row of the fan
-    FIELD(u16, half_40, 0x40)     // a piece sets it; what the resident routines make of it no text says
+    FIELD(u16, half_40, 0x40)     // a piece sets it; what the resident routines make of it is not known
     FIELD(u16, spin_step, 0x52)   // added to the first part's angle +0x0C every frame
 };
 

@@ -9,7 +9,7 @@
 struct ArrivalBits {
     enum : u8 { horizontally = 1, vertically = 2, fully = 3 };
 };
-/// The same values of Record800E8008::byte_66 where the texts give only its bits and numbers.
+/// The same values of Record800E8008::byte_66 where only its bits and numbers are known.
 struct Byte66 {
     enum : u8 { bit_0 = 1, bit_1 = 2, bits_0_and_1 = 3 };
 };
@@ -46,7 +46,7 @@ struct Record800E8008 : Record {
     // moves it toward 0, or toward -128 near the far end
     FIELD(s32, word_28, 0x28)
     // 0x800E8040  a point that scenes and sequences set and resident routines are given: x 0x800E8042, y 0x800E8046,
-    // z 0x800E804A; the main actor's point +0x1C2, +0x1C6, +0x1CA, as stage A give it
+    // z 0x800E804A; the main actor's point +0x1C2, +0x1C6, +0x1CA, as stage A gives it
     NESTED(Position, point_38, 0x38)
     NESTED(Position, jitter_point, 0x38)  // stage F's variant actor: the parent's point, moved by a random amount
     FIELD(s16, cam_height, 0x3E)          // 0x800E8046  point_38's y, which stage K's orbit lowers
@@ -70,7 +70,7 @@ struct Record800E8008 : Record {
     FIELD(s32, cam_orbit_distance, 0x58)   // 0x800E8060  stage K's orbit: of view_origin from the target
     // 0x800E806C  stages F and G: the mode, 1 selecting the alternate distance and elevation
     FIELD(u8, mode, 0x64)
-    FIELD(u8, byte_64, 0x64)          // stages, which give it no role: bit 7 set by the area routines' follow cases
+    FIELD(u8, byte_64, 0x64)  // stages, where its role is not known: bit 7 set by the area routines' follow cases
     FIELD(u8, radius_selector, 0x64)  // stage I's view point: 1: the orbit radius is the negated +0x6C
     // stage A's tracker, stage B's follow routines and stage E's scratch point routines: bit 7 is cleared on every run
     FIELD(u8, flag_byte, 0x64)
@@ -78,7 +78,7 @@ struct Record800E8008 : Record {
     FIELD(u8, set_up_byte, 0x65)         // 0x800E806D  both cleared when stage F's follow point is set up
     FIELD(u8, obstruction_result, 0x65)  // stage G's camera: ObstructionResult
     FIELD(u8, arrived, 0x66)             // 0x800E806E  stages F, G and I: the arrival bits, ArrivalBits
-    FIELD(u8, byte_66, 0x66)             // stages whose texts give them no name; also set where a bound holds the view
+    FIELD(u8, byte_66, 0x66)             // stages that give them no name; also set where a bound holds the view
     // stage A's tracker: 3 once the target call answers nonzero; stage B's follow routines: bit 0 once a depth bound
     // is applied, bit 1 once the height snaps onto its target; stage E's scratch point routines: bit 0 once a bound
     // moves the point's x or z, 3 once they place it
@@ -95,10 +95,10 @@ struct Record800E8008 : Record {
     // stage G's camera; stage F's follow controller: the mode-1 distance; stage I's view point: the alternative orbit
     // radius
     FIELD(s16, alternate_distance, 0x6C)
-    FIELD(s16, mode_1_distance, 0x6C)      // stage F's follow
+    FIELD(s16, mode_1_distance, 0x6C)      // stage F's follow routines
     FIELD(s16, half_6E, 0x6E)              // 0x800E8076  the main actor's +0x1F6
     FIELD(s16, alternate_elevation, 0x6E)  // stage G's camera; stage F's follow controller: the mode-1 elevation
-    FIELD(s16, mode_1_elevation, 0x6E)     // stage F's follow
+    FIELD(s16, mode_1_elevation, 0x6E)     // stage F's follow routines
     FIELD(s16, half_70, 0x70)              // 0x800E8078  the main actor's +0x1F8
     FIELD(u8, follow_flags, 0x72)          // 0x800E807A
     FIELD(u8, x_zone, 0x72)                // stage Q's small routines: XZone
@@ -116,11 +116,11 @@ struct Record800E8008 : Record {
     FIELD(s16, half_8C, 0x8C)          // 0x800E8094  a setting case's value; stage B's follow step ramps it to 128
 };
 
-/// The record at main_actor +0x188, which stages G and K call the camera's record. The texts of stages D, E,
-/// H, I, J, L, M, N, O, Q and R, and stage A's outside its tracker, give it by its address or as that offset of
-/// main_actor, those of the stages below by a name of their own.
+/// The record at main_actor +0x188, which stages G and K call the camera's record. Stages D, E, H, I, J, L, M, N,
+/// O, Q and R, and stage A outside its tracker, reach it by its address or as that offset of main_actor, the stages
+/// below by a name of their own.
 inline constexpr Ptr<Record800E8008> record_800E8008{0x800E8008};
-// The record as the texts of some stages name it. 0x1F8000D0, view_origin, is the view record of others, so stage Z's
+// The record as some stages name it. 0x1F8000D0, view_origin, is the view record of others, so stage Z's
 // name takes its stage in front.
 inline constexpr Ptr<Record800E8008> tracker_record{0x800E8008};       // stage A's tracker and main actor set-ups
 inline constexpr Ptr<Record800E8008> follow_record{0x800E8008};        // stages B and F
@@ -134,7 +134,7 @@ inline constexpr Routine set_alternate_defaults{0x801167A8};
 // Stage I's motion helpers: the followed 16.16 value, the word at view_origin +0x04, and its integer half.
 inline constexpr Cell<s32> followed_fine_value{0x1F8000D4};
 inline constexpr Cell<s16> followed_integer_half{0x1F8000D6};
-// x 0x1F8000DE, y 0x1F8000E2 (word 0x1F8000E0), z 0x1F8000E6; by its address where a text gives it no name.
+// x 0x1F8000DE, y 0x1F8000E2 (word 0x1F8000E0), z 0x1F8000E6; by its address where it has no name.
 inline constexpr Ptr<Position> scratch_1F8000DC{0x1F8000DC};
 inline constexpr Ptr<Position> point_q{0x1F8000DC};            // stage D's view steering: the second point, Q
 inline constexpr Ptr<Position> view_second_point{0x1F8000DC};  // stages H and I's view_point: its second point
@@ -143,7 +143,7 @@ inline constexpr Ptr<Position> view_ref{0x1F8000DC};           // stage I's carr
 inline constexpr Cell<s16> height_limit{0x1F8000E2};
 inline constexpr Ptr<ShortVector> direction_vector{0x1F8000E8};  // y 0x1F8000EA, z 0x1F8000EC
 // Negative. Stage B's follow step names it scratch_position_record +0x1E, stage M's follow controller the distance
-// half of what its text calls the follow record, the record at 0x1F8000D0.
+// half of what it calls the follow record, the record at 0x1F8000D0.
 inline constexpr Cell<s16> camera_distance{0x1F8000EE};
 inline constexpr Cell<s16> scratch_1F8000EE{0x1F8000EE};       // where only its address is known
 inline constexpr Cell<s16> scratch_half_1E{0x1F8000EE};        // stage B's follow step
@@ -151,19 +151,19 @@ inline constexpr Cell<s16> follow_distance_half{0x1F8000EE};   // stage M's foll
 inline constexpr Cell<s16> distance_base{0x1F8000EE};          // stage F's follow point
 inline constexpr Cell<s16> mode_0_amplitude_part{0x1F8000EE};  // stage I's motion helpers: the amplitude part of mode 0
 /// The view angle whose sine pulls a view wedge back and that backdrops scroll by: the name of stages F,
-/// I, L and V, which the code, which give it no role uses too; the others name it as beside.
+/// I, L and V, which the code that gives it no role uses too; the others name it as beside.
 inline constexpr Cell<s16> view_pitch{0x1F8000F0};
 inline constexpr Cell<s16> camera_pitch{0x1F8000F0};       // stage K
 inline constexpr Cell<s16> second_view_angle{0x1F8000F0};  // the view wedges and backdrop of stages A and B
 inline constexpr Cell<s16> tilt_angle{0x1F8000F0};         // the view wedges of stages G and N
 inline constexpr Cell<s16> view_tilt{0x1F8000F0};          // stage J's view wedge
 inline constexpr Cell<s16> view_angle_x{0x1F8000F0};       // stage J's placements
-inline constexpr Cell<s16> scratch_1F8000F0{0x1F8000F0};   // stage B's tiled backdrop, which gives it no role
+inline constexpr Cell<s16> scratch_1F8000F0{0x1F8000F0};   // stage B's tiled backdrop, where its role is not known
 inline constexpr Cell<s16> view_heading{0x1F8000F2};
 inline constexpr Cell<s16> camera_heading{0x1F8000F2};        // stage K's view sector
 inline constexpr Cell<s16> view_angle_y{0x1F8000F2};          // stage J's placements
 inline constexpr Cell<s16> view_yaw{0x1F8000F2};              // stage F
-inline constexpr Cell<s16> scratch_1F8000F2{0x1F8000F2};      // stage B's actors and backdrop: no text's role
+inline constexpr Cell<s16> scratch_1F8000F2{0x1F8000F2};      // stage B's actors and backdrop: its role is not known
 inline constexpr Cell<s16> angle_base{0x1F8000F2};            // stage I's view point controllers
 inline constexpr Cell<s16> direction_angle{0x1F8000F2};       // stage M's sector cell list
 inline constexpr Cell<s16> input_relative_angle{0x1F8000F2};  // stage I's steered movement: input directions
@@ -174,8 +174,8 @@ inline constexpr Cell<s16> resident_801003F8{0x801003F8};
 inline constexpr Cell<s16> set_up_record_z{0x801003F8};  // stage Z's kind dispatcher
 
 // The view wedge in which the cells are listed: its reach and its half angle, which each stage's wedge set-up stores
-// and reads back. The first names are stage A's; stages H, L, M, R, S, T and U, whose texts name neither word, use
-// them too. The texts of the other stages name them as beside, and each stage hands its own name to the shared wedge
+// and reads back. The first names are stage A's; stages H, L, M, R, S, T and U, which name neither word, use
+// them too. The other stages name them as beside, and each stage hands its own name to the shared wedge
 // steps.
 inline constexpr Cell<s32> wedge_depth{0x800A3F90};
 inline constexpr Cell<s32> wedge_range_word{0x800A3F90};    // stage B

@@ -21,7 +21,7 @@ struct ImageOptions : Record {
 enum Layer { choice_layer = 3, message_layer, frame_layer, background_layer };
 enum TextStyle { normal_text = 0, dim_text = 6, label_text = 18 };
 enum BoxStyle { normal_box = 64, dim_box = 96 };
-/// The card file overlay call the dim style the alternate style.
+/// The card file overlay calls the dim style the alternate style.
 inline constexpr TextStyle alternate_text = dim_text;
 inline constexpr BoxStyle alternate_box = dim_box;
 

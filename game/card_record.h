@@ -32,7 +32,7 @@ struct CardRecord : Record {
     FIELD(u8, result, 0x3E)  // the card file overlay: 0 waiting, 1 success, 2 failure
     FIELD(u8, request, 0x3F)
     FIELD(u8, poll_phase, 0x40)
-    FIELD(u8, byte_40, 0x40)  // the card file overlay give it no role: cleared as a request ends
+    FIELD(u8, byte_40, 0x40)  // the card file overlay, where its role is not known: cleared as a request ends
     FIELD(u8, poll_result, 0x41)
     FIELD(u8, poll_outcome, 0x42)
     FIELD(u8, poll_count, 0x43)
@@ -58,8 +58,8 @@ struct CardRecord : Record {
     FIELD(u8, repeat_byte, 0x5B)
 };
 
-/// The resident record that holds the whole state of the card screens. The routines are handed it, yet reach its texts
-/// and its event handles by this address.
+/// The resident record that holds the whole state of the card screens. The routines are handed it, yet reach its
+/// strings and its event handles by this address.
 inline constexpr Ptr<CardRecord> card_record{0x800BF498};       // the card file overlay
 inline constexpr Ptr<CardRecord> card_file_record{0x800BF498};  // stage A's card load mode
 inline constexpr Ptr<CardRecord> mode_work_record{0x800BF498};  // stage A's table-driven mode, as its entry names it
@@ -83,7 +83,7 @@ struct CardSlotEntry : Record {
     // What a saved game's data tells of it, for the entry panel: the card file scan copies these from it.
     FIELD(u32, flags_word, 0x20)  // bits 8 to 15 are icon_flags
     FIELD(u8, icon_flags, 0x21)
-    TABLE(u8, header_bytes, 0x22)  // data header bytes 0x00 and 0x01; resident_80078798 takes them and answers a text
+    TABLE(u8, header_bytes, 0x22)  // data header bytes 0x00 and 0x01; resident_80078798 takes them and answers a string
     FIELD(s16, half_24, 0x24)      // the card file overlay: bit 9 adds an image to the icon row
     FIELD(u8, count_shown, 0x27)
     TABLE(u8, bytes_28, 0x28)  // eight bytes; the entry panel counts those with bit 7 set

@@ -237,7 +237,7 @@ Call measure_turn_of(const Mover& mover) {
     return resident_turn_direction(direction, mover->facing(), 1);
 }
 inline void set_turn_code(Ptr<Actor> mover, s32 side) { mover->turn_code() = side + 2; }
-/// The same, as stage Z's contact name the byte: its push direction code.
+/// The same, as stage Z's contact routines name the byte: its push direction code.
 inline void set_push_direction_code(Ptr<Actor> mover, s32 side) { mover->push_direction_code() = side + 2; }
 
 /// Gives the actor the byte angle of the contact: contact_angle shifted right by 4.

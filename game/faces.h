@@ -14,7 +14,7 @@ inline constexpr Cell<u32> polygon_hide_word{0x1F80009C};
 /// the faces that lie at the map's low x side.
 inline constexpr Cell<u32> map_clip_flag{0x1F80009C};
 
-/// The 36-byte source record of a triangle. Each stage name it: `triangle_record` (stages A, F, J, Q, R and Z),
+/// The 36-byte source record of a triangle. Each stage names it: `triangle_record` (stages A, F, J, Q, R and Z),
 /// `tri_face_record` (the cell faces of stages B and Z), `tri_source_record` (stages B, E and L),
 /// `triangle_source_record` (stages I, M, S, T and U), `tri_record` (stage H), `tri_source` (stage G's models).
 struct TriangleRecord : Record {

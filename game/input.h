@@ -27,7 +27,7 @@ inline constexpr Cell<u16> pad_buttons{0x800E7E68};  // the controller's button 
 /// The button bits of pad_state (+0x0C), in the layout of pad_buttons (stage B's name).
 inline constexpr Cell<u16> input_bits{0x800ECF54};
 inline constexpr Cell<u16> control_bits{0x800ECF54};  // the same, as stages H and Z call it (stage J: control_word)
-inline constexpr Cell<u16> action_bits{0x800ECF54};   // the same, as stage E's attached actors calls it
+inline constexpr Cell<u16> action_bits{0x800ECF54};   // the same, as stage E's attached actors call it
 inline constexpr Cell<u16> resident_800ECF56{0x800ECF56};
 /// The upper half of their addresses, from which the buttons are read.
 inline constexpr Address input_page = 0x800F0000;
@@ -62,7 +62,7 @@ inline constexpr Cell<u16> button_mask_170{0x1F800170};
 inline constexpr Table<u16> button_masks{0x1F800170};    // stage N's path actor
 inline constexpr Cell<u16> pad_action_mask{0x1F800170};  // stage L's bobbing
 inline constexpr Cell<u16> input_mask_c{0x1F800172};     // mask C: a mode test, and the press counters
-inline constexpr Cell<u16> button_mask_172{0x1F800172};  // stage M's press count, whose text gives the masks no roles
+inline constexpr Cell<u16> button_mask_172{0x1F800172};  // stage M's press count, where the masks have no roles
 inline constexpr Cell<u16> action_button_mask{0x1F800174};
 inline constexpr Cell<u16> button_mask_174{0x1F800174};  // stage M's press count
 /// The pad_buttons bits that make the stage step's state-6 request.

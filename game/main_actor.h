@@ -43,12 +43,12 @@ struct MainActor : Actor {
     FIELD(Ptr<Part>, parent_record, 0x10)
     FIELD(Ptr<Actor>, linked_actor, 0x10)  // stage N's running actor: the path actor that carries it
     FIELD(u8, mode_byte_2A, 0x2A)          // 0x800E7EAA  stage D's swing, two-part, strip and indexed actors
-    FIELD(u8, code_byte_2A, 0x2A)          // stage D's controller and request and zone service texts: the code byte
-    FIELD(u8, byte_46, 0x46)      // 0x800E7EC6  what resident_object_change_state last set; most texts give no role
-    FIELD(u8, pose, 0x46)         // stage N: the pose id
-    FIELD(u8, action_code, 0x46)  // stage M
-    FIELD(s16, half_50, 0x50)     // 0x800E7ED0  8.8, added to y, where its role is not known
-    FIELD(s16, fall_speed, 0x50)  // stage B: the fall speed
+    FIELD(u8, code_byte_2A, 0x2A)          // stage D's controller and request and zone services: the code byte
+    FIELD(u8, byte_46, 0x46)  // 0x800E7EC6  what resident_object_change_state last set; its role is mostly not known
+    FIELD(u8, pose, 0x46)     // stage N: the pose id
+    FIELD(u8, action_code, 0x46)         // stage M
+    FIELD(s16, half_50, 0x50)            // 0x800E7ED0  8.8, added to y, where its role is not known
+    FIELD(s16, fall_speed, 0x50)         // stage B: the fall speed
     FIELD(s16, vertical_speed_50, 0x50)  // stages A, D, L and Z: its vertical speed (not Actor's, at 0x4A)
     FIELD(u8, flag_60, 0x60)             // 0x800E7EE0  set to 1 by contacts that push it out
     // 0x800E7EE1  stage A's states write 0, 16, 17, 32 or 33; nonzero: the follow path is not tried; 49 and 65 hold
@@ -66,7 +66,7 @@ struct MainActor : Actor {
     FIELD(u16, request_word, 0x6A)      // stages D, J and O: bit 15 a request is pending, bits 8-11 its kind or code
     FIELD(u16, pending_code, 0x6A)      // stage H's end checks: the pending-code word
     FIELD(u16, trigger_code, 0x6A)      // stage F's trigger group: bits 12-15 the trigger kind, 0-4 the trigger number
-    FIELD(u16, ground_attribute, 0x6A)  // stage F's other: the attribute of the ground that a probe found
+    FIELD(u16, ground_attribute, 0x6A)  // stage F's other routines: the attribute of the ground that a probe found
     FIELD(u16, half_6A, 0x6A)           // where its role is not known
     FIELD(u16, trigger_word_6A, 0x6A)   // stage Z's main actor limits: bit 15 a trigger is pending, 8-11 its code
     FIELD(u8, surface_flags_low, 0x6A)  // 0x800E7EEA  its low byte: bits 5-7 pick the view that a start sets up
@@ -84,8 +84,8 @@ struct MainActor : Actor {
     FIELD(Ptr<Actor>, record_DC, 0xDC)      // 0x800E7F5C
     FIELD(s16, facing, 0x140)               // 0x800E7FC0  its facing, which resident_turn_direction is handed
     FIELD(s16, direction_of_motion, 0x140)  // stage Z
-    FIELD(s16, heading_140, 0x140)          // stage D's texts and stage E's contact: the heading, or an angle
-    FIELD(s16, half_140, 0x140)             // where the texts call it only an angle, or give it no role
+    FIELD(s16, heading_140, 0x140)          // stage D and stage E's contact: the heading, or an angle
+    FIELD(s16, half_140, 0x140)             // where it is only an angle, or its role is not known
     FIELD(s16, turn_target_angle, 0x140)    // stage I's view point controllers: the angle the fixed-step turn aims at
     FIELD(s16, base_heading, 0x140)         // stage B's linked record steps: the base heading
     FIELD(s16, angle_140, 0x140)            // stages A (main actor), B (take-over actor), E (axis walk): an angle
@@ -104,22 +104,22 @@ struct MainActor : Actor {
     FIELD(u8, vertical_motion, 0x145)
     FIELD(u8, launch_phase, 0x145)  // stage M: 1 while it rises, 2 while it falls
     FIELD(u8, flags_145, 0x145)     // stage D: flag bits; bit 0 is the placement lock
-    FIELD(u8, byte_145, 0x145)      // stages G and L, which give it only bits and its value
+    FIELD(u8, byte_145, 0x145)      // stages G and L, which use only its bits and its value
     // stage A's large routines: bit 0 suspends the vertical motion; 2 asks for a change of object state
     FIELD(u8, motion_hold, 0x145)
     FIELD(u8, byte_146, 0x146)  // 0x800E7FC6  nonzero makes a landing bounce; some reach tests need bit 0
     FIELD(u8, side, 0x147)      // 0x800E7FC7  1: it looks against `facing`
     // stage M's launch state: the base value, which +0x149 and +0x14A take plus 2
     FIELD(u8, base_value, 0x147)
-    FIELD(u8, byte_147, 0x147)  // stage L's follower, which gives it no role
+    FIELD(u8, byte_147, 0x147)  // stage L's follower, where its role is not known
     FIELD(u8, airborne, 0x148)  // 0x800E7FC8
     // stage D's leap: the flag, 1 while y exceeds the level by more than the clearance
     FIELD(u8, clearance_flag, 0x148)
     FIELD(u8, byte_148, 0x148)   // where its role is not known
     FIELD(u8, steering, 0x149)   // 0x800E7FC9  the steering state: bit 1 stopped; bit 0: its side
-    FIELD(u8, byte_149, 0x149)   // stage L, which give it no name: reactions keep bit 0 and set bit 1
+    FIELD(u8, byte_149, 0x149)   // stage L, where it has no name: reactions keep bit 0 and set bit 1
     FIELD(u8, flags_14A, 0x14A)  // 0x800E7FCA  the flag byte: bit 1 makes a landing bounce; bit 0: the side
-    FIELD(u8, byte_14A, 0x14A)   // stage L's bobbing and stage M's launch state, which give it no role
+    FIELD(u8, byte_14A, 0x14A)   // stage L's bobbing and stage M's launch state, where its role is not known
     FIELD(u32, word_148, 0x148)  // the three above at once
     // 0x800E7FCC  the probe point, as stages A and H call it; some states keep angles here
     NESTED(ShortVector, probe_point, 0x14C)
@@ -144,14 +144,14 @@ struct MainActor : Actor {
     FIELD(s16, hold_distance, 0x152)      // 0x800E7FD2  stages B and O: of the held record, from its axis or along it
     FIELD(s16, bind_radius, 0x152)      // stage J: of the circle about the parent's point that a bound actor stands on
     FIELD(s16, attach_distance, 0x152)  // stage Z
-    FIELD(s16, half_152, 0x152)         // stages A, D, E, H and M, whose texts give it no one role
+    FIELD(s16, half_152, 0x152)         // stages A, D, E, H and M, where it has no one role
     FIELD(s16, grab_offset, 0x152)      // stage M's planks
     FIELD(s16, heading_reach, 0x152)    // stage A's placement: the reach along the heading
     FIELD(s16, placement_distance, 0x152)   // stage D's attached actors: from the placement centre
     FIELD(s16, placement_radius, 0x152)     // stage E's attached actors: of the placement around the parent
     FIELD(s16, local_offset_u, 0x152)       // stage B's parent-relative placement
     FIELD(s16, turn_rate, 0x154)            // 0x800E7FD4  the angle step of each turning step
-    FIELD(s16, half_154, 0x154)             // stage H's linked object, whose text only clears it
+    FIELD(s16, half_154, 0x154)             // stage H's linked object, which only clears it
     FIELD(s16, hold_height, 0x156)          // 0x800E7FD6  stages B and O: the height offset from the held record
     FIELD(s16, bind_height, 0x156)          // stage J: above the parent's y
     FIELD(s16, grab_height, 0x156)          // stage Z: the y offset from the grabbed object
@@ -165,7 +165,7 @@ struct MainActor : Actor {
     FIELD(Ptr<Actor>, bound_object_ptr, 0x158)     // stage J: the object record that it is bound to
     FIELD(Ptr<Actor>, grabbed_or_attached, 0x158)  // stage Z: the grabbed or attached object
     FIELD(Ptr<Actor>, linked_record, 0x158)        // stages A, B, E and H: the linked record
-    FIELD(u32, word_158, 0x158)                    // stage A's frame phases and main actor: their texts give no role
+    FIELD(u32, word_158, 0x158)                    // stage A's frame phases and main actor: its role is not known
     FIELD(u32, walk_gate, 0x158)                   // stages L and M's object walks run only while it is below 2
     FIELD(Ptr<Actor>, record_158,
           0x158)  // stage H's passes, stage E's attached strip object: a record's address (below 2: none)
@@ -177,8 +177,8 @@ struct MainActor : Actor {
     // stage D's attached actors: 0: the first machine or a follow step ran; 1: the second
     FIELD(u8, last_machine, 0x160)       // stage D's attached actors
     FIELD(u8, contact_code, 0x164)       // 0x800E7FE4  the contact kind that the contact handlers leave, 0 for none
-    FIELD(u8, grab_state, 0x164)         // stage Z's contact and grab texts: the grab state
-    FIELD(u8, byte_164, 0x164)           // where a text gives it no name
+    FIELD(u8, grab_state, 0x164)         // stage Z's contact and grab routines: the grab state
+    FIELD(u8, byte_164, 0x164)           // where it has no name
     FIELD(u8, reaction_selector, 0x164)  // stage E's pair reactions: the selector byte; 12 picks reaction mode 4
     FIELD(u8, fast_mode, 0x165)   // 0x800E7FE5  the fast-mode flag, set anew each frame: faster, with higher jumps
     FIELD(u8, number_168, 0x168)  // 0x800E7FE8  a level, 0 to 3 and above: the release speed; from 3 on the height step
@@ -191,7 +191,7 @@ struct MainActor : Actor {
     FIELD(u8, byte_16B, 0x16B)
     FIELD(u8, support_flag, 0x16B)    // stage D's contacts: the flag byte; nonzero selects the support stage
     FIELD(u16, surface_extra, 0x16C)  // 0x800E7FEC  from ground_extra
-    FIELD(u16, half_16C, 0x16C)       // stage L's bobbing, which gives it no role: `probe_extra` after a probe
+    FIELD(u16, half_16C, 0x16C)       // stage L's bobbing, where its role is not known: `probe_extra` after a probe
     // 0x800E7FEE  zero: many contacts, launches and state changes leave it alone; some stages hold it against the
     // progress byte 0x800BF87D
     FIELD(s16, count_16E, 0x16E)
@@ -206,11 +206,11 @@ struct MainActor : Actor {
     FIELD(u8, holds_height_step, 0x17A)  // stage B's camera: nonzero holds the height step off
     // 0x800E7FFB  the busy byte, as stage F calls it: sequences, triggers, claims and rides wait on it
     FIELD(u8, busy, 0x17B)
-    FIELD(u8, byte_17B, 0x17B)           // the other stages, which give it no role
+    FIELD(u8, byte_17B, 0x17B)           // the other stages, where its role is not known
     FIELD(u8, area_bit_clear, 0x17C)     // 0x800E7FFC  1 when the area's bit of area_bits is clear
     FIELD(u32, status_word, 0x17C)       // 0x800E7FFC  area_bit_clear, the byte after it and status at once
     FIELD(s16, status, 0x17E)            // 0x800E7FFE  MainStatus; stages B and E: the status half
-    FIELD(s16, flag_halfword, 0x17E)     // stage Z's contact and main actor texts: the flag halfword
+    FIELD(s16, flag_halfword, 0x17E)     // stage Z's contact and main actor routines: the flag halfword
     FIELD(s16, half_17E, 0x17E)          // where only its bits and sign are known
     FIELD(s16, flag_word, 0x17E)         // stage G: the flag word, its flags half and flag bits
     FIELD(s16, flag_bits, 0x17E)         // stage F's radial contact handlers: the flag bits
@@ -237,7 +237,7 @@ struct ReactionState {
 inline constexpr u8 steering_side_bit = 0x01, steering_stopped_bit = 0x02;
 /// Bit 0 of flags_145, stage D's placement lock: while it is set, contacts and clamps leave the main actor's y alone.
 inline constexpr u8 placement_lock_bit = 0x01;
-inline constexpr u8 byte_149_kept_bit = 0x01, byte_149_set_bit = 0x02;  // the same, as stage L's texts have them
+inline constexpr u8 byte_149_kept_bit = 0x01, byte_149_set_bit = 0x02;  // the same, as stage L has them
 
 /// The main actor holds a record while its `held` is this or more; at 0 or 1 it holds none, and only then do the
 /// stages' object passes let the objects meet it.

@@ -88,7 +88,7 @@ inline constexpr psx::Cell<u8> progress_800BF84A{0x800BF84A};
 /// Passes of the top loop, in every mode.
 inline constexpr psx::Cell<u16> top_pass_count{0x1F800198};
 /// Passes in which a stage ran, paused or not. The object code reads it to pace what it does every few frames. The
-/// flow controller's name, which the code whose texts give it only a role uses too; the others name it as beside.
+/// flow controller's name, which the code that knows only its role uses too; the others name it as beside.
 inline constexpr psx::Cell<u16> run_pass_count{0x1F80017C};
 inline constexpr psx::Cell<u16> tick_counter{0x1F80017C};    // stage A's objects from 80121C2C to 801268D8
 inline constexpr psx::Cell<u16> frame_tick{0x1F80017C};      // stage B's actors from 80136F24, stage E's behaviour sets

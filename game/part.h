@@ -16,9 +16,9 @@ struct Part : Record {
     FIELD(s16, angle_08, 0x08)
     FIELD(s16, first_aim_angle, 0x08)  // stage V's aiming actor
     FIELD(s16, heading, 0x0A)
-    FIELD(s16, angle_0A, 0x0A)          // the stages whose texts give the part's second angle no role
+    FIELD(s16, angle_0A, 0x0A)          // the stages where the part's second angle has no known role
     FIELD(s16, second_aim_angle, 0x0A)  // stage V's aiming actor
-    FIELD(s16, angle_0C, 0x0C)          // several texts: a tilt angle
+    FIELD(s16, angle_0C, 0x0C)          // several stages: a tilt angle
     FIELD(s16, step_accumulator, 0x0C)  // stage V's stepping actor: the steps, kept within -511 to 511
     FIELD(s16, half_0E, 0x0E)
     // The owner's to use: stage A's springy object, the hop velocity; stage D, the step added or subtracted per call,
@@ -38,7 +38,7 @@ struct Part : Record {
     NESTED(ShortVector, scale, 0x38)  // 4096 is unit size
     FIELD(s16, scale_x, 0x38)
     // stage D's indexed actor, of its linked record: the first and second value, 4.12 factors of the actor's
-    // extents, and the copy of the first; stage G's lifecycle objects, which give the three halves no role
+    // extents, and the copy of the first; stage G's lifecycle objects, where the three halves have no known role
     FIELD(s16, first_value, 0x38)
     FIELD(s16, factor_38, 0x38)  // stage E's sets A and D: the first of the part's three factor values
     FIELD(s16, half_38, 0x38)    // where its role is not known

@@ -33,11 +33,11 @@ inline constexpr Cell<u8> stage_g_key_byte{0x800BF80B};  // stage G's five-varia
 inline constexpr Cell<s8> progress_800BF80D{0x800BF80D};
 /// Cleared and then set to 1 by stage A's set-ups and hand-overs, the actor set of stages F, G and I, stage N's frame
 /// driver and stage Q's sequences; the sequences of stages A, B, D, E, F, G, H, M, N, Q and Z and stage S's transfer
-/// actors wait until it is nonzero before they go on. Most texts give it only its address.
+/// actors wait until it is nonzero before they go on. Most of them use only its address.
 inline constexpr Cell<u8> progress_800BF80E{0x800BF80E};
 inline constexpr Cell<u8> finish_flag{0x800BF80E};  // stage N: 1 when the path end is reached
 /// 0 while an action of the actor set runs, 1 once it has run its course.
-inline constexpr Cell<u8> action_done{0x800BF80E};  // stage F's actor set, as its texts name it
+inline constexpr Cell<u8> action_done{0x800BF80E};  // stage F's actor set, as it names it
 /// Stage I: the completion flag of the actor's timed and turning sequences.
 inline constexpr Cell<u8> completion_flag_80E{0x800BF80E};
 inline constexpr Cell<u8> transfer_go{0x800BF80E};  // stage S's transfer actors
@@ -46,7 +46,7 @@ inline constexpr Cell<u8> transfer_go{0x800BF80E};  // stage S's transfer actors
 /// boundary request; the sequences and phases of stages A, B, D, E, F, G, H, I, M, N, Q and Z hold while it is nonzero
 /// (stage F's area director calls it the busy byte). A departing transfer actor of stage S sets 2, waits for 0 and sets
 /// 1 as it hands the main actor on; stage R's zone actor sets 2.
-inline constexpr Cell<u8> progress_800BF80F{0x800BF80F};   // the stages whose texts name none
+inline constexpr Cell<u8> progress_800BF80F{0x800BF80F};   // the stages that name none
 inline constexpr Cell<u8> transfer_handshake{0x800BF80F};  // stage S's transfer actors and stage R's zone actor
 inline constexpr Cell<u8> camera_wait_byte{0x800BF80F};    // stage K's camera scripts, which wait for it to clear
 inline constexpr Cell<u8> wait_flag{0x800BF80F};           // stage G's stage event object
@@ -81,7 +81,7 @@ inline constexpr Cell<u8> variant_number{0x800BF817};     // stage E's main acto
 inline constexpr Cell<u8> list_index{0x800BF817};         // stage F's start points: the list of start points
 inline constexpr Cell<u8> trigger_number{0x800BF817};     // stage F's trigger group: the number of the trigger
 inline constexpr Cell<u8> event_number{0x800BF817};       // stage F: the number of the progress event
-inline constexpr Cell<u8> progress_800BF817{0x800BF817};  // the folders, which give it no role
+inline constexpr Cell<u8> progress_800BF817{0x800BF817};  // the folders, where its role is not known
 /// An object that claims the main actor writes 1 for the first half and 3 for the second, and waits for 2 and 4; stage
 /// Z's scenery plays its sequence on 2 and 3. The stage step makes no state-6 request while it reads 1 or 3. The start
 /// set-ups of stages B, D, E, F and Z write 2 as they place the main actor, and stage D's two-step actions a value of
@@ -104,7 +104,7 @@ inline constexpr Cell<u8> progress_800BF84D{0x800BF84D};  // 1 for one list's st
 
 inline constexpr Cell<u8> progress_800BF819{0x800BF819};  // 8 on every resume path; stage B's contact writes 4
 /// Nonzero lets the stage step make its state-6 request; contacts clear it as they take a request, and only bit 1
-/// outlasts the frame. The stage step's text names that role; the stages give it only its address.
+/// outlasts the frame. The stage step knows that role; the stages use only its address.
 inline constexpr Cell<u8> state_6_request_allowed{0x800BF81E};  // the stage step
 inline constexpr Cell<u8> progress_800BF81E{0x800BF81E};        // the stages
 /// Stage D's chain actor sets 1 at its release and clears it as its countdown runs out, and its view steering tests
@@ -127,13 +127,13 @@ inline constexpr Cell<u16> progress_800BF830{0x800BF830};
 /// The boundary request byte (stage A): nonzero blocks new requests; written with its code. Stage sub-mode
 /// 80106B98 chooses the outcome of its progress branch by it.
 inline constexpr Cell<u8> boundary_request{0x800BF839};
-inline constexpr Cell<u8> progress_800BF839{0x800BF839};         // the stages whose texts name none
+inline constexpr Cell<u8> progress_800BF839{0x800BF839};         // the stages that name none
 inline constexpr Cell<u8> area_change_request_byte{0x800BF839};  // stage E's attached strip object
 inline constexpr Cell<u8> end_signal_839{0x800BF839};            // stage N: the other end signal, with its code
 /// The boundary request code, written with the request: the destination of the area change, the area in bits 8-12 and
 /// progress_800BF871 in bits 0-5.
 inline constexpr Cell<u16> boundary_request_code{0x800BF83A};
-inline constexpr Cell<u16> progress_800BF83A{0x800BF83A};         // the stages whose texts name none
+inline constexpr Cell<u16> progress_800BF83A{0x800BF83A};         // the stages that name none
 inline constexpr Cell<u16> area_change_request_code{0x800BF83A};  // stage E's attached strip object
 inline constexpr Cell<u16> end_signal_code{0x800BF83A};           // stage N: the code of its end signals
 /// A byte that contacts and attachment steps write, mostly with a request in the scratchpad: the side tests of stages
@@ -221,14 +221,14 @@ inline constexpr Cell<u32> event_word{0x800BF85C};      // stage I's carrier and
 /// two-variant object writes its record and its four-part object reads the record's +0x38; stage H's warp copies it
 /// on in area 13.
 inline constexpr Cell<Ptr<Actor>> hand_over_word{0x800BF860};
-inline constexpr Cell<Ptr<Actor>> carrier_announcement{0x800BF860};  // stage F's texts from 0x801182E8 to 0x8011D9B4
+inline constexpr Cell<Ptr<Actor>> carrier_announcement{0x800BF860};  // stage F's routines from 0x801182E8 to 0x8011D9B4
 inline constexpr Cell<Ptr<Actor>> spawned_object_ptr_a{0x800BF860};  // stage Q: its event object's first spawn
 /// Stage B's springy object tests and writes it where stage A's uses progress_800BF858.
 inline constexpr Cell<s32> progress_800BF864{0x800BF864};
 inline constexpr Cell<Ptr<Actor>> spawned_object_ptr_b{0x800BF864};  // stage Q: its event object's last effect
 /// Stage F's rope actor publishes its record in the same word, for the actor that walks on it; the arch height
-/// reports there: the record whose halfwords +0x60 to +0x64 report a height over a band of z. The rope's text calls
-/// the word rope_actor_ptr, the arch height's the word that holds the shared arch record, and the multi-state actor's
+/// reports there: the record whose halfwords +0x60 to +0x64 report a height over a band of z. The rope calls
+/// the word rope_actor_ptr, the arch height the word that holds the shared arch record, and the multi-state actor
 /// only the u32 at 0x800BF864, the address of the shared position block.
 inline constexpr Cell<Ptr<Actor>> rope_actor_ptr{0x800BF864};          // stage F's rope
 inline constexpr Cell<Ptr<Actor>> shared_arch_record_ptr{0x800BF864};  // stage F's arch height
@@ -290,7 +290,7 @@ inline constexpr Cell<s16> progress_800BF8A8{0x800BF8A8};
 // Set to 1, each with its bit in data_block_flag_bits, as a file's data block is read: each for one entry of the
 // block's table of 256 that equals 255 (entries 14, 182, 5 and 10, in this order).
 inline constexpr Cell<u8> first_data_block_flag{0x800BF8AC};
-inline constexpr Cell<u8> progress_800BF8AC{0x800BF8AC};       // stage B's spawn list, which gives it no role
+inline constexpr Cell<u8> progress_800BF8AC{0x800BF8AC};       // stage B's spawn list, where its role is not known
 inline constexpr Cell<u8> second_data_block_flag{0x800BF8AD};  // stage Z's attached object's gate wants 1
 inline constexpr Cell<u8> third_data_block_flag{0x800BF8AE};
 inline constexpr Cell<u8> fourth_data_block_flag{0x800BF8AF};
@@ -460,7 +460,7 @@ inline constexpr Cell<u8> progress_800BF906{0x800BF906};
 inline constexpr Cell<u8> first_rule_selector{0x800BF907};
 inline constexpr Cell<u8> progress_800BF907{0x800BF907};  // where only its address is known
 inline constexpr Cell<u8> second_rule_selector{0x800BF908};
-inline constexpr Cell<u8> progress_800BF908{0x800BF908};  // stage G's spawn list, which gives it no role
+inline constexpr Cell<u8> progress_800BF908{0x800BF908};  // stage G's spawn list, where its role is not known
 /// The third of the rule selectors. Stage N picks how a finished run is recorded by it and first_rule_selector, and
 /// its status display leaves the gauge out while it is 0xFF.
 inline constexpr Cell<u8> third_rule_selector{0x800BF909};
@@ -471,7 +471,7 @@ inline constexpr Cell<u8> gate_enabling_progress{0x800BF909};
 inline constexpr Cell<u8> late_variant_progress{0x800BF90E};
 // Stage F: the gated interaction actor copies it at set-up and plays its second sequence by it; a spawn entry lasts
 // until it is done. Stage G's spawn list and relay objects: done, the relay objects of the first type start from their
-// third variant. No text gives it a name.
+// third variant. It has no name.
 inline constexpr Cell<u8> progress_800BF90F{0x800BF90F};
 // Stage E: once done, the lookup object takes its variant 1; the spawn list reads it with progress_800BF8EF.
 inline constexpr Cell<u8> progress_800BF910{0x800BF910};
@@ -486,13 +486,13 @@ inline constexpr Cell<u8> progress_800BF914{0x800BF914};
 /// Stage A: 255 gives the sequenced object variant 5, whatever the other bytes that choose it hold; stage A's spawn
 /// list pairs it with progress_800BF8EF, and stage B's spawn list tests it for 255.
 inline constexpr Cell<u8> sequenced_object_progress{0x800BF915};
-inline constexpr Cell<u8> progress_800BF915{0x800BF915};  // stage B's spawn list, which gives it no role
+inline constexpr Cell<u8> progress_800BF915{0x800BF915};  // stage B's spawn list, where its role is not known
 /// Stage E: its copy of stage B's small timed actor writes 2; behaviour set G's mode 0 goes on at 1 and 2 and its swing
 /// workers at 3; from 2 on the model dispatcher sets polygon_hide_word. Stage S's set-up calls resident_80040C00 until
 /// it reads 255.
 inline constexpr Cell<u8> progress_800BF916{0x800BF916};
 /// Stage B's cell list draw driver: from 2 on, marked ground faces are not drawn. Stage B's timed model effect writes
-/// 2; stage Z's spawn list and stage U's stage controller test it for 255. Their texts give only the address.
+/// 2; stage Z's spawn list and stage U's stage controller test it for 255. They use only the address.
 inline constexpr Cell<u8> hidden_faces_progress{0x800BF917};  // stage B's cell list draw driver
 inline constexpr Cell<u8> progress_800BF917{0x800BF917};      // the others
 inline constexpr Cell<u8> progress_800BF91B{0x800BF91B};      // 255: stage F's four-variant actor's variant 3 code 10
@@ -547,7 +547,8 @@ inline constexpr Cell<u8> progress_800BF934{0x800BF934};
 inline constexpr Cell<u8> progress_800BF935{0x800BF935};
 /// A bit for each object that has been taken; its spawner creates no object while the bit is set.
 inline constexpr Cell<u8> taken_object_bits{0x800BF936};
-inline constexpr Cell<u8> progress_800BF936{0x800BF936};  // stage F's progress-staged actor, which give it no role
+inline constexpr Cell<u8> progress_800BF936{
+    0x800BF936};  // stage F's progress-staged actor, where its role is not known
 inline constexpr Cell<u8> progress_800BF937{0x800BF937};
 /// Stage A: 255 at set-up makes the falling object skip its entry phase, and places the two-variant event actor's
 /// variant 1.
@@ -611,7 +612,7 @@ inline constexpr Cell<u8> outcome_flag_byte{0x800BF9C3};  // stage I: the flag b
 /// nibble; the fixed-place object's event worker compares the nibble with 3; the thirteen-part prop and its staged
 /// sequence take the nibble plus 2 as a part count; the attached object's gate tests a bit.
 inline constexpr Cell<u8> route_count{0x800BF9C4};
-inline constexpr Cell<u8> progress_800BF9C4{0x800BF9C4};  // stage Z that give it no name
+inline constexpr Cell<u8> progress_800BF9C4{0x800BF9C4};  // stage Z, where it has no name
 /// Stage Z: the spawn-list interpreter skips entries by it; the spawn-list owner object moves it from 3 to 4 while
 /// 0x800BF839 is nonzero; the progress-staged state-table object chooses its stage by it, and the triggered state-table
 /// objects fire their second trigger at 2; the sliding block sets up by it, writes 1 and 2 as it moves, and waits
@@ -649,7 +650,7 @@ inline constexpr Cell<u8> springy_flags{0x800BF9CD};
 /// Stage D: kind routine 95's script progress; its state 2 writes 1 and 2, other code 3 and 4, which its
 /// states 2 and 3 wait for.
 inline constexpr Cell<u8> kind_95_script_progress{0x800BF9B5};
-inline constexpr Cell<u8> progress_800BF9B5{0x800BF9B5};  // stage D's other, which give it no role
+inline constexpr Cell<u8> progress_800BF9B5{0x800BF9B5};  // the rest of stage D, where its role is not known
 /// Stage G's five-variant object: the stock of each table id, two bits an id.
 inline constexpr Cell<u16> id_stock{0x800BF9D0};
 inline constexpr Cell<u8> turned_parts{0x800BF9D2};   // stage D: one bit per turnable part of the composite actors
@@ -664,7 +665,7 @@ inline constexpr Cell<u8> opening_stage{0x800BF9D5};
 inline constexpr Cell<u8> story_step{0x800BF9D6};
 // stage F's two-variant actor: variant 0's scene step
 inline constexpr Cell<u8> variant_0_scene_step{0x800BF9D6};
-inline constexpr Cell<u8> progress_800BF9D6{0x800BF9D6};  // stage F that give it only its address
+inline constexpr Cell<u8> progress_800BF9D6{0x800BF9D6};  // stage F, which uses only its address
 /// Stage F: picks the spawn list of the wandering actors' spawn manager and the modes of its scripted actors, which
 /// wait for its values and step it.
 inline constexpr Cell<u8> progress_800BF9D7{0x800BF9D7};
@@ -684,7 +685,7 @@ inline constexpr Cell<u8> progress_800BF9DE{0x800BF9DE};  // where its role is n
 inline constexpr Cell<u8> progress_800BF9DF{0x800BF9DF};
 /// Stage D: the eight-step actor script's progress value.
 inline constexpr Cell<u8> script_progress{0x800BF9E0};     // stage D's scripted actor
-inline constexpr Cell<u8> progress_800BF9E0{0x800BF9E0};   // the other stage D texts, which give it no role
+inline constexpr Cell<u8> progress_800BF9E0{0x800BF9E0};   // the rest of stage D, where its role is not known
 inline constexpr Cell<u8> first_table_chosen{0x800BF9E1};  // stage D's two-kind actor, kind 0: 0 picks the first table
 inline constexpr Cell<u8> child_spawn_flags{0x800BF9E3};   // bits 0-2: a child may come; bits 4-6: it has come
 // 2 once the first children are out, 7 once they are done; 4 and 6 mark the scripted actor's arc and hand-over.
@@ -723,7 +724,7 @@ inline constexpr Cell<u8> slot_mask_byte{0x800BF9F4};
 inline constexpr Cell<u8> slot_count_byte{0x800BF9F5};     // stage E's slots: how many are recorded
 inline constexpr Cell<u8> progress_800BF9F5{0x800BF9F5};   // stage E's chain scan: its class test runs while it is <= 7
 inline constexpr Cell<u8> slot_complete_byte{0x800BF9F9};  // stage E's slots: 1 once the count has reached 8
-inline constexpr Cell<u8> progress_800BF9F9{0x800BF9F9};   // stage G's spawn list, which gives it no role
+inline constexpr Cell<u8> progress_800BF9F9{0x800BF9F9};   // stage G's spawn list, where its role is not known
 inline constexpr Cell<u8> area_10_progress{0x800BF9F9};    // stage H's morph actor writes 6 in area 10
 /// Stage G reads this progress byte as the choice of a jump table word, 1 to 6; other values take the default step.
 inline constexpr Cell<u8> jump_table_choice{0x800BF9F9};  // stage G's progress selected object
@@ -734,7 +735,7 @@ inline constexpr Cell<u8> list_selector{0x800BF9F9};  // stage G's placed object
 /// its hopping and two-variant objects step it, and its stage event's spawn list and its triggered series object read
 /// it.
 inline constexpr Cell<u8> progress_800BF9FA{0x800BF9FA};
-inline constexpr Cell<u8> scene_phase{0x800BF9FA};  // stage G's hopping object, whose text calls it the scene phase
+inline constexpr Cell<u8> scene_phase{0x800BF9FA};  // stage G's hopping object, which calls it the scene phase
 /// Stage E: picks the sequence that the type-4 object of behaviour set A runs; the far-z write needs 2 or less. Stage
 /// N's frame driver writes its result here: 4 when the run beat the threshold time, else 3.
 inline constexpr Cell<u8> sequence_selector{0x800BF9FB};
@@ -764,7 +765,7 @@ inline constexpr Cell<u8> progress_800BFA03{0x800BFA03};
 /// Stage G: raised by the swinging object at the end of each swing period and when it lands; the stage event's spawn
 /// list waits for it to be nonzero.
 inline constexpr Cell<u8> swing_count{0x800BFA04};
-inline constexpr Cell<u8> progress_800BFA04{0x800BFA04};  // stage G's spawn list, which gives it no role
+inline constexpr Cell<u8> progress_800BFA04{0x800BFA04};  // stage G's spawn list, where its role is not known
 inline constexpr Cell<u8> stage_counter{0x800BFA04};      // stage G's progress staged object
 /// Stage G's placed objects: 1 asks for the standing set again once the room is left, 2 has it made afresh; a running
 /// placed object that sees 2 ends itself.
@@ -781,11 +782,12 @@ inline constexpr Cell<u8> progress_800BFA0A{0x800BFA0A};  // a nibble for each o
 /// last sequence, after which it ends and clears it; bit 0 leaves the lowering object's remembered type lowered.
 inline constexpr Cell<u8> progress_800BFA0B{0x800BFA0B};
 inline constexpr Cell<u8> item_bits{0x800BFA0C};          // bits 0-4: taken; bit 7: released
-inline constexpr Cell<u8> progress_800BFA0C{0x800BFA0C};  // stage B's other, which name it by address
+inline constexpr Cell<u8> progress_800BFA0C{0x800BFA0C};  // the rest of stage B, which uses only its address
 inline constexpr Cell<u8> drifting_item_count{0x800BFA0D};
 inline constexpr Cell<u8> drifting_item_extra_count{0x800BFA0E};  // counts towards the same limit
 /// Bits 0 and 1. Stage E's strip-end actor sets bit 0 when the companion of its variant 4 reaches state 2, bit 1 for
-/// its variant 6. Stage G's five-variant object toggles the id 0x80 through them, and its text gives only the address.
+/// its variant 6. Stage G's five-variant object toggles the id 0x80 through them, and knows the byte only by its
+/// address.
 inline constexpr Cell<u8> strip_companion_bits{0x800BFA0F};  // stage E's strip-end actor
 inline constexpr Cell<u8> progress_800BFA0F{0x800BFA0F};     // stage G
 /// 1 once the first variant of stage Z's scripted objects has started its sequence; the emitters' phase waits
@@ -798,7 +800,7 @@ inline constexpr Cell<u8> progress_event_mask{0x800BFA12};
 /// set it as the parts take their first configuration; stage E's pose switch and stage F's progress-bit actor test
 /// it; stage Z's two-mode object of kind n takes its other shape.
 inline constexpr Cell<u8> activation_bits{0x800BFA13};
-inline constexpr Cell<u8> progress_800BFA13{0x800BFA13};  // stage F, which give it only its address
+inline constexpr Cell<u8> progress_800BFA13{0x800BFA13};  // stage F, which uses only its address
 /// The contest's shared counter: the contest and the turn sequence wait on it and count it up; a wave's leading member
 /// writes 6 at set-up and its four 2-bit fields at each wave's end, and the value pickers read those fields.
 inline constexpr Cell<u8> contest_counter{0x800BFA15};
@@ -823,7 +825,7 @@ inline constexpr Cell<u8> progress_800BFA1E{0x800BFA1E};
 /// Stage I's activation objects: bit n, instance n has completed (0x1F: instances 0 to 4). The spawn lists of stages
 /// B, D, E and I keep an entry out while the bit of its variant or number is set.
 inline constexpr Cell<u8> completed_instance_bits{0x800BFA23};  // stage I
-inline constexpr Cell<u8> progress_800BFA23{0x800BFA23};        // stages B, D and E, whose texts give only its bits
+inline constexpr Cell<u8> progress_800BFA23{0x800BFA23};        // stages B, D and E, which use only its bits
 /// Stage G's five-variant object: a byte for each table id, 0x5C and 0x60 among them, at its offset from here; at 0
 /// the id skips the stock test.
 inline constexpr Table<u8> progress_800BFAB4{0x800BFAB4};
@@ -918,7 +920,7 @@ inline constexpr Cell<u8> progress_800BFA47{0x800BFA47};
 /// Stage A's two-variant event actor picks its set-up by 0, 1 or another value; stage B's spawn list and contact
 /// reaction actor wait for 0, stage F's spawn list and two-outcome object for 2.
 inline constexpr Cell<u8> event_actor_stage{0x800BFA48};
-inline constexpr Cell<u8> progress_800BFA48{0x800BFA48};  // stage A, whose texts give only the address
+inline constexpr Cell<u8> progress_800BFA48{0x800BFA48};  // stage A, which uses only the address
 /// Stage D's walking actor: the counter that each actor made with id 57 counts up (a byte, modulo 256).
 inline constexpr Cell<u8> id_57_counter{0x800BFA48};
 /// Stage A: bit 2 once the swaying object has been taken; its spawn lists test it.
@@ -970,7 +972,7 @@ inline constexpr Cell<u8> contact_requests_allowed{0x800BFABA};
 inline constexpr Cell<u8> progress_800BFABB{0x800BFABB};  // stage B's second event actor: nonzero takes variant 12
 inline constexpr Cell<u8> third_table_mark{0x800BFABC};   // stage R's staged event actor
 
-// Flag bytes above the others that stages test for zero; no text gives most of them a role.
+// Flag bytes above the others that stages test for zero; the role of most of them is not known.
 inline constexpr Cell<u8> progress_800BFAC3{0x800BFAC3};
 /// Stage F's two-sequence response: with progress_800BF8D8, progress_800BF934 and progress_800BF8DD, in the
 /// order that they are asked, they make the code choice of the second sequence.
@@ -1070,7 +1072,7 @@ inline constexpr Cell<u8> progress_800BFE55{0x800BFE55};
 /// stage H's area completion object ORs in the bits of the area that it completes (area 10: bits 1 and 2; 11: bits 4
 /// and 5; 12, 13 and 14: bits 6, 7 and 8).
 inline constexpr Cell<u16> area_bits{0x800BFE56};
-// stage F, which give it only its address
+// stage F, which uses only its address
 inline constexpr Cell<u16> progress_800BFE56{0x800BFE56};
 inline constexpr u16 area_1_bit = 1 << 1;               // in area_bits
 inline constexpr u16 area_7_bit = 1 << 7;               // in area_bits

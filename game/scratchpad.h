@@ -13,7 +13,7 @@ inline constexpr Ptr<ShortVector> reference_copy{0x1F8000C0};  // stage I's item
 inline constexpr Ptr<ShortVector> strip_start{0x1F8000C0};     // stage D's four strip actor
 // Stage D: the work vector (the four-variant actor and the followers), the parameter vector (the flag-selected
 // set-up), the input vector (the anchor step) or input triple (the child-list set-ups), the placement point (the
-// parent-relative placement and the riding worker); its other texts give it no role.
+// parent-relative placement and the riding worker); elsewhere its role is not known.
 inline constexpr Ptr<ShortVector> work_vector{0x1F8000C0};
 inline constexpr Ptr<ShortVector> parameter_vector{0x1F8000C0};
 inline constexpr Ptr<ShortVector> input_vector{0x1F8000C0};
@@ -51,7 +51,7 @@ inline constexpr Cell<u8> buffer_select_byte{0x1F800135};  // stage K's picture 
 /// Nonzero while the object gate is not clear: each object that tests it leaves out its own part of the work (an
 /// approach test, a hit reaction, the live controller words).
 inline constexpr Cell<u8> object_gate_byte{0x1F800137};
-/// The value 2 of object_gate_byte, which no text names. Contacts and triggers store it as they take the main actor
+/// The value 2 of object_gate_byte, which has no name. Contacts and triggers store it as they take the main actor
 /// (a claim sets it around its call of resident_80054198), sequences and scene steps as they start, the workers'
 /// callers after a nonzero result and the stage changes and area menus as they hand over; stage N's path actor compares
 /// with it.
@@ -60,7 +60,7 @@ inline constexpr u8 object_gate_2 = 2;
 // Where the main actor is, as other actors range and aim at it.
 inline constexpr Ptr<ShortVector> ref_position{0x1F800160};  // y 0x1F800162, z 0x1F800164
 /// A code that object tests compare with thresholds of their own or with a record's zone byte +0x2A: stage A's name.
-/// The objects of stages D and E compare it with fixed values; stage D's texts and some of stage E's give it only its
+/// The objects of stages D and E compare it with fixed values; stage D and some of stage E use only its
 /// address, stage E's run steps, key ranges and gate test call it the key byte. Stage B knows it as the current zone,
 /// stage Z as the zone selector, stage D's threshold toggle as its toggle level.
 inline constexpr Cell<u8> scratch_code_byte{0x1F800207};
@@ -123,7 +123,7 @@ inline constexpr Cell<s16> ground_level{0x1F80019E};   // the height that the ma
 inline constexpr Cell<s16> surface_level{0x1F80019E};  // stage D: its leap, its contact effects and the bounds
 inline constexpr Cell<s16> level_height{0x1F80019E};   // stage L, whose level moves are stage D's and stage A's
 /// The heading of the surface found, 4096 units to the turn, from which the objects of every stage take their
-/// headings: the ground heading of most texts (stage A's also call it the slope direction, stage J's the probe angle).
+/// headings: the ground heading of most stages (stage A also calls it the slope direction, stage J the probe angle).
 inline constexpr Cell<s16> ground_heading{0x1F8001A0};
 inline constexpr Cell<s16> scratch_heading{0x1F8001A0};          // stage A's objects from 801371CC to 8013C8A8
 inline constexpr Cell<s16> ref_heading{0x1F8001A0};              // stage D
@@ -133,10 +133,10 @@ inline constexpr Cell<s16> scratch_contact_angle{0x1F8001A0};    // stage Z's mu
 inline constexpr Cell<s16> scratch_reference_level{0x1F8001A0};  // stage Z's falling object: the reference level
 inline constexpr Cell<s16> slope_direction{0x1F8001A0};          // stage A's ground probe and drifting objects
 inline constexpr Cell<s16> heading_source{0x1F8001A0};           // stage L's squash actor
-// Where the texts give it only its address, or call it only an angle of the surface.
+// Where only its address is known, or only that it is an angle of the surface.
 inline constexpr Cell<s16> scratch_1F8001A0{0x1F8001A0};
 /// The second angle of the surface found (stage A: the slope elevation), which the objects of every stage copy;
-/// most texts give it only its address.
+/// most stages use only its address.
 inline constexpr Cell<s16> scratch_1F8001A2{0x1F8001A2};
 inline constexpr Cell<s16> slope_elevation{0x1F8001A2};       // stage A's ground probe
 inline constexpr Cell<s16> probe_result_slope{0x1F8001A2};    // stage M's rolling objects
@@ -197,13 +197,13 @@ inline constexpr Cell<u16> published_scratch_half{0x1F8001C6};  // stage F's pub
 /// The main actor set-ups and placements copy the main actor's heading +0x140 here, or store a fixed heading.
 inline constexpr Cell<s16> start_facing{0x1F800210};
 inline constexpr Cell<s16> scratch_1F800210{
-    0x1F800210};  // stage B's set-ups and stage F's ground follower: no text's role
+    0x1F800210};  // stage B's set-ups and stage F's ground follower: its role is not known
 inline constexpr Cell<Ptr<Actor>> scratch_actor_ptr{
     0x1F800214};  // a record that routines beside the main actor work on
 /// Stage D's kind-4 composite actor, which its set-up stores here.
 inline constexpr Cell<Ptr<Actor>> pivot_actor_ptr{0x1F800218};
 /// The address of an array of 32-byte records, whose runs the stages hand to resident_overlay_setup; no overlay writes
-/// it. Stage B's name, which stages A, J, K, Q and R read as well; the texts of the other stages name it as below.
+/// it. Stage B's name, which stages A, J, K, Q and R read as well; the other stages name it as below.
 inline constexpr Cell<u32> setup_record_base_ptr{0x1F80021C};
 inline constexpr Cell<u32> setup_unit_base_ptr{0x1F80021C};     // stage E's range set-up
 inline constexpr Cell<u32> bank_base_ptr{0x1F80021C};           // stage F's bank range request
@@ -212,7 +212,7 @@ inline constexpr Cell<u32> setup_record_array_ptr{0x1F80021C};  // stage H's rec
 inline constexpr Cell<u32> setup_record_base{0x1F80021C};       // stage I's data table set-ups
 inline constexpr Cell<u32> block_area_ptr{0x1F80021C};          // stage M's data hand-over, also stages L and W's
 inline constexpr Cell<u32> overlay_setup_base{0x1F80021C};  // stage S's block range, T's and U's; stage R's name too
-inline constexpr Cell<u32> range_base_ptr{0x1F80021C};      // stage Z's tail set-ups; stage K name it so too
+inline constexpr Cell<u32> range_base_ptr{0x1F80021C};      // stage Z's tail set-ups; stage K names it so too
 /// Stage D's main actor triggers set it on every call while bit 0x40 of progress_800BF9DF stays set.
 inline constexpr Cell<u8> scratch_1F800230{0x1F800230};
 inline constexpr Cell<u8> stage_step_mark{0x1F800232};  // cleared at the end of every stage step

@@ -108,7 +108,8 @@ inline Call wait_for_transfer() { return resident_80080F6C(0); }
 /// (record id, a second argument: 0 in most callers): the new effect_record, or 0.
 inline constexpr Routine spawn_effect = resident_800310F4;
 /// Returns the effect's record, or 0. The position is an address or a record on the caller's stack; the value in a2 is
-/// most often 0 or a small negative number, an offset in some texts, the value for the new record's +0x50 in stage A's.
+/// most often 0 or a small negative number, an offset in some callers, the value for the new record's +0x50 in stage
+/// A's.
 template <class At>
 Call spawn_effect_at(s32 effect, const At& position, s32 value) {
     return resident_8003116C(effect, position, value);
@@ -124,7 +125,8 @@ inline constexpr Routine spawn_effect_at_position = resident_800312D4;
 inline constexpr Routine spawn_turned_effect = resident_800313A0;
 /// (effect, position of three s16, a2 value): spawn_effect_at for a point of whole units; the effect's record, or 0.
 inline constexpr Routine spawn_effect_at_point = resident_80031220;
-/// resident_80074590, by the name of the texts that call it a sound; the other callers use the routine's address.
+/// resident_80074590, by the name of the callers that play a sound with it; the other callers use the routine's
+/// address.
 inline Call play_sound(s32 sound, s32 second, s32 third) { return resident_80074590(sound, second, third); }
 
 // ---- drawing, loading and feedback ----
@@ -163,9 +165,9 @@ Call register_callback(const Callback& callback, s32 code) {
 inline Call register_callback() { return resident_80044BD4(); }
 /// (value, text): writes the value's characters into the text and answers their length.
 inline constexpr Routine write_number = resident_80079634;
-/// (address of a 16.16 position): resident_800315D4, by the name of the texts that call it, with the resident_80074590
-/// call before it, an effect cue (stage A's second group); the other callers use the routine's address. No caller
-/// reads its answer.
+/// (address of a 16.16 position): resident_800315D4, by the name of the callers that make it, with the
+/// resident_80074590 call before it, an effect cue (stage A's second group); the other callers use the routine's
+/// address. No caller reads its answer.
 inline constexpr Routine cue_effect_at = resident_800315D4;
 
 // ---- sound, texts, files and showing ----

@@ -47,7 +47,7 @@ inline void set_scale(Ptr<ShortVector> scale, s32 factor = fixed_one) {
 
 inline constexpr s32 effect_value = -50;
 
-/// States that objects give the main actor under main state 4; the texts give them no role.
+/// States that objects give the main actor under main state 4; their roles are not known.
 enum TakenState : u8 { state_33 = 33, state_36 = 36 };
 
 inline void take_over_main_actor(TakenState state) {
@@ -75,7 +75,7 @@ inline void set_target_to_main_actor() {
 
 /// The writes that an area's three-choice menu makes for its result 2, and its setter the same: object_gate_byte takes
 /// 2, the byte at 0x800BF80F 2 and progress_800BF80D 3, and the byte at 0x800BF839 is cleared. Each stage hands the
-/// two bytes in by the names of its own texts.
+/// two bytes in by its own names for them.
 inline void menu_result_2_writes(Cell<u8> byte_80F, Cell<u8> byte_839) {
     object_gate_byte = object_gate_2;
     byte_80F = 2;
@@ -83,7 +83,7 @@ inline void menu_result_2_writes(Cell<u8> byte_80F, Cell<u8> byte_839) {
     byte_839 = 0;
 }
 
-/// What the callers give only by address: the byte 0x800BF80F takes 2, then 0x800BF839 its value (1 unless the
+/// What the callers write by address only: the byte 0x800BF80F takes 2, then 0x800BF839 its value (1 unless the
 /// caller names another) and 0x800BF83A the code.
 inline void progress_839_writes(u16 code, u8 request = 1) {
     progress_800BF80F = 2;

@@ -11,7 +11,7 @@ struct SurfaceMapDesc : Record {
     FIELD(Address, cell_table, 0x04)  // one u16 per cell, 64 to a row: the place of its list, or empty_cell
     FIELD(Address, regions, 0x08)
 };
-/// Stage I call the map its collision_map, and its regions collision_polygon records: push-out polygons.
+/// Stage I calls the map its collision_map, and its regions collision_polygon records: push-out polygons.
 using CollisionMap = SurfaceMapDesc;
 
 /// A corner, or the outward normal of the edge that starts there.

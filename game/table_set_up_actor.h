@@ -10,7 +10,7 @@ namespace table_set_up_actor {
 enum SetUp0B : u8 { set_up_16 = 16, set_up_17 = 17 };
 
 struct TableSetUpActor : Actor {
-    FIELD(s8, byte_08, 0x08)  // the set-ups store it; no text gives its role
+    FIELD(s8, byte_08, 0x08)  // the set-ups store it; its role is not known
     // stage Z's swinging object: the contact step's, 0 once it sees the contact flag set, 240 once it sees it clear
     FIELD(u8, contact_step_byte, 0x08)  // stage Z's swinging object
     FIELD(u8, byte_47, 0x47)

@@ -57,7 +57,7 @@ inline constexpr Routine meet_tilted_box{0x8010F390};
 /// (parent or 0, variant): a child whose behaviour routine is variant_actor_behaviour, or 0.
 inline constexpr Routine spawn_child{0x8011C610};
 inline constexpr Routine variant_actor_behaviour{0x8011C164};
-/// (position block, flag, shift): the position carry around the reference record, which the callers call
+/// (position block, flag, shift): the position carry around the reference record, which the callers name
 /// the pivot record: moves the block on a circle about it.
 inline constexpr Routine position_carry{0x8012A814};
 /// (position block): the angle from the block toward the pivot record.
@@ -98,7 +98,7 @@ inline constexpr Cell<u32> call_word_8014A270{0x8014A270};
 
 /// The overlay-data table whose entries stage D's small actors start through resident_80077B38 (set_up_from_table).
 inline constexpr Address stage_d_entry_table = 0x8014C808;
-inline constexpr Address swing_set_table = 0x8014C808;  // the same table, as the swing routine's text calls it
+inline constexpr Address swing_set_table = 0x8014C808;  // the same table, as the swing routine calls it
 
 /// A byte table in overlay data, indexed by the signed halfword +0x40 of the actors that copy a byte of it into +0x2A.
 inline constexpr Table<u8> byte_table_801485F0{0x801485F0};

@@ -49,8 +49,8 @@ struct AxisRange : Record {
 };
 inline constexpr Array<AxisRange> set_f_ranges{0x80137214};
 
-/// What stage E's objects write into byte +0x70 (Actor::sequence_status) after handing over a state table; their texts
-/// give the values no other role. A later state waits until the byte reads 255 (SequenceStatus::finished).
+/// What stage E's objects write into byte +0x70 (Actor::sequence_status) after handing over a state table; the values
+/// have no other role. A later state waits until the byte reads 255 (SequenceStatus::finished).
 inline constexpr u8 sequence_status_1 = 1;  // and sequence_status_2, beside Actor's SequenceStatus
 
 /// (no arguments): copies one palette row within video memory as the frame is drawn.

@@ -15,7 +15,7 @@ enum ClaimCode : u8 {
     claim_code_77 = 77,
     claim_code_78 = 78,
 };
-/// The same codes as the contact request workers' text gives them: the post codes that they write to post_code.
+/// The same codes as the contact request workers name them: the post codes that they write to post_code.
 enum PostCode : u8 {
     post_code_75 = 75,
     post_code_76 = 76,

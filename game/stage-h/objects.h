@@ -99,18 +99,18 @@ inline constexpr Address trail_history = 0x801299D4;
 
 /// The actor whose triangle mesh morphs: its state picks the sequence that plays, and its counter the frame. It
 /// hovers, bobbing around its base height; stage L's orbiter, stage M's tail object and stage V's hovering actor are of
-/// its family, and their texts name its cells by the names beside stage H's. Stage V's text has no morph: its code
+/// its family, and they name its cells by the names beside stage H's. Stage V's actor has no morph: its code
 /// names the family `BobbingActor`.
 struct MorphActor : Actor {
     FIELD(u8, morph_state, 0x07)         // 0 to 9; 10 and above play nothing
     FIELD(u8, animation_number, 0x07)    // stage L's orbiter: the animation that it plays
     FIELD(u8, animation_selector, 0x07)  // stage M's tail object and stage V's hovering actor
     FIELD(u16, morph_bob_phase, 0x60)
-    FIELD(u16, half_60, 0x60)        // stages L and M, which give it no role: the sine's angle, stepped by 64
+    FIELD(u16, half_60, 0x60)        // stages L and M, where its role is not known: the sine's angle, stepped by 64
     FIELD(u16, bob_phase, 0x60)      // stage V
     FIELD(u16, morph_frame, 0x64)    // read signed to pick the frame
     FIELD(u16, frame_counter, 0x64)  // stages L and M
-    FIELD(u16, half_64, 0x64)        // stage V, whose text only clears it
+    FIELD(u16, half_64, 0x64)        // stage V, which only clears it
     FIELD(s16, base_height, 0x7C)    // the height it bobs around
 };
 using BobbingActor = MorphActor;  // stage V

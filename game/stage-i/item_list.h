@@ -41,9 +41,9 @@ struct ItemListActor : Actor {
     FIELD(s16, entry_count, 0x6A)
     FIELD(Ptr<ItemEntry>, list, 0x6C)
     FIELD(u32, draw_mask, 0x70)   // rebuilt by each frame pass; the item contact routines clear a fired point's bit
-    FIELD(u32, armed_mask, 0x70)  // the same, as the trigger points' text calls it
+    FIELD(u32, armed_mask, 0x70)  // the same, as the trigger points call it
     FIELD(u32, taken_mask, 0x74)  // set by the item contact routines when a point fires
-    FIELD(u32, fired_mask, 0x74)  // the same, as the trigger points' text calls it
+    FIELD(u32, fired_mask, 0x74)  // the same, as the trigger points call it
     FIELD(u16, half_7A, 0x7A)     // the three halves take 0x1300 for each drawn entry
     FIELD(u16, half_7C, 0x7C)
     FIELD(u16, half_7E, 0x7E)

@@ -7,7 +7,7 @@
 
 namespace stage_l {
 
-/// The opponent actor is of stage H's state actor's family. Stage L name some of its cells apart; those names
+/// The opponent actor is of stage H's state actor's family. Stage L names some of its cells apart; those names
 /// stand beside stage H's in that record, and stage L's code uses them: `tail_enable` (stage H's `frame_flag`),
 /// `step_selector` (the set-up step during set-up; `running_state`), `step_counter` (`state_count`; the spin-hop step
 /// counts its hops there), `ground_contact` (`floor_flag`), `hold_counter` (`skip_countdown`), `wall_marker`

@@ -7,7 +7,7 @@
 
 namespace stage_m {
 
-/// The machine actor is of stage H's state actor's family. Stage M name some of its cells apart; those names
+/// The machine actor is of stage H's state actor's family. Stage M names some of its cells apart; those names
 /// stand beside stage H's in that record, and the state routines of stage M use them: `work_byte` (stage H's
 /// `state_count`), `direction_contact_byte` (`wall_flag`), `axis_heading` (`base_direction`), `action_kind`
 /// (`pattern_value`), `event_byte` (`finish_byte`), `side_flag` (`side`), `hold_counter` (`skip_countdown`),

@@ -12,7 +12,7 @@ using psx::Routine;
 /// The machine actor's two behaviour routines, which install each other through its behaviour word: the driver and
 /// the scripted introduction that walks the path.
 inline constexpr Routine state_machine_driver{0x8010FC1C}, run_path_sequence{0x80110118};
-/// (record): stage H's script player, one body with it; stage M's text calls it the path sequence's set-up, its state
+/// (record): stage H's script player, one body with it; stage M calls it the path sequence's set-up, its state
 /// 0: nine sub-states that drive the main actor, then the record on the first point of the recorded path.
 inline constexpr Routine play_script{0x8010F144};
 /// (actor): 1 when the main actor touches the actor, else 0.
