@@ -25,7 +25,7 @@ struct FileHeader : Record {
 // What the title is built from, in the overlay's data.
 constexpr Address title_template = 0x8018A054;
 constexpr u32 title_size = 59;
-/// Word d: a text whose first two bytes are the character of the digit d.
+/// Word d: a string whose first two bytes are the character of the digit d.
 constexpr Address digit_text_table = 0x8018A02C;
 constexpr u32 digit_table_size = 40;
 

@@ -56,7 +56,7 @@ Answer build() {
             CALL(allocate_part_record(), 0x80126180, 33);
             slot->part() = allocated;
             seed_part(slot->part(), seed);
-            part = slot->part();  // before the id, as the text lists them
+            part = slot->part();  // before the id, in this order
             CALL(set_part_id(part, set_up_argument, seed->id()), 0x80126204, 6);
         }
         return done(true);

@@ -25,8 +25,8 @@ s32 progress_of(u32 head_start) { return (head_start + (run_pass_count << 6)) & 
 
 /// Its particles run from its position to `end_point`, y along a quarter sine.
 struct PathParticles : EffectActor {
-    FIELD(s16, particle_count, 0x4E)  // the drawer's text calls it the particle count,
-    FIELD(s16, level, 0x4E)           // the level step's the level
+    FIELD(s16, particle_count, 0x4E)  // the drawer: the particle count,
+    FIELD(s16, level, 0x4E)           // the level step: the level
     NESTED(ShortVector, end_point, 0x50)
 };
 

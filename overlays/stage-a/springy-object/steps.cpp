@@ -73,7 +73,7 @@ Answer set_bounds() {
             BLOCK(0x8011CC10, 14);
             rest = oscillator->rest_scale_y();
             oscillator->amplitude_step() = strength_2_amplitude_step;
-            // Each step is read before the store that precedes it in the text, and both are stored last.
+            // Each step is read before the store that follows it, and both are stored last.
             y_step = oscillator->y_scale_step();
             oscillator->amplitude() = s16(rest) >> 3;
             x_step = oscillator->x_scale_step();

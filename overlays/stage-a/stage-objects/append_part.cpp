@@ -50,7 +50,7 @@ Answer append() {
         slot.cell() = allocated;
         seed_part(slot, seed);
         set_unit_scale(slot);
-        part = slot.cell();  // before the id, as the text lists them
+        part = slot.cell();  // before the id, in this order
         CALL(set_part_id(part, argument, id), 0x80126AA8, 7);
         refused = false;
         // Both counts go up by one; the sums stay in v1 and a0, as the game leaves them.

@@ -48,7 +48,7 @@ Answer build_parts_body() {
             slot->part() = allocated;
             place_unturned_part(slot->part(), seed);
             set_unit_scale(slot->part());
-            part = slot->part();  // before the id, as the text lists them
+            part = slot->part();  // before the id, in this order
             CALL(set_part_id(part, set_up_argument, seed->value_5()), 0x80124D54, 5);
         }
         BLOCK(0x80124D68, 12);

@@ -13,7 +13,7 @@ namespace stage_b::grabber {
 struct Grabber : PathActor {
     FIELD(u8, flags_1B, 0x1B)
     FIELD(u8, skip_countdown, 0x2B)  // in the active state; in the second phase, `event` is a direction in 1/256 turns
-    FIELD(u8, pause_counter, 0x2B)   // the same, as the second variant's text calls it
+    FIELD(u8, pause_counter, 0x2B)   // the same, in the second variant
     FIELD(s16, motion_y, 0x4A)
     FIELD(s16, sequence_phase, 0x4E)  // 4096 to a cycle of the current sequence
     FIELD(s16, turn_rate, 0x50)

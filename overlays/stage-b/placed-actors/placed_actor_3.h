@@ -11,8 +11,8 @@ struct PlacedActor3 : PlacedActor {
     FIELD(Ptr<Actor>, attached, 0x14)
     FIELD(u8, value_47, 0x47)
     FIELD(s16, climb_speed, 0x50)  // 8.8, while it climbs
-    FIELD(s16, bob_phase, 0x50)    // from then on, as the orbit's text calls it
-    FIELD(s16, swing_angle, 0x50)  // the same, as the inner routine's text calls it
+    FIELD(s16, bob_phase, 0x50)    // from then on, in the orbit
+    FIELD(s16, swing_angle, 0x50)  // the same, in the inner routine
     FIELD(s16, second_angle, 0x58)
     FIELD(s16, orbit_angle, 0x64)  // these three about ref_position
     FIELD(s16, orbit_radius, 0x66)

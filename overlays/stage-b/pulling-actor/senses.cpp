@@ -10,7 +10,7 @@ s32 square_of(s32 dx, s32 dz) { return sum_of_squares(s16(dx), s16(dz)); }
 
 // ---- the main actor ----
 
-/// The four gates on the main actor and the flags, in the text's order.
+/// The four gates on the main actor and the flags, in this order.
 bool main_actor_gates_pass() {
     return !(main_actor->status() & MainStatus::blocks_range_tests) && !progress_800BF80D && !main_actor->contact_code()
            && !(main_actor->flags() & ActorFlag::dealt_with);

@@ -11,7 +11,7 @@ enum Selector : u8 { first_range_selector = 22, range_selectors = 3, split_selec
 enum Value871 : u8 { range_value = 8, below_line_value = 2, beyond_line_value = 3 };
 constexpr s16 split_line_x = 18259;
 
-/// The record, as its text reads it.
+/// The record, as this routine reads it.
 struct SelectedRecord : Actor {
     FIELD(u8, selector_byte, 0x2A)
 };

@@ -44,7 +44,7 @@ enum Attachment : u8 {
 inline constexpr int attachment_state = 41, state_argument = 4, wait_frames = 90, resumed_count = 8;
 inline constexpr int exit_from_count = 6, long_wait_count = 151, long_wait_code = 72;
 inline constexpr int value_at_release = 8;
-/// Bit 2 of +0x00, which the sub-state-0 exit sets and its text gives no other role.
+/// Bit 2 of +0x00, which the sub-state-0 exit sets; it has no other known role.
 inline constexpr u8 exit_flag_bit = 0x04;
 
 /// 90, 120, 150 or 180 frames, from a random value.

@@ -25,7 +25,7 @@ constexpr s16 second_snap_z_limit = 10242;
 constexpr u16 first_triple_x = 0x4097, first_triple_z = 0x2BC0, second_triple_x = 0x4F00, second_triple_z = 0x2923;
 constexpr int snap_effect = 263, snap_effect_value = -10, snap_effect_rise = 130, snap_call = 7;
 
-/// Bit 8 (0x100) of its +0x17E picks the way that a request or a snap is served; its text gives the bit no other role.
+/// Bit 8 (0x100) of its +0x17E picks the way that a request or a snap is served; the bit has no other known role.
 constexpr u16 way_bit = 0x0100;
 bool serves_first_way(Ptr<BoundedActor> self) { return u16(self->half_17E()) & way_bit; }
 

@@ -5,7 +5,7 @@
 namespace stage_d::point_list_actor {
 namespace {
 
-/// The path follower's view: its text counts the height changes in +0x40.
+/// The path follower's view: it counts the height changes in +0x40.
 struct PathFollower : PointListActor {
     FIELD(s16, height_change_counter, 0x40)  // reloaded at random
 };

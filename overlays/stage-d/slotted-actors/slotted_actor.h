@@ -12,7 +12,7 @@ struct SlottedActor : Actor {
     FIELD(u8, hop_phase, 0x46)
     FIELD(u8, landing_toggle, 0x47)
     FIELD(u16, hop_counter, 0x40)
-    FIELD(u16, half_40, 0x40)      // the pacing step's text gives it no role
+    FIELD(u16, half_40, 0x40)      // its role in the pacing step is not known
     FIELD(s16, glide_speed, 0x44)  // while it paces
     FIELD(s16, drift_speed, 0x48)  // while it turns
     FIELD(s16, drift_step, 0x4E)
@@ -50,7 +50,7 @@ struct PlacingParent : Actor {
 
 /// A parent that its riders keep to, until its bit in detach_bits is set.
 struct RiddenParent : Actor {
-    FIELD(Ptr<Record>, word_C0, 0xC0)  // the first argument of resident_80051D90, its only role in the text
+    FIELD(Ptr<Record>, word_C0, 0xC0)  // the first argument of resident_80051D90, its only known role
 };
 
 /// One frame in the air: the 16.16 height moves by the vertical speed, which then takes the pull. The speed is read

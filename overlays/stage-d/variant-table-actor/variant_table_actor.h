@@ -19,7 +19,7 @@ struct VariantTableActor : Actor {
     FIELD(u16, saved_point_x, 0xB8)
     FIELD(u16, saved_point_y, 0xBA)
     FIELD(u16, saved_point_z, 0xBC)
-    FIELD(u8, byte_BF, 0xBF)  // 1 at set-up, which is all its text gives it
+    FIELD(u8, byte_BF, 0xBF)  // 1 at set-up, which is all that is known of it
 };
 
 /// Bit of MainActor::condition under which the step sequences go on.

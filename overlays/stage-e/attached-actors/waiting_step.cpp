@@ -22,7 +22,7 @@ enum WaitStep : u8 {
 constexpr Table<u32> wait_step_table{0x80108FA0};
 constexpr u16 action_bit_10 = 0x10, action_bit_40 = 0x40, action_bits_F0 = 0xF0;  // tested in action_bits
 
-// The object states that the step hands to resident_object_change_state; the text gives them only as numbers.
+// The object states that the step hands to resident_object_change_state; they are known only by their numbers.
 constexpr int object_state_29 = 0x29, state_variant = 4, object_state_28 = 0x28, object_state_27 = 0x27;
 constexpr int object_state_34 = 0x34, object_state_3D = 0x3D, object_state_37 = 0x37, object_state_A8 = 0xA8,
               object_state_A9 = 0xA9;
@@ -45,7 +45,8 @@ void prepare_37_change(Ptr<AttachedActor> self) {
     self->flags() = flags | ActorFlag::immovable;
 }
 
-/// Whether a bit of the mask is set in action_bits, which is read before the mask: held() under the text's name.
+/// Whether a bit of the mask is set in action_bits, which is read before the mask: the test of held(), under a name of
+/// its own.
 bool set_in_action_bits(Cell<u16> mask) {
     const u16 bits = action_bits;
     return bits & s16(mask);

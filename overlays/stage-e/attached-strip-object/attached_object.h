@@ -31,7 +31,7 @@ struct AttachedObject : Actor {
     FIELD(u16, flash_counter, 0x7A)
     FIELD(u16, phase, 0x7C)            // of the oscillation, 4096 to a turn
     FIELD(s16, amplitude, 0x7E)        // of the oscillation
-    FIELD(s16, end_offset, 0x84)       // the travel step; the set-up's gives it no role
+    FIELD(s16, end_offset, 0x84)       // the travel step; its role in the set-up is not known
     FIELD(s16, end_height, 0x86)       // the travel step: the hang length plus the end offset
     NESTED(ShortVector, offset, 0x88)  // from the reference
     NESTED(ShortVector, placed, 0x90)  // where the resident program put the offset

@@ -6,7 +6,7 @@
 namespace stage_e::row_spawner {
 namespace {
 
-/// The text's sub-record, which resident_8007B26C hands out for each element of the row.
+/// The sub-record that resident_8007B26C hands out for each element of the row.
 using SubRecord = Piece;
 
 enum State : u8 { setting_up, stepping, idle, parked };

@@ -15,12 +15,12 @@ struct StepRecord : Actor {
     FIELD(s16, speed_increment, 0x50)
 };
 
-/// The record that record R's link word +0xC0 names: its second record L.
+/// The record that record R's link word +0xC0 names: the second record, L.
 struct RecordL : Actor {
     FIELD(u8, byte_3F, 0x3F)
 };
 
-/// The record whose address progress_800BF844 holds: its record R.
+/// The record whose address progress_800BF844 holds: record R.
 struct RecordR : Actor {
     FIELD(s16, half_62, 0x62)
     FIELD(Ptr<RecordL>, link_word, 0xC0)

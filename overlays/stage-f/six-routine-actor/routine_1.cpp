@@ -26,7 +26,7 @@ struct BlockRecord : Actor {
 inline constexpr Cell<Ptr<BlockRecord>> block_record_ptr = at<Ptr<BlockRecord>>(progress_800BF864.address);
 
 struct MultiStateActor : SixRoutineActor {
-    FIELD(u8, byte_0C, 0x0C)  // no role in its text: 2 as the walk starts, 9 in the finale
+    FIELD(u8, byte_0C, 0x0C)  // its role is not known: 2 as the walk starts, 9 in the finale
     FIELD(u32, link, 0x10)    // a record of the resident program's that the finale waits on
     FIELD(s16, hop_phase, 0x4E)
     FIELD(s16, vertical_acceleration, 0x50)  // added to the vertical speed every airborne frame

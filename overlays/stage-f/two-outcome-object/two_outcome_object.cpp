@@ -11,7 +11,7 @@ namespace {
 
 struct TwoOutcomeObject : Actor {
     FIELD(u8, outcome_sub_state, 0x06)  // its sub-state while running, an OutcomeSubState
-    FIELD(s16, half_B8, 0xB8)           // the set-up's three values of 2048, which the text gives no role
+    FIELD(s16, half_B8, 0xB8)           // the set-up's three values of 2048, whose role is not known
     FIELD(s16, half_BA, 0xBA)
     FIELD(s16, half_BC, 0xBC)
 };

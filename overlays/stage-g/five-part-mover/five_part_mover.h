@@ -20,11 +20,11 @@ constexpr s16 bounce_speed = -10240;        // upward, at each bounce
 constexpr s16 bounce_angle_offset = 0xD3E;  // +0x58 is twice the height above the bounce level
 
 struct FivePartMover : Actor {
-    FIELD(u8, trigger_byte, 0x2B)             // Actor::event, as its text calls it: set outside the class
+    FIELD(u8, trigger_byte, 0x2B)             // Actor::event, used as a trigger: set outside the class
     FIELD(s16, speed_48, 0x48)                // along x, 8.8 of a unit per frame
     FIELD(s16, speed_gain_4E, 0x4E)           // added to +0x48 every frame of the second variant
     FIELD(s16, vertical_speed_gain_50, 0x50)  // added to the vertical speed
-    FIELD(s16, angle_54, 0x54)                // Actor::rotation_x and rotation_z, which its text calls only angles
+    FIELD(s16, angle_54, 0x54)                // Actor::rotation_x and rotation_z, known here only as angles
     FIELD(s16, angle_58, 0x58)
 };
 

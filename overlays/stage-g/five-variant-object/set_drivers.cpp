@@ -1,5 +1,5 @@
 // The drivers of the three worker sets: each runs its set's state for the frame and then clears byte +0x2B (the first
-// set's text calls it the trigger byte, the second's and third's the flag byte), which so lasts one frame.
+// set uses it as the trigger byte, the second and third as the flag byte), which so lasts one frame.
 #include "overlays/stage-g/five-variant-object/five_variant_object.h"
 
 namespace stage_g::five_variant_object {

@@ -126,7 +126,7 @@ constexpr s32 effect_call = 133, effect_id = 8, effect_side = 180, effect_rise =
 constexpr Ref<FiveVariantObject> object{s1};
 constexpr Ref<Record800E8008> sequence{s3};
 constexpr Int sub_state{v1}, one_or_two{s2}, mode{a1}, index{s0}, choice{v0}, stock{a0}, shift{a2};
-constexpr Int pair_bits{v1}, table_id{a0};  // the text names no register for either
+constexpr Int pair_bits{v1}, table_id{a0};  // their registers are not known
 constexpr Ref<Actor> made{v0};
 
 /// Replaces the handled object: chooses what comes next, plays main_actor_sequence and effects while the object

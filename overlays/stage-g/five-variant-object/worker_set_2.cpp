@@ -118,7 +118,7 @@ constexpr u8 made_main_state = Life::state_2;
 
 constexpr Ref<Record800E8008> sequence{s3};
 constexpr Ref<SpawnedRecord> made{v0};
-constexpr Ref<Actor> kept_record{v1};  // the text names no register for it
+constexpr Ref<Actor> kept_record{v1};  // its register is not known
 constexpr Int replace_state{s1};
 
 /// Replaces the handled object with one made by its id, under a main_actor_sequence run, and keeps a record made by

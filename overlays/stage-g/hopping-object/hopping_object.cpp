@@ -18,7 +18,7 @@ struct HoppingObject : Actor {
     FIELD(Ptr<PairParent>, parent_record, 0x10)  // the parent, written by the spawner
     FIELD(s16, hop_wait, 0x40)                   // frames on the ground before the next hop
     FIELD(s16, hop_turn_rate, 0x52)              // added to the heading on each frame in the air
-    FIELD(s16, angle_54, 0x54)                   // Actor::rotation_x and rotation_z, which its text calls only angles
+    FIELD(s16, angle_54, 0x54)                   // Actor::rotation_x and rotation_z, known here only as angles
     FIELD(s16, angle_58, 0x58)
 };
 

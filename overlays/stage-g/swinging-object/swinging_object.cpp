@@ -42,10 +42,10 @@ constexpr LocalTable<u16> point{0x10};           // three 16.16 words, of which 
 constexpr Routine swing_worker{0x8011A410};
 
 struct SwingingObject : Actor {
-    FIELD(u8, trigger_byte, 0x2B)  // Actor::event, as its text calls it: step 0 waits for it
+    FIELD(u8, trigger_byte, 0x2B)  // Actor::event, used as a trigger: step 0 waits for it
     FIELD(s16, speed_54, 0x48)
     FIELD(s16, speed_58, 0x4C)
-    FIELD(s16, angle_54, 0x54)  // Actor::rotation_x and rotation_z, which its text calls only angles
+    FIELD(s16, angle_54, 0x54)  // Actor::rotation_x and rotation_z, known here only as angles
     FIELD(s16, angle_58, 0x58)
     FIELD(s16, lower_limit_58, 0x60)
     FIELD(s16, upper_limit_58, 0x62)

@@ -11,7 +11,7 @@ namespace stage_g::triggered_table_object {
 namespace {
 
 struct TriggeredTableObject : Actor {
-    FIELD(u8, trigger_byte, 0x2B)  // as its text calls it; Actor::event
+    FIELD(u8, trigger_byte, 0x2B)  // Actor::event, used as a trigger
 };
 
 enum Lifecycle : u8 { setting_up, running, idle, ending };

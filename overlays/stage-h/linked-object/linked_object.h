@@ -19,7 +19,8 @@ inline constexpr int change_52 = 52, change_61 = 61, reset_object_state = 55, ch
 inline constexpr int full_timer = 90, counter_floor = 8;
 enum MoveMode { mode_0, mode_1, mode_3 = 3 };
 
-/// Whether a bit of the mask is set in control_bits, which is read before the mask: held() under the text's name.
+/// Whether a bit of the mask is set in control_bits, which is read before the mask: the test of held(), under a name of
+/// its own.
 inline bool set_in_control_bits(Cell<u16> mask) {
     const u16 bits = control_bits;
     return bits & s16(mask);

@@ -10,10 +10,10 @@
 namespace stage_h::main_actor_move {
 namespace {
 
-/// The text's move_target: the end point of the move and its turn mode.
+/// What move_target points at: the end point of the move and its turn mode.
 using MoveTarget = WaypointRecord;
 
-/// The text's move_record.
+/// The move record that a0 names on each call.
 struct MoveRecord : Actor {
     FIELD(s16, remaining, 0x44)  // the remaining part of the path, in 4096ths
     FIELD(s16, dx, 0x48)         // from the start to the target

@@ -14,7 +14,7 @@ namespace {
 enum Hit : u8 { kind_23_hit = 1, kind_7_hit = 3 };
 constexpr int reach_allowance = 12;  // taken off the summed reaches of a kind-23 hit
 
-constexpr Routine reach_swing_point{0x80109AEC};  // the text's probe contact test
+constexpr Routine reach_swing_point{0x80109AEC};  // the probe contact test
 
 /// The stores of a kind-23 hit, in their order. The two reaches are read into the registers that each caller's code
 /// gives them; the kind-23 step's return leaves them there.

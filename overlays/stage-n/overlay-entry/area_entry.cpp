@@ -16,7 +16,7 @@ enum Choice { no_choice_yet, answer_1, answer_2, answer_3 };
 constexpr u8 third_end_signal_80F = 2, third_end_signal_839 = 3, third_result = 3;
 constexpr u16 third_end_signal_code = 0x0104;
 
-/// The menu routine, whose body stage I holds; this stage's text calls it the three-entry choice routine.
+/// The menu routine, whose body stage I holds; here it is the three-entry choice routine.
 constexpr Routine menu{0x80111484};
 
 /// The overlay's entry: the stage step's area entry calls it on every pass; it resets the overlay sub-state once a

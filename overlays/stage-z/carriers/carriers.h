@@ -6,7 +6,7 @@
 
 namespace carriers {
 
-/// The carriers call +0x05 the sub-state and +0x06 the step, one byte below Actor's state and sub_state.
+/// The carriers use +0x05 as the sub-state and +0x06 as the step, one byte below Actor's state and sub_state.
 struct Carrier : Actor {
     FIELD(u8, carrier_sub_state, 0x05)  // 0 set-up, 1 arrival carry (in main state 0)
     FIELD(u8, carry_step, 0x06)         // the step of the running carry

@@ -10,16 +10,16 @@ namespace sliding_blocks {
 struct SlidingBlock : Actor {
     FIELD(u8, damage, 0x07)   // of the current hit
     FIELD(u8, landing, 0x29)  // Landing bits
-    // +0x40: the breakable block's driver text calls it the shake countdown of the hit response, the hit response's
-    // text its countdown, the plain block's and the slide step's texts the slide's phase timer
+    // +0x40: the breakable block's driver uses it as the shake countdown of the hit response, the hit response as its
+    // countdown, the plain block and the slide step as the slide's phase timer
     FIELD(s16, shake, 0x40)        // the breakable block's driver
     FIELD(s16, countdown, 0x40)    // the hit response
     FIELD(s16, phase_timer, 0x40)  // the plain block and the slide step
     FIELD(s16, fall, 0x50)         // added to y, a sixteenth at a time
     FIELD(u8, slide_flags, 0x5F)
     FIELD(s16, ground_reference, 0x60)
-    // +0x62: the breakable block's driver and the ground settling texts call it the tilt angle, the breakable block's
-    // set-up text the ground angle; the plain block's and the slide step give it no role
+    // +0x62: the breakable block's driver and the ground settling use it as the tilt angle, the breakable block's
+    // set-up as the ground angle; its role in the plain block and the slide step is not known
     FIELD(s16, tilt, 0x62)          // the breakable block's driver and the ground settling
     FIELD(s16, ground_angle, 0x62)  // the breakable block's set-up
     FIELD(s16, half_62, 0x62)       // the plain block and the slide step

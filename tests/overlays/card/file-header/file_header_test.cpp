@@ -94,7 +94,7 @@ TEST(CardFileHeader, WritesTheNumbersOfTheTitle) {
         {"first count", {first_count, 42}, 0x30, "042"},
         {"a count past its width", {first_count, 1234}, 0x30, "1234"},
         {"second count", {second_count, 32767}, 0x38, "32767"},
-        // Negative digits would index no text: the digits of the magnitude are shown.
+        // Negative digits would index no entry of the table: the digits of the magnitude are shown.
         {"negative count", {second_count, -42}, 0x38, "042"},
     };
     for (const Case& c : cases) {

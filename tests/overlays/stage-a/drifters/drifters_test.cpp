@@ -220,7 +220,7 @@ TEST(DriftingObject, FliesOff) {
               {{resident_8004766C, self, 16 * 4096, 32 * 4096}},
               only({{timer, 0}, {tip_angle, 384}, {x, 1}, {y, -32}, {z, 2}, {vertical_speed, -464}})},
              // The steps are formed before the spin and before any is added.
-             {.name = "in the text's order",
+             {.name = "in the game's order",
               .accesses = {load(step), load(motion), load(speed), load(self.s16(0x4C)), load(speed),
                            load(self.s16(0x4A)), load(speed), load(tip_angle), store(tip_angle), load(self.s32(0x2C)),
                            store(self.s32(0x2C)), load(self.s32(0x34)), store(self.s32(0x34)), load(self.s32(0x30)),

@@ -39,8 +39,8 @@ TEST(MultiActorSpawners, FillTheNewRecord) {
                   {other.s16(0x36), 7}});
 }
 
-// The flags of the new record are read before the stores that the text puts between them, and the resident actor's
-// spawner reads the half of its source's +0x84 before its y.
+// The flags of the new record are read before the stores that come between their read and their write, and the resident
+// actor's spawner reads the half of its source's +0x84 before its y.
 TEST(MultiActorSpawners, ReadInTheTextsOrder) {
     const Place flags = other.u8(0x28);
     const Rows child = {{.name = "spawns",

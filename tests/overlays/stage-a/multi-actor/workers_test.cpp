@@ -178,7 +178,7 @@ TEST(EightCaseSequence, LeavesTheMainActorInA0) {
          });
 }
 
-// Each case reads the state before it sets the pause, or after it as its text gives, and reads a part's record once.
+// Each case reads the state before it sets the pause, or, in some cases, after it, and reads a part's record once.
 TEST(EightCaseSequence, ReadsInTheTextsOrder) {
     const Values table = {
         mem.u32(0x80109EFC),
@@ -544,7 +544,7 @@ TEST(TimedSequence, GreyLevelAndPalette) {
                          });
 }
 
-// The state is read before the stores that the text puts between, the z half and the second part's link before the
+// The state is read before the stores in between, the z half and the second part's link before the
 // countdown and the z half are stored, the grey level read as a byte, and the palette before the rectangle.
 TEST(TimedSequence, ReadsInTheTextsOrder) {
     constexpr Place half_8 = second_part.s16(8), cleared = self.u8(0x40), step = self.s16(0x42);

@@ -107,7 +107,7 @@ TEST(CuedFaces, Quads) {
                                   cue(6, 0xA0B0C0), cue(0x4000, 0x102030)}},
                     // The third corner's z word before the third corner, the frame's mask after the projection,
                     // the fourth corner's z word before its point and the mask after both.
-                    {.name = "in the text's order",
+                    {.name = "in the game's order",
                      .accesses = {etc, load(face.u32(0x18)), load(face.u32(0x14)), load(face.u32(0x1C)),
                                   load(face.u32(0x24)), load(face.u32(0x20)), load(face.u32(0)), store(packet.u32(4)),
                                   gte::rtpt, load(frame(64).u32(20)), store(packet.u32(0x10)), etc,

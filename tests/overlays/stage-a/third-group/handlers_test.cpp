@@ -279,12 +279,12 @@ TEST(ThirdGroupHandlers, PlaceTheHeldMainActor) {
              {"by the main actor", {{hold_phase, 5}, {reversed, 1}}, {math::atan2, 100}, {etc}, {angle_58, 3996}},
              // The grip point is subtracted as it was added up: the object's x first, then the main actor's; and each
              // of the main actor's other halves once before the root.
-             {.name = "pulled in the text's order",
+             {.name = "pulled in the game's order",
               .given = main_actor_at(940, 2030, 2980),
               .accesses = {etc, store(frame(48).s16(28)), load(hold_phase), load(x), load(main_actor_record.s16(0x2E)),
                            load(main_actor_record.s16(0x32)), store(frame(48).s16(26)),
                            load(main_actor_record.s16(0x36)), store(frame(48).s16(28)), math::isqrt, etc}},
-             {.name = "held in the text's order",
+             {.name = "held in the game's order",
               .given = {hold_phase, 5},
               .accesses = {etc, store(frame(48).s16(28)), load(hold_phase), load(x), load(z), math::isqrt, etc}},
          });

@@ -522,7 +522,7 @@ TEST(CatcherSteps, ClosingEffectStepIdStepAndProbe) {
               only({outcome, 3}),
               3},
              // The probe reads the reach, the two heights and then the heading.
-             {.name = "in the text's order",
+             {.name = "in the game's order",
               .given = {reversed, 1},
               .accesses = {etc, load(outcome), load(speed), load(self.s16(0x80)), load(self.s16(0x86)),
                            load(self.s16(0x84)), load(self.s16(0x60)), contact_probe, etc}},

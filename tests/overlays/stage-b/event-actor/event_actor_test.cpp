@@ -47,7 +47,7 @@ TEST(EventActor, IsSpawnedAndSetUp) {
                  {held, {0, 0}},
                  {held_flag, 0}}),
            1},
-          {.name = "reads each byte as often as its text does",
+          {.name = "reads each byte as often as the game does",
            .given = {variant, 0x81},
            .accesses = {load(variant),
                         store(variant, 1),

@@ -137,7 +137,7 @@ TEST(SixteenStateRoutine, IsPlacedBesideItsParentAndEndsInMainState23) {
          });
 }
 
-// The text gives every store's instruction; each store takes its own as its mark.
+// Each store takes its own instruction as its mark.
 // State 1 reads its flags before it clears +0x172; state 4 reads the state before it sets +0x145; states 5 and 6 read
 // +0x58 and the vertical speed before they store either; state 10 reads the heading before the parent.
 TEST(SixteenStateRoutine, ReadsWhereItsCodeDoes) {

@@ -34,7 +34,7 @@ TEST(PacedEffects, EmitsByThePassCounter) {
          });
 }
 
-// Each place is read as the text builds it: x, then y and the first link's +2, then z.
+// Each place is read as it is built: x, then y and the first link's +2, then z.
 TEST(PacedEffects, ReadsThePlaceInTurn) {
     const Accesses centre = {load(self.u16(0x2E)), load(self.u16(0x32)), load(self.u32(0xC0)), load(link.u16(2)),
                              load(self.u16(0x36))};

@@ -146,7 +146,7 @@ TEST(StageGFiveVariantObject, GatedVariants) {
         });
 }
 
-// The store marks of the driver and the two gated variants, at the store instructions that the text lists.
+// The store marks of the driver and the two gated variants, each at its own store instruction.
 TEST(StageGFiveVariantObject, StoreMarks) {
     play({"stage-g-01", driver, {self}}, {{.name = "running frame",
                                            .given = {{life, 1}, {variant, 5}},

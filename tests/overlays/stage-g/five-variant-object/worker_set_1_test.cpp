@@ -172,7 +172,7 @@ TEST(StageGFiveVariantSet1, Replacement) {
          });
 }
 
-// The first set's driver marks its stores at the instructions that the text lists, and the second set's copy of it
+// The first set's driver marks each store at its own instruction, and the second set's copy of it
 // at the same places 0xD0 further on.
 TEST(StageGFiveVariantSet1, DriverStoreMarks) {
     play(

@@ -61,7 +61,7 @@ struct Swing {
     int last_offset, last_angle, end_state;
 };
 
-// Each swing stops where the text's counts say: the limit counts from the rest angle, the offset kept at it does not.
+// Each swing stops where its counts say: the limit counts from the rest angle, the offset kept at it does not.
 TEST(StageGSegmentSwing, SwingsCountToTheirLimits) {
     const Swing swings[] = {
         {"out, 16 steps reach a quarter turn", 9, 0, 0, 0, 16, 1024, -1024, 9},

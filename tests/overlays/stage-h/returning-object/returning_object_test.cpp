@@ -99,7 +99,7 @@ TEST(ReturningObject, StopStepsBrakePauseAndSlow) {
          });
 }
 
-// Bodies 0 to 5 in the order of the text; 6 to 8 lead straight to the anchor check.
+// Bodies 0 to 5 in order; 6 to 8 lead straight to the anchor check.
 const Values launched{
     {mem.u32(0x1F80024C), current},
     {current.u16(4), 0x0501},

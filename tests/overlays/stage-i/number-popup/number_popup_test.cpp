@@ -37,7 +37,7 @@ TEST(NumberPopup, LifeCycle) {
          });
 }
 
-/// The projection puts the point at (160, 100) and answers 0x1234; glyph i is placed at (70 + i, 90); the text
+/// The projection puts the point at (160, 100) and answers 0x1234; glyph i is placed at (70 + i, 90); the character
 /// lookup answers 5 + i, so character i is drawn with image word 0xA000 + i.
 Machine& drawing(Machine& m) {
     m.answer(project, sets({{behind(a1).u16(0), 160}, {behind(a1).s16(2), 100}}, 0x1234));

@@ -151,7 +151,7 @@ TEST(DriveMemberSetUp, FillsTheMemberAndItsLinkFromTheEntry) {
               {},
               {alloc_part, rotation, {resident_80051D20, anchor}, {combine, anchor + 0x98}, finish_place},
               {{flags, 2}, {link.u16(2), 350}, {self.u16(0x78), 350}, {self.s16(0x54), -30}, {self.s16(0x56), 5}}},
-             {.name = "a column's stores in the order of the text",
+             {.name = "a column's stores in the game's order",
               .given = {{role, 2}, {view_x, 30}},
               .stores = {{part_count, 1},
                          {self.u8(9), 1},

@@ -22,7 +22,7 @@ struct Member {
     int extent[4];
 };
 
-// The text's table of members.
+// The table of members.
 constexpr Member switching{0x8010FA48,      15,         0x800ECFD4, 0x801177F0,
                            shared_resource, 0x8011A738, 2,          {128, 256, 224, 384}};
 constexpr Member retiring[] = {

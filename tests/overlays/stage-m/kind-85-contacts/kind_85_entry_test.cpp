@@ -46,7 +46,7 @@ TEST(Kind85Entry, TheBoxIsEnlargedForTheTestOnly) {
               {contact, 0},
               {{contact, actor, entry, with({{top, 400}, {height, 450}})}},
               only({frames, 0})},
-             // Mended: the text leaves the box enlarged after a frame without contact, so that it grew every frame.
+             // Mended: leaving the box enlarged after a frame without contact made it grow every frame.
              {"frames without contact leave the box as it was",
               {},
               {contact, 0},
