@@ -160,7 +160,7 @@ TEST(DriftingObject, GlidesFallsAndComesUp) {
 
 // The set-up reads its first part once; the glide forms its three steps, each factor before the speed, before it adds
 // any, and keeps the target x from the test; the rise forms its steps before it moves, and reads the level before y.
-TEST(DriftingObject, ReadsInTheTextsOrder) {
+TEST(DriftingObject, ReadsInTheGamesOrder) {
     const Accesses steps = {load(motion), load(speed),          load(self.s16(0x4A)),
                             load(speed),  load(self.s16(0x4C)), load(speed)};
     play({"stage-a", drifting_object, {self}, {self.u32(0xC0), part}},

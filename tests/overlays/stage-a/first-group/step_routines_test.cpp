@@ -100,7 +100,7 @@ TEST(JumpArcSteps, ThenARise) {
 }
 
 // The aim reads z before x; each step of the flight reads its direction before the speed.
-TEST(JumpArcSteps, ReadsInTheTextsOrder) {
+TEST(JumpArcSteps, ReadsInTheGamesOrder) {
     const Accesses aims = {load(z), load(x), math::atan2};
     const Accesses flight = {load(self.s16(0x48)), load(self.s16(0x44)), load(self.s32(0x2C)), store(self.s32(0x2C)),
                              load(self.s16(0x4C)), load(self.s16(0x44)), load(self.s32(0x34)), store(self.s32(0x34))};

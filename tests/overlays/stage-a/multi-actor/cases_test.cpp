@@ -302,7 +302,7 @@ TEST(MultiActorCallbacks, LeaveTheParentAndTheFlagsBase) {
                                             .result = 255}});
 }
 
-TEST(MultiActorRun, PassesRecordsInTheTextsOrder) {
+TEST(MultiActorRun, PassesRecordsInTheGamesOrder) {
     // The fifth argument is stored before the two records are read: sp+16, in the case's frame or the callback's.
     const auto passed_over = [](Place fifth, Record owner, int first_word, int second_word) {
         return Accesses{store(fifth, 0), load(owner.u32(first_word)), load(owner.u32(second_word)), pass_records, etc};
@@ -372,7 +372,7 @@ TEST(MultiActorSetUp, LeavesV1AsTheIdsCallLeftIt) {
 
 // The flags and the first part's link are read before either is stored; the level is read twice as it rises; the
 // scratchpad's y and the resource word are read before ra is saved.
-TEST(MultiActorCallbacks, ReadInTheTextsOrder) {
+TEST(MultiActorCallbacks, ReadInTheGamesOrder) {
     const Place flags = self.u8(0xD), first_part = self.u32(0xC0);
     play_both(0x80128404, 0x80129300,
               {{.name = "id 88",

@@ -41,7 +41,7 @@ TEST(MultiActorSpawners, FillTheNewRecord) {
 
 // The flags of the new record are read before the stores that come between their read and their write, and the resident
 // actor's spawner reads the half of its source's +0x84 before its y.
-TEST(MultiActorSpawners, ReadInTheTextsOrder) {
+TEST(MultiActorSpawners, ReadInTheGamesOrder) {
     const Place flags = other.u8(0x28);
     const Rows child = {{.name = "spawns",
                          .answers = {alloc, other},

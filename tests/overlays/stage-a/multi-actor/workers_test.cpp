@@ -179,7 +179,7 @@ TEST(EightCaseSequence, LeavesTheMainActorInA0) {
 }
 
 // Each case reads the state before it sets the pause, or, in some cases, after it, and reads a part's record once.
-TEST(EightCaseSequence, ReadsInTheTextsOrder) {
+TEST(EightCaseSequence, ReadsInTheGamesOrder) {
     const Values table = {
         mem.u32(0x80109EFC),
         {0x80126E6C, 0x80126F6C, 0x8012710C, 0x80127198, 0x8012724C, 0x8012729C, 0x8012733C, 0x80127374}};
@@ -283,7 +283,7 @@ TEST(WaitAndJump, LeavesTheRegistersOfItsSteps) {
          });
 }
 
-TEST(WaitAndJump, ReadsInTheTextsOrder) {
+TEST(WaitAndJump, ReadsInTheGamesOrder) {
     const Place extra_step = self.s16(0x50), ahead = self.s16(0x4A);
     play(
         {"stage-a", 0x801273B4, {self}, wait_and_jump},
@@ -425,7 +425,7 @@ TEST(PartSetUps, BuildTwoParts) {
 
 // The count of parts is read before the bytes that claim them; the first value goes through the new record in passing,
 // each later one through the link read afresh; the second part's link is read before the state is set.
-TEST(PartSetUps, BuildInTheTextsOrder) {
+TEST(PartSetUps, BuildInTheGamesOrder) {
     const Place link = self.u32(0xC0);
     const Accesses claimed = {load(self.u8(8)), store(self.u8(9), 2), store(self.u8(0xD)), store(self.u8(0xB), 0)};
     const Accesses first_part = {0x8007AAE8, store(link, part),         load(mem.s16(0x801459C4)), store(part.s16(6)),
@@ -441,7 +441,7 @@ TEST(PartSetUps, BuildInTheTextsOrder) {
                        + Accesses{0x8007AAE8, store(link, part), load(mem.s16(0x801459D4)), store(part.s16(6)), etc}}});
 }
 
-TEST(FourStepApproach, ReadsInTheTextsOrder) {
+TEST(FourStepApproach, ReadsInTheGamesOrder) {
     const Place progress_42 = mem.u8(0x800BFA42);
     play({"stage-a", 0x801277E0, {self}},
          {{.name = "placed",
@@ -546,7 +546,7 @@ TEST(TimedSequence, GreyLevelAndPalette) {
 
 // The state is read before the stores in between, the z half and the second part's link before the
 // countdown and the z half are stored, the grey level read as a byte, and the palette before the rectangle.
-TEST(TimedSequence, ReadsInTheTextsOrder) {
+TEST(TimedSequence, ReadsInTheGamesOrder) {
     constexpr Place half_8 = second_part.s16(8), cleared = self.u8(0x40), step = self.s16(0x42);
     const Place rect = frame(48).u16(28);
     play(timed_sequence,

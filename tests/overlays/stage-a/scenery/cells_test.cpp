@@ -76,7 +76,7 @@ TEST(StageAViewWedge, CoversTheCellsAhead) {
 
 // progress_800BF871 is read between the first two saves, the heading before the half angle is stored, the view's z and
 // x before either is stored, the depth and angles before the corner words, and each corner word once at the end.
-TEST(StageAViewWedge, ReadsInTheTextsOrder) {
+TEST(StageAViewWedge, ReadsInTheGamesOrder) {
     const Record frame64 = frame(64);
     const Place depth = mem.u32(0x800A3F90), half_angle = mem.u32(0x800A3F94), heading = mem.s16(0x1F8000F2);
     const auto corner = [&](int offset) { return frame64.u32(offset); };

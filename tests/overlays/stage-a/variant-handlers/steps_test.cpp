@@ -264,7 +264,7 @@ TEST(SequenceSteps, HopToTheFixedPoint) {
          });
 }
 
-TEST(SequenceSteps, ReadTheirStepAndCounterAsOftenAndWhenTheTextSays) {
+TEST(SequenceSteps, ReadTheirStepAndCounterAsOftenAndWhenTheGameDoes) {
     constexpr Place child = self.u32(0x14), time = self.s16(0x42);
     play({"stage-a", 0x8013B49C, {self}, {child, other}},
          {

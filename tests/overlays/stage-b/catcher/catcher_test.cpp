@@ -255,7 +255,7 @@ TEST(Catcher, HoldsTheMainActor) {
          });
 }
 
-TEST(Catcher, ReadsItsSpinAndFallOnceWhereItsTextDoes) {
+TEST(Catcher, ReadsItsSpinAndFallOnceWhereTheGameDoes) {
     const Accesses spins = {load(speed), load(spin_angle), store(spin_angle)};
     play({"stage-b-01", hold, {self}, standing},
          {{.name = "holds",
@@ -412,7 +412,7 @@ TEST(Catcher, WaitsTakesOverAndSlowsDown) {
          });
 }
 
-TEST(Catcher, ReadsTheSpeedStateAndMasksWhereItsTextDoes) {
+TEST(Catcher, ReadsTheSpeedStateAndMasksWhereTheGameDoes) {
     play({"stage-b-01", grab, {self}, standing},
          {
              {.name = "contact counted",

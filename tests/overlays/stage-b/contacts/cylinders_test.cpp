@@ -238,7 +238,7 @@ TEST(FacingObject, PushesTheMoverOutAlongItsHeadingAxis) {
          });
 }
 
-TEST(FacingObject, ReadsTheRimAndTheFallingSpeedWhereItsTextDoes) {
+TEST(FacingObject, ReadsTheRimAndTheFallingSpeedWhereTheGameDoes) {
     constexpr Place count_16E = mover.s16(0x16E), reach = mover.s16(0x80), its_reach = other.s16(0x80);
     const Accesses rim = {load(its_reach), load(reach)};
     play(around({part_at_centre(), {other.s16(0x56), 3000}, {count_16E, 4}}, 0x8010DB48),

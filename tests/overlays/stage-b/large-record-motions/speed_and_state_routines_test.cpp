@@ -208,7 +208,7 @@ TEST(ThreeStateSpeedRoutine, State1EndsOnBit0x80OfItsFlagByteOrAfter20Runs) {
          });
 }
 
-TEST(ThreeStateSpeedRoutine, State1ReadsEachFieldWhereItsTextDoes) {
+TEST(ThreeStateSpeedRoutine, State1ReadsEachFieldWhereTheGameDoes) {
     constexpr Place fine_x = self.u32(0x2C), fine_z = self.u32(0x34), byte_16B = self.u8(0x16B);
     play({"stage-b-01", 0x801149B8, {self}, {sub_state, 1}}, {{.name = "starts",
                                                                .given = {sub_state, 0},

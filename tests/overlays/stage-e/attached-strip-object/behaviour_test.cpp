@@ -117,7 +117,7 @@ TEST(AttachedObject, ArrivesInTheOrderOfItsStores) {
 }
 
 // Each sum and difference reads its first term first.
-TEST(AttachedObject, ReadsInTheTextsOrder) {
+TEST(AttachedObject, ReadsInTheGamesOrder) {
     const Values arrival{{self.s16(0x76), 1}, {byte_871, 15}, {self.s16(0x74), 15}};
     play({"stage-e-20", 0x8012A454, {self}, common},
          {

@@ -186,7 +186,7 @@ TEST(AttachedObject, FlashesAndStartsFromRest) {
 
 // The flash adds the lift to the base it read first and tests the count it stored; braking halves the step before
 // it reads the speed; an arrival reads the progress byte 0x800BF9FD once.
-TEST(AttachedObject, MotionReadsInTheTextsOrder) {
+TEST(AttachedObject, MotionReadsInTheGamesOrder) {
     play({"stage-e-20",
           0x80129C70,
           {self},
@@ -274,7 +274,7 @@ TEST(AttachedObject, TravelsItsPart) {
 }
 
 // The mirror reads its partner's length before the total; a scroll that wraps does not read its offset again.
-TEST(AttachedObject, TravelReadsInTheTextsOrder) {
+TEST(AttachedObject, TravelReadsInTheGamesOrder) {
     const Values at{linked, {speed, 0x0A00}, {partner.u32(0xC0), partner_part}, {part.u16(0x16), 100}};
     const Rows rows{
         {.name = "mirroring",

@@ -282,7 +282,7 @@ TEST(ReactiveProp, PulsesWithItsCompanion) {
          });
 }
 
-TEST(ReactiveProp, PulsesReadInTheTextsOrder) {
+TEST(ReactiveProp, PulsesReadInTheGamesOrder) {
     // The extents read the base extent before the scale; the companion pointer is read once.
     const Accesses extents = {
         etc, load(self.s16(0x60)), load(scale), store(self.s16(0x86)), store(self.s16(0x84)), {resident_80051844, self},
