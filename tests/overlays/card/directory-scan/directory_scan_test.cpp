@@ -4,10 +4,12 @@ namespace test {
 namespace {
 
 constexpr Address scan = 0x8018BA68, report = 0x8018BF08;
-constexpr Address fill_bytes = 0x8009A420, print = 0x8009B0C0, first_file = 0x80080940, next_file = 0x80080900,
-                  compare = 0x8009A640, open_file = 0x800808B0, seek_file = 0x800808C0, read_file = 0x800808D0,
-                  close_file = 0x800808F0, parse = 0x8009A1F0, copy_text = 0x8009A5B0, start_check = 0x8009BA90,
-                  test_event = 0x80080840, routine_8001CBA8 = 0x8001CBA8;
+constexpr Address resident_fill_bytes = 0x8009A420, resident_print_to_buffer = 0x8009B0C0, first_file = 0x80080940,
+                  resident_bios_next_file = 0x80080900, resident_compare_bytes = 0x8009A640,
+                  resident_bios_file_open = 0x800808B0, resident_bios_file_seek = 0x800808C0,
+                  resident_bios_file_read = 0x800808D0, resident_bios_file_close = 0x800808F0, parse = 0x8009A1F0,
+                  copy_text = 0x8009A5B0, start_check = 0x8009BA90, test_event = 0x80080840,
+                  routine_8001CBA8 = 0x8001CBA8;
 constexpr Address prefix = 0x8018A0A0, pattern = 0x8018A0B0, path_format = 0x8018A0BC;
 
 constexpr Record card{0x800BF498}, slot_table{0x800BED90};
@@ -39,17 +41,22 @@ const Values request_failed = Values{{result, 2}} + request_ended;
 Reply finds(s32 bytes) { return sets({size, bytes}, 1); }
 /// A directory of one file, the game's or another.
 Answers one_file(s32 bytes, bool game = true, Reply number = 0) {
-    return {{first_file, finds(bytes)}, {next_file, 0}, {compare, game ? 0 : 1}, {parse, number}};
+    return {{first_file, finds(bytes)},
+            {resident_bios_next_file, 0},
+            {resident_compare_bytes, game ? 0 : 1},
+            {parse, number}};
 }
 const Answers empty_card = {first_file, 0};
 
 TEST(CardScan, ListsTheGamesAndAsManyFreeSlotsAsTheCardHasFreeBlocks) {
     Calls clears;
-    for (int n = 0; n < 15; ++n) clears += {{fill_bytes, port_1(n), 0, 60}, {fill_bytes, stack_entry(n), 0, 60}};
-    const Calls starts = {clears, {print, text, pattern, 0x10}, {first_file, text, found}};
-    const Calls reads = {{compare, prefix, found, 15}, {print, text, path_format, 0x10, found},
-                         {open_file, text, 1},         {seek_file, 6, 0x380, 0},
-                         {read_file, 6, head, 0x80},   {close_file, 6}};
+    for (int n = 0; n < 15; ++n)
+        clears += {{resident_fill_bytes, port_1(n), 0, 60}, {resident_fill_bytes, stack_entry(n), 0, 60}};
+    const Calls starts = {clears, {resident_print_to_buffer, text, pattern, 0x10}, {first_file, text, found}};
+    const Calls reads = {
+        {resident_compare_bytes, prefix, found, 15}, {resident_print_to_buffer, text, path_format, 0x10, found},
+        {resident_bios_file_open, text, 1},          {resident_bios_file_seek, 6, 0x380, 0},
+        {resident_bios_file_read, 6, head, 0x80},    {resident_bios_file_close, 6}};
     const Reply data = sets({{head.u8(0), {0xA1, 0xA2}},
                              {head.u32(4), {0x44444444, 0x88888888}},
                              {head.u8(0x11), 0x11},
@@ -67,26 +74,30 @@ TEST(CardScan, ListsTheGamesAndAsManyFreeSlotsAsTheCardHasFreeBlocks) {
                       {entry.u32(0x34), {0x88888888, 0x44444444}}};
     };
     const int block = 8192;
-    play({"card-file", scan, {card}, {{port, 1}, {count_of_port_1, 200}}, {{open_file, 6}, {read_file, data}}},
+    play({"card-file",
+          scan,
+          {card},
+          {{port, 1}, {count_of_port_1, 200}},
+          {{resident_bios_file_open, 6}, {resident_bios_file_read, data}}},
          {
              {"an empty card", {}, empty_card, starts, only({free_slots(0, 14), {count_of_port_1, 15}, {step, 1}})},
              {"two save files among other files",
               {},
               Answers{{first_file, finds(block)},
-                      {next_file, {finds(5 * block), finds(block), 0}},
-                      {compare, {0, 1, 0}},
+                      {resident_bios_next_file, {finds(5 * block), finds(block), 0}},
+                      {resident_compare_bytes, {0, 1, 0}},
                       {parse, {3, 7}}},
               {starts,
                reads,
                {parse, found + 15},
                {copy_text, stack_entry(3) + 3, text},
-               {next_file, found},
-               {compare, prefix, found, 15},
-               {next_file, found},
+               {resident_bios_next_file, found},
+               {resident_compare_bytes, prefix, found, 15},
+               {resident_bios_next_file, found},
                reads,
                {parse, found + 15},
                {copy_text, stack_entry(7) + 3, text},
-               {next_file, found}},
+               {resident_bios_next_file, found}},
               only({free_slots(0, 2),
                     game_at(3, 3),
                     free_slots(4, 6),
@@ -106,43 +117,43 @@ TEST(CardScan, ListsTheGamesAndAsManyFreeSlotsAsTheCardHasFreeBlocks) {
              {"port 0",
               {port, 0},
               empty_card,
-              {{fill_bytes, slot_table, 0, 60}, etc, {print, text, pattern, 0}, etc},
+              {{resident_fill_bytes, slot_table, 0, 60}, etc, {resident_print_to_buffer, text, pattern, 0}, etc},
               {{slot_table.u8(60), {1, 1, 0}}, {card.u8(0x4E), 15}}},
          });
 }
 
 TEST(CardScan, TriesAFileSevenTimesBeforeTheRequestFails) {
-    const Call opens = {open_file, text, 1}, seeks = {seek_file, 6, 0x380, 0}, reads = {read_file, 6, head, 0x80},
-               closes = {close_file, 6};
+    const Call opens = {resident_bios_file_open, text, 1}, seeks = {resident_bios_file_seek, 6, 0x380, 0},
+               reads = {resident_bios_file_read, 6, head, 0x80}, closes = {resident_bios_file_close, 6};
     play({"card-file",
           scan,
           {card},
           {{port, 1}, {sub_state, 9}, {request, 9}, {poll_phase, 9}},
-          {one_file(8192, true, 4), {open_file, 6}, {read_file, 0x80}}},
+          {one_file(8192, true, 4), {resident_bios_file_open, 6}, {resident_bios_file_read, 0x80}}},
          {
              {"opened at the third try",
               {},
-              {open_file, {-1, -1, 6}},
+              {resident_bios_file_open, {-1, -1, 6}},
               {etc, opens, opens, opens, seeks, reads, closes, parse, etc},
               lists(4, 4, true)},
              {"a failed seek closes the file",
               {},
-              {seek_file, {-1, 0}},
+              {resident_bios_file_seek, {-1, 0}},
               {etc, opens, seeks, closes, opens, seeks, reads, closes, parse, etc},
               lists(4, 4, true)},
              {"unreadable",
               {},
-              {read_file, -1},
+              {resident_bios_file_read, -1},
               {etc,
-               {compare, prefix, found, 15},
-               print,
+               {resident_compare_bytes, prefix, found, 15},
+               resident_print_to_buffer,
                times(7, {opens, seeks, reads, closes}),
                {routine_8001CBA8, card, 1}},
               only({request_failed, {count_of_port_1, 1}})},
              {"never opens",
               {},
-              {open_file, -1},
-              {etc, print, times(7, {opens}), {routine_8001CBA8, card, 1}},
+              {resident_bios_file_open, -1},
+              {etc, resident_print_to_buffer, times(7, {opens}), {routine_8001CBA8, card, 1}},
               only({request_failed, {count_of_port_1, 1}})},
          });
 }
@@ -153,7 +164,7 @@ TEST(CardScan, PassesOverAFileWhoseNumberIsNotInTheTable) {
     for (const int number : {15, 16, 99, -1}) {
         SCOPED_TRACE(number);
         Machine machine("card-file");
-        machine.given({{port, 1}}).answer(one_file(8192, true, number)).answer(read_file, 0x80);
+        machine.given({{port, 1}}).answer(one_file(8192, true, number)).answer(resident_bios_file_read, 0x80);
         machine.call(scan, card);
         EXPECT_TRUE(machine.returned());
         EXPECT_EQ(machine.count(copy_text), 0u);
@@ -167,7 +178,10 @@ TEST(CardScan, OffersNoMoreFreeSlotsThanTheTableHolds) {
     const Rows rows = {
         {"three save files in no blocks",
          {},
-         Answers{{first_file, finds(0)}, {next_file, {finds(0), finds(0), 0}}, {compare, 0}, {parse, {0, 1, 2}}},
+         Answers{{first_file, finds(0)},
+                 {resident_bios_next_file, {finds(0), finds(0), 0}},
+                 {resident_compare_bytes, 0},
+                 {parse, {0, 1, 2}}},
          {etc},
          only({lists(0, 0, true),
                lists(1, 1, true),
@@ -184,7 +198,7 @@ TEST(CardScan, OffersNoMoreFreeSlotsThanTheTableHolds) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Machine machine("card-file");
-        machine.given({{port, 1}}).answer(row.answers).answer(read_file, 0x80);
+        machine.given({{port, 1}}).answer(row.answers).answer(resident_bios_file_read, 0x80);
         machine.call(scan, card);
         EXPECT_TRUE(machine.returned());
         EXPECT_THAT(machine, HoldsOnly(row.holds));

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Address panel = 0x8018C790, alternate_panel = 0x8018C7D8, icon_row = 0x8018C4B4;
-constexpr Address print = 0x8009B0C0, draw_text = 0x80079374, draw_label = 0x80079324, draw_image = 0x8007E6DC,
-                  resident_80078798 = 0x80078798, resident_8005019C = 0x8005019C;
+constexpr Address resident_print_to_buffer = 0x8009B0C0, draw_text = 0x80079374, draw_label = 0x80079324,
+                  draw_image = 0x8007E6DC, resident_80078798 = 0x80078798, resident_8005019C = 0x8005019C;
 constexpr Address buffer = 0x801003B8, slot_format = 0x8018A0DC, time_format = 0x8018A0E4, number_format = 0x8018A0F4,
                   label = 0x8018A0FC, two_numbers_format = 0x8018A104, count_format = 0x8018A10C,
                   free_text = 0x8018A110, header_text = 0x80031234;
@@ -36,7 +36,7 @@ Call box(bool alternate = false) { return {resident_8005019C, halves({x, y, 264,
 
 TEST(EntryPanel, ShowsAFreeSlotByItsNumber) {
     const auto free_slot = [](int style, bool alternate) {
-        return Calls{{print, buffer, slot_format, 5},
+        return Calls{{resident_print_to_buffer, buffer, slot_format, 5},
                      {draw_text, x + 4, y + 10, style, buffer, 5},
                      {draw_text, x + 120, y + 10, style, free_text, 5},
                      box(alternate)};
@@ -50,7 +50,7 @@ TEST(EntryPanel, ShowsAFreeSlotByItsNumber) {
              {"only the low halves count",
               {{listed, 0}, {a0, 0x1FFF6}, {a1, 0xFFF6}},
               {},
-              {{print, buffer, slot_format, 5},
+              {{resident_print_to_buffer, buffer, slot_format, 5},
                {draw_text, -6, 0, 0, buffer, 5},
                {draw_text, 110, 0, 0, free_text, 5},
                {resident_8005019C, halves({-10, -10, 264, 32}), 0x40, 0, 5}}},
@@ -66,29 +66,33 @@ TEST(EntryPanel, ShowsWhatASavedGameTells) {
                          {entry.u8(0x22), {7, 9}},
                          {marks, {0x80, 0x7F, 0, 0xFF, 0, 0, 0, 0x01}}};
     const auto full = [](int style, bool alternate) {
-        return Calls{{print, buffer, slot_format, 1},
+        return Calls{{resident_print_to_buffer, buffer, slot_format, 1},
                      {draw_text, x + 4, y + 10, style, buffer, 5},
-                     {print, buffer, time_format, 0, 59, 59},
+                     {resident_print_to_buffer, buffer, time_format, 0, 59, 59},
                      {draw_text, x + 24, y + 2, style, buffer, 5},
-                     {print, buffer, number_format, 123456},
+                     {resident_print_to_buffer, buffer, number_format, 123456},
                      {draw_label, x + 24, y + 20, style, buffer, 5},
                      {draw_label, x + 176, y, style, label, 5},
-                     {print, buffer, two_numbers_format, 234, 999},
+                     {resident_print_to_buffer, buffer, two_numbers_format, 234, 999},
                      {draw_label, x + 176, y + 8, style, buffer, 5},
                      {icon_row, entry, alternate ? 1 : 0, x, y},
                      image(0xDB, x + 112, y + 8, alternate),
-                     {print, buffer, count_format, 3},
+                     {resident_print_to_buffer, buffer, count_format, 3},
                      {draw_text, x + 124, y + 2, style, buffer, 5},
                      image(0x13D, x + 148, y + 8, alternate),
-                     {print, buffer, count_format, 2},
+                     {resident_print_to_buffer, buffer, count_format, 2},
                      {draw_text, x + 160, y + 2, style, buffer, 5},
                      {resident_80078798, 7, 9},
                      {draw_label, x + 120, y + 16, style, header_text, 5},
                      box(alternate)};
     };
-    const Calls unmarked = {
-        etc, icon_row, image(0xDB, x + 112, y + 8), {print, buffer, count_format, 3}, draw_text, resident_80078798,
-        etc};
+    const Calls unmarked = {etc,
+                            icon_row,
+                            image(0xDB, x + 112, y + 8),
+                            {resident_print_to_buffer, buffer, count_format, 3},
+                            draw_text,
+                            resident_80078798,
+                            etc};
     play({"card-file", panel, {x, y, 0, entry}, images() + game, {resident_80078798, header_text}},
          {
              {"normal", {}, {}, full(0, false), only()},
@@ -104,7 +108,7 @@ TEST(EntryPanel, ShowsWhatASavedGameTells) {
 
 TEST(EntryPanel, ShowsThePlayTimeInHoursMinutesAndSeconds) {
     const auto shows = [](int hours, int minutes, int seconds) {
-        return Calls{etc, {print, buffer, time_format, hours, minutes, seconds}, etc};
+        return Calls{etc, {resident_print_to_buffer, buffer, time_format, hours, minutes, seconds}, etc};
     };
     play({"card-file", panel, {x, y, 0, entry}, {listed, 1}},
          {

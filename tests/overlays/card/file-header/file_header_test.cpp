@@ -8,7 +8,7 @@ namespace {
 
 constexpr Record header = record(0);
 constexpr Address entry = 0x8018A428, tail_entry = 0x8018AC84;
-constexpr Address fill_bytes = 0x8009A420, copy_text = 0x8009A5B0;
+constexpr Address resident_fill_bytes = 0x8009A420, copy_text = 0x8009A5B0;
 constexpr Address title_template = 0x8018A054, digit_table = 0x8018A02C, digit_texts = 0x8018A0F0;
 constexpr Address icon_data = 0x8018FEC4;
 constexpr Place slot = mem.u8(0x800BF4DF), play_time = mem.u32(0x800BF878), first_count = mem.s16(0x800BF8AA),
@@ -34,7 +34,7 @@ Machine& set_up(Machine& m, bool fills = true) {
         m.set(mem.u8(u32(m[a0]) + 1), m[mem.u8(u32(m[a1]) + 1)]);
     });
     if (fills)
-        m.answer(fill_bytes, [](Machine& m) {
+        m.answer(resident_fill_bytes, [](Machine& m) {
             for (u32 i = 0; i < u32(m[a2]); ++i) m.set(mem.u8(u32(m[a0]) + i), 0);
         });
     return m;
@@ -58,7 +58,7 @@ TEST(CardFileHeader, BuildsTheWholeBlock) {
     set_up(m).given({{slot, 0}, {play_time, 0}, {first_count, 0}, {second_count, 0}});
     m.call(entry, header);
     ASSERT_TRUE(m.returned());
-    EXPECT_EQ(m.count(fill_bytes), 1);
+    EXPECT_EQ(m.count(resident_fill_bytes), 1);
 
     std::vector<u8> expected = {'S', 'C', 0x11, 1};
     for (int i = 0; i < 59; ++i) expected.push_back(template_byte(i));
@@ -113,7 +113,7 @@ TEST(CardFileHeader, ClearsTheReservedBytesItself) {
     Machine m("card-file");
     set_up(m, false);
     m.call(entry, header);
-    EXPECT_THAT(m, Called({{fill_bytes, header, 0, 0x380}, etc}));
+    EXPECT_THAT(m, Called({{resident_fill_bytes, header, 0, 0x380}, etc}));
     EXPECT_EQ(bytes(m, 0x3F, 5), std::vector<u8>(5, 0xEE));
     EXPECT_EQ(bytes(m, 0x44, 12), std::vector<u8>(12, 0));
     EXPECT_EQ(bytes(m, 0x56, 10), std::vector<u8>(10, 0));

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record card{0x800BF498}, data = record(0), list = record(1);
 constexpr Address finish_read = 0x8018B7E4;
-constexpr Address test_event = 0x80080840, close_file = 0x800808F0, start_operation = 0x8009BAB0, print = 0x8009B0C0,
-                  erase = 0x80080910;
+constexpr Address test_event = 0x80080840, resident_bios_file_close = 0x800808F0, start_operation = 0x8009BAB0,
+                  resident_print_to_buffer = 0x8009B0C0, erase = 0x80080910;
 constexpr Address name_format = 0x8018A090, name_prefix = 0x8018A0A0;
 constexpr Place step = card.u8(0x02), result = card.u8(0x3E), request = card.u8(0x3F), byte_40 = card.u8(0x40),
                 port = card.u8(0x46), chosen = card.u8(0x47), delay = card.u8(0x51), failures = card.u8(0x5B);
@@ -23,11 +23,11 @@ Calls tests(int first, int last) {
     return calls;
 }
 
-const Call closes = {close_file, 6};
+const Call closes = {resident_bios_file_close, 6};
 const Calls reinitialises_slot = {tests(5, 8), {start_operation, 0x10}, tests(5, 8)};
 const Values ends = {{request, 0}, {byte_40, 0}}, fails = {{result, 2}, ends};
 Values repeats(int run) { return {{result, 0}, {delay, 0}, {step, 0}, {request, 5}, {failures, run}}; }
-const Calls erases = {{print, name, name_format, 0x10, name_prefix, 7}, {erase, name}};
+const Calls erases = {{resident_print_to_buffer, name, name_format, 0x10, name_prefix, 7}, {erase, name}};
 
 TEST(CardReadCompletion, JudgesTheReadAndErasesAtTheThirdFailureInARow) {
     // A valid block: the marker and the XOR of all bytes up to it.

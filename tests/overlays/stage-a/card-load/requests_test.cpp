@@ -110,8 +110,9 @@ TEST(CardLoad, AppliesOnlyDataWithTheRightCheckByte) {
          });
 }
 
-constexpr Address scan = 0x8013E638, fill_bytes = 0x8009A420, print = 0x8009B0C0, first_file = 0x80080940,
-                  next_file = 0x80080900, compare = 0x8009A640, parse = 0x8009A1F0;
+constexpr Address scan = 0x8013E638, resident_fill_bytes = 0x8009A420, resident_print_to_buffer = 0x8009B0C0,
+                  first_file = 0x80080940, resident_bios_next_file = 0x80080900, resident_compare_bytes = 0x8009A640,
+                  parse = 0x8009A1F0;
 constexpr Record locals = frame(0x488), path = locals + 0x10, head = locals + 0x30, name = locals + 0x438;
 
 Reply entry(u32 shown_number, u32 second_key, int third_key) {
@@ -122,22 +123,33 @@ Values greatest(int number) { return {{second_info.u8(0), {number, 1, 1}}, {card
 TEST(CardScan, KeepsTheBestEntry) {
     Calls clears;
     for (int n = 0; n < 15; ++n)
-        clears += {{fill_bytes, second_info + 60 * n, 0, 60}, {fill_bytes, locals + 0xB0 + 60 * n, 0, 60}};
-    const Calls starts = {clears, {print, path, 0x8010A480, 0x10}, {first_file, path, name}};
-    const Calls matches = {{compare, 0x8010A48C, name, 18}, {print, path, 0x8010A4A0, 0x10, name}};
+        clears +=
+            {{resident_fill_bytes, second_info + 60 * n, 0, 60}, {resident_fill_bytes, locals + 0xB0 + 60 * n, 0, 60}};
+    const Calls starts = {clears, {resident_print_to_buffer, path, 0x8010A480, 0x10}, {first_file, path, name}};
+    const Calls matches = {{resident_compare_bytes, 0x8010A48C, name, 18},
+                           {resident_print_to_buffer, path, 0x8010A4A0, 0x10, name}};
     const Calls reads = {{open_file, path, 1}, {seek_file, 6, 512, 0}, {read_file, 6, head, 128}, {close_file, 6}};
     const Values none = only({{card.u8(0x4F), 0}, {sub_state, 1}});
     const auto two = [](Reply ninth, Reply second) {
-        return Answers{{next_file, {1, 0}}, {parse, {9, 2}}, {read_file, {ninth, second}}};
+        return Answers{{resident_bios_next_file, {1, 0}}, {parse, {9, 2}}, {read_file, {ninth, second}}};
     };
     play({"stage-a", scan, {card}, {usual(), {card.u8(0x4F), 255}, {poll_phase, 2}}, {{first_file, 1}, {open_file, 6}}},
          {
              {"empty card", {}, {first_file, 0}, starts, none},
-             {"another file", {}, {compare, 1}, {starts, compare, {next_file, name}}, none},
+             {"another file",
+              {},
+              {resident_compare_bytes, 1},
+              {starts, resident_compare_bytes, {resident_bios_next_file, name}},
+              none},
              {"one file",
               {name.u8(18), '1'},
               {{parse, 14}, {read_file, entry(7, 8, 200)}},
-              {starts, matches, reads, {parse, name + 18}, {copy_text, locals + 0xB0 + 60 * 14 + 3, path}, next_file},
+              {starts,
+               matches,
+               reads,
+               {parse, name + 18},
+               {copy_text, locals + 0xB0 + 60 * 14 + 3, path},
+               resident_bios_next_file},
               {greatest(14), {second_info.u16(0x24), 200}, {second_info.u32(0x34), {8, 7}}}},
              {"leading zero", {name.u8(18), '0'}, {}, {etc, {parse, name + 19}, etc}, greatest(0)},
              {"by the shown number, unsigned", {}, two(entry(0x80000000, 0, 0), entry(1, 9, 9)), {etc}, greatest(9)},
@@ -163,7 +175,7 @@ TEST(CardScan, PassesOverAFileWhoseNumberIsNotInItsTable) {
         SCOPED_TRACE(number);
         Machine machine("stage-a");
         machine.given(usual()).answer(
-            {{first_file, 1}, {next_file, {1, 0}}, {parse, {number, 3}}, {read_file, entry(5, 5, 5)}});
+            {{first_file, 1}, {resident_bios_next_file, {1, 0}}, {parse, {number, 3}}, {read_file, entry(5, 5, 5)}});
         machine.call(scan, card);
         EXPECT_TRUE(machine.returned());
         EXPECT_EQ(machine.count(copy_text), 1u);

@@ -4,7 +4,8 @@ namespace test::passes {
 namespace {
 
 constexpr Address list_1_pass = 0x8010E7C0, list_0_pass = 0x8010E4CC;
-constexpr Address report_contact = 0x80022D08, classify = 0x8001F40C, pass_on_class = 0x8001FF7C, turn = 0x80077768;
+constexpr Address report_contact = 0x80022D08, classify = 0x8001F40C, pass_on_class = 0x8001FF7C,
+                  resident_turn_direction = 0x80077768;
 
 Values list_1_case(Address block) { return {listed(list_1, {first}), active(first, 3), {mem.u32(0x80109120), block}}; }
 Values list_0_case(Address block) { return {listed(list_0, {first}), active(first, 8), {mem.u32(0x80108FB8), block}}; }
@@ -155,18 +156,21 @@ TEST(MainActorPasses, TheBuiltInHandlers) {
                   {"variant 0 still reported", byte_AD7_set, {}, {touch, reports}},
                   {"missed", {}, {touch, 0}, {touch}, only()},
               });
-    play_both(
-        0x8010E650, 0x8010F6A4, {{classify, 3}, {turn, 1}},
-        {
-            {"turning contact passes its class on",
-             {},
-             {},
-             {classifies, {turn, -0x7DD0, -5, 1}, {pass_on_class, acting, first, 3, 1}},
-             only({first.u8(0x5F), 3})},
-            {"or reports the contact", byte_5E_set, {}, {classify, turn, reports}, only({hit, {first.u8(0x5F), 3}})},
-            {"status bit 0x200", {byte_5E_set, {acting.u16(0x17E), 0x200}}, {}, {classify}, only()},
-            {"missed", {}, {classify, -1}, {classify}, only()},
-        });
+    play_both(0x8010E650, 0x8010F6A4, {{classify, 3}, {resident_turn_direction, 1}},
+              {
+                  {"turning contact passes its class on",
+                   {},
+                   {},
+                   {classifies, {resident_turn_direction, -0x7DD0, -5, 1}, {pass_on_class, acting, first, 3, 1}},
+                   only({first.u8(0x5F), 3})},
+                  {"or reports the contact",
+                   byte_5E_set,
+                   {},
+                   {classify, resident_turn_direction, reports},
+                   only({hit, {first.u8(0x5F), 3}})},
+                  {"status bit 0x200", {byte_5E_set, {acting.u16(0x17E), 0x200}}, {}, {classify}, only()},
+                  {"missed", {}, {classify, -1}, {classify}, only()},
+              });
     play_both(0x8010E71C, 0x8010F35C, {classify, 2},
               {
                   {"angle marked and retired",

@@ -70,14 +70,14 @@ TEST(Solids, AVerticalPlacerResumesAfterTheHeightTestWithTheConsolesRegisters) {
 // The game keeps the differences of the halves read unsigned in saved registers, and dz squared in a2 (a3 in the
 // linked form) at the distance call: x -100 against 1000 is 0xFBB4, z -5 against 3000 is 0xF443, and 3005 squared.
 TEST(Solids, AVerticalPlacerKeepsItsDifferencesAsTheConsoleHasThem) {
-    constexpr Address distance = 0x80084080;
+    constexpr Address resident_isqrt = 0x80084080;
     const Values far{{x, -100}, {z, -5}};
     const auto at_distance = [&](Scene scene, Place dx, Place dz, Place dz_squared) {
         scene.ignore = {math::atan2};
         play(scene, {{.name = "differences",
                       .given = far,
-                      .answers = {distance, 0x7FFF},
-                      .calls = {{distance, 1100 * 1100 + 3005 * 3005,
+                      .answers = {resident_isqrt, 0x7FFF},
+                      .calls = {{resident_isqrt, 1100 * 1100 + 3005 * 3005,
                                  with({{dx, 0xFBB4}, {dz, 0xF443}, {dz_squared, 3005 * 3005}})}}}});
     };
     at_distance(meeting(0x8010BDE4), s4, s3, a2);
@@ -87,15 +87,15 @@ TEST(Solids, AVerticalPlacerKeepsItsDifferencesAsTheConsoleHasThem) {
 // The solid at a linked position, the solid object and the landing counter object have both squares in a1 and a3 at the
 // distance call.
 TEST(Solids, TheDistanceCallFindsBothSquares) {
-    constexpr Address distance = 0x80084080;
+    constexpr Address resident_isqrt = 0x80084080;
     for (const Address handler : {0x8010B598, 0x8010B9FC, 0x8010CED8}) {
         SCOPED_TRACE(handler);
         Scene scene = meeting(handler);
         scene.ignore = {math::atan2};
         play(scene, {{.name = "squares",
                       .given = offset(-1100, 0, -5),
-                      .answers = {distance, 0x7FFF},
-                      .calls = {{distance, 1100 * 1100 + 5 * 5, with({{a1, 1100 * 1100}, {a3, 5 * 5}})}}}});
+                      .answers = {resident_isqrt, 0x7FFF},
+                      .calls = {{resident_isqrt, 1100 * 1100 + 5 * 5, with({{a1, 1100 * 1100}, {a3, 5 * 5}})}}}});
     }
 }
 

@@ -14,7 +14,7 @@ constexpr Place code_byte = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160), pro
                 gate = mem.u8(0x1F800137);
 constexpr Address drifting_object = 0x8012EEC8, trigger_test = 0x8012FB28, bob = 0x8012FBB4, drop_spawn = 0x8012FC74,
                   fly_off = 0x8012F5F0;
-constexpr Address alloc = 0x80072DDC, resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8,
+constexpr Address resident_actor_alloc = 0x80072DDC, resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8,
                   resident_8007A624 = 0x8007A624, resident_8004766C = 0x8004766C, resident_80051B04 = 0x80051B04,
                   resident_80074590 = 0x80074590;
 
@@ -286,7 +286,7 @@ TEST(DriftingObjectGenerator, AndItsObjectsAgreeOnTheRangeTest) {
         EXPECT_EQ(machine.count(resident_8007778C), c.is_near) << c.zone;
         EXPECT_EQ(machine.call(find_slot, self), c.is_near ? 0 : -1) << c.zone;
         machine.call(generator, self);
-        EXPECT_EQ(machine.count(alloc), c.is_near) << c.zone;
+        EXPECT_EQ(machine.count(resident_actor_alloc), c.is_near) << c.zone;
     }
 }
 
@@ -313,25 +313,25 @@ TEST(DriftingObjectGenerator, SpawnsByThePattern) {
                                  {mem.u8(0x8014621F), 2}};
     const Values spawned{{other.u32(0x1C), drifting_object}, {other.u8(0x5E), 2}, {other.u8(3), 1}},
         full{slots, {7, 7, 7, 7, 7}};
-    play({"stage-a", generator, {self}, generator_given, {alloc, other}},
+    play({"stage-a", generator, {self}, generator_given, {resident_actor_alloc, other}},
          {
              {"clears", {full, {state, 0}}, {}, {}, only({{slots, {0, 0, 0, 0, 0}}, {wait, 0}, {state, 1}})},
              {"waits", {wait, 2}, {}, {}, only({wait, 1})},
              {"like the next",
               {},
               {},
-              {{alloc, self, 1, 2, 92}},
+              {{resident_actor_alloc, self, 1, 2, 92}},
               only({spawned, {self.u32(0x14), other}, {pattern_index, 1}, {wait, 120}})},
-             {"slow before fast", {pattern_index, 1}, {}, {alloc}, {wait, 240}},
+             {"slow before fast", {pattern_index, 1}, {}, {resident_actor_alloc}, {wait, 240}},
              {"fast before slow",
               {pattern_index, 15},
               {},
-              {alloc},
+              {resident_actor_alloc},
               {{other.u8(0x47), 2}, {pattern_index, 0}, {wait, 90}}},
-             {"no room", {}, {alloc, 0}, {alloc}, only({wait, 150})},
+             {"no room", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only({wait, 150})},
              {"full", full, {}, {}, only({wait, 150})},
              {"ref_position x past 11360", {ref_x, 11361}, {}, {}, only({wait, 150})},
-             {"which side 0 ignores", {{ref_x, 11361}, {side, 0}}, {}, {alloc}},
+             {"which side 0 ignores", {{ref_x, 11361}, {side, 0}}, {}, {resident_actor_alloc}},
              {"no side", {side, 2}, {}, {}, only()},
              {"progress byte set", {progress_800BF809, 1}, {}, {}, only()},
              {"gate set", {gate, 1}, {}, {}, only()},
@@ -342,11 +342,15 @@ TEST(DriftingObjectGenerator, SpawnsByThePattern) {
              {.name = "no free slot", .given = full, .result = -1, .start = find_slot},
              {.name = "spawns alone",
               .given = {a1, 0x102},
-              .calls = {{alloc, self, 1, 2, 92}},
+              .calls = {{resident_actor_alloc, self, 1, 2, 92}},
               .holds = only(spawned),
               .result = other,
               .start = 0x8012FCD8},
-             {.name = "fails alone", .answers = {alloc, 0}, .holds = only(), .result = 0, .start = 0x8012FCD8},
+             {.name = "fails alone",
+              .answers = {resident_actor_alloc, 0},
+              .holds = only(),
+              .result = 0,
+              .start = 0x8012FCD8},
          });
 }
 

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), child = record(2), main_actor{0x800E7E80};
-constexpr Address resident_8007A624 = 0x8007A624, random = 0x8009A450, resident_8002B278 = 0x8002B278,
+constexpr Address resident_8007A624 = 0x8007A624, resident_rand = 0x8009A450, resident_8002B278 = 0x8002B278,
                   spawn = 0x8003116C;
 constexpr Place life = self.u8(4), state = self.u8(5), run_gate = self.u8(1), depth_offset = self.s16(0x32),
                 phase = self.u8(0x29), model = self.u32(0x3C);
@@ -206,12 +206,12 @@ TEST(TwelveStepBurst, SkipsToItsSpawnAndEnds) {
 
 TEST(RisingSprite, RisesToItsLimitAndPlaysOut) {
     const Values given{{self.s16(0x2C), {100, -50, 300}}, {self.s32(0x54), -50}, {mem.s16(0x1F8000F0), {1, 2, -3}}};
-    play({"stage-a", 0x801198CC, {self}, given, {random, {0x7FF, 0xF800}}},
+    play({"stage-a", 0x801198CC, {self}, given, {resident_rand, {0x7FF, 0xF800}}},
          {
              {"set up",
               {{state, 1}, {phase, 1}},
               {resident_8002B278, 1},
-              {random, random, {resident_8002B278, self}},
+              {resident_rand, resident_rand, {resident_8002B278, self}},
               only({{life, {1, 0}},
                     {phase, 0},
                     {model, {0x8014511C, 0x8014511C}},
@@ -236,8 +236,8 @@ TEST(StepTableEffect, StepsThroughItsTable) {
          {
              {"set up",
               {step, 4},
-              {random, 0x12345},
-              {random, {resident_8002B278, self}},
+              {resident_rand, 0x12345},
+              {resident_rand, {resident_8002B278, self}},
               only({{life, 1}, {step, 0}, {self.u16(0x4E), 0x2345}, {self.u32(0x34), 5}, {model, 11}, {scale, 12}})},
              // Without a call before it, the step's call finds the copy's last round in a1 to a3.
              {"last step",
@@ -324,7 +324,7 @@ TEST(SpiralColumn, GrowsPulsesAndFades) {
          {
              {"set up",
               {fill(self + 0x48, 9, 9), {state, {9, 9, 9}}, {fade, 800}},
-              {random, {0x405, 9}},
+              {resident_rand, {0x405, 9}},
               {etc},
               only({{life, {1, 1, 0, 0}},
                     {run_gate, 1},
@@ -348,8 +348,8 @@ TEST(SpiralColumn, GrowsPulsesAndFades) {
               {{timer, 0}, {self.s8(0x54), {0, -1}}}},
              {"a particle starts again",
               {{life, {1, 3}}, {particles, {-870, -871, 5}}},
-              {random, 0x23},
-              {random},
+              {resident_rand, 0x23},
+              {resident_rand},
               {particles, {-900, -4, 5}}},
              {"fades at any +0x2A",
               {{life, 2}, {byte_2A, 0}, {height, 49}, {particles, -871}},
@@ -388,7 +388,7 @@ Values steps(int of_level, int of_first, int of_second) { return {life, {1, of_l
 TEST(TwoColourSetEffect, LivesWhileItsProgressByteIsSet) {
     const Values progress_byte_clear{mem.u8(0x800BF816), 0};
     play(
-        {"stage-a", 0x80118CC4, {self}, progress_byte_set, {random, 0x105}},
+        {"stage-a", 0x80118CC4, {self}, progress_byte_set, {resident_rand, 0x105}},
         {
             {"set up",
              {fill(self + 5, 0x68, 9), progress_byte_clear},
@@ -406,7 +406,7 @@ TEST(TwoColourSetEffect, LivesWhileItsProgressByteIsSet) {
             {"holding",
              {{life, 2}, fill(self + 0x54, 0x18, 9), {mem.s16(0x1F8000D2), 14670}},
              {},
-             {random},
+             {resident_rand},
              only({{state, 1}, {run_gate, 1}, {self.u32(0x54), {0, 0x85, xy(4096, 0x909), 0, 0x85, xy(4096, 0x909)}}})},
             {.name = "left early, marked",
              .given = {{life, 1}, progress_byte_clear},
@@ -440,8 +440,8 @@ TEST(TwoColourSetEffect, StepsItsLevel) {
              {"bright", steps(1, 4, 4), {}, {}, only({state, 2})},
              {"flickers",
               {steps(2, 4, 1), {mem.u16(0x1F80017C), 7}},
-              {{math::sin, -4096}, {random, 0x205}},
-              {{math::sin, 7}, random},
+              {{math::sin, -4096}, {resident_rand, 0x205}},
+              {{math::sin, 7}, resident_rand},
               {{state, 2}, {level, -251}}},
              {"both have faded", steps(2, 3, 3), {}, {etc}, steps(3, 4, 4)},
              {"fades", {steps(3, 5, 5), {level, 4095}}, {}, {}, only({level, 4504})},
@@ -479,8 +479,8 @@ TEST(TwoColourSetEffect, StepsEachColourSet) {
                 {"has faded", {{step, 2}, colours(0x1F4080, 0)}, {}, {}, {step, 3}},
                 {"flickers",
                  {{state, 1}, {level, 1}, {step, 3}},
-                 {random, 0x105},
-                 {random},
+                 {resident_rand, 0x105},
+                 {resident_rand},
                  {colours(0, 0x85), {step, 3}}},
             });
     }

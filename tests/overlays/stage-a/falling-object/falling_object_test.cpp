@@ -151,7 +151,7 @@ TEST(FallingObject, DrawsItsChoiceBox) {
 }
 
 TEST(FallingObject, PlaysAnAnimationForEachSetBit) {
-    constexpr Address start = 0x80040CDC, run = 0x80041098, resident_80042354 = 0x80042354;
+    constexpr Address resident_object_set_state_table = 0x80040CDC, run = 0x80041098, resident_80042354 = 0x80042354;
     constexpr Place left = self.s16(0x42), status = self.u8(0x70);
     const Values choosing{{step, 1}, {mem.u8(0x1F800137), 1}};
     play({"stage-a", 0x80120998, {self}},
@@ -159,20 +159,20 @@ TEST(FallingObject, PlaysAnAnimationForEachSetBit) {
              {"the first",
               {animation_bits, 1},
               {},
-              {{start, self, 0, 0x80145430}, {resident_80042354, 1, 3}},
+              {{resident_object_set_state_table, self, 0, 0x80145430}, {resident_80042354, 1, 3}},
               only({{step, 2}, {left, 3}, {status, 1}}),
               0},
              {"the second",
               {choosing, {left, 3}, {animation_bits, 2}},
               {},
-              {{start, self, 0, 0x80145448}},
+              {{resident_object_set_state_table, self, 0, 0x80145448}},
               {{step, 2}, {a0, 1}},
               0},
              {"the third bit clear", {choosing, {left, 2}, {animation_bits, 11}}, {}, {}, only({left, 1}), 0},
              {"the last",
               {choosing, {left, 1}, {animation_bits, 8}},
               {},
-              {{start, self, 0, 0x80145478}},
+              {{resident_object_set_state_table, self, 0, 0x80145478}},
               {{step, 3}, {status, 1}},
               0},
              {"none left", choosing, {}, {}, only({{step, 0}, {a0, 1}}), 1},

@@ -6,13 +6,13 @@ namespace {
 constexpr Place gate = mem.u8(0x1F800137), gravity = self.s16(0x50), roll = self.s16(0x58);
 
 TEST(LaunchedObject, IsSpawnedAndSetUp) {
-    constexpr Address alloc_alt = 0x8007A980;
+    constexpr Address resident_actor_alloc_alt = 0x8007A980;
     play({"stage-a", 0x8012E61C, {0x102, self, part}, {{part.s16(0), {1, 2, 3}}, {zone, 4}, {self.s16(0x56), 5}}},
          {
              {"made",
               {},
-              {alloc_alt, child},
-              {{alloc_alt, 1, 2, 0}},
+              {resident_actor_alloc_alt, child},
+              {{resident_actor_alloc_alt, 1, 2, 0}},
               only({{child.u32(0x1C), 0x8012E274},
                     {child.u32(0x10), self},
                     {child.u8(2), {91, 2}},
@@ -20,7 +20,7 @@ TEST(LaunchedObject, IsSpawnedAndSetUp) {
                     {child.s16(0x2E), {1, 0, 2, 0, 3}},
                     {child.s16(0x56), 5}}),
               child},
-             {"no room", {}, {}, {alloc_alt}, only(), 0},
+             {"no room", {}, {}, {resident_actor_alloc_alt}, only(), 0},
          });
     const Values arc_set_up{{flags, 1},           {life, 1},
                             {flags_0B, 32},       {self.u32(0x18), 0x8011B654},

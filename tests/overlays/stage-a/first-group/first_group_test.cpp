@@ -4,10 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), effect = record(2);
-constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04, set_table = 0x80040CDC,
-                  resident_80041718 = 0x80041718, resident_80077E7C = 0x80077E7C, resident_8007778C = 0x8007778C,
-                  resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68,
-                  run = 0x80041098, resident_800521F4 = 0x800521F4, random = 0x8009A450, spawn_2327_record = 0x8011B344;
+constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04,
+                  resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
+                  resident_80077E7C = 0x80077E7C, resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C,
+                  resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68, run = 0x80041098,
+                  resident_800521F4 = 0x800521F4, resident_rand = 0x8009A450, spawn_2327_record = 0x8011B344;
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), trigger_byte = self.u8(0x2B),
                 selector = self.u8(0x5E), status = self.u8(0x70), choice = self.u8(0x7A), y = self.s16(0x32),
                 run_gate = self.u8(1);
@@ -28,7 +29,8 @@ TEST(FirstGroupObject, SetsUpByVariantAndRunsTheSelectedHandler) {
                            {self.u8(0x29), 0},
                            {trigger_byte, 0}};
     const Values used = {fill(self + 0x29, 3, 7), fill(self + 0x54, 12, 7), {self.u8(0x7B), 7}};
-    const Calls start_up = {{set_table, self, 0x80148E68, 0x800A3D18}, {resident_80041718, self, 0, 0}};
+    const Calls start_up = {{resident_object_set_state_table, self, 0x80148E68, 0x800A3D18},
+                            {resident_80041718, self, 0, 0}};
     play({"stage-a", 0x80132228, {self}, {{mem.u32(0x800ECFA0), 0x111}, {mem.u32(0x800ECFA8), 0x222}}},
          {
              {"the set-up gate not ready for variant 0", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
@@ -179,7 +181,7 @@ TEST(FirstGroupHandler1, RisesTriggersAndRunsItsSequence) {
     const Values tables = {{mem.u32(0x8010A190), {0x80131E3C, 0x80131EA4, 0x80131EC4, 0x80131EF8, 0x80132044}},
                            {mem.u32(0x8010A1A8), {0x80131F3C, 0x80131F5C, 0x80131F7C}},
                            {mem.u32(0x8010A1CC), 0x80131F9C}};
-    play({"stage-a", 0x80131BC4, {self}, {tables, {self.s16(0x4E), {100, 200, 300}}}, {random, {0, 0xFF, 2}}},
+    play({"stage-a", 0x80131BC4, {self}, {tables, {self.s16(0x4E), {100, 200, 300}}}, {resident_rand, {0, 0xFF, 2}}},
          {
              {"byte 0x800BF8E2 is 0",
               {{step, 5}, {self.u8(0xBF), 1}},
@@ -245,7 +247,7 @@ TEST(FirstGroupHandler1, RisesTriggersAndRunsItsSequence) {
              {"size 7",
               {in(3, 3), {counter, 11}},
               {},
-              {run, {resident_800521F4, 0, 1, 0x80, 2}, random, random, random, resident_8004190C},
+              {run, {resident_800521F4, 0, 1, 0x80, 2}, resident_rand, resident_rand, resident_rand, resident_8004190C},
               only(copied(103, 196, 301))},
              {"size 15",
               {in(3, 3), {counter, 12}, {flag_5F, 1}},

@@ -253,7 +253,7 @@ TEST(KindTableObject, AdvancesFromTheStateReadBeforeTheStoresThatPrecedeIt) {
 }
 
 TEST(OpeningSequence, MovesItsPartsApartAndTheMainActor) {
-    constexpr Address change_state = 0x80054D14;
+    constexpr Address resident_object_change_state = 0x80054D14;
     constexpr Place byte_1EE = main_actor_record.u8(0x1EE), byte_1FE = main_actor_record.u8(0x1FE),
                     half_1F6 = main_actor_record.s16(0x1F6), input = mem.u16(0x1F800190);
     const Values table{
@@ -293,7 +293,7 @@ TEST(OpeningSequence, MovesItsPartsApartAndTheMainActor) {
              {"is open",
               {state, 3},
               {},
-              {{change_state, main_actor_record, 196, 8, with({{v0, 15}, {v1, 30}})}},
+              {{resident_object_change_state, main_actor_record, 196, 8, with({{v0, 15}, {v1, 30}})}},
               {{state, 4},
                {countdown, 30},
                {first_part.s16(0), 0},
@@ -308,7 +308,7 @@ TEST(OpeningSequence, MovesItsPartsApartAndTheMainActor) {
              {"and is let go",
               {state, 5},
               {},
-              {{0x8006E1E4, self, with({v0, 6})}, {change_state, main_actor_record, 2, 4}},
+              {{0x8006E1E4, self, with({v0, 6})}, {resident_object_change_state, main_actor_record, 2, 4}},
               {state, 6}},
              {"it is back",
               {{state, 6}, {byte_1EE, 3}, {input, 9}, {main_actor_record.u8(5), {1, 2, 3}}},

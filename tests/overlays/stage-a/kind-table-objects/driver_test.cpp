@@ -7,7 +7,8 @@ namespace test::kind_table_object {
 namespace {
 
 constexpr Record child = record(3);
-constexpr Address driver = 0x8011F16C, set_up_gate = 0x80051B70, resident_80051B04 = 0x80051B04, alloc = 0x80072DDC;
+constexpr Address driver = 0x8011F16C, set_up_gate = 0x80051B70, resident_80051B04 = 0x80051B04,
+                  resident_actor_alloc = 0x80072DDC;
 constexpr Address resident_8007778C = 0x8007778C, resident_80077EBC = 0x80077EBC, resident_800517F8 = 0x800517F8,
                   numbered_step = 0x800735F4;
 constexpr Place x = self.u16(0x2E), z = self.u16(0x36), approach_mode = self.u8(0x46), part_count = self.u8(8);
@@ -155,12 +156,12 @@ TEST(KindTableObject, TheTwoPartObjectIsBuiltOfTwoParts) {
     const Rows rows{
         {"bit 0x80 of 0x800BFA32 clear",
          {},
-         {alloc, child},
+         {resident_actor_alloc, child},
          // the fifth argument is stored from v0, and the second part and its draw mode stay in v0 and v1
          {etc,
           {set_up_gate, self, 12, 60},
           {0x801268D8, self, 0x801453F8, 4, 12, 61, with({v0, 61})},
-          {alloc, first_part, 1, 4, 79, with({{v0, second_part}, {v1, 40}})}},
+          {resident_actor_alloc, first_part, 1, 4, 79, with({{v0, second_part}, {v1, 40}})}},
          {{self.u16(0x54), {0, 0, 0}},
           {self.u8(0x0D), 4},
           {first_part.u8(0x3F), 40},
@@ -184,11 +185,11 @@ TEST(KindTableObject, TheTwoPartObjectIsBuiltOfTwoParts) {
     play({"stage-a", 0x80120068, {first_part}}, {
                                                     {"the child alone",
                                                      {},
-                                                     {alloc, child},
-                                                     {{alloc, first_part, 1, 4, 79}},
+                                                     {resident_actor_alloc, child},
+                                                     {{resident_actor_alloc, first_part, 1, 4, 79}},
                                                      only({{child.u32(0x1C), 0x80122544}, {child.u8(3), 2}}),
                                                      2},
-                                                    {"no room", {}, {}, {alloc}, only(), 0x80120000},
+                                                    {"no room", {}, {}, {resident_actor_alloc}, only(), 0x80120000},
                                                 });
 }
 

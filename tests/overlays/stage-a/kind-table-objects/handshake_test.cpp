@@ -415,20 +415,20 @@ TEST(Handshake, ThePairsSecondVariantMarksEachStoreWithItsOwnInstruction) {
 }
 
 TEST(ShakeAndBurst, ShakesAndBursts) {
-    constexpr Address burst = 0x80027144, rand = 0x8009A450;
+    constexpr Address burst = 0x80027144, resident_rand = 0x8009A450;
     play({"stage-a", 0x8011DE38, {self}, {parts, {first_part.u32(0x40), 77}, {claim_call_flag, 1}}},
          {
              {"stands", {mem.u8(0x800BFA3A), 4}, {}, {}, only(), 16},
              {"starts", {mem.u8(0x800BFA3A), 5}, {}, {}, only({{state, 1}, {countdown, 16}}), 16},
              {"shakes",
               {{state, 1}, {countdown, 1}, {tick, 3}},
-              {rand, 4},
-              {rand},
+              {resident_rand, 4},
+              {resident_rand},
               only({{countdown, 0}, {first_part.s16(0), {-12, 6, -12}}})},
              {"a last time",
               {state, 1},
-              {rand, 3},
-              {{rand, with({a0, 1})}},
+              {resident_rand, 3},
+              {{resident_rand, with({a0, 1})}},
               {{state, 2}, {first_part.s16(0), {6, 0, 6}}, {v0, first_part}, {v1, 6}}},
              {"bursts",
               {state, 2},

@@ -8,7 +8,7 @@ namespace {
 
 constexpr Record self = record(0), child = record(1), first = record(2), second = record(3), third = record(4);
 constexpr Address resident_80051B04 = 0x80051B04, resident_80077C40 = 0x80077C40, resident_8004ED94 = 0x8004ED94,
-                  alloc = 0x80072DDC;
+                  resident_actor_alloc = 0x80072DDC;
 constexpr Address effect = 0x8003116C, animations = 0x8001B7B0;
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), contact = self.u8(0x29),
                 event = self.u8(0x2B);
@@ -99,8 +99,8 @@ TEST(PartConfigurationObject, SpawnsOneChildAndThenSwings) {
                   only({{state, 2}, {pulse, 0}})},
                  {"spawns",
                   {{state, 2}, {pulse, 2816}, {self.u32(0x10), 0}, {self.s16(0x2C), {0, 10, 0, 20, 0, 30}}},
-                  {alloc, child},
-                  {{alloc, self, 0, 5, 4, with({{v0, 3072}, {v1, 3072}})}},
+                  {resident_actor_alloc, child},
+                  {{resident_actor_alloc, self, 0, 5, 4, with({{v0, 3072}, {v1, 3072}})}},
                   only({{pulse, 3072},
                         {height, 4744},
                         {v0, -256},
@@ -112,7 +112,7 @@ TEST(PartConfigurationObject, SpawnsOneChildAndThenSwings) {
                  {"no record for the child",
                   {{state, 2}, {pulse, 2816}},
                   {},
-                  {alloc},
+                  {resident_actor_alloc},
                   only({{pulse, 3072}, {height, 4744}, {self.u32(0x10), 0}})},
                  {"pulse over", {{state, 2}, {pulse, 3840}}, {}, {}, only({{state, 3}, {pulse, 0}, {height, 4096}})},
                  {"child spawned", {{state, 3}, {child.u8(4), 2}}, {}, {}, only({{v0, 0x1F800000}, {v1, 2}})},
@@ -144,7 +144,7 @@ TEST(PartConfigurationObject, SpawnsOneChildAndThenSwings) {
                  // The steps read the state, the child's z, the swing's angle and amplitude where the game does.
                  {.name = "the child's z before its variant",
                   .given = {{state, 2}, {pulse, 2816}, {self.u32(0x10), 0}},
-                  .answers = {alloc, child},
+                  .answers = {resident_actor_alloc, child},
                   .accesses = {etc, store(child.u16(0x32)), load(self.u16(0x36)), store(child.u8(3), 12),
                                store(child.u16(0x36)), etc}},
                  {.name = "the state before the pulse's start",

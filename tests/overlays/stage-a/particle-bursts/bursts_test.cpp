@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), burst = record(2), other = record(3);
-constexpr Address create = 0x80031220, random = 0x8009A450, resident_8007A624 = 0x8007A624,
+constexpr Address create = 0x80031220, resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624,
                   resident_80074590 = 0x80074590, resident_8002B278 = 0x8002B278, spawn_linked = 0x800310F4;
 constexpr Address timeline_600 = 0x80119C84, timeline_60 = 0x80119EC4, timeline_210 = 0x8011A0F8,
                   timeline_430 = 0x8011A7E8;
@@ -59,8 +59,8 @@ TEST(Emitters, ShareTheirLifeCycle) {
              {
                  {"set up",
                   {self.u32(0x10), parent},
-                  {random, {0x1234, 0x40}},
-                  {random, random, etc},
+                  {resident_rand, {0x1234, 0x40}},
+                  {resident_rand, resident_rand, etc},
                   {{life, 1},
                    {self.s16(0x32), -90},
                    {self.u16(0x48), {0x1235, 0x41, start == timeline_600 ? 5 : 0, start == 0x8011BFA8 ? 136 : 1}},
@@ -99,7 +99,7 @@ Values on_frame(int number) { return {{life, 1}, {age, number - 1}}; }
 
 TEST(Emitters, PlaceAndFillTheirBursts) {
     const auto emitter = [](Address start) {
-        return Scene{"stage-a", start, {self}, scene, {{create, {burst, other}}, {random, {0x201, 0x3FF}}}};
+        return Scene{"stage-a", start, {self}, scene, {{create, {burst, other}}, {resident_rand, {0x201, 0x3FF}}}};
     };
     const Values part{{parent.u32(0xD0), other}, {other.s32(0x2C), {11, 22, 33}}};
     play(emitter(timeline_600),
@@ -112,18 +112,21 @@ TEST(Emitters, PlaceAndFillTheirBursts) {
                                    {"first", on_frame(8), {}, {burst_at(10, -8562, 30)}, filled_from(4, 12)},
                                    {"second", on_frame(50), {}, {create}},
                                });
-    play(
-        emitter(timeline_210),
-        {
-            {"the single spawn", on_frame(22), {}, {burst_at(10, -8712, 30)}, filled_from(1, 64)},
-            {"two at once",
-             on_frame(34),
-             {},
-             {burst_at(10, 20, 30), burst_at(10, -380, -70)},
-             {filled_from(0, 4), filled_from(2, 4, other)}},
-            {"on a beat", on_frame(48), {}, {{resident_80074590, 51, -7, 15}, create}},
-            {"around ref_position", on_frame(172), {}, {random, random, burst_at(745, 1200, 4023)}, filled_from(0, 15)},
-        });
+    play(emitter(timeline_210),
+         {
+             {"the single spawn", on_frame(22), {}, {burst_at(10, -8712, 30)}, filled_from(1, 64)},
+             {"two at once",
+              on_frame(34),
+              {},
+              {burst_at(10, 20, 30), burst_at(10, -380, -70)},
+              {filled_from(0, 4), filled_from(2, 4, other)}},
+             {"on a beat", on_frame(48), {}, {{resident_80074590, 51, -7, 15}, create}},
+             {"around ref_position",
+              on_frame(172),
+              {},
+              {resident_rand, resident_rand, burst_at(745, 1200, 4023)},
+              filled_from(0, 15)},
+         });
     play(
         emitter(timeline_430),
         {
@@ -140,7 +143,7 @@ TEST(Emitters, PlaceAndFillTheirBursts) {
             {"spawn 3 around ref_position",
              on_frame(365),
              {},
-             {random, random, burst_at(617, 800, 3127)},
+             {resident_rand, resident_rand, burst_at(617, 800, 3127)},
              filled_from(0, 15)},
         });
 }

@@ -7,7 +7,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), grandparent = record(2), packets = record(3), slots = record(4);
-constexpr Address resident_8007A624 = 0x8007A624, random = 0x8009A450, resident_800329E0 = 0x800329E0,
+constexpr Address resident_8007A624 = 0x8007A624, resident_rand = 0x8009A450, resident_800329E0 = 0x800329E0,
                   resident_800318A0 = 0x800318A0, project = 0x800317CC, image = 0x80027A4C, sprite = 0x800328BC,
                   mode = 0x80083DE0;
 constexpr Address particle_frames = 0x8009D5FC;
@@ -241,16 +241,16 @@ TEST(PathParticles, RunToTheirEndPoint) {
                        {scale, 33},
                        {level, 9},
                        {mem.u32(0x8009D5F8), 77}};
-    play({"stage-a", 0x80119578, {self}, given, {{random, 0x1C0}, {math::sin, 1024}, {project, {1, 0}}}},
+    play({"stage-a", 0x80119578, {self}, given, {{resident_rand, 0x1C0}, {math::sin, 1024}, {project, {1, 0}}}},
          {
              {"two",
               {},
               {},
               {{resident_800329E0, 6, any, 0, 0, with({t0, 0})},
-               random,
+               resident_rand,
                {math::sin, 1024 + 256},
                projected(-10, 356, 200, -212),
-               random,
+               resident_rand,
                {math::sin, 1024 + 768},
                projected(-10, 868, 200, -1236),
                {image, particle_frames + 8 * 9, 77}},

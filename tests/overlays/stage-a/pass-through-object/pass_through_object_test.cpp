@@ -224,7 +224,7 @@ TEST(PassThroughObject, RunsItsLoadSequence) {
 }
 
 TEST(PassThroughObject, RisesWithAJitter) {
-    constexpr Address rand = 0x8009A450, effect = 0x8003116C, resident_800521F4 = 0x800521F4;
+    constexpr Address resident_rand = 0x8009A450, effect = 0x8003116C, resident_800521F4 = 0x800521F4;
     constexpr Place height = self.s16(0x60), burst_counter = self.s16(0x64), tick = mem.u16(0x1F80017C);
     const auto puff = [](int dx, int dz) {
         return Calls{{effect, 0, halves({any, 1000 + dx, any, -6896, any, dz}), -20}};
@@ -233,8 +233,8 @@ TEST(PassThroughObject, RisesWithAJitter) {
           .start = rise,
           .arguments = {self},
           .given = {running, {y, -6496}, {tick, 1}},
-          .answers = {rand, {8, 15}},
-          .ignore = {rand}},
+          .answers = {resident_rand, {8, 15}},
+          .ignore = {resident_rand}},
          {
              {"progress byte 0", {}, {}, {}, only(), 30},
              {"progress byte set", {progress, 1}, {}, {}, only({{step, 1}, {timer, 30}, {a2, 1}}), 30},

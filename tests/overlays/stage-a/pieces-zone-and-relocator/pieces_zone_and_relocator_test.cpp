@@ -8,19 +8,19 @@ constexpr Address resident_8007A624 = 0x8007A624, resident_80077E7C = 0x80077E7C
 constexpr Place life = self.u8(4), state = self.u8(5), variant = self.u8(3), timer = self.s16(0x40);
 
 TEST(Piece, IsSpawnedAtAPosition) {
-    constexpr Address alloc = 0x80072DDC;
+    constexpr Address resident_actor_alloc = 0x80072DDC;
     play({"stage-a", 0x8013DD48, {other, 0x107}, {{other.u16(0), {9, 1, 9, 2, 9, 3}}, {self.u8(0x28), 1}}},
          {
              {"spawned",
               {},
-              {alloc, self},
-              {{alloc, 0, 0, 2, 71}},
+              {resident_actor_alloc, self},
+              {{resident_actor_alloc, 0, 0, 2, 71}},
               only({{self.u32(0x1C), 0x8013DC04},
                     {variant, 7},
                     {self.u8(0x28), 0x81},
                     {self.u16(0x2C), {0, 1, 0, 2, 0, 3}}}),
               self},
-             {"no room", {}, {alloc, 0}, {alloc}, only(), 0},
+             {"no room", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only(), 0},
          });
 }
 

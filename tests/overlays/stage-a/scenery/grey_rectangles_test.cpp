@@ -4,11 +4,12 @@ namespace test {
 namespace {
 
 constexpr Record rect = record(0);
-constexpr Address grey_out = 0x8012A638, read_vram = 0x80081278, write_vram = 0x80081218, sync = 0x80080F6C;
+constexpr Address grey_out = 0x8012A638, resident_read_vram_rect = 0x80081278, write_vram = 0x80081218,
+                  sync = 0x80080F6C;
 
 TEST(GreyRectangles, WorkInStripsOfSixteen) {
     const auto strip = [](int x, int y) {
-        return Calls{{read_vram, halves({x, y, 16, 1})},
+        return Calls{{resident_read_vram_rect, halves({x, y, 16, 1})},
                      {sync, 0},
                      {write_vram, halves({x, y, 16, 1}),
                       points_to({{pointee.u16(0), {0x7FFF, 0x2529, 0x4A52, 0x8000}}, {pointee.u16(30), 0x8C63}})},
@@ -22,7 +23,8 @@ TEST(GreyRectangles, WorkInStripsOfSixteen) {
               start,
               {rect},
               {},
-              {read_vram, sets({{behind(a1).u16(0), {0x7FFF, 0x001F, 0x03E0, 0x8000}}, {behind(a1).u16(30), 0xFC00}})}},
+              {resident_read_vram_rect,
+               sets({{behind(a1).u16(0), {0x7FFF, 0x001F, 0x03E0, 0x8000}}, {behind(a1).u16(30), 0xFC00}})}},
              {
                  {"ragged width",
                   {rect.s16(0), {64, 9, 17, 2}},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address wait_for_band = 0x80134E44, watch = 0x80132BC8, walk = 0x80132DD4, dive = 0x80132F90,
                   timed_action_4 = 0x80134F68, timed_action_5 = 0x8013500C, shoot = 0x801331A8, lunge = 0x8013342C,
-                  leap = 0x801336F0, surfacing = 0x80133CB8, rest = 0x80133E8C, random = 0x8009A450;
+                  leap = 0x801336F0, surfacing = 0x80133CB8, rest = 0x80133E8C, resident_rand = 0x8009A450;
 
 const Values given = {parts,
                       {self.u32(0x38), record_38},
@@ -49,7 +49,7 @@ TEST(SecondGroupHandlers, WatchAndChoose) {
                              {mem.u8(0x80146E14 + 21), 200},
                              {mem.u8(0x80146DE4 + 47), 8},
                              {mem.u8(0x80146E14 + 47), 9}};
-    const Answers middle = {{range, 2}, {random, 0x35}};
+    const Answers middle = {{range, 2}, {resident_rand, 0x35}};
     play(
         handler(watch),
         {

@@ -46,20 +46,20 @@ TEST(IdleAndShiftActor, SetsUp) {
 }
 
 TEST(IdleAndShiftActor, IdlesAndShifts) {
-    constexpr Address resident_80076D68 = 0x80076D68, resident_80077CFC = 0x80077CFC, rand = 0x8009A450,
+    constexpr Address resident_80076D68 = 0x80076D68, resident_80077CFC = 0x80077CFC, resident_rand = 0x8009A450,
                       set = 0x80149D08;
     play({"stage-a",
           0x8012B414,
           {self},
           {{life, 1}, {run_gate, 1}, {self.s16(0x62), -500}},
-          {rand, 0x1F6},
-          {resident_80077E7C, resident_80076D68, rand}},
+          {resident_rand, 0x1F6},
+          {resident_80077E7C, resident_80076D68, resident_rand}},
          {
              {"counts down", {timer, 2}, {}, {per_object_call}, only({timer, 1})},
              {"draws a new timer", {}, {}, {per_object_call}, only({timer, 0xF6})},
              {"calls on entry 2",
               {},
-              {rand, {1, 16}},
+              {resident_rand, {1, 16}},
               {{resident_80077CFC, self, set, 2, 2}, per_object_call},
               only({{timer, 3}, {step, 1}})},
              {"phase 1 waits for a step result of 1", {step, 1}, {}, {per_object_call}, only()},

@@ -391,15 +391,15 @@ TEST(SpringyObject, ExtentsFollowItsScale) {
 }
 
 TEST(SpringyObject, AHitStartsASway) {
-    constexpr Address resident_8004CBD8 = 0x8004CBD8, turn = 0x80077768;
+    constexpr Address resident_8004CBD8 = 0x8004CBD8, resident_turn_direction = 0x80077768;
     const Values starting{{self.s16(0x76), 1}, {event_byte, 0x81}, {self.u8(0x46), 3}, {self.s16(0x56), -7}};
     play({"stage-a", sway, {self}, starting},
          {
              {"the event byte starts stage 1", {self.s16(0x76), 0}, {}, {}, only({self.s16(0x76), 1}), 1},
              {"normal, from behind, run gate set",
               {{event_byte, 1}, {self.u8(1), 1}},
-              {turn, 1},
-              {{turn, 48, -7, 1}, {resident_80074590, 15, -5, 0}},
+              {resident_turn_direction, 1},
+              {{resident_turn_direction, 48, -7, 1}, {resident_80074590, 15, -5, 0}},
               only({{self.s16(0x48), 384},
                     {self.s16(0x4C), -384},
                     {self.s16(0x52), 8},
@@ -409,12 +409,12 @@ TEST(SpringyObject, AHitStartsASway) {
              {"the first strong one",
               {},
               {},
-              {{resident_8004CBD8, self, 0, 1}, turn},
+              {{resident_8004CBD8, self, 0, 1}, resident_turn_direction},
               {{mem.u32(0x800BF858), 1}, {self.s16(0x48), 512}}},
-             {"a later one", {mem.u32(0x800BF858), 1}, {}, {turn}},
+             {"a later one", {mem.u32(0x800BF858), 1}, {}, {resident_turn_direction}},
          });
     play({"stage-b-01", 0x8011CA8C, {self}, starting},
-         {{"in area B", {}, {}, {{resident_8004CBD8, self, 7, 1}, turn}, {mem.u32(0x800BF864), 1}}});
+         {{"in area B", {}, {}, {{resident_8004CBD8, self, 7, 1}, resident_turn_direction}, {mem.u32(0x800BF864), 1}}});
 }
 
 // The sway reads its stage twice, the heading and +0x46 before the first store of the turn, +0x01 before it clears

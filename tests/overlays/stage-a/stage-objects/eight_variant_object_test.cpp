@@ -47,18 +47,18 @@ TEST(EightVariantObject, SetsUpAndDispatchesByVariant) {
 }
 
 TEST(EightVariantObject, Spawns) {
-    constexpr Address alloc_alt = 0x8007A980;
+    constexpr Address resident_actor_alloc_alt = 0x8007A980;
     play({"stage-a", 0x801238D0, {other, 0x105}}, {
                                                       {"made",
                                                        {child.u8(0x28), 1},
-                                                       {alloc_alt, child},
-                                                       {{alloc_alt, 1, 4, 0}},
+                                                       {resident_actor_alloc_alt, child},
+                                                       {{resident_actor_alloc_alt, 1, 4, 0}},
                                                        only({{child.u8(2), {84, 5}},
                                                              {child.u32(0x1C), behaviour},
                                                              {child.u32(0x10), other},
                                                              {child.u8(0x28), 0x81}}),
                                                        child},
-                                                      {"none allocated", {}, {}, {alloc_alt}, only(), 0},
+                                                      {"none allocated", {}, {}, {resident_actor_alloc_alt}, only(), 0},
                                                   });
 }
 

@@ -72,7 +72,7 @@ TEST(FlagBitObject, FollowsItsParentAndStartsTheInteraction) {
 }
 
 TEST(FlagBitObject, RunsItsSequence) {
-    constexpr Address object_change_state = 0x80054D14;
+    constexpr Address resident_object_change_state = 0x80054D14;
     play({"stage-a", sequence, {self}, {parts, {variant, 3}}},
          {
              {"idle", {trigger_byte, 1}, {}, {}, only(), 0},
@@ -80,7 +80,7 @@ TEST(FlagBitObject, RunsItsSequence) {
               {{trigger_byte, 3}, {mem.u8(0x800BFAE9), 1}, main_actor_before},
               {},
               {{resident_80042354, 1, 2},
-               {object_change_state, main_actor_record, 114, 0},
+               {resident_object_change_state, main_actor_record, 114, 0},
                {0x80040B48, 59},
                {0x801294B4, 3},
                {0x8004D604, 53, 1}},
@@ -90,7 +90,7 @@ TEST(FlagBitObject, RunsItsSequence) {
              {"count 45 over",
               {sub_state, 1},
               {},
-              {{object_change_state, main_actor_record, 115, 0}},
+              {{resident_object_change_state, main_actor_record, 115, 0}},
               only({{sub_state, 2}, {timer, 30}}),
               0},
              {"count 30 over",

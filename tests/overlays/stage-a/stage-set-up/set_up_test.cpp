@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), child = record(1), list = record(2), main_actor{0x800E7E80};
-constexpr Address spawn = 0x80114CF8, palettes = 0x801152F0, alloc = 0x80072DDC, release = 0x8007ADD0;
+constexpr Address spawn = 0x80114CF8, palettes = 0x801152F0, resident_actor_alloc = 0x80072DDC, release = 0x8007ADD0;
 constexpr Place life = self.u8(4), section = mem.u8(0x800BF871), grey = mem.u8(0x800BF873),
                 entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
 
@@ -40,8 +40,8 @@ TEST(AreaClassCallback, GoesByTheAreaClass) {
                  .start = 0x80114C1C},
                 {.name = "its base list",
                  .given = {{a1, 0}, {mem.u8(c.list), {1, 2, 3}}, {mem.u8(c.list + 10), 27}, {mem.u8(c.list + 16), 255}},
-                 .answers = {alloc, child},
-                 .calls = {{alloc, self, 1, 2, 3}},
+                 .answers = {resident_actor_alloc, child},
+                 .calls = {{resident_actor_alloc, self, 1, 2, 3}},
                  .holds = only(),
                  .start = spawn},
             });
@@ -94,42 +94,43 @@ TEST(SpawnList, SpawnsAndRegisters) {
     constexpr Address table_spawn = 0x8012B89C;
     constexpr Place count = self.s16(8), test = mem.u32(0x8010979C + 4 * 26);
     const Values table_spawned{{test, 0x80115048}, {mem.u8(0x800BF8E1), 255}};
-    play({"stage-a", spawn, {self, 6}, {one_entry(0x80115218), {count, 9}}, {alloc, child}},
-         {
-             {"spawns",
-              {fill(child, 0x60, 0xEE), {list.u8(3), 7}},
-              {},
-              {{alloc, self, 1, 2, 3}},
-              only({{child.s32(0x2C), {-10 * 65536, 20 << 16, 30 << 16}},
-                    {child.s16(0x54), {0, 0, 0}},
-                    {child.u8(3), 7},
-                    {child.u32(0x1C), 0x80123456},
-                    {self.u32(0x0C), child},
-                    {count, 1}})},
-             {"no record", {}, {alloc, 0}, {alloc}, only({count, 0})},
-             {"empty", {list.u8(0), 255}, {}, {}, only({count, 0})},
-             {"area bit set", {{list.u8(11), 1}, {mem.u8(0x800BF870), 40}, {mem.u16(0x800BFE56), 0x100}}, {}, {}},
-             {"area bit clear", {{list.u8(11), 1}, {mem.u16(0x800BFE56), 0x100}, {grey, 1}}, {}, {alloc}},
-             {"grey", {{list.u8(11), 2}, {grey, 1}}, {}, {}},
-             {"fifteen at most",
-              {fill(list, 16 * 17, 27), {list.u8(16 * 17), 255}},
-              {},
-              {etc},
-              {{count, 15}, {self.u32(0x44), {child, 0}}}},
-             {"entry byte 7",
-              {test, 0x80114E54},
-              {},
-              {alloc},
-              {{mem.u8(0x800BF84D), 1}, {mem.s16(0x800BF810), {-10, 20, 30}}}},
-             {"the table spawn",
-              table_spawned,
-              {table_spawn, child},
-              {{table_spawn, 0, 0}},
-              only({{count, 0}, {child.s16(0x2E), {13349, 0, -5630, 0, 4147}}, {child.s16(0x56), 276}})},
-             {"no record for it", table_spawned, {}, {table_spawn}, only({count, 0})},
-             {"too early for it", {test, 0x80115048}, {}, {}},
-             {.name = "foreign word", .given = {test, nowhere}, .exit = nowhere},
-         });
+    play(
+        {"stage-a", spawn, {self, 6}, {one_entry(0x80115218), {count, 9}}, {resident_actor_alloc, child}},
+        {
+            {"spawns",
+             {fill(child, 0x60, 0xEE), {list.u8(3), 7}},
+             {},
+             {{resident_actor_alloc, self, 1, 2, 3}},
+             only({{child.s32(0x2C), {-10 * 65536, 20 << 16, 30 << 16}},
+                   {child.s16(0x54), {0, 0, 0}},
+                   {child.u8(3), 7},
+                   {child.u32(0x1C), 0x80123456},
+                   {self.u32(0x0C), child},
+                   {count, 1}})},
+            {"no record", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only({count, 0})},
+            {"empty", {list.u8(0), 255}, {}, {}, only({count, 0})},
+            {"area bit set", {{list.u8(11), 1}, {mem.u8(0x800BF870), 40}, {mem.u16(0x800BFE56), 0x100}}, {}, {}},
+            {"area bit clear", {{list.u8(11), 1}, {mem.u16(0x800BFE56), 0x100}, {grey, 1}}, {}, {resident_actor_alloc}},
+            {"grey", {{list.u8(11), 2}, {grey, 1}}, {}, {}},
+            {"fifteen at most",
+             {fill(list, 16 * 17, 27), {list.u8(16 * 17), 255}},
+             {},
+             {etc},
+             {{count, 15}, {self.u32(0x44), {child, 0}}}},
+            {"entry byte 7",
+             {test, 0x80114E54},
+             {},
+             {resident_actor_alloc},
+             {{mem.u8(0x800BF84D), 1}, {mem.s16(0x800BF810), {-10, 20, 30}}}},
+            {"the table spawn",
+             table_spawned,
+             {table_spawn, child},
+             {{table_spawn, 0, 0}},
+             only({{count, 0}, {child.s16(0x2E), {13349, 0, -5630, 0, 4147}}, {child.s16(0x56), 276}})},
+            {"no record for it", table_spawned, {}, {table_spawn}, only({count, 0})},
+            {"too early for it", {test, 0x80115048}, {}, {}},
+            {.name = "foreign word", .given = {test, nowhere}, .exit = nowhere},
+        });
 }
 
 // The host re-enters after the allocation with what the walk keeps in saved registers: the owner, the list's number,
@@ -199,7 +200,7 @@ TEST(SpawnList, EachTestFollowsTheProgressBytes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.test);
         play({"stage-a", spawn, {self, 6}, {one_entry(c.test), c.spawning}},
-             {{"spawns", {}, {}, {alloc}}, {"skips", c.skipping, {}, {}}});
+             {{"spawns", {}, {}, {resident_actor_alloc}}, {"skips", c.skipping, {}, {}}});
     }
 }
 

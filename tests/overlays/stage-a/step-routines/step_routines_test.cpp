@@ -90,14 +90,14 @@ TEST(FixedRecordRun, RunsTheRecordAtOnceOrOverItsCalls) {
 }
 
 TEST(RangeRequest, AsksForTheRecordsOfAnEntry) {
-    constexpr Address request = 0x8001D2A8, block = 0xFFFFF000;
+    constexpr Address resident_overlay_setup = 0x8001D2A8, block = 0xFFFFF000;
     const auto set = [](int number, Address target, Address entry) {
         return Values{{mem.u32(0x8010A3C8 + 4 * number), target}, {mem.u16(entry), {10, 0xFFFF}}};
     };
     const auto asks = [](int id, u32 first) {
-        return Calls{{request, id, block + 32 * first, block + 32 * (first + 65536), 0}};
+        return Calls{{resident_overlay_setup, id, block + 32 * first, block + 32 * (first + 65536), 0}};
     };
-    play({"stage-a", 0x8013D670, {0, 0}, {mem.u32(0x1F80021C), block}, {request, 5}},
+    play({"stage-a", 0x8013D670, {0, 0}, {mem.u32(0x1F80021C), block}, {resident_overlay_setup, 5}},
          {
              {"first set", set(0, 0x8013D6A8, 0x80147FB4), {}, asks(3, 10), only(), 5},
              {"low halves count", {{a0, {0x10003, 0x1FFFF}}, set(3, 0x8013D6E4, 0x8014807C)}, {}, asks(14, 1097)},

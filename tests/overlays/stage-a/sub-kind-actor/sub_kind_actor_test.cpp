@@ -108,16 +108,16 @@ TEST(SubKindActor, Finishes) {
 }
 
 TEST(SubKindActor, TheSpawnedOneFliesItsArc) {
-    constexpr Address alloc = 0x80072DDC;
+    constexpr Address resident_actor_alloc = 0x80072DDC;
     play({"stage-a", 0x8011629C, {self}, {{self.u32(0xD4), part}, {part.s32(0x2C), {1, -2, 3}}, {child.u8(3), 9}}},
          {
              {"spawned",
               {},
-              {alloc, child},
-              {{alloc, self, 1, 5, 3}},
+              {resident_actor_alloc, child},
+              {{resident_actor_alloc, self, 1, 5, 3}},
               only({{child.u32(0x1C), behaviour}, {child.u8(3), {0, 0, 1}}, {child.s16(0x2E), {1, 0, -2, 0, 3}}}),
               1},
-             {"no record", {}, {}, {alloc}, only(), 0},
+             {"no record", {}, {}, {resident_actor_alloc}, only(), 0},
          });
 
     Machine machine("stage-a");

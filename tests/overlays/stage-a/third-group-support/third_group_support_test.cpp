@@ -6,10 +6,10 @@ namespace {
 constexpr Record self = record(0), other = record(1), part_0 = record(2), part = record(3),
                  main_actor_record{0x800E7E80};
 
-constexpr Address alloc = 0x80072DDC, resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40,
+constexpr Address resident_actor_alloc = 0x80072DDC, resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40,
                   resident_80077CFC = 0x80077CFC;
 constexpr Address resident_8007778C = 0x8007778C, resident_80074590 = 0x80074590, resident_800315D4 = 0x800315D4,
-                  turn_direction = 0x80077768;
+                  resident_turn_direction = 0x80077768;
 constexpr Address resident_8004766C = 0x8004766C, animations = 0x80149588;
 
 constexpr Place run_gate = self.u8(1), variant = self.u8(3), sub_state = self.u8(6), heading = self.s16(0x56);
@@ -41,8 +41,12 @@ TEST(ThirdGroupSenses, MeasuresTheRange) {
                                               {"main actor bits set", {flag_halfword, 0x200}, {}, {}, only(), 0},
                                               {"other +0x2A", {self.u8(0x2A), 1}, {}, {}, only(), 0},
                                           });
-    play({"stage-a", 0x80137898, {self}, {placed, ref_near, {heading, 9}}, {{math::atan2, 70}, {turn_direction, -1}}},
-         {{"behind", {}, {}, {{math::atan2, -40, 30}, {turn_direction, -70, 9, 0}}, only(), 1}});
+    play({"stage-a",
+          0x80137898,
+          {self},
+          {placed, ref_near, {heading, 9}},
+          {{math::atan2, 70}, {resident_turn_direction, -1}}},
+         {{"behind", {}, {}, {{math::atan2, -40, 30}, {resident_turn_direction, -70, 9, 0}}, only(), 1}});
 }
 
 TEST(ThirdGroupSenses, ReadsRefPositionInTheOrderOfItsSteps) {
@@ -182,33 +186,34 @@ TEST(ThirdGroupCopySpawner, CopiesTheCallerWithoutTheWords40OfItsFirstLinks) {
                           {part.u32(0x40), 1},
                           {self.u32(0x40), 1}};
     const Values installed = {other.u32(0x1C), 0x801356F8};
-    play({"stage-a", 0x801371CC, {self}, given, {alloc, other}}, {
-                                                                     {"no record", {}, {alloc, 0}, {alloc}, only(), 0},
-                                                                     {"the set-up gate not ready",
-                                                                      {},
-                                                                      {resident_800519E0, 1},
-                                                                      {alloc, resident_800519E0},
-                                                                      only({installed, {other.u8(4), 3}}),
-                                                                      0},
-                                                                     {"left",
-                                                                      {},
-                                                                      {},
-                                                                      {{alloc, self, 3, 2, 95},
-                                                                       {resident_800519E0, other, 18, 23, 0x8014175C},
-                                                                       {resident_80077C40, other, animations, 25}},
-                                                                      only({installed,
-                                                                            {other.u8(3), {2, 2, 255}},
-                                                                            {other.u8(0xD), 4},
-                                                                            {other.u8(0x18), {1, 2, 3}},
-                                                                            {other.u8(0x2A), 9},
-                                                                            {other.s16(0x2C), {0, 100, 0, 200, 0, 300}},
-                                                                            {other.u32(0x3C), 24},
-                                                                            {other.s16(0x40), 15},
-                                                                            {other.s16(0x54), {0, 77, 0}},
-                                                                            {part_0.u32(0x40), 0},
-                                                                            {part.u32(0x40), 0}}),
-                                                                      1},
-                                                                 });
+    play({"stage-a", 0x801371CC, {self}, given, {resident_actor_alloc, other}},
+         {
+             {"no record", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only(), 0},
+             {"the set-up gate not ready",
+              {},
+              {resident_800519E0, 1},
+              {resident_actor_alloc, resident_800519E0},
+              only({installed, {other.u8(4), 3}}),
+              0},
+             {"left",
+              {},
+              {},
+              {{resident_actor_alloc, self, 3, 2, 95},
+               {resident_800519E0, other, 18, 23, 0x8014175C},
+               {resident_80077C40, other, animations, 25}},
+              only({installed,
+                    {other.u8(3), {2, 2, 255}},
+                    {other.u8(0xD), 4},
+                    {other.u8(0x18), {1, 2, 3}},
+                    {other.u8(0x2A), 9},
+                    {other.s16(0x2C), {0, 100, 0, 200, 0, 300}},
+                    {other.u32(0x3C), 24},
+                    {other.s16(0x40), 15},
+                    {other.s16(0x54), {0, 77, 0}},
+                    {part_0.u32(0x40), 0},
+                    {part.u32(0x40), 0}}),
+              1},
+         });
 }
 
 TEST(ThirdGroupSeizeReturn, StepsItsSequenceUntilTheCompanionIsGone) {
@@ -260,11 +265,11 @@ TEST(AttachedObject, IsSpawnedAndRidesOnItsParent) {
     constexpr Address set_up_gate = 0x80051B70;
     play({"stage-a", 0x80138398, {self}, {variant, 2}},
          {
-             {"no room", {}, {}, {{alloc, self, 1, 2, 95}}, only(), 0},
+             {"no room", {}, {}, {{resident_actor_alloc, self, 1, 2, 95}}, only(), 0},
              {"spawned",
               {},
-              {alloc, other},
-              {alloc},
+              {resident_actor_alloc, other},
+              {resident_actor_alloc},
               only({{other.u32(0x1C), attached_object}, {other.u8(3), 0x82}}),
               other},
          });
@@ -336,11 +341,11 @@ TEST(AttachedObject, IsLaunchedAndFlies) {
              {"forward",
               {},
               {resident_8007778C, 1},
-              {resident_8007778C, closing_calls, {turn_direction, 80, 4, 0}, {math::cos, 4}, {math::sin, 4}},
+              {resident_8007778C, closing_calls, {resident_turn_direction, 80, 4, 0}, {math::cos, 4}, {math::sin, 4}},
               only({parted, launched, {motion, {0, -512, -256}}})},
              {.name = "backward",
               .given = {state_2_sub_state, 0},
-              .answers = {turn_direction, 1},
+              .answers = {resident_turn_direction, 1},
               .holds = {motion, {-1, -512, 256}}},
              {.name = "without a parent",
               .given = {{parent, 0}, {heading, 1}},
@@ -370,7 +375,7 @@ TEST(AttachedObject, IsLaunchedAndFlies) {
 
 TEST(AttachedObject, MarksItsStoresAtTheirOwnInstructions) {
     play({"stage-a", 0x80138398, {self}}, {{.name = "spawned",
-                                            .answers = {alloc, other},
+                                            .answers = {resident_actor_alloc, other},
                                             .stores = {{other.u32(0x1C), attached_object, marked(0x801383C8)},
                                                        {other.u8(3), 0x80, marked(0x801383D8)}}}});
     play({"stage-a", 0x8013829C, {self}, {on_parent, {life, 1}}},

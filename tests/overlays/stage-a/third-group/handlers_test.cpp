@@ -4,7 +4,7 @@ namespace test::third_group {
 namespace {
 
 constexpr Address range = 0x80137500, trail_effect = 0x801379BC, half_turn = 0x80137410, move = 0x801375D4,
-                  reach_test = 0x80137A90, random = 0x8009A450;
+                  reach_test = 0x80137A90, resident_rand = 0x8009A450;
 constexpr Place part_0_y = part_0.s32(0x30), cue = record_38.u16(4);
 
 Values in(int in_stage, int in_step, int time = 0) { return {{stage, in_stage}, {step, in_step}, {timer, time}}; }
@@ -50,15 +50,15 @@ const Scene roam = {
               {state, 1},
               {mem.u32(0x8010A2D8),
                {0x80135F74, 0x80135FB8, 0x8013600C, 0x801361B4, 0x801361F8, 0x8013622C, 0x80136278, 0x801362BC}}},
-    .ignore = {range, random}};
+    .ignore = {range, resident_rand}};
 
 TEST(ThirdGroupHandlers, Decide) {
-    const auto rolls = [](int band, int number) -> Answers { return {{range, band}, {random, 0x30 + number}}; };
+    const auto rolls = [](int band, int number) -> Answers { return {{range, band}, {resident_rand, 0x30 + number}}; };
     const auto goes_to = [](int next_state) -> Values { return {{state, {next_state, 0}}, {chose_middle_band, 0}}; };
     const Values deciding = {in(0, 2, 1), {chose_middle_band, 7}};
     play(roam, {
-                   {"selects motion 3", {}, {random, 1}, animates(3, 4), only(in(0, 1, 30))},
-                   {"or not", {timer, 9}, {random, 2}, {}, only(in(0, 1, 0))},
+                   {"selects motion 3", {}, {resident_rand, 1}, animates(3, 4), only(in(0, 1, 30))},
+                   {"or not", {timer, 9}, {resident_rand, 2}, {}, only(in(0, 1, 0))},
                    {"the reach test answers", in(0, 1, 9), {reach_test, 1}, {reach_test}, only(in(3, 0, 9))},
                    {"waits, then decides", in(0, 1, 0), {}, {reach_test, animates(1, 8)}, only(in(0, 2, 150))},
                    {"must turn",

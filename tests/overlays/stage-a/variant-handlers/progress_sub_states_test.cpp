@@ -237,18 +237,18 @@ TEST(ProgressDrivenObject, ReadsEachValueBeforeTheStoresThatPrecedeItsUse) {
 }
 
 TEST(ProgressDrivenObject, HasSmallStepRoutines) {
-    constexpr Address alloc = 0x80072DDC;
+    constexpr Address resident_actor_alloc = 0x80072DDC;
     play({"stage-a", 0x8013AE4C, {self}}, {
                                               {"without", {}, {}, {}, only({choice, 10}), 1},
                                               {"with", {mem.u8(0x800BFB28), 1}, {}, {}, only({choice, 15}), 1},
                                           });
     play({"stage-a", 0x8013AE78, {self}, {other.u8(0x28), 1}},
          {
-             {"no room", {}, {}, {{alloc, self, 2, 3, 16}}, only(), 0},
+             {"no room", {}, {}, {{resident_actor_alloc, self, 2, 3, 16}}, only(), 0},
              {"spawns",
               {},
-              {alloc, other},
-              {alloc, {0x8004D604, 80, 1}},
+              {resident_actor_alloc, other},
+              {resident_actor_alloc, {0x8004D604, 80, 1}},
               only({{other.u32(0x1C), 0x801280D0}, {other.u8(3), 26}, {other.u8(0x28), 0x81}}),
               1},
          });

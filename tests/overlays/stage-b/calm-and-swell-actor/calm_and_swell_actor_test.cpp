@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address dice = 0x8009A450, dot_field = 0x8013AD90, drawer = 0x8013B118;
+constexpr Address resident_rand = 0x8009A450, dot_field = 0x8013AD90, drawer = 0x8013B118;
 
 constexpr Place life = self.u8(4), swell_mode = self.u8(5), drift = self.s16(0x2C), mode_timer = self.s16(0x50);
 constexpr Place last_dot = self.s16(0x52), z_step = self.s16(0x54), element_phase = self.s16(0x56),
@@ -35,15 +35,19 @@ TEST(CalmAndSwellActor, CalmsAndSwellsTakeTurns) {
              {"most dots", {{swell_mode, 1}, {last_dot, {1024, -40}}}, {}, {}, {last_dot, {1024, -40}}},
              {"a swell",
               {mode_timer, 0},
-              {dice, {24576, 0x10, 3 << 10}},
-              {dice, dice, {0x80074590, 129, -7, -60}, dice},
+              {resident_rand, {24576, 0x10, 3 << 10}},
+              {resident_rand, resident_rand, {0x80074590, 129, -7, -60}, resident_rand},
               {{swell_mode, 1}, {mode_timer, 150}}},
              {"a calm",
               {{mode_timer, 0}, {swell_mode, 1}},
-              {dice, {24577, 9 << 10}},
-              {dice, dice},
+              {resident_rand, {24577, 9 << 10}},
+              {resident_rand, resident_rand},
               {{swell_mode, 0}, {mode_timer, 300}}},
-             {"a long calm", {mode_timer, 0}, {dice, {24577, 10 << 10}}, {dice, dice}, {mode_timer, 450}},
+             {"a long calm",
+              {mode_timer, 0},
+              {resident_rand, {24577, 10 << 10}},
+              {resident_rand, resident_rand},
+              {mode_timer, 450}},
              {"ending", {life, 2}, {}, {0x8007A624}, only()},
          });
 }
@@ -118,7 +122,7 @@ TEST(CalmAndSwellActor, DrawsEachDotOnceTheNextIsStaged) {
 TEST(CalmAndSwellActor, DrawsTheElementGroupsAndTheClosingGroup) {
     constexpr Address resident_800318A0 = 0x800318A0, resident_80027768 = 0x80027768, rotation = 0x800A1CCC;
     Values given = {{gate, 43}, {element_level, 4096}, {mem.u32(0x8010A47C), {70, 0, 71, 0, 0x030201, 0x060504, 72}}};
-    Calls elements = {{dot_field, self}, dice};
+    Calls elements = {{dot_field, self}, resident_rand};
     for (int i = 0; i < 6; ++i) {
         given = given + Values{{mem.u32(0x8010A434 + 8 * i), 50 + i}, {mem.u32(0x8010A464 + 4 * i), 60 + i}};
         elements = {elements,
@@ -130,7 +134,7 @@ TEST(CalmAndSwellActor, DrawsTheElementGroupsAndTheClosingGroup) {
                 {resident_80027768, 0x80143B4C, 0, 0, phase}};
     };
     play(
-        {"stage-b-01", drawer, {self}, given, {dice, 0x381}, {0x800329E0}},
+        {"stage-b-01", drawer, {self}, given, {resident_rand, 0x381}, {0x800329E0}},
         {
             {"calm at full level", {mem.u8(0x1F800207), 5}, {}, {dot_field}, only()},
             {"calm below full level",
@@ -154,9 +158,9 @@ TEST(CalmAndSwellActor, DrawsTheElementGroupsAndTheClosingGroup) {
              {},
              {dot_field,
               {resident_800318A0, words({72}), words({0x060504}), rotation},
-              dice,
+              resident_rand,
               {resident_80027768, 0x80143270, 0, -100, 0, with({param_word, 1001})},
-              dice,
+              resident_rand,
               {resident_80027768, 0x80143198, 0, -100, 0, with({param_word, 2001})}}},
         });
 }

@@ -10,9 +10,9 @@ constexpr Address hold = 0x8012A80C, airborne_step = 0x8012AB58, grab = 0x8012AF
 constexpr Address ground = 0x8012A480, throttle = 0x8012A598, throttle_variant_4 = 0x8012A714, spawn_child = 0x80127D70;
 constexpr Address resident_80041A1C = 0x80041A1C, resident_80041AC0 = 0x80041AC0, contact_probe = 0x80045CAC,
                   resident_80049250 = 0x80049250;
-constexpr Address alloc = 0x8007A980, resident_80051B70 = 0x80051B70, resident_80051B04 = 0x80051B04,
+constexpr Address resident_actor_alloc_alt = 0x8007A980, resident_80051B70 = 0x80051B70, resident_80051B04 = 0x80051B04,
                   resident_80041194 = 0x80041194;
-constexpr Address effect = 0x8003116C, resident_80074590 = 0x80074590, rand = 0x8009A450,
+constexpr Address effect = 0x8003116C, resident_80074590 = 0x80074590, resident_rand = 0x8009A450,
                   resident_8007778C = 0x8007778C;
 
 constexpr Place variant = self.u8(3), life = self.u8(4), state = self.u8(5), sub_state = self.u8(6);
@@ -62,8 +62,8 @@ TEST(Catcher, SetsUpByVariant) {
              {"no part", {variant, 1}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 52}}, {life, 0}},
              {"lying in wait",
               {{variant, 2}, {self.u16(0xE), 7}},
-              {rand, 0x3F},
-              {{resident_80051B70, self, 12, 50}, resident_80041194, rand},
+              {resident_rand, 0x3F},
+              {{resident_80051B70, self, 12, 50}, resident_80041194, resident_rand},
               {{timer, 61}, {self.u16(0xE), 0}}},
              {"charging",
               {{variant, 3}, {reversed, 1}},
@@ -77,11 +77,15 @@ TEST(Catcher, SetsUpByVariant) {
               {{life, 1}, {counter, 30}, {distance, 0xEEEE}}},
              {"unknown", {variant, 5}, {}, {}, {life, 1}},
              {"bit 0x10, variant 0", bit_0x10, {}, {}, only({life, 3})},
-             {"bit 0x10, no record", {bit_0x10, {variant, 1}}, {}, {{alloc, 3, 2, 0}}, only({life, 3})},
+             {"bit 0x10, no record",
+              {bit_0x10, {variant, 1}},
+              {},
+              {{resident_actor_alloc_alt, 3, 2, 0}},
+              only({life, 3})},
              {"bit 0x10",
               {bit_0x10, {variant, 4}, fill(child, 0x60, 0xEE)},
-              {alloc, child},
-              {alloc},
+              {resident_actor_alloc_alt, child},
+              {resident_actor_alloc_alt},
               only({{life, 3},
                     {child.u32(0x1C), 0x80124394},
                     {child.u8(2), {13, 0}},
@@ -349,8 +353,8 @@ TEST(Catcher, WaitsTakesOverAndSlowsDown) {
               only({{state, 1}, {counter, 0}, {distance, 140}})},
              {"ends the id sequence",
               {variant_2, {timer, 0}, {self.u16(0xE), 15}, {main_actor.u16(0x17E), 0x200}},
-              {rand, 0x7F},
-              {{resident_80051B04, part, 12, 51}, rand},
+              {resident_rand, 0x7F},
+              {{resident_80051B04, part, 12, 51}, resident_rand},
               only({{self.u16(0xE), 0}, {timer, 73}})},
              {"not past the z margin",
               {variant_2, {z, 301}},
@@ -453,35 +457,37 @@ TEST(Catcher, IsSpawnedInAnothersPlace) {
     const Values made = {{child.u32(0x1C), behave}, {child.u8(2), 27}, {child.u8(0x2A), 9}};
     const Values source = {at(self, 10, 50, 30),   {self.u8(0x2A), 9},  {self.s16(0x60), {700, 3}},
                            {self.s16(0x140), 900}, {self.u8(0x147), 2}, fill(child, 0xC0, 0xEE)};
-    play({"stage-b-01", 0x8012C658, {self}, source}, {
-                                                         {"no record", {}, {}, {{alloc, 1, 2, 0}}, only(), 0},
-                                                         {"charging",
-                                                          {},
-                                                          {alloc, child},
-                                                          {alloc, {effect, 1286, self + 0x2C, -50}},
-                                                          only({made,
-                                                                {child.u8(3), 3},
-                                                                at(child, 10, -50, 30),
-                                                                {child.s16(0x60), 700},
-                                                                {child.s16(0x56), 700},
-                                                                {child.u8(0xBE), 1}}),
-                                                          1},
-                                                     });
-    play({"stage-b-01", 0x8012C724, {self}, source}, {
-                                                         {"no record", {}, {}, {{alloc, 1, 2, 0}}, only(), 0},
-                                                         {"ride",
-                                                          {},
-                                                          {alloc, child},
-                                                          {alloc},
-                                                          only({made,
-                                                                {child.u8(3), 4},
-                                                                at(child, 10, 50, 30),
-                                                                {child.s16(0x60), 900},
-                                                                {child.s16(0x56), 900},
-                                                                {child.s16(0x6A), 0},
-                                                                {child.u8(0xBE), 2}}),
-                                                          1},
-                                                     });
+    play({"stage-b-01", 0x8012C658, {self}, source},
+         {
+             {"no record", {}, {}, {{resident_actor_alloc_alt, 1, 2, 0}}, only(), 0},
+             {"charging",
+              {},
+              {resident_actor_alloc_alt, child},
+              {resident_actor_alloc_alt, {effect, 1286, self + 0x2C, -50}},
+              only({made,
+                    {child.u8(3), 3},
+                    at(child, 10, -50, 30),
+                    {child.s16(0x60), 700},
+                    {child.s16(0x56), 700},
+                    {child.u8(0xBE), 1}}),
+              1},
+         });
+    play({"stage-b-01", 0x8012C724, {self}, source},
+         {
+             {"no record", {}, {}, {{resident_actor_alloc_alt, 1, 2, 0}}, only(), 0},
+             {"ride",
+              {},
+              {resident_actor_alloc_alt, child},
+              {resident_actor_alloc_alt},
+              only({made,
+                    {child.u8(3), 4},
+                    at(child, 10, 50, 30),
+                    {child.s16(0x60), 900},
+                    {child.s16(0x56), 900},
+                    {child.s16(0x6A), 0},
+                    {child.u8(0xBE), 2}}),
+              1},
+         });
 }
 
 TEST(CatcherSteps, ClosingEffectStepIdStepAndProbe) {
@@ -506,7 +512,7 @@ TEST(CatcherSteps, ClosingEffectStepIdStepAndProbe) {
              {"sends the id sequence",
               {},
               {},
-              {{resident_80051B04, part, 12, 51}, rand},
+              {{resident_80051B04, part, 12, 51}, resident_rand},
               only({{self.u16(0xE), 0}, {timer, 10}})},
              {"still", {a1, 1}, {}, {{resident_80051B04, part, 12, 50}}, only()},
              {.name = "the id before the part",

@@ -8,8 +8,8 @@ constexpr Address set_up_gate = 0x80051B70, new_part = 0x8007AAE8, part_set_up_i
                   resident_8004766C = 0x8004766C;
 constexpr Address resident_80049760 = 0x80049760, resident_8007778C = 0x8007778C, test_height_gap = 0x800778E4,
                   resident_80051844 = 0x80051844;
-constexpr Address turn = 0x80041438, hold = 0x8004BD64, resident_8006CBA8 = 0x8006CBA8, change_state = 0x80054D14,
-                  closing_call = 0x800517F8;
+constexpr Address turn = 0x80041438, hold = 0x8004BD64, resident_8006CBA8 = 0x8006CBA8,
+                  resident_object_change_state = 0x80054D14, closing_call = 0x800517F8;
 
 constexpr Place sub_type = self.u8(3), life = self.u8(4), state = self.u8(5), x = self.s16(0x2E), y = self.s16(0x32);
 constexpr Place z = self.s16(0x36), timer = self.s16(0x40), angle = self.s16(0x4E), scale = self.s16(0xB8);
@@ -165,7 +165,7 @@ TEST(Float, RunsItsSequencesWithTheMainActor) {
              {"turns it again and sets its states",
               {state, 3},
               {turn, 1},
-              {{turn, main_actor, 2048, 256}, {change_state, main_actor, 115, 6}, held, finish_calls},
+              {{turn, main_actor, 2048, 256}, {resident_object_change_state, main_actor, 115, 6}, held, finish_calls},
               only({{state, 4}, {timer, 30}, {main_actor.u8(5), {33, 0}}})},
              {"the wait form",
               {state, 4},
@@ -190,7 +190,7 @@ TEST(Float, RunsItsSequencesWithTheMainActor) {
     EXPECT_THAT(machine, Called({{0x8004ED0C, 46, 6}, {0x8004D650, 46, 1}}));
     EXPECT_THAT(machine, Holds({{event, 1}, {y, -11253}}));
     for (int move = 1; move < 33; ++move) machine.call(0x80137BDC, self);
-    EXPECT_THAT(machine, Called({{change_state, main_actor, 2, 0}}));
+    EXPECT_THAT(machine, Called({{resident_object_change_state, main_actor, 2, 0}}));
     EXPECT_THAT(machine, Holds({{event, 2}, {state, 7}, {timer, 45}, {x, 2338}, {y, -11261}, {z, 12715}}));
 
     play({"stage-b-09", 0x80137FC8, {self}, given, {turn, 1}},
@@ -206,7 +206,7 @@ TEST(Float, RunsItsSequencesWithTheMainActor) {
              {"its z below 12100",
               {{state, 2}, {main_actor.s16(0x36), 12099}},
               {},
-              {{change_state, main_actor, 2, 0}, resident_8006CBA8},
+              {{resident_object_change_state, main_actor, 2, 0}, resident_8006CBA8},
               only({{state, 3}, state_30})},
              {"turns it again", {state, 3}, {}, {{turn, main_actor, 2048, 256}}, only({state, 4})},
              {"ends", {state, 4}, {}, {}, only({{event, 128}, {life, 3}})},

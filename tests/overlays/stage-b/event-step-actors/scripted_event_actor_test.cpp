@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address part_set_up = 0x800519E0, install = 0x80040CDC, motion = 0x80041718, resident_8007778C = 0x8007778C;
+constexpr Address part_set_up = 0x800519E0, resident_object_set_state_table = 0x80040CDC, motion = 0x80041718,
+                  resident_8007778C = 0x8007778C;
 constexpr Address sequence_table = 0x80040D68, resident_80077E7C = 0x80077E7C, event_routine = 0x8013945C;
 
 constexpr Place life = self.u8(4), state = self.u8(5), stage = self.u8(6), flag = self.u8(0x2B);
@@ -26,7 +27,9 @@ TEST(ScriptedEventActor, SetsUpAndRuns) {
              {"placed",
               {},
               {},
-              {{part_set_up, self, 15, 31, 0x8013FDBC}, {install, self, 0x80144404, 0x800A3D18}, {motion, self, 0, 0}},
+              {{part_set_up, self, 15, 31, 0x8013FDBC},
+               {resident_object_set_state_table, self, 0x80144404, 0x800A3D18},
+               {motion, self, 0, 0}},
               only({constants,
                     {self.u32(0x2C), {0x09AE0000, 0xD3BF0000, 0x33E20000}},
                     {self.u8(0x7B), 0},
@@ -34,13 +37,13 @@ TEST(ScriptedEventActor, SetsUpAndRuns) {
              {"another placement mode",
               {self.u8(3), 1},
               {},
-              {part_set_up, install, {motion, self, 6, 0}},
+              {part_set_up, resident_object_set_state_table, {motion, self, 6, 0}},
               only(constants)},
              {.name = "takes the area bit before the set-up word",
               .accesses = {etc, load(mem.u16(0x800BFE56)), load(mem.u8(0x800BF870)), load(mem.u32(0x800ECFD4)),
                            part_set_up, etc}},
              {.name = "reads its placement mode before its constants",
-              .accesses = {etc, install, load(self.u8(3)), store(self.u8(0), 9), etc}},
+              .accesses = {etc, resident_object_set_state_table, load(self.u8(3)), store(self.u8(0), 9), etc}},
              {"runs its event routine", {life, 1}, {}, {{event_routine, self}}, only({flag, 0})},
              {"another placement mode, with +1 set",
               {{life, 1}, {self.u8(3), 1}, {self.u8(1), 1}},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), other = record(1);
 constexpr Address set_up_gate = 0x80051B70, resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8,
                   resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250;
-constexpr Address resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8, rand = 0x8009A450,
+constexpr Address resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8, resident_rand = 0x8009A450,
                   resident_80077B5C = 0x80077B5C;
 
 constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), contact = self.u8(0x29);
@@ -44,7 +44,7 @@ TEST(HoppingActor, HopsUntilItFinishesOrIsAbsent) {
     const Values in_air = {{state, 2}, {falling, 1}, {vertical_acceleration, 256}},
                  gone = {{life, 3}, {progress_800BF9D4, 0}};
     play(
-        {"stage-b-01", 0x801398DC, {self}, given, {rand, 0x7F}, {resident_8004766C, resident_8007778C}},
+        {"stage-b-01", 0x801398DC, {self}, given, {resident_rand, 0x7F}, {resident_8004766C, resident_8007778C}},
         {
             {"set up",
              {{life, 0}, {absence_timer, {1, 0, 1, 1}}},
@@ -61,12 +61,12 @@ TEST(HoppingActor, HopsUntilItFinishesOrIsAbsent) {
             {"lands",
              {in_air, {scratch_1F8001A6, 0x600}},
              {resident_80049250, 2},
-             {resident_80049250, rand},
+             {resident_80049250, resident_rand},
              {{state, 0}, {wait, 93}, {animation, 1}}},
             {"lands by its flag byte",
              {in_air, {contact, 2}, {scratch_1F8001A6, 0x700}},
              {},
-             {rand},
+             {resident_rand},
              {{state, 0}, {contact, 0}}},
             {"lands with 7 in the scratchpad state field",
              {in_air, {scratch_1F8001A6, 0x1700}},

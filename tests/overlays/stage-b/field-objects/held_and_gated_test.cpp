@@ -21,14 +21,14 @@ const Values anchors = {{parent.u32(0xD8), first_anchor},
 Values at(int height) { return {{self.s16(0x2E), -1}, {y, height}, {self.s16(0x36), 20}}; }
 
 TEST(HeldActor, AppearsBetweenTheParentsAnchors) {
-    constexpr Address alloc = 0x8007A980;
-    play({"stage-b-01", 0x80138998, {parent, 0x107}, {anchors, {parent.u8(0x2A), 9}}, {alloc, self}},
+    constexpr Address resident_actor_alloc_alt = 0x8007A980;
+    play({"stage-b-01", 0x80138998, {parent, 0x107}, {anchors, {parent.u8(0x2A), 9}}, {resident_actor_alloc_alt, self}},
          {
-             {"no room", {}, {alloc, 0}, {alloc}, only(), 0},
+             {"no room", {}, {resident_actor_alloc_alt, 0}, {resident_actor_alloc_alt}, only(), 0},
              {"made",
               {},
               {},
-              {{alloc, 1, 2, 0}},
+              {{resident_actor_alloc_alt, 1, 2, 0}},
               only({{self.u32(0x1C), 0x801387F4}, {link, parent}, {self.u8(2), {49, 7}}, {self.u8(0x2A), 9}, at(500)}),
               self},
              {.name = "takes each axis from the first anchor, then the second",
@@ -36,7 +36,7 @@ TEST(HeldActor, AppearsBetweenTheParentsAnchors) {
                            store(self.u16(0x2E), 65535), etc, load(first_anchor.u32(0x30)), etc,
                            load(second_anchor.u32(0x30)), store(self.u16(0x32), 600), etc, load(first_anchor.u32(0x34)),
                            etc, load(second_anchor.u32(0x34)), store(self.u16(0x36), 20), etc}},
-             {"higher at unit size", {parent.u16(0xB8), 0x1000}, {}, {alloc}, at(470)},
+             {"higher at unit size", {parent.u16(0xB8), 0x1000}, {}, {resident_actor_alloc_alt}, at(470)},
          });
 }
 
@@ -113,7 +113,7 @@ TEST(HeldActor, GrowsMovesAndEnds) {
 }
 
 TEST(AreaGatedActor, FinishesWithAFollowUp) {
-    constexpr Address alloc = 0x80072DDC, resident_8007778C = 0x8007778C;
+    constexpr Address resident_actor_alloc_alt = 0x80072DDC, resident_8007778C = 0x8007778C;
     constexpr Place flags = mem.u8(0x800BF9B4);
     const Values given = {{set_up_id, 33}, {flags, 0x41}, at(7)}, gone = {{life, 3}, {flags, 0x43}};
     play({"stage-b-01", 0x801391E4, {self}, given},
@@ -138,11 +138,11 @@ TEST(AreaGatedActor, FinishesWithAFollowUp) {
         play({"stage-b-01", start, {self}, {given, {life, 2}}, {}, {resident_8007778C}},
              {
                  {"waits", {self.u8(6), 1}, {}, {}, only()},
-                 {"no room", {}, {}, {end_effects, {alloc, 0, 0, 4, 55}}, only(gone)},
+                 {"no room", {}, {}, {end_effects, {resident_actor_alloc_alt, 0, 0, 4, 55}}, only(gone)},
                  {"follow-up spawned",
                   {},
-                  {alloc, child},
-                  {end_effects, alloc},
+                  {resident_actor_alloc_alt, child},
+                  {end_effects, resident_actor_alloc_alt},
                   only({gone, {child.u32(0x1C), 0x80121A58}, {child.s16(0x2C), {0, -1, 0, 7, 0, 20}}})},
              });
     }

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), position = record(2);
 constexpr Address behaviour = 0x8013E910, rise = 0x8013E510, move_placed_item = 0x8013E64C, drift = 0x8013E790,
                   resident_8007778C = 0x8007778C, resident_8004D4C4 = 0x8004D4C4, resident_80040B48 = 0x80040B48,
-                  resident_80040C00 = 0x80040C00, sine = 0x80083E80, alloc = 0x80072DDC;
+                  resident_80040C00 = 0x80040C00, resident_sin = 0x80083E80, resident_actor_alloc = 0x80072DDC;
 constexpr Place item_index = self.u8(3), life = self.u8(4), state = self.u8(5), kind = self.u8(0x5E),
                 timer = self.s16(0x40), bits = mem.u8(0x800BFA0C), count = mem.u8(0x800BFA0D),
                 one_out = mem.u32(0x800BF858), finishing = mem.u32(0x8010A4F8);
@@ -91,7 +91,9 @@ constexpr Place x = self.s32(0x2C), y = self.s32(0x30), z = self.s32(0x34), sway
                 phase = self.s16(0x4E), climb = self.s16(0x4A);
 const Values factors = {{self.s16(0x48), 3}, {self.s16(0x4C), -2}, {self.s16(0x80), 40}, {y, 0x1234}};
 
-Calls moves_up(s32 angle) { return {{0x8004766C, self}, {0x80049760, self}, {sine, angle}, {0x8004954C, self, 40, 0}}; }
+Calls moves_up(s32 angle) {
+    return {{0x8004766C, self}, {0x80049760, self}, {resident_sin, angle}, {0x8004954C, self, 40, 0}};
+}
 
 /// Each kind moves by the sway as it reads it back from the record, and moves its phase on before, between or after
 /// the reads of the motion factors.
@@ -102,7 +104,7 @@ Row sway_read_back(Accesses order) {
 const Accesses step_phase{load(phase), store(phase)}, x_factor{load(self.s16(0x48))}, z_factor{load(self.s16(0x4C))};
 
 TEST(ItemActor, RisesUntilAllAreReleased) {
-    play({"stage-b-01", rise, {self}, {factors, {item_index, 4}}, {sine, 1000}},
+    play({"stage-b-01", rise, {self}, {factors, {item_index, 4}}, {resident_sin, 1000}},
          {
              {"starts",
               {},
@@ -126,24 +128,24 @@ TEST(ItemActor, BobsAtItsPlace) {
           move_placed_item,
           {self},
           {factors, {item_index, 2}, {mem.s16(0x801442B4), {10, 20, 30}}},
-          {{random, 7}, {sine, {100, -4095}}}},
+          {{random, 7}, {resident_sin, {100, -4095}}}},
          {
              {"starts",
               {},
               {},
-              {random, {sine, 1056}, {sine, 3072}},
+              {random, {resident_sin, 1056}, {resident_sin, 3072}},
               only({{state, 1},
                     {sway, -2048},
                     {phase, {3200, 1056}},
                     {x, {(10 << 16) - 3 * 2048, (20 << 16) + 0x1234 + 6400, (30 << 16) + 2 * 2048}}})},
-             {"goes on", {state, 1}, {}, {{sine, 32}, {sine, 0}}, {y, 0x1234 + 6400}},
+             {"goes on", {state, 1}, {}, {{resident_sin, 32}, {resident_sin, 0}}, {y, 0x1234 + 6400}},
              sway_read_back({x_factor, step_phase, z_factor}),
              {"unknown state", {state, 2}, {}, {}, only()},
          });
 }
 
 TEST(ItemActor, DriftsUntilItsTimeIsUp) {
-    play({"stage-b-01", drift, {self}, {factors, {one_out, 1}}, {sine, 1000}},
+    play({"stage-b-01", drift, {self}, {factors, {one_out, 1}}, {resident_sin, 1000}},
          {
              {"forward",
               {{timer, 200}, {phase, 5}, {mem.u16(0x1F80017C), 2}},
@@ -175,11 +177,11 @@ TEST(ItemActor, IsSpawned) {
           0x8013EBE4,
           {position, 2, 4},
           {{position.s16(0), {1, 11, 2, 12, 3, 13}}, {mem.u8(0x800E7EAA), 9}},
-          {alloc, self}},
+          {resident_actor_alloc, self}},
          {
              {.name = "rising",
               .given = {a1, 0},
-              .calls = {{alloc, 0, 0, 2, 71}},
+              .calls = {{resident_actor_alloc, 0, 0, 2, 71}},
               .result = self,
               .stores = {made(0, 4), positioned}},
              {.name = "placed", .given = {a1, 1}, .result = self, .stores = made(1, 4)},
@@ -194,7 +196,7 @@ TEST(ItemActor, IsSpawned) {
              {"one is out", {one_out, 0x100}, {}, {}, only(), 0},
              {"too many in all", {count, {5, 6}}, {}, {}, only(), 0},
              {"count 10", {count, 10}, {}, {}, only(), 0},
-             {"no record", {}, {alloc, 0}, {alloc}, only({one_out, 1}), 0},
+             {"no record", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only({one_out, 1}), 0},
          });
 }
 

@@ -4,7 +4,7 @@ namespace test::actor {
 namespace {
 
 constexpr Address part_set_up = 0x800519E0, resident_8004766C = 0x8004766C, resident_80049674 = 0x80049674,
-                  resident_80049760 = 0x80049760, resident_80076D68 = 0x80076D68, alloc = 0x80072DDC;
+                  resident_80049760 = 0x80049760, resident_80076D68 = 0x80076D68, resident_actor_alloc = 0x80072DDC;
 constexpr Place blink = self.s8(0x70), spin = self.u8(0x2B), zone = self.u8(0x2A), flag_byte_1B = self.u8(0x1B);
 
 TEST(Kind13Actor, IsSpawnedFromItsSource) {
@@ -12,8 +12,8 @@ TEST(Kind13Actor, IsSpawnedFromItsSource) {
          {
              {"spawned",
               {},
-              {alloc, other},
-              {{alloc, 0, 3, 2, 13}},
+              {resident_actor_alloc, other},
+              {{resident_actor_alloc, 0, 3, 2, 13}},
               only({{other.u32(0x1C), 0x80124394},
                     {other.u8(3), 130},
                     {other.u32(0x2C), {11, 22, 33}},

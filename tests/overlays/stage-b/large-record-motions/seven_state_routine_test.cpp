@@ -3,7 +3,8 @@
 namespace test::motions {
 namespace {
 
-constexpr Address alloc = 0x8007A980, steering = 0x801129C0, answer_80055390 = 0x80055390, other_move = 0x800558B4;
+constexpr Address resident_actor_alloc_alt = 0x8007A980, steering = 0x801129C0, answer_80055390 = 0x80055390,
+                  other_move = 0x800558B4;
 constexpr Record spawned_record = record(3);
 constexpr Place saved_58 = self.s16(0x7E);
 const Values spawned{
@@ -88,8 +89,8 @@ TEST(SevenStateRoutine, MovesOnAtItsThresholds) {
               {counter, 0}},
              {"spawns at 91",
               {},
-              {past_91, {alloc, spawned_record}},
-              {etc, {alloc, 2, 3, 1}, etc},
+              {past_91, {resident_actor_alloc_alt, spawned_record}},
+              {etc, {resident_actor_alloc_alt, 2, 3, 1}, etc},
               {spawned, {sub_state, 2}, {flags_177, 2}}},
              {.name = "no room",
               .answers = past_91,
@@ -160,8 +161,8 @@ TEST(SevenStateRoutine, TheLastHandlersEndInState3) {
          {
              {"state 4",
               {sub_state, 4},
-              {alloc, spawned_record},
-              {alloc, {resident_80074590, 35, 0, 0}, resident_80053D90, {0x800663A8, self, 0}},
+              {resident_actor_alloc_alt, spawned_record},
+              {resident_actor_alloc_alt, {resident_80074590, 35, 0, 0}, resident_80053D90, {0x800663A8, self, 0}},
               only({spawned, {counter, 91}, {flags_177, 2}, {roll, 0}, {self.u8(0x61), 0}, {self.u8(0x146), 0}})},
              {"state 5", {sub_state, 5}, {}, {{0x80066478, self}}, only({{counter, 1}, {flags_177, 2}})},
              {"state 6",
@@ -180,7 +181,7 @@ TEST(SevenStateRoutine, TheLastHandlersEndInState3) {
                {timer, 0},
                {self.u8(0x144), {0, 0, 1, 1, 0}}}},
              {.name = "the spawner alone",
-              .answers = {alloc, spawned_record},
+              .answers = {resident_actor_alloc_alt, spawned_record},
               .result = 0x80,
               .stores = spawned,
               .start = 0x80115F8C},
@@ -233,7 +234,7 @@ TEST(SevenStateRoutine, ReadsBeforeTheStoresOfItsBlocks) {
               .accesses = {etc, store(timer, 0x500), load(flags_177), store(sub_state, 0), store(flags_177), etc}},
              {.name = "state 4",
               .given = {sub_state, 4},
-              .accesses = {etc, load(flags_177), store(counter, 91), store(flags_177), alloc, etc}},
+              .accesses = {etc, load(flags_177), store(counter, 91), store(flags_177), resident_actor_alloc_alt, etc}},
              {.name = "state 5", .given = {sub_state, 5}, .accesses = {etc, run_counted, 0x80066478, etc}},
              {.name = "state 6 with contact",
               .given = {{sub_state, 6}, {contact, 1}, {roll, 33}},
@@ -244,13 +245,13 @@ TEST(SevenStateRoutine, ReadsBeforeTheStoresOfItsBlocks) {
 
 // The spawned record's spawn flags are read right after its behaviour is stored, before its kind and variant.
 TEST(SevenStateRoutine, TheSpawnerReadsItsFlagsBeforeItsKind) {
-    play({"stage-b-01", 0x80115F8C, {}, {}, {alloc, spawned_record}},
+    play({"stage-b-01", 0x80115F8C, {}, {}, {resident_actor_alloc_alt, spawned_record}},
          {
              {.name = "spawned",
               .holds = {{v0, 0x80}, {v1, 1}},
-              .accesses = {alloc, store(spawned_record.u32(0x1C), 0x801196C8), load(spawned_record.u8(0x28)),
-                           store(spawned_record.u8(2), 0), store(spawned_record.u8(3), 1),
-                           store(spawned_record.u8(0x28), 0x80)}},
+              .accesses = {resident_actor_alloc_alt, store(spawned_record.u32(0x1C), 0x801196C8),
+                           load(spawned_record.u8(0x28)), store(spawned_record.u8(2), 0),
+                           store(spawned_record.u8(3), 1), store(spawned_record.u8(0x28), 0x80)}},
          });
 }
 

@@ -60,7 +60,7 @@ Values stage_held(bool held) {
 }
 
 TEST(VariantActor, SequenceBeginsOnItsFlag) {
-    constexpr Address resident_8006CBA8 = 0x8006CBA8, rand = 0x8009A450;
+    constexpr Address resident_8006CBA8 = 0x8006CBA8, resident_rand = 0x8009A450;
     play({"stage-b-01", event_sequence, {self}, scene_data},
          {
              {"bit 0x10 clear", {}, {}, {}, only({state, 1})},
@@ -90,8 +90,8 @@ TEST(VariantActor, SequenceBeginsOnItsFlag) {
                            store(flags, 0x10), etc}},
              {"random offsets in part 0",
               {{state, 2}, {timer, 5}, {mem.u16(0x1F80017C), 3}},
-              {rand, 4},
-              {resident_8006CBA8, rand},
+              {resident_rand, 4},
+              {resident_8006CBA8, resident_rand},
               only({{timer, 4}, {part.s16(0), {6, 0, -12}}})},
              {"unknown state", {state, 8}, {}, {}, only()},
          });

@@ -140,7 +140,7 @@ TEST(NineKindActor, RunsItsKind) {
 }
 
 TEST(NineKindActor, EmitterRequestsItsEffect) {
-    constexpr Address rand = 0x8009A450;
+    constexpr Address resident_rand = 0x8009A450;
     const Values axis = {{first.s16(0x18), {64, 0, 0, -33, 0, 0, 320}}, {first.s32(0x2C), {100, 200, 300}}};
     play_both(
         1, 0x8011AE28, 0x8011B27C,
@@ -148,10 +148,14 @@ TEST(NineKindActor, EmitterRequestsItsEffect) {
             {"waits", {{timer, 2}, {sequence, 2}}, {}, {{resident_800517F8, self}}, only({run_gate_set, {timer, 1}})},
             {"requests",
              {axis, {timer, 1}},
-             {{spawn_effect, effect}, {rand, 0x1FF}},
-             {{spawn_effect, 20, halves({any, 102, any, 198, any, 310}), -50}, rand, resident_800517F8},
+             {{spawn_effect, effect}, {resident_rand, 0x1FF}},
+             {{spawn_effect, 20, halves({any, 102, any, 198, any, 310}), -50}, resident_rand, resident_800517F8},
              only({run_gate_set, {timer, 183}, {effect.u8(0x28), 0x80}})},
-            {"no effect record", {}, {}, {spawn_effect, rand, resident_800517F8}, only({run_gate_set, {timer, 120}})},
+            {"no effect record",
+             {},
+             {},
+             {spawn_effect, resident_rand, resident_800517F8},
+             only({run_gate_set, {timer, 120}})},
             {"stops", {sequence, 3}, {}, {resident_800517F8}, only({run_gate_set, {life, 2}})},
         });
 }

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record first = record(0), second = record(1), part = record(2), main_actor{0x800E7E80};
 constexpr Address touch = 0x80022F04, respond_8001DC9C = 0x8001DC9C, respond_8001E860 = 0x8001E860,
-                  report_contact = 0x80022D08, turn = 0x80077768;
+                  report_contact = 0x80022D08, resident_turn_direction = 0x80077768;
 constexpr Place cursor = mem.u8(0x1F800182), angle = mem.s32(0x1F80009C), gate = mem.u8(0x1F800137),
                 request_allowed = mem.u8(0x800BF81E), status = first.u16(0x17E), turn_code = first.u8(0x5F),
                 side = first.u8(0x147);
@@ -295,7 +295,8 @@ TEST(PairedFlagHandlers, ReadTheTurnCodeBeforeTheSideAndTheAngleBeforeTheHeading
     play_pair(0x801111EC, {{turn_code, 3}, {side, 1}, {first.u8(0x46), 198}}, {0x8001EC3C, 1},
               {{.name = "bit 0x08 set", .accesses = {etc, 0x8001EC3C, faced, etc}}});
     play_pair(0x80110D6C, {}, {0x8010C8B4, 2},
-              {{.name = "on top", .accesses = {etc, load(mem.s16(0x1F80009C)), load(first.s16(0x140)), turn, etc}}});
+              {{.name = "on top",
+                .accesses = {etc, load(mem.s16(0x1F80009C)), load(first.s16(0x140)), resident_turn_direction, etc}}});
 }
 
 TEST(ContactTestHandlers, WriteTheSignedValueAt0x142) {
@@ -309,8 +310,12 @@ TEST(ContactTestHandlers, WriteTheSignedValueAt0x142) {
             {"on the other side", {turn_code, 2}, {contact_test, 1}, {contact_test}, only(input_or_turn(-768)), -768},
             {"code 8", {second.u8(3), 8}, {}, {contact_test}, vertical_value(256), 10},
             {"code 6", {second.u8(3), 6}, {}, {contact_test}, vertical_value(-256)},
-            {"turn answers 1", {}, {turn, 1}, {contact_test, {turn, -2048, -5, 1}}, vertical_value(256)},
-            {"turn answers 0", {}, {}, {contact_test, turn}, vertical_value(-256), 10},
+            {"turn answers 1",
+             {},
+             {resident_turn_direction, 1},
+             {contact_test, {resident_turn_direction, -2048, -5, 1}},
+             vertical_value(256)},
+            {"turn answers 0", {}, {}, {contact_test, resident_turn_direction}, vertical_value(-256), 10},
         });
     play_pair(0x80110E20, {mem.u8(0x800BFA0A), 0x12}, {contact_test, 3},
               {
@@ -390,20 +395,22 @@ TEST(AcceptanceHandlers, WriteTheContact) {
 TEST(TurningHandlers, TurnOrSetTheContactFlag) {
     constexpr Address test = 0x80023A04;
     const Values given{{angle, 0x10800}, {first.s16(0x60), -7}}, turned{turn_code, 3}, flag_set{first.u8(0x29), 1};
-    const auto turns = [](int mode) { return Calls{{test, first, second, mode}, {turn, 0x800, -7, 1}}; };
-    play_pair(0x801117C0, given, {turn, 1},
+    const auto turns = [](int mode) {
+        return Calls{{test, first, second, mode}, {resident_turn_direction, 0x800, -7, 1}};
+    };
+    play_pair(0x801117C0, given, {resident_turn_direction, 1},
               {
                   {"beside", {}, {}, turns(1), only(turned)},
                   {"on top", {}, {test, 2}, {test}, only(flag_set), 1},
                   {"underneath", {}, {test, 3}, {test}, only(), 1},
               });
-    play_pair(0x80111828, given, {turn, 1},
+    play_pair(0x80111828, given, {resident_turn_direction, 1},
               {
                   {"any touch", {}, {test, 5}, turns(3), only(turned), 1},
                   {.name = "none", .answers = {test, -1}, .result = 0},
               });
     play_pair(0x8011187C, {given, {first.u8(3), 4}, {first.s16(0x80), 30}, {second.s16(0x80), 30}, {first.u8(0xBE), 5}},
-              {turn, 1},
+              {resident_turn_direction, 1},
               {
                   {"beside", {}, {}, turns(4), only(turned)},
                   {"within the summed reach less 40", {mem.s32(0x1F80008C), 19}, {test, 2}, {test}, only(flag_set), 1},

@@ -167,12 +167,12 @@ TEST(PartStack, ReleasesItsParts) {
 }
 
 TEST(PartStack, IsSpawned) {
-    constexpr Address alloc = 0x8007A980;
+    constexpr Address resident_actor_alloc_alt = 0x8007A980;
     play({"stage-b-01", 0x80119F24, {parent, 0x101}, {parent.u16(0x2E), {1, 9, 2, 9, 3}}},
          {
              {.name = "linked both ways",
-              .answers = {alloc, self},
-              .calls = {{alloc, 2, 3, 1}},
+              .answers = {resident_actor_alloc_alt, self},
+              .calls = {{resident_actor_alloc_alt, 2, 3, 1}},
               .result = 3,
               .stores = {{self.u32(0x1C), spawned},
                          {self.u8(2), {0, 1}},

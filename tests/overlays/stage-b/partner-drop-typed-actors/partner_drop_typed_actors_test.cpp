@@ -186,16 +186,16 @@ TEST(TypedActor, ModelSetUpAndCounterStepsLeaveTheirLastValue) {
 }
 
 TEST(TypedActor, IsSpawned) {
-    constexpr Address alloc = 0x80072DDC;
+    constexpr Address resident_actor_alloc = 0x80072DDC;
     play({"stage-b-01", 0x80119004, {self}, {{self.u8(3), 0x86}, {self.u32(0x2C), {0x10009, 0x20009, 0x30009}}}},
          {
              {"spawned",
               {},
-              {alloc, other},
-              {{alloc, self, 0, 5, 3}},
+              {resident_actor_alloc, other},
+              {{resident_actor_alloc, self, 0, 5, 3}},
               only({{other.u32(0x1C), typed_actor}, {other.u8(3), 2}, {other.u32(0x2C), {0x10000, 0x20000, 0x30000}}}),
               other},
-             {"none allocated", {}, {}, {alloc}, only(), 0},
+             {"none allocated", {}, {}, {resident_actor_alloc}, only(), 0},
              {.name = "the wrapper",
               .answers = {0x8004C0E4, 9},
               .calls = {{0x8004C0E4, self, 0, 0}},

@@ -11,11 +11,11 @@ constexpr Place flags = self.u8(0), run_gate = self.u8(1), variant = self.u8(3),
                 status = self.u8(0x70), progress = self.u8(0x78);
 constexpr Place stage = mem.u8(0x800BFA00), partner_word = mem.u32(0x800BF844), word_0x800BF860 = mem.u32(0x800BF860),
                 ref = mem.s16(0x1F800160), scratch_actor = mem.u32(0x1F800214);
-constexpr Address part_set_up = 0x800519E0, set_table = 0x80040CDC, set_motion = 0x80041718,
+constexpr Address part_set_up = 0x800519E0, resident_object_set_state_table = 0x80040CDC, set_motion = 0x80041718,
                   per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624, start_sequence = 0x80040D68,
                   run_sequence = 0x80041098, resident_8004190C = 0x8004190C, resident_8007778C = 0x8007778C,
                   resident_80077E7C = 0x80077E7C, resident_80042354 = 0x80042354, resident_80074590 = 0x80074590,
-                  spawn_effect = 0x8003116C, main_actor_motion = 0x800440E4, random = 0x8009A450;
+                  spawn_effect = 0x8003116C, main_actor_motion = 0x800440E4, resident_rand = 0x8009A450;
 
 const Values resources = {{mem.u32(0x800ECF68), 0x68}, {mem.u32(0x800ECF90), {0x90, 0x94}}};
 Values body(int height) { return {{flags, 9}, {self.u32(0x3C), 0x90}, {self.u16(0x80), {100, 200, 144, height}}}; }
@@ -26,7 +26,8 @@ Values at(Record actor, int ax, int ay, int az) {
 TEST(PlacedActor3, IsSetUpWithItsCompanionRecord) {
     constexpr Address allocate = 0x8007AAE8;
     constexpr Place object_stack_count = mem.s16(0x800ED098);
-    const Calls set_up = {{part_set_up, self, 15, 0x94, 0x8013FBDC}, {set_table, self, 0x80144404, 0x800A3D18}};
+    const Calls set_up = {{part_set_up, self, 15, 0x94, 0x8013FBDC},
+                          {resident_object_set_state_table, self, 0x80144404, 0x800A3D18}};
     play({"stage-b-01", 0x801368A0, {self}, {resources, {object_stack_count, 1}}, {allocate, part}},
          {{"resident_800519E0 answers 1", {}, {part_set_up, 1}, {part_set_up}, only()},
           {"object stack empty",
@@ -281,8 +282,8 @@ TEST(PlacedActor3, ApproachesClimbsOrbitsAndDeparts) {
 TEST(PlacedActor3, OrbitsAndDeparts) {
     constexpr Place speed = self.s16(0x44), climb = self.s16(0x4A), orbit = self.s16(0x64), tick = mem.u16(0x1F80017C);
     const Calls watched = {math::atan2, math::atan2};
-    const Calls puffs = {random,
-                         random,
+    const Calls puffs = {resident_rand,
+                         resident_rand,
                          {spawn_effect, 1297, halves({any, 744, any, 2032, any, 2968}), 0},
                          {spawn_effect, 1298, frame(56) + 16, 0}};
     play({"stage-b-01",
@@ -296,7 +297,7 @@ TEST(PlacedActor3, OrbitsAndDeparts) {
            {self.s16(0x9E), -16},
            {self.s16(0xA4), 1},
            {self.u32(0xAC), {1000, 2000, 3000}}},
-          {{random, 0xFF}, {math::atan2, {-1, 4098, 4000}}}},
+          {{resident_rand, 0xFF}, {math::atan2, {-1, 4098, 4000}}}},
          {{"turning only",
            {{progress, 3}, {tick, 32}, at(self, 10, 0, 20), at(other, 1, 0, 2)},
            {},
@@ -359,7 +360,7 @@ TEST(PlacedActor4, TakesItsPartTableByTheAreaBit) {
           {"placed",
            {areas, 4},
            {},
-           {{part_set_up, self, 15, 0x94, 0x8013FC54}, set_table, {set_motion, self, 2, 0}},
+           {{part_set_up, self, 15, 0x94, 0x8013FC54}, resident_object_set_state_table, {set_motion, self, 2, 0}},
            only({body(340), at(self, 2527, -11332, 11994), {life, 1}, {self.u8(0x2A), 25}, {self.u8(0x7B), 2}})},
           {"other variant",
            {{variant, 1}, {self.u8(0x7B), 9}},

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), child = record(1), main_actor{0x800E7E80};
 
-constexpr Address part_set_up = 0x800519E0, install = 0x80040CDC, gate = 0x80116B48, per_object_call = 0x800518FC,
-                  resident_8007A624 = 0x8007A624;
+constexpr Address part_set_up = 0x800519E0, resident_object_set_state_table = 0x80040CDC, gate = 0x80116B48,
+                  per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Address resident_80042354 = 0x80042354, script = 0x80040D68, run_script = 0x80041098,
                   resident_8004190C = 0x8004190C;
 constexpr Address motion_set = 0x800416A8, set_motion = 0x80041718, change_motion = 0x80041768, turn = 0x80041438;
@@ -37,7 +37,7 @@ TEST(EventActors, SetUpAndTakeTheirPlaces) {
     };
     for (const auto& actor : actors) {
         const Calls setting_up = {{part_set_up, self, 15, actor.models, actor.parts},
-                                  {install, self, 0x80144404, 0x800A3D18}};
+                                  {resident_object_set_state_table, self, 0x80144404, 0x800A3D18}};
         const Values set_up = {{self.u8(0), 9},
                                {flags_0B, 64},
                                {contact, 0},

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record main_actor_record{0x800E7E80}, follow_record{0x800E8008}, mode = record(0);
-constexpr Address resident_80054198 = 0x80054198, change_state = 0x80054D14, register_callback = 0x80044BD4,
-                  resident_80074F24 = 0x80074F24;
+constexpr Address resident_80054198 = 0x80054198, resident_object_change_state = 0x80054D14,
+                  register_callback = 0x80044BD4, resident_80074F24 = 0x80074F24;
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), step_number = mem.u8(0x800BF817), area = mem.u8(0x800BF870),
                 scratch_1F80019C = mem.u8(0x1F80019C), scratch_1F800184 = mem.u32(0x1F800184),
                 scratch_1F800210 = mem.u16(0x1F800210), byte_841 = mem.u8(0x800BF841), gate = mem.u8(0x1F800137),
@@ -142,7 +142,7 @@ TEST(SecondSetUpByStep, SetsTheMainActorUp) {
               {},
               {{0x80053D90, main_actor_record, 0x800BF808, with({v0, 3})},
                {0x80055284, main_actor_record, with({v0, 4})},
-               {change_state, main_actor_record, 26, 0},
+               {resident_object_change_state, main_actor_record, 26, 0},
                {0x8006D950, follow_record, follow_record + 8},
                {0x8006E0F0, follow_record},
                {0x8006E918, follow_record},
@@ -181,7 +181,7 @@ TEST(SetUpByProgressFlags, TakesTheFirstOrTheSecondPath) {
         state_33{common_stores, {gate, 2}, {main_actor_record.u8(4), {4, 33, 0}}};
     const Calls state_calls{{resident_80054198, main_actor_record},
                             {0x80055284, main_actor_record},
-                            {change_state, main_actor_record, 2, 0}};
+                            {resident_object_change_state, main_actor_record, 2, 0}};
     constexpr Place byte_871 = mem.u8(0x800BF871), areas = mem.u16(0x800BFE56);
     play(
         {"stage-b-01",
@@ -200,7 +200,7 @@ TEST(SetUpByProgressFlags, TakesTheFirstOrTheSecondPath) {
              {{0x8006F0E4, main_actor_record},
               {resident_80054198, main_actor_record, 2, 0x800BF808, 1},
               {0x80055284, main_actor_record},
-              {change_state, main_actor_record, 2, 0},
+              {resident_object_change_state, main_actor_record, 2, 0},
               0x8001CF2C,
               registers(0x80115EB0, 28),
               {0x8003315C, main_actor_record}},

@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0), child = record(1);
 constexpr Address first_actor = 0x80139D8C, second_actor = 0x8013A294, spawn = 0x8011C364;
-constexpr Address resident_800519E0 = 0x800519E0, set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
-                  resident_80042354 = 0x80042354;
-constexpr Address resident_80040D68 = 0x80040D68, rand = 0x8009A450;
+constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
+                  resident_80041718 = 0x80041718, resident_80042354 = 0x80042354;
+constexpr Address resident_80040D68 = 0x80040D68, resident_rand = 0x8009A450;
 
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), event_byte = self.u8(0x2B);
 constexpr Place heading = self.s16(0x56), variant = self.u8(0x5E), byte_70 = self.u8(0x70), end_mark = self.u8(0x71);
@@ -41,7 +41,7 @@ TEST(ProgressVariantActors, TakeTheirVariantFromTheProgressBytes) {
                   {},
                   {},
                   {{resident_800519E0, self, 10, 41, 0x8013FEAC},
-                   {set_state_table, self, 0x80146098, 0x800A3D70},
+                   {resident_object_set_state_table, self, 0x80146098, 0x800A3D70},
                    calls_80041718},
                   only({common, {self.u32(0x3C), 42}, {self.s16(0x86), 244}, {heading, c.first_heading}})},
                  {.name = "the first actor reads its lifecycle before the set-up stores",
@@ -53,7 +53,7 @@ TEST(ProgressVariantActors, TakeTheirVariantFromTheProgressBytes) {
                   {},
                   {},
                   {{resident_800519E0, self, 8, 43, 0x8013FEFC},
-                   {set_state_table, self, 0x801461BC, 0x800A3D70},
+                   {resident_object_set_state_table, self, 0x801461BC, 0x800A3D70},
                    calls_80041718,
                    spawning},
                   only({common,
@@ -141,11 +141,15 @@ TEST(ProgressVariantActors, SecondActorTurnsAtRandomAndSignalsTheChild) {
              {"trigger byte 1", {trigger_byte, 1}, {}, even_table, only({run_state_1, {trigger_byte, 2}})},
              {"variant 3 does not turn", {variant, 3}, {}, {}, only()},
              {"waits", {{timer, 1}, {variant, 2}, {trigger_byte, 2}}, {}, {}, only({timer, 0})},
-             {"starts a turn", {}, {rand, {2, 0x1F}}, {rand, rand}, only({{turn, -64}, {timer, 21}, {step, 1}})},
+             {"starts a turn",
+              {},
+              {resident_rand, {2, 0x1F}},
+              {resident_rand, resident_rand},
+              only({{turn, -64}, {timer, 21}, {step, 1}})},
              {"ends it",
               {{step, 1}, {heading, 10}, {turn, -64}},
-              {rand, 0x7F},
-              {rand},
+              {resident_rand, 0x7F},
+              {resident_rand},
               only({{heading, 4042}, {step, 0}, {timer, 93}})},
          });
     play({"stage-b-01", 0x8013A6B8, {self}, {{state, 2}, {variant, 4}, {child_word, child}}},

@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1), position = record(2), dir
 constexpr Address behaviour = 0x8013DFE4, arc_step = 0x8013DECC, resident_80051B70 = 0x80051B70,
                   resident_8004766C = 0x8004766C, resident_800495DC = 0x800495DC, zone_group_test = 0x80116B48,
                   resident_800517F8 = 0x800517F8, effect = 0x8003116C, resident_8007A624 = 0x8007A624,
-                  sine = 0x80083E80, alloc = 0x8007A980;
+                  resident_sin = 0x80083E80, resident_actor_alloc_alt = 0x8007A980;
 constexpr Place life = self.u8(4), state = self.u8(5), timer = self.s16(0x40), velocity = self.s16(0x4E),
                 place = self.s32(0x2C), gate = mem.u8(0x1F800137);
 
@@ -67,28 +67,31 @@ TEST(Projectile, RunsUntilResident800495DCAnswers) {
 
 TEST(Projectile, RisesAndFallsOnItsArc) {
     constexpr Place velocity_y = self.s16(0x50), phase = self.s16(0x42), swing = self.s16(0x54), y = self.s32(0x30);
-    play(
-        {"stage-b-01", arc_step, {self}, {self.u8(0), 1}},
-        {
-            {"arc set-up",
-             {self.s16(0x56), 9},
-             {sine, -4096},
-             {{sine, -990}},
-             only({{self.u8(0), 9},
-                   {state, 1},
-                   {phase, -990},
-                   {velocity_y, -14848},
-                   {swing, {0, 0, 0}},
-                   {y, -14848 * 256}})},
-            {"last rise", {state, 1}, {sine, 0}, {{sine, 34}}, {{state, 1}, {velocity_y, 512}, {swing, {64, 0, 2560}}}},
-            {"at the top", {{state, 1}, {velocity_y, 512}}, {}, {}, only({{state, 2}, {phase, 34}})},
-            {"falls",
-             {{state, 2}, {velocity_y, 512}},
-             {sine, 4096},
-             {{sine, 34}},
-             {{y, 1024 * 256}, {swing, {128, 0, 5120}}}},
-            {"unknown state", {state, 3}, {}, {}, only()},
-        });
+    play({"stage-b-01", arc_step, {self}, {self.u8(0), 1}},
+         {
+             {"arc set-up",
+              {self.s16(0x56), 9},
+              {resident_sin, -4096},
+              {{resident_sin, -990}},
+              only({{self.u8(0), 9},
+                    {state, 1},
+                    {phase, -990},
+                    {velocity_y, -14848},
+                    {swing, {0, 0, 0}},
+                    {y, -14848 * 256}})},
+             {"last rise",
+              {state, 1},
+              {resident_sin, 0},
+              {{resident_sin, 34}},
+              {{state, 1}, {velocity_y, 512}, {swing, {64, 0, 2560}}}},
+             {"at the top", {{state, 1}, {velocity_y, 512}}, {}, {}, only({{state, 2}, {phase, 34}})},
+             {"falls",
+              {{state, 2}, {velocity_y, 512}},
+              {resident_sin, 4096},
+              {{resident_sin, 34}},
+              {{y, 1024 * 256}, {swing, {128, 0, 5120}}}},
+             {"unknown state", {state, 3}, {}, {}, only()},
+         });
 }
 
 TEST(Projectile, IsSpawned) {
@@ -101,14 +104,14 @@ TEST(Projectile, IsSpawned) {
           0x8013E284,
           {0x101, parent, position, direction},
           {{parent.u8(0x2A), 7}, {position.s32(0), {11, 12, 13}}, {direction.s16(0), {700, -1, 2}}},
-          {alloc, self}},
+          {resident_actor_alloc_alt, self}},
          {
              {.name = "straight variant",
-              .calls = {{alloc, 2, 2, 0}},
+              .calls = {{resident_actor_alloc_alt, 2, 2, 0}},
               .result = self,
               .stores = {common, {velocity, {-30536, -50, 100}}}},
              {.name = "arc variant", .given = {{a0, 0x10001}, {a3, 0}}, .result = self, .stores = common},
-             {.name = "no record", .answers = {alloc, 0}, .result = 0, .stores = {}},
+             {.name = "no record", .answers = {resident_actor_alloc_alt, 0}, .result = 0, .stores = {}},
          });
 }
 

@@ -17,7 +17,7 @@ constexpr Address state_0 = 0x80128414, state_1 = 0x801285BC, state_2 = 0x801288
                   place_effect = 0x801299E8, let_go_effect = 0x80129A88, start = 0x80129B54, advance = 0x80129C44,
                   ending_block = 0x80129D0C, link_record = 0x80119F24, zone_test = 0x80116B48;
 constexpr Address resident_80074590 = 0x80074590, resident_80077C40 = 0x80077C40, resident_80077CFC = 0x80077CFC,
-                  turn_direction = 0x80077768, motions = 0x80145A00, resident_800517F8 = 0x800517F8,
+                  resident_turn_direction = 0x80077768, motions = 0x80145A00, resident_800517F8 = 0x800517F8,
                   resident_800518FC = 0x800518FC;
 
 Values at(Record actor, int x, int y, int z) {
@@ -284,10 +284,10 @@ TEST(PullingActor, AimsByElevation) {
              {
                  {"turn direction nonzero",
                   {},
-                  {{math::atan2, {100, 2816}}, {turn_direction, 1}},
+                  {{math::atan2, {100, 2816}}, {resident_turn_direction, 1}},
                   {{math::isqrt, 2500},
                    {math::atan2, -40, -30},
-                   {turn_direction, 512, 3996, 1},
+                   {resident_turn_direction, 512, 3996, 1},
                    {math::atan2, 7, -50},
                    {copy.start, self, 9, 8, 3},
                    etc},
@@ -327,7 +327,7 @@ TEST(PullingActor, RunsTheTargetTest) {
                {other.u32(0), 0x10001},
                {other.u32(0x24), target_record},
                {target_record.u32(0), 0xFF000101}},
-              {{copy.target_walk, runs}, {turn_direction, 1}}},
+              {{copy.target_walk, runs}, {resident_turn_direction, 1}}},
              {
                  {.name = "none",
                   .given = {{target_record.u8(0), 3}, {target_sub, -1}},
@@ -341,7 +341,7 @@ TEST(PullingActor, RunsTheTargetTest) {
                  {.name = "too high", .given = at(target_record, 0, -611, 0), .holds = {target_sub, -1}, .result = 0},
                  {.name = "too low", .given = at(target_record, 0, 71, 0), .holds = {target_sub, -1}, .result = 0},
                  {.name = "turned the other way",
-                  .answers = {turn_direction, 0},
+                  .answers = {resident_turn_direction, 0},
                   .holds = {target_sub, -1},
                   .result = 0},
                  {.name = "near rule in position", .given = {near_rule, at(target_record, 200, -830, 0)}, .result = 1},

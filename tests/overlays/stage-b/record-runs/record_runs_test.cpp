@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address select_run = 0x8013E3D4, set_up = 0x8001D2A8, records = 0x80050000;
+constexpr Address select_run = 0x8013E3D4, resident_overlay_setup = 0x8001D2A8, records = 0x80050000;
 const Values tables = {
     {mem.u32(0x1F80021C), records},
     {mem.u32(0x8010A4D4),
@@ -19,14 +19,17 @@ TEST(RecordRuns, ComeFromNineTables) {
     for (u32 selector = 0; const auto& [table, case_value, offset] : cases) {
         const Address start = records + 32 * (offset + 0x8005);
         play({"stage-b-01", select_run, {selector++, 2}, {tables, {mem.u16(table + 8), {0x8005, 3}}}},
-             {{"third entry", {}, {}, {{set_up, case_value, start, start + 128, 0}}}});
+             {{"third entry", {}, {}, {{resident_overlay_setup, case_value, start, start + 128, 0}}}});
     }
 }
 
 TEST(RecordRuns, GoByTheLowHalvesOfTheArguments) {
     play({"stage-b-01", select_run, {}, {tables, {mem.u16(0x80144090), {1, 0}}}},
          {
-             {"negative entry", {a0, {0x10003, 0x1FFFF}}, {}, {{set_up, 14, records + 32, records + 64}}},
+             {"negative entry",
+              {a0, {0x10003, 0x1FFFF}},
+              {},
+              {{resident_overlay_setup, 14, records + 32, records + 64}}},
              {"table 9", {a0, 9}, {}, {}, only(), 0},
              {"table -1", {a0, 0xFFFF}, {}, {}, only(), 0},
          });

@@ -95,7 +95,7 @@ TEST(Carrier, ThrowsTheMainActorInAnArc) {
 }
 
 TEST(Carrier, Departure) {
-    constexpr Address approach = 0x800776F8;
+    constexpr Address resident_angle_approach = 0x800776F8;
     const Values aboard = {{contact, 1}, {main_actor_record.u8(0x29), 1}, {main_z, 490}};
     play({"stage-b-13",
           departure,
@@ -117,8 +117,8 @@ TEST(Carrier, Departure) {
               only({{step, 2}, {timer, 60}, {rolling_speed, 0}, {main_actor_record.s16(0x32), 75}})},
              {"rolls",
               {{step, 2}, {timer, 1}, {main_actor_record.s16(0x56), -3}, {turning_part.s16(0xC), 4081}},
-              {approach, 125},
-              {{approach, 1024, -3, 128}, {resident_80074590, 153}},
+              {resident_angle_approach, 125},
+              {{resident_angle_approach, 1024, -3, 128}, {resident_80074590, 153}},
               {{main_actor_record.s16(0x56), 125},
                {z, 498},
                {main_z, 498},
@@ -127,7 +127,7 @@ TEST(Carrier, Departure) {
              {"leaves",
               {step, 2},
               {},
-              {approach, resident_8005082C},
+              {resident_angle_approach, resident_8005082C},
               only({{timer, -1}, {step, 3}, {gate, 2}, {scratch_1F800236, 2}, progress_code(520)})},
              {"step 3 keeps the main actor's z", {step, 3}, {}, {}, only({main_z, 500})},
          });

@@ -8,12 +8,15 @@ constexpr Place buffer = mem.u32(0x800BF544);
 const Values drawing = {{buffer, packet}, {mem.u32(0x800ED8C8), table}};
 
 TEST(FadeLevels, BlendAPaletteTowardTheFogColour) {
-    constexpr Address download = 0x80081278, upload = 0x80081218, wait = 0x80080F6C;
+    constexpr Address resident_read_vram_rect = 0x80081278, upload = 0x80081218, wait = 0x80080F6C;
     const auto writes = [](Argument colours) {
-        return Calls{{download, halves({1, 2, 16, 1})}, {wait, 0}, {upload, halves({3, 4, 16, 1}), colours}, {wait, 0}};
+        return Calls{{resident_read_vram_rect, halves({1, 2, 16, 1})},
+                     {wait, 0},
+                     {upload, halves({3, 4, 16, 1}), colours},
+                     {wait, 0}};
     };
     const Values colours = {{behind(a1).u16(0), {0, 0x8000, 0x7FFF, 0xFFFF}}, {behind(a1).u16(30), 1}};
-    play({"stage-b-01", 0x80117C58, {1, 2, 3, 4}, {}, {download, sets(colours)}},
+    play({"stage-b-01", 0x80117C58, {1, 2, 3, 4}, {}, {resident_read_vram_rect, sets(colours)}},
          {
              {"none", {stack.u32(16), 0}, {}, writes(halves({0, 0x8000, 0x7FFF, 0xFFFF}))},
              {"half", {stack.u32(16), 16}, {}, writes(halves({0, 0x8000, 0x6F18, 0xBDEF}))},
@@ -43,14 +46,15 @@ TEST(FadeLevels, AreOnlyBuiltInTheDepthCuedForm) {
 }
 
 TEST(FadeLevels, SaveTheirFramesInTheCompiledOrder) {
-    constexpr Address download = 0x80081278;
+    constexpr Address resident_read_vram_rect = 0x80081278;
     constexpr Place form = mem.u16(0x800BFE56);
     const Record row = frame(80) + 16;
     play({"stage-b-01", 0x80117C58, {1, 2, 3, 4}, {form, 0x10}},
          {
              {.name = "one palette: the saves among the first loads and stores",
               .accesses = {save(s0), load(stack.u32(16)), save(s2), save(s3), store(row.u16(0), 1), save(s1),
-                           store(row.u16(2), 2), store(row.u16(4), 16), save(ra), store(row.u16(6), 1), download, etc}},
+                           store(row.u16(2), 2), store(row.u16(4), 16), save(ra), store(row.u16(6), 1),
+                           resident_read_vram_rect, etc}},
              {.name = "all levels: the stage's form is read before the saves",
               .start = 0x80117E18,
               .accesses = {load(form), save(ra), save(s5), save(s4), save(s3), save(s2), save(s1), save(s0), etc}},

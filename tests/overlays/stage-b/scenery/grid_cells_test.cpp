@@ -44,7 +44,7 @@ TEST(CellList, TakesItsGridFromTheModel) {
 }
 
 TEST(ViewWedge, ChoosesItsSizeAndCoversCells) {
-    constexpr Address cover = 0x801170A8, sin = 0x80083E80, cos = 0x80083F50;
+    constexpr Address cover = 0x801170A8, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
     constexpr Place view_z = mem.s16(0x1F8000DA), heading = mem.s16(0x1F8000F2), wedge = mem.u32(0x800A3F90);
     play({"stage-b-01",
           0x80116CCC,
@@ -70,16 +70,16 @@ TEST(ViewWedge, ChoosesItsSizeAndCoversCells) {
              // The tilt moves all corners by (-3200, 1600).
              {"corners",
               {{zone, 44}, {mem.s16(0x1F8000D2), 2881}, {heading, 100}, {mem.s16(0x1F8000F0), 77}},
-              {{sin, {-2048, 1024, 4096, -2048, 4096}}, {cos, {4096, 2048, -4096, -2048}}},
-              {{sin, 3655},
-               {cos, 3655},
-               {sin, 241},
-               {cos, 241},
-               {sin, -100},
-               {cos, -100},
-               {sin, 77},
-               {sin, -100},
-               {cos, -100},
+              {{resident_sin, {-2048, 1024, 4096, -2048, 4096}}, {resident_cos, {4096, 2048, -4096, -2048}}},
+              {{resident_sin, 3655},
+               {resident_cos, 3655},
+               {resident_sin, 241},
+               {resident_cos, 241},
+               {resident_sin, -100},
+               {resident_cos, -100},
+               {resident_sin, 77},
+               {resident_sin, -100},
+               {resident_cos, -100},
                {cover, list, words({-1, 14}), words({-16, 45}), words({7, 29}), with({list.u8(6), 0})}}},
          });
 }

@@ -31,7 +31,7 @@ TEST(ShrinkOutActor, States) {
 }
 
 TEST(ShrinkOutActor, ShrinksOut) {
-    constexpr Address rand = 0x8009A450, resident_80070698 = 0x80070698;
+    constexpr Address resident_rand = 0x8009A450, resident_80070698 = 0x80070698;
     constexpr Place scale = self.u16(0xB8);
     play({"stage-b-06",
           shrink_out,
@@ -46,8 +46,8 @@ TEST(ShrinkOutActor, ShrinksOut) {
               only({{flags, 2}, {step, 1}, {mem.u8(0x800BFA07), 0x80}})},
              {"two points",
               {},
-              {rand, 2},
-              {rand,
+              {resident_rand, 2},
+              {resident_rand,
                {resident_80070698, 64},
                resident_80070698,
                resident_80070698,
@@ -57,7 +57,7 @@ TEST(ShrinkOutActor, ShrinksOut) {
                resident_80070698,
                {effect, 1283, halves({5, 2, 0, 3, 0, 4})}},
               only({scale, {513, 513, 513}})},
-             {"three points", {}, {rand, 1}, {etc, effect, etc, effect, etc, effect}},
+             {"three points", {}, {resident_rand, 1}, {etc, effect, etc, effect, etc, effect}},
              {"ends at a scale of 512", {{tick, 1}, {scale, 640}}, {}, {}, {life, 3}},
          });
 }

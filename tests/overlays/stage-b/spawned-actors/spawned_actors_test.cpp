@@ -20,7 +20,7 @@ const Answers turned = {turn, sets({behind(a2).s16(0), {1, 2, 3}})};
 const Row released{"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}};
 
 TEST(SpawnedActors, AreSpawned) {
-    constexpr Address alloc = 0x80072DDC, alloc_alt = 0x8007A980;
+    constexpr Address resident_actor_alloc = 0x80072DDC, resident_actor_alloc_alt = 0x8007A980;
     const auto runs_as = [](Address behaviour) { return Values{self.u32(0x1C), behaviour}; };
     const Values marked = {self.u8(0x28), 0x85}, with_parent = {{variant, 0xFF}, {self.u32(0x10), parent}},
                  kind_18 = {self.u8(2), {18, 0}};
@@ -30,18 +30,21 @@ TEST(SpawnedActors, AreSpawned) {
         Calls calls;
         Values stores;
     } spawners[] = {
-        {"stage-b-01", 0x8011BDFC, {{alloc, 0, 0, 3, 24}}, {runs_as(0x8011B958), with_parent}},
-        {"stage-b-01", 0x8011BF00, {{alloc, 0, 0, 3, 24}}, {runs_as(0x8011BB48), with_parent}},
-        {"stage-b-01", 0x8011C364, {{alloc, parent, 0, 3, 39}}, {runs_as(0x8011BF60), {state, 0xFF}, marked}},
-        {"stage-b-01", 0x8011C31C, {{alloc, parent, 1, 3, 40}}, {runs_as(0x8011C3BC), marked}},
-        {"stage-b-01", 0x8011B79C, {{alloc_alt, 1, 3, 1}}, {kind_18, runs_as(0x8011B674), marked}},
-        {"stage-f-01", 0x801178E4, {{alloc_alt, 1, 3, 1}}, {kind_18, runs_as(0x80117680), marked}},
+        {"stage-b-01", 0x8011BDFC, {{resident_actor_alloc, 0, 0, 3, 24}}, {runs_as(0x8011B958), with_parent}},
+        {"stage-b-01", 0x8011BF00, {{resident_actor_alloc, 0, 0, 3, 24}}, {runs_as(0x8011BB48), with_parent}},
+        {"stage-b-01",
+         0x8011C364,
+         {{resident_actor_alloc, parent, 0, 3, 39}},
+         {runs_as(0x8011BF60), {state, 0xFF}, marked}},
+        {"stage-b-01", 0x8011C31C, {{resident_actor_alloc, parent, 1, 3, 40}}, {runs_as(0x8011C3BC), marked}},
+        {"stage-b-01", 0x8011B79C, {{resident_actor_alloc_alt, 1, 3, 1}}, {kind_18, runs_as(0x8011B674), marked}},
+        {"stage-f-01", 0x801178E4, {{resident_actor_alloc_alt, 1, 3, 1}}, {kind_18, runs_as(0x80117680), marked}},
     };
     for (const auto& spawner : spawners) {
         play({spawner.module, spawner.start, {parent, 0x1FF}, {self.u8(0x28), 5}},
              {
                  {.name = "spawns",
-                  .answers = {{alloc, self}, {alloc_alt, self}},
+                  .answers = {{resident_actor_alloc, self}, {resident_actor_alloc_alt, self}},
                   .calls = spawner.calls,
                   .result = self,
                   .stores = spawner.stores},
@@ -50,8 +53,9 @@ TEST(SpawnedActors, AreSpawned) {
     }
     play({"stage-b-01", 0x8011C31C, {parent}, {self.u8(0x28), 5}},
          {{.name = "the base's flags are read before its behaviour is stored",
-           .answers = {alloc, self},
-           .accesses = {alloc, load(self.u8(0x28)), store(self.u32(0x1C)), store(self.u8(0x28), 0x85), etc}}});
+           .answers = {resident_actor_alloc, self},
+           .accesses = {resident_actor_alloc, load(self.u8(0x28)), store(self.u32(0x1C)), store(self.u8(0x28), 0x85),
+                        etc}}});
 }
 
 TEST(StateMachineActor, HandsOnItsVector) {

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), child = record(1), list = record(2), script = record(3);
-constexpr Address spawn_list = 0x8011635C, animate = 0x80116884, alloc = 0x80072DDC, upload = 0x80081218;
+constexpr Address spawn_list = 0x8011635C, animate = 0x80116884, resident_actor_alloc = 0x80072DDC, upload = 0x80081218;
 constexpr Place areas = mem.u16(0x800BFE56), progress_800BF871 = mem.u8(0x800BF871);
 
 TEST(StageSetUp, SetsTheStageUpAndRunsIt) {
@@ -46,23 +46,31 @@ TEST(SpawnList, PlacesAndRegistersActors) {
                            {child.u8(3), 9},
                            {child.u32(0x1C), 0x80123456}};
     const Values registered = {{self.u32(12), child}, {self.u16(8), 1}}, reset = {self.u16(8), 0};
-    play({"stage-b-01", spawn_list, {self, 3}, {one_entry, {variant, 9}, {spawn_test, 0x801167AC}}, {alloc, child}},
-         {
-             {.name = "spawns", .calls = {{alloc, self, 1, 2, 3}}, .stores = {reset, placed, registered}},
-             {.name = "no record", .answers = {alloc, 0}, .stores = reset},
-             {.name = "empty", .given = {list.u8(0), 0xFF}, .calls = {}, .stores = reset},
-             {"no test", {{list.u8(10), 31}, {spawn_test, 0}}, {}, {alloc}},
-             {.name = "foreign test", .given = {spawn_test, nowhere}, .exit = nowhere},
-             {"the position test",
-              {spawn_test, 0x8011648C},
-              {},
-              {alloc},
-              {{mem.u8(0x800BF84D), 1}, {mem.s16(0x800BF810), {-1, 20, 30}}}},
-             {"area bit set", {{list.u8(11), 1}, {mem.u8(0x800BF870), 4}, {areas, 0x10}}, {}, {}},
-             {"area without a bit", {{list.u8(11), 1}, {mem.u8(0x800BF870), 20}, {areas, 0xFFFF}}, {}, {alloc}},
-             {"byte 0x800BF873 set", {{list.u8(11), 2}, {mem.u8(0x800BF873), 1}}, {}, {}},
-             {"byte 0x800BF873 clear", {list.u8(11), 2}, {}, {alloc}},
-         });
+    play(
+        {"stage-b-01",
+         spawn_list,
+         {self, 3},
+         {one_entry, {variant, 9}, {spawn_test, 0x801167AC}},
+         {resident_actor_alloc, child}},
+        {
+            {.name = "spawns", .calls = {{resident_actor_alloc, self, 1, 2, 3}}, .stores = {reset, placed, registered}},
+            {.name = "no record", .answers = {resident_actor_alloc, 0}, .stores = reset},
+            {.name = "empty", .given = {list.u8(0), 0xFF}, .calls = {}, .stores = reset},
+            {"no test", {{list.u8(10), 31}, {spawn_test, 0}}, {}, {resident_actor_alloc}},
+            {.name = "foreign test", .given = {spawn_test, nowhere}, .exit = nowhere},
+            {"the position test",
+             {spawn_test, 0x8011648C},
+             {},
+             {resident_actor_alloc},
+             {{mem.u8(0x800BF84D), 1}, {mem.s16(0x800BF810), {-1, 20, 30}}}},
+            {"area bit set", {{list.u8(11), 1}, {mem.u8(0x800BF870), 4}, {areas, 0x10}}, {}, {}},
+            {"area without a bit",
+             {{list.u8(11), 1}, {mem.u8(0x800BF870), 20}, {areas, 0xFFFF}},
+             {},
+             {resident_actor_alloc}},
+            {"byte 0x800BF873 set", {{list.u8(11), 2}, {mem.u8(0x800BF873), 1}}, {}, {}},
+            {"byte 0x800BF873 clear", {list.u8(11), 2}, {}, {resident_actor_alloc}},
+        });
 }
 
 TEST(SpawnList, OnlyTheBaseListsHaveNoLimit) {
@@ -76,8 +84,8 @@ TEST(SpawnList, OnlyTheBaseListsHaveNoLimit) {
         machine.given(
             {{progress_800BF871, c.progress_871}, {mem.u32(0x80140768), list}, {mem.u8(c.entries + 20 * 16), 0xFF}});
         for (int i = 0; i < 20; ++i) machine.set(mem.u8(c.entries + 16 * i + 10), 31);
-        machine.answer(alloc, child).call(spawn_list, self, c.number);
-        EXPECT_EQ(machine.count(alloc), c.spawned);
+        machine.answer(resident_actor_alloc, child).call(spawn_list, self, c.number);
+        EXPECT_EQ(machine.count(resident_actor_alloc), c.spawned);
         EXPECT_THAT(machine,
                     Holds({{self.u16(8), c.registered}, {self.u32(0x44), {c.registered ? child.address : 0, 0}}}));
     }
@@ -122,8 +130,9 @@ TEST(SpawnList, TestsReadTheProgressFlags) {
     for (const auto& t : tests) {
         SCOPED_TRACE(testing::Message() << std::hex << t.test);
         const Scene scene{"stage-b-01", spawn_list, {self, 3}, {two_entries, {spawn_test, t.test}, t.passing}};
-        play(scene, {{"spawns", {}, {}, {{alloc, self, 1}, {alloc, self, 7}}}});
-        for (const Values& spoiler : t.spoilers) play(scene, {{"is skipped", spoiler, {}, {{alloc, self, 7}}}});
+        play(scene, {{"spawns", {}, {}, {{resident_actor_alloc, self, 1}, {resident_actor_alloc, self, 7}}}});
+        for (const Values& spoiler : t.spoilers)
+            play(scene, {{"is skipped", spoiler, {}, {{resident_actor_alloc, self, 7}}}});
     }
 }
 

@@ -3,7 +3,7 @@
 namespace test::objects {
 namespace {
 
-constexpr Address follow_up = 0x8011F700, narrow = 0x8011FA5C, wide = 0x8011FBD4, alloc_alt = 0x8007A980;
+constexpr Address follow_up = 0x8011F700, narrow = 0x8011FA5C, wide = 0x8011FBD4, resident_actor_alloc_alt = 0x8007A980;
 constexpr Place type_7_byte = mem.u8(0x800BF8CB), step_counter = mem.u32(0x800BF850),
                 check_enable = mem.u32(0x800BF854), scale_y = part.u16(0x3A), behaviour = child.u32(0x1C);
 const Values placed = {position(self, 10, 1000, 30), {self.u8(0x2A), 9}, {self.u32(0xC0), part}};
@@ -124,7 +124,7 @@ TEST(TypedActor, FollowUpSpawns) {
           follow_up,
           {self},
           {placed, {life, 2}},
-          {{resident_8004C0E4, child}, {alloc, child}, {alloc_alt, child}}},
+          {{resident_8004C0E4, child}, {alloc, child}, {resident_actor_alloc_alt, child}}},
          {
              {"type 0, table entry 0", {}, {table_entry, 1}, {{table_entry, self, 0}}},
              {"type 0, refused", {}, {}, {table_entry, {resident_8004C0E4, self, 5, 0}}, only(child_placed)},
@@ -134,9 +134,9 @@ TEST(TypedActor, FollowUpSpawns) {
              {"type 1 child",
               {{variant, 1}, {mem.u8(0x800BF8C8), 254}},
               {},
-              {{alloc_alt, 1, 2, 0}},
+              {{resident_actor_alloc_alt, 1, 2, 0}},
               only({{child.u8(2), 38}, {behaviour, 0x80131E08}, {child.u8(0x2A), 9}, position(child, 10, 1020, 30)})},
-             {"no room for it", {variant, 1}, {alloc_alt, 0}, {alloc_alt}, only()},
+             {"no room for it", {variant, 1}, {resident_actor_alloc_alt, 0}, {resident_actor_alloc_alt}, only()},
              {"type 1, 0x800BFAE1 set", {{variant, 1}, {mem.u8(0x800BFAE1), 1}}, {}, {{resident_8004C0E4, self, 4}}},
              {"type 1, 0x800BF8C8 at 255",
               {{variant, 1}, {mem.u8(0x800BF8C8), 255}},
@@ -178,11 +178,11 @@ TEST(TypedActor, Spawners) {
     play({"stage-b-06", 0x801211E4, {self}, placed},
          {{"squash actor",
            {},
-           {alloc_alt, child},
-           {{alloc_alt, 2, 4, 0}},
+           {resident_actor_alloc_alt, child},
+           {{resident_actor_alloc_alt, 2, 4, 0}},
            only({{child.u8(2), 49}, {behaviour, 0x80120F08}, zoned, position(child, 10, 900, 30)}),
            1},
-          {"no room", {}, {}, {alloc_alt}, only(), 0}});
+          {"no room", {}, {}, {resident_actor_alloc_alt}, only(), 0}});
     play({"stage-b-13", 0x8011F5FC, {self, 1}, {placed, {mem.s16(0x80141420), {-7, 0x103, 5, 6}}}},
          {{"table entry",
            {},

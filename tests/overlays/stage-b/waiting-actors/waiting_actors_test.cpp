@@ -90,7 +90,7 @@ TEST(TwoChildTriggerActor, SpawnsTwoChildrenAndIsTriggeredOnce) {
 }
 
 TEST(ContactReactionActor, RunsTheRepeatableOrTheOneTimeReaction) {
-    constexpr Address part_set_up = 0x800519E0, install = 0x80040CDC, run_reaction = 0x80041098,
+    constexpr Address part_set_up = 0x800519E0, resident_object_set_state_table = 0x80040CDC, run_reaction = 0x80041098,
                       resident_80042310 = 0x80042310;
     constexpr Place byte_2B = self.u8(0x2B), status = self.u8(0x70), one_time_stage = mem.u8(0x800BFA4E);
     play({"stage-b-03",
@@ -122,12 +122,12 @@ TEST(ContactReactionActor, RunsTheRepeatableOrTheOneTimeReaction) {
              {"repeatable reaction",
               {{step, 1}, {one_time_stage, 2}, {mem.u8(0x800BFA48), 1}},
               {},
-              {{install, self, 0x8001B4DC, 0x8014182C}},
+              {{resident_object_set_state_table, self, 0x8001B4DC, 0x8014182C}},
               only({{step, 2}, {status, 1}})},
              {"one-time reaction",
               {{step, 1}, {one_time_stage, 2}},
               {},
-              {{install, self, 0x8001B4DC, 0x8014179C}},
+              {{resident_object_set_state_table, self, 0x8001B4DC, 0x8014179C}},
               only({{step, 3}, {status, 1}, {one_time_stage, 3}})},
              {"reacting", {step, 3}, {}, {{run_reaction, self}}, only()},
              {"repeatable reaction over",

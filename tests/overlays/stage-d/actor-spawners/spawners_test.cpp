@@ -4,16 +4,21 @@ namespace test {
 namespace {
 
 constexpr Record caller = record(0), made = record(1);
-constexpr Address alloc = 0x80072DDC, alloc_alt = 0x8007A980;
+constexpr Address resident_actor_alloc = 0x80072DDC, resident_actor_alloc_alt = 0x8007A980;
 constexpr Place progress_89C = mem.u8(0x800BF89C), guard = mem.u8(0x800BF823);
 
 TEST(Spawners, ChainActorTakesCallerPlaceAndVariant) {
     const Values place = {{caller.u16(0x2E), 11}, {caller.u16(0x32), 22}, {caller.u16(0x36), 33}};
     const Values copied = {
         {made.u32(0x1C), 0x80136D9C}, {made.u16(0x2E), 11}, {made.u16(0x32), 22}, {made.u16(0x36), 33}};
-    play({"stage-d-03", 0x8013892C, {caller}, place, {alloc, made}},
+    play({"stage-d-03", 0x8013892C, {caller}, place, {resident_actor_alloc, made}},
          {
-             {"none free", {}, {alloc, 0}, {{alloc, caller, 3, 4, 10}}, only(), 0x80130000},
+             {"none free",
+              {},
+              {resident_actor_alloc, 0},
+              {{resident_actor_alloc, caller, 3, 4, 10}},
+              only(),
+              0x80130000},
              {.name = "variant copied",
               .given = {caller.u8(3), 2},
               .holds = only(copied + Values{{made.u8(3), 2}}),
@@ -33,10 +38,15 @@ TEST(Spawners, ChainActorTakesCallerPlaceAndVariant) {
 }
 
 TEST(Spawners, CompanionOnlyOnce) {
-    play({"stage-d-03", 0x80146348, {caller, 0x80100040}, {}, {alloc, made}},
+    play({"stage-d-03", 0x80146348, {caller, 0x80100040}, {}, {resident_actor_alloc, made}},
          {
              {"guarded", {guard, 0x81}, {}, {}, only(), 0},
-             {"none free", {guard, 0x01}, {alloc, 0}, {{alloc, caller, 3, 2, 3}}, only(), 0},
+             {"none free",
+              {guard, 0x01},
+              {resident_actor_alloc, 0},
+              {{resident_actor_alloc, caller, 3, 2, 3}},
+              only(),
+              0},
              {.name = "made",
               .given = {guard, 0x01},
               .result = made,
@@ -60,9 +70,14 @@ TEST(Spawners, PlainChildren) {
         const bool has_variant = c.entry != 0x8013A730;
         const Values marked = {{made.u32(0x1C), c.behaviour}, {made.u32(0x10), caller}, {made.u8(2), c.kind}};
         const Values stores = has_variant ? marked + Values{{made.u8(3), 1}} : marked;
-        play({c.module, c.entry, {caller, 0x101}, {}, {alloc_alt, made}},
+        play({c.module, c.entry, {caller, 0x101}, {}, {resident_actor_alloc_alt, made}},
              {
-                 {"none free", {}, {alloc_alt, 0}, {{alloc_alt, c.alloc_a0, 4, 0}}, only(), 0},
+                 {"none free",
+                  {},
+                  {resident_actor_alloc_alt, 0},
+                  {{resident_actor_alloc_alt, c.alloc_a0, 4, 0}},
+                  only(),
+                  0},
                  {.name = "made", .result = made, .stores = stores},
              });
     }

@@ -91,8 +91,8 @@ TEST(MainActorTriggers, ModesLimitZ) {
 }
 
 TEST(MainActorTriggers, FireOnceResident8005308CAnswers) {
-    constexpr Address resident_8005308C = 0x8005308C, change_state = 0x80054D14, resident_80042354 = 0x80042354,
-                      resident_80070724 = 0x80070724, resident_80040B48 = 0x80040B48;
+    constexpr Address resident_8005308C = 0x8005308C, resident_object_change_state = 0x80054D14,
+                      resident_80042354 = 0x80042354, resident_80070724 = 0x80070724, resident_80040B48 = 0x80040B48;
     constexpr Place byte_9DF = mem.u8(0x800BF9DF), byte_830 = mem.u8(0x800BF830), mark = mem.u8(0x1F800230);
     // Out of the second and third triggers' way.
     const Values quiet = {{mem.u8(0x800BF8F5), 1}, {mem.u8(0x800BF8B6), 1}, {byte_830, 0xFF}};
@@ -103,7 +103,7 @@ TEST(MainActorTriggers, FireOnceResident8005308CAnswers) {
            {},
            {},
            {{resident_8005308C},
-            {change_state, main_record, 2, 6},
+            {resident_object_change_state, main_record, 2, 6},
             {resident_80042354, 1, 3},
             {resident_80070724, 14, 4, 25}},
            only(started)},

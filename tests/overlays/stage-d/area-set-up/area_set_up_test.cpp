@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record owner = record(0), child = record(1), other = record(2), list = record(3);
-constexpr Address keep_area = 0x801167AC, spawn_list = 0x80115CB0, alloc = 0x80072DDC, step_channels = 0x80115B88;
+constexpr Address keep_area = 0x801167AC, spawn_list = 0x80115CB0, resident_actor_alloc = 0x80072DDC,
+                  step_channels = 0x80115B88;
 constexpr Address resident_80026AD0 = 0x80026AD0, resident_80026A68 = 0x80026A68,
                   check_main_actor_triggers = 0x80116094, circle = 0x8013EDD0;
 constexpr Address behaviour = 0x80123450;
@@ -80,16 +81,16 @@ TEST(SpawnList, SpawnsAndListsTheChildren) {
     play({"stage-d-12", spawn_list, {owner, 2}, {{count, 9}, fill(child.address, 0x60, 0xEE)}},
          {{.name = "listed",
            .given = two,
-           .answers = {alloc, {child, other}},
-           .calls = {{alloc, owner, 1, 2, 3}, {alloc, owner, 4, 2, 3}},
+           .answers = {resident_actor_alloc, {child, other}},
+           .calls = {{resident_actor_alloc, owner, 1, 2, 3}, {resident_actor_alloc, owner, 4, 2, 3}},
            .holds = {placed, {child.u8(3), 0}, {other.u8(3), 7}, {owner.u32(0xC), {child, other}}, {count, 2}}},
           {.name = "no room for the first",
            .given = two,
-           .answers = {alloc, {0, other}},
+           .answers = {resident_actor_alloc, {0, other}},
            .holds = {{owner.u32(0xC), {other, 0}}, {count, 1}}},
           {.name = "base list",
            .given = {two, {a1, 0}},
-           .answers = {alloc, child},
+           .answers = {resident_actor_alloc, child},
            .holds = only({placed, {child.u8(3), 7}, {count, 0}})},
           {.name = "empty", .given = lists({}), .calls = {}, .holds = only({count, 0})}});
 }
@@ -97,9 +98,10 @@ TEST(SpawnList, SpawnsAndListsTheChildren) {
 TEST(SpawnList, ListsFifteenAtMost) {
     for (const int number : {2, 0}) {
         Machine machine("stage-d-12");
-        machine.given(lists({{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}})).answer(alloc, child);
+        machine.given(lists({{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}}))
+            .answer(resident_actor_alloc, child);
         machine.call(spawn_list, owner, number);
-        EXPECT_EQ(machine.count(alloc), number ? 15u : 17u);
+        EXPECT_EQ(machine.count(resident_actor_alloc), number ? 15u : 17u);
         EXPECT_THAT(machine, Holds({{count, number ? 15 : 0}, {owner.u32(0xC + 4 * 15), 0}}));
     }
 }
@@ -159,9 +161,10 @@ TEST(SpawnList, RunsTheEntrysTest) {
              {"no test from 19", 19, 0, {mem.u8(0x800BF89C), 4}, true},
          }) {
         Machine machine("stage-d-12");
-        machine.given({tests, lists({{.variant = c.variant, .test = c.test}}), c.flags}).answer(alloc, child);
+        machine.given({tests, lists({{.variant = c.variant, .test = c.test}}), c.flags})
+            .answer(resident_actor_alloc, child);
         machine.call(spawn_list, owner, 2);
-        EXPECT_EQ(machine.count(alloc), c.spawns ? 1u : 0u) << c.name;
+        EXPECT_EQ(machine.count(resident_actor_alloc), c.spawns ? 1u : 0u) << c.name;
     }
 }
 
@@ -169,17 +172,17 @@ TEST(SpawnList, RunsTheEntrysTest) {
 TEST(SpawnList, ReadsTheVariantBeforeItsBits) {
     for (const auto& [test, bits] : {std::pair{2, Address{0x800BF9E3}}, {11, Address{0x800BFA23}}}) {
         Machine machine("stage-d-12");
-        machine.given({tests, lists({{.variant = 4, .test = u8(test)}})}).answer(alloc, child);
+        machine.given({tests, lists({{.variant = 4, .test = u8(test)}})}).answer(resident_actor_alloc, child);
         machine.call(spawn_list, owner, 2);
         EXPECT_THAT(machine, Accessed({etc, load(list.u8(3)), load(mem.u8(bits)), etc})) << test;
     }
 }
 
 TEST(SpawnList, SetsTheRoomOrLeavesForAForeignWord) {
-    play({"stage-d-12", spawn_list, {owner, 0}, {tests}, {{alloc, 0}}},
+    play({"stage-d-12", spawn_list, {owner, 0}, {tests}, {{resident_actor_alloc, 0}}},
          {{.name = "a room's place, also when no record is free",
            .given = lists({{.x = 7, .y = 8, .z = 9, .test = 0}}),
-           .calls = {alloc},
+           .calls = {resident_actor_alloc},
            .holds = only({{mem.s16(0x800BF810), {7, 8, 9}}, {count, 0}})},
           {.name = "a foreign word", .given = lists({{.test = 15}}), .calls = {}, .exit = 0x8011FFF0}});
 }

@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), parent_record = record(1);
 constexpr Record part(int i) { return record(2 + i); }
 constexpr Address alloc_part = 0x8007AAE8, part_set_up = 0x80051B04, resident_8007778C = 0x8007778C,
-                  motion = 0x80135414, draw = 0x800517F8, resident_8007A624 = 0x8007A624, sine = 0x80083E80,
-                  cosine = 0x80083F50, rand = 0x8009A450, sound = 0x80074590;
+                  motion = 0x80135414, draw = 0x800517F8, resident_8007A624 = 0x8007A624, resident_sin = 0x80083E80,
+                  resident_cos = 0x80083F50, resident_rand = 0x8009A450, sound = 0x80074590;
 constexpr Place main_state = self.u8(4), variant = self.u8(3), sub = self.u8(6), contact = self.u8(0x29),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), phase = self.u16(0x48),
                 amplitude = self.s16(0x4A), base = self.s16(0x60), swing = self.s16(0x44),
@@ -77,7 +77,7 @@ TEST(BobbingActor, SetsUp) {
              {.name = "beyond the box", .given = {mem.s16(0x1F800160), 101}, .holds = {x, 500}},
              {.name = "first bob",
               .given = motions + Values{self.u32(0x10), parent_record},
-              .answers = {{motion, runs}, {sine, 2000}},
+              .answers = {{motion, runs}, {resident_sin, 2000}},
               .holds = {{amplitude, 49},
                         {phase, 648},
                         {y, -200 + (2000 * 49 >> 12)},
@@ -117,13 +117,13 @@ TEST(BobbingActor, RunsWhenTheStageLets) {
 TEST(BobbingActor, Bobs) {
     const Values at = linked() + motions + Values{{main_state, 1}, {x, 10}, {z, 30}, {base, 100}};
     const Values parent_copy = {{parent_record.s16(0x4E), {10, 100 + 60, 30}}};
-    play({"stage-d-16", 0x80135414, {self}, at, {sine, 4096}},
+    play({"stage-d-16", 0x80135414, {self}, at, {resident_sin, 4096}},
          {
-             {"settled", {}, {}, {{sine, 0}}, only(parent_copy + Values{{y, 100}, {sub, 1}})},
+             {"settled", {}, {}, {{resident_sin, 0}}, only(parent_copy + Values{{y, 100}, {sub, 1}})},
              {"settling",
               {{amplitude, 2}, {phase, 10}},
               {},
-              {{sine, 146}},
+              {{resident_sin, 146}},
               only(parent_copy + Values{{y, 101}, {amplitude, 1}, {phase, 146}})
                   + Values{{parent_record.s16(0x50), 161}}},
              {.name = "settled now",
@@ -132,18 +132,18 @@ TEST(BobbingActor, Bobs) {
              {"no decay for variant 3", {{amplitude, 2}, {variant, 3}}, {}, {}, only()},
              {.name = "idle",
               .given = {{sub, 1}, {self.s16(0x42), 7}, {phase, 1}},
-              .answers = {{cosine, -4096}, {rand, 0x3FF}},
-              .calls = {{cosine, 7}, rand, {sine, 52}},
+              .answers = {{resident_cos, -4096}, {resident_rand, 0x3FF}},
+              .calls = {{resident_cos, 7}, resident_rand, {resident_sin, 52}},
               .holds = {{amplitude, -32}, {self.s16(0x42), 7 + 34 + 1}, {phase, 52}, {y, 100 - 32}}},
              {"idle held",
               {{sub, 1}, {self.u8(0x2B), 1}, {amplitude, 5}, {phase, 9}},
               {},
-              {{sine, 9}},
+              {{resident_sin, 9}},
               only(Values{{self.u8(0x2B), 0}, {y, 105}, {parent_record.s16(0x4E), {10, 165, 30}}})},
              {"contact while idle",
               {{sub, 1}, {contact, 1}},
               {},
-              {{sound, 146, 4, 0}, {sine, 648}},
+              {{sound, 146, 4, 0}, {resident_sin, 648}},
               {{mode, 1}, {sub, 3}, {amplitude, 49}, {phase, 648}, {self.s16(0x42), 0}}},
              {"beyond the table", {sub, 9}, {}, {}, only()},
          });
@@ -151,7 +151,7 @@ TEST(BobbingActor, Bobs) {
 
 TEST(BobbingActor, MeetsContactAndIsPushed) {
     const Values at = linked() + motions + homes + Values{{main_state, 1}, {x, 200}, {z, 300}, {self.u16(0x56), 0}};
-    play({"stage-d-16", 0x80135414, {self}, at, {{sine, 0}, {cosine, 4096}}},
+    play({"stage-d-16", 0x80135414, {self}, at, {{resident_sin, 0}, {resident_cos, 4096}}},
          {
              {.name = "let go", .given = {sub, 3}, .holds = {{sub, 7}}},
              {.name = "tilted",
@@ -168,7 +168,7 @@ TEST(BobbingActor, MeetsContactAndIsPushed) {
              {.name = "pushed", .given = {{sub, 3}, {contact, 1}, {byte_168, 3}}, .holds = {{sub, 4}}},
              {.name = "push starts",
               .given = {{sub, 4}, {contact, 1}, {byte_168, 3}, {main_angle_58, 5}, {self.s16(0x42), 0}},
-              .calls = {{cosine, 0}, {sine, 0}, {sine, 5}, {sound, 151, 0, 0}},
+              .calls = {{resident_cos, 0}, {resident_sin, 0}, {resident_sin, 5}, {sound, 151, 0, 0}},
               .holds = {{mode, 2},
                         {sub, 5},
                         {x, 206},
@@ -208,16 +208,20 @@ TEST(BobbingActor, MeetsContactAndIsPushed) {
              {"push let go", {{sub, 5}, {byte_168, 3}}, {}, {}, only({{sub, 7}, {self.s16(0x62), 0}})},
              {.name = "the push reads +0x168 before the place, each way",
               .given = {{sub, 5}, {contact, 1}, {byte_168, 3}},
-              .accesses = {etc, cosine, load(byte_168), load(x), store(x, 206), load(self.s16(0x56)), sine,
-                           load(byte_168), load(z), store(z), etc}},
+              .accesses = {etc, resident_cos, load(byte_168), load(x), store(x, 206), load(self.s16(0x56)),
+                           resident_sin, load(byte_168), load(z), store(z), etc}},
              {.name = "and against the heading",
               .given = {{sub, 5}, {contact, 1}, {byte_168, 3}, {main_side, 1}},
-              .accesses = {etc, cosine, load(byte_168), load(x), store(x, 194), load(self.s16(0x56)), sine,
-                           load(byte_168), load(z), store(z), etc}},
+              .accesses = {etc, resident_cos, load(byte_168), load(x), store(x, 194), load(self.s16(0x56)),
+                           resident_sin, load(byte_168), load(z), store(z), etc}},
          });
     // Another overlay's routine begins at the clamp: it runs on with the registers as they stand.
-    play({"stage-d-16", 0x80135910, {}, at + Values{{s1, self}, {s2, 0x800E7E80}, {x, 600}, {byte_168, 3}}, {sine, 0}},
-         {{.name = "clamped", .calls = {sine, {sound, 151, 0, 0}}, .holds = {{x, 500}, {amplitude, 50}}}});
+    play({"stage-d-16",
+          0x80135910,
+          {},
+          at + Values{{s1, self}, {s2, 0x800E7E80}, {x, 600}, {byte_168, 3}},
+          {resident_sin, 0}},
+         {{.name = "clamped", .calls = {resident_sin, {sound, 151, 0, 0}}, .holds = {{x, 500}, {amplitude, 50}}}});
 }
 
 // The stretches of the push that end in a call run every instruction up to the call's delay slot: from the cosine's
@@ -234,9 +238,9 @@ TEST(BobbingActor, PushTimesEveryInstructionBeforeItsCalls) {
         Machine machine("stage-d-16");
         machine.given(linked()
                       + Values{{s1, self}, {s2, 0x800E7E80}, {v0, 4096}, {sub, 5}, {contact, 1}, {byte_168, 3}});
-        machine.answer(sine, 0).stop_after(1);
+        machine.answer(resident_sin, 0).stop_after(1);
         machine.resume(0x80135414, stretch.from);
-        EXPECT_EQ(machine.callees(), std::vector<Address>{sine}) << stretch.name;
+        EXPECT_EQ(machine.callees(), std::vector<Address>{resident_sin}) << stretch.name;
         EXPECT_EQ(machine.cycles(), stretch.cycles) << stretch.name;
     }
 }
@@ -251,7 +255,7 @@ TEST(BobbingActor, SwingsBack) {
                              {part(2).s16(0xC), s16((-3 * to_angle) >> 1)},
                              {sub, to_sub}}};
     };
-    play({"stage-d-16", 0x80135414, {self}, at, {sine, 0}},
+    play({"stage-d-16", 0x80135414, {self}, at, {resident_sin, 0}},
          {
              {"at rest", {}, {}, {}, only({sub, 0})},
              {"contact again", {contact, 1}, {}, {}, only({sub, 2})},

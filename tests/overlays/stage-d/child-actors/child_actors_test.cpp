@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address cosine = 0x80083F50, sine = 0x80083E80, resident_8004766C = 0x8004766C,
+constexpr Address resident_cos = 0x80083F50, resident_sin = 0x80083E80, resident_8004766C = 0x8004766C,
                   resident_80049250 = 0x80049250, resident_8007778C = 0x8007778C, entry_step = 0x80077B5C;
 constexpr Place state = self.u8(5), speed_y = self.s16(0x4A), scale = self.s16(0x44);
 
@@ -22,10 +22,14 @@ TEST(ThrownChild, LeavesItsParentsHead) {
                              {self.u8(0x29), 0},
                              {state, 1}};
     const Calls tail = {{resident_8007778C, self}, {entry_step, self}};
-    play({"stage-d-01", 0x80118F50, {self}, parent_at, {{cosine, 1000}, {sine, -1}, {resident_8007778C, 1}}},
+    play({"stage-d-01",
+          0x80118F50,
+          {self},
+          parent_at,
+          {{resident_cos, 1000}, {resident_sin, -1}, {resident_8007778C, 1}}},
          {{.name = "along the heading",
            .given = {self.s16(0x78), 1},
-           .calls = {{cosine, 0x123}, {sine, 0x123}, {resident_8004766C, self}, tail},
+           .calls = {{resident_cos, 0x123}, {resident_sin, 0x123}, {resident_8004766C, self}, tail},
            .holds = only({launched, {self.s16(0x48), 62}, {self.s16(0x4C), 0}}),
            // the side is read between the stores of x and y
            .accesses = {etc, load(parent.u16(0x2E)), store(self.u16(0x2E)), load(self.u16(0x78)),
@@ -33,9 +37,9 @@ TEST(ThrownChild, LeavesItsParentsHead) {
           {"against it",
            {},
            {},
-           {{cosine, 0x123}, {sine, 0x123}, {resident_8004766C, self}, tail},
+           {{resident_cos, 0x123}, {resident_sin, 0x123}, {resident_8004766C, self}, tail},
            only({launched, {self.s16(0x48), -63}, {self.s16(0x4C), -1}})},
-          {"negation before the shift", {}, {cosine, -1}, {etc}, {{self.s16(0x48), 0}}},
+          {"negation before the shift", {}, {resident_cos, -1}, {etc}, {{self.s16(0x48), 0}}},
           {"resident_8007778C answers 0", {}, {resident_8007778C, 0}, {etc, {resident_8007778C, self}}, {}}});
 }
 

@@ -6,7 +6,8 @@ namespace {
 constexpr Record self = record(0), c0 = record(1), c1 = record(2), parent = record(3), spawned = record(4),
                  p0 = record(5);
 constexpr Address resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_80051C8C = 0x80051C8C,
-                  resident_8007A624 = 0x8007A624, alloc = 0x80072DDC, part_alloc = 0x8007AAE8, part_set_up = 0x80051B04;
+                  resident_8007A624 = 0x8007A624, resident_actor_alloc = 0x80072DDC, part_alloc = 0x8007AAE8,
+                  part_set_up = 0x80051B04;
 constexpr Address four = 0x801296E0, variant_3 = 0x8012982C, copy = 0x80129984, schedule = 0x80129160,
                   follow = 0x801292E4;
 constexpr Place run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), sub = self.u8(5), count = self.u8(8),
@@ -166,8 +167,8 @@ TEST(ChildListActor, FollowsItsParentAndSpawnsTheSteppingOne) {
          9},
         {"spawns",
          {{sub, 0}, {cue, 8}, {self.u16(0x2E), 5}, {self.u16(0x54), {7, 8, 9}}},
-         {alloc, spawned},
-         {{alloc, self, 130, 3, 7}, {resident_80051C8C}},
+         {resident_actor_alloc, spawned},
+         {{resident_actor_alloc, self, 130, 3, 7}, {resident_80051C8C}},
          only({followed,
                {spawned.u32(0x1C), 0x80129C00},
                {spawned.u8(3), 4},
@@ -178,8 +179,8 @@ TEST(ChildListActor, FollowsItsParentAndSpawnsTheSteppingOne) {
                {sub, 1}})},
         {"spawns nothing, goes on",
          {{sub, 0}, {cue, 8}, {count, 0}},
-         {alloc, 0},
-         {{alloc}, {resident_80051C8C}},
+         {resident_actor_alloc, 0},
+         {{resident_actor_alloc}, {resident_80051C8C}},
          only({followed, {sub, 1}})},
         {"raises",
          {{sub, 1}, {c0.s16(8), 1343}, {c1.s16(8), 1344}, {cue, 9}},

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1);
-constexpr Address sequence = 0x80119510, spawn = 0x8012DF08, change = 0x80054D14, resident_80041768 = 0x80041768;
+constexpr Address sequence = 0x80119510, spawn = 0x8012DF08, resident_object_change_state = 0x80054D14,
+                  resident_80041768 = 0x80041768;
 constexpr Place stage = self.u8(0x78), countdown = self.u16(0x40), kept = self.u32(0x14);
 constexpr Record main_actor{0x800E7E80};
 
@@ -16,12 +17,12 @@ TEST(CompanionSequence, SpawnsThenCountsDownThreeTimes) {
           {"first wait wraps", {stage, 1}, {}, {}, only({countdown, 0xFFFF}), 0},
           {.name = "first change",
            .given = {{stage, 1}, {countdown, 1}},
-           .calls = {{change, main_actor, 207, 2, with({stage, 2})}},
+           .calls = {{resident_object_change_state, main_actor, 207, 2, with({stage, 2})}},
            .holds = only({{stage, 2}, {countdown, 30}}),
            .result = 0},
           {.name = "second change",
            .given = {{stage, 2}, {countdown, 1}, {kept, companion}},
-           .calls = {{change, main_actor, 2, 8, with({{companion.u8(4), {2, 0}}, {stage, 3}})},
+           .calls = {{resident_object_change_state, main_actor, 2, 8, with({{companion.u8(4), {2, 0}}, {stage, 3}})},
                      {resident_80041768, self, 0, 4, with({countdown, 0})}},
            .holds = only({{stage, 3}, {countdown, 60}, {companion.u8(4), {2, 0}}}),
            .result = 0},

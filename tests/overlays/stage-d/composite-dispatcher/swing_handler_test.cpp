@@ -11,8 +11,9 @@ constexpr Place refresh = self.u8(1), type = self.u8(5), step = self.u8(6), driv
                 length = part2.s16(4);
 constexpr Place code_61 = mem.u8(0x800E7EE1), flags_145 = mem.u8(0x800E7FC5), main_y = mem.u16(0x800E7EB2),
                 byte_841 = mem.u8(0x800BF841), hold_flag_byte = mem.u8(0x800BF809), handle = mem.u32(0x8014A270);
-constexpr Address pick = 0x80130788, sin = 0x80083E80, fit = 0x801314B4, trigger = 0x801308E0, hit_turn = 0x80131578,
-                  resident_80074590 = 0x80074590, resident_80074AF0 = 0x80074AF0, entry = 0x8012F5B4;
+constexpr Address pick = 0x80130788, resident_sin = 0x80083E80, fit = 0x801314B4, trigger = 0x801308E0,
+                  hit_turn = 0x80131578, resident_80074590 = 0x80074590, resident_80074AF0 = 0x80074AF0,
+                  entry = 0x8012F5B4;
 constexpr Address start = 0x8012F688, drive = 0x8012F774, free_swing = 0x8012FA80, pause = 0x8012FBEC,
                   restart = 0x8012FC54;
 
@@ -163,10 +164,10 @@ TEST(CompositeSwing, AddsTheHeightChangeToTheMainActorsY) {
          {
              {"up by 6",
               {},
-              {{pick, 1}, {sin, {0x800, 0x700}}},
-              {pick, {sin, 0x100}, fit, {sin, 0x101}, hit_turn},
+              {{pick, 1}, {resident_sin, {0x800, 0x700}}},
+              {pick, {resident_sin, 0x100}, fit, {resident_sin, 0x101}, hit_turn},
               Values{{main_y, 1006}}},
-             {"down by 6, added too", {}, {{pick, 1}, {sin, {0x700, 0x800}}}, {etc}, Values{{main_y, 1006}}},
+             {"down by 6, added too", {}, {{pick, 1}, {resident_sin, {0x700, 0x800}}}, {etc}, Values{{main_y, 1006}}},
              {"not while the placement is locked",
               {flags_145, 1},
               {{pick, 1}},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), effect = record(2), pivot = record(3), spot = record(4);
-constexpr Address effect_at = 0x8003116C, atan2 = 0x80085690, resident_80074590 = 0x80074590;
+constexpr Address effect_at = 0x8003116C, resident_atan2 = 0x80085690, resident_80074590 = 0x80074590;
 
 TEST(SequenceHelpers, LinkedEffect) {
     play({"stage-d-03", 0x8012CE30, {self, spot, 2}, {{mem.s16(0x8014A244), 61}, {effect.u8(0x28), 3}}},
@@ -24,14 +24,14 @@ TEST(SequenceHelpers, HeadingToPivot) {
          {
              {"toward the pivot",
               {{pivot.s16(0x2E), 500}, {pivot.s16(0x36), 100}, {spot.s16(2), 200}, {spot.s16(10), 300}},
-              {atan2, 0x12345},
-              {{atan2, 200, 300}},
+              {resident_atan2, 0x12345},
+              {{resident_atan2, 200, 300}},
               only(),
               0x2345},
              {"a wide gap wraps first",
               {{pivot.u16(0x2E), 40000}, {pivot.s16(0x36), 0}},
-              {atan2, 0xF000},
-              {{atan2, 0, -25536}},
+              {resident_atan2, 0xF000},
+              {{resident_atan2, 0, -25536}},
               only(),
               -4096},
          });

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address cylinder_test = 0x8010DFD8, cylinder_handler = 0x8010E258, push_out = 0x8010EA80,
                   pass_on_class = 0x8001FF7C, report_contact = 0x80022D08, resident_8001F40C = 0x8001F40C,
-                  turn = 0x80077768;
+                  resident_turn_direction = 0x80077768;
 constexpr Place bump = mem.u8(0x1F800253);
 
 /// The acting record 50 to the east of an upright cylinder of 200 that stands on y 0; both have a reach of 40.
@@ -95,10 +95,14 @@ TEST(PushOut, SolidObjectsPushTheMainActorOut) {
          {
              {"others knock it back, facing the contact",
               {},
-              {turn, 1},
-              {resident_8001F40C, {turn, 0, 0x400, 0}},
+              {resident_turn_direction, 1},
+              {resident_8001F40C, {resident_turn_direction, 0, 0x400, 0}},
               {{acting.u8(0x2B), 0x40}, {acting.u8(0), 3}, {acting.u8(4), {2, 2, 0}}, {acting.u16(0x172), 120}}},
-             {"or facing away", {}, {turn, 0}, {resident_8001F40C, turn}, {acting.u8(0x2B), 0xC0}},
+             {"or facing away",
+              {},
+              {resident_turn_direction, 0},
+              {resident_8001F40C, resident_turn_direction},
+              {acting.u8(0x2B), 0xC0}},
              {"not while object_gate_byte is set", {mem.u8(0x1F800137), 1}, {}, {resident_8001F40C}, only({left, 0})},
          });
 }

@@ -6,8 +6,9 @@ namespace {
 constexpr Address parts_and_turn = 0x8011454C, parts_and_hand_over = 0x801146E0, raised_part = 0x80114640,
                   sloped_faces = 0x80114664, mark_and_hand_over = 0x801143A4, hand_over = 0x8011479C,
                   touch_or_knock_back = 0x80114408, state_entry = 0x801140D0, base_placement = 0x80110EE4;
-constexpr Address part_test = 0x80022E04, plain_test = 0x8001F650, turn = 0x80077768, contact_response = 0x8001E860,
-                  resident_80074590 = 0x80074590, resident_8001F40C = 0x8001F40C, face = 0x8010F390;
+constexpr Address part_test = 0x80022E04, plain_test = 0x8001F650, resident_turn_direction = 0x80077768,
+                  contact_response = 0x8001E860, resident_80074590 = 0x80074590, resident_8001F40C = 0x8001F40C,
+                  face = 0x8010F390;
 constexpr Record p2 = record(20), p3 = record(21);
 constexpr Place sequence = mem.u8(0x800BF9E5);
 
@@ -18,8 +19,8 @@ TEST(PartWalks, FromPart2On) {
          {
              {"the last but one the other way while the last rests",
               {},
-              {{part_test, 1}, {turn, -1}},
-              {{part_test, acting, first, p2}, {turn, any, 99, 1}},
+              {{part_test, 1}, {resident_turn_direction, -1}},
+              {{part_test, acting, first, p2}, {resident_turn_direction, any, 99, 1}},
               {{first.u8(0x29), 1}, {first.u8(0x47), 0xFF}}},
              {"a miss there ends the walk", {}, {}, {part_test}, only(), 0},
              {"plainly while the last moves", {p3.s16(0x16), 1}, {}, {{plain_test, acting, first, p2}}, only(), 0},

@@ -6,8 +6,9 @@ namespace {
 constexpr Record actor = record(0), object = record(1), part0 = record(2), part1 = record(3), part2 = record(4),
                  part3 = record(5), part4 = record(6);
 constexpr Address resident_80024BD8 = 0x80024BD8, resident_80023D48 = 0x80023D48, resident_80023870 = 0x80023870,
-                  turn = 0x80077768, resident_80022F04 = 0x80022F04, resident_8001E860 = 0x8001E860, meet = 0x80111620,
-                  carry = 0x80111B34, support = 0x80111E18, isqrt = 0x80084080, sine = 0x80083E80;
+                  resident_turn_direction = 0x80077768, resident_80022F04 = 0x80022F04, resident_8001E860 = 0x8001E860,
+                  meet = 0x80111620, carry = 0x80111B34, support = 0x80111E18, resident_isqrt = 0x80084080,
+                  resident_sin = 0x80083E80;
 constexpr Place cursor = mem.u8(0x1F800182), contact_object = mem.u32(0x1F800080), angle = mem.u32(0x1F80009C),
                 support_ptr = mem.u32(0x1F800184), support_code = mem.u16(0x1F80018E);
 constexpr Place count = object.u8(8), mark = object.u8(0x29);
@@ -65,8 +66,8 @@ TEST(PartReactions, TheLastButOnePartTurnsTheObject) {
          {{"too few parts", {count, 3}, {}, {}, only()},
           {.name = "side-on while the last rests",
            .given = {actor.u8(2), 3},
-           .answers = {{resident_80023D48, 1}, {turn, 7}},
-           .calls = {{resident_80023D48, actor, object, part2, 1}, {turn, 0x0300, 0x0100, 1}},
+           .answers = {{resident_80023D48, 1}, {resident_turn_direction, 7}},
+           .calls = {{resident_80023D48, actor, object, part2, 1}, {resident_turn_direction, 0x0300, 0x0100, 1}},
            .holds = only({{mark, 1}, {object.u8(0x47), 7}}),
            // the count is read once before the walk, not again for the last part's tests
            .accesses = {etc, load(count), load(object.u32(0xC8)), load(part2.u16(0x16)), load(object.u32(0xCC)),
@@ -139,11 +140,13 @@ TEST(ObjectReactions, TouchesMarkAndRestart) {
     play({"stage-d-12", 0x80114DF4, {actor, object}, {angle, 0x0234}, {resident_80022F04, 1}},
          {{"on the turn",
            {},
-           {turn, 1},
-           {{resident_80022F04, actor, object}, {turn, 0, 0x0234, 0}, {resident_8001E860, actor, object, 0, 0}},
+           {resident_turn_direction, 1},
+           {{resident_80022F04, actor, object},
+            {resident_turn_direction, 0, 0x0234, 0},
+            {resident_8001E860, actor, object, 0, 0}},
            only({object.u8(0x2B), 4}),
            1},
-          {"straight", {}, {turn, 0}, {etc}, only({object.u8(0x2B), 2}), 1},
+          {"straight", {}, {resident_turn_direction, 0}, {etc}, only({object.u8(0x2B), 2}), 1},
           {"apart", {}, {resident_80022F04, 0}, {{resident_80022F04}}, only(), 0}});
     const Values restarted = {{object.u8(0), 2}, {object.u8(4), 2}, {object.u8(5), 0}, {object.u8(6), 0}};
     const Values code_5_same_side = {{actor.u8(0x164), 5}, {actor.u8(0x147), 1}, {object.u8(0x47), 1}};
@@ -213,8 +216,8 @@ TEST(SupportReactions, SlopesPushAwayFromTheRecord) {
                            {actor.s16(0x80), 20},  {actor.u16(0x84), 20},  {part0.s16(0x2C), 100},
                            {part0.s16(0x34), 100}, {part0.s16(0x30), 700}, {part0.s16(0x08), 0x400}};
     // dx 30, dz 40; the top is 700 - (40 * 2048 >> 12) - 100 = 580.
-    const Answers near = {{isqrt, 600}, {sine, 2048}};
-    const Call measures = {isqrt, 2500}, slope = {sine, 0x400};
+    const Answers near = {{resident_isqrt, 600}, {resident_sin, 2048}};
+    const Call measures = {resident_isqrt, 2500}, slope = {resident_sin, 0x400};
     play({"stage-d-12", 0x801150CC, {actor, object, part0}, placed, near},
          {{"pushes back", {}, {}, {measures, slope}, only({{mark, 4}, {object.s16(0x48), -2048}}), 1},
           {"the larger push, the other way",
@@ -224,10 +227,10 @@ TEST(SupportReactions, SlopesPushAwayFromTheRecord) {
            only({{mark, 4}, {object.s16(0x48), 4608}}),
            1},
           {"+0x78 set", {object.s16(0x78), 1}, {}, {etc}, only(), 1},
-          {"out of reach", {}, {isqrt, 601}, {measures}, only(), 0},
+          {"out of reach", {}, {resident_isqrt, 601}, {measures}, only(), 0},
           {"the distance counts by its low half",
            {},
-           {isqrt, 0x10064},
+           {resident_isqrt, 0x10064},
            {etc},
            only({{mark, 4}, {object.s16(0x48), -2048}}),
            1},

@@ -5,12 +5,12 @@ namespace {
 
 constexpr Record self = record(0), block = record(1), link_record = record(2);
 constexpr Address set_up_from_table = 0x80077B38, resident_8004B354 = 0x8004B354, resident_80051B70 = 0x80051B70,
-                  resident_80074590 = 0x80074590, rand_ = 0x8009A450, chain = 0x801141C8,
+                  resident_80074590 = 0x80074590, resident_rand = 0x8009A450, chain = 0x801141C8,
                   resident_8007778C = 0x8007778C, resident_80077B5C = 0x80077B5C, resident_800517F8 = 0x800517F8,
                   resident_8004B374 = 0x8004B374, resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8,
                   resident_8004D4F4 = 0x8004D4F4, resident_8004ED94 = 0x8004ED94, resident_8004BD04 = 0x8004BD04,
                   resident_8004BEA8 = 0x8004BEA8, resident_80042354 = 0x80042354, resident_8005308C = 0x8005308C,
-                  table = 0x80040CDC, step_table = 0x80041098, per_actor_step = 0x8007A624;
+                  resident_object_set_state_table = 0x80040CDC, step_table = 0x80041098, per_actor_step = 0x8007A624;
 constexpr Place life = self.u8(4), step = self.u8(5), variant = self.u8(3), phase = self.u8(0x5E),
                 half_14 = block.s16(0x14), timer = block.s16(0x16), angle = block.s16(0x0E);
 
@@ -62,8 +62,8 @@ TEST(ControlledActor, RunsAndCounts) {
           {"idles", {timer, 1}, {}, {{resident_8007778C}}, only({timer, 0})},
           {"idles no more",
            {timer, 0},
-           {rand_, {6, 0x1000, 5}},
-           {{rand_}, {rand_}, {rand_}, {resident_8007778C}},
+           {resident_rand, {6, 0x1000, 5}},
+           {{resident_rand}, {resident_rand}, {resident_rand}, {resident_8007778C}},
            only({{timer, 92}, {half_14, -3840}})},
           {"+0x14 set", {{timer, 0}, {half_14, 1}}, {}, {{resident_8007778C}}, only()},
           {"counts",
@@ -187,7 +187,7 @@ TEST(ControlledActor, Finishes) {
         {"starts its table",
          {step, 1},
          {resident_8005308C, 1},
-         {{resident_8005308C}, {table, self, 0, 0x80148574}},
+         {{resident_8005308C}, {resident_object_set_state_table, self, 0, 0x80148574}},
          only({{self.u8(0x70), 2}, {step, 2}})},
         {"waits for resident_8005308C", {step, 1}, {}, {{resident_8005308C}}, only()},
         {"plays its table", {step, 2}, {}, {{step_table, self}}, only()},

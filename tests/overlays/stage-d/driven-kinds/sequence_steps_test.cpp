@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1), child = record(2);
 constexpr Record main_record{0x800E7E80};
-constexpr Address segment = 0x8013DD34, resident_8003CCA4 = 0x8003CCA4, alloc = 0x80072DDC,
-                  resident_80042354 = 0x80042354, set_table = 0x80040CDC, run_table = 0x80041098,
+constexpr Address segment = 0x8013DD34, resident_8003CCA4 = 0x8003CCA4, resident_actor_alloc = 0x80072DDC,
+                  resident_80042354 = 0x80042354, resident_object_set_state_table = 0x80040CDC, run_table = 0x80041098,
                   resident_80042310 = 0x80042310, resident_80040B48 = 0x80040B48;
 constexpr Place line_end = self.u8(0x47), step = self.u8(0x78), marker = self.u8(0x70), sub_state = self.u8(6),
                 stage = mem.u8(0x800BF9B5);
@@ -101,15 +101,16 @@ TEST(MainActorSequenceStep, CallsWaitsCountsAndAnswers) {
 }
 
 TEST(KindSevenSpawner, InstallsItsBehaviour) {
-    play({"stage-d-01", 0x80122F5C, {self}}, {
-                                                 {"spawns",
-                                                  {},
-                                                  {{alloc, child}},
-                                                  {{alloc, self, 0, 3, 16}},
-                                                  only({{child.u8(3), 7}, {child.u32(0x1C), 0x8012DA04}}),
-                                                  1},
-                                                 {"no record", {}, {{alloc, 0}}, {alloc}, only(), 0},
-                                             });
+    play({"stage-d-01", 0x80122F5C, {self}},
+         {
+             {"spawns",
+              {},
+              {{resident_actor_alloc, child}},
+              {{resident_actor_alloc, self, 0, 3, 16}},
+              only({{child.u8(3), 7}, {child.u32(0x1C), 0x8012DA04}}),
+              1},
+             {"no record", {}, {{resident_actor_alloc, 0}}, {resident_actor_alloc}, only(), 0},
+         });
 }
 
 TEST(ThreeStepSequence, StartsOnItsTriggerAndReportsItsEnd) {
@@ -125,7 +126,7 @@ TEST(ThreeStepSequence, StartsOnItsTriggerAndReportsItsEnd) {
              {"starts its state sequence",
               {sub_state, 1},
               {},
-              {{set_table, self, 0x8014E4EC, 0x801494FC, with({sub_state, 2})}},
+              {{resident_object_set_state_table, self, 0x8014E4EC, 0x801494FC, with({sub_state, 2})}},
               only({{sub_state, 2}, {marker, 1}}),
               0},
              {"plays it", {{sub_state, 2}, {marker, 0xFE}}, {}, {{run_table, self}}, only(), 0},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), made = record(1), other = record(2);
 constexpr Record companions[] = {record(3), record(4), record(5), record(6), record(7), record(8)};
-constexpr Address emitter = 0x801158E0, effect = 0x8003116C, companion = 0x800310F4, rand = 0x8009A450;
+constexpr Address emitter = 0x801158E0, effect = 0x8003116C, companion = 0x800310F4, resident_rand = 0x8009A450;
 constexpr Place life = self.u8(4), frames = self.u8(5), delay = self.u16(0x0A), counter = mem.u8(0x800BF9E0);
 constexpr Record timeline{0x80146F0C};
 
@@ -70,15 +70,23 @@ TEST(EffectEmitter, BringsSixCompanionsAtThirty) {
 
 TEST(EffectEmitter, EmitsFromTheBoxNowAndThen) {
     const Values emitting{{life, 1}, {delay, 1}};
-    play({"stage-d-12", emitter, {self}, emitting, {{rand, {0x1FF, 0x12, 0x7F, 0xF}}}},
+    play({"stage-d-12", emitter, {self}, emitting, {{resident_rand, {0x1FF, 0x12, 0x7F, 0xF}}}},
          {{.name = "emits",
-           .calls = {rand, rand, rand, {effect, 257, halves({any, 10160, any, -2115, any, 5956}), -20}, rand},
+           .calls = {resident_rand,
+                     resident_rand,
+                     resident_rand,
+                     {effect, 257, halves({any, 10160, any, -2115, any, 5956}), -20},
+                     resident_rand},
            .holds = only({delay, 9})},
           {"counts down", {delay, 2}, {}, {}, only({delay, 1})},
           {"wraps", {delay, 0}, {}, {}, only({delay, 0xFFFF})},
           {"byte 0x800BF816 set", {mem.u8(0x800BF816), 1}, {}, {}, only()},
           {"+0x16B at 1", {mem.u8(0x800E7FEB), 1}, {}, {}, only()},
-          {"+0x16B at 2", {mem.u8(0x800E7FEB), 2}, {}, {rand, rand, rand, effect, rand}, {delay, 9}},
+          {"+0x16B at 2",
+           {mem.u8(0x800E7FEB), 2},
+           {},
+           {resident_rand, resident_rand, resident_rand, effect, resident_rand},
+           {delay, 9}},
           {"done", {counter, 16}, {}, {}, only({life, 3})}});
 }
 

@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1), linked = record(2), spawn
 constexpr Place type = self.u8(3), life = self.u8(4), step = self.u8(5), run_gate = self.u8(1),
                 gate = mem.u8(0x800BF9DD), progress_9B5 = mem.u8(0x800BF9B5);
 constexpr Address resident_80077B38 = 0x80077B38, resident_8004BD64 = 0x8004BD64, resident_8004D4C4 = 0x8004D4C4,
-                  resident_8004B0D8 = 0x8004B0D8, alloc = 0x80072DDC;
+                  resident_8004B0D8 = 0x8004B0D8, resident_actor_alloc = 0x80072DDC;
 constexpr u32 main_actor = 0x800E7E80;
 
 const Values parented = {{self.u32(0x10), parent},
@@ -24,11 +24,11 @@ TEST(SingleCases, Spawner) {
          {
              {"makes a type-2 actor",
               {},
-              {{alloc, spawned}},
-              {{alloc, 0x80123450, 128, 3, 16}},
+              {{resident_actor_alloc, spawned}},
+              {{resident_actor_alloc, 0x80123450, 128, 3, 16}},
               only({{spawned.u8(3), 2}, {spawned.u32(0x1C), 0x8012DA04}}),
               spawned},
-             {"a full pool gives 0", {}, {{alloc, 0}}, {alloc}, only(), 0},
+             {"a full pool gives 0", {}, {{resident_actor_alloc, 0}}, {resident_actor_alloc}, only(), 0},
          });
 }
 

@@ -4,8 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), near = record(1), far = record(2);
-constexpr Address draw_quad = 0x8003B320, draw_strip = 0x80134064, resident_8003CCA4 = 0x8003CCA4, isqrt = 0x80084080,
-                  atan2 = 0x80085690, work = 0x1F800000, matrix_1F8000F8 = 0x1F8000F8;
+constexpr Address draw_quad = 0x8003B320, draw_strip = 0x80134064, resident_8003CCA4 = 0x8003CCA4,
+                  resident_isqrt = 0x80084080, resident_atan2 = 0x80085690, work = 0x1F800000,
+                  matrix_1F8000F8 = 0x1F8000F8;
 
 Call quad(s32 from, s32 to, s32 left = 1) {
     return {draw_quad, any, halves({left, from, 0, any, -left, from, 0, any, left, to, 0, any, -left, to, 0}), -8};
@@ -37,7 +38,7 @@ TEST(FourStripActor, SkipsTheResidentCallAtModeByte1UpToItsX) {
                                                         {"skip-call mode byte, up to its x",
                                                          {{mem.u8(0x800E7EAA), 1}, {mem.s16(0x1F800160), 10900}},
                                                          {},
-                                                         {isqrt, etc}},
+                                                         {resident_isqrt, etc}},
                                                         {"skip-call mode byte, past its x",
                                                          {{mem.u8(0x800E7EAA), 1}, {mem.s16(0x1F800160), 10901}},
                                                          {},
@@ -51,9 +52,9 @@ TEST(FourStripActor, SkipsTheResidentCallAtModeByte1UpToItsX) {
 
 TEST(FourStripActor, FourStripsToTwoAnchors) {
     const auto strip = [](s32 x, s32 y, s32 z, s32 dy, s32 dz, s32 length, s32 angle) {
-        return Calls{{isqrt, dy * dy + dz * dz,
+        return Calls{{resident_isqrt, dy * dy + dz * dz,
                       with({{mem.s16(0x1F8000C0), {x, y, z}}, {mem.s16(0x1F8000CA), {y + dy, z + dz}}})},
-                     {atan2, -dz, -dy},
+                     {resident_atan2, -dz, -dy},
                      {0x80051794, work},
                      {0x80084D10, angle, work},
                      {0x80084360, matrix_1F8000F8, work},
@@ -74,7 +75,11 @@ TEST(FourStripActor, FourStripsToTwoAnchors) {
                           {mem.s32(work + 0x14), {5, 6, 7}},
                           {mem.s32(matrix_1F8000F8 + 0x14), {10, 20, 3000}},
                           {mem.s16(0x1F8000C8), 77}};
-    play({"stage-d-53", 0x801341E8, {self}, given, {{isqrt, {100, 200, 70000, 400}}, {atan2, {1, -2, 0x12345, 4}}}},
+    play({"stage-d-53",
+          0x801341E8,
+          {self},
+          given,
+          {{resident_isqrt, {100, 200, 70000, 400}}, {resident_atan2, {1, -2, 0x12345, 4}}}},
          {{"four",
            {},
            {},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), object = record(1);
 constexpr Place step = self.u8(5), left = self.s16(0x40), wait = self.u16(0x42), role = self.u8(0x5E);
-constexpr Address rand = 0x8009A450, alloc = 0x80072DDC;
+constexpr Address resident_rand = 0x8009A450, resident_actor_alloc = 0x80072DDC;
 
 const Values placed = {{self.s16(0x2E), 0x100},  {self.s16(0x32), -0x7FF8}, {self.s16(0x36), 0x7FF8},
                        {self.u16(0x48), 0x1234}, {self.u16(0x4C), 0x5678},  {self.u8(6), 9}};
@@ -28,8 +28,8 @@ TEST(HoppingObjectEmitter, Emits) {
               only({{role, 2}, {step, 0}, {self.u8(6), 0}})},
              {"emits one, its y and z wrapping",
               {{step, 1}, {left, 1}},
-              {{rand, 0x0F}, {alloc, object}, {rand, 0xF7}},
-              {rand, {alloc, self, 0, 3, 17}, rand},
+              {{resident_rand, 0x0F}, {resident_actor_alloc, object}, {resident_rand, 0xF7}},
+              {resident_rand, {resident_actor_alloc, self, 0, 3, 17}, resident_rand},
               only(carried
                    + Values{{step, 2},
                             {left, 0},
@@ -43,8 +43,8 @@ TEST(HoppingObjectEmitter, Emits) {
                             {object.u16(0x4C), 0x5678}})},
              {"a full pool still counts and waits",
               {{step, 1}, {left, 3}},
-              {{rand, 0}, {alloc, 0}},
-              {rand, alloc},
+              {{resident_rand, 0}, {resident_actor_alloc, 0}},
+              {resident_rand, resident_actor_alloc},
               only(carried + Values{{step, 2}, {left, 2}, {wait, 1}})},
              {"waits", {{step, 2}, {wait, 2}}, {}, {}, only({{wait, 1}})},
              {"the wait ends", {{step, 2}, {wait, 1}}, {}, {}, only({{wait, 0}, {step, 1}})},

@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1), made = record(2), halves 
 constexpr Place life = self.u8(4), role = self.u8(0x5E), left = self.u16(0x40), speed = self.s16(0x44),
                 vertical = self.s16(0x4A), spin = self.s16(0x4E), acceleration = self.s16(0x50), angle = self.u16(0x54),
                 floor = self.s16(0x60);
-constexpr Address rand = 0x8009A450, alloc = 0x80072DDC, launch = 0x8012E7EC, fall = 0x8012E87C;
+constexpr Address resident_rand = 0x8009A450, resident_actor_alloc = 0x80072DDC, launch = 0x8012E7EC, fall = 0x8012E87C;
 
 TEST(HoppingObjects, Behaviour) {
     play({"stage-d-03 stage-d-04 stage-d-62", 0x8012E478, {self}},
@@ -29,8 +29,8 @@ TEST(HoppingObjects, Spawner) {
          {
              {"places an object",
               {},
-              {{alloc, made}, {rand, 0x1F}},
-              {{alloc, 0x80120000, 0, 3, 17}, rand},
+              {{resident_actor_alloc, made}, {resident_rand, 0x1F}},
+              {{resident_actor_alloc, 0x80120000, 0, 3, 17}, resident_rand},
               only({{made.u32(0x1C), 0x8012E478},
                     {made.u8(0x5E), 1},
                     {made.u16(0x2E), 5},
@@ -39,7 +39,7 @@ TEST(HoppingObjects, Spawner) {
                     {made.u16(0x48), 7},
                     {made.u16(0x4C), 9}}),
               made},
-             {"a full pool", {}, {{alloc, 0}}, {alloc}, only(), 0},
+             {"a full pool", {}, {{resident_actor_alloc, 0}}, {resident_actor_alloc}, only(), 0},
          });
 }
 
@@ -47,8 +47,8 @@ TEST(HoppingObjects, SetUp) {
     play({"stage-d-03", 0x8012E678, {self}, {{mem.u32(0x800ECF80), 0xABCD}}},
          {{"sets up and launches",
            {},
-           {{rand, 0x7}},
-           {rand, {launch, self}, {0x80077B38, self, 0x8014C808, 21}},
+           {{resident_rand, 0x7}},
+           {resident_rand, {launch, self}, {0x80077B38, self, 0x8014C808, 21}},
            only({{self.u8(0xB), 18},
                  {self.u8(8), 196},
                  {left, 90},
@@ -103,13 +103,13 @@ TEST(HoppingObjects, Launch) {
          {
              {"random 0",
               {},
-              {{rand, 0}},
-              {rand},
+              {{resident_rand, 0}},
+              {resident_rand},
               only({{speed, -2048}, {angle, 0}, {spin, 0}, {vertical, 0x1000}, {acceleration, -256}, {floor, -1024}})},
              {"random 0x773",
               {},
-              {{rand, 0x773}},
-              {rand},
+              {{resident_rand, 0x773}},
+              {resident_rand},
               only({{speed, 2816}, {spin, 384}, {vertical, 0x1700}, {acceleration, -208}, {floor, -1136}})},
          });
     play({"stage-d-03", 0x8012E87C, {self}, {{floor, -1024}}},

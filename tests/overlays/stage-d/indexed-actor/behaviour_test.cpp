@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record parent = record(0), first = record(1), second = record(2), self = record(3);
-constexpr Address alloc = 0x80072DDC, resident_8007778C = 0x8007778C, resident_800518FC = 0x800518FC,
+constexpr Address resident_actor_alloc = 0x80072DDC, resident_8007778C = 0x8007778C, resident_800518FC = 0x800518FC,
                   per_actor_step = 0x8007A624;
 constexpr Address set_up = 0x8013272C, end = 0x80133184, rest = 0x80132954, approach = 0x80132D58,
                   oscillate = 0x80132EDC, stay_held = 0x80133500, linked_record_step = 0x80133550, sway = 0x80132A88;
@@ -12,38 +12,38 @@ constexpr Place state = self.u8(4), run_state = self.u8(5), index = self.u8(3), 
                 mode_byte = mem.u8(0x800E7EAA), ref_x = mem.s16(0x1F800160);
 
 TEST(IndexedActor, Spawner) {
-    const Call make = {alloc, parent, 1, 4, 3};
+    const Call make = {resident_actor_alloc, parent, 1, 4, 3};
     play(
         {"stage-d-03", 0x80133444, {parent}},
         {
             {"no index", {{parent.u16(0x62), 0x00FF}, {parent.u32(0x60), 0x00FF0002}}, {}, {}, only()},
             {"one",
              {parent.u16(0x62), 0x0103},
-             {alloc, first},
+             {resident_actor_alloc, first},
              {make},
              only({{first.u8(3), 3}, {first.u32(0x1C), 0x8013259C}})},
             {"the second not made: bit 7 set",
              {parent.u32(0x60), 0x00850002},
-             {alloc, first},
+             {resident_actor_alloc, first},
              {make},
              only({{first.u8(3), 5}, {first.u32(0x1C), 0x8013259C}})},
             {"two",
              {parent.u32(0x60), 0x00050002},
-             {alloc, {first, second}},
+             {resident_actor_alloc, {first, second}},
              {make, make},
              only(
                  {{first.u8(3), 5}, {second.u8(3), 6}, {first.u32(0x1C), 0x8013259C}, {second.u32(0x1C), 0x8013259C}})},
             {"second index past 0x7F",
              {parent.u32(0x60), 0x007F0002},
-             {alloc, {first, second}},
+             {resident_actor_alloc, {first, second}},
              {make, make},
              {{first.u8(3), 0x7F}, {second.u8(3), 0x80}}},
             {"first allocation fails",
              {parent.u32(0x60), 0x00040002},
-             {alloc, {0, second}},
+             {resident_actor_alloc, {0, second}},
              {make, make},
              only({{second.u8(3), 5}, {second.u32(0x1C), 0x8013259C}})},
-            {"none free", {parent.u32(0x60), 0x00040002}, {alloc, 0}, {make, make}, only()},
+            {"none free", {parent.u32(0x60), 0x00040002}, {resident_actor_alloc, 0}, {make, make}, only()},
         });
 }
 

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked_record = record(1), returned = record(2);
-constexpr Address resident_8004CBD8 = 0x8004CBD8, turn_direction = 0x80077768, resident_80074590 = 0x80074590;
+constexpr Address resident_8004CBD8 = 0x8004CBD8, resident_turn_direction = 0x80077768, resident_80074590 = 0x80074590;
 constexpr Place stage = self.u16(0x76), request = self.u8(0x2B), speed = self.s16(0x4C), limit = self.s16(0x48),
                 acceleration = self.s16(0x52), swing = linked_record.s16(0x0C);
 
@@ -15,7 +15,7 @@ TEST(IndexedActor, SwayLaunch) {
                               {self.s16(0x56), 0x345},
                               {mem.s16(0x8014A6D8), {-1, 7, -1, -1, -1, -1, -1, 9}}};
     const Values full = {{self.s16(0x62), 1}};
-    const Call aim = {turn_direction, 0x120, 0x345, 1};
+    const Call aim = {resident_turn_direction, 0x120, 0x345, 1};
     play({"stage-d-03", 0x80132A88, {self}, launching},
          {
              {"strong launch, form 1, with resident_8004CBD8",
@@ -36,14 +36,14 @@ TEST(IndexedActor, SwayLaunch) {
               only({{speed, 0x200}, {limit, 0x200}, {acceleration, -8}, {request, 0}, {self.u8(0x5F), 1}, {stage, 2}})},
              {"strong launch on a high index takes entry 6 on",
               full + Values{{request, 0x80}, {self.u8(3), 0x41}},
-              {{resident_8004CBD8, 0}, {turn_direction, 1}},
+              {{resident_8004CBD8, 0}, {resident_turn_direction, 1}},
               {{resident_8004CBD8, self, 9}, aim},
               {{speed, -0x200}, {acceleration, 8}}},
              {"strong launch, form 0", {{request, 0x80}, {self.u8(3), 1}}, {}, {aim}, {{speed, 0x180}, {limit, 0x180}}},
              {"other launch, form 1", full + Values{{request, 1}}, {}, {aim}, {{speed, 0x180}, {limit, 0x180}}},
              {"other launch, form 0, reversed",
               {request, 1},
-              {turn_direction, 1},
+              {resident_turn_direction, 1},
               {aim},
               {{speed, -0x100}, {limit, 0x100}, {acceleration, 8}}},
          });

@@ -9,7 +9,7 @@ constexpr Place life = self.u8(4), phase = self.u8(5), jump_phase = self.u8(6), 
                 byte_29 = self.u8(0x29), timeout = self.s16(0x60), count = self.s16(0x62),
                 byte_9D4 = mem.u8(0x800BF9D4);
 constexpr Address resident_80077B5C = 0x80077B5C, resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250,
-                  rand = 0x8009A450, resident_8007778C = 0x8007778C;
+                  resident_rand = 0x8009A450, resident_8007778C = 0x8007778C;
 
 const Values jumping = {{life, 1}, {phase, 2}, {jump_phase, 1}, {self.s16(0x50), 256}, {self.u8(1), 1}};
 
@@ -63,13 +63,13 @@ TEST(JumpingActor, Jumps) {
              {"tops out", {{jump_phase, 0}, {rate, -256}}, {}, {etc}, {{rate, 0}, {jump_phase, 1}}},
              {"lands",
               {{rate, 9000}, {y, -5}},
-              {{resident_80049250, 1}, {rand, 0x47}},
-              {resident_8004766C, {resident_80049250, self, 0, 30}, rand, resident_8007778C},
+              {{resident_80049250, 1}, {resident_rand, 0x47}},
+              {resident_8004766C, {resident_80049250, self, 0, 30}, resident_rand, resident_8007778C},
               {{phase, 0}, {rest, 37}, {steps, 1}, {rate, 8192}}},
              {"lands while +0x29 is set",
               {byte_29, 1},
-              {{rand, 0}},
-              {resident_8004766C, rand, resident_8007778C},
+              {{resident_rand, 0}},
+              {resident_8004766C, resident_rand, resident_8007778C},
               {{phase, 0}, {rest, 30}, {byte_29, 0}}},
              {"misses below zero",
               {y, -4},

@@ -5,9 +5,10 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), block = record(2);
 constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, resident_8007ADDC = 0x8007ADDC,
-                  set_table = 0x80040CDC, run_table = 0x80041098, resident_80042310 = 0x80042310, turn = 0x80084470,
-                  cos = 0x80083F50, effect = 0x8003116C, scan = 0x80110DE8, resident_80022F04 = 0x80022F04,
-                  resident_80077E7C = 0x80077E7C, per_actor_step = 0x8007A624, params = 0x8014E4EC;
+                  resident_object_set_state_table = 0x80040CDC, run_table = 0x80041098, resident_80042310 = 0x80042310,
+                  turn = 0x80084470, resident_cos = 0x80083F50, effect = 0x8003116C, scan = 0x80110DE8,
+                  resident_80022F04 = 0x80022F04, resident_80077E7C = 0x80077E7C, per_actor_step = 0x8007A624,
+                  params = 0x8014E4EC;
 constexpr Place toggle_level = mem.u8(0x1F800207), side = self.u8(7), step = self.u8(6), marker = self.u8(0x70);
 
 TEST(ThresholdToggle, FlipsItsSideAs25IsCrossed) {
@@ -45,7 +46,7 @@ TEST(SequenceCycle, PlaysWaitsAndReportsOnce) {
              {"starts",
               {mem.u8(0x800BF9EB), 5},
               {},
-              {{set_table, self, params, 0x80149794, with({step, 1})}},
+              {{resident_object_set_state_table, self, params, 0x80149794, with({step, 1})}},
               only({{step, 1}, {marker, 1}, {mem.u8(0x800BF9EB), 0}}),
               0},
              {"plays", {{step, 1}, {marker, 0xFE}}, {}, {{run_table, self}}, only(), 0},
@@ -94,13 +95,13 @@ TEST(LeapingChild, RidesItsParentsBlock) {
           0x801234A4,
           {self},
           riding_on + Values{{mem.u16(0x1F8000F2), 0x100}, {count, 20}},
-          {{cos, 4096}}},
+          {{resident_cos, 4096}}},
          {
              {"at the start of the ride, noting the parent's +0x2B",
               {{parent.u8(0x2B), 1}, {block.s32(0x2C), {0x10000, -5, 7}}},
               {{turn, sets({turned.s32(0), {2, 0x20000, -7}})}},
               {{turn, block + 0x18, offset, turned, with({offset.s16(0), {0, -146, 27}})},
-               {cos, 0},
+               {resident_cos, 0},
                {resident_80077E7C, self}},
               only({{riding, 1},
                     {self.u16(0x56), 0xFF00},
@@ -125,13 +126,16 @@ TEST(LeapingChild, RidesItsParentsBlock) {
              {"turns no further past 256",
               {self.s16(0x62), 257},
               {},
-              {turn, cos, resident_80077E7C},
+              {turn, resident_cos, resident_80077E7C},
               {{self.s16(0x62), 257 + 16}}},
-             {"hands the wobble on signed", {self.u16(0x42), 0x9000}, {}, {turn, {cos, 0xFFFF9000}, resident_80077E7C}},
+             {"hands the wobble on signed",
+              {self.u16(0x42), 0x9000},
+              {},
+              {turn, {resident_cos, 0xFFFF9000}, resident_80077E7C}},
              {"sets off once the parent's +0x2B reaches 2",
               {{riding, 1}, {parent.u8(0x2B), 2}},
               {{turn, sets({turned.s32(0), {5, 6, 7}})}},
-              {turn, cos, resident_80077E7C},
+              {turn, resident_cos, resident_80077E7C},
               {{riding, 2}, {self.s16(0x48), {5, 6, 7}}}},
          });
 }
@@ -139,12 +143,12 @@ TEST(LeapingChild, RidesItsParentsBlock) {
 TEST(LeapingChild, Leaps) {
     const Values leaping =
         riding_on + Values{{riding, 2}, {self.s16(0x48), {0, 100, 0}}, {self.s16(0x88), 1000}, {self.s16(0x8C), 2000}};
-    play({"stage-d-02", 0x801234A4, {self}, leaping, {{cos, 4096}}},
+    play({"stage-d-02", 0x801234A4, {self}, leaping, {{resident_cos, 4096}}},
          {
              {"from the start",
               {},
               {},
-              {{cos, 0}, {resident_80077E7C, self}},
+              {{resident_cos, 0}, {resident_80077E7C, self}},
               only({{phase, 768},
                     {self.u16(0x42), 409},
                     {self.s16(0x62), 16},
@@ -156,12 +160,12 @@ TEST(LeapingChild, Leaps) {
              {"slowly over the top",
               {phase, 8192},
               {{scan, 0}, {resident_80022F04, 0}},
-              {cos, {scan, self}, {resident_80022F04, 0x800E7E80, self}, resident_80077E7C},
+              {resident_cos, {scan, self}, {resident_80022F04, 0x800E7E80, self}, resident_80077E7C},
               {{phase, 8448}, {self.s16(0x60), 0}}},
              {"lands",
               {phase, 25000},
               {},
-              {cos, {effect, 263, self + 0x2C, -60}, resident_80077E7C},
+              {resident_cos, {effect, 263, self + 0x2C, -60}, resident_80077E7C},
               {{life, 3},
                {phase, 25768},
                {self.s16(0x60), 5},
@@ -171,7 +175,7 @@ TEST(LeapingChild, Leaps) {
              {"meets the main actor",
               {phase, 8192},
               {{resident_80022F04, 1}},
-              {cos,
+              {resident_cos,
                scan,
                resident_80022F04,
                {effect, 259, frame(56) + 16, -4,
@@ -181,10 +185,13 @@ TEST(LeapingChild, Leaps) {
              {"no contact test while another record is touched",
               {phase, 8192},
               {{scan, 1}},
-              {cos, scan, resident_80077E7C},
+              {resident_cos, scan, resident_80077E7C},
               {{phase, 8448}}},
-             {"hands the wobble on signed", {self.u16(0x42), 0x8000}, {}, {{cos, 0xFFFF8000}, resident_80077E7C}},
-             {"kind 1 skips the call at +0x2A 4", {{self.u8(3), 1}, {mem.u8(0x800E7EAA), 4}}, {}, {cos}, {}},
+             {"hands the wobble on signed",
+              {self.u16(0x42), 0x8000},
+              {},
+              {{resident_cos, 0xFFFF8000}, resident_80077E7C}},
+             {"kind 1 skips the call at +0x2A 4", {{self.u8(3), 1}, {mem.u8(0x800E7EAA), 4}}, {}, {resident_cos}, {}},
          });
 }
 

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record main_record{0x800E7E80}, self = record(0), mode = record(1);
-constexpr Address change_state = 0x80054D14, resident_80054198 = 0x80054198, resident_80044BD4 = 0x80044BD4,
-                  resident_80074F24 = 0x80074F24;
+constexpr Address resident_object_change_state = 0x80054D14, resident_80054198 = 0x80054198,
+                  resident_80044BD4 = 0x80044BD4, resident_80074F24 = 0x80074F24;
 constexpr Place start_flag = mem.u8(0x800BF816), entry = mem.u8(0x800BF817), progress_800BF8BC = mem.u8(0x800BF8BC),
                 area = mem.u8(0x800BF870), scratch_1F80019C = mem.u8(0x1F80019C),
                 scratch_1F800184 = mem.u32(0x1F800184), scratch_1F800210 = mem.u16(0x1F800210),
@@ -91,8 +91,12 @@ TEST(Start, ClearsTheEntryFlagByTheEntryMode) {
 }
 
 TEST(Start, ResetsAnActorAndTakesTheEntryMode2Exit) {
-    const Calls reset{0x8006F0E4,         {0x80055D5C, self},         {resident_80054198, self},
-                      {0x80055284, self}, {change_state, self, 2, 0}, {0x8003315C, self}};
+    const Calls reset{0x8006F0E4,
+                      {0x80055D5C, self},
+                      {resident_80054198, self},
+                      {0x80055284, self},
+                      {resident_object_change_state, self, 2, 0},
+                      {0x8003315C, self}};
     const Values cleared{{self.u8(1), 1}, {self.u16(0x142), 0}, {self.u16(0x58), 0}};
     const Values given{{self.u16(0x142), 5},
                        {self.u16(0x58), 6},
@@ -107,7 +111,7 @@ TEST(Start, ResetsAnActorAndTakesTheEntryMode2Exit) {
              {"short path",
               {mem.u8(0x800BF89C), 2},
               {},
-              {0x8006F0E4, {change_state, self, 167, 0}},
+              {0x8006F0E4, {resident_object_change_state, self, 167, 0}},
               only({{self.u8(1), 0}, {self.u8(4), 5}})},
              {"without the start flag", {start_flag, 0}, {}, reset, only(cleared)},
              {"another way in", {entry, 1}, {}, reset, only(cleared)},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part0 = record(1), part1 = record(2), part2 = record(3);
-constexpr Address turn = 0x80077768, hit_check = 0x801308E0;
+constexpr Address resident_turn_direction = 0x80077768, hit_check = 0x801308E0;
 constexpr Place state = self.u8(5), phase = self.u8(6), span = self.s16(0x40), target = self.u8(0x46),
                 flags = self.u8(0x47), marker = self.u8(0x5E), selected = self.s16(0x6C), rest = self.s16(0x70),
                 hold = self.s16(0x78), angle = part1.s16(0xA), step = part1.s16(0x12);
@@ -17,11 +17,15 @@ TEST(HitSwing, Starts) {
              {"usual step",
               {},
               {},
-              {{turn, 0x120, 0x345, 0}, {hit_check, self}},
+              {{resident_turn_direction, 0x120, 0x345, 0}, {hit_check, self}},
               only({{step, 64}, {span, 64}, {marker, 4}, {phase, 1}})},
-             {"short wins", {flags, 0xC0}, {}, {turn, hit_check}, {{step, 32}, {span, 32}}},
-             {"long", {flags, 0x80}, {}, {turn, hit_check}, {{step, 96}, {span, 96}}},
-             {"turned the other way", {}, {turn, 1}, {turn, hit_check}, {{step, -64}, {span, 64}}},
+             {"short wins", {flags, 0xC0}, {}, {resident_turn_direction, hit_check}, {{step, 32}, {span, 32}}},
+             {"long", {flags, 0x80}, {}, {resident_turn_direction, hit_check}, {{step, 96}, {span, 96}}},
+             {"turned the other way",
+              {},
+              {resident_turn_direction, 1},
+              {resident_turn_direction, hit_check},
+              {{step, -64}, {span, 64}}},
          });
 }
 

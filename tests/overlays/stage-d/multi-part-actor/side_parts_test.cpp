@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Record part(int k) { return record(1 + k); }
-constexpr Address second_test = 0x8004D868, first_test = 0x8004D7EC, sin = 0x80083E80, cos = 0x80083F50;
+constexpr Address second_test = 0x8004D868, first_test = 0x8004D7EC, resident_sin = 0x80083E80,
+                  resident_cos = 0x80083F50;
 constexpr Place mode = self.u16(0x60), base = self.u8(0x63), length = self.s16(0x6A);
 constexpr Record entry(int e) { return Record{0x801485BC + 4 * u32(e)}; }
 
@@ -37,23 +38,34 @@ TEST(SideParts, FlagsByCondition) {
 }
 
 TEST(SideParts, Offsets) {
-    play(
-        {"stage-d-03", 0x801314B4, {self}, parts + Values{{part(1).s16(8), 0x234}, {length, 16}}},
-        {
-            {"one side", {}, {{cos, 4096}, {sin, -2048}}, {{cos, 0x234}, {sin, 0x234}}, only({part(2).u16(4), 0xFFD0})},
-            {"both sides",
-             {mode, 2},
-             {{cos, 4096}, {sin, 2048}},
-             {cos, sin},
-             only({{part(2).u16(4), 0xFFD0}, {part(3).u16(4), 48}})},
-            {"flat cosine", {}, {{cos, 0}, {sin, 64}}, {cos, sin}, only({part(2).u16(4), 0})},
-            {"flat cosine, negative length",
-             {length, -1},
-             {{cos, 0}, {sin, 0}},
-             {cos, sin},
-             only({part(2).u16(4), 0xFFFF})},
-            {"negative cosine", {}, {{cos, -2048}, {sin, 0}}, {cos, sin}, only({part(2).u16(4), 32})},
-        });
+    play({"stage-d-03", 0x801314B4, {self}, parts + Values{{part(1).s16(8), 0x234}, {length, 16}}},
+         {
+             {"one side",
+              {},
+              {{resident_cos, 4096}, {resident_sin, -2048}},
+              {{resident_cos, 0x234}, {resident_sin, 0x234}},
+              only({part(2).u16(4), 0xFFD0})},
+             {"both sides",
+              {mode, 2},
+              {{resident_cos, 4096}, {resident_sin, 2048}},
+              {resident_cos, resident_sin},
+              only({{part(2).u16(4), 0xFFD0}, {part(3).u16(4), 48}})},
+             {"flat cosine",
+              {},
+              {{resident_cos, 0}, {resident_sin, 64}},
+              {resident_cos, resident_sin},
+              only({part(2).u16(4), 0})},
+             {"flat cosine, negative length",
+              {length, -1},
+              {{resident_cos, 0}, {resident_sin, 0}},
+              {resident_cos, resident_sin},
+              only({part(2).u16(4), 0xFFFF})},
+             {"negative cosine",
+              {},
+              {{resident_cos, -2048}, {resident_sin, 0}},
+              {resident_cos, resident_sin},
+              only({part(2).u16(4), 32})},
+         });
     play({"stage-d-03",
           0x80131520,
           {},

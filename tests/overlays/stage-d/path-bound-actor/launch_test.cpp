@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part0 = record(1), part1 = record(2), parent = record(3), child = record(4);
 constexpr Place event_mask = mem.u8(0x800BFA12), count = mem.u16(0x800ED098), top = mem.u32(0x800E7E74);
-constexpr Address turn = 0x80077768, launch = 0x80125C4C;
+constexpr Address resident_turn_direction = 0x80077768, launch = 0x80125C4C;
 
 TEST(PathBoundActor, Launch) {
     const Values scene = {{self.u32(0xC0), part0}, {self.u32(0xC4), part1},
@@ -21,7 +21,7 @@ TEST(PathBoundActor, Launch) {
               {{0x80083F50, 0}, {0x80083E80, 4096}},
               {{0x80027144, 0x1234, any, 1024, 4, with({stack.u16(-0x30 + 0x12), 7})},
                {0x80074590, 12, 0, 0},
-               {turn, 32, 1024, 0},
+               {resident_turn_direction, 32, 1024, 0},
                {0x80083F50, 1024},
                {0x80083E80, 1024},
                {0x8006E1C0, 8, 0x800BF870, with({mem.u8(0x800BF841), 1})},
@@ -44,8 +44,8 @@ TEST(PathBoundActor, Launch) {
                {self.u16(0x60), 1}}},
              {"recorded before",
               {{event_mask, 1}, {self.u16(0x60), 3}},
-              {turn, -1},
-              {etc, turn, 0x80083F50, 0x80083E80},
+              {resident_turn_direction, -1},
+              {etc, resident_turn_direction, 0x80083F50, 0x80083E80},
               {{self.s16(0x44), -2048}, {self.u8(0x5F), 1}, {self.u16(0x60), 0}, {event_mask, 1}}},
              {"a variant beyond the byte records it again", {self.u8(3), 9}, {}, {etc, 0x8006CBA8}, {event_mask, 0}},
          });
@@ -54,9 +54,13 @@ TEST(PathBoundActor, Launch) {
              {"along its heading",
               {},
               {},
-              {{turn, 5, 0x0FFF, 0}, {launch, self}},
+              {{resident_turn_direction, 5, 0x0FFF, 0}, {launch, self}},
               only({{self.u8(4), 1}, {self.u8(0x46), 0xFF}})},
-             {"the other way", {}, {turn, 1}, {turn, launch}, only({{self.u8(4), 1}, {self.u8(0x46), 0x7F}})},
+             {"the other way",
+              {},
+              {resident_turn_direction, 1},
+              {resident_turn_direction, launch},
+              only({{self.u8(4), 1}, {self.u8(0x46), 0x7F}})},
          });
     const std::pair<int, int> halves[] = {{2048, 1024}, {2049, -1024}, {4095, -1}, {-1, -1}, {0x1800, -1024}};
     for (auto [angle, half] : halves)

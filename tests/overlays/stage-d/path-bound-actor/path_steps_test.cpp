@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), linked = record(2), part0 = record(3), target = record(4);
 constexpr Place speed = self.s16(0x44), step_y = self.s16(0x4A), spin = self.u16(0x54), vertical = self.u8(0xBF),
                 contact = self.u8(0x29), step = self.u8(6), rise = self.u8(7), side = self.u8(0x5F);
-constexpr Address path = 0x80110EE4, sin = 0x80083E80, cos = 0x80083F50, rise_step = 0x80126040;
+constexpr Address path = 0x80110EE4, resident_sin = 0x80083E80, resident_cos = 0x80083F50, rise_step = 0x80126040;
 
 TEST(PathBoundActor, MotionSteps) {
     play({"stage-d-22", 0x80126138, {self}, {{speed, -16}, {self.s16(0x48), 3}, {self.s16(0x4C), -2}}},
@@ -73,29 +73,29 @@ TEST(PathBoundActor, OnPath) {
               only({{step, 0}, {rise, 0}})},
              {"rise step",
               {linked.s16(8), 512},
-              {{rise_step, 1}, {sin, 0x800}},
-              {moves, rise_step, {sin, 512}},
+              {{rise_step, 1}, {resident_sin, 0x800}},
+              {moves, rise_step, {resident_sin, 512}},
               only({{step_y, 0x80}, {step, 1}})},
              {"no contact, no speed ramp", {{step, 1}, {speed, 100}}, {}, moves, only()},
              {"speed ramp held at 4096",
               {{step, 1}, {speed, 4000}, {side, 1}, {linked.s16(8), 100}},
-              {{path, 1}, {sin, 0}},
-              {moves, {sin, 100}},
+              {{path, 1}, {resident_sin, 0}},
+              {moves, {resident_sin, 100}},
               only({{contact, 1}, {speed, 4096}, {side, 0}, {step_y, 0}})},
              {"speed ramp down to 0",
               {{step, 1}, {speed, 256}, {side, 1}, {linked.s16(8), 3000}},
-              {{path, 1}, {sin, 0}},
-              {moves, sin},
+              {{path, 1}, {resident_sin, 0}},
+              {moves, resident_sin},
               only({{contact, 1}, {speed, 0}})},
              {"tilts by the spin",
               {{spin, 2048}, {step, 2}},
-              {cos, -4096},
-              {moves, {cos, 2048}},
+              {resident_cos, -4096},
+              {moves, {resident_cos, 2048}},
               only({part0.u16(2), 40})},
              {"a negative cosine tilts the same way",
               {{spin, 1024}, {step, 2}},
-              {cos, -2896},
-              {moves, cos},
+              {resident_cos, -2896},
+              {moves, resident_cos},
               only({part0.u16(2), 29})},
              {"no tilt beyond", {{spin, 3073}, {step, 2}, {part0.u16(2), 5}}, {}, moves, only({part0.u16(2), 0})},
              {"no tilt before", {{spin, 1023}, {step, 2}, {part0.u16(2), 5}}, {}, moves, only({part0.u16(2), 0})},
@@ -114,14 +114,16 @@ TEST(PathBoundActor, StepsTestWhatTheyStored) {
          {{.name = "gathers speed",
            .given = {{step, 1}, {speed, 4000}, {linked.s16(8), 100}},
            .answers = {path, 1},
-           .accesses = {etc, sin, store(step_y), load(speed), store(speed, 4256), store(speed, 4096), load(speed),
-                        store(side, 0), load(spin), etc}},
+           .accesses = {etc, resident_sin, store(step_y), load(speed), store(speed, 4256), store(speed, 4096),
+                        load(speed), store(side, 0), load(spin), etc}},
           {.name = "loses speed",
            .given = {{step, 1}, {speed, -4000}, {linked.s16(8), 3000}},
            .answers = {path, 1},
-           .accesses = {etc, sin, store(step_y), load(speed), store(speed, -4256), store(speed, -4096), load(speed),
-                        store(side, 1), load(spin), etc}},
-          {.name = "tilts", .given = {{step, 2}, {spin, 2048}}, .accesses = {etc, load(step), load(spin), cos, etc}}});
+           .accesses = {etc, resident_sin, store(step_y), load(speed), store(speed, -4256), store(speed, -4096),
+                        load(speed), store(side, 1), load(spin), etc}},
+          {.name = "tilts",
+           .given = {{step, 2}, {spin, 2048}},
+           .accesses = {etc, load(step), load(spin), resident_cos, etc}}});
 }
 
 }  // namespace

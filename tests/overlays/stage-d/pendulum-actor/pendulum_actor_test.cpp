@@ -5,8 +5,9 @@ namespace {
 
 constexpr Record self = record(0), swing = record(1);
 constexpr Address set_up_gate = 0x80051B70, resident_8004766C = 0x8004766C, resident_80048750 = 0x80048750,
-                  sine = 0x80083E80, resident_8007703C = 0x8007703C, resident_8007778C = 0x8007778C, draw = 0x800517F8,
-                  end_effect = 0x80074AF0, resident_80074590 = 0x80074590, resident_8007A624 = 0x8007A624;
+                  resident_sin = 0x80083E80, resident_8007703C = 0x8007703C, resident_8007778C = 0x8007778C,
+                  draw = 0x800517F8, end_effect = 0x80074AF0, resident_80074590 = 0x80074590,
+                  resident_8007A624 = 0x8007A624;
 constexpr Place main_state = self.u8(4), sub = self.u8(5), speed = self.s16(0x44), angle = swing.s16(0xC),
                 contact = self.u8(0x29), previous = self.s16(0x64), effect = self.u32(0x68), z = self.s16(0x36),
                 hold_byte = mem.u8(0x1F800207), frozen = mem.u8(0x800BF809), main_zone = mem.u8(0x800E7EAA),
@@ -34,8 +35,9 @@ TEST(PendulumActor, SetsUpAndStartsItsSwing) {
               only(set_up + Values{{contact, 0}, {sub, 0}, {effect, 0}})},
              {.name = "first swing at once",
               .given = {hold_byte, 24},
-              .answers = {sine, 4096},
-              .calls = {set_up_gate, resident_8004766C, resident_80048750, {sine, 255}, {resident_8007778C, self}},
+              .answers = {resident_sin, 4096},
+              .calls =
+                  {set_up_gate, resident_8004766C, resident_80048750, {resident_sin, 255}, {resident_8007778C, self}},
               .holds = set_up + Values{{sub, 2}, {angle, 255}, {speed, -32}, {previous, -32}, {z, 862}}},
              {"idle", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
@@ -51,7 +53,7 @@ TEST(PendulumActor, Swings) {
                    .given = {{speed, from_speed}, {angle, from_angle}},
                    .holds = {{speed, to_speed}, {angle, to_angle}, {previous, to_speed}, {sub, 1}}};
     };
-    play({"stage-d-16", 0x80136158, {self}, swinging, {sine, 0}},
+    play({"stage-d-16", 0x80136158, {self}, swinging, {resident_sin, 0}},
          {
              step("limit keeps 1280", 1280, 0, 1280, 5),
              step("limit steps 1281", 1281, 0, 1249, 4),
@@ -66,7 +68,7 @@ TEST(PendulumActor, Swings) {
              step("brought back from outside", -100, 1100, -237, 1024),
              {.name = "pushed",
               .given = {{contact, 1}, {self.s16(0x60), -3}, {self.u16(0x40), 9}, {main_z, 100}, {z, 400}},
-              .answers = {sine, 4096},
+              .answers = {resident_sin, 4096},
               .holds = {{speed, -1}, {angle, -1}, {z, 1332}, {main_z, 1032}, {contact, 0}, {self.u16(0x40), 0}}},
              {.name = "without the contact flag the main actor stays",
               .given = {{contact, 2}, {main_z, 100}},
@@ -81,8 +83,8 @@ TEST(PendulumActor, Swings) {
 TEST(PendulumActor, KeepsAnEffectWhileFast) {
     const Values free_step = {{main_state, 1}, {sub, 2},        {self.u32(0xC0), swing}, {hold_byte, 24},
                               {main_zone, 31}, {self.u8(1), 1}, {effect, 0x77}};
-    const Calls drawn = {{sine, 1}, {resident_8007703C, self}, {draw, self}};
-    play({"stage-d-16", 0x80136158, {self}, free_step, {{sine, 0}, {resident_80074590, 0x99}}},
+    const Calls drawn = {{resident_sin, 1}, {resident_8007703C, self}, {draw, self}};
+    play({"stage-d-16", 0x80136158, {self}, free_step, {{resident_sin, 0}, {resident_80074590, 0x99}}},
          {
              {"speeding up",
               {{speed, 300}, {previous, 200}},
@@ -93,18 +95,18 @@ TEST(PendulumActor, KeepsAnEffectWhileFast) {
              {"slow",
               {{speed, -255}, {previous, 300}},
               {},
-              {{sine, -1}, resident_8007703C, draw, {end_effect, 0x77}},
+              {{resident_sin, -1}, resident_8007703C, draw, {end_effect, 0x77}},
               {{effect, 0}, {previous, -255}}},
              {"byte +0x01 clear",
               {{speed, 400}, {self.u8(1), 0}},
               {},
-              {{sine, 1}, {resident_8007703C, self}},
+              {{resident_sin, 1}, {resident_8007703C, self}},
               {{effect, 0x77}, {previous, 400}}},
-             {"zone 34: no call", {{speed, 400}, {self.u8(1), 0}, {main_zone, 34}}, {}, {{sine, 1}}},
+             {"zone 34: no call", {{speed, 400}, {self.u8(1), 0}, {main_zone, 34}}, {}, {{resident_sin, 1}}},
              {"other zones",
               {{speed, 400}, {self.u8(1), 0}, {main_zone, 0}},
               {},
-              {{sine, 1}, {resident_8007778C, self}}},
+              {{resident_sin, 1}, {resident_8007778C, self}}},
              {"frozen draws without effects",
               {{speed, 400}, {frozen, 1}},
               {},
@@ -113,7 +115,7 @@ TEST(PendulumActor, KeepsAnEffectWhileFast) {
              {"start flag at 1",
               {{mem.u8(0x800BF816), 1}, {speed, 400}},
               {},
-              {{sine, 1}},
+              {{resident_sin, 1}},
               only({{sub, 1}, {previous, 400}, {angle, 1}})},
              {"unknown sub-state", {sub, 3}, {}, {}, only()},
          });

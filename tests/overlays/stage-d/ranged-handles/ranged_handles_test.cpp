@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address resident_800752B4 = 0x800752B4, resident_80074AF0 = 0x80074AF0, rand_ = 0x8009A450,
+constexpr Address resident_800752B4 = 0x800752B4, resident_80074AF0 = 0x80074AF0, resident_rand = 0x8009A450,
                   start = 0x80074590, feed = 0x8007496C, resident_80074A38 = 0x80074A38, measure = 0x80078240,
-                  aim = 0x80085690, pack = 0x80074A60, overall = 0x80075D24, hand_over = 0x8007ADD0;
+                  resident_atan2 = 0x80085690, pack = 0x80074A60, overall = 0x80075D24, hand_over = 0x8007ADD0;
 constexpr Place main_2A = mem.u8(0x800E7EAA), countdown = mem.s32(0x801480EC), periodic = mem.u32(0x801480F0);
 
 Record point(int i) { return Record{0x80148074 + 24 * u32(i)}; }
@@ -30,7 +30,7 @@ Values near(int i) {
 }
 /// Point 0 so, with a running handle.
 const Values near_point = near(0) + Values{{point(0).u8(0x0E), 1}, {point(0).u32(0x10), 0x1234}};
-const Answers measured = {{measure, 50}, {aim, 0x200}, {pack, 0x00400020}, {feed, 1}};
+const Answers measured = {{measure, 50}, {resident_atan2, 0x200}, {pack, 0x00400020}, {feed, 1}};
 
 TEST(RangedHandles, FeedTheLevelsOfThePointsInRange) {
     const Call periodic_feed = {feed, 0x44, 109, 109};
@@ -41,7 +41,7 @@ TEST(RangedHandles, FeedTheLevelsOfThePointsInRange) {
            measured,
            {periodic_feed,
             {measure, 30, 0, 40},
-            {aim, 40, 30},
+            {resident_atan2, 40, 30},
             {pack, 35, 0x200},
             {feed, 0x1234, 0x40, 0x20},
             {resident_80074A38, 0x1234},
@@ -100,10 +100,10 @@ TEST(RangedHandles, ResumesInTheLastPoint) {
                             {{s1, last}, {s3, 4}, {s5, 0x7FFC}, {s6, 0x800BF870}, {s7, 1}, {fp, 5}},
                             {{s2, 40}, {s4, 30}, {s0, 50}, {a2, 0x00400020}},
                             {{last.s16(0xC), 128}, {last.u8(0x0E), 1}, {last.u32(0x10), 0x1234}}};
-    play({"stage-d-01", 0x80116328, {}, in_pass, {{aim, 0x200}, {pack, 0x00400020}, {feed, 1}}},
+    play({"stage-d-01", 0x80116328, {}, in_pass, {{resident_atan2, 0x200}, {pack, 0x00400020}, {feed, 1}}},
          {{.name = "at the level's bound, which runs on into the aim",
            .given = {s0, 200},
-           .calls = {{aim, 40, 30},
+           .calls = {{resident_atan2, 40, 30},
                      {pack, 127, 0x200},
                      {feed, 0x1234, 0x40, 0x20},
                      {resident_80074A38, 0x1234},
@@ -154,13 +154,13 @@ TEST(RangedHandles, StartEachPointsHandle) {
 
 TEST(RangedHandles, PeriodicHandleAndStates) {
     const Values periodic_window = {idle_points(), {main_2A, 18}, {countdown, 0}, {periodic, 0x77}};
-    play({"stage-d-12", 0x80116328, {self}, periodic_window, {{rand_, 8}, {start, 0x99}}},
+    play({"stage-d-12", 0x80116328, {self}, periodic_window, {{resident_rand, 8}, {start, 0x99}}},
          {{"restarts when its count runs out",
            {},
            {},
-           {{resident_80074AF0, 0x77}, {rand_}, {start, 157, 0, 0}, {feed, 0x99, 109, 109}, {overall}},
+           {{resident_80074AF0, 0x77}, {resident_rand}, {start, 157, 0, 0}, {feed, 0x99, 109, 109}, {overall}},
            only({{countdown, 150}, {periodic, 0x99}})},
-          {"a longer wait", {}, {rand_, 9}, {etc}, only({{countdown, 151}, {periodic, 0x99}})},
+          {"a longer wait", {}, {resident_rand, 9}, {etc}, only({{countdown, 151}, {periodic, 0x99}})},
           {"counts down", {countdown, 5}, {}, {{feed, 0x77, 109, 109}, {overall}}, only({countdown, 4})},
           {"only while +0x2A is 18 to 26", {{main_2A, 27}, {countdown, 5}}, {}, {{feed, 0x77}, {overall}}, only()},
           {"level from the reference height",

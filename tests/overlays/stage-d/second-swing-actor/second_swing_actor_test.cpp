@@ -4,9 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), swinging = record(1), main_record = Record{0x800E7E80};
-constexpr Address turn = 0x80077768, cos = 0x80083F50, rand = 0x8009A450, swing = 0x801337E4, set_up_gate = 0x80051B70,
-                  resident_8004766C = 0x8004766C, resident_800778E4 = 0x800778E4, resident_80077EBC = 0x80077EBC,
-                  resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
+constexpr Address resident_turn_direction = 0x80077768, resident_cos = 0x80083F50, resident_rand = 0x8009A450,
+                  swing = 0x801337E4, set_up_gate = 0x80051B70, resident_8004766C = 0x8004766C,
+                  resident_800778E4 = 0x800778E4, resident_80077EBC = 0x80077EBC, resident_800517F8 = 0x800517F8,
+                  resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(6), attached = self.u8(0x29), push = self.u8(0x2B), y = self.s16(0x32),
                 phase = self.u16(0x42), speed = self.s16(0x44), delay = self.u8(0x46), reset = self.s16(0x62),
                 angle = swinging.s16(0xC), side = main_record.u8(0x147), level = main_record.u8(0x168),
@@ -24,14 +25,14 @@ TEST(SecondSwing, IdleAndReset) {
          {
              {"reset, from any state, then the idle step",
               {{reset, 1}, {state, 7}, {y, 5}, {speed, 9}, {phase, 0x300}},
-              {{cos, 0x0FFF}, {rand, 0x7FFF}},
-              {{cos, 0}, rand},
+              {{resident_cos, 0x0FFF}, {resident_rand, 0x7FFF}},
+              {{resident_cos, 0}, resident_rand},
               only({{reset, 0}, {state, 1}, {y, 200}, {speed, 0}, {angle, 127}, {phase, 195}})},
              {"states past the table", {state, 5}, {}, {}, only()},
              {"wobble",
               {phase, 0x1000},
-              {{cos, -4096}, {rand, 0}},
-              {{cos, 0x1000}, rand},
+              {{resident_cos, -4096}, {resident_rand, 0}},
+              {{resident_cos, 0x1000}, resident_rand},
               only({{angle, 0x780}, {phase, 0x1044}})},
              {"delay counts down", {delay, 3}, {}, {}, only({delay, 2})},
              {"attach comes before a push",
@@ -41,10 +42,14 @@ TEST(SecondSwing, IdleAndReset) {
               only({{state, 2}, {angle, 0x123}})},
              {"pushed one way",
               {{push, 1}, {self.u8(0x5F), 0x12}, {self.s16(0x56), 0x345}},
-              {turn, 1},
-              {{{turn, 0x120, 0x345, 0}}},
+              {resident_turn_direction, 1},
+              {{{resident_turn_direction, 0x120, 0x345, 0}}},
               only({{state, 4}, {speed, 256}, {push, 0}})},
-             {"pushed the other", {push, 1}, {turn, 0}, {turn}, only({{state, 4}, {speed, -256}, {push, 0}})},
+             {"pushed the other",
+              {push, 1},
+              {resident_turn_direction, 0},
+              {resident_turn_direction},
+              only({{state, 4}, {speed, -256}, {push, 0}})},
          });
 }
 
@@ -93,7 +98,11 @@ TEST(SecondSwing, ReleaseAndFreeSwing) {
     play({"stage-d-55", swing, {self}, linked + Values{{state, 4}}},
          {
              {"attaches", {attached, 1}, {}, {}, only({state, 1})},
-             {"pushed", {push, 1}, {turn, 1}, {turn}, only({{speed, 256}, {push, 0}})},
+             {"pushed",
+              {push, 1},
+              {resident_turn_direction, 1},
+              {resident_turn_direction},
+              only({{speed, 256}, {push, 0}})},
              {"folds past a half turn",
               {{angle, 0x7F0}, {speed, 0x100}},
               {},

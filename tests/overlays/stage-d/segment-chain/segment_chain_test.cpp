@@ -9,7 +9,8 @@ constexpr Place life = self.u8(4), phase = self.u8(5), count = self.u8(8), link 
                 reference = self.s16(0x7C), angle = self.s16(0x6C), swing_rate = self.s16(0x6E),
                 point_x = self.s16(0x60), point_y = self.s16(0x62);
 constexpr Address part = 0x8007AAE8, part_set_up = 0x80051B04, spawn_first = 0x80117CF8, spawn_second = 0x80117F3C,
-                  anchor = 0x801284AC, move = 0x801281B8, swing = 0x801285EC, sine = 0x80083E80, cosine = 0x80083F50;
+                  anchor = 0x801284AC, move = 0x801281B8, swing = 0x801285EC, resident_sin = 0x80083E80,
+                  resident_cos = 0x80083F50;
 
 TEST(SegmentChain, SetsUp) {
     Values drops;
@@ -152,13 +153,13 @@ TEST(SegmentChain, Swings) {
          {
              {"from rest",
               {},
-              {{sine, 0}, {cosine, 4096}},
-              {{sine, 2}, {cosine, 2}},
+              {{resident_sin, 0}, {resident_cos, 4096}},
+              {{resident_sin, 2}, {resident_cos, 2}},
               {{swing_rate, 512}, {angle, 2}, {point_x, 10}, {point_y, 440}}},
              {"back",
               {{angle, 2}, {swing_rate, 512}},
-              {{sine, 2048}, {cosine, 0}},
-              {{sine, 0}, {cosine, 0}},
+              {{resident_sin, 2048}, {resident_cos, 0}},
+              {{resident_sin, 0}, {resident_cos, 0}},
               {{swing_rate, -512}, {angle, 0}, {point_x, 220}, {point_y, 20}}},
              {"270 slowly", {{swing_rate, 270}}, {}, {etc}, {{swing_rate, -242}}},
              {"271 fast", {{swing_rate, 271}}, {}, {etc}, {{swing_rate, -753}}},
@@ -239,8 +240,8 @@ TEST(SegmentChain, ReadsInTurn) {
                         load(first.u32(0x34)), etc}}});
     play({"stage-d-27", swing, {self}, {{reference, 400}}},
          {{.name = "places the point",
-           .accesses = {etc, sine, load(self.u16(0x66)), load(reference), store(point_x), load(angle), cosine,
-                        load(self.u16(0x68)), load(reference), store(point_y)}}});
+           .accesses = {etc, resident_sin, load(self.u16(0x66)), load(reference), store(point_x), load(angle),
+                        resident_cos, load(self.u16(0x68)), load(reference), store(point_y)}}});
 }
 
 }  // namespace

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1), made = record(2);
-constexpr Address alloc = 0x80072DDC, start_entry = 0x80077B38, resident_8004B354 = 0x8004B354,
+constexpr Address resident_actor_alloc = 0x80072DDC, start_entry = 0x80077B38, resident_8004B354 = 0x8004B354,
                   resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8, resident_80051614 = 0x80051614,
                   resident_80077EFC = 0x80077EFC, set_up_gate = 0x80051B70;
 constexpr Place progress_byte_BF9E5 = mem.u8(0x800BF9E5), first_flag = mem.u8(0x800E7FC5),
@@ -58,12 +58,12 @@ TEST(FixedPositionSetUp, PlacesTheActorAndItsLinkedRecord) {
 }
 
 TEST(VariantSpawnedActor, SpawnsWithItsVariant) {
-    play({"stage-d-37", 0x8011740C, {self, 0x1FF}, {}, {{alloc, made}}},
+    play({"stage-d-37", 0x8011740C, {self, 0x1FF}, {}, {{resident_actor_alloc, made}}},
          {{.name = "made",
-           .calls = {{alloc, self, 129, 5, 1}},
+           .calls = {{resident_actor_alloc, self, 129, 5, 1}},
            .result = made,
            .stores = {{made.u8(3), 1}, {made.u8(0x5E), 0xFF}, {made.u32(0x1C), 0x80117228}}},
-          {"no record", {}, {{alloc, 0}}, {alloc}, only(), 0}});
+          {"no record", {}, {{resident_actor_alloc, 0}}, {resident_actor_alloc}, only(), 0}});
 }
 
 TEST(VariantSpawnedActor, SetsUpOnceTheGateAnswersZero) {

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), anchor = record(1);
 constexpr Place phase = self.u8(5), step = self.u8(6), progress = mem.u8(0x800BF9DD), x = self.s32(0x2C),
                 speed = self.s16(0x44), drift = self.s16(0x48), heading = self.s16(0x56);
-constexpr Address resident_8007778C = 0x8007778C, rand = 0x8009A450, pace_step = 0x80124328;
+constexpr Address resident_8007778C = 0x8007778C, resident_rand = 0x8009A450, pace_step = 0x80124328;
 
 TEST(SlottedActors, Pacing) {
     const Values anchored = {{self.u32(0x10), anchor},
@@ -46,8 +46,8 @@ TEST(SlottedActors, Pacing) {
              {"beyond the pacing progress", {progress, 15}, {}, {resident_8007778C}, only()},
              {"moves next to the anchor",
               {{progress, 14}, {step, 3}},
-              {rand, {0x40, 0}},
-              {resident_8007778C, rand, {0x8003116C, 263, self + 0x2C, -10}, rand},
+              {resident_rand, {0x40, 0}},
+              {resident_8007778C, resident_rand, {0x8003116C, 263, self + 0x2C, -10}, resident_rand},
               only({{self.s16(0x2E), {960}},
                     {self.s16(0x32), 500},
                     {self.u8(0x5E), 1},
@@ -56,8 +56,8 @@ TEST(SlottedActors, Pacing) {
                     {self.s16(0x36), -300}})},
              {"80 to the right, no effect",
               {progress, 14},
-              {rand, {1, 3}},
-              {resident_8007778C, rand, rand},
+              {resident_rand, {1, 3}},
+              {resident_8007778C, resident_rand, resident_rand},
               {self.s16(0x2E), {1080}}},
          });
 }

@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1), frame_part = record(2);
 constexpr Place mode = self.u8(0x5E), phase = self.u8(5), speed = self.s16(0x4A), pull = self.s16(0x50),
                 y = self.s32(0x30), heading = self.u16(0x56);
 constexpr Address resident_8007778C = 0x8007778C, bounce = 0x80123C94, swing = 0x80123E9C, place = 0x80051D90,
-                  entry_step = 0x80077B5C, rand = 0x8009A450, resident_80049250 = 0x80049250;
+                  entry_step = 0x80077B5C, resident_rand = 0x8009A450, resident_80049250 = 0x80049250;
 
 TEST(SlottedActors, Riding) {
     const Values held = {{self.u32(0x10), parent}, {parent.u8(1), 1}, {parent.u32(0xC0), frame_part}};
@@ -62,11 +62,19 @@ TEST(SlottedActors, Hopping) {
               only({{phase, 1}, {self.u8(0), 1}, {self.u16(0x54), {0, 0, 0}}})},
              {"high hop",
               {phase, 1},
-              {{resident_8007778C, 1}, {rand, 0}},
-              {resident_8007778C, rand, entry_step},
+              {{resident_8007778C, 1}, {resident_rand, 0}},
+              {resident_8007778C, resident_rand, entry_step},
               only({{phase, 2}, {speed, -5120 + 384}, {pull, 384}, {y, -5120 << 8}})},
-             {"low hop", {phase, 1}, {{resident_8007778C, 1}, {rand, 2}}, {etc}, {{speed, -3072 + 512}, {pull, 512}}},
-             {"negative and not a multiple", {phase, 1}, {{resident_8007778C, 1}, {rand, -4}}, {etc}, {pull, 512}},
+             {"low hop",
+              {phase, 1},
+              {{resident_8007778C, 1}, {resident_rand, 2}},
+              {etc},
+              {{speed, -3072 + 512}, {pull, 512}}},
+             {"negative and not a multiple",
+              {phase, 1},
+              {{resident_8007778C, 1}, {resident_rand, -4}},
+              {etc},
+              {pull, 512}},
              {"rises to the top",
               {{phase, 2}, {speed, -512}, {pull, 512}},
               {resident_8007778C, 1},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record parent = record(0), actor = record(1);
-constexpr Address alloc = 0x80072DDC;
+constexpr Address resident_actor_alloc = 0x80072DDC;
 
 TEST(SlottedActors, Spawner) {
     const Values made = {{actor.u32(0x1C), 0x80124E74}, {actor.u8(0x5E), 0}};
@@ -14,17 +14,22 @@ TEST(SlottedActors, Spawner) {
                  {"held back by its bit", {}, {}, {}, only(), 0},
                  {"slots beyond the byte are never held back",
                   {a2, 9},
-                  {alloc, actor},
-                  {{alloc, parent, 1, 2, 15}},
+                  {resident_actor_alloc, actor},
+                  {{resident_actor_alloc, parent, 1, 2, 15}},
                   only({made, {actor.u16(0x60), 9}, {actor.u8(3), 1}}),
                   actor},
-                 {"variant 5 from the low byte", {{a1, 0x105}, {a2, 7}}, {alloc, actor}, {}, {}, 0},
-                 {"no actor free", {a2, 3}, {alloc, 0}, {alloc}, only(), 0},
-                 {"variant 2 has no bit", {{a1, 2}, {a2, 0}}, {alloc, actor}, {alloc}, {{actor.u8(3), 2}, made}, actor},
+                 {"variant 5 from the low byte", {{a1, 0x105}, {a2, 7}}, {resident_actor_alloc, actor}, {}, {}, 0},
+                 {"no actor free", {a2, 3}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only(), 0},
+                 {"variant 2 has no bit",
+                  {{a1, 2}, {a2, 0}},
+                  {resident_actor_alloc, actor},
+                  {resident_actor_alloc},
+                  {{actor.u8(3), 2}, made},
+                  actor},
                  {"variant 0, its parent held",
                   {{a1, 0}, {a2, 1}, {parent.u8(3), 2}, {mem.u8(0x800BF9CC), 3}, {parent.s16(0x2E), {5}}},
-                  {alloc, actor},
-                  {alloc},
+                  {resident_actor_alloc, actor},
+                  {resident_actor_alloc},
                   only({made, {actor.u16(0x60), 1}}),
                   actor},
                  {"variant 0, its parent let go",
@@ -35,8 +40,8 @@ TEST(SlottedActors, Spawner) {
                    {parent.s16(0x2E), {5}},
                    {parent.s16(0x32), 6},
                    {parent.s16(0x36), 7}},
-                  {alloc, actor},
-                  {alloc},
+                  {resident_actor_alloc, actor},
+                  {resident_actor_alloc},
                   only({{actor.u32(0x1C), 0x80124E74},
                         {actor.u16(0x60), 1},
                         {actor.u8(0x5E), 1},

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place step = self.u8(6), flag_byte = self.u8(0x2B), status = self.u8(0x70);
-constexpr Address set_table = 0x80040CDC, resident_80041098 = 0x80041098, resident_80042354 = 0x80042354,
-                  resident_80042310 = 0x80042310;
+constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
+                  resident_80042354 = 0x80042354, resident_80042310 = 0x80042310;
 
 TEST(StateTableSequences, PlaysOnceAfterThreeIn2B) {
     play({"stage-d-29", 0x801230A4, {self}},
@@ -16,7 +16,7 @@ TEST(StateTableSequences, PlaysOnceAfterThreeIn2B) {
              {"plays",
               {step, 1},
               {},
-              {{set_table, self, 0x8014E4EC, 0x80149564, with({step, 2})}},
+              {{resident_object_set_state_table, self, 0x8014E4EC, 0x80149564, with({step, 2})}},
               only({{step, 2}, {status, 1}}),
               0},
              {"running", {step, 2}, {}, {{resident_80041098, self}}, only(), 0},
@@ -26,23 +26,24 @@ TEST(StateTableSequences, PlaysOnceAfterThreeIn2B) {
 }
 
 TEST(StateTableSequences, Repeated) {
-    play({"stage-d-29", 0x801233DC, {self}}, {
-                                                 {"plays",
-                                                  {},
-                                                  {},
-                                                  {{set_table, self, 0x8014E4EC, 0x80149854, with({step, 1})}},
-                                                  only({{step, 1}, {status, 1}}),
-                                                  0},
-                                                 {"running", {step, 1}, {}, {{resident_80041098, self}}, only(), 0},
-                                                 {"the end of the table seen",
-                                                  {{step, 1}, {status, 255}},
-                                                  {},
-                                                  {resident_80041098, resident_80042310},
-                                                  only({step, 2}),
-                                                  0},
-                                                 {"answers and starts over", {step, 2}, {}, {}, only({step, 0}), 1},
-                                                 {"beyond the steps", {step, 3}, {}, {}, only(), 0},
-                                             });
+    play({"stage-d-29", 0x801233DC, {self}},
+         {
+             {"plays",
+              {},
+              {},
+              {{resident_object_set_state_table, self, 0x8014E4EC, 0x80149854, with({step, 1})}},
+              only({{step, 1}, {status, 1}}),
+              0},
+             {"running", {step, 1}, {}, {{resident_80041098, self}}, only(), 0},
+             {"the end of the table seen",
+              {{step, 1}, {status, 255}},
+              {},
+              {resident_80041098, resident_80042310},
+              only({step, 2}),
+              0},
+             {"answers and starts over", {step, 2}, {}, {}, only({step, 0}), 1},
+             {"beyond the steps", {step, 3}, {}, {}, only(), 0},
+         });
 }
 
 }  // namespace

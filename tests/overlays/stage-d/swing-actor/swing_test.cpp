@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), swinging = record(1), main_record = Record{0x800E7E80};
-constexpr Address turn = 0x80077768, cos = 0x80083F50, rand = 0x8009A450, pendulum = 0x80131F34;
+constexpr Address resident_turn_direction = 0x80077768, resident_cos = 0x80083F50, resident_rand = 0x8009A450,
+                  pendulum = 0x80131F34;
 constexpr Place state = self.u8(6), step = self.u8(7), attached = self.u8(0x29), request = self.u8(0x2B),
                 count = self.u16(0x40), speed = self.s16(0x44), direction = self.u8(0x46), phase = self.u16(0x4C),
                 phase_step = self.s16(0x52), motion = self.u8(0x5E), angle = swinging.u16(0xC),
@@ -22,22 +23,26 @@ TEST(Swing, IdleSway) {
              {"attach first", {{attached, 1}, {request, 1}, {step, 1}}, {}, {}, only({{state, 1}, {step, 0}})},
              {"pushed",
               {{request, 1}, {self.u8(0x5F), 0x12}, {step, 1}},
-              {turn, 0x301},
-              {{{turn, 0x120, 26, 0}}},
+              {resident_turn_direction, 0x301},
+              {{{resident_turn_direction, 0x120, 26, 0}}},
               only({{direction, 1}, {state, 3}, {step, 0}})},
-             {"starts", {}, {cos, 4096}, {{{cos, 0}}}, only({{step, 1}, {phase_step, 64}, {angle, 64}, {phase, 192}})},
+             {"starts",
+              {},
+              {resident_cos, 4096},
+              {{{resident_cos, 0}}},
+              only({{step, 1}, {phase_step, 64}, {angle, 64}, {phase, 192}})},
              {"sways",
               {{step, 1}, {phase_step, 64}, {phase, 0xF80}},
-              {cos, -4096},
-              {{{cos, 0xF80}}},
+              {resident_cos, -4096},
+              {{{resident_cos, 0xF80}}},
               only({{angle, u16(-64)}, {phase, 0x040}})},
              {"pauses", {{step, 2}, {phase_step, 64}, {phase, 0x600}}, {}, {}, only({phase, 0x800})},
              {"draws a new step",
               {{step, 2}, {phase_step, 64}, {phase, 0xE00}},
-              {rand, 7},
-              {{{rand}}},
+              {resident_rand, 7},
+              {{{resident_rand}}},
               only({{phase, 0}, {step, 2}})},
-             {"other steps wait", {{step, 3}, {phase, 0}}, {rand, 0}, {{{rand}}}, only({step, 1})},
+             {"other steps wait", {{step, 3}, {phase, 0}}, {resident_rand, 0}, {{{resident_rand}}}, only({step, 1})},
          });
 }
 

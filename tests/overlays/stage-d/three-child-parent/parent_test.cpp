@@ -7,9 +7,9 @@ constexpr Record self = record(0), child = record(1), partner = record(2), main_
 constexpr Place life = self.u8(4), kind = self.u8(3), mode = self.u8(5), sub = self.u8(6), step = self.u8(7),
                 countdown = self.u8(0x70), pending = self.u8(0x5F);
 constexpr Place progress = mem.u8(0x800BF9DE), spawn_flags = mem.u8(0x800BF9E3);
-constexpr Address resident_800519E0 = 0x800519E0, set_table = 0x80040CDC, resident_80041718 = 0x80041718,
-                  resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
-                  resident_8007A624 = 0x8007A624, start_sequence_table = 0x80040D68;
+constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
+                  resident_80041718 = 0x80041718, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
+                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, start_sequence_table = 0x80040D68;
 
 TEST(ThreeChildParent, Life) {
     constexpr Address kind_0 = 0x8011A600, kind_1 = 0x8011A804, resident_80077F3C = 0x80077F3C;
@@ -25,7 +25,7 @@ TEST(ThreeChildParent, Life) {
               {},
               {},
               {resident_800519E0,
-               {set_table, self, 0x8014C9C0, 0x80148680, with({self.u32(0x3C), 0x5678})},
+               {resident_object_set_state_table, self, 0x8014C9C0, 0x80148680, with({self.u32(0x3C), 0x5678})},
                {resident_80041718, self, 1, 0}},
               only({{self.u8(0), 1},
                     {self.u32(0x3C), 0x5678},
@@ -35,7 +35,7 @@ TEST(ThreeChildParent, Life) {
              {"kind 1 is set up turned round",
               {kind, 1},
               {},
-              {resident_800519E0, set_table, {resident_80041718, self, 0, 0}},
+              {resident_800519E0, resident_object_set_state_table, {resident_80041718, self, 0, 0}},
               {{self.u8(0), 9}, {self.u16(0x56), 0x800}, {self.s16(0x80), {80, 160, 128, 288}}, {life, 1}}},
              {"kind 0 runs",
               {{life, 1}, {progress, 21}},

@@ -6,7 +6,8 @@ namespace {
 constexpr Record self = record(0), companion = record(1);
 constexpr Place life = self.u8(4), kind = self.u8(3), phase = self.u8(5), status = self.u8(0x70), request = self.u8(1),
                 switch_state = self.u8(7);
-constexpr Address set_table = 0x80040CDC, resident_80077E7C = 0x80077E7C, alloc = 0x80072DDC, spawn_child = 0x8011C610;
+constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80077E7C = 0x80077E7C,
+                  resident_actor_alloc = 0x80072DDC, spawn_child = 0x8011C610;
 
 TEST(TwoKindActor, Driver) {
     play({"stage-d-01", 0x8011CBD0, {self}, {mem.u32(0x800ECFA4), 0x4444}},
@@ -46,13 +47,13 @@ TEST(TwoKindActor, Kind0Phases) {
              {"no such phase", {phase, 11}, {}, tail, only()},
              {"the end without a companion",
               {{phase, 4}, {mem.u32(phases + 16), 0x8011C938}, {status, 255}},
-              {alloc, 0},
-              {resident_80077E7C, {alloc, 0, 3, 2, 3}, {spawn_child, 0, 0}, {spawn_child, 0, 1}, etc},
+              {resident_actor_alloc, 0},
+              {resident_80077E7C, {resident_actor_alloc, 0, 3, 2, 3}, {spawn_child, 0, 0}, {spawn_child, 0, 1}, etc},
               only({{request, 1}, {mem.u8(0x800BF9E5), 2}, {mem.u8(0x800BF9EF), 1}, {life, 2}})},
              {"the end with one",
               {{phase, 4}, {mem.u32(phases + 16), 0x8011C938}, {status, 255}},
-              {alloc, companion},
-              {resident_80077E7C, alloc, spawn_child, spawn_child, etc},
+              {resident_actor_alloc, companion},
+              {resident_80077E7C, resident_actor_alloc, spawn_child, spawn_child, etc},
               {{companion.u32(0x1C), 0x80145230},
                {companion.u8(3), 129},
                {companion.s16(0x2E), {14426}},
@@ -65,7 +66,7 @@ TEST(TwoKindActor, Kind0Phases) {
                {mem.u8(0x800BF817), 1},
                {self.u8(0x2B), 3}},
               {0x8007778C, 1},
-              {0x8007778C, {0x80042354, 1, 3}, {set_table, self, 0x8014DC2C, 0x80148924}, etc},
+              {0x8007778C, {0x80042354, 1, 3}, {resident_object_set_state_table, self, 0x8014DC2C, 0x80148924}, etc},
               only({{mem.u32(0x800BF860), self}, {mem.u8(0x800BF9E1), 1}, {phase, 2}, {status, 2}})},
              {"not met",
               {{phase, 1},
@@ -93,7 +94,7 @@ TEST(TwoKindActor, Kind1StateTables) {
              {"the first branch, neither byte 255",
               {mem.u8(0x800BF8BA), 0},
               {0x8007778C, 1},
-              {0x8007778C, 0x80042354, {set_table, self, 0x8014DC2C, 0x80148C7C}, 0x8004190C},
+              {0x8007778C, 0x80042354, {resident_object_set_state_table, self, 0x8014DC2C, 0x80148C7C}, 0x8004190C},
               only({{self.u8(0x7A), 17}, {status, 2}, {phase, 2}})},
              {"the first branch, both bytes 255",
               {{mem.u8(0x800BF8BA), 255}, {mem.u8(0x800BF8BB), 255}},
@@ -108,7 +109,7 @@ TEST(TwoKindActor, Kind1StateTables) {
              {"the second branch, the others 0",
               second_branch,
               {0x8007778C, 1},
-              {0x8007778C, 0x80042354, {set_table, self, 0x8014DC2C, 0x80148CC4}, 0x8004190C},
+              {0x8007778C, 0x80042354, {resident_object_set_state_table, self, 0x8014DC2C, 0x80148CC4}, 0x8004190C},
               {self.u8(0x7A), 0}},
              {"the second branch, 0x800BFB2B nonzero",
               {second_branch, {mem.u8(0x800BFB2B), 7}},

@@ -7,7 +7,8 @@ constexpr Record self = record(0), parent = record(1), child = record(2), main_a
 constexpr Place life = self.u8(4), variant = self.u8(3), state = self.u8(5), sub = self.u8(6), step = self.u8(7),
                 pause = self.u16(0x40), speed = self.s16(0x4A), angle_5A = self.u16(0x5A);
 constexpr Place progress = mem.u8(0x800BF9DE), spawn_flags = mem.u8(0x800BF9E3), step_byte = mem.u8(0x800BF9E0);
-constexpr Address alloc_alt = 0x8007A980, start_entry = 0x80077B38, rand = 0x8009A450, entry_done_test = 0x80077B5C;
+constexpr Address resident_actor_alloc_alt = 0x8007A980, start_entry = 0x80077B38, resident_rand = 0x8009A450,
+                  entry_done_test = 0x80077B5C;
 constexpr Address entry_table = 0x8014C808;
 
 TEST(VariantChildren, Spawner) {
@@ -15,11 +16,11 @@ TEST(VariantChildren, Spawner) {
          {
              {"a child",
               {},
-              {alloc_alt, child},
-              {{alloc_alt, 0, 2, 0}},
+              {resident_actor_alloc_alt, child},
+              {{resident_actor_alloc_alt, 0, 2, 0}},
               only({{child.u32(0x1C), 0x8011C164}, {child.u32(0x10), parent}, {child.u8(2), 4}, {child.u8(3), 5}}),
               child},
-             {"no record", {}, {alloc_alt, 0}, {alloc_alt}, only({v1, 0x80120000}), 0},
+             {"no record", {}, {resident_actor_alloc_alt, 0}, {resident_actor_alloc_alt}, only({v1, 0x80120000}), 0},
          });
 }
 
@@ -51,12 +52,16 @@ TEST(VariantChildren, Life) {
               {},
               only({self.u8(0x29), 0})},
              {"the main actor's +0x2A below 26", {roaming, {main_actor.u8(0x2A), 25}}, {}, {}, only()},
-             {"chooses to act", roaming, {{roam_test, 1}, {rand, 3}}, {roam_test, rand}, only({sub, 1})},
+             {"chooses to act",
+              roaming,
+              {{roam_test, 1}, {resident_rand, 3}},
+              {roam_test, resident_rand},
+              only({sub, 1})},
              {"acts", {roaming, {sub, 1}}, {roam_test, 1}, {roam_test, {roam_act, self}}, only()},
              {"a long pause",
               {roaming, {sub, 2}},
-              {{roam_test, 1}, {rand, 0xFFFF}},
-              {roam_test, entry_done_test, {start_entry, self, entry_table, 7}, rand},
+              {{roam_test, 1}, {resident_rand, 0xFFFF}},
+              {roam_test, entry_done_test, {start_entry, self, entry_table, 7}, resident_rand},
               only({{pause, 63}, {step, 1}})},
              {"the pause ends",
               {roaming, {sub, 2}, {step, 1}, {pause, 1}},
@@ -117,8 +122,8 @@ TEST(VariantChildren, Hops) {
          {
              {"launches",
               {step, 1},
-              {{entry_done_test, 1}, {rand, 0x7FF}},
-              {entry_done_test, {0x80074590, 5, 0, 0}, rand},
+              {{entry_done_test, 1}, {resident_rand, 0x7FF}},
+              {entry_done_test, {0x80074590, 5, 0, 0}, resident_rand},
               only({{speed, -11775}, {step, 2}})},
              {"waits for the entry", {step, 1}, {}, {entry_done_test}, only()},
              {"the speed is capped",

@@ -7,9 +7,9 @@ constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Place life = self.u8(4), variant = self.u8(3), state = self.u8(5), sub = self.u8(6),
                 flag_byte = self.u8(0x2B), status = self.u8(0x70), progress = mem.u8(0x800BF9DD);
 constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, resident_80077CFC = 0x80077CFC,
-                  set_table = 0x80040CDC, resident_80041098 = 0x80041098, resident_80042354 = 0x80042354,
-                  resident_80042310 = 0x80042310, resident_8004190C = 0x8004190C, resident_8007778C = 0x8007778C,
-                  resident_800518FC = 0x800518FC, anchor_step = 0x80122BF4;
+                  resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
+                  resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, resident_8004190C = 0x8004190C,
+                  resident_8007778C = 0x8007778C, resident_800518FC = 0x800518FC, anchor_step = 0x80122BF4;
 
 TEST(VariantController, LifeAndVariants) {
     play({"stage-d-35", 0x80121978, {self}, {{mem.u32(0x800ECFCC), 0x1111}, {mem.u32(0x800ECFD0), 0x2222}}},
@@ -65,7 +65,7 @@ TEST(VariantController, Variant97Worker) {
              {"plays its table",
               {state, 2},
               {},
-              {{set_table, self, 0x8014E4EC, 0x801494D0, with({state, 3})}, closing},
+              {{resident_object_set_state_table, self, 0x8014E4EC, 0x801494D0, with({state, 3})}, closing},
               only({{state, 3}, {status, 1}})},
              {"the table runs", {state, 3}, {}, {{resident_80041098, self}, closing}, only()},
              {"the table is over",
@@ -131,7 +131,7 @@ TEST(VariantController, Variant0Worker) {
              {"first table",
               {{state, 2}, {mem.u8(0x800BF9EB), 5}},
               {},
-              {{set_table, self, 0x8014E4EC, 0x80149794, with({sub, 1})}, resident_8007778C},
+              {{resident_object_set_state_table, self, 0x8014E4EC, 0x80149794, with({sub, 1})}, resident_8007778C},
               only({{sub, 1}, {status, 1}, {mem.u8(0x800BF9EB), 0}})},
              {"first table over",
               {{state, 2}, {sub, 1}, {status, 255}},
@@ -152,7 +152,7 @@ TEST(VariantController, Variant0Worker) {
              {"second table",
               {{state, 3}},
               {},
-              {{set_table, self, 0x8014E4EC, 0x80149854}, resident_8007778C},
+              {{resident_object_set_state_table, self, 0x8014E4EC, 0x80149854}, resident_8007778C},
               only({{sub, 1}, {status, 1}})},
              {"second table over",
               {{state, 3}, {sub, 1}, {status, 255}},

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address resident_80072EFC = 0x80072EFC, resident_80072F14 = 0x80072F14, resident_80074590 = 0x80074590,
                   resident_80072E60 = 0x80072E60, resident_80040B48 = 0x80040B48, resident_80042728 = 0x80042728,
                   resident_800735F4 = 0x800735F4, resident_8005308C = 0x8005308C, resident_80042354 = 0x80042354,
-                  set_table = 0x80040CDC, step_table = 0x80041098, resident_80042310 = 0x80042310;
+                  resident_object_set_state_table = 0x80040CDC, step_table = 0x80041098, resident_80042310 = 0x80042310;
 constexpr Place flags = self.u8(0), anim = self.u8(5), step = self.u8(6), contact = self.u8(0x29),
                 section = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), progress = mem.u8(0x800BF8F9),
                 main_contact = mem.u8(0x800E7EA9), main_busy = mem.u8(0x800E7FFB), condition = mem.u8(0x800E7FF4);
@@ -121,7 +121,10 @@ TEST(VariantTableActor, SixStepAnimation) {
              {"starts",
               {anim, 1},
               {resident_8005308C, 1},
-              Calls{{resident_8005308C, 1}, {resident_80042354, 1, 1, 2, 3}, {set_table, self, 0, 0x8014AA00}} + closed,
+              Calls{{resident_8005308C, 1},
+                    {resident_80042354, 1, 1, 2, 3},
+                    {resident_object_set_state_table, self, 0, 0x8014AA00}}
+                  + closed,
               only({{anim, 2}, {self.u16(0xB8), {1, 2, 3}}, {self.u8(0x70), 1}})},
              {.name = "the point is read once, for its copy and the call",
               .given = {anim, 1},

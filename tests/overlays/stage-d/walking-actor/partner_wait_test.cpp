@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), controller = record(1);
-constexpr Address resident_80077B5C = 0x80077B5C, motion = 0x80126AA8, rand = 0x8009A450,
+constexpr Address resident_80077B5C = 0x80077B5C, motion = 0x80126AA8, resident_rand = 0x8009A450,
                   resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590, spawn_slot_actor = 0x80121918,
                   resident_80040C00 = 0x80040C00;
 constexpr Place run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), sub = self.u8(6),
@@ -36,8 +36,8 @@ TEST(WalkingActor, HopsInPlaceUntilItsCountEnds) {
         {"a count of 0 wraps", {hopping, {count, 0}}, {motion, 1}, {etc}, only({landed, {count, 0xFFFF}})},
         {"variant 2 raises its slot bit and becomes variant 3",
          {hopping, {count, 1}, {variant, 2}, {side, 0}},
-         {{motion, 1}, {rand, 0x47}},
-         {{resident_80077B5C}, {motion}, {rand}},
+         {{motion, 1}, {resident_rand, 0x47}},
+         {{resident_80077B5C}, {motion}, {resident_rand}},
          only({landed, {success_counter, 4}, {variant, 3}, {slots, 0x02}, {side, 2}, {count, 8}, {sub, 1}})},
         {"on the high side",
          {hopping, {count, 1}, {variant, 2}, {side, 1}},
@@ -56,7 +56,7 @@ TEST(WalkingActor, HopsInPlaceUntilItsCountEnds) {
          only({landed, {count, 0}, {variant_5, 1}, {life, 3}})},
         {"others count again",
          {hopping, {count, 1}, {variant, 7}},
-         {{motion, 1}, {rand, 0xFF}},
+         {{motion, 1}, {resident_rand, 0xFF}},
          {etc},
          only({landed, {count, 64}, {sub, 1}})},
     };
@@ -74,8 +74,8 @@ TEST(WalkingActor, WaitsForItsPartnerAndSpawnsTheNext) {
         {"partner absent, +0x2A at 3", {{sub, 1}, {byte_2A, 3}, {count, 5}}, {}, {}, only({count, 4})},
         {"count ends with a resident_80074590 call by chance",
          {{sub, 1}, {byte_2A, 3}, {count, 1}, {run_gate, 1}},
-         {rand, 1},
-         {rand, {resident_80074590, 152, 18, 0}},
+         {resident_rand, 1},
+         {resident_rand, {resident_80074590, 152, 18, 0}},
          only({{count, 1}, {sub, 0}})},
         {"+0x2A at 10, x not past 5900", {{sub, 1}, {byte_2A, 10}, {ref_x, 5900}}, {}, {}, only()},
         {"+0x2A at 10, x past 5900", {{sub, 1}, {byte_2A, 10}, {ref_x, 5901}}, {}, {}, only({life, 3})},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record controller = record(0), new_actor = record(1), second = record(2), caller_record = record(3);
-constexpr Address alloc = 0x80072DDC, set_up = 0x80126E4C, by_id = 0x80127510, variant_4 = 0x8012763C,
+constexpr Address resident_actor_alloc = 0x80072DDC, set_up = 0x80126E4C, by_id = 0x80127510, variant_4 = 0x8012763C,
                   variant_5 = 0x80127720, spawn_slot_actor = 0x80121918, resident_8004D650 = 0x8004D650,
                   resident_8004ED0C = 0x8004ED0C, resident_80040C00 = 0x80040C00, resident_8004ED94 = 0x8004ED94,
                   resident_8004D604 = 0x8004D604;
@@ -96,8 +96,8 @@ TEST(WalkingActorSpawners, TheSetUpRemakesTheWantedSlots) {
         {"none wanted", {slots, 0x55}, {}, {}, only(), 2},
         {"slot 0 with bit 2, slot 1 without",
          {slots, 0x26},
-         {alloc, {new_actor, second}},
-         {{alloc, controller, 0, 2, 20}, {alloc, controller, 0, 2, 20}},
+         {resident_actor_alloc, {new_actor, second}},
+         {{resident_actor_alloc, controller, 0, 2, 20}, {resident_actor_alloc, controller, 0, 2, 20}},
          only({made,
                {new_actor.u16(0x5C), 0x343F},
                {new_actor.u8(0x5E), 4},
@@ -107,7 +107,7 @@ TEST(WalkingActorSpawners, TheSetUpRemakesTheWantedSlots) {
                {second.u16(0x5C), 0x347F},
                {second.u8(0x5E), 0}}),
          0},
-        {"no record", {slots, 0x20}, {alloc, 0}, {{alloc}}, only(), 1},
+        {"no record", {slots, 0x20}, {resident_actor_alloc, 0}, {{resident_actor_alloc}}, only(), 1},
         {"func_80121918 instead",
          {slots, 0xEA},
          {},
@@ -122,11 +122,11 @@ TEST(WalkingActorSpawners, TheSingleSpawnersMakeTheirActor) {
     const Values first_made{{new_actor.u32(0x1C), behaviour}, {new_actor.u8(3), 2}};
     play({"stage-d-45", by_id, {controller, 56}},
          {
-             {"no record", {}, {alloc, 0}, {{alloc, controller, 0, 2, 20}}, only(), 0},
+             {"no record", {}, {resident_actor_alloc, 0}, {{resident_actor_alloc, controller, 0, 2, 20}}, only(), 0},
              {"the first id into slot 0",
               {},
-              {alloc, new_actor},
-              {{alloc}, {resident_8004D650, 56, 1}, {resident_8004ED0C, 56, 5}},
+              {resident_actor_alloc, new_actor},
+              {{resident_actor_alloc}, {resident_8004D650, 56, 1}, {resident_8004ED0C, 56, 5}},
               only({first_made,
                     {new_actor.u16(0x5C), 0x343F},
                     {new_actor.u8(0x5E), 4},
@@ -136,8 +136,8 @@ TEST(WalkingActorSpawners, TheSingleSpawnersMakeTheirActor) {
               1},
              {"the second id into slot 1",
               {{a1, 57}, {slots, 0x01}, {id_count, 255}},
-              {alloc, new_actor},
-              {{alloc}, {resident_8004D650, 57, 1}, {resident_8004ED0C, 57, 5}, {resident_80040C00, 61}},
+              {resident_actor_alloc, new_actor},
+              {{resident_actor_alloc}, {resident_8004D650, 57, 1}, {resident_8004ED0C, 57, 5}, {resident_80040C00, 61}},
               only({first_made,
                     {new_actor.u16(0x5C), 0x347F},
                     {new_actor.u16(0x68), 1},
@@ -149,11 +149,11 @@ TEST(WalkingActorSpawners, TheSingleSpawnersMakeTheirActor) {
     const Values answering_made{{new_actor.u32(0x1C), behaviour}, {new_actor.u8(3), 4}, {new_actor.u16(0x5C), 0}};
     play({"stage-d-45", variant_4, {controller}, {fill(new_actor + 0x5C, 2, 0xEE)}},
          {
-             {"no record", {}, {alloc, 0}, {{alloc}}, only(), 0},
+             {"no record", {}, {resident_actor_alloc, 0}, {{resident_actor_alloc}}, only(), 0},
              {"the first partners",
               {{partners, 1}, {slots, 0x04}},
-              {alloc, new_actor},
-              {{alloc, controller, 0, 2, 20}, {resident_8004D650, 77, 1}, {resident_8004ED94, 77, 65}},
+              {resident_actor_alloc, new_actor},
+              {{resident_actor_alloc, controller, 0, 2, 20}, {resident_8004D650, 77, 1}, {resident_8004ED94, 77, 65}},
               only({answering_made,
                     {new_actor.u16(0x68), 0},
                     {partners, 0x11},
@@ -162,18 +162,18 @@ TEST(WalkingActorSpawners, TheSingleSpawnersMakeTheirActor) {
               1},
              {"a later one",
               {{partners, 0x11}, {slots, 0x0C}},
-              {alloc, new_actor},
-              {{alloc}, {resident_8004D650}, {resident_8004ED94, 78, 65}},
+              {resident_actor_alloc, new_actor},
+              {{resident_actor_alloc}, {resident_8004D650}, {resident_8004ED94, 78, 65}},
               only({answering_made, {new_actor.u16(0x68), 1}, {new_actor.u8(0x5E), 0}, {countdown, 30}}),
               1},
          });
     play({"stage-d-45", variant_5, {controller}, {fill(new_actor + 0x5C, 2, 0xEE)}},
          {
-             {"no record", {}, {alloc, 0}, {{alloc}}, only(), 0},
+             {"no record", {}, {resident_actor_alloc, 0}, {{resident_actor_alloc}}, only(), 0},
              {"made",
               {},
-              {alloc, new_actor},
-              {{alloc, controller, 0, 2, 20}, {resident_8004D604, 84, 1}},
+              {resident_actor_alloc, new_actor},
+              {{resident_actor_alloc, controller, 0, 2, 20}, {resident_8004D604, 84, 1}},
               only({{new_actor.u32(0x1C), behaviour}, {new_actor.u8(3), 5}, {new_actor.u16(0x5C), 0}, {countdown, 30}}),
               1},
          });
@@ -183,8 +183,8 @@ TEST(WalkingActorSpawners, AnotherActorSpawnsOneShapedByItsRecord) {
     const auto row = [](const char* name, int half_7A, int half_5C, int outcome, int link) {
         return Row{name,
                    {{caller_record.u16(0x7A), half_7A}, {caller_record.u8(3), 7}},
-                   {alloc, new_actor},
-                   {{alloc, caller_record, 0, 2, 20}},
+                   {resident_actor_alloc, new_actor},
+                   {{resident_actor_alloc, caller_record, 0, 2, 20}},
                    only({{new_actor.u32(0x1C), behaviour},
                          {new_actor.u8(3), 7},
                          {new_actor.u16(0x5C), half_5C},
@@ -196,7 +196,7 @@ TEST(WalkingActorSpawners, AnotherActorSpawnsOneShapedByItsRecord) {
          {row("bit 6 set", 0x0070, 0x343F, 4, 3),
           row("bit 6 clear", 0x0030, 0x347F, 0, 3),
           row("link 1", 0x0010, 0x347F, 0, 1),
-          {"no record", {}, {alloc, 0}, {{alloc}}, only(), 0}});
+          {"no record", {}, {resident_actor_alloc, 0}, {{resident_actor_alloc}}, only(), 0}});
 }
 
 }  // namespace

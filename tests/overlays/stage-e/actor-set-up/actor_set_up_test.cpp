@@ -5,14 +5,18 @@ namespace {
 
 constexpr Record self = record(0), mode = record(1);
 constexpr Address resident_8006F0E4 = 0x8006F0E4, resident_80042354 = 0x80042354, resident_80054198 = 0x80054198,
-                  resident_80055284 = 0x80055284, resident_80055D5C = 0x80055D5C, change_state = 0x80054D14,
-                  resident_8003315C = 0x8003315C;
+                  resident_80055284 = 0x80055284, resident_80055D5C = 0x80055D5C,
+                  resident_object_change_state = 0x80054D14, resident_8003315C = 0x8003315C;
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817),
                 progress_800BFE56 = mem.u16(0x800BFE56), after_area = mem.u8(0x800BF871),
                 object_gate_byte = mem.u8(0x1F800137);
 
-const Calls path_b{{resident_8006F0E4, self}, {resident_80055D5C, self},  {resident_80054198, self},
-                   {resident_80055284, self}, {change_state, self, 2, 0}, {resident_8003315C, self}};
+const Calls path_b{{resident_8006F0E4, self},
+                   {resident_80055D5C, self},
+                   {resident_80054198, self},
+                   {resident_80055284, self},
+                   {resident_object_change_state, self, 2, 0},
+                   {resident_8003315C, self}};
 Values flag_set(bool gated) {
     const Values v{{self.u8(1), 1}, {self.u8(4), {4, 0x21, 0}}};
     return gated ? Values{v, {object_gate_byte, 2}} : v;
@@ -34,7 +38,7 @@ TEST(ActorSetUp, ChoosesItsPathByProgressBytes) {
                {resident_80042354, 1, 1},
                {resident_80054198, self},
                {resident_80055284, self},
-               {change_state, self, 2, 0},
+               {resident_object_change_state, self, 2, 0},
                {resident_8003315C, self}},
               only({{self.u8(1), 1},
                     {mem.u32(0x1F800184), 0},

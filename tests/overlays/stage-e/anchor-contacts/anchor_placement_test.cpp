@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record chain_record = record(0), object = record(1), anchor = record(2);
 constexpr Address placement = 0x8010DF24, contact_test = 0x80020DB8, resident_8001E860 = 0x8001E860,
-                  cosine = 0x80083F50, sine = 0x80083E80;
+                  resident_cos = 0x80083F50, resident_sin = 0x80083E80;
 constexpr Place x = chain_record.s16(0x2E), y = chain_record.s16(0x32), z = chain_record.s16(0x36),
                 byte_46 = chain_record.u8(0x46), left = mem.u8(0x1F800182);
 
@@ -22,19 +22,19 @@ const Values given{{object.u32(0xC0), anchor},
 const Values on_circle{{x, 0x130}, {z, 0x300}, {y, 0x230}}, in_y_only{{x, 0}, {y, 0x238}};
 
 TEST(AnchorPlacement, SetsTheChainRecordByItsAim) {
-    play({"stage-e-01", placement, {chain_record, object}, given, {{cosine, 4096}, {sine, 0}}},
+    play({"stage-e-01", placement, {chain_record, object}, given, {{resident_cos, 4096}, {resident_sin, 0}}},
          {
              {.name = "on the circle",
               .calls = {{contact_test, chain_record, object, anchor},
-                        {cosine, 0x900},
-                        {sine, 0x900},
+                        {resident_cos, 0x900},
+                        {resident_sin, 0x900},
                         {resident_8001E860, chain_record, object, anchor, 0x200}},
               .holds = {on_circle, {object.u8(0x2B), 1}, {chain_record.u8(0x2B), 0}, {left, 0}},
               // the reach formed again after the sine; the anchor read afresh before each store
-              .accesses = {etc, sine, load(chain_record.s16(0x80)), load(object.s16(0x80)), load(object.u32(0xC0)),
-                           load(anchor.u16(0x2C)), store(x), load(object.u32(0xC0)), load(anchor.u16(0x34)), store(z),
-                           load(object.u32(0xC0)), load(anchor.u16(0x30)), load(object.u16(0x86)),
-                           load(object.u16(0x84)), store(y), etc}},
+              .accesses = {etc, resident_sin, load(chain_record.s16(0x80)), load(object.s16(0x80)),
+                           load(object.u32(0xC0)), load(anchor.u16(0x2C)), store(x), load(object.u32(0xC0)),
+                           load(anchor.u16(0x34)), store(z), load(object.u32(0xC0)), load(anchor.u16(0x30)),
+                           load(object.u16(0x86)), load(object.u16(0x84)), store(y), etc}},
              {"a result whose bit 0x80 is set marks the chain record",
               {},
               {resident_8001E860, 0x80},

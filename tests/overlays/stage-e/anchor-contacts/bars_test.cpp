@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record record_a = record(0), bar = record(1), point = record(2);
-constexpr Address bar_push = 0x8010E8D8, chain_bar = 0x8010D568, resident_8001E860 = 0x8001E860, cosine = 0x80083F50,
-                  sine = 0x80083E80;
+constexpr Address bar_push = 0x8010E8D8, chain_bar = 0x8010D568, resident_8001E860 = 0x8001E860,
+                  resident_cos = 0x80083F50, resident_sin = 0x80083E80;
 constexpr Place x = record_a.s16(0x2E), y = record_a.s16(0x32), left = mem.u8(0x1F800182);
 
 // As for the sloped surface: the point at 0x1000, the bar 0x100 long either side, a box 0x240 wide, 0x10 thick.
@@ -18,44 +18,49 @@ const Values placed{{point.s16(0x2C), 0x1000},
                     {bar.s16(0x80), {0x100, 0x240, 0x10}},
                     {record_a.s16(0x80), {0x10, 0x20, 0x20, 0x40}},
                     {left, 5}};
-const Answers level{{cosine, 4096}, {sine, 0}}, cosine_zero{{cosine, 0}, {sine, 4096}},
-    slanting{{cosine, 2896}, {sine, 2896}}, taller{{cosine, 1024}, {sine, 4096}};
+const Answers level{{resident_cos, 4096}, {resident_sin, 0}}, cosine_zero{{resident_cos, 0}, {resident_sin, 4096}},
+    slanting{{resident_cos, 2896}, {resident_sin, 2896}}, taller{{resident_cos, 1024}, {resident_sin, 4096}};
 
 TEST(BarPush, SetsTheRecordBesideTheBar) {
     play({"stage-e-01", bar_push, {record_a, bar, point}, placed, level},
          {
              {.name = "above the line",
               .given = {y, 0xFE0},
-              .calls = {cosine, sine},
+              .calls = {resident_cos, resident_sin},
               .holds = {y, 0xFD0},
               // the record's y before the point's; the record's span before its offset, in the test and in the
               // height it is set at
               .accesses = {etc, load(y), load(point.s16(0x30)), load(record_a.s16(0x86)), load(record_a.s16(0x84)),
                            load(bar.s16(0x84)), load(point.u16(0x30)), load(bar.u16(0x84)), etc,
                            load(record_a.u16(0x86)), load(record_a.u16(0x84)), store(y), etc}},
-             {"too far above", {y, 0xFBF}, {}, {cosine, sine}, {y, 0xFBF}},
-             {"below the line", {y, 0x1010}, {}, {cosine, sine}, {y, 0x1030}},
-             {"too far below", {y, 0x1031}, {}, {cosine, sine}, {y, 0x1031}},
-             {"near the end", {{y, 0x1010}, {x, 0x1108}}, {}, {cosine, sine}, {{x, 0x1100}, {y, 0x1010}}},
-             {"just beyond the end's span", {{y, 0x1010}, {x, 0x10CF}}, {}, {cosine, sine}, {{x, 0x10CF}, {y, 0x1030}}},
+             {"too far above", {y, 0xFBF}, {}, {resident_cos, resident_sin}, {y, 0xFBF}},
+             {"below the line", {y, 0x1010}, {}, {resident_cos, resident_sin}, {y, 0x1030}},
+             {"too far below", {y, 0x1031}, {}, {resident_cos, resident_sin}, {y, 0x1031}},
+             {"near the end", {{y, 0x1010}, {x, 0x1108}}, {}, {resident_cos, resident_sin}, {{x, 0x1100}, {y, 0x1010}}},
+             {"just beyond the end's span",
+              {{y, 0x1010}, {x, 0x10CF}},
+              {},
+              {resident_cos, resident_sin},
+              {{x, 0x10CF}, {y, 0x1030}}},
              {"slanting, the line follows x",
               {{y, 0xFF0}, {x, 0x1010}},
               slanting,
-              {cosine, sine},
+              {resident_cos, resident_sin},
               {y, 0x1000 - 0x10 + 0x10 - 0x20}},
              {"out of the depth band", {{y, 0xFE0}, {record_a.s16(0x36), 0x1001}}, {}, {}, {y, 0xFE0}},
          });
-    play({"stage-e-01", bar_push, {record_a, bar, point}, {placed, {y, 0x1000}}, cosine_zero},
-         {
-             {.name = "a bar of cosine 0 pushes x out",
-              .given = {x, 0x1020},
-              .calls = {cosine, sine},
-              .holds = {x, 0x107E},
-              // the record's x, read once, before the point's
-              .accesses = {etc, load(x), load(point.s16(0x2C)), load(record_a.s16(0x80)), etc}},
-             {"on either side", {x, 0xFE0}, {}, {cosine, sine}, {x, 0xF82}},
-             {"a taller one goes with y", {{x, 0x1020}, {y, 0x1040}}, taller, {cosine, sine}, {x, 0x108E}},
-         });
+    play(
+        {"stage-e-01", bar_push, {record_a, bar, point}, {placed, {y, 0x1000}}, cosine_zero},
+        {
+            {.name = "a bar of cosine 0 pushes x out",
+             .given = {x, 0x1020},
+             .calls = {resident_cos, resident_sin},
+             .holds = {x, 0x107E},
+             // the record's x, read once, before the point's
+             .accesses = {etc, load(x), load(point.s16(0x2C)), load(record_a.s16(0x80)), etc}},
+            {"on either side", {x, 0xFE0}, {}, {resident_cos, resident_sin}, {x, 0xF82}},
+            {"a taller one goes with y", {{x, 0x1020}, {y, 0x1040}}, taller, {resident_cos, resident_sin}, {x, 0x108E}},
+        });
 }
 
 TEST(ChainBar, RespondsAndMaySetTheChainRecordOnTheLine) {
@@ -65,7 +70,7 @@ TEST(ChainBar, RespondsAndMaySetTheChainRecordOnTheLine) {
              {"set on the line",
               {},
               {},
-              {cosine, sine, {resident_8001E860, record_a, bar, point, 0x200}},
+              {resident_cos, resident_sin, {resident_8001E860, record_a, bar, point, 0x200}},
               {{y, 0x1060}, {left, 0}}},
              {"slanting, by the bar's height at its x",
               {x, 0x1010},
@@ -75,7 +80,7 @@ TEST(ChainBar, RespondsAndMaySetTheChainRecordOnTheLine) {
              {"only a chain record whose placement is enabled",
               {record_a.u8(0x5F), 0},
               {},
-              {cosine, sine, {resident_8001E860, record_a, bar, point, 0}},
+              {resident_cos, resident_sin, {resident_8001E860, record_a, bar, point, 0}},
               {{y, 0xFE0}, {left, 0}}},
              {"nor one on a bar whose angle reads -8",
               {bar.s16(0x58), 0xFF8},
@@ -86,14 +91,14 @@ TEST(ChainBar, RespondsAndMaySetTheChainRecordOnTheLine) {
               {bar.s16(0x58), 0xFF9},
               {},
               {etc, {resident_8001E860, record_a, bar, point, 0x200}}},
-             {"the window's edge", {y, 0x1060}, {}, {cosine, sine, resident_8001E860}},
-             {"beyond it", {y, 0x1061}, {}, {cosine, sine}, {left, 5}},
+             {"the window's edge", {y, 0x1060}, {}, {resident_cos, resident_sin, resident_8001E860}},
+             {"beyond it", {y, 0x1061}, {}, {resident_cos, resident_sin}, {left, 5}},
              {"a bar of cosine 0 tests the window in x",
               {{y, 0x1000}, {x, 0x1050}},
               cosine_zero,
-              {cosine, sine, {resident_8001E860, record_a, bar, point, 0x200}},
+              {resident_cos, resident_sin, {resident_8001E860, record_a, bar, point, 0x200}},
               {y, 0x1060}},
-             {"and no more", {{y, 0x1000}, {x, 0x1051}}, cosine_zero, {cosine, sine}, {left, 5}},
+             {"and no more", {{y, 0x1000}, {x, 0x1051}}, cosine_zero, {resident_cos, resident_sin}, {left, 5}},
          });
     play({"stage-e-01",
           chain_bar,

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record actor{0x800E7E80}, surface = record(1), point = record(2);
-constexpr Address sloped = 0x8010CA24, resident_80022C78 = 0x80022C78, cosine = 0x80083F50, sine = 0x80083E80;
+constexpr Address sloped = 0x8010CA24, resident_80022C78 = 0x80022C78, resident_cos = 0x80083F50,
+                  resident_sin = 0x80083E80;
 constexpr Place x = actor.s16(0x2E), y = actor.s16(0x32), half_4A = actor.s16(0x4A), held_below = mem.u8(0x1F800253),
                 scratch_1F800094 = mem.u32(0x1F800094);
 
@@ -18,7 +19,7 @@ const Values placed{{point.s16(0x2C), 0x1000},
                     {surface.s16(0x58), 0x123},
                     {surface.s16(0x80), {0x100, 0x240, 0x10}},
                     {actor.s16(0x80), {0x10, 0x20, 0x20, 0x40}}};
-const Answers level{{cosine, 4096}, {sine, 0}}, cosine_zero{{cosine, 0}, {sine, 4096}};
+const Answers level{{resident_cos, 4096}, {resident_sin, 0}}, cosine_zero{{resident_cos, 0}, {resident_sin, 4096}};
 
 TEST(SlopedSurface, AFloor) {
     play({"stage-e-01", sloped, {actor, surface, point}, placed, level},
@@ -26,35 +27,39 @@ TEST(SlopedSurface, AFloor) {
              {"lands on it and takes the slope",
               {{y, 0xFE0}, {half_4A, -9}, {actor.s16(0x4C), 9}},
               {},
-              {cosine, sine, {resident_80022C78, actor, 0x20}, cosine, sine},
+              {resident_cos, resident_sin, {resident_80022C78, actor, 0x20}, resident_cos, resident_sin},
               {{y, 0xFD0}, {actor.s16(0x48), {0x100, 0, 0}}, {actor.s16(0x142), 0x123}, {surface.u8(0x29), 1}}},
              {"contact code 1, the surface is not marked",
               {{y, 0xFE0}, {actor.u8(0x164), 1}},
               {},
               {etc},
               {{y, 0xFD0}, {surface.u8(0x29), 0}}},
-             {"bit 0x01 of +0x145 set, no landing", {{y, 0xFE0}, {actor.u8(0x145), 1}}, {}, {cosine, sine}, {y, 0xFE0}},
-             {"too high above it", {y, 0xFC0}, {}, {cosine, sine}, {y, 0xFC0}},
+             {"bit 0x01 of +0x145 set, no landing",
+              {{y, 0xFE0}, {actor.u8(0x145), 1}},
+              {},
+              {resident_cos, resident_sin},
+              {y, 0xFE0}},
+             {"too high above it", {y, 0xFC0}, {}, {resident_cos, resident_sin}, {y, 0xFC0}},
              {"with 0x1F800094 set, beyond the point, it is set on the end",
               {{y, 0xFF8}, {x, 0x1010}, {scratch_1F800094, 1}},
               {},
-              {cosine, sine},
+              {resident_cos, resident_sin},
               {{x, 0x1100}, {y, 0xFF8}}},
              {"with 0x1F800094 set it needs to be near the line",
               {{y, 0xFE0}, {x, 0x1010}, {scratch_1F800094, 1}},
               {},
-              {cosine, sine, resident_80022C78, cosine, sine},
+              {resident_cos, resident_sin, resident_80022C78, resident_cos, resident_sin},
               {{x, 0x1010}, {y, 0xFD0}}},
              {.name = "below, it is held below",
               .given = {{y, 0x1010}, {half_4A, -9}},
-              .calls = {cosine, sine},
+              .calls = {resident_cos, resident_sin},
               .holds = {{y, 0x1030}, {half_4A, 0}, {held_below, 4}},
               // the main actor's span before its offset, in the test and in the height it is held at
               .accesses = {etc, load(surface.s16(0x84)), load(actor.s16(0x86)), load(actor.s16(0x84)), etc,
                            store(held_below, 4), load(point.u16(0x30)), load(surface.u16(0x84)), etc,
                            load(actor.u16(0x86)), load(actor.u16(0x84)), store(y), etc}},
              {"a positive +0x4A stays", {{y, 0x1010}, {half_4A, 9}}, {}, {etc}, {{y, 0x1030}, {half_4A, 9}}},
-             {"too far below", {y, 0x1031}, {}, {cosine, sine}, {{y, 0x1031}, {held_below, 0}}},
+             {"too far below", {y, 0x1031}, {}, {resident_cos, resident_sin}, {{y, 0x1031}, {held_below, 0}}},
          });
 }
 
@@ -73,33 +78,33 @@ TEST(SlopedSurface, SlopesAndWalls) {
           sloped,
           {actor, surface, point},
           {placed, {y, 0xFF0}, {x, 0x1010}},
-          {{cosine, 2896}, {sine, 2896}}},
+          {{resident_cos, 2896}, {resident_sin, 2896}}},
          {
              {"at 45 degrees the line follows x",
               {},
               {},
               {etc, resident_80022C78, etc},
               {y, 0x1000 - 0x10 + 0x10 - 0x20}},
-             {"beyond the surface's run", {x, 0x10B6}, {}, {cosine, sine}, {{x, 0x10B6}, {y, 0xFF0}}},
+             {"beyond the surface's run", {x, 0x10B6}, {}, {resident_cos, resident_sin}, {{x, 0x10B6}, {y, 0xFF0}}},
          });
     play({"stage-e-01", sloped, {actor, surface, point}, {placed, {y, 0x1000}}, cosine_zero},
          {
              {.name = "a wall pushes out beyond the reach",
               .given = {x, 0x1020},
-              .calls = {cosine, sine},
+              .calls = {resident_cos, resident_sin},
               .holds = {x, 0x107E},
               .accesses = {etc, load(point.s16(0x2C)), load(x), load(actor.s16(0x82)), load(actor.s16(0x80)), etc}},
-             {"on the other side too", {x, 0xFE0}, {}, {cosine, sine}, {x, 0xF82}},
-             {"too far from the wall", {x, 0x108F}, {}, {cosine, sine}, {x, 0x108F}},
+             {"on the other side too", {x, 0xFE0}, {}, {resident_cos, resident_sin}, {x, 0xF82}},
+             {"too far from the wall", {x, 0x108F}, {}, {resident_cos, resident_sin}, {x, 0x108F}},
              {"a taller wall goes with y",
               {{x, 0x1020}, {y, 0x1040}},
-              {{cosine, 1024}, {sine, 4096}},
-              {cosine, sine},
+              {{resident_cos, 1024}, {resident_sin, 4096}},
+              {resident_cos, resident_sin},
               {x, 0x108E}},
          });
     play({"stage-e-01", sloped, {actor, surface, point}, {placed, {x, 0x1020}, {y, 0x1000}}, cosine_zero},
          {
-             {"the depth band's near end", {actor.s16(0x36), 0xDA8}, {}, {cosine, sine}, {x, 0x107E}},
+             {"the depth band's near end", {actor.s16(0x36), 0xDA8}, {}, {resident_cos, resident_sin}, {x, 0x107E}},
              {"one beyond it", {actor.s16(0x36), 0xDA7}, {}, {}, {x, 0x1020}},
              {"on the far side of the point", {actor.s16(0x36), 0x1001}, {}, {}},
              {"a box of negative width", {surface.s16(0x82), -1}, {}, {}},

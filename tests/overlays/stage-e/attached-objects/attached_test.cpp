@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2);
-constexpr Address alloc = 0x80072DDC, set_up_from_table = 0x80077B38, resident_80077B5C = 0x80077B5C,
+constexpr Address resident_actor_alloc = 0x80072DDC, set_up_from_table = 0x80077B38, resident_80077B5C = 0x80077B5C,
                   resident_8007A624 = 0x8007A624;
 constexpr Address ahead = 0x801139D4, rising = 0x80113B40;
 constexpr Place state = self.u8(4), resource = mem.u32(0x800ECF80);
@@ -18,15 +18,15 @@ TEST(AttachedActorSpawners, InstallTheirRoutines) {
         SCOPED_TRACE(s.spawner);
         const Values told = s.told ? Values{parent.u32(0x14), made} : Values{};
         const Values told_none = s.told ? Values{parent.u32(0x14), 0} : Values{};
-        play({"stage-e-02", s.spawner, {parent}, fill(made, 3, 0xEE), {alloc, made}},
+        play({"stage-e-02", s.spawner, {parent}, fill(made, 3, 0xEE), {resident_actor_alloc, made}},
              {
                  {"spawns",
                   {},
                   {},
-                  {{alloc, parent, 0, 3, 15}},
+                  {{resident_actor_alloc, parent, 0, 3, 15}},
                   only({{made.u8(3), 0}, {made.u32(0x1C), s.behaviour}, told}),
                   made},
-                 {"no room", {}, {alloc, 0}, {alloc}, only(told_none), 0},
+                 {"no room", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only(told_none), 0},
              });
     }
 }

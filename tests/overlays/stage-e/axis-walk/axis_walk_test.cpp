@@ -3,9 +3,9 @@
 namespace test {
 namespace {
 
-constexpr Address walk = 0x80134454, atan2 = 0x80085690, turn_direction = 0x80077768, turn = 0x80041438,
-                  change_state = 0x80054D14, move = 0x80056B48, resident_80055D5C = 0x80055D5C,
-                  resident_80054198 = 0x80054198;
+constexpr Address walk = 0x80134454, resident_atan2 = 0x80085690, resident_turn_direction = 0x80077768,
+                  turn = 0x80041438, resident_object_change_state = 0x80054D14, move = 0x80056B48,
+                  resident_80055D5C = 0x80055D5C, resident_80054198 = 0x80054198;
 constexpr Record task = record(0), walker{0x800E7E80};
 constexpr Place distance = task.s16(0x64), side = task.s16(0x72), axis = task.s16(0x74), target = task.s16(0x76),
                 phase = task.u8(0x78), speed = walker.s16(0x44), angle_140 = walker.u16(0x140),
@@ -17,14 +17,14 @@ TEST(AxisWalk, StartsByTurningToTheSide) {
              {"already there", {{side, 1}, {target, 100}}, {}, {}, only(), 1},
              {"along z, choosing its side",
               {{side, 2}, {axis, 1}, {target, 50}},
-              {{atan2, 3072}, {turn_direction, 1}},
-              {{atan2, 50, 0}, {turn_direction, 3072, 0x300, 0}},
+              {{resident_atan2, 3072}, {resident_turn_direction, 1}},
+              {{resident_atan2, 50, 0}, {resident_turn_direction, 3072, 0x300, 0}},
               only({{side, 1}, {distance, -50}, {walker.u8(5), 33}, {phase, 1}}),
               0},
              {"along x, choosing",
               {{side, 2}, {target, 130}},
-              {{atan2, 1024}, {turn_direction, 0}},
-              {{atan2, 0, 30}, {turn_direction, 1024, 0x300, 0}},
+              {{resident_atan2, 1024}, {resident_turn_direction, 0}},
+              {{resident_atan2, 0, 30}, {resident_turn_direction, 1024, 0x300, 0}},
               {{side, 0}, {distance, 30}},
               0},
              {"facing that side already",
@@ -52,13 +52,13 @@ TEST(AxisWalk, TurnsThenWalksToTheTarget) {
              {"sets off and takes its first step",
               {{phase, 2}, {side, 1}, {distance, -10}, {target, 90}, {speed, 5}},
               {},
-              {{change_state, walker, 206, 4}, {move, walker, 0}, {resident_80055D5C, walker}},
+              {{resident_object_change_state, walker, 206, 4}, {move, walker, 0}, {resident_80055D5C, walker}},
               only({{speed, -3072}, {phase, 3}}),
               0},
              {"forward",
               {{phase, 2}, {distance, 10}, {target, 110}},
               {},
-              {change_state, move, resident_80055D5C},
+              {resident_object_change_state, move, resident_80055D5C},
               {{speed, 3072}},
               0},
              {"arrives along z",

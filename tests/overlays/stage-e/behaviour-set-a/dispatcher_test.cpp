@@ -213,34 +213,35 @@ TEST(SetARunSteps, AType9ObjectRisesTwentyCallsAndIsThenHandedBack) {
 }
 
 TEST(SetASpawners, StampTheTypeOnAFreshRecord) {
-    constexpr Address alloc = 0x80072DDC, alloc_alt = 0x8007A980;
+    constexpr Address resident_actor_alloc = 0x80072DDC, resident_actor_alloc_alt = 0x8007A980;
     play({"stage-e-01", 0x80115D84, {parent}},
          {
              {.name = "strip object",
-              .answers = {alloc_alt, self},
-              .calls = {{alloc_alt, 1, 3, 1}},
+              .answers = {resident_actor_alloc_alt, self},
+              .calls = {{resident_actor_alloc_alt, 1, 3, 1}},
               .result = self,
               .stores = {{self.u8(2), 16}, {type, 5}, {self.u32(0x1C), dispatcher}, {self.u32(0x10), parent}}},
-             {"none free", {}, {alloc_alt, 0}, {alloc_alt}, only(), 0},
+             {"none free", {}, {resident_actor_alloc_alt, 0}, {resident_actor_alloc_alt}, only(), 0},
          });
-    play({"stage-e-02", 0x80115F70, {parent, 1, 1, 1}}, {
-                                                            {"launcher",
-                                                             {},
-                                                             {alloc, self},
-                                                             {{alloc, parent, 2, 4, 18}},
-                                                             only({{type, 7}, {self.u32(0x1C), dispatcher}}),
-                                                             self},
-                                                            {"none free", {}, {alloc, 0}, {alloc}, only(), 0},
-                                                        });
+    play({"stage-e-02", 0x80115F70, {parent, 1, 1, 1}},
+         {
+             {"launcher",
+              {},
+              {resident_actor_alloc, self},
+              {{resident_actor_alloc, parent, 2, 4, 18}},
+              only({{type, 7}, {self.u32(0x1C), dispatcher}}),
+              self},
+             {"none free", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only(), 0},
+         });
     play({"stage-e-01", 0x801160A4, {parent, 0x1234}},
          {
              {"type 9",
               {},
-              {alloc, self},
-              {{alloc, parent, 0, 3, 16}},
+              {resident_actor_alloc, self},
+              {{resident_actor_alloc, parent, 0, 3, 16}},
               only({{type, 9}, {self.u32(0x1C), dispatcher}, {self.u8(0x5E), 0x34}}),
               self},
-             {"none free", {}, {alloc, 0}, {alloc}, only(), 0},
+             {"none free", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only(), 0},
          });
 }
 

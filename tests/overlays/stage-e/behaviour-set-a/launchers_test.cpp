@@ -4,8 +4,9 @@ namespace test::set_a {
 namespace {
 
 constexpr Record part0 = record(4), part1 = record(5), main_actor = Record{0x800E7E80};
-constexpr Address resident_80051844 = 0x80051844, resident_80077EBC = 0x80077EBC, change_state = 0x80054D14,
-                  sin = 0x80083E80, resident_27144 = 0x80027144, sequence = 0x80114018;
+constexpr Address resident_80051844 = 0x80051844, resident_80077EBC = 0x80077EBC,
+                  resident_object_change_state = 0x80054D14, resident_sin = 0x80083E80, resident_27144 = 0x80027144,
+                  sequence = 0x80114018;
 constexpr Place factor = part0.u16(0x3A), speed = self.s16(0x4A), timer = self.u16(0x40), gate = mem.u8(0x1F800137);
 
 const Calls tail{{resident_80051844, self}, {resident_80077EBC, self}};
@@ -35,7 +36,7 @@ TEST(Launcher, WaitsForItsTriggerThenLaunchesTheMainActor) {
              {"launch",
               {{state, 1}, {timer, 0}},
               {},
-              {{change_state, main_actor, 18, 4}, {sound, 37, 0, 0}, tail},
+              {{resident_object_change_state, main_actor, 18, 4}, {sound, 37, 0, 0}, tail},
               only({after_tail,
                     {speed, 1024},
                     {self.s16(0x50), -128},
@@ -65,8 +66,8 @@ TEST(Launcher, WaitsForItsTriggerThenLaunchesTheMainActor) {
               {{state, 3}, {mem.u8(0x800BF839), 3}, {mem.u8(0x800BF80F), 2}, {mem.u16(0x800BF83A), 270}, {speed, 896}}},
              {"wobbling",
               {{state, 3}, {self.u16(0x52), 0x7F00}},
-              {sin, 1600},
-              {{sin, s16(0x8100)}, tail},
+              {resident_sin, 1600},
+              {{resident_sin, s16(0x8100)}, tail},
               only({{self.u16(0x52), 0x8100},
                     {self.s16(0x58), 100},
                     {main_actor.s32(0x30), 0},

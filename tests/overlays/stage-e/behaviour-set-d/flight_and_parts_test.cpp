@@ -3,8 +3,8 @@
 namespace test::set_d {
 namespace {
 
-constexpr Address turn = 0x80077768, resident_8004766C = 0x8004766C, resident_800495DC = 0x800495DC,
-                  resident_800315D4 = 0x800315D4, isqrt = 0x80084080;
+constexpr Address resident_turn_direction = 0x80077768, resident_8004766C = 0x8004766C, resident_800495DC = 0x800495DC,
+                  resident_800315D4 = 0x800315D4, resident_isqrt = 0x80084080;
 constexpr Place velocity_y = self.s16(0x4A), scale = self.u16(0x44), angle = self.u16(0x58);
 
 TEST(SetDThrownOff, LaunchesAlongItsHeading) {
@@ -12,23 +12,23 @@ TEST(SetDThrownOff, LaunchesAlongItsHeading) {
          {
              {"away",
               {},
-              {{turn, 0}, {math::cos, 4096}, {math::sin, 0}},
-              {{start_entry, self, 9, 0, 3}, {turn, 0x400, 0, 0}, math::cos, math::sin},
+              {{resident_turn_direction, 0}, {math::cos, 4096}, {math::sin, 0}},
+              {{start_entry, self, 9, 0, 3}, {resident_turn_direction, 0x400, 0, 0}, math::cos, math::sin},
               only({{mode, 0}, {self.s16(0x48), {256, -512, 0}}, {scale, 4096}, {sub_state, 1}})},
              {"toward",
               {self.s16(0x56), 1024},
-              {{turn, 1}, {math::cos, 0}, {math::sin, 4096}},
-              {start_entry, {turn, 0x400, 1024, 0}, math::cos, math::sin},
+              {{resident_turn_direction, 1}, {math::cos, 0}, {math::sin, 4096}},
+              {start_entry, {resident_turn_direction, 0x400, 1024, 0}, math::cos, math::sin},
               only({{mode, 0}, {self.s16(0x48), {0, -512, 256}}, {scale, 4096}, {sub_state, 1}})},
              {"rounding down",
               {},
-              {{turn, 0}, {math::cos, -1}, {math::sin, 0}},
-              {start_entry, turn, math::cos, math::sin},
+              {{resident_turn_direction, 0}, {math::cos, -1}, {math::sin, 0}},
+              {start_entry, resident_turn_direction, math::cos, math::sin},
               only({{mode, 0}, {self.s16(0x48), {-1, -512, 0}}, {scale, 4096}, {sub_state, 1}})},
              {"negated first",
               {},
-              {{turn, 1}, {math::cos, -1}, {math::sin, 0}},
-              {start_entry, turn, math::cos, math::sin},
+              {{resident_turn_direction, 1}, {math::cos, -1}, {math::sin, 0}},
+              {start_entry, resident_turn_direction, math::cos, math::sin},
               only({{mode, 0}, {self.s16(0x48), {0, -512, 0}}, {scale, 4096}, {sub_state, 1}})},
              {"no such step", {sub_state, 2}, {}, {}, only()},
          });
@@ -84,13 +84,13 @@ TEST(SetDThrownOff, ReadsEachVelocityOnceInTheGamesOrder) {
     // delay slot.
     play({"stage-e-01", thrown_off, {self}, {{self.u8(0x2B), 0x40}}},
          {{.name = "the direction, then the heading",
-           .answers = {turn, 0},
-           .accesses = {etc, start_entry, load(self.u8(0x2B)), load(self.s16(0x56)), turn, load(self.s16(0x56)),
-                        math::cos, load(self.s16(0x56)), store(self.s16(0x48)), math::sin, etc}},
+           .answers = {resident_turn_direction, 0},
+           .accesses = {etc, start_entry, load(self.u8(0x2B)), load(self.s16(0x56)), resident_turn_direction,
+                        load(self.s16(0x56)), math::cos, load(self.s16(0x56)), store(self.s16(0x48)), math::sin, etc}},
           {.name = "turned away",
-           .answers = {turn, 1},
-           .accesses = {etc, turn, load(self.s16(0x56)), math::cos, load(self.s16(0x56)), store(self.s16(0x48)),
-                        math::sin, etc}}});
+           .answers = {resident_turn_direction, 1},
+           .accesses = {etc, resident_turn_direction, load(self.s16(0x56)), math::cos, load(self.s16(0x56)),
+                        store(self.s16(0x48)), math::sin, etc}}});
     play({"stage-e-01", thrown_off, {self}, {{sub_state, 1}, {scale, 4096}, {velocity_y, 4090}}},
          {{.name = "the scale read once; the pull kept in a register",
            .accesses = {load(sub_state), load(self.s16(0x48)), load(scale), load(velocity_y), load(self.s16(0x4C)),
@@ -111,19 +111,19 @@ TEST(SetDPartner, IsDrawnInToTheFourthPart) {
              {.name = "arrived", .given = {partner.u16(0x2E), 50}, .holds = only(), .result = 1},
              {.name = "very far",
               .given = {partner.u16(0x2E), 50},
-              .answers = {isqrt, 0x8000},
+              .answers = {resident_isqrt, 0x8000},
               .holds = only(),
               .result = 1},
              {.name = "one step",
               .given = {partner.u16(0x2E), 49},
-              .calls = {isqrt, {resident_800518FC, partner}},
+              .calls = {resident_isqrt, {resident_800518FC, partner}},
               .holds =
                   only({{partner.u16(0x2E), 57}, {partner.u16(0x58), 0x321}, {partner.u16(0xB8), {2572, 2572, 2572}}}),
               .result = 0},
              {.name = "bit 7 of +3: resident_800517F8, small step",
               .given =
                   {{partner.u16(0x2E), 94}, {partner.u16(0x32), -60}, {partner.u8(3), 0x80}, {partner.u16(0xB8), 2560}},
-              .calls = {isqrt, {resident_800517F8, partner}},
+              .calls = {resident_isqrt, {resident_800517F8, partner}},
               .holds = only({{partner.u16(0x32), -52}, {partner.u16(0x58), 0x321}}),
               .result = 0},
          });

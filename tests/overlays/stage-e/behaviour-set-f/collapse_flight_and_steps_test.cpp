@@ -4,8 +4,9 @@ namespace test::set_f {
 namespace {
 
 constexpr Address collapse = 0x80121F54, flight = 0x8012212C, edge = 0x80122CAC, walk_step_call = 0x80122D4C,
-                  turn = 0x80122D70, side = 0x80122E3C, set_speed = 0x80122F80, wait = 0x80122FBC, cos = 0x80083F50,
-                  sin = 0x80083E80, resident_800495DC = 0x800495DC, resident_800315D4 = 0x800315D4;
+                  turn = 0x80122D70, side = 0x80122E3C, set_speed = 0x80122F80, wait = 0x80122FBC,
+                  resident_cos = 0x80083F50, resident_sin = 0x80083E80, resident_800495DC = 0x800495DC,
+                  resident_800315D4 = 0x800315D4;
 constexpr Place flags = self.u8(0), value = link.s16(0x36), fixed_value = link.u32(0x34), fine_x = self.s32(0x2C),
                 fine_y = self.s32(0x30), vertical_speed = self.s16(0x4A), half_58 = self.u16(0x58),
                 height = mem.s16(0x1F8001A4);
@@ -65,7 +66,7 @@ TEST(StageESetF, CollapsesItsLink) {
 
 TEST(StageESetF, IsThrownOff) {
     const Values flying{{sub_state, 1}, {countdown, 10}, {speed, 2560}, {self.u8(0x2B), 16}, {vertical_speed, -12288}};
-    play({"stage-e-01", flight, {self}, flying, {{cos, 4096}, {sin, 0}}},
+    play({"stage-e-01", flight, {self}, flying, {{resident_cos, 4096}, {resident_sin, 0}}},
          {
              {"launched",
               {{sub_state, 0}, {link_word, link}, {self.u32(0xC0), glow_part}, {glow_phase, 3}},
@@ -73,8 +74,8 @@ TEST(StageESetF, IsThrownOff) {
               {{resident_8004130C, self, 0},
                {resident_80051B04, glow_part, 12, 47},
                glow,
-               {cos, 256},
-               {sin, 256},
+               {resident_cos, 256},
+               {resident_sin, 256},
                resident_80041AC0},
               only({{self.u16(0xB8), {4096, 4096, 4096}},
                     {glow_phase, 1},
@@ -90,14 +91,14 @@ TEST(StageESetF, IsThrownOff) {
              {"falls faster up to a limit",
               {vertical_speed, 12000},
               {},
-              {glow, cos, sin, resident_80041AC0, {resident_800495DC, self, 0, 0}},
+              {glow, resident_cos, resident_sin, resident_80041AC0, {resident_800495DC, self, 0, 0}},
               {{vertical_speed, 12288}, {countdown, 9}}},
              {"comes down onto something",
               {vertical_speed, 100},
               {resident_800495DC, 1},
               {glow,
-               cos,
-               sin,
+               resident_cos,
+               resident_sin,
                resident_80041AC0,
                resident_800495DC,
                {sound, 27, 0, 0},
@@ -106,7 +107,7 @@ TEST(StageESetF, IsThrownOff) {
              {"runs out of time",
               {countdown, 1},
               {},
-              {glow, cos, sin, resident_80041AC0, sound, resident_800315D4},
+              {glow, resident_cos, resident_sin, resident_80041AC0, sound, resident_800315D4},
               {{life, 3}, {countdown, 0}}},
              {"nothing more", {sub_state, 2}, {}, {}, only()},
          });

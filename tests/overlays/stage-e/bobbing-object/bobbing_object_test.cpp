@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address set_up_from_table = 0x80077B38, resident_8004766C = 0x8004766C, resident_80077B5C = 0x80077B5C,
-                  sin = 0x80083E80, resident_8007778C = 0x8007778C, resident_8004D4C4 = 0x8004D4C4,
+                  resident_sin = 0x80083E80, resident_8007778C = 0x8007778C, resident_8004D4C4 = 0x8004D4C4,
                   resident_8004B0D8 = 0x8004B0D8, resident_8007A624 = 0x8007A624;
 constexpr Address behaviour = 0x80123CFC;
 constexpr Place life = self.u8(4), byte_01 = self.u8(1), angle = self.s16(0x4A), y = self.s16(0x32),
@@ -32,30 +32,35 @@ TEST(BobbingObject, SetsUpAtItsHeight) {
 
 TEST(BobbingObject, BobsAndGoesWhenByte01StaysClear) {
     const Values bobbing{{life, 1}, {self.u16(0x64), 1000}, {angle, 0x7FF0}, {byte_01, 1}};
-    const Calls frame{{resident_80077B5C, self}, {resident_8004766C, self}, {sin, 0x7FF0}, {resident_8007778C, self}};
+    const Calls frame{
+        {resident_80077B5C, self}, {resident_8004766C, self}, {resident_sin, 0x7FF0}, {resident_8007778C, self}};
     play({"stage-e-12", behaviour, {self}, bobbing},
          {
-             {"a bob down", {}, {sin, -4096}, frame, only({{y, 936}, {angle, -32720}})},
-             {"a bob up", {}, {sin, 4095}, frame, {{y, 1063}}},
-             {"byte +0x01 clear starts the count", {byte_01, 0}, {sin, 0}, frame, {{count_state, 1}, {count, 90}}},
+             {"a bob down", {}, {resident_sin, -4096}, frame, only({{y, 936}, {angle, -32720}})},
+             {"a bob up", {}, {resident_sin, 4095}, frame, {{y, 1063}}},
+             {"byte +0x01 clear starts the count",
+              {byte_01, 0},
+              {resident_sin, 0},
+              frame,
+              {{count_state, 1}, {count, 90}}},
              {"byte +0x01 set stops it",
               {{count_state, 1}, {count, 5}},
-              {sin, 0},
+              {resident_sin, 0},
               frame,
               {{count_state, 0}, {count, 5}}},
              {"the count runs",
               {{byte_01, 0}, {count_state, 1}, {count, 0}},
-              {sin, 0},
+              {resident_sin, 0},
               frame,
               only({{y, 1000}, {angle, -32720}, {count, -1}, {life, 3}, {progress_800BF9D4, 0}})},
              {"until below 0",
               {{byte_01, 0}, {count_state, 1}, {count, 1}, {progress_800BF9D4, 1}},
-              {sin, 0},
+              {resident_sin, 0},
               frame,
               {{count, 0}, {life, 1}, {progress_800BF9D4, 1}}},
              {.name = "the count tests what it stored",
               .given = {{byte_01, 0}, {count_state, 1}, {count, 1}},
-              .answers = {sin, 0},
+              .answers = {resident_sin, 0},
               .accesses = {etc, load(count), store(count, 0), load(test::frame(4).u32(0)), etc}},
          });
 }

@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1), made = record(2);
 constexpr Address set_up_gate = 0x80051B70, resident_80077870 = 0x80077870, resident_8003116C = 0x8003116C,
-                  resident_800725D4 = 0x800725D4, resident_80077EBC = 0x80077EBC, rand = 0x8009A450,
+                  resident_800725D4 = 0x800725D4, resident_80077EBC = 0x80077EBC, resident_rand = 0x8009A450,
                   resident_80070698 = 0x80070698, resident_80027144 = 0x80027144, row_copy = 0x80111BE0,
-                  resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624, alloc_alt = 0x8007A980;
+                  resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624, resident_actor_alloc_alt = 0x8007A980;
 constexpr Address wait = 0x8012B000, arm = 0x8012B074, burst = 0x8012B084, end = 0x8012B28C;
 constexpr Place main_state = self.u8(4), step = self.u8(5), countdown = self.s16(0x40), bursts = self.u16(0x42),
                 ramp = self.s16(0x60), level = self.s16(0x62), stage = mem.u8(0x800BF9FA);
@@ -40,15 +40,16 @@ TEST(BurstObject, SetsUpOnceTheSetUpGateAnswersZero) {
                                                       {{resident_8007A624, self}},
                                                       only()},
                                                  });
-    play({"stage-e-20", 0x8012B2D8, {}, {}}, {
-                                                 {"spawned",
-                                                  {},
-                                                  {alloc_alt, made},
-                                                  {{alloc_alt, 1, 4, 0}},
-                                                  only({{made.u8(2), {29, 0}}, {made.u32(0x1C), 0x8012AF08}}),
-                                                  made},
-                                                 {"none", {}, {alloc_alt, 0}, {alloc_alt}, only(), 0},
-                                             });
+    play({"stage-e-20", 0x8012B2D8, {}, {}},
+         {
+             {"spawned",
+              {},
+              {resident_actor_alloc_alt, made},
+              {{resident_actor_alloc_alt, 1, 4, 0}},
+              only({{made.u8(2), {29, 0}}, {made.u32(0x1C), 0x8012AF08}}),
+              made},
+             {"none", {}, {resident_actor_alloc_alt, 0}, {resident_actor_alloc_alt}, only(), 0},
+         });
 }
 
 TEST(BurstObject, WaitsThenRampsAndBursts) {
@@ -87,27 +88,31 @@ TEST(BurstObject, WaitsThenRampsAndBursts) {
              {"the ramp done", {{step, 2}, {ramp, 9}}, {}, {}, only({countdown, 4})},
              {"a burst of three",
               {{step, 2}, {ramp, 9}, {countdown, 1}, {bursts, 4}},
-              {{rand, {0, 0x1FF, 0x3FF, 0x4}}, {resident_80070698, {428, 40}}},
-              {rand,
+              {{resident_rand, {0, 0x1FF, 0x3FF, 0x4}}, {resident_80070698, {428, 40}}},
+              {resident_rand,
                {resident_80070698, 128},
-               rand,
+               resident_rand,
                {resident_80070698, 512},
-               rand,
+               resident_rand,
                {resident_80027144, 0x80150000, halves({any, 228, any, 89, any, 340}), 0xBFF, 8},
                {resident_8003116C, 517, any, -10},
                etc,
                {resident_8003116C, 517, any, -10},
-               rand},
+               resident_rand},
               only({{countdown, 2}, {bursts, 5}})},
              {"the series' end stamps the progress byte, the third raises the second effect",
               {{step, 2}, {ramp, 9}, {countdown, 1}, {bursts, 15}},
-              {rand, 0},
-              {rand, etc, rand, {resident_8003116C, 520, halves({any, 100, any, 300, any, 300}), -50}, {row_copy}},
+              {resident_rand, 0},
+              {resident_rand,
+               etc,
+               resident_rand,
+               {resident_8003116C, 520, halves({any, 100, any, 300, any, 300}), -50},
+               {row_copy}},
               {{bursts, 0}, {countdown, 0}, {ramp, 0}, {stage, 29}, {step, 3}}},
              {"the last series",
               {{step, 3}, {ramp, 9}, {countdown, 1}, {bursts, 15}},
-              {rand, 0},
-              {rand, etc, rand},
+              {resident_rand, 0},
+              {resident_rand, etc, resident_rand},
               {{stage, 30}, {step, 4}}},
              {"the end",
               {{step, 4}, {self.u8(1), 1}},
@@ -133,7 +138,7 @@ TEST(BurstObject, BurstStepsReadOnce) {
               .accesses = {etc, load(countdown), store(countdown, 2), load(self.u8(1)), etc}},
              {.name = "the step index",
               .given = {{step, 3}, {ramp, 9}, {countdown, 1}, {bursts, 15}},
-              .answers = {rand, 0},
+              .answers = {resident_rand, 0},
               .accesses = {etc, store(step, 4), load(self.u8(1)), etc}},
          });
 }

@@ -3,7 +3,7 @@
 namespace test::passes {
 namespace {
 
-constexpr Address third_list_pass = 0x8010EEA8, cylinders = 0x8010ED60, isqrt = 0x80084080;
+constexpr Address third_list_pass = 0x8010EEA8, cylinders = 0x8010ED60, resident_isqrt = 0x80084080;
 
 TEST(ThirdList, TheFirstRecordThatAsksIsTested) {
     play({"stage-e-01",
@@ -58,7 +58,7 @@ TEST(ThirdList, TheCylinderTest) {
               .result = 3,
               // dx before dz; the reach; dy, the lead and the spans; the penetration before the depth
               .accesses = {load(acting.u16(0x2E)), load(first.u16(0x2E)), load(acting.u16(0x36)), load(first.u16(0x36)),
-                           isqrt, load(acting.s16(0x80)), load(first.s16(0x80)), load(acting.u16(0x32)),
+                           resident_isqrt, load(acting.s16(0x80)), load(first.s16(0x80)), load(acting.u16(0x32)),
                            load(first.u16(0x32)), load(acting.u16(0x86)), load(first.u16(0x84)), load(acting.u16(0x84)),
                            load(acting.s16(0x86)), load(first.s16(0x86)), load(acting.u16(0x80)), load(first.u16(0x80)),
                            load(first.u16(0x86)), load(first.u16(0x84)), load(acting.u16(0x84))}},

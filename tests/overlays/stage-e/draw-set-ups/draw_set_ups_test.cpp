@@ -7,7 +7,7 @@ constexpr Record self = record(0), part = record(1), table = record(2);
 constexpr Address resident_800329E0 = 0x800329E0, resident_800317CC = 0x800317CC, resident_80031780 = 0x80031780,
                   resident_27A4C = 0x80027A4C;
 constexpr Address resident_328EC = 0x800328EC, resident_800318A0 = 0x800318A0, resident_27768 = 0x80027768,
-                  rand_ = 0x8009A450;
+                  resident_rand = 0x8009A450;
 constexpr Address resident_2E680 = 0x8002E680;
 constexpr Place scale_word_84 = mem.s32(0x1F800084), scale_word_88 = mem.s32(0x1F800088),
                 word_1F800090 = mem.s32(0x1F800090);
@@ -107,13 +107,13 @@ TEST(DrawSetUps, AtThePartsPoint) {
          {
              {"drawn",
               {},
-              {rand_, 0x40},
+              {resident_rand, 0x40},
               {{resident_800329E0, 6, with({a1, 28})},
                {resident_800317CC, -32, with({{gte::data(0), xy(12, -21)}, {gte::data(1), 28}})},
-               rand_,
+               resident_rand,
                {resident_2E680, 0, 48, 0x4040, 0}},
               only({scale_word_88, 800})},
-             {"the largest random parameter", {}, {rand_, 0x3F}, {etc, {resident_2E680, 0, 48, 0x7F7F, 0}}, {}},
+             {"the largest random parameter", {}, {resident_rand, 0x3F}, {etc, {resident_2E680, 0, 48, 0x7F7F, 0}}, {}},
              {"resident_800317CC answers nonzero",
               {},
               {resident_800317CC, 1},

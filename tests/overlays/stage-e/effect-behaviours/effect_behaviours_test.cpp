@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1);
 constexpr Address drift = 0x8012E014, size_roll = 0x8012E1B4, colour_ramp = 0x8012E370;
-constexpr Address rand_ = 0x8009A450, resident_8002B278 = 0x8002B278, resident_80031708 = 0x80031708,
+constexpr Address resident_rand = 0x8009A450, resident_8002B278 = 0x8002B278, resident_80031708 = 0x80031708,
                   resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), step = self.u8(5), frame_ptr = self.u32(0x3C), sequence = self.u32(0x40);
 
@@ -14,8 +14,8 @@ TEST(EffectBehaviours, DriftMovesAndPlaysOut) {
          {
              {"sets up and moves at once",
               {},
-              {{rand_, {64, 160, 2048, 4096}}, {resident_8002B278, 1}},
-              {rand_, rand_, rand_, rand_, {resident_8002B278, self}},
+              {{resident_rand, {64, 160, 2048, 4096}}, {resident_8002B278, 1}},
+              {resident_rand, resident_rand, resident_rand, resident_rand, {resident_8002B278, self}},
               only({{sequence, 0x801387C0},
                     {frame_ptr, 0x801387C0},
                     {self.u32(0x50), 0x80138160},
@@ -47,12 +47,12 @@ TEST(EffectBehaviours, SizeRollRerollsItsSize) {
           size_roll,
           {self},
           {{self.u32(0x10), parent}, {parent.u8(1), 1}, {self.u8(7), 1}},
-          {rand_, 5 | 0x40}},
+          {resident_rand, 5 | 0x40}},
          {
              {"sets up and rolls",
               {},
               {},
-              {rand_},
+              {resident_rand},
               only({{sequence, 0x8013881C},
                     {frame_ptr, 0x8013881C},
                     {self.u32(0x50), 0x801387FC},
@@ -63,12 +63,12 @@ TEST(EffectBehaviours, SizeRollRerollsItsSize) {
              {"variant 4",
               {{state, 1}, {self.u8(7), 4}, {sequence, 7}},
               {},
-              {rand_},
+              {resident_rand},
               {{self.u32(0x34), 0x02050100}, {frame_ptr, 7}}},
              {"variant 0 takes the smaller base",
               {self.u8(7), 0},
               {},
-              {rand_},
+              {resident_rand},
               {{self.u32(0x50), 0x801387DC}, {self.u32(0x34), 0x01050100}}},
              {"byte +3 of 131 stops the roll",
               {{state, 1}, {sequence, 7}, {self.u8(3), 131}},

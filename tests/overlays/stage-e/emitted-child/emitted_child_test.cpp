@@ -3,9 +3,10 @@
 namespace test {
 namespace {
 
-constexpr Address behave = 0x80133958, spawn = 0x80133CAC, rand = 0x8009A450, alloc_alt = 0x8007A980,
-                  resident_8007778C = 0x8007778C, resident_8004766C = 0x8004766C, resident_8004951C = 0x8004951C,
-                  sin = 0x80083E80, cos = 0x80083F50, resident_8007A624 = 0x8007A624;
+constexpr Address behave = 0x80133958, spawn = 0x80133CAC, resident_rand = 0x8009A450,
+                  resident_actor_alloc_alt = 0x8007A980, resident_8007778C = 0x8007778C, resident_8004766C = 0x8004766C,
+                  resident_8004951C = 0x8004951C, resident_sin = 0x80083E80, resident_cos = 0x80083F50,
+                  resident_8007A624 = 0x8007A624;
 constexpr Record self = record(0), parent = record(1), made = record(2), start = record(3), velocity = record(4);
 constexpr Place main_state = self.u8(4), subtype = self.u8(3), phase = self.u8(5), life = self.u8(6),
                 gate = mem.u8(0x1F800137);
@@ -15,12 +16,12 @@ const Values moved{self.u32(0x2C), {0x00100200, 0x001FFD00, 0x00300400}};
 
 TEST(EmittedChild, SetsUpEachSubtype) {
     const Values common{{self.s16(0x80), {56, 112, 140, 240}}, {self.u8(0x0B), 32}, {main_state, 1}, {phase, 0}};
-    play({"stage-e-01", behave, {self}, {}, {rand, 13}},
+    play({"stage-e-01", behave, {self}, {}, {resident_rand, 13}},
          {
              {"growing",
               {},
               {},
-              {rand, {resident_8007778C, self}},
+              {resident_rand, {resident_8007778C, self}},
               only({common,
                     {self.u8(0), 1},
                     {self.u32(0x18), 0x8012E868},
@@ -31,8 +32,13 @@ TEST(EmittedChild, SetsUpEachSubtype) {
                     {self.s16(0x32), -32}})},
              {"jittering",
               {subtype, 1},
-              {{rand, 0x30}, {cos, 4096}, {sin, 0}},
-              {resident_8004766C, {resident_8004951C, self, 0, -140}, {cos, 0}, {sin, 0}, rand, resident_8007778C},
+              {{resident_rand, 0x30}, {resident_cos, 4096}, {resident_sin, 0}},
+              {resident_8004766C,
+               {resident_8004951C, self, 0, -140},
+               {resident_cos, 0},
+               {resident_sin, 0},
+               resident_rand,
+               resident_8007778C},
               {common,
                {self.u8(0), 1},
                {self.u32(0x18), 0x8012E974},
@@ -76,7 +82,8 @@ TEST(EmittedChild, GrowsAndMovesTowardNegativeY) {
 }
 
 TEST(EmittedChild, JittersUntilItsLifeEndsOrTheTestStopsIt) {
-    const Calls jittered{resident_8004766C, resident_8004951C, cos, sin, rand, resident_8007778C};
+    const Calls jittered{resident_8004766C, resident_8004951C, resident_cos,
+                         resident_sin,      resident_rand,     resident_8007778C};
     play({"stage-e-01",
           behave,
           {self},
@@ -88,16 +95,16 @@ TEST(EmittedChild, JittersUntilItsLifeEndsOrTheTestStopsIt) {
            {self.s16(0x42), 100},
            {self.u32(0x68), 0x80137BE8},
            {self.u32(0x64), 0x80137C00}},
-          {{cos, 640}, {sin, -640}, {rand, 0x1FF}}},
+          {{resident_cos, 640}, {resident_sin, -640}, {resident_rand, 0x1FF}}},
          {
              {"a frame",
               {},
               {},
               {{resident_8004766C, self},
                {resident_8004951C, self, 0, -140},
-               {cos, 100},
-               {sin, 100},
-               rand,
+               {resident_cos, 100},
+               {resident_sin, 100},
+               resident_rand,
                {resident_8007778C, self}},
               {moved,
                {life, 8},
@@ -116,7 +123,7 @@ TEST(EmittedChild, JittersUntilItsLifeEndsOrTheTestStopsIt) {
              // The phase is read once for both of its tests, and the level once for its step.
              {.name = "phase and level read once",
               .given = {{phase, 1}, {self.u32(0x6C), 96}},
-              .accesses = {etc, rand, load(self.s16(0x42)), store(self.s16(0x42)), load(phase, 1),
+              .accesses = {etc, resident_rand, load(self.s16(0x42)), store(self.s16(0x42)), load(phase, 1),
                            load(self.u32(0x6C), 96), store(self.u32(0x6C), 96 + 500), etc}},
              {"stopped by resident_8004951C",
               {},
@@ -131,19 +138,19 @@ TEST(EmittedChild, SpawnsAtThePointWithTheVelocity) {
           spawn,
           {1, parent, start, velocity},
           {{start.s16(0), {7, 8, 9}}, {velocity.s16(0), {-1, 2, -3}}},
-          {alloc_alt, made}},
+          {resident_actor_alloc_alt, made}},
          {
              {"made",
               {},
               {},
-              {{alloc_alt, 3, 2, 0}},
+              {{resident_actor_alloc_alt, 3, 2, 0}},
               only({{made.u32(0x1C), 0x80133958},
                     {made.u32(0x10), parent},
                     {made.u8(2), {33, 1}},
                     {made.s16(0x2E), {7, 0, 8, 0, 9}},
                     {made.s16(0x4E), {-1, 2, -3}}}),
               made},
-             {"none free", {}, {alloc_alt, 0}, {alloc_alt}, only(), 0},
+             {"none free", {}, {resident_actor_alloc_alt, 0}, {resident_actor_alloc_alt}, only(), 0},
          });
 }
 

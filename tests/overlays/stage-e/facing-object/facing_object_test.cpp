@@ -5,10 +5,10 @@ namespace {
 
 constexpr Record self = record(0), sub = record(1), fx = record(2), marker = record(3), made = record(4),
                  companion = record(5);
-constexpr Address resident_80051B04 = 0x80051B04, atan2 = 0x80085690, resident_80077768 = 0x80077768,
+constexpr Address resident_80051B04 = 0x80051B04, resident_atan2 = 0x80085690, resident_80077768 = 0x80077768,
                   resident_800778E4 = 0x800778E4, resident_800517F8 = 0x800517F8, resident_80051844 = 0x80051844,
                   effect = 0x8003116C, resident_80074590 = 0x80074590, event_on = 0x80040C00, event_off = 0x80040B48,
-                  alloc = 0x80072DDC, linked_record = 0x80133574, set_up_gate = 0x80051B70,
+                  resident_actor_alloc = 0x80072DDC, linked_record = 0x80133574, set_up_gate = 0x80051B70,
                   resident_80041194 = 0x80041194, resident_8004130C = 0x8004130C, resident_8007A624 = 0x8007A624,
                   resident_8007778C = 0x8007778C;
 constexpr Address turn = 0x8011AFF0, show_band = 0x8011AE9C, trigger = 0x8011B100;
@@ -42,18 +42,18 @@ TEST(FacingObject, TurnsHalfRoundWhenTheMainActorChangesSides) {
          {
              {"a new side",
               {},
-              {{atan2, 0x10400}, {resident_80077768, 0x0101}},
-              {{atan2, 30, 60}, {resident_80077768, 0x400, 0x123, 0}, {show_band, self}},
+              {{resident_atan2, 0x10400}, {resident_80077768, 0x0101}},
+              {{resident_atan2, 30, 60}, {resident_80077768, 0x400, 0x123, 0}, {show_band, self}},
               only({{self.u8(0xBE), 1}, {turning, 1}, {self.s16(0x96), 3048}, {self.s16(0x92), 128}})},
              {"back from the other side",
               {{self.u8(0x46), 1}, {heading, 3000}},
               {resident_80077768, 0},
-              {atan2, resident_80077768, show_band},
+              {resident_atan2, resident_80077768, show_band},
               {{turning, 1}, {self.s16(0x96), 952}, {self.s16(0x92), -128}}},
              {"the same side, whatever the upper bits",
               {self.u8(0x46), 1},
               {resident_80077768, 0x0201},
-              {atan2, resident_80077768, show_band},
+              {resident_atan2, resident_80077768, show_band},
               only({self.u8(0xBE), 1})},
              {"turning wraps",
               {{turning, 1}, {heading, 4000}, {self.s16(0x92), 128}, {self.s16(0x96), 100}},
@@ -71,7 +71,7 @@ TEST(FacingObject, TurnsHalfRoundWhenTheMainActorChangesSides) {
 
 TEST(FacingObject, WatchesAndTurnsInTheGamesOrder) {
     const Accesses toward_main_actor{load(mem.s16(0x800E7EB6)), load(self.s16(0x36)), load(mem.s16(0x800E7EAE)),
-                                     load(self.s16(0x2E)), atan2};
+                                     load(self.s16(0x2E)), resident_atan2};
     play({"stage-e-01", turn, {self}, {}, {resident_80077768, 1}},
          {{.name = "z before x; the side compared from the register",
            .accesses = {load(turning), toward_main_actor, load(self.s16(0x60)), resident_80077768, store(self.u8(0xBE)),
@@ -138,7 +138,7 @@ TEST(FacingObject, ReadsEachLinkOnceForItsWrites) {
                         store(companion.u8(5)), etc}}});
     play({"stage-e-01", 0x8011B91C, {self}, {linked, {mask, 4}, {slot, 2}}},
          {{.name = "the set-up of a recorded slot",
-           .answers = {{alloc, marker}, {linked_record, made}},
+           .answers = {{resident_actor_alloc, marker}, {linked_record, made}},
            .accesses = {etc, linked_record, load(self.u32(0x14)), store(marker.u32(0x14), made), store(main_state, 3),
                         etc}}});
 }
@@ -314,7 +314,7 @@ TEST(FacingObject, HandOverPhaseMarksTheMarkerAndFinishes) {
 
 TEST(FacingObject, SetUpMakesItsMarkerAndModel) {
     const Values at{{self.s16(0x2E), 10}, {y, 100}, {self.s16(0x36), 30}, {slot, 2}, {self.u8(0xBE), 1}};
-    const Calls spawn{{resident_80041194, self, 0, 1, 0}, {alloc, self, 0, 3, 19}};
+    const Calls spawn{{resident_80041194, self, 0, 1, 0}, {resident_actor_alloc, self, 0, 3, 19}};
     const Values marked{{marker.u32(0x1C), 0x8011BED0}, {marker.s16(0x60), 2},  {marker.s16(0x2E), 10},
                         {marker.s16(0x32), 100},        {marker.s16(0x36), 30}, {self.u32(0x14), marker}};
     const Values set_up{
@@ -326,37 +326,37 @@ TEST(FacingObject, SetUpMakesItsMarkerAndModel) {
              {"waits while byte 0x800BF816 is set", {mem.u8(0x800BF816), 1}, {}, {}, only()},
              {"plain",
               {},
-              {alloc, marker},
+              {resident_actor_alloc, marker},
               {spawn, {set_up_gate, self, 12, 13}, {resident_8004130C, self, 1}},
               {marked, set_up}},
              {"made by a hand-over, sized by its last flag",
               {state, 2},
-              {alloc, marker},
+              {resident_actor_alloc, marker},
               {spawn, {set_up_gate, self, 12, 38}, resident_8004130C},
               {{flag, 1}, {half_84, 160}, {half_86, 160}}},
              {"the large slot",
               {slot, 1},
-              {alloc, 0},
+              {resident_actor_alloc, 0},
               {spawn, set_up_gate, resident_8004130C},
               {{half_84, 800}, {self.u32(0x14), 0}}},
              {"a model is not free",
               {},
-              {{alloc, marker}, {set_up_gate, 1}},
+              {{resident_actor_alloc, marker}, {set_up_gate, 1}},
               {spawn, set_up_gate},
               {marked, {main_state, 0}}},
              {"its slot is recorded",
               {mask, 4},
-              {{alloc, marker}, {linked_record, made}},
+              {{resident_actor_alloc, marker}, {linked_record, made}},
               {spawn, {linked_record, 0, 2}},
               {marked, {marker.u32(0x14), made}, {main_state, 3}}},
              {"the companion's slot",
               {slot, 6},
-              {alloc, {marker, companion}},
-              {spawn, {alloc, self, 1, 4, 28}, set_up_gate, resident_8004130C},
+              {resident_actor_alloc, {marker, companion}},
+              {spawn, {resident_actor_alloc, self, 1, 4, 28}, set_up_gate, resident_8004130C},
               {{companion.u32(0x1C), 0x8012AC84}, {self.u32(0x3C), companion}}},
              {"the companion sent on",
               {{slot, 6}, {mem.u8(0x800BF9FC), 0x20}},
-              {alloc, marker},
+              {resident_actor_alloc, marker},
               {spawn, set_up_gate, resident_8004130C}},
          });
 }
@@ -470,12 +470,12 @@ TEST(FacingObject, StandAloneSteps) {
          {
              {"the side",
               {},
-              {{atan2, 0x1FFFF}, {resident_80077768, 0x302}},
-              {{atan2, 32768, 5}, {resident_80077768, -1, 7, 0}},
+              {{resident_atan2, 0x1FFFF}, {resident_80077768, 0x302}},
+              {{resident_atan2, 32768, 5}, {resident_80077768, -1, 7, 0}},
               only({self.u8(0xBE), 2})},
              {.name = "z is read before x, the main actor before the object",
               .accesses = {load(mem.s16(0x800E7EB6)), load(self.s16(0x36)), load(mem.s16(0x800E7EAE)),
-                           load(self.s16(0x2E)), atan2, etc}},
+                           load(self.s16(0x2E)), resident_atan2, etc}},
          });
 }
 

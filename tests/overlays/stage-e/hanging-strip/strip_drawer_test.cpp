@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), anchor = record(1), quad{0x1F800000};
-constexpr Address colour = 0x80128864, draw = 0x80133F38, sine = 0x80083E80;
+constexpr Address colour = 0x80128864, draw = 0x80133F38, resident_sin = 0x80083E80;
 constexpr Address quad_at = 0x1F800000, vertices_at = 0x1F800034;
 constexpr Place hold = mem.s16(0x800E7FD2);
 
@@ -84,24 +84,24 @@ TEST(StripDrawer, SwaysAndHoldsTheMainActor) {
                                     {self.u8(0x29), 1},
                                     {anchor.u16(0x3A), 100}};
     // Each sine answers 2048, so the sway swing is 50 and each edge moves by 25.
-    play({"stage-e-02", 0x80128B08, {self}, swaying, {sine, 2048}},
+    play({"stage-e-02", 0x80128B08, {self}, swaying, {resident_sin, 2048}},
          {
              {"the sines take the phase and the segment's place",
               {mem.s16(0x1F800162), 0},
               {},
               {colour,
                draw,
-               {sine, 512},
-               {sine, 1024},
-               {sine, 0},
+               {resident_sin, 512},
+               {resident_sin, 1024},
+               {resident_sin, 0},
                colour,
                {draw, with({{mem.s16(vertices_at), 5},
                             {mem.s16(vertices_at + 8), 45},
                             {mem.s16(vertices_at + 16), 5},
                             {mem.s16(vertices_at + 24), 45}})},
-               {sine, 512},
-               {sine, 2048},
-               {sine, 1024},
+               {resident_sin, 512},
+               {resident_sin, 2048},
+               {resident_sin, 1024},
                etc},
               {}},
              {"inside the first segment", {mem.s16(0x1F800162), 1020}, {}, {etc}, {{hold, 1000 - 325}}},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), strip = record(1), anchor = record(2), part = record(3), companion = record(4);
 constexpr Address set_up_gate = 0x80051B70, resident_8004D7EC = 0x8004D7EC, resident_8004CC64 = 0x8004CC64,
-                  alloc = 0x80072DDC, resident_80051D90 = 0x80051D90, resident_800517F8 = 0x800517F8,
+                  resident_actor_alloc = 0x80072DDC, resident_80051D90 = 0x80051D90, resident_800517F8 = 0x800517F8,
                   height_gap_test = 0x800778E4, resident_80077EBC = 0x80077EBC, spawner = 0x80112948,
                   resident_80040B48 = 0x80040B48, resident_8007A624 = 0x8007A624;
 constexpr Address table = 0x8013766C;
@@ -59,17 +59,17 @@ TEST(StripEnd, SetsUpItsCompanionByVariant) {
               {resident_8004CC64, companion},
               {set_up_gate, resident_8004D7EC, {resident_8004CC64, self, 2}, etc},
               {{mode, 3}}},
-             {"variant 3 turns", {variant, 3}, {alloc, 0}, {etc}, {{self.s16(0x56), -1024}}},
-             {"variant 9 too", {variant, 9}, {alloc, 0}, {etc}, {{self.s16(0x56), 512}}},
+             {"variant 3 turns", {variant, 3}, {resident_actor_alloc, 0}, {etc}, {{self.s16(0x56), -1024}}},
+             {"variant 9 too", {variant, 9}, {resident_actor_alloc, 0}, {etc}, {{self.s16(0x56), 512}}},
              {"no room",
               {},
-              {alloc, 0},
-              Calls{set_up_gate, resident_8004D7EC, {alloc, self, 2, 2, 8}} + placing,
+              {resident_actor_alloc, 0},
+              Calls{set_up_gate, resident_8004D7EC, {resident_actor_alloc, self, 2, 2, 8}} + placing,
               {{companion_word, 0}, {mode, 0}}},
              {"another variant makes one",
               {{mem.u8(table + 54), 3}, {mem.u16(table + 56), {0, 9}}},
-              {alloc, companion},
-              {set_up_gate, resident_8004D7EC, alloc, resident_80051D90, resident_800517F8},
+              {resident_actor_alloc, companion},
+              {set_up_gate, resident_8004D7EC, resident_actor_alloc, resident_80051D90, resident_800517F8},
               {{companion_word, companion},
                {mode, 0},
                {companion.u32(0x1C), 0x80040558},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record a = record(0), b = record(1), anchor = record(2);
 constexpr Address snap = 0x80110694, lower_4A = 0x80110968, clamp = 0x8011080C;
-constexpr Address isqrt = 0x80084080, resident_800240FC = 0x800240FC, resident_80022C78 = 0x80022C78;
+constexpr Address resident_isqrt = 0x80084080, resident_800240FC = 0x800240FC, resident_80022C78 = 0x80022C78;
 constexpr Place height_limit = mem.u16(0x800BF812), selector = mem.u8(0x800BF817);
 
 TEST(StageEHeightCorrections, SnapsOntoTheAnchorWithinReachAndSpan) {
@@ -18,19 +18,19 @@ TEST(StageEHeightCorrections, SnapsOntoTheAnchorWithinReachAndSpan) {
     play({"stage-e-05", snap, {a, b}, given},
          {
              {.name = "at the edge of reach",
-              .calls = {{isqrt, 900 + 1600}},
+              .calls = {{resident_isqrt, 900 + 1600}},
               .holds = only({{a.u16(0x32), 950}, {a.u8(0x29), 1}}),
               .result = 1,
               .accesses = {load(b.u32(0xC0)), load(a.u16(0x2E)), load(anchor.u16(0x2C)), load(a.u16(0x36)),
-                           load(anchor.u16(0x34)), isqrt, load(a.s16(0x82)), load(a.s16(0x80)), load(b.s16(0x80)),
-                           load(b.u16(0x84)), load(a.u16(0x86)), load(a.u16(0x84)), load(anchor.u16(0x30)),
-                           load(a.u16(0x32)), load(a.s16(0x86)), load(b.s16(0x86)), store(a.u16(0x32), 950),
-                           etc}},  // dx before dz; the anchor's y read once
-             {"beyond it", {a.u16(0x36), 250}, {}, {{isqrt, 900 + 2500}}, only(), 58},
+                           load(anchor.u16(0x34)), resident_isqrt, load(a.s16(0x82)), load(a.s16(0x80)),
+                           load(b.s16(0x80)), load(b.u16(0x84)), load(a.u16(0x86)), load(a.u16(0x84)),
+                           load(anchor.u16(0x30)), load(a.u16(0x32)), load(a.s16(0x86)), load(b.s16(0x86)),
+                           store(a.u16(0x32), 950), etc}},  // dx before dz; the anchor's y read once
+             {"beyond it", {a.u16(0x36), 250}, {}, {{resident_isqrt, 900 + 2500}}, only(), 58},
              {"the differences are halves",
               {{a.u16(0x2E), 100 - 0x8000}, {anchor.u16(0x2C), 100}},
               {},
-              {{isqrt, 0x40000000 + 1600}},
+              {{resident_isqrt, 0x40000000 + 1600}},
               only()},
              {"the top of the span", {a.u16(0x32), 1040}, {}, {etc}, only({{a.u16(0x32), 950}, {a.u8(0x29), 1}})},
              {"above it", {a.u16(0x32), 1041}, {}, {etc}, only(), 950},
@@ -114,7 +114,7 @@ TEST(StageEHeightCorrections, EachPathRunsToTheEndOfItsCode) {
     };
     for (const auto& path : paths) {
         Machine machine("stage-e-05");
-        machine.given(path.given).answer(isqrt, 0);
+        machine.given(path.given).answer(resident_isqrt, 0);
         machine.call(path.start, a, b);
         EXPECT_EQ(machine.cycles(), path.cycles) << path.name;
     }

@@ -3,9 +3,9 @@
 namespace test {
 namespace {
 
-constexpr Address behave = 0x8013362C, spawn = 0x80133900, rand = 0x8009A450, alloc_alt = 0x8007A980,
-                  resident_8007778C = 0x8007778C, meet = 0x8010EEA8, effect = 0x8003116C,
-                  resident_80074590 = 0x80074590, resident_8007A624 = 0x8007A624;
+constexpr Address behave = 0x8013362C, spawn = 0x80133900, resident_rand = 0x8009A450,
+                  resident_actor_alloc_alt = 0x8007A980, resident_8007778C = 0x8007778C, meet = 0x8010EEA8,
+                  effect = 0x8003116C, resident_80074590 = 0x80074590, resident_8007A624 = 0x8007A624;
 constexpr Record self = record(0), parent = record(1), made = record(2);
 constexpr Place main_state = self.u8(4), place = self.u8(3), frame_counter = self.s16(0x40), y = self.s16(0x32),
                 countdown = self.s16(0x6E), pass_count = mem.u16(0x1F80017C);
@@ -19,11 +19,11 @@ const Values running{{main_state, 1},
                      {pass_count, 1}};
 
 TEST(Kind26Chain, SetsUpAtItsFixedPoint) {
-    play({"stage-e-01", behave, {self}, {mem.u16(0x80137C2C), {11, 22}}, {rand, {0x10, 0x20, 0x05}}},
+    play({"stage-e-01", behave, {self}, {mem.u16(0x80137C2C), {11, 22}}, {resident_rand, {0x10, 0x20, 0x05}}},
          {{"set up",
            {},
            {},
-           {rand, rand, rand, {resident_8007778C, self}},
+           {resident_rand, resident_rand, resident_rand, {resident_8007778C, self}},
            only({{self.u8(0), 1},
                  {main_state, 1},
                  {self.u8(0x0B), 32},
@@ -37,29 +37,29 @@ TEST(Kind26Chain, SetsUpAtItsFixedPoint) {
 }
 
 TEST(Kind26Chain, MakesTheNextMemberInItsSeventhFrame) {
-    play({"stage-e-01", behave, {self}, {running, {frame_counter, 6}, {place, 3}}, {alloc_alt, made}},
+    play({"stage-e-01", behave, {self}, {running, {frame_counter, 6}, {place, 3}}, {resident_actor_alloc_alt, made}},
          {
              {"made",
               {},
               {},
-              {{alloc_alt, 1, 2, 0}, resident_8007778C},
+              {{resident_actor_alloc_alt, 1, 2, 0}, resident_8007778C},
               {{made.u32(0x1C), 0x8013362C}, {made.u32(0x10), parent}, {made.u8(2), {26, 4}}, {frame_counter, 7}}},
              {"the chain is full", {place, 12}, {}, {resident_8007778C}, {{made.u32(0x1C), 0}, {frame_counter, 7}}},
              {"none free",
               {},
-              {alloc_alt, 0},
-              {alloc_alt, resident_8007778C},
+              {resident_actor_alloc_alt, 0},
+              {resident_actor_alloc_alt, resident_8007778C},
               only({{frame_counter, 7}, {y, -7000 + 16}, {self.u32(0x60), 0x80137C30}})},
              {"not yet", {frame_counter, 2}, {}, {resident_8007778C}, {frame_counter, 3}},
              // The frame counter that has just been counted up is tested, not read again.
              {.name = "by the frame_counter counted up",
               .accesses = {etc, load(frame_counter, 6), store(frame_counter, 7), load(place), load(self.u32(0x10)),
-                           alloc_alt, etc}},
+                           resident_actor_alloc_alt, etc}},
          });
 }
 
 TEST(Kind26Chain, StepsItsYAndEmitsEffectsWhileAccepted) {
-    play({"stage-e-01", behave, {self}, running, {{resident_8007778C, 1}, {rand, {0x80, 0x40}}}},
+    play({"stage-e-01", behave, {self}, running, {{resident_8007778C, 1}, {resident_rand, {0x80, 0x40}}}},
          {
              {"resident_8007778C answers 0",
               {},
@@ -76,8 +76,8 @@ TEST(Kind26Chain, StepsItsYAndEmitsEffectsWhileAccepted) {
               {},
               {resident_8007778C,
                meet,
-               rand,
-               rand,
+               resident_rand,
+               resident_rand,
                {effect, 13, halves({any, 500, any, 600, any, 700}), -30},
                {resident_80074590, 2, -14, 0}},
               {{self.u16(0x68), {500 + 128 - 0x80, 600 - 100, 700 + 64 - 0x40}}, {countdown, 9}, {y, -6984}}},
@@ -97,15 +97,15 @@ TEST(Kind26Chain, StepsItsYAndEmitsEffectsWhileAccepted) {
 }
 
 TEST(Kind26Chain, SpawnsItsFirstMember) {
-    play({"stage-e-01", spawn, {parent}, {made.u8(3), 9}, {alloc_alt, made}},
+    play({"stage-e-01", spawn, {parent}, {made.u8(3), 9}, {resident_actor_alloc_alt, made}},
          {
              {"made",
               {},
               {},
-              {{alloc_alt, 1, 2, 0}},
+              {{resident_actor_alloc_alt, 1, 2, 0}},
               only({{made.u32(0x1C), 0x8013362C}, {made.u32(0x10), parent}, {made.u8(2), {26, 0}}}),
               made},
-             {"none free", {}, {alloc_alt, 0}, {alloc_alt}, only(), 0},
+             {"none free", {}, {resident_actor_alloc_alt, 0}, {resident_actor_alloc_alt}, only(), 0},
          });
 }
 

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), channels{0x80138FE0}, points{0x80135318};
 constexpr Address controller = 0x80111620, distance = 0x800781E0, start = 0x80074590, levels = 0x8007496C;
-constexpr Address resident_80074A38 = 0x80074A38, resident_80074AF0 = 0x80074AF0, atan2 = 0x80085690, sin = 0x80083E80,
-                  resident_80075D24 = 0x80075D24;
+constexpr Address resident_80074A38 = 0x80074A38, resident_80074AF0 = 0x80074AF0, resident_atan2 = 0x80085690,
+                  resident_sin = 0x80083E80, resident_80075D24 = 0x80075D24;
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162);
 constexpr Place gate = mem.u8(0x1F800137);
 
@@ -82,7 +82,7 @@ TEST(LevelController, TheNearestSourcePointSetsTheOtherTwo) {
     // Point 0 at ref_position's height, point 1 64 steps of 32 above it; the direction answers 1024 + heading.
     const Values scene = {running, {points.s16(2), 0}, {points.s16(8 + 2), 2048}, {ref_x, 0}};
     const auto pan = [](Machine& m) { return m[a0] == 896 || m[a0] == 1152 ? 2048 : 640; };
-    const Answers common = {{levels, 1}, {atan2, 1024}, {sin, pan}};
+    const Answers common = {{levels, 1}, {resident_atan2, 1024}, {resident_sin, pan}};
     play({"stage-e-02", controller, {self}, scene, common},
          {
              {"a tie keeps the earlier point", {}, {distance, {500, 500, 500, 500}}, update(0, 0, 30, 30)},
@@ -91,7 +91,8 @@ TEST(LevelController, TheNearestSourcePointSetsTheOtherTwo) {
               .calls = update(0, 0, 30, 30),
               .accesses = {etc, load(ref_x), load(points.s16(0)), load(mem.s16(0x1F800164)), load(points.s16(4)),
                            distance, etc, load(ref_y), load(points.s16(2)), load(points.s16(4)),
-                           load(mem.s16(0x1F8000DA)), load(points.s16(0)), load(mem.s16(0x1F8000D2)), atan2, etc}},
+                           load(mem.s16(0x1F8000DA)), load(points.s16(0)), load(mem.s16(0x1F8000D2)), resident_atan2,
+                           etc}},
              {"the later point when nearer",
               {{points.s16(8 + 2), 64}},
               {distance, {500, 499, 500, 499}},
@@ -99,9 +100,15 @@ TEST(LevelController, TheNearestSourcePointSetsTheOtherTwo) {
              {"out of reach", {}, {distance, {1025, 2000, 1025, 2000}}, update(0, 0, 0, 0)},
              {"just in reach", {}, {distance, {1024, 2000, 1024, 2000}}, update(0, 0, 30, 30)},
              {"too far below", {{points.s16(2), -65 * 32}}, {distance, {0, 1, 0, 1}}, update(0, 0, 0, 0)},
-             {"towards the first side", {}, {{distance, {500, 600, 500, 600}}, {atan2, 896}}, update(0, 0, 15, 30)},
-             {"towards the second side", {}, {{distance, {500, 600, 500, 600}}, {atan2, 1152}}, update(0, 0, 30, 15)},
-             {"folded", {}, {{distance, {500, 600, 500, 600}}, {atan2, 3000}}, update(0, 0, 30, 30)},
+             {"towards the first side",
+              {},
+              {{distance, {500, 600, 500, 600}}, {resident_atan2, 896}},
+              update(0, 0, 15, 30)},
+             {"towards the second side",
+              {},
+              {{distance, {500, 600, 500, 600}}, {resident_atan2, 1152}},
+              update(0, 0, 30, 15)},
+             {"folded", {}, {{distance, {500, 600, 500, 600}}, {resident_atan2, 3000}}, update(0, 0, 30, 30)},
          });
 }
 

@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), partner = record(1), link = record(2), part = record(3), child = record(4);
-constexpr Address set_up_gate = 0x80051B70, alloc = 0x80072DDC, spawn_group = 0x80126608, step = 0x8012702C,
-                  resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624, resident_8007778C = 0x8007778C,
-                  resident_80074590 = 0x80074590;
+constexpr Address set_up_gate = 0x80051B70, resident_actor_alloc = 0x80072DDC, spawn_group = 0x80126608,
+                  step = 0x8012702C, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624,
+                  resident_8007778C = 0x8007778C, resident_80074590 = 0x80074590;
 constexpr Place life = self.u8(4), turning = self.u8(5), drive = self.s16(0x4A), signal = self.u8(0x5E),
                 count = self.s16(0x60), angle = part.u16(0xC);
 
@@ -107,25 +107,32 @@ const Values dirty = {{self.u32(0xC0), part},
                       {count, 5}};
 
 TEST(SecondDriverPair, TheOwnerMakesItsChildAndTheGroup) {
-    play({"stage-e-02", 0x80127298, {self}, dirty, {alloc, child}},
+    play({"stage-e-02", 0x80127298, {self}, dirty, {resident_actor_alloc, child}},
          {
              {"first run",
               {},
               {},
-              {{set_up_gate, self, 12, 3}, {alloc, self, 1, 4, 21}, {spawn_group, self}, {resident_800517F8, self}},
+              {{set_up_gate, self, 12, 3},
+               {resident_actor_alloc, self, 1, 4, 21},
+               {spawn_group, self},
+               {resident_800517F8, self}},
               only({started, {life, 1}, {self.u8(0x47), 0}, {child.u32(0x1C), 0x80127AF8}, {self.u32(0x3C), child}})},
              {"no model yet, no child",
               {self.u32(0x3C), 0x1234},
-              {{set_up_gate, 1}, {alloc, 0}},
-              {set_up_gate, alloc, spawn_group, resident_800517F8},
+              {{set_up_gate, 1}, {resident_actor_alloc, 0}},
+              {set_up_gate, resident_actor_alloc, spawn_group, resident_800517F8},
               only({{self.u8(0x47), 0}})},
              {"running", {life, 1}, {}, {{step, self}}, only()},
              {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {life, 2}, {}, {}, only()},
          });
-    play({"stage-e-02", 0x8012750C, {self}, {}, {alloc, child}},
-         {{"alone", {}, {}, {alloc, spawn_group}, only({{child.u32(0x1C), 0x80127AF8}, {self.u32(0x3C), child}})},
-          {"no room", {}, {alloc, 0}, {alloc, spawn_group}, only()}});
+    play({"stage-e-02", 0x8012750C, {self}, {}, {resident_actor_alloc, child}},
+         {{"alone",
+           {},
+           {},
+           {resident_actor_alloc, spawn_group},
+           only({{child.u32(0x1C), 0x80127AF8}, {self.u32(0x3C), child}})},
+          {"no room", {}, {resident_actor_alloc, 0}, {resident_actor_alloc, spawn_group}, only()}});
 }
 
 const Values fixed_point = {{self.u16(0x2E), 16768}, {self.u16(0x32), 0xE60E}, {self.u16(0x36), 9024}};

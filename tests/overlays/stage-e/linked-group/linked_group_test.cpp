@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2), third = record(3), fourth = record(4),
                  part_a = record(5), part_b = record(6), part_c = record(7), linked = record(8);
-constexpr Address spawner = 0x80126608, take_parts = 0x80126A80, step = 0x801267E8, alloc_alt = 0x8007A980,
-                  resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590,
-                  resident_800777FC = 0x800777FC, resident_800517F8 = 0x800517F8;
+constexpr Address spawner = 0x80126608, take_parts = 0x80126A80, step = 0x801267E8,
+                  resident_actor_alloc_alt = 0x8007A980, resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04,
+                  resident_80074590 = 0x80074590, resident_800777FC = 0x800777FC, resident_800517F8 = 0x800517F8;
 constexpr Place kind = self.u8(2), variant = self.u8(3), life = self.u8(4), state = self.u8(5),
                 object_stack_count = mem.s16(0x800ED098);
 
@@ -25,28 +25,34 @@ TEST(LinkedGroup, SpawnsFourChildrenAndLinksThem) {
           spawner,
           {self},
           {{kind, 19}, {variant, 4}, {self.u8(0x2A), 6}},
-          {alloc_alt, {first, second, third, fourth}}},
+          {resident_actor_alloc_alt, {first, second, third, fourth}}},
          {
              {"a whole group",
               {},
               {},
-              {{alloc_alt, 2, 4, 0}, {alloc_alt, 1, 4, 0}, {alloc_alt, 1, 4, 0}, {alloc_alt, 1, 4, 0}},
+              {{resident_actor_alloc_alt, 2, 4, 0},
+               {resident_actor_alloc_alt, 1, 4, 0},
+               {resident_actor_alloc_alt, 1, 4, 0},
+               {resident_actor_alloc_alt, 1, 4, 0}},
               only({child(first, 0x80126D50, 19, 1), child(second, 0x8012A454, 23, 0), child(third, 0x8012A454, 23, 1),
                     child(fourth, 0x8012A454, 23, 2), links})},
              {"another kind and variant",
               {{kind, 18}, {variant, 1}},
               {},
-              {{alloc_alt, 2, 3, 1}, {alloc_alt, 1, 4, 0}, {alloc_alt, 1, 4, 0}, {alloc_alt, 1, 3, 1}},
+              {{resident_actor_alloc_alt, 2, 3, 1},
+               {resident_actor_alloc_alt, 1, 4, 0},
+               {resident_actor_alloc_alt, 1, 4, 0},
+               {resident_actor_alloc_alt, 1, 3, 1}},
               {first.u32(0x1C), 0x801273AC}},
-             {"no first child", {}, {alloc_alt, 0}, {alloc_alt}, only()},
+             {"no first child", {}, {resident_actor_alloc_alt, 0}, {resident_actor_alloc_alt}, only()},
              {.name = "the last zone is read once and left in v0",
               .holds = {v0, 6},
               .accesses = {etc, load(self.u8(0x2A)), store(fourth.u8(0x2A), 6), store(self.u32(0x10), first), etc,
                            store(third.u32(0x3C), fourth), load(test::frame(48).u32(44)), etc}},
              {"no third child",
               {},
-              {alloc_alt, {first, second, 0}},
-              {alloc_alt, alloc_alt, alloc_alt},
+              {resident_actor_alloc_alt, {first, second, 0}},
+              {resident_actor_alloc_alt, resident_actor_alloc_alt, resident_actor_alloc_alt},
               only({child(first, 0x80126D50, 19, 1), child(second, 0x8012A454, 23, 0)})},
          });
 }
@@ -56,7 +62,7 @@ TEST(LinkedGroup, SpawnsFourChildrenAndLinksThem) {
 TEST(LinkedGroup, EachKindTestsItsFirstChildWhereItsCallReturns) {
     for (const u8 parent_kind : {19, 18}) {
         Machine machine("stage-e-07");
-        machine.given({kind, parent_kind}).answer(alloc_alt, 0);
+        machine.given({kind, parent_kind}).answer(resident_actor_alloc_alt, 0);
         machine.call(spawner, self);
         EXPECT_EQ(machine.cycles(), 14 + 3 + 3 + 10) << int(parent_kind);
         EXPECT_EQ(machine.result(), s32(0x80120000));

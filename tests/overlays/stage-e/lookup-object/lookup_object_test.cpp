@@ -5,12 +5,13 @@ namespace {
 
 constexpr Record self = record(0), found = record(1), linked = record(2), effect = record(3), event_rec = record(4),
                  mark = record(5);
-constexpr Address parts = 0x800519E0, state_table = 0x80040CDC, sequence_table = 0x80040D68, run = 0x80041098,
-                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
-                  resident_80077E7C = 0x80077E7C, resident_80041718 = 0x80041718, resident_80041768 = 0x80041768,
-                  resident_80042354 = 0x80042354, resident_8006FB0C = 0x8006FB0C, spawn_effect = 0x8003116C,
-                  rand = 0x8009A450, sin = 0x80083E80, cos = 0x80083F50, resident_8007DEF8 = 0x8007DEF8,
-                  resident_800310F4 = 0x800310F4, resident_80074590 = 0x80074590, resident_80051B04 = 0x80051B04;
+constexpr Address parts = 0x800519E0, resident_object_set_state_table = 0x80040CDC, sequence_table = 0x80040D68,
+                  run = 0x80041098, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
+                  resident_8007A624 = 0x8007A624, resident_80077E7C = 0x80077E7C, resident_80041718 = 0x80041718,
+                  resident_80041768 = 0x80041768, resident_80042354 = 0x80042354, resident_8006FB0C = 0x8006FB0C,
+                  spawn_effect = 0x8003116C, resident_rand = 0x8009A450, resident_sin = 0x80083E80,
+                  resident_cos = 0x80083F50, resident_8007DEF8 = 0x8007DEF8, resident_800310F4 = 0x800310F4,
+                  resident_80074590 = 0x80074590, resident_80051B04 = 0x80051B04;
 constexpr Address set_up = 0x80120420, answer = 0x8011FD84, follow_up = 0x80120508, close = 0x80120564,
                   effects = 0x80120200;
 constexpr Place life = self.u8(4), state = self.u8(5), variant_5E = self.u8(0x5E), status = self.u8(0x70),
@@ -35,36 +36,37 @@ TEST(LookupObject, RunsItsStepsAndWorkers) {
 
 TEST(LookupObject, SetsItselfUp) {
     const Values resources{{mem.u32(0x800ECF90), 0x111}, {mem.u32(0x800ECF94), 0x222}};
-    play({"stage-e-01", set_up, {self}, resources + Values{fill(self, 0xC0, 0xEE), {life, 0}}},
-         {
-             {"no parts yet", {}, {{parts, 1}}, {{parts, self, 15, 0x222, 0x8013581C}}, only({self.u32(0x3C), 0x111})},
-             {"waiting variant",
-              {},
-              {},
-              {parts, {state_table, self, 0x801393C0, 0x80137124}, {resident_80041718, self, 13, 0}},
-              only({{self.u32(0x3C), 0x111},
-                    {variant_5E, 0},
-                    {self.u16(0x56), 0x800},
-                    {self.u8(0), 9},
-                    {self.u16(0x80), {180, 360, 120, 240}},
-                    {self.u16(0x54), 0},
-                    {self.u16(0x58), 0},
-                    {self.u8(0x0B), 0},
-                    {trigger_byte, 0},
-                    {self.u8(0x29), 0},
-                    {self.u32(0x14), 0},
-                    {life, 1}})},
-             {"0x800BF910 at 255",
-              {mem.u8(0x800BF910), 255},
-              {},
-              {parts, state_table, {resident_80041718, self, 0, 0}},
-              {variant_5E, 1}},
-             {"at 254",
-              {mem.u8(0x800BF910), 254},
-              {},
-              {parts, state_table, {resident_80041718, self, 13, 0}},
-              {variant_5E, 0}},
-         });
+    play(
+        {"stage-e-01", set_up, {self}, resources + Values{fill(self, 0xC0, 0xEE), {life, 0}}},
+        {
+            {"no parts yet", {}, {{parts, 1}}, {{parts, self, 15, 0x222, 0x8013581C}}, only({self.u32(0x3C), 0x111})},
+            {"waiting variant",
+             {},
+             {},
+             {parts, {resident_object_set_state_table, self, 0x801393C0, 0x80137124}, {resident_80041718, self, 13, 0}},
+             only({{self.u32(0x3C), 0x111},
+                   {variant_5E, 0},
+                   {self.u16(0x56), 0x800},
+                   {self.u8(0), 9},
+                   {self.u16(0x80), {180, 360, 120, 240}},
+                   {self.u16(0x54), 0},
+                   {self.u16(0x58), 0},
+                   {self.u8(0x0B), 0},
+                   {trigger_byte, 0},
+                   {self.u8(0x29), 0},
+                   {self.u32(0x14), 0},
+                   {life, 1}})},
+            {"0x800BF910 at 255",
+             {mem.u8(0x800BF910), 255},
+             {},
+             {parts, resident_object_set_state_table, {resident_80041718, self, 0, 0}},
+             {variant_5E, 1}},
+            {"at 254",
+             {mem.u8(0x800BF910), 254},
+             {},
+             {parts, resident_object_set_state_table, {resident_80041718, self, 13, 0}},
+             {variant_5E, 0}},
+        });
 }
 
 TEST(LookupObject, FollowsUpOnceTheTableHasRun) {
@@ -150,12 +152,16 @@ TEST(LookupObject, AnswersTriggers) {
 
 TEST(LookupObject, MakesEffectsAtItsCompanion) {
     const Values companion{{self.u32(0x14), found}, {effect.u16(0x2E), {1000, 2000}}, {jitter, 0x35}};
-    play({"stage-e-01", effects, {self}, companion, {{spawn_effect, effect}, {rand, 0xFF}}},
+    play({"stage-e-01", effects, {self}, companion, {{spawn_effect, effect}, {resident_rand, 0xFF}}},
          {
              {"facing 0",
               {},
               {},
-              {{spawn_effect, 516, found + 0x2C, -10}, {cos, 0}, rand, {sin, 0}, rand},
+              {{spawn_effect, 516, found + 0x2C, -10},
+               {resident_cos, 0},
+               resident_rand,
+               {resident_sin, 0},
+               resident_rand},
               only({{effect.u8(0x28), 0x80}, {effect.u16(0x2E), 1000 + 48 - 96 - 3}, {effect.u16(0x30), 2000 - 0x35}})},
              {"facing a quarter turn",
               {found.s16(0x54), 1024},
@@ -208,7 +214,7 @@ TEST(LookupRecord, RisesAndFalls) {
              {"effect 8 on an odd frame_tick",
               {{step, 2}, {tick, 1}, {effect.u16(0x2E), {500, 600}}, {found.u16(0x54), 0x10000 - 392}},
               {{spawn_effect, effect}},
-              {{spawn_effect, 8, found + 0x2C, -10}, {cos, 0}, {sin, 0}},
+              {{spawn_effect, 8, found + 0x2C, -10}, {resident_cos, 0}, {resident_sin, 0}},
               {{effect.u8(0x28), 0x80}, {effect.u16(0x2E), {500 + 48 - 96, 600}}},
               0},
              {"pinned at -6000",
@@ -218,7 +224,11 @@ TEST(LookupRecord, RisesAndFalls) {
                {found.s16(0x36), 900},
                {found.u16(0x54), 0x10000 - 392}},
               {{resident_800310F4, mark}},
-              {pinned, {cos, 0}, {sin, 0}, {resident_80074590, 7, 0, 0}, {resident_80051B04, linked, 1, 0}},
+              {pinned,
+               {resident_cos, 0},
+               {resident_sin, 0},
+               {resident_80074590, 7, 0, 0},
+               {resident_80051B04, linked, 1, 0}},
               {{found.s16(0x32), -6000},
                {mark.u8(0x28), 0x80},
                {mark.u16(0x50), {700, -6000 + 48 - 96, 900}},

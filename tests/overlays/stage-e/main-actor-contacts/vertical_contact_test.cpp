@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record actor{0x800E7E80}, object = record(1);
 constexpr Address vertical_contact = 0x8010D90C, test_actor_contact = 0x80022F04, call_0x25 = 0x80074590,
-                  change_state = 0x80054D14;
+                  resident_object_change_state = 0x80054D14;
 constexpr Place flag_byte = mem.u8(0x800BF848), request_allowed = mem.u8(0x800BF81E), flag_word = mem.u32(0x1F800090),
                 scratch_1F800094 = mem.u32(0x1F800094), speed = actor.s16(0x44), half_4A = actor.s16(0x4A),
                 fine_y = actor.s32(0x30), byte_46 = actor.u8(0x46);
@@ -20,7 +20,7 @@ TEST(VerticalContact, WidenedForTheTest) {
              {.name = "a contact",
               .calls = {{test_actor_contact, actor, object, with({object.s16(0x84), {0xE8, 0x108}})},
                         {call_0x25, 0x25, 0, 0},
-                        {change_state, actor, 0x12, 4}},
+                        {resident_object_change_state, actor, 0x12, 4}},
               .holds = {restored, {flag_byte, 1}, {request_allowed, 0}, {speed, 6}, {half_4A, -0x468}},
               // the overlap takes the object's height before the main actor's
               .accesses = {etc, store(request_allowed, 0), load(actor.u16(0x84)), load(object.u16(0x84)),
@@ -28,12 +28,12 @@ TEST(VerticalContact, WidenedForTheTest) {
              {"the wide margin",
               {actor.u16(0x17E), 0x40},
               {},
-              {{test_actor_contact, with({object.s16(0x84), {0x1B0, 0x1D0}})}, call_0x25, change_state},
+              {{test_actor_contact, with({object.s16(0x84), {0x1B0, 0x1D0}})}, call_0x25, resident_object_change_state},
               {half_4A, -0x5F8}},
              {"+0x78 set: no widening, no call",
               {actor.u8(0x78), 1},
               {},
-              {{test_actor_contact, with({object.s16(0x84), {0x20, 0x40}})}, change_state},
+              {{test_actor_contact, with({object.s16(0x84), {0x20, 0x40}})}, resident_object_change_state},
               restored},
              {"the upper bound", {half_4A, 0x700}, {}, {etc}, {half_4A, 0x280}},
              {"just within it", {half_4A, 0x6E8}, {}, {etc}, {half_4A, 0x280}},
@@ -46,7 +46,7 @@ TEST(VerticalContact, WidenedForTheTest) {
              {"a flag word in place of 1, and no call",
               {flag_word, 0x105},
               {},
-              {test_actor_contact, change_state},
+              {test_actor_contact, resident_object_change_state},
               {flag_byte, 5}},
              {"a flag word and +0x145 at 1: 4 in place of the state step",
               {{flag_word, 0x105}, {actor.u8(0x145), 1}},

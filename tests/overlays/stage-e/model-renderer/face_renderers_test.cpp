@@ -6,7 +6,7 @@ namespace {
 constexpr Address cued_triangles = 0x8012F8D8, cued_quads = 0x8013000C, uncued_triangles = 0x80130838,
                   uncued_quads = 0x80130D9C, reference_triangles = 0x801316A8, reference_quads = 0x80131BB0,
                   leaf_triangles = 0x80132690, leaf_quads = 0x801329C4;
-constexpr Address cos = 0x80083F50, sin = 0x80083E80, resident_80078240 = 0x80078240;
+constexpr Address resident_cos = 0x80083F50, resident_sin = 0x80083E80, resident_80078240 = 0x80078240;
 
 constexpr Record face = record(0), packet = record(1), table = record(4);
 constexpr Place next_packet = mem.u32(0x800BF544), flags = face.u8(7), depth_word = mem.s32(0x1F800004),
@@ -116,8 +116,13 @@ TEST(StageEModelFaces, UncuedPairHidesScrollsAndWaves) {
           {slot(100), packet}}},
         {.name = "a wave",
          .given = {wave, {phase, 5}},
-         .answers = {{cos, 4096}, {sin, 1024}},
-         .calls = {{cos, 1 + 5}, {cos, 4 + 5}, {cos, 7 + 5}, {sin, 2 + 5}, {sin, 3 + 5}, {sin, 9 + 5}},
+         .answers = {{resident_cos, 4096}, {resident_sin, 1024}},
+         .calls = {{resident_cos, 1 + 5},
+                   {resident_cos, 4 + 5},
+                   {resident_cos, 7 + 5},
+                   {resident_sin, 2 + 5},
+                   {resident_sin, 3 + 5},
+                   {resident_sin, 9 + 5}},
          .holds = {{packet.s16(8), 10 - 8},
                    {packet.s16(20), 100 + 8},
                    {packet.s16(32), 10 + 8},

@@ -3,7 +3,8 @@
 namespace test {
 namespace {
 
-constexpr Address draw_model = 0x80132358, sheet = 0x801311FC, rand = 0x8009A450, cos = 0x80083F50, sin = 0x80083E80;
+constexpr Address draw_model = 0x80132358, sheet = 0x801311FC, resident_rand = 0x8009A450, resident_cos = 0x80083F50,
+                  resident_sin = 0x80083E80;
 constexpr Address reference_triangles = 0x801316A8, reference_quads = 0x80131BB0, uncued_triangles = 0x80130838,
                   uncued_quads = 0x80130D9C, cued_triangles = 0x8012F8D8, cued_quads = 0x8013000C;
 
@@ -25,7 +26,7 @@ TEST(StageEModelDraw, HandsEachPartToOnePair) {
                               {byte_871, 15},
                               {phase, 100},
                               {countdown, 2}};
-    const Answers renderers = {{rand, {0x3000, 0x1234, 0x5678}},
+    const Answers renderers = {{resident_rand, {0x3000, 0x1234, 0x5678}},
                                {reference_triangles, 0x111},
                                {uncued_triangles, 0x222},
                                {cued_triangles, 0x333}};
@@ -38,9 +39,9 @@ TEST(StageEModelDraw, HandsEachPartToOnePair) {
              {"byte 0x800BF916 below 2: polygon_hide_word 0", {byte_916, 1}, {}, {etc}, {hide_word, 0}},
              {.name = "byte 0x800BF873 set",
               .given = {byte_873, 1},
-              .calls = {rand,
-                        rand,
-                        rand,
+              .calls = {resident_rand,
+                        resident_rand,
+                        resident_rand,
                         {reference_triangles, polygons + 4, table, 3, 0},
                         {reference_quads, 0x111, table, 5, 0},
                         {reference_triangles, polygons + 404, table, 0, 0},
@@ -48,18 +49,18 @@ TEST(StageEModelDraw, HandsEachPartToOnePair) {
               .holds = {{countdown, 2}, {gte::far_colour, {0, 0, 0}}}},
              {.name = "bit 1 of 0x800BFE56",
               .given = {areas, 2},
-              .calls = {rand,
-                        rand,
-                        rand,
+              .calls = {resident_rand,
+                        resident_rand,
+                        resident_rand,
                         {uncued_triangles, polygons + 4, table, 3},
                         {uncued_quads, 0x222, table, 5},
                         {uncued_triangles, polygons + 404, table, 0},
                         {uncued_quads, 0x222, table, 2}}},
              {.name = "the third pair and the sheet",
               .given = {byte_871, 14},
-              .calls = {rand,
-                        rand,
-                        rand,
+              .calls = {resident_rand,
+                        resident_rand,
+                        resident_rand,
                         {cued_triangles, polygons + 4, table, 3},
                         {cued_quads, 0x333, table, 5},
                         {cued_triangles, polygons + 404, table, 0},
@@ -67,7 +68,8 @@ TEST(StageEModelDraw, HandsEachPartToOnePair) {
                         {sheet, any, table}},
               .holds = {gte::far_colour, {1280, 0, 0}}},
              {.name = "no sheet further in",
-              .calls = {rand, rand, rand, cued_triangles, cued_quads, cued_triangles, cued_quads}},
+              .calls = {resident_rand, resident_rand, resident_rand, cued_triangles, cued_quads, cued_triangles,
+                        cued_quads}},
              {"the scroll steps",
               {{countdown, 1}, {scroll_u, 64}},
               {},
@@ -109,7 +111,7 @@ TEST(StageEModelDraw, PicksThePairAgainFromItsSecondEntry) {
 TEST(StageEModelDraw, AnimatesTheSheetAtTheBack) {
     const Values scene = {{next_packet, packets}, {ot_base, table}, {back_slot, 0x1234}, {sheet_v, 4}, {scroll_u, 64}};
     const Record first_quad = packets + 12, closing = packets + 12 + 44 * 52;
-    play({"stage-e-01", sheet, {}, scene, {rand, 0}, {cos, sin}},
+    play({"stage-e-01", sheet, {}, scene, {resident_rand, 0}, {resident_cos, resident_sin}},
          {
              {.name = "the packets",
               .holds = {{sheet_v, 5},
@@ -167,7 +169,7 @@ TEST(StageEModelDraw, AnimatesTheSheetAtTheBack) {
                {first_quad.u32(40), 0x808080}}},
              {.name = "the points circle and turn",
               .given = {mem.u16(0x801388F4), {10, 20, 30, 40}},
-              .answers = {rand, 1024},
+              .answers = {resident_rand, 1024},
               .holds = {{mem.s16(0x80139094), {10 + 256, -1936, 20}},
                         {mem.s16(0x80139014), {-17, 17}},
                         {mem.s16(0x8013909C), {30 + 256, -1936, 40}}}},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2);
-constexpr Address resident_80051D20 = 0x80051D20, resident_800517F8 = 0x800517F8, alloc = 0x80072DDC,
+constexpr Address resident_80051D20 = 0x80051D20, resident_800517F8 = 0x800517F8, resident_actor_alloc = 0x80072DDC,
                   spawner = 0x80112948;
 constexpr Place bits = mem.u8(0x800BF9FC), progress_bfa06 = mem.u8(0x800BFA06);
 
@@ -17,26 +17,31 @@ TEST(ParentAttached, TakesThePointThatTheParentGives) {
     play({"stage-e-02", 0x8012866C, {self}, scene, {resident_80051D20, sets({mem.u16(0x1F8000C0), {1, 2, 3}}, 0)}},
          {{"placed", {}, {}, placing, only({placed, {mem.u16(0x1F8000C0), {1, 2, 3}}})}});
     const Values spawned = {{made.u32(0x1C), 0x801236CC}, {made.u8(3), 0}, {self.u8(0), 3}};
-    play({"stage-e-02",
-          0x801286F4,
-          {self},
-          scene + Values{fill(made, 3, 0xEE)},
-          {{resident_80051D20, sets({mem.u16(0x1F8000C0), {1, 2, 3}}, 0)}, {alloc, made}}},
-         {
-             {"spawns on every call", {}, {}, placing + Calls{{alloc, self, 0, 2, 30}}, {placed, spawned}},
-             {"+0xE not 5", {self.s16(0xE), 6}, {}, placing, {{self.u8(0), 0}}},
-             {"blocked", {progress_bfa06, 1}, {}, placing, {{self.u8(0), 0}}},
-             {"none allocated", {}, {alloc, 0}, placing + Calls{alloc}, {{self.u8(0), 0}}},
-         });
+    play(
+        {"stage-e-02",
+         0x801286F4,
+         {self},
+         scene + Values{fill(made, 3, 0xEE)},
+         {{resident_80051D20, sets({mem.u16(0x1F8000C0), {1, 2, 3}}, 0)}, {resident_actor_alloc, made}}},
+        {
+            {"spawns on every call",
+             {},
+             {},
+             placing + Calls{{resident_actor_alloc, self, 0, 2, 30}},
+             {placed, spawned}},
+            {"+0xE not 5", {self.s16(0xE), 6}, {}, placing, {{self.u8(0), 0}}},
+            {"blocked", {progress_bfa06, 1}, {}, placing, {{self.u8(0), 0}}},
+            {"none allocated", {}, {resident_actor_alloc, 0}, placing + Calls{resident_actor_alloc}, {{self.u8(0), 0}}},
+        });
     for (const char* module : {"stage-e-27", "stage-e-32"}) {
         SCOPED_TRACE(module);
         play({module,
               0x80128760,
               {},
               {{s3, self}, {self.s16(0xE), 5}, {sp, stack}, {stack.u32(32), 0x80109000}},
-              {alloc, made}},
+              {resident_actor_alloc, made}},
              {{.name = "entered after the placing",
-               .calls = {{alloc, self, 0, 2, 30}},
+               .calls = {{resident_actor_alloc, self, 0, 2, 30}},
                .holds = {spawned, {sp, stack + 40}},
                .exit = 0x80109000}});
     }

@@ -4,13 +4,13 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1), made = record(2);
-constexpr Address parts = 0x800519E0, state_table = 0x80040CDC, table_start = 0x80040D68, run = 0x80041098,
-                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
-                  resident_80077E7C = 0x80077E7C, resident_8007778C = 0x8007778C, resident_80042354 = 0x80042354,
-                  resident_80077C40 = 0x80077C40, resident_8006FB0C = 0x8006FB0C, alloc_alt = 0x8007A980,
-                  resident_8005308C = 0x8005308C, resident_80070724 = 0x80070724, resident_80074810 = 0x80074810,
-                  resident_800440E4 = 0x800440E4, resident_80041768 = 0x80041768, rand = 0x8009A450, sin = 0x80083E80,
-                  cos = 0x80083F50;
+constexpr Address parts = 0x800519E0, resident_object_set_state_table = 0x80040CDC, table_start = 0x80040D68,
+                  run = 0x80041098, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
+                  resident_8007A624 = 0x8007A624, resident_80077E7C = 0x80077E7C, resident_8007778C = 0x8007778C,
+                  resident_80042354 = 0x80042354, resident_80077C40 = 0x80077C40, resident_8006FB0C = 0x8006FB0C,
+                  resident_actor_alloc_alt = 0x8007A980, resident_8005308C = 0x8005308C, resident_80070724 = 0x80070724,
+                  resident_80074810 = 0x80074810, resident_800440E4 = 0x800440E4, resident_80041768 = 0x80041768,
+                  resident_rand = 0x8009A450, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 constexpr Address first_stage = 0x8011ECFC, second_stage = 0x8011EEC4, third_stage = 0x8011F0AC,
                   type_3_first_stage = 0x8011F2A4, swing_stage = 0x8011F4B8, spawn_strip = 0x80115D84,
                   spawn_prop = 0x8012C2B4, spawn_companion = 0x8012B654;
@@ -29,7 +29,8 @@ const Values common_fields{{self.u8(0x0B), 64},         {self.s16(0x80), {160, 3
                            {self.u8(0x29), 0},          {self.u32(0x3C), 0x111}};
 
 TEST(PlacedObject, IsSetUpByItsType) {
-    const Calls first{{parts, self, 15, 0x222, 0x801357A4}, {state_table, self, 0x801393C0, 0x800A3CD0}};
+    const Calls first{{parts, self, 15, 0x222, 0x801357A4},
+                      {resident_object_set_state_table, self, 0x801393C0, 0x800A3CD0}};
     play(
         {"stage-e-01", 0x8011F7CC, {self}, resources + Values{fill(self, 0xC0, 0xEE), {life, 0}, {type, 0}}},
         {
@@ -59,7 +60,10 @@ TEST(PlacedObject, IsSetUpByItsType) {
              {"second type",
               {},
               {},
-              {parts, state_table, {resident_8006FB0C, self, 44}, {resident_80077C40, self, 0x801393C0, 0}},
+              {parts,
+               resident_object_set_state_table,
+               {resident_8006FB0C, self, 44},
+               {resident_80077C40, self, 0x801393C0, 0}},
               only(common_fields
                    + Values{{self.u32(0x14), companion},
                             {companion.u8(0xBE), 0},
@@ -79,7 +83,12 @@ TEST(PlacedObject, IsSetUpByItsType) {
              {"second type at its swing",
               {p4, 24},
               {},
-              {parts, state_table, resident_8006FB0C, {spawn_strip, self}, spawn_prop, resident_80077C40},
+              {parts,
+               resident_object_set_state_table,
+               resident_8006FB0C,
+               {spawn_strip, self},
+               spawn_prop,
+               resident_80077C40},
               {{self.s16(0x2E), 21100}, {worker, 1}}},
              {"no companion", {}, {{resident_8006FB0C, 0}}, {etc}, {{self.u32(0x14), 0}, {companion.u8(0x5F), 0x40}}},
          });
@@ -108,11 +117,11 @@ TEST(PlacedObject, SpawnerMakesTheSecondType) {
          {
              {"made",
               {},
-              {{alloc_alt, made}},
-              {{alloc_alt, 3, 9, 0}},
+              {{resident_actor_alloc_alt, made}},
+              {{resident_actor_alloc_alt, 3, 9, 0}},
               only({{made.u8(2), 22}, {made.u8(3), 3}, {made.u32(0x1C), 0x8011F7CC}}),
               made},
-             {"no room", {}, {{alloc_alt, 0}}, {alloc_alt}, only(), 0},
+             {"no room", {}, {{resident_actor_alloc_alt, 0}}, {resident_actor_alloc_alt}, only(), 0},
          });
 }
 
@@ -312,11 +321,11 @@ TEST(PlacedObjectSecondType, SwingsItsCompanionRound) {
               .given =
                   swinging
                   + Values{{self.s16(0x2E), 18551}, {companion.s16(0x48), {100, -7000}}, {companion.s16(0x58), 1024}},
-              .calls = {{sin, 1024}, {cos, 1024}, marking},
+              .calls = {{resident_sin, 1024}, {resident_cos, 1024}, marking},
               .holds = only({{companion.s16(0x2E), 292}, {companion.s16(0x32), -6808}, {run_gate, 1}}),
               // the angle is read again for the cosine before the x is stored in that call's delay slot
-              .accesses = {etc, load(companion.s16(0x58)), sin, load(companion.s16(0x48)), load(companion.s16(0x58)),
-                           store(companion.s16(0x2E), 292), cos, etc}},
+              .accesses = {etc, load(companion.s16(0x58)), resident_sin, load(companion.s16(0x48)),
+                           load(companion.s16(0x58)), store(companion.s16(0x2E), 292), resident_cos, etc}},
              {"anchors",
               swinging
                   + Values{{self.s16(0x2E), 18550},
@@ -324,7 +333,7 @@ TEST(PlacedObjectSecondType, SwingsItsCompanionRound) {
                            {companion.s16(0x32), -7100},
                            {companion.s16(0x60), -128}},
               {},
-              {sin, cos, marking},
+              {resident_sin, resident_cos, marking},
               only({{companion.s16(0x48), {300, -7100}},
                     {companion.s16(0x60), 0},
                     {companion.u8(5), 1},
@@ -333,12 +342,12 @@ TEST(PlacedObjectSecondType, SwingsItsCompanionRound) {
              {"the anchor y moves by 30",
               swinging + Values{{step, 1}, {companion.s16(0x4A), -7100}},
               {},
-              {sin, cos, marking},
+              {resident_sin, resident_cos, marking},
               only({{companion.s16(0x4A), -7070}, {companion.s16(0x32), -7070}, {run_gate, 1}})},
              {"the anchor y at -7052",
               swinging + Values{{step, 1}, {companion.s16(0x4A), -7070}, {companion.u16(0x4C), 5}},
               {},
-              {{resident_80074810, 152, 0}, sin, cos, marking},
+              {{resident_80074810, 152, 0}, resident_sin, resident_cos, marking},
               only({{companion.s16(0x4A), -7052},
                     {companion.u16(0x4C), 0},
                     {step, 2},
@@ -346,8 +355,8 @@ TEST(PlacedObjectSecondType, SwingsItsCompanionRound) {
                     {run_gate, 1}})},
              {"shakes",
               swinging + Values{{step, 2}, {companion.u16(0x4C), 2}},
-              {{rand, 0x1F}},
-              {rand, sin, cos, marking},
+              {{resident_rand, 0x1F}},
+              {resident_rand, resident_sin, resident_cos, marking},
               only({{companion.s16(0x4A), -7059},
                     {companion.u16(0x4C), 3},
                     {companion.s16(0x32), -7059},
@@ -355,7 +364,7 @@ TEST(PlacedObjectSecondType, SwingsItsCompanionRound) {
              {"eighth shake",
               swinging + Values{{step, 2}, {companion.u16(0x4C), 7}},
               {},
-              {sin, cos, marking},
+              {resident_sin, resident_cos, marking},
               only({{companion.s16(0x4A), -7052},
                     {companion.u16(0x4C), 0},
                     {step, 3},
@@ -364,7 +373,7 @@ TEST(PlacedObjectSecondType, SwingsItsCompanionRound) {
              {"turns",
               swinging + Values{{step, 3}, {companion.u16(0x4C), 64}, {companion.s16(0x58), 96}},
               {},
-              {sin, cos, marking},
+              {resident_sin, resident_cos, marking},
               {{companion.u16(0x4C), 96}, {companion.s16(0x58), 192}, {step, 3}}},
              {"turned",
               swinging
@@ -376,14 +385,14 @@ TEST(PlacedObjectSecondType, SwingsItsCompanionRound) {
               {{resident_80074810, 152, 0},
                {resident_800440E4, 0x800E7E80, 32948, 4},
                {resident_80041768, made, 4, 4},
-               sin,
-               cos,
+               resident_sin,
+               resident_cos,
                marking},
               {{companion.u16(0x4C), 256}, {companion.s16(0x58), 1024}, {step, 4}}},
              {"last shake",
               swinging + Values{{step, 4}, {companion.u16(0x4C), 255}},
               {},
-              {sin, cos, marking},
+              {resident_sin, resident_cos, marking},
               {{companion.u16(0x4C), 256}, {mem.u32(0x800BF844), companion}, {state, 3}, {step, 4}}},
              {"ends", {state, 3}, {}, marking, only({{life, 3}, {run_gate, 1}})},
              {"no such state", {state, 4}, {}, marking, only({run_gate, 1})},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address rand = 0x8009A450, resident_800781E0 = 0x800781E0;
+constexpr Address resident_rand = 0x8009A450, resident_800781E0 = 0x800781E0;
 constexpr Address first_pick = 0x80119E28, by_distance = 0x80119E60, last_pick = 0x80119F94;
 constexpr Place status = mem.s16(0x800E7FFE);
 
@@ -19,24 +19,26 @@ Values tables() {
 }
 
 TEST(StageERandomPicks, TheFixedTablesTakeDifferentBitsOfTheDraw) {
-    play({"stage-e-01", first_pick, {}, tables()}, {
-                                                       {"bits 8 to 11", {}, {rand, 3840}, {rand}, {}, 15},
-                                                       {"the low bits are not used", {}, {rand, 15}, {rand}, {}, 0},
-                                                       {"a negative draw", {}, {rand, -256}, {rand}, {}, 15},
-                                                   });
-    play({"stage-e-02", last_pick, {}, tables()}, {
-                                                      {"the low four bits", {}, {rand, 15}, {rand}, {}, 64 + 15},
-                                                      {"bits 8 to 11 are not used", {}, {rand, 3840}, {rand}, {}, 64},
-                                                  });
+    play({"stage-e-01", first_pick, {}, tables()},
+         {
+             {"bits 8 to 11", {}, {resident_rand, 3840}, {resident_rand}, {}, 15},
+             {"the low bits are not used", {}, {resident_rand, 15}, {resident_rand}, {}, 0},
+             {"a negative draw", {}, {resident_rand, -256}, {resident_rand}, {}, 15},
+         });
+    play({"stage-e-02", last_pick, {}, tables()},
+         {
+             {"the low four bits", {}, {resident_rand, 15}, {resident_rand}, {}, 64 + 15},
+             {"bits 8 to 11 are not used", {}, {resident_rand, 3840}, {resident_rand}, {}, 64},
+         });
 }
 
 TEST(StageERandomPicks, TheDistanceChoosesTheTable) {
     const Values where{
         {self.s16(0x2E), 500}, {self.s16(0x36), -40}, {mem.s16(0x1F800160), 200}, {mem.s16(0x1F800164), 60}};
-    const auto at = [](s32 distance) { return Answers{{resident_800781E0, distance}, {rand, 0x0500}}; };
+    const auto at = [](s32 distance) { return Answers{{resident_800781E0, distance}, {resident_rand, 0x0500}}; };
     play({"stage-e-01", by_distance, {self}, where + tables()},
          {
-             {"near", {}, at(300), {{resident_800781E0, 300, -100, 500}, rand}, {}, 48 + 5},
+             {"near", {}, at(300), {{resident_800781E0, 300, -100, 500}, resident_rand}, {}, 48 + 5},
              {"a negative distance is near", {}, at(-1), {etc}, {}, 48 + 5},
              {"the middle", {}, at(301), {etc}, {}, 32 + 5},
              {"its far end", {}, at(900), {etc}, {}, 32 + 5},
@@ -45,14 +47,19 @@ TEST(StageERandomPicks, TheDistanceChoosesTheTable) {
              {"too far draws nothing", {}, at(1601), {resident_800781E0}, {}, 0},
              {"a main actor status forbids it", {status, 0x0200}, at(300), {resident_800781E0}, {}, 0},
              {"and the other bit", {status, -0x8000}, at(300), {resident_800781E0}, {}, 0},
-             {"other bits do not", {status, 0x0180}, at(300), {resident_800781E0, rand}, {}, 48 + 5},
+             {"other bits do not", {status, 0x0180}, at(300), {resident_800781E0, resident_rand}, {}, 48 + 5},
          });
     play({"stage-e-01", by_distance, {self}, where + tables(), at(300)},
          {{.name = "the actor's x, the reference x, the actor's z, the reference z",
            .accesses = {save(ra), save(s0), load(self.s16(0x2E)), load(mem.s16(0x1F800160)), load(self.s16(0x36)),
                         load(mem.s16(0x1F800164)), resident_800781E0, load(status), etc}}});
     play({"stage-e-13", by_distance, {self}, where + tables(), at(901)},
-         {{"in a module that holds it without the other picks", {}, {}, {resident_800781E0, rand}, {}, 16 + 5}});
+         {{"in a module that holds it without the other picks",
+           {},
+           {},
+           {resident_800781E0, resident_rand},
+           {},
+           16 + 5}});
 }
 
 }  // namespace

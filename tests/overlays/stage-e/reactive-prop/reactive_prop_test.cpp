@@ -10,7 +10,7 @@ constexpr Address collapse_alone = 0x8012C18C, event_alone = 0x8012C410;
 constexpr Address set_up_gate = 0x80051B70, two_parts = 0x80113D44, companion_spawner = 0x80115F70;
 constexpr Address resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_80051844 = 0x80051844,
                   resident_8007A624 = 0x8007A624;
-constexpr Address alloc_alt = 0x8007A980, resident_80042354 = 0x80042354, resident_80027144 = 0x80027144,
+constexpr Address resident_actor_alloc_alt = 0x8007A980, resident_80042354 = 0x80042354, resident_80027144 = 0x80027144,
                   resident_80074590 = 0x80074590;
 constexpr Address effect_spawner = 0x80133900;
 
@@ -202,22 +202,27 @@ TEST(ReactiveProp, SetsOffTheEventInPlace) { play({"stage-e-20", behave, {self},
 TEST(ReactiveProp, SetsOffTheEventAlone) { play({"stage-e-20", event_alone, {self}, event_prop}, event_rows); }
 
 TEST(ReactiveProp, SpawnsAnEventProp) {
-    play({"stage-e-20", spawn, {}}, {
-                                        {"made",
-                                         {},
-                                         {alloc_alt, child},
-                                         {{alloc_alt, 2, 4, 0}},
-                                         only({{child.u8(2), {32, 2}}, {child.u32(0x1C), 0x8012BBA4}}),
-                                         child},
-                                        {"no room", {}, {alloc_alt, 0}, {{alloc_alt, 2, 4, 0}}, only(), 0},
-                                    });
+    play({"stage-e-20", spawn, {}},
+         {
+             {"made",
+              {},
+              {resident_actor_alloc_alt, child},
+              {{resident_actor_alloc_alt, 2, 4, 0}},
+              only({{child.u8(2), {32, 2}}, {child.u32(0x1C), 0x8012BBA4}}),
+              child},
+             {"no room", {}, {resident_actor_alloc_alt, 0}, {{resident_actor_alloc_alt, 2, 4, 0}}, only(), 0},
+         });
 }
 
 // Every module that shares the stage's object kinds holds the prop, also one without the polygon renderer.
 TEST(ReactiveProp, SpawnsInEachModuleThatSharesTheKinds) {
     for (const char* module : {"stage-e-06", "stage-e-12", "stage-e-31"}) {
-        play({module, spawn, {}},
-             {{"made", {}, {alloc_alt, child}, {{alloc_alt, 2, 4, 0}}, {{child.u8(3), 2}}, child}});
+        play({module, spawn, {}}, {{"made",
+                                    {},
+                                    {resident_actor_alloc_alt, child},
+                                    {{resident_actor_alloc_alt, 2, 4, 0}},
+                                    {{child.u8(3), 2}},
+                                    child}});
     }
 }
 

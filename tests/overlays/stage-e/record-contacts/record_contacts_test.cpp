@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record r = record(0), e = record(1), f = record(2), anchor = record(3), list = record(4),
                  main_record{0x800E7E80};
-constexpr Address isqrt = 0x80084080, resident_8002423C = 0x8002423C, resident_800240FC = 0x800240FC,
+constexpr Address resident_isqrt = 0x80084080, resident_8002423C = 0x8002423C, resident_800240FC = 0x800240FC,
                   resident_8002300C = 0x8002300C;
 constexpr Place cursor = mem.u8(0x1F800182);
 
@@ -31,7 +31,7 @@ TEST(RecordContacts, SetsTheRecordOnAnchorsWithinReach) {
     play({"stage-e-01", 0x8010EFBC, {r}, {anchored, second_list({e})}},
          {
              {.name = "at the reach",
-              .calls = {{isqrt, 2500}},
+              .calls = {{resident_isqrt, 2500}},
               .holds = only({{r.s16(0x32), 140}, {r.u8(0x29), 1}, {cursor, 0}}),
               // dx, then dz; the reach; the height term h, t and S, each read once
               .accesses = {etc,
@@ -45,7 +45,7 @@ TEST(RecordContacts, SetsTheRecordOnAnchorsWithinReach) {
                            load(anchor.u16(0x2C)),
                            load(r.u16(0x36)),
                            load(anchor.u16(0x34)),
-                           isqrt,
+                           resident_isqrt,
                            load(r.s16(0x82)),
                            load(r.s16(0x80)),
                            load(e.s16(0x80)),
@@ -59,10 +59,10 @@ TEST(RecordContacts, SetsTheRecordOnAnchorsWithinReach) {
                            store(r.u16(0x32), 140),
                            store(r.u8(0x29), 1),
                            etc}},
-             {"beyond it", {r.s16(0x82), 49}, {}, {isqrt}, only({cursor, 0})},
-             {"at the height", {e.s16(0x86), -40}, {}, {isqrt}, {{r.s16(0x32), 140}, {r.u8(0x29), 1}}},
-             {"below it", {e.s16(0x86), -41}, {}, {isqrt}, only({cursor, 0})},
-             {"wrapping below", {r.s16(0x32), 130}, {}, {isqrt}, only({cursor, 0})},
+             {"beyond it", {r.s16(0x82), 49}, {}, {resident_isqrt}, only({cursor, 0})},
+             {"at the height", {e.s16(0x86), -40}, {}, {resident_isqrt}, {{r.s16(0x32), 140}, {r.u8(0x29), 1}}},
+             {"below it", {e.s16(0x86), -41}, {}, {resident_isqrt}, only({cursor, 0})},
+             {"wrapping below", {r.s16(0x32), 130}, {}, {resident_isqrt}, only({cursor, 0})},
              {"inactive", {e.u8(0), 0}, {}, {}, only({cursor, 0})},
              {"another kind", {e.u8(2), 0x17}, {}, {}, only({cursor, 0})},
          });
@@ -103,7 +103,7 @@ TEST(RecordContacts, TakesTheRewrittenHeightIntoTheNextTest) {
     const Values second{{f.u8(0), 1},      {f.u8(2), 0x16},   {f.s16(0x80), 10},
                         {f.u16(0x84), 30}, {f.s16(0x86), 40}, {f.u32(0xC0), anchor}};
     play({"stage-e-01", 0x8010EFBC, {r}, {anchored, second, second_list({e, f})}},
-         {{"both", {anchor.u16(0x30), 250}, {}, {isqrt, isqrt}, {{r.s16(0x32), 140}}}});
+         {{"both", {anchor.u16(0x30), 250}, {}, {resident_isqrt, resident_isqrt}, {{r.s16(0x32), 140}}}});
 }
 
 // Descriptor 1, list B, for the first search; descriptor 2, list B, for the second.

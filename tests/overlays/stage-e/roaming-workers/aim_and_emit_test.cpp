@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1), block = record(2);
-constexpr Address aim_and_emit_sequence = 0x80117BCC, sin = 0x80083E80, cos = 0x80083F50, rand = 0x8009A450;
+constexpr Address aim_and_emit_sequence = 0x80117BCC, resident_sin = 0x80083E80, resident_cos = 0x80083F50,
+                  resident_rand = 0x8009A450;
 constexpr Address sequence_start = 0x80077CFC, resident_80074590 = 0x80074590, spawn = 0x80133CAC;
 constexpr Place variant = self.u8(3), step = self.u8(7), y = self.s16(0x32), aim = self.s16(0x40);
 constexpr Place countdown = self.u16(0x42), sequence = self.u8(0x46), heading = self.u16(0x56);
@@ -17,19 +18,19 @@ const Values sequence_steps{{variant, 5},
                             {block.u32(8), 0x80},
                             {mem.u32(0x801098E4), {0x80117C24, 0x80117C48, 0x80117CD0, 0x80117D88, 0x80117ECC}},
                             {mem.u32(0x801098FC), {0x80117F84, 0x80117FDC, 0x80117FE4, 0x80117FEC, 0x80117FF4}}};
-const Answers level{{sin, 0}, {cos, 0}};
+const Answers level{{resident_sin, 0}, {resident_cos, 0}};
 
 TEST(StageEAimAndEmit, ItAimsAQuarterTurnOffAndTurnsTowardThat) {
     play({"stage-e-01",
           aim_and_emit_sequence,
           {self},
           sequence_steps + Values{{step, 0}, {target, 0x0F00}, {heading, 0x10}},
-          {{sin, 4096}, {cos, 0}}},
+          {{resident_sin, 4096}, {resident_cos, 0}}},
          {
              {"set up",
               {},
               {},
-              {{sin, 0x1300 - 0x10}, cos, rand},
+              {{resident_sin, 0x1300 - 0x10}, resident_cos, resident_rand},
               only({{aim, 0x1300}, {countdown, 39}, {step, 1}, {heading, 0x10 + 32}}),
               0},
              {.name = "the turn's own entry is the host's", .given = {step, 1}, .exit = 0x80117C48},
@@ -41,15 +42,15 @@ TEST(StageEAimAndEmit, ItAimsAQuarterTurnOffAndTurnsTowardThat) {
              {"goes on while the countdown was above 0",
               {countdown, 1},
               {},
-              {cos, rand},
+              {resident_cos, resident_rand},
               {{countdown, 0}, {step, 1}},
               0},
              {"then starts the settling sequence",
               {countdown, 0},
               {},
               {{sequence_start, self, 0x80139B24, 9, 4, with({{sequence_data, block + 0x80}, {countdown, 30}})},
-               cos,
-               rand},
+               resident_cos,
+               resident_rand},
               {{sequence, 9}, {step, 2}}},
          });
 }
@@ -61,22 +62,22 @@ TEST(StageEAimAndEmit, TheHeadingSettlesAUnitAFrame) {
           sequence_steps + Values{{step, 2}, {heading, 0x100}, {countdown, 5}},
           level},
          {
-             {"down", {}, {{sin, -5}, {cos, 0}}, {etc}, {{heading, 0xFF}, {countdown, 4}}, 0},
-             {"up", {}, {{sin, 5}, {cos, 0}}, {etc}, {heading, 0x101}},
+             {"down", {}, {{resident_sin, -5}, {resident_cos, 0}}, {etc}, {{heading, 0xFF}, {countdown, 4}}, 0},
+             {"up", {}, {{resident_sin, 5}, {resident_cos, 0}}, {etc}, {heading, 0x101}},
              {"a sine of 0 leaves it", {}, {}, {etc}, {heading, 0x100}},
              {"then the emitting sequence and its resident_80074590 call",
               {countdown, 0},
               {},
-              {sin,
+              {resident_sin,
                {sequence_start, self, 0x80139B24, 14, 7, with({countdown, 180})},
                {resident_80074590, 138, 7, 0},
-               cos,
-               rand},
+               resident_cos,
+               resident_rand},
               {{countdown, 180}, {sequence, 14}, {step, 3}, {sequence_data, block + 0x80}}},
              {"a sequence that plays already is not started again",
               {{countdown, 0}, {sequence, 14}},
               {},
-              {sin, resident_80074590, cos, rand},
+              {resident_sin, resident_80074590, resident_cos, resident_rand},
               only({{countdown, 180}, {step, 3}})},
          });
 }
@@ -85,35 +86,56 @@ TEST(StageEAimAndEmit, ItEmitsAChildAFrameAlongTheLinkedAxis) {
     const Values axis{{linked.s16(0x18), -1},         {linked.s16(0x1E), 4096},       {linked.s16(0x24), 16},
                       {linked.u32(0x2C), 0x00070064}, {linked.u32(0x30), 0x0008FF38}, {linked.u32(0x34), 0x0009012C}};
     const Values emitting{{step, 3}, {climb, 40}, {countdown, 5}};
-    play({"stage-e-01", aim_and_emit_sequence, {self}, sequence_steps + axis + emitting, {{sin, 4096}, {cos, 0}}},
+    play({"stage-e-01",
+          aim_and_emit_sequence,
+          {self},
+          sequence_steps + axis + emitting,
+          {{resident_sin, 4096}, {resident_cos, 0}}},
          {
              {"one child",
               {},
               {},
-              {{sin, 400}, {spawn, 0, self, halves({100, -200, 300}), halves({-6, 24320, 95})}, cos, rand},
+              {{resident_sin, 400},
+               {spawn, 0, self, halves({100, -200, 300}), halves({-6, 24320, 95})},
+               resident_cos,
+               resident_rand},
               {{climb, 40 + 128}, {countdown, 4}, {step, 3}},
               0},
              {"the last also starts the returning sequence",
               {countdown, 0},
               {},
-              {sin, spawn, {sequence_start, self, 0x80139B24, 8, 30}, cos, rand},
+              {resident_sin, spawn, {sequence_start, self, 0x80139B24, 8, 30}, resident_cos, resident_rand},
               {{countdown, 60}, {sequence, 8}, {step, 4}}},
          });
 }
 
 TEST(StageEAimAndEmit, TheLastStepSteersBackAndEnds) {
     const Values returning{{step, 4}, {climb, 0x40}, {target, 0x400}, {heading, 0x100}};
-    play({"stage-e-01", aim_and_emit_sequence, {self}, sequence_steps + returning, {{sin, 4096}, {cos, 0}}},
+    play({"stage-e-01",
+          aim_and_emit_sequence,
+          {self},
+          sequence_steps + returning,
+          {{resident_sin, 4096}, {resident_cos, 0}}},
          {
              {"goes on while the countdown was above 0",
               {countdown, 1},
               {},
-              {{sin, -0x40}, {sin, 0x300}, cos, rand},
+              {{resident_sin, -0x40}, {resident_sin, 0x300}, resident_cos, resident_rand},
               only({{climb, 0x40 + 128}, {heading, 0x180}, {countdown, 0}}),
               0},
-             {"half a turn off", {{countdown, 1}, {flags, 1}}, {}, {sin, {sin, 0xB00}, cos, rand}, {}, 0},
+             {"half a turn off",
+              {{countdown, 1}, {flags, 1}},
+              {},
+              {resident_sin, {resident_sin, 0xB00}, resident_cos, resident_rand},
+              {},
+              0},
              {"ends", {countdown, 0}, {}, {etc}, {{countdown, 0xFFFF}, {step, 4}}, 1},
-             {"past the steps only the height is kept", {{step, 5}, {countdown, 0}}, {}, {cos, rand}, only(), 0},
+             {"past the steps only the height is kept",
+              {{step, 5}, {countdown, 0}},
+              {},
+              {resident_cos, resident_rand},
+              only(),
+              0},
          });
 }
 
@@ -122,12 +144,12 @@ TEST(StageEAimAndEmit, TheHeightFollowsTheVariantsRuleWithABob) {
           aim_and_emit_sequence,
           {self},
           sequence_steps + Values{{step, 5}, {self.u16(0x70), 0x80}},
-          {{cos, 64 << 5}, {rand, 0x400}}},
+          {{resident_cos, 64 << 5}, {resident_rand, 0x400}}},
          {
              {"the fourth rule",
               {{variant, 3}, {y, -5121}},
               {},
-              {{cos, 0x80}, rand},
+              {{resident_cos, 0x80}, resident_rand},
               only({{y, -5121 + 4}, {self.u16(0x70), 0x82}}),
               0},
              {"the ramp's end", {{variant, 0}, {self.s16(0x2E), 15465}, {y, -6348 + 64}}, {}, {etc}, {y, -6348 + 64}},
@@ -138,10 +160,10 @@ TEST(StageEAimAndEmit, ItsEntriesAfterTheCallAndTheChildWhereTheyAreShared) {
     const Values live{{s2, self}, {s3, self + 0x60}, {s4, 0}};
     play({"stage-e-04 stage-e-13", 0x80117D7C, {}, sequence_steps + live + Values{step, 2}, level},
          {
-             {"after the resident_80074590 call", {}, {}, {cos, rand}, {step, 3}, 0},
+             {"after the resident_80074590 call", {}, {}, {resident_cos, resident_rand}, {step, 3}, 0},
              {.name = "after the child",
               .given = {{step, 3}, {countdown, 2}},
-              .calls = {cos, rand},
+              .calls = {resident_cos, resident_rand},
               .holds = {{countdown, 1}, {step, 3}},
               .start = 0x80117E5C},
          });

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1), block = record(2);
-constexpr Address cruise = 0x80117290, sin = 0x80083E80, cos = 0x80083F50, rand = 0x8009A450;
+constexpr Address cruise = 0x80117290, resident_sin = 0x80083E80, resident_cos = 0x80083F50, resident_rand = 0x8009A450;
 constexpr Address sequence_start = 0x80077CFC, zone_check = 0x80117188, length = 0x800781E0;
 constexpr Place variant = self.u8(3), step = self.u8(7), x = self.s16(0x2E), y = self.s16(0x32);
 constexpr Place countdown = self.u16(0x42), sequence = self.u8(0x46), speed = self.s16(0x4E);
@@ -18,7 +18,7 @@ const Values cruising{{step, 1},
                       {speed, 112},
                       {self.u32(0xC4), linked},
                       {mem.u32(0x80109884), {0x80117380, 0x801173D8, 0x801173E0, 0x801173E8, 0x801173F0}}};
-const Answers level{{sin, 0}, {cos, 0}};
+const Answers level{{resident_sin, 0}, {resident_cos, 0}};
 
 TEST(StageECruiseStep, TheFirstFrameStartsTheCruisingSequence) {
     const Values first{{step, 0}, {self.u16(0x54), 0x1234}, {mem.u32(0x800ECFC4), block}, {block.u32(8), 0x300}};
@@ -28,16 +28,16 @@ TEST(StageECruiseStep, TheFirstFrameStartsTheCruisingSequence) {
               {},
               {},
               {{sequence_start, self, 0x80139B24, 2, 6, with({{linked.u32(0x40), block + 0x300}, {sequence, 2}})},
-               cos,
+               resident_cos,
                etc},
               {{step, 1}, {self.u16(0x54), 0}, {sequence, 2}}},
-             {"not again while it plays", {sequence, 2}, {}, {cos, etc}, {{step, 1}, {linked.u32(0x40), 0}}},
+             {"not again while it plays", {sequence, 2}, {}, {resident_cos, etc}, {{step, 1}, {linked.u32(0x40), 0}}},
              {"any other step only counts down", {{step, 2}, {countdown, 50}}, {}, {etc}, only({countdown, 49}), 0},
          });
 }
 
 TEST(StageECruiseStep, SpeedAndHeightEaseTowardTheirTargets) {
-    const auto bobbing = [](s32 cosine) { return Answers{{sin, 0}, {cos, cosine}}; };
+    const auto bobbing = [](s32 cosine) { return Answers{{resident_sin, 0}, {resident_cos, cosine}}; };
     play({"stage-e-02", cruise, {self}, cruising + Values{y, -5000}, level},
          {
              {"the speed stays", {}, {}, {etc}, {speed, 112}, 0},
@@ -48,8 +48,8 @@ TEST(StageECruiseStep, SpeedAndHeightEaseTowardTheirTargets) {
              {"and -32 back", {}, bobbing(-32 << 5), {etc}, {{y, -5001}, {climb, -16}}},
              {"the bob advances by the draw",
               {bob, 0x0100},
-              {rand, 0x7600},
-              {{cos, 0x0100}, rand, etc},
+              {resident_rand, 0x7600},
+              {{resident_cos, 0x0100}, resident_rand, etc},
               {bob, 0x0100 + 0x3B}},
          });
 }
@@ -74,23 +74,26 @@ TEST(StageECruiseStep, TheVariantChoosesTheHeightRule) {
 }
 
 TEST(StageECruiseStep, TheHeadingTurnsTowardItsAim) {
-    play(
-        {"stage-e-01", cruise, {self}, cruising + Values{{target, 0x0400}, {heading, 0x0100}}, {{sin, 4096}, {cos, 0}}},
-        {
-            {"toward the target heading",
-             {},
-             {},
-             {cos, rand, {sin, 0x0300}, {zone_check, self}, etc},
-             {heading, 0x0180}},
-            {"or half a turn from it", {flags, 1}, {}, {etc, {sin, 0x0B00}, etc}, {heading, 0x0180}},
-        });
+    play({"stage-e-01",
+          cruise,
+          {self},
+          cruising + Values{{target, 0x0400}, {heading, 0x0100}},
+          {{resident_sin, 4096}, {resident_cos, 0}}},
+         {
+             {"toward the target heading",
+              {},
+              {},
+              {resident_cos, resident_rand, {resident_sin, 0x0300}, {zone_check, self}, etc},
+              {heading, 0x0180}},
+             {"or half a turn from it", {flags, 1}, {}, {etc, {resident_sin, 0x0B00}, etc}, {heading, 0x0180}},
+         });
 }
 
 TEST(StageECruiseStep, TheZoneCheckOrTheCountdownEndsTheCruise) {
     // Near and far classes allow the next state, the middle one makes it 1.
     const Values tables{
         {mem.u8(0x80135C18), 1}, {mem.u8(0x80135BF8), 1}, {mem.u8(0x80135C28), 9}, {mem.u8(0x80135C28 + 3), 0}};
-    const auto at = [](s32 distance) { return Answers{{sin, 0}, {cos, 0}, {length, distance}}; };
+    const auto at = [](s32 distance) { return Answers{{resident_sin, 0}, {resident_cos, 0}, {length, distance}}; };
     play({"stage-e-01", cruise, {self}, cruising + tables + Values{countdown, 1}, level},
          {
              {"a state from the zone check",
@@ -103,16 +106,16 @@ TEST(StageECruiseStep, TheZoneCheckOrTheCountdownEndsTheCruise) {
              {"near",
               {{x, 120}, {self.s16(0x36), -30}, {mem.s16(0x1F800160), 20}, {mem.s16(0x1F800164), 10}},
               at(300),
-              {etc, zone_check, {length, 100, -40, 120}, rand, rand},
+              {etc, zone_check, {length, 100, -40, 120}, resident_rand, resident_rand},
               {countdown, 0},
               9},
-             {"the middle", {}, at(301), {etc, length, rand}, {}, 1},
+             {"the middle", {}, at(301), {etc, length, resident_rand}, {}, 1},
              {"its end", {}, at(900), {etc}, {}, 1},
              {"far", {}, at(901), {etc}, {}, 9},
              {"its end", {}, at(1600), {etc}, {}, 9},
              {"too far draws nothing", {}, at(1601), {etc, length}, {}, 1},
              {"the main actor's status forbids the first draw", {status, 0x0200}, at(300), {etc, length}, {}, 1},
-             {"a state of 0 keeps cruising", {}, {at(300), {rand, {0, 0, 3}}}, {etc}, {}, 0},
+             {"a state of 0 keeps cruising", {}, {at(300), {resident_rand, {0, 0, 3}}}, {etc}, {}, 0},
              {"a spent countdown draws again", {countdown, 0}, at(300), {etc}, {countdown, 0xFFFF}, 9},
              {"a countdown that wraps does not",
               {countdown, 0x8000},
@@ -126,9 +129,9 @@ TEST(StageECruiseStep, TheZoneCheckOrTheCountdownEndsTheCruise) {
 TEST(StageECruiseStep, StepsThenMeasuresTheDistanceInTheGamesOrder) {
     play({"stage-e-01", cruise, {self}, cruising + Values{countdown, 1}, level},
          {{.name = "the aim before the heading; x, reference x, z, reference z",
-           .accesses = {etc, load(flags), load(target), load(heading), sin, load(heading), store(heading), zone_check,
-                        load(countdown), store(countdown), load(x), load(mem.s16(0x1F800160)), load(self.s16(0x36)),
-                        load(mem.s16(0x1F800164)), length, load(status), etc}}});
+           .accesses = {etc, load(flags), load(target), load(heading), resident_sin, load(heading), store(heading),
+                        zone_check, load(countdown), store(countdown), load(x), load(mem.s16(0x1F800160)),
+                        load(self.s16(0x36)), load(mem.s16(0x1F800164)), length, load(status), etc}}});
 }
 
 TEST(StageECruiseStep, TheResultBlockIsAnEntryWhereItIsShared) {

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address turn_back_manoeuvre = 0x801175D0, sin = 0x80083E80, cos = 0x80083F50;
+constexpr Address turn_back_manoeuvre = 0x801175D0, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 constexpr Place variant = self.u8(3), state = self.u8(5), step = self.u8(7), fine_y = self.s32(0x30);
 constexpr Place y = self.s16(0x32), countdown = self.u16(0x40), speed = self.s16(0x4E);
 constexpr Place path_speed = self.s16(0x50), path_angle = self.s16(0x52), heading = self.u16(0x56);
@@ -13,16 +13,16 @@ constexpr Place climb = self.s16(0x58), target = self.u16(0x64), flags = self.u1
 const Values manoeuvre{{variant, 5},
                        {mem.u32(0x8010989C), {0x80117628, 0x80117648, 0x801176D4, 0x80117758, 0x801177E0, 0x80117850}},
                        {mem.u32(0x801098B4), {0x80117914, 0x8011796C, 0x80117974, 0x8011797C, 0x80117984}}};
-const Answers level{{sin, 0}, {cos, 0}};
+const Answers level{{resident_sin, 0}, {resident_cos, 0}};
 
 TEST(StageETurnBack, TheFirstFrameSetsUpAndSteers) {
     const Values first{{step, 0}, {path_angle, 0x123}, {speed, 300}, {climb, 0x100}, {target, 0x400}};
-    play({"stage-e-01", turn_back_manoeuvre, {self}, manoeuvre + first, {{sin, 4096}, {cos, 0}}},
+    play({"stage-e-01", turn_back_manoeuvre, {self}, manoeuvre + first, {{resident_sin, 4096}, {resident_cos, 0}}},
          {
              {"set up",
               {},
               {},
-              {{sin, -0x100}, {sin, 0x400}, {sin, 0}, cos, cos, etc},
+              {{resident_sin, -0x100}, {resident_sin, 0x400}, {resident_sin, 0}, resident_cos, resident_cos, etc},
               {{step, 1},
                {countdown, 9},
                {path_speed, 300},
@@ -99,12 +99,16 @@ TEST(StageETurnBack, EveryFrameItMovesAlongThePathAndKeepsItsHeight) {
     // The path lowers y by 204800 / 65536, a little over 3; the height then eases a sixteenth of its gap of 20.
     const Values last_step{{step, 6},      {path_speed, 100}, {path_angle, -0x200},
                            {climb, 0x100}, {y, -5121 - 16},   {variant, 3}};
-    play({"stage-e-01", turn_back_manoeuvre, {self}, manoeuvre + last_step, {{sin, -2048}, {cos, {2048, 0}}}},
+    play({"stage-e-01",
+          turn_back_manoeuvre,
+          {self},
+          manoeuvre + last_step,
+          {{resident_sin, -2048}, {resident_cos, {2048, 0}}}},
          {
              {"moved",
               {},
               {},
-              {{sin, -0x200}, {cos, -0x200}, {cos, 0}, etc},
+              {{resident_sin, -0x200}, {resident_cos, -0x200}, {resident_cos, 0}, etc},
               only({{fine_y, s32(0xEBECE000)}, {speed, 50}, {climb, -16}}),
               0},
          });

@@ -4,12 +4,12 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), requester = record(1), made = record(2);
-constexpr Address set_up_check = 0x800519E0, state_table = 0x80040CDC, resident_80041718 = 0x80041718,
-                  resident_800416A8 = 0x800416A8, resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C,
-                  resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
-                  resident_8007A624 = 0x8007A624, resident_8007778C = 0x8007778C, resident_80042354 = 0x80042354,
-                  resident_80042310 = 0x80042310, resident_80077C40 = 0x80077C40, alloc = 0x80072DDC,
-                  alloc_alt = 0x8007A980;
+constexpr Address set_up_check = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
+                  resident_80041718 = 0x80041718, resident_800416A8 = 0x800416A8, resident_80040D68 = 0x80040D68,
+                  resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
+                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, resident_8007778C = 0x8007778C,
+                  resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, resident_80077C40 = 0x80077C40,
+                  resident_actor_alloc = 0x80072DDC, resident_actor_alloc_alt = 0x8007A980;
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), status = self.u8(0x70),
                 flag_2B = self.u8(0x2B), flag_29 = self.u8(0x29), run_gate = self.u8(1);
 const Values resources{
@@ -23,7 +23,7 @@ TEST(SummonedObject, SetsItselfUpAndFacesItsRequester) {
               {},
               {},
               {set_up_check,
-               {state_table, self, 0x801393C0, 0x800A3D18},
+               {resident_object_set_state_table, self, 0x801393C0, 0x800A3D18},
                {resident_80041718, self, 20, 0},
                {resident_800416A8, self, -1, 0},
                {resident_80041718, self, 8, 0},
@@ -40,7 +40,7 @@ TEST(SummonedObject, SetsItselfUpAndFacesItsRequester) {
              {"another kind",
               {{self.u8(3), 5}, {self.s16(0x54), {1, 2, 3}}},
               {},
-              {set_up_check, state_table, {resident_80041718, self, 20, 0}},
+              {set_up_check, resident_object_set_state_table, {resident_80041718, self, 20, 0}},
               {{self.u32(0x2C), 0}, {self.s16(0x54), {0, 0, 0}}, {status, 0}, {life, 1}}},
              {"idle", {life, 2}, {}, {}, only()},
              {"handed on", {life, 3}, {}, {{resident_8007A624, self}}, only()},
@@ -128,9 +128,12 @@ TEST(StagedInteraction, PlaysAStageOnEachTrigger) {
              {"starts",
               {step, 1},
               {},
-              {{state_table, self, 0x8013995C, 0x80135D88}, each},
+              {{resident_object_set_state_table, self, 0x8013995C, 0x80135D88}, each},
               only({{step, 2}, {status, 1}, {flag_2B, 0}})},
-             {"the second stage's", {{state, 1}, {step, 1}}, {}, {{state_table, self, 0x8013995C, 0x80135F24}, each}},
+             {"the second stage's",
+              {{state, 1}, {step, 1}},
+              {},
+              {{resident_object_set_state_table, self, 0x8013995C, 0x80135F24}, each}},
              {"ignores a trigger while it plays",
               {{step, 2}, {status, 1}},
               {},
@@ -148,7 +151,9 @@ TEST(StagedInteraction, PlaysAStageOnEachTrigger) {
 
 TEST(StagedInteraction, FinalStageChoosesItsSequenceByTheCount) {
     const Place count = mem.s16(0x800BF8AA);
-    const auto chosen = [](Address sequence) { return Calls{{state_table, self, 0x8013995C, sequence}}; };
+    const auto chosen = [](Address sequence) {
+        return Calls{{resident_object_set_state_table, self, 0x8013995C, sequence}};
+    };
     play({"stage-e-01", 0x8011A4AC, {self}, {{step, 1}}},
          {
              {"126 exactly", {count, 126}, {}, chosen(0x8013606C), only({{step, 2}, {status, 1}}), 0},
@@ -174,22 +179,23 @@ TEST(StagedInteraction, FinalStageChoosesItsSequenceByTheCount) {
 }
 
 TEST(TriggeredSequences, PlaysTwoSequencesOnATrigger) {
-    play({"stage-e-01", 0x8011AB80, {self}, resources}, {
-                                                            {"set up",
-                                                             {},
-                                                             {},
-                                                             {{set_up_check, self, 15, 0x222, 0x80136084},
-                                                              {state_table, self, 0x8001B4DC, 0x800A3D18},
-                                                              {resident_80041718, self, 5, 0}},
-                                                             only({{self.u32(0x3C), 0x333},
-                                                                   {self.u8(0x7B), 5},
-                                                                   {self.s16(0xB8), {2048, 2048, 2048}},
-                                                                   {self.s16(0x56), 1024},
-                                                                   {self.u8(0), 9},
-                                                                   {self.s16(0x80), {90, 180, 80, 144}},
-                                                                   {life, 1}})},
-                                                            {"deferred", {}, {set_up_check, 1}, {set_up_check}, only()},
-                                                        });
+    play({"stage-e-01", 0x8011AB80, {self}, resources},
+         {
+             {"set up",
+              {},
+              {},
+              {{set_up_check, self, 15, 0x222, 0x80136084},
+               {resident_object_set_state_table, self, 0x8001B4DC, 0x800A3D18},
+               {resident_80041718, self, 5, 0}},
+              only({{self.u32(0x3C), 0x333},
+                    {self.u8(0x7B), 5},
+                    {self.s16(0xB8), {2048, 2048, 2048}},
+                    {self.s16(0x56), 1024},
+                    {self.u8(0), 9},
+                    {self.s16(0x80), {90, 180, 80, 144}},
+                    {life, 1}})},
+             {"deferred", {}, {set_up_check, 1}, {set_up_check}, only()},
+         });
     const Calls ends{{resident_8004190C, self}};
     play({"stage-e-01", 0x8011AB80, {self}, {{life, 1}, {flag_2B, 3}}},
          {
@@ -243,24 +249,25 @@ TEST(SequenceSpawners, CreateTheirActors) {
          {
              {"a summoned object",
               {},
-              {alloc_alt, made},
-              {{alloc_alt, 3, 9, 0}},
+              {resident_actor_alloc_alt, made},
+              {{resident_actor_alloc_alt, 3, 9, 0}},
               only({{made.u8(2), {1, 0xFF}},
                     {made.u32(0x1C), 0x8011A27C},
                     {made.u32(0x14), requester},
                     {made.u8(0x28), 0x95}}),
               made},
-             {"none free", {}, {alloc_alt, 0}, {alloc_alt}, only(), 0},
+             {"none free", {}, {resident_actor_alloc_alt, 0}, {resident_actor_alloc_alt}, only(), 0},
          });
-    play({"stage-e-01", 0x8011A984, {requester}}, {
-                                                      {"kind 8",
-                                                       {},
-                                                       {alloc, made},
-                                                       {{alloc, requester, 1, 3, 16}},
-                                                       only({{made.u32(0x1C), 0x801156A4}, {made.u8(3), 8}}),
-                                                       1},
-                                                      {"none free", {}, {alloc, 0}, {alloc}, only(), 1},
-                                                  });
+    play({"stage-e-01", 0x8011A984, {requester}},
+         {
+             {"kind 8",
+              {},
+              {resident_actor_alloc, made},
+              {{resident_actor_alloc, requester, 1, 3, 16}},
+              only({{made.u32(0x1C), 0x801156A4}, {made.u8(3), 8}}),
+              1},
+             {"none free", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only(), 1},
+         });
 }
 
 }  // namespace

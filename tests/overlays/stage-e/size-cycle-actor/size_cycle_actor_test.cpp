@@ -3,8 +3,8 @@
 namespace test {
 namespace {
 
-constexpr Address behave = 0x80132FD0, spawn = 0x80133574, rand = 0x8009A450, resident_8007703C = 0x8007703C,
-                  resident_800778E4 = 0x800778E4, resident_8007A624 = 0x8007A624, alloc_alt = 0x8007A980;
+constexpr Address behave = 0x80132FD0, spawn = 0x80133574, resident_rand = 0x8009A450, resident_8007703C = 0x8007703C,
+                  resident_800778E4 = 0x800778E4, resident_8007A624 = 0x8007A624, resident_actor_alloc_alt = 0x8007A980;
 constexpr Address wait = 0x801330A0, grow = 0x801330C8, hold = 0x80133104, shrink_and_wait = 0x80133118,
                   shrink_on = 0x80133144, end = 0x80133174;
 constexpr Record self = record(0), made = record(1);
@@ -117,20 +117,28 @@ TEST(SizeCycleActor, PulsesWhileTouched) {
              {"down to 0", {pulse, 10}, {}, {resident_8007703C}, {pulse, 0}},
              {"touched",
               {{pulse, 100}, {contact, 1}},
-              {rand, 2},
-              {rand, resident_8007703C},
+              {resident_rand, 2},
+              {resident_rand, resident_8007703C},
               {{pulse, 164}, {contact, 0}}},
-             {"by the least step", {{pulse, 100}, {contact, 1}}, {rand, 7}, {rand, resident_8007703C}, {pulse, 116}},
-             {"at the top", {{pulse, 4090}, {contact, 1}}, {rand, 0}, {rand, resident_8007703C}, {pulse, 4096}},
+             {"by the least step",
+              {{pulse, 100}, {contact, 1}},
+              {resident_rand, 7},
+              {resident_rand, resident_8007703C},
+              {pulse, 116}},
+             {"at the top",
+              {{pulse, 4090}, {contact, 1}},
+              {resident_rand, 0},
+              {resident_rand, resident_8007703C},
+              {pulse, 4096}},
              // The level is tested as worked out, not read again.
              {.name = "down to 0, by the level worked out",
               .given = {pulse, 10},
               .accesses = {etc, load(pulse, 10), store(pulse, -6), store(pulse, 0), resident_8007703C, etc}},
              {.name = "at the top, by the level worked out",
               .given = {{pulse, 4090}, {contact, 1}},
-              .answers = {rand, 0},
-              .accesses = {etc, rand, load(pulse, 4090), store(pulse, 4122), store(pulse, 4096), resident_8007703C,
-                           etc}},
+              .answers = {resident_rand, 0},
+              .accesses = {etc, resident_rand, load(pulse, 4090), store(pulse, 4122), store(pulse, 4096),
+                           resident_8007703C, etc}},
          });
 }
 
@@ -149,18 +157,22 @@ TEST(SizeCycleActor, RestartsOrEnds) {
 }
 
 TEST(SizeCycleActor, SpawnsAtItsPlace) {
-    play({"stage-e-01", spawn, {record(5), 2}, {mem.u16(0x80138AF0 + 12), {70, 80, 90}}, {alloc_alt, made}},
+    play({"stage-e-01",
+          spawn,
+          {record(5), 2},
+          {mem.u16(0x80138AF0 + 12), {70, 80, 90}},
+          {resident_actor_alloc_alt, made}},
          {
              {"made",
               {},
               {},
-              {{alloc_alt, 1, 2, 0}},
+              {{resident_actor_alloc_alt, 1, 2, 0}},
               only({{made.u32(0x1C), 0x80132FD0},
                     {made.u8(2), {18, 2}},
                     {made.u32(0x10), record(5)},
                     {made.s16(0x2E), {70, 0, 80, 0, 90}}}),
               made},
-             {"none free", {}, {alloc_alt, 0}, {alloc_alt}, only(), 0},
+             {"none free", {}, {resident_actor_alloc_alt, 0}, {resident_actor_alloc_alt}, only(), 0},
          });
     play({"stage-e-06", 0x80133610, {}, {{stack.u32(16), {0x11, 0x22, 0x33}}, {v0, made}}},
          {{"the entry that answers none", {}, {}, {}, only({{s0, 0x11}, {s1, 0x22}, {s2, 0x33}}), 0}});

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), object = record(1), linked = record(2), made = record(3);
 constexpr Address resident_800778E4 = 0x800778E4, primary_list_test = 0x8010FB64, resident_8004C0E4 = 0x8004C0E4,
-                  hand_over = 0x8011BDC4, resident_8007A624 = 0x8007A624, alloc = 0x80072DDC,
+                  hand_over = 0x8011BDC4, resident_8007A624 = 0x8007A624, resident_actor_alloc = 0x80072DDC,
                   resident_80040C00 = 0x80040C00;
 constexpr Place main_state = self.u8(4), state = self.u8(5), hand_over_flag = self.u8(0x5E), slot = self.s16(0x60),
                 y = self.s16(0x32);
@@ -54,8 +54,8 @@ TEST(SlotMarker, HandsOverToANewFacingObject) {
          {
              {"spawns",
               {},
-              {alloc, made},
-              {{alloc, self, 1, 2, 16}},
+              {resident_actor_alloc, made},
+              {{resident_actor_alloc, self, 1, 2, 16}},
               only({{hand_over_flag, 0},
                     {made.u32(0x1C), 0x8011B91C},
                     {made.u8(3), 3},
@@ -67,9 +67,13 @@ TEST(SlotMarker, HandsOverToANewFacingObject) {
                     {slots, 3},
                     {main_state, 3},
                     {linked.u8(4), {2, 0x80, 0}}})},
-             {"without a link", {self.u32(0x14), 0}, {alloc, made}, {alloc}, {{main_state, 3}, {linked.u8(4), 0}}},
-             {"the count wraps", {slots, 0}, {alloc, made}, {alloc}, {{slots, 255}}},
-             {"none free", {}, {alloc, 0}, {alloc}, only()},
+             {"without a link",
+              {self.u32(0x14), 0},
+              {resident_actor_alloc, made},
+              {resident_actor_alloc},
+              {{main_state, 3}, {linked.u8(4), 0}}},
+             {"the count wraps", {slots, 0}, {resident_actor_alloc, made}, {resident_actor_alloc}, {{slots, 255}}},
+             {"none free", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only()},
              {"not asked", {hand_over_flag, 0}, {}, {}, only({{main_state, 1}, {state, 0}})},
              {"waits", {state, 2}, {}, {}, only()},
          });
@@ -90,7 +94,7 @@ TEST(SlotMarker, ReadsInTheGamesOrder) {
           hand_over,
           {self},
           {at, {hand_over_flag, 1}, {state, 1}, {slot, 3}, {self.u32(0x14), linked}},
-          {alloc, made}},
+          {resident_actor_alloc, made}},
          {{.name = "the slot before the bookkeeping; the link read once for its first write",
            .accesses = {etc, store(made.s16(0x36)), load(slot), load(mask), load(slots), store(mask), store(slots),
                         load(self.u32(0x14)), store(main_state, 3), store(linked.u8(4), 2), load(self.u32(0x14)),
@@ -99,18 +103,19 @@ TEST(SlotMarker, ReadsInTheGamesOrder) {
 
 TEST(SlotMarker, SpawnerLinksAMarkerToItsCreator) {
     const Values creator{{self.u8(3), 5}, {self.s16(0x2E), 10}, {y, 300}, {self.s16(0x36), 30}, {self.u32(0x14), 9}};
-    play({"stage-e-01", 0x8011C06C, {self}, creator}, {
-                                                          {"spawns",
-                                                           {made.u8(0x5E), 1},
-                                                           {alloc, made},
-                                                           {{alloc, self, 0, 3, 19}},
-                                                           only({{made.u32(0x1C), 0x8011BED0},
-                                                                 {made.s16(0x60), 5},
-                                                                 {made.s16(0x2E), {10, 0, 300, 0, 30}},
-                                                                 {made.u8(0x5E), 0},
-                                                                 {self.u32(0x14), made}})},
-                                                          {"none free", {}, {alloc, 0}, {alloc}, only()},
-                                                      });
+    play({"stage-e-01", 0x8011C06C, {self}, creator},
+         {
+             {"spawns",
+              {made.u8(0x5E), 1},
+              {resident_actor_alloc, made},
+              {{resident_actor_alloc, self, 0, 3, 19}},
+              only({{made.u32(0x1C), 0x8011BED0},
+                    {made.s16(0x60), 5},
+                    {made.s16(0x2E), {10, 0, 300, 0, 30}},
+                    {made.u8(0x5E), 0},
+                    {self.u32(0x14), made}})},
+             {"none free", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only()},
+         });
 }
 
 TEST(SlotMarker, SlotSetStepRecordsTheSlot) {

@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record self = record(0), child = record(1), table = record(2), script = record(3);
 constexpr Address walk = 0x80110D88, palettes = 0x801112C0, director = 0x80111410, timer_alone = 0x80111C58;
-constexpr Address alloc = 0x80072DDC, resident_80081218 = 0x80081218, effect = 0x8003116C, rand = 0x8009A450;
+constexpr Address resident_actor_alloc = 0x80072DDC, resident_80081218 = 0x80081218, effect = 0x8003116C,
+                  resident_rand = 0x8009A450;
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817),
                 byte_873 = mem.u8(0x800BF873);
 constexpr Place areas = mem.u16(0x800BFE56), byte_871 = mem.u8(0x800BF871), timer = mem.s32(0x80135314);
@@ -15,7 +16,7 @@ TEST(StageDirector, SetsTheAreaUpAndKeepsItGoing) {
     const Calls set_up = {{walk, self, 0, with({self.u8(4), 1})}, {palettes, 0}, 0x80132F5C, {0x8004D8D8, 3, 0}};
     const Calls keeping = {{0x80026AD0, self}, {palettes, 1}, {0x80026A68, self}};
     const Values quiet = {{progress_800BF816, 1}, {progress_800BF817, 9}};  // no z limit and no timer
-    play({.modules = "stage-e-02", .start = director, .arguments = {self}, .ignore = {rand}},
+    play({.modules = "stage-e-02", .start = director, .arguments = {self}, .ignore = {resident_rand}},
          {
              {"sets up", {}, {}, set_up, only({self.u8(4), 1})},
              {"at byte 0x800BF817 = 2",
@@ -57,7 +58,7 @@ TEST(StageDirector, HoldsTheMainActorBackInThreeEntryBytes) {
 }
 
 TEST(EffectTimer, FiresOnceItHasRunOut) {
-    const Calls fires = {{effect, 512, any, 0}, rand};
+    const Calls fires = {{effect, 512, any, 0}, resident_rand};
     for (Address entry : {director, timer_alone}) {
         SCOPED_TRACE(entry);
         const Values running = {self.u8(4), 1};
@@ -65,7 +66,7 @@ TEST(EffectTimer, FiresOnceItHasRunOut) {
               .start = entry,
               .arguments = {self},
               .given = running,
-              .answers = {rand, 0x5FFF},
+              .answers = {resident_rand, 0x5FFF},
               .ignore = {0x80026AD0, palettes, 0x80026A68}},
              {
                  {"counts down", {timer, 1}, {}, {}, only({timer, 0})},
@@ -92,38 +93,42 @@ TEST(SpawnTable, PlacesAndRegistersActors) {
                            {child.u8(3), 9},
                            {child.u32(0x1C), 0x80123456}};
     const Values registered = {{self.u32(12), child}, {self.u16(8), 1}}, reset = {self.u16(8), 0};
-    play({"stage-e-02", walk, {self, 3}, one_entry, {alloc, child}},
-         {
-             {.name = "spawns", .calls = {{alloc, self, 1, 2, 3}}, .stores = {reset, placed, registered}},
-             {.name = "reads the count once to register the actor",
-              .calls = {alloc},
-              .accesses = {etc, store(child.u32(0x1C)), load(self.s16(8)), store(self.u32(12)), store(self.u16(8), 1),
-                           etc}},
-             {.name = "no room", .answers = {alloc, 0}, .stores = reset},
-             {.name = "empty", .given = {table.u8(0), 0xFF}, .calls = {}, .stores = reset},
-             {"the base table registers nothing",
-              {{a1, 0}, {mem.u32(0x80134FA4), table}},
-              {},
-              {alloc},
-              only({reset, placed})},
-             {"byte 0x800BF871 at 15 reads the fixed table", {{byte_871, 15}, {mem.u8(0x80134FC0), 0xFF}}, {}, {}},
-             {"area bit set", {{table.u8(11), 1}, {mem.u8(0x800BF870), 4}, {areas, 0x10}}, {}, {}},
-             {"area without a bit", {{table.u8(11), 1}, {mem.u8(0x800BF870), 20}, {areas, 0xFFFF}}, {}, {alloc}},
-             {"byte 0x800BF873 set", {{table.u8(11), 2}, {byte_873, 1}}, {}, {}},
-             {"byte 0x800BF873 clear", {table.u8(11), 2}, {}, {alloc}},
-             {.name = "a condition block of another place",
-              .given = {{table.u8(10), 5}, {spawn_test, nowhere}},
-              .exit = nowhere},
-             {"the start point",
-              {{a1, 6},
-               {mem.u32(0x80134FA4 + 4 * 6), table},
-               {table.u8(10), 5},
-               {spawn_test, 0x80110EA0},
-               {progress_800BF817, 2}},
-              {},
-              {alloc},
-              {{mem.u8(0x800BF84D), 1}, {mem.s16(0x800BF810), {-1, 20 - 220, 30}}}},
-         });
+    play(
+        {"stage-e-02", walk, {self, 3}, one_entry, {resident_actor_alloc, child}},
+        {
+            {.name = "spawns", .calls = {{resident_actor_alloc, self, 1, 2, 3}}, .stores = {reset, placed, registered}},
+            {.name = "reads the count once to register the actor",
+             .calls = {resident_actor_alloc},
+             .accesses = {etc, store(child.u32(0x1C)), load(self.s16(8)), store(self.u32(12)), store(self.u16(8), 1),
+                          etc}},
+            {.name = "no room", .answers = {resident_actor_alloc, 0}, .stores = reset},
+            {.name = "empty", .given = {table.u8(0), 0xFF}, .calls = {}, .stores = reset},
+            {"the base table registers nothing",
+             {{a1, 0}, {mem.u32(0x80134FA4), table}},
+             {},
+             {resident_actor_alloc},
+             only({reset, placed})},
+            {"byte 0x800BF871 at 15 reads the fixed table", {{byte_871, 15}, {mem.u8(0x80134FC0), 0xFF}}, {}, {}},
+            {"area bit set", {{table.u8(11), 1}, {mem.u8(0x800BF870), 4}, {areas, 0x10}}, {}, {}},
+            {"area without a bit",
+             {{table.u8(11), 1}, {mem.u8(0x800BF870), 20}, {areas, 0xFFFF}},
+             {},
+             {resident_actor_alloc}},
+            {"byte 0x800BF873 set", {{table.u8(11), 2}, {byte_873, 1}}, {}, {}},
+            {"byte 0x800BF873 clear", {table.u8(11), 2}, {}, {resident_actor_alloc}},
+            {.name = "a condition block of another place",
+             .given = {{table.u8(10), 5}, {spawn_test, nowhere}},
+             .exit = nowhere},
+            {"the start point",
+             {{a1, 6},
+              {mem.u32(0x80134FA4 + 4 * 6), table},
+              {table.u8(10), 5},
+              {spawn_test, 0x80110EA0},
+              {progress_800BF817, 2}},
+             {},
+             {resident_actor_alloc},
+             {{mem.u8(0x800BF84D), 1}, {mem.s16(0x800BF810), {-1, 20 - 220, 30}}}},
+        });
 }
 
 TEST(SpawnTable, OnlyTheBaseTableHasNoLimit) {
@@ -131,8 +136,8 @@ TEST(SpawnTable, OnlyTheBaseTableHasNoLimit) {
         Machine machine("stage-e-02");
         machine.given({{mem.u32(0x80134FA4 + 4 * number), table}, {table.u8(20 * 16), 0xFF}});
         for (int i = 0; i < 20; ++i) machine.set(table.u8(16 * i + 10), 30);
-        machine.answer(alloc, child).call(walk, self, number);
-        EXPECT_EQ(machine.count(alloc), number ? 15u : 20u);
+        machine.answer(resident_actor_alloc, child).call(walk, self, number);
+        EXPECT_EQ(machine.count(resident_actor_alloc), number ? 15u : 20u);
         EXPECT_THAT(machine, Holds({self.u16(8), number ? 15 : 0}));
     }
 }
@@ -180,8 +185,8 @@ TEST(SpawnTable, ConditionsReadTheProgressFlags) {
     for (const auto& t : tests) {
         SCOPED_TRACE(testing::Message() << std::hex << t.test);
         const Scene scene{"stage-e-02", walk, {self, 3}, {two_entries, {spawn_test, t.test}, t.passing}};
-        play(scene, {{"spawns", {}, {}, {{alloc, self, 1}, {alloc, self, 7}}}});
-        for (const Values& fail : t.failing) play(scene, {{"is skipped", fail, {}, {{alloc, self, 7}}}});
+        play(scene, {{"spawns", {}, {}, {{resident_actor_alloc, self, 1}, {resident_actor_alloc, self, 7}}}});
+        for (const Values& fail : t.failing) play(scene, {{"is skipped", fail, {}, {{resident_actor_alloc, self, 7}}}});
     }
 }
 
@@ -190,9 +195,9 @@ TEST(SpawnTable, ConditionsReadTheProgressFlags) {
 TEST(SpawnTable, TheFirstVariantRunsTheWholeClosedTest) {
     const auto cycles_through = [](Address test) {
         Machine machine("stage-e-02");
-        machine.given({one_entry, {table.u8(10), 5}, {spawn_test, test}, {variant, 0}}).answer(alloc, 0);
+        machine.given({one_entry, {table.u8(10), 5}, {spawn_test, test}, {variant, 0}}).answer(resident_actor_alloc, 0);
         machine.call(walk, self, 3);
-        EXPECT_EQ(machine.count(alloc), 1u);
+        EXPECT_EQ(machine.count(resident_actor_alloc), 1u);
         return machine.cycles();
     };
     EXPECT_EQ(cycles_through(0x80111000), cycles_through(0x80111030) + 4);
@@ -212,14 +217,18 @@ TEST(SpawnTable, TheHostMayEnterInTheMiddle) {
                .calls = {{palettes, 1}, {0x80026A68, self}},
                .holds = {sp, stack + 48},
                .exit = back}});
-        play({module, 0x80110DE8, {}, {walker_frame, one_entry}, {alloc, child}},
+        play({module, 0x80110DE8, {}, {walker_frame, one_entry}, {resident_actor_alloc, child}},
              {{.name = "the walk",
-               .calls = {{alloc, self, 1, 2, 3}},
+               .calls = {{resident_actor_alloc, self, 1, 2, 3}},
                .holds = {{self.u32(12), child}, {self.u16(8), 1}, {sp, stack + 56}},
                .exit = back}});
-        play({module, 0x80111128, {}, {walker_frame, {s0, table + 12}, one_entry, second_entry}, {alloc, child}},
+        play({module,
+              0x80111128,
+              {},
+              {walker_frame, {s0, table + 12}, one_entry, second_entry},
+              {resident_actor_alloc, child}},
              {{.name = "past the entry in hand",
-               .calls = {{alloc, self, 4, 5, 6}},
+               .calls = {{resident_actor_alloc, self, 4, 5, 6}},
                .holds = {{self.u32(12), child}, {self.u16(8), 1}, {sp, stack + 56}},
                .exit = back}});
     }

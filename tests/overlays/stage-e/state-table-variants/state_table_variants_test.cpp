@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), record_38 = record(1), companion = record(2);
 constexpr Address variant_0 = 0x80123078, variant_1 = 0x8012322C, resident_8007778C = 0x8007778C,
                   resident_80041718 = 0x80041718, resident_80042354 = 0x80042354, start_sequence_table = 0x80040D68,
-                  resident_80074590 = 0x80074590, rand = 0x8009A450, resident_80077E7C = 0x80077E7C,
+                  resident_80074590 = 0x80074590, resident_rand = 0x8009A450, resident_80077E7C = 0x80077E7C,
                   resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C, resident_8005308C = 0x8005308C,
                   kind_29_spawner = 0x8012B2D8, placed = 0x8011FB2C;
 constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
@@ -50,8 +50,8 @@ TEST(StageEStateTableVariants, VariantZeroHandsItsTableOverOnFlagThree) {
               only()},
              {"back to counting once +0x79 is 1",
               {{sub_state, 1}, {countdown, 1}, {byte_79, 1}},
-              {rand, 0x1F},
-              {resident_8007778C, {resident_80041718, self, 1, 4}, rand, tail},
+              {resident_rand, 0x1F},
+              {resident_8007778C, {resident_80041718, self, 1, 4}, resident_rand, tail},
               only({{countdown, 55}, {sub_state, 0}})},
              {"plays", {state, 1}, {}, {{resident_80077E7C, self}, tail}, only({run_gate, 1})},
              {"played",

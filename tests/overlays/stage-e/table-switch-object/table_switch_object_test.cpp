@@ -4,10 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), link = record(1), second_link = record(2);
-constexpr Address state_table = 0x80040CDC, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
-                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, resident_80042354 = 0x80042354,
-                  resident_8007778C = 0x8007778C, resident_80051B04 = 0x80051B04, resident_80077C40 = 0x80077C40,
-                  resident_80070724 = 0x80070724, resident_80076D68 = 0x80076D68, step = 0x8011E1D4;
+constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
+                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
+                  resident_80042354 = 0x80042354, resident_8007778C = 0x8007778C, resident_80051B04 = 0x80051B04,
+                  resident_80077C40 = 0x80077C40, resident_80070724 = 0x80070724, resident_80076D68 = 0x80076D68,
+                  step = 0x8011E1D4;
 constexpr Place life = self.u8(4), state = self.u8(5), status = self.u8(0x70), flag_2B = self.u8(0x2B),
                 choice = self.u8(0x7A);
 constexpr Place progress_h = mem.u8(0x800BFAB8), progress_i = mem.u8(0x800BF8BD), areas = mem.u16(0x800BFE56);
@@ -38,7 +39,7 @@ TEST(TableSwitchObject, PicksTheTableThatTheProgressFlagsCallFor) {
              {"H set, I below 255",
               {{progress_h, 1}, {progress_i, 254}, {areas, 4}},
               {},
-              {trigger, {state_table, self, 0x801393C0, 0x8013618C}, resident_80076D68},
+              {trigger, {resident_object_set_state_table, self, 0x801393C0, 0x8013618C}, resident_80076D68},
               only({{choice, 17}, {status, 2}, {state, 1}})},
              {"H set, I 255, J bit set", {{progress_h, 1}, {progress_i, 255}, {areas, 4}}, {}, {etc}, {choice, 19}},
              {"H set, I 255, J bit clear",
@@ -49,12 +50,12 @@ TEST(TableSwitchObject, PicksTheTableThatTheProgressFlagsCallFor) {
              {"I alone",
               {progress_i, 1},
               {},
-              {trigger, {state_table, self, 0x801393C0, 0x8013618C}, resident_80076D68},
+              {trigger, {resident_object_set_state_table, self, 0x801393C0, 0x8013618C}, resident_80076D68},
               {choice, 16}},
              {"neither",
               {},
               {},
-              {trigger, {state_table, self, 0x801393C0, 0x801361B4}, resident_80076D68},
+              {trigger, {resident_object_set_state_table, self, 0x801393C0, 0x801361B4}, resident_80076D68},
               only({{status, 2}, {state, 1}})},
              {"playing",
               {{state, 1}, {status, 2}},

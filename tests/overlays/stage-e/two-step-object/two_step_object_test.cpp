@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), link = record(1);
-constexpr Address state_table = 0x80040CDC, start_sequence_table = 0x80040D68, resident_80041098 = 0x80041098,
-                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
-                  resident_80042354 = 0x80042354, resident_8007778C = 0x8007778C, resident_80051B04 = 0x80051B04,
-                  resident_80041718 = 0x80041718;
+constexpr Address resident_object_set_state_table = 0x80040CDC, start_sequence_table = 0x80040D68,
+                  resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
+                  resident_8007A624 = 0x8007A624, resident_80042354 = 0x80042354, resident_8007778C = 0x8007778C,
+                  resident_80051B04 = 0x80051B04, resident_80041718 = 0x80041718;
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), status = self.u8(0x70),
                 flag_2B = self.u8(0x2B);
 
@@ -18,7 +18,7 @@ TEST(TwoStepObject, TakesItsPlaceWithoutRunning) {
               {{life, 0}, {flag_2B, 3}},
               {},
               {{resident_80051B04, link, 26, 3},
-               {state_table, self, 0x801393C0, 0x800A3D70},
+               {resident_object_set_state_table, self, 0x801393C0, 0x800A3D70},
                {resident_80041718, self, 1, 0}},
               only({{self.u8(0x7B), 1},
                     {self.u8(0x2A), 16},

@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1), placed = record(2), part = record(3);
-constexpr Address states = 0x80040CDC, resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04,
-                  alloc_alt = 0x8007A980, spawn_placed = 0x8012B654, resident_80041718 = 0x80041718,
-                  variant_0_step = 0x80123078, variant_1_step = 0x8012322C, resident_800518FC = 0x800518FC,
-                  resident_8007A624 = 0x8007A624;
+constexpr Address resident_object_set_state_table = 0x80040CDC, resident_800519E0 = 0x800519E0,
+                  resident_80051B04 = 0x80051B04, resident_actor_alloc_alt = 0x8007A980, spawn_placed = 0x8012B654,
+                  resident_80041718 = 0x80041718, variant_0_step = 0x80123078, variant_1_step = 0x8012322C,
+                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Address driver = 0x801233A8;
 constexpr Place life = self.u8(4), variant = self.u8(3), flags = self.u8(0), position = self.s32(0x2C),
                 heading = self.s16(0x56), link = self.u32(0x14);
@@ -21,7 +21,7 @@ TEST(TwoVariantObject, SetsUpEachVariantAtItsPlace) {
              {"the first variant",
               {},
               {},
-              {{states, self, 0x801393C0, 0x800A3D18},
+              {{resident_object_set_state_table, self, 0x801393C0, 0x800A3D18},
                {resident_800519E0, self, 16, 0x80210000, 0x80135894},
                {resident_80051B04, part, 1, 18},
                {resident_80041718, self, 1, 0}},
@@ -35,14 +35,15 @@ TEST(TwoVariantObject, SetsUpEachVariantAtItsPlace) {
              {"resident_800519E0 answers nonzero",
               {variant, 1},
               {resident_800519E0, 1},
-              {{states, self, 0x801393C0, 0x800A3D18}, {resident_800519E0, self, 15, 0x80210000, 0x80135894}},
+              {{resident_object_set_state_table, self, 0x801393C0, 0x800A3D18},
+               {resident_800519E0, self, 15, 0x80210000, 0x80135894}},
               only({self.u32(0x3C), 0x80200000})},
              {"the second variant with its companions",
               {variant, 1},
-              {{alloc_alt, companion}, {spawn_placed, placed}},
-              {states,
+              {{resident_actor_alloc_alt, companion}, {spawn_placed, placed}},
+              {resident_object_set_state_table,
                resident_800519E0,
-               {alloc_alt, 1, 5, 0},
+               {resident_actor_alloc_alt, 1, 5, 0},
                {spawn_placed, self, 1},
                {resident_80041718, self, 0, 0}},
               common_set_up
@@ -61,13 +62,16 @@ TEST(TwoVariantObject, SetsUpEachVariantAtItsPlace) {
                            {companion.u8(0x28), 0x80}}},
              {"the second variant without a record stays inert",
               {variant, 1},
-              {alloc_alt, 0},
-              {states, resident_800519E0, alloc_alt, {resident_80041718, self, 0, 0}},
+              {resident_actor_alloc_alt, 0},
+              {resident_object_set_state_table,
+               resident_800519E0,
+               resident_actor_alloc_alt,
+               {resident_80041718, self, 0, 0}},
               {{life, 2}, {flags, 9}, {position, {0, 0, 0}}}},
              {"another variant is only set up",
               {variant, 2},
               {},
-              {states, resident_800519E0, resident_80041718},
+              {resident_object_set_state_table, resident_800519E0, resident_80041718},
               {{life, 1}, {position, 0}}},
          });
 }

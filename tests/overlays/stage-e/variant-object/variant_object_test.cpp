@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address state_table = 0x80040CDC, start_sequence_table = 0x80040D68, run = 0x80041098,
+constexpr Address resident_object_set_state_table = 0x80040CDC, start_sequence_table = 0x80040D68, run = 0x80041098,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_80077E7C = 0x80077E7C,
                   resident_8007A624 = 0x8007A624, resident_80041718 = 0x80041718, resident_80041768 = 0x80041768,
                   resident_80042354 = 0x80042354;
@@ -17,7 +17,10 @@ constexpr Place progress_f = mem.u8(0x800BF9FB), progress_a = mem.u8(0x800BF909)
                 progress_g = mem.u8(0x800BFAFA);
 
 Calls set_up(Address table) {
-    return {{state_table, self, 0x801393C0, table}, {resident_80041718, self, 0, 0}, resident_80077E7C, etc};
+    return {{resident_object_set_state_table, self, 0x801393C0, table},
+            {resident_80041718, self, 0, 0},
+            resident_80077E7C,
+            etc};
 }
 
 TEST(VariantObject, PicksItsVariantFromTheProgressBytes) {

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record list = record(0), grid = record(1), points = record(2), visibility = record(3);
 constexpr Address cover = 0x8012F188, cell_test = 0x8012F864, refresh = 0x8012EE14, set_up = 0x8012F89C;
-constexpr Address sin_ = 0x80083E80, cos_ = 0x80083F50;
+constexpr Address resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 constexpr Place count = list.u8(6), mask = mem.u8(0x80139000), grid_ptr = mem.u32(0x80138FFC);
 constexpr Place byte_871 = mem.u8(0x800BF871);
 
@@ -103,41 +103,41 @@ TEST(ViewWedge, BuildsTheWedgeInCells) {
                          {origin_z, 2000},
                          {count, 9},
                          {mask, 7}};
-    const Answers level = {{sin_, 0}, {cos_, 4096}};
+    const Answers level = {{resident_sin, 0}, {resident_cos, 4096}};
     const Values published = {{mem.u32(0x800A3F90), 22400}, {mem.u32(0x800A3F94), 300}};
     play({"stage-e-01", refresh, {list}, view},
          {
              {"level view, first grid",
               {},
               level,
-              {sin_,
-               cos_,
-               sin_,
-               cos_,
-               sin_,
-               cos_,
-               sin_,
-               sin_,
-               cos_,
+              {resident_sin,
+               resident_cos,
+               resident_sin,
+               resident_cos,
+               resident_sin,
+               resident_cos,
+               resident_sin,
+               resident_sin,
+               resident_cos,
                {cover, list, words({1, 1}), words({1, 38}), words({1, 38}), with({count, 0})}},
               published + Values{{mask, 0}, {list.u32(0xC), grid}, {list.u16(8), {4, 3}}}},
              {"corners turn with the heading",
               {},
               level,
-              {{sin_, 3796},
-               {cos_, 3796},
-               {sin_, 300},
-               {cos_, 300},
-               {sin_, 0},
-               {cos_, 0},
-               {sin_, 0},
-               {sin_, 0},
-               {cos_, 0},
+              {{resident_sin, 3796},
+               {resident_cos, 3796},
+               {resident_sin, 300},
+               {resident_cos, 300},
+               {resident_sin, 0},
+               {resident_cos, 0},
+               {resident_sin, 0},
+               {resident_sin, 0},
+               {resident_cos, 0},
                etc},
               {}},
              {"tilted a quarter turn",
               {tilt, 1024},
-              {{sin_, [](Machine& m) { return m[a0] == 1024 ? 4096 : 0; }}, {cos_, 4096}},
+              {{resident_sin, [](Machine& m) { return m[a0] == 1024 ? 4096 : 0; }}, {resident_cos, 4096}},
               {etc, {cover, list, words({1, -9}), words({1, 27}), words({1, 27})}},
               {}},
              {"second table with the mask of main_actor's +0x2A",

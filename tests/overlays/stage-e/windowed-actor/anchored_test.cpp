@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1);
-constexpr Address sequence_start = 0x80077CFC, rand_ = 0x8009A450, cos_ = 0x80083F50, spawn = 0x80133CAC;
+constexpr Address sequence_start = 0x80077CFC, resident_rand = 0x8009A450, resident_cos = 0x80083F50,
+                  spawn = 0x80133CAC;
 constexpr Place step = self.u8(7), id = self.u8(0x46), countdown = self.u16(0x42), phase = self.u16(0x70),
                 y = self.s16(0x32), block = mem.u32(0x800ECFC4), sequence = linked.u32(0x40);
 constexpr u32 data = 0x80200000;
@@ -20,30 +21,31 @@ TEST(AnchoredHover, StartsItsSequenceThenCountsDown) {
           0x80118F90,
           {self, 13, 2},
           {sequence_data, {y, -100}},
-          {{rand_, 0x1200}, {cos_, 4096}}},
+          {{resident_rand, 0x1200}, {resident_cos, 4096}}},
          {
              {"starts",
               {},
               {},
-              {{sequence_start, self, 0x80139B24, 13, 6}, rand_, {cos_, 9}},
+              {{sequence_start, self, 0x80139B24, 13, 6}, resident_rand, {resident_cos, 9}},
               only({{id, 13}, {sequence, data + 0x200}, {countdown, 1}, {step, 1}, {phase, 9}, {y, -98}}),
               0},
              {"the same sequence again",
               {id, 13},
               {},
-              {rand_, cos_},
+              {resident_rand, resident_cos},
               only({{countdown, 1}, {step, 1}, {phase, 9}, {y, -98}}),
               0},
              {"runs out",
               {{step, 1}, {countdown, 0}, {phase, 10}},
-              {cos_, -4096},
-              {rand_, {cos_, 19}},
+              {resident_cos, -4096},
+              {resident_rand, {resident_cos, 19}},
               only({{countdown, 0xFFFF}, {phase, 19}, {y, -102}}),
               1},
              {"keeps answering", {{step, 1}, {countdown, 0xFFFF}}, {}, {etc}, {{countdown, 0xFFFE}}, 1},
              {.name = "the new phase goes to the cosine from the register",
               .given = {step, 1},
-              .accesses = {load(step), rand_, load(phase), store(phase), load(y), cos_, load(y), store(y), etc}},
+              .accesses = {load(step), resident_rand, load(phase), store(phase), load(y), resident_cos, load(y),
+                           store(y), etc}},
              {"other steps", {step, 2}, {}, {}, only(), 0},
          });
     const auto entry_of = [](int sequence_id, u32 offset) {
@@ -120,8 +122,8 @@ TEST(AnchoredStep, RunsItsStateThenLimitsCountsAndCircles) {
                        {y, -6000},
                        {self.u16(0x74), 1000},
                        {self.u16(0x76), 2000}};
-    const Answers still{{cos_, 0}, {sin_, 0}, {rand_, 0}};
-    const Calls circling{{cos_, 0}, rand_, {cos_, 0}, {sin_, 0}};
+    const Answers still{{resident_cos, 0}, {sin_, 0}, {resident_rand, 0}};
+    const Calls circling{{resident_cos, 0}, resident_rand, {resident_cos, 0}, {sin_, 0}};
     const Values placed{{self.s16(0x2E), 1000}, {self.s16(0x36), 2000}};
     const Rows rows{
         {"drifts by -6 in state 1",
@@ -136,8 +138,8 @@ TEST(AnchoredStep, RunsItsStateThenLimitsCountsAndCircles) {
          only({placed, {y, -5994}, {sub, 1}, {self.u8(7), 0}})},
         {"drift ends with a pick",
          {{state, 1}, {sub, 1}},
-         {{hover, 1}, {rand_, {0x1237, 0}}},
-         {hover, rand_, etc},
+         {{hover, 1}, {resident_rand, {0x1237, 0}}},
+         {hover, resident_rand, etc},
          only({placed, {state, 7}, {sub, 0}})},
         {"emits",
          {{state, 0}, {sub, 1}},
@@ -175,13 +177,13 @@ TEST(AnchoredStep, RunsItsStateThenLimitsCountsAndCircles) {
          {{counter, 60}}},
         {"rolls",
          {{state, 0}, {sub, 9}, {byte_164, 1}, {ref_x, 17101}, {counter, 60}},
-         {rand_, 0x9FFF},
-         {rand_, etc},
+         {resident_rand, 0x9FFF},
+         {resident_rand, etc},
          {{counter, 0}, {state, 4}, {sub, 0}}},
         {"keeps its state",
          {{state, 0}, {sub, 9}, {byte_164, 1}, {ref_x, 17101}, {counter, 60}},
-         {rand_, 0xA000},
-         {rand_, etc},
+         {resident_rand, 0xA000},
+         {resident_rand, etc},
          {{counter, 0}, {state, 0}, {sub, 9}}},
         {"outside the region",
          {{state, 0}, {sub, 9}, {byte_164, 1}, {ref_x, 18000}, {counter, 5}},
@@ -210,8 +212,8 @@ TEST(AnchoredStep, RunsItsStateThenLimitsCountsAndCircles) {
          {{counter, 0}}},
         {"circles",
          {{state, 0}, {sub, 9}, {phase, 100}},
-         {{cos_, {-4096, 512}}, {rand_, 0x800}, {sin_, -512}},
-         {{cos_, 100}, rand_, {cos_, 101}, {sin_, 101}},
+         {{resident_cos, {-4096, 512}}, {resident_rand, 0x800}, {sin_, -512}},
+         {{resident_cos, 100}, resident_rand, {resident_cos, 101}, {sin_, 101}},
          only({{y, -6008}, {phase, 101}, {self.s16(0x2E), 1002}, {self.s16(0x36), 1998}})},
     };
     for (const char* module : {"stage-e-01", "stage-e-02", "stage-e-04", "stage-e-13"}) {
@@ -221,8 +223,8 @@ TEST(AnchoredStep, RunsItsStateThenLimitsCountsAndCircles) {
     play({"stage-e-01", 0x80119320, {self}, given, still},
          {{.name = "the trigger count and the circling",
            .given = {{state, 0}, {sub, 9}, {variant, 4}, {y, -5000}, {byte_164, 1}, {ref_z, 6799}},
-           .accesses = {etc, load(counter), store(counter, 1), load(phase), cos_, load(y), store(y), rand_, load(phase),
-                        store(phase), cos_, etc}}});
+           .accesses = {etc, load(counter), store(counter, 1), load(phase), resident_cos, load(y), store(y),
+                        resident_rand, load(phase), store(phase), resident_cos, etc}}});
     play({"stage-e-04 stage-e-13", 0x8011965C, {}, {given, {s1, self}, {counter, 3}}, still},
          {{"enters at the region test", {ref_x, 17101}, {}, {circling}, only({placed, {counter, 4}})}});
     // The entry at the emit call: a finished emit advances the emit case to its next sub-state.

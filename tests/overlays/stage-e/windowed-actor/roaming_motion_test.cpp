@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1);
-constexpr Address sin_ = 0x80083E80, cos_ = 0x80083F50, rand_ = 0x8009A450, sequence_start = 0x80077CFC;
+constexpr Address resident_sin = 0x80083E80, resident_cos = 0x80083F50, resident_rand = 0x8009A450,
+                  sequence_start = 0x80077CFC;
 constexpr Place speed = self.s16(0x4E), climb = self.s16(0x58), target = self.s16(0x64), bits = self.u16(0x66),
                 fine_x = self.s32(0x2C), fine_y = self.s32(0x30), fine_z = self.s32(0x34), step = self.u8(7),
                 countdown = self.u16(0x42), y = self.s16(0x32), phase = self.u16(0x70);
@@ -15,20 +16,20 @@ TEST(TravelStep, MovesAlongTheClimbAngleAndTheTargetHeading) {
         {"forward",
          {},
          {},
-         {{cos_, 0}, {sin_, 0}, {cos_, 0}, {sin_, 0}},
+         {{resident_cos, 0}, {resident_sin, 0}, {resident_cos, 0}, {resident_sin, 0}},
          only({{fine_x, 0x01100000}, {fine_y, 0x02000000}, {fine_z, 0x03000000}}),
          0},
         {"reversed", {bits, 1}, {}, {etc}, only({{fine_x, 0x00F00000}, {fine_y, 0x02000000}, {fine_z, 0x03000000}}), 0},
         {"climbing across",
          {{climb, 1024}, {target, 1024}, {speed, -256}},
-         {{cos_, 0}, {sin_, 4096}},
-         {{cos_, 1024}, {sin_, 1024}, {cos_, 1024}, {sin_, 1024}},
+         {{resident_cos, 0}, {resident_sin, 4096}},
+         {{resident_cos, 1024}, {resident_sin, 1024}, {resident_cos, 1024}, {resident_sin, 1024}},
          only({{fine_x, 0x01000000}, {fine_y, 0x02000000 - 0x100000}, {fine_z, 0x03000000}}),
          0},
         {"across the heading",
          {{target, 1024}},
-         {{cos_, {4096, 0}}, {sin_, {0, 4096}}},
-         {cos_, sin_, cos_, sin_},
+         {{resident_cos, {4096, 0}}, {resident_sin, {0, 4096}}},
+         {resident_cos, resident_sin, resident_cos, resident_sin},
          {{fine_z, 0x03000000 - 0x100000}, {v1, 0x03000000 - 0x100000}, {a1, 0x100000}},
          0},
     };
@@ -47,7 +48,7 @@ TEST(HoverStep, EasesToTheLevelOfTheVariant) {
                        {y, -5487},
                        {step, 1},
                        {countdown, 5}};
-    const Answers level{{sin_, 0}, {cos_, 0}, {rand_, 0}};
+    const Answers level{{resident_sin, 0}, {resident_cos, 0}, {resident_rand, 0}};
     const auto at_level = [&](const char* name, int variant, int x, int from, int to) {
         return Row{name, {{self.u8(3), variant}, {self.s16(0x2E), x}, {y, from}}, level, {etc}, {{y, to}}, 0};
     };
@@ -55,7 +56,7 @@ TEST(HoverStep, EasesToTheLevelOfTheVariant) {
         {"starts",
          {{step, 0}},
          {},
-         {{sequence_start, self, 0x80139B24, 7, 4}, {sin_, 0}, {cos_, 0}, rand_},
+         {{sequence_start, self, 0x80139B24, 7, 4}, {resident_sin, 0}, {resident_cos, 0}, resident_rand},
          only({{self.u8(0x46), 7}, {linked.u32(0x40), 0x80200010}, {countdown, 2}, {step, 1}}),
          0},
         {"long sequence", {{step, 0}, {a1, 15}}, {}, {etc}, {{linked.u32(0x40), 0x80200020}}, 0},
@@ -63,14 +64,14 @@ TEST(HoverStep, EasesToTheLevelOfTheVariant) {
         {"started already",
          {{step, 0}, {self.u8(0x46), 7}},
          {},
-         {sin_, cos_, rand_},
+         {resident_sin, resident_cos, resident_rand},
          only({{countdown, 2}, {step, 1}}),
          0},
         {"no countdown", {{step, 0}, {a2, 0}, {self.u8(0x46), 7}}, {}, {etc}, {{countdown, 0xFFFF}}, 1},
         {"eases",
          {{climb, 100}, {speed, 100}, {phase, 10}},
-         {{sin_, -4096}, {cos_, 4096}, {rand_, 0x400}},
-         {{sin_, -100}, {cos_, 10}, rand_},
+         {{resident_sin, -4096}, {resident_cos, 4096}, {resident_rand, 0x400}},
+         {{resident_sin, -100}, {resident_cos, 10}, resident_rand},
          only({{climb, -28}, {speed, 75}, {phase, 12}, {y, -5487 + 8}, {countdown, 4}}),
          0},
         {"speed settles", {speed, -3}, {}, {etc}, {{speed, -3}}, 0},

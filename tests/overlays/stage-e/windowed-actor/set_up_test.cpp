@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1);
 constexpr Address part_set_up = 0x800519E0, resident_80077C40 = 0x80077C40, resident_8004766C = 0x8004766C,
-                  resident_80049674 = 0x80049674, resident_800782B0 = 0x800782B0, alloc = 0x80072DDC;
+                  resident_80049674 = 0x80049674, resident_800782B0 = 0x800782B0, resident_actor_alloc = 0x80072DDC;
 constexpr Place variant = self.u8(3), target = mem.u16(0x1F8001A0);
 const Values tables{{mem.u32(0x80109824), {0x8011641C, 0x80116438, 0x80116454, 0x80116470, 0x80116490}},
                     {mem.u32(0x800ECFC4), 0x80200000},
@@ -19,7 +19,7 @@ const Values common{{self.u32(0x3C), 0x80210000},
 
 TEST(WindowedActorSetUp, PlacesTheActorAndCreatesItsCompanion) {
     play(
-        {"stage-e-01 stage-e-04", 0x8011638C, {self}, tables, {alloc, companion}},
+        {"stage-e-01 stage-e-04", 0x8011638C, {self}, tables, {resident_actor_alloc, companion}},
         {
             {"first spot",
              {{variant, 0}, {target, 0x300}, {self.u8(0x1B), 0xC1}},
@@ -29,7 +29,7 @@ TEST(WindowedActorSetUp, PlacesTheActorAndCreatesItsCompanion) {
               {resident_8004766C, self},
               {resident_80049674, self},
               {resident_800782B0, self + 0x2C, 300, -400},
-              {alloc, self, 3, 2, 34, with({self.u16(0x62), 0})}},
+              {resident_actor_alloc, self, 3, 2, 34, with({self.u16(0x62), 0})}},
              {common,
               {self.s16(0x2E), 14944},
               {self.s16(0x32), -7000},
@@ -76,12 +76,12 @@ TEST(WindowedActorSetUp, PlacesTheActorAndCreatesItsCompanion) {
              {etc},
              {{self.u16(0x66), 1}, {self.u16(0x56), 0x0100}}},
             {"the part set-up answers nonzero", {}, {part_set_up, 1}, {part_set_up}, only()},
-            {"no companion", {variant, 5}, {alloc, 0}, {etc}, {common, {self.u32(0x10), 0}}},
+            {"no companion", {variant, 5}, {resident_actor_alloc, 0}, {etc}, {common, {self.u32(0x10), 0}}},
         });
 }
 
 TEST(WindowedActorSetUp, ReadsTheVariantOnceAndTheReferenceAfterTheHeadingStores) {
-    play({"stage-e-01", 0x8011638C, {self}, tables, {alloc, companion}},
+    play({"stage-e-01", 0x8011638C, {self}, tables, {resident_actor_alloc, companion}},
          {{.name = "the drifting spot keeps its z in a register and reads x back",
            .given = {variant, 3},
            .accesses = {etc,

@@ -5,8 +5,9 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1);
 constexpr Address first_dispatcher = 0x80111884, second_dispatcher = 0x80111B10, resident_80076D68 = 0x80076D68,
-                  change_state = 0x80054D14, stand = 0x8010FC30, push = 0x801103D8, play_progress_sequence = 0x80110850,
-                  probe = 0x8010DF90, resident_80074590 = 0x80074590, turn = 0x8010E728, step_80061A7C = 0x80061A7C;
+                  resident_object_change_state = 0x80054D14, stand = 0x8010FC30, push = 0x801103D8,
+                  play_progress_sequence = 0x80110850, probe = 0x8010DF90, resident_80074590 = 0x80074590,
+                  turn = 0x8010E728, step_80061A7C = 0x80061A7C;
 constexpr Place flags = self.u8(0), mode = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 fast = self.u8(0x165), gate = mem.u8(0x1F800137), action_done = mem.u8(0x800BF80E),
                 substitute_buttons = mem.u16(0x1F800166), substitute_input = mem.u16(0x1F800190),
@@ -70,14 +71,15 @@ TEST(FirstDispatcher, TheRelease) {
              {"first call, free",
               {{sub_state, 0}, {self.u8(7), 9}},
               {},
-              {{resident_80076D68, self}, {change_state, self, 2, 6, with({{action_done, 0}, {mode, 1}})}},
+              {{resident_80076D68, self},
+               {resident_object_change_state, self, 2, 6, with({{action_done, 0}, {mode, 1}})}},
               reset + Values{{parent.u8(0x2B), 1}}},
              {"first call, the gate set",
               {{sub_state, 0}, {gate, 1}},
               {},
               {resident_80076D68},
               main_state_4_switch + Values{{flags, 3}, {action_done, 1}, {sub_state, 1}, {parent.u8(0x2B), 1}}},
-             {"running", {sub_state, 1}, {}, {resident_80076D68, change_state}, reset},
+             {"running", {sub_state, 1}, {}, {resident_80076D68, resident_object_change_state}, reset},
              {"past it, free", {sub_state, 2}, {}, {}, only({fast, 0})},
              {"past it, the gate set", {{sub_state, 2}, {gate, 1}}, {}, {}, main_state_4_switch + Values{{flags, 3}}},
              {.name = "steps on from the sub-state that it read",
@@ -125,7 +127,7 @@ TEST(SecondDispatcher, ReturnsToMainStateOne) {
             {"first call",
              {sub_state, 0},
              {},
-             {{change_state, self, 2, 6}, {resident_80076D68, self}, {probe, self}},
+             {{resident_object_change_state, self, 2, 6}, {resident_80076D68, self}, {probe, self}},
              reset + Values{{flags, 3}}},
             {"running", {{sub_state, 1}, {action_done, 1}}, {}, {resident_80076D68, probe}, reset + Values{{flags, 3}}},
             {"past it",
@@ -169,7 +171,7 @@ TEST(SecondDispatcher, Waits) {
              {"airborne wait with a state change",
               {sub_state, 1},
               {resident_80076D68, 1},
-              {resident_80076D68, {change_state, self, 2, 4}, probe},
+              {resident_80076D68, {resident_object_change_state, self, 2, 4}, probe},
               only({action_done, 1})},
              {"not yet", {sub_state, 1}, {}, {resident_80076D68, probe}, only()},
          });
@@ -187,15 +189,15 @@ TEST(SecondDispatcher, Waits) {
 TEST(SecondDispatcher, MovesAndSettles) {
     play({"stage-f-01", second_dispatcher, {self}, second_table(0x80112070) + Values{{gate, 1}, {self.u8(0x29), 1}}},
          {
-             {"standing still", {}, {}, {{resident_80076D68, self}, {change_state, self, 2, 2}, probe}},
+             {"standing still", {}, {}, {{resident_80076D68, self}, {resident_object_change_state, self, 2, 2}, probe}},
              {"moving, on the cadence",
               {{self.s16(0x44), 5}, {mem.u16(0x1F80017C), 14}},
               {},
-              {resident_80076D68, {resident_80074590, 0, 5, 0}, {change_state, self, 4, 2}, probe}},
+              {resident_80076D68, {resident_80074590, 0, 5, 0}, {resident_object_change_state, self, 4, 2}, probe}},
              {"moving, between",
               {{self.s16(0x44), -5}, {mem.u16(0x1F80017C), 15}},
               {},
-              {resident_80076D68, {change_state, self, 4, 2}, probe}},
+              {resident_80076D68, {resident_object_change_state, self, 4, 2}, probe}},
          });
     play({"stage-f-01",
           second_dispatcher,

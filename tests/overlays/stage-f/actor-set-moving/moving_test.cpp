@@ -4,16 +4,16 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), effect = record(1);
-constexpr Address move = 0x8010FF78, change_state = 0x80054D14, read_input = 0x8010DAB4, steer = 0x8010D0B4,
-                  cos = 0x80083F50, sin = 0x80083E80, walls = 0x8012EE08, hand_over = 0x8010D84C,
-                  resident_80076D68 = 0x80076D68, resident_80054E80 = 0x80054E80, spawn = 0x8003116C,
-                  effect_timer = 0x8010D6A8, probe = 0x8010DF90, resident_80074590 = 0x80074590;
+constexpr Address move = 0x8010FF78, resident_object_change_state = 0x80054D14, read_input = 0x8010DAB4,
+                  steer = 0x8010D0B4, resident_cos = 0x80083F50, resident_sin = 0x80083E80, walls = 0x8012EE08,
+                  hand_over = 0x8010D84C, resident_80076D68 = 0x80076D68, resident_80054E80 = 0x80054E80,
+                  spawn = 0x8003116C, effect_timer = 0x8010D6A8, probe = 0x8010DF90, resident_80074590 = 0x80074590;
 constexpr Place sub_state = self.u8(6), state = self.u8(5), ground_contact = self.u8(0x29), steering = self.u8(0x149),
                 fast = self.u8(0x165), buttons = mem.u16(0x800E7E68), action_mask = mem.u16(0x1F800174),
                 cadence = mem.u16(0x1F80017C), marked = mem.u8(0x800BF81E), fall = self.s16(0x50);
 
 const Values moving{{sub_state, 1}, {state, 1}, {ground_contact, 1}, {cadence, 1}};
-const Calls steering_calls{read_input, steer, {resident_80054E80, self, 0}, cos, sin};
+const Calls steering_calls{read_input, steer, {resident_80054E80, self, 0}, resident_cos, resident_sin};
 const Calls closing_calls{effect_timer, probe};
 
 TEST(Moving, RunsItsFrame) {
@@ -30,12 +30,12 @@ TEST(Moving, RunsItsFrame) {
               .accesses = {save(s1), save(ra), save(s0), load(sub_state, 1), {0x8010DAB4, self}, etc}},
              {"moves along its heading and is pushed out of walls",
               {{self.s16(0x44), 0x100}, {self.s16(0x56), 0x400}, {self.s16(0x62), -30}},
-              {{cos, 2048}, {sin, 4096}},
+              {{resident_cos, 2048}, {resident_sin, 4096}},
               {read_input,
                steer,
                resident_80054E80,
-               {cos, 0x400},
-               {sin, 0x400},
+               {resident_cos, 0x400},
+               {resident_sin, 0x400},
                {walls, self + 0x2C, 0x1F8000C0, 0},
                {resident_80076D68, self},
                {effect_timer, self},
@@ -66,9 +66,13 @@ TEST(Moving, StopsHandsOverAndTurnsAbout) {
              {"stops",
               {steering, 2},
               {},
-              {etc, resident_80076D68, {change_state, self, 2, 8}, closing_calls},
+              {etc, resident_80076D68, {resident_object_change_state, self, 2, 8}, closing_calls},
               {{state, 0}, {sub_state, 0}, {marked, 0}}},
-             {"stops fast", {{steering, 2}, {fast, 1}}, {}, {etc, {change_state, self, 17, 4}, etc}, {{state, 0}}},
+             {"stops fast",
+              {{steering, 2}, {fast, 1}},
+              {},
+              {etc, {resident_object_change_state, self, 17, 4}, etc},
+              {{state, 0}}},
              {"handed over, so the stop is not taken",
               {{steering, 2}, {buttons, 0x20}, {action_mask, 0x20}, {mem.u16(0x1F800166), 9}, {mem.u16(0x1F800190), 9}},
               {hand_over, 1},
@@ -88,7 +92,7 @@ TEST(Moving, StopsHandsOverAndTurnsAbout) {
              {"no event for the button",
               {{steering, 2}, {buttons, 0x20}, {action_mask, 0x20}},
               {},
-              {etc, hand_over, change_state, closing_calls}},
+              {etc, hand_over, resident_object_change_state, closing_calls}},
              {"turns about with its effect",
               {{steering, 4},
                {cadence, 4},

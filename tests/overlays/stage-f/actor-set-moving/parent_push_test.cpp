@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), linked = record(2);
-constexpr Address push = 0x801103D8, change_state = 0x80054D14, read_input = 0x8010DAB4, steer = 0x8010D49C,
-                  cos = 0x80083F50, sin = 0x80083E80, walls = 0x8012EE08, resident_80076D68 = 0x80076D68,
-                  resident_80074590 = 0x80074590;
+constexpr Address push = 0x801103D8, resident_object_change_state = 0x80054D14, read_input = 0x8010DAB4,
+                  steer = 0x8010D49C, resident_cos = 0x80083F50, resident_sin = 0x80083E80, walls = 0x8012EE08,
+                  resident_80076D68 = 0x80076D68, resident_80074590 = 0x80074590;
 constexpr Place sub_state = self.u8(6), state = self.u8(5), speed = self.s16(0x44), cadence = mem.u16(0x1F80017C),
                 buttons = mem.u16(0x800E7E68), action_mask = mem.u16(0x1F800174), code = parent.u8(0xBF),
                 count = linked.u16(0xC), gate = mem.u8(0x1F800137);
@@ -26,11 +26,11 @@ TEST(ParentPush, Pushes) {
               {},
               {read_input,
                steer,
-               cos,
-               sin,
+               resident_cos,
+               resident_sin,
                {walls, parent + 0x2C, 0x1F8000C0, 1, with({mem.s16(0x1F8000C2), 30})},
-               {cos, 0x800},
-               {sin, 0x800},
+               {resident_cos, 0x800},
+               {resident_sin, 0x800},
                {walls, self + 0x2C, 0x1F8000C0, 0, with({mem.s16(0x1F8000C2), -7})}},
               {{self.s16(0x2E), 80},
                {self.s16(0x36), 200},
@@ -51,34 +51,39 @@ TEST(ParentPush, Pushes) {
              {"on the wall-free contacts only the parent is pushed",
               {self.u8(0x29), 3},
               {},
-              {read_input, steer, cos, sin, walls, cos, sin}},
+              {read_input, steer, resident_cos, resident_sin, walls, resident_cos, resident_sin}},
              {"the parent's +0xBF at 2 ends it",
               {code, 2},
               {},
-              {etc, {change_state, self, 2, 6}},
+              {etc, {resident_object_change_state, self, 2, 6}},
               released + Values{{parent.u8(0), 2}, {code, 2}}},
              {"a button releases it",
               {{code, 1}, {buttons, 0x20}, {action_mask, 0x20}},
               {},
-              {etc, {change_state, self, 2, 6}},
+              {etc, {resident_object_change_state, self, 2, 6}},
               released + Values{{parent.u8(0), 1}, {code, 0}}},
              {"otherwise the push goes on", {sub_state, 0}, {}, {etc, walls}, {{state, 9}}},
              {.name = "moves the parent on both axes once both steps are known",
               .given = {{speed, 0x100}, {parent.s16(0x84), 10}, {parent.s16(0x86), 40}},
-              .accesses = {etc, cos, load(speed), load(self.s16(0x56)), sin, load(speed), load(parent.s32(0x2C)),
-                           store(parent.s32(0x2C)), load(parent.s32(0x34)), store(parent.s32(0x34)),
-                           store(mem.s16(0x1F8000C0), 0), load(parent.s16(0x86)), load(parent.s16(0x84)), etc}},
+              .accesses = {etc, resident_cos, load(speed), load(self.s16(0x56)), resident_sin, load(speed),
+                           load(parent.s32(0x2C)), store(parent.s32(0x2C)), load(parent.s32(0x34)),
+                           store(parent.s32(0x34)), store(mem.s16(0x1F8000C0), 0), load(parent.s16(0x86)),
+                           load(parent.s16(0x84)), etc}},
          });
 }
 
 TEST(ParentPush, PacesItsSteps) {
     const Values moving = pushing + Values{{speed, 0x20}};
-    play({"stage-f", push, {self}, moving},
-         {
-             {"bit 3 set", {cadence, 8}, {}, {etc, resident_80076D68, {resident_80074590, 0, -3, 0}, cos, etc}},
-             {"bit 3 clear", {cadence, 16}, {}, {etc, resident_80076D68, {resident_80074590, 0, 5, 0}, cos, etc}},
-             {"not on this frame", {cadence, 9}, {}, {read_input, steer, resident_80076D68, cos, etc}},
-         });
+    play(
+        {"stage-f", push, {self}, moving},
+        {
+            {"bit 3 set", {cadence, 8}, {}, {etc, resident_80076D68, {resident_80074590, 0, -3, 0}, resident_cos, etc}},
+            {"bit 3 clear",
+             {cadence, 16},
+             {},
+             {etc, resident_80076D68, {resident_80074590, 0, 5, 0}, resident_cos, etc}},
+            {"not on this frame", {cadence, 9}, {}, {read_input, steer, resident_80076D68, resident_cos, etc}},
+        });
 }
 
 TEST(ParentPush, GuidesTheParentToTheTarget) {
@@ -93,7 +98,7 @@ TEST(ParentPush, GuidesTheParentToTheTarget) {
              {"a step",
               {{sub_state, 2}, {self.u16(0x40), 2}, {self.s16(0x4E), 256}, {self.s16(0x56), 0x800}},
               {},
-              {resident_80076D68, {cos, 0x1000}, {sin, 0x1000}},
+              {resident_80076D68, {resident_cos, 0x1000}, {resident_sin, 0x1000}},
               {{parent.s32(0x2C), (100 << 16) + 0x10000},
                {count, 0x70},
                {self.u16(0x40), 1},
@@ -102,7 +107,7 @@ TEST(ParentPush, GuidesTheParentToTheTarget) {
              {"the last step releases the parent",
               {{sub_state, 2}, {self.u16(0x40), 1}, {gate, 1}, {parent.u8(6), 3}, {code, 2}},
               {},
-              {resident_80076D68, cos, sin, {change_state, self, 2, 6}},
+              {resident_80076D68, resident_cos, resident_sin, {resident_object_change_state, self, 2, 6}},
               released + Values{{parent.u8(0), 5}, {parent.u8(0x5E), 2}, {code, 0}, {parent.u8(6), 0}, {gate, 0}}},
          });
 }

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address sequence = 0x80110850, second_entry = 0x80110938, change_state = 0x80054D14,
+constexpr Address sequence = 0x80110850, second_entry = 0x80110938, resident_object_change_state = 0x80054D14,
                   resident_80076D68 = 0x80076D68, resident_8005FB54 = 0x8005FB54, resident_8004ED0C = 0x8004ED0C,
                   resident_80054198 = 0x80054198, resident_8005FA84 = 0x8005FA84;
 constexpr Place sub_state = self.u8(6), flags = self.u8(0), code = mem.u8(0x800BF80A), number = mem.u8(0x800BF80B),
@@ -23,12 +23,12 @@ TEST(ProgressSequence, Starts) {
              {"with the changes: the flag is set and the first wait runs at once",
               {{code, 2}, {flags, 1}},
               {},
-              {{resident_8004ED0C, 6, 1}, {change_state, self, 0x72, 0}, {resident_80076D68, self}},
+              {{resident_8004ED0C, 6, 1}, {resident_object_change_state, self, 0x72, 0}, {resident_80076D68, self}},
               marks + Values{{flags, 3}, {sub_state, 1}, {ready, 0}}},
              {"other codes take no flag",
               {{code, 1}, {flags, 1}},
               {},
-              {resident_8004ED0C, change_state, resident_80076D68},
+              {resident_8004ED0C, resident_object_change_state, resident_80076D68},
               {{flags, 1}, {sub_state, 1}}},
              {"the announcement may change the code",
               {code, 0},
@@ -44,12 +44,12 @@ TEST(ProgressSequence, WaitsAndEnds) {
         {"then the second",
          {sub_state, 1},
          {resident_80076D68, 1},
-         {resident_80076D68, {change_state, self, 0x73, 2}},
+         {resident_80076D68, {resident_object_change_state, self, 0x73, 2}},
          {{sub_state, 2}}},
         {"the end with the changes stands it again",
          {{sub_state, 2}, {code, 2}, {flags, 3}},
          {resident_80076D68, 1},
-         {resident_80076D68, {change_state, self, 2, 5}},
+         {resident_80076D68, {resident_object_change_state, self, 2, 5}},
          {{self.u8(5), 0}, {sub_state, 0}, {self.u8(7), 0}, {flags, 1}, {code, 0}, {ready, 1}}},
         {"another end holds",
          {{sub_state, 2}, {code, 1}, {flags, 3}},
@@ -69,7 +69,9 @@ TEST(ProgressSequence, SecondEntry) {
          {{"",
            {},
            {resident_80076D68, 1},
-           {{change_state, self, 0x72, 0}, resident_80076D68, {change_state, self, 0x73, 2}},
+           {{resident_object_change_state, self, 0x72, 0},
+            resident_80076D68,
+            {resident_object_change_state, self, 0x73, 2}},
            {{flags, 3}, {sub_state, 2}}}});
 }
 

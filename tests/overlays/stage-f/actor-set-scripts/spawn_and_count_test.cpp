@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), spawned = record(2);
-constexpr Address spawn_and_count = 0x80110258, allocate = 0x8007AB20, change_state = 0x80054D14,
+constexpr Address spawn_and_count = 0x80110258, allocate = 0x8007AB20, resident_object_change_state = 0x80054D14,
                   resident_80076D68 = 0x80076D68;
 constexpr Place sub_state = self.u8(6), timer = self.u16(0x40), phase = self.u8(0x146), gate = mem.u8(0x1F800137);
 
@@ -17,7 +17,7 @@ TEST(SpawnAndCount, StartsItsFollower) {
              {"an action effect record",
               {},
               {allocate, spawned},
-              {{allocate, self}, {change_state, self, 0x99, 5}},
+              {{allocate, self}, {resident_object_change_state, self, 0x99, 5}},
               {{spawned.s16(0x2E), 10},
                {spawned.s16(0x32), -20},
                {spawned.s16(0x36), 30},
@@ -27,7 +27,11 @@ TEST(SpawnAndCount, StartsItsFollower) {
                {phase, 1},
                {sub_state, 1},
                {timer, 13}}},
-             {"no record to be had", {}, {}, {allocate, change_state}, only({{phase, 1}, {sub_state, 1}, {timer, 13}})},
+             {"no record to be had",
+              {},
+              {},
+              {allocate, resident_object_change_state},
+              only({{phase, 1}, {sub_state, 1}, {timer, 13}})},
          });
 }
 
@@ -44,9 +48,13 @@ TEST(SpawnAndCount, CountsDown) {
              {"the end lets the gate go",
               {{sub_state, 2}, {timer, 1}, {gate, 2}, {phase, 2}},
               {},
-              {{change_state, self, 2, 6}},
+              {{resident_object_change_state, self, 2, 6}},
               {{gate, 0}, {phase, 0}, {self.u8(5), 0}, {sub_state, 0}, {self.u8(7), 0}}},
-             {"another gate stays", {{sub_state, 2}, {timer, 1}, {gate, 1}}, {}, {change_state}, {{gate, 1}}},
+             {"another gate stays",
+              {{sub_state, 2}, {timer, 1}, {gate, 1}},
+              {},
+              {resident_object_change_state},
+              {{gate, 1}}},
              {"sub-state 3 does nothing", {sub_state, 3}, {}, {}, only()},
          });
 }

@@ -4,8 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), partner = record(1);
-constexpr Address face = 0x8010F08C, resident_80076D68 = 0x80076D68, change_state = 0x80054D14, atan2 = 0x80085690,
-                  resident_80074590 = 0x80074590, approach = 0x800776F8, probe = 0x8010DF90;
+constexpr Address face = 0x8010F08C, resident_80076D68 = 0x80076D68, resident_object_change_state = 0x80054D14,
+                  resident_atan2 = 0x80085690, resident_80074590 = 0x80074590, resident_angle_approach = 0x800776F8,
+                  probe = 0x8010DF90;
 constexpr Place sub_state = self.u8(6), state = self.u8(5), timer = self.s16(0x40), fall = self.s16(0x50),
                 y = self.s32(0x30), ground_contact = self.u8(0x29), action_done = mem.u8(0x800BF80E),
                 gate = mem.u8(0x1F800137);
@@ -20,22 +21,22 @@ TEST(FacePartner, AimsTurnsAndHandsOver) {
                {partner.u16(0x2E), 40},
                {partner.u16(0x36), 0xFFF0},
                {action_done, 9}},
-              {atan2, 0x1234},
-              {resident_80076D68, {change_state, self, 0xC7, 3}, {atan2, 216, -60}, probe},
+              {resident_atan2, 0x1234},
+              {resident_80076D68, {resident_object_change_state, self, 0xC7, 3}, {resident_atan2, 216, -60}, probe},
               {{sub_state, 1}, {timer, 0}, {self.s16(0x7C), 0x234}, {action_done, 0}}},
              {"the partner far off wraps the differences",
               {{sub_state, 0}, {self.u16(0x2E), 0x8000}, {partner.u16(0x2E), 1}},
               {},
-              {resident_80076D68, change_state, {atan2, 0, 0x8001 - 0x10000}, probe}},
+              {resident_80076D68, resident_object_change_state, {resident_atan2, 0, 0x8001 - 0x10000}, probe}},
              {"facing: turns, and calls resident_80074590 at frame 12",
               {{sub_state, 1}, {timer, 12}, {self.s16(0x7C), 0x800}, {self.s16(0x56), -5}},
-              {approach, 0x123},
-              {resident_80076D68, {resident_80074590, 0x26, 0, 0}, {approach, 0x800, -5, 0x100}, probe},
+              {resident_angle_approach, 0x123},
+              {resident_80076D68, {resident_80074590, 0x26, 0, 0}, {resident_angle_approach, 0x800, -5, 0x100}, probe},
               {{timer, 13}, {self.s16(0x56), 0x123}, {sub_state, 1}}},
              {"facing ends when resident_80076D68 answers 1",
               {{sub_state, 1}, {timer, 3}},
-              {{resident_80076D68, 1}, {approach, 7}},
-              {resident_80076D68, approach, {change_state, self, 2, 6}, probe},
+              {{resident_80076D68, 1}, {resident_angle_approach, 7}},
+              {resident_80076D68, resident_angle_approach, {resident_object_change_state, self, 2, 6}, probe},
               {{timer, 7}, {sub_state, 2}, {self.s16(0x56), 7}}},
              {"the wait counts down",
               {{sub_state, 2}, {timer, 2}},

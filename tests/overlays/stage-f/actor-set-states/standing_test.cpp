@@ -4,16 +4,17 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), effect = record(1);
-constexpr Address stand = 0x8010FC30, change_state = 0x80054D14, read_input = 0x8010DAB4, steer = 0x8010D0B4,
-                  cos = 0x80083F50, sin = 0x80083E80, walls = 0x8012EE08, hand_over = 0x8010D84C,
-                  resident_80076D68 = 0x80076D68, resident_8005A39C = 0x8005A39C, resident_80054E80 = 0x80054E80,
-                  spawn = 0x8003116C, probe = 0x8010DF90, resident_80074590 = 0x80074590;
+constexpr Address stand = 0x8010FC30, resident_object_change_state = 0x80054D14, read_input = 0x8010DAB4,
+                  steer = 0x8010D0B4, resident_cos = 0x80083F50, resident_sin = 0x80083E80, walls = 0x8012EE08,
+                  hand_over = 0x8010D84C, resident_80076D68 = 0x80076D68, resident_8005A39C = 0x8005A39C,
+                  resident_80054E80 = 0x80054E80, spawn = 0x8003116C, probe = 0x8010DF90,
+                  resident_80074590 = 0x80074590;
 constexpr Place sub_state = self.u8(6), state = self.u8(5), ground_contact = self.u8(0x29), direction = self.u8(0x147),
                 fast = self.u8(0x165), buttons = mem.u16(0x800E7E68), action_mask = mem.u16(0x1F800174),
                 gate = mem.u8(0x1F800137), marked = mem.u8(0x800BF81E), fall = self.s16(0x50);
 
 const Values standing_still{{sub_state, 1}, {direction, 0x80}, {ground_contact, 1}};
-const Calls steering{read_input, steer, cos, sin};
+const Calls steering{read_input, steer, resident_cos, resident_sin};
 
 TEST(Standing, RunsItsFrame) {
     play({"stage-f-01", stand, {self}, standing_still},
@@ -21,20 +22,20 @@ TEST(Standing, RunsItsFrame) {
              {"set up, fast",
               {{sub_state, 0}, {fast, 1}, {self.s16(0x44), 9}, {self.u16(0x14E), 5}, {self.u8(7), 5}},
               {},
-              {{change_state, self, 17, 4}, etc, {change_state, self, 17, 2}, probe},
+              {{resident_object_change_state, self, 17, 4}, etc, {resident_object_change_state, self, 17, 2}, probe},
               {{sub_state, 1}, {self.s16(0x44), 0}, {self.u16(0x14E), 0}, {self.u8(7), 0}, {marked, 1}}},
-             {"set up", {sub_state, 0}, {}, {{change_state, self, 2, 4}, etc}},
+             {"set up", {sub_state, 0}, {}, {{resident_object_change_state, self, 2, 4}, etc}},
              {"moves along its heading and is pushed out of walls",
               {{self.s16(0x44), 0x100},
                {self.s16(0x56), 0x400},
                {self.s16(0x62), -30},
                {self.s32(0x2C), 0},
                {self.s32(0x34), 0}},
-              {{cos, 2048}, {sin, 4096}},
+              {{resident_cos, 2048}, {resident_sin, 4096}},
               {read_input,
                steer,
-               {cos, 0x400},
-               {sin, 0x400},
+               {resident_cos, 0x400},
+               {resident_sin, 0x400},
                {walls, self + 0x2C, 0x1F8000C0, 0},
                resident_80076D68,
                resident_8005A39C,
@@ -100,12 +101,15 @@ TEST(Standing, InputAndEvents) {
             {"resident_8005A39C in state 17 goes back to state 2",
              {self.u8(0x46), 17},
              {resident_80076D68, 5},
-             {etc, resident_80076D68, {change_state, self, 2, 2}, {resident_8005A39C, self, 5}, probe}},
-            {"resident_8005A39C and fast", {fast, 1}, {}, {etc, resident_80076D68, {change_state, self, 17, 2}, probe}},
+             {etc, resident_80076D68, {resident_object_change_state, self, 2, 2}, {resident_8005A39C, self, 5}, probe}},
+            {"resident_8005A39C and fast",
+             {fast, 1},
+             {},
+             {etc, resident_80076D68, {resident_object_change_state, self, 17, 2}, probe}},
             {"held by an event",
              {{gate, 2}, {fast, 1}},
              {},
-             {etc, walls, {change_state, self, 2, 4}, resident_80076D68, probe}},
+             {etc, walls, {resident_object_change_state, self, 2, 4}, resident_80076D68, probe}},
         });
 }
 

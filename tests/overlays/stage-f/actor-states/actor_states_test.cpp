@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), companion = record(2), mode_record = record(3);
 constexpr Address gate_wait = 0x8011237C, set_up = 0x80112428;
-constexpr Address resident_80076D68 = 0x80076D68, change_state = 0x80054D14, resident_80054198 = 0x80054198,
-                  allocate = 0x80115334, second_record = 0x8003315C;
+constexpr Address resident_80076D68 = 0x80076D68, resident_object_change_state = 0x80054D14,
+                  resident_80054198 = 0x80054198, allocate = 0x80115334, second_record = 0x8003315C;
 constexpr Place gate = mem.u8(0x1F800137), ready = mem.u8(0x800BF80E), progress_871 = mem.u8(0x800BF871);
 
 TEST(GateWait, HoldsUntilTheGateOpens) {
@@ -17,7 +17,7 @@ TEST(GateWait, HoldsUntilTheGateOpens) {
              {"an open gate on the first call",
               {},
               {},
-              {{resident_80076D68, self}, {change_state, self, 2, 6, with({ready, 0})}},
+              {{resident_80076D68, self}, {resident_object_change_state, self, 2, 6, with({ready, 0})}},
               released + Values{{parent.u8(0x2B), 1}}},
              {"a shut gate",
               {gate, 7},
@@ -29,7 +29,7 @@ TEST(GateWait, HoldsUntilTheGateOpens) {
              {"a gate that the animation opens",
               {{gate, 7}, {self.u8(6), 1}},
               {resident_80076D68, sets({gate, 0})},
-              {resident_80076D68, change_state},
+              {resident_80076D68, resident_object_change_state},
               released},
              {"another sub-state", {self.u8(6), 2}, {}, {}, only(), 1},
          });
@@ -46,7 +46,7 @@ TEST(CompanionSetUp, ProgressThreeTurnsTheActor) {
              {"another progress value",
               {},
               {},
-              {allocate, {change_state, self, 2, 0, with({self.u16(0x56), 0})}, {second_record, self}},
+              {allocate, {resident_object_change_state, self, 2, 0, with({self.u16(0x56), 0})}, {second_record, self}},
               {{self.u8(1), 1},
                {self.u16(0x6A), 0},
                {self.u8(4), 9},
@@ -59,7 +59,7 @@ TEST(CompanionSetUp, ProgressThreeTurnsTheActor) {
               {},
               {allocate,
                {resident_80054198, self},
-               {change_state, self, 2, 0, with({self.u16(0x56), 0x400})},
+               {resident_object_change_state, self, 2, 0, with({self.u16(0x56), 0x400})},
                second_record},
               {{self.u8(4), 4},
                {mem.u32(0x1F800184), 0},
@@ -67,7 +67,12 @@ TEST(CompanionSetUp, ProgressThreeTurnsTheActor) {
                {mem.u8(0x800BF818), 2},
                {mode_record.u16(0x4C), 4},
                {mode_record.u16(0x4E), 3}}},
-             {"no second record", {}, {second_record, 0}, {allocate, change_state, second_record}, {}, 0x80110000},
+             {"no second record",
+              {},
+              {second_record, 0},
+              {allocate, resident_object_change_state, second_record},
+              {},
+              0x80110000},
          });
 }
 

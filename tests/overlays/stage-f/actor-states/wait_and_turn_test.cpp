@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address resident_80076D68 = 0x80076D68, resident_80074590 = 0x80074590, change_state = 0x80054D14,
-                  approach = 0x800776F8, probe = 0x8010DF90;
+constexpr Address resident_80076D68 = 0x80076D68, resident_80074590 = 0x80074590,
+                  resident_object_change_state = 0x80054D14, resident_angle_approach = 0x800776F8, probe = 0x8010DF90;
 constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
                 ground_contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.s16(0x32), timer = self.u16(0x40),
                 fall = self.s16(0x50), heading = self.u16(0x56), done = mem.u8(0x800BF80E);
@@ -25,7 +25,7 @@ TEST(GroundWait, KeepsToTheGroundThenStands) {
               {{resident_80076D68, self},
                {0x80053D90, self},
                {0x80054198, self},
-               {change_state, self, 0xE1, 4},
+               {resident_object_change_state, self, 0xE1, 4},
                {resident_80074590, 0x39, 0, 0},
                {0x800551C4, self},
                {0x80055D5C, self},
@@ -52,7 +52,7 @@ TEST(GroundWait, KeepsToTheGroundThenStands) {
               {resident_80076D68,
                0x80053D90,
                0x80054198,
-               {change_state, self, 0xE1, 4},
+               {resident_object_change_state, self, 0xE1, 4},
                {resident_80074590, 0x39, 0, 0}},
               only({{done, 0}, {timer, 30}, {sub_state, 3}})},
              {"holds", {sub_state, 3}, {}, {resident_80076D68, {0x800551C4, self}}, only({timer, 4})},
@@ -97,7 +97,7 @@ TEST(GroundWait, TwinsLandAndFallTheirOwnWay) {
          {{.name = "stage G 13 from the set-up",
            .answers = {0x8010B634, sets({ground_contact, 0x81}, 0x81)},
            .calls = {{0x80054198, self},
-                     {change_state, self, 225, 4},
+                     {resident_object_change_state, self, 225, 4},
                      {resident_80074590, 57, 0, 0},
                      {0x800551C4, self},
                      {0x80055D5C, self},
@@ -114,24 +114,27 @@ TEST(TurnToAngle, TurnsToTheTargetAngle) {
          {
              {"already facing it",
               {},
-              {{approach, 0x800}, landed},
-              {{change_state, self, 2, 0}, {approach, 0x800, 0x800, 0x100}, {resident_80076D68, self}, {probe, self}},
+              {{resident_angle_approach, 0x800}, landed},
+              {{resident_object_change_state, self, 2, 0},
+               {resident_angle_approach, 0x800, 0x800, 0x100},
+               {resident_80076D68, self},
+               {probe, self}},
               only({{self.u16(0x58), 0}, {done, 1}, {sub_state, 2}, {ground_contact, 0x81}})},
              {"turning",
               {{sub_state, 1}, {heading, 0x600}},
-              {approach, 0x700},
-              {{approach, 0x800, 0x600, 0x100}, resident_80076D68, probe},
+              {resident_angle_approach, 0x700},
+              {{resident_angle_approach, 0x800, 0x600, 0x100}, resident_80076D68, probe},
               only({{heading, 0x700}, {fall, 0x800}, {fine_y, 0x80000}})},
              {"turned",
               {{sub_state, 1}, {heading, 0x7F0}},
-              {{approach, 0x800}, landed},
-              {approach, resident_80076D68, probe},
+              {{resident_angle_approach, 0x800}, landed},
+              {resident_angle_approach, resident_80076D68, probe},
               only({{heading, 0x800}, {sub_state, 2}, {done, 1}, {ground_contact, 0x81}})},
              {"keeps to the ground", {sub_state, 2}, landed, {resident_80076D68, probe}, only({ground_contact, 0x81})},
              {"a heading outside the circle",
               {sub_state, 1},
-              {approach, 0x1800},
-              {approach, resident_80076D68, probe},
+              {resident_angle_approach, 0x1800},
+              {resident_angle_approach, resident_80076D68, probe},
               {{heading, 0x1800}, {sub_state, 1}, {done, 7}}},
          });
 }
@@ -140,9 +143,9 @@ TEST(TurnToAngle, TheStartStoresTheTurningSubStateWithoutReadingIt) {
     for (const auto& [module, entry] : {std::pair{"stage-f-01", 0x8010E728}, {"stage-g-01", 0x8010BD80}})
         play({module, Address(entry), {self}, {{mem.u16(0x1F800192), 0x800}, {heading, 0x700}}},
              {{.name = "the start",
-               .answers = {approach, 0x700},
-               .accesses = {load(sub_state), store(self.u16(0x58)), store(done, 0), store(sub_state, 1), change_state,
-                            etc}}});
+               .answers = {resident_angle_approach, 0x700},
+               .accesses = {load(sub_state), store(self.u16(0x58)), store(done, 0), store(sub_state, 1),
+                            resident_object_change_state, etc}}});
 }
 
 // Stage G's copy probes with its own routine and makes the landing call only above 0x1E00.

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record director = record(0), spawned = record(1);
-constexpr Address spawn = 0x801138D0, alloc = 0x80072DDC, routine = 0x80120000;
+constexpr Address spawn = 0x801138D0, resident_actor_alloc = 0x80072DDC, routine = 0x80120000;
 constexpr Address lists = 0x801321D4, tests = 0x80109484, entries = 0x80140000;
 constexpr Place count = director.s16(8), area = mem.u8(0x800BF870), areas = mem.u16(0x800BFE56),
                 grey = mem.u8(0x800BF873), style = mem.u8(0x800BF84D), phase = mem.u8(0x800BF9D6),
@@ -41,23 +41,30 @@ constexpr Entry plain{1, 2, 3, 4, -5, 6, 7, 25, 0};
 TEST(SpawnList, PlacesAndRecords) {
     const Values made{{spawned.s32(0x2C), s32(0xFFFB0000)}, {spawned.s32(0x30), 6 << 16}, {spawned.s32(0x34), 7 << 16},
                       {spawned.s16(0x54), {0, 0, 0}},       {spawned.u8(3), 4},           {spawned.u32(0x1C), routine}};
-    play({"stage-f-01 stage-f-02", spawn, {director, 0}, {{count, 5}}, {{alloc, spawned}}},
+    play({"stage-f-01 stage-f-02", spawn, {director, 0}, {{count, 5}}, {{resident_actor_alloc, spawned}}},
          {
              {"an empty list", list_of({}), {}, {}, only({count, 0})},
              {"the base list records nothing",
               list_of({plain}),
               {},
-              {{alloc, director, 1, 2, 3}},
+              {{resident_actor_alloc, director, 1, 2, 3}},
               only(Values{{count, 0}} + made)},
-             {"no actor free", list_of({plain, plain}), {{alloc, 0}}, {alloc, alloc}, only({count, 0})},
+             {"no actor free",
+              list_of({plain, plain}),
+              {{resident_actor_alloc, 0}},
+              {resident_actor_alloc, resident_actor_alloc},
+              only({count, 0})},
          });
-    play(
-        {"stage-f-01", spawn, {director, 13}, list_of({plain, plain, plain}), {{alloc, {spawned, 0, spawned + 0x100}}}},
-        {{"another list records what it makes",
-          {},
-          {},
-          {alloc, alloc, alloc},
-          {{count, 2}, {director.u32(0xC), {spawned, spawned + 0x100}}}}});
+    play({"stage-f-01",
+          spawn,
+          {director, 13},
+          list_of({plain, plain, plain}),
+          {{resident_actor_alloc, {spawned, 0, spawned + 0x100}}}},
+         {{"another list records what it makes",
+           {},
+           {},
+           {resident_actor_alloc, resident_actor_alloc, resident_actor_alloc},
+           {{count, 2}, {director.u32(0xC), {spawned, spawned + 0x100}}}}});
 }
 
 TEST(SpawnList, RecordsAtMostFifteen) {
@@ -65,13 +72,13 @@ TEST(SpawnList, RecordsAtMostFifteen) {
     machine
         .given(list_of({plain, plain, plain, plain, plain, plain, plain, plain, plain, plain, plain, plain, plain,
                         plain, plain, plain, plain}))
-        .answer(alloc, spawned);
+        .answer(resident_actor_alloc, spawned);
     machine.call(spawn, director, 1);
-    EXPECT_EQ(machine.count(alloc), 15);
+    EXPECT_EQ(machine.count(resident_actor_alloc), 15);
     EXPECT_EQ(machine[count], 15);
     EXPECT_EQ(machine[director.u32(0x0C + 4 * 14)], spawned);
     machine.call(spawn, director, 0);
-    EXPECT_EQ(machine.count(alloc), 17);
+    EXPECT_EQ(machine.count(resident_actor_alloc), 17);
 }
 
 TEST(SpawnList, GatesAndConditions) {
@@ -80,25 +87,28 @@ TEST(SpawnList, GatesAndConditions) {
           direct = plain, bit_tail = plain, foreign = plain;
     area_gated.gate = 1, grey_gated.gate = 2, place_entry.test = 0, early.test = 1, grey_object.test = 8;
     grey_object.variant = 2, direct.test = 12, bit_tail.test = 4, foreign.test = 24;
-    play({"stage-f-01", spawn, {director, 10}, {}, {{alloc, spawned}}},
+    play({"stage-f-01", spawn, {director, 10}, {}, {{resident_actor_alloc, spawned}}},
          {
              {"area bit set", with(area_gated, {{area, 3}, {areas, 0x0008}}), {}, {}},
-             {"other areas' bits set", with(area_gated, {{area, 3}, {areas, 0x0007}}), {}, {alloc}},
+             {"other areas' bits set", with(area_gated, {{area, 3}, {areas, 0x0007}}), {}, {resident_actor_alloc}},
              {.name = "the area bits before the area number",
               .given = with(area_gated, {{area, 3}, {areas, 0x0008}}),
               .accesses = {etc, load(areas), load(area), etc}},
              {"grey", with(grey_gated, {{grey, 1}}), {}, {}},
-             {"not grey", with(grey_gated, {}), {}, {alloc}},
+             {"not grey", with(grey_gated, {}), {}, {resident_actor_alloc}},
              {"the list's place, even with no actor",
               with(place_entry, {}),
-              {{alloc, 0}},
-              {alloc},
+              {{resident_actor_alloc, 0}},
+              {resident_actor_alloc},
               only({{count, 0}, {style, 1}, {mem.s16(0x800BF810), {-5, 6, 7}}})},
-             {"early phase", with(early, {{phase, 7}}), {}, {alloc}},
+             {"early phase", with(early, {{phase, 7}}), {}, {resident_actor_alloc}},
              {"too late", with(early, {{phase, 8}}), {}, {}},
-             {"a grey object not yet taken", with(grey_object, {{grey, 1}, {grey_bits, 0xFB}}), {}, {alloc}},
+             {"a grey object not yet taken",
+              with(grey_object, {{grey, 1}, {grey_bits, 0xFB}}),
+              {},
+              {resident_actor_alloc}},
              {"taken", with(grey_object, {{grey, 1}, {grey_bits, 0x04}}), {}, {}},
-             {"by the table alone", with(direct, {}), {}, {alloc}},
+             {"by the table alone", with(direct, {}), {}, {resident_actor_alloc}},
              {"the second of a pair", with(bit_tail, {{mem.u8(0x800BFA45), 2}}), {}, {}},
              {.name = "a foreign word",
               .given = with(foreign, {{mem.u32(tests + 4 * 24), 0x80100000}}),
@@ -147,9 +157,9 @@ TEST(SpawnList, EveryTest) {
         Entry entry = plain;
         entry.test = c.test;
         Machine machine("stage-f-01");
-        machine.given(list_of({entry}) + c.given).answer(alloc, spawned);
+        machine.given(list_of({entry}) + c.given).answer(resident_actor_alloc, spawned);
         machine.call(spawn, director, 0);
-        EXPECT_EQ(machine.count(alloc), c.spawns ? 1u : 0u);
+        EXPECT_EQ(machine.count(resident_actor_alloc), c.spawns ? 1u : 0u);
     }
 }
 
@@ -157,7 +167,7 @@ TEST(SpawnList, PlaceStyleOnlyForItsList) {
     Entry place_entry = plain;
     place_entry.test = 0;
     Machine machine("stage-f-01");
-    machine.given(list_of({place_entry}) + Values{{style, 1}}).answer(alloc, spawned);
+    machine.given(list_of({place_entry}) + Values{{style, 1}}).answer(resident_actor_alloc, spawned);
     machine.call(spawn, director, 9);
     EXPECT_EQ(machine[style], 0);
     EXPECT_EQ(machine[mem.s16(0x800BF814)], 7);

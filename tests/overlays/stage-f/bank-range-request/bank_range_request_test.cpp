@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address request = 0x80130FB8, set_up = 0x8001D2A8, bank = 0x80180000;
+constexpr Address request = 0x80130FB8, resident_overlay_setup = 0x8001D2A8, bank = 0x80180000;
 constexpr Place bank_base = mem.u32(0x1F80021C);
 
 // The twenty case blocks, in selector order.
@@ -27,12 +27,21 @@ TEST(BankRangeRequest, HandsTheChosenRunToTheResidentSetUp) {
              {"negative", {{a0, 0x1234FFFF}, {a1, 0}}, {}, {}, only({sp, stack})},
              {.name = "one record, its entry read before the bank's base",
               .given = {{a0, 0xABCD0001}, {a1, 0x00010002}},
-              .calls = {{set_up, 27, run_start(918, 5), run_start(918, 6), 0}},
-              .accesses = {etc, load(mem.u16(0x8013F8C4 + 8)), load(mem.u16(0x8013F8C4 + 10)), load(bank_base), set_up,
-                           etc}},
-             {"last case", {{a0, 19}, {a1, 0}}, {}, {{set_up, 2, run_start(97, 1), run_start(97, 5), 0}}},
-             {"same id, own table", {{a0, 3}, {a1, 1}}, {}, {{set_up, 2, run_start(0, 7), run_start(0, 9), 0}}},
-             {"same id, own base", {{a0, 19}, {a1, 1}}, {}, {{set_up, 2, run_start(97, 7), run_start(97, 9), 0}}},
+              .calls = {{resident_overlay_setup, 27, run_start(918, 5), run_start(918, 6), 0}},
+              .accesses = {etc, load(mem.u16(0x8013F8C4 + 8)), load(mem.u16(0x8013F8C4 + 10)), load(bank_base),
+                           resident_overlay_setup, etc}},
+             {"last case",
+              {{a0, 19}, {a1, 0}},
+              {},
+              {{resident_overlay_setup, 2, run_start(97, 1), run_start(97, 5), 0}}},
+             {"same id, own table",
+              {{a0, 3}, {a1, 1}},
+              {},
+              {{resident_overlay_setup, 2, run_start(0, 7), run_start(0, 9), 0}}},
+             {"same id, own base",
+              {{a0, 19}, {a1, 1}},
+              {},
+              {{resident_overlay_setup, 2, run_start(97, 7), run_start(97, 9), 0}}},
              {.name = "foreign word",
               .given = {{a0, 0}, {a1, 0}, {selectors, 0x8010A000}},
               .calls = {},
@@ -57,8 +66,10 @@ TEST(BankRangeRequest, EachCaseKeepsItsTableIdAndBase) {
     for (u32 selector = 0; selector < 20; ++selector) {
         const Case& c = each[selector];
         data += {mem.u16(c.table), {1, 0}};
-        rows +=
-            {{"case", {{a0, selector}, {a1, 0}}, {}, {{set_up, c.id, run_start(c.base, 1), run_start(c.base, 2), 0}}}};
+        rows += {{"case",
+                  {{a0, selector}, {a1, 0}},
+                  {},
+                  {{resident_overlay_setup, c.id, run_start(c.base, 1), run_start(c.base, 2), 0}}}};
     }
     play({"stage-f-01", request, {}, data}, rows);
 }

@@ -6,27 +6,28 @@ namespace {
 constexpr Record self = record(0), parent = record(1), first = record(2), second = record(3),
                  keyframe_target = record(4);
 constexpr Address spawner = 0x8012C770, dispatcher = 0x8012C60C, rest = 0x8012C16C, carry = 0x8012C340;
-constexpr Address allocate = 0x80072DDC, set_up_gate = 0x80051B70, resident_8007778C = 0x8007778C, scaled = 0x80051844,
-                  resident_8007A624 = 0x8007A624, sound = 0x80074590, probe = 0x80130EBC, atan2 = 0x80085690,
-                  cos = 0x80083F50, sin = 0x80083E80, isqrt = 0x80084080;
+constexpr Address resident_actor_alloc = 0x80072DDC, set_up_gate = 0x80051B70, resident_8007778C = 0x8007778C,
+                  scaled = 0x80051844, resident_8007A624 = 0x8007A624, sound = 0x80074590, probe = 0x80130EBC,
+                  resident_atan2 = 0x80085690, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
+                  resident_isqrt = 0x80084080;
 constexpr Place state = self.u8(4), step = self.u8(5), variant = self.u8(0x5E), byte_2B = self.u8(0x2B);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress = mem.u8(0x800BF8D9);
 constexpr Address step_table = 0x80109B00, keyframes = 0x801361F8;
 
 TEST(CarriedProp, Spawner) {
-    play({"stage-f-01", spawner, {parent, 0x301}, {{self.u8(0x28), 0x05}}, {{allocate, self}}},
+    play({"stage-f-01", spawner, {parent, 0x301}, {{self.u8(0x28), 0x05}}, {{resident_actor_alloc, self}}},
          {
              {"a prop",
               {},
               {},
-              {{allocate, parent, 1, 5, 5}},
+              {{resident_actor_alloc, parent, 1, 5, 5}},
               only({{self.u8(3), 1},
                     {variant, 1},
                     {self.u32(0x1C), 0x8012C60C},
                     {self.u32(0x10), parent},
                     {self.u8(0x28), 0x85}}),
               self},
-             {"no record", {}, {allocate, 0}, {allocate}, only(), 0},
+             {"no record", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only(), 0},
          });
 }
 
@@ -134,14 +135,17 @@ TEST(CarriedProp, Carry) {
               only({{self.u16(0x2E), 0xFFFF}, {self.u16(0x32), 0x8002}, {self.u16(0x36), -30}})},
              {"thrown toward the rest point",
               placed + Values{{step, 1}},
-              {{atan2, {0x100, 0x80}}, {cos, 4096}, {sin, {2048, 1024}}, {isqrt, 316}},
+              {{resident_atan2, {0x100, 0x80}},
+               {resident_cos, 4096},
+               {resident_sin, {2048, 1024}},
+               {resident_isqrt, 316}},
               {{sound, 15, 10, 0},
-               {atan2, 300, 100},
-               {cos, -256},
-               {sin, -256},
-               {isqrt, 100000},
-               {atan2, 400, 316},
-               {sin, -0x80}},
+               {resident_atan2, 300, 100},
+               {resident_cos, -256},
+               {resident_sin, -256},
+               {resident_isqrt, 100000},
+               {resident_atan2, 400, 316},
+               {resident_sin, -0x80}},
               only({{self.u16(0x56), -256},
                     {self.u16(0x48), {256, -64, -128}},
                     {self.u16(0x60), {-9216, 480}},

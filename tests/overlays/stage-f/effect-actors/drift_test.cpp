@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record drift = record(0);
-constexpr Address run = 0x8011490C, rand_ = 0x8009A450, resident_8002B278 = 0x8002B278, resident_8007A624 = 0x8007A624;
+constexpr Address run = 0x8011490C, resident_rand = 0x8009A450, resident_8002B278 = 0x8002B278,
+                  resident_8007A624 = 0x8007A624;
 constexpr Place state = drift.u8(4), moves = drift.u8(5), x = drift.u16(0x2C), z = drift.u16(0x30);
 constexpr Place frame_ = drift.u16(0x44), wobble = drift.u32(0x50), phase = drift.u32(0x54);
 constexpr Place step_x = drift.s16(0x5A), step_z = drift.s16(0x5C), counter = mem.u16(0x1F80017C);
@@ -14,9 +15,9 @@ TEST(Drift, SetUpAndFirstMove) {
          {
              {"an angle from the low half, a length from the second answer",
               {},
-              {{rand_, {0x00012000, 3}}, {math::cos, 4096}, {math::sin, -1}, {resident_8002B278, 0x77}},
-              {rand_,
-               rand_,
+              {{resident_rand, {0x00012000, 3}}, {math::cos, 4096}, {math::sin, -1}, {resident_8002B278, 0x77}},
+              {resident_rand,
+               resident_rand,
                {math::cos, 0x2000},
                {math::sin, 0x2000, 4 * 4096},
                {math::sin, 16},
@@ -38,8 +39,8 @@ TEST(Drift, SetUpAndFirstMove) {
                     {wobble, any}}),
               0x77},
              {.name = "a negative low half",
-              .answers = {rand_, {0x0000F000, 0}},
-              .calls = {rand_, rand_, {math::cos, -4096}, etc}},
+              .answers = {resident_rand, {0x0000F000, 0}},
+              .calls = {resident_rand, resident_rand, {math::cos, -4096}, etc}},
          });
 }
 

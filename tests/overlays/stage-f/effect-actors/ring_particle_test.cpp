@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record ring = record(0);
 constexpr Address run = 0x801145E0, draw = 0x80114770;
-constexpr Address rand_ = 0x8009A450, resident_8007A624 = 0x8007A624, begin = 0x800329E0, project = 0x800317CC,
+constexpr Address resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624, begin = 0x800329E0, project = 0x800317CC,
                   resident_80027A4C = 0x80027A4C;
 constexpr Place state = ring.u8(4), spawn = ring.u8(0x50), phase = ring.u8(0x51), frame_flag = ring.u8(1);
 constexpr Place slot(int i) { return ring.u8(0x52 + i); }
@@ -13,8 +13,13 @@ constexpr Place slot(int i) { return ring.u8(0x52 + i); }
 TEST(RingParticle, SetUpFreesTheSlotsAndStartsTheFirst) {
     Values holds{{ring.u32(4), 1}, {phase, 59}, {frame_flag, 1}, {spawn, 24 - 19}};
     for (int i = 0; i < 30; ++i) holds = holds + Values{{slot(i), i == 0 || i == 10 ? 0 : 0xFF}};
-    play({"stage-f-01", run, {ring}, fill(ring, 0x80, 0x11) + Values{{ring.u32(4), 0}}, {{rand_, {0, 15}}}},
-         {{"a delay of 9 restarts slot 10 too, with one of 24", {}, {}, {rand_, rand_}, only(holds), 1}});
+    play({"stage-f-01", run, {ring}, fill(ring, 0x80, 0x11) + Values{{ring.u32(4), 0}}, {{resident_rand, {0, 15}}}},
+         {{"a delay of 9 restarts slot 10 too, with one of 24",
+           {},
+           {},
+           {resident_rand, resident_rand},
+           only(holds),
+           1}});
 }
 
 TEST(RingParticle, SlotsAgeAndFree) {
@@ -43,8 +48,8 @@ TEST(RingParticle, PhasesAndEnd) {
              {"0x81 ends", {{state, 2}, {phase, 0x81}}, {}, {}, {{state, 3}}},
              {"spawn timer 0 restarts a free slot at once",
               {{state, 1}, {phase, 9}, {spawn, 0}, {slot(3), 0x80}},
-              {{rand_, 15}},
-              {rand_},
+              {{resident_rand, 15}},
+              {resident_rand},
               {{slot(3), 0}, {spawn, 24}}},
              {"spawn timer 1 only counts",
               {{state, 1}, {phase, 9}, {spawn, 1}, {slot(3), 0x80}},
@@ -71,12 +76,12 @@ TEST(RingParticle, DrawsLiveSlotsOnTheCircle) {
              {"all free", {}, {}, {{begin, 6, any, 0, 0, 0x11223344, with({gte::control(21), 0})}}, {}, 0},
              {"slot 2 projected",
               {slot(2), 56},
-              {{math::cos, -4096}, {math::sin, 4095}, {project, 0}, {rand_, 0x12345}},
+              {{math::cos, -4096}, {math::sin, 4095}, {project, 0}, {resident_rand, 0x12345}},
               {begin,
                {math::cos, 100 + 2 * 136},
                {math::sin, 100 + 2 * 136},
                {project, -50, with({{gte::vxy0, xy(800, 0xFC90)}, {gte::vz0, 3199}})},
-               rand_,
+               resident_rand,
                {resident_80027A4C, 0x80132DA0, 0xABCD,
                 with({{mem.u32(0x1F800088), 14}, {mem.u32(0x1F800090), 0x145 + 896}})}},
               {},
@@ -84,8 +89,9 @@ TEST(RingParticle, DrawsLiveSlotsOnTheCircle) {
              {"slot 2 not projected", {slot(2), 3}, {{project, 1}}, {begin, math::cos, math::sin, project}},
              {.name = "reads the sheet's texture word before the store in the call's delay slot",
               .given = {slot(2), 56},
-              .answers = {{math::cos, -4096}, {math::sin, 4095}, {project, 0}, {rand_, 0x12345}},
-              .accesses = {etc, rand_, load(mem.u32(0x80132D9C)), store(mem.u32(0x1F800090)), resident_80027A4C, etc}},
+              .answers = {{math::cos, -4096}, {math::sin, 4095}, {project, 0}, {resident_rand, 0x12345}},
+              .accesses = {etc, resident_rand, load(mem.u32(0x80132D9C)), store(mem.u32(0x1F800090)), resident_80027A4C,
+                           etc}},
          });
 }
 

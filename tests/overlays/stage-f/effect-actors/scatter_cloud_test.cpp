@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record cloud = record(0);
 constexpr Address update = 0x80114CF8, scatter = 0x80114ADC, second_half = 0x80114B90;
-constexpr Address rand_ = 0x8009A450, resident_8007A624 = 0x8007A624, place = 0x800318A0, project = 0x800317CC,
+constexpr Address resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624, place = 0x800318A0, project = 0x800317CC,
                   resident_80027A4C = 0x80027A4C;
 constexpr Place state = cloud.u8(4), timer = cloud.u8(6), frame_ = cloud.u8(7);
 constexpr Place base(int k) { return cloud.u32(0x60 + 4 * k); }
@@ -16,12 +16,12 @@ const Values factors{
     {mem.u8(0x801094E8), {32, 32, 32, 32, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 8, 0, 4, 2}}};
 
 TEST(ScatterCloud, GrowsFromARandomValue) {
-    play({"stage-f-01", update, {cloud}, factors + Values{{state, 0}}, {{rand_, 0x7FF}}},
+    play({"stage-f-01", update, {cloud}, factors + Values{{state, 0}}, {{resident_rand, 0x7FF}}},
          {
              {"set-up and the first growth",
               {},
               {},
-              {rand_},
+              {resident_rand},
               only({{cloud.u32(4), 0x00090001},
                     {cloud.u16(0x32), 0xFF38},
                     {cloud.u8(1), 1},
@@ -34,9 +34,11 @@ TEST(ScatterCloud, GrowsFromARandomValue) {
                     {scaled(2), 574},
                     {scaled(3), 286}}),
               286},
-             {.name = "r = 0", .answers = {rand_, 0x40}, .holds = {{base(0), 128}, {base(1), 256}, {scaled(3), 256}}},
+             {.name = "r = 0",
+              .answers = {resident_rand, 0x40},
+              .holds = {{base(0), 128}, {base(1), 256}, {scaled(3), 256}}},
              {.name = "each size is written twice",
-              .answers = {rand_, 0},
+              .answers = {resident_rand, 0},
               .stores = {{cloud.u8(4), 1},
                          {timer, 10},
                          {frame_, 0},
@@ -58,7 +60,7 @@ TEST(ScatterCloud, GrowsFromARandomValue) {
              {"timer 0 ends the growth",
               {{state, 1}, {timer, 0}},
               {},
-              {rand_},
+              {resident_rand},
               {{state, 2}, {timer, 0xFF}, {base(3), 143}}},
          });
 }

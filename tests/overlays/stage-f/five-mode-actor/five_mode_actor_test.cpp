@@ -6,12 +6,12 @@ namespace {
 constexpr Record self = record(0), part = record(1), frame_record = record(2);
 constexpr Address dispatcher = 0x801283C0, mode_0 = 0x8012791C, mode_1 = 0x80127B20, first_point = 0x80127CC0,
                   walking_point = 0x80127EB8, second_point = 0x801281C4;
-constexpr Address part_set_up = 0x800519E0, set_table = 0x80040CDC, height = 0x80130BA4, resident_80041718 = 0x80041718,
-                  resident_80041768 = 0x80041768, resident_8007778C = 0x8007778C, sequence_start = 0x80042354,
-                  start = 0x80040D68, resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C,
-                  resident_80041098 = 0x80041098, turn = 0x80041438, resident_800518FC = 0x800518FC,
-                  resident_8007A624 = 0x8007A624, resident_80051B04 = 0x80051B04, latched_call = 0x80074590,
-                  wander_home = 0x8011F190;
+constexpr Address part_set_up = 0x800519E0, resident_object_set_state_table = 0x80040CDC, height = 0x80130BA4,
+                  resident_80041718 = 0x80041718, resident_80041768 = 0x80041768, resident_8007778C = 0x8007778C,
+                  sequence_start = 0x80042354, start = 0x80040D68, resident_80077E7C = 0x80077E7C,
+                  resident_8004190C = 0x8004190C, resident_80041098 = 0x80041098, turn = 0x80041438,
+                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, resident_80051B04 = 0x80051B04,
+                  latched_call = 0x80074590, wander_home = 0x8011F190;
 constexpr Place flags = self.u8(0), request = self.u8(1), state = self.u8(4), sub_state = self.u8(5), step = self.u8(6),
                 trigger_code = self.u8(0x2B), mode = self.u8(0x5E), status = self.u8(0x70), saved = self.u8(0x47),
                 choice = self.u8(0x7A), progress_9D8 = mem.u8(0x800BF9D8), progress_9D7 = mem.u8(0x800BF9D7),
@@ -19,8 +19,9 @@ constexpr Place flags = self.u8(0), request = self.u8(1), state = self.u8(4), su
 
 TEST(FiveModeActor, SetUp) {
     const Values given = {{mem.u32(0x800ECFE0), 0x80190000}, {mem.u32(0x800ECF90), 0x80191000}, {trigger_code, 3}};
-    const Calls calls = {{part_set_up, self, 15, 0x80190000, 0x801319D8},
-                         {set_table, self, 0x8014005C, 0x800A3D18, with({self.u32(0x3C), 0x80191000})}};
+    const Calls calls = {
+        {part_set_up, self, 15, 0x80190000, 0x801319D8},
+        {resident_object_set_state_table, self, 0x8014005C, 0x800A3D18, with({self.u32(0x3C), 0x80191000})}};
     const Values made = {{self.u32(0x3C), 0x80191000},
                          {self.u8(0x0B), 64},
                          {self.u16(0x80), {128, 256, 160, 273}},

@@ -6,15 +6,16 @@ namespace {
 constexpr Record self = record(0), hold = record(1), partner = record(2);
 constexpr Address dispatcher = 0x80126BD8, first_mode = 0x80126270, post = 0x801264C8, steer = 0x80125F40,
                   move = 0x80125E40, reach = 0x80126188;
-constexpr Address part_set_up = 0x800519E0, set_table = 0x80040CDC, resident_80041768 = 0x80041768,
-                  resident_800518FC = 0x800518FC, stack_hand_off = 0x801150DC, resident_8007A624 = 0x8007A624,
-                  resident_8004190C = 0x8004190C, resident_8007703C = 0x8007703C, rand = 0x8009A450,
-                  resident_80074590 = 0x80074590, resident_800521F4 = 0x800521F4, start = 0x80040D68,
-                  resident_80041098 = 0x80041098, atan2 = 0x80085690, turn = 0x80041438, cosine = 0x80083F50,
-                  sine = 0x80083E80, keep_clear = 0x8010B5BC, resident_80042EA4 = 0x80042EA4, isqrt = 0x80084080,
-                  push_out = 0x8012EE08, resident_8007778C = 0x8007778C, resident_80042354 = 0x80042354,
-                  resident_8006E1C0 = 0x8006E1C0, resident_8006CBA8 = 0x8006CBA8, resident_8006CBD0 = 0x8006CBD0,
-                  resident_8006E1E4 = 0x8006E1E4, resident_80042310 = 0x80042310, resident_8004D650 = 0x8004D650;
+constexpr Address part_set_up = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
+                  resident_80041768 = 0x80041768, resident_800518FC = 0x800518FC, stack_hand_off = 0x801150DC,
+                  resident_8007A624 = 0x8007A624, resident_8004190C = 0x8004190C, resident_8007703C = 0x8007703C,
+                  resident_rand = 0x8009A450, resident_80074590 = 0x80074590, resident_800521F4 = 0x800521F4,
+                  start = 0x80040D68, resident_80041098 = 0x80041098, resident_atan2 = 0x80085690, turn = 0x80041438,
+                  resident_cos = 0x80083F50, resident_sin = 0x80083E80, keep_clear = 0x8010B5BC,
+                  resident_80042EA4 = 0x80042EA4, resident_isqrt = 0x80084080, push_out = 0x8012EE08,
+                  resident_8007778C = 0x8007778C, resident_80042354 = 0x80042354, resident_8006E1C0 = 0x8006E1C0,
+                  resident_8006CBA8 = 0x8006CBA8, resident_8006CBD0 = 0x8006CBD0, resident_8006E1E4 = 0x8006E1E4,
+                  resident_80042310 = 0x80042310, resident_8004D650 = 0x8004D650;
 constexpr Place state = self.u8(4), mode_state = self.u8(5), mode_step = self.u8(6), mode = self.u8(0x5E),
                 status = self.u8(0x70), ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162),
                 ref_z = mem.s16(0x1F800164), progress = mem.u8(0x800BFA2C), sequence = mem.u8(0x800BF80F),
@@ -24,7 +25,7 @@ const Calls call_pair = {{resident_80074590, 130, 0, 0}, {resident_800521F4, 0, 
 
 TEST(Follower, Dispatcher) {
     const Calls set_up = {{part_set_up, self, 10, 0x80150000, 0x80131BC0},
-                          {set_table, self, 0x80140DC8, 0x800A3D18},
+                          {resident_object_set_state_table, self, 0x80140DC8, 0x800A3D18},
                           {resident_80041768, self, 0, 0, with({self.u8(0x7B), 0})}};
     const Values placed = {
         {self.u32(0x3C), 0x80150010}, {self.u8(0x7B), 0},    {self.u8(0), 3}, {self.s16(0x80), {288, 576, 384, 400}},
@@ -65,8 +66,8 @@ TEST(Follower, WalkIn) {
              {"at the wrong progress_800BF817", {progress_800BF816, 1}, {}, {resident_8004190C}, only()},
              {"waiting, with a call of resident_80074590",
               at_entry_6,
-              {rand, 1},
-              {resident_8004190C, {resident_8007703C, self}, rand, {resident_80074590, 131, 0, 0}},
+              {resident_rand, 1},
+              {resident_8004190C, {resident_8007703C, self}, resident_rand, {resident_80074590, 131, 0, 0}},
               only()},
              {"waiting, between the calls",
               at_entry_6 + Values{{mem.u16(0x1F80017C), 1}},
@@ -141,49 +142,61 @@ TEST(Follower, WalkIn) {
 // The actor at (1000, 2000), the point 300 along x and 400 along z from it: 500 apart.
 const Values steering = {{self.s16(0x2E), 1000}, {self.s16(0x36), 2000},  {ref_x, 1300},          {ref_y, -2160},
                          {ref_z, 2400},          {self.s16(0x56), 0x400}, {self.u32(0x38), hold}, {self.s16(0x44), 7}};
-const Calls facing = {{atan2, -400, 300}, {turn, self, 0x400, 64}, {resident_80041768, self, 1, 4}};
-const Calls stepping = {
-    {cosine, 0x400}, {sine, -0x400}, {keep_clear, self}, {move, self, 1}, {resident_80042EA4, self, self + 0x68, 130}};
+const Calls facing = {{resident_atan2, -400, 300}, {turn, self, 0x400, 64}, {resident_80041768, self, 1, 4}};
+const Calls stepping = {{resident_cos, 0x400},
+                        {resident_sin, -0x400},
+                        {keep_clear, self},
+                        {move, self, 1},
+                        {resident_80042EA4, self, self + 0x68, 130}};
 
 TEST(Follower, Steering) {
-    play(
-        {"stage-f-01", steer, {self, 1}, steering},
-        {
-            {"above the band", {ref_y, -3241}, {}, {}, only(), 3},
-            {"below the band", {ref_y, -2159}, {}, {}, only(), 3},
-            {"not facing yet",
-             {},
-             {atan2, 0x1480},
-             {{atan2, -400, 300}, {turn, self, 0x480, 64}, {resident_80041768, self, 0, 4}},
-             only(),
-             0},
-            {"no wrap at the full turn",
-             {self.s16(0x56), 4090},
-             {atan2, 5},
-             {atan2, turn, {resident_80041768, self, 0, 4}},
-             only(),
-             0},
-            {"near",
-             {},
-             {{atan2, 0x400}, {cosine, 4096}, {sine, -4096}, {isqrt, 500}},
-             {facing, stepping, {isqrt, 500 * 500}, call_pair},
-             only({{self.s16(0x48), 256}, {self.s16(0x4C), -256}, {self.s16(0x44), 3072}, {self.u16(0x68), 128}}),
-             1},
-            {"neither near nor far",
-             {{hold.u16(2), 1}},
-             {{atan2, 0x400}, {isqrt, 501}},
-             {facing, {resident_80042EA4, self, self + 0x68, 130}, isqrt},
-             only(),
-             0},
-            {"far, held",
-             {{hold.u16(2), 1}},
-             {{atan2, 0x400}, {isqrt, 900}, {resident_80042EA4, 1}},
-             {facing, resident_80042EA4, {resident_800521F4, 0, 0, 241, 2}, isqrt},
-             only(),
-             2},
-            {"far", {}, {{atan2, 0x400}, {isqrt, 900}}, {facing, stepping, isqrt, call_pair}, {self.u16(0x68), 128}, 2},
-            {"no report", {{arg(1), 0}, {hold.u16(2), 1}}, {atan2, 0x400}, {facing, resident_80042EA4}, only(), 0},
-        });
+    play({"stage-f-01", steer, {self, 1}, steering},
+         {
+             {"above the band", {ref_y, -3241}, {}, {}, only(), 3},
+             {"below the band", {ref_y, -2159}, {}, {}, only(), 3},
+             {"not facing yet",
+              {},
+              {resident_atan2, 0x1480},
+              {{resident_atan2, -400, 300}, {turn, self, 0x480, 64}, {resident_80041768, self, 0, 4}},
+              only(),
+              0},
+             {"no wrap at the full turn",
+              {self.s16(0x56), 4090},
+              {resident_atan2, 5},
+              {resident_atan2, turn, {resident_80041768, self, 0, 4}},
+              only(),
+              0},
+             {"near",
+              {},
+              {{resident_atan2, 0x400}, {resident_cos, 4096}, {resident_sin, -4096}, {resident_isqrt, 500}},
+              {facing, stepping, {resident_isqrt, 500 * 500}, call_pair},
+              only({{self.s16(0x48), 256}, {self.s16(0x4C), -256}, {self.s16(0x44), 3072}, {self.u16(0x68), 128}}),
+              1},
+             {"neither near nor far",
+              {{hold.u16(2), 1}},
+              {{resident_atan2, 0x400}, {resident_isqrt, 501}},
+              {facing, {resident_80042EA4, self, self + 0x68, 130}, resident_isqrt},
+              only(),
+              0},
+             {"far, held",
+              {{hold.u16(2), 1}},
+              {{resident_atan2, 0x400}, {resident_isqrt, 900}, {resident_80042EA4, 1}},
+              {facing, resident_80042EA4, {resident_800521F4, 0, 0, 241, 2}, resident_isqrt},
+              only(),
+              2},
+             {"far",
+              {},
+              {{resident_atan2, 0x400}, {resident_isqrt, 900}},
+              {facing, stepping, resident_isqrt, call_pair},
+              {self.u16(0x68), 128},
+              2},
+             {"no report",
+              {{arg(1), 0}, {hold.u16(2), 1}},
+              {resident_atan2, 0x400},
+              {facing, resident_80042EA4},
+              only(),
+              0},
+         });
 }
 
 TEST(Follower, MoveAlongHeading) {
@@ -194,22 +207,31 @@ TEST(Follower, MoveAlongHeading) {
          {
              {"without the probe",
               {},
-              {{cosine, 2048}, {sine, -1024}},
-              {{cosine, 0x300}, {sine, 0x300}},
+              {{resident_cos, 2048}, {resident_sin, -1024}},
+              {{resident_cos, 0x300}, {resident_sin, 0x300}},
               only({{self.s32(0x2C), 0x10000 - 2048}, {self.s32(0x34), 0x20000 - 1024}}),
               0},
              // The probe offset is stored as the look-ahead probe stores it: x, z, then y.
              {.name = "with the probe, pushed",
               .given = {arg(1), 1},
-              .answers = {{cosine, 2048}, {sine, -1024}, {push_out, 1}},
-              .calls = {cosine, sine, {sine, 0x300}, {cosine, 0x300}, {push_out, self + 0x2C, 0x1F8000C0, 0}},
+              .answers = {{resident_cos, 2048}, {resident_sin, -1024}, {push_out, 1}},
+              .calls = {resident_cos,
+                        resident_sin,
+                        {resident_sin, 0x300},
+                        {resident_cos, 0x300},
+                        {push_out, self + 0x2C, 0x1F8000C0, 0}},
               .result = 1,
               .stores = {{self.s32(0x2C), 0x10000 - 2048},
                          {self.s32(0x34), 0x20000 - 1024},
                          {mem.s16(0x1F8000C0), 144},
                          {mem.s16(0x1F8000C4), 72},
                          {mem.s16(0x1F8000C2), 16}}},
-             {"with the probe, clear", {arg(1), 1}, {}, {cosine, sine, sine, cosine, push_out}, {}, 0},
+             {"with the probe, clear",
+              {arg(1), 1},
+              {},
+              {resident_cos, resident_sin, resident_sin, resident_cos, push_out},
+              {},
+              0},
          });
 }
 
@@ -218,14 +240,19 @@ TEST(Follower, ReachTest) {
          {
              {"gate set", {gate, 1}, {}, {}, only(), 0},
              {"the main actor busy", {mem.u8(0x800E7E85), 6}, {}, {}, only(), 0},
-             {"not facing", {}, {atan2, 0x480}, {{atan2, -400, 300}}, only(), 0},
+             {"not facing", {}, {resident_atan2, 0x480}, {{resident_atan2, -400, 300}}, only(), 0},
              {"facing, near",
               {},
-              {{atan2, 0x47F}, {isqrt, 500}},
-              {atan2, {resident_80041768, self, 1, 4}, {isqrt, 250000}},
+              {{resident_atan2, 0x47F}, {resident_isqrt, 500}},
+              {resident_atan2, {resident_80041768, self, 1, 4}, {resident_isqrt, 250000}},
               only(),
               1},
-             {"facing, not near", {}, {{atan2, 0x400}, {isqrt, 501}}, {atan2, resident_80041768, isqrt}, only(), 0},
+             {"facing, not near",
+              {},
+              {{resident_atan2, 0x400}, {resident_isqrt, 501}},
+              {resident_atan2, resident_80041768, resident_isqrt},
+              only(),
+              0},
          });
 }
 
@@ -242,8 +269,8 @@ TEST(Follower, PostWatching) {
              {"with byte 0x800BF816 set", {{progress_800BF816, 1}, {mode_state, 3}}, {}, {}, only({mode_state, 0})},
              {"placed, the point far",
               near + Values{{mode_state, 0}, {self.u16(0x56), 9}},
-              {isqrt, 900},
-              {{resident_8007778C, self}, {isqrt, 250000}, post_exit},
+              {resident_isqrt, 900},
+              {{resident_8007778C, self}, {resident_isqrt, 250000}, post_exit},
               only({{self.s16(0x2E), 5180},
                     {self.s16(0x32), -2576},
                     {self.s16(0x36), 6880},
@@ -258,19 +285,19 @@ TEST(Follower, PostWatching) {
              {"the point too low", near + Values{{ref_y, -2750}}, {}, {resident_8007778C, post_exit}, only()},
              {"the point near, at the post",
               near + Values{{self.s16(0x2E), 5180}, {self.s16(0x36), 6880}, {mode_step, 3}},
-              {isqrt, 899},
-              {resident_8007778C, isqrt, {resident_80074590, 131, 0, 0}, post_exit},
+              {resident_isqrt, 899},
+              {resident_8007778C, resident_isqrt, {resident_80074590, 131, 0, 0}, post_exit},
               only({{follow, 2}, {mode_step, 0}, {mode_state, 2}})},
              {"the point near, away from the post",
               near + Values{{self.s16(0x2E), 5180}, {follow, 0x81}},
-              {isqrt, 0},
-              {resident_8007778C, isqrt, post_exit},
+              {resident_isqrt, 0},
+              {resident_8007778C, resident_isqrt, post_exit},
               only({{follow, 0x83}, {mode_state, 2}})},
              {"past the states", {mode_state, 6}, {}, {resident_8007778C, post_exit}, only()},
              {"the watch reached through another state's word counts on from that state",
               near + Values{{mode_state, 4}, {mem.u32(0x80109A3C + 16), 0x80126554}},
-              {isqrt, 0},
-              {resident_8007778C, isqrt, post_exit},
+              {resident_isqrt, 0},
+              {resident_8007778C, resident_isqrt, post_exit},
               only({{follow, 2}, {mode_state, 5}})},
          });
 }
@@ -331,7 +358,7 @@ TEST(Follower, PostFollowing) {
 
 TEST(Follower, PostPartnerSequence) {
     const Values post_state = post_tables + Values{{mode_state, 3}, {follow, 0xFF}, {self.u8(0x79), 1}};
-    const Calls turn_to_post = {{atan2, 6880 - 6280, 4500 - 5180}, {turn, self, 0x123, 16}};
+    const Calls turn_to_post = {{resident_atan2, 6880 - 6280, 4500 - 5180}, {turn, self, 0x123, 16}};
     play(
         {"stage-f-01", post, {self}, post_state},
         {
@@ -354,12 +381,12 @@ TEST(Follower, PostPartnerSequence) {
              only({{partner.u8(4), 3}, {mode_step, 2}})},
             {"turning",
              {{mode_step, 2}, {self.s16(0x2E), 5180}, {self.s16(0x36), 6880}},
-             {atan2, 0x5123},
+             {resident_atan2, 0x5123},
              {resident_8007778C, turn_to_post, post_exit},
              only()},
             {"turned",
              {{mode_step, 2}, {self.s16(0x2E), 5180}, {self.s16(0x36), 6880}},
-             {{atan2, 0x123}, {turn, 1}},
+             {{resident_atan2, 0x123}, {turn, 1}},
              {resident_8007778C, turn_to_post, post_exit},
              only({{sequence, 2}, {mode_step, 3}})},
             {"placing, the main actor left where it is",
@@ -398,7 +425,7 @@ TEST(Follower, PostPartnerSequence) {
 }
 
 TEST(Follower, PostHandBackAndReturn) {
-    const Calls turn_to_post = {{atan2, 6880 - 6280, 4500 - 5180}, {turn, self, 0x123, 16}};
+    const Calls turn_to_post = {{resident_atan2, 6880 - 6280, 4500 - 5180}, {turn, self, 0x123, 16}};
     play(
         {"stage-f-01", post, {self}, post_tables + Values{{self.s16(0x2E), 5180}, {self.s16(0x36), 6880}}},
         {
@@ -429,7 +456,7 @@ TEST(Follower, PostHandBackAndReturn) {
              only()},
             {"turning back",
              {mode_state, 5},
-             {{atan2, 0x123}, {turn, 1}},
+             {{resident_atan2, 0x123}, {turn, 1}},
              {resident_8007778C, turn_to_post, post_exit},
              only({{sequence, 2}, {mode_step, 1}})},
             {"back at the post",
@@ -472,14 +499,14 @@ TEST(FollowerChecks, ProbeAhead) {
     play({"stage-f-01", 0x80126DEC, {self}, probing},
          {
              {.name = "pushed",
-              .answers = {{sine, 2048}, {cosine, -1024}, {push_out, 5}},
-              .calls = {{sine, 0x300}, {cosine, 0x300}, {push_out, self + 0x2C, 0x1F8000C0, 0}},
+              .answers = {{resident_sin, 2048}, {resident_cos, -1024}, {push_out, 5}},
+              .calls = {{resident_sin, 0x300}, {resident_cos, 0x300}, {push_out, self + 0x2C, 0x1F8000C0, 0}},
               .result = 1,
               .stores = {{mem.s16(0x1F8000C0), -72}, {mem.s16(0x1F8000C4), -144}, {mem.s16(0x1F8000C2), 16}}},
              {"no radius",
               {self.s16(0x80), 0},
-              {{sine, 2048}, {cosine, -1024}},
-              {sine, cosine, push_out},
+              {{resident_sin, 2048}, {resident_cos, -1024}},
+              {resident_sin, resident_cos, push_out},
               only({mem.s16(0x1F8000C0), {0, 16, 0}}),
               0},
          });
@@ -489,8 +516,8 @@ TEST(FollowerChecks, NearAndRequest) {
     const Values point = {{self.s16(0x2E), 1000}, {self.s16(0x36), 2000}, {ref_x, 1300}, {ref_y, -2749}, {ref_z, 2400}};
     play({"stage-f-01", 0x80126E80, {self}, point},
          {
-             {"near", {}, {isqrt, 899}, {{isqrt, 250000}}, only(), 1},
-             {"not near", {}, {isqrt, 900}, {isqrt}, only(), 0},
+             {"near", {}, {resident_isqrt, 899}, {{resident_isqrt, 250000}}, only(), 1},
+             {"not near", {}, {resident_isqrt, 900}, {resident_isqrt}, only(), 0},
              {"too low", {ref_y, -2750}, {}, {}, only(), 0},
              {"bit 0x8000 of +0x17E", {mem.u16(0x800E7FFE), 0x8000}, {}, {}, only(), 0},
              {"bit 0x200 of +0x17E", {mem.u16(0x800E7FFE), 0x0200}, {}, {}, only(), 0},

@@ -6,10 +6,10 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address dispatcher = 0x80121AB4, first = 0x80120FD4, second = 0x801211B0, third = 0x8012168C,
                   last = 0x801218B0;
-constexpr Address set_table = 0x80040CDC, resident_80041718 = 0x80041718, resident_8007778C = 0x8007778C,
-                  resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, turn = 0x80041438,
-                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
-                  start = 0x80040D68, gate = 0x80130CF8, wide_choice = 0x80130D80;
+constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
+                  resident_8007778C = 0x8007778C, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
+                  turn = 0x80041438, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
+                  resident_8007A624 = 0x8007A624, start = 0x80040D68, gate = 0x80130CF8, wide_choice = 0x80130D80;
 constexpr Place state = self.u8(4), step = self.u8(5), sub_step = self.u8(6), event = self.u8(0x2B),
                 variant = self.u8(0x5E), status = self.u8(0x70), flag_byte = self.u8(0x28);
 constexpr Place progress_9D7 = mem.u8(0x800BF9D7), progress_800BF816 = mem.u8(0x800BF816),
@@ -20,7 +20,7 @@ const Calls short_closing = {{resident_8004190C, self}},
             full_closing = {{resident_80041098, self}, {resident_8004190C, self}};
 
 TEST(FourVariantActor, SetUpChoosesTheVariant) {
-    const Calls set_up = {{set_table, self, 0x8014005C, 0x800A3D18},
+    const Calls set_up = {{resident_object_set_state_table, self, 0x8014005C, 0x800A3D18},
                           {resident_80041718, self, 23, 0, with({self.u8(0x7B), 23})}};
     const Values cleared = {{self.u16(0x54), {0, 0, 0}}, {self.u8(0x7B), 23}, {state, 1}};
     play({"stage-f-01", dispatcher, {self}, {fill(self + 0x54, 6, 0xEE), {step, 4}}},

@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address behaviour = 0x80120D64, waiting = 0x80120EC8, second = 0x80120F38, marking = 0x80120FA4;
-constexpr Address set_table = 0x80040CDC, resident_80041718 = 0x80041718, resident_80077E7C = 0x80077E7C,
-                  resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C, per_object_call = 0x800518FC,
-                  resident_8007A624 = 0x8007A624, gate = 0x80130CF8, start = 0x80040D68;
+constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
+                  resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
+                  per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624, gate = 0x80130CF8, start = 0x80040D68;
 constexpr Place life = self.u8(4), sub_state = self.u8(5), request = self.u8(1), event = self.u8(0x2B),
                 variant = self.u8(0x5E), status = self.u8(0x70), flags = self.u8(0x71);
 constexpr Place byte_800BF90F = mem.u8(0x800BF90F), variant_half = mem.u16(0x800BFE56);
@@ -18,17 +18,17 @@ TEST(GatedActor, SetUpAndStates) {
              {"set up from byte 0x800BF90F",
               {},
               {},
-              {{set_table, self, 0x8014005C, 0x800A3CD0}, {resident_80041718, self, 23, 0}},
+              {{resident_object_set_state_table, self, 0x8014005C, 0x800A3CD0}, {resident_80041718, self, 23, 0}},
               only({{variant, 4}, {life, 1}})},
              {"lower with the variant bit",
               {variant_half, 0x80},
               {},
-              {set_table, resident_80041718},
+              {resident_object_set_state_table, resident_80041718},
               only({{variant, 4}, {life, 1}, {self.u16(0x32), -15}})},
              {"the state as the set-up calls leave it",
               {},
               {resident_80041718, sets({life, 5}, 0)},
-              {set_table, resident_80041718},
+              {resident_object_set_state_table, resident_80041718},
               {life, 6}},
              {"idle", {life, 2}, {}, {}, only()},
              {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},

@@ -5,10 +5,11 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1), spawned = record(2);
 constexpr Address behaviour = 0x801220F8, waiting = 0x801224E8, second = 0x80122558, event = 0x801222A4;
-constexpr Address set_table = 0x80040CDC, resident_80041718 = 0x80041718, resident_8007778C = 0x8007778C,
-                  resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C, per_object_call = 0x800518FC,
-                  resident_8007A624 = 0x8007A624, gate = 0x80130CF8, start = 0x80040D68, effect = 0x8003116C,
-                  spawn = 0x80119418, resident_8004B0D8 = 0x8004B0D8, resident_8004D4C4 = 0x8004D4C4;
+constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
+                  resident_8007778C = 0x8007778C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
+                  per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624, gate = 0x80130CF8, start = 0x80040D68,
+                  effect = 0x8003116C, spawn = 0x80119418, resident_8004B0D8 = 0x8004B0D8,
+                  resident_8004D4C4 = 0x8004D4C4;
 constexpr Place life = self.u8(4), sub_state = self.u8(5), event_step = self.u8(6), request = self.u8(1),
                 code = self.u8(0x2B), progress = self.u8(0x5E), status = self.u8(0x70), flags = self.u8(0x71),
                 link = self.u32(0x14);
@@ -20,17 +21,17 @@ TEST(ScriptedGatedActor, SetUpAndStates) {
              {"progress 0",
               {},
               {},
-              {{set_table, self, 0x8014005C, 0x800A3CD0}, {resident_80041718, self, 23, 0}},
+              {{resident_object_set_state_table, self, 0x8014005C, 0x800A3CD0}, {resident_80041718, self, 23, 0}},
               only({{progress, 0}, {life, 1}})},
              {"progress 1 while 0x800BFB48 is set",
               {progress_BFB48, 1},
               {},
-              {set_table, resident_80041718},
+              {resident_object_set_state_table, resident_80041718},
               only({{progress, 1}, {life, 1}})},
              {"progress 2 once completed, whatever 0x800BFB48 holds",
               {{completed, 0x20}, {progress_BFB48, 1}, {variant_half, 0x80}},
               {},
-              {set_table, resident_80041718},
+              {resident_object_set_state_table, resident_80041718},
               only({{progress, 2}, {life, 1}, {self.u16(0x32), 80}})},
              {"idle", {life, 2}, {}, {}, only()},
              {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},

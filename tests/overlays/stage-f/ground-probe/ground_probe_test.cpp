@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address probe = 0x8010DF90, point_test = 0x8010DE18, query = 0x8012F1BC, sin = 0x80083E80, cos = 0x80083F50;
+constexpr Address probe = 0x8010DF90, point_test = 0x8010DE18, query = 0x8012F1BC, resident_sin = 0x80083E80,
+                  resident_cos = 0x80083F50;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), step = self.u8(7), ground_contact = self.u8(0x29),
                 fall = self.s16(0x50), heading = self.u16(0x56), probe_height = self.s16(0x62),
                 attribute = self.u16(0x6A), reach = self.s16(0x80), flag_bits = self.u16(0x17E),
@@ -30,13 +31,13 @@ TEST(GroundProbe, AsksUnderAheadAndBehind) {
              {"nothing anywhere",
               {},
               {query, 0},
-              {queried(0, 12, 0), sin, cos, queried(100, 12, 0), queried(-100, 12, 0)},
+              {queried(0, 12, 0), resident_sin, resident_cos, queried(100, 12, 0), queried(-100, 12, 0)},
               only({{attribute, 0}, {last_height, -7}, {offset_x, -100}, {offset_y, 12}}),
               0},
              {"ground ahead only",
               {state, 2},
               {query, {0, ground(0x40)}},
-              {queried(0, 12, 0), sin, cos, queried(100, 12, 0)},
+              {queried(0, 12, 0), resident_sin, resident_cos, queried(100, 12, 0)},
               only({{ground_contact, 0x81},
                     {fall, 0},
                     {attribute, 0x40},
@@ -49,7 +50,7 @@ TEST(GroundProbe, AsksUnderAheadAndBehind) {
              {"flag bit 0x8000: half the reach, toward zero",
               {{flag_bits, 0x8000}, {reach, -7}, {heading, 0x400}},
               {query, 0},
-              {queried(0, 12, 0), sin, cos, queried(0, 12, 3), queried(0, 12, -3)},
+              {queried(0, 12, 0), resident_sin, resident_cos, queried(0, 12, 3), queried(0, 12, -3)},
               {},
               0},
              {"an empty cell counts as ground",
@@ -62,7 +63,7 @@ TEST(GroundProbe, AsksUnderAheadAndBehind) {
               .given = {state, 2},
               .answers = {query, {0, ground(0x40)}},
               .result = 0x81,
-              .accesses = {etc, query, store(ground_contact, 0), load(heading), sin, etc, query,
+              .accesses = {etc, query, store(ground_contact, 0), load(heading), resident_sin, etc, query,
                            store(ground_contact, 1), load(found_height), etc, load(ground_contact, 1),
                            store(ground_contact, 1), store(fall, 0), store(ground_contact, 0x81),
                            load(ground_contact, 0x81), etc}},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record parent = record(0), child = record(1), first = record(2), second = record(3);
-constexpr Address allocate = 0x80072DDC, spawner = 0x80127358, hop_set_up = 0x801273F8;
+constexpr Address resident_actor_alloc = 0x80072DDC, spawner = 0x80127358, hop_set_up = 0x801273F8;
 
 // The points' position words, with junk in their high halves that no hop may take.
 const Values points = {{parent.u32(0xD0), first},       {parent.u32(0xDC), second},     {first.u32(0x2C), 0x7777'0100},
@@ -12,12 +12,16 @@ const Values points = {{parent.u32(0xD0), first},       {parent.u32(0xDC), secon
                        {second.u32(0x30), 0x1111'FE00}, {second.u32(0x34), 0x1111'0200}};
 
 TEST(HopSpawner, PlacesTheChildAtTheFirstPoint) {
-    play({"stage-f-01", spawner, {parent, 0x305}, points + Values{{child.u8(0x28), 0x05}}, {{allocate, child}}},
+    play({"stage-f-01",
+          spawner,
+          {parent, 0x305},
+          points + Values{{child.u8(0x28), 0x05}},
+          {{resident_actor_alloc, child}}},
          {
              {"a child",
               {},
               {},
-              {{allocate, parent, 0, 2, 86}},
+              {{resident_actor_alloc, parent, 0, 2, 86}},
               only({{child.u32(0x1C), 0x80126F84},
                     {child.u8(0x28), 0x85},
                     {child.u16(0x2E), 0x0100},
@@ -25,7 +29,7 @@ TEST(HopSpawner, PlacesTheChildAtTheFirstPoint) {
                     {child.u16(0x36), 0x0300},
                     {child.u8(3), 5}}),
               1},
-             {"no record", {}, {allocate, 0}, {allocate}, only(), 0},
+             {"no record", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only(), 0},
          });
 }
 

@@ -7,7 +7,7 @@ constexpr Record child = record(0), parent = record(1);
 constexpr Address behaviour = 0x80126F84, hop = 0x801271BC;
 constexpr Address table_set_up = 0x80077B38, resident_80077B5C = 0x80077B5C, resident_80077E7C = 0x80077E7C,
                   set_up_hop = 0x801273F8, resident_80074590 = 0x80074590, resident_8007A624 = 0x8007A624,
-                  sine = 0x80083E80;
+                  resident_sin = 0x80083E80;
 constexpr Place state = child.u8(4), phase = child.u8(5), alternate = child.u8(0x5E),
                 progress_800BF816 = mem.u8(0x800BF816), parent_phase = parent.u8(0xBF), children_out = parent.u16(0x40);
 
@@ -96,8 +96,8 @@ TEST(HoppingChild, HopSteps) {
     play({"stage-f", hop, {child}, base}, {
                                               {"the first short step",
                                                {{child.u16(0x40), 16}, {arg(1), 0}},
-                                               {sine, 0x600},
-                                               {{sine, 128}},
+                                               {resident_sin, 0x600},
+                                               {{resident_sin, 128}},
                                                only({{child.u16(0x40), 15},
                                                      {child.u16(0x4A), 128},
                                                      {child.s16(0x2E), 100 + (15 * -60) / 16},
@@ -106,14 +106,14 @@ TEST(HoppingChild, HopSteps) {
                                                0},
                                               {"the last short step",
                                                {{child.u16(0x40), 1}, {arg(1), 0}},
-                                               {sine, 0},
-                                               {{sine, 128}},
+                                               {resident_sin, 0},
+                                               {{resident_sin, 128}},
                                                {{child.s16(0x2E), 100}, {child.s16(0x32), 200}, {child.s16(0x36), 300}},
                                                1},
                                               {"a long step",
                                                {{child.u16(0x40), 64}, {arg(1), 7}},
-                                               {sine, 0x600},
-                                               {{sine, 128}},
+                                               {resident_sin, 0x600},
+                                               {{resident_sin, 128}},
                                                {{child.s16(0x2E), 100 + (63 * -60) / 64},
                                                 {child.s16(0x32), 200 + (63 * -210) / 64 - 96},
                                                 {child.s16(0x36), 300 + (63 * -307) / 64}},
@@ -121,7 +121,7 @@ TEST(HoppingChild, HopSteps) {
                                               {"a countdown past zero",
                                                {{child.u16(0x40), 0}, {arg(1), 0}},
                                                {},
-                                               {{sine, 128}},
+                                               {{resident_sin, 128}},
                                                {{child.s16(0x40), -1}},
                                                0},
                                           });

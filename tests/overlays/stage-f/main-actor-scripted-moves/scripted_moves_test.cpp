@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), way = record(1), actor = Record{0x800E7E80};
-constexpr Address turn = 0x80041438, change_state = 0x80054D14;
+constexpr Address turn = 0x80041438, resident_object_change_state = 0x80054D14;
 constexpr Place phase = self.u8(0x78), mode = self.s16(0x66), control = self.s16(0x72);
 constexpr Place ref_x = mem.u16(0x1F800160), ref_z = mem.u16(0x1F800164);
 
@@ -57,7 +57,7 @@ const Rows approach_rows = {
     {"the start changes the main actor's state and measures the walk at once",
      {{phase, 2}, {control, 1}, {self.s16(0x64), 0x3200}},
      {},
-     {{change_state, actor, 0xCE, 4}, {math::isqrt, 10000}},
+     {{resident_object_change_state, actor, 0xCE, 4}, {math::isqrt, 10000}},
      only({{actor.s16(0x44), 0x32},
            {self.s16(0x64), 2048},
            {mode, 4096},
@@ -79,7 +79,7 @@ const Rows approach_rows = {
     {"the walk's last frame changes its state again on the waypoint's end point",
      {{phase, 4}, {control, 1}, {mode, 409}, {self.s16(0x64), 409}, {actor.s16(0x44), 10}},
      {},
-     {{change_state, actor, 0xCD, 4}},
+     {{resident_object_change_state, actor, 0xCD, 4}},
      only({{mode, 0}, {actor.u16(0x2E), 300}, {actor.u16(0x36), 150}, {actor.s16(0x44), 0}}),
      1},
     {"a walk frame, rounded toward the end point",

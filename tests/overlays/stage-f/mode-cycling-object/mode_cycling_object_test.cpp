@@ -6,10 +6,10 @@ namespace {
 constexpr Record self = record(0), r2 = record(2), r3 = record(3), r5 = record(5), r6 = record(6), r8 = record(8),
                  r9 = record(9), r12 = record(12);
 constexpr Address behave = 0x8011D9B4;
-constexpr Address part_set_up = 0x800519E0, state_table = 0x80040CDC, resident_80041718 = 0x80041718,
-                  resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
-                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, wait_for_event = 0x8011DC14,
-                  play_mode = 0x8011DCEC, step_mode = 0x8011DD48;
+constexpr Address part_set_up = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
+                  resident_80041718 = 0x80041718, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
+                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
+                  wait_for_event = 0x8011DC14, play_mode = 0x8011DCEC, step_mode = 0x8011DD48;
 constexpr Place life = self.u8(4), sub_state = self.u8(5), mode = self.u8(0x5E), event = self.u8(0x2B),
                 progress = mem.u8(0x800BF913);
 
@@ -27,34 +27,35 @@ TEST(ModeCyclingObject, SetsUpInTheModeThatTheProgressPicks) {
                                   {mem.u32(0x800ECF90), 0x80210000},
                                   {mem.u32(0x800ECFBC), 0x80230000},
                                   {mem.u32(0x800ECFC0), 0x80240000}};
-    play({"stage-f-01", behave, {self}, given}, {
-                                                    {"progress byte 0xFF: mode 4, parts kept",
-                                                     {progress, 0xFF},
-                                                     {},
-                                                     {{part_set_up, self, 15, 0x80230000, 0x801318E8},
-                                                      {state_table, self, 0x8014005C, 0x801333F0},
-                                                      {resident_80041718, self, 0, 0}},
-                                                     only(sized + Values{{mode, 4}, {self.u8(0xB), 64}})},
-                                                    {"progress byte 0: mode 0, some parts' words +0x40 cleared",
-                                                     {progress, 0},
-                                                     {},
-                                                     {{part_set_up, self, 15, 0x80240000, 0x801318E8},
-                                                      {state_table, self, 0x8014005C, 0x801333F0, with(cleared)},
-                                                      {resident_80041718, self, 0, 0}},
-                                                     only(sized + cleared + Values{{mode, 0}})},
-                                                    {"any other progress value: mode 1",
-                                                     {progress, 0x42},
-                                                     {},
-                                                     {{part_set_up, self, 15, 0x80240000, 0x801318E8},
-                                                      {state_table, self, 0x8014005C, 0x801333F0},
-                                                      {resident_80041718, self, 11, 0}},
-                                                     only(sized + cleared + Values{{mode, 1}})},
-                                                    {"the set-up call answers nonzero: only the resource word",
-                                                     {progress, 0},
-                                                     {part_set_up, 1},
-                                                     {part_set_up},
-                                                     only({{self.u32(0x3C), 0x80210000}})},
-                                                });
+    play({"stage-f-01", behave, {self}, given},
+         {
+             {"progress byte 0xFF: mode 4, parts kept",
+              {progress, 0xFF},
+              {},
+              {{part_set_up, self, 15, 0x80230000, 0x801318E8},
+               {resident_object_set_state_table, self, 0x8014005C, 0x801333F0},
+               {resident_80041718, self, 0, 0}},
+              only(sized + Values{{mode, 4}, {self.u8(0xB), 64}})},
+             {"progress byte 0: mode 0, some parts' words +0x40 cleared",
+              {progress, 0},
+              {},
+              {{part_set_up, self, 15, 0x80240000, 0x801318E8},
+               {resident_object_set_state_table, self, 0x8014005C, 0x801333F0, with(cleared)},
+               {resident_80041718, self, 0, 0}},
+              only(sized + cleared + Values{{mode, 0}})},
+             {"any other progress value: mode 1",
+              {progress, 0x42},
+              {},
+              {{part_set_up, self, 15, 0x80240000, 0x801318E8},
+               {resident_object_set_state_table, self, 0x8014005C, 0x801333F0},
+               {resident_80041718, self, 11, 0}},
+              only(sized + cleared + Values{{mode, 1}})},
+             {"the set-up call answers nonzero: only the resource word",
+              {progress, 0},
+              {part_set_up, 1},
+              {part_set_up},
+              only({{self.u32(0x3C), 0x80210000}})},
+         });
 }
 
 TEST(ModeCyclingObject, HandsEachFrameToTheRoutineOfItsSubState) {

@@ -7,8 +7,9 @@ constexpr Record self = record(0), part0 = record(1), part1 = record(2), part2 =
 constexpr Address dispatcher = 0x8011BAB4, set_up = 0x8011B650, run = 0x8011B7CC;
 constexpr Address alloc_part = 0x8007AAE8, resident_80051B04 = 0x80051B04, spawn_variant = 0x8011718C,
                   resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8004ED94 = 0x8004ED94,
-                  set_table = 0x80040CDC, resident_80042310 = 0x80042310, resident_80041098 = 0x80041098,
-                  resident_8004D604 = 0x8004D604, resident_80074590 = 0x80074590, resident_8007A624 = 0x8007A624;
+                  resident_object_set_state_table = 0x80040CDC, resident_80042310 = 0x80042310,
+                  resident_80041098 = 0x80041098, resident_8004D604 = 0x8004D604, resident_80074590 = 0x80074590,
+                  resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), activation_byte = self.u8(0x2B),
                 status = self.u8(0x70), angle = self.u16(0x60), delay = self.u16(0x40);
 constexpr Place stack_count = mem.s16(0x800ED098), done_stage = mem.u8(0x800BF9D5),
@@ -105,7 +106,7 @@ TEST(OpeningActor, ActivationAndCheck) {
              {"an activation while the opening is allowed starts at once, at the angle it holds",
               {{activation_byte, 9}, {opening_allowed, 1}},
               {},
-              {resident_8007778C, {set_table, self, 0, 0x80133154}},
+              {resident_8007778C, {resident_object_set_state_table, self, 0, 0x80133154}},
               only({{self.u8(0), 2}, {activation_byte, 0}, {status, 2}, {sub_state, 2}})},
              {"the check while the opening is not allowed goes back to rest",
               {{sub_state, 1}, {activation_byte, 1}},
@@ -166,7 +167,7 @@ TEST(OpeningActor, OpeningSequence) {
              {"and stops at a quarter turn",
               {{step, 1}, {angle, 1008}},
               {{math::sin, 4096}},
-              {resident_8007778C, {set_table, self, 0, 0x80133198}, {math::sin, 1024}},
+              {resident_8007778C, {resident_object_set_state_table, self, 0, 0x80133198}, {math::sin, 1024}},
               only({{angle, 1024}, {status, 2}, {step, 2}, {part1.u16(0xA), 1024}, {part2.u16(0xA), -1024}})},
              // Each turn step tests the angle as it was stored; the turning tail reads it for the sine.
              {.name = "the turned angle is read again only for the sine",
@@ -188,7 +189,10 @@ TEST(OpeningActor, OpeningSequence) {
              {"until it is shut",
               {{step, 3}, {angle, 16}},
               {{math::sin, 0}},
-              {resident_8007778C, {resident_80074590, 26, -5, 0}, {set_table, self, 0, 0x800A3E58}, {math::sin, 0}},
+              {resident_8007778C,
+               {resident_80074590, 26, -5, 0},
+               {resident_object_set_state_table, self, 0, 0x800A3E58},
+               {math::sin, 0}},
               only({{angle, 0}, {status, 2}, {step, 4}, {part1.u16(0xA), 0}, {part2.u16(0xA), 0}})},
              {"the closing table ends it",
               {{step, 4}, {status, 0xFF}},

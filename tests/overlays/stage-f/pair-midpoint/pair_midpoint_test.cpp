@@ -6,9 +6,9 @@ namespace {
 constexpr Record self = record(0), parent = record(1), first = record(2), second = record(3), child = record(4);
 constexpr Address behave = 0x80119070, flip = 0x8011926C, place = 0x801192F0, spawn_companion = 0x801193DC,
                   spawn = 0x80119418, companion = 0x80119454;
-constexpr Address alloc = 0x80072DDC, resident_80077B38 = 0x80077B38, resident_80077B5C = 0x80077B5C,
+constexpr Address resident_actor_alloc = 0x80072DDC, resident_80077B38 = 0x80077B38, resident_80077B5C = 0x80077B5C,
                   set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624,
-                  table = 0x8013FF68, cos = 0x80083F50, sin = 0x80083E80;
+                  table = 0x8013FF68, resident_cos = 0x80083F50, resident_sin = 0x80083E80;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6);
 
 TEST(PairMidpoint, SetsUpAtItsPointAndRunsTheFirstFrame) {
@@ -81,8 +81,8 @@ TEST(PairMidpoint, FlipsAndIsPlacedByItsParent) {
              only({{self.u8(1), 1}, {self.u16(0x40), 2}})},
             {"the first placed frame asks for a companion once, even when none comes",
              {},
-             {alloc, 0},
-             {resident_80077B5C, place, etc, spawn_companion, {alloc, self, 1, 3, 40}, flip},
+             {resident_actor_alloc, 0},
+             {resident_80077B5C, place, etc, spawn_companion, {resident_actor_alloc, self, 1, 3, 40}, flip},
              {{step, 1}, {self.u16(0x40), 2}}},
             {"later placed frames do not ask again", {step, 1}, {}, {resident_80077B5C, place, etc, flip}, {{step, 1}}},
             {"ending", {state, 2}, {}, {}, only({state, 3})},
@@ -123,7 +123,7 @@ TEST(PairMidpoint, StandsBetweenTheLinkedRecordsAheadOfTheHeading) {
              {"a quarter turn leads in -z",
               {parent.u16(0x56), 1024},
               {},
-              {{cos, 1024}, {sin, 1024}},
+              {{resident_cos, 1024}, {resident_sin, 1024}},
               only({{self.s16(0x2E), 150}, {self.s16(0x32), -121}, {self.s16(0x36), 1940}})},
              {"a sum that wraps",
               {{first.s32(0x2C), 0x7FFFFFFF}, {second.s32(0x2C), 3}},
@@ -134,16 +134,17 @@ TEST(PairMidpoint, StandsBetweenTheLinkedRecordsAheadOfTheHeading) {
 }
 
 TEST(PairMidpoint, SpawnersInstallTheirBehaviour) {
-    play({"stage-f", spawn, {self}, {}, {{alloc, child}}},
-         {
-             {"the actor", {}, {}, {{alloc, self, 0, 3, 39}}, only({child.u32(0x1C), 0x80119070}), child},
-             {"no record", {}, {alloc, 0}, {alloc}, only(), 0},
-             {.name = "the companion",
-              .calls = {{alloc, self, 1, 3, 40}},
-              .holds = only({child.u32(0x1C), 0x80119454}),
-              .result = child,
-              .start = spawn_companion},
-         });
+    play(
+        {"stage-f", spawn, {self}, {}, {{resident_actor_alloc, child}}},
+        {
+            {"the actor", {}, {}, {{resident_actor_alloc, self, 0, 3, 39}}, only({child.u32(0x1C), 0x80119070}), child},
+            {"no record", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only(), 0},
+            {.name = "the companion",
+             .calls = {{resident_actor_alloc, self, 1, 3, 40}},
+             .holds = only({child.u32(0x1C), 0x80119454}),
+             .result = child,
+             .start = spawn_companion},
+        });
 }
 
 TEST(PairMidpointCompanion, FollowsItsParentWith205AddedToYUntilItEnds) {

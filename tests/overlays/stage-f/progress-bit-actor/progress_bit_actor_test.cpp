@@ -5,10 +5,10 @@ namespace {
 
 constexpr Record self = record(0), variant = record(1);
 constexpr Address actor = 0x8011C02C, spawner = 0x8011C2D0;
-constexpr Address part_set_up = 0x800519E0, lay_out = 0x8011BC60, resident_80077C40 = 0x80077C40, alloc = 0x80072DDC,
-                  resident_8007778C = 0x8007778C, resident_80076D68 = 0x80076D68, resident_8004ED94 = 0x8004ED94,
-                  resident_80042310 = 0x80042310, sub_sequence = 0x8011BD6C, resident_800518FC = 0x800518FC,
-                  resident_8007A624 = 0x8007A624;
+constexpr Address part_set_up = 0x800519E0, lay_out = 0x8011BC60, resident_80077C40 = 0x80077C40,
+                  resident_actor_alloc = 0x80072DDC, resident_8007778C = 0x8007778C, resident_80076D68 = 0x80076D68,
+                  resident_8004ED94 = 0x8004ED94, resident_80042310 = 0x80042310, sub_sequence = 0x8011BD6C,
+                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), countdown_sub_state = self.u8(6), activation = self.u8(0x2B),
                 countdown = self.u16(0x40), choice = self.u8(0x5E);
 constexpr Place progress_800BF873 = mem.u8(0x800BF873), bits = mem.u8(0x800BFA13);
@@ -23,7 +23,7 @@ const Values dressed{{variant.u32(0x1C), 0x80116B88},
 TEST(ProgressBitActor, SetUpStoresInTheGamesOrder) {
     const Values start = placed + Values{{mem.u32(0x800ECFA4), 0x80160000}, {self.u8(3), 2}};
     const Values spawned{{self.u16(0x80), 240}, {self.u16(0x82), 480}};
-    play({"stage-f-01", actor, {self}, start, {{alloc, variant}}},
+    play({"stage-f-01", actor, {self}, start, {{resident_actor_alloc, variant}}},
          {
              {.name = "its bit set",
               .given = {bits, 0x04},
@@ -50,8 +50,8 @@ TEST(ProgressBitActor, SetUp) {
                                   {self.u8(3), 2},
                                   {self.u8(0x29), 1},
                                   {activation, 1}};
-    const Call spawn{alloc, self, 1, 3, 16, with({{self.u16(0x80), 240}, {self.u16(0x82), 480}})};
-    play({"stage-f-01", actor, {self}, start, {{alloc, variant}}},
+    const Call spawn{resident_actor_alloc, self, 1, 3, 16, with({{self.u16(0x80), 240}, {self.u16(0x82), 480}})};
+    play({"stage-f-01", actor, {self}, start, {{resident_actor_alloc, variant}}},
          {
              {"its bit clear",
               {bits, 0x03},
@@ -76,12 +76,12 @@ TEST(ProgressBitActor, SetUp) {
              {"an instance number past the byte reads the bit clear",
               {{bits, 0xFF}, {self.u8(3), 9}},
               {},
-              {part_set_up, lay_out, {resident_80077C40, self, 0x8001B7B0, 1}, alloc},
+              {part_set_up, lay_out, {resident_80077C40, self, 0x8001B7B0, 1}, resident_actor_alloc},
               {state, 1}},
              {"and one of 32 or more is taken modulo 32",
               {{bits, 0x04}, {self.u8(3), 34}},
               {},
-              {part_set_up, {resident_80077C40, self, 0x8001B7B0, 0}, alloc},
+              {part_set_up, {resident_80077C40, self, 0x8001B7B0, 0}, resident_actor_alloc},
               {self.u8(5), 4}},
              {"the parts not ready yet", {}, {part_set_up, 1}, {part_set_up}, only()},
              {"progress byte 0x800BF873 set: it retires, and still spawns",
@@ -91,8 +91,8 @@ TEST(ProgressBitActor, SetUp) {
               only(dressed + Values{{self.u32(0x3C), 0x80160000}, {self.u16(0x80), {240, 480}}, {state, 3}})},
              {"no variant to be had",
               {},
-              {alloc, 0},
-              {part_set_up, lay_out, resident_80077C40, alloc},
+              {resident_actor_alloc, 0},
+              {part_set_up, lay_out, resident_80077C40, resident_actor_alloc},
               {{state, 1}, {variant.u8(3), 0}}},
          });
 }
@@ -162,10 +162,10 @@ TEST(ProgressBitActor, OtherStates) {
 }
 
 TEST(ProgressBitActor, SpawnsItsVariantForAnyRecord) {
-    play({"stage-f-01", spawner, {self}, placed, {{alloc, variant}}},
+    play({"stage-f-01", spawner, {self}, placed, {{resident_actor_alloc, variant}}},
          {
-             {"a variant where the record stands", {}, {}, {{alloc, self, 1, 3, 16}}, only(dressed)},
-             {"none to be had", {}, {alloc, 0}, {alloc}, only()},
+             {"a variant where the record stands", {}, {}, {{resident_actor_alloc, self, 1, 3, 16}}, only(dressed)},
+             {"none to be had", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only()},
          });
 }
 

@@ -5,12 +5,13 @@ namespace {
 
 constexpr Record self = record(0), part = record(1);
 constexpr Address dispatcher = 0x80128BAC, routine_0 = 0x80128594, routine_1 = 0x80128798, routine_2 = 0x80128980;
-constexpr Address part_set_up = 0x800519E0, resident_80051B04 = 0x80051B04, set_table = 0x80040CDC,
-                  resident_80041718 = 0x80041718, height = 0x80130BA4, gate_byte_test = 0x80130CB0,
-                  narrow_choice = 0x80130DD8, narrow_test = 0x80130D44, resident_8007778C = 0x8007778C,
-                  resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C,
-                  resident_80041098 = 0x80041098, resident_80041438 = 0x80041438, resident_800518FC = 0x800518FC,
-                  resident_8007A624 = 0x8007A624, resident_80036560 = 0x80036560, resident_80078894 = 0x80078894;
+constexpr Address part_set_up = 0x800519E0, resident_80051B04 = 0x80051B04,
+                  resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718, height = 0x80130BA4,
+                  gate_byte_test = 0x80130CB0, narrow_choice = 0x80130DD8, narrow_test = 0x80130D44,
+                  resident_8007778C = 0x8007778C, resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C,
+                  resident_8004190C = 0x8004190C, resident_80041098 = 0x80041098, resident_80041438 = 0x80041438,
+                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, resident_80036560 = 0x80036560,
+                  resident_80078894 = 0x80078894;
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), state = self.u8(4), phase = self.u8(5), step = self.u8(6),
                 event = self.u8(0x2B), routine_index = self.u8(0x5E), status = self.u8(0x70), choice = self.u8(0x7A),
                 progress_800BF8DA = mem.u8(0x800BF8DA), progress_800BF8D9 = mem.u8(0x800BF8D9),
@@ -22,10 +23,11 @@ TEST(ProgressRoutineActor, SetUp) {
                           {self.u8(9), 3},
                           {self.u32(0xC8), part},
                           {event, 3}};
-    const Calls calls = {{part_set_up, self, 16, 0x80190000, 0x80131AC8},
-                         {resident_80051B04, part, 21, 15},
-                         {set_table, self, 0x8014005C, 0x800A3D18, with({self.u32(0x3C), 0x80191000})},
-                         {resident_80041718, self, 34, 0, with({self.u8(0x7B), 34})}};
+    const Calls calls = {
+        {part_set_up, self, 16, 0x80190000, 0x80131AC8},
+        {resident_80051B04, part, 21, 15},
+        {resident_object_set_state_table, self, 0x8014005C, 0x800A3D18, with({self.u32(0x3C), 0x80191000})},
+        {resident_80041718, self, 34, 0, with({self.u8(0x7B), 34})}};
     const Values made = {{self.u32(0x3C), 0x80191000},
                          {self.u8(0x0B), 64},
                          {self.u16(0x80), {144, 288, 192, 288}},

@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), part = record(1);
 constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04, resident_80077C40 = 0x80077C40,
                   resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C, per_object_call = 0x800518FC,
-                  resident_8007A624 = 0x8007A624, set_table = 0x80040CDC, resident_80041098 = 0x80041098,
-                  resident_80042354 = 0x80042354, resident_80042310 = 0x80042310;
+                  resident_8007A624 = 0x8007A624, resident_object_set_state_table = 0x80040CDC,
+                  resident_80041098 = 0x80041098, resident_80042354 = 0x80042354, resident_80042310 = 0x80042310;
 constexpr Address state_table = 0x8014005C;
 constexpr Place kind = self.u8(0), main_state = self.u8(4), sub_state = self.u8(5), step = self.u8(6),
                 pending = self.u8(8), flags_0B = self.u8(0x0B), code = self.u8(0x2B), played = self.u16(0x40),
@@ -122,7 +122,7 @@ TEST(ProgressStageActor, RunsItsProgramAndMovesOn) {
 }
 
 /// The start of a sequence, as every program makes it.
-Calls sequence(Address table) { return {{set_table, self, state_table, table}}; }
+Calls sequence(Address table) { return {{resident_object_set_state_table, self, state_table, table}}; }
 
 TEST(ProgressStageActor, ProgramOfSubState1) {
     play({"stage-f-01", 0x8011E3FC, {self}, {{status, 0xFF}}},

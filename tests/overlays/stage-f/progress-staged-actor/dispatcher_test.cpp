@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address behave = 0x8012A018, install_stage_record = 0x8012A894, wait_for_record_end = 0x8012A8F0;
-constexpr Address give_starting_values = 0x80120004, resident_800519E0 = 0x800519E0, set_table = 0x80040CDC,
-                  resident_80041718 = 0x80041718;
+constexpr Address give_starting_values = 0x80120004, resident_800519E0 = 0x800519E0,
+                  resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718;
 constexpr Address resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, install = 0x80040D68;
 constexpr Address series_wait = 0x8012A308, trigger_wait = 0x8012A7A4, advance = 0x8012A520;
@@ -17,7 +17,7 @@ constexpr Place p1 = mem.u8(0x800BF935), p2 = mem.u8(0x800BFB2A), p3 = mem.u8(0x
 
 const Calls set_up_calls = {{give_starting_values, self},
                             {resident_800519E0, self, 15, 0x5A5A, 0x80131618},
-                            {set_table, self, 0x8014005C, 0x800A3CD0},
+                            {resident_object_set_state_table, self, 0x8014005C, 0x800A3CD0},
                             {resident_80041718, self, 23, 0}};
 
 TEST(ProgressStagedActor, SetUpChoosesTheStageFromTheProgressBytes) {
@@ -47,7 +47,10 @@ TEST(ProgressStagedActor, SetUpWithBit80Of0x800BFE56AndItsRetry) {
              {"set up",
               {},
               {},
-              {give_starting_values, {resident_800519E0, self, 15, any, 0x80131690}, set_table, resident_80041718},
+              {give_starting_values,
+               {resident_800519E0, self, 15, any, 0x80131690},
+               resident_object_set_state_table,
+               resident_80041718},
               {{self.u8(0x0B), 64},
                {self.u16(0x80), 192},
                {self.u16(0x82), 384},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address advance = 0x8012A520, spawn = 0x80127358, resident_8006CBA8 = 0x8006CBA8, atan2 = 0x80085690;
+constexpr Address advance = 0x8012A520, spawn = 0x80127358, resident_8006CBA8 = 0x8006CBA8, resident_atan2 = 0x80085690;
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), stage = self.u8(0x5E),
                 turn_flag = self.u8(0x5F), status = self.u8(0x71), children = self.u16(0x40), next_in = self.u16(0x42),
                 marker = self.u8(0xBF);
@@ -46,13 +46,13 @@ TEST(ProgressStagedActor, LastStageStepsSendASeriesAndTurnTheMainActor) {
                                  {self.u16(0x36), 300},
                                  {mem.s16(0x1F800160), 40},
                                  {mem.s16(0x1F800164), 500}};
-    const Calls turn = {{resident_8006CBA8, self + 0x2C}, {atan2, 200, 60}};
+    const Calls turn = {{resident_8006CBA8, self + 0x2C}, {resident_atan2, 200, 60}};
     play({"stage-f-01", advance, {self}, last},
          {
              {"no step", {step, 0}, {}, {}, only()},
              {"turn begins",
               {step, 1},
-              {atan2, 0x1234},
+              {resident_atan2, 0x1234},
               turn,
               only({{turn_flag, 1}, {step, 2}, {mem.u8(0x800E806C), 8}, {mem.u16(0x800E7ED6), 0x234}})},
              {"series start asks at once",
@@ -70,7 +70,7 @@ TEST(ProgressStagedActor, LastStageStepsSendASeriesAndTurnTheMainActor) {
              {"phase 4 once the count is 0", {{step, 5}, {marker, 3}}, {}, {}, only({{marker, 4}, {step, 6}})},
              {"turning with no step",
               {{step, 8}, {turn_flag, 1}},
-              {atan2, 0xF001},
+              {resident_atan2, 0xF001},
               turn,
               only({mem.u16(0x800E7ED6), 1})},
              {"record played first: stage 8 leaves the last stage",

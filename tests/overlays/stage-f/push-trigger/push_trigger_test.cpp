@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), main{0x800E7E80};
 constexpr Address dispatcher = 0x8011B3B8, sequence = 0x8011B10C;
 constexpr Address resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624, resident_80054198 = 0x80054198,
-                  change_state = 0x80054D14, resident_80040B48 = 0x80040B48, resident_8006CBA8 = 0x8006CBA8,
-                  resident_80042728 = 0x80042728, resident_8005082C = 0x8005082C;
+                  resident_object_change_state = 0x80054D14, resident_80040B48 = 0x80040B48,
+                  resident_8006CBA8 = 0x8006CBA8, resident_80042728 = 0x80042728, resident_8005082C = 0x8005082C;
 constexpr Place state = self.u8(4), step = self.u8(5), flag = self.u8(0x29);
 constexpr Place progress_89E = mem.u16(0x800BF89E);
 
@@ -38,10 +38,11 @@ TEST(PushTrigger, Dispatcher) {
 // the heading difference, folded into one turn.
 TEST(PushTrigger, TakesTheMainActorOverWhenItFacesTheActor) {
     const Values ready = step_table + Values{{flag, 1}, {main.u8(0x29), 1}, {progress_89E, 0x200}};
-    const Calls take_over{math::atan2,
-                          {resident_80054198, main, with({{mem.u8(0x1F800137), 2}, {step, 1}, {self.u16(0x60), 4032}})},
-                          {change_state, main, 2, 0, with({{main.u8(4), 4}, {main.u8(5), 33}, {main.u8(6), 0}})},
-                          {resident_80040B48, 124}};
+    const Calls take_over{
+        math::atan2,
+        {resident_80054198, main, with({{mem.u8(0x1F800137), 2}, {step, 1}, {self.u16(0x60), 4032}})},
+        {resident_object_change_state, main, 2, 0, with({{main.u8(4), 4}, {main.u8(5), 33}, {main.u8(6), 0}})},
+        {resident_80040B48, 124}};
     play({"stage-f-01", sequence, {self}, ready},
          {
              {"exactly 512 off", {}, {math::atan2, 512}, take_over, {main.u16(0x56), 3072}},

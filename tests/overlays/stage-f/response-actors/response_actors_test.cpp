@@ -6,10 +6,10 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address four_slot = 0x80123294, home_placed = 0x80123698, four_slot_frame = 0x80122F88,
                   home_placed_frame = 0x801233A4, chooser = 0x80122E90;
-constexpr Address set_table = 0x80040CDC, resident_80041718 = 0x80041718, resident_8007778C = 0x8007778C,
-                  resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, turn = 0x80041438,
-                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
-                  start = 0x80040D68, gate = 0x80130CF8, wide_choice = 0x80130D80;
+constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
+                  resident_8007778C = 0x8007778C, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
+                  turn = 0x80041438, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
+                  resident_8007A624 = 0x8007A624, start = 0x80040D68, gate = 0x80130CF8, wide_choice = 0x80130D80;
 constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), trigger_code = self.u8(0x2B),
                 status = self.u8(0x70), choice = self.u8(0x7A), run_gate = self.u8(1),
                 second_form = mem.u16(0x800BFE56);
@@ -18,7 +18,8 @@ const Calls long_tail = {{resident_80041098, self}, {resident_8004190C, self}},
             short_tail = {{resident_8004190C, self}};
 
 TEST(ResponseActors, Dispatchers) {
-    const Calls four_slot_set_up = {{set_table, self, 0x8014005C, 0x800A3D18}, {resident_80041718, self, 23, 0}};
+    const Calls four_slot_set_up = {{resident_object_set_state_table, self, 0x8014005C, 0x800A3D18},
+                                    {resident_80041718, self, 23, 0}};
     const Values given = {fill(self + 0x54, 6, 0xEE), {self.u16(0x32), 0}};
     const Values set_up = {{self.u8(0x7B), 23}, {self.u16(0x54), {0, 1400, 0}}, {main_state, 1}};
     play({"stage-f-01", four_slot, {self}, given},
@@ -27,7 +28,8 @@ TEST(ResponseActors, Dispatchers) {
              {"set up in the second form, higher",
               {second_form, 0x80},
               {},
-              {{set_table, self, 0x8014005C, 0x800A3D18}, {resident_80041718, self, 1, 0, with({self.u8(0x7B), 1})}},
+              {{resident_object_set_state_table, self, 0x8014005C, 0x800A3D18},
+               {resident_80041718, self, 1, 0, with({self.u8(0x7B), 1})}},
               only(set_up + Values{{self.u8(0x7B), 1}, {self.u16(0x32), 0xFFE0}})},
              {"running", {{main_state, 1}, {trigger_code, 3}}, {}, {{four_slot_frame, self}}, only({trigger_code, 0})},
              {"running, the run gate set",
@@ -44,7 +46,8 @@ TEST(ResponseActors, Dispatchers) {
              {"set up, also in the second form",
               {second_form, 0x80},
               {},
-              {{set_table, self, 0x8014005C, 0x800A3D18}, {resident_80041718, self, 23, 0, with({self.u8(0x7B), 23})}},
+              {{resident_object_set_state_table, self, 0x8014005C, 0x800A3D18},
+               {resident_80041718, self, 23, 0, with({self.u8(0x7B), 23})}},
               only(set_up + Values{{self.u16(0x56), 0}})},
              {"running, the run gate set",
               {{main_state, 1}, {run_gate, 1}, {trigger_code, 3}},

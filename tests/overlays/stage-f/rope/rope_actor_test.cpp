@@ -6,7 +6,7 @@ namespace {
 constexpr Record rope = record(0), parent = record(1), child = record(2);
 constexpr Address behaviour = 0x80118184, spawner = 0x80118294, set_up_leaf = 0x80118270;
 constexpr Address swing = 0x8011793C, hanging = 0x80117D4C, straight = 0x80117FE0;
-constexpr Address alloc = 0x80072DDC, resident_8007A624 = 0x8007A624;
+constexpr Address resident_actor_alloc = 0x80072DDC, resident_8007A624 = 0x8007A624;
 constexpr Place variant = rope.u8(3), state = rope.u8(4), published = mem.u32(0x800BF864);
 constexpr Place load_flag = rope.s16(0x60), load_z = rope.s16(0x62), sag_y = rope.s16(0x64);
 
@@ -34,12 +34,17 @@ TEST(RopeActor, SpawnsAStraightRopeForItsParent) {
     play({"stage-f-01", spawner, {parent}},
          {
              {.name = "made",
-              .answers = {alloc, child},
-              .calls = {{alloc, parent, 0, 3, 24}},
+              .answers = {resident_actor_alloc, child},
+              .calls = {{resident_actor_alloc, parent, 0, 3, 24}},
               .holds = {v1, behaviour},
               .result = child,
               .stores = {{child.u8(3), 1}, {child.u32(0x1C), behaviour}, {child.u32(0x10), parent}}},
-             {.name = "no room", .answers = {alloc, 0}, .calls = {alloc}, .holds = {v1, 1}, .result = 0, .stores = {}},
+             {.name = "no room",
+              .answers = {resident_actor_alloc, 0},
+              .calls = {resident_actor_alloc},
+              .holds = {v1, 1},
+              .result = 0,
+              .stores = {}},
          });
 }
 

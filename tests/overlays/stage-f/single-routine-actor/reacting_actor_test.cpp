@@ -4,10 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), record_r = record(1), record_l = record(2);
-constexpr Address resident_800519E0 = 0x800519E0, set_table = 0x80040CDC, resident_80041718 = 0x80041718,
-                  resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, start = 0x80040D68,
-                  resident_8004190C = 0x8004190C, resident_8006CBA8 = 0x8006CBA8, atan2 = 0x80085690,
-                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, end_call = 0x80074590;
+constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
+                  resident_80041718 = 0x80041718, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
+                  start = 0x80040D68, resident_8004190C = 0x8004190C, resident_8006CBA8 = 0x8006CBA8,
+                  resident_atan2 = 0x80085690, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
+                  end_call = 0x80074590;
 constexpr Place state = self.u8(4), phase = self.u8(5), reaction = self.u8(6), event = self.u8(0x2B);
 
 const Calls frame_head = {{resident_80077E7C, self, with({self.u8(1), 1})}, {resident_80041098, self}};
@@ -35,7 +36,7 @@ TEST(ReactingActor, SetUp) {
               {},
               {},
               {{resident_800519E0, self, 15, 0x11112222, 0x80131B48},
-               {set_table, self, 0x8014005C, 0x801359FC, with({self.u32(0x3C), 0x33334444})},
+               {resident_object_set_state_table, self, 0x8014005C, 0x801359FC, with({self.u32(0x3C), 0x33334444})},
                {resident_80041718, self, 21, 0}},
               only(ready)},
              {"the part set-up answers nonzero", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
@@ -74,8 +75,9 @@ TEST(ReactingActor, Frames) {
               only({{self.u8(1), 1}, {state, 2}, {mem.u8(0x800E806C), 8}, {reaction, 2}, {event, 0}})},
              {"the heading every frame",
               {{phase, 1}, {reaction, 2}},
-              {atan2, 0x1234},
-              frame_head + Calls{{resident_8006CBA8, self + 0x2C}, {atan2, 250, -60}, {resident_800518FC, self}},
+              {resident_atan2, 0x1234},
+              frame_head
+                  + Calls{{resident_8006CBA8, self + 0x2C}, {resident_atan2, 250, -60}, {resident_800518FC, self}},
               only({{self.u8(1), 1}, {mem.u16(0x800E7ED6), 0x234}, {event, 0}})},
              {"past the phases",
               {phase, 2},

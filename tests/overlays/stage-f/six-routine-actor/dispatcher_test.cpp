@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address behaviour = 0x801258E4;
-constexpr Address part_set_up = 0x800519E0, set_table = 0x80040CDC, per_object_call = 0x800518FC,
+constexpr Address part_set_up = 0x800519E0, resident_object_set_state_table = 0x80040CDC, per_object_call = 0x800518FC,
                   resident_8007A624 = 0x8007A624;
 constexpr Address routines[6] = {0x80123774, 0x8012397C, 0x80124F44, 0x80125184, 0x80125400, 0x80125604};
 constexpr Place life = self.u8(4), index = self.u8(0x5E), flag_byte = self.u8(0x2B), run_gate = self.u8(1),
@@ -26,7 +26,7 @@ TEST(SixRoutineActor, SetsItselfUpInEitherForm) {
              {"the first form",
               {},
               {},
-              {part_set_up, {set_table, self, 0x8014005C, 0x800A3D18}},
+              {part_set_up, {resident_object_set_state_table, self, 0x8014005C, 0x800A3D18}},
               only({{self.u16(0x80), {192, 384, 256, 396}},
                     {self.u32(0x3C), 0x80210000},
                     {self.u8(0x0B), 0x80},
@@ -36,7 +36,7 @@ TEST(SixRoutineActor, SetsItselfUpInEitherForm) {
              {"the second form",
               {form, 0x80},
               {},
-              {{part_set_up, self, 15, 0x80200000, 0x80131870}, set_table},
+              {{part_set_up, self, 15, 0x80200000, 0x80131870}, resident_object_set_state_table},
               only({{self.u16(0x80), {128, 256, 192, 320}},
                     {self.u32(0x3C), 0x80210000},
                     {self.u8(0x0B), 0x80},
@@ -47,7 +47,11 @@ TEST(SixRoutineActor, SetsItselfUpInEitherForm) {
          });
     // The angles it clears are cleared, not left as they were.
     play({"stage-f-01", behaviour, {self}, data + Values{{self.u16(0x54), 7}, {self.u16(0x58), 9}}},
-         {{"angles cleared", {}, {}, {part_set_up, set_table}, {{self.u16(0x54), 0}, {self.u16(0x58), 0}}}});
+         {{"angles cleared",
+           {},
+           {},
+           {part_set_up, resident_object_set_state_table},
+           {{self.u16(0x54), 0}, {self.u16(0x58), 0}}}});
 }
 
 TEST(SixRoutineActor, RunsTheRoutineThatItHasReached) {

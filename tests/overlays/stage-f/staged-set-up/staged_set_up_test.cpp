@@ -5,36 +5,36 @@ namespace {
 
 constexpr Record self = record(0), made = record(1);
 constexpr Address spawner = 0x80115334, set_up = 0x80115388;
-constexpr Address alloc_alt = 0x8007A980, resident_80070F00 = 0x80070F00, resident_80040D68 = 0x80040D68,
+constexpr Address resident_actor_alloc_alt = 0x8007A980, resident_80070F00 = 0x80070F00, resident_80040D68 = 0x80040D68,
                   ask = 0x8007101C, resident_80041098 = 0x80041098, resident_80070E60 = 0x80070E60,
                   resident_8004190C = 0x8004190C;
 constexpr Place sub_state = self.u8(6), status = self.u8(0x70), gate = mem.u8(0x800BF9D5);
 
 TEST(LinkRequestSpawner, InstallsTheLinkRequestBehaviour) {
-    play({"stage-f-01", spawner, {}, {}, {{alloc_alt, made}}},
+    play({"stage-f-01", spawner, {}, {}, {{resident_actor_alloc_alt, made}}},
          {
              {.name = "made",
               .given = {made.u8(0x28), 0x05},
-              .calls = {{alloc_alt, 0, 3, 1}},
+              .calls = {{resident_actor_alloc_alt, 0, 3, 1}},
               .holds = only({{made.u32(0x1C), 0x80115174}, {made.u8(2), 1}, {made.u8(0x28), 0x85}}),
               .result = made,
-              .accesses = {etc, alloc_alt, store(made.u32(0x1C)), load(made.u8(0x28)), store(made.u8(2)),
+              .accesses = {etc, resident_actor_alloc_alt, store(made.u32(0x1C)), load(made.u8(0x28)), store(made.u8(2)),
                            store(made.u8(0x28), 0x85), etc}},
-             {.name = "none free", .answers = {alloc_alt, 0}, .holds = only(), .result = 0},
+             {.name = "none free", .answers = {resident_actor_alloc_alt, 0}, .holds = only(), .result = 0},
          });
 }
 
 TEST(LinkRequestSpawner, StageICopyInstallsStageILinkRequestBehaviour) {
-    play({"stage-i-01 stage-i-02 stage-i-08 stage-i-10", 0x80109788, {}, {}, {{alloc_alt, made}}},
+    play({"stage-i-01 stage-i-02 stage-i-08 stage-i-10", 0x80109788, {}, {}, {{resident_actor_alloc_alt, made}}},
          {
              {.name = "made",
               .given = {made.u8(0x28), 0x85},
-              .calls = {{alloc_alt, 0, 3, 1}},
+              .calls = {{resident_actor_alloc_alt, 0, 3, 1}},
               .holds = only({{made.u32(0x1C), 0x801095C8}, {made.u8(2), 1}}),
               .result = made,
-              .accesses = {etc, alloc_alt, store(made.u32(0x1C)), store(made.u8(2)), load(made.u8(0x28)),
+              .accesses = {etc, resident_actor_alloc_alt, store(made.u32(0x1C)), store(made.u8(2)), load(made.u8(0x28)),
                            store(made.u8(0x28), 0x85), etc}},
-             {.name = "none free", .answers = {alloc_alt, 0}, .holds = only(), .result = 0},
+             {.name = "none free", .answers = {resident_actor_alloc_alt, 0}, .holds = only(), .result = 0},
          });
 }
 

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), pad{0x800ECF48};
-constexpr Address turnaround_step = 0x8010D0B4, simple_step = 0x8010D49C, reader = 0x8010DAB4, approach = 0x800776F8,
-                  atan2 = 0x80085690;
+constexpr Address turnaround_step = 0x8010D0B4, simple_step = 0x8010D49C, reader = 0x8010DAB4,
+                  resident_angle_approach = 0x800776F8, resident_atan2 = 0x80085690;
 constexpr Place speed = self.s16(0x44), heading = self.u16(0x56), profile = self.u8(0x6D), count = self.s16(0x96),
                 direction = self.u8(0x147), steering = self.u8(0x149), level = self.s8(0x14B), limit = self.s16(0x15E),
                 fast = self.u8(0x165), saved_heading = self.u16(0x172), condition = self.u8(0x174),
@@ -16,7 +16,7 @@ constexpr Place speed = self.s16(0x44), heading = self.u16(0x56), profile = self
 const Values profiles{
     {mem.s16(0x800A455C + 8), {400, 80, 2000, 800}}, {mem.s16(0x800A455C + 24), {40, 8, 200, 4}}, {profile, 1}};
 
-Call turned(int target, int from, int step) { return {approach, target, from, step}; }
+Call turned(int target, int from, int step) { return {resident_angle_approach, target, from, step}; }
 
 /// A row that checks only what it holds.
 Row expect(const char* name, const Values& given, const Values& holds) {
@@ -41,7 +41,7 @@ TEST(SteeringWithTurnaround, TakesFiveQuartersOfTheProfile) {
               only({{speed, 0}, {limit, 2500}, {steering, 2}, {heading, 0x123}})},
              {"speeds up toward the input",
               ahead,
-              {approach, 0x10},
+              {resident_angle_approach, 0x10},
               {turned(0, 0, 0x80)},
               only({{speed, 1100}, {limit, 2500}, {heading, 0x10}})},
              {"from below the start speed", ahead + Values{{speed, -5}}, {}, {turned(0, 0, 0x80)}, {{speed, 500}}},
@@ -122,7 +122,7 @@ TEST(SimpleSteering, UsesTheProfileAsItIs) {
               only({{speed, 0}, {limit, 2000}, {steering, 2}})},
              {"speeds up and turns slowly",
               ahead,
-              {approach, 0xC0},
+              {resident_angle_approach, 0xC0},
               {turned(0, 0x100, 0x40)},
               only({{speed, 1080}, {limit, 2000}, {heading, 0xC0}})},
              expect("from a stop, unclamped", ahead + Values{{speed, 1900}, {steering, 2}},
@@ -165,17 +165,17 @@ TEST(InputDirection, ReadsTheButtonsOrTheAxes) {
              {"three", {buttons, 0x70}, {}, {}, only({{direction, 0xA3}, {level, 0}})},
              {"the axes",
               {{kind, 7}, {axis_x, 0}, {axis_y, -64}, {pad.u8(8), 2}, {pad.u8(9), 5}, {buttons, 0x20}},
-              {atan2, 0x1C00},
-              {{atan2, -64, 0}},
+              {resident_atan2, 0x1C00},
+              {{resident_atan2, -64, 0}},
               only({{direction, 0x60}, {level, 5}})},
              {.name = "reads each level once, then the axes as the call takes them",
               .given = {{kind, 7}, {axis_y, -64}, {pad.u8(8), 2}, {pad.u8(9), 5}},
               .accesses = {load(axis_x), load(axis_y), load(kind), load(pad.u8(8)), load(pad.u8(9)), store(level, 5),
-                           load(axis_y), load(axis_x), atan2, etc}},
+                           load(axis_y), load(axis_x), resident_atan2, etc}},
              {"axes without levels",
               {{kind, 7}, {axis_x, 1}},
-              {atan2, 0x1005},
-              {{atan2, 0, 1}},
+              {resident_atan2, 0x1005},
+              {{resident_atan2, 0, 1}},
               only({{direction, 0}, {level, 0}})},
              {"a pad of another kind",
               {{kind, 4}, {axis_x, 5}, {buttons, 0x40}},

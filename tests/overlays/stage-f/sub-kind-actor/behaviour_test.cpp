@@ -7,7 +7,8 @@ constexpr Record self = record(0), parent = record(1), part = record(2);
 constexpr Address behaviour = 0x80116B88;
 constexpr Address set_up_gate = 0x80051B70, set_up_from_table = 0x80077B38, resident_800517F8 = 0x800517F8,
                   resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624, resident_80074590 = 0x80074590,
-                  sweep_step = 0x8007703C, resident_80077B5C = 0x80077B5C, cos = 0x80083F50, sin = 0x80083E80;
+                  sweep_step = 0x8007703C, resident_80077B5C = 0x80077B5C, resident_cos = 0x80083F50,
+                  resident_sin = 0x80083E80;
 constexpr Address counter_driven_set_up = 0x80115A2C, three_parts = 0x80116538, follower_set_up = 0x80116634,
                   counter_driven_update = 0x80115B7C, follower_update = 0x80116764, countdown_update = 0x80116A0C;
 constexpr Place call_flag = self.u8(1), variant = self.u8(3), life = self.u8(4), sub_state = self.u8(5),
@@ -149,18 +150,18 @@ TEST(SubKindActor, PlacementAheadOfTheParent) {
          {
              {"along x",
               {},
-              {{cos, 4096}, {sin, 0}},
-              {{cos, 0x123}, {sin, 0x123}, {resident_8007778C, self, with({heading, 0x123})}},
+              {{resident_cos, 4096}, {resident_sin, 0}},
+              {{resident_cos, 0x123}, {resident_sin, 0x123}, {resident_8007778C, self, with({heading, 0x123})}},
               only({{self.u16(0x2E), 1050}, {self.u16(0x32), 0xFF00}, {self.u16(0x36), 3000}, {heading, 0x123}})},
              {"back along x, and along z",
               {},
-              {{cos, -4096}, {sin, 4096}},
-              {cos, sin, resident_8007778C},
+              {{resident_cos, -4096}, {resident_sin, 4096}},
+              {resident_cos, resident_sin, resident_8007778C},
               {{self.u16(0x2E), 950}, {self.u16(0x36), 2950}}},
              {"the floor of a part",
               {},
-              {{cos, -1}, {sin, 4095}},
-              {cos, sin, resident_8007778C},
+              {{resident_cos, -1}, {resident_sin, 4095}},
+              {resident_cos, resident_sin, resident_8007778C},
               {{self.u16(0x2E), 999}, {self.u16(0x36), 2951}}},
          });
 }

@@ -4,9 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), caller = record(1), child = record(2), parent = record(3), part = record(4);
-constexpr Address allocate = 0x80072DDC, set_up_gate = 0x80051B70, set_up_from_table = 0x80077B38,
+constexpr Address resident_actor_alloc = 0x80072DDC, set_up_gate = 0x80051B70, set_up_from_table = 0x80077B38,
                   resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C, resident_80077B5C = 0x80077B5C,
-                  resident_80074590 = 0x80074590, sweep_step = 0x8007703C, cos = 0x80083F50, sin = 0x80083E80;
+                  resident_80074590 = 0x80074590, sweep_step = 0x8007703C, resident_cos = 0x80083F50,
+                  resident_sin = 0x80083E80;
 constexpr Place behaviour = child.u32(0x1C), variant = child.u8(3), child_parent = child.u32(0x10),
                 flags = child.u8(0x28), call_flag = self.u8(1), life = self.u8(4), sub_state = self.u8(5),
                 phase = self.u8(6), heading = self.u16(0x56), progress_800BF816 = mem.u8(0x800BF816),
@@ -15,39 +16,39 @@ constexpr Place behaviour = child.u32(0x1C), variant = child.u8(3), child_parent
 
 TEST(VariantSpawners, InstallTheBehaviourAndTheVariant) {
     for (const auto& [spawner, kind] : {std::pair{0x8011718C, 3}, std::pair{0x80117444, 8}}) {
-        play({"stage-f-01", spawner, {caller}, {{flags, 0x05}}, {{allocate, child}}},
+        play({"stage-f-01", spawner, {caller}, {{flags, 0x05}}, {{resident_actor_alloc, child}}},
              {
                  {"a child",
                   {},
                   {},
-                  {{allocate, caller, 0, 3, 16}},
+                  {{resident_actor_alloc, caller, 0, 3, 16}},
                   only({{variant, kind}, {behaviour, 0x80116B88}, {child_parent, caller}, {flags, 0x85}}),
                   child},
-                 {"already marked", {flags, 0x80}, {}, {allocate}, {flags, 0x80}, child},
-                 {"no record", {}, {allocate, 0}, {allocate}, only(), 0},
+                 {"already marked", {flags, 0x80}, {}, {resident_actor_alloc}, {flags, 0x80}, child},
+                 {"no record", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only(), 0},
              });
     }
     for (const auto& [spawner, kind] : {std::pair{0x801173A8, 7}, std::pair{0x801175B8, 9}}) {
-        play({"stage-f-01", spawner, {caller}, {{flags, 0x05}}, {{allocate, child}}},
+        play({"stage-f-01", spawner, {caller}, {{flags, 0x05}}, {{resident_actor_alloc, child}}},
              {
                  {"alone",
                   {},
                   {},
-                  {{allocate, caller, 0, 3, 16}},
+                  {{resident_actor_alloc, caller, 0, 3, 16}},
                   only({{variant, kind}, {behaviour, 0x80116B88}}),
                   child},
-                 {"no record", {}, {allocate, 0}, {allocate}, only(), 0},
+                 {"no record", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only(), 0},
              });
     }
-    play({"stage-f-01", 0x80117344, {caller, 0x101}, {}, {{allocate, child}}},
+    play({"stage-f-01", 0x80117344, {caller, 0x101}, {}, {{resident_actor_alloc, child}}},
          {
              {"a follower",
               {},
               {},
-              {{allocate, caller, 2, 3, 16}},
+              {{resident_actor_alloc, caller, 2, 3, 16}},
               only({{variant, 6}, {behaviour, 0x80116B88}, {child_parent, caller}, {child.u8(0x5E), 1}}),
               child},
-             {"no record", {}, {allocate, 0}, {allocate}, only(), 0},
+             {"no record", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only(), 0},
          });
 }
 
@@ -155,14 +156,14 @@ TEST(VariantHandlers, PlacementAheadOfTheParent) {
          {
              {"along x, wrapping",
               {},
-              {{cos, 4096}, {sin, 0}},
-              {{cos, 0x800}, {sin, 0x800}, {resident_8007778C, self, with({heading, 0x800})}},
+              {{resident_cos, 4096}, {resident_sin, 0}},
+              {{resident_cos, 0x800}, {resident_sin, 0x800}, {resident_8007778C, self, with({heading, 0x800})}},
               only({{self.u16(0x2E), 0x0022}, {self.u16(0x32), 7}, {self.u16(0x36), 100}, {heading, 0x800}}),
               9},
              {"along z",
               {},
-              {{cos, -1}, {sin, 4096}},
-              {cos, sin, resident_8007778C},
+              {{resident_cos, -1}, {resident_sin, 4096}},
+              {resident_cos, resident_sin, resident_8007778C},
               {{self.u16(0x2E), 0xFFEF}, {self.u16(0x36), 50}}},
          });
 }

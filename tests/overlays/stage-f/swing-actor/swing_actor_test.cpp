@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), p0 = record(1), p1 = record(2), p2 = record(3), p3 = record(4);
 constexpr Address dispatch = 0x8011D2D8, set_up = 0x8011CF1C, swing = 0x8011D10C;
 constexpr Address alloc_part = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590,
-                  cos = 0x80083F50, rand = 0x8009A450, resident_800779D0 = 0x800779D0, resident_800517F8 = 0x800517F8,
-                  distance = 0x800781E0, resident_8007A624 = 0x8007A624;
+                  resident_cos = 0x80083F50, resident_rand = 0x8009A450, resident_800779D0 = 0x800779D0,
+                  resident_800517F8 = 0x800517F8, distance = 0x800781E0, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), sub_state = self.u8(5), count = self.u8(8), sequence_run = self.u8(0x5E),
                 angle = self.u16(0x60), shake = self.u16(0x40), run_gate = self.u8(1);
 constexpr Place stack_count = mem.s16(0x800ED098), progress_9D6 = mem.u8(0x800BF9D6), pace = mem.u16(0x1F80017C);
@@ -72,18 +72,18 @@ TEST(SwingActor, SwingsAtStep12) {
               only({{sub_state, 1}, {angle, 0}})},
              {"a swing step calls id 23 on a paced frame",
               {{sub_state, 1}, {angle, 0}, {pace, 8}},
-              {cos, 4000},
-              {{resident_80074590, 23, -10, 0}, {cos, 8}, services},
+              {resident_cos, 4000},
+              {{resident_80074590, 23, -10, 0}, {resident_cos, 8}, services},
               only(Values{{angle, 8}} + angles(1000, -2000, 2000, -2000))},
              {"off the pace, no call",
               {{sub_state, 1}, {angle, 500}, {pace, 3}},
-              {cos, -4},
-              {{cos, 508}, services},
+              {resident_cos, -4},
+              {{resident_cos, 508}, services},
               only(Values{{angle, 508}} + angles(-1, 2, -2, 2))},
              {"reaching the end angle calls id 134 and starts the shake",
               {{sub_state, 1}, {angle, 1016}, {shake, 9}, {pace, 0}},
-              {cos, 0},
-              {{resident_80074590, 134, 0, 0}, {cos, 1024}, services},
+              {resident_cos, 0},
+              {{resident_80074590, 134, 0, 0}, {resident_cos, 1024}, services},
               only(Values{{angle, 1024}, {shake, 0}, {sub_state, 2}} + angles(0, 0, 0, 0))},
          });
 }
@@ -93,8 +93,8 @@ TEST(SwingActor, ShakesAndWrites13) {
          {
              {"a shake frame",
               {shake, 0},
-              {rand, 0x1234},
-              {rand, services},
+              {resident_rand, 0x1234},
+              {resident_rand, services},
               only(Values{{shake, 1}, {angle, 0x34}} + angles(0x34, -0x68, 0x68, -0x68))},
              {"the sixth ends it flat",
               {{shake, 5}, {angle, 9}},

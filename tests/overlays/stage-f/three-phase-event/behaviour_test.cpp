@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), part = record(1), stack_page = record(2);
 constexpr Address behaviour = 0x80120A00;
-constexpr Address set_table = 0x80040CDC, resident_80051B04 = 0x80051B04, per_object_call = 0x800518FC,
-                  resident_8007A624 = 0x8007A624;
+constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80051B04 = 0x80051B04,
+                  per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Address exchange = 0x80120120, scripted = 0x80120344, last = 0x801207AC;
 constexpr Place life = self.u8(4), phase = self.u8(0x5E), request = self.u8(1), event = self.u8(0x2B),
                 links = self.u8(9), link_copy = self.u8(8);
@@ -22,13 +22,13 @@ TEST(ThreePhaseEventActor, SetUp) {
              {"the exchange first",
               {},
               {},
-              {{set_table, self, 0x8014005C, 0x800A3D18}, {resident_80051B04, part, 33, 0}},
+              {{resident_object_set_state_table, self, 0x8014005C, 0x800A3D18}, {resident_80051B04, part, 33, 0}},
               only(cleared
                    + Values{{phase, 0}, {part.u16(0), {0, 0, 0, 7, 0, 64, 3600}}, {part.u16(56), {4096, 4096, 4096}}})},
              {"the scripted event below 11 in 0x800BF9D6",
               {{progress_800BF8D8, 1}, {progress_9D6, 10}},
               {},
-              {{set_table, self, 0x8014005C, 0x800A3D18}},
+              {{resident_object_set_state_table, self, 0x8014005C, 0x800A3D18}},
               only(cleared
                    + Values{{phase, 1},
                             {links, 2},
@@ -36,11 +36,15 @@ TEST(ThreePhaseEventActor, SetUp) {
                             {stack_count, 6},
                             {stack_ptr, stack_page + 0xFC},
                             {stack_page.u32(0xFC), part}})},
-             {"the last phase from 11", {{progress_800BF8D8, 0xFF}, {progress_9D6, 11}}, {}, {set_table}, {phase, 2}},
+             {"the last phase from 11",
+              {{progress_800BF8D8, 0xFF}, {progress_9D6, 11}},
+              {},
+              {resident_object_set_state_table},
+              {phase, 2}},
              {"byte 0x800BF9D6 is unsigned",
               {{progress_800BF8D8, 1}, {progress_9D6, 0xFF}},
               {},
-              {set_table},
+              {resident_object_set_state_table},
               {phase, 2}},
          });
 }

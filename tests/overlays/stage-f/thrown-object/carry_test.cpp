@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), linked_record = record(2), object = record(3);
-constexpr Address dispatcher = 0x8012BE08, spawner = 0x8012C104, alloc = 0x80072DDC;
+constexpr Address dispatcher = 0x8012BE08, spawner = 0x8012C104, resident_actor_alloc = 0x80072DDC;
 constexpr Address set_up_gate = 0x80051B70, resident_8007778C = 0x8007778C, probe_ahead = 0x80130EBC,
                   flight = 0x8012B49C;
 constexpr Address resident_80077EFC = 0x80077EFC, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
@@ -130,18 +130,18 @@ TEST(ThrownObject, IdlesAndIsReleased) {
 }
 
 TEST(ThrownObject, IsSpawnedForItsParent) {
-    play({"stage-f-01", spawner, {parent, 0x103}, {{object.u8(0x28), 0x01}}, {{alloc, object}}},
+    play({"stage-f-01", spawner, {parent, 0x103}, {{object.u8(0x28), 0x01}}, {{resident_actor_alloc, object}}},
          {
              {"an object",
               {},
               {},
-              {{alloc, parent, 1, 5, 5}},
+              {{resident_actor_alloc, parent, 1, 5, 5}},
               only({{object.u8(3), 3},
                     {object.u32(0x1C), 0x8012BE08},
                     {object.u32(0x10), parent},
                     {object.u8(0x28), 0x81}}),
               object},
-             {"no record", {}, {alloc, 0}, {alloc}, only(), 0},
+             {"no record", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only(), 0},
          });
 }
 

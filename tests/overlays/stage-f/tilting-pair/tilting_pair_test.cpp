@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), p0 = record(1), p1 = record(2);
 constexpr Address behave = 0x8011CB34;
 constexpr Address part_alloc = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_8007778C = 0x8007778C,
-                  resident_800517F8 = 0x800517F8, resident_80074590 = 0x80074590, rand = 0x8009A450,
+                  resident_800517F8 = 0x800517F8, resident_80074590 = 0x80074590, resident_rand = 0x8009A450,
                   resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), start_flag = self.u8(0x2B), angle = p1.s16(0xC),
                 speed = self.u16(0x52), countdown = self.u16(0x40), stack_count = mem.s16(0x800ED098),
@@ -93,7 +93,7 @@ TEST(TiltingPair, HeldByBit1OfProgressByte8DB) {
 
 TEST(TiltingPair, TiltsShakesAndComesBack) {
     const Values running = built + Values{{self.u8(1), 1}, {self.u8(0), 1}};
-    play({"stage-f", behave, {self}, running, {{resident_8007778C, 1}, {rand, 0x47}}},
+    play({"stage-f", behave, {self}, running, {{resident_8007778C, 1}, {resident_rand, 0x47}}},
          {
              {"tilting forward",
               {{sub_state, 2}, {speed, 128}, {angle, -256}},
@@ -122,7 +122,7 @@ TEST(TiltingPair, TiltsShakesAndComesBack) {
              {"shaking forward",
               {{sub_state, 3}, {countdown, 8}},
               {},
-              {resident_8007778C, rand, resident_800517F8},
+              {resident_8007778C, resident_rand, resident_800517F8},
               only({{countdown, 7}, {angle, 224 + 7}})},
              {"the forward shake ends",
               {{sub_state, 3}, {countdown, 1}, {speed, 99}},
@@ -142,7 +142,7 @@ TEST(TiltingPair, TiltsShakesAndComesBack) {
              {"shaking back",
               {{sub_state, 5}, {countdown, 4}},
               {},
-              {resident_8007778C, rand, resident_800517F8},
+              {resident_8007778C, resident_rand, resident_800517F8},
               only({{countdown, 3}, {angle, -288 + 7}})},
              {"at rest again",
               {{sub_state, 5}, {countdown, 1}, {self.u8(0), 3}},

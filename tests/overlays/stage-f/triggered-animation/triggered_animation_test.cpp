@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address actor = 0x8011B480;
 constexpr Address table_set_up = 0x80077B38, begin_mode = 0x8004B354, resident_8007778C = 0x8007778C,
-                  set_table = 0x80040CDC, resident_80041098 = 0x80041098, keep_mode = 0x8004B374,
+                  resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098, keep_mode = 0x8004B374,
                   resident_80042310 = 0x80042310, close = 0x8004A3D4, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), flag_byte = self.u8(0x2B), status = self.u8(0x70);
 constexpr Place played = mem.u8(0x800BFA45);
@@ -54,13 +54,14 @@ TEST(TriggeredAnimation, Running) {
              {"the flag byte hands the table over",
               {flag_byte, 1},
               {},
-              {{resident_8007778C, self}, {set_table, self, 0, 0x80133114}, {keep_mode, self, 0}},
+              {{resident_8007778C, self}, {resident_object_set_state_table, self, 0, 0x80133114}, {keep_mode, self, 0}},
               only({{status, 2}, {self.u8(0), 2}, {flag_byte, 0}, {sub_state, 1}})},
              // The sub-state is read once, before the call, and not again for its store.
              {.name = "the sub-state is not read again",
               .given = {flag_byte, 1},
-              .accesses = {etc, load(sub_state, 0), load(flag_byte, 1), etc, set_table, store(status, 2),
-                           store(self.u8(0), 2), store(flag_byte, 0), store(sub_state, 1), keep_mode, etc}},
+              .accesses = {etc, load(sub_state, 0), load(flag_byte, 1), etc, resident_object_set_state_table,
+                           store(status, 2), store(self.u8(0), 2), store(flag_byte, 0), store(sub_state, 1), keep_mode,
+                           etc}},
              {"another flag byte value does nothing",
               {flag_byte, 2},
               {},

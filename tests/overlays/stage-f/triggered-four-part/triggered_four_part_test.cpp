@@ -7,8 +7,9 @@ constexpr Record self = record(0), p0 = record(1), p1 = record(2), p2 = record(3
                  announced = record(5), linked_record = record(6);
 constexpr Address behave = 0x80119570;
 constexpr Address part_alloc = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_8007778C = 0x8007778C,
-                  resident_800517F8 = 0x800517F8, resident_80074590 = 0x80074590, state_table = 0x80040CDC,
-                  resident_80041098 = 0x80041098, resident_80042310 = 0x80042310, resident_8007A624 = 0x8007A624;
+                  resident_800517F8 = 0x800517F8, resident_80074590 = 0x80074590,
+                  resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
+                  resident_80042310 = 0x80042310, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), stack_count = mem.s16(0x800ED098),
                 story = mem.u8(0x800BF9D6), announced_word = mem.u32(0x800BF860), recorded = mem.u8(0x800BFA4B);
 
@@ -124,7 +125,7 @@ TEST(TriggeredFourPart, ActivationPlaysItsStateTableOnce) {
              {"triggered",
               {self.u8(0x2B), 1},
               {},
-              {resident_8007778C, {state_table, self, 0, 0x80133098}},
+              {resident_8007778C, {resident_object_set_state_table, self, 0, 0x80133098}},
               only({{self.u8(0x70), 2}, {self.u8(0), 2}, {step, 1}, {self.u8(0x2B), 0}})},
              {"another trigger value is thrown away",
               {self.u8(0x2B), 5},

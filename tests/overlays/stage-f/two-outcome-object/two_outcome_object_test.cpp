@@ -7,8 +7,8 @@ constexpr Record self = record(0), first = record(1), second = record(2);
 constexpr Address behave = 0x8011D724, close_phase = 0x8011D9A0;
 constexpr Address part_set_up = 0x800519E0, resident_80077C40 = 0x80077C40, resident_80051B04 = 0x80051B04,
                   resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354,
-                  state_table = 0x80040CDC, resident_80041098 = 0x80041098, resident_80042310 = 0x80042310,
-                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
+                  resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
+                  resident_80042310 = 0x80042310, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), sub_state = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70);
 constexpr Place first_stage = mem.u8(0x800BFA4E), second_stage = mem.u8(0x800BFA48);
 
@@ -60,17 +60,17 @@ TEST(TwoOutcomeObject, ChoosesItsTableByBothStages) {
              {"both stages ready: the first table",
               {{sub_state, 1}, {first_stage, 2}, {second_stage, 2}},
               {},
-              {before, {state_table, self, 0x8001B4DC, 0x801332EC}, {resident_800518FC, self}},
+              {before, {resident_object_set_state_table, self, 0x8001B4DC, 0x801332EC}, {resident_800518FC, self}},
               only({{first_stage, 3}, {sub_state, 3}, {status, 1}, {event, 0}})},
              {"one stage ready: the second table",
               {{sub_state, 1}, {first_stage, 2}, {second_stage, 1}},
               {},
-              {before, {state_table, self, 0x8001B4DC, 0x8013339C}, {resident_800518FC, self}},
+              {before, {resident_object_set_state_table, self, 0x8001B4DC, 0x8013339C}, {resident_800518FC, self}},
               only({{sub_state, 2}, {status, 1}, {event, 0}})},
              {"after a first outcome, always the second",
               {{sub_state, 1}, {first_stage, 3}, {second_stage, 2}},
               {},
-              {before, {state_table, self, 0x8001B4DC, 0x8013339C}, {resident_800518FC, self}},
+              {before, {resident_object_set_state_table, self, 0x8001B4DC, 0x8013339C}, {resident_800518FC, self}},
               only({{sub_state, 2}, {status, 1}, {event, 0}})},
          });
     play({"stage-f-01", behave, {self}, {{life, 1}, {event, 3}, {status, 1}}},

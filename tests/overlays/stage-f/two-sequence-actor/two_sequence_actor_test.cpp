@@ -5,17 +5,17 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address dispatcher = 0x80121FF8, body = 0x80121E3C;
-constexpr Address set_table = 0x80040CDC, resident_80041718 = 0x80041718, resident_8007778C = 0x8007778C,
-                  resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, turn = 0x80041438,
-                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
-                  start = 0x80040D68, gate = 0x80130CF8, wide_choice = 0x80130D80;
+constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
+                  resident_8007778C = 0x8007778C, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
+                  turn = 0x80041438, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
+                  resident_8007A624 = 0x8007A624, start = 0x80040D68, gate = 0x80130CF8, wide_choice = 0x80130D80;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
                 status = self.u8(0x70), choice = self.u8(0x7A);
 
 const Calls closing_a = {{resident_80041098, self}, {resident_8004190C, self}}, closing_b = {{resident_8004190C, self}};
 
 TEST(TwoSequenceActor, Dispatcher) {
-    const Calls set_up = {{set_table, self, 0x8014005C, 0x800A3D18},
+    const Calls set_up = {{resident_object_set_state_table, self, 0x8014005C, 0x800A3D18},
                           {resident_80041718, self, 23, 0, with({self.u8(0x7B), 23})}};
     const Values faced = {{self.u8(0x7B), 23}, {self.u16(0x54), {0, 3072, 0}}, {state, 1}};
     play({"stage-f-01", dispatcher, {self}, {fill(self + 0x54, 6, 0xEE), {self.u16(0x32), 7}}},

@@ -5,20 +5,22 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address dispatcher = 0x80127690, second = 0x801274C8, progress_test = 0x801278F8;
-constexpr Address part_set_up = 0x800519E0, set_table = 0x80040CDC, height = 0x80130BA4, resident_80041718 = 0x80041718,
-                  trigger = 0x80130CB0, resident_80042354 = 0x80042354, start = 0x80040D68,
-                  resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C, resident_80041098 = 0x80041098,
-                  turn = 0x80041438, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
+constexpr Address part_set_up = 0x800519E0, resident_object_set_state_table = 0x80040CDC, height = 0x80130BA4,
+                  resident_80041718 = 0x80041718, trigger = 0x80130CB0, resident_80042354 = 0x80042354,
+                  start = 0x80040D68, resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C,
+                  resident_80041098 = 0x80041098, turn = 0x80041438, resident_800518FC = 0x800518FC,
+                  resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), trigger_code = self.u8(0x2B),
                 mode = self.u8(0x5E), status = self.u8(0x70), pending = self.u8(3), flags = self.u8(0),
                 request = self.u8(1), progress_800BF9D5 = mem.u8(0x800BF9D5);
 
 TEST(TwoSequenceResponse, SetUp) {
     const Values given = {{mem.u32(0x800ECFC8), 0x80190000}, {mem.u32(0x800ECF90), 0x80191000}};
-    const Calls set_up = {{part_set_up, self, 15, 0x80190000, 0x80131A50},
-                          {set_table, self, 0x8014005C, 0x800A3D18, with({self.u32(0x3C), 0x80191000})},
-                          {height, self},
-                          {resident_80041718, self, 53, 0, with({self.u8(0x7B), 53})}};
+    const Calls set_up = {
+        {part_set_up, self, 15, 0x80190000, 0x80131A50},
+        {resident_object_set_state_table, self, 0x8014005C, 0x800A3D18, with({self.u32(0x3C), 0x80191000})},
+        {height, self},
+        {resident_80041718, self, 53, 0, with({self.u8(0x7B), 53})}};
     const Values made = {{self.u32(0x3C), 0x80191000},
                          {self.u8(0x0B), 64},
                          {flags, 9},

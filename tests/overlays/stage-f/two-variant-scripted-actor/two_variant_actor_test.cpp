@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1);
 constexpr Address dispatcher = 0x8012B1B4, set_up_first = 0x8012ACC0, spawner = 0x8012B44C, run_first = 0x8012ADF0,
                   run_second = 0x8012AFC0, jump = 0x8012AB88;
-constexpr Address allocate = 0x80072DDC, set_up_gate = 0x80051B70, table_set_up = 0x80077B38,
+constexpr Address resident_actor_alloc = 0x80072DDC, set_up_gate = 0x80051B70, table_set_up = 0x80077B38,
                   resident_8004B354 = 0x8004B354, resident_8004B374 = 0x8004B374, resident_80040C00 = 0x80040C00,
                   resident_80040B48 = 0x80040B48, resident_8004A3D4 = 0x8004A3D4, resident_80042728 = 0x80042728,
                   resident_8007A624 = 0x8007A624, follow = 0x80077EFC, resident_8006CBA8 = 0x8006CBA8,
@@ -129,15 +129,15 @@ TEST(TwoVariantActor, FirstVariantSetUp) {
 }
 
 TEST(TwoVariantActor, Spawner) {
-    play({"stage-f-01", spawner, {}, {{self.u32(0x10), 0x1234}}, {{allocate, self}}},
+    play({"stage-f-01", spawner, {}, {{self.u32(0x10), 0x1234}}, {{resident_actor_alloc, self}}},
          {
              {"a dropping actor",
               {},
               {},
-              {{allocate, 0, 1, 5, 3}},
+              {{resident_actor_alloc, 0, 1, 5, 3}},
               only({{variant, 1}, {self.u32(0x1C), 0x8012B1B4}, {self.u32(0x10), 0}}),
               self},
-             {"no record", {}, {allocate, 0}, {allocate}, only(), 0},
+             {"no record", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only(), 0},
          });
 }
 

@@ -6,9 +6,9 @@ namespace {
 constexpr Record self = record(0), entry = record(1);
 constexpr Address wandering_behaviour = 0x8011FA0C, registration = 0x8011EF34, give_starting_values = 0x80120004,
                   keep = 0x8012009C;
-constexpr Address state_table = 0x80040CDC, resident_80041718 = 0x80041718, resident_800519E0 = 0x800519E0,
-                  resident_8007ADDC = 0x8007ADDC, request_call = 0x800518FC, resident_8007A624 = 0x8007A624,
-                  standing = 0x8011F6A4, wandering = 0x8011F7F4;
+constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
+                  resident_800519E0 = 0x800519E0, resident_8007ADDC = 0x8007ADDC, request_call = 0x800518FC,
+                  resident_8007A624 = 0x8007A624, standing = 0x8011F6A4, wandering = 0x8011F7F4;
 constexpr Place request = self.u8(1), parameter = self.u8(3), life = self.u8(4), mark = self.u8(0x5E),
                 mode = self.u8(0x5F), progress_800BFE56 = mem.u16(0x800BFE56), countdown = mem.u8(0x800BF9D9);
 
@@ -54,7 +54,7 @@ TEST(WanderingActor, SetsUpOrConvertsByItsParameter) {
              {"a full actor takes its state table and its resident_80041718 code",
               {},
               {},
-              {{state_table, self, 0x8014005C, 0x80170000}, {resident_80041718, self, 23, 0}},
+              {{resident_object_set_state_table, self, 0x8014005C, 0x80170000}, {resident_80041718, self, 23, 0}},
               only(starting_values + dimensions(192, 384, 224, 364) + Values{{life, 1}})},
              {"a plain actor is registered and turns into another behaviour",
               {parameter, 0x45},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record manager = record(0), first = record(1), second = record(2), third = record(3);
-constexpr Address manage = 0x8011FC50, alloc = 0x8007A980, resident_8007ADD0 = 0x8007ADD0;
+constexpr Address manage = 0x8011FC50, resident_actor_alloc_alt = 0x8007A980, resident_8007ADD0 = 0x8007ADD0;
 constexpr Address list = 0x80190000;
 constexpr Place state = manager.u8(4), progress_800BF873 = mem.u8(0x800BF873), choice = mem.u8(0x800BF9D7),
                 countdown = mem.u8(0x800BF9D9), progress_800BF816 = mem.u8(0x800BF816),
@@ -33,8 +33,13 @@ Values spawned(Record r, int n, int parameter, int trigger, int code) {
 }
 
 TEST(SpawnManager, CreatesTheChosenListOnce) {
-    const Calls allocations{{alloc, 3, 9, 0}, {alloc, 3, 9, 0}, {alloc, 3, 9, 0}};
-    play({"stage-f-01", manage, {manager}, three + fill(manager + 0x0C, 64, 0xEE), {{alloc, {first, second, third}}}},
+    const Calls allocations{
+        {resident_actor_alloc_alt, 3, 9, 0}, {resident_actor_alloc_alt, 3, 9, 0}, {resident_actor_alloc_alt, 3, 9, 0}};
+    play({"stage-f-01",
+          manage,
+          {manager},
+          three + fill(manager + 0x0C, 64, 0xEE),
+          {{resident_actor_alloc_alt, {first, second, third}}}},
          {
              {"each entry an actor, in order",
               {},
@@ -54,8 +59,8 @@ TEST(SpawnManager, CreatesTheChosenListOnce) {
               {{first.u8(0x7B), 1}, {second.u8(0x7B), 23}, {second.u8(3), 0x81}, {third.u8(0x7B), 1}}},
              {"no record free: it starts over on the next call",
               {},
-              {{alloc, {first, 0}}},
-              {{alloc, 3, 9, 0}, {alloc, 3, 9, 0}},
+              {{resident_actor_alloc_alt, {first, 0}}},
+              {{resident_actor_alloc_alt, 3, 9, 0}, {resident_actor_alloc_alt, 3, 9, 0}},
               {{state, 0}, {first.u8(3), 0x10}, {second.u8(3), 0}}},
              {"an empty list",
               {choice, 1},
@@ -74,7 +79,11 @@ TEST(SpawnManager, CreatesTheChosenListOnce) {
 }
 
 TEST(SpawnManager, CountsDownAndCreatesTheListAgain) {
-    play({"stage-f-01", manage, {manager}, three + Values{{state, 1}}, {{alloc, {first, second, third}}}},
+    play({"stage-f-01",
+          manage,
+          {manager},
+          three + Values{{state, 1}},
+          {{resident_actor_alloc_alt, {first, second, third}}}},
          {
              {"waiting while an event runs", {{countdown, 1}, {progress_800BF816, 1}}, {}, {}, only()},
              {"the event over", {countdown, 1}, {}, {}, only({countdown, 2})},
@@ -84,12 +93,12 @@ TEST(SpawnManager, CountsDownAndCreatesTheListAgain) {
              {"at 3 it starts again and spawns",
               {countdown, 3},
               {},
-              {alloc, alloc, alloc},
+              {resident_actor_alloc_alt, resident_actor_alloc_alt, resident_actor_alloc_alt},
               spawned(third, 2, 0x12, 0xFF, 23) + Values{{countdown, 0}, {state, 1}}},
              {"a failed allocation skips the rest",
               {countdown, 3},
-              {{alloc, {first, 0}}},
-              {alloc, alloc},
+              {{resident_actor_alloc_alt, {first, 0}}},
+              {resident_actor_alloc_alt, resident_actor_alloc_alt},
               {{countdown, 0}, {first.u8(3), 0x10}}},
              {"an empty list only resets", {{countdown, 3}, {choice, 1}}, {}, {}, only({countdown, 0})},
          });

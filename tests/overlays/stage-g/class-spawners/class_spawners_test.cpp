@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), made = record(1);
-constexpr Address alloc_alt = 0x8007A980, alloc = 0x80072DDC;
+constexpr Address resident_actor_alloc_alt = 0x8007A980, resident_actor_alloc = 0x80072DDC;
 
 // The allocator's record comes with flag bits, a parent, a lifecycle and a position of its own.
 const Values handed{{made.u8(0x28), 0x15}, {made.u32(0x10), 0x1234}, {made.u8(4), 2}, fill(made + 0x2C, 12, 0xEE)};
@@ -32,11 +32,16 @@ TEST(ClassSpawners, FamilyMakesItsRecordOrNothing) {
              {
                  {"only the variant's low byte",
                   {},
-                  {alloc_alt, made},
-                  {{alloc_alt, spawner.alloc_a0, spawner.alloc_a1, 0}},
+                  {resident_actor_alloc_alt, made},
+                  {{resident_actor_alloc_alt, spawner.alloc_a0, spawner.alloc_a1, 0}},
                   only(written),
                   made},
-                 {"none free", {}, {alloc_alt, 0}, {{alloc_alt, spawner.alloc_a0, spawner.alloc_a1, 0}}, only(), 0},
+                 {"none free",
+                  {},
+                  {resident_actor_alloc_alt, 0},
+                  {{resident_actor_alloc_alt, spawner.alloc_a0, spawner.alloc_a1, 0}},
+                  only(),
+                  0},
              });
     }
 }
@@ -46,15 +51,15 @@ TEST(ClassSpawners, SwingingObjectStandsAtItsPoint) {
          {
              {"placed by its integer halves",
               {},
-              {alloc, made},
-              {{alloc, 0, 0x81, 4, 36}},
+              {resident_actor_alloc, made},
+              {{resident_actor_alloc, 0, 0x81, 4, 36}},
               only({{made.s16(0x2E), 3540},
                     {made.s16(0x32), -2090},
                     {made.s16(0x36), 6050},
                     {made.u32(0x1C), 0x8011A8D4},
                     {made.u8(3), 3}}),
               1},
-             {"none free", {}, {alloc, 0}, {alloc}, only(), 0},
+             {"none free", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only(), 0},
          });
 }
 

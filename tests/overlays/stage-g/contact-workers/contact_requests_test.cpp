@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), object = record(1), other = record(2);
-constexpr Address contact = 0x8002300C, sin = 0x80083E80, cos = 0x80083F50;
+constexpr Address contact = 0x8002300C, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 constexpr Place x = self.u16(0x2E), z = self.u16(0x36), type = self.u8(5), parent = self.u32(0x10),
                 flag_word = self.u16(0x17E), partner_state = object.u8(0x2B), request = mem.u16(0x1F80018E),
                 request_record = mem.u32(0x1F800184), request_angle = mem.u16(0x1F80018C), gate = mem.u8(0x1F800137),
@@ -29,7 +29,7 @@ TEST(StageGContactWorkers, RequestAheadPostsWhileNothingIsPending) {
                  {"ahead",
                   {},
                   {},
-                  {{contact, self, object, 40}, {cos, 0x800}, {sin, 0x800}},
+                  {{contact, self, object, 40}, {resident_cos, 0x800}, {resident_sin, 0x800}},
                   only({posted, pushed_out})},
                  {"three reaches", {a2, 3}, {}, {{contact, self, object, 60}, etc}},
                  {"a request is pending", {request, 0x4000}, {}, {etc}, only({{request, 0x4000}, pushed_out})},
@@ -60,7 +60,7 @@ TEST(StageGContactWorkers, SecondListRequestPushesOutFirstAndPostsAfter) {
              {"ahead",
               {},
               {},
-              {{contact, self, object, 20}, {cos, 0x800}, {sin, 0x800}},
+              {{contact, self, object, 20}, {resident_cos, 0x800}, {resident_sin, 0x800}},
               only({posted, pushed_out, {request_angle, 0}})},
              {"kind 14", {object.u8(2), 14}, {}, {etc}, {request, 0x4400}},
              {"overwrites a pending request, and pays no heed to the object's flags",
@@ -80,7 +80,7 @@ TEST(StageGContactWorkers, SecondListRequestPushesOutFirstAndPostsAfter) {
              {"the whole contact word",
               {},
               touching(0x10000),
-              {contact, {cos, 0x10800}, {sin, 0x10800}},
+              {contact, {resident_cos, 0x10800}, {resident_sin, 0x10800}},
               {{request_angle, 0}, {request, 0x4800}}},
              {"a carried mover leaves the post code",
               {self.u8(0x61), 0x80},
@@ -101,7 +101,7 @@ const Rows first_list{
     {"near and ahead",
      {},
      {},
-     {{contact, self, object, 40}, {cos, 0x800}, {sin, 0x800}},
+     {{contact, self, object, 40}, {resident_cos, 0x800}, {resident_sin, 0x800}},
      only({{partner_state, 2}, {request, 0x4000}, {request_record, object}, {post_code, 76}, pushed_out})},
     {"overwrites a pending request", {request, 0x1200}, {}, {etc}, {request, 0x4000}},
     // 30 + 90 is as far as a post goes.
@@ -118,7 +118,7 @@ const Rows first_list{
     {"flag bits: only pushed out, within one reach",
      {flag_word, 0x200},
      {},
-     {{contact, self, object, 20}, cos, sin},
+     {{contact, self, object, 20}, resident_cos, resident_sin},
      only(pushed_out)},
     {"flag bits and beyond the reaches", {flag_word, 0x200}, touching(0, 31), {contact}, only()},
 };

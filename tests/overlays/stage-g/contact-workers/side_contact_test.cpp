@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), object = record(1), other = record(2);
-constexpr Address side_contact = 0x8010FFF4, contact = 0x8002300C, sin = 0x80083E80, cos = 0x80083F50,
+constexpr Address side_contact = 0x8010FFF4, contact = 0x8002300C, resident_sin = 0x80083E80, resident_cos = 0x80083F50,
                   pair_test = 0x8010FBFC;
 constexpr Place variant = object.u8(3), mover_z = self.s16(0x36), type = self.u8(5), parent = self.u32(0x10),
                 request = mem.u16(0x1F80018E), request_record = mem.u32(0x1F800184), offset_x = mem.s16(0x1F80026C),
@@ -17,7 +17,8 @@ Answers touching(int angle) { return {{contact, sets({mem.u32(0x1F80009C), angle
 const Values met{{self.s16(0x80), 10},    {object.s16(0x80), 20}, {variant, 1},
                  {object.s16(0x36), 500}, {mover_z, 400},         {mem.u8(0x800BFABA), 1}};
 const Values side_request{{request, 0x1100}, {request_record, object}, {offset_x, 0}, {offset_z, 150}, {post_code, 78}};
-const Calls offset_and_push{{contact, self, object, 120}, {cos, 1024}, {sin, 1024}, {pair_test, self, object}};
+const Calls offset_and_push{
+    {contact, self, object, 120}, {resident_cos, 1024}, {resident_sin, 1024}, {pair_test, self, object}};
 const Calls push_only{{contact, self, object, 120}, {pair_test, self, object}};
 
 TEST(StageGSideContact, PostsASideRequestThenPushesOut) {
@@ -41,10 +42,15 @@ TEST(StageGSideContact, PostsASideRequestThenPushesOut) {
                  {"variant 99 from further on z: the other side",
                   {{variant, 99}, {mover_z, 600}},
                   {},
-                  {contact, {cos, -1024}, {sin, -1024}, pair_test},
+                  {contact, {resident_cos, -1024}, {resident_sin, -1024}, pair_test},
                   only({side_request, {offset_z, -150}}),
                   2},
-                 {"equal z: the other side too", {mover_z, 500}, {}, {contact, {cos, -1024}, etc}, {offset_z, -150}, 2},
+                 {"equal z: the other side too",
+                  {mover_z, 500},
+                  {},
+                  {contact, {resident_cos, -1024}, etc},
+                  {offset_z, -150},
+                  2},
                  // The offset is worked out before the window is looked at.
                  {"512 either way is ahead", {}, touching(512), {etc}, {request, 0x1100}, 2},
                  {"-512", {}, touching(4096 - 512), {etc}, {request, 0x1100}, 2},

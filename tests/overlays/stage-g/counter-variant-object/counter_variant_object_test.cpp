@@ -4,10 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address set_state_table = 0x80040CDC, resident_80041718 = 0x80041718, resident_80041768 = 0x80041768,
-                  per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624, resident_8004190C = 0x8004190C,
-                  resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C,
-                  resident_80041098 = 0x80041098, wait = 0x80120564, second = 0x80120610, finish = 0x8012067C;
+constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
+                  resident_80041768 = 0x80041768, per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624,
+                  resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68,
+                  resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, wait = 0x80120564,
+                  second = 0x80120610, finish = 0x8012067C;
 constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), flag_byte = self.u8(0x2B),
                 variant = self.u8(0x5E), marker = self.u8(0x70), condition = self.u8(0x71),
                 counter = mem.u8(0x800BF901), trigger = mem.u8(0x800BFA0B);
@@ -20,7 +21,7 @@ TEST(CounterVariantObject, PicksItsVariantAndRunsTheHandlerOfItsState) {
              {"set-up, the count at 0",
               {life, 0},
               {},
-              {{set_state_table, self, 0x80139240, 0x8012B504}, {resident_80041718, self, 0, 0}},
+              {{resident_object_set_state_table, self, 0x80139240, 0x8012B504}, {resident_80041718, self, 0, 0}},
               only({{variant, 0}, {life, 1}})},
              {.name = "the count at 1", .given = {{life, 0}, {counter, 1}}, .holds = only({{variant, 0}, {life, 1}})},
              {.name = "after two", .given = {{life, 0}, {counter, 2}}, .holds = only({{variant, 1}, {life, 1}})},

@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address handler = 0x8010BABC, resident_80076D68 = 0x80076D68, sound = 0x80074590, change_state = 0x80054D14,
-                  steer = 0x8010A8D0, effects = 0x8010AEC4, probe = 0x8010B634, wall = 0x801258A4, sin = 0x80083E80,
-                  cos = 0x80083F50;
+constexpr Address handler = 0x8010BABC, resident_80076D68 = 0x80076D68, sound = 0x80074590,
+                  resident_object_change_state = 0x80054D14, steer = 0x8010A8D0, effects = 0x8010AEC4,
+                  probe = 0x8010B634, wall = 0x801258A4, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 constexpr Place main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
                 contact = self.u8(0x29), fine_x = self.s32(0x2C), fine_y = self.s32(0x30), y = self.u16(0x32),
                 fine_z = self.s32(0x34), timer = self.u16(0x40), alternate = self.u16(0x42), speed = self.s16(0x44),
@@ -17,7 +17,8 @@ constexpr Place main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(
 
 const Answers landed{probe, sets({contact, 0x81}, 0x81)};
 const Call walked{wall, self + 0x2C, 0x1F8000C0, with({{offset_x, 0}, {offset_y, 40}, {offset_z, 0}})};
-const Calls walk{{steer, self}, {0x80054E80, self, 0}, {cos, 0x400}, {sin, 0x400}, walked, {resident_80076D68, self}};
+const Calls walk{{steer, self}, {0x80054E80, self, 0},    {resident_cos, 0x400}, {resident_sin, 0x400},
+                 walked,        {resident_80076D68, self}};
 
 TEST(StageGDrift, DriftsAlongItsHeadingThenReturnsToState0) {
     // Heading a quarter turn: the speed of -16 moves z by +4096 (a sixteenth of a unit), x not at all.
@@ -29,8 +30,11 @@ TEST(StageGDrift, DriftsAlongItsHeadingThenReturnsToState0) {
              {"starts with its first frame",
               {{self.u8(0x146), 3}, {step, 9}, {alternate, 1}, {timer, 99}},
               landed,
-              Calls{{0x80053D90, self}, {0x80054198, self}, {change_state, self, 224, 4}, {sound, 58, 0, 0}} + walk
-                  + Calls{{probe, self}, {effects, self}},
+              Calls{{0x80053D90, self},
+                    {0x80054198, self},
+                    {resident_object_change_state, self, 224, 4},
+                    {sound, 58, 0, 0}}
+                  + walk + Calls{{probe, self}, {effects, self}},
               only(walked_on
                    + Values{{phase, 0},
                             {step, 0},
@@ -67,7 +71,7 @@ TEST(StageGDrift, WorksOutBothStepsBeforeItMovesAndCountsFromTheFrameItTested) {
          {{.name = "a drift frame",
            .answers = landed,
            .accesses = {etc,
-                        {sin, 0x400},
+                        {resident_sin, 0x400},
                         load(speed),
                         load(fine_x),
                         store(fine_x),
@@ -88,7 +92,7 @@ TEST(StageGDrift, HoldsThenGoesToMainState4) {
              {"starts to hold",
               {{sub_state, 2}, {phase, 3}},
               {},
-              {{0x80053D90, self}, {0x80054198, self}, {change_state, self, 223, 4}, {sound, 58, 0, 0}},
+              {{0x80053D90, self}, {0x80054198, self}, {resident_object_change_state, self, 223, 4}, {sound, 58, 0, 0}},
               only({{progress_800BF80E, 0}, {phase, 0}, {timer, 30}, {sub_state, 3}})},
              {"holds", {sub_state, 3}, {}, {{resident_80076D68, self}, {0x800551C4, self}}, only({timer, 4})},
              {.name = "done holding",

@@ -7,8 +7,9 @@ constexpr Record self = record(0), p0 = record(1), p1 = record(2), p2 = record(3
 constexpr Record actor{0x800E7E80};
 constexpr Address driver = 0x8011B5C4, variant_0_worker = 0x8011AC40, move_out_together = 0x8011AEF0,
                   move_back_together = 0x8011B1FC, resident_8007A624 = 0x8007A624, take_part = 0x8007AAE8,
-                  resident_80051B04 = 0x80051B04, resident_8007778C = 0x8007778C, state_table = 0x80040CDC,
-                  resident_80077EBC = 0x80077EBC, resident_800517F8 = 0x800517F8, resident_8006CBA8 = 0x8006CBA8;
+                  resident_80051B04 = 0x80051B04, resident_8007778C = 0x8007778C,
+                  resident_object_set_state_table = 0x80040CDC, resident_80077EBC = 0x80077EBC,
+                  resident_800517F8 = 0x800517F8, resident_8006CBA8 = 0x8006CBA8;
 constexpr Place flags = self.u8(0), byte_01 = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), part_count = self.u8(8), trigger = self.u8(0x2B), x = self.s32(0x2C),
                 x_half = self.s16(0x2E), y = self.s32(0x30), y_half = self.s16(0x32), timer = self.s16(0x40),
@@ -100,7 +101,7 @@ TEST(StageGFivePartMover, RunsByVariantAndState) {
              {"triggered",
               {{variant, 1}, {trigger, 1}, {sub_state, 9}},
               {resident_8007778C, 1},
-              {{resident_8007778C, self}, {state_table, self, 0, 0x8012A194}},
+              {{resident_8007778C, self}, {resident_object_set_state_table, self, 0, 0x8012A194}},
               only({{trigger, 0}, {actor.u8(0), 2}, {self.u8(0x70), 2}, {sub_state, 0}, {state, 1}})},
              {"moves out",
               {{variant, 1}, {state, 1}},

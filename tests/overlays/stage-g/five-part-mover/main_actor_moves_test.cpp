@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), p0 = record(1), p1 = record(2), p2 = record(3), p3 = record(4), p4 = record(5);
 constexpr Record actor{0x800E7E80};
 constexpr Address move_out_together = 0x8011AEF0, move_back_together = 0x8011B1FC, call_54DAC = 0x80054DAC,
-                  resident_80041098 = 0x80041098, resident_80074590 = 0x80074590, rand = 0x8009A450;
+                  resident_80041098 = 0x80041098, resident_80074590 = 0x80074590, resident_rand = 0x8009A450;
 constexpr Place trigger_byte = self.u8(0x2B), state = self.u8(5), sub_state = self.u8(6), x = self.s32(0x2C),
                 y = self.s32(0x30), y_half = self.u16(0x32), timer = self.s16(0x40), speed = self.s16(0x48),
                 y_speed = self.s16(0x4A), accel = self.s16(0x4E), y_accel = self.s16(0x50), angle_58 = self.s16(0x58),
@@ -41,8 +41,8 @@ TEST(StageGFivePartMoverMoves, MoveOutTakesTheMainActorAlong) {
               only({{actor_x, 112}, {y_speed, 0x100}, {actor_y, (-3500 << 16) + 0x10000}})},
              {"lands on the object",
               {{sub_state, 1}, {actor_x, 11000}, {y_speed, 0}, {actor_y, -3420 << 16}, {p1.u16(0xC), 0x1234}},
-              {rand, 6},
-              {{resident_80074590, 3, 0, 0, with({a3, 0x44})}, rand, {call_54DAC, actor, 0x33, 8}},
+              {resident_rand, 6},
+              {{resident_80074590, 3, 0, 0, with({a3, 0x44})}, resident_rand, {call_54DAC, actor, 0x33, 8}},
               {{actor_x, 11250},
                {actor_y_half, -3420},
                {speed, 0},

@@ -8,7 +8,8 @@ constexpr Record self = record(0), part = record(1), child = record(2), layout =
 constexpr Address driver = 0x80119880, set_up = 0x80118880;
 constexpr Address show = 0x80077EBC, per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624,
                   alloc_part = 0x8007AAE8, resident_80077C40 = 0x80077C40, spawn_child = 0x8007AA38,
-                  resident_80076D68 = 0x80076D68, alloc = 0x80072DDC, rand = 0x8009A450, phase_counters = 0x801255C0;
+                  resident_80076D68 = 0x80076D68, resident_actor_alloc = 0x80072DDC, resident_rand = 0x8009A450,
+                  phase_counters = 0x801255C0;
 constexpr Place life = self.u8(4), variant = self.u8(3), state = self.u8(5), stack_count = mem.s16(0x800ED098),
                 progress_800BF8BE = mem.u8(0x800BF8BE);
 
@@ -120,7 +121,7 @@ TEST(StageGFiveVariantObject, GatedVariants) {
          });
     const Values running{{state, 1}, {self.u16(0x40), 7}};
     play(
-        {"stage-g-01", 0x801199EC, {self}, {}, {{alloc, spawned}, {rand, 0x1FF}}},
+        {"stage-g-01", 0x801199EC, {self}, {}, {{resident_actor_alloc, spawned}, {resident_rand, 0x1FF}}},
         {
             {"variant 1 at 0xFF goes to state 1 with a countdown of 30",
              {{progress_800BF8BE, 0xFF}, {self.u16(0x40), 5}},
@@ -131,7 +132,7 @@ TEST(StageGFiveVariantObject, GatedVariants) {
             {"and spawns when the count runs out",
              running + Values{self.u16(0x42), 1},
              {},
-             {phase_counters, {alloc, self, 0, 2, 32}, rand},
+             {phase_counters, {resident_actor_alloc, self, 0, 2, 32}, resident_rand},
              only({{self.u16(0x40), {0, 0xFF + 30}},
                    {spawned.u8(3), 2},
                    {spawned.u8(0), 1},
@@ -139,8 +140,8 @@ TEST(StageGFiveVariantObject, GatedVariants) {
                    {spawned.u8(0x28), 0x80}})},
             {"reloading the count when nothing was made",
              running + Values{self.u16(0x42), 1},
-             {alloc, 0},
-             {phase_counters, alloc, rand},
+             {resident_actor_alloc, 0},
+             {phase_counters, resident_actor_alloc, resident_rand},
              only({self.u16(0x40), {0, 0xFF + 30}})},
             {"any other state", {{state, 2}, {progress_800BF8BE, 0xFF}}, {}, {}, only()},
         });
@@ -154,7 +155,7 @@ TEST(StageGFiveVariantObject, StoreMarks) {
     play({"stage-g-01", 0x80119990, {self}}, {{.name = "0xFF in 0x800BF8BE: state 1",
                                                .given = {progress_800BF8BE, 0xFF},
                                                .stores = {{state, 1, marked(0x801199D0)}}}});
-    play({"stage-g-01", 0x801199EC, {self}, {}, {{alloc, spawned}, {rand, 0x1FF}}},
+    play({"stage-g-01", 0x801199EC, {self}, {}, {{resident_actor_alloc, spawned}, {resident_rand, 0x1FF}}},
          {{.name = "0xFF in 0x800BF8BE: state 1",
            .given = {{progress_800BF8BE, 0xFF}, {self.u16(0x40), 5}},
            .stores = {{state, 1, marked(0x80119A34)},

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), ramp = record(1), old_object = record(2), made = record(3);
-constexpr Address for_key = 0x8006FB0C, for_id = 0x8006FC34, spawner = 0x8011C94C, set_states = 0x80040CDC,
-                  resident_80042354 = 0x80042354;
+constexpr Address for_key = 0x8006FB0C, for_id = 0x8006FC34, spawner = 0x8011C94C,
+                  resident_object_set_state_table = 0x80040CDC, resident_80042354 = 0x80042354;
 constexpr Place level = ramp.u16(8), limit = self.u8(0x47), handled = mem.u32(0x800BF844), key = mem.u8(0x800BF80B),
                 progress_800BF901 = mem.u8(0x800BF901), id = self.s16(0x60);
 
@@ -40,7 +40,9 @@ TEST(StageGFiveVariantHandled, Make) {
              {"made",
               {},
               {for_key, made},
-              {{for_key, self, 0x7F}, {set_states, self, 0x80139F38, 0x80129E18}, {resident_80042354, 1, 1}},
+              {{for_key, self, 0x7F},
+               {resident_object_set_state_table, self, 0x80139F38, 0x80129E18},
+               {resident_80042354, 1, 1}},
               only({{handled, made}, {made.u8(0x5E), 0}, {self.u8(0x70), 1}}),
               1},
              {"none", {}, {for_key, 0}, {for_key}, only({handled, 0}), 0},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record mover = record(0), object = record(1), parent = record(2);
-constexpr Address worker = 0x8011053C, touch = 0x8002300C, sin = 0x80083E80, cos = 0x80083F50;
+constexpr Address worker = 0x8011053C, touch = 0x8002300C, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 constexpr Place type = mover.u8(5), sub_state = mover.u8(6), mover_x = mover.s16(0x2E), mover_z = mover.s16(0x36),
                 object_flags = object.u8(0), object_mark = object.u8(0x29), object_x = object.s16(0x2E),
                 object_z = object.s16(0x36), gate = mem.u8(0x1F800137), angle = mem.u32(0x1F80009C),
@@ -16,7 +16,7 @@ const Values setting{{mover.s16(0x80), 30}, {object.s16(0x80), 20}, {mover.u32(0
                      {mover_x, 1000},       {mover_z, 500},         {object_x, 1000},
                      {object_z, 520},       {angle, 0x7800},        {distance, 20}};
 
-const Calls contact_and_push{{touch, mover, object, 60}, {cos, 0x000}, {sin, 0x000}};
+const Calls contact_and_push{{touch, mover, object, 60}, {resident_cos, 0x000}, {resident_sin, 0x000}};
 const Values pushed{{mover_x, 1050}, {mover_z, 520}};
 
 TEST(StageGGateContact, SetsTheGateAndPushesTheMoverOut) {
@@ -71,8 +71,8 @@ TEST(StageGGateContact, ReadsTheReachesBeforeTheDistanceAndBothStepsBeforeItMove
     const Accesses reaches{load(mover.s16(0x80)), load(object.s16(0x80))};
     play({"stage-g-01", worker, {mover, object}, setting + Values{gate, 1}, {touch, 1}},
          {{.name = "a push",
-           .accesses = {etc, load(gate), reaches, load(distance), load(mem.u16(0x1F80009C)), cos, reaches, sin, reaches,
-                        load(object_x), store(mover_x), load(object_z), store(mover_z)}}});
+           .accesses = {etc, load(gate), reaches, load(distance), load(mem.u16(0x1F80009C)), resident_cos, reaches,
+                        resident_sin, reaches, load(object_x), store(mover_x), load(object_z), store(mover_z)}}});
 }
 
 TEST(StageGGateContact, PushesAlongTheAngleOppositeTheContact) {
@@ -82,9 +82,9 @@ TEST(StageGGateContact, PushesAlongTheAngleOppositeTheContact) {
              {"a quarter turn",
               {angle, 0xC00},
               {},
-              {etc, {cos, 0x400}, {sin, 0x400}},
+              {etc, {resident_cos, 0x400}, {resident_sin, 0x400}},
               {{mover_x, 1000}, {mover_z, 470}}},
-             {"answered", {}, {{cos, -1}, {sin, 1}}, {etc}, {{mover_x, 999}, {mover_z, 520}}},
+             {"answered", {}, {{resident_cos, -1}, {resident_sin, 1}}, {etc}, {{mover_x, 999}, {mover_z, 520}}},
          });
 }
 
@@ -93,7 +93,7 @@ TEST(StageGGateContact, StageSixteenEntersAtItsBlocks) {
     const Values registers{{s1, mover}, {s2, object}};
     play({"stage-g-16", worker, {}, setting + registers}, {
                                                               {.name = "at the gate test",
-                                                               .calls = {cos, sin},
+                                                               .calls = {resident_cos, resident_sin},
                                                                .holds = {{gate, 2}, {object_mark, 1}, {mover_x, 1050}},
                                                                .start = 0x80110584},
                                                               {.name = "at the type test",

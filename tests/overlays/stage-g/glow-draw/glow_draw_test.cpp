@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address resident_800329E0 = 0x800329E0, rand = 0x8009A450, quad_pair = 0x80127034,
+constexpr Address resident_800329E0 = 0x800329E0, resident_rand = 0x8009A450, quad_pair = 0x80127034,
                   resident_800317CC = 0x800317CC, resident_80031780 = 0x80031780, resident_800328BC = 0x800328BC,
                   resident_80027A4C = 0x80027A4C;
 constexpr Address glow_draw = 0x80127170;
@@ -15,13 +15,13 @@ Answers projected(s32 x, s32 y) { return {{gte::rtps, sets({gte::sxy2, xy(x, y)}
 
 TEST(GlowDraw, FlaresFollowTheLineThroughTheCentre) {
     const Values drawing_flares{{self.u8(4), 1}, {prim, 0x80100000}};
-    const Answers packets{{quad_pair, {0x80100040, 0x80100080, 0x801000C0}}, {rand, 0x25}};
+    const Answers packets{{quad_pair, {0x80100040, 0x80100080, 0x801000C0}}, {resident_rand, 0x25}};
     play({"stage-g-01 stage-g-02", glow_draw, {self}, drawing_flares + Values{{self.s16(0x2C), {10, 20, 30}}}},
          {
              {.name = "left of and above the centre: shade 48 plus the random number's low five bits",
               .answers = Answers{projected(100, 80), packets},
               .calls = {{resident_800329E0, 6, with({ra, 0x801271C8})},
-                        rand,
+                        resident_rand,
                         {quad_pair, 0x80100000, 152, 115, 12, 12, 53, 6},
                         {quad_pair, 0x80100040, 122, 95, 32, 32, 53, 6},
                         {quad_pair, 0x80100080, 190, 140, 48, 48, 45, 7}},
@@ -31,7 +31,7 @@ TEST(GlowDraw, FlaresFollowTheLineThroughTheCentre) {
               {},
               Answers{projected(300, 200), packets},
               {resident_800329E0,
-               rand,
+               resident_rand,
                {quad_pair, any, 177, 130},
                {quad_pair, any, 247, 170},
                {quad_pair, any, 90, 80}}},
@@ -39,7 +39,7 @@ TEST(GlowDraw, FlaresFollowTheLineThroughTheCentre) {
               {},
               Answers{projected(-30, -20), packets},
               {resident_800329E0,
-               rand,
+               resident_rand,
                {quad_pair, any, any, any, 12, 12, -45 + 48, 6},
                quad_pair,
                {quad_pair, any, any, any, 48, 48, -5, 7}}},
@@ -49,7 +49,7 @@ TEST(GlowDraw, FlaresFollowTheLineThroughTheCentre) {
              {"a widened right edge counts nothing before it",
               {margin, 20},
               Answers{projected(339, 100), packets},
-              {resident_800329E0, rand, {quad_pair, any, any, any, 12, 12, 53}, quad_pair, quad_pair}},
+              {resident_800329E0, resident_rand, {quad_pair, any, any, any, 12, 12, 53}, quad_pair, quad_pair}},
              {"and beyond it still counts from 320",
               {margin, 20},
               Answers{projected(371, 100), packets},
@@ -96,9 +96,9 @@ TEST(GlowDraw, ScalesByItsFactorsAndItsHaloPointsWobble) {
     // Eight rings, of 0, 3, 5, 7, 7, 7, 5 and 3 points; none is in view, so no random number is drawn for them.
     EXPECT_EQ(machine.count(resident_800317CC), 1 + 37);
     EXPECT_EQ(machine.count(resident_80027A4C), 0);
-    EXPECT_EQ(machine.count(rand), 0);
+    EXPECT_EQ(machine.count(resident_rand), 0);
 
-    machine.answer(resident_800317CC, sets({word_1F800084, 0x800}, 0)).answer(rand, 0xFFFF);
+    machine.answer(resident_800317CC, sets({word_1F800084, 0x800}, 0)).answer(resident_rand, 0xFFFF);
     machine.call(glow_draw, self);
     EXPECT_EQ(machine.count(resident_80027A4C), 37);
     EXPECT_THAT(machine,

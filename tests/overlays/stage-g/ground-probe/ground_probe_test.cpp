@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address probe = 0x8010B634, query = 0x80125C5C, sin = 0x80083E80, cos = 0x80083F50;
+constexpr Address probe = 0x8010B634, query = 0x80125C5C, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 constexpr Place main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
                 contact = self.u8(0x29), y = self.u16(0x32), z = self.s16(0x36), fall = self.s16(0x50),
                 heading = self.u16(0x56), foot = self.u16(0x62), surface = self.u16(0x6A), reach = self.s16(0x80),
@@ -43,13 +43,13 @@ TEST(StageGGroundProbe, LooksUnderAheadAndBehind) {
              {"nothing anywhere: it sinks",
               {},
               {query, sets({floor_height, 0}, 0)},
-              {queried(0, 12, 0), {sin, 0}, {cos, 0}, queried(100, 12, 0), queried(-100, 12, 0)},
+              {queried(0, 12, 0), {resident_sin, 0}, {resident_cos, 0}, queried(100, 12, 0), queried(-100, 12, 0)},
               only({{y, 532}, {reported, 0}, {floor_height, 0}, {offset_x, -100}, {offset_y, 12}}),
               0},
              {"only behind",
               {heading, 0x400},
               {query, {0, 0, floor_of(0)}},
-              {queried(0, 12, 0), sin, cos, queried(0, 12, -100), queried(0, 12, 100)},
+              {queried(0, 12, 0), resident_sin, resident_cos, queried(0, 12, -100), queried(0, 12, 100)},
               {{contact, 0x81}, {fall, 0}},
               0x81},
              {"an empty cell is ground at a fixed height",
@@ -71,7 +71,7 @@ TEST(StageGGroundProbe, HalvesTheReachOfSmallObjectsTowardZero) {
              // The products keep the rounding of an arithmetic shift: -1 * 1 >> 12 is -1.
              {"rounding",
               {reach, 2},
-              {{query, 0}, {cos, 1}, {sin, 1}},
+              {{query, 0}, {resident_cos, 1}, {resident_sin, 1}},
               {etc, queried(0, 0, -1), queried(0, 0, 1)},
               {},
               0},

@@ -5,8 +5,9 @@ namespace {
 
 constexpr Record self = record(0), home = record(1), record_38 = record(2);
 constexpr Address wander = 0x8011CE8C;
-constexpr Address rand = 0x8009A450, atan2 = 0x80085690, turn = 0x80041438, resident_80041768 = 0x80041768,
-                  resident_80074590 = 0x80074590, step_ahead = 0x8010A73C, grid_ground_probe = 0x8010A868;
+constexpr Address resident_rand = 0x8009A450, resident_atan2 = 0x80085690, turn = 0x80041438,
+                  resident_80041768 = 0x80041768, resident_80074590 = 0x80074590, step_ahead = 0x8010A73C,
+                  grid_ground_probe = 0x8010A868;
 constexpr Place phase = self.u8(6), x = self.u16(0x2E), z = self.u16(0x36), timer = self.u16(0x40),
                 side = self.u16(0x42), speed = self.u16(0x44), direction = self.u8(0x47), mode = self.u8(0x5F),
                 stop_index = self.u8(0x7B), flag = self.u8(0x2B), gate = mem.u8(0x1F800137), half_04 = record_38.u16(4);
@@ -32,35 +33,43 @@ TEST(StageGHomeWander, HeldStillDoesNothing) {
 
 TEST(StageGHomeWander, DecidesWhereToGo) {
     // The first number picks the direction and whether to pause; the second the time.
-    const Answers numbers{{rand, {0x1F, 0x25}}};
+    const Answers numbers{{resident_rand, {0x1F, 0x25}}};
     play({"stage-g-01", wander, {self}, at_home + Values{{phase, 0}, {flag, 1}}, numbers},
          {
-             {"a pause instead", {}, {{rand, {0x20, 0x25}}}, {rand, rand}, only({{timer, 21}, {phase, 3}})},
+             {"a pause instead",
+              {},
+              {{resident_rand, {0x20, 0x25}}},
+              {resident_rand, resident_rand},
+              only({{timer, 21}, {phase, 3}})},
              {"inside, on the fixed axis, twice as long",
               {{mode, 0x10}, {side, 1}},
               {},
-              {rand, rand},
+              {resident_rand, resident_rand},
               only({{timer, 42}, {direction, 16}, {phase, 1}})},
              {"on the fixed axis bounded in z, side 1: direction 24",
               {{mode, 0x12}, {side, 1}},
               {},
-              {rand, rand},
+              {resident_rand, resident_rand},
               only({{timer, 42}, {direction, 16}, {direction, 24}, {phase, 1}})},
-             {"inside, at random", {mode, 0x03}, {}, {rand, rand}, only({{timer, 21}, {direction, 0x1F}, {phase, 1}})},
+             {"inside, at random",
+              {mode, 0x03},
+              {},
+              {resident_rand, resident_rand},
+              only({{timer, 21}, {direction, 0x1F}, {phase, 1}})},
              {"past nine tenths: back toward home",
               {{mode, 0x11}, {x, 1091}, {z, 2500}},
-              {{atan2, 0x7A34}},
-              {rand, rand, {atan2, 500, -91}},
+              {{resident_atan2, 0x7A34}},
+              {resident_rand, resident_rand, {resident_atan2, 500, -91}},
               only({{timer, 21}, {direction, 20}, {side, 1}, {phase, 1}})},
              {"heading home at random keeps the side word",
               {{mode, 0x13}, {z, 1909}, {side, 7}},
-              {{atan2, 0x0234}},
-              {rand, rand, {atan2, -91, 0}},
+              {{resident_atan2, 0x0234}},
+              {resident_rand, resident_rand, {resident_atan2, -91, 0}},
               only({{timer, 21}, {direction, 4}, {phase, 1}})},
              {"a range of 1 snaps to the edge",
               {{mode, 0x11}, {home.u16(0x12), 1}, {x, 990}},
-              {{atan2, 0}},
-              {rand, rand, {atan2, 0, 1}},
+              {{resident_atan2, 0}},
+              {resident_rand, resident_rand, {resident_atan2, 0, 1}},
               only({{x, 999}, {timer, 21}, {direction, 0}, {side, 0}, {phase, 1}})},
              // The home point is read before the position, and the edge reads the range last.
              {.name = "the order of the reads that snap it",
@@ -69,8 +78,8 @@ TEST(StageGHomeWander, DecidesWhereToGo) {
                            store(x, 999), etc}},
              {"a range of -10 gives a limit of -9: always outside",
               {{mode, 0x12}, {home.u16(0x12), 0xFFF6}},
-              {{atan2, 0x80}},
-              {rand, rand, {atan2, 0, 0}},
+              {{resident_atan2, 0x80}},
+              {resident_rand, resident_rand, {resident_atan2, 0, 0}},
               only({{timer, 21}, {direction, 1}, {side, 0}, {phase, 1}})},
          });
 }
@@ -91,7 +100,11 @@ TEST(StageGHomeWander, TurnsThenWalks) {
 }
 
 TEST(StageGHomeWander, WalksPausesAndStops) {
-    play({"stage-g-01", wander, {self}, at_home + Values{{phase, 2}, {timer, 5}, {stop_index, 23}}, {{rand, 0x7F}}},
+    play({"stage-g-01",
+          wander,
+          {self},
+          at_home + Values{{phase, 2}, {timer, 5}, {stop_index, 23}},
+          {{resident_rand, 0x7F}}},
          {
              {"a step", {}, {}, {{step_ahead, self, 1}, {grid_ground_probe, self}}, only({timer, 4})},
              {"the half at +4 turns nonzero: one resident call",
@@ -108,7 +121,7 @@ TEST(StageGHomeWander, WalksPausesAndStops) {
              {"a probe hit stops it",
               {},
               {{step_ahead, 1}},
-              {step_ahead, grid_ground_probe, {resident_80041768, self, 23, 8}, rand},
+              {step_ahead, grid_ground_probe, {resident_80041768, self, 23, 8}, resident_rand},
               only({{timer, 0x3F}, {phase, 3}})},
              {"the full range, not nine tenths, bounds the walk",
               {{mode, 0x02}, {z, 1900}},
@@ -118,22 +131,22 @@ TEST(StageGHomeWander, WalksPausesAndStops) {
              {"the edge stops it, clamped",
               {{mode, 0x02}, {z, 1890}},
               {},
-              {step_ahead, grid_ground_probe, resident_80041768, rand},
+              {step_ahead, grid_ground_probe, resident_80041768, resident_rand},
               only({{z, 1900}, {timer, 0x3F}, {phase, 3}})},
              {"time up and at the edge: it stops twice",
               {{timer, 1}, {mode, 0x01}, {x, 1101}},
               {},
               {{resident_80041768, self, 23, 8},
-               rand,
+               resident_rand,
                step_ahead,
                grid_ground_probe,
                {resident_80041768, self, 23, 8},
-               rand},
+               resident_rand},
               only({{x, 1100}, {timer, 0x3F}, {phase, 3}})},
              {"time up only",
               {timer, 1},
               {},
-              {resident_80041768, rand, step_ahead, grid_ground_probe},
+              {resident_80041768, resident_rand, step_ahead, grid_ground_probe},
               only({{timer, 0x1F}, {phase, 3}})},
              {"pausing", {{phase, 3}, {timer, 2}}, {}, {}, only({timer, 1})},
              {"a pause of 0 ends at once", {{phase, 3}, {timer, 0}}, {}, {}, only({{timer, 0xFFFF}, {phase, 0}})},

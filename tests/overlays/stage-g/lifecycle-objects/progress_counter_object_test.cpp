@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address start = 0x80118590, set_up_gate = 0x80051B70, state_table = 0x80040CDC,
+constexpr Address start = 0x80118590, set_up_gate = 0x80051B70, resident_object_set_state_table = 0x80040CDC,
                   resident_8007778C = 0x8007778C, resident_8004ED94 = 0x8004ED94, resident_800517F8 = 0x800517F8,
                   resident_80040C00 = 0x80040C00, resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098,
                   resident_8007A624 = 0x8007A624;
@@ -22,7 +22,9 @@ TEST(StageGProgressCounter, SetUp) {
          {
              {"no part free", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 59}}, only()},
              {.name = "counted once, in the order of its stores",
-              .calls = {{set_up_gate, self, 12, 59}, {state_table, self, 0, 0x800A3CC0}, {resident_800517F8, self}},
+              .calls = {{set_up_gate, self, 12, 59},
+                        {resident_object_set_state_table, self, 0, 0x800A3CC0},
+                        {resident_800517F8, self}},
               .holds = only(made + Values{{y, 200}}),
               .stores = {{self.u16(0x80), 187},
                          {self.u16(0x82), 384},
@@ -36,7 +38,7 @@ TEST(StageGProgressCounter, SetUp) {
              {"already done",
               {preset, 255},
               {},
-              {set_up_gate, state_table, resident_800517F8},
+              {set_up_gate, resident_object_set_state_table, resident_800517F8},
               only(Values{{self.u8(0), 3},
                           {life, 2},
                           {start_flag, 0},
@@ -136,11 +138,13 @@ TEST(StageGProgressCounter, LeavesTheRegistersOfItsCode) {
              {"set up",
               {progress, 0x81},
               {},
-              {set_up_gate, {state_table, with({{v0, 400}, {v1, 1}})}, {resident_800517F8, with({{v0, 2}, {v1, 0}})}}},
+              {set_up_gate,
+               {resident_object_set_state_table, with({{v0, 400}, {v1, 1}})},
+               {resident_800517F8, with({{v0, 2}, {v1, 0}})}}},
              {"set up when already done",
               {preset, 255},
               {},
-              {set_up_gate, state_table, {resident_800517F8, with({{v0, 3}, {v1, 255}})}}},
+              {set_up_gate, resident_object_set_state_table, {resident_800517F8, with({{v0, 3}, {v1, 255}})}}},
              {"a step",
               {{life, 1}, {state, 9}, {step_flag, 1}, {progress, 1}},
               {{resident_8007778C, 1}},

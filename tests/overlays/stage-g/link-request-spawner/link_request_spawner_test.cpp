@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record made = record(1);
-constexpr Address spawner = 0x8010A6E8, alloc = 0x8007A980;
+constexpr Address spawner = 0x8010A6E8, resident_actor_alloc_alt = 0x8007A980;
 constexpr Place kind = made.u8(2), behaviour = made.u32(0x1C), flags = made.u8(0x28);
 
 TEST(StageGLinkRequestSpawner, MakesTheLinkRequestRecord) {
@@ -12,11 +12,11 @@ TEST(StageGLinkRequestSpawner, MakesTheLinkRequestRecord) {
          {
              {"made",
               {},
-              {alloc, made},
-              {{alloc, 0, 3, 1}},
+              {resident_actor_alloc_alt, made},
+              {{resident_actor_alloc_alt, 0, 3, 1}},
               only({{behaviour, 0x8010A528}, {kind, 1}, {flags, 0x95}}),
               made},
-             {"none free", {}, {alloc, 0}, {{alloc, 0, 3, 1}}, only(), 0},
+             {"none free", {}, {resident_actor_alloc_alt, 0}, {{resident_actor_alloc_alt, 0, 3, 1}}, only(), 0},
          });
 }
 

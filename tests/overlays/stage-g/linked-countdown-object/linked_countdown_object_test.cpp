@@ -4,10 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), link = record(1), other_link = record(2), before_links = record(3);
-constexpr Address set_state_table = 0x80040CDC, resident_80051B04 = 0x80051B04, resident_80041718 = 0x80041718,
-                  per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624, resident_8007778C = 0x8007778C,
-                  resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68,
-                  resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, handler = 0x80120144;
+constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80051B04 = 0x80051B04,
+                  resident_80041718 = 0x80041718, per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624,
+                  resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354,
+                  resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
+                  handler = 0x80120144;
 constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), flag_byte = self.u8(0x2B),
                 marker = self.u8(0x70), choice = self.u8(0x7A), countdown = self.u16(0x40),
                 progress_800BF8BE = mem.u8(0x800BF8BE), progress_800BF901 = mem.u8(0x800BF901),
@@ -20,7 +21,7 @@ TEST(LinkedCountdownObject, SetsUpItsLinkAndChoiceAndRunsTheHandler) {
              {"set-up through the first link, choice 9",
               {{life, 0}, {self.u8(9), 1}},
               {},
-              {{set_state_table, self, 0x80139240, 0x800A3D18},
+              {{resident_object_set_state_table, self, 0x80139240, 0x800A3D18},
                {resident_80051B04, link, 27, 4},
                {resident_80041718, self, 1, 0}},
               only({{choice, 9}, {self.u8(0x7B), 1}, {self.u16(0x56), 0x0400}, {life, 1}})},

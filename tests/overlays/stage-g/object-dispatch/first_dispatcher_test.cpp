@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address dispatch = 0x8010F01C, resident_80076D68 = 0x80076D68, change_state = 0x80054D14, probe = 0x8010B634,
-                  resident_80074590 = 0x80074590, turn = 0x8010BD80;
+constexpr Address dispatch = 0x8010F01C, resident_80076D68 = 0x80076D68, resident_object_change_state = 0x80054D14,
+                  probe = 0x8010B634, resident_80074590 = 0x80074590, turn = 0x8010BD80;
 constexpr Place flags = self.u8(0), main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6),
                 step = self.u8(7), contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.u16(0x32),
                 speed = self.s16(0x44), rise = self.u16(0x4A), fall = self.s16(0x50), angle = self.u16(0x58),
@@ -91,14 +91,14 @@ TEST(StageGFirstDispatcher, TheRelease) {
              {"first frame, gate byte clear",
               {},
               {},
-              {{resident_80076D68, self}, {change_state, self, 2, 6, with({step, 0})}},
+              {{resident_80076D68, self}, {resident_object_change_state, self, 2, 6, with({step, 0})}},
               only(state_resets + Values{{parent.u8(0x2B), 1}})},
              {"first frame, gate byte set",
               {gate, 1},
               {},
               {resident_80076D68},
               only({{parent.u8(0x2B), 1}, {sub_state, 1}})},
-             {"running", {sub_state, 1}, {}, {resident_80076D68, change_state}, state_resets},
+             {"running", {sub_state, 1}, {}, {resident_80076D68, resident_object_change_state}, state_resets},
              {"past it", {sub_state, 2}, {}, {}, only()},
          });
 }
@@ -113,7 +113,7 @@ TEST(StageGFirstDispatcher, BackToStandingKeepsToTheGround) {
              {"first frame: rested, then reset",
               {{sub_state, 0}, {type, 9}, {step, 9}},
               {},
-              {{change_state, self, 2, 6}, {resident_80076D68, self}, {probe, self}},
+              {{resident_object_change_state, self, 2, 6}, {resident_80076D68, self}, {probe, self}},
               only(reset)},
              {"running", {{sub_state, 1}, {type, 9}}, {}, {resident_80076D68, probe}, only(reset)},
              {"past it, a hard landing",
@@ -142,12 +142,12 @@ TEST(StageGFirstDispatcher, TheVerticalStep) {
              {"lands hard",
               {{contact, 0x81}, {fall, 7681}},
               {},
-              {resident_80076D68, change_state, probe, {resident_80074590, 3, 0, 0}},
+              {resident_80076D68, resident_object_change_state, probe, {resident_80074590, 3, 0, 0}},
               only({fall, 0})},
              {"lands softly",
               {{contact, 0x81}, {fall, 7680}},
               {},
-              {resident_80076D68, change_state, probe},
+              {resident_80076D68, resident_object_change_state, probe},
               only({fall, 0})},
              {"falls faster", {fall, 0x1000}, {}, {etc}, only({{fall, 0x1800}, {fine_y, 0x1180000}})},
              {"reaches the top speed", {fall, 0x2800}, {}, {etc}, only({{fall, 0x3000}, {fine_y, 0x1300000}})},
@@ -156,7 +156,7 @@ TEST(StageGFirstDispatcher, TheVerticalStep) {
              {"rises with no lower clamp", {fall, -0x7000}, {}, {etc}, only({{fall, -0x6800}, {fine_y, 0x980000}})},
          });
     play({"stage-g-01", dispatch, {self}, table_of(0x8010F4D0) + Values{{contact, 0x81}}},
-         {{"the gate byte clear", {}, {}, {resident_80076D68, change_state, probe}, only(type_32)}});
+         {{"the gate byte clear", {}, {}, {resident_80076D68, resident_object_change_state, probe}, only(type_32)}});
 }
 
 TEST(StageGFirstDispatcher, TheFallTestsTheSpeedItStores) {
@@ -169,24 +169,27 @@ TEST(StageGFirstDispatcher, TheFallTestsTheSpeedItStores) {
 }
 
 TEST(StageGFirstDispatcher, TheStride) {
-    play(
-        {"stage-g-01", dispatch, {self}, table_of(0x8010F4D0) + Values{{gate, 1}, {contact, 0x81}}},
-        {
-            {"still", {pacing, 14}, {}, {{resident_80076D68, self}, {change_state, self, 2, 2}, {probe, self}}, only()},
-            {"moving, on the beat",
-             {{speed, 5}, {pacing, 14}},
-             {},
-             {resident_80076D68, {resident_80074590, 0, 5, 0}, {change_state, self, 4, 2}, probe},
-             only()},
-            {"moving, on beat 0",
-             {{speed, -5}, {pacing, 0}},
-             {},
-             {resident_80076D68, resident_80074590, {change_state, self, 4, 2}, probe}},
-            {"moving, off the beat",
-             {{speed, 5}, {pacing, 15}},
-             {},
-             {resident_80076D68, {change_state, self, 4, 2}, probe}},
-        });
+    play({"stage-g-01", dispatch, {self}, table_of(0x8010F4D0) + Values{{gate, 1}, {contact, 0x81}}},
+         {
+             {"still",
+              {pacing, 14},
+              {},
+              {{resident_80076D68, self}, {resident_object_change_state, self, 2, 2}, {probe, self}},
+              only()},
+             {"moving, on the beat",
+              {{speed, 5}, {pacing, 14}},
+              {},
+              {resident_80076D68, {resident_80074590, 0, 5, 0}, {resident_object_change_state, self, 4, 2}, probe},
+              only()},
+             {"moving, on beat 0",
+              {{speed, -5}, {pacing, 0}},
+              {},
+              {resident_80076D68, resident_80074590, {resident_object_change_state, self, 4, 2}, probe}},
+             {"moving, off the beat",
+              {{speed, 5}, {pacing, 15}},
+              {},
+              {resident_80076D68, {resident_object_change_state, self, 4, 2}, probe}},
+         });
 }
 
 TEST(StageGFirstDispatcher, WaitingOnTheAnimation) {
@@ -232,7 +235,7 @@ TEST(StageGFirstDispatcher, WaitingOnTheAnimation) {
              {"resident_80076D68 answers 1",
               {sub_state, 1},
               {resident_80076D68, 1},
-              {resident_80076D68, {change_state, self, 2, 4, with({progress_800BF80E, 7})}, probe},
+              {resident_80076D68, {resident_object_change_state, self, 2, 4, with({progress_800BF80E, 7})}, probe},
               only({progress_800BF80E, 1})},
              {"a request record word of 1 holds it still",
               {{sub_state, 1}, {request_record, 1}, {fall, 9}, {rise, 9}},

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address dispatch = 0x8010ED88, resident_80076D68 = 0x80076D68, change_state = 0x80054D14, stand = 0x8010D288,
-                  push = 0x8010DBE4, play_progress_sequence = 0x8010EBA8, approach = 0x8010BEBC;
+constexpr Address dispatch = 0x8010ED88, resident_80076D68 = 0x80076D68, resident_object_change_state = 0x80054D14,
+                  stand = 0x8010D288, push = 0x8010DBE4, play_progress_sequence = 0x8010EBA8, approach = 0x8010BEBC;
 constexpr Place flags = self.u8(0), main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6),
                 step = self.u8(7), fast = self.u8(0x165), condition = self.u8(0x174), lockout = self.u8(0x180),
                 input = mem.u16(0x800ECF54), mask = mem.u16(0x1F800170), gate = mem.u8(0x1F800137),
@@ -101,14 +101,14 @@ TEST(StageGSecondDispatcher, TheRelease) {
              {"first frame, gate byte clear",
               {},
               {},
-              {{resident_80076D68, self}, {change_state, self, 2, 6, with({step, 0})}},
+              {{resident_80076D68, self}, {resident_object_change_state, self, 2, 6, with({step, 0})}},
               only(state_resets + Values{{parent.u8(0x2B), 1}, {fast, 0}})},
              {"first frame, gate byte set",
               {gate, 1},
               {},
               {resident_80076D68},
               only({{parent.u8(0x2B), 1}, {sub_state, 1}, {fast, 0}})},
-             {"running", {sub_state, 1}, {}, {resident_80076D68, change_state}, state_resets},
+             {"running", {sub_state, 1}, {}, {resident_80076D68, resident_object_change_state}, state_resets},
              {"past it", {sub_state, 2}, {}, {}, only({fast, 0})},
          });
 }

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address resident_80076D68 = 0x80076D68, change_state = 0x80054D14;
+constexpr Address resident_80076D68 = 0x80076D68, resident_object_change_state = 0x80054D14;
 constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
                 lockout = self.u8(0x180), partner = parent.u8(0x2B), gate = mem.u8(0x1F800137);
 
@@ -13,12 +13,16 @@ const Values state_resets{{lockout, 20}, {main_state, 1}, {state, 0}, {sub_state
 const Rows hand_over_rows{
     {"first call, gate byte clear",
      {},
-     {change_state, 44},
-     {{resident_80076D68, self}, {change_state, self, 2, 6, with({{step, 0}, {main_state, 1}})}},
+     {resident_object_change_state, 44},
+     {{resident_80076D68, self}, {resident_object_change_state, self, 2, 6, with({{step, 0}, {main_state, 1}})}},
      only(state_resets + Values{{partner, 1}}),
      44},
     {"first call, gate byte set", {gate, 3}, {}, {{resident_80076D68, self}}, only({{partner, 1}, {sub_state, 1}}), 3},
-    {"running, gate byte clear", {sub_state, 1}, {}, {resident_80076D68, change_state}, only(state_resets)},
+    {"running, gate byte clear",
+     {sub_state, 1},
+     {},
+     {resident_80076D68, resident_object_change_state},
+     only(state_resets)},
     {"running, gate byte set", {{sub_state, 1}, {gate, 1}}, {}, {resident_80076D68}, only(), 1},
     {"past it", {{sub_state, 2}, {gate, 1}}, {}, {}, only(), 1},
     {"far past it", {sub_state, 0xFF}, {}, {}, only(), 1},

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record mover = record(0), object = record(1), other = record(2), list = record(9), point = record(3),
                  first_segment = record(4), second_segment = record(5);
-constexpr Address pass = 0x80111974, contact = 0x8002300C, sin = 0x80083E80, cos = 0x80083F50, isqrt = 0x80084080,
-                  atan2 = 0x80085690, rigid = 0x8001EC3C;
+constexpr Address pass = 0x80111974, contact = 0x8002300C, resident_sin = 0x80083E80, resident_cos = 0x80083F50,
+                  resident_isqrt = 0x80084080, resident_atan2 = 0x80085690, rigid = 0x8001EC3C;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800150), kind = object.u8(2),
                 flag_word = mover.u16(0x17E), request = mem.u16(0x1F80018E), request_record = mem.u32(0x1F800184),
                 claim_code = mem.u8(0x800BF840);
@@ -149,9 +149,17 @@ TEST(StageGLinkedPointPushOut, SetsTheMoverOnTheRim) {
              {"the short form", {object.u8(3), 2}, {}, {{rigid, mover, object}}, only()},
              {"no linked point", {object.u8(0x47), 0}, {}, {{rigid, mover, object}}, only()},
              // 100 toward -x of the centre: pushed out to 150.
-             {"inside", {}, {}, {rigid, {isqrt, 100 * 100}, {atan2, 0, -100}, cos, sin}, only({mover.u16(0x2E), 850})},
-             {"on the rim", {mover.u16(0x2E), 850}, {}, {rigid, isqrt, atan2, cos, sin}, only({mover.u16(0x2E), 850})},
-             {"beyond it", {mover.u16(0x2E), 849}, {}, {rigid, isqrt}, only()},
+             {"inside",
+              {},
+              {},
+              {rigid, {resident_isqrt, 100 * 100}, {resident_atan2, 0, -100}, resident_cos, resident_sin},
+              only({mover.u16(0x2E), 850})},
+             {"on the rim",
+              {mover.u16(0x2E), 850},
+              {},
+              {rigid, resident_isqrt, resident_atan2, resident_cos, resident_sin},
+              only({mover.u16(0x2E), 850})},
+             {"beyond it", {mover.u16(0x2E), 849}, {}, {rigid, resident_isqrt}, only()},
              {"toward -z",
               {{mover.u16(0x2E), 1000}, {mover.u16(0x36), 400}},
               {},
@@ -166,9 +174,9 @@ TEST(StageGLinkedPointPushOut, SetsTheMoverOnTheRim) {
              {"beyond the height",
               {{mover.s16(0x86), 10}, {object.s16(0x86), 10}, {mover.u16(0x32), 21}},
               {},
-              {rigid, isqrt},
+              {rigid, resident_isqrt},
               only()},
-             {"above the point", {mover.u16(0x32), 0xFFFF}, {}, {rigid, isqrt}, only()},
+             {"above the point", {mover.u16(0x32), 0xFFFF}, {}, {rigid, resident_isqrt}, only()},
          });
 }
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record actor = {0x800E7E80}, first = record(1), second = record(2), point = record(3), list = record(9),
                  other_list = record(10);
-constexpr Address query = 0x801117B0, contact = 0x8002300C, isqrt = 0x80084080, point_test = 0x80111640;
+constexpr Address query = 0x801117B0, contact = 0x8002300C, resident_isqrt = 0x80084080, point_test = 0x80111640;
 constexpr Place cursor = mem.u8(0x1F800182), found = mem.u32(0x1F800080), first_count = mem.u8(0x1F800146),
                 second_count = mem.u8(0x1F800152);
 
@@ -80,20 +80,20 @@ TEST(StageGTouchedObjectQuery, PointObjects) {
           {{cursor, 3}, {first.u8(3), 2}, {actor.u16(0x2E), 10049}, {actor.u16(0x36), 8350}, {actor.s16(0x86), 0}}},
          {
              // y + 2200 must lie within 0 to 300.
-             {"at the fixed point", {actor.u16(0x32), -2200}, {}, {{isqrt, 0}}, only(hit), 1},
+             {"at the fixed point", {actor.u16(0x32), -2200}, {}, {{resident_isqrt, 0}}, only(hit), 1},
              {"240 from it",
               {{actor.u16(0x32), -2200}, {actor.u16(0x2E), 10289}},
               {},
-              {{isqrt, 240 * 240}},
+              {{resident_isqrt, 240 * 240}},
               only(hit),
               1},
-             {"241 is too far", {{actor.u16(0x32), -2200}, {actor.u16(0x2E), 10290}}, {}, {isqrt}, only()},
-             {"the range's top", {actor.u16(0x32), -2200 + 300}, {}, {isqrt}, only(hit), 1},
-             {"beyond it", {actor.u16(0x32), -2200 + 301}, {}, {isqrt}, only()},
-             {"below it", {actor.u16(0x32), -2201}, {}, {isqrt}, only()},
+             {"241 is too far", {{actor.u16(0x32), -2200}, {actor.u16(0x2E), 10290}}, {}, {resident_isqrt}, only()},
+             {"the range's top", {actor.u16(0x32), -2200 + 300}, {}, {resident_isqrt}, only(hit), 1},
+             {"beyond it", {actor.u16(0x32), -2200 + 301}, {}, {resident_isqrt}, only()},
+             {"below it", {actor.u16(0x32), -2201}, {}, {resident_isqrt}, only()},
              {.name = "x is read before z, then y before the top and the height",
               .given = {actor.u16(0x32), -2200},
-              .accesses = {etc, load(actor.u16(0x2E)), load(actor.u16(0x36)), isqrt, load(actor.u16(0x32)),
+              .accesses = {etc, load(actor.u16(0x2E)), load(actor.u16(0x36)), resident_isqrt, load(actor.u16(0x32)),
                            load(actor.u16(0x84)), load(actor.s16(0x86)), etc}},
              {"no linked point", {first.u8(3), 0}, {}, {}, only()},
          });
@@ -112,14 +112,14 @@ TEST(StageGTouchedObjectQuery, PointObjects) {
            {actor.s16(0x86), 5},
            {first.s16(0x86), 5}}},
          {
-             {"at the point", {}, {}, {{isqrt, 0}}, only(hit), 1},
-             {"200 away", {actor.u16(0x2E), 700}, {}, {{isqrt, 200 * 200}}, only(hit), 1},
-             {"201 is too far", {actor.u16(0x2E), 701}, {}, {isqrt}, only()},
-             {"10 below the point", {actor.u16(0x32), 10}, {}, {isqrt}, only(hit), 1},
-             {"11 below", {actor.u16(0x32), 11}, {}, {isqrt}, only()},
+             {"at the point", {}, {}, {{resident_isqrt, 0}}, only(hit), 1},
+             {"200 away", {actor.u16(0x2E), 700}, {}, {{resident_isqrt, 200 * 200}}, only(hit), 1},
+             {"201 is too far", {actor.u16(0x2E), 701}, {}, {resident_isqrt}, only()},
+             {"10 below the point", {actor.u16(0x32), 10}, {}, {resident_isqrt}, only(hit), 1},
+             {"11 below", {actor.u16(0x32), 11}, {}, {resident_isqrt}, only()},
              {.name = "each difference reads the actor, then the point; each sum the actor, then the object",
               .accesses = {etc, load(actor.u16(0x2E)), load(point.u16(0x2C)), load(actor.u16(0x36)),
-                           load(point.u16(0x34)), isqrt, etc, load(actor.u16(0x32)), load(point.u16(0x30)),
+                           load(point.u16(0x34)), resident_isqrt, etc, load(actor.u16(0x32)), load(point.u16(0x30)),
                            load(actor.u16(0x84)), load(first.u16(0x84)), load(actor.s16(0x86)), load(first.s16(0x86)),
                            etc}},
          });

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), follower = record(1);
-constexpr Address set_up = 0x8010F9E4, spawn = 0x8010A6E8, change_state = 0x80054D14, add_follower = 0x8003315C;
+constexpr Address set_up = 0x8010F9E4, spawn = 0x8010A6E8, resident_object_change_state = 0x80054D14,
+                  add_follower = 0x8003315C;
 constexpr Place run_gate = self.u8(1), main_state = self.u8(4), heading = self.u16(0x56), angle = self.u16(0x58),
                 surface = self.u16(0x6A), turnaround = self.u16(0x172), scratch_1F800236 = mem.u8(0x1F800236),
                 progress_800BF871 = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), reached = mem.u16(0x1F8001C6),
@@ -12,7 +13,7 @@ constexpr Place run_gate = self.u8(1), main_state = self.u8(4), heading = self.u
 
 TEST(StageGRecordSetUp, FacesTheWayTheEntranceAsks) {
     const Values cleared{{run_gate, 1}, {surface, 0}, {angle, 0}, {turnaround, 0}, {reached, 0}};
-    const Calls calls{{spawn, with({a0, self})}, {change_state, self, 2, 0}, {add_follower, self}};
+    const Calls calls{{spawn, with({a0, self})}, {resident_object_change_state, self, 2, 0}, {add_follower, self}};
     play({"stage-g-01 stage-g-02",
           set_up,
           {self},

@@ -5,9 +5,10 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1);
 constexpr Address push = 0x8010DBE4, read_input = 0x8010B2D0, steer = 0x8010ACB8, resident_80076D68 = 0x80076D68,
-                  resident_80074590 = 0x80074590, cos = 0x80083F50, sin = 0x80083E80, walls = 0x801258A4,
-                  change_state = 0x80054D14, resident_8006E1C0 = 0x8006E1C0, approach = 0x800776F8,
-                  set_alternate_defaults = 0x801167A8, resident_8006E1E4 = 0x8006E1E4;
+                  resident_80074590 = 0x80074590, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
+                  walls = 0x801258A4, resident_object_change_state = 0x80054D14, resident_8006E1C0 = 0x8006E1C0,
+                  resident_angle_approach = 0x800776F8, set_alternate_defaults = 0x801167A8,
+                  resident_8006E1E4 = 0x8006E1E4;
 constexpr Place sub_state = self.u8(6), timer = self.u16(0x40), speed = self.s16(0x44), heading = self.u16(0x56),
                 parent_x = parent.s16(0x2E), parent_z = parent.s16(0x36), parent_code = parent.u8(0xBF),
                 pace = mem.u16(0x1F80017C), buttons = mem.u16(0x800E7E68), button_mask = mem.u16(0x1F800174),
@@ -16,7 +17,7 @@ constexpr Place sub_state = self.u8(6), timer = self.u16(0x40), speed = self.s16
 const Values setting{{self.u32(0x10), parent},
                      {mem.u32(0x80109050), {0x8010DC38, 0x8010DEBC, 0x8010DF40, 0x8010E064, 0x8010E138, 0x8010E188}},
                      {pace, 1}};
-const Calls placement{cos, sin, {walls, self + 0x2C, 0x1F8000C0}};
+const Calls placement{resident_cos, resident_sin, {walls, self + 0x2C, 0x1F8000C0}};
 
 TEST(ParentPush, PushesTheParent) {
     play({"stage-g-01", push, {self}, setting},
@@ -24,7 +25,7 @@ TEST(ParentPush, PushesTheParent) {
              {"standing still: no animation nor pace, but the limits, the probes and the placement",
               {{parent_x, 7152}, {parent_z, 10400}},
               {},
-              {read_input, steer, {cos, 0}, {sin, 0}, {walls, parent + 0x2C, 0x1F8000C0}, placement},
+              {read_input, steer, {resident_cos, 0}, {resident_sin, 0}, {walls, parent + 0x2C, 0x1F8000C0}, placement},
               {{parent_z, 10465}}},
              {"moves the parent along the heading, the object behind it",
               {{speed, 0x100},
@@ -36,16 +37,16 @@ TEST(ParentPush, PushesTheParent) {
                {self.s16(0x62), -30},
                {parent_x, 100},
                {parent_z, 200}},
-              {{cos, {2048, 4096}}, {sin, {4096, 0}}},
+              {{resident_cos, {2048, 4096}}, {resident_sin, {4096, 0}}},
               {read_input,
                steer,
                resident_80076D68,
                etc,
-               {cos, 0x400},
-               {sin, 0x400},
+               {resident_cos, 0x400},
+               {resident_sin, 0x400},
                {walls, parent + 0x2C, 0x1F8000C0, with({mem.s16(0x1F8000C2), 60})},
-               {cos, 0x400 - 0xC00 + 0x400},
-               {sin, -0x400},
+               {resident_cos, 0x400 - 0xC00 + 0x400},
+               {resident_sin, -0x400},
                {walls, self + 0x2C, 0x1F8000C0, with({{self.s16(0x2E), 200}, {mem.s16(0x1F8000C2), -30}})}},
               {{parent.s32(0x2C), 100 * 0x10000 + 0x8000},
                {parent.s32(0x34), 199 * 0x10000},
@@ -55,7 +56,7 @@ TEST(ParentPush, PushesTheParent) {
              {"a button lets the parent go after the frame's move",
               {{buttons, 0x40}, {button_mask, 0x40}, {self.u8(5), 39}, {self.u8(7), 2}, {parent_code, 4}},
               {},
-              {etc, placement, {change_state, self, 2, 6}},
+              {etc, placement, {resident_object_change_state, self, 2, 6}},
               {{parent_code, 0}, {parent.u8(0), 1}, {self.u8(5), 0}, {sub_state, 0}, {self.u8(7), 0}}},
              {"sub-state 6 does nothing", {sub_state, 6}, {}, {}, only()},
          });
@@ -85,16 +86,16 @@ TEST(ParentPush, PacesThePush) {
                resident_80076D68,
                {resident_80074590, 23, 10, 0},
                {resident_80074590, 0, 5, 0},
-               cos,
+               resident_cos,
                etc}},
              {"a step back",
               {pace, 8},
               {},
-              {read_input, steer, resident_80076D68, {resident_80074590, 0, -3, 0}, cos, etc}},
+              {read_input, steer, resident_80076D68, {resident_80074590, 0, -3, 0}, resident_cos, etc}},
              {"another step back",
               {pace, 24},
               {},
-              {read_input, steer, resident_80076D68, {resident_80074590, 0, -3, 0}, cos, etc}},
+              {read_input, steer, resident_80076D68, {resident_80074590, 0, -3, 0}, resident_cos, etc}},
              {"both, stepping on",
               {pace, 32},
               {},
@@ -103,9 +104,9 @@ TEST(ParentPush, PacesThePush) {
                resident_80076D68,
                {resident_80074590, 23, 10, 0},
                {resident_80074590, 0, 5, 0},
-               cos,
+               resident_cos,
                etc}},
-             {"neither", {pace, 9}, {}, {read_input, steer, resident_80076D68, cos, etc}},
+             {"neither", {pace, 9}, {}, {read_input, steer, resident_80076D68, resident_cos, etc}},
          });
 }
 
@@ -140,37 +141,46 @@ TEST(ParentPush, SlidesTheParentHome) {
              {"slides, the object beside",
               {{sub_state, 2}, {timer, 16}, {self.s16(0x4E), 160}, {self.s16(0x52), -112}},
               {},
-              {resident_80076D68, cos, sin},
+              {resident_80076D68, resident_cos, resident_sin},
               {{parent.s32(0x2C), 160 << 8}, {parent.s32(0x34), -112 << 8}, {timer, 15}, {sub_state, 2}}},
              {"the slide's last frame", {{sub_state, 2}, {timer, 1}}, {}, {etc}, {{timer, 0}, {sub_state, 3}}},
              {"the slide's counter wraps", {{sub_state, 2}, {timer, 0}}, {}, {etc}, {{timer, 0xFFFF}, {sub_state, 2}}},
              {"turns, the parent with it",
               {{sub_state, 3}, {heading, 800}},
-              {approach, 928},
-              {resident_80076D68, {approach, 1024, 800, 128}, cos, sin},
+              {resident_angle_approach, 928},
+              {resident_80076D68, {resident_angle_approach, 1024, 800, 128}, resident_cos, resident_sin},
               {{heading, 928}, {parent.u16(0x56), u16(928 - 3072)}, {sub_state, 3}}},
              {"has turned",
               {{sub_state, 3}, {parent_code, 5}},
-              {approach, 1024},
-              {resident_80076D68, approach, cos, sin, {change_state, self, 2, 6}},
+              {resident_angle_approach, 1024},
+              {resident_80076D68,
+               resident_angle_approach,
+               resident_cos,
+               resident_sin,
+               {resident_object_change_state, self, 2, 6}},
               {{sub_state, 4}, {parent_code, 0}, {timer, 90}}},
              {"waits", {{sub_state, 4}, {timer, 2}}, {}, {resident_80076D68}, {{timer, 1}, {sub_state, 4}}},
              {"the first wait ends",
               {{sub_state, 4}, {timer, 1}},
               {},
-              {resident_80076D68, {change_state, self, 205, 6}},
+              {resident_80076D68, {resident_object_change_state, self, 205, 6}},
               {{sub_state, 5}, {parent_code, 1}, {timer, 30}}},
              {"the second wait ends and clears the gate",
               {{sub_state, 5}, {timer, 1}, {gate, 1}},
               {},
-              {resident_80076D68, {change_state, self, 206, 3}, set_alternate_defaults, resident_8006E1E4},
+              {resident_80076D68,
+               {resident_object_change_state, self, 206, 3},
+               set_alternate_defaults,
+               resident_8006E1E4},
               {{sub_state, 0}, {gate, 0}}},
          });
 }
 
 TEST(ParentPush, EntryAfterTheSupportCalls) {
     play({"stage-g-07", push, {self}, setting + Values{{s3, parent}, {s5, self}}},
-         {{.name = "goes on with the move", .calls = {cos, sin, walls, placement}, .start = 0x8010DC48}});
+         {{.name = "goes on with the move",
+           .calls = {resident_cos, resident_sin, walls, placement},
+           .start = 0x8010DC48}});
 }
 
 }  // namespace

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record mover = record(0), object = record(1), part = record(2), top_part = record(3);
-constexpr Address landing = 0x80022C78, sin = 0x80083E80;
+constexpr Address landing = 0x80022C78, resident_sin = 0x80083E80;
 constexpr Address ramp_x = 0x80110E20, ramp_z = 0x80111184;
 constexpr Place m_flags = mover.u8(0x0D), m_x = mover.s16(0x2E), m_y = mover.s16(0x32), m_z = mover.s16(0x36),
                 p_x = part.s32(0x2C), p_y = part.s32(0x30), p_z = part.s32(0x34), top_y = top_part.s32(0x30),
@@ -23,7 +23,7 @@ const Values setting{{mover.s16(0x84), 30},
                      {p_y, 500},
                      {p_z, 2000},
                      {top_y, 400}};
-const Answers half_sine{sin, 2048};
+const Answers half_sine{resident_sin, 2048};
 
 TEST(StageGSideBlocks, PushTheMoverOutOnTheAxisOfLeastOverlap) {
     // Along x the block reaches 330 below the part and 50 above it, along z 190 either side.
@@ -52,7 +52,7 @@ TEST(StageGSideBlocks, PushTheMoverOutOnTheAxisOfLeastOverlap) {
 
 TEST(StageGRamps, CarryTheMoverUpAndStandItOnTheSlope) {
     // Carried from x 1300 to 1290, 390 up the ramp: half of it is 195, so the slope stands at 500 - 31 - 30.
-    const Calls carried_and_stood{{sin, 341}, {sin, 341}, {landing, mover, with({a1, 30})}};
+    const Calls carried_and_stood{{resident_sin, 341}, {resident_sin, 341}, {landing, mover, with({a1, 30})}};
     play({"stage-g-01",
           ramp_x,
           {mover, object, part},
@@ -60,7 +60,12 @@ TEST(StageGRamps, CarryTheMoverUpAndStandItOnTheSlope) {
           half_sine},
          {
              {"onto the slope", {m_y, 440}, {}, carried_and_stood, only({{m_x, 1290}, {m_y, 439}}), 31},
-             {"above it: climbs", {m_y, 420}, {}, {{sin, 341}, {sin, 341}}, only({{m_x, 1290}, {m_y, 429}}), 1},
+             {"above it: climbs",
+              {m_y, 420},
+              {},
+              {{resident_sin, 341}, {resident_sin, 341}},
+              only({{m_x, 1290}, {m_y, 429}}),
+              1},
              {"just onto it", {m_y, 430}, {}, carried_and_stood, {{m_y, 439}}, 31},
              {"the top part caps it", {{m_y, 420}, {top_y, 489}}, {}, carried_and_stood, {{m_y, 439}}, 439},
              {"below the top part's level", {{m_y, 420}, {top_y, 488}}, {}, {etc}, {{m_y, 429}}, 1},
@@ -74,7 +79,7 @@ TEST(StageGRamps, CarryTheMoverUpAndStandItOnTheSlope) {
                            load(mover.u16(0x2E)), load(part.u16(0x2C)), load(object.u16(0x80)), etc}},
              {.name = "the slope and the top take the mover's offset from one read",
               .given = {m_y, 440},
-              .accesses = {etc, sin, load(part.u16(0x30)), load(mover.u16(0x84)), load(object.u32(0xD0)),
+              .accesses = {etc, resident_sin, load(part.u16(0x30)), load(mover.u16(0x84)), load(object.u32(0xD0)),
                            load(top_part.u16(0x30)), load(object.u16(0x84)), load(mover.s16(0x32)), etc}},
              {"out on x", {m_x, 1621}, {}, {}, only(), 0},
              {"out on z", {m_z, 2191}, {}, {}, only(), 0},
@@ -87,10 +92,15 @@ TEST(StageGRamps, CarryTheMoverUpAndStandItOnTheSlope) {
              {"onto the slope",
               {m_y, 620},
               {},
-              {{sin, 409}, {sin, 409}, landing},
+              {{resident_sin, 409}, {resident_sin, 409}, landing},
               only({{m_z, 2090}, {m_y, 625}}),
               -155},
-             {"above it: climbs", {m_y, 600}, {}, {{sin, 409}, {sin, 409}}, only({{m_z, 2090}, {m_y, 609}}), 1},
+             {"above it: climbs",
+              {m_y, 600},
+              {},
+              {{resident_sin, 409}, {resident_sin, 409}},
+              only({{m_z, 2090}, {m_y, 609}}),
+              1},
              {"held on x", {{m_y, 600}, {m_x, 1150}}, {}, {etc}, {{m_x, 1140}}, 1},
              {"more than 320 up", {{m_y, 600}, {m_z, 2321}}, {}, {}, only(), 0},
              {"below the ramp's start", {{m_y, 600}, {m_z, 1849}}, {}, {}, only(), 0},

@@ -5,8 +5,9 @@ namespace {
 
 constexpr Record self = record(0), made = record(1);
 constexpr Address resident_80077B38 = 0x80077B38, resident_80077B5C = 0x80077B5C, resident_8007778C = 0x8007778C,
-                  resident_8007A624 = 0x8007A624, alloc = 0x80072DDC, rand = 0x8009A450, effect = 0x8003116C,
-                  scan = 0x80111FB4, probe = 0x8010A868, sin = 0x80083E80, cos = 0x80083F50;
+                  resident_8007A624 = 0x8007A624, resident_actor_alloc = 0x80072DDC, resident_rand = 0x8009A450,
+                  effect = 0x8003116C, scan = 0x80111FB4, probe = 0x8010A868, resident_sin = 0x80083E80,
+                  resident_cos = 0x80083F50;
 constexpr Place life = self.u8(4), variant = self.u8(3), phase = self.u8(5), timer = self.u16(0x40),
                 step = self.u16(0x42), speed = self.u16(0x44), latch = self.u8(0x29), x = self.u16(0x2E),
                 y = self.u16(0x32), fine_y = self.u32(0x30), z = self.u16(0x36), heading = self.u16(0x56),
@@ -14,10 +15,10 @@ constexpr Place life = self.u8(4), variant = self.u8(3), phase = self.u8(5), tim
                 progress_800BF8BE = mem.u8(0x800BF8BE);
 
 /// The four effects about (100, 200, 300), at the quarters of a turn.
-const Calls ring{{cos, 0},    {sin, 0},    {effect, 0, halves({any, 170, any, 200, any, 300}), -90},
-                 {cos, 1024}, {sin, 1024}, {effect, 0, halves({any, 100, any, 200, any, 230}), -90},
-                 {cos, 2048}, {sin, 2048}, {effect, 0, halves({any, 30, any, 200, any, 300}), -90},
-                 {cos, 3072}, {sin, 3072}, {effect, 0, halves({any, 100, any, 200, any, 370}), -90}};
+const Calls ring{{resident_cos, 0},    {resident_sin, 0},    {effect, 0, halves({any, 170, any, 200, any, 300}), -90},
+                 {resident_cos, 1024}, {resident_sin, 1024}, {effect, 0, halves({any, 100, any, 200, any, 230}), -90},
+                 {resident_cos, 2048}, {resident_sin, 2048}, {effect, 0, halves({any, 30, any, 200, any, 300}), -90},
+                 {resident_cos, 3072}, {resident_sin, 3072}, {effect, 0, halves({any, 100, any, 200, any, 370}), -90}};
 const Values at_ring{{x, 100}, {y, 200}, {z, 300}};
 
 TEST(PieceEmitter, SetsUpOnlyWhileTheGateByteIs255) {
@@ -55,12 +56,16 @@ TEST(PieceEmitter, PutsOutAPieceAfterARandomDelay) {
     const Values delays{mem.u16(0x8012C6A8), {5, 6, 7, 8}};
     play({"stage-g-01", 0x80122AC4, {self}, {delays, {life, 1}, {phase, 1}, {x, 100}, {y, 200}, {z, 300}}},
          {
-             {"picks the delay by two random bits", {phase, 0}, {rand, 0x7E}, {rand}, only({{timer, 7}, {phase, 1}})},
+             {"picks the delay by two random bits",
+              {phase, 0},
+              {resident_rand, 0x7E},
+              {resident_rand},
+              only({{timer, 7}, {phase, 1}})},
              {"counts it down", {timer, 2}, {}, {}, only({timer, 1})},
              {.name = "then puts out a piece at its place",
               .given = {timer, 1},
-              .answers = {alloc, made},
-              .calls = {{alloc, self, 0, 2, 31}},
+              .answers = {resident_actor_alloc, made},
+              .calls = {{resident_actor_alloc, self, 0, 2, 31}},
               .stores = {{timer, 0},
                          {phase, 0},
                          {made.u8(0), 1},
@@ -69,7 +74,11 @@ TEST(PieceEmitter, PutsOutAPieceAfterARandomDelay) {
                          {made.u8(3), 1},
                          {made.u32(0x1C), 0x80122AC4},
                          {made.u16(0x36), 300}}},
-             {"without a free record it picks again", {timer, 1}, {alloc, 0}, {alloc}, only({{timer, 0}, {phase, 0}})},
+             {"without a free record it picks again",
+              {timer, 1},
+              {resident_actor_alloc, 0},
+              {resident_actor_alloc},
+              only({{timer, 0}, {phase, 0}})},
              {"a delay of 0 runs the whole count", {timer, 0}, {}, {}, only({timer, 0xFFFF})},
          });
 }

@@ -5,11 +5,11 @@ namespace {
 
 constexpr Record self = record(0), entry = record(1), part = record(2);
 constexpr Address driver = 0x8011D4E8, roaming = 0x8011D390, standing = 0x8011DBD8;
-constexpr Address set_up_gate = 0x800519E0, resident_80051B04 = 0x80051B04, state_table = 0x80040CDC,
-                  resident_80041718 = 0x80041718, settle = 0x80126C18, resident_8007778C = 0x8007778C,
-                  resident_80076D68 = 0x80076D68, resident_80042354 = 0x80042354, sequence = 0x8011CD14,
-                  wander = 0x8011CE8C, resident_80041768 = 0x80041768, per_object_call = 0x800518FC,
-                  resident_8007A624 = 0x8007A624;
+constexpr Address set_up_gate = 0x800519E0, resident_80051B04 = 0x80051B04,
+                  resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718, settle = 0x80126C18,
+                  resident_8007778C = 0x8007778C, resident_80076D68 = 0x80076D68, resident_80042354 = 0x80042354,
+                  sequence = 0x8011CD14, wander = 0x8011CE8C, resident_80041768 = 0x80041768,
+                  per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), type = self.u8(3), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), second_part_count = self.u8(9), byte_29 = self.u8(0x29), flag = self.u8(0x2B),
                 heading = self.u16(0x56), mode = self.u8(0x5F), idle = self.u8(0x7B), gate = mem.u8(0x1F800137),
@@ -20,7 +20,9 @@ const Values placed{{self.u32(0x14), entry}, {entry.u8(3), 5},       {entry.u32(
                     {second_part_count, 2},  {self.u32(0xC4), part}, {idle, 4}};
 
 TEST(PlacedObject, SetsUpFromItsEntry) {
-    const Calls linked{{state_table, self, 0x80139240, 0x80131000}, {resident_80041718, self, 4, 0}, {settle, self}};
+    const Calls linked{{resident_object_set_state_table, self, 0x80139240, 0x80131000},
+                       {resident_80041718, self, 4, 0},
+                       {settle, self}};
     play({"stage-g-01", driver, {self}, resources + placed + Values{{type, 0x85}, {life, 0}}},
          {
              {"a placed object",

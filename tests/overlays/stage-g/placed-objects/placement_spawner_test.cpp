@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2);
-constexpr Address manager = 0x8011D788, alloc = 0x8007A980, release = 0x8007ADD0;
+constexpr Address manager = 0x8011D788, resident_actor_alloc_alt = 0x8007A980, release = 0x8007ADD0;
 constexpr Address standing_list = 0x80131000, tracked_list = 0x80131100, empty_list = 0x80131200;
 constexpr Place life = self.u8(4), state = self.u8(5), progress_800BF816 = mem.u8(0x800BF816),
                 progress_800BF817 = mem.u8(0x800BF817), selector = mem.u8(0x800BF9F9), request = mem.u8(0x800BFA05);
@@ -26,7 +26,7 @@ const Values lists{{mem.u32(0x8012AA68 + 8), standing_list},
                    {mem.u8(empty_list), 0xFF},
                    {first.u8(0x28), 0x01}};
 
-const Calls two_records{{alloc, 3, 9, 0}, {alloc, 3, 9, 0}};
+const Calls two_records{{resident_actor_alloc_alt, 3, 9, 0}, {resident_actor_alloc_alt, 3, 9, 0}};
 // The first standing entry's record, in the order of its stores.
 const Values first_standing{
     {first.u32(0x1C), 0x8011D4E8},    {first.u8(2), 21},      {first.u8(3), 0x90}, {first.u16(0x56), 1024},
@@ -36,12 +36,16 @@ const Values first_standing{
 const Values second_standing{{second.u8(3), 0x11}, {second.u32(0x14), standing_list + 20}, {second.u16(0x2E), 7}};
 
 TEST(PlacementSpawner, SetsUpTheStandingSet) {
-    play({"stage-g-01", manager, {self}, lists + Values{{life, 0}, {slot(3), 5}}, {{alloc, {first, second}}}},
+    play({"stage-g-01",
+          manager,
+          {self},
+          lists + Values{{life, 0}, {slot(3), 5}},
+          {{resident_actor_alloc_alt, {first, second}}}},
          {
              {"both entries", {}, {}, two_records, Values{{slot(3), 0}, {life, 1}} + first_standing + second_standing},
              {"out of records it tries again whole",
               {},
-              {{alloc, {first, 0}}},
+              {{resident_actor_alloc_alt, {first, 0}}},
               two_records,
               Values{{slot(3), 0}, {life, 0}, {first.u8(3), 0x90}}},
              {"an empty list", {mem.u32(0x8012AA68 + 8), empty_list}, {}, {}, only({{slot(3), 0}, {life, 1}})},
@@ -52,8 +56,14 @@ TEST(PlacementSpawner, SetsUpTheStandingSet) {
           manager,
           {self},
           lists + Values{{life, 0}, {mem.u8(standing_list + 20), 0xFF}},
-          {{alloc, first}}},
-         {{"one entry, the stores in order", {}, {}, {alloc}, {}, any, cleared + first_standing + Values{{life, 1}}}});
+          {{resident_actor_alloc_alt, first}}},
+         {{"one entry, the stores in order",
+           {},
+           {},
+           {resident_actor_alloc_alt},
+           {},
+           any,
+           cleared + first_standing + Values{{life, 1}}}});
 }
 
 TEST(PlacementSpawner, CreatesAndEndsTheTrackedSet) {
@@ -63,10 +73,18 @@ TEST(PlacementSpawner, CreatesAndEndsTheTrackedSet) {
           manager,
           {self},
           lists + Values{{life, 1}, {state, 0}, {progress_800BF816, 1}, {progress_800BF817, 7}},
-          {{alloc, first}}},
+          {{resident_actor_alloc_alt, first}}},
          {
-             {"at its progress_800BF817", {}, {}, {{alloc, 3, 9, 0}}, tracked_record + Values{{state, 1}}},
-             {"out of records: no state change", {}, {{alloc, 0}}, {alloc}, only()},
+             {"at its progress_800BF817",
+              {},
+              {},
+              {{resident_actor_alloc_alt, 3, 9, 0}},
+              tracked_record + Values{{state, 1}}},
+             {"out of records: no state change",
+              {},
+              {{resident_actor_alloc_alt, 0}},
+              {resident_actor_alloc_alt},
+              only()},
              {"an empty list still counts as out", {mem.u32(0x8012ACF0 + 8), empty_list}, {}, {}, only({state, 1})},
              {"another progress_800BF817", {progress_800BF817, 6}, {}, {}, only()},
              {"still in the event", {state, 1}, {}, {}, only()},
@@ -80,7 +98,11 @@ TEST(PlacementSpawner, CreatesAndEndsTheTrackedSet) {
 }
 
 TEST(PlacementSpawner, ServesTheRequest) {
-    play({"stage-g-01", manager, {self}, lists + Values{{life, 1}, {state, 0}}, {{alloc, {first, second}}}},
+    play({"stage-g-01",
+          manager,
+          {self},
+          lists + Values{{life, 1}, {state, 0}},
+          {{resident_actor_alloc_alt, {first, second}}}},
          {
              {"renewed once byte 0x800BF816 is clear", {request, 1}, {}, {}, only({request, 2})},
              {"not while byte 0x800BF816 is set", {{request, 1}, {progress_800BF816, 1}}, {}, {}, only()},
@@ -90,7 +112,11 @@ TEST(PlacementSpawner, ServesTheRequest) {
               {},
               two_records,
               {{request, 0}, {state, 0}}},
-             {"out of records the rest is not made", {request, 2}, {{alloc, 0}}, {alloc}, only({request, 0})},
+             {"out of records the rest is not made",
+              {request, 2},
+              {{resident_actor_alloc_alt, 0}},
+              {resident_actor_alloc_alt},
+              only({request, 0})},
              {"other values stay", {request, 3}, {}, {}, only()},
          });
 }

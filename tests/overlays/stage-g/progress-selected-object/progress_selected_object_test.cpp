@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address set_table = 0x80040CDC, resident_80041718 = 0x80041718, per_object_call = 0x800518FC,
-                  resident_8007A624 = 0x8007A624, handler = 0x8011F6EC, resident_8007778C = 0x8007778C,
-                  resident_8004190C = 0x8004190C, call_80042354 = 0x80042354, start = 0x80040D68,
-                  resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098;
+constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
+                  per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624, handler = 0x8011F6EC,
+                  resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C, call_80042354 = 0x80042354,
+                  start = 0x80040D68, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), flags = self.u8(0), run_gate = self.u8(1),
                 flag_byte = self.u8(0x2B), marker = self.u8(0x70), countdown = self.u16(0x40),
                 choice = mem.u8(0x800BF9F9), bits = mem.u8(0x800BFA01), gate = mem.u8(0x1F800137),
@@ -19,7 +19,7 @@ TEST(ProgressSelectedObject, DriverSetsUpRunsAndReleases) {
              {"set-up",
               {{life, 0}, {self.u8(0x7B), 9}, {flag_byte, 3}},
               {},
-              {{set_table, self, 0x80139240, 0x800A3D18}, {resident_80041718, self, 0, 0}},
+              {{resident_object_set_state_table, self, 0x80139240, 0x800A3D18}, {resident_80041718, self, 0, 0}},
               only({{self.u8(0x7B), 0}, {self.u16(0x56), 0x0C00}, {life, 1}})},
              {"a run that sets the run gate",
               {flag_byte, 3},

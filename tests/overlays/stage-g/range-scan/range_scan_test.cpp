@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record point = record(0), first = record(1), second = record(2), list = record(9);
-constexpr Address scan = 0x8010FD30, isqrt = 0x80084080;
+constexpr Address scan = 0x8010FD30, resident_isqrt = 0x80084080;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800152), px = point.u16(0x2C), py = point.u16(0x30),
                 pz = point.u16(0x34), first_partner_state = first.u8(0x2B), second_partner_state = second.u8(0x2B);
 
@@ -19,9 +19,14 @@ TEST(StageGRangeScan, TheFirstListedObjectOfTheKindDecides) {
     play({"stage-g-01 stage-g-02", scan, {point, 10, 50}, {listed, entry(first), entry(second), {px, 130}}},
          {
              {"an empty list", {count, 0}, {}, {}, only({cursor, 0}), 0},
-             {"in reach", {}, {}, {{isqrt, 30 * 30}}, only({{first_partner_state, 1}, {cursor, 1}}), 1},
+             {"in reach", {}, {}, {{resident_isqrt, 30 * 30}}, only({{first_partner_state, 1}, {cursor, 1}}), 1},
              {"just in reach", {px, 160}, {}, {etc}, {first_partner_state, 1}, 1},
-             {"just out of reach: the next is not visited", {px, 161}, {}, {{isqrt, 61 * 61}}, only({cursor, 1}), 0},
+             {"just out of reach: the next is not visited",
+              {px, 161},
+              {},
+              {{resident_isqrt, 61 * 61}},
+              only({cursor, 1}),
+              0},
              {"flags other than 1 are passed over",
               {first.u8(0), 3},
               {},
@@ -40,14 +45,14 @@ TEST(StageGRangeScan, TheFirstListedObjectOfTheKindDecides) {
              {"above it", {py, -71}, {}, {etc}, only({cursor, 1}), 0},
              {"the window's bottom", {py, 70}, {}, {etc}, {first_partner_state, 1}, 1},
              {"below it", {py, 71}, {}, {etc}, only({cursor, 1}), 0},
-             {"z counts too", {{px, 100}, {pz, 61}}, {}, {{isqrt, 61 * 61}}, only({cursor, 1}), 0},
+             {"z counts too", {{px, 100}, {pz, 61}}, {}, {{resident_isqrt, 61 * 61}}, only({cursor, 1}), 0},
              {.name = "the x difference is read first, the point before the entry",
-              .accesses = {etc, load(px), load(first.u16(0x2E)), load(pz), load(first.u16(0x36)), isqrt, etc}},
+              .accesses = {etc, load(px), load(first.u16(0x2E)), load(pz), load(first.u16(0x36)), resident_isqrt, etc}},
              // 40000 less 0 is -25536 in 16 bits.
              {"differences wrap",
               {{first.u16(0x2E), 0}, {first.s16(0x80), 30000}, {px, 40000}},
               {},
-              {{isqrt, 25536 * 25536}},
+              {{resident_isqrt, 25536 * 25536}},
               {first_partner_state, 1},
               1},
          });
@@ -76,7 +81,7 @@ TEST(StageGRangeScan, AnEntryAtTheKindTestGoesOnRoundTheLoop) {
     EXPECT_EQ(m[second_partner_state], 1);
     EXPECT_EQ(m[first_partner_state], 0);
     EXPECT_EQ(m[cursor], 0);
-    EXPECT_EQ(m.callees(), std::vector<Address>{isqrt});
+    EXPECT_EQ(m.callees(), std::vector<Address>{resident_isqrt});
     EXPECT_TRUE(m.jumps().empty());  // the loop stays in the entry's own body
     EXPECT_TRUE(m.returned());
 }

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address entry = 0x8012816C, set_up = 0x8001D2A8, records = 0x80180000;
+constexpr Address entry = 0x8012816C, resident_overlay_setup = 0x8001D2A8, records = 0x80180000;
 constexpr Place record_base = mem.u32(0x1F80021C);
 
 // The 25 case blocks, in selector order.
@@ -30,19 +30,19 @@ TEST(RecordRangeEntry, HandsTheChosenRunToTheResidentSetUp) {
              {"only the low half selects, and a base of its own",
               {{a0, 0xABCD0002}, {a1, 0x00010002}},
               {},
-              {{set_up, 19, run_start(296, 5), run_start(296, 6), 0}}},
+              {{resident_overlay_setup, 19, run_start(296, 5), run_start(296, 6), 0}}},
              {"the last case runs on into the zero base",
               {{a0, 24}, {a1, 1}},
               {},
-              {{set_up, 30, run_start(0, 7), run_start(0, 9), 0}}},
+              {{resident_overlay_setup, 30, run_start(0, 7), run_start(0, 9), 0}}},
              {"entry -1 reads before the table",
               {{a0, 0}, {a1, 0xFFFF}},
               {},
-              {{set_up, 3, run_start(0, 2), run_start(0, 6), 0}}},
+              {{resident_overlay_setup, 3, run_start(0, 2), run_start(0, 6), 0}}},
              {"a last of 0xFFFF is a run of 65536",
               {{a0, 4}, {a1, 0}},
               {},
-              {{set_up, 7, run_start(0, 4), run_start(0, 4 + 0x10000), 0}}},
+              {{resident_overlay_setup, 7, run_start(0, 4), run_start(0, 4 + 0x10000), 0}}},
              {.name = "foreign word",
               .given = {{a0, 0}, {a1, 0}, {selectors, 0x8010A000}},
               .calls = {},
@@ -72,7 +72,7 @@ TEST(RecordRangeEntry, EachCaseKeepsItsTableNumberAndBase) {
         rows += {{"case",
                   {{a0, selector}, {a1, 0}, {a2, 0x5555}},
                   {},
-                  {{set_up, c.number, run_start(c.base, 1), run_start(c.base, 2), 0}}}};
+                  {{resident_overlay_setup, c.number, run_start(c.base, 1), run_start(c.base, 2), 0}}}};
     }
     play({"stage-g-01 stage-g-02", entry, {}, data}, rows);
 }

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address set_up = 0x801217A0, waiting = 0x80121948, playing = 0x80121BB4, finishing = 0x80121C10;
 constexpr Address resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, set_up_gate = 0x800519E0,
-                  state_table = 0x80040CDC, resident_80041718 = 0x80041718, sequence = 0x80040D68;
+                  resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718, sequence = 0x80040D68;
 constexpr Place life = self.u8(4), state = self.u8(5), type = self.u8(3), flag = self.u8(0x2B), variant = self.u8(0x5E),
                 marker = self.u8(0x70), condition = self.u8(0x71), relay = mem.u8(0x800BF9DA),
                 late = mem.u8(0x800BF90E), progress_800BF90F = mem.u8(0x800BF90F);
@@ -64,7 +64,7 @@ Values first_values(u8 chosen, s16 heading) {
 }
 Calls made(Word set_up_word, Word parts, s32 code) {
     return {{set_up_gate, self, 15, set_up_word, parts},
-            {state_table, self, 0x80139240, 0x800A3CD0},
+            {resident_object_set_state_table, self, 0x80139240, 0x800A3CD0},
             {resident_80041718, self, code, 0}};
 }
 

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), effect_record = record(1);
 constexpr Address resident_80077B38 = 0x80077B38, resident_80077B5C = 0x80077B5C, resident_8007778C = 0x8007778C,
-                  resident_8007A624 = 0x8007A624, effect = 0x8003116C, sin = 0x80083E80, cos = 0x80083F50,
-                  six_phase = 0x80122F6C, four_phase = 0x8012328C;
+                  resident_8007A624 = 0x8007A624, effect = 0x8003116C, resident_sin = 0x80083E80,
+                  resident_cos = 0x80083F50, six_phase = 0x80122F6C, four_phase = 0x8012328C;
 constexpr Place life = self.u8(4), variant = self.u8(3), phase = self.u8(5), countdown = self.u16(0x40),
                 step = self.s16(0x42), speed = self.s16(0x44), latch = self.u8(0x29), x = self.s16(0x2E),
                 y = self.s16(0x32), fine_y = self.u32(0x30), y_low = self.u16(0x30), z = self.s16(0x36),
@@ -104,13 +104,13 @@ TEST(RouteObject, SixPhaseRoute) {
               only({{z, 8990}, {speed, 768}, {y, -3130}, {step, 15}, {phase, 3}})},
              {"glides along angle 307",
               {{phase, 3}, {step, 15}, {x, 4400}, {y, 0}},
-              {{sin, 2048}, {cos, 4096}},
-              {{sin, 307}, {cos, 307}},
+              {{resident_sin, 2048}, {resident_cos, 4096}},
+              {{resident_sin, 307}, {resident_cos, 307}},
               only({{y, 7}, {x, 4385}})},
              {"and leaves it",
               {{phase, 3}, {step, 15}, {x, 4334}, {y, 0}, {speed, 3}, {self.u8(8), 208}},
-              {{sin, 2048}, {cos, 4096}},
-              {sin, cos},
+              {{resident_sin, 2048}, {resident_cos, 4096}},
+              {resident_sin, resident_cos},
               only({{y, 7}, {x, 4319}, {step, 5}, {speed, 0}, {self.u8(8), 0}, {self.u8(0x5E), 1}, {phase, 4}})},
              {"settles as its slide dies away",
               {{phase, 4}, {step, 5}, {x, 4300}, {y, -1700}, {speed, 0}},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), child = record(2);
-constexpr Address alloc = 0x8007AB20, change_state = 0x80054D14, resident_80076D68 = 0x80076D68;
+constexpr Address alloc = 0x8007AB20, resident_object_change_state = 0x80054D14, resident_80076D68 = 0x80076D68;
 constexpr Place type = self.u8(5), sub_state = self.u8(6), step = self.u8(7), timer = self.u16(0x40),
                 phase = self.u8(0x146);
 
@@ -16,7 +16,7 @@ TEST(SpawnAndWait, SpawnsWaitsAndHandsBack) {
              {"spawns the companion where it stands",
               {placed, {sub_state, 0}},
               {alloc, child},
-              {{alloc, self}, {change_state, self, 153, 5}},
+              {{alloc, self}, {resident_object_change_state, self, 153, 5}},
               only({{child.u16(0x2E), 100},
                     {child.u16(0x32), 0xFF00},
                     {child.u16(0x36), 300},
@@ -29,7 +29,7 @@ TEST(SpawnAndWait, SpawnsWaitsAndHandsBack) {
              {"no companion to be had",
               {placed, {sub_state, 0}},
               {alloc, 0},
-              {alloc, change_state},
+              {alloc, resident_object_change_state},
               only({{phase, 1}, {sub_state, 1}, {timer, 13}})},
              {"the first wait", {{sub_state, 1}, {timer, 13}, {phase, 1}}, {}, {resident_80076D68}, only({timer, 12})},
              {"the first wait ends with the parent's byte +0x2B set",
@@ -41,7 +41,7 @@ TEST(SpawnAndWait, SpawnsWaitsAndHandsBack) {
              {"back to type 0",
               {{sub_state, 2}, {timer, 1}, {phase, 2}, {step, 9}},
               {},
-              {{change_state, self, 2, 6}},
+              {{resident_object_change_state, self, 2, 6}},
               only({{timer, 0}, {phase, 0}, {type, 0}, {sub_state, 0}, {step, 0}})},
              {"a later sub-state does nothing", {sub_state, 3}, {}, {}, only()},
          });

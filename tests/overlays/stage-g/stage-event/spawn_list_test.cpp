@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record object = record(0), spawned = record(1);
-constexpr Address spawn = 0x80112E98, alloc = 0x80072DDC, routine = 0x80120000;
+constexpr Address spawn = 0x80112E98, resident_actor_alloc = 0x80072DDC, routine = 0x80120000;
 constexpr Address lists = 0x80128C48, tests = 0x801093E8, variant_tests = 0x80109420, entries = 0x80140000;
 constexpr Place count = object.s16(8);
 
@@ -38,30 +38,38 @@ constexpr Entry plain{1, 2, 3, 4, -5, 6, 7, 13};
 TEST(StageSpawnList, PlacesAndRecords) {
     const Values made{{spawned.s32(0x2C), s32(0xFFFB0000)}, {spawned.s32(0x30), 6 << 16}, {spawned.s32(0x34), 7 << 16},
                       {spawned.s16(0x54), {0, 0, 0}},       {spawned.u8(3), 4},           {spawned.u32(0x1C), routine}};
-    play({"stage-g-01 stage-g-08", spawn, {object, 0}, {{count, 5}}, {{alloc, spawned}}},
+    play({"stage-g-01 stage-g-08", spawn, {object, 0}, {{count, 5}}, {{resident_actor_alloc, spawned}}},
          {
              {"an empty list", list_of({}), {}, {}, only({count, 0})},
              {"the base list records nothing",
               list_of({plain}),
               {},
-              {{alloc, object, 1, 2, 3}},
+              {{resident_actor_alloc, object, 1, 2, 3}},
               only(Values{{count, 0}} + made)},
-             {"no actor free", list_of({plain, plain}), {{alloc, 0}}, {alloc, alloc}, only({count, 0})},
+             {"no actor free",
+              list_of({plain, plain}),
+              {{resident_actor_alloc, 0}},
+              {resident_actor_alloc, resident_actor_alloc},
+              only({count, 0})},
          });
-    play({"stage-g-01", spawn, {object, 3}, list_of({plain, plain, plain}), {{alloc, {spawned, 0, spawned + 0x100}}}},
+    play({"stage-g-01",
+          spawn,
+          {object, 3},
+          list_of({plain, plain, plain}),
+          {{resident_actor_alloc, {spawned, 0, spawned + 0x100}}}},
          {{"another list records what it makes",
            {},
            {},
-           {alloc, alloc, alloc},
+           {resident_actor_alloc, resident_actor_alloc, resident_actor_alloc},
            {{count, 2}, {object.u32(0xC), {spawned, spawned + 0x100}}}}});
 }
 
 TEST(StageSpawnList, StoresInOrder) {
     Entry place_entry = plain;
     place_entry.test = 0;
-    play({"stage-g-01", spawn, {object, 3}, list_of({place_entry}), {{alloc, spawned}}},
+    play({"stage-g-01", spawn, {object, 3}, list_of({place_entry}), {{resident_actor_alloc, spawned}}},
          {{.name = "the list's place, the actor, then the record",
-           .calls = {alloc},
+           .calls = {resident_actor_alloc},
            .stores = {{count, 0},
                       {mem.u16(0x800BF810), 0xFFFB},
                       {mem.u16(0x800BF812), 6},
@@ -84,22 +92,22 @@ TEST(StageSpawnList, RecordsAtMostFifteen) {
     const std::initializer_list<Entry> twenty{plain, plain, plain, plain, plain, plain, plain, plain, plain, plain,
                                               plain, plain, plain, plain, plain, plain, plain, plain, plain, plain};
     Machine machine("stage-g-01");
-    machine.given(list_of(twenty)).answer(alloc, spawned);
+    machine.given(list_of(twenty)).answer(resident_actor_alloc, spawned);
     machine.call(spawn, object, 3);
-    EXPECT_EQ(machine.count(alloc), 15u);
+    EXPECT_EQ(machine.count(resident_actor_alloc), 15u);
     EXPECT_EQ(machine[count], 15);
     EXPECT_EQ(machine[object.u32(0x0C + 4 * 14)], spawned);
     EXPECT_EQ(machine[object.u32(0x0C + 4 * 15)], 0);
     machine.call(spawn, object, 0);
-    EXPECT_EQ(machine.count(alloc), 20u);
+    EXPECT_EQ(machine.count(resident_actor_alloc), 20u);
     EXPECT_EQ(machine[count], 0);
 }
 
 TEST(StageSpawnList, PlaceEvenWithoutAnActor) {
     Entry place_entry = plain;
     place_entry.test = 0;
-    play({"stage-g-01", spawn, {object, 0}, list_of({place_entry}), {{alloc, 0}}},
-         {{"copied before the allocation", {}, {}, {alloc}, only({mem.s16(0x800BF810), {-5, 6, 7}})}});
+    play({"stage-g-01", spawn, {object, 0}, list_of({place_entry}), {{resident_actor_alloc, 0}}},
+         {{"copied before the allocation", {}, {}, {resident_actor_alloc}, only({mem.s16(0x800BF810), {-5, 6, 7}})}});
 }
 
 /// Each test of the two tables, on both sides of its threshold.
@@ -169,9 +177,9 @@ TEST(StageSpawnList, EveryTest) {
         Entry entry = plain;
         entry.test = c.test, entry.variant = c.variant;
         Machine machine("stage-g-01");
-        machine.given(list_of({entry}) + c.given).answer(alloc, spawned);
+        machine.given(list_of({entry}) + c.given).answer(resident_actor_alloc, spawned);
         machine.call(spawn, object, 0);
-        EXPECT_EQ(machine.count(alloc), c.spawns ? 1u : 0u);
+        EXPECT_EQ(machine.count(resident_actor_alloc), c.spawns ? 1u : 0u);
     }
 }
 

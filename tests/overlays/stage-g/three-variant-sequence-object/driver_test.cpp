@@ -4,10 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), made = record(1);
-constexpr Address resident_800519E0 = 0x800519E0, state_table = 0x80040CDC, resident_80041718 = 0x80041718,
-                  resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
-                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, search_ground_height = 0x80126C18,
-                  resident_80040D68 = 0x80040D68, wander = 0x80122404, pair = 0x801225EC, alloc = 0x8007A980;
+constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
+                  resident_80041718 = 0x80041718, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
+                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
+                  search_ground_height = 0x80126C18, resident_80040D68 = 0x80040D68, wander = 0x80122404,
+                  pair = 0x801225EC, resident_actor_alloc_alt = 0x8007A980;
 constexpr Place life = self.u8(4), phase = self.u8(5), variant = self.u8(3), run_gate = self.u8(1),
                 latch = self.u8(0x29), flag_byte = self.u8(0x2B), status = self.u8(0x70), stop_index = self.u8(0x7B);
 
@@ -15,7 +16,7 @@ const Values resources{{mem.u32(0x800ECFA0), 0x80150000}, {mem.u32(0x800ECF90), 
 const Values common{{self.u8(0xB), 64},           {self.u8(0), 9}, {self.u16(0x80), {170, 340, 144, 240}},
                     {self.u32(0x3C), 0x80160000}, {life, 1},       {phase, 0}};
 const Calls set_up_calls{{resident_800519E0, self, 15, 0x80150000, 0x80129348},
-                         {state_table, self, 0x80139240, 0x800A3D18},
+                         {resident_object_set_state_table, self, 0x80139240, 0x800A3D18},
                          {search_ground_height, self}};
 
 TEST(ThreeVariantSequenceObject, DriverSetsUpOverTwoFramesByVariant) {
@@ -95,11 +96,16 @@ TEST(ThreeVariantSequenceObject, SpawnerMakesAPlacedRecord) {
          {
              {"made",
               {made.u8(0x28), 0x01},
-              {alloc, made},
-              {{alloc, 3, 9, 0}},
+              {resident_actor_alloc_alt, made},
+              {{resident_actor_alloc_alt, 3, 9, 0}},
               only({{made.u8(2), 29}, {made.u8(3), 2}, {made.u32(0x1C), 0x80122728}, {made.u8(0x28), 0x81}}),
               made},
-             {"none free: nothing is written", {}, {alloc, 0}, {{alloc, 3, 9, 0}}, only(), 0},
+             {"none free: nothing is written",
+              {},
+              {resident_actor_alloc_alt, 0},
+              {{resident_actor_alloc_alt, 3, 9, 0}},
+              only(),
+              0},
          });
 }
 

@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address resident_8007778C = 0x8007778C, resident_80076D68 = 0x80076D68, resident_80042354 = 0x80042354,
-                  sequence = 0x8011CD14, wander = 0x8011CE8C, resident_80041768 = 0x80041768, rand = 0x8009A450,
-                  resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
-                  resident_80040D68 = 0x80040D68;
+                  sequence = 0x8011CD14, wander = 0x8011CE8C, resident_80041768 = 0x80041768,
+                  resident_rand = 0x8009A450, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
+                  resident_8004190C = 0x8004190C, resident_80040D68 = 0x80040D68;
 constexpr Place life = self.u8(4), phase = self.u8(5), sub = self.u8(6), run_gate = self.u8(1),
                 flag_byte = self.u8(0x2B), status = self.u8(0x70), choice = self.u8(0x7A), stop_index = self.u8(0x7B),
                 byte_46 = self.u8(0x46), progress_800BF816 = mem.u8(0x800BF816), gate = mem.u8(0x1F800137),
@@ -68,10 +68,14 @@ TEST(ThreeVariantSequenceObject, RoamingStopsWhenHeldAndCallsWith20NowAndThen) {
              {"wanders", {{sub, 1}}, {}, roaming + Calls{{wander, self}}, only()},
              {"at rest on a 32nd pass it may call resident_80041768 with 20",
               {{sub, 3}, {passes, 0x40}},
-              {rand, 0x104},
-              roaming + Calls{{wander, self}, {rand}, {resident_80041768, self, 20, 4}},
+              {resident_rand, 0x104},
+              roaming + Calls{{wander, self}, {resident_rand}, {resident_80041768, self, 20, 4}},
               only()},
-             {"or not", {{sub, 3}, {passes, 0x40}}, {rand, 0x101}, roaming + Calls{{wander, self}, {rand}}, only()},
+             {"or not",
+              {{sub, 3}, {passes, 0x40}},
+              {resident_rand, 0x101},
+              roaming + Calls{{wander, self}, {resident_rand}},
+              only()},
              {"only on those passes", {{sub, 3}, {passes, 0x41}}, {}, roaming + Calls{{wander, self}}, only()},
          });
 }

@@ -4,11 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address set_up_gate = 0x800519E0, set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
-                  per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624, resident_8007778C = 0x8007778C,
-                  resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354, start_table = 0x80040D68,
-                  resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, settle = 0x80126C18,
-                  spawn_hopping = 0x8011BF84;
+constexpr Address set_up_gate = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
+                  resident_80041718 = 0x80041718, per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624,
+                  resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354,
+                  start_table = 0x80040D68, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
+                  settle = 0x80126C18, spawn_hopping = 0x8011BF84;
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), type = self.u8(3), life = self.u8(4), state = self.u8(5),
                 step = self.u8(6), byte_29 = self.u8(0x29), flag_byte = self.u8(0x2B), marker = self.u8(0x70),
                 choice = self.u8(0xBF), heading = self.u16(0x56), progress_800BF9FA = mem.u8(0x800BF9FA),
@@ -32,9 +32,10 @@ TEST(TriggeredSeriesObject, SetsUpEachVariantAfterItsParts) {
                            {byte_29, 0},
                            {state, 0},
                            {life, 1}};
-    const Calls first_calls = {{set_up_gate, self, 15, 0x80150000, 0x80129258, with({state, 0})},
-                               {set_state_table, self, 0x80139240, 0x800A3D18, with({self.u32(0x3C), 0x80160000})},
-                               {resident_80041718, self, 4, 0, with({self.u8(0x7B), 4})}};
+    const Calls first_calls = {
+        {set_up_gate, self, 15, 0x80150000, 0x80129258, with({state, 0})},
+        {resident_object_set_state_table, self, 0x80139240, 0x800A3D18, with({self.u32(0x3C), 0x80160000})},
+        {resident_80041718, self, 4, 0, with({self.u8(0x7B), 4})}};
     play({"stage-g-01",
           0x801213AC,
           {self},

@@ -7,8 +7,9 @@ constexpr Record self = record(0), record_14 = record(1), further_record = recor
                  made = record(4), linked = record(5), main{0x800E7E80};
 constexpr Address resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354, start_table = 0x80040D68,
                   resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, settle = 0x80126C18,
-                  resident_8007778C = 0x8007778C, turn = 0x80041438, atan2 = 0x80085690, alloc = 0x8007A980,
-                  spawn_mover = 0x8011B8AC, placed = 0x8011FFFC, link = 0x801150EC;
+                  resident_8007778C = 0x8007778C, turn = 0x80041438, resident_atan2 = 0x80085690,
+                  resident_actor_alloc_alt = 0x8007A980, spawn_mover = 0x8011B8AC, placed = 0x8011FFFC,
+                  link = 0x801150EC;
 constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), step = self.u8(6),
                 flag_byte = self.u8(0x2B), marker = self.u8(0x70), choice = self.u8(0xBF), gate = mem.u8(0x1F800137),
                 progress_800BF8C0 = mem.u8(0x800BF8C0), progress_800BFA01 = mem.u8(0x800BFA01),
@@ -153,28 +154,28 @@ TEST(TriggeredSeriesObject, FourthVariantTurnsThreeRecordsTowardItsTarget) {
          {
              {"toward the record at +0x14 while the third step plays",
               {step, 2},
-              {atan2, 0x12345},
-              Calls{{atan2, 200 - 2000, 1000 - 100},
+              {resident_atan2, 0x12345},
+              Calls{{resident_atan2, 200 - 2000, 1000 - 100},
                     {turn, self, 0x2345, 288},
-                    {atan2, 400 - 2000, 1000 - 300},
+                    {resident_atan2, 400 - 2000, 1000 - 300},
                     {turn, second, 0x2345, 288},
-                    {atan2, -200 - 2000, 1000 + 100},
+                    {resident_atan2, -200 - 2000, 1000 + 100},
                     {turn, main, 0x2345, 288}}
                   + idle,
               only({run_gate, 1})},
              {"the angle is handed on sign-extended",
               {step, 3},
-              {atan2, 0xC000},
+              {resident_atan2, 0xC000},
               {etc, {turn, self, -0x4000, 288}, etc},
               {}},
              {"toward the record at its +0x10 while the sixth plays",
               {{step, 5}, {progress_800BFA03, 12}},
-              {atan2, 5},
-              {{atan2, 200 - 700, -500 - 100},
+              {resident_atan2, 5},
+              {{resident_atan2, 200 - 700, -500 - 100},
                turn,
-               {atan2, 400 - 700, -500 - 300},
+               {resident_atan2, 400 - 700, -500 - 300},
                turn,
-               {atan2, -200 - 700, -500 + 100},
+               {resident_atan2, -200 - 700, -500 + 100},
                turn,
                resident_80077E7C,
                resident_80041098,
@@ -193,23 +194,29 @@ TEST(TriggeredSeriesObject, FourthVariantTurnsThreeRecordsTowardItsTarget) {
 }
 
 TEST(TriggeredSeriesObject, SpawnsThePlacedObjectWithItsLinkedRecord) {
-    play({"stage-g-01", 0x8011FFFC, {0x12345678}, {}},
-         {
-             {"made, with its link",
-              {},
-              {{alloc, made}, {link, linked}},
-              {{alloc, 3, 9, 0}, {link, made}},
-              only({{made.u8(2), 21},
-                    {made.u8(3), 7},
-                    {made.u32(0x1C), 0x8011D4E8},
-                    {made.s16(0x2E), 14500},
-                    {made.s16(0x32), -3340},
-                    {made.s16(0x36), 11658},
-                    {made.u32(0x14), linked}}),
-              made},
-             {"without a link", {}, {alloc, made}, {alloc, link}, {made.u32(0x14), 0}, made},
-             {"nothing free: nothing written", {}, {alloc, 0}, {alloc}, only(), 0},
-         });
+    play(
+        {"stage-g-01", 0x8011FFFC, {0x12345678}, {}},
+        {
+            {"made, with its link",
+             {},
+             {{resident_actor_alloc_alt, made}, {link, linked}},
+             {{resident_actor_alloc_alt, 3, 9, 0}, {link, made}},
+             only({{made.u8(2), 21},
+                   {made.u8(3), 7},
+                   {made.u32(0x1C), 0x8011D4E8},
+                   {made.s16(0x2E), 14500},
+                   {made.s16(0x32), -3340},
+                   {made.s16(0x36), 11658},
+                   {made.u32(0x14), linked}}),
+             made},
+            {"without a link",
+             {},
+             {resident_actor_alloc_alt, made},
+             {resident_actor_alloc_alt, link},
+             {made.u32(0x14), 0},
+             made},
+            {"nothing free: nothing written", {}, {resident_actor_alloc_alt, 0}, {resident_actor_alloc_alt}, only(), 0},
+        });
 }
 
 }  // namespace

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C,
-                  set_table = 0x80040CDC, resident_80077EBC = 0x80077EBC, start = 0x80040D68,
+                  resident_object_set_state_table = 0x80040CDC, resident_80077EBC = 0x80077EBC, start = 0x80040D68,
                   resident_80041098 = 0x80041098, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), step = self.u8(5), sub = self.u8(6), trigger = self.u8(0x2B), status = self.u8(0x70),
                 progress = mem.u8(0x800BFA03);
@@ -47,7 +47,7 @@ TEST(TriggeredTableObject, SetsUpWaitsInstallsBothTablesAndEnds) {
              {"a trigger installs the table 0x800A3CD0",
               {{trigger, 1}, {sub, 7}},
               {resident_8007778C, 1},
-              {{resident_8007778C, self}, {set_table, self, 0, 0x800A3CD0}},
+              {{resident_8007778C, self}, {resident_object_set_state_table, self, 0, 0x800A3CD0}},
               only({{status, 2}, {sub, 0}, {step, 1}}) + Values{v1, 1},
               2},
              {"the table runs",

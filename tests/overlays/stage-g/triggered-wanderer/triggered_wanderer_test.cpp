@@ -4,11 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), record_D0 = record(2);
-constexpr Address resident_80051B04 = 0x80051B04, set_table = 0x80040CDC, resident_80041718 = 0x80041718,
-                  resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
-                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, resident_80040D68 = 0x80040D68,
-                  resident_80042354 = 0x80042354, resident_80041768 = 0x80041768, wander = 0x8011CE8C,
-                  state0 = 0x8011E674, state1 = 0x8011E6EC, state2 = 0x8011E76C;
+constexpr Address resident_80051B04 = 0x80051B04, resident_object_set_state_table = 0x80040CDC,
+                  resident_80041718 = 0x80041718, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
+                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
+                  resident_80040D68 = 0x80040D68, resident_80042354 = 0x80042354, resident_80041768 = 0x80041768,
+                  wander = 0x8011CE8C, state0 = 0x8011E674, state1 = 0x8011E6EC, state2 = 0x8011E76C;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), flag = self.u8(0x2B), variant = self.u8(0x5E),
                 byte_70 = self.u8(0x70), byte_71 = self.u8(0x71);
 constexpr Place byte_8C3 = mem.u8(0x800BF8C3), byte_906 = mem.u8(0x800BF906), byte_907 = mem.u8(0x800BF907),
@@ -18,8 +18,9 @@ const Values parameters = {{mem.u8(0x8012AE70), 0x21}, {mem.u8(0x8012AE72), 7}};
 
 TEST(TriggeredWanderer, SetsUpItsVariantFromProgress) {
     const Values set_up = {{life, 1}, {self.u32(0x14), 0x8012AE70}, {self.u8(0x5F), 0x21}, {self.u8(0x7B), 7}};
-    const Calls calls = {
-        {resident_80051B04, part, 20, 15}, {set_table, self, 0x80139240, 0x800A3CD0}, {resident_80041718, self, 0, 0}};
+    const Calls calls = {{resident_80051B04, part, 20, 15},
+                         {resident_object_set_state_table, self, 0x80139240, 0x800A3CD0},
+                         {resident_80041718, self, 0, 0}};
     const auto row = [&](const char* name, Values progress, u32 picked) {
         return Row{name,
                    {{life, 0}, {byte_8C3, 1}, {record_D0.u32(0x40), 0xDEADBEEF}, parameters, progress},

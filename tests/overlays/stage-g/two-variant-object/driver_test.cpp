@@ -4,11 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), record_D0 = record(1), record_DC = record(2);
-constexpr Address set_up_gate = 0x800519E0, state_table = 0x80040CDC, resident_800416A8 = 0x800416A8,
-                  resident_80041718 = 0x80041718, resident_80041768 = 0x80041768, resident_80077E7C = 0x80077E7C,
-                  per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624, resident_80041098 = 0x80041098,
-                  call_8004190C = 0x8004190C, resident_80051B04 = 0x80051B04, settle = 0x80126C18, hop = 0x8011C2A0,
-                  sequence_set_up = 0x8011C9C8, sequence = 0x8011CA78;
+constexpr Address set_up_gate = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
+                  resident_800416A8 = 0x800416A8, resident_80041718 = 0x80041718, resident_80041768 = 0x80041768,
+                  resident_80077E7C = 0x80077E7C, per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624,
+                  resident_80041098 = 0x80041098, call_8004190C = 0x8004190C, resident_80051B04 = 0x80051B04,
+                  settle = 0x80126C18, hop = 0x8011C2A0, sequence_set_up = 0x8011C9C8, sequence = 0x8011CA78;
 constexpr Place life = self.u8(4), phase = self.u8(5), sub = self.u8(6), variant = self.u8(3), flags = self.u8(0xB),
                 handshake = self.u8(0x70), mode = self.u8(0x5E), phase_byte = mem.u8(0x800BF9FE),
                 progress_800BF9FA = mem.u8(0x800BF9FA);
@@ -30,7 +30,7 @@ TEST(TwoVariantObject, DriverSetsUpOverTwoFramesAndRunsItsVariant) {
               {{phase, 1}, {self.u8(0x29), 5}, {self.u8(0x2B), 6}, {self.s16(0x54), 7}, {self.s16(0x58), 8}},
               {},
               {{set_up_gate, self, 15, 0x80150000, 0x801290E0},
-               {state_table, self, 0x80139240, 0x8012A214},
+               {resident_object_set_state_table, self, 0x80139240, 0x8012A214},
                {resident_800416A8, self, -1, 0},
                {resident_80041718, self, 0x58, 0}},
               only(common
@@ -145,7 +145,7 @@ TEST(TwoVariantObject, SequenceVariantTakesItsModeFromTwoProgressBytes) {
     const Values parts{{self.u32(0xD0), record_D0}, {self.u32(0xDC), record_DC}, {mode, 9}};
     const Calls set_up{{resident_80051B04, record_D0, 19, 16},
                        {resident_80051B04, record_DC, 19, 17},
-                       {state_table, self, 0x80139240, 0x8012A3C0},
+                       {resident_object_set_state_table, self, 0x80139240, 0x8012A3C0},
                        {resident_80041718, self, 45, 0},
                        {settle, self}};
     play({"stage-g-01 stage-g-02", 0x8011C9C8, {self}, parts},

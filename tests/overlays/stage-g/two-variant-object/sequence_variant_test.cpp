@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), made = record(1);
 constexpr Address resident_80041098 = 0x80041098, call_8004190C = 0x8004190C, make_object = 0x8006FB0C,
-                  resident_80042354 = 0x80042354, start_table = 0x80040D68, atan2 = 0x80085690,
+                  resident_80042354 = 0x80042354, start_table = 0x80040D68, resident_atan2 = 0x80085690,
                   resident_8004D4F4 = 0x8004D4F4;
 constexpr Place phase = self.u8(5), sub = self.u8(6), contact_value = self.u8(0x2B), mode = self.u8(0x5E),
                 handshake = self.u8(0x70), flags = self.u8(0x71), choice = mem.u8(0x800BFAFD),
@@ -75,7 +75,7 @@ TEST(TwoVariantSequence, TheSequenceStartsADescriptorEachTimeOneHasRunOut) {
 TEST(TwoVariantSequence, TheModeEndsTheSequence) {
     const Values placed{
         {self.s16(0x2E), 100}, {self.s16(0x36), 50}, {mem.s16(0x1F800160), 40}, {mem.s16(0x1F800164), 20}};
-    play({"stage-g-01 stage-g-02", 0x8011C710, {self}, {descriptors, placed}, {atan2, 0x1234}},
+    play({"stage-g-01 stage-g-02", 0x8011C710, {self}, {descriptors, placed}, {resident_atan2, 0x1234}},
          {
              {"the first mode goes on",
               {over},
@@ -85,11 +85,11 @@ TEST(TwoVariantSequence, TheModeEndsTheSequence) {
              {"to the last mode with the other descriptor chosen, facing at once",
               {over, {choice, 1}},
               {},
-              {{start_table, self, 0x80170200}, {atan2, -30, 60}},
+              {{start_table, self, 0x80170200}, {resident_atan2, -30, 60}},
               only({{self.u8(0), 2}, {mode, 2}, {handshake, 1}, {heading, 0x234}})},
              {"the second mode starts over", {over, {mode, 1}, {phase, 2}}, {}, {}, only({phase, 0})},
-             {"the last ends it", {over, {mode, 2}}, {}, {atan2}, only({{self.u8(4), 3}, {heading, 0x234}})},
-             {"faces while the descriptor runs", {mode, 2}, {}, {atan2}, only({heading, 0x234})},
+             {"the last ends it", {over, {mode, 2}}, {}, {resident_atan2}, only({{self.u8(4), 3}, {heading, 0x234}})},
+             {"faces while the descriptor runs", {mode, 2}, {}, {resident_atan2}, only({heading, 0x234})},
              {"the differences are whole words, not halves",
               {{mode, 2},
                {self.s16(0x2E), 30000},
@@ -97,7 +97,7 @@ TEST(TwoVariantSequence, TheModeEndsTheSequence) {
                {mem.s16(0x1F800160), -30000},
                {mem.s16(0x1F800164), 30000}},
               {},
-              {{atan2, 60000, 60000}},
+              {{resident_atan2, 60000, 60000}},
               only({heading, 0x234})},
              {"an unknown mode", {over, {mode, 3}}, {}, {}, only()},
          });

@@ -5,11 +5,12 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2), linked = record(3);
 constexpr Address behaviour = 0x80114900, set_up_table = 0x801094BC, frame_table = 0x801094F4;
-constexpr Address set_up_gate = 0x80051B70, alloc = 0x80072DDC, set_up_from_table = 0x80077B38,
+constexpr Address set_up_gate = 0x80051B70, resident_actor_alloc = 0x80072DDC, set_up_from_table = 0x80077B38,
                   resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C, call_80077B5C = 0x80077B5C,
-                  prepare = 0x80051794, rotate = 0x800847F0, multiply = 0x80084110, set_table = 0x80040CDC,
-                  resident_80041098 = 0x80041098, resident_80042310 = 0x80042310, resident_80051B04 = 0x80051B04,
-                  resident_8007A624 = 0x8007A624, launch_step = 0x801146D8;
+                  prepare = 0x80051794, rotate = 0x800847F0, multiply = 0x80084110,
+                  resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
+                  resident_80042310 = 0x80042310, resident_80051B04 = 0x80051B04, resident_8007A624 = 0x8007A624,
+                  launch_step = 0x801146D8;
 constexpr Place main_state = self.u8(4), variant = self.u8(3), sub_state = self.u8(6), progress = mem.u8(0x800BFA03),
                 progress_800BF816 = mem.u8(0x800BF816);
 
@@ -59,8 +60,8 @@ TEST(StageGVariantObject, CompanionSetUp) {
          {
              {"the companion stands above, its y wrapping",
               placed,
-              {alloc, made},
-              {{set_up_gate, self, 12, 38}, {alloc, self, 129, 3, 16}},
+              {resident_actor_alloc, made},
+              {{set_up_gate, self, 12, 38}, {resident_actor_alloc, self, 129, 3, 16}},
               only({{main_state, 1},
                     cleared,
                     {made.u32(0x1C), behaviour},
@@ -68,7 +69,11 @@ TEST(StageGVariantObject, CompanionSetUp) {
                     {made.u16(0x2E), 100},
                     {made.u16(0x32), 32822},
                     {made.u16(0x36), 0xFF00}})},
-             {"no record free", placed, {alloc, 0}, {set_up_gate, alloc}, only({{main_state, 1}, cleared})},
+             {"no record free",
+              placed,
+              {resident_actor_alloc, 0},
+              {set_up_gate, resident_actor_alloc},
+              only({{main_state, 1}, cleared})},
              {"the set-up gate is not ready", placed, {set_up_gate, 1}, {set_up_gate}, only({main_state, 1})},
          });
 }
@@ -170,7 +175,7 @@ TEST(StageGVariantObject, OtherFrameSteps) {
              {"the state table starts",
               variant_at(frame_table, 7, 0x80114BF0) + Values{{sub_state, 0}},
               {},
-              {{set_table, self, 0, 0x80129A7C, with({sub_state, 1})}},
+              {{resident_object_set_state_table, self, 0, 0x80129A7C, with({sub_state, 1})}},
               only({{sub_state, 1}, {self.u8(0x70), 1}})},
              {"the state table runs on",
               variant_at(frame_table, 7, 0x80114BF0) + Values{{sub_state, 1}, {self.u8(0x70), 254}},

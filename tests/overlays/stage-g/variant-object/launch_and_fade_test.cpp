@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), anchor = record(2), base = record(3);
 constexpr Address step = 0x801146D8, state_table = 0x801094A4;
-constexpr Address cos = 0x80083F50, sin = 0x80083E80, resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8;
+constexpr Address resident_cos = 0x80083F50, resident_sin = 0x80083E80, resident_8007778C = 0x8007778C,
+                  resident_800517F8 = 0x800517F8;
 constexpr Place state = self.u8(5), speed = self.s16(0x4A), pull = self.s16(0x50), y = self.s16(0x32),
                 progress = mem.u8(0x800BFA03);
 
@@ -28,8 +29,8 @@ TEST(StageGLaunchAndFade, Phases) {
                {anchor.u16(0x2C), 100},
                {anchor.u16(0x30), 200},
                {anchor.u16(0x34), 300}},
-              {{cos, 2048}, {sin, -4096}},
-              Calls{{cos, 512}, {sin, 512, with({y, 328})}} + tail,
+              {{resident_cos, 2048}, {resident_sin, -4096}},
+              Calls{{resident_cos, 512}, {resident_sin, 512, with({y, 328})}} + tail,
               only({{self.s16(0x2E), 108}, {y, 328}, {self.s16(0x36), 332}})},
              {"launched from the base",
               {{state, 1}, {self.u32(0x14), 0}},

@@ -5,11 +5,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2), linked = record(3);
-constexpr Address set_up_gate = 0x80051B70, alloc = 0x80072DDC, alloc_alt = 0x8007A980, set_up_from_table = 0x80077B38,
-                  resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C, call_80077B5C = 0x80077B5C,
-                  prepare = 0x80051794, rotate = 0x800847F0, multiply = 0x80084110, set_table = 0x80040CDC,
-                  resident_80041098 = 0x80041098, resident_80042310 = 0x80042310, resident_80042354 = 0x80042354,
-                  resident_80051B04 = 0x80051B04;
+constexpr Address set_up_gate = 0x80051B70, resident_actor_alloc = 0x80072DDC, resident_actor_alloc_alt = 0x8007A980,
+                  set_up_from_table = 0x80077B38, resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C,
+                  call_80077B5C = 0x80077B5C, prepare = 0x80051794, rotate = 0x800847F0, multiply = 0x80084110,
+                  resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
+                  resident_80042310 = 0x80042310, resident_80042354 = 0x80042354, resident_80051B04 = 0x80051B04;
 constexpr Place main_state = self.u8(4), sub_state = self.u8(6), byte_70 = self.u8(0x70), progress = mem.u8(0x800BFA03),
                 progress_800BF816 = mem.u8(0x800BF816);
 const Values rotation{self.s16(0x54), {5, 6, 7}};
@@ -21,8 +21,8 @@ TEST(StageGVariantSpawners, Companion) {
          {
              {"made above the calling record",
               {},
-              {alloc, made},
-              {{set_up_gate, self, 12, 38}, {alloc, self, 129, 3, 16, with(cleared)}},
+              {resident_actor_alloc, made},
+              {{set_up_gate, self, 12, 38}, {resident_actor_alloc, self, 129, 3, 16, with(cleared)}},
               only({cleared,
                     {made.u32(0x1C), 0x80114900},
                     {made.u8(3), 1},
@@ -30,12 +30,12 @@ TEST(StageGVariantSpawners, Companion) {
                     {made.u16(0x32), 32822},
                     {made.u16(0x36), 0xFF00}}),
               made},
-             {"no record free", {}, {alloc, 0}, {set_up_gate, alloc}, only(cleared), 0},
+             {"no record free", {}, {resident_actor_alloc, 0}, {set_up_gate, resident_actor_alloc}, only(cleared), 0},
              {"the set-up gate is not ready", {}, {set_up_gate, 5}, {set_up_gate}, only(), 5},
              {.name = "the spawn part entered alone",
               .given = {{s0, self}, {a0, self}, {stack.u32(20), 0x80101234}},
-              .answers = {alloc, made},
-              .calls = {{alloc, self, 129, 3, 16}},
+              .answers = {resident_actor_alloc, made},
+              .calls = {{resident_actor_alloc, self, 129, 3, 16}},
               .holds = {cleared, {made.u8(3), 1}},
               .result = made,
               .exit = 0x80101234,
@@ -48,8 +48,8 @@ TEST(StageGVariantSpawners, StandaloneAndChild) {
          {
              {"made where the caller stands, then resident_80042354 is called",
               {},
-              {{alloc, made}, {resident_80042354, 44}},
-              {{alloc, self, 1, 3, 16}, {resident_80042354, 1, 1, with({made.u8(3), 3})}},
+              {{resident_actor_alloc, made}, {resident_80042354, 44}},
+              {{resident_actor_alloc, self, 1, 3, 16}, {resident_80042354, 1, 1, with({made.u8(3), 3})}},
               only({{made.u32(0x1C), 0x80114900},
                     {made.u8(3), 3},
                     {made.u16(0x2E), 100},
@@ -58,8 +58,8 @@ TEST(StageGVariantSpawners, StandaloneAndChild) {
               44},
              {"no record free: resident_80042354 is called all the same",
               {},
-              {{alloc, 0}, {resident_80042354, 44}},
-              {alloc, {resident_80042354, 1, 1}},
+              {{resident_actor_alloc, 0}, {resident_80042354, 44}},
+              {resident_actor_alloc, {resident_80042354, 1, 1}},
               only(),
               44},
          });
@@ -67,11 +67,11 @@ TEST(StageGVariantSpawners, StandaloneAndChild) {
          {
              {"a child of the parent",
               {},
-              {alloc_alt, made},
-              {{alloc_alt, 1, 3, 1}},
+              {resident_actor_alloc_alt, made},
+              {{resident_actor_alloc_alt, 1, 3, 1}},
               only({{made.u8(2), 16}, {made.u8(3), 12}, {made.u32(0x1C), 0x80114900}, {made.u32(0x10), parent}}),
               made},
-             {"none free", {}, {alloc_alt, 0}, {{alloc_alt, 1, 3, 1}}, only(), 0},
+             {"none free", {}, {resident_actor_alloc_alt, 0}, {{resident_actor_alloc_alt, 1, 3, 1}}, only(), 0},
          });
 }
 
@@ -195,7 +195,7 @@ TEST(StageGVariantFrameSteps, StateTableStepAndItsStageQCopy) {
                  {"starts the table",
                   {sub_state, 0},
                   {},
-                  {{set_table, self, 0, form.table, with({sub_state, 1})}},
+                  {{resident_object_set_state_table, self, 0, form.table, with({sub_state, 1})}},
                   only({{sub_state, 1}, {byte_70, 1}}),
                   form.idle},
                  {"plays on", {{sub_state, 1}, {byte_70, 254}}, {}, {{resident_80041098, self}}, only(), form.playing},

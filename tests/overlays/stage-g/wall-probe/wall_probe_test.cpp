@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address probe = 0x8010A7D8, push_out = 0x801258A4, sin = 0x80083E80, cos = 0x80083F50;
+constexpr Address probe = 0x8010A7D8, push_out = 0x801258A4, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 constexpr Place heading = self.u16(0x56), reach = self.s16(0x80), top = self.u16(0x84), bottom = self.u16(0x86),
                 offset_x = mem.s16(0x1F8000C0), offset_y = mem.s16(0x1F8000C2), offset_z = mem.s16(0x1F8000C4);
 
@@ -19,19 +19,29 @@ TEST(StageGWallProbe, PushesThePointAheadOutOfWalls) {
              {"ahead along +x",
               {},
               {push_out, 1},
-              {{sin, 0}, {cos, 0}, pushed(100, -20, 0)},
+              {{resident_sin, 0}, {resident_cos, 0}, pushed(100, -20, 0)},
               only({{offset_x, 100}, {offset_y, -20}}),
               1},
              {"a quarter turn on: ahead is -z",
               {heading, 0x400},
               {push_out, 0},
-              {sin, cos, pushed(0, -20, -100)},
+              {resident_sin, resident_cos, pushed(0, -20, -100)},
               {},
               0},
              {"any answer but 0 is a push", {}, {push_out, 0x80000000}, {etc}, {}, 1},
-             {"no reach: its own x and z", {{reach, 0}, {heading, 0x234}}, {}, {sin, cos, pushed(0, -20, 0)}, {}, 0},
+             {"no reach: its own x and z",
+              {{reach, 0}, {heading, 0x234}},
+              {},
+              {resident_sin, resident_cos, pushed(0, -20, 0)},
+              {},
+              0},
              // Shifted toward minus infinity: products of -1 give -1.
-             {"rounding", {reach, 1}, {{sin, 1}, {cos, -1}}, {sin, cos, pushed(-1, -20, -1)}, {}, 0},
+             {"rounding",
+              {reach, 1},
+              {{resident_sin, 1}, {resident_cos, -1}},
+              {resident_sin, resident_cos, pushed(-1, -20, -1)},
+              {},
+              0},
          });
 }
 
@@ -41,7 +51,7 @@ TEST(StageGWallProbe, StageG13EntersAfterTheSine) {
          {{.name = "from the sine",
            .given = {{v0, 0x1000}, {s0, self}, {stack.u32(24), 0x80101234}},
            .answers = {push_out, 1},
-           .calls = {cos, pushed(0, -20, -100)},
+           .calls = {resident_cos, pushed(0, -20, -100)},
            .result = 1,
            .exit = 0x80101234,
            .start = 0x8010A7F8}});

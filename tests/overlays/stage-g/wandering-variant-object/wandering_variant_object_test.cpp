@@ -4,11 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address set_table = 0x80040CDC, resident_80041718 = 0x80041718, resident_80041768 = 0x80041768,
-                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, handler = 0x8011F23C,
-                  resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354,
-                  resident_80040D68 = 0x80040D68, resident_80076D68 = 0x80076D68, wander = 0x8011CE8C,
-                  resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098;
+constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
+                  resident_80041768 = 0x80041768, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
+                  handler = 0x8011F23C, resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C,
+                  resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68, resident_80076D68 = 0x80076D68,
+                  wander = 0x8011CE8C, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), flags = self.u8(0), run_gate = self.u8(1),
                 flag_byte = self.u8(0x2B), variant = self.u8(0x5E), marker = self.u8(0x70), stop_index = self.u8(0x7B),
                 progress_800BFE56 = mem.u16(0x800BFE56), progress_800BF93B = mem.u8(0x800BF93B),
@@ -23,18 +23,18 @@ TEST(WanderingVariantObject, DriverSetsUpRunsAndReleases) {
              {"set-up as variant 0, bit 2 of 0x800BFE56 clear",
               {{life, 0}, {progress_800BF93B, 255}, {progress_800BFE56, 0xFFFB}},
               {},
-              {{set_table, self, 0x80139240, 0x800A3D18},
+              {{resident_object_set_state_table, self, 0x80139240, 0x800A3D18},
                {resident_80041718, self, 0, 0, with({{variant, 0}, {stop_index, 0}})}},
               only({set_up, {{variant, 0}}})},
              {"bit 2 set, 0x800BF93B short of 255",
               {{life, 0}, {progress_800BF93B, 254}, {progress_800BFE56, 4}},
               {},
-              {{set_table, self, 0x80139240, 0x800A3D18}, {resident_80041718, self, 0, 0}},
+              {{resident_object_set_state_table, self, 0x80139240, 0x800A3D18}, {resident_80041718, self, 0, 0}},
               only({set_up, {{variant, 1}}})},
              {"bit 2 set, 0x800BF93B at 255",
               {{life, 0}, {progress_800BF93B, 255}, {progress_800BFE56, 4}},
               {},
-              {{set_table, self, 0x80139240, 0x800A3D18}, {resident_80041718, self, 0, 0}},
+              {{resident_object_set_state_table, self, 0x80139240, 0x800A3D18}, {resident_80041718, self, 0, 0}},
               only({set_up, {{variant, 2}}})},
              {"a run that sets the run gate calls resident_800518FC and clears the flag byte",
               {{flag_byte, 3}},

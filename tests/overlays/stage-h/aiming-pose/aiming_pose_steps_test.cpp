@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), part = record(1);
 constexpr Address level_step = 0x80112CB4, pose_step = 0x80112BE8, code_step = 0x80112B80, spawn_step = 0x80112CE0,
-                  set_part_id = 0x80051B04, spawn = 0x8010DD30, atan2 = 0x80085690, cosine = 0x80083F50,
-                  sine = 0x80083E80;
+                  set_part_id = 0x80051B04, spawn = 0x8010DD30, resident_atan2 = 0x80085690, resident_cos = 0x80083F50,
+                  resident_sin = 0x80083E80;
 constexpr Place level = self.u8(3), progress_level = mem.u8(0x800BF88C), last_code = mem.s16(0x1F800264),
                 pose = mem.s16(0x1F800268);
 
@@ -32,15 +32,16 @@ TEST(AimingPoseSteps, ThePitchPicksThePose) {
     Rows rows;
     for (const auto& [p, index] :
          {std::pair{2943, 0}, {2944, 6}, {3200, 6}, {3201, 4}, {3840, 4}, {3841, 0}, {0x1000 + 3000, 6}}) {
-        rows += Rows{{"pitch", {}, {atan2, p}, {etc}, only(), index}};
+        rows += Rows{{"pitch", {}, {resident_atan2, p}, {etc}, only(), index}};
     }
     play({"stage-h-01", pose_step, {self}, scene}, rows);
     // cos(-0x400) = 0 and sin(-0x400) = -4096, so the forward distance is -dz; the heading is read for each.
-    play({"stage-h-01", pose_step, {self}, scene},
-         {{"the arguments",
-           {},
-           {{cosine, 100}, {sine, -4096}, {atan2, 0}},
-           {{cosine, -0x400, 0x1F800000}, {sine, -0x400}, {atan2, -40, (100 * 300 - 4096 * 0) >> 12}}}});
+    play({"stage-h-01", pose_step, {self}, scene}, {{"the arguments",
+                                                     {},
+                                                     {{resident_cos, 100}, {resident_sin, -4096}, {resident_atan2, 0}},
+                                                     {{resident_cos, -0x400, 0x1F800000},
+                                                      {resident_sin, -0x400},
+                                                      {resident_atan2, -40, (100 * 300 - 4096 * 0) >> 12}}}});
 }
 
 TEST(AimingPoseSteps, TheProgressCountPicksThePartCode) {

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address cloud = 0x8011394C, two_words = 0x801149AC, flicker = 0x80113068, grow = 0x8011348C;
-constexpr Address rand = 0x8009A450, resident_8007A624 = 0x8007A624;
+constexpr Address resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), run_gate = self.u8(1);
 
 /// The end call, and the states past the last; `from_two` where state 2 ends the effect too.
@@ -22,7 +22,7 @@ Rows ending_rows(bool from_two) {
 }
 
 Calls rands(int count) {
-    const std::vector<Call> calls(count, Call{rand});
+    const std::vector<Call> calls(count, Call{resident_rand});
     return {calls.data(), calls.size()};
 }
 
@@ -39,7 +39,7 @@ TEST(ParticleCloud, SetsUpAndRunsInTheSameCall) {
          {
              {"set-up draws byte 0, byte 1, then byte 3",
               {life, 0},
-              {rand, {0x1AB, 0x2CD, 0x3E7, 0}},
+              {resident_rand, {0x1AB, 0x2CD, 0x3E7, 0}},
               rands(30),
               only({{life, 1},
                     {progress, 102},
@@ -77,8 +77,8 @@ TEST(ParticleCloud, StepsItsCounters) {
                  {{progress, 1102}, {accumulator, 408}, {phase_a, 0}, {phase_b, 27}, {cloud_life, 12}, {run_gate, 1}})},
             {"progress from 2048 on starts again, and then re-seeds",
              {{progress, 2010}, {particle(4, 3), 65}, {particle(4, 2), 9}},
-             {rand, {0x35, 0x1AA, 0x2BB}},
-             {rand, rand, rand},
+             {resident_rand, {0x35, 0x1AA, 0x2BB}},
+             {resident_rand, resident_rand, resident_rand},
              only({{progress, 0},
                    {phase_a, 4},
                    {phase_b, 6},
@@ -117,7 +117,7 @@ TEST(ParticleCloud, SpendsParticlesOnceTheGrowthIsOver) {
 TEST(ParticleCloud, LivesThirtyTwoCalls) {
     Machine machine("stage-h-01");
     const Record cloud_record = machine.record();
-    machine.answer(rand, 0);
+    machine.answer(resident_rand, 0);
     for (int call = 1; call <= 31; ++call) {
         machine.call(cloud, cloud_record);
         ASSERT_EQ(machine[cloud_record.u8(4)], 1) << call;
@@ -140,7 +140,7 @@ TEST(ParticleCloud, SecondaryEntriesRunOnTheOpenFrame) {
          {
              {.name = "stage L: the set-up loop, from the particle in s0 on",
               .given = {{s0, self + 0x50 + 4 * 8}, {s1, 8}, {life, 0}},
-              .answers = {rand, {0x111, 0x122, 0x135, 0x233, 0x244, 0x240}},
+              .answers = {resident_rand, {0x111, 0x122, 0x135, 0x233, 0x244, 0x240}},
               .calls = rands(6),
               .holds = only({{life, 1},
                              {progress, 102},
@@ -171,8 +171,8 @@ TEST(TwoWordEffect, CountsSixteenCalls) {
          Rows{
              {"set-up keeps both words whole",
               {life, 0},
-              {rand, {0x12345678, 0x9ABCDEF0}},
-              {rand, rand},
+              {resident_rand, {0x12345678, 0x9ABCDEF0}},
+              {resident_rand, resident_rand},
               only({{life, 1}, {calls, 1}, {run_gate, 1}, {self.u32(0x48), {0x12345678, 0x9ABCDEF0}}})},
              {"the fifteenth call still sets the run gate",
               {{life, 1}, {calls, 14}},
@@ -200,8 +200,8 @@ TEST(FlickerEffect, FlickersThenDecays) {
          Rows{
              {"set-up draws the bases and scales them by row 0",
               {life, 0},
-              {rand, 0x7F},
-              {rand},
+              {resident_rand, 0x7F},
+              {resident_rand},
               only({{life, 1},
                     {timer, 9},
                     {phase, 0},
@@ -212,8 +212,8 @@ TEST(FlickerEffect, FlickersThenDecays) {
                     {self.u32(0x50), {543, 1662, 415, 135}}})},
              {"the first run-out starts the second phase",
               {{life, 1}, {phase, 0}, {timer, 0}},
-              {rand, 0x40},
-              {rand},
+              {resident_rand, 0x40},
+              {resident_rand},
               only({{phase, 1},
                     {timer, 10},
                     {run_gate, 1},
@@ -221,8 +221,8 @@ TEST(FlickerEffect, FlickersThenDecays) {
                     {self.u32(0x50), {512, 1536, 384, 128}}})},
              {"the second run-out starts the decay",
               {{life, 1}, {phase, 1}, {timer, 0}},
-              {rand, 0},
-              {rand},
+              {resident_rand, 0},
+              {resident_rand},
               only({{life, 2},
                     {timer, 0xFF},
                     {run_gate, 1},
@@ -230,8 +230,8 @@ TEST(FlickerEffect, FlickersThenDecays) {
                     {self.u32(0x50), {512, 1536, 384, 128}}})},
              {"a phase from outside holds the timer",
               {{life, 1}, {phase, 2}, {timer, 0}},
-              {rand, 0},
-              {rand},
+              {resident_rand, 0},
+              {resident_rand},
               only({{run_gate, 1}, {self.u32(0x60), {512, 768, 768, 512}}, {self.u32(0x50), {512, 1536, 384, 128}}})},
              {"decay: a quarter off each base, then the next row; signed product, logical shifts",
               {{life, 2}, {row, 0}, {self.u32(0x60), {100, 200, 0xFFFFFFF0, 12}}},
@@ -269,8 +269,8 @@ TEST(GrowShrinkEffect, GrowsThenShrinks) {
          Rows{
              {"set-up keeps three rates and grows once",
               {{life, 0}, {self.u16(0x48), {0x0100, 0x0001, 0xFFFF}}},
-              {rand, {0x12345678, 0xFFFFFE00, 0x200}},
-              {rand, rand, rand},
+              {resident_rand, {0x12345678, 0xFFFFFE00, 0x200}},
+              {resident_rand, resident_rand, resident_rand},
               only({{life, 1},
                     {eased, 6},
                     {ramp, 16},
@@ -303,7 +303,7 @@ TEST(GrowShrinkEffect, GrowsThenShrinks) {
 TEST(GrowShrinkEffect, GrowsTwentyCallsAndShrinksTwentyFour) {
     Machine machine("stage-h-01");
     const Record effect = machine.record();
-    machine.answer(rand, 0);
+    machine.answer(resident_rand, 0);
     int grown = 0, shrunk = 0;
     while (machine[effect.u8(4)] <= 1 && grown < 100) machine.call(grow, effect), ++grown;
     EXPECT_EQ(grown, 20);

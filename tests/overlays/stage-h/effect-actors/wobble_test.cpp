@@ -6,7 +6,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address wobble = 0x801140F4, resident_8007A624 = 0x8007A624, cos = 0x80083F50;
+constexpr Address wobble = 0x801140F4, resident_8007A624 = 0x8007A624, resident_cos = 0x80083F50;
 constexpr Place life = self.u8(4), run_gate = self.u8(1), gate = self.u8(5), vanish_calls = self.u8(6),
                 data = self.u32(0x34), chosen = self.u32(0x38), accumulators = self.u16(0x48), falling = self.s32(0x50),
                 rising = self.s32(0x54), passes = mem.u16(0x1F80017C);
@@ -16,8 +16,8 @@ TEST(Wobble, AdvancesByThreeCosines) {
          {
              {"set-up, then the first wobble; the last argument is not masked",
               {life, 0},
-              {cos, {0x1000, 0x800, -0x400}},
-              {{cos, 511}, {cos, 4095}, {cos, 131070}},
+              {resident_cos, {0x1000, 0x800, -0x400}},
+              {{resident_cos, 511}, {resident_cos, 4095}, {resident_cos, 131070}},
               only({{life, 1},
                     {run_gate, 1},
                     {falling, 256},
@@ -28,8 +28,8 @@ TEST(Wobble, AdvancesByThreeCosines) {
                     {accumulators, {128, 16, 0xFFF0}}})},
              {"a chosen pointer replaces the default; the accumulators wrap",
               {{life, 1}, {chosen, 0x80150000}, {accumulators, {0xFFFF, 1, 2}}},
-              {cos, {0x20, -0x80, 0x40}},
-              {cos, cos, cos},
+              {resident_cos, {0x20, -0x80, 0x40}},
+              {resident_cos, resident_cos, resident_cos},
               only({{run_gate, 1}, {data, 0x80150000}, {accumulators, {0, 0, 3}}})},
          });
 }

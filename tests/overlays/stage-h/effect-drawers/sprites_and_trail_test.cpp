@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address world = 0x800329E0, project = 0x800317CC, sin = 0x80083E80, draw_sprite = 0x8002847C,
+constexpr Address world = 0x800329E0, project = 0x800317CC, resident_sin = 0x80083E80, draw_sprite = 0x8002847C,
                   resident_80031AC4 = 0x80031AC4, resident_80027768 = 0x80027768, resident_80029664 = 0x80029664;
 constexpr Place scale_x = mem.u32(0x1F800084), scale_y = mem.u32(0x1F800088), sprite_parameter = mem.u32(0x1F800090);
 
@@ -22,13 +22,13 @@ TEST(PulsingSprites, ScaleByTheirPulseAndTakeTheirBytesFromTheTable) {
         {.name = "a quarter turn: an eighth of the sine",
          .calls = {{world, 6, with({{gte::far_colour, {0, 0, 0}}, {sprite_parameter, 0}})},
                    {project, -7, with({{gte::vxy0, xy(10, 20)}, {gte::vz0, 30}})},
-                   {sin, 1024},
-                   {sin, 0},
+                   {resident_sin, 1024},
+                   {resident_sin, 0},
                    {draw_sprite, 0x801207CC, 12, 0, with({{a3, 0x100 * 512}, {scale_x, 0x200}, {scale_y, 0x200}})},
                    {draw_sprite, 0x80120784, 14, 0}},
          .holds = only({{sprite_parameter, 0}, {scale_x, 0x200}, {scale_y, 0x200}})},
         {.name = "both sines at -4096: the least pulse, 16",
-         .answers = {sin, -4096},
+         .answers = {resident_sin, -4096},
          .holds = {{scale_x, 0x10}, {scale_y, 0x10}}},
         {.name = "out of view: only the far colour and the sprite parameter are cleared",
          .answers = {project, 1},
@@ -41,7 +41,12 @@ TEST(PulsingSprites, ScaleByTheirPulseAndTakeTheirBytesFromTheTable) {
 TEST(PulsingSprites, StageLTakesItsOwnTablesAndIsEnteredAtTheLeastPulse) {
     play({"stage-l-01", 0x8011282C, {self}, {{self.u8(5), 2}, {scale_x, 0x100}, {mem.u8(0x8011CEA4), {7, 8}}}},
          {{.name = "whole",
-           .calls = {world, project, sin, sin, {draw_sprite, 0x8011CDA0, 8, 0}, {draw_sprite, 0x8011CD58, 7, 0}}},
+           .calls = {world,
+                     project,
+                     resident_sin,
+                     resident_sin,
+                     {draw_sprite, 0x8011CDA0, 8, 0},
+                     {draw_sprite, 0x8011CD58, 7, 0}}},
           {.name = "at the least pulse",
            .given = {{s0, self}, {s1, 500}},
            .calls = {{draw_sprite, 0x8011CDA0, 8, 0}, draw_sprite},

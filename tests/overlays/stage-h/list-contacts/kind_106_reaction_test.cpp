@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record actor = record(0), object = record(1);
-constexpr Address resident_8001F40C = 0x8001F40C, turn = 0x80077768, hand_over = 0x8001FDB4,
-                  resident_80022D08 = 0x80022D08, sin = 0x80083E80, cos = 0x80083F50;
+constexpr Address resident_8001F40C = 0x8001F40C, resident_turn_direction = 0x80077768, hand_over = 0x8001FDB4,
+                  resident_80022D08 = 0x80022D08, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 constexpr Place mode = actor.u8(0x144), angle = mem.u32(0x1F80009C), area = mem.u8(0x800BF870), flags = object.u8(0),
                 direction_code = object.u8(0x5F), object_x = object.u16(0x2E), object_z = object.u16(0x36),
                 heading_byte = actor.u8(0x2B);
@@ -14,19 +14,20 @@ constexpr Place mode = actor.u8(0x144), angle = mem.u32(0x1F80009C), area = mem.
 const Values setting{
     {actor.s16(0x80), 20}, {object.s16(0x80), 30}, {actor.u16(0x2E), 100}, {actor.u16(0x36), 7}, {flags, 1}};
 const Values placed{{object_x, 50}, {object_z, 7}};
-const Calls placing_calls{resident_8001F40C, turn, cos, sin, {resident_80022D08, actor, object, 1, 0}};
+const Calls placing_calls{
+    resident_8001F40C, resident_turn_direction, resident_cos, resident_sin, {resident_80022D08, actor, object, 1, 0}};
 
 const Rows outcomes{
     {"apart: nothing", {}, {resident_8001F40C, -1}, {{resident_8001F40C, actor, object, 1}}, only()},
     {"mode 1 hands the object over",
      {mode, 1},
-     {turn, 1},
-     {resident_8001F40C, {turn, 0x800, 0, 1}, {hand_over, object, 6, 3, 30}},
+     {resident_turn_direction, 1},
+     {resident_8001F40C, {resident_turn_direction, 0x800, 0, 1}, {hand_over, object, 6, 3, 30}},
      only({direction_code, 3})},
     {"the direction test takes the reversed angle's low half and the object's angle",
      {{mode, 1}, {angle, 0x17900}, {object.s16(0x60), -5}},
      {},
-     {resident_8001F40C, {turn, -0x7F00, -5, 1}, hand_over}},
+     {resident_8001F40C, {resident_turn_direction, -0x7F00, -5, 1}, hand_over}},
     {"a close hand-over places it instead",
      {mode, 1},
      {resident_8001F40C, 2},
@@ -37,12 +38,15 @@ const Rows outcomes{
      {},
      placing_calls,
      placed},
-    {"and nowhere else", {{mode, 1}, {object.u8(0xBF), 1}}, {}, {resident_8001F40C, turn, hand_over}},
+    {"and nowhere else",
+     {{mode, 1}, {object.u8(0xBF), 1}},
+     {},
+     {resident_8001F40C, resident_turn_direction, hand_over}},
     {"so do its flags", {{mode, 1}, {flags, 0x11}}, {}, placing_calls, placed},
     {"mode 2 sets its flags and state bytes",
      {{mode, 2}, {angle, 0x400}, {object.u8(5), 9}, {object.u8(6), 9}},
      {},
-     {resident_8001F40C, turn},
+     {resident_8001F40C, resident_turn_direction},
      only({{flags, 3},
            {object.u8(4), 2},
            {object.u8(5), 0},
@@ -52,12 +56,12 @@ const Rows outcomes{
     {"under flags 0x0A mode 2 only places it",
      {{mode, 2}, {flags, 0x02}},
      {},
-     {resident_8001F40C, turn, cos, sin},
+     {resident_8001F40C, resident_turn_direction, resident_cos, resident_sin},
      only(placed + Values{{direction_code, 2}})},
     {"a record with flag 0x200 leaves it",
      {{mode, 2}, {flags, 0x08}, {actor.u16(0x17E), 0x200}},
      {},
-     {resident_8001F40C, turn},
+     {resident_8001F40C, resident_turn_direction},
      only({direction_code, 2})},
     {"other modes place it and set the heading byte",
      {angle, 0xC00},
@@ -68,7 +72,7 @@ const Rows outcomes{
     {"nor is it placed by a record with flag 0x200",
      {actor.u16(0x17E), 0x200},
      {},
-     {resident_8001F40C, turn},
+     {resident_8001F40C, resident_turn_direction},
      only({direction_code, 2})},
 };
 
@@ -89,8 +93,8 @@ TEST(StageHKind106Reaction, TheAngleIsReadBeforeTheStoresThatShareItsBlock) {
                                   store(object.u8(5), 0), store(object.u8(6), 0), store(object.u8(0x2B), 0xC0)}},
                     {.name = "placing",
                      .given = {{mode, 0}, {angle, 0xC00}},
-                     .accesses = {etc, sin, etc, store(object_x), load(actor.u16(0x36)), load(angle), store(object_z),
-                                  store(heading_byte, 0xC0), resident_80022D08, etc}}};
+                     .accesses = {etc, resident_sin, etc, store(object_x), load(actor.u16(0x36)), load(angle),
+                                  store(object_z), store(heading_byte, 0xC0), resident_80022D08, etc}}};
     play({"stage-h-01 stage-h-06 stage-h-08", 0x80109458, {actor, object}, setting}, rows);
     play({"stage-j-01", 0x8010944C, {actor, object}, setting}, rows);
     play({"stage-l-01", 0x80109440, {actor, object}, setting}, rows);

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record actor = record(0), object = record(1), reference = record(2);
-constexpr Address turn = 0x80077768, resident_80022C78 = 0x80022C78, resident_80054E24 = 0x80054E24;
+constexpr Address resident_turn_direction = 0x80077768, resident_80022C78 = 0x80022C78, resident_80054E24 = 0x80054E24;
 constexpr Place x = actor.u16(0x2E), y = actor.u16(0x32), z = actor.u16(0x36), low_side_code = actor.u8(0x16A),
                 support = mem.u8(0x1F800253), half_4A = actor.s16(0x4A);
 
@@ -35,10 +35,10 @@ TEST(StageHSwingPointContact, RangeWindowAndSide) {
             {"at the reaches: the side push along the heading",
              at(50, 0) + Values{{actor.s16(0x44), 7}},
              {},
-             {etc, {turn, any, 0, 0}, etc},
+             {etc, {resident_turn_direction, any, 0, 0}, etc},
              only({{x, 1050}, {z, 2000}, {actor.s16(0x44), 0}}),
              1},
-            {"or against it", at(50, 0), {turn, 1}, {etc}, {{x, 950}, {z, 2000}}, 1},
+            {"or against it", at(50, 0), {resident_turn_direction, 1}, {etc}, {{x, 950}, {z, 2000}}, 1},
             {"below the window", at(0, -21), {}, {etc}, only(), 0},
             {"above it", at(0, 61), {}, {etc}, only(), 0},
             {"+0x16E at 0 takes the side push however close", {actor.s16(0x16E), 0}, {}, {etc}, {x, 1050}, 1},
@@ -55,10 +55,15 @@ TEST(StageHSwingPointContact, RangeWindowAndSide) {
             {"the low side lands it",
              at(0, -5),
              {},
-             {etc, {resident_80022C78, actor}, {turn, any, 0, 0}, {resident_80054E24, actor, 0, 0}},
+             {etc, {resident_80022C78, actor}, {resident_turn_direction, any, 0, 0}, {resident_80054E24, actor, 0, 0}},
              only({{y, 590}, {low_side_code, 2}}),
              2},
-            {"to the window's bottom", at(0, -20), {turn, 1}, {etc}, {{y, 590}, {low_side_code, 3}}, 2},
+            {"to the window's bottom",
+             at(0, -20),
+             {resident_turn_direction, 1},
+             {etc},
+             {{y, 590}, {low_side_code, 3}},
+             2},
             {"an object of kind 4 is marked",
              at(0, -5) + Values{{object.u8(2), 4}},
              {},

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), target = record(1), watched = record(2), main = Record{0x800E7E80};
-constexpr Address move = 0x8011A620, isqrt = 0x80084080, atan2 = 0x80085690, turn = 0x80041438,
-                  change_state = 0x80054D14, closing = 0x80054DAC, resident_80074590 = 0x80074590;
+constexpr Address move = 0x8011A620, resident_isqrt = 0x80084080, resident_atan2 = 0x80085690, turn = 0x80041438,
+                  resident_object_change_state = 0x80054D14, closing = 0x80054DAC, resident_80074590 = 0x80074590;
 constexpr Place remaining = self.s16(0x44), dx = self.s16(0x48), dz = self.s16(0x4C), speed_or_step = self.u16(0x64),
                 heading_to_target = self.s16(0x66), event_flags = self.u16(0x68), kept_state = self.u16(0x72),
                 move_state = self.u8(0x78), turn_mode = target.s16(10), main_x = main.u16(0x2E),
@@ -18,37 +18,38 @@ const Values measured{{main.u8(5), {33, 0}}, {dx, 300}, {dz, 400}, {remaining, 4
 
 TEST(MainActorMove, FirstCall) {
     const s32 heading = *math::compute(math::atan2, -400, 300) & 0xFFF;
-    const Calls measures{{isqrt, 400 * 400 + 300 * 300}};
+    const Calls measures{{resident_isqrt, 400 * 400 + 300 * 300}};
     play({"stage-h-01", move, {self}, from_start + Values{main.u8(6), 9}},
          {
              {"no turn", {turn_mode, 0}, {}, measures, only(measured + Values{{move_state, 2}}), 0},
              {"turns first",
               {turn_mode, 1},
               {},
-              measures + Calls{{atan2, -400, 300}, {turn, main, heading, 256}},
+              measures + Calls{{resident_atan2, -400, 300}, {turn, main, heading, 256}},
               only(measured + Values{{move_state, 1}, {heading_to_target, heading}}),
               0},
              {"faces at once",
               {turn_mode, -1},
               {turn, 1},
               measures
-                  + Calls{{atan2, -400, 300},
-                          {atan2, -400, 300},
+                  + Calls{{resident_atan2, -400, 300},
+                          {resident_atan2, -400, 300},
                           {turn, main, heading, 256},
-                          {change_state, main, 0x123, 4}},
+                          {resident_object_change_state, main, 0x123, 4}},
               {{move_state, 2}, {heading_to_target, heading}, {main_heading, heading}},
               0},
              {"turns on the way",
               {turn_mode, 2},
               {},
-              measures + Calls{atan2, {turn, main, heading, 256}, {change_state, main, 0x123, 4}},
+              measures
+                  + Calls{resident_atan2, {turn, main, heading, 256}, {resident_object_change_state, main, 0x123, 4}},
               {{move_state, 1}, {remaining, 4015}},
               0},
              {"a speed of its own", {{turn_mode, 0}, {speed_or_step, 0x1900}}, {}, measures, {speed_or_step, 204}, 0},
              {"shorter than one step",
               {{turn_mode, 0}, {self.u16(0x74), {101, 201}}},
               {},
-              {isqrt},
+              {resident_isqrt},
               {{speed_or_step, 4096}, {remaining, 4096}},
               0},
              {"unknown state", {move_state, 3}, {}, {}, only(), 0},
@@ -67,15 +68,15 @@ TEST(MainActorMove, SlidesToTheEndPoint) {
     }
     EXPECT_EQ(machine.call(move, self), 1);
     EXPECT_THAT(machine, Holds({{remaining, 0}, {main_x, 130}, {main_z, 200}}));
-    EXPECT_THAT(machine, Called({{change_state, main, 0x123, 4}, {closing, main, 2, 4}}));
+    EXPECT_THAT(machine, Called({{resident_object_change_state, main, 0x123, 4}, {closing, main, 2, 4}}));
     // The end goes on answering 1, with its closing call each time.
     EXPECT_EQ(machine.call(move, self), 1);
-    EXPECT_THAT(machine, Called({{change_state, main, 0x123, 4}, {closing, main, 2, 4}}));
+    EXPECT_THAT(machine, Called({{resident_object_change_state, main, 0x123, 4}, {closing, main, 2, 4}}));
 }
 
 TEST(MainActorMove, Moving) {
     const Values moving{{self.u32(0x6C), target}, {target.u16(4), {1000, 2000}}, {move_state, 2}, {kept_state, 0x0FFF}};
-    const Call keeps{change_state, main, 0xFFF, 4};
+    const Call keeps{resident_object_change_state, main, 0xFFF, 4};
     play({"stage-h-01", move, {self}, moving},
          {
              {"a step",
@@ -120,8 +121,8 @@ TEST(MainActorMove, Moving) {
 TEST(MainActorMove, Events) {
     const Values moving{{self.u32(0x6C), target}, {move_state, 2},     {remaining, 4096},        {speed_or_step, 16},
                         {self.u8(0x6A), 0x91},    {self.s8(0x6B), -3}, {main.u32(0x38), watched}};
-    const Calls event_calls{change_state, {resident_80074590, 0x91, 0, -3}};
-    const Calls silent{change_state};
+    const Calls event_calls{resident_object_change_state, {resident_80074590, 0x91, 0, -3}};
+    const Calls silent{resident_object_change_state};
     play({"stage-h-01", move, {self}, moving},
          {
              {"no event_flags", {}, {}, silent, {}, 0},

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), model = record(1), captured = record(2), further = record(3);
 constexpr Address pull = 0x80119058, face = 0x8011919C, capture = 0x801192C8, morph_step = 0x8011866C,
-                  heading_to = 0x800782B0, approach = 0x800776F8, resident_80074590 = 0x80074590,
-                  call_800521F4 = 0x800521F4, resident_80075070 = 0x80075070, rand = 0x8009A450;
+                  heading_to = 0x800782B0, resident_angle_approach = 0x800776F8, resident_80074590 = 0x80074590,
+                  call_800521F4 = 0x800521F4, resident_80075070 = 0x80075070, resident_rand = 0x8009A450;
 constexpr Place step = self.u8(5), sub_state = self.u8(6), morph_state = self.u8(7), contact = self.u8(0x29),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), timer = self.u16(0x40),
                 speed = self.s16(0x44), heading = self.u16(0x56), bob_phase = self.u16(0x60),
@@ -76,9 +76,11 @@ TEST(MorphActorFacing, BackToRoamingWhenApart) {
 TEST(MorphActorFacing, TurnsAndCapturesOnContact) {
     const Values close{
         {proximity, 3}, {step, 1}, {mem.s16(0x1F800160), 100}, {mem.s16(0x1F800164), 200}, {model_angle, 300}};
-    const Answers turns{{heading_to, 2048}, {approach, {0x700, 0x40}}, {math::sin, 160}};
-    const Calls turning{
-        {heading_to, self + 0x2C, 100, 200}, {approach, 1024, 0, 128}, {approach, 0, 300, 128}, {morph_step, self}};
+    const Answers turns{{heading_to, 2048}, {resident_angle_approach, {0x700, 0x40}}, {math::sin, 160}};
+    const Calls turning{{heading_to, self + 0x2C, 100, 200},
+                        {resident_angle_approach, 1024, 0, 128},
+                        {resident_angle_approach, 0, 300, 128},
+                        {morph_step, self}};
     const Values turned = bobbed + Values{{heading, 0x700}, {model_angle, 0x40}};
     const Values captures{{sub_state, 0}, {morph_frame, 0}, {morph_state, 3}, {step, 2}};
     play({"stage-h-01", face, {self}, linked + bobbing + close, turns},
@@ -156,27 +158,30 @@ TEST(MorphActorCapture, Carry) {
 
 TEST(MorphActorCapture, Shake) {
     const Values shaking{{sub_state, 2}, {saved, {111, 222, 333}}, {captures_left, 1}};
-    play({"stage-h-01", capture, {self}, capture_tables + shaking},
-         {
-             {"jitters low", {}, {{rand, 0x40}, {morph_step, 0}}, {rand, morph_step}, only({y, 190})},
-             {"jitters high", {}, {{rand, 0x3F}, {morph_step, 0}}, {rand, morph_step}, only({y, 253})},
-             {"another capture to come",
-              {},
-              {{rand, 0}, {morph_step, 1}},
-              {rand, morph_step, {resident_80074590, 131, 0, 0}},
-              only({{morph_state, 5}, {morph_frame, 0}, {sub_state, 3}, {x, 111}, {y, 222}, {z, 333}})},
-             {"the last capture",
-              {{captures_left, 0}, {step, 2}, {morph_frame, 7}},
-              {{rand, 0}, {morph_step, 1}},
-              {rand, morph_step, {resident_80075070, 254, with({{mem.u8(0x800BF84C), 1}, {mem.u8(0x1F800259), 0}})}},
-              only({{y, 190},
-                    {mem.u8(0x800BF84C), 1},
-                    {mem.u8(0x1F800259), 1},
-                    {step, 3},
-                    {sub_state, 0},
-                    {morph_state, 9},
-                    {morph_frame, 0}})},
-         });
+    play(
+        {"stage-h-01", capture, {self}, capture_tables + shaking},
+        {
+            {"jitters low", {}, {{resident_rand, 0x40}, {morph_step, 0}}, {resident_rand, morph_step}, only({y, 190})},
+            {"jitters high", {}, {{resident_rand, 0x3F}, {morph_step, 0}}, {resident_rand, morph_step}, only({y, 253})},
+            {"another capture to come",
+             {},
+             {{resident_rand, 0}, {morph_step, 1}},
+             {resident_rand, morph_step, {resident_80074590, 131, 0, 0}},
+             only({{morph_state, 5}, {morph_frame, 0}, {sub_state, 3}, {x, 111}, {y, 222}, {z, 333}})},
+            {"the last capture",
+             {{captures_left, 0}, {step, 2}, {morph_frame, 7}},
+             {{resident_rand, 0}, {morph_step, 1}},
+             {resident_rand,
+              morph_step,
+              {resident_80075070, 254, with({{mem.u8(0x800BF84C), 1}, {mem.u8(0x1F800259), 0}})}},
+             only({{y, 190},
+                   {mem.u8(0x800BF84C), 1},
+                   {mem.u8(0x1F800259), 1},
+                   {step, 3},
+                   {sub_state, 0},
+                   {morph_state, 9},
+                   {morph_frame, 0}})},
+        });
 }
 
 TEST(MorphActorCapture, ReleaseClearsRecordsByArea) {
@@ -261,7 +266,10 @@ TEST(MorphActorCapture, CopiesUseTheirOwnOverlaysRoutinesAndTables) {
             {mem.u32(copy.steps), {pull_block, 0, 0, copy.capture + 0x24C}},
             {mem.u32(copy.releases), {two_freed, two_freed, two_freed, two_freed, two_freed, two_freed}}};
         play({copy.module, copy.face, {self}, linked + Values{proximity, 3}},
-             {{"facing", {}, {}, {heading_to, approach, approach, {copy.morph_step, self}, math::sin}}});
+             {{"facing",
+               {},
+               {},
+               {heading_to, resident_angle_approach, resident_angle_approach, {copy.morph_step, self}, math::sin}}});
         play({copy.module, copy.capture, {self}, linked + tables},
              {{"pull", {}, {}, {{call_800521F4, 0, 0, 129, 2}, {copy.morph_step, self}, {copy.pull, self, captured}}},
               {"release",

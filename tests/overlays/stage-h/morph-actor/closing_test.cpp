@@ -7,8 +7,9 @@ constexpr Record self = record(0), captured = record(1), place = record(2), foll
 constexpr Record main_actor{0x800E7E80};
 constexpr Address closing = 0x8011968C, morph_step = 0x8011866C, resident_8004D298 = 0x8004D298, effect = 0x8003116C,
                   resident_80074590 = 0x80074590, resident_80040C00 = 0x80040C00, resident_80042728 = 0x80042728,
-                  change_state = 0x80054D14, resident_80055D5C = 0x80055D5C, resident_80055284 = 0x80055284,
-                  set_table = 0x80040CDC, step_table = 0x80041098, alloc = 0x80072DDC;
+                  resident_object_change_state = 0x80054D14, resident_80055D5C = 0x80055D5C,
+                  resident_80055284 = 0x80055284, resident_object_set_state_table = 0x80040CDC, step_table = 0x80041098,
+                  resident_actor_alloc = 0x80072DDC;
 constexpr Place contacts_off = self.u8(1), life = self.u8(4), sub_state = self.u8(6), timer = self.u16(0x40),
                 rise_speed = self.s16(0x4A), fine_y = self.s32(0x30), half_b8 = self.s16(0xB8),
                 area = mem.u8(0x800BF870), gate = mem.u8(0x1F800137);
@@ -94,8 +95,9 @@ TEST(MorphActorClosing, PlacesTheMainActor) {
     const Values cleared{{mem.u8(0x1F800246), 0}, {mem.u8(0x800BF841), 0}};
     const Values taken{{main_actor.u8(4), {4, 33, 0, 0}}};
     const Values morph{{rise_speed, 12288}, {half_b8, {2048, 2048, 2048}}, {sub_state, 4}};
-    const Calls steps{
-        {change_state, main_actor, 196, 0}, {resident_80055D5C, main_actor}, {resident_80055284, main_actor}};
+    const Calls steps{{resident_object_change_state, main_actor, 196, 0},
+                      {resident_80055D5C, main_actor},
+                      {resident_80055284, main_actor}};
     play({"stage-h-01", closing, {self}, tables + placing, {resident_80042728, 1}},
          {
              {"waits for resident_80042728", {}, {resident_80042728, 0}, {resident_80042728}, only()},
@@ -157,7 +159,7 @@ TEST(MorphActorClosing, Rises) {
             {"area 15 starts the state table",
              {{rise_speed, 0}, {area, 15}},
              {},
-             {{set_table, self, 0, 0x80128EB0, with({gate, 1})}},
+             {{resident_object_set_state_table, self, 0, 0x80128EB0, with({gate, 1})}},
              only({{gate, 1}, {self.u8(0x70), 2}, {sub_state, 10}})},
         });
     int moved = 0;
@@ -178,13 +180,13 @@ TEST(MorphActorClosing, FollowUpAndEnd) {
             {"spawn waits", {{sub_state, 6}, {timer, 2}}, {}, {}, only({{timer, 1}, {contacts_off, 1}})},
             {"no free actor",
              {{sub_state, 6}, {timer, 1}},
-             {alloc, 0},
-             {{alloc, 0, 3, 5, 3}},
+             {resident_actor_alloc, 0},
+             {{resident_actor_alloc, 0, 3, 5, 3}},
              only({{timer, 0}, {contacts_off, 1}, {sub_state, 7}})},
             {"the area completion object",
              {{sub_state, 6}, {timer, 1}},
-             {alloc, follow_up},
-             {{alloc, 0, 3, 5, 3}},
+             {resident_actor_alloc, follow_up},
+             {{resident_actor_alloc, 0, 3, 5, 3}},
              only({{timer, 0},
                    {contacts_off, 1},
                    {sub_state, 7},
@@ -194,8 +196,8 @@ TEST(MorphActorClosing, FollowUpAndEnd) {
                    {follow_up.s16(0x36), 9}})},
             {"in area 15 the other object class",
              {{sub_state, 6}, {timer, 1}, {area, 15}},
-             {alloc, follow_up},
-             {{alloc, 0, 3, 3, 36}},
+             {resident_actor_alloc, follow_up},
+             {{resident_actor_alloc, 0, 3, 3, 36}},
              only({{timer, 0}, {contacts_off, 1}, {sub_state, 7}, {follow_up.u32(0x1C), 0x80117FA4}})},
             {"end", {sub_state, 7}, {}, {}, only({{contacts_off, 1}, {life, 3}})},
             {"state table runs", {sub_state, 10}, {}, {{step_table, self}}, only()},
@@ -238,11 +240,11 @@ TEST(MorphActorClosing, CopiesUseTheirOwnOverlaysRoutinesAndTables) {
               {"second effect", {{sub_state, 5}, {timer, 1}}, {}, {{effect, 202}, {resident_80074590, 133}}},
               {"follow-up",
                {{sub_state, 6}, {timer, 1}},
-               {alloc, follow_up},
-               {alloc},
+               {resident_actor_alloc, follow_up},
+               {resident_actor_alloc},
                {{follow_up.u32(0x1C), copy.completion}}}});
         play({copy.module, copy.entry, {self}, given + Values{{sub_state, 4}, {area, 15}}},
-             {{"the last area's state table", {}, {}, {{set_table, self, 0, copy.state_table}}}});
+             {{"the last area's state table", {}, {}, {{resident_object_set_state_table, self, 0, copy.state_table}}}});
     }
 }
 

@@ -8,7 +8,7 @@ constexpr Address driver = 0x80119CC0, resident_80051B70 = 0x80051B70, resident_
                   resident_8006E1E4 = 0x8006E1E4, resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8,
                   resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624, morph_step = 0x8011866C,
                   face = 0x8011919C, capture = 0x801192C8, closing = 0x8011968C, heading_to = 0x800782B0,
-                  approach = 0x800776F8;
+                  resident_angle_approach = 0x800776F8;
 constexpr Place life = self.u8(4), step = self.u8(5), morph_state = self.u8(7), x = self.s16(0x2E), y = self.s16(0x32),
                 z = self.s16(0x36), heading = self.u16(0x56), bob_phase = self.u16(0x60), roam_heading = self.u16(0x62),
                 sway_angle = self.u16(0x76), base_height = self.s16(0x7C), model_angle = model.u16(8),
@@ -128,11 +128,11 @@ TEST(MorphActorDriver, Roaming) {
               only(swayed)},
              {"turns to the reference point when close",
               {{proximity, 3}, {mem.s16(0x1F800160), 10}, {mem.s16(0x1F800164), 20}},
-              {{heading_to, 100}, {approach, 0x654}},
+              {{heading_to, 100}, {resident_angle_approach, 0x654}},
               {math::sin,
                morph_step,
                {heading_to, self + 0x2C, 10, 20},
-               {approach, 100 - 1024, 0, 128},
+               {resident_angle_approach, 100 - 1024, 0, 128},
                math::sin,
                resident_8007778C},
               only(swayed + Values{{heading, 0x654}, {morph_state, 1}, {step, 1}})},

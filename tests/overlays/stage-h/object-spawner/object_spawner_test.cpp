@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record parent = record(0), child = record(1);
-constexpr Address alloc = 0x8007A980;
+constexpr Address resident_actor_alloc_alt = 0x8007A980;
 
 // The variant 0x105 indexes the table with the whole word; only its low byte is stored.
 const Values parent_fields{{parent.u32(0x2C), {0x1111AAAA, 0x2222BBBB, 0x3333CCCC}},
@@ -18,8 +18,8 @@ TEST(ObjectSpawner, MakesAKind211RecordBesideItsParent) {
          {
              {"the child takes the parent's whole halves, heading and byte +0x2A",
               {},
-              {alloc, child},
-              {{alloc, 3, 2, 0, with({{s0, parent}, {s1, 0x1FF}, {s2, 0x105}})}},
+              {resident_actor_alloc_alt, child},
+              {{resident_actor_alloc_alt, 3, 2, 0, with({{s0, parent}, {s1, 0x1FF}, {s2, 0x105}})}},
               only({{child.u8(2), 211},
                     {child.u8(3), 5},
                     {child.u32(0x1C), 0x80123456},
@@ -31,7 +31,12 @@ TEST(ObjectSpawner, MakesAKind211RecordBesideItsParent) {
                     {child.u16(0x54), {0, 0x0777, 0}}})
                   + Values{a0, child},
               211},
-             {"no record", {}, {alloc, 0}, {{alloc, 3, 2, 0}}, only() + Values{a0, 0}, 0},
+             {"no record",
+              {},
+              {resident_actor_alloc_alt, 0},
+              {{resident_actor_alloc_alt, 3, 2, 0}},
+              only() + Values{a0, 0},
+              0},
          });
 }
 

@@ -3,17 +3,21 @@
 namespace test {
 namespace {
 
-constexpr Address shell = 0x80113330, sin = 0x80083E80, cos = 0x80083F50;
+constexpr Address shell = 0x80113330, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 constexpr Address points = 0x80129854, colours = 0x80129954;
 
 // With sin answering one half and cos minus one, a point of radius r lies at (-r/2 rounded down, r/2, r).
 TEST(PointShell, DrawsRadiusAndGreyFromAFixedSeed) {
-    play({"stage-h-01", shell, {}, {fill(points, 256, 0xEE)}, {{sin, 2048}, {cos, -4096}}},
+    play({"stage-h-01", shell, {}, {fill(points, 256, 0xEE)}, {{resident_sin, 2048}, {resident_cos, -4096}}},
          {
              {"first three points",
               {},
               {},
-              {{sin, 0xAB37988C}, {cos, 0xAB37988C}, {sin, 0x8B259CDD}, {cos, 0x8B259CDD}, etc},
+              {{resident_sin, 0xAB37988C},
+               {resident_cos, 0xAB37988C},
+               {resident_sin, 0x8B259CDD},
+               {resident_cos, 0x8B259CDD},
+               etc},
               {{mem.u32(colours), {0xCACA, 0xD6D6, 0xE2E2}},
                {mem.s16(points), {-100, 99, 199, -4370 /* 0xEEEE kept */}},
                {mem.s16(points + 8), {-82, 81, 163, -4370}},
@@ -25,8 +29,8 @@ TEST(PointShell, WritesOnlyItsTablesAndTheSameOnEveryCall) {
     Machine machine("stage-h-01");
     machine.given({fill(points, 640, 0xEE)});
     machine.call(shell);
-    EXPECT_EQ(machine.count(sin), 64);
-    EXPECT_EQ(machine.count(cos), 64);
+    EXPECT_EQ(machine.count(resident_sin), 64);
+    EXPECT_EQ(machine.count(resident_cos), 64);
     std::vector<u32> first;
     for (u32 at = points; at < points + 384; at += 4) first.push_back(machine[mem.u32(at)]);
     for (u32 i = 0; i < 32; ++i) {

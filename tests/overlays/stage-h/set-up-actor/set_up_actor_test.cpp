@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), child = record(1), table = record(2), step_list = record(3);
-constexpr Address spawn = 0x8010DDE4, palettes = 0x8010DF5C, alloc = 0x80072DDC, upload = 0x80081218;
+constexpr Address spawn = 0x8010DDE4, palettes = 0x8010DF5C, resident_actor_alloc = 0x80072DDC, upload = 0x80081218;
 constexpr Place life = self.u8(4), count = self.s16(8), copied_position = mem.s16(0x800BF810);
 
 TEST(SetUpActor, SetsUpThenSpawnsOnANonzeroAnswer) {
@@ -55,12 +55,12 @@ TEST(SpawnTable, PlacesAndListsItsActors) {
           spawn,
           {self, 4},
           {two_entries(), fill(child, 0x60, 0xEE), fill(second, 0x60, 0xEE)},
-          {alloc, {child, second}}},
+          {resident_actor_alloc, {child, second}}},
          {
              {"lists",
               {count, 9},
               {},
-              {{alloc, self, 1, 2, 3}, {alloc, self, 4, 5, 6}},
+              {{resident_actor_alloc, self, 1, 2, 3}, {resident_actor_alloc, self, 4, 5, 6}},
               only({placed,
                     placed_second,
                     {self.u32(0x0C), {child, second}},
@@ -68,18 +68,18 @@ TEST(SpawnTable, PlacesAndListsItsActors) {
                     {copied_position, {100, -200, 300}}})},
              {"no record, but the position is copied",
               {},
-              {alloc, {child, 0}},
-              {alloc, alloc},
+              {resident_actor_alloc, {child, 0}},
+              {resident_actor_alloc, resident_actor_alloc},
               only({placed, {self.u32(0x0C), child}, {count, 1}, {copied_position, {100, -200, 300}}})},
              {"fifteen at most, and no position copied past them",
               {fill(table, 16 * 16, 27), {table.u8(16 * 15 + 10), 1}, {table.u8(16 * 16), 255}},
-              {alloc, child},
+              {resident_actor_alloc, child},
               {etc},
               {{count, 15}, {self.u32(0x0C + 4 * 14), {child, 0}}, {copied_position, {0, 0, 0}}}},
              {"table 0 lists nothing and has no limit",
               {{a1, 0}, {mem.u32(0x8011AA4C), table}, {count, 20}},
               {},
-              {alloc, alloc},
+              {resident_actor_alloc, resident_actor_alloc},
               only({placed, placed_second, {count, 0}, {copied_position, {100, -200, 300}}})},
              {"empty", {{table.u8(0), 255}, {count, 3}}, {}, {}, only({count, 0})},
              {.name = "the count is read once for the child",
@@ -103,8 +103,8 @@ TEST(SpawnTable, OtherStagesWalkTheirOwnTables) {
               entry,
               {self, 2},
               {{mem.u32(tables + 8), table}, {table.u8(0), {1, 2, 3}}, {table.u8(16), 255}},
-              {alloc, child}},
-             {{"spawns", {}, {}, {{alloc, self, 1, 2, 3}}, {{self.u32(0x0C), child}, {count, 1}}},
+              {resident_actor_alloc, child}},
+             {{"spawns", {}, {}, {{resident_actor_alloc, self, 1, 2, 3}}, {{self.u32(0x0C), child}, {count, 1}}},
               // The same code as stage H's: the count is read once for the child's slot and the new count.
               {.name = "the count is read once for the child",
                .accesses = {etc, store(child.u32(0x1C)), load(count), store(self.u32(0x0C)), store(count, 1), etc}}});

@@ -7,8 +7,9 @@ constexpr Record self = record(0), actor = record(1), anchor = record(2), linked
 constexpr Address driver = 0x8010D830, state_routine = 0x8010CE24, stop_steps = 0x8010CB8C, contact = 0x8010CD20;
 constexpr Address set_up = 0x8010D394, launch = 0x8010CA3C, arrived = 0x8010C0A8;
 constexpr Address resident_8007778C = 0x8007778C, resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624,
-                  rotate = 0x800844C0, resident_80074590 = 0x80074590, approach = 0x800776F8, heading_to = 0x800782B0,
-                  touches = 0x80069858, resident_80027144 = 0x80027144, resident_80031470 = 0x80031470;
+                  rotate = 0x800844C0, resident_80074590 = 0x80074590, resident_angle_approach = 0x800776F8,
+                  heading_to = 0x800782B0, touches = 0x80069858, resident_80027144 = 0x80027144,
+                  resident_80031470 = 0x80031470;
 constexpr Place flags = self.u8(0), variant = self.u8(3), life = self.u8(4), state = self.u8(6), step = self.u8(7),
                 hit = self.u8(0x2B), counter = self.u16(0x40), countdown = self.u16(0x42), speed = self.s16(0x44),
                 bits = self.u8(0x46), pitch = self.u16(0x6A), steering = self.u16(0x70), homing = self.s16(0x72),
@@ -105,12 +106,13 @@ TEST(SpinningObjectStates, LaunchHoldReleaseStop) {
 TEST(SpinningObjectStates, TurnSpeedsUpAndSteers) {
     // The anchor lies 500 along the negated heading copy 0 and 200 below: the aim is atan2(200, 500).
     const Values turning{{state, 4}, {self.s16(0x2E), 500}, {self.s16(0x32), 300}, {self.s16(0x36), -300}, {pitch, 40}};
-    const Calls steered{{math::cos, 0}, {math::sin, 0}, {math::atan2, 200, 500}, {approach, 777, 40, 64}, etc};
+    const Calls steered{
+        {math::cos, 0}, {math::sin, 0}, {math::atan2, 200, 500}, {resident_angle_approach, 777, 40, 64}, etc};
     play({"stage-h-01",
           state_routine,
           {self},
           {family, turning},
-          {{math::atan2, 777}, {approach, 90}, {math::sin, 0}, {math::cos, 4096}}},
+          {{math::atan2, 777}, {resident_angle_approach, 90}, {math::sin, 0}, {math::cos, 4096}}},
          {
              {"up to 80 it only turns",
               {speed, 62},
@@ -153,7 +155,11 @@ TEST(SpinningObjectStates, TurnSpeedsUpAndSteers) {
              {"the distance along a turned heading",
               {{speed, 0}, {self.s16(0x68), 256}, {self.s16(0x2E), 1500}, {self.s16(0x36), 0}},
               {{math::cos, {2047, 4096}}, {math::sin, {4096, 0}}},
-              {{math::cos, -256}, {math::sin, -256}, {math::atan2, 200, -550}, {approach, 777, 40, 64}, etc},
+              {{math::cos, -256},
+               {math::sin, -256},
+               {math::atan2, 200, -550},
+               {resident_angle_approach, 777, 40, 64},
+               etc},
               only({{state, 5}, {steering, 64 + 18}, {speed, 18}, {pitch, 90}, {self.u16(0x58), 640}})},
              {"an end check on the way still steers",
               {{speed, 0}, {flags, 2}},

@@ -4,9 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), progress = record(1);
-constexpr Address motion = 0x80041768, resident_80074590 = 0x80074590, heading_to = 0x800782B0, turn_side = 0x80077768;
+constexpr Address motion = 0x80041768, resident_80074590 = 0x80074590, heading_to = 0x800782B0,
+                  resident_turn_direction = 0x80077768;
 constexpr Address approach = 0x800776F8, wall = 0x80045CAC, resident_80041AC0 = 0x80041AC0, floor = 0x800455C0;
-constexpr Address effect = 0x800310F4, rand = 0x8009A450, proximity = 0x8010E550, chooser = 0x8010E63C;
+constexpr Address effect = 0x800310F4, resident_rand = 0x8009A450, proximity = 0x8010E550, chooser = 0x8010E63C;
 constexpr Place hold_flag = mem.u8(0x800BF809), area = mem.u8(0x800BF870), rush = mem.u8(0x1F800250);
 constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7);
 constexpr Place floor_flag = self.u8(0x29), timer = self.u16(0x40), speed = self.s16(0x44), heading = self.s16(0x56);
@@ -46,10 +47,10 @@ TEST(AimAndRun, AimPicksTheSideAndClampsThePitch) {
                         {self.s16(0x2E), 0},
                         {self.s16(0x32), 0},
                         {self.s16(0x36), 0}};
-    const Answers turned{{heading_to, 0x18000}, {turn_side, 1}, {math::cos, 4096}, {math::sin, 2048}};
+    const Answers turned{{heading_to, 0x18000}, {resident_turn_direction, 1}, {math::cos, 4096}, {math::sin, 2048}};
     const Calls aimed{{proximity, self},
                       {heading_to, self + 0x2C, 100, 40},
-                      {turn_side, -0x8000, 0xF00, 0},
+                      {resident_turn_direction, -0x8000, 0xF00, 0},
                       {motion, self, 7, 2},
                       {math::cos, -0x200},
                       {math::sin, -0x200},
@@ -64,12 +65,16 @@ TEST(AimAndRun, AimPicksTheSideAndClampsThePitch) {
             {"129 is cut", {}, {math::atan2, 129}, aimed, ready(128, 1)},
             {"-128 stays", {}, {math::atan2, -128}, aimed, ready(-128, 1)},
             {"-129 is cut", {}, {math::atan2, -129}, aimed, ready(-128, 1)},
-            {"no turn is side 0", {}, {{turn_side, 0}, {math::atan2, 5}}, {etc}, ready(5, 0)},
+            {"no turn is side 0", {}, {{resident_turn_direction, 0}, {math::atan2, 5}}, {etc}, ready(5, 0)},
             {"a wall on the other side", {wall_flag, 2}, {math::atan2, 5}, {etc}, ready(5, 1) + Values{{wall_flag, 2}}},
             {"a wall on this side is contact, the store after the call",
              {wall_flag, 3},
              {},
-             {{proximity, self}, heading_to, turn_side, {motion, self, 3, 4, with({{flags, 0}})}, {chooser, self}},
+             {{proximity, self},
+              heading_to,
+              resident_turn_direction,
+              {motion, self, 3, 4, with({{flags, 0}})},
+              {chooser, self}},
              only(after_contact + Values{{side, 1}, {wall_flag, 3}})},
             {"contact", {}, {proximity, 1}, Calls{{proximity, self}} + contact, only(after_contact)},
         });
@@ -181,9 +186,9 @@ TEST(AimAndRun, RunsProbingForWallsAndFloor) {
 
 TEST(AimAndRun, TheWallFlagIsReadOnceAndTheSideAfterIt) {
     const Values aiming{{sub_state, 0}, {wall_flag, 2}};
-    play(in_step(aiming, {{turn_side, 1}}),
+    play(in_step(aiming, {{resident_turn_direction, 1}}),
          {{.name = "aiming past a wall on the other side",
-           .accesses = {etc, turn_side, store(side, 1), load(wall_flag), load(side), motion, etc}}});
+           .accesses = {etc, resident_turn_direction, store(side, 1), load(wall_flag), load(side), motion, etc}}});
     play(in_step(running + Values{{side, 0}, {wall_flag, 3}}, pitched),
          {{.name = "running past a wall met from the other side",
            .accesses = {etc, store(timer, 9), load(wall_flag), load(side), load(self.u32(0x38)), etc}}});
@@ -229,13 +234,13 @@ TEST(AimAndRun, DecidesWhatFollows) {
              {"a pattern of 4 runs again", {pattern, 4}, {}, {{proximity, self}}, only({{pattern, 3}, {sub_state, 0}})},
              {"then the next pass ends the move",
               {pattern, 3},
-              {rand, 0},
-              {proximity, rand},
+              {resident_rand, 0},
+              {proximity, resident_rand},
               only({{state, 4}, {sub_state, 0}, {pattern, 0}})},
              {"the random bit rests",
               {},
-              {rand, 0x40},
-              {proximity, rand, {motion, self, 0, 5}},
+              {resident_rand, 0x40},
+              {proximity, resident_rand, {motion, self, 0, 5}},
               only({{state, 0}, {sub_state, 0}, {pattern, 0}})},
              {"contact", {}, {proximity, 1}, Calls{{proximity, self}} + contact, only(after_contact)},
          });
@@ -250,13 +255,13 @@ TEST(AimAndRun, StageJsCopyRunsOnItsOwnTablesAndNeighbours) {
                                     {mem.u32(0x8011BCE4), 0xDEF}};
     const Values aiming{{sub_state, 0}, {mem.s16(0x1F800160), {100, -50, 40}}};
     const Answers turned{
-        {heading_to, 0x18000}, {turn_side, 1}, {math::cos, 4096}, {math::sin, 2048}, {approach, 0x321}};
+        {heading_to, 0x18000}, {resident_turn_direction, 1}, {math::cos, 4096}, {math::sin, 2048}, {approach, 0x321}};
     play({"stage-j-01", 0x8010CEE4, {self}, j_actor, turned},
          {
              {.name = "129 is stored, then cut to 128",
               .given = aiming,
               .answers = {math::atan2, 129},
-              .calls = {{j_overlap, self}, heading_to, turn_side, {motion, self, 7, 2}, etc},
+              .calls = {{j_overlap, self}, heading_to, resident_turn_direction, {motion, self, 7, 2}, etc},
               .stores = {{side, 1}, {speed, 0x3000}, {sub_state, 1}, {pitch, 129}, {pitch, 128}}},
              {.name = "-129 is stored, then cut to -128",
               .given = aiming,

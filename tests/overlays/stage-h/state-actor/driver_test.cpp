@@ -5,11 +5,12 @@ namespace {
 
 constexpr Record self = record(0), marker = record(1), part = record(2);
 constexpr Record main_actor{0x800E7E80};
-constexpr Address driver = 0x801123F0, part_set_up = 0x800519E0, alloc_alt = 0x8007A980, set_table = 0x80040CDC,
-                  set_motion = 0x80041718, change_motion = 0x80041768, heading_to = 0x800782B0, approach = 0x800776F8,
-                  rand = 0x8009A450, run_pass_call = 0x8004190C, resident_80077E7C = 0x80077E7C,
-                  update_model = 0x800518FC, part_model = 0x80051B04, resident_8007A624 = 0x8007A624,
-                  chooser = 0x8010E63C, proximity = 0x8010E550, reaction_dispatch = 0x8010FE34;
+constexpr Address driver = 0x801123F0, part_set_up = 0x800519E0, resident_actor_alloc_alt = 0x8007A980,
+                  resident_object_set_state_table = 0x80040CDC, set_motion = 0x80041718, change_motion = 0x80041768,
+                  heading_to = 0x800782B0, resident_angle_approach = 0x800776F8, resident_rand = 0x8009A450,
+                  run_pass_call = 0x8004190C, resident_80077E7C = 0x80077E7C, update_model = 0x800518FC,
+                  part_model = 0x80051B04, resident_8007A624 = 0x8007A624, chooser = 0x8010E63C, proximity = 0x8010E550,
+                  reaction_dispatch = 0x8010FE34;
 constexpr Place flags = self.u8(0), frame_flag = self.u8(1), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), count = self.u8(7), countdown = self.u8(0x2B), timer = self.u16(0x40),
                 heading = self.u16(0x56), code = mem.s16(0x1F800264), hold_flag = mem.u8(0x800BF809),
@@ -55,13 +56,16 @@ TEST(StateActorDriver, SetUpWaitsForTheModelThenChoosesTheFirstRunOrTheStates) {
               only()},
              {"played: on to the second step",
               {played, 0x20},
-              {alloc_alt, marker},
-              {part_set_up, {alloc_alt, 0, 6, 1}},
+              {resident_actor_alloc_alt, marker},
+              {part_set_up, {resident_actor_alloc_alt, 0, 6, 1}},
               only(common + marked + Values{{self.u32(0x7C), 0x80129AD4}, {state, 1}})},
              {"not played: handed to the first run, even without a marker",
               {played, 0xDF},
-              {alloc_alt, 0},
-              {part_set_up, alloc_alt, {set_table, self, 0x80129AD4, 0x8011F09C}, {set_motion, self, 0, 0}},
+              {resident_actor_alloc_alt, 0},
+              {part_set_up,
+               resident_actor_alloc_alt,
+               {resident_object_set_state_table, self, 0x80129AD4, 0x8011F09C},
+               {set_motion, self, 0, 0}},
               only(common
                    + Values{{flags, 8},
                             {self.u8(0xBE), 0},
@@ -70,7 +74,7 @@ TEST(StateActorDriver, SetUpWaitsForTheModelThenChoosesTheFirstRunOrTheStates) {
                             {state, 0}})},
              {.name = "the first step's stores, in order",
               .given = {played, 0x20},
-              .answers = {alloc_alt, marker},
+              .answers = {resident_actor_alloc_alt, marker},
               .stores = {{code, 9},
                          {mem.u16(0x1F800266), 0},
                          {self.u16(0xB8), 3072},
@@ -104,7 +108,7 @@ TEST(StateActorDriver, SetUpWaitsForTheModelThenChoosesTheFirstRunOrTheStates) {
              {"another step does nothing", {state, 2}, {}, {}, only()},
              {.name = "the step is read before the state table is stored",
               .given = {played, 0x20},
-              .answers = {alloc_alt, marker},
+              .answers = {resident_actor_alloc_alt, marker},
               .accesses = {etc, store(mem.u32(0x1F80024C)), load(played), load(state), store(self.u32(0x7C)),
                            store(state, 1), etc}},
          });
@@ -169,8 +173,8 @@ TEST(StateActorDriver, RunningFrameSkipsOrRunsTheStateStep) {
 TEST(StateActorDriver, ApproachLooksForTheMainActorAndTurns) {
     const Values given{{life, 1},    {state, 0}, {state_table, 0x801126C8}, {heading, 0x100}, {ref_x, 40},
                        {ref_z, -40}, {count, 9}};
-    const Calls turn{{heading_to, self + 0x2C, 40, -40}, {approach, 0x7FF, 0x100, 128}};
-    play({"stage-h-01", driver, {self}, given, {{heading_to, 0x107FF}, {approach, 0x180}}},
+    const Calls turn{{heading_to, self + 0x2C, 40, -40}, {resident_angle_approach, 0x7FF, 0x100, 128}};
+    play({"stage-h-01", driver, {self}, given, {{heading_to, 0x107FF}, {resident_angle_approach, 0x180}}},
          {
              {"first look, no touch",
               {sub_state, 0},
@@ -193,8 +197,8 @@ TEST(StateActorDriver, ApproachLooksForTheMainActorAndTurns) {
 
 TEST(StateActorDriver, WaitDrawsItsTimeThenReturnsToState0) {
     const Values given{{life, 1}, {state, 4}, {state_table, {0, 0, 0, 0, 0x80112788}}, {ref_x, 1}, {ref_z, 2}};
-    const Calls turn{{heading_to, self + 0x2C, 1, 2}, approach};
-    const Calls drawn{run_pass_call, {change_motion, self, 10, 4}, rand};
+    const Calls turn{{heading_to, self + 0x2C, 1, 2}, resident_angle_approach};
+    const Calls drawn{run_pass_call, {change_motion, self, 10, 4}, resident_rand};
     play({"stage-h-01", driver, {self}, given},
          {
              {"the timer runs",
@@ -211,12 +215,12 @@ TEST(StateActorDriver, WaitDrawsItsTimeThenReturnsToState0) {
              {"under the hold flag", {{sub_state, 0}, {hold_flag, 1}}, {}, closing},
              {"the shortest wait",
               {sub_state, 0},
-              {rand, 0x00},
+              {resident_rand, 0x00},
               drawn + closing,
               {{timer, 40}, {sub_state, 1}, {state, 4}}},
-             {"then 56", {sub_state, 0}, {rand, 0x1F}, drawn + closing, {{timer, 56}}},
-             {"then 72", {sub_state, 0}, {rand, 0xEF}, drawn + closing, {{timer, 72}}},
-             {"the longest", {sub_state, 0}, {rand, 0xFFFF}, drawn + closing, {{timer, 88}}},
+             {"then 56", {sub_state, 0}, {resident_rand, 0x1F}, drawn + closing, {{timer, 56}}},
+             {"then 72", {sub_state, 0}, {resident_rand, 0xEF}, drawn + closing, {{timer, 72}}},
+             {"the longest", {sub_state, 0}, {resident_rand, 0xFFFF}, drawn + closing, {{timer, 88}}},
          });
 }
 

@@ -4,15 +4,16 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), walk_object = record(1);
-constexpr Address motion = 0x80041768, resident_80074590 = 0x80074590, heading_to = 0x800782B0, approach = 0x800776F8;
+constexpr Address motion = 0x80041768, resident_80074590 = 0x80074590, heading_to = 0x800782B0,
+                  resident_angle_approach = 0x800776F8;
 constexpr Address proximity = 0x8010E550, chooser = 0x8010E63C;
 constexpr Place held = mem.u8(0x800BF809), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7);
 constexpr Place timer = self.s16(0x40), heading = self.s16(0x56), pattern = self.s16(0x64);
 
 const Values in_pause{{state, 4}, {sub_state, 1}, {step, 9}, {heading, 0x200}, {pattern, 3}, {ref_x, 500}, {ref_z, -7}};
-const Answers facing{{heading_to, 0x1F123}, {approach, 0x345}};
-const Calls turned{{heading_to, self + 0x2C, 500, -7}, {approach, -0xEDD, 0x200, 128}};
+const Answers facing{{heading_to, 0x1F123}, {resident_angle_approach, 0x345}};
+const Calls turned{{heading_to, self + 0x2C, 500, -7}, {resident_angle_approach, -0xEDD, 0x200, 128}};
 
 TEST(Pause, StartsCountsDownAndEndsOnContactLate) {
     play({"stage-h-01", 0x8010FCF0, {self}, in_pause, facing},

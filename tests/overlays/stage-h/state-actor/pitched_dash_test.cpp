@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), main{0x800E7E80};
-constexpr Address dash = 0x80111B34, heading_to = 0x800782B0, approach = 0x800776F8, turn_direction = 0x80077768,
-                  pose = 0x80041768, touches = 0x8010E550, choose_next = 0x8010E63C, wall = 0x80045CAC,
-                  floor = 0x800455C0, resident_80041AC0 = 0x80041AC0;
+constexpr Address dash = 0x80111B34, heading_to = 0x800782B0, resident_angle_approach = 0x800776F8,
+                  resident_turn_direction = 0x80077768, pose = 0x80041768, touches = 0x8010E550,
+                  choose_next = 0x8010E63C, wall = 0x80045CAC, floor = 0x800455C0, resident_80041AC0 = 0x80041AC0;
 constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.u8(6), dashes = self.u8(7),
                 floor_flags = self.u8(0x29), timer = self.s16(0x40), speed = self.s16(0x44), heading = self.s16(0x56),
                 wall_flag = self.u8(0x5F), base = self.s16(0x60), pattern = self.s16(0x64), pitch = self.s16(0x6C),
@@ -34,44 +34,53 @@ TEST(PitchedDash, ChoosesItsSideAndTurns) {
          {
              {"against the base direction",
               {},
-              {{turn_direction, 7}, {approach, 0x123}},
-              {look, {turn_direction, -1, 0x0F00, 0}, {approach, 0x700, 5, 256}},
+              {{resident_turn_direction, 7}, {resident_angle_approach, 0x123}},
+              {look, {resident_turn_direction, -1, 0x0F00, 0}, {resident_angle_approach, 0x700, 5, 256}},
               only({{side, 1}, {dashes, 0}, {sub_state, 1}, {heading, 0x123}})},
-             {"along it", {}, {approach, 0x123}, {look, turn_direction, {approach, 0xF00, 5, 256}}, {{side, 0}}},
+             {"along it",
+              {},
+              {resident_angle_approach, 0x123},
+              {look, resident_turn_direction, {resident_angle_approach, 0xF00, 5, 256}},
+              {{side, 0}}},
              {"a wall on that side",
               {wall_flag, 3},
-              {turn_direction, 1},
-              {look, turn_direction, contact},
+              {resident_turn_direction, 1},
+              {look, resident_turn_direction, contact},
               only({{side, 1}, contacted})},
              {"a wall on the other",
               {wall_flag, 2},
-              {turn_direction, 1},
-              {look, turn_direction, approach},
+              {resident_turn_direction, 1},
+              {look, resident_turn_direction, resident_angle_approach},
               {{sub_state, 1}}},
          });
 }
 
 TEST(PitchedDash, TheWallFlagIsReadOnceForBothItsTests) {
-    play({"stage-h", dash, {self}, {steps, {base, 0x0F00}, {wall_flag, 2}}, {turn_direction, 1}},
+    play({"stage-h", dash, {self}, {steps, {base, 0x0F00}, {wall_flag, 2}}, {resident_turn_direction, 1}},
          {{.name = "choosing past a wall on the other side",
-           .accesses = {etc, turn_direction, store(side, 1), load(wall_flag), load(side), store(dashes, 0), etc}}});
+           .accesses = {etc, resident_turn_direction, store(side, 1), load(wall_flag), load(side), store(dashes, 0),
+                        etc}}});
     play({"stage-h",
           dash,
           {self},
           {steps, {sub_state, 2}, {timer, 10}, {wall_flag, 2}, {floor_flags, 1}, {side, 1}},
-          {turn_direction, 1}},
+          {resident_turn_direction, 1}},
          {{.name = "flying past a wall on the other side",
            .accesses = {etc, store(timer, 9), load(wall_flag), load(side), etc}}});
 }
 
 TEST(PitchedDash, LaunchesAlongAClampedPitch) {
     const Values turning{{sub_state, 1}, {base, 0}, {side, 0}, {heading, 0}};
-    const Calls launch{touches, approach, {pose, self, 16, 5}, {math::cos, 0}, {math::sin, 0}};
+    const Calls launch{touches, resident_angle_approach, {pose, self, 16, 5}, {math::cos, 0}, {math::sin, 0}};
     const Calls sent{{0x800310F4, 0x1004, 0}, {0x80074590, 139, 0, 0}};
     play({"stage-h", dash, {self}, {steps, turning}, {math::atan2, 200}},
          {
              {"touched", {}, {touches, 1}, {touches, contact}, only(contacted)},
-             {"still turning", {}, {approach, 16}, {touches, {approach, 0, 0, 256}}, only({heading, 16})},
+             {"still turning",
+              {},
+              {resident_angle_approach, 16},
+              {touches, {resident_angle_approach, 0, 0, 256}},
+              only({heading, 16})},
              {.name = "launches",
               .calls = {launch, {math::atan2, 60, 490}, sent},
               .holds = only({{speed, 0x4000}, {pitch, 128}, {running, 1}, {timer, 40}, {sub_state, 2}}),
@@ -85,9 +94,9 @@ TEST(PitchedDash, LaunchesAlongAClampedPitch) {
              // The forward distance looks along the negated heading, with the sine on z, and is shifted arithmetically.
              {"along a turned heading",
               {base, 0x400},
-              {{approach, 0x400}, {math::cos, 100}, {math::sin, 200}},
+              {{resident_angle_approach, 0x400}, {math::cos, 100}, {math::sin, 200}},
               {touches,
-               approach,
+               resident_angle_approach,
                pose,
                {math::cos, -0x400},
                {math::sin, -0x400},
@@ -109,8 +118,12 @@ TEST(PitchedDash, FliesProbesAndEnds) {
                        {wall, self, 30, -35, 0x1700},
                        {resident_80041AC0, self},
                        {floor, self, 0, 73, 0x1700}};
-    const Calls turns{{approach, 0x700, 0, 64}, look, turn_direction};
-    play({"stage-h", dash, {self}, {steps, flying}, {{math::cos, 2048}, {math::sin, 1024}, {turn_direction, 1}}},
+    const Calls turns{{resident_angle_approach, 0x700, 0, 64}, look, resident_turn_direction};
+    play({"stage-h",
+          dash,
+          {self},
+          {steps, flying},
+          {{math::cos, 2048}, {math::sin, 1024}, {resident_turn_direction, 1}}},
          {
              {"flies",
               {},
@@ -132,27 +145,32 @@ TEST(PitchedDash, FliesProbesAndEnds) {
               .stores =
                   {{self.s32(0x2C), any}, {self.s32(0x30), any}, {self.s32(0x34), any}, {heading, any}, {timer, 9}}},
              {"off its path", {}, {resident_80041AC0, -1}, {etc}, {{timer, 0}, {sub_state, 3}}},
-             {"the reference passed to the other side", {}, {turn_direction, 0}, {etc}, {{timer, 0}, {sub_state, 3}}},
+             {"the reference passed to the other side",
+              {},
+              {resident_turn_direction, 0},
+              {etc},
+              {{timer, 0}, {sub_state, 3}}},
              {"time is up", {timer, 1}, {}, {etc}, {{timer, 0}, {sub_state, 3}}},
          });
     for (const auto& [found, kept] : {std::pair{0x103, 0x81}, {0x102, 0}, {0x100, 0}}) {
         SCOPED_TRACE(found);
-        play({"stage-h", dash, {self}, {steps, flying}, {{floor, found}, {turn_direction, 1}}},
+        play({"stage-h", dash, {self}, {steps, flying}, {{floor, found}, {resident_turn_direction, 1}}},
              {{"floor", {}, {}, {etc}, {{floor_flags, kept}}}});
     }
 }
 
 TEST(PitchedDash, GlidesAndDashesAgain) {
     const Values gliding{{sub_state, 3}, {speed, 0x4000}, {dashes, 1}, {base, 0x0F00}, {running, 1}};
-    const Calls glide{look, {approach, 0x222, 0, 128}, math::cos, math::sin, wall, wall, resident_80041AC0, floor};
-    play({"stage-h", dash, {self}, {steps, gliding}, {{heading_to, 0x10222}, {approach, 0x40}}},
+    const Calls glide{
+        look, {resident_angle_approach, 0x222, 0, 128}, math::cos, math::sin, wall, wall, resident_80041AC0, floor};
+    play({"stage-h", dash, {self}, {steps, gliding}, {{heading_to, 0x10222}, {resident_angle_approach, 0x40}}},
          {
              {"slows", {}, {}, {glide}, only({{heading, 0x40}, {speed, 0x4000 - 896}})},
              {"backwards", {speed, -0x4000}, {}, {etc}, {{speed, -0x4000 + 896}}},
              {"stops and dashes again",
               {speed, 895},
-              {turn_direction, 1},
-              {glide, look, {turn_direction, 0x222, 0x0F00, 0}},
+              {resident_turn_direction, 1},
+              {glide, look, {resident_turn_direction, 0x222, 0x0F00, 0}},
               {{speed, 0}, {running, 0}, {dashes, 2}, {sub_state, 1}, {side, 1}}},
              {"stops after the fourth",
               {{speed, -895}, {dashes, 3}},

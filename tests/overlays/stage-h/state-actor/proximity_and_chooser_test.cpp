@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), other{0x800E7E80};
-constexpr Address rand = 0x8009A450;
+constexpr Address resident_rand = 0x8009A450;
 constexpr Place gate = other.u8(0x144), area = mem.u8(0x800BF870);
 constexpr Place state = self.u8(5), sub_state = self.u8(6), pattern = self.s16(0x64), cursor = self.u16(0x66),
                 counter = self.s16(0x6E);
@@ -75,9 +75,9 @@ TEST(NextState, ThePatternByteLeadsThroughTheCaseTable) {
              {"byte 1", {cursor, 1}, {}, {}, chosen(1, 1, 1), 1},
              {"byte 2", {cursor, 2}, {}, {}, chosen(2, 2, 1), 1},
              {"byte 3", {cursor, 3}, {}, {}, chosen(3, 3, 2), 2},
-             {"byte 4, random, with the bit", {cursor, 4}, {rand, 0x40}, {rand}, chosen(4, 5, 3), 3},
-             {"byte 5 is random too", {cursor, 5}, {rand, 0xBF}, {rand}, chosen(5, 5, 1), 1},
-             {"so is byte 9", {cursor, 7}, {rand, 0x40}, {rand}, chosen(7, 5, 3), 3},
+             {"byte 4, random, with the bit", {cursor, 4}, {resident_rand, 0x40}, {resident_rand}, chosen(4, 5, 3), 3},
+             {"byte 5 is random too", {cursor, 5}, {resident_rand, 0xBF}, {resident_rand}, chosen(5, 5, 1), 1},
+             {"so is byte 9", {cursor, 7}, {resident_rand, 0x40}, {resident_rand}, chosen(7, 5, 3), 3},
              {"the counter below 2 takes the second list", {{cursor, 2}, {counter, 1}}, {}, {}, chosen(2, 1, 1), 1},
              {"in area 15 the limit is 3",
               {{cursor, 2}, {counter, 2}, {area, 15}},
@@ -114,8 +114,8 @@ TEST(NextState, StageJReadsItsOwnTablesAndIsEnteredAtTheRandomCase) {
              {"byte 0", {cursor, 0x10}, {}, {}, chosen(0x10, 1, 1), 1},
              {"byte 2", {cursor, 2}, {}, {}, chosen(2, 3, 2), 2},
              {"byte 3", {cursor, 3}, {}, {}, chosen(3, 4, 2), 2},
-             {"byte 4, random, with the bit", {cursor, 4}, {rand, 0x40}, {rand}, chosen(4, 5, 3), 3},
-             {"byte 6, random, without it", {cursor, 14}, {rand, 0xBF}, {rand}, chosen(14, 5, 1), 1},
+             {"byte 4, random, with the bit", {cursor, 4}, {resident_rand, 0x40}, {resident_rand}, chosen(4, 5, 3), 3},
+             {"byte 6, random, without it", {cursor, 14}, {resident_rand, 0xBF}, {resident_rand}, chosen(14, 5, 1), 1},
              {"the counter below 2 takes the second list", {{cursor, 15}, {counter, 1}}, {}, {}, chosen(15, 4, 2), 2},
              {.name = "a word of its own leaves to it",
               .given = {{cursor, 0}, {mem.u32(0x80108FDC), 0x80109000}},
@@ -124,14 +124,14 @@ TEST(NextState, StageJReadsItsOwnTablesAndIsEnteredAtTheRandomCase) {
     const Values open{fill(self, 0x80, 0xEE), {s0, self}, {stack.u32(20), 0x80109000}};
     play({"stage-j-01", 0x8010C174, {}, open}, {
                                                    {.name = "the random case: with the bit",
-                                                    .answers = {rand, 0x40},
-                                                    .calls = {rand},
+                                                    .answers = {resident_rand, 0x40},
+                                                    .calls = {resident_rand},
                                                     .holds = only({{pattern, 5}, {state, 3}}),
                                                     .result = 3,
                                                     .exit = 0x80109000},
                                                    {.name = "without it",
-                                                    .answers = {rand, 0xFFBF},
-                                                    .calls = {rand},
+                                                    .answers = {resident_rand, 0xFFBF},
+                                                    .calls = {resident_rand},
                                                     .holds = only({{pattern, 5}, {state, 1}}),
                                                     .result = 1,
                                                     .exit = 0x80109000},
@@ -157,8 +157,8 @@ TEST(NextState, StageJReadsItsOwnTables) {
               2},
              {"byte 4 at the second entry",
               {cursor, 1},
-              {rand, 0x40},
-              {rand},
+              {resident_rand, 0x40},
+              {resident_rand},
               only({{pattern, 5}, {cursor, 2}, {sub_state, 0}, {state, 3}}),
               3},
          });

@@ -8,7 +8,7 @@ namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address contact_test = 0x8010C4AC, choose_point = 0x8010C6A8;
-constexpr Address isqrt = 0x80084080, rand = 0x8009A450;
+constexpr Address resident_isqrt = 0x80084080, resident_rand = 0x8009A450;
 constexpr Place gate = main_actor.u8(0x144);
 
 // Reaches 10 and 20, so contact up to 320 across; extents 140 and 140 with an upper term of 240, so contact from 880
@@ -26,45 +26,55 @@ TEST(ContactTest, ReachAcrossAndAWindowUpright) {
              {
                  {"the gate at 0", {gate, 0}, {}, {}, only(), 0},
                  {"the gate at 2", {gate, 2}, {}, {}, only(), 0},
-                 {"at the summed reaches plus 290", {main_actor.s16(0x2E), 320}, {}, {{isqrt, 320 * 320}}, only(), 1},
-                 {"one further", {main_actor.s16(0x36), 321}, {}, {{isqrt, 321 * 321}}, only(), 0},
-                 {"65535 apart is 1 apart", {main_actor.u16(0x2E), 0xFFFF}, {}, {{isqrt, 1}}, only(), 1},
-                 {"two differences of -32768",
-                  {{self.u16(0x2E), 0x8000}, {self.u16(0x36), 0x8000}},
-                  {isqrt, 0},
-                  {{isqrt, 0x80000000}},
+                 {"at the summed reaches plus 290",
+                  {main_actor.s16(0x2E), 320},
+                  {},
+                  {{resident_isqrt, 320 * 320}},
                   only(),
                   1},
-                 {"only the low half of the root counts", {}, {isqrt, 0x10005}, {isqrt}, only(), 1},
-                 {"at the upper bound", {main_actor.s16(0x32), 100}, {}, {isqrt}, only(), 1},
-                 {"above it", {main_actor.s16(0x32), 101}, {}, {isqrt}, only(), 0},
-                 {"at the lower bound", {self.s16(0x32), 880}, {}, {isqrt}, only(), 1},
-                 {"below it the span wraps", {self.s16(0x32), 881}, {}, {isqrt}, only(), 0},
+                 {"one further", {main_actor.s16(0x36), 321}, {}, {{resident_isqrt, 321 * 321}}, only(), 0},
+                 {"65535 apart is 1 apart", {main_actor.u16(0x2E), 0xFFFF}, {}, {{resident_isqrt, 1}}, only(), 1},
+                 {"two differences of -32768",
+                  {{self.u16(0x2E), 0x8000}, {self.u16(0x36), 0x8000}},
+                  {resident_isqrt, 0},
+                  {{resident_isqrt, 0x80000000}},
+                  only(),
+                  1},
+                 {"only the low half of the root counts", {}, {resident_isqrt, 0x10005}, {resident_isqrt}, only(), 1},
+                 {"at the upper bound", {main_actor.s16(0x32), 100}, {}, {resident_isqrt}, only(), 1},
+                 {"above it", {main_actor.s16(0x32), 101}, {}, {resident_isqrt}, only(), 0},
+                 {"at the lower bound", {self.s16(0x32), 880}, {}, {resident_isqrt}, only(), 1},
+                 {"below it the span wraps", {self.s16(0x32), 881}, {}, {resident_isqrt}, only(), 0},
                  // The reach and the upper term are signed halves.
-                 {"a negative reach", {{self.s16(0x80), -20}, {main_actor.s16(0x2E), 281}}, {}, {isqrt}, only(), 0},
+                 {"a negative reach",
+                  {{self.s16(0x80), -20}, {main_actor.s16(0x2E), 281}},
+                  {},
+                  {resident_isqrt},
+                  only(),
+                  0},
                  {"a negative upper term, at it",
                   {{main_actor.s16(0x86), -100}, {self.s16(0x32), 240}},
                   {},
-                  {isqrt},
+                  {resident_isqrt},
                   only(),
                   1},
                  {"a negative upper term, past it",
                   {{main_actor.s16(0x86), -100}, {self.s16(0x32), 239}},
                   {},
-                  {isqrt},
+                  {resident_isqrt},
                   only(),
                   0},
                  // 65535 in the span but -1 in the limit: the window's top stays 100 above.
                  {"an extent of 0xFFFF, at the limit",
                   {{self.u16(0x84), 0xFFFF}, {main_actor.s16(0x32), 100}},
                   {},
-                  {isqrt},
+                  {resident_isqrt},
                   only(),
                   1},
                  {"an extent of 0xFFFF, past it",
                   {{self.u16(0x84), 0xFFFF}, {main_actor.s16(0x32), 101}},
                   {},
-                  {isqrt},
+                  {resident_isqrt},
                   only(),
                   0},
              });
@@ -91,38 +101,39 @@ const Values ground = Values{area, 10}, spatial = Values{area, 12};
 const Values none_kept = Values{slots, {255, 255, 255, 255}};
 
 TEST(StagePointChoice, OnTheGroundTheStartSlotAloneIsRead) {
-    play({"stage-l-01", choose_point, {self, 1}, three + ground, {}, {isqrt}},
-         {
-             {"slot 0", {}, {}, {}, {{slots, {3, 9, 255, 255}}, {chosen, 3}}, 3},
-             {"the frame",
-              {},
-              {},
-              {},
-              {{frame(72).s16(16), {300, 200, -1, -1}}, {frame(72).u32(24), self}, {stack.u32(4), 1}},
-              3},
-             // Kind 6 and up start at the walk's count, 47: slot 3, which is free.
-             {"kind 6 takes a free slot 3", {a1, 6}, {}, {}, {chosen, 255}, 255},
-             {"so does a negative kind", {a1, -1}, {}, {}, {chosen, 255}, 255},
-             {"rand bits 4 and 5: slot 1", {a1, 0}, {rand, 0x1F}, {rand}, {chosen, 9}, 9},
-             {"rand bits 4 and 5: a free slot 3", {a1, 0}, {rand, 0x30}, {rand}, {chosen, 255}, 255},
-             {"slot 0 or 1 by bit 5", {a1, 2}, {rand, 0x20}, {rand}, {chosen, 9}, 9},
-             {"slot 1 or 2 by bit 5", {a1, 3}, {rand, 0x20}, {rand}, {chosen, 255}, 255},
-             {"slot 1 or 2 by bit 6", {a1, 4}, {rand, 0xBF}, {rand}, {chosen, 9}, 9},
-             {.name = "a foreign rule word leaves", .given = {a1, 5}, .exit = foreign},
-             {"the whole root is the distance", {}, {isqrt, 0x10005}, {}, none_kept + Values{chosen, 255}, 255},
-             {"a point's height is a signed half",
-              {mem.s16(points + 8 * 9 + 2), -256},
-              {},
-              {},
-              {slots, {3, 255, 255, 255}},
-              3},
-             {"no point above the height limit",
-              {mem.s16(0x1F800162), 1000},
-              {},
-              {},
-              none_kept + Values{chosen, 255},
-              255},
-         });
+    play(
+        {"stage-l-01", choose_point, {self, 1}, three + ground, {}, {resident_isqrt}},
+        {
+            {"slot 0", {}, {}, {}, {{slots, {3, 9, 255, 255}}, {chosen, 3}}, 3},
+            {"the frame",
+             {},
+             {},
+             {},
+             {{frame(72).s16(16), {300, 200, -1, -1}}, {frame(72).u32(24), self}, {stack.u32(4), 1}},
+             3},
+            // Kind 6 and up start at the walk's count, 47: slot 3, which is free.
+            {"kind 6 takes a free slot 3", {a1, 6}, {}, {}, {chosen, 255}, 255},
+            {"so does a negative kind", {a1, -1}, {}, {}, {chosen, 255}, 255},
+            {"rand bits 4 and 5: slot 1", {a1, 0}, {resident_rand, 0x1F}, {resident_rand}, {chosen, 9}, 9},
+            {"rand bits 4 and 5: a free slot 3", {a1, 0}, {resident_rand, 0x30}, {resident_rand}, {chosen, 255}, 255},
+            {"slot 0 or 1 by bit 5", {a1, 2}, {resident_rand, 0x20}, {resident_rand}, {chosen, 9}, 9},
+            {"slot 1 or 2 by bit 5", {a1, 3}, {resident_rand, 0x20}, {resident_rand}, {chosen, 255}, 255},
+            {"slot 1 or 2 by bit 6", {a1, 4}, {resident_rand, 0xBF}, {resident_rand}, {chosen, 9}, 9},
+            {.name = "a foreign rule word leaves", .given = {a1, 5}, .exit = foreign},
+            {"the whole root is the distance", {}, {resident_isqrt, 0x10005}, {}, none_kept + Values{chosen, 255}, 255},
+            {"a point's height is a signed half",
+             {mem.s16(points + 8 * 9 + 2), -256},
+             {},
+             {},
+             {slots, {3, 255, 255, 255}},
+             3},
+            {"no point above the height limit",
+             {mem.s16(0x1F800162), 1000},
+             {},
+             {},
+             none_kept + Values{chosen, 255},
+             255},
+        });
 }
 
 TEST(StagePointChoice, OutsideTheAreasNothingIsMeasured) {
@@ -133,7 +144,7 @@ TEST(StagePointChoice, OutsideTheAreasNothingIsMeasured) {
 }
 
 TEST(StagePointChoice, TheLayerFilterHoldsInOneAreaOfEachSearch) {
-    play({"stage-l-01", choose_point, {self, 1}, three, {}, {isqrt}},
+    play({"stage-l-01", choose_point, {self, 1}, three, {}, {resident_isqrt}},
          {
              {"area 11, main actor on layer 1", {{area, 11}, {main_layer, 1}}, {}, {}, {slots, {9, 255, 255, 255}}, 9},
              {"area 11, any other layer", {{area, 11}, {main_layer, 2}}, {}, {}, {slots, {3, 255, 255, 255}}, 3},
@@ -154,14 +165,14 @@ TEST(StagePointChoice, TheLayerFilterHoldsInOneAreaOfEachSearch) {
 }
 
 TEST(StagePointChoice, InSpaceTheHeightCounts) {
-    play({"stage-l-01", choose_point, {self, 0}, three + spatial, {}, {isqrt}},
+    play({"stage-l-01", choose_point, {self, 0}, three + spatial, {}, {resident_isqrt}},
          {
              {"all three kept", {a1, 1}, {}, {}, {{slots, {3, 7, 9, 255}}, {chosen, 3}}, 3},
-             {"rand bits 4 and 5", {}, {rand, 0x20}, {rand}, {chosen, 9}, 9},
-             {"slot 0 or 1 by bit 4", {a1, 2}, {rand, 0x10}, {rand}, {chosen, 7}, 7},
-             {"slot 1 or 2 by bit 5", {a1, 3}, {rand, 0x20}, {rand}, {chosen, 9}, 9},
-             {"slot 2 or 3 by bit 6: 2", {a1, 4}, {rand, 0}, {rand}, {chosen, 9}, 9},
-             {"slot 2 or 3 by bit 6: a free 3", {a1, 4}, {rand, 0x40}, {rand}, {chosen, 255}, 255},
+             {"rand bits 4 and 5", {}, {resident_rand, 0x20}, {resident_rand}, {chosen, 9}, 9},
+             {"slot 0 or 1 by bit 4", {a1, 2}, {resident_rand, 0x10}, {resident_rand}, {chosen, 7}, 7},
+             {"slot 1 or 2 by bit 5", {a1, 3}, {resident_rand, 0x20}, {resident_rand}, {chosen, 9}, 9},
+             {"slot 2 or 3 by bit 6: 2", {a1, 4}, {resident_rand, 0}, {resident_rand}, {chosen, 9}, 9},
+             {"slot 2 or 3 by bit 6: a free 3", {a1, 4}, {resident_rand, 0x40}, {resident_rand}, {chosen, 255}, 255},
              {.name = "a foreign rule word leaves", .given = {a1, 5}, .exit = foreign},
              {"no height limit in space", {{a1, 1}, {mem.s16(0x1F800162), 1000}}, {}, {}, {slots, {3, 7, 9, 255}}, 3},
          });
@@ -172,13 +183,14 @@ TEST(StagePointChoice, TheFourNearestStayInTheSlots) {
                        + point(3, 3000, 101, 3300) + point(4, 3000, 101, 3800) + point(5, 3000, 101, 3100)
                        + point(6, 3000, 101, 4500);
     // Ordered farthest first, 1 gives way to 5; at 6 they are ordered again, and 6 stays out.
-    play({"stage-l-01", choose_point, {self, 1}, six, {}, {isqrt}}, {{"kept", {}, {}, {}, {slots, {2, 4, 3, 5}}, 2}});
-    play({"stage-l-01", choose_point, {self, 1}, tables + ground + point(8, 3000, 101, 4600), {}, {isqrt}},
+    play({"stage-l-01", choose_point, {self, 1}, six, {}, {resident_isqrt}},
+         {{"kept", {}, {}, {}, {slots, {2, 4, 3, 5}}, 2}});
+    play({"stage-l-01", choose_point, {self, 1}, tables + ground + point(8, 3000, 101, 4600), {}, {resident_isqrt}},
          {{"exactly 1600 away is out", {}, {}, {}, none_kept + Values{chosen, 255}, 255}});
     // 32000 - (-32000) is 64000, which as a half is -1536: within reach in both searches.
     const Values wrapped = tables + point(5, -32000, 101, 3000) + Values{{mem.s16(0x1F800160), {32000, 500, 3000}}};
     for (const Values& search : {ground, spatial}) {
-        play({"stage-l-01", choose_point, {self, 1}, wrapped + search, {}, {isqrt}},
+        play({"stage-l-01", choose_point, {self, 1}, wrapped + search, {}, {resident_isqrt}},
              {{"the differences wrap to halves", {}, {}, {}, {{slots, {5, 255, 255, 255}}, {chosen, 5}}, 5}});
     }
 }

@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address part_set_up = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718, step_table = 0x80041098,
-                  rand = 0x8009A450, run_pass_call = 0x8004190C, per_object_call = 0x800518FC,
-                  resident_8007A624 = 0x8007A624;
+constexpr Address part_set_up = 0x800519E0, resident_object_set_state_table = 0x80040CDC, motion = 0x80041718,
+                  step_table = 0x80041098, resident_rand = 0x8009A450, run_pass_call = 0x8004190C,
+                  per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), phase = self.u8(5), run_gate = self.u8(1), status = self.u8(0x70),
                 mode = self.u8(0x47), half_1C2 = mem.u16(0x800E8042), half_1C6 = mem.u16(0x800E8046),
                 half_1CA = mem.u16(0x800E804A);
@@ -21,7 +21,8 @@ TEST(ShakingObject, SetUpWaitsForTheResidentSetUpThenPlacesTheObject) {
              {.name = "set up",
               .given = fill(self, 0x90, 0xEE) + Values{{life, 0}},
               .calls = {{part_set_up, self, 15, 0x1AC, 0x8011F230},
-                        {state_table, self, 0x80129EC8, 0x801209E0, with({{self.u32(0x3C), 0x1B0}, {status, 0xEE}})},
+                        {resident_object_set_state_table, self, 0x80129EC8, 0x801209E0,
+                         with({{self.u32(0x3C), 0x1B0}, {status, 0xEE}})},
                         {motion, self, 10, 0, with({{status, 2}, {self.u8(0x7B), 3}, {self.u16(0x80), 0xEEEE}})}},
               .stores = {{self.u32(0x3C), 0x1B0},
                          {status, 2},
@@ -44,8 +45,11 @@ TEST(ShakingObject, SetUpWaitsForTheResidentSetUpThenPlacesTheObject) {
 }
 
 TEST(ShakingObject, ReadsTheLifecycleAgainAfterTheSetUpCalls) {
-    play({"stage-h-01", 0x80117FA4, {self}, resources},
-         {{"a call moves it on", {}, {motion, sets({life, 2}, 0)}, {part_set_up, state_table, motion}, {life, 3}}});
+    play({"stage-h-01", 0x80117FA4, {self}, resources}, {{"a call moves it on",
+                                                          {},
+                                                          {motion, sets({life, 2}, 0)},
+                                                          {part_set_up, resident_object_set_state_table, motion},
+                                                          {life, 3}}});
 }
 
 TEST(ShakingObject, LifecycleStatesOtherThanSetUpAndRun) {
@@ -74,22 +78,22 @@ TEST(ShakingObject, PlaysItsTableAndShakesTheThreeHalves) {
               only({{run_gate, 1}, {mode, 0}, {half_1C2, 0x100}, {half_1C6, 0x200}, {half_1CA, 0x300}})},
              {"small shake: 0, 7, 3 move by +3, -4, 0",
               Values{{mode, 1}, {self.u16(0x4E), 0xFFFE}},
-              {rand, {0, 7, 3}},
+              {resident_rand, {0, 7, 3}},
               {step_table,
-               {rand, with({{half_1C2, 0xFFFE}, {half_1C6, 0x200}})},
-               {rand, with({{half_1C2, 1}, {half_1C6, 0x200}})},
-               {rand, with({{half_1C6, 0x200 - 4}, {half_1CA, 0x300}})},
+               {resident_rand, with({{half_1C2, 0xFFFE}, {half_1C6, 0x200}})},
+               {resident_rand, with({{half_1C2, 1}, {half_1C6, 0x200}})},
+               {resident_rand, with({{half_1C6, 0x200 - 4}, {half_1CA, 0x300}})},
                upkeep},
               only({{run_gate, 1}, {half_1C2, 1}, {half_1C6, 0x200 - 4}, {half_1CA, 0x300}})},
              {"large shake takes five bits",
               {mode, 2},
-              {rand, {0, 31, 0x25}},
-              {step_table, rand, rand, rand, upkeep},
+              {resident_rand, {0, 31, 0x25}},
+              {step_table, resident_rand, resident_rand, resident_rand, upkeep},
               only({{run_gate, 1}, {half_1C2, 0x100 + 15}, {half_1C6, 0x200 - 16}, {half_1CA, 0x300 + 10}})},
              {"table done: the phase moves on and the shake still runs",
               {{mode, 1}, {status, 255}},
-              {rand, 3},
-              {step_table, rand, rand, rand, upkeep},
+              {resident_rand, 3},
+              {step_table, resident_rand, resident_rand, resident_rand, upkeep},
               only({{run_gate, 1}, {phase, 1}, {half_1C2, 0x100}, {half_1C6, 0x200}, {half_1CA, 0x300}})},
          });
 }

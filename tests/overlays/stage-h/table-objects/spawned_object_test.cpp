@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), owner = record(1), made = record(2);
-constexpr Address part_set_up = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718, step_table = 0x80041098,
-                  run_pass_call = 0x8004190C, per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624,
-                  alloc = 0x80072DDC, spawner = 0x80118534;
+constexpr Address part_set_up = 0x800519E0, resident_object_set_state_table = 0x80040CDC, motion = 0x80041718,
+                  step_table = 0x80041098, run_pass_call = 0x8004190C, per_object_call = 0x800518FC,
+                  resident_8007A624 = 0x8007A624, resident_actor_alloc = 0x80072DDC, spawner = 0x80118534;
 constexpr Place life = self.u8(4), phase = self.u8(5), run_gate = self.u8(1), status = self.u8(0x70),
                 progress_800BF9EB = mem.u8(0x800BF9EB);
 
@@ -21,7 +21,7 @@ TEST(SpawnedObject, SetUpWaitsForTheResidentSetUpThenPlacesTheObject) {
               .calls = {{part_set_up, self, 18, 0x16C, 0x800A43E8},
                         {motion, self, 0, 0,
                          with({{self.u32(0x7C), 0x8001B354}, {self.u8(0x7B), 0}, {self.u32(0x3C), 0x170}})},
-                        {state_table, self, 0x8001B354, 0x80120C20, with({status, 0xEE})}},
+                        {resident_object_set_state_table, self, 0x8001B354, 0x80120C20, with({status, 0xEE})}},
               .stores = {{self.u32(0x7C), 0x8001B354},
                          {self.u8(0x7B), 0},
                          {self.u32(0x3C), 0x170},
@@ -55,11 +55,11 @@ TEST(SpawnedObject, SpawnerInstallsTheClassUnderTheParent) {
          {
              {"made",
               {},
-              {alloc, made},
-              {{alloc, owner, 4, 3, 36}},
+              {resident_actor_alloc, made},
+              {{resident_actor_alloc, owner, 4, 3, 36}},
               only({{made.u32(0x1C), 0x801183C8}, {made.u8(3), 1}, {made.u32(0x10), owner}}),
               made},
-             {"no room", {}, {alloc, 0}, {alloc}, only(), 0},
+             {"no room", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only(), 0},
          });
 }
 
@@ -68,15 +68,15 @@ TEST(SpawnedObject, SpawnAndLinkGivesTheOwnerTheNewActor) {
          {
              {"made",
               {},
-              {{alloc, made}, {spawner, runs}},
-              {spawner, alloc},
+              {{resident_actor_alloc, made}, {spawner, runs}},
+              {spawner, resident_actor_alloc},
               only({{made.u32(0x1C), 0x801183C8},
                     {made.u8(3), 1},
                     {made.u32(0x10), owner},
                     {progress_800BF9EB, 0},
                     {owner.u32(0x14), made}}),
               1},
-             {"no room", {}, {{alloc, 0}, {spawner, runs}}, {spawner, alloc}, only(), 0},
+             {"no room", {}, {{resident_actor_alloc, 0}, {spawner, runs}}, {spawner, resident_actor_alloc}, only(), 0},
          });
 }
 

@@ -7,7 +7,7 @@ constexpr Record self = record(0), effect = record(1);
 constexpr Address target = 0x8011A1EC, y_steps = 0x8011A27C, end_effect = 0x8011A328, range_set_up = 0x8011A35C,
                   table_set_up = 0x8011A428;
 constexpr Address resident_8006E1C0 = 0x8006E1C0, resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590,
-                  overlay_setup = 0x8001D2A8, resident_80075448 = 0x80075448;
+                  resident_overlay_setup = 0x8001D2A8, resident_80075448 = 0x80075448;
 constexpr Place step = self.u8(0x78), actor_y = self.u16(0x32), effect_link = self.u32(0x38);
 constexpr Place target_x = mem.u16(0x800E8042), target_y = mem.u16(0x800E8046), target_z = mem.u16(0x800E804A),
                 byte_1EE = mem.u8(0x800E806E), area = mem.u8(0x800BF870);
@@ -84,7 +84,7 @@ Row range(const char* name, u32 selector, u32 index, Address entry, s32 kind, s3
     return {name,
             {{a0, selector}, {a1, index}, {mem.u32(0x1F80021C), records}, {mem.u16(entry), {5, 2}}},
             {},
-            {{overlay_setup, kind, start, start + 32 * 3, 0}},
+            {{resident_overlay_setup, kind, start, start + 32 * 3, 0}},
             only()};
 }
 
@@ -99,13 +99,13 @@ TEST(TailSteps, RangeSetUp) {
              {"the highest entry",
               {{a0, 0}, {a1, 0}, {mem.u32(0x1F80021C), records}, {mem.u16(0x8012971C), {0xFFFF, 0xFFFF}}},
               {},
-              {{overlay_setup, 3, records + 32 * 0xFFFF, records + 32 * 0xFFFF + 32 * 0x10000, 0}},
+              {{resident_overlay_setup, 3, records + 32 * 0xFFFF, records + 32 * 0xFFFF + 32 * 0x10000, 0}},
               only()},
              // The entry's first and last, then the base of the records.
              {.name = "the order of its reads",
               .given = {{a0, 1}, {a1, 2}, {mem.u32(0x1F80021C), records}},
               .accesses = {load(mem.u16(0x80129734 + 8)), load(mem.u16(0x80129734 + 10)), load(mem.u32(0x1F80021C)),
-                           overlay_setup}},
+                           resident_overlay_setup}},
          });
 }
 

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), target = record(1), child = record(2), linked = record(3);
 constexpr Address resident_8007778C = 0x8007778C, find_target = 0x8007E110, resident_80040B48 = 0x80040B48,
-                  finish = 0x80040C00, awaited = 0x80042728, resident_80042310 = 0x80042310, alloc = 0x80072DDC,
-                  mark = 0x80027144, resident_80074590 = 0x80074590;
+                  finish = 0x80040C00, awaited = 0x80042728, resident_80042310 = 0x80042310,
+                  resident_actor_alloc = 0x80072DDC, mark = 0x80027144, resident_80074590 = 0x80074590;
 constexpr Place kind = self.u8(0), life = self.u8(4), step = self.u8(5), held = self.u32(0x14),
                 activated = self.u8(0x2B), bits = mem.u8(0x800BFA23), closing_live = mem.u8(0x800BF8EE);
 constexpr const char* holders = "stage-i-01 stage-i-02";
@@ -100,7 +100,7 @@ TEST(StageIActivationObject, TheCounterDecidesWhetherTheChildIsSpawned) {
                          {held, child},
                          {step, 4},
                          {target.u8(4), 2}};
-    play({holders, 0x8011014C, {self}, at_threshold_test, {alloc, child}},
+    play({holders, 0x8011014C, {self}, at_threshold_test, {resident_actor_alloc, child}},
          {
              {"below the threshold",
               {mem.u32(0x800BF874), 499},
@@ -110,23 +110,23 @@ TEST(StageIActivationObject, TheCounterDecidesWhetherTheChildIsSpawned) {
              {"at the threshold",
               {mem.u32(0x800BF874), 500},
               {},
-              {resident_8007778C, {alloc, self, 0, 5, 4}},
+              {resident_8007778C, {resident_actor_alloc, self, 0, 5, 4}},
               only(spawned)},
-             {"unsigned", {mem.u32(0x800BF874), 0x80000000}, {}, {resident_8007778C, alloc}, spawned},
+             {"unsigned", {mem.u32(0x800BF874), 0x80000000}, {}, {resident_8007778C, resident_actor_alloc}, spawned},
              {"a negative +0x84 raises the child by half",
               {{mem.u32(0x800BF874), 500}, {self.s16(0x84), -3}},
               {},
-              {resident_8007778C, alloc},
+              {resident_8007778C, resident_actor_alloc},
               {child.u16(0x32), 2001}},
              {"a target already done stays",
               {{mem.u32(0x800BF874), 500}, {target.u8(4), 2}},
               {},
-              {resident_8007778C, alloc},
+              {resident_8007778C, resident_actor_alloc},
               {{target.u8(4), 2}, {held, child}}},
              {"no room for the child",
               {{mem.u32(0x800BF874), 500}, {held, 0}},
-              {alloc, 0},
-              {resident_8007778C, alloc},
+              {resident_actor_alloc, 0},
+              {resident_8007778C, resident_actor_alloc},
               only({step, 3})},
          });
 }

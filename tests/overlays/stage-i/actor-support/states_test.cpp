@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address travel = 0x8010D3C4, turn = 0x8010CC34, face = 0x8010D550;
-constexpr Address probe = 0x8010C4C4, mover = 0x8010C674, motion_step = 0x80076D68, change_state = 0x80054D14,
-                  call_80074590 = 0x80074590;
+constexpr Address probe = 0x8010C4C4, mover = 0x8010C674, motion_step = 0x80076D68,
+                  resident_object_change_state = 0x80054D14, call_80074590 = 0x80074590;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), step = self.u8(7), timer = self.s16(0x40),
                 speed = self.s16(0x44), ground_contact = self.u8(0x29), fall = self.s16(0x50), fine_y = self.s32(0x30);
 constexpr Place gate = mem.u8(0x1F800137), ready = mem.u8(0x800BF80E);
@@ -18,7 +18,7 @@ TEST(TravelState, CrossesTheSquareForSeventeenFrames) {
              {"set off",
               {},
               {},
-              {{change_state, self, 4, 0}, travelled},
+              {{resident_object_change_state, self, 4, 0}, travelled},
               only({{timer, 16}, {speed, 0x1000}, {sub_state, 1}, {ground_contact, 0x81}})},
              {"a resident_80074590 call at 14",
               {{sub_state, 1}, {timer, 14}},
@@ -40,17 +40,17 @@ TEST(TravelState, CrossesTheSquareForSeventeenFrames) {
              {"set down",
               {sub_state, 2},
               {},
-              {{change_state, self, 2, 6}},
+              {{resident_object_change_state, self, 2, 6}},
               only({{state, 0}, {sub_state, 0}, {step, 0}, {ground_contact, 0x81}})},
              {"set down while the gate is set",
               {{sub_state, 2}, {gate, 1}},
               {},
-              {change_state},
+              {resident_object_change_state},
               only({{state, 0}, {sub_state, 0}, {step, 0}, {ground_contact, 0x81}, {ready, 1}})},
              {"set off slowly",
               {sub_state, 5},
               {},
-              {{change_state, self, 4, 0}},
+              {{resident_object_change_state, self, 4, 0}},
               only({{timer, 17}, {speed, 0x800}, {sub_state, 1}, {ground_contact, 0x81}})},
              {"another sub-state", {sub_state, 3}, {}, {}, only()},
          });

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address dispatch = 0x8010EF80, motion_step = 0x80076D68, change_state = 0x80054D14,
+constexpr Address dispatch = 0x8010EF80, motion_step = 0x80076D68, resident_object_change_state = 0x80054D14,
                   resident_80074590 = 0x80074590, probe = 0x8010C4C4, turn = 0x8010CC34, third_resident = 0x80061A7C;
 constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 step = self.u8(7), ground_contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.u16(0x32),
@@ -88,14 +88,14 @@ TEST(StageILargeDispatcher, TheRelease) {
              {"first frame, gate 0",
               {},
               {},
-              {{motion_step, self}, {change_state, self, 2, 6, with(reset)}},
+              {{motion_step, self}, {resident_object_change_state, self, 2, 6, with(reset)}},
               only(reset + Values{{parent.u8(0x2B), 1}})},
              {"first frame, gate set",
               {gate, 0x41},
               {motion_step, 5},
               {motion_step},
               only({{parent.u8(0x2B), 1}, {sub_state, 1}, {v0, 0x41}, {a1, 2}})},
-             {"running, gate 0", {sub_state, 1}, {}, {motion_step, change_state}, only(reset)},
+             {"running, gate 0", {sub_state, 1}, {}, {motion_step, resident_object_change_state}, only(reset)},
              {"past it", {sub_state, 2}, {}, {}, only()},
          });
 }
@@ -109,7 +109,9 @@ TEST(StageILargeDispatcher, TheWayBackToItsOwnControl) {
              {"first frame",
               {},
               {},
-              {{change_state, self, 2, 6, with({sub_state, 0})}, {motion_step, self, with(reset)}, {probe, self}},
+              {{resident_object_change_state, self, 2, 6, with({sub_state, 0})},
+               {motion_step, self, with(reset)},
+               {probe, self}},
               only(reset + fell)},
              {"second frame", {sub_state, 1}, {}, {motion_step, probe}, only(reset + fell)},
              {"past it: no reset", {sub_state, 2}, {}, {motion_step, probe}, only(fell)},
@@ -142,19 +144,25 @@ TEST(StageILargeDispatcher, LandsOrFallsAfterTheProbe) {
 TEST(StageILargeDispatcher, TheStateChangeSequence) {
     play({"stage-i-05", dispatch, {self}, table_of(0x8010F3D8) + Values{{gate, 1}, {ground_contact, 1}}},
          {
-             {"standing, no division", {pacing, 7}, {}, {motion_step, {change_state, self, 2, 2}, probe}},
+             {"standing, no division",
+              {pacing, 7},
+              {},
+              {motion_step, {resident_object_change_state, self, 2, 2}, probe}},
              {"every seventh frame: 0",
               {{speed, 1}, {pacing, 0}},
               {},
-              {motion_step, {resident_80074590, 0, 5, 0}, {change_state, self, 4, 2}, probe}},
+              {motion_step, {resident_80074590, 0, 5, 0}, {resident_object_change_state, self, 4, 2}, probe}},
              {"7",
               {{speed, -1}, {pacing, 7}},
               {},
-              {motion_step, {resident_80074590, 0, 5, 0}, {change_state, self, 4, 2}, probe}},
-             {"0xFFFE", {{speed, 1}, {pacing, 0xFFFE}}, {}, {motion_step, resident_80074590, change_state, probe}},
-             {"1", {{speed, 1}, {pacing, 1}}, {}, {motion_step, {change_state, self, 4, 2}, probe}},
-             {"0xFFFC", {{speed, 1}, {pacing, 0xFFFC}}, {}, {motion_step, change_state, probe}},
-             {"0xFFFF", {{speed, 1}, {pacing, 0xFFFF}}, {}, {motion_step, change_state, probe}},
+              {motion_step, {resident_80074590, 0, 5, 0}, {resident_object_change_state, self, 4, 2}, probe}},
+             {"0xFFFE",
+              {{speed, 1}, {pacing, 0xFFFE}},
+              {},
+              {motion_step, resident_80074590, resident_object_change_state, probe}},
+             {"1", {{speed, 1}, {pacing, 1}}, {}, {motion_step, {resident_object_change_state, self, 4, 2}, probe}},
+             {"0xFFFC", {{speed, 1}, {pacing, 0xFFFC}}, {}, {motion_step, resident_object_change_state, probe}},
+             {"0xFFFF", {{speed, 1}, {pacing, 0xFFFF}}, {}, {motion_step, resident_object_change_state, probe}},
          });
 }
 
@@ -201,12 +209,12 @@ TEST(StageILargeDispatcher, WaitsOnTheAnimation) {
              {"resident_80076D68 answers 1, held by the word at 0x1F800184",
               {{facing_target, 1}, {fall, 9}},
               motion_step_ends,
-              {motion_step, {change_state, self, 2, 4}},
+              {motion_step, {resident_object_change_state, self, 2, 4}},
               only({{done, 1}, {fall, 0}, {rise, 0}})},
              {"it ends and the actor lands",
               {{ground_contact, 1}, {fall, 5}},
               motion_step_ends,
-              {motion_step, change_state, probe},
+              {motion_step, resident_object_change_state, probe},
               only({{done, 1}, {fall, 0}})},
              {"it runs on", {fall, 0}, {}, {motion_step, probe}, only({{fall, 0x360}, {fine_y, 0x36000}})},
          });
@@ -247,7 +255,11 @@ TEST(StageILargeDispatcher, SettlesAfterAFade) {
 
 TEST(StageILargeDispatcher, TheSecondaryEntriesOfTheSplitBuild) {
     play({"stage-i-03", 0x8010F3D8, {self}, {{s0, self}, {gate, 1}, {ground_contact, 1}}},
-         {{"the state change sequence", {}, {}, {motion_step, {change_state, self, 2, 2}, probe}, only()}});
+         {{"the state change sequence",
+           {},
+           {},
+           {motion_step, {resident_object_change_state, self, 2, 2}, probe},
+           only()}});
     play({"stage-i-03", 0x8010F47C, {self}, {{s0, self}, {v0, 0x3E00}, {gate, 1}}},
          {{"the cap of the fall", {}, {}, {}, only({{fall, 0x3E00}, {fine_y, 0x3E0000}})}});
     play({"stage-i-03", 0x8010F2E8, {self}, {{s0, self}, {fall, 7}}},
@@ -258,8 +270,11 @@ TEST(StageILargeDispatcher, TheSecondaryEntriesOfTheSplitBuild) {
          {{"the contact step", {}, {}, {probe}, only({{fall, 0x360}, {fine_y, 0x36000}})}});
     play({"stage-i-03", 0x8010F3C0, {self}, {{s0, self}, {gate, 1}, {ground_contact, 1}, {fall, 0x2000}}},
          {{"the landing", {}, {}, {{resident_80074590, 3, 0, 0}}, only({fall, 0})}});
-    play({"stage-i-03", 0x8010F034, {self}, {{s0, self}}},
-         {{"the parent sequence's reset", {}, {}, {{change_state, self, 2, 6}}, only({{pause, 20}, {main_state, 1}})}});
+    play({"stage-i-03", 0x8010F034, {self}, {{s0, self}}}, {{"the parent sequence's reset",
+                                                             {},
+                                                             {},
+                                                             {{resident_object_change_state, self, 2, 6}},
+                                                             only({{pause, 20}, {main_state, 1}})}});
 }
 
 }  // namespace

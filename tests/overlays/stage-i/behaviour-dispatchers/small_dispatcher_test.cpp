@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address dispatch = 0x8010ED6C, motion_step = 0x80076D68, change_state = 0x80054D14, stand = 0x8010E0F4,
-                  progress_sequence = 0x8010E60C;
+constexpr Address dispatch = 0x8010ED6C, motion_step = 0x80076D68, resident_object_change_state = 0x80054D14,
+                  stand = 0x8010E0F4, progress_sequence = 0x8010E60C;
 constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 step = self.u8(7), button_flag = self.u8(0x165), condition = self.u8(0x174), pause = self.u8(0x180),
                 input = mem.u16(0x800ECF54), mask = mem.u16(0x1F800170), gate = mem.u8(0x1F800137),
@@ -106,7 +106,7 @@ TEST(StageISmallDispatcher, TheParentSequence) {
              {"first frame, gate 0",
               {},
               {},
-              {{motion_step, self}, {change_state, self, 2, 6, with(reset)}},
+              {{motion_step, self}, {resident_object_change_state, self, 2, 6, with(reset)}},
               only(reset + Values{{parent.u8(0x2B), 1}, {button_flag, 0}})},
              {"running, gate set",
               {{sub_state, 1}, {gate, 1}},

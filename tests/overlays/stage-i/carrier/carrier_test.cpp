@@ -5,9 +5,10 @@ namespace {
 
 constexpr Record self = record(0), child = record(1), first_effect = record(2), second_effect = record(3),
                  owner = record(4), rider{0x800E7E80};
-constexpr Address alloc = 0x80072DDC, part_set_up = 0x800519E0, resident_80041718 = 0x80041718, companion = 0x8003315C,
-                  run_pass_call = 0x8004190C, resident_80074590 = 0x80074590, per_object_call = 0x800518FC,
-                  change = 0x80041768, effect = 0x8003116C, resident_8007A624 = 0x8007A624, caller = 0x80101234;
+constexpr Address resident_actor_alloc = 0x80072DDC, part_set_up = 0x800519E0, resident_80041718 = 0x80041718,
+                  companion = 0x8003315C, run_pass_call = 0x8004190C, resident_80074590 = 0x80074590,
+                  per_object_call = 0x800518FC, change = 0x80041768, effect = 0x8003116C,
+                  resident_8007A624 = 0x8007A624, caller = 0x80101234;
 constexpr Place life = self.u8(4), step = self.u8(5), speed = self.s16(0x4A), height = self.s16(0x62),
                 pause = self.u16(0x40), airborne = self.u8(0xBF), progress_871 = mem.u8(0x800BF871),
                 cue = mem.u8(0x800BFA53), event = mem.u32(0x800BF85C), countdown = mem.u32(0x800BF858),
@@ -198,8 +199,13 @@ TEST(StageICarrier, RiderViewMotionAndGroundEffect) {
 TEST(StageICarrier, Spawner) {
     play({"stage-i-01", 0x80112F34, {owner}},
          {
-             {"made", {}, {alloc, child}, {{alloc, owner, 3, 3, 35}}, only({child.u32(0x1C), 0x80112884}), child},
-             {"no room", {}, {alloc, 0}, {{alloc, owner, 3, 3, 35}}, only(), 0},
+             {"made",
+              {},
+              {resident_actor_alloc, child},
+              {{resident_actor_alloc, owner, 3, 3, 35}},
+              only({child.u32(0x1C), 0x80112884}),
+              child},
+             {"no room", {}, {resident_actor_alloc, 0}, {{resident_actor_alloc, owner, 3, 3, 35}}, only(), 0},
          });
 }
 

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), object = record(1);
-constexpr Address contact = 0x8002300C, sin = 0x80083E80, cos = 0x80083F50;
+constexpr Address contact = 0x8002300C, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 constexpr Place x = self.u16(0x2E), z = self.u16(0x36), status = self.u16(0x17E), mark = self.u8(0x61),
                 flags = object.u8(0), kind = object.u8(2), zone_mark = object.u8(0x29), object_mark = object.u8(0x2B),
                 facing_target_code = mem.u16(0x1F80018E), facing_target_ptr = mem.u32(0x1F800184),
@@ -30,7 +30,7 @@ TEST(StageIContactHandlers, KindEightNamesWhatItFacesAndPushesOut) {
                  {"ahead",
                   {},
                   {},
-                  {{contact, self, object, 170}, {cos, 0x800}, {sin, 0x800}},
+                  {{contact, self, object, 170}, {resident_cos, 0x800}, {resident_sin, 0x800}},
                   only({faced_tie, pushed_out})},
                  {.name = "the facing before the push",
                   .stores = {{facing_target_code, 0x1400},
@@ -72,7 +72,7 @@ TEST(StageIContactHandlers, KindSeventyFivePushesOutEvenWhenItIsNotFaced) {
              {"ahead",
               {},
               {},
-              {{contact, self, object, 170}, {cos, 0x800}, {sin, 0x800}},
+              {{contact, self, object, 170}, {resident_cos, 0x800}, {resident_sin, 0x800}},
               only({front_tie, pushed_out})},
              {"bit 9 of +0x17E: no facing", {status, 0x200}, {}, {etc}, only(pushed_out)},
              {"small is no bar", {status, 0x8000}, {}, {etc}, only({front_tie, pushed_out})},
@@ -94,7 +94,7 @@ TEST(StageIContactHandlers, FacingKindsAreSetOntoTheCircleAndMarkedWithinAQuarte
              {"ahead",
               {},
               {},
-              {{contact, self, object, 20}, {cos, 0x800}, {sin, 0x800}},
+              {{contact, self, object, 20}, {resident_cos, 0x800}, {resident_sin, 0x800}},
               only({noted, pushed_out, {angle, 0}})},
              {.name = "the snap before the facing step",
               .stores = {{x, 970},
@@ -124,7 +124,7 @@ TEST(StageIContactHandlers, FacingKindsAreSetOntoTheCircleAndMarkedWithinAQuarte
              {"the whole contact word",
               {},
               touching(0x10000),
-              {contact, {cos, 0x10800}, {sin, 0x10800}},
+              {contact, {resident_cos, 0x10800}, {resident_sin, 0x10800}},
               {{angle, 0}, {facing_target_code, 0x4800}}},
          });
 }

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address range_set_up = 0x801173D4, fixed_tables = 0x801174B0, overlay_setup = 0x8001D2A8,
+constexpr Address range_set_up = 0x801173D4, fixed_tables = 0x801174B0, resident_overlay_setup = 0x8001D2A8,
                   table_set_up = 0x80075448;
 constexpr u32 records = 0x80140000;
 constexpr Place record_base = mem.u32(0x1F80021C), half = mem.s16(0x800BED82);
@@ -19,7 +19,9 @@ const Values tables = [] {
 }();
 
 TEST(StageIDataTableSetUps, SelectorPicksTheRangeTableAndCode) {
-    const auto range = [](Word code) { return Calls{{overlay_setup, code, records + 32 * 5, records + 32 * 8, 0}}; };
+    const auto range = [](Word code) {
+        return Calls{{resident_overlay_setup, code, records + 32 * 5, records + 32 * 8, 0}};
+    };
     play({"stage-i-01", range_set_up, {0, 1}, tables},
          {
              {.name = "0", .given = {a0, 0}, .calls = range(3), .holds = only()},
@@ -40,7 +42,7 @@ TEST(StageIDataTableSetUps, RangeOfOneRecordAndFirstEntry) {
     Machine m("stage-i-01");
     m.given(tables + Values{{mem.u16(0x8011D908), 40}, {mem.u16(0x8011D90A), 0}});
     m.call(range_set_up, 3, 0);
-    EXPECT_THAT(m, Called({{overlay_setup, 10, records + 32 * 40, records + 32 * 41, 0}}));
+    EXPECT_THAT(m, Called({{resident_overlay_setup, 10, records + 32 * 40, records + 32 * 41, 0}}));
 }
 
 TEST(StageIDataTableSetUps, IndexIsASignedHalf) {
@@ -48,7 +50,7 @@ TEST(StageIDataTableSetUps, IndexIsASignedHalf) {
     Machine m("stage-i-01");
     m.given(tables + Values{{mem.u16(0x8011D908 - 4), 9}, {mem.u16(0x8011D908 - 2), 1}});
     m.call(range_set_up, 3, 0xFFFF);
-    EXPECT_THAT(m, Called({{overlay_setup, 10, records + 32 * 9, records + 32 * 11, 0}}));
+    EXPECT_THAT(m, Called({{resident_overlay_setup, 10, records + 32 * 9, records + 32 * 11, 0}}));
 }
 
 TEST(StageIDataTableSetUps, FixedTablesReadTheHalfBeforeEachCall) {

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Address by_depth_index = 0x80116AE8, by_fade_direction = 0x8011626C, by_heading = 0x801160A4;
-constexpr Address cosine = 0x80083F50, sine = 0x80083E80;
+constexpr Address resident_cos = 0x80083F50, resident_sin = 0x80083E80;
 constexpr Record colour = record(0);
 constexpr Place word = colour.u32(0), reference = mem.s16(0x1F800160), direction = mem.s16(0x1F8000C0),
                 heading = Record{0x800E7E80}.s16(0x56);
@@ -84,7 +84,7 @@ TEST(ColourCues, CueByDistanceAlongTheMainActorsHeading) {
          distance_rows({heading, 0}, {heading, 1024}));
     play({"stage-i-01", by_heading, {0, 256, 0, colour}, {heading, 512}},
          {{.name = "heading read for each call",
-           .calls = {{cosine, 512, with({ra, 0x801160E0})}, {sine, 512, with({ra, 0x801160EC})}}}});
+           .calls = {{resident_cos, 512, with({ra, 0x801160E0})}, {resident_sin, 512, with({ra, 0x801160EC})}}}});
 }
 
 }  // namespace

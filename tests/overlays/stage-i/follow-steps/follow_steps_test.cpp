@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), reference = record(1);
 constexpr Address by_speed = 0x8010B54C, close = 0x8010B5EC, by_stepper = 0x8010B6D0, set_halves = 0x8010B744;
-constexpr Address sine = 0x80083E80, stepper = 0x8010A828;
+constexpr Address resident_sin = 0x80083E80, stepper = 0x8010A828;
 constexpr Place angle = self.u16(0x52), heading = reference.u16(0x56), speed = reference.s16(0x44),
                 divisor = reference.s16(0x15E), held = reference.u8(0x17A);
 
@@ -37,24 +37,31 @@ TEST(CloseOnTarget, MovesAnEighthOfTheWayOrSnaps) {
     constexpr Place value_y = mem.u16(0x1F8000D6), fine_y = mem.s32(0x1F8000D4);
     const Values mode_1{{mode, 1}, {amplitude, 200}, {self.s16(0x0A), 0x321}, {flags, 0x41}};
     // sin 0.5 of amplitude 200 is a term of -100 (logically shifted, only its low half counts); base 1000: 900.
-    play(
-        {"stage-i-01", close, {self, 1000}, mode_1, {sine, 2048}},
-        {
-            {"ten above",
-             {fine_y, 910 << 16},
-             {},
-             {{sine, 0x321}},
-             only({{target, 900}, {value_y, 900}, {flags, 0x43}})},
-            {"ten below", {fine_y, 890 << 16}, {}, {sine}, only({{target, 900}, {value_y, 900}, {flags, 0x43}})},
-            {"eleven above", {fine_y, 911 << 16}, {}, {sine}, only({{target, 900}, {fine_y, (911 << 16) - 11 * 8192}})},
-            {"far below", {fine_y, 0x1234}, {}, {sine}, only({{target, 900}, {fine_y, 0x1234 + 900 * 8192}})},
-            // Mode 0 takes the scratchpad's amplitude part plus the record's addend: -300 + 100, times sin 1: -200.
-            {"by the amplitude addend",
-             {{mode, 0}, {mem.s16(0x1F8000EE), -300}, {self.s32(0x58), 100}, {fine_y, 800 << 16}},
-             {sine, 4096},
-             {sine},
-             only({{target, 800}, {value_y, 800}, {flags, 0x43}})},
-        });
+    play({"stage-i-01", close, {self, 1000}, mode_1, {resident_sin, 2048}},
+         {
+             {"ten above",
+              {fine_y, 910 << 16},
+              {},
+              {{resident_sin, 0x321}},
+              only({{target, 900}, {value_y, 900}, {flags, 0x43}})},
+             {"ten below",
+              {fine_y, 890 << 16},
+              {},
+              {resident_sin},
+              only({{target, 900}, {value_y, 900}, {flags, 0x43}})},
+             {"eleven above",
+              {fine_y, 911 << 16},
+              {},
+              {resident_sin},
+              only({{target, 900}, {fine_y, (911 << 16) - 11 * 8192}})},
+             {"far below", {fine_y, 0x1234}, {}, {resident_sin}, only({{target, 900}, {fine_y, 0x1234 + 900 * 8192}})},
+             // Mode 0 takes the scratchpad's amplitude part plus the record's addend: -300 + 100, times sin 1: -200.
+             {"by the amplitude addend",
+              {{mode, 0}, {mem.s16(0x1F8000EE), -300}, {self.s32(0x58), 100}, {fine_y, 800 << 16}},
+              {resident_sin, 4096},
+              {resident_sin},
+              only({{target, 800}, {value_y, 800}, {flags, 0x43}})},
+         });
 }
 
 TEST(TurnByAngleStepper, StepsWithFactorTwoWhileTheHalfIsSet) {

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record target = record(0), actor{0x800E7E80};
-constexpr Address arc = 0x80113854, change_state = 0x80054D14, approach = 0x800776F8;
+constexpr Address arc = 0x80113854, resident_object_change_state = 0x80054D14, resident_angle_approach = 0x800776F8;
 constexpr Place variant = target.u8(3), timer = target.u16(0x40), vertical_speed = target.s16(0x4A),
                 step_x = target.s16(0x4E), step_y = target.s16(0x50), step_z = target.s16(0x52),
                 phase = target.u8(0x78), height_offset = target.s16(0x8A), target_x = target.s16(0x2E),
@@ -20,13 +20,13 @@ TEST(StageIMainActorArc, StartWorksOutTheStepsTowardTheLandingPoint) {
          {
              {.name = "landing on the record's own height",
               .given = {height_offset, 100},
-              .calls = {{change_state, actor, 99, 0}},
+              .calls = {{resident_object_change_state, actor, 99, 0}},
               .result = 0,
               .stores =
                   {{phase, 1}, {vertical_speed, -12288}, {timer, 34}, {step_x, 512}, {step_y, -240}, {step_z, -80}}},
              {.name = "no offset: the landing height is its y less 100",
               .given = {height_offset, 0},
-              .calls = {{change_state, actor, 99, 0}},
+              .calls = {{resident_object_change_state, actor, 99, 0}},
               .holds = {step_y, 8 * (50 - 100 - 80)},
               .result = 0},
              {.name = "phase 2 does nothing",
@@ -44,13 +44,13 @@ TEST(StageIMainActorArc, FlightMovesTurnsAndLands) {
                         {target_z, -40},    {height_offset, 100}, {step_x, 512},
                         {step_y, -256},     {step_z, 0},          {fine_x, units(100) + 0x1234},
                         {fine_z, units(7)}, {heading, -5}};
-    const Calls plain{{approach, 0, -5, 64}};
-    const Calls turned{{approach, 3072, -5, 64}};
-    const Calls land_plain = plain + Calls{{change_state, actor, 231, 5}};
-    const Calls land_turned = turned + Calls{{change_state, actor, 231, 5}};
+    const Calls plain{{resident_angle_approach, 0, -5, 64}};
+    const Calls turned{{resident_angle_approach, 3072, -5, 64}};
+    const Calls land_plain = plain + Calls{{resident_object_change_state, actor, 231, 5}};
+    const Calls land_turned = turned + Calls{{resident_object_change_state, actor, 231, 5}};
     const Values landed{
         {actor.s16(0x2E), 300}, {actor.s16(0x32), 200}, {actor.s16(0x36), -40}, {actor.u16(0x2C), 0x1234}};
-    play({"stage-i-01", arc, {target}, flying, {approach, 777}},
+    play({"stage-i-01", arc, {target}, flying, {resident_angle_approach, 777}},
          {
              {.name = "rising, far from the end",
               .given = {{vertical_speed, -12288}, {timer, 34}, {fine_y, units(150)}},
@@ -108,7 +108,7 @@ TEST(StageIMainActorArc, LevelArcComesBackDownOnItsThirtyThirdFlightCall) {
     // short of the 34-call count; x has moved 2 units a call toward a point 64 away.
     Machine m("stage-i-01");
     m.given({{target_x, 164}, {target_y, 80}, {height_offset, 100}, {actor.s16(0x2E), 100}, {actor.s16(0x32), 80}});
-    m.answer(approach, 0);
+    m.answer(resident_angle_approach, 0);
     EXPECT_EQ(m.call(arc, target), 0);
     for (int call = 1; call < 33; ++call) {
         ASSERT_EQ(m.call(arc, target), 0) << "flight call " << call;

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), child = record(1), point = record(2);
 constexpr Record locals = frame(80);
 constexpr Address frame_step = 0x80112FF8, behaviour = 0x80113338, spawner = 0x801133C4;
-constexpr Address resident_8007A624 = 0x8007A624, alloc = 0x80072DDC, write_number = 0x80079634,
+constexpr Address resident_8007A624 = 0x8007A624, resident_actor_alloc = 0x80072DDC, write_number = 0x80079634,
                   resident_80084660 = 0x80084660, resident_80084690 = 0x80084690, project = 0x8003F7A0,
                   place_first = 0x80071C48, place_next = 0x80071CF4, resident_8009A1F0 = 0x8009A1F0,
                   resident_8007E1B8 = 0x8007E1B8;
@@ -168,9 +168,9 @@ TEST(NumberPopup, SpawnerStartsOneAtEveryTenthCount) {
                       {child.u16(0x54), {0xFFFF, 0x0022, 0x0033}}};
     for (const s32 value : {10, 0, -20}) {
         SCOPED_TRACE(value);
-        play({"stage-i-01", spawner, {point, value}, at, {{alloc, child}, {write_number, 2}}},
+        play({"stage-i-01", spawner, {point, value}, at, {{resident_actor_alloc, child}, {write_number, 2}}},
              {{.name = "multiple of ten",
-               .calls = {{alloc, 0, 0, 3, 42}, {write_number, Word(value), child + 0x44}},
+               .calls = {{resident_actor_alloc, 0, 0, 3, 42}, {write_number, Word(value), child + 0x44}},
                .holds = only(made),
                .stores = {{child.u32(0x1C), behaviour},
                           {child.u16(0x5C), 0x7C7E},
@@ -179,11 +179,11 @@ TEST(NumberPopup, SpawnerStartsOneAtEveryTenthCount) {
     }
     for (const s32 value : {15, -7, 999}) {
         SCOPED_TRACE(value);
-        play({"stage-i-01", spawner, {point, value}, at, {alloc, child}},
+        play({"stage-i-01", spawner, {point, value}, at, {resident_actor_alloc, child}},
              {{.name = "not a multiple of ten", .calls = {}, .holds = only()}});
     }
-    play({"stage-i-01", spawner, {point, 30}, at, {alloc, 0}},
-         {{.name = "no record", .calls = {{alloc, 0, 0, 3, 42}}, .holds = only()}});
+    play({"stage-i-01", spawner, {point, 30}, at, {resident_actor_alloc, 0}},
+         {{.name = "no record", .calls = {{resident_actor_alloc, 0, 0, 3, 42}}, .holds = only()}});
 }
 
 }  // namespace

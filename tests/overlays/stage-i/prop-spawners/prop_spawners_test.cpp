@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), child = record(2);
-constexpr Address alloc = 0x80072DDC, cue = 0x8004D688, set_up_gate = 0x80051B70, set_up_from_table = 0x80077B38,
-                  resident_80074590 = 0x80074590;
+constexpr Address resident_actor_alloc = 0x80072DDC, cue = 0x8004D688, set_up_gate = 0x80051B70,
+                  set_up_from_table = 0x80077B38, resident_80074590 = 0x80074590;
 constexpr Word behaviour = 0x8011187C;
 constexpr Place behaviour_word = child.u32(0x1C), type = child.u8(3);
 
@@ -14,18 +14,19 @@ const char* const holders[] = {"stage-i-01", "stage-i-02"};
 
 TEST(PropSpawners, ChildPropKeepsItsParentAndOneByteOfMode) {
     for (const char* module : holders) {
-        play({module, 0x80111E0C, {parent, 0x1FF}, {}, {alloc, child}},
-             {
-                 {"made",
-                  {},
-                  {},
-                  {{alloc, 0, 3, 3, 16}},
-                  only({{behaviour_word, behaviour}, {type, 0}, {child.u8(0x5E), 0xFF}, {child.u32(0x10), parent}}),
-                  child},
-                 {.name = "the allocator answers 0", .answers = {alloc, 0}, .holds = only(), .result = 0},
-             });
+        play(
+            {module, 0x80111E0C, {parent, 0x1FF}, {}, {resident_actor_alloc, child}},
+            {
+                {"made",
+                 {},
+                 {},
+                 {{resident_actor_alloc, 0, 3, 3, 16}},
+                 only({{behaviour_word, behaviour}, {type, 0}, {child.u8(0x5E), 0xFF}, {child.u32(0x10), parent}}),
+                 child},
+                {.name = "the allocator answers 0", .answers = {resident_actor_alloc, 0}, .holds = only(), .result = 0},
+            });
     }
-    play({"stage-i-01", 0x80111E0C, {0, 7}, {{child.u32(0x10), 0xEEEEEEEE}}, {alloc, child}},
+    play({"stage-i-01", 0x80111E0C, {0, 7}, {{child.u32(0x10), 0xEEEEEEEE}}, {resident_actor_alloc, child}},
          {{.name = "no parent", .holds = {{child.u32(0x10), 0}, {child.u8(0x5E), 7}}, .result = child}});
 }
 
@@ -42,19 +43,19 @@ TEST(PropSpawners, EachWritesItsTypeAndAnswersTheRecordOrOne) {
         for (const Spawner& spawner : spawners) {
             SCOPED_TRACE(spawner.entry);
             const Calls made = spawner.entry == 0x801126E0
-                                   ? Calls{{alloc, self, 1, 3, 16}, {cue, 0x53, 1, with({{type, 6}})}}
-                                   : Calls{{alloc, self, spawner.alloc_a1, 3, 16}};
+                                   ? Calls{{resident_actor_alloc, self, 1, 3, 16}, {cue, 0x53, 1, with({{type, 6}})}}
+                                   : Calls{{resident_actor_alloc, self, spawner.alloc_a1, 3, 16}};
             play({module, spawner.entry, {self}}, {
                                                       {"made",
                                                        {},
-                                                       {alloc, child},
+                                                       {resident_actor_alloc, child},
                                                        made,
                                                        only({{behaviour_word, behaviour}, {type, spawner.type}}),
                                                        spawner.made},
                                                       {"the allocator answers 0: nothing written, no cue",
                                                        {},
-                                                       {alloc, 0},
-                                                       {{alloc, self, spawner.alloc_a1}},
+                                                       {resident_actor_alloc, 0},
+                                                       {{resident_actor_alloc, self, spawner.alloc_a1}},
                                                        only(),
                                                        0},
                                                   });

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), list = record(10);
-constexpr Address spawn_list = 0x80110AFC, alloc = 0x80072DDC, resident_80040C00 = 0x80040C00;
+constexpr Address spawn_list = 0x80110AFC, resident_actor_alloc = 0x80072DDC, resident_80040C00 = 0x80040C00;
 constexpr Place state = self.u8(4), progress_871 = mem.u8(0x800BF871), completed = mem.u8(0x800BFA23),
                 kind_3_byte = mem.u8(0x800BF8FB);
 constexpr const char* holders = "stage-i-01 stage-i-02";
@@ -41,10 +41,10 @@ const Values spawn_scene =
     + entry(4, {2, 2, 2}, 5, {0, 0, 0}, 9, 0x80120008) + Values{{list.u8(80), 0xFF}};
 
 Calls allocations(bool third, bool fourth) {
-    Calls calls{{alloc, self, 1, 2, 3}, {alloc, self, 4, 5, 6}};
-    if (third) calls = calls + Calls{{alloc, self, 7, 8, 9}};
-    if (fourth) calls = calls + Calls{{alloc, self, 1, 1, 1}};
-    return calls + Calls{{alloc, self, 2, 2, 2}};
+    Calls calls{{resident_actor_alloc, self, 1, 2, 3}, {resident_actor_alloc, self, 4, 5, 6}};
+    if (third) calls = calls + Calls{{resident_actor_alloc, self, 7, 8, 9}};
+    if (fourth) calls = calls + Calls{{resident_actor_alloc, self, 1, 1, 1}};
+    return calls + Calls{{resident_actor_alloc, self, 2, 2, 2}};
 }
 
 TEST(StageIStageController, TheSpawnListSpawnsTheEntriesWhoseConditionHolds) {
@@ -61,13 +61,17 @@ TEST(StageIStageController, TheSpawnListSpawnsTheEntriesWhoseConditionHolds) {
           spawn_list,
           {self, 1},
           spawn_scene + fill(first + 0x54, 6, 0xEE),
-          {alloc, {first, second, record(3), record(4), record(5)}}},
+          {resident_actor_alloc, {first, second, record(3), record(4), record(5)}}},
          {
              {"all of them", {completed, 0x1B}, {}, allocations(true, true), placed},
              {"instance 2 completed", {completed, 0x04}, {}, allocations(false, true), {}},
              {"kind 3's byte at 0xFF", {kind_3_byte, 0xFF}, {}, allocations(true, false), {}},
              {"kind 3's byte at another value", {kind_3_byte, 0xFE}, {}, allocations(true, true), {}},
-             {"no room for any", {}, {alloc, 0}, allocations(true, true), only({mem.u16(0x800BF810), {100, 200, 300}})},
+             {"no room for any",
+              {},
+              {resident_actor_alloc, 0},
+              allocations(true, true),
+              only({mem.u16(0x800BF810), {100, 200, 300}})},
          });
     play({holders, spawn_list, {self, 0}, spawn_scene}, {{"an empty list", {}, {}, {}, only()}});
 }

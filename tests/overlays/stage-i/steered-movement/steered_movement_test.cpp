@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address resident_80076D68 = 0x80076D68, resident_80074590 = 0x80074590, change_state = 0x80054D14,
-                  resident_8004ED94 = 0x8004ED94, approach = 0x800776F8, input = 0x8010C160, move = 0x8010C674,
-                  pace = 0x8010E7EC;
+constexpr Address resident_80076D68 = 0x80076D68, resident_80074590 = 0x80074590,
+                  resident_object_change_state = 0x80054D14, resident_8004ED94 = 0x8004ED94,
+                  resident_angle_approach = 0x800776F8, input = 0x8010C160, move = 0x8010C674, pace = 0x8010E7EC;
 constexpr Place sub_state = self.u8(6), x = self.u16(0x2E), z = self.u16(0x36), frame_timer = self.u16(0x40),
                 speed = self.s16(0x44), heading = self.u16(0x56), profile = self.u8(0x5E), travel = self.u16(0x140),
                 direction = self.u8(0x147), walk_mode = self.u8(0x149), strength = self.s8(0x14B),
@@ -28,12 +28,12 @@ TEST(SteeredMovement, Phases) {
               .holds = only({{report_x, 0}, {report_z, 0}})},
              {.name = "set-up, then the advance",
               .given = {{sub_state, 0}, {profile, 4}},
-              .calls = {{change_state, self, 231, 4}},
+              .calls = {{resident_object_change_state, self, 231, 4}},
               .holds = only(
                   {{sub_state, 1}, {frame_timer, 90}, {travel, 0x345}, {profile, 0}, {report_x, 0}, {report_z, 0}})},
              {.name = "set-up in the progress_871 that skips the advance",
               .given = {{sub_state, 0}, {progress_871, 5}, {speed, 77}},
-              .calls = {{change_state, self, 231, 4}},
+              .calls = {{resident_object_change_state, self, 231, 4}},
               .holds = {{sub_state, 2}, {speed, 0}, {progress_800BFA53, 1}, {frame_timer, 90}, {travel, 0x345}}},
              {.name = "an advance frame",
               .given = {{sub_state, 1}, {frame_timer, 90}},
@@ -63,7 +63,7 @@ TEST(SteeredMovement, SteeringFrame) {
                         {input, self},
                         {pace, self},
                         {move, self, 1},
-                        {change_state, self, 232, 4},
+                        {resident_object_change_state, self, 232, 4},
                         {resident_80074590, 128, 0, 0}},
               .holds = {{report_x, 0xFFEC}, {report_z, 0}, {v0, 0xFFFFFFEC}}},
              {.name = "walks at the advance speed and below; no resident_80074590 (128) off the eighth frame",
@@ -73,18 +73,21 @@ TEST(SteeredMovement, SteeringFrame) {
                         {input, self},
                         {pace, self},
                         {move, self, 1},
-                        {change_state, self, 231, 4}}},
+                        {resident_object_change_state, self, 231, 4}}},
              {.name = "no resident_80074590 (128) at a standstill",
               .answers = moves_to(0),
               .calls = {{resident_80076D68, self},
                         {input, self},
                         {pace, self},
                         {move, self, 1},
-                        {change_state, self, 231, 4}}},
+                        {resident_object_change_state, self, 231, 4}}},
              {.name = "without the controller the input is dropped",
               .given = {{control_word, 1}, {direction, 0x12}, {strength, 2}, {profile, 1}},
               .answers = moves_to(0),
-              .calls = {{resident_80076D68, self}, {pace, self}, {move, self, 1}, {change_state, self, 231, 4}},
+              .calls = {{resident_80076D68, self},
+                        {pace, self},
+                        {move, self, 1},
+                        {resident_object_change_state, self, 231, 4}},
               .holds = {{direction, 0x92}, {strength, 0}, {profile, 0}}},
          });
 }
@@ -122,11 +125,11 @@ TEST(SteeringStep, TimedProfile) {
          {
              {.name = "steers toward the last direction without input",
               .given = {{frame_timer, 5}, {base_choice, 0xFF}},
-              .calls = {{approach, 0x200, 0, 48}},
+              .calls = {{resident_angle_approach, 0x200, 0, 48}},
               .holds = {{frame_timer, 4}, {strength, 3}, {direction, 0x10}, {top_speed, 0x1900}}},
              {.name = "ends at the first base's speed whichever base it ran on",
               .given = {{frame_timer, 1}, {base_choice, 0}},
-              .calls = {{resident_8004ED94, 104, 65}, {approach, 0x200, 0, 48}},
+              .calls = {{resident_8004ED94, 104, 65}, {resident_angle_approach, 0x200, 0, 48}},
               .holds = {{frame_timer, 0}, {profile, 0}, {speed, 0x1800 + 230}}},  // then it accelerates as before
          });
 }
@@ -138,25 +141,25 @@ TEST(SteeringStep, Steering) {
          {
              {.name = "1536 from the heading is ahead",
               .given = {{direction, 48}, {heading, 0}, {speed, 0x1000}},
-              .answers = {approach, 0x600},
-              .calls = {{approach, 1536, 0, 48}},
+              .answers = {resident_angle_approach, 0x600},
+              .calls = {{resident_angle_approach, 1536, 0, 48}},
               .holds = {{speed, 0x1000 + 200}, {heading, 0x600}, {travel, 0x600}, {walk_mode, 0}}},
              {.name = "2560 from the heading is ahead",
               .given = {{direction, 80}, {heading, 0}, {speed, 0x1000}},
-              .calls = {{approach, 2560, 0, 48}}},
+              .calls = {{resident_angle_approach, 2560, 0, 48}}},
              {.name = "1537 is behind: a turn-around from three quarters of the profile speed",
               .given = {{direction, 48}, {heading, 0xFFF}, {speed, 0x1200}, {travel, 0x55}},
               .calls = {{resident_80074590, 129, 0, 0}},
               .holds = {{walk_mode, 4}, {speed, 0x1200 - 600}, {travel, 0xFFF}}},
              {.name = "2559 is behind; below three quarters it slows and turns, and the walk_mode mode stays",
               .given = {{direction, 80}, {heading, 1}, {speed, 0x11FF}, {walk_mode, 2}},
-              .answers = {approach, 0x41},
-              .calls = {{approach, 2560, 1, 48}},
+              .answers = {resident_angle_approach, 0x41},
+              .calls = {{resident_angle_approach, 2560, 1, 48}},
               .holds = {{walk_mode, 2}, {speed, 0x11FF - 200}, {heading, 0x41}, {travel, 0x41}}},
              {.name = "braking for the turn-around keeps the travel heading",
               .given = {{direction, 80}, {heading, 1}, {speed, 0x1000}, {walk_mode, 4}, {travel, 0x55}},
-              .answers = {approach, 0x81},
-              .calls = {{approach, 2560, 1, 128}},
+              .answers = {resident_angle_approach, 0x81},
+              .calls = {{resident_angle_approach, 2560, 1, 128}},
               .holds = {{walk_mode, 4}, {speed, 0x1000 - 600}, {heading, 0x81}, {travel, 0x55}}},
              {.name = "braked to 0 it restarts at the profile speed",
               .given = {{direction, 80}, {heading, 1}, {speed, 600}, {walk_mode, 4}, {travel, 0x55}},
@@ -164,7 +167,7 @@ TEST(SteeringStep, Steering) {
               .holds = {{walk_mode, 0}, {speed, 0x1800}, {travel, 1}}},
              {.name = "a stopped actor starts with the start speed added once",
               .given = {{direction, 48}, {heading, 0}, {speed, 0}, {walk_mode, 2}},
-              .calls = {{approach, 1536, 0, 32}},
+              .calls = {{resident_angle_approach, 1536, 0, 32}},
               .holds = {{walk_mode, 0}, {speed, 100}}},
              {.name = "raised to the start speed",
               .given = {{direction, 48}, {heading, 0}, {speed, 50}},
@@ -195,7 +198,7 @@ TEST(SteeringStep, ThreeQuartersRoundTowardZero) {
                   .given = {speed, quarter},
                   .calls = {{resident_80074590, 129, 0, 0}},
                   .holds = {walk_mode, 4}},
-                 {.name = "below", .given = {speed, quarter - 1}, .calls = {{approach, 2560, 1, 48}}},
+                 {.name = "below", .given = {speed, quarter - 1}, .calls = {{resident_angle_approach, 2560, 1, 48}}},
              });
     }
 }
@@ -213,7 +216,7 @@ TEST(SteeredMovement, InteriorEntries) {
     // Entered past the frame's set-up, as the code before the entry leaves it.
     const Values entered{{s0, self}, {sp, stack}};
     play({"stage-i-06", 0x8010ECF0, {self}, entered + Values{{a1, 232}, {a0, self}, {x, 50}}},
-         {{.name = "state 232", .calls = {{change_state, self, 232, 4}}, .holds = {report_x, 50}}});
+         {{.name = "state 232", .calls = {{resident_object_change_state, self, 232, 4}}, .holds = {report_x, 50}}});
     play({"stage-i-06",
           0x8010E974,
           {self},
@@ -226,7 +229,7 @@ TEST(SteeredMovement, InteriorEntries) {
                        {walk_mode, 4},
                        {speed, 0x1000},
                        {heading, 1}}},
-         {{.name = "turn-around", .calls = {{approach, 2560, 1, 128}}, .holds = {speed, 0x1000 - 600}}});
+         {{.name = "turn-around", .calls = {{resident_angle_approach, 2560, 1, 128}}, .holds = {speed, 0x1000 - 600}}});
 }
 
 }  // namespace

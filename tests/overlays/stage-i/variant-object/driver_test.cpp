@@ -6,9 +6,9 @@ namespace {
 constexpr Record self = record(0), companion = record(1), part = record(2), cue_frame = record(3);
 constexpr Address driver = 0x80114994, part_set_up = 0x800519E0, request = 0x8003315C, animate_start = 0x80077C40,
                   set_part_id = 0x80051B04, resident_8007778C = 0x8007778C, run_pass_call = 0x8004190C,
-                  per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624, set_table = 0x80040CDC,
-                  step_table = 0x80041098, resident_80042354 = 0x80042354, end = 0x80042310, sound = 0x80074590,
-                  resident_8001B4DC = 0x8001B4DC;
+                  per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624,
+                  resident_object_set_state_table = 0x80040CDC, step_table = 0x80041098, resident_80042354 = 0x80042354,
+                  end = 0x80042310, sound = 0x80074590, resident_8001B4DC = 0x8001B4DC;
 constexpr Place life = self.u8(4), variant = self.u8(3), mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B),
                 status = self.u8(0x70), flags = mem.u8(0x800BF9C3), first_progress = mem.u8(0x800BF8FC),
                 second_progress = mem.u8(0x800BF8FB), third_progress = mem.u8(0x800BF8FA), items = mem.u16(0x800BFA24),
@@ -143,7 +143,8 @@ TEST(StageIVariantObject, ThirdVariantCyclesItsTable) {
              {"install",
               {sub, 1},
               {},
-              head + Calls{{set_table, self, resident_8001B4DC, 0x8011CC9C, with({sub, 2})}} + per_frame,
+              head + Calls{{resident_object_set_state_table, self, resident_8001B4DC, 0x8011CC9C, with({sub, 2})}}
+                  + per_frame,
               only({{sub, 2}, {status, 1}})},
              {"running", {{sub, 2}, {status, 1}}, {}, head + Calls{{step_table, self}} + per_frame, only()},
              {"ended",

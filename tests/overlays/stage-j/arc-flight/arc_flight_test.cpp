@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), spawned = record(1);
 constexpr Address fly = 0x80111D3C, draw = 0x8011212C;
-constexpr Address spawn_effect = 0x80031220, spawn_object = 0x80118C8C, rand = 0x8009A450,
+constexpr Address spawn_effect = 0x80031220, spawn_object = 0x80118C8C, resident_rand = 0x8009A450,
                   resident_80074590 = 0x80074590, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), run_flag = self.u8(1), countdown = self.u8(7);
 constexpr Place start = self.s16(0x50), height = self.s16(0x56), progress = self.u16(0x58), step = self.u16(0x5A),
@@ -93,12 +93,12 @@ TEST(ArcFlight, ArrivesOnTheThirtyFirstFrameAndBursts) {
     // The arrival frame itself, from where the flight stood before it.
     const Values before{{state, 1}, {progress, 2022}, {step, 58}, {run_flag, 0}};
     const auto at_target = [](s32 x, s32 z) { return halves({x, -669, z}); };
-    play({"stage-j-01", fly, {self}, before, {rand, {0x7FF, 0}}, {math::sin, math::cos, math::atan2}},
+    play({"stage-j-01", fly, {self}, before, {resident_rand, {0x7FF, 0}}, {math::sin, math::cos, math::atan2}},
          {{.name = "arrival",
            .calls = {{spawn_effect, 0xB03, at_target(4832, 4512), 0},
                      {spawn_effect, 0xB04, at_target(4832, 4512), 0},
-                     rand,
-                     rand,
+                     resident_rand,
+                     resident_rand,
                      {spawn_effect, 0xB07, at_target(4832 + 255, 4512 - 256), 0},
                      {spawn_object, 0},
                      {spawn_object, 1},
@@ -108,14 +108,14 @@ TEST(ArcFlight, ArrivesOnTheThirtyFirstFrameAndBursts) {
 
 TEST(ArcFlight, BurstsForFourFramesThenReleases) {
     const auto at_target = [](s32 x, s32 z) { return halves({x, -669, z}); };
-    play({"stage-j-01", fly, {self}, {state, 2}, {rand, {0x100, 0x3FF}}},
+    play({"stage-j-01", fly, {self}, {state, 2}, {resident_rand, {0x100, 0x3FF}}},
          {
              {"a burst frame",
               {countdown, 4},
               {},
               {{spawn_effect, 0xB04, at_target(4832, 4512), 0},
-               rand,
-               rand,
+               resident_rand,
+               resident_rand,
                {spawn_effect, 0xB07, at_target(4832, 4512 + 255), -30}},
               only({{countdown, 3}})},
              {"the burst ends",
@@ -135,7 +135,7 @@ TEST(ArcFlightDrawer, DrawsTheModelWhileItHasAFrameInView) {
     const Values scene{
         {self.u32(0x34), 0x80120010},      {self.s16(0x2C), {10, 20, 30, -7}}, {phase, 24},
         {mem.u32(0x8011C194), 0x8011C500}, {mem.u32(0x801091CC), 0x44332211},  {mem.s32(0x1F800084), -101}};
-    play({"stage-j-01", draw, {self}, scene, {{rand, {0x1234, 0x5678}}, {resident_80027A4C, 0x80120020}}},
+    play({"stage-j-01", draw, {self}, scene, {{resident_rand, {0x1234, 0x5678}}, {resident_80027A4C, 0x80120020}}},
          {
              {"no frame", {self.u32(0x34), 0}, {}, {}, only()},
              {"out of view",
@@ -148,9 +148,9 @@ TEST(ArcFlightDrawer, DrawsTheModelWhileItHasAFrameInView) {
              {.name = "drawn",
               .calls = {{resident_800329E0, 6},
                         project,
-                        rand,
+                        resident_rand,
                         {resident_80027A4C, 0x80120010, 0x8011C500, with({mem.s32(0x1F800090), -0x34})},
-                        rand,
+                        resident_rand,
                         {resident_800318A0, self + 0x2C, words({0x44332211}), self + 0x48},
                         {model, 0x8011D724, 0, -7, 24}},
               .holds = only(

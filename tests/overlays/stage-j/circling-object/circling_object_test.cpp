@@ -4,11 +4,12 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked_model = record(1);
-constexpr Address behaviour = 0x801179C0, set_up_gate = 0x80051B70, cos = 0x80083F50, sin = 0x80083E80,
-                  position_call = 0x8006CBA8, rest_reached_call = 0x8006E1E4, resident_8007778C = 0x8007778C,
-                  tail_call = 0x800517F8, heading_to = 0x800782B0, approach = 0x800776F8, animate = 0x8011636C,
-                  engaged_step = 0x80116E9C, sub_state_2_step = 0x80116FC8, sub_state_3_step = 0x8011738C,
-                  view_test = 0x80117864, view_call = 0x80051844, per_actor_step = 0x8007A624;
+constexpr Address behaviour = 0x801179C0, set_up_gate = 0x80051B70, resident_cos = 0x80083F50,
+                  resident_sin = 0x80083E80, position_call = 0x8006CBA8, rest_reached_call = 0x8006E1E4,
+                  resident_8007778C = 0x8007778C, tail_call = 0x800517F8, heading_to = 0x800782B0,
+                  resident_angle_approach = 0x800776F8, animate = 0x8011636C, engaged_step = 0x80116E9C,
+                  sub_state_2_step = 0x80116FC8, sub_state_3_step = 0x8011738C, view_test = 0x80117864,
+                  view_call = 0x80051844, per_actor_step = 0x8007A624;
 constexpr Place main_state = self.u8(4), sub_state = self.u8(5), latch = self.u8(1), anim_select = self.u8(7),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), heading = self.s16(0x56),
                 bob_phase = self.u16(0x60), orbit = self.u16(0x62), rest = self.s16(0x7C),
@@ -36,12 +37,13 @@ TEST(CirclingObject, SetUpPlacesItOnTheCircleAboveItsRest) {
                         {bob_phase, 0},         {self.u16(0x64), 0},    {self.u16(0x54), 0},
                         {self.u16(0x58), 0},    {self.u16(0x40), 0},    {mem.u32(0x1F800248), self},
                         {heading, 1024},        {x, 4800 + 300},        {z, 4450 - 1200}};
-    const Calls calls{{set_up_gate, self, 12, 3}, {cos, 1024}, {sin, 1024}, {position_call, self + 0x2C}};
+    const Calls calls{
+        {set_up_gate, self, 12, 3}, {resident_cos, 1024}, {resident_sin, 1024}, {position_call, self + 0x2C}};
     play({"stage-j-01 stage-j-04",
           behaviour,
           {self},
           fill(self, 0x90, 0xEE) + Values{{main_state, 0}, {sub_state, 0}, {latch, 0}},
-          {{cos, 1024}, {sin, 4096}}},
+          {{resident_cos, 1024}, {resident_sin, 4096}}},
          {
              {"it waits 2000 above", {}, {}, calls, {}, any, set_up + Values{{sub_state, 1}, {y, -3240}}},
              {"or starts at once", {met_bits, 0xFF}, {}, calls, {}, any, set_up + Values{{main_state, 1}}},
@@ -65,13 +67,13 @@ TEST(CirclingObject, ComesDownToItsRestAndHoldsThere) {
               only({{y, -1240}, {sub_state, 3}})},
              {"holding bobs",
               {{sub_state, 3}, {gate, 1}, {bob_phase, 4032}},
-              {sin, -800},
-              Calls{{sin, 4032}} + test_call,
+              {resident_sin, -800},
+              Calls{{resident_sin, 4032}} + test_call,
               only({{y, -1290}, {bob_phase, 0}})},
              {"until the gate opens",
               {{sub_state, 3}, {bob_phase, 64}},
-              {sin, 800},
-              Calls{{sin, 64}} + test_call,
+              {resident_sin, 800},
+              Calls{{resident_sin, 64}} + test_call,
               only({{y, -1190}, {bob_phase, 128}, {main_state, 1}, {sub_state, 0}})},
          });
 }
@@ -86,36 +88,39 @@ TEST(CirclingObject, CirclesBobsAndSpinsItsModel) {
                        {y, -1240 + 50},
                        {bob_phase, 164},
                        {published, {6000, -1190, 3850}}};
-    const Calls before{{cos, 4088}, {sin, 4088}, {animate, self}};
-    const Calls after{{sin, 100}, {view_test, self}, {per_actor_step, self}};
-    play(
-        {"stage-j-01 stage-j-04", behaviour, {self}, circling, {{cos, 4096}, {sin, {2048, 800}}}},
-        {
-            {"it faces along the circle", {}, {}, before + after, only(moved + Values{{heading, 0}})},
-            {"engaged it turns to the reference point",
-             {{engage_flag, 1}, {mem.s16(0x1F800160), 7}, {mem.s16(0x1F800164), 9}},
-             {{heading_to, 0}, {approach, 77}},
-             before + Calls{{heading_to, self + 0x2C, 7, 9}, {approach, -1024, 5, 128}} + after,
-             only(moved + Values{{heading, 77}, {anim_select, 1}, {sub_state, 1}})},
-            {"a view hit runs the view call",
-             {},
-             {view_test, 1},
-             before + Calls{{sin, 100}, {view_test, self}, {view_call, self}, {per_actor_step, self}},
-             {}},
-            {"a latched view is not tested", {latch, 1}, {}, before + Calls{{sin, 100}, {per_actor_step, self}}, moved},
-        });
+    const Calls before{{resident_cos, 4088}, {resident_sin, 4088}, {animate, self}};
+    const Calls after{{resident_sin, 100}, {view_test, self}, {per_actor_step, self}};
+    play({"stage-j-01 stage-j-04", behaviour, {self}, circling, {{resident_cos, 4096}, {resident_sin, {2048, 800}}}},
+         {
+             {"it faces along the circle", {}, {}, before + after, only(moved + Values{{heading, 0}})},
+             {"engaged it turns to the reference point",
+              {{engage_flag, 1}, {mem.s16(0x1F800160), 7}, {mem.s16(0x1F800164), 9}},
+              {{heading_to, 0}, {resident_angle_approach, 77}},
+              before + Calls{{heading_to, self + 0x2C, 7, 9}, {resident_angle_approach, -1024, 5, 128}} + after,
+              only(moved + Values{{heading, 77}, {anim_select, 1}, {sub_state, 1}})},
+             {"a view hit runs the view call",
+              {},
+              {view_test, 1},
+              before + Calls{{resident_sin, 100}, {view_test, self}, {view_call, self}, {per_actor_step, self}},
+              {}},
+             {"a latched view is not tested",
+              {latch, 1},
+              {},
+              before + Calls{{resident_sin, 100}, {per_actor_step, self}},
+              moved},
+         });
 }
 
 TEST(CirclingObject, EngagedStepsRunBeforeThePositionIsPublished) {
     const Values engaged{{main_state, 1}, {orbit, 8}, {x, 1}, {y, 2}, {z, 3}};
     const Calls tail{{view_test, self}, {per_actor_step, self}};
     const auto shifted = sets({x, 40}, 0);
-    play({"stage-j-01 stage-j-04", behaviour, {self}, engaged, {{cos, 4096}, {sin, 0}}},
+    play({"stage-j-01 stage-j-04", behaviour, {self}, engaged, {{resident_cos, 4096}, {resident_sin, 0}}},
          {
              {"it still circles",
               {sub_state, 1},
               {},
-              Calls{{cos, 8}, {sin, 8}, {engaged_step, self}} + tail,
+              Calls{{resident_cos, 8}, {resident_sin, 8}, {engaged_step, self}} + tail,
               only({{x, 6000}, {z, 4450}, {orbit, 16}, {published, {6000, 2, 4450}}})},
              {"not while 0x800BF841 is set",
               {{sub_state, 1}, {progress_841, 1}},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record lead = record(0), partner = record(1), member_0 = record(2), member_1 = record(3),
                  member_2 = record(4);
-constexpr Address spawner = 0x80114630, alloc = 0x8007A980;
+constexpr Address spawner = 0x80114630, resident_actor_alloc_alt = 0x8007A980;
 constexpr u32 partner_routine = 0x80114B38, member_routine = 0x80115DF0;
 
 const Values lead_fields{{lead.u8(2), 0x31}, {lead.u8(3), 5}};
@@ -24,27 +24,34 @@ const Values links{{lead.u32(0x10), partner},      {partner.u32(0x10), lead},   
                    {member_1.u32(0x3C), member_2}};
 
 TEST(DriveGroupSpawner, BuildsAndLinksTheFiveRecords) {
-    const Calls allocations{{alloc, 2, 4, 0}, {alloc, 1, 4, 0}, {alloc, 1, 4, 0}, {alloc, 1, 4, 0}};
-    play(
-        {"stage-j-01", spawner, {lead}, lead_fields},
-        {
-            {"all four allocated",
-             {},
-             {alloc, {partner, member_0, member_1, member_2}},
-             allocations,
-             {},
-             2,
-             partner_fields + member_0_fields + member_1_fields + member_2_fields + links},
-            {"no partner end", {}, {alloc, 0}, {{alloc, 2, 4, 0}}, only(), 0},
-            {"no second member", {}, {alloc, {partner, member_0, 0}}, {etc}, only(partner_fields + member_0_fields), 0},
-            // Without its last member nothing is linked, and the answer is no longer that of success.
-            {"no last member",
-             {},
-             {alloc, {partner, member_0, member_1, 0}},
-             allocations,
-             only(partner_fields + member_0_fields + member_1_fields),
-             0},
-        });
+    const Calls allocations{{resident_actor_alloc_alt, 2, 4, 0},
+                            {resident_actor_alloc_alt, 1, 4, 0},
+                            {resident_actor_alloc_alt, 1, 4, 0},
+                            {resident_actor_alloc_alt, 1, 4, 0}};
+    play({"stage-j-01", spawner, {lead}, lead_fields},
+         {
+             {"all four allocated",
+              {},
+              {resident_actor_alloc_alt, {partner, member_0, member_1, member_2}},
+              allocations,
+              {},
+              2,
+              partner_fields + member_0_fields + member_1_fields + member_2_fields + links},
+             {"no partner end", {}, {resident_actor_alloc_alt, 0}, {{resident_actor_alloc_alt, 2, 4, 0}}, only(), 0},
+             {"no second member",
+              {},
+              {resident_actor_alloc_alt, {partner, member_0, 0}},
+              {etc},
+              only(partner_fields + member_0_fields),
+              0},
+             // Without its last member nothing is linked, and the answer is no longer that of success.
+             {"no last member",
+              {},
+              {resident_actor_alloc_alt, {partner, member_0, member_1, 0}},
+              allocations,
+              only(partner_fields + member_0_fields + member_1_fields),
+              0},
+         });
 }
 
 // The other module enters the spawner at its third allocation's set-up, with the first records in its registers.
@@ -61,8 +68,8 @@ TEST(DriveGroupSpawner, SecondaryEntryFinishesTheGroup) {
                        {s4, 23},
                        {stack.u32(44), 0x80114D0C}}},
          {{.name = "from the third member on",
-           .answers = {alloc, member_2},
-           .calls = {{alloc, 1, 4, 0}},
+           .answers = {resident_actor_alloc_alt, member_2},
+           .calls = {{resident_actor_alloc_alt, 1, 4, 0}},
            .result = 2,
            .stores = member_1_fields + member_2_fields + links,
            .exit = 0x80114D0C}});

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), link = record(1);
-constexpr Address draw_strip = 0x80114E64, quad = 0x8003B320, sine = 0x80083E80, templ = 0x1F800000,
+constexpr Address draw_strip = 0x80114E64, quad = 0x8003B320, resident_sin = 0x80083E80, templ = 0x1F800000,
                   vertices = 0x1F800028;
 constexpr Place role = self.u8(0x47), trigger = self.u8(0x29), width = self.s16(0x6C), phase = self.s16(0x7C),
                 amplitude = self.s16(0x7E), extent = link.u16(0x3A), origin_y = link.s32(0x30),
@@ -79,13 +79,13 @@ TEST(DriveMemberStrip, WobbleSwaysTheBodyAndCarriesTheMainActor) {
     const Values swaying = member + Values{{role, 0},    {extent, 80},     {amplitude, 16}, {phase, 1024},
                                            {trigger, 1}, {origin_y, 1000}, {side, 1}};
     const Calls sway{quad,
-                     {sine, 1024},
-                     {sine, 1024},
-                     {sine, 0},
+                     {resident_sin, 1024},
+                     {resident_sin, 1024},
+                     {resident_sin, 0},
                      quad_at(-4, 36, 0, -20, 20, 80),
-                     {sine, 1024},
-                     {sine, 2048},
-                     {sine, 1024},
+                     {resident_sin, 1024},
+                     {resident_sin, 2048},
+                     {resident_sin, 1024},
                      quad_at(-20, 20, -80, -4, 36, 0),
                      etc};
     play({"stage-j-01 stage-j-05", draw_strip, {self}, swaying},

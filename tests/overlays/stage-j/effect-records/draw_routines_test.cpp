@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address world = 0x800329E0, test_point = 0x800317CC, resident_80031780 = 0x80031780,
-                  scaled_drawer = 0x800328BC, frame_advance = 0x80027A4C, rand = 0x8009A450,
+                  scaled_drawer = 0x800328BC, frame_advance = 0x80027A4C, resident_rand = 0x8009A450,
                   resident_8003265C = 0x8003265C, draw_model = 0x80027768, place_model = 0x800318A0;
 constexpr Place scale_x = mem.s32(0x1F800084), scale_y = mem.s32(0x1F800088), parameter_word_90 = mem.s32(0x1F800090),
                 hold_flag = mem.u8(0x800BF809);
@@ -63,30 +63,35 @@ TEST(EffectDraws, ATurningModelIsDrawnFourTimesAQuarterTurnApart) {
 }
 
 TEST(EffectDraws, RandomDepthCuesAreNegatedOnlyForTheDriftingSprite) {
-    play({"stage-j-01 stage-j-05",
-          0x80113A20,
-          {self},
-          effect_point + Values{{self.u32(0x34), some_model}, {scale_x, 0x1234}, {mem.u32(0x8011C110), 0xC110}}},
-         {
-             {.name = "drawn",
-              .answers = {{rand, 0x3FF}, {frame_advance, next_model}},
-              .calls = {{world, 6}, {test_point, 40, with(point_loaded)}, rand, {frame_advance, some_model, 0xC110}},
-              .result = next_model,
-              .stores = {{scale_y, 0x1234}, {parameter_word_90, -511}, {self.u32(0x38), next_model}}},
-             {.name = "out of view",
-              .answers = {{test_point, 1}, {resident_80031780, 0x55}},
-              .calls = {world, test_point, {resident_80031780, self}},
-              .result = 0x55,
-              .stores = {}},
-         });
+    play(
+        {"stage-j-01 stage-j-05",
+         0x80113A20,
+         {self},
+         effect_point + Values{{self.u32(0x34), some_model}, {scale_x, 0x1234}, {mem.u32(0x8011C110), 0xC110}}},
+        {
+            {.name = "drawn",
+             .answers = {{resident_rand, 0x3FF}, {frame_advance, next_model}},
+             .calls =
+                 {{world, 6}, {test_point, 40, with(point_loaded)}, resident_rand, {frame_advance, some_model, 0xC110}},
+             .result = next_model,
+             .stores = {{scale_y, 0x1234}, {parameter_word_90, -511}, {self.u32(0x38), next_model}}},
+            {.name = "out of view",
+             .answers = {{test_point, 1}, {resident_80031780, 0x55}},
+             .calls = {world, test_point, {resident_80031780, self}},
+             .result = 0x55,
+             .stores = {}},
+        });
     play({"stage-j-01 stage-j-05",
           0x80113C70,
           {self},
           actor_point + Values{{self.u32(0x78), some_model}, {scale_x, 0x1234}, {mem.u32(0x8011C08C), 0xC08C}}},
          {
              {.name = "drawn",
-              .answers = {{rand, 0x3FF}, {frame_advance, next_model}},
-              .calls = {{world, 6}, {test_point, -20, with(point_loaded)}, rand, {frame_advance, some_model, 0xC08C}},
+              .answers = {{resident_rand, 0x3FF}, {frame_advance, next_model}},
+              .calls = {{world, 6},
+                        {test_point, -20, with(point_loaded)},
+                        resident_rand,
+                        {frame_advance, some_model, 0xC08C}},
               .result = next_model,
               .stores = {{scale_y, 0x1234}, {parameter_word_90, 511}, {self.u32(0x78), next_model}}},
              {.name = "restarted",
@@ -117,8 +122,11 @@ TEST(EffectDraws, AScaledActorScalesItsBaseAndShiftsTheProduct) {
         {"stage-j-01 stage-j-05", 0x80113B78, {self}, given},
         {
             {.name = "drawn",
-             .answers = {{rand, 0x3FF}, {frame_advance, next_model}},
-             .calls = {{world, 6}, {test_point, -20, with(point_loaded)}, rand, {frame_advance, some_model, 0xBFB0}},
+             .answers = {{resident_rand, 0x3FF}, {frame_advance, next_model}},
+             .calls = {{world, 6},
+                       {test_point, -20, with(point_loaded)},
+                       resident_rand,
+                       {frame_advance, some_model, 0xBFB0}},
              .result = next_model,
              .stores = {{scale_y, 0x8000}, {scale_x, 0x20000}, {parameter_word_90, 511}, {self.u32(0x78), next_model}}},
             {.name = "the product wraps before the shift",
@@ -127,7 +135,7 @@ TEST(EffectDraws, AScaledActorScalesItsBaseAndShiftsTheProduct) {
             {.name = "the actors held",
              .given = {hold_flag, 1},
              .answers = {frame_advance, next_model},
-             .calls = {world, test_point, rand, frame_advance},
+             .calls = {world, test_point, resident_rand, frame_advance},
              .holds = {self.u32(0x78), some_model},
              .result = next_model},
             {.name = "nothing to draw",

@@ -5,8 +5,9 @@ namespace {
 
 constexpr Record self = record(0), companion_record = record(1), main = Record{0x800E7E80};
 constexpr Address spawner = 0x80118C8C, behaviour = 0x80118A5C, placement = 0x801188C0, landing = 0x80118CE0;
-constexpr Address alloc = 0x8007A980, probe = 0x80048894, make_record = 0x800310F4, resident_80074590 = 0x80074590,
-                  resident_8007778C = 0x8007778C, spawn_effect = 0x8003116C, resident_8007A624 = 0x8007A624;
+constexpr Address resident_actor_alloc_alt = 0x8007A980, probe = 0x80048894, make_record = 0x800310F4,
+                  resident_80074590 = 0x80074590, resident_8007778C = 0x8007778C, spawn_effect = 0x8003116C,
+                  resident_8007A624 = 0x8007A624;
 constexpr Place flags = self.u8(0), parameter = self.u8(3), life = self.u8(4), phase = self.u8(5),
                 runs = self.u16(0x40), landed = self.u8(0x5E), y = self.s16(0x32), stop = self.s16(0x76);
 constexpr Place hold = mem.u8(0x800BF809);
@@ -16,11 +17,11 @@ constexpr Place probe_angle = mem.s16(0x1F8001A0), probe_slope = mem.u16(0x1F800
 Values in_phase(s32 value) { return {{life, 1}, {phase, value}}; }
 
 TEST(FallingObjectSpawner, MakesAKind75RecordThatRunsTheBehaviour) {
-    play({"stage-j-01 stage-j-04 stage-j-10", spawner, {}, {}, {alloc, self}},
+    play({"stage-j-01 stage-j-04 stage-j-10", spawner, {}, {}, {resident_actor_alloc_alt, self}},
          {
              {.name = "parameter 2",
               .given = {a0, 2},
-              .calls = {{alloc, 0, 2, 0, with({ra, 0x80118CAC})}},
+              .calls = {{resident_actor_alloc_alt, 0, 2, 0, with({ra, 0x80118CAC})}},
               .result = self,
               .stores = {{self.u32(0x1C), behaviour}, {self.u8(2), 75}, {parameter, 2}}},
              {"only the low byte is kept",
@@ -29,7 +30,7 @@ TEST(FallingObjectSpawner, MakesAKind75RecordThatRunsTheBehaviour) {
               {etc},
               only({{self.u32(0x1C), behaviour}, {self.u8(2), 75}, {parameter, 0x81}}),
               self},
-             {"no record", {a0, 2}, {alloc, 0}, {{alloc, 0, 2, 0}}, only(), 0},
+             {"no record", {a0, 2}, {resident_actor_alloc_alt, 0}, {{resident_actor_alloc_alt, 0, 2, 0}}, only(), 0},
          });
 }
 

@@ -4,8 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address launch = 0x8010ECF0, heading_to = 0x800782B0, turn_direction = 0x80077768, approach = 0x800776F8,
-                  motion = 0x80041768, cosine = 0x80083F50, sine = 0x80083E80, atan2 = 0x80085690, wall = 0x80045CAC,
+constexpr Address launch = 0x8010ECF0, heading_to = 0x800782B0, resident_turn_direction = 0x80077768,
+                  resident_angle_approach = 0x800776F8, motion = 0x80041768, resident_cos = 0x80083F50,
+                  resident_sin = 0x80083E80, resident_atan2 = 0x80085690, wall = 0x80045CAC,
                   resident_80041AC0 = 0x80041AC0, ground = 0x800455C0, spawn_child = 0x801185FC,
                   resident_80074590 = 0x80074590, overlap = 0x8010BFA8, choose_state = 0x8010C094;
 constexpr Place flags = self.u8(0), state = self.u8(5), step = self.u8(6), count = self.u8(7),
@@ -32,15 +33,21 @@ TEST(LaunchState, ChoosesASideThenTurnsOntoTheAxis) {
          {
              {"against the axis, still turning",
               {step, 0},
-              {{heading_to, 0x12345}, {turn_direction, -1}, {approach, 0x900}},
-              {{heading_to, self + 0x2C, 500, 700}, {turn_direction, 0x2345, 0x300, 0}, {approach, 0xB00, 0x100, 256}},
+              {{heading_to, 0x12345}, {resident_turn_direction, -1}, {resident_angle_approach, 0x900}},
+              {{heading_to, self + 0x2C, 500, 700},
+               {resident_turn_direction, 0x2345, 0x300, 0},
+               {resident_angle_approach, 0xB00, 0x100, 256}},
               only({{reverse, 1}, {step, 1}, {heading, 0x900}})},
              {"along the axis",
               {{step, 0}, {reverse, 1}},
-              {approach, 0x200},
-              {heading_to, turn_direction, {approach, 0x300, 0x100, 256}},
+              {resident_angle_approach, 0x200},
+              {heading_to, resident_turn_direction, {resident_angle_approach, 0x300, 0x100, 256}},
               only({{reverse, 0}, {step, 1}, {heading, 0x200}})},
-             {"one unit short takes no aim", {step, 1}, {approach, 0x2FF}, {approach}, only({heading, 0x2FF})},
+             {"one unit short takes no aim",
+              {step, 1},
+              {resident_angle_approach, 0x2FF},
+              {resident_angle_approach},
+              only({heading, 0x2FF})},
          });
 }
 
@@ -51,8 +58,12 @@ TEST(LaunchState, OnTheAxisItAimsAtThePointFromRefPosition) {
     const auto row = [&](const char* name, s32 angle, s16 kept) {
         return Row{name,
                    {},
-                   {{approach, 0}, {atan2, angle}},
-                   {approach, {motion, self, 13, 4}, {cosine, 0}, {sine, 0}, {atan2, 280, 300}},
+                   {{resident_angle_approach, 0}, {resident_atan2, angle}},
+                   {resident_angle_approach,
+                    {motion, self, 13, 4},
+                    {resident_cos, 0},
+                    {resident_sin, 0},
+                    {resident_atan2, 280, 300}},
                    only({{speed, 0}, {step, 2}, {elevation, kept}, {tilt_target, kept / 2}})};
     };
     play({"stage-j-01", launch, {self}, aiming}, {
@@ -66,11 +77,11 @@ TEST(LaunchState, OnTheAxisItAimsAtThePointFromRefPosition) {
 TEST(LaunchState, BacksAwayProbingWallsAndGround) {
     const Values backing =
         scene + Values{{step, 2}, {tilt_target, 300}, {rotation_z, 40}, {axis, 0x400}, {speed, -100}};
-    const Calls moves{{approach, 300, 40, 128}, {cosine, 0x400}, {sine, 0x400}};
-    play({"stage-j-01", launch, {self}, backing, {{cosine, 0}, {sine, 4096}}},
+    const Calls moves{{resident_angle_approach, 300, 40, 128}, {resident_cos, 0x400}, {resident_sin, 0x400}};
+    play({"stage-j-01", launch, {self}, backing, {{resident_cos, 0}, {resident_sin, 4096}}},
          {
              {.name = "first wall probe hits, ground found",
-              .answers = {{approach, 200}, {wall, 1}, {ground, 3}},
+              .answers = {{resident_angle_approach, 200}, {wall, 1}, {ground, 3}},
               .calls =
                   moves + Calls{{wall, self, 90, 50, 0x400}, {resident_80041AC0, self}, {ground, self, 0, 180, 0x400}},
               .holds = {{rotation_z, 200}, {speed, -228}, {blocked, 2}, {ground_flag, 0x81}, {step, 2}},
@@ -84,8 +95,8 @@ TEST(LaunchState, BacksAwayProbingWallsAndGround) {
                          {ground_flag, 0x81}}},
              {"against the axis, the second probe hits, no ground",
               {{reverse, 1}, {low, -171}},
-              {{approach, 200}, {wall, {0, 4}}, {ground, 2}, {cosine, 0}, {sine, -4096}},
-              Calls{approach, {cosine, 0xC00}, {sine, 0xC00}}
+              {{resident_angle_approach, 200}, {wall, {0, 4}}, {ground, 2}, {resident_cos, 0}, {resident_sin, -4096}},
+              Calls{resident_angle_approach, {resident_cos, 0xC00}, {resident_sin, 0xC00}}
                   + Calls{{wall, self, 90, 220, 0xC00},
                           {wall, self, 90, 85, 0xC00},
                           resident_80041AC0,
@@ -93,8 +104,8 @@ TEST(LaunchState, BacksAwayProbingWallsAndGround) {
               {{blocked, 3}, {ground_flag, 0}}},
              {"against an axis past half a turn: the move's angle wraps, the probes' angle does not",
               {{reverse, 1}, {axis, 0xA00}},
-              {{approach, 200}},
-              Calls{approach, {cosine, 0x200}, {sine, 0x200}}
+              {{resident_angle_approach, 200}},
+              Calls{resident_angle_approach, {resident_cos, 0x200}, {resident_sin, 0x200}}
                   + Calls{{wall, self, 90, 50, 0x1200},
                           {wall, self, 90, -85, 0x1200},
                           resident_80041AC0,
@@ -130,18 +141,18 @@ TEST(LaunchState, RecoversAndBreaksOffOnAnOverlapInItsLastFrames) {
               only({{flags, 2}, {state, 1}, {step, 1}, {count, 0}})},
              {"timer out, no signal yet",
               {timer, 0},
-              {approach, 172},
-              {resident_80074590, overlap, {approach, 0, 300, 128}},
+              {resident_angle_approach, 172},
+              {resident_80074590, overlap, {resident_angle_approach, 0, 300, 128}},
               only({rotation_z, 172})},
              {"timer out and signalled: back to state 0",
               {{timer, 0}, {signal, 1}, {pattern, 3}},
-              {approach, 172},
-              {resident_80074590, overlap, approach, {motion, self, 0, 3}},
+              {resident_angle_approach, 172},
+              {resident_80074590, overlap, resident_angle_approach, {motion, self, 0, 3}},
               only({{state, 0}, {step, 0}, {pattern, 0}, {rotation_z, 0}})},
              {"pattern 2 starts the launch again",
               {{timer, 0}, {signal, 1}, {pattern, 2}},
               {},
-              {resident_80074590, overlap, approach, {motion, self, 0, 3}},
+              {resident_80074590, overlap, resident_angle_approach, {motion, self, 0, 3}},
               only({{step, 0}, {pattern, 0}, {rotation_z, 0}})},
          });
 }

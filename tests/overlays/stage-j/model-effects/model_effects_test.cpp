@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), part = record(2), models = record(3);
-constexpr Address resident_8007A624 = 0x8007A624, sin = 0x80083E80, cos = 0x80083F50, atan2 = 0x80085690,
-                  resident_800318A0 = 0x800318A0, draw_model = 0x80027768;
+constexpr Address resident_8007A624 = 0x8007A624, resident_sin = 0x80083E80, resident_cos = 0x80083F50,
+                  resident_atan2 = 0x80085690, resident_800318A0 = 0x800318A0, draw_model = 0x80027768;
 constexpr Place state = self.u8(4), flag = self.u8(1), step = self.u8(7), data = self.u32(0x34),
                 chosen = self.u32(0x38), entry = self.u32(0x3C), next_entry = self.u32(0x40), table = self.u32(0x50);
 
@@ -27,14 +27,14 @@ const Values facing_scene{{entry, list},
                           {gte::control(21), {5, 6, 7}}};
 
 Calls facing_calls(u32 model) {
-    return {{atan2, -200, -1050},
+    return {{resident_atan2, -200, -1050},
             {resident_800318A0, self + 0x2C, points_to({pointee.u8(0), {0x21, 0x43, 3, 4}}), self + 0x48},
             {draw_model, model, 0, -12, 0}};
 }
 
 TEST(FacingModel, FacesAlongTheLineFromTheViewpoint) {
     const Values drawn{{gte::control(21), {0, 0, 0}}, {mem.u32(0x1F800090), 0}, {self.s16(0x4A), 0x321}};
-    play({"stage-j-01", facing, {self}, facing_scene, {atan2, 0x321}},
+    play({"stage-j-01", facing, {self}, facing_scene, {resident_atan2, 0x321}},
          {
              {"the last byte of the list",
               {mem.u8(list), 0x85},
@@ -121,8 +121,8 @@ TEST(TwelveSteps, StandsOutAlongItsHeadingAndStepsTheModelTable) {
          {
              {"set-up uses the first word",
               {{state, 0}, {self.s16(0x4A), 1024}},
-              {{cos, 4096}, {sin, -2048}},
-              {{cos, 1024}, {sin, 1024}},
+              {{resident_cos, 4096}, {resident_sin, -2048}},
+              {{resident_cos, 1024}, {resident_sin, 1024}},
               only({{state, 1},
                     {self.s16(0x4C), -512},
                     {self.s16(0x2C), {1200, 420, -1100}},

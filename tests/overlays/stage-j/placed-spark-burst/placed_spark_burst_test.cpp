@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address behaviour = 0x80112244, rand = 0x8009A450, resident_8007A624 = 0x8007A624;
+constexpr Address behaviour = 0x80112244, resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), countdown = self.u8(7), run_flag = self.u8(1);
 
 Place spark(s32 i) { return self.u8(0x34 + 4 * i); }
@@ -23,12 +23,12 @@ TEST(PlacedSparkBurst, SetsUpTheSparksAndRunsTheFirstFrame) {
           behaviour,
           {self},
           fill(self + 0x34, 88, 0xEE) + Values{{self.s16(0x2C), {1, 2, 3}}},
-          {rand, 0x1C85}},
+          {resident_rand, 0x1C85}},
          {{.name = "set-up", .holds = only(after + Values{{self.u8(0x34 + 84), {0xEE, 0xEE, 0xEE, 0xEE}}})}});
 }
 
 TEST(PlacedSparkBurst, AgesTheSparksForFiftyFramesThenReleases) {
-    play({"stage-j-01", behaviour, {self}, sparks(100, 7, 98, 10) + Values{{state, 1}}, {rand, 0x7FFF}},
+    play({"stage-j-01", behaviour, {self}, sparks(100, 7, 98, 10) + Values{{state, 1}}, {resident_rand, 0x7FFF}},
          {
              {.name = "the last run frame",
               .given = {countdown, 1},

@@ -5,12 +5,13 @@ namespace {
 
 constexpr Record self = record(0), main{0x800E7E80}, record_800E8008{0x800E8008};
 constexpr Address react = 0x8010D88C, knock_up = 0x8010D8DC, capture = 0x8010DC80, spin = 0x8010DEAC,
-                  turn_direction = 0x80077768, change_motion = 0x80041768, set_motion = 0x80041718,
+                  resident_turn_direction = 0x80077768, change_motion = 0x80041768, set_motion = 0x80041718,
                   resident_8004130C = 0x8004130C, resident_80076D68 = 0x80076D68, move_along = 0x80041A1C,
                   wall = 0x80045CAC, resident_80041AC0 = 0x80041AC0, next_pattern = 0x8010C094, heading_to = 0x800782B0,
-                  approach = 0x800776F8, resident_8006CBA8 = 0x8006CBA8, resident_80074590 = 0x80074590,
-                  report_contact = 0x80022D08, follow = 0x8010BBB4, cosine = 0x80083F50, sine = 0x80083E80,
-                  resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C, jointed = 0x800518FC;
+                  resident_angle_approach = 0x800776F8, resident_8006CBA8 = 0x8006CBA8, resident_80074590 = 0x80074590,
+                  report_contact = 0x80022D08, follow = 0x8010BBB4, resident_cos = 0x80083F50,
+                  resident_sin = 0x80083E80, resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C,
+                  jointed = 0x800518FC;
 constexpr Place flags = self.u8(0), frame_update_flag = self.u8(1), main_state = self.u8(4), kind = self.u8(5),
                 step = self.u8(6), count = self.u8(7), marks = self.u8(0xD), tint = self.u8(0x18),
                 tint_b = self.u8(0x19), tint_c = self.u8(0x1A), floor_flag = self.u8(0x29), byte_2a = self.u8(0x2A),
@@ -72,13 +73,13 @@ TEST(KnockUp, ThrowsAlongOrAgainstTheAxis) {
               {{reverse, 0}, {speed, -4096}, {hold_flag, 1}}},
              {"another kind turns by its hold angle, and never reads the side",
               {{kind, 0}, {hold, 3}, {main.u8(0x147), 1}},
-              {turn_direction, 0},
-              {{turn_direction, 0x123, 48, 0}, change_motion, resident_8004130C},
+              {resident_turn_direction, 0},
+              {{resident_turn_direction, 0x123, 48, 0}, change_motion, resident_8004130C},
               {{reverse, 1}, {speed, 4096}}},
              {"a nonzero turn goes against the axis",
               {{kind, 0}, {hold, 3}},
-              {turn_direction, -2},
-              {turn_direction, change_motion, resident_8004130C},
+              {resident_turn_direction, -2},
+              {resident_turn_direction, change_motion, resident_8004130C},
               {{reverse, 0}, {speed, -4096}}},
          });
 }
@@ -146,10 +147,10 @@ TEST(Capture, SetsUpCountsDownAndTurnsTowardTheAnchor) {
         scene + Values{{kind, 1}, {anchor_x, 300}, {anchor_z, 500}, {main.s16(0x32), -40}, {heading, 0x100}, {rush, 1}};
     const Calls turn{
         {heading_to, self + 0x2C, 300, 500},
-        {approach, 0x234, 0x100, 128},
+        {resident_angle_approach, 0x234, 0x100, 128},
         {resident_8006CBA8, with({{behind(a0).s16(2), 300}, {behind(a0).s16(6), -40}, {behind(a0).s16(10), 500}})}};
     const Values turned{{heading, 0x180}, {main.s16(0x56), 0x180}};
-    play({"stage-j-01", react, {self, main}, start, {{heading_to, 0x10234}, {approach, 0x180}}},
+    play({"stage-j-01", react, {self, main}, start, {{heading_to, 0x10234}, {resident_angle_approach, 0x180}}},
          {
              {"set-up in area 13 counts its first frame",
               {area, 13},
@@ -214,7 +215,7 @@ TEST(Capture, TakesTheMainActorWhenItIsTakeable) {
              {"accepted",
               {},
               {report_contact, 0},
-              {{report_contact, main, self, 1, 1}, heading_to, approach, resident_8006CBA8},
+              {{report_contact, main, self, 1, 1}, heading_to, resident_angle_approach, resident_8006CBA8},
               taken
                   + Values{{main.u8(4), 2},
                            {main.u8(5), 2},
@@ -225,20 +226,20 @@ TEST(Capture, TakesTheMainActorWhenItIsTakeable) {
              {"refused",
               {},
               {report_contact, 1},
-              {report_contact, heading_to, approach, resident_8006CBA8},
+              {report_contact, heading_to, resident_angle_approach, resident_8006CBA8},
               only(taken + Values{{heading, any}, {main.s16(0x56), any}})},
          });
 }
 
 TEST(Spin, SetsUpAndWalks) {
     const Values start = scene + Values{{kind, 3}, {anchor_x, 300}, {anchor_z, 500}, {main.s16(0x32), -40}};
-    play({"stage-j-01", react, {self, main}, start, {{heading_to, 0x100}, {approach, 0x300}}},
+    play({"stage-j-01", react, {self, main}, start, {{heading_to, 0x100}, {resident_angle_approach, 0x300}}},
          {
              {"set-up: the view side ahead of the heading",
               {{step, 0}, {view_heading, 0x400}, {hold, 3}, {rush, 1}},
               {},
               {{heading_to, self + 0x2C, 300, 500},
-               {approach, 0x100, 0, 128},
+               {resident_angle_approach, 0x100, 0, 128},
                {set_motion, self, 6, 4},
                {resident_8006CBA8,
                 with({{behind(a0).s16(2), 300}, {behind(a0).s16(6), -40}, {behind(a0).s16(10), 500}})}},
@@ -261,31 +262,31 @@ TEST(Spin, SetsUpAndWalks) {
              {"set-up: the view side behind",
               {{step, 0}, {view_heading, 0xC00}},
               {},
-              {heading_to, approach, set_motion, resident_8006CBA8},
+              {heading_to, resident_angle_approach, set_motion, resident_8006CBA8},
               {view_offset, -512}},
          });
     const Values walking = start + Values{{step, 1}, {speed, 64}, {roll, 0xF00}, {view_offset, -512}, {x, 10}, {z, 20}};
-    play({"stage-j-01", react, {self, main}, walking, {{cosine, 2048}, {sine, 4096}}},
+    play({"stage-j-01", react, {self, main}, walking, {{resident_cos, 2048}, {resident_sin, 4096}}},
          {
              {"a walking frame",
               {state_timer, 5},
               {},
-              {cosine, sine, {follow, record_800E8008, self, -512}},
+              {resident_cos, resident_sin, {follow, record_800E8008, self, -512}},
               only({{roll, 0x100}, {x, 42}, {z, -44}, {state_timer, 4}})},
              {"held frames walk without the view point",
               {{state_timer, 5}, {hold, 1}},
               {},
-              {cosine, sine},
+              {resident_cos, resident_sin},
               {{x, 42}, {state_timer, 4}}},
              {"struck: the bounce, the state_timer kept",
               {{state_timer, 5}, {contact, 1}, {trigger, 2}, {count, 3}},
               {},
-              {cosine, sine, follow},
+              {resident_cos, resident_sin, follow},
               {{trigger, 0}, {step, 4}, {count, 0}, {state_timer, 5}}},
              {"time out",
               {{state_timer, 0}, {count, 3}},
               {},
-              {cosine, sine, follow},
+              {resident_cos, resident_sin, follow},
               {{flags, 8}, {step, 7}, {count, 0}}},
              {"steps 10 and up: only the frame end", {{step, 10}, {contact, 1}}, {}, {}, only(tail_clears)},
          });
@@ -312,29 +313,29 @@ TEST(Spin, ShrinksRestoresAndSlowsDown) {
               only({{frame_update_flag, 2}, {scale_x, 4096}, {scale_y, 4096}, {scale_z, 4096}})},
          });
     const Values slowing = start + Values{{step, 7}, {x, 10}};
-    play({"stage-j-01", react, {self, main}, slowing, {{cosine, 4096}, {sine, 0}}},
+    play({"stage-j-01", react, {self, main}, slowing, {{resident_cos, 4096}, {resident_sin, 0}}},
          {
              {"braking",
               {speed, 64},
               {},
-              {{resident_8006CBA8, self + 0x2C}, cosine, sine},
+              {{resident_8006CBA8, self + 0x2C}, resident_cos, resident_sin},
               only({{speed, 56}, {roll, 0xC0}, {x, 66}})},
              {"at the slow speed, outside the window",
               {{speed, 20}, {roll, 0xD00}},
               {},
-              {resident_8006CBA8, cosine, sine},
+              {resident_8006CBA8, resident_cos, resident_sin},
               only({{speed, 16}, {roll, 0xD80}, {x, 26}})},
              {"at the slow speed, within the window",
               {{speed, 16}, {roll, 0xF00}},
               {},
-              {resident_8006CBA8, cosine, sine},
+              {resident_8006CBA8, resident_cos, resident_sin},
               only({{roll, 0}, {step, 8}, {x, 26}})},
          });
 }
 
 TEST(Spin, BouncesAndHops) {
     const Values start = scene + Values{{kind, 3}, {heading, 0}, {fine_y, 0}};
-    play({"stage-j-01", react, {self, main}, start, {{cosine, 4096}, {sine, 0}}},
+    play({"stage-j-01", react, {self, main}, start, {{resident_cos, 4096}, {resident_sin, 0}}},
          {
              {"bounce start: no movement",
               {{step, 4}, {count, 0}},
@@ -349,22 +350,22 @@ TEST(Spin, BouncesAndHops) {
              {"rising",
               {{step, 4}, {count, 1}, {rise, -4096}, {accel, 512}, {speed, -5120}, {roll, 0}},
               {},
-              {resident_8006CBA8, cosine, sine},
+              {resident_8006CBA8, resident_cos, resident_sin},
               only({{roll, -512}, {rise, -3584}, {fine_y, -3584 << 8}, {fine_x, -5120 * 4096 >> 4}})},
              {"turning to a fall",
               {{step, 4}, {count, 1}, {rise, -100}, {accel, 512}},
               {},
-              {resident_8006CBA8, cosine, sine},
+              {resident_8006CBA8, resident_cos, resident_sin},
               {{tint, 128}, {tint_b, 128}, {tint_c, 128}, {count, 2}, {marks, 2}}},
              {"fading, the fall held at its limit",
               {{step, 4}, {count, 2}, {rise, 8000}, {state_timer, 5}, {tint, 64}},
               {},
-              {resident_8006CBA8, cosine, sine},
+              {resident_8006CBA8, resident_cos, resident_sin},
               {{state_timer, 4}, {tint, 56}, {tint_b, 56}, {tint_c, 56}, {rise, 8192}, {step, 4}}},
              {"the bounce ends in step 5",
               {{step, 4}, {count, 2}, {state_timer, 1}, {tint, 8}, {trigger, 3}},
               {},
-              {resident_8006CBA8, cosine, sine},
+              {resident_8006CBA8, resident_cos, resident_sin},
               {{state_timer, 0}, {step, 5}, {count, 0}, {trigger, 3}, {rise, 512}}},
              {"past the steps: only the two calls",
               {{step, 6}, {count, 3}},
@@ -373,17 +374,17 @@ TEST(Spin, BouncesAndHops) {
               only(tail_clears)},
          });
     const Values hop_end = start + Values{{step, 6}, {count, 2}, {state_timer, 1}, {trigger, 3}, {area, 14}};
-    play({"stage-j-01", react, {self, main}, hop_end, {{cosine, 4096}, {sine, 0}}},
+    play({"stage-j-01", react, {self, main}, hop_end, {{resident_cos, 4096}, {resident_sin, 0}}},
          {
              {"the area's last hop signals and waits",
               {remaining, 1},
               {},
-              {follow, resident_8006CBA8, cosine, sine},
+              {follow, resident_8006CBA8, resident_cos, resident_sin},
               {{trigger, 0}, {gate, 2}, {signal_word, 1}, {step, 9}, {count, 0}}},
              {"another count lands",
               {remaining, 2},
               {},
-              {follow, resident_8006CBA8, cosine, sine},
+              {follow, resident_8006CBA8, resident_cos, resident_sin},
               {{trigger, 0}, {gate, 0}, {signal_word, 0}, {step, 5}}},
          });
 }

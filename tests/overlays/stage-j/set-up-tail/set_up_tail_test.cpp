@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Address span_set_up = 0x80118D40, table_registration = 0x80118E28;
-constexpr Address overlay_setup = 0x8001D2A8, resident_80075448 = 0x80075448;
+constexpr Address resident_overlay_setup = 0x8001D2A8, resident_80075448 = 0x80075448;
 constexpr Place span_base = mem.u32(0x1F80021C);
 constexpr u32 base = 0x80140000;
 
@@ -14,31 +14,31 @@ Values span_entry(Address table, s32 index, u16 first, u16 further) {
 }
 
 TEST(SpanSetUp, EachSelectorHandsItsSpanToTheResidentSetUp) {
-    play({"stage-j-01 stage-j-04", span_set_up, {}, {span_base, base}, {overlay_setup, 0x55}},
+    play({"stage-j-01 stage-j-04", span_set_up, {}, {span_base, base}, {resident_overlay_setup, 0x55}},
          {
              {"selector 0, an empty first entry",
               span_entry(0x801277DC, 0, 0, 0) + Values{{a0, 0}, {a1, 0}},
               {},
-              {{overlay_setup, 3, base, base + 32, 0, with({ra, 0x80118E18})}},
+              {{resident_overlay_setup, 3, base, base + 32, 0, with({ra, 0x80118E18})}},
               only(),
               0x55},
              {"selector 1 counts from unit 452",
               span_entry(0x801277F4, 2, 10, 3) + Values{{a0, 1}, {a1, 2}},
               {},
-              {{overlay_setup, 29, base + 32 * 462, base + 32 * 466, 0}}},
+              {{resident_overlay_setup, 29, base + 32 * 462, base + 32 * 466, 0}}},
              {"selector 3, entry (2, 1)",
               span_entry(0x80127854, 0, 2, 1) + Values{{a0, 3}, {a1, 0}},
               {},
-              {{overlay_setup, 9, base + 20096, base + 20096 + 64, 0}}},
+              {{resident_overlay_setup, 9, base + 20096, base + 20096 + 64, 0}}},
              // Only the low halves count: the selector acts as 2, and the index as -1, the word before the table.
              {"high halves ignored",
               span_entry(0x8012781C, -1, 5, 2) + Values{{a0, 0x00010002}, {a1, 0x0001FFFF}},
               {},
-              {{overlay_setup, 31, base + 32 * 461, base + 32 * 464, 0}}},
+              {{resident_overlay_setup, 31, base + 32 * 461, base + 32 * 464, 0}}},
              {"units past the end of memory wrap",
               span_entry(0x801277DC, 0, 0xFFFF, 0) + Values{{a0, 0}, {a1, 0}, {span_base, 0xFFFFFFF0}},
               {},
-              {{overlay_setup, 3, 0xFFFFFFF0 + 32 * 0xFFFF, 0xFFFFFFF0 + 32 * 0x10000, 0}}},
+              {{resident_overlay_setup, 3, 0xFFFFFFF0 + 32 * 0xFFFF, 0xFFFFFFF0 + 32 * 0x10000, 0}}},
          });
 }
 

@@ -6,8 +6,8 @@ namespace test {
 namespace {
 
 constexpr Address burst = 0x80111670, draw = 0x801117C8, resume_dot = 0x8011185C;
-constexpr Address rand = 0x8009A450, resident_8007A624 = 0x8007A624, begin_points = 0x800329E0, project = 0x800317CC,
-                  sin = 0x80083E80, cos = 0x80083F50, packets = 0x80100000;
+constexpr Address resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624, begin_points = 0x800329E0,
+                  project = 0x800317CC, resident_sin = 0x80083E80, resident_cos = 0x80083F50, packets = 0x80100000;
 constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), slot_index = mem.u32(0x1F800080);
 
 Place state(Record self) { return self.u8(4); }
@@ -22,7 +22,7 @@ TEST(SparkBurst, SetsUpAtItsPointAndAgesInTheSameCall) {
     for (int i = 0; i < 21; ++i) draws.insert(draws.end(), {0x4000 + 9 * i, 0x1200 + 11 * i});
     for (int i = 0; i < 21; ++i) draws.push_back(0x7000 | (i % 4) << 10 | 0x3FF);  // fades of 2 to 5
     size_t next = 0;
-    machine.answer(rand, [&](Machine&) { return draws.at(next++); });
+    machine.answer(resident_rand, [&](Machine&) { return draws.at(next++); });
     machine.call(burst, self);
     EXPECT_EQ(next, draws.size());
     Values after{{state(self), 1}, {countdown(self), 49}, {flag(self), 1}, {self.s16(0x2C), {4832, -1189, 4512}}};
@@ -34,7 +34,7 @@ TEST(SparkBurst, SetsUpAtItsPointAndAgesInTheSameCall) {
 TEST(SparkBurst, AgesFiftyTimesThenEnds) {
     Machine machine("stage-j-01");
     const Record self = machine.record();
-    machine.answer(rand, 0xC00);  // the largest fade, 5 a frame
+    machine.answer(resident_rand, 0xC00);  // the largest fade, 5 a frame
     for (int call = 0; call < 50; ++call) machine.call(burst, self);
     EXPECT_THAT(machine, Holds({{state(self), 1},
                                 {countdown(self), 0},
@@ -44,7 +44,7 @@ TEST(SparkBurst, AgesFiftyTimesThenEnds) {
     machine.given({{flag(self), 0}});
     machine.call(burst, self);
     EXPECT_THAT(machine, Stored({{countdown(self), 255}, {state(self), 2}}));
-    EXPECT_EQ(machine.count(rand), 0u);
+    EXPECT_EQ(machine.count(resident_rand), 0u);
 
     machine.call(burst, self);
     EXPECT_THAT(machine, Called({{resident_8007A624, self}}));
@@ -88,8 +88,8 @@ TEST(SparkBurstDrawing, LinksADotForEverySparkIntoTheCentresSlot) {
         .given({{self.u8(0x34), {100, 200, 10, 0x77}},
                 {self.u8(0x38), {159, 255, 100, 0x66}},
                 {self.u8(0x3C), {0, 1, 1, 0x55}}})
-        .answer(cos, {4096, 0, -4096, 0})
-        .answer(sin, {0, 2048, 4096, -4096, 0});
+        .answer(resident_cos, {4096, 0, -4096, 0})
+        .answer(resident_sin, {0, 2048, 4096, -4096, 0});
     s32 dots = 0;
     machine.answer(gte::rtps, [&](Machine& m) {
         m.set(gte::sxy2, xy(dots, 100 + dots));
@@ -108,19 +108,19 @@ TEST(SparkBurstDrawing, LinksADotForEverySparkIntoTheCentresSlot) {
                                  etc}));
     EXPECT_THAT(machine, Called({{begin_points, 6},
                                  project,
-                                 {cos, 0},
-                                 {sin, 0},
-                                 {sin, 160},
-                                 {cos, 195},
-                                 {sin, 195, at_second_dot},
-                                 {sin, 1600},
-                                 {cos, 390},
-                                 {sin, 390},
-                                 {sin, 16},
+                                 {resident_cos, 0},
+                                 {resident_sin, 0},
+                                 {resident_sin, 160},
+                                 {resident_cos, 195},
+                                 {resident_sin, 195, at_second_dot},
+                                 {resident_sin, 1600},
+                                 {resident_cos, 390},
+                                 {resident_sin, 390},
+                                 {resident_sin, 16},
                                  etc,
-                                 {cos, 3900},
-                                 {sin, 3900},
-                                 {sin, 0}}));
+                                 {resident_cos, 3900},
+                                 {resident_sin, 3900},
+                                 {resident_sin, 0}}));
     EXPECT_THAT(machine, Holds({{mem.u32(packet(0)), {0x02000000 | earlier, 0x68000077, xy(0, 100)}},
                                 {mem.u32(packet(1)), {0x02000000 | packet(0), 0x68000066, xy(1, 101)}},
                                 {mem.u32(packet(2)), {0x02000000 | packet(1), 0x68000055, xy(2, 102)}},
@@ -135,7 +135,7 @@ TEST(SparkBurstDrawing, TheAreaEntryGoesOnWithTheDotAtHand) {
     machine.given(drawing).given({{self.u8(0x34), {0, 4, 0, 0x11}}});
     const Values registers{{s6, self}, {s3, packets}, {s4, packets + 8}, {s2, self + 0x34}, {s5, 0},        {s7, 20},
                            {s0, 0},    {s1, 32},      {v0, 4096},        {fp, 0x800F0000},  {sp, frame(64)}};
-    machine.given(registers).answer(sin, 0);
+    machine.given(registers).answer(resident_sin, 0);
     machine.resume(draw, resume_dot);
     // 32 × 4096 × 4 >> 19 = 1 along z, and this is the last dot.
     EXPECT_THAT(machine, Issued({{gte::rtps, with({{gte::vxy0, xy(0x7FF0, -200)}, {gte::vz0, 3001}})}}));

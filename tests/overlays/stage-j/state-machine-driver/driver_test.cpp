@@ -5,9 +5,10 @@ namespace {
 
 constexpr Record self = record(0), child = record(1), linked_record = record(2);
 constexpr Record main_actor{0x800E7E80};
-constexpr Address driver = 0x8010F238, part_set_up = 0x800519E0, resident_800310F4 = 0x800310F4, alloc_alt = 0x8007A980,
-                  set_table = 0x80040CDC, resident_80041718 = 0x80041718, resident_80041768 = 0x80041768,
-                  heading_to = 0x800782B0, approach = 0x800776F8, rand = 0x8009A450, resident_8004190C = 0x8004190C,
+constexpr Address driver = 0x8010F238, part_set_up = 0x800519E0, resident_800310F4 = 0x800310F4,
+                  resident_actor_alloc_alt = 0x8007A980, resident_object_set_state_table = 0x80040CDC,
+                  resident_80041718 = 0x80041718, resident_80041768 = 0x80041768, heading_to = 0x800782B0,
+                  resident_angle_approach = 0x800776F8, resident_rand = 0x8009A450, resident_8004190C = 0x8004190C,
                   resident_80077E7C = 0x80077E7C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   chooser = 0x8010C094, overlap = 0x8010BFA8, reactions = 0x8010D88C;
 constexpr Place flags = self.u8(0), frame_update_flag = self.u8(1), life = self.u8(4), state = self.u8(5),
@@ -55,22 +56,22 @@ TEST(StateMachineDriver, SetUpWaitsForThePartSetUpThenChoosesTheEntrySequenceOrA
               only()},
              {"played: on to activation, with the linked record and the child",
               {played, 0xFF},
-              {{resident_800310F4, linked_record}, {alloc_alt, child}},
-              {part_set_up, {resident_800310F4, 2817, -30}, {alloc_alt, 0, 6, 1}},
+              {{resident_800310F4, linked_record}, {resident_actor_alloc_alt, child}},
+              {part_set_up, {resident_800310F4, 2817, -30}, {resident_actor_alloc_alt, 0, 6, 1}},
               only(common + child_set_up
                    + Values{{linked_record.u32(0x10), self}, {self.u32(0x7C), 0x80127A84}, {state, 1}})},
              {"not played: handed to the entry sequence, with neither record",
               {played, 0xFE},
-              {{resident_800310F4, 0}, {alloc_alt, 0}},
+              {{resident_800310F4, 0}, {resident_actor_alloc_alt, 0}},
               {part_set_up,
                resident_800310F4,
-               alloc_alt,
-               {set_table, self, 0x80127A84, 0x8011BCF8},
+               resident_actor_alloc_alt,
+               {resident_object_set_state_table, self, 0x80127A84, 0x8011BCF8},
                {resident_80041718, self, 0, 0}},
               only(common + handed)},
              {.name = "the first stage's stores, in order",
               .given = {played, 0},
-              .answers = {{resident_800310F4, linked_record}, {alloc_alt, child}},
+              .answers = {{resident_800310F4, linked_record}, {resident_actor_alloc_alt, child}},
               .stores = {{self.u16(0x80), 90},
                          {self.u16(0x82), 180},
                          {self.u16(0x84), 170},
@@ -173,8 +174,8 @@ TEST(StateMachineDriver, ActiveFrameHoldsOrRunsTheStateThenTheTail) {
 TEST(StateMachineDriver, OverlapStateChoosesLooksForTheMainActorAndTurns) {
     const Values given{{life, 1},    {state, 0},  {state_table, 0x8010F50C}, {heading, 0x100}, {ref_x, 40},
                        {ref_z, -40}, {byte_07, 9}};
-    const Calls turn{{heading_to, self + 0x2C, 40, -40}, {approach, 0x7FF, 0x100, 128}};
-    play({"stage-j-01", driver, {self}, given, {{heading_to, 0x107FF}, {approach, 0x180}}},
+    const Calls turn{{heading_to, self + 0x2C, 40, -40}, {resident_angle_approach, 0x7FF, 0x100, 128}};
+    play({"stage-j-01", driver, {self}, given, {{heading_to, 0x107FF}, {resident_angle_approach, 0x180}}},
          {
              {"first look, no overlap",
               {sub_state, 0},
@@ -202,8 +203,8 @@ TEST(StateMachineDriver, OverlapStateChoosesLooksForTheMainActorAndTurns) {
 
 TEST(StateMachineDriver, RestStateDrawsItsTimeThenReturnsToStateZero) {
     const Values given{{life, 1}, {state, 4}, {state_table, {0, 0, 0, 0, 0x8010F5CC}}, {ref_x, 1}, {ref_z, 2}};
-    const Calls turn{{heading_to, self + 0x2C, 1, 2}, approach};
-    const Calls drawn{resident_8004190C, {resident_80041768, self, 10, 4}, rand};
+    const Calls turn{{heading_to, self + 0x2C, 1, 2}, resident_angle_approach};
+    const Calls drawn{resident_8004190C, {resident_80041768, self, 10, 4}, resident_rand};
     play({"stage-j-01", driver, {self}, given},
          {
              {"the state_timer runs",
@@ -223,10 +224,14 @@ TEST(StateMachineDriver, RestStateDrawsItsTimeThenReturnsToStateZero) {
               {{state_timer, 0}, {state, 0}, {sub_state, 0}, {self.s16(0x64), 0}}},
              {"then nothing", {sub_state, 2}, {}, Calls{resident_8004190C} + closing},
              {"progress_800BF809 set", {{sub_state, 0}, {progress_800BF809, 1}}, {}, closing},
-             {"the shortest rest", {sub_state, 0}, {rand, 0x00}, drawn + closing, {{state_timer, 40}, {sub_state, 1}}},
-             {"then 56", {sub_state, 0}, {rand, 0x1F}, drawn + closing, {{state_timer, 56}}},
-             {"then 72", {sub_state, 0}, {rand, 0xEF}, drawn + closing, {{state_timer, 72}}},
-             {"the longest", {sub_state, 0}, {rand, 0xFFFF}, drawn + closing, {{state_timer, 88}}},
+             {"the shortest rest",
+              {sub_state, 0},
+              {resident_rand, 0x00},
+              drawn + closing,
+              {{state_timer, 40}, {sub_state, 1}}},
+             {"then 56", {sub_state, 0}, {resident_rand, 0x1F}, drawn + closing, {{state_timer, 56}}},
+             {"then 72", {sub_state, 0}, {resident_rand, 0xEF}, drawn + closing, {{state_timer, 72}}},
+             {"the longest", {sub_state, 0}, {resident_rand, 0xFFFF}, drawn + closing, {{state_timer, 88}}},
          });
 }
 

@@ -4,10 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), child = record(2), target_record = record(3), block = record(4);
-constexpr Address behaviour = 0x80118158, set_up = 0x80118038, spawner = 0x801185FC, alloc = 0x8007A980,
-                  rotate = 0x800844C0, resident_80041AC0 = 0x80041AC0, obstacle_probe = 0x80045CAC, ground = 0x800455C0,
-                  resident_80048894 = 0x80048894, resident_80077E7C = 0x80077E7C, resident_8007A624 = 0x8007A624,
-                  cos = 0x80083F50, sin = 0x80083E80;
+constexpr Address behaviour = 0x80118158, set_up = 0x80118038, spawner = 0x801185FC,
+                  resident_actor_alloc_alt = 0x8007A980, rotate = 0x800844C0, resident_80041AC0 = 0x80041AC0,
+                  obstacle_probe = 0x80045CAC, ground = 0x800455C0, resident_80048894 = 0x80048894,
+                  resident_80077E7C = 0x80077E7C, resident_8007A624 = 0x8007A624, resident_cos = 0x80083F50,
+                  resident_sin = 0x80083E80;
 constexpr Place main_state = self.u8(4), number = self.u8(3), sub_state = self.u8(6), timer = self.u16(0x40),
                 next = self.u16(0x42), hits = self.u16(0x66), contact = self.u8(0x29), obstacle = self.u8(0x5F),
                 pitch = self.u16(0x64), size = self.u16(0x62), held = mem.u8(0x800BF809),
@@ -29,8 +30,8 @@ TEST(TrailSpawner, PlacesAnEmitterAtTheParentsTransformBlockOrASegmentAtTheEmitt
     const Rows rows{
         {"emitter",
          {},
-         {{alloc, child}, {rotate, sets({behind(a2).s16(0), {10, 20, 30}})}},
-         {{alloc, 0, 2, 0}, {rotate, block + 0x18, halves({150, -20, 0}), 0x1F8000C8}},
+         {{resident_actor_alloc_alt, child}, {rotate, sets({behind(a2).s16(0), {10, 20, 30}})}},
+         {{resident_actor_alloc_alt, 0, 2, 0}, {rotate, block + 0x18, halves({150, -20, 0}), 0x1F8000C8}},
          {},
          child,
          head
@@ -45,20 +46,20 @@ TEST(TrailSpawner, PlacesAnEmitterAtTheParentsTransformBlockOrASegmentAtTheEmitt
                       {child.u16(0x36), 29}}},
         {"segment",
          {a1, 5},
-         {alloc, child},
-         {{alloc, 0, 2, 0}},
+         {resident_actor_alloc_alt, child},
+         {{resident_actor_alloc_alt, 0, 2, 0}},
          {},
          child,
          head + Values{{child.u8(3), 5}} + segment_place},
         // Only the low byte is the number, but the whole word picks the kind.
         {"word 0x100 places a segment numbered 0",
          {a1, 0x100},
-         {alloc, child},
-         {{alloc, 0, 2, 0}},
+         {resident_actor_alloc_alt, child},
+         {{resident_actor_alloc_alt, 0, 2, 0}},
          {},
          child,
          head + Values{{child.u8(3), 0}} + segment_place},
-        {"no record", {a1, 5}, {alloc, 0}, {{alloc, 0, 2, 0}}, only(), 0},
+        {"no record", {a1, 5}, {resident_actor_alloc_alt, 0}, {{resident_actor_alloc_alt, 0, 2, 0}}, only(), 0},
     };
     for (const char* module : {"stage-j-01", "stage-j-02", "stage-j-04"}) {
         play({module, spawner, {parent, 0}, parent_fields}, rows);
@@ -140,7 +141,7 @@ const Values emitter{{main_state, 1},
                      {target, target_record},
                      {self.u32(0x2C), {0x10000, 0x20000, 0x30000}}};
 /// cos 2048 and sin -1024 at speed 0x2000: a horizontal step of 4096, a vertical one of -2048.
-const Answers steps{{cos, 2048}, {sin, -1024}};
+const Answers steps{{resident_cos, 2048}, {resident_sin, -1024}};
 
 TEST(TrailEmitter, MovesAlongItsPitchAndDropsSegments) {
     const Calls airborne_probes{
@@ -156,7 +157,7 @@ TEST(TrailEmitter, MovesAlongItsPitchAndDropsSegments) {
             {"airborne step",
              {},
              {},
-             Calls{{cos, 0x100}, {sin, 0x100}, {resident_80041AC0, self, -8192}} + airborne_probes,
+             Calls{{resident_cos, 0x100}, {resident_sin, 0x100}, {resident_80041AC0, self, -8192}} + airborne_probes,
              only(moved + Values{{timer, 2}})},
             {"reversed: the step turns and the probes aim half a turn on",
              {{self.u8(0x46), 1}, {self.u16(0x60), 0x7900}},
@@ -182,7 +183,7 @@ TEST(TrailEmitter, MovesAlongItsPitchAndDropsSegments) {
             {"timer out: drops the next segment",
              {timer, 1},
              {},
-             {{spawner, self, 4}, cos, etc},
+             {{spawner, self, 4}, resident_cos, etc},
              {{timer, 5}, {next, 5}}},
             {"the twentieth drop ends it unmoved",
              {{timer, 1}, {next, 20}},
@@ -230,8 +231,8 @@ TEST(TrailEmitter, DropsTwentySegmentsFiveFramesApart) {
     const Record emitter_record = machine.record(), target_record_2 = machine.record();
     machine.given({{emitter_record.u8(4), 0}, {mem.u32(0x1F80024C), target_record_2}})
         .answer(set_up, runs)
-        .answer(cos, 0)
-        .answer(sin, 0);
+        .answer(resident_cos, 0)
+        .answer(resident_sin, 0);
     machine.call(behaviour, emitter_record);  // the set-up frame
     std::vector<s64> dropped_in, numbers;
     for (int frame = 1; frame <= 101; ++frame) {
@@ -244,7 +245,7 @@ TEST(TrailEmitter, DropsTwentySegmentsFiveFramesApart) {
             }
         }
         if (frame == 97) {
-            EXPECT_EQ(machine.count(cos), 0u);
+            EXPECT_EQ(machine.count(resident_cos), 0u);
         }
     }
     std::vector<s64> expected_frames, expected_numbers;

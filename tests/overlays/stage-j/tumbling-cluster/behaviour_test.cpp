@@ -5,7 +5,7 @@
 namespace test {
 namespace {
 
-constexpr Address tumble = 0x80111980, rand = 0x8009A450, resident_8007A624 = 0x8007A624;
+constexpr Address tumble = 0x80111980, resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624;
 constexpr Record self = record(0), block = record(1);
 constexpr Place state = self.u8(4), flag = self.u8(1), countdown = self.u8(7), angles = self.u16(0x48);
 
@@ -20,7 +20,7 @@ TEST(TumblingCluster, SetsUpAndTumblesOnceInTheSameCall) {
     for (int i = 0; i < 14; ++i) draws.insert(draws.end(), {0x300 + i, 0x7FE0 | i, 0x4000 | (5 * i)});
     draws.insert(draws.end(), {0x1000, 0x0FF0, 0x0123, 0x0380, -0x0200});
     size_t next = 0;
-    machine.answer(rand, [&](Machine&) { return draws.at(next++); });
+    machine.answer(resident_rand, [&](Machine&) { return draws.at(next++); });
     machine.call(tumble, self);
     EXPECT_EQ(next, draws.size());
     // Heights take bases 0, 48, 96, 96 by the place in each four; the tilt and the turn move once, by an arithmetic
@@ -40,7 +40,7 @@ TEST(TumblingCluster, SetsUpAndTumblesOnceInTheSameCall) {
 
 TEST(TumblingCluster, NineteenAgeingCallsThenItEnds) {
     Machine machine("stage-j-01");
-    machine.given(model_block).answer(rand, 0x1F);  // the oldest start
+    machine.given(model_block).answer(resident_rand, 0x1F);  // the oldest start
     for (int call = 0; call < 19; ++call) machine.call(tumble, self);
     EXPECT_THAT(
         machine,
@@ -49,7 +49,7 @@ TEST(TumblingCluster, NineteenAgeingCallsThenItEnds) {
     machine.given({{flag, 0}});
     machine.call(tumble, self);
     EXPECT_THAT(machine, Stored({{countdown, 0}, {state, 2}}));
-    EXPECT_EQ(machine.count(rand), 0u);
+    EXPECT_EQ(machine.count(resident_rand), 0u);
 }
 
 TEST(TumblingCluster, EndStatesHandTheRecordBack) {

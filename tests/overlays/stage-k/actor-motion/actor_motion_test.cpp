@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address resident_80077B38 = 0x80077B38, resident_80079634 = 0x80079634, sine = 0x80083E80,
-                  cosine = 0x80083F50, rand = 0x8009A450, set_up_table = 0x8011A6D4;
+constexpr Address resident_80077B38 = 0x80077B38, resident_80079634 = 0x80079634, resident_sin = 0x80083E80,
+                  resident_cos = 0x80083F50, resident_rand = 0x8009A450, set_up_table = 0x8011A6D4;
 constexpr Place progress_byte = mem.u8(0x800BFA58), high_word = mem.u32(0x800BF858), low_word = mem.u32(0x800BF85C),
                 resource = mem.u32(0x800ECF80), variant = self.u8(0x5E), main_state = self.u8(4), phase = self.u8(5);
 const Values reference{mem.s16(0x1F800160), {300, -40, 500}};
@@ -108,35 +108,35 @@ TEST(Sway, SwingsAlongZBobsAlongYAndDrifts) {
         return Values{{self.u8(1), 1},     {self.s16(0x2E), 100},    {self.s16(0x32), y},
                       {self.s16(0x36), z}, {self.u16(0x62), home_y}, {self.u16(0x66), angle}};
     };
-    play({"stage-k", 0x8011208C, {self}, home, {rand, 0x11}},
+    play({"stage-k", 0x8011208C, {self}, home, {resident_rand, 0x11}},
          {
              {"angle 0",
               {self.s16(0x66), 0},
-              {{sine, 0}, {cosine, 4096}},
-              {{sine, 0}, {cosine, 0}, rand},
+              {{resident_sin, 0}, {resident_cos, 4096}},
+              {{resident_sin, 0}, {resident_cos, 0}, resident_rand},
               {},
               any,
               moved(200, 428, 205, 48)},
              {"quarter turn",
               {self.s16(0x66), 1024},
-              {{sine, 4096}, {cosine, 0}},
-              {{sine, 1024}, {cosine, 1024}, rand},
+              {{resident_sin, 4096}, {resident_cos, 0}},
+              {{resident_sin, 1024}, {resident_cos, 1024}, resident_rand},
               {},
               any,
               moved(184, 300, 205, 1072)},
              {.name = "three quarters: the bob stays upward",
               .given = {self.s16(0x66), 3072},
-              .answers = {{sine, -4096}, {cosine, 0}},
+              .answers = {{resident_sin, -4096}, {resident_cos, 0}},
               .stores = moved(184, 300, 205, 3120)},
              {.name = "negative radius and jitter",
               .given = {{self.s16(0x66), 0}, {self.s16(0x68), -64}},
-              .answers = {{sine, 0}, {cosine, 2048}, {rand, 0xFF}},
+              .answers = {{resident_sin, 0}, {resident_cos, 2048}, {resident_rand, 0xFF}},
               .stores = moved(200, 268, 207, 48)},
              // The angle goes to both as a signed half.
              {.name = "halves wrap",
               .given = {{self.u16(0x66), 65530}, {self.u16(0x62), 65534}},
-              .answers = {{sine, 0}, {cosine, 0}},
-              .calls = {{sine, -6}, {cosine, -6}, rand},
+              .answers = {{resident_sin, 0}, {resident_cos, 0}},
+              .calls = {{resident_sin, -6}, {resident_cos, -6}, resident_rand},
               .stores = moved(-2, 300, 3, 42)},
          });
 }

@@ -6,7 +6,8 @@ namespace {
 constexpr Record actor = record(0), sub_a = record(1), sub_b = record(2), sub_c = record(3), swapped = record(4);
 constexpr Address set_up = 0x801092E8, sub_records_alone = 0x801094B8, resident_80055284 = 0x80055284,
                   resident_80042354 = 0x80042354, resident_8003315C = 0x8003315C, resident_80051B04 = 0x80051B04,
-                  resident_80054198 = 0x80054198, change_state = 0x80054D14, foreign = 0x80115000, caller = 0x80109000;
+                  resident_80054198 = 0x80054198, resident_object_change_state = 0x80054D14, foreign = 0x80115000,
+                  caller = 0x80109000;
 constexpr Place run_gate = actor.u8(1), count = actor.u8(9), heading = actor.u16(0x56), entry = mem.u8(0x800BF871),
                 progress_byte = mem.u8(0x800BFA58), cleared = mem.u8(0x800BFE55), gate = mem.u8(0x1F800137);
 constexpr Address variant_blocks[] = {0x80109348, 0x80109350, 0x8010935C, 0x8010936C, 0x80109398, 0x80109438};
@@ -22,7 +23,7 @@ const Values dirty{{run_gate, 0x55}, {heading, 0x123}, {actor.u16(0x142), 7}, {a
 
 const Values finished{
     {actor.u16(0x142), 0}, {actor.u16(0x58), 0}, {gate, 1}, {actor.u8(4), {4, 33, 0, 0}}, {cleared, 0}};
-const Calls tail{{resident_80054198, actor}, {change_state, actor, 2, 0}};
+const Calls tail{{resident_80054198, actor}, {resident_object_change_state, actor, 2, 0}};
 
 Values placed(Record sub, int i) { return {{sub.u16(0), {10 * (i + 1) + 1, 10 * (i + 1) + 2, 10 * (i + 1) + 3}}}; }
 

@@ -5,8 +5,8 @@ namespace {
 
 using namespace camera_cells;
 
-constexpr Address keys = 0x80114F68, resident_8006CBA8 = 0x8006CBA8, cos = 0x80083F50, sin = 0x80083E80,
-                  atan2 = 0x80085690, isqrt = 0x80084080;
+constexpr Address keys = 0x80114F68, resident_8006CBA8 = 0x8006CBA8, resident_cos = 0x80083F50,
+                  resident_sin = 0x80083E80, resident_atan2 = 0x80085690, resident_isqrt = 0x80084080;
 constexpr Record target = record(1);
 constexpr Place height = cam.s16(0x3E), angle = cam.u16(0x52), distance = cam.s32(0x58), speed = cam.s16(0x78);
 constexpr Place point_x = mem.s16(0x1F8000D2), point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA);
@@ -70,38 +70,43 @@ TEST(OrbitScript, KeysAndWaits) {
 
 TEST(OrbitScript, SetsUpTheOrbitFromTheViewOrigin) {
     // The differences are taken in 16 bits: 30000 - (-30000) is -5536 here.
-    play({"stage-k", 0x8010A200, {cam}, step_table + with_target}, {
-                                                                       {.name = "after the wait",
-                                                                        .given = {{step, 4},
-                                                                                  {timer, 1},
-                                                                                  {index, 8},
-                                                                                  {target.s16(0x2E), -30000},
-                                                                                  {point_x, 30000},
-                                                                                  {point_z, 100},
-                                                                                  {target.s16(0x36), 500}},
-                                                                        .answers = {{atan2, 0x1ABC}, {isqrt, 5550}},
-                                                                        .calls = {{resident_8006CBD0, cam, keys + 96},
-                                                                                  {resident_8006CBA8, target + 0x2C},
-                                                                                  {atan2, 400, -5536},
-                                                                                  {isqrt, 5536 * 5536 + 400 * 400},
-                                                                                  tail},
-                                                                        .stores = {{timer, 0},
-                                                                                   {index, 9},
-                                                                                   {step, 5},
-                                                                                   {angle, 0xABC},
-                                                                                   {distance, 5550},
-                                                                                   {cam.u16(0x7C), 0},
-                                                                                   {cam.u16(0x7A), 0},
-                                                                                   {speed, 0}}},
-                                                                   });
+    play({"stage-k", 0x8010A200, {cam}, step_table + with_target},
+         {
+             {.name = "after the wait",
+              .given = {{step, 4},
+                        {timer, 1},
+                        {index, 8},
+                        {target.s16(0x2E), -30000},
+                        {point_x, 30000},
+                        {point_z, 100},
+                        {target.s16(0x36), 500}},
+              .answers = {{resident_atan2, 0x1ABC}, {resident_isqrt, 5550}},
+              .calls = {{resident_8006CBD0, cam, keys + 96},
+                        {resident_8006CBA8, target + 0x2C},
+                        {resident_atan2, 400, -5536},
+                        {resident_isqrt, 5536 * 5536 + 400 * 400},
+                        tail},
+              .stores = {{timer, 0},
+                         {index, 9},
+                         {step, 5},
+                         {angle, 0xABC},
+                         {distance, 5550},
+                         {cam.u16(0x7C), 0},
+                         {cam.u16(0x7A), 0},
+                         {speed, 0}}},
+         });
 }
 
 TEST(OrbitScript, OrbitFrames) {
-    play({"stage-k", 0x8010A200, {cam}, step_table + with_target + Values{step, 5}, {{cos, 2048}, {sin, 1024}}},
+    play({"stage-k",
+          0x8010A200,
+          {cam},
+          step_table + with_target + Values{step, 5},
+          {{resident_cos, 2048}, {resident_sin, 1024}}},
          {
              {.name = "swings on and speeds up, heights alone",
               .given = {{angle, 1000}, {speed, 3}, {distance, 2000}},
-              .calls = {{cos, 1000}, {sin, 1000}, tail},
+              .calls = {{resident_cos, 1000}, {resident_sin, 1000}, tail},
               .holds = only({{point_x, 1100}, {point_z, -300}, {speed, 4}, {distance, 1996}, {angle, 996}})},
              {.name = "no faster than 16, no nearer than 800",
               .given = {{angle, 1000}, {speed, 16}, {distance, 810}},
@@ -137,7 +142,7 @@ TEST(OrbitScript, OrbitFrames) {
                          {angle, 0}}},
              {.name = "the angle is read signed",
               .given = {{angle, 0x9000}, {speed, 5}, {distance, 2000}, {point_y, -500}},
-              .calls = {{cos, -28672}, {sin, -28672}, tail},
+              .calls = {{resident_cos, -28672}, {resident_sin, -28672}, tail},
               .holds = {{speed, 4}, {angle, 0}}},
              {.name = "both heights at their limits: cue 1 and the last wait",
               .given =

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Address hand_over_range = 0x801106A8, hand_over_blocks = 0x80110774;
-constexpr Address overlay_setup = 0x8001D2A8, resident_80075448 = 0x80075448;
+constexpr Address resident_overlay_setup = 0x8001D2A8, resident_80075448 = 0x80075448;
 constexpr u32 base = 0x80100000;
 constexpr Place range_base_ptr = mem.u32(0x1F80021C), shared_value = mem.s16(0x800A4F7E);
 
@@ -18,27 +18,29 @@ TEST(DataHandOver, RangeOfUnitsBySelectorAndEntry) {
                         {mem.u16(0x8011A640), {0, 0, 0, 0, 4, 9}}};
     play({"stage-k", hand_over_range, {}, tables},
          {
-             {.name = "first table", .given = args(0, 0), .calls = {{overlay_setup, 3, base + 160, base + 256, 0}}},
+             {.name = "first table",
+              .given = args(0, 0),
+              .calls = {{resident_overlay_setup, 3, base + 160, base + 256, 0}}},
              {.name = "first table, second entry",
               .given = args(0, 1),
-              .calls = {{overlay_setup, 3, base + 32 * 7, base + 32 * 8, 0}}},
+              .calls = {{resident_overlay_setup, 3, base + 32 * 7, base + 32 * 8, 0}}},
              {.name = "second table counts from unit 843",
               .given = args(1, 1),
-              .calls = {{overlay_setup, 31, base + 32 * (10 + 843), base + 32 * (10 + 843 + 4), 0}}},
+              .calls = {{resident_overlay_setup, 31, base + 32 * (10 + 843), base + 32 * (10 + 843 + 4), 0}}},
              {.name = "third table counts from unit 1083",
               .given = args(2, 2),
-              .calls = {{overlay_setup, 18, base + 32 * (4 + 1083), base + 32 * (4 + 1083 + 10), 0}}},
+              .calls = {{resident_overlay_setup, 18, base + 32 * (4 + 1083), base + 32 * (4 + 1083 + 10), 0}}},
              {.name = "only the low halves count",
               .given = args(0x10001, 65537),
-              .calls = {{overlay_setup, 31, base + 32 * (10 + 843), base + 32 * (10 + 843 + 4), 0}}},
+              .calls = {{resident_overlay_setup, 31, base + 32 * (10 + 843), base + 32 * (10 + 843 + 4), 0}}},
              {.name = "a negative entry reads before its table",
               .given = args(1, 0xFFFF),
-              .calls = {{overlay_setup, 31, base + 32 * (6 + 843), base + 32 * (6 + 843 + 2), 0}}},
+              .calls = {{resident_overlay_setup, 31, base + 32 * (6 + 843), base + 32 * (6 + 843 + 2), 0}}},
              {.name = "selector 3", .given = args(3, 0), .calls = {}, .holds = only()},
              {.name = "selector -1", .given = args(Word(-1), 0), .calls = {}, .holds = only()},
              {.name = "selector 0x10000 is 0 again",
               .given = args(0x10000, 0),
-              .calls = {{overlay_setup, 3, base + 160, base + 256, 0}}},
+              .calls = {{resident_overlay_setup, 3, base + 160, base + 256, 0}}},
          });
 }
 

@@ -5,9 +5,10 @@ namespace {
 
 constexpr Record self = record(0), anchor = record(1);
 constexpr Address hover = 0x8010D8F0, launched = 0x8010DB68;
-constexpr Address resident_800519E0 = 0x800519E0, set_table = 0x80040CDC, resident_80041718 = 0x80041718,
-                  resident_80077E7C = 0x80077E7C, step_table = 0x80041098, resident_8004190C = 0x8004190C,
-                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, place_by_anchor = 0x80111CFC;
+constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
+                  resident_80041718 = 0x80041718, resident_80077E7C = 0x80077E7C, step_table = 0x80041098,
+                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
+                  place_by_anchor = 0x80111CFC;
 constexpr Place run_gate = self.u8(1), life = self.u8(4), sub_state = self.u8(5), draw_bits = self.u8(0x0B),
                 fine_x = self.s32(0x2C), fine_y = self.s32(0x30), fine_z = self.s32(0x34), x = self.s16(0x2E),
                 y = self.s16(0x32), z = self.s16(0x36), heading = self.s16(0x56), hold = self.u8(0x5E);
@@ -33,7 +34,7 @@ TEST(HoverObject, SetUpWaitsForResident800519E0ThenTakesTheSectionsTables) {
               {},
               {},
               {{resident_800519E0, self, 12, 0x802014A0, 0x800A4BC8},
-               {set_table, self, 0x8011B154, 0x80300000},
+               {resident_object_set_state_table, self, 0x8011B154, 0x80300000},
                {resident_80041718, self, 0, 0}},
               {},
               any,
@@ -114,7 +115,9 @@ TEST(LaunchObject, SetUp) {
              {"set up",
               {},
               {},
-              {resident_800519E0, {set_table, self, 0x8011A738, 0x80310000}, {resident_80041718, self, 9, 0}},
+              {resident_800519E0,
+               {resident_object_set_state_table, self, 0x8011A738, 0x80310000},
+               {resident_80041718, self, 9, 0}},
               {},
               any,
               {{self.u32(0x3C), 0x80201490},

@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), part = record(1);
 constexpr Address behaviour = 0x80111744, resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8,
                   resident_80077B38 = 0x80077B38, resident_80077E7C = 0x80077E7C, resident_8007A624 = 0x8007A624,
-                  resident_80079634 = 0x80079634, sin = 0x80083E80, cos = 0x80083F50, rand = 0x8009A450,
-                  set_up_table = 0x8011A6D4;
+                  resident_80079634 = 0x80079634, resident_sin = 0x80083E80, resident_cos = 0x80083F50,
+                  resident_rand = 0x8009A450, set_up_table = 0x8011A6D4;
 constexpr Place life = self.u8(4), kind = self.u8(3), phase = self.u8(5), variant = self.u8(0x5E),
                 run_gate = self.u8(1), step = mem.u8(0x800BFA58), hundreds = mem.u32(0x800BF858),
                 ones = mem.u32(0x800BF85C), resource = mem.u32(0x800ECF80);
@@ -183,8 +183,8 @@ TEST(KindObject, BouncingPiece) {
     const auto bounces = [&](int s, int c, int r, int y, int z) {
         return Row{"bounces",
                    frame_word(0x80111B48) + base,
-                   {{sin, s}, {cos, c}, {rand, r}},
-                   {{sin, 0x7FF0}, {cos, 0x7FF0}, rand},
+                   {{resident_sin, s}, {resident_cos, c}, {resident_rand, r}},
+                   {{resident_sin, 0x7FF0}, {resident_cos, 0x7FF0}, resident_rand},
                    only({{run_gate, 1},
                          {self.s16(0x2E), 100},
                          {self.s16(0x32), y},

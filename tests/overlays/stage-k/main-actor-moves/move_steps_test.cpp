@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0), gate = record(1), part = record(2), first = record(3), second = record(4),
                  main = Record{0x800E7E80};
-constexpr Address walk = 0x8010EC30, jump = 0x8010EF28, isqrt = 0x80084080, atan2 = 0x80085690,
+constexpr Address walk = 0x8010EC30, jump = 0x8010EF28, resident_isqrt = 0x80084080, resident_atan2 = 0x80085690,
                   resident_80054DAC = 0x80054DAC, cue = 0x80074590, resident_80051B04 = 0x80051B04, spawn = 0x80111F3C,
-                  alloc = 0x80072DDC;
+                  resident_actor_alloc = 0x80072DDC;
 constexpr Place progress = self.s16(0x44), offset_x = self.s16(0x48), offset_y = self.s16(0x4A),
                 offset_z = self.s16(0x4C), step = self.s16(0x64), cue_flags = self.u16(0x68), phase = self.u8(0x78),
                 main_x = main.s16(0x2E), main_y = main.s16(0x32), main_z = main.s16(0x36),
@@ -19,36 +19,37 @@ const Values walk_from_start{
 
 TEST(MainActorWalk, SetUpPlansTheWay) {
     const s32 heading = *math::compute(math::atan2, -400, 300) & 0xFFF;
-    play({"stage-k", walk, {self}, walk_from_start + fill(main, 8, 0xEE)},
-         {
-             {"500 units",
-              {},
-              {},
-              {{isqrt, 400 * 400 + 300 * 300}, {atan2, -400, 300}, {resident_80054DAC, main, 12, 4}},
-              only({{main.u8(5), {33, 0}},
-                    {offset_x, 300},
-                    {offset_y, 30},
-                    {offset_z, 400},
-                    {progress, 4096},
-                    {step, 240},
-                    {main_heading, heading},
-                    {phase, 1}}),
-              0},
-             {"shorter than a frame", {mem.u16(0x801163F8), {110, 50, 200}}, {}, {isqrt, etc}, {step, 4096}, 0},
-             {"an unknown phase", {phase, 2}, {}, {}, only(), 0},
-             // The frame count (500 / 28) is stored before the step replaces it.
-             {.name = "the stores in order",
-              .stores = {{main.u8(5), 33},
-                         {main.u8(6), 0},
-                         {offset_x, 300},
-                         {offset_y, 30},
-                         {offset_z, 400},
-                         {step, 17},
-                         {progress, 4096},
-                         {step, 240},
-                         {main_heading, heading},
-                         {phase, 1}}},
-         });
+    play(
+        {"stage-k", walk, {self}, walk_from_start + fill(main, 8, 0xEE)},
+        {
+            {"500 units",
+             {},
+             {},
+             {{resident_isqrt, 400 * 400 + 300 * 300}, {resident_atan2, -400, 300}, {resident_80054DAC, main, 12, 4}},
+             only({{main.u8(5), {33, 0}},
+                   {offset_x, 300},
+                   {offset_y, 30},
+                   {offset_z, 400},
+                   {progress, 4096},
+                   {step, 240},
+                   {main_heading, heading},
+                   {phase, 1}}),
+             0},
+            {"shorter than a frame", {mem.u16(0x801163F8), {110, 50, 200}}, {}, {resident_isqrt, etc}, {step, 4096}, 0},
+            {"an unknown phase", {phase, 2}, {}, {}, only(), 0},
+            // The frame count (500 / 28) is stored before the step replaces it.
+            {.name = "the stores in order",
+             .stores = {{main.u8(5), 33},
+                        {main.u8(6), 0},
+                        {offset_x, 300},
+                        {offset_y, 30},
+                        {offset_z, 400},
+                        {step, 17},
+                        {progress, 4096},
+                        {step, 240},
+                        {main_heading, heading},
+                        {phase, 1}}},
+        });
 }
 
 TEST(MainActorWalk, MovesInSteps) {
@@ -115,7 +116,7 @@ TEST(MainActorJump, SetUpAimsAtTheLandingPoint) {
              {"500 units",
               {},
               {},
-              {{isqrt, 400 * 400 + 300 * 300}, {atan2, -400, 300}, {resident_80054DAC, main, 102, 2}},
+              {{resident_isqrt, 400 * 400 + 300 * 300}, {resident_atan2, -400, 300}, {resident_80054DAC, main, 102, 2}},
               only({{main.u8(0), 0},
                     {main.u8(5), {33, 0}},
                     {offset_x, 300},
@@ -126,7 +127,12 @@ TEST(MainActorJump, SetUpAimsAtTheLandingPoint) {
                     {main_heading, heading},
                     {phase, 1}}),
               0},
-             {"shorter than a frame", {{main_x, 7924 - 10}, {main_z, 13946}}, {}, {isqrt, etc}, {step, 4096}, 0},
+             {"shorter than a frame",
+              {{main_x, 7924 - 10}, {main_z, 13946}},
+              {},
+              {resident_isqrt, etc},
+              {step, 4096},
+              0},
              {"an unknown phase", {phase, 4}, {}, {}, only(), 0},
              {.name = "the stores in order",
               .stores = {{main.u8(0), 0},
@@ -150,7 +156,7 @@ TEST(MainActorJump, FollowsTheArc) {
                    {main.s32(0x30), -978 * 65536},
                    {main.u8(9), 1},
                    {main.u32(0xC0), part}});
-    machine.answer(spawn, runs).answer(alloc, {first, second});
+    machine.answer(spawn, runs).answer(resident_actor_alloc, {first, second});
     EXPECT_EQ(machine.call(jump, self), 0);
     for (int call = 1; call <= 30; ++call) {
         EXPECT_EQ(machine.call(jump, self), 0) << call;
@@ -161,9 +167,9 @@ TEST(MainActorJump, FollowsTheArc) {
     EXPECT_THAT(machine, Called({{resident_80051B04, part, 47, 0},
                                  {resident_80054DAC, main, 103, 4},
                                  {spawn, self, 0},
-                                 {alloc, 0, 0, 3, 16},
+                                 {resident_actor_alloc, 0, 0, 3, 16},
                                  {spawn, self, 1},
-                                 {alloc, 0, 0, 3, 16}}));
+                                 {resident_actor_alloc, 0, 0, 3, 16}}));
     EXPECT_THAT(machine, Holds({{phase, 2},
                                 {first.u32(0x1C), 0x80111744},
                                 {first.u8(3), 6},

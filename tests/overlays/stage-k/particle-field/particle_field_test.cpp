@@ -4,8 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address draw = 0x8010C7F4, resident_800329E0 = 0x800329E0, cosine = 0x80083F50, sine = 0x80083E80,
-                  resident_80078240 = 0x80078240, resident_800317CC = 0x800317CC, resident_8002847C = 0x8002847C;
+constexpr Address draw = 0x8010C7F4, resident_800329E0 = 0x800329E0, resident_cos = 0x80083F50,
+                  resident_sin = 0x80083E80, resident_80078240 = 0x80078240, resident_800317CC = 0x800317CC,
+                  resident_8002847C = 0x8002847C;
 constexpr Place word_84 = mem.s32(0x1F800084), word_88 = mem.s32(0x1F800088), word_90 = mem.s32(0x1F800090);
 constexpr Place heading = mem.s16(0x800E7E80 + 0x56), multiplier = mem.u32(0x80115894);
 constexpr u32 seed = 1234567, lcg = 0x41C64E6D;
@@ -46,8 +47,8 @@ const Values scene = {{multiplier, lcg},
 Calls expected(const std::vector<Point>& points, bool drawn, s32 angle = 0) {
     // The far colour is cleared only after resident_800329E0 has run.
     Calls calls{{resident_800329E0, 6, any, any, with({{a3, 0xD3}, {gte::far_colour, {7, 8, 9}}})},
-                {cosine, angle, any, any, with({gte::far_colour, {0, 0, 0}})},
-                {sine, angle}};
+                {resident_cos, angle, any, any, with({gte::far_colour, {0, 0, 0}})},
+                {resident_sin, angle}};
     for (size_t i = 0; i < points.size(); ++i) {
         const Point& p = points[i];
         calls += {{resident_80078240, s32(s16(p.x)) - 10, s32(s16(p.y)) - 20, s32(s16(p.z)) - 30}};
@@ -61,7 +62,7 @@ TEST(ParticleField, DrawsTheSameSixtyFourEveryFrame) {
     const auto points = field(0, 0, {100, -200, 300});
     Machine machine("stage-k");
     machine.given(scene).given({self.s32(0x50), 0});
-    machine.answer(cosine, 4096).answer(sine, 0).answer(resident_80078240, 0x88);
+    machine.answer(resident_cos, 4096).answer(resident_sin, 0).answer(resident_80078240, 0x88);
     machine.call(draw, self);
     EXPECT_THAT(machine, Called(expected(points, true)));
     // Each drawn particle doubles the word at 0x1F800084, 64 times over; the word at 0x1F800090 holds the last answer
@@ -88,7 +89,7 @@ TEST(ParticleField, DriftsAlongTheHeading) {
             field(s32(u32(m) * u32(2 * c.cos)) >> 12, s32(u32(m) * u32(2 * c.sin)) >> 12, {100, -200, 300});
         Machine machine("stage-k");
         machine.given(scene).given({{self.s32(0x50), c.drift}, {heading, 1024}});
-        machine.answer(cosine, c.cos).answer(sine, c.sin).answer(resident_800317CC, 1);
+        machine.answer(resident_cos, c.cos).answer(resident_sin, c.sin).answer(resident_800317CC, 1);
         machine.call(draw, self);
         EXPECT_THAT(machine, Called(expected(points, false, 1024)));
     }
@@ -97,7 +98,7 @@ TEST(ParticleField, DriftsAlongTheHeading) {
 TEST(ParticleField, ReadsTheMultiplierForEachParticle) {
     Machine machine("stage-k");
     machine.given(scene);
-    machine.answer(cosine, 4096).answer(sine, 0).answer(resident_800317CC, 1);
+    machine.answer(resident_cos, 4096).answer(resident_sin, 0).answer(resident_800317CC, 1);
     machine.answer(resident_80078240, [&](Machine& m) { m.set(multiplier, 5); });
     machine.call(draw, self);
     EXPECT_THAT(machine, Called(expected(field(0, 0, {100, -200, 300}, 5), false)));
@@ -107,7 +108,7 @@ TEST(ParticleField, SkipsParticlesOutOfView) {
     Machine machine("stage-k");
     machine.given(scene).given({word_88, 0x1234});
     int asked = 0;
-    machine.answer(cosine, 4096).answer(sine, 0).answer(resident_80078240, 0xFFFFFFF8u);
+    machine.answer(resident_cos, 4096).answer(resident_sin, 0).answer(resident_80078240, 0xFFFFFFF8u);
     machine.answer(resident_800317CC, [&](Machine&) { return ++asked == 2 ? 0 : 1; });
     machine.call(draw, self);
     // Only the second particle is drawn, with the second descriptor; the word at 0x1F800090 is written for all of them.

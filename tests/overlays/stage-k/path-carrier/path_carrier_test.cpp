@@ -5,9 +5,10 @@ namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address carrier = 0x8010F56C;
-constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, change_state = 0x80054D14,
-                  aim = 0x800782B0, turn = 0x80084470, resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C,
-                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
+constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40,
+                  resident_object_change_state = 0x80054D14, aim = 0x800782B0, turn = 0x80084470,
+                  resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
+                  resident_8007A624 = 0x8007A624;
 constexpr Place run_gate = self.u8(1), state = self.u8(4), phase = self.u8(5), flag_byte = self.u8(0x0B),
                 position = self.s16(0x2E), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                 resource = self.u32(0x3C), point = self.s16(0x42), heading = self.u16(0x56), extents = self.u16(0x80);
@@ -36,7 +37,9 @@ TEST(StageKPathCarrier, SetsUpByTheSectionOnceResident800519E0AnswersZero) {
              {"resident_800519E0 answers nonzero", {section, 1}, {resident_800519E0, 1}, attached, only()},
              {.name = "section 1: at the path's start, with the main actor put in its carried state",
               .given = {section, 1},
-              .calls = attached + Calls{{resident_80077C40, self, 0x8001B354, 3}, {change_state, main_actor, 228, 0}},
+              .calls =
+                  attached
+                  + Calls{{resident_80077C40, self, 0x8001B354, 3}, {resident_object_change_state, main_actor, 228, 0}},
               .holds = only(set_up + Values{{point, 0}, {x, 80}, {y, 0}, {z, -80}, {anchor, self}}),
               .stores = {{extents, {140, 280, 136, 272}},
                          {resource, 0x56780000},

@@ -5,7 +5,8 @@ namespace {
 
 constexpr Address sway = 0x8010CA30, picture = 0x8010CC68, reset = 0x8010D030, mode_link = 0x8010D058;
 constexpr Address resident_80083CC0 = 0x80083CC0, resident_80083C70 = 0x80083C70, resident_80083DB0 = 0x80083DB0,
-                  resident_80083DE0 = 0x80083DE0, link_primitive = 0x80083C30, cos = 0x80083F50, sin = 0x80083E80;
+                  resident_80083DE0 = 0x80083DE0, resident_link_primitive = 0x80083C30, resident_cos = 0x80083F50,
+                  resident_sin = 0x80083E80;
 constexpr Address buffer = 0x80170000, table = 0x80160000;
 constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), buffer_select = mem.u8(0x1F800135);
 constexpr Place sway_angle = mem.s32(0x80115898), sway_counter = mem.s32(0x8011589C),
@@ -44,7 +45,7 @@ Calls sway_calls(u32 page_row) {
         calls += {{resident_80083CC0, p},
                   {resident_80083C70, p, 1},
                   {resident_80083DE0, p + 20, 1, 1, 0x100 | page_row | i, 0},
-                  {link_primitive, table, p + 20}};
+                  {resident_link_primitive, table, p + 20}};
     }
     return calls;
 }
@@ -55,25 +56,25 @@ TEST(StageKSwayLayer, FiveSpritesOfVideoMemoryShiftedOnTheEllipse) {
              {"at rest below zero",
               {sway_amplitude, -6},
               {},
-              {cos, sin, sway_calls(0x10)},
+              {resident_cos, resident_sin, sway_calls(0x10)},
               sway_strips(0, 0) + Values{{sway_angle, 1136}, {sway_counter, 39}, {prim, buffer + 172}},
               0},
              // A = 256 x 384 >> 8 = 384; x = 3 x 4096 x 384 >> 18, y = -2048 x 384 >> 18 rounded down.
              {"amplitude 256",
               {sway_amplitude, 256},
-              {{cos, 4096}, {sin, -2048}},
-              {{cos, 1136}, {sin, 1136}, sway_calls(0x10)},
+              {{resident_cos, 4096}, {resident_sin, -2048}},
+              {{resident_cos, 1136}, {resident_sin, 1136}, sway_calls(0x10)},
               sway_strips(18, -3)},
              // A = 100 x 384 >> 8 = 150; the 3 goes in before the shift (x = 450000 >> 18), and y rounds down.
              {"amplitude 100",
               {sway_amplitude, 100},
-              {{cos, 1000}, {sin, -1000}},
-              {{cos, 1136}, {sin, 1136}, sway_calls(0x10)},
+              {{resident_cos, 1000}, {resident_sin, -1000}},
+              {{resident_cos, 1136}, {resident_sin, 1136}, sway_calls(0x10)},
               sway_strips(1, -1)},
              {"rows 0 to 255 as the source",
               {{sway_amplitude, 0}, {buffer_select, 1}},
               {},
-              {cos, sin, sway_calls(0)},
+              {resident_cos, resident_sin, sway_calls(0)},
               sway_strips(0, 0)},
          });
 }
@@ -123,9 +124,9 @@ Calls picture_calls(const Layout& layout) {
             const Address p = picture_strip(pass, k);
             calls += {{resident_80083CC0, p},
                       {resident_80083C70, p, pass == 0 ? 1 : 0},
-                      {link_primitive, table + 16, p},
+                      {resident_link_primitive, table + 16, p},
                       {resident_80083DE0, p + 20, 1, 1, layout.pages[k], 0},
-                      {link_primitive, table + 16, p + 20}};
+                      {resident_link_primitive, table + 16, p + 20}};
         }
     }
     calls += {{resident_80083DB0, buffer + 192, 1}};
@@ -253,7 +254,7 @@ TEST(StageKModePacketLink, ItPassesItsArgumentsOnAndLinksThePacket) {
          {{"slot 7",
            {},
            {},
-           {{resident_80083DE0, buffer, 2, 3, 0x1A, 0x55}, {link_primitive, table + 28, buffer}},
+           {{resident_80083DE0, buffer, 2, 3, 0x1A, 0x55}, {resident_link_primitive, table + 28, buffer}},
            only({prim, buffer + 12})}});
 }
 

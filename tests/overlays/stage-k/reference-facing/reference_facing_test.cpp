@@ -5,10 +5,10 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address run = 0x8010F34C, turn = 0x8010F250;
-constexpr Address resident_800519E0 = 0x800519E0, state_table = 0x80040CDC, resident_80041718 = 0x80041718,
-                  resident_80040D68 = 0x80040D68, aim = 0x800782B0, approach = 0x800776F8, table_step = 0x80041098,
-                  resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
-                  resident_8007A624 = 0x8007A624;
+constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
+                  resident_80041718 = 0x80041718, resident_80040D68 = 0x80040D68, aim = 0x800782B0,
+                  resident_angle_approach = 0x800776F8, table_step = 0x80041098, resident_80077E7C = 0x80077E7C,
+                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Place run_gate = self.u8(1), state = self.u8(4), step = self.u8(5), flag_byte = self.u8(0x0B),
                 resource = self.u32(0x3C), heading = self.u16(0x56), state_table_marker = self.u8(0x70),
                 extents = self.u16(0x80);
@@ -22,7 +22,7 @@ const Values resources{{mem.u32(0x800ECFA8), 0x12340000},
                        {ref_z, 700},
                        {flag_byte, 0x7F}};
 const Calls set_up_calls{{resident_800519E0, self, 17, 0x12340000, 0x801173B0},
-                         {state_table, self, 0x8011AC80, 0x800A3D18},
+                         {resident_object_set_state_table, self, 0x8011AC80, 0x800A3D18},
                          {resident_80041718, self, 0, 0}};
 const Values set_up{
     {state, 1}, {resource, 0x56780000}, {extents, {96, 192, 160, 336}}, {flag_byte, 0xC0}, {heading, 0x2ABC}};
@@ -95,7 +95,7 @@ TEST(StageKReferenceFacing, WithSection5ItTurnsAStepAtATimeAndStepsByItsTriggers
     const Values facing{{ref_x, 40}, {ref_z, -60}, {heading, 0xF800}};
     const Calls entered{{turn, self}};
     const Calls turning{{aim, self + 0x2C, 40, -60},
-                        {approach, -4096, -2048, 128},
+                        {resident_angle_approach, -4096, -2048, 128},
                         {resident_80077E7C, self},
                         {resident_8004190C, self},
                         {resident_800518FC, self}};
@@ -104,7 +104,7 @@ TEST(StageKReferenceFacing, WithSection5ItTurnsAStepAtATimeAndStepsByItsTriggers
           run,
           {self},
           facing + Values{{state, 1}, {section, 5}},
-          {{turn, runs}, {aim, 0x1F000}, {approach, 0x1F100}}},
+          {{turn, runs}, {aim, 0x1F000}, {resident_angle_approach, 0x1F100}}},
          {
              {"neither byte set", {}, {}, entered + turning, only(turned)},
              {"byte 0x800BFA56 set",

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, heading_to = 0x800782B0,
-                  approach = 0x800776F8, resident_80077CFC = 0x80077CFC, resident_80077E7C = 0x80077E7C,
+                  resident_angle_approach = 0x800776F8, resident_80077CFC = 0x80077CFC, resident_80077E7C = 0x80077E7C,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Place run_gate = self.u8(1), life = self.u8(4), latch = self.u8(5), flags = self.u8(0x0B),
                 resource = self.u32(0x3C), heading = self.u16(0x56), extents = self.u16(0x80);
@@ -151,8 +151,8 @@ TEST(RetiringAndFacingObjects, GatedRuleOutsideTheRetiringSection) {
 
 TEST(RetiringAndFacingObjects, FacingRule) {
     // The target is the low half of the answer, sign-extended; the heading is read as a signed half.
-    const Answers turning{{heading_to, 0x1F800}, {approach, 0x0ABC}};
-    const Calls faces{{heading_to, self + 0x2C, -300, 0x1234}, {approach, -2048, -4096, 128}};
+    const Answers turning{{heading_to, 0x1F800}, {resident_angle_approach, 0x0ABC}};
+    const Calls faces{{heading_to, self + 0x2C, -300, 0x1234}, {resident_angle_approach, -2048, -4096, 128}};
     const Row turns{"turns toward the reference",
                     {{life, 1}, {heading, 0xF000}, {camera_cue, 9}},
                     turning,

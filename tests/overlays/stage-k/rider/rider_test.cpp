@@ -7,11 +7,11 @@ constexpr Record self = record(0), part_a = record(1), part_b = record(2), ancho
 constexpr Address rider = 0x8010DFEC, switch_table = 0x8010E3D4, set_up_riding = 0x8010E438, ride_step = 0x8010E45C,
                   set_up_standing = 0x8010E530, standing_step = 0x8010E598, set_up_facing = 0x8010E5F0,
                   facing_step = 0x8010E650;
-constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04, set_table = 0x80040CDC,
-                  resident_80041718 = 0x80041718, install_action = 0x80040D68, run_action = 0x80041098,
-                  to_point = 0x800782B0, approach = 0x800776F8, turn_offset = 0x80084470,
-                  resident_80077E7C = 0x80077E7C, resident_800518FC = 0x800518FC, resident_8004190C = 0x8004190C,
-                  resident_8007A624 = 0x8007A624;
+constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04,
+                  resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
+                  install_action = 0x80040D68, run_action = 0x80041098, to_point = 0x800782B0,
+                  resident_angle_approach = 0x800776F8, turn_offset = 0x80084470, resident_80077E7C = 0x80077E7C,
+                  resident_800518FC = 0x800518FC, resident_8004190C = 0x8004190C, resident_8007A624 = 0x8007A624;
 constexpr u32 set_up_word = 0x11110000, first_resources = 0x22220000, second_resources = 0x33330000;
 
 constexpr Place run_gate = self.u8(1), state = self.u8(4), step = self.u8(5), flags = self.u8(0x0B),
@@ -33,7 +33,7 @@ const Values world{{{mem.u32(0x800ECFB0), set_up_word},
 const Values common_fields{{state, 1}, {byte_7B, 3}, {extents, {80, 160, 160, 320}}, {resources, first_resources}};
 const Calls gate_call{{resident_800519E0, self, 15, set_up_word, 0x80117338}};
 const Calls parts_set{{resident_80051B04, part_a, 22, 16}, {resident_80051B04, part_b, 22, 15}};
-const Call table_set{set_table, self, 0x8011AF2C, 0x800A3D18};
+const Call table_set{resident_object_set_state_table, self, 0x8011AF2C, 0x800A3D18};
 const Calls tail{{resident_80077E7C, self, with({run_gate, 1})}, {resident_800518FC, self}, {resident_8004190C, self}};
 
 TEST(StageKRider, SetUpWaitsForResident800519E0AndPlacesItForTheSection) {
@@ -116,8 +116,8 @@ TEST(StageKRider, RunFramesFollowTheSection) {
 
 // The turn: the angle to the point, read as signed, against the heading, read as signed.
 const Values turning{{section, 5}, {heading, 0xF000}};
-const Answers turn_answers{{to_point, 0x1FF00}, {approach, 0x0123}};
-const Calls turn{{to_point, self + 0x2C, -300, 700}, {approach, -256, -4096, 128}};
+const Answers turn_answers{{to_point, 0x1FF00}, {resident_angle_approach, 0x0123}};
+const Calls turn{{to_point, self + 0x2C, -300, 700}, {resident_angle_approach, -256, -4096, 128}};
 
 TEST(StageKRider, FacingMakesOneSelectionAFrameAsTheBytesReachTheirThresholds) {
     play({"stage-k", rider, {self}, world + turning + Values{state, 1}, turn_answers},

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address set_table = 0x80040CDC, step_table = 0x80041098, element = 0x8010D0C0, resident_8007A624 = 0x8007A624;
+constexpr Address resident_object_set_state_table = 0x80040CDC, step_table = 0x80041098, element = 0x8010D0C0,
+                  resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), ends = self.u8(5), status = self.u8(0x70), section = mem.u8(0x800BF871),
                 frames = mem.u32(0x800BF854), progress_800BF9EB = mem.u8(0x800BF9EB), byte_A56 = mem.u8(0x800BFA56),
                 byte_A57 = mem.u8(0x800BFA57), camera_wait_byte = mem.u8(0x800BF80F),
@@ -17,7 +18,9 @@ TEST(SectionController, SetsUpTheTableOfItsSection) {
     const Values cleared{{progress_800BF9EB, 0}, {byte_A56, 0}, {byte_A57, 0}, {frames, 0}};
     const Values set_up = cleared + Values{{status, 2}, {life, 1}};
     const auto tabled = [&](const char* name, s32 number, u32 table) {
-        return Row{name,  {section, number}, {}, {{set_table, self, 0, table, with(cleared)}}, only(set_up), any,
+        return Row{name,         {section, number},
+                   {},           {{resident_object_set_state_table, self, 0, table, with(cleared)}},
+                   only(set_up), any,
                    set_up};
     };
     const auto untabled = [&](const char* name, s32 number) {

@@ -4,23 +4,23 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), made = record(1), part = record(2), main = Record{0x800E7E80};
-constexpr Address spawn = 0x8010EB90, switch_variant = 0x8010EBF0, alloc = 0x80072DDC, parts_alone = 0x801094B8,
-                  resident_80051B04 = 0x80051B04;
+constexpr Address spawn = 0x8010EB90, switch_variant = 0x8010EBF0, resident_actor_alloc = 0x80072DDC,
+                  parts_alone = 0x801094B8, resident_80051B04 = 0x80051B04;
 constexpr Place byte_BF = self.u8(0xBF), step = mem.u8(0x800BFA58);
 
 TEST(KindFiveSpawner, MakesAnObjectWhoseVariantIsByteBFLessOne) {
-    const Calls allocates{{alloc, self, 0, 3, 16}};
+    const Calls allocates{{resident_actor_alloc, self, 0, 3, 16}};
     play({"stage-k", spawn, {self}, fill(made, 0x60, 0xEE)},
          {
              {"byte +0xBF at 3",
               {byte_BF, 3},
-              {alloc, made},
+              {resident_actor_alloc, made},
               allocates,
               only({{made.u32(0x1C), 0x80111744}, {made.u8(3), 5}, {made.u8(0x5E), 2}}),
               1,
               {{made.u32(0x1C), 0x80111744}, {made.u8(3), 5}, {made.u8(0x5E), 2}}},
-             {"byte +0xBF at 0 wraps", {byte_BF, 0}, {alloc, made}, allocates, {made.u8(0x5E), 255}, 1},
-             {"no record", {byte_BF, 3}, {alloc, 0}, allocates, only(), 0},
+             {"byte +0xBF at 0 wraps", {byte_BF, 0}, {resident_actor_alloc, made}, allocates, {made.u8(0x5E), 255}, 1},
+             {"no record", {byte_BF, 3}, {resident_actor_alloc, 0}, allocates, only(), 0},
          });
 }
 

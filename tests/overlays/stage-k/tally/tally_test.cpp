@@ -5,10 +5,11 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address tally = 0x8010E8B8, grading = 0x8010E71C;
-constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, set_table = 0x80040CDC,
-                  resident_80041098 = 0x80041098, resident_80074EEC = 0x80074EEC, resident_800782B0 = 0x800782B0,
-                  approach = 0x800776F8, resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C,
-                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
+constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40,
+                  resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
+                  resident_80074EEC = 0x80074EEC, resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8,
+                  resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
+                  resident_8007A624 = 0x8007A624;
 constexpr u32 set_up_word = 0x11110000, resources_word = 0x22220000;
 
 constexpr Place run_gate = self.u8(1), state = self.u8(4), step = self.u8(5), flags = self.u8(0x0B),
@@ -86,14 +87,14 @@ TEST(StageKTally, RunFramesGradeOrTurnBySection) {
           tally,
           {self},
           world + Values{{state, 1}, {heading, 0xF000}},
-          {{resident_800782B0, 0x1FF00}, {approach, 0x0123}}},
+          {{resident_800782B0, 0x1FF00}, {resident_angle_approach, 0x0123}}},
          {
              {"grading", {section, 3}, {}, Calls{{grading, self}} + tail, only({run_gate, 1})},
              {"below section 3", {section, 2}, {}, tail, only({run_gate, 1})},
              {"turning",
               {section, 5},
               {},
-              Calls{{resident_800782B0, self + 0x2C, -300, 700}, {approach, -256, -4096, 128}} + tail,
+              Calls{{resident_800782B0, self + 0x2C, -300, 700}, {resident_angle_approach, -256, -4096, 128}} + tail,
               only({{heading, 0x0123}, {run_gate, 1}})},
              {"0x800BF841 set: only resident_80077E7C, with the run gate set",
               {{section, 4}, {progress_800BF841, 1}},
@@ -112,12 +113,16 @@ TEST(StageKTally, TheFirstTableGradesTheScore) {
     const auto graded = [](const char* name, u32 points, u32 tally_count, u32 value, u32 value_class, u32 next) {
         return Row{.name = name,
                    .given = {{score, points}, {count, tally_count}},
-                   .calls = {{resident_80041098, self}, {set_table, self, 0x8011AD3C, next}},
+                   .calls = {{resident_80041098, self}, {resident_object_set_state_table, self, 0x8011AD3C, next}},
                    .holds = only({{step, 2}, {grade, value}, {grade_class, value_class}, {marker, 2}})};
     };
     play({"stage-k", grading, {self}, world + Values{{step, 1}, {grade_class, 9}}, table_ends},
          {
-             {"the start", {step, 0}, {}, {{set_table, self, 0x8011AD3C, 0x80116374}}, only({{step, 1}, {marker, 2}})},
+             {"the start",
+              {step, 0},
+              {},
+              {{resident_object_set_state_table, self, 0x8011AD3C, 0x80116374}},
+              only({{step, 1}, {marker, 2}})},
              {"still playing", {marker, 2}, {resident_80041098, 0}, {{resident_80041098, self}}, only()},
              graded("99", 99, 4, 2, 0, 0x801162BC),
              graded("100", 100, 4, 3, 0, 0x801162BC),

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address launch_step = 0x80058304, effect = 0x8003116C, positioned_effect = 0x800312D4, cos = 0x80083F50,
-                  sin = 0x80083E80, bob = 0x8010A668;
+constexpr Address launch_step = 0x80058304, effect = 0x8003116C, positioned_effect = 0x800312D4,
+                  resident_cos = 0x80083F50, resident_sin = 0x80083E80, bob = 0x8010A668;
 constexpr Place state = self.u8(7), fine_y = self.s32(0x30), y = self.s16(0x32), launch_parameter = self.u16(0x4A),
                 speed = self.s16(0x50), height = self.s16(0x62), beyond = self.u8(0x148), level = mem.s16(0x1F80019E),
                 area = mem.u8(0x800BF870), tick = mem.u16(0x1F80017C);
@@ -80,8 +80,8 @@ TEST(BobAtLevel, TrailsBehindWhileResting) {
     const Values resting{{state, 6}, at(80), {self.s16(0x2E), 1000}, {self.s16(0x36), 2000}, {self.s16(0x56), 1024}};
     // From the tick test on, s1 holds the trail mask in place of a1.
     const auto trail = [](s32 mask) {
-        return Calls{{cos, 3072, with({s1, mask})},
-                     {sin, 3072, with({s1, mask})},
+        return Calls{{resident_cos, 3072, with({s1, mask})},
+                     {resident_sin, 3072, with({s1, mask})},
                      {effect, 8, points_to({{pointee.s16(2), 1000}, {pointee.s16(6), 130}, {pointee.s16(10), 2100}}),
                       -80, with({s1, mask})}};
     };

@@ -4,10 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address resident_80076D68 = 0x80076D68, resident_80053D90 = 0x80053D90, change_state = 0x80054D14,
-                  resident_80055E28 = 0x80055E28, resident_80056878 = 0x80056878, resident_80056B48 = 0x80056B48,
-                  resident_80055D5C = 0x80055D5C, resident_80055390 = 0x80055390, probe = 0x800489E4,
-                  resident_80074590 = 0x80074590, bob = 0x8010A668, state_routine = 0x8010AB24;
+constexpr Address resident_80076D68 = 0x80076D68, resident_80053D90 = 0x80053D90,
+                  resident_object_change_state = 0x80054D14, resident_80055E28 = 0x80055E28,
+                  resident_80056878 = 0x80056878, resident_80056B48 = 0x80056B48, resident_80055D5C = 0x80055D5C,
+                  resident_80055390 = 0x80055390, probe = 0x800489E4, resident_80074590 = 0x80074590, bob = 0x8010A668,
+                  state_routine = 0x8010AB24;
 constexpr Place sub_state = self.u8(6), bob_state = self.u8(7), press_timer = self.u16(0x40),
                 press_counter = self.u16(0x42), byte_149 = self.u8(0x149), byte_14A = self.u8(0x14A),
                 code = self.u16(0x6A), extra = self.u16(0x16C), y = self.s16(0x32), pad = mem.u16(0x800E7E68),
@@ -37,9 +38,9 @@ TEST(BobbingState, SetsUpAndWaits) {
               {},
               {{resident_80076D68, self},
                {resident_80053D90, self, with({{s0, self}, {s1, 1}})},
-               {change_state, self, 220, 4},
+               {resident_object_change_state, self, 220, 4},
                {resident_80055E28, self, 1},
-               {change_state, self, 221, 6},
+               {resident_object_change_state, self, 221, 6},
                {resident_80056878, self, 2, 0},
                wait_tail},
               {},
@@ -80,7 +81,8 @@ TEST(BobbingState, SetsUpAndWaits) {
 }
 
 TEST(BobbingState, IdlesUntilAPress) {
-    const Calls idle_head{{resident_80076D68, self}, {resident_80055E28, self, 1}, {change_state, self, 219, 6}};
+    const Calls idle_head{
+        {resident_80076D68, self}, {resident_80055E28, self, 1}, {resident_object_change_state, self, 219, 6}};
     play({"stage-l-01", state_routine, {self}, {{y, -4}, {sub_state, 2}, {tick, 1}}},
          {
              {"a press starts the active phase",
@@ -98,7 +100,7 @@ TEST(BobbingState, IdlesUntilAPress) {
               {},
               {{resident_80076D68, self},
                {resident_80055E28, self, 1},
-               {change_state, self, 220, 6},
+               {resident_object_change_state, self, 220, 6},
                {resident_80056878, self, 2, 0},
                bob_first(0)},
               only({{sub_state, 1}, {code, 0}, {extra, 0}})},
@@ -107,25 +109,26 @@ TEST(BobbingState, IdlesUntilAPress) {
 
 TEST(BobbingState, AnswersFurtherPresses) {
     const Calls active_head{{resident_80076D68, self}, {resident_80076D68, self}, {resident_80055E28, self, 1}};
-    play({"stage-l-01", state_routine, {self}, {{y, -4}, {sub_state, 3}, {tick, 1}, {press_timer, 3}}},
-         {
-             {"a press renews the timer and counts",
-              {press, {press_counter, 0xFFFE}},
-              {},
-              {active_head, {resident_80056878, self, 0, -1}, bob_first(1)},
-              {{sub_state, 3}, {press_timer, 7}, {press_counter, 0xFFFF}}},
-             {"no press",
-              no_press,
-              {},
-              {active_head, {resident_80056878, self, 0, 0}, bob_first(1)},
-              {{press_timer, 2}, {sub_state, 3}}},
-             {"the timer runs out", {no_press, {press_timer, 1}}, {}, {etc}, {{press_timer, 0}, {sub_state, 2}}},
-             {"bit 1 of +0x14A set: back to waiting, the timer kept",
-              {press, {byte_14A, 2}, {press_timer, 1}},
-              {},
-              {active_head, {change_state, self, 220, 6}, {resident_80056878, self, 2, 0}, bob_first(1)},
-              only({{sub_state, 1}, {code, 0}, {extra, 0}})},
-         });
+    play(
+        {"stage-l-01", state_routine, {self}, {{y, -4}, {sub_state, 3}, {tick, 1}, {press_timer, 3}}},
+        {
+            {"a press renews the timer and counts",
+             {press, {press_counter, 0xFFFE}},
+             {},
+             {active_head, {resident_80056878, self, 0, -1}, bob_first(1)},
+             {{sub_state, 3}, {press_timer, 7}, {press_counter, 0xFFFF}}},
+            {"no press",
+             no_press,
+             {},
+             {active_head, {resident_80056878, self, 0, 0}, bob_first(1)},
+             {{press_timer, 2}, {sub_state, 3}}},
+            {"the timer runs out", {no_press, {press_timer, 1}}, {}, {etc}, {{press_timer, 0}, {sub_state, 2}}},
+            {"bit 1 of +0x14A set: back to waiting, the timer kept",
+             {press, {byte_14A, 2}, {press_timer, 1}},
+             {},
+             {active_head, {resident_object_change_state, self, 220, 6}, {resident_80056878, self, 2, 0}, bob_first(1)},
+             only({{sub_state, 1}, {code, 0}, {extra, 0}})},
+        });
 }
 
 TEST(BobbingState, CallsResident80074590OnTicksOfItsPeriod) {

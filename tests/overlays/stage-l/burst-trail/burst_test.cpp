@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address burst = 0x80111548, rand_ = 0x8009A450, resident_8002B278 = 0x8002B278,
+constexpr Address burst = 0x80111548, resident_rand = 0x8009A450, resident_8002B278 = 0x8002B278,
                   resident_80031780 = 0x80031780, resident_8007A624 = 0x8007A624;
 constexpr Place kind = self.u8(3), state = self.u8(4), cleared = self.u8(6), timer = self.u8(7);
 constexpr Place current = self.u32(0x34), next = self.u32(0x38), half_4E = self.u16(0x4E);
@@ -24,7 +24,7 @@ TEST(Burst, SetUpScattersThreeParticlesAndRunsAFirstStep) {
     // Offsets -32 and 31 and -1 give velocities -8, 7 and -1; the last number is the run step's (t = 32).
     Machine machine("stage-l-02");
     machine.given(base + Values{{kind, 44}})
-        .answer(rand_, {0x40, 0x7F, 0x1F, 0x1FF, 0x3F, 0x00, 0x20, 0x3FF, 0x21, 0x1E, 0x3F, 0xC0, 0});
+        .answer(resident_rand, {0x40, 0x7F, 0x1F, 0x1FF, 0x3F, 0x00, 0x20, 0x3FF, 0x21, 0x1E, 0x3F, 0xC0, 0});
     machine.call(burst, self);
     // Positions after the first run step: base + offset + velocity, and vy one higher.
     EXPECT_THAT(machine, Holds({{state, 1},
@@ -56,11 +56,11 @@ TEST(Burst, SetUpScattersThreeParticlesAndRunsAFirstStep) {
                                 {self.u16(0x6E), 0xEEEE},
                                 {self.u16(0x76), 0xEEEE},
                                 {self.u16(0x7E), 0xEEEE}}));
-    EXPECT_EQ(machine.count(rand_), 13u);
+    EXPECT_EQ(machine.count(resident_rand), 13u);
 
     // Any other kind takes the wide size range.
     Machine wide("stage-l-02");
-    wide.given(base + Values{{kind, 45}}).answer(rand_, {0, 0, 0, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0x1FF, 0});
+    wide.given(base + Values{{kind, 45}}).answer(resident_rand, {0, 0, 0, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0x1FF, 0});
     wide.call(burst, self);
     EXPECT_THAT(wide, Holds({{size(0), 383}, {size(1), 128}, {size(2), 383}}));
 }
@@ -76,33 +76,33 @@ TEST(Burst, RunStepAdvancesTheTimerAndMovesTheParticles) {
          {
              {"below a pass",
               {timer, 0},
-              {rand_, 0x7FFF},
-              {{resident_8002B278, self}, rand_},
+              {resident_rand, 0x7FFF},
+              {{resident_8002B278, self}, resident_rand},
               moved + Values{{timer, 47}, {state, 1}}},
              {"a pass hands over the next value and flips the timer back while the answer's low half is set",
               {timer, 100},
-              {{rand_, 0}, {resident_8002B278, 0x10000 + 1}},
-              {{resident_8002B278, self}, rand_},
+              {{resident_rand, 0}, {resident_8002B278, 0x10000 + 1}},
+              {{resident_8002B278, self}, resident_rand},
               moved + Values{{timer, 4}, {current, 0x800}}},
              {"a zero low half calls resident_80031780 and keeps the timer high",
               {timer, 100},
-              {{rand_, 0}, {resident_8002B278, 0x10000}},
-              {{resident_8002B278, self}, rand_, {resident_80031780, self}},
+              {{resident_rand, 0}, {resident_8002B278, 0x10000}},
+              {{resident_8002B278, self}, resident_rand, {resident_80031780, self}},
               moved + Values{{timer, 132}, {current, 0x800}}},
              {"a timer already past half way passes again without a carry",
               {timer, 132},
-              {{rand_, 0}, {resident_8002B278, 0}},
-              {{resident_8002B278, self}, rand_, {resident_80031780, self}},
+              {{resident_rand, 0}, {resident_8002B278, 0}},
+              {{resident_8002B278, self}, resident_rand, {resident_80031780, self}},
               {{timer, 164}, {current, 0x800}}},
              {"a carry past 255 is no pass",
               {timer, 240},
-              {{rand_, 0}, {resident_8002B278, 0}},
-              {{resident_8002B278, self}, rand_},
+              {{resident_rand, 0}, {resident_8002B278, 0}},
+              {{resident_8002B278, self}, resident_rand},
               {{timer, 16}, {current, 0}}},
              {"no next value ends the burst before the particles move",
               {{timer, 100}, {next, 0}, {current, 9}},
-              {rand_, 0},
-              {{resident_8002B278, self}, rand_},
+              {resident_rand, 0},
+              {{resident_8002B278, self}, resident_rand},
               unmoved + Values{{state, 2}, {current, 0}, {timer, 132}}},
          });
 }

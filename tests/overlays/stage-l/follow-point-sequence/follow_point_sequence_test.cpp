@@ -5,8 +5,9 @@ namespace {
 
 constexpr Record self = record(0), boundary = record(1), start = record(2), actor{0x800E7E80};
 constexpr Address sequence = 0x8010B78C, floor_check = 0x8010BCC8, follow = 0x8010B568, resident_8006E3F4 = 0x8006E3F4,
-                  resident_8006E3B0 = 0x8006E3B0, resident_8006CEC4 = 0x8006CEC4, change_state = 0x80054D14,
-                  resident_80053D90 = 0x80053D90, resident_80054198 = 0x80054198, resident_8006EA00 = 0x8006EA00;
+                  resident_8006E3B0 = 0x8006E3B0, resident_8006CEC4 = 0x8006CEC4,
+                  resident_object_change_state = 0x80054D14, resident_80053D90 = 0x80053D90,
+                  resident_80054198 = 0x80054198, resident_8006EA00 = 0x8006EA00;
 constexpr Place phase = self.u8(3), heading = self.u16(0x56), following = self.u8(0x64), marks = self.u8(0x66),
                 timer = self.u16(0x68);
 constexpr Place sequence_word = mem.u32(0x800BF850), progress_800BF821 = mem.u8(0x800BF821),
@@ -92,19 +93,19 @@ TEST(FollowPointSequence, PhaseTwoFollowsPausesOrStarts) {
              {"the start places the main actor",
               starting + Values{{actor.s16(0x17E), 0}, {actor.u8(0x145), 7}},
               {},
-              {{change_state, actor, 2, 0, with(main_actor_placed)},
+              {{resident_object_change_state, actor, 2, 0, with(main_actor_placed)},
                {resident_80053D90, actor, with(main_actor_turned)},
                {resident_80054198, actor}},
               only(started + main_actor_placed + main_actor_turned + Values{{actor.s32(0x30), 200 << 16}})},
              {"a negative +0x17E raises the half of y by 70",
               starting + Values{{actor.s16(0x17E), -1}},
               {},
-              {change_state, resident_80053D90, resident_80054198},
+              {resident_object_change_state, resident_80053D90, resident_80054198},
               {{actor.s32(0x30), (200 + 70) << 16}}},
              {"the start path clears both progress bytes",
               starting + Values{{progress_841, 1}, {progress_809, 1}},
               {},
-              {change_state, resident_80053D90, resident_80054198},
+              {resident_object_change_state, resident_80053D90, resident_80054198},
               {{progress_841, 0}, {progress_809, 0}}},
          });
 }

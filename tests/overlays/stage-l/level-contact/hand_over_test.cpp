@@ -8,9 +8,9 @@ constexpr Place state = self.u8(5), sub = self.u8(6), step = self.u8(7), half_4A
                 half_50 = self.u16(0x50), half_58 = self.u16(0x58), byte_145 = self.u8(0x145), action = self.u8(0x146),
                 fast_mode = self.u8(0x165);
 constexpr Address resident_80055E28 = 0x80055E28, resident_80055D5C = 0x80055D5C, resident_80055F48 = 0x80055F48,
-                  resident_80053D90 = 0x80053D90, change_state = 0x80054D14, resident_800551C4 = 0x800551C4,
-                  wait_call = 0x80076D68, resident_80055844 = 0x80055844, resident_80074590 = 0x80074590,
-                  resident_800538E0 = 0x800538E0;
+                  resident_80053D90 = 0x80053D90, resident_object_change_state = 0x80054D14,
+                  resident_800551C4 = 0x800551C4, wait_call = 0x80076D68, resident_80055844 = 0x80055844,
+                  resident_80074590 = 0x80074590, resident_800538E0 = 0x800538E0;
 
 TEST(StageLHandOver, PreparesWaitsAndHandsOver) {
     const Calls waiting{{resident_80055E28, self, 1}, {resident_80055D5C, self}, {wait_call, self}};
@@ -25,7 +25,7 @@ TEST(StageLHandOver, PreparesWaitsAndHandsOver) {
                + Calls{{resident_80055844, with(handed_over(speed_before))},
                        {resident_80074590, 15, 0, 0, with({half_4A, cut_to})},
                        {resident_80074590, 37, 0, 0},
-                       {change_state, self, 18, 4},
+                       {resident_object_change_state, self, 18, 4},
                        {resident_800538E0, self, self + 0x2C, 0},
                        {resident_800551C4, self}};
     };
@@ -39,7 +39,7 @@ TEST(StageLHandOver, PreparesWaitsAndHandsOver) {
                {resident_80055D5C, self},
                {resident_80055F48, self, 0},
                {resident_80053D90, self, with({{sub, 15}, {action, 0}, {half_58, 9}})},
-               {change_state, self, 22, 3, with({half_58, 0})},
+               {resident_object_change_state, self, 22, 3, with({half_58, 0})},
                {resident_800551C4, self}},
               only({{sub, 15}, {action, 0}, {half_58, 0}})},
              {"the wait call answers 2", {sub, 15}, {wait_call, 2}, waiting + Calls{{resident_800551C4, self}}, only()},

@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record self = record(0), frames = record(1), models = record(2);
 constexpr Address four_fold = 0x80110130, facing = 0x8011141C;
-constexpr Address resident_80031AC4 = 0x80031AC4, resident_800318A0 = 0x800318A0, draw = 0x80027768, atan2 = 0x80085690;
+constexpr Address resident_80031AC4 = 0x80031AC4, resident_800318A0 = 0x800318A0, draw = 0x80027768,
+                  resident_atan2 = 0x80085690;
 constexpr Place frame_ptr = self.u32(0x3C), next_frame = self.u32(0x40), fourth = self.u16(0x4E),
                 table = self.u32(0x50), half_32 = self.s16(0x32), angle_4A = self.u16(0x4A), timer = self.u8(7);
 constexpr Place scratch_1F800090 = mem.s32(0x1F800090);
@@ -70,8 +71,8 @@ TEST(FacingModel, TurnsTowardTheFollowPointAndSetsItsParameterBytesByTheTimer) {
     const auto row = [](const char* name, u32 t, u32 byte0, u32 byte1, u32 word_90) {
         return Row{name,
                    {timer, t},
-                   {atan2, 0x12345},
-                   {{atan2, 400, -250},
+                   {resident_atan2, 0x12345},
+                   {{resident_atan2, 400, -250},
                     {resident_800318A0, self + 0x2C, words({0x0D0C0000 | byte1 << 8 | byte0}), self + 0x48,
                      with({{scratch_1F800090, word_90}, {gte::control(21), {0, 0, 0}}})},
                     {draw, 0x8011B894, 0, 3, 0}},

@@ -5,11 +5,12 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1);
 constexpr Record main_actor{0x800E7E80};
-constexpr Address driver = 0x8010F9B4, resident_800519E0 = 0x800519E0, alloc_alt = 0x8007A980,
+constexpr Address driver = 0x8010F9B4, resident_800519E0 = 0x800519E0, resident_actor_alloc_alt = 0x8007A980,
                   resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
-                  resident_80041768 = 0x80041768, heading_to = 0x800782B0, approach = 0x800776F8, rand = 0x8009A450,
-                  resident_8004190C = 0x8004190C, resident_80077E7C = 0x80077E7C, resident_800518FC = 0x800518FC,
-                  resident_8007A624 = 0x8007A624, chooser = 0x8010C598, contact = 0x8010C4AC, reactions = 0x8010DD90;
+                  resident_80041768 = 0x80041768, heading_to = 0x800782B0, resident_angle_approach = 0x800776F8,
+                  resident_rand = 0x8009A450, resident_8004190C = 0x8004190C, resident_80077E7C = 0x80077E7C,
+                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, chooser = 0x8010C598,
+                  contact = 0x8010C4AC, reactions = 0x8010DD90;
 constexpr Place flags = self.u8(0), tail_enable = self.u8(1), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), count = self.u8(7), hold_counter = self.u8(0x2B), step_timer = self.u16(0x40),
                 heading = self.u16(0x56), attack_kind = self.s16(0x64), progress_800BF809 = mem.u8(0x800BF809),
@@ -57,25 +58,25 @@ TEST(OpponentDriver, SetUpWaitsForResident800519E0ThenHandsTheRecordToTheEntrySe
               only()},
              {"entry sequence shown: the state table, and on to the arming",
               {shown, 0xEF | 0x10},
-              {alloc_alt, companion},
-              {resident_800519E0, {alloc_alt, 0, 6, 1}},
+              {resident_actor_alloc_alt, companion},
+              {resident_800519E0, {resident_actor_alloc_alt, 0, 6, 1}},
               only(common + marked + Values{{self.u32(0x7C), 0x8012708C}, {state, 1}})},
              {"entry sequence not shown: handed to it",
               {shown, 0xEF},
-              {alloc_alt, companion},
+              {resident_actor_alloc_alt, companion},
               {resident_800519E0,
-               alloc_alt,
+               resident_actor_alloc_alt,
                {resident_object_set_state_table, self, 0x8012708C, 0x8011ADD8},
                {resident_80041718, self, 0, 0, with({ra, 0x8010FB80})}},
               only(common + marked + handed)},
              {"no companion: the set-up goes on without it",
               {shown, 0},
-              {alloc_alt, 0},
-              {resident_800519E0, alloc_alt, resident_object_set_state_table, resident_80041718},
+              {resident_actor_alloc_alt, 0},
+              {resident_800519E0, resident_actor_alloc_alt, resident_object_set_state_table, resident_80041718},
               only(common + handed)},
              {.name = "the set-up's stores, in order",
               .given = {shown, 0},
-              .answers = {alloc_alt, companion},
+              .answers = {resident_actor_alloc_alt, companion},
               .stores = {{self.u16(0x80), 95},
                          {self.u16(0x82), 190},
                          {self.u16(0x84), 190},
@@ -168,8 +169,9 @@ TEST(OpponentDriver, RunningFrameHoldsOrRunsTheStepThenTheTail) {
 
 TEST(OpponentDriver, IdleStepChoosesTestsForContactAndTurns) {
     const Values given{steps + Values{{life, 1}, {state, 0}, {heading, 0x100}, {ref_x, 40}, {ref_z, -40}, {count, 9}}};
-    const Calls turn{{heading_to, self + 0x2C, 40, -40}, {approach, 0x7FF, 0x100, 128, with({ra, 0x8010FDF8})}};
-    play({"stage-l-01", driver, {self}, given, {{heading_to, 0x107FF}, {approach, 0x180}}},
+    const Calls turn{{heading_to, self + 0x2C, 40, -40},
+                     {resident_angle_approach, 0x7FF, 0x100, 128, with({ra, 0x8010FDF8})}};
+    play({"stage-l-01", driver, {self}, given, {{heading_to, 0x107FF}, {resident_angle_approach, 0x180}}},
          {
              {"first look, no contact",
               {sub_state, 0},
@@ -203,8 +205,8 @@ TEST(OpponentDriver, IdleStepChoosesTestsForContactAndTurns) {
 
 TEST(OpponentDriver, PauseStepDrawsItsTimeThenReturnsToTheIdleStep) {
     const Values given{steps + Values{{life, 1}, {state, 4}, {ref_x, 1}, {ref_z, 2}}};
-    const Calls turn{{heading_to, self + 0x2C, 1, 2}, approach};
-    const Calls drawn{resident_8004190C, {resident_80041768, self, 10, 4}, rand};
+    const Calls turn{{heading_to, self + 0x2C, 1, 2}, resident_angle_approach};
+    const Calls drawn{resident_8004190C, {resident_80041768, self, 10, 4}, resident_rand};
     play({"stage-l-01", driver, {self}, given},
          {
              {"the step timer runs, turning",
@@ -225,12 +227,12 @@ TEST(OpponentDriver, PauseStepDrawsItsTimeThenReturnsToTheIdleStep) {
               {{sub_state, 0}, {step_timer, 0}}},
              {"the shortest pause, without a turn",
               {sub_state, 0},
-              {rand, 0x00},
+              {resident_rand, 0x00},
               drawn + tail,
               {{step_timer, 40}, {sub_state, 1}}},
-             {"then 56", {sub_state, 0}, {rand, 0x1F}, drawn + tail, {{step_timer, 56}}},
-             {"then 72", {sub_state, 0}, {rand, 0xEF}, drawn + tail, {{step_timer, 72}}},
-             {"the longest", {sub_state, 0}, {rand, 0xFFFF}, drawn + tail, {{step_timer, 88}}},
+             {"then 56", {sub_state, 0}, {resident_rand, 0x1F}, drawn + tail, {{step_timer, 56}}},
+             {"then 72", {sub_state, 0}, {resident_rand, 0xEF}, drawn + tail, {{step_timer, 72}}},
+             {"the longest", {sub_state, 0}, {resident_rand, 0xFFFF}, drawn + tail, {{step_timer, 88}}},
          });
 }
 

@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), record_38 = record(1);
-constexpr Address step = 0x8010EFA0, heading_to = 0x800782B0, turn_direction = 0x80077768, approach = 0x800776F8,
-                  contact = 0x8010C4AC, resident_80041768 = 0x80041768, resident_80074590 = 0x80074590,
-                  launcher = 0x80117960, chooser = 0x8010C598;
+constexpr Address step = 0x8010EFA0, heading_to = 0x800782B0, resident_turn_direction = 0x80077768,
+                  resident_angle_approach = 0x800776F8, contact = 0x8010C4AC, resident_80041768 = 0x80041768,
+                  resident_80074590 = 0x80074590, launcher = 0x80117960, chooser = 0x8010C598;
 constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.u8(6), count = self.u8(7),
                 timer = self.u16(0x40), heading = self.u16(0x56), axis = self.u16(0x60), kind = self.s16(0x64),
                 side = self.u8(0xBE), record_38_half_2 = record_38.u16(2), progress_800BF809 = mem.u8(0x800BF809),
@@ -24,26 +24,27 @@ const Values scene{{mem.u32(0x80109180), {0x8010EFF0, 0x8010F064, 0x8010F0E4, 0x
                    {ref_z, 90}};
 
 TEST(OpponentProjectileStep, TakesItsSideAndTurnsOntoIt) {
-    const Calls side_taken{{heading_to, self + 0x2C, -70, 90}, {turn_direction, -4, 0x300, 0}};
+    const Calls side_taken{{heading_to, self + 0x2C, -70, 90}, {resident_turn_direction, -4, 0x300, 0}};
     play({"stage-l-01", step, {self}, scene, {heading_to, 0xFFFC}},
          {
              {"along the axis: on into the turn in the same frame",
               {sub_state, 0},
-              {approach, 0x280},
-              side_taken + Calls{{contact, self}, {approach, 0x300, 0x200, 256}},
+              {resident_angle_approach, 0x280},
+              side_taken + Calls{{contact, self}, {resident_angle_approach, 0x300, 0x200, 256}},
               only({{side, 0}, {sub_state, 1}, {heading, 0x280}})},
              {"against the axis: the opposite way, masked to a turn",
               {{sub_state, 0}, {axis, 0xA00}},
-              {{turn_direction, 7}, {approach, 0x280}},
+              {{resident_turn_direction, 7}, {resident_angle_approach, 0x280}},
               {heading_to,
-               {turn_direction, -4, 0xA00, 0},
+               {resident_turn_direction, -4, 0xA00, 0},
                contact,
-               {approach, 0x200, 0x200, 256, with({{s0, 0x200}, {s1, self}})}},
+               {resident_angle_approach, 0x200, 0x200, 256, with({{s0, 0x200}, {s1, self}})}},
               only({{side, 1}, {sub_state, 1}, {heading, 0x280}})},
              {"on the target at once: resident_80041768 (12, 5), and the launch waits for the next frame",
               {sub_state, 0},
-              {approach, 0x300},
-              side_taken + Calls{contact, approach, {resident_80041768, self, 12, 5, with({ra, 0x8010F0D0})}},
+              {resident_angle_approach, 0x300},
+              side_taken
+                  + Calls{contact, resident_angle_approach, {resident_80041768, self, 12, 5, with({ra, 0x8010F0D0})}},
               only({{side, 0}, {sub_state, 2}, {heading, 0x300}})},
              {"a projectile already out: no turn and no launch, the launch wait ends on the next frame",
               {{sub_state, 0}, {projectile_out, 1}},
@@ -52,8 +53,8 @@ TEST(OpponentProjectileStep, TakesItsSideAndTurnsOntoIt) {
               only({{side, 0}, {sub_state, 3}, {timer, 1}})},
              {"turning goes on from sub-state 1",
               {{sub_state, 1}, {side, 1}},
-              {approach, 0xA00},
-              {contact, {approach, 0xB00, 0x200, 256}},
+              {resident_angle_approach, 0xA00},
+              {contact, {resident_angle_approach, 0xB00, 0x200, 256}},
               only({heading, 0xA00})},
          });
 }

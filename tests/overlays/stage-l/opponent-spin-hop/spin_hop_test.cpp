@@ -5,10 +5,10 @@ namespace {
 
 constexpr Address entry = 0x8010F1EC;
 constexpr Record self = record(0);
-constexpr Address resident_800782B0 = 0x800782B0, turn_direction = 0x80077768, touches = 0x8010C4AC,
-                  chooser = 0x8010C598, resident_80041768 = 0x80041768, angle_approach = 0x800776F8, emit = 0x80117F2C,
-                  resident_80041AC0 = 0x80041AC0, sound = 0x80074590, resident_80041A1C = 0x80041A1C, wall = 0x80045CAC,
-                  resident_800455C0 = 0x800455C0, effect = 0x8003116C;
+constexpr Address resident_800782B0 = 0x800782B0, resident_turn_direction = 0x80077768, touches = 0x8010C4AC,
+                  chooser = 0x8010C598, resident_80041768 = 0x80041768, resident_angle_approach = 0x800776F8,
+                  emit = 0x80117F2C, resident_80041AC0 = 0x80041AC0, sound = 0x80074590, resident_80041A1C = 0x80041A1C,
+                  wall = 0x80045CAC, resident_800455C0 = 0x800455C0, effect = 0x8003116C;
 constexpr Place flags = self.u8(0), state = self.u8(5), step = self.u8(6), hops = self.u8(7),
                 ground_contact = self.u8(0x29), y = self.s32(0x30), timer_a = self.u16(0x40), timer_b = self.u16(0x42),
                 sideways = self.s16(0x44), rise = self.s16(0x4A), spin = self.s16(0x50), heading = self.u16(0x56),
@@ -43,19 +43,19 @@ TEST(SpinHop, TurnsAndSpinsUp) {
              {"no sub-state 9", {step, 9}, {}, {}, only()},
              {"takes the far side and turns in the same frame",
               {{step, 0}, {side, 0}, {hops, 4}, {spinning, 1}, {heading, 100}},
-              {{resident_800782B0, 0x8F00}, {turn_direction, 7}, {angle_approach, 356}},
+              {{resident_800782B0, 0x8F00}, {resident_turn_direction, 7}, {resident_angle_approach, 356}},
               {{resident_800782B0, self + 0x2C, 700, -300},
-               {turn_direction, -0x7100, 3000, 0},
+               {resident_turn_direction, -0x7100, 3000, 0},
                {touches, self},
-               {angle_approach, 952, 100, 256}},
+               {resident_angle_approach, 952, 100, 256}},
               only({{side, 1}, {hops, 0}, {spinning, 0}, {step, 1}, {heading, 356}})},
              {"takes the near side with the axis read signed",
               {{step, 0}, {axis, 0xF123}, {heading, 0x123}},
-              {{resident_800782B0, 0x234}, {turn_direction, 0}, {angle_approach, 0x123}},
+              {{resident_800782B0, 0x234}, {resident_turn_direction, 0}, {resident_angle_approach, 0x123}},
               {{resident_800782B0, self + 0x2C, 700, -300},
-               {turn_direction, 0x234, -0xEDD, 0},
+               {resident_turn_direction, 0x234, -0xEDD, 0},
                {touches, self},
-               {angle_approach, 0x123, 0x123, 256},
+               {resident_angle_approach, 0x123, 0x123, 256},
                {resident_80041768, self, 13, 5}},
               only({{side, 0}, {step, 2}, {spin, 0}})},
              {"a contact while turning switches to step 1",
@@ -65,8 +65,8 @@ TEST(SpinHop, TurnsAndSpinsUp) {
               only({{flags, 2}, {state, 1}, {step, 1}, {hops, 0}})},
              {"the heading is read signed and its low half compared",
               {{step, 1}, {heading, 0xFF00}},
-              {angle_approach, 0x103B8},
-              {{touches, self}, {angle_approach, 952, -256, 256}, {resident_80041768, self, 13, 5}},
+              {resident_angle_approach, 0x103B8},
+              {{touches, self}, {resident_angle_approach, 952, -256, 256}, {resident_80041768, self, 13, 5}},
               only({{heading, 952}, {step, 2}})},
              {"spinning up restarts both emitter timers",
               {{step, 2}, {spin, 0x2F0}, {heading, 0xFF00}},
@@ -87,9 +87,9 @@ TEST(SpinHop, HopsWhileItEmits) {
         {
             {"takes off with the speed's sign by the reference point's direction",
              ticking + Values{{step, 3}, {side, 0}},
-             {{resident_800782B0, 0x8F00}, {turn_direction, 1}},
+             {{resident_800782B0, 0x8F00}, {resident_turn_direction, 1}},
              {{resident_800782B0, self + 0x2C, 700, -300},
-              {turn_direction, -0x7100, 3000, 0},
+              {resident_turn_direction, -0x7100, 3000, 0},
               {resident_80041AC0, self},
               {sound, 15, 12, -20}},
              only({{timer_a, 7},
@@ -101,8 +101,8 @@ TEST(SpinHop, HopsWhileItEmits) {
                    {step, 4}})},
             {"or toward it",
              ticking + Values{{step, 3}},
-             {{resident_800782B0, 0x8F00}, {turn_direction, 0}},
-             {resident_800782B0, turn_direction, resident_80041AC0, sound},
+             {{resident_800782B0, 0x8F00}, {resident_turn_direction, 0}},
+             {resident_800782B0, resident_turn_direction, resident_80041AC0, sound},
              only({{timer_a, 7},
                    {timer_b, 7},
                    {heading, 0x400},
@@ -237,7 +237,7 @@ TEST(SpinHop, CountsSpinsDownAndEnds) {
 // probe answers.
 TEST(SpinHop, MakesSixHops) {
     Machine machine("stage-l");
-    machine.given(placed + Values{{step, 2}, {spin, 0}, {side, 0}}).answer(turn_direction, 1);
+    machine.given(placed + Values{{step, 2}, {spin, 0}, {side, 0}}).answer(resident_turn_direction, 1);
     int frames = 0, probes = 0;
     const auto frame = [&] {
         machine.call(entry, self);

@@ -4,11 +4,12 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address behaviour = 0x80116D48, resident_80051B70 = 0x80051B70, cos = 0x80083F50, sin = 0x80083E80,
-                  resident_8006CBA8 = 0x8006CBA8, resident_8006E1E4 = 0x8006E1E4, resident_8007778C = 0x8007778C,
-                  resident_800517F8 = 0x800517F8, heading_to = 0x800782B0, approach = 0x800776F8, animate = 0x801156F4,
-                  alert_step = 0x80116224, partner_step = 0x80116350, closing_step = 0x80116714,
-                  resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624;
+constexpr Address behaviour = 0x80116D48, resident_80051B70 = 0x80051B70, resident_cos = 0x80083F50,
+                  resident_sin = 0x80083E80, resident_8006CBA8 = 0x8006CBA8, resident_8006E1E4 = 0x8006E1E4,
+                  resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, heading_to = 0x800782B0,
+                  resident_angle_approach = 0x800776F8, animate = 0x801156F4, alert_step = 0x80116224,
+                  partner_step = 0x80116350, closing_step = 0x80116714, resident_80051844 = 0x80051844,
+                  resident_8007A624 = 0x8007A624;
 constexpr Place main_state = self.u8(4), step = self.u8(5), calls_off = self.u8(1), animation = self.u8(7),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), heading = self.s16(0x56),
                 bob_phase = self.u16(0x60), orbit = self.u16(0x62), base = self.s16(0x7C), spin = part.u16(8),
@@ -40,14 +41,14 @@ TEST(Orbiter, SetUpPlacesItOnTheCircle) {
                         {heading, 1024},        {x, 10368 + 150},      {z, 9728 - 600}};
     // The record, the state byte as read at entry and 1 stay in s0, s1 and s2 for the whole call.
     const Calls calls{{resident_80051B70, self, 12, 3, with({{ra, 0x80116DEC}, {s0, self}, {s1, 0}, {s2, 1}})},
-                      {cos, 1024, with({ra, 0x80116E70})},
-                      {sin, 1024, with({ra, 0x80116E98})},
+                      {resident_cos, 1024, with({ra, 0x80116E70})},
+                      {resident_sin, 1024, with({ra, 0x80116E98})},
                       {resident_8006CBA8, self + 0x2C, with({ra, 0x80116F08})}};
     play({modules,
           behaviour,
           {self},
           fill(self, 0x90, 0xEE) + Values{{main_state, 0}, {step, 0}, {calls_off, 0}},
-          {{cos, 1024}, {sin, 4096}}},
+          {{resident_cos, 1024}, {resident_sin, 4096}}},
          {
              {"it waits 2000 off its base", {}, {}, calls, {}, any, set_up + Values{{step, 1}, {y, -5800}}},
              {"or starts circling at once", {start_bits, 0x10}, {}, calls, {}, any, set_up + Values{{main_state, 1}}},
@@ -83,13 +84,13 @@ TEST(Orbiter, ApproachesItsBaseHeightAndHolds) {
               only({{y, -3800}, {step, 3}})},
              {"holding bobs",
               {{step, 3}, {gate, 1}, {bob_phase, 4032}},
-              {sin, -800},
-              Calls{{sin, 4032, with({ra, 0x80116F88})}} + closing_test,
+              {resident_sin, -800},
+              Calls{{resident_sin, 4032, with({ra, 0x80116F88})}} + closing_test,
               only({{y, -3850}, {bob_phase, 0}})},
              {"until the gate opens",
               {{step, 3}, {bob_phase, 64}},
-              {sin, 800},
-              Calls{{sin, 64}} + closing_test,
+              {resident_sin, 800},
+              Calls{{resident_sin, 64}} + closing_test,
               only({{y, -3750}, {bob_phase, 128}, {main_state, 1}, {step, 0}})},
          });
 }
@@ -104,19 +105,19 @@ TEST(Orbiter, CirclesBobsAndSpinsItsFirstPart) {
                        {y, -3800 + 50},
                        {bob_phase, 164},
                        {published, {10968, -3750, 9428}}};
-    const Calls before{{cos, 4088, with({{ra, 0x80117018}, {s1, 1}, {s2, 1}})},
-                       {sin, 4088, with({ra, 0x80117040})},
+    const Calls before{{resident_cos, 4088, with({{ra, 0x80117018}, {s1, 1}, {s2, 1}})},
+                       {resident_sin, 4088, with({ra, 0x80117040})},
                        {animate, self, with({ra, 0x8011707C})}};
-    const Calls after{{sin, 100, with({ra, 0x8011711C})}, {resident_8007778C, self, with({ra, 0x801171FC})}};
-    play({modules, behaviour, {self}, circling, {{cos, 4096}, {sin, {2048, 800}}}},
+    const Calls after{{resident_sin, 100, with({ra, 0x8011711C})}, {resident_8007778C, self, with({ra, 0x801171FC})}};
+    play({modules, behaviour, {self}, circling, {{resident_cos, 4096}, {resident_sin, {2048, 800}}}},
          {
              {"it heads along the circle", {}, {}, before + after, only(moved + Values{{heading, 0}})},
              {"alerted it turns toward the reference point",
               {{alert, 1}, {mem.s16(0x1F800160), 7}, {mem.s16(0x1F800164), 9}},
-              {{heading_to, 0}, {approach, 77}},
+              {{heading_to, 0}, {resident_angle_approach, 77}},
               before
                   + Calls{{heading_to, self + 0x2C, 7, 9, with({ra, 0x801170C4})},
-                          {approach, -1024, 5, 128, with({ra, 0x801170DC})}}
+                          {resident_angle_approach, -1024, 5, 128, with({ra, 0x801170DC})}}
                   + after,
               only(moved + Values{{heading, 77}, {animation, 1}, {step, 1}})},
              {"a nonzero test makes the next call",
@@ -124,7 +125,7 @@ TEST(Orbiter, CirclesBobsAndSpinsItsFirstPart) {
               {resident_8007778C, 1},
               before + after + Calls{{resident_80051844, self, with({ra, 0x8011720C})}},
               {}},
-             {"with the calls off it still publishes", {calls_off, 1}, {}, before + Calls{{sin, 100}}, moved},
+             {"with the calls off it still publishes", {calls_off, 1}, {}, before + Calls{{resident_sin, 100}}, moved},
          });
 }
 
@@ -132,13 +133,13 @@ TEST(Orbiter, LaterStepsRunTheirStateRoutinesThenPublish) {
     const Values circling{{main_state, 1}, {orbit, 8}, {x, 1}, {y, 2}, {z, 3}};
     const Calls tail{{resident_8007778C, self}};
     const auto shifted = sets({x, 40}, 0);
-    play({modules, behaviour, {self}, circling, {{cos, 4096}, {sin, 0}}},
+    play({modules, behaviour, {self}, circling, {{resident_cos, 4096}, {resident_sin, 0}}},
          {
              {"alerted it still circles",
               {step, 1},
               {},
-              Calls{{cos, 8, with({ra, 0x80117160})},
-                    {sin, 8, with({ra, 0x80117188})},
+              Calls{{resident_cos, 8, with({ra, 0x80117160})},
+                    {resident_sin, 8, with({ra, 0x80117188})},
                     {alert_step, self, with({ra, 0x801171C4})}}
                   + tail,
               only({{x, 10968}, {z, 9728}, {orbit, 16}, {published, {10968, 2, 9728}}})},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Address range_entry = 0x801173C4, param_entry = 0x801174AC, linked_callback = 0x80117390;
-constexpr Address overlay_setup = 0x8001D2A8, param_routine = 0x80075448, resident_80074590 = 0x80074590;
+constexpr Address resident_overlay_setup = 0x8001D2A8, param_routine = 0x80075448, resident_80074590 = 0x80074590;
 constexpr Address records = 0x80150000;
 constexpr Place record_array = mem.u32(0x1F80021C);
 
@@ -14,7 +14,7 @@ Row range(const char* name, u32 set, u32 index, Address entry, u16 first, u16 la
     return {name,
             {{a0, set}, {a1, index}, {record_array, records}, {mem.u16(entry), {first, last}}},
             {},
-            {{overlay_setup, number, records + start_offset, records + end_offset, 0, with({ra, 0x8011749C})}},
+            {{resident_overlay_setup, number, records + start_offset, records + end_offset, 0, with({ra, 0x8011749C})}},
             only()};
 }
 

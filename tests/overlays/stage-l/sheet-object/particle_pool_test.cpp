@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address pool = 0x801104D0, begin = 0x800329E0, resident_800317CC = 0x800317CC, draw = 0x80027A4C,
-                  rand = 0x8009A450, cos = 0x80083F50, sin = 0x80083E80;
+                  resident_rand = 0x8009A450, resident_cos = 0x80083F50, resident_sin = 0x80083E80;
 constexpr Address positions = 0x80125BEC, velocities = 0x8012622C, slots = 0x8012686C, new_word = 0x8011B228;
 constexpr Place x = self.s16(0x2C), near_phase = mem.u32(0x8011CE58), far_phase = mem.u32(0x8011CE5C),
                 draw_extra = mem.u32(0x8011B224), scale = mem.s32(0x1F800084), second_scale = mem.s32(0x1F800088),
@@ -43,7 +43,7 @@ TEST(ParticlePool, MovesDrawsAndEndsLiveParticles) {
           {"a draw call that answers 0 ends it; the slot waits for the next call",
            {},
            {draw, 0},
-           {begin, resident_800317CC, draw, rand, rand, etc},
+           {begin, resident_800317CC, draw, resident_rand, resident_rand, etc},
            {{slot(0), 0}, {near_phase, 8}}}});
 }
 
@@ -60,12 +60,18 @@ TEST(ParticlePool, GravityTurnsAParticleAround) {
 
 TEST(ParticlePool, NearPatternsStartOutFromTheObject) {
     // rand's 0x12345: angle bits 837, speed bits 5, z bits 837, rise bits 5.
-    const Answers fixed = {{rand, 0x12345}, {cos, 4096}, {sin, 0}};
+    const Answers fixed = {{resident_rand, 0x12345}, {resident_cos, 4096}, {resident_sin, 0}};
     play({"stage-l-02", pool, {self}, {{x, 8000}}, fixed},
          {{"eight spawns a call, in the lowest free slots; the counter wraps after 9",
            {near_phase, 9},
            {},
-           {{begin, 6}, rand, rand, rand, {cos, 837 - 1024}, {sin, 837 - 1024}, etc},
+           {{begin, 6},
+            resident_rand,
+            resident_rand,
+            resident_rand,
+            {resident_cos, 837 - 1024},
+            {resident_sin, 837 - 1024},
+            etc},
            lives(0, 8)
                + Values{{slot(8), 0},
                         {near_phase, 7},
@@ -80,16 +86,23 @@ TEST(ParticlePool, NearPatternsStartOutFromTheObject) {
           {"pattern 6 draws its depth and rises faster",
            {near_phase, 5},
            {},
-           {begin, rand, rand, rand, rand, {cos, 837 - 1024}, etc},
+           {begin, resident_rand, resident_rand, resident_rand, resident_rand, {resident_cos, 837 - 1024}, etc},
            {{place(0), {8100, -3382, 837 + 6947}}, {velocity(0), {14, -37, 0}}}},
           {"patterns 7 to 9 start higher the faster they rise",
            {near_phase, 6},
            {},
-           {begin, rand, rand, rand, rand, {cos, 837 + 2048}, {sin, 837 + 2048}, etc},
+           {begin,
+            resident_rand,
+            resident_rand,
+            resident_rand,
+            resident_rand,
+            {resident_cos, 837 + 2048},
+            {resident_sin, 837 + 2048},
+            etc},
            {{place(0), {8100, -3382 + 53, 837 + 11011}}, {velocity(0), {14, -53, 0}}}},
           {"pattern 4 throws along its heading's sine as well: out and away in z",
            {near_phase, 3},
-           {{cos, 2048}, {sin, -4096}},
+           {{resident_cos, 2048}, {resident_sin, -4096}},
            {etc},
            {{place(0), {8050, -3062, 8592 - 100}}, {velocity(0), {7, -5, -14}}}},
           {"x = -1 is in no window: 0 to 6 test it unsigned, 7 to 9 signed",
@@ -100,7 +113,7 @@ TEST(ParticlePool, NearPatternsStartOutFromTheObject) {
 }
 
 TEST(ParticlePool, NearWindowsSpendTheirTurn) {
-    play({"stage-l-01", pool, {self}, {}, {{rand, 0}}},
+    play({"stage-l-01", pool, {self}, {}, {{resident_rand, 0}}},
          {{"8300 is past the first two patterns' window; the attempt still spends budget and pattern",
            {{x, 8300}, {near_phase, 0}},
            {},
@@ -115,12 +128,18 @@ TEST(ParticlePool, NearWindowsSpendTheirTurn) {
 }
 
 TEST(ParticlePool, FarPatternsStartAtTheObjectByItsStretch) {
-    const Answers fixed = {{rand, 0x12345}, {cos, 4096}, {sin, 0}};
+    const Answers fixed = {{resident_rand, 0x12345}, {resident_cos, 4096}, {resident_sin, 0}};
     play({"stage-l-02", pool, {self}, {}, fixed},
          {{"9039: four attempts from the far patterns, no start offset; pattern 3's stretch is further on",
            {{x, 9039}, {far_phase, 0}},
            {},
-           {{begin, 6}, rand, rand, {cos, 837 + 2048}, {sin, 837 + 2048}, rand, etc},
+           {{begin, 6},
+            resident_rand,
+            resident_rand,
+            {resident_cos, 837 + 2048},
+            {resident_sin, 837 + 2048},
+            resident_rand,
+            etc},
            lives(0, 2) + lives(3, 1)
                + Values{{slot(2), 0},
                         {slot(4), 0},
@@ -130,7 +149,7 @@ TEST(ParticlePool, FarPatternsStartAtTheObjectByItsStretch) {
                         {place(1), {9039, -3062, 837 + 6952 - 512}}}},
           {"the sine, kept over the speed's draw, gives the z speed",
            {{x, 9039}, {far_phase, 0}},
-           {{cos, 2048}, {sin, -4096}},
+           {{resident_cos, 2048}, {resident_sin, -4096}},
            {etc},
            {{place(0), {9039, -3062, 7592}}, {velocity(0), {7, -5, -14}}, {slot(0), new_word}}},
           {"10237 starts at the top height",
@@ -141,7 +160,7 @@ TEST(ParticlePool, FarPatternsStartAtTheObjectByItsStretch) {
           {"pattern 3 outside its stretch draws nothing",
            {{x, 10001}, {far_phase, 2}},
            {},
-           {{begin, 6}, rand, rand, cos, sin, rand, etc},
+           {{begin, 6}, resident_rand, resident_rand, resident_cos, resident_sin, resident_rand, etc},
            {{slot(0), 0}, {slot(1), new_word}, {far_phase, 2}}},
           {"pattern 3 inside it",
            {{x, 10000}, {far_phase, 2}},
@@ -167,11 +186,11 @@ TEST(ParticlePool, EntryBeforeTheHighCosineGoesOnWithTheCallersRegisters) {
                 {s7, 1},
                 {fp, new_word},
                 {place(5), {8100, -3382, 11848}}})
-        .answer({{cos, 2048}, {sin, -4096}, {rand, 0}})
+        .answer({{resident_cos, 2048}, {resident_sin, -4096}, {resident_rand, 0}})
         .stop_after(3);
     machine.call(0x80110938);
     // The next free slot then spends the last of the budget.
-    EXPECT_THAT(machine, Called({{cos, 837 + 2048}, {sin, 837 + 2048}, rand}));
+    EXPECT_THAT(machine, Called({{resident_cos, 837 + 2048}, {resident_sin, 837 + 2048}, resident_rand}));
     EXPECT_THAT(machine, Holds({{place(5), {8150, -3382 + 53, 11848 - 100}},
                                 {velocity(5), {7, 0, -14}},
                                 {slot(5), new_word},

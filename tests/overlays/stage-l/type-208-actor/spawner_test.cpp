@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record parent = record(0), part = record(1), made = record(2);
-constexpr Address spawner = 0x80117960, alloc = 0x8007A980, rotate = 0x800844C0;
+constexpr Address spawner = 0x80117960, resident_actor_alloc_alt = 0x8007A980, rotate = 0x800844C0;
 constexpr Place spawned_flag = mem.u8(0x1F80025A), offset = mem.s16(0x1F8000C0), turned = mem.s16(0x1F8000C8);
 
 const Values family{{parent.u32(0xE4), part},
@@ -22,10 +22,14 @@ const Values made_as_type_208{{made.u32(0x1C), 0x80117600},
                               {made.u8(0x2A), 7}};
 
 TEST(Type208Spawner, PlacesMovingAndPulsingRecords) {
-    play({"stage-l-01", spawner, {parent, 0, 0}, family, {{alloc, made}, {rotate, sets({turned, {40, -5, 0x20}})}}},
+    play({"stage-l-01",
+          spawner,
+          {parent, 0, 0},
+          family,
+          {{resident_actor_alloc_alt, made}, {rotate, sets({turned, {40, -5, 0x20}})}}},
          {
              {.name = "moving: below the tenth part, by the 16-bit sums, and flagged",
-              .calls = {{alloc, 1, 2, 0},
+              .calls = {{resident_actor_alloc_alt, 1, 2, 0},
                         {rotate, part + 0x18, halves({0, -112, 0}), 0x1F8000C8, with({ra, 0x80117A18})}},
               .holds = only({made_as_type_208,
                              {made.u8(3), 0},
@@ -43,7 +47,7 @@ TEST(Type208Spawner, PlacesMovingAndPulsingRecords) {
               .result = made},
              {.name = "pulsing: on the parent's own position, no turn and no flag",
               .given = {{a1, 1}, {a2, 1}, {spawned_flag, 0}},
-              .calls = {{alloc, 1, 2, 0}},
+              .calls = {{resident_actor_alloc_alt, 1, 2, 0}},
               .holds = only({made_as_type_208,
                              {made.u8(3), 1},
                              {made.u16(0x2E), 11},
@@ -53,7 +57,7 @@ TEST(Type208Spawner, PlacesMovingAndPulsingRecords) {
               .result = made},
              {.name = "the whole of a1 picks the sub-kind; only its low byte is stored",
               .given = {{a1, 0x100}, {spawned_flag, 0}, {made.u8(3), 9}},
-              .calls = {{alloc, 1, 2, 0}},
+              .calls = {{resident_actor_alloc_alt, 1, 2, 0}},
               .holds = only({made_as_type_208,
                              {made.u8(3), 0},
                              {made.u16(0x2E), 11},
@@ -62,8 +66,8 @@ TEST(Type208Spawner, PlacesMovingAndPulsingRecords) {
                              {made.s16(0x44), 768}}),
               .result = made},
              {.name = "no record: nothing written, not even the vector or the flag",
-              .answers = {alloc, 0},
-              .calls = {{alloc, 1, 2, 0}},
+              .answers = {resident_actor_alloc_alt, 0},
+              .calls = {{resident_actor_alloc_alt, 1, 2, 0}},
               .holds = only(),
               .result = 0},
          });

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record parent = record(0), part = record(1), made = record(2);
-constexpr Address spawner = 0x80117F2C, alloc = 0x8007A980, resident_800844C0 = 0x800844C0,
+constexpr Address spawner = 0x80117F2C, resident_actor_alloc_alt = 0x8007A980, resident_800844C0 = 0x800844C0,
                   resident_80074590 = 0x80074590;
 constexpr Place offset = mem.s16(0x1F8000C0), turned = mem.s16(0x1F8000C8);
 
@@ -17,10 +17,10 @@ TEST(Type210Spawner, StartsAtPartRecord1) {
           spawner,
           {parent, 0x101},
           family,
-          {{alloc, made}, {resident_800844C0, sets({turned, {2, -30, 6}})}}},
+          {{resident_actor_alloc_alt, made}, {resident_800844C0, sets({turned, {2, -30, 6}})}}},
          {
              {.name = "placed by the part and the turned zero vector; the direction's low byte; then the call",
-              .calls = {{alloc, 1, 2, 0},
+              .calls = {{resident_actor_alloc_alt, 1, 2, 0},
                         {resident_800844C0, part + 0x18, halves({0, 0, 0}), 0x1F8000C8, with({ra, 0x80117FAC})},
                         {resident_80074590, 140, 0, 0, with({ra, 0x80118008})}},
               .holds = only({{made.u32(0x1C), 0x80117D1C},
@@ -36,12 +36,12 @@ TEST(Type210Spawner, StartsAtPartRecord1) {
               .result = made},
              {.name = "direction 0 makes the same call",
               .given = {a1, 0},
-              .calls = {alloc, resident_800844C0, {resident_80074590, 140, 0, 0}},
+              .calls = {resident_actor_alloc_alt, resident_800844C0, {resident_80074590, 140, 0, 0}},
               .holds = {{made.u8(0xBE), 0}},
               .result = made},
              {.name = "no record: nothing written and no call",
-              .answers = {alloc, 0},
-              .calls = {{alloc, 1, 2, 0}},
+              .answers = {resident_actor_alloc_alt, 0},
+              .calls = {{resident_actor_alloc_alt, 1, 2, 0}},
               .holds = only(),
               .result = 0},
          });

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address choose = 0x8010CB44, isqrt = 0x80084080, rand = 0x8009A450;
+constexpr Address choose = 0x8010CB44, resident_isqrt = 0x80084080, resident_rand = 0x8009A450;
 constexpr Place area = mem.u8(0x800BF870), chosen = self.s16(0x72), main_area_code = mem.u8(0x800E7EAA),
                 slots = mem.u8(0x1F80025C), ref = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162);
 constexpr u32 points = 0x8011A26C, point_count = 58;
@@ -28,7 +28,7 @@ const Values near = tables + point(4, 3000, 101, 3300) + point(20, 3000, 200, 32
 const Values ground{area, 10}, in_space{area, 12};
 
 TEST(AreaPoints, TheGroundScanKeepsNearPointsAboveTheHeightLimit) {
-    play({"stage-m-01", choose, {self, 1}, near + ground, {}, {isqrt}},
+    play({"stage-m-01", choose, {self, 1}, near + ground, {}, {resident_isqrt}},
          {
              {"rule B starts at slot 0",
               {},
@@ -36,10 +36,10 @@ TEST(AreaPoints, TheGroundScanKeepsNearPointsAboveTheHeightLimit) {
               {},
               {{slots, {4, 20, 30, 255}}, {chosen, 4}, {frame(72).s16(16), {300, 200, 100, -1}}},
               4},
-             {"rule A by bits 4 and 5", {a1, 0}, {rand, 0x20}, {rand}, {chosen, 30}, 30},
-             {"rule C by bit 5", {a1, 2}, {rand, 0x20}, {rand}, {chosen, 20}, 20},
-             {"rule D by bit 5", {a1, 3}, {rand, 0x20}, {rand}, {chosen, 30}, 30},
-             {"rule E by bit 6", {a1, 4}, {rand, 0x40}, {rand}, {chosen, 30}, 30},
+             {"rule A by bits 4 and 5", {a1, 0}, {resident_rand, 0x20}, {resident_rand}, {chosen, 30}, 30},
+             {"rule C by bit 5", {a1, 2}, {resident_rand, 0x20}, {resident_rand}, {chosen, 20}, 20},
+             {"rule D by bit 5", {a1, 3}, {resident_rand, 0x20}, {resident_rand}, {chosen, 30}, 30},
+             {"rule E by bit 6", {a1, 4}, {resident_rand, 0x40}, {resident_rand}, {chosen, 30}, 30},
              // The scan's count, 58, is left as the start: slot 2.
              {"a mode beyond the rules", {a1, 6}, {}, {}, {chosen, 30}, 30},
              {"a negative action kind is one too", {a1, -2}, {}, {}, {chosen, 30}, 30},
@@ -55,21 +55,21 @@ TEST(AreaPoints, TheGroundScanKeepsNearPointsAboveTheHeightLimit) {
 
 TEST(AreaPoints, TheSpatialScanMeasuresHeightAndWraps) {
     const Values two = tables + in_space + point(4, 3000, 500, 3300) + point(9, 3000, 500, 3400);
-    play({"stage-m-01", choose, {self, 4}, two, {}, {isqrt}},
+    play({"stage-m-01", choose, {self, 4}, two, {}, {resident_isqrt}},
          {
              {"rule E starts at slot 2 or 3, and wraps to slot 0",
               {},
-              {rand, 0x40},
-              {rand},
+              {resident_rand, 0x40},
+              {resident_rand},
               {{slots, {4, 9, 255, 255}}, {chosen, 4}},
               4},
-             {"rule C by bit 4", {a1, 2}, {rand, 0x10}, {rand}, {chosen, 9}, 9},
+             {"rule C by bit 4", {a1, 2}, {resident_rand, 0x10}, {resident_rand}, {chosen, 9}, 9},
              {"height counts", {{ref_y, 3000}, {a1, 1}}, {}, {}, {{slots, {255, 255, 255, 255}}, {chosen, 4}}, 4},
          });
 }
 
 TEST(AreaPoints, ATagFiltersTheScanInItsOwnArea) {
-    play({"stage-m-01", choose, {self, 1}, near, {}, {isqrt}},
+    play({"stage-m-01", choose, {self, 1}, near, {}, {resident_isqrt}},
          {
              {"area 11 with the main actor on code 1: only points tagged 1",
               {{area, 11}, {main_area_code, 1}},
@@ -112,7 +112,7 @@ TEST(AreaPoints, ANearerFifthReplacesTheFarthestAfterSorting) {
                         + point(3, 3000, 101, 3300) + point(5, 3000, 101, 3800) + point(6, 3000, 101, 3100)
                         + point(7, 3000, 101, 4500) + point(8, 3000, 101, 4599) + point(9, 3000, 101, 4600);
     // Sorted farthest first, 1 gives way to 6; 7 and 8 (1599) are no nearer than any kept, 9 (1600) is out of reach.
-    play({"stage-m-01", choose, {self, 1}, five, {}, {isqrt}},
+    play({"stage-m-01", choose, {self, 1}, five, {}, {resident_isqrt}},
          {{"kept", {}, {}, {}, {{slots, {2, 5, 3, 6}}, {frame(72).s16(16), {900, 800, 300, 100}}}, 2}});
     // 32000 - (-32000) wraps to -1536 as a half: within reach.
     play({"stage-m-01",
@@ -120,7 +120,7 @@ TEST(AreaPoints, ANearerFifthReplacesTheFarthestAfterSorting) {
           {self, 1},
           tables + ground + point(5, -32000, 101, 3000) + Values{ref, 32000},
           {},
-          {isqrt}},
+          {resident_isqrt}},
          {{"wrapped", {}, {}, {}, {{slots, {5, 255, 255, 255}}, {frame(72).s16(16), {1536, -1, -1, -1}}}, 5}});
 }
 
@@ -130,7 +130,7 @@ TEST(AreaPoints, TiesKeepTheLowerIndexAsNearest) {
           {self, 1},
           tables + ground + point(12, 3000, 101, 5000) + point(17, 3000, 101, 1000),
           {},
-          {isqrt}},
+          {resident_isqrt}},
          {{"both 2000 away", {}, {}, {}, {{slots, {255, 255, 255, 255}}, {chosen, 12}}, 12}});
 }
 

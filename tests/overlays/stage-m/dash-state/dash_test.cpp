@@ -4,11 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), status_record = record(1);
-constexpr Address resident_800782B0 = 0x800782B0, turn_direction = 0x80077768, contact_test = 0x8010C948,
-                  chooser = 0x8010CA34, resident_80041768 = 0x80041768, cos = 0x80083F50, sin = 0x80083E80,
-                  atan2 = 0x80085690, angle_approach = 0x800776F8, resident_800310F4 = 0x800310F4,
-                  resident_80074590 = 0x80074590, direction_probe = 0x80045CAC, resident_80041AC0 = 0x80041AC0,
-                  span_probe = 0x800455C0, rand = 0x8009A450;
+constexpr Address resident_800782B0 = 0x800782B0, resident_turn_direction = 0x80077768, contact_test = 0x8010C948,
+                  chooser = 0x8010CA34, resident_80041768 = 0x80041768, resident_cos = 0x80083F50,
+                  resident_sin = 0x80083E80, resident_atan2 = 0x80085690, resident_angle_approach = 0x800776F8,
+                  resident_800310F4 = 0x800310F4, resident_80074590 = 0x80074590, direction_probe = 0x80045CAC,
+                  resident_80041AC0 = 0x80041AC0, span_probe = 0x800455C0, resident_rand = 0x8009A450;
 constexpr Place record_status = self.u8(0), state = self.u8(5), step = self.u8(6), work_byte = self.u8(7),
                 span_contact = self.u8(0x29), fine_x = self.s32(0x2C), fine_y = self.s32(0x30), fine_z = self.s32(0x34),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), timer = self.u16(0x40),
@@ -34,13 +34,13 @@ const Calls contact_calls{{resident_80041768, self, 3, 4, with({record_status, 2
 /// The resident_800782B0 with the heading's cosine 2048 and sine 1024: the reference point lies 400 ahead.
 const Calls aim_calls{{contact_test, self},
                       {resident_800782B0, self + 0x2C, 700, 400},
-                      {turn_direction, 0x1234, 1000, 0},
+                      {resident_turn_direction, 0x1234, 1000, 0},
                       {resident_80041768, self, 7, 2},
-                      {cos, 0},
-                      {sin, 0},
-                      {atan2, -50 - 20, 400}};
+                      {resident_cos, 0},
+                      {resident_sin, 0},
+                      {resident_atan2, -50 - 20, 400}};
 const Values aimed{{x, 100}, {y, 20}, {z, 0}, {step, 0}, {work_byte, 7}};
-const Answers aim_answers{{resident_800782B0, 0x1234}, {cos, 2048}, {sin, 1024}};
+const Answers aim_answers{{resident_800782B0, 0x1234}, {resident_cos, 2048}, {resident_sin, 1024}};
 
 TEST(Dash, HoldsAndBoundsTheSubState) {
     play({"stage-m", 0x8010D884, {self}, placed},
@@ -56,7 +56,7 @@ TEST(Dash, AimsAtTheReferencePointWithinTheLimit) {
     const auto aim_row = [](const char* name, s32 raw, s32 held) {
         return Row{name,
                    aimed,
-                   {aim_answers, {turn_direction, 0}, {atan2, raw}},
+                   {aim_answers, {resident_turn_direction, 0}, {resident_atan2, raw}},
                    aim_calls,
                    only({{side, 0}, {speed, 0x3000}, {step, 1}, {pitch, held}}),
                    any,
@@ -78,21 +78,26 @@ TEST(Dash, AimBreaksOffOnContactOrABlockedSide) {
             {"a contact", aimed, {contact_test, 1}, Calls{{contact_test, self}} + contact_calls, only(contact_holds)},
             {"a direction contact on the side it would take: the blocked exit calls resident_80041768 before the store",
              aimed + Values{{direction_contact, 3}},
-             {{resident_800782B0, 0x1234}, {turn_direction, 1}},
+             {{resident_800782B0, 0x1234}, {resident_turn_direction, 1}},
              {{contact_test, self},
               {resident_800782B0, self + 0x2C, 700, 400},
-              {turn_direction, 0x1234, 1000, 0},
+              {resident_turn_direction, 0x1234, 1000, 0},
               {resident_80041768, self, 3, 4, with({record_status, 0})},
               {chooser, self}},
              only(contact_holds + Values{{side, 1}})},
             {"the axis and the heading are read signed",
              aimed + Values{{axis, 0xF000}, {heading, 0xF000}},
-             {aim_answers, {turn_direction, 0}, {atan2, 5}},
-             {etc, {turn_direction, 0x1234, -4096, 0}, {resident_80041768, self, 7, 2}, {cos, 4096}, {sin, 4096}, etc},
+             {aim_answers, {resident_turn_direction, 0}, {resident_atan2, 5}},
+             {etc,
+              {resident_turn_direction, 0x1234, -4096, 0},
+              {resident_80041768, self, 7, 2},
+              {resident_cos, 4096},
+              {resident_sin, 4096},
+              etc},
              {{pitch, 5}}},
             {"a direction contact on the other side does not block",
              aimed + Values{{direction_contact, 2}},
-             {aim_answers, {turn_direction, 1}, {atan2, 5}},
+             {aim_answers, {resident_turn_direction, 1}, {resident_atan2, 5}},
              {etc, {resident_80041768, self, 7, 2}, etc},
              only({{side, 1}, {speed, 0x3000}, {step, 1}, {pitch, 5}})},
         });
@@ -104,19 +109,19 @@ TEST(Dash, TurnsAndLaunchesOnceTheWindUpHasPlayed) {
          {
              {"turns toward the axis",
               {side, 0},
-              {angle_approach, 700},
-              {{contact_test, self}, {angle_approach, 1000, 100, 128}},
+              {resident_angle_approach, 700},
+              {{contact_test, self}, {resident_angle_approach, 1000, 100, 128}},
               only({heading, 700})},
              {"turns toward the far side within a turn",
               {{side, 1}, {axis, 3000}},
-              {angle_approach, 700},
-              {{contact_test, self}, {angle_approach, 952, 100, 128}},
+              {resident_angle_approach, 700},
+              {{contact_test, self}, {resident_angle_approach, 952, 100, 128}},
               only({heading, 700})},
              {"launches with the area's effect and resident_80074590",
               {status, 0x8000},
-              {angle_approach, 700},
+              {resident_angle_approach, 700},
               {{contact_test, self},
-               {angle_approach, 1000, 100, 128},
+               {resident_angle_approach, 1000, 100, 128},
                {resident_80041768, self, 8, 5},
                {resident_800310F4, 0x1234, 0, with({launched, 1})},
                {resident_80074590, 130, 0, 0}},
@@ -128,20 +133,20 @@ TEST(Dash, TurnsAndLaunchesOnceTheWindUpHasPlayed) {
 TEST(Dash, FliesAlongThePitchAndProbesTheFacingSide) {
     const Values flying{{step, 2},   {speed, 0x3000}, {pitch, 30},       {step_x, 2},       {step_z, -3},
                         {timer, 10}, {heading, 500},  {fine_x, 0x10000}, {fine_y, 0x20000}, {fine_z, 0x30000}};
-    const Answers level{{cos, 4096}, {sin, 0}, {angle_approach, 900}};
+    const Answers level{{resident_cos, 4096}, {resident_sin, 0}, {resident_angle_approach, 900}};
     const Call first_probe{direction_probe, self, 90, 50, 1000}, second_probe{direction_probe, self, 90, -85, 1000};
     play({"stage-m", 0x8010D884, {self}, placed + flying},
          {
              {"a frame of flight",
               {},
-              {{cos, 2048}, {sin, 1024}, {angle_approach, 900}},
-              {{cos, 30},
-               {sin, 30},
+              {{resident_cos, 2048}, {resident_sin, 1024}, {resident_angle_approach, 900}},
+              {{resident_cos, 30},
+               {resident_sin, 30},
                first_probe,
                second_probe,
                {resident_80041AC0, self},
                {span_probe, self, 0, 180, 1000},
-               {angle_approach, 1000, 500, 64}},
+               {resident_angle_approach, 1000, 500, 64}},
               only({{fine_x, 0x10000 + 0x3000},
                     {fine_y, 0x20000 + 0xC0000},
                     {fine_z, 0x30000 - 0x4800},
@@ -158,13 +163,13 @@ TEST(Dash, FliesAlongThePitchAndProbesTheFacingSide) {
              {"against the axis the step turns round and the probes look half a turn on",
               {{side, 1}, {axis, 0xF000}},
               {level, {span_probe, 3}},
-              {{cos, 30},
-               {sin, 30},
+              {{resident_cos, 30},
+               {resident_sin, 30},
                {direction_probe, self, 90, 50, -2048},
                {direction_probe, self, 90, -85, -2048},
                {resident_80041AC0, self},
                {span_probe, self, 0, 180, -2048},
-               {angle_approach, 0x800, 500, 64}},
+               {resident_angle_approach, 0x800, 500, 64}},
               only({{fine_x, 0x10000 - 0x6000},
                     {fine_z, 0x30000 + 0x9000},
                     {timer, 9},
@@ -173,7 +178,10 @@ TEST(Dash, FliesAlongThePitchAndProbesTheFacingSide) {
              {"marked contact bytes skip the probes",
               {{direction_contact, 2}, {span_contact, 1}},
               level,
-              {{cos, 30}, {sin, 30}, {resident_80041AC0, self}, {angle_approach, 1000, 500, 64}},
+              {{resident_cos, 30},
+               {resident_sin, 30},
+               {resident_80041AC0, self},
+               {resident_angle_approach, 1000, 500, 64}},
               only({{fine_x, 0x10000 + 0x6000}, {fine_z, 0x30000 - 0x9000}, {heading, 900}, {step, 3}, {timer, 9}})},
              {"a span probe answer without bit 0 leaves +0x29 at 0",
               {},
@@ -189,12 +197,12 @@ TEST(Dash, FliesAlongThePitchAndProbesTheFacingSide) {
              {"a direction contact in flight ends it at once",
               {},
               {level, {direction_probe, 1}},
-              {{cos, 30},
-               {sin, 30},
+              {{resident_cos, 30},
+               {resident_sin, 30},
                first_probe,
                {resident_80041AC0, self},
                {span_probe, self, 0, 180, 1000},
-               {angle_approach, 1000, 500, 64}},
+               {resident_angle_approach, 1000, 500, 64}},
               {{direction_contact, 2}, {step, 3}, {timer, 9}}},
              {"the lower probe alone finds contact",
               {},
@@ -204,11 +212,11 @@ TEST(Dash, FliesAlongThePitchAndProbesTheFacingSide) {
              {"a direction contact on the other side lets the flight go on",
               {direction_contact, 3},
               level,
-              {{cos, 30},
-               {sin, 30},
+              {{resident_cos, 30},
+               {resident_sin, 30},
                {resident_80041AC0, self},
                {span_probe, self, 0, 180, 1000},
-               {angle_approach, 1000, 500, 64}},
+               {resident_angle_approach, 1000, 500, 64}},
               {{direction_contact, 3}, {step, 2}, {timer, 9}}},
          });
 }
@@ -218,11 +226,15 @@ TEST(Dash, TurnsTheHeadingWhileTheStatusHalfwordIsSet) {
                           {span_contact, 1}};
     play({"stage-m", 0x8010D884, {self}, placed + swinging},
          {
-             {"forward", {speed, 0x3000}, {}, {{cos, 0}, {sin, 0}, {resident_80041AC0, self}}, {heading, 232}},
+             {"forward",
+              {speed, 0x3000},
+              {},
+              {{resident_cos, 0}, {resident_sin, 0}, {resident_80041AC0, self}},
+              {heading, 232}},
              {"backward by the same",
               {speed, -0x3000},
               {},
-              {{cos, 0}, {sin, 0}, {resident_80041AC0, self}},
+              {{resident_cos, 0}, {resident_sin, 0}, {resident_80041AC0, self}},
               {heading, 232}},
              {"through zero", {{speed, 0x3000}, {heading, 100}}, {}, {etc}, {heading, 100 - 768 + 0x10000}},
          });
@@ -234,8 +246,8 @@ TEST(Dash, BrakesToAStand) {
          {
              {"from the launch speed",
               {speed, 0x3000},
-              {{resident_80041AC0, -1}, {angle_approach, 40}},
-              {{cos, 0}, {sin, 0}, {resident_80041AC0, self}, {angle_approach, 1000, 0, 64}},
+              {{resident_80041AC0, -1}, {resident_angle_approach, 40}},
+              {{resident_cos, 0}, {resident_sin, 0}, {resident_80041AC0, self}, {resident_angle_approach, 1000, 0, 64}},
               only({{speed, 11776}, {heading, 40}})},
              {"a negative speed toward zero", {speed, -1000}, {}, {etc}, {{speed, -488}, {step, 3}}},
              {"down to zero it still brakes", {speed, 512}, {}, {etc}, {{speed, 0}, {step, 3}, {launched, 1}}},
@@ -256,13 +268,13 @@ TEST(Dash, DecidesWhatFollows) {
              {"dashes once more", {kind, 4}, {}, {{contact_test, self}}, only({{kind, 3}, {step, 0}})},
              {"back to state 0",
               {kind, 3},
-              {rand, 0x40},
-              {{contact_test, self}, {rand}, {resident_80041768, self, 0, 5}},
+              {resident_rand, 0x40},
+              {{contact_test, self}, {resident_rand}, {resident_80041768, self, 0, 5}},
               only({{state, 0}, {step, 0}, {kind, 0}})},
              {"on to state 4",
               {kind, 3},
-              {rand, 0xBF},
-              {{contact_test, self}, {rand}},
+              {resident_rand, 0xBF},
+              {{contact_test, self}, {resident_rand}},
               only({{state, 4}, {step, 0}, {kind, 0}})},
              {"a contact",
               {kind, 4},
@@ -274,7 +286,7 @@ TEST(Dash, DecidesWhatFollows) {
 
 TEST(Dash, OneExtraDashEndsTheSequence) {
     Machine machine("stage-m");
-    machine.given(placed + Values{{step, 4}, {kind, 4}}).answer(rand, 0);
+    machine.given(placed + Values{{step, 4}, {kind, 4}}).answer(resident_rand, 0);
     machine.call(0x8010D884, self);
     EXPECT_THAT(machine, Holds({{kind, 3}, {step, 0}, {state, 2}}));
     machine.given({step, 4});  // the dash again has run its course

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1), source = record(2), frame_record = record(3);
-constexpr Address behave = 0x801179BC, spawn = 0x80117FD8, alloc = 0x8007A980, rotate = 0x800844C0,
+constexpr Address behave = 0x801179BC, spawn = 0x80117FD8, resident_actor_alloc_alt = 0x8007A980, rotate = 0x800844C0,
                   resident_80041AC0 = 0x80041AC0, effect = 0x800310F4, wall = 0x80045CAC,
                   resident_80041A1C = 0x80041A1C, resident_800455C0 = 0x800455C0, floor_angles = 0x80049674,
                   resident_80074590 = 0x80074590, resident_80077E7C = 0x80077E7C, resident_8007A624 = 0x8007A624;
@@ -28,8 +28,9 @@ TEST(GroundRunnerSpawner, PlacesTheRunnerBesideTheSideFrame) {
     play({"stage-m", spawn, {source}, placed},
          {
              {.name = "made, placed and counted with an 8-bit wrap",
-              .answers = {{alloc, self}, {rotate, sets({mem.s16(0x1F8000C8), {2, -10, 100}})}},
-              .calls = {{alloc, 1, 2, 0}, {rotate, frame_record + 0x18, halves({300, 0, 0}), 0x1F8000C8}},
+              .answers = {{resident_actor_alloc_alt, self}, {rotate, sets({mem.s16(0x1F8000C8), {2, -10, 100}})}},
+              .calls = {{resident_actor_alloc_alt, 1, 2, 0},
+                        {rotate, frame_record + 0x18, halves({300, 0, 0}), 0x1F8000C8}},
               .holds = only({{self.u32(0x1C), 0x801179BC},
                              {self.u8(2), 0x55},
                              {self.u8(3), 0},
@@ -42,7 +43,11 @@ TEST(GroundRunnerSpawner, PlacesTheRunnerBesideTheSideFrame) {
                              {mem.s16(0x1F8000C0), {300, 0, 0}},
                              {mem.s16(0x1F8000C8), {2, -10, 100}}}),
               .result = self},
-             {.name = "no record", .answers = {alloc, 0}, .calls = {{alloc, 1, 2, 0}}, .holds = only(), .result = 0},
+             {.name = "no record",
+              .answers = {resident_actor_alloc_alt, 0},
+              .calls = {{resident_actor_alloc_alt, 1, 2, 0}},
+              .holds = only(),
+              .result = 0},
          });
 }
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address resident_80045CAC = 0x80045CAC, resident_800455C0 = 0x800455C0, resident_80049674 = 0x80049674;
-constexpr Address sine = 0x80083E80, cosine = 0x80083F50;
+constexpr Address resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 constexpr Place probe_byte = self.u8(0x29), half_40 = self.u16(0x40), speed = self.s16(0x44),
                 vertical_speed = self.s16(0x50), stop_byte = self.u8(0x5F), heading = self.u16(0x60),
                 extent = self.u16(0x80), reverse_byte = self.u8(0xBE);
@@ -40,8 +40,9 @@ TEST(LineOfMotionProbe, ProbesAheadOrBehindAndStops) {
 
 TEST(MotionStep, MovesAlongTheHeadingAndByTheVerticalSpeed) {
     const Values placed{{x, 0x10000}, {y, 0x30000}, {z, 0x20000}, {heading, 0x8000}, {vertical_speed, -1}};
-    const Calls turned{{cosine, -0x8000, with({ra, 0x80117834})}, {sine, -0x8000, with({ra, 0x8011784C})}};
-    play({"stage-m", 0x80117800, {self}, placed, {{cosine, 3000}, {sine, 1000}}},
+    const Calls turned{{resident_cos, -0x8000, with({ra, 0x80117834})},
+                       {resident_sin, -0x8000, with({ra, 0x8011784C})}};
+    play({"stage-m", 0x80117800, {self}, placed, {{resident_cos, 3000}, {resident_sin, 1000}}},
          {
              {"forward", {speed, 2}, {}, turned, only({{x, 0x10000 + 6000}, {z, 0x20000 - 2000}, {y, 0x30000 - 4096}})},
              {"backward",

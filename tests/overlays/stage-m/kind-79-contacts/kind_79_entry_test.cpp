@@ -6,9 +6,9 @@ namespace {
 
 constexpr Record actor = record(0), entry = record(1), chain = record(2);
 constexpr Address kind_79_entry = 0x8010A3D0, chained = 0x8010A550;
-constexpr Address contact = 0x80022F04, cosine = 0x80083F50, sine = 0x80083E80, turn = 0x80077768,
-                  resident_80022D08 = 0x80022D08, resident_8001DC9C = 0x8001DC9C, contact_response = 0x8001E860,
-                  countdown_step_call = 0x80117720;
+constexpr Address contact = 0x80022F04, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
+                  resident_turn_direction = 0x80077768, resident_80022D08 = 0x80022D08, resident_8001DC9C = 0x8001DC9C,
+                  contact_response = 0x8001E860, countdown_step_call = 0x80117720;
 constexpr Place angle = mem.u32(0x1F80009C), flags = entry.u8(0), main_state = entry.u8(4), state = entry.u8(5),
                 sub_state = entry.u8(6), hits = entry.u8(0x5E), side_mark = entry.u8(0x2B),
                 entry_turn_code = entry.u8(0x5F), counted_side = entry.u8(0xBE);
@@ -31,17 +31,17 @@ const Values scene{{angle, contact_word},
                    {hits, 3}};
 
 // cos 2048 and sin -4096 of the radius sum 150: the actor stands 75 along x and 150 along z from the entry.
-const Answers touching{{contact, 1}, {cosine, 2048}, {sine, -4096}, {turn, {0, 1}}};
+const Answers touching{{contact, 1}, {resident_cos, 2048}, {resident_sin, -4096}, {resident_turn_direction, {0, 1}}};
 
 const Values pushed_out{{actor.u16(0x2E), 1075},   {actor.u16(0x36), 2150}, {actor.u16(0x2C), 0x1234},
                         {actor.u16(0x34), 0x5678}, {actor.u8(0x5F), 2},     {actor.u8(0x2B), 0xA0}};
 
 const Calls pushed{{contact, actor, entry},
-                   {cosine, contact_word},
-                   {sine, contact_word},
-                   {turn, 0x7A00, actor_heading, 1},
+                   {resident_cos, contact_word},
+                   {resident_sin, contact_word},
+                   {resident_turn_direction, 0x7A00, actor_heading, 1},
                    {resident_80022D08, actor, entry, 1, 0}};
-const Calls side_asked{{turn, reversed_half, entry_heading, 1}};
+const Calls side_asked{{resident_turn_direction, reversed_half, entry_heading, 1}};
 const Calls pushed_hit = pushed + Calls{{countdown_step_call, entry}} + side_asked,
             pushed_used_up = pushed + side_asked;
 
@@ -73,7 +73,7 @@ TEST(Kind79Entry, TheActorIsPushedOutAndTheHitCounted) {
               only(struck + Values{{hits, 2}, {state, 1}, {flags, 3}, {side_mark, 0}})},
              {"an entry that is not active only pushes the actor",
               {flags, 3},
-              {turn, 0},
+              {resident_turn_direction, 0},
               {etc, {resident_80022D08, actor, entry, 1, 0}},
               only(pushed_out)},
          });
@@ -92,9 +92,10 @@ const Values chain_scene{{mem.u32(0x80108FA0), {0x8010A60C, 0x8010A624, 0x8010A6
 const Calls chain_hit{{contact, chain, entry},
                       {resident_8001DC9C, chain, entry, 0, 0},
                       {countdown_step_call, entry},
-                      {turn, reversed_half, entry_heading, 1}};
-const Calls chain_used_up{
-    {contact, chain, entry}, {resident_8001DC9C, chain, entry, 0, 0}, {turn, reversed_half, entry_heading, 1}};
+                      {resident_turn_direction, reversed_half, entry_heading, 1}};
+const Calls chain_used_up{{contact, chain, entry},
+                          {resident_8001DC9C, chain, entry, 0, 0},
+                          {resident_turn_direction, reversed_half, entry_heading, 1}};
 
 Values weighed(int hits_after) {
     if (hits_after == 0)
@@ -103,7 +104,7 @@ Values weighed(int hits_after) {
 }
 
 TEST(Kind79Entry, AChainRecordCountsAHitByTheEntrysState) {
-    play({"stage-m-01", chained, {chain, entry}, chain_scene, {{contact, 1}, {turn, 1}}},
+    play({"stage-m-01", chained, {chain, entry}, chain_scene, {{contact, 1}, {resident_turn_direction, 1}}},
          {
              {"no contact", {}, {contact, 0}, {{contact, chain, entry}}, only()},
              {"an entry with bit 1 goes to contact_response alone",
@@ -125,7 +126,7 @@ TEST(Kind79Entry, AChainRecordCountsAHitByTheEntrysState) {
               only({{main_state, 1}, {state, 1}, {sub_state, 0}, {flags, 3}, {side_mark, 0}})},
              {"the side is the whole answer, not its low byte",
               {{state, 2}, {hits, 1}, {side_mark, 9}},
-              {turn, 0x101},
+              {resident_turn_direction, 0x101},
               chain_hit,
               only({{main_state, 1}, {state, 1}, {sub_state, 0}, {flags, 3}, {side_mark, 0}})},
              {"a record of kind 2 with an empty +0x5E spares the entry",
@@ -133,7 +134,7 @@ TEST(Kind79Entry, AChainRecordCountsAHitByTheEntrysState) {
               {},
               {{contact, chain, entry},
                {resident_8001DC9C, chain, entry, 0, 0},
-               {turn, reversed_half, entry_heading, 1}},
+               {resident_turn_direction, reversed_half, entry_heading, 1}},
               only({{main_state, 1}, {state, 1}, {sub_state, 0}, {flags, 1}, {side_mark, 1}})},
              {"of another kind it does not",
               {{chain.u8(0x5E), 0}, {chain.u8(2), 3}, {hits, 3}, {state, 0}},
@@ -150,9 +151,9 @@ TEST(Kind79Entry, TheWeightsAreEnteredWithTheFrameAsItStands) {
     constexpr Address back = 0x80109000;
     const Values entered{{s0, entry}, {s1, chain}, {stack.u32(24), back}, {hits, 5}};
     for (const char* module : {"stage-m-01", "stage-m-02"}) {
-        play({module, 0x8010A624, {}, chain_scene + entered, {{turn, 1}}},
+        play({module, 0x8010A624, {}, chain_scene + entered, {{resident_turn_direction, 1}}},
              {{.name = "weight 2 from its stub",
-               .calls = {{countdown_step_call, entry}, {turn, reversed_half, entry_heading, 1}},
+               .calls = {{countdown_step_call, entry}, {resident_turn_direction, reversed_half, entry_heading, 1}},
                .holds = {{hits, 3}, {state, 1}, {flags, 3}, {side_mark, 1}},
                .exit = back}});
     }
@@ -160,7 +161,11 @@ TEST(Kind79Entry, TheWeightsAreEnteredWithTheFrameAsItStands) {
 
 TEST(Kind79Entry, StageM06ResumesThePushingContactAtItsHitCount) {
     constexpr Address back = 0x80109000;
-    play({"stage-m-06", 0x8010A498, {}, scene + Values{{s0, actor}, {s1, entry}, {stack.u32(32), back}}, {{turn, 1}}},
+    play({"stage-m-06",
+          0x8010A498,
+          {},
+          scene + Values{{s0, actor}, {s1, entry}, {stack.u32(32), back}},
+          {{resident_turn_direction, 1}}},
          {{.name = "the hit from its stub",
            .calls = {{countdown_step_call, entry}, side_asked[0]},
            .holds = only({{main_state, 1},

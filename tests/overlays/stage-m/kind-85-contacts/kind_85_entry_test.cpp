@@ -7,7 +7,7 @@ namespace {
 
 constexpr Record actor = record(0), entry = record(1);
 constexpr Address kind_85_entry = 0x8010A93C;
-constexpr Address contact = 0x80022F04, resident_80074590 = 0x80074590, change_state = 0x80054D14,
+constexpr Address contact = 0x80022F04, resident_80074590 = 0x80074590, resident_object_change_state = 0x80054D14,
                   resident_80022D08 = 0x80022D08;
 constexpr Place contact_flag_word = mem.u32(0x1F800090), scratch_1F800094 = mem.u32(0x1F800094),
                 flag_byte = mem.u8(0x800BF848), request_allowed = mem.u8(0x800BF81E),
@@ -112,11 +112,11 @@ TEST(Kind85Entry, TheFlagByteAndTheActionCodes) {
              {"codes 19 to 21, 202, 229 and 230 change the state",
               {action_code, 21},
               {},
-              {contact, resident_80074590, {change_state, actor, 18, 4}},
+              {contact, resident_80074590, {resident_object_change_state, actor, 18, 4}},
               {}},
-             {"202", {action_code, 202}, {}, {etc, {change_state, actor, 18, 4}}, {}},
-             {"229", {action_code, 229}, {}, {etc, {change_state, actor, 18, 4}}, {}},
-             {"230", {action_code, 230}, {}, {etc, {change_state, actor, 18, 4}}, {}},
+             {"202", {action_code, 202}, {}, {etc, {resident_object_change_state, actor, 18, 4}}, {}},
+             {"229", {action_code, 229}, {}, {etc, {resident_object_change_state, actor, 18, 4}}, {}},
+             {"230", {action_code, 230}, {}, {etc, {resident_object_change_state, actor, 18, 4}}, {}},
              {"22 does not", {action_code, 22}, {}, {contact, resident_80074590}, {}},
              {"18 neither", {action_code, 18}, {}, {contact, resident_80074590}, {}},
              {"with a code and launch_phase 1, only the flag",
@@ -127,7 +127,7 @@ TEST(Kind85Entry, TheFlagByteAndTheActionCodes) {
              {"with a code and launch_phase 2, the state change",
               {{action_code, 19}, {contact_flag_word, 5}, {launch_phase, 2}},
               {},
-              {contact, {change_state, actor, 18, 4}},
+              {contact, {resident_object_change_state, actor, 18, 4}},
               {{flag_byte, 5}}},
          });
 }

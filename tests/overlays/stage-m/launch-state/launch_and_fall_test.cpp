@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0), child = record(1);
 constexpr Address resident_80076D68 = 0x80076D68, resident_80074590 = 0x80074590, resident_800312D4 = 0x800312D4,
-                  resident_80053D90 = 0x80053D90, change_state = 0x80054D14, alloc = 0x8007A980,
-                  resident_800551C4 = 0x800551C4, resident_80056B48 = 0x80056B48, resident_80055D5C = 0x80055D5C,
-                  resident_8005444C = 0x8005444C, resident_8005314C = 0x8005314C;
+                  resident_80053D90 = 0x80053D90, resident_object_change_state = 0x80054D14,
+                  resident_actor_alloc_alt = 0x8007A980, resident_800551C4 = 0x800551C4, resident_80056B48 = 0x80056B48,
+                  resident_80055D5C = 0x80055D5C, resident_8005444C = 0x8005444C, resident_8005314C = 0x8005314C;
 constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
                 flag_byte = self.u8(0x29), y = self.s32(0x30), speed = self.s16(0x44), vertical = self.s16(0x4A),
                 cleared_at_end = self.u16(0x50), cleared_half = self.u16(0x58), cleared_byte = self.u8(0x61),
@@ -21,14 +21,16 @@ const Values setting_up{{sub_state, 0},    {base, 1},     {flags, 0x10},     {pr
 const Values set_up_holds{{flags, 0x12}, {progress_800BF809, 0}, {step, 0},       {cleared_byte, 0},
                           {byte_146, 0}, {cleared_half, 0},      {first_copy, 3}, {second_copy, 3}};
 const Values child_holds{{child.u32(0x1C), 0x80114608}, {child.u8(2), 0}, {child.u8(0x28), 0x81}};
-const Calls set_up_calls{
-    {resident_80053D90, self}, {change_state, self, 2, 4}, {alloc, 2, 3, 1}, {resident_800551C4, self}};
+const Calls set_up_calls{{resident_80053D90, self},
+                         {resident_object_change_state, self, 2, 4},
+                         {resident_actor_alloc_alt, 2, 3, 1},
+                         {resident_800551C4, self}};
 const Calls moves{
     {resident_80076D68, self, with({ra, 0x8010B960})}, {resident_80056B48, self, 1}, {resident_80055D5C, self}};
 const Calls rise_calls = moves + Calls{{resident_800551C4, self, with({ra, 0x8010BB18})}};
 
 TEST(LaunchAndFall, SetsUpAndPicksThePhase) {
-    play({"stage-m-01", 0x8010B938, {self}, setting_up, {alloc, child}},
+    play({"stage-m-01", 0x8010B938, {self}, setting_up, {resident_actor_alloc_alt, child}},
          {
              {"a rise, with resident_80074590 and resident_800312D4",
               {{step, 0}, {launch_phase, 1}},
@@ -45,7 +47,7 @@ TEST(LaunchAndFall, SetsUpAndPicksThePhase) {
               only(set_up_holds + child_holds + Values{{sub_state, 2}})},
              {"no phase ends the state at once, with no child to be had",
               {{step, 0}, {launch_phase, 0}},
-              {alloc, 0},
+              {resident_actor_alloc_alt, 0},
               Calls{{resident_80076D68, self}, resident_80074590, resident_800312D4} + set_up_calls,
               only(set_up_holds + Values{{main_state, 1}, {state, 26}, {sub_state, 0}, {launch_phase, 0}}),
               any,

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address rand_ = 0x8009A450, resident_8002B278 = 0x8002B278, resident_80031780 = 0x80031780,
+constexpr Address resident_rand = 0x8009A450, resident_8002B278 = 0x8002B278, resident_80031780 = 0x80031780,
                   trigger_call = 0x80074590, resident_8007A624 = 0x8007A624;
 constexpr Place flag = self.u8(1), state = self.u8(4);
 
@@ -37,15 +37,15 @@ TEST(LinkWordEffect, SetUpGivesBothHalfwordsOneValueAndRunsAtOnce) {
          {
              {"the largest",
               {},
-              {{rand_, 0xFFFF}, {resident_8002B278, 1}},
-              {rand_, {resident_8002B278, self}},
+              {{resident_rand, 0xFFFF}, {resident_8002B278, 1}},
+              {resident_rand, {resident_8002B278, self}},
               only({{state, 1}, {value_48, 895}, {value_4A, 895}, {link_copy, 0x80123456}}),
               any,
               {{state, 1}, {value_4A, 895}, {value_48, 895}, {link_copy, 0x80123456}}},
              {"without a link it ends in the same call; the next releases it",
               {link, 0},
-              {rand_, 0x200},
-              {rand_},
+              {resident_rand, 0x200},
+              {resident_rand},
               only({{state, 2}, {value_48, 384}, {value_4A, 384}, {link_copy, 0}})},
          });
 }
@@ -70,8 +70,8 @@ TEST(PeriodicTriggerEffect, TriggersWithARandomIntervalAndSecondArgument) {
     const auto fires = [](u32 interval_random, s32 second, u32 second_random, s32 interval) {
         return Row{"",
                    {},
-                   {rand_, {interval_random, second_random}},
-                   {rand_, rand_, {trigger_call, 139, second, -10}},
+                   {resident_rand, {interval_random, second_random}},
+                   {resident_rand, resident_rand, {trigger_call, 139, second, -10}},
                    only({{countdown, interval}, {flag, 1}, {half_2E, 108}})};
     };
     Row k3 = fires(3 << 10, -7, 0, 60), k4 = fires(4 << 10, 8, 15, 120), k9 = fires(9 << 10 | 0x3FF, -7, 0x30, 120),
@@ -96,7 +96,7 @@ TEST(PeriodicTriggerEffect, CountsDownBetweenTriggersAndEnds) {
 
 TEST(PeriodicTriggerEffect, TriggersAgain61RunsLater) {
     Machine machine("stage-m-01");
-    machine.answer({rand_, 0});  // k = 0: 60
+    machine.answer({resident_rand, 0});  // k = 0: 60
     machine.call(0x80112880, self);
     EXPECT_EQ(machine.count(trigger_call), 0u);
     machine.call(0x80112880, self);

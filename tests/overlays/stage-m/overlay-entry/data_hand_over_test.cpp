@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address range_entry = 0x801178A0, param_entry = 0x80117988, overlay_setup = 0x8001D2A8,
+constexpr Address range_entry = 0x801178A0, param_entry = 0x80117988, resident_overlay_setup = 0x8001D2A8,
                   param_routine = 0x80075448;
 constexpr Address blocks = 0x80150000;
 constexpr Place block_area_ptr = mem.u32(0x1F80021C);
@@ -11,12 +11,12 @@ constexpr Place block_area_ptr = mem.u32(0x1F80021C);
 /// a0 and a1 as given, and the entry that they pick, which holds {first 5, extra 2}: three blocks from block 5 on.
 Row range(const char* name, u32 selector, u32 index, Address entry, s32 kind, s32 base_block) {
     const Address start = blocks + 32 * (5 + base_block);
-    return {
-        name,
-        {{a0, selector}, {a1, index}, {block_area_ptr, blocks}, {mem.u16(entry), {5, 2}}},
-        {},
-        {{overlay_setup, kind, start, start + 32 * 3, 0, with({{ra, 0x80117978}, {v0, 32 * base_block}, {v1, entry}})}},
-        only()};
+    return {name,
+            {{a0, selector}, {a1, index}, {block_area_ptr, blocks}, {mem.u16(entry), {5, 2}}},
+            {},
+            {{resident_overlay_setup, kind, start, start + 32 * 3, 0,
+              with({{ra, 0x80117978}, {v0, 32 * base_block}, {v1, entry}})}},
+            only()};
 }
 
 TEST(DataHandOver, BlockRangeOfEachSelector) {
@@ -32,13 +32,13 @@ TEST(DataHandOver, BlockRangeOfEachSelector) {
              {"no extra blocks covers one",
               {{a0, 0}, {a1, 0}, {block_area_ptr, blocks}, {mem.u16(0x80124C94), {7, 0}}},
               {},
-              {{overlay_setup, 3, blocks + 32 * 7, blocks + 32 * 8, 0}},
+              {{resident_overlay_setup, 3, blocks + 32 * 7, blocks + 32 * 8, 0}},
               only()},
              // The entry's halves are unsigned and the sums wrap.
              {"the highest entry",
               {{a0, 0}, {a1, 0}, {block_area_ptr, blocks}, {mem.u16(0x80124C94), {0xFFFF, 0xFFFF}}},
               {},
-              {{overlay_setup, 3, blocks + 32 * 0xFFFF, blocks + 32 * 0xFFFF + 32 * 0x10000, 0}},
+              {{resident_overlay_setup, 3, blocks + 32 * 0xFFFF, blocks + 32 * 0xFFFF + 32 * 0x10000, 0}},
               only()},
          });
 }

@@ -5,7 +5,7 @@
 namespace test {
 namespace {
 
-constexpr Address range_entry = 0x80117194, param_entry = 0x8011727C, overlay_setup = 0x8001D2A8,
+constexpr Address range_entry = 0x80117194, param_entry = 0x8011727C, resident_overlay_setup = 0x8001D2A8,
                   param_routine = 0x80075448;
 constexpr Address records = 0x80150000;
 constexpr Place record_array = mem.u32(0x1F80021C);
@@ -16,7 +16,7 @@ Row range(const char* name, u32 selector, u32 index, Address entry, u16 first, u
     return {name,
             {{a0, selector}, {a1, index}, {record_array, records}, {mem.u16(entry), {first, more}}},
             {},
-            {{overlay_setup, code, start, start + 32 * (more + 1), 0, with({ra, 0x8011726C})}},
+            {{resident_overlay_setup, code, start, start + 32 * (more + 1), 0, with({ra, 0x8011726C})}},
             only()};
 }
 
@@ -50,7 +50,7 @@ TEST(StageWDataHandOver, SecondaryEntries) {
          {
              {.name = "the test below 2 takes selector 0",
               .given = {{a0, 0}, {a1, 0}},
-              .calls = {{overlay_setup, 3, records + 64, records + 96, 0}},
+              .calls = {{resident_overlay_setup, 3, records + 64, records + 96, 0}},
               .holds = only({sp, stack + 24}),
               .start = 0x801171AC},
              {.name = "and leaves a negative one",
@@ -61,7 +61,7 @@ TEST(StageWDataHandOver, SecondaryEntries) {
               .start = 0x801171AC},
              {.name = "the common part takes the set in hand",
               .given = {{v0, 0x801267E0}, {a3, 30}, {a2, 453}, {a1, 0}},
-              .calls = {{overlay_setup, 30, records + 32 * 454, records + 32 * 456, 0}},
+              .calls = {{resident_overlay_setup, 30, records + 32 * 454, records + 32 * 456, 0}},
               .holds = only({sp, stack + 24}),
               .start = 0x80117228},
          });

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address rand_ = 0x8009A450, resident_80031220 = 0x80031220, resident_8007A624 = 0x8007A624;
+constexpr Address resident_rand = 0x8009A450, resident_80031220 = 0x80031220, resident_8007A624 = 0x8007A624;
 constexpr Place flag = self.u8(1), state = self.u8(4), level_a = self.u8(5), level_b = self.u8(6),
                 countdown = self.u8(7), x = self.s16(0x2C), y = self.s16(0x2E), z = self.s16(0x30),
                 spin = self.u16(0x4E), source = parent.u16(0xB8);
@@ -99,9 +99,12 @@ TEST(ParentEmitter, RunningFollowsTheParentAndRaisesLevelB) {
 
 TEST(ParentEmitter, EmitsAroundItselfWhenTheCountdownIsOut) {
     const Values emitting = running + Values{{countdown, 0}};
-    const Answers draws{rand_, {0x1FF, 0, 0x200, 0x12}};
-    const Calls four_draws_and_emission{
-        rand_, rand_, rand_, {resident_80031220, 3075, halves({1255, -700, 1744}), -30}, rand_};
+    const Answers draws{resident_rand, {0x1FF, 0, 0x200, 0x12}};
+    const Calls four_draws_and_emission{resident_rand,
+                                        resident_rand,
+                                        resident_rand,
+                                        {resident_80031220, 3075, halves({1255, -700, 1744}), -30},
+                                        resident_rand};
     play({"stage-m-01", 0x80110800, {self}, emitting, draws},
          {
              {"no margin: 200 above the random y", {}, {}, four_draws_and_emission, {{countdown, 5}, {x, 11}}},
@@ -110,19 +113,27 @@ TEST(ParentEmitter, EmitsAroundItselfWhenTheCountdownIsOut) {
              {"a margin sets the y offset",
               {margin, 40},
               {},
-              {rand_, rand_, rand_, {resident_80031220, 3075, halves({1255, -500 + 96, 1744}), -30}, rand_},
+              {resident_rand,
+               resident_rand,
+               resident_rand,
+               {resident_80031220, 3075, halves({1255, -500 + 96, 1744}), -30},
+               resident_rand},
               {}},
              {"the least spread",
               {},
-              {rand_, {0, 0x1FF, 0x1FF, 3}},
-              {rand_, rand_, rand_, {resident_80031220, 3075, halves({744, -500 - 511 - 200, 2255}), -30}, rand_},
+              {resident_rand, {0, 0x1FF, 0x1FF, 3}},
+              {resident_rand,
+               resident_rand,
+               resident_rand,
+               {resident_80031220, 3075, halves({744, -500 - 511 - 200, 2255}), -30},
+               resident_rand},
               {{countdown, 6}}},
          });
 }
 
 TEST(ParentEmitter, FirstEmissionOnTheEleventhRunAndThenEveryFourToSeven) {
     Machine machine("stage-m-01");
-    machine.given(linked).answer({rand_, 1});
+    machine.given(linked).answer({resident_rand, 1});
     machine.call(0x80110800, self);  // set-up
     for (int run = 1; run <= 10; ++run) {
         machine.call(0x80110800, self);

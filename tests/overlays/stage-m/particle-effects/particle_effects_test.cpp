@@ -6,7 +6,7 @@ namespace test {
 namespace {
 
 constexpr Address ageing = 0x80110540, fixed_lifetime = 0x801113B4;
-constexpr Address rand = 0x8009A450, hand_on = 0x8002B278, resident_8007A624 = 0x8007A624;
+constexpr Address resident_rand = 0x8009A450, hand_on = 0x8002B278, resident_8007A624 = 0x8007A624;
 constexpr Record self = record(0), block = record(1);
 constexpr Place state = self.u8(4), flag = self.u8(1), lifetime = self.u8(7);
 
@@ -28,7 +28,7 @@ TEST(AgeingEntries, SetsUpFourteenAndAgesThemInTheSameCall) {
     for (int i = 0; i < 42; ++i) draws.push_back(0x7F00 | (i + 1));
     for (int i = 0; i < 14; ++i) draws.push_back(i % 2 ? 0x3FF : 0x400);
     size_t next = 0;
-    machine.answer(rand, [&](Machine&) { return draws.at(next++); });
+    machine.answer(resident_rand, [&](Machine&) { return draws.at(next++); });
     machine.call(ageing, self);
     EXPECT_EQ(next, draws.size());
     Values after{{state, 1}};
@@ -38,8 +38,8 @@ TEST(AgeingEntries, SetsUpFourteenAndAgesThemInTheSameCall) {
 }
 
 TEST(AgeingEntries, RunsAgeTheLiveAndEndOnceNoneIsLeft) {
-    const Answers extra{rand, 0x400}, plain{rand, 0};
-    const Calls aged_once{{rand}, {hand_on, self}};
+    const Answers extra{resident_rand, 0x400}, plain{resident_rand, 0};
+    const Calls aged_once{{resident_rand}, {hand_on, self}};
     play({"stage-m-01", ageing, {self}, {{state, 1}}},
          {
              {"twenty and the extra step is spent", only_first_live(20), extra, aged_once, only({age(0), 0xFF})},
@@ -55,7 +55,7 @@ TEST(AgeingEntries, RunsAgeTheLiveAndEndOnceNoneIsLeft) {
 TEST(AgeingEntries, TheLastEntryIsSpentAfterElevenToTwentyTwoRuns) {
     for (const s32 draw : {0x400, 0}) {
         Machine machine("stage-m-01");
-        machine.given({{state, 0}}).answer(rand, draw);
+        machine.given({{state, 0}}).answer(resident_rand, draw);
         int runs = 0;
         while (machine[state] == 1 || runs == 0) {
             machine.call(ageing, self);
@@ -73,7 +73,7 @@ const Values resources{{mem.u32(0x800ECF88), block}, {block.u32(0x14), {0x100, 0
 
 TEST(FixedLifetimeEffect, SetsUpForTwentyFiveRunsWithItsOwnAddressOrder) {
     Machine machine("stage-m-01");
-    machine.given(resources).given({{state, 0}}).answer(rand, 0x1F);
+    machine.given(resources).given({{state, 0}}).answer(resident_rand, 0x1F);
     machine.call(fixed_lifetime, self);
     EXPECT_THAT(machine, Holds({{state, 1},
                                 {lifetime, 24},
@@ -86,14 +86,18 @@ TEST(FixedLifetimeEffect, SetsUpForTwentyFiveRunsWithItsOwnAddressOrder) {
     EXPECT_THAT(machine, Holds({{state, 1}, {lifetime, 1}}));
     machine.given({{flag, 0}}).call(fixed_lifetime, self);
     EXPECT_THAT(machine, Stored({{lifetime, 0}, {state, 2}}));
-    EXPECT_EQ(machine.count(rand), 0u);
+    EXPECT_EQ(machine.count(resident_rand), 0u);
     machine.call(fixed_lifetime, self);
     EXPECT_THAT(machine, Called({{resident_8007A624, self}}));
 }
 
 TEST(FixedLifetimeEffect, ALifetimeOfZeroWrapsAndRunsOn) {
-    play({"stage-m-01", fixed_lifetime, {self}, {{state, 1}, {lifetime, 0}, {entry(0), {9, 9, 0xFE}}}, {rand, 0x100}},
-         {{"wraps", {}, {}, {{rand}, {rand}}, {{lifetime, 255}, {flag, 1}, {self.u8(0x52), 2}}}});
+    play({"stage-m-01",
+          fixed_lifetime,
+          {self},
+          {{state, 1}, {lifetime, 0}, {entry(0), {9, 9, 0xFE}}},
+          {resident_rand, 0x100}},
+         {{"wraps", {}, {}, {{resident_rand}, {resident_rand}}, {{lifetime, 255}, {flag, 1}, {self.u8(0x52), 2}}}});
 }
 
 }  // namespace

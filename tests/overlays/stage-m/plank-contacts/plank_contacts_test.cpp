@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record actor = record(0), plank = record(1), pose = record(2);
-constexpr Address cos_routine = 0x80083F50, sin_routine = 0x80083E80, landing = 0x80022C78,
+constexpr Address resident_cos = 0x80083F50, resident_sin = 0x80083E80, landing = 0x80022C78,
                   contact_response = 0x8001E860;
 constexpr Place x = actor.u16(0x2E), y = actor.u16(0x32), z = actor.u16(0x36), gate = actor.u8(0x2A),
                 motion_x = actor.s16(0x48), motion_y = actor.s16(0x4A), motion_z = actor.s16(0x4C),
@@ -30,8 +30,8 @@ const Values plank_scene{{pose.u16(0x2C), 1000},
                          {y, 2000},
                          {z, 3000}};
 // End vectors (cr, t) from R = 512: level (512, 0); shallow (384, -128); steep (128, -384); upright (0, -512).
-const Answers level{{cos_routine, 4096}, {sin_routine, 0}}, shallow{{cos_routine, 3072}, {sin_routine, 1024}},
-    steep{{cos_routine, 1024}, {sin_routine, 3072}}, upright{{cos_routine, 0}, {sin_routine, 4096}};
+const Answers level{{resident_cos, 4096}, {resident_sin, 0}}, shallow{{resident_cos, 3072}, {resident_sin, 1024}},
+    steep{{resident_cos, 1024}, {resident_sin, 3072}}, upright{{resident_cos, 0}, {resident_sin, 4096}};
 
 Values at(int dx, int dy) { return {{x, 1000 + dx}, {y, 2000 + dy}}; }
 
@@ -44,7 +44,7 @@ TEST(StageMSolidPlank, FrontEndWindowsAndClasses) {
              {"the bottom on the upper face lands",
               {},
               {},
-              {{cos_routine, 0}, {sin_routine, 0}, {landing, actor, s16(2000)}, {cos_routine, 0}, {sin_routine, 0}},
+              {{resident_cos, 0}, {resident_sin, 0}, {landing, actor, s16(2000)}, {resident_cos, 0}, {resident_sin, 0}},
               only(landed),
               any,
               landed},
@@ -54,11 +54,11 @@ TEST(StageMSolidPlank, FrontEndWindowsAndClasses) {
              {"a centre y and an angle past 0x7FFF are read signed",
               {{pose.u16(0x30), 0x9000}, {y, 0x8F8E}, {pose.u16(0x0C), 0xFC00}},
               {},
-              {{cos_routine, s16(-1024)},
-               {sin_routine, s16(-1024)},
+              {{resident_cos, s16(-1024)},
+               {resident_sin, s16(-1024)},
                {landing, actor, s16(-28672)},
-               {cos_routine, s16(-1024)},
-               {sin_routine, s16(-1024)}},
+               {resident_cos, s16(-1024)},
+               {resident_sin, s16(-1024)}},
               {{y, 0x8F8E}, {stood_angle, 0xFC00}, {plank_contact, 1}}},
              {"the z window's near end", {z, 3000}, {}, {etc}, {plank_contact, 1}},
              {"its far end", {z, 2400}, {}, {etc}, {plank_contact, 1}},
@@ -93,7 +93,7 @@ TEST(StageMSolidPlank, LowerFaceAndSides) {
              {"the top against the lower face",
               at(0, 114) + Values{{motion_y, -300}},
               {},
-              {{cos_routine, 0}, {sin_routine, 0}},
+              {{resident_cos, 0}, {resident_sin, 0}},
               only({{under_mark, 4}, {y, 2114}, {motion_y, 0}})},
              {"a falling record keeps its speed",
               at(0, 64) + Values{{motion_y, 5}},
@@ -105,7 +105,7 @@ TEST(StageMSolidPlank, LowerFaceAndSides) {
              {"a steep plank pushes to the right of its line",
               at(150, 300),
               steep,
-              {{cos_routine, 0}, {sin_routine, 0}},
+              {{resident_cos, 0}, {resident_sin, 0}},
               only({x, 1216})},
              {"the left edge on the right face", at(216, 300), steep, {etc}, only({x, 1216})},
              {"one beyond it", at(217, 300), steep, {etc}, only()},
@@ -114,10 +114,10 @@ TEST(StageMSolidPlank, LowerFaceAndSides) {
              {"one short of it", at(-17, 300), steep, {etc}, only()},
              {"beyond a steep plank's run", at(100, 385), steep, {etc}, only()},
              {"an upright plank's line is the centre", at(10, 0), upright, {etc}, only({x, 1116})},
-             {"so is a plank of no length", at(10, 0), {{cos_routine, 0}, {sin_routine, 0}}, {etc}, only({x, 1116})},
+             {"so is a plank of no length", at(10, 0), {{resident_cos, 0}, {resident_sin, 0}}, {etc}, only({x, 1116})},
              {"ends of equal size make a shallow plank",
               at(100, 0),
-              {{cos_routine, 2048}, {sin_routine, 2048}},
+              {{resident_cos, 2048}, {resident_sin, 2048}},
               {etc},
               {{x, 1100}, {y, 1986}}},
          });
@@ -131,7 +131,7 @@ TEST(StageMChainRecordPlank, BandPushAndSpeed) {
              {"within the band the plank is pushed and the walk ends",
               {},
               {},
-              {{cos_routine, 0}, {sin_routine, 0}, {contact_response, actor, plank, pose, 0}},
+              {{resident_cos, 0}, {resident_sin, 0}, {contact_response, actor, plank, pose, 0}},
               only({{plank_speed, 2560}, {cursor, 0}})},
              {"the band's lower end", at(0, 114), {}, {etc}, {plank_speed, 2560}},
              {"beyond it", at(0, 115), {}, {etc}, only()},
@@ -169,7 +169,7 @@ TEST(StageMChainRecordPlank, BandPushAndSpeed) {
 
 TEST(StageMChainRecordPlank, SteepBandAndTurn) {
     const Values chain_record{{main_gate, 1}, {cursor, 5}, {actor.u8(0x46), 8}, {actor.u8(0x5F), 16}};
-    const Answers rising_end{{cos_routine, 1024}, {sin_routine, -3072}};
+    const Answers rising_end{{resident_cos, 1024}, {resident_sin, -3072}};
     play({"stage-m-01", 0x80109ACC, {actor, plank, pose}, plank_scene + chain_record, steep},
          {
              {"nothing moves; the plank's line is at 900 there",
@@ -200,7 +200,7 @@ TEST(StageMPlankGrab, HandNearAnEnd) {
              {"a hand 84 from the end takes hold",
               {},
               {},
-              {{cos_routine, 0}, {sin_routine, 0}},
+              {{resident_cos, 0}, {resident_sin, 0}},
               only(grabbed),
               1,
               grabbed},
@@ -245,13 +245,13 @@ TEST(StageMPlankSupport, SetsTheEntryOnTheLine) {
              {"below the line: the bottom extent's height",
               at(0, 50),
               {},
-              {{cos_routine, 0}, {sin_routine, 0}},
+              {{resident_cos, 0}, {resident_sin, 0}},
               only({{actor.u8(0x29), 1}, {y, 2050}})},
              {"one lower is left alone", at(0, 51), {}, {etc}, only()},
              {"a centre y past 0x7FFF is read signed for the line",
               {{pose.u16(0x30), 0x9000}, {y, 0x9032}, {pose.u16(0x0C), 0xFC00}},
               {},
-              {{cos_routine, s16(-1024)}, {sin_routine, s16(-1024)}},
+              {{resident_cos, s16(-1024)}, {resident_sin, s16(-1024)}},
               only({{actor.u8(0x29), 1}, {y, 0x9032}})},
              {"above it: the 64 and both extents", at(0, -114), {}, {etc}, only({{actor.u8(0x29), 1}, {y, 1886}})},
              {"one higher is left alone", at(0, -115), {}, {etc}, only()},

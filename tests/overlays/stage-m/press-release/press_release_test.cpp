@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address resident_80056B48 = 0x80056B48, resident_80055D5C = 0x80055D5C, resident_8005444C = 0x8005444C,
-                  rand = 0x8009A450, resident_80054198 = 0x80054198, resident_80056C00 = 0x80056C00;
+                  resident_rand = 0x8009A450, resident_80054198 = 0x80054198, resident_80056C00 = 0x80056C00;
 constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 byte_07 = self.u8(7), flag_byte = self.u8(0x29), y = self.u16(0x32), press_timer = self.u16(0x40),
                 speed = self.s16(0x44), value_58 = self.u16(0x58), saved_58 = self.u16(0x7E),
@@ -20,7 +20,7 @@ const Calls frame_calls{
 const Calls pressed_calls{{resident_80056B48, self, 1},
                           {resident_80055D5C, self},
                           {resident_8005444C, self},
-                          rand,
+                          resident_rand,
                           {resident_80056C00, self, 1}};
 
 TEST(PressRelease, CountsQuickPressesAndReleases) {
@@ -44,7 +44,7 @@ TEST(PressRelease, CountsQuickPressesAndReleases) {
                     {flags_177, 0x43}})},
              {"a direction in the first frame is a counted press",
               {{sub_state, 0}, {value_58, 500}, {pad, 0x0010}},
-              {rand, 0x25},
+              {resident_rand, 0x25},
               pressed_calls,
               only({{flags, 1},
                     {press_timer, 0x0100},
@@ -55,12 +55,12 @@ TEST(PressRelease, CountsQuickPressesAndReleases) {
                     {flags_177, 0x43}})},
              {"a quick press counts",
               {{press_timer, 0x0208}, {pad, 0x4000}, {button_mask_172, 0x4000}},
-              {rand, 0x1F},
+              {resident_rand, 0x1F},
               pressed_calls,
               only({{press_timer, 0x0300}, {y, 108}, {value_58, 560}, {flags_177, 0x43}})},
              {"a slow press starts the count again",
               {{press_timer, 0x0209}, {pad, 0x2000}, {button_mask_174, 0x2000}},
-              {rand, 0},
+              {resident_rand, 0},
               pressed_calls,
               only({{press_timer, 0}, {y, 108}, {value_58, 436}, {flags_177, 0x43}})},
              {"buttons outside the masks do not count",
@@ -80,7 +80,7 @@ TEST(PressRelease, CountsQuickPressesAndReleases) {
               {resident_80056B48,
                resident_80055D5C,
                resident_8005444C,
-               rand,
+               resident_rand,
                {resident_80054198, self, with({{flags, 1}, {flags_177, 2}, {s0, 1}})},
                resident_80056C00},
               only({{flags, 1},

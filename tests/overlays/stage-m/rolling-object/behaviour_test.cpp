@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address set_up = 0x80116B50, ground_step = 0x80116CB0, resident_8004766C = 0x8004766C, wall = 0x80045CAC;
-constexpr Address approach = 0x800776F8, length = 0x80077FB0, resident_80074590 = 0x80074590,
+constexpr Address resident_angle_approach = 0x800776F8, length = 0x80077FB0, resident_80074590 = 0x80074590,
                   resident_80077E7C = 0x80077E7C;
 constexpr Address resident_800518FC = 0x800518FC, effect = 0x8003116C, heading_to = 0x800782B0,
                   resident_8007A624 = 0x8007A624;
@@ -76,7 +76,8 @@ const Values rolling{{flags, 1},
                      {self.s16(0x80), 141},
                      {self.s16(0x84), 141},
                      {contact, 1}};
-const Answers rolling_answers{{math::cos, 4096}, {math::sin, 2048}, {approach, 0x3F0}, {length, 0x10024}};
+const Answers rolling_answers{
+    {math::cos, 4096}, {math::sin, 2048}, {resident_angle_approach, 0x3F0}, {length, 0x10024}};
 
 TEST(RollingObject, ARollingFrameGrowsMovesSpinsAndCountsDown) {
     const Calls frame{{math::cos, 0x400},
@@ -84,7 +85,7 @@ TEST(RollingObject, ARollingFrameGrowsMovesSpinsAndCountsDown) {
                       {wall, self, 144, 0, 0x400},
                       {ground_step, self},
                       {resident_8004766C, self},
-                      {approach, 0x400, 0x100, 32},
+                      {resident_angle_approach, 0x400, 0x100, 32},
                       // The saved position is the one before the move: 16 back in x, 32 in y, 8 in z.
                       {length, 16 * 16 + 32 * 32 + 8 * 8, 16 * 16},
                       {resident_80074590, 142, 0, 0}};
@@ -120,7 +121,7 @@ TEST(RollingObject, ARollingFrameGrowsMovesSpinsAndCountsDown) {
              {"the cue waits for a sum past 3072",
               {cue, 2815},
               {},
-              {etc, approach, length, resident_80077E7C, resident_800518FC},
+              {etc, resident_angle_approach, length, resident_80077E7C, resident_800518FC},
               {{cue, 3072}}},
              {"sizes stop at their limits",
               {{self.s16(0x6E), 350}, {self.s16(0x84), 280}, {self.s16(0x80), 280}},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record source = record(0), frame_record = record(1), made = record(2);
-constexpr Address entry = 0x801175B8, alloc = 0x8007A980, resident_800844C0 = 0x800844C0;
+constexpr Address entry = 0x801175B8, resident_actor_alloc_alt = 0x8007A980, resident_800844C0 = 0x800844C0;
 constexpr Place count = mem.u8(0x1F80025A), turned = mem.s16(0x1F8000C8);
 
 const Values placed{{source.u32(0xE4), frame_record},
@@ -15,8 +15,9 @@ const Values placed{{source.u32(0xE4), frame_record},
                     {source.u8(0x2A), 7},
                     {count, 4}};
 const Values made_as_rolling_object{{made.u32(0x1C), 0x80116F00}, {made.u8(2), 0x4F}};
-const Calls free_calls{{alloc, 1, 2, 0}, {resident_800844C0, frame_record + 0x18, halves({-500, 0, 0}), 0x1F8000C8}};
-const Answers turned_by_frame{{alloc, made}, {resident_800844C0, sets({turned, {40, -5, 0x20}})}};
+const Calls free_calls{{resident_actor_alloc_alt, 1, 2, 0},
+                       {resident_800844C0, frame_record + 0x18, halves({-500, 0, 0}), 0x1F8000C8}};
+const Answers turned_by_frame{{resident_actor_alloc_alt, made}, {resident_800844C0, sets({turned, {40, -5, 0x20}})}};
 
 TEST(RollingObjectSpawner, PlacesFreeAndMeasuredObjects) {
     play({"stage-m", entry, {source, 0, 0}, placed, turned_by_frame},
@@ -43,8 +44,8 @@ TEST(RollingObjectSpawner, PlacesFreeAndMeasuredObjects) {
               .result = made},
              {.name = "a measured object stands on the source and is not counted",
               .given = {{a1, 0x201}, {a2, 1}},
-              .answers = {alloc, made},
-              .calls = {{alloc, 1, 2, 0}},
+              .answers = {resident_actor_alloc_alt, made},
+              .calls = {{resident_actor_alloc_alt, 1, 2, 0}},
               .holds = only({made_as_rolling_object,
                              {made.u8(3), 1},
                              {made.u16(0x2E), 11},
@@ -52,7 +53,11 @@ TEST(RollingObjectSpawner, PlacesFreeAndMeasuredObjects) {
                              {made.u16(0x36), 33},
                              {made.u8(0x2A), 7}}),
               .result = made},
-             {.name = "no record", .answers = {alloc, 0}, .calls = {{alloc, 1, 2, 0}}, .holds = only(), .result = 0},
+             {.name = "no record",
+              .answers = {resident_actor_alloc_alt, 0},
+              .calls = {{resident_actor_alloc_alt, 1, 2, 0}},
+              .holds = only(),
+              .result = 0},
          });
 }
 

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), child = record(1);
-constexpr Address alloc = 0x8007A980;
+constexpr Address resident_actor_alloc_alt = 0x8007A980;
 constexpr Place speed = self.s16(0x44);
 
 TEST(SpeedDecay, MovesTheSpeedTowardZero) {
@@ -38,16 +38,17 @@ TEST(SpeedDecay, TheTailStoresV0) {
 }
 
 TEST(ChildSpawner, InstallsTheBehaviourRoutine) {
-    play({"stage-m", 0x8010BE38}, {
-                                      {"a child",
-                                       {{child.u8(0x28), 0x05}, {child.u8(2), 9}},
-                                       {alloc, child},
-                                       {{alloc, 2, 3, 1, with({ra, 0x8010BE50})}},
-                                       only({{child.u32(0x1C), 0x80114608}, {child.u8(2), 0}, {child.u8(0x28), 0x85}}),
-                                       child,
-                                       {{child.u32(0x1C), 0x80114608}, {child.u8(2), 0}, {child.u8(0x28), 0x85}}},
-                                      {"no room", {}, {alloc, 0}, {{alloc, 2, 3, 1}}, only(), 0, {}},
-                                  });
+    play({"stage-m", 0x8010BE38},
+         {
+             {"a child",
+              {{child.u8(0x28), 0x05}, {child.u8(2), 9}},
+              {resident_actor_alloc_alt, child},
+              {{resident_actor_alloc_alt, 2, 3, 1, with({ra, 0x8010BE50})}},
+              only({{child.u32(0x1C), 0x80114608}, {child.u8(2), 0}, {child.u8(0x28), 0x85}}),
+              child,
+              {{child.u32(0x1C), 0x80114608}, {child.u8(2), 0}, {child.u8(0x28), 0x85}}},
+             {"no room", {}, {resident_actor_alloc_alt, 0}, {{resident_actor_alloc_alt, 2, 3, 1}}, only(), 0, {}},
+         });
 }
 
 }  // namespace

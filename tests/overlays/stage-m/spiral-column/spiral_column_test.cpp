@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), packets = record(2), table = record(8);
-constexpr Address sin = 0x80083E80, cos = 0x80083F50, resident_800329E0 = 0x800329E0, resident_800317CC = 0x800317CC,
-                  resident_80027A4C = 0x80027A4C, ribbon = 0x80029664;
+constexpr Address resident_sin = 0x80083E80, resident_cos = 0x80083F50, resident_800329E0 = 0x800329E0,
+                  resident_800317CC = 0x800317CC, resident_80027A4C = 0x80027A4C, ribbon = 0x80029664;
 constexpr Address stage_0_record = 0x8011AA44, stage_1_record = 0x8011A9E4;
 constexpr Place state = self.u8(4), level_a = self.u8(5), level_b = self.u8(6), spin = self.s16(0x4E),
                 dot_phase = self.u16(0x48), dot_count = self.u16(0x4A), sub_entry_phase = self.u8(0x58),
@@ -34,7 +34,11 @@ const Values sub_entry = {{sub_entry_phase, 16}, {sub_entry_stage, 0}};
 const Calls plain = {{resident_800329E0, 6}, ribbon, {resident_800329E0, 6}, {resident_800317CC, -20}};
 
 void play_column(const Rows& rows) {
-    play({.modules = "stage-m-01", .start = 0x80110A98, .arguments = {self}, .given = column, .ignore = {sin, cos}},
+    play({.modules = "stage-m-01",
+          .start = 0x80110A98,
+          .arguments = {self},
+          .given = column,
+          .ignore = {resident_sin, resident_cos}},
          rows);
 }
 
@@ -140,7 +144,7 @@ TEST(SpiralColumn, Dots) {
           .answers = {{gte::rtps, xy(7, 9)}}},
          {
              {.name = "two dots into one slot",
-              .calls = {etc, {cos, 85}, {sin, 85}, {cos, 215}, {sin, 215}, etc},
+              .calls = {etc, {resident_cos, 85}, {resident_sin, 85}, {resident_cos, 215}, {resident_sin, 215}, etc},
               .holds = {{packets.u32(0), {0x02ABCDEF, 0x68FFFFFF, xy(7, 9)}},
                         {packets.u32(12), {0x02000000 | packets.address, 0x68FFFFFF}},
                         {slot, packets + 12},

@@ -5,7 +5,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), other{0x800E7E80};
-constexpr Address contact_test = 0x8010C948, chooser = 0x8010CA34, rand = 0x8009A450;
+constexpr Address contact_test = 0x8010C948, chooser = 0x8010CA34, resident_rand = 0x8009A450;
 constexpr Place gate = other.u8(0x144), area = mem.u8(0x800BF870);
 constexpr Place state = self.u8(5), sub_state = self.u8(6), kind = self.s16(0x64), cursor = self.u16(0x66),
                 level = self.s16(0x6E);
@@ -56,8 +56,18 @@ TEST(MachineNextAction, ThePatternByteLeadsThroughTheCaseTable) {
              {"byte 0 goes where its word says", {cursor, 0}, {}, {}, chosen(0, 4, 2), 2},
              {"byte 1: kind 2, state 1", {cursor, 1}, {}, {}, chosen(1, 2, 1), 1},
              {"byte 2: kind 3, state 2", {cursor, 2}, {}, {}, chosen(2, 3, 2), 2},
-             {"byte 4: kind 5, state 3 with the random bit", {cursor, 4}, {rand, 0x40}, {rand}, chosen(4, 5, 3), 3},
-             {"byte 5 is kind 5 too, state 1 without the bit", {cursor, 5}, {rand, 0xBF}, {rand}, chosen(5, 5, 1), 1},
+             {"byte 4: kind 5, state 3 with the random bit",
+              {cursor, 4},
+              {resident_rand, 0x40},
+              {resident_rand},
+              chosen(4, 5, 3),
+              3},
+             {"byte 5 is kind 5 too, state 1 without the bit",
+              {cursor, 5},
+              {resident_rand, 0xBF},
+              {resident_rand},
+              chosen(5, 5, 1),
+              1},
              {"the seventeenth choice reads the first byte again", {cursor, 16}, {}, {}, chosen(16, 4, 2), 2},
              {"the index wraps at 16 bits", {cursor, 0xFFFF}, {}, {}, chosen(-1, 3, 2), 2},
              {"a level below 2 takes the second row", {{cursor, 2}, {level, 1}}, {}, {}, chosen(2, 2, 1), 1},

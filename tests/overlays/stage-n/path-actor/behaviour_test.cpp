@@ -5,8 +5,9 @@ namespace {
 
 constexpr Record self = record(0), requested = record(1), companion = record(2), main_actor{0x800E7E80};
 constexpr Address behaviour = 0x8010B37C, set_up = 0x8010BDEC, place_markers = 0x8010B738, touch_markers = 0x8010B910,
-                  step = 0x8010E160, request = 0x8007E038, resident_80074590 = 0x80074590, alloc = 0x80072DDC,
-                  resident_80077EBC = 0x80077EBC, resident_80051300 = 0x80051300, resident_8007A624 = 0x8007A624;
+                  step = 0x8010E160, request = 0x8007E038, resident_80074590 = 0x80074590,
+                  resident_actor_alloc = 0x80072DDC, resident_80077EBC = 0x80077EBC, resident_80051300 = 0x80051300,
+                  resident_8007A624 = 0x8007A624;
 constexpr Place run_gate = self.u8(1), state = self.u8(4), sub = self.u8(5), third = self.u8(6), z = self.s16(0x36),
                 lean = self.s16(0x6E), lean_rate = self.s16(0x70), speed = self.s16(0x6C), steering = self.s16(0x76),
                 phase = mem.u32(0x1F80020C), gate = mem.u8(0x1F800137), end_signal = mem.u8(0x800BF80F),
@@ -171,8 +172,8 @@ TEST(PathActorBehaviour, HandsOverToTheCompanionOnce) {
          {
              {"spawned, and the step still runs",
               {},
-              {alloc, companion},
-              {{alloc, 0, 3, 4, 38},
+              {resident_actor_alloc, companion},
+              {{resident_actor_alloc, 0, 3, 4, 38},
                {resident_80077EBC, self, with({run_gate, 1})},
                {resident_80051300, self},
                {step, self}},
@@ -188,8 +189,8 @@ TEST(PathActorBehaviour, HandsOverToTheCompanionOnce) {
                     {sub, 1}})},
              {.name = "no record: nothing is written through 0 and the spawn waits",
               .given = fill(0, 0xC0, 0xEE),
-              .answers = {alloc, 0},
-              .calls = {{alloc, 0, 3, 4, 38}},
+              .answers = {resident_actor_alloc, 0},
+              .calls = {{resident_actor_alloc, 0, 3, 4, 38}},
               .holds = only()},
          });
 }
@@ -223,7 +224,7 @@ TEST(PathActorBehaviour, StoresInItsOwnOrder) {
           behaviour,
           {self},
           words + Values{{self.s16(0x2E), {11}}, {self.s16(0x32), -22}, {self.s16(0x36), 33}, {self.u8(7), 5}},
-          {alloc, companion}},
+          {resident_actor_alloc, companion}},
          {{.name = "the hand-over", .given = {{state, 2}, {sub, 0}}, .stores = order}});
 }
 

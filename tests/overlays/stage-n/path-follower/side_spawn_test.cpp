@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), spawned = record(1), node = record(2);
-constexpr Address resident_800310F4 = 0x800310F4, rand = 0x8009A450;
+constexpr Address resident_800310F4 = 0x800310F4, resident_rand = 0x8009A450;
 
 // The actor at (1000, 2000, 3000), turned by rows (100 200 300) (400 500 600) (700 800 900); its node's
 // orientation, rows stored back to front, has column 0 = (1000, -2000, 3000) and column 2 = (-800, 1600, 2400).
@@ -16,8 +16,8 @@ const Values scene{{self.u8(4), 1},
                    {self.u32(0x60), node},
                    {node.s16(16), {-800, 0, 1000, 1600, 0, -2000, 2400, 0, 3000}}};
 // f = 769, u = 15873; the fourth draw makes the lateral term 64 or -64 by the side.
-const Answers draws{{resident_800310F4, spawned}, {rand, {0x100, 0x100, 0x100, 0x8000}}};
-const Calls asked{{resident_800310F4, 1024, -40}, rand, rand, rand, rand};
+const Answers draws{{resident_800310F4, spawned}, {resident_rand, {0x100, 0x100, 0x100, 0x8000}}};
+const Calls asked{{resident_800310F4, 1024, -40}, resident_rand, resident_rand, resident_rand, resident_rand};
 
 TEST(SideSpawn, PlacesAndLaunchesTheNewRecord) {
     play({"stage-n", 0x8010C678, {self, 160}, scene, draws},

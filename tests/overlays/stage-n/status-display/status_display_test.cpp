@@ -3,8 +3,8 @@
 namespace test {
 namespace {
 
-constexpr Address draw = 0x80109EEC, rand_ = 0x8009A450, resident_80083DE0 = 0x80083DE0, segment_switch = 0x80109E20,
-                  resident_80027A4C = 0x80027A4C;
+constexpr Address draw = 0x80109EEC, resident_rand = 0x8009A450, resident_80083DE0 = 0x80083DE0,
+                  segment_switch = 0x80109E20, resident_80027A4C = 0x80027A4C;
 constexpr Address buffer = 0x80150000, table = 0x80160000, before = 0x80170000;
 constexpr u32 solid = 0x64808080, translucent = 0x66808080;
 constexpr Record source = record(0), main_actor{0x800E7E80};
@@ -88,25 +88,25 @@ TEST(StatusDisplay, ReadoutShowsThePathSpeedScaled) {
               readout(0, 0, 0)},
              {"just below 1920 the random term applies",
               {speed, 1919},
-              {rand_, 0x8000},
-              {rand_, resident_80083DE0, etc},
+              {resident_rand, 0x8000},
+              {resident_rand, resident_80083DE0, etc},
               readout(0, 4, 1)},
              {"the random term may take it down by two",
               {speed, 1919},
-              {rand_, 0x3FFF},
-              {rand_, resident_80083DE0, etc},
+              {resident_rand, 0x3FFF},
+              {resident_rand, resident_80083DE0, etc},
               readout(0, 3, 9)},
              {"no random term from 1920", {speed, 1920}, {}, {resident_80083DE0, etc}, readout(0, 4, 1)},
              {"the top speed", {speed, 32767}, {}, {resident_80083DE0, etc}, readout(7, 0, 3)},
              {"negative speeds show 0",
               {speed, -100},
-              {rand_, 0x7FFF},
-              {rand_, resident_80083DE0, etc},
+              {resident_rand, 0x7FFF},
+              {resident_rand, resident_80083DE0, etc},
               readout(0, 0, 0)},
              {"a random term below 0 shows 0",
               {speed, 0},
-              {rand_, 0},
-              {rand_, resident_80083DE0, etc},
+              {resident_rand, 0},
+              {resident_rand, resident_80083DE0, etc},
               readout(0, 0, 0)},
              // A zero divisor takes the console's quotient of -1 and passes the whole value on.
              {"zero divisor", {{speed, 1920}, {divisor(0), 0}}, {}, {resident_80083DE0, etc}, readout(-1, 4, 1)},

@@ -4,16 +4,16 @@ namespace test {
 namespace {
 
 constexpr Record list = record(0);
-constexpr Address list_cells = 0x8010E964, cover = 0x8010EC34, sin_ = 0x80083E80, cos_ = 0x80083F50;
+constexpr Address list_cells = 0x8010E964, cover = 0x8010EC34, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 constexpr Place count = list.u8(6), distance = mem.u32(0x800A3F90), half_angle = mem.u32(0x800A3F94);
 constexpr Place origin_x = mem.s16(0x1F8000D2), origin_z = mem.s16(0x1F8000DA), tilt = mem.s16(0x1F8000F0),
                 heading = mem.s16(0x1F8000F2);
 
-const Answers level = {{sin_, 0}, {cos_, 4096}};
+const Answers level = {{resident_sin, 0}, {resident_cos, 4096}};
 
 /// The sine of the tilt's angle is given; every other sine is 0.
 Answers tilted(s32 angle, s32 sine) {
-    return {{sin_, [angle, sine](Machine& m) { return m[a0] == u32(angle) ? sine : 0; }}, {cos_, 4096}};
+    return {{resident_sin, [angle, sine](Machine& m) { return m[a0] == u32(angle) ? sine : 0; }}, {resident_cos, 4096}};
 }
 
 TEST(ViewTriangleCellList, BuildsTheTriangleInCells) {
@@ -22,53 +22,59 @@ TEST(ViewTriangleCellList, BuildsTheTriangleInCells) {
          {
              {.name = "level view",
               .answers = level,
-              .calls = {{sin_, 3641},
-                        {cos_, 3641},
-                        {sin_, 455},
-                        {cos_, 455},
-                        {sin_, 0},
-                        {sin_, 0},
-                        {cos_, 0},
+              .calls = {{resident_sin, 3641},
+                        {resident_cos, 3641},
+                        {resident_sin, 455},
+                        {resident_cos, 455},
+                        {resident_sin, 0},
+                        {resident_sin, 0},
+                        {resident_cos, 0},
                         {cover, list, words({32, 33}), words({32, 49}), words({32, 49}), with({count, 0})}},
               .holds = only({{count, 0}, {distance, 16000}, {half_angle, 455}}),
               .stores = {{distance, 16000}, {half_angle, 455}, {count, 0}}},
              {.name = "only the second side follows a widened half angle",
               .given = {{heading, 100}, {widened(455), 600}},
               .answers = level,
-              .calls =
-                  {{sin_, 3541}, {cos_, 3541}, {sin_, 500}, {cos_, 500}, {sin_, 0}, {sin_, -100}, {cos_, -100}, etc},
+              .calls = {{resident_sin, 3541},
+                        {resident_cos, 3541},
+                        {resident_sin, 500},
+                        {resident_cos, 500},
+                        {resident_sin, 0},
+                        {resident_sin, -100},
+                        {resident_cos, -100},
+                        etc},
               .holds = {half_angle, 600}},
              // Each far corner takes the sine of its own angle for x and the cosine for z, added to the apex.
              {.name = "each corner from its own sine and cosine",
               .given = {{origin_x, 0}, {origin_z, 0}},
-              .answers = {{sin_, [](Machine& m) { return m[a0] == 3641  ? -1024
-                                                         : m[a0] == 455 ? 2048
-                                                                        : 0; }},
-                          {cos_, [](Machine& m) { return m[a0] == 3641  ? 3072
-                                                         : m[a0] == 455 ? 1024
-                                                                        : 4096; }}},
+              .answers = {{resident_sin, [](Machine& m) { return m[a0] == 3641  ? -1024
+                                                                 : m[a0] == 455 ? 2048
+                                                                                : 0; }},
+                          {resident_cos, [](Machine& m) { return m[a0] == 3641  ? 3072
+                                                                 : m[a0] == 455 ? 1024
+                                                                                : 4096; }}},
               .calls = {etc, {cover, list, words({32, 32}), words({28, 43}), words({39, 35})}}},
              // The distance is read back before each corner product and once for the pull-back, the half angle before
              // the second side: the host's cosine changes both. The corners are (0, 0), (-4000, 8000), (0, 4096),
              // moved back 1280 along z.
              {.name = "the distance and the half angle are read back from memory",
               .given = {{origin_x, 0}, {origin_z, 0}, {tilt, 1024}},
-              .answers = {{sin_, [](Machine& m) { return m[a0] == 3641   ? -1024
-                                                         : m[a0] == 1024 ? 4096
-                                                                         : 0; }},
-                          {cos_,
+              .answers = {{resident_sin, [](Machine& m) { return m[a0] == 3641   ? -1024
+                                                                 : m[a0] == 1024 ? 4096
+                                                                                 : 0; }},
+                          {resident_cos,
                            [](Machine& m) {
                                if (m[a0] == 3641) m.set(distance, 8000), m.set(half_angle, 600);
                                if (m[a0] == 600) m.set(distance, 4096);
                                return 4096;
                            }}},
-              .calls = {{sin_, 3641},
-                        {cos_, 3641},
-                        {sin_, 600},
-                        {cos_, 600},
-                        {sin_, 1024},
-                        {sin_, 0},
-                        {cos_, 0},
+              .calls = {{resident_sin, 3641},
+                        {resident_cos, 3641},
+                        {resident_sin, 600},
+                        {resident_cos, 600},
+                        {resident_sin, 1024},
+                        {resident_sin, 0},
+                        {resident_cos, 0},
                         {cover, list, words({32, 30}), words({28, 38}), words({32, 34})}},
               .holds = {{distance, 4096}, {half_angle, 600}}},
              {.name = "tilted up: moved back 5000",
@@ -82,12 +88,12 @@ TEST(ViewTriangleCellList, BuildsTheTriangleInCells) {
              // Moved back 5000 along x: the apex lies at x -24 and the first far corner 1000 further left, at -1024.
              {.name = "negative corners round toward zero",
               .given = {{tilt, 1024}, {origin_x, -27792}, {origin_z, 0}},
-              .answers = {{sin_,
+              .answers = {{resident_sin,
                            [](Machine& m) {
                                const u32 angle = m[a0];
                                return angle == 3641 ? -256 : angle == 1024 || angle == 0 ? 4096 : 0;
                            }},
-                          {cos_, 0}},
+                          {resident_cos, 0}},
               .calls = {etc, {cover, list, words({0, 32}), words({-1, 32}), words({0, 32})}}},
          });
 }

@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), spawned = record(1);
 constexpr Record effect_spot = frame(40) + 16;
 constexpr Place progress = self.u8(0x78), count = self.u16(0x40);
-constexpr Address alloc = 0x80072DDC, effect = 0x8003116C, call_80074590 = 0x80074590, resident_8004D4C4 = 0x8004D4C4,
-                  resident_8004B2E8 = 0x8004B2E8;
+constexpr Address resident_actor_alloc = 0x80072DDC, effect = 0x8003116C, call_80074590 = 0x80074590,
+                  resident_8004D4C4 = 0x8004D4C4, resident_8004B2E8 = 0x8004B2E8;
 
 const Values ref_position{{mem.s16(0x1F800160), {300, 100, -400}}};
 const Call odd_effect{effect, 44, effect_spot, -32};
@@ -18,13 +18,18 @@ TEST(StageRCountdownSpawner, FirstCallSpawnsTheThirdVariantAndStartsCounting) {
          {
              {"spawned",
               {},
-              {alloc, spawned},
-              {{alloc, self, 0, 3, 16}, odd_effect},
+              {resident_actor_alloc, spawned},
+              {{resident_actor_alloc, self, 0, 3, 16}, odd_effect},
               only({{progress, 1}, {count, 59}, {spawned.u32(0x1C), 0x8010CA1C}, {spawned.u8(3), 3}}),
               0,
               // The step and the count are set before the allocation, the behaviour word before the variant.
               {{progress, 1}, {count, 60}, {spawned.u32(0x1C), 0x8010CA1C}, {spawned.u8(3), 3}, {count, 59}}},
-             {"no actor", {}, {alloc, 0}, {{alloc, self, 0, 3, 16}, odd_effect}, only({{progress, 1}, {count, 59}}), 0},
+             {"no actor",
+              {},
+              {resident_actor_alloc, 0},
+              {{resident_actor_alloc, self, 0, 3, 16}, odd_effect},
+              only({{progress, 1}, {count, 59}}),
+              0},
          });
 }
 
@@ -71,7 +76,7 @@ TEST(StageRCountdownSpawner, AnyLaterStepDoesNothing) {
 TEST(StageRCountdownSpawner, AFullRunIsSixtyOneCalls) {
     Machine machine("stage-r");
     const Record record = machine.record(), actor = machine.record();
-    machine.answer(alloc, actor);
+    machine.answer(resident_actor_alloc, actor);
     int effects = 0, calls_80074590 = 0;
     for (int call = 1; call <= 61; ++call) {
         SCOPED_TRACE(call);

@@ -3,7 +3,7 @@
 namespace test::four_variant_actor {
 namespace {
 
-constexpr Address resident_800329E0 = 0x800329E0, resident_800317CC = 0x800317CC, rand = 0x8009A450,
+constexpr Address resident_800329E0 = 0x800329E0, resident_800317CC = 0x800317CC, resident_rand = 0x8009A450,
                   resident_8002E680 = 0x8002E680;
 constexpr Place flag_873 = mem.u8(0x800BF873), scratch_1F800084 = mem.u32(0x1F800084),
                 scratch_1F800088 = mem.u32(0x1F800088);
@@ -18,15 +18,16 @@ TEST(ShadeStep, TestsThePositionAndShadesAtRandom) {
              {"a refused position", {}, {resident_800317CC, 1}, position_test, only(), 0x1F800000},
              {"the lowest shade",
               {},
-              {{rand, 0xFFC0}, {resident_8002E680, 0x55}},
+              {{resident_rand, 0xFFC0}, {resident_8002E680, 0x55}},
               position_test
-                  + Calls{{rand, with({scratch_1F800088, 0x11223344})}, {resident_8002E680, 0, 0x40, 0x4040, 0}},
+                  + Calls{{resident_rand, with({scratch_1F800088, 0x11223344})},
+                          {resident_8002E680, 0, 0x40, 0x4040, 0}},
               only({scratch_1F800088, 0x11223344}),
               0x55},
              {"the highest",
               {},
-              {rand, 0x7F},
-              position_test + Calls{rand, {resident_8002E680, 0, 0x40, 0x7F7F, 0}},
+              {resident_rand, 0x7F},
+              position_test + Calls{resident_rand, {resident_8002E680, 0, 0x40, 0x7F7F, 0}},
               only({scratch_1F800088, 0x11223344})},
          });
 }

@@ -5,7 +5,7 @@ namespace {
 
 // ---- one record and an actor ----
 
-constexpr Address side_test = 0x801090C4, radius_test = 0x8002300C, atan2 = 0x80085690;
+constexpr Address side_test = 0x801090C4, radius_test = 0x8002300C, resident_atan2 = 0x80085690;
 constexpr Record actor = acting, record_ = first;
 constexpr Place mark = record_.u8(0x2B), distance = mem.u16(0x1F80008C), side_angle = mem.u16(0x1F80018C),
                 side_code = mem.u16(0x1F80018E), progress_byte = mem.u8(0x800BF840), gate = mem.u8(0x1F800137),
@@ -17,7 +17,7 @@ const Calls tested{{radius_test, actor, record_, 80, with({{ra, 0x801090FC}})}};
 
 /// Near, with the direction that atan2 answers; with a facing of 1024 the windows are centred on 0 and 2048.
 Row toward(const char* name, s32 direction, Values holds) {
-    return {name, {}, {{radius_test, 1}, {atan2, direction}}, tested + Calls{atan2}, only(holds), 2};
+    return {name, {}, {{radius_test, 1}, {resident_atan2, direction}}, tested + Calls{resident_atan2}, only(holds), 2};
 }
 
 TEST(StageRSideTest, MarksTheRecordAndOffersTheTurnToEitherSide) {
@@ -35,10 +35,10 @@ TEST(StageRSideTest, MarksTheRecordAndOffersTheTurnToEitherSide) {
              toward("255 to the right", 2048 - 255, right),
              toward("256 to the right", 2048 + 256, {mark, 1}),
              {.name = "the stores in order, to the right",
-              .answers = {{radius_test, 1}, {atan2, 2048}},
+              .answers = {{radius_test, 1}, {resident_atan2, 2048}},
               .stores = {{mark, 1}, {side_angle, 2048}, {side_code, 0x4200}, {progress_byte, 0x43}}},
              {.name = "and to the left, the heading last",
-              .answers = {{radius_test, 1}, {atan2, 0}},
+              .answers = {{radius_test, 1}, {resident_atan2, 0}},
               .stores = {{mark, 1}, {side_code, 0x4100}, {progress_byte, 0x42}, {side_angle, 0}}},
              {"the gate skips the side test", {gate, 1}, {radius_test, 1}, tested, only({mark, 1}), 2},
              // The reach test holds while the sum of the reaches and 80 is no less than the distance.
@@ -63,7 +63,7 @@ TEST(StageRSideTest, TheDirectionIsMeasuredOnTheWrappedHalves) {
          {{"the halves' differences wrap",
            {},
            {radius_test, 1},
-           tested + Calls{{atan2, 32768, 0x7F9D, with({{ra, 0x80109154}})}}}});
+           tested + Calls{{resident_atan2, 32768, 0x7F9D, with({{ra, 0x80109154}})}}}});
 }
 
 // ---- the lists and the chain ----

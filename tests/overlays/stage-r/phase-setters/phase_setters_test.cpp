@@ -4,21 +4,22 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), child = record(1);
-constexpr Address spawner = 0x8010C1D4, first_setter = 0x8010C218, second_setter = 0x8010C228, alloc = 0x80072DDC;
+constexpr Address spawner = 0x8010C1D4, first_setter = 0x8010C218, second_setter = 0x8010C228,
+                  resident_actor_alloc = 0x80072DDC;
 constexpr Place phase_word = mem.u32(0x800BF850);
 
 TEST(StageRPhaseSetters, SpawnerMakesAFourVariantActorOfVariant2) {
-    const Calls allocated{{alloc, self, 0, 3, 16}};
+    const Calls allocated{{resident_actor_alloc, self, 0, 3, 16}};
     play({"stage-r", spawner, {self}},
          {
              {.name = "a free record",
-              .answers = {alloc, child},
+              .answers = {resident_actor_alloc, child},
               .calls = allocated,
               .holds = only({{child.u32(0x1C), 0x8010CA1C}, {child.u8(3), 2}, {v1, child}}),
               .result = 1,
               .stores = {{child.u32(0x1C), 0x8010CA1C}, {child.u8(3), 2}}},
              {.name = "none free",
-              .answers = {alloc, 0},
+              .answers = {resident_actor_alloc, 0},
               .calls = allocated,
               .holds = only(),
               .result = 1,

@@ -7,7 +7,8 @@ constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address resident_80054198 = 0x80054198;
 
 TEST(ActorReset, SetsByte1DuringItsResidentCallsAndEndsInStateTwo) {
-    constexpr Address resident_80055D5C = 0x80055D5C, change_state = 0x80054D14, resident_8003315C = 0x8003315C;
+    constexpr Address resident_80055D5C = 0x80055D5C, resident_object_change_state = 0x80054D14,
+                      resident_8003315C = 0x8003315C;
     const Values given{{self.u8(1), 0}, {self.u16(0x142), 77}, {self.u16(0x58), 99}};
     const Rows rows{{"resets",
                      given,
@@ -16,7 +17,7 @@ TEST(ActorReset, SetsByte1DuringItsResidentCallsAndEndsInStateTwo) {
                       {resident_80055D5C, self, with({self.u8(1), 1})},
                       {resident_80054198, self, with({{self.u16(0x142), 0}, {self.u16(0x58), 0}})},
                       {0x80055284, self},
-                      {change_state, self, 2, 0},
+                      {resident_object_change_state, self, 2, 0},
                       {resident_8003315C, self}},
                      only({{self.u8(1), 1}, {self.u16(0x142), 0}, {self.u16(0x58), 0}})}};
     play({"stage-r", 0x80109F50, {self}}, rows);

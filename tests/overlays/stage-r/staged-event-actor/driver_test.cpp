@@ -9,8 +9,9 @@ constexpr Address driver = 0x8010BE40;
 constexpr Place life = self.u8(4), stage = self.u8(5), step = self.u8(6), trigger = self.u8(0x2B),
                 progress = self.u8(0x70), event_memory = mem.u8(0x800BFA34), status_word = mem.u32(0x800E7FFC);
 constexpr Address resident_800519E0 = 0x800519E0, call_80077C40 = 0x80077C40, begin = 0x80042354,
-                  set_table = 0x80040CDC, run_table = 0x80041098, end = 0x80042310, resident_8007778C = 0x8007778C,
-                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
+                  resident_object_set_state_table = 0x80040CDC, run_table = 0x80041098, end = 0x80042310,
+                  resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
+                  resident_8007A624 = 0x8007A624;
 constexpr Address common = 0x8010D904, first_two_phase = 0x8010BAD8, second_two_phase = 0x8010BC8C;
 constexpr Address set_up_word_value = 0x80140000, resource_word_value = 0x80150000;
 
@@ -79,7 +80,8 @@ TEST(StageRStagedEventActor, WithoutTheStageBitsItPlaysTheFixedSequence) {
              {"the trigger starts it, and is cleared",
               {trigger, 3},
               {},
-              Calls{{begin, 1, 2, with({step, 1})}, {set_table, self, common, 0x8010D7E4}} + frame_end,
+              Calls{{begin, 1, 2, with({step, 1})}, {resident_object_set_state_table, self, common, 0x8010D7E4}}
+                  + frame_end,
               only({{step, 1}, {progress, 1}, {trigger, 0}})},
              {"no trigger", {}, {}, frame_end, only()},
              {"a trigger while it plays is lost",
@@ -139,17 +141,21 @@ TEST(StageRStagedEventActor, TheOtherStagesPlayASingleSequence) {
     const Calls started{{begin, 1, 2}};
     play({"stage-r", driver, {self}, table + triggered},
          {
-             at_stage("stage 1", {stage, 1}, {}, started + Calls{{set_table, self, common, 0x8010D5F4}},
+             at_stage("stage 1", {stage, 1}, {},
+                      started + Calls{{resident_object_set_state_table, self, common, 0x8010D5F4}},
                       {{step, 1}, {progress, 1}, {trigger, 0}}),
-             at_stage("stage 3", {stage, 3}, {}, started + Calls{{set_table, self, common, 0x8010D6DC}},
+             at_stage("stage 3", {stage, 3}, {},
+                      started + Calls{{resident_object_set_state_table, self, common, 0x8010D6DC}},
                       {{step, 1}, {progress, 1}, {trigger, 0}}),
-             at_stage("stage 4", {stage, 4}, {}, started + Calls{{set_table, self, common, 0x8010D7B4}},
+             at_stage("stage 4", {stage, 4}, {},
+                      started + Calls{{resident_object_set_state_table, self, common, 0x8010D7B4}},
                       {{step, 1}, {progress, 1}, {trigger, 0}}, 0x00800000),
              at_stage("a sequence plays on under another handler", {{stage, 3}, {step, 1}, {progress, 255}}, {},
                       {{run_table, self}, {end, with({step, 0})}}, {{step, 0}, {trigger, 0}}),
              at_stage("the handler is the table's word, not the stage's",
                       {{stage, 0}, {mem.u32(0x801090B0), 0x8010C104}}, {},
-                      started + Calls{{set_table, self, common, 0x8010D7B4}}, {{step, 1}, {progress, 1}, {trigger, 0}}),
+                      started + Calls{{resident_object_set_state_table, self, common, 0x8010D7B4}},
+                      {{step, 1}, {progress, 1}, {trigger, 0}}),
              {.name = "a word of no handler leaves for it, without the frame end",
               .given = running + Values{{stage, 1}, {mem.u32(0x801090B4), 0x80123450}},
               .calls = {},

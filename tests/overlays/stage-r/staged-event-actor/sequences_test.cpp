@@ -6,7 +6,8 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place step = self.u8(6), trigger = self.u8(0x2B), progress = self.u8(0x70), outcome = self.u8(0xBF);
-constexpr Address begin = 0x80042354, set_table = 0x80040CDC, run_table = 0x80041098, end = 0x80042310;
+constexpr Address begin = 0x80042354, resident_object_set_state_table = 0x80040CDC, run_table = 0x80041098,
+                  end = 0x80042310;
 constexpr Address common = 0x8010D904;
 
 // ---- the single sequences ----
@@ -21,7 +22,8 @@ Rows single_sequence(Address table) {
         {"the trigger starts it",
          {trigger, 3},
          {},
-         {{begin, 1, 2, with({{step, 1}, {v0, 1}})}, {set_table, self, common, table, with({s0, self})}},
+         {{begin, 1, 2, with({{step, 1}, {v0, 1}})},
+          {resident_object_set_state_table, self, common, table, with({s0, self})}},
          only({{step, 1}, {progress, 1}}),
          0},
         {"a step short of the end", {{step, 1}, {progress, 1}, {trigger, 3}}, {}, {{run_table, self}}, only(), 0},
@@ -74,7 +76,7 @@ Rows two_phase_sequence(const TwoPhase& routine) {
         {"the trigger starts the first table",
          {trigger, 3},
          {},
-         {{begin, 1, 2, with({step, 1})}, {set_table, self, common, routine.first}},
+         {{begin, 1, 2, with({step, 1})}, {resident_object_set_state_table, self, common, routine.first}},
          only({{step, 1}, {progress, 1}}),
          0},
         {"the first plays; the trigger is not read",
@@ -86,12 +88,12 @@ Rows two_phase_sequence(const TwoPhase& routine) {
         {"every mark set: the all-six table",
          first_ran_out + all_marks(),
          {},
-         {{run_table, self}, {set_table, self, common, all_six_table, with({step, 2})}},
+         {{run_table, self}, {resident_object_set_state_table, self, common, all_six_table, with({step, 2})}},
          only({{step, 2}, {outcome, 1}, {progress, 1}}),
          0},
         {.name = "the outcome is written after its table, before the progress",
          .given = first_ran_out + all_marks(),
-         .calls = {{run_table, self, with({{s0, self}, {s1, 1}})}, set_table},
+         .calls = {{run_table, self, with({{s0, self}, {s1, 1}})}, resident_object_set_state_table},
          .stores = {{step, 2}, {outcome, 1}, {progress, 1}}},
         {"the second plays", {{step, 2}, {progress, 1}, {outcome, 1}}, {}, {{run_table, self}}, only(), 0},
         {"the ordinary ending ends",
@@ -115,7 +117,7 @@ Rows two_phase_sequence(const TwoPhase& routine) {
         rows += Rows{{names[i],
                       first_ran_out + all_marks() + Values{{marks[i], 0}, {outcome, 1}},
                       {},
-                      {run_table, {set_table, self, common, routine.ordinary}},
+                      {run_table, {resident_object_set_state_table, self, common, routine.ordinary}},
                       only({{step, 2}, {outcome, 0}, {progress, 1}}),
                       0}};
     }

@@ -3,8 +3,8 @@
 namespace test::passes {
 namespace {
 
-constexpr Address side_test = 0x80109180, radius_test = 0x8002300C, atan2 = 0x80085690, cos = 0x80083F50,
-                  sin = 0x80083E80;
+constexpr Address side_test = 0x80109180, radius_test = 0x8002300C, resident_atan2 = 0x80085690,
+                  resident_cos = 0x80083F50, resident_sin = 0x80083E80;
 constexpr Record actor = acting, object = first;
 constexpr Place mark = object.u8(0x2B), distance = mem.u16(0x1F80008C), direction = mem.u16(0x1F80009C),
                 side_angle = mem.u16(0x1F80018C), side_code = mem.u16(0x1F80018E), progress_byte = mem.u8(0x800BF840),
@@ -16,7 +16,7 @@ const Values apart{{actor.s16(0x80), 10}, {object.s16(0x80), 20}, {distance, 500
 const Calls tested{{radius_test, actor, object, 80, with({{ra, 0x801091AC}})}};
 
 Row toward(const char* name, s32 angle, Values holds) {
-    return {name, {}, {{radius_test, 1}, {atan2, angle}}, tested + Calls{atan2}, only(holds)};
+    return {name, {}, {{radius_test, 1}, {resident_atan2, angle}}, tested + Calls{resident_atan2}, only(holds)};
 }
 
 TEST(StageSSideTest, MarksTheObjectAndOffersTheTurnToEitherSide) {
@@ -32,10 +32,10 @@ TEST(StageSSideTest, MarksTheObjectAndOffersTheTurnToEitherSide) {
              toward("255 toward the plus side", 2048 - 255, plus_side),
              toward("256 toward the plus side", 2048 + 256, {mark, 1}),
              {.name = "the stores in order",
-              .answers = {{radius_test, 1}, {atan2, 0}},
+              .answers = {{radius_test, 1}, {resident_atan2, 0}},
               .stores = {{mark, 1}, {side_code, 0x4100}, {progress_byte, 66}, {side_angle, 0}}},
              {.name = "the plus side's stores in their own order",
-              .answers = {{radius_test, 1}, {atan2, 2048}},
+              .answers = {{radius_test, 1}, {resident_atan2, 2048}},
               .stores = {{mark, 1}, {side_angle, 2048}, {side_code, 0x4200}, {progress_byte, 67}}},
              {"the gate skips the side test",
               {{gate, 1}, {side_code, 0x1234}},
@@ -53,7 +53,7 @@ TEST(StageSSideTest, MarksTheObjectAndOffersTheTurnToEitherSide) {
          {{"the differences wrap",
            {},
            {radius_test, 1},
-           tested + Calls{{atan2, 32768, 0x7F9D, with({{ra, 0x8010920C}})}}}});
+           tested + Calls{{resident_atan2, 32768, 0x7F9D, with({{ra, 0x8010920C}})}}}});
 }
 
 // The object stands at (1000, 2000); the direction that the resident test leaves, turned half a turn, is the push's.
@@ -63,8 +63,8 @@ const Values near{{actor.s16(0x80), 10},     {object.s16(0x80), 20},   {gate, 1}
 
 TEST(StageSSideTest, WithinReachTheActorIsSetOutsideTheObject) {
     const Calls pushed{{radius_test, actor, object, 80},
-                       {cos, -2048, with({{ra, 0x80109300}})},
-                       {sin, -2048, with({{ra, 0x80109324}})}};
+                       {resident_cos, -2048, with({{ra, 0x80109300}})},
+                       {resident_sin, -2048, with({{ra, 0x80109324}})}};
     play({"stage-s-01", side_test, {actor, object}, near},
          {
              {"the reaches and 80 short of the distance", {distance, 111}, {radius_test, 1}, tested, only({mark, 1})},
@@ -73,18 +73,18 @@ TEST(StageSSideTest, WithinReachTheActorIsSetOutsideTheObject) {
              // The products are shifted arithmetically: minus one sixteenth of a unit is still -1.
              {"on the reaches",
               {distance, 30},
-              {{radius_test, 1}, {cos, 4096}, {sin, -1}},
+              {{radius_test, 1}, {resident_cos, 4096}, {resident_sin, -1}},
               pushed,
               only({{mark, 2}, {actor_x, 1030}, {actor_z, 2001}})},
              {"the reaches read afresh after each call",
               {distance, 30},
               {{radius_test, 1},
-               {cos,
+               {resident_cos,
                 [](Machine& m) {
                     m.set(actor.s16(0x80), 50);
                     return 4096;
                 }},
-               {sin,
+               {resident_sin,
                 [](Machine& m) {
                     m.set(object.s16(0x80), 50);
                     return 4096;
@@ -93,7 +93,7 @@ TEST(StageSSideTest, WithinReachTheActorIsSetOutsideTheObject) {
               only({{mark, 2}, {actor_x, 1070}, {actor_z, 1900}, {actor.s16(0x80), 50}, {object.s16(0x80), 50}})},
              {.name = "x before z",
               .given = {distance, 0},
-              .answers = {{radius_test, 1}, {cos, 0}, {sin, 0}},
+              .answers = {{radius_test, 1}, {resident_cos, 0}, {resident_sin, 0}},
               .stores = {{mark, 1}, {mark, 2}, {actor_x, 1000}, {actor_z, 2000}}},
          });
 }

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address set_up = 0x8001D2A8;
+constexpr Address resident_overlay_setup = 0x8001D2A8;
 constexpr u32 base = 0x80160000;
 
 struct Holder {
@@ -20,23 +20,31 @@ TEST(BlockRange, HandsTheRunOfTheEntryOnlyForASelectorOfZero) {
         SCOPED_TRACE(module);
         const Values scene{
             {mem.u32(0x1F80021C), base}, {runs.u16(0), {0, 0, 5, 2}}, {runs.u16(-4), {7, 3}}, {v0, 0x12345678}};
-        play({module, entry, {0, 1}, scene},
-             {
-                 {"entry 1", {}, {set_up, 0x77}, {{set_up, 3, base + 32 * 5, base + 32 * 8, 0}}, only(), 0x77},
-                 {"a last unit of 0 is one record", {a1, 0}, {}, {{set_up, 3, base, base + 32, 0}}, only()},
-                 {"only the low halves count",
-                  {{a0, 0x10000}, {a1, 0x2FFFF}},
-                  {},
-                  {{set_up, 3, base + 32 * 7, base + 32 * 11, 0}},
-                  only()},
-                 {"a last unit of 0xFFFF is 65536 records",
-                  {{a1, 0}, {runs.u16(2), 0xFFFF}},
-                  {},
-                  {{set_up, 3, base, base + 0x200000, 0}},
-                  only()},
-                 {"selector 1", {a0, 1}, {}, {}, only(), 0x12345678},
-                 {"selector -1", {a0, 0xFFFF}, {}, {}, only(), 0x12345678},
-             });
+        play({module, entry, {0, 1}, scene}, {
+                                                 {"entry 1",
+                                                  {},
+                                                  {resident_overlay_setup, 0x77},
+                                                  {{resident_overlay_setup, 3, base + 32 * 5, base + 32 * 8, 0}},
+                                                  only(),
+                                                  0x77},
+                                                 {"a last unit of 0 is one record",
+                                                  {a1, 0},
+                                                  {},
+                                                  {{resident_overlay_setup, 3, base, base + 32, 0}},
+                                                  only()},
+                                                 {"only the low halves count",
+                                                  {{a0, 0x10000}, {a1, 0x2FFFF}},
+                                                  {},
+                                                  {{resident_overlay_setup, 3, base + 32 * 7, base + 32 * 11, 0}},
+                                                  only()},
+                                                 {"a last unit of 0xFFFF is 65536 records",
+                                                  {{a1, 0}, {runs.u16(2), 0xFFFF}},
+                                                  {},
+                                                  {{resident_overlay_setup, 3, base, base + 0x200000, 0}},
+                                                  only()},
+                                                 {"selector 1", {a0, 1}, {}, {}, only(), 0x12345678},
+                                                 {"selector -1", {a0, 0xFFFF}, {}, {}, only(), 0x12345678},
+                                             });
     }
 }
 

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address entry = 0x801135E0, resident_8002B278 = 0x8002B278, rand_ = 0x8009A450,
+constexpr Address entry = 0x801135E0, resident_8002B278 = 0x8002B278, resident_rand = 0x8009A450,
                   resident_8007A624 = 0x8007A624, resident_80031780 = 0x80031780;
 constexpr Place state = self.u8(4), kept = self.u8(6), counter = self.u8(7), data = self.u32(0x34),
                 source_word = self.u32(0x38);
@@ -12,31 +12,31 @@ constexpr u32 word = 0x80150000;
 
 TEST(RandomCountActor, CountsAndCopiesTheSourceWord) {
     const Values running{{state, 1}, {counter, 10}, {data, 0x11}, {source_word, word}};
-    play({"stage-w-02", entry, {self}, running, {{rand_, 3 << 9}, {resident_8002B278, 1}}},
+    play({"stage-w-02", entry, {self}, running, {{resident_rand, 3 << 9}, {resident_8002B278, 1}}},
          {
              {"resident_8002B278 answers nonzero",
               {},
               {},
-              {rand_, {resident_8002B278, self, with({counter, 13})}},
+              {resident_rand, {resident_8002B278, self, with({counter, 13})}},
               only({{counter, 13}, {data, word}})},
              {.name = "the step is an arithmetic shift",
-              .answers = {rand_, -(2 << 9)},
+              .answers = {resident_rand, -(2 << 9)},
               .holds = only({{counter, 8}, {data, word}})},
              // Only the low half of the answer counts.
              {.name = "resident_8002B278 answers 0",
               .answers = {resident_8002B278, 0x10000},
-              .calls = {rand_, resident_8002B278, {resident_80031780, self}},
+              .calls = {resident_rand, resident_8002B278, {resident_80031780, self}},
               .holds = only({{counter, 13}, {data, word}})},
              {.name = "wraps before it copies",
               .given = {counter, 0x7F},
-              .answers = {rand_, 1 << 9},
-              .calls = {rand_, {resident_8002B278, self, with({counter, 0x80})}},
+              .answers = {resident_rand, 1 << 9},
+              .calls = {resident_rand, {resident_8002B278, self, with({counter, 0x80})}},
               .holds = only({counter, 0}),
               .stores = {{counter, 0x80}, {counter, 0}}},
              {.name = "ends at an empty word, and a 0 answer does nothing then",
               .given = {source_word, 0},
               .answers = {resident_8002B278, 0},
-              .calls = {rand_, resident_8002B278},
+              .calls = {resident_rand, resident_8002B278},
               .holds = only({{counter, 13}, {data, 0}, {state, 2}})},
              {"ended", {state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
@@ -47,14 +47,14 @@ TEST(RandomCountActor, CountsAndCopiesTheSourceWord) {
 
 TEST(RandomCountActor, SetsUpAndTakesItsFirstStep) {
     const Values fresh{{state, 0}, {counter, 0x55}, {data, 0x11}, {source_word, word}};
-    const Answers randoms{{rand_, {5 << 10, 2 << 9}}, {resident_8002B278, 1}};
+    const Answers randoms{{resident_rand, {5 << 10, 2 << 9}}, {resident_8002B278, 1}};
     play({"stage-w-02", entry, {self}, fresh, randoms},
          {{.name = "set up",
-           .calls = {rand_, rand_, {resident_8002B278, self, with({counter, 2})}},
+           .calls = {resident_rand, resident_rand, {resident_8002B278, self, with({counter, 2})}},
            .holds = only({{state, 1}, {kept, 18 + 5}, {counter, 2}, {data, word}}),
            .stores = {{state, 1}, {counter, 0}, {data, word}, {kept, 23}, {counter, 2}, {data, word}}},
           {.name = "a negative number lowers the kept byte",
-           .answers = {rand_, {-(8 << 10), 0}},
+           .answers = {resident_rand, {-(8 << 10), 0}},
            .holds = {{kept, 10}, {counter, 0}}},
           {.name = "an empty word ends it in its first frame",
            .given = {source_word, 0},
@@ -63,11 +63,11 @@ TEST(RandomCountActor, SetsUpAndTakesItsFirstStep) {
 
 TEST(RandomCountActor, SecondaryEntries) {
     const Values running{{s0, self}, {counter, 1}, {source_word, word}};
-    play({"stage-w-02", entry, {}, running, {{rand_, 1 << 9}, {resident_8002B278, 1}}},
+    play({"stage-w-02", entry, {}, running, {{resident_rand, 1 << 9}, {resident_8002B278, 1}}},
          {
              {.name = "the set-up test takes state 0",
               .given = {v1, 0},
-              .calls = {rand_, rand_, resident_8002B278},
+              .calls = {resident_rand, resident_rand, resident_8002B278},
               .holds = {{state, 1}, {counter, 1}, {data, word}, {sp, stack + 24}},
               .start = 0x80113608},
              {.name = "the set-up test leaves another state alone",
@@ -77,7 +77,7 @@ TEST(RandomCountActor, SecondaryEntries) {
               .start = 0x80113608},
              {.name = "after the set-up's random number",
               .given = {v0, 6 << 10},
-              .calls = {rand_, resident_8002B278},
+              .calls = {resident_rand, resident_8002B278},
               .holds = {{kept, 24}, {counter, 2}, {data, word}, {sp, stack + 24}},
               .start = 0x80113640},
          });

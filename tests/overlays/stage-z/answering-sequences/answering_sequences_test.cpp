@@ -8,8 +8,8 @@ namespace {
 constexpr Record self = record(0);
 constexpr Place stage = self.u8(5), step = self.u8(6), trigger = self.u8(0x2B), status = self.u8(0x70),
                 heading = self.u16(0x56), progress = mem.u8(0x800BF9C5);
-constexpr Address resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, set_table = 0x80040CDC,
-                  step_table = 0x80041098, resident_80077C40 = 0x80077C40;
+constexpr Address resident_80042354 = 0x80042354, resident_80042310 = 0x80042310,
+                  resident_object_set_state_table = 0x80040CDC, step_table = 0x80041098, resident_80077C40 = 0x80077C40;
 
 /// From the step that waits for the trigger on.
 Rows played(int wait, u32 data, u32 table) {
@@ -24,7 +24,7 @@ Rows played(int wait, u32 data, u32 table) {
             {"set up",
              {{step, wait + 1}, {status, 9}},
              {},
-             {{set_table, self, data, table, with({step, wait + 2})}},
+             {{resident_object_set_state_table, self, data, table, with({step, wait + 2})}},
              only({{step, wait + 2}, {status, 1}}),
              0},
             {"playing", {{step, wait + 2}, {status, 0}}, {}, {{step_table, self}}, only(), 0},

@@ -4,18 +4,18 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address rand_ = 0x8009A450, sin_ = 0x80083E80, resident_8007A624 = 0x8007A624;
+constexpr Address resident_rand = 0x8009A450, resident_sin = 0x80083E80, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), arc_hold = self.u8(3), arc_progress = self.s16(0x56), arc_fade = self.s16(0x5E),
                 arc_pulse_phase = self.s16(0x60), arc_size = self.s16(0x62), position = self.s16(0x2C);
 
 const Values path = {{self.s16(0x50), {0, 1000, -2048}}, {self.s16(0x58), {2048, 1000, 2048}}};
 
 TEST(ArcFlight, FliesAlongItsArch) {
-    play({"stage-z-01", 0x801399E8, {self}, path, {{rand_, {0x1234, 0x0205}}, {sin_, 100}}},
+    play({"stage-z-01", 0x801399E8, {self}, path, {{resident_rand, {0x1234, 0x0205}}, {resident_sin, 100}}},
          {
              {.name = "sets up",
               .given = {state, 0},
-              .calls = {rand_, {sin_, 68}, {sin_, 0x1234 + 409}, rand_},
+              .calls = {resident_rand, {resident_sin, 68}, {resident_sin, 0x1234 + 409}, resident_rand},
               .holds = {{state, 1},
                         {arc_progress, 68},
                         {arc_pulse_phase, 0x1234 + 409},
@@ -25,11 +25,11 @@ TEST(ArcFlight, FliesAlongItsArch) {
                         {self.u8(1), 1}}},
              {.name = "arrives",
               .given = {{state, 1}, {arc_progress, 2040}},
-              .calls = {{sin_, any}, rand_},
+              .calls = {{resident_sin, any}, resident_rand},
               .holds = {{state, 2}, {arc_progress, 2048}, {position, {2048, 1000, 2048}}}},
              {.name = "stays at its end",
               .given = {{state, 1}, {arc_progress, 2048}, {arc_hold, 1}},
-              .calls = {sin_, rand_},
+              .calls = {resident_sin, resident_rand},
               .holds = {{state, 1}, {arc_progress, 2048}, {arc_size, 512 + 3}}},
          });
 }

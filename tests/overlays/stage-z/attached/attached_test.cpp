@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2);
-constexpr Address alloc_alt = 0x8007A980, entry_gate = 0x80114838, flagged_gate = 0x8011318C,
+constexpr Address resident_actor_alloc_alt = 0x8007A980, entry_gate = 0x80114838, flagged_gate = 0x8011318C,
                   resident_800777FC = 0x800777FC, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624,
                   set_up = 0x80134000, hand_over = 0x801344F4;
 constexpr Place life = self.u8(4);
@@ -29,7 +29,7 @@ TEST(AttachedObject, IsSpawnedThroughItsKindsGate) {
                    .result = 0};
     };
     const Place progress_9C4 = mem.u8(0x800BF9C4), progress_8AD = mem.u8(0x800BF8AD), progress_A08 = mem.u8(0x800BFA08);
-    play({"stage-z-01", 0x80133E8C, {parent, 5}, {parent.u8(0x5E), 7}, {alloc_alt, made}},
+    play({"stage-z-01", 0x80133E8C, {parent, 5}, {parent.u8(0x5E), 7}, {resident_actor_alloc_alt, made}},
          {
              through(5, 0x80133EE8, {progress_9C4, 0xFD}, {}, 0x85),
              refused(6, 0x80133EE8, {progress_9C4, 0x04}, {}),
@@ -45,12 +45,16 @@ TEST(AttachedObject, IsSpawnedThroughItsKindsGate) {
              refused(5, 0x80133F7C, {progress_A08, 4}, {}),
              through(5, 0x80133F8C, {progress_A08, 0xF7}, {}, 5),
              refused(5, 0x80133F8C, {progress_A08, 8}, {}),
-             refused(5, 0x80133F8C, {}, {alloc_alt, 0}),
+             refused(5, 0x80133F8C, {}, {resident_actor_alloc_alt, 0}),
              {.name = "kind 3", .given = {a1, 3}, .calls = {}, .holds = only(), .result = 0},
              {.name = "kind 27", .given = {a1, 27}, .calls = {}, .holds = only(), .result = 0},
          });
-    play({"stage-z-01", 0x80133E8C, {parent, 5}, gate(5, 0x80133F14) + Values{parent.u8(0x5E), 7}, {alloc_alt, made}},
-         {{"gate calls", {}, {}, {{entry_gate, 7}, {alloc_alt, 3, 2, 0}}}});
+    play({"stage-z-01",
+          0x80133E8C,
+          {parent, 5},
+          gate(5, 0x80133F14) + Values{parent.u8(0x5E), 7},
+          {resident_actor_alloc_alt, made}},
+         {{"gate calls", {}, {}, {{entry_gate, 7}, {resident_actor_alloc_alt, 3, 2, 0}}}});
 }
 
 TEST(AttachedObject, FollowsItsParent) {

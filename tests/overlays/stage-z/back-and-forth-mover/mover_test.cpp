@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), found_record = record(1), main_actor{0x800E7E80};
 constexpr Address behave = 0x80113D24, set_up = 0x80113348, move = 0x801136A8, first_sequence = 0x80113A6C,
                   entry_switch = 0x80114178;
-constexpr Address resident_8007778C = 0x8007778C, rand = 0x8009A450, resident_80041098 = 0x80041098,
+constexpr Address resident_8007778C = 0x8007778C, resident_rand = 0x8009A450, resident_80041098 = 0x80041098,
                   call_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, start_sequence = 0x80040D68,
                   resident_800416A8 = 0x800416A8, resident_80041718 = 0x80041718, resident_8004130C = 0x8004130C;
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), flags = self.u8(0xB), timer = self.s16(0x40),
@@ -37,10 +37,14 @@ TEST(BackAndForthMover, SetsUpAndRunsItsPhases) {
            only()},
           {"chooses a wait",
            {running, {step, 3}},
-           {{rand, 0x32}},
-           {resident_8007778C, rand, frame_end},
+           {{resident_rand, 0x32}},
+           {resident_8007778C, resident_rand, frame_end},
            only({{phase, 1}, {step, 0}})},
-          {"chooses a run", running, {{rand, 0x33}}, {resident_8007778C, rand, frame_end}, only({phase, 2})},
+          {"chooses a run",
+           running,
+           {{resident_rand, 0x33}},
+           {resident_8007778C, resident_rand, frame_end},
+           only({phase, 2})},
           {"no choice with the object gate byte set", {running, {gate, 1}}, {}, {resident_8007778C, frame_end}, only()},
           {"none while progress byte 0x800BF809 is set",
            {running, {progress_800BF809, 1}, {phase, 1}},

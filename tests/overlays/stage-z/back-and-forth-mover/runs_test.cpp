@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), effect_record = record(1), main_actor{0x800E7E80};
 constexpr Address control = 0x80113468, move = 0x801136A8, first_sequence = 0x80113A6C;
-constexpr Address rand = 0x8009A450, resident_800416A8 = 0x800416A8, resident_80041718 = 0x80041718,
+constexpr Address resident_rand = 0x8009A450, resident_800416A8 = 0x800416A8, resident_80041718 = 0x80041718,
                   resident_8004130C = 0x8004130C, resident_8004766C = 0x8004766C, resident_80041A1C = 0x80041A1C,
                   resident_80041938 = 0x80041938, resident_8003116C = 0x8003116C, start_sequence = 0x80040D68;
 constexpr Place phase = self.u8(5), step = self.u8(6), flags = self.u8(0xB), timer = self.s16(0x40),
@@ -15,9 +15,9 @@ constexpr Place phase = self.u8(5), step = self.u8(6), flags = self.u8(0xB), tim
                 gate = mem.u8(0x1F800137);
 
 TEST(BackAndForthMoverRun, StartsARun) {
-    const Calls draws{rand, rand, rand};
+    const Calls draws{resident_rand, resident_rand, resident_rand};
     const Calls switched{{resident_800416A8, self, 14, 0x80140F7C}, {resident_80041718, self, 30, 4}};
-    play({"stage-z", move, {self}, {}, {{rand, {1, 5, 7}}}},
+    play({"stage-z", move, {self}, {}, {{resident_rand, {1, 5, 7}}}},
          {{"near the low line",
            {z, 5050},
            {},
@@ -25,19 +25,19 @@ TEST(BackAndForthMoverRun, StartsARun) {
            only({{side, 0}, {magnitude, 6656}, {speed, 6656}, {timer, 65}, {hop, 16}, {y_speed, 0}, {step, 1}})},
           {.name = "near the high line",
            .given = {{z, 5400}, {entry, 30}},
-           .answers = {{rand, {0, 3, 2}}},
+           .answers = {{resident_rand, {0, 3, 2}}},
            .calls = {{resident_8004130C, self, 0}, draws},
            .holds = only({{side, 1}, {magnitude, 6656}, {speed, -6656}, {timer, 33}, {hop, 0}, {step, 1}}),
            .accesses = {load(gate), load(mem.u8(0x800BF809)), load(step), load(z, 5400), store(side, 1), etc}},
           {"between, by chance",
            {{z, 5051}, {entry, 30}},
-           {{rand, {1, 0, 0, 0}}},
-           {rand, resident_8004130C, draws},
+           {{resident_rand, {1, 0, 0, 0}}},
+           {resident_rand, resident_8004130C, draws},
            {{side, 1}}},
           {"at the high end of between",
            {{z, 5399}, {entry, 30}},
-           {{rand, 0}},
-           {rand, resident_8004130C, draws},
+           {{resident_rand, 0}},
+           {resident_rand, resident_8004130C, draws},
            {{side, 0}}},
           {"the object gate byte set", {gate, 1}, {}, {}, only()},
           {"progress byte 0x800BF809 set", {mem.u8(0x800BF809), 1}, {}, {}, only()},

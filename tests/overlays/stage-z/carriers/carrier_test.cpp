@@ -7,7 +7,7 @@ namespace {
 constexpr Record self = record(0), part = record(1), main{0x800E7E80};
 constexpr Address set_up_gate = 0x80051B70, arrive = 0x8012C44C, board = 0x8012C628, resident_8007778C = 0x8007778C;
 constexpr Address resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624, resident_80074590 = 0x80074590,
-                  change_state = 0x80054D14;
+                  resident_object_change_state = 0x80054D14;
 constexpr Place life = self.u8(4), sub_state = self.u8(5), step = self.u8(6), timer = self.s16(0x40);
 constexpr Place y = self.u16(0x32), main_y = main.u16(0x32), running_counter = mem.u16(0x1F80017C);
 const Calls counter_tick_call{{resident_80074590, 39, -16, -40}};
@@ -87,7 +87,7 @@ TEST(Carrier, TakesTheMainActorAway) {
           {"taken",
            boarding_ready,
            {},
-           {{change_state, main, 2, 6}},
+           {{resident_object_change_state, main, 2, 6}},
            only({{main.s16(0x2E), 11130},
                  {main.s16(0x36), 19904},
                  {mem.u8(0x1F800137), 2},

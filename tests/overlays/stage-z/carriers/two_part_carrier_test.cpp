@@ -9,7 +9,7 @@ constexpr Address alloc_part = 0x8007AAE8, resident_80051B04 = 0x80051B04, resid
                   resident_80051844 = 0x80051844;
 constexpr Address arrive = 0x8012999C, board = 0x80129BF8, resident_8007A624 = 0x8007A624;
 constexpr Address resident_8006CBA8 = 0x8006CBA8, resident_8006E294 = 0x8006E294, resident_80074590 = 0x80074590,
-                  change_state = 0x80054D14;
+                  resident_object_change_state = 0x80054D14;
 constexpr Place life = self.u8(4), sub_state = self.u8(5), step = self.u8(6), timer = self.s16(0x40);
 constexpr Place offset_y = p0.u16(2), main_y = main.u16(0x32), running_counter = mem.u16(0x1F80017C);
 const Values parts{self.u32(0xC0), {p0, p1}};
@@ -142,7 +142,7 @@ TEST(TwoPartCarrier, BoardingTakesTheMainActorAway) {
          {"taken over",
           boarding_ready,
           {},
-          {{resident_8006CBA8, 0x800E7EAC}, {change_state, main, 2, 6}},
+          {{resident_8006CBA8, 0x800E7EAC}, {resident_object_change_state, main, 2, 6}},
           only({{main.s16(0x36), 300},
                 {mem.u8(0x1F800137), 2},
                 {step, 1},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address random = 0x8009A450, resident_800329E0 = 0x800329E0, resident_800318A0 = 0x800318A0,
+constexpr Address resident_rand = 0x8009A450, resident_800329E0 = 0x800329E0, resident_800318A0 = 0x800318A0,
                   project = 0x800317CC, model = 0x80027768, image = 0x80027A4C, resident_80029664 = 0x80029664;
 constexpr Place scale = mem.s32(0x1F800084), level = mem.s32(0x1F800090), spin = self.u16(0x4A);
 
@@ -28,14 +28,15 @@ Calls quarters(Address shape, u32 tint, s32 fade) {
 
 TEST(ColumnEffectDrawer, DrawsItsModelsHelixAndBars) {
     // cos 4096 and sin -2048 put every point at x + 200 and z - 100.
-    const Answers answers{{math::cos, 4096}, {math::sin, -2048}, {random, 0x205}};
+    const Answers answers{{math::cos, 4096}, {math::sin, -2048}, {resident_rand, 0x205}};
     const Call helix{resident_80029664,
                      points_to({{pointee.s16(), {1200, 2000, 2900}},
                                 {pointee.s16(8), {1200, 1983, 2900}},
                                 {pointee.s16(35 * 8), {1200, 1405, 2900}}}),
                      36, points_to({{pointee.u32(), {0, 0, 0x454545}}, {pointee.u32(35 * 4), 0x020202}}),
                      points_to(fill(0, 36, 5))};
-    const Calls column = Calls{random} + quarters(0x8013FF08, 0x09103810, 2048) + Calls{helix, {resident_800329E0, 6}};
+    const Calls column =
+        Calls{resident_rand} + quarters(0x8013FF08, 0x09103810, 2048) + Calls{helix, {resident_800329E0, 6}};
     play({"stage-z-01", 0x8013951C, {self}, given, answers, {math::sin, math::cos}},
          {
              {"no flash", {}, {}, column, {{spin, 0x1000}, {level, 2048}}, 0},
@@ -51,13 +52,13 @@ TEST(ColumnEffectDrawer, DrawsItsModelsHelixAndBars) {
               {etc,
                {resident_800329E0, 6},
                {project, -50, with({gte::vxy0, {xy(1200, 1900), 2900}})},
-               random,
+               resident_rand,
                {image, 0x8013FFE4, 77, 0x007F7F7F, 0x003F3F3F, with({{level, 805}, {scale, {50, 50}}})},
                {resident_80029664, halves({1200, 1900, 2900, any, 1200, 2200, 2900, any, 1200, 2500, 2900}), 3,
                 words({0xCDCDCD, 0x666666, 0x333333, 4}), words({0x01020304})},
                {project, -50, with({gte::vxy0, {xy(1200, 1995), 2900}})},
                {project, -50, with({gte::vxy0, {xy(1200, 1400), 2900}})},
-               random,
+               resident_rand,
                {image, 0x8013FFE4, 77, with({{level, 4805}, {scale, {25, 25}}})},
                {resident_80029664, any, 3, words({0, 0, 0, 4})}},
               {{level, 4805}, {scale, {25, 25}}}},

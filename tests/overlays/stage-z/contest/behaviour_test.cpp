@@ -8,10 +8,11 @@ constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), part =
                 trigger_code = self.u8(0x2B), status = self.u8(0x70), run_gate = self.u8(1);
 constexpr Place choice = mem.u8(0x800BF9BC), open = mem.u8(0x800BF9BD), signal = mem.u8(0x800BF9EB),
                 counter = mem.u8(0x800BFA15), progress = mem.u8(0x800BF92A);
-constexpr Address resident_8007778C = 0x8007778C, state_table = 0x80040CDC, motion = 0x80041718,
+constexpr Address resident_8007778C = 0x8007778C, resident_object_set_state_table = 0x80040CDC, motion = 0x80041718,
                   resident_80040D68 = 0x80040D68, step_table = 0x80041098, call_8004190C = 0x8004190C,
                   per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624, resident_80042354 = 0x80042354,
-                  resident_80077E7C = 0x80077E7C, rand = 0x8009A450, print = 0x8009B0C0, bout = 0x80116BE4;
+                  resident_80077E7C = 0x80077E7C, resident_rand = 0x8009A450, resident_print_to_buffer = 0x8009B0C0,
+                  bout = 0x80116BE4;
 
 struct Variant {
     Address entry, set_up, table;
@@ -77,15 +78,16 @@ const Variant first{0x80118574,
 Scene scene_of(const Variant& v) {
     Values table;
     for (size_t i = 0; i < v.cases.size(); ++i) table = table + Values{mem.u32(v.table + 4 * i), v.cases[i]};
-    return {"stage-z-01", v.entry, {self}, table, {}, {print}};
+    return {"stage-z-01", v.entry, {self}, table, {}, {resident_print_to_buffer}};
 }
 
 TEST(ContestObjects, SetUp) {
     for (const Variant* v : {&first, &second, &third}) {
         SCOPED_TRACE(v->entry);
         const bool is_first = v == &first;
-        const Calls set_up{
-            {v->set_up, self}, {state_table, self, 0x80140F7C, 0x800A3D18}, {motion, self, v->idle_motion, 0}};
+        const Calls set_up{{v->set_up, self},
+                           {resident_object_set_state_table, self, 0x80140F7C, 0x800A3D18},
+                           {motion, self, v->idle_motion, 0}};
         const Values cleared = is_first ? Values{{signal, 0}, {open, 0}} : Values{{signal, 7}, {open, 7}};
         play(scene_of(*v),
              {
@@ -154,37 +156,40 @@ TEST(ContestObjects, HandPhasesToTheirRoutines) {
 
 TEST(ContestObjects, TheFirstPrintsAndReRolls) {
     const Values running{{life, 1}, {choice, 0x16}, {counter, 4}};
-    const Calls prints{{print, 0x801003B8, 0x801098A4, 0x16}, {print, 0x801003B8, 0x801098B0, 4}};
+    const Calls prints{{resident_print_to_buffer, 0x801003B8, 0x801098A4, 0x16},
+                       {resident_print_to_buffer, 0x801003B8, 0x801098B0, 4}};
     Scene scene = scene_of(first);
     scene.ignore = {};
     scene.given = scene.given + Values{mem.u8(0x8010989C), {0x40, 0x50, 0x60, 0x70, 0x80}};
-    play(
-        scene,
-        {
-            {"the draw",
-             running + Values{phase, 1},
-             {},
-             prints + Calls{{resident_8007778C, self}, {0x80117D6C, self}},
-             only()},
-            {"a bout goes on", running + Values{phase, 3}, {bout, 0}, {etc, bout}, only()},
-            {"a bout lost",
-             running + Values{phase, 3},
-             {{bout, -1}, {rand, 5}},
-             {etc, bout, {rand, with({{s0, 3}, {s1, 0x800BF870}})}},
-             only({choice, 0x23})},
-            {"a later bout lost",
-             running + Values{phase, 8},
-             {{bout, -1}, {rand, -4}},
-             {etc, bout, rand},
-             only({choice, 0xF3})},
-            {"the first bout won",
-             running + Values{phase, 3},
-             {{bout, 1}, {rand, 7}},
-             {etc, bout, rand},
-             only({choice, 0x62})},
-            {"a negative draw", running + Values{phase, 3}, {{bout, 1}, {rand, -3}}, {etc, bout, rand}, {choice, 0xFD}},
-            {"a later bout won", running + Values{phase, 5}, {bout, 1}, {etc, bout}, only()},
-        });
+    play(scene, {
+                    {"the draw",
+                     running + Values{phase, 1},
+                     {},
+                     prints + Calls{{resident_8007778C, self}, {0x80117D6C, self}},
+                     only()},
+                    {"a bout goes on", running + Values{phase, 3}, {bout, 0}, {etc, bout}, only()},
+                    {"a bout lost",
+                     running + Values{phase, 3},
+                     {{bout, -1}, {resident_rand, 5}},
+                     {etc, bout, {resident_rand, with({{s0, 3}, {s1, 0x800BF870}})}},
+                     only({choice, 0x23})},
+                    {"a later bout lost",
+                     running + Values{phase, 8},
+                     {{bout, -1}, {resident_rand, -4}},
+                     {etc, bout, resident_rand},
+                     only({choice, 0xF3})},
+                    {"the first bout won",
+                     running + Values{phase, 3},
+                     {{bout, 1}, {resident_rand, 7}},
+                     {etc, bout, resident_rand},
+                     only({choice, 0x62})},
+                    {"a negative draw",
+                     running + Values{phase, 3},
+                     {{bout, 1}, {resident_rand, -3}},
+                     {etc, bout, resident_rand},
+                     {choice, 0xFD}},
+                    {"a later bout won", running + Values{phase, 5}, {bout, 1}, {etc, bout}, only()},
+                });
 }
 
 TEST(ContestObjects, CloseAndWaitForTheTrigger) {

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Place phase = self.u8(5), step = self.u8(6), part = self.u8(7), status = self.u8(0x70);
 constexpr Place choice = mem.u8(0x800BF9BC), signal = mem.u8(0x800BF9EB), counter = mem.u8(0x800BFA15);
-constexpr Address rand = 0x8009A450, resident_80040D68 = 0x80040D68, step_table = 0x80041098,
+constexpr Address resident_rand = 0x8009A450, resident_80040D68 = 0x80040D68, step_table = 0x80041098,
                   call_8004190C = 0x8004190C;
 const Calls closing{{call_8004190C, self}, {step_table, self}};
 
@@ -18,11 +18,11 @@ TEST(ContestRandomPick, DrawsTheChoiceAndPlaysTwoSequences) {
              {"the counter past 4", {counter, 5}, {}, {}, only()},
              {"draws",
               drawing,
-              {rand, {7, 5}},
-              {rand, rand, {resident_80040D68, self, 0x8013D37C}},
+              {resident_rand, {7, 5}},
+              {resident_rand, resident_rand, {resident_80040D68, self, 0x8013D37C}},
               only({{choice, 0x23}, {signal, 0}, {part, 0}, {status, 2}, {step, 1}})},
-             {"a large draw", drawing, {rand, {0, 0x7FFF}}, {etc}, {choice, 0x10}},
-             {"a negative draw", drawing, {rand, {-1, -4}}, {etc}, {choice, 0xF3}},
+             {"a large draw", drawing, {resident_rand, {0, 0x7FFF}}, {etc}, {choice, 0x10}},
+             {"a negative draw", drawing, {resident_rand, {-1, -4}}, {etc}, {choice, 0xF3}},
              {"playing", {{step, 1}, {status, 2}}, {}, closing, only()},
              {"the first ended",
               {{step, 1}, {status, 255}},
@@ -54,16 +54,16 @@ TEST(ContestReRoll, CountsOnOrPicksAPattern) {
     const Values patterns{mem.u8(0x8010989C), {0x40, 0x50, 0x60, 0x70, 0x80}};
     play({"stage-z-01", 0x801189B4, {0, u32(-1)}, patterns},
          {
-             {"the count wraps", {choice, 0x23}, {rand, 5}, {rand}, only({choice, 0x20}), 0x20},
-             {"the high bits go", {choice, 0xFF}, {rand, 7}, {rand}, only({choice, 0x10}), 0x10},
-             {"a negative draw", {choice, 0x01}, {rand, -4}, {rand}, only({choice, 0xF2}), -14},
+             {"the count wraps", {choice, 0x23}, {resident_rand, 5}, {resident_rand}, only({choice, 0x20}), 0x20},
+             {"the high bits go", {choice, 0xFF}, {resident_rand, 7}, {resident_rand}, only({choice, 0x10}), 0x10},
+             {"a negative draw", {choice, 0x01}, {resident_rand, -4}, {resident_rand}, only({choice, 0xF2}), -14},
          });
     for (const u32 selector : {0u, 1u}) {
         play({"stage-z-01", 0x801189B4, {0x12345, selector}, patterns},
              {
-                 {"a pattern", {choice, 0x23}, {rand, 8}, {rand}, only({choice, 0x73}), 3},
-                 {"the first", {}, {rand, 10}, {rand}, only({choice, 0x40}), 0},
-                 {"a negative draw", {}, {rand, -2}, {rand}, only({choice, 0xFE}), -2},
+                 {"a pattern", {choice, 0x23}, {resident_rand, 8}, {resident_rand}, only({choice, 0x73}), 3},
+                 {"the first", {}, {resident_rand, 10}, {resident_rand}, only({choice, 0x40}), 0},
+                 {"a negative draw", {}, {resident_rand, -2}, {resident_rand}, only({choice, 0xFE}), -2},
              });
     }
 }

@@ -9,7 +9,7 @@ constexpr Place phase = self.u8(5), step = self.u8(6), part = self.u8(7), status
                 byte_79 = self.u8(0x79), own = self.u8(0x7B);
 constexpr Place signal = mem.u8(0x800BF9EB), counter = mem.u8(0x800BFA15), choice = mem.u8(0x800BF9BC);
 constexpr Address resident_80040D68 = 0x80040D68, step_table = 0x80041098, call_8004190C = 0x8004190C,
-                  motion = 0x80041768, rand = 0x8009A450, shuffle = 0x8011807C, spawn = 0x80133DA4;
+                  motion = 0x80041768, resident_rand = 0x8009A450, shuffle = 0x8011807C, spawn = 0x80133DA4;
 const Calls last{{call_8004190C, self}}, running{{step_table, self}, {call_8004190C, self}};
 
 TEST(ContestWaves, TheLeaderSendsWaves) {
@@ -23,10 +23,14 @@ TEST(ContestWaves, TheLeaderSendsWaves) {
              {"its sequence playing", {{step, 1}, {status, 2}}, {}, running, only()},
              {"sets the waves up",
               {{step, 1}, {status, 255}, {fields, 9}},
-              {rand, {5, 4}},
-              {rand, rand, running},
+              {resident_rand, {5, 4}},
+              {resident_rand, resident_rand, running},
               only({{counter, 6}, {choice, 0x20}, {fields, 0}, {delay, 30}, {step, 2}, {waves, 9}})},
-             {"a negative draw", {{step, 1}, {status, 255}}, {rand, {-4, -3}}, {etc}, {{choice, 0xF0}, {waves, 8}}},
+             {"a negative draw",
+              {{step, 1}, {status, 255}},
+              {resident_rand, {-4, -3}},
+              {etc},
+              {{choice, 0xF0}, {waves, 8}}},
              {"waits out the delay", {{step, 2}, {delay, 2}}, {}, last, only({delay, 1})},
              {"the children",
               {{step, 2}, {delay, 1}, {counter, 0xE4}, {fields, 0x1B}, {runs, 9}},
@@ -150,7 +154,8 @@ TEST(ContestShuffle, EveryPlaceChanges) {
         if (std::ranges::count(before, 3)) continue;
         for (const s32 draw : {0, 1, 0x12345, -7}) {
             Machine machine("stage-z-01");
-            machine.given({{counter, source}, {fields, 0xEE}}).answer(rand, {draw, draw + 1, draw + 2, draw + 3});
+            machine.given({{counter, source}, {fields, 0xEE}})
+                .answer(resident_rand, {draw, draw + 1, draw + 2, draw + 3});
             EXPECT_EQ(machine.call(0x8011807C, self), 0);
             const auto after = places(machine[fields]);
             for (int value = 0; value < 3; ++value) {
@@ -176,9 +181,9 @@ TEST(ContestShuffle, DrawsOncePerPairAndOncePerOtherPlace) {
     };
     for (const Case c : {Case{0x00, 4}, Case{0x05, 2}, Case{0x24, 3}, Case{0x15, 4}}) {
         Machine machine("stage-z-01");
-        machine.given({counter, c.source}).answer(rand, 1);
+        machine.given({counter, c.source}).answer(resident_rand, 1);
         machine.call(0x8011807C, self);
-        EXPECT_EQ(machine.count(rand), c.draws) << c.source;
+        EXPECT_EQ(machine.count(resident_rand), c.draws) << c.source;
         EXPECT_THAT(machine, Holds({counter, c.source}));
     }
 }
@@ -191,9 +196,9 @@ TEST(ContestShuffle, AThreeReadsTheCountThatIsNeverCleared) {
     };
     for (const Case c : {Case{0x00, 3, 0x55}, Case{0x01, 3, 0x95}, Case{0xFE, 4, 0x55}}) {
         Machine machine("stage-z-01");
-        machine.given({{counter, 0xC0}, {count_of_three, c.held}}).answer(rand, 0);
+        machine.given({{counter, 0xC0}, {count_of_three, c.held}}).answer(resident_rand, 0);
         machine.call(0x8011807C, self);
-        EXPECT_EQ(machine.count(rand), c.draws) << c.held;
+        EXPECT_EQ(machine.count(resident_rand), c.draws) << c.held;
         EXPECT_THAT(machine, Holds({fields, c.fields}));
     }
 }

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address resident_8002B278 = 0x8002B278, rand_ = 0x8009A450, sin_ = 0x80083E80, spawn = 0x80031220,
-                  resident_8007A624 = 0x8007A624;
+constexpr Address resident_8002B278 = 0x8002B278, resident_rand = 0x8009A450, resident_sin = 0x80083E80,
+                  spawn = 0x80031220, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), burst_made = self.u8(5), y = self.s16(0x2E), timer = self.s16(0x58),
                 placement = mem.u8(0x800BF924), progress = mem.u8(0x800BF9BF), stop = mem.u8(0x800BF873);
 
@@ -38,19 +38,19 @@ TEST(BurstingEffect, SetsUpAndWaitsForItsProgressBytes) {
 
 TEST(BurstingEffect, WavesAndBursts) {
     play(
-        {"stage-z-01", 0x8013725C, {self}, running, {{rand_, 0x1234}, {sin_, 0x800}}},
+        {"stage-z-01", 0x8013725C, {self}, running, {{resident_rand, 0x1234}, {resident_sin, 0x800}}},
         {
             {"stopped after the step", {stop, 1}, {}, {resident_8002B278}, only()},
             {"run gate clear", {self.u8(1), 0}, {}, {resident_8002B278}, only()},
             {.name = "first burst is large",
              .calls = {resident_8002B278,
-                       rand_,
-                       {sin_, 0},
-                       rand_,
-                       {sin_, 0},
-                       rand_,
-                       rand_,
-                       rand_,
+                       resident_rand,
+                       {resident_sin, 0},
+                       resident_rand,
+                       {resident_sin, 0},
+                       resident_rand,
+                       resident_rand,
+                       resident_rand,
                        {spawn, 13, halves({100 + ((0x1234 - 0x4000) >> 5), -7018, 300 + ((0x1234 - 0x4000) >> 5)}), -5},
                        etc},
              .holds = {{burst_made, 1},
@@ -63,18 +63,18 @@ TEST(BurstingEffect, WavesAndBursts) {
             {.name = "later ones are single and nearer",
              .given = {burst_made, 1},
              .calls = {resident_8002B278,
-                       rand_,
-                       sin_,
-                       rand_,
-                       sin_,
-                       rand_,
-                       rand_,
-                       rand_,
+                       resident_rand,
+                       resident_sin,
+                       resident_rand,
+                       resident_sin,
+                       resident_rand,
+                       resident_rand,
+                       resident_rand,
                        {spawn, 13, halves({100 + ((0x1234 - 0x4000) >> 6), -7018, 300 + ((0x1234 - 0x4000) >> 6)}),
                         -5}}},
             {.name = "no burst while the timer lasts",
              .given = {timer, 0x13},
-             .calls = {resident_8002B278, rand_, sin_, rand_, sin_, rand_},
+             .calls = {resident_8002B278, resident_rand, resident_sin, resident_rand, resident_sin, resident_rand},
              .holds = {{timer, 1}, {burst_made, 1}}},
             {.name = "eases down",
              .given = {{placement, 0}, {progress, 2}, {timer, 0x100}, {y, -6850}},
@@ -84,7 +84,7 @@ TEST(BurstingEffect, WavesAndBursts) {
 
 TEST(BurstingEffect, CountsTheFirstBurst) {
     Machine machine("stage-z-01");
-    machine.given(running).answer(rand_, 0x1234);
+    machine.given(running).answer(resident_rand, 0x1234);
     machine.call(0x8013725C, self);
     EXPECT_EQ(machine.count(spawn), 14);
 }

@@ -4,14 +4,14 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address rand_ = 0x8009A450, resident_8007A624 = 0x8007A624;
+constexpr Address resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), countdown = self.u8(5), growth = self.u32(0x50);
 
 const Rows rows = {
     {.name = "sets up",
      .given = {state, 0},
-     .answers = {rand_, {0x1234, 0}},
-     .calls = {rand_, rand_},
+     .answers = {resident_rand, {0x1234, 0}},
+     .calls = {resident_rand, resident_rand},
      .holds = only({{self.s16(0x32), -90},
                     {state, 1},
                     {countdown, 29},

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address resident_8002B278 = 0x8002B278, rand_ = 0x8009A450, sin_ = 0x80083E80, cos_ = 0x80083F50,
-                  resident_8007A624 = 0x8007A624;
+constexpr Address resident_8002B278 = 0x8002B278, resident_rand = 0x8009A450, resident_sin = 0x80083E80,
+                  resident_cos = 0x80083F50, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), frames = self.u8(5), progress = mem.u8(0x800BF9C6);
 
 TEST(RisingDrifter, LaunchesAtASlantAndSlows) {
@@ -22,14 +22,15 @@ TEST(RisingDrifter, LaunchesAtASlantAndSlows) {
           0x801376F4,
           {self},
           {{state, 0}, {self.s16(0x2C), {10, 20, 30}}},
-          {{rand_, {0x1234, 0x7C05}}, {cos_, 448}, {sin_, -448}}},
+          {{resident_rand, {0x1234, 0x7C05}}, {resident_cos, 448}, {resident_sin, -448}}},
          {
              {.name = "set up",
-              .calls = {rand_, rand_, {cos_, 2565}, {sin_, 2565}, {resident_8002B278, self}},
+              .calls =
+                  {resident_rand, resident_rand, {resident_cos, 2565}, {resident_sin, 2565}, {resident_8002B278, self}},
               .holds = {launched, {self.s16(0x2C), {10, 20 - 7, 30 + 7}}, {self.s32(0x60), {7, -6}}}},
              {.name = "too late already",
               .given = {progress, 18},
-              .calls = {rand_, rand_, cos_, sin_},
+              .calls = {resident_rand, resident_rand, resident_cos, resident_sin},
               .holds = {{state, 2}, {frames, 15}, {self.s16(0x2C), {10, 20, 30}}, {self.s32(0x60), {7, -7}}}},
          });
 }
@@ -68,21 +69,26 @@ TEST(LevelDrifter, SlidesAtOneOfFourSpeeds) {
           0x80137A50,
           {self},
           {{state, 0}, {self.s16(0x2C), {10, 20, 30}}},
-          {{rand_, {0x3F000, 7}}, {cos_, 4096}, {sin_, {-1, 0}}}},
+          {{resident_rand, {0x3F000, 7}}, {resident_cos, 4096}, {resident_sin, {-1, 0}}}},
          {{.name = "set up",
-           .calls = {rand_, rand_, {cos_, -4096}, {sin_, -4096}, {sin_, 16}, {resident_8002B278, self}},
+           .calls = {resident_rand,
+                     resident_rand,
+                     {resident_cos, -4096},
+                     {resident_sin, -4096},
+                     {resident_sin, 16},
+                     {resident_8002B278, self}},
            .holds = {launched, {self.s16(0x2C), {14, 20, 29}}, {self.u32(0x54), 64}, {self.u32(0x50), 0x00011001}}}});
 }
 
 TEST(LevelDrifter, SwellsAlongASine) {
     const Values drifting = {
         {state, 1}, {frames, 9}, {self.s16(0x2C), {10, 20, 30}}, {self.s16(0x5A), {-3, 2}}, {self.u32(0x54), 1020}};
-    play({"stage-z-01", 0x80137A50, {self}, drifting, {{sin_, 4096}}},
+    play({"stage-z-01", 0x80137A50, {self}, drifting, {{resident_sin, 4096}}},
          {
              {"at its height",
               {},
               {},
-              {{sin_, 271}, resident_8002B278},
+              {{resident_sin, 271}, resident_8002B278},
               {{self.s16(0x2C), {7, 20, 32}}, {self.u32(0x50), 0x00111011}, {frames, 8}}},
              {.name = "takes the sine's phase as it stored it",
               .accesses = {etc,
@@ -91,7 +97,7 @@ TEST(LevelDrifter, SwellsAlongASine) {
                            load(self.u16(0x30)),
                            load(self.s16(0x5C)),
                            store(self.u16(0x30)),
-                           {sin_, 271},
+                           {resident_sin, 271},
                            etc}},
              {"ends", {frames, 0}, {}, {}, only({{frames, 255}, {state, 2}})},
              {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},

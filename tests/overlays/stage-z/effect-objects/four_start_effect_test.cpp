@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), starts = Record{0x8010A18C};
-constexpr Address resident_8002B278 = 0x8002B278, rand_ = 0x8009A450, resident_8007A624 = 0x8007A624;
+constexpr Address resident_8002B278 = 0x8002B278, resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), frames = self.u8(5), cycle = self.u8(0x29), progress = mem.u8(0x800BF9C6);
 
 const Values table = {{starts.s16(0), {1, 2, 3, 4, 10, 20, 30, 40, 100, 200, 300, 400, -1, -2, -3, -4}}};
@@ -22,13 +22,17 @@ TEST(FourStartEffect, StartsAtOneOfFourPoints) {
     };
     play({"stage-z-01", 0x80137F0C, {self}, {table, {state, 0}, fill(self + 0x28, 0x30, 0xEE)}},
          {
-             {"low levels", {}, {rand_, 0x7FF1}, {rand_, {resident_8002B278, self}}, set_up(1, 10, 30, 40, 0x00202020)},
-             {"high levels", {}, {rand_, 0x7FF2}, {etc}, set_up(2, 100, 300, 400, 0x00303030)},
-             {"last", {}, {rand_, 3}, {etc}, set_up(3, -1, -3, -4, 0x00303030)},
+             {"low levels",
+              {},
+              {resident_rand, 0x7FF1},
+              {resident_rand, {resident_8002B278, self}},
+              set_up(1, 10, 30, 40, 0x00202020)},
+             {"high levels", {}, {resident_rand, 0x7FF2}, {etc}, set_up(2, 100, 300, 400, 0x00303030)},
+             {"last", {}, {resident_rand, 3}, {etc}, set_up(3, -1, -3, -4, 0x00303030)},
              {"too late already",
               {progress, 18},
-              {rand_, 0},
-              {rand_},
+              {resident_rand, 0},
+              {resident_rand},
               set_up(0, 1, 3, 4, 0x00202020) + Values{{state, 2}, {cycle, 0}}},
          });
 }

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), path = Record{0x8014001C + 16 * 2};
-constexpr Address resident_8002B278 = 0x8002B278, rand_ = 0x8009A450, cos_ = 0x80083F50, resident_8007A624 = 0x8007A624;
+constexpr Address resident_8002B278 = 0x8002B278, resident_rand = 0x8009A450, resident_cos = 0x80083F50,
+                  resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), steps = self.u8(5), progress = mem.u8(0x800BF9C6), cycle = self.u32(0x54),
                 angle = self.u32(0x58);
 
@@ -16,10 +17,17 @@ TEST(GlidingEffect, PicksAPathAndTakesItsFirstStep) {
     const Values set_up = {
         {self.u8(3), 2}, {self.u32(0x3C), 0x8013FD34}, {self.u16(0x4A), {375, 0, 0}}, {self.u16(0x44), 0},
         {cycle, 1},      {self.u32(0x5C), 0},          {self.u16(0x48), 0x123},       {state, 1}};
-    play({"stage-z-01", 0x801374E0, {self}, {paths, {state, 0}, {angle, 0x400}}, {{rand_, 0x7F06}, {cos_, 0}}},
+    play({"stage-z-01",
+          0x801374E0,
+          {self},
+          {paths, {state, 0}, {angle, 0x400}},
+          {{resident_rand, 0x7F06}, {resident_cos, 0}}},
          {
              {.name = "first step",
-              .calls = {rand_, {cos_, 0x400}, rand_, {resident_8002B278, self, with({a1, 0xFFFEFEFF})}},
+              .calls = {resident_rand,
+                        {resident_cos, 0x400},
+                        resident_rand,
+                        {resident_8002B278, self, with({a1, 0xFFFEFEFF})}},
               .holds = {set_up,
                         {self.s16(0x2C), {-500, -10, 20}},
                         {steps, 15},
@@ -28,14 +36,14 @@ TEST(GlidingEffect, PicksAPathAndTakesItsFirstStep) {
                         {angle, 0x400 + 256 + (0x7F06 >> 7)}}},
              {.name = "too late already",
               .given = {progress, 18},
-              .calls = {rand_},
+              .calls = {resident_rand},
               .holds = {set_up + Values{{cycle, 0}, {state, 2}}, {self.s16(0x2C), {-600, 0, 19}}, {steps, 15}}},
          });
 }
 
 TEST(GlidingEffect, GlidesSixteenStepsAndEnds) {
     const Values gliding = {paths, {self.u8(3), 2}, {state, 1}, {self.s16(0x2C), {-600, 0, 19}}};
-    play({"stage-z-01", 0x801374E0, {self}, gliding, {{rand_, 0}, {cos_, 4096}}},
+    play({"stage-z-01", 0x801374E0, {self}, gliding, {{resident_rand, 0}, {resident_cos, 4096}}},
          {
              {.name = "last step",
               .given = {steps, 1},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), starts = Record{0x80140278}, model = Record{0x8013FE54};
-constexpr Address resident_8002B278 = 0x8002B278, rand_ = 0x8009A450, resident_8007A624 = 0x8007A624,
+constexpr Address resident_8002B278 = 0x8002B278, resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624,
                   resident_800318A0 = 0x800318A0, resident_80027768 = 0x80027768;
 constexpr Place state = self.u8(4), counter = self.u8(5), cycle = self.u8(0x29), growth = self.u32(0x5C);
 
@@ -13,9 +13,10 @@ TEST(JitteredModel, SetsUpAndJitters) {
           0x80138220,
           {self},
           {{state, 0}, {cycle, 250}, {starts.u16(24), {7, 8, 9}}},
-          {{rand_, {0x7FF3, 0, 63, 32, 0x1F}}}},
+          {{resident_rand, {0x7FF3, 0, 63, 32, 0x1F}}}},
          {{.name = "set up",
-           .calls = {rand_, rand_, rand_, rand_, rand_, {resident_8002B278, self}},
+           .calls =
+               {resident_rand, resident_rand, resident_rand, resident_rand, resident_rand, {resident_8002B278, self}},
            .holds = {{self.u8(3), 3},
                      {self.u32(0x3C), 0x8013FE54},
                      {self.u16(0x44), 0},
@@ -30,12 +31,12 @@ TEST(JitteredModel, SetsUpAndJitters) {
 }
 
 TEST(JitteredModel, JittersThenGrowsThenEnds) {
-    play({"stage-z-01", 0x80138220, {self}, {}, {{rand_, 5}}},
+    play({"stage-z-01", 0x80138220, {self}, {}, {{resident_rand, 5}}},
          {
              {"jitters",
               {{state, 1}, {counter, 3}, {cycle, 120}},
               {},
-              {rand_, rand_, rand_, rand_, resident_8002B278},
+              {resident_rand, resident_rand, resident_rand, resident_rand, resident_8002B278},
               only({{counter, 4}, {self.s16(0x60), {-27, -27, -27, -27}}, {cycle, 0}})},
              {"starts to grow", {{state, 1}, {counter, 15}}, {}, {etc, resident_8002B278}, {{counter, 16}, {state, 2}}},
              {"grows",

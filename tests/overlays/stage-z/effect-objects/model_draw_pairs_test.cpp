@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), shared = Record{0x8013FDE8};
-constexpr Address resident_80027768 = 0x80027768, rand_ = 0x8009A450;
+constexpr Address resident_80027768 = 0x80027768, resident_rand = 0x8009A450;
 constexpr Place parameter_word_90 = mem.u32(0x1F800090), turn = self.u16(0x4E);
 
 const Values model = {{self.u8(0x29), 3},          {self.u32(0x3C), 0x80150000}, {self.u16(0x44), 0x8001},
@@ -42,10 +42,10 @@ TEST(ModelDrawPairs, FourCopiesAQuarterTurnApart) {
 }
 
 TEST(ModelDrawPairs, JittersTheSharedModel) {
-    play({"stage-z-01", 0x8013A1D0, {self}, model, {{rand_, {0x40, 0x7F}}}},
+    play({"stage-z-01", 0x8013A1D0, {self}, model, {{resident_rand, {0x40, 0x7F}}}},
          {{.name = "jittered",
-           .calls = {rand_,
-                     rand_,
+           .calls = {resident_rand,
+                     resident_rand,
                      {0x800318A0, self + 0x2C, self + 0x50, self + 0x48, 31, with({parameter_word_90, 54})},
                      {resident_80027768, 0x8013FDE8, 0, -20, 3}},
            .holds = {{shared.u8(0x57), 0xE0},

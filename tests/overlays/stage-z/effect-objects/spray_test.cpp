@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), data_record = record(1);
-constexpr Address rand_ = 0x8009A450, resident_8007A624 = 0x8007A624;
+constexpr Address resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), frames = self.u8(7);
 
 constexpr Place point(int i) { return self.s16(0x50 + 8 * i); }
@@ -19,10 +19,11 @@ TEST(Spray, StartsThreeParticles) {
            {mem.u32(0x8010A1B0 + 4 * 5), data_record},
            {data_record.u16(0), {7, 9}},
            {self.s16(0x6E), {11, 0, 0, 0, 12, 0, 0, 0, 13}}},
-          {{rand_, {0x7FFD, 0x0F, 0x1F, 0, 0x7FFF, 0, 0, 0x1F, 0, 1, 2, 3, 4}}}},
+          {{resident_rand, {0x7FFD, 0x0F, 0x1F, 0, 0x7FFF, 0, 0, 0x1F, 0, 1, 2, 3, 4}}}},
          {{.name = "set up",
-           .calls = {rand_, rand_, rand_, rand_, rand_, rand_, rand_, rand_, rand_, rand_, rand_, rand_, rand_, rand_,
-                     rand_, rand_},
+           .calls = {resident_rand, resident_rand, resident_rand, resident_rand, resident_rand, resident_rand,
+                     resident_rand, resident_rand, resident_rand, resident_rand, resident_rand, resident_rand,
+                     resident_rand, resident_rand, resident_rand, resident_rand},
            .holds = {{self.u16(0x44), {7, 9}},
                      {self.u32(0x34), data_record + 4},
                      {state, 1},
@@ -39,12 +40,12 @@ TEST(Spray, StartsThreeParticles) {
 
 TEST(Spray, MovesForThirtyFramesAndEnds) {
     const Values moving = {{state, 1}, {point(0), {10, 10, 10, 0}}, {motion(0), {1, -2, 3, 100}}};
-    play({"stage-z-01", 0x801384F8, {self}, moving, {{rand_, 0x100}}},
+    play({"stage-z-01", 0x801384F8, {self}, moving, {{resident_rand, 0x100}}},
          {
              {"moves",
               {frames, 1},
               {},
-              {rand_, rand_, rand_},
+              {resident_rand, resident_rand, resident_rand},
               {{frames, 0}, {self.u8(1), 1}, {point(0), {11, 8, 13}}, {motion(0), {1, -3, 3, 100 + 206}}}},
              {.name = "reads each y step once for the move and the fall",
               .given = {frames, 1},

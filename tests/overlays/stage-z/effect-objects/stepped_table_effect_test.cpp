@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), table = Record{0x8010A11C};
-constexpr Address rand_ = 0x8009A450, resident_8002B278 = 0x8002B278, resident_80031780 = 0x80031780,
+constexpr Address resident_rand = 0x8009A450, resident_8002B278 = 0x8002B278, resident_80031780 = 0x80031780,
                   resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), step = self.u8(7);
 
@@ -18,11 +18,11 @@ TEST(SteppedTableEffect, ShowsFourteenLooksAndEnds) {
          0x80139F44,
          {self},
          step_pairs,
-         {{rand_, 0x12345}, {resident_8002B278, 0}, {resident_80031780, 7}}},
+         {{resident_rand, 0x12345}, {resident_8002B278, 0}, {resident_80031780, 7}}},
         {
             {.name = "starts",
              .given = {state, 0},
-             .calls = {rand_, {resident_8002B278, self}, {resident_80031780, self}},
+             .calls = {resident_rand, {resident_8002B278, self}, {resident_80031780, self}},
              .holds = only(first + Values{{self.u16(0x4E), 0x2345}, {state, 1}, {step, 0}}),
              .result = 7},
             {.name = "last pair",

@@ -4,18 +4,18 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address resident_8002B278 = 0x8002B278, rand_ = 0x8009A450, resident_8007A624 = 0x8007A624,
+constexpr Address resident_8002B278 = 0x8002B278, resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624,
                   resident_80031780 = 0x80031780;
 constexpr Place state = self.u8(4), phase = self.u8(7), data = self.u32(0x34), source_word = self.u32(0x38);
 
 TEST(WanderingEffect, SinksAndWanders) {
     const Values wandering = {{state, 1}, {self.s16(0x2C), {10, 20, 30}}, {source_word, 0x80150000}};
-    play({"stage-z-01", 0x801380EC, {self}, wandering, {{rand_, {0, 7, 0x7FFF}}, {resident_8002B278, 1}}},
+    play({"stage-z-01", 0x801380EC, {self}, wandering, {{resident_rand, {0, 7, 0x7FFF}}, {resident_8002B278, 1}}},
          {
              {"steps",
               {phase, 10},
               {},
-              {rand_, rand_, rand_, {resident_8002B278, self, with({phase, 10 + 63})}},
+              {resident_rand, resident_rand, resident_rand, {resident_8002B278, self, with({phase, 10 + 63})}},
               only({{self.s16(0x2C), {7, 17, 34}}, {phase, 73}, {data, 0x80150000}})},
              {"phase wraps",
               {phase, 100},
@@ -35,9 +35,9 @@ TEST(WanderingEffect, SinksAndWanders) {
 }
 
 TEST(WanderingEffect, SetsUpAndTakesItsFirstStep) {
-    play({"stage-z-01", 0x801380EC, {self}, {{state, 0}, {phase, 9}, {source_word, 0}}, {{rand_, 0x7FFF}}},
+    play({"stage-z-01", 0x801380EC, {self}, {{state, 0}, {phase, 9}, {source_word, 0}}, {{resident_rand, 0x7FFF}}},
          {{.name = "set up",
-           .calls = {rand_, rand_, rand_, rand_, resident_8002B278},
+           .calls = {resident_rand, resident_rand, resident_rand, resident_rand, resident_8002B278},
            .holds = {{state, 2}, {self.u8(6), 15 + 8}, {phase, 63}}}});
 }
 

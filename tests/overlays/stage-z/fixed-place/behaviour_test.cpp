@@ -8,10 +8,11 @@ constexpr Place request = self.u8(1), variant = self.u8(3), life = self.u8(4), s
                 draw = self.u8(0x0B), trigger = self.u8(0x2B), x = self.u32(0x2C), y = self.u32(0x30),
                 z = self.u32(0x34), status = self.u8(0x70), choice = self.u8(0x7A), areas = mem.u16(0x800BFE56),
                 area = mem.u8(0x800BF870), byte_800BF8CD = mem.u8(0x800BF8CD), word_800BF850 = mem.u32(0x800BF850);
-constexpr Address resident_800519E0 = 0x800519E0, state_table = 0x80040CDC, motion = 0x80041718, first = 0x80119E24,
-                  third = 0x8011A03C, resident_8007778C = 0x8007778C, resident_80042354 = 0x80042354,
-                  sequence = 0x80040D68, resident_80077E7C = 0x80077E7C, run = 0x80041098, call_8004190C = 0x8004190C,
-                  per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624;
+constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC, motion = 0x80041718,
+                  first = 0x80119E24, third = 0x8011A03C, resident_8007778C = 0x8007778C,
+                  resident_80042354 = 0x80042354, sequence = 0x80040D68, resident_80077E7C = 0x80077E7C,
+                  run = 0x80041098, call_8004190C = 0x8004190C, per_object_call = 0x800518FC,
+                  resident_8007A624 = 0x8007A624;
 constexpr u32 models = 0x80180000, resource = 0x80181000;
 
 const Values fields{{self.u32(0x3C), resource},
@@ -46,7 +47,9 @@ TEST(FixedPlace, IsSetDown) {
               only({variant, 2})},
              {.name = "the area bit sets it down as the third variant",
               .given = {areas, 0x8},
-              .calls = {resident_800519E0, {state_table, self, 0x80140F7C, 0x800A3D18}, {motion, self, 2, 0}},
+              .calls = {resident_800519E0,
+                        {resident_object_set_state_table, self, 0x80140F7C, 0x800A3D18},
+                        {motion, self, 2, 0}},
               .stores = {{variant, 2},           {self.u32(0x3C), resource},
                          {self.u16(0x80), 120},  {self.u16(0x82), 240},
                          {self.u16(0x84), 144},  {draw, 0},

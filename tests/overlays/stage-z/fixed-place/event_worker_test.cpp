@@ -11,7 +11,7 @@ constexpr Place index = self.u8(5), step = self.u8(6), sub_step = self.u8(7), aw
 constexpr Place shaken_x = mem.s16(0x800E8042), shaken_y = mem.s16(0x800E8046), shaken_z = mem.s16(0x800E804A);
 constexpr Address sequence = 0x80040D68, spawn = 0x80130A2C, effect = 0x80130AA0, resident_800521F4 = 0x800521F4,
                   resident_800725D4 = 0x800725D4, resident_800440E4 = 0x800440E4, motion = 0x80041768,
-                  rand = 0x8009A450;
+                  resident_rand = 0x8009A450;
 const Values cases{
     mem.u32(0x8010997C),
     {0x80119904, 0x80119924, 0x80119954, 0x801199E4, 0x80119A08, 0x80119A50, 0x80119A7C, 0x80119B6C, 0x80119C84}};
@@ -64,8 +64,8 @@ TEST(FixedPlaceWorker, RunsItsEventSteps) {
             {"counting down", {{step, 6}, {count, 5}}, {}, {}, only(ticked + Values{count, 4})},
             {"counted down, a spawn on the pass",
              {{step, 6}, {pass, 0x20}, {level, 300}},
-             {rand, 3},
-             {rand, {spawn, self, 2}},
+             {resident_rand, 3},
+             {resident_rand, {spawn, self, 2}},
              only(ticked + Values{level, 296})},
             {"the level runs out",
              {{step, 6}, {level, 204}, {sub_step, 1}},
@@ -113,8 +113,8 @@ TEST(FixedPlaceWorker, SpawnsAndWaits) {
               only(ticked + Values{count, 2})},
              {"a new wave",
               {{status, 2}, {byte_800BF9C6, 21}},
-              {rand, 0xF5},
-              {rand, {spawn, self, 1}},
+              {resident_rand, 0xF5},
+              {resident_rand, {spawn, self, 1}},
               only(ticked + Values{count, 21})},
          });
 }
@@ -132,13 +132,13 @@ TEST(FixedPlaceWorker, ShakesOnItsTimer) {
              {"a low resident_800521F4", {timer, 890}, {}, {{resident_800521F4, 0, 1, 129, 3}}, only({timer, 891})},
              {"a small shake",
               {timer, 900},
-              {rand, {0, 63, 31}},
-              {{resident_800521F4, 0, 1, 129, 3}, rand, rand, rand},
+              {resident_rand, {0, 63, 31}},
+              {{resident_800521F4, 0, 1, 129, 3}, resident_rand, resident_rand, resident_rand},
               only({{shaken_x, 41}, {shaken_y, -12}, {shaken_z, 30}, {timer, 901}})},
              {"a big shake",
               {timer, 931},
-              {rand, {127, 0, 1000}},
-              {resident_800521F4, rand, rand, rand},
+              {resident_rand, {127, 0, 1000}},
+              {resident_800521F4, resident_rand, resident_rand, resident_rand},
               only({{shaken_x, -54}, {shaken_y, 83}, {shaken_z, -11}, {timer, 932}})},
              {"held at 1000",
               {timer, 1000},

@@ -8,8 +8,8 @@ constexpr Record self = record(0), p0 = record(1), p1 = record(2), p2 = record(3
 constexpr Record source = record(5), turn_record = record(6), main{0x800E7E80};
 constexpr Address alloc_part = 0x8007AAE8, set_part_id = 0x80051B04, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8;
-constexpr Address resident_80074590 = 0x80074590, resident_80042354 = 0x80042354, set_table = 0x80040CDC,
-                  step = 0x80041098;
+constexpr Address resident_80074590 = 0x80074590, resident_80042354 = 0x80042354,
+                  resident_object_set_state_table = 0x80040CDC, step = 0x80041098;
 constexpr Address resident_80042310 = 0x80042310, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), phase = self.u8(5), take_over_step = self.u8(6), flag_byte = self.u8(0x2B);
 constexpr Place byte_8CE = mem.u8(0x800BF8CE), byte_937 = mem.u8(0x800BF937), byte_A4B = mem.u8(0x800BFA4B);
@@ -103,34 +103,35 @@ TEST(FourPartObject, TurnsTwoParts) {
 
 TEST(FourPartObject, TakesTheMainActorOverWhileItsStateTablePlays) {
     const Scene scene{"stage-z-01", 0x8012809C, {self}, {{life, 1}, {phase, 4}, parts}};
-    play(scene, {{"flag byte not 3", {flag_byte, 1}, {}, {resident_8007778C}, only({flag_byte, 0})},
-                 {"flag byte 3",
-                  {flag_byte, 3},
-                  {},
-                  {resident_8007778C, {resident_80042354, 1, 1}, {set_table, self, 0, 0x8013EF30}},
-                  only({{main.u8(4), {4, 33, 0}},
-                        {main.u8(0x61), 0},
-                        {self.u8(0), 2},
-                        {status, 2},
-                        {take_over_step, 1},
-                        {flag_byte, 0}})},
-                 {"0x800BFAD9 clear", {take_over_step, 1}, {}, {resident_8007778C, {step, self}}, only()},
-                 {"0x800BFAD9 set",
-                  {{take_over_step, 1}, {byte_AD9, 1}, {byte_A4B, 1}},
-                  {},
-                  {resident_8007778C, {set_part_id, p0, 12, 19}, {step, self}},
-                  only({{byte_A4B, 3}, {take_over_step, 2}})},
-                 {"+0x70 at 255 before 0x800BFAD9",
-                  {{take_over_step, 1}, {status, 255}},
-                  {},
-                  {resident_8007778C, step, resident_80042310},
-                  only({{phase, 10}, {take_over_step, 0}})},
-                 {"playing",
-                  {{take_over_step, 2}, {status, 255}},
-                  {},
-                  {resident_8007778C, step, resident_80042310},
-                  only({{phase, 10}, {take_over_step, 0}})},
-                 {"unknown step", {take_over_step, 3}, {}, {resident_8007778C}, only()}});
+    play(scene,
+         {{"flag byte not 3", {flag_byte, 1}, {}, {resident_8007778C}, only({flag_byte, 0})},
+          {"flag byte 3",
+           {flag_byte, 3},
+           {},
+           {resident_8007778C, {resident_80042354, 1, 1}, {resident_object_set_state_table, self, 0, 0x8013EF30}},
+           only({{main.u8(4), {4, 33, 0}},
+                 {main.u8(0x61), 0},
+                 {self.u8(0), 2},
+                 {status, 2},
+                 {take_over_step, 1},
+                 {flag_byte, 0}})},
+          {"0x800BFAD9 clear", {take_over_step, 1}, {}, {resident_8007778C, {step, self}}, only()},
+          {"0x800BFAD9 set",
+           {{take_over_step, 1}, {byte_AD9, 1}, {byte_A4B, 1}},
+           {},
+           {resident_8007778C, {set_part_id, p0, 12, 19}, {step, self}},
+           only({{byte_A4B, 3}, {take_over_step, 2}})},
+          {"+0x70 at 255 before 0x800BFAD9",
+           {{take_over_step, 1}, {status, 255}},
+           {},
+           {resident_8007778C, step, resident_80042310},
+           only({{phase, 10}, {take_over_step, 0}})},
+          {"playing",
+           {{take_over_step, 2}, {status, 255}},
+           {},
+           {resident_8007778C, step, resident_80042310},
+           only({{phase, 10}, {take_over_step, 0}})},
+          {"unknown step", {take_over_step, 3}, {}, {resident_8007778C}, only()}});
 }
 
 }  // namespace

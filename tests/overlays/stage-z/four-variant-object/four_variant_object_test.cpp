@@ -7,20 +7,20 @@ constexpr Record self = record(0), parent = record(1), linked = record(2), recor
                  record_at_D0 = record(4);
 constexpr Record main_actor{0x800E7E80};
 constexpr Address behave = 0x801128F0, spawn = 0x80112CD8, finish_variant_1 = 0x80112778;
-constexpr Address alloc = 0x80072DDC, resident_80077B38 = 0x80077B38, resident_8007778C = 0x8007778C,
+constexpr Address resident_actor_alloc = 0x80072DDC, resident_80077B38 = 0x80077B38, resident_8007778C = 0x8007778C,
                   resident_80041194 = 0x80041194, resident_80040B48 = 0x80040B48, resident_8004A3D4 = 0x8004A3D4,
-                  resident_8004BD64 = 0x8004BD64, step_table = 0x80041098, set_table = 0x80040CDC;
+                  resident_8004BD64 = 0x8004BD64, step_table = 0x80041098, resident_object_set_state_table = 0x80040CDC;
 constexpr Place life = self.u8(4), variant = self.u8(3), once = self.u8(5), mode = self.u8(0x5E),
                 progress_800BF816 = mem.u8(0x800BF816);
 
 TEST(FourVariantObject, Spawns) {
     play({"stage-z", spawn, {parent, 0x101}},
          {{.name = "a variant 0 object",
-           .answers = {alloc, self},
-           .calls = {{alloc, parent, 128, 5, 3}},
+           .answers = {resident_actor_alloc, self},
+           .calls = {{resident_actor_alloc, parent, 128, 5, 3}},
            .holds = only({{variant, 0}, {mode, 1}, {self.u32(0x1C), 0x801128F0}}),
            .result = self},
-          {.name = "no room", .answers = {alloc, 0}, .holds = only(), .result = 0}});
+          {.name = "no room", .answers = {resident_actor_alloc, 0}, .holds = only(), .result = 0}});
 }
 
 const Values cleared_variant_0{{self.u8(0xD), 0},   {self.u16(0x5C), 0}, {self.u8(0xB), 16},
@@ -107,9 +107,9 @@ TEST(FourVariantObject, Variant1FinishesWithAFourStepSequence) {
           {"waits", {step, 2}, {}, {}, only()},
           {.name = "main actor byte +0x29 set",
            .given = {{step, 2}, {byte_29, 1}, {self.u8(0x7A), 9}},
-           .calls = {{set_table, self, 0, 0x8013C4D0, with({self.u8(0x7A), 0})}},
+           .calls = {{resident_object_set_state_table, self, 0, 0x8013C4D0, with({self.u8(0x7A), 0})}},
            .holds = only({{self.u8(0x7A), 0}, {status, 2}, {step, 3}})},
-          {"main actor byte +0x164 set", {{step, 2}, {byte_164, 1}}, {}, {set_table}},
+          {"main actor byte +0x164 set", {{step, 2}, {byte_164, 1}}, {}, {resident_object_set_state_table}},
           {.name = "plays",
            .given = {step, 3},
            .calls = {{resident_8007778C, self},

@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address behave = 0x80114354, waiting_phase = 0x801141F8;
-constexpr Address set_up = 0x800519E0, resident_80077C40 = 0x80077C40, set_table = 0x80040CDC, step_table = 0x80041098,
-                  resident_8007778C = 0x8007778C, call_8004190C = 0x8004190C, per_object_call = 0x800518FC,
-                  resident_80042354 = 0x80042354;
+constexpr Address set_up = 0x800519E0, resident_80077C40 = 0x80077C40, resident_object_set_state_table = 0x80040CDC,
+                  step_table = 0x80041098, resident_8007778C = 0x8007778C, call_8004190C = 0x8004190C,
+                  per_object_call = 0x800518FC, resident_80042354 = 0x80042354;
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), status = self.u8(0x70),
                 progress = mem.u8(0x800BF9BF);
 
@@ -46,12 +46,12 @@ TEST(GatedStateTableObject, WaitsThenPlaysItsSequence) {
           {"the bit ends the waiting", {progress, 0x80}, {}, tail, only({phase, 1})},
           {.name = "first table",
            .given = {phase, 1},
-           .calls = {{set_table, self, 0x80141AF8, 0x8013C748, with({step, 1})}, tail},
+           .calls = {{resident_object_set_state_table, self, 0x80141AF8, 0x8013C748, with({step, 1})}, tail},
            .holds = only({{step, 1}, {status, 1}})},
           {"first table plays", {{phase, 1}, {step, 1}}, {}, {{step_table, self}, tail}, only()},
           {.name = "second table",
            .given = {{phase, 1}, {step, 1}, {status, 255}},
-           .calls = {{step_table, self}, {set_table, self, 0x80141AF8, 0x8013C83C}, tail},
+           .calls = {{step_table, self}, {resident_object_set_state_table, self, 0x80141AF8, 0x8013C83C}, tail},
            .holds = only({{step, 2}, {status, 1}})},
           {"second table plays", {{phase, 1}, {step, 2}}, {}, {{step_table, self}, tail}, only()},
           {"played out",
@@ -66,12 +66,15 @@ TEST(GatedStateTableObject, WaitsThenPlaysItsSequence) {
 TEST(GatedStateTableObject, WaitingPhasePlaysTwoTables) {
     constexpr Place byte_2B = self.u8(0x2B), progress_924 = mem.u8(0x800BF924), progress_B18 = mem.u8(0x800BFB18);
     const Values second{{step, 1}, {status, 255}};
-    auto replies = [&](Address table) { return Calls{{step_table, self}, {set_table, self, 0x80141AF8, table}}; };
+    auto replies = [&](Address table) {
+        return Calls{{step_table, self}, {resident_object_set_state_table, self, 0x80141AF8, table}};
+    };
     play({"stage-z", waiting_phase, {self}},
          {{"byte +0x2B not 3", {byte_2B, 2}, {}, {}, only(), 0},
           {.name = "byte +0x2B at 3",
            .given = {byte_2B, 3},
-           .calls = {{resident_80042354, 1, 1, with({step, 1})}, {set_table, self, 0x80141AF8, 0x8013C748}},
+           .calls = {{resident_80042354, 1, 1, with({step, 1})},
+                     {resident_object_set_state_table, self, 0x80141AF8, 0x8013C748}},
            .holds = only({{step, 1}, {status, 1}}),
            .result = 0},
           {"first table plays", {step, 1}, {}, {{step_table, self}}, only(), 0},
@@ -80,7 +83,8 @@ TEST(GatedStateTableObject, WaitingPhasePlaysTwoTables) {
            .calls = replies(0x8013C768),
            .holds = only({{step, 2}, {status, 1}}),
            .result = 0,
-           .accesses = {etc, {set_table, self}, load(step), store(status, 1), store(step, 2), etc}},
+           .accesses =
+               {etc, {resident_object_set_state_table, self}, load(step), store(status, 1), store(step, 2), etc}},
           {"only byte 0x800BF924 set",
            {second, {progress_924, 1}},
            {},
@@ -99,17 +103,17 @@ TEST(GatedStateTableObject, WaitingPhasePlaysTwoTables) {
 }
 
 TEST(GatedStateTableObject, PlaysItsTwoTablesOnTheirOwn) {
-    const Calls second_table{{step_table, self}, {set_table, self, 0x80141AF8, 0x8013C83C}};
+    const Calls second_table{{step_table, self}, {resident_object_set_state_table, self, 0x80141AF8, 0x8013C83C}};
     play({"stage-z", 0x801145F0, {self}},
          {{.name = "first",
-           .calls = {{set_table, self, 0x80141AF8, 0x8013C748, with({step, 1})}},
+           .calls = {{resident_object_set_state_table, self, 0x80141AF8, 0x8013C748, with({step, 1})}},
            .holds = only({{step, 1}, {status, 1}}),
            .result = 0},
           {"first plays", {{step, 1}, {status, 254}}, {}, {{step_table, self}}, only(), 0},
           {"second", {{step, 1}, {status, 255}}, {}, second_table, only({{step, 2}, {status, 1}}), 0},
           {"the step as the set-up leaves it",
            {{step, 1}, {status, 255}},
-           {{set_table, sets({step, 5})}},
+           {{resident_object_set_state_table, sets({step, 5})}},
            second_table,
            only({{step, 6}, {status, 1}}),
            0},

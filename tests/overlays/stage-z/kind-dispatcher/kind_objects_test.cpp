@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), part = record(2), made = record(3);
-constexpr Address driver = 0x80132418, alloc = 0x80072DDC, resident_80051B70 = 0x80051B70,
-                  resident_80077B38 = 0x80077B38, rand = 0x8009A450, resident_800517F8 = 0x800517F8,
+constexpr Address driver = 0x80132418, resident_actor_alloc = 0x80072DDC, resident_80051B70 = 0x80051B70,
+                  resident_80077B38 = 0x80077B38, resident_rand = 0x8009A450, resident_800517F8 = 0x800517F8,
                   resident_8007A624 = 0x8007A624, resident_80074590 = 0x80074590, resident_80074BF8 = 0x80074BF8,
-                  change_state = 0x80054D14, show_progress_count = 0x801124AC;
+                  resident_object_change_state = 0x80054D14, show_progress_count = 0x801124AC;
 constexpr Place life = self.u8(4), kind = self.u8(3), variant = self.u8(0x5E), run_gate = self.u8(1),
                 progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), stage = mem.u8(0x800BFA11),
                 progress = mem.u8(0x800BF92E);
@@ -21,7 +21,7 @@ const Values posed{{self.u32(0x3C), 0x1234}, {self.u8(0x0D), 0},       {self.u16
                    {self.u16(0x5A), 0},      {self.u8(0x47), 0},       {self.u8(0x08), 0},     {variant, 2},
                    {self.s16(0x2E), 14913},  {self.s16(0x32), -11575}, {self.s16(0x36), 18110}};
 const Values pose_given{{mem.u32(0x800ECF80), 0x1234}, fill(self, 0x60, 0xEE)};
-const Answers pose_draws{rand, {0x7, 0x1E}};
+const Answers pose_draws{resident_rand, {0x7, 0x1E}};
 
 TEST(KindDriver, SetsUpEachKindOnce) {
     play({"stage-z-01", driver, {self}, {{self.u32(0xC0), part}, {self.u8(0x0D), 1}}},
@@ -55,7 +55,7 @@ TEST(KindDriver, SetsUpEachKindOnce) {
              {"random-pose set-up",
               pose_given + set_up_word(0x80132570),
               pose_draws,
-              {rand, {resident_80077B38, self, 0x80140E40, 17}, rand},
+              {resident_rand, {resident_80077B38, self, 0x80140E40, 17}, resident_rand},
               {{life, 1}, posed}},
          });
 }
@@ -108,26 +108,27 @@ TEST(KindDriver, IdlesAndReleases) {
 TEST(KindSpawners, MakeTheirKinds) {
     const Place behaviour = made.u32(0x1C), made_kind = made.u8(3), made_variant = made.u8(0x5E),
                 made_parent = made.u32(0x10);
-    const Calls piece_alloc{{alloc, 0, 2, 3, 16}};
+    const Calls piece_alloc{{resident_actor_alloc, 0, 2, 3, 16}};
     const auto piece = [&](int n, int k, int v) {
         return Row{"piece",
                    {a1, n},
-                   {alloc, made},
+                   {resident_actor_alloc, made},
                    piece_alloc,
                    only({{behaviour, driver}, {made_kind, k}, {made_variant, v}, {made_parent, parent}}),
                    k};
     };
-    play({"stage-z-01", 0x801327F8, {parent}}, {piece(2, 3, 2),
-                                                piece(3, 5, 0),
-                                                piece(5, 5, 2),
-                                                piece(-1, 3, 0xFF),
-                                                piece(259, 5, 0),
-                                                {"refused", {a1, 1}, {alloc, 0}, piece_alloc, only(), 0x80130000}});
-    play({"stage-z-01", 0x801326F4, {}, {}, {alloc, made}},
+    play({"stage-z-01", 0x801327F8, {parent}},
+         {piece(2, 3, 2),
+          piece(3, 5, 0),
+          piece(5, 5, 2),
+          piece(-1, 3, 0xFF),
+          piece(259, 5, 0),
+          {"refused", {a1, 1}, {resident_actor_alloc, 0}, piece_alloc, only(), 0x80130000}});
+    play({"stage-z-01", 0x801326F4, {}, {}, {resident_actor_alloc, made}},
          {{"placed",
            {},
            {},
-           {{alloc, 0, 130, 3, 16}},
+           {{resident_actor_alloc, 0, 130, 3, 16}},
            only({{behaviour, driver},
                  {made_kind, 0},
                  {made.s16(0x2E), 14816},
@@ -141,34 +142,34 @@ TEST(KindSpawners, MakeTheirKinds) {
                       {made_kind, 0, marked(0x80132738)},
                       {made.s16(0x36), 7936, marked(0x8013273C)}},
            .accesses = {store(frame(24).u32(16), any, marked(0x801326F8)), etc}},
-          {.name = "refused", .answers = {alloc, 0}, .holds = only(), .result = 0x80130000}});
-    play({"stage-z-01", 0x801327A4, {parent}, {}, {alloc, made}},
+          {.name = "refused", .answers = {resident_actor_alloc, 0}, .holds = only(), .result = 0x80130000}});
+    play({"stage-z-01", 0x801327A4, {parent}, {}, {resident_actor_alloc, made}},
          {{"follower",
            {},
            {},
-           {{alloc, 0, 130, 3, 16}},
+           {{resident_actor_alloc, 0, 130, 3, 16}},
            only({{behaviour, driver}, {made_kind, 1}, {made_parent, parent}}),
            1},
-          {.name = "refused", .answers = {alloc, 0}, .holds = only(), .result = 0x80130000}});
-    play({"stage-z-01", 0x80132874, {parent, 0x102}, {}, {alloc, made}},
+          {.name = "refused", .answers = {resident_actor_alloc, 0}, .holds = only(), .result = 0x80130000}});
+    play({"stage-z-01", 0x80132874, {parent, 0x102}, {}, {resident_actor_alloc, made}},
          {{"counted",
            {},
            {},
-           {{alloc, 0, 3, 3, 16}},
+           {{resident_actor_alloc, 0, 3, 3, 16}},
            only({{behaviour, driver}, {made_kind, 4}, {made_variant, 2}, {made_parent, parent}}),
            made},
-          {.name = "refused", .answers = {alloc, 0}, .holds = only(), .result = 0}});
-    play({"stage-z-01", 0x80132A1C, {parent, 0x102}, {}, {alloc, made}},
+          {.name = "refused", .answers = {resident_actor_alloc, 0}, .holds = only(), .result = 0}});
+    play({"stage-z-01", 0x80132A1C, {parent, 0x102}, {}, {resident_actor_alloc, made}},
          {{"launched",
            {},
            {},
-           {{alloc, 0, 2, 3, 16}},
+           {{resident_actor_alloc, 0, 2, 3, 16}},
            only({{behaviour, driver}, {made_kind, 5}, {made_variant, 2}, {made_parent, parent}}),
            5},
-          {.name = "refused", .answers = {alloc, 0}, .holds = only(), .result = 0x80130000}});
-    play({"stage-z-01", 0x80132A80, {}, {}, {alloc, made}},
-         {{"emitted", {}, {}, {{alloc, 0, 0, 3, 16}}, only({{behaviour, driver}, {made_kind, 8}}), made},
-          {.name = "refused", .answers = {alloc, 0}, .holds = only(), .result = 0}});
+          {.name = "refused", .answers = {resident_actor_alloc, 0}, .holds = only(), .result = 0x80130000}});
+    play({"stage-z-01", 0x80132A80, {}, {}, {resident_actor_alloc, made}},
+         {{"emitted", {}, {}, {{resident_actor_alloc, 0, 0, 3, 16}}, only({{behaviour, driver}, {made_kind, 8}}), made},
+          {.name = "refused", .answers = {resident_actor_alloc, 0}, .holds = only(), .result = 0}});
 }
 
 TEST(KindLoneSteps, RepeatTheDriversSteps) {
@@ -190,11 +191,12 @@ TEST(KindLoneSteps, RepeatTheDriversSteps) {
           {"early", {{stage, 1}, {progress, 0xFE}}, {}, {{resident_80051B70, self, 12, 85}}, only(picked_early)}});
     play({"stage-z-01", 0x80132B54, {self}},
          {{"clears its parent", {self.u32(0x10), parent}, {}, {}, only({self.u32(0x10), 0})}});
-    play({"stage-z-01", 0x80132B5C, {self}}, {{"random-pose set-up",
-                                               pose_given,
-                                               pose_draws,
-                                               {rand, {resident_80077B38, self, 0x80140E40, 17}, rand},
-                                               posed}});
+    play({"stage-z-01", 0x80132B5C, {self}},
+         {{"random-pose set-up",
+           pose_given,
+           pose_draws,
+           {resident_rand, {resident_80077B38, self, 0x80140E40, 17}, resident_rand},
+           posed}});
 }
 
 TEST(KindLoneSteps, ShowTheProgressCount) {
@@ -206,7 +208,7 @@ TEST(KindLoneSteps, ShowTheProgressCount) {
          {{"starts and changes state",
            {{state, 0}, {actor.u8(5), 0}},
            {},
-           {{resident_80074BF8, 12}, {change_state, actor, 226, 4}, shows},
+           {{resident_80074BF8, 12}, {resident_object_change_state, actor, 226, 4}, shows},
            only({{state, 2}, {progress_841, 0}, {timer, 16}, {run_gate, 1}, in_state_33})},
           {"starts",
            {state, 0},

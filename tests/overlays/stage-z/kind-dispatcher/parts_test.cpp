@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), first = record(2), second = record(3), third = record(4),
                  list = record(5);
-constexpr Address take_part = 0x8007AAE8, resident_80051B04 = 0x80051B04, rand = 0x8009A450,
+constexpr Address take_part = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_rand = 0x8009A450,
                   resident_80074590 = 0x80074590, resident_800517F8 = 0x800517F8, resident_800518FC = 0x800518FC;
 constexpr Place object_stack_count = mem.s16(0x800ED098), life = self.u8(4), count = self.u8(8),
                 variant = self.u8(0x5E), state = self.u8(5), timer = self.u16(0x40), run_gate = self.u8(1);
@@ -59,8 +59,8 @@ TEST(KindPartSetUps, BuildThreeParts) {
     const auto tilted = [&](int draw, int roll) {
         return Row{"tilted",
                    {},
-                   {{three_parts, {rand, draw}}},
-                   {rand, models(40, 41, 42)},
+                   {{three_parts, {resident_rand, draw}}},
+                   {resident_rand, models(40, 41, 42)},
                    {{self.u16(0x54), {0, 0, roll}},
                     {self.s16(0x2E), 14975},
                     {self.s16(0x32), -6416},

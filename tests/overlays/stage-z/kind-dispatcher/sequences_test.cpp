@@ -4,9 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), first = record(2), second = record(3), third = record(4), actor{0x800E7E80};
-constexpr Address resident_80074BF8 = 0x80074BF8, resident_800310F4 = 0x800310F4, change_state = 0x80054D14,
-                  show_progress_count = 0x801124AC, resident_800517F8 = 0x800517F8, resident_80074590 = 0x80074590,
-                  rand = 0x8009A450, resident_800518FC = 0x800518FC, resident_80077B5C = 0x80077B5C;
+constexpr Address resident_80074BF8 = 0x80074BF8, resident_800310F4 = 0x800310F4,
+                  resident_object_change_state = 0x80054D14, show_progress_count = 0x801124AC,
+                  resident_800517F8 = 0x800517F8, resident_80074590 = 0x80074590, resident_rand = 0x8009A450,
+                  resident_800518FC = 0x800518FC, resident_80077B5C = 0x80077B5C;
 constexpr Place state = self.u8(5), timer = self.u16(0x40), run_gate = self.u8(1), life = self.u8(4),
                 variant = self.u8(0x5E), progress_841 = mem.u8(0x800BF841), tick = mem.u16(0x1F80017C);
 
@@ -29,20 +30,20 @@ TEST(KindSequences, LeadThroughThreeObjectStates) {
               {},
               {{resident_80074BF8, 11},
                {resident_800310F4, 1555, -50},
-               {change_state, actor, 189, 4},
+               {resident_object_change_state, actor, 189, 4},
                {resident_800310F4, 1555, -50}},
               only({{state, 2}, {progress_841, 0}, {timer, 16}, held})},
              {"waits for the main actor", step(1, 0x801319F8), {}, {}, only()},
              {"rises",
               step(2, 0x80131A48) + Values{timer, 1},
               {},
-              {{change_state, actor, 190, 4}},
+              {{resident_object_change_state, actor, 190, 4}},
               only({{timer, 12}, {state, 3}, {actor.u8(6), 0}})},
              {"holds state 189", step(2, 0x80131A48) + Values{timer, 5}, {}, {}, only({timer, 4})},
              {"state 191",
               step(3, 0x80131A88) + Values{timer, 1},
               {},
-              {{change_state, actor, 191, 4}},
+              {{resident_object_change_state, actor, 191, 4}},
               only({{timer, 0}, {state, 4}, {actor.u8(6), 0}})},
              {"shows the count", step(4, 0x80131ACC), {}, shows, only({run_gate, 1})},
              {"past the steps", {{state, 5}, {tick, 0x20}}, {}, {{resident_800310F4, 1555, -50}}, only()},
@@ -57,7 +58,7 @@ TEST(KindSequences, LeadByVariant) {
              {"one object state",
               {{variant, 1}, {state, 0}, {actor.u8(5), 0}},
               {},
-              {{resident_80074BF8, 12}, {change_state, actor, 226, 4}, shows},
+              {{resident_80074BF8, 12}, {resident_object_change_state, actor, 226, 4}, shows},
               only({{state, 2}, {progress_841, 0}, {timer, 16}, {run_gate, 1}, held})},
              {"waits", {{variant, 1}, {state, 1}}, {}, shows, only({run_gate, 1})},
              {"the main actor is attached",
@@ -79,12 +80,12 @@ TEST(KindSequences, LeadByVariant) {
 
 TEST(KindArcs, ThreePartsArcAndGo) {
     const Values parts{{self.u32(0xC0), {first, second, third}}, {first.s16(4), 1000}, {third.s16(4), 1000}};
-    play({"stage-z-01", 0x80131C90, {self}, parts + Values{self.s16(0x32), 500}, {rand, {0x21, 0x3F}}},
+    play({"stage-z-01", 0x80131C90, {self}, parts + Values{self.s16(0x32), 500}, {resident_rand, {0x21, 0x3F}}},
          {
              {"launches",
               {{state, 0}, {variant, 2}},
               {},
-              {rand, rand, {resident_800518FC, self}},
+              {resident_rand, resident_rand, {resident_800518FC, self}},
               only({{state, 1},
                     {timer, 20},
                     {self.s16(0x4A), -1536},

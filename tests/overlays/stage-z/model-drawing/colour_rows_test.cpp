@@ -3,18 +3,21 @@
 namespace test {
 namespace {
 
-constexpr Address read_vram = 0x80081278, write_vram = 0x80081218, wait = 0x80080F6C, setup_move = 0x80083CE0;
+constexpr Address resident_read_vram_rect = 0x80081278, write_vram = 0x80081218, wait = 0x80080F6C,
+                  resident_setup_rect_primitive = 0x80083CE0;
 constexpr Record packets = record(1), table = record(4);
 
 /// A row of 16 colours as the read leaves it: the listed ones, then white.
-Answers row_of(std::initializer_list<Word> colours) { return {read_vram, sets({behind(a1).u16(0), colours})}; }
+Answers row_of(std::initializer_list<Word> colours) {
+    return {resident_read_vram_rect, sets({behind(a1).u16(0), colours})};
+}
 
 TEST(ColourRows, BlendTowardGrey) {
     const auto blend = [](int weight, std::initializer_list<Word> in, std::initializer_list<Word> out) {
         return Row{"weight",
                    {stack.u32(16), weight},
                    row_of(in),
-                   {{read_vram, halves({10, 20, 16, 1})},
+                   {{resident_read_vram_rect, halves({10, 20, 16, 1})},
                     {wait, 0},
                     {write_vram, halves({30, 40, 16, 1}), halves(out)},
                     {wait, 0}}};
@@ -68,10 +71,10 @@ TEST(ColourRows, BandsBringTheCopiesBack) {
                 {mem.u32(0x800ED8C8), table},
                 {table.u32(4 * 256), 0x12123456},
                 {table.u32(4 * 2047), 0x34000010}})
-        .answer(setup_move, [](Machine& m) { m.set(behind(a0).u32(0), 0x0B000000); });
+        .answer(resident_setup_rect_primitive, [](Machine& m) { m.set(behind(a0).u32(0), 0x0B000000); });
     machine.call(0x801351DC);
     const auto move = [](int number, int x, int y, int height, int to_x, int to_y) {
-        return Call{setup_move, packets + 24 * number, halves({x, y, 16, height}), to_x, to_y};
+        return Call{resident_setup_rect_primitive, packets + 24 * number, halves({x, y, 16, height}), to_x, to_y};
     };
     EXPECT_THAT(
         machine,

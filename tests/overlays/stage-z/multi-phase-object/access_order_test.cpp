@@ -7,7 +7,7 @@ namespace {
 constexpr Address run_phase = 0x80123318, driver = 0x80125BA4, choose = 0x80123108, step = 0x80122CD4,
                   resident_80049674 = 0x80049674, rise_phase = 0x80123880, hop_phase = 0x80123CE8,
                   computed_arc = 0x801240E4, jump = 0x801244DC, flight = 0x80124A64, aim_at = 0x801266E8,
-                  sin = 0x80083E80;
+                  resident_sin = 0x80083E80;
 constexpr Place speed = self.s16(0x44), accel = self.s16(0x4E), rise = self.s16(0x4A), gravity = self.s16(0x50),
                 fine_y = self.s32(0x30), heading = mem.u16(0x1F8001A0), turn_sense = self.u8(0x46), z = self.s16(0x36),
                 base = self.s16(0x80), fall = self.u8(0xBF), dive_cycle = self.u16(0x40), byte_9C3 = mem.u8(0x800BF9C3),
@@ -118,12 +118,12 @@ TEST(PhaseObjectOrder, TheArcsReadTheirHeightBeforeTheirRiseIsStored) {
     play({"stage-z-01", hop_phase, {self}, flying, {{0x80049250, 0}}},
          {{.name = "hopping up", .given = {sub_state, 2}, .accesses = {etc, store(probe_answer), arc, etc}},
           {.name = "coming down", .given = {sub_state, 3}, .accesses = {etc, store(probe_answer), arc, etc}}});
-    play({"stage-z-01", computed_arc, {self}, flying, {{0x80049250, 0}, {sin, 10}}},
+    play({"stage-z-01", computed_arc, {self}, flying, {{0x80049250, 0}, {resident_sin, 10}}},
          {{.name = "the arc", .given = {sub_state, 1}, .accesses = {etc, store(probe_answer), arc, etc}},
           {.name = "the sine hold: its height before its time",
            .given = {{sub_state, 2}, {dive_cycle, 5}},
-           .accesses = {etc, sin, load(fine_y), load(dive_cycle), store(dive_cycle, 4), store(fine_y, 0x100000 + 1280),
-                        etc}},
+           .accesses = {etc, resident_sin, load(fine_y), load(dive_cycle), store(dive_cycle, 4),
+                        store(fine_y, 0x100000 + 1280), etc}},
           {.name = "falling", .given = {sub_state, 3}, .accesses = {etc, load(sub_state), arc, etc}}});
     play({"stage-z-01", jump, {self}, flying, {{0x80049250, 0}}},
          {{.name = "jumping", .given = {sub_state, 1}, .accesses = {etc, load(sub_state), arc, etc}},

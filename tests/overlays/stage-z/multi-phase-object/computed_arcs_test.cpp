@@ -4,9 +4,9 @@
 namespace test::phase_object {
 namespace {
 
-constexpr Address computed_arc = 0x801240E4, arc_in_place = 0x801244DC, atan2 = 0x80085690, sin = 0x80083E80,
-                  effect = 0x8003116C, resident_8004766C = 0x8004766C, ground_probe = 0x80049250,
-                  floor_angles = 0x80049674, path_angles = 0x80049760;
+constexpr Address computed_arc = 0x801240E4, arc_in_place = 0x801244DC, resident_atan2 = 0x80085690,
+                  resident_sin = 0x80083E80, effect = 0x8003116C, resident_8004766C = 0x8004766C,
+                  ground_probe = 0x80049250, floor_angles = 0x80049674, path_angles = 0x80049760;
 constexpr Place speed = self.s16(0x44), rise = self.s16(0x4A), gravity = self.s16(0x50), fine_y = self.s32(0x30),
                 frames = self.s16(0x6A), hold_timer = self.u16(0x40), sine_angle = self.s16(0x42);
 
@@ -19,7 +19,7 @@ Scene scene(Address start, Values given = {}, Answers answers = {}) {
 }
 
 TEST(PhaseObjectArcs, SetOff) {
-    const Calls aiming{atan2, etc, {start_motion, self, motion_table, 3}};
+    const Calls aiming{resident_atan2, etc, {start_motion, self, motion_table, 3}};
     play(scene(computed_arc, {speed, 5}),
          {{"arc",
            {},
@@ -52,7 +52,7 @@ TEST(PhaseObjectArcs, SetOff) {
 TEST(PhaseObjectArcs, RiseHangAndFall) {
     const Values flying{{rise, -100}, {gravity, 50}, {fine_y, 0x100000}};
     const Calls contact{{resident_8004766C, self}, {ground_probe, self, 0, 64}};
-    play(scene(computed_arc, flying, {{step_probe, 3}, {ground_probe, 1}, {sin, 10}}),
+    play(scene(computed_arc, flying, {{step_probe, 3}, {ground_probe, 1}, {resident_sin, 10}}),
          {{"arc rises",
            {sub_state, 1},
            {},
@@ -65,12 +65,12 @@ TEST(PhaseObjectArcs, RiseHangAndFall) {
           {"holds",
            {{sub_state, 2}, {hold_timer, 60}, {sine_angle, 0}},
            {},
-           {{sin, 128}},
+           {{resident_sin, 128}},
            only({{hold_timer, 59}, {sine_angle, 128}, {fine_y, 0x100500}})},
           {"holds no longer",
            {{sub_state, 2}, {hold_timer, 1}, {sine_angle, 128}},
            {},
-           {{sin, 256}},
+           {{resident_sin, 256}},
            {{hold_timer, 0}, {sub_state, 3}, {gravity, 100}}},
           {"arc falls",
            {{sub_state, 3}, {rise, 300}},

@@ -4,9 +4,9 @@
 namespace test::phase_object {
 namespace {
 
-constexpr Address first_fixed_arc = 0x80124828, second_fixed_arc = 0x80124FE4, turn = 0x80077768, effect = 0x8003116C,
-                  resident_8004766C = 0x8004766C, ground_probe = 0x80049250, floor_angles = 0x80049674,
-                  path_angles = 0x80049760;
+constexpr Address first_fixed_arc = 0x80124828, second_fixed_arc = 0x80124FE4, resident_turn_direction = 0x80077768,
+                  effect = 0x8003116C, resident_8004766C = 0x8004766C, ground_probe = 0x80049250,
+                  floor_angles = 0x80049674, path_angles = 0x80049760;
 constexpr Place speed = self.s16(0x44), rise = self.s16(0x4A), gravity = self.s16(0x50), fine_y = self.s32(0x30),
                 spin = self.u16(0x58), sense = self.u8(0xBE);
 
@@ -15,11 +15,12 @@ Scene scene(Address start, Values given = {}, Answers answers = {}) {
 }
 
 TEST(PhaseObjectFixedArcs, SetOff) {
-    play(scene(first_fixed_arc, {{contact_bits, 0x21}, {self.s16(0x60), 99}, {speed, 5}}, {{turn, 0x301}}),
+    play(scene(first_fixed_arc, {{contact_bits, 0x21}, {self.s16(0x60), 99}, {speed, 5}},
+               {{resident_turn_direction, 0x301}}),
          {{"first arc",
            {},
            {},
-           {{turn, 0x210, 99, 0}, {resident_80074590, 139, 0, -40}},
+           {{resident_turn_direction, 0x210, 99, 0}, {resident_80074590, 139, 0, -40}},
            only({{sub_state, 1}, {rise, -9728}, {gravity, 512}, {sense, 1}, {speed, 0}})},
           {.name = "first arc, kind 66", .given = {self.u8(2), 66}, .holds = {speed, 0x6C0}},
           {.name = "beyond its steps", .given = {sub_state, 3}, .calls = {}, .holds = only()}});

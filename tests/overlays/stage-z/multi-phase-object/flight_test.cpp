@@ -4,10 +4,10 @@
 namespace test::phase_object {
 namespace {
 
-constexpr Address flight = 0x80124A64, resident_8006CBA8 = 0x8006CBA8, sin = 0x80083E80, cos = 0x80083F50,
-                  atan2 = 0x80085690, resident_8004766C = 0x8004766C, path_angles = 0x80049760,
-                  floor_angles = 0x80049674, ground_probe = 0x80049250, side_probe = 0x800495AC,
-                  resident_80031470 = 0x80031470, effect = 0x8003116C;
+constexpr Address flight = 0x80124A64, resident_8006CBA8 = 0x8006CBA8, resident_sin = 0x80083E80,
+                  resident_cos = 0x80083F50, resident_atan2 = 0x80085690, resident_8004766C = 0x8004766C,
+                  path_angles = 0x80049760, floor_angles = 0x80049674, ground_probe = 0x80049250,
+                  side_probe = 0x800495AC, resident_80031470 = 0x80031470, effect = 0x8003116C;
 constexpr Place speed = self.s16(0x44), mode = self.u8(0x46), pitch = self.s16(0x52), rise = self.s16(0x4A),
                 gravity = self.s16(0x50), timer = self.u16(0x40), fine_x = self.s32(0x2C), fine_y = self.s32(0x30),
                 fine_z = self.s32(0x34), heading = self.u16(0x56), input = main.u8(0x14A), hold = mem.u8(0x800E806C),
@@ -24,7 +24,7 @@ const Values steps{{mem.u32(0x80109BC4), {0x80124AAC, 0x80124B44, 0x80124B5C, 0x
                    {fine_z, 0}};
 
 Scene scene(Values given = {}, Answers answers = {}) {
-    const Answers usual{{cos, 4096}, {sin, 100}, {atan2, 0x345}};
+    const Answers usual{{resident_cos, 4096}, {resident_sin, 100}, {resident_atan2, 0x345}};
     return {"stage-z-01", flight, {self}, steps + given, {usual, answers}};
 }
 
@@ -38,19 +38,19 @@ TEST(PhaseObjectFlight, SetsOffTheWayItWasSent) {
 }
 
 TEST(PhaseObjectFlight, FliesUntilItHitsSomething) {
-    const Calls flying{{resident_8006CBA8, self + 0x2C}, {sin, 0}, {cos, 0}};
+    const Calls flying{{resident_8006CBA8, self + 0x2C}, {resident_sin, 0}, {resident_cos, 0}};
     const Calls tests{{resident_8004766C, self}, {path_angles, self}, {obstacles, self, 1}};
     const Values moved{{fine_y, 176000}, {fine_x, 56320}, {fine_z, -28160}, {self.u16(0x58), 0x200}};
     play(scene(), {{"straight on",
                     {sub_state, 2},
                     {},
-                    flying + Calls{{atan2, 28160, 56320}} + tests + Calls{{side_probe, self, 0, 0}},
+                    flying + Calls{{resident_atan2, 28160, 56320}} + tests + Calls{{side_probe, self, 0, 0}},
                     moved + Values{{heading, 0x345}, {sub_state, 2}, {contact_bits, 0}}},
                    {.name = "signalled first", .given = {sub_state, 1}, .holds = {{sub_state, 2}, {byte_841, 1}}},
                    {"steep, over ground",
                     {{sub_state, 2}, {mode, 8}, {heading, 7}, {pitch, 1024}},
                     {},
-                    Calls{resident_8006CBA8, {sin, 1024}, {cos, 1024}} + tests
+                    Calls{resident_8006CBA8, {resident_sin, 1024}, {resident_cos, 1024}} + tests
                         + Calls{{ground_probe, self, 0, 64}, {probe, self, 72, 0}},
                     {{heading, 7}, {contact_bits, 0}}},
                    {"steep, onto ground",
@@ -89,7 +89,7 @@ TEST(PhaseObjectFlight, ReboundsAndFallsBack) {
          {{"rebounds",
            {},
            {},
-           {cos, atan2, {probe, self, 72, 0}},
+           {resident_cos, resident_atan2, {probe, self, 72, 0}},
            {{timer, 5},
             {self.u8(0), 3},
             {speed, 8},
@@ -100,7 +100,7 @@ TEST(PhaseObjectFlight, ReboundsAndFallsBack) {
             {gravity, 512},
             {fine_y, -9728 * 256}}},
           {.name = "rebounds from backward", .given = {{mode, 1}, {pitch, 2048}}, .holds = {{mode, 0}, {pitch, 0}}},
-          {"rebounds from steep", {{mode, 9}, {pitch, 1024}}, {}, {cos, probe}, {{mode, 9}, {pitch, 1024}}},
+          {"rebounds from steep", {{mode, 9}, {pitch, 1024}}, {}, {resident_cos, probe}, {{mode, 9}, {pitch, 1024}}},
           {.name = "waits",
            .given = {{sub_state, 4}, {timer, 2}, {rise, -100}},
            .holds = {{timer, 1}, {sub_state, 4}, {gate, 2}, {byte_841, 1}}},
@@ -119,7 +119,7 @@ TEST(PhaseObjectFlight, ReboundsAndFallsBack) {
 }
 
 TEST(PhaseObjectFlight, LandsAndGoesBackToItsActiveState) {
-    const Calls across{{cos, 0}, {atan2, 28160, 56320}, {probe, self, 72, 0}};
+    const Calls across{{resident_cos, 0}, {resident_atan2, 28160, 56320}, {probe, self, 72, 0}};
     const Calls contact{{resident_8004766C, self}, {ground_probe, self, 0, 64}};
     play(scene({{sub_state, 5}, {rise, 600}, {gravity, 512}, {mem.u16(0x1F8001A0), 0x900}},
                {{ground_probe, 1}, {chooser, 0x107}}),

@@ -4,7 +4,8 @@
 namespace test::phase_object {
 namespace {
 
-constexpr Address first = 0x801251F4, second = 0x80125560, sin = 0x80083E80, cos = 0x80083F50, atan2 = 0x80085690;
+constexpr Address first = 0x801251F4, second = 0x80125560, resident_sin = 0x80083E80, resident_cos = 0x80083F50,
+                  resident_atan2 = 0x80085690;
 constexpr Record view_record{0x800E8008};
 constexpr Place timer = self.u16(0x40), glide_x = self.s16(0x4E), glide_y = self.s16(0x50), glide_z = self.s16(0x52),
                 fine_x = self.s32(0x2C), fine_y = self.s32(0x30), fine_z = self.s32(0x34), due = mem.u8(0x800BF9C9),
@@ -27,13 +28,13 @@ TEST(PhaseObjectGlides, FirstFliesOnThenGlidesToItsPoint) {
           first,
           {self},
           placed + Values{{self.s16(0x6E), {93, 250, 400}}},
-          {{sin, 0}, {cos, 4096}, {atan2, 0x123}}},
+          {{resident_sin, 0}, {resident_cos, 4096}, {resident_atan2, 0x123}}},
          {{"flies on",
            {{self.s16(0x44), 16}, {self.s16(0x48), 1}},
            {},
-           {{sin, 0, 1}, {cos, 0}, {atan2, 0, 4096}},
+           {{resident_sin, 0, 1}, {resident_cos, 0}, {resident_atan2, 0, 4096}},
            {{sub_state, 1}, {fine_x, 0x00640000 + 4096}, {self.u16(0x56), 0x123}}},
-          {"flies on steeply", {self.u8(0x46), 8}, {}, {sin, cos}, {self.u16(0x56), 0}},
+          {"flies on steeply", {self.u8(0x46), 8}, {}, {resident_sin, resident_cos}, {self.u16(0x56), 0}},
           {.name = "waits", .given = {sub_state, 1}, .holds = only(watched(288, 512))},
           {.name = "waits, later on",
            .given = {{sub_state, 1}, {progress_800BF854, 3}},

@@ -4,7 +4,7 @@
 namespace test::phase_object {
 namespace {
 
-constexpr Address phase = 0x80123CE8, atan2 = 0x80085690, effect = 0x8003116C, resident_8004766C = 0x8004766C,
+constexpr Address phase = 0x80123CE8, resident_atan2 = 0x80085690, effect = 0x8003116C, resident_8004766C = 0x8004766C,
                   ground_probe = 0x80049250, floor_angles = 0x80049674, path_angles = 0x80049760;
 constexpr Place speed = self.s16(0x44), rise = self.s16(0x4A), gravity = self.s16(0x50), fine_y = self.s32(0x30),
                 game_wide_word = mem.s32(0x800BF85C), frames = self.s16(0x6A), hops = self.u16(0x40);
@@ -18,24 +18,25 @@ Scene scene(Values given = {}, Answers answers = {}) {
 }
 
 TEST(PhaseObjectHop, SetsOffAndLaunchesEachHop) {
-    play(scene({hops, 2}), {{"first",
-                             {},
-                             {},
-                             {atan2, etc, {start_motion, self, motion_table, 3}, {resident_80074590, 138, 0, -20}},
-                             {{sub_state, 2}, {hops, 0}, {frames, 31}, {rise, -6936}, {speed, 2807}, {gravity, 223}}},
-                            {"a later one",
-                             {{sub_state, 1}, {level, 6}},
-                             {},
-                             {resident_80074590},
-                             {{sub_state, 2}, {hops, 2}, {frames, 13}, {rise, -16541}, {speed, 6695}, {gravity, 1272}}},
-                            {"at the top level", {{sub_state, 1}, {level, 7}}, {}, {resident_80074590}, {frames, 13}},
-                            {.name = "in another zone", .given = {{sub_state, 1}, {zone, 5}}, .holds = {sub_state, 2}},
-                            {"no frames at all",
-                             {{sub_state, 1}, {game_wide_word, 31}},
-                             {},
-                             {resident_80074590},
-                             {{frames, 0}, {rise, 1}, {speed, -1}, {gravity, 1}}},
-                            {.name = "beyond its steps", .given = {sub_state, 4}, .calls = {}, .holds = only()}});
+    play(scene({hops, 2}),
+         {{"first",
+           {},
+           {},
+           {resident_atan2, etc, {start_motion, self, motion_table, 3}, {resident_80074590, 138, 0, -20}},
+           {{sub_state, 2}, {hops, 0}, {frames, 31}, {rise, -6936}, {speed, 2807}, {gravity, 223}}},
+          {"a later one",
+           {{sub_state, 1}, {level, 6}},
+           {},
+           {resident_80074590},
+           {{sub_state, 2}, {hops, 2}, {frames, 13}, {rise, -16541}, {speed, 6695}, {gravity, 1272}}},
+          {"at the top level", {{sub_state, 1}, {level, 7}}, {}, {resident_80074590}, {frames, 13}},
+          {.name = "in another zone", .given = {{sub_state, 1}, {zone, 5}}, .holds = {sub_state, 2}},
+          {"no frames at all",
+           {{sub_state, 1}, {game_wide_word, 31}},
+           {},
+           {resident_80074590},
+           {{frames, 0}, {rise, 1}, {speed, -1}, {gravity, 1}}},
+          {.name = "beyond its steps", .given = {sub_state, 4}, .calls = {}, .holds = only()}});
 }
 
 TEST(PhaseObjectHop, RisesFallsAndLandsUpToThreeTimes) {

@@ -4,7 +4,7 @@
 namespace test::phase_object {
 namespace {
 
-constexpr Address phase = 0x80123880, atan2 = 0x80085690, effect = 0x8003116C, resident_8004766C = 0x8004766C,
+constexpr Address phase = 0x80123880, resident_atan2 = 0x80085690, effect = 0x8003116C, resident_8004766C = 0x8004766C,
                   ground_probe = 0x80049250, floor_angles = 0x80049674, path_angles = 0x80049760;
 constexpr Place speed = self.s16(0x44), accel = self.s16(0x4E), rise = self.s16(0x4A), gravity = self.s16(0x50),
                 fine_y = self.s32(0x30), game_wide_word = mem.s32(0x800BF85C), frames = self.s16(0x6A),
@@ -22,13 +22,13 @@ TEST(PhaseObjectRise, SetsOffUpward) {
     play(scene(), {{"toward",
                     {},
                     {},
-                    {atan2, etc, {start_motion, self, motion_table, 3}, {resident_80074590, 138, 0, -20}},
+                    {resident_atan2, etc, {start_motion, self, motion_table, 3}, {resident_80074590, 138, 0, -20}},
                     {{sub_state, 1}, {frames, 31}, {speed, 0}, {accel, 412}, {rise, -9017}, {gravity, 290}}},
                    {.name = "a high level",
                     .given = {level, 6},
                     .holds = {{frames, 13}, {accel, 984}, {rise, -21504}, {gravity, 1654}}},
                    {.name = "its top", .given = {level, 7}, .holds = {frames, 13}},
-                   {"in another zone", {zone, 5}, {}, {atan2, etc, start_motion}},
+                   {"in another zone", {zone, 5}, {}, {resident_atan2, etc, start_motion}},
                    {.name = "no frames at all",
                     .given = {game_wide_word, 31},
                     .holds = {{frames, 0}, {accel, -1}, {rise, 1}, {gravity, 1}}},

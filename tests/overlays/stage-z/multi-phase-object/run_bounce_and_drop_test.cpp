@@ -4,9 +4,9 @@
 namespace test::phase_object {
 namespace {
 
-constexpr Address phase = 0x80123318, atan2 = 0x80085690, turn = 0x80077768, resident_8004130C = 0x8004130C,
-                  effect = 0x8003116C, resident_8004766C = 0x8004766C, ground_probe = 0x80049250,
-                  floor_angles = 0x80049674, path_angles = 0x80049760;
+constexpr Address phase = 0x80123318, resident_atan2 = 0x80085690, resident_turn_direction = 0x80077768,
+                  resident_8004130C = 0x8004130C, effect = 0x8003116C, resident_8004766C = 0x8004766C,
+                  ground_probe = 0x80049250, floor_angles = 0x80049674, path_angles = 0x80049760;
 constexpr Place speed = self.s16(0x44), accel = self.s16(0x4E), rise = self.s16(0x4A), gravity = self.s16(0x50),
                 fine_y = self.s32(0x30), game_wide_word = mem.s32(0x800BF85C), heading = mem.u16(0x1F8001A0),
                 slope = mem.u16(0x1F8001A2), sense = self.u8(0xBE), turn_sense = self.u8(0x46);
@@ -24,11 +24,13 @@ TEST(PhaseObjectRun, SetsOffTowardOrAwayFromTheMainActor) {
                         {main.s16(0x2E), 130},
                         {main.s16(0x36), 150},
                         {self.s16(0x60), 77}};
-    const Calls aiming{
-        {atan2, 50, 30}, {turn, 0x123, 77, 0}, {resident_8004130C, self, 0}, {start_motion, self, motion_table, 2}};
-    play(scene(placed, {{atan2, 0x10123}, {turn, 0x1F1}}),
+    const Calls aiming{{resident_atan2, 50, 30},
+                       {resident_turn_direction, 0x123, 77, 0},
+                       {resident_8004130C, self, 0},
+                       {start_motion, self, motion_table, 2}};
+    play(scene(placed, {{resident_atan2, 0x10123}, {resident_turn_direction, 0x1F1}}),
          {{"toward", {}, {}, aiming, {{sub_state, 1}, {sense, 0xF1}, {turn_sense, 0xF1}, {speed, 9929}, {accel, -300}}},
-          {"away", {aim, 1}, {}, {{atan2, -50, -30}, etc}},
+          {"away", {aim, 1}, {}, {{resident_atan2, -50, -30}, etc}},
           {.name = "a high level", .given = {level, 18}, .holds = {{speed, 21845}, {accel, -1456}}},
           {.name = "its top", .given = {level, 40}, .holds = {{speed, 21845}, {accel, -1456}}},
           {.name = "word 13, level 0",

@@ -6,8 +6,9 @@ namespace {
 
 constexpr Address collision = 0x8012640C, landing = 0x801264D0, travel = 0x80126598, distance = 0x80126664,
                   aim_at = 0x801266E8, resident_8004766C = 0x8004766C, path_angles = 0x80049760,
-                  floor_angles = 0x80049674, ground_probe = 0x80049250, side_probe = 0x800495AC, sin = 0x80083E80,
-                  cos = 0x80083F50, atan2 = 0x80085690, turn = 0x80077768, resident_8004130C = 0x8004130C;
+                  floor_angles = 0x80049674, ground_probe = 0x80049250, side_probe = 0x800495AC,
+                  resident_sin = 0x80083E80, resident_cos = 0x80083F50, resident_atan2 = 0x80085690,
+                  resident_turn_direction = 0x80077768, resident_8004130C = 0x8004130C;
 constexpr Record other = record(1);
 constexpr Place mode = self.u8(0x46), heading = self.u16(0x56), spin = self.u16(0x58);
 
@@ -54,19 +55,27 @@ TEST(PhaseObjectSupport, TravelStep) {
                         {self.s16(0x52), 99},
                         {spin, 0xFF00},
                         {self.s32(0x2C), {0, 0, 0}}};
-    play({"stage-z-01", travel, {self, 0}, moving, {{sin, 10}, {cos, 4096}, {atan2, 0x10123}}},
+    play({"stage-z-01",
+          travel,
+          {self, 0},
+          moving,
+          {{resident_sin, 10}, {resident_cos, 4096}, {resident_atan2, 0x10123}}},
          {{"up and across",
            {},
            {},
-           {{sin, 99}, {cos, 99}, {atan2, 4096, 8192}},
+           {{resident_sin, 99}, {resident_cos, 99}, {resident_atan2, 4096, 8192}},
            only({{spin, 0x100},
                  {self.s32(0x30), 2560},
                  {self.s32(0x2C), 8192},
                  {self.s32(0x34), -4096},
                  {heading, 0x123}})},
-          {"across only", {a1, 1}, {}, {cos, atan2}, {self.s32(0x30), 0}},
-          {"steeply", {mode, 8}, {}, {sin, cos}, {heading, 0}},
-          {"standing", {self.s16(0x44), 0}, {}, {sin, cos, {atan2, 0, 0}}, {{self.s32(0x2C), 0}, {spin, 0x100}}}});
+          {"across only", {a1, 1}, {}, {resident_cos, resident_atan2}, {self.s32(0x30), 0}},
+          {"steeply", {mode, 8}, {}, {resident_sin, resident_cos}, {heading, 0}},
+          {"standing",
+           {self.s16(0x44), 0},
+           {},
+           {resident_sin, resident_cos, {resident_atan2, 0, 0}},
+           {{self.s32(0x2C), 0}, {spin, 0x100}}}});
 }
 
 TEST(PhaseObjectSupport, DistanceAndAim) {
@@ -78,19 +87,22 @@ TEST(PhaseObjectSupport, DistanceAndAim) {
                         {other.s16(0x2E), 130},
                         {other.s16(0x36), 150},
                         {self.s16(0x60), 5}};
-    play({"stage-z-01", aim_at, {self, other, 0}, placed, {{atan2, 0x10123}, {turn, 0x202}}},
-         {{"toward",
-           {},
-           {},
-           {{atan2, 50, 30}, {turn, 0x123, 5, 0}, {resident_8004130C, self, 0, with({self.u8(0xBE), 2})}},
-           only({{self.u8(0xBE), 2}, {mode, 2}}),
-           2},
-          {"away", {a2, 1}, {}, {{atan2, -50, -30}, etc}},
-          {.name = "its turn changed on the way",
-           .given = {},
-           .answers = {{resident_8004130C, sets({self.u8(0xBE), 9}, 0)}},
-           .holds = {mode, 9},
-           .result = 9}});
+    play(
+        {"stage-z-01", aim_at, {self, other, 0}, placed, {{resident_atan2, 0x10123}, {resident_turn_direction, 0x202}}},
+        {{"toward",
+          {},
+          {},
+          {{resident_atan2, 50, 30},
+           {resident_turn_direction, 0x123, 5, 0},
+           {resident_8004130C, self, 0, with({self.u8(0xBE), 2})}},
+          only({{self.u8(0xBE), 2}, {mode, 2}}),
+          2},
+         {"away", {a2, 1}, {}, {{resident_atan2, -50, -30}, etc}},
+         {.name = "its turn changed on the way",
+          .given = {},
+          .answers = {{resident_8004130C, sets({self.u8(0xBE), 9}, 0)}},
+          .holds = {mode, 9},
+          .result = 9}});
 }
 
 }  // namespace

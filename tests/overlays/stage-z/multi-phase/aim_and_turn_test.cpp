@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), linked = record(1), shot = record(2);
 constexpr Place pose = self.s16(0x70), listed = self.s16(0x7C), heading = self.u16(0x56), target = self.s16(0x6C),
                 state = self.s16(0x72), busy = self.s16(0x68), sense = self.u8(0xBE), spin = self.u16(0x58);
-constexpr Address isqrt = 0x80084080, atan2 = 0x80085690, spawn = 0x8011632C, resident_80077CFC = 0x80077CFC,
-                  turn_direction = 0x80077768;
+constexpr Address resident_isqrt = 0x80084080, resident_atan2 = 0x80085690, spawn = 0x8011632C,
+                  resident_80077CFC = 0x80077CFC, resident_turn_direction = 0x80077768;
 
 TEST(MultiPhaseAim, PicksAPoseOrFires) {
     const Values aiming{{listed, 1}, {self.u32(0xC4), linked}, {mem.u8(0x8013E1EC), 77}};
@@ -30,11 +30,15 @@ TEST(MultiPhaseAim, PicksAPoseOrFires) {
     for (const Case c : {Case{-769, 0}, Case{-768, 1}, Case{-257, 1}, Case{-256, 2}, Case{255, 2}, Case{256, 3},
                          Case{767, 3}, Case{768, 4}}) {
         SCOPED_TRACE(c.angle);
-        play({"stage-z-01", 0x8011B9EC, {self, 2}, aiming + Values{pose, -1}, {{atan2, c.angle}, {isqrt, 0x12345}}},
+        play({"stage-z-01",
+              0x8011B9EC,
+              {self, 2},
+              aiming + Values{pose, -1},
+              {{resident_atan2, c.angle}, {resident_isqrt, 0x12345}}},
              {{"by the main actor's elevation",
                {{mem.s16(0x800E7EB2), 100}, {mem.s16(0x800E7EAE), 3}, {mem.s16(0x800E7EB6), 4}},
                {},
-               {{isqrt, 25}, {atan2, 100, 0x2345}, {resident_80077CFC, self, 0x80141E14, any, 8}},
+               {{resident_isqrt, 25}, {resident_atan2, 100, 0x2345}, {resident_80077CFC, self, 0x80141E14, any, 8}},
                {{pose, 10 + c.column}},
                1}});
     }
@@ -62,7 +66,7 @@ TEST(MultiPhaseTurn, TurnsHalfACircle) {
              {"starts backwards",
               {{state, 0}, {heading, 1000}, {sense, 1}},
               {},
-              {{turn_direction, 0, 1000, 1}},
+              {{resident_turn_direction, 0, 1000, 1}},
               only({{self.u16(0x4E), 0xFF00}, {target, 1000 - 0x800}, {busy, 1}, {state, 1}, {heading, 1000 - 256}}),
               0},
              {"ends backwards unwrapped",

@@ -4,28 +4,30 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), model = record(1), effect_position = record(0) + 0x2C;
-constexpr Address turn = 0x80077768, sine = 0x80083E80, cosine = 0x80083F50, contact_test = 0x800495DC;
+constexpr Address resident_turn_direction = 0x80077768, resident_sin = 0x80083E80, resident_cos = 0x80083F50,
+                  contact_test = 0x800495DC;
 
 TEST(MultiPhaseFlight, IsThrownAndFlies) {
     const Values thrown{{self.u32(0xC0), model}, {self.u8(0x2B), 2}, {self.s16(0x56), 0}, {self.u8(0x1B), 0x40}};
-    const Calls set_up{{0x80051B04, model, 25, 8}, {0x80077C40, self, 0x80141E14, 29}, {turn, 32, 0, 0}};
+    const Calls set_up{
+        {0x80051B04, model, 25, 8}, {0x80077C40, self, 0x80141E14, 29}, {resident_turn_direction, 32, 0, 0}};
     const Values started{{self.u8(0x1B), 0}, {self.s16(0x4A), -0x200}, {self.s16(0x44), 0x1000}, {self.u8(6), 1}};
-    play({"stage-z-01", 0x8011C790, {self}, thrown, {{cosine, 4096}, {sine, 1}}},
+    play({"stage-z-01", 0x8011C790, {self}, thrown, {{resident_cos, 4096}, {resident_sin, 1}}},
          {
              {"along the heading",
               {},
-              {turn, 0},
-              set_up + Calls{cosine, sine},
+              {resident_turn_direction, 0},
+              set_up + Calls{resident_cos, resident_sin},
               only(started + Values{{self.s16(0x48), 256}, {self.s16(0x4C), -1}})},
              {"against it",
               {},
-              {turn, 1},
-              set_up + Calls{cosine, sine},
+              {resident_turn_direction, 1},
+              set_up + Calls{resident_cos, resident_sin},
               only(started + Values{{self.s16(0x48), -256}, {self.s16(0x4C), 0}})},
              {"tinted",
               {self.u8(5), 8},
-              {turn, 0},
-              set_up + Calls{cosine, sine, {0x80077E20, self, 240, 80, 80}},
+              {resident_turn_direction, 0},
+              set_up + Calls{resident_cos, resident_sin, {0x80077E20, self, 240, 80, 80}},
               started},
              {"past its steps", {self.u8(6), 2}, {}, {}, only()},
          });

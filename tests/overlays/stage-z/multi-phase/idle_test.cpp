@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place phase = self.u8(5), step = self.u8(6), timer = self.u16(0x40), busy = self.s16(0x68);
-constexpr Address range = 0x8011BCB0, support = 0x8011C1D4, move = 0x8011BFA4, rand = 0x8009A450,
+constexpr Address range = 0x8011BCB0, support = 0x8011C1D4, move = 0x8011BFA4, resident_rand = 0x8009A450,
                   resident_80077CFC = 0x80077CFC, turn = 0x8011BB94;
 const Calls tests{{range, self}, {support, self, 0}, {move, self, 0}};
 
@@ -23,15 +23,15 @@ TEST(MultiPhaseIdle, PausesTurnsAndPoses) {
              {"a pause from 0", {timer, 0}, {}, tests, only({timer, 0xFFFF})},
              {"turns",
               {timer, 1},
-              {rand, 0x104},
-              tests + Calls{rand},
+              {resident_rand, 0x104},
+              tests + Calls{resident_rand},
               only({{timer, 30 + 4}, {step, 2}, {self.s16(0x72), 0}})},
              {"poses",
               {timer, 1},
-              {rand, 0x3F},
-              tests + Calls{rand, {resident_80077CFC, self, 0x80141E14, 30, 2}},
+              {resident_rand, 0x3F},
+              tests + Calls{resident_rand, {resident_80077CFC, self, 0x80141E14, 30, 2}},
               only({{timer, 93}, {step, 1}})},
-             {"pauses again", {timer, 1}, {rand, 0x42}, tests + Calls{rand}, only({timer, 32})},
+             {"pauses again", {timer, 1}, {resident_rand, 0x42}, tests + Calls{resident_rand}, only({timer, 32})},
              {"ends the pose",
               {{step, 1}, {timer, 1}},
               {},

@@ -6,7 +6,8 @@ namespace {
 constexpr Record self = record(0), model = record(1), linked = record(2);
 constexpr Place step = self.u8(6), timer = self.u16(0x40), second = self.u16(0x42), mode = self.u8(0xBF),
                 rise = self.s16(0x4A), spin = self.u16(0x58), rate = self.s16(0x52);
-constexpr Address move = 0x8011BFA4, turn = 0x80077768, range = 0x8011BCB0, resident_8004766C = 0x8004766C;
+constexpr Address move = 0x8011BFA4, resident_turn_direction = 0x80077768, range = 0x8011BCB0,
+                  resident_8004766C = 0x8004766C;
 
 TEST(MultiPhaseLaunch, IsLaunched) {
     const Values ready{{self.u32(0xC0), model},      {self.u8(0x2B), 3}, {self.s16(0x72), 0},
@@ -20,8 +21,11 @@ TEST(MultiPhaseLaunch, IsLaunched) {
          {
              {"thrown",
               {},
-              {turn, {1, 0}},
-              start + Calls{{turn, 48, 0x900, 1}, {turn, 48, 0x100, 1}, {0x80077E20, self, 240, 80, 80}},
+              {resident_turn_direction, {1, 0}},
+              start
+                  + Calls{{resident_turn_direction, 48, 0x900, 1},
+                          {resident_turn_direction, 48, 0x100, 1},
+                          {0x80077E20, self, 240, 80, 80}},
               only({{self.u8(0x1B), 0x40},
                     {self.s16(0x72), -1},
                     {self.u16(0x56), 0x100},
@@ -36,8 +40,8 @@ TEST(MultiPhaseLaunch, IsLaunched) {
                     {step, 1}})},
              {"already detached, no turn",
               {{self.u8(0x1B), 0x40}, {self.s16(0x72), -1}, {self.u16(0x56), 0x234}},
-              {turn, {0, 1}},
-              {{0x80051B04, model, 25, 8}, etc, {turn, 48, 0x234, 1}, etc},
+              {resident_turn_direction, {0, 1}},
+              {{0x80051B04, model, 25, 8}, etc, {resident_turn_direction, 48, 0x234, 1}, etc},
               {{self.u16(0x56), 0x234}, {self.s16(0x44), -0x900}, {rate, -0x100}}},
              {"past its steps", {step, 4}, {}, {}, only()},
          });

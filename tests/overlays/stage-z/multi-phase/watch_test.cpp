@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Place phase = self.u8(5), step = self.u8(6), timer = self.u16(0x40), busy = self.s16(0x68);
 constexpr Address move = 0x8011BFA4, range = 0x8011BCB0, resident_80077CFC = 0x80077CFC, support = 0x8011C1D4,
-                  aim = 0x8011B9EC, facing = 0x8011CB08, turn = 0x8011BB94, rand = 0x8009A450;
+                  aim = 0x8011B9EC, facing = 0x8011CB08, turn = 0x8011BB94, resident_rand = 0x8009A450;
 const Calls common{{move, self, 0}, {range, self}, {support, self, 1}, {aim, self, 0}};
 
 TEST(MultiPhaseWatch, FacesPausesAndChooses) {
@@ -36,23 +36,23 @@ TEST(MultiPhaseWatch, FacesPausesAndChooses) {
               only({{timer, 1}, {self.u8(0xBE), 1}, {step, 2}})},
              {"fires, middle range",
               {{step, 2}, {timer, 1}},
-              {rand, 9},
-              common + Calls{rand},
+              {resident_rand, 9},
+              common + Calls{resident_rand},
               only({{timer, 0}, {phase, 3}, {step, 0}})},
              {"keeps watching, middle range",
               {{step, 2}, {timer, 1}},
-              {rand, 10},
-              common + Calls{rand},
+              {resident_rand, 10},
+              common + Calls{resident_rand},
               only({{timer, 60}, {step, 3}})},
              {"fires, near",
               {{step, 2}, {timer, 1}},
-              {{range, 2}, {rand, 13}},
-              {etc, rand},
+              {{range, 2}, {resident_rand, 13}},
+              {etc, resident_rand},
               only({{timer, 0}, {phase, 3}, {step, 0}})},
              {"range class 0x80 does not fire",
               {{step, 2}, {timer, 1}},
-              {{range, 0x80}, {rand, 0}},
-              {etc, rand},
+              {{range, 0x80}, {resident_rand, 0}},
+              {etc, resident_rand},
               only({{timer, 60}, {step, 3}})},
              {"pausing", {{step, 3}, {timer, 2}}, {}, common, only({timer, 1})},
              {"paused", {{step, 3}, {timer, 1}}, {}, common, only({{timer, 0}, {step, 0}})},

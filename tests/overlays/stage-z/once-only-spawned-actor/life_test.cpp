@@ -6,18 +6,23 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2);
-constexpr Address alloc = 0x80072DDC, resident_80077B38 = 0x80077B38, follow_with_bob = 0x80126B34, hop = 0x80126CD4,
-                  resident_8007778C = 0x8007778C, call_80077B5C = 0x80077B5C, resident_8004766C = 0x8004766C,
-                  ground = 0x80049250, effect = 0x8003116C, resident_8004D4C4 = 0x8004D4C4,
-                  resident_8004B0D8 = 0x8004B0D8, resident_8007A624 = 0x8007A624;
+constexpr Address resident_actor_alloc = 0x80072DDC, resident_80077B38 = 0x80077B38, follow_with_bob = 0x80126B34,
+                  hop = 0x80126CD4, resident_8007778C = 0x8007778C, call_80077B5C = 0x80077B5C,
+                  resident_8004766C = 0x8004766C, ground = 0x80049250, effect = 0x8003116C,
+                  resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8, resident_8007A624 = 0x8007A624;
 constexpr Place once_only_gate = mem.u8(0x800BFA49), drop_bits = mem.u8(0x800BF9CC), mode = self.u8(3),
                 main_state = self.u8(4), state = self.u8(5), sub_mode = self.u8(0x5E);
 
 TEST(OnceOnlySpawnedActor, IsMadeOnlyOnce) {
-    play({"stage-z-01", 0x80127168, {parent, 0}, {}, {{alloc, made}}},
-         {{"made", {}, {}, {{alloc, parent, 0, 2, 80}}, only({{made.u32(0x1C), 0x80126E4C}, {made.u8(3), 0}}), made},
+    play({"stage-z-01", 0x80127168, {parent, 0}, {}, {{resident_actor_alloc, made}}},
+         {{"made",
+           {},
+           {},
+           {{resident_actor_alloc, parent, 0, 2, 80}},
+           only({{made.u32(0x1C), 0x80126E4C}, {made.u8(3), 0}}),
+           made},
           {.name = "made to hop", .given = {a1, 1}, .holds = {made.u8(3), 1}, .result = made},
-          {"allocation failing", {}, {{alloc, 0}}, {alloc}, only(), 0},
+          {"allocation failing", {}, {{resident_actor_alloc, 0}}, {resident_actor_alloc}, only(), 0},
           {.name = "once-only gate set", .given = {once_only_gate, 1}, .holds = only(), .result = 0}});
 }
 

@@ -5,7 +5,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), part = record(2);
-constexpr Address resident_80051D90 = 0x80051D90, rand = 0x8009A450, resident_8004766C = 0x8004766C,
+constexpr Address resident_80051D90 = 0x80051D90, resident_rand = 0x8009A450, resident_8004766C = 0x8004766C,
                   ground = 0x80049250, effect = 0x8003116C;
 constexpr Place state = self.u8(5), speed = self.s16(0x50), acceleration = self.s16(0x52), offset = self.s16(0x6C),
                 rise = self.s16(0x4A), fine_y = self.s32(0x30);
@@ -52,8 +52,8 @@ TEST(OnceOnlySpawnedActorMovement, BobsOnItsParent) {
 TEST(OnceOnlySpawnedActorMovement, Hops) {
     const Values hopping{{self.s16(0x84), {80, 144}}, {fine_y, 0x60000}, {self.s16(0x2E), 5}, {self.s16(0x36), 7}};
     play({"stage-z-01", 0x80126CD4, {self}, hopping, {{ground, 1}}},
-         {{"a strong one", {}, {{rand, -3}}, {rand}, only({{state, 1}, {rise, -5120}, {speed, 384}})},
-          {"a weak one", {}, {{rand, -4}}, {rand}, only({{state, 1}, {rise, -3072}, {speed, 512}})},
+         {{"a strong one", {}, {{resident_rand, -3}}, {resident_rand}, only({{state, 1}, {rise, -5120}, {speed, 384}})},
+          {"a weak one", {}, {{resident_rand, -4}}, {resident_rand}, only({{state, 1}, {rise, -3072}, {speed, 512}})},
           {.name = "rises",
            .given = {{state, 1}, {rise, -512}, {speed, 512}},
            .holds = only({{rise, 0}, {fine_y, 0x60000 - 512 * 256}})},

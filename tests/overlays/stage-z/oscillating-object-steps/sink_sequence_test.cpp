@@ -5,7 +5,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), part = record(2);
-constexpr Address cos = 0x80083F50, resident_80074590 = 0x80074590, effect = 0x8003116C;
+constexpr Address resident_cos = 0x80083F50, resident_80074590 = 0x80074590, effect = 0x8003116C;
 constexpr Place step = self.u8(6), left = self.u16(0x40), rises = self.u16(0x42), angle = self.u16(0x50);
 constexpr Place factor = self.u16(0xBA), kind_bits = mem.u8(0x800BF9C9);
 
@@ -22,47 +22,48 @@ const Values setting{{mem.u32(0x80109E1C), {0x8012CE74, 0x8012CE84, 0x8012CF0C, 
                      {self.u8(3), 3}};
 
 TEST(SinkSequence, TurnsPulsesAndSinks) {
-    const Scene scene{"stage-z-01", 0x8012CE34, {self}, setting, {{cos, 400}}};
+    const Scene scene{"stage-z-01", 0x8012CE34, {self}, setting, {{resident_cos, 400}}};
     const Calls effect_call{
         {effect, 1548, frame(40) + 16, -50, with({{(frame(40) + 16).u16(2), 7}, {(frame(40) + 16).u16(6), 8}})}};
-    play(scene, {{"start", {angle, 99}, {}, {{cos, 128}}, only({{angle, 128}, {step, 1}, {factor, 4196}})},
-                 {"turning", {{step, 1}, {angle, 1024}}, {}, {{cos, 1152}}, only({{angle, 1152}, {factor, 4196}})},
-                 {"turned",
-                  {{step, 1}, {angle, 2944}},
-                  {},
-                  {cos, {resident_80074590, 133, 0, 0}},
-                  only({{angle, 3072},
-                        {factor, 4196},
-                        {left, 8},
-                        {rises, 0},
-                        {step, 2},
-                        {parent.u16(0x6E), {100, 150 - 200, 300}}})},
-                 {"falling", {{step, 2}, {left, 5}}, {}, {}, only({{left, 4}, {factor, 4872}})},
-                 {"fallen",
-                  {{step, 2}, {left, 1}},
-                  {},
-                  {effect_call, {resident_80074590, 133, 0, 0}},
-                  only({{left, 8}, {step, 3}, {factor, 4872}})},
-                 {"rising", {{step, 3}, {left, 5}}, {}, {}, only({{left, 4}, {factor, 5128}})},
-                 {"first rise",
-                  {{step, 3}, {left, 1}},
-                  {},
-                  effect_call,
-                  only({{left, 8}, {rises, 1}, {step, 2}, {factor, 5128}})},
-                 {"second rise",
-                  {{step, 3}, {left, 1}, {rises, 1}, {kind_bits, 1}},
-                  {},
-                  effect_call,
-                  only({{left, 16}, {rises, 2}, {step, 4}, {kind_bits, 9}, {factor, 5128}})},
-                 {"high kind",
-                  {{step, 3}, {left, 1}, {rises, 1}, {self.u8(3), 12}},
-                  {},
-                  effect_call,
-                  only({{left, 16}, {rises, 2}, {step, 4}, {factor, 5128}})},
-                 {"sinking", {{step, 4}, {left, 3}}, {}, {}, only({{left, 2}, {self.u16(0x32), 190}})},
-                 {"sunk", {{step, 4}, {left, 1}}, {}, {}, only({{left, 0}, {step, 5}, {self.u16(0x32), 190}})},
-                 {"finished", {step, 5}, {}, {}, only()},
-                 {"beyond", {step, 6}, {}, {}, only()}});
+    play(scene,
+         {{"start", {angle, 99}, {}, {{resident_cos, 128}}, only({{angle, 128}, {step, 1}, {factor, 4196}})},
+          {"turning", {{step, 1}, {angle, 1024}}, {}, {{resident_cos, 1152}}, only({{angle, 1152}, {factor, 4196}})},
+          {"turned",
+           {{step, 1}, {angle, 2944}},
+           {},
+           {resident_cos, {resident_80074590, 133, 0, 0}},
+           only({{angle, 3072},
+                 {factor, 4196},
+                 {left, 8},
+                 {rises, 0},
+                 {step, 2},
+                 {parent.u16(0x6E), {100, 150 - 200, 300}}})},
+          {"falling", {{step, 2}, {left, 5}}, {}, {}, only({{left, 4}, {factor, 4872}})},
+          {"fallen",
+           {{step, 2}, {left, 1}},
+           {},
+           {effect_call, {resident_80074590, 133, 0, 0}},
+           only({{left, 8}, {step, 3}, {factor, 4872}})},
+          {"rising", {{step, 3}, {left, 5}}, {}, {}, only({{left, 4}, {factor, 5128}})},
+          {"first rise",
+           {{step, 3}, {left, 1}},
+           {},
+           effect_call,
+           only({{left, 8}, {rises, 1}, {step, 2}, {factor, 5128}})},
+          {"second rise",
+           {{step, 3}, {left, 1}, {rises, 1}, {kind_bits, 1}},
+           {},
+           effect_call,
+           only({{left, 16}, {rises, 2}, {step, 4}, {kind_bits, 9}, {factor, 5128}})},
+          {"high kind",
+           {{step, 3}, {left, 1}, {rises, 1}, {self.u8(3), 12}},
+           {},
+           effect_call,
+           only({{left, 16}, {rises, 2}, {step, 4}, {factor, 5128}})},
+          {"sinking", {{step, 4}, {left, 3}}, {}, {}, only({{left, 2}, {self.u16(0x32), 190}})},
+          {"sunk", {{step, 4}, {left, 1}}, {}, {}, only({{left, 0}, {step, 5}, {self.u16(0x32), 190}})},
+          {"finished", {step, 5}, {}, {}, only()},
+          {"beyond", {step, 6}, {}, {}, only()}});
 }
 
 }  // namespace

@@ -7,10 +7,10 @@ constexpr Record self = record(0);
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), part = self.u8(7), byte_2B = self.u8(0x2B),
                 status = self.u8(0x70), run_gate = self.u8(1);
 constexpr Place counter = mem.u8(0x800BFA15), signal = mem.u8(0x800BF9EB), progress_800BF929 = mem.u8(0x800BF929);
-constexpr Address resident_8007778C = 0x8007778C, resident_800519E0 = 0x800519E0, state_table = 0x80040CDC,
-                  motion = 0x80041718, resident_80040D68 = 0x80040D68, step_table = 0x80041098,
-                  call_8004190C = 0x8004190C, per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624,
-                  resident_80042354 = 0x80042354, motion_sequence = 0x801169D0;
+constexpr Address resident_8007778C = 0x8007778C, resident_800519E0 = 0x800519E0,
+                  resident_object_set_state_table = 0x80040CDC, motion = 0x80041718, resident_80040D68 = 0x80040D68,
+                  step_table = 0x80041098, call_8004190C = 0x8004190C, per_object_call = 0x800518FC,
+                  resident_8007A624 = 0x8007A624, resident_80042354 = 0x80042354, motion_sequence = 0x801169D0;
 
 struct Variant {
     Address entry, set_up_word, set_up_table;
@@ -38,7 +38,7 @@ TEST(PhasedSequences, SetUpAndIdle) {
                             {step, 0},
                             {life, 1}};
         const Calls set_up{{resident_800519E0, self, 15, 0x80150000, v.set_up_table},
-                           {state_table, self, 0x80140F7C, 0x800A3D18},
+                           {resident_object_set_state_table, self, 0x80140F7C, 0x800A3D18},
                            {motion, self, v.motion_a1, 0}};
         play(scene_of(v),
              {

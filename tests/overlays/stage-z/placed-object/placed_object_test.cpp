@@ -5,7 +5,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address alloc = 0x80072DDC, resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C,
+constexpr Address resident_actor_alloc = 0x80072DDC, resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C,
                   resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4);
 
@@ -18,8 +18,8 @@ void play_spawner(const char* modules, Address spawner, u32 behaviour) {
     play({modules, spawner, {parent, 0x1FF}},
          {{.name = "spawned",
            .given = {self.u8(0x28), 0x81},
-           .answers = {alloc, self},
-           .calls = {{alloc, 0, 1, 4, 31}},
+           .answers = {resident_actor_alloc, self},
+           .calls = {{resident_actor_alloc, 0, 1, 4, 31}},
            .result = self,
            .stores = {{self.u32(0x1C), behaviour},
                       {self.u8(3), 0xFF},
@@ -28,7 +28,7 @@ void play_spawner(const char* modules, Address spawner, u32 behaviour) {
                       {self.u16(0x54), 0},
                       {self.u32(0x10), parent},
                       {self.u8(0x28), 0x81}}},
-          {.name = "no record", .answers = {alloc, 0}, .result = 0, .stores = {}}});
+          {.name = "no record", .answers = {resident_actor_alloc, 0}, .result = 0, .stores = {}}});
 }
 
 TEST(PlacedObject, SpawnerLinksTheChild) {
@@ -39,8 +39,8 @@ TEST(PlacedObject, SpawnerLinksTheChild) {
 TEST(PlacedObject, StageEsCopyKeepsTheVariant) {
     play({"stage-e-12", 0x8012B654, {parent, 1}},
          {{.name = "spawned",
-           .answers = {alloc, self},
-           .calls = {{alloc, 0, 1, 4, 31}},
+           .answers = {resident_actor_alloc, self},
+           .calls = {{resident_actor_alloc, 0, 1, 4, 31}},
            .result = self,
            .stores = {{self.u32(0x1C), 0x8012B464},
                       {self.u8(3), 1},
@@ -49,7 +49,7 @@ TEST(PlacedObject, StageEsCopyKeepsTheVariant) {
                       {self.u16(0x54), 0},
                       {self.u32(0x10), parent},
                       {self.u8(0x28), 0x80}}},
-          {.name = "no record", .answers = {alloc, 0}, .result = 0, .stores = {}}});
+          {.name = "no record", .answers = {resident_actor_alloc, 0}, .result = 0, .stores = {}}});
 }
 
 TEST(PlacedObject, SetsUpAtItsPlace) {

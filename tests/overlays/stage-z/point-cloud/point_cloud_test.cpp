@@ -52,19 +52,20 @@ TEST(PointCloud, DrawsAcceptedPointsWithTheImageOfTheirPass) {
 // 0x80140010, odd ones the image at 0x80140004, and a2 is the size product before its shift. The second pass scales
 // from the 94 that the first left in scale_word_84, as the stub projection writes none.
 TEST(PointCloud, PlacesEachPointFromItsPass) {
-    constexpr Address set_up = 0x800329E0, cos = 0x80083F50, sin = 0x80083E80, resident_80027A4C = 0x80027A4C;
+    constexpr Address set_up = 0x800329E0, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
+                      resident_80027A4C = 0x80027A4C;
     play({"stage-z-01", 0x80139C0C, {self}, still + Values{{self.s32(0x50), 10}}, {project, {0, 0, 1}}},
          {
              {.name = "first two passes",
-              .answers = {{cos, 2048}, {sin, -2048}},
+              .answers = {{resident_cos, 2048}, {resident_sin, -2048}},
               .calls = {{set_up, 6, 0xB},
-                        {cos, 6},
-                        {sin, 6},
+                        {resident_cos, 6},
+                        {resident_sin, 6},
                         {project, -7, with({{gte::vxy0, xy(1015, 2090)}, {gte::vz0, -16}})},
                         {resident_80027A4C, 0x80140014, 0xB, 256 * 94, 0x1F800088,
                          with({{scale_x, 94}, {scale_y, 91}, {param, 269}})},
-                        {cos, 97656},
-                        {sin, 97656},
+                        {resident_cos, 97656},
+                        {resident_sin, 97656},
                         {project, -7, with({{gte::vxy0, xy(1025, 1990)}, {gte::vz0, -26}})},
                         {resident_80027A4C, 0x80140008, 0xA, 94 * 152, 0x1F800088,
                          with({{scale_x, 55}, {scale_y, 45}, {param, 439}})},

@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2);
-constexpr Address alloc_alt = 0x8007A980, resident_80077B38 = 0x80077B38, resident_8007A624 = 0x8007A624,
-                  hop = 0x80133A3C, atan2 = 0x80085690, sin = 0x80083E80, cos = 0x80083F50, isqrt = 0x80084080,
-                  resident_8007778C = 0x8007778C;
+constexpr Address resident_actor_alloc_alt = 0x8007A980, resident_80077B38 = 0x80077B38, resident_8007A624 = 0x8007A624,
+                  hop = 0x80133A3C, resident_atan2 = 0x80085690, resident_sin = 0x80083E80, resident_cos = 0x80083F50,
+                  resident_isqrt = 0x80084080, resident_8007778C = 0x8007778C;
 constexpr Place life = self.u8(4), phase = self.u8(5), countdown = parent.u8(0xBF);
 
 TEST(PointHop, IsSpawnedByKindBit) {
@@ -14,7 +14,7 @@ TEST(PointHop, IsSpawnedByKindBit) {
         return Row{"kind",
                    {a1, bit},
                    {},
-                   {{alloc_alt, 0, 3, 1}},
+                   {{resident_actor_alloc_alt, 0, 3, 1}},
                    only({{made.u8(3), kind},
                          {made.u16(0x80), {5, 2}},
                          {made.u32(0x1C), 0x80133CCC},
@@ -22,7 +22,7 @@ TEST(PointHop, IsSpawnedByKindBit) {
                          {made.u8(0x28), 0x80}}),
                    made};
     };
-    play({"stage-z-01", 0x80133DA4, {parent, 1, 0x105, 2}, {made.u8(3), 9}, {alloc_alt, made}},
+    play({"stage-z-01", 0x80133DA4, {parent, 1, 0x105, 2}, {made.u8(3), 9}, {resident_actor_alloc_alt, made}},
          {spawned(1, 3),
           spawned(2, 1),
           spawned(0x104, 2),
@@ -30,7 +30,7 @@ TEST(PointHop, IsSpawnedByKindBit) {
           spawned(0, 9),
           spawned(3, 9),
           spawned(16, 9),
-          {.name = "no room", .answers = {alloc_alt, 0}, .holds = only(), .result = 0}});
+          {.name = "no room", .answers = {resident_actor_alloc_alt, 0}, .holds = only(), .result = 0}});
 }
 
 TEST(PointHop, LivesByItsMainState) {
@@ -61,13 +61,17 @@ TEST(PointHop, HopsFromPointToPoint) {
                         {self.s16(0x80), {0, 1}},
                         {self.u32(0x10), parent},
                         {life, 1}};
-    play({"stage-z-01", hop, {self}, points, {{atan2, 1024}, {cos, 0}, {sin, 4096}, {isqrt, 100}}},
+    play({"stage-z-01",
+          hop,
+          {self},
+          points,
+          {{resident_atan2, 1024}, {resident_cos, 0}, {resident_sin, 4096}, {resident_isqrt, 100}}},
          {
              {"waits for the countdown", {{phase, 0}, {countdown, 0}}, {}, {}, only()},
              {"sets off",
               {{phase, 0}, {countdown, 4}},
               {},
-              {{atan2, 0, 100}, {cos, 1024}, {sin, 1024}, {isqrt, 100 * 100}},
+              {{resident_atan2, 0, 100}, {resident_cos, 1024}, {resident_sin, 1024}, {resident_isqrt, 100 * 100}},
               only({{self.s16(0x2E), 1000},
                     {self.s16(0x32), 500},
                     {self.s16(0x36), 2000},
@@ -85,21 +89,21 @@ TEST(PointHop, HopsFromPointToPoint) {
                {self.s16(0x4C), 0},
                {self.s16(0x44), 6400},
                {self.s16(0x4A), 100}},
-              {{isqrt, 75}, {sin, 2048}},
-              {{resident_8007778C, self}, {isqrt, 75 * 75}, {sin, 20 * 25}},
+              {{resident_isqrt, 75}, {resident_sin, 2048}},
+              {{resident_8007778C, self}, {resident_isqrt, 75 * 75}, {resident_sin, 20 * 25}},
               only({{self.s32(0x2C), (1000 << 16) + 256 * 6400}, {self.s16(0x32), 400 - 128}})},
              {.name = "takes each gap at the start from the target's half",
               .given = {{phase, 0}, {countdown, 4}},
               .accesses = {etc, load(mem.u16(0x8013F4DA)), load(mem.u16(0x8013F4D4)), load(mem.u16(0x8013F4DE)),
-                           load(mem.u16(0x8013F4D8)), atan2, etc}},
+                           load(mem.u16(0x8013F4D8)), resident_atan2, etc}},
              {.name = "takes each gap on the way from the target's half",
               .given = {{phase, 1}, {countdown, 3}},
               .accesses = {etc, store(self.s32(0x34)), load(mem.u16(0x8013F4DA)), load(self.u16(0x2E)),
-                           load(mem.u16(0x8013F4DE)), load(self.u16(0x36)), isqrt, etc}},
+                           load(mem.u16(0x8013F4DE)), load(self.u16(0x36)), resident_isqrt, etc}},
              {.name = "reads each step's share before the speed, and its start distance once",
               .given =
                   {{phase, 1}, {countdown, 3}, {self.s16(0x48), 256}, {self.s16(0x44), 6400}, {self.s16(0x4A), 100}},
-              .answers = {{isqrt, 75}, {sin, 2048}},
+              .answers = {{resident_isqrt, 75}, {resident_sin, 2048}},
               .accesses = {etc,
                            {resident_8007778C, self},
                            load(self.s16(0x48)),
@@ -109,18 +113,18 @@ TEST(PointHop, HopsFromPointToPoint) {
                            load(self.s16(0x4C)),
                            load(self.s16(0x44)),
                            etc,
-                           isqrt,
+                           resident_isqrt,
                            load(self.s16(0x4A)),
-                           {sin, 20 * 25},
+                           {resident_sin, 20 * 25},
                            etc}},
              {.name = "lands",
               .given = {{phase, 1}, {countdown, 0}, {self.s16(0x4A), 100}},
-              .answers = {{isqrt, 0}, {sin, 0}},
+              .answers = {{resident_isqrt, 0}, {resident_sin, 0}},
               .holds = {{life, 3}, {self.s16(0x32), 400}}},
              {"same spot",
               {{phase, 1}, {countdown, 1}, {self.s16(0x4A), 0}},
-              {{isqrt, 0}, {sin, 0}},
-              {resident_8007778C, isqrt, {sin, 0}},
+              {{resident_isqrt, 0}, {resident_sin, 0}},
+              {resident_8007778C, resident_isqrt, {resident_sin, 0}},
               {}},
              {"done", {phase, 2}, {}, {}, only()},
          });

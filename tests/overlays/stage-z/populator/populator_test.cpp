@@ -5,7 +5,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2);
-constexpr Address alloc = 0x8007A980, resident_8007ADD0 = 0x8007ADD0;
+constexpr Address resident_actor_alloc_alt = 0x8007A980, resident_8007ADD0 = 0x8007ADD0;
 constexpr Place life = self.u8(4), section = mem.u8(0x800BF871), byte_873 = mem.u8(0x800BF873);
 
 const Values entries{{mem.u16(0x8013EFF0), {300, 100, 500}},
@@ -25,13 +25,13 @@ TEST(Populator, FillsTheMiddleStretchesOnce) {
                                   {{first.u16(0x2E), 1}, {first.u16(0x32), 0xFF62}, {first.u16(0x36), 3}}, 2, 0x10);
     play({"stage-z-01", 0x8012AEFC, {self}, {entries, {section, 2}}},
          {{.name = "blocks first",
-           .answers = {alloc, {first, second, 0}},
-           .calls = {alloc, alloc, alloc},
+           .answers = {resident_actor_alloc_alt, {first, second, 0}},
+           .calls = {resident_actor_alloc_alt, resident_actor_alloc_alt, resident_actor_alloc_alt},
            .holds = {{life, 1}, block, {second.u32(0x1C), 0x8012ABFC}}},
           {.name = "byte 0x800BF873 set",
            .given = {byte_873, 1},
-           .answers = {alloc, {first, 0}},
-           .calls = {alloc, alloc},
+           .answers = {resident_actor_alloc_alt, {first, 0}},
+           .calls = {resident_actor_alloc_alt, resident_actor_alloc_alt},
            .holds = {{life, 1}, falling}},
           {"no stretch", {section, 0}, {}, {}, only({life, 3})},
           {"stretch 4", {section, 4}, {}, {}, only({life, 3})},
@@ -42,9 +42,9 @@ TEST(Populator, FillsTheMiddleStretchesOnce) {
 
 TEST(Populator, MakesFortyOneBlocksAndSevenFallingObjects) {
     Machine machine("stage-z-01");
-    machine.given({entries, {section, 2}}).answer(alloc, first);
+    machine.given({entries, {section, 2}}).answer(resident_actor_alloc_alt, first);
     machine.call(0x8012AEFC, self);
-    EXPECT_EQ(machine.count(alloc), 48);
+    EXPECT_EQ(machine.count(resident_actor_alloc_alt), 48);
     EXPECT_EQ(machine.at_call(47, a1), 4u);
     EXPECT_THAT(machine, Holds({{life, 1}, {first.u32(0x1C), 0x8012B824}, {first.u8(2), 48}}));
 }

@@ -11,21 +11,21 @@ constexpr Place life = self.u8(4), step = self.u8(5), sub_step = self.u8(6), var
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), signal = mem.u32(0x800BF850), head = mem.u32(0x800BF864),
                 main_byte_01 = mem.u8(0x800E7E81), signal_byte = mem.u8(0x800BF9EB), ready = mem.u8(0x800BF80E),
                 tick = mem.u16(0x1F80017C);
-constexpr Address set_up = 0x8011EB84, choose = 0x80123108, alloc = 0x8007A980, set_motion = 0x80041718,
-                  resident_8004ED94 = 0x8004ED94, resident_80074590 = 0x80074590, table_entry_call = 0x80077C40,
-                  resident_80077E7C = 0x80077E7C, per_object_call = 0x800518FC, resident_80076D68 = 0x80076D68,
-                  resident_8007A624 = 0x8007A624, hand_back = 0x80124828, resident_8007778C = 0x8007778C,
-                  zone_push = 0x8012B118, track = 0x8011E000;
+constexpr Address set_up = 0x8011EB84, choose = 0x80123108, resident_actor_alloc_alt = 0x8007A980,
+                  set_motion = 0x80041718, resident_8004ED94 = 0x8004ED94, resident_80074590 = 0x80074590,
+                  table_entry_call = 0x80077C40, resident_80077E7C = 0x80077E7C, per_object_call = 0x800518FC,
+                  resident_80076D68 = 0x80076D68, resident_8007A624 = 0x8007A624, hand_back = 0x80124828,
+                  resident_8007778C = 0x8007778C, zone_push = 0x8012B118, track = 0x8011E000;
 
 TEST(PostObject, IsSpawnedForItsPost) {
     play({"stage-z-01", 0x8011FB18, {parent, 0x10B}},
          {{"spawned",
            {},
-           {alloc, self},
-           {{alloc, 3, 2, 0}},
+           {resident_actor_alloc_alt, self},
+           {{resident_actor_alloc_alt, 3, 2, 0}},
            only({{self.u8(2), 46}, {variant, 11}, {self.u32(0x1C), 0x8011F7A4}, {link, parent}, {self.u8(0x28), 0x80}}),
            self},
-          {"no room", {}, {alloc, 0}, {alloc}, only(), 0}});
+          {"no room", {}, {resident_actor_alloc_alt, 0}, {resident_actor_alloc_alt}, only(), 0}});
 }
 
 TEST(PostObject, SetsUpAtItsPost) {
@@ -216,15 +216,19 @@ TEST(PostObject, FollowsAndDelivers) {
 
 TEST(PostObject, IsCarriedOff) {
     constexpr Address resident_800440E4 = 0x800440E4, resident_8004BD64 = 0x8004BD64, cos = 0x80083F50,
-                      sin = 0x80083E80, atan2 = 0x80085690, effect = 0x800312D4, part_model = 0x80051B04,
-                      random = 0x8009A450;
+                      resident_sin = 0x80083E80, resident_atan2 = 0x80085690, effect = 0x800312D4,
+                      part_model = 0x80051B04, resident_rand = 0x8009A450;
     const Values step_cases{mem.u32(0x80109A9C),
                             {0x8011F468, 0x8011F484, 0x8011F4D0, 0x8011F4F8, 0x8011F588, 0x8011F5BC}};
     const Values main{{mem.u32(0x800E7F5C), part}, {mem.u32(0x800E7F50), earlier}, {mem.u16(0x800E7ED6), 1024}};
     const Calls holding{
-        {resident_8004BD64, self, 0, part, earlier, 0}, {cos, 1024}, {sin, 1024}, {per_object_call, self}};
+        {resident_8004BD64, self, 0, part, earlier, 0}, {cos, 1024}, {resident_sin, 1024}, {per_object_call, self}};
     const Values moved{{x, 10}, {z, -20}, {y, -32}};
-    play({"stage-z-01", 0x8011F374, {self}, {step_cases, main, {life, 1}, {phase, 3}}, {{cos, 320}, {sin, 640}}},
+    play({"stage-z-01",
+          0x8011F374,
+          {self},
+          {step_cases, main, {life, 1}, {phase, 3}},
+          {{cos, 320}, {resident_sin, 640}}},
          {{"picked up and held at once",
            {ready, 1},
            {},
@@ -273,12 +277,12 @@ TEST(PostObject, IsCarriedOff) {
            only({{run_gate, 1}, moved})},
           {"launched",
            {{step, 2}, {signal_byte, 7}, {x, 11933 - 100}, {z, 18685 - 200}, {sub_step, 5}},
-           {{atan2, 0x123}, {cos, {-320, 320}}, {sin, {640, 640}}},
+           {{resident_atan2, 0x123}, {cos, {-320, 320}}, {resident_sin, {640, 640}}},
            {resident_80077E7C,
             resident_80076D68,
-            {atan2, -200, 100},
+            {resident_atan2, -200, 100},
             {cos, 0x123},
-            {sin, 0x123},
+            {resident_sin, 0x123},
             {resident_80074590, 138, 0, -20},
             etc},
            {{self.u16(0x56), 0x123},
@@ -309,8 +313,8 @@ TEST(PostObject, IsCarriedOff) {
                         load(self.s16(0x44)), etc}},
           {"bounces",
            {{step, 3}, {x, 12000}, {y, -12174}},
-           {random, 0x1FFF},
-           {resident_80077E7C, resident_80076D68, random, {resident_80074590, 138, 0, -20}, per_object_call},
+           {resident_rand, 0x1FFF},
+           {resident_80077E7C, resident_80076D68, resident_rand, {resident_80074590, 138, 0, -20}, per_object_call},
            only({{run_gate, 1}, {self.s16(0x4A), -6145}, {self.s32(0x30), any}})},
           {"lands by the point",
            {{step, 3}, {x, 11933}, {y, -13000}, {variant, 1}},

@@ -10,7 +10,7 @@ constexpr Place claims = mem.u8(0x800BF9C0), gate_flags = mem.u8(0x800BF9BE), se
                 areas = mem.u16(0x800BFE56), tick = mem.u16(0x1F80017C);
 constexpr Address setup_table = 0x80109EE8, run_table = 0x80109F30;
 constexpr Address resident_8007A624 = 0x8007A624, bind_model = 0x80077B38, resident_80051B70 = 0x80051B70,
-                  resident_800517F8 = 0x800517F8, alloc = 0x80072DDC, resident_80074590 = 0x80074590,
+                  resident_800517F8 = 0x800517F8, resident_actor_alloc = 0x80072DDC, resident_80074590 = 0x80074590,
                   per_object_call = 0x800518FC, resident_80077B5C = 0x80077B5C;
 
 /// A record of variant 2 whose table entries name `setup` and `run`.
@@ -74,13 +74,13 @@ TEST(PropBehaviour, PlacesItsModels) {
            only({{life, 1}, {sub_state, 0}, {signal, 0}, {self.s16(0x56), -375}})},
           {"refused",
            {parent_prop, {progress, 255}},
-           {{alloc, 0}, {resident_80051B70, 1}},
-           {{alloc, 0, 1, 3, 16}, {resident_80051B70, self, 12, 44}},
+           {{resident_actor_alloc, 0}, {resident_80051B70, 1}},
+           {{resident_actor_alloc, 0, 1, 3, 16}, {resident_80051B70, self, 12, 44}},
            only({{life, 1}, {state, 3}})},
           {"making its child",
            {parent_prop, {progress, 255}, {child.u8(0x28), 0x11}},
-           {alloc, child},
-           {alloc, {resident_80051B70, self, 12, 44}},
+           {resident_actor_alloc, child},
+           {resident_actor_alloc, {resident_80051B70, self, 12, 44}},
            only({{life, 1},
                  {state, 3},
                  {self.s16(0x56), -375},

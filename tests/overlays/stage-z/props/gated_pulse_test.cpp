@@ -7,8 +7,9 @@ constexpr Record self = record(0), part = record(1), made = record(2);
 constexpr Place run_gate = self.u8(1), phase = self.u8(5), table_step = self.u8(6), flags = self.u8(0x0D),
                 pulse = self.u8(0x18), counter = self.s16(0x60), script = self.u8(0x70);
 constexpr Place signal = mem.u8(0x800BF9EB), progress = mem.u8(0x800BF9C6), reference_x = mem.s16(0x1F800160);
-constexpr Address resident_800517F8 = 0x800517F8, states = 0x80040CDC, step_states = 0x80041098, offset = 0x80070698,
-                  resident_80051B04 = 0x80051B04, alloc = 0x80072DDC;
+constexpr Address resident_800517F8 = 0x800517F8, resident_object_set_state_table = 0x80040CDC,
+                  step_states = 0x80041098, offset = 0x80070698, resident_80051B04 = 0x80051B04,
+                  resident_actor_alloc = 0x80072DDC;
 
 const Calls closing{{resident_800517F8, self}};
 const Values run_gate_set{run_gate, 1};
@@ -19,7 +20,7 @@ TEST(GatedPulse, WaitsForItsStateTable) {
           {"starts the state table",
            {},
            {},
-           {{states, self, 0, 0x8013F3A4}, {resident_800517F8, self}},
+           {{resident_object_set_state_table, self, 0, 0x8013F3A4}, {resident_800517F8, self}},
            only({run_gate_set, {script, 2}, {table_step, 1}}),
            1},
           {"plays it",
@@ -80,8 +81,8 @@ TEST(GatedPulse, MakesARecordOfVariant5) {
          {{"ref_position x at 12761", {reference_x, 12761}, {}, closing, only(run_gate_set), 1},
           {"ref_position x below it",
            {reference_x, -5},
-           {alloc, made},
-           {{alloc, 0, 1, 3, 16}, {resident_800517F8, self}},
+           {resident_actor_alloc, made},
+           {{resident_actor_alloc, 0, 1, 3, 16}, {resident_800517F8, self}},
            only({run_gate_set,
                  {phase, 3},
                  {made.u32(0x1C), 0x801300F4},
@@ -92,8 +93,8 @@ TEST(GatedPulse, MakesARecordOfVariant5) {
            1},
           {"no record",
            {reference_x, 12760},
-           {alloc, 0},
-           {alloc, resident_800517F8},
+           {resident_actor_alloc, 0},
+           {resident_actor_alloc, resident_800517F8},
            only({run_gate_set, {phase, 3}}),
            1}});
 }

@@ -7,8 +7,8 @@ constexpr Record self = record(0);
 constexpr Place life = self.u8(4), state = self.u8(5), sub_type = self.u8(0x5E), x = self.s16(0x2E), y = self.s16(0x32),
                 z = self.s16(0x36), speed = self.s16(0x44), rise = self.s16(0x4A);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816);
-constexpr Address resident_80051B70 = 0x80051B70, rand = 0x8009A450, cos = 0x80083F50, sin = 0x80083E80,
-                  resident_80041A1C = 0x80041A1C, resident_800521F4 = 0x800521F4;
+constexpr Address resident_80051B70 = 0x80051B70, resident_rand = 0x8009A450, resident_cos = 0x80083F50,
+                  resident_sin = 0x80083E80, resident_80041A1C = 0x80041A1C, resident_800521F4 = 0x800521F4;
 
 TEST(LaunchedProp, IsPlacedBySubType) {
     const Values velocity{
@@ -17,7 +17,7 @@ TEST(LaunchedProp, IsPlacedBySubType) {
           0x8012F0F4,
           {self},
           {{mem.u16(0x1F800160), 0x0010}, {mem.u16(0x1F800164), 100}},
-          {{cos, 4096}, {sin, 2048}}},
+          {{resident_cos, 4096}, {resident_sin, 2048}}},
          {{"beside the reference",
            {},
            {},
@@ -26,25 +26,36 @@ TEST(LaunchedProp, IsPlacedBySubType) {
            0},
           {"refused",
            {sub_type, 1},
-           {{rand, 1}, {resident_80051B70, 5}},
-           {rand, {resident_80051B70, self, 12, 47}},
+           {{resident_rand, 1}, {resident_80051B70, 5}},
+           {resident_rand, {resident_80051B70, self, 12, 47}},
            only(),
            5},
           {"at the first point",
            {sub_type, 1},
-           {rand, {0, 0x1FF, 3}},
-           {rand, {resident_80051B70, self, 12, 48}, rand, rand, {cos, 641}, {sin, 641}},
+           {resident_rand, {0, 0x1FF, 3}},
+           {resident_rand,
+            {resident_80051B70, self, 12, 48},
+            resident_rand,
+            resident_rand,
+            {resident_cos, 641},
+            {resident_sin, 641}},
            only({velocity, {x, 12607}, {y, 255 - 12500}, {z, 16622}, {speed, 8192 - 3 * 288}}),
            896},
           {"at a far point",
            {sub_type, 2},
-           {rand, {1, 1, 0xFF, 0x7FF}},
-           {rand, {resident_80051B70, self, 12, 47}, rand, rand, rand, cos, sin},
+           {resident_rand, {1, 1, 0xFF, 0x7FF}},
+           {resident_rand,
+            {resident_80051B70, self, 12, 47},
+            resident_rand,
+            resident_rand,
+            resident_rand,
+            resident_cos,
+            resident_sin},
            only({velocity, {x, 13240}, {y, -12700 + 0x7F}, {z, 16733}, {speed, 8192 + 0x3FF}}),
            896},
           {"at the other",
            {sub_type, 3},
-           {rand, {1, 0, 0, 0}},
+           {resident_rand, {1, 0, 0, 0}},
            {etc},
            {{x, 12840}, {y, -12400}, {z, 16800}, {speed, 8192}},
            896}});
@@ -53,12 +64,12 @@ TEST(LaunchedProp, IsPlacedBySubType) {
 TEST(LaunchedProp, SlidesAndBounces) {
     const Calls flight{{resident_80041A1C, self, 1}};
     play(
-        {"stage-z-02", 0x8012F280, {self}, {{progress_800BF816, 1}}, {{cos, 100}, {sin, 200}}},
+        {"stage-z-02", 0x8012F280, {self}, {{progress_800BF816, 1}}, {{resident_cos, 100}, {resident_sin, 200}}},
         {{"slides", {y, -12500}, {}, {}, only({{y, -12460}, {self.s16(0x58), 56}})},
          {"launches itself",
           {y, -12397},
           {},
-          {{cos, 2100}, {sin, 2100}, {resident_800521F4, 0, 0, 192, 4}},
+          {{resident_cos, 2100}, {resident_sin, 2100}, {resident_800521F4, 0, 0, 192, 4}},
           only({{y, -12357},
                 {self.s16(0x58), 56},
                 {rise, -8192},

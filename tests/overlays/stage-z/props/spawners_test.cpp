@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record parent = record(0), prop = record(1);
-constexpr Address alloc = 0x80072DDC;
+constexpr Address resident_actor_alloc = 0x80072DDC;
 
 Values made(Word variant, Word parent_word, Word flags) {
     return {{prop.u32(0x1C), 0x801300F4}, {prop.u8(3), variant}, {prop.u32(0x10), parent_word}, {prop.u8(0x28), flags}};
@@ -24,26 +24,31 @@ TEST(PropSpawners, MakeTheirVariant) {
         play({"stage-z-02", spawner.entry, {parent, 1}, {{prop.u8(0x28), 0x05}}},
              {{"made",
                {},
-               {alloc, prop},
-               {{alloc, 0, spawner.arguments_of_alloc, 3, 16}},
+               {resident_actor_alloc, prop},
+               {{resident_actor_alloc, 0, spawner.arguments_of_alloc, 3, 16}},
                only({made(spawner.variant, parent, 0x85), typed}),
                prop},
               {"already marked",
                {prop.u8(0x28), 0x91},
-               {alloc, prop},
-               {alloc},
+               {resident_actor_alloc, prop},
+               {resident_actor_alloc},
                only({made(spawner.variant, parent, 0x91), typed}),
                prop},
-              {"no record", {}, {alloc, 0}, {alloc}, only(), 0}});
+              {"no record", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only(), 0}});
     }
 }
 
 TEST(PropSpawners, TakeOnlyTheLowBytes) {
-    play({"stage-z-02", 0x80130D44, {0, 243}, {}, {alloc, prop}},
-         {{"an offset that wraps", {}, {}, {alloc}, only(made(0, 0, 0x80)), prop},
-          {"leaves the record in a0 and the mark in v1", {}, {}, {alloc}, {{a0, prop}, {v1, 0x80}}, prop}});
-    play({"stage-z-02", 0x801309B8, {parent, 0x1FF}, {}, {alloc, prop}},
-         {{"a sub-type above a byte", {}, {}, {alloc}, {prop.u8(0x5E), 0xFF}, prop}});
+    play({"stage-z-02", 0x80130D44, {0, 243}, {}, {resident_actor_alloc, prop}},
+         {{"an offset that wraps", {}, {}, {resident_actor_alloc}, only(made(0, 0, 0x80)), prop},
+          {"leaves the record in a0 and the mark in v1",
+           {},
+           {},
+           {resident_actor_alloc},
+           {{a0, prop}, {v1, 0x80}},
+           prop}});
+    play({"stage-z-02", 0x801309B8, {parent, 0x1FF}, {}, {resident_actor_alloc, prop}},
+         {{"a sub-type above a byte", {}, {}, {resident_actor_alloc}, {prop.u8(0x5E), 0xFF}, prop}});
 }
 
 TEST(RecordRequest, MarksWhatItGets) {

@@ -7,7 +7,7 @@ constexpr Record self = record(0), child = record(1);
 constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), y = self.s16(0x32),
                 heading = self.s16(0x56);
 constexpr Place areas = mem.u16(0x800BFE56), gate_flags = mem.u8(0x800BF9BE), tick = mem.u16(0x1F80017C);
-constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8, alloc = 0x80072DDC,
+constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8, resident_actor_alloc = 0x80072DDC,
                   resident_80074590 = 0x80074590;
 
 TEST(PropSetUpSteps, ScaleModel13AfterBindingIt) {
@@ -43,8 +43,8 @@ TEST(PropSetUpSteps, PlaceTheParentProp) {
            -375},
           {"with a child",
            {progress, 255},
-           {alloc, child},
-           {{alloc, 0, 1, 3, 16}, {resident_80051B70, self, 12, 44}},
+           {resident_actor_alloc, child},
+           {{resident_actor_alloc, 0, 1, 3, 16}, {resident_80051B70, self, 12, 44}},
            only({{state, 3},
                  {heading, -375},
                  {child.u32(0x1C), 0x801300F4},
@@ -55,8 +55,8 @@ TEST(PropSetUpSteps, PlaceTheParentProp) {
            -375},
           {"no child, refused",
            {progress, 255},
-           {{alloc, 0}, {resident_80051B70, 1}},
-           {alloc, resident_80051B70},
+           {{resident_actor_alloc, 0}, {resident_80051B70, 1}},
+           {resident_actor_alloc, resident_80051B70},
            only({state, 3}),
            -375}});
 }

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address by_choice = 0x801165F8, by_counts = 0x801166F4, rand = 0x8009A450;
+constexpr Address by_choice = 0x801165F8, by_counts = 0x801166F4, resident_rand = 0x8009A450;
 constexpr Place choice = mem.u8(0x800BF9BC), fields = mem.u8(0x800BFA15);
 constexpr Address winning_table = 0x8013CF24, other_table = 0x8013CEFC;
 
@@ -20,9 +20,9 @@ TEST(RandomPicks, ValueOfTheWinningColumn) {
     for (const char* module : {"stage-z-01", "stage-z-02"}) {
         play({module, by_choice, {self, 0}, tables},
              {{"last group, no draw", column_and_choice(1, 0x12), {}, {}, only(), 106},
-              {"odd draw", column_and_choice(0, 0x00), {rand, 3}, {rand}, only(), 101},
-              {"even draw", column_and_choice(0, 0x00), {rand, 0x7FFFFFFE}, {rand}, only(), 100},
-              {"group from the low bits", column_and_choice(2, 0x23), {rand, 1}, {rand}, only(), 103},
+              {"odd draw", column_and_choice(0, 0x00), {resident_rand, 3}, {resident_rand}, only(), 101},
+              {"even draw", column_and_choice(0, 0x00), {resident_rand, 0x7FFFFFFE}, {resident_rand}, only(), 100},
+              {"group from the low bits", column_and_choice(2, 0x23), {resident_rand, 1}, {resident_rand}, only(), 103},
               {"negative entry",
                {column_and_choice(1, 0x12), {mem.s16(winning_table + 2 * 6), -3}},
                {},
@@ -34,12 +34,23 @@ TEST(RandomPicks, ValueOfTheWinningColumn) {
 
 TEST(RandomPicks, ValueOfAnotherColumn) {
     for (const char* module : {"stage-z-01", "stage-z-02"}) {
-        play({module, by_choice, {self, 0}, tables},
-             {{"last group, by four", column_and_choice(2, 0x01), {rand, 7}, {rand}, only(), 218},
-              {"last group, negative draw", column_and_choice(2, 0x01), {rand, -7}, {rand}, only(), 212},
-              {"by five", column_and_choice(0, 0x31), {rand, 13}, {rand}, only(), 208},
-              {"by five, negative draw", column_and_choice(0, 0x31), {rand, -13}, {rand}, only(), 202},
-              {"negative draw wraps the index", column_and_choice(0, 0x10), {rand, -1}, {rand}, only(), -5}});
+        play(
+            {module, by_choice, {self, 0}, tables},
+            {{"last group, by four", column_and_choice(2, 0x01), {resident_rand, 7}, {resident_rand}, only(), 218},
+             {"last group, negative draw",
+              column_and_choice(2, 0x01),
+              {resident_rand, -7},
+              {resident_rand},
+              only(),
+              212},
+             {"by five", column_and_choice(0, 0x31), {resident_rand, 13}, {resident_rand}, only(), 208},
+             {"by five, negative draw", column_and_choice(0, 0x31), {resident_rand, -13}, {resident_rand}, only(), 202},
+             {"negative draw wraps the index",
+              column_and_choice(0, 0x10),
+              {resident_rand, -1},
+              {resident_rand},
+              only(),
+              -5}});
     }
 }
 
@@ -56,41 +67,46 @@ TEST(RandomPicks, CodeOfAPlace) {
         // The winner with one own place: the second of the next value's places, else of the last value's.
         {"one own place, no second of the next",
          {column_and_choice(1, 0x10), {fields, 0x18}},
-         {rand, 5},
-         {rand},
+         {resident_rand, 5},
+         {resident_rand},
          only(),
          50},
         {"one own place, second of the next",
          {column_and_choice(0, 0x00), {fields, places(0, 1, 1, 2)}},
-         {rand, 1},
-         {rand},
+         {resident_rand, 1},
+         {resident_rand},
          only(),
          52},
-        {"one own place, a draw of none", {column_and_choice(1, 0x10), {fields, 0x18}}, {rand, 8}, {rand}, only(), 54},
+        {"one own place, a draw of none",
+         {column_and_choice(1, 0x10), {fields, 0x18}},
+         {resident_rand, 8},
+         {resident_rand},
+         only(),
+         54},
         // The winner with no own place: the second place of either list by the draw.
         {"none own, next value",
          {column_and_choice(0, 0x00), {fields, places(1, 2, 1, 2)}},
-         {rand, 2},
-         {rand},
+         {resident_rand, 2},
+         {resident_rand},
          only(),
          52},
         {"none own, last value",
          {column_and_choice(0, 0x00), {fields, places(1, 2, 1, 2)}},
-         {rand, 3},
-         {rand},
+         {resident_rand, 3},
+         {resident_rand},
          only(),
          50},
         // A list of four places runs on into the next one's bytes: the fourth stands as the last list's second.
         {"none own, four of the next",
          {column_and_choice(0, 0x00), {fields, places(1, 1, 1, 1)}},
-         {rand, 1},
-         {rand},
+         {resident_rand, 1},
+         {resident_rand},
          only(),
          50},
         {"none own, four of the last",
          {column_and_choice(0, 0x00), {fields, places(2, 2, 2, 2)}},
-         {rand, 1},
-         {rand},
+         {resident_rand, 1},
+         {resident_rand},
          only(),
          51},
         // The winner with two or more own places: by how many each list holds, without a draw.
@@ -101,8 +117,8 @@ TEST(RandomPicks, CodeOfAPlace) {
         {"one of the next alone", {column_and_choice(0, 0x00), {fields, places(0, 0, 1, 0)}}, {}, {}, only(), 54},
         {"a field of 3 is in no list",
          {column_and_choice(2, 0x20), {fields, places(3, 3, 3, 3)}},
-         {rand, 1},
-         {rand},
+         {resident_rand, 1},
+         {resident_rand},
          only(),
          54},
     };
@@ -115,8 +131,8 @@ TEST(RandomPicks, ListsStayWithinTheFrame) {
     play({"stage-z-01", by_counts, {self, 0}, {{s0, 0x1234}, fill(work + 36, 16, 0xEE)}},
          {{"four of the last value",
            {column_and_choice(0, 0x00), {fields, places(2, 2, 2, 2)}},
-           {rand, 0},
-           {rand},
+           {resident_rand, 0},
+           {resident_rand},
            {{work.u8(34), {1, 2, 4, 8}},
             {work.u8(38), {0xEE, 0xEE}},
             {work.u8(48), {0xEE, 0xEE, 0xEE, 0xEE}},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), block = record(1);
-constexpr Address rand_ = 0x8009A450, resident_8007A624 = 0x8007A624;
+constexpr Address resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), frames = self.u8(7);
 
 constexpr Place fragment(int i, int offset) { return self.s16(0x50 + 16 * i + offset); }
@@ -14,9 +14,14 @@ TEST(ScatteringTrio, SeedsThreeFragmentsAndTakesTheFirstStep) {
                           {self.s16(0x2C), {11266 + 160, -12608 - 32, 19563 + 48}},
                           {mem.u32(0x800ECF88), block},
                           {block.u32(0x150), {0x40, 0x80}}};
-    play({"stage-z-01", 0x80138C64, {self}, start, {{rand_, {0x4000, 0, 0x7FFF, 0x4100, 0x4000, 0x4000, 0x4000}}}},
+    play({"stage-z-01",
+          0x80138C64,
+          {self},
+          start,
+          {{resident_rand, {0x4000, 0, 0x7FFF, 0x4100, 0x4000, 0x4000, 0x4000}}}},
          {{.name = "start",
-           .calls = {rand_, rand_, rand_, rand_, rand_, rand_, rand_, rand_, rand_, rand_, rand_},
+           .calls = {resident_rand, resident_rand, resident_rand, resident_rand, resident_rand, resident_rand,
+                     resident_rand, resident_rand, resident_rand, resident_rand, resident_rand},
            .holds = {{frames, 19},
                      {state, 1},
                      {self.u8(5), 0},
@@ -32,17 +37,17 @@ TEST(ScatteringTrio, SeedsThreeFragmentsAndTakesTheFirstStep) {
 
 TEST(ScatteringTrio, FliesApartAndEnds) {
     const Values flying = {{state, 1}, {fragment(1, 0), {5, 6, 7}}, {fragment(1, 8), {-1, 0x7FFE, 1}}};
-    play({"stage-z-01", 0x80138C64, {self}, flying, {{rand_, 0x200}}},
+    play({"stage-z-01", 0x80138C64, {self}, flying, {{resident_rand, 0x200}}},
          {
              {"flies",
               {frames, 5},
               {},
-              {rand_, rand_},
+              {resident_rand, resident_rand},
               {{frames, 4},
                {fragment(1, 0), {4, 6 + 0x7FFE, 8}},
                {fragment(1, 10), s16(0x8004)},
                {self.u16(0x48), {2, 2}}}},
-             {"keeps on after a wrap", {frames, 0}, {}, {rand_, rand_}, {{frames, 255}, {state, 1}}},
+             {"keeps on after a wrap", {frames, 0}, {}, {resident_rand, resident_rand}, {{frames, 255}, {state, 1}}},
              {"ends", {frames, 1}, {}, {}, only({{frames, 0}, {state, 2}})},
              {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {state, 4}, {}, {}, only()},

@@ -12,8 +12,8 @@ constexpr Place challenge = mem.u8(0x800BF9C3), byte_92D = mem.u8(0x800BF92D), b
                 flagged = mem.u8(0x800BFA11);
 constexpr Address set_up = 0x800519E0, resident_80041194 = 0x80041194, resident_80077C40 = 0x80077C40,
                   resident_8007778C = 0x8007778C, driver = 0x80121BA0, resident_80042354 = 0x80042354,
-                  set_table = 0x80040CDC, step_table = 0x80041098, resident_80042310 = 0x80042310, motion = 0x8004190C,
-                  per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624;
+                  resident_object_set_state_table = 0x80040CDC, step_table = 0x80041098, resident_80042310 = 0x80042310,
+                  motion = 0x8004190C, per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr u32 data = 0x80140F7C;
 
 const Values common{{self.u16(0x86), 256}, {self.u8(0x0B), 15}, {self.u8(0), 9},          {self.u16(0x84), 128},
@@ -95,7 +95,7 @@ TEST(ScriptedEventObject, RunsItsFrame) {
           {"set up",
            {{variant, 0}, {step, 1}},
            {},
-           {resident_8007778C, {set_table, self, data, 0x8013E798, with({step, 2})}},
+           {resident_8007778C, {resident_object_set_state_table, self, data, 0x8013E798, with({step, 2})}},
            only({{step, 2}, {status, 1}, {trigger, 0}})},
           {"playing",
            {{variant, 0}, {step, 2}, {status, 0}},

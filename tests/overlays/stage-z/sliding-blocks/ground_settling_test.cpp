@@ -6,7 +6,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address probe = 0x800492B0, resident_800455C0 = 0x800455C0, resident_80049674 = 0x80049674;
-constexpr Address sin = 0x80083E80, cos = 0x80083F50;
+constexpr Address resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 constexpr Place y = self.u16(0x32), landing = self.u8(0x29), life = self.u8(4);
 
 const Values block{{self.u16(0x80), {160, 320, 160, 320}},
@@ -22,7 +22,7 @@ TEST(GroundSettling, FallsAndFindsTheFloor) {
                       0x8012A244,
                       {self},
                       {block, {y, 100}, {self.u8(0x2A), 1}, {self.s16(0x36), 11001}},
-                      {{sin, 0}, {cos, 4096}}};
+                      {{resident_sin, 0}, {resident_cos, 4096}}};
     play(scene, {{"settling skipped", {landing, 0x80}, {}, {}, only(), 0x80},
                  {"fixed floor", {y, -9200}, {}, {}, only({{y, -9184}, {landing, 0x40}}), 0x40},
                  {"above the floor", {y, -9201}, {}, {etc, probe, probe, probe}, {{y, -9185}}, 0},
@@ -35,10 +35,10 @@ TEST(GroundSettling, FallsAndFindsTheFloor) {
                   0},
                  {.name = "probes",
                   .given = {self.u8(0x2A), 2},
-                  .calls = {{cos, 0},
-                            {sin, 0},
-                            {sin, 0},
-                            {cos, 0},
+                  .calls = {{resident_cos, 0},
+                            {resident_sin, 0},
+                            {resident_sin, 0},
+                            {resident_cos, 0},
                             {probe, self, 0, 160, 5},
                             {probe, self, 90, 160, 5},
                             {probe, self, -90, 160, 5}},
@@ -50,7 +50,7 @@ TEST(GroundSettling, RestsAndMayBreak) {
                       0x8012A244,
                       {self},
                       {block, {y, 100}, {self.u8(3), 5}},
-                      {{sin, 0}, {cos, 4096}, {probe, {1, 0, 0}}, {resident_800455C0, 1}}};
+                      {{resident_sin, 0}, {resident_cos, 4096}, {probe, {1, 0, 0}}, {resident_800455C0, 1}}};
     play(scene,
          {{"centre",
            {},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2);
-constexpr Address alloc = 0x80072DDC, resident_80077B38 = 0x80077B38, resident_8007A624 = 0x8007A624;
+constexpr Address resident_actor_alloc = 0x80072DDC, resident_80077B38 = 0x80077B38, resident_8007A624 = 0x8007A624;
 
 TEST(SpanObject, SpansItsParentsTwoPoints) {
     const Values scene{{self.u32(0x10), parent},
@@ -27,11 +27,15 @@ TEST(SpanObject, SpansItsParentsTwoPoints) {
              {"set up", {self.u8(4), 0}, {}, {}, only({{self.u8(4), 1}, {self.u8(0x0B), 20}})},
              {"goes", {self.u8(4), 3}, {}, {{resident_8007A624, self}}, only()},
          });
-    play({"stage-z-01", 0x801339A4, {parent}, {{mem.u32(0x800ECF80), 0x7777}, fill(made, 0x60, 0xEE)}, {alloc, made}},
+    play({"stage-z-01",
+          0x801339A4,
+          {parent},
+          {{mem.u32(0x800ECF80), 0x7777}, fill(made, 0x60, 0xEE)},
+          {resident_actor_alloc, made}},
          {{"spawned",
            {},
            {},
-           {{alloc, 0, 0, 3, 24}, {resident_80077B38, made, 0x80140E40, 9}},
+           {{resident_actor_alloc, 0, 0, 3, 24}, {resident_80077B38, made, 0x80140E40, 9}},
            {{made.u32(0x1C), 0x80133878},
             {made.u8(3), 0},
             {made.u32(0x10), parent},
@@ -41,7 +45,7 @@ TEST(SpanObject, SpansItsParentsTwoPoints) {
             {made.u8(0x47), 0},
             {made.u8(8), 0}},
            made},
-          {.name = "no room", .answers = {alloc, 0}, .holds = only(), .result = 0}});
+          {.name = "no room", .answers = {resident_actor_alloc, 0}, .holds = only(), .result = 0}});
 }
 
 }  // namespace

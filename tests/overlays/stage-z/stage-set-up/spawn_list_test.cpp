@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record owner = record(0), child = record(1), other = record(2), list = record(3);
-constexpr Address spawn_list = 0x80111B48, alloc = 0x80072DDC, flagged_spawner = 0x80127168, effect = 0x800310F4;
+constexpr Address spawn_list = 0x80111B48, resident_actor_alloc = 0x80072DDC, flagged_spawner = 0x80127168,
+                  effect = 0x800310F4;
 constexpr Address behaviour = 0x80123450;
 constexpr Place count = owner.s16(8), section = mem.u8(0x800BF871), area = mem.u8(0x800BF870),
                 areas = mem.u16(0x800BFE56), byte_873 = mem.u8(0x800BF873);
@@ -43,32 +44,33 @@ TEST(SpawnList, SpawnsAndListsTheChildren) {
     play({"stage-z", spawn_list, {owner, 2}, {{count, 9}, fill(child.address, 0x60, 0xEE)}},
          {{.name = "listed",
            .given = two,
-           .answers = {alloc, {child, other}},
-           .calls = {{alloc, owner, 1, 2, 3}, {alloc, owner, 4, 2, 3}},
+           .answers = {resident_actor_alloc, {child, other}},
+           .calls = {{resident_actor_alloc, owner, 1, 2, 3}, {resident_actor_alloc, owner, 4, 2, 3}},
            .holds = {placed, {child.u8(3), 0}, {other.u8(3), 7}, {owner.u32(0xC), {child, other}}, {count, 2}},
            .result = 0xFF},
           {.name = "no room for one",
            .given = two,
-           .answers = {alloc, {0, other}},
+           .answers = {resident_actor_alloc, {0, other}},
            .holds = {{owner.u32(0xC), {other, 0}}, {count, 1}}},
           {.name = "base list",
            .given = {two, {a1, 0}},
-           .answers = {alloc, child},
+           .answers = {resident_actor_alloc, child},
            .holds = only({placed, {child.u8(3), 7}, {count, 0}})},
           {.name = "empty", .given = lists({}), .calls = {}, .holds = only({count, 0}), .result = 0xFF}});
 }
 
 TEST(SpawnList, StopsListingAtFifteen) {
     Machine machine("stage-z");
-    machine.given(lists({{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}})).answer(alloc, child);
+    machine.given(lists({{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}}))
+        .answer(resident_actor_alloc, child);
     machine.call(spawn_list, owner, 2);
-    EXPECT_EQ(machine.count(alloc), 15u);
+    EXPECT_EQ(machine.count(resident_actor_alloc), 15u);
     EXPECT_THAT(machine, Holds({{count, 15}, {owner.u32(0xC + 4 * 14), child}, {owner.u32(0xC + 4 * 15), 0}}));
 }
 
 TEST(SpawnList, GatesOnTheAreaAndByte800BF873) {
-    const Calls spawned{{alloc, owner, 1, 2, 3}}, none{};
-    play({"stage-z", spawn_list, {owner, 2}, {{mem.u32(0x8013BEF4), {0, 0, list}}}, {{alloc, child}}},
+    const Calls spawned{{resident_actor_alloc, owner, 1, 2, 3}}, none{};
+    play({"stage-z", spawn_list, {owner, 2}, {{mem.u32(0x8013BEF4), {0, 0, list}}}, {{resident_actor_alloc, child}}},
          {{"area bit set", {entries(list, {{.gate = 1}}), {area, 3}, {areas, 0x08}}, {}, none},
           {"another area's bit", {entries(list, {{.gate = 1}}), {area, 2}, {areas, 0x08}}, {}, spawned},
           {"no bit above fifteen", {entries(list, {{.gate = 1}}), {area, 19}, {areas, 0xFFFF}}, {}, spawned},
@@ -79,15 +81,19 @@ TEST(SpawnList, GatesOnTheAreaAndByte800BF873) {
            {entries(list, {{.gate = 3}}), {byte_873, 1}, {areas, 0xFFFF}},
            {},
            spawned},
-          {"fourth section", {entries(list, {{.pool = 9}}), {section, 4}}, {}, {{alloc, owner, 9, 2, 3}}}});
+          {"fourth section",
+           {entries(list, {{.pool = 9}}), {section, 4}},
+           {},
+           {{resident_actor_alloc, owner, 9, 2, 3}}}});
 }
 
 TEST(SpawnList, TheFixedListServesTheSideSections) {
     for (const int side : {1, 2, 3}) {
         Machine machine("stage-z");
-        machine.given({lists({{}}), entries(Record{0x8013BF18}, {{.pool = 5}}), {section, side}}).answer(alloc, child);
+        machine.given({lists({{}}), entries(Record{0x8013BF18}, {{.pool = 5}}), {section, side}})
+            .answer(resident_actor_alloc, child);
         machine.call(spawn_list, owner, 2);
-        EXPECT_THAT(machine, Called({{alloc, owner, 5, 2, 3}})) << side;
+        EXPECT_THAT(machine, Called({{resident_actor_alloc, owner, 5, 2, 3}})) << side;
         EXPECT_THAT(machine, Holds({{count, 1}, {owner.u32(0xC), child}})) << side;
     }
 }
@@ -154,16 +160,17 @@ TEST(SpawnList, RunsTheEntrysTest) {
              {"straight to the spawn", 20, 0, {}, true},
          }) {
         Machine machine("stage-z");
-        machine.given({tests, lists({{.variant = c.variant, .test = c.test}}), c.flags}).answer(alloc, child);
+        machine.given({tests, lists({{.variant = c.variant, .test = c.test}}), c.flags})
+            .answer(resident_actor_alloc, child);
         machine.call(spawn_list, owner, 2);
-        EXPECT_EQ(machine.count(alloc), c.spawns ? 1u : 0u) << c.name;
+        EXPECT_EQ(machine.count(resident_actor_alloc), c.spawns ? 1u : 0u) << c.name;
     }
 }
 
 TEST(SpawnList, ReadsInTheOrderOfItsSteps) {
     constexpr Place byte_A3D = mem.u8(0x800BFA3D);
     const Values byte_873_test{tests, {byte_873, 1}};
-    play({"stage-z", spawn_list, {owner, 2}, {}, {{alloc, child}}},
+    play({"stage-z", spawn_list, {owner, 2}, {}, {{resident_actor_alloc, child}}},
          {{.name = "the area bits before the area",
            .given = {lists({{.gate = 1}}), {area, 2}},
            .accesses = {etc, load(list.u8(11), 1), load(areas), load(area), load(count), etc}},
@@ -178,14 +185,14 @@ TEST(SpawnList, ReadsInTheOrderOfItsSteps) {
 
 TEST(SpawnList, SomeTestsDoOtherThings) {
     constexpr Place start_point = mem.s16(0x800BF810);
-    play({"stage-z", spawn_list, {owner, 0}, {tests}, {{alloc, 0}}},
+    play({"stage-z", spawn_list, {owner, 0}, {tests}, {{resident_actor_alloc, 0}}},
          {{.name = "an entry byte's place, also when no record is free",
            .given = lists({{.x = 7, .y = 8, .z = 9, .test = 0}}),
-           .calls = {alloc},
+           .calls = {resident_actor_alloc},
            .holds = only({{start_point, {7, 8, 9}}, {count, 0}})},
           {.name = "spawns while the bit is clear",
            .given = {lists({{.test = 12}}), {mem.u8(0x800BF9CC), 0x7F}},
-           .calls = {alloc}},
+           .calls = {resident_actor_alloc}},
           {.name = "another spawner's turn",
            .given = {lists({{.test = 12}}), {mem.u8(0x800BF9CC), 0x80}},
            .calls = {{flagged_spawner, 0, 1}}},

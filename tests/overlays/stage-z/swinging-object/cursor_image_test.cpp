@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address resident_800329E0 = 0x800329E0, project = 0x800317CC, image = 0x80027A4C, random = 0x8009A450;
+constexpr Address resident_800329E0 = 0x800329E0, project = 0x800317CC, image = 0x80027A4C, resident_rand = 0x8009A450;
 constexpr Place scale = mem.s32(0x1F800084), draw_param = mem.s32(0x1F800090), cursor = self.u32(0x78);
 
 const Values shown{{gte::far_colour, {1, 2, 3}},
@@ -18,7 +18,7 @@ const Values shown{{gte::far_colour, {1, 2, 3}},
 
 TEST(CursorImage, DrawsTheCursorsFrameAndMovesOn) {
     const Calls drawing{{resident_800329E0, 6},
-                        {random, with({{a2, 0}, {a3, 0}, {t0, 0}, {gte::far_colour, {0, 0, 0}}})},
+                        {resident_rand, with({{a2, 0}, {a3, 0}, {t0, 0}, {gte::far_colour, {0, 0, 0}}})},
                         {project, -50, with({{gte::vxy0, xy(11, 22)}, {gte::vz0, 33}})},
                         {image, 0x8013F830, 0x56781234,
                          with({{scale, {80, 80}},
@@ -29,7 +29,7 @@ TEST(CursorImage, DrawsTheCursorsFrameAndMovesOn) {
                                {s3, 0x1234},
                                {s4, 0x1F800000},
                                {s5, 0x8013F818}})}};
-    play({"stage-z-01", 0x8013A5F0, {self}, shown, {{random, 0x40}, {image, 0x8013F840}}},
+    play({"stage-z-01", 0x8013A5F0, {self}, shown, {{resident_rand, 0x40}, {image, 0x8013F840}}},
          {
              {.name = "moves on", .calls = drawing, .holds = {cursor, 0x8013F840}, .result = 0x8013F840},
              {.name = "after the last frame, back to the first",
@@ -40,7 +40,7 @@ TEST(CursorImage, DrawsTheCursorsFrameAndMovesOn) {
              {.name = "not drawn", .given = {self.u8(0x5E), 0}, .calls = {}, .holds = only(), .result = 0},
              {.name = "refused",
               .answers = {project, 2},
-              .calls = {resident_800329E0, random, project},
+              .calls = {resident_800329E0, resident_rand, project},
               .holds = only({{draw_param, 513}, {gte::far_colour, {0, 0, 0}}}),
               .result = 2},
          });

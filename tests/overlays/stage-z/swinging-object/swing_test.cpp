@@ -6,33 +6,33 @@ namespace {
 constexpr Record self = record(0);
 constexpr Place next = self.s16(0x48), speed = self.s16(0x4C), acceleration = self.s16(0x52), angle = self.s16(0x58),
                 state = self.s16(0x74), contact = self.u8(0x29);
-constexpr Address turn = 0x80077768;
+constexpr Address resident_turn_direction = 0x80077768;
 
 const Values table{{mem.u32(0x80109E54), {0x8012D954, 0x8012DA78, 0x8012DAE8, 0x8012DA40, 0x8012DAB0}},
                    {self.u8(0x2B), 4},
                    {self.s16(0x56), 300}};
 
 TEST(SwingingObjectSwing, StartsFromThePush) {
-    const Calls asked{{turn, 64, 300, 0}, {turn, 64, 300, 0}};
+    const Calls asked{{resident_turn_direction, 64, 300, 0}, {resident_turn_direction, 64, 300, 0}};
     play({"stage-z-02", 0x8012D908, {self}, table + Values{{state, 0}}},
          {{"toward its lean",
            {angle, 16},
-           {turn, 1},
+           {resident_turn_direction, 1},
            asked,
            only({{next, -24}, {speed, 17}, {acceleration, -2}, {state, 1}})},
           {"against it",
            {angle, -16},
-           {turn, {1, 0}},
+           {resident_turn_direction, {1, 0}},
            asked,
            only({{speed, -21}, {next, 24}, {acceleration, 2}, {state, 4}})},
           {"too far to push",
            {angle, 200},
-           {turn, 1},
+           {resident_turn_direction, 1},
            asked,
            only({{next, -24}, {speed, 0}, {acceleration, -2}, {state, 1}})},
           {"while touched",
            {{angle, 0}, {contact, 1}},
-           {turn, 0},
+           {resident_turn_direction, 0},
            asked,
            only({{speed, -19}, {next, 24}, {acceleration, 4}, {state, 4}})}});
 }

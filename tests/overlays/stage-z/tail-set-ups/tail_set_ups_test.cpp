@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address set_up = 0x8001D2A8, tables = 0x80075448;
+constexpr Address resident_overlay_setup = 0x8001D2A8, tables = 0x80075448;
 constexpr u32 base = 0x80180000;
 constexpr Place half = mem.s16(0x800BED82);
 
@@ -16,11 +16,11 @@ TEST(TailSetUps, HandsARangeOfRecords) {
     play({"stage-z-01", 0x8013AA50, {0x00010003, 0x00010002}, data},
          {
              {.name = "one record",
-              .calls = {{set_up, 16, base + 32 * (5 + 917), base + 32 * (5 + 917) + 32, 0}},
+              .calls = {{resident_overlay_setup, 16, base + 32 * (5 + 917), base + 32 * (5 + 917) + 32, 0}},
               .holds = only()},
              {.name = "the last kind",
               .given = {{a0, 17}, {a1, 0}},
-              .calls = {{set_up, 10, base + 32 * (1 + 323), base + 32 * (1 + 323) + 96, 0}}},
+              .calls = {{resident_overlay_setup, 10, base + 32 * (1 + 323), base + 32 * (1 + 323) + 96, 0}}},
              {.name = "no such kind", .given = {a0, 0xFFFF}, .calls = {}, .holds = {a0, 0xFFFF0000}, .result = 0},
              {.name = "beyond the kinds", .given = {a0, 18}, .calls = {}, .result = 0},
          });
@@ -49,8 +49,9 @@ TEST(TailSetUps, EveryCaseHasItsTableKindAndOffset) {
     for (u32 i = 0; i < 18; ++i) {
         const u32 start = base + 32 * (2 + cases[i].offset);
         data = data + Values{{mem.u32(0x8010A2E4 + 4 * i), 0x8013AA88 + 20 * i}, {mem.u16(cases[i].table + 4), {2, 1}}};
-        rows.push_back(
-            {.name = names[i].c_str(), .given = {a0, i}, .calls = {{set_up, cases[i].kind, start, start + 64, 0}}});
+        rows.push_back({.name = names[i].c_str(),
+                        .given = {a0, i},
+                        .calls = {{resident_overlay_setup, cases[i].kind, start, start + 64, 0}}});
     }
     play({"stage-z-01", 0x8013AA50, {0, 1}, data}, Rows{rows.data(), rows.size()});
 }

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address behave = 0x80115198, first_mode = 0x80114CC8, second_mode = 0x80114F88, variant = 0x801149A8;
-constexpr Address set_table = 0x80040CDC, step_table = 0x80041098, resident_80042354 = 0x80042354,
+constexpr Address resident_object_set_state_table = 0x80040CDC, step_table = 0x80041098, resident_80042354 = 0x80042354,
                   resident_80042310 = 0x80042310, resident_8006CBA8 = 0x8006CBA8, resident_8007778C = 0x8007778C,
                   call_8004190C = 0x8004190C, per_object_call = 0x800518FC;
 constexpr Place life = self.u8(4), mode = self.u8(3), state = self.u8(5), step = self.u8(6), signal = self.u8(0x2B),
@@ -13,7 +13,7 @@ constexpr Place life = self.u8(4), mode = self.u8(3), state = self.u8(5), step =
 constexpr Place flag1 = mem.u8(0x800BFAEE), flag2 = mem.u8(0x800BFAF1), flag3 = mem.u8(0x800BFAEF),
                 flag4 = mem.u8(0x800BFAF0);
 
-Calls install(Address table) { return {{set_table, self, 0x80140F7C, table}}; }
+Calls install(Address table) { return {{resident_object_set_state_table, self, 0x80140F7C, table}}; }
 
 TEST(ThreeModeObject, SetsUpInTheModeThatTheProgressByteGives) {
     const Values resources{mem.u32(0x800ECF90), {0x1111, 0x2222}};
@@ -155,7 +155,9 @@ TEST(ThreeModeObject, TheFlagSelectedSequencePicksByTheFlags) {
           {"first table plays", {step, 2}, {}, {{step_table, self}}, only(), 0},
           {.name = "second table",
            .given = {{step, 2}, {status, 255}, {index, 2}},
-           .calls = {step_table, {set_table, self, 0x80140F7C, 0x8013CC00}, {resident_8006CBA8, self + 0x2C}},
+           .calls = {step_table,
+                     {resident_object_set_state_table, self, 0x80140F7C, 0x8013CC00},
+                     {resident_8006CBA8, self + 0x2C}},
            .holds = only({{status, 1}, {step, 3}, {main_actor.u8(0x1EC), 8}}),
            .result = 0},
           {"an index past the variants",
@@ -203,16 +205,17 @@ TEST(ThreeModeObject, PlaysEachTableOnItsOwn) {
     for (const auto& [start, table] :
          {std::pair{0x80115740u, 0x8013CA80u}, {0x80115810u, 0x8013CAB0u}, {0x801158E0u, 0x8013CAB0u}}) {
         play({"stage-z", start, {self}}, rows);
-        play({"stage-z", start, {self}}, {{"installs",
-                                           {{step, 1}, {status, 7}},
-                                           {},
-                                           {{set_table, self, 0x80140F7C, table, with({step, 2})}},
-                                           only({{step, 2}, {status, 1}})},
-                                          {"finishes by call",
-                                           {{step, 2}, {status, 255}},
-                                           {},
-                                           {step_table, {resident_80042310, with({step, 0})}},
-                                           only({step, 0})}});
+        play({"stage-z", start, {self}},
+             {{"installs",
+               {{step, 1}, {status, 7}},
+               {},
+               {{resident_object_set_state_table, self, 0x80140F7C, table, with({step, 2})}},
+               only({{step, 2}, {status, 1}})},
+              {"finishes by call",
+               {{step, 2}, {status, 255}},
+               {},
+               {step_table, {resident_80042310, with({step, 0})}},
+               only({step, 0})}});
     }
     play({"stage-z", 0x80115668, {self}},
          {{"waits", {signal, 2}, {}, {}, only(), 0},

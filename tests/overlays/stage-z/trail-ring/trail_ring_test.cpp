@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), paths = Record{0x80140070};
-constexpr Address rand_ = 0x8009A450, resident_8007A624 = 0x8007A624;
+constexpr Address resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), row = self.u8(5), next = self.u8(7), flag = self.u8(1);
 
 constexpr Place ring(int i, int half) { return self.s16(0x50 + 8 * i + 2 * half); }
@@ -13,9 +13,9 @@ TEST(TrailRing, ClearsTheRingAndLaysTheFirstPoint) {
     const Values old_ring = {{self.s16(0x50), {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
                                                15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28}},
                              {paths.s16(256 + 8 * 3), {500, 600, 700}}};
-    play({"stage-z-01", 0x80137D6C, {self}, old_ring, {{rand_, {6, 3, 0x1FF}}}},
+    play({"stage-z-01", 0x80137D6C, {self}, old_ring, {{resident_rand, {6, 3, 0x1FF}}}},
          {{.name = "set up",
-           .calls = {rand_, rand_, rand_},
+           .calls = {resident_rand, resident_rand, resident_rand},
            .holds = {{self.u8(3), 2},
                      {state, 1},
                      {row, 3},
@@ -32,23 +32,24 @@ TEST(TrailRing, LaysClearsAndEnds) {
                            {self.u8(3), 1},
                            {paths.s16(128 + 8 * 10), {-5, 10, 15}},
                            {self.s16(0x50), {1, 1, 1, 1, 2, 2, 2, 2}}};
-    play({"stage-z-01", 0x80137D6C, {self}, laying, {{rand_, 0x100}}},
-         {
-             {"lays",
-              {{next, 3}, {row, 8}},
-              {},
-              {rand_},
-              only({{next, 4}, {row, 10}, {ring(3, 0), {-5, -168, 15, 128}}, {ring(4, 0), 0}, {flag, 1}})},
-             {"wraps round", {{next, 6}, {row, 8}}, {}, {rand_}, {{next, 0}, {ring(6, 0), -5}, {ring(0, 0), 0}}},
-             {"clears",
-              {{next, 1}, {row, 14}},
-              {},
-              {},
-              only({{next, 2}, {row, 16}, {ring(1, 0), {0, 0, 0}}, {flag, 1}})},
-             {"ends", {{next, 1}, {row, 21}}, {}, {}, only({{next, 2}, {row, 23}, {state, 2}})},
-             {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"idle", {state, 5}, {}, {}, only()},
-         });
+    play(
+        {"stage-z-01", 0x80137D6C, {self}, laying, {{resident_rand, 0x100}}},
+        {
+            {"lays",
+             {{next, 3}, {row, 8}},
+             {},
+             {resident_rand},
+             only({{next, 4}, {row, 10}, {ring(3, 0), {-5, -168, 15, 128}}, {ring(4, 0), 0}, {flag, 1}})},
+            {"wraps round", {{next, 6}, {row, 8}}, {}, {resident_rand}, {{next, 0}, {ring(6, 0), -5}, {ring(0, 0), 0}}},
+            {"clears",
+             {{next, 1}, {row, 14}},
+             {},
+             {},
+             only({{next, 2}, {row, 16}, {ring(1, 0), {0, 0, 0}}, {flag, 1}})},
+            {"ends", {{next, 1}, {row, 21}}, {}, {}, only({{next, 2}, {row, 23}, {state, 2}})},
+            {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+            {"idle", {state, 5}, {}, {}, only()},
+        });
 }
 
 }  // namespace

@@ -5,8 +5,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, set_table = 0x80040CDC,
-                  step_table = 0x80041098;
+constexpr Address resident_80042354 = 0x80042354, resident_80042310 = 0x80042310,
+                  resident_object_set_state_table = 0x80040CDC, step_table = 0x80041098;
 constexpr Place sub_state = self.u8(6), byte_2B = self.u8(0x2B), status = self.u8(0x70);
 
 Rows life(Address table, const Calls& ending, const Values& ended) {
@@ -15,7 +15,7 @@ Rows life(Address table, const Calls& ending, const Values& ended) {
             {"set up",
              {sub_state, 1},
              {},
-             {{set_table, self, 0x80140F7C, table, with({sub_state, 2})}},
+             {{resident_object_set_state_table, self, 0x80140F7C, table, with({sub_state, 2})}},
              only({{sub_state, 2}, {status, 1}})},
             {"playing", {{sub_state, 2}, {status, 0xFE}}, {}, {{step_table, self}}, only()},
             {"played", {{sub_state, 2}, {status, 0xFF}}, {}, Calls{{step_table, self}} + ending, ended},
@@ -42,7 +42,7 @@ TEST(TriggeredStateTables, EndHandOnOrTakeState7) {
           {"set up",
            {sub_state, 1},
            {},
-           {{set_table, self, 0x80140F7C, 0x8013E798}},
+           {{resident_object_set_state_table, self, 0x80140F7C, 0x8013E798}},
            only({{sub_state, 2}, {status, 1}})},
           {"playing", {{sub_state, 2}, {status, 0}}, {}, {{step_table, self, any, 1}}, only()},
           {"played",
@@ -56,12 +56,12 @@ TEST(TriggeredStateTables, EndHandOnOrTakeState7) {
           {"set up",
            {sub_state, 1},
            {},
-           {{set_table, self, 0x80140F7C, 0x8013EBD0}},
+           {{resident_object_set_state_table, self, 0x80140F7C, 0x8013EBD0}},
            only({{sub_state, 2}, {status, 1}})},
           {"set up for the other table",
            {{sub_state, 1}, {mem.u8(0x800BFB02), 0x80}},
            {},
-           {{set_table, self, 0x80140F7C, 0x8013EC00}}},
+           {{resident_object_set_state_table, self, 0x80140F7C, 0x8013EC00}}},
           {"played",
            {{sub_state, 2}, {status, 0xFF}, {state, 4}},
            {},
@@ -92,11 +92,11 @@ TEST(TriggeredStateTables, EndHandOnOrTakeState7) {
          {{.name = "counted", .given = {counted, 0}, .holds = {counted, 1}},
           {.name = "counted up to nine", .given = {counted, 8}, .holds = {counted, 9}},
           {.name = "no further", .given = {counted, 200}, .holds = {counted, 200}},
-          {"set up", {sub_state, 1}, {}, {{set_table, self, 0x80140F7C, 0x8013ED18}}}});
+          {"set up", {sub_state, 1}, {}, {{resident_object_set_state_table, self, 0x80140F7C, 0x8013ED18}}}});
     play({"stage-z-01", 0x80122B24, {self}},
-         {{"set up", {sub_state, 1}, {}, {{set_table, self, 0x80140F7C, 0x8013EDD0}}}});
+         {{"set up", {sub_state, 1}, {}, {{resident_object_set_state_table, self, 0x80140F7C, 0x8013EDD0}}}});
     play({"stage-z-01", 0x80122BFC, {self}},
-         {{"set up", {sub_state, 1}, {}, {{set_table, self, 0x80140F7C, 0x8013EE10}}}});
+         {{"set up", {sub_state, 1}, {}, {{resident_object_set_state_table, self, 0x80140F7C, 0x8013EE10}}}});
 }
 
 TEST(TriggeredStateTables, MarkTheirStoresWhereTheGameMakesThem) {

@@ -6,7 +6,7 @@ namespace {
 
 constexpr Record self = record(0), owner = record(1);
 constexpr Address behave = 0x80115E04, second_mode = 0x80115B48;
-constexpr Address resident_800519E0 = 0x800519E0, set_table = 0x80040CDC, use_table = 0x800416A8,
+constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC, use_table = 0x800416A8,
                   set_motion = 0x80041718, change_motion = 0x80041768, resident_80042354 = 0x80042354,
                   resident_80040D68 = 0x80040D68, resident_8007778C = 0x8007778C, resident_80077E7C = 0x80077E7C,
                   step_table = 0x80041098, call_8004190C = 0x8004190C, per_object_call = 0x800518FC,
@@ -33,12 +33,14 @@ TEST(TwoRunModeObject, SetsUpByItsMode) {
           {"progress byte at 255",
            {progress, 255},
            {},
-           {resident_800519E0, {set_table, self, 0x80140F7C, 0x800A3D18}, {set_motion, self, 4, 0}},
+           {resident_800519E0,
+            {resident_object_set_state_table, self, 0x80140F7C, 0x800A3D18},
+            {set_motion, self, 4, 0}},
            only({common, {mode, 1}})},
           {"second mode",
            {{self.u8(0xD), 0x41}, {mode, 7}},
            {},
-           {resident_800519E0, set_table, {use_table, self, -1, 0}, {set_motion, self, 223, 0}},
+           {resident_800519E0, resident_object_set_state_table, {use_table, self, -1, 0}, {set_motion, self, 223, 0}},
            only({common, {mode, 0}, {self.u8(0x18), {48, 48, 48}}, {self.u8(0xD), 0x43}})},
           {"idle", {life, 2}, {}, {}, only()},
           {"beyond", {life, 4}, {}, {}, only()},
