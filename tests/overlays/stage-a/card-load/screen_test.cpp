@@ -9,7 +9,7 @@ constexpr Address resident_80079374 = 0x80079374, resident_80079324 = 0x80079324
 
 TEST(CardScreenDrawing, DrawsTheFrame) {
     constexpr Record packets = record(3), table = record(4);
-    constexpr Address resident_80031000 = 0x80031000;
+    constexpr Address blank = 0x80031000;
     Calls background;
     for (int y = 24; y <= 216; y += 48)
         for (int x = 24; x <= 312; x += 48)
@@ -24,7 +24,7 @@ TEST(CardScreenDrawing, DrawsTheFrame) {
            {mem.u32(0x800BF544), packets},
            {mem.u32(0x800ED8C8), table},
            {table.u32(20), 0x1234},
-           {mem.u32(0x800A3A64), resident_80031000},
+           {mem.u32(0x800A3A64), blank},
            {mem.s16(0x8010A4BC), {1, 2, 3, 4}},
            {mem.u32(0x800176F4), 77},
            {mem.u32(0x800ECF58), 88}}},
@@ -39,14 +39,14 @@ TEST(CardScreenDrawing, DrawsTheFrame) {
                {resident_80033AFC, 0x2000, 172, 60, 5},
                {resident_80033AFC, 0x1000, 248, 60, 5},
                {resident_80079324, 28, 56, 18, text(42), 5},
-               {resident_80079324, 104, 56, 18, resident_80031000, 5},
+               {resident_80079324, 104, 56, 18, blank, 5},
                labels(text(41), text(43)),
                {resident_80083DE0, packets + 16, 0, 0, 0, 0},
                background},
               only({{packets.u32(0), {0x03001234, 0x62010101, xy(1, 2), xy(3, 4), packets | 0x02000000}},
                     {table.u32(20), packets + 16},
                     {mem.u32(0x800BF544), packets + 28}})},
-             {"reporting", {mode, 107}, {}, {etc, labels(resident_80031000, resident_80031000), etc}},
+             {"reporting", {mode, 107}, {}, {etc, labels(blank, blank), etc}},
          });
 }
 

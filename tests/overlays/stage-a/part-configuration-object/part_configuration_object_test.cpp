@@ -9,7 +9,7 @@ namespace {
 constexpr Record self = record(0), child = record(1), first = record(2), second = record(3), third = record(4);
 constexpr Address resident_80051B04 = 0x80051B04, resident_80077C40 = 0x80077C40, resident_8004ED94 = 0x8004ED94,
                   resident_actor_alloc = 0x80072DDC;
-constexpr Address resident_8003116C = 0x8003116C, resident_8001B7B0 = 0x8001B7B0;
+constexpr Address resident_8003116C = 0x8003116C, animations = 0x8001B7B0;
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), contact = self.u8(0x29),
                 event = self.u8(0x2B);
 constexpr Place configuration = self.u8(0x5E), configuration_0 = mem.u8(0x800BFA13), gate = mem.u8(0x1F800137);
@@ -88,7 +88,7 @@ TEST(PartConfigurationObject, SpawnsOneChildAndThenSwings) {
                   {{contact, 1}, {configuration_0, 1}},
                   {},
                   {{copy.change_shape, self, 0, 18, with({{v0, 1}, {v1, copy.states}})},
-                   {resident_80077C40, self, resident_8001B7B0, 0},
+                   {resident_80077C40, self, animations, 0},
                    {resident_8004ED94, 91, 65, with({{v0, 4}, {v1, 5}})}},
                   only({{state, 1}, {configuration_0, 5}})},
                  {"no contact 2", {{state, 1}, {contact, 1}}, {}, {}, only({{v0, 2}, {v1, 1}, {a0, 8}})},
@@ -185,13 +185,13 @@ TEST(PartConfigurationObject, KeepsItsConfigurationInItsProgressBit) {
              {"new",
               {configuration_0, 3},
               {},
-              {resident_800519E0, {0x8012022C, self, 1, 31}, {resident_80077C40, self, resident_8001B7B0, 1}},
+              {resident_800519E0, {0x8012022C, self, 1, 31}, {resident_80077C40, self, animations, 1}},
               only({ready, {v1, 1}}),
               1},
              {"configuration 0",
               {configuration_0, 4},
               {},
-              {resident_800519E0, {resident_80077C40, self, resident_8001B7B0, 0}},
+              {resident_800519E0, {resident_80077C40, self, animations, 0}},
               only({ready, {configuration, 0}, {state, 4}})},
              {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}},
              // Its state and its configuration are read before the contact flags are cleared.

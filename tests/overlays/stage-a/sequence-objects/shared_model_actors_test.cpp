@@ -3,7 +3,7 @@
 namespace test::sequence_objects {
 namespace {
 
-constexpr Address resident_8001B4DC = 0x8001B4DC;
+constexpr Address table_8001B4DC = 0x8001B4DC;
 constexpr Place progress_4E = mem.u8(0x800BFA4E), first_progress = mem.u8(0x800BF8F4),
                 second_progress = mem.u8(0x800BF938);
 
@@ -127,7 +127,7 @@ TEST(TwoVariantActor, SetsUpAsEitherVariant) {
               {variant, 1},
               {},
               {{resident_800519E0, self, 15, 11, 0x80145AAC},
-               {resident_object_set_state_table, self, resident_8001B4DC, 0x800A3D18},
+               {resident_object_set_state_table, self, table_8001B4DC, 0x800A3D18},
                {resident_80041718, self, 8, 0}},
               only({common, {variant, 0}, {heading, 2048}})},
              {"variant 1 at the fixed position",
@@ -195,7 +195,7 @@ TEST(TwoVariantEventActor, SetsUpByItsVariantAndStage) {
              {"variant 0",
               {progress_4E, 2},
               {},
-              {resident_800519E0, {resident_80077C40, self, resident_8001B4DC, 5}},
+              {resident_800519E0, {resident_80077C40, self, table_8001B4DC, 5}},
               only({{flags, 9},
                     {life, 1},
                     {state, 0},
@@ -211,7 +211,7 @@ TEST(TwoVariantEventActor, SetsUpByItsVariantAndStage) {
              {"falling object stage 3",
               {progress_4E, 3},
               {},
-              {resident_800519E0, {resident_80077C40, self, resident_8001B4DC, 6}},
+              {resident_800519E0, {resident_80077C40, self, table_8001B4DC, 6}},
               {{state, 2}, {heading, 3328}}},
              {"variant 1",
               {variant, 1},
@@ -219,7 +219,7 @@ TEST(TwoVariantEventActor, SetsUpByItsVariantAndStage) {
               {resident_800519E0,
                {resident_80051B04, part, 15, 15},
                {resident_80051B04, other, 15, 16},
-               {resident_80077C40, self, resident_8001B4DC, 5}},
+               {resident_80077C40, self, table_8001B4DC, 5}},
               {{state, 0}, {heading, 2048}, {x, 0}}},
              {"variant 1 at progress byte 1",
               {{variant, 1}, {progress_800BFA48, 1}},
@@ -244,7 +244,7 @@ TEST(TwoVariantEventActor, SetsUpByItsVariantAndStage) {
 
 TEST(TwoVariantEventActor, Variant0InstallsTheTableOfItsPhase) {
     const auto installs = [](Address table) {
-        return Calls{{resident_object_set_state_table, self, resident_8001B4DC, table, with({step, 2})}};
+        return Calls{{resident_object_set_state_table, self, table_8001B4DC, table, with({step, 2})}};
     };
     play({"stage-a", 0x8012C118, {self}},
          {
@@ -294,7 +294,7 @@ TEST(TwoVariantEventActor, Variant1OpensAndRepeats) {
                  {"starts",
                   {step, 1},
                   {},
-                  {{resident_object_set_state_table, self, resident_8001B4DC, 0x80145E80}},
+                  {{resident_object_set_state_table, self, table_8001B4DC, 0x80145E80}},
                   only({{step, 2}, {status, 1}})},
                  {"the opening ends",
                   {{step, 2}, {status, 255}},
@@ -310,13 +310,13 @@ TEST(TwoVariantEventActor, Variant1OpensAndRepeats) {
              {"stage below 40",
               {progress_4E, 39},
               {},
-              {{resident_object_set_state_table, self, resident_8001B4DC, 0x80145EC0}},
+              {{resident_object_set_state_table, self, table_8001B4DC, 0x80145EC0}},
               only({{step, 2}, {status, 1}}),
               0},
              {"none counted",
               {},
               {},
-              {{resident_object_set_state_table, self, resident_8001B4DC, 0x80145EE0}},
+              {{resident_object_set_state_table, self, table_8001B4DC, 0x80145EE0}},
               {{choice, 19}, {status, 1}}},
              {"some counted", {counted_bytes, {1, 255, 0, 1}}, {}, {etc}, {choice, 20}},
              {"all counted", {counted_bytes, {2, 255, 1, 1}}, {}, {etc}, {choice, 21}},

@@ -3,9 +3,9 @@
 namespace test {
 namespace {
 
-constexpr Address select_run = 0x8013E3D4, resident_overlay_setup = 0x8001D2A8, resident_80050000 = 0x80050000;
+constexpr Address select_run = 0x8013E3D4, resident_overlay_setup = 0x8001D2A8, records = 0x80050000;
 const Values tables = {
-    {mem.u32(0x1F80021C), resident_80050000},
+    {mem.u32(0x1F80021C), records},
     {mem.u32(0x8010A4D4),
      {0x8013E40C, 0x8013E420, 0x8013E434, 0x8013E448, 0x8013E45C, 0x8013E470, 0x8013E484, 0x8013E498, 0x8013E4AC}}};
 
@@ -17,7 +17,7 @@ TEST(RecordRuns, ComeFromNineTables) {
                  {0x80144094, 14, 0},   {0x801440E8, 31, 0},   {0x8014414C, 23, 901},
                  {0x8014419C, 20, 771}, {0x801441A0, 27, 918}, {0x80144200, 2, 97}};
     for (u32 selector = 0; const auto& [table, case_value, offset] : cases) {
-        const Address start = resident_80050000 + 32 * (offset + 0x8005);
+        const Address start = records + 32 * (offset + 0x8005);
         play({"stage-b-01", select_run, {selector++, 2}, {tables, {mem.u16(table + 8), {0x8005, 3}}}},
              {{"third entry", {}, {}, {{resident_overlay_setup, case_value, start, start + 128, 0}}}});
     }
@@ -29,7 +29,7 @@ TEST(RecordRuns, GoByTheLowHalvesOfTheArguments) {
              {"negative entry",
               {a0, {0x10003, 0x1FFFF}},
               {},
-              {{resident_overlay_setup, 14, resident_80050000 + 32, resident_80050000 + 64}}},
+              {{resident_overlay_setup, 14, records + 32, records + 64}}},
              {"table 9", {a0, 9}, {}, {}, only(), 0},
              {"table -1", {a0, 0xFFFF}, {}, {}, only(), 0},
          });
