@@ -16,12 +16,13 @@ inline constexpr Place gate = mem.u8(0x1F800137), tick = mem.u16(0x1F80017C), ob
                        scratch_1F8000F2 = mem.s16(0x1F8000F2), scratch_1F800236 = mem.u8(0x1F800236),
                        progress_800BF9B4 = mem.u8(0x800BF9B4);
 
-inline constexpr Address set_up_gate = 0x80051B70, new_part = 0x8007AAE8, set_part_id = 0x80051B04,
-                         resident_8007A624 = 0x8007A624, alloc = 0x80072DDC, resident_8007778C = 0x8007778C,
-                         resident_8007703C = 0x8007703C, resident_80077EBC = 0x80077EBC, resident_800517F8 = 0x800517F8,
-                         resident_80051844 = 0x80051844, per_object_call = 0x800518FC, resident_80074590 = 0x80074590,
-                         effect = 0x8003116C, resident_80040B48 = 0x80040B48, resident_80041194 = 0x80041194,
-                         change_state = 0x80054D14, resident_8006CBA8 = 0x8006CBA8, resident_8005082C = 0x8005082C;
+inline constexpr Address resident_80051B70 = 0x80051B70, resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04,
+                         resident_8007A624 = 0x8007A624, resident_actor_alloc = 0x80072DDC,
+                         resident_8007778C = 0x8007778C, resident_8007703C = 0x8007703C, resident_80077EBC = 0x80077EBC,
+                         resident_800517F8 = 0x800517F8, resident_80051844 = 0x80051844, resident_800518FC = 0x800518FC,
+                         resident_80074590 = 0x80074590, resident_8003116C = 0x8003116C, resident_80040B48 = 0x80040B48,
+                         resident_80041194 = 0x80041194, resident_object_change_state = 0x80054D14,
+                         resident_8006CBA8 = 0x8006CBA8, resident_8005082C = 0x8005082C;
 
 inline Values position(Record actor, int x, int y, int z) {
     return {{actor.s16(0x2E), x}, {actor.s16(0x32), y}, {actor.s16(0x36), z}};

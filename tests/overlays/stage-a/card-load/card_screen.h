@@ -7,9 +7,10 @@ namespace test::card_screen {
 
 inline constexpr Record card{0x800BF498}, mode_record = record(0), message = record(1), title = record(2);
 inline constexpr Record second_info{0x800BF114};
-inline constexpr Address routine_8001CBA8 = 0x8001CBA8, copy_text = 0x8009A5B0, resident_80074590 = 0x80074590,
-                         test_event = 0x80080840, probe = 0x8009BA90, accept = 0x8009BAB0, open_file = 0x800808B0,
-                         seek_file = 0x800808C0, read_file = 0x800808D0, close_file = 0x800808F0;
+inline constexpr Address resident_8001CBA8 = 0x8001CBA8, resident_8009A5B0 = 0x8009A5B0, resident_80074590 = 0x80074590,
+                         resident_80080840 = 0x80080840, resident_8009BA90 = 0x8009BA90, resident_8009BAB0 = 0x8009BAB0,
+                         resident_bios_file_open = 0x800808B0, resident_bios_file_seek = 0x800808C0,
+                         resident_bios_file_read = 0x800808D0, resident_bios_file_close = 0x800808F0;
 inline constexpr Place mode = card.u8(0), sub_state = card.u8(1), return_mode = card.u8(3), event = card.u8(0x3E),
                        request = card.u8(0x3F), poll_phase = card.u8(0x40), poll_result = card.u8(0x41),
                        poll_count = card.u8(0x43), selected = card.u8(0x44), slot = card.u8(0x46),
@@ -28,7 +29,7 @@ inline Values usual() {
     return values;
 }
 
-inline Call copies(int id) { return {copy_text, message, text(id)}; }
+inline Call copies(int id) { return {resident_8009A5B0, message, text(id)}; }
 /// The stores that follow it.
 inline Values shows(int id) { return {{card.s16(0x18), id}, {title.u8(0), 0}, {card.s16(0x1A), -1}}; }
 

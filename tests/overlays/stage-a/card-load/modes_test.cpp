@@ -6,7 +6,7 @@ namespace {
 constexpr Address set_up = 0x80140834, dispatcher = 0x8014095C, poll = 0x8013E038, draw = 0x8013F6E4,
                   offer = 0x8013F03C, report = 0x80140314;
 
-const Calls leaves = {{routine_8001CBA8, card, 0}, {routine_8001CBA8, card, 1}};
+const Calls leaves = {{resident_8001CBA8, card, 0}, {resident_8001CBA8, card, 1}};
 const Values begins_check = {{mode, 102}, {sub_state, 0}, {request, 106}};
 const Values tables = {
     {mem.u32(0x8010A4D0), {0x801409B4, 0x801409D4, 0x801409E4, 0x801409B8, 0x801409F4, 0x801409B8, 0x80140A04}},
@@ -17,9 +17,9 @@ const Values tables = {
 TEST(CardScreen, SetsItsRecordUp) {
     Machine machine("stage-a");
     machine.given({fill(card, 0x60, 0xEE), usual(), {mem.u8(0x800E7D9E), 1}, {mem.u8(0x800E7CD5), 1}}).call(set_up);
-    EXPECT_THAT(machine, Called({{routine_8001CBA8, card, 0, 0x800E0000, 255},
-                                 {routine_8001CBA8, card, 1},
-                                 {copy_text, 0x800E7D9E, text(48), with({card.s16(0x18), {-2, -2}})}}));
+    EXPECT_THAT(machine, Called({{resident_8001CBA8, card, 0, 0x800E0000, 255},
+                                 {resident_8001CBA8, card, 1},
+                                 {resident_8009A5B0, 0x800E7D9E, text(48), with({card.s16(0x18), {-2, -2}})}}));
     EXPECT_THAT(machine, HoldsOnly({{mode, {100, 0, 0, 0}},
                                     {card.u32(8), {0, 0x800E7D9E, 0x800E7CD5, 0x800D3267}},
                                     {card.s16(0x18), {48, -1}},
@@ -92,7 +92,7 @@ TEST(CardScreen, LetsAUsableSlotBeChosen) {
          {
              {.name = "first pass",
               .given = {{card.s16(0x18), {48, -1}}, {card.u8(0x4A), {3, 2}}},
-              .calls = {{copy_text, title, text(54)}},
+              .calls = {{resident_8009A5B0, title, text(54)}},
               .stores = {{selected, 1}, {selected, 2}, {message.u8(0), 0}, {card.s16(0x18), {-1, 54}}}},
              {"both directions", {{selected, 2}, {buttons, 0xA0}}, {}, {tick, tick}, {selected, 2}},
              {"already there", {{selected, 1}, {buttons, 0x80}}, {}, {}, only()},
@@ -178,7 +178,7 @@ TEST(CardScreen, ActsOnTheOutcomeOfARequest) {
 
 TEST(CardScreen, ReadsATextsBufferBeforeTheTextThatItCopies) {
     const auto copy = [](Place buffer, int id) {
-        return Accesses{etc, load(buffer), load(mem.u32(0x800A2854 + 4 * id)), copy_text, etc};
+        return Accesses{etc, load(buffer), load(mem.u32(0x800A2854 + 4 * id)), resident_8009A5B0, etc};
     };
     const auto row = [](const char* name, Address start, Values given, Accesses accesses) {
         return Row{.name = name, .given = given, .start = start, .accesses = accesses};
@@ -197,12 +197,12 @@ std::string report_on(u32 first_number, int second_number, int third_number) {
                    {second_info.u32(0x38), first_number},
                    {second_info.u16(0x30), {second_number, third_number}},
                    {mem.u8(0x8010A4CC), '_'}});
-    machine.set(title.u8(0), 'x').answer(copy_text, [](Machine& m) {
+    machine.set(title.u8(0), 'x').answer(resident_8009A5B0, [](Machine& m) {
         const std::string source = m[a1] == text(86) ? "Sc?" : "................./???";
         for (size_t i = 0; i <= source.size(); ++i) m.set(mem.u8(Address(m[a0] + i)), source.c_str()[i]);
     });
     machine.call(report, card);
-    EXPECT_THAT(machine, Called({copies(86), {copy_text, any, text(87)}}));
+    EXPECT_THAT(machine, Called({copies(86), {resident_8009A5B0, any, text(87)}}));
     EXPECT_THAT(machine, Holds(shows(86)));
     std::string written;
     while (const char letter = char(machine[message.u8(written.size())])) written += letter;
@@ -216,11 +216,11 @@ TEST(CardScreen, ReportsItsThreeNumbers) {
 }
 
 TEST(CardScreen, LoadsAFileFromSetUpToReport) {
-    constexpr Address set_data_block_flags = 0x80121110, count = 0x801211BC, first_file = 0x80080940;
+    constexpr Address set_data_block_flags = 0x80121110, count = 0x801211BC, resident_80080940 = 0x80080940;
     Machine machine("stage-a");
     machine.given({usual(), tables, {buttons, 0x4000}, {card.u8(0x4E), 255}});
-    machine.answer({{all_others, runs}, {draw, 0}, {set_data_block_flags, 0}, {count, 0}, {first_file, 1}});
-    machine.answer(test_event, [](Machine& m) { return m[a0] == 1 || m[a0] == 5; });
+    machine.answer({{all_others, runs}, {draw, 0}, {set_data_block_flags, 0}, {count, 0}, {resident_80080940, 1}});
+    machine.answer(resident_80080840, [](Machine& m) { return m[a0] == 1 || m[a0] == 5; });
     machine.call(set_up);
     std::vector<s64> modes = {100};
     u32 flag_calls = 0;

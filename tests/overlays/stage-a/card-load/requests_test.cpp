@@ -5,18 +5,18 @@ namespace {
 
 /// The nth event of the first group has fired, and the last device event always has.
 Answers fires(int n) {
-    return {test_event, [n](Machine& m) { return m[a0] == n || m[a0] == 8; }};
+    return {resident_80080840, [n](Machine& m) { return m[a0] == n || m[a0] == 8; }};
 }
 
 Calls tests(int first, int last) {
     Calls calls;
-    for (int handle = first; handle <= last; ++handle) calls += {{test_event, handle}};
+    for (int handle = first; handle <= last; ++handle) calls += {{resident_80080840, handle}};
     return calls;
 }
 
 Calls times(int count, Calls calls) { return count ? calls + times(count - 1, calls) : Calls{}; }
 
-const Calls reinitialises = {tests(5, 8), {accept, 0x10}, tests(5, 8)};
+const Calls reinitialises = {tests(5, 8), {resident_8009BAB0, 0x10}, tests(5, 8)};
 const Values ends = {{request, 100}, {poll_phase, 0}}, fails = {{event, 2}, ends};
 
 TEST(CardStatus, ProbesTheSlotsInTurn) {
@@ -30,7 +30,7 @@ TEST(CardStatus, ProbesTheSlotsInTurn) {
         {"starts",
          {poll_phase, 0},
          {},
-         {{probe, 0x10}},
+         {{resident_8009BA90, 0x10}},
          {},
          255,
          {{poll_phase, 1}, {poll_count, 0}, {poll_result, 255}}},
@@ -43,7 +43,7 @@ TEST(CardStatus, ProbesTheSlotsInTurn) {
         {"new", {card.u8(0x4B), 252}, fires(4), {tests(1, 4), reinitialises}, {}, 1, finishes(1)},
         {"slow to accept",
          {card.u8(0x4B), 1},
-         {test_event, {0, 0, 0, 1, 1, 1, 1, 1, 0, 2, 0, 0, 0, 1}},
+         {resident_80080840, {0, 0, 0, 1, 1, 1, 1, 1, 0, 2, 0, 0, 0, 1}},
          {tests(1, 4), reinitialises, tests(5, 6)}},
     };
     const Values waiting = {usual(), {card.u8(0x3D), 1}, {poll_phase, {1, 255}}};
@@ -55,29 +55,35 @@ constexpr Record data{0x800D3267};
 constexpr Place delay = card.u8(0x51), retries = card.u8(0x5A);
 
 TEST(CardLoad, OpensTheFileAfterADelay) {
-    const Call opens = {open_file, second_info + 3, 0x8001}, seeks = {seek_file, 6, 0x200, 0};
-    const Call clears = {routine_8001CBA8, card, 1};
-    play({"stage-a",
-          0x8013E278,
-          {card},
-          {usual(), {card.u32(0x14), data}, {delay, 11}, {poll_phase, 2}},
-          {open_file, 6}},
-         {
-             {"eleventh call", {delay, 10}, {}, {}, only({delay, 11}), 1},
-             {"reads",
-              {},
-              {open_file, {-1, 6}},
-              {opens, opens, seeks, tests(1, 4), {read_file, 6, data, 0xA00}},
-              only({{delay, 12}, {card.u32(4), 6}, {request, 103}}),
-              103},
-             {"no slot", {slot, 255}, {}, {{routine_8001CBA8, card, 255}}, fails, 100},
-             {"never opens", {}, {open_file, -1}, {times(7, {opens}), clears}, {fails, {card.u32(4), -1}}},
-             {"never seeks", {}, {seek_file, -1}, {times(7, {opens, seeks, {close_file, 6}}), clears}, fails},
-         });
+    const Call opens = {resident_bios_file_open, second_info + 3, 0x8001},
+               seeks = {resident_bios_file_seek, 6, 0x200, 0};
+    const Call clears = {resident_8001CBA8, card, 1};
+    play(
+        {"stage-a",
+         0x8013E278,
+         {card},
+         {usual(), {card.u32(0x14), data}, {delay, 11}, {poll_phase, 2}},
+         {resident_bios_file_open, 6}},
+        {
+            {"eleventh call", {delay, 10}, {}, {}, only({delay, 11}), 1},
+            {"reads",
+             {},
+             {resident_bios_file_open, {-1, 6}},
+             {opens, opens, seeks, tests(1, 4), {resident_bios_file_read, 6, data, 0xA00}},
+             only({{delay, 12}, {card.u32(4), 6}, {request, 103}}),
+             103},
+            {"no slot", {slot, 255}, {}, {{resident_8001CBA8, card, 255}}, fails, 100},
+            {"never opens", {}, {resident_bios_file_open, -1}, {times(7, {opens}), clears}, {fails, {card.u32(4), -1}}},
+            {"never seeks",
+             {},
+             {resident_bios_file_seek, -1},
+             {times(7, {opens, seeks, {resident_bios_file_close, 6}}), clears},
+             fails},
+        });
 }
 
 TEST(CardLoad, AppliesOnlyDataWithTheRightCheckByte) {
-    const Call closes = {close_file, 6};
+    const Call closes = {resident_bios_file_close, 6};
     const Values gives_up = {fails, {retries, 51}};
     play({"stage-a",
           0x8013E3E0,
@@ -97,8 +103,8 @@ TEST(CardLoad, AppliesOnlyDataWithTheRightCheckByte) {
               {},
               {tests(1, 1), closes, {0x80121110, data}, {0x801211BC, data, second_info + 0x32, second_info + 0x30}},
               only({{event, 1}, ends})},
-             {"damaged", {data.u8(1000), 1}, {}, {test_event, closes}, gives_up},
-             {"no slot", {slot, 255}, {}, {test_event, closes}, gives_up},
+             {"damaged", {data.u8(1000), 1}, {}, {resident_80080840, closes}, gives_up},
+             {"no slot", {slot, 255}, {}, {resident_80080840, closes}, gives_up},
              {"error", {}, fires(2), {tests(1, 2), closes}, gives_up},
              {"fiftieth retry",
               {retries, 49},
@@ -111,8 +117,8 @@ TEST(CardLoad, AppliesOnlyDataWithTheRightCheckByte) {
 }
 
 constexpr Address scan = 0x8013E638, resident_fill_bytes = 0x8009A420, resident_print_to_buffer = 0x8009B0C0,
-                  first_file = 0x80080940, resident_bios_next_file = 0x80080900, resident_compare_bytes = 0x8009A640,
-                  parse = 0x8009A1F0;
+                  resident_80080940 = 0x80080940, resident_bios_next_file = 0x80080900,
+                  resident_compare_bytes = 0x8009A640, resident_8009A1F0 = 0x8009A1F0;
 constexpr Record locals = frame(0x488), path = locals + 0x10, head = locals + 0x30, name = locals + 0x438;
 
 Reply entry(u32 shown_number, u32 second_key, int third_key) {
@@ -125,17 +131,25 @@ TEST(CardScan, KeepsTheBestEntry) {
     for (int n = 0; n < 15; ++n)
         clears +=
             {{resident_fill_bytes, second_info + 60 * n, 0, 60}, {resident_fill_bytes, locals + 0xB0 + 60 * n, 0, 60}};
-    const Calls starts = {clears, {resident_print_to_buffer, path, 0x8010A480, 0x10}, {first_file, path, name}};
+    const Calls starts = {clears, {resident_print_to_buffer, path, 0x8010A480, 0x10}, {resident_80080940, path, name}};
     const Calls matches = {{resident_compare_bytes, 0x8010A48C, name, 18},
                            {resident_print_to_buffer, path, 0x8010A4A0, 0x10, name}};
-    const Calls reads = {{open_file, path, 1}, {seek_file, 6, 512, 0}, {read_file, 6, head, 128}, {close_file, 6}};
+    const Calls reads = {{resident_bios_file_open, path, 1},
+                         {resident_bios_file_seek, 6, 512, 0},
+                         {resident_bios_file_read, 6, head, 128},
+                         {resident_bios_file_close, 6}};
     const Values none = only({{card.u8(0x4F), 0}, {sub_state, 1}});
     const auto two = [](Reply ninth, Reply second) {
-        return Answers{{resident_bios_next_file, {1, 0}}, {parse, {9, 2}}, {read_file, {ninth, second}}};
+        return Answers{
+            {resident_bios_next_file, {1, 0}}, {resident_8009A1F0, {9, 2}}, {resident_bios_file_read, {ninth, second}}};
     };
-    play({"stage-a", scan, {card}, {usual(), {card.u8(0x4F), 255}, {poll_phase, 2}}, {{first_file, 1}, {open_file, 6}}},
+    play({"stage-a",
+          scan,
+          {card},
+          {usual(), {card.u8(0x4F), 255}, {poll_phase, 2}},
+          {{resident_80080940, 1}, {resident_bios_file_open, 6}}},
          {
-             {"empty card", {}, {first_file, 0}, starts, none},
+             {"empty card", {}, {resident_80080940, 0}, starts, none},
              {"another file",
               {},
               {resident_compare_bytes, 1},
@@ -143,15 +157,15 @@ TEST(CardScan, KeepsTheBestEntry) {
               none},
              {"one file",
               {name.u8(18), '1'},
-              {{parse, 14}, {read_file, entry(7, 8, 200)}},
+              {{resident_8009A1F0, 14}, {resident_bios_file_read, entry(7, 8, 200)}},
               {starts,
                matches,
                reads,
-               {parse, name + 18},
-               {copy_text, locals + 0xB0 + 60 * 14 + 3, path},
+               {resident_8009A1F0, name + 18},
+               {resident_8009A5B0, locals + 0xB0 + 60 * 14 + 3, path},
                resident_bios_next_file},
               {greatest(14), {second_info.u16(0x24), 200}, {second_info.u32(0x34), {8, 7}}}},
-             {"leading zero", {name.u8(18), '0'}, {}, {etc, {parse, name + 19}, etc}, greatest(0)},
+             {"leading zero", {name.u8(18), '0'}, {}, {etc, {resident_8009A1F0, name + 19}, etc}, greatest(0)},
              {"by the shown number, unsigned", {}, two(entry(0x80000000, 0, 0), entry(1, 9, 9)), {etc}, greatest(9)},
              {"lower shown number", {}, two(entry(1, 9, 9), entry(2, 0, 0)), {etc}, greatest(2)},
              {"by the second key", {}, two(entry(1, 2, 0), entry(1, 1, 9)), {etc}, greatest(9)},
@@ -159,13 +173,14 @@ TEST(CardScan, KeepsTheBestEntry) {
              {"a tie", {}, two(entry(1, 1, 1), entry(1, 1, 1)), {etc}, greatest(2)},
              {"a second try",
               {},
-              {{open_file, {-1, 6}}, {seek_file, {-1, 0}}},
-              {starts, matches, open_file, open_file, seek_file, close_file, reads, etc},
+              {{resident_bios_file_open, {-1, 6}}, {resident_bios_file_seek, {-1, 0}}},
+              {starts, matches, resident_bios_file_open, resident_bios_file_open, resident_bios_file_seek,
+               resident_bios_file_close, reads, etc},
               greatest(0)},
              {"unreadable",
               {},
-              {read_file, -1},
-              {starts, matches, times(7, reads), {routine_8001CBA8, card, 1}},
+              {resident_bios_file_read, -1},
+              {starts, matches, times(7, reads), {resident_8001CBA8, card, 1}},
               only(fails)},
          });
 }
@@ -174,27 +189,32 @@ TEST(CardScan, PassesOverAFileWhoseNumberIsNotInItsTable) {
     for (const int number : {15, 16, 99, -1}) {
         SCOPED_TRACE(number);
         Machine machine("stage-a");
-        machine.given(usual()).answer(
-            {{first_file, 1}, {resident_bios_next_file, {1, 0}}, {parse, {number, 3}}, {read_file, entry(5, 5, 5)}});
+        machine.given(usual()).answer({{resident_80080940, 1},
+                                       {resident_bios_next_file, {1, 0}},
+                                       {resident_8009A1F0, {number, 3}},
+                                       {resident_bios_file_read, entry(5, 5, 5)}});
         machine.call(scan, card);
         EXPECT_TRUE(machine.returned());
-        EXPECT_EQ(machine.count(copy_text), 1u);
+        EXPECT_EQ(machine.count(resident_8009A5B0), 1u);
         EXPECT_THAT(machine, Holds({greatest(3), {locals.u8(0xB0 + 60 * 15 + 1), 0}}));
     }
 }
 
 TEST(CardScan, EndsWithAProbe) {
-    const Calls clears = {etc, {routine_8001CBA8, card, 1}};
-    play(
-        {"stage-a", scan, {card}, {usual(), {sub_state, 2}, {poll_phase, 2}}},
-        {
-            {"probes", {{sub_state, 1}, {poll_count, 9}}, {}, {{probe, 0x10}}, only({{poll_count, 0}, {sub_state, 2}})},
-            {"silence", {poll_count, 253}, {}, tests(1, 4), only({poll_count, 254})},
-            {"too long", {poll_count, 254}, {}, clears, {fails, {sub_state, 0}}},
-            {"still there", {}, fires(1), tests(1, 1), only({{event, 1}, ends, {sub_state, 0}})},
-            {"changed", {}, fires(4), clears, only({fails, {sub_state, 0}})},
-            {"no such step", {sub_state, 3}, {}, {}, only()},
-        });
+    const Calls clears = {etc, {resident_8001CBA8, card, 1}};
+    play({"stage-a", scan, {card}, {usual(), {sub_state, 2}, {poll_phase, 2}}},
+         {
+             {"probes",
+              {{sub_state, 1}, {poll_count, 9}},
+              {},
+              {{resident_8009BA90, 0x10}},
+              only({{poll_count, 0}, {sub_state, 2}})},
+             {"silence", {poll_count, 253}, {}, tests(1, 4), only({poll_count, 254})},
+             {"too long", {poll_count, 254}, {}, clears, {fails, {sub_state, 0}}},
+             {"still there", {}, fires(1), tests(1, 1), only({{event, 1}, ends, {sub_state, 0}})},
+             {"changed", {}, fires(4), clears, only({fails, {sub_state, 0}})},
+             {"no such step", {sub_state, 3}, {}, {}, only()},
+         });
 }
 
 TEST(CardCheck, ProbesAndReadsTheDirectoryOfANewCard) {
@@ -208,12 +228,12 @@ TEST(CardCheck, ProbesAndReadsTheDirectoryOfANewCard) {
     const Calls gives_up = {copies(53), {0x80140C00, card, 30}};
     play({"stage-a", 0x8013EB88, {card}, usual()},
          {
-             row("starts", {}, 0, {{probe, 0x10}}, {{poll_count, 0}, {tries, 0}, {sub_state, 1}}),
+             row("starts", {}, 0, {{resident_8009BA90, 0x10}}, {{poll_count, 0}, {tries, 0}, {sub_state, 1}}),
              row("silence", probing, 0, tests(1, 4), {{poll_count, 1}, {event, 0}}),
              row("known card", probing, 1, {}, {{event, 1}, ends}),
              row("unlisted card", {probing, {card.u8(0x4F), 255}}, 1, reinitialises, {{event, 1}, moves_on}),
              row("error", probing, 2, gives_up, {{event, 2}, ends, shows(53)}),
-             row("third answer", probing, 3, {{routine_8001CBA8, card, 1}}, {{event, 3}, fails}),
+             row("third answer", probing, 3, {{resident_8001CBA8, card, 1}}, {{event, 3}, fails}),
              row("fourth answer", probing, 4, reinitialises, {{event, 4}, {card.u8(0x49), 0}, moves_on}),
              row("asks for the directory", {sub_state, 2}, 0, {tests(1, 4), {0x8009BAA0, 0x10}},
                  {{poll_count, 0}, {sub_state, 3}}),
@@ -222,7 +242,7 @@ TEST(CardCheck, ProbesAndReadsTheDirectoryOfANewCard) {
              row("it never comes", {reading, {poll_count, 254}}, 0, {tests(1, 4), gives_up},
                  {{poll_count, 255}, {event, 2}, shows(53), ends}),
              row("card pulled", reading, 3, {}, {{event, 3}, {card.u8(0x4B), 252}, ends}),
-             row("new again", reading, 4, {{probe, 0x10}},
+             row("new again", reading, 4, {{resident_8009BA90, 0x10}},
                  {{event, 4}, {event, 0}, {poll_count, 0}, {tries, 1}, {sub_state, 1}}),
              row("and again", {reading, {tries, 1}}, 4, {}, {{event, 4}, ends}),
              row("no such step", {sub_state, 4}, 0, {}, {}),

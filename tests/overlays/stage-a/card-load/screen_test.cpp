@@ -3,17 +3,19 @@
 namespace test::card_screen {
 namespace {
 
-constexpr Address draw_text = 0x80079374, draw_label = 0x80079324, window = 0x8005019C, measure = 0x8009A600,
-                  icon = 0x80033AFC, image = 0x8007E6DC, fill_mode = 0x80083DE0;
+constexpr Address resident_80079374 = 0x80079374, resident_80079324 = 0x80079324, resident_8005019C = 0x8005019C,
+                  resident_8009A600 = 0x8009A600, resident_80033AFC = 0x80033AFC, resident_8007E6DC = 0x8007E6DC,
+                  resident_80083DE0 = 0x80083DE0;
 
 TEST(CardScreenDrawing, DrawsTheFrame) {
     constexpr Record packets = record(3), table = record(4);
     constexpr Address blank = 0x80031000;
     Calls background;
     for (int y = 24; y <= 216; y += 48)
-        for (int x = 24; x <= 312; x += 48) background += {{image, halves({x, y, 0, 0}), 77, 88, words({0x600})}};
+        for (int x = 24; x <= 312; x += 48)
+            background += {{resident_8007E6DC, halves({x, y, 0, 0}), 77, 88, words({0x600})}};
     const auto labels = [](Address third, Address fourth) {
-        return Calls{{draw_label, 180, 56, 18, third, 5}, {draw_label, 256, 56, 18, fourth, 5}};
+        return Calls{{resident_80079324, 180, 56, 18, third, 5}, {resident_80079324, 256, 56, 18, fourth, 5}};
     };
     play({"stage-a",
           0x8013F150,
@@ -30,16 +32,16 @@ TEST(CardScreenDrawing, DrawsTheFrame) {
              {"choosing a slot",
               {mode, 101},
               {},
-              {{draw_text, 20, 18, 0, 0x8010A4AC, 5},
-               {window, 0x8010A4B4, 64, 0, 5},
-               {icon, 0x4000, 20, 60, 5},
-               {icon, 0x8000, 96, 60, 5},
-               {icon, 0x2000, 172, 60, 5},
-               {icon, 0x1000, 248, 60, 5},
-               {draw_label, 28, 56, 18, text(42), 5},
-               {draw_label, 104, 56, 18, blank, 5},
+              {{resident_80079374, 20, 18, 0, 0x8010A4AC, 5},
+               {resident_8005019C, 0x8010A4B4, 64, 0, 5},
+               {resident_80033AFC, 0x4000, 20, 60, 5},
+               {resident_80033AFC, 0x8000, 96, 60, 5},
+               {resident_80033AFC, 0x2000, 172, 60, 5},
+               {resident_80033AFC, 0x1000, 248, 60, 5},
+               {resident_80079324, 28, 56, 18, text(42), 5},
+               {resident_80079324, 104, 56, 18, blank, 5},
                labels(text(41), text(43)),
-               {fill_mode, packets + 16, 0, 0, 0, 0},
+               {resident_80083DE0, packets + 16, 0, 0, 0, 0},
                background},
               only({{packets.u32(0), {0x03001234, 0x62010101, xy(1, 2), xy(3, 4), packets | 0x02000000}},
                     {table.u32(20), packets + 16},
@@ -50,14 +52,15 @@ TEST(CardScreenDrawing, DrawsTheFrame) {
 
 TEST(CardScreenDrawing, FitsABoxToTheMessage) {
     const auto boxed = [](int x, int width, int height) {
-        return Calls{{draw_text, x, 82, 0, message, 4}, {window, halves({x, 82, width, height}), 64, 0, 4}};
+        return Calls{{resident_80079374, x, 82, 0, message, 4},
+                     {resident_8005019C, halves({x, 82, width, height}), 64, 0, 4}};
     };
     play({"stage-a", 0x8013F40C, {card}, usual()},
          {
              {"title alone",
               {title.u8(0), 'a'},
               {},
-              {{draw_text, 100, 8, 0, title, 4}, {window, 0x8010A4C4, 64, 0, 4}},
+              {{resident_80079374, 100, 8, 0, title, 4}, {resident_8005019C, 0x8010A4C4, 64, 0, 4}},
               only()},
              {"last line longest", {message.u8(0), {'a', 'b', 10, 'c', 'd', 'e'}}, {}, boxed(148, 24, 32)},
              {"ends in a break", {message.u8(0), {'a', 'b', 10, 'c', 10}}, {}, boxed(152, 16, 48)},
@@ -68,12 +71,12 @@ TEST(CardScreenDrawing, FitsABoxToTheMessage) {
 TEST(CardScreenDrawing, HighlightsTheCurrentChoice) {
     constexpr Address slots = 0x8013F57C;
     const auto choice = [](int id, int x, int y, int margin, bool lit) {
-        return Calls{{draw_text, x + margin, y, lit ? 0 : 6, text(id), 3},
-                     {measure, text(id)},
-                     {window, halves({x, y, 40 + 2 * margin, 16}), lit ? 64 : 96, 0, 3}};
+        return Calls{{resident_80079374, x + margin, y, lit ? 0 : 6, text(id), 3},
+                     {resident_8009A600, text(id)},
+                     {resident_8005019C, halves({x, y, 40 + 2 * margin, 16}), lit ? 64 : 96, 0, 3}};
     };
     const Calls always = {{0x8013F150, card}, {0x8013F40C, card}};
-    play({"stage-a", 0x8013F6E4, {card}, usual(), {measure, 5}},
+    play({"stage-a", 0x8013F6E4, {card}, usual(), {resident_8009A600, 5}},
          {
              {"no choices", {mode, 104}, {}, always},
              {"slots", {mode, 101}, {}, {always, {slots, card}}},
@@ -83,13 +86,16 @@ TEST(CardScreenDrawing, HighlightsTheCurrentChoice) {
               {},
               {always, choice(44, 120, 128, 0, false), choice(45, 176, 128, 4, true)}},
          });
-    play({"stage-a", slots, {card}, {usual(), {selected, 2}}, {measure, 5}},
+    play({"stage-a", slots, {card}, {usual(), {selected, 2}}, {resident_8009A600, 5}},
          {
              {"both",
               {},
               {},
-              {{measure, text(46)}, choice(46, 60, 100, 0, false), measure, choice(47, 220, 100, 0, true)}},
-             {"first unusable", {card.u8(0x4A), {3, 2}}, {}, {measure, choice(47, 220, 100, 0, true)}},
+              {{resident_8009A600, text(46)},
+               choice(46, 60, 100, 0, false),
+               resident_8009A600,
+               choice(47, 220, 100, 0, true)}},
+             {"first unusable", {card.u8(0x4A), {3, 2}}, {}, {resident_8009A600, choice(47, 220, 100, 0, true)}},
              {"under a message", {message.u8(0), 'a'}, {}, {}},
          });
 }

@@ -3,7 +3,7 @@
 namespace test::passes {
 namespace {
 
-constexpr Address list_1_pass = 0x8010ED98, list_0_pass = 0x8010EA88, contact_response = 0x8001E860;
+constexpr Address list_1_pass = 0x8010ED98, list_0_pass = 0x8010EA88, resident_8001E860 = 0x8001E860;
 constexpr Record next_chain_record = record(6), spent_chain_record = record(7), idle_chain_record = record(8);
 
 Values chain_record_set() { return {{mem.u32(0x800F2738), acting}, {acting.u8(0), 1}}; }
@@ -98,17 +98,17 @@ void play_both(Address pass, Address routine, Values kind, Answers answers, Rows
 const Values stopped{left, 0}, walk_goes_on{left, 1};
 
 TEST(ChainRecordPasses, TheBuiltInList1Handlers) {
-    constexpr Address test_part = 0x8002313C;
+    constexpr Address resident_8002313C = 0x8002313C;
     play_both(list_1_pass, 0x8010F3FC, list_1_case(0x8010EE74),
-              {{test_part, 1}, {contact_response, sets({angle, -1024}, 0x80)}},
+              {{resident_8002313C, 1}, {resident_8001E860, sets({angle, -1024}, 0x80)}},
               {
                   {"marking handler",
                    {},
                    {},
-                   {calls(test_part, part), {contact_response, acting, first, part, 1024}},
+                   {calls(resident_8002313C, part), {resident_8001E860, acting, first, part, 1024}},
                    {stopped, {first.u8(0x2B), 1}, {first.u8(0x46), 0xC0}}},
                   {.name = "with +0x5E set", .given = {acting.u8(0x5E), 1}, .holds = {first.u8(0x2B), 0x81}},
-                  {"missed", {}, {test_part, 0}, {test_part}, {walk_goes_on, {first.u8(0x2B), 0}}},
+                  {"missed", {}, {resident_8002313C, 0}, {resident_8002313C}, {walk_goes_on, {first.u8(0x2B), 0}}},
               });
     play_both(list_1_pass, 0x8010F7C0, list_1_case(0x8010EEFC), {},
               {
@@ -119,7 +119,7 @@ TEST(ChainRecordPasses, TheBuiltInList1Handlers) {
 }
 
 TEST(ChainRecordPasses, TheBuiltInList0Handlers) {
-    constexpr Address test_part = 0x80022E04, resident_8001DC9C = 0x8001DC9C;
+    constexpr Address resident_80022E04 = 0x80022E04, resident_8001DC9C = 0x8001DC9C;
     constexpr Record record_d4 = record(5);
     constexpr Place event = first.u8(0x2B), flag_47 = first.u8(0x47);
     const Values first_form{first.u8(3), 0x80}, flag_5E_set{first.u8(0x5E), 1};
@@ -128,37 +128,55 @@ TEST(ChainRecordPasses, TheBuiltInList0Handlers) {
                   {"kind 94", {}, {}, calls(0x8002192C, 0)},
                   {"kind 94 with +0x5E set", flag_5E_set, {}, {}},
               });
-    play_both(
-        list_0_pass, 0x8010F49C, {active(first, 95), {first.u32(0xD4), record_d4}}, {{touch, 1}, {test_part, 1}},
-        {
-            {"kind 95, first form",
-             first_form,
-             {},
-             {calls(touch), {contact_response, acting, first, 0, 0}},
-             {stopped, {flag_47, 1}}},
-            {"first form, missed", first_form, {touch, 0}, {touch}, {walk_goes_on, {flag_47, 0}}},
-            {"+0xD4 half, goes on",
-             {},
-             {contact_response, 0x80},
-             {calls(test_part, record_d4), {contact_response, acting, first, record_d4, 0}},
-             walk_goes_on},
-            {"both halves",
-             flag_5E_set,
-             {resident_8001DC9C, 0x80},
-             {test_part, contact_response, calls(test_part, part), {resident_8001DC9C, acting, first, part, 0}},
-             stopped},
-            {"+0xC0 half", flag_5E_set, {test_part, {0, 1}}, {test_part, test_part, resident_8001DC9C}, stopped},
-            {"+0xC0 half, goes on", flag_5E_set, {{test_part, {0, 1}}, {resident_8001DC9C, 0x80}}, {etc}, walk_goes_on},
-            {"+0xBF set", {first.u8(0xBF), 1}, {}, {}},
-        });
-    play_both(
-        list_0_pass, 0x8010F590, active(first, 96), {touch, 1},
-        {
-            {"kind 96", {}, {}, {calls(touch), {contact_response, acting, first, 0, 1024}}, {stopped, {event, 2}}},
-            {"through it", {acting.u8(0x46), 5}, {contact_response, 0x80}, {etc}, {walk_goes_on, {event, 3}}},
-            {"ends unmarked", {}, {contact_response, 0x90}, {etc}, {stopped, {event, 0}}},
-            {"missed", {}, {touch, 0}, {touch}, walk_goes_on},
-        });
+    play_both(list_0_pass, 0x8010F49C, {active(first, 95), {first.u32(0xD4), record_d4}},
+              {{resident_80022F04, 1}, {resident_80022E04, 1}},
+              {
+                  {"kind 95, first form",
+                   first_form,
+                   {},
+                   {calls(resident_80022F04), {resident_8001E860, acting, first, 0, 0}},
+                   {stopped, {flag_47, 1}}},
+                  {"first form, missed",
+                   first_form,
+                   {resident_80022F04, 0},
+                   {resident_80022F04},
+                   {walk_goes_on, {flag_47, 0}}},
+                  {"+0xD4 half, goes on",
+                   {},
+                   {resident_8001E860, 0x80},
+                   {calls(resident_80022E04, record_d4), {resident_8001E860, acting, first, record_d4, 0}},
+                   walk_goes_on},
+                  {"both halves",
+                   flag_5E_set,
+                   {resident_8001DC9C, 0x80},
+                   {resident_80022E04,
+                    resident_8001E860,
+                    calls(resident_80022E04, part),
+                    {resident_8001DC9C, acting, first, part, 0}},
+                   stopped},
+                  {"+0xC0 half",
+                   flag_5E_set,
+                   {resident_80022E04, {0, 1}},
+                   {resident_80022E04, resident_80022E04, resident_8001DC9C},
+                   stopped},
+                  {"+0xC0 half, goes on",
+                   flag_5E_set,
+                   {{resident_80022E04, {0, 1}}, {resident_8001DC9C, 0x80}},
+                   {etc},
+                   walk_goes_on},
+                  {"+0xBF set", {first.u8(0xBF), 1}, {}, {}},
+              });
+    play_both(list_0_pass, 0x8010F590, active(first, 96), {resident_80022F04, 1},
+              {
+                  {"kind 96",
+                   {},
+                   {},
+                   {calls(resident_80022F04), {resident_8001E860, acting, first, 0, 1024}},
+                   {stopped, {event, 2}}},
+                  {"through it", {acting.u8(0x46), 5}, {resident_8001E860, 0x80}, {etc}, {walk_goes_on, {event, 3}}},
+                  {"ends unmarked", {}, {resident_8001E860, 0x90}, {etc}, {stopped, {event, 0}}},
+                  {"missed", {}, {resident_80022F04, 0}, {resident_80022F04}, walk_goes_on},
+              });
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 namespace test::passes {
 namespace {
 
-constexpr Address meet = 0x8002423C;
-const Calls met{{meet, acting, third}};
+constexpr Address resident_8002423C = 0x8002423C;
+const Calls met{{resident_8002423C, acting, third}};
 const Values counts{{left, 2}, {left, 1}, {left, 0}, {left, 3}, {left, 2}, {left, 1}, {left, 0}};
 // Stages T and U hold the walk of the third list at their own addresses.
 const Rows item_rows{
@@ -14,7 +14,7 @@ const Rows item_rows{
     {"kind 1, other variant", active(acting, 1, 0), {}, {}},
     {"another kind", active(acting, 2), {}, {}},
     {"taken", {acting.u8(0), 3}, {}, {}},
-    {"two list-2 records", listed(list_2, {acting, part}), {}, {met, {meet, part, third}}},
+    {"two list-2 records", listed(list_2, {acting, part}), {}, {met, {resident_8002423C, part, third}}},
     {"no actors", {mem.u8(0x1F800144), 0}, {}, {}},
 };
 

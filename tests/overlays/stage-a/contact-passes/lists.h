@@ -7,7 +7,7 @@ namespace test::passes {
 
 inline constexpr Record acting = record(0), first = record(1), second = record(2), third = record(3), part = record(4);
 inline constexpr Place left = mem.u8(0x1F800182), outer_left = mem.u8(0x1F800183), angle = mem.s32(0x1F80009C);
-inline constexpr Address touch = 0x80022F04;
+inline constexpr Address resident_80022F04 = 0x80022F04;
 
 /// Where a list's address is kept; its count follows. list_N and list_Nb are the A and B lists of descriptor N.
 struct ListPlace {

@@ -4,7 +4,7 @@ namespace test::passes {
 namespace {
 
 constexpr Address list_1_pass = 0x8010E7C0, list_0_pass = 0x8010E4CC;
-constexpr Address report_contact = 0x80022D08, classify = 0x8001F40C, pass_on_class = 0x8001FF7C,
+constexpr Address resident_80022D08 = 0x80022D08, resident_8001F40C = 0x8001F40C, resident_8001FF7C = 0x8001FF7C,
                   resident_turn_direction = 0x80077768;
 
 Values list_1_case(Address block) { return {listed(list_1, {first}), active(first, 3), {mem.u32(0x80109120), block}}; }
@@ -144,54 +144,59 @@ void play_both(Address block, Address routine, Answers answers, Rows rows) {
 TEST(MainActorPasses, TheBuiltInHandlers) {
     const Values retired{{first.u8(0), 2}, {first.u8(4), {2, 2, 0}}}, hit{acting.u8(0x2B), 0xA3};
     const Values byte_AD7_set{mem.u8(0x800BFAD7), 1}, byte_5E_set{first.u8(0x5E), 1};
-    const Calls reports{{report_contact, acting, first, 1, 0, with(hit)}}, classifies{{classify, acting, first, 1}};
-    play_both(0x8010E5F4, 0x8010F614, {touch, 1},
+    const Calls reports{{resident_80022D08, acting, first, 1, 0, with(hit)}},
+        classifies{{resident_8001F40C, acting, first, 1}};
+    play_both(0x8010E5F4, 0x8010F614, {resident_80022F04, 1},
               {
                   {"touched, reported and retired",
                    {first.u8(3), 1},
                    {},
-                   {{touch, acting, first}, reports},
+                   {{resident_80022F04, acting, first}, reports},
                    only({hit, retired})},
-                  {"retired unreported", {byte_AD7_set, {first.u8(3), 1}}, {}, {touch}, only(retired)},
-                  {"variant 0 still reported", byte_AD7_set, {}, {touch, reports}},
-                  {"missed", {}, {touch, 0}, {touch}, only()},
+                  {"retired unreported", {byte_AD7_set, {first.u8(3), 1}}, {}, {resident_80022F04}, only(retired)},
+                  {"variant 0 still reported", byte_AD7_set, {}, {resident_80022F04, reports}},
+                  {"missed", {}, {resident_80022F04, 0}, {resident_80022F04}, only()},
               });
-    play_both(0x8010E650, 0x8010F6A4, {{classify, 3}, {resident_turn_direction, 1}},
+    play_both(0x8010E650, 0x8010F6A4, {{resident_8001F40C, 3}, {resident_turn_direction, 1}},
               {
                   {"turning contact passes its class on",
                    {},
                    {},
-                   {classifies, {resident_turn_direction, -0x7DD0, -5, 1}, {pass_on_class, acting, first, 3, 1}},
+                   {classifies, {resident_turn_direction, -0x7DD0, -5, 1}, {resident_8001FF7C, acting, first, 3, 1}},
                    only({first.u8(0x5F), 3})},
                   {"or reports the contact",
                    byte_5E_set,
                    {},
-                   {classify, resident_turn_direction, reports},
+                   {resident_8001F40C, resident_turn_direction, reports},
                    only({hit, {first.u8(0x5F), 3}})},
-                  {"status bit 0x200", {byte_5E_set, {acting.u16(0x17E), 0x200}}, {}, {classify}, only()},
-                  {"missed", {}, {classify, -1}, {classify}, only()},
+                  {"status bit 0x200", {byte_5E_set, {acting.u16(0x17E), 0x200}}, {}, {resident_8001F40C}, only()},
+                  {"missed", {}, {resident_8001F40C, -1}, {resident_8001F40C}, only()},
               });
-    play_both(0x8010E71C, 0x8010F35C, {classify, 2},
+    play_both(0x8010E71C, 0x8010F35C, {resident_8001F40C, 2},
               {
                   {"angle marked and retired",
                    {},
                    {},
-                   {classifies, {pass_on_class, acting, first, 2, 1}},
+                   {classifies, {resident_8001FF7C, acting, first, 2, 1}},
                    only({{first.u8(0x2B), 0x23}, retired})},
-                  {"kept on 1", {}, {pass_on_class, 1}, {classify, pass_on_class}, only({first.u8(0x2B), 0x23})},
-                  {"missed", {}, {classify, -1}, {classify}, only()},
+                  {"kept on 1",
+                   {},
+                   {resident_8001FF7C, 1},
+                   {resident_8001F40C, resident_8001FF7C},
+                   only({first.u8(0x2B), 0x23})},
+                  {"missed", {}, {resident_8001F40C, -1}, {resident_8001F40C}, only()},
               });
     // The routines of their own leave the retiring 2 on either way, and the 1 readied for a2.
-    play({"stage-a", 0x8010F614, {acting, first}, {first.u8(3), 1}, {touch, 1}},
+    play({"stage-a", 0x8010F614, {acting, first}, {first.u8(3), 1}, {resident_80022F04, 1}},
          {
-             {"retired unreported, registers", byte_AD7_set, {}, {touch}, {}, 2},
-             {"reported, registers", {}, {}, {touch, report_contact}, {}, 2},
+             {"retired unreported, registers", byte_AD7_set, {}, {resident_80022F04}, {}, 2},
+             {"reported, registers", {}, {}, {resident_80022F04, resident_80022D08}, {}, 2},
          });
-    play({"stage-a", 0x8010F6A4, {acting, first}, {byte_5E_set, {acting.u16(0x17E), 0x200}}, {classify, 3}},
-         {{"status bit 0x200, registers", {}, {}, {classify}, {a2, 1}}});
-    play({"stage-a", 0x8010F35C, {acting, first}, {}, {{classify, 2}, {pass_on_class, 1}}},
-         {{"kept on 1, registers", {}, {}, {classify, pass_on_class}, {}, 2},
-          {"missed, registers", {}, {classify, -3}, {classify}, {a2, -3}}});
+    play({"stage-a", 0x8010F6A4, {acting, first}, {byte_5E_set, {acting.u16(0x17E), 0x200}}, {resident_8001F40C, 3}},
+         {{"status bit 0x200, registers", {}, {}, {resident_8001F40C}, {a2, 1}}});
+    play({"stage-a", 0x8010F35C, {acting, first}, {}, {{resident_8001F40C, 2}, {resident_8001FF7C, 1}}},
+         {{"kept on 1, registers", {}, {}, {resident_8001F40C, resident_8001FF7C}, {}, 2},
+          {"missed, registers", {}, {resident_8001F40C, -3}, {resident_8001F40C}, {a2, -3}}});
 }
 
 }  // namespace

@@ -65,28 +65,33 @@ TEST(Searches, TheProbePointFindsTheFirstKind88ObjectInReach) {
 }
 
 TEST(Searches, TheFirstListComesBeforeTheSecond) {
-    constexpr Address in_range = 0x8002300C, main_actor = 0x800E7E80;
+    constexpr Address resident_8002300C = 0x8002300C, main_actor = 0x800E7E80;
     const Values given{listed(list_0b, {first}), listed(list_1b, {second, third}),
                        active(first, 0x17),      {first.u8(0x0C), 9},
                        {first.s16(0x80), 30},    active(second, 0x32),
                        {second.s16(0x80), 25},   active(third, 0x4E),
                        {third.u8(0x5E), 1},      {selected, 77}};
-    play({"stage-a", 0x8010DEB4, {}, given, {in_range, 1}},
+    play({"stage-a", 0x8010DEB4, {}, given, {resident_8002300C, 1}},
          {
              {"kind 0x17 of the first list",
               {},
               {},
-              {{in_range, main_actor, first, 60}},
+              {{resident_8002300C, main_actor, first, 60}},
               only({{selected, first}, {first.u8(0x2B), 2}}),
               first},
              {"kind 0x32 of the second list",
               {first.u8(0x0C), 8},
               {},
-              {{in_range, main_actor, second, 25}},
+              {{resident_8002300C, main_actor, second, 25}},
               only({{selected, second}, {second.u8(0x2B), 2}}),
               second},
-             {"kind 0x4E with +0x5E set", {}, {in_range, 0}, {in_range, in_range}, only({selected, third}), third},
-             {"none", {third.u8(0x5E), 2}, {in_range, 0}, {etc}, only({selected, 0}), 0},
+             {"kind 0x4E with +0x5E set",
+              {},
+              {resident_8002300C, 0},
+              {resident_8002300C, resident_8002300C},
+              only({selected, third}),
+              third},
+             {"none", {third.u8(0x5E), 2}, {resident_8002300C, 0}, {etc}, only({selected, 0}), 0},
              // The count too is read before the other saves, which stand back to back before its store.
              {.name = "the list before the answer is cleared",
               .accesses = {save(s1), load(mem.u32(0x1F800140)), store(selected, 0), load(mem.u8(0x1F800146)), save(s4),

@@ -3,49 +3,59 @@
 namespace test::contacts {
 namespace {
 
-constexpr Address contact_response = 0x8001E860;
+constexpr Address resident_8001E860 = 0x8001E860;
 constexpr Place placement_k = acting.u8(0x46), placement = acting.u8(0x5F), left = mem.u8(0x1F800182),
                 contact_mark = object.u8(0x2B);
 
 Values placeable() { return {{placement, 16}, {left, 5}, {acting.s16(0x68), 1024}}; }
-Calls rebounds(int push) { return {etc, {contact_response, acting, object, 0, push}}; }
+Calls rebounds(int push) { return {etc, {resident_8001E860, acting, object, 0, push}}; }
 
 TEST(ChainRecords, APlaceableRecordIsPlacedOnTheObjectAtItsPlacementHeight) {
     const Rows rows{
         {"on a circle",
          {placement_k, 3},
          {},
-         {{in_range, acting, object, 80}, rebounds(256)},
+         {{resident_8002300C, acting, object, 80}, rebounds(256)},
          only({offset(0, 100, 72), {left, 0}})},
         {"at the centre", {{placement_k, 4}, offset(5, 60, 5)}, {}, rebounds(256), only({offset(0, 100), {left, 0}})},
         {"no placement", {placement_k, 8}, {}, rebounds(256), only({left, 0})},
         {"too low", offset(5, 151), {}, rebounds(0), only({left, 0})},
         {"too high", offset(5, 59), {}, rebounds(0), only({left, 0})},
         {"another record flies on", {placement, 1}, {}, rebounds(0), only()},
-        {"or is stopped", {placement, 1}, {contact_response, 0}, rebounds(0), only({left, 0})},
-        {"missed", {}, {in_range, 0}, {in_range}, only()},
+        {"or is stopped", {placement, 1}, {resident_8001E860, 0}, rebounds(0), only({left, 0})},
+        {"missed", {}, {resident_8002300C, 0}, {resident_8002300C}, only()},
         {"gate set", {gate, 1}, {}, {}},
         {"0x800BF80D set", {mem.u8(0x800BF80D), 1}, {}, {}},
     };
-    play(meeting(0x8010A670, {placeable(), offset(5, 150)}, {{in_range, 1}, {contact_response, 0x80}}), rows);
-    Scene in_stage_e = meeting(0x8010BCC8, {placeable(), offset(5, 150)}, {{in_range, 1}, {contact_response, 0x80}});
+    play(meeting(0x8010A670, {placeable(), offset(5, 150)}, {{resident_8002300C, 1}, {resident_8001E860, 0x80}}), rows);
+    Scene in_stage_e =
+        meeting(0x8010BCC8, {placeable(), offset(5, 150)}, {{resident_8002300C, 1}, {resident_8001E860, 0x80}});
     in_stage_e.modules = "stage-e-01";
     play(in_stage_e, rows);
     for (const char* stage_q : {"stage-q-01", "stage-q-02"}) {
         Scene in_stage_q =
-            meeting(0x801091CC, {placeable(), offset(5, 150)}, {{in_range, 1}, {contact_response, 0x80}});
+            meeting(0x801091CC, {placeable(), offset(5, 150)}, {{resident_8002300C, 1}, {resident_8001E860, 0x80}});
         in_stage_q.modules = stage_q;
         play(in_stage_q, rows);
     }
 }
 
 TEST(ChainRecords, StageBsTwinAnswersOtherRecordsWithAPlainHit) {
-    constexpr Address hit = 0x8001DC9C;
-    Scene scene = meeting(0x8010A668, {placeable(), offset(5, 150)}, {{in_range, 1}, {hit, 0x80}});
+    constexpr Address resident_8001DC9C = 0x8001DC9C;
+    Scene scene =
+        meeting(0x8010A668, {placeable(), offset(5, 150)}, {{resident_8002300C, 1}, {resident_8001DC9C, 0x80}});
     scene.modules = "stage-b-22";
     play(scene, {
-                    {"another record flies on", {placement, 1}, {}, {in_range, {hit, acting, object, 0, 0}}, only()},
-                    {"or is stopped", {placement, 1}, {hit, 0}, {in_range, hit}, only({left, 0})},
+                    {"another record flies on",
+                     {placement, 1},
+                     {},
+                     {resident_8002300C, {resident_8001DC9C, acting, object, 0, 0}},
+                     only()},
+                    {"or is stopped",
+                     {placement, 1},
+                     {resident_8001DC9C, 0},
+                     {resident_8002300C, resident_8001DC9C},
+                     only({left, 0})},
                     {"a placeable record is placed",
                      {placement_k, 3},
                      {},
@@ -56,21 +66,21 @@ TEST(ChainRecords, StageBsTwinAnswersOtherRecordsWithAPlainHit) {
 }
 
 TEST(ChainRecords, TheObjectIsWidenedForTheTestAlone) {
-    play(meeting(0x8010DAF0, {placeable(), offset(5, 5, 5)}, {{touch, 1}, {contact_response, 0x80}}),
+    play(meeting(0x8010DAF0, {placeable(), offset(5, 5, 5)}, {{resident_80022F04, 1}, {resident_8001E860, 0x80}}),
          {
              {"on a circle",
               {},
               {},
-              {{touch, acting, object, with({object.s16(0x86), 170})}, rebounds(512)},
+              {{resident_80022F04, acting, object, with({object.s16(0x86), 170})}, rebounds(512)},
               only({offset(0, 20, 100), {contact_mark, 1}})},
              {"at the centre", {placement_k, 7}, {}, rebounds(512), only({offset(0, 120), {contact_mark, 1}})},
              {"no placement", {placement_k, 8}, {}, rebounds(512), only({contact_mark, 1})},
              {"another record, stopped",
               {placement, 1},
-              {contact_response, 0},
+              {resident_8001E860, 0},
               rebounds(512),
               only({{contact_mark, 1}, {left, 0}})},
-             {"missed", {}, {touch, 0}, {touch}, only()},
+             {"missed", {}, {resident_80022F04, 0}, {resident_80022F04}, only()},
          });
 }
 
@@ -106,11 +116,12 @@ TEST(ChainRecords, ReadInTheOrderOfTheirInstructions) {
                                 etc};
     for (const auto& [modules, entry] : {std::pair{"stage-a", 0x8010A670}, {"stage-e-01", 0x8010BCC8}}) {
         Scene scene = meeting(entry, {placeable(), offset(5, 60, 5), {placement_k, 4}},
-                              {{in_range, 1}, {contact_response, 0x80}});
+                              {{resident_8002300C, 1}, {resident_8001E860, 0x80}});
         scene.modules = modules;
         play(scene, {{.name = "placed at the centre", .accesses = height_first}});
     }
-    play(meeting(0x8010DAF0, {placeable(), offset(5, 5, 5), {placement_k, 7}}, {{touch, 1}, {contact_response, 0x80}}),
+    play(meeting(0x8010DAF0, {placeable(), offset(5, 5, 5), {placement_k, 7}},
+                 {{resident_80022F04, 1}, {resident_8001E860, 0x80}}),
          {{.name = "widened, placed at the centre",
            .accesses = {etc, store(acting.u16(0x36)), load(acting.u16(0x84)), load(object.u16(0x32)),
                         load(object.u16(0x86)), load(object.u16(0x84)), store(acting.u16(0x32)), etc}}});

@@ -3,7 +3,7 @@
 namespace test::contacts {
 namespace {
 
-constexpr Address contact_test = 0x8001F830;
+constexpr Address resident_8001F830 = 0x8001F830;
 constexpr Place variant = object.u8(3), progress_873 = mem.u8(0x800BF873), speed = acting.s16(0x44),
                 byte_253 = mem.u8(0x1F800253);
 enum Case { service_case, cylinder_case, heading_case, no_push_case, angle_case };
@@ -11,7 +11,7 @@ enum Case { service_case, cylinder_case, heading_case, no_push_case, angle_case 
 Scene in_response(Values more) {
     const Values responses{mem.u32(0x80108FA0), {0x8010D384, 0x8010D3A8, 0x8010D5BC, 0x8010D6D0, 0x8010D7C0}};
     return meeting(0x8010D334, {responses, offset(0, 0, -50), {angle, 1024}, {acting.s16(0x140), 0}, more},
-                   {{touch, 1}, {contact_test, 1}});
+                   {{resident_80022F04, 1}, {resident_8001F830, 1}});
 }
 
 TEST(KindResponses, EachCaseGivesTheHitReaction) {
@@ -21,18 +21,22 @@ TEST(KindResponses, EachCaseGivesTheHitReaction) {
          {
              {"cylinder", {variant, cylinder_case}, {}, {}, only({pushed, hit_reaction})},
              {"below the cylinder", {{variant, cylinder_case}, offset(0, 131)}, {}, {}, only()},
-             {"heading", {variant, heading_case}, {}, {{touch, acting, object}}, only({pushed_back, hit_reaction})},
-             {"no push", {variant, no_push_case}, {}, {{contact_test, acting, object}}, only(hit_reaction)},
-             {"angle", {variant, angle_case}, {}, {touch}, only({pushed, hit_reaction})},
+             {"heading",
+              {variant, heading_case},
+              {},
+              {{resident_80022F04, acting, object}},
+              only({pushed_back, hit_reaction})},
+             {"no push", {variant, no_push_case}, {}, {{resident_8001F830, acting, object}}, only(hit_reaction)},
+             {"angle", {variant, angle_case}, {}, {resident_80022F04}, only({pushed, hit_reaction})},
              {"immovable", {{variant, cylinder_case}, {flags, 4}}, {}, {}, only()},
              {"but pushed back along the heading",
               {{variant, heading_case}, {flags, 4}},
               {},
-              {touch},
+              {resident_80022F04},
               only(pushed_back)},
-             {"gate set", {{variant, angle_case}, {gate, 1}}, {}, {touch}, only(pushed)},
-             {"struck already", {{variant, angle_case}, {flags, 3}}, {}, {touch}, only(pushed)},
-             {"untouched", {variant, angle_case}, {touch, 0}, {touch}, only()},
+             {"gate set", {{variant, angle_case}, {gate, 1}}, {}, {resident_80022F04}, only(pushed)},
+             {"struck already", {{variant, angle_case}, {flags, 3}}, {}, {resident_80022F04}, only(pushed)},
+             {"untouched", {variant, angle_case}, {resident_80022F04, 0}, {resident_80022F04}, only()},
              {"while A +0x181 is set", {{variant, no_push_case}, {acting.u8(0x181), 1}}, {}, {}, only()},
              {"not while the progress byte is set", {{variant, angle_case}, {progress_873, 1}}, {}, {}, only()},
              {"the service case while it is set", {progress_873, 1}, {}, {{0x8001EC3C, acting, object}}},
@@ -109,16 +113,20 @@ TEST(KindResponses, SettleASettlingActor) {
              {"heading, even with +0x164 set",
               {{variant, heading_case}, {acting.u8(0x164), 1}},
               {},
-              {touch},
+              {resident_80022F04},
               {to(16, 0), {speed, -9}, {x, 900}}},
-             {"no push", {{variant, no_push_case}, {y, -1885}}, {}, {contact_test}, only({to(130, 0), {speed, -5}})},
+             {"no push",
+              {{variant, no_push_case}, {y, -1885}},
+              {},
+              {resident_8001F830},
+              only({to(130, 0), {speed, -5}})},
              {"angle, +0x145 at 2",
               {{variant, angle_case}, {y, -1877}, {byte_145, 2}},
               {},
-              {touch},
+              {resident_80022F04},
               only({to(129, -1000), {speed, -5}})},
-             {"at the bottom", {{variant, angle_case}, {y, -1870}}, {}, {touch}, only({speed, -5})},
-             {"angle, +0x164 set", {{variant, angle_case}, {acting.u8(0x164), 1}}, {}, {touch}, only()},
+             {"at the bottom", {{variant, angle_case}, {y, -1870}}, {}, {resident_80022F04}, only({speed, -5})},
+             {"angle, +0x164 set", {{variant, angle_case}, {acting.u8(0x164), 1}}, {}, {resident_80022F04}, only()},
          });
 }
 

@@ -6,8 +6,10 @@
 namespace test::contacts {
 
 inline constexpr Record acting = record(0), object = record(1), part = record(2);
-inline constexpr Address land = 0x80022C78, report_contact = 0x80022D08, turn = 0x80077768, touch = 0x80022F04,
-                         in_range = 0x8002300C, classify = 0x8001F40C, object_change_state = 0x80054D14;
+inline constexpr Address resident_80022C78 = 0x80022C78, resident_80022D08 = 0x80022D08,
+                         resident_turn_direction = 0x80077768, resident_80022F04 = 0x80022F04,
+                         resident_8002300C = 0x8002300C, resident_8001F40C = 0x8001F40C,
+                         resident_object_change_state = 0x80054D14;
 inline constexpr Place x = acting.s16(0x2E), y = acting.s16(0x32), z = acting.s16(0x36), flags = acting.u8(0),
                        state = acting.u8(5), flag_halfword = acting.u16(0x17E), byte_145 = acting.u8(0x145),
                        half_4A = acting.s16(0x4A), turn_code = acting.u8(0x5F), blocked = acting.u8(0x60);

@@ -24,8 +24,12 @@ TEST(Solids, AreMissedJustOutsideTheirCylinder) {
 
 TEST(Solids, AVerticalPlacerOnlyPlacesInHeight) {
     const Rows rows{
-        {"above", offset(99, -1), {}, {{land, acting, with(placed(-70))}}, {{x, 1099}, {object.u8(0x29), 1}}},
-        {"level", {}, {}, {land}, placed(130)},
+        {"above",
+         offset(99, -1),
+         {},
+         {{resident_80022C78, acting, with(placed(-70))}},
+         {{x, 1099}, {object.u8(0x29), 1}}},
+        {"level", {}, {}, {resident_80022C78}, placed(130)},
         {"+0x145 set", {byte_145, 1}, {}, {}, only()},
     };
     play(meeting(0x8010BDE4), rows);
@@ -38,7 +42,7 @@ TEST(Solids, AVerticalPlacerOnlyPlacesInHeight) {
 TEST(Solids, AVerticalPlacerResumesAfterTheHeightTestWithTheConsolesRegisters) {
     const Values bands{{v1, 150}, {a0, 50}, {a2, 70}, {a3, 50}, {t0, 20}};
     const auto rows = [&](Address test_end, Word result) {
-        const Calls landing{{land, acting, with({object.u8(0x29), 1})}};
+        const Calls landing{{resident_80022C78, acting, with({object.u8(0x29), 1})}};
         const auto row = [&](const char* name, Values given, int dy, Address start) {
             return Row{
                 .name = name, .given = given, .calls = landing, .holds = placed(dy), .result = result, .start = start};
@@ -110,11 +114,11 @@ const Values reaches{{acting.s16(0x80), 40},
                      {y, -2000},
                      {z, 3000}};
 const Values above{{a1, -30}, {a2, 40}}, below{{a0, 150}, {a1, 200}, {a3, 50}, {t0, 20}, {v1, 50}};
-const Calls landed{{land, acting, with(placed(-40))}};
+const Calls landed{{resident_80022C78, acting, with(placed(-40))}};
 
 TEST(Solids, ALinkedSolidResumesWithTheConsolesRegisters) {
-    const auto row = [](const char* name, Address start, Values given, Values holds, Calls calls = {{land, acting}},
-                        Word result = 2) {
+    const auto row = [](const char* name, Address start, Values given, Values holds,
+                        Calls calls = {{resident_80022C78, acting}}, Word result = 2) {
         return Row{.name = name, .given = given, .calls = calls, .holds = holds, .result = result, .start = start};
     };
     const Values pushed_at_quarter_turn{{x, 1000}, {z, 2900}, {blocked, 1}};
@@ -143,9 +147,10 @@ TEST(Solids, ALinkedSolidResumesWithTheConsolesRegisters) {
             // The height test leaves its verdict in v0; the block that gives up sets the result itself.
             row("apart in height", 0x8010B694, {v0, 1}, only(), {}, 0),
             row("grazing depth in a1", 0x8010B724, {{a1, 2}, {a0, 1024}, {s5, -40}, {angle, 1024}},
-                pushed_at_quarter_turn, {turn, turn}, 1),
+                pushed_at_quarter_turn, {resident_turn_direction, resident_turn_direction}, 1),
             row("depth in a1 beyond grazing", 0x8010B724, {{a1, 3}, {s5, -40}}, placed(-40)),
-            row("the angle in a0", 0x8010B730, {{a0, 1024}, {angle, 0}}, {{x, 1000}, {z, 3000}}, {turn, turn}, 1),
+            row("the angle in a0", 0x8010B730, {{a0, 1024}, {angle, 0}}, {{x, 1000}, {z, 3000}},
+                {resident_turn_direction, resident_turn_direction}, 1),
             row("the speed in a0", 0x8010B848, {{a0, 0xE5FF}, {acting.u8(4), 1}, {acting.s16(0x44), 0}, {angle, 0x400}},
                 {{state, 0x13}, {angle, 0}, {object.u8(0x2B), 2}}, {}, 1),
         });
@@ -155,30 +160,32 @@ TEST(Solids, ASolidObjectResumesWithTheConsolesRegisters) {
     const auto row = [](const char* name, Address start, Values given, Values holds, Calls calls, Word result) {
         return Row{.name = name, .given = given, .calls = calls, .holds = holds, .result = result, .start = start};
     };
-    play(
-        {"stage-a",
-         0x8010B9FC,
-         {},
-         {reaches, {s1, acting}, {s2, object}, {s0, 0}, {s7, 0}, {s6, 0}, {s4, 0}},
-         {},
-         {math::atan2, math::sin, math::cos}},
-        {
-            row("bands, above: lands", 0x8010BADC, above + Values{{s4, -30}, {a0, 150}, {a3, 50}, {t0, 20}, {v1, 50}},
-                placed(-40), landed, 2),
-            row("bands, below: placed underneath", 0x8010BADC, below + Values{s4, 200}, placed(130), {land}, 2),
-            row("above: difference and lead", 0x8010BAE8, {{a1, -30}, {a2, 50}, {s4, -30}}, placed(-50), {land}, 2),
-            row("below: the object's depth in v0", 0x8010BAF8, {{v0, 100}, {v1, 60}, {t0, 20}, {s4, 200}}, placed(140),
-                {land}, 2),
-            row("the band sum raised in v0", 0x8010BB38, {{v0, 10 << 16}, {s3, 100}, {s4, 30}, {s5, -40}}, placed(-40),
-                landed, 2),
-            row("the offset in a1, the actor in a0", 0x8010BB68, {{a0, acting}, {a1, -55}, {s5, -40}}, placed(-55),
-                {land}, 2),
-            row("the distance raised in v0", 0x8010BBBC, {{v0, 60 << 16}, {s6, 0}}, only(), {}, 2),
-            row("the difference in a0", 0x8010BC8C, {{a0, 200}, {s4, 0}, {s3, 130}, {s5, 130}}, placed(130), {land}, 2),
-            row("too deep to pass, in v0", 0x8010BD44, {{v0, 0}, {s3, 0}}, {blocked, 1}, {turn}, 1),
-            row("the new y in v0, the actor in a0", 0x8010BDA0, {{v0, -1900}, {a0, acting}, {s5, 0}}, placed(100),
-                {{land, acting}}, 2),
-        });
+    play({"stage-a",
+          0x8010B9FC,
+          {},
+          {reaches, {s1, acting}, {s2, object}, {s0, 0}, {s7, 0}, {s6, 0}, {s4, 0}},
+          {},
+          {math::atan2, math::sin, math::cos}},
+         {
+             row("bands, above: lands", 0x8010BADC, above + Values{{s4, -30}, {a0, 150}, {a3, 50}, {t0, 20}, {v1, 50}},
+                 placed(-40), landed, 2),
+             row("bands, below: placed underneath", 0x8010BADC, below + Values{s4, 200}, placed(130),
+                 {resident_80022C78}, 2),
+             row("above: difference and lead", 0x8010BAE8, {{a1, -30}, {a2, 50}, {s4, -30}}, placed(-50),
+                 {resident_80022C78}, 2),
+             row("below: the object's depth in v0", 0x8010BAF8, {{v0, 100}, {v1, 60}, {t0, 20}, {s4, 200}}, placed(140),
+                 {resident_80022C78}, 2),
+             row("the band sum raised in v0", 0x8010BB38, {{v0, 10 << 16}, {s3, 100}, {s4, 30}, {s5, -40}}, placed(-40),
+                 landed, 2),
+             row("the offset in a1, the actor in a0", 0x8010BB68, {{a0, acting}, {a1, -55}, {s5, -40}}, placed(-55),
+                 {resident_80022C78}, 2),
+             row("the distance raised in v0", 0x8010BBBC, {{v0, 60 << 16}, {s6, 0}}, only(), {}, 2),
+             row("the difference in a0", 0x8010BC8C, {{a0, 200}, {s4, 0}, {s3, 130}, {s5, 130}}, placed(130),
+                 {resident_80022C78}, 2),
+             row("too deep to pass, in v0", 0x8010BD44, {{v0, 0}, {s3, 0}}, {blocked, 1}, {resident_turn_direction}, 1),
+             row("the new y in v0, the actor in a0", 0x8010BDA0, {{v0, -1900}, {a0, acting}, {s5, 0}}, placed(100),
+                 {{resident_80022C78, acting}}, 2),
+         });
 }
 
 TEST(Solids, ALandingCounterObjectResumesWithTheConsolesRegisters) {
@@ -199,7 +206,7 @@ TEST(Solids, ALandingCounterObjectResumesWithTheConsolesRegisters) {
             row("above: difference and lead", 0x8010CFC4, {{a1, -30}, {a2, 20}, {s5, -30}}, placed(-20)),
             row("below: the object's depth in v0", 0x8010CFD4, {{v0, 100}, {v1, 60}, {t0, 20}, {s5, 40}}, placed(140)),
             row("the band sum raised in a0", 0x8010D034, {{a0, 100 << 16}, {s0, 0}, {s2, 70}, {s7, 50}},
-                {{blocked, 0}, {turn_code, 2}}, {{turn, 0, 0, 1}}),
+                {{blocked, 0}, {turn_code, 2}}, {{resident_turn_direction, 0, 0, 1}}),
             row("too deep to pass, in v0", 0x8010D068, {{v0, 0}, {s0, 0}}, {blocked, 1}),
             row("the push angle in a0", 0x8010D0BC, {{a0, 1024}, {s0, 0}}, {{x, 1000}, {z, 2900}}),
             row("the sine in v0, the reach in v1", 0x8010D158, {{v0, 4096}, {v1, 50}, {s6, 7}}, {{x, 1007}, {z, 2950}}),
@@ -212,12 +219,13 @@ TEST(Solids, ALandingCounterObjectResumesWithTheConsolesRegisters) {
 TEST(Solids, ALinkedSolidPushesOutSidewaysWithTheState19Rules) {
     constexpr Place speed = acting.s16(0x44), rule_select = object.u8(0x5F);
     const Values second_rule{{acting.u8(0x165), 1}, {mem.u32(0x1F800098), 1}, {speed, -0x1A01}};
-    play(meeting(0x8010B598, {object_elsewhere(), offset(0, 0, -90), {acting.s16(0x56), 9}}, {turn, 1}),
+    play(meeting(0x8010B598, {object_elsewhere(), offset(0, 0, -90), {acting.s16(0x56), 9}},
+                 {resident_turn_direction, 1}),
          {
              {"pushed",
               {},
               {},
-              {{turn, 1024, 300, 1}, {turn, 9, 1024, 0}},
+              {{resident_turn_direction, 1024, 300, 1}, {resident_turn_direction, 9, 1024, 0}},
               {},
               1,
               {{angle, 1024}, {x, 1000}, {blocked, 1}, {z, 2900}, {turn_code, 3}}},
@@ -230,7 +238,7 @@ TEST(Solids, ALinkedSolidPushesOutSidewaysWithTheState19Rules) {
              // The rules' tests leave what they compared with: 1, the state's 0x13, or the scratchpad's base.
              {.name = "looking away",
               .given = {rule_select, 1},
-              .answers = {turn, 0},
+              .answers = {resident_turn_direction, 0},
               .holds = {{state, 0}, {v1, 1}},
               .result = 1},
              {.name = "in state 19 already",
@@ -284,7 +292,7 @@ TEST(Solids, ALinkedSolidPlacesVerticallyWithTheState23Rules) {
              {"vertical speed at 0x2C00",
               {{state, 0x17}, {half_4A, 0x2C00}},
               {},
-              {resident_80055844, {land, acting, with({{v0, 0x17}, {v1, 0x17}})}},
+              {resident_80055844, {resident_80022C78, acting, with({{v0, 0x17}, {v1, 0x17}})}},
               {mode_byte, 0},
               2},
              {"vertical speed above 0x2C00",
@@ -292,9 +300,9 @@ TEST(Solids, ALinkedSolidPlacesVerticallyWithTheState23Rules) {
               {},
               {resident_80055844},
               {{mode_byte, 1}, {v1, 0x17}}},
-             {"immovable", {acting.u8(0), 4}, {}, {{land, acting, with({v0, 2})}}, {mode_byte, 0}, 2},
-             {"+0x62 at 0", {object.s16(0x62), 0}, {}, {land}, {mode_byte, 0}, 2},
-             {"main state 2", {acting.u8(4), 2}, {}, {land}},
+             {"immovable", {acting.u8(0), 4}, {}, {{resident_80022C78, acting, with({v0, 2})}}, {mode_byte, 0}, 2},
+             {"+0x62 at 0", {object.s16(0x62), 0}, {}, {resident_80022C78}, {mode_byte, 0}, 2},
+             {"main state 2", {acting.u8(4), 2}, {}, {resident_80022C78}},
              {"+0x145 set", {byte_145, 1}, {}, {}, only({angle, any}), 0},
          });
     play(meeting(0x8010F3D8, {object.u32(0xC0), record(3)}, {0x8010B598, 2}),
@@ -302,17 +310,19 @@ TEST(Solids, ALinkedSolidPlacesVerticallyWithTheState23Rules) {
 }
 
 TEST(Solids, ASolidObjectLandsTheActorMeetsItAtItsLevelOrPushesItOut) {
-    constexpr Address enter = 0x80053D90;
+    constexpr Address resident_80053D90 = 0x80053D90;
     constexpr Place contact_byte = object.u8(0x29);
     const Values tall{object.s16(0x86), 400};
     play(meeting(0x8010B9FC),
          {
-             {"lands", offset(99, -45), {}, {{land, acting}}, placed(-70), 2},
+             {"lands", offset(99, -45), {}, {{resident_80022C78, acting}}, placed(-70), 2},
              {"+0x145 set, through", {offset(0, -45), {byte_145, 1}}, {}, {}, only({angle, any}), -1},
              {"level contact: state 4/33, the object engaged",
               {offset(49, -44), {half_4A, -5}},
               {},
-              {land, {enter, acting, with({{v0, 2}, {v1, 0x1F800000}})}, {object_change_state, acting, 4, 3}},
+              {resident_80022C78,
+               {resident_80053D90, acting, with({{v0, 2}, {v1, 0x1F800000}})},
+               {resident_object_change_state, acting, 4, 3}},
               {},
               2,
               {{angle, 0},
@@ -327,32 +337,45 @@ TEST(Solids, ASolidObjectLandsTheActorMeetsItAtItsLevelOrPushesItOut) {
              {"the other side's threshold, the gate set",
               {tall, offset(0, 159), {gate, 1}},
               {},
-              {land, enter, object_change_state},
+              {resident_80022C78, resident_80053D90, resident_object_change_state},
               {{contact_byte, 2}, {gate, 1}, {object.u8(0x46), 0}}},
              {"at the threshold", offset(50, 79), {}, {}, only({angle, any}), 2},
              {"occupied", {contact_byte, 1}, {}, {}, only({angle, any}), 2},
-             {"+0x16E zero", {acting.s16(0x16E), 0}, {}, {land}, {{contact_byte, 0}, {v1, 0x1F800000}}, 2},
+             {"+0x16E zero", {acting.s16(0x16E), 0}, {}, {resident_80022C78}, {{contact_byte, 0}, {v1, 0x1F800000}}, 2},
              {"beyond the threshold",
               offset(51, 80),
               {},
-              {{turn, 0, 300, 1, with({v0, 0x1F800000})}},
+              {{resident_turn_direction, 0, 300, 1, with({v0, 0x1F800000})}},
               {offset(100, 80), {turn_code, 2}, {blocked, 0}},
               1},
-             {"blocked, immovable", {tall, offset(51, 234), {flags, 4}}, {}, {turn}, {{x, 1051}, {blocked, 1}}, 1},
-             {"underneath", offset(50, 80), {}, {land}, placed(130), 2},
+             {"blocked, immovable",
+              {tall, offset(51, 234), {flags, 4}},
+              {},
+              {resident_turn_direction},
+              {{x, 1051}, {blocked, 1}},
+              1},
+             {"underneath", offset(50, 80), {}, {resident_80022C78}, placed(130), 2},
              {"underneath, +0x145 set", {offset(50, 80), {byte_145, 1}}, {}, {}, only({angle, any}), -1},
          });
 }
 
 TEST(Solids, ALandingCounterObjectPushesOutAlongTheHeading) {
-    play(meeting(0x8010CED8, {offset(95, -30), {acting.s16(0x140), 1024}}, {turn, 1}),
+    play(meeting(0x8010CED8, {offset(95, -30), {acting.s16(0x140), 1024}}, {resident_turn_direction, 1}),
          {
-             {"forward", {}, {}, {{turn, 0, 1024, 1, with({v0, 1})}}, only({offset(0, -30, -100), {turn_code, 3}})},
-             {"backward, shorter push", {object.u8(3), 5}, {turn, 0}, {turn}, {offset(0, -30, 94), {turn_code, 2}}},
+             {"forward",
+              {},
+              {},
+              {{resident_turn_direction, 0, 1024, 1, with({v0, 1})}},
+              only({offset(0, -30, -100), {turn_code, 3}})},
+             {"backward, shorter push",
+              {object.u8(3), 5},
+              {resident_turn_direction, 0},
+              {resident_turn_direction},
+              {offset(0, -30, 94), {turn_code, 2}}},
              {"blocked, immovable",
               {{object.s16(0x86), 166}, offset(95, 0), {flags, 4}},
               {},
-              {turn},
+              {resident_turn_direction},
               only({{blocked, 1}, {turn_code, 3}})},
              {"resting, though +0x145 is set", {offset(95, -31), {byte_145, 1}}, {}, {}, only(placed(-70))},
          });
@@ -384,22 +407,22 @@ TEST(Solids, ALandingCounterObjectCountsLandingsOrSwitchesToState24) {
               {},
               {{half_4A, -1}, {a0, 24}, {v0, -16384}, {v1, 23}}},
              {"in state 24 already", {state, 24}, {}, {}, {{half_4A, 0}, {a0, 24}, {v0, 23}, {v1, 24}}},
-             {"main state 2", {acting.u8(4), 2}, {}, {{land, acting, with({v1, 1})}}, {state, 0}},
+             {"main state 2", {acting.u8(4), 2}, {}, {{resident_80022C78, acting, with({v1, 1})}}, {state, 0}},
              {"the count is signed", {counted, {landings, 0x80}}, {}, {}, {{landings, 2}, {v0, 2}}},
              {"second", {counted, {landings, 2}}, {}, {}, {landings, 3}},
              {"the landing that makes it 4",
               {counted, {landings, 3}, {acting.s16(0x58), 7}, {acting.u8(0x144), 1}},
               {},
-              {land,
+              {resident_80022C78,
                {resident_80074590, 29, 0, 0},
-               {object_change_state, acting, 19, 2},
+               {resident_object_change_state, acting, 19, 2},
                {resident_800538E0, acting, acting + 0x2C, 0},
                {resident_80074590, 13, -6, 0}},
               {{state, {2, 1, 0}}, {acting.u8(0x144), {0, 1}}, {landings, 0}, {acting.s16(0x58), 0}}},
              {"the landing that makes it 4, +0x181 set",
               {counted, {landings, 3}, {flag_181, 1}},
               {},
-              {land, resident_80074590, object_change_state, resident_80074590},
+              {resident_80022C78, resident_80074590, resident_object_change_state, resident_80074590},
               {flag_181, 0}},
          });
 }
@@ -407,8 +430,12 @@ TEST(Solids, ALandingCounterObjectCountsLandingsOrSwitchesToState24) {
 TEST(Solids, APillarStandsAtTheFixedZ) {
     play(meeting(0x8010C0BC, {z, 4160 + 90}),
          {
-             {"pushes", {}, {}, {{turn, any, 300, 1, with({s0, 0x1F800000})}}, {{x, 1000}, {z, 4260}, {turn_code, 2}}},
-             {"immovable", {flags, 4}, {}, {turn}, only({{angle, any}, {turn_code, 2}})},
+             {"pushes",
+              {},
+              {},
+              {{resident_turn_direction, any, 300, 1, with({s0, 0x1F800000})}},
+              {{x, 1000}, {z, 4260}, {turn_code, 2}}},
+             {"immovable", {flags, 4}, {}, {resident_turn_direction}, only({{angle, any}, {turn_code, 2}})},
              {"at its own z", offset(0, 0), {}, {}, only()},
              {"above it", {y, -2071}, {}, {}, only()},
              {.name = "resumed at the direction with its first term in a0",
@@ -425,18 +452,19 @@ TEST(Solids, APillarStandsAtTheFixedZ) {
 // terms before they place x; and the landing counter object's tests of +0x145 and the main state come
 // before the stores in their delay slots.
 TEST(Solids, ReadInTheOrderOfTheirInstructions) {
-    const Accesses direction_first{load(mem.u16(0x1F80009C)), load(acting.u16(0x140)), turn};
+    const Accesses direction_first{load(mem.u16(0x1F80009C)), load(acting.u16(0x140)), resident_turn_direction};
     const Accesses flag_first{load(flags), store(turn_code)};
-    play(meeting(0x8010B598, {object_elsewhere(), offset(0, 0, -90), {acting.s16(0x56), 9}}, {turn, 1}),
+    play(meeting(0x8010B598, {object_elsewhere(), offset(0, 0, -90), {acting.s16(0x56), 9}},
+                 {resident_turn_direction, 1}),
          {{.name = "linked solid",
            .accesses = {etc, store(acting.u8(0x60), 1), load(part.u16(0x34)), load(mem.u16(0x1F80009C)),
-                        load(acting.u16(0x140)), store(z), turn, store(turn_code), load(acting.u16(0x56)),
-                        load(mem.u16(0x1F80009C)), turn, etc}}});
+                        load(acting.u16(0x140)), store(z), resident_turn_direction, store(turn_code),
+                        load(acting.u16(0x56)), load(mem.u16(0x1F80009C)), resident_turn_direction, etc}}});
     play(meeting(0x8010C0BC, {z, 4160 + 90}),
          {{.name = "pillar",
            .accesses = {etc, direction_first, flag_first, etc, load(mem.u32(0x1F80009C)), load(acting.u16(0x80)),
                         load(object.u16(0x80)), load(object.u16(0x2E)), store(x), store(z)}}});
-    play(meeting(0x8010CED8, {offset(95, -30), {acting.s16(0x140), 1024}}, {turn, 1}),
+    play(meeting(0x8010CED8, {offset(95, -30), {acting.s16(0x140), 1024}}, {resident_turn_direction, 1}),
          {
              {.name = "landing counter object", .accesses = {etc, direction_first, flag_first, etc}},
              {.name = "landing counter object, resting",
@@ -446,22 +474,27 @@ TEST(Solids, ReadInTheOrderOfTheirInstructions) {
          });
     play(meeting(0x8010B9FC),
          {{.name = "solid object", .given = offset(51, 80), .accesses = {etc, direction_first, etc}}});
-    play(meeting(0x8010CD84, {}, {classify, 2}), {{.name = "blocker", .accesses = {etc, direction_first, etc}}});
+    play(meeting(0x8010CD84, {}, {resident_8001F40C, 2}),
+         {{.name = "blocker", .accesses = {etc, direction_first, etc}}});
 }
 
 TEST(Solids, AProgressTriggerSetsTheGateOrARingHoldKeepsTheActorOff) {
-    const Answers touching{{touch, 1}, {in_range, sets({angle, 0x7C00}, 1)}};
+    const Answers touching{{resident_80022F04, 1}, {resident_8002300C, sets({angle, 0x7C00}, 1)}};
     const Rows rows{
         {.name = "progress trigger",
-         .calls = {{touch, acting, object}},
+         .calls = {{resident_80022F04, acting, object}},
          .stores = {{object.u8(0x29), 1}, {gate, 2}, {mem.u8(0x800BF841), 1}}},
-        {"untouched", {}, {touch, 0}, {touch}, only()},
+        {"untouched", {}, {resident_80022F04, 0}, {resident_80022F04}, only()},
         {"small",
          {flag_halfword, 0x8000},
          {},
-         {{in_range, acting, object, 32}, {turn, -0x7C00, 300, 1}},
+         {{resident_8002300C, acting, object, 32}, {resident_turn_direction, -0x7C00, 300, 1}},
          {offset(0, 0, -72), {turn_code, 2}}},
-        {"immovable", {{flag_halfword, 0x200}, {flags, 4}}, {}, {in_range, turn}, {offset(0, 0), {turn_code, 2}}},
+        {"immovable",
+         {{flag_halfword, 0x200}, {flags, 4}},
+         {},
+         {resident_8002300C, resident_turn_direction},
+         {offset(0, 0), {turn_code, 2}}},
         {"gate set", {gate, 1}, {}, {}, only()},
         {"0x800BF80D set", {mem.u8(0x800BF80D), 0xFF}, {}, {}, only()},
     };
@@ -494,7 +527,7 @@ TEST(Solids, AProgressTriggerSetsTheGateOrARingHoldKeepsTheActorOff) {
              {
                  {.name = "turn",
                   .given = {{a2, 1}, {angle, 0x7C00}},
-                  .calls = {{turn, -0x7C00, 300, 1}},
+                  .calls = {{resident_turn_direction, -0x7C00, 300, 1}},
                   .holds = {turn_code, 2},
                   .start = at(0x8010A608)},
                  {.name = "marks",

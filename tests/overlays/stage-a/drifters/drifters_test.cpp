@@ -190,7 +190,7 @@ TEST(DriftingObject, ReadsInTheGamesOrder) {
 }
 
 TEST(DriftingObject, FliesOff) {
-    constexpr Address turn = 0x80077768, stop_test = 0x800495DC;
+    constexpr Address resident_turn_direction = 0x80077768, resident_800495DC = 0x800495DC;
     constexpr Place timer = self.s16(0x40), ground = mem.u16(0x1F8001A6);
     play({"stage-a",
           fly_off,
@@ -201,12 +201,15 @@ TEST(DriftingObject, FliesOff) {
              {"onward",
               {},
               {},
-              {{resident_80051B04, part, 12, 105}, {turn, 3200, 700, 0}, {math::cos, 700}, {math::sin, 700}},
+              {{resident_80051B04, part, 12, 105},
+               {resident_turn_direction, 3200, 700, 0},
+               {math::cos, 700},
+               {math::sin, 700}},
               only({{motion, {10, -512, -3}}, {speed, 4096}, {timer, 20}, {flags, 2}, {step, 1}})},
              {"back",
               {reversed, 1},
-              {turn, 1},
-              {resident_80051B04, {turn, 3200, 2748, 0}, etc},
+              {resident_turn_direction, 1},
+              {resident_80051B04, {resident_turn_direction, 3200, 2748, 0}, etc},
               {motion, {-11, -512, 2}}},
          });
     play({"stage-a",
@@ -227,21 +230,25 @@ TEST(DriftingObject, FliesOff) {
                            store(self.s32(0x30)), resident_8004766C, etc}},
              {"flies on",
               {vertical_speed, 4090},
-              {stop_test, 0x10000},
-              {resident_8004766C, {stop_test, self, 90, 90}},
+              {resident_800495DC, 0x10000},
+              {resident_8004766C, {resident_800495DC, self, 90, 90}},
               {{vertical_speed, 4096}, {life, 0}}},
              {"flight ends",
               {},
-              {stop_test, 1},
-              {resident_8004766C, stop_test, {resident_80074590, 27, 0, 0}, {0x800315D4, self + 0x2C}},
+              {resident_800495DC, 1},
+              {resident_8004766C, resident_800495DC, {resident_80074590, 27, 0, 0}, {0x800315D4, self + 0x2C}},
               {{life, 3}, {vertical_speed, -512}}},
              {"stop answer -1 with surface flags 0x100",
               {ground, 0x100},
-              {stop_test, -1},
+              {resident_800495DC, -1},
               {etc, resident_80074590, etc},
               {life, 3}},
-             {"+1 clear", {run_gate, 0}, {stop_test, 1}, {resident_8004766C, stop_test}, {life, 3}},
-             {"stop answer -1 from 0xFFFF", {}, {stop_test, 0xFFFF}, {resident_8004766C, stop_test}, {life, 3}},
+             {"+1 clear", {run_gate, 0}, {resident_800495DC, 1}, {resident_8004766C, resident_800495DC}, {life, 3}},
+             {"stop answer -1 from 0xFFFF",
+              {},
+              {resident_800495DC, 0xFFFF},
+              {resident_8004766C, resident_800495DC},
+              {life, 3}},
          });
 }
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), child = record(2), main_actor{0x800E7E80};
 constexpr Address resident_8007A624 = 0x8007A624, resident_rand = 0x8009A450, resident_8002B278 = 0x8002B278,
-                  spawn = 0x8003116C;
+                  resident_8003116C = 0x8003116C;
 constexpr Place life = self.u8(4), state = self.u8(5), run_gate = self.u8(1), depth_offset = self.s16(0x32),
                 phase = self.u8(0x29), model = self.u32(0x3C);
 
@@ -142,11 +142,11 @@ TEST(Ring, IsSpawnedAndItsCounterGrows) {
          {
              {"spawned",
               {},
-              {spawn, self},
-              {{spawn, 2327, parent, -10, with({v0, parent})}},
+              {resident_8003116C, self},
+              {{resident_8003116C, 2327, parent, -10, with({v0, parent})}},
               only({radius, {20, 0, 100}}),
               self},
-             {"none spawned", {}, {}, {spawn}, only(), 0},
+             {"none spawned", {}, {}, {resident_8003116C}, only(), 0},
          });
     play({"stage-a", 0x8011B9D0, {self}},
          {
@@ -188,10 +188,14 @@ TEST(TwelveStepBurst, SkipsToItsSpawnAndEnds) {
              {{state, 1}, {step, 6}, {model, frames + 16}}},
             {"spawn",
              due,
-             {spawn, child},
-             {resident_8002B278, {spawn, 8, halves({any, 10, any, 60, any, 30}), 0}},
+             {resident_8003116C, child},
+             {resident_8002B278, {resident_8003116C, 8, halves({any, 10, any, 60, any, 30}), 0}},
              {{state, 2}, {step, 7}, {child.u8(0x28), 0x81}}},
-            {"none spawned", due, {}, {resident_8002B278, spawn}, only({{state, 2}, {step, 7}, {model, any}})},
+            {"none spawned",
+             due,
+             {},
+             {resident_8002B278, resident_8003116C},
+             only({{state, 2}, {step, 7}, {model, any}})},
             {"last step",
              {{life, {1, 2}}, {step, 11}, {mem.u8(frames + 0x34 + 11), 8}},
              {},

@@ -7,9 +7,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), packets = record(1), slots = record(2), slots_end = record(3), quads = record(4);
-constexpr Address resident_rand = 0x8009A450, before_projection = 0x800329E0, resident_800318A0 = 0x800318A0,
-                  project = 0x800317CC, model = 0x80027768, image = 0x80027A4C, resident_80029664 = 0x80029664,
-                  mode = 0x80083DE0;
+constexpr Address resident_rand = 0x8009A450, resident_800329E0 = 0x800329E0, resident_800318A0 = 0x800318A0,
+                  resident_800317CC = 0x800317CC, resident_80027768 = 0x80027768, resident_80027A4C = 0x80027A4C,
+                  resident_80029664 = 0x80029664, resident_80083DE0 = 0x80083DE0;
 constexpr Place scale = mem.s32(0x1F800084), level = mem.s32(0x1F800090), buffer = mem.u32(0x800BF544);
 
 const Values drawing{{buffer, packets}, {mem.u32(0x800ED8C8), slots}, {gte::far_colour, {1, 1, 1}}, {level, 9}},
@@ -76,7 +76,8 @@ TEST(Ring, IsDrawnAsPairsOfPolylines) {
     play({"stage-a", 0x80117E84, {self}, given, one_arc},
          {
              {.name = "one arc",
-              .calls = {{mode, packets + 24, 0, 1, 0x35, 0}, {mode, packets + 60, 0, 1, 0x55, 0}},
+              .calls = {{resident_80083DE0, packets + 24, 0, 1, 0x35, 0},
+                        {resident_80083DE0, packets + 60, 0, 1, 0x55, 0}},
               .holds = {{packets.u32(),
                          {0x05123456, 0x4A404040, xy(1, 2), xy(3, 4), xy(5, 6), 0x55555555, at | 0x02000000}},
                         {packets.u32(36),
@@ -95,7 +96,7 @@ TEST(Ring, IsDrawnAsPairsOfPolylines) {
                            {gte::rtpt, with({gte::vxy2, xy(5, 6)})}}},
              {.name = "the shifted line reads its corners back before its colour goes in",
               .accesses = {etc,
-                           {mode, packets + 24},
+                           {resident_80083DE0, packets + 24},
                            etc,
                            store(packets.u32(52), xy(5, 6)),
                            load(packets.u16(44)),
@@ -108,7 +109,7 @@ TEST(Ring, IsDrawnAsPairsOfPolylines) {
                            store(packets.u32(56)),
                            store(packets.u16(44), 3),
                            etc}},
-             {"all seven", {}, {gte::rtpt, seen}, times(14, {mode}), {buffer, packets + 504}},
+             {"all seven", {}, {gte::rtpt, seen}, times(14, {resident_80083DE0}), {buffer, packets + 504}},
              {"no fade span", {self.s16(0x54), 0}, {}, {etc}, {packets.u32(4), 0x4A818181}},
              {"too near", {}, {gte::avsz3, 13}, {}, {buffer, packets}},
              {"too far", {}, {gte::avsz3, 4106}, {}, {buffer, packets}},
@@ -179,7 +180,7 @@ TEST(PackedQuads, AreUnpackedFadedAndLinked) {
 }
 
 TEST(LayeredModel, IsTwoLayersAFixedModelAndAFacingModel) {
-    constexpr Address place_copy = 0x80031F84, draw_quads = 0x8011731C;
+    constexpr Address resident_80031F84 = 0x80031F84, draw_quads = 0x8011731C;
     const Values given{drawing,
                        {self.s16(0x2E), {100, 0, 200, 0, 300}},
                        {self.s16(0x58), 7},
@@ -190,8 +191,9 @@ TEST(LayeredModel, IsTwoLayersAFixedModelAndAFacingModel) {
                        {mem.u32(0x801098F0 + 32), 88},
                        {mem.s16(0x1F8000D2), {10, 0, 0, 0, 30}}};
     const auto layer = [](int middle, int u, int v, Values state) {
-        return times(4, {{place_copy, halves({100, 200, 300}), points_to({pointee.u8(), {1, middle, 3}}), self + 0x54},
-                         {draw_quads, 0x80145000, v, 0, u, with(state)}});
+        return times(
+            4, {{resident_80031F84, halves({100, 200, 300}), points_to({pointee.u8(), {1, middle, 3}}), self + 0x54},
+                {draw_quads, 0x80145000, v, 0, u, with(state)}});
     };
     play({"stage-a", 0x80117628, {self}, given, {math::atan2, 77}},
          {{"drawn",
@@ -200,10 +202,10 @@ TEST(LayeredModel, IsTwoLayersAFixedModelAndAFacingModel) {
            {layer(255, 200, 3, {black, {level, 1000}, {self.s16(0x58), 0}}),
             layer(128, -72, 125, {{gte::far_colour, {0, 0, 3096}}, {level, 3322}}),
             {resident_800318A0, halves({100, 200, 300}), 0x800A1CD4, 0x800A1CCC},
-            {model, 55, 0, 0, 0},
+            {resident_80027768, 55, 0, 0, 0},
             {math::atan2, 90, 270, 100},  // the x stays in a2
             {resident_800318A0, halves({100, 239, 300}), 0x800A1CD4, halves({0, 77, 0})},
-            {model, 88, 0, 0, 0}},
+            {resident_80027768, 88, 0, 0, 0}},
            only({{self.s16(0x58), {2048, 8192}}, {level, 1000}})}});
     // The x is loaded as a signed half, so the facing call finds it sign-extended in a2.
     play({"stage-a", 0x80117628, {self}, given, {math::atan2, 77}},
@@ -213,7 +215,7 @@ TEST(LayeredModel, IsTwoLayersAFixedModelAndAFacingModel) {
     // Each copy of both layers reads its v shift before its u shift, as the arguments stand.
     Accesses shifts;
     for (int copy = 0; copy < 8; ++copy) {
-        shifts += {etc, place_copy, load(self.u8(0x61)), load(self.u8(0x60)), draw_quads};
+        shifts += {etc, resident_80031F84, load(self.u8(0x61)), load(self.u8(0x60)), draw_quads};
     }
     play({"stage-a", 0x80117628, {self}, given, {math::atan2, 77}},
          {{.name = "the v shift first", .accesses = shifts + Accesses{etc}}});
@@ -235,29 +237,31 @@ TEST(SingleModels, ArePlacedAndDrawn) {
                        {self.u32(0x54), 700},
                        {self.u8(0x60), 201}};
     const Calls fading{{resident_800318A0, self + 0x2C, self + 0x50, self + 0x48},
-                       {model, 55, 0, -10, 200, with({black, {level, 700}})}};
+                       {resident_80027768, 55, 0, -10, 200, with({black, {level, 700}})}};
     play({"stage-a", 0x8011B4A8, {self}, given},
          {
              {.name = "fading", .calls = fading, .stores = {level, 700, marked(0x8011B4F0)}},
              {.name = "its copy", .calls = fading, .stores = {level, 700, marked(0x8011B634)}, .start = 0x8011B5EC},
              {.name = "the model's terms in order",
               .accesses = {resident_800318A0, load(self.u32(0x54)), load(self.u32(0x3C)), load(self.s16(0x32)),
-                           store(level, 700), load(self.u8(0x29)), model}},
+                           store(level, 700), load(self.u8(0x29)), resident_80027768}},
              {.name = "the model's terms in order, from the copy",
               .start = 0x8011B5EC,
               .accesses = {resident_800318A0, load(self.u32(0x54)), load(self.u32(0x3C)), load(self.s16(0x32)),
-                           store(level, 700), load(self.u8(0x29)), model}},
+                           store(level, 700), load(self.u8(0x29)), resident_80027768}},
              {.name = "each quarter's model, then its bias",
               .start = 0x8011B7E4,
-              .accesses = {store(level, 0), 0x80031AC4, load(self.u32(0x3C)), load(self.s16(0x32)), model, etc}},
+              .accesses = {store(level, 0), 0x80031AC4, load(self.u32(0x3C)), load(self.s16(0x32)), resident_80027768,
+                           etc}},
              {.name = "a fixed model",
               .calls = {{resident_800318A0, halves({1, -10, 3}), 0x800A1CD4, self + 0x54, with({v0, 3})},
-                        {model, 0x80144C10, 0, -10, 201, with({v0, 0x1F800000})}},
+                        {resident_80027768, 0x80144C10, 0, -10, 201, with({v0, 0x1F800000})}},
               .holds = {{level, 0}, {gte::far_colour, 1}},
               .stores = {level, 0, marked(0x8011B6A0)},
               .start = 0x8011B654},
              {.name = "fourfold",
-              .calls = {times(4, {{0x80031AC4, self + 0x2C, self + 0x50, self + 0x48}, {model, 55, 0, -10, 0}}),
+              .calls = {times(4, {{0x80031AC4, self + 0x2C, self + 0x50, self + 0x48},
+                                  {resident_80027768, 55, 0, -10, 0}}),
                         {0x80027CB4, self}},
               .holds = {black, {level, 0}, {self.u16(0x4E), 0x800}},
               .stores = {{level, 0, marked(0x8011B818)},
@@ -270,42 +274,46 @@ TEST(SingleModels, ArePlacedAndDrawn) {
     // The model's call finds the registers of the far colour and the level's store as they were set.
     const Values far_colour_registers{{v1, 0x1F800000}, {t0, 0}, {t1, 0}, {t2, 0}};
     const Calls fading_registers{resident_800318A0,
-                                 {model, 55, 0, -10, 200, with(far_colour_registers + Values{{v0, 700}})}};
+                                 {resident_80027768, 55, 0, -10, 200, with(far_colour_registers + Values{{v0, 700}})}};
     play({"stage-a", 0x8011B4A8, {self}, given},
          {
              {.name = "fading, registers", .calls = fading_registers},
              {.name = "its copy, registers", .calls = fading_registers, .start = 0x8011B5EC},
              {.name = "fourfold, registers",
               .calls = {{0x80031AC4, with({{v0, 0x1F800000}, {v1, 0}, {t0, 0}, {t1, 0}})},
-                        model,
+                        resident_80027768,
                         {0x80031AC4, with({v0, 0xFC00})},
-                        model,
+                        resident_80027768,
                         {0x80031AC4, with({v0, 0x10000})},
-                        model,
+                        resident_80027768,
                         {0x80031AC4, with({v0, 0x400})},
-                        model,
+                        resident_80027768,
                         {0x80027CB4, self, with({v0, 0x800})}},
               .start = 0x8011B7E4},
          });
 }
 
 TEST(ParentFollower, IsDrawnWithTermsOfItsSizeAndItsWord58) {
-    constexpr Address draw_call = 0x800328BC;
+    constexpr Address resident_800328BC = 0x800328BC;
     constexpr Place word_38 = self.u32(0x38);
     const Values given{
         {self.s16(0x2C), {1, 2, 3, -40}}, {self.u32(0x34), 55}, {self.u32(0x50), {600, 0, 1024}}, {scale, 1000}};
-    play({"stage-a", 0x8011B510, {self}, given, {{math::sin, -1024}, {draw_call, 66}}},
+    play({"stage-a", 0x8011B510, {self}, given, {{math::sin, -1024}, {resident_800328BC, 66}}},
          {
              {"drawn",
               {},
               {},
-              {{before_projection, 6},
-               {project, -40, with({{gte::vxy0, xy(1, 2)}, {v0, self + 0x2C}})},
+              {{resident_800329E0, 6},
+               {resident_800317CC, -40, with({{gte::vxy0, xy(1, 2)}, {v0, self + 0x2C}})},
                {math::sin, 600},
-               {draw_call, self, 55, any, 3072000, with({{v0, 750}, {v1, 0x1F800000}, {a1, 55}})}},
+               {resident_800328BC, self, 55, any, 3072000, with({{v0, 750}, {v1, 0x1F800000}, {a1, 55}})}},
               only({{scale, {750, -500}}, {level, 1024}, {word_38, 66}})},
              {"word +0x58 past 4096", {self.u32(0x58), 8192}, {}, {etc}, {scale, 0x100000 - 1000}},
-             {"answered nonzero", {}, {project, 1}, {before_projection, project}, only({word_38, 55})},
+             {"answered nonzero",
+              {},
+              {resident_800317CC, 1},
+              {resident_800329E0, resident_800317CC},
+              only({word_38, 55})},
              {"word +0x34 is 0", {self.u32(0x34), 0}, {}, {}, only()},
          });
 }
@@ -317,14 +325,14 @@ TEST(LinkedRecordRefresh, TakesItsLinkFromTheCall) {
         return Rows{
             {"from the default record",
              given,
-             {{resident_rand, 0xFFF}, {image, 66}},
-             {{before_projection, 6},
-              {project, -10, with({gte::vxy0, {xy(1, 2), 3}})},
+             {{resident_rand, 0xFFF}, {resident_80027A4C, 66}},
+             {{resident_800329E0, 6},
+              {resident_800317CC, -10, with({gte::vxy0, {xy(1, 2), 3}})},
               resident_rand,
-              {image, data + 4, 77}},
+              {resident_80027A4C, data + 4, 77}},
              only({{scale, {33, 33}}, {level, 0x7FF}, {link, 66}})},
-            {"from its link", {link, 66}, {}, {etc, {image, 66}}, {link, 0}},
-            {"answered nonzero", given, {project, 1}, {before_projection, project}, only()},
+            {"from its link", {link, 66}, {}, {etc, {resident_80027A4C, 66}}, {link, 0}},
+            {"answered nonzero", given, {resident_800317CC, 1}, {resident_800329E0, resident_800317CC}, only()},
         };
     };
     play({"stage-a", 0x8011BC14, {self}}, rows(0x80143D44));
@@ -344,7 +352,7 @@ TEST(SpiralColumn, IsDrawnWithItsSpiralAndStreaks) {
     const Answers answers{{math::cos, 4096}, {math::sin, -2048}};
     const auto quarters = [](Address shape, u32 size, int fade) {
         return times(4, {{resident_800318A0, self + 0x2C, words({size}), self + 0x48},
-                         {model, shape, 0, -7, 0, with({black, {level, fade}})}});
+                         {resident_80027768, shape, 0, -7, 0, with({black, {level, fade}})}});
     };
     const Call spiral{
         resident_80029664, points_to({{pointee.s16(), {1400, 2000, 2800}}, {pointee.s16(35 * 8), {1400, 1475, 2800}}}),
@@ -355,7 +363,7 @@ TEST(SpiralColumn, IsDrawnWithItsSpiralAndStreaks) {
              {"bare",
               {},
               {},
-              {resident_rand, quarters(0x80109914, 0x09203120, 0), spiral, {before_projection, 6}},
+              {resident_rand, quarters(0x80109914, 0x09203120, 0), spiral, {resident_800329E0, 6}},
               {self.u16(0x4A), 0x1000}},
              {"pulsing",
               {{self.u8(0x54), {17, 38}}, {self.s16(0x56), 136}, {self.s16(0x52), 2043}},
@@ -364,7 +372,7 @@ TEST(SpiralColumn, IsDrawnWithItsSpiralAndStreaks) {
                resident_rand,
                quarters(0x80109914, 0x09203120, 2048),
                {resident_80029664, any, 36, words({0, 0, 0x454545})},
-               before_projection},
+               resident_800329E0},
               {self.u16(0x4A), 0x2000}},
              {.name = "the pulse's width is read before its height",
               .given = {self.u8(0x54), {17, 38}},
@@ -372,22 +380,22 @@ TEST(SpiralColumn, IsDrawnWithItsSpiralAndStreaks) {
                            load(self.s16(0x56)), etc}},
              {"streaks",
               {{self.s16(0x5C), {-100, 0, -5}}, {self.s16(0x72), -512}},
-              {{resident_rand, 0x205}, {project, {0, 1, 0}}},
+              {{resident_rand, 0x205}, {resident_800317CC, {0, 1, 0}}},
               {etc,
-               before_projection,
-               {project, -50, with({gte::vxy0, xy(1400, 1900)})},
+               resident_800329E0,
+               {resident_800317CC, -50, with({gte::vxy0, xy(1400, 1900)})},
                resident_rand,
-               {image, 0x801099F0, 77, 0x007F7F7F, 0x003F3F3F, with({{level, 805}, {scale, {50, 50}}})},
+               {resident_80027A4C, 0x801099F0, 77, 0x007F7F7F, 0x003F3F3F, with({{level, 805}, {scale, {50, 50}}})},
                {resident_80029664, tail, 3, words({0xCDCDCD, 0x666666, 0x333333, 4}), words({0x01020304})},
-               project,
-               project,
+               resident_800317CC,
+               resident_800317CC,
                resident_rand,
-               image,
+               resident_80027A4C,
                {resident_80029664, any, 3, words({0, 0, 0})}}},
              {.name = "a second_colour_call's z before its y",
               .given = {{self.s16(0x5C), {-100, 0, -5}}, {self.s16(0x72), -512}},
-              .answers = {{resident_rand, 0x205}, {project, {0, 1, 0}}},
-              .accesses = {etc, before_projection, etc, load(self.s16(0x30)), load(self.s16(0x2E)), etc}},
+              .answers = {{resident_rand, 0x205}, {resident_800317CC, {0, 1, 0}}},
+              .accesses = {etc, resident_800329E0, etc, load(self.s16(0x30)), load(self.s16(0x2E)), etc}},
          });
     play({"stage-a", 0x801187F4, {self}, {given, {self.s16(0x60), -1}}}, {{"their angles",
                                                                            {},
@@ -397,42 +405,42 @@ TEST(SpiralColumn, IsDrawnWithItsSpiralAndStreaks) {
                                                                             {math::sin, 100},
                                                                             {math::cos, 441},
                                                                             etc,
-                                                                            before_projection,
+                                                                            resident_800329E0,
                                                                             {math::cos, 0x1000 + 682},
                                                                             etc}}});
 }
 
 TEST(TwoColourSetEffect, IsDrawnWhereItsSetsHaveSpreadTo) {
-    constexpr Address place_fixed_part = 0x800321D8, second_colour_call = 0x8002E680;
+    constexpr Address resident_800321D8 = 0x800321D8, resident_8002E680 = 0x8002E680;
     const Values given{drawing,
                        {self.s16(0x52), -52},
                        {self.u32(0x54), {11, 12, 100, 21, 22, 100}},
                        {scale, 33},
                        {mem.u32(0x80109A70), {9, 1, 2, 3, 4, 5, 6, 7, 8, 0, 0, 99, 0x030201}}};
-    const Call fixed_part{model, 0x8014464C, 0, -100, 0, with({black, {level, -52}})};
+    const Call fixed_part{resident_80027768, 0x8014464C, 0, -100, 0, with({black, {level, -52}})};
     const auto colour_set = [](int x, int z, int source_x = 14253, int source_z = 7802, int colour = 11) {
         return Calls{{resident_80029664, halves({x, -9484, z, any, source_x, -9072, source_z}), 2,
                       words({colour, colour, 99}), points_to({pointee.u8(), {1, 2, 3}})},
-                     {before_projection, 6},
-                     {project, 0, with({gte::vxy0, xy(x, -9484)})}};
+                     {resident_800329E0, 6},
+                     {resident_800317CC, 0, with({gte::vxy0, xy(x, -9484)})}};
     };
     play({"stage-a", 0x8011920C, {self}, given},
          {
              {"under way",
               {},
               {},
-              {{place_fixed_part, words({1, 2}), words({9}), words({3, 4})},
+              {{resident_800321D8, words({1, 2}), words({9}), words({3, 4})},
                fixed_part,
-               {place_fixed_part, words({5, 6}), words({9}), words({7, 8})},
+               {resident_800321D8, words({5, 6}), words({9}), words({7, 8})},
                fixed_part,
                colour_set(15154, 7638),
-               {second_colour_call, 0, 15, 12, 40},
+               {resident_8002E680, 0, 15, 12, 40},
                colour_set(15629, 8601, 14926, 9182, 21),
-               {second_colour_call, 0, 15, 22, 40}},
+               {resident_8002E680, 0, 15, 22, 40}},
               only({{level, -52}, {scale, {33, 33}}})},
              {"at the end, answered nonzero",
               {{self.s16(0x5C), 5000}, {self.s16(0x68), 5000}},
-              {project, 1},
+              {resident_800317CC, 1},
               {etc, colour_set(15301, 7931), colour_set(15482, 8308, 14926, 9182, 21)},
               only({{level, -52}, {a0, 0}})},
          });
@@ -440,17 +448,18 @@ TEST(TwoColourSetEffect, IsDrawnWhereItsSetsHaveSpreadTo) {
     // scale it copied.
     play({"stage-a", 0x8011920C, {self}, given},
          {{.name = "registers",
-           .calls = {{place_fixed_part, with({{v0, -52}, {v1, 0x1F800000}, {t0, 0}, {t1, 0}, {t2, 0}})},
+           .calls = {{resident_800321D8, with({{v0, -52}, {v1, 0x1F800000}, {t0, 0}, {t1, 0}, {t2, 0}})},
                      etc,
-                     {second_colour_call, with({{v0, 33}, {a0, 0}})},
+                     {resident_8002E680, with({{v0, 33}, {a0, 0}})},
                      etc,
-                     {second_colour_call, with({{v0, 33}, {a0, 0}})}}}});
+                     {resident_8002E680, with({{v0, 33}, {a0, 0}})}}}});
     // Each second colour word is read before the image scale is copied.
     play({"stage-a", 0x8011920C, {self}, given},
          {{.name = "second colour word first",
-           .accesses = {etc, project, load(self.u32(0x58), 12), load(scale, 33), store(mem.s32(0x1F800088), 33),
-                        second_colour_call, etc, project, load(self.u32(0x64), 22), load(scale, 33),
-                        store(mem.s32(0x1F800088), 33), second_colour_call, etc}}});
+           .accesses = {etc, resident_800317CC, load(self.u32(0x58), 12), load(scale, 33),
+                        store(mem.s32(0x1F800088), 33), resident_8002E680, etc, resident_800317CC,
+                        load(self.u32(0x64), 22), load(scale, 33), store(mem.s32(0x1F800088), 33), resident_8002E680,
+                        etc}}});
 }
 
 }  // namespace

@@ -6,68 +6,72 @@ namespace {
 constexpr Record self = record(0), spawned = record(1), mode = record(2), block = record(3);
 constexpr Address behaviour = 0x80120BC8, resident_80074590 = 0x80074590, resident_800517F8 = 0x800517F8,
                   resident_80077EBC = 0x80077EBC;
-constexpr Address resident_80073750 = 0x80073750, text = 0x80079374, box = 0x8005019C;
+constexpr Address resident_80073750 = 0x80073750, resident_80079374 = 0x80079374, resident_8005019C = 0x8005019C;
 constexpr Place flags = self.u8(0), life = self.u8(4), state = self.u8(5), step = self.u8(6);
 constexpr Place stage = mem.u8(0x800BFA4E), animation_bits = mem.u8(0x800BFA4F), buttons = mem.u16(0x800E7E68);
 
 TEST(FallingObject, FallsOntoItsRestingHeight) {
-    constexpr Address set_up_gate = 0x80051B70, effect = 0x8003116C;
+    constexpr Address resident_80051B70 = 0x80051B70, resident_8003116C = 0x8003116C;
     constexpr Place y = self.s16(0x32), ground = self.s16(0x8A), speed = self.s16(0x4A), timer = self.s16(0x40);
     constexpr Place shake = mem.u8(0x800E807E);
     const Values extents{self.u16(0x80), {140, 280, 237, 237}},
         falling{{state, 2}, {self.s16(0x50), 512}, {ground, 101}};
     const Values landed{{speed, 512}, {y, 101}, {timer, 15}, {state, 3}, {shake, 1}, {self.u8(1), 1}};
-    play({"stage-a", behaviour, {self}, {y, 100}},
-         {
-             {"the set-up gate not ready", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 41}}, only(), 140},
-             {"raised at set-up", {}, {}, {set_up_gate}, only({extents, {state, 1}, {ground, 100}, {y, -412}})},
-             {"there already",
-              {mem.u8(0x800BF938), 255},
-              {},
-              {set_up_gate},
-              only({extents, {life, 1}, {flags, 1}, {v1, 255}}),
-              255},
-             {"no cue", {{state, 1}, {stage, 14}}, {}, {}, only(), 2},
-             {"past its states", {state, 4}, {}, {}, only({v1, -1}), 3},
-             {"past the interaction", {life, 2}, {}, {}, only({v1, 2}), 3},
-             {"cue",
-              {{state, 1}, {stage, 15}, {speed, 9}},
-              {},
-              {},
-              only({{state, 2}, {speed, 0}, {self.s16(0x50), 512}}),
-              2},
-             {"at top speed",
-              {falling, {speed, 0x1F00}, {ground, 133}},
-              {},
-              {resident_800517F8, resident_80077EBC},
-              only({{speed, 0x2000}, {y, 132}, {self.u8(1), 1}})},
-             {"lands",
-              falling,
-              {effect, spawned},
-              {{effect, 0, self + 0x2C, -50}, {resident_80074590, 50, -14, 0}, resident_800517F8, resident_80077EBC},
-              only({landed, {spawned.u8(0x28), 0x80}})},
-             {"lands with no room for effect",
-              falling,
-              {},
-              {effect, resident_80074590, resident_800517F8, resident_80077EBC},
-              only(landed)},
-             // Each state is read before the stores of its block.
-             {.name = "raised at set-up, in order",
-              .holds = Values{{v0, 1}, {v1, -412}, {a0, 100}},
-              .accesses = {etc, store(self.u8(0x2B), 0), load(mem.u8(0x800BF938)), load(y, 100), load(state, 0),
-                           store(state, 1), store(ground, 100), store(y, -412)}},
-             {.name = "lands, in order",
-              .given = falling,
-              .accesses =
-                  {etc, {resident_80074590, 50, -14, 0}, load(state, 2), store(timer, 15), store(state, 3), etc}},
-             {"pauses", {{state, 3}, {timer, 1}}, {}, {resident_800517F8, resident_80077EBC}, {life, 0}},
-             {"and stops",
-              {{state, 3}, {shake, 1}},
-              {},
-              {resident_800517F8, resident_80077EBC},
-              {{life, {1, 0}}, {flags, 1}, {stage, 20}, {shake, 0}}},
-             {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}},
-         });
+    play(
+        {"stage-a", behaviour, {self}, {y, 100}},
+        {
+            {"the set-up gate not ready", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 41}}, only(), 140},
+            {"raised at set-up", {}, {}, {resident_80051B70}, only({extents, {state, 1}, {ground, 100}, {y, -412}})},
+            {"there already",
+             {mem.u8(0x800BF938), 255},
+             {},
+             {resident_80051B70},
+             only({extents, {life, 1}, {flags, 1}, {v1, 255}}),
+             255},
+            {"no cue", {{state, 1}, {stage, 14}}, {}, {}, only(), 2},
+            {"past its states", {state, 4}, {}, {}, only({v1, -1}), 3},
+            {"past the interaction", {life, 2}, {}, {}, only({v1, 2}), 3},
+            {"cue",
+             {{state, 1}, {stage, 15}, {speed, 9}},
+             {},
+             {},
+             only({{state, 2}, {speed, 0}, {self.s16(0x50), 512}}),
+             2},
+            {"at top speed",
+             {falling, {speed, 0x1F00}, {ground, 133}},
+             {},
+             {resident_800517F8, resident_80077EBC},
+             only({{speed, 0x2000}, {y, 132}, {self.u8(1), 1}})},
+            {"lands",
+             falling,
+             {resident_8003116C, spawned},
+             {{resident_8003116C, 0, self + 0x2C, -50},
+              {resident_80074590, 50, -14, 0},
+              resident_800517F8,
+              resident_80077EBC},
+             only({landed, {spawned.u8(0x28), 0x80}})},
+            {"lands with no room for effect",
+             falling,
+             {},
+             {resident_8003116C, resident_80074590, resident_800517F8, resident_80077EBC},
+             only(landed)},
+            // Each state is read before the stores of its block.
+            {.name = "raised at set-up, in order",
+             .holds = Values{{v0, 1}, {v1, -412}, {a0, 100}},
+             .accesses = {etc, store(self.u8(0x2B), 0), load(mem.u8(0x800BF938)), load(y, 100), load(state, 0),
+                          store(state, 1), store(ground, 100), store(y, -412)}},
+            {.name = "lands, in order",
+             .given = falling,
+             .accesses =
+                 {etc, {resident_80074590, 50, -14, 0}, load(state, 2), store(timer, 15), store(state, 3), etc}},
+            {"pauses", {{state, 3}, {timer, 1}}, {}, {resident_800517F8, resident_80077EBC}, {life, 0}},
+            {"and stops",
+             {{state, 3}, {shake, 1}},
+             {},
+             {resident_800517F8, resident_80077EBC},
+             {{life, {1, 0}}, {flags, 1}, {stage, 20}, {shake, 0}}},
+            {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}},
+        });
 }
 
 TEST(FallingObject, ShowsItsBoxesAndHandsOverToTheMode) {
@@ -95,12 +99,17 @@ TEST(FallingObject, ShowsItsBoxesAndHandsOverToTheMode) {
             {"message box",
              {state, 2},
              {resident_80073750, 10},
-             {{resident_80073750, 77}, {text, 120, 80, 0, 77, 0}, {box, halves({120, 80, 80, 16}), 7, 1, 0}},
+             {{resident_80073750, 77},
+              {resident_80079374, 120, 80, 0, 77, 0},
+              {resident_8005019C, halves({120, 80, 80, 16}), 7, 1, 0}},
              only()},
             {"two lines, closed",
              {{state, 2}, {buttons, 0x2000}},
              {resident_80073750, -5},
-             {resident_80073750, text, {box, halves({140, 80, 40, 32})}, {resident_80074590, 17, 0, 0}},
+             {resident_80073750,
+              resident_80079374,
+              {resident_8005019C, halves({140, 80, 40, 32})},
+              {resident_80074590, 17, 0, 0}},
              only({state, 3})},
             {"yes wins",
              {{state, 3}, {buttons, 0x6000}, {animation_bits, 3}, {mode.u16(0x50), 9}},
@@ -119,39 +128,40 @@ TEST(FallingObject, ShowsItsBoxesAndHandsOverToTheMode) {
 }
 
 TEST(FallingObject, DrawsItsChoiceBox) {
-    constexpr Address button = 0x80033AFC;
+    constexpr Address resident_80033AFC = 0x80033AFC;
     play({"stage-a", 0x80120848, {}, {{mem.u32(0x800A29B8), 70}, {mem.u32(0x800A2864), {71, 72}}}},
          {
              {"one long line",
               {},
               {resident_80073750, 20},
               {{resident_80073750, 70},
-               {text, 80, 60, 0, 70, 0},
-               {text, 128, 80, 0, 71, 0},
-               {text, 128, 100, 0, 72, 0},
-               {button, 0x4000, 188, 88, 0},
-               {button, 0x2000, 188, 108, 0},
-               {box, halves({80, 60, 160, 60}), 7, 1, 1}}},
+               {resident_80079374, 80, 60, 0, 70, 0},
+               {resident_80079374, 128, 80, 0, 71, 0},
+               {resident_80079374, 128, 100, 0, 72, 0},
+               {resident_80033AFC, 0x4000, 188, 88, 0},
+               {resident_80033AFC, 0x2000, 188, 108, 0},
+               {resident_8005019C, halves({80, 60, 160, 60}), 7, 1, 1}}},
              {"two short ones",
               {},
               {resident_80073750, -9},
               {resident_80073750,
-               {text, 124},
-               {text, 128, 96},
-               text,
-               button,
-               {button, any, any, 124},
-               {box, halves({120, 60, 80, 76})}}},
+               {resident_80079374, 124},
+               {resident_80079374, 128, 96},
+               resident_80079374,
+               resident_80033AFC,
+               {resident_80033AFC, any, any, 124},
+               {resident_8005019C, halves({120, 60, 80, 76})}}},
              // Each choice line reads its text before the box's y.
              {.name = "the text before the place",
               .answers = {resident_80073750, 20},
-              .accesses = {etc, text, load(mem.u32(0x800A2864)), load(frame(48).u16(26)), etc, text,
-                           load(mem.u32(0x800A2868)), load(frame(48).u16(26)), etc}},
+              .accesses = {etc, resident_80079374, load(mem.u32(0x800A2864)), load(frame(48).u16(26)), etc,
+                           resident_80079374, load(mem.u32(0x800A2868)), load(frame(48).u16(26)), etc}},
          });
 }
 
 TEST(FallingObject, PlaysAnAnimationForEachSetBit) {
-    constexpr Address resident_object_set_state_table = 0x80040CDC, run = 0x80041098, resident_80042354 = 0x80042354;
+    constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
+                      resident_80042354 = 0x80042354;
     constexpr Place left = self.s16(0x42), status = self.u8(0x70);
     const Values choosing{{step, 1}, {mem.u8(0x1F800137), 1}};
     play({"stage-a", 0x80120998, {self}},
@@ -176,9 +186,9 @@ TEST(FallingObject, PlaysAnAnimationForEachSetBit) {
               {{step, 3}, {status, 1}},
               0},
              {"none left", choosing, {}, {}, only({{step, 0}, {a0, 1}}), 1},
-             {"running", {step, 2}, {run, 1}, {{run, self}}, only(), 0},
-             {"played", {{step, 2}, {status, 255}}, {}, {run}, only({{step, 1}, {v1, 255}}), 0},
-             {"played the last", {{step, 3}, {status, 255}}, {}, {run, 0x80042310}, only({step, 0}), 1},
+             {"running", {step, 2}, {resident_80041098, 1}, {{resident_80041098, self}}, only(), 0},
+             {"played", {{step, 2}, {status, 255}}, {}, {resident_80041098}, only({{step, 1}, {v1, 255}}), 0},
+             {"played the last", {{step, 3}, {status, 255}}, {}, {resident_80041098, 0x80042310}, only({step, 0}), 1},
          });
 }
 

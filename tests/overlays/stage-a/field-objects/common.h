@@ -11,8 +11,8 @@ constexpr Place flags = self.u8(0), run_gate = self.u8(1), variant = self.u8(3),
                 y = self.s16(0x32), z = self.s16(0x36), timer = self.s16(0x40), speed = self.s16(0x44),
                 motion = self.s16(0x48), extents = self.s16(0x80);
 
-constexpr Address alloc = 0x80072DDC, set_up_gate = 0x80051B70, resident_8007778C = 0x8007778C,
+constexpr Address resident_actor_alloc = 0x80072DDC, resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624, resident_8004766C = 0x8004766C,
-                  probe = 0x80049250, resident_80074590 = 0x80074590;
+                  resident_80049250 = 0x80049250, resident_80074590 = 0x80074590;
 
 }  // namespace test::objects

@@ -33,11 +33,11 @@ TEST(LaunchedObject, IsSpawnedAndSetUp) {
          {{math::cos, 160}, {math::sin, 33}},
          {math::cos, math::sin}},
         {
-            {"the set-up gate not ready", {}, {set_up_gate, 1}, {set_up_gate}, only({flags, 1})},
+            {"the set-up gate not ready", {}, {resident_80051B70, 1}, {resident_80051B70}, only({flags, 1})},
             {"variant 0",
              {},
              {},
-             {{set_up_gate, self, 21, 3}, resident_8007778C},
+             {{resident_80051B70, self, 21, 3}, resident_8007778C},
              only({{flags, 1},
                    {life, 1},
                    {self.u32(0x3C), 12},
@@ -66,7 +66,7 @@ TEST(LaunchedObject, IsSpawnedAndSetUp) {
 }
 
 TEST(LaunchedObject, FliesUntilItsContactTestOrTheResidentTestEndsIt) {
-    constexpr Address contact_test = 0x800495DC;
+    constexpr Address resident_800495DC = 0x800495DC;
     constexpr Place delay = self.u8(0x2B), counter_60 = self.u8(0x60);
     const Calls bursts{{0x800313A0, 2310, self + 0x2C, -30, self + 0x54}, {resident_80074590, 136, 25, -50}};
     const Values ended{{flags, 2}, {life, 3}};
@@ -82,24 +82,24 @@ TEST(LaunchedObject, FliesUntilItsContactTestOrTheResidentTestEndsIt) {
               {counter_60, 160},
               {},
               // The step along x stays in a1 past the view test, for the path call.
-              {{resident_8007778C, self, with({a1, 4096 * 32})}, resident_8004766C, {contact_test, self, 0, 0}},
+              {{resident_8007778C, self, with({a1, 4096 * 32})}, resident_8004766C, {resident_800495DC, self, 0, 0}},
               only({{motion, {32, -212}}, {x, 2}, {y, -14}, {z, -3}, {roll, -106}, {counter_60, 200}})},
              {"counter +0x60 wraps", {counter_60, 200}, {}, {etc}, {counter_60, 0}},
              {"variant 0",
               {variant, 0},
               {},
-              {resident_8007778C, resident_8004766C, contact_test, resident_800517F8},
+              {resident_8007778C, resident_8004766C, resident_800495DC, resident_800517F8},
               only({{x, 2}, {z, -3}})},
              {"resident_8007778C answers 0", {}, {resident_8007778C, 0}, {resident_8007778C}, ended},
              {"arc variant hits",
               {},
-              {contact_test, 1},
-              {resident_8007778C, resident_8004766C, contact_test, bursts},
+              {resident_800495DC, 1},
+              {resident_8007778C, resident_8004766C, resident_800495DC, bursts},
               ended},
              {"variant 0 hits",
               {variant, 0},
-              {contact_test, 1},
-              {resident_8007778C, resident_8004766C, contact_test},
+              {resident_800495DC, 1},
+              {resident_8007778C, resident_8004766C, resident_800495DC},
               ended},
              {"main state 2", {life, 2}, {}, {bursts, resident_8007A624}, only(ended)},
              {.name = "reads the speed before each factor",

@@ -20,27 +20,28 @@ TEST(TableSpawner, SpawnsFromItsEntry) {
     constexpr Address resident_8004D7EC = 0x8004D7EC;
     const Values made{
         {child.u32(0x1C), 0x8012B97C}, {child.s16(0x0E), -2}, {child.u8(3), 3}, {child.u16(0x60), {44, 4, 2, 0, 5}}};
-    play({"stage-a", 0x8012B89C, {self, 2}, {mem.s16(0x80145AB4), {9, -2, 0x903, 5, 44}}, {alloc, child}},
-         {
-             {"made", {}, {}, {{resident_8004D7EC, -2, 1}, {alloc, self, 2, 2, 8}}, only(made), child},
-             {"entry +0x6 of 0", {mem.s16(0x80145ABA), 0}, {}, {etc}, {child.u16(0x62), 1}},
-             {"resident_8004D7EC answers nonzero", {}, {resident_8004D7EC, 1}, {resident_8004D7EC}, only(), 0},
-             {"no room", {}, {alloc, 0}, {etc}, only(), 0},
-         });
+    play(
+        {"stage-a", 0x8012B89C, {self, 2}, {mem.s16(0x80145AB4), {9, -2, 0x903, 5, 44}}, {resident_actor_alloc, child}},
+        {
+            {"made", {}, {}, {{resident_8004D7EC, -2, 1}, {resident_actor_alloc, self, 2, 2, 8}}, only(made), child},
+            {"entry +0x6 of 0", {mem.s16(0x80145ABA), 0}, {}, {etc}, {child.u16(0x62), 1}},
+            {"resident_8004D7EC answers nonzero", {}, {resident_8004D7EC, 1}, {resident_8004D7EC}, only(), 0},
+            {"no room", {}, {resident_actor_alloc, 0}, {etc}, only(), 0},
+        });
 }
 
 TEST(TableSpawner, ItsHandlerRunsItsStatesAndItsCommonTest) {
-    constexpr Address prepare = 0x80040410;
+    constexpr Address resident_80040410 = 0x80040410;
     const Values tables{mem.u32(0x8010A054),
                         {0x8012BA50, 0x8012BA60, 0x8012BA70, 0x8012BA80, 0x8012BA90, 0, 0x8012BB54, 0x8012BB88,
                          0x8012BB98, 0x8012BBA0}};
     play({"stage-a", 0x8012B97C, {self}, {tables, {life, 1}, {contact, 1}}},
          {
-             {"not ready", {{life, 0}, {variant, 2}}, {}, {{prepare, self, 2}}, only()},
+             {"not ready", {{life, 0}, {variant, 2}}, {}, {{resident_80040410, self, 2}}, only()},
              {"set up",
               {life, 0},
-              {prepare, 1},
-              {prepare},
+              {resident_80040410, 1},
+              {resident_80040410},
               only({{life, 1}, {flags, 1}, {contact, 0}, {self.u8(0x5E), 1}, {extents, {64, 128, 150, 150}}})},
              {"first",
               {self.u8(0x5F), 1},
@@ -83,11 +84,11 @@ TEST(BurstingObject, BurstsOrSpinsFirst) {
           {{life, {2, 3}}, {self.s16(0x84), {190, 276}}},
           {{resident_8007778C, 1}, {resident_8004766C, 1}}},
          {
-             {"the set-up gate not ready", {life, 0}, {set_up_gate, 1}, {set_up_gate}, only()},
+             {"the set-up gate not ready", {life, 0}, {resident_80051B70, 1}, {resident_80051B70}, only()},
              {"set up",
               {{life, 0}, fill(self + 0x80, 8, 0)},
               {},
-              {{set_up_gate, self, 12, 96}},
+              {{resident_80051B70, self, 12, 96}},
               only({{life, 1}, {flags, 1}, {zone, 43}, {extents, {127, 254, 190, 276}}})},
              {"stands", {life, 1}, {}, {resident_8007778C, resident_800517F8}, only()},
              {"state 1", {state, 1}, {}, {resident_8007778C, resident_800517F8}, only()},
@@ -95,10 +96,14 @@ TEST(BurstingObject, BurstsOrSpinsFirst) {
              {"spins and moves down",
               {},
               {},
-              {resident_8004766C, {probe, self, 0, 86}, resident_8007778C, resident_800517F8},
+              {resident_8004766C, {resident_80049250, self, 0, 86}, resident_8007778C, resident_800517F8},
               only({{self.s16(0x58), 512}, {y, 32}})},
              {"resident_8004766C answers 0", {}, {resident_8004766C, 0}, {resident_8004766C}, {life, 2}},
-             {"resident_80049250 answers 1", {}, {probe, 1}, {resident_8004766C, probe, burst}, {life, 3}},
+             {"resident_80049250 answers 1",
+              {},
+              {resident_80049250, 1},
+              {resident_8004766C, resident_80049250, burst},
+              {life, 3}},
              {"+0x29 set", {contact, 1}, {}, {resident_8004766C, burst}, {life, 3}},
          });
     play({"stage-a", burst, {self}, {{self.u32(0xC0), part}, {part.u32(0x40), 77}}},
@@ -133,7 +138,11 @@ TEST(SwayingObject, SwaysPausesAndIsTaken) {
              {"starts",
               {{phase, 500}, {self.s16(0x84), {48, 112}}},
               {math::cos, -4096},
-              {resident_8007778C, {math::cos, 32}, resident_8004766C, {probe, self, 0, 64}, resident_80077B5C},
+              {resident_8007778C,
+               {math::cos, 32},
+               resident_8004766C,
+               {resident_80049250, self, 0, 64},
+               resident_80077B5C},
               only({{state, 1}, {phase, 32}, {speed, -3072}, {x, -3}, {y, 14}, {z, 9}})},
              {.name = "takes all three steps before it moves",
               .given = {state, 1},
@@ -168,12 +177,18 @@ TEST(SettlingObject, IsSpawnedOnceInEachArea) {
                   {"stage-d-27", 0x801280E8, 0x80127D1C, 0x02},
                   {"stage-e-02", 0x80123F28, 0x80123CFC, 0x04}};
     for (const auto& copy : copies) {
-        play({copy.module, copy.start, {self}, {{taken, ~copy.bit}, {x, 1}, {y, 2}, {z, 3}, {zone, 4}}, {alloc, child}},
+        play({copy.module,
+              copy.start,
+              {self},
+              {{taken, ~copy.bit}, {x, 1}, {y, 2}, {z, 3}, {zone, 4}},
+              {resident_actor_alloc, child}},
              {
                  {"made",
                   {},
                   {},
-                  {{alloc, self, 0, 2, 86}, {0x8003116C, 48, child + 0x2C, -10}, {resident_80074590, 55, 32, 0}},
+                  {{resident_actor_alloc, self, 0, 2, 86},
+                   {0x8003116C, 48, child + 0x2C, -10},
+                   {resident_80074590, 55, 32, 0}},
                   only({{child.u32(0x1C), copy.behaviour},
                         {child.s16(0x2E), {1, 0, 2, 0, 3}},
                         {child.u8(0x2A), 4},
@@ -181,7 +196,7 @@ TEST(SettlingObject, IsSpawnedOnceInEachArea) {
                   1},
                  {"taken", {taken, copy.bit}, {}, {}, only(), 0},
                  {"one is present", {present, 1}, {}, {}, only(), 0},
-                 {"no room", {}, {alloc, 0}, {alloc}, only(), 0},
+                 {"no room", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only(), 0},
              });
     }
 }
@@ -230,9 +245,9 @@ TEST(SettlingObject, StepsToTheGroundHeightAndBobs) {
              {.name = "reaches it from above reading once",
               .given = {{state, 1}, {y, 90}},
               .accesses = {etc, load(y), store(y, 100), load(self.s16(0x64)), store(y, 100), store(state, 2), etc}},
-             {"falls", {state, 1}, {probe, 2}, {{probe, self, 0, 30}}, only({y, 10})},
+             {"falls", {state, 1}, {resident_80049250, 2}, {{resident_80049250, self, 0, 30}}, only({y, 10})},
              {"reaches it from above", {{state, 1}, {y, 90}}, {}, {}, only({{y, 100}, {state, 2}})},
-             {"the probe answers 1", {state, 1}, {probe, 1}, {probe}, {state, 3}},
+             {"the probe answers 1", {state, 1}, {resident_80049250, 1}, {resident_80049250}, {state, 3}},
              {"on an actor", {{state, 1}, {contact, 1}}, {}, {}, {state, 3}},
              {"a bob cycle starts with its effect call",
               {state, 2},

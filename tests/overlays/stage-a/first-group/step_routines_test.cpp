@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), effect = record(1), main_actor_record{0x800E7E80};
-constexpr Address spawn = 0x80031220, resident_80041718 = 0x80041718, resident_80074590 = 0x80074590;
+constexpr Address resident_80031220 = 0x80031220, resident_80041718 = 0x80041718, resident_80074590 = 0x80074590;
 constexpr Place step = self.u8(0x78), timer = self.s16(0x40), x = self.s16(0x2E), y = self.s16(0x32),
                 z = self.s16(0x36), vertical_speed = self.s16(0x4A), argument = self.u16(0x72);
 
@@ -24,11 +24,11 @@ TEST(JumpArcSteps, AfterAWait) {
          {
              {"spawns the linked object",
               {},
-              {spawn, effect},
-              {{spawn, 2326, 0, -30}},
+              {resident_80031220, effect},
+              {{resident_80031220, 2326, 0, -30}},
               only({{step, 1}, {effect.u32(0x10), self}}),
               0},
-             {"none spawned", {}, {}, {spawn}, only({step, 1}), 0},
+             {"none spawned", {}, {}, {resident_80031220}, only({step, 1}), 0},
              {"moves along y", {{step, 1}, {y, -8469}}, {}, {}, only({y, -8453}), 0},
              {"reaches -8452",
               {{step, 1}, {y, -8453}, {timer, 9}},
@@ -130,7 +130,7 @@ TEST(FirstGroupSteps, SetsState31AndAwaitsABit) {
 }
 
 TEST(FirstGroupSteps, SetState58AndAwait33) {
-    constexpr Address set_6F = 0x8013263C, change = 0x8004ED0C;
+    constexpr Address set_6F = 0x8013263C, resident_8004ED0C = 0x8004ED0C;
     constexpr Place number = main_actor_record.u8(0x6F), guard = main_actor_record.u16(0x17E);
     const Values entered = {
         {main_actor_record.u8(4), {4, 58, 0, 0}}, {mem.u32(0x1F80023C), 0x2104}, {mem.u8(0x800BF81E), 0}, {step, 1}};
@@ -138,8 +138,13 @@ TEST(FirstGroupSteps, SetState58AndAwait33) {
         {"stage-a", 0x80132564, {self}, {{number, 5}, {main_actor_record.u32(4), 0x01010101}, {mem.u8(0x800BF81E), 1}}},
         {
             {"neither guard bit", {guard, 0x40}, {}, {}, only(), 1},
-            {"passes +0x6F and clears it", {guard, 0x80}, {}, {{change, 5, 3}}, only({entered, {number, 0}}), 0},
-            {"the other guard bit", {guard, 0x100}, {}, {change}},
+            {"passes +0x6F and clears it",
+             {guard, 0x80},
+             {},
+             {{resident_8004ED0C, 5, 3}},
+             only({entered, {number, 0}}),
+             0},
+            {"the other guard bit", {guard, 0x100}, {}, {resident_8004ED0C}},
             {"awaiting", {step, 1}, {}, {}, only(), 0},
             {"state 33 again", {{step, 1}, {main_actor_record.u8(5), 33}}, {}, {}, only(), 1},
             {.name = "passes +0x6F to resident_8004EDDC",
@@ -149,7 +154,7 @@ TEST(FirstGroupSteps, SetState58AndAwait33) {
              .start = set_6F},
             {.name = "+0x6F is 0",
              .given = {number, 0},
-             .calls = {{change, 17, 0}},
+             .calls = {{resident_8004ED0C, 17, 0}},
              .holds = {number, 17},
              .start = set_6F},
             {.name = "state 33 again, 17 set",
@@ -160,26 +165,30 @@ TEST(FirstGroupSteps, SetState58AndAwait33) {
 }
 
 TEST(FirstGroupSteps, StepsOfOneCall) {
-    play(
-        {"stage-a", 0x80132754, {self}, {argument, 0x1234}},
-        {
-            {"spawns a linked object", {}, {spawn, effect}, {{spawn, 2329, 0, -30}}, only({effect.u32(0x10), self}), 1},
-            {"none spawned", {}, {}, {spawn}, only(), 1},
-            {.name = "flag clear", .result = 2, .start = 0x80132468},
-            {.name = "flag set", .given = {mem.u8(0x800BFB53), 1}, .result = 3, .start = 0x80132468},
-            {.name = "+0xBF set",
-             .given = {argument, 0x100},
-             .result = 1,
-             .stores = {self.u8(0xBF), 1},
-             .start = 0x8013271C},
-            {.name = "+0xBF cleared",
-             .given = {argument, 0},
-             .result = 1,
-             .stores = {self.u8(0xBF), 0},
-             .start = 0x8013271C},
-            {.name = "copies into +0x7B", .result = 1, .stores = {self.u8(0x7B), 0x34}, .start = 0x80132740},
-            {.name = "copies into +0x5F", .result = 1, .stores = {self.u8(0x5F), 0x34}, .start = 0x80132794},
-        });
+    play({"stage-a", 0x80132754, {self}, {argument, 0x1234}},
+         {
+             {"spawns a linked object",
+              {},
+              {resident_80031220, effect},
+              {{resident_80031220, 2329, 0, -30}},
+              only({effect.u32(0x10), self}),
+              1},
+             {"none spawned", {}, {}, {resident_80031220}, only(), 1},
+             {.name = "flag clear", .result = 2, .start = 0x80132468},
+             {.name = "flag set", .given = {mem.u8(0x800BFB53), 1}, .result = 3, .start = 0x80132468},
+             {.name = "+0xBF set",
+              .given = {argument, 0x100},
+              .result = 1,
+              .stores = {self.u8(0xBF), 1},
+              .start = 0x8013271C},
+             {.name = "+0xBF cleared",
+              .given = {argument, 0},
+              .result = 1,
+              .stores = {self.u8(0xBF), 0},
+              .start = 0x8013271C},
+             {.name = "copies into +0x7B", .result = 1, .stores = {self.u8(0x7B), 0x34}, .start = 0x80132740},
+             {.name = "copies into +0x5F", .result = 1, .stores = {self.u8(0x5F), 0x34}, .start = 0x80132794},
+         });
 }
 
 }  // namespace

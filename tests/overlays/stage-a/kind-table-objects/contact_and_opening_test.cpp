@@ -62,9 +62,9 @@ TEST(ZoneEventSequence, ChoosesByCondition) {
 }
 
 TEST(ZoneSequence, SpawnsThreeEffects) {
-    constexpr Address effect = 0x8003116C;
+    constexpr Address resident_8003116C = 0x8003116C;
     const auto position_call = [](int x, int y) {
-        return Calls{{effect, 8, halves({any, x, any, y, any, 3000}), -30}};
+        return Calls{{resident_8003116C, 8, halves({any, x, any, y, any, 3000}), -30}};
     };
     play({"stage-a",
           0x8011E438,
@@ -94,9 +94,9 @@ TEST(ZoneSequence, SpawnsThreeEffects) {
              {"the position calls find the halves",
               {{main_actor_record.u8(0x174), 5}, {main_actor_record.s16(0x32), -2000}},
               {},
-              {{effect, 8, any, -30, with({{v0, 3000}, {v1, 4}})},
-               {effect, 8, any, -30, with({{v0, 940}, {v1, 0xF830}})},
-               {effect, 8, any, -30, with({v0, 1060})}}},
+              {{resident_8003116C, 8, any, -30, with({{v0, 3000}, {v1, 4}})},
+               {resident_8003116C, 8, any, -30, with({{v0, 940}, {v1, 0xF830}})},
+               {resident_8003116C, 8, any, -30, with({v0, 1060})}}},
              {.name = "reads the main actor before it holds the stage",
               .accesses = {etc,
                            store(state, 1),
@@ -127,13 +127,13 @@ TEST(ContactSequence, ClaimsOnceTheAreaBitIsSet) {
              {"byte_871 20",
               {byte_871, 20},
               {},
-              {{after_answer, self}},
+              {{resident_80072EFC, self}},
               only({{state, 1}, {flags, 2}, {self.s16(0x50), 1024}, {countdown, 8}})},
              {"counts down", {{state, 1}, {countdown, 1}}, {}, {}, only({{countdown, 0}, {v1, -1}}), 0},
              {"count over", {state, 1}, {}, {}, {state, 2}},
              {"polled nonzero",
               {state, 2},
-              {second_flip_test, 1},
+              {resident_80072F14, 1},
               {etc},
               only({{state, 3}, {flags, 1}, {byte_871, 18}})},
              {"without the area bit", touched, {}, {}, only({state, 4})},
@@ -157,7 +157,7 @@ TEST(ContactSequence, ClaimsOnceTheAreaBitIsSet) {
              {"with the area bit: the claim",
               {touched, with_area_bit},
               {},
-              {{claim_call, main_actor_record}, {resident_80074590, 23, 0, 15}},
+              {{resident_80054198, main_actor_record}, {resident_80074590, 23, 0, 15}},
               only({{state, 5}, {gate, 2}, {flags, 2}})},
              {"transition",
               {state, 5},
@@ -192,21 +192,21 @@ TEST(ContactTrigger, StartsATransitionOnMutualContact) {
              {"leaves",
               {},
               {},
-              {{claim_call, main_actor_record, with({{v0, 5}, {v1, 0x1F800000}})}},
+              {{resident_80054198, main_actor_record, with({{v0, 5}, {v1, 0x1F800000}})}},
               only({{state, 3}, {flags, 2}, transition_to(0x1300)}),
               0x1300},
              {"sets the object gate when it reads 0",
               {gate, 0},
               {},
-              {{claim_call, main_actor_record, with({{gate, 2}, {v0, 0}, {v1, 0x1F800000}})}}},
+              {{resident_80054198, main_actor_record, with({{gate, 2}, {v0, 0}, {v1, 0x1F800000}})}}},
              // It returns with the choice bits as it read them.
              {.name = "over the part-raising object, with other choices",
               .given = {mem.u8(0x800BF9DB), 4},
-              .calls = {{claim_call, main_actor_record, with({v0, 3})}},
+              .calls = {{resident_80054198, main_actor_record, with({v0, 3})}},
               .holds = {{mem.u8(0x800BF9DB), 5}, {v0, 4}},
               .start = 0x8011F030},
              {.name = "over the part-raising object",
-              .calls = {{claim_call, main_actor_record}},
+              .calls = {{resident_80054198, main_actor_record}},
               .holds = only(
                   {{state, 3}, {flags, 2}, {gate, 2}, transition_to(10), {mem.u8(0x800BF9DB), 1}, {a0, 0x800BF870}}),
               .start = 0x8011F030},
@@ -221,12 +221,12 @@ TEST(KindTableObject, AdvancesFromTheStateReadBeforeTheStoresThatPrecedeIt) {
     play({"stage-a", 0x8011E608, {self}, exit_table},
          {{.name = "byte_871 20",
            .given = {byte_871, 20},
-           .accesses = {etc, store(flags, 2), load(state), store(self.s16(0x50), 1024), store(state, 1), after_answer,
-                        etc}},
+           .accesses = {etc, store(flags, 2), load(state), store(self.s16(0x50), 1024), store(state, 1),
+                        resident_80072EFC, etc}},
           {.name = "polled nonzero",
            .given = {state, 2},
-           .answers = {second_flip_test, 1},
-           .accesses = {etc, second_flip_test, load(state), store(flags, 1), store(state, 3), store(byte_871, 18),
+           .answers = {resident_80072F14, 1},
+           .accesses = {etc, resident_80072F14, load(state), store(flags, 1), store(state, 3), store(byte_871, 18),
                         etc}}});
     for (const Address start : {0x8011EBA8, 0x8011F030})
         play({"stage-a", start, {self}},
@@ -393,17 +393,17 @@ TEST(PartRaising, RaisesItsFirstPartBetweenEffectBursts) {
 }
 
 TEST(PartRaising, BurstsAheadOfAndBehindTheObject) {
-    constexpr Address effect = 0x800312D4, rand = 0x8009A450;
+    constexpr Address resident_800312D4 = 0x800312D4, resident_rand = 0x8009A450;
     const auto four_times = [](int near_x, int far_x, int y, int near_z, int far_z) {
-        const Calls pair{{effect, 0, halves({any, near_x, any, y, any, near_z}), -30},
-                         {effect, 0, halves({any, far_x, any, y, any, far_z}), -10}};
+        const Calls pair{{resident_800312D4, 0, halves({any, near_x, any, y, any, near_z}), -30},
+                         {resident_800312D4, 0, halves({any, far_x, any, y, any, far_z}), -10}};
         return Calls{pair, pair, pair, pair};
     };
     play({.modules = "stage-a",
           .start = 0x8011ECE4,
           .arguments = {self},
-          .answers = {rand, 0x341},
-          .ignore = {rand, math::sin, math::cos}},
+          .answers = {resident_rand, 0x341},
+          .ignore = {resident_rand, math::sin, math::cos}},
          {
              {"standing", {a1, 0}, {}, four_times(201, -201, -321, 0, 0)},
              {"rule 1", {a1, 1}, {}, four_times(201, -201, -20, 321, 321)},
@@ -413,17 +413,17 @@ TEST(PartRaising, BurstsAheadOfAndBehindTheObject) {
     // Each product is left in a3 before its shift, so the next call finds it there.
     const s32 diagonal = *math::compute(math::sin, 512), across = 201, along = 321;
     ASSERT_EQ(*math::compute(math::cos, 512), diagonal);
-    play({.modules = "stage-a", .start = 0x8011ECE4, .arguments = {self, 1}, .answers = {rand, 0x341}},
+    play({.modules = "stage-a", .start = 0x8011ECE4, .arguments = {self, 1}, .answers = {resident_rand, 0x341}},
          {{.name = "the products in a3",
            .given = {self.s16(0x56), 512},
-           .calls = {rand,
+           .calls = {resident_rand,
                      {math::cos, 512},
                      {math::sin, 512, with({a3, diagonal * across})},
-                     {rand, with({a3, -diagonal * across})},
+                     {resident_rand, with({a3, -diagonal * across})},
                      {math::cos, 1536},
                      {math::sin, 1536, with({a3, -diagonal * along})},
-                     {effect, 0, any, -30, with({a3, -diagonal * along})},
-                     rand,
+                     {resident_800312D4, 0, any, -30, with({a3, -diagonal * along})},
+                     resident_rand,
                      math::cos,
                      {math::sin, with({a3, -diagonal * across})},
                      etc}}});
@@ -432,18 +432,20 @@ TEST(PartRaising, BurstsAheadOfAndBehindTheObject) {
 // The host re-enters after the cosine calls with what the machine keeps: the distance in the upper half of s0, and
 // under height rule 1 the distance along both in the upper half of s1 and signed in s0.
 TEST(PartRaising, ResumesAfterTheCosinesWithTheSavedRegisters) {
-    constexpr Address effect = 0x800312D4, rand = 0x8009A450;
+    constexpr Address resident_800312D4 = 0x800312D4, resident_rand = 0x8009A450;
     const Values last_second_call{{s4, self}, {s6, 3}, {s3, 1}};
-    play({.modules = "stage-a", .given = last_second_call, .answers = {rand, 0x341}, .ignore = {rand}},
-         {{.name = "across, from the upper half",
-           .given = {{s7, 0}, {s0, -201 * 65536}, {v0, 4096}},
-           .calls = {{math::sin, 0, with({a3, -201 * 4096})}, {effect, 0, halves({any, -201, any, -321, any, 0}), -10}},
-           .start = 0x8011ED54},
-          {.name = "along, signed in s0",
-           .given =
-               {{s7, 1}, {s0, 321}, {s1, 321 * 65536}, {s2, 100}, {v0, 4096}, {stack.s16(18), 50}, {stack.s16(26), 60}},
-           .calls = {{effect, 0, halves({any, -50, any, -20, any, 381}), -10, with({a3, -4096 * 321})}},
-           .start = 0x8011EDD4}});
+    play(
+        {.modules = "stage-a", .given = last_second_call, .answers = {resident_rand, 0x341}, .ignore = {resident_rand}},
+        {{.name = "across, from the upper half",
+          .given = {{s7, 0}, {s0, -201 * 65536}, {v0, 4096}},
+          .calls = {{math::sin, 0, with({a3, -201 * 4096})},
+                    {resident_800312D4, 0, halves({any, -201, any, -321, any, 0}), -10}},
+          .start = 0x8011ED54},
+         {.name = "along, signed in s0",
+          .given =
+              {{s7, 1}, {s0, 321}, {s1, 321 * 65536}, {s2, 100}, {v0, 4096}, {stack.s16(18), 50}, {stack.s16(26), 60}},
+          .calls = {{resident_800312D4, 0, halves({any, -50, any, -20, any, 381}), -10, with({a3, -4096 * 321})}},
+          .start = 0x8011EDD4}});
 }
 
 }  // namespace

@@ -7,10 +7,10 @@ namespace test::kind_table_object {
 namespace {
 
 constexpr Record child = record(3);
-constexpr Address driver = 0x8011F16C, set_up_gate = 0x80051B70, resident_80051B04 = 0x80051B04,
+constexpr Address driver = 0x8011F16C, resident_80051B70 = 0x80051B70, resident_80051B04 = 0x80051B04,
                   resident_actor_alloc = 0x80072DDC;
 constexpr Address resident_8007778C = 0x8007778C, resident_80077EBC = 0x80077EBC, resident_800517F8 = 0x800517F8,
-                  numbered_step = 0x800735F4;
+                  resident_800735F4 = 0x800735F4;
 constexpr Place x = self.u16(0x2E), z = self.u16(0x36), approach_mode = self.u8(0x46), part_count = self.u8(8);
 constexpr Place progress_8E2 = mem.u8(0x800BF8E2);
 
@@ -30,7 +30,7 @@ TEST(KindTableObject, TakesItsValuesFromTheTables) {
              {"with a trigger",
               {},
               {},
-              {{set_up_gate, self, 12, 33}},
+              {{resident_80051B70, self, 12, 33}},
               only({{flags, 1},
                     {life, 1},
                     {self.u8(0x28), 0x80},
@@ -48,13 +48,13 @@ TEST(KindTableObject, TakesItsValuesFromTheTables) {
               {self.s16(0x60), {0, 0, 50}}},
              {"the second of the pair, with no part free",
               {kind_byte, 102},
-              {set_up_gate, 1},
+              {resident_80051B70, 1},
               {etc},
               only({{kind_byte, 2}, {self.u16(0x66), 99}})},
              {"no zone and no case",
               {kind_byte, 14},
               {},
-              {set_up_gate},
+              {resident_80051B70},
               only({{life, 1}, {self.u8(0x28), 0x80}, {self.u16(0x5A), 9}, {claim_call_flag, 1}})},
              {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}},
          });
@@ -73,7 +73,7 @@ TEST(KindTableObject, IsSetUpByKind) {
                     {part_count, 1},
                     {approach_mode, 9},
                     {first_part.u32(0x40), 5}},
-          .ignore = {set_up_gate}},
+          .ignore = {resident_80051B70}},
          {
              {.name = "shifting",
               .given = set_up_case(0x8011F3C8),
@@ -117,19 +117,19 @@ TEST(KindTableObject, IsSetUpByKind) {
              {"entry byte 2",
               {set_up_case(0x8011F4C8), at_entry_byte_2},
               {},
-              {{after_answer, self}},
+              {{resident_80072EFC, self}},
               {bare, home, {state, {0, 2}}}},
              {"another entry byte", {set_up_case(0x8011F4C8), {entry_flag, 1}}, {}, {}, {home, {step, 0}}},
              {"a zone object at entry byte 2",
               {set_up_case(0x8011F52C), at_entry_byte_2},
               {},
-              {after_answer},
+              {resident_80072EFC},
               {bare, {state, {2, 2}}, {self.u16(0x88), 0}, {self.u16(0x8C), 400}}},
              {"the blocked corner", {set_up_case(0x8011F588), at_entry_byte_2}, {}, {}, {{flags, 2}, {phase, 0}}},
              {"the cleared corner",
               {set_up_case(0x8011F588), at_entry_byte_2, {progress_8E2, 255}},
               {},
-              {after_answer},
+              {resident_80072EFC},
               {{phase, 1}, {step, 2}}},
              {"the part-raising object",
               set_up_case(0x8011F738),
@@ -159,7 +159,7 @@ TEST(KindTableObject, TheTwoPartObjectIsBuiltOfTwoParts) {
          {resident_actor_alloc, child},
          // the fifth argument is stored from v0, and the second part and its draw mode stay in v0 and v1
          {etc,
-          {set_up_gate, self, 12, 60},
+          {resident_80051B70, self, 12, 60},
           {0x801268D8, self, 0x801453F8, 4, 12, 61, with({v0, 61})},
           {resident_actor_alloc, first_part, 1, 4, 79, with({{v0, second_part}, {v1, 40}})}},
          {{self.u16(0x54), {0, 0, 0}},
@@ -241,16 +241,16 @@ TEST(KindTableObject, ShiftsWhileItsKindIsSelected) {
               {{"second offset",
                 at_entry_byte_2,
                 {},
-                {resident_step, {numbered_step, self, 125}},
+                {resident_step, {resident_800735F4, self, 125}},
                 {{x, 0xFFF0 - 84}, {z, 671}}}});
     play_kind(0x8011FA64, 0x8011FF10,
               {
                   {"z offset, selected",
                    {at_entry_byte_2, {condition, 4}},
                    {},
-                   {resident_step, {numbered_step, self, 132}},
+                   {resident_step, {resident_800735F4, self, 132}},
                    only({z, 756})},
-                  {"z offset, not selected", {}, {}, {numbered_step}, only({z, 500})},
+                  {"z offset, not selected", {}, {}, {resident_800735F4}, only({z, 500})},
               });
     play_kind(0x8011FAEC, 0x8011FF9C,
               {
@@ -260,7 +260,7 @@ TEST(KindTableObject, ShiftsWhileItsKindIsSelected) {
                   {"fixed place",
                    {phase, 1},
                    {},
-                   {resident_step, {numbered_step, self, 130}},
+                   {resident_step, {resident_800735F4, self, 130}},
                    only({{x, 0x31E0}, {z, 0x1A36}})},
                   {"fixed place, selected", {{phase, 1}, at_entry_byte_2}, {}, {etc}, only({{x, 0x3312}, {z, 0x1CA4}})},
               });
@@ -313,47 +313,50 @@ TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
              // The set-up's tests leave 102 or 99 in v0 for the model call, which finds the kind read again in v1.
              {.name = "set up",
               .given = set_up_case(0x8011F47C),
-              .calls = {{set_up_gate, self, 12, with({{v0, 102}, {v1, 2}})}},
+              .calls = {{resident_80051B70, self, 12, with({{v0, 102}, {v1, 2}})}},
               .holds = {{v0, 0x80109C8C}, {v1, 1}}},
              {.name = "the second of the pair",
               .given = {kind_byte, 102},
-              .answers = {set_up_gate, 1},
-              .calls = {{set_up_gate, self, 12, with({{v0, 99}, {v1, 2}})}},
+              .answers = {resident_80051B70, 1},
+              .calls = {{resident_80051B70, self, 12, with({{v0, 99}, {v1, 2}})}},
               .result = 1},
-             {.name = "no such kind", .given = {kind_byte, 14}, .calls = {set_up_gate}, .holds = {{v1, 1}, {a0, 14}}},
+             {.name = "no such kind",
+              .given = {kind_byte, 14},
+              .calls = {resident_80051B70},
+              .holds = {{v1, 1}, {a0, 14}}},
              {.name = "home kept",
               .given = set_up_case(0x8011F3C8),
-              .calls = {set_up_gate},
+              .calls = {resident_80051B70},
               .holds = {a0, 400},
               .result = 300},
              {.name = "the burst not due",
               .given = {set_up_case(0x8011F3E4), {mem.u8(0x800BFA3A), 4}},
-              .calls = {set_up_gate},
+              .calls = {resident_80051B70},
               .result = 4},
              {.name = "the burst not due, another kind",
               .given = {{kind_byte, 5}, {mem.u32(0x80109C8C + 20), 0x8011F3E4}, {self.s16(0x66), -3}},
-              .calls = {set_up_gate},
+              .calls = {resident_80051B70},
               .holds = {v1, 0xFFFFFFFD},
               .result = 0},
              {.name = "grey mode flag clear",
               .given = set_up_case(0x8011F488),
-              .calls = {set_up_gate},
+              .calls = {resident_80051B70},
               .holds = {a1, 12},
               .result = 0},
              {.name = "selected",
               .given = {set_up_case(0x8011F4C8), at_entry_byte_2},
-              .calls = {set_up_gate, {after_answer, self, 1, with({{v0, 2}, {v1, 2}})}}},
+              .calls = {resident_80051B70, {resident_80072EFC, self, 1, with({{v0, 2}, {v1, 2}})}}},
              {.name = "awaiting activation",
               .given = {corner, {progress_8E2, 0x7F}},
-              .calls = {set_up_gate},
+              .calls = {resident_80051B70},
               .holds = {{v1, 0x7F}, {a1, 1}},
               .result = 2},
              {.name = "a selected corner",
               .given = {corner, {progress_8E2, 255}},
-              .calls = {set_up_gate, {after_answer, self, 1, with({{v0, 2}, {v1, 2}})}}},
+              .calls = {resident_80051B70, {resident_80072EFC, self, 1, with({{v0, 2}, {v1, 2}})}}},
              {.name = "two parts",
               .given = {set_up_case(0x8011F638), {mem.s16(0x800ED098), 2}},
-              .calls = {set_up_gate, {set_up_gate, self, 12, 60, with({v0, 3})}, etc}},
+              .calls = {resident_80051B70, {resident_80051B70, self, 12, 60, with({v0, 3})}, etc}},
              // The run's head leaves the flag and the progress base, or the two kinds, for its calls.
              {.name = "run, no kind selected",
               .given = run_case(0x8011FA10),
@@ -367,11 +370,11 @@ TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
              // The masked condition bit stays in v0, and the scratchpad's base or the second zone value too.
              {.name = "the z offset kind, condition bit 0x04",
               .given = {run_case(0x8011FA20), {condition, 6}},
-              .calls = {resident_8007778C, {resident_step, self, with({v0, 4})}, numbered_step}},
+              .calls = {resident_8007778C, {resident_step, self, with({v0, 4})}, resident_800735F4}},
              {.name = "a small kind",
               .given = {run_case(0x8011FA20), {condition, 3}},
               .answers = {resident_8007778C, 1},
-              .calls = {resident_8007778C, {numbered_step, self, 103, with({v0, 0})}}},
+              .calls = {resident_8007778C, {resident_800735F4, self, 103, with({v0, 0})}}},
              {.name = "the two-part object, run gate set",
               .given = {run_case(0x8011FBB0), {self.u8(1), 1}},
               .calls = {resident_8007778C, {0x8011E884, self, with({v0, 0x1F800000})}, resident_800517F8}},
@@ -382,10 +385,10 @@ TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
     play({"stage-a", 0x8011FECC, {self}}, {
                                               {.name = "condition bit 0x04",
                                                .given = {condition, 6},
-                                               .calls = {{resident_step, self, with({v0, 4})}, numbered_step}},
+                                               .calls = {{resident_step, self, with({v0, 4})}, resident_800735F4}},
                                               {.name = "condition bit 0x04 clear",
                                                .given = {condition, 3},
-                                               .calls = {{numbered_step, self, 103, with({v0, 0})}}},
+                                               .calls = {{resident_800735F4, self, 103, with({v0, 0})}}},
                                           });
     // The phase worker finds 1 in v0, which the byte +0x01 is stored from after it.
     const Rows by_phase{
@@ -395,25 +398,27 @@ TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
     play({"stage-a", 0x801201C4, {self}}, by_phase);
     // The stand-alone set-up of the two parts leaves its test's answer, 0, for the model call.
     play({"stage-a", 0x801200AC, {self}, {parts, {mem.s16(0x800ED098), 2}}},
-         {{.name = "two parts", .calls = {{set_up_gate, self, 12, 60, with({v0, 0})}, etc}}});
+         {{.name = "two parts", .calls = {{resident_80051B70, self, 12, 60, with({v0, 0})}, etc}}});
 }
 
 // The variant half read for the choice, the progress base of the selection test and the published side stay in the
 // registers for the calls that follow, in the driver's cases and in the kinds' own routines alike.
 TEST(KindTableObject, ItsCasesLeaveTheirTestsForTheirCalls) {
-    play_kind(0x8011F8F0, 0x8011FD74,
-              {
-                  {"the shake-and-burst", {}, {}, {{0x8011DE38, self, with({v0, 0})}, etc}},
-                  {"its twin", {self.s16(0x66), -2}, {}, {{0x8011DAA4, self, with({v0, 0xFFFFFFFE})}, numbered_step}},
-              });
-    play_kind(0x8011FA64, 0x8011FF10,
-              {
-                  {"not moved", {condition, 3}, {}, {{numbered_step, self, 132, with({{v0, 0}, {v1, 0x800BF808}})}}},
-                  {"shifted at entry byte 2",
-                   {at_entry_byte_2, {condition, 4}},
-                   {},
-                   {{resident_step, self, with({{v0, 4}, {v1, 2}})}, numbered_step}},
-              });
+    play_kind(
+        0x8011F8F0, 0x8011FD74,
+        {
+            {"the shake-and-burst", {}, {}, {{0x8011DE38, self, with({v0, 0})}, etc}},
+            {"its twin", {self.s16(0x66), -2}, {}, {{0x8011DAA4, self, with({v0, 0xFFFFFFFE})}, resident_800735F4}},
+        });
+    play_kind(
+        0x8011FA64, 0x8011FF10,
+        {
+            {"not moved", {condition, 3}, {}, {{resident_800735F4, self, 132, with({{v0, 0}, {v1, 0x800BF808}})}}},
+            {"shifted at entry byte 2",
+             {at_entry_byte_2, {condition, 4}},
+             {},
+             {{resident_step, self, with({{v0, 4}, {v1, 2}})}, resident_800735F4}},
+        });
     // The sums are 32 bits wide in the registers; only the stores are cut to halves.
     play_kind(
         0x8011F824, 0x8011FC88,
@@ -422,17 +427,17 @@ TEST(KindTableObject, ItsCasesLeaveTheirTestsForTheirCalls) {
               {{"placed back",
                 at_entry_byte_2,
                 {},
-                {{resident_step, self, with({{v0, 0xFFF0 - 84}, {v1, 671}})}, numbered_step}}});
+                {{resident_step, self, with({{v0, 0xFFF0 - 84}, {v1, 671}})}, resident_800735F4}}});
     play_kind(0x8011FAEC, 0x8011FF9C,
               {
                   {"fixed place",
                    {phase, 1},
                    {},
-                   {{resident_step, self, with({{v0, 0x1A36}, {v1, 0x800BF808}})}, numbered_step}},
+                   {{resident_step, self, with({{v0, 0x1A36}, {v1, 0x800BF808}})}, resident_800735F4}},
                   {"fixed place, selected",
                    {{phase, 1}, at_entry_byte_2},
                    {},
-                   {{resident_step, self, with({{v0, 0x1CA4}, {v1, 2}})}, numbered_step}},
+                   {{resident_step, self, with({{v0, 0x1CA4}, {v1, 2}})}, resident_800735F4}},
               });
     play_kind(0x8011F934, 0x8011FDD0,
               {
@@ -446,7 +451,7 @@ TEST(KindTableObject, ItsCasesLeaveTheirTestsForTheirCalls) {
 TEST(KindTableObject, ItsShiftsMarkTheirSavesAndStoresWithTheirOwnInstructions) {
     const auto marks = [](Address routine) {
         Machine machine("stage-a");
-        machine.given({at_entry_byte_2, {self.u16(0x88), 0xFFF0}, {self.u16(0x8C), 500}}).ignore({numbered_step});
+        machine.given({at_entry_byte_2, {self.u16(0x88), 0xFFF0}, {self.u16(0x8C), 500}}).ignore({resident_800735F4});
         machine.call(routine, self);
         std::vector<Address> marks;
         for (const ScriptedHost::Write& write : machine.host().writes)
@@ -458,15 +463,16 @@ TEST(KindTableObject, ItsShiftsMarkTheirSavesAndStoresWithTheirOwnInstructions) 
 }
 
 TEST(KindTableObject, ChoosesItsWorkers) {
-    play_kind(0x8011F8F0, 0x8011FD74,
-              {
-                  {"the shake-and-burst", {}, {}, {{0x8011DE38, self}, {0x8011D798, self}, {numbered_step, self, 126}}},
-                  {"its twin", {self.u16(0x66), 99}, {}, {{0x8011DAA4, self}, numbered_step}},
-              });
+    play_kind(
+        0x8011F8F0, 0x8011FD74,
+        {
+            {"the shake-and-burst", {}, {}, {{0x8011DE38, self}, {0x8011D798, self}, {resident_800735F4, self, 126}}},
+            {"its twin", {self.u16(0x66), 99}, {}, {{0x8011DAA4, self}, resident_800735F4}},
+        });
     play_kind(0x8011FA20, 0x8011FECC,
               {
-                  {"condition bit 0x04 clear", {condition, 3}, {}, {{numbered_step, self, 103}}},
-                  {"condition bit 0x04", {condition, 4}, {}, {{resident_step, self}, numbered_step}},
+                  {"condition bit 0x04 clear", {condition, 3}, {}, {{resident_800735F4, self, 103}}},
+                  {"condition bit 0x04", {condition, 4}, {}, {{resident_step, self}, resident_800735F4}},
               });
     play_kind(0x8011FC08, 0x801201C4,
               {

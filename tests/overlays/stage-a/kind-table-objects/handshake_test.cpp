@@ -82,19 +82,19 @@ TEST(Handshake, PassesInTheOrderOfItsInstructions) {
                        .accesses = {etc, load(step), load(claim_call_flag), store(flags, 2), store(step, 1), etc}},
                       {.name = "second flip",
                        .given = {step, 5},
-                       .answers = {second_flip_test, 1},
-                       .accesses = {etc, second_flip_test, load(object_parameter), store(flags, 1), store(step, 0),
+                       .answers = {resident_80072F14, 1},
+                       .accesses = {etc, resident_80072F14, load(object_parameter), store(flags, 1), store(step, 0),
                                     store(object_parameter, 1), reaches}}});
     // A pair's follower whose second flip completes on the first call reads the object_parameter before it marks the
     // first_part.
     play(second_variant, {{.name = "second flip on the first call",
                            .given = {step, 5},
-                           .answers = {second_flip_test, 1},
-                           .accesses = {etc, second_flip_test, load(object_parameter), store(claim_call_flag, 1),
+                           .answers = {resident_80072F14, 1},
+                           .accesses = {etc, resident_80072F14, load(object_parameter), store(claim_call_flag, 1),
                                         store(flags, 1), store(step, 0), store(object_parameter, 1), reaches}}});
     play(claim_only, {{.name = "claims first",
                        .given = {flag_181, 1},
-                       .accesses = {etc, load(step), store(flags, 2), store(step, 1), claim_call, etc}}});
+                       .accesses = {etc, load(step), store(flags, 2), store(step, 1), resident_80054198, etc}}});
 }
 
 // A claim tells the stage of it with the object_parameter read before the handshake is stored, and the gate byte before
@@ -104,22 +104,22 @@ TEST(Handshake, TellsTheStageInTheOrderOfItsInstructions) {
     const Accesses told{load(object_parameter), store(handshake), store(side_flag_byte, 16),
                         load(kind_byte),        load(gate),       store(entry_byte, 7)};
     const Accesses out{load(gate), store(handshake, 3)};
-    play(either_way,
-         {{.name = "claims first",
-           .given = {{contact, 1}, {flag_181, 1}},
-           .accesses = {etc, claim_call, store(handshake, 1), load(kind_byte), load(gate), store(entry_byte), etc}},
-          {.name = "claims second",
-           .given = {{step, 3}, {contact, 1}, {flag_181, 1}},
-           .accesses = {etc, claim_call, out, etc}}});
+    play(either_way, {{.name = "claims first",
+                       .given = {{contact, 1}, {flag_181, 1}},
+                       .accesses = {etc, resident_80054198, store(handshake, 1), load(kind_byte), load(gate),
+                                    store(entry_byte), etc}},
+                      {.name = "claims second",
+                       .given = {{step, 3}, {contact, 1}, {flag_181, 1}},
+                       .accesses = {etc, resident_80054198, out, etc}}});
     for (const Scene& scene : {claim_only, first_variant})
-        play(scene, {{.name = "claims first", .given = {flag_181, 1}, .accesses = {etc, claim_call, told, etc}},
+        play(scene, {{.name = "claims first", .given = {flag_181, 1}, .accesses = {etc, resident_80054198, told, etc}},
                      {.name = "claims second",
                       .given = {{step, 3}, {contact, 1}, {flag_181, 1}},
-                      .accesses = {etc, claim_call, out, etc}}});
+                      .accesses = {etc, resident_80054198, out, etc}}});
     play(second_variant,
          {{.name = "starts first on its own",
            .accesses = {etc, store(gate, 2), load(object_parameter), store(handshake, 5), store(side_flag_byte, 16),
-                        load(kind_byte), store(entry_byte, 7), own_start, etc}}});
+                        load(kind_byte), store(entry_byte, 7), resident_800732C0, etc}}});
 }
 
 TEST(Handshake, OwnStartOrClaim) {
@@ -130,57 +130,57 @@ TEST(Handshake, OwnStartOrClaim) {
              {"starts first on its own",
               {{contact, 1}, {main_actor_contact, 1}},
               {},
-              {{own_start, self}},
+              {{resident_800732C0, self}},
               only({{step, 1}, {gate, 2}}),
               0},
              {"claims first, object gate set",
               {{contact, 1}, {flag_181, 1}, {claim_call_flag, 1}, {gate, 5}},
               {},
-              {{resident_80074590, 23, 0, 15}, {claim_call, main_actor_record}},
+              {{resident_80074590, 23, 0, 15}, {resident_80054198, main_actor_record}},
               only({{flags, 2}, {step, 1}, {handshake, 1}, {entry_byte, 7}}),
               0},
              {"the resident routine answers",
               {{step, 1}, {entry_flag, 1}},
               {resident_answer, 1},
-              {resident_answer, after_answer},
+              {resident_answer, resident_80072EFC},
               only({step, 2}),
               0},
              {"starts second on its own",
               {{step, 3}, {contact, 1}, {main_actor_contact, 1}},
               {},
-              {{own_second_start, self}},
+              {{resident_80073300, self}},
               only({{step, 4}, {gate, 2}}),
               0},
              {"claims second silently",
               {{step, 3}, {contact, 1}, {flag_181, 1}},
               {},
-              {claim_call},
+              {resident_80054198},
               only(second_claimed),
               0},
-             {"second flip test answers 0", {step, 5}, {}, {second_flip_test}, only(), 0},
+             {"second flip test answers 0", {step, 5}, {}, {resident_80072F14}, only(), 0},
              // The calls after a step's store find the new step in v0, and the claim's resident_80074590 call the claim
              // byte in v1.
              {"starts first, its registers",
               {{contact, 1}, {main_actor_contact, 1}},
               {},
-              {{own_start, self, with({{v0, 1}, {v1, 0x80109BA4}})}},
+              {{resident_800732C0, self, with({{v0, 1}, {v1, 0x80109BA4}})}},
               {}},
              {"claims first, its registers",
               {{contact, 1}, {flag_181, 1}, {claim_call_flag, 3}},
               {},
-              {{resident_80074590, 23, 0, 15, with({{v0, 1}, {v1, 3}})}, claim_call},
+              {{resident_80074590, 23, 0, 15, with({{v0, 1}, {v1, 3}})}, resident_80054198},
               {}},
              {"the room is there, its registers",
               {{step, 1}, {entry_flag, 1}},
               {resident_answer, 1},
-              {resident_answer, {after_answer, self, with({v0, 2})}},
+              {resident_answer, {resident_80072EFC, self, with({v0, 2})}},
               {}},
              {"starts second, its registers",
               {{step, 3}, {contact, 1}, {main_actor_contact, 1}},
               {},
-              {{own_second_start, self, with({v0, 4})}},
+              {{resident_80073300, self, with({v0, 4})}},
               {}},
-             {"second flip", {step, 5}, {second_flip_test, 1}, {second_flip_test}, only({flipped_out, {step, 0}}), 1},
+             {"second flip", {step, 5}, {resident_80072F14, 1}, {resident_80072F14}, only({flipped_out, {step, 0}}), 1},
          });
 }
 
@@ -203,7 +203,7 @@ TEST(Handshake, LeavesTheRegistersOfItsSteps) {
               .holds = {{v1, 5}, {a0, 0x1F800000}}},
              {.name = "second flip",
               .given = {{step, 5}, {top, 0x10}},
-              .answers = {second_flip_test, 1},
+              .answers = {resident_80072F14, 1},
               .holds = {{v0, 1}, {v1, 0x10 - 800}, {a0, -800}}},
          });
 }
@@ -211,19 +211,20 @@ TEST(Handshake, LeavesTheRegistersOfItsSteps) {
 // The calls after a step's store find the new step in v0; an own start finds the kind byte and the handshake byte
 // as they were stored last, and a follower's answer the turning offset.
 TEST(Handshake, OfAPairItsCallsFindTheValuesStoredLast) {
-    play(first_variant, {{"claims", {flag_181, 1}, {}, {{claim_call, main_actor_record, with({v0, 1})}, etc}, {}}});
+    play(first_variant,
+         {{"claims", {flag_181, 1}, {}, {{resident_80054198, main_actor_record, with({v0, 1})}, etc}, {}}});
     play(second_variant,
          {
-             {"starts its own half", {}, {}, {{own_start, self, with({{v0, 7}, {v1, 5}})}}, {}},
+             {"starts its own half", {}, {}, {{resident_800732C0, self, with({{v0, 7}, {v1, 5}})}}, {}},
              {"follows the answer",
               {{step, 1}, {entry_flag, 1}},
               {},
-              {{after_answer, self, with({{v0, 2}, {v1, 1024}})}},
+              {{resident_80072EFC, self, with({{v0, 2}, {v1, 1024}})}},
               {}},
              {"starts its second half",
               {{step, 3}, {contact, 1}, {main_actor_contact, 1}},
               {},
-              {{own_second_start, self, with({v0, 4})}},
+              {{resident_80073300, self, with({v0, 4})}},
               {}},
              // The answer's call finds the flags' page readied behind the own-half test; the second
              // flip's finds the own-half word as loaded, and a follower's later calls find the 1
@@ -236,12 +237,12 @@ TEST(Handshake, OfAPairItsCallsFindTheValuesStoredLast) {
              {"awaits the second flip",
               {{step, 5}, {own_half, -2}},
               {},
-              {{second_flip_test, self, with({{v0, -2}, {v1, 0x80109BF0}})}},
+              {{resident_80072F14, self, with({{v0, -2}, {v1, 0x80109BF0}})}},
               {}},
              {"flips back as a follower",
               {step, 5},
-              {second_flip_test, {0, 1}},
-              {{second_flip_test, self, with({{v0, 0}, {v1, 0x80109BF0}})}, {second_flip_test, self, with({v0, 1})}},
+              {resident_80072F14, {0, 1}},
+              {{resident_80072F14, self, with({{v0, 0}, {v1, 0x80109BF0}})}, {resident_80072F14, self, with({v0, 1})}},
               {},
               1},
          });
@@ -276,13 +277,13 @@ TEST(Handshake, ClaimsOnly) {
                  {"in",
                   {flag_181, 1},
                   {},
-                  {{claim_call, main_actor_record}},
+                  {{resident_80054198, main_actor_record}},
                   only({first_claimed, paired ? starts_own_half : Values{}})},
                  {"the resident routine answers", {{step, 1}, {entry_flag, 1}}, {}, {}, only({step, 2})},
                  {"out",
                   {{step, 3}, {contact, 1}, {flag_181, 1}},
                   {},
-                  {claim_call},
+                  {resident_80054198},
                   only({second_claimed, paired ? starts_own_half : Values{}})},
                  {"back", {step, 5}, {}, {}, only({flipped_out, {step, 6}})},
                  {"still in the zone", {step, 6}, {}, {}, only()},
@@ -333,7 +334,7 @@ TEST(Handshake, ThePairsSecondVariant) {
              {"in",
               {gate, 7},
               {},
-              {{own_start, self}},
+              {{resident_800732C0, self}},
               only({{step, 1},
                     {gate, 2},
                     {handshake, 5},
@@ -346,31 +347,31 @@ TEST(Handshake, ThePairsSecondVariant) {
              {"is open",
               {{step, 1}, {own_half, 1}, {entry_flag, 1}},
               {resident_answer, 1},
-              {resident_answer, after_answer},
+              {resident_answer, resident_80072EFC},
               only({step, 2}),
               0},
              {"is put open",
               {{step, 1}, {entry_flag, 1}},
               {},
-              {{after_answer, self}},
+              {{resident_80072EFC, self}},
               only({{step, 2}, {self.s16(0x50), 1024}}),
               0},
              {"out",
               {{step, 3}, {contact, 1}, {main_actor_contact, 1}},
               {},
-              {{own_second_start, self}},
+              {{resident_80073300, self}},
               only({{step, 4}, {gate, 2}, starts_own_half}),
               0},
              {"second flip with its own half",
               {{step, 5}, {own_half, 1}},
-              {second_flip_test, 1},
-              {second_flip_test},
+              {resident_80072F14, 1},
+              {resident_80072F14},
               only({flipped_out, {step, 6}, {own_half, 0}}),
               0},
              {"second flip on the first call",
               {{step, 5}, {claim_call_flag, 1}},
-              {second_flip_test, {0, 0, 1}},
-              {{second_flip_test, self, with({claim_call_flag, 0})}, second_flip_test, second_flip_test},
+              {resident_80072F14, {0, 0, 1}},
+              {{resident_80072F14, self, with({claim_call_flag, 0})}, resident_80072F14, resident_80072F14},
               only({flipped_out, {step, 0}}),
               1},
          });
@@ -415,7 +416,7 @@ TEST(Handshake, ThePairsSecondVariantMarksEachStoreWithItsOwnInstruction) {
 }
 
 TEST(ShakeAndBurst, ShakesAndBursts) {
-    constexpr Address burst = 0x80027144, resident_rand = 0x8009A450;
+    constexpr Address resident_80027144 = 0x80027144, resident_rand = 0x8009A450;
     play({"stage-a", 0x8011DE38, {self}, {parts, {first_part.u32(0x40), 77}, {claim_call_flag, 1}}},
          {
              {"stands", {mem.u8(0x800BFA3A), 4}, {}, {}, only(), 16},
@@ -433,9 +434,9 @@ TEST(ShakeAndBurst, ShakesAndBursts) {
              {"bursts",
               {state, 2},
               {},
-              {{burst, 77, self + 0x2C, 2560, 8},
+              {{resident_80027144, 77, self + 0x2C, 2560, 8},
                {resident_80074590, 12, 0, 0},
-               {burst, 77, self + 0x2C, 2048, 24},
+               {resident_80027144, 77, self + 0x2C, 2048, 24},
                resident_80074590},
               only({{first_part.u32(0x40), 0}, {claim_call_flag, 0}, {state, 3}}),
               3},

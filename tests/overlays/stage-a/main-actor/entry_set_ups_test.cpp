@@ -4,7 +4,7 @@ namespace test::stage_a_main_actor {
 namespace {
 
 constexpr Record main_actor{0x800E7E80}, mode = record(1);
-constexpr Address place_main_actor = 0x80113780, registration = 0x80044BD4;
+constexpr Address place_main_actor = 0x80113780, resident_80044BD4 = 0x80044BD4;
 constexpr Place progress_871 = mem.u8(0x800BF871), entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
                 ready = mem.u8(0x800BF80E), status = mem.u8(0x1F80019C), word_184 = mem.u32(0x1F800184);
 
@@ -12,34 +12,35 @@ Values at_spot(int at_x, int at_z) { return {{main_actor.s16(0x2E), at_x}, {main
 
 TEST(EntrySetUps, TheProgressByteChoosesTheSetUp) {
     const Calls first{{0x8006F0E4, self}, resident_80054198, 0x80055284, resident_80055D5C, 0x8003315C},
-        standing{{change_state, self, 2, 0}};
+        standing{{resident_object_change_state, self, 2, 0}};
     const Calls mode_step{first, standing, 0x8001CF2C, place_main_actor, standing};
-    play({"stage-a", 0x80112238, {self}, {{mem.u32(0x1F800138), mode}, {found_level, 40}}},
-         {
-             {"object state 2 only",
-              {{mem.u32(0x1F800248), -1}, {slope, 1}, {half_58, 1}},
-              {},
-              {first, standing},
-              only({{mem.u32(0x1F800248), 0}, {self.u8(1), 1}, {slope, 0}, {half_58, 0}})},
-             {"state 29",
-              {{progress_871, 3}, {mem.u8(0x800BF873), 1}, {half_50, 1}, {half_4A, 1}},
-              {probe, 1},
-              {first, probe, take_surface, {change_state, self, 220, 0}},
-              {{flag_181, 1}, {state, 29}, {sub, 1}, {step, 2}, {half_50, 0}, {half_4A, 0}, {y, 40}}},
-             {"no surface", {progress_871, 17}, {}, {first, probe, change_state}, {{state, 29}, {y, 0}}},
-             {"0x800BF873 set",
-              {{progress_871, 17}, {mem.u8(0x800BF873), 1}},
-              {},
-              first,
-              only({{self.u8(1), 1}, {y, -5132}})},
-             {"mode step",
-              {{progress_871, 12}, {side, 1}},
-              {},
-              mode_step,
-              {{mem.u8(0x800BF81F), 16}, {mode.u16(0x4C), {3, 1}}, {mem.u8(0x800BF818), 2}}},
-             {"16", {progress_871, 16}, {}, mode_step},
-             {"19", {progress_871, 19}, {}, mode_step},
-         });
+    play(
+        {"stage-a", 0x80112238, {self}, {{mem.u32(0x1F800138), mode}, {found_level, 40}}},
+        {
+            {"object state 2 only",
+             {{mem.u32(0x1F800248), -1}, {slope, 1}, {half_58, 1}},
+             {},
+             {first, standing},
+             only({{mem.u32(0x1F800248), 0}, {self.u8(1), 1}, {slope, 0}, {half_58, 0}})},
+            {"state 29",
+             {{progress_871, 3}, {mem.u8(0x800BF873), 1}, {half_50, 1}, {half_4A, 1}},
+             {probe, 1},
+             {first, probe, resident_80049674, {resident_object_change_state, self, 220, 0}},
+             {{flag_181, 1}, {state, 29}, {sub, 1}, {step, 2}, {half_50, 0}, {half_4A, 0}, {y, 40}}},
+            {"no surface", {progress_871, 17}, {}, {first, probe, resident_object_change_state}, {{state, 29}, {y, 0}}},
+            {"0x800BF873 set",
+             {{progress_871, 17}, {mem.u8(0x800BF873), 1}},
+             {},
+             first,
+             only({{self.u8(1), 1}, {y, -5132}})},
+            {"mode step",
+             {{progress_871, 12}, {side, 1}},
+             {},
+             mode_step,
+             {{mem.u8(0x800BF81F), 16}, {mode.u16(0x4C), {3, 1}}, {mem.u8(0x800BF818), 2}}},
+            {"16", {progress_871, 16}, {}, mode_step},
+            {"19", {progress_871, 19}, {}, mode_step},
+        });
 }
 
 TEST(EntrySetUps, PlacesTheMainActorByTheEntryByte) {
@@ -48,7 +49,7 @@ TEST(EntrySetUps, PlacesTheMainActorByTheEntryByte) {
         {0x80113840, 0x80113854, 0x80113870, 0x80113898, 0x801138B8, 0x801138C8, 0x801138F0, 0x80113920, 0x80113978}};
     const Calls plain{{resident_80054198, main_actor}, {0x80074F24, 8}};
     const auto registering = [](int code) {
-        return Calls{resident_80054198, {registration, 0x80114C78, code, 0, 3, with({status, 3})}, 0x80074F24};
+        return Calls{resident_80054198, {resident_80044BD4, 0x80114C78, code, 0, 3, with({status, 3})}, 0x80074F24};
     };
     play({"stage-a", place_main_actor, {}, {table, {mem.u8(0x800BF870), 8}}},
          {

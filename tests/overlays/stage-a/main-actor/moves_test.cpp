@@ -6,7 +6,7 @@ namespace {
 constexpr Record other = record(1), copy = record(2), part = record(3), new_part = record(4), last_part = record(5);
 
 TEST(RecordCopy, CopiesPAndItsPartRecords) {
-    constexpr Address make = 0x80112970, allocate = 0x8007AB20, allocate_part = 0x8007AAE8;
+    constexpr Address make = 0x80112970, resident_8007AB20 = 0x8007AB20, resident_8007AAE8 = 0x8007AAE8;
     constexpr Place stack_count = mem.s16(0x800ED098);
     const auto copied_fields = [](Record actor) {
         return Values{{actor.u8(0x0B), 1},
@@ -18,7 +18,7 @@ TEST(RecordCopy, CopiesPAndItsPartRecords) {
     const auto part_fields = [](Record of) {
         return Values{{of.s16(0), {1, 2, 3, -1, 5, 6, 7}}, {of.s16(0x38), {8, 9, 10}}, {of.u32(0x40), 0x80150000}};
     };
-    const Calls five{allocate_part, allocate_part, allocate_part, allocate_part, allocate_part};
+    const Calls five{resident_8007AAE8, resident_8007AAE8, resident_8007AAE8, resident_8007AAE8, resident_8007AAE8};
     play({"stage-a",
           make,
           {self, other, 0x190},
@@ -29,12 +29,12 @@ TEST(RecordCopy, CopiesPAndItsPartRecords) {
            {heading, 900},
            {self.u8(0x2A), 4},
            {stack_count, 6}},
-          {{allocate, copy}, {allocate_part, {new_part, new_part, new_part, new_part, last_part}}}},
+          {{resident_8007AB20, copy}, {resident_8007AAE8, {new_part, new_part, new_part, new_part, last_part}}}},
          {
              {"five parts",
               {fill(copy, 0x60, 0xEE), {other.u8(6), 1}},
               {},
-              {{allocate, self, other, 0x190}, five},
+              {{resident_8007AB20, self, other, 0x190}, five},
               {copied_fields(copy),
                part_fields(last_part),
                {copy.u8(2), {0, 0x90, 0xEE}},
@@ -50,20 +50,20 @@ TEST(RecordCopy, CopiesPAndItsPartRecords) {
              {"six",
               {{other.u8(3), 1}, {stack_count, 7}},
               {},
-              {allocate, five, allocate_part},
+              {resident_8007AB20, five, resident_8007AAE8},
               {copy.u8(8), {6, 6}},
               copy},
              {"a part record short",
               {mem.u32(0x40), 0x12345678},
-              {allocate_part, {new_part, 0, last_part}},
-              {allocate, five},
+              {resident_8007AAE8, {new_part, 0, last_part}},
+              {resident_8007AB20, five},
               {{copy.u32(0xC0), {new_part, 0, last_part, last_part, last_part}},
                part_fields(last_part),
                {mem.u32(0x40), 0x12345678}},
               copy},
-             {"too few for five", {stack_count, 5}, {}, {allocate}, {{copy.u8(4), 3}, {other.u8(4), 0}}, 0},
-             {"too few for six", {other.u8(3), 1}, {}, {allocate}, {copy.u8(4), 3}, 0},
-             {"no record", {}, {allocate, 0}, {allocate}, only(), 0},
+             {"too few for five", {stack_count, 5}, {}, {resident_8007AB20}, {{copy.u8(4), 3}, {other.u8(4), 0}}, 0},
+             {"too few for six", {other.u8(3), 1}, {}, {resident_8007AB20}, {copy.u8(4), 3}, 0},
+             {"no record", {}, {resident_8007AB20, 0}, {resident_8007AB20}, only(), 0},
          });
     play({"stage-a", 0x80113628, {self, other}, {self.u8(0x78), 1}},
          {
@@ -76,7 +76,7 @@ TEST(RecordCopy, CopiesPAndItsPartRecords) {
              {"no copy",
               {{byte_29, 1}, {contact_mode, 1}, {self.u8(0x148), 1}, {half_4A, 1}},
               {},
-              {make, {change_state, self, 38, 0}},
+              {make, {resident_object_change_state, self, 38, 0}},
               only({{self.u8(0x78), 0},
                     {other.u8(4), {2, 2, 0}},
                     {byte_145, 1},
@@ -92,7 +92,7 @@ TEST(RecordCopy, CopiesPAndItsPartRecords) {
 }
 
 TEST(SeventeenStateRoutine, EachSubState) {
-    constexpr Address ground = 0x8005444C, speed_cut_call = 0x80055844, resident_80056C00 = 0x80056C00;
+    constexpr Address resident_8005444C = 0x8005444C, resident_80055844 = 0x80055844, resident_80056C00 = 0x80056C00;
     const Values table{
         mem.u32(0x80109508),
         {0x80112C10, 0x80112C68, 0x80112C78, 0x80112CAC, 0x80112DA8, 0x80112DF4, 0x80112E74, 0x80112ED0, 0x80112F70}};
@@ -101,7 +101,7 @@ TEST(SeventeenStateRoutine, EachSubState) {
         state_23{{state, 23}, {sub, 1}, {step, 0}, {byte_145, 1}, {half_50, 0}};
     const Calls closing_tail{{resident_80074590, 15, 0, 0},
                              {resident_80074590, 37, 0, 0},
-                             {change_state, self, 18, 4},
+                             {resident_object_change_state, self, 18, 4},
                              {0x800538E0, self, self + 0x2C, 0},
                              resident_800551C4};
     play({"stage-a", 0x80112BCC, {self}, table},
@@ -109,14 +109,14 @@ TEST(SeventeenStateRoutine, EachSubState) {
              {"set-up",
               {{byte_29, 1}, {byte_146, 1}, {byte_145, 1}, {self.u8(0x0D), 1}},
               {},
-              {resident_80054198, resident_80053D90, {change_state, self, 113, 4}, 0x8006625C},
+              {resident_80054198, resident_80053D90, {resident_object_change_state, self, 113, 4}, 0x8006625C},
               only({{byte_29, 0}, {byte_146, 0}, {byte_145, 0}, {sub, 1}, {timer_172, 90}, {self.u8(0x0D), 0x83}})},
              {"resident step only", {sub, 1}, {}, {resident_step}, only()},
              {"launch",
               {sub, 2},
               {{math::cos, 4096}, {math::sin, -2048}},
               {resident_80054198, resident_800551C4, resident_step, math::cos, math::sin, resident_80055D5C,
-               resident_800551C4, ground},
+               resident_800551C4, resident_8005444C},
               only({{speed, 0x3000}, {half_4A, 0x1000}, {byte_145, 2}, {sub, 3}, {x, 48}, {y, 16}, {z, 24}})},
              {"lands on kind 1", {flight_step, {surface, 0x8100}}, {}, {etc}, only(landed)},
              {"lands on kind 2", {flight_step, {surface, 0x8200}}, {}, {etc}, only(landed)},
@@ -137,17 +137,17 @@ TEST(SeventeenStateRoutine, EachSubState) {
              {"to state 23",
               {{sub, 5}, {step, 1}, {half_50, 1}, {half_58, 1}},
               {},
-              {{0x80055F48, self, 0}, resident_80053D90, speed_cut_call, closing_tail},
+              {{0x80055F48, self, 0}, resident_80053D90, resident_80055844, closing_tail},
               only({state_23, {half_58, 0}})},
-             {"small cut", {sub, 5}, {speed_cut_call, 1}, {etc}, {half_4A, -256}},
-             {"large cut", {{sub, 5}, {self.u8(0x165), 1}}, {speed_cut_call, 1}, {etc}, {half_4A, -2560}},
+             {"small cut", {sub, 5}, {resident_80055844, 1}, {etc}, {half_4A, -256}},
+             {"large cut", {{sub, 5}, {self.u8(0x165), 1}}, {resident_80055844, 1}, {etc}, {half_4A, -2560}},
              {"advance",
               {sub, 6},
               {},
               {{resident_80055E28, self, 1},
                resident_80055D5C,
                resident_80053D90,
-               {change_state, self, 22, 3},
+               {resident_object_change_state, self, 22, 3},
                resident_800551C4,
                {resident_80056C00, self, 1}},
               only({sub, 7})},
@@ -218,21 +218,21 @@ constexpr Record emitter = other;
 constexpr Address test_and_emit = 0x80113190;
 
 TEST(EffectStateMachine, TestAndEmitGoesByTheKind) {
-    constexpr Address height_at = 0x800489E4;
+    constexpr Address resident_800489E4 = 0x800489E4;
     const Values kind_2{{surface, 0x200}, {y, 50}, {self.s16(0x84), 11}};
     const auto pair = [](int at) {
-        return Calls{{effect, 2313, spot(1, at, 3), -10},
-                     {effect, 2314, spot(1, at + 80, 3), -10},
+        return Calls{{resident_800312D4, 2313, spot(1, at, 3), -10},
+                     {resident_800312D4, 2314, spot(1, at + 80, 3), -10},
                      {resident_80074590, 7, 0, 0}};
     };
     play({"stage-a",
           test_and_emit,
           {emitter, self},
           {{emitter.s16(0x2E), {1, 0, 2, 0, 3}}, {level, 30}, {found_level, 40}},
-          {height_at, 1}},
+          {resident_800489E4, 1}},
          {
              {"kind 3", {surface, 0x300}, {}, {}, only(), 0},
-             {"kind 1", {surface, 0x8100}, {}, {{effect, 8, spot(1, 30, 3), -80}}, only(), 1},
+             {"kind 1", {surface, 0x8100}, {}, {{resident_800312D4, 8, spot(1, 30, 3), -80}}, only(), 1},
              {.name = "the point's x, then the level, then its z",
               .given = {surface, 0x8100},
               .accesses = {etc, test::load(emitter.u16(0x2E)), test::load(level), test::load(emitter.u16(0x36)), etc}},
@@ -241,18 +241,18 @@ TEST(EffectStateMachine, TestAndEmitGoesByTheKind) {
               .accesses = {etc, test::load(emitter.u16(0x2E)), test::load(found_level), test::load(emitter.u16(0x36)),
                            etc}},
              {"kind 1 with +0x145 set", {{surface, 0x100}, {byte_145, 2}}, {}, pair(30), only(), 2},
-             {"no height found", kind_2, {height_at, 0}, {{height_at, emitter, 2}}, only(), 0},
-             {"below 21 above the height", {kind_2, {y, 49}}, {}, {height_at}, only(), 4},
+             {"no height found", kind_2, {resident_800489E4, 0}, {{resident_800489E4, emitter, 2}}, only(), 0},
+             {"below 21 above the height", {kind_2, {y, 49}}, {}, {resident_800489E4}, only(), 4},
              {"kind 2 up to 4096",
               {kind_2, {speed, 4096}},
               {},
-              {height_at, {effect, 2313, spot(1, 40, 3), -10}},
+              {resident_800489E4, {resident_800312D4, 2313, spot(1, 40, 3), -10}},
               only(),
               3},
              {"kind 2 faster",
               {kind_2, {speed, -4097}},
               {},
-              {height_at, effect, {effect, 8, spot(1, 40, 3), -80}},
+              {resident_800489E4, resident_800312D4, {resident_800312D4, 8, spot(1, 40, 3), -80}},
               only(),
               3},
              {.name = "the fixed emission", .calls = pair(40), .start = 0x8011370C},
@@ -295,7 +295,7 @@ TEST(EffectStateMachine, CountsDownBySpeed) {
              {"repetition step",
               {{phase, 6}, {countdown, 1}, {x, 7}, {z, 8}, {level, 9}, {slide_speed, -2048}},
               {},
-              {{effect, 2313, spot(7, 9, 8), -10}},
+              {{resident_800312D4, 2313, spot(7, 9, 8), -10}},
               only({countdown, 35})},
              {"beyond the table", {phase, 7}, {}, {}, only()},
          });

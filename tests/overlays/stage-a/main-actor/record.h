@@ -23,12 +23,12 @@ inline constexpr Place tick = mem.u16(0x1F80017C), code = mem.u16(0x1F80018E), t
 
 inline constexpr Address vertical_motion = 0x8010FB44, contact_switch = 0x8010F98C, slide_regulator = 0x8010FF9C,
                          probe = 0x8012DE84;
-inline constexpr Address resident_step = 0x80076D68, change_state = 0x80054D14, resident_80054198 = 0x80054198,
-                         resident_80053D90 = 0x80053D90, resident_80055E28 = 0x80055E28, resident_80056B48 = 0x80056B48,
-                         resident_80055D5C = 0x80055D5C, resident_80054650 = 0x80054650, resident_800551C4 = 0x800551C4,
-                         take_surface = 0x80049674, resident_80074590 = 0x80074590, effect = 0x800312D4,
-                         angle_approach = 0x800776F8, resident_8004766C = 0x8004766C, contact_routine = 0x80047B5C,
-                         resident_8004960C = 0x8004960C;
+inline constexpr Address resident_step = 0x80076D68, resident_object_change_state = 0x80054D14,
+                         resident_80054198 = 0x80054198, resident_80053D90 = 0x80053D90, resident_80055E28 = 0x80055E28,
+                         resident_80056B48 = 0x80056B48, resident_80055D5C = 0x80055D5C, resident_80054650 = 0x80054650,
+                         resident_800551C4 = 0x800551C4, resident_80049674 = 0x80049674, resident_80074590 = 0x80074590,
+                         resident_800312D4 = 0x800312D4, resident_angle_approach = 0x800776F8,
+                         resident_8004766C = 0x8004766C, resident_80047B5C = 0x80047B5C, resident_8004960C = 0x8004960C;
 
 /// The position that an effect is asked for.
 inline auto spot(s32 at_x, s32 at_y, s32 at_z) { return halves({any, at_x, any, at_y, any, at_z}); }
@@ -47,12 +47,12 @@ inline void expect_surface_followed(Address routine, Values given, ProbeOrder or
           routine,
           {self},
           {old, found, {y, -5}, given},
-          {{probe, 1}, {take_surface, sets({found_slope, 77})}}},
+          {{probe, 1}, {resident_80049674, sets({found_slope, 77})}}},
          {
              {"in reach",
               {},
               {},
-              {etc, {probe, self, -5}, {take_surface, self, 600, 0x1F800000}, etc},
+              {etc, {probe, self, -5}, {resident_80049674, self, 600, 0x1F800000}, etc},
               {{level, 600}, {surface, 0x0210}, {extra, 0x30}, {slope, 77}}},
              {.name = "out of reach", .given = {found_level, 601}, .holds = dropped},
              {.name = "none", .answers = {probe, 0}, .holds = dropped},

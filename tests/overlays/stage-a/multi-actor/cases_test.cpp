@@ -4,7 +4,7 @@
 namespace test::multi_actor {
 namespace {
 
-constexpr Address behaviour = 0x801280D0, set_up_gate = 0x80051B70;
+constexpr Address behaviour = 0x801280D0, resident_80051B70 = 0x80051B70;
 constexpr Place variant = self.u8(3), rotation = self.s16(0x54), halves_80 = self.s16(0x80);
 
 /// Plays the rows on a case of the behaviour routine and on its callback. The results are the callback's.
@@ -19,8 +19,10 @@ void play_both(Address its_case, Address callback, const Rows& rows, const Value
 /// Shows stores of zero.
 const Values dirty = fill(self, 0x88, 0xEE);
 
-Calls set_up_call(int id) { return {{set_up_gate, self, 12, id}}; }
-Row nonzero_answer(int result) { return {"nonzero answer", {}, {set_up_gate, 1}, {set_up_gate}, only(), result}; }
+Calls set_up_call(int id) { return {{resident_80051B70, self, 12, id}}; }
+Row nonzero_answer(int result) {
+    return {"nonzero answer", {}, {resident_80051B70, 1}, {resident_80051B70}, only(), result};
+}
 
 TEST(MultiActor, DispatchesOnItsLifeAndVariant) {
     const auto set_up = [](int n, Address to) { return Values{{variant, n}, {mem.u32(0x80109F74 + 4 * n), to}}; };
@@ -106,7 +108,7 @@ TEST(MultiActorSetUp, GoesByProgressBytes) {
               {{"not done", {byte_8E2, 254}, {}, set_up_call(32), only({{x, 1020}, {z, 2032}}), 2032},
                {"done", {byte_8E2, 255}, {}, set_up_call(32), only({state, 10}), 10}});
     const auto gated = [](Place flag, int over, int id) {
-        return Rows{{"not done", {flag, over - 1}, {set_up_gate, 5}, set_up_call(id), only(), 5},
+        return Rows{{"not done", {flag, over - 1}, {resident_80051B70, 5}, set_up_call(id), only(), 5},
                     {"done", {flag, over}, {}, {}, only({life, 3}), 3}};
     };
     play_both(0x80128258, 0x80128E88, gated(byte_8E2, 255, 33));
@@ -122,7 +124,7 @@ TEST(MultiActorSetUp, GoesByProgressBytes) {
                {"at the fixed spot",
                 {mem.u8(0x800BF928), 255},
                 {},
-                {set_up_gate},
+                {resident_80051B70},
                 only({angles_cleared, {state, 1}, at(16585, -3768, 4333)}),
                 4333},
                nonzero_answer(0x800C0000)},
@@ -133,7 +135,7 @@ TEST(MultiActorSetUp, GoesByProgressBytes) {
                {"done",
                 {{mem.u8(0x800BF93E), 255}, {self.u8(0xD), 1}},
                 {},
-                {set_up_gate},
+                {resident_80051B70},
                 only({reset, {state, 10}, {self.u8(0xD), 5}, {part.u8(0x3F), 246}}),
                 246},
                nonzero_answer(1276)},
@@ -169,13 +171,13 @@ TEST(MultiActorSetUp, WithAPartRecord) {
               {
                   {"built",
                    {},
-                   {{linked_record_call, other}, {0x80048750, sets({mem.u16(0x1F8001A0), 321})}},
+                   {{resident_8003116C, other}, {0x80048750, sets({mem.u16(0x1F8001A0), 321})}},
                    {set_up_call(77),
                     {0x801268D8, self, 0x801459BC, 4, 12, 78},
                     {0x8004766C, self},
                     {0x80048750, self},
                     {resident_800517F8, self},
-                    {linked_record_call, 2315, self + 0x2C, -32}},
+                    {resident_8003116C, 2315, self + 0x2C, -32}},
                    {{self.u8(0), 1},
                     {halves_80, {248, 496, 544, 544}},
                     {self.u8(0x29), 0},
@@ -191,14 +193,14 @@ TEST(MultiActorSetUp, WithAPartRecord) {
 }
 
 TEST(MultiActorRun, NotifiesItself) {
-    constexpr Address test_height_gap = 0x800778E4;
+    constexpr Address resident_800778E4 = 0x800778E4;
     const Rows y_difference = {{"wraps",
                                 {{mem.u16(0x1F8000E2), 0}, {y, -32768}},
-                                {test_height_gap, 7},
-                                {{test_height_gap, self, -32768}},
+                                {resident_800778E4, 7},
+                                {{resident_800778E4, self, -32768}},
                                 only(),
                                 7},
-                               {"below", {{mem.u16(0x1F8000E2), 50}, {y, 100}}, {}, {{test_height_gap, self, -50}}}};
+                               {"below", {{mem.u16(0x1F8000E2), 50}, {y, 100}}, {}, {{resident_800778E4, self, -50}}}};
     play_both(0x801286A8, 0x80128C40, y_difference);
     play({"stage-a", 0x80128CE4, {self}}, y_difference);
     play_both(0x80128840, 0x801292F4, {{"marked", {}, {}, {}, only({notify_byte, 1}), 1}});
@@ -249,7 +251,7 @@ TEST(MultiActorRun, PassTwoRecords) {
               {{"parent's records",
                 {{other.u32(0xD8), 6}, {other.u32(0xCC), 3}},
                 {},
-                {{pass_records, self, 0, 6, 3, 0}},
+                {{resident_8004BD64, self, 0, 6, 3, 0}},
                 only({notify_byte, 1})},
                {"0x800BFA4E at 1",
                 {mem.u8(0x800BFA4E), 1},
@@ -270,7 +272,7 @@ TEST(MultiActorRun, PassTwoRecords) {
          {"placed",
           {progress_30, 1},
           {},
-          {pass_records, resident_800517F8, resident_8007778C},
+          {resident_8004BD64, resident_800517F8, resident_8007778C},
           only({at(16585, -3768, 4333), {state, 1}})},
          {"at the fixed spot", {{progress_30, 1}, {state, 1}}, {}, {resident_800517F8, resident_8007778C}, only()}});
     const Values parent_records = {{link, other},
@@ -305,7 +307,8 @@ TEST(MultiActorCallbacks, LeaveTheParentAndTheFlagsBase) {
 TEST(MultiActorRun, PassesRecordsInTheGamesOrder) {
     // The fifth argument is stored before the two records are read: sp+16, in the case's frame or the callback's.
     const auto passed_over = [](Place fifth, Record owner, int first_word, int second_word) {
-        return Accesses{store(fifth, 0), load(owner.u32(first_word)), load(owner.u32(second_word)), pass_records, etc};
+        return Accesses{store(fifth, 0), load(owner.u32(first_word)), load(owner.u32(second_word)), resident_8004BD64,
+                        etc};
     };
     const Place in_case = stack.u32(16), progress_4E = mem.u8(0x800BFA4E);
     const Values parent = linked + Values{{link, other}, {s0, self}};
@@ -358,7 +361,7 @@ TEST(MultiActorCallbacks, LeaveTheRegistersOfTheirTests) {
          {{.name = "not done", .given = {mem.u8(0x800BF93E), 7}, .holds = {v1, 10}, .result = 255},
           {.name = "done", .given = {mem.u8(0x800BF93E), 255}, .holds = {v1, part}, .result = 246}});
     play({"stage-a", 0x80129300, {self}},
-         {{.name = "nonzero answer", .answers = {set_up_gate, 1}, .holds = {a0, self}, .result = 1}});
+         {{.name = "nonzero answer", .answers = {resident_80051B70, 1}, .holds = {a0, self}, .result = 1}});
 }
 
 // The behaviour's own set-up cases share those steps but fix no register there: v1 stays as the id's call left it.

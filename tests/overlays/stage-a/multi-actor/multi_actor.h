@@ -11,13 +11,13 @@ constexpr Place notify_byte = self.u8(1), life = self.u8(4), state = self.u8(5),
                 link = self.u32(0x10);
 constexpr Place tick = mem.u16(0x1F80017C), stack_count = mem.s16(0x800ED098), entry_flag = mem.u8(0x800BF816),
                 progress_3B = mem.u8(0x800BFA3B), progress_50 = mem.u8(0x800BFA50), flags_3F = mem.u8(0x800BFA3F);
-constexpr Address resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C, pass_records = 0x8004BD64,
-                  resident_80074590 = 0x80074590, alloc = 0x80072DDC, resident_8004ED94 = 0x8004ED94,
-                  linked_record_call = 0x8003116C;
+constexpr Address resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C, resident_8004BD64 = 0x8004BD64,
+                  resident_80074590 = 0x80074590, resident_actor_alloc = 0x80072DDC, resident_8004ED94 = 0x8004ED94,
+                  resident_8003116C = 0x8003116C;
 
 inline const Values linked = {
     {self.u32(0xC0), {part, second_part}}, {main_actor.u32(0xDC), 77}, {main_actor.u32(0xD0), 44}};
-inline const Calls main_actors_records = {{pass_records, self, 0, 77, 44, 0}};
+inline const Calls main_actors_records = {{resident_8004BD64, self, 0, 77, 44, 0}};
 inline const Calls updated = {{resident_800517F8, self, with({notify_byte, 1})}};
 
 inline Values at(int at_x, int at_y, int at_z) { return {{x, at_x}, {y, at_y}, {z, at_z}}; }

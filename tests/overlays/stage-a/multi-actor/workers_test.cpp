@@ -3,7 +3,7 @@
 namespace test::multi_actor {
 namespace {
 
-constexpr Address main_actor_motion_call = 0x800440E4;
+constexpr Address resident_800440E4 = 0x800440E4;
 constexpr Place speed = self.s16(0x44), motion_x = self.s16(0x48), motion_z = self.s16(0x4C);
 
 TEST(ApproachSequence, PassesTwoMarks) {
@@ -23,7 +23,7 @@ TEST(ApproachSequence, PassesTwoMarks) {
              {"past both",
               {{state, 1}, {z, 1099}},
               {},
-              {{0x80041718, other, 4, 4}, {main_actor_motion_call, main_actor, 180, 4}, moves},
+              {{0x80041718, other, 4, 4}, {resident_800440E4, main_actor, 180, 4}, moves},
               {{state, 3}, {progress_3B, 17}}},
              {"short of the second", {{state, 2}, {z, 1100}}, {}, moves, only({notify_byte, 1})},
              {"nearly there", {{state, 3}, at(1, 0, 1)}, {}, moves, only({notify_byte, 1})},
@@ -137,10 +137,10 @@ TEST(EightCaseSequence, RunsItsCases) {
               only({{state, 5}, {timer, 4}, {part.u32(0x40), 0}, {other.u8(4), {2, 0}}})},
              {"spawns",
               {{state, 5}, {y, 500}, {self.s16(0x84), 544}},
-              {alloc, spawned},
-              {{alloc, self, 0, 5, 4}, resident_8007778C},
+              {resident_actor_alloc, spawned},
+              {{resident_actor_alloc, self, 0, 5, 4}, resident_8007778C},
               {{spawned.u32(0x1C), 0x8004C930}, {spawned.u8(3), 39}, {spawned.s16(0x32), 228}}},
-             {"no record", {state, 5}, {}, {alloc, resident_8007778C}, only({{state, 6}, {timer, 8}})},
+             {"no record", {state, 5}, {}, {resident_actor_alloc, resident_8007778C}, only({{state, 6}, {timer, 8}})},
              {"0x800BFB22 clear", {state, 6}, {}, {resident_8007778C}, only()},
              {"0x800BFB22 set",
               {{state, 6}, {mem.u8(0x800BFB22), 1}},
@@ -214,8 +214,8 @@ TEST(EightCaseSequence, ReadsInTheGamesOrder) {
                                      store(other.u8(5), 0), etc}},
              {.name = "spawns",
               .given = {state, 5},
-              .accesses =
-                  Accesses{etc} + expiring + Accesses{load(state), store(timer, 8), store(state, 6), alloc, etc}},
+              .accesses = Accesses{etc} + expiring
+                          + Accesses{load(state), store(timer, 8), store(state, 6), resident_actor_alloc, etc}},
          });
 }
 
@@ -225,18 +225,18 @@ const Values wait_and_jump = {
     {mem.u32(0x80109F1C), {0x8012740C, 0x80127540, 0x801275D0, 0x80127638, 0x801276EC, 0x801277B0, 0x801277B8}}};
 
 TEST(WaitAndJump, KeepsARecordAndJumps) {
-    constexpr Address record_call = 0x800312D4;
+    constexpr Address resident_800312D4 = 0x800312D4;
     const Values record_kept = {{sub_state, 1}, {link, other}};
     play(
         {"stage-a", 0x801273B4, {self}, wait_and_jump},
         {
             {"entry flag clear", {{entry_flag, 0}, {notify_byte, 1}}, {}, {}, only({life, 3}), 3},
             {"counts down", {timer, 5}, {}, {}, only({timer, 4}), 0},
-            {"no record", {flags_3F, 0x80}, {}, {{resident_8004ED94, 108, 65}, record_call}, only({timer, 90})},
+            {"no record", {flags_3F, 0x80}, {}, {{resident_8004ED94, 108, 65}, resident_800312D4}, only({timer, 90})},
             {"record kept",
              {{flags_3F, 0x80}, {timer, 2}, at(1, 2, 3)},
-             {record_call, other},
-             {{record_call, 2317, self + 0x2C, -20}},
+             {resident_800312D4, other},
+             {{resident_800312D4, 2317, self + 0x2C, -20}},
              only({{timer, 1}, record_kept, {other.s16(0x50), {1, 152, 3}}})},
             {"bit 7 still set", {record_kept, {flags_3F, 0x80}}, {}, {}, only()},
             {"bit 7 clear", record_kept, {}, {}, only({{other.u8(4), 2}, {link, 0}, {sub_state, 0}})},
@@ -246,7 +246,7 @@ TEST(WaitAndJump, KeepsARecordAndJumps) {
             {"bit 1",
              {{state, 1}, {flags_3F, 2}},
              {},
-             {{main_actor_motion_call, main_actor, 32920, 4}, {0x8004D604, 159, 1}, main_actors_records, updated},
+             {{resident_800440E4, main_actor, 32920, 4}, {0x8004D604, 159, 1}, main_actors_records, updated},
              {{state, 2}, {timer, 15}, {self.u8(0xD), 4}, {part.u8(0x3F), 246}}},
             {"drift ends", {{state, 2}, {timer, 1}}, {}, {main_actors_records, updated}, {{state, 3}, at(-35, -30, 0)}},
             {"tested", {state, 5}, {}, {{resident_8007778C, self}}},
@@ -257,7 +257,7 @@ TEST(WaitAndJump, KeepsARecordAndJumps) {
 // What the steps leave: the flags' base in a0 while the actor waits, the released record, the spawn's answer and the
 // address of its target, the table entry's address, and the launch's reciprocal and products for the update.
 TEST(WaitAndJump, LeavesTheRegistersOfItsSteps) {
-    constexpr Address record_call = 0x800312D4;
+    constexpr Address resident_800312D4 = 0x800312D4;
     const Values record_kept = {{sub_state, 1}, {link, other}};
     play({"stage-a", 0x801273B4, {self}, wait_and_jump},
          {
@@ -270,11 +270,11 @@ TEST(WaitAndJump, LeavesTheRegistersOfItsSteps) {
              {.name = "bit 0", .given = {record_kept, {flags_3F, 1}}, .holds = {{a0, 0x800BF870}, {v1, other}}},
              {.name = "no record",
               .given = {flags_3F, 0x80},
-              .answers = {record_call, 0},
+              .answers = {resident_800312D4, 0},
               .holds = {{a0, 0}, {v1, 0x50}}},
              {.name = "record kept",
               .given = {flags_3F, 0x80},
-              .answers = {record_call, other},
+              .answers = {resident_800312D4, other},
               .holds = {{a0, other}, {v1, other + 0x50}}},
              {.name = "empty case", .given = {state, 6}, .holds = {v1, 0x80109F1C + 4 * 6}, .result = 0},
              {.name = "jump set up",
@@ -285,33 +285,32 @@ TEST(WaitAndJump, LeavesTheRegistersOfItsSteps) {
 
 TEST(WaitAndJump, ReadsInTheGamesOrder) {
     const Place extra_step = self.s16(0x50), ahead = self.s16(0x4A);
-    play(
-        {"stage-a", 0x801273B4, {self}, wait_and_jump},
-        {
-            {.name = "record kept",
-             .given = {{flags_3F, 0x80}, {timer, 2}},
-             .answers = {0x800312D4, other},
-             .accesses = {etc, store(other.s16(0x54)), load(sub_state), store(link, other), store(sub_state, 1), etc}},
-            {.name = "bit 1",
-             .given = {{state, 1}, {flags_3F, 2}},
-             .accesses = {etc, main_actor_motion_call, load(self.u8(0xD)), load(self.u32(0xC0)), store(self.u8(0xD), 4),
-                          store(part.u8(0x3F), 246), 0x8004D604, load(state), store(timer, 15), store(state, 2), etc}},
-            {.name = "drift ends",
-             .given = {{state, 2}, {timer, 2}},
-             .accesses = {etc, load(timer), store(notify_byte, 1), store(timer, 1), etc, pass_records, load(x), load(y),
-                          store(x), store(y), etc}},
-            {.name = "jump set up",
-             .given = {state, 3},
-             .accesses = {etc, load(x), load(y), store(notify_byte, 1), store(timer, 30), store(extra_step), load(z),
-                          load(state), store(state, 4), store(motion_x), store(ahead), store(motion_z), etc}},
-            {.name = "moves",
-             .given = {{state, 4}, {timer, 9}},
-             .accesses = {etc, store(notify_byte, 1), load(motion_x), load(self.s32(0x2C)), load(extra_step),
-                          load(ahead), store(self.s32(0x2C)), load(self.s32(0x30)), load(motion_z),
-                          store(self.s32(0x30)), load(self.s32(0x34)), load(extra_step), store(self.s32(0x34)),
-                          load(timer), store(extra_step), load(self.s32(0x30)), store(timer, 8), store(self.s32(0x30)),
-                          etc}},
-        });
+    play({"stage-a", 0x801273B4, {self}, wait_and_jump},
+         {
+             {.name = "record kept",
+              .given = {{flags_3F, 0x80}, {timer, 2}},
+              .answers = {0x800312D4, other},
+              .accesses = {etc, store(other.s16(0x54)), load(sub_state), store(link, other), store(sub_state, 1), etc}},
+             {.name = "bit 1",
+              .given = {{state, 1}, {flags_3F, 2}},
+              .accesses = {etc, resident_800440E4, load(self.u8(0xD)), load(self.u32(0xC0)), store(self.u8(0xD), 4),
+                           store(part.u8(0x3F), 246), 0x8004D604, load(state), store(timer, 15), store(state, 2), etc}},
+             {.name = "drift ends",
+              .given = {{state, 2}, {timer, 2}},
+              .accesses = {etc, load(timer), store(notify_byte, 1), store(timer, 1), etc, resident_8004BD64, load(x),
+                           load(y), store(x), store(y), etc}},
+             {.name = "jump set up",
+              .given = {state, 3},
+              .accesses = {etc, load(x), load(y), store(notify_byte, 1), store(timer, 30), store(extra_step), load(z),
+                           load(state), store(state, 4), store(motion_x), store(ahead), store(motion_z), etc}},
+             {.name = "moves",
+              .given = {{state, 4}, {timer, 9}},
+              .accesses = {etc, store(notify_byte, 1), load(motion_x), load(self.s32(0x2C)), load(extra_step),
+                           load(ahead), store(self.s32(0x2C)), load(self.s32(0x30)), load(motion_z),
+                           store(self.s32(0x30)), load(self.s32(0x34)), load(extra_step), store(self.s32(0x34)),
+                           load(timer), store(extra_step), load(self.s32(0x30)), store(timer, 8), store(self.s32(0x30)),
+                           etc}},
+         });
 }
 
 TEST(WaitAndJump, JumpsAnArcToItsPoint) {
@@ -344,7 +343,7 @@ TEST(FourStepApproach, WaitsCallsAndMoves) {
              {"last call",
               {{state, 1}, {progress_42, 132}, {y, 10}},
               {},
-              {{linked_record_call, 2314, self + 0x2C, -20, with({y, -20})}, updated},
+              {{resident_8003116C, 2314, self + 0x2C, -20, with({y, -20})}, updated},
               {{state, 2}, {y, 10}}},
              {"aims",
               {{state, 2}, at(12928, 0, 4352)},
@@ -383,7 +382,7 @@ TEST(FourStepApproach, LeavesTheRegistersOfItsSteps) {
 }
 
 TEST(PartSetUps, BuildTwoParts) {
-    constexpr Address take_part = 0x8007AAE8, set_part_id = 0x80051B04;
+    constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04;
     const auto scene = [&](Address start, Address table) {
         return Scene{"stage-a",
                      start,
@@ -392,10 +391,13 @@ TEST(PartSetUps, BuildTwoParts) {
                       fill(second_part, 0x10, 0xEE),
                       {stack_count, 2},
                       {mem.s16(table), {-1, 1, 2, 3, 0, 4, 5, 6}}},
-                     {take_part, {part, second_part}}};
+                     {resident_8007AAE8, {part, second_part}}};
     };
     const auto ids_set = [&](int first) {
-        return Calls{take_part, {set_part_id, part, 12, first}, take_part, {set_part_id, second_part, 12, first + 1}};
+        return Calls{resident_8007AAE8,
+                     {resident_80051B04, part, 12, first},
+                     resident_8007AAE8,
+                     {resident_80051B04, second_part, 12, first + 1}};
     };
     const Values built = {{self.u8(8), {2, 2}},
                           {self.u8(0xB), 0},
@@ -479,13 +481,17 @@ TEST(TimedSequence, CountsLowersAndSpawns) {
              {"first count", {self.s16(0x42), 3}, {}, {}, only({{state, 1}, {timer, {11, 0}}}), 11},
              {"second count", {state, 1}, {}, {}, only({{state, 2}, {timer, 60}}), 2},
              {"passes records", {{state, 2}, {timer, 1}}, {}, {main_actors_records, updated}, {{state, 2}, {z, 20}}, 2},
-             {"count ends", {state, 2}, {}, {pass_records, resident_800517F8}, {state, 3}},
+             {"count ends", {state, 2}, {}, {resident_8004BD64, resident_800517F8}, {state, 3}},
              {"lowers",
               {{state, 3}, {half_8, -1727}},
               {},
               {main_actors_records, updated},
               {{half_8, -1791}, {z, 20}, {state, 3}}},
-             {"first spawn", {{state, 3}, {half_8, -1728}}, {}, {pass_records, bursts(0, 0)}, {{state, 4}, {timer, 8}}},
+             {"first spawn",
+              {{state, 3}, {half_8, -1728}},
+              {},
+              {resident_8004BD64, bursts(0, 0)},
+              {{state, 4}, {timer, 8}}},
              {"pauses", {{state, 4}, {timer, 1}}, {}, updated, only({{timer, 0}, {notify_byte, 1}})},
              {"two spawns", {state, 4}, {}, bursts(1, 2), {{state, 5}, {timer, 8}}},
              {"four spawns", {state, 5}, {}, bursts(3, 6), {{state, 6}, {timer, 8}}},
@@ -558,14 +564,14 @@ TEST(TimedSequence, ReadsInTheGamesOrder) {
               .accesses = {etc, store(timer, 0xFFFF), load(state), store(timer, 60), store(state, 2), etc}},
              {.name = "passes records",
               .given = {{state, 2}, {timer, 1}},
-              .accesses = {etc, pass_records, load(z), load(timer), store(timer, 0), store(z, 20), etc}},
+              .accesses = {etc, resident_8004BD64, load(z), load(timer), store(timer, 0), store(z, 20), etc}},
              {.name = "count ends",
               .given = {state, 2},
-              .accesses = {etc, pass_records, load(z), load(timer), store(timer), store(z), load(state),
+              .accesses = {etc, resident_8004BD64, load(z), load(timer), store(timer), store(z), load(state),
                            store(state, 3), etc}},
              {.name = "lowers",
               .given = {state, 3},
-              .accesses = {etc, pass_records, load(z), load(self.u32(0xC4)), store(z), load(half_8), store(half_8),
+              .accesses = {etc, resident_8004BD64, load(z), load(self.u32(0xC4)), store(z), load(half_8), store(half_8),
                            etc}},
              {.name = "0x800BFA50 at 20",
               .given = {{state, 8}, {progress_50, 20}},

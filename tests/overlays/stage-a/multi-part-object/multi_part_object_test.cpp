@@ -8,7 +8,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), motion = record(2), list = record(3);
 constexpr Record part(int index) { return record(10 + index); }
-constexpr Address resident_80051B04 = 0x80051B04, new_part = 0x8007AAE8, resident_80074590 = 0x80074590;
+constexpr Address resident_80051B04 = 0x80051B04, resident_8007AAE8 = 0x8007AAE8, resident_80074590 = 0x80074590;
 constexpr Place life = self.u8(4), state = self.u8(5), hand_over = mem.u32(0x800BF860),
                 progress_800BFA46 = mem.u8(0x800BFA46);
 constexpr Place progress_800BF8DE = mem.u8(0x800BF8DE), progress_800BF8DF = mem.u8(0x800BF8DF),
@@ -34,12 +34,15 @@ TEST(MultiPartObject, IsBuiltFromItsDescriptions) {
                         {object_stack_count, 2},
                         {list.s16(0), {-1, 1, 2, 3, -40, 0, 4, 5, 6, 41}},
                         fill(part(1), 16, 0xEE)};
-    play({"stage-a", 0x8011D144, {self}, tables, {new_part, {part(0), part(1)}}},
+    play({"stage-a", 0x8011D144, {self}, tables, {resident_8007AAE8, {part(0), part(1)}}},
          {
              {"variant 1 with progress 0x800BF8DE done",
               {{self.u8(3), 1}, {progress_800BF8DE, 255}, {progress_800BFA46, 0x31}},
               {},
-              {new_part, {resident_80051B04, part(0), 12, -40}, new_part, {resident_80051B04, part(1), 12, 41}},
+              {resident_8007AAE8,
+               {resident_80051B04, part(0), 12, -40},
+               resident_8007AAE8,
+               {resident_80051B04, part(1), 12, 41}},
               only({{life, 1},
                     {self.u8(8), {2, 2}},
                     {self.u8(0x0D), 4},
@@ -54,7 +57,7 @@ TEST(MultiPartObject, IsBuiltFromItsDescriptions) {
              {"variant 0",
               {progress_800BF8DE, 255},
               {},
-              {new_part, resident_80051B04},
+              {resident_8007AAE8, resident_80051B04},
               {{part(0).u8(0x3F), 40}, {progress_800BFA46, 0}}},
              {"too few parts",
               {{self.u8(3), 1}, {object_stack_count, 1}},
@@ -75,7 +78,7 @@ TEST(MultiPartObject, IsBuiltFromItsDescriptions) {
 // the new record.
 TEST(MultiPartObject, IsSetUpInTheOrderOfItsInstructions) {
     const Values tables{{mem.u8(0x80145324), {1, 0, 2}}, {mem.u32(0x8014531C), {list, list}}, {object_stack_count, 2}};
-    play({"stage-a", 0x8011D144, {self}, tables, {new_part, {part(0), part(1)}}},
+    play({"stage-a", 0x8011D144, {self}, tables, {resident_8007AAE8, {part(0), part(1)}}},
          {{.name = "variant 0",
            .accesses = {load(life),
                         load(self.u8(3)),
@@ -91,7 +94,7 @@ TEST(MultiPartObject, IsSetUpInTheOrderOfItsInstructions) {
                         store(life, 1),
                         load(self.u8(8)),
                         load(mem.u32(0x8014531C)),
-                        new_part,
+                        resident_8007AAE8,
                         store(self.u32(0xC0), part(0)),
                         load(list.s16(0)),
                         store(part(0).s16(6)),

@@ -14,13 +14,16 @@ TEST(PartBuiltObject, IsBuiltFromItsSeeds) {
                           {mem.u8(0x8014595C + 20), 2},
                           {mem.u32(0x80145934 + 40), other},
                           {other.s16(0), {-1, 1, 2, 3, 4, 5, 6, -7, 0, 11, 12, 13, 14, 15, 16, 17}}};
-    play({"stage-a", driver, {self}, seeds, {new_part, {part0, part1}}},
+    play({"stage-a", driver, {self}, seeds, {resident_8007AAE8, {part0, part1}}},
          {
              {"too few parts", {object_stack_count, 1}, {}, {}, only({{life, 3}, {self.u8(8), 2}})},
              {"built",
               {{object_stack_count, 2}, {rotation, {9, 9, 9}}, {self.u8(0x0B), {9, 9, 9}}},
               {},
-              {new_part, {resident_80051B04, part0, 12, -7}, new_part, {resident_80051B04, part1, 12, 17}},
+              {resident_8007AAE8,
+               {resident_80051B04, part0, 12, -7},
+               resident_8007AAE8,
+               {resident_80051B04, part1, 12, 17}},
               only({{life, 1},
                     {self.u8(8), {2, 2, 0, 0, 9, 0}},
                     {rotation, {0, 9, 0}},
@@ -75,18 +78,22 @@ TEST(PartBuiltObject, SetsUpEachVariant) {
 }
 
 TEST(PartBuiltObject, RunsItsSixSteps) {
-    constexpr Address timer_call = 0x80073194, step_call = 0x8007302C;
+    constexpr Address resident_80073194 = 0x80073194, resident_8007302C = 0x8007302C;
     const Rows rows = {
         {"init", {part1.s16(0x0A), 77}, {}, {{0x80072FE0, self, part1}}, only({{state, 1}, {part1.s16(0x0E), 77}})},
         {"not 2 yet", {{state, 1}, {progress_800BF818, 3}}, {}, {}, only()},
         {"2", {{state, 1}, {progress_800BF818, 2}, {timer, 9}}, {}, {}, only({{state, 2}, {timer, 0}})},
         {"timing", {{state, 2}, {timer, 23}}, {}, {}, only({timer, 24})},
-        {"timer reached", {{state, 2}, {timer, 24}}, {}, {{timer_call, self, part1}}, only({timer, 25})},
-        {"timer step done", {{state, 2}, {timer, 25}}, {timer_call, 1}, {timer_call}, only({{state, 3}, {timer, 26}})},
+        {"timer reached", {{state, 2}, {timer, 24}}, {}, {{resident_80073194, self, part1}}, only({timer, 25})},
+        {"timer step done",
+         {{state, 2}, {timer, 25}},
+         {resident_80073194, 1},
+         {resident_80073194},
+         only({{state, 3}, {timer, 26}})},
         {"not 3 yet", {{state, 3}, {progress_800BF818, 2}}, {}, {}, only()},
         {"3", {{state, 3}, {progress_800BF818, 3}}, {}, {}, only({state, 4})},
-        {"calling", {state, 4}, {}, {{step_call, self, part1}}, only()},
-        {"call step done", {state, 4}, {step_call, 1}, {step_call}, only({state, 5})},
+        {"calling", {state, 4}, {}, {{resident_8007302C, self, part1}}, only()},
+        {"call step done", {state, 4}, {resident_8007302C, 1}, {resident_8007302C}, only({state, 5})},
         {"idle", {state, 5}, {}, {}, only()},
         {"no such step", {state, 6}, {}, {}, only()},
     };
@@ -178,10 +185,14 @@ TEST(PartBuiltObject, RunsItsStateTableOnce) {
                  {"starts",
                   {state, 1},
                   {},
-                  {{resident_80042354, 1, 2}, {install, self, 0, 0x8014597C}},
+                  {{resident_80042354, 1, 2}, {resident_object_set_state_table, self, 0, 0x8014597C}},
                   only({{sub_state, 1}, {status, 1}})},
-                 {"runs the table", {state, {1, 1}}, {}, {{step, self}}, only()},
-                 {"ends", {{state, {1, 1}}, {status, 255}}, {}, {step, resident_80042310}, only({state, {2, 0}})},
+                 {"runs the table", {state, {1, 1}}, {}, {{resident_80041098, self}}, only()},
+                 {"ends",
+                  {{state, {1, 1}}, {status, 255}},
+                  {},
+                  {resident_80041098, resident_80042310},
+                  only({state, {2, 0}})},
                  {"over", {state, 2}, {}, {}, only()},
              });
     }

@@ -9,7 +9,7 @@ namespace {
 constexpr Record self = record(0), child = record(1), first = record(2), second = record(3), third = record(4);
 constexpr Address resident_80051B04 = 0x80051B04, resident_80077C40 = 0x80077C40, resident_8004ED94 = 0x8004ED94,
                   resident_actor_alloc = 0x80072DDC;
-constexpr Address effect = 0x8003116C, animations = 0x8001B7B0;
+constexpr Address resident_8003116C = 0x8003116C, animations = 0x8001B7B0;
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), contact = self.u8(0x29),
                 event = self.u8(0x2B);
 constexpr Place configuration = self.u8(0x5E), configuration_0 = mem.u8(0x800BFA13), gate = mem.u8(0x1F800137);
@@ -95,7 +95,7 @@ TEST(PartConfigurationObject, SpawnsOneChildAndThenSwings) {
                  {"contact 2",
                   {{state, 1}, {contact, 2}, {pulse, 9}},
                   {},
-                  {{effect, 8, self + 0x2C, -32}},
+                  {{resident_8003116C, 8, self + 0x2C, -32}},
                   only({{state, 2}, {pulse, 0}})},
                  {"spawns",
                   {{state, 2}, {pulse, 2816}, {self.u32(0x10), 0}, {self.s16(0x2C), {0, 10, 0, 20, 0, 30}}},
@@ -132,7 +132,7 @@ TEST(PartConfigurationObject, SpawnsOneChildAndThenSwings) {
                  {"once",
                   {{state, 5}, {swing, 3584}, {amplitude, 512}},
                   {},
-                  {{effect, with({{v0, 6}, {v1, 384}})}},
+                  {{resident_8003116C, with({{v0, 6}, {v1, 384}})}},
                   only({{state, 6}, {swing, 0}, {amplitude, 384}})},
                  {"twice", {{state, 6}, {swing, 3584}}, {}, {}, only({{state, 7}, {swing, 0}})},
                  {"contact 2 again",
@@ -149,7 +149,8 @@ TEST(PartConfigurationObject, SpawnsOneChildAndThenSwings) {
                                store(child.u16(0x36)), etc}},
                  {.name = "the state before the pulse's start",
                   .given = {{state, 1}, {contact, 2}},
-                  .accesses = {etc, load(contact), load(state), store(pulse, 0), store(state, 2), effect, etc}},
+                  .accesses = {etc, load(contact), load(state), store(pulse, 0), store(state, 2), resident_8003116C,
+                               etc}},
                  {.name = "the state before the pulse's end",
                   .given = {{state, 2}, {pulse, 3840}},
                   .accesses = {etc, store(pulse, 0), load(state), store(height, 4096), store(state, 3), etc}},
@@ -163,7 +164,7 @@ TEST(PartConfigurationObject, SpawnsOneChildAndThenSwings) {
                  {.name = "the state and the amplitude before their stores",
                   .given = {{state, 5}, {swing, 3584}, {amplitude, 512}},
                   .accesses = {etc, store(self.s16(0x58)), load(state), load(amplitude), store(state, 6),
-                               store(amplitude, 384), effect, etc}},
+                               store(amplitude, 384), resident_8003116C, etc}},
              });
     }
 }

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), burst = record(2), other = record(3);
-constexpr Address create = 0x80031220, resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624,
-                  resident_80074590 = 0x80074590, resident_8002B278 = 0x8002B278, spawn_linked = 0x800310F4;
+constexpr Address resident_80031220 = 0x80031220, resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624,
+                  resident_80074590 = 0x80074590, resident_8002B278 = 0x8002B278, resident_800310F4 = 0x800310F4;
 constexpr Address timeline_600 = 0x80119C84, timeline_60 = 0x80119EC4, timeline_210 = 0x8011A0F8,
                   timeline_430 = 0x8011A7E8;
 constexpr Place life = self.u8(4), age = self.s16(0x4E);
@@ -22,7 +22,7 @@ Values filled_from(int entry, int count, Record target = burst) {
     return {target.u16(0x50), {n + 8, n, n + 1, n + 2, n + 3, count, n + 4, n + 5, n + 6, n + 7}};
 }
 
-Call burst_at(int x, int y, int z) { return {create, 2324, halves({x, y, z}), -30}; }
+Call burst_at(int x, int y, int z) { return {resident_80031220, 2324, halves({x, y, z}), -30}; }
 
 const Values scene{entries(),
                    {self.u32(0x10), parent},
@@ -30,25 +30,29 @@ const Values scene{entries(),
                    {mem.s16(0x1F800160), {1000, 2000, 3000}}};
 
 TEST(Spawners, FillTheNewBurstIfThereIsOne) {
-    play({"stage-a", 0x8011BD98, {9, other, 0x10007}, scene, {create, burst}},
+    play({"stage-a", 0x8011BD98, {9, other, 0x10007}, scene, {resident_80031220, burst}},
          {
-             {"the last entry", {}, {}, {{create, 2324, other, -30}}, only(filled_from(9, 7))},
-             {"none spawned", {}, {create, 0}, {create}, only({{frame(216).u16(16), 0}, {frame(216).u16(194), 908}})},
+             {"the last entry", {}, {}, {{resident_80031220, 2324, other, -30}}, only(filled_from(9, 7))},
+             {"none spawned",
+              {},
+              {resident_80031220, 0},
+              {resident_80031220},
+              only({{frame(216).u16(16), 0}, {frame(216).u16(194), 908}})},
          });
     play({"stage-a", 0x8011C0C0, {10, other, 7, 0x10123}},
          {
              {"still",
               {},
-              {create, burst},
-              {{create, 2324, other, -30}},
+              {resident_80031220, burst},
+              {{resident_80031220, 2324, other, -30}},
               only({burst.u16(0x50), {2, 0x123, 2047, 3, 6, 7, 63, 31, 63, 256}})},
-             {"none spawned", {}, {}, {create}, only()},
+             {"none spawned", {}, {}, {resident_80031220}, only()},
          });
-    play({"stage-a", 0x8011BF0C, {self}, scene, {create, burst}},
+    play({"stage-a", 0x8011BF0C, {self}, scene, {resident_80031220, burst}},
          {{"a record at the parent",
            {},
            {},
-           {{create, 2324, self + 0x2C, -30}},
+           {{resident_80031220, 2324, self + 0x2C, -30}},
            only({{life, 1}, {self.s16(0x2C), {10, 20, 30}}})}});
 }
 
@@ -86,7 +90,7 @@ TEST(Emitters, KeepToTheirTimelines) {
         Timeline seen{};
         for (; machine[life] < 2 && seen.frames < 1000; ++seen.frames) {
             machine.call(expected.start, self);
-            seen.bursts += machine.count(create);
+            seen.bursts += machine.count(resident_80031220);
             seen.resident_calls += machine.count(resident_80074590);
         }
         EXPECT_EQ(seen.frames, expected.frames);
@@ -99,18 +103,22 @@ Values on_frame(int number) { return {{life, 1}, {age, number - 1}}; }
 
 TEST(Emitters, PlaceAndFillTheirBursts) {
     const auto emitter = [](Address start) {
-        return Scene{"stage-a", start, {self}, scene, {{create, {burst, other}}, {resident_rand, {0x201, 0x3FF}}}};
+        return Scene{
+            "stage-a", start, {self}, scene, {{resident_80031220, {burst, other}}, {resident_rand, {0x201, 0x3FF}}}};
     };
     const Values part{{parent.u32(0xD0), other}, {other.s32(0x2C), {11, 22, 33}}};
-    play(emitter(timeline_600),
-         {
-             {"first", {on_frame(30), part}, {}, {burst_at(11, -8712, 33)}, filled_from(1, 16)},
-             {"second, none spawned", {on_frame(219), part}, {create, 0}, {create}, only({age, 219})},
-             {"a negative count", on_frame(-5), {}, {}, only({age, -5})},
-         });
+    play(emitter(timeline_600), {
+                                    {"first", {on_frame(30), part}, {}, {burst_at(11, -8712, 33)}, filled_from(1, 16)},
+                                    {"second, none spawned",
+                                     {on_frame(219), part},
+                                     {resident_80031220, 0},
+                                     {resident_80031220},
+                                     only({age, 219})},
+                                    {"a negative count", on_frame(-5), {}, {}, only({age, -5})},
+                                });
     play(emitter(timeline_60), {
                                    {"first", on_frame(8), {}, {burst_at(10, -8562, 30)}, filled_from(4, 12)},
-                                   {"second", on_frame(50), {}, {create}},
+                                   {"second", on_frame(50), {}, {resident_80031220}},
                                });
     play(emitter(timeline_210),
          {
@@ -120,7 +128,7 @@ TEST(Emitters, PlaceAndFillTheirBursts) {
               {},
               {burst_at(10, 20, 30), burst_at(10, -380, -70)},
               {filled_from(0, 4), filled_from(2, 4, other)}},
-             {"on a beat", on_frame(48), {}, {{resident_80074590, 51, -7, 15}, create}},
+             {"on a beat", on_frame(48), {}, {{resident_80074590, 51, -7, 15}, resident_80031220}},
              {"around ref_position",
               on_frame(172),
               {},
@@ -131,11 +139,11 @@ TEST(Emitters, PlaceAndFillTheirBursts) {
         emitter(timeline_430),
         {
             {"spawn 1", {on_frame(189), {mem.s16(0x80109B58), {1, 2, 3}}}, {}, {burst_at(1, 2, 3)}, filled_from(3, 64)},
-            {"spawn 1 again", on_frame(204), {}, {create}},
+            {"spawn 1 again", on_frame(204), {}, {resident_80031220}},
             {"the linked record",
              on_frame(194),
-             {spawn_linked, other},
-             {{spawn_linked, 2312, -20}},
+             {resident_800310F4, other},
+             {{resident_800310F4, 2312, -20}},
              {self.u32(0x10), other}},
             {"spawn 2", on_frame(358), {}, {burst_at(12104, -9696, 8500)}, {filled_from(6, 6), {parent.u8(4), 0}}},
             {"ends it", on_frame(359), {}, {}, only({{age, 359}, {parent.u8(4), 2}})},
@@ -160,7 +168,9 @@ Values marked_entries(int entry, int count, Record target, Address first, Addres
 }
 
 TEST(Emitters, MarkTheirStoresWithTheirInstructions) {
-    const auto emitter = [](Address start) { return Scene{"stage-a", start, {self}, scene, {create, {burst, other}}}; };
+    const auto emitter = [](Address start) {
+        return Scene{"stage-a", start, {self}, scene, {resident_80031220, {burst, other}}};
+    };
     play(emitter(timeline_60), {{.name = "a spawn",
                                  .given = on_frame(8),
                                  .stores = Values{{age, 8, marked(0x80119F4C)}}
@@ -184,7 +194,7 @@ TEST(Burst, AgesByItsMode) {
 }
 
 TEST(Burst, IsDrawnFromItsSeed) {
-    constexpr Address before_projection = 0x800329E0, project = 0x800317CC, resident_80027A4C = 0x80027A4C;
+    constexpr Address resident_800329E0 = 0x800329E0, resident_800317CC = 0x800317CC, resident_80027A4C = 0x80027A4C;
     constexpr Place word_1F800084 = mem.s32(0x1F800084), word_1F800090 = mem.s32(0x1F800090);
     const Values given{{self.s16(0x2C), {1000, 2000, 3000}},
                        {self.u32(0x48), 0x12345678},
@@ -195,14 +205,14 @@ TEST(Burst, IsDrawnFromItsSeed) {
                        {gte::far_colour, {1, 1, 1}},
                        {word_1F800090, 1}};
     const auto point = [](int x, int y, int z) {
-        return Call{project, -80, with({{gte::vxy0, xy(x, y)}, {frame(88).s16(20), z}})};
+        return Call{resident_800317CC, -80, with({{gte::vxy0, xy(x, y)}, {frame(88).s16(20), z}})};
     };
     play({"stage-a", 0x8011AD6C, {self}, given, {{math::sin, -1024}, {math::cos, 2048}}, {math::sin, math::cos}},
          {
              {"spreading",
               {},
-              {project, {0, 1}},
-              {{before_projection, 6},
+              {resident_800317CC, {0, 1}},
+              {{resident_800329E0, 6},
                point(941, 1967, 3160),
                {resident_80027A4C, 0x8009D5FC + 3 * 16, 77},
                point(943, 1884, 3173)},
@@ -210,25 +220,25 @@ TEST(Burst, IsDrawnFromItsSeed) {
              {"still and slow",
               {self.u16(0x50), 3},
               {},
-              {before_projection,
+              {resident_800329E0,
                point(1021, 2006, 3020),
                {resident_80027A4C, 0x8009D5FC + 16},
                point(1023, 1993, 3023),
                resident_80027A4C},
               {{word_1F800090, 1024}, {gte::far_colour, {0, 0, 3840}}}},
-             {"empty", {self.s16(0x5A), -1}, {}, {before_projection}},
+             {"empty", {self.s16(0x5A), -1}, {}, {resident_800329E0}},
          });
     play({"stage-a", 0x8011AD6C, {self}, {given, {self.s16(0x5A), 1}}}, {{"its angles",
                                                                           {},
                                                                           {},
-                                                                          {before_projection,
+                                                                          {resident_800329E0,
                                                                            {math::cos, 3794},
                                                                            {math::sin, 3794},
                                                                            {math::sin, 3794},
                                                                            {math::cos, 3794},
                                                                            {math::sin, 22336},
                                                                            {math::cos, 22336},
-                                                                           project,
+                                                                           resident_800317CC,
                                                                            resident_80027A4C}}});
     // Each particle reads its scatters y, x, z, then its speed, its rise and its turn, and the word_1F800084 before the
     // size.
@@ -236,7 +246,7 @@ TEST(Burst, IsDrawnFromItsSeed) {
          {{.name = "in the order of its steps",
            .accesses = {etc, load(self.s16(0x5E)), load(self.s16(0x5C)), load(self.s16(0x60)), math::cos, math::sin,
                         math::sin, math::cos, load(self.s16(0x56)), load(self.s16(0x58)), load(self.s16(0x52)),
-                        load(self.s16(0x54)), math::sin, math::cos, etc, project, load(word_1F800084, 1000),
+                        load(self.s16(0x54)), math::sin, math::cos, etc, resident_800317CC, load(word_1F800084, 1000),
                         load(self.s16(0x62)), etc}}});
 }
 

@@ -8,8 +8,8 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), grandparent = record(2), packets = record(3), slots = record(4);
 constexpr Address resident_8007A624 = 0x8007A624, resident_rand = 0x8009A450, resident_800329E0 = 0x800329E0,
-                  resident_800318A0 = 0x800318A0, project = 0x800317CC, image = 0x80027A4C, sprite = 0x800328BC,
-                  mode = 0x80083DE0;
+                  resident_800318A0 = 0x800318A0, resident_800317CC = 0x800317CC, resident_80027A4C = 0x80027A4C,
+                  resident_800328BC = 0x800328BC, resident_80083DE0 = 0x80083DE0;
 constexpr Address particle_frames = 0x8009D5FC;
 constexpr Place life = self.u8(4), run_gate = self.u8(1), passes = mem.u16(0x1F80017C), scale = mem.s32(0x1F800084),
                 level = mem.s32(0x1F800090), buffer = mem.u32(0x800BF544), last_point = mem.u32(0x801485E8);
@@ -66,7 +66,7 @@ TEST(StreakField, DrawsFromTheNewPointBackPastTheLast) {
               .calls = {{0x80084660, 0x1F8000F8, -774, -870},
                         {0x80084220, halves({-874, -924, -774}), 0x1F800014},
                         {0x80084690, 0x1F800000, 2, 3, with({mem.s32(0x1F800014), {11, 22, 33}})},
-                        {mode, packets + 20, 0, 1, 21, 0}},
+                        {resident_80083DE0, packets + 20, 0, 1, 21, 0}},
               .holds = {{packets.u32(),
                          {0x04123456, 0x52FFFFFF, xy(10, 20), 0x808080, xy(16, 16), packets.address | 0x02000000}},
                         {slots.u32(400), packets + 20},
@@ -136,23 +136,23 @@ TEST(ImageGroups, DrawsSpritesColumnAndParticles) {
     const Values given{{self.s16(0x32), -330}, {scale, 1}, {level, 9}, {mem.u32(0x8009D5F8), 77}};
     const Answers still{{math::sin, 0}, {math::cos, 0}};
     const auto sprite_at = [](int index, int size) {
-        return Call{sprite, self, 0x80143C5C + 8 * index, with({{scale, {size, size}}, {level, 0}})};
+        return Call{resident_800328BC, self, 0x80143C5C + 8 * index, with({{scale, {size, size}}, {level, 0}})};
     };
     play({"stage-a", 0x80117920, {self}, given, still, {math::sin, math::cos}},
          {
              {"along the lines",
               {passes, 65535},
-              {project, {0, 1, 0, 0, 1}},
+              {resident_800317CC, {0, 1, 0, 0, 1}},
               {placed(13258, -10608, 7695),
-               {project, -330, with({gte::vxy0, xy(13258, -10608)})},
+               {resident_800317CC, -330, with({gte::vxy0, xy(13258, -10608)})},
                sprite_at(3, 4),
                placed(13124, -10568, 7761),
-               project,
+               resident_800317CC,
                placed(13530, -10528, 7560),
-               project,
+               resident_800317CC,
                sprite_at(5, 16),
                resident_800318A0,
-               project,
+               resident_800317CC,
                sprite_at(0, 64),
                etc,
                placed(12319, -10328, 8163),
@@ -161,26 +161,28 @@ TEST(ImageGroups, DrawsSpritesColumnAndParticles) {
               0},
              {"the column",
               {self.u8(5), 36},
-              {project, {1, 1, 1, 1, 1, 1, 1, 1, 0, 1}},
-              {etc, placed(11714, -8703, 8500), project, sprite_at(0, 2), placed(11714, -8909, 8500), etc,
-               placed(11714, -10151, 8500), project, placed(13256, -10458, 7691), etc}},
+              {resident_800317CC, {1, 1, 1, 1, 1, 1, 1, 1, 0, 1}},
+              {etc, placed(11714, -8703, 8500), resident_800317CC, sprite_at(0, 2), placed(11714, -8909, 8500), etc,
+               placed(11714, -10151, 8500), resident_800317CC, placed(13256, -10458, 7691), etc}},
              {"particles straight after the lines",
               {self.u8(5), 35},
-              {{project, {1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1}}, {math::cos, {0, 4096, 0}}, {math::sin, {0, -4096, 0}}},
+              {{resident_800317CC, {1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1}},
+               {math::cos, {0, 4096, 0}},
+               {math::sin, {0, -4096, 0}}},
               {etc,
                placed(12319, -10328, 8163),
-               project,
+               resident_800317CC,
                {resident_800318A0, halves({13256, -10458, 7691}), 0x800A1CD4, self + 0x48, with({a3, 0})},
-               project,
+               resident_800317CC,
                // The particle's offset along z stays in a3 from its sum.
                {resident_800318A0, halves({13149 + 357, -10426 + 483, 7744 - 357}), 0x800A1CD4, self + 0x48,
                 with({a3, -357})},
-               project,
-               {image, particle_frames + 16 * 7, 77, with({{scale, {1, 1}}, {level, 0}})},
+               resident_800317CC,
+               {resident_80027A4C, particle_frames + 16 * 7, 77, with({{scale, {1, 1}}, {level, 0}})},
                {resident_800318A0, halves({13473, any, 7583})},
                etc,
                {resident_800318A0, halves({12290, any, 8172})},
-               project}},
+               resident_800317CC}},
          });
 }
 
@@ -201,20 +203,21 @@ TEST(Spray, FollowsItsGrandparentsHeight) {
 TEST(Spray, DrawsEightyParticles) {
     Machine machine("stage-a");
     machine.given({{self.s32(0x50), 600}, {passes, 8}, {scale, 33}, {mem.u32(0x8009D5F8), 77}});
-    machine.answer({{math::cos, {4096, 0}}, {math::sin, {-2048, 0}}, {project, {0, 1}}}).call(0x80119A48, self);
+    machine.answer({{math::cos, {4096, 0}}, {math::sin, {-2048, 0}}, {resident_800317CC, {0, 1}}})
+        .call(0x80119A48, self);
     // The first is 6 frames old, and moves outward by 39 and downward by 36 and its age in each.
     EXPECT_THAT(machine, Called({{math::cos, -459},
                                  {math::sin, -459},
                                  {resident_800318A0, halves({9644 + 234, -3456 + 252, 5632 - 117}), 0x800A1CD4,
                                   self + 0x48, with({a3, 252})},
-                                 {project, -40, with({gte::vxy0, xy(9878, -3204)})},
-                                 {image, particle_frames + 16 * 6, 77},
+                                 {resident_800317CC, -40, with({gte::vxy0, xy(9878, -3204)})},
+                                 {resident_80027A4C, particle_frames + 16 * 6, 77},
                                  etc,
                                  {resident_800318A0, halves({9926, any, 6197})},
-                                 project}));
+                                 resident_800317CC}));
     EXPECT_THAT(machine, Holds({{level, 100}, {scale, {33, 33}}, {gte::dqa, {6, 0}}}));
-    EXPECT_EQ(machine.count(project), 80u);
-    EXPECT_EQ(machine.count(image), 1u);
+    EXPECT_EQ(machine.count(resident_800317CC), 80u);
+    EXPECT_EQ(machine.count(resident_80027A4C), 1u);
 }
 
 TEST(PathParticles, LevelRisesAndFallsOnOddPasses) {
@@ -231,7 +234,7 @@ TEST(PathParticles, LevelRisesAndFallsOnOddPasses) {
 }
 
 Call projected(int bias, int x, int y, int z) {
-    return {project, bias, with({{gte::vxy0, xy(x, y)}, {frame(64).s16(20), z}})};
+    return {resident_800317CC, bias, with({{gte::vxy0, xy(x, y)}, {frame(64).s16(20), z}})};
 }
 
 TEST(PathParticles, RunToTheirEndPoint) {
@@ -241,7 +244,11 @@ TEST(PathParticles, RunToTheirEndPoint) {
                        {scale, 33},
                        {level, 9},
                        {mem.u32(0x8009D5F8), 77}};
-    play({"stage-a", 0x80119578, {self}, given, {{resident_rand, 0x1C0}, {math::sin, 1024}, {project, {1, 0}}}},
+    play({"stage-a",
+          0x80119578,
+          {self},
+          given,
+          {{resident_rand, 0x1C0}, {math::sin, 1024}, {resident_800317CC, {1, 0}}}},
          {
              {"two",
               {},
@@ -253,40 +260,40 @@ TEST(PathParticles, RunToTheirEndPoint) {
                resident_rand,
                {math::sin, 1024 + 768},
                projected(-10, 868, 200, -1236),
-               {image, particle_frames + 8 * 9, 77}},
+               {resident_80027A4C, particle_frames + 8 * 9, 77}},
               only({{scale, {33, 33}}, {level, 0}})},
              {"none", {self.s16(0x4E), 0}, {}, {resident_800329E0}, only()},
              {.name = "the frame table's word is read before the scratch words are stored",
               .accesses = {etc, load(scale, 33), load(mem.u32(0x8009D5F8), 77), store(level, 0),
-                           store(mem.s32(0x1F800088), 33), image, etc}},
+                           store(mem.s32(0x1F800088), 33), resident_80027A4C, etc}},
          });
 }
 
 TEST(FourParticles, MoveFromAnActorThatHasASize) {
     const Values given{{self.s16(0x2E), {10, 0, 20, 0, 30}}, {scale, 1000}, {level, 9}, {mem.u32(0x801441FC), 77}};
-    play({"stage-a", 0x8011973C, {self}, given, {project, {0, 1}}},
+    play({"stage-a", 0x8011973C, {self}, given, {resident_800317CC, {0, 1}}},
          {
              {"small",
               {self.s16(0x60), 64},
-              {project, {0, 1, 1, 0}},
+              {resident_800317CC, {0, 1, 1, 0}},
               {{resident_800329E0, 6, any, 0, 0, with({{t0, 0}, {v0, 128}})},
                projected(3, 10, 20, 30),
-               {image, 0x80144200, 77},
+               {resident_80027A4C, 0x80144200, 77},
                projected(3, 10, 86, 30),
                projected(3, 10, 153, 30),
                projected(3, 10, 219, 30),
-               {image, 0x80144200 + 8 * 15}},
+               {resident_80027A4C, 0x80144200 + 8 * 15}},
               only({{scale, {62, 250}}, {level, 2048}})},
              {"sized by its reach",
               {{self.u8(2), 16}, {self.s16(0x80), 512}, {passes, 1}},
               {},
-              {resident_800329E0, project, {image, 0x80144208}, etc},
+              {resident_800329E0, resident_800317CC, {resident_80027A4C, 0x80144208}, etc},
               only({{scale, {2000, 1000}}, {level, 0}})},
              {"no size", {self.s16(0x80), 512}, {}, {}, only(), 0},
              {.name = "the frame table's word is read before the scale is stored",
               .given = {self.s16(0x60), 64},
               .accesses = {etc, load(scale, 1000), store(level, 2048), store(mem.s32(0x1F800088), 1000),
-                           load(mem.u32(0x801441FC), 77), store(scale, 250), image, etc}},
+                           load(mem.u32(0x801441FC), 77), store(scale, 250), resident_80027A4C, etc}},
          });
 }
 

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), part = record(1), main_actor_record{0x800E7E80};
 constexpr Address driver = 0x801214FC, rise = 0x80121208;
 constexpr Address resident_80074590 = 0x80074590, resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C,
-                  change = 0x80058304;
+                  resident_80058304 = 0x80058304;
 constexpr Place flags = self.u8(0), life = self.u8(4), state = self.u8(5), step = self.u8(6), contact = self.u8(0x29);
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), timer = self.s16(0x40), part_byte_3F = part.u8(0x3F);
 constexpr Place progress = mem.u8(0x800BFA35), gate = mem.u8(0x1F800137), main_actor_x = main_actor_record.s16(0x2E);
@@ -20,7 +20,7 @@ const Values running{
     {mem.u32(0x80109D54), {0x8012197C, 0x801219E4, 0x80121A08, 0x80121A50, 0x80121A64}}};
 
 TEST(PassThroughObject, StartsLowOrRaised) {
-    constexpr Address set_up_gate = 0x80051B70;
+    constexpr Address resident_80051B70 = 0x80051B70;
     const Values built{{life, 1}, {self.u16(0x80), {320, 640, 416, 416}}, {self.u8(0x0D), 4}, {part_byte_3F, 60}};
     play({"stage-a", driver, {self}, {running, {life, 0}}},
          {
@@ -28,11 +28,12 @@ TEST(PassThroughObject, StartsLowOrRaised) {
              {"low",
               {},
               {},
-              {{set_up_gate, self, 12, 57, with({v0, 2})}, {resident_800517F8, self, with({{v0, 60}, {v1, part}})}},
+              {{resident_80051B70, self, 12, 57, with({v0, 2})},
+               {resident_800517F8, self, with({{v0, 60}, {v1, part}})}},
               only({built, {flags, 2}, {y, -6496}})},
              {.name = "raised",
               .given = {progress, 1},
-              .calls = {{set_up_gate, self, 12, 58, with({v0, -6912})}, resident_800517F8},
+              .calls = {{resident_80051B70, self, 12, 58, with({v0, -6912})}, resident_800517F8},
               .holds = only({built, {flags, 1}, {y, -6912}, {state, 1}}),
               .stores = {{self.u16(0x80), 320, marked(0x80121560)},
                          {self.u16(0x82), 640, marked(0x80121568)},
@@ -84,7 +85,7 @@ TEST(PassThroughObject, CarriesTheMainActorThrough) {
              {"and past it",
               {{state, 2}, {contact, 1}, {main_actor_x, 1011}},
               {},
-              {{change, main_actor_record, 7, with({v0, 3})}},
+              {{resident_80058304, main_actor_record, 7, with({v0, 3})}},
               {state, 3}},
              {"up to its x",
               {{state, 2}, {timer, 6}, {main_actor_x, 988}},
@@ -94,7 +95,7 @@ TEST(PassThroughObject, CarriesTheMainActorThrough) {
              {"and past it",
               {{state, {2, 9}}, {main_actor_x, 989}},
               {},
-              {{change, main_actor_record, 6, with({v0, 6})}},
+              {{resident_80058304, main_actor_record, 6, with({v0, 6})}},
               {state, {6, 0}}},
              {"shrunk already",
               {{state, 2}, {main_actor_x, 989}, {main_actor_record.u8(0x174), 4}},
@@ -160,7 +161,7 @@ TEST(PassThroughObject, ReadsInTheOrderOfItsInstructions) {
 }
 
 TEST(PassThroughObject, RunsItsLoadSequence) {
-    constexpr Address resident_8001CF2C = 0x8001CF2C, load = 0x80044CD4, resume = 0x80057FD4;
+    constexpr Address resident_8001CF2C = 0x8001CF2C, resident_80044CD4 = 0x80044CD4, resident_80057FD4 = 0x80057FD4;
     constexpr Place in_sequence = mem.u8(0x800BF841), half_17E = main_actor_record.u16(0x17E),
                     loaded = mem.u8(0x1F80019B);
     const Values second_entry{
@@ -194,17 +195,17 @@ TEST(PassThroughObject, RunsItsLoadSequence) {
              {"the load is refused",
               second_entry,
               {},
-              {{load, 77, 6, 0x1800, with({{v0, 0x800FB184}, {v1, 0x3000}})}},
+              {{resident_80044CD4, 77, 6, 0x1800, with({{v0, 0x800FB184}, {v1, 0x3000}})}},
               only()},
-             {"it starts", second_entry, {load, 1}, {load}, only({step, 3})},
+             {"it starts", second_entry, {resident_80044CD4, 1}, {resident_80044CD4}, only({step, 3})},
              {"a frame passes", {step, 3}, {}, {}, only({step, 4})},
              {"loading", {step, 4}, {}, {}, only()},
              {"loaded",
               {{step, 4}, {loaded, 1}, {in_sequence, 1}, {mem.u8(0x800BF870), 3}},
               {},
-              {{0x80074F24, 3}, {resume, main_actor_record}},
+              {{0x80074F24, 3}, {resident_80057FD4, main_actor_record}},
               only({{state, {3, 0}}, {in_sequence, 0}, {main_actor_record.u8(1), 1}})},
-             {"loaded with the gate byte at 1", {{step, 4}, {loaded, 1}, {gate, 1}}, {}, {resume}},
+             {"loaded with the gate byte at 1", {{step, 4}, {loaded, 1}, {gate, 1}}, {}, {resident_80057FD4}},
              // The sequence's first call finds the flag byte and the flags' page; the calls at the end find the page
              // readied behind the gate's test.
              {"starts, its registers",
@@ -214,20 +215,20 @@ TEST(PassThroughObject, RunsItsLoadSequence) {
              {"loaded, its registers",
               {{step, 4}, {loaded, 1}, {mem.u8(0x800BF870), 3}},
               {},
-              {{0x80074F24, 3, with({{v0, 0x800C0000}, {s2, 1}})}, resume}},
+              {{0x80074F24, 3, with({{v0, 0x800C0000}, {s2, 1}})}, resident_80057FD4}},
              {"loaded with the gate byte at 1, its registers",
               {{step, 4}, {loaded, 1}, {gate, 1}},
               {},
-              {{resume, main_actor_record, with({{v0, 0x800C0000}, {s2, 1}})}}},
+              {{resident_80057FD4, main_actor_record, with({{v0, 0x800C0000}, {s2, 1}})}}},
              {"past the steps", {step, 5}, {}, {}, only(), 0x80110000},
          });
 }
 
 TEST(PassThroughObject, RisesWithAJitter) {
-    constexpr Address resident_rand = 0x8009A450, effect = 0x8003116C, resident_800521F4 = 0x800521F4;
+    constexpr Address resident_rand = 0x8009A450, resident_8003116C = 0x8003116C, resident_800521F4 = 0x800521F4;
     constexpr Place height = self.s16(0x60), burst_counter = self.s16(0x64), tick = mem.u16(0x1F80017C);
     const auto puff = [](int dx, int dz) {
-        return Calls{{effect, 0, halves({any, 1000 + dx, any, -6896, any, dz}), -20}};
+        return Calls{{resident_8003116C, 0, halves({any, 1000 + dx, any, -6896, any, dz}), -20}};
     };
     play({.modules = "stage-a",
           .start = rise,

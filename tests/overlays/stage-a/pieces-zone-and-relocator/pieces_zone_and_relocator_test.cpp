@@ -52,55 +52,58 @@ TEST(Piece, MovesUntilItsProgressByte) {
 }
 
 TEST(Piece, RisesBobsHopsAndSwings) {
-    constexpr Address random = 0x8009A450;
+    constexpr Address resident_rand = 0x8009A450;
     constexpr Place y = self.s32(0x30), z = self.s32(0x34), phases = self.s16(0x50);
     const Values steps = {mem.u32(0x8010A414),
                           {0x8013D8B4, 0x8013D8D8, 0x8013D984, 0x8013D9CC, 0x8013DA8C, 0x8013DB08, 0x8013DB3C}};
     const Values swinging = {{state, 6}, {phases, {-5, 7}}, {self.s16(0x4C), 3}};
-    play(
-        {"stage-a",
-         0x8013D874,
-         {self},
-         {steps, {mem.u16(0x80148546), -2}, {mem.s16(0x1F800162), {330, -40}}},
-         {math::sin, 4096}},
-        {
-            {"starts to rise",
-             {phases, 9},
-             {random, 13},
-             {random, {math::sin, 0}},
-             only({{state, 1}, {variant, 5}, {timer, 59}, {y, -16 * 65536}, {z, -2 * 65536}, {phases, 128}})},
-            {"has risen",
-             {{state, 1}, {variant, 7}, {phases, 9}},
-             {},
-             {},
-             only({{state, 2}, {timer, 70}, {phases, 0}})},
-            {"bobs", {{state, 2}, {timer, 1}}, {}, {math::sin}, only({{y, -8 * 65536}, {phases, 256}, {timer, 0}})},
-            {"has bobbed", {state, 2}, {}, {}, only({state, 3})},
-            {"hops off",
-             {state, 3},
-             {},
-             {},
-             only({{state, 4},
-                   {self.s16(0x4A), {160, -80}},
-                   {phases, {-5120, 1024}},
-                   {timer, 7},
-                   {y, -14 * 65536},
-                   {z, -5 * 65536}})},
-            {"ninth frame of the hop", {state, 4}, {}, {}, only({{state, 5}, {timer, -1}})},
-            {"picks a side", {{state, 5}, {phases, 9}}, {random, 2}, {random}, only({{state, 6}, {phases, {0, 2048}}})},
-            {"the other side", {{state, 5}, {phases, {9, 9}}}, {random, 1}, {random}, {phases, {0, 0}}},
-            {"swings about the point",
-             swinging,
-             {math::sin, {4096, 100}},
-             {{math::sin, -5}, {math::sin, 7}},
-             only({{y, 208 << 16}, {self.s16(0x44), 1000}, {z, -40 * 65536 + 3000}, {phases, {35, 31}}})},
-            {"a wide swing wraps", {swinging, {variant, 1}}, {}, {etc}, {z, -40 * 65536 - 3 * 16384}},
-            {"no such step", {state, 7}, {}, {}, only()},
-        });
+    play({"stage-a",
+          0x8013D874,
+          {self},
+          {steps, {mem.u16(0x80148546), -2}, {mem.s16(0x1F800162), {330, -40}}},
+          {math::sin, 4096}},
+         {
+             {"starts to rise",
+              {phases, 9},
+              {resident_rand, 13},
+              {resident_rand, {math::sin, 0}},
+              only({{state, 1}, {variant, 5}, {timer, 59}, {y, -16 * 65536}, {z, -2 * 65536}, {phases, 128}})},
+             {"has risen",
+              {{state, 1}, {variant, 7}, {phases, 9}},
+              {},
+              {},
+              only({{state, 2}, {timer, 70}, {phases, 0}})},
+             {"bobs", {{state, 2}, {timer, 1}}, {}, {math::sin}, only({{y, -8 * 65536}, {phases, 256}, {timer, 0}})},
+             {"has bobbed", {state, 2}, {}, {}, only({state, 3})},
+             {"hops off",
+              {state, 3},
+              {},
+              {},
+              only({{state, 4},
+                    {self.s16(0x4A), {160, -80}},
+                    {phases, {-5120, 1024}},
+                    {timer, 7},
+                    {y, -14 * 65536},
+                    {z, -5 * 65536}})},
+             {"ninth frame of the hop", {state, 4}, {}, {}, only({{state, 5}, {timer, -1}})},
+             {"picks a side",
+              {{state, 5}, {phases, 9}},
+              {resident_rand, 2},
+              {resident_rand},
+              only({{state, 6}, {phases, {0, 2048}}})},
+             {"the other side", {{state, 5}, {phases, {9, 9}}}, {resident_rand, 1}, {resident_rand}, {phases, {0, 0}}},
+             {"swings about the point",
+              swinging,
+              {math::sin, {4096, 100}},
+              {{math::sin, -5}, {math::sin, 7}},
+              only({{y, 208 << 16}, {self.s16(0x44), 1000}, {z, -40 * 65536 + 3000}, {phases, {35, 31}}})},
+             {"a wide swing wraps", {swinging, {variant, 1}}, {}, {etc}, {z, -40 * 65536 - 3 * 16384}},
+             {"no such step", {state, 7}, {}, {}, only()},
+         });
 }
 
 TEST(ReachZone, FollowsItsProgressWordAndCatchesARecord) {
-    constexpr Address find = 0x8010A83C, effect = 0x8003116C;
+    constexpr Address find = 0x8010A83C, resident_8003116C = 0x8003116C;
     constexpr Place progress_word = mem.u32(0x800BF850), level = self.s16(0x60), reach = self.s16(0x80),
                     tick = mem.u16(0x1F80017C);
     const Values common = {
@@ -130,7 +133,7 @@ TEST(ReachZone, FollowsItsProgressWordAndCatchesARecord) {
              {"effect call",
               {tick, 32},
               {resident_8007778C, 1},
-              {resident_8007778C, {effect, 2311, self + 0x2C, -20}},
+              {resident_8007778C, {resident_8003116C, 2311, self + 0x2C, -20}},
               only()},
              {"between effect calls", {tick, 8}, {resident_8007778C, 1}, {resident_8007778C}},
              {"too short a reach", {holding, {reach, -4}}, {}, {resident_8007778C}, {{reach, 10}, {timer, 0}}},
@@ -156,14 +159,14 @@ TEST(ReachZone, FollowsItsProgressWordAndCatchesARecord) {
 }
 
 TEST(Relocator, MovesTheMainActorOnceInItsActingState) {
-    constexpr Address set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8;
+    constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8;
     const Calls closing_calls = {{resident_80077E7C, self}, {resident_800517F8, self}};
     const Values run_gate_set = {self.u8(1), 1};
     play({"stage-a", 0x80140E10, {self}, {mem.u8(0x800BFA44), 1}},
          {
-             {"the set-up gate not ready", {}, {set_up_gate, 1}, {set_up_gate}, only()},
+             {"the set-up gate not ready", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
              {.name = "set-up",
-              .calls = {{set_up_gate, self, 12, 65}, {resident_800517F8, self}},
+              .calls = {{resident_80051B70, self, 12, 65}, {resident_800517F8, self}},
               .stores = {{self.u16(0x80), {60, 120, 160}},
                          {self.u8(0), 1},
                          {self.u16(0x86), 136},

@@ -9,7 +9,7 @@ constexpr Record list = record(0), model = record(1), actor = record(2), face = 
                  table = record(8);
 constexpr Place buffer = mem.u32(0x800BF544), face_flags = face.u8(7), cued = mem.u8(0x800BF873);
 constexpr Address triangles = 0x80129BAC, quads = 0x8012A06C, plain_triangles = 0x80140FBC, plain_quads = 0x801411D8,
-                  distance = 0x80078240;
+                  resident_80078240 = 0x80078240;
 
 const Values main_actor_record = {mem.s16(0x1F800160), {100, 200, -300}};
 const Values not_drawn = {buffer, packet};
@@ -53,8 +53,10 @@ TEST(CuedFaces, Triangles) {
     Rows rows = common_cases(40, gte::avsz3)
                 + Rows{
                     {.name = "drawn",
-                     .answers = {{distance, {0x2001, 0x2000, -5}}, {gte::dpcs, {1, 2, 3}}},
-                     .calls = {{distance, -99, -198, 303}, {distance, -96, -195, 306}, {distance, -93, -192, 309}},
+                     .answers = {{resident_80078240, {0x2001, 0x2000, -5}}, {gte::dpcs, {1, 2, 3}}},
+                     .calls = {{resident_80078240, -99, -198, 303},
+                               {resident_80078240, -96, -195, 306},
+                               {resident_80078240, -93, -192, 309}},
                      .holds = {drawn_in(200, 40),
                                {packet.u32(0),
                                 {0x09123456, 1, xy(5, 240), 0x1111, 2, xy(400, 300), 0x2222, 3, xy(330, 9), 0x3333}}},
@@ -94,11 +96,11 @@ TEST(CuedFaces, Quads) {
     Rows rows = common_cases(52, gte::avsz4)
                 + Rows{
                     {.name = "drawn",
-                     .answers = {{distance, {1, 2, 3, 0x3000}}, {gte::dpcs, {1, 2, 3, 4}}},
-                     .calls = {{distance, -99, -198, 303},
-                               {distance, -96, -195, 306},
-                               {distance, -93, -192, 309},
-                               {distance, -90, -189, 312}},
+                     .answers = {{resident_80078240, {1, 2, 3, 0x3000}}, {gte::dpcs, {1, 2, 3, 4}}},
+                     .calls = {{resident_80078240, -99, -198, 303},
+                               {resident_80078240, -96, -195, 306},
+                               {resident_80078240, -93, -192, 309},
+                               {resident_80078240, -90, -189, 312}},
                      .holds = {drawn_in(200, 52),
                                {packet.u32(0),
                                 {0x0C123456, 1, 400, 0x1111, 2, 401, 0x2222, 3, 402, 0x44443333, 4, 319, 0x4444}}},
@@ -217,8 +219,8 @@ TEST(StageADrawers, Model) {
                   7},
                  {"cued",
                   {cued, 1},
-                  {distance, 0x3000},
-                  {{distance, -99, -198, 303},
+                  {resident_80078240, 0x3000},
+                  {{resident_80078240, -99, -198, 303},
                    {stage.triangles, model + 16, table, 772, 0x6000},
                    {stage.quads, face, table, 258, 0x6000}},
                   black},

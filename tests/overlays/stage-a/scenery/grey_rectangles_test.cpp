@@ -4,16 +4,16 @@ namespace test {
 namespace {
 
 constexpr Record rect = record(0);
-constexpr Address grey_out = 0x8012A638, resident_read_vram_rect = 0x80081278, write_vram = 0x80081218,
-                  sync = 0x80080F6C;
+constexpr Address grey_out = 0x8012A638, resident_read_vram_rect = 0x80081278, resident_80081218 = 0x80081218,
+                  resident_80080F6C = 0x80080F6C;
 
 TEST(GreyRectangles, WorkInStripsOfSixteen) {
     const auto strip = [](int x, int y) {
         return Calls{{resident_read_vram_rect, halves({x, y, 16, 1})},
-                     {sync, 0},
-                     {write_vram, halves({x, y, 16, 1}),
+                     {resident_80080F6C, 0},
+                     {resident_80081218, halves({x, y, 16, 1}),
                       points_to({{pointee.u16(0), {0x7FFF, 0x2529, 0x4A52, 0x8000}}, {pointee.u16(30), 0x8C63}})},
-                     {sync, 0}};
+                     {resident_80080F6C, 0}};
     };
     for (const auto& [module, start] : {std::pair{"stage-a", grey_out},
                                         {"stage-z-01", 0x80135ED8},

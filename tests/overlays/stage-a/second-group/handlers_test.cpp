@@ -97,8 +97,8 @@ TEST(SecondGroupHandlers, RestAndHeadHome) {
              {"in band again", at_step(2, 1), {range, 1}, {etc}, only({in(1, 1), {timer, 30}})},
              {"dives for home",
               due,
-              {{math::atan2, 100}, {turn_test, 1}},
-              {bob, range, {math::isqrt, 2500}, {math::atan2, 30, -40}, {turn_test, -100, 5, 0}},
+              {{math::atan2, 100}, {resident_turn_direction, 1}},
+              {bob, range, {math::isqrt, 2500}, {math::atan2, 30, -40}, {resident_turn_direction, -100, 5, 0}},
               only({in(3, 0), {timer, 2}, {way_home, 1}})},
              {"turns first", due, {}, {etc}, only({at_step(3, 2), {way_home, 1}, {turn, 0}})},
              {"turned", {step, 3}, {half_turn, 1}, {etc}, only(in(3, 0))},
@@ -155,7 +155,7 @@ TEST(SecondGroupHandlers, Dive) {
 }
 
 TEST(SecondGroupHandlers, ComeUp) {
-    constexpr Address spawn = 0x8003116C;
+    constexpr Address resident_8003116C = 0x8003116C;
     const Values cue = {{step, 3}, {record_38.u16(4), 1}};
     play(handler(surfacing),
          {
@@ -170,10 +170,10 @@ TEST(SecondGroupHandlers, ComeUp) {
              {"bobs", {step, 3}, {}, {{bob, self, 20, 200}}, only()},
              {"spawns at the floor",
               cue,
-              {spawn, effect},
-              {bob, {spawn, 0x904, self + 0x2C, -10}},
+              {resident_8003116C, effect},
+              {bob, {resident_8003116C, 0x904, self + 0x2C, -10}},
               only({{step, 4}, {effect.u32(0x10), self}})},
-             {"no room", cue, {}, {bob, spawn}, only({step, 4})},
+             {"no room", cue, {}, {bob, resident_8003116C}, only({step, 4})},
              {"rests", at_step(4, 1), {}, {bob}, only(resting(6))},
              {"at home",
               {in(9, 4), {timer, 1}, {way_home, 1}},
@@ -184,19 +184,19 @@ TEST(SecondGroupHandlers, ComeUp) {
 }
 
 TEST(SecondGroupHandlers, Shot) {
-    constexpr Address effect_spawn = 0x800313A0, shot = 0x8012E61C;
+    constexpr Address resident_800313A0 = 0x800313A0, shot = 0x8012E61C;
     const Values placed = {{x, 1000}, {y, 2000}, {z, 3000}};
     const Answers bearing = {{math::cos, 2048}, {math::sin, 1024}};
     const Values firing = {placed, at_step(2, 1), {pose, 2}, {mem.u16(0x80146E50), 70}, {mem.s16(0x80146E58), -101}};
     play(handler(shoot), {
                              {"starts its effect",
                               placed,
-                              {bearing, {effect_spawn, effect}},
+                              {bearing, {resident_800313A0, effect}},
                               {{bob, self, 20, 200},
                                {set_animation, self, 7, 6},
                                math::cos,
                                math::sin,
-                               {effect_spawn, 0x905, halves({any, 1045, any, 1960, any, 2977}), -10, self + 0x54}},
+                               {resident_800313A0, 0x905, halves({any, 1045, any, 1960, any, 2977}), -10, self + 0x54}},
                               only({at_step(1, 45), {effect.u32(0x10), self}})},
                              {"no room", {}, {}, {etc}, only(at_step(1, 45))},
                              {"aims", at_step(1, 1), {}, {bob, {0x80135194, self}}, only(at_step(2, 15))},
@@ -251,7 +251,7 @@ TEST(SecondGroupHandlers, Lunge) {
 }
 
 TEST(SecondGroupHandlers, LeapOut) {
-    constexpr Address probe_above = 0x800493E8;
+    constexpr Address resident_800493E8 = 0x800493E8;
     constexpr Place angle = self.s16(0x58);
     play(handler(leap),
          {
@@ -272,13 +272,18 @@ TEST(SecondGroupHandlers, LeapOut) {
              {"launches",
               {{step, 5}, {y, 141}},
               {{elevation, 700}, {math::sin, 1001}},
-              {elevation, {math::sin, 700}, {set_animation, self, 15, 4}, move, {probe_above, self, 0, -140}, steer},
+              {elevation,
+               {math::sin, 700},
+               {set_animation, self, 15, 4},
+               move,
+               {resident_800493E8, self, 0, -140},
+               steer},
               only({{angle, 700}, {vertical_speed, -8832}, {speed, 1501}, {airborne, 1}, at_step(6, 1)})},
              {"leaps back", {{step, 5}, {re_hop_flag, 1}}, {}, {{math::sin, 256}, etc}},
              {"nears the ground level",
               {{step, 6}, {y, 140}, {vertical_speed, -900}, {dive_mark, 1}},
               {},
-              {{effect_cue, self, 10, 0}, move, probe_above, steer},
+              {{effect_cue, self, 10, 0}, move, resident_800493E8, steer},
               {{step, 7}, {dive_mark, 0}}},
              {"apex",
               {{step, 7}, {vertical_speed, -300}, {angle, 9}, {airborne, 1}},
@@ -287,8 +292,8 @@ TEST(SecondGroupHandlers, LeapOut) {
               only({{vertical_speed, 84}, {angle, 0}, {step, 8}, {airborne, 2}})},
              {"contact above",
               {{step, 7}, {vertical_speed, -900}},
-              {probe_above, 1},
-              {move, probe_above, set_animation, steer},
+              {resident_800493E8, 1},
+              {move, resident_800493E8, set_animation, steer},
               {{vertical_speed, 0}, {step, 8}}},
          });
 }
@@ -300,47 +305,51 @@ TEST(SecondGroupHandlers, ComeDown) {
              {"falling",
               {falling, {vertical_speed, 3800}},
               {},
-              {move, {probe, self, 0, 80}, steer},
+              {move, {resident_80049250, self, 0, 80}, steer},
               only({vertical_speed, 4096})},
              {"first rebound",
               {falling, {timer, 1}, {run_gate, 1}},
-              {probe, 1},
-              {move, probe, {resident_80074590, 15, -5, 0}, steer},
+              {resident_80049250, 1},
+              {move, resident_80049250, {resident_80074590, 15, -5, 0}, steer},
               only({at_step(7, 0), {airborne, 1}, {vertical_speed, -5120}})},
              {"second rebound",
               {falling, {byte_29, 1}, {self.s16(0x7C), {30, 40}}, {heading, 3000}},
-              {{probe, 2}, {math::atan2, 9}, {turn_test, 1}},
-              {move, probe, {math::atan2, 30, 40}, {turn_test, -9, 3000, 1}, steer},
+              {{resident_80049250, 2}, {math::atan2, 9}, {resident_turn_direction, 1}},
+              {move, resident_80049250, {math::atan2, 30, 40}, {resident_turn_direction, -9, 3000, 1}, steer},
               {at_step(7, -1), {heading, 952}, {facing_flag, 1}}},
              {.name = "measures the way home by x first",
               .given = {falling, {byte_29, 1}, {self.s16(0x7C), {30, 40}}},
               .accesses =
                   {etc, load(self.s16(0x7C)), load(x), load(self.s16(0x7E)), load(z), {math::atan2, 30, 40}, etc}},
-             {"later rebounds", {falling, {timer, -1}}, {probe, 1}, {move, probe, steer}, at_step(7, -1)},
+             {"later rebounds",
+              {falling, {timer, -1}},
+              {resident_80049250, 1},
+              {move, resident_80049250, steer},
+              at_step(7, -1)},
              {"ground kind 7",
               {falling, {ground_kind, 0x700}},
-              {probe, 2},
-              {move, probe},
+              {resident_80049250, 2},
+              {move, resident_80049250},
               only({{life, 3}, {vertical_speed, any}})},
              {"ground kind 1",
               {falling, {variant, 3}},
-              {probe, 2},
-              {move, probe, {effect_cue, self, 10, 0}, steer},
+              {resident_80049250, 2},
+              {move, resident_80049250, {effect_cue, self, 10, 0}, steer},
               {{life, 0}, {re_hop_flag, 0}, {floor_height, -5000}, {step, 9}}},
              {"ground kind 1 with +0x47",
               {falling, {variant, 4}, {ground, -5001}, {ground_code, 28}, {y, -7500}},
-              {probe, 2},
+              {resident_80049250, 2},
               {etc},
               {{life, 0}, {re_hop_flag, 0}}},
              {"with flag 47",
               {{step, 8}, {ground_code, 28}, {y, -7501}},
-              {probe, 2},
+              {resident_80049250, 2},
               {etc, {floor_query, self, -7501}, steer},
               {{re_hop_flag, 1}, {step, 9}}},
              {"too far down",
               {falling, {variant, 4}, {run_gate, 1}},
-              {probe, 2},
-              {etc, {resident_80074590, 27}, {cue_effect_at, self + 0x2C}, steer},
+              {resident_80049250, 2},
+              {etc, {resident_80074590, 27}, {resident_800315D4, self + 0x2C}, steer},
               {{life, 3}, {re_hop_flag, 1}, {step, 9}}},
              {"slows and sinks",
               {{step, 9}, {speed, 300}, {vertical_speed, 321}},

@@ -23,7 +23,7 @@ constexpr Address half_turn = 0x80134814, range = 0x80134904, move = 0x801349CC,
                   height_placement = 0x80135424, steer = 0x801354F4, bob = 0x80135574, set_animation = 0x80135630,
                   floor_query = 0x8012DE84;
 constexpr Address resident_8004766C = 0x8004766C, resident_80074590 = 0x80074590, resident_80051B04 = 0x80051B04,
-                  probe = 0x80049250, turn_test = 0x80077768, cue_effect_at = 0x800315D4,
+                  resident_80049250 = 0x80049250, resident_turn_direction = 0x80077768, resident_800315D4 = 0x800315D4,
                   resident_8007778C = 0x8007778C;
 
 inline const Values parts = {self.u32(0xC0), {body, part_1}};

@@ -83,7 +83,12 @@ TEST(SecondGroupSenses, Bearings) {
     const Values apart = {{mem.s16(0x1F800160), {130, -500, -30}}, {x, 100}, {y, -400}, {z, 10}, {heading, 7}};
     play({"stage-a", must_turn, {self}, apart, {math::atan2, -1100}},
          {
-             {"behind", {}, {turn_test, -1}, {{math::atan2, -40, 30}, {turn_test, 1100, 7, 0}}, only(), 1},
+             {"behind",
+              {},
+              {resident_turn_direction, -1},
+              {{math::atan2, -40, 30}, {resident_turn_direction, 1100, 7, 0}},
+              only(),
+              1},
              {"ahead", {}, {}, {etc}, only(), 0},
              {"main actor bits set", {main_actor_bits, 0x8000}, {}, {}, only(), 0},
              {.name = "elevation",
@@ -174,7 +179,7 @@ TEST(SecondGroupMovement, FallsWhereTheFloorDropsAway) {
 }
 
 TEST(SecondGroupMovement, MovesAndSteers) {
-    constexpr Address probe_80045CAC = 0x80045CAC, bank = 0x800468AC, ahead = 0x800492B0;
+    constexpr Address resident_80045CAC = 0x80045CAC, resident_800468AC = 0x800468AC, resident_800492B0 = 0x800492B0;
     // The position's hand-over finds a1 to a3 as the caller left them.
     play({"stage-a",
           move,
@@ -185,22 +190,22 @@ TEST(SecondGroupMovement, MovesAndSteers) {
               {ground, 510},
               {},
               {{resident_8004766C, self, 0xA1, 0xA2, 0xA3},
-               {probe_80045CAC, self, 100, 0, 0xA00},
-               {bank, self, 300, 0, 0xA00},
-               {ahead, self, 500, 140, 0xA00}},
+               {resident_80045CAC, self, 100, 0, 0xA00},
+               {resident_800468AC, self, 300, 0, 0xA00},
+               {resident_800492B0, self, 500, 140, 0xA00}},
               only({{x, 16}, {y, 10}, {z, -1}}),
               0},
              {"at a drop", {ground, 511}, {}, {etc}, {}, 1},
              {"backward, resident_80045CAC answers",
               {facing_flag, 1},
-              {probe_80045CAC, 5},
-              {resident_8004766C, {probe_80045CAC, self, 100, 0, 0x200}},
+              {resident_80045CAC, 5},
+              {resident_8004766C, {resident_80045CAC, self, 100, 0, 0x200}},
               only({{x, -16}, {y, 6}, {z, 1}}),
               1},
              {"through the air to a bank",
               {{airborne, 1}, {vertical_speed, -0x180}},
-              {bank, 5},
-              {resident_8004766C, probe_80045CAC, bank},
+              {resident_800468AC, 5},
+              {resident_8004766C, resident_80045CAC, resident_800468AC},
               {y, -3},
               1},
          });

@@ -13,10 +13,11 @@ constexpr Place flags = self.u8(0), run_gate = self.u8(1), variant = self.u8(3),
                 step_byte = self.u8(0x78), choice = self.u8(0x7A), extents = self.s16(0x80);
 constexpr Place scratch_1F800207 = mem.u8(0x1F800207);
 
-constexpr Address resident_800519E0 = 0x800519E0, install = 0x80040CDC, start_sequence_table = 0x80040D68,
-                  step_table = 0x80041098, resident_8004190C = 0x8004190C, resident_8007778C = 0x8007778C,
-                  resident_80077E7C = 0x80077E7C, per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624,
-                  resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, resident_80041718 = 0x80041718,
-                  resident_80051B04 = 0x80051B04, resident_80077C40 = 0x80077C40, resident_80074590 = 0x80074590;
+constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
+                  resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
+                  resident_8007778C = 0x8007778C, resident_80077E7C = 0x80077E7C, resident_800518FC = 0x800518FC,
+                  resident_8007A624 = 0x8007A624, resident_80042354 = 0x80042354, resident_80042310 = 0x80042310,
+                  resident_80041718 = 0x80041718, resident_80051B04 = 0x80051B04, resident_80077C40 = 0x80077C40,
+                  resident_80074590 = 0x80074590;
 
 }  // namespace test::sequence_objects

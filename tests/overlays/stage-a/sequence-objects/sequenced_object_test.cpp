@@ -15,7 +15,7 @@ TEST(SequencedObject, SetsUpAtItsVariantAndRunsItsSubStates) {
              {stage, 9},
              {},
              {{resident_800519E0, self, 15, 11, 0x8014159C},
-              {install, self, 0x80148790, 0x800A3D90},
+              {resident_object_set_state_table, self, 0x80148790, 0x800A3D90},
               {resident_80041718, self, 11, 0}},
              only({{stage, 0},
                    {flags, 9},
@@ -36,26 +36,26 @@ TEST(SequencedObject, SetsUpAtItsVariantAndRunsItsSubStates) {
             {"start code",
              {scratch_1F800207, 39},
              {},
-             {etc, {start_sequence_table, self, 0x80145EF8}},
+             {etc, {resident_80040D68, self, 0x80145EF8}},
              {{state, 3}, {status, 1}, {flags, 2}}},
             {"sub-state 0",
              {{life, 1}, {trigger_byte, 3}},
              {},
-             {resident_8007778C, step_table, resident_8004190C, {0x8012CF20, self, with({trigger_byte, 3})}},
+             {resident_8007778C, resident_80041098, resident_8004190C, {0x8012CF20, self, with({trigger_byte, 3})}},
              only({trigger_byte, 0})},
-            {"sub-state 1", {{life, 1}, {state, 1}, {run_gate, 1}}, {}, {etc, 0x8012D000, per_object_call}},
+            {"sub-state 1", {{life, 1}, {state, 1}, {run_gate, 1}}, {}, {etc, 0x8012D000, resident_800518FC}},
             {"sub-state 2", {{life, 1}, {state, 2}}, {}, {etc, 0x8012D060}},
             {"sub-state 3", {{life, 1}, {state, 3}}, {}, {etc, 0x8012D144}},
             {.name = "reads the run gate before it clears the trigger",
              .given = {{life, 1}, {run_gate, 1}},
-             .accesses = {etc, 0x8012CF20, load(run_gate, 1), store(trigger_byte, 0), per_object_call}},
+             .accesses = {etc, 0x8012CF20, load(run_gate, 1), store(trigger_byte, 0), resident_800518FC}},
         });
 }
 
 TEST(SequencedObject, PassesTheTestChainOnlyForItsValues) {
-    constexpr Address test_chain = 0x8012D1EC, look_up = 0x8006FB0C;
+    constexpr Address test_chain = 0x8012D1EC, resident_8006FB0C = 0x8006FB0C;
     constexpr Place byte_80A = mem.u8(0x800BF80A), handled = mem.u32(0x800BF844), tested_value = self.s16(0x60);
-    const Calls trigger_calls{{resident_80042354, 1, 1}, {start_sequence_table, self, 0x800A3D90}};
+    const Calls trigger_calls{{resident_80042354, 1, 1}, {resident_80040D68, self, 0x800A3D90}};
     play({"stage-a",
           0x8012CF20,
           {self},
@@ -65,8 +65,8 @@ TEST(SequencedObject, PassesTheTestChainOnlyForItsValues) {
              {"trigger 3", {trigger_byte, 3}, {}, trigger_calls, only({{status, 1}, {state, 1}})},
              {"trigger 2",
               {},
-              {look_up, other},
-              {test_chain, {look_up, self, 90}, trigger_calls},
+              {resident_8006FB0C, other},
+              {test_chain, {resident_8006FB0C, self, 90}, trigger_calls},
               only({{status, 1},
                     {state, 1},
                     {stage, 2},
@@ -145,7 +145,7 @@ TEST(SequencedObject, SmallActionAndTestRoutines) {
 
 TEST(OrbitingCompanion, FollowsItsLinkedRecords) {
     constexpr Record part_7_record = record(3), part_4_record = record(4);
-    constexpr Address set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8;
+    constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8;
     const Values scene{{life, 1},
                        {self.u32(0x10), other},
                        {self.u32(0xC0), part},
@@ -158,11 +158,11 @@ TEST(OrbitingCompanion, FollowsItsLinkedRecords) {
     play(
         {"stage-a", 0x8012CCD4, {self}, scene, {{math::cos, 2048}, {math::sin, 1000}}},
         {
-            {"the set-up gate not ready", {life, 0}, {set_up_gate, 1}, {set_up_gate}, only()},
+            {"the set-up gate not ready", {life, 0}, {resident_80051B70, 1}, {resident_80051B70}, only()},
             {"set up and run",
              {{life, 0}, {other.u8(1), 1}},
              {},
-             {{set_up_gate, self, 27, 16}, {resident_800517F8, self}},
+             {{resident_80051B70, self, 27, 16}, {resident_800517F8, self}},
              only(
                  {{life, 1}, {run_gate, 1}, {part.s16(0), {-45, 0, 40}}, {heading, 1000}, {x, 50}, {y, -70}, {z, 60}})},
             {"orbiting",

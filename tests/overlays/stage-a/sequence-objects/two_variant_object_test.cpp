@@ -22,7 +22,7 @@ TEST(StageSequences, FollowTheTriggerSequenceAndBranchOnAProgressByte) {
                  {"stage sequence",
                   {ran_out, 255},
                   {},
-                  {{start_sequence_table, self, 77}},
+                  {{resident_80040D68, self, 77}},
                   only({{state, 2}, {step, 0}, {status, 1}})},
              });
     }
@@ -39,7 +39,7 @@ TEST(StageSequences, FollowTheTriggerSequenceAndBranchOnAProgressByte) {
 
 TEST(TwoVariantObject, SetsUpAtItsStages) {
     constexpr Address spawn_state_setting_object = 0x80124A48, set_up_variant_0 = 0x8012FDEC;
-    const Calls installs{{install, self, 0x80148E68, 0x800A3D40}};
+    const Calls installs{{resident_object_set_state_table, self, 0x80148E68, 0x800A3D40}};
     play({"stage-a",
           0x80130070,
           {self},
@@ -104,9 +104,9 @@ TEST(TwoVariantObject, RunsTheWorkerOfItsPhase) {
                  {"phase 0",
                   {},
                   {},
-                  {resident_8007778C, step_table, resident_8004190C, {0x8013036C, self}},
+                  {resident_8007778C, resident_80041098, resident_8004190C, {0x8013036C, self}},
                   only(after)},
-                 {"phase 1", {{state, 1}, {run_gate, 1}}, {}, {etc, 0x80130424, per_object_call}},
+                 {"phase 1", {{state, 1}, {run_gate, 1}}, {}, {etc, 0x80130424, resident_800518FC}},
                  {"phase 2", {state, 2}, {}, {etc, 0x80130484}},
              });
         play({"stage-a", driver ? 0x80130070 : 0x8013080C, {self}, {scene, {variant, 1}}},
@@ -114,11 +114,14 @@ TEST(TwoVariantObject, RunsTheWorkerOfItsPhase) {
                  {"phase 0",
                   {},
                   {},
-                  {resident_80077E7C, step_table, resident_8004190C, {0x801305AC, self}, per_object_call},
+                  {resident_80077E7C, resident_80041098, resident_8004190C, {0x801305AC, self}, resident_800518FC},
                   only({after, {run_gate, 1}})},
-                 {"phase 1", {state, 1}, {}, {etc, 0x80130644, per_object_call}},
-                 {"phase 2", {state, 2}, {}, {etc, 0x801306A4, per_object_call}},
-                 {"unknown phase", {state, 3}, {}, {resident_80077E7C, step_table, resident_8004190C, per_object_call}},
+                 {"phase 1", {state, 1}, {}, {etc, 0x80130644, resident_800518FC}},
+                 {"phase 2", {state, 2}, {}, {etc, 0x801306A4, resident_800518FC}},
+                 {"unknown phase",
+                  {state, 3},
+                  {},
+                  {resident_80077E7C, resident_80041098, resident_8004190C, resident_800518FC}},
              });
     }
 }
@@ -129,7 +132,7 @@ TEST(TwoVariantObject, Variant0PhaseWorkers) {
              {"trigger 3",
               {trigger_byte, 3},
               {},
-              {{resident_80042354, 1, 2}, {start_sequence_table, self, 0x801463C4}},
+              {{resident_80042354, 1, 2}, {resident_80040D68, self, 0x801463C4}},
               only({{status, 1}, {state, 1}})},
              {"zone 1", {scratch_1F800207, 1}, {}, {}, only()},
              {"zone left", {}, {}, {}, only({{flags, 2}, {step, 1}})},
@@ -155,15 +158,15 @@ TEST(TwoVariantObject, Variant1PhaseWorkers) {
     const Values no_companion{{companion, 0}, {mem.u8(0x5E), 1}}, scene{{companion, other}, {companion_trigger, 1}};
     play({"stage-a", 0x801305AC, {self}, scene},
          {
-             {"stage 0", {}, {}, {{start_sequence_table, self, 0x8014661C}}, only({{status, 1}, {state, 1}})},
-             {"stage 2", {stage, 2}, {}, {{start_sequence_table, self, 0x80146604}}},
+             {"stage 0", {}, {}, {{resident_80040D68, self, 0x8014661C}}, only({{status, 1}, {state, 1}})},
+             {"stage 2", {stage, 2}, {}, {{resident_80040D68, self, 0x80146604}}},
              {"not triggered", {{companion_trigger, 0}, {trigger_byte, 3}}, {}, {}, only()},
              {"no companion", no_companion, {}, {}, only()},
              {"stage 3", {stage, 3}, {}, {}, only()},
              {"stage 3, trigger 3",
               {{stage, 3}, {trigger_byte, 3}},
               {},
-              {{resident_80042354, 1, 2}, {start_sequence_table, self, 0x80146604}}},
+              {{resident_80042354, 1, 2}, {resident_80040D68, self, 0x80146604}}},
          });
     const Values freed{{state, 0}, {companion_trigger, 0}, {progress_809, 0}};
     play({"stage-a", 0x801306A4, {self}, {scene, {ran_out, 255}, {state, 2}, {progress_809, 1}}},

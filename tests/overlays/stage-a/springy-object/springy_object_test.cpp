@@ -8,8 +8,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), main_actor_record{0x800E7E80};
-constexpr Address set_up_gate = 0x80051B70, resident_80074590 = 0x80074590, resident_8007778C = 0x8007778C,
-                  per_object_call = 0x800518FC;
+constexpr Address resident_80051B70 = 0x80051B70, resident_80074590 = 0x80074590, resident_8007778C = 0x8007778C,
+                  resident_800518FC = 0x800518FC;
 constexpr Address rest = 0x8011C148, oscillate = 0x8011C4BC, held = 0x8011C974, hop = 0x8011CA98, sway = 0x8011C260;
 constexpr Place life = self.u8(4), state = self.u8(5), half = self.u8(6), contact = self.u8(0x29),
                 event_byte = self.u8(0x2B);
@@ -24,7 +24,7 @@ TEST(SpringyObject, RunsTheRoutinesOfItsState) {
              {"at rest",
               {self.u8(1), 1},
               {},
-              {resident_8007778C, {rest, self}, {hop, self}, {sway, self}, per_object_call},
+              {resident_8007778C, {rest, self}, {hop, self}, {sway, self}, resident_800518FC},
               {contact, 0}},
              {"oscillating", {state, 3}, {}, {resident_8007778C, oscillate, hop, sway}},
              {"held", {state, 4}, {}, {resident_8007778C, held, hop, sway}},
@@ -49,11 +49,16 @@ TEST(SpringyObject, IsSetUpOnTheGround) {
           {self},
           {fill(self, 0xC0, 0xEE), linked, {life, 0}, {mem.u16(0x1F8001A0), {0xF123, 0xF456}}}},
          {
-             {"the set-up gate not ready", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 103}}, only(), 4096},
+             {"the set-up gate not ready",
+              {},
+              {resident_80051B70, 1},
+              {{resident_80051B70, self, 12, 103}},
+              only(),
+              4096},
              {"on ground",
               {},
               {0x80048750, 1},
-              {set_up_gate, 0x8011CCAC, 0x80048750, per_object_call},
+              {resident_80051B70, 0x8011CCAC, 0x80048750, resident_800518FC},
               only({{self.u8(0), 1},
                     {life, 1},
                     {contact, 0},
@@ -66,12 +71,12 @@ TEST(SpringyObject, IsSetUpOnTheGround) {
                     {self.u16(0x76), {0, 0, 0}},
                     {self.u16(0xB8), {4096, 4096, 4096}},
                     {scale_x, {4096, 4096, 4096}}})},
-             {"in the air", {}, {}, {etc, per_object_call}, {self.u16(0x56), 0xEEEE}},
+             {"in the air", {}, {}, {etc, resident_800518FC}, {self.u16(0x56), 0xEEEE}},
          });
 }
 
 TEST(SpringyObject, EndsAndIsCounted) {
-    constexpr Address resident_80027144 = 0x80027144, event = 0x80040B48;
+    constexpr Address resident_80027144 = 0x80027144, resident_80040B48 = 0x80040B48;
     constexpr Place count = mem.u8(0x800BFA31);
     play({"stage-a", 0x8011C9C4, {self}, {linked, {part.u32(0x40), 77}, {count, 9}}},
          {
@@ -82,12 +87,17 @@ TEST(SpringyObject, EndsAndIsCounted) {
                {resident_80074590, 12, 0, 0},
                {resident_80027144, 77, self + 0x2C, 2560, 44},
                resident_80074590,
-               {event, 127},
+               {resident_80040B48, 127},
                {0x8004ED94, 110, 65}},
               only({{self.s16(0x32), -150}, {count, 10}, {mem.u8(0x800BF9CD), 2}, {life, 3}})},
              // The flags' base stays in a0 and the flags in v1.
-             {"the ninth", {count, 8}, {}, {etc, event}, {{count, 9}, {a0, 0x800BF870}, {v1, 2}}, 3},
-             {"refused", {}, {event, -1}, {etc, event}, only({{self.s16(0x32), -150}, {life, 3}, {a0, 0x800C0000}}), 3},
+             {"the ninth", {count, 8}, {}, {etc, resident_80040B48}, {{count, 9}, {a0, 0x800BF870}, {v1, 2}}, 3},
+             {"refused",
+              {},
+              {resident_80040B48, -1},
+              {etc, resident_80040B48},
+              only({{self.s16(0x32), -150}, {life, 3}, {a0, 0x800C0000}}),
+              3},
          });
 }
 
@@ -98,14 +108,14 @@ TEST(SpringyObject, ReadsInTheOrderOfItsSteps) {
     constexpr Place drawn_part = self.u32(0xC0);
     play({"stage-a", 0x8011C890, {self}, {linked, {life, 0}}},
          {{.name = "set up",
-           .accesses = {set_up_gate, load(drawn_part), store(self.u16(0x62), 1), store(scale_x, 4096), load(drawn_part),
-                        store(scale_y, 4096), etc, store(amplitude, 20), load(life, 0), load(drawn_part),
-                        store(self.u8(0), 1), etc, store(life, 1), load(scale_x), store(part.u16(0x3C), 4096),
-                        0x8011CCAC, etc}}});
+           .accesses = {resident_80051B70, load(drawn_part), store(self.u16(0x62), 1), store(scale_x, 4096),
+                        load(drawn_part), store(scale_y, 4096), etc, store(amplitude, 20), load(life, 0),
+                        load(drawn_part), store(self.u8(0), 1), etc, store(life, 1), load(scale_x),
+                        store(part.u16(0x3C), 4096), 0x8011CCAC, etc}}});
     play({"stage-a", 0x8011C890, {self}, {linked, {life, 0}}, {0x80048750, 1}},
          {{.name = "takes both angles before it stores either",
            .accesses = {etc, 0x80048750, load(mem.u16(0x1F8001A0)), load(mem.u16(0x1F8001A2)), store(self.u16(0x56)),
-                        store(self.u16(0x58)), per_object_call}}});
+                        store(self.u16(0x58)), resident_800518FC}}});
     play({"stage-a", 0x8011C9C4, {self}, {linked, {mem.u8(0x800BFA31), 3}}},
          {{.name = "ended",
            .accesses = {etc, resident_80074590, load(self.u16(0x32)), load(drawn_part), store(self.u16(0x32), -150),
@@ -149,7 +159,7 @@ TEST(SpringyObject, StageBsLinkedScaleActorRunsItsOwnRoutines) {
              {"at rest",
               {self.u8(1), 1},
               {},
-              {resident_8007778C, {0x8011C974, self}, hop, sway, per_object_call},
+              {resident_8007778C, {0x8011C974, self}, hop, sway, resident_800518FC},
               only({contact, 0})},
              {"oscillating", {state, 3}, {}, {resident_8007778C, 0x8011CCE8, hop, sway}, {contact, 0}},
              {"held", {state, 4}, {}, {resident_8007778C, 0x8011D230, hop, sway}},
@@ -158,16 +168,16 @@ TEST(SpringyObject, StageBsLinkedScaleActorRunsItsOwnRoutines) {
 }
 
 TEST(SpringyObject, StageBsLinkedScaleActorTakesTheGroundHeightAndItsOwnFlag) {
-    constexpr Address probe = 0x80048894, resident_80027144 = 0x80027144;
+    constexpr Address resident_80048894 = 0x80048894, resident_80027144 = 0x80027144;
     play({"stage-b-26", 0x8011D13C, {self}, {linked, {mem.u16(0x1F8001A0), {7, 0xF123, 9}}}},
          {
              {"over ground",
               {},
-              {probe, 1},
-              {{set_up_gate, self, 12, 34}, {0x8011D568, self}, {probe, self}, per_object_call},
+              {resident_80048894, 1},
+              {{resident_80051B70, self, 12, 34}, {0x8011D568, self}, {resident_80048894, self}, resident_800518FC},
               {{self.u8(0xB), 15}, {life, 1}, {self.u16(0x32), 9}, {self.u16(0x56), {7, 0x123}}}},
              {.name = "over nothing", .holds = {{life, 1}, {self.u16(0x32), 0}}},
-             {"the set-up gate not ready", {}, {set_up_gate, 1}, {set_up_gate}, only()},
+             {"the set-up gate not ready", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
              {.name = "ends",
               .calls = {{resident_80027144, any, any, 2560, 36}, etc},
               .holds = only({{self.s16(0x32), -150}, {mem.u8(0x800BFA31), 1}, {mem.u8(0x800BF9CC), 0x40}, {life, 3}}),

@@ -15,21 +15,25 @@ TEST(EightVariantObject, SetsUpAndDispatchesByVariant) {
     const Values ready = {{flags, 1}, {life, 1}};
     play({"stage-a", behaviour, {self}, {parts, {mem.u32(0x80109D68), {0x80123318, 0x80123398, 0x801233BC}}}},
          {
-             {"travel variant", {}, {}, {{set_up_gate, self, 12, 30}}, only({ready, {extents, {448, 896, 64, 576}}})},
+             {"travel variant",
+              {},
+              {},
+              {{resident_80051B70, self, 12, 30}},
+              only({ready, {extents, {448, 896, 64, 576}}})},
              {"travel variant, final arrangement",
               {mem.u8(0x800BF8DF), 255},
               {},
-              {{set_up_gate, self, 12, 89}},
+              {{resident_80051B70, self, 12, 89}},
               Values{{flags, 2}, {life, 1}, {state, 10}, {y, -3264}, {self.u8(0x0D), 4}, {part0.u8(0x3F), 236}}},
              {"turning variant",
               {{variant, 1}, {rotation, {7, 7, 7}}},
               {},
-              {{set_up_gate, self, 12, 38}},
+              {{resident_80051B70, self, 12, 38}},
               only({ready, {rotation, {0, 0, 0}}, {extents, {64, 128, 128, 128}}})},
              {"jump variant",
               {variant, 2},
               {},
-              {{set_up_gate, self, 12, 75}},
+              {{resident_80051B70, self, 12, 75}},
               only({ready, {flags, 2}, {extents, {32, 64, 128, 128}}})},
              {"no such variant", {variant, 8}, {}, {}, only(ready)},
              {"travel worker",
@@ -131,21 +135,27 @@ TEST(EightVariantObject, JumpsAndLands) {
 }
 
 TEST(FlagPacedTravel, RunsItsRangeTest) {
-    constexpr Address first = 0x80077870, resident_8007703C = 0x8007703C;
+    constexpr Address resident_80077870 = 0x80077870, resident_8007703C = 0x8007703C;
     constexpr Place ref_x = mem.s16(0x1F800160);
-    play(
-        {"stage-a", 0x80122CC0, {self}, {state, 10}},
-        {
-            {"near", {ref_x, 12000}, {}, {{first, self}, {resident_8007778C, self}, {resident_8007703C, self}}, only()},
-            {"x above 12000", {ref_x, 12001}, {}, {first, resident_8007778C}},
-            {"x below 9000", {ref_x, 8999}, {}, {first, resident_8007778C}},
-            {"+0x2A at 9", {self.u8(0x2A), 9}, {}, {first, resident_8007778C, resident_8007703C}},
-            {"resident_8007778C answers 1", {ref_x, 9000}, {resident_8007778C, 1}, {first, resident_8007778C}},
-        });
+    play({"stage-a", 0x80122CC0, {self}, {state, 10}},
+         {
+             {"near",
+              {ref_x, 12000},
+              {},
+              {{resident_80077870, self}, {resident_8007778C, self}, {resident_8007703C, self}},
+              only()},
+             {"x above 12000", {ref_x, 12001}, {}, {resident_80077870, resident_8007778C}},
+             {"x below 9000", {ref_x, 8999}, {}, {resident_80077870, resident_8007778C}},
+             {"+0x2A at 9", {self.u8(0x2A), 9}, {}, {resident_80077870, resident_8007778C, resident_8007703C}},
+             {"resident_8007778C answers 1",
+              {ref_x, 9000},
+              {resident_8007778C, 1},
+              {resident_80077870, resident_8007778C}},
+         });
 }
 
 TEST(FlagPacedTravel, MovesItAndItsChild) {
-    constexpr Address spawn_effect = 0x80031220, spawn = 0x8012963C;
+    constexpr Address resident_80031220 = 0x80031220, spawn = 0x8012963C;
     constexpr Place divisor = self.s16(0x60), child_y = child.s16(0x32);
     const Values linked = {{self.u32(0x10), child}, {divisor, 7}, {y, -3400}};
     const Calls first_call = {{resident_80074590, 3, -30, -40}}, second_call = {{resident_80074590, 136, 7, 0}};
@@ -158,10 +168,10 @@ TEST(FlagPacedTravel, MovesItAndItsChild) {
              {"waits", {flag_byte, 3}, {}, {}, only()},
              {"starts",
               {flag_byte, 4},
-              {spawn_effect, child},
-              {{spawn_effect, 2322, 0, -30}},
+              {resident_80031220, child},
+              {{resident_80031220, 2322, 0, -30}},
               only({{state, 1}, {child.u32(0x10), self}})},
-             {"no record comes back", {flag_byte, 4}, {}, {spawn_effect}, only({state, 1})},
+             {"no record comes back", {flag_byte, 4}, {}, {resident_80031220}, only({state, 1})},
              {"high", {{state, 1}, {y, -3525}, {tick, 8}}, {}, first_call, only({fine_y, -3525 * 65536 + 0x48000})},
              {"child",
               {{state, 1}, {y, -3524}},
@@ -194,7 +204,7 @@ TEST(FlagPacedTravel, MovesItAndItsChild) {
 }
 
 TEST(TimedStateTable, HoldsTheMainActorThenRunsItsTable) {
-    constexpr Address second_call = 0x800521F4;
+    constexpr Address resident_800521F4 = 0x800521F4;
     constexpr Place byte_47 = self.u8(0x47);
     const Values held = {{main_actor_record.s16(0x2E), 16129}, {main_actor_record.s16(0x36), 7743}};
     const Values started = {held, {state, 3}, {status, 2}, {byte_47, 0}};
@@ -217,16 +227,20 @@ TEST(TimedStateTable, HoldsTheMainActorThenRunsItsTable) {
              {"time is up",
               {{state, 2}, {byte_47, 1}},
               {},
-              {{install, self, 0, 0x801455C0}},
+              {{resident_object_set_state_table, self, 0, 0x801455C0}},
               only({started, {timer, -1}})},
-             {"main state 4", {{state, 2}, {timer, 9}, {main_actor_record.u8(4), 4}}, {}, {install}, only(started)},
-             {"byte +0x47 is 0", running, {}, {{step, self}}, only()},
+             {"main state 4",
+              {{state, 2}, {timer, 9}, {main_actor_record.u8(4), 4}},
+              {},
+              {resident_object_set_state_table},
+              only(started)},
+             {"byte +0x47 is 0", running, {}, {{resident_80041098, self}}, only()},
              {"copies to the table's end",
               {running, {byte_47, 5}, {status, 255}, {tick, 90}},
               {resident_rand, {16, 15, 7}},
-              {step,
+              {resident_80041098,
                {resident_80074590, 51, -40, 0},
-               {second_call, 0, 0, 193, 2},
+               {resident_800521F4, 0, 0, 193, 2},
                resident_rand,
                resident_rand,
                resident_rand},
@@ -234,7 +248,7 @@ TEST(TimedStateTable, HoldsTheMainActorThenRunsItsTable) {
              {"90 clears it",
               {running, {byte_47, 90}, {tick, 91}},
               {},
-              {step, second_call},
+              {resident_80041098, resident_800521F4},
               only({copied_halves(100, 0, 300), {byte_47, 0}})},
          });
 }

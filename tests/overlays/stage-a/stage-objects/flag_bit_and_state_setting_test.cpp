@@ -13,25 +13,25 @@ TEST(FlagBitObject, SetsUpByItsBit) {
     const Values index_2 = {{life, 1}, {self.u8(0x0D), 4}, {part0.u8(0x3F), 16}};
     play({"stage-a", 0x80122544, {self}, {parts, {part0.u32(0x40), 0x1234}}},
          {
-             {"set-up retried", {}, {set_up_gate, 1}, {set_up_gate}, only()},
+             {"set-up retried", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
              {"bit clear",
               {{variant, 1}, {bits, 0xFD}},
               {},
-              {{set_up_gate, self, 12, 62}},
+              {{resident_80051B70, self, 12, 62}},
               only({{flags, 1}, {life, 1}, {extents, {200, 400, 256, 256}}})},
-             {"bit set", {{variant, 1}, {bits, 2}}, {}, {{set_up_gate, self, 12, 63}}, only({life, {1, 1}})},
+             {"bit set", {{variant, 1}, {bits, 2}}, {}, {{resident_80051B70, self, 12, 63}}, only({life, {1, 1}})},
              {"index 2",
               {variant, 2},
               {},
-              {{set_up_gate, self, 12, 64}},
+              {{resident_80051B70, self, 12, 64}},
               only({index_2, {flags, 1}, {extents, {80, 160, 104, 104}}, {part0.u32(0x40), 0}})},
-             {"index 2, bit set", {{variant, 2}, {bits, 4}}, {}, {set_up_gate}, only(index_2)},
+             {"index 2, bit set", {{variant, 2}, {bits, 4}}, {}, {resident_80051B70}, only(index_2)},
              {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},
          });
 }
 
 TEST(FlagBitObject, FollowsItsParentAndStartsTheInteraction) {
-    constexpr Address interaction_test = 0x8005308C, heading_to = 0x800782B0;
+    constexpr Address resident_8005308C = 0x8005308C, resident_800782B0 = 0x800782B0;
     const Values following = {{life, 1},
                               {variant, 2},
                               {self.u32(0x10), other},
@@ -39,36 +39,39 @@ TEST(FlagBitObject, FollowsItsParentAndStartsTheInteraction) {
                               {trigger_byte_29, 1},
                               {main_actor_record.u8(0x29), 1},
                               {main_actor_record.s16(0x140), -5}};
-    play(
-        {"stage-a", 0x80122544, {self}, following, {{interaction_test, 1}, {heading_to, 0x1FFFE}, {turn_direction, 1}}},
-        {
-            {"interaction",
-             {},
-             {sequence, 1},
-             {{interaction_test, self},
-              {heading_to, main_actor_record + 0x2C, 100, 300},
-              {turn_direction, -2, -5, 0},
-              {0x80055284, main_actor_record},
-              {sequence, self, with({trigger_byte, 3})},
-              {resident_8007778C, self}},
-             only({{x, {100, 0, 93, 0, 300}}, {trigger_byte_29, 0}, {state, 1}, {main_actor_record.u8(0x147), 1}})},
-            {.name = "the heading's x before its z",
-             .answers = {sequence, 1},
-             .accesses = {etc, interaction_test, store(trigger_byte, 3), load(x), load(self.s16(0x36)), heading_to,
-                          etc}},
-            {"interaction test fails",
-             {},
-             {interaction_test, 0},
-             {interaction_test, {sequence, with({trigger_byte, 0})}, resident_8007778C}},
-            {"main actor +0x29 clear", {main_actor_record.u8(0x29), 0}, {}, {sequence, resident_8007778C}},
-            {"main actor +0x174 bit 4", {main_actor_record.u8(0x174), 4}, {}, {sequence, resident_8007778C}},
-            {"bit 0x200 of 0x800BF89E set", {mem.u16(0x800BF89E), 0x200}, {}, {sequence, resident_8007778C}},
-            {"code byte 15",
-             {{variant, 0}, {state, 1}, {mem.u8(0x1F800207), 15}},
-             {},
-             {resident_80077EBC, resident_800517F8},
-             only({{run_gate, 1}, {trigger_byte_29, 0}})},
-        });
+    play({"stage-a",
+          0x80122544,
+          {self},
+          following,
+          {{resident_8005308C, 1}, {resident_800782B0, 0x1FFFE}, {resident_turn_direction, 1}}},
+         {
+             {"interaction",
+              {},
+              {sequence, 1},
+              {{resident_8005308C, self},
+               {resident_800782B0, main_actor_record + 0x2C, 100, 300},
+               {resident_turn_direction, -2, -5, 0},
+               {0x80055284, main_actor_record},
+               {sequence, self, with({trigger_byte, 3})},
+               {resident_8007778C, self}},
+              only({{x, {100, 0, 93, 0, 300}}, {trigger_byte_29, 0}, {state, 1}, {main_actor_record.u8(0x147), 1}})},
+             {.name = "the heading's x before its z",
+              .answers = {sequence, 1},
+              .accesses = {etc, resident_8005308C, store(trigger_byte, 3), load(x), load(self.s16(0x36)),
+                           resident_800782B0, etc}},
+             {"interaction test fails",
+              {},
+              {resident_8005308C, 0},
+              {resident_8005308C, {sequence, with({trigger_byte, 0})}, resident_8007778C}},
+             {"main actor +0x29 clear", {main_actor_record.u8(0x29), 0}, {}, {sequence, resident_8007778C}},
+             {"main actor +0x174 bit 4", {main_actor_record.u8(0x174), 4}, {}, {sequence, resident_8007778C}},
+             {"bit 0x200 of 0x800BF89E set", {mem.u16(0x800BF89E), 0x200}, {}, {sequence, resident_8007778C}},
+             {"code byte 15",
+              {{variant, 0}, {state, 1}, {mem.u8(0x1F800207), 15}},
+              {},
+              {resident_80077EBC, resident_800517F8},
+              only({{run_gate, 1}, {trigger_byte_29, 0}})},
+         });
 }
 
 TEST(FlagBitObject, RunsItsSequence) {
@@ -150,8 +153,12 @@ TEST(StateSettingObject, SetsTheMainActorsStateAndWaits) {
     const Calls closing_calls = {{resident_80077EBC, self}, {0x80051C8C, self}};
     play({"stage-a", 0x8012485C, {self}},
          {
-             {"armed", {}, {}, {{set_up_gate, self, 12, 35}}, only({placed, {flags, 1}})},
-             {"finished at once", {progress, 255}, {}, {set_up_gate}, only({placed, {state, 2}, {rotation, -1024}})},
+             {"armed", {}, {}, {{resident_80051B70, self, 12, 35}}, only({placed, {flags, 1}})},
+             {"finished at once",
+              {progress, 255},
+              {},
+              {resident_80051B70},
+              only({placed, {state, 2}, {rotation, -1024}})},
              {"progress byte 0", {life, 1}, {}, {}, only({life, 3})},
              {"trigger byte 2", {inside, {trigger_byte, 2}}, {}, closing_calls, only({trigger_byte, 0})},
              {"triggered",
@@ -168,16 +175,16 @@ TEST(StateSettingObject, SetsTheMainActorsStateAndWaits) {
          {
              {"spawned",
               {},
-              {alloc, self},
-              {{alloc, other, 1, 4, 89}},
+              {resident_actor_alloc, self},
+              {{resident_actor_alloc, other, 1, 4, 89}},
               only({{self.u32(0x1C), 0x8012485C}, {triggered, 0}, {self.u8(0x28), 0x81}}),
               self},
              // The child's spawn flags are read before its first store.
              {.name = "reads its flags first",
-              .answers = {alloc, self},
-              .accesses = {alloc, load(self.u8(0x28), 1), store(self.u32(0x1C), 0x8012485C), store(triggered, 0),
-                           store(self.u8(0x28), 0x81)}},
-             {"no room", {}, {}, {alloc}, only(), 0},
+              .answers = {resident_actor_alloc, self},
+              .accesses = {resident_actor_alloc, load(self.u8(0x28), 1), store(self.u32(0x1C), 0x8012485C),
+                           store(triggered, 0), store(self.u8(0x28), 0x81)}},
+             {"no room", {}, {}, {resident_actor_alloc}, only(), 0},
          });
 }
 

@@ -14,10 +14,10 @@ TEST(BobAndDropFollower, FollowsItsParentBobsAndDrops) {
          {
              {"set-up",
               {variant, 2},
-              {set_up_gate, 1},
-              {{set_up_gate, self, 12, 18}},
+              {resident_80051B70, 1},
+              {{resident_80051B70, self, 12, 18}},
               only({{life, 1}, {extents, {83, 166, 0, 63}}})},
-             {"index 3", {variant, 3}, {}, {{set_up_gate, self, 12, 93}}},
+             {"index 3", {variant, 3}, {}, {{resident_80051B70, self, 12, 93}}},
              {"follows",
               {{life, 1}, {variant, 3}, {progress_A42, 8}, {tick, 1}},
               {math::sin, -4096},
@@ -48,10 +48,10 @@ TEST(BobAndDropFollower, FollowsItsParentBobsAndDrops) {
     play({"stage-a", 0x80122C70, {self}, {variant, 2}}, {
                                                             {"spawned",
                                                              {},
-                                                             {alloc, child},
-                                                             {{alloc, self, 1, 4, 83}},
+                                                             {resident_actor_alloc, child},
+                                                             {{resident_actor_alloc, self, 1, 4, 83}},
                                                              only({{child.u32(0x1C), 0x80122998}, {child.u8(3), 2}})},
-                                                            {"no room", {}, {}, {alloc}, only()},
+                                                            {"no room", {}, {}, {resident_actor_alloc}, only()},
                                                         });
 }
 
@@ -65,14 +65,14 @@ TEST(TwoPartSlider, SetsUpAndRuns) {
               {},
               {},
               {set_up,
-               {set_up_gate, self, 12, 97},
+               {resident_80051B70, self, 12, 97},
                {append, self, 0x80145658, 4, 12, 98},
                {append, self, 0x80145660, 4, 12, 99}},
               only(ready)},
              {"latched at set-up",
               {{progress_8DF, 255}, {flags_A3F, 0x88}},
               {},
-              {set_up, {set_up_gate, self, 12, 114}, etc},
+              {set_up, {resident_80051B70, self, 12, 114}, etc},
               only({ready, {state, 1}, {flags_A3F, 8}})},
              {"runs",
               {{life, 1}, {trigger_byte_29, 1}},
@@ -184,11 +184,11 @@ TEST(FlagSequenceTurningObject, WaitsForItsEventInRange) {
     const Values near = {{life, 1}, {run_gate, 1}, {x, 100}, {z, -50}, {mem.s16(0x1F800160), {400, 9, 350}}};
     play({"stage-a", 0x80124210, {self}},
          {
-             {"set-up", {}, {}, {{set_up_gate, self, 12, 68}}, only(ready)},
+             {"set-up", {}, {}, {{resident_80051B70, self, 12, 68}}, only(ready)},
              {"sequence over",
               {progress_A42, 0x80},
               {},
-              {set_up_gate},
+              {resident_80051B70},
               only({{life, 2}, {sub_state, 10}, {heading, 3072}})},
              {"resident test answers 0", {life, 1}, {}, {{resident_8007778C, self}}, only({flags, 3})},
              {"far", near, {math::isqrt, 1101}, {resident_8007778C, {math::isqrt, 250000}}, only({flags, 3})},

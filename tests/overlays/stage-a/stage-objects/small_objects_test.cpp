@@ -9,8 +9,8 @@ TEST(AppendPart, SeedsTheNextSlot) {
                           {other.s16(0), {1, 2, 3, 4, 5, 6, 7, 8}},
                           {part1.s16(0), {9, 9, 9, 9, 9, 9, 9}}};
     const Values linked = {{self.u32(0xC4), part1}, {self.u8(8), {2, 0}}, {part1.s16(0x38), {4096, 4096, 4096}}};
-    const Calls calls = {new_part, {resident_80051B04, part1, 12, 98}};
-    play({"stage-a", 0x801268D8, {self, other, 4, 12, 98}, owner, {new_part, part1}},
+    const Calls calls = {resident_8007AAE8, {resident_80051B04, part1, 12, 98}};
+    play({"stage-a", 0x801268D8, {self, other, 4, 12, 98}, owner, {resident_8007AAE8, part1}},
          {
              {"four values", {}, {}, calls, only({linked, {part1.s16(0), {2, 3, 4, 1, 0, 0, 0}}, {v1, 2}}), 0},
              {"too many",
@@ -40,8 +40,8 @@ TEST(FlagGatedObject, IsReleasedOnItsFlag) {
          {
              {"set-up",
               {},
-              {set_up_gate, 1},
-              {{set_up_gate, self, 12, 36}},
+              {resident_80051B70, 1},
+              {{resident_80051B70, self, 12, 36}},
               only({{flags, 1}, {life, 1}, {heading, 286}, {extents, {160, 320, 32, 64}}})},
              {"bit 0x20 clear",
               {{life, 1}, {mem.u8(0x800BFA3F), 0xDF}},
@@ -65,11 +65,11 @@ TEST(ProgressBitObject, SetsItsBitForTheValue22) {
     const auto offset_point = halves({any, 10, any, 21, any, 30});
     play({"stage-a", 0x80125B10, {self}},
          {
-             {"the set-up gate not ready", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 111}}, only()},
+             {"the set-up gate not ready", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 111}}, only()},
              {"set-up",
               flags_set,
               {},
-              {set_up_gate},
+              {resident_80051B70},
               only({flags_clear, {flags, 1}, {life, 1}, {heading, 3072}, {extents, {80, 160, 320, 320}}})},
              {"flags set",
               {flags_set, {life, 1}},
@@ -92,7 +92,7 @@ TEST(ProgressBitObject, SetsItsBitForTheValue22) {
               {{0x80040C00, 54},
                {resident_8006E1C0, 8, 0x800BF870},
                {resident_8006CBA8, offset_point},
-               {effect, 55, offset_point, -32},
+               {resident_8003116C, 55, offset_point, -32},
                {resident_80027144, 0x1234, offset_point, 1792, 8},
                {resident_80074590, 12, 0, 0},
                {resident_80027144, 0x1234, self + 0x2C, 1792, 8},
@@ -124,22 +124,22 @@ TEST(ChildObject, StandsAtItsParentsPoint) {
          {
              {"spawned",
               {child.s16(0x54), {9, 9, 9}},
-              {alloc, child},
-              {{alloc, self, 1, 4, 88}},
+              {resident_actor_alloc, child},
+              {{resident_actor_alloc, self, 1, 4, 88}},
               only({{child.u32(0x1C), 0x801246F0},
                     {child.u8(3), 2},
                     {child.u8(0x2A), 3},
                     {child.s16(0x2E), {6, 0, 4, 0, 7}},
                     {child.s16(0x54), {0, 5, 0}}}),
               1},
-             {"none allocated", {}, {}, {alloc}, only(), 0},
+             {"none allocated", {}, {}, {resident_actor_alloc}, only(), 0},
          });
     play({"stage-a", 0x801246F0, {self}},
          {
              {"set-up",
               {},
               {},
-              {{set_up_gate, self, 12, 104}},
+              {{resident_80051B70, self, 12, 104}},
               only({{flags, 1}, {life, 1}, {extents, {64, 128, 0, 64}}, {self.s16(0xBA), 2048}})},
              {"test answers 0", {life, 1}, {}, {{overlay_test, self}}},
              {"test answers nonzero", {life, 1}, {overlay_test, 1}, {overlay_test, {resident_80051844, self}}},

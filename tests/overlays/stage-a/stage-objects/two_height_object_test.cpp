@@ -9,38 +9,42 @@ constexpr Place progress = mem.u8(0x800BF928), progress_850 = mem.u32(0x800BF850
 
 const Values companion = {{other.u32(0x1C), 0x8013DDD4}, {other.s16(0x2E), {17500, 0, -5417, 0, 4160}}};
 const Values second_companion = {{child.u32(0x1C), 0x801280D0}, {child.u8(3), 17}};
-const Calls make_companion = {{alloc, 0, 1, 2, 206}}, make_second_companion = {{alloc, 0, 1, 3, 16}},
+const Calls make_companion = {{resident_actor_alloc, 0, 1, 2, 206}},
+            make_second_companion = {{resident_actor_alloc, 0, 1, 3, 16}},
             arrival_call = {{resident_80074590, 26, -8, 0}};
 
 TEST(TwoHeightObject, SetsUpByItsProgressByte) {
     const Values ready = {{flags, 1}, {life, 1}, {extents, {93, 186, 0, 64}}};
-    play(
-        {"stage-a", behaviour, {self}},
-        {
-            {"the set-up gate not ready", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 59}}, only()},
-            {"phase 0 set-up", {}, {alloc, other}, {set_up_gate, make_companion}, only({ready, companion, {y, -3936}})},
-            {"phase 1 set-up, no companion record",
-             {progress, 7},
-             {},
-             {set_up_gate, alloc},
-             only({ready, {state, 1}, {y, -3936}})},
-            {"ended set-up",
-             {progress, 255},
-             {alloc, {other, child}},
-             {set_up_gate, make_companion, make_second_companion},
-             only({ready, companion, second_companion, {state, 3}, {y, -3776}, {progress_850, 1}})},
-            {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},
-            {.name = "companion alone",
-             .answers = {alloc, other},
-             .calls = make_companion,
-             .holds = only(companion),
-             .start = 0x80122064},
-            {.name = "second companion alone",
-             .answers = {alloc, child},
-             .calls = make_second_companion,
-             .holds = only(second_companion),
-             .start = 0x801220BC},
-        });
+    play({"stage-a", behaviour, {self}},
+         {
+             {"the set-up gate not ready", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 59}}, only()},
+             {"phase 0 set-up",
+              {},
+              {resident_actor_alloc, other},
+              {resident_80051B70, make_companion},
+              only({ready, companion, {y, -3936}})},
+             {"phase 1 set-up, no companion record",
+              {progress, 7},
+              {},
+              {resident_80051B70, resident_actor_alloc},
+              only({ready, {state, 1}, {y, -3936}})},
+             {"ended set-up",
+              {progress, 255},
+              {resident_actor_alloc, {other, child}},
+              {resident_80051B70, make_companion, make_second_companion},
+              only({ready, companion, second_companion, {state, 3}, {y, -3776}, {progress_850, 1}})},
+             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}},
+             {.name = "companion alone",
+              .answers = {resident_actor_alloc, other},
+              .calls = make_companion,
+              .holds = only(companion),
+              .start = 0x80122064},
+             {.name = "second companion alone",
+              .answers = {resident_actor_alloc, child},
+              .calls = make_second_companion,
+              .holds = only(second_companion),
+              .start = 0x801220BC},
+         });
 }
 
 TEST(TwoHeightObject, RunsItsFirstSequence) {
@@ -65,14 +69,14 @@ TEST(TwoHeightObject, RunsItsFirstSequence) {
                  {"starts",
                   {sub_state, 1},
                   {},
-                  {{install, self, 0, 0x8014549C}},
+                  {{resident_object_set_state_table, self, 0, 0x8014549C}},
                   only({{sub_state, 2}, {status, 1}}),
                   0},
-                 {"runs", {sub_state, 2}, {step, 1}, {{step, self}}, only(), 0},
+                 {"runs", {sub_state, 2}, {resident_80041098, 1}, {{resident_80041098, self}}, only(), 0},
                  {"ends",
                   ended,
                   {},
-                  {step, resident_80042310},
+                  {resident_80041098, resident_80042310},
                   only({{sub_state, 0}, {state, start == behaviour}}),
                   start != behaviour},
              });
@@ -105,7 +109,7 @@ TEST(TwoHeightObject, TravelsBetweenItsTwoHeights) {
               only()},
              {"0x800BF80B 136",
               {{trigger_byte_29, 1}, {progress_80A, {1, 136}}},
-              {alloc, child},
+              {resident_actor_alloc, child},
               {{resident_80042354, 1, 2}, make_second_companion, resident_8007778C},
               Values{second_companion, {state, 2}}},
              {"second sequence", {state, 2}, {}, {{object_sequence, self}, resident_8007778C}, only()},

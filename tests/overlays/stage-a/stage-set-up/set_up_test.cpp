@@ -4,12 +4,13 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), child = record(1), list = record(2), main_actor{0x800E7E80};
-constexpr Address spawn = 0x80114CF8, palettes = 0x801152F0, resident_actor_alloc = 0x80072DDC, release = 0x8007ADD0;
+constexpr Address spawn = 0x80114CF8, palettes = 0x801152F0, resident_actor_alloc = 0x80072DDC,
+                  resident_8007ADD0 = 0x8007ADD0;
 constexpr Place life = self.u8(4), section = mem.u8(0x800BF871), grey = mem.u8(0x800BF873),
                 entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
 
 TEST(AreaClassCallback, GoesByTheAreaClass) {
-    constexpr Address registration = 0x80044BD4, resident_8007778C = 0x8007778C;
+    constexpr Address resident_80044BD4 = 0x80044BD4, resident_8007778C = 0x8007778C;
     constexpr Place last_code = mem.u8(0x800BFE60), status = mem.u8(0x1F80019C);
     const struct {
         int section, area_class, code;
@@ -24,7 +25,7 @@ TEST(AreaClassCallback, GoesByTheAreaClass) {
                 {"registers",
                  {},
                  {},
-                 {{registration, 0x80114CB8, c.code, 0, 3, with({status, 3})}},
+                 {{resident_80044BD4, 0x80114CB8, c.code, 0, 3, with({status, 3})}},
                  only({last_code, c.code})},
                 {"has it already", {last_code, c.code}, {}, {}, only()},
                 {.name = "resident_8007778C answers",
@@ -49,7 +50,7 @@ TEST(AreaClassCallback, GoesByTheAreaClass) {
 }
 
 TEST(StageController, SetsUpAndRunsTheStage) {
-    constexpr Address resident_8004D8D8 = 0x8004D8D8, due = 0x80026AD0;
+    constexpr Address resident_8004D8D8 = 0x8004D8D8, resident_80026AD0 = 0x80026AD0;
     const Calls rest{0x8012AADC, {0x800310F4, 0x901, 0}, {palettes, 0}, 0x8011B900},
         tending{{palettes, 1}, {0x80026A68, self}};
     const Values beyond_the_point{{life, 1}, {main_actor.u8(0x2A), 21}, {mem.s16(0x1F800160), {12605, 0, 6392}}};
@@ -69,16 +70,20 @@ TEST(StageController, SetsUpAndRunsTheStage) {
               {},
               {spawn, {resident_8004D8D8, 28, 0}, {spawn, self, 8}, rest},
               only({self.u8(3), {8, 1, 3}})},
-             {"a list is due", {{life, 1}, {self.u8(3), 4}}, {due, 1}, {due, {spawn, self, 4}, tending}, only()},
+             {"a list is due",
+              {{life, 1}, {self.u8(3), 4}},
+              {resident_80026AD0, 1},
+              {resident_80026AD0, {spawn, self, 4}, tending},
+              only()},
              {"moves the main actor back",
               beyond_the_point,
               {},
-              {due, tending},
+              {resident_80026AD0, tending},
               only({{main_actor.s16(0x2E), 12604}, {main_actor.s16(0x36), 6391}})},
              {"short of it", {beyond_the_point, {mem.s16(0x1F800164), 6391}}, {}, {etc}, only()},
              {"no longer", {beyond_the_point, {mem.u8(0x800BF8E2), 255}}, {}, {etc}, only()},
              {"idle", {life, 2}, {}, {}, only()},
-             {"released", {life, 3}, {}, {{release, self}}},
+             {"released", {life, 3}, {}, {{resident_8007ADD0, self}}},
          });
 }
 
@@ -206,10 +211,10 @@ TEST(SpawnList, EachTestFollowsTheProgressBytes) {
 
 TEST(Palettes, FollowTheirScripts) {
     constexpr Record timers{0x801485CC}, last{0x80142EA8 + 12 * 24}, stream_bytes = record(3);
-    constexpr Address upload = 0x80081218, bank = 0x80150000;
+    constexpr Address resident_80081218 = 0x80081218, bank = 0x80150000;
     const Values streams{
         fill(timers, 26, 2), {last.u32(0), {stream_bytes, bank, xy(640, 480)}}, {stream_bytes.u8(0), {3, 9, 255, 2}}};
-    const Calls uploaded{{upload, halves({640, 480, 16, 1}), bank + 96, bank}};
+    const Calls uploaded{{resident_80081218, halves({640, 480, 16, 1}), bank + 96, bank}};
     const Values stepped{{timers.u8(24), 9}, {last.u32(0), stream_bytes + 2}};
     play({"stage-a", palettes, {1}, streams}, {
                                                   {"restart", {{a0, 0}, {grey, 1}}, {}, {}, only(fill(timers, 25, 0))},
@@ -229,8 +234,9 @@ TEST(Palettes, FollowTheirScripts) {
 
 TEST(PositionalEmitters, StartAndFollowTheDistance) {
     constexpr Record emitters{0x80142FD4};
-    constexpr Address start = 0x80074590, end_handle = 0x80074AF0, distance = 0x80078240, flat_distance = 0x800781E0,
-                      pair = 0x80074A60, resident_8007496C = 0x8007496C, keep = 0x80074A38, total = 0x80075D24;
+    constexpr Address resident_80074590 = 0x80074590, resident_80074AF0 = 0x80074AF0, resident_80078240 = 0x80078240,
+                      resident_800781E0 = 0x800781E0, resident_80074A60 = 0x80074A60, resident_8007496C = 0x8007496C,
+                      resident_80074A38 = 0x80074A38, resident_80075D24 = 0x80075D24;
     Values given{{life, 1}, {main_actor.u8(0x2A), 5}, {mem.s16(0x1F800160), {1, 2, 3}}};
     for (int i = 0; i < 5; ++i) given += Values{emitters.u8(24 * i + 14), 2};
     const auto near = [&](int i) {
@@ -240,68 +246,73 @@ TEST(PositionalEmitters, StartAndFollowTheDistance) {
                       {emitter.u32(16), 77},
                       {emitter.u8(20), {5, 5}}};
     };
-    const Calls zero_pair{{resident_8007496C, 77, 0, 0}, keep, {total, 8191}};
-    play(
-        {"stage-a",
-         0x801155D4,
-         {self},
-         given,
-         {{distance, 80}, {math::atan2, 300}, {pair, 0x40012001}, {resident_8007496C, 1}}},
-        {
-            {"starts",
-             {{life, 0},
-              {emitters.u32(24 + 16), 9},
-              {mem.u32(0x8010980C), {0x801158B0, 0x801158B8, 0x801158C0, 0x801158C8, 0x801158D0}}},
-             {start, 6},
-             {{0x800752B4, 6},
-              {start, 130, 0, -127},
-              {end_handle, 9},
-              {start, 129},
-              {start, 129},
-              {start, 130},
-              {start, 128},
-              {total, 8191}},
-             {{life, 1}, {emitters.u8(96 + 14), 1}, {emitters.u32(96 + 16), 6}}},
-            {"in range",
-             near(0),
-             {},
-             {{distance, 10, 20, -36},
-              {math::atan2, -36, 10},
-              {pair, 80, 300},
-              {resident_8007496C, 77, 0x4001, 0x2001},
-              {keep, 77},
-              {total, 8151}},
-             only()},
-            {"gate byte 1",
-             {near(0), {mem.u8(0x1F800137), 1}},
-             {},
-             {etc, {resident_8007496C, 77, 0x2000, 0x1000}, etc}},
-            {"at the top level",
-             {near(3), {emitters.s16(72 + 10), {200, 32767}}},
-             {},
-             {{flat_distance, 10, -36}, math::atan2, {pair, 127}, etc, {total, 63}}},
-            {"total used up",
-             {near(0), near(1), near(2), near(3), {emitters.s16(12), 32767}, {emitters.s16(36), 32767}},
-             {},
-             {etc, {total, 0}}},
-            {"level below 0", near(0), {distance, 480}, {distance, {resident_8007496C, 77, 0, 0}, keep, {total, 8201}}},
-            {"out of range", near(0), {distance, 1000}, {distance, zero_pair}},
-            {"outside its band", {near(0), {main_actor.u8(0x2A), 6}}, {}, zero_pair},
-            {"entry flag set", {near(0), {entry_flag, 1}}, {}, zero_pair},
-            {"grey", {near(0), {grey, 1}}, {}, zero_pair},
-            {"word 0x800BF850 clear", near(4), {}, {etc, pair, {resident_8007496C, 77, 0, 0}, keep, {total, 8151}}},
-            {"word 0x800BF850 set",
-             {near(4), {mem.u32(0x800BF850), 0x100}},
-             {},
-             {etc, {resident_8007496C, 77, 0x4001}, etc}},
-            {"handle lost",
-             near(0),
-             {resident_8007496C, 0},
-             {etc, resident_8007496C, total},
-             only({emitters.u8(14), 0})},
-            {"ends", {life, 2}, {}, {{release, self}}},
-            {"idle", {life, 4}, {}, {}},
-        });
+    const Calls zero_pair{{resident_8007496C, 77, 0, 0}, resident_80074A38, {resident_80075D24, 8191}};
+    play({"stage-a",
+          0x801155D4,
+          {self},
+          given,
+          {{resident_80078240, 80}, {math::atan2, 300}, {resident_80074A60, 0x40012001}, {resident_8007496C, 1}}},
+         {
+             {"starts",
+              {{life, 0},
+               {emitters.u32(24 + 16), 9},
+               {mem.u32(0x8010980C), {0x801158B0, 0x801158B8, 0x801158C0, 0x801158C8, 0x801158D0}}},
+              {resident_80074590, 6},
+              {{0x800752B4, 6},
+               {resident_80074590, 130, 0, -127},
+               {resident_80074AF0, 9},
+               {resident_80074590, 129},
+               {resident_80074590, 129},
+               {resident_80074590, 130},
+               {resident_80074590, 128},
+               {resident_80075D24, 8191}},
+              {{life, 1}, {emitters.u8(96 + 14), 1}, {emitters.u32(96 + 16), 6}}},
+             {"in range",
+              near(0),
+              {},
+              {{resident_80078240, 10, 20, -36},
+               {math::atan2, -36, 10},
+               {resident_80074A60, 80, 300},
+               {resident_8007496C, 77, 0x4001, 0x2001},
+               {resident_80074A38, 77},
+               {resident_80075D24, 8151}},
+              only()},
+             {"gate byte 1",
+              {near(0), {mem.u8(0x1F800137), 1}},
+              {},
+              {etc, {resident_8007496C, 77, 0x2000, 0x1000}, etc}},
+             {"at the top level",
+              {near(3), {emitters.s16(72 + 10), {200, 32767}}},
+              {},
+              {{resident_800781E0, 10, -36}, math::atan2, {resident_80074A60, 127}, etc, {resident_80075D24, 63}}},
+             {"total used up",
+              {near(0), near(1), near(2), near(3), {emitters.s16(12), 32767}, {emitters.s16(36), 32767}},
+              {},
+              {etc, {resident_80075D24, 0}}},
+             {"level below 0",
+              near(0),
+              {resident_80078240, 480},
+              {resident_80078240, {resident_8007496C, 77, 0, 0}, resident_80074A38, {resident_80075D24, 8201}}},
+             {"out of range", near(0), {resident_80078240, 1000}, {resident_80078240, zero_pair}},
+             {"outside its band", {near(0), {main_actor.u8(0x2A), 6}}, {}, zero_pair},
+             {"entry flag set", {near(0), {entry_flag, 1}}, {}, zero_pair},
+             {"grey", {near(0), {grey, 1}}, {}, zero_pair},
+             {"word 0x800BF850 clear",
+              near(4),
+              {},
+              {etc, resident_80074A60, {resident_8007496C, 77, 0, 0}, resident_80074A38, {resident_80075D24, 8151}}},
+             {"word 0x800BF850 set",
+              {near(4), {mem.u32(0x800BF850), 0x100}},
+              {},
+              {etc, {resident_8007496C, 77, 0x4001}, etc}},
+             {"handle lost",
+              near(0),
+              {resident_8007496C, 0},
+              {etc, resident_8007496C, resident_80075D24},
+              only({emitters.u8(14), 0})},
+             {"ends", {life, 2}, {}, {{resident_8007ADD0, self}}},
+             {"idle", {life, 4}, {}, {}},
+         });
 }
 
 TEST(ProgressWatch, StepsByTheEntryAndTheProgressWord) {
@@ -321,7 +332,7 @@ TEST(ProgressWatch, StepsByTheEntryAndTheProgressWord) {
              {"0x800BF80F not 0", {{step, 2}, {entry_flag, 0}, {change, 1}}, {}, {}, only()},
              {"entry flag and 0x800BF80F 0", {{step, 2}, {entry_flag, 0}}, {}, {}, only({{step, 0}, {gate, 0}})},
              {"0x800BF922 done", {mem.u8(0x800BF922), 255}, {}, {}, only({life, 3})},
-             {"released", {life, 3}, {}, {{release, self}}},
+             {"released", {life, 3}, {}, {{resident_8007ADD0, self}}},
          });
 }
 

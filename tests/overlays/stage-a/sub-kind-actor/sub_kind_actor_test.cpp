@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1), child = record(2);
 constexpr Address behaviour = 0x80115D10, flight = 0x80115BE0;
-constexpr Address set_up_gate = 0x80051B70, resident_80077B38 = 0x80077B38, resident_8004B354 = 0x8004B354,
+constexpr Address resident_80051B70 = 0x80051B70, resident_80077B38 = 0x80077B38, resident_8004B354 = 0x8004B354,
                   resident_8004B374 = 0x8004B374, resident_8007778C = 0x8007778C, resident_8004D4C4 = 0x8004D4C4,
                   resident_8004B0D8 = 0x8004B0D8, resident_8004A3D4 = 0x8004A3D4, resident_80040B48 = 0x80040B48;
 constexpr Place flags = self.u8(0), variant = self.u8(3), life = self.u8(4), flying = self.u8(5), y = self.s16(0x32),
@@ -32,10 +32,10 @@ TEST(SubKindActor, SetUp) {
                   {"not flying",
                    {},
                    {},
-                   {{set_up_gate, self, 23, 5}, {resident_8004B354, self, 1}},
+                   {{resident_80051B70, self, 23, 5}, {resident_8004B354, self, 1}},
                    only({set_up, {flags, 1}})},
-                  {"flying", {flying, 1}, {}, {set_up_gate, resident_8004B354}, only(set_up)},
-                  {"the set-up gate not ready", {}, {set_up_gate, 1}, {set_up_gate}, only({life, 1})},
+                  {"flying", {flying, 1}, {}, {resident_80051B70, resident_8004B354}, only(set_up)},
+                  {"the set-up gate not ready", {}, {resident_80051B70, 1}, {resident_80051B70}, only({life, 1})},
               });
     const auto options = [](int v) { return Values{{self.u8(0x47), v}, {self.s16(0x5A), {v, v}}, {self.u8(0x0D), v}}; };
     const struct {

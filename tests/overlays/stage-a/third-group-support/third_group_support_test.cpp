@@ -130,7 +130,7 @@ TEST(ThirdGroupMovement, ReadsItsSpeedFirstAndTheQueryHeadingOnce) {
 }
 
 TEST(ThirdGroupMovement, TrailEffectAndCuesAtParts) {
-    constexpr Address effect = 0x8003116C, spawn_effect_record = 0x8011BD98;
+    constexpr Address resident_8003116C = 0x8003116C, spawn_effect_record = 0x8011BD98;
     constexpr Place tick = mem.u16(0x1F80017C);
     const Values placed_with_parts = {placed,
                                       {run_gate, 1},
@@ -143,14 +143,14 @@ TEST(ThirdGroupMovement, TrailEffectAndCuesAtParts) {
           0x801379BC,
           {self},
           {placed_with_parts, {tick, 8}},
-          {{effect, other}, {math::cos, 4096}, {math::sin, 1}}},
+          {{resident_8003116C, other}, {math::cos, 4096}, {math::sin, 1}}},
          {
              {"trail effect",
               {other.s16(0x2C), {5, 5, 5}},
               {},
-              {{effect, 2319, self + 0x2C, -10}, math::cos, math::sin},
+              {{resident_8003116C, 2319, self + 0x2C, -10}, math::cos, math::sin},
               only({{other.s16(0x2C), {125, 44, 4}}, {other.s32(0x54), -7}})},
-             {"no room", {}, {effect, 0}, {effect}, only()},
+             {"no room", {}, {resident_8003116C, 0}, {resident_8003116C}, only()},
              {"between", {tick, 12}, {}, {}},
              {"parent's +1 clear", {run_gate, 0}, {}, {}},
          });
@@ -262,7 +262,7 @@ const Values parted = {{parent, 0}, {other.u32(0x10), 0}, {other.u8(0x5E), 1}, {
 const Calls closing_calls = {{resident_80077E7C, self}, {resident_800517F8, self}};
 
 TEST(AttachedObject, IsSpawnedAndRidesOnItsParent) {
-    constexpr Address set_up_gate = 0x80051B70;
+    constexpr Address resident_80051B70 = 0x80051B70;
     play({"stage-a", 0x80138398, {self}, {variant, 2}},
          {
              {"no room", {}, {}, {{resident_actor_alloc, self, 1, 2, 95}}, only(), 0},
@@ -277,11 +277,11 @@ TEST(AttachedObject, IsSpawnedAndRidesOnItsParent) {
     const Values passed_on = {followed, {other.u8(0x47), 1}, {other.u8(0x2B), 5}};
     play({"stage-a", attached_object, {self}, on_parent},
          {
-             {"no model", {}, {set_up_gate, 1}, {set_up_gate}, only({life, 1})},
+             {"no model", {}, {resident_80051B70, 1}, {resident_80051B70}, only({life, 1})},
              {"set up",
               {mem.u32(0x800ECFB8), 24},
               {},
-              {{set_up_gate, self, 23, 18}, closing_calls},
+              {{resident_80051B70, self, 23, 18}, closing_calls},
               only({followed,
                     {self.u8(0), {1, 1}},
                     {life, 1},
@@ -328,7 +328,7 @@ TEST(AttachedObject, HandsItsParentOver) {
 }
 
 TEST(AttachedObject, IsLaunchedAndFlies) {
-    constexpr Address contact_test = 0x800495DC;
+    constexpr Address resident_800495DC = 0x800495DC;
     constexpr Place motion = self.s16(0x48), fall = self.s16(0x4A);
     const Values launched = {{sub_state, 1}, {timer, 20}, {speed, 4096}};
     const Values flying = {launched, {motion, {1, 2, 3}}};
@@ -358,17 +358,17 @@ TEST(AttachedObject, IsLaunchedAndFlies) {
              {"vertical speed held at 4096",
               {flying, {timer, 0}, {fall, 4090}},
               {},
-              {etc, {contact_test, self, 90, 90}},
+              {etc, {resident_800495DC, self, 90, 90}},
               {{fall, 4096}, {life, 2}}},
              {"the flight ends",
               {flying, {timer, 0}, {run_gate, 1}},
-              {contact_test, 1},
+              {resident_800495DC, 1},
               {etc, {resident_80074590, 27, 0, 0}, {resident_800315D4, self + 0x2C}},
               {life, 3}},
              {"the flight ends, +1 clear",
               {flying, {timer, 0}},
-              {contact_test, 1},
-              {etc, contact_test},
+              {resident_800495DC, 1},
+              {etc, resident_800495DC},
               {{life, 3}, {fall, 2}}},
          });
 }

@@ -4,7 +4,7 @@ namespace test::third_group {
 namespace {
 
 constexpr Address driver = 0x801356F8, range_gate = 0x80137920, resident_80076D68 = 0x80076D68,
-                  per_object_call = 0x800518FC, resident_8004766C = 0x8004766C, resident_80077C40 = 0x80077C40,
+                  resident_800518FC = 0x800518FC, resident_8004766C = 0x8004766C, resident_80077C40 = 0x80077C40,
                   recoil = 0x80136DE0, launch = 0x80136F5C, spawn_copy = 0x801371CC, spawn_sub_kind_actor = 0x8011629C,
                   resident_80077E20 = 0x80077E20;
 constexpr Place marks = self.u8(0x1B), value_74 = self.s16(0x74), launch_spawn_made = mem.u8(0x800BFA33),
@@ -92,7 +92,7 @@ TEST(ThirdGroupObject, RunsTheHandlerOfItsState) {
              {"proximity trigger",
               {{run_gate, 1}, {zone_byte, 10}},
               {resident_80076D68, 1},
-              {range_gate, resident_80076D68, state_1_handler, per_object_call, {place, self}},
+              {range_gate, resident_80076D68, state_1_handler, resident_800518FC, {place, self}},
               only({{ended, 1}, {flag_47, 0}})},
              {"roams", {state, 1}, {}, {range_gate, resident_80076D68, 0x80135EE8}},
              {"first sequencer", {state, 2}, {}, {range_gate, resident_80076D68, 0x801364F8}},
@@ -122,13 +122,13 @@ TEST(ThirdGroupObject, RunsItsSecondModeActions) {
     constexpr Address resident_80080750 = 0x80080750;
     const Scene scene = {"stage-a", driver, {self}, {parts, {life, 2}, {run_gate, 1}, {main_part.u32(0x40), 7}}};
     for (const int action : {0, 4, 5, 6})
-        play(scene, {{"recoil", {state, action}, {}, {range_gate, resident_80076D68, recoil, per_object_call}}});
+        play(scene, {{"recoil", {state, action}, {}, {range_gate, resident_80076D68, recoil, resident_800518FC}}});
     for (const int action : {2, 7, 8})
-        play(scene, {{"launch", {state, action}, {}, {range_gate, launch, per_object_call}, only()}});
-    for (const int action : {3, 10, 12}) play(scene, {{"nothing", {state, action}, {}, {per_object_call}}});
+        play(scene, {{"launch", {state, action}, {}, {range_gate, launch, resident_800518FC}, only()}});
+    for (const int action : {3, 10, 12}) play(scene, {{"nothing", {state, action}, {}, {resident_800518FC}}});
     play(scene,
          {
-             {"return after a seize", {state, 1}, {}, {range_gate, resident_80076D68, 0x80137780, per_object_call}},
+             {"return after a seize", {state, 1}, {}, {range_gate, resident_80076D68, 0x80137780, resident_800518FC}},
              {"resident_80080750 answers nonzero",
               {state, 11},
               {resident_80080750, 1},
@@ -137,7 +137,7 @@ TEST(ThirdGroupObject, RunsItsSecondModeActions) {
              {"resident_80080750 answers 0",
               {state, 11},
               {},
-              {resident_80080750, range_gate, launch, per_object_call},
+              {resident_80080750, range_gate, launch, resident_800518FC},
               only({state, 2})},
              {"spawns the sub-kind actor",
               {state, 9},
@@ -149,17 +149,17 @@ TEST(ThirdGroupObject, RunsItsSecondModeActions) {
              {"the successor counts down",
               {{state, 255}, {timer, 1}},
               {},
-              {range_gate, per_object_call},
+              {range_gate, resident_800518FC},
               only({{timer, 0}, {stage, 1}})},
              {"descends",
               {state, {255, 1}},
               {resident_80076D68, 2},
-              {range_gate, resident_80076D68, per_object_call},
+              {range_gate, resident_80076D68, resident_800518FC},
               only({y, 10})},
              {"its animation ends",
               {state, {255, 1}},
               {resident_80076D68, 1},
-              {range_gate, resident_80076D68, {start_by_kind, self, 6, 0}, per_object_call},
+              {range_gate, resident_80076D68, {start_by_kind, self, 6, 0}, resident_800518FC},
               {life, 3}},
          });
 }
@@ -196,7 +196,7 @@ TEST(ThirdGroupObject, RecoilsAndRecovers) {
 }
 
 TEST(ThirdGroupObject, ClearsTheWords40OfItsLinksWhenLaunched) {
-    constexpr Address contact_test = 0x800495DC;
+    constexpr Address resident_800495DC = 0x800495DC;
     constexpr Place motion = self.s16(0x48);
     constexpr Record first = record(5), last = record(6);
     const Values linked_models = {
@@ -227,12 +227,12 @@ TEST(ThirdGroupObject, ClearsTheWords40OfItsLinksWhenLaunched) {
             {"moves",
              flying,
              {},
-             {{resident_8004766C, self, -0x20000, 0x30000}, {contact_test, self, 90, 90}},
+             {{resident_8004766C, self, -0x20000, 0x30000}, {resident_800495DC, self, 90, 90}},
              only({{x, 1}, {y, -2}, {z, 3}, {self.s16(0x58), 384}, {self.s16(0x4A), 16}})},
             {"resident_800495DC answers",
              flying,
-             {contact_test, 1},
-             {resident_8004766C, contact_test, {start_by_kind, self, 0, 0}},
+             {resident_800495DC, 1},
+             {resident_8004766C, resident_800495DC, {start_by_kind, self, 0, 0}},
              {life, 3}},
         });
 }

@@ -242,7 +242,7 @@ TEST(ThirdGroupHandlers, Seize) {
 }
 
 TEST(ThirdGroupHandlers, PlaceTheHeldMainActor) {
-    constexpr Address rotate = 0x800844C0;
+    constexpr Address resident_800844C0 = 0x800844C0;
     constexpr Place angle_58 = main_actor_record.u16(0x58), side = main_actor_record.u8(0x147);
     const auto main_actor_at = [](int at_x, int at_y, int at_z) -> Values {
         return {{main_actor_record.s16(0x2E), at_x},
@@ -254,26 +254,26 @@ TEST(ThirdGroupHandlers, PlaceTheHeldMainActor) {
           0x8013698C,
           {self},
           {parts, {hold_phase, 4}, {main_part.s32(0x2C), {990, 1980, 2970}}, {x, 1030}, {y, 2100}, {z, 3040}},
-          {rotate, sets({behind(a2).s16(0), {10, 20, 30}})}},
+          {resident_800844C0, sets({behind(a2).s16(0), {10, 20, 30}})}},
          {
              {"nothing held", {hold_phase, 3}, {}, {}, only()},
              {"on the object's side",
               main_actor_at(1500, 0, 0),
               {},
-              {{rotate, main_part + 0x18, halves({100, 0, 0})}},
+              {{resident_800844C0, main_part + 0x18, halves({100, 0, 0})}},
               only(snapped)},
-             {"within 50 of the grip point", main_actor_at(950, 0, 0), {}, {rotate}, only(snapped)},
-             {"far off toward larger x", {main_actor_at(1500, 0, 0), {x, 900}}, {}, {rotate}, only(snapped)},
+             {"within 50 of the grip point", main_actor_at(950, 0, 0), {}, {resident_800844C0}, only(snapped)},
+             {"far off toward larger x", {main_actor_at(1500, 0, 0), {x, 900}}, {}, {resident_800844C0}, only(snapped)},
              {"just out of reach", main_actor_at(949, 2000, 3000), {}, {etc}, only(main_actor_at(979, 2000, 3000))},
              {"pulled",
               main_actor_at(940, 2030, 2980),
               {},
-              {rotate, {math::isqrt, 4900}},
+              {resident_800844C0, {math::isqrt, 4900}},
               only(main_actor_at(965, 2018, 2988))},
              {"held",
               {hold_phase, 5},
               {math::atan2, -100},
-              {rotate, {math::isqrt, 2500}, {math::atan2, -100, 50}},
+              {resident_800844C0, {math::isqrt, 2500}, {math::atan2, -100, 50}},
               only({at_grip, {angle_58, 3996}})},
              {"mirrored by the object", {{hold_phase, 5}, {side, 1}}, {math::atan2, 0}, {etc}, {angle_58, 4096}},
              {"by the main actor", {{hold_phase, 5}, {reversed, 1}}, {math::atan2, 100}, {etc}, {angle_58, 3996}},

@@ -30,10 +30,10 @@ const Values beside_main_actor = {{x, 32000},
                                   {main_actor_record.s16(0x2E), -32000},
                                   {main_actor_record.s16(0x36), 40},
                                   {self.s16(0x60), -7}};
-const Calls facing = {{math::atan2, -60, -1536}, {turn_direction, -2, -7, 0}};
+const Calls facing = {{math::atan2, -60, -1536}, {resident_turn_direction, -2, -7, 0}};
 
 TEST(ThreePartObject, WaitsForTheMainActorAndRunsItsSequences) {
-    constexpr Address colour_stream = 0x8012579C, length = 0x80078240;
+    constexpr Address colour_stream = 0x8012579C, resident_80078240 = 0x80078240;
     const Values waiting = {{state, 3}, {sequence, 9}, {x, {1, 0, 2, 0, 3}}, {mem.s16(0x1F800160), {11, 22, -33}}};
     play({"stage-a", 0x801258BC, {self}},
          {
@@ -55,11 +55,11 @@ TEST(ThreePartObject, WaitsForTheMainActorAndRunsItsSequences) {
              {"0x800BF8F5 not 255", {state, 2}, {}, {}, only()},
              {"gate set", {{state, 2}, {mem.u8(0x800BF8F5), 255}, {gate, 1}}, {}, {}, only()},
              {"0x800BF8F5 255", {{state, 2}, {mem.u8(0x800BF8F5), 255}}, {}, {}, only({state, 3})},
-             {"far", waiting, {length, 1001}, {{length, 10, 20, -36}}, only()},
-             {"near", waiting, {length, 1000}, {length}, only({{life, {1, 0}}, {sequence, 0}})},
-             {"0x1F80027A set", {waiting, {mem.u8(0x1F80027A), 1}}, {}, {length}, only()},
-             {"main actor byte +0 is 6", {waiting, {main_actor_record.u8(0), 6}}, {}, {length}, only()},
-             {"bit 0x80 of 0x800BF80D", {waiting, {mem.u8(0x800BF80D), 0x80}}, {}, {length}, only()},
+             {"far", waiting, {resident_80078240, 1001}, {{resident_80078240, 10, 20, -36}}, only()},
+             {"near", waiting, {resident_80078240, 1000}, {resident_80078240}, only({{life, {1, 0}}, {sequence, 0}})},
+             {"0x1F80027A set", {waiting, {mem.u8(0x1F80027A), 1}}, {}, {resident_80078240}, only()},
+             {"main actor byte +0 is 6", {waiting, {main_actor_record.u8(0), 6}}, {}, {resident_80078240}, only()},
+             {"bit 0x80 of 0x800BF80D", {waiting, {mem.u8(0x800BF80D), 0x80}}, {}, {resident_80078240}, only()},
              {"swing",
               {{life, 1}, {trigger_byte_29, 1}},
               {resident_8007778C, 1},
@@ -110,15 +110,15 @@ TEST(ThreePartObject, BuildsItsParts) {
                               {self.s16(0x7C), 1024},
                               {mem.s16(0x1F8001A0), {300, 20}},
                               {part2.s16(8), {9, 9, 9}}};
-        play({copy.modules, copy.at(0x80124C14), {self, other}, seeds, {new_part, {part0, part1, part2}}},
+        play({copy.modules, copy.at(0x80124C14), {self, other}, seeds, {resident_8007AAE8, {part0, part1, part2}}},
              {{"three",
                {},
                {},
-               {new_part,
+               {resident_8007AAE8,
                 {resident_80051B04, part0, 12, -40},
-                new_part,
+                resident_8007AAE8,
                 {resident_80051B04, part1, 12, 41},
-                new_part,
+                resident_8007AAE8,
                 {resident_80051B04, part2, 12, 42},
                 {resident_8004766C, self},
                 {resident_80048750, self}},
@@ -165,7 +165,11 @@ TEST(ThreePartObject, SwingsItsSideParts) {
         const Values table = {
             mem.u32(c.swing_table),
             {c.at(0x80124F88), c.at(0x80124FC8), c.at(0x80125050), c.at(0x80125110), c.at(0x80125128)}};
-        play({c.modules, c.at(0x80124F48), {self}, {parts, table}, {{math::atan2, 0xFFFE}, {turn_direction, 1}}},
+        play({c.modules,
+              c.at(0x80124F48),
+              {self},
+              {parts, table},
+              {{math::atan2, 0xFFFE}, {resident_turn_direction, 1}}},
              {
                  {"takes the gate",
                   {y, 55},
@@ -221,12 +225,12 @@ TEST(ThreePartObject, PullsTheMainActorIn) {
                  {"flag +0x29 clear", {}, {}, {}, only({a0, 1})},
                  {"flag +0x29 set",
                   {{trigger_byte_29, 1}, beside_main_actor},
-                  {turn_direction, 0x100},
+                  {resident_turn_direction, 0x100},
                   facing,
                   only({{state, 1}, {speed, 2048}})},
                  {"the other turn direction",
                   {trigger_byte_29, 1},
-                  {turn_direction, 1},
+                  {resident_turn_direction, 1},
                   {etc},
                   only({{state, 1}, {side, 1}, {speed, -2048}})},
                  {"pulls",
@@ -275,14 +279,14 @@ TEST(ThreePartObject, RunsTheMainActorStateSequence) {
                      {resident_80027144, model, self + 0x2C, 1536, 24},
                      {resident_80074590, 12, 0, 0}};
     };
-    const Calls bursting = {{effect, 21, point(1, 2, 3), -50},
-                            {effect, 36, point(1, 2, 3), -50},
+    const Calls bursting = {{resident_8003116C, 21, point(1, 2, 3), -50},
+                            {resident_8003116C, 36, point(1, 2, 3), -50},
                             {resident_80027144, 100, point(1, 2, 3), 2048, 8},
                             slowly(100),
-                            {effect, 36, point(4, 5, 6), -50},
+                            {resident_8003116C, 36, point(4, 5, 6), -50},
                             {resident_80027144, 101, self + 0x2C, 2048, 8},
                             slowly(101),
-                            {effect, 36, point(7, 8, 9), -50},
+                            {resident_8003116C, 36, point(7, 8, 9), -50},
                             {resident_80027144, 102, self + 0x2C, 2048, 8},
                             slowly(102)};
     const Values burst_done = {{timer, 60}, {state, 4}};
@@ -326,7 +330,7 @@ TEST(ThreePartObject, RunsTheMainActorStateSequence) {
                   only({{timer, 0}, {part0.s16(0), {-6, 6}}})},
                  {"bursts",
                   {state, 3},
-                  {effect, {record(8), record(9), record(10), record(11)}},
+                  {resident_8003116C, {record(8), record(9), record(10), record(11)}},
                   bursting,
                   only({burst_done,
                         {record(8).u8(0x28), 0x80},
@@ -355,7 +359,7 @@ TEST(ThreePartObject, StepsItsColourStream) {
         const char* modules;
         Address start, entry, timer;
     };
-    constexpr Address upload = 0x80081218, colours = 0x80150000;
+    constexpr Address resident_80081218 = 0x80081218, colours = 0x80150000;
     for (const Stream& s : {Stream{"stage-a", 0x8012579C, 0x8014579C, 0x801486E8},
                             Stream{"stage-b-01", 0x80123B90, 0x80141584, 0x801442D0},
                             Stream{"stage-e-01", 0x8012D6B0, 0x80137B3C, 0x80138FF8},
@@ -369,7 +373,7 @@ TEST(ThreePartObject, StepsItsColourStream) {
                  {"next",
                   {{left, 1}, {cursor, other + 2}},
                   {},
-                  {{upload, halves({640, 480, 16, 1}), colours + 160, colours}},
+                  {{resident_80081218, halves({640, 480, 16, 1}), colours + 160, colours}},
                   only({cursor, other + 4})},
                  {.name = "x before y",
                   .given = {{left, 1}, {cursor, other + 2}},
@@ -377,7 +381,7 @@ TEST(ThreePartObject, StepsItsColourStream) {
                  {"loops",
                   {{left, 200}, {cursor, other + 4}},
                   {},
-                  {{upload, any, colours + 96}},
+                  {{resident_80081218, any, colours + 96}},
                   only({{left, 2}, {cursor, other + 2}})},
              });
     }

@@ -4,11 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address resident_8007778C = 0x8007778C, resident_8004766C = 0x8004766C, ground = 0x80049250;
+constexpr Address resident_8007778C = 0x8007778C, resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250;
 constexpr Place state = self.u8(5), speed = self.s16(0x44), vertical_component = self.s16(0x4A);
 
 TEST(SmallRecords, AreSetUpMarkedByTheCodeAndReleased) {
-    constexpr Address take = 0x8011661C, mark_by_code = 0x80116704, event = 0x80040B48;
+    constexpr Address take = 0x8011661C, mark_by_code = 0x80116704, resident_80040B48 = 0x80040B48;
     constexpr Place progress = mem.u8(0x800BF93D), scratch_code_byte = mem.u8(0x1F800207);
     play({"stage-a", take, {self}, {fill(self, 0x90, 0xEE), {progress, 5}, {mem.u32(0x800ECF80), 0x80150000}}},
          {
@@ -34,11 +34,11 @@ TEST(SmallRecords, AreSetUpMarkedByTheCodeAndReleased) {
               .start = mark_by_code},
              {"id 137 answered",
               {},
-              {event, 0},
-              {{event, 137}, {0x8004A3D4, self}},
+              {resident_80040B48, 0},
+              {{resident_80040B48, 137}, {0x8004A3D4, self}},
               only({{progress, 0x85}, {self.u8(4), 3}}) + Values{{v1, 0x800BF870}},
               3},
-             {"id 137 answers below 0", {}, {event, -1}, {event}, only({self.u8(4), 3}), 3},
+             {"id 137 answers below 0", {}, {resident_80040B48, -1}, {resident_80040B48}, only({self.u8(4), 3}), 3},
          });
 }
 
@@ -57,17 +57,17 @@ TEST(ThrownObject, RisesFallsAndRestsAfterTwoBounces) {
         {"rises",
          {{state, 1}, {vertical_component, -1}},
          {},
-         {resident_8004766C, {ground, self, 0, 50}, resident_8007778C},
+         {resident_8004766C, {resident_80049250, self, 0, 50}, resident_8007778C},
          {{state, 1}, {self.u8(0), 0}, {vertical_component, 47}, {self.s32(0x30), -2}}},
         {"starts to fall", {state, 1}, {}, {etc}, {{state, 2}, {self.u8(0), 1}, {vertical_component, 48}}},
         {"at its fastest",
          {{state, 2}, {vertical_component, 4049}},
-         {ground, 2},
+         {resident_80049250, 2},
          {etc},
          {{state, 2}, {vertical_component, 4096}}},
         {"bounces",
          {{state, 3}, {speed, -5}},
-         {ground, 1},
+         {resident_80049250, 1},
          {etc},
          {{state, 4}, {vertical_component, -256}, {speed, -3}}},
         {"at rest", {state, 4}, {resident_8007778C, 1}, {resident_8007778C, {0x80077B5C, self}}, only()},
@@ -121,9 +121,9 @@ TEST(ThrownObject, ReadsAndPassesInTheOrderOfItsSteps) {
          .accesses = {etc, load(vertical_component), load(state), store(self.u8(0)), store(state, 2), etc}},
         {.name = "bounces",
          .given = {{state, 3}, {speed, -5}},
-         .answers = {ground, 1},
-         .accesses = {etc, ground, store(vertical_component, -256), load(state), load(speed), store(state, 4),
-                      store(speed, -3), etc}},
+         .answers = {resident_80049250, 1},
+         .accesses = {etc, resident_80049250, store(vertical_component, -256), load(state), load(speed),
+                      store(state, 4), store(speed, -3), etc}},
     };
     const Values flying{{speed, 2}, {self.s16(0x48), {3, 0, 5}}};
     play({"stage-a", 0x80116750, {self}, flying}, advances);

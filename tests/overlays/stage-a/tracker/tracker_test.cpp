@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record tracker = record(0), main_actor{0x800E7E80}, scratch{0x1F8000D0};
 constexpr Address entry_cases = 0x80113AD8, first = 0x80113DDC, second = 0x80114118, third = 0x801144D4;
-constexpr Address follow_call = 0x8006E3F4, target_call = 0x8006CEC4;
+constexpr Address resident_8006E3F4 = 0x8006E3F4, resident_8006CEC4 = 0x8006CEC4;
 constexpr Place state = tracker.u8(3), flag_byte = tracker.u8(0x64), byte_66 = tracker.u8(0x66),
                 byte_72 = tracker.u8(0x72), offset = tracker.s16(0x26), selector = main_actor.u8(0x2A),
                 entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
@@ -63,16 +63,17 @@ TEST(Tracker, FollowCases) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.block);
         const Values followed{at(tracker + 8, c.position), {byte_72, 0}};
-        play(
-            {"stage-a", routine_of(c.block), {tracker, main_actor}, {choosing(c.block), standing(c.actor)}},
-            {
-                {"target call answers 0",
-                 {},
-                 {},
-                 {{follow_call, tracker, tracker + 8}, {target_call, scratch, is(c.vector), 224}},
-                 only(followed)},
-                {.name = "target call answers 1", .answers = {target_call, 1}, .holds = only({followed, {byte_66, 3}})},
-            });
+        play({"stage-a", routine_of(c.block), {tracker, main_actor}, {choosing(c.block), standing(c.actor)}},
+             {
+                 {"target call answers 0",
+                  {},
+                  {},
+                  {{resident_8006E3F4, tracker, tracker + 8}, {resident_8006CEC4, scratch, is(c.vector), 224}},
+                  only(followed)},
+                 {.name = "target call answers 1",
+                  .answers = {resident_8006CEC4, 1},
+                  .holds = only({followed, {byte_66, 3}})},
+             });
     }
 }
 
@@ -157,35 +158,35 @@ TEST(Tracker, EntryPositionCases) {
              {"case 0x80113B20",
               {selector, 8},
               {},
-              {{follow_call, tracker, is({6058, -3700, 50})}, {target_call, scratch, is({1, 2, 3}), 0}},
+              {{resident_8006E3F4, tracker, is({6058, -3700, 50})}, {resident_8006CEC4, scratch, is({1, 2, 3}), 0}},
               only(done),
               1},
              {"its selector 9",
               {{selector, 9}, standing({1, -3701, 2})},
               {},
-              {{follow_call, tracker, is({1, -3701, 2})}, {target_call, scratch, is({4, 5, 6})}}},
-             {"its other +0x2A values", {}, {}, {follow_call, {target_call, scratch, is({7, 8, 9})}}},
+              {{resident_8006E3F4, tracker, is({1, -3701, 2})}, {resident_8006CEC4, scratch, is({4, 5, 6})}}},
+             {"its other +0x2A values", {}, {}, {resident_8006E3F4, {resident_8006CEC4, scratch, is({7, 8, 9})}}},
              {"case 0x80113BD8",
               {entry_byte, 1},
               {},
-              {{follow_call, tracker, is({6058, -3790, 50})}},
+              {{resident_8006E3F4, tracker, is({6058, -3790, 50})}},
               only({done, at(scratch, {11, 12, 13})}),
               1},
              {"case 0x80113C2C",
               {entry_byte, 2},
               {},
-              {{follow_call, tracker, is({6058, -9006, 50})}, {target_call, scratch, is({21, 22, 23}), 0}},
+              {{resident_8006E3F4, tracker, is({6058, -9006, 50})}, {resident_8006CEC4, scratch, is({21, 22, 23}), 0}},
               only(done),
               1},
              {"case 0x80113CD8",
               {{entry_byte, 3}, standing({18211, 1, 2})},
               {},
-              {{follow_call, tracker, is({18210, 1, 2})}},
+              {{resident_8006E3F4, tracker, is({18210, 1, 2})}},
               only({done, standing({18210, 1, 2}), at(scratch, {31, 32, 33})})},
              {"case 0x80113D28",
               {entry_byte, 4},
               {},
-              {{follow_call, tracker, main_actor + 0x2C}},
+              {{resident_8006E3F4, tracker, main_actor + 0x2C}},
               only({done, standing({6059, 0, 11955}), at(scratch, {41, 42, 43})})},
              {"entry byte without a case", {{entry_byte, 10}, {flag_byte, 0x81}}, {}, {}, only({flag_byte, 1}), 0},
          });

@@ -4,9 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), companion = record(2);
-constexpr Address resident_80074590 = 0x80074590, resident_80041718 = 0x80041718, spawn = 0x80031220,
-                  resident_8006CBA8 = 0x8006CBA8, burst = 0x8011BD98, part_model = 0x80051B04, start_table = 0x80040D68,
-                  resident_80041098 = 0x80041098, resident_80077E7C = 0x80077E7C, resident_8007778C = 0x8007778C;
+constexpr Address resident_80074590 = 0x80074590, resident_80041718 = 0x80041718, resident_80031220 = 0x80031220,
+                  resident_8006CBA8 = 0x8006CBA8, burst = 0x8011BD98, resident_80051B04 = 0x80051B04,
+                  resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098, resident_80077E7C = 0x80077E7C,
+                  resident_8007778C = 0x8007778C;
 constexpr Place life = self.u8(4), phase = self.u8(5), sub_phase = self.u8(6), completion = self.u8(0x70),
                 step = self.u8(0x78), timer = self.s16(0x40), argument = self.s16(0x72), heading = self.s16(0x56),
                 fourth = self.s16(0x58);
@@ -20,7 +21,7 @@ TEST(TriggeredObject, SetsUpRunsAndIsReleased) {
              {"the set-up gate not ready", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
              {.name = "set-up",
               .calls = {{resident_800519E0, self, 7, 77, 0x80141814},
-                        {part_model, part, 33, 7},
+                        {resident_80051B04, part, 33, 7},
                         {0x80040CDC, self, 0x80149E30, 0x800A3D18},
                         {resident_80041718, self, 0, 0}},
               .stores = {{self.u32(0x3C), 88},
@@ -37,7 +38,7 @@ TEST(TriggeredObject, SetsUpRunsAndIsReleased) {
 }
 
 TEST(TriggeredObject, RunsItsTwoPhases) {
-    constexpr Address resident_8004190C = 0x8004190C, may_start = 0x8005308C;
+    constexpr Address resident_8004190C = 0x8004190C, resident_8005308C = 0x8005308C;
     constexpr Place scratch_1F800207 = mem.u8(0x1F800207), z = mem.s16(0x1F800164),
                     progress_800BFA3B = mem.u8(0x800BFA3B);
     const Answers table_ends = {resident_80041098, sets({completion, 255})};
@@ -49,11 +50,15 @@ TEST(TriggeredObject, RunsItsTwoPhases) {
              {"ref_position z below 5800", {{phase, 1}, {z, 5799}}, {}, {etc}, only()},
              {"another scratchpad value", {{phase, 1}, {scratch_1F800207, 20}}, {}, {etc}, only()},
              {"main actor bits set", {{phase, 1}, {mem.u16(0x800E7FFE), 0x200}}, {}, {etc}, only()},
-             {"no answer yet", {phase, {1, 1}}, {}, {resident_8007778C, may_start, resident_8004190C}, only()},
+             {"no answer yet", {phase, {1, 1}}, {}, {resident_8007778C, resident_8005308C, resident_8004190C}, only()},
              {"starts the first table",
               {phase, {1, 1}},
-              {may_start, 1},
-              {resident_8007778C, may_start, {0x80042354, 1, 2}, {start_table, self, 0x80147E40}, resident_8004190C},
+              {resident_8005308C, 1},
+              {resident_8007778C,
+               resident_8005308C,
+               {0x80042354, 1, 2},
+               {resident_80040D68, self, 0x80147E40},
+               resident_8004190C},
               only({{completion, 2}, {sub_phase, 2}})},
              {"first table running",
               {phase, {1, 2}},
@@ -68,11 +73,11 @@ TEST(TriggeredObject, RunsItsTwoPhases) {
               only()},
              {"starts the second table",
               {{phase, 2}, {progress_800BFA3B, 3}},
-              {spawn, companion},
+              {resident_80031220, companion},
               {{resident_80077E7C, self},
-               {spawn, 2325, 0, -30},
-               {start_table, self, 0x80147EAC},
-               {part_model, part, 33, 6},
+               {resident_80031220, 2325, 0, -30},
+               {resident_80040D68, self, 0x80147EAC},
+               {resident_80051B04, part, 33, 6},
                resident_8004190C},
               only({{self.u8(1), 1}, {companion.u32(0x10), self}, {completion, 2}, {sub_phase, 1}})},
              {"without a companion",
@@ -109,14 +114,14 @@ TEST(TriggeredObject, MovesToATableTarget) {
               0},
              {"sets up target 1",
               target_1,
-              {spawn, companion},
-              {follows, {spawn, 2323, 0, -30}, starts_motion, follows},
+              {resident_80031220, companion},
+              {follows, {resident_80031220, 2323, 0, -30}, starts_motion, follows},
               {{mem.u8(0x800E806C), 8}, {self.u32(0x10), companion}, {companion.u32(0x10), self}, {timer, 3}},
               0},
              {"no companion and no calls",
               {target_1, {mem.s16(0x80147EAA), 0}},
               {},
-              {resident_8006CBA8, spawn, starts_motion, ends_motion},
+              {resident_8006CBA8, resident_80031220, starts_motion, ends_motion},
               only({{mem.u8(0x800E806C), 8}, {self.s16(0x4C), {-1, -1, -1, -1}}, {step, 1}}),
               1},
              {"the extra record",
@@ -140,7 +145,8 @@ TEST(TriggeredObject, MovesToATableTarget) {
 
 TEST(TriggeredObject, ArcsToItsFixedPoint) {
     const Values moving = {{step, 1}, {timer, 5}};
-    const Calls sets_up = {{spawn, 2328, 0, -30}, {resident_80074590, 7, 15, 0}, {resident_80041718, self, 2, 4}};
+    const Calls sets_up = {
+        {resident_80031220, 2328, 0, -30}, {resident_80074590, 7, 15, 0}, {resident_80041718, self, 2, 4}};
     const Values first_step = {{self.s16(0x4A), {-10368, 1024, 256, 512, -256}},
                                at_place(13078, -8742, 7476),
                                {heading, 3236},
@@ -148,7 +154,12 @@ TEST(TriggeredObject, ArcsToItsFixedPoint) {
                                {step, 1}};
     play({"stage-a", 0x8013CF34, {self}, {at_place(13077, -8700, 7477), {heading, 3232}}},
          {
-             {"sets up", {}, {spawn, companion}, sets_up, only({first_step, {companion.u32(0x10), self}}), 0},
+             {"sets up",
+              {},
+              {resident_80031220, companion},
+              sets_up,
+              only({first_step, {companion.u32(0x10), self}}),
+              0},
              {"without a companion", {}, {}, sets_up, only(first_step), 0},
              {"the fourth value grows once the arc falls", {moving, {self.s16(0x4A), -896}}, {}, {}, {fourth, 24}},
              {.name = "reads the fourth value again once it has grown",

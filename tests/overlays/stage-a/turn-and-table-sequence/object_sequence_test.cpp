@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
-constexpr Address turn = 0x80041438, run = 0x80041098;
+constexpr Address resident_80041438 = 0x80041438, resident_80041098 = 0x80041098;
 constexpr Place step = self.u8(6), timer = self.s16(0x40), status = self.u8(0x70);
 
 TEST(TurnAndTableSequence, TurnsTheMainActorAndRunsItsStateTable) {
@@ -19,12 +19,12 @@ TEST(TurnAndTableSequence, TurnsTheMainActorAndRunsItsStateTable) {
                          {main_actor.u8(5), 33, marked(0x80121B54)},
                          {main_actor.u8(6), 0, marked(0x80121B58)},
                          {step, 1, marked(0x80121B8C)}}},
-             {"turning", {step, 1}, {}, {{turn, main_actor, -1024, 256}}, only(), 0},
-             {"turned", {step, 1}, {turn, 1}, {turn}, only({{step, 2}, {timer, 16}}), 0},
+             {"turning", {step, 1}, {}, {{resident_80041438, main_actor, -1024, 256}}, only(), 0},
+             {"turned", {step, 1}, {resident_80041438, 1}, {resident_80041438}, only({{step, 2}, {timer, 16}}), 0},
              {.name = "turned, reading the step before the pause is stored",
               .given = {step, 1},
-              .answers = {turn, 1},
-              .accesses = {load(step), turn, load(step), store(timer, 16), store(step, 2)}},
+              .answers = {resident_80041438, 1},
+              .accesses = {load(step), resident_80041438, load(step), store(timer, 16), store(step, 2)}},
              {"pausing", {{step, 2}, {timer, 1}}, {}, {}, only({timer, 0}), 0},
              {"the table starts",
               {step, 2},
@@ -32,20 +32,21 @@ TEST(TurnAndTableSequence, TurnsTheMainActorAndRunsItsStateTable) {
               {{0x80040CDC, self, 0, 0x80145524}},
               only({{step, 3}, {timer, -1}, {status, 1}, {mem.u8(0x800BFA30), 1}}),
               0},
-             {"table running", {step, 3}, {run, 1}, {{run, self}}, only(), 0},
-             {"over", {{step, 3}, {status, 255}}, {}, {run, 0x80042310}, only({step, 0}), 1},
+             {"table running", {step, 3}, {resident_80041098, 1}, {{resident_80041098, self}}, only(), 0},
+             {"over", {{step, 3}, {status, 255}}, {}, {resident_80041098, 0x80042310}, only({step, 0}), 1},
              {"no such step", {step, 4}, {}, {}, only(), 0},
          });
 }
 
 // The steps that return at once leave v1 as the game's code does: the pause, the -1 of the countdown, the status.
 TEST(PlatformScene, LeavesItsWorkInV1) {
-    play({"stage-a", 0x80121AD8, {self}}, {
-                                              {"turning", {step, 1}, {}, {turn}, {v1, 16}, 0},
-                                              {"turned", {step, 1}, {turn, 1}, {turn}, {v1, 16}, 0},
-                                              {"pausing", {{step, 2}, {timer, 1}}, {}, {}, {v1, -1}, 0},
-                                              {"table running", {{step, 3}, {status, 7}}, {}, {run}, {v1, 7}, 0},
-                                          });
+    play({"stage-a", 0x80121AD8, {self}},
+         {
+             {"turning", {step, 1}, {}, {resident_80041438}, {v1, 16}, 0},
+             {"turned", {step, 1}, {resident_80041438, 1}, {resident_80041438}, {v1, 16}, 0},
+             {"pausing", {{step, 2}, {timer, 1}}, {}, {}, {v1, -1}, 0},
+             {"table running", {{step, 3}, {status, 7}}, {}, {resident_80041098}, {v1, 7}, 0},
+         });
 }
 
 // The first block sets a0 to the main actor for the turn, and the steps that make no call leave it there.

@@ -33,7 +33,7 @@ TEST(VariantHandlers, RunTheWorkerOfTheirRole) {
                  {{"works", {}, {}, {{worker, self}}, only({trigger_byte, kind.trigger_byte_after})}});
         }
         play({"stage-a", kind.behaviour, {self}, {{life, 1}, {run_gate, 1}, {kind.selector, number}}},
-             {{"no role", {}, {}, {{per_object_call, self}}}});
+             {{"no role", {}, {}, {{resident_800518FC, self}}}});
     }
 }
 
@@ -57,7 +57,7 @@ TEST(VariantHandlers, StartOnTheTriggerAndWaitForTheirSequences) {
                  {"phases",
                   playing(0),
                   {},
-                  {{resident_80077E7C, self}, {step_table, self}, {resident_8004190C, self}},
+                  {{resident_80077E7C, self}, {resident_80041098, self}, {resident_8004190C, self}},
                   only({run_gate, 1})},
              });
     }
@@ -120,9 +120,9 @@ TEST(TwoVariantHandler, Variant1Worker) {
              {"resident_80074590 on tick 16",
               {selector_23, {entry_flag, 1}, {tick, 16}},
               {},
-              {step_table, {resident_80074590, 53, 20, 0}, resident_8004190C},
+              {resident_80041098, {resident_80074590, 53, 20, 0}, resident_8004190C},
               only()},
-             {"tick 8", {selector_23, {tick, 8}}, {}, {resident_80077E7C, step_table, resident_8004190C}},
+             {"tick 8", {selector_23, {tick, 8}}, {}, {resident_80077E7C, resident_80041098, resident_8004190C}},
              {"phase 0", ended_in(0), {}, plays(0x80146EA8), only(playing(1))},
              {"phase 1", ended_in(1), {}, plays(0x80147108), only(playing(3))},
              {"phase 1, 0x800BF937 255",
@@ -239,7 +239,7 @@ TEST(SpawningObject, StartsItsSequenceAndRunsItsPhases) {
              {"bit 0x80 of 0x800BFA42",
               {{mem.u8(0x800BFA42), 0x80}, {mem.u8(0x800BF841), 1}, {trigger_byte, 3}},
               {},
-              {resident_8007778C, {start_sequence_table, self, 0x801474AC}, resident_8004190C},
+              {resident_8007778C, {resident_80040D68, self, 0x801474AC}, resident_8004190C},
               only({playing(2),
                     {mem.u8(0x800BF841), 0},
                     at_spot(main_actor, 13637, -5772, 4160),
@@ -307,11 +307,11 @@ TEST(SpawningObject, ReadsEachByteBeforeTheStoresThatPrecedeItsUse) {
          {
              {.name = "trigger",
               .given = {trigger_byte, 3},
-              .accesses = {etc, start_sequence_table, load(state), store(wait_byte, 2), store(phase, 0),
-                           store(state, 1), etc}},
+              .accesses = {etc, resident_80040D68, load(state), store(wait_byte, 2), store(phase, 0), store(state, 1),
+                           etc}},
              {.name = "phase 0",
               .given = ended_in(0),
-              .accesses = {etc, start_sequence_table, load(phase), store(wait_byte, 2), store(phase), etc}},
+              .accesses = {etc, resident_80040D68, load(phase), store(wait_byte, 2), store(phase), etc}},
              {.name = "mode 2",
               .given = {{self.u32(0x14), other}, {self.u8(0x5F), 2}, {other.s16(0x32), -6000}},
               .accesses = {etc, store(other.s16(0x2E)), load(other.s16(0x32)), store(other.s16(0x36)),
@@ -335,8 +335,12 @@ TEST(SpawningVariant1, ChoosesByTheFirstByteNot255) {
               {},
               plays(0x801475E4),
               only({playing(1), {byte_A44, 5}})},
-             {"phase 1, turning", ended_in(1), {}, {etc, {turn, self, 680, 256}, resident_8004190C}, only()},
-             {.name = "phase 1", .given = ended_in(1), .answers = {turn, 1}, .holds = only({state, 0})},
+             {"phase 1, turning",
+              ended_in(1),
+              {},
+              {etc, {resident_80041438, self, 680, 256}, resident_8004190C},
+              only()},
+             {.name = "phase 1", .given = ended_in(1), .answers = {resident_80041438, 1}, .holds = only({state, 0})},
          });
 }
 
@@ -397,13 +401,13 @@ TEST(FourVariantObject, PlacesItselfByTheVariantByte) {
              {"variant 3 and above",
               {variant_byte, 5},
               {},
-              {set_up_calls, {effect, 2316, self + 0x2C, -10}},
+              {set_up_calls, {resident_800312D4, 2316, self + 0x2C, -10}},
               only({at_second_spot, {role, 3}})},
          });
 }
 
 TEST(FourVariantObject, Variant0TriggersAndHandsOver) {
-    constexpr Address answer_8005308C = 0x8005308C;
+    constexpr Address resident_8005308C = 0x8005308C;
     constexpr Place ref_x = mem.s16(0x1F800160);
     play({"stage-a", 0x8013B1DC, {self}, {{flags, 3}, {code, 43}, {ref_x, 14250}}},
          {
@@ -411,13 +415,17 @@ TEST(FourVariantObject, Variant0TriggersAndHandsOver) {
              {.name = "x 14249", .given = {ref_x, 14249}, .holds = only()},
              {.name = "code 45", .given = {code, 45}, .holds = only({flags, 2})},
              {.name = "0x8200 bits", .given = {main_actor.u16(0x17E), 0x200}, .holds = only()},
-             {"answer 0", {state, 1}, {}, {resident_8007778C, answer_8005308C, resident_8004190C}, only()},
+             {"answer 0", {state, 1}, {}, {resident_8007778C, resident_8005308C, resident_8004190C}, only()},
              {"answer nonzero",
               {state, 1},
-              {answer_8005308C, 1},
-              {resident_8007778C, answer_8005308C, triggers(0x8014796C)},
+              {resident_8005308C, 1},
+              {resident_8007778C, resident_8005308C, triggers(0x8014796C)},
               only({{state, 2}, {wait_byte, 2}})},
-             {"sequence running", {state, 2}, {}, {resident_8007778C, {step_table, self}, resident_8004190C}, only()},
+             {"sequence running",
+              {state, 2},
+              {},
+              {resident_8007778C, {resident_80041098, self}, resident_8004190C},
+              only()},
              {.name = "last phase ends",
               .given = {{state, {2, 7}}, {wait_byte, 255}},
               .holds = only({{variant_byte, 1}, {flags, 9}, {self.s16(0x84), {192, 384}}, {state, {0, 0}}, {role, 1}})},
@@ -431,11 +439,11 @@ TEST(VariantHandlers, ReadBeforeTheStoresThatPrecedeTheUseOfTheValue) {
          {{.name = "set up", .accesses = {etc, resident_80041718, load(flags_0B), store(flags, 9), etc}}});
     play({"stage-a", 0x8013B1DC, {self}, {state, 1}, {0x8005308C, 1}},
          {{.name = "sub-state 1",
-           .accesses = {etc, start_sequence_table, load(state), store(wait_byte, 2), store(state, 2), etc}}});
+           .accesses = {etc, resident_80040D68, load(state), store(wait_byte, 2), store(state, 2), etc}}});
     play({"stage-a", 0x8013C530, {self}},
          {{.name = "phase 0",
            .given = ended_in(0),
-           .accesses = {etc, start_sequence_table, load(phase), store(wait_byte, 2), store(phase, 1), etc}}});
+           .accesses = {etc, resident_80040D68, load(phase), store(wait_byte, 2), store(phase, 1), etc}}});
     play({"stage-a", 0x8013C8A8, {self}, fresh},
          {{.name = "set up", .accesses = {etc, resident_80041718, etc, load(life), store(flags, 9), etc}}});
 }
@@ -557,12 +565,15 @@ TEST(TwoWorkerObject, SetsUpAndRunsWorker0) {
              {"phase 2, turning",
               {ended_in(2), {stage, 2}},
               {},
-              {etc, {turn, self, 1746, 256}, resident_8004190C},
+              {etc, {resident_80041438, self, 1746, 256}, resident_8004190C},
               only()},
-             {.name = "phase 2, turned", .given = ended_in(2), .answers = {turn, 1}, .holds = only({state, 0})},
+             {.name = "phase 2, turned",
+              .given = ended_in(2),
+              .answers = {resident_80041438, 1},
+              .holds = only({state, 0})},
              {.name = "phase 2, turned, 0x800BFA36 2",
               .given = {ended_in(2), {stage, 2}},
-              .answers = {turn, 1},
+              .answers = {resident_80041438, 1},
               .holds = only({{state, 0}, {role, 1}})},
          });
 }
@@ -596,11 +607,11 @@ TEST(TwoWorkerObject, MarksEachChoiceAtItsOwnStore) {
               .stores = phase_1(stage, 2, 0x8013C4BC)},
              {.name = "phase 2, turned",
               .given = ended_in(2),
-              .answers = {turn, 1},
+              .answers = {resident_80041438, 1},
               .stores = {{run_gate, 1, marked(0x8013C3FC)}, {state, 0, marked(0x8013C50C)}}},
              {.name = "phase 2, turned, 0x800BFA36 2",
               .given = {ended_in(2), {stage, 2}},
-              .answers = {turn, 1},
+              .answers = {resident_80041438, 1},
               .stores = {{run_gate, 1, marked(0x8013C3FC)},
                          {role, 1, marked(0x8013C508)},
                          {state, 0, marked(0x8013C50C)}}},
@@ -635,7 +646,7 @@ TEST(TwoWorkerObject, Worker1ChoosesByTheProgressBytes) {
 TEST(ThreeWorkerObject, PicksItsPhaseAndRunsItsWorkers) {
     constexpr Place progress = mem.u8(0x800BF93D), held = mem.u8(0x800BFB59);
     const Calls set_up_calls = {{resident_800519E0, self, 15, 15, 0x80141614},
-                                {set_state_table, self, table_80148790, 0x800A3D90},
+                                {resident_object_set_state_table, self, table_80148790, 0x800A3D90},
                                 {resident_80041718, self, 11, 0}};
     play({"stage-a", 0x8013C8A8, {self}, {fresh, {role, 9}, {self.u8(0x29), 9}}},
          {
@@ -652,17 +663,17 @@ TEST(ThreeWorkerObject, PicksItsPhaseAndRunsItsWorkers) {
               {set_up_calls, {resident_80041768, self, 0, 0, with({heading, 320})}},
               {role, 3}},
          });
-    const Calls first_calls = {{resident_80077E7C, self}, {step_table, self}, {resident_8004190C, self}};
+    const Calls first_calls = {{resident_80077E7C, self}, {resident_80041098, self}, {resident_8004190C, self}};
     play({"stage-a", 0x8013C8A8, {self}, {{life, 1}, {trigger_byte, 3}}},
          {
              {"sub-state 0",
               {},
               {},
-              {first_calls, {0x8013CAC0, self, with({trigger_byte, 3})}, {per_object_call, self}},
+              {first_calls, {0x8013CAC0, self, with({trigger_byte, 3})}, {resident_800518FC, self}},
               only({{run_gate, 1}, {trigger_byte, 0}})},
-             {"sub-state 1", {state, 1}, {}, {first_calls, {0x8013CB14, self}, per_object_call}},
-             {"sub-state 2", {state, 2}, {}, {first_calls, {0x8013CB70, self}, per_object_call}},
-             {"sub-state 3", {state, 3}, {}, {first_calls, per_object_call}, {trigger_byte, 0}},
+             {"sub-state 1", {state, 1}, {}, {first_calls, {0x8013CB14, self}, resident_800518FC}},
+             {"sub-state 2", {state, 2}, {}, {first_calls, {0x8013CB70, self}, resident_800518FC}},
+             {"sub-state 3", {state, 3}, {}, {first_calls, resident_800518FC}, {trigger_byte, 0}},
              {.name = "marks its stores",
               .given = {state, 3},
               .stores = {{run_gate, 1, marked(0x8013CA18)}, {trigger_byte, 0, marked(0x8013CA60)}}},

@@ -9,7 +9,9 @@ constexpr Place progress = mem.u8(0x800BF922), held = mem.u8(0x800BFB04), gate =
 
 const Values first_progress_bit = {mem.u16(0x800BF89E), 0x200}, second_progress_bit = {mem.u8(0x800BF881), 4};
 
-Calls opens(Address table) { return {{resident_80042354, 1, 2}, {set_state_table, self, table_80148790, table}}; }
+Calls opens(Address table) {
+    return {{resident_80042354, 1, 2}, {resident_object_set_state_table, self, table_80148790, table}};
+}
 Values ended(int at) { return {{phase, at}, {wait_byte, 255}}; }
 Values started(int at) { return {{phase, at}, {wait_byte, 1}}; }
 
@@ -38,7 +40,7 @@ TEST(ProgressDrivenObject, ChoosesTheStartingSubState) {
               {{resident_8007778C, self},
                {resident_8004190C, self},
                {five_step_sequence, self},
-               {per_object_call, self}},
+               {resident_800518FC, self}},
               only({{run_gate, 0}, {trigger_byte, 0}})},
              {.name = "progress byte 255", .given = {progress, 255}, .holds = only({trigger_byte, 0})},
              {.name = "sequence done", .answers = {five_step_sequence, 2}, .holds = {state, {2, 1}}},
@@ -79,63 +81,64 @@ TEST(ProgressDrivenObject, MarksEachStoreAtItsOwnInstruction) {
 TEST(ProgressDrivenObject, RunsTheFiveStepSequence) {
     constexpr Place second_table_flag = self.u8(0xBF), byte_1EE = main_actor.u8(0x1EE);
     const auto goes_on = [](Address table) {
-        return Calls{{step_table, self}, {set_state_table, self, table_80148790, table}};
+        return Calls{{resident_80041098, self}, {resident_object_set_state_table, self, table_80148790, table}};
     };
-    play({"stage-a",
-          five_step_sequence,
-          {self},
-          {mem.u32(0x8010A394), {0x8013A814, 0x8013A858, 0x8013A8E8, 0x8013A97C, 0x8013A9B8}}},
-         {
-             {"transition under way", {transition, 1}, {}, {}, only(), 0},
-             {"step 0", {}, {}, opens(0x80147604), only(started(1)), 0},
-             {"table running", started(1), {}, {step_table}, only(), 0},
-             {"first table of step 1",
-              {ended(1), {second_table_flag, 1}},
-              {},
-              goes_on(0x80147644),
-              only({started(2), {second_table_flag, 0}}),
-              0},
-             {"second table of step 1",
-              {ended(1), second_progress_bit},
-              {},
-              goes_on(0x80147664),
-              only({started(2), {second_table_flag, 1}}),
-              0},
-             {"answers 2", {ended(2), {held, 1}}, {}, goes_on(0x801476AC), only(started(0)), 2},
-             {"0x800BFB04 clear", ended(2), {}, goes_on(0x8014766C), only(started(3)), 0},
-             {"second table was started",
-              {ended(2), {held, 1}, {second_table_flag, 1}},
-              {},
-              goes_on(0x8014766C),
-              only(started(3)),
-              0},
-             {"last table ends", ended(3), {}, {step_table, resident_80042310}, only({{phase, 4}, {gate, 2}}), 0},
-             {"+0x1EE not 3", {{phase, 4}, {byte_1EE, 2}}, {}, {}, only(), 0},
-             {"writes 0x800BF854", {{phase, 4}, {byte_1EE, 3}}, {}, {}, only({{phase, 5}, {word_800BF854, 1}}), 0},
-             {"over", {phase, 5}, {}, {}, only(), 0},
-         });
+    play(
+        {"stage-a",
+         five_step_sequence,
+         {self},
+         {mem.u32(0x8010A394), {0x8013A814, 0x8013A858, 0x8013A8E8, 0x8013A97C, 0x8013A9B8}}},
+        {
+            {"transition under way", {transition, 1}, {}, {}, only(), 0},
+            {"step 0", {}, {}, opens(0x80147604), only(started(1)), 0},
+            {"table running", started(1), {}, {resident_80041098}, only(), 0},
+            {"first table of step 1",
+             {ended(1), {second_table_flag, 1}},
+             {},
+             goes_on(0x80147644),
+             only({started(2), {second_table_flag, 0}}),
+             0},
+            {"second table of step 1",
+             {ended(1), second_progress_bit},
+             {},
+             goes_on(0x80147664),
+             only({started(2), {second_table_flag, 1}}),
+             0},
+            {"answers 2", {ended(2), {held, 1}}, {}, goes_on(0x801476AC), only(started(0)), 2},
+            {"0x800BFB04 clear", ended(2), {}, goes_on(0x8014766C), only(started(3)), 0},
+            {"second table was started",
+             {ended(2), {held, 1}, {second_table_flag, 1}},
+             {},
+             goes_on(0x8014766C),
+             only(started(3)),
+             0},
+            {"last table ends", ended(3), {}, {resident_80041098, resident_80042310}, only({{phase, 4}, {gate, 2}}), 0},
+            {"+0x1EE not 3", {{phase, 4}, {byte_1EE, 2}}, {}, {}, only(), 0},
+            {"writes 0x800BF854", {{phase, 4}, {byte_1EE, 3}}, {}, {}, only({{phase, 5}, {word_800BF854, 1}}), 0},
+            {"over", {phase, 5}, {}, {}, only(), 0},
+        });
 }
 
 TEST(ProgressDrivenObject, RunsSubStatesOneToThreeWithinItsBehaviourAndAlone) {
-    const Calls closes = {{step_table, self}, resident_80042310};
+    const Calls closes = {{resident_80041098, self}, resident_80042310};
     const Rows sub_state_1_rows = {
         {"transition under way", {transition, 1}, {}, {}, only()},
         {"first table", {}, {}, opens(0x8014767C), only(started(1))},
         {"second table", first_progress_bit, {}, opens(0x80147694), only(started(1))},
-        {"table running", started(1), {}, {step_table}, only()},
+        {"table running", started(1), {}, {resident_80041098}, only()},
         {"writes 0x800BF854", ended(1), {}, closes, only({{phase, 2}, {gate, 2}, {word_800BF854, 1}})},
     };
     const Rows sub_state_2_rows = {
         {"transition under way", {transition, 1}, {}, {}, only()},
         {"starts its table", {}, {}, opens(0x801478E4), only(started(1))},
-        {"table running", started(1), {}, {step_table}, only()},
+        {"table running", started(1), {}, {resident_80041098}, only()},
         {"ends", ended(1), {}, closes, {phase, 0}},
     };
     const Rows sub_state_3_rows = {
         {"trigger byte not 3", {}, {}, {}, only()},
         {"table 0x8014791C", {trigger_byte, 3}, {}, opens(0x8014791C), started(1)},
         {"table 0x80147924", {{trigger_byte, 3}, {mem.u8(0x800BF928), 255}}, {}, opens(0x80147924), started(1)},
-        {"table running", started(1), {}, {step_table}, only()},
+        {"table running", started(1), {}, {resident_80041098}, only()},
         {"ends", ended(1), {}, closes, only({phase, 0})},
     };
     int sub_state = 1;
@@ -147,7 +150,7 @@ TEST(ProgressDrivenObject, RunsSubStatesOneToThreeWithinItsBehaviourAndAlone) {
               {self},
               {life, {1, sub_state++}},
               {},
-              {resident_8007778C, resident_8004190C, per_object_call}},
+              {resident_8007778C, resident_8004190C, resident_800518FC}},
              rows);
     }
     play({"stage-a", 0x8013B058, {self}},

@@ -306,7 +306,7 @@ TEST(SequenceSteps, RunTheTimedEightSteps) {
     const auto cues_at = [](int t) -> Calls {
         const Calls step_calls = {{resident_800521F4, 0, 0, 129, 2}},
                     jitter = {resident_rand, resident_rand, resident_rand}, cue_47 = {{resident_80074590, 47, -10, 0}};
-        if (t == 1) return {{effect, 2316, self + 0x2C, -10}};
+        if (t == 1) return {{resident_800312D4, 2316, self + 0x2C, -10}};
         if (t < 46 && t % 8 == 0) return {{resident_80074590, 49, -20, 0}};
         if (t == 115) return {{resident_8006CBA8, 0x1F8000DC}, {0x8006CC1C, 0x800E8008, 0x80147944, 30}};
         if (t == 116 || t == 117) return {{resident_8006CDCC, 0x800E8008}};
@@ -318,7 +318,7 @@ TEST(SequenceSteps, RunTheTimedEightSteps) {
     };
     Machine machine("stage-a");
     machine.given({table, at_spot(record_800E8008 + 0xC, 100, 200, 300)})
-        .answer(effect, 1)
+        .answer(resident_800312D4, 1)
         .answer(resident_8006CDCC, {0, 1})
         .answer(resident_rand, 7);
     for (int t = 1; t <= 310; ++t) {
@@ -335,7 +335,7 @@ TEST(SequenceSteps, RunTheTimedEightSteps) {
     play(
         {"stage-a", start, {self}, table},
         {
-            {"no room for the effect", {}, {}, {effect}, only(), 0},
+            {"no room for the effect", {}, {}, {resident_800312D4}, only(), 0},
             {.name = "writes 3",
              .given = {{step, 1}, {time, 45}},
              .result = 0,
@@ -431,7 +431,7 @@ TEST(TwoWorkerSteps, JitterTheRecordAt0x800BF844) {
              {"finishes",
               {{step, 3}, {played, 1}},
               {},
-              {{effect, 2330, other + 0x2C, -10}, {resident_80051B04, second_part, 12, 107}},
+              {{resident_800312D4, 2330, other + 0x2C, -10}, {resident_80051B04, second_part, 12, 107}},
               only({at_spot(other, 150, 200, 300), {other.s16(0x54), 3000}}),
               1},
          });

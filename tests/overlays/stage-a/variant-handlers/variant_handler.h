@@ -6,15 +6,15 @@ namespace test::variant_handlers {
 
 constexpr Record self = record(0), other = record(1), part = record(2), second_part = record(3), main_actor{0x800E7E80};
 
-constexpr Address resident_800519E0 = 0x800519E0, set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
-                  resident_80041768 = 0x80041768;
-constexpr Address resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, start_sequence_table = 0x80040D68,
-                  step_table = 0x80041098;
+constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
+                  resident_80041718 = 0x80041718, resident_80041768 = 0x80041768;
+constexpr Address resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, resident_80040D68 = 0x80040D68,
+                  resident_80041098 = 0x80041098;
 constexpr Address resident_8007778C = 0x8007778C, resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C,
-                  per_object_call = 0x800518FC;
-constexpr Address resident_80074590 = 0x80074590, resident_rand = 0x8009A450, turn = 0x80041438,
+                  resident_800518FC = 0x800518FC;
+constexpr Address resident_80074590 = 0x80074590, resident_rand = 0x8009A450, resident_80041438 = 0x80041438,
                   resident_80051B04 = 0x80051B04;
-constexpr Address effect = 0x800312D4, resident_800440E4 = 0x800440E4, resident_800521F4 = 0x800521F4,
+constexpr Address resident_800312D4 = 0x800312D4, resident_800440E4 = 0x800440E4, resident_800521F4 = 0x800521F4,
                   table_80148790 = 0x80148790;
 
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5);
@@ -34,14 +34,16 @@ inline const Values set_up = {{flags, 9},           {life, 1},           {trigge
                               {self.u32(0x3C), 14}, {self.s16(0x54), 0}, {self.s16(0x58), 0}};
 
 inline Calls state_tables_and_call(int code) {
-    return {{set_state_table, self, table_80148790, 0x800A3D18}, {resident_80041718, self, code, 0}};
+    return {{resident_object_set_state_table, self, table_80148790, 0x800A3D18}, {resident_80041718, self, code, 0}};
 }
 inline Calls triggers(Address sequence) {
-    return {{resident_80042354, 1, 2}, {start_sequence_table, self, sequence}, {resident_8004190C, self}};
+    return {{resident_80042354, 1, 2}, {resident_80040D68, self, sequence}, {resident_8004190C, self}};
 }
 inline Calls plays(Address table) {
-    return {
-        {resident_80077E7C, self}, {step_table, self}, {start_sequence_table, self, table}, {resident_8004190C, self}};
+    return {{resident_80077E7C, self},
+            {resident_80041098, self},
+            {resident_80040D68, self, table},
+            {resident_8004190C, self}};
 }
 
 /// In sub-state 1, with the sequence of this phase at its end (+0x70 = 255).

@@ -9,7 +9,7 @@ constexpr Address resident_80077C40 = 0x80077C40, resident_80077CFC = 0x80077CFC
                   resident_80074590 = 0x80074590, resident_rand = 0x8009A450;
 constexpr Address watch = 0x80138784, turn_and_spawn = 0x80138B08, snap_and_wait = 0x80138F00, rise = 0x80138CFC;
 constexpr Address half_turn = 0x80138E10, must_turn = 0x801391C4, in_range = 0x80139040, variant_test = 0x8013910C;
-constexpr Address behaviour = 0x801383F0, resident_test_by_variant = 0x8013900C, closing_call = 0x800518FC;
+constexpr Address behaviour = 0x801383F0, resident_test_by_variant = 0x8013900C, resident_800518FC = 0x800518FC;
 
 constexpr Place run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5), phase = self.u8(6);
 constexpr Place step = self.u8(7), byte_29 = self.u8(0x29), flag_byte = self.u8(0x2B), y = self.s16(0x32);
@@ -98,7 +98,7 @@ TEST(Watcher, SwaysUnlessAReactionIsForced) {
             {"watches",
              {{run_gate, 1}, {flag_byte, 1}},
              {},
-             {opening, {watch, self}, {math::sin, -32768}, {math::cos, 30}, {closing_call, self}},
+             {opening, {watch, self}, {math::sin, -32768}, {math::cos, 30}, {resident_800518FC, self}},
              only({{value_6A, 1},
                    {flag_byte, 0},
                    {self.s32(0x2C), {20, 320, -30}},
@@ -130,7 +130,7 @@ TEST(Watcher, SpawnsAFollowerUnlessItsEndTestAnswers) {
                         {resident_80074590, 140, 0, 0},
                         {0x800315D4, self + 0x2C},
                         {spawn_child_object, self},
-                        closing_call},
+                        resident_800518FC},
               .holds = only({life, 3}),
               .stores = {{life, 3, marked(0x80138750)}}},
              {"end test answers 0",

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address set_up_gate = 0x80051B70, resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8,
-                  resident_80040B48 = 0x80040B48, effect = 0x8003116C;
+constexpr Address resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8,
+                  resident_80040B48 = 0x80040B48, resident_8003116C = 0x8003116C;
 constexpr Address behaviour = 0x80138C80, frame_step = 0x80138A98, settle = 0x80138B74;
 constexpr Address line_endpoint = 0x8011BDFC, pulsing_part = 0x8011BF00, kind_1_spawn = 0x8013EBE4;
 
@@ -27,11 +27,11 @@ TEST(BobbingActor, SetsUpOrRetires) {
          {},
          {{kind_1_spawn, self + 0x2C, 1, 0}, {kind_1_spawn, self + 0x2C, 1, 3}},
          only({life, 3})},
-        {"no part", {}, {set_up_gate, 1}, {set_up_gate}, only()},
+        {"no part", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
         {"set up",
          {},
          {},
-         {{set_up_gate, self, 12, 36},
+         {{resident_80051B70, self, 12, 36},
           0x8004766C,
           0x80048750,
           {line_endpoint, self, 0},
@@ -88,7 +88,7 @@ TEST(BobbingActor, BobsInItsBehaviourAndInSingleSteps) {
                   {"finishes",
                    {},
                    {},
-                   {{effect, 0x50C, self + 0x2C, -50}, {resident_80040B48, 108, with({life, 3})}},
+                   {{resident_8003116C, 0x50C, self + 0x2C, -50}, {resident_80040B48, 108, with({life, 3})}},
                    only({life, 3})},
               });
     play({"stage-b-01", settle, {self}, given, {math::sin, 2048}},

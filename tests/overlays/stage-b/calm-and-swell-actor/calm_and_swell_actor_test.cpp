@@ -166,7 +166,7 @@ TEST(CalmAndSwellActor, DrawsTheElementGroupsAndTheClosingGroup) {
 }
 
 TEST(CalmAndSwellActor, DrawsPointsInTheLastZones) {
-    constexpr Address project = 0x80032EB8, resident_800328EC = 0x800328EC;
+    constexpr Address resident_80032EB8 = 0x80032EB8, resident_800328EC = 0x800328EC;
     constexpr Place size = mem.s32(0x1F800084);
     Machine machine("stage-b-01");
     // The last listed point's word index lies beyond the four words, in the copy of the first point.
@@ -176,8 +176,8 @@ TEST(CalmAndSwellActor, DrawsPointsInTheLastZones) {
                    {mem.u32(0x8010A3DC), {10, 11, 12, 13}},
                    {mem.s16(0x8010A3EC), {77, 0, 0, 2}},
                    {mem.s16(0x8010A42C), {1, 2, 3, 4}}});
-    machine.answer(project, {0, 1, 1, 1, 1, 1, 1, 1, 0, 1, 0, 1, 1, 0, 1});
-    machine.answer(math::cos, 4096).answer(math::sin, -2048).ignore({project, math::cos, math::sin});
+    machine.answer(resident_80032EB8, {0, 1, 1, 1, 1, 1, 1, 1, 0, 1, 0, 1, 1, 0, 1});
+    machine.answer(math::cos, 4096).answer(math::sin, -2048).ignore({resident_80032EB8, math::cos, math::sin});
     machine.call(drawer, self);
     EXPECT_THAT(
         machine,

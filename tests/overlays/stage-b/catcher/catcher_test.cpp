@@ -8,11 +8,11 @@ constexpr Record self = record(0), part = record(1), child = record(2), main_act
 constexpr Address hold = 0x8012A80C, airborne_step = 0x8012AB58, grab = 0x8012AF9C, charge = 0x8012B8B4,
                   behave = 0x8012BC40;
 constexpr Address ground = 0x8012A480, throttle = 0x8012A598, throttle_variant_4 = 0x8012A714, spawn_child = 0x80127D70;
-constexpr Address resident_80041A1C = 0x80041A1C, resident_80041AC0 = 0x80041AC0, contact_probe = 0x80045CAC,
+constexpr Address resident_80041A1C = 0x80041A1C, resident_80041AC0 = 0x80041AC0, resident_80045CAC = 0x80045CAC,
                   resident_80049250 = 0x80049250;
 constexpr Address resident_actor_alloc_alt = 0x8007A980, resident_80051B70 = 0x80051B70, resident_80051B04 = 0x80051B04,
                   resident_80041194 = 0x80041194;
-constexpr Address effect = 0x8003116C, resident_80074590 = 0x80074590, resident_rand = 0x8009A450,
+constexpr Address resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590, resident_rand = 0x8009A450,
                   resident_8007778C = 0x8007778C;
 
 constexpr Place variant = self.u8(3), life = self.u8(4), state = self.u8(5), sub_state = self.u8(6);
@@ -132,7 +132,7 @@ TEST(Catcher, RidesJumpsAndLaunches) {
               {{resident_80074590, 134, 0, 0},
                {throttle_variant_4, self, 0},
                hold,
-               {effect, 1282, halves({any, 100, any, 280, any, 14400}), -50}}},
+               {resident_8003116C, 1282, halves({any, 100, any, 280, any, 14400}), -50}}},
              {.name = "ramp",
               .given = on_ramp,
               .calls = {{throttle_variant_4, self, 2}, hold},
@@ -150,7 +150,7 @@ TEST(Catcher, RidesJumpsAndLaunches) {
              {"high launch",
               {{state, 2}, {speed, 9}},
               {},
-              {{effect, 1282}},
+              {{resident_8003116C, 1282}},
               {{state, 3},
                {vertical_speed, -30720},
                {speed, 0},
@@ -162,7 +162,7 @@ TEST(Catcher, RidesJumpsAndLaunches) {
 }
 
 TEST(Catcher, ReHoldsOrCloses) {
-    constexpr Address turn = 0x80077768, resident_80080750 = 0x80080750;
+    constexpr Address resident_turn_direction = 0x80077768, resident_80080750 = 0x80080750;
     play({"stage-b-01",
           behave,
           {self},
@@ -203,18 +203,21 @@ TEST(Catcher, ReHoldsOrCloses) {
              {"ends", {state, 1}, {resident_80080750, 1}, {{resident_80080750, self, 0, 0}}, only({life, 3})},
              {"makes the child",
               {{state, 1}, {variant, 1}, {self.u8(0x2B), 0x92}},
-              {turn, 1},
+              {resident_turn_direction, 1},
               {resident_80080750,
-               {turn, 0x920, 0x120, 0},
-               {effect, 1286, halves({any, 100, any, 200, any, 300}), -50},
+               {resident_turn_direction, 0x920, 0x120, 0},
+               {resident_8003116C, 1286, halves({any, 100, any, 200, any, 300}), -50},
                {spawn_child, self, 1, 1},
                {resident_80074590, 132}},
               only({{state, {2, 1}}, {reversed, 1}, {fade_value, 3840}})},
              {.name = "has none",
               .given = {{state, 2}, {variant, 4}},
-              .calls = {turn, effect, {resident_80074590, 135}},
+              .calls = {resident_turn_direction, resident_8003116C, {resident_80074590, 135}},
               .accesses = {etc, load(mem.u32(0x8010A0F8)), load(sub_state, 0), load(self.u8(0x2B)), etc}},
-             {"any side", {{state, 3}, {variant, 1}}, {}, {turn, effect, {resident_80074590, 135}}},
+             {"any side",
+              {{state, 3}, {variant, 1}},
+              {},
+              {resident_turn_direction, resident_8003116C, {resident_80074590, 135}}},
              {"flat", {{state, {2, 1}}, {fade_value, 512}}, {resident_8007778C, 1}, {{0x80051844, self}}, {life, 3}},
              {"wraps", {{state, {2, 1}}, {fade_value, 200}}, {}, {}, only({fade_value, 65480})},
              {"unknown outcome phase case", {state, 12}, {}, {}, only()},
@@ -229,7 +232,7 @@ TEST(Catcher, HoldsTheMainActor) {
               {{math::sin, {2048, 1024}}, {math::cos, {3072, -4096}}},
               {{resident_80041A1C, self, 1},
                resident_80041AC0,
-               {contact_probe, self, -100, 104, 0x120},
+               {resident_80045CAC, self, -100, 104, 0x120},
                ground,
                {math::sin, 700},
                {math::cos, 700},
@@ -249,7 +252,7 @@ TEST(Catcher, HoldsTheMainActor) {
               {{distance, 0}, at(main_actor, 100, 200, 300), {main_actor.s16(0x58), -2}, {life, 0}}},
              {.name = "contact probe",
               .given = {reversed, 1},
-              .answers = {contact_probe, 1},
+              .answers = {resident_80045CAC, 1},
               .holds = {outcome_fired,
                         {outcome, 3},
                         {self.u8(0x2B), 0x12},
@@ -264,7 +267,7 @@ TEST(Catcher, ReadsItsSpinAndFallOnceWhereTheGameDoes) {
     play({"stage-b-01", hold, {self}, standing},
          {{.name = "holds",
            .accesses = {spins, load(self.u16(0x64)), store(self.u16(0x64)), load(main_actor.u8(0x147)), etc}}});
-    play({"stage-b-01", airborne_step, {self, 0}, standing, {}, {resident_80041AC0, contact_probe}},
+    play({"stage-b-01", airborne_step, {self, 0}, standing, {}, {resident_80041AC0, resident_80045CAC}},
          {
              {.name = "jump", .accesses = {spins, load(main_actor.u8(0x147)), etc}},
              {.name = "rises",
@@ -286,7 +289,7 @@ TEST(Catcher, RunsItsAirborneStepUntilItLands) {
           {self, 0},
           {standing, {mem.u8(0x800BF821), 1}},
           {},
-          {resident_80041AC0, contact_probe}},
+          {resident_80041AC0, resident_80045CAC}},
          {
              {"rises",
               {{a1, 1}, {vertical_speed, -384}},
@@ -341,7 +344,7 @@ TEST(Catcher, RunsItsAirborneStepUntilItLands) {
 TEST(Catcher, WaitsTakesOverAndSlowsDown) {
     constexpr Address resident_8002300C = 0x8002300C, resident_80055824 = 0x80055824;
     const Values variant_2 = {{variant, 2}, {timer, 5}, {sub_state, 1}, {mem.s16(0x1F800164), 701}};
-    const Calls per_actor_calls = {{resident_80041A1C, self, 0}, resident_80041AC0, contact_probe, ground};
+    const Calls per_actor_calls = {{resident_80041A1C, self, 0}, resident_80041AC0, resident_80045CAC, ground};
     play({"stage-b-01", grab, {self}, standing},
          {
              {"lands", {}, {ground, 1}, {ground}, only({sub_state, 1})},
@@ -378,7 +381,7 @@ TEST(Catcher, WaitsTakesOverAndSlowsDown) {
               {{state, 3}, {counter, 0}, {reversed, 1}}},
              {"contact probe in state 1",
               {{state, 1}, {counter, 30}},
-              {contact_probe, 1},
+              {resident_80045CAC, 1},
               per_actor_calls,
               {outcome_fired, {counter, 30}}},
              {"takes over",
@@ -404,7 +407,7 @@ TEST(Catcher, WaitsTakesOverAndSlowsDown) {
              {"freed by presses",
               {{state, 2}, {presses, 0x408}, {pad, 0x10}, {tick, 16}},
               {},
-              {throttle, effect, {hold, self, with({outcome, 2})}},
+              {throttle, resident_8003116C, {hold, self, with({outcome, 2})}},
               {presses, 0x500}},
              {"presses late", {{state, 2}, {presses, 0x409}, {pad, 0x10}}, {}, {throttle, hold}, only({presses, 0})},
              {"slows down", {{state, 3}, {speed, -300}}, {}, per_actor_calls, only({{speed, 44}, {spin_angle, 1}})},
@@ -444,11 +447,13 @@ TEST(Catcher, ChargesAtNoLessThanItsLeastSpeed) {
              {"starts",
               {tick, 0},
               {},
-              {{resident_80041A1C, self, 1}, resident_80041AC0, contact_probe, ground, effect},
+              {{resident_80041A1C, self, 1}, resident_80041AC0, resident_80045CAC, ground, resident_8003116C},
               only({{speed, 4096}, {spin_angle, 128}, {distance, 140}})},
              {.name = "ride", .given = {{speed, -4096}, {reversed, 1}, {self.s16(0x62), -10}}, .holds = {speed, -4170}},
              {.name = "other side", .given = {{speed, 4096}, {reversed, 1}}, .holds = {speed, -4096}},
-             {.name = "contact probe", .answers = {contact_probe, 1}, .holds = {outcome_fired, {main_actor.u8(0), 0}}},
+             {.name = "contact probe",
+              .answers = {resident_80045CAC, 1},
+              .holds = {outcome_fired, {main_actor.u8(0), 0}}},
              {"holding", {state, 1}, {}, {throttle, hold}, only({presses, 1})},
          });
 }
@@ -463,7 +468,7 @@ TEST(Catcher, IsSpawnedInAnothersPlace) {
              {"charging",
               {},
               {resident_actor_alloc_alt, child},
-              {resident_actor_alloc_alt, {effect, 1286, self + 0x2C, -50}},
+              {resident_actor_alloc_alt, {resident_8003116C, 1286, self + 0x2C, -50}},
               only({made,
                     {child.u8(3), 3},
                     at(child, 10, -50, 30),
@@ -496,16 +501,16 @@ TEST(CatcherSteps, ClosingEffectStepIdStepAndProbe) {
              {"byte +0 not 1",
               {{variant, 0x8B}, {self.u8(0x46), 2}},
               {},
-              {{effect, 1286}, {spawn_child, self, 1, 0}},
+              {{resident_8003116C, 1286}, {spawn_child, self, 1, 0}},
               only({{self.u8(0x46), 0}, {sub_state, 1}, {fade_value, 344}})},
-             {"no record", {{variant, 3}, {fade_value, 300}}, {}, {effect}, {life, 3}},
+             {"no record", {{variant, 3}, {fade_value, 300}}, {}, {resident_8003116C}, {life, 3}},
              {"over", {sub_state, 2}, {}, {}, only()},
          });
     play({"stage-b-01", 0x8012C8AC, {self, 1}, {standing, {tick, 0x24}}},
          {
              {"slow", {speed, 6144}, {}, {}},
-             {"fast", {speed, -6145}, {}, {{effect, 1282, halves({any, 100, any, 280, any, 300}), -50}}},
-             {"unpaced", {a1, 0}, {}, {effect}},
+             {"fast", {speed, -6145}, {}, {{resident_8003116C, 1282, halves({any, 100, any, 280, any, 300}), -50}}},
+             {"unpaced", {a1, 0}, {}, {resident_8003116C}},
          });
     play({"stage-b-01", 0x8012C934, {self, 0}, {standing, {self.u16(0xE), 15}}},
          {
@@ -523,15 +528,15 @@ TEST(CatcherSteps, ClosingEffectStepIdStepAndProbe) {
          {
              {"blocked",
               {reversed, 1},
-              {contact_probe, 1},
-              {{contact_probe, self, 100, 104, 0x120}},
+              {resident_80045CAC, 1},
+              {{resident_80045CAC, self, 100, 104, 0x120}},
               only({outcome, 3}),
               3},
              // The probe reads the reach, the two heights and then the heading.
              {.name = "in the game's order",
               .given = {reversed, 1},
               .accesses = {etc, load(outcome), load(speed), load(self.s16(0x80)), load(self.s16(0x86)),
-                           load(self.s16(0x84)), load(self.s16(0x60)), contact_probe, etc}},
+                           load(self.s16(0x84)), load(self.s16(0x60)), resident_80045CAC, etc}},
              {"decided", {outcome, 2}, {}, {}, only(), 2},
          });
 }

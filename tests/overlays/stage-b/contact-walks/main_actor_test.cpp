@@ -12,26 +12,31 @@ const Values hit_direction = {mover.u8(0x2B), direction >> 4};
 const Values both = {sizes(), {angle, direction}, {flags, 1}, {mover.u8(4), {1, 9, 9, 9}}, {other.u32(0xC0), part}};
 
 const Scene over_actors = {
-    "stage-b-01", 0x8010F1CC, {mover}, {both, listed(actor_list, {other}), active(other, 207)}, {touch, 1}};
-const Scene over_objects = {
-    "stage-b-01", 0x8010F75C, {mover}, {both, listed(object_list, {other}), active(other, 101)}, {touch, 1}};
+    "stage-b-01", 0x8010F1CC, {mover}, {both, listed(actor_list, {other}), active(other, 207)}, {resident_80022F04, 1}};
+const Scene over_objects = {"stage-b-01",
+                            0x8010F75C,
+                            {mover},
+                            {both, listed(object_list, {other}), active(other, 101)},
+                            {resident_80022F04, 1}};
 
 TEST(MainActorOverActors, WalksTheList) {
-    constexpr Address handler = 0x800205CC;
+    constexpr Address resident_800205CC = 0x800205CC;
     const Values three = {actor_case(0x8010F2C4), listed(actor_list, {other, third, other})};
     const Values byte_0C_9 = {other.u8(0xC), 9};
-    play(over_actors,
-         {
-             {"empty", {{mem.u8(0x1F800144), 0}, {cursor, 7}}, {}, {}, only({cursor, 0})},
-             {"skips the inactive", three, {}, {{handler, with({cursor, 2})}, {handler, with({cursor, 0})}}},
-             {"is ended by a handler", three, {handler, sets({cursor, 0})}, {handler}},
-             {"type too low", {other.u8(2), 7}, {}, {}},
-             {"type too high", {other.u8(2), 208}, {}, {}},
-             {"no contact", actor_case(0x8010F724), {}, {}},
-             {"byte +0xC at 9", byte_0C_9, {}, {{0x8010DEF0, mover, other}}},
-             {"byte +0xC at 9, with status bit 0x8000", {byte_0C_9, {status, 0x8000}}, {}, {}},
-             {.name = "foreign case", .given = actor_case(nowhere), .exit = nowhere},
-         });
+    play(over_actors, {
+                          {"empty", {{mem.u8(0x1F800144), 0}, {cursor, 7}}, {}, {}, only({cursor, 0})},
+                          {"skips the inactive",
+                           three,
+                           {},
+                           {{resident_800205CC, with({cursor, 2})}, {resident_800205CC, with({cursor, 0})}}},
+                          {"is ended by a handler", three, {resident_800205CC, sets({cursor, 0})}, {resident_800205CC}},
+                          {"type too low", {other.u8(2), 7}, {}, {}},
+                          {"type too high", {other.u8(2), 208}, {}, {}},
+                          {"no contact", actor_case(0x8010F724), {}, {}},
+                          {"byte +0xC at 9", byte_0C_9, {}, {{0x8010DEF0, mover, other}}},
+                          {"byte +0xC at 9, with status bit 0x8000", {byte_0C_9, {status, 0x8000}}, {}, {}},
+                          {.name = "foreign case", .given = actor_case(nowhere), .exit = nowhere},
+                      });
 }
 
 TEST(MainActorWalks, HandThePairOn) {
@@ -60,7 +65,7 @@ TEST(MainActorWalks, HandThePairOn) {
                           {0x8010F944, 0x80020868},
                           {0x8010F9C8, 0x80020B08},
                           {0x8010FABC, 0x8002311C},
-                          {0x8010FAD0, contact_test},
+                          {0x8010FAD0, resident_8001F830},
                           {0x8010FAE4, 0x8010C03C},
                           {0x8010FAF8, 0x80023764},
                           {0x8010FB0C, 0x8010CBFC},
@@ -73,35 +78,45 @@ TEST(MainActorWalks, HandThePairOn) {
 TEST(MainActorOverActors, EntersState24InTheEngagement) {
     const Values selector_1 = {
         actor_case(0x8010F2EC), listed(actor_list, {other, other}), {phase, 1}, {mover.s16(0x16E), 4}};
-    const Answers bottom_contact = {classify, 3};
+    const Answers bottom_contact = {resident_8001F40C, 3};
     play(over_actors,
          {
-             {"apart", selector_1, {classify, -1}, {{classify, mover, other, 1}, classify}},
+             {"apart", selector_1, {resident_8001F40C, -1}, {{resident_8001F40C, mover, other, 1}, resident_8001F40C}},
              {"contact code 12",
               {selector_1, {hold, 12}},
               bottom_contact,
-              {classify, {pass_on_class, mover, other, 3, 4}}},
-             {"another class", selector_1, {classify, 2}, {classify, {pass_on_class, mover, other, 2, 1}}},
-             {"flags 3", {selector_1, {flags, 3}}, bottom_contact, {classify, {pass_on_class, mover, other, 3, 1}}},
-             {"count 0", {selector_1, {mover.s16(0x16E), 0}}, bottom_contact, {classify, classify}, only()},
-             {"gate set", {selector_1, {gate, 1}}, bottom_contact, {classify, classify}, only()},
+              {resident_8001F40C, {resident_8001FF7C, mover, other, 3, 4}}},
+             {"another class",
+              selector_1,
+              {resident_8001F40C, 2},
+              {resident_8001F40C, {resident_8001FF7C, mover, other, 2, 1}}},
+             {"flags 3",
+              {selector_1, {flags, 3}},
+              bottom_contact,
+              {resident_8001F40C, {resident_8001FF7C, mover, other, 3, 1}}},
+             {"count 0",
+              {selector_1, {mover.s16(0x16E), 0}},
+              bottom_contact,
+              {resident_8001F40C, resident_8001F40C},
+              only()},
+             {"gate set", {selector_1, {gate, 1}}, bottom_contact, {resident_8001F40C, resident_8001F40C}, only()},
              {.name = "state 24",
               .given = selector_1,
               .answers = bottom_contact,
-              .calls = {classify},
+              .calls = {resident_8001F40C},
               .stores = {{cursor, 2}, {cursor, 1}, {flags, 3}, {other.u8(0), 2}, {phase, 2}, state(24), {cursor, 0}}},
          });
 }
 
 TEST(MainActorOverActors, EntersState0OnContact) {
     const Values state_0_case = {actor_case(0x8010F3FC), {status, 0x10}};
-    const Answers reported = {{contact_test, 1}, {report_contact, 1}};
+    const Answers reported = {{resident_8001F830, 1}, {resident_80022D08, 1}};
     const Rows rows = {
-        {"apart", state_0_case, {}, {{contact_test, mover, other}}, only()},
+        {"apart", state_0_case, {}, {{resident_8001F830, mover, other}}, only()},
         {"not reported",
          state_0_case,
-         {contact_test, 1},
-         {contact_test, {report_contact, mover, 0, 1, 1, with(hit_direction)}},
+         {resident_8001F830, 1},
+         {resident_8001F830, {resident_80022D08, mover, 0, 1, 1, with(hit_direction)}},
          only(hit_direction)},
         {.name = "state 0",
          .given = state_0_case,
@@ -127,27 +142,27 @@ TEST(MainActorOverActors, ActsByType) {
               {0x80023548, 1},
               {{0x80023548, mover, other}},
               only({phase, 1})},
-             {"state 19 on contact", state_19_case, {}, {{touch, mover, other}}, only(state_19_set())},
-             {"in state 19 already", {state_19_case, {mover.u8(5), 19}}, {}, {touch}, only()},
+             {"state 19 on contact", state_19_case, {}, {{resident_80022F04, mover, other}}, only(state_19_set())},
+             {"in state 19 already", {state_19_case, {mover.u8(5), 19}}, {}, {resident_80022F04}, only()},
              {"reported and marked",
               actor_case(0x8010F528),
               {},
-              {touch, {report_contact, mover, other, 1, 0}},
+              {resident_80022F04, {resident_80022D08, mover, other, 1, 0}},
               only({hit_direction, {other.u8(0x2B), 1}})},
              {"reported and dealt with",
               deal_case,
               {},
-              {touch, {report_contact, mover, other, 1, 0}},
+              {resident_80022F04, {resident_80022D08, mover, other, 1, 0}},
               only({hit_direction, retired(other)})},
              {"0x800BFAD5 set: not reported",
               {deal_case, {guarded, 1}},
               {},
-              {touch},
+              {resident_80022F04},
               only({hit_direction, retired(other)})},
              {"bit 0x08: not dealt with",
               {deal_case, {other.u8(0), 9}},
               {},
-              {touch, {report_contact, mover, other, 1, 1}},
+              {resident_80022F04, {resident_80022D08, mover, other, 1, 1}},
               only(hit_direction)},
              {"status bit 0x0200", {deal_case, {status, 0x200}}, {}, {}},
              {"a sideways push", low_bits_2, {cylinder, 1}, {{cylinder, mover, other}}, only({input_or_turn, -768})},
@@ -156,7 +171,7 @@ TEST(MainActorOverActors, ActsByType) {
              {"answer 2 is reported",
               answer_2_case,
               {0x8001F054, 2},
-              {0x8001F054, {report_contact, mover, other, 1, 1}},
+              {0x8001F054, {resident_80022D08, mover, other, 1, 1}},
               only(hit_direction)},
              {"another answer", answer_2_case, {0x8001F054, 1}, {0x8001F054}, only()},
          });
@@ -172,25 +187,29 @@ TEST(MainActorOverObjects, TakesHoldWithTheHeldRecordsReachReadFirst) {
 }
 
 TEST(MainActorOverObjects, TakesHoldOfARecord) {
-    constexpr Address take_hold_test = 0x8001F650;
+    constexpr Address resident_8001F650 = 0x8001F650;
     const Values code_8 = {object_case(0x8010F818), listed(object_list, {other, other}), {code_16A, 8}, {status, 0x20}};
-    const Answers beside = {take_hold_test, 1};
+    const Answers beside = {resident_8001F650, 1};
     play(
         over_objects,
         {
             {"kinds out of range", {listed(object_list, {other, third}), active(other, 0), active(third, 102)}, {}, {}},
-            {"answer 2", code_8, {take_hold_test, 2}, {{take_hold_test, mover, other, part}, take_hold_test}, only()},
+            {"answer 2",
+             code_8,
+             {resident_8001F650, 2},
+             {{resident_8001F650, mover, other, part}, resident_8001F650},
+             only()},
             {"another contact code", {code_8, {code_16A, 0}}, beside, {etc}, only()},
             {"turn code on the other side",
              {code_8, {turn_code, 3}},
              beside,
-             {take_hold_test, take_hold_test},
+             {resident_8001F650, resident_8001F650},
              only({mover.s16(0x44), 5120})},
             {"the other side of +0x147", {code_8, {side, 1}}, beside, {etc}, only({mover.s16(0x44), -5120})},
             {.name = "takes hold",
              .given = code_8,
              .answers = beside,
-             .calls = {take_hold_test, {0x80074590, 5, 0, 0}},
+             .calls = {resident_8001F650, {0x80074590, 5, 0, 0}},
              .stores = {{cursor, 2},
                         {cursor, 1},
                         {mover.s16(0x156), 40},
@@ -213,25 +232,25 @@ TEST(MainActorOverObjects, FlagsTheRecordOrRaisesTheMainActor) {
                  flag_case_816 = {flag_case, {progress_800BF816, 1}};
     const Rows rows = {
         {"dealt with", {flag_case, {other.u8(0), 3}}, {}, {}},
-        {"apart", flag_case, {touch, 0}, {{touch, mover, other}}, only()},
-        {"0x800BF816 clear", flag_case, {}, {touch}, only({other.u8(0x29), 1})},
-        {"contact code 4", {flag_case_816, {hold, 4}}, {}, {touch}, only({other.u8(0x29), 1})},
-        {"raised to the record's y", flag_case_816, {}, {touch}, only({y, 5})},
-        {"already below it", {flag_case_816, {y, 6}}, {}, {touch}, only()},
+        {"apart", flag_case, {resident_80022F04, 0}, {{resident_80022F04, mover, other}}, only()},
+        {"0x800BF816 clear", flag_case, {}, {resident_80022F04}, only({other.u8(0x29), 1})},
+        {"contact code 4", {flag_case_816, {hold, 4}}, {}, {resident_80022F04}, only({other.u8(0x29), 1})},
+        {"raised to the record's y", flag_case_816, {}, {resident_80022F04}, only({y, 5})},
+        {"already below it", {flag_case_816, {y, 6}}, {}, {resident_80022F04}, only()},
     };
     play(over_objects, rows);
-    play({"stage-b-01", 0x8011076C, {mover, other}, {}, {touch, 1}}, rows);
-    play({"stage-z-01", 0x8010E604, {mover, other}, {}, {touch, 1}}, rows);
+    play({"stage-b-01", 0x8011076C, {mover, other}, {}, {resident_80022F04, 1}}, rows);
+    play({"stage-z-01", 0x8010E604, {mover, other}, {}, {resident_80022F04, 1}}, rows);
     // The handler reads the record's y before the main actor's, and the record's again for the store.
     const Rows held = {{.name = "raised to the record's y",
                         .given = flag_case_816,
                         .accesses = {etc, load(other.s16(0x32)), load(y), load(other.u16(0x32)), store(y, 5), etc}}};
-    play({"stage-b-01", 0x8011076C, {mover, other}, {}, {touch, 1}}, held);
-    play({"stage-z-01", 0x8010E604, {mover, other}, {}, {touch, 1}}, held);
+    play({"stage-b-01", 0x8011076C, {mover, other}, {}, {resident_80022F04, 1}}, held);
+    play({"stage-z-01", 0x8010E604, {mover, other}, {}, {resident_80022F04, 1}}, held);
 }
 
 TEST(MainActorOverObjects, CopiesTheTurnCodeAndSetsValue142) {
-    constexpr Address block = 0x8001EC3C;
+    constexpr Address resident_8001EC3C = 0x8001EC3C;
     const Values state_198 = {{mover.u8(0x46), 198}, {turn_code, 2}, {request_allowed, 1}};
     const Values pose_198_side_1 = {state_198, {turn_code, 3}, {side, 1}};
     const Values copy_case = object_case(0x8010F9DC), side_0_case = object_case(0x8010FB20),
@@ -241,28 +260,32 @@ TEST(MainActorOverObjects, CopiesTheTurnCodeAndSetsValue142) {
          {
              {"the turn code copied",
               {copy_case, pose_198_side_1},
-              {block, 1},
-              {{block, mover, other}},
+              {resident_8001EC3C, 1},
+              {{resident_8001EC3C, mover, other}},
               only({{other.u8(0x5F), 3}, {turn_code, 11}})},
-             {"+0x147 on the other side", {copy_case, state_198, {side, 1}}, {block, 1}, {etc}, only()},
+             {"+0x147 on the other side", {copy_case, state_198, {side, 1}}, {resident_8001EC3C, 1}, {etc}, only()},
              {"copied from side 0",
               {side_0_case, state_198},
-              {block, 1},
+              {resident_8001EC3C, 1},
               {etc},
               only({{phase, 10}, {turn_code, 10}, {request_allowed, 0}})},
-             {"not from side 1", {side_0_case, pose_198_side_1}, {block, 1}, {etc}, only({phase, 3})},
-             {"answer 2", {side_0_case, state_198}, {block, 2}, {etc}, only()},
+             {"not from side 1", {side_0_case, pose_198_side_1}, {resident_8001EC3C, 1}, {etc}, only({phase, 3})},
+             {"answer 2", {side_0_case, state_198}, {resident_8001EC3C, 2}, {etc}, only()},
              {"clear of the cylinder", cylinder_case, {cylinder, -1}, {{cylinder, mover, other}}, only()},
              {"one side", {cylinder_case, {turn_code, 3}}, {cylinder, 1}, {etc}, only({input_or_turn, 768})},
              {"the other", cylinder_case, {cylinder, 1}, {etc}, only({input_or_turn, -768})},
              {"sub-kind 8", {cylinder_case, {other.u8(3), 8}}, {}, {cylinder}, value_142(256)},
              {"sub-kind 6", {cylinder_case, {other.u8(3), 6}}, {}, {cylinder}, value_142(-256)},
-             {"turn test nonzero", cylinder_case, {turn, 1}, {cylinder, {turn, direction, facing, 1}}, value_142(256)},
-             {"turn test zero", cylinder_case, {}, {cylinder, turn}, value_142(-256)},
+             {"turn test nonzero",
+              cylinder_case,
+              {resident_turn_direction, 1},
+              {cylinder, {resident_turn_direction, direction, facing, 1}},
+              value_142(256)},
+             {"turn test zero", cylinder_case, {}, {cylinder, resident_turn_direction}, value_142(-256)},
          });
 }
 
-constexpr Address test_reference = 0x80024BD8;
+constexpr Address resident_80024BD8 = 0x80024BD8;
 const Values touched = {other.u8(0x29), 1}, found = {{selected, other}, {cursor, 0}};
 
 TEST(ListBHits, ReadTheListBetweenTheSavesAndTheHeldRecordsReachFirst) {
@@ -271,7 +294,7 @@ TEST(ListBHits, ReadTheListBetweenTheSavesAndTheHeldRecordsReachFirst) {
           0x801103F0,
           {mover},
           {both, listed(second_list_b, {other, other}), active(other, 1)},
-          {test_reference, 1}},
+          {resident_80024BD8, 1}},
          {
              // the list and its count are read between the saves
              {.name = "type 1",
@@ -284,15 +307,15 @@ TEST(ListBHits, ReadTheListBetweenTheSavesAndTheHeldRecordsReachFirst) {
 TEST(ListBHits, EndTheWalkAtTheFirstHit) {
     const Values begun = {{cursor, 2}, {cursor, 1}}, gripped = {mover.s16(0x152), 188}, mode = {mover.u8(0x15C), 0};
     const auto type_1 = [](int sub_kind) { return Values{active(other, 1), {other.u8(3), sub_kind}}; };
-    const Call test = {test_reference, mover, other, part};
+    const Call test = {resident_80024BD8, mover, other, part};
     const Call board = {0x8010D700, mover, other, part};
     play({"stage-b-01",
           0x801103F0,
           {mover},
           {both, listed(second_list_b, {other, other}), {selected, 77}},
-          {test_reference, 1}},
+          {resident_80024BD8, 1}},
          {
-             {"none", type_1(0), {test_reference, 0}, {test, test}, only(), 77},
+             {"none", type_1(0), {resident_80024BD8, 0}, {test, test}, only(), 77},
              {"other type", active(other, 9), {}, {}, only(), 77},
              {"board", active(other, 8), {0x8010D700, sets(found)}, {board}, {}, other},
              {"sub-kind 98", type_1(98), {}, {test}, {}, other, {begun, touched, gripped, {hold, 1}, mode, found}},
@@ -351,8 +374,11 @@ TEST(ListBHits, Type17Alone) {
     const auto check = [](const char* module, Address start, int link) {
         play({module, start, {mover, other}, {other.u32(link), part}},
              {
-                 {"missed", {}, {}, {{test_reference, mover, other, part}}, only(), 1},
-                 {.name = "taken", .answers = {test_reference, 5}, .result = 1, .stores = {touched, {hold, 3}, found}},
+                 {"missed", {}, {}, {{resident_80024BD8, mover, other, part}}, only(), 1},
+                 {.name = "taken",
+                  .answers = {resident_80024BD8, 5},
+                  .result = 1,
+                  .stores = {touched, {hold, 3}, found}},
              });
     };
     check("stage-b-01", 0x80110714, 0xC0);

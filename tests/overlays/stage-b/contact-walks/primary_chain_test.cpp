@@ -12,26 +12,32 @@ constexpr Place mover_mark = mover.u8(0x2B), contact_mark = other.u8(0x2B);
 // Each list holds its target twice, so the calls show whether the walk was stopped.
 const Values begun = {{cursor, 2}, {cursor, 1}}, ended = {cursor, 0};
 const Values primary = {sizes(), active(mover, 10), {mem.u32(0x800F2738), mover}, {other.u32(0xC0), part}};
-const Scene over_actors = {
-    "stage-b-01", 0x8010FBEC, {}, {primary, listed(actor_list, {other, other}), active(other, 67)}, {touch, 1}};
+const Scene over_actors = {"stage-b-01",
+                           0x8010FBEC,
+                           {},
+                           {primary, listed(actor_list, {other, other}), active(other, 67)},
+                           {resident_80022F04, 1}};
 const Scene over_objects = {"stage-b-01",
                             0x8010FF6C,
                             {},
                             {primary, listed(object_list, {other, other}), active(other, 101), {angle, direction}},
-                            {fixed_angles(), {touch, 1}}};
-const Call touches = {touch, mover, other}, reacts = {reaction_call, mover, other, 0, 0},
-           responds = {response_call, mover, other, 0, 0};
+                            {fixed_angles(), {resident_80022F04, 1}}};
+const Call touches = {resident_80022F04, mover, other}, reacts = {resident_8001DC9C, mover, other, 0, 0},
+           responds = {resident_8001E860, mover, other, 0, 0};
 
 TEST(PrimaryChainWalks, TakeEveryLivePrimaryRecordOverTheWholeList) {
-    constexpr Address handler = 0x800216B4;
+    constexpr Address resident_800216B4 = 0x800216B4;
     const Values two = {actor_case(0x8010FF18), object_case(0x80110394), {mover.u32(0x24), third}, active(third, 0)};
-    const Call first = {handler, mover, other, 0}, second = {handler, third, other, 0};
+    const Call first = {resident_800216B4, mover, other, 0}, second = {resident_800216B4, third, other, 0};
     const Rows rows = {
         {"both", two, {}, {first, first, second, second}},
-        {"stopped for one primary record only", two, {handler, {sets(ended), sets({})}}, {first, second, second}},
+        {"stopped for one primary record only",
+         two,
+         {resident_800216B4, {sets(ended), sets({})}},
+         {first, second, second}},
         {"the reaction, dealt with and marked", {two, {mover_mark, 2}}, {}, {second, second}},
         {"inactive", {two, {flags, 2}}, {}, {second, second}},
-        {"list record dealt with", two, {handler, sets({other.u8(0), 2})}, {first}},
+        {"list record dealt with", two, {resident_800216B4, sets({other.u8(0), 2})}, {first}},
         {"no primary records", {two, {mem.u32(0x800F2738), 0}}, {}, {}},
         {"no entries", {two, {mem.u16(0x1F800144), 0x100}, {mem.u16(0x1F800150), 0x100}, {cursor, 9}}, {}, {}, ended},
         {"type too low", {other.u8(2), 0}, {}, {}},
@@ -85,7 +91,7 @@ TEST(PrimaryChainOverActors, ActByType) {
     play(
         over_actors,
         {
-            {"by type, apart", by_type, {touch, 0}, {touches, touches}, only()},
+            {"by type, apart", by_type, {resident_80022F04, 0}, {touches, touches}, only()},
             {"unknown primary record", {by_type, {mover.u8(2), 11}}, {}, {touches, touches}, only()},
             {"the reaction, dealt with", {by_type, by_primary(0x8010FD88)}, {}, {touches, reacts}, only(dealt_with)},
             {"the response", {by_type, by_primary(0x8010FDA8)}, {}, {touches, responds}, only()},
@@ -97,12 +103,12 @@ TEST(PrimaryChainOverActors, ActByType) {
             {"the reaction, the walk going on",
              {by_type, by_primary(0x8010FDE4), listed(actor_list, {other, third}), active(third, 67)},
              {},
-             {touches, reacts, touch, reaction_call},
+             {touches, reacts, resident_80022F04, resident_8001DC9C},
              only({dealt_with, {third.u8(0), 2}})},
             {"+0x5E at 0: the reaction",
              actor_case(0x8010FE00),
              {},
-             {touches, {reaction_call, mover, other, 0, 5}},
+             {touches, {resident_8001DC9C, mover, other, 0, 5}},
              only()},
             {"+0x5E set: the response", {actor_case(0x8010FE00), {other.u8(0x5E), 1}}, {}, {touches, responds}, only()},
             {"fixed: the response and mark 4",
@@ -110,17 +116,17 @@ TEST(PrimaryChainOverActors, ActByType) {
              {},
              {touches, responds, touches, responds},
              only({contact_mark, 4})},
-            {"not fixed: the reaction", actor_case(0x8010FE3C), {reaction_call, 0x7F}, {touches, reacts}, only()},
+            {"not fixed: the reaction", actor_case(0x8010FE3C), {resident_8001DC9C, 0x7F}, {touches, reacts}, only()},
             {"mark 2", actor_case(0x8010FE98), {}, {touches, reacts}, only({contact_mark, 2})},
             {"mark 2, the walk going on",
              actor_case(0x8010FE98),
-             {reaction_call, 0x80},
+             {resident_8001DC9C, 0x80},
              {touches, reacts, touches, reacts}},
         });
 }
 
 TEST(PrimaryChainOverObjects, ActByType) {
-    constexpr Address part_contact = 0x8002313C;
+    constexpr Address resident_8002313C = 0x8002313C;
     const Values linking = {object_case(0x80110254), CaseWord{0x80109A58, 10}(0x801102A4)};
     play(
         over_objects,
@@ -128,22 +134,22 @@ TEST(PrimaryChainOverObjects, ActByType) {
             {"no contact at the placement record",
              object_case(0x80110054),
              {},
-             {{part_contact, mover, other, part}, part_contact},
+             {{resident_8002313C, mover, other, part}, resident_8002313C},
              only()},
             {"the response with 0x400",
              object_case(0x80110054),
-             {part_contact, 1},
-             {part_contact, {response_call, mover, other, part, 1024}},
+             {resident_8002313C, 1},
+             {resident_8002313C, {resident_8001E860, mover, other, part, 1024}},
              only({{contact_mark, 1}, {other.u8(0x46), direction >> 4}})},
             {"+0x5E set: mark 0x81",
              {object_case(0x80110054), {mover.u8(0x5E), 1}},
-             {part_contact, 1},
+             {resident_8002313C, 1},
              {etc},
              {contact_mark, 0x81}},
             {"the reaction", object_case(0x80110218), {}, {touches, reacts}, only()},
             {"the reaction's bit 0x80 marks the primary record",
              object_case(0x80110218),
-             {reaction_call, 0x80},
+             {resident_8001DC9C, 0x80},
              {touches, reacts},
              only({mover_mark, 2})},
             {.name = "linked by class",
@@ -155,53 +161,54 @@ TEST(PrimaryChainOverObjects, ActByType) {
             {"the reaction with 5",
              object_case(0x80110314),
              {},
-             {touches, {reaction_call, mover, other, 0, 5}},
+             {touches, {resident_8001DC9C, mover, other, 0, 5}},
              only()},
             {"the response, marked", object_case(0x80110344), {}, {touches, responds}, only({contact_mark, 1})},
             {"the response, the walk going on",
              object_case(0x80110344),
-             {response_call, 0x80},
+             {resident_8001E860, 0x80},
              {touches, responds, touches, responds}},
         });
 }
 
 TEST(PrimaryChainOverObjects, PushesOutAndResponds) {
-    constexpr Address test = 0x80022E04;
+    constexpr Address resident_80022E04 = 0x80022E04;
     const Values push_case = {object_case(0x801100AC), part_at_centre()},
                  held = {push_case, {main_actor.u32(0x158), other}};
     const Values placeable = {push_case, {mover.u8(0x5F), 16}, {mover.s16(0x68), -48}};
-    const Call responds_0x1200 = {response_call, mover, other, part, 4608};
-    play(over_objects, {
-                           {"apart", push_case, {}, {{test, mover, other, part}, test}, only()},
-                           {"the record that the main actor holds", held, {test, 1}, {}},
-                           {"held, primary type 0",
-                            {held, {mover.u8(2), 0}},
-                            {test, 1},
-                            {test, responds_0x1200},
-                            only({contact_mark, 1})},
-                           {"pushed out first",
-                            placeable,
-                            {test, 1},
-                            {test, {math::cos, 2000}, {math::sin, 2000}, responds_0x1200},
-                            only({pushed(), {contact_mark, 1}})},
-                           {"sub-kind 98 or more",
-                            {placeable, {other.u8(3), 98}},
-                            {test, 1},
-                            {test, {response_call, mover, other, part, 0}},
-                            only({contact_mark, 1})},
-                           {"sub-kind 3",
-                            {push_case, {other.u8(3), 3}},
-                            {{test, 1}, {response_call, 1}},
-                            {test, response_call},
-                            only()},
-                       });
+    const Call responds_0x1200 = {resident_8001E860, mover, other, part, 4608};
+    play(over_objects,
+         {
+             {"apart", push_case, {}, {{resident_80022E04, mover, other, part}, resident_80022E04}, only()},
+             {"the record that the main actor holds", held, {resident_80022E04, 1}, {}},
+             {"held, primary type 0",
+              {held, {mover.u8(2), 0}},
+              {resident_80022E04, 1},
+              {resident_80022E04, responds_0x1200},
+              only({contact_mark, 1})},
+             {"pushed out first",
+              placeable,
+              {resident_80022E04, 1},
+              {resident_80022E04, {math::cos, 2000}, {math::sin, 2000}, responds_0x1200},
+              only({pushed(), {contact_mark, 1}})},
+             {"sub-kind 98 or more",
+              {placeable, {other.u8(3), 98}},
+              {resident_80022E04, 1},
+              {resident_80022E04, {resident_8001E860, mover, other, part, 0}},
+              only({contact_mark, 1})},
+             {"sub-kind 3",
+              {push_case, {other.u8(3), 3}},
+              {{resident_80022E04, 1}, {resident_8001E860, 1}},
+              {resident_80022E04, resident_8001E860},
+              only()},
+         });
 }
 
 TEST(PrimaryReactions, FollowThePrimaryRecordsKind) {
     const Values dealt_with = {other.u8(0), 2};
     const auto check = [&](Address start, Address table, Address first_case) {
         const CaseWord reaction{table, 10};
-        play({"stage-b-01", start, {mover, other}, active(mover, 10), {touch, 1}, {touch}},
+        play({"stage-b-01", start, {mover, other}, active(mover, 10), {resident_80022F04, 1}, {resident_80022F04}},
              {
                  {"dealt with", reaction(first_case), {}, {reacts}, {}, any, {dealt_with, ended}},
                  {"dealt with too", reaction(first_case + 0x20), {}, {reacts}, {}, any, {dealt_with, ended}},
@@ -223,22 +230,23 @@ TEST(PrimaryReactions, FollowThePrimaryRecordsKind) {
     check(0x80110AC4, 0x80109AE0, 0x80110B18);
 
     const Values midway = {{s0, mover}, {s1, other}};
-    play({"stage-b-01", 0x8010E6DC, {mover, other}, {cursor, 5}},
-         {
-             {"apart", {}, {}, {touches}, only()},
-             {.name = "by type, apart", .calls = {touches}, .holds = only(), .start = 0x80110AC4},
-             {"flag bit 0x08: the response only", {other.u8(0), 9}, {touch, 1}, {touches, responds}, only()},
-             {.name = "first entry",
-              .given = midway,
-              .calls = {reacts},
-              .stores = {dealt_with, ended},
-              .start = 0x8010E75C},
-             {.name = "second entry",
-              .given = midway,
-              .calls = {reacts},
-              .stores = {dealt_with, ended},
-              .start = 0x8010E77C},
-         });
+    play(
+        {"stage-b-01", 0x8010E6DC, {mover, other}, {cursor, 5}},
+        {
+            {"apart", {}, {}, {touches}, only()},
+            {.name = "by type, apart", .calls = {touches}, .holds = only(), .start = 0x80110AC4},
+            {"flag bit 0x08: the response only", {other.u8(0), 9}, {resident_80022F04, 1}, {touches, responds}, only()},
+            {.name = "first entry",
+             .given = midway,
+             .calls = {reacts},
+             .stores = {dealt_with, ended},
+             .start = 0x8010E75C},
+            {.name = "second entry",
+             .given = midway,
+             .calls = {reacts},
+             .stores = {dealt_with, ended},
+             .start = 0x8010E77C},
+        });
 }
 
 // Where the list of store instructions is known, every store takes its own as its mark. The three routines share
@@ -247,7 +255,7 @@ TEST(PrimaryReactions, MarkEachStoreWithItsInstruction) {
     constexpr Place dealt_with = other.u8(0);
     const auto check = [&](Address start, Address table, Address first, const std::vector<Address>& saves) {
         const CaseWord reaction{table, 10};
-        play({"stage-b-01", start, {mover, other}, active(mover, 10), {touch, 1}},
+        play({"stage-b-01", start, {mover, other}, active(mover, 10), {resident_80022F04, 1}},
              {
                  {.name = "ends the walk",
                   .given = reaction(first),
@@ -266,7 +274,7 @@ TEST(PrimaryReactions, MarkEachStoreWithItsInstruction) {
                   .stores = {dealt_with, 2, marked(first + 0xA0)}},
              });
         Machine machine("stage-b-01");
-        machine.given({mover.u8(2), 11}).answer(touch, 1);
+        machine.given({mover.u8(2), 11}).answer(resident_80022F04, 1);
         machine.call(start, mover, other);
         std::vector<Address> marks;
         for (const ScriptedHost::Write& write : machine.host().writes)
@@ -317,7 +325,7 @@ TEST(PrimaryChainWalks, MarkEachStoreWithItsInstruction) {
 
 TEST(PrimaryReactions, OnlyTheHandlerWithoutATestJumpsThroughTheHost) {
     Machine machine("stage-b-01");
-    machine.given({{mem.u32(0x80109AB0), 0x80110888}, {mem.u32(0x80109AE0), 0x80110B58}}).answer(touch, 1);
+    machine.given({{mem.u32(0x80109AB0), 0x80110888}, {mem.u32(0x80109AE0), 0x80110B58}}).answer(resident_80022F04, 1);
     machine.call(0x80110800, mover, other);
     EXPECT_EQ(machine.jumps(), std::vector<Address>{0x80110888});
     machine.call(0x80110AC4, mover, other);
@@ -325,11 +333,11 @@ TEST(PrimaryReactions, OnlyTheHandlerWithoutATestJumpsThroughTheHost) {
 }
 
 TEST(PrimaryReactions, EndTheWalkUnlessTheSecondAnswerHasBit0x80) {
-    play({"stage-b-01", 0x80110950, {mover, other}, {cursor, 5}, {touch, 1}},
+    play({"stage-b-01", 0x80110950, {mover, other}, {cursor, 5}, {resident_80022F04, 1}},
          {
-             {"apart", {}, {touch, 0}, {touches}, only()},
-             {"walk ended", {}, {response_call, 0x7F}, {touches, responds}, only({{contact_mark, 1}, ended})},
-             {"bit 0x80: walk goes on", {}, {response_call, 0x80}, {touches, responds}, only({contact_mark, 1})},
+             {"apart", {}, {resident_80022F04, 0}, {touches}, only()},
+             {"walk ended", {}, {resident_8001E860, 0x7F}, {touches, responds}, only({{contact_mark, 1}, ended})},
+             {"bit 0x80: walk goes on", {}, {resident_8001E860, 0x80}, {touches, responds}, only({contact_mark, 1})},
          });
 }
 

@@ -4,15 +4,15 @@
 namespace test::contacts {
 namespace {
 
-constexpr Address push = 0x8010E554, resident_80023A04 = 0x80023A04, hit = 0x800240FC;
+constexpr Address push = 0x8010E554, resident_80023A04 = 0x80023A04, resident_800240FC = 0x800240FC;
 const Values headings = {{angle, direction}, {mover.s16(0x60), 11}, {other.s16(0x60), 22}};
 const Values turned = {turn_code, 3}, contact_flag = {mover.u8(0x29), 1};
 
 TEST(ThirdListOverActors, PairsSomeTypesWithType8) {
-    constexpr Address pairing = 0x8002423C;
+    constexpr Address resident_8002423C = 0x8002423C;
     const Values lists = {listed(item_list, {mover, mover}), listed(actor_list, {other, third, other}),
                           active(other, 8), active(third, 9)};
-    const Call once = {pairing, mover, other};
+    const Call once = {resident_8002423C, mover, other};
     const Calls all = {once, once, once, once};
     play({"stage-b-01", 0x8010E0FC, {}, lists},
          {
@@ -26,8 +26,8 @@ TEST(ThirdListOverActors, PairsSomeTypesWithType8) {
              {"type 2", {mover.u8(2), {2, 1}}, {}, {}},
              {"bit 0x02 set", {flags, 3}, {}, {}},
              {"inactive first-list record", {other.u8(0), 2}, {}, {}},
-             {"inner walk ended", {}, {pairing, sets({cursor, 0})}, {once, once}},
-             {"both ended", {}, {pairing, sets({{cursor, 0}, {outer_cursor, 0}})}, {once}},
+             {"inner walk ended", {}, {resident_8002423C, sets({cursor, 0})}, {once, once}},
+             {"both ended", {}, {resident_8002423C, sets({{cursor, 0}, {outer_cursor, 0}})}, {once}},
              {"an empty third list", {mem.u8(0x1F80015C), 0}, {}, {}},
              {"an empty first list", {mem.u8(0x1F800144), 0}, {}, {}},
          });
@@ -43,7 +43,7 @@ const Scene over_objects = {"stage-b-01",
                              active(mover, 28),
                              active(other, 69),
                              {other.u32(0xC0), part}},
-                            {{turn, 1}, {hit, 1}}};
+                            {{resident_turn_direction, 1}, {resident_800240FC, 1}}};
 
 TEST(ActorsOverObjects, ActByType) {
     constexpr CaseWord object_case{0x80109128, 68};
@@ -55,7 +55,10 @@ TEST(ActorsOverObjects, ActByType) {
                             {twice, object_case(0x8010ECAC)},
                             {},
                             {{0x8002421C, mover, other}, 0x8002421C, 0x8002421C, 0x8002421C}},
-                           {"passed over only from its next outer turn", {twice, state_case}, {}, {hit, hit}},
+                           {"passed over only from its next outer turn",
+                            {twice, state_case},
+                            {},
+                            {resident_800240FC, resident_800240FC}},
                            {"an empty second list", {twice, {mem.u8(0x1F800150), 0}}, {}, {}, only({outer_cursor, 2})},
                            {.name = "takes each outer record before it counts it",
                             .given = {twice, object_case(0x8010ECAC)},
@@ -74,23 +77,23 @@ TEST(ActorsOverObjects, ActByType) {
                             {{resident_80023A04, mover, other, 3}},
                             only(contact_flag)},
                            {"beside", object_case(0x8010EC88), {}, {etc}, only()},
-                           {"state change on contact", linked, {}, {{hit, mover, other}}, state_changed},
+                           {"state change on contact", linked, {}, {{resident_800240FC, mover, other}}, state_changed},
                            {"not for the main actor's +0x10 while +0x78 is set",
                             {linked, {main_actor.u8(0x78), 1}},
                             {},
-                            {hit},
+                            {resident_800240FC},
                             only()},
-                           {"not from main state 3", {state_case, {mover.u8(4), 3}}, {}, {hit}, only()},
+                           {"not from main state 3", {state_case, {mover.u8(4), 3}}, {}, {resident_800240FC}, only()},
                            {"state change with byte angle",
                             object_case(0x8010ED18),
                             {},
-                            {hit},
+                            {resident_800240FC},
                             only({retired(mover), {mover.u8(0x2B), direction >> 4}})},
                            {"only for type 28", {object_case(0x8010ED18), {mover.u8(2), 29}}, {}, {}},
                            {"type 51 against type 69",
                             {{mover.u8(2), 51}, {mover.u8(6), 9}, {other.u8(5), 9}},
                             {},
-                            {{hit, mover, other}},
+                            {{resident_800240FC, mover, other}},
                             only({{flags, 2}, {mover.u8(4), {2, 3, 0}}, {other.u8(0), 2}, {other.u8(4), {2, 0}}})},
                            {"type 51 against another type", {{mover.u8(2), 51}, {other.u8(2), 68}}, {}, {}},
                        });
@@ -102,7 +105,7 @@ TEST(ActorsOverObjects, TurnAType27Record) {
         return Values{{mover.u8(2), 27}, {other.u8(2), 73}, {mover.u8(0xBE), 4}, CaseWord{0x80109000, 72}(entry)};
     };
     const Values sub_kind_4 = {type_27(0x8010EB20), {mover.u8(3), 4}, {distance, 160}}, fallback = only({turn_code, 6});
-    const Call turns = {turn, direction, 11, 1};
+    const Call turns = {resident_turn_direction, direction, 11, 1};
     play(over_objects,
          {
              {"type too high", {type_27(0x8010EADC), {other.u8(2), 74}}, {}, {}},
@@ -126,8 +129,11 @@ TEST(ActorsOverObjects, TurnAType27Record) {
 }
 
 constexpr CaseWord pair_case{0x80109240, 40};
-const Scene pairs = {
-    "stage-b-01", 0x8010EDB0, {}, {headings, listed(actor_list, {mover, other}), active(mover, 48)}, {turn, 1}};
+const Scene pairs = {"stage-b-01",
+                     0x8010EDB0,
+                     {},
+                     {headings, listed(actor_list, {mover, other}), active(mover, 48)},
+                     {resident_turn_direction, 1}};
 
 TEST(ActorPairs, AreEachTakenOnce) {
     const Values three = {pair_case(0x8010EEB4), listed(actor_list, {mover, other, third}), active(other, 48),
@@ -147,7 +153,8 @@ TEST(ActorPairs, PushTurnOrFlagOneOfTheTwo) {
     const auto meet = [](Address entry, int kind) { return Values{pair_case(entry), active(other, kind)}; };
     const auto first = [](int mode) { return Call{resident_80023A04, mover, other, mode}; };
     const auto second = [](int mode) { return Call{resident_80023A04, other, mover, mode}; };
-    const Call turns_first = {turn, direction, 11, 1}, turns_second = {turn, direction, 22, 1};
+    const Call turns_first = {resident_turn_direction, direction, 11, 1},
+               turns_second = {resident_turn_direction, direction, 22, 1};
     const Values second_turned = {other.u8(0x5F), 3}, second_flagged = {other.u8(0x29), 1};
     const Answers contact = {resident_80023A04, 2};
     play(pairs,
@@ -204,7 +211,7 @@ TEST(MovedRecord, IsPushedOutOfAnother) {
              {"and turned",
               {offset(0, 300), {mover.u8(0xC), 2}},
               {},
-              {etc, {turn, direction, 11, 1}, math::cos, math::sin},
+              {etc, {resident_turn_direction, direction, 11, 1}, math::cos, math::sin},
               only({moved, turned}),
               1},
          });
@@ -234,7 +241,7 @@ TEST(MovedRecord, ReadsItsContactInTheOrderOfTheSums) {
            .given = {offset(0, 300), {mover.u8(0xC), 2}},
            .accesses = {etc, math::isqrt, load(mover.s16(0x80)), load(other.s16(0x80)), load(y), load(other.s16(0x32)),
                         load(other.s16(0x84)), load(mover.s16(0x86)), load(mover.s16(0x84)), etc, load(angle_half),
-                        load(mover.s16(0x60)), turn, etc}}});
+                        load(mover.s16(0x60)), resident_turn_direction, etc}}});
     const Values anchor = {sizes(),
                            {other.s16(0x2E), 990},
                            {other.s16(0x32), 1980},

@@ -25,7 +25,7 @@ TEST(Cylinder, IsLeftByTheShortestWay) {
           {math::atan2, -160, 120},
           {math::cos, direction},
           {math::sin, direction},
-          {turn, direction, facing, 1}},
+          {resident_turn_direction, direction, facing, 1}},
          only(beside),
          1},
         {"deep enough for +0x60", offset(200, -54), {}, {etc}, only({beside, {flag_60, 1}}), 1},
@@ -34,7 +34,7 @@ TEST(Cylinder, IsLeftByTheShortestWay) {
         {"equal depths",
          {offset(150, -150), {mover.u16(0x30), 77}},
          {},
-         {etc, {land, mover, with({contact_flag, 1})}},
+         {etc, {resident_80022C78, mover, with({contact_flag, 1})}},
          only({noted, {contact_flag, 1}, on_top}),
          2},
         {"rising through the top", {offset(0, -150), jumping}, {}, {math::isqrt, math::atan2}, only(noted), -1},
@@ -50,9 +50,10 @@ TEST(Cylinder, IsLeftByTheShortestWay) {
 
 TEST(Cylinder, AsksTheTurnWithTheAngleReadBeforeTheFacing) {
     constexpr Place angle_half = mem.s16(0x1F80009C), facing_cell = mover.s16(0x140);
-    const Rows rows = {{.name = "at the rim",
-                        .given = offset(120, -55, 160),
-                        .accesses = {etc, store(z), load(angle_half), load(facing_cell), turn, etc}}};
+    const Rows rows = {
+        {.name = "at the rim",
+         .given = offset(120, -55, 160),
+         .accesses = {etc, store(z), load(angle_half), load(facing_cell), resident_turn_direction, etc}}};
     play(around(other_at_centre(), 0x8010C8B4), rows);
     play(around(part_at_centre(), 0x8010A9A8), rows);
     play(around(part_at_centre(), 0x8010C008, "stage-e-01"), rows);
@@ -61,8 +62,8 @@ TEST(Cylinder, AsksTheTurnWithTheAngleReadBeforeTheFacing) {
     play(around(part_at_centre(), 0x8010B45C),
          {{.name = "on the rim",
            .given = {offset(198, -199), {mover.u8(4), {1, 0, 7, 7}}, {mover.s16(0x56), -5}},
-           .accesses = {etc, load(angle_half), load(facing_cell), turn, etc, load(mover.s16(0x56)), load(angle_half),
-                        turn, etc}}});
+           .accesses = {etc, load(angle_half), load(facing_cell), resident_turn_direction, etc, load(mover.s16(0x56)),
+                        load(angle_half), resident_turn_direction, etc}}});
 }
 
 // The height test loads both extents of both records, and the choice of side works from those loads.
@@ -80,7 +81,12 @@ TEST(Cylinder, ChoosesItsSideFromTheHeightTestsLoads) {
 TEST(Cylinder, LandsAShallowDepthAtOnce) {
     play(around(other_at_centre(), 0x8010C8B4),
          {
-             {"a depth of 25", offset(200, -175), {}, {etc, {land, with({{ra, 0x8010CA3C}, {y, 1825}})}}, on_top, 2},
+             {"a depth of 25",
+              offset(200, -175),
+              {},
+              {etc, {resident_80022C78, with({{ra, 0x8010CA3C}, {y, 1825}})}},
+              on_top,
+              2},
              {"not while rising", {offset(200, -175), jumping}, {}, {etc}, only(noted), -1},
              {"a depth of 26", offset(200, -174), {}, {etc}, pushed(), 1},
          });
@@ -93,7 +99,7 @@ TEST(VerticalHeightAndReachContact, PlacesOnlyOnTopOrUnder) {
         {"above",
          offset(200, -1),
          {},
-         {math::isqrt, {land, mover, with(on_top)}},
+         {math::isqrt, {resident_80022C78, mover, with(on_top)}},
          only({{contact_flag, 1}, on_top}),
          2},
         {"rising", {offset(0, -1), jumping}, {}, {math::isqrt}, only(), -1},
@@ -112,9 +118,14 @@ TEST(PlacementContactWithStates, PushesOutSidewaysWithTheState19Rules) {
         around(part_at_centre(), 0x8010B45C),
         {
             {"apart", offset(201, 0), {}, {math::isqrt}, only(), 0},
-            {"on the rim", running, {}, {etc, {turn, direction, facing, 1}, {turn, -5, direction, 0}}, only(beside), 1},
+            {"on the rim",
+             running,
+             {},
+             {etc, {resident_turn_direction, direction, facing, 1}, {resident_turn_direction, -5, direction, 0}},
+             only(beside),
+             1},
             {"first state-19 rule", {running, {other.u8(0x5F), 1}}, {}, {etc}, only({beside, state_19_set()}), 1},
-            {"looking away", {running, {other.u8(0x5F), 1}}, {turn, {1, 0}}, {etc}, only(beside), 1},
+            {"looking away", {running, {other.u8(0x5F), 1}}, {resident_turn_direction, {1, 0}}, {etc}, only(beside), 1},
             {"second state-19 rule",
              fast,
              {},
@@ -129,7 +140,7 @@ TEST(PlacementContactWithStates, PushesOutSidewaysWithTheState19Rules) {
 }
 
 TEST(PlacementContactWithStates, PlacesVerticallyWithTheState23Rules) {
-    constexpr Address picks_value_5E = 0x80055844;
+    constexpr Address resident_80055844 = 0x80055844;
     const Values falling = {
         offset(197, -197), {vertical_motion, 2}, {other.s16(0x62), 1}, {mover.s16(0x44), 99}, {other.u8(0x5E), 0xEE}};
     const Values snapped = {noted, {mover.u8(0x29), 1}, on_top, {contact_flag, 1}, {other.s16(0x44), 99}};
@@ -142,20 +153,25 @@ TEST(PlacementContactWithStates, PlacesVerticallyWithTheState23Rules) {
     play(around(part_at_centre(), 0x8010B45C),
          {
              {"rising", {falling, jumping}, {}, {etc}, only(noted), 0},
-             {"+0x62 at 0", {falling, {other.s16(0x62), 0}}, {}, {etc, math::atan2, {land, mover}}, value_5E_0, 2},
-             {"main state 2", {falling, {mover.u8(4), 2}}, {}, {etc, math::atan2, land}, value_5E_0, 2},
-             {"+0x5E at 2", falling, {picks_value_5E, 1}, {etc, picks_value_5E}, {}, 2, state_23_set(2)},
+             {"+0x62 at 0",
+              {falling, {other.s16(0x62), 0}},
+              {},
+              {etc, math::atan2, {resident_80022C78, mover}},
+              value_5E_0,
+              2},
+             {"main state 2", {falling, {mover.u8(4), 2}}, {}, {etc, math::atan2, resident_80022C78}, value_5E_0, 2},
+             {"+0x5E at 2", falling, {resident_80055844, 1}, {etc, resident_80055844}, {}, 2, state_23_set(2)},
              {"+0x5E at 1",
               {falling, state(23), {vertical_speed, 0x2C01}},
               {},
-              {etc, picks_value_5E},
+              {etc, resident_80055844},
               {},
               2,
               state_23_set(1)},
              {"state 23, not fast enough",
               {falling, state(23), {vertical_speed, 0x2C00}},
               {},
-              {etc, picks_value_5E, land},
+              {etc, resident_80055844, resident_80022C78},
               value_5E_0,
               2},
          });
@@ -169,14 +185,22 @@ TEST(OwnPositionContact, SetsStatesWithinTheInnerMargin) {
              {"out of reach", offset(201, 0), {}, {math::isqrt}, only(), 1},
              {"beside", offset(190, -180), {}, {etc}, only({noted, pushed(), {flag_60, 1}, {turn_code, 3}})},
              {"rising", {falling, jumping}, {}, {math::isqrt}, only()},
-             {"beyond the inner margin", {falling, {x, 1100}}, {}, {math::isqrt, {land, mover}}, only(on_top)},
-             {"+0x145 at 0", offset(99, -190), {}, {math::isqrt, land}, only({on_top, {contact_flag, 1}})},
+             {"beyond the inner margin",
+              {falling, {x, 1100}},
+              {},
+              {math::isqrt, {resident_80022C78, mover}},
+              only(on_top)},
+             {"+0x145 at 0", offset(99, -190), {}, {math::isqrt, resident_80022C78}, only({on_top, {contact_flag, 1}})},
              {"+0x145 at 0 in state 24",
               {offset(99, -190), state(24)},
               {},
               {math::isqrt},
               only({on_top, {contact_flag, 1}, {mover.u8(0x29), 1}})},
-             {"main state 2", {falling, {mover.u8(4), 2}}, {}, {math::isqrt, land}, only({on_top, {contact_flag, 2}})},
+             {"main state 2",
+              {falling, {mover.u8(4), 2}},
+              {},
+              {math::isqrt, resident_80022C78},
+              only({on_top, {contact_flag, 2}})},
              {"in state 24 already", {falling, state(24)}, {}, {math::isqrt}, only({on_top, {contact_flag, 2}})},
              {.name = "state 24 set",
               .given = falling,
@@ -204,13 +228,16 @@ TEST(FacingObject, PushesTheMoverOutAlongItsHeadingAxis) {
              {"on the rim",
               offset(181, 0),
               {},
-              {etc, {turn, direction, 3000, 0, with({ra, 0x8010DD2C})}, {math::cos, 5048}, {math::sin, 5048}},
+              {etc,
+               {resident_turn_direction, direction, 3000, 0, with({ra, 0x8010DD2C})},
+               {math::cos, 5048},
+               {math::sin, 5048}},
               off,
               1},
              {"+0x16E at 0, on the heading side",
               {offset(0, 0), {count_16E, 0}},
-              {turn, 0},
-              {etc, {turn, with({ra, 0x8010DCC8})}, {math::cos, 3000}, {math::sin, 3000}},
+              {resident_turn_direction, 0},
+              {etc, {resident_turn_direction, with({ra, 0x8010DCC8})}, {math::cos, 3000}, {math::sin, 3000}},
               off,
               1},
              {"+0x78 set", {offset(0, 0), {byte_78, 1}}, {}, {etc}, off, 1},
@@ -224,17 +251,22 @@ TEST(FacingObject, PushesTheMoverOutAlongItsHeadingAxis) {
              {"a landing",
               offset(0, -128),
               {},
-              {etc, {land, mover}, turn, {resident_80054E24, mover, 0, 0}},
+              {etc, {resident_80022C78, mover}, resident_turn_direction, {resident_80054E24, mover, 0, 0}},
               only({{side_code, 3}, {y, 1740}}),
               2},
              {"a landing with the small allowance",
               {offset(0, -164), {status, 0x8000}},
-              {turn, 0},
+              {resident_turn_direction, 0},
               {etc},
               only({{side_code, 2}, {y, 1795}}),
               2},
              {"a landing in state 15", {offset(0, -199), state(15)}, {}, {etc}, only({{side_code, 3}, {y, 1800}}), 2},
-             {"+0x78 set by the landing", offset(0, -100), {land, sets({byte_78, 1})}, {etc, land}, {y, 1800}, 2},
+             {"+0x78 set by the landing",
+              offset(0, -100),
+              {resident_80022C78, sets({byte_78, 1})},
+              {etc, resident_80022C78},
+              {y, 1800},
+              2},
          });
 }
 

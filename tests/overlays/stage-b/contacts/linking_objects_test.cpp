@@ -32,22 +32,22 @@ TEST(LinkedPoint, ClassifiesAndResolves) {
 
 TEST(PointLinkingObject, ReportsAContactAtTheLinkedRecord) {
     const Values measuring = {sizes(), part_at_centre(), {other.u32(0xFC), part}, {other.u16(0x62), 8}, offset(0, 0)};
-    play({"stage-b-01", 0x8010B8A0, {mover, other}, measuring, {fixed_angles(), {classify, -1}}},
+    play({"stage-b-01", 0x8010B8A0, {mover, other}, measuring, {fixed_angles(), {resident_8001F40C, -1}}},
          {
              {"the plain contact",
               {status, 0x200},
-              {classify, 2},
-              {{classify, mover, other, 1}, {pass_on_class, mover, other, 2, 1}},
+              {resident_8001F40C, 2},
+              {{resident_8001F40C, mover, other, 1}, {resident_8001FF7C, mover, other, 2, 1}},
               only()},
-             {"status bit 0x0200", {status, 0x200}, {}, {classify}, only()},
-             {"+0x62 at 0xFFF7", {other.u16(0x62), 0xFFF7}, {}, {classify}, only()},
-             {"out of reach", offset(141, 0), {}, {classify, math::isqrt}, only()},
-             {"too high", offset(0, -101), {}, {classify, math::isqrt}, only()},
-             {"too low", offset(0, 121), {}, {classify, math::isqrt}, only()},
+             {"status bit 0x0200", {status, 0x200}, {}, {resident_8001F40C}, only()},
+             {"+0x62 at 0xFFF7", {other.u16(0x62), 0xFFF7}, {}, {resident_8001F40C}, only()},
+             {"out of reach", offset(141, 0), {}, {resident_8001F40C, math::isqrt}, only()},
+             {"too high", offset(0, -101), {}, {resident_8001F40C, math::isqrt}, only()},
+             {"too low", offset(0, 121), {}, {resident_8001F40C, math::isqrt}, only()},
              {"a contact",
               offset(0, 120, 140),
               {},
-              {etc, {math::atan2, -140, 0}, {report_contact, mover, other, 1, 0, with(hit_direction)}}},
+              {etc, {math::atan2, -140, 0}, {resident_80022D08, mover, other, 1, 0, with(hit_direction)}}},
              {"0x800BFAD5 set", {offset(0, -100), {guarded, 1}}, {}, {etc, math::atan2}, only(noted)},
          });
 }
@@ -55,24 +55,24 @@ TEST(PointLinkingObject, ReportsAContactAtTheLinkedRecord) {
 TEST(LinkingObject, HoldsTheMainActorOrReportsTheContact) {
     const Values linking = {sizes(), other_at_centre(), noted, {other.u32(0xCC), part}, {flags, 1}};
     const Values hold_allowed = {other.s16(0x7E), 0x100};
-    play({"stage-b-01", 0x8010C320, {mover, other}, linking, {fixed_angles(), {touch, 1}}},
+    play({"stage-b-01", 0x8010C320, {mover, other}, linking, {fixed_angles(), {resident_80022F04, 1}}},
          {
              {"status bit 0x0200", {status, 0x200}, {}, {}},
              {"flags at 4", {flags, 4}, {}, {}},
              {"plain contact",
               {other.u8(3), 0x80},
-              {contact_test, 1},
-              {{contact_test, mover, other}, {report_contact, mover, other, 1, 1}},
+              {resident_8001F830, 1},
+              {{resident_8001F830, mover, other}, {resident_80022D08, mover, other, 1, 1}},
               only(hit_direction)},
              {"apart",
               hold_allowed,
-              {{test_linked_record, -1}, {touch, 0}},
-              {{test_linked_record, mover, other, part, 1}, touch},
+              {{test_linked_record, -1}, {resident_80022F04, 0}},
+              {{test_linked_record, mover, other, part, 1}, resident_80022F04},
               only()},
              {"a contact, not held",
               {hold_allowed, {flags, 3}},
               {},
-              {test_linked_record, touch, math::cos, math::sin},
+              {test_linked_record, resident_80022F04, math::cos, math::sin},
               only(pushed())},
              {.name = "the held state",
               .given = hold_allowed,
@@ -87,9 +87,9 @@ TEST(LinkingObject, HoldsTheMainActorOrReportsTheContact) {
              {"the fallback",
               hold_allowed,
               {test_linked_record, -1},
-              {etc, {report_contact, mover, other, 1, 0}},
+              {etc, {resident_80022D08, mover, other, 1, 0}},
               only({hit_direction, pushed()})},
-             {"+0x7E at 0", {}, {}, {etc, report_contact}, only({hit_direction, pushed()})},
+             {"+0x7E at 0", {}, {}, {etc, resident_80022D08}, only({hit_direction, pushed()})},
          });
 }
 
@@ -103,20 +103,24 @@ TEST(LinkingObject, LinksAPrimaryRecordOfClassTwo) {
                            {mover.u8(4), 2, marked(0x8010C6C8)},    {mover.u8(5), 2, marked(0x8010C6CC)},
                            {other.u8(0x2B), 2, marked(0x8010C6D0)}, {other.u32(0x10), mover, marked(0x8010C6DC)},
                            {cursor, 0, marked(0x8010C6F4)}};
-    const Calls responds = {etc, {response_call, mover, other, 0, 0}};
+    const Calls responds = {etc, {resident_8001E860, mover, other, 0, 0}};
     const Values midway = {{s1, mover}, {s2, other}, {a0, 0x10}};
-    play({"stage-b-01", 0x8010C588, {mover, other}, linking_phase, {touch, 1}},
+    play({"stage-b-01", 0x8010C588, {mover, other}, linking_phase, {resident_80022F04, 1}},
          {
              {.name = "0x800BF80D set",
               .given = {progress_800BF80D, 0x80},
               .calls = {},
               .holds = only(),
               .accesses = {load(progress_800BF80D), save(s1), save(s2), save(s0), save(ra), etc}},
-             {"plain contact", {other.u8(3), 0x80}, {}, {touch, {reaction_call, mover, other, 0, 5}}, stopped},
+             {"plain contact",
+              {other.u8(3), 0x80},
+              {},
+              {resident_80022F04, {resident_8001DC9C, mover, other, 0, 5}},
+              stopped},
              {"apart",
               {},
-              {{test_linked_record, -1}, {touch, 0}},
-              {{test_linked_record, mover, other, part, 1}, touch},
+              {{test_linked_record, -1}, {resident_80022F04, 0}},
+              {{test_linked_record, mover, other, part, 1}, resident_80022F04},
               only()},
              {"the fallback", {}, {test_linked_record, -1}, responds, stopped},
              {.name = "linked", .calls = {test_linked_record}, .stores = linked},
@@ -129,7 +133,7 @@ TEST(LinkingObject, LinksAPrimaryRecordOfClassTwo) {
     Machine machine("stage-b-01");
     for (Address entry = 0x8010C660; entry <= 0x8010C688; entry += 8) {
         machine.given({linking_phase, midway}).call(entry);
-        EXPECT_EQ(machine.count(response_call), entry != 0x8010C660) << std::hex << entry;
+        EXPECT_EQ(machine.count(resident_8001E860), entry != 0x8010C660) << std::hex << entry;
     }
 }
 

@@ -3,7 +3,7 @@
 namespace test::contacts {
 namespace {
 
-constexpr Address in_range = 0x8002300C;
+constexpr Address resident_8002300C = 0x8002300C;
 constexpr Place mark = other.u8(0x2B);
 
 TEST(NearbySearch, LooksInTheFirstListFirst) {
@@ -19,14 +19,15 @@ TEST(NearbySearch, LooksInTheFirstListFirst) {
                           {object.u8(0), {1, 0, 73}},
                           {object.s16(0x80), 7},
                           {selected, 99}};
-    const Call first_list = {in_range, main_actor, other, 30}, second_list = {in_range, main_actor, object, 14};
-    play({"stage-b-01", 0x8010C710, {}, lists, {in_range, 1}},
+    const Call first_list = {resident_8002300C, main_actor, other, 30},
+               second_list = {resident_8002300C, main_actor, object, 14};
+    play({"stage-b-01", 0x8010C710, {}, lists, {resident_8002300C, 1}},
          {
              {"from the first list", {}, {}, {first_list}, only({{selected, other}, {mark, 2}}), other},
              {"from the second list", {other.u8(0xC), 8}, {}, {second_list}, only({selected, object}), object},
              {"none near",
               {},
-              {in_range, 0},
+              {resident_8002300C, 0},
               {first_list, first_list, second_list, second_list},
               only({selected, 0}),
               0},

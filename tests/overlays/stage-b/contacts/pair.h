@@ -7,9 +7,9 @@ namespace test::contacts {
 
 constexpr Record mover = record(0), other = record(1), part = record(2);
 
-constexpr Address turn = 0x80077768, land = 0x80022C78, touch = 0x80022F04, classify = 0x8001F40C,
-                  contact_test = 0x8001F830, pass_on_class = 0x8001FF7C, report_contact = 0x80022D08,
-                  reaction_call = 0x8001DC9C, response_call = 0x8001E860;
+constexpr Address resident_turn_direction = 0x80077768, resident_80022C78 = 0x80022C78, resident_80022F04 = 0x80022F04,
+                  resident_8001F40C = 0x8001F40C, resident_8001F830 = 0x8001F830, resident_8001FF7C = 0x8001FF7C,
+                  resident_80022D08 = 0x80022D08, resident_8001DC9C = 0x8001DC9C, resident_8001E860 = 0x8001E860;
 
 constexpr Place angle = mem.s32(0x1F80009C), ceiling_gate = mem.u32(0x1F800098), ceiling_bump = mem.u8(0x1F800253),
                 gate = mem.u8(0x1F800137), cursor = mem.u8(0x1F800182), outer_cursor = mem.u8(0x1F800183),
@@ -35,7 +35,9 @@ inline Values other_at_centre() { return {{other.s16(0x2E), 1000}, {other.s16(0x
 inline Values part_at_centre() { return {part.s32(0x2C), {1000, 2000, 3000}}; }
 
 /// A push with these ends where pushed() says; the sine shows the rounding.
-inline Answers fixed_angles() { return {{math::atan2, direction}, {math::cos, 2048}, {math::sin, -1025}, {turn, 1}}; }
+inline Answers fixed_angles() {
+    return {{math::atan2, direction}, {math::cos, 2048}, {math::sin, -1025}, {resident_turn_direction, 1}};
+}
 inline Values pushed() { return {{x, 1100}, {z, 3051}}; }
 
 inline Values state(int state, int sub_state = 0) { return {mover.u8(5), {state, sub_state, 0}}; }

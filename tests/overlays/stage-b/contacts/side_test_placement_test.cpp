@@ -3,26 +3,30 @@
 namespace test::contacts {
 namespace {
 
-constexpr Address in_range = 0x8002300C;
+constexpr Address resident_8002300C = 0x8002300C;
 constexpr Place distance = mem.u16(0x1F80008C), mark = other.u8(0x2B);
 
 TEST(ContactPlacement, MarksTestsTheSideAndPlaces) {
     constexpr Place code = mem.u16(0x1F80018E), progress_byte = mem.u8(0x800BF840), turn_angle = mem.s16(0x1F80018C);
     const Values scene = {sizes(), other_at_centre(), offset(-30, 0, -40), {angle, 0x7900}, {distance, 281}};
     const auto check = [&](const char* module, Address start, int flag) {
-        play({module, start, {mover, other}, scene, {fixed_angles(), {in_range, 1}, {math::atan2, facing}}},
+        play({module, start, {mover, other}, scene, {fixed_angles(), {resident_8002300C, 1}, {math::atan2, facing}}},
              {
-                 {"out of range", {}, {in_range, 0}, {{in_range, mover, other, 640}}, only()},
+                 {"out of range", {}, {resident_8002300C, 0}, {{resident_8002300C, mover, other, 640}}, only()},
                  {"status bit 0x0200", {status, 0x200}, {}, {etc}, {mark, !flag}},
                  {.name = "to the left",
                   .answers = {math::atan2, (facing - 1024 - 255) & 4095},
-                  .calls = {in_range, {math::atan2, -40, 30}},
+                  .calls = {resident_8002300C, {math::atan2, -40, 30}},
                   .stores = {{mark, 1}, {code, 0x4100 + flag}, {progress_byte, 0x42}, {turn_angle, facing - 1024}}},
                  {.name = "to the right",
                   .answers = {math::atan2, facing + 1024 + 255},
                   .stores = {{mark, 1}, {turn_angle, facing + 1024}, {code, 0x4200 + flag}, {progress_byte, 0x43}}},
                  {"askew", {}, {math::atan2, facing - 1024 + 256}, {etc}, only({mark, 1})},
-                 {"close, with the gate byte set", {{distance, 280}, {gate, 1}}, {}, {in_range}, only({mark, 2})},
+                 {"close, with the gate byte set",
+                  {{distance, 280}, {gate, 1}},
+                  {},
+                  {resident_8002300C},
+                  only({mark, 2})},
                  {"touching",
                   {distance, 200},
                   {},
@@ -48,7 +52,7 @@ TEST(ContactPlacement, ReadsTheZDifferenceFirstAndTheReachesBeforeTheDistance) {
                                         {"stage-z-01", 0x8010B724},
                                         {"stage-e-01", 0x8010E6BC},
                                         {"stage-e-01", 0x8010E4B0}}) {
-        play({module, start, {mover, other}, scene, {fixed_angles(), {in_range, 1}, {math::atan2, facing}}},
+        play({module, start, {mover, other}, scene, {fixed_angles(), {resident_8002300C, 1}, {math::atan2, facing}}},
              {{.name = "touching", .accesses = order}});
     }
 }

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), watched = record(1), block_k = record(2);
 constexpr Address first_trigger_test = 0x80115708, second_trigger_test = 0x80115978, emit = 0x80115AFC,
-                  resident_800312D4 = 0x800312D4, effect = 0x8003116C, resident_800489E4 = 0x800489E4,
+                  resident_800312D4 = 0x800312D4, resident_8003116C = 0x8003116C, resident_800489E4 = 0x800489E4,
                   resident_rand = 0x8009A450, item = 0x8013EBE4;
 constexpr Place half_6A = watched.u16(0x6A), speed = watched.s16(0x44), flag_145 = watched.u8(0x145),
                 state = self.u8(5), sub_state = self.u8(6), delay = self.u8(7), hold = self.u16(0xE),
@@ -27,7 +27,7 @@ TEST(FirstTriggerTest, DependsOnTheContactKind) {
     const Values runs{{half_6A, 0x300}, {speed, -3089}};
     play({"stage-b-01", first_trigger_test, {self, watched}, places, {resident_800489E4, 1}},
          {
-             {"effect_8", {half_6A, 0x1100}, {}, {{effect, 8, spot(400), -80}}, only(), 1},
+             {"effect_8", {half_6A, 0x1100}, {}, {{resident_8003116C, 8, spot(400), -80}}, only(), 1},
              {"the pair", {{half_6A, 0x100}, {flag_145, 1}}, {}, effect_pair(400), only(), 2},
              // The speed test readies effect 8 in a0 either way.
              {"kind_2",
@@ -39,7 +39,7 @@ TEST(FirstTriggerTest, DependsOnTheContactKind) {
              {"at a run",
               {{half_6A, 0x200}, {speed, -4097}},
               {},
-              {resident_800489E4, resident_800312D4, {effect, 8, spot(500), -80}},
+              {resident_800489E4, resident_800312D4, {resident_8003116C, 8, spot(500), -80}},
               only(),
               3},
              {"above the level", {{half_6A, 0x200}, {watched.s16(0x84), 20}}, {}, {resident_800489E4}, only(), 4},
@@ -75,7 +75,7 @@ TEST(FirstTriggerTest, DependsOnTheContactKind) {
 }
 
 TEST(SecondTriggerTest, DependsOnTheContactKind) {
-    const auto effect_1299 = [](int y) { return Calls{{effect, 1299, spot(y), -50}}; };
+    const auto effect_1299 = [](int y) { return Calls{{resident_8003116C, 1299, spot(y), -50}}; };
     play({"stage-b-01", second_trigger_test, {self, watched}, places, {resident_800489E4, 1}},
          {
              {"kind 0 with +0x16A 10", {watched.u8(0x16A), 10}, {}, effect_1299(60), only(), 1},
@@ -90,8 +90,18 @@ TEST(SecondTriggerTest, DependsOnTheContactKind) {
               {resident_800489E4, effect_1299(460), resident_rand, {item, spot(460), 2, 0}},
               only(),
               1},
-             {"without", {half_6A, 0x500}, {resident_rand, 4}, {resident_800489E4, effect, resident_rand}, only(), 1},
-             {"in a scene", {{half_6A, 0x500}, {gate, 1}}, {}, {resident_800489E4, effect, resident_rand}, only(), 1},
+             {"without",
+              {half_6A, 0x500},
+              {resident_rand, 4},
+              {resident_800489E4, resident_8003116C, resident_rand},
+              only(),
+              1},
+             {"in a scene",
+              {{half_6A, 0x500}, {gate, 1}},
+              {},
+              {resident_800489E4, resident_8003116C, resident_rand},
+              only(),
+              1},
              {"above the level", {{half_6A, 0x500}, {watched.s16(0x84), 20}}, {}, {resident_800489E4}, only(), 0},
              {"kind_1", {half_6A, 0x100}, {}, {}, only({a0, self}), 0},
              {.name = "takes the spot's x before its height",
@@ -139,7 +149,7 @@ TEST(Controller, HoldsBetweenEffectsByTheSpeed) {
 }
 
 TEST(Controller, TestsAndEmitsInModeB) {
-    constexpr Address rotate = 0x800844C0;
+    constexpr Address resident_800844C0 = 0x800844C0;
     const Values given{{sub_state, 3},
                        {mem.u8(0x80140370), {10, 11, 12, 13, 14, 15, 16, 17}},
                        {watched.u32(0xC4), block_k},
@@ -148,7 +158,9 @@ TEST(Controller, TestsAndEmitsInModeB) {
           emit,
           {self, watched},
           given,
-          {{second_trigger_test, 1}, {resident_rand, 0xFF}, {rotate, sets({mem.s16(0x1F8000C8), {1, -2, 3}})}}},
+          {{second_trigger_test, 1},
+           {resident_rand, 0xFF},
+           {resident_800844C0, sets({mem.s16(0x1F8000C8), {1, -2, 3}})}}},
          {
              {"too slow", {speed, 2047}, {}, {}, only()},
              {"+0x145 set", {flag_145, 1}, {}, {{second_trigger_test, self, watched}}, only({{state, 1}, {hold, 10}})},
@@ -166,21 +178,24 @@ TEST(Controller, TestsAndEmitsInModeB) {
              {"exhales",
               {{sub_state, 1}, {watched.u8(5), {0, 2}}},
               {},
-              {{rotate, block_k + 0x18, halves({70, -20, 0}), 0x1F8000C8},
-               {effect, 1291, spot(198, 101, 303), -20},
+              {{resident_800844C0, block_k + 0x18, halves({70, -20, 0}), 0x1F8000C8},
+               {resident_8003116C, 1291, spot(198, 101, 303), -20},
                resident_rand},
               {sub_state, {2, 61}}},
-             {"O in state 1", {{sub_state, 1}, {watched.u8(5), {1, 9}}}, {}, {rotate, effect, resident_rand}},
+             {"O in state 1",
+              {{sub_state, 1}, {watched.u8(5), {1, 9}}},
+              {},
+              {resident_800844C0, resident_8003116C, resident_rand}},
              {.name = "reads its step before it stores the countdown",
               .given = {{sub_state, 1}, {watched.u8(5), 1}},
               .accesses = {etc, resident_rand, load(sub_state, 1), store(delay, 61), store(sub_state, 2)}},
              {.name = "places effect 1291 from block K, then the turned offset, on each axis",
               .given = {{sub_state, 1}, {watched.u8(5), 1}},
-              .accesses = {etc, rotate, load(watched.u32(0xC4)), load(block_k.u16(0x2C), 100),
+              .accesses = {etc, resident_800844C0, load(watched.u32(0xC4)), load(block_k.u16(0x2C), 100),
                            load(mem.u16(0x1F8000C8), 1), store(frame(56).u16(18), 101), load(watched.u32(0xC4)),
                            load(block_k.u16(0x30), 200), load(mem.u16(0x1F8000CA)), store(frame(56).u16(22), 198),
                            load(watched.u32(0xC4)), load(block_k.u16(0x34), 300), load(mem.u16(0x1F8000CC), 3),
-                           store(frame(56).u16(26), 303), effect, etc}},
+                           store(frame(56).u16(26), 303), resident_8003116C, etc}},
              {"O in state 0, sub-state 3", {{sub_state, 1}, {watched.u8(5), {0, 3}}}, {}, {}, only()},
              {"counts down", {sub_state, {2, 2}}, {}, {}, only({delay, 1})},
              {"ready again", {sub_state, {2, 1}}, {}, {}, only({sub_state, {1, 0}})},

@@ -270,12 +270,12 @@ TEST(LineEffect, GrowsByItsStep) {
 }
 
 TEST(Effects, AreSpawnedAndHandedOn) {
-    constexpr Address spawn = 0x800310F4;
+    constexpr Address resident_800310F4 = 0x800310F4;
     play({"stage-b-06", 0x8013C968, {0x103, 0x12345, -1, 0x7FFF}},
          {
              {.name = "placed",
-              .answers = {spawn, self},
-              .calls = {{spawn, 0x507, -50}},
+              .answers = {resident_800310F4, self},
+              .calls = {{resident_800310F4, 0x507, -50}},
               .result = self,
               .stores = {{self.u8(3), 3, marked(0x8013C9A4)},
                          {self.s16(0x2C), 0x2345, marked(0x8013C9A8)},

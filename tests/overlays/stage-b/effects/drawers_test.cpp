@@ -7,7 +7,7 @@ constexpr Record self = record(0), packets = record(1), table = record(8);
 constexpr Place fade_level = mem.s32(0x1F800090);
 
 TEST(EffectModels, ArePlacedAndDrawn) {
-    constexpr Address resident_80031D24 = 0x80031D24, resident_800318A0 = 0x800318A0, draw = 0x80027768;
+    constexpr Address resident_80031D24 = 0x80031D24, resident_800318A0 = 0x800318A0, resident_80027768 = 0x80027768;
     // The far colour is cleared from t0 to t2, and the level stored from v0, the scratchpad's base in v1.
     const auto faded = [&](s32 level) {
         return with({{fade_level, level},
@@ -18,7 +18,7 @@ TEST(EffectModels, ArePlacedAndDrawn) {
                      {t1, 0},
                      {t2, 0}});
     };
-    const Call own_model = {draw, 0x80051234, 0x8000, -9, 0x81};
+    const Call own_model = {resident_80027768, 0x80051234, 0x8000, -9, 0x81};
     Machine machine("stage-b-01");
     const auto run = [&](Address start) { machine.given({gte::far_colour, {1, 2, 3}}).call(start, self); };
     machine.given({{self.u8(0x29), 0x81},
@@ -39,16 +39,16 @@ TEST(EffectModels, ArePlacedAndDrawn) {
                                         {v1, -2},
                                         {t0, 0},
                                         {t3, 0x8010A4CC}})},
-                                 {draw, 0x80143660, 0, -30, -3}}));
+                                 {resident_80027768, 0x80143660, 0, -30, -3}}));
     const Accesses fade_and_height_first = {etc, load(self.s16(0x50)), load(self.u16(0x54)), store(fade_level), etc};
     EXPECT_THAT(machine, Accessed(fade_and_height_first));
     run(0x8013CD78);
-    EXPECT_THAT(machine,
-                Called({{resident_80031D24, any, points_to({pointee.u8(0), {5, 0xFE, 7}})}, {draw, 0x80143930}}));
+    EXPECT_THAT(machine, Called({{resident_80031D24, any, points_to({pointee.u8(0), {5, 0xFE, 7}})},
+                                 {resident_80027768, 0x80143930}}));
     EXPECT_THAT(machine, Accessed(fade_and_height_first));
     run(0x8013CF00);
     EXPECT_THAT(machine, Called({{resident_800318A0, self + 0x2C, 0x800A1CD4, self + 0x48, faded(xy(-2, -3))},
-                                 {draw, 0x801435D0, -512, -9, 0}}));
+                                 {resident_80027768, 0x801435D0, -512, -9, 0}}));
 
     run(0x8013CB08);
     EXPECT_THAT(machine, Called({{resident_80031D24, self + 0x2C, self + 0x50, self + 0x48, faded(-0x7810)},
@@ -56,20 +56,20 @@ TEST(EffectModels, ArePlacedAndDrawn) {
                                  {resident_80031D24, with({{self.u16(0x4E), 0}, {v0, 1}})},
                                  etc,
                                  own_model}));
-    EXPECT_EQ(machine.count(draw), 8u);
+    EXPECT_EQ(machine.count(resident_80027768), 8u);
     EXPECT_EQ(machine[self.u16(0x4E)], 0xE00);
     // The loop's test readies the position for the next copy on both of its ways, so the return leaves it too.
     EXPECT_THAT(machine, Holds({{v0, 0}, {a0, self + 0x2C}}));
 }
 
 TEST(PointChain, IsDrawnUntilAPointIsOutOfSight) {
-    constexpr Address resident_800329E0 = 0x800329E0, resident_80031780 = 0x80031780, project = 0x800317CC,
-                      draw = 0x800328BC;
+    constexpr Address resident_800329E0 = 0x800329E0, resident_80031780 = 0x80031780, resident_800317CC = 0x800317CC,
+                      resident_800328BC = 0x800328BC;
     constexpr Place scale = mem.s32(0x1F800084), count = self.s16(0x4E);
     // Each drawn point leaves its factor in v1 and the scaled value in v0.
     const auto point = [&](int number, s32 size, u32 factor) {
-        return Calls{{project, -9, with({gte::vxy0, {10 + 2 * number, 11 + 2 * number}})},
-                     {draw, self, 77, with({{scale, {size, size}}, {v0, size}, {v1, factor}})}};
+        return Calls{{resident_800317CC, -9, with({gte::vxy0, {10 + 2 * number, 11 + 2 * number}})},
+                     {resident_800328BC, self, 77, with({{scale, {size, size}}, {v0, size}, {v1, factor}})}};
     };
     // The factor table comes through a2 and a3; the set-up finds the record's word in v0, the first call the
     // scratchpad's base.
@@ -84,7 +84,7 @@ TEST(PointChain, IsDrawnUntilAPointIsOutOfSight) {
            {self.u32(0x50), {10, 11, 12, 13, 14, 15}},
            {mem.u8(0x8010A49C), {0x80, 0xFF, 0x10}},
            {fade_level, 5}},
-          {project, sets({scale, -0x1000}, 0)}},
+          {resident_800317CC, sets({scale, -0x1000}, 0)}},
          {
              {"three",
               {},
@@ -95,15 +95,19 @@ TEST(PointChain, IsDrawnUntilAPointIsOutOfSight) {
              {"always one", {count, -1}, {}, {start, point(0, -0x800, 0x80)}, {v1, -1}},
              {"out of sight",
               {},
-              {project, {0, 1}},
-              {start, project, draw, project, {resident_80031780, self, with({v0, 1 << 16})}}},
+              {resident_800317CC, {0, 1}},
+              {start,
+               resident_800317CC,
+               resident_800328BC,
+               resident_800317CC,
+               {resident_80031780, self, with({v0, 1 << 16})}}},
              {"word 0x34 is 0", {self.u32(0x34), 0}, {}, {}, {only(), {a2, 0x10FF80}, {a3, 0}, {t1, 0x8010A49C}}, 0},
              {.name = "the factor before the scale",
-              .accesses = {etc, project, load(frame(0x38).u8(0x10)), load(scale), store(scale), etc}},
+              .accesses = {etc, resident_800317CC, load(frame(0x38).u8(0x10)), load(scale), store(scale), etc}},
          });
 }
 
-constexpr Address fill_mode = 0x80083DE0;
+constexpr Address resident_80083DE0 = 0x80083DE0;
 constexpr Place buffer = mem.u32(0x800BF544), size = self.s16(0x50), colour = packets.u32(4);
 
 /// Of the seven pieces only the second is in range.
@@ -128,8 +132,9 @@ TEST(LineEffect, IsDrawnAsLinesWithAMovedCopy) {
     play(line_effect("stage-b-01", 0x8013C2EC, 0x801442E0),
          {
              {.name = "packets",
-              .calls = {{fill_mode, packets + 24, 0, 1, 0x35, 0, with({{v0, 0x05123456}, {v1, table + 4 * 1262}})},
-                        {fill_mode, packets + 60, 0, 1, 0x55, 0,
+              .calls = {{resident_80083DE0, packets + 24, 0, 1, 0x35, 0,
+                         with({{v0, 0x05123456}, {v1, table + 4 * 1262}})},
+                        {resident_80083DE0, packets + 60, 0, 1, 0x55, 0,
                          with({{v0, 0x05000000 | (first + 24)}, {t4, packets + 36}})}},
               .holds = {{packets.u32(0),
                          {0x05123456, 0x4A4D4D4D, xy(1, 2), xy(-1, -1), xy(5, 6), 0x55555555, 0x02000000 | first}},

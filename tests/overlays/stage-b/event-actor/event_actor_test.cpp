@@ -10,30 +10,31 @@ constexpr Place flags = self.u8(0), run_gate = self.u8(1), variant = self.u8(3),
                 flag_5E = self.u8(0x5E), base = self.s16(0x60), target = self.s16(0x64), aim = self.s16(0x66),
                 extents = self.s16(0x80), size = self.u16(0xB8), side = self.u8(0xBE), held_flag = self.u8(0xBF);
 constexpr Place progress_800BFA0A = mem.u8(0x800BFA0A), ref = mem.s16(0x1F800160), tick = mem.u16(0x1F80017C);
-constexpr Address motion = 0x80041768, resident_rand = 0x8009A450, resident_turn_direction = 0x80077768,
+constexpr Address resident_80041768 = 0x80041768, resident_rand = 0x8009A450, resident_turn_direction = 0x80077768,
                   resident_8004130C = 0x8004130C, resident_8004766C = 0x8004766C, resident_80074590 = 0x80074590,
-                  effect = 0x8003116C;
+                  resident_8003116C = 0x8003116C;
 const Values full = {{size, {4608, 4608, 4608}}, {extents, {162, 324, 360, 666}}};
 const Values reduced = {{size, {3584, 3584, 3584}}, {extents, {126, 252, 280, 518}}};
 
 TEST(EventActor, IsSpawnedAndSetUp) {
-    constexpr Address alloc = 0x8007A980, part_set_up = 0x800519E0, resident_80041194 = 0x80041194;
+    constexpr Address resident_actor_alloc_alt = 0x8007A980, resident_800519E0 = 0x800519E0,
+                      resident_80041194 = 0x80041194;
     play({"stage-b-06", 0x80133A30, {0, 0x101}}, {{"spawned",
                                                    {},
-                                                   {alloc, self},
-                                                   {{alloc, 3, 2, 0}},
+                                                   {resident_actor_alloc_alt, self},
+                                                   {{resident_actor_alloc_alt, 3, 2, 0}},
                                                    only({{self.u32(0x1C), 0x801337DC}, {self.u8(2), {40, 0x81}}}),
                                                    self},
-                                                  {"no room", {}, {}, {alloc}, only(), 0}});
+                                                  {"no room", {}, {}, {resident_actor_alloc_alt}, only(), 0}});
     play({"stage-b-01",
           0x801324B0,
           {self},
           {{mem.u32(0x800ECFB4), {0xB4, 0xB8}}, {mem.s16(0x80141DEC), {7, 10, -20, 30, 0, -1}}}},
-         {{"set-up refused", {variant, 0x81}, {part_set_up, 5}, {part_set_up}, only({variant, 1}), 5},
+         {{"set-up refused", {variant, 0x81}, {resident_800519E0, 5}, {resident_800519E0}, only({variant, 1}), 5},
           {"placed",
            {{variant, 1}, {progress_800BFA0A, 0x0F}, {held, {1, 1}}, {held_flag, 1}, {state, 2}},
            {},
-           {{part_set_up, self, 15, 0xB4, 0x80143D48},
+           {{resident_800519E0, self, 15, 0xB4, 0x80143D48},
             {0x80041718, self, 0, 0},
             {resident_80041194, self, 306, -1, 1},
             {resident_8004130C, self, 1}},
@@ -120,7 +121,7 @@ TEST(EventActor, DecidesByRangeAndSide) {
           {"out of range",
            {self.u8(0x46), 1},
            distance(1600),
-           {math::isqrt, resident_rand, {motion, self, 0, 8}},
+           {math::isqrt, resident_rand, {resident_80041768, self, 0, 8}},
            waits},
           {"+0x2A off the scratchpad byte", {{variant, 1}, {byte_2A, 3}}, {}, {math::isqrt, resident_rand}, waits},
           {"turns", {limits(2, 15, 5), {side, 1}}, {}, {etc}, only({state, 1})},
@@ -128,55 +129,59 @@ TEST(EventActor, DecidesByRangeAndSide) {
           {"motion 1 and a wait",
            limits(2, 4, 5),
            {},
-           {etc, resident_turn_direction, {motion, self, 1, 8}, resident_rand},
+           {etc, resident_turn_direction, {resident_80041768, self, 1, 8}, resident_rand},
            waits},
           {"second chance", {limits(2, 4, 5), {variant, 1}}, {}, {etc, resident_turn_direction, resident_rand}, throws},
           {"waits", {{phase, 1}, {timer, 2}}, {}, {}, only({timer, 1})},
-          {"has waited", {phase, 1}, {}, {{motion, self, 0, 8}}, only({{timer, -1}, {phase, 0}})}});
+          {"has waited", {phase, 1}, {}, {{resident_80041768, self, 0, 8}}, only({{timer, -1}, {phase, 0}})}});
 }
 
 TEST(EventActor, TurnsHalfATurn) {
-    constexpr Address approach = 0x800776F8, probe = 0x80049250, resident_80049674 = 0x80049674,
-                      resident_80049760 = 0x80049760;
+    constexpr Address resident_angle_approach = 0x800776F8, resident_80049250 = 0x80049250,
+                      resident_80049674 = 0x80049674, resident_80049760 = 0x80049760;
     const Values turning = {{phase, 1}, {target, 952}};
-    const Calls ends = {{resident_8004130C, self, 1}, {motion, self, 0, 8}};
+    const Calls ends = {{resident_8004130C, self, 1}, {resident_80041768, self, 0, 8}};
     play({"stage-b-01",
           0x80132968,
           {self},
           {{state, 1}, {base, {3000, 9}}, {extents, {0, 0, 280, 518}}, {mem.s16(0x1F8001A0), {11, 22}}},
-          {{approach, 952}, {resident_8004766C, 1}}},
+          {{resident_angle_approach, 952}, {resident_8004766C, 1}}},
          {{"starts",
            {self.u16(0x58), 5},
            {},
-           {{motion, self, 2, 8}},
+           {{resident_80041768, self, 2, 8}},
            only({{base, {3000, 0, 952}}, {self.u16(0x58), 0}, {phase, 1}})},
           {.name = "starts back", .given = {side, 1}, .holds = {target, 3000}},
-          {"goes on", {turning, {heading, 5}}, {approach, 101}, {{approach, 952, 5, 96}}, only({heading, 101})},
+          {"goes on",
+           {turning, {heading, 5}},
+           {resident_angle_approach, 101},
+           {{resident_angle_approach, 952, 5, 96}},
+           only({heading, 101})},
           {"off the path",
            turning,
            {resident_8004766C, 0},
-           {approach, resident_8004766C, ends},
+           {resident_angle_approach, resident_8004766C, ends},
            only({{heading, 952}, {target, -1}, {side, 1}, {y, 8}, {state, {0, 0}}})},
           {"probe answer 0x101",
            turning,
-           {probe, 0x101},
-           {approach, resident_8004766C, {probe, self, 0, 238}, resident_80049674, ends},
+           {resident_80049250, 0x101},
+           {resident_angle_approach, resident_8004766C, {resident_80049250, self, 0, 238}, resident_80049674, ends},
            {{contact, 0x81}, {base, {11, 22}}}},
           {"probe answer 0x102",
            turning,
-           {probe, 0x102},
-           {etc, probe, resident_80049760, ends},
+           {resident_80049250, 0x102},
+           {etc, resident_80049250, resident_80049760, ends},
            {{contact, 2}, {base, {11, 0}}}},
           {"already in contact",
            {turning, {contact, 0x80}},
            {},
-           {approach, resident_8004766C, resident_80049674, ends}}});
+           {resident_angle_approach, resident_8004766C, resident_80049674, ends}}});
 }
 
 TEST(EventActor, Throws) {
     constexpr Address spawn = 0x80138998;
     constexpr Place motion_done = self.u8(0x79), main_actor_state = mem.u8(0x800E7E80);
-    const Calls motion_0 = {{motion, self, 0, 8}}, motion_1 = {{motion, self, 1, 4}};
+    const Calls motion_0 = {{resident_80041768, self, 0, 8}}, motion_1 = {{resident_80041768, self, 1, 4}};
     const Values lost = only({{held, 0}, {held_flag, 0}, {state, {0, 0}}}),
                  long_wait = only({{timer, 60}, {state, {0, 1}}});
     play(
@@ -190,7 +195,7 @@ TEST(EventActor, Throws) {
           {main_actor_state, 1},
           {self.u32(0x38), other},
           {other.u16(2), 2}}},
-        {{"motion 3", {}, {}, {{motion, self, 3, 8}}, only({phase, 1})},
+        {{"motion 3", {}, {}, {{resident_80041768, self, 3, 8}}, only({phase, 1})},
          {"waits for +0x79", {phase, 1}, {}, {}, only()},
          {"makes one",
           {{phase, 1}, {motion_done, 1}, {held_flag, 0}},
@@ -207,7 +212,7 @@ TEST(EventActor, Throws) {
           only({{timer, 19}, {phase, 3}})},
          {"lost in the delay", {{phase, 3}, {held, 0}}, {}, motion_0, lost},
          {"delay", {phase, 3}, {}, {}, only({timer, -1})},
-         {"aims", {{phase, 3}, {timer, 1}}, {}, {{motion, self, 4, 8}, {0x80132B14, self}}, {phase, 4}},
+         {"aims", {{phase, 3}, {timer, 1}}, {}, {{resident_80041768, self, 4, 8}, {0x80132B14, self}}, {phase, 4}},
          {"lost before the release", {{phase, 4}, {held, 0}}, {}, motion_0, lost},
          {"aim result 1", {{phase, 4}, {aim, 1}}, {}, {}, only()},
          {"releases",
@@ -254,23 +259,23 @@ TEST(EventActor, Aims) {
 }
 
 TEST(EventActor, Grows) {
-    constexpr Address offset = 0x80070698;
+    constexpr Address resident_80070698 = 0x80070698;
     const auto effects = [](int x, int py, int z) {
-        return Calls{{offset, 64},
-                     offset,
-                     offset,
-                     {effect, 1283, halves({7, x, 0, py, 0, z}), -50},
-                     {effect, 1284, frame(48) + 16, -50}};
+        return Calls{{resident_80070698, 64},
+                     resident_80070698,
+                     resident_80070698,
+                     {resident_8003116C, 1283, halves({7, x, 0, py, 0, z}), -50},
+                     {resident_8003116C, 1284, frame(48) + 16, -50}};
     };
     play({"stage-b-01", 0x80132FF4, {self}, {{tick, 2}, {state, 3}}},
          {{"starts",
            {},
            {},
-           {{motion, self, 1, 8}, resident_8004766C},
+           {{resident_80041768, self, 1, 8}, resident_8004766C},
            only({{flags, 11}, {flag_5E, 1}, {phase, 1}, {y, 30}})},
           {"emits effects",
            {{phase, 1}, {tick, 4}, {size, 4575}, {self.u32(0x2C), 0x640007}},
-           {{resident_rand, 1}, {offset, {1, 2, 3, -4}}},
+           {{resident_rand, 1}, {resident_80070698, {1, 2, 3, -4}}},
            {resident_rand, effects(101, 2, 3), effects(96, -4, -4), effects(96, -4, -4), resident_8004766C},
            {{size, 4607}, {phase, 1}}},
           {"full size",
@@ -286,8 +291,8 @@ TEST(EventActor, Grows) {
 }
 
 TEST(EventActor, ShrinksAndHandsOff) {
-    constexpr Address alloc = 0x80072DDC, resident_80040C00 = 0x80040C00;
-    const Calls release_calls = {{resident_80074590, 149, 15, 0}, {motion, self, 1, 8}, resident_8004766C};
+    constexpr Address resident_actor_alloc = 0x80072DDC, resident_80040C00 = 0x80040C00;
+    const Calls release_calls = {{resident_80074590, 149, 15, 0}, {resident_80041768, self, 1, 8}, resident_8004766C};
     const Values armed = {{held, held_record}, {held_flag, 1}, {held_record.u8(5), 1}, {held_record.u16(0xB8), 2048}};
     play({"stage-b-01", 0x801332D0, {self}, {{tick, 1}, {target, -1}, {life, 2}, {progress_800BFA0A, 2}}},
          {{"release, size 4608",
@@ -324,16 +329,16 @@ TEST(EventActor, ShrinksAndHandsOff) {
           {"shrinks to 3072",
            {{phase, 1}, {size, 2048}, {aim, 3072}, {tick, 0}},
            {},
-           {resident_rand, etc, effect, resident_8004766C},
+           {resident_rand, etc, resident_8003116C, resident_8004766C},
            {{size, 3072}, {phase, 3}}},
           {"size wraps", {{phase, 1}, {size, 16}, {aim, 3072}}, {}, {resident_8004766C}, {{size, 65520}, {phase, 1}}},
           {"hold ends", {{phase, 2}, {timer, 1}}, {}, {resident_8004766C}, {life, {1, 0, 0}}},
           {"hands off",
            {{phase, 3}, {byte_2A, 4}, {self.s16(0x2E), {1, 0, 2, 0, 3}}},
-           {{alloc, other}, {resident_80040C00, -1}},
+           {{resident_actor_alloc, other}, {resident_80040C00, -1}},
            {{resident_80040C00, 21},
-            {alloc, 0, 3, 2, 13},
-            {effect, 1284, self + 0x2C, -50},
+            {resident_actor_alloc, 0, 3, 2, 13},
+            {resident_8003116C, 1284, self + 0x2C, -50},
             {resident_80074590, 139, 0, 0},
             resident_8004766C},
            only({{other.u32(0x1C), 0x80124394},
@@ -344,7 +349,11 @@ TEST(EventActor, ShrinksAndHandsOff) {
                  {progress_800BFA0A, 1},
                  {life, 3},
                  {y, 32}})},
-          {"no new actor", {{phase, 3}, {variant, 1}}, {}, {alloc, resident_8004766C}, only({{life, 3}, {y, 30}})}});
+          {"no new actor",
+           {{phase, 3}, {variant, 1}},
+           {},
+           {resident_actor_alloc, resident_8004766C},
+           only({{life, 3}, {y, 30}})}});
 }
 
 }  // namespace

@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address part_set_up = 0x800519E0, table_call_target = 0x80077C40, motion_step = 0x80076D68,
+constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, resident_80076D68 = 0x80076D68,
                   resident_80074590 = 0x80074590;
-constexpr Address resident_80077E7C = 0x80077E7C, per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624;
+constexpr Address resident_80077E7C = 0x80077E7C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Address first_worker = 0x80137108, first_idle = 0x80136F24, second_worker = 0x80137514,
                   second_idle = 0x80137378;
 
@@ -21,31 +21,31 @@ const Values tables = {
     {mem.u32(0x8010A334), {0x801373B0, 0x801373D0, 0x80137414, 0x80137478, 0x801374C8}},
     {mem.u32(0x8010A34C), {0x80137554, 0x801375D4, 0x80137614, 0x8013765C, 0x80137690, 0x801376CC, 0x80137714}}};
 
-Calls table_call(int index) { return {{table_call_target, self, 0x80145910, index}}; }
+Calls table_call(int index) { return {{resident_80077C40, self, 0x80145910, index}}; }
 Calls event_call(int number) { return {{resident_80074590, number, 0, -20}}; }
 
 TEST(EventStepActor, SetsUpAndRunsItsWorker) {
     play({"stage-b-09", 0x80137748, {self}, {{mem.u32(0x800ECFF0), {38, 39}}, {tilt, {1, 2, 3}}, {probe_switch, 1}}},
          {
-             {"the set-up call refuses", {}, {part_set_up, 1}, {part_set_up}, only()},
+             {"the set-up call refuses", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
              {"set up",
               {},
               {},
-              {{part_set_up, self, 5, 38, 0x80143E78}, table_call(0)},
+              {{resident_800519E0, self, 5, 38, 0x80143E78}, table_call(0)},
               only({{life, 1}, {self.u32(0x3C), 39}, {tilt, {0, 0, 0}}, {probe_switch, 0}})},
              {.name = "reads its state before it clears its tilt",
-              .accesses = {etc, table_call_target, load(life), store(tilt, 0), etc, store(probe_switch, 0),
+              .accesses = {etc, resident_80077C40, load(life), store(tilt, 0), etc, store(probe_switch, 0),
                            store(life, 1)}},
              {"first variant",
               {life, 1},
               {},
-              {{first_worker, self}, resident_80077E7C, per_object_call},
+              {{first_worker, self}, resident_80077E7C, resident_800518FC},
               only({self.u8(1), 1})},
              {"second variant",
               {{life, 1}, {self.u8(3), 1}},
               {},
-              {{second_worker, self}, resident_80077E7C, per_object_call}},
-             {"no worker", {{life, 1}, {self.u8(3), 5}}, {}, {resident_80077E7C, per_object_call}},
+              {{second_worker, self}, resident_80077E7C, resident_800518FC}},
+             {"no worker", {{life, 1}, {self.u8(3), 5}}, {}, {resident_80077E7C, resident_800518FC}},
              {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
@@ -78,10 +78,10 @@ TEST(EventStepActor, FirstVariantFollowsEventStep) {
               only({state, 6})},
              {"runs its idle loop",
               {{state, 6}, {probe_switch, 0}},
-              {motion_step, 0x101},
-              {{first_idle, self}, {motion_step, self}},
+              {resident_80076D68, 0x101},
+              {{first_idle, self}, {resident_80076D68, self}},
               only({probe, 1})},
-             {"unknown state", {{state, 7}, {probe_switch, 0}}, {}, {motion_step}},
+             {"unknown state", {{state, 7}, {probe_switch, 0}}, {}, {resident_80076D68}},
          });
 
     Machine machine("stage-b-01");

@@ -4,12 +4,12 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), main_actor{0x800E7E80};
-constexpr Address set_up_gate = 0x80051B70, new_part = 0x8007AAE8, part_set_up_id = 0x80051B04,
+constexpr Address resident_80051B70 = 0x80051B70, resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04,
                   resident_8004766C = 0x8004766C;
-constexpr Address resident_80049760 = 0x80049760, resident_8007778C = 0x8007778C, test_height_gap = 0x800778E4,
+constexpr Address resident_80049760 = 0x80049760, resident_8007778C = 0x8007778C, resident_800778E4 = 0x800778E4,
                   resident_80051844 = 0x80051844;
-constexpr Address turn = 0x80041438, hold = 0x8004BD64, resident_8006CBA8 = 0x8006CBA8,
-                  resident_object_change_state = 0x80054D14, closing_call = 0x800517F8;
+constexpr Address resident_80041438 = 0x80041438, resident_8004BD64 = 0x8004BD64, resident_8006CBA8 = 0x8006CBA8,
+                  resident_object_change_state = 0x80054D14, resident_800517F8 = 0x800517F8;
 
 constexpr Place sub_type = self.u8(3), life = self.u8(4), state = self.u8(5), x = self.s16(0x2E), y = self.s16(0x32);
 constexpr Place z = self.s16(0x36), timer = self.s16(0x40), angle = self.s16(0x4E), scale = self.s16(0xB8);
@@ -22,7 +22,7 @@ const Values tables = {
     {mem.u32(0x8010A3A0), {0x801383D4, 0x801383D4, 0x80138390}}};
 
 TEST(Float, SetsUpAndFinishes) {
-    const Calls part_record_calls = {new_part, {part_set_up_id, part, 12, 32}};
+    const Calls part_record_calls = {resident_8007AAE8, {resident_80051B04, part, 12, 32}};
     const Values part_record = {{self.u32(0xC4), part},
                                 {self.u8(8), {2, 2}},
                                 {part.s16(0), {0, 0, 0, -1, 0, 1024, 0}},
@@ -30,42 +30,45 @@ TEST(Float, SetsUpAndFinishes) {
     const Values set_up_values = {{life, 1}, {self.s16(0x80), {60, 120, 110, 124}}, {self.s16(0x54), {0, 77, 0}}};
     const Calls finishing_calls = {{0x8004D4C4, 46, 1}, {0x8004B0D8, self}, {0x80040C00, 23}};
     const Values given = {tables, fill(part, 0x40, 0xEE), {x, 1}, {y, 2}, {z, 3}, {mem.s16(0x1F8001A0), 77}};
-    play(
-        {"stage-b-01", 0x80138140, {self}, given, {new_part, part}},
-        {
-            {"no part", {}, {set_up_gate, 1}, {set_up_gate}, only()},
-            {"free",
-             {sub_type, 1},
-             {},
-             {{set_up_gate, self, 12, 16}, part_record_calls, resident_8004766C, resident_80049760},
-             only({set_up_values, part_record, {self.u8(0), 1}, {self.s16(0x60), {1, 2, 3}}})},
-            {"sub-type 2", {sub_type, 2}, {}, {set_up_gate, resident_8004766C, resident_80049760}, only(set_up_values)},
-            {"climbs", {life, 1}, {}, {{0x80137870, self}}},
-            {"swings", {{life, 1}, {sub_type, 1}}, {}, {0x801379F0}},
-            {"runs the first sequence", {{life, 1}, {sub_type, 2}}, {}, {0x80137BDC}},
-            {"runs the second sequence", {{life, 1}, {sub_type, 3}}, {}, {0x80137FC8}},
-            {"gate answers 1",
-             {{life, 2}, {count_16E, 1}},
-             {resident_8007778C, 1},
-             {resident_8007778C, resident_80051844},
-             only()},
-            {"count 0x16E at 0", {{life, 2}, {state, 2}}, {}, {resident_8007778C}, only()},
-            {"finishes",
-             {{life, 2}, {state, 2}, {count_16E, 1}},
-             {},
-             {resident_8007778C, finishing_calls},
-             only({life, 3})},
-            {.name = "part record alone",
-             .calls = part_record_calls,
-             .holds = only(part_record),
-             .result = 2,
-             .start = 0x80138438},
-            {.name = "finishing check alone",
-             .given = {count_16E, 1},
-             .calls = finishing_calls,
-             .result = 3,
-             .start = 0x801383E8},
-        });
+    play({"stage-b-01", 0x80138140, {self}, given, {resident_8007AAE8, part}},
+         {
+             {"no part", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
+             {"free",
+              {sub_type, 1},
+              {},
+              {{resident_80051B70, self, 12, 16}, part_record_calls, resident_8004766C, resident_80049760},
+              only({set_up_values, part_record, {self.u8(0), 1}, {self.s16(0x60), {1, 2, 3}}})},
+             {"sub-type 2",
+              {sub_type, 2},
+              {},
+              {resident_80051B70, resident_8004766C, resident_80049760},
+              only(set_up_values)},
+             {"climbs", {life, 1}, {}, {{0x80137870, self}}},
+             {"swings", {{life, 1}, {sub_type, 1}}, {}, {0x801379F0}},
+             {"runs the first sequence", {{life, 1}, {sub_type, 2}}, {}, {0x80137BDC}},
+             {"runs the second sequence", {{life, 1}, {sub_type, 3}}, {}, {0x80137FC8}},
+             {"gate answers 1",
+              {{life, 2}, {count_16E, 1}},
+              {resident_8007778C, 1},
+              {resident_8007778C, resident_80051844},
+              only()},
+             {"count 0x16E at 0", {{life, 2}, {state, 2}}, {}, {resident_8007778C}, only()},
+             {"finishes",
+              {{life, 2}, {state, 2}, {count_16E, 1}},
+              {},
+              {resident_8007778C, finishing_calls},
+              only({life, 3})},
+             {.name = "part record alone",
+              .calls = part_record_calls,
+              .holds = only(part_record),
+              .result = 2,
+              .start = 0x80138438},
+             {.name = "finishing check alone",
+              .given = {count_16E, 1},
+              .calls = finishing_calls,
+              .result = 3,
+              .start = 0x801383E8},
+         });
 }
 
 TEST(Float, ClimbsAndSwings) {
@@ -79,7 +82,7 @@ TEST(Float, ClimbsAndSwings) {
              {"starts",
               {{y, -11110}, {angle, 5}, {scale, 9}},
               {},
-              {{math::sin, 0}, {test_height_gap, self, 122}, resident_80051844},
+              {{math::sin, 0}, {resident_800778E4, self, 122}, resident_80051844},
               only({{state, 1},
                     {self.u8(0x5E), 1},
                     {angle, 64},
@@ -122,8 +125,8 @@ TEST(Float, ClimbsAndSwings) {
          {
              {"starts",
               {self.u8(0x5E), 1},
-              {test_height_gap, 1},
-              {{math::cos, 1}, {math::sin, 1}, {test_height_gap, self, -374}, resident_80051844},
+              {resident_800778E4, 1},
+              {{math::cos, 1}, {math::sin, 1}, {resident_800778E4, self, -374}, resident_80051844},
               only({{state, 1},
                     {self.u8(0x5E), 0},
                     {angle, 1},
@@ -133,7 +136,7 @@ TEST(Float, ClimbsAndSwings) {
                     {x, 750},
                     {y, -10626},
                     {z, 2125}})},
-             {"turns back", {{state, 1}, {angle, 31}}, {}, {etc, test_height_gap}, {{state, 2}, {angle, 32}}},
+             {"turns back", {{state, 1}, {angle, 31}}, {}, {etc, resident_800778E4}, {{state, 2}, {angle, 32}}},
              {.name = "not yet", .given = {{state, 2}, {angle, -30}}, .holds = {state, 2}},
              {.name = "turns in", .given = {{state, 2}, {angle, -31}}, .holds = {state, 3}},
              {.name = "begins anew", .given = {{state, 3}, {angle, -1}}, .holds = {{state, 1}, {angle, 0}}},
@@ -143,14 +146,15 @@ TEST(Float, ClimbsAndSwings) {
 TEST(Float, RunsItsSequencesWithTheMainActor) {
     const Values given = {
         tables, {main_actor.u32(0xD0), 44}, {main_actor.u32(0xDC), 77}, {main_actor.u8(5), {9, 9, 9}}};
-    const Calls held = {{hold, self, 1, 77, 0, self + 0x60}}, finish_calls = {resident_8007778C, closing_call};
+    const Calls held = {{resident_8004BD64, self, 1, 77, 0, self + 0x60}},
+                finish_calls = {resident_8007778C, resident_800517F8};
     const Values state_30 = {main_actor.u8(5), {30, 2, 0}}, state_0 = {main_actor.u8(5), {0, 0, 0}};
     play({"stage-b-09", 0x80137BDC, {self}, given},
          {
              {"turns the main actor",
               {},
-              {turn, 1},
-              {{turn, main_actor, -1024, 256}, held, finish_calls},
+              {resident_80041438, 1},
+              {{resident_80041438, main_actor, -1024, 256}, held, finish_calls},
               only({state, 1})},
              {"waits for its z",
               {{state, 1}, {main_actor.s16(0x36), 12680}, {self.s16(0x60), {1, 1, 1}}},
@@ -164,13 +168,16 @@ TEST(Float, RunsItsSequencesWithTheMainActor) {
               only({{state, 3}, state_30})},
              {"turns it again and sets its states",
               {state, 3},
-              {turn, 1},
-              {{turn, main_actor, 2048, 256}, {resident_object_change_state, main_actor, 115, 6}, held, finish_calls},
+              {resident_80041438, 1},
+              {{resident_80041438, main_actor, 2048, 256},
+               {resident_object_change_state, main_actor, 115, 6},
+               held,
+               finish_calls},
               only({{state, 4}, {timer, 30}, {main_actor.u8(5), {33, 0}}})},
              {"the wait form",
               {state, 4},
               {},
-              {{hold, self, 0, 77, 44, 0}, finish_calls},
+              {{resident_8004BD64, self, 0, 77, 44, 0}, finish_calls},
               only({{state, 5}, {timer, -1}})},
              {.name = "reads each distance before the flight time",
               .given = {state, 5},
@@ -185,7 +192,8 @@ TEST(Float, RunsItsSequencesWithTheMainActor) {
          });
 
     Machine machine("stage-b-01");
-    machine.given({tables, {state, 5}, {x, 2272}, {y, -11228}, {z, 12616}}).ignore({resident_8007778C, closing_call});
+    machine.given({tables, {state, 5}, {x, 2272}, {y, -11228}, {z, 12616}})
+        .ignore({resident_8007778C, resident_800517F8});
     machine.call(0x80137BDC, self);
     EXPECT_THAT(machine, Called({{0x8004ED0C, 46, 6}, {0x8004D650, 46, 1}}));
     EXPECT_THAT(machine, Holds({{event, 1}, {y, -11253}}));
@@ -193,11 +201,15 @@ TEST(Float, RunsItsSequencesWithTheMainActor) {
     EXPECT_THAT(machine, Called({{resident_object_change_state, main_actor, 2, 0}}));
     EXPECT_THAT(machine, Holds({{event, 2}, {state, 7}, {timer, 45}, {x, 2338}, {y, -11261}, {z, 12715}}));
 
-    play({"stage-b-09", 0x80137FC8, {self}, given, {turn, 1}},
+    play({"stage-b-09", 0x80137FC8, {self}, given, {resident_80041438, 1}},
          {
              {"waits", {event, 5}, {}, {}, only()},
              {"event_step 6", {event, 6}, {}, {}, only({{state, 1}, state_30, {main_actor.u8(0x1EC), 1}})},
-             {"turns the main actor", {state, 1}, {}, {{turn, main_actor, 1024, 256}}, only({{state, 2}, state_0})},
+             {"turns the main actor",
+              {state, 1},
+              {},
+              {{resident_80041438, main_actor, 1024, 256}},
+              only({{state, 2}, state_0})},
              {"waits for its z below 12100",
               {{state, 2}, {main_actor.s16(0x36), 12100}},
               {},
@@ -208,7 +220,7 @@ TEST(Float, RunsItsSequencesWithTheMainActor) {
               {},
               {{resident_object_change_state, main_actor, 2, 0}, resident_8006CBA8},
               only({{state, 3}, state_30})},
-             {"turns it again", {state, 3}, {}, {{turn, main_actor, 2048, 256}}, only({state, 4})},
+             {"turns it again", {state, 3}, {}, {{resident_80041438, main_actor, 2048, 256}}, only({state, 4})},
              {"ends", {state, 4}, {}, {}, only({{event, 128}, {life, 3}})},
          });
 }

@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address part_set_up = 0x800519E0, resident_object_set_state_table = 0x80040CDC, motion = 0x80041718,
-                  resident_8007778C = 0x8007778C;
-constexpr Address sequence_table = 0x80040D68, resident_80077E7C = 0x80077E7C, event_routine = 0x8013945C;
+constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
+                  resident_80041718 = 0x80041718, resident_8007778C = 0x8007778C;
+constexpr Address resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C, event_routine = 0x8013945C;
 
 constexpr Place life = self.u8(4), state = self.u8(5), stage = self.u8(6), flag = self.u8(0x2B);
 constexpr Place status = self.u8(0x70), response = self.u8(0x7A), event = mem.u8(0x800BF9BB);
@@ -21,15 +21,15 @@ TEST(ScriptedEventActor, SetsUpAndRuns) {
          {
              {"the set-up call refuses",
               with_area_bit,
-              {part_set_up, 1},
-              {{part_set_up, self, 15, 31, 0x8013FE34}},
+              {resident_800519E0, 1},
+              {{resident_800519E0, self, 15, 31, 0x8013FE34}},
               only()},
              {"placed",
               {},
               {},
-              {{part_set_up, self, 15, 31, 0x8013FDBC},
+              {{resident_800519E0, self, 15, 31, 0x8013FDBC},
                {resident_object_set_state_table, self, 0x80144404, 0x800A3D18},
-               {motion, self, 0, 0}},
+               {resident_80041718, self, 0, 0}},
               only({constants,
                     {self.u32(0x2C), {0x09AE0000, 0xD3BF0000, 0x33E20000}},
                     {self.u8(0x7B), 0},
@@ -37,11 +37,11 @@ TEST(ScriptedEventActor, SetsUpAndRuns) {
              {"another placement mode",
               {self.u8(3), 1},
               {},
-              {part_set_up, resident_object_set_state_table, {motion, self, 6, 0}},
+              {resident_800519E0, resident_object_set_state_table, {resident_80041718, self, 6, 0}},
               only(constants)},
              {.name = "takes the area bit before the set-up word",
               .accesses = {etc, load(mem.u16(0x800BFE56)), load(mem.u8(0x800BF870)), load(mem.u32(0x800ECFD4)),
-                           part_set_up, etc}},
+                           resident_800519E0, etc}},
              {.name = "reads its placement mode before its constants",
               .accesses = {etc, resident_object_set_state_table, load(self.u8(3)), store(self.u8(0), 9), etc}},
              {"runs its event routine", {life, 1}, {}, {{event_routine, self}}, only({flag, 0})},
@@ -55,7 +55,7 @@ TEST(ScriptedEventActor, SetsUpAndRuns) {
 
 TEST(ScriptedEventActor, StartsItsRunsByEventStepAndTheFlagByte) {
     const Calls tail = {0x80041098, 0x8004190C},
-                responses = {resident_80077E7C, {sequence_table, self, 0x801421D8}, tail};
+                responses = {resident_80077E7C, {resident_80040D68, self, 0x801421D8}, tail};
     const Values first_ended = {{state, 1}, {status, 255}}, progress_done = {{event, 4}, {mem.u8(0x800BF8CD), 255}};
     play({"stage-b-01", event_routine, {self}, {}, {resident_8007778C, 1}},
          {
@@ -63,7 +63,7 @@ TEST(ScriptedEventActor, StartsItsRunsByEventStepAndTheFlagByte) {
              {"the stage-5 run",
               {event, 5},
               {},
-              {resident_8007778C, {sequence_table, self, 0x801421FC}, tail},
+              {resident_8007778C, {resident_80040D68, self, 0x801421FC}, tail},
               only({{state, {1, 1}}, {status, 2}})},
              {"event_step 5 with 0x800BFAC3 set",
               {{event, 5}, {flag, 3}, {mem.u8(0x800BFAC3), 1}},
@@ -73,7 +73,7 @@ TEST(ScriptedEventActor, StartsItsRunsByEventStepAndTheFlagByte) {
              {"the flag run",
               {{flag, 3}, {stage, 1}},
               {},
-              {resident_8007778C, {0x80042354, 1, 1}, {sequence_table, self, 0x801421C8}, tail},
+              {resident_8007778C, {0x80042354, 1, 1}, {resident_80040D68, self, 0x801421C8}, tail},
               only({{state, {1, 0}}, {status, 2}})},
              {"a sequence running", {{state, 1}, {status, 2}}, {}, {resident_80077E7C, tail}, only({self.u8(1), 1})},
              {"below event_step 4",

@@ -21,12 +21,16 @@ TEST(ExtendingColumn, SetUp) {
                              {main_actor_record.s16(0x152), {66, 0, -400}},
                              {main_actor_record.u32(0x158), self},
                              {main_actor_record.u8(0x164), 1}};
-    play({"stage-b-03", column, {self}, {{object_stack_count, 2}, {variant, 99}}, {new_part, {part, second_part}}},
+    play({"stage-b-03",
+          column,
+          {self},
+          {{object_stack_count, 2}, {variant, 99}},
+          {resident_8007AAE8, {part, second_part}}},
          {
              {"normal form",
               {{mem.s16(0x8014145C), {1, 2, 3, 4}}, {second_part.u32(0x40), 9}, {self.u8(0xBF), 1}},
               {},
-              {new_part, new_part, {set_part_id, part, 12, 46}},
+              {resident_8007AAE8, resident_8007AAE8, {resident_80051B04, part, 12, 46}},
               only({built,
                     {flags, 1},
                     {life, 1},
@@ -40,7 +44,10 @@ TEST(ExtendingColumn, SetUp) {
              {"extended form",
               extended_bit,
               {},
-              {etc, {set_part_id, part, 12, 48}, {set_part_id, second_part, 12, 49}, {resident_80051844, self}},
+              {etc,
+               {resident_80051B04, part, 12, 48},
+               {resident_80051B04, second_part, 12, 49},
+               {resident_80051844, self}},
               {extended_sizes, {part_0_scale, 0x7FFF}, {state, 1}, {main_actor_record.u8(5), 0}}},
              {.name = "extended, type 98 bound",
               .given = {extended_bit, {variant, 98}, {progress_800BF871, 7}},
@@ -55,71 +62,74 @@ TEST(ExtendingColumn, SetUp) {
 }
 
 TEST(ExtendingColumn, RunsItsBehaviours) {
-    constexpr Address test_height_gap = 0x800778E4;
+    constexpr Address resident_800778E4 = 0x800778E4;
     constexpr Place input = mem.u16(0x1F800190), player_y = main_actor_record.s16(0x32);
     const Values part_1_on_top = {part_1_y, -4064};
-    play(
-        {"stage-b-03",
-         column,
-         {self},
-         {built,
-          {variant, {99, 1}},
-          {gate, 2},
-          {part_0_scale, 0x7FFF},
-          {mem.u32(0x80109F2C), {0x80122D48, 0x80122D58, 0x80122D8C, 0x80122EBC, 0x80122DE8, 0x80122E14}}}},
-        {
-            {"opening sequence",
-             {{run_gate, 1}, {self.u8(0x5F), 1}, {mem.s16(0x1F8000E2), 5}, {self.s16(0x32), 9}},
-             {},
-             {{test_height_gap, self, -4}, {opening, self}, {resident_80051844, self}},
-             only({self.u8(0x5F), 0})},
-            {"touch count", {{state, 1}, {contact, 1}}, {}, {test_height_gap}, only({{state, 2}, part_1_on_top})},
-            {"height exit, not yet", {{state, 2}, {player_y, -11200}}, {}, {test_height_gap}, only({input, 16})},
-            {"height exit",
-             {{state, 2}, {player_y, -11201}},
-             {},
-             {test_height_gap, resident_8005082C},
-             only({{input, 16}, progress_code(1031, 3)})},
-            {"height exit only once", {{state, 2}, {player_y, -11201}, {mem.u8(0x800BF839), 3}}, {}, {test_height_gap}},
-            {"behaviour 3", {state, 3}, {}, {test_height_gap}, only()},
-            {.name = "height release, not yet",
-             .given = {{state, 4}, {player_y, -9700}},
-             .holds = only({{input, 16}, part_1_on_top})},
-            {.name = "height release", .given = {{state, 4}, {player_y, -9701}}, .holds = {{gate, 0}, {state, 3}}},
-            {.name = "waits while the main actor is bound",
-             .given = {{state, 5}, {main_actor_record.u8(5), 4}},
-             .holds = only({{input, 64}, part_1_on_top})},
-            {.name = "main actor unbound", .given = {state, 5}, .holds = {{step, 1}, {timer, 5}}},
-            {.name = "counted down",
-             .given = {{state, {5, 1}}, {timer, 1}},
-             .holds = {{input, 32}, {gate, 0}, {state, {1, 0}}}},
-        });
+    play({"stage-b-03",
+          column,
+          {self},
+          {built,
+           {variant, {99, 1}},
+           {gate, 2},
+           {part_0_scale, 0x7FFF},
+           {mem.u32(0x80109F2C), {0x80122D48, 0x80122D58, 0x80122D8C, 0x80122EBC, 0x80122DE8, 0x80122E14}}}},
+         {
+             {"opening sequence",
+              {{run_gate, 1}, {self.u8(0x5F), 1}, {mem.s16(0x1F8000E2), 5}, {self.s16(0x32), 9}},
+              {},
+              {{resident_800778E4, self, -4}, {opening, self}, {resident_80051844, self}},
+              only({self.u8(0x5F), 0})},
+             {"touch count", {{state, 1}, {contact, 1}}, {}, {resident_800778E4}, only({{state, 2}, part_1_on_top})},
+             {"height exit, not yet", {{state, 2}, {player_y, -11200}}, {}, {resident_800778E4}, only({input, 16})},
+             {"height exit",
+              {{state, 2}, {player_y, -11201}},
+              {},
+              {resident_800778E4, resident_8005082C},
+              only({{input, 16}, progress_code(1031, 3)})},
+             {"height exit only once",
+              {{state, 2}, {player_y, -11201}, {mem.u8(0x800BF839), 3}},
+              {},
+              {resident_800778E4}},
+             {"behaviour 3", {state, 3}, {}, {resident_800778E4}, only()},
+             {.name = "height release, not yet",
+              .given = {{state, 4}, {player_y, -9700}},
+              .holds = only({{input, 16}, part_1_on_top})},
+             {.name = "height release", .given = {{state, 4}, {player_y, -9701}}, .holds = {{gate, 0}, {state, 3}}},
+             {.name = "waits while the main actor is bound",
+              .given = {{state, 5}, {main_actor_record.u8(5), 4}},
+              .holds = only({{input, 64}, part_1_on_top})},
+             {.name = "main actor unbound", .given = {state, 5}, .holds = {{step, 1}, {timer, 5}}},
+             {.name = "counted down",
+              .given = {{state, {5, 1}}, {timer, 1}},
+              .holds = {{input, 32}, {gate, 0}, {state, {1, 0}}}},
+         });
 }
 
 TEST(ExtendingColumn, RunsItsTriggerSteps) {
-    constexpr Address near = 0x8002300C, resident_8005308C = 0x8005308C, run_table = 0x80041098, alone = 0x80122F08;
+    constexpr Address resident_8002300C = 0x8002300C, resident_8005308C = 0x8005308C, resident_80041098 = 0x80041098,
+                      alone = 0x80122F08;
     const Values played = {{inner_step, 2}, {self.u8(0x70), 255}};
     for (const Address routine : {opening, alone})
         play({"stage-b-03", routine, {self}, {{step, 1}, {extents, 80}}},
              {
-                 {"out of range", {}, {}, {{near, main_actor_record, self, 168}}, only()},
-                 {"resident test says no", {}, {near, 1}, {near, resident_8005308C}, only()},
+                 {"out of range", {}, {}, {{resident_8002300C, main_actor_record, self, 168}}, only()},
+                 {"resident test says no", {}, {resident_8002300C, 1}, {resident_8002300C, resident_8005308C}, only()},
                  {"first step passed",
                   {},
-                  {{near, 1}, {resident_8005308C, 1}},
-                  {near, resident_8005308C, {0x80042354, 1, 1}},
+                  {{resident_8002300C, 1}, {resident_8005308C, 1}},
+                  {resident_8002300C, resident_8005308C, {0x80042354, 1, 1}},
                   only({inner_step, 1})},
                  {"starts the state table",
                   {inner_step, 1},
                   {},
                   {{0x80040CDC, self, 0, 0x80141464}},
                   only({{inner_step, 2}, {self.u8(0x70), 1}})},
-                 {"plays the table", {inner_step, 2}, {run_table, 1}, {{run_table, self}}, only(), 0},
+                 {"plays the table", {inner_step, 2}, {resident_80041098, 1}, {{resident_80041098, self}}, only(), 0},
              });
     play({"stage-b-03", opening, {self}},
          {
              {.name = "played, as a routine of its own", .given = played, .holds = only(), .result = 1, .start = alone},
-             {"table over", {{step, 1}, played}, {}, {run_table, 0x80042310}, only({step, {2, 0}})},
+             {"table over", {{step, 1}, played}, {}, {resident_80041098, 0x80042310}, only({step, {2, 0}})},
              {"progress byte clear", {}, {}, {}, only({step, 1})},
              {"progress byte set", {mem.u8(0x800BF923), 1}, {}, {}, only({step, 2})},
              {"extending", {step, {2, 3}}, {}, {{extension, self}}, only()},
@@ -142,12 +152,12 @@ TEST(ExtendingColumn, ExtendsOnItsTrigger) {
     EXPECT_THAT(machine, HoldsOnly({part_1_y, -508}));
     machine.set(self.u8(0xBF), 1);
     run(1);
-    EXPECT_THAT(machine, Called({{effect, 1293, halves({any, 1, any, -198, any, 3}), -50},
-                                 {set_part_id, part, 12, 48},
-                                 {set_part_id, second_part, 12, 49}}));
+    EXPECT_THAT(machine, Called({{resident_8003116C, 1293, halves({any, 1, any, -198, any, 3}), -50},
+                                 {resident_80051B04, part, 12, 48},
+                                 {resident_80051B04, second_part, 12, 49}}));
     EXPECT_THAT(machine, Holds({{progress_800BF9B4, 0x20}, {self.u8(0xBF), 0}}));
     run(31);
-    EXPECT_THAT(machine, Called({{effect, 1294, self + 0x2C, -50}}));
+    EXPECT_THAT(machine, Called({{resident_8003116C, 1294, self + 0x2C, -50}}));
     run(65);
     EXPECT_THAT(machine, Called({{0x80040C00, 111}}));
     run(1);

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), other = record(1);
-constexpr Address set_up_gate = 0x80051B70, resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8,
+constexpr Address resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8,
                   resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250;
 constexpr Address resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8, resident_rand = 0x8009A450,
                   resident_80077B5C = 0x80077B5C;
@@ -15,11 +15,11 @@ constexpr Place y = self.s16(0x32), extents = self.s16(0x80);
 TEST(FixedPositionActor, StandsAtItsPlace) {
     play({"stage-b-01", 0x801397C0, {self}, {{self.u32(0xC0), other}, {self.s16(0x54), {1, 0x400, 1}}}},
          {
-             {"no part", {}, {set_up_gate, 1}, {set_up_gate}, only()},
+             {"no part", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
              {"set up",
               {},
               {},
-              {{set_up_gate, self, 12, 45}, {0x80041194, self, 0, 1, 0}},
+              {{resident_80051B70, self, 12, 45}, {0x80041194, self, 0, 1, 0}},
               only({{self.u8(0), 1},
                     {life, 1},
                     {self.s16(0x2C), {0, 4096, 0, -9300, 0, 9933}},
@@ -106,24 +106,24 @@ TEST(HoppingActor, HopsUntilItFinishesOrIsAbsent) {
 }
 
 TEST(Kind207Actor, MovesDownAndIsCounted) {
-    constexpr Address alloc = 0x80072DDC, resident_80077E7C = 0x80077E7C;
+    constexpr Address resident_actor_alloc = 0x80072DDC, resident_80077E7C = 0x80077E7C;
     play({"stage-b-09", 0x8013AA98, {other}, {other.s16(0x2C), {9, 1, 9, 30, 9, 3}}},
          {
-             {"no room", {}, {}, {{alloc, other, 1, 2, 207}}, only(), 0},
+             {"no room", {}, {}, {{resident_actor_alloc, other, 1, 2, 207}}, only(), 0},
              {"made",
               {},
-              {alloc, self},
-              {alloc},
+              {resident_actor_alloc, self},
+              {resident_actor_alloc},
               only({{self.u32(0x1C), 0x8013A8E4}, {self.s16(0x2C), {0, 1, 0, -20, 0, 3}}}),
               1},
          });
     play({"stage-b-01", 0x8013A8E4, {self}},
          {
-             {"no part", {}, {set_up_gate, 1}, {set_up_gate}, only()},
+             {"no part", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
              {"set up",
               {},
               {},
-              {{set_up_gate, self, 12, 54}, resident_800517F8},
+              {{resident_80051B70, self, 12, 54}, resident_800517F8},
               only({{self.u8(0), 1},
                     {life, 1},
                     {self.u8(0xB), 15},

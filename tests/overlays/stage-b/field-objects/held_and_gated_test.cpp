@@ -5,14 +5,14 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), first_anchor = record(2), second_anchor = record(3),
                  child = record(4);
-constexpr Address set_up_gate = 0x80051B70, effect = 0x8003116C, resident_8004766C = 0x8004766C,
+constexpr Address resident_80051B70 = 0x80051B70, resident_8003116C = 0x8003116C, resident_8004766C = 0x8004766C,
                   resident_8007A624 = 0x8007A624;
 
 constexpr Place life = self.u8(4), state = self.u8(5), link = self.u32(0x10), trigger = self.u8(0x2B);
 constexpr Place y = self.s16(0x32), timer = self.s16(0x40), vertical_speed = self.s16(0x60), extents = self.s16(0x80);
 constexpr Place scale = self.s16(0xB8), set_up_id = mem.u8(0x80141AB7);
 
-const Calls end_effects = {{effect, 0x504, self + 0x2C, -50}, {effect, 0x503, self + 0x2C, -50}};
+const Calls end_effects = {{resident_8003116C, 0x504, self + 0x2C, -50}, {resident_8003116C, 0x503, self + 0x2C, -50}};
 const Values anchors = {{parent.u32(0xD8), first_anchor},
                         {parent.u32(0xE4), second_anchor},
                         {first_anchor.s32(0x2C), {-3, 500, 10}},
@@ -41,36 +41,37 @@ TEST(HeldActor, AppearsBetweenTheParentsAnchors) {
 }
 
 TEST(HeldActor, GrowsMovesAndEnds) {
-    constexpr Address zone_test = 0x80116B48, worker = 0x801384EC, per_object_call = 0x800518FC,
+    constexpr Address zone_test = 0x80116B48, worker = 0x801384EC, resident_800518FC = 0x800518FC,
                       resident_80041A1C = 0x80041A1C, resident_800495DC = 0x800495DC;
     const Values given = {anchors, {link, parent}, {parent.u8(0xBF), 1}, {set_up_id, 33}};
-    play({"stage-b-09", 0x801387F4, {self}, given},
-         {
-             {"no part", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 33}}, only()},
-             {"set up",
-              {trigger, 1},
-              {},
-              {set_up_gate},
-              only({{self.u8(0), 1},
-                    {life, 1},
-                    {trigger, 0},
-                    {vertical_speed, 0x1400},
-                    {scale, {512, 512, 512}},
-                    {extents, {100, 200, 100, 200}}})},
-             {"a parent of scale 0x1200", {parent.u16(0xB8), 0x1200}, {}, {set_up_gate}, {vertical_speed, 0x1800}},
-             {"runs its worker", {life, 1}, {}, {zone_test, {worker, self}}, only()},
-             {"object gate set",
-              {{life, 1}, {self.u8(1), 1}, {mem.u8(0x1F800137), 1}},
-              {},
-              {zone_test, per_object_call}},
-             {"trigger flag", {{life, 1}, {trigger, 1}}, {}, {zone_test}, only({life, 2})},
-             {"ends while held",
-              {life, 2},
-              {zone_test, 1},
-              {zone_test, per_object_call, end_effects},
-              only({{life, 3}, {link, 0}, {parent.u8(0xBF), 0}})},
-             {"ends in flight", {{life, 2}, {link, 0}}, {}, {zone_test, end_effects}, only({life, 3})},
-         });
+    play(
+        {"stage-b-09", 0x801387F4, {self}, given},
+        {
+            {"no part", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 33}}, only()},
+            {"set up",
+             {trigger, 1},
+             {},
+             {resident_80051B70},
+             only({{self.u8(0), 1},
+                   {life, 1},
+                   {trigger, 0},
+                   {vertical_speed, 0x1400},
+                   {scale, {512, 512, 512}},
+                   {extents, {100, 200, 100, 200}}})},
+            {"a parent of scale 0x1200", {parent.u16(0xB8), 0x1200}, {}, {resident_80051B70}, {vertical_speed, 0x1800}},
+            {"runs its worker", {life, 1}, {}, {zone_test, {worker, self}}, only()},
+            {"object gate set",
+             {{life, 1}, {self.u8(1), 1}, {mem.u8(0x1F800137), 1}},
+             {},
+             {zone_test, resident_800518FC}},
+            {"trigger flag", {{life, 1}, {trigger, 1}}, {}, {zone_test}, only({life, 2})},
+            {"ends while held",
+             {life, 2},
+             {zone_test, 1},
+             {zone_test, resident_800518FC, end_effects},
+             only({{life, 3}, {link, 0}, {parent.u8(0xBF), 0}})},
+            {"ends in flight", {{life, 2}, {link, 0}}, {}, {zone_test, end_effects}, only({life, 3})},
+        });
     const Values in_flight = {{state, 3}, {timer, 2}, {vertical_speed, {-512, 896}}, {extents, 125}},
                  risen = {{y, -2}, {vertical_speed, 384}};
     play({"stage-b-09", worker, {self}, given},
@@ -119,18 +120,18 @@ TEST(AreaGatedActor, FinishesWithAFollowUp) {
     play({"stage-b-01", 0x801391E4, {self}, given},
          {
              {"area bit set", {{mem.u8(0x800BF870), 36}, {mem.u16(0x800BFE56), 0x10}}, {}, {}, only({life, 3})},
-             {"no part", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 33}}, only()},
+             {"no part", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 33}}, only()},
              {"set up",
               {{trigger, 1}, {self.s16(0x54), {1, 2, 3}}},
               {},
-              {set_up_gate, 0x800517F8},
+              {resident_80051B70, 0x800517F8},
               only({{self.u8(0), 1},
                     {life, 1},
                     {trigger, 0},
                     {self.s16(0x54), {0, 0, 0}},
                     {extents, {110, 220, 80, 128}}})},
              {.name = "reloads its state before the set-up stores",
-              .accesses = {etc, set_up_gate, load(life), store(extents, 110), etc, store(life, 1), 0x800517F8}},
+              .accesses = {etc, resident_80051B70, load(life), store(extents, 110), etc, store(life, 1), 0x800517F8}},
              {"active", {life, 1}, {}, {resident_8007778C}, only()},
              {"handed to resident_8007A624", {life, 3}, {}, {resident_8007A624}},
          });

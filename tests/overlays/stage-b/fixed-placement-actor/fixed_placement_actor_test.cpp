@@ -9,9 +9,9 @@ constexpr Place run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), 
                 heading = self.s16(0x56), status = self.u8(0x70), progress_BFA07 = mem.u8(0x800BFA07),
                 progress_BFAE3 = mem.u8(0x800BFAE3);
 constexpr Address behaviour = 0x8012A180, variant_0_step = 0x80129D98, zone_test = 0x80116B48,
-                  sequence_routine = 0x80040D68, resident_80042354 = 0x80042354, resident_80041768 = 0x80041768,
+                  resident_80040D68 = 0x80040D68, resident_80042354 = 0x80042354, resident_80041768 = 0x80041768,
                   resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
-                  per_object_call = 0x800518FC, resident_rand = 0x8009A450;
+                  resident_800518FC = 0x800518FC, resident_rand = 0x8009A450;
 
 TEST(FixedPlacementActor, BothVariantsArePlaced) {
     constexpr Address resident_800519E0 = 0x800519E0, resident_80041718 = 0x80041718;
@@ -56,16 +56,16 @@ TEST(FixedPlacementActor, Variant1Reacts) {
               {},
               {zone_test,
                {resident_80042354, 1, 1},
-               {sequence_routine, self, 0x800A3D90},
+               {resident_80040D68, self, 0x800A3D90},
                resident_80077E7C,
                resident_80041098,
                resident_8004190C,
-               per_object_call},
+               resident_800518FC},
               only({{state, 1}, {sub, 0}, {status, 2}, {run_gate, 2}, {event, 0}})},
              {"its sequence ends",
               finished,
               {},
-              {etc, {sequence_routine, self, 0x80141A94}, etc},
+              {etc, {resident_80040D68, self, 0x80141A94}, etc},
               {{self.u8(0x7A), 14}, {status, 2}, {sub, 1}, {run_gate, 1}}},
              {.name = "progress byte 0x800BF8E3 255",
               .given = {finished, {mem.u8(0x800BF8E3), 255}},
@@ -73,7 +73,7 @@ TEST(FixedPlacementActor, Variant1Reacts) {
              {.name = "sub-state 1 once its sequence ends",
               .given = {finished, {sub, 1}},
               .holds = {{state, 0}, {sub, 1}}},
-             {"variant 0 instead", {{variant, 0}, {run_gate, 1}}, {}, {variant_0_step, per_object_call}},
+             {"variant 0 instead", {{variant, 0}, {run_gate, 1}}, {}, {variant_0_step, resident_800518FC}},
              {"handed to resident_8007A624", {life, 3}, {}, {0x8007A624}},
          });
 }
@@ -90,12 +90,12 @@ TEST(FixedPlacementActor, Variant0WaitsAndEmitsEffects) {
              {"waiting step 0",
               {},
               {},
-              {{resident_80041768, self, 6, 4}, {sequence_routine, self, 0x80141A8C}},
+              {{resident_80041768, self, 6, 4}, {resident_80040D68, self, 0x80141A8C}},
               only({{self.u16(0x64), {2560, 1, 128, 0xB08A}}, {sub, 1}})},
              {"waiting step 0, z below 5230",
               {self.s16(0x36), 5229},
               {},
-              {resident_80041768, {sequence_routine, self, 0x80141A84}}},
+              {resident_80041768, {resident_80040D68, self, 0x80141A84}}},
              {"waiting step 1 ends",
               {sub, 1},
               {resident_80043108, 1},
@@ -114,7 +114,7 @@ TEST(FixedPlacementActor, Variant0WaitsAndEmitsEffects) {
              {"event value 3",
               {{event, 3}, {sub, 2}},
               {},
-              {{resident_80041768, self, 15, 4}, resident_80042354, {sequence_routine, self, 0x8014192C}},
+              {{resident_80041768, self, 15, 4}, resident_80042354, {resident_80040D68, self, 0x8014192C}},
               only({{state, 1}, {sub, 0}, {status, 2}})},
              {"places its effect",
               {{run_gate, 1}, {self.u32(0xC4), linked}, {linked.s32(0x2C), {100, 200, 300}}},
@@ -135,19 +135,19 @@ TEST(FixedPlacementActor, Variant0ReactionChain) {
              {"progress byte 0x800BFA07 1",
               {{progress_BFA07, 1}, {progress_BFAE3, 1}},
               {},
-              {{sequence_routine, self, 0x8014193C}},
+              {{resident_80040D68, self, 0x8014193C}},
               {{progress_BFA07, 9}, {sub, 1}, {status, 2}}},
-             {"another progress value", {}, {}, {{sequence_routine, self, 0x80141984}}, {sub, 2}},
+             {"another progress value", {}, {}, {{resident_80040D68, self, 0x80141984}}, {sub, 2}},
              {"another value, progress byte 0x800BFAE3 set",
               {progress_BFAE3, 1},
               {},
-              {{sequence_routine, self, 0x8014199C}},
+              {{resident_80040D68, self, 0x8014199C}},
               {sub, 3}},
-             {"sub-state 1", {sub, 1}, {}, {{sequence_routine, self, 0x800A3E38}}, {sub, 2}},
+             {"sub-state 1", {sub, 1}, {}, {{resident_80040D68, self, 0x800A3E38}}, {sub, 2}},
              {"sub-state 1, progress byte 0x800BFAE3 set",
               {{sub, 1}, {progress_BFAE3, 1}},
               {},
-              {{sequence_routine, self, 0x8014199C}},
+              {{resident_80040D68, self, 0x8014199C}},
               {sub, 3}},
              {"sub-state 2", {sub, 2}, {}, {}, {{state, 0}, {sub, 0}}},
              {"sub-state 3", {sub, 3}, {}, {}, {life, 3}},
@@ -156,15 +156,16 @@ TEST(FixedPlacementActor, Variant0ReactionChain) {
 
 TEST(FixedPlacementActor, ReadsBeforeItMarksTheSequence) {
     const Accesses starts_a_sequence = {load(state), store(status, 2), store(sub, 0), store(state, 1)};
-    play({"stage-b-01", behaviour, {self}, {{life, 1}, {variant, 1}}, {zone_test, 1}},
-         {
-             {.name = "variant 1, event value 3",
-              .given = {{event, 3}, {sub, 1}},
-              .accesses = {etc, {sequence_routine, self, 0x800A3D90}, starts_a_sequence, etc}},
-             {.name = "variant 1 reacts",
-              .given = {{state, 1}, {status, 255}},
-              .accesses = {etc, {sequence_routine, self, 0x80141A94}, load(sub), store(status, 2), store(sub, 1), etc}},
-         });
+    play(
+        {"stage-b-01", behaviour, {self}, {{life, 1}, {variant, 1}}, {zone_test, 1}},
+        {
+            {.name = "variant 1, event value 3",
+             .given = {{event, 3}, {sub, 1}},
+             .accesses = {etc, {resident_80040D68, self, 0x800A3D90}, starts_a_sequence, etc}},
+            {.name = "variant 1 reacts",
+             .given = {{state, 1}, {status, 255}},
+             .accesses = {etc, {resident_80040D68, self, 0x80141A94}, load(sub), store(status, 2), store(sub, 1), etc}},
+        });
     play({.modules = "stage-b-01",
           .start = variant_0_step,
           .arguments = {self},
@@ -173,14 +174,14 @@ TEST(FixedPlacementActor, ReadsBeforeItMarksTheSequence) {
          {
              {.name = "variant 0, event value 3",
               .given = {{event, 3}, {sub, 2}},
-              .accesses = {etc, {sequence_routine, self, 0x8014192C}, starts_a_sequence, etc}},
+              .accesses = {etc, {resident_80040D68, self, 0x8014192C}, starts_a_sequence, etc}},
              {.name = "variant 0, first reaction",
               .given = {{state, 1}, {status, 255}, {progress_BFA07, 1}},
               .accesses = {etc,
                            load(sub),
                            load(progress_BFA07, 1),
                            store(progress_BFA07, 9),
-                           {sequence_routine, self, 0x8014193C},
+                           {resident_80040D68, self, 0x8014193C},
                            etc}},
          });
 }

@@ -11,7 +11,7 @@ constexpr Address start_motion = 0x8012F41C, resident_80074590 = 0x80074590, res
 const Values frame_counter_1 = {{self.u32(0x38), motion_frame_record}, {motion_frame_record.u16(4), 1}};
 
 TEST(GrabberVariant, IsSetUpAndRunsItsStates) {
-    constexpr Address part_set_up = 0x800519E0, zone_test = 0x80116B48, resident_80076D68 = 0x80076D68;
+    constexpr Address resident_800519E0 = 0x800519E0, zone_test = 0x80116B48, resident_80076D68 = 0x80076D68;
     constexpr Place motion_phase = self.u16(0x4E);
     play({"stage-b-01",
           0x80131F6C,
@@ -22,11 +22,11 @@ TEST(GrabberVariant, IsSetUpAndRunsItsStates) {
            {self.s16(0x7A), 2},
            {mem.u8(0x80141B0E), 100},
            frame_counter_1}},
-         {{"no parts", {life, 0}, {part_set_up, 1}, {part_set_up}, only()},
+         {{"no parts", {life, 0}, {resident_800519E0, 1}, {resident_800519E0}, only()},
           {"set up",
            {{life, 0}, {self.u8(0x0B), 9}, {self.u16(0x72), 9}},
            {},
-           {{part_set_up, self, 16, 0xAC, 0x8014163C},
+           {{resident_800519E0, self, 16, 0xAC, 0x8014163C},
             {start_motion, self, 1, 0},
             {0x8012CF08, self, with({self.u8(0x2A), 17})}},
            only({{life, 1},

@@ -24,19 +24,19 @@ TEST(GrabberBehaviours, Waits) {
               only({{y, -1992}, {state, 1}, {swoop_at_once, 0}})},
              {"waits",
               {counter, 1},
-              {{resident_80049250, 1}, {rand, 6}},
-              {resident_80049250, rand},
+              {{resident_80049250, 1}, {resident_rand, 6}},
+              {resident_80049250, resident_rand},
               only({{timer, {60, 0}}, {sub_state, 1}})},
              {"with sequence 2",
               {contact, 1},
-              {rand, 0x19},
-              {rand, {start_sequence, self, 2, 0}},
+              {resident_rand, 0x19},
+              {resident_rand, {start_sequence, self, 2, 0}},
               only({{timer, {60, 1}}, {sub_state, 1}})},
-             {"stays", {contact, 1}, {rand, 10}, {rand}, only()},
+             {"stays", {contact, 1}, {resident_rand, 10}, {resident_rand}, only()},
              {"starts the rise",
               {{contact, 1}, enlarged},
-              {rand, 10},
-              {rand, {start_sequence, self, 0, 0}},
+              {resident_rand, 10},
+              {resident_rand, {start_sequence, self, 0, 0}},
               only({{state, 1}, {swoop_at_once, 0}})},
              {"makes the call",
               {waiting_with_call, {zone, 4}},
@@ -53,7 +53,7 @@ TEST(GrabberBehaviours, Waits) {
 
 TEST(GrabberBehaviours, RisesAndWaits) {
     const Values cases = {mem.u32(0x8010A168), {0x8012D1E4, 0x8012D244, 0x8012D2B8, 0x8012D38C, 0x8012D3B0}};
-    play({"stage-b-01", 0x8012D1A0, {self}, {placed, cases, {timer, 1}}, {}, {sway, resident_8004766C, rand}},
+    play({"stage-b-01", 0x8012D1A0, {self}, {placed, cases, {timer, 1}}, {}, {sway, resident_8004766C, resident_rand}},
          {
              {"starts",
               {step, 1},
@@ -73,8 +73,12 @@ TEST(GrabberBehaviours, RisesAndWaits) {
               {reference_test, 1},
               {{reference_test, self, 0}, {start_sequence, self, 0, 4}},
               only(swooping)},
-             {"patrols", {sub_state, 2}, {rand, 6}, {reference_test, start_sequence}, {state, {2, 0}}},
-             {"tests again", {{sub_state, 2}, {counter, 1}}, {rand, 5}, {reference_test}, only({timer, {60, 0}})},
+             {"patrols", {sub_state, 2}, {resident_rand, 6}, {reference_test, start_sequence}, {state, {2, 0}}},
+             {"tests again",
+              {{sub_state, 2}, {counter, 1}},
+              {resident_rand, 5},
+              {reference_test},
+              only({timer, {60, 0}})},
              {"gives up", {sub_state, 2}, {}, {reference_test, start_sequence}, only({{timer, 30}, {sub_state, 4}})},
              {"enlarged gives up", {{sub_state, 2}, enlarged}, {}, {reference_test, start_sequence}, {sub_state, 3}},
              {"descends", {sub_state, 3}, {}, {}, {state, {3, 0}}},
@@ -106,14 +110,14 @@ TEST(GrabberBehaviours, Patrols) {
               only({resting, {self.u8(0x2A), 17}})},
              {"at random",
               {},
-              {rand, {1, 2}},
-              {rand, rand},
+              {resident_rand, {1, 2}},
+              {resident_rand, resident_rand},
               only({{timer, {320, 12}}, {target, 0x100}, {sub_state, 1}, {self.s16(0x60), 0xA00}})},
-             {"enlarged goes straight on", enlarged, {reset_test, 1}, {rand}, {{timer, 640}, {target, 0x900}}},
+             {"enlarged goes straight on", enlarged, {reset_test, 1}, {resident_rand}, {{timer, 640}, {target, 0x900}}},
              {"homeward",
               {aim_flag, 1},
               {math::atan2, 5},
-              {{math::atan2, -400, 300}, {turn, -5, 0xA00, 1}, {math::isqrt, 250000}},
+              {{math::atan2, -400, 300}, {resident_turn_direction, -5, 0xA00, 1}, {math::isqrt, 250000}},
               {{timer, 500}, {target, 0x200}}},
              {"turning", {sub_state, 1}, {}, {turn_about}, {sub_state, 1}},
              {"turned",
@@ -226,9 +230,9 @@ TEST(GrabberMovement, MovesSwaysAndStepsVertically) {
 TEST(GrabberMovement, TurnsAboutInSixteenFrames) {
     for (const int side : {0, 1}) {
         Machine machine("stage-b-01");
-        machine.given({{heading, 100}, {reversed, side}}).answer(turn, 1);
+        machine.given({{heading, 100}, {reversed, side}}).answer(resident_turn_direction, 1);
         EXPECT_EQ(machine.call(turn_about, self), 2);
-        machine.answer(turn, 0);
+        machine.answer(resident_turn_direction, 0);
         for (int frames = 1; frames <= 16; ++frames) EXPECT_EQ(machine.call(turn_about, self), frames / 16);
         EXPECT_THAT(machine, Holds({heading, side ? -1948 : 2148}));
     }

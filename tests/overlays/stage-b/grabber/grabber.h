@@ -13,8 +13,8 @@ inline constexpr Address place = 0x8012CF08, reference_test = 0x8012E87C, reacti
                          move = 0x8012F4FC, place_main_actor = 0x8012F56C, count_presses = 0x8012F634,
                          set_ranges = 0x8012F690;
 inline constexpr Address resident_8004766C = 0x8004766C, resident_80049760 = 0x80049760, resident_8004954C = 0x8004954C,
-                         resident_80049250 = 0x80049250, turn = 0x80077768, resident_80074590 = 0x80074590,
-                         rand = 0x8009A450, motion_step = 0x80076D68;
+                         resident_80049250 = 0x80049250, resident_turn_direction = 0x80077768,
+                         resident_80074590 = 0x80074590, resident_rand = 0x8009A450, resident_80076D68 = 0x80076D68;
 
 inline constexpr Place run_gate = self.u8(1), kind = self.u8(2), life = self.u8(4), state = self.u8(5),
                        sub_state = self.u8(6), step = self.u8(7), flags_1B = self.u8(0x1B), contact = self.u8(0x29),

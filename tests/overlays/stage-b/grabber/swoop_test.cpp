@@ -149,16 +149,31 @@ TEST(GrabberReferencePointTest, PassesWithinBounds) {
              {"other zone", {zone, 2}, {}, {}, only(), 0},
              {"too high", ref_at(0, -241, 0), {}, {}, only(), 0},
              {"too low", ref_at(0, 1001, 0), {}, {}, only(), 0},
-             {"at the limits", ref_at(-1280, 1000, 0), {}, {{math::atan2, 0, -1280}, {turn, -9, 0x900, 0}}, only(), 1},
-             {"too far, yet it turns", ref_at(1280, -240, 1), {turn, 1}, {etc}, only({target, 0x100}), 0},
-             {"draw fails nearby", {{a1, 0}, ref_at(640, 0, 0)}, {rand, 7}, {etc, rand}, {}, 0},
-             {"draw passes further off", {{a1, 0}, ref_at(641, 0, 0)}, {rand, 0x1C}, {etc, rand}, {}, 1},
+             {"at the limits",
+              ref_at(-1280, 1000, 0),
+              {},
+              {{math::atan2, 0, -1280}, {resident_turn_direction, -9, 0x900, 0}},
+              only(),
+              1},
+             {"too far, yet it turns",
+              ref_at(1280, -240, 1),
+              {resident_turn_direction, 1},
+              {etc},
+              only({target, 0x100}),
+              0},
+             {"draw fails nearby", {{a1, 0}, ref_at(640, 0, 0)}, {resident_rand, 7}, {etc, resident_rand}, {}, 0},
+             {"draw passes further off",
+              {{a1, 0}, ref_at(641, 0, 0)},
+              {resident_rand, 0x1C},
+              {etc, resident_rand},
+              {},
+              1},
          });
 }
 
 TEST(GrabberReaction, ChoosesItsSettingAndAims) {
     const Calls sets_off = {{resident_80074590, 144, 0, 0}, {aim, self}};
-    play({"stage-b-01", reaction_set_up, {self}, {placed, ref_at(0, 231, 0), {rate, 5}}, {rand, 1}},
+    play({"stage-b-01", reaction_set_up, {self}, {placed, ref_at(0, 231, 0), {rate, 5}}, {resident_rand, 1}},
          {
              {"dives", {target_pitch, 1}, {}, {{start_sequence, self, 9, 4}, sets_off}, only({rate, 32})},
              {"too low to mark",
@@ -169,7 +184,7 @@ TEST(GrabberReaction, ChoosesItsSettingAndAims) {
              {"marks the reaction",
               enlarged,
               {},
-              {rand, {start_sequence, self, 7, 4}, {set_ranges, self, -1, -1, 90}, sets_off},
+              {resident_rand, {start_sequence, self, 7, 4}, {set_ranges, self, -1, -1, 90}, sets_off},
               only({{hold_mark, 1}, {rate, 0}})},
              {"at nothing", {enlarged, {status, 0x200}}, {}, {etc}, only({rate, 0})},
          });
@@ -181,10 +196,10 @@ TEST(GrabberReaction, ChoosesItsSettingAndAims) {
          {
              {"facing",
               {},
-              {turn, 1},
+              {resident_turn_direction, 1},
               {{math::atan2, -240, 180},
-               {turn, -9, 0x900, 0},
-               {turn, 5, 0x100, 1},
+               {resident_turn_direction, -9, 0x900, 0},
+               {resident_turn_direction, 5, 0x100, 1},
                {math::isqrt, 90000},
                {math::isqrt, 250000},
                {math::atan2, 500, 300},
@@ -197,7 +212,7 @@ TEST(GrabberReaction, ChoosesItsSettingAndAims) {
              {"turned, reaction marked",
               {hold_mark, 1},
               {},
-              {etc, turn, {math::isqrt, 160000}, {math::atan2, 270, 0}, etc},
+              {etc, resident_turn_direction, {math::isqrt, 160000}, {math::atan2, 270, 0}, etc},
               {timer, 400}},
          });
 }

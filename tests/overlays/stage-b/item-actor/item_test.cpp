@@ -123,17 +123,17 @@ TEST(ItemActor, RisesUntilAllAreReleased) {
 }
 
 TEST(ItemActor, BobsAtItsPlace) {
-    constexpr Address random = 0x8009A450;
+    constexpr Address resident_rand = 0x8009A450;
     play({"stage-b-01",
           move_placed_item,
           {self},
           {factors, {item_index, 2}, {mem.s16(0x801442B4), {10, 20, 30}}},
-          {{random, 7}, {resident_sin, {100, -4095}}}},
+          {{resident_rand, 7}, {resident_sin, {100, -4095}}}},
          {
              {"starts",
               {},
               {},
-              {random, {resident_sin, 1056}, {resident_sin, 3072}},
+              {resident_rand, {resident_sin, 1056}, {resident_sin, 3072}},
               only({{state, 1},
                     {sway, -2048},
                     {phase, {3200, 1056}},

@@ -15,10 +15,10 @@ inline constexpr Place flags = self.u8(0), variant = self.u8(3), states = self.u
                        gate_word = gate_record.u32(0x40), status = motion_record.u16(4);
 inline constexpr Place areas = mem.u16(0x800BFE56), main_actor_17E = mem.u16(0x800E7FFE);
 
-inline constexpr Address motions = 0x80144F14, motion_with_parameter = 0x80077CFC, resident_80077C40 = 0x80077C40,
-                         effect = 0x8003116C, resident_80074590 = 0x80074590, dice = 0x8009A450, range = 0x800781E0,
-                         bearing = 0x800782B0, resident_80077E20 = 0x80077E20, zone_test = 0x80116B48,
-                         per_object_call = 0x800518FC;
+inline constexpr Address motions = 0x80144F14, resident_80077CFC = 0x80077CFC, resident_80077C40 = 0x80077C40,
+                         resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590, resident_rand = 0x8009A450,
+                         resident_800781E0 = 0x800781E0, resident_800782B0 = 0x800782B0, resident_80077E20 = 0x80077E20,
+                         zone_test = 0x80116B48, resident_800518FC = 0x800518FC;
 inline constexpr Address shared_step = 0x80124A08, facing_test = 0x80124E18, first_jump = 0x80124F04,
                          second_jump = 0x80125600, pause_after_jump = 0x80125B94, timed = 0x80125D5C,
                          random_wait = 0x80125ECC, two_motion_pause = 0x801262F4, turn_around = 0x801264FC,

@@ -3,7 +3,7 @@
 namespace test::actor {
 namespace {
 
-constexpr Address part_set_up = 0x800519E0, resident_8004766C = 0x8004766C, resident_80049674 = 0x80049674,
+constexpr Address resident_800519E0 = 0x800519E0, resident_8004766C = 0x8004766C, resident_80049674 = 0x80049674,
                   resident_80049760 = 0x80049760, resident_80076D68 = 0x80076D68, resident_actor_alloc = 0x80072DDC;
 constexpr Place blink = self.s8(0x70), spin = self.u8(0x2B), zone = self.u8(0x2A), flag_byte_1B = self.u8(0x1B);
 
@@ -31,15 +31,15 @@ TEST(Kind13Actor, SetsUpByVariant) {
           {standing, {gate_word, 77}, {mem.u32(0x800ECFE8), {5, 6}}, {mem.u16(0x1F8001A0), {100, 20}}},
           {{resident_8004766C, 1}, {0x80127E68, runs}}},
          {
-             {"no parts", {}, {part_set_up, 1}, {{part_set_up, self, 16, 5, 0x80143DC0}}, only()},
+             {"no parts", {}, {resident_800519E0, 1}, {{resident_800519E0, self, 16, 5, 0x80143DC0}}, only()},
              {"off the path",
               {},
               {resident_8004766C, 0},
-              {part_set_up, resident_8004766C},
+              {resident_800519E0, resident_8004766C},
               only({{self.u32(0x3C), 6}, {life, 3}})},
              {"ordinary, ref_position abeam",
               {},
-              {bearing, 1124},
+              {resident_800782B0, 1124},
               {etc, {resident_80077C40, self, motions, 0}},
               {{states, 1},
                {flags, 1},
@@ -51,7 +51,7 @@ TEST(Kind13Actor, SetsUpByVariant) {
                {self.u32(0x6C), 77},
                {self.s16(0x80), {56, 112, 140, 240}},
                {self.s16(0xB8), {4096, 4096, 4096}}}},
-             {.name = "ref_position behind", .answers = {bearing, 1125}, .holds = {flag_half, 1}},
+             {.name = "ref_position behind", .answers = {resident_800782B0, 1125}, .holds = {flag_half, 1}},
              {"variant 128",
               {variant, 128},
               {},
@@ -78,13 +78,13 @@ TEST(Kind13Actor, RunsItsLifeCycle) {
              {"zone test passes",
               {{event, 2}, {landed, 1}, {contact_side, 3}, {self.u8(0xB), 0x41}},
               {zone_test, 1},
-              {selector, zone_test, {resident_80074590, 141, 0, 0}, resident_80076D68, per_object_call},
+              {selector, zone_test, {resident_80074590, 141, 0, 0}, resident_80076D68, resident_800518FC},
               only({{event, 0}, {landed, 0}, {contact_side, 0}, {self.u8(0xB), 0xC0}})},
              {"variant 128", {variant, 128}, {}, {variant_128_step, zone_test}, only()},
              {"progress byte 0x800BF809 set",
               {{mem.u8(0x800BF809), 1}, {landed, 1}},
               {zone_test, 1},
-              {zone_test, per_object_call},
+              {zone_test, resident_800518FC},
               only()},
              {.name = "spin countdown",
               .given = {{spin, 3}, {zone, 26}},
@@ -114,8 +114,9 @@ TEST(Kind13Actor, RunsItsLifeCycle) {
 }
 
 TEST(Kind13Actor, RunsItsSecondMode) {
-    constexpr Address motion_4_start = 0x80127E44, change = 0x80127EF0, travel = 0x80127FE8, probe = 0x800495DC,
-                      resident_800315D4 = 0x800315D4, check_80139CBC = 0x80139CBC, resident_80080750 = 0x80080750;
+    constexpr Address motion_4_start = 0x80127E44, change = 0x80127EF0, travel = 0x80127FE8,
+                      resident_800495DC = 0x800495DC, resident_800315D4 = 0x800315D4, check_80139CBC = 0x80139CBC,
+                      resident_80080750 = 0x80080750;
     play({"stage-b-01",
           0x80124660,
           {self},
@@ -151,7 +152,7 @@ TEST(Kind13Actor, RunsItsSecondMode) {
               {{0x80026100, 8},
                motion_4_start,
                change,
-               {motion_with_parameter, self, motions, 4, 4},
+               {resident_80077CFC, self, motions, 4, 4},
                {resident_80074590, 139, 4, 0},
                zone_test},
               {{sub, 1}, {self.s16(0x80), {80, 160, 50, 90}}}},
@@ -168,7 +169,7 @@ TEST(Kind13Actor, RunsItsSecondMode) {
              {"fall",
               {{states, 0x10202}, {speed, 512}, {fall, 58}},
               {},
-              {check_80139CBC, travel, {probe, self, 50, 100}, zone_test},
+              {check_80139CBC, travel, {resident_800495DC, self, 50, 100}, zone_test},
               only({{x, 102}, {y, 258}, {z, 296}, {fall, 60}, {angle, 204}})},
              {"fall ends at the landing latch, mirrored",
               {{states, 0x10202}, {landed, 1}, {flag_half, 1}, {speed, 512}},
@@ -178,13 +179,13 @@ TEST(Kind13Actor, RunsItsSecondMode) {
              {"no such state",
               {{state, 12}, {self.u8(0xB), 0xC1}},
               {zone_test, 1},
-              {zone_test, per_object_call},
+              {zone_test, resident_800518FC},
               only({self.u8(0xB), 1})},
          });
 }
 
 TEST(Kind13Actor, RunsTheSharedStateStep) {
-    constexpr Address side_test = 0x80045CAC, probe = 0x80049250;
+    constexpr Address resident_80045CAC = 0x80045CAC, resident_80049250 = 0x80049250;
     constexpr Place surface = mem.u16(0x1F8001A6);
     play({"stage-b-01",
           shared_step,
@@ -195,10 +196,10 @@ TEST(Kind13Actor, RunsTheSharedStateStep) {
              {"off the path", {}, {resident_8004766C, 0}, {resident_8004766C}, only(), 0},
              {"landing and side 2, mirrored",
               {flag_half, 1},
-              {{side_test, 1}, {probe, 3}},
+              {{resident_80045CAC, 1}, {resident_80049250, 3}},
               {resident_8004766C,
-               {side_test, self, 80, -30, -5},
-               {probe, self, 0, 80},
+               {resident_80045CAC, self, 80, -30, -5},
+               {resident_80049250, self, 0, 80},
                {resident_80049674, with({landed, 1})}},
               only({{contact_side, 2},
                     {landed, 1},
@@ -208,8 +209,8 @@ TEST(Kind13Actor, RunsTheSharedStateStep) {
                     {heading, 2148}}),
               3},
              {.name = "above the shared_step",
-              .answers = {{side_test, 2}, {probe, 2}},
-              .calls = {resident_8004766C, side_test, probe},
+              .answers = {{resident_80045CAC, 2}, {resident_80049250, 2}},
+              .calls = {resident_8004766C, resident_80045CAC, resident_80049250},
               .holds = only({{self.u16(0x68), {0x300, 500}}, {heading, 100}}),
               .result = 0,
               .accesses = {etc, load(mem.u16(0x1F8001A0)), load(flag_half), store(heading, 100), etc}},
@@ -220,8 +221,8 @@ TEST(Kind13Actor, RunsTheSharedStateStep) {
               only({{states, 0x202}, {reference_heading, 100}, {heading, 100}})},
              {"landing latch set already",
               {{landed, 1}, {surface, 0x8000}},
-              {side_test, 1},
-              {resident_8004766C, side_test, resident_80049760},
+              {resident_80045CAC, 1},
+              {resident_8004766C, resident_80045CAC, resident_80049760},
               only({{contact_side, 3}, {reference_heading, 100}, {heading, 100}}),
               2},
          });

@@ -7,12 +7,12 @@ namespace test::motions {
 
 inline constexpr Record self = record(0), linked = record(1), parent = record(2);
 
-inline constexpr Address change_state = 0x80054D14, resident_80076D68 = 0x80076D68, resident_80074590 = 0x80074590,
-                         resident_80053D90 = 0x80053D90, resident_80054198 = 0x80054198, resident_80056B48 = 0x80056B48,
-                         resident_80055D5C = 0x80055D5C, resident_8005444C = 0x8005444C, resident_80056C00 = 0x80056C00,
-                         resident_800532A0 = 0x800532A0, resident_80056D44 = 0x80056D44, resident_8005314C = 0x8005314C,
-                         resident_80022C0C = 0x80022C0C, resident_800538E0 = 0x800538E0, resident_800551C4 = 0x800551C4,
-                         random = 0x8009A450;
+inline constexpr Address resident_object_change_state = 0x80054D14, resident_80076D68 = 0x80076D68,
+                         resident_80074590 = 0x80074590, resident_80053D90 = 0x80053D90, resident_80054198 = 0x80054198,
+                         resident_80056B48 = 0x80056B48, resident_80055D5C = 0x80055D5C, resident_8005444C = 0x8005444C,
+                         resident_80056C00 = 0x80056C00, resident_800532A0 = 0x800532A0, resident_80056D44 = 0x80056D44,
+                         resident_8005314C = 0x8005314C, resident_80022C0C = 0x80022C0C, resident_800538E0 = 0x800538E0,
+                         resident_800551C4 = 0x800551C4, resident_rand = 0x8009A450;
 
 inline constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
                        contact = self.u8(0x29), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),

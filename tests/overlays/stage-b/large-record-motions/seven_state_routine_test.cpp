@@ -3,8 +3,8 @@
 namespace test::motions {
 namespace {
 
-constexpr Address resident_actor_alloc_alt = 0x8007A980, steering = 0x801129C0, answer_80055390 = 0x80055390,
-                  other_move = 0x800558B4;
+constexpr Address resident_actor_alloc_alt = 0x8007A980, steering = 0x801129C0, resident_80055390 = 0x80055390,
+                  resident_800558B4 = 0x800558B4;
 constexpr Record spawned_record = record(3);
 constexpr Place saved_58 = self.s16(0x7E);
 const Values spawned{
@@ -13,7 +13,7 @@ const Values table{mem.u32(0x80109C3C),
                    {0x80112B98, nowhere, 0x80112DA0, 0x80112F64, 0x801130B8, 0x80113140, 0x80113168}};
 
 TEST(SevenStateRoutine, SteersThroughTheTurnTable) {
-    constexpr Address approach = 0x800776F8;
+    constexpr Address resident_angle_approach = 0x800776F8;
     constexpr Place time = self.u16(0x14C), angle = self.s16(0x14E), reached = self.s16(0x150);
     play({"stage-b-01",
           steering,
@@ -31,8 +31,17 @@ TEST(SevenStateRoutine, SteersThroughTheTurnTable) {
               {},
               {},
               only({{step, 2}, {timer, 0}, {reached, 0}, {time, 200}, {flags_177, 1}, {v0, 2}, {v1, 200}, {a0, 1}})},
-             {"turns", {}, {approach, 119}, {{approach, 1024, -9, 128}}, only({{time, 1}, {angle, 119}})},
-             {"arrives mirrored", {side, 1}, {approach, 3072}, {{approach, 3072}}, {{angle, 3072}, {reached, 1}}, 1},
+             {"turns",
+              {},
+              {resident_angle_approach, 119},
+              {{resident_angle_approach, 1024, -9, 128}},
+              only({{time, 1}, {angle, 119}})},
+             {"arrives mirrored",
+              {side, 1},
+              {resident_angle_approach, 3072},
+              {{resident_angle_approach, 3072}},
+              {{angle, 3072}, {reached, 1}},
+              1},
              {"wraps round", {time, 1}, {}, {}, only({{time, 0}, {step, 1}, {timer, 0}})},
              {"resets", {step, 3}, {}, {}, only({{step, 0}, {v1, 3}, {a0, 1}}), 2},
          });
@@ -70,11 +79,11 @@ TEST(SevenStateRoutine, MovesOnAtItsThresholds) {
              {"state 1",
               {{counter, 50}, {speed, 9}, {contact, 0x80}},
               {resident_80076D68, 1},
-              {{change_state, self, 222, 4},
+              {{resident_object_change_state, self, 222, 4},
                walks,
                resident_800532A0,
-               answer_80055390,
-               other_move,
+               resident_80055390,
+               resident_800558B4,
                resident_80076D68,
                {steering, self, 1},
                0x80055C30,
@@ -97,8 +106,8 @@ TEST(SevenStateRoutine, MovesOnAtItsThresholds) {
               .holds = only({{sub_state, 2}, {flags_177, 2}, {counter, 91}, {y, 8}})},
              {"resident_80055390 answers",
               {contact, 0x80},
-              {answer_80055390, 1},
-              {etc, answer_80055390, 0x80055C30, resident_800551C4, resident_80056C00}},
+              {resident_80055390, 1},
+              {etc, resident_80055390, 0x80055C30, resident_800551C4, resident_80056C00}},
              {"leave path",
               {{self.u8(0x14A), 1}, {self.u8(0x46), 222}, {contact, 1}},
               {},
@@ -118,8 +127,8 @@ TEST(SevenStateRoutine, MovesOnAtItsThresholds) {
               in_state_2,
               {},
               {walks,
-               answer_80055390,
-               other_move,
+               resident_80055390,
+               resident_800558B4,
                resident_80076D68,
                {resident_80022C0C, self, 1},
                resident_800551C4,
@@ -147,7 +156,7 @@ TEST(SevenStateRoutine, FivePressesEndState3) {
               only({{roll, 100}, {counter, 1}, {flags_177, 3}, {y, 8}})},
              {.name = "counts",
               .given = {press, {timer, 0x308}},
-              .answers = {random, 0xFF},
+              .answers = {resident_rand, 0xFF},
               .holds = {{timer, 0x400}, {roll, 160}, {sub_state, 3}}},
              {.name = "more than nine runs apart",
               .given = {{pressed, 0x10}, {timer, 0x409}},
@@ -220,7 +229,7 @@ TEST(SevenStateRoutine, ReadsBeforeTheStoresOfItsBlocks) {
                            load(mem.u16(0x1F800172)),
                            load(mem.u16(0x1F800174)),
                            load(pressed),
-                           random,
+                           resident_rand,
                            load(saved_58),
                            load(timer),
                            store(roll),

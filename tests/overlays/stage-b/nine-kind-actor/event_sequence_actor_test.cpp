@@ -9,7 +9,7 @@ constexpr Place variant = self.u8(3), life = self.u8(4), state = self.u8(5), tim
 constexpr Address event_sequence = 0x8011C4E0;
 
 TEST(VariantActor, Life) {
-    constexpr Address set_up_gate = 0x80051B70, test_height_gap = 0x800778E4;
+    constexpr Address resident_80051B70 = 0x80051B70, resident_800778E4 = 0x800778E4;
     constexpr Place model = part.u32(0x40);
     const Values plain_form = {{mem.u16(0x800BFE56), 0x10}, {mem.u8(0x800BF870), 4}};
     play({"stage-b-01",
@@ -23,29 +23,37 @@ TEST(VariantActor, Life) {
              {"variant 1, plain form",
               {{variant, 1}, plain_form},
               {},
-              {{set_up_gate, self, 12, 0}, {0x800517F8, self}},
+              {{resident_80051B70, self, 12, 0}, {0x800517F8, self}},
               only({{model, 0}, {self.u8(0), 1}, {life, 1}, {byte_2B, 0}, {self.u16(0x80), {0x9000, 0x2000, 5, 6}}})},
              {.name = "depth-cued form", .holds = {height, 3}},
              {.name = "plain form: 300 more", .given = plain_form, .holds = {height, 303}},
-             {"variant 3", {variant, 3}, {}, {{set_up_gate, self, 12, 35}, etc}, {{model, 9}, {flags, 0}, {height, 9}}},
+             {"variant 3",
+              {variant, 3},
+              {},
+              {{resident_80051B70, self, 12, 35}, etc},
+              {{model, 9}, {flags, 0}, {height, 9}}},
              {.name = "variant 3, plain form",
               .given = {{variant, 3}, plain_form},
               .holds = {{model, 0}, {flags, 0x10}}},
-             {"resident_80051B70 answers nonzero", {}, {set_up_gate, 1}, {set_up_gate}, only()},
+             {"resident_80051B70 answers nonzero", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
              {.name = "the state and the variant are read around the first store, the height before the event",
               .given = {variant, 1},
               .accesses = {etc, store(model, 0), load(life, 0), store(self.u8(0), 1), load(variant, 1), store(life, 1),
                            etc, load(mem.u16(0x80141322)), store(byte_2B, 0), store(height, 6), 0x800517F8, etc}},
-             {"variant 3, resident_80051B70 answers nonzero", {variant, 3}, {set_up_gate, 1}, {set_up_gate}, only()},
+             {"variant 3, resident_80051B70 answers nonzero",
+              {variant, 3},
+              {resident_80051B70, 1},
+              {resident_80051B70},
+              only()},
              {"running, test_height_gap answers 0",
               {{life, 1}, {mem.s16(0x1F800162), 0x7000}, {self.s16(0x32), -0x2000}},
               {},
-              {{test_height_gap, self, -0x7000}},
+              {{resident_800778E4, self, -0x7000}},
               only()},
              {"runs its event sequence",
               {variant, {3, 1}},
               {},
-              {test_height_gap, {event_sequence, self}, {0x80051844, self}},
+              {resident_800778E4, {event_sequence, self}, {0x80051844, self}},
               only({byte_2B, 0})},
              {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}},
          });

@@ -6,9 +6,9 @@ namespace {
 constexpr Record self = record(0), first = record(1), second = record(2), effect = record(3), main_actor{0x800E7E80};
 constexpr Place life = self.u8(4), state = self.u8(5), timer = self.u16(0x40), object_stack_count = mem.s16(0x800ED098),
                 sequence = mem.u8(0x800BFA00), event_step = mem.u8(0x800BF9BB), tick = mem.u16(0x1F80017C);
-constexpr Address nine_kind_actor = 0x8011A9E4, set_up_gate = 0x80051B70, start_entry = 0x80077B38,
-                  allocate_part = 0x8007AAE8, resident_800517F8 = 0x800517F8, spawn_effect = 0x8003116C,
-                  resident_8007778C = 0x8007778C, sound = 0x80074590;
+constexpr Address nine_kind_actor = 0x8011A9E4, resident_80051B70 = 0x80051B70, resident_80077B38 = 0x80077B38,
+                  resident_8007AAE8 = 0x8007AAE8, resident_800517F8 = 0x800517F8, resident_8003116C = 0x8003116C,
+                  resident_8007778C = 0x8007778C, resident_80074590 = 0x80074590;
 
 const Values run_gate_set = {self.u8(1), 1}, parts = {self.u32(0xC0), {first, second}};
 
@@ -33,7 +33,8 @@ TEST(NineKindActor, RunsItsModelSetUpSteps) {
     const Values begun = {{self.u32(0x3C), 0x1234}, {self.u8(0x0D), 1}}, palette = {self.u16(0x5C), 0},
                  upright = {{self.u16(0x5A), 0}, {self.u8(0x47), 0}};
     const auto set_up_16 = [](int number, Values stores) {
-        return Rows{{.name = "model set-up", .calls = {{start_entry, self, 0x80144360, number}}, .stores = stores}};
+        return Rows{
+            {.name = "model set-up", .calls = {{resident_80077B38, self, 0x80144360, number}}, .stores = stores}};
     };
     play_both(0, 0x8011AA64, 0x8011AFD8, set_up_16(4, {begun, palette, {self.u8(0x0B), 16}, upright, {self.u8(8), 0}}));
     play_both(0, 0x8011AAA8, 0x8011B058,
@@ -46,8 +47,8 @@ TEST(NineKindActor, RunsItsModelSetUpSteps) {
 }
 
 TEST(NineKindActor, ModelSetUpStepsReadTheResourceWordBetweenTheirSaves) {
-    const Accesses order = {save(s0), load(mem.u32(0x800ECF80)), save(ra), store(self.u32(0x3C), 0x1234), start_entry,
-                            etc};
+    const Accesses order = {
+        save(s0), load(mem.u32(0x800ECF80)), save(ra), store(self.u32(0x3C), 0x1234), resident_80077B38, etc};
     play({"stage-b-01", 0x8011AFD8, {self}, {mem.u32(0x800ECF80), 0x1234}},
          {
              {.name = "part_1_scale", .accesses = order},
@@ -58,11 +59,12 @@ TEST(NineKindActor, ModelSetUpStepsReadTheResourceWordBetweenTheirSaves) {
 
 TEST(NineKindActor, SetsItselfUpThroughTheSetUpGate) {
     const Values upright = {self.u16(0x54), {0, 0, 0}};
-    const Row refused{.name = "refused", .answers = {set_up_gate, -1}, .calls = {set_up_gate}, .stores = {}};
+    const Row refused{
+        .name = "refused", .answers = {resident_80051B70, -1}, .calls = {resident_80051B70}, .stores = {}};
     const auto set_up_step = [&](int argument, int id, Values stores) {
         return Rows{{.name = "set-up",
                      .given = {{mem.u8(0x80141AB7), 200}, {self.u8(0x0D), 0x81}},
-                     .calls = {{set_up_gate, self, argument, id}},
+                     .calls = {{resident_80051B70, self, argument, id}},
                      .stores = stores},
                     refused};
     };
@@ -71,45 +73,47 @@ TEST(NineKindActor, SetsItselfUpThroughTheSetUpGate) {
     play_both(0, 0x8011AD4C, 0x8011B538, set_up_step(12, 200, upright));
     play({"stage-b-01", 0x8011B538, {self}},
          {{.name = "the set-up id at 0x80141AB7 between the saves",
-           .accesses = {save(s0), load(mem.u8(0x80141AB7)), save(ra), set_up_gate, etc}}});
+           .accesses = {save(s0), load(mem.u8(0x80141AB7)), save(ra), resident_80051B70, etc}}});
     play_both(0, 0x8011AD7C, 0x8011B618,
               set_up_step(12, 18, {upright, {self.u8(0x0D), 0x85}, {first.u8(0x3F), 48}, {self.u8(0x46), 0}}));
 
     const Values linked = {{self.u32(0xC4), effect}, {effect.u16(6), -1}}, counted = {self.u8(8), {2, 2}};
-    play_both(0, 0x8011AB00, 0x8011B11C,
-              {
-                  {.name = "two-part actor",
-                   .given = {object_stack_count, 2},
-                   .answers = {allocate_part, effect},
-                   .calls = {{set_up_gate, self, 12, 0}, allocate_part, {resident_800517F8, self}, {0x8013DE84, self}},
-                   .stores = {{self.u8(0x0B), 7},
-                              {first.u16(2), -64},
-                              {first.u16(0x0C), -1792},
-                              {first.u16(0x3A), 1800},
-                              linked,
-                              {effect.u16(0), {0, 96, 0}},
-                              {effect.u16(8), {0, 0, -1536}},
-                              {effect.u16(0x3A), 1800},
-                              {self.u16(0x56), 3072},
-                              {self.u16(0x54), 0},
-                              {self.u16(0x58), 0},
-                              counted,
-                              {self.u16(0x50), 0}}},
-                  {.name = "too few parts", .given = {object_stack_count, 1}, .calls = {}, .stores = {life, 3}},
-              });
+    play_both(
+        0, 0x8011AB00, 0x8011B11C,
+        {
+            {.name = "two-part actor",
+             .given = {object_stack_count, 2},
+             .answers = {resident_8007AAE8, effect},
+             .calls =
+                 {{resident_80051B70, self, 12, 0}, resident_8007AAE8, {resident_800517F8, self}, {0x8013DE84, self}},
+             .stores = {{self.u8(0x0B), 7},
+                        {first.u16(2), -64},
+                        {first.u16(0x0C), -1792},
+                        {first.u16(0x3A), 1800},
+                        linked,
+                        {effect.u16(0), {0, 96, 0}},
+                        {effect.u16(8), {0, 0, -1536}},
+                        {effect.u16(0x3A), 1800},
+                        {self.u16(0x56), 3072},
+                        {self.u16(0x54), 0},
+                        {self.u16(0x58), 0},
+                        counted,
+                        {self.u16(0x50), 0}}},
+            {.name = "too few parts", .given = {object_stack_count, 1}, .calls = {}, .stores = {life, 3}},
+        });
     play_both(0, 0x8011AC24, 0x8011B378,
               {
                   {.name = "part 1 turner",
                    .given = {object_stack_count, 1},
-                   .answers = {allocate_part, effect},
-                   .calls = {{set_up_gate, self, 12, 25}, allocate_part, {0x80051B04, effect, 18, 0}},
+                   .answers = {resident_8007AAE8, effect},
+                   .calls = {{resident_80051B70, self, 12, 25}, resident_8007AAE8, {0x80051B04, effect, 18, 0}},
                    .stores = {counted,
                               linked,
                               {effect.u16(0), {50, 0, 0}},
                               {effect.u16(8), {0, 0, 0}},
                               {effect.u16(0x38), {6000, 4096, 6000}},
                               {self.u16(0x56), -250}}},
-                  {.name = "no second part", .calls = {set_up_gate}, .stores = {life, 3}},
+                  {.name = "no second part", .calls = {resident_80051B70}, .stores = {life, 3}},
                   refused,
               });
 }
@@ -117,9 +121,10 @@ TEST(NineKindActor, SetsItselfUpThroughTheSetUpGate) {
 TEST(NineKindActor, SetUpStepsLeaveTheirLastValue) {
     play({"stage-b-01", 0x8011B22C, {self}},
          {{.name = "emitter", .result = 0x400},
-          {.name = "emitter refused", .answers = {set_up_gate, -1}, .result = 0x400}});
+          {.name = "emitter refused", .answers = {resident_80051B70, -1}, .result = 0x400}});
     play({"stage-b-01", 0x8011B618, {self}, parts},
-         {{.name = "marked", .result = 48}, {.name = "marked, not ready", .answers = {set_up_gate, 7}, .result = 7}});
+         {{.name = "marked", .result = 48},
+          {.name = "marked, not ready", .answers = {resident_80051B70, 7}, .result = 7}});
 }
 
 TEST(NineKindActor, RunsItsKind) {
@@ -148,20 +153,20 @@ TEST(NineKindActor, EmitterRequestsItsEffect) {
             {"waits", {{timer, 2}, {sequence, 2}}, {}, {{resident_800517F8, self}}, only({run_gate_set, {timer, 1}})},
             {"requests",
              {axis, {timer, 1}},
-             {{spawn_effect, effect}, {resident_rand, 0x1FF}},
-             {{spawn_effect, 20, halves({any, 102, any, 198, any, 310}), -50}, resident_rand, resident_800517F8},
+             {{resident_8003116C, effect}, {resident_rand, 0x1FF}},
+             {{resident_8003116C, 20, halves({any, 102, any, 198, any, 310}), -50}, resident_rand, resident_800517F8},
              only({run_gate_set, {timer, 183}, {effect.u8(0x28), 0x80}})},
             {"no effect record",
              {},
              {},
-             {spawn_effect, resident_rand, resident_800517F8},
+             {resident_8003116C, resident_rand, resident_800517F8},
              only({run_gate_set, {timer, 120}})},
             {"stops", {sequence, 3}, {}, {resident_800517F8}, only({run_gate_set, {life, 2}})},
         });
 }
 
 TEST(NineKindActor, FollowerLastsUntilTheMainActorsContact) {
-    constexpr Address alloc = 0x80072DDC;
+    constexpr Address resident_actor_alloc = 0x80072DDC;
     play_both(
         1, 0x8011AF24, 0x8011B57C,
         {
@@ -173,24 +178,24 @@ TEST(NineKindActor, FollowerLastsUntilTheMainActorsContact) {
             {"ends",
              {main_actor.u8(0x29), 1},
              {resident_8007778C, 1},
-             {{spawn_effect, 1286, self + 0x2C, -50}, resident_8007778C, {resident_800517F8, self}},
+             {{resident_8003116C, 1286, self + 0x2C, -50}, resident_8007778C, {resident_800517F8, self}},
              only({life, 3})},
         });
     play({"stage-b-01", 0x8011B4F0, {first}}, {
                                                   {"spawned",
                                                    {},
-                                                   {alloc, self},
-                                                   {{alloc, first, 1, 3, 16}},
+                                                   {resident_actor_alloc, self},
+                                                   {{resident_actor_alloc, first, 1, 3, 16}},
                                                    only({{self.u32(0x1C), nine_kind_actor}, {self.u8(3), 7}}),
                                                    self},
-                                                  {"refused", {}, {}, {alloc}, only(), 0},
+                                                  {"refused", {}, {}, {resident_actor_alloc}, only(), 0},
                                               });
 }
 
 TEST(KindRoutines, TurnTheFirstAngle) {
     constexpr Place speed = self.s16(0x4E), angle = self.u16(0x54), half = self.u8(0xBF);
     const Values started = {{state, 1}, {event_step, 3}, {tick, 1}};
-    const Calls sounds = {resident_800517F8, {sound, 24, 20, -35}};
+    const Calls sounds = {resident_800517F8, {resident_80074590, 24, 20, -35}};
     play({"stage-b-01", 0x8011A3C0, {self}, {angle, 3000}},
          {
              {"stands at first",
@@ -236,39 +241,45 @@ TEST(KindRoutines, TurnTheTwoPartsApart) {
 }
 
 TEST(KindRoutines, TurnPart1Down) {
-    constexpr Address place_parts = 0x80051844;
+    constexpr Address resident_80051844 = 0x80051844;
     constexpr Place part_1_scale = second.u16(0x3A);
     const Values marked = {effect.u8(0x28), 0x80};
     play({"stage-b-01",
           0x8011A6C4,
           {self},
           {parts, {self.u32(0x2C), {0x10001, 0x20002, 0x30003}}, {self.u8(8), 2}},
-          {spawn_effect, effect}},
+          {resident_8003116C, effect}},
          {
-             {"awaits stage 4", {sequence, 3}, {}, {{place_parts, self}}, only(run_gate_set)},
+             {"awaits stage 4", {sequence, 3}, {}, {{resident_80051844, self}}, only(run_gate_set)},
              {"starts",
               {sequence, 4},
               {},
-              {{sound, 149, 15, 0}, {spawn_effect, 36, halves({1, 51, 2, 82, 3, 3}), -150}, place_parts},
+              {{resident_80074590, 149, 15, 0},
+               {resident_8003116C, 36, halves({1, 51, 2, 82, 3, 3}), -150},
+               resident_80051844},
               only({run_gate_set, marked, {state, 1}})},
-             {"starts without an effect", {sequence, 4}, {spawn_effect, 0}, {etc}, only({run_gate_set, {state, 1}})},
+             {"starts without an effect",
+              {sequence, 4},
+              {resident_8003116C, 0},
+              {etc},
+              only({run_gate_set, {state, 1}})},
              {"turns down",
               {{state, 1}, {part_1_scale, 385}, {self.u16(0xBA), 4000}},
               {},
-              {{spawn_effect, 1283, self + 0x2C, -50}, place_parts},
+              {{resident_8003116C, 1283, self + 0x2C, -50}, resident_80051844},
               only({run_gate_set, marked, {second.u16(0x38), {6000, 129, 6000}}})},
              {"turned down",
               {{state, 1}, {part_1_scale, 384}, {tick, 1}},
               {},
-              {place_parts},
+              {resident_80051844},
               only({run_gate_set,
                     {part_1_scale, 128},
                     {mem.u32(0x800BF860), self},
                     {sequence, 5},
                     {self.u8(8), 1},
                     {state, 2}})},
-             {"stage 5", {{state, 2}, {sequence, 5}}, {}, {place_parts}, only(run_gate_set)},
-             {"stage 6", {{state, 2}, {sequence, 6}}, {}, {place_parts}, only({run_gate_set, {life, 2}})},
+             {"stage 5", {{state, 2}, {sequence, 5}}, {}, {resident_80051844}, only(run_gate_set)},
+             {"stage 6", {{state, 2}, {sequence, 6}}, {}, {resident_80051844}, only({run_gate_set, {life, 2}})},
          });
 }
 

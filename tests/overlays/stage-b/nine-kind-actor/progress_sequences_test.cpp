@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), second_part_record = record(1), first_part_record = record(2), layouts = record(3);
 constexpr Place life = self.u8(4), state = self.u8(5), timer = self.u16(0x40), progress_800BF818 = mem.u8(0x800BF818);
-constexpr Address first_step = 0x80072FE0, second_step = 0x80073194, third_step = 0x8007302C,
+constexpr Address resident_80072FE0 = 0x80072FE0, resident_80073194 = 0x80073194, resident_8007302C = 0x8007302C,
                   resident_800517F8 = 0x800517F8;
 
 TEST(ProgressSequences, TheShortSequenceOnPartZero) {
@@ -19,7 +19,7 @@ TEST(ProgressSequences, TheShortSequenceOnPartZero) {
              {"starts with the first step",
               {second_part_record.u16(0x0A), 77},
               {},
-              {{first_step, self, second_part_record}, {resident_800517F8, self}},
+              {{resident_80072FE0, self, second_part_record}, {resident_800517F8, self}},
               only({{state, 1}, {self.u16(0x5A), 77}, {flag_bf, 1}, {self.u8(1), 1}})},
              {"waits",
               {{state, 1}, {flag_bf, 1}, {mem.u8(0x800BF871), 6}},
@@ -34,29 +34,29 @@ TEST(ProgressSequences, TheShortSequenceOnPartZero) {
              {"lingers", {{state, 2}, {timer, 7}}, {}, {resident_800517F8}, {timer, 8}},
              {"answers the second step",
               {{state, 2}, {timer, 8}},
-              {second_step, 1},
-              {{second_step, self, second_part_record}, resident_800517F8},
+              {resident_80073194, 1},
+              {{resident_80073194, self, second_part_record}, resident_800517F8},
               {state, 3}},
              {"waits at state 3", {{state, 3}, {progress_800BF818, 2}}, {}, {resident_800517F8}, {state, 3}},
              {"progress byte 3", {{state, 3}, {progress_800BF818, 3}}, {}, {resident_800517F8}, {state, 4}},
              {"runs the third step",
               {state, 4},
               {},
-              {{third_step, self, second_part_record}, resident_800517F8},
+              {{resident_8007302C, self, second_part_record}, resident_800517F8},
               {state, 4}},
-             {"has answered", {state, 4}, {third_step, 1}, {etc}, {state, 5}},
+             {"has answered", {state, 4}, {resident_8007302C, 1}, {etc}, {state, 5}},
              {"at state 5", {state, 5}, {}, {resident_800517F8}, {state, 5}},
          });
 }
 
 TEST(ProgressSequences, TheMultiPartActorsSequenceInThreeStages) {
-    constexpr Address fourth_step = 0x800730C8, sound = 0x80074590;
+    constexpr Address resident_800730C8 = 0x800730C8, resident_80074590 = 0x80074590;
     constexpr Place flag_5e = self.u8(0x5E);
     const Rows rows = {
         {"starts with the first step",
          {second_part_record.u16(0x0A), 77},
          {},
-         {{first_step, self, second_part_record}},
+         {{resident_80072FE0, self, second_part_record}},
          only({{state, 1}, {second_part_record.u16(0x0E), 77}, {flag_5e, 1}})},
         {"waits", {state, 1}, {}, {}, only()},
         {"entered", {{state, 1}, {progress_800BF818, 2}, {timer, 5}}, {}, {}, only({{state, 2}, {timer, 0}})},
@@ -64,11 +64,11 @@ TEST(ProgressSequences, TheMultiPartActorsSequenceInThreeStages) {
         {"runs the second step",
          {{state, 2}, {timer, 24}},
          {},
-         {{second_step, self, second_part_record}},
+         {{resident_80073194, self, second_part_record}},
          only({timer, 25})},
         {"answers the second step",
          {{state, 2}, {timer, 24}, {flag_5e, 1}},
-         {second_step, 1},
+         {resident_80073194, 1},
          {etc},
          {{state, 3}, {flag_5e, 0}}},
         {"waits at state 3", {{state, 3}, {progress_800BF818, 2}}, {}, {}, only()},
@@ -76,23 +76,23 @@ TEST(ProgressSequences, TheMultiPartActorsSequenceInThreeStages) {
         {"progress byte 7",
          {{state, 3}, {progress_800BF818, 7}},
          {},
-         {{sound, 23, 0, 0, with({progress_800BF818, 0})}},
+         {{resident_80074590, 23, 0, 0, with({progress_800BF818, 0})}},
          {{state, 6}, {flag_5e, 1}}},
-        {"runs the third step", {state, 4}, {}, {{third_step, self, second_part_record}}, only()},
-        {"answers the third step", {state, 4}, {third_step, 1}, {etc}, only({state, 5})},
+        {"runs the third step", {state, 4}, {}, {{resident_8007302C, self, second_part_record}}, only()},
+        {"answers the third step", {state, 4}, {resident_8007302C, 1}, {etc}, only({state, 5})},
         {"at state 5", {state, 5}, {}, {}, only()},
         {"advances on 7",
          {state, 6},
-         {third_step, 1},
-         {{third_step, self, second_part_record}},
+         {resident_8007302C, 1},
+         {{resident_8007302C, self, second_part_record}},
          only({{state, 7}, {timer, 24}})},
         {"held", {state, 7}, {}, {}, only({timer, -1})},
         {"let go", {{state, 7}, {timer, 1}}, {}, {}, {state, 8}},
-        {"runs the fourth step", {state, 8}, {}, {{fourth_step, self, second_part_record}}, only()},
+        {"runs the fourth step", {state, 8}, {}, {{resident_800730C8, self, second_part_record}}, only()},
         {"answers the fourth step",
          {{state, 8}, {progress_800BF818, 7}},
-         {fourth_step, 1},
-         {fourth_step, {sound, 24, 0, 0}},
+         {resident_800730C8, 1},
+         {resident_800730C8, {resident_80074590, 24, 0, 0}},
          only({{state, 3}, {progress_800BF818, 0}})},
         {"unknown state", {state, 9}, {}, {}, only()},
     };
@@ -111,7 +111,7 @@ TEST(ProgressSequences, TheMultiPartActorsSequenceInThreeStages) {
 }
 
 TEST(ProgressSequences, TheMultiPartActorIsBuiltFromItsDescriptors) {
-    constexpr Address allocate_part = 0x8007AAE8, set_part_up = 0x80051B04;
+    constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04;
     constexpr Place kind = self.u8(3), object_stack_count = mem.s16(0x800ED098);
     play({"stage-b-01",
           0x8011A164,
@@ -120,15 +120,15 @@ TEST(ProgressSequences, TheMultiPartActorIsBuiltFromItsDescriptors) {
            {mem.u8(0x80141310), {1, 9, 1, 9, 2, 9}},
            {object_stack_count, 2},
            {layouts.s16(0), {1, 2, 3, 4, 5, 6, 7, -8, 11, 12, 13, 14, 15, 16, 17, 18}}},
-          {allocate_part, {first_part_record, second_part_record}}},
+          {resident_8007AAE8, {first_part_record, second_part_record}}},
          {
              {"with a sequence",
               {{kind, 2}, {self.u8(0x46), 9}, {self.u8(0x0B), 9}, {self.u16(0x54), {9, 9, 9}}},
               {},
-              {allocate_part,
-               {set_part_up, first_part_record, 12, -8},
-               allocate_part,
-               {set_part_up, second_part_record, 12, 18}},
+              {resident_8007AAE8,
+               {resident_80051B04, first_part_record, 12, -8},
+               resident_8007AAE8,
+               {resident_80051B04, second_part_record, 12, 18}},
               only({{life, 1},
                     {self.u8(8), {2, 2, 0, 0, 0, 4}},
                     {self.u16(0x54), {0, 0, 0}},
@@ -137,8 +137,8 @@ TEST(ProgressSequences, TheMultiPartActorIsBuiltFromItsDescriptors) {
                     {self.u8(0xBF), 1},
                     {first_part_record.s16(0), {2, 3, 4, 1, 5, 6, 7}},
                     {second_part_record.s16(0), {12, 13, 14, 11, 15, 16, 17}}})},
-             {"first", {}, {}, {allocate_part, set_part_up}, {first_part_record.u8(0x3F), 16}},
-             {"second", {kind, 1}, {}, {allocate_part, set_part_up}, {first_part_record.u8(0x3F), 48}},
+             {"first", {}, {}, {resident_8007AAE8, resident_80051B04}, {first_part_record.u8(0x3F), 16}},
+             {"second", {kind, 1}, {}, {resident_8007AAE8, resident_80051B04}, {first_part_record.u8(0x3F), 48}},
              {"too few parts", {{kind, 2}, {object_stack_count, 1}}, {}, {}, only({{self.u8(8), 2}, {life, 3}})},
              {.name = "the count of parts is read again after the free parts",
               .given = {{kind, 2}, {object_stack_count, 1}},

@@ -35,7 +35,7 @@ TEST(OneRoutineActors, AreSetUpOnceResident80051B70Answers0) {
           {self.u32(0xC4), child},
           {child.s16(6), {-1, 0, 3072}},
           {child.u16(0x38), {4096, 4096, 4096}}},
-         {new_part, {set_part_id, child, 12, 23}}},
+         {resident_8007AAE8, {resident_80051B04, child, 12, 23}}},
     };
     for (const Case& kind : cases) {
         play({"stage-b-01",
@@ -44,10 +44,10 @@ TEST(OneRoutineActors, AreSetUpOnceResident80051B70Answers0) {
               {linked, {variant, 1}, {mem.s16(0x801413C2), -4}, {self.u16(0x32), 5}, {contact, 1}}},
              {{"set-up",
                {},
-               {new_part, child},
-               {{set_up_gate, self, 12, kind.set_up_id}, kind.further_calls},
+               {resident_8007AAE8, child},
+               {{resident_80051B70, self, 12, kind.set_up_id}, kind.further_calls},
                only({kind.holds, {flags, 1}, {life, 1}, {contact, 0}})},
-              {"no part", {}, {set_up_gate, 1}, {set_up_gate}, only()},
+              {"no part", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
               {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}}});
     }
 }
@@ -128,7 +128,7 @@ TEST(SquashActor, SquashesAndRestores) {
     play(
         {"stage-b-06", 0x80120F08, {self}, {linked, {life, 1}, {contact, 1}, {value_84, 7}}},
         {
-            {"no sub-record free", {life, 0}, {}, {set_up_gate, new_part}, only({life, 3})},
+            {"no sub-record free", {life, 0}, {}, {resident_80051B70, resident_8007AAE8}, only({life, 3})},
             {"contact",
              {},
              {resident_8007778C, 1},
@@ -178,20 +178,20 @@ TEST(ContactMotionActor, MovesAfterTheContactDelay) {
 }
 
 TEST(DropAndResetActor, DropsMarksItsLandingAndResets) {
-    constexpr Address actor = 0x801214B4, test_height_gap = 0x800778E4, landing = 0x8013C968;
+    constexpr Address actor = 0x801214B4, resident_800778E4 = 0x800778E4, landing = 0x8013C968;
     play({"stage-b-06", actor, {self}},
          {{"bit 0x10 of 0x800BFE56", {areas, 0x10}, {}, {}, only({life, 3})},
           {"test_height_gap answers 0",
            {{life, 1}, {contact, 1}, {mem.s16(0x1F800162), 0x7000}, {self.s16(0x32), -0x2000}},
            {},
-           {{test_height_gap, self, -0x7000}},
+           {{resident_800778E4, self, -0x7000}},
            only()}});
 
     Machine machine("stage-b-06");
     machine.given({{life, 1}, {contact, 1}, position(self, -5, 0, 50), {self.s16(0x84), 680}, {self.s16(0x66), 3}})
-        .answer(test_height_gap, 1);
+        .answer(resident_800778E4, 1);
     for (int frame = 0; frame < 1 + 18 + 5; ++frame) machine.call(actor, self);
-    EXPECT_THAT(machine, Called({test_height_gap,
+    EXPECT_THAT(machine, Called({resident_800778E4,
                                  {resident_80074590, 136, 0, 0},
                                  {landing, 0, -5, -560, 50},
                                  {landing, 3, -5, -960, 50},

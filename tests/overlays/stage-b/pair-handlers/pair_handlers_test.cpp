@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record first = record(0), second = record(1), part = record(2), main_actor{0x800E7E80};
-constexpr Address touch = 0x80022F04, respond_8001DC9C = 0x8001DC9C, respond_8001E860 = 0x8001E860,
-                  report_contact = 0x80022D08, resident_turn_direction = 0x80077768;
+constexpr Address resident_80022F04 = 0x80022F04, resident_8001DC9C = 0x8001DC9C, resident_8001E860 = 0x8001E860,
+                  resident_80022D08 = 0x80022D08, resident_turn_direction = 0x80077768;
 constexpr Place cursor = mem.u8(0x1F800182), angle = mem.s32(0x1F80009C), gate = mem.u8(0x1F800137),
                 request_allowed = mem.u8(0x800BF81E), status = first.u16(0x17E), turn_code = first.u8(0x5F),
                 side = first.u8(0x147);
@@ -27,15 +27,15 @@ TEST(PairHandlers, DoNothingWithoutAContact) {
         Word left;  // in v0
         bool first_in_a0 = false;
     } cases[] = {
-        {0x80110BD0, touch, 0, 0},
-        {0x80110C58, touch, 0, 0},
-        {0x80110F88, touch, 0, 0, true},
-        {0x80110FD8, touch, 0, 0x80140000},
-        {0x801110B8, touch, 0, 0, true},
-        {0x80111118, touch, 0, 0, true},
-        {0x8011118C, touch, 0, 0, true},
-        {0x801114C4, touch, 0, 1},
-        {0x80111934, touch, 0, 0x1F800000},
+        {0x80110BD0, resident_80022F04, 0, 0},
+        {0x80110C58, resident_80022F04, 0, 0},
+        {0x80110F88, resident_80022F04, 0, 0, true},
+        {0x80110FD8, resident_80022F04, 0, 0x80140000},
+        {0x801110B8, resident_80022F04, 0, 0, true},
+        {0x80111118, resident_80022F04, 0, 0, true},
+        {0x8011118C, resident_80022F04, 0, 0, true},
+        {0x801114C4, resident_80022F04, 0, 1},
+        {0x80111934, resident_80022F04, 0, 0x1F800000},
         {0x80110CD0, 0x8001EC3C, 2, 1},
         {0x801111EC, 0x8001EC3C, 2, 2},
         {0x80110D6C, 0x8010C8B4, -1, 1},
@@ -63,28 +63,29 @@ TEST(PairHandlers, DoNothingWithoutAContact) {
 }
 
 TEST(GatedResponseHandlers, RespondAndEndTheWalk) {
-    const Answers bit_0x80{respond_8001DC9C, 0x80};
-    const Calls a3_0{touch, {respond_8001DC9C, first, second, 0, 0}},
-        a3_5{touch, {respond_8001DC9C, first, second, 0, 5}},
-        responds_8001E860{touch, {respond_8001E860, first, second, 0, 0}};
-    play_pair(0x80110BD0, {}, {touch, 1},
+    const Answers bit_0x80{resident_8001DC9C, 0x80};
+    const Calls a3_0{resident_80022F04, {resident_8001DC9C, first, second, 0, 0}},
+        a3_5{resident_80022F04, {resident_8001DC9C, first, second, 0, 5}},
+        responds_8001E860{resident_80022F04, {resident_8001E860, first, second, 0, 0}};
+    play_pair(0x80110BD0, {}, {resident_80022F04, 1},
               {
                   {"bit 0x04", {second.u8(0), 4}, {}, responds_8001E860, only({second.u8(0x2B), 4}), 4},
-                  {"bit 0x80 clear", {}, {respond_8001DC9C, 0x7F}, a3_0, only(ends_walk), 0x1F800000},
+                  {"bit 0x80 clear", {}, {resident_8001DC9C, 0x7F}, a3_0, only(ends_walk), 0x1F800000},
                   {"bit 0x80 set", {}, bit_0x80, a3_0, only(), 0x1F800000},
               });
-    play_pair(0x80110C58, {}, {touch, 1},
+    play_pair(0x80110C58, {}, {resident_80022F04, 1},
               {
                   {"flag 0x5E set", {second.u8(0x5E), 1}, {}, responds_8001E860, only(ends_walk), 0x1F800000},
                   {"flag 0x5E clear", {}, bit_0x80, a3_5, only(ends_walk), 0x1F800000},
               });
-    play_pair(0x80110F88, {}, {touch, 1}, {{"always a3 5", {}, bit_0x80, a3_5, only(ends_walk), 0x1F800000}});
-    play_pair(0x801110B8, {}, {touch, 1},
+    play_pair(0x80110F88, {}, {resident_80022F04, 1},
+              {{"always a3 5", {}, bit_0x80, a3_5, only(ends_walk), 0x1F800000}});
+    play_pair(0x801110B8, {}, {resident_80022F04, 1},
               {
                   {"marks the first", {}, bit_0x80, a3_0, only({ends_walk, {first.u8(0x2B), 2}}), 0x1F800000},
                   {"bit 0x80 clear", {}, {}, a3_0, only(ends_walk), 0x1F800000},
               });
-    play_pair(0x8011118C, {}, {touch, 1},
+    play_pair(0x8011118C, {}, {resident_80022F04, 1},
               {
                   {"marks the second, bit 0x80 set", {}, bit_0x80, a3_0, only({{second.u8(0x2B), 2}, {v1, 2}}), 0x80},
                   {"marks the second, bit 0x80 clear",
@@ -109,7 +110,7 @@ TEST(PairHandlers, MarkEachStoreWithItsOwnInstruction) {
         {0x80110F88, {}, {}, {cursor, 0, marked(0x80110FC0)}},
         {0x801110B8,
          {},
-         {respond_8001DC9C, 0x80},
+         {resident_8001DC9C, 0x80},
          {{first.u8(0x2B), 2, marked(0x801110F8)}, {cursor, 0, marked(0x80111100)}}},
         {0x8011118C, {}, {}, {{second.u8(0x2B), 2, marked(0x801111CC)}, {cursor, 0, marked(0x801111D4)}}},
         {0x80111118,
@@ -119,14 +120,14 @@ TEST(PairHandlers, MarkEachStoreWithItsOwnInstruction) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.handler);
-        play_pair(c.handler, c.given, {{touch, 1}, c.answers}, {{.name = "met", .stores = c.stores}});
+        play_pair(c.handler, c.given, {{resident_80022F04, 1}, c.answers}, {{.name = "met", .stores = c.stores}});
     }
 }
 
 TEST(GatedResponseHandlers, OnlyTypeCode2LinksTheSecondRecord) {
     const Place table = mem.u32(0x80109B10 + 40);
     play_pair(
-        0x80110FD8, {{first.u8(2), 10}, {table, 0x80111034}, {mem.u8(0x8013FF3C + 10), 0x30}}, {touch, 1},
+        0x80110FD8, {{first.u8(2), 10}, {table, 0x80111034}, {mem.u8(0x8013FF3C + 10), 0x30}}, {resident_80022F04, 1},
         {
             {.name = "code 2",
              .holds = {{v1, 2}, {a0, 0x32}},
@@ -161,7 +162,7 @@ TEST(GatedResponseHandlers, RingPlacementPutsTheFirstRecordOnTheCircle) {
                {second.s16(0x80), 28},
                {part.s16(0x2C), 1000},
                {part.s16(0x34), 2000}},
-              {{0x80022E04, 7}, {respond_8001E860, 5}, {math::cos, -1}, {math::sin, 2048}},
+              {{0x80022E04, 7}, {resident_8001E860, 5}, {math::cos, -1}, {math::sin, 2048}},
               {
                   {"placed",
                    {second.u8(3), 97},
@@ -169,55 +170,63 @@ TEST(GatedResponseHandlers, RingPlacementPutsTheFirstRecordOnTheCircle) {
                    {{0x80022E04, first, second, part},
                     {math::cos, 1948},
                     {math::sin, 1948},
-                    {respond_8001E860, first, second, part, 0x1200}},
+                    {resident_8001E860, first, second, part, 0x1200}},
                    only({told, {first.s16(0x2E), 999}, {first.s16(0x36), 1936}}),
                    1},
                   {"code 98",
                    {second.u8(3), 98},
                    {},
-                   {0x80022E04, {respond_8001E860, first, second, part, 0}},
+                   {0x80022E04, {resident_8001E860, first, second, part, 0}},
                    only(told),
                    1},
                   {.name = "code 3 is not marked",
                    .given = {{second.u8(3), 3}, {turn_code, 15}},
-                   .answers = {respond_8001E860, 0x80},
+                   .answers = {resident_8001E860, 0x80},
                    .holds = only({ends_walk, {a0, 0x80}}),
                    .result = 1},
                   {.name = "unless the answer is 0",
                    .given = {{second.u8(3), 3}, {turn_code, 15}},
-                   .answers = {respond_8001E860, 0},
+                   .answers = {resident_8001E860, 0},
                    .holds = only(told)},
                   {.name = "declined", .answers = {0x80022E04, 0}, .result = 0},
               });
 }
 
 TEST(StateHandlers, SetState24OnAnswer3WhenTheBytesAllow) {
-    constexpr Address test = 0x8001F40C, pass_on_class = 0x8001FF7C;
+    constexpr Address resident_8001F40C = 0x8001F40C, resident_8001FF7C = 0x8001FF7C;
     const Values declined = {{v1, 1}, {a0, 1}, {a1, second}, {a2, 3}};
     play_pair(
-        0x80110E88, {{second.u8(0x5E), 1}, {first.u8(0), 1}, {first.s16(0x16E), 4}}, {test, 3},
+        0x80110E88, {{second.u8(0x5E), 1}, {first.u8(0), 1}, {first.s16(0x16E), 4}}, {resident_8001F40C, 3},
         {
             {.name = "state 24",
-             .calls = {{test, first, second, 1}},
+             .calls = {{resident_8001F40C, first, second, 1}},
              .stores =
                  {{first.u8(0), 3}, {second.u8(0), 2}, {second.u8(0x5E), 2}, {first.u8(5), {24, 0, 0}}, ends_walk}},
             {"contact code 12",
              {first.u8(0x164), 12},
              {},
-             {test, {pass_on_class, first, second, 3, 4, with({{v0, 1}, {v1, 12}})}},
+             {resident_8001F40C, {resident_8001FF7C, first, second, 3, 4, with({{v0, 1}, {v1, 12}})}},
              only(ends_walk),
              0x1F800000},
-            {"from the side", {}, {test, 1}, {test, {pass_on_class, first, second, 1, 1}}, only(ends_walk)},
-            {"kind byte 3", {first.u8(0), 3}, {}, {test, {pass_on_class, first, second, 3, 1}}, only(ends_walk)},
+            {"from the side",
+             {},
+             {resident_8001F40C, 1},
+             {resident_8001F40C, {resident_8001FF7C, first, second, 1, 1}},
+             only(ends_walk)},
+            {"kind byte 3",
+             {first.u8(0), 3},
+             {},
+             {resident_8001F40C, {resident_8001FF7C, first, second, 3, 1}},
+             only(ends_walk)},
             {"flag 0x5E not 1",
              {second.u8(0x5E), 2},
              {},
-             {test, {pass_on_class, first, second, 3, 1, with({{v0, 1}, {v1, 2}})}},
+             {resident_8001F40C, {resident_8001FF7C, first, second, 3, 1, with({{v0, 1}, {v1, 2}})}},
              only(ends_walk)},
             // a refusal leaves the flag and the bytes that it read, with the second record readied for the call
-            {"count 0x16E at 0", {first.s16(0x16E), 0}, {}, {test}, only(declined), 0x1F800000},
-            {"object gate set", {gate, 1}, {}, {test}, only(declined), 1},
-            {"bit 0x200 set", {status, 0x200}, {}, {test}, only(declined), 3},
+            {"count 0x16E at 0", {first.s16(0x16E), 0}, {}, {resident_8001F40C}, only(declined), 0x1F800000},
+            {"object gate set", {gate, 1}, {}, {resident_8001F40C}, only(declined), 1},
+            {"bit 0x200 set", {status, 0x200}, {}, {resident_8001F40C}, only(declined), 3},
         });
 }
 
@@ -225,35 +234,36 @@ TEST(AngleMarkHandlers, MarkTheContactAngleUnlessBit0x200IsSet) {
     const Values from{angle, 0xFFF}, noted{first.u8(0x2B), 0xFF},
         switched{{second.u8(0), 2}, {second.u8(4), {2, 2, 0}}}, gate_8BFAD5{mem.u8(0x800BFAD5), 1};
     const Row bit_0x200{"bit 0x200 set", {status, 0x200}, {}, {}, only(), 0x200};
-    const Calls reports{touch, {report_contact, first, second, 1, 1, with(noted)}};
-    play_pair(0x80111118, from, {touch, 1},
+    const Calls reports{resident_80022F04, {resident_80022D08, first, second, 1, 1, with(noted)}};
+    play_pair(0x80111118, from, {resident_80022F04, 1},
               {bit_0x200,
                {"marks both",
                 {},
                 {},
-                {touch, {report_contact, first, second, 1, 0, with(noted)}},
+                {resident_80022F04, {resident_80022D08, first, second, 1, 0, with(noted)}},
                 only({noted, {second.u8(0x2B), 1}})}});
-    play_pair(0x801114C4, {from, {second.u8(0x5E), 1}, {first.u8(4), {1, 2, 3, 4}}}, {touch, 1},
+    play_pair(0x801114C4, {from, {second.u8(0x5E), 1}, {first.u8(4), {1, 2, 3, 4}}}, {resident_80022F04, 1},
               {
                   bit_0x200,
-                  {"state 19", {}, {}, {touch}, only({noted, {first.u8(5), {19, 0, 0}}})},
-                  {"state 19 already", {first.u8(5), 19}, {}, {touch}, only(), 0x1F800000},
-                  {"main state 2", {first.u8(4), 2}, {}, {touch}, only(), 1},
+                  {"state 19", {}, {}, {resident_80022F04}, only({noted, {first.u8(5), {19, 0, 0}}})},
+                  {"state 19 already", {first.u8(5), 19}, {}, {resident_80022F04}, only(), 0x1F800000},
+                  {"main state 2", {first.u8(4), 2}, {}, {resident_80022F04}, only(), 1},
                   {"flag 0x5E clear", {second.u8(0x5E), 0}, {}, {{0x80020364, first, second, 2}}, only()},
               });
     play_pair(0x80111560, from, {0x8001F054, 2},
               {
-                  {"on top", {}, {}, {0x8001F054, {report_contact, first, second, 1, 1}}, only(noted)},
+                  {"on top", {}, {}, {0x8001F054, {resident_80022D08, first, second, 1, 1}}, only(noted)},
                   {"bit 0x200 after the test", {status, 0x200}, {}, {0x8001F054}, only({a0, first}), 0x200},
               });
-    play_pair(0x80111934, {from, {second.u8(6), 7}}, {touch, 1},
-              {
-                  bit_0x200,
-                  {"switches the second", {}, {}, reports, only({noted, switched}), 2},
-                  {"switches the second, 0x800BFAD5 set", gate_8BFAD5, {}, {touch}, only({noted, switched}), 2},
-                  {"bit 0x08", {second.u8(0), 8}, {}, reports, only(noted)},
-                  {"bit 0x08, 0x800BFAD5 set", {gate_8BFAD5, {second.u8(0), 8}}, {}, {touch}, only(noted)},
-              });
+    play_pair(
+        0x80111934, {from, {second.u8(6), 7}}, {resident_80022F04, 1},
+        {
+            bit_0x200,
+            {"switches the second", {}, {}, reports, only({noted, switched}), 2},
+            {"switches the second, 0x800BFAD5 set", gate_8BFAD5, {}, {resident_80022F04}, only({noted, switched}), 2},
+            {"bit 0x08", {second.u8(0), 8}, {}, reports, only(noted)},
+            {"bit 0x08, 0x800BFAD5 set", {gate_8BFAD5, {second.u8(0), 8}}, {}, {resident_80022F04}, only(noted)},
+        });
 }
 
 TEST(PairedFlagHandlers, SetBit0x08WhenTheSideAndMotionMatch) {
@@ -393,30 +403,39 @@ TEST(AcceptanceHandlers, WriteTheContact) {
 }
 
 TEST(TurningHandlers, TurnOrSetTheContactFlag) {
-    constexpr Address test = 0x80023A04;
+    constexpr Address resident_80023A04 = 0x80023A04;
     const Values given{{angle, 0x10800}, {first.s16(0x60), -7}}, turned{turn_code, 3}, flag_set{first.u8(0x29), 1};
     const auto turns = [](int mode) {
-        return Calls{{test, first, second, mode}, {resident_turn_direction, 0x800, -7, 1}};
+        return Calls{{resident_80023A04, first, second, mode}, {resident_turn_direction, 0x800, -7, 1}};
     };
     play_pair(0x801117C0, given, {resident_turn_direction, 1},
               {
                   {"beside", {}, {}, turns(1), only(turned)},
-                  {"on top", {}, {test, 2}, {test}, only(flag_set), 1},
-                  {"underneath", {}, {test, 3}, {test}, only(), 1},
+                  {"on top", {}, {resident_80023A04, 2}, {resident_80023A04}, only(flag_set), 1},
+                  {"underneath", {}, {resident_80023A04, 3}, {resident_80023A04}, only(), 1},
               });
     play_pair(0x80111828, given, {resident_turn_direction, 1},
               {
-                  {"any touch", {}, {test, 5}, turns(3), only(turned), 1},
-                  {.name = "none", .answers = {test, -1}, .result = 0},
+                  {"any touch", {}, {resident_80023A04, 5}, turns(3), only(turned), 1},
+                  {.name = "none", .answers = {resident_80023A04, -1}, .result = 0},
               });
     play_pair(0x8011187C, {given, {first.u8(3), 4}, {first.s16(0x80), 30}, {second.s16(0x80), 30}, {first.u8(0xBE), 5}},
               {resident_turn_direction, 1},
               {
                   {"beside", {}, {}, turns(4), only(turned)},
-                  {"within the summed reach less 40", {mem.s32(0x1F80008C), 19}, {test, 2}, {test}, only(flag_set), 1},
-                  {"at the summed reach less 40", {mem.s32(0x1F80008C), 20}, {test, 2}, {test}, only({turn_code, 7})},
-                  {"another answer", {}, {test, 1}, {test}, only(), 2},
-                  {"another code", {first.u8(3), 3}, {}, {test}, only({turn_code, 7})},
+                  {"within the summed reach less 40",
+                   {mem.s32(0x1F80008C), 19},
+                   {resident_80023A04, 2},
+                   {resident_80023A04},
+                   only(flag_set),
+                   1},
+                  {"at the summed reach less 40",
+                   {mem.s32(0x1F80008C), 20},
+                   {resident_80023A04, 2},
+                   {resident_80023A04},
+                   only({turn_code, 7})},
+                  {"another answer", {}, {resident_80023A04, 1}, {resident_80023A04}, only(), 2},
+                  {"another code", {first.u8(3), 3}, {}, {resident_80023A04}, only({turn_code, 7})},
               });
 }
 
@@ -433,7 +452,7 @@ TEST(StateSwitchHandlers, EndTheFirstRecordUnlessTheMainActorHasItAsParent) {
 }
 
 TEST(Kind8Pass, MeetsTheActiveKind8RecordsOfTheList) {
-    constexpr Address meet = 0x8002423C;
+    constexpr Address resident_8002423C = 0x8002423C;
     constexpr Record list = record(3), idle = record(4), other = record(5), last = record(6);
     const Values list_entries{
         {mem.u32(0x1F80013C), list}, {mem.u8(0x1F800144), 4}, {list.u32(), {second, idle, other, last}},
@@ -441,8 +460,13 @@ TEST(Kind8Pass, MeetsTheActiveKind8RecordsOfTheList) {
         {last.u8(), {3, 0, 8}}};
     play_pair(0x80111710, list_entries, {},
               {
-                  {"all", {}, {}, {{meet, first, second, with({cursor, 3})}, {meet, first, last}}, only(ends_walk), 0},
-                  {"ended early", {}, {meet, sets(ends_walk)}, {meet}},
+                  {"all",
+                   {},
+                   {},
+                   {{resident_8002423C, first, second, with({cursor, 3})}, {resident_8002423C, first, last}},
+                   only(ends_walk),
+                   0},
+                  {"ended early", {}, {resident_8002423C, sets(ends_walk)}, {resident_8002423C}},
                   {"empty", {mem.u8(0x1F800144), 0}, {}, {}, only(ends_walk), 0},
                   // Each entry: the count, the entry, the new count; v1 holds the scratchpad's page.
                   {.name = "in order",

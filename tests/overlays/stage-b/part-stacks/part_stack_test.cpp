@@ -8,7 +8,7 @@ constexpr Record self = record(0), older = record(1), newest = record(2), piece 
 constexpr Place life = self.u8(4), state = self.u8(5), parts_held = self.u8(0x46), factor = newest.u16(0x3A),
                 pause = self.u16(0x40);
 constexpr Address on_main_actor = 0x801196C8, spawned = 0x80119B34, add_part = 0x801195AC;
-constexpr Address allocate_part = 0x8007AAE8, resident_80074590 = 0x80074590, resident_80051844 = 0x80051844;
+constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80074590 = 0x80074590, resident_80051844 = 0x80051844;
 
 const Values two_parts = {{life, 1}, {parts_held, 2}, {self.u32(0xC0), {older, newest}}};
 const Values first_part = {{life, 1},
@@ -20,10 +20,10 @@ const Values first_part = {{life, 1},
                            {self.u16(0xB8), 4096}};
 
 TEST(PartStack, AddsAPart) {
-    play({"stage-b-01", add_part, {self, 2}, {mem.u16(0x8014128C + 28), {1, 2, 3, 4}}, {allocate_part, newest}},
+    play({"stage-b-01", add_part, {self, 2}, {mem.u16(0x8014128C + 28), {1, 2, 3, 4}}, {resident_8007AAE8, newest}},
          {
              {.name = "+3 clear",
-              .calls = {allocate_part, {0x80051B04, newest, 18, 3}},
+              .calls = {resident_8007AAE8, {0x80051B04, newest, 18, 3}},
               .stores = {{self.u32(0xC8), newest},
                          {newest.u16(6), 1},
                          {newest.u16(0), {2, 3, 4}},
@@ -33,8 +33,8 @@ TEST(PartStack, AddsAPart) {
                          {self.u8(8), 3}}},
              {"+3 set", {self.u8(3), 1}, {}, {etc, {resident_80074590, 133, 0, 0}}},
              {.name = "no part",
-              .answers = {allocate_part, 0},
-              .calls = {allocate_part},
+              .answers = {resident_8007AAE8, 0},
+              .calls = {resident_8007AAE8},
               .stores = {{self.u32(0xC8), 0}, {life, 3}}},
          });
 }
@@ -78,7 +78,7 @@ TEST(PartStack, BuildsOnTheMainActor) {
               only({{life, 2}, {state, 0}})},
              {"a refused part is never given back",
               {{counter, 100}, {sub_state, 1}},
-              {{add_part, runs}, {allocate_part, 0}},
+              {{add_part, runs}, {resident_8007AAE8, 0}},
               {etc},
               {life, 3}},
          });
@@ -113,7 +113,7 @@ TEST(PartStack, BuildsOnItsSpawner) {
 }
 
 TEST(PartStack, ReleasesItsParts) {
-    constexpr Address count_pieces = 0x800270F8, new_piece = 0x8007B26C, resident_80027058 = 0x80027058;
+    constexpr Address resident_800270F8 = 0x800270F8, resident_8007B26C = 0x8007B26C, resident_80027058 = 0x80027058;
     constexpr Place stack_top = mem.u32(0x800E7E74);
     for (const Address kind : {on_main_actor, spawned}) {
         play({"stage-b-01",
@@ -128,11 +128,11 @@ TEST(PartStack, ReleasesItsParts) {
              {
                  {"newest part",
                   {},
-                  {{count_pieces, 2}, {new_piece, {0, piece}}},
+                  {{resident_800270F8, 2}, {resident_8007B26C, {0, piece}}},
                   {{resident_80074590, 45, 11, -50},
-                   {count_pieces, 0x1234},
-                   new_piece,
-                   new_piece,
+                   {resident_800270F8, 0x1234},
+                   resident_8007B26C,
+                   resident_8007B26C,
                    {resident_80027058, piece, 0x1234, 1},
                    resident_80051844},
                   only({{piece.u8(1), {1, 1}},
@@ -148,15 +148,15 @@ TEST(PartStack, ReleasesItsParts) {
                         {self.u8(1), any}})},
                  {"six pieces at most",
                   {},
-                  {{count_pieces, 9}, {new_piece, piece}},
+                  {{resident_800270F8, 9}, {resident_8007B26C, piece}},
                   {etc, {resident_80027058, piece, 0x1234, 5}, resident_80051844}},
                  {"last part",
                   {parts_held, 1},
-                  {count_pieces, -1},
-                  {resident_80074590, count_pieces, resident_80051844},
+                  {resident_800270F8, -1},
+                  {resident_80074590, resident_800270F8, resident_80051844},
                   {{free_stack.u32(4), older}, {life, 3}}},
                  {.name = "both counts are read before either is lowered",
-                  .answers = {count_pieces, -1},
+                  .answers = {resident_800270F8, -1},
                   .accesses = {etc, load(self.u8(9)), load(parts_held), store(parts_held, 1), store(self.u8(9), 1),
                                etc}},
                  {"pauses", {{state, 1}, {pause, 2}}, {}, {resident_80051844}, {{pause, 1}, {state, 1}}},

@@ -97,7 +97,7 @@ void play_both(int phase, Address block, Address routine, Rows rows) {
 }
 
 TEST(TypedActor, SetsUp) {
-    constexpr Address set_up_gate = 0x80051B70, start_entry = 0x80077B38;
+    constexpr Address resident_80051B70 = 0x80051B70, resident_80077B38 = 0x80077B38;
     const Values entry_values = {{self.u8(0x0B), 17},     {self.u16(0x7A), {7168, 7168, 7168}},
                                  {self.u16(0x5A), 0},     {self.u8(0x47), 0},
                                  {self.u16(0x5C), 0},     {self.u8(0x0D), 0},
@@ -106,22 +106,23 @@ TEST(TypedActor, SetsUp) {
     play_both(0, 0x80118B14, 0x80118E50,
               {
                   {.name = "block 1",
-                   .calls = {{set_up_gate, self, 12, 55}, {resident_8004B354, self, 1}},
+                   .calls = {{resident_80051B70, self, 12, 55}, {resident_8004B354, self, 1}},
                    .stores = {{self.u8(0x0B), 15}, active, {self.u8(0x0D), 0}, low}},
                   {.name = "resident_80051B70 answers nonzero",
-                   .answers = {set_up_gate, 1},
-                   .calls = {set_up_gate},
+                   .answers = {resident_80051B70, 1},
+                   .calls = {resident_80051B70},
                    .stores = {}},
               });
     play_both(0, 0x80118B5C, 0x80118F04,
               {
                   {.name = "block 2",
-                   .calls = {{start_entry, self, 0x80144360, 10}, {resident_8004B354, self, 0}},
+                   .calls = {{resident_80077B38, self, 0x80144360, 10}, {resident_8004B354, self, 0}},
                    .stores = {entry_values, {self.u8(0x2A), 7}, active, {self.u16(0x80), {32, 64, 64, 128}}}},
               });
-    play_both(
-        0, 0x80118BE4, 0x80119080,
-        {{.name = "block 3", .calls = {{start_entry, self, 0x80144360, 11}}, .stores = {entry_values, active, low}}});
+    play_both(0, 0x80118BE4, 0x80119080,
+              {{.name = "block 3",
+                .calls = {{resident_80077B38, self, 0x80144360, 11}},
+                .stores = {entry_values, active, low}}});
     play({"stage-b-01", typed_actor, {self}},
          {
              {.name = "block 4",
@@ -151,25 +152,29 @@ TEST(TypedActor, Steps) {
 }
 
 TEST(TypedActor, Finishes) {
-    constexpr Address first_call = 0x80040B48, other_first_call = 0x80040C00;
+    constexpr Address resident_80040B48 = 0x80040B48, resident_80040C00 = 0x80040C00;
     constexpr Place progress = mem.u8(0x800BF939), counters = mem.u8(0x800BF9EC);
     const auto second_calls = [](int id) { return Calls{{0x8004D4C4, id, 1}, {0x8004B0D8, self}}; };
     const auto negative = [](Address event) {
         return Row{"a negative answer", {}, {event, -1}, {event}, only({life, 3})};
     };
     play_both(2, 0x80118D60, 0x80118EB8,
-              {{"block 1", {}, {}, {{first_call, 97}, second_calls(82)}, only({life, 3})}, negative(first_call)});
-    play_both(
-        2, 0x80118D88, 0x80118FA0,
-        {{"block 2", {progress, 1}, {}, {{first_call, 133}, second_calls(148)}, only({{life, 3}, {progress, 0x11}})},
-         negative(first_call)});
+              {{"block 1", {}, {}, {{resident_80040B48, 97}, second_calls(82)}, only({life, 3})},
+               negative(resident_80040B48)});
+    play_both(2, 0x80118D88, 0x80118FA0,
+              {{"block 2",
+                {progress, 1},
+                {},
+                {{resident_80040B48, 133}, second_calls(148)},
+                only({{life, 3}, {progress, 0x11}})},
+               negative(resident_80040B48)});
     play_both(2, 0x80118DC4, 0x80119104,
               {{"block 3",
                 {counters, 0x41},
                 {},
-                {{other_first_call, 102}, second_calls(63)},
+                {{resident_80040C00, 102}, second_calls(63)},
                 only({{life, 3}, {counters, 0x81}})},
-               negative(other_first_call)});
+               negative(resident_80040C00)});
     play({"stage-b-01", typed_actor, {self}, runs_block(2, 0x80118E14)},
          {
              {"block 4 waits", {}, {}, {{0x8004A3D4, self}}, only()},
@@ -205,7 +210,7 @@ TEST(TypedActor, IsSpawned) {
 }
 
 TEST(DropActor, FallsUntilStoppedThenWaits) {
-    constexpr Address resident_8004766C = 0x8004766C, stop_test = 0x80049250;
+    constexpr Address resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250;
     constexpr Place timer = self.s16(0x40), vertical_speed = self.s16(0x4A);
     const Calls closing_calls = {{resident_8007778C, self}, {resident_8004B374, self, 0}},
                 after_motion = {{0x8006CBA8, self + 0x2C}, closing_calls};
@@ -240,12 +245,12 @@ TEST(DropActor, FallsUntilStoppedThenWaits) {
              {"fall until stopped",
               {moving, {state, 2}},
               {},
-              {resident_8004766C, {stop_test, self, 0, -32}, after_motion},
+              {resident_8004766C, {resident_80049250, self, 0, -32}, after_motion},
               only({has_moved, {vertical_speed, 0x3100}})},
              {"stopped",
               {moving, {state, 2}},
-              {stop_test, 1},
-              {resident_8004766C, stop_test, closing_calls},
+              {resident_80049250, 1},
+              {resident_8004766C, resident_80049250, closing_calls},
               only({{state, 3}, {timer, 30}})},
              {"waits", {{state, 3}, {timer, 2}}, {}, closing_calls, only({timer, 1})},
              {"wait ends",

@@ -10,15 +10,15 @@ constexpr Place flags = self.u8(0), run_gate = self.u8(1), life = self.u8(4), st
                 fine_y = self.s32(0x30), speed = self.s16(0x44), motion = self.u8(0x46), fall = self.s16(0x4A),
                 heading = self.s16(0x56), status = self.u8(0x70);
 constexpr Place progress_byte = mem.u8(0x800BF929), areas = mem.u16(0x800BFE56), current_zone = mem.u8(0x1F800207);
-constexpr Address motion_set = 0x800416A8, set_motion = 0x80041718, resident_8004766C = 0x8004766C,
+constexpr Address resident_800416A8 = 0x800416A8, resident_80041718 = 0x80041718, resident_8004766C = 0x8004766C,
                   resident_80041194 = 0x80041194, resident_8004130C = 0x8004130C, zone_test = 0x80116B48,
-                  resident_8004190C = 0x8004190C, per_object_call = 0x800518FC, resident_80042354 = 0x80042354,
-                  resident_8007A624 = 0x8007A624, contact_probe = 0x80041938, resident_80074590 = 0x80074590,
-                  start_sequence = 0x80040D68, run_sequence = 0x80041098, resident_80041A1C = 0x80041A1C,
-                  direct = 0x80041AC0;
+                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_80042354 = 0x80042354,
+                  resident_8007A624 = 0x8007A624, resident_80041938 = 0x80041938, resident_80074590 = 0x80074590,
+                  resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098, resident_80041A1C = 0x80041A1C,
+                  resident_80041AC0 = 0x80041AC0;
 
 Calls starts(int number, int parameter = 0) {
-    return {{motion_set, self, -1, 0}, {set_motion, self, number, parameter}};
+    return {{resident_800416A8, self, -1, 0}, {resident_80041718, self, number, parameter}};
 }
 
 const Rows event_step_and_end = {
@@ -27,9 +27,9 @@ const Rows event_step_and_end = {
      {zone_test, 1},
      {zone_test,
       {resident_8004190C, self},
-      {per_object_call, self},
-      {motion_set, self, 14, 0x80144404},
-      {set_motion, self, 21, 0}},
+      {resident_800518FC, self},
+      {resident_800416A8, self, 14, 0x80144404},
+      {resident_80041718, self, 21, 0}},
      only({{self.u16(0x84), {0, 96}}, {phase, 1}})},
     {"event step 1 done", {{life, 2}, {state, 1}, {phase, 1}}, {}, {zone_test}, only()},
     {"end", {life, 3}, {}, {{resident_8007A624, self}}, only()},
@@ -72,7 +72,7 @@ TEST(PlacedActors1And2, FirstIsSetUpAndPutByTheMainActor) {
                     {"leaps, class 25",
                      {{life, 1}, {current_zone, 25}, {run_gate, 1}, {contact, 1}, {byte_2B, 1}},
                      {},
-                     {{0x80130F7C, self}, {0x8007778C, self}, resident_8004190C, per_object_call},
+                     {{0x80130F7C, self}, {0x8007778C, self}, resident_8004190C, resident_800518FC},
                      only({{contact, 0}, {byte_2B, 0}})},
                     {"no inner routine", {{life, {1, 1}}, {current_zone, 26}}, {}, {zone_test}},
                     {"lands", {{life, {1, 2}}, {current_zone, 21}}, {}, {{0x80131248, self}, zone_test}},
@@ -101,7 +101,7 @@ TEST(PlacedActors1And2, SecondIsSetUpAndPutByTheMainActor) {
                     {"lands",
                      {{life, {1, 1}}, {run_gate, 1}, {contact, 1}, {byte_2B, 1}},
                      {},
-                     {zone_test, {0x80131848, self}, resident_8004190C, per_object_call},
+                     {zone_test, {0x80131848, self}, resident_8004190C, resident_800518FC},
                      only({byte_2B, 0})},
                     {"event step 3",
                      event_step_3,
@@ -119,13 +119,13 @@ TEST(PlacedActors1And2, SecondIsSetUpAndPutByTheMainActor) {
 }
 
 TEST(PlacedActors1And2, LeapsFromTheFirstPlace) {
-    const Calls moves = {{0x8006CBA8, self + 0x2C}, {resident_80041A1C, self, 1}, {direct, self}};
+    const Calls moves = {{0x8006CBA8, self + 0x2C}, {resident_80041A1C, self, 1}, {resident_80041AC0, self}};
     play({"stage-b-01", 0x80130F7C, {self}},
          {{"waits", {progress_byte, 0xF7}, {}, {}, only()},
           {"launches",
            {progress_byte, 8},
            {},
-           {direct, direct, starts(108)},
+           {resident_80041AC0, resident_80041AC0, starts(108)},
            only({{flags, 2}, {phase, 1}, {speed, -8192}, {fall, -2560}, {mem.u8(0x800E806C), 8}})},
           {"top of the arc",
            {{phase, 1}, {fall, -320}, {speed, -97}, {heading, 4000}},
@@ -135,7 +135,7 @@ TEST(PlacedActors1And2, LeapsFromTheFirstPlace) {
           {"falls",
            {{phase, 1}, {fall, 6000}},
            {},
-           {moves, {contact_probe, self, 0, 96}},
+           {moves, {resident_80041938, self, 0, 96}},
            {{fall, 6144}, {fine_y, 6144 * 256}, {speed, 0}, {phase, 1}}},
           {"lands, bit clear",
            {{phase, 1}, {contact, 1}, {flags_0B, 0x8F}},
@@ -153,7 +153,7 @@ TEST(PlacedActors1And2, LeapsFromTheFirstPlace) {
           // The vertical speed is read once for the move and its test, and the heading once for its test and its wrap.
           {.name = "falls, read once",
            .given = {{phase, 1}, {fall, 6000}},
-           .accesses = {etc, store(fall, 6144), load(fall), load(fine_y), store(fine_y), contact_probe, etc}},
+           .accesses = {etc, store(fall, 6144), load(fall), load(fine_y), store(fine_y), resident_80041938, etc}},
           {.name = "speed runs out, read once",
            .given = {{phase, 2}, {speed, -90}, {heading, 1308}},
            .accesses = {etc, store(heading, 1500), load(heading), store(heading, -2596), store(speed, 0), etc}},
@@ -177,13 +177,13 @@ TEST(PlacedActors1And2, FallsLandsAndRunsThreeSequences) {
              {{"speed wraps",
                {{fall, 32767}, {self.s16(0x50), 384}},
                {},
-               {resident_8004766C, {contact_probe, self, 0, twin.reach}},
+               {resident_8004766C, {resident_80041938, self, 0, twin.reach}},
                only({{fall, -32385}, {fine_y, -32385 * 256}})},
               {"lands, bit clear",
                {{contact, 1}, {progress_byte, 1}, {flags_0B, 0x0F}},
                {},
                {resident_8004766C,
-                contact_probe,
+                resident_80041938,
                 {0x8003116C, 13, self + 0x2C, -20, with({y, 80})},
                 {resident_80074590, 138, 11, -50},
                 starts(195, 4)},
@@ -191,54 +191,54 @@ TEST(PlacedActors1And2, FallsLandsAndRunsThreeSequences) {
               {"lands, bit set",
                {{contact, 1}, {areas, 0x10}, {motion, 195}, {fall, 1}},
                {},
-               {resident_8004766C, contact_probe, {resident_80074590, 3, 0, 0}},
+               {resident_8004766C, resident_80041938, {resident_80074590, 3, 0, 0}},
                {fall, 0}},
               {"waits", {{phase, 1}, {main_actor.u8(0x29), 0x7F}}, {}, {}, only()},
               {"first sequence",
                {{phase, {1, 5}}, {main_actor.u8(0x29), 0x80}},
                {},
-               {{start_sequence, self, twin.first}},
+               {{resident_80040D68, self, twin.first}},
                only({{phase, {2, 0}}, {status, 2}})},
-              {"sequence running", {{phase, 2}, {status, 254}}, {}, {{run_sequence, self}}, only()},
+              {"sequence running", {{phase, 2}, {status, 254}}, {}, {{resident_80041098, self}}, only()},
               {"second sequence",
                ended,
                {},
-               {run_sequence, {start_sequence, self, 0x80141CB0}},
+               {resident_80041098, {resident_80040D68, self, 0x80141CB0}},
                only({{step, 1}, {status, 2}, {self.u8(0x7A), twin.parameter}})},
               {"third sequence",
                {ended, {step, 1}},
                {},
-               {run_sequence, {start_sequence, self, twin.third}},
+               {resident_80041098, {resident_80040D68, self, twin.third}},
                only({{step, 2}, {status, 2}})},
               {"third sequence, bit set",
                {ended, {step, 1}, {areas, 0x10}},
                {},
-               {run_sequence, {start_sequence, self, twin.third_bit_set}}},
-              {"ends", {ended, {step, 2}}, {}, {run_sequence}, only({life, 3})}});
+               {resident_80041098, {resident_80040D68, self, twin.third_bit_set}}},
+              {"ends", {ended, {step, 2}}, {}, {resident_80041098}, only({life, 3})}});
     }
 }
 
 TEST(PlacedActors1And2, StepCountedHandlers) {
-    constexpr Address wait = 0x80042728, change = 0x80041768;
+    constexpr Address resident_80042728 = 0x80042728, resident_80041768 = 0x80041768;
     constexpr Place progress = self.u8(0x78), vertical = self.s16(0x72);
-    play({"stage-b-01", 0x80130EB4, {self}, {progress, 1}, {wait, 1}},
+    play({"stage-b-01", 0x80130EB4, {self}, {progress, 1}, {resident_80042728, 1}},
          {{"bit 0x04 missing", {{progress, 0}, {progress_byte, 0x50}}, {}, {}, only(), 2},
           {"all three bits", {{progress, 0}, {progress_byte, 0x55}}, {}, {{0x80040C00, 117}}, only({progress, 1}), 0},
-          {"resident_80042728 answers 0", {}, {wait, 0}, {wait}, only(), 0},
-          {"35", {self.u8(0x0C), 35}, {}, {wait, {change, self, 12, 4}}, only(), 3},
-          {"36", {self.u8(0x0C), 36}, {}, {wait, {change, self, 11, 4}}},
-          {"others", {}, {}, {wait, {change, self, 8, 4}}}});
+          {"resident_80042728 answers 0", {}, {resident_80042728, 0}, {resident_80042728}, only(), 0},
+          {"35", {self.u8(0x0C), 35}, {}, {resident_80042728, {resident_80041768, self, 12, 4}}, only(), 3},
+          {"36", {self.u8(0x0C), 36}, {}, {resident_80042728, {resident_80041768, self, 11, 4}}},
+          {"others", {}, {}, {resident_80042728, {resident_80041768, self, 8, 4}}}});
     play({"stage-b-01", 0x80131D14, {self}},
          {{"step 0",
            {flags_0B, 0xFF},
            {},
-           {{set_motion, self, 20, 8}, direct},
+           {{resident_80041718, self, 20, 8}, resident_80041AC0},
            only({{flags_0B, 0x3F}, {vertical, -7680}, {speed, 3072}, {progress, 1}}),
            0},
           {"z below 15550",
            {{progress, 1}, {vertical, -7680}, {z, 15549}},
            {},
-           {{resident_80041A1C, self, 1}, direct},
+           {{resident_80041A1C, self, 1}, resident_80041AC0},
            only({{vertical, -7104}, {fine_y, -7104 * 256}}),
            0},
           {"z at 15550",

@@ -11,11 +11,12 @@ constexpr Place flags = self.u8(0), run_gate = self.u8(1), variant = self.u8(3),
                 status = self.u8(0x70), progress = self.u8(0x78);
 constexpr Place stage = mem.u8(0x800BFA00), partner_word = mem.u32(0x800BF844), word_0x800BF860 = mem.u32(0x800BF860),
                 ref = mem.s16(0x1F800160), scratch_actor = mem.u32(0x1F800214);
-constexpr Address part_set_up = 0x800519E0, resident_object_set_state_table = 0x80040CDC, set_motion = 0x80041718,
-                  per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624, start_sequence = 0x80040D68,
-                  run_sequence = 0x80041098, resident_8004190C = 0x8004190C, resident_8007778C = 0x8007778C,
-                  resident_80077E7C = 0x80077E7C, resident_80042354 = 0x80042354, resident_80074590 = 0x80074590,
-                  spawn_effect = 0x8003116C, main_actor_motion = 0x800440E4, resident_rand = 0x8009A450;
+constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
+                  resident_80041718 = 0x80041718, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
+                  resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
+                  resident_8007778C = 0x8007778C, resident_80077E7C = 0x80077E7C, resident_80042354 = 0x80042354,
+                  resident_80074590 = 0x80074590, resident_8003116C = 0x8003116C, resident_800440E4 = 0x800440E4,
+                  resident_rand = 0x8009A450;
 
 const Values resources = {{mem.u32(0x800ECF68), 0x68}, {mem.u32(0x800ECF90), {0x90, 0x94}}};
 Values body(int height) { return {{flags, 9}, {self.u32(0x3C), 0x90}, {self.u16(0x80), {100, 200, 144, height}}}; }
@@ -24,12 +25,12 @@ Values at(Record actor, int ax, int ay, int az) {
 }
 
 TEST(PlacedActor3, IsSetUpWithItsCompanionRecord) {
-    constexpr Address allocate = 0x8007AAE8;
+    constexpr Address resident_8007AAE8 = 0x8007AAE8;
     constexpr Place object_stack_count = mem.s16(0x800ED098);
-    const Calls set_up = {{part_set_up, self, 15, 0x94, 0x8013FBDC},
+    const Calls set_up = {{resident_800519E0, self, 15, 0x94, 0x8013FBDC},
                           {resident_object_set_state_table, self, 0x80144404, 0x800A3D18}};
-    play({"stage-b-01", 0x801368A0, {self}, {resources, {object_stack_count, 1}}, {allocate, part}},
-         {{"resident_800519E0 answers 1", {}, {part_set_up, 1}, {part_set_up}, only()},
+    play({"stage-b-01", 0x801368A0, {self}, {resources, {object_stack_count, 1}}, {resident_8007AAE8, part}},
+         {{"resident_800519E0 answers 1", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
           {"object stack empty",
            {{object_stack_count, 0}, {self.u8(0x47), 1}},
            {},
@@ -38,7 +39,7 @@ TEST(PlacedActor3, IsSetUpWithItsCompanionRecord) {
           {"placed",
            fill(part, 8, 0xEE),
            {},
-           {set_up, allocate, {0x80051B04, part, 1, 19}, {set_motion, self, 193, 0}},
+           {set_up, resident_8007AAE8, {0x80051B04, part, 1, 19}, {resident_80041718, self, 193, 0}},
            only({body(272),
                  at(self, 4500, -6844, 9439),
                  {life, 1},
@@ -49,12 +50,12 @@ TEST(PlacedActor3, IsSetUpWithItsCompanionRecord) {
                  {self.u32(0xFC), part},
                  {part.u16(0), {0, 0, 0, 7}},
                  {part.u16(0x38), {4096, 4096, 4096}}})},
-          {"sequence stage set", {stage, 1}, {}, {etc, {set_motion, self, 195, 0}}},
+          {"sequence stage set", {stage, 1}, {}, {etc, {resident_80041718, self, 195, 0}}},
           {"other variant", {variant, 5}, {}, set_up, only({body(272), {life, 1}})},
           {"runs",
            {{life, 1}, {run_gate, 1}, {byte_2B, 3}},
            {},
-           {{0x801365DC, self}, {per_object_call, self}},
+           {{0x801365DC, self}, {resident_800518FC, self}},
            only({byte_2B, 0})},
           {"other variant runs", {{life, 1}, {variant, 5}}, {}, {}},
           {"idle", {life, 2}, {}, {}, only()},
@@ -63,9 +64,9 @@ TEST(PlacedActor3, IsSetUpWithItsCompanionRecord) {
 }
 
 TEST(PlacedActor3, EachSequenceLeadsToTheNext) {
-    const Calls tail = {{run_sequence, self, with({parts, {16, 16}})}, {resident_8004190C, self}};
+    const Calls tail = {{resident_80041098, self, with({parts, {16, 16}})}, {resident_8004190C, self}};
     const auto plays = [&](Address table) {
-        return Calls{resident_80077E7C, {start_sequence, self, table}, etc, tail};
+        return Calls{resident_80077E7C, {resident_80040D68, self, table}, etc, tail};
     };
     play({"stage-b-01",
           0x801365DC,
@@ -78,12 +79,12 @@ TEST(PlacedActor3, EachSequenceLeadsToTheNext) {
           {"flag byte 3",
            {{state, {0, 4}}, {byte_2B, 3}, {self.u8(0x47), 1}},
            {},
-           {resident_8007778C, {resident_80042354, 1, 1}, {start_sequence, self, 0x80141E20}, tail},
+           {resident_8007778C, {resident_80042354, 1, 1}, {resident_80040D68, self, 0x80141E20}, tail},
            only({{state, {1, 0}}, {status, 2}, {parts, {16, 16}}})},
           {.name = "reads its state again before it starts its first sequence",
            .given = {{state, {0, 4}}, {byte_2B, 3}},
            .accesses = {etc,
-                        {start_sequence, self, 0x80141E20},
+                        {resident_80040D68, self, 0x80141E20},
                         load(state),
                         store(status, 2),
                         store(sub_state, 0),
@@ -91,8 +92,12 @@ TEST(PlacedActor3, EachSequenceLeadsToTheNext) {
                         etc}},
           {"start step, stage 0", {}, {}, plays(0x80141E30), {{stage, 1}, {sub_state, 1}, {status, 2}, {run_gate, 1}}},
           {.name = "reads its sub-state before the status",
-           .accesses =
-               {etc, {start_sequence, self, 0x80141E30}, load(sub_state), store(status, 2), store(sub_state, 1), etc}},
+           .accesses = {etc,
+                        {resident_80040D68, self, 0x80141E30},
+                        load(sub_state),
+                        store(status, 2),
+                        store(sub_state, 1),
+                        etc}},
           {"start step, stage set", {stage, 3}, {}, plays(0x80141EC0), {stage, 3}},
           {"start step, 0x800BFAE1 set", {mem.u8(0x800BFAE1), 1}, {}, plays(0x80141ED8), {stage, 0}},
           {"attach step, 0x800BF8C8 not 255",
@@ -108,7 +113,7 @@ TEST(PlacedActor3, EachSequenceLeadsToTheNext) {
           {.name = "reads the partner word and its sub-state first",
            .given = {{sub_state, 1}, {mem.u8(0x800BF8C8), 255}},
            .accesses = {etc,
-                        {start_sequence, self, 0x80141F50},
+                        {resident_80040D68, self, 0x80141F50},
                         load(partner_word),
                         load(sub_state),
                         store(status, 2),
@@ -143,12 +148,12 @@ TEST(PlacedActor3, EmitsAtTheMatrixPoint) {
     const Values companion = {
         {part.s16(0x18), -32768}, {part.s16(0x1E), 4096}, {part.s16(0x24), -1}, {part.u32(0x2C), {1000, 2000, 3000}}};
     play({"stage-b-01", 0x80135910, {self}, {{self.u32(0x38), other}, {self.u32(0xFC), part}, companion}},
-         {{"step 0", {}, {}, {{set_motion, self, 17, 4}}, only({progress, 1}), 0},
+         {{"step 0", {}, {}, {{resident_80041718, self, 17, 4}}, only({progress, 1}), 0},
           {"emits",
            {other.u16(4), 2},
-           {spawn_effect, effect},
-           {set_motion,
-            {spawn_effect, 20, halves({any, 200, any, 2100, any, 2999}), -50, part},
+           {resident_8003116C, effect},
+           {resident_80041718,
+            {resident_8003116C, 20, halves({any, 200, any, 2100, any, 2999}), -50, part},
             {resident_80074590, 50, -5, 0}},
            only({{progress, 2}, {stage, 4}, {effect.u8(0x28), 0x80}}),
            0},
@@ -157,16 +162,16 @@ TEST(PlacedActor3, EmitsAtTheMatrixPoint) {
            .accesses = {etc, load(self.u32(0xFC)), load(part.s16(0x18)), load(part.u16(0x2C)),
                         store(frame(40).u16(0x12)), load(self.u32(0xFC)), load(part.s16(0x1E)), load(part.u16(0x30)),
                         store(frame(40).u16(0x16)), load(self.u32(0xFC)), load(part.s16(0x24)), load(part.u16(0x34)),
-                        store(frame(40).u16(0x1A)), spawn_effect, etc}},
+                        store(frame(40).u16(0x1A)), resident_8003116C, etc}},
           {"no effect record",
            {{progress, 1}, {other.u16(4), 1}},
            {},
-           {spawn_effect, resident_80074590},
+           {resident_8003116C, resident_80074590},
            only({{progress, 2}, {stage, 4}})},
           // Until a call replaces it, a0 holds the 1 of the first test; the wait test readies a2.
           {"waits for A+4", {progress, 1}, {}, {}, {only(), {a0, 1}, {a2, -50}}, 0},
           {"waits for +0x79", {progress, {2, 2}}, {}, {}, {only(), {a0, 1}}, 0},
-          {"+0x79 is 1", {progress, {2, 1}}, {}, {{set_motion, self, 1, 4}}, only({progress, 3}), 0},
+          {"+0x79 is 1", {progress, {2, 1}}, {}, {{resident_80041718, self, 1, 4}}, only({progress, 3}), 0},
           {"stage byte 6", {{progress, 3}, {stage, 6}}, {}, {}, {only(), {a0, 1}}, 0},
           {"stage byte 5", {{progress, 3}, {stage, 5}}, {}, {}, {only(), {a0, 1}}, 1},
           {.name = "copies +0x72 to +0x47",
@@ -177,10 +182,12 @@ TEST(PlacedActor3, EmitsAtTheMatrixPoint) {
 }
 
 TEST(PlacedActor3, MovesThePartnerOnAnArc) {
-    constexpr Address look_up_record = 0x8006FB0C;
+    constexpr Address resident_8006FB0C = 0x8006FB0C;
     constexpr Place angle = attached.s16(0x58);
-    const Calls start_calls = {
-        {main_actor_motion, main_actor, 207, 0}, {look_up_record, self, 45}, {0x8004ED0C, 45, 4}, {0x8004D650, 45, 1}};
+    const Calls start_calls = {{resident_800440E4, main_actor, 207, 0},
+                               {resident_8006FB0C, self, 45},
+                               {0x8004ED0C, 45, 4},
+                               {0x8004D650, 45, 1}};
     play({"stage-b-01",
           0x8013632C,
           {self},
@@ -193,18 +200,22 @@ TEST(PlacedActor3, MovesThePartnerOnAnArc) {
           {math::sin, math::cos}},
          {{"start step",
            {effect.u8(0x5E), 1},
-           {look_up_record, effect},
+           {resident_8006FB0C, effect},
            start_calls,
            only({{partner_word, effect}, {effect.u16(0x60), 48}, {effect.u8(0x5E), 0}, {progress, 1}}),
            0},
           {"resident_8006FB0C answers 0", {}, {}, start_calls, only({{partner_word, 0}, {progress, 1}}), 0},
           {"flag wait", {progress, 1}, {}, {}, only(), 0},
-          {"flag set", {{progress, 1}, {mem.u8(0x800BF80E), 1}}, {}, {{set_motion, self, 19, 4}}, only({progress, 2})},
+          {"flag set",
+           {{progress, 1}, {mem.u8(0x800BF80E), 1}},
+           {},
+           {{resident_80041718, self, 19, 4}},
+           only({progress, 2})},
           {"arm step waits", {progress, 2}, {}, {}, only(), 0},
           {"arm step",
            {{progress, 2}, {other.u16(4), 1}, {angle, 9}, {attached.u16(0x60), 48}},
            {},
-           {{set_motion, self, 24, 4}, {main_actor_motion, main_actor, 2, 4}},
+           {{resident_80041718, self, 24, 4}, {resident_800440E4, main_actor, 2, 4}},
            only({at(attached, 1000, 2160, 3000),
                  {angle, 0},
                  {attached.u16(0x60), 0},
@@ -219,7 +230,7 @@ TEST(PlacedActor3, MovesThePartnerOnAnArc) {
           {"arc step finishes",
            {{progress, 3}, {angle, -2880}, {timer, 9}, {attached.u8(5), 1}, {attached.u16(0x62), 1}},
            {},
-           {{set_motion, self, 0, 4}},
+           {{resident_80041718, self, 0, 4}},
            {{angle, 0},
             {attached.u8(5), 0},
             {attached.u8(0x5E), 3},
@@ -241,7 +252,7 @@ TEST(PlacedActor3, ApproachesClimbsOrbitsAndDeparts) {
         {{"starts",
           {{word_0x800BF860, other}, {timer, 9}},
           {},
-          {{set_motion, self, 22, 4, attached, with({v1, other})}},  // the exchange passes through v1
+          {{resident_80041718, self, 22, 4, attached, with({v1, other})}},  // the exchange passes through v1
           only({{self.u32(0x14), other}, {word_0x800BF860, attached}, {x, 4290}, {z, 9100}, {timer, 1}, {progress, 1}}),
           0},
          {"end of the line",
@@ -256,7 +267,7 @@ TEST(PlacedActor3, ApproachesClimbsOrbitsAndDeparts) {
          {"measures",
           {{progress, {2, 1}}, at(self, 130, 0, 160), {main_actor.u8(0x1EE), 3}},
           {math::atan2, -1},
-          {{math::atan2, -40, 30}, {math::isqrt, 2500, squares}, {set_motion, self, 23, 4, 1600}},
+          {{math::atan2, -40, 30}, {math::isqrt, 2500, squares}, {resident_80041718, self, 23, 4, 1600}},
           only({{self.u16(0x64), {4095, 50, 8575}},
                 {climb, -2048},
                 {progress, 3},
@@ -284,8 +295,8 @@ TEST(PlacedActor3, OrbitsAndDeparts) {
     const Calls watched = {math::atan2, math::atan2};
     const Calls puffs = {resident_rand,
                          resident_rand,
-                         {spawn_effect, 1297, halves({any, 744, any, 2032, any, 2968}), 0},
-                         {spawn_effect, 1298, frame(56) + 16, 0}};
+                         {resident_8003116C, 1297, halves({any, 744, any, 2032, any, 2968}), 0},
+                         {resident_8003116C, 1298, frame(56) + 16, 0}};
     play({"stage-b-01",
           0x80135DCC,
           {self},
@@ -307,7 +318,7 @@ TEST(PlacedActor3, OrbitsAndDeparts) {
           // The facing's call finds the new z in v1.
           {"orbits",
            {{speed, 384}, {orbit, {10, 2, 13}}},
-           {{math::sin, {-1, 4097}}, {math::cos, -4097}, {spawn_effect, {0, effect}}},
+           {{math::sin, {-1, 4097}}, {math::cos, -4097}, {resident_8003116C, {0, effect}}},
            {watched, {math::sin, 80}, {math::cos, 12}, {math::sin, 12}, {math::atan2, 1, 1, with({v1, 201})}, puffs},
            {at(self, 99, -7101, 201),
             at(attached, 116, -7084, 218),
@@ -330,7 +341,7 @@ TEST(PlacedActor3, OrbitsAndDeparts) {
            0},
           {"departure before the z test",
            {{progress, 1}, {z, 199}, {climb, {0, 512}}},
-           {spawn_effect, {effect, 0}},
+           {resident_8003116C, {effect, 0}},
            {watched, puffs},
            {{x, 12},
             {self.s32(0x30), -344 * 256},
@@ -343,7 +354,7 @@ TEST(PlacedActor3, OrbitsAndDeparts) {
           {"z test passes",
            {{progress, 1}, {z, 200}},
            {},
-           {watched, {main_actor_motion, main_actor, 196, 8}, {0x80041768, other, 13, 8}, puffs},
+           {watched, {resident_800440E4, main_actor, 196, 8}, {0x80041768, other, 13, 8}, puffs},
            {progress, 2}},
           {"y at -8999", {{progress, 2}, {climb, 20400}, {y, -8919}}, {}, {etc}, {{climb, 20480}, {stage, 0}}, 0},
           {"y below -8999", {{progress, 2}, {climb, 20400}, {y, -8920}}, {}, {etc}, {stage, 6}, 1}});
@@ -354,18 +365,20 @@ TEST(PlacedActor4, TakesItsPartTableByTheAreaBit) {
     play({"stage-b-09", 0x80136CB8, {self}, {resources, {area, 35}}},
          {{"resident_800519E0 answers 1",
            {areas, 8},
-           {part_set_up, 1},
-           {{part_set_up, self, 15, 0x94, 0x8013FCCC}},
+           {resident_800519E0, 1},
+           {{resident_800519E0, self, 15, 0x94, 0x8013FCCC}},
            only()},
           {"placed",
            {areas, 4},
            {},
-           {{part_set_up, self, 15, 0x94, 0x8013FC54}, resident_object_set_state_table, {set_motion, self, 2, 0}},
+           {{resident_800519E0, self, 15, 0x94, 0x8013FC54},
+            resident_object_set_state_table,
+            {resident_80041718, self, 2, 0}},
            only({body(340), at(self, 2527, -11332, 11994), {life, 1}, {self.u8(0x2A), 25}, {self.u8(0x7B), 2}})},
           {"other variant",
            {{variant, 1}, {self.u8(0x7B), 9}},
            {},
-           {etc, {set_motion, self, 9, 0}},
+           {etc, {resident_80041718, self, 9, 0}},
            only({body(340), {life, 1}})},
           {"runs", {life, 1}, {}, {{0x80136ADC, self}}},
           {"end", {life, 3}, {}, {{resident_8007A624, self}}, only()}});
@@ -373,21 +386,21 @@ TEST(PlacedActor4, TakesItsPartTableByTheAreaBit) {
 
 TEST(PlacedActor4, ChoosesItsTablesByProgressBits) {
     constexpr Place flags_0x800BFA07 = mem.u8(0x800BFA07), parameter = self.u8(0x7A);
-    const Calls tail = {run_sequence, resident_8004190C};
-    const auto plays = [&](Address table) { return Calls{resident_80077E7C, {start_sequence, self, table}, tail}; };
+    const Calls tail = {resident_80041098, resident_8004190C};
+    const auto plays = [&](Address table) { return Calls{resident_80077E7C, {resident_80040D68, self, table}, tail}; };
     play(
         {"stage-b-01", 0x80136ADC, {self}, {{state, 1}, {status, 255}, {run_gate, 1}}},
         {{"resident_8007778C answers 0", {{state, 0}, {byte_2B, 3}}, {}, {resident_8007778C}, only()},
          {"flag byte 3",
           {{state, {0, 1}}, {byte_2B, 3}},
           {resident_8007778C, 1},
-          {resident_8007778C, resident_80042354, {start_sequence, self, 0x801420B0}, tail},
+          {resident_8007778C, resident_80042354, {resident_80040D68, self, 0x801420B0}, tail},
           only({{state, {1, 0}}, {status, 2}})},
          {.name = "reads its state again before it starts its first sequence",
           .given = {{state, {0, 1}}, {byte_2B, 3}},
           .answers = {resident_8007778C, 1},
           .accesses = {etc,
-                       {start_sequence, self, 0x801420B0},
+                       {resident_80040D68, self, 0x801420B0},
                        load(state),
                        store(status, 2),
                        store(sub_state, 0),

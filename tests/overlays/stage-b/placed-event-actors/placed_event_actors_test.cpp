@@ -5,13 +5,14 @@ namespace {
 
 constexpr Record self = record(0), child = record(1), main_actor{0x800E7E80};
 
-constexpr Address part_set_up = 0x800519E0, resident_object_set_state_table = 0x80040CDC, gate = 0x80116B48,
-                  per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624;
-constexpr Address resident_80042354 = 0x80042354, script = 0x80040D68, run_script = 0x80041098,
+constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC, gate = 0x80116B48,
+                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
+constexpr Address resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C;
-constexpr Address motion_set = 0x800416A8, set_motion = 0x80041718, change_motion = 0x80041768, turn = 0x80041438;
-constexpr Address resident_80041938 = 0x80041938, resident_8004130C = 0x8004130C, effect = 0x8003116C,
-                  sound = 0x80074590;
+constexpr Address resident_800416A8 = 0x800416A8, resident_80041718 = 0x80041718, resident_80041768 = 0x80041768,
+                  resident_80041438 = 0x80041438;
+constexpr Address resident_80041938 = 0x80041938, resident_8004130C = 0x8004130C, resident_8003116C = 0x8003116C,
+                  resident_80074590 = 0x80074590;
 
 constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
                 flags_0B = self.u8(0xB);
@@ -23,7 +24,9 @@ constexpr Place flags = mem.u8(0x800BFA07), progress_800BF929 = mem.u8(0x800BF92
 const Values resources = {{mem.u32(0x800ECF68), 4}, {mem.u32(0x800ECF90), 14}, {mem.u32(0x800ECFC4), {27, 28, 29}}};
 const Values sequence_ended = {{state, 1}, {status, 255}}, plain_form = {mem.u16(0x800BFE56), 0x10};
 
-Calls request(int motion, int parameter) { return {{motion_set, self, -1, 0}, {set_motion, self, motion, parameter}}; }
+Calls request(int motion, int parameter) {
+    return {{resident_800416A8, self, -1, 0}, {resident_80041718, self, motion, parameter}};
+}
 
 TEST(EventActors, SetUpAndTakeTheirPlaces) {
     const struct {
@@ -36,7 +39,7 @@ TEST(EventActors, SetUpAndTakeTheirPlaces) {
         {0x8013001C, 0x80130290, 0x8013FB64, 29, 208, 4550, -8410, 9422, 10, 0, {v1, 0}},
     };
     for (const auto& actor : actors) {
-        const Calls setting_up = {{part_set_up, self, 15, actor.models, actor.parts},
+        const Calls setting_up = {{resident_800519E0, self, 15, actor.models, actor.parts},
                                   {resident_object_set_state_table, self, 0x80144404, 0x800A3D18}};
         const Values set_up = {{self.u8(0), 9},
                                {flags_0B, 64},
@@ -48,16 +51,16 @@ TEST(EventActors, SetUpAndTakeTheirPlaces) {
         const Values given = {resources, fill(self + 0x28, 0x60, 0xEE)};
         play({"stage-b-01", actor.set_up, {self}, given},
              {
-                 {"no parts", {}, {part_set_up, 1}, {part_set_up}, only(), 0},
+                 {"no parts", {}, {resident_800519E0, 1}, {resident_800519E0}, only(), 0},
                  {"set up", {}, {}, setting_up, only(set_up), 1},
              });
         play({"stage-b-01", actor.behaviour, {self}, given},
              {
-                 {"no parts", {}, {part_set_up, 1}, {part_set_up}, only(actor.refused)},
+                 {"no parts", {}, {resident_800519E0, 1}, {resident_800519E0}, only(actor.refused)},
                  {"placed",
                   {},
                   {},
-                  {setting_up, {set_motion, self, actor.rest, 0}},
+                  {setting_up, {resident_80041718, self, actor.rest, 0}},
                   only({set_up,
                         {life, 1},
                         {rest_value, actor.rest},
@@ -81,33 +84,41 @@ TEST(EventActors, TheFirstRunsItsEventAndItsSecondSequence) {
           {self},
           {resources, {life, 1}, {rest_value, 5}},
           {{event_routine, runs}, {gate, 1}},
-          {event_routine, gate, run_script, resident_8004190C}},
+          {event_routine, gate, resident_80041098, resident_8004190C}},
          {
              {"starts the event",
               {{trigger, 3}, {flags, 0x80}, {self.u8(1), 1}},
               {},
-              {{resident_80042354, 1, 1}, {script, self, 0x80141B18}, per_object_call},
+              {{resident_80042354, 1, 1}, {resident_80040D68, self, 0x80141B18}, resident_800518FC},
               only({{trigger, 0}, {state, 1}, {status, 2}})},
              {"sequence running", {{state, 1}, {status, 2}}, {}, {}, only()},
              {"bit 0x02 clear",
               sequence_ended,
               {},
-              {{script, self, 0x80141B40}},
+              {{resident_80040D68, self, 0x80141B40}},
               only({{flags, 2}, {status, 2}, {sub_state, 1}})},
-             {"bit 0x02 set", {sequence_ended, {flags, 2}}, {}, {{script, self, 0x80141B28}}, {event_variant, 2}},
+             {"bit 0x02 set",
+              {sequence_ended, {flags, 2}},
+              {},
+              {{resident_80040D68, self, 0x80141B28}},
+              {event_variant, 2}},
              {"progress byte 255",
               {sequence_ended, {mem.u8(0x800BF8C9), 255}},
               {},
-              {{script, self, 0x80141B28}},
+              {{resident_80040D68, self, 0x80141B28}},
               {{event_variant, 3}, {flags, 0}}},
              {"follow-up over", {sequence_ended, {sub_state, 1}}, {}, {}, only({state, 0})},
              {"second sequence",
               {{flags, 0x80}, {stages, 0x21}},
               {},
-              {{change_motion, self, 226, 4}},
+              {{resident_80041768, self, 226, 4}},
               only({{self.u8(0), 2}, {self.u32(0x7C), 0x80017FE8}, {self.u32(0x3C), 4}, {state, 2}})},
              {"low nibble reached", {{flags, 0x80}, {stages, 2}}, {}, {}, only()},
-             {"turns to 1024", {state, 2}, {turn, 1}, {{turn, self, 1024, 128}}, only({sub_state, 1})},
+             {"turns to 1024",
+              {state, 2},
+              {resident_80041438, 1},
+              {{resident_80041438, self, 1024, 128}},
+              only({sub_state, 1})},
              {"awaits the low nibble",
               {{state, {2, 1}}, {stages, 2}, {timer, 9}},
               {},
@@ -117,58 +128,58 @@ TEST(EventActors, TheFirstRunsItsEventAndItsSecondSequence) {
              {"60 entries",
               {{state, {2, 2}}, {timer, 59}},
               {},
-              {{change_motion, self, 4, 8}},
+              {{resident_80041768, self, 4, 8}},
               {{self.u32(0x7C), 0x80144404}, {self.u32(0x3C), 14}, {sub_state, 3}}},
              {"turns to 0",
               {state, {2, 3}},
-              {turn, 1},
-              {{turn, self, 0, 128}, {change_motion, self, 5, 8}},
+              {resident_80041438, 1},
+              {{resident_80041438, self, 0, 128}, {resident_80041768, self, 5, 8}},
               only({{self.u8(0), 9}, {state, 0}})},
          });
 }
 
 TEST(EventActors, TheOthersChooseTheirFollowUp) {
-    const Calls ends = {run_script, resident_8004190C};
+    const Calls ends = {resident_80041098, resident_8004190C};
     play({"stage-b-01", 0x8012FC8C, {self}, {}, {gate, 1}},
          {
              {"starts the event",
               {trigger, 3},
               {},
-              {gate, resident_80042354, {script, self, 0x80141B60}, ends},
+              {gate, resident_80042354, {resident_80040D68, self, 0x80141B60}, ends},
               {state, 1}},
              {"bit 0x01 clear",
               sequence_ended,
               {},
-              {gate, {script, self, 0x80141B70}, ends},
+              {gate, {resident_80040D68, self, 0x80141B70}, ends},
               only({{flags, 1}, {status, 2}, {sub_state, 1}})},
              {"byte 0x800BFAC3 set",
               {sequence_ended, {mem.u8(0x800BFAC3), 1}},
               {},
-              {gate, {script, self, 0x80141BF0}, ends}},
+              {gate, {resident_80040D68, self, 0x80141BF0}, ends}},
              {"bit 0x01 set",
               {sequence_ended, {flags, 1}},
               {},
-              {gate, {script, self, 0x80141C10}, ends},
+              {gate, {resident_80040D68, self, 0x80141C10}, ends},
               {event_variant, 9}},
              {"byte 0x800BFABB set",
               {sequence_ended, {mem.u8(0x800BFABB), 1}},
               {},
-              {gate, {script, self, 0x80141C10}, ends},
+              {gate, {resident_80040D68, self, 0x80141C10}, ends},
               {{event_variant, 12}, {flags, 0}}},
          });
     constexpr Address resident_80077E7C = 0x80077E7C;
     play({"stage-b-01", 0x8013001C, {self}, {life, 1}},
          {
-             {"gate closed", {self.u8(1), 1}, {}, {gate, per_object_call}},
+             {"gate closed", {self.u8(1), 1}, {}, {gate, resident_800518FC}},
              {"starts the event",
               {trigger, 3},
               {gate, 1},
-              {gate, resident_80042354, {script, self, 0x80141C70}, ends},
+              {gate, resident_80042354, {resident_80040D68, self, 0x80141C70}, ends},
               {state, 1}},
              {"variant 31",
               sequence_ended,
               {},
-              {resident_80077E7C, {script, self, 0x80141C80}, ends, per_object_call},
+              {resident_80077E7C, {resident_80040D68, self, 0x80141C80}, ends, resident_800518FC},
               {{event_variant, 31}, {sub_state, 1}}},
              {"variant 32", {sequence_ended, {mem.u8(0x800BF8C8), 255}}, {}, {etc}, {event_variant, 32}},
          });
@@ -204,13 +215,13 @@ TEST(TwoRunStateActor, TakesItsPlaceByTheProgressBitAndRunsItsSecondRunState) {
              {"closing",
               {life, {1, 2}},
               {gate, 1},
-              {{0x801308E8, self}, gate, resident_8004190C, per_object_call},
+              {{0x801308E8, self}, gate, resident_8004190C, resident_800518FC},
               only({{contact, 0}, {trigger, 0}})},
              {"five-step event", {life, 2}, {}, {gate, {0x80130344, self}}, only({contact, 0})},
              {"request for 21",
               {{life, {2, 1}}, {self.s16(0x84), 1}},
               {},
-              {gate, {motion_set, self, 14, 0x80144404}, {set_motion, self, 21, 0}},
+              {gate, {resident_800416A8, self, 14, 0x80144404}, {resident_80041718, self, 21, 0}},
               only({{self.s16(0x84), {0, 96}}, {sub_state, 1}})},
              {"requested once", {life, {2, 1, 1}}, {}, {gate}, only()},
              {"relocation",
@@ -265,14 +276,14 @@ TEST(TwoRunStateActor, StepsThroughItsFiveStepEvent) {
               {},
               {resident_80041A1C,
                resident_80041938,
-               {effect, 13, words({7 << 16, 142 << 16, 0}), -20},
-               {sound, 138, 11, -50},
+               {resident_8003116C, 13, words({7 << 16, 142 << 16, 0}), -20},
+               {resident_80074590, 138, 11, -50},
                request(102, 4)},
               only({{rise, 15872}, {y, 62}, {speed, 0}, {self.u8(0), 1}, {sub_state, 4}, {flags_0B, 0xC0}})},
              {"arc contact, plain form",
               {arc_contact, plain_form},
               {},
-              {resident_80041A1C, resident_80041938, {sound, 3, 0, 0}, request(102, 4)}},
+              {resident_80041A1C, resident_80041938, {resident_80074590, 3, 0, 0}, request(102, 4)}},
              {"step 4 repeats", {sub_state, 4}, {resident_80076D68, 2}, {resident_80076D68}, only()},
              {"hands back",
               {{life, {2, 0, 4}}, {progress_800BF929, 1}},
@@ -284,42 +295,48 @@ TEST(TwoRunStateActor, StepsThroughItsFiveStepEvent) {
 
 TEST(TwoRunStateActor, FallsAndRunsItsClosingSequences) {
     const Values scripted = {{sub_state, 2}, {status, 255}};
-    play(
-        {"stage-b-01", 0x801308E8, {self}, {{rise, 128}, {self.s16(0x50), 384}}, {}, {0x8004766C}},
-        {
-            {"falls", {}, {}, {{resident_80041938, self, 0, 128}}, only({{rise, 512}, {y, 2}})},
-            {"landing",
-             {contact, 1},
-             {},
-             {resident_80041938, {effect, 13, self + 0x2C, -20, with({y, 82})}, {sound, 138, 11, -50}, request(195, 4)},
-             only({{rise, 0},
-                   {y, 2},
-                   {flags_0B, 0x40},
-                   {self.s16(0x56), -200},
-                   {progress_800BF929, 4},
-                   {sub_state, 1}})},
-            {"landing, plain form",
-             {{contact, 1}, plain_form},
-             {},
-             {resident_80041938, {sound, 3, 0, 0}, request(195, 4)}},
-            {"waits for the main actor", {{sub_state, 1}, {main_actor.u8(0x29), 1}}, {}, {}, only()},
-            {"main actor's bit 0x80",
-             {{sub_state, {1, 5}}, {main_actor.u8(0x29), 0x80}},
-             {},
-             {{script, self, 0x80141D18}},
-             only({{status, 2}, {sub_state, {2, 0}}})},
-            {"first closing sequence",
-             scripted,
-             {},
-             {run_script, {script, self, 0x80141CB0}},
-             only({{event_variant, 11}, {status, 2}, {step, 1}})},
-            {"second closing sequence", {scripted, {step, 1}}, {}, {run_script, {script, self, 0x80141D30}}, {step, 2}},
-            {"second closing sequence, plain form",
-             {scripted, {step, 1}, plain_form},
-             {},
-             {run_script, {script, self, 0x80141D48}}},
-            {"closing end", {scripted, {step, 2}}, {}, {run_script}, only({life, 3})},
-        });
+    play({"stage-b-01", 0x801308E8, {self}, {{rise, 128}, {self.s16(0x50), 384}}, {}, {0x8004766C}},
+         {
+             {"falls", {}, {}, {{resident_80041938, self, 0, 128}}, only({{rise, 512}, {y, 2}})},
+             {"landing",
+              {contact, 1},
+              {},
+              {resident_80041938,
+               {resident_8003116C, 13, self + 0x2C, -20, with({y, 82})},
+               {resident_80074590, 138, 11, -50},
+               request(195, 4)},
+              only({{rise, 0},
+                    {y, 2},
+                    {flags_0B, 0x40},
+                    {self.s16(0x56), -200},
+                    {progress_800BF929, 4},
+                    {sub_state, 1}})},
+             {"landing, plain form",
+              {{contact, 1}, plain_form},
+              {},
+              {resident_80041938, {resident_80074590, 3, 0, 0}, request(195, 4)}},
+             {"waits for the main actor", {{sub_state, 1}, {main_actor.u8(0x29), 1}}, {}, {}, only()},
+             {"main actor's bit 0x80",
+              {{sub_state, {1, 5}}, {main_actor.u8(0x29), 0x80}},
+              {},
+              {{resident_80040D68, self, 0x80141D18}},
+              only({{status, 2}, {sub_state, {2, 0}}})},
+             {"first closing sequence",
+              scripted,
+              {},
+              {resident_80041098, {resident_80040D68, self, 0x80141CB0}},
+              only({{event_variant, 11}, {status, 2}, {step, 1}})},
+             {"second closing sequence",
+              {scripted, {step, 1}},
+              {},
+              {resident_80041098, {resident_80040D68, self, 0x80141D30}},
+              {step, 2}},
+             {"second closing sequence, plain form",
+              {scripted, {step, 1}, plain_form},
+              {},
+              {resident_80041098, {resident_80040D68, self, 0x80141D48}}},
+             {"closing end", {scripted, {step, 2}}, {}, {resident_80041098}, only({life, 3})},
+         });
 }
 
 TEST(EventActors, ChildRecordCountdown) {
@@ -344,7 +361,9 @@ TEST(EventActors, ChildRecordCountdown) {
              {"child in state 3",
               {counting, {child.u8(4), 3}},
               {},
-              {{motion_set, self, 14, 0x80144404}, {set_motion, self, 5, 4}, {resident_800440E4, main_actor, 2, 4}},
+              {{resident_800416A8, self, 14, 0x80144404},
+               {resident_80041718, self, 5, 4},
+               {resident_800440E4, main_actor, 2, 4}},
               {phase, 2},
               0},
              {"count runs out", {counting, {countdown, 1}}, {}, {}, {phase, 2}, 0},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record main_actor_record{0x800E7E80}, follow_record{0x800E8008}, mode = record(0);
 constexpr Address resident_80054198 = 0x80054198, resident_object_change_state = 0x80054D14,
-                  register_callback = 0x80044BD4, resident_80074F24 = 0x80074F24;
+                  resident_80044BD4 = 0x80044BD4, resident_80074F24 = 0x80074F24;
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), step_number = mem.u8(0x800BF817), area = mem.u8(0x800BF870),
                 scratch_1F80019C = mem.u8(0x1F80019C), scratch_1F800184 = mem.u32(0x1F800184),
                 scratch_1F800210 = mem.u16(0x1F800210), byte_841 = mem.u8(0x800BF841), gate = mem.u8(0x1F800137),
@@ -26,7 +26,7 @@ Values placed(int value_2A, int y, int z) {
             {byte_841, 0}};
 }
 Calls registers(Address callback, int code) {
-    return {{register_callback, callback, code, 0, 3, with({scratch_1F80019C, 3})},
+    return {{resident_80044BD4, callback, code, 0, 3, with({scratch_1F80019C, 3})},
             {resident_80074F24, 4, with({scratch_1F80019C, 0})}};
 }
 

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), position = record(2), direction = record(3);
 constexpr Address behaviour = 0x8013DFE4, arc_step = 0x8013DECC, resident_80051B70 = 0x80051B70,
                   resident_8004766C = 0x8004766C, resident_800495DC = 0x800495DC, zone_group_test = 0x80116B48,
-                  resident_800517F8 = 0x800517F8, effect = 0x8003116C, resident_8007A624 = 0x8007A624,
+                  resident_800517F8 = 0x800517F8, resident_8003116C = 0x8003116C, resident_8007A624 = 0x8007A624,
                   resident_sin = 0x80083E80, resident_actor_alloc_alt = 0x8007A980;
 constexpr Place life = self.u8(4), state = self.u8(5), timer = self.s16(0x40), velocity = self.s16(0x4E),
                 place = self.s32(0x2C), gate = mem.u8(0x1F800137);
@@ -58,7 +58,7 @@ TEST(Projectile, RunsUntilResident800495DCAnswers) {
              {"main state 2",
               {{life, 2}, {self.u32(0x10), parent}, {parent.u32(0x14), self}},
               {},
-              {{effect, 1283, self + 0x2C, -30}, {resident_8007A624, self}},
+              {{resident_8003116C, 1283, self + 0x2C, -30}, {resident_8007A624, self}},
               only({parent.u32(0x14), 0})},
              {.name = "no parent", .given = {life, 3}, .calls = {resident_8007A624}, .stores = {}},
              {"idle", {life, 4}, {}, {}, only()},

@@ -30,31 +30,32 @@ const Values with_parts{{self.u32(0xC0), {part_0, part_1, part_2, part_3, part_4
 const Values front_reset{{front_offset, {0, 60, 0}}, {offset_index, 255}, {state, 0}};
 
 TEST(PullingActor, SetsUp) {
-    constexpr Address part_set_up = 0x800519E0;
-    play({"stage-b-35",
-          0x801282A8,
-          {self},
-          {{variant, 2}, {mem.u32(0x800ECFD8), {5, 6}}, {mem.s16(0x1F8001A0), {100, 20, 50}}}},
-         {
-             {"no parts", {}, {part_set_up, 1}, {{part_set_up, self, 5, 6, 0x801416BC}}, only()},
-             {.name = "progress bit clear",
-              .given = {counters, 0xEF},
-              .calls = {part_set_up, {resident_80077C40, self, motions, 0}, 0x8004766C, 0x80048894},
-              .holds = only({{self.u8(0), 1},
-                             {life, 1},
-                             {self.u32(0x3C), 5},
-                             {self.s16(0x80), {80, 160, 80, 150}},
-                             {self.s16(0x32), -20},
-                             {self.s16(0x56), {100, 20}},
-                             {front_offset, {0, 60, 0, 0, 255, 0, 255, 30000}}}),
-              .accesses = {etc, part_set_up, load(mem.u32(0x800ECFD8), 5), load(variant), store(self.u32(0x10), 0),
-                           store(self.u32(0x14), 0), store(self.u32(0x3C), 5), load(counters), etc}},
-             {"progress bit set",
-              {counters, 0x10},
-              {},
-              {part_set_up, {resident_80077C40, self, motions, 10}, {link_record, self, 0}, etc},
-              {variant, 0x82}},
-         });
+    constexpr Address resident_800519E0 = 0x800519E0;
+    play(
+        {"stage-b-35",
+         0x801282A8,
+         {self},
+         {{variant, 2}, {mem.u32(0x800ECFD8), {5, 6}}, {mem.s16(0x1F8001A0), {100, 20, 50}}}},
+        {
+            {"no parts", {}, {resident_800519E0, 1}, {{resident_800519E0, self, 5, 6, 0x801416BC}}, only()},
+            {.name = "progress bit clear",
+             .given = {counters, 0xEF},
+             .calls = {resident_800519E0, {resident_80077C40, self, motions, 0}, 0x8004766C, 0x80048894},
+             .holds = only({{self.u8(0), 1},
+                            {life, 1},
+                            {self.u32(0x3C), 5},
+                            {self.s16(0x80), {80, 160, 80, 150}},
+                            {self.s16(0x32), -20},
+                            {self.s16(0x56), {100, 20}},
+                            {front_offset, {0, 60, 0, 0, 255, 0, 255, 30000}}}),
+             .accesses = {etc, resident_800519E0, load(mem.u32(0x800ECFD8), 5), load(variant), store(self.u32(0x10), 0),
+                          store(self.u32(0x14), 0), store(self.u32(0x3C), 5), load(counters), etc}},
+            {"progress bit set",
+             {counters, 0x10},
+             {},
+             {resident_800519E0, {resident_80077C40, self, motions, 10}, {link_record, self, 0}, etc},
+             {variant, 0x82}},
+        });
 }
 
 TEST(PullingActor, RunsItsLifeCycle) {
@@ -131,7 +132,7 @@ TEST(PullingActor, WaitsForTheTrigger) {
 }
 
 TEST(PullingActor, PullsTheMainActor) {
-    constexpr Address spawn = 0x800310F4;
+    constexpr Address resident_800310F4 = 0x800310F4;
     play({"stage-b-01",
           state_1,
           {self},
@@ -146,12 +147,12 @@ TEST(PullingActor, PullsTheMainActor) {
          {
              {.name = "makes its effect record",
               .given = {{part_3.s16(8), {7, 0, 3072}}, {self.s16(0x56), 9}, {motion_record.u16(2), 0x8001}},
-              .answers = {spawn, effect},
-              .calls = {{resident_80074590, 148}, {resident_80074590, 149}, {spawn, 1285, 0}, place_effect},
+              .answers = {resident_800310F4, effect},
+              .calls = {{resident_80074590, 148}, {resident_80074590, 149}, {resident_800310F4, 1285, 0}, place_effect},
               .holds = {{effect.s16(0x2C), {1001, 2002, 3003}},
                         {effect.s16(0x48), {7, 9, -1536}},
                         {effect.u32(0x58), 0x8001}},
-              .accesses = {etc, spawn, load(self.u32(0xCC)), store(self.u32(0x14), effect), etc}},
+              .accesses = {etc, resident_800310F4, load(self.u32(0xCC)), store(self.u32(0x14), effect), etc}},
              {.name = "no effect record", .holds = only({{flag_half, 1}, {timer, 31}, {sub, 1}})},
              {"pulls the main actor",
               {sub, 1},
@@ -439,7 +440,7 @@ TEST(PullingActor, HoldsItsRecordAtItsFrontPoint) {
 }
 
 TEST(PullingActor, ChangesItsLayoutWithTheMotionRecord) {
-    constexpr Address resident_80051B04 = 0x80051B04, motion_step = 0x80076D68;
+    constexpr Address resident_80051B04 = 0x80051B04, resident_80076D68 = 0x80076D68;
     constexpr Place layout_half = motion_record.u16(4), motion_value = self.s16(0x66), layout_code = self.s16(0x68);
     const Values tables{{mem.u32(0x800ECFDC), {other, other + 0x100, other + 0x200}},
                         {other.u32(0x114), 0x40},
@@ -473,8 +474,8 @@ TEST(PullingActor, ChangesItsLayoutWithTheMotionRecord) {
              .start = 0x80129AA8},
             {.name = "unchanged",
              .given = {{a1, 3}, {layout_half, 0x52}, {layout_code, 2}},
-             .answers = {motion_step, 0x18000},
-             .calls = {motion_step, layout},
+             .answers = {resident_80076D68, 0x18000},
+             .calls = {resident_80076D68, layout},
              .holds = only(),
              .result = -0x8000,
              .start = advance},

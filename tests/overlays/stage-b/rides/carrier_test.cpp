@@ -17,8 +17,8 @@ TEST(Carrier, Life) {
                {mem.s16(0x801413F0), {1, 2, 3, 4, -5}},
                {mem.u16(0x1F8001A0), 99},
                fill(child, 16, 0xEE)},
-              {new_part, {part, part, part, part, child}},
-              {etc, {set_part_id, child, 12, -5}, {0x8004766C, self}, {0x80048750, self}},
+              {resident_8007AAE8, {part, part, part, part, child}},
+              {etc, {resident_80051B04, child, 12, -5}, {0x8004766C, self}, {0x80048750, self}},
               {{self.u8(8), {5, 5}},
                {flags, 1},
                {life, {0, 1}},
@@ -71,7 +71,7 @@ TEST(Carrier, ArrivalSteps) {
                position(main_actor_record, 5000, -8000, 4000),
                {main_actor_record.u8(0x29), 1}},
               {},
-              {{resident_80074590, 154, 0, 0}, {change_state, main_actor_record, 20, 4}},
+              {{resident_80074590, 154, 0, 0}, {resident_object_change_state, main_actor_record, 20, 4}},
               {{step, 3},
                {z, 1001},
                {main_actor_record.u8(4), {4, 33}},
@@ -87,7 +87,7 @@ TEST(Carrier, ThrowsTheMainActorInAnArc) {
     for (int frame = 0; frame < 17; ++frame) machine.call(arrival, self);
     EXPECT_THAT(machine, Holds({{step, 3}, {main_actor_record.s16(0x32), -34 - 272}}));
     for (int frame = 17; frame < 33; ++frame) machine.call(arrival, self);
-    EXPECT_THAT(machine, Called({{change_state, main_actor_record, 22, 5}}));
+    EXPECT_THAT(machine, Called({{resident_object_change_state, main_actor_record, 22, 5}}));
     EXPECT_THAT(machine, Holds({{step, 5}, position(main_actor_record, 33, -66, 99)}));
     for (int frame = 0; frame < 6; ++frame) EXPECT_EQ(machine.call(arrival, self), 0);
     EXPECT_EQ(machine.call(arrival, self), 1);
@@ -105,7 +105,7 @@ TEST(Carrier, Departure) {
              {"boarded",
               aboard,
               {},
-              {{change_state, main_actor_record, 2, 6}},
+              {{resident_object_change_state, main_actor_record, 2, 6}},
               only({{step, 1}, {gate, 2}, {main_actor_record.u8(4), {4, 33}}, position(main_actor_record, 0, 75, 500)}),
               0},
              {"not far enough on", {aboard, {main_z, 501}}, {}, {}, only()},

@@ -8,12 +8,13 @@ constexpr Place buffer = mem.u32(0x800BF544);
 const Values drawing = {{buffer, packet}, {mem.u32(0x800ED8C8), table}};
 
 TEST(FadeLevels, BlendAPaletteTowardTheFogColour) {
-    constexpr Address resident_read_vram_rect = 0x80081278, upload = 0x80081218, wait = 0x80080F6C;
+    constexpr Address resident_read_vram_rect = 0x80081278, resident_80081218 = 0x80081218,
+                      resident_80080F6C = 0x80080F6C;
     const auto writes = [](Argument colours) {
         return Calls{{resident_read_vram_rect, halves({1, 2, 16, 1})},
-                     {wait, 0},
-                     {upload, halves({3, 4, 16, 1}), colours},
-                     {wait, 0}};
+                     {resident_80080F6C, 0},
+                     {resident_80081218, halves({3, 4, 16, 1}), colours},
+                     {resident_80080F6C, 0}};
     };
     const Values colours = {{behind(a1).u16(0), {0, 0x8000, 0x7FFF, 0xFFFF}}, {behind(a1).u16(30), 1}};
     play({"stage-b-01", 0x80117C58, {1, 2, 3, 4}, {}, {resident_read_vram_rect, sets(colours)}},
@@ -62,7 +63,7 @@ TEST(FadeLevels, SaveTheirFramesInTheCompiledOrder) {
 }
 
 TEST(Backdrop, CopiesTheFadeLevelsBackByDepth) {
-    constexpr Address set_up_move = 0x80083CE0;
+    constexpr Address resident_setup_rect_primitive = 0x80083CE0;
     const int slots[] = {256, 311, 366, 421, 477, 532, 587, 642, 698, 753, 808, 863, 919, 974, 1029, 1084, 2047};
     Values given = drawing, linked = {buffer, packet + 17 * 48};
     Calls calls;
@@ -70,18 +71,19 @@ TEST(Backdrop, CopiesTheFadeLevelsBackByDepth) {
         const Record first = packet + 48 * i, second = first + 24;
         const int x = i < 16 ? 640 + 16 * i : 880;
         given += {table.u32(4 * slots[i]), 0x77123456};
-        calls += Calls{{set_up_move, first, halves({x, 256, 16, 75}), 752, 181, with({buffer, first})},
-                       {set_up_move, second, halves({x, 384, 16, 79}), 560, 433, with({buffer, second})}};
+        calls +=
+            Calls{{resident_setup_rect_primitive, first, halves({x, 256, 16, 75}), 752, 181, with({buffer, first})},
+                  {resident_setup_rect_primitive, second, halves({x, 384, 16, 79}), 560, 433, with({buffer, second})}};
         linked += {{first.u32(0), 0x05123456},
                    {second.u32(0), 0x05000000 | (first & 0xFFFFFF)},
                    {table.u32(4 * slots[i]), 0x77000000 | (second & 0xFFFFFF)}};
     }
     play({"stage-b-01", 0x80117F68},
-         {{"all levels", given, {set_up_move, sets({behind(a0).u8(3), 5})}, calls, only(linked)}});
+         {{"all levels", given, {resident_setup_rect_primitive, sets({behind(a0).u8(3), 5})}, calls, only(linked)}});
 }
 
 TEST(Backdrop, Band) {
-    constexpr Address project = 0x80084700;
+    constexpr Address resident_80084700 = 0x80084700;
     constexpr Place image = mem.u16(0x80140BF4), view_z = mem.s16(0x1F8000DA), heading = mem.s16(0x1F8000F2);
     const Values points_stored = {{mem.u16(0x80140BD4), {11, 0, 13, 0, 21, 0, 23}}, {mem.u16(0x801442CC), {11, 13}}};
     play({"stage-b-01",
@@ -93,12 +95,12 @@ TEST(Backdrop, Band) {
            {heading, 1024},
            {view_z, 10591 + 320},
            {image, {64, 128, 2}}},
-          {project, sets({{behind(a1).s16(2), 100}, {behind(a3).s32(0), 0}})}},
+          {resident_80084700, sets({{behind(a1).s16(2), 100}, {behind(a3).s32(0), 0}})}},
          {
              {"starts at -400",
               {},
               {},
-              {{project, 0x80140BD4, frame(48) + 16, frame(48) + 32, frame(48) + 36}},
+              {{resident_80084700, 0x80140BD4, frame(48) + 16, frame(48) + 32, frame(48) + 36}},
               {points_stored,
                {buffer, packet + 156},
                {table.u32(36), packet + 104},
@@ -114,7 +116,7 @@ TEST(Backdrop, Band) {
              {.name = "next row of images", .given = {image, {192, 128, 0}}, .holds = {image, {0, 192, 2}}},
              {.name = "last image", .given = {image, {192, 192, 1}}, .holds = {image, {0, 0, 2}}},
              {.name = "not projected",
-              .answers = {project, sets({behind(a3).s32(0), -1})},
+              .answers = {resident_80084700, sets({behind(a3).s32(0), -1})},
               .holds = only(points_stored)},
          });
 }

@@ -7,8 +7,8 @@ constexpr Record self = record(0), parent = record(1), body = record(2), second_
                  table = record(8), main_actor{0x800E7E80};
 constexpr Place variant = self.u8(3), life = self.u8(4), state = self.u8(5), run_gate = self.u8(1),
                 progress_800BF816 = mem.u8(0x800BF816);
-constexpr Address resident_8007A624 = 0x8007A624, turn = 0x800844C0, set_up_gate = 0x80051B70, start_entry = 0x80077B38,
-                  resident_800517F8 = 0x800517F8;
+constexpr Address resident_8007A624 = 0x8007A624, resident_800844C0 = 0x800844C0, resident_80051B70 = 0x80051B70,
+                  resident_80077B38 = 0x80077B38, resident_800517F8 = 0x800517F8;
 
 Values at(Record actor, int x, int y, int z) {
     return {{actor.s16(0x2E), x}, {actor.s16(0x32), y}, {actor.s16(0x36), z}};
@@ -16,7 +16,7 @@ Values at(Record actor, int x, int y, int z) {
 
 const Values on_parent = {{self.u32(0x10), parent}, {parent.u32(0xC0), body},          {parent.u8(1), 1},
                           at(parent, 10, 20, 30),   {body.s32(0x2C), {100, 200, 300}}, {mem.u32(0x800ECF80), 0x1234}};
-const Answers turned = {turn, sets({behind(a2).s16(0), {1, 2, 3}})};
+const Answers turned = {resident_800844C0, sets({behind(a2).s16(0), {1, 2, 3}})};
 const Row released{"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}};
 
 TEST(SpawnedActors, AreSpawned) {
@@ -65,12 +65,12 @@ TEST(StateMachineActor, HandsOnItsVector) {
              {"sets up",
               {fill(self + 0x20, 0x70, 9)},
               {},
-              {{set_up_gate, self, 12, 47}, {resident_800517F8, self}},
+              {{resident_80051B70, self, 12, 47}, {resident_800517F8, self}},
               only({{life, 1},
                     {self.s16(0x80), {60, 120, 150, 100, -90, 75, 0}},
                     {self.u8(0x29), 0},
                     {self.u16(0x54), {0, 0, 0}}})},
-             {"no room", {}, {set_up_gate, 1}, {set_up_gate}, only(), -90},
+             {"no room", {}, {resident_80051B70, 1}, {resident_80051B70}, only(), -90},
              {"running", {life, 1}, {}, {{0x80051614, self, self + 0x88, 0, 0}}, only({run_gate, 1})},
              {"another item is out", {{life, 1}, {item_active, 1}}, {}, {}, only({a1, self + 0x88})},
              {"taken off", {{life, 1}, {item_active, 1}, {sequence, 2}}, {}, {}, only({life, 3})},
@@ -85,19 +85,19 @@ TEST(LineEndpoint, KeepsItsPoints) {
              {"variant 0 fixed point",
               {},
               {},
-              {{turn, body + 0x18, 0x1F8000C8, self + 0x60}},
+              {{resident_800844C0, body + 0x18, 0x1F8000C8, self + 0x60}},
               only({{life, 1},
                     {self.u8(0x0B), 20},
                     {mem.s16(0x1F8000C8), {0, -800, 0}},
                     {self.s16(0x60), {11, 22, 33}}})},
-             {"variant 1 fixed point", {variant, 1}, {}, {{turn, any, halves({0, 800, 0})}}},
+             {"variant 1 fixed point", {variant, 1}, {}, {{resident_800844C0, any, halves({0, 800, 0})}}},
              {"variant 0 moving point",
               {life, 1},
               {},
-              {{turn, body + 0x18, 0x1F8000C0, self + 0x68}},
+              {{resident_800844C0, body + 0x18, 0x1F8000C0, self + 0x68}},
               only({{run_gate, 1}, {mem.s16(0x1F8000C0), {0, -203, 0}}, {self.s16(0x68), {101, 202, 303}}})},
-             {"variant 1 moving point", {variant, {1, 1}}, {}, {{turn, any, halves({0, 203, 0})}}},
-             {"no side", {variant, {2, 1}}, {}, {{turn, any, halves({7, 7, 7})}}},
+             {"variant 1 moving point", {variant, {1, 1}}, {}, {{resident_800844C0, any, halves({0, 203, 0})}}},
+             {"no side", {variant, {2, 1}}, {}, {{resident_800844C0, any, halves({7, 7, 7})}}},
              {"parent's run gate clear", {{life, 1}, {run_gate, 1}, {parent.u8(1), 0}}, {}, {}, only({run_gate, 0})},
              {"parent ends", {{life, 1}, {parent.u8(4), 3}}, {}, {}, only({life, 3})},
              released,
@@ -105,13 +105,15 @@ TEST(LineEndpoint, KeepsItsPoints) {
 }
 
 TEST(LineEndpoint, IsDrawn) {
-    constexpr Address project = 0x8003F7A0, draw = 0x8011B7F4, set_mode = 0x80083DE0;
+    constexpr Address resident_8003F7A0 = 0x8003F7A0, draw = 0x8011B7F4, resident_80083DE0 = 0x80083DE0;
     constexpr Place buffer = mem.u32(0x800BF544);
     const auto end_depth = [](int depth) {
-        return Answers{project, {sets({behind(a1).u32(0), 11}, 50), sets({behind(a1).u32(0), 22}, depth)}};
+        return Answers{resident_8003F7A0, {sets({behind(a1).u32(0), 11}, 50), sets({behind(a1).u32(0), 22}, depth)}};
     };
-    const Calls projected = {
-        {0x80084660, 0x1F8000F8}, {0x80084690, 0x1F8000F8}, {project, self + 0x60}, {project, self + 0x68}};
+    const Calls projected = {{0x80084660, 0x1F8000F8},
+                             {0x80084690, 0x1F8000F8},
+                             {resident_8003F7A0, self + 0x60},
+                             {resident_8003F7A0, self + 0x68}};
     play({"stage-b-01", 0x8011BE5C, {self}}, {
                                                  {"in range", {}, end_depth(2047), {projected, {draw, 11, 22, 1535}}},
                                                  {"too near", {}, end_depth(3), projected, {a2, -1}},
@@ -121,12 +123,12 @@ TEST(LineEndpoint, IsDrawn) {
           draw,
           {xy(16, 100), xy(32, 101), 10},
           {{buffer, packet}, {mem.u32(0x800ED8C8), table}, {table.u32(40), 0x77123456}},
-          {set_mode, sets({behind(a0).u8(3), 2})}},
+          {resident_80083DE0, sets({behind(a0).u8(3), 2})}},
          {
              {"two packets",
               {},
               {},
-              {{set_mode, packet + 32, 0, 0, 0x120, 0}},
+              {{resident_80083DE0, packet + 32, 0, 0, 0x120, 0}},
               only({{packet.u32(0),
                      {0x07123456, 0x5A000000, xy(16, 100), 0x405060, xy(0x8018, 100), 0x80A0C0, xy(32, 101), 0x55555555,
                       0x02000000 | (packet & 0xFFFFFF)}},
@@ -139,16 +141,16 @@ TEST(LineEndpoint, IsDrawn) {
 // The draw routine loads its index word once, for the drawer and its test; the drawer reads the table's address
 // before it moves the buffer on, and again after the call.
 TEST(LineEndpoint, ReadsItsSlotInOrder) {
-    constexpr Address project = 0x8003F7A0, draw = 0x8011B7F4, set_mode = 0x80083DE0;
+    constexpr Address resident_8003F7A0 = 0x8003F7A0, draw = 0x8011B7F4, resident_80083DE0 = 0x80083DE0;
     constexpr Place buffer = mem.u32(0x800BF544), ordering_table = mem.u32(0x800ED8C8);
     constexpr Place index = frame(56).s32(0x20);
-    play({"stage-b-01", 0x8011BE5C, {self}, {}, {project, {50, 1000}}},
+    play({"stage-b-01", 0x8011BE5C, {self}, {}, {resident_8003F7A0, {50, 1000}}},
          {
              {.name = "drawn",
               .accesses = {etc, store(index, 1000), load(index, 1000), load(frame(56).u32(0x18)),
                            load(frame(56).u32(0x1C)), draw, etc}},
              {.name = "not drawn",
-              .answers = {project, {50, 3}},
+              .answers = {resident_8003F7A0, {50, 3}},
               .accesses = {etc, store(index, -1), load(index, -1), etc}},
          });
     play({"stage-b-01",
@@ -158,16 +160,18 @@ TEST(LineEndpoint, ReadsItsSlotInOrder) {
          {
              {.name = "two packets",
               .accesses = {etc, store(packet.u8(7), 0x5A), load(ordering_table), load(buffer),
-                           store(buffer, packet + 32), load(packet.u32(0)), etc, store(table.u32(40)), set_mode,
-                           load(ordering_table), load(packet.u32(32)), etc, store(table.u32(40)), load(buffer),
-                           store(buffer, packet + 44)}},
+                           store(buffer, packet + 32), load(packet.u32(0)), etc, store(table.u32(40)),
+                           resident_80083DE0, load(ordering_table), load(packet.u32(32)), etc, store(table.u32(40)),
+                           load(buffer), store(buffer, packet + 44)}},
          });
 }
 
 TEST(PulsingPart, RidesAndPulses) {
-    constexpr Address sin = 0x80083E80;
+    constexpr Address resident_sin = 0x80083E80;
     constexpr Place phase = self.u16(0x50);
-    const auto offset = [](int x, int y, int z) { return Calls{{turn, body + 0x18, halves({x, y, z}), 0x1F8000C8}}; };
+    const auto offset = [](int x, int y, int z) {
+        return Calls{{resident_800844C0, body + 0x18, halves({x, y, z}), 0x1F8000C8}};
+    };
     play({"stage-b-01",
           0x8011BB48,
           {self},
@@ -179,7 +183,7 @@ TEST(PulsingPart, RidesAndPulses) {
          {
              {.name = "sets up",
               .given = {life, 0},
-              .calls = {{start_entry, self, 0x80144360, 6}},
+              .calls = {{resident_80077B38, self, 0x80144360, 6}},
               .stores = {{self.u8(0x0B), 17},
                          {self.u8(0x0D), 3},
                          {self.u8(0x1A), 64},
@@ -194,9 +198,10 @@ TEST(PulsingPart, RidesAndPulses) {
                          {self.u16(0x7A), {4096, 4096, 4096}}}},
              {"first place", {}, {}, offset(0, 0, -120), {at(self, 101, 202, 303), {run_gate, 1}, {self.u8(6), 1}}},
              {.name = "the part before the offset, and the sub-state between y and z",
-              .accesses = {etc, turn, load(body.s16(0x2C)), load(mem.s16(0x1F8000C8)), store(self.u16(0x2E)),
-                           load(body.s16(0x30)), load(mem.s16(0x1F8000CA)), store(self.u16(0x32)), load(self.u8(6)),
-                           load(body.s16(0x34)), load(mem.s16(0x1F8000CC)), store(self.u16(0x36)), etc}},
+              .accesses = {etc, resident_800844C0, load(body.s16(0x2C)), load(mem.s16(0x1F8000C8)),
+                           store(self.u16(0x2E)), load(body.s16(0x30)), load(mem.s16(0x1F8000CA)),
+                           store(self.u16(0x32)), load(self.u8(6)), load(body.s16(0x34)), load(mem.s16(0x1F8000CC)),
+                           store(self.u16(0x36)), etc}},
              {"second place", {variant, 1}, {}, offset(0, 140, -40)},
              {"third place", {variant, 2}, {}, offset(0, -140, -40)},
              {"fourth place", {variant, 3}, {}, offset(-80, 40, 0)},
@@ -204,8 +209,8 @@ TEST(PulsingPart, RidesAndPulses) {
              {"no place", {variant, 5}, {}, offset(7, 7, 7)},
              {"pulses",
               {{self.u8(6), 1}, {phase, 4040}},
-              {sin, -4095},
-              {turn, {sin, 8}},
+              {resident_sin, -4095},
+              {resident_800844C0, {resident_sin, 8}},
               {{phase, 8}, {self.u16(0x7A), {3072, 3072, 3072}}}},
              {"parent's run gate clear", {parent.u8(1), 0}, {}, {}, only()},
              {"drifts off", {{variant, 2}, {parent.u8(4), 3}}, {}, {{0x8013EBE4, self + 0x2C, 0, 2}}, only({life, 3})},
@@ -220,7 +225,7 @@ TEST(Companion, LastsWhileTheProgressByteIsSet) {
          {
              {.name = "sets up at rest",
               .given = {state, 2},
-              .calls = {{start_entry, self, 0x80144360, 9}, {add_base, self}, {resident_80077B5C, self}},
+              .calls = {{resident_80077B38, self, 0x80144360, 9}, {add_base, self}, {resident_80077B5C, self}},
               .stores = {{self.u8(0x0D), 0},
                          {self.u8(0x0B), 16},
                          {self.u16(0x5A), 0},
@@ -235,16 +240,20 @@ TEST(Companion, LastsWhileTheProgressByteIsSet) {
                          at(self, 4500, -6915, 9400),
                          {run_gate, 1},
                          {timer, 14}}},
-             {"sets up outside", {progress_800BF816, 0}, {}, {start_entry, add_base}, {{life, 3}, at(self, 0, 0, 0)}},
+             {"sets up outside",
+              {progress_800BF816, 0},
+              {},
+              {resident_80077B38, add_base},
+              {{life, 3}, at(self, 0, 0, 0)}},
              {"carried",
               {{life, 1}, {timer, 1}},
               {},
-              {resident_80077B5C, {carry, self}, {start_entry, self, 0x80144360, 8}},
+              {resident_80077B5C, {carry, self}, {resident_80077B38, self, 0x80144360, 8}},
               {timer, {15, 1}}},
              {"second entry",
               {{life, {1, 2}}, {timer, {1, 1}}},
               {},
-              {resident_80077B5C, {start_entry, self, 0x80144360, 9}},
+              {resident_80077B5C, {resident_80077B38, self, 0x80144360, 9}},
               {timer, {15, 0}}},
              released,
          });
@@ -261,22 +270,22 @@ TEST(Companion, FliesToItsRestingPlace) {
 }
 
 TEST(Companion, StaysBetweenTheCarriersParts) {
-    constexpr Address sin = 0x80083E80, cos = 0x80083F50;
+    constexpr Address resident_sin = 0x80083E80, resident_cos = 0x80083F50;
     play({"stage-b-01",
           0x8011C204,
           {self},
           {on_parent, {second_part.s32(0x2C), {-103, 0, 1}}},
-          {{cos, 4096}, {sin, 2048}}},
+          {{resident_cos, 4096}, {resident_sin, 2048}}},
          {
              {"main actor",
               {{main_actor.u32(0xD0), body}, {main_actor.u32(0xDC), second_part}, {main_actor.s16(0x56), -5}},
               {},
-              {{cos, -5}, {sin, -5}},
+              {{resident_cos, -5}, {resident_sin, -5}},
               only(at(self, -2, -70, 151))},
              {"parent",
               {{self.u8(6), 1}, {parent.u32(0xCC), body}, {parent.u32(0xD8), second_part}, {parent.s16(0x56), 9}},
               {},
-              {{cos, 9}, {sin, 9}},
+              {{resident_cos, 9}, {resident_sin, 9}},
               only(at(self, 59, -70, 120))},
          });
 }
@@ -288,13 +297,13 @@ TEST(Companion, SecondActorFollowsIt) {
              {"sets up",
               {self.u16(0x54), {9, 9, 9}},
               {},
-              {{set_up_gate, self, 12, 50}, {resident_800517F8, self}},
+              {{resident_80051B70, self, 12, 50}, {resident_800517F8, self}},
               only({under, {life, 1}, {run_gate, 1}, {self.u16(0x54), {0, 0, 0}}})},
-             {"no room", {}, {set_up_gate, 1}, {set_up_gate}, only()},
-             {"sets up outside", {progress_800BF816, 0}, {}, {set_up_gate}, only({under, {life, 3}, {a0, self}})},
+             {"no room", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
+             {"sets up outside", {progress_800BF816, 0}, {}, {resident_80051B70}, only({under, {life, 3}, {a0, self}})},
              {"follows", {life, 1}, {}, {resident_800517F8}, only({under, {run_gate, 1}})},
              {.name = "the state is read before the angles are cleared",
-              .accesses = {etc, set_up_gate, load(life), store(self.u16(0x54)), store(self.u16(0x56)),
+              .accesses = {etc, resident_80051B70, load(life), store(self.u16(0x54)), store(self.u16(0x56)),
                            store(self.u16(0x58)), store(life, 1), etc}},
              {.name = "the parent's z is read before the base's run gate is set",
               .given = {life, 1},

@@ -19,7 +19,8 @@ inline constexpr Place ground = mem.s16(0x1F8001A0), ground_y = mem.s16(0x1F8001
 inline constexpr Address move = 0x80134EBC, stay = 0x80135570, motion = 0x801351B8, range = 0x80135250,
                          shape = 0x80135300, must_turn = 0x80135340, half_turn = 0x801353C8,
                          jittered_effect = 0x801354B8;
-inline constexpr Address random = 0x8009A450, sound = 0x80074590, resident_8004766C = 0x8004766C,
-                         which_side = 0x80077768, resident_80049760 = 0x80049760, set_part_up = 0x80051B04;
+inline constexpr Address resident_rand = 0x8009A450, resident_80074590 = 0x80074590, resident_8004766C = 0x8004766C,
+                         resident_turn_direction = 0x80077768, resident_80049760 = 0x80049760,
+                         resident_80051B04 = 0x80051B04;
 
 }  // namespace test::spin

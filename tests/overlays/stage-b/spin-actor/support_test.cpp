@@ -3,7 +3,7 @@
 namespace test::spin {
 namespace {
 
-constexpr Address resident_8004954C = 0x8004954C, probe = 0x80049250, resident_80049674 = 0x80049674;
+constexpr Address resident_8004954C = 0x8004954C, resident_80049250 = 0x80049250, resident_80049674 = 0x80049674;
 constexpr Place ref = mem.s16(0x1F800160), player_status = mem.u16(0x800E7FFE);
 const Values standing = {{extents, {70, 0, 10, 40}}, {z, 7000}, {ground, {3000, -16}}};
 
@@ -12,8 +12,8 @@ TEST(SpinActor, MovesFallsAndLands) {
     play({"stage-b-32", move, {self, 0}, standing},
          {{"walks",
            {{speed, -2}, {direction, {3, 4, -5}}},
-           {probe, 1},
-           {resident_8004766C, {resident_8004954C, self, 70, 0}, {probe, self, 0, 30}, resident_80049674},
+           {resident_80049250, 1},
+           {resident_8004766C, {resident_8004954C, self, 70, 0}, {resident_80049250, self, 0, 30}, resident_80049674},
            only({self.s32(0x2C), {-6, (8 << 16) - 8, (7000 << 16) + 10}}),
            1},
           {"loses the ground",
@@ -28,10 +28,10 @@ TEST(SpinActor, MovesFallsAndLands) {
            {resident_8004766C, resident_8004954C, resident_80049760},
            only({dir_y, 0}),
            0},
-          {"tops out", {{air, 1}, {gravity, -1}}, {}, {etc, probe, etc}, {{air, 2}, {y, -1}}, 0},
+          {"tops out", {{air, 1}, {gravity, -1}}, {}, {etc, resident_80049250, etc}, {{air, 2}, {y, -1}}, 0},
           {"falls fastest",
            {{air, 2}, {dir_y, 10000}, {gravity, 1024}},
-           {probe, 1},
+           {resident_80049250, 1},
            {etc},
            only({{dir_y, 10240}, {y, 40}, {air, 0}}),
            1},
@@ -43,13 +43,13 @@ TEST(SpinActor, MovesFallsAndLands) {
            2},
           {"at the z limit",
            {{z, 6000}, {facing, 1}},
-           {probe, 1},
-           {resident_8004766C, probe, resident_80049674},
+           {resident_80049250, 1},
+           {resident_8004766C, resident_80049250, resident_80049674},
            {z, 6653},
            17},
-          {"away from the end", {{z, 6000}, {facing, 2}}, {probe, 1}, {etc}, {z, 6000}, 1},
-          {"surface class 7", {surface, 0x8700}, {probe, 2}, {etc, probe}, {life, 3}, -1},
-          {"surface class 6", {{surface, 0x600}, {contact, 1}}, {probe, 2}, {etc}, {life, 0}, 0},
+          {"away from the end", {{z, 6000}, {facing, 2}}, {resident_80049250, 1}, {etc}, {z, 6000}, 1},
+          {"surface class 7", {surface, 0x8700}, {resident_80049250, 2}, {etc, resident_80049250}, {life, 3}, -1},
+          {"surface class 6", {{surface, 0x600}, {contact, 1}}, {resident_80049250, 2}, {etc}, {life, 0}, 0},
           // On the ground the speed is read before each factor, for y as for x and z.
           {.name = "speed first",
            .given = {{speed, -2}, {direction, {3, 4, -5}}},
@@ -59,7 +59,7 @@ TEST(SpinActor, MovesFallsAndLands) {
 
 TEST(SpinActor, FacesAlongTheGroundUnlessItTurns) {
     for (const Address resident_80077C40 : {move, stay})
-        play({"stage-b-01", resident_80077C40, {self, 0}, {standing, {turn, -1}, {angle, 9}}, {probe, 1}},
+        play({"stage-b-01", resident_80077C40, {self, 0}, {standing, {turn, -1}, {angle, 9}}, {resident_80049250, 1}},
              {{.name = "forward",
                .holds = only({{y, 8}, {heading, {3000, -4}}, {self.u16(0x60), 3000}, {self.u16(0x6C), 3000}})},
               {.name = "reversed",
@@ -71,7 +71,7 @@ TEST(SpinActor, FacesAlongTheGroundUnlessItTurns) {
          {{"in the air",
            {},
            {},
-           {resident_8004766C, {resident_8004954C, self, 70, 0}, {probe, self, 0, 30}, resident_80049760}},
+           {resident_8004766C, {resident_8004954C, self, 70, 0}, {resident_80049250, self, 0, 30}, resident_80049760}},
           {"on an object", {contact, 1}, {}, {etc, resident_80049674}}});
 }
 
@@ -134,13 +134,13 @@ TEST(SpinActor, SetsItsPartsAndShape) {
            {{current, 0xFFFF}, {selection, 0x123}},
            {},
            {{resident_80077C40, self, 0x80145770, 2},
-            {set_part_up, first_part, 25, 3},
-            {set_part_up, second_part, 25, 18}},
+            {resident_80051B04, first_part, 25, 3},
+            {resident_80051B04, second_part, 25, 18}},
            only({current, 0x123})},
           {"the second",
            {{current, 0x123}, {selection, 0xFFF3}},
            {},
-           {resident_80077C40, {set_part_up, second_part, 25, -1}}},
+           {resident_80077C40, {resident_80051B04, second_part, 25, -1}}},
           {"neither", {{current, 0xFFF3}, {selection, 0xFFF3}}, {}, {resident_80077C40}},
           {.name = "shape",
            .given = {mem.u16(0x80141E14), {1, 2, 3, 4}},
@@ -149,24 +149,30 @@ TEST(SpinActor, SetsItsPartsAndShape) {
 }
 
 TEST(SpinActor, LooksBehindAndStartsItsEffect) {
-    constexpr Address effect = 0x8003116C;
+    constexpr Address resident_8003116C = 0x8003116C;
     play({"stage-b-01",
           must_turn,
           {self},
           {{ref, {30, 0, 40}}, {z, 50}, {heading, 7}},
-          {{math::atan2, 100}, {which_side, 5}}},
-         {{"behind", {}, {}, {{math::atan2, -10, 30}, {which_side, -100, 7, 0}}, only(), 1},
+          {{math::atan2, 100}, {resident_turn_direction, 5}}},
+         {{"behind", {}, {}, {{math::atan2, -10, 30}, {resident_turn_direction, -100, 7, 0}}, only(), 1},
           {"bit 0x8000 of main_actor +0x17E", {player_status, 0x8000}, {}, {}, only(), 0}});
     play({"stage-b-01",
           jittered_effect,
           {self, 1},
           {{self.s16(0x2C), {1, 100, 2, 200, 3, 300}}, {self.s16(0x84), 10}},
-          {random, {0x80, 0x7F}}},
+          {resident_rand, {0x80, 0x7F}}},
          {{"effect 13",
            {},
            {},
-           {random, random, {effect, 13, halves({1, 37, 2, 210, 3, 364}), -50}, {sound, 146, 0, 0}}},
-          {"plain form", {{a1, 0x10000}, {areas, 0x10}}, {}, {etc, {effect, 0, halves({1, 37, 2, 200})}, sound}}});
+           {resident_rand,
+            resident_rand,
+            {resident_8003116C, 13, halves({1, 37, 2, 210, 3, 364}), -50},
+            {resident_80074590, 146, 0, 0}}},
+          {"plain form",
+           {{a1, 0x10000}, {areas, 0x10}},
+           {},
+           {etc, {resident_8003116C, 0, halves({1, 37, 2, 200})}, resident_80074590}}});
 }
 
 }  // namespace

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), child = record(1), list = record(2), script = record(3);
-constexpr Address spawn_list = 0x8011635C, animate = 0x80116884, resident_actor_alloc = 0x80072DDC, upload = 0x80081218;
+constexpr Address spawn_list = 0x8011635C, animate = 0x80116884, resident_actor_alloc = 0x80072DDC,
+                  resident_80081218 = 0x80081218;
 constexpr Place areas = mem.u16(0x800BFE56), progress_800BF871 = mem.u8(0x800BF871);
 
 TEST(StageSetUp, SetsTheStageUpAndRunsIt) {
@@ -143,7 +144,7 @@ TEST(PaletteAnimation, FollowsItsScripts) {
         return Values{{at.u32(0), {script + 2, 0x80150000}}, {at.u16(8), {700, 200}}};
     };
     const auto uploads = [](int palette) {
-        return Calls{{upload, halves({700, 200, 16, 1}), 0x80150000 + 32 * palette}};
+        return Calls{{resident_80081218, halves({700, 200, 16, 1}), 0x80150000 + 32 * palette}};
     };
     play({"stage-b-01",
           animate,

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record owner = record(0), link = record(1), second = record(2);
-constexpr Address draw_quad = 0x8003B320, draw_strip = 0x8013DBC0;
+constexpr Address resident_8003B320 = 0x8003B320, draw_strip = 0x8013DBC0;
 
 TEST(Strip, HasDefaults) {
     play({"stage-b-12", 0x8013DE84, {owner}},
@@ -12,7 +12,8 @@ TEST(Strip, HasDefaults) {
 }
 
 Call quad(s32 from, s32 to, s32 left = -20) {
-    return {draw_quad, any, halves({left, from, 0, any, -left, from, 0, any, left, to, 0, any, -left, to, 0}), -7};
+    return {resident_8003B320, any, halves({left, from, 0, any, -left, from, 0, any, left, to, 0, any, -left, to, 0}),
+            -7};
 }
 
 TEST(Strip, IsCutIntoQuads) {
@@ -28,19 +29,19 @@ TEST(Strip, IsCutIntoQuads) {
              {"texture",
               {length, 50},
               {},
-              {{draw_quad, points_to({{pointee.u32(4), 0x2D808080},
-                                      {pointee.u16(0xC), {3, 2}},
-                                      {pointee.u16(0x14), {4, 1}},
-                                      {pointee.u16(0x1C), 5},
-                                      {pointee.u16(0x24), 6}})}}},
+              {{resident_8003B320, points_to({{pointee.u32(4), 0x2D808080},
+                                              {pointee.u16(0xC), {3, 2}},
+                                              {pointee.u16(0x14), {4, 1}},
+                                              {pointee.u16(0x1C), 5},
+                                              {pointee.u16(0x24), 6}})}}},
          });
 }
 
 TEST(Strip, IsDrawnForEachLink) {
-    constexpr Address work = 0x1F800000, rotate = 0x80084220;
+    constexpr Address work = 0x1F800000, resident_80084220 = 0x80084220;
     const auto draws = [&](Record one, Address drawer, s32 x) {
         return Calls{{0x80084110, 0x1F8000F8, one + 0x18, work},
-                     {rotate, 0x1F8000C0, work + 0x14, with({mem.s16(0x1F8000C0), {x, x + 1, x + 2}})},
+                     {resident_80084220, 0x1F8000C0, work + 0x14, with({mem.s16(0x1F8000C0), {x, x + 1, x + 2}})},
                      // a1 and a2 keep the view's y and z from the sums.
                      {0x80084660, work, 200, 300, with({mem.s32(work + 0x14), {101, 202, 303}})},
                      {0x80084690, work},
@@ -51,7 +52,7 @@ TEST(Strip, IsDrawnForEachLink) {
                           {link.s32(0x2C), {0x10005, 6, 7}},
                           {second.s32(0x2C), {-9, -8, -7}},
                           {mem.s32(0x1F80010C), {100, 200, 300}}};
-    const Answers rotated = {rotate, sets({behind(a1).s32(0), {1, 2, 3}})};
+    const Answers rotated = {resident_80084220, sets({behind(a1).s32(0), {1, 2, 3}})};
     play({"stage-b-01", 0x8013DD58, {owner}, given, rotated},
          {
              {"none", {owner.u8(8), 0}, {}, {}, only(), 0},

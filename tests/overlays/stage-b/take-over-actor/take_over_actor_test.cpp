@@ -19,7 +19,7 @@ TEST(TakeOverActor, OnlyTheFirstVariantWorks) {
 }
 
 TEST(TakeOverActor, TakesTheMainActorOver) {
-    constexpr Address turn = 0x80041438, resident_80042728 = 0x80042728;
+    constexpr Address resident_80041438 = 0x80041438, resident_80042728 = 0x80042728;
     const Values touching = {{contact, 1}, {main_actor_record.u8(0x29), 1}};
     const Values moving = {{state, 3}, {timer, 1}, {main_actor_record.s16(0x48), {3, 0, -2}}};
     play({"stage-b-13",
@@ -32,7 +32,9 @@ TEST(TakeOverActor, TakesTheMainActorOver) {
              {"bit 0x200 set",
               {touching, {mem.u16(0x800BF89E), 0x200}},
               {},
-              {{0x80054198, main_actor_record}, {change_state, main_actor_record, 2, 0}, {resident_80040B48, 124}},
+              {{0x80054198, main_actor_record},
+               {resident_object_change_state, main_actor_record, 2, 0},
+               {resident_80040B48, 124}},
               only({{state, 1}, {gate, 2}, {main_actor_record.u8(4), {4, 33}}})},
              {"state 1",
               {{state, 1}, {mem.s16(0x801003F8), 350}},
@@ -42,8 +44,8 @@ TEST(TakeOverActor, TakesTheMainActorOver) {
              {"waits for 3 in +0x1EE", {{state, 2}, {main_actor_record.u8(0x1EE), 1}}, {}, {}},
              {"turned",
               {{state, 2}, {speed, 9}, {main_actor_record.u8(0x1EE), 3}, {main_actor_record.u16(0x140), 0x7900}},
-              {turn, 1},
-              {{turn, main_actor_record, -0x7F00, 256}},
+              {resident_80041438, 1},
+              {{resident_80041438, main_actor_record, -0x7F00, 256}},
               only({{state, 3}, {timer, 24}, {speed, 0}})},
              {"moves the main actor",
               {moving, {speed, 7680}},

@@ -6,18 +6,18 @@ namespace {
 constexpr Record self = record(0), part = record(1);
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), life = self.u8(4), y = self.s16(0x32),
                 extents = self.u16(0x80);
-constexpr Address set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C,
+constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C,
                   resident_8007A624 = 0x8007A624;
 
 TEST(FourModeHandler, SpawnsOnceItsStateReaches2Or3) {
     const Calls closing_calls = {{0x80077E7C, self}, {resident_800517F8, self}};
     const Calls finish = {0x8011B79C, {0x8004D4C4, 45, 1}, {0x8004B0D8, self}, {0x80040B48, 20}};
     play({"stage-b-01", 0x80131E08, {self}},
-         {{"set-up refused", {}, {set_up_gate, 1}, {set_up_gate}, only()},
+         {{"set-up refused", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
           {"set up",
            {{self.u16(0x54), {1, 2, 3}}, {self.u8(0x29), 1}},
            {},
-           {{set_up_gate, self, 12, 47}, resident_800517F8},
+           {{resident_80051B70, self, 12, 47}, resident_800517F8},
            only({{flags, 1},
                  {life, 1},
                  {extents, {60, 120, 160, 160}},
@@ -38,11 +38,11 @@ TEST(TallyActor, TalliesAtOnceOrAfterSpinning) {
     constexpr Address tally_step = 0x80135864, resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250;
     const Values spinning = {{life, {2, 3}}, {extents, {127, 254, 190, 276}}};
     play({"stage-b-01", 0x80135698, {self}, {self.u32(0xC0), part}},
-         {{"resident_80051B70 answers nonzero", {}, {set_up_gate, 1}, {set_up_gate}, only()},
+         {{"resident_80051B70 answers nonzero", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
           {"set up",
            {{self.u8(0x0D), 1}, {self.u8(0x29), {1, 1}}},
            {},
-           {{set_up_gate, self, 12, 6}, {0x80041194, self, 86, 0, 0}},
+           {{resident_80051B70, self, 12, 6}, {0x80041194, self, 86, 0, 0}},
            only({{flags, 1},
                  {life, 1},
                  {self.u8(0x0B), 15},

@@ -92,52 +92,53 @@ Values shows(int row, int column, s32 x, s32 y, u32 texture) {
 }
 
 TEST(Backdrop, CoversTheScreenWithTiles) {
-    constexpr Address fill_mode = 0x80083DE0;
+    constexpr Address resident_80083DE0 = 0x80083DE0;
     constexpr Place class_byte = mem.u8(0x800E7EAA), buffer = mem.u32(0x800BF544), slot = table.u32(0x1FFC);
     constexpr Record mode = packets + 5632;
-    play({"stage-b-01",
-          0x8013F0DC,
-          {self},
-          {{areas, 0x10},
-           {class_byte, 43},
-           {buffer, packets},
-           {mem.u32(0x800ED8C8), table},
-           {slot, 0x123456},
-           {self.u16(4), {0x8015, 0x1000}},
-           {self.u8(0x10), {3, 2}},
-           {self.u32(0x14), data},
-           {data.u16(0), {0x0123, 0xFFFF, 2, 3, 4, 5}},
-           {scroll, {160, 136}}}},
-         {
-             {"area bit clear", {areas, 0xFFEF}, {}, {}, only(), 0x800E0000},
-             // The map's height stays in v1 from the first loads.
-             {"class byte 44", {class_byte, 44}, {}, {}, {only(), {v1, 2}}, 0},
-             {.name = "the area bit is read between the scroll values",
-              .accesses = {load(self.u8(0x10)), load(self.u8(0x11)), load(self.u16(0x28)), load(areas),
-                           load(self.u16(0x2A)), load(class_byte), etc}},
-             {"chain",
-              {},
-              {},
-              {{fill_mode, mode, 0, 0, 0x8015, 0, with({{v0, 0x03123456}, {v1, 0x03000000}, {s0, 0x800F0000}})}},
-              {{packets.u32(0), {0x03000000 | (packets.address + 16), 0x7C808080}},
-               {sprite(15, 21).u32(0), 0x03123456},
-               {mode.u32(0), 0x02000000 | packets.address},
-               {slot, mode},
-               {buffer, packets + 5644},
-               {v1, packets + 5644},
-               {a0, table}},
-              0x800C0000},
-             {.name = "tiles",
-              .holds = {shows(0, 0, -8, -8, 0x10402030), shows(0, 1, 8, -8, 0x13C0F0F0),
-                        shows(0, 3, 40, -8, 0x10402030), shows(1, 2, 24, 8, 0x10000050),
-                        shows(2, 0, -8, 24, 0x10402030), shows(15, 21, 328, 232, 0x10000030)}},
-             {.name = "before the map", .given = {scroll, {5, 3}}, .holds = shows(0, 0, -13, -19, 0x10000050)},
-             {.name = "beyond the map", .given = {scroll, {272, 216}}, .holds = shows(0, 0, -8, -8, 0x10000040)},
-         });
+    play(
+        {"stage-b-01",
+         0x8013F0DC,
+         {self},
+         {{areas, 0x10},
+          {class_byte, 43},
+          {buffer, packets},
+          {mem.u32(0x800ED8C8), table},
+          {slot, 0x123456},
+          {self.u16(4), {0x8015, 0x1000}},
+          {self.u8(0x10), {3, 2}},
+          {self.u32(0x14), data},
+          {data.u16(0), {0x0123, 0xFFFF, 2, 3, 4, 5}},
+          {scroll, {160, 136}}}},
+        {
+            {"area bit clear", {areas, 0xFFEF}, {}, {}, only(), 0x800E0000},
+            // The map's height stays in v1 from the first loads.
+            {"class byte 44", {class_byte, 44}, {}, {}, {only(), {v1, 2}}, 0},
+            {.name = "the area bit is read between the scroll values",
+             .accesses = {load(self.u8(0x10)), load(self.u8(0x11)), load(self.u16(0x28)), load(areas),
+                          load(self.u16(0x2A)), load(class_byte), etc}},
+            {"chain",
+             {},
+             {},
+             {{resident_80083DE0, mode, 0, 0, 0x8015, 0, with({{v0, 0x03123456}, {v1, 0x03000000}, {s0, 0x800F0000}})}},
+             {{packets.u32(0), {0x03000000 | (packets.address + 16), 0x7C808080}},
+              {sprite(15, 21).u32(0), 0x03123456},
+              {mode.u32(0), 0x02000000 | packets.address},
+              {slot, mode},
+              {buffer, packets + 5644},
+              {v1, packets + 5644},
+              {a0, table}},
+             0x800C0000},
+            {.name = "tiles",
+             .holds = {shows(0, 0, -8, -8, 0x10402030), shows(0, 1, 8, -8, 0x13C0F0F0), shows(0, 3, 40, -8, 0x10402030),
+                       shows(1, 2, 24, 8, 0x10000050), shows(2, 0, -8, 24, 0x10402030),
+                       shows(15, 21, 328, 232, 0x10000030)}},
+            {.name = "before the map", .given = {scroll, {5, 3}}, .holds = shows(0, 0, -13, -19, 0x10000050)},
+            {.name = "beyond the map", .given = {scroll, {272, 216}}, .holds = shows(0, 0, -8, -8, 0x10000040)},
+        });
 }
 
 TEST(Backdrop, StageZLeavesItOutWhileProgressIs1To3) {
-    constexpr Address fill_mode = 0x80083DE0;
+    constexpr Address resident_80083DE0 = 0x80083DE0;
     constexpr Place progress_800BF871 = mem.u8(0x800BF871), buffer = mem.u32(0x800BF544), slot = table.u32(0x1FFC);
     constexpr Record mode = packets + 5632;
     const Values drawn = {{mode.u32(0), 0x02000000 | packets.address}, {slot, mode}, {buffer, packets + 5644}};
@@ -154,7 +155,7 @@ TEST(Backdrop, StageZLeavesItOutWhileProgressIs1To3) {
          {
              {"progress_800BF871 1", {progress_800BF871, 1}, {}, {}, only({sp, stack})},
              {"progress_800BF871 3", {progress_800BF871, 3}, {}, {}, only({sp, stack})},
-             {"progress_800BF871 0", {progress_800BF871, 0}, {}, {{fill_mode, mode, 0, 0, 0x8015, 0}}, drawn},
+             {"progress_800BF871 0", {progress_800BF871, 0}, {}, {{resident_80083DE0, mode, 0, 0, 0x8015, 0}}, drawn},
              {.name = "progress_800BF871 4",
               .given = {progress_800BF871, 4},
               .holds = {drawn,
@@ -170,7 +171,7 @@ TEST(Backdrop, StageZLeavesItOutWhileProgressIs1To3) {
 
 // Stage D keeps the top byte of the last sprite's tag, which the unmasked address has raised.
 TEST(Backdrop, StageDDrawsItEverywhere) {
-    constexpr Address fill_mode = 0x80083DE0;
+    constexpr Address resident_80083DE0 = 0x80083DE0;
     constexpr Place buffer = mem.u32(0x800BF544), slot = table.u32(0x1FFC);
     constexpr Record mode = packets + 5632;
     play({"stage-d-12",
@@ -188,7 +189,7 @@ TEST(Backdrop, StageDDrawsItEverywhere) {
              {"chain",
               {},
               {},
-              {{fill_mode, mode, 0, 0, 0x8015, 0}},
+              {{resident_80083DE0, mode, 0, 0, 0x8015, 0}},
               {{packets.u32(0), {0x03000000 | (packets.address + 16), 0x7C808080}},
                {sprite(15, 21).u32(0), ((0x03000000 | packets.address) & 0xFF000000) | 0x123456},
                {mode.u32(0), 0x02000000 | packets.address},
@@ -231,7 +232,7 @@ Values every_store(u32 tile, u32 palette_base, Place slot, Place buffer, const s
 
 // Stage F draws it always: no gate, the same sprites as stage B.
 TEST(Backdrop, StageFDrawsItAlways) {
-    constexpr Address fill_mode = 0x80083DE0;
+    constexpr Address resident_80083DE0 = 0x80083DE0;
     constexpr Place buffer = mem.u32(0x800BF544), slot = table.u32(0x1FFC);
     constexpr Record mode = packets + 5632;
     const Values layer = {{buffer, packets},
@@ -247,7 +248,7 @@ TEST(Backdrop, StageFDrawsItAlways) {
              {"chain",
               {},
               {},
-              {{fill_mode, mode, 0, 0, 0x8015, 0}},
+              {{resident_80083DE0, mode, 0, 0, 0x8015, 0}},
               {{packets.u32(0), {0x03000000 | (packets.address + 16), 0x7C808080}},
                {sprite(15, 21).u32(0), 0x03123456},
                {mode.u32(0), 0x02000000 | packets.address},

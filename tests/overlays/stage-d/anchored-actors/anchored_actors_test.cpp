@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), anchor_2 = record(2), anchor_3 = record(3), bound = record(4);
 constexpr Address anchored = 0x80118B10, fly_off = 0x801189B8, dropping = 0x80118DB0, resident_8007778C = 0x8007778C,
-                  show = 0x80077EFC, path = 0x8004766C, angles = 0x80049760, probe = 0x80049250,
-                  entry_step = 0x80077B5C;
+                  resident_80077EFC = 0x80077EFC, resident_8004766C = 0x8004766C, resident_80049760 = 0x80049760,
+                  resident_80049250 = 0x80049250, resident_80077B5C = 0x80077B5C;
 constexpr Place state = self.u8(5), sub = self.u8(6), vertical_speed = self.s16(0x4A), acceleration = self.u16(0x50),
                 y = self.s32(0x30);
 
@@ -37,24 +37,28 @@ TEST(AnchoredActor, WakesAndHangs) {
           only({{state, 1}, {self.u8(0), 1}, {self.u8(0x2A), 1}, {self.u8(0x18), 2}})},
          {"activation with another choice", {self.s16(0x62), 5}, {}, {}, only({{state, 1}, {self.u8(0), 1}})},
          {"parent's +0x01 clear", {{state, 1}, {self.u8(1), 1}}, {}, {}, only({self.u8(1), 0})},
-         {"hangs", hanging, {}, {{show, self, with({v0, 300})}}, only(placed)},
+         {"hangs", hanging, {}, {{resident_80077EFC, self, with({v0, 300})}}, only(placed)},
          {"hangs from anchor 3",
           {hanging, {self.s16(0x62), 200}},
           {},
-          {show},
+          {resident_80077EFC},
           only({{self.u16(0x2E), {111, 0, 222 - 140, 0, 333}}, {self.u8(1), 1}})},
-         {"bounce", {hanging, {mode, 1}}, {}, {show}, only({placed, {state, 2}})},
+         {"bounce", {hanging, {mode, 1}}, {}, {resident_80077EFC}, only({placed, {state, 2}})},
          {"fly off",
           {hanging, {mode, 3}, {parent.s16(0x6C), 2}, {self.u8(0x18), 2}},
           {},
-          {show},
+          {resident_80077EFC},
           only({placed, {state, 3}, {self.u8(0x47), 3}})},
          {"another's turn",
           {hanging, {mode, 2}, {parent.s16(0x6C), 0x102}, {self.u8(0x18), 2}},
           {},
-          {show},
+          {resident_80077EFC},
           only(placed)},
-         {"+0x2B of 2 forces state 4", {hanging, {self.u8(0x2B), 2}}, {}, {show}, only({placed, {state, 4}})},
+         {"+0x2B of 2 forces state 4",
+          {hanging, {self.u8(0x2B), 2}},
+          {},
+          {resident_80077EFC},
+          only({placed, {state, 4}})},
          {"beyond the table", {{state, 5}, {self.u8(0x2B), 2}}, {}, {}, only({state, 4})},
          {"a foreign word", {{state, 4}, {mem.u32(0x8010971C), 0x8011FFF0}}, {}, {}, only(), any, {}, {}, 0x8011FFF0}});
 }
@@ -100,30 +104,34 @@ TEST(AnchoredActor, FliesOff) {
           {"state 4: resident_8007778C only", {state, 4}, {}, {{resident_8007778C, self}}, only()}});
     const Values flying{
         {sub, 1}, {self.s16(0x44), 100}, {self.s16(0x48), {3, 10, -2}}, {acceleration, 16}, {self.u16(0x84), {5, 2}}};
-    play({"stage-d-34", fly_off, {self}, flying, {{probe, 0}}},
+    play({"stage-d-34", fly_off, {self}, flying, {{resident_80049250, 0}}},
          {{"launches",
            {sub, 0},
            {},
-           {{path, self}, {angles, self}},
+           {{resident_8004766C, self}, {resident_80049760, self}},
            only({{sub, 1}, {self.s16(0x44), -256}, {vertical_speed, 4096}, {acceleration, 512}})},
-          {"launches the other way", {{sub, 0}, {self.u8(0x47), 2}}, {}, {path, angles}, {self.s16(0x44), 256}},
+          {"launches the other way",
+           {{sub, 0}, {self.u8(0x47), 2}},
+           {},
+           {resident_8004766C, resident_80049760},
+           {self.s16(0x44), 256}},
           {.name = "flies",
-           .calls = {{path, self, 10 * 256, 16, 3 * 104,
+           .calls = {{resident_8004766C, self, 10 * 256, 16, 3 * 104,
                       with({{v0, -2 * 104 * 16}, {v1, -2 * 104 * 16}, {t1, -2 * 104}})},
-                     {probe, self, 0, -3}},
+                     {resident_80049250, self, 0, -3}},
            .holds = only({{self.s16(0x44), 104},
                           {self.s32(0x2C), 3 * 104 * 16},
                           {y, 10 * 256},
                           {vertical_speed, 26},
                           {self.s32(0x34), -2 * 104 * 16}})},
           {.name = "comes down",
-           .answers = {{probe, 1}},
-           .calls = {path, probe},
+           .answers = {{resident_80049250, 1}},
+           .calls = {resident_8004766C, resident_80049250},
            .holds = {sub, 2},
            // the x factor, then the speed once for both products
            .accesses = {etc, store(self.u16(0x44)), load(self.u16(0x48)), load(self.u16(0x44)), load(self.u16(0x4A)),
                         load(self.u16(0x50)), load(self.u16(0x4C)), load(self.u32(0x30)), etc}},
-          {"the other way", {self.u8(0x47), 2}, {}, {path, probe}, {self.s16(0x44), 96}},
+          {"the other way", {self.u8(0x47), 2}, {}, {resident_8004766C, resident_80049250}, {self.s16(0x44), 96}},
           {"done", {sub, 2}, {}, {}, only()}});
     play(
         {"stage-d-34", 0x801189E8, {}, {{s0, self}, {a0, 1}, {v0, 2}, {self.u8(0x47), 2}, {stack.u32(20), 0x80118D74}}},
@@ -137,7 +145,7 @@ TEST(DroppingActor, WaitsForItsParentThenDrops) {
          {{"notes the mode", {}, {}, {}, only({{state, 1}, {self.u8(0x47), 4}})},
           {"waits", waiting, {}, {}, only()},
           {"links to the anchor", {waiting, {mode, 0}}, {}, {}, only({{state, 2}, {self.u8(0), 1}, {link, anchor_2}})},
-          {"run gate set while it waits", {waiting, {self.u8(1), 1}}, {}, {{entry_step, self}}, only()},
+          {"run gate set while it waits", {waiting, {self.u8(1), 1}}, {}, {{resident_80077B5C, self}}, only()},
           {"beyond", {state, 3}, {}, {}, only()}});
     const Values linked{{state, 2}, {link, anchor_2}, {mem.u8(0x801485EE), 9}, {self.s16(0x40), -2}};
     play({"stage-d-34", dropping, {self}, {family, linked}},
@@ -158,14 +166,14 @@ TEST(DroppingActor, WaitsForItsParentThenDrops) {
           {"falls",
            {{sub, 1}, {vertical_speed, 512}, {acceleration, 64}, {self.u16(0x84), {10, 4}}},
            {},
-           {{path, self, 512 * 256, 64, with({{v0, 512 * 256}, {v1, 576}})},
-            {probe, self, 0, -6},
+           {{resident_8004766C, self, 512 * 256, 64, with({{v0, 512 * 256}, {v1, 576}})},
+            {resident_80049250, self, 0, -6},
             {resident_8007778C, self}},
            only({{y, 512 * 256}, {vertical_speed, 576}})},
           {"lands",
            {{sub, 1}, {self.u8(1), 1}},
-           {{probe, 1}},
-           {path, probe, resident_8007778C, {entry_step, self}},
+           {{resident_80049250, 1}},
+           {resident_8004766C, resident_80049250, resident_8007778C, {resident_80077B5C, self}},
            {sub, 2}},
           {"lies", {sub, 2}, {}, {{resident_8007778C, self}}, only()}});
 }

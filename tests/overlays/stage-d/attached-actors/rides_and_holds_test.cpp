@@ -10,7 +10,8 @@ constexpr Place speed = self.s16(0x44), cross = self.u16(0x142), contact_code = 
 
 const Values released{{self.u8(5), {4, 2}}, {contact_code, 0}, {link, 0},          {step, 0},
                       {self.u16(0x58), 0},  {step_timer, 8},   {self.u8(0x149), 3}};
-const Calls releasing{{resident_80074590, 29, 0, 0}, {0x80055E28, self, 0}, {change_state, self, 20, 0}};
+const Calls releasing{
+    {resident_80074590, 29, 0, 0}, {0x80055E28, self, 0}, {resident_object_change_state, self, 20, 0}};
 
 TEST(Segment, MovesAlongItAndDetaches) {
     const Values given{attached(),           {mem.u8(0x800A4708), {1, 2, 3, 4, 5, 6}}, {self.s16(0x4A), 2},
@@ -22,8 +23,8 @@ TEST(Segment, MovesAlongItAndDetaches) {
               {angle, 2048},
               {},
               {{0x800552B8, self},
-               {cos, 1024},
-               {sin, 2048},
+               {resident_cos, 1024},
+               {resident_sin, 2048},
                {0x80024AF0, self},
                {segment_test, self, anchor, parent, with({self.s32(0x30), 2010 * 65536 + 768 * 2})}},
               {{cross, 1024}, {speed, 768}, {y, 2040}, {z, 3100}},
@@ -31,9 +32,9 @@ TEST(Segment, MovesAlongItAndDetaches) {
              {"past half a turn",
               {{angle, 2049}, {side, 1}, {self.u8(0x165), 1}},
               {},
-              {etc, {cos, 2049 - 1024}, etc},
+              {etc, {resident_cos, 2049 - 1024}, etc},
               {{cross, 3073}, {speed, -1536}}},
-             {"no side of its own", {{angle, 4095}, {side, 2}}, {}, {etc, {cos, 3071}, etc}, {{cross, 1023}}},
+             {"no side of its own", {{angle, 4095}, {side, 2}}, {}, {etc, {resident_cos, 3071}, etc}, {{cross, 1023}}},
              {"kept off the lower end",
               {{angle, 0}, {self.s32(0x30), 1990 * 65536}},
               {},
@@ -61,7 +62,7 @@ TEST(Segment, ReadsInTheOrderOfItsSteps) {
                         load(speed),
                         store(speed, 768),
                         0x800552B8,
-                        cos,
+                        resident_cos,
                         load(z),
                         store(z),
                         load(speed),
@@ -74,7 +75,7 @@ TEST(Segment, ReadsInTheOrderOfItsSteps) {
                         load(y),
                         load(parent.u16(0x30)),
                         load(angle),
-                        sin,
+                        resident_sin,
                         load(anchor.s16(0x80)),
                         etc}}});
 }
@@ -84,7 +85,8 @@ TEST(Ride, ReadsTheFlagBitsOnce) {
     play({"stage-d-09", 0x8010C780, {self}, attached(), {{0x8010B07C, 1}, {resident_80055824, 0}}},
          {{.name = "back",
            .given = {flag_bits, 0x40},
-           .accesses = {save(s0), save(s1), save(ra), load(flag_bits), {change_state, self, 67, 0}, etc}}});
+           .accesses = {
+               save(s0), save(s1), save(ra), load(flag_bits), {resident_object_change_state, self, 67, 0}, etc}}});
     play({"stage-d-09", 0x8010AECC, {self}, attached(), {{0x8006271C, 1}, {resident_80055824, 0}}},
          {{.name = "back",
            .given = {{self.u8(6), 1}, {flag_bits, 0x40}, {pace, 1}},
@@ -94,7 +96,7 @@ TEST(Ride, ReadsTheFlagBitsOnce) {
                         load(self.u8(6)),
                         load(flag_bits),
                         load(pace),
-                        {change_state, self, 67, 0},
+                        {resident_object_change_state, self, 67, 0},
                         etc}}});
 }
 
@@ -104,17 +106,23 @@ TEST(Ride, ChangesStateByTheFlagBitsAndIsReleased) {
              {"forward",
               {flag_bits, 0x50},
               {},
-              {{change_state, self, 65, 0}, {resident_80076D68, self}, {0x8010B07C, self, 0}, resident_80055824},
+              {{resident_object_change_state, self, 65, 0},
+               {resident_80076D68, self},
+               {0x8010B07C, self, 0},
+               resident_80055824},
               only()},
              {"back",
               {flag_bits, 0x40},
               {},
-              {{change_state, self, 67, 0}, resident_80076D68, {0x8010B07C, self, 1}, resident_80055824}},
+              {{resident_object_change_state, self, 67, 0},
+               resident_80076D68,
+               {0x8010B07C, self, 1},
+               resident_80055824}},
              {"neither", {}, {}, {{0x8010B07C, self, 2}, resident_80055824}},
              {"off the segment", {}, {{0x8010B07C, 0}}, {{0x8010B07C, self, 2}}},
              {"released",
               {{speed, 9}, {self.u8(0x14A), 1}},
-              {{resident_80055824, 1}, {change_state, 5}},
+              {{resident_80055824, 1}, {resident_object_change_state, 5}},
               {0x8010B07C, resident_80055824, releasing},
               only({released, {speed, 0}}),
               5},
@@ -125,9 +133,9 @@ TEST(Ride, ChangesStateByTheFlagBitsAndIsReleased) {
               {},
               {},
               {{0x80054198, self},
-               {change_state, self, 64, 0},
+               {resident_object_change_state, self, 64, 0},
                resident_80076D68,
-               {change_state, self, 64, 4},
+               {resident_object_change_state, self, 64, 4},
                {0x8006271C, self, 2},
                resident_80055824},
               only({{step, 0}, {self.u8(6), 1}})},
@@ -135,7 +143,7 @@ TEST(Ride, ChangesStateByTheFlagBitsAndIsReleased) {
               {{self.u8(6), 1}, {flag_bits, 0x10}},
               {},
               {{resident_80074590, 151, 0, -30},
-               {change_state, self, 65, 0},
+               {resident_object_change_state, self, 65, 0},
                resident_80076D68,
                {0x8006271C, self, 0},
                resident_80055824},
@@ -143,12 +151,15 @@ TEST(Ride, ChangesStateByTheFlagBitsAndIsReleased) {
              {"back out of step",
               {{self.u8(6), 1}, {flag_bits, 0x40}, {pace, 1}},
               {},
-              {{change_state, self, 67, 0}, resident_80076D68, {0x8006271C, self, 1}, resident_80055824}},
+              {{resident_object_change_state, self, 67, 0},
+               resident_80076D68,
+               {0x8006271C, self, 1},
+               resident_80055824}},
              {"done", {self.u8(6), 2}, {}, {}, only()},
              {"released, +0x44 kept",
               {{self.u8(6), 1}, {speed, 9}},
               {{resident_80055824, 1}},
-              {resident_80076D68, change_state, 0x8006271C, resident_80055824, releasing},
+              {resident_80076D68, resident_object_change_state, 0x8006271C, resident_80055824, releasing},
               only({released, {self.u8(0x149), 2}})},
          });
 }
@@ -185,7 +196,7 @@ TEST(Hold, SwingsOrHoldsByTheAnchorsKind) {
           resident_80049280,
           {0x80049674, self},
           {0x80054198, self},
-          {change_state, self, 2, 4}},
+          {resident_object_change_state, self, 2, 4}},
          {{self.u8(0x29), 1},
           {self.u16(0x6A), 0x300},
           {cross, 0x44},
@@ -218,10 +229,16 @@ TEST(Hold, SwingsOnAnArm) {
              {"on the arm",
               {},
               {},
-              {{0x800635D4, self, 1}, resident_80076D68, {sin, 1024}, {sin, 0}, {cos, 0}, {sin, 0}, {cos, 1024}},
+              {{0x800635D4, self, 1},
+               resident_80076D68,
+               {resident_sin, 1024},
+               {resident_sin, 0},
+               {resident_cos, 0},
+               {resident_sin, 0},
+               {resident_cos, 1024}},
               only({{hold_mark, 2}, {x, 1000 + 100 + 40 - 100}, {y, 2040}, {z, 77}}),
               0},
-             {"locked on the arm", {{flag_bits, 0x10}, {self.u8(0x169), 1}}, {}, {etc, {cos, 1024}}, {}, 0},
+             {"locked on the arm", {{flag_bits, 0x10}, {self.u8(0x169), 1}}, {}, {etc, {resident_cos, 1024}}, {}, 0},
          });
 }
 

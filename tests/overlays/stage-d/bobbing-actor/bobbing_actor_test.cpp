@@ -5,9 +5,10 @@ namespace {
 
 constexpr Record self = record(0), parent_record = record(1);
 constexpr Record part(int i) { return record(2 + i); }
-constexpr Address alloc_part = 0x8007AAE8, part_set_up = 0x80051B04, resident_8007778C = 0x8007778C,
-                  motion = 0x80135414, draw = 0x800517F8, resident_8007A624 = 0x8007A624, resident_sin = 0x80083E80,
-                  resident_cos = 0x80083F50, resident_rand = 0x8009A450, sound = 0x80074590;
+constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_8007778C = 0x8007778C,
+                  motion = 0x80135414, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624,
+                  resident_sin = 0x80083E80, resident_cos = 0x80083F50, resident_rand = 0x8009A450,
+                  resident_80074590 = 0x80074590;
 constexpr Place main_state = self.u8(4), variant = self.u8(3), sub = self.u8(6), contact = self.u8(0x29),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), phase = self.u16(0x48),
                 amplitude = self.s16(0x4A), base = self.s16(0x60), swing = self.s16(0x44),
@@ -47,17 +48,17 @@ TEST(BobbingActor, SetsUp) {
           0x80135D64,
           {self},
           homes + layout + Values{{parts_left, 4}, {self.u8(0x29), 1}, {self.u8(5), 9}},
-          {alloc_part, {part(0), part(1), part(2), part(3)}}},
+          {resident_8007AAE8, {part(0), part(1), part(2), part(3)}}},
          {
              {.name = "four parts",
               .given = {{part(3).u32(8), 0xFFFFFFFF}, {part(3).u32(0xC), 0xFFFFFFFF}},
-              .calls = {alloc_part,
-                        {part_set_up, part(0), 12, 60},
+              .calls = {resident_8007AAE8,
+                        {resident_80051B04, part(0), 12, 60},
                         etc,
-                        alloc_part,
-                        {part_set_up, part(3), 12, 63},
+                        resident_8007AAE8,
+                        {resident_80051B04, part(3), 12, 63},
                         {motion, self},
-                        {draw, self}},
+                        {resident_800517F8, self}},
               .holds = fields
                        + Values{{self.u8(8), 4},
                                 {self.u8(9), 4},
@@ -67,12 +68,12 @@ TEST(BobbingActor, SetsUp) {
                                 {contact, 0},
                                 {self.u8(5), 0}}},
              {.name = "a part's layout half 6 is read before its word",
-              .accesses = {etc, store(part(0).u32(0xC)), load(mem.s16(0x8014A786)), load(self.u32(0xC0)), part_set_up,
-                           etc}},
+              .accesses = {etc, store(part(0).u32(0xC)), load(mem.s16(0x8014A786)), load(self.u32(0xC0)),
+                           resident_80051B04, etc}},
              {"too few", {parts_left, 3}, {}, {}, only({main_state, 3})},
              {.name = "variant 2 takes none",
               .given = {{variant, 2}, {parts_left, 0}, {mem.s16(0x8014A7B0), {1, 2, 3, 4}}},
-              .calls = {{motion, self}, {draw, self}},
+              .calls = {{motion, self}, {resident_800517F8, self}},
               .holds = {{main_state, 1}, {x, 1}, {self.u16(0x56), 4}}},
              {.name = "beyond the box", .given = {mem.s16(0x1F800160), 101}, .holds = {x, 500}},
              {.name = "first bob",
@@ -87,7 +88,7 @@ TEST(BobbingActor, SetsUp) {
 
 TEST(BobbingActor, RunsWhenTheStageLets) {
     const Values running = homes + Values{{main_state, 1}, {x, 1}, {y, 2}, {z, 3}, {scratch_1F800207, 22}};
-    const Calls step = {{resident_8007778C, self}, {motion, self}, {draw, self}};
+    const Calls step = {{resident_8007778C, self}, {motion, self}, {resident_800517F8, self}};
     play(
         {"stage-d-16", 0x80135D64, {self}, running, {resident_8007778C, 1}},
         {
@@ -143,7 +144,7 @@ TEST(BobbingActor, Bobs) {
              {"contact while idle",
               {{sub, 1}, {contact, 1}},
               {},
-              {{sound, 146, 4, 0}, {resident_sin, 648}},
+              {{resident_80074590, 146, 4, 0}, {resident_sin, 648}},
               {{mode, 1}, {sub, 3}, {amplitude, 49}, {phase, 648}, {self.s16(0x42), 0}}},
              {"beyond the table", {sub, 9}, {}, {}, only()},
          });
@@ -168,7 +169,7 @@ TEST(BobbingActor, MeetsContactAndIsPushed) {
              {.name = "pushed", .given = {{sub, 3}, {contact, 1}, {byte_168, 3}}, .holds = {{sub, 4}}},
              {.name = "push starts",
               .given = {{sub, 4}, {contact, 1}, {byte_168, 3}, {main_angle_58, 5}, {self.s16(0x42), 0}},
-              .calls = {{resident_cos, 0}, {resident_sin, 0}, {resident_sin, 5}, {sound, 151, 0, 0}},
+              .calls = {{resident_cos, 0}, {resident_sin, 0}, {resident_sin, 5}, {resident_80074590, 151, 0, 0}},
               .holds = {{mode, 2},
                         {sub, 5},
                         {x, 206},
@@ -221,7 +222,9 @@ TEST(BobbingActor, MeetsContactAndIsPushed) {
           {},
           at + Values{{s1, self}, {s2, 0x800E7E80}, {x, 600}, {byte_168, 3}},
           {resident_sin, 0}},
-         {{.name = "clamped", .calls = {resident_sin, {sound, 151, 0, 0}}, .holds = {{x, 500}, {amplitude, 50}}}});
+         {{.name = "clamped",
+           .calls = {resident_sin, {resident_80074590, 151, 0, 0}},
+           .holds = {{x, 500}, {amplitude, 50}}}});
 }
 
 // The stretches of the push that end in a call run every instruction up to the call's delay slot: from the cosine's

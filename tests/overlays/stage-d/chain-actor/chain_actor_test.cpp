@@ -9,9 +9,9 @@ constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), gate =
                 mode = self.s16(0x6A), flag = mem.u8(0x800BF821), order = parent.s16(0x76), half_78 = parent.s16(0x78);
 constexpr Address resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624, set_up = 0x80136F08, run = 0x80137198,
                   wait = 0x80138A64, scales = 0x801389C8, region_wait = 0x8018CDC4, region_phase = 0x8018CA1C,
-                  part_record = 0x8007AAE8, part_set_up = 0x80051B04, place = 0x80051C8C, start_morph = 0x80137E70,
-                  resident_80074590 = 0x80074590, resident_8004ED94 = 0x8004ED94, resident_8003116C = 0x8003116C,
-                  resident_rand = 0x8009A450, resident_actor_alloc = 0x80072DDC;
+                  resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_80051C8C = 0x80051C8C,
+                  start_morph = 0x80137E70, resident_80074590 = 0x80074590, resident_8004ED94 = 0x8004ED94,
+                  resident_8003116C = 0x8003116C, resident_rand = 0x8009A450, resident_actor_alloc = 0x80072DDC;
 
 const Values chain_of(std::initializer_list<Record> parts) {
     Values links{{held, u32(parts.size())}, {count, u32(parts.size())}};
@@ -92,20 +92,23 @@ TEST(ChainActor, WaitsForItsRelease) {
 TEST(ChainActor, HandsOnEachPartsScale) {
     const Values parts =
         chain_of({first, second}) + Values{{first.s16(0x38), {0x1000, -2, 7}}, {second.s16(0x38), {1, 2, 3}}};
-    play({"stage-d-21", 0x801389C8, {self}, parts},
-         {
-             {"every part",
-              {},
-              {},
-              {{place, self},
-               {0x800517BC, 0x1F800000, 0x1000, -2, 7},
-               {0x80084250, first + 0x18, 0x1F800000},
-               {0x800517BC, 0x1F800000, 1, 2, 3},
-               {0x80084250, second + 0x18, 0x1F800000}},
-              {}},
-             {"no parts", {count, 0}, {}, {{place, self}}, {}},
-             {"a count lowered on the way", {}, {0x80084250, sets({count, 1})}, {place, 0x800517BC, 0x80084250}, {}},
-         });
+    play({"stage-d-21", 0x801389C8, {self}, parts}, {
+                                                        {"every part",
+                                                         {},
+                                                         {},
+                                                         {{resident_80051C8C, self},
+                                                          {0x800517BC, 0x1F800000, 0x1000, -2, 7},
+                                                          {0x80084250, first + 0x18, 0x1F800000},
+                                                          {0x800517BC, 0x1F800000, 1, 2, 3},
+                                                          {0x80084250, second + 0x18, 0x1F800000}},
+                                                         {}},
+                                                        {"no parts", {count, 0}, {}, {{resident_80051C8C, self}}, {}},
+                                                        {"a count lowered on the way",
+                                                         {},
+                                                         {0x80084250, sets({count, 1})},
+                                                         {resident_80051C8C, 0x800517BC, 0x80084250},
+                                                         {}},
+                                                    });
 }
 
 TEST(ChainActor, SetsUpItsParts) {
@@ -120,12 +123,12 @@ TEST(ChainActor, SetsUpItsParts) {
          {
              {"two parts with a head",
               {variant, 1},
-              {part_record, {first, second}},
-              {part_record,
-               {part_set_up, first, 28, 7},
-               part_record,
-               {part_set_up, second, 28, -9},
-               {place, self},
+              {resident_8007AAE8, {first, second}},
+              {resident_8007AAE8,
+               {resident_80051B04, first, 28, 7},
+               resident_8007AAE8,
+               {resident_80051B04, second, 28, -9},
+               {resident_80051C8C, self},
                {start_morph, self, 12, 0}},
               {{life, 1},
                {count, 2},
@@ -141,13 +144,14 @@ TEST(ChainActor, SetsUpItsParts) {
                {self.s16(0xB8), {0x1000, 0x1000, 0x1000}}}},
              {"one plain part",
               {variant, 0},
-              {part_record, first},
-              {part_record, {part_set_up, first, 28, 7}, {place, self}},
+              {resident_8007AAE8, first},
+              {resident_8007AAE8, {resident_80051B04, first, 28, 7}, {resident_80051C8C, self}},
               {{life, 1}, {held, 1}, {first.s16(6), -1}, {self.s16(0x62), {1, 2, 3}}, {first.s16(0), {0, 0, 0}}}},
              {.name = "a part's set-up id is read before its word",
               .given = {variant, 0},
-              .answers = {part_record, first},
-              .accesses = {etc, store(first.s16(0x3C)), load(layout.s16(12)), load(self.u32(0xC0)), part_set_up, etc}},
+              .answers = {resident_8007AAE8, first},
+              .accesses = {etc, store(first.s16(0x3C)), load(layout.s16(12)), load(self.u32(0xC0)), resident_80051B04,
+                           etc}},
              {"too few records", {{variant, 1}, {mem.s16(0x800ED098), 1}}, {}, {}, only({{count, 2}, {life, 3}})},
              {"a negative count of records", {{mem.s16(0x800ED098), -1}}, {}, {}, only({{count, 1}, {life, 3}})},
          });

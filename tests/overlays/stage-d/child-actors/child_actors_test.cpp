@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1);
 constexpr Address resident_cos = 0x80083F50, resident_sin = 0x80083E80, resident_8004766C = 0x8004766C,
-                  resident_80049250 = 0x80049250, resident_8007778C = 0x8007778C, entry_step = 0x80077B5C;
+                  resident_80049250 = 0x80049250, resident_8007778C = 0x8007778C, resident_80077B5C = 0x80077B5C;
 constexpr Place state = self.u8(5), speed_y = self.s16(0x4A), scale = self.s16(0x44);
 
 TEST(ThrownChild, LeavesItsParentsHead) {
@@ -21,7 +21,7 @@ TEST(ThrownChild, LeavesItsParentsHead) {
                              {scale, 4096},
                              {self.u8(0x29), 0},
                              {state, 1}};
-    const Calls tail = {{resident_8007778C, self}, {entry_step, self}};
+    const Calls tail = {{resident_8007778C, self}, {resident_80077B5C, self}};
     play({"stage-d-01",
           0x80118F50,
           {self},

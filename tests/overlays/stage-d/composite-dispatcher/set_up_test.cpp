@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), block = record(20);
 constexpr Place variant = self.u8(3), life = self.u8(4), bits = mem.u16(0x8014A340);
-constexpr Address alloc = 0x8007AAE8, resident_8004CBD8 = 0x8004CBD8, count = 0x80125F50;
+constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_8004CBD8 = 0x8004CBD8, count = 0x80125F50;
 
 Record part(int i) { return record(1 + i); }
 
@@ -20,7 +20,7 @@ Values parts(int n) {
 }
 
 /// Seven free parts.
-const Answers pool = {alloc, {part(0), part(1), part(2), part(3), part(4), part(5), part(6)}};
+const Answers pool = {resident_8007AAE8, {part(0), part(1), part(2), part(3), part(4), part(5), part(6)}};
 
 TEST(CompositeSetUp, ShortTable) {
     play({"stage-d-03 stage-d-18", 0x8012ED84, {self}, parts(7) + Values{{variant, 2}}},
@@ -28,9 +28,9 @@ TEST(CompositeSetUp, ShortTable) {
              {"three parts",
               {bits, 0x0000},
               pool,
-              {alloc,
-               alloc,
-               alloc,
+              {resident_8007AAE8,
+               resident_8007AAE8,
+               resident_8007AAE8,
                {0x80131600, self},
                {0x801314B4, self},
                {0x8012E8A8, self},
@@ -53,8 +53,8 @@ TEST(CompositeSetUp, ShortTable) {
                {part(1).u16(8), 0x234}}},
              {"the first part fails",
               {bits, 0x0000},
-              {{alloc, 0}},
-              {alloc},
+              {{resident_8007AAE8, 0}},
+              {resident_8007AAE8},
               only({{self.u8(0), 1},
                     {life, 3},
                     {self.u8(8), 3},
@@ -89,20 +89,21 @@ TEST(CompositeSetUp, FirstVariant) {
 // s4 and the variant in s5; the other holders have no block there.
 TEST(CompositeSetUp, EntryAfterTheHeader) {
     const Values entered = parts(3) + Values{{s2, 0}, {s3, self}, {s4, block}, {s5, 2}};
-    play({"stage-d-18", 0x8012ED84, {self}, entered}, {{"goes on from the count",
-                                                        {},
-                                                        pool,
-                                                        {alloc, alloc, alloc, {0x80131600, self}, etc},
-                                                        {{self.u8(8), 3},
-                                                         {self.u8(9), 3},
-                                                         {self.u32(0xC0), {part(0), part(1), part(2)}},
-                                                         {part(0).u32(0x40), block + 0x100},
-                                                         {self.s16(0x80), {100, 200, 125, 250}}},
-                                                        any,
-                                                        any_stores(),
-                                                        {etc},
-                                                        caller,
-                                                        0x8012EE20}});
+    play({"stage-d-18", 0x8012ED84, {self}, entered},
+         {{"goes on from the count",
+           {},
+           pool,
+           {resident_8007AAE8, resident_8007AAE8, resident_8007AAE8, {0x80131600, self}, etc},
+           {{self.u8(8), 3},
+            {self.u8(9), 3},
+            {self.u32(0xC0), {part(0), part(1), part(2)}},
+            {part(0).u32(0x40), block + 0x100},
+            {self.s16(0x80), {100, 200, 125, 250}}},
+           any,
+           any_stores(),
+           {etc},
+           caller,
+           0x8012EE20}});
 }
 
 // The row of the parameters is read once, before they are copied.

@@ -12,7 +12,7 @@ constexpr Place heading1 = part1.s16(0xA), wobble_speed = part1.s16(0x12), wobbl
 constexpr Place roll = part2.u16(0xC), heading2 = part2.s16(0xA), deceleration = part2.s16(0x12),
                 speed = part2.s16(0x14), part_flags = part2.u8(0x3E);
 constexpr Place turned = mem.u8(0x800BF9D2);
-constexpr Address resident_turn_direction = 0x80077768, flag_call = 0x8004CBD8, resident_80074590 = 0x80074590,
+constexpr Address resident_turn_direction = 0x80077768, resident_8004CBD8 = 0x8004CBD8, resident_80074590 = 0x80074590,
                   spawn = 0x80127384, neighbours = 0x80131768, trigger = 0x801308E0, entry = 0x8012FD88;
 
 const Values parts = {{self.u32(0xC4), part1}, {self.u32(0xC8), part2},
@@ -82,7 +82,7 @@ TEST(CompositeTurn, SetUp) {
              {"part 3 with a low flag number hands it on",
               {{index, 3}, {flag_code, 0x0300}, {part3.u32(0xC), 0x100}},
               {},
-              {resident_turn_direction, {flag_call, self, 5}, trigger},
+              {resident_turn_direction, {resident_8004CBD8, self, 5}, trigger},
               Values{{part3.u8(0x3E), 0x80}}},
              {"a high flag number marks the part done",
               {flag_code, 0x0500},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part0 = record(1), part1 = record(2), list = record(5), resource_block = record(6);
 constexpr Place life = self.u8(4), kind = self.u8(3), count = self.u8(8), held = self.u8(9);
-constexpr Address alloc_part = 0x8007AAE8, resident_8007A624 = 0x8007A624, progress_800BF8BC = 0x800BF8BC,
+constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_8007A624 = 0x8007A624, progress_800BF8BC = 0x800BF8BC,
                   stack_count = 0x800ED098, stack_ptr = 0x800E7E74;
 constexpr Address set_up_table = 0x80109D50, running_table = 0x80109D68;
 
@@ -43,27 +43,27 @@ Values placed() {
 
 TEST(CompositeKinds, SetUp) {
     play(
-        {"stage-d-03", 0x8012C910, {self}, {}, {alloc_part, {part0, part1}}},
+        {"stage-d-03", 0x8012C910, {self}, {}, {resident_8007AAE8, {part0, part1}}},
         {
             {"kind 0 takes its parts and clears part 0's draw mode only",
              two_parts(0),
              {},
-             {alloc_part, alloc_part},
+             {resident_8007AAE8, resident_8007AAE8},
              only(placed() + Values{{self.s16(0x56), 0}, {self.u8(0x46), 1}, {self.u8(0xBF), 1}, {part0.u8(0x3F), 0}})},
             {"kind 1",
              two_parts(1) + Values{{kind, 1}},
              {},
-             {alloc_part, alloc_part},
+             {resident_8007AAE8, resident_8007AAE8},
              {{self.s16(0x56), 2080}, {part1.u8(0x3F), 5}}},
             {"kind 2",
              two_parts(2) + Values{{kind, 2}},
              {},
-             {alloc_part, alloc_part},
+             {resident_8007AAE8, resident_8007AAE8},
              {{self.s16(0x56), -1536}, {self.u8(0xBF), 1}}},
             {"kind 4 makes itself the pivot",
              two_parts(4) + Values{{kind, 4}},
              {},
-             {alloc_part, alloc_part},
+             {resident_8007AAE8, resident_8007AAE8},
              only(placed()
                   + Values{{mem.u32(0x1F800218), self},
                            {self.s16(0x56), -1536},
@@ -84,7 +84,7 @@ TEST(CompositeKinds, SetUp) {
             {"no such kind stops before a block",
              two_parts(0) + Values{{kind, 5}, {mem.u8(0x8014A1AE), 2}, {mem.u32(0x8014A1A4), list}},
              {},
-             {alloc_part, alloc_part},
+             {resident_8007AAE8, resident_8007AAE8},
              {{life, 1}, {count, 2}, {self.s16(0x56), 7}, {self.u8(0x46), 0}}},
             {"idle", {life, 2}, {}, {}, only()},
             {"past the known states", {life, 4}, {}, {}, only()},
@@ -99,7 +99,7 @@ TEST(CompositeKinds, Kind3GivesBackFourParts) {
           0x8012C910,
           {self},
           given,
-          {alloc_part,
+          {resident_8007AAE8,
            {0x80002000, 0x80002100, 0x80002200, 0x80002300, 0x80002400, 0x80002500, 0x80002600, 0x80002700, 0x80002800,
             0x80002900, 0x80002A00, 0x80002B00}}},
          {{.name = "pushed in order, the last on top",
@@ -112,8 +112,8 @@ TEST(CompositeKinds, Kind3GivesBackFourParts) {
 }
 
 TEST(CompositeKinds, Running) {
-    constexpr Address states = 0x8012C6DC, linked = 0x8012BF34, resident_800517F8 = 0x800517F8, step_51C8C = 0x80051C8C,
-                      upload = 0x80081218;
+    constexpr Address states = 0x8012C6DC, linked = 0x8012BF34, resident_800517F8 = 0x800517F8,
+                      resident_80051C8C = 0x80051C8C, resident_80081218 = 0x80081218;
     const Values running = {{life, 1},
                             {self.u32(0xC4), part1},
                             {mem.u32(running_table), {0x8012CCE4, 0x8012CCF8, 0x8012CD0C, 0x8012CD54, 0x8012CDE8}},
@@ -136,19 +136,21 @@ TEST(CompositeKinds, Running) {
             {"kind 3 uploads a colour set",
              {{kind, 3}, {self.s16(0x42), 1}, {mem.u16(0x1F80017C), 4}},
              {},
-             {{0x8012A99C, self}, {step_51C8C, self}, {upload, words({0x11223344, 0x55667788}), 0x80149EE4 + 32}},
+             {{0x8012A99C, self},
+              {resident_80051C8C, self},
+              {resident_80081218, words({0x11223344, 0x55667788}), 0x80149EE4 + 32}},
              only({{self.u8(1), 1}, {self.s16(0x42), 2}})},
             {"kind 3 wraps its colour sets",
              {{kind, 3}, {self.s16(0x42), 2}},
              {},
-             {0x8012A99C, step_51C8C, upload},
+             {0x8012A99C, resident_80051C8C, resident_80081218},
              {{self.s16(0x42), 0}}},
             {"kind 3 between uploads",
              {{kind, 3}, {self.s16(0x42), 1}, {mem.u16(0x1F80017C), 6}},
              {},
-             {0x8012A99C, step_51C8C},
+             {0x8012A99C, resident_80051C8C},
              only({self.u8(1), 1})},
-            {"kind 4", {kind, 4}, {}, {{0x8012AE84, self}, {step_51C8C, self}}, only({self.u8(1), 1})},
+            {"kind 4", {kind, 4}, {}, {{0x8012AE84, self}, {resident_80051C8C, self}}, only({self.u8(1), 1})},
             {"no such kind", {kind, 5}, {}, {}, only({self.u8(1), 1})},
             {.name = "a foreign block", .given = {mem.u32(running_table), 0x80123450}, .calls = {}, .exit = 0x80123450},
         });

@@ -6,7 +6,8 @@ namespace {
 constexpr Record self = record(0), p2 = record(3), p3 = record(4), effect = record(8);
 constexpr Place step = self.u8(6), reach = self.s16(0x40), counter = self.u16(0x42), moved = self.u8(0x2B),
                 sequence = mem.u8(0x800BF9DE), signal = mem.u8(0x800E807E);
-constexpr Address entries = 0x80149F90, resident_80074590 = 0x80074590, effect_at = 0x8003116C, shake = 0x80054DAC;
+constexpr Address entries = 0x80149F90, resident_80074590 = 0x80074590, resident_8003116C = 0x8003116C,
+                  resident_80054DAC = 0x80054DAC;
 
 // A row of six parts, so that parts 2 and 3 move.
 const Values row = {
@@ -56,12 +57,12 @@ TEST(LinkedPartMotion, Steps) {
              {"a first landing makes effects on an arc and signals",
               at(3)
                   + Values{{reach, 2}, {p2.s16(2), 95}, {p2.s16(0x12), 10}, {p2.s16(0x2C), 1000}, {self.u16(0x62), 31}},
-              {effect_at, effect},
+              {resident_8003116C, effect},
               {{resident_80074590, 133, -10, 27},
                etc,
-               {effect_at, 0, halves({any, 1000, any, 90, any, -300}), -100},
+               {resident_8003116C, 0, halves({any, 1000, any, 90, any, -300}), -100},
                etc,
-               {shake, 0x800E7E80, 180, 0}},
+               {resident_80054DAC, 0x800E7E80, 180, 0}},
               {{p2.s16(2), 100},
                {p2.s16(0x10), {4, -12}},
                {p2.s16(0x16), 1},
@@ -104,7 +105,7 @@ TEST(LinkedPartMotion, ReadsInTurn) {
     play({"stage-d-03", 0x8012BF34, {self}, row},
          {{.name = "lands",
            .given = at(3) + Values{{reach, 2}, {p2.s16(2), 95}, {p2.s16(0x12), 10}, {self.u16(0x62), 31}},
-           .answers = {effect_at, effect},
+           .answers = {resident_8003116C, effect},
            .accesses = {etc, store(p2.u16(0x12)), load(mem.u16(entries + 32 + 4)), load(p2.u16(2)),
                         store(p2.u16(2), 100), load(p2.u16(0x16)), resident_80074590, etc, load(counter),
                         store(counter), load(self.u16(0x62)), etc}}});

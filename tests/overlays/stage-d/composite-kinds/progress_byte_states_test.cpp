@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), part = record(1), other = record(2);
 constexpr Place state = self.u8(5), calls = self.s16(0x40), command_byte = mem.u8(0x800BF818);
-constexpr Address resident_80074590 = 0x80074590, first = 0x80072FE0, wait = 0x80073194, run = 0x8007302C,
-                  back = 0x800730C8;
+constexpr Address resident_80074590 = 0x80074590, resident_80072FE0 = 0x80072FE0, resident_80073194 = 0x80073194,
+                  resident_8007302C = 0x8007302C, resident_800730C8 = 0x800730C8;
 
 const Values table = {{mem.u32(0x80109D20),
                        {0x8012C71C, 0x8012C740, 0x8012C760, 0x8012C79C, 0x8012C838, 0x8012C850, 0x8012C86C, 0x8012C890,
@@ -20,7 +20,11 @@ TEST(ProgressByteStates, Steps) {
          {
              {"past the last state", at(12), {}, {}, only()},
              {"a state that only returns", at(10), {}, {}, only()},
-             {"starts", {part.u16(0xA), 77}, {}, {{first, self, part}}, only({{state, 1}, {part.u16(0xE), 77}})},
+             {"starts",
+              {part.u16(0xA), 77},
+              {},
+              {{resident_80072FE0, self, part}},
+              only({{state, 1}, {part.u16(0xE), 77}})},
              {"takes its start value and leaves it standing",
               at(1) + Values{{command_byte, 2}, {calls, 9}},
               {},
@@ -29,10 +33,14 @@ TEST(ProgressByteStates, Steps) {
              {"counts to 25", at(2) + Values{{calls, 23}}, {}, {}, only({calls, 24})},
              {"then asks until it is answered",
               at(2) + Values{{calls, 30}},
-              {wait, 0},
-              {{wait, self, part}},
+              {resident_80073194, 0},
+              {{resident_80073194, self, part}},
               only({calls, 31})},
-             {"answered", at(2) + Values{{calls, 24}}, {wait, 1}, {wait}, only({{calls, 25}, {state, 3}})},
+             {"answered",
+              at(2) + Values{{calls, 24}},
+              {resident_80073194, 1},
+              {resident_80073194},
+              only({{calls, 25}, {state, 3}})},
              {"the run value marks the actor",
               at(3) + Values{{command_byte, 3}, {self.u8(0xD), 1}},
               {},
@@ -54,8 +62,8 @@ TEST(ProgressByteStates, Steps) {
               {{resident_80074590, 23, 0, 0}},
               only({{command_byte, 0}, {state, 9}})},
              {"no value that it takes", at(3) + Values{{command_byte, 9}}, {}, {}, only()},
-             {"waits for the run", at(5), {run, 0}, {{run, self, part}}, only()},
-             {"the run has ended", at(5), {run, 1}, {run}, only({{calls, 24}, {state, 6}})},
+             {"waits for the run", at(5), {resident_8007302C, 0}, {{resident_8007302C, self, part}}, only()},
+             {"the run has ended", at(5), {resident_8007302C, 1}, {resident_8007302C}, only({{calls, 24}, {state, 6}})},
              {"the pause wraps from 0", at(6), {}, {}, only({calls, -1})},
              {"the pause ends", at(6) + Values{{calls, 1}}, {}, {}, only({{calls, 0}, {state, 7}})},
              {"takes the return value",
@@ -65,8 +73,8 @@ TEST(ProgressByteStates, Steps) {
               only({{command_byte, 0}, {state, 9}})},
              {"back to waiting",
               at(9),
-              {back, 1},
-              {{back, self, part}, {resident_80074590, 24, 0, 0, with({state, 3})}},
+              {resident_800730C8, 1},
+              {{resident_800730C8, self, part}, {resident_80074590, 24, 0, 0, with({state, 3})}},
               only({state, 3})},
          });
 }

@@ -4,18 +4,18 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), effect = record(2), pivot = record(3), spot = record(4);
-constexpr Address effect_at = 0x8003116C, resident_atan2 = 0x80085690, resident_80074590 = 0x80074590;
+constexpr Address resident_8003116C = 0x8003116C, resident_atan2 = 0x80085690, resident_80074590 = 0x80074590;
 
 TEST(SequenceHelpers, LinkedEffect) {
     play({"stage-d-03", 0x8012CE30, {self, spot, 2}, {{mem.s16(0x8014A244), 61}, {effect.u8(0x28), 3}}},
          {
              {"links the effect",
               {},
-              {effect_at, effect},
-              {{effect_at, 61, spot, -100}},
+              {resident_8003116C, effect},
+              {{resident_8003116C, 61, spot, -100}},
               only({{effect.u32(0x10), self}, {effect.u8(0x28), 0x83}}),
               effect},
-             {"none", {}, {effect_at, 0}, {effect_at}, only(), 0},
+             {"none", {}, {resident_8003116C, 0}, {resident_8003116C}, only(), 0},
          });
 }
 

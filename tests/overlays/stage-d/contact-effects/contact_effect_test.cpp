@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), watched = record(1);
-constexpr Address effect = 0x8003116C, resident_80074590 = 0x80074590, resident_800489E4 = 0x800489E4,
+constexpr Address resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590, resident_800489E4 = 0x800489E4,
                   trigger_test = 0x8010C40C;
 constexpr Place state = self.u8(5), slow = self.u8(6), timer = self.u16(0xE), latch = self.u8(0x5F),
                 latch_source = watched.u8(0x181), speed = watched.s16(0x44), class_nibble = watched.u16(0x6A),
@@ -15,7 +15,8 @@ const Values table{{mem.u32(0x80109000), {0x8010C5F0, 0x8010C6A8, 0x8010C70C, 0x
                    {mem.u8(0x80146ED0), {10, 11, 12, 13, 14, 15, 16, 17}}};
 
 Call effect_call(int id, int y, int bias) {
-    return {effect, id, points_to({{pointee.s16(2), 300}, {pointee.s16(6), y}, {pointee.s16(10), 500}}), bias};
+    return {resident_8003116C, id, points_to({{pointee.s16(2), 300}, {pointee.s16(6), y}, {pointee.s16(10), 500}}),
+            bias};
 }
 
 TEST(ContactEffect, TriggersOnLandingAndHolds) {

@@ -15,12 +15,14 @@ TEST(ObjectPick, TakesTheFirstAcceptingObject) {
              {"met with turn answer 0",
               {angle, 0x321},
               {resident_80022F04, 1},
-              {{resident_80022F04, object, mover}, {turn, 0, 0x321, 0}, {resident_8001E860, object, mover, 0, 0}},
+              {{resident_80022F04, object, mover},
+               {resident_turn_direction, 0, 0x321, 0},
+               {resident_8001E860, object, mover, 0, 0}},
               only({byte_2B, 2})},
              {"met with a nonzero turn answer",
               {},
-              {{resident_80022F04, {0, 1}}, {turn, 1}},
-              {resident_80022F04, resident_80022F04, turn, {resident_8001E860, second, mover}},
+              {{resident_80022F04, {0, 1}}, {resident_turn_direction, 1}},
+              {resident_80022F04, resident_80022F04, resident_turn_direction, {resident_8001E860, second, mover}},
               only({byte_2B, 4})},
          });
 }

@@ -7,7 +7,7 @@ namespace test::geometry {
 
 constexpr Record mover = record(0), object = record(1), link = record(2), list = record(3), second = record(4);
 
-constexpr Address resident_80022C78 = 0x80022C78, turn = 0x80077768, resident_80054E24 = 0x80054E24,
+constexpr Address resident_80022C78 = 0x80022C78, resident_turn_direction = 0x80077768, resident_80054E24 = 0x80054E24,
                   resident_80022F04 = 0x80022F04, resident_8001E860 = 0x8001E860, resident_8002300C = 0x8002300C;
 
 constexpr Place angle = mem.s32(0x1F80009C), distance = mem.u16(0x1F80008C), bump = mem.u8(0x1F800253),

@@ -4,7 +4,7 @@ namespace test::passes {
 namespace {
 
 constexpr Address cylinder_test = 0x8010DFD8, cylinder_handler = 0x8010E258, push_out = 0x8010EA80,
-                  pass_on_class = 0x8001FF7C, report_contact = 0x80022D08, resident_8001F40C = 0x8001F40C,
+                  resident_8001FF7C = 0x8001FF7C, resident_80022D08 = 0x80022D08, resident_8001F40C = 0x8001F40C,
                   resident_turn_direction = 0x80077768;
 constexpr Place bump = mem.u8(0x1F800253);
 
@@ -48,12 +48,12 @@ TEST(OffsetCylinder, ItsHandlerSendsAVariant81ObjectAway) {
              {"a contact",
               {},
               {cylinder_test, 2},
-              {cylinder_test, {pass_on_class, acting, first, 2, 1}},
+              {cylinder_test, {resident_8001FF7C, acting, first, 2, 1}},
               {{first.u8(0), {3, 0, 0, 0x81, 2, 0, 0}}, {first.u8(0x2B), 0x80}}},
              {"another object keeps its state",
               {first.u8(4), 3},
               {cylinder_test, 0},
-              {cylinder_test, pass_on_class},
+              {cylinder_test, resident_8001FF7C},
               {first.u8(0), 0}},
              {.name = "the proximity branch without a contact",
               .given = {{acting.s16(0x2E), 1100},
@@ -62,7 +62,7 @@ TEST(OffsetCylinder, ItsHandlerSendsAVariant81ObjectAway) {
                         {point.s16(0x2C), 1100},
                         {point.s16(0x34), 1050},
                         {acting.s16(0x32), 0}},
-              .calls = {cylinder_test, etc, {report_contact, acting, first, 1, 0}},
+              .calls = {cylinder_test, etc, {resident_80022D08, acting, first, 1, 0}},
               .holds = {{angle, 1024}, {acting.u8(0x2B), 0x40}},
               // the window's span before the difference and the offset
               .accesses = {etc, math::isqrt, load(acting.u16(0x80)), load(acting.u16(0x86)), load(acting.u16(0x32)),

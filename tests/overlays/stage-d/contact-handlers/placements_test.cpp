@@ -4,8 +4,8 @@ namespace test::passes {
 namespace {
 
 constexpr Address sloped_part = 0x8010FB88, support_or_faces = 0x801125EC, two_parts = 0x80110298,
-                  contact_response = 0x8001E860, resident_80074590 = 0x80074590, face_test = 0x80020DB8,
-                  part_test = 0x80022E04;
+                  resident_8001E860 = 0x8001E860, resident_80074590 = 0x80074590, resident_80020DB8 = 0x80020DB8,
+                  resident_80022E04 = 0x80022E04;
 constexpr Record actor{0x800E7E80};
 constexpr Place speed = first.s16(0x44), y = acting.s16(0x32);
 
@@ -22,7 +22,7 @@ TEST(SlopedPart, PushesTheObjectAndMayLiftTheRecord) {
              {"the object is pushed away",
               {},
               {},
-              {etc, {contact_response, acting, first, part, 0}},
+              {etc, {resident_8001E860, acting, first, part, 0}},
               {{speed, 0xA00}, {left, 0}}},
              {"from the other side the other way", {acting.s16(0x36), -5}, {}, {etc}, {speed, -0xA00}},
              {"a strong record pushes harder", {acting.u8(0x5E), 1}, {}, {etc}, {speed, 0xE00}},
@@ -33,7 +33,7 @@ TEST(SlopedPart, PushesTheObjectAndMayLiftTheRecord) {
               {speed, -0xA00}},
              {.name = "a record with +0x5F = 16 is lifted onto it",
               .given = {acting.u8(0x5F), 16},
-              .calls = {etc, {contact_response, acting, first, part, 0x200}},
+              .calls = {etc, {resident_8001E860, acting, first, part, 0x200}},
               .holds = {{y, 114}, {speed, 0xA00}},
               // the difference first, then the window's length that it is held against
               .accesses = {etc, math::sin, load(first.u16(0x80)), load(acting.u16(0x32)), load(part.u16(0x30)),
@@ -105,7 +105,7 @@ TEST(SupportAndFaces, TheRiddenObjectSlides) {
     play({"stage-d-05", support_or_faces, {acting, first}, support_flagged},
          {
              {.name = "down the slope",
-              .calls = {etc, {resident_80074590, 130, 0, 0}, {contact_response, acting, first, 0, 0}},
+              .calls = {etc, {resident_80074590, 130, 0, 0}, {resident_8001E860, acting, first, 0, 0}},
               .holds = {{first.u8(0x29), 4}, {first.s16(0x48), 0x800}, {left, 0}},
               // x before z; the slope's height under the record before its y
               .accesses = {etc, load(first.u32(0xC4)), load(acting.u16(0x2E)), load(part.u16(0x2C)),
@@ -120,7 +120,7 @@ TEST(SupportAndFaces, TheRiddenObjectSlides) {
              {"a nonzero +0x78 still reports",
               {first.s16(0x78), 1},
               {},
-              {etc, resident_80074590, contact_response},
+              {etc, resident_80074590, resident_8001E860},
               {{first.u8(0x29), 0}, {left, 0}}},
          });
 }
@@ -128,13 +128,13 @@ TEST(SupportAndFaces, TheRiddenObjectSlides) {
 TEST(SupportAndFaces, AFaceIsPlacedOrMarked) {
     constexpr Record face_2 = record(20), face_3 = record(21);
     const Values given{{first.u32(0xC8), {face_2, face_3}}, {acting.u8(0x46), 9}, {left, 2}};
-    play({"stage-d-05", support_or_faces, {acting, first}, given, {face_test, 2}},
+    play({"stage-d-05", support_or_faces, {acting, first}, given, {resident_80020DB8, 2}},
          {
              {"the lower face",
               {},
               {},
-              {{face_test, acting, first, face_2},
-               {contact_response, acting, first, face_2, 0x1200},
+              {{resident_80020DB8, acting, first, face_2},
+               {resident_8001E860, acting, first, face_2, 0x1200},
                {resident_80074590, 130, 0, 0}},
               {{first.u8(0x47), 3}, {first.u8(0x2B), 2}, {left, 0}}},
              {"a strong record marks it so", {acting.u8(0x5E), 1}, {}, {etc}, {first.u8(0x47), 0x83}},
@@ -145,10 +145,10 @@ TEST(SupportAndFaces, AFaceIsPlacedOrMarked) {
               {first.u8(0x47), 2}},
              {"the second face",
               {first.u16(0x60), 2},
-              {face_test, {-1, 2}},
-              {face_test,
-               {face_test, acting, first, face_3},
-               {contact_response, acting, first, face_3},
+              {resident_80020DB8, {-1, 2}},
+              {resident_80020DB8,
+               {resident_80020DB8, acting, first, face_3},
+               {resident_8001E860, acting, first, face_3},
                resident_80074590},
               {first.u8(0x2B), 3}},
              {"a record with +0x5F = 16 is placed on top",
@@ -157,15 +157,15 @@ TEST(SupportAndFaces, AFaceIsPlacedOrMarked) {
                {face_2.s16(0x2C), {7, 0, 8, 0, 9}},
                {first.s16(0x84), {5, 25}},
                {acting.s16(0x84), 3}},
-              {face_test, 3},
+              {resident_80020DB8, 3},
               {etc},
               {{acting.s16(0x2E), 7}, {acting.s16(0x32), 8 + 20 + 3}, {acting.s16(0x36), 9}, {first.u8(0x47), 0}}},
              {"with the support flag only reported",
               {actor.u8(0x16B), 1},
               {},
-              {face_test, {contact_response, acting, first, face_2, 0}, resident_80074590},
+              {resident_80020DB8, {resident_8001E860, acting, first, face_2, 0}, resident_80074590},
               {first.u8(0x47), 0}},
-             {"no face", {}, {face_test, -1}, {face_test}, only()},
+             {"no face", {}, {resident_80020DB8, -1}, {resident_80020DB8}, only()},
          });
 }
 
@@ -182,15 +182,15 @@ TEST(TwoParts, TheFirstPartThatTouchesPlacesTheRecord) {
          {
              {"by height",
               {},
-              {part_test, {0, 1}},
-              {{part_test, acting, first, part},
-               {part_test, acting, first, part_1},
-               {contact_response, acting, first, part_1, 0x200}},
+              {resident_80022E04, {0, 1}},
+              {{resident_80022E04, acting, first, part},
+               {resident_80022E04, acting, first, part_1},
+               {resident_8001E860, acting, first, part_1, 0x200}},
               only({{y, 50}, {left, 0}})},
              {"+0x5F not 16: only reported",
               {acting.u8(0x5F), 0},
-              {part_test, 1},
-              {part_test, contact_response},
+              {resident_80022E04, 1},
+              {resident_80022E04, resident_8001E860},
               only({left, 0})},
              {"on the ring beside it",
               {{acting.u8(0x46), 0},
@@ -198,10 +198,10 @@ TEST(TwoParts, TheFirstPartThatTouchesPlacesTheRecord) {
                {acting.s16(0x80), 20},
                {first.s16(0x80), 30},
                {acting.s16(0x68), -2048}},
-              {part_test, 1},
+              {resident_80022E04, 1},
               {etc},
               {{acting.s16(0x2E), 150}, {acting.s16(0x32), 30}, {acting.s16(0x36), 200}}},
-             {"no part touches", {}, {}, {part_test, part_test}, only()},
+             {"no part touches", {}, {}, {resident_80022E04, resident_80022E04}, only()},
          });
 }
 

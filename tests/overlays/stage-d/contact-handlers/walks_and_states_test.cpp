@@ -6,8 +6,8 @@ namespace {
 constexpr Address parts_and_turn = 0x8011454C, parts_and_hand_over = 0x801146E0, raised_part = 0x80114640,
                   sloped_faces = 0x80114664, mark_and_hand_over = 0x801143A4, hand_over = 0x8011479C,
                   touch_or_knock_back = 0x80114408, state_entry = 0x801140D0, base_placement = 0x80110EE4;
-constexpr Address part_test = 0x80022E04, plain_test = 0x8001F650, resident_turn_direction = 0x80077768,
-                  contact_response = 0x8001E860, resident_80074590 = 0x80074590, resident_8001F40C = 0x8001F40C,
+constexpr Address resident_80022E04 = 0x80022E04, resident_8001F650 = 0x8001F650, resident_turn_direction = 0x80077768,
+                  resident_8001E860 = 0x8001E860, resident_80074590 = 0x80074590, resident_8001F40C = 0x8001F40C,
                   face = 0x8010F390;
 constexpr Record p2 = record(20), p3 = record(21);
 constexpr Place sequence = mem.u8(0x800BF9E5);
@@ -19,11 +19,16 @@ TEST(PartWalks, FromPart2On) {
          {
              {"the last but one the other way while the last rests",
               {},
-              {{part_test, 1}, {resident_turn_direction, -1}},
-              {{part_test, acting, first, p2}, {resident_turn_direction, any, 99, 1}},
+              {{resident_80022E04, 1}, {resident_turn_direction, -1}},
+              {{resident_80022E04, acting, first, p2}, {resident_turn_direction, any, 99, 1}},
               {{first.u8(0x29), 1}, {first.u8(0x47), 0xFF}}},
-             {"a miss there ends the walk", {}, {}, {part_test}, only(), 0},
-             {"plainly while the last moves", {p3.s16(0x16), 1}, {}, {{plain_test, acting, first, p2}}, only(), 0},
+             {"a miss there ends the walk", {}, {}, {resident_80022E04}, only(), 0},
+             {"plainly while the last moves",
+              {p3.s16(0x16), 1},
+              {},
+              {{resident_8001F650, acting, first, p2}},
+              only(),
+              0},
              {"a part in state 2 ends it", {p2.s16(0x16), 2}, {}, {}, only(), 2},
              {"three parts test none", {first.u8(8), 3}, {}, {}, only(), 0},
          });
@@ -32,16 +37,19 @@ TEST(PartWalks, FromPart2On) {
              {"every part to the last",
               {},
               {},
-              {{part_test, acting, first, p2}, {part_test, acting, first, p3}},
+              {{resident_80022E04, acting, first, p2}, {resident_80022E04, acting, first, p3}},
               only(),
               0},
              {"a part met is handed over and ends the pass",
               {},
-              {part_test, {0, 1}},
-              {part_test, part_test, {contact_response, acting, first, p3, 0}, {resident_80074590, 141, 0, 0}},
+              {resident_80022E04, {0, 1}},
+              {resident_80022E04,
+               resident_80022E04,
+               {resident_8001E860, acting, first, p3, 0},
+               {resident_80074590, 141, 0, 0}},
               only({left, 0}),
               0x1F800000},
-             {"three parts test one", {first.u8(8), 3}, {}, {part_test}},
+             {"three parts test one", {first.u8(8), 3}, {}, {resident_80022E04}},
          });
 }
 
@@ -72,20 +80,21 @@ TEST(HandOvers, ATouchGoesToTheResidentReaction) {
          {
              {"marked with the heading",
               {},
-              {touch, 1},
-              {{touch, acting, first, 7, 8}, {contact_response, acting, first, 0, 0}},
+              {resident_80022F04, 1},
+              {{resident_80022F04, acting, first, 7, 8}, {resident_8001E860, acting, first, 0, 0}},
               only({{first.u8(0x2B), 1}, {first.u8(0x46), 0xFF}, {left, 0}})},
-             {"no touch", {}, {}, {touch}, only(), 0},
+             {"no touch", {}, {}, {resident_80022F04}, only(), 0},
          });
-    play({"stage-d-05", hand_over, {acting, first}, {left, 3}}, {
-                                                                    {"handed over",
-                                                                     {},
-                                                                     {touch, 1},
-                                                                     {touch, {contact_response, acting, first, 0, 0}},
-                                                                     only({left, 0}),
-                                                                     0x1F800000},
-                                                                    {"no touch", {}, {}, {touch}, only(), 0},
-                                                                });
+    play({"stage-d-05", hand_over, {acting, first}, {left, 3}},
+         {
+             {"handed over",
+              {},
+              {resident_80022F04, 1},
+              {resident_80022F04, {resident_8001E860, acting, first, 0, 0}},
+              only({left, 0}),
+              0x1F800000},
+             {"no touch", {}, {}, {resident_80022F04}, only(), 0},
+         });
 }
 
 TEST(StateEntries, KnockBackAndMainState1) {

@@ -4,13 +4,14 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), block = record(1), link_record = record(2);
-constexpr Address set_up_from_table = 0x80077B38, resident_8004B354 = 0x8004B354, resident_80051B70 = 0x80051B70,
+constexpr Address resident_80077B38 = 0x80077B38, resident_8004B354 = 0x8004B354, resident_80051B70 = 0x80051B70,
                   resident_80074590 = 0x80074590, resident_rand = 0x8009A450, chain = 0x801141C8,
                   resident_8007778C = 0x8007778C, resident_80077B5C = 0x80077B5C, resident_800517F8 = 0x800517F8,
                   resident_8004B374 = 0x8004B374, resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8,
                   resident_8004D4F4 = 0x8004D4F4, resident_8004ED94 = 0x8004ED94, resident_8004BD04 = 0x8004BD04,
                   resident_8004BEA8 = 0x8004BEA8, resident_80042354 = 0x80042354, resident_8005308C = 0x8005308C,
-                  resident_object_set_state_table = 0x80040CDC, step_table = 0x80041098, per_actor_step = 0x8007A624;
+                  resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
+                  resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), step = self.u8(5), variant = self.u8(3), phase = self.u8(0x5E),
                 half_14 = block.s16(0x14), timer = block.s16(0x16), angle = block.s16(0x0E);
 
@@ -40,7 +41,7 @@ TEST(ControlledActor, IsPlacedByVariant) {
                            {block.s16(0x06), {10450, -1960, 3968, 82}},
                            {life, 1}};
     play({"stage-d-01", 0x80117658, {self}, {linked, {mem.u32(0x800ECF80), 0xABCD}, fill(self + 8, 8, 0xEE)}},
-         {{"first", {}, {}, {{set_up_from_table, self, 0x8014C808, 1}, {resident_8004B354, self, 0}}, only(first)},
+         {{"first", {}, {}, {{resident_80077B38, self, 0x8014C808, 1}, {resident_8004B354, self, 0}}, only(first)},
           {"second", {variant, 1}, {}, {{resident_80051B70, self, 1, 0}, {resident_8004B354, self, 1}}, only(second)},
           {"second waits for resident_80051B70",
            {{variant, 1}, {phase, 9}},
@@ -190,7 +191,7 @@ TEST(ControlledActor, Finishes) {
          {{resident_8005308C}, {resident_object_set_state_table, self, 0, 0x80148574}},
          only({{self.u8(0x70), 2}, {step, 2}})},
         {"waits for resident_8005308C", {step, 1}, {}, {{resident_8005308C}}, only()},
-        {"plays its table", {step, 2}, {}, {{step_table, self}}, only()},
+        {"plays its table", {step, 2}, {}, {{resident_80041098, self}}, only()},
         {"ends", {{step, 2}, {self.u8(0x70), 0xFF}}, {}, {}, only({life, 3})},
         {"beyond", {step, 3}, {}, {}, only()},
     };
@@ -200,7 +201,7 @@ TEST(ControlledActor, Finishes) {
     play({"stage-d-01", 0x80117658, {self}, {linked, {life, 2}}},
          {{"first finishes", {}, {}, {{resident_8004D4C4, 58, 1}, {resident_8004B0D8, self}}, only({life, 3})},
           {"no variant", {variant, 2}, {}, {}, only()},
-          {"released", {life, 3}, {}, {{per_actor_step, self}}, only()}});
+          {"released", {life, 3}, {}, {{resident_8007A624, self}}, only()}});
 }
 
 }  // namespace

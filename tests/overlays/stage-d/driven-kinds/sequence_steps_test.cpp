@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), companion = record(1), child = record(2);
 constexpr Record main_record{0x800E7E80};
 constexpr Address segment = 0x8013DD34, resident_8003CCA4 = 0x8003CCA4, resident_actor_alloc = 0x80072DDC,
-                  resident_80042354 = 0x80042354, resident_object_set_state_table = 0x80040CDC, run_table = 0x80041098,
-                  resident_80042310 = 0x80042310, resident_80040B48 = 0x80040B48;
+                  resident_80042354 = 0x80042354, resident_object_set_state_table = 0x80040CDC,
+                  resident_80041098 = 0x80041098, resident_80042310 = 0x80042310, resident_80040B48 = 0x80040B48;
 constexpr Place line_end = self.u8(0x47), step = self.u8(0x78), marker = self.u8(0x70), sub_state = self.u8(6),
                 stage = mem.u8(0x800BF9B5);
 constexpr Record start = frame(64) + 16, end = frame(64) + 24, from = frame(64) + 32, to = frame(64) + 40;
@@ -129,11 +129,11 @@ TEST(ThreeStepSequence, StartsOnItsTriggerAndReportsItsEnd) {
               {{resident_object_set_state_table, self, 0x8014E4EC, 0x801494FC, with({sub_state, 2})}},
               only({{sub_state, 2}, {marker, 1}}),
               0},
-             {"plays it", {{sub_state, 2}, {marker, 0xFE}}, {}, {{run_table, self}}, only(), 0},
+             {"plays it", {{sub_state, 2}, {marker, 0xFE}}, {}, {{resident_80041098, self}}, only(), 0},
              {"ends, and does again on every later call",
               {sub_state, 2},
-              {{run_table, sets({marker, 0xFF})}},
-              {run_table, resident_80042310, {resident_80040B48, 66}},
+              {{resident_80041098, sets({marker, 0xFF})}},
+              {resident_80041098, resident_80042310, {resident_80040B48, 66}},
               only({{marker, 0xFF}, {stage, 2}}),
               1},
              {"no such step", {sub_state, 3}, {}, {}, only(), 0},

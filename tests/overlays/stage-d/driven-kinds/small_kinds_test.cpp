@@ -5,9 +5,10 @@ namespace {
 
 constexpr Record self = record(0), block = record(1);
 constexpr Address resident_80077CFC = 0x80077CFC, resident_80042354 = 0x80042354,
-                  resident_object_set_state_table = 0x80040CDC, run_table = 0x80041098, resident_80042310 = 0x80042310,
-                  resident_8004190C = 0x8004190C, resident_8007778C = 0x8007778C, resident_800518FC = 0x800518FC,
-                  resident_80076D68 = 0x80076D68, resident_800844C0 = 0x800844C0, params = 0x8014E4EC;
+                  resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
+                  resident_80042310 = 0x80042310, resident_8004190C = 0x8004190C, resident_8007778C = 0x8007778C,
+                  resident_800518FC = 0x800518FC, resident_80076D68 = 0x80076D68, resident_800844C0 = 0x800844C0,
+                  params = 0x8014E4EC;
 constexpr Place step = self.u8(5), trigger = self.u8(0x2B), first_done = self.u8(0x5E), marker = self.u8(0x70);
 const Calls closing = {resident_8004190C, resident_8007778C, resident_800518FC};
 
@@ -57,11 +58,11 @@ TEST(Kind96Actor, RunsItsFiveSteps) {
               {},
               Calls{{resident_object_set_state_table, self, params, 0x801494B0, with({step, 4})}} + closing,
               only({{step, 4}, {marker, 1}})},
-             {"plays it", {{step, 4}, {marker, 0xFE}}, {}, Calls{{run_table, self}} + closing, only()},
+             {"plays it", {{step, 4}, {marker, 0xFE}}, {}, Calls{{resident_80041098, self}} + closing, only()},
              {"goes back to waiting at its end",
               {step, 4},
-              {{run_table, sets({marker, 0xFF})}},
-              Calls{{run_table, self}, {resident_80042310, with({step, 1})}} + closing,
+              {{resident_80041098, sets({marker, 0xFF})}},
+              Calls{{resident_80041098, self}, {resident_80042310, with({step, 1})}} + closing,
               only({{step, 1}, {marker, 0xFF}})},
              {"no such step", {step, 5}, {}, closing, only()},
          });

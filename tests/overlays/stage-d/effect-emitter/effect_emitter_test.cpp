@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record self = record(0), made = record(1), other = record(2);
 constexpr Record companions[] = {record(3), record(4), record(5), record(6), record(7), record(8)};
-constexpr Address emitter = 0x801158E0, effect = 0x8003116C, companion = 0x800310F4, resident_rand = 0x8009A450;
+constexpr Address emitter = 0x801158E0, resident_8003116C = 0x8003116C, resident_800310F4 = 0x800310F4,
+                  resident_rand = 0x8009A450;
 constexpr Place life = self.u8(4), frames = self.u8(5), delay = self.u16(0x0A), counter = mem.u8(0x800BF9E0);
 constexpr Record timeline{0x80146F0C};
 
@@ -22,22 +23,22 @@ Values entries(std::initializer_list<std::array<s16, 6>> rows) {
 
 TEST(EffectEmitter, PlaysItsTimeline) {  // the key of 259 never fires
     const Values table = entries({{3, 256, 0, 1, 2, 3}, {5, 9, 0, 0, 0, 0}, {3, 7, 1, 4, 5, 6}, {259, 9, 0, 0, 0, 0}});
-    play({"stage-d-12", emitter, {self}, {table, {frames, 3}}, {{effect, {made, other}}}},
+    play({"stage-d-12", emitter, {self}, {table, {frames, 3}}, {{resident_8003116C, {made, other}}}},
          {{.name = "both entries of the frame",
-           .calls = {{effect, 256, halves({any, 1, any, 2, any, 3}), 0},
-                     {effect, 7, halves({any, 4, any, 5, any, 6}), 1}},
+           .calls = {{resident_8003116C, 256, halves({any, 1, any, 2, any, 3}), 0},
+                     {resident_8003116C, 7, halves({any, 4, any, 5, any, 6}), 1}},
            .holds = only({{made.u8(3), 0}, {other.u8(3), 1}, {frames, 4}})},
           {.name = "numbered by its place",
            .given = entries({{9, 9, 0, 0, 0, 0}, {3, 256, 1, 0, 0, 0}}),
-           .calls = {{effect, 256}},
+           .calls = {{resident_8003116C, 256}},
            .holds = only({{made.u8(3), 1}, {frames, 4}})},
           {.name = "an even a2 value",
            .given = entries({{3, 8, 2, 0, 0, 0}}),
-           .calls = {{effect, 8}},
+           .calls = {{resident_8003116C, 8}},
            .holds = only({{made.u8(3), 0}, {frames, 4}}),
            // the effect before the a2 value
-           .accesses = {etc, load(timeline.u16(2)), load(timeline.u16(4)), effect, etc}},
-          {"none made", {}, {{effect, 0}}, {effect, effect}, only({frames, 4})},
+           .accesses = {etc, load(timeline.u16(2)), load(timeline.u16(4)), resident_8003116C, etc}},
+          {"none made", {}, {{resident_8003116C, 0}}, {resident_8003116C, resident_8003116C}, only({frames, 4})},
           {"progress byte at 28", {counter, 28}, {}, {}, only({frames, 4})},
           {"no timeline", {timeline.s16(0), -5}, {}, {}, only({frames, 4})}});
 }
@@ -45,19 +46,20 @@ TEST(EffectEmitter, PlaysItsTimeline) {  // the key of 259 never fires
 TEST(EffectEmitter, BringsSixCompanionsAtThirty) {
     Values numbered;
     for (int i = 0; i < 6; ++i) numbered += {companions[i].u8(3), i + 1};
-    const Calls six{{companion, 262, -11}, {companion, 262, -10}, {companion, 262, -31},
-                    {companion, 262, -30}, {companion, 262, -30}, {companion, 262, -30}};
+    const Calls six{{resident_800310F4, 262, -11}, {resident_800310F4, 262, -10}, {resident_800310F4, 262, -31},
+                    {resident_800310F4, 262, -30}, {resident_800310F4, 262, -30}, {resident_800310F4, 262, -30}};
     play({"stage-d-12",
           emitter,
           {self},
           {entries({}), {frames, 30}},
-          {{companion, {companions[0], companions[1], companions[2], companions[3], companions[4], companions[5]}}}},
+          {{resident_800310F4,
+            {companions[0], companions[1], companions[2], companions[3], companions[4], companions[5]}}}},
          {{"at thirty", {}, {}, six, only({numbered, {life, 5}, {delay, 5}, {frames, 31}})},
           {"late, and the timeline skipped", {{frames, 200}, {counter, 30}}, {}, six, {frames, 201}},
           {"twenty-nine", {frames, 29}, {}, {}, only({frames, 30})},
           {"no record free",
            {},
-           {{companion, {companions[0], 0, companions[2], 0, 0, companions[5]}}},
+           {{resident_800310F4, {companions[0], 0, companions[2], 0, 0, companions[5]}}},
            six,
            only({{companions[0].u8(3), 1},
                  {companions[2].u8(3), 3},
@@ -75,7 +77,7 @@ TEST(EffectEmitter, EmitsFromTheBoxNowAndThen) {
            .calls = {resident_rand,
                      resident_rand,
                      resident_rand,
-                     {effect, 257, halves({any, 10160, any, -2115, any, 5956}), -20},
+                     {resident_8003116C, 257, halves({any, 10160, any, -2115, any, 5956}), -20},
                      resident_rand},
            .holds = only({delay, 9})},
           {"counts down", {delay, 2}, {}, {}, only({delay, 1})},
@@ -85,7 +87,7 @@ TEST(EffectEmitter, EmitsFromTheBoxNowAndThen) {
           {"+0x16B at 2",
            {mem.u8(0x800E7FEB), 2},
            {},
-           {resident_rand, resident_rand, resident_rand, effect, resident_rand},
+           {resident_rand, resident_rand, resident_rand, resident_8003116C, resident_rand},
            {delay, 9}},
           {"done", {counter, 16}, {}, {}, only({life, 3})}});
 }

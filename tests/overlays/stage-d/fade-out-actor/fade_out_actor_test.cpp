@@ -10,7 +10,7 @@ constexpr Place active = self.u8(0), flag = self.u8(1), variant = self.u8(3), st
 constexpr Place gate_byte = mem.u8(0x1F800207), progress_800BF80D = mem.u8(0x800BF80D), bits = mem.u8(0x800BF9DF),
                 progress_800BF9B5 = mem.u8(0x800BF9B5), main_z = mem.s16(0x800E7EB6),
                 half_1F8000DE = mem.s16(0x1F8000DE);
-constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8, per_actor_step = 0x8007A624,
+constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624,
                   behaviour = 0x8012D4EC;
 constexpr Address sequenced_a = 0x8012D62C, sequenced_b = 0x8012D6F0, flag_c = 0x8012D85C, flag_d = 0x8012D87C,
                   flag_e = 0x8012D89C;
@@ -48,7 +48,7 @@ TEST(FadeOutActor, SetUpAndLifecycle) {
               {{resident_80051B70, self, 12, 74}, {resident_800517F8, self}},
               only({{active, 1}, {state, 1}, {flags_0B, 2}})},
              {"state 2", {state, 2}, {}, {}, only()},
-             {"final", {state, 3}, {}, {{per_actor_step, self}}, only()},
+             {"final", {state, 3}, {}, {{resident_8007A624, self}}, only()},
          });
 }
 

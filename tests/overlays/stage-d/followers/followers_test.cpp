@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), linked = record(1);
 constexpr Address resident_80077EFC = 0x80077EFC, resident_80051D90 = 0x80051D90, resident_8004B354 = 0x8004B354,
                   resident_8007778C = 0x8007778C, resident_80051844 = 0x80051844, resident_8004B374 = 0x8004B374,
-                  entry_step = 0x80077B5C;
+                  resident_80077B5C = 0x80077B5C;
 constexpr Place state = self.u8(5), flags = self.u8(0);
 
 TEST(OffsetFollower, SetsUpAndFollowsOnceLetGo) {
@@ -51,12 +51,12 @@ TEST(ReferenceFollower, ShowsAtTheReferencePointOrByItsRecord) {
          {{"at the point",
            {state, 2},
            {},
-           {{resident_8007778C, self}, {entry_step, self}, {resident_8004B374, self, 0}},
+           {{resident_8007778C, self}, {resident_80077B5C, self}, {resident_8004B374, self, 0}},
            only({self.u16(0x2E), {7, 0, 8, 0, 9}})},
           {"by its record",
            {state, 3},
            {},
-           {resident_8007778C, entry_step, resident_8004B374},
+           {resident_8007778C, resident_80077B5C, resident_8004B374},
            only({{self.u16(0x2E), 68}, {self.u16(0x32), 280}})},
           {"resident_8007778C answers 0", {state, 2}, {{resident_8007778C, 0}}, {{resident_8007778C, self}}, only()}});
 }

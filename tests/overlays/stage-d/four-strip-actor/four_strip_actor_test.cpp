@@ -4,12 +4,13 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), near = record(1), far = record(2);
-constexpr Address draw_quad = 0x8003B320, draw_strip = 0x80134064, resident_8003CCA4 = 0x8003CCA4,
+constexpr Address resident_8003B320 = 0x8003B320, draw_strip = 0x80134064, resident_8003CCA4 = 0x8003CCA4,
                   resident_isqrt = 0x80084080, resident_atan2 = 0x80085690, work = 0x1F800000,
                   matrix_1F8000F8 = 0x1F8000F8;
 
 Call quad(s32 from, s32 to, s32 left = 1) {
-    return {draw_quad, any, halves({left, from, 0, any, -left, from, 0, any, left, to, 0, any, -left, to, 0}), -8};
+    return {resident_8003B320, any, halves({left, from, 0, any, -left, from, 0, any, left, to, 0, any, -left, to, 0}),
+            -8};
 }
 
 TEST(FourStripActor, StripIsCutIntoQuads) {
@@ -24,11 +25,11 @@ TEST(FourStripActor, StripIsCutIntoQuads) {
              {"texture",
               {},
               {},
-              {{draw_quad, points_to({{pointee.u32(4), 0x2D808080},
-                                      {pointee.u16(0xC), {3, 2}},
-                                      {pointee.u16(0x14), {4, 1}},
-                                      {pointee.u16(0x1C), 5},
-                                      {pointee.u16(0x24), 6}})}}},
+              {{resident_8003B320, points_to({{pointee.u32(4), 0x2D808080},
+                                              {pointee.u16(0xC), {3, 2}},
+                                              {pointee.u16(0x14), {4, 1}},
+                                              {pointee.u16(0x1C), 5},
+                                              {pointee.u16(0x24), 6}})}}},
          });
 }
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record parent = record(0), first = record(1), second = record(2), self = record(3);
 constexpr Address resident_actor_alloc = 0x80072DDC, resident_8007778C = 0x8007778C, resident_800518FC = 0x800518FC,
-                  per_actor_step = 0x8007A624;
+                  resident_8007A624 = 0x8007A624;
 constexpr Address set_up = 0x8013272C, end = 0x80133184, rest = 0x80132954, approach = 0x80132D58,
                   oscillate = 0x80132EDC, stay_held = 0x80133500, linked_record_step = 0x80133550, sway = 0x80132A88;
 constexpr Place state = self.u8(4), run_state = self.u8(5), index = self.u8(3), progress_800BF89C = mem.u8(0x800BF89C),
@@ -54,7 +54,7 @@ TEST(IndexedActor, Behaviour) {
          {
              {"set-up", {}, {}, {{{set_up, self}}}, only()},
              {"ending", {state, 2}, {}, {{{end, self}}}, only()},
-             {"released", {state, 3}, {}, {{{per_actor_step, self}}}, only()},
+             {"released", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},
              {"beyond", {state, 4}, {}, {}, only()},
              {"rest", running, {}, {{resident_8007778C, self}, {rest, self}, motions}, only({self.u8(0x29), 0})},
              {"form change", running + Values{{run_state, 2}}, {}, {resident_8007778C, {approach, self}, motions}},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), linked_record = record(1), companion = record(2);
 constexpr Address make_companion = 0x801252C0, resident_80051B70 = 0x80051B70, extents = 0x80133774,
-                  resident_80048750 = 0x80048750, resident_800518FC = 0x800518FC, end_call = 0x80027144,
+                  resident_80048750 = 0x80048750, resident_800518FC = 0x800518FC, resident_80027144 = 0x80027144,
                   resident_80074590 = 0x80074590, resident_80040B48 = 0x80040B48, resident_8004ED94 = 0x8004ED94;
 constexpr Place state = self.u8(4), index = self.u8(3), ended = mem.u8(0x800BF9CC), count = mem.u8(0x800BFA31);
 
@@ -127,18 +127,18 @@ TEST(IndexedActor, End) {
              {"form 0",
               {{index, 3}, {count, 4}},
               {},
-              {{end_call, 0x80123450, self + 0x2C, 0x700, 52},
+              {{resident_80027144, 0x80123450, self + 0x2C, 0x700, 52},
                call_12,
-               {end_call, 0x80123450, self + 0x2C, 0x700, 60},
+               {resident_80027144, 0x80123450, self + 0x2C, 0x700, 60},
                call_12,
                {resident_80040B48, 127}},
               only({{self.u16(0x32), 900}, {ended, 0x08}, {count, 5}, {state, 3}})},
              {"form 1, tenth end",
               {{self.u16(0x62), 1}, {index, 0}, {ended, 0x02}, {count, 9}},
               {},
-              {{end_call, any, any, 0xA00, 36},
+              {{resident_80027144, any, any, 0xA00, 36},
                call_12,
-               {end_call, any, any, 0xA00, 44},
+               {resident_80027144, any, any, 0xA00, 44},
                call_12,
                resident_80040B48,
                {resident_8004ED94, 110, 65}},
@@ -146,12 +146,12 @@ TEST(IndexedActor, End) {
              {"count wraps",
               {{count, 255}, {index, 9}},
               {},
-              {end_call, call_12, end_call, call_12, resident_80040B48},
+              {resident_80027144, call_12, resident_80027144, call_12, resident_80040B48},
               only({{self.u16(0x32), 900}, {count, 0}, {state, 3}})},
              {"resident_80040B48 refuses",
               {},
               {resident_80040B48, -1},
-              {end_call, call_12, end_call, call_12, resident_80040B48},
+              {resident_80027144, call_12, resident_80027144, call_12, resident_80040B48},
               only({{self.u16(0x32), 900}, {state, 3}})},
          });
 }

@@ -9,7 +9,7 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_80041194 = 0x80041194
                   resident_80051844 = 0x80051844, resident_80042354 = 0x80042354, resident_80040B48 = 0x80040B48,
                   resident_80054198 = 0x80054198, resident_object_change_state = 0x80054D14,
                   resident_atan2 = 0x80085690, resident_80074590 = 0x80074590, resident_8004BD64 = 0x8004BD64,
-                  resident_8006CBA8 = 0x8006CBA8, resident_80077E7C = 0x80077E7C, per_actor_step = 0x8007A624;
+                  resident_8006CBA8 = 0x8006CBA8, resident_80077E7C = 0x80077E7C, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), step = self.u8(5), sub = self.u8(6), frame_counter = self.u16(0x40),
                 vertical_speed = self.s16(0x4A), half_58 = self.s16(0x58), progress_9B5 = mem.u8(0x800BF9B5),
                 code_byte = mem.u8(0x1F800207);
@@ -49,7 +49,7 @@ TEST(LaunchActor, SetsUpAndWaitsForItsTrigger) {
               {resident_8007778C, 1},
               {{resident_8007778C}, {resident_80051844, self}},
               only()},
-             {"done", {life, 3}, {}, {{per_actor_step, self}}, only()},
+             {"done", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"beyond", {life, 4}, {}, {}, only()},
          });
 }

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address effect = 0x8003116C, resident_80074590 = 0x80074590, zone_test = 0x80023290, zone_entry = 0x80022C0C;
+constexpr Address resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590, resident_80023290 = 0x80023290,
+                  resident_80022C0C = 0x80022C0C;
 constexpr Place request = self.u16(0x6A), request_allowed = mem.u8(0x800BF81E), status = self.u16(0x17E),
                 state = self.u8(5), main_state = self.u8(4), steering = self.u8(0x149), contact_mode = self.u8(0x144),
                 zone = self.u8(0x2A), triple = self.u16(0x7A), x = self.s16(0x2E), y = self.s16(0x32),
@@ -69,17 +70,17 @@ TEST(Requests, MoveTheMainActorIntoNewStates) {
 TEST(Requests, ActOnTheCircle) {
     const Values in_circle = {{zone, 0x1C}, {x, 15552 + 50},      {z, 11442},
                               {y, -3000},   {self.s16(0x80), 10}, {self.s16(0x4A), -1}};
-    play({"stage-d", 0x8010E408, {self}, in_circle, {{math::atan2, 0x123}, {zone_test, 1}}},
+    play({"stage-d", 0x8010E408, {self}, in_circle, {{math::atan2, 0x123}, {resident_80023290, 1}}},
          {
              {"at radius + 40",
               {},
               {},
-              {{math::isqrt, 2500}, {math::atan2, 0, 50}, {zone_test, self}, {zone_entry, self, 1}},
+              {{math::isqrt, 2500}, {math::atan2, 0, 50}, {resident_80023290, self}, {resident_80022C0C, self, 1}},
               only({{mem.s32(0x1F800080), 0x123}, {self.u8(0x2B), 0x12}})},
              {"resident_80023290 answers 0",
               {},
-              {zone_test, 0},
-              {etc, zone_test},
+              {resident_80023290, 0},
+              {etc, resident_80023290},
               only({{mem.s32(0x1F800080), 0x123}, {self.u8(0x2B), 0x12}})},
              {"outside it", {x, 15552 + 51}, {}, {math::isqrt}, only()},
              {.name = "too high",
@@ -101,7 +102,8 @@ TEST(Requests, SnapToTheLevel) {
              {"first snap code",
               {},
               {},
-              {{effect, 263, halves({any, 16800, any, -1890, any, 11000}), -10}, {resident_80074590, 7, 0, 0}},
+              {{resident_8003116C, 263, halves({any, 16800, any, -1890, any, 11000}), -10},
+               {resident_80074590, 7, 0, 0}},
               only({entered, {y, -2020}, {x, 16800}, {request_allowed, 0}})},
              {"already there", {y, -2020}, {}, {}, only()},
              {"byte 0x800BF9DF set", {mem.u8(0x800BF9DF), 1}, {}, {}, only()},
@@ -109,7 +111,7 @@ TEST(Requests, SnapToTheLevel) {
              {"in place",
               {{status, 0x100}, {state, 6}, {x, 16700}, {steering, 1}},
               {},
-              {effect, resident_80074590},
+              {resident_8003116C, resident_80074590},
               only({{y, -2020},
                     {request_allowed, 0},
                     {request, 0},
@@ -119,12 +121,12 @@ TEST(Requests, SnapToTheLevel) {
              {"second snap code",
               {{zone, 0x1F}, {z, 10243}, {x, 16000}},
               {},
-              {effect, resident_80074590},
+              {resident_8003116C, resident_80074590},
               only({entered, {y, -2020}, {z, 10242}, {request_allowed, 0}, {triple, {0x4F00, 0xF5BE, 0x2923}}})},
              {"short of it",
               {{zone, 0x1F}, {z, 10242}, {x, 16000}},
               {},
-              {effect, resident_80074590},
+              {resident_8003116C, resident_80074590},
               only({entered, {y, -2020}, {request_allowed, 0}, {triple, {0x4F00, 0xF5BE, 0x2923}}})},
          });
 }

@@ -49,28 +49,28 @@ TEST(PushTest, ByMode) {
            .accesses = {load(push_mode), load(hold), load(speed), load(push)}}});
 }
 
-constexpr Address offset_test = 0x80077A4C;
+constexpr Address resident_80077A4C = 0x80077A4C;
 constexpr Place mode = self.u16(0x60), mode_byte = mem.u8(0x800E7EAA), opening = mem.u8(0x800BF89C);
 
 const Values placed = {{self.u32(0xC0), {part0, part1, part2, part3}},
                        {part0.u16(0x2C), {100, 0, 200, 0, 300}},
                        {part1.u16(0x2C), {90, 0, 210, 0, 301}},
                        {part2.u16(0x2C), {100, 0, 200, 0, 299}}};
-const Call part1_test{offset_test, self, -10, 10, 1}, part2_test{offset_test, self, 0, 0, -1},
-    part3_test{offset_test, self, -100, -200, -300};
+const Call part1_test{resident_80077A4C, self, -10, 10, 1}, part2_test{resident_80077A4C, self, 0, 0, -1},
+    part3_test{resident_80077A4C, self, -100, -200, -300};
 
 TEST(PartOffsets, ByModeAndModeByte) {
     play({"stage-d-03", 0x80130AC4, {self}, placed},
          {
              {"three, all fail", {{mode, 3}, {mode_byte, 11}}, {}, {part1_test, part2_test, part3_test}, only(), 0},
-             {"three, second passes", {{mode, 3}}, {offset_test, {0, 1}}, {part1_test, part2_test}, only(), 1},
+             {"three, second passes", {{mode, 3}}, {resident_80077A4C, {0, 1}}, {part1_test, part2_test}, only(), 1},
              {"three, past 11", {{mode, 3}, {mode_byte, 12}}, {}, {}, only(), 0},
              {"two in the opening", {{mode, 1}, {mode_byte, 1}, {opening, 2}}, {}, {part1_test, part2_test}, only(), 0},
              {"two, value 1 shut", {{mode, 1}, {mode_byte, 1}}, {}, {}, only(), 0},
-             {"two, other value", {{mode, 1}, {mode_byte, 2}}, {offset_test, 3}, {part1_test}, only(), 1},
+             {"two, other value", {{mode, 1}, {mode_byte, 2}}, {resident_80077A4C, 3}, {part1_test}, only(), 1},
              {"19 passes untested", {mode_byte, 19}, {}, {}, only(), 1},
              {"23 passes untested", {mode_byte, 23}, {}, {}, only(), 1},
-             {"18 tests part 2", {mode_byte, 18}, {offset_test, 1}, {part2_test}, only(), 1},
+             {"18 tests part 2", {mode_byte, 18}, {resident_80077A4C, 1}, {part2_test}, only(), 1},
              {"24 tests part 2", {mode_byte, 24}, {}, {part2_test}, only(), 0},
              {"13", {mode_byte, 13}, {}, {}, only(), 0},
              {"28", {mode_byte, 28}, {}, {}, only(), 0},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Record part(int k) { return record(1 + k); }
-constexpr Address second_test = 0x8004D868, first_test = 0x8004D7EC, resident_sin = 0x80083E80,
+constexpr Address resident_8004D868 = 0x8004D868, resident_8004D7EC = 0x8004D7EC, resident_sin = 0x80083E80,
                   resident_cos = 0x80083F50;
 constexpr Place mode = self.u16(0x60), base = self.u8(0x63), length = self.s16(0x6A);
 constexpr Record entry(int e) { return Record{0x801485BC + 4 * u32(e)}; }
@@ -24,15 +24,15 @@ TEST(SideParts, FlagsByCondition) {
                        {entry(7).u8(0), 0x7F},
                        {entry(7).s16(2), 300}}},
          {
-             {"one side", {}, {second_test, 1}, {{{second_test, -7, 1}}}, only({part(2).u8(0x3E), 0x91})},
+             {"one side", {}, {resident_8004D868, 1}, {{{resident_8004D868, -7, 1}}}, only({part(2).u8(0x3E), 0x91})},
              {.name = "reads an entry's flags before its id, and the part once for its flag",
-              .answers = {second_test, 1},
-              .accesses = {load(base), load(entry(6).u8(0)), load(entry(6).s16(2)), second_test, load(self.u32(0xC8)),
-                           load(part(2).u8(0x3E)), store(part(2).u8(0x3E), 0x91), etc}},
+              .answers = {resident_8004D868, 1},
+              .accesses = {load(base), load(entry(6).u8(0)), load(entry(6).s16(2)), resident_8004D868,
+                           load(self.u32(0xC8)), load(part(2).u8(0x3E)), store(part(2).u8(0x3E), 0x91), etc}},
              {"both sides",
               {mode, 2},
-              {{second_test, 0x100}, {first_test, 0x201}},
-              {{second_test, -7, 1}, {first_test, 300, 1}},
+              {{resident_8004D868, 0x100}, {resident_8004D7EC, 0x201}},
+              {{resident_8004D868, -7, 1}, {resident_8004D7EC, 300, 1}},
               only({part(3).u8(0x3E), 0x12})},
          });
 }

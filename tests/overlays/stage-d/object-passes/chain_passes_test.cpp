@@ -26,11 +26,19 @@ TEST(ChainPasses, TheChainMeetsList0) {
          {
              {"a touch marks the object with the heading and ends the walk",
               {acting.u16(0x56), 0x0FFF},
-              {touch, {1, 0}},
-              {{touch, acting, first}, {resident_8001E860, acting, first, 0, 0}, {touch, next_record, first}},
+              {resident_80022F04, {1, 0}},
+              {{resident_80022F04, acting, first},
+               {resident_8001E860, acting, first, 0, 0},
+               {resident_80022F04, next_record, first}},
               {{first.u8(0x2B), 1}, {first.u8(0x46), 0xFF}}},
-             {"without a touch both records try", {}, {}, {{touch, acting, first}, {touch, next_record, first}}},
-             {"a record with +0x2B set is passed over", {acting.u8(0x2B), 1}, {}, {{touch, next_record, first}}},
+             {"without a touch both records try",
+              {},
+              {},
+              {{resident_80022F04, acting, first}, {resident_80022F04, next_record, first}}},
+             {"a record with +0x2B set is passed over",
+              {acting.u8(0x2B), 1},
+              {},
+              {{resident_80022F04, next_record, first}}},
              {"no handler from type 48", {first.u8(2), 48}, {}, {}},
              {"no chain", {mem.u32(0x800F2738), 0}, {}, {}, only()},
          });
@@ -39,8 +47,8 @@ TEST(ChainPasses, TheChainMeetsList0) {
              {"a resident handler", {}, {}, {{0x80021AB0, acting, first, 1}, {0x80021AB0, next_record, first, 1}}},
              {"the plain touch",
               list_0_case(2, 0x80113808),
-              {touch, 1},
-              {{touch, acting, first}, {resident_8001E860, acting, first, 0, 0}, etc}},
+              {resident_80022F04, 1},
+              {{resident_80022F04, acting, first}, {resident_8001E860, acting, first, 0, 0}, etc}},
          });
 }
 
@@ -92,7 +100,11 @@ TEST(ChainPasses, TheChainMeetsList1) {
          });
     play({"stage-d-05", list_1_pass, {}, list_1_case(8, 0x80113BA8)},
          {
-             {"a touch takes the object", {}, {touch, 1}, {touch}, {first.u8(0), {2, 0, 8, 0, 2, 0}}},
+             {"a touch takes the object",
+              {},
+              {resident_80022F04, 1},
+              {resident_80022F04},
+              {first.u8(0), {2, 0, 8, 0, 2, 0}}},
              {"no handler from type 102", {first.u8(2), 102}, {}, {}},
          });
 }

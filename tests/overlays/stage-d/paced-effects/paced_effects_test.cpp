@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), link = record(1), effect = record(2);
-constexpr Address spawn = 0x8003116C;
+constexpr Address resident_8003116C = 0x8003116C;
 constexpr Place pace = mem.u16(0x1F80017C);
 
 const Values placed{{self.s16(0x2E), {100, 0, 200, 0, 300}},
@@ -12,26 +12,28 @@ const Values placed{{self.s16(0x2E), {100, 0, 200, 0, 300}},
                     {link.u16(2), 5},
                     {mem.s16(0x8014A242), {41, 42}},
                     {mem.u16(0x8014A248), {1, 2, 3, 4, 5, 6, 7, 8}}};
-const Call centre{spawn, 42, points_to({{pointee.s16(2), 100}, {pointee.s16(6), 205}, {pointee.s16(10), 300}}), -100};
+const Call centre{resident_8003116C, 42,
+                  points_to({{pointee.s16(2), 100}, {pointee.s16(6), 205}, {pointee.s16(10), 300}}), -100};
 Call offset(int dx, int dz) {
-    return {spawn, 41, points_to({{pointee.s16(2), 100 + dx}, {pointee.s16(6), 305}, {pointee.s16(10), 300 + dz}}),
-            -100};
+    return {resident_8003116C, 41,
+            points_to({{pointee.s16(2), 100 + dx}, {pointee.s16(6), 305}, {pointee.s16(10), 300 + dz}}), -100};
 }
 
 TEST(PacedEffects, EmitsByThePassCounter) {
     const Values hooked{{effect.u32(0x10), link}, {effect.u8(0x28), 0x81}};
-    play({"stage-d-04", 0x8012A54C, {self, 0}, placed},
-         {
-             {"every 32nd pass, both", {pace, 0x20}, {spawn, 0}, {centre, offset(1, 2)}, only()},
-             {"every 8th, an offset", {pace, 0x08}, {spawn, 0}, {offset(3, 4)}, only()},
-             {"between, none", {pace, 0x09}, {}, {}, only()},
-             {"hooked", {{pace, 0x18}, {effect.u8(0x28), 1}}, {spawn, effect}, {offset(7, 8)}, only(hooked)},
-             {"always the centre alone with a mode",
-              {{pace, 0x08}, {a1, 1}, {effect.u8(0x28), 1}},
-              {spawn, effect},
-              {centre},
-              only(hooked)},
-         });
+    play(
+        {"stage-d-04", 0x8012A54C, {self, 0}, placed},
+        {
+            {"every 32nd pass, both", {pace, 0x20}, {resident_8003116C, 0}, {centre, offset(1, 2)}, only()},
+            {"every 8th, an offset", {pace, 0x08}, {resident_8003116C, 0}, {offset(3, 4)}, only()},
+            {"between, none", {pace, 0x09}, {}, {}, only()},
+            {"hooked", {{pace, 0x18}, {effect.u8(0x28), 1}}, {resident_8003116C, effect}, {offset(7, 8)}, only(hooked)},
+            {"always the centre alone with a mode",
+             {{pace, 0x08}, {a1, 1}, {effect.u8(0x28), 1}},
+             {resident_8003116C, effect},
+             {centre},
+             only(hooked)},
+        });
 }
 
 // Each place is read as it is built: x, then y and the first link's +2, then z.

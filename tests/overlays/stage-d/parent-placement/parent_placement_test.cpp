@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), part = record(2);
-constexpr Address resident_80051D90 = 0x80051D90, set_up_from_table = 0x80077B38, resident_80077B5C = 0x80077B5C;
+constexpr Address resident_80051D90 = 0x80051D90, resident_80077B38 = 0x80077B38, resident_80077B5C = 0x80077B5C;
 constexpr Place placing = self.u8(6), bob = self.s16(0x6C), bob_step = self.s16(0x92), bob_change = self.s16(0x96);
 const Values point = {mem.u16(0x1F8000C0), {0x111, 0x222, 0x333}};
 
@@ -71,7 +71,7 @@ TEST(Swing, WaitsAndTurnsBackAndForth) {
              {"sets up, and waits in the same frame",
               {{swing_x, 5}, {self.s16(0x68), 6}},
               {},
-              {{set_up_from_table, self, 0x8014C808, 3, with({step, 1})}, {resident_80077B5C, self}},
+              {{resident_80077B38, self, 0x8014C808, 3, with({step, 1})}, {resident_80077B5C, self}},
               only({{step, 1}, {wait, 89}, {velocity, 16}, {acceleration, -2}, {swing_x, 0}, {self.s16(0x68), 0}}),
               0x77},
              {"waits out", {{step, 1}, {wait, 1}}, {}, {resident_80077B5C}, only({{wait, 0}, {step, 2}}), 0x77},

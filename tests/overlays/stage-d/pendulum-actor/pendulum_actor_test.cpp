@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), swing = record(1);
-constexpr Address set_up_gate = 0x80051B70, resident_8004766C = 0x8004766C, resident_80048750 = 0x80048750,
+constexpr Address resident_80051B70 = 0x80051B70, resident_8004766C = 0x8004766C, resident_80048750 = 0x80048750,
                   resident_sin = 0x80083E80, resident_8007703C = 0x8007703C, resident_8007778C = 0x8007778C,
-                  draw = 0x800517F8, end_effect = 0x80074AF0, resident_80074590 = 0x80074590,
+                  resident_800517F8 = 0x800517F8, resident_80074AF0 = 0x80074AF0, resident_80074590 = 0x80074590,
                   resident_8007A624 = 0x8007A624;
 constexpr Place main_state = self.u8(4), sub = self.u8(5), speed = self.s16(0x44), angle = swing.s16(0xC),
                 contact = self.u8(0x29), previous = self.s16(0x64), effect = self.u32(0x68), z = self.s16(0x36),
@@ -27,17 +27,20 @@ TEST(PendulumActor, SetsUpAndStartsItsSwing) {
            {sub, 7},
            {effect, 5}}},
          {
-             {"refused", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 6}}, only()},
+             {"refused", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 6}}, only()},
              {"held",
               {hold_byte, 23},
               {},
-              {{set_up_gate, self, 12, 6}, {resident_8004766C, self}, {resident_80048750, self}},
+              {{resident_80051B70, self, 12, 6}, {resident_8004766C, self}, {resident_80048750, self}},
               only(set_up + Values{{contact, 0}, {sub, 0}, {effect, 0}})},
              {.name = "first swing at once",
               .given = {hold_byte, 24},
               .answers = {resident_sin, 4096},
-              .calls =
-                  {set_up_gate, resident_8004766C, resident_80048750, {resident_sin, 255}, {resident_8007778C, self}},
+              .calls = {resident_80051B70,
+                        resident_8004766C,
+                        resident_80048750,
+                        {resident_sin, 255},
+                        {resident_8007778C, self}},
               .holds = set_up + Values{{sub, 2}, {angle, 255}, {speed, -32}, {previous, -32}, {z, 862}}},
              {"idle", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
@@ -83,19 +86,19 @@ TEST(PendulumActor, Swings) {
 TEST(PendulumActor, KeepsAnEffectWhileFast) {
     const Values free_step = {{main_state, 1}, {sub, 2},        {self.u32(0xC0), swing}, {hold_byte, 24},
                               {main_zone, 31}, {self.u8(1), 1}, {effect, 0x77}};
-    const Calls drawn = {{resident_sin, 1}, {resident_8007703C, self}, {draw, self}};
+    const Calls drawn = {{resident_sin, 1}, {resident_8007703C, self}, {resident_800517F8, self}};
     play({"stage-d-16", 0x80136158, {self}, free_step, {{resident_sin, 0}, {resident_80074590, 0x99}}},
          {
              {"speeding up",
               {{speed, 300}, {previous, 200}},
               {},
-              drawn + Calls{{end_effect, 0x77}, {resident_80074590, 129, 0, 0}},
+              drawn + Calls{{resident_80074AF0, 0x77}, {resident_80074590, 129, 0, 0}},
               {{effect, 0x99}, {previous, 300}}},
              {"still fast", {{speed, 400}, {previous, 300}}, {}, drawn, {{effect, 0x77}, {previous, 400}}},
              {"slow",
               {{speed, -255}, {previous, 300}},
               {},
-              {{resident_sin, -1}, resident_8007703C, draw, {end_effect, 0x77}},
+              {{resident_sin, -1}, resident_8007703C, resident_800517F8, {resident_80074AF0, 0x77}},
               {{effect, 0}, {previous, -255}}},
              {"byte +0x01 clear",
               {{speed, 400}, {self.u8(1), 0}},
@@ -110,7 +113,7 @@ TEST(PendulumActor, KeepsAnEffectWhileFast) {
              {"frozen draws without effects",
               {{speed, 400}, {frozen, 1}},
               {},
-              {{resident_8007703C, self}, {draw, self}},
+              {{resident_8007703C, self}, {resident_800517F8, self}},
               {{effect, 0x77}, {previous, 400}}},
              {"start flag at 1",
               {{mem.u8(0x800BF816), 1}, {speed, 400}},

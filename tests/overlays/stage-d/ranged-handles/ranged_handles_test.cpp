@@ -5,8 +5,9 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address resident_800752B4 = 0x800752B4, resident_80074AF0 = 0x80074AF0, resident_rand = 0x8009A450,
-                  start = 0x80074590, feed = 0x8007496C, resident_80074A38 = 0x80074A38, measure = 0x80078240,
-                  resident_atan2 = 0x80085690, pack = 0x80074A60, overall = 0x80075D24, hand_over = 0x8007ADD0;
+                  resident_80074590 = 0x80074590, resident_8007496C = 0x8007496C, resident_80074A38 = 0x80074A38,
+                  resident_80078240 = 0x80078240, resident_atan2 = 0x80085690, resident_80074A60 = 0x80074A60,
+                  resident_80075D24 = 0x80075D24, resident_8007ADD0 = 0x8007ADD0;
 constexpr Place main_2A = mem.u8(0x800E7EAA), countdown = mem.s32(0x801480EC), periodic = mem.u32(0x801480F0);
 
 Record point(int i) { return Record{0x80148074 + 24 * u32(i)}; }
@@ -30,42 +31,51 @@ Values near(int i) {
 }
 /// Point 0 so, with a running handle.
 const Values near_point = near(0) + Values{{point(0).u8(0x0E), 1}, {point(0).u32(0x10), 0x1234}};
-const Answers measured = {{measure, 50}, {resident_atan2, 0x200}, {pack, 0x00400020}, {feed, 1}};
+const Answers measured = {
+    {resident_80078240, 50}, {resident_atan2, 0x200}, {resident_80074A60, 0x00400020}, {resident_8007496C, 1}};
 
 TEST(RangedHandles, FeedTheLevelsOfThePointsInRange) {
-    const Call periodic_feed = {feed, 0x44, 109, 109};
+    const Call periodic_feed = {resident_8007496C, 0x44, 109, 109};
     play({"stage-d-12 stage-d-01", 0x80116328, {self}, idle_points()},
-         {{"nothing in range", {}, {}, {periodic_feed, {overall, 0x1FFF}}, only()},
+         {{"nothing in range", {}, {}, {periodic_feed, {resident_80075D24, 0x1FFF}}, only()},
           {"a point in range",
            near_point,
            measured,
            {periodic_feed,
-            {measure, 30, 0, 40},
+            {resident_80078240, 30, 0, 40},
             {resident_atan2, 40, 30},
-            {pack, 35, 0x200},
-            {feed, 0x1234, 0x40, 0x20},
+            {resident_80074A60, 35, 0x200},
+            {resident_8007496C, 0x1234, 0x40, 0x20},
             {resident_80074A38, 0x1234},
-            {overall, 0x1FF6}},
+            {resident_80075D24, 0x1FF6}},
            only()},
           {"halved while object_gate_byte is set",
            {near_point, {mem.u8(0x1F800137), 1}},
            measured,
-           {etc, {feed, 0x1234, 0x20, 0x10}, {resident_80074A38}, {overall, 0x1FF6}},
+           {etc, {resident_8007496C, 0x1234, 0x20, 0x10}, {resident_80074A38}, {resident_80075D24, 0x1FF6}},
            only()},
           {"out of range",
            {near_point, {point(0).s16(6), 50}},
            measured,
-           {periodic_feed, {measure}, {feed, 0x1234, 0, 0}, {resident_80074A38}, {overall, 0x1FFF}},
+           {periodic_feed,
+            {resident_80078240},
+            {resident_8007496C, 0x1234, 0, 0},
+            {resident_80074A38},
+            {resident_80075D24, 0x1FFF}},
            only()},
           {"at level 0",
            {near_point, {point(0).s16(0xA), 20}},
            measured,
-           {periodic_feed, {measure}, {feed, 0x1234, 0, 0}, {resident_80074A38}, {overall, 0x1FFF}},
+           {periodic_feed,
+            {resident_80078240},
+            {resident_8007496C, 0x1234, 0, 0},
+            {resident_80074A38},
+            {resident_80075D24, 0x1FFF}},
            only()},
           {"progress byte 0x800BF816 set",
            {near_point, {mem.u8(0x800BF816), 1}},
            measured,
-           {periodic_feed, {feed, 0x1234, 0, 0}, etc},
+           {periodic_feed, {resident_8007496C, 0x1234, 0, 0}, etc},
            only()},
           {"overall level floors at 0",
            {near_point,
@@ -75,22 +85,30 @@ TEST(RangedHandles, FeedTheLevelsOfThePointsInRange) {
             {point(0).s16(0xC), 0x7FFF},
             {point(1).s16(0xC), 0x7FFF}},
            measured,
-           {etc, {pack, 127, 0x200}, etc, {overall, 0}},
+           {etc, {resident_80074A60, 127, 0x200}, etc, {resident_80075D24, 0}},
            only()},
           {"a handle that stops starts again",
            near_point,
-           {measured, {feed, {1, 0}}},
-           {etc, {feed, 0x1234, 0x40, 0x20}, {overall, 0x1FF6}},
+           {measured, {resident_8007496C, {1, 0}}},
+           {etc, {resident_8007496C, 0x1234, 0x40, 0x20}, {resident_80075D24, 0x1FF6}},
            only({point(0).u8(0x0E), 0})}});
 }
 
 TEST(RangedHandles, PointRules) {
     const Values second = near(1), fifth = near(4);
     play({"stage-d-12", 0x80116328, {self}, idle_points(), measured},
-         {{"the second point counts", second, {}, {etc, {overall, 0x1FF6}}, only()},
-          {"the second point at level 0", {second, {mem.u8(0x800BF8F7), 1}}, {}, {etc, {overall, 0x1FFF}}, only()},
-          {"the fifth point counts", fifth, {}, {etc, {overall, 0x1FF6}}, only()},
-          {"the fifth point at level 0", {fifth, {mem.u8(0x800BF9E0), 16}}, {}, {etc, {overall, 0x1FFF}}, only()}});
+         {{"the second point counts", second, {}, {etc, {resident_80075D24, 0x1FF6}}, only()},
+          {"the second point at level 0",
+           {second, {mem.u8(0x800BF8F7), 1}},
+           {},
+           {etc, {resident_80075D24, 0x1FFF}},
+           only()},
+          {"the fifth point counts", fifth, {}, {etc, {resident_80075D24, 0x1FF6}}, only()},
+          {"the fifth point at level 0",
+           {fifth, {mem.u8(0x800BF9E0), 16}},
+           {},
+           {etc, {resident_80075D24, 0x1FFF}},
+           only()}});
 }
 
 /// The host may resume the pass at any block of the last point; its registers are as the pass leaves them there.
@@ -100,53 +118,57 @@ TEST(RangedHandles, ResumesInTheLastPoint) {
                             {{s1, last}, {s3, 4}, {s5, 0x7FFC}, {s6, 0x800BF870}, {s7, 1}, {fp, 5}},
                             {{s2, 40}, {s4, 30}, {s0, 50}, {a2, 0x00400020}},
                             {{last.s16(0xC), 128}, {last.u8(0x0E), 1}, {last.u32(0x10), 0x1234}}};
-    play({"stage-d-01", 0x80116328, {}, in_pass, {{resident_atan2, 0x200}, {pack, 0x00400020}, {feed, 1}}},
+    play({"stage-d-01",
+          0x80116328,
+          {},
+          in_pass,
+          {{resident_atan2, 0x200}, {resident_80074A60, 0x00400020}, {resident_8007496C, 1}}},
          {{.name = "at the level's bound, which runs on into the aim",
            .given = {s0, 200},
            .calls = {{resident_atan2, 40, 30},
-                     {pack, 127, 0x200},
-                     {feed, 0x1234, 0x40, 0x20},
+                     {resident_80074A60, 127, 0x200},
+                     {resident_8007496C, 0x1234, 0x40, 0x20},
                      {resident_80074A38, 0x1234},
-                     {overall, 0x1FDF}},
+                     {resident_80075D24, 0x1FDF}},
            .holds = only(),
            .start = 0x801165A4},
           {.name = "entered where the progress sets the point to level 0",
-           .calls = {{feed, 0x1234, 0, 0}, {resident_80074A38, 0x1234}, {overall, 0x1FFF}},
+           .calls = {{resident_8007496C, 0x1234, 0, 0}, {resident_80074A38, 0x1234}, {resident_80075D24, 0x1FFF}},
            .holds = only(),
            .start = 0x80116620},
           {.name = "at the test of the handle's state",
-           .calls = {{feed, 0x1234, 0x40, 0x20}, {resident_80074A38, 0x1234}, {overall, 0x1FFF}},
+           .calls = {{resident_8007496C, 0x1234, 0x40, 0x20}, {resident_80074A38, 0x1234}, {resident_80075D24, 0x1FFF}},
            .holds = only(),
            .start = 0x80116668}});
 }
 
 TEST(RangedHandles, StartEachPointsHandle) {
-    const Calls around = {{feed}};
+    const Calls around = {{resident_8007496C}};
     const Rows rows = {
         {"first point",
          {{point(0).u8(0x0E), 0}, {point(0).u32(0x10), 0x1234}},
-         {start, 0x5555},
-         {around, {resident_80074AF0, 0x1234}, {start, 134, 0, -127}, {overall}},
+         {resident_80074590, 0x5555},
+         {around, {resident_80074AF0, 0x1234}, {resident_80074590, 134, 0, -127}, {resident_80075D24}},
          only({{point(0).u8(0x0E), 1}, {point(0).u32(0x10), 0x5555}})},
         {"no handle to resident_80074AF0",
          {point(2).u8(0x0E), 0},
-         {start, 0x5555},
-         {around, {start, 134, 0, -127}, {overall}},
+         {resident_80074590, 0x5555},
+         {around, {resident_80074590, 134, 0, -127}, {resident_80075D24}},
          only({{point(2).u8(0x0E), 1}, {point(2).u32(0x10), 0x5555}})},
         {"fourth point",
          {point(3).u8(0x0E), 0},
-         {start, 0x5555},
-         {around, {start, 128, 0, -127}, {overall}},
+         {resident_80074590, 0x5555},
+         {around, {resident_80074590, 128, 0, -127}, {resident_80075D24}},
          only({{point(3).u8(0x0E), 1}, {point(3).u32(0x10), 0x5555}})},
         {"fifth point",
          {point(4).u8(0x0E), 0},
-         {start, 0x5555},
-         {around, {start, 147, 0, -127}, {overall}},
+         {resident_80074590, 0x5555},
+         {around, {resident_80074590, 147, 0, -127}, {resident_80075D24}},
          only({{point(4).u8(0x0E), 1}, {point(4).u32(0x10), 0x5555}})},
         {"fifth point late",
          {{point(4).u8(0x0E), 0}, {mem.u8(0x800BF9E0), 16}},
          {},
-         {around, {overall}},
+         {around, {resident_80075D24}},
          only({point(4).u8(0x0E), 1})},
     };
     play({"stage-d-12", 0x80116328, {self}, idle_points()}, rows);
@@ -154,23 +176,39 @@ TEST(RangedHandles, StartEachPointsHandle) {
 
 TEST(RangedHandles, PeriodicHandleAndStates) {
     const Values periodic_window = {idle_points(), {main_2A, 18}, {countdown, 0}, {periodic, 0x77}};
-    play({"stage-d-12", 0x80116328, {self}, periodic_window, {{resident_rand, 8}, {start, 0x99}}},
+    play({"stage-d-12", 0x80116328, {self}, periodic_window, {{resident_rand, 8}, {resident_80074590, 0x99}}},
          {{"restarts when its count runs out",
            {},
            {},
-           {{resident_80074AF0, 0x77}, {resident_rand}, {start, 157, 0, 0}, {feed, 0x99, 109, 109}, {overall}},
+           {{resident_80074AF0, 0x77},
+            {resident_rand},
+            {resident_80074590, 157, 0, 0},
+            {resident_8007496C, 0x99, 109, 109},
+            {resident_80075D24}},
            only({{countdown, 150}, {periodic, 0x99}})},
           {"a longer wait", {}, {resident_rand, 9}, {etc}, only({{countdown, 151}, {periodic, 0x99}})},
-          {"counts down", {countdown, 5}, {}, {{feed, 0x77, 109, 109}, {overall}}, only({countdown, 4})},
-          {"only while +0x2A is 18 to 26", {{main_2A, 27}, {countdown, 5}}, {}, {{feed, 0x77}, {overall}}, only()},
+          {"counts down",
+           {countdown, 5},
+           {},
+           {{resident_8007496C, 0x77, 109, 109}, {resident_80075D24}},
+           only({countdown, 4})},
+          {"only while +0x2A is 18 to 26",
+           {{main_2A, 27}, {countdown, 5}},
+           {},
+           {{resident_8007496C, 0x77}, {resident_80075D24}},
+           only()},
           {"level from the reference height",
            {{main_2A, 5}, {mem.s16(0x1F800162), -7000}},
            {},
-           {{feed, 0x77, 0, 0}, etc},
+           {{resident_8007496C, 0x77, 0, 0}, etc},
            only()},
-          {"level at most 127", {{main_2A, 5}, {mem.s16(0x1F800162), 2000}}, {}, {{feed, 0x77, 127, 127}, etc}, only()},
-          {"hands over", {self.u8(4), 2}, {}, {{hand_over, self}}, only()},
-          {"hands over too", {self.u8(4), 3}, {}, {{hand_over, self}}, only()},
+          {"level at most 127",
+           {{main_2A, 5}, {mem.s16(0x1F800162), 2000}},
+           {},
+           {{resident_8007496C, 0x77, 127, 127}, etc},
+           only()},
+          {"hands over", {self.u8(4), 2}, {}, {{resident_8007ADD0, self}}, only()},
+          {"hands over too", {self.u8(4), 3}, {}, {{resident_8007ADD0, self}}, only()},
           {"rests", {self.u8(4), 4}, {}, {}, only()}});
     Values set_up = idle_points() + Values{{self.u8(4), 0}};
     for (int i = 0; i != 5; ++i) set_up = set_up + Values{{point(i).u8(0x0F), 9}};

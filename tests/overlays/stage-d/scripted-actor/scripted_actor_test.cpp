@@ -169,7 +169,7 @@ TEST(ScriptedActorPhases, Drops) {
 }
 
 TEST(ScriptedActorBehaviour, SetsUpRunsAndHandsOver) {
-    constexpr Address resident_8004BEF4 = 0x8004BEF4, set_up_gate = 0x80051B70, resident_80040C00 = 0x80040C00,
+    constexpr Address resident_8004BEF4 = 0x8004BEF4, resident_80051B70 = 0x80051B70, resident_80040C00 = 0x80040C00,
                       resident_80040B48 = 0x80040B48, resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8,
                       resident_8007A624 = 0x8007A624;
     const Values phased = {{self.u8(3), 1}, fill(self + 0x54, 6, 0xEE), {byte_29, 0xEE}};
@@ -178,10 +178,18 @@ TEST(ScriptedActorBehaviour, SetsUpRunsAndHandsOver) {
           {"second variant",
            phased,
            {},
-           {{set_up_gate, self, 1, 2}},
+           {{resident_80051B70, self, 1, 2}},
            only({{self.u16(0x80), {40, 80, 75, 115}}, {self.u16(0x54), {0, 0, 0}}, {byte_29, 0}, {self.u8(4), 1}})},
-          {"second variant after the arc", {phased, {sequence, 4}}, {}, {{set_up_gate}}, {{phase, 1}, {self.u8(4), 1}}},
-          {"second variant without its model", phased, {set_up_gate, 1}, {{set_up_gate}}, only({self.u8(4), 1})},
+          {"second variant after the arc",
+           {phased, {sequence, 4}},
+           {},
+           {{resident_80051B70}},
+           {{phase, 1}, {self.u8(4), 1}}},
+          {"second variant without its model",
+           phased,
+           {resident_80051B70, 1},
+           {{resident_80051B70}},
+           only({self.u8(4), 1})},
           {"no variant", {self.u8(3), 2}, {}, {}, only({self.u8(4), 1})},
           {"runs the script", {self.u8(4), 1}, {}, {{script, self}}, only()},
           {"script over", {{self.u8(4), 1}, {phase, 1}}, {}, {}, only()},
@@ -207,7 +215,7 @@ TEST(ScriptedActorBehaviour, SetsUpRunsAndHandsOver) {
 }
 
 TEST(ScriptedActorScript, WaitsForEachAwaitedValue) {
-    constexpr Address target_call = 0x8004BD64, part_set_up = 0x80051B04, resident_8004D4F4 = 0x8004D4F4,
+    constexpr Address resident_8004BD64 = 0x8004BD64, resident_80051B04 = 0x80051B04, resident_8004D4F4 = 0x8004D4F4,
                       resident_8004BD04 = 0x8004BD04, resident_8004BEA8 = 0x8004BEA8, resident_8004B0D8 = 0x8004B0D8,
                       resident_8004D4C4 = 0x8004D4C4;
     constexpr Place number = self.u8(5), parked = mem.u32(0x800BF860);
@@ -219,8 +227,8 @@ TEST(ScriptedActorScript, WaitsForEachAwaitedValue) {
         {target.u32(0xDC), word_a},
         {target.u32(0xD0), word_b},
         {self.u32(0xC0), linked}};
-    const Call on_main_actor = {target_call, self, 1, word_b, word_a, self + 0x88},
-               on_target = {target_call, self, 1, word_a, word_b, self + 0x88};
+    const Call on_main_actor = {resident_8004BD64, self, 1, word_b, word_a, self + 0x88},
+               on_target = {resident_8004BD64, self, 1, word_a, word_b, self + 0x88};
     const Values held = {{self.u32(0x10), target}};
     play({"stage-d-01", 0x80116F64, {self}, scene_},
          {{"sets its offset and goes on",
@@ -237,18 +245,18 @@ TEST(ScriptedActorScript, WaitsForEachAwaitedValue) {
           {"takes the parked record",
            {{number, 2}, {progress, 12}, {parked, target}},
            {},
-           {{target_call, self, 0, word_b, word_a, self + 0x88}, {resident_80077EFC}},
+           {{resident_8004BD64, self, 0, word_b, word_a, self + 0x88}, {resident_80077EFC}},
            only({{self.u8(1), 1}, {progress, 13}, {self.u32(0x10), target}, {parked, 0}, {number, 3}})},
           {"waits for the first awaited value", {{number, 2}, {progress, 3}}, {}, {etc}, only({self.u8(1), 1})},
           {"short way",
            {held, {number, 3}, {progress, 7}},
            {},
-           {on_target, {resident_80077EFC}, {part_set_up, linked, 1, 0}},
+           {on_target, {resident_80077EFC}, {resident_80051B04, linked, 1, 0}},
            only({{self.u8(1), 1}, {number, 4}})},
           {"long way",
            {held, {number, 3}, {progress, 17}},
            {},
-           {on_target, {resident_80077EFC}, {part_set_up, linked, 1, 0}},
+           {on_target, {resident_80077EFC}, {resident_80051B04, linked, 1, 0}},
            only({{self.u8(1), 1}, {number, 5}})},
           {"ends the short way",
            {held, {number, 4}, {progress, 10}},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), swinging = record(1), main_record = Record{0x800E7E80};
 constexpr Address resident_turn_direction = 0x80077768, resident_cos = 0x80083F50, resident_rand = 0x8009A450,
-                  swing = 0x801337E4, set_up_gate = 0x80051B70, resident_8004766C = 0x8004766C,
+                  swing = 0x801337E4, resident_80051B70 = 0x80051B70, resident_8004766C = 0x8004766C,
                   resident_800778E4 = 0x800778E4, resident_80077EBC = 0x80077EBC, resident_800517F8 = 0x800517F8,
                   resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(6), attached = self.u8(0x29), push = self.u8(0x2B), y = self.s16(0x32),
@@ -143,9 +143,9 @@ TEST(SecondSwing, Behaviour) {
         {self.u8(4), 0}, {self.u8(3), 1}, {mem.u16(0x8014A6E4), {100, 200}}, {self.u8(0x29), 5}, {self.u8(0x46), 5}};
     play({"stage-d-55", 0x80133C14, {self}, given},
          {
-             {"model not ready", {}, {set_up_gate, 1}, {{{set_up_gate, self, 12, 20}}}, only()},
+             {"model not ready", {}, {resident_80051B70, 1}, {{{resident_80051B70, self, 12, 20}}}, only()},
              {.name = "set up",
-              .calls = {{set_up_gate, self, 12, 20}, {resident_8004766C, self}},
+              .calls = {{resident_80051B70, self, 12, 20}, {resident_8004766C, self}},
               .stores = {{self.u8(0x2A), 34},
                          {self.s16(0x80), {30, 60, 50}},
                          {self.u8(4), 1},

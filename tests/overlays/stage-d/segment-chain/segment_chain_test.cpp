@@ -8,9 +8,9 @@ constexpr Place life = self.u8(4), phase = self.u8(5), count = self.u8(8), link 
                 spring = self.s16(0x72), rate = self.s16(0x74), acceleration = self.s16(0x7A),
                 reference = self.s16(0x7C), angle = self.s16(0x6C), swing_rate = self.s16(0x6E),
                 point_x = self.s16(0x60), point_y = self.s16(0x62);
-constexpr Address part = 0x8007AAE8, part_set_up = 0x80051B04, spawn_first = 0x80117CF8, spawn_second = 0x80117F3C,
-                  anchor = 0x801284AC, move = 0x801281B8, swing = 0x801285EC, resident_sin = 0x80083E80,
-                  resident_cos = 0x80083F50;
+constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, spawn_first = 0x80117CF8,
+                  spawn_second = 0x80117F3C, anchor = 0x801284AC, move = 0x801281B8, swing = 0x801285EC,
+                  resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 
 TEST(SegmentChain, SetsUp) {
     Values drops;
@@ -22,15 +22,15 @@ TEST(SegmentChain, SetsUp) {
          {
              {"first variant",
               {},
-              {{part,
+              {{resident_8007AAE8,
                 {record(10), record(11), record(12), record(13), record(14), record(15), record(16), record(17),
                  record(18), record(19), record(20), record(21), record(22)}},
                {spawn_first, linked}},
-              {part,
-               {part_set_up, record(10), 12, 24},
+              {resident_8007AAE8,
+               {resident_80051B04, record(10), 12, 24},
                etc,
-               part,
-               {part_set_up, record(22), 12, 36},
+               resident_8007AAE8,
+               {resident_80051B04, record(22), 12, 36},
                {spawn_first, self}},
               {{life, 1},
                {count, 12},
@@ -51,8 +51,8 @@ TEST(SegmentChain, SetsUp) {
                {self.u16(0x7E), 0}}},
              {"second variant alone",
               {self.u8(3), 1},
-              {{part, record(10)}, {spawn_second, 0}},
-              {part, part_set_up, etc, {spawn_second, self}},
+              {{resident_8007AAE8, record(10)}, {spawn_second, 0}},
+              {resident_8007AAE8, resident_80051B04, etc, {spawn_second, self}},
               {{self.s16(0x56), 1700},
                {link, 0},
                {draw, 0},
@@ -62,8 +62,8 @@ TEST(SegmentChain, SetsUp) {
                {life, 1}}},
              {"other variant",
               {self.u8(3), 2},
-              {{part, record(10)}},
-              {part, part_set_up, etc},
+              {{resident_8007AAE8, record(10)}},
+              {resident_8007AAE8, resident_80051B04, etc},
               {{self.s16(0x56), 0}, {spring, 0}, {reference, 0}, {acceleration, 512}, {draw, 0}}},
              {"too few records", {mem.s16(0x800ED098), 12}, {}, {}, only({{count, 13}, {life, 3}})},
          });

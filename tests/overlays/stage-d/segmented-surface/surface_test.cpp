@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0), linked_record = record(20);
 constexpr Record part(int i) { return record(1 + i); }
-constexpr Address alloc_part = 0x8007AAE8, part_set_up = 0x80051B04, draw = 0x800517F8, spawn = 0x801252C0,
-                  resident_8004CC64 = 0x8004CC64, arrival = 0x801344AC, resting = 0x801347E4,
-                  resident_800779D0 = 0x800779D0, mark_visible = 0x80077EBC, resident_8007778C = 0x8007778C,
+constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_800517F8 = 0x800517F8,
+                  spawn = 0x801252C0, resident_8004CC64 = 0x8004CC64, arrival = 0x801344AC, resting = 0x801347E4,
+                  resident_800779D0 = 0x800779D0, resident_80077EBC = 0x80077EBC, resident_8007778C = 0x8007778C,
                   resident_8007A624 = 0x8007A624;
 constexpr Place main_state = self.u8(4), sub = self.u8(5), step = self.u8(6), count = self.u8(8),
                 parts_left = mem.s16(0x800ED098), progress = mem.u8(0x800BF9DD), zone = mem.u8(0x800E7EAA);
@@ -26,13 +26,18 @@ TEST(SegmentedSurface, SetsUpTenParts) {
           0x80134FD8,
           {self},
           angles + Values{{parts_left, 10}, {self.s16(0x32), -1958}, {self.s16(0x36), 1000}},
-          {alloc_part, {part(0), part(1), part(2), part(3), part(4), part(5), part(6), part(7), part(8), part(9)}}},
+          {resident_8007AAE8,
+           {part(0), part(1), part(2), part(3), part(4), part(5), part(6), part(7), part(8), part(9)}}},
          {
              {"too few parts", {parts_left, 9}, {}, {}, only({main_state, 3})},
              {"none at all", {parts_left, -1}, {}, {}, only({main_state, 3})},
              {.name = "ten laid out",
               .given = {{part(0).u32(0), 0xFFFFFFFF}, {part(9).u32(0), 0xFFFFFFFF}},
-              .calls = {alloc_part, {part_set_up, part(0), 12, 52}, etc, alloc_part, {part_set_up, part(9), 12, 61}},
+              .calls = {resident_8007AAE8,
+                        {resident_80051B04, part(0), 12, 52},
+                        etc,
+                        resident_8007AAE8,
+                        {resident_80051B04, part(9), 12, 61}},
               .holds = placed
                        + Values{{main_state, 1},
                                 {count, 9},
@@ -53,7 +58,7 @@ TEST(SegmentedSurface, SetsUpTenParts) {
 TEST(SegmentedSurface, PlacesItselfOnce) {
     const Calls spawns = {{spawn, self, 1, 0}, {spawn, self, 1, 1}, {spawn, self, 4, 2},
                           {spawn, self, 4, 3}, {spawn, self, 4, 4}, {resident_8004CC64, part(5), 12, 4, linked_record}};
-    const Calls drawn = {{draw, self, with({count, 10})}};
+    const Calls drawn = {{resident_800517F8, self, with({count, 10})}};
     const Values linked_set = {{linked_record.u32(0x14), self}, {linked_record.u32(0x10), part(4)}};
     play({"stage-d-16", 0x80134FD8, {self}, linked(), {spawn, linked_record}},
          {
@@ -87,18 +92,18 @@ TEST(SegmentedSurface, PlacesItselfOnce) {
 }
 
 TEST(SegmentedSurface, DrawsWhileSeen) {
-    const Calls drawn = {{draw, self, with({count, 10})}};
+    const Calls drawn = {{resident_800517F8, self, with({count, 10})}};
     play({"stage-d-16", 0x80134FD8, {self}, linked()},
          {
              {"arrives in view",
               {{sub, 1}, {zone, 18}},
               {},
-              Calls{{arrival, self}, {mark_visible, self}} + drawn,
+              Calls{{arrival, self}, {resident_80077EBC, self}} + drawn,
               only({{self.u8(1), 1}})},
              {"arrival steps are visible",
               {{sub, 1}, {step, 3}, {zone, 0}},
               {},
-              Calls{{arrival, self}, {mark_visible, self}} + drawn},
+              Calls{{arrival, self}, {resident_80077EBC, self}} + drawn},
              {"arrives out of range",
               {{sub, 1}, {zone, 19}},
               {},
@@ -111,9 +116,9 @@ TEST(SegmentedSurface, DrawsWhileSeen) {
              {"rests in view",
               {{sub, 2}, {zone, 19}},
               {},
-              Calls{{mark_visible, self}, {resting, self}} + drawn,
+              Calls{{resident_80077EBC, self}, {resting, self}} + drawn,
               only({{self.u8(1), 1}})},
-             {"rests far off", {{sub, 2}, {zone, 37}}, {}, Calls{{mark_visible, self}, {resting, self}} + drawn},
+             {"rests far off", {{sub, 2}, {zone, 37}}, {}, Calls{{resident_80077EBC, self}, {resting, self}} + drawn},
              {"rests out of view", {{sub, 2}, {zone, 20}}, {}, {{resident_8007778C, self}}, only()},
              {"below the zones", {{sub, 2}, {zone, 13}}, {}, {{resident_8007778C, self}}, only()},
              {"unknown sub-state", {sub, 3}, {}, {}, only()},
@@ -123,7 +128,7 @@ TEST(SegmentedSurface, DrawsWhileSeen) {
 TEST(SegmentedSurface, SecondaryEntryTakesTheZoneAsFound) {
     play({"stage-d-16", 0x80135388, {}, linked() + Values{{s1, self}, {s0, 1}, {v0, 5}, {sub, 2}}},
          {
-             {"in range", {}, {}, {{mark_visible, self}, {resting, self}, {draw, self}}},
+             {"in range", {}, {}, {{resident_80077EBC, self}, {resting, self}, {resident_800517F8, self}}},
              {"beyond", {v0, 6}, {}, {{resident_8007778C, self}}},
          });
 }

@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1), made = record(2);
-constexpr Address resident_actor_alloc = 0x80072DDC, start_entry = 0x80077B38, resident_8004B354 = 0x8004B354,
+constexpr Address resident_actor_alloc = 0x80072DDC, resident_80077B38 = 0x80077B38, resident_8004B354 = 0x8004B354,
                   resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8, resident_80051614 = 0x80051614,
-                  resident_80077EFC = 0x80077EFC, set_up_gate = 0x80051B70;
+                  resident_80077EFC = 0x80077EFC, resident_80051B70 = 0x80051B70;
 constexpr Place progress_byte_BF9E5 = mem.u8(0x800BF9E5), first_flag = mem.u8(0x800E7FC5),
                 second_flag = mem.u8(0x800E7FC6);
 
@@ -44,7 +44,7 @@ TEST(FixedPositionSetUp, PlacesTheActorAndItsLinkedRecord) {
           {self},
           {{self.u32(0x10), linked}, {mem.u32(0x800ECF80), 0xABCD}, {self.u8(4), 0xFF}}},
          {{.name = "placed",
-           .calls = {{start_entry, self, 0x8014C808, 1, with({{self.u32(0x3C), 0xABCD}, {self.u8(0x0B), 0x10}})},
+           .calls = {{resident_80077B38, self, 0x8014C808, 1, with({{self.u32(0x3C), 0xABCD}, {self.u8(0x0B), 0x10}})},
                      {resident_8004B354, self, 0, with({self.u8(4), 0})}},
            .holds = only({{self.u8(0), 4},
                           {self.u8(8), 0xF8},
@@ -68,10 +68,16 @@ TEST(VariantSpawnedActor, SpawnsWithItsVariant) {
 
 TEST(VariantSpawnedActor, SetsUpOnceTheGateAnswersZero) {
     const Values set{{self.u16(0x80), {40, 80, 75, 115}}, {self.u16(0x54), {0, 0, 0}}, {self.u8(0x29), 0}};
-    play({"stage-d-37", 0x80117460, {self}, {fill(self.address, 0x90, 0xEE)}},
-         {{"set up", {}, {}, {{set_up_gate, self, 1, 2}}, only(set), 1},
-          {"variant 1 at stage 4", {progress_byte_BF9E5, 4}, {}, {set_up_gate}, only({set, {self.u8(0x5E), 1}}), 1},
-          {"set-up gate refuses", {progress_byte_BF9E5, 4}, {{set_up_gate, 1}}, {set_up_gate}, only(), 40}});
+    play(
+        {"stage-d-37", 0x80117460, {self}, {fill(self.address, 0x90, 0xEE)}},
+        {{"set up", {}, {}, {{resident_80051B70, self, 1, 2}}, only(set), 1},
+         {"variant 1 at stage 4",
+          {progress_byte_BF9E5, 4},
+          {},
+          {resident_80051B70},
+          only({set, {self.u8(0x5E), 1}}),
+          1},
+         {"set-up gate refuses", {progress_byte_BF9E5, 4}, {{resident_80051B70, 1}}, {resident_80051B70}, only(), 40}});
 }
 
 TEST(StateStep, CallsResident8004D4C4FirstAndEndsInMainState3) {

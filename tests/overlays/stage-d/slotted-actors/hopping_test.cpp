@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), parent = record(1), gate = record(2);
 constexpr Place state = self.u8(5), phase = self.u8(0x46), landing_toggle = self.u8(0x47), speed = self.s16(0x4A),
                 pull = self.s16(0x50), x = self.s32(0x2C), y = self.s32(0x30), z = self.s32(0x34);
-constexpr Address resident_8007778C = 0x8007778C, entry_step = 0x80077B5C, resident_rand = 0x8009A450,
-                  effect = 0x8003116C, resident_80074590 = 0x80074590;
+constexpr Address resident_8007778C = 0x8007778C, resident_80077B5C = 0x80077B5C, resident_rand = 0x8009A450,
+                  resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590;
 
 TEST(SlottedActors, HopsAlongZ) {
     const Values setting = {{self.u32(0x14), gate},
@@ -24,9 +24,9 @@ TEST(SlottedActors, HopsAlongZ) {
              {"set-up, then waits placed above the parent",
               {},
               {},
-              {{effect, 263, self + 0x2C, -10, 1, with({state, 1})},
+              {{resident_8003116C, 263, self + 0x2C, -10, 1, with({state, 1})},
                {0x80077B38, self, 0x8014C808, 4},
-               entry_step,
+               resident_80077B5C,
                resident_8007778C},
               only({{state, 1},
                     {self.u8(0), 1},
@@ -40,18 +40,18 @@ TEST(SlottedActors, HopsAlongZ) {
              {"waits, at 14",
               {{state, 1}, {mem.u8(0x800BF9DD), 14}, {y, 199 << 16}},
               {},
-              {entry_step, resident_8007778C},
+              {resident_80077B5C, resident_8007778C},
               only()},
              {"at 15 it goes", {{state, 1}, {mem.u8(0x800BF9DD), 15}}, {}, {}, only({state, 2})},
              {"an effect while it waits",
               {{state, 1}, {y, 200 << 16}},
               {resident_rand, 0x10},
-              {resident_rand, {effect, 8, self + 0x2C, -80}, entry_step, resident_8007778C},
+              {resident_rand, {resident_8003116C, 8, self + 0x2C, -80}, resident_80077B5C, resident_8007778C},
               {{self.s16(0x32), 168}}},
              {"launch, straight",
               {{state, 2}, {z, 3000 << 16}},
               {resident_8007778C, 1},
-              {resident_8007778C, entry_step},
+              {resident_8007778C, resident_80077B5C},
               only({{state, 3},
                     {speed, -6144 + 384},
                     {self.s16(0x4C), 0},
@@ -78,7 +78,7 @@ TEST(SlottedActors, HopsAlongZ) {
              {"lands",
               {{state, 3}, {z, 3000 << 16}, {y, 100 << 16}, {self.u8(0x29), 1}, {phase, 1}},
               {resident_8007778C, 1},
-              {resident_8007778C, entry_step, {resident_80074590, 143, 0, 0}},
+              {resident_8007778C, resident_80077B5C, {resident_80074590, 143, 0, 0}},
               only({{state, 2}, {landing_toggle, 1}, {phase, 2}, {self.s16(0x32), 92}})},
          });
 }
@@ -93,7 +93,7 @@ TEST(SlottedActors, CountedHops) {
                             {self.s16(0x60), 3},
                             {mem.u16(0x80109B50), {5, 6, 7}},
                             {self.u8(1), 1}};
-    const Calls tail = {resident_rand, resident_8007778C, entry_step};
+    const Calls tail = {resident_rand, resident_8007778C, resident_80077B5C};
     play({"stage-d-07", 0x801249D4, {self}, setting},
          {
              {"above the parent it waits", {y, 199 << 16}, {resident_rand, 1}, tail, only()},
@@ -131,7 +131,7 @@ TEST(SlottedActors, CountedHops) {
              {"beyond the states: only the tail, with the effect",
               {state, 9},
               {resident_rand, 0x40},
-              {resident_rand, {effect, 8, self + 0x2C, -80}, resident_8007778C, entry_step},
+              {resident_rand, {resident_8003116C, 8, self + 0x2C, -80}, resident_8007778C, resident_80077B5C},
               only()},
              {"held in the leaving state", {{state, 8}, {speed, 0}}, {resident_rand, 1}, tail, only({x, -0x80000})},
              {"let go in the leaving state",
@@ -163,7 +163,7 @@ TEST(SlottedActors, HopsAtHome) {
              {"sideways launch",
               {{state, 1}, {phase, 1}, {x, 500 << 16}},
               {resident_8007778C, 1},
-              {resident_8007778C, entry_step},
+              {resident_8007778C, resident_80077B5C},
               only({{state, 2},
                     {self.s16(0x48), -1024},
                     {speed, -4096 + 416},
@@ -194,7 +194,7 @@ TEST(SlottedActors, HopsAtHome) {
              {"lands",
               {{state, 2}, {x, 500 << 16}, {y, 200 << 16}, {phase, 1}},
               {resident_8007778C, 1},
-              {resident_8007778C, entry_step, {resident_80074590, 143, 0, 0}},
+              {resident_8007778C, resident_80077B5C, {resident_80074590, 143, 0, 0}},
               only({{state, 1}, {phase, 0}, {landing_toggle, 0}, {self.s16(0x32), 192}})},
          });
 }
@@ -209,7 +209,7 @@ TEST(SlottedActors, HoppersReadTheSpeedOnce) {
          {{.name = "along z",
            .given = {state, 3},
            .answers = {resident_8007778C, 1},
-           .accesses = {etc, flies, entry_step, etc}}});
+           .accesses = {etc, flies, resident_80077B5C, etc}}});
     const Values cases = {mem.u32(0x80109B58), {0x80124A34, 0x80124AAC, 0x80124AC4, 0x80124B88, 0x80124BB0}};
     play({"stage-d-07", 0x801249D4, {self}, {cases, {self.u32(0x10), parent}, {parent.s32(0x30), 200}}},
          {{.name = "counted",
@@ -224,7 +224,7 @@ TEST(SlottedActors, HoppersReadTheSpeedOnce) {
          {{.name = "at home",
            .given = {state, 2},
            .answers = {resident_8007778C, 1},
-           .accesses = {etc, flies, entry_step, etc}}});
+           .accesses = {etc, flies, resident_80077B5C, etc}}});
 }
 
 }  // namespace

@@ -6,8 +6,9 @@ namespace {
 constexpr Record self = record(0), parent = record(1), frame_part = record(2);
 constexpr Place mode = self.u8(0x5E), phase = self.u8(5), speed = self.s16(0x4A), pull = self.s16(0x50),
                 y = self.s32(0x30), heading = self.u16(0x56);
-constexpr Address resident_8007778C = 0x8007778C, bounce = 0x80123C94, swing = 0x80123E9C, place = 0x80051D90,
-                  entry_step = 0x80077B5C, resident_rand = 0x8009A450, resident_80049250 = 0x80049250;
+constexpr Address resident_8007778C = 0x8007778C, bounce = 0x80123C94, swing = 0x80123E9C,
+                  resident_80051D90 = 0x80051D90, resident_80077B5C = 0x80077B5C, resident_rand = 0x8009A450,
+                  resident_80049250 = 0x80049250;
 
 TEST(SlottedActors, Riding) {
     const Values held = {{self.u32(0x10), parent}, {parent.u8(1), 1}, {parent.u32(0xC0), frame_part}};
@@ -19,11 +20,11 @@ TEST(SlottedActors, Riding) {
              {"the bounce places it", {}, {bounce, 1}, {{0x80077E7C, self}, {bounce, self}}, only({self.u8(1), 1})},
              {"placed on the parent",
               {{parent.s16(0x84), -3}, {self.s16(0x6C), -2}, {y, 0x00100000}},
-              {place, sets({{mem.s16(0x1F8000C0), {11, 22, 33}}})},
+              {resident_80051D90, sets({{mem.s16(0x1F8000C0), {11, 22, 33}}})},
               {0x80077E7C,
                bounce,
                {swing, self, with({self.s16(0x66), 1})},
-               {place, frame_part, self + 0x64, 0x1F8000C0}},
+               {resident_80051D90, frame_part, self + 0x64, 0x1F8000C0}},
               only({{self.u8(1), 1},
                     {self.s16(0x66), 1},
                     {self.s16(0x2E), {11}},
@@ -58,12 +59,12 @@ TEST(SlottedActors, Hopping) {
              {"set-up",
               {self.u16(0x56), 5},
               {resident_8007778C, 1},
-              {resident_8007778C, {0x80077B38, self, 0x8014C808, 4}, {entry_step, self}},
+              {resident_8007778C, {0x80077B38, self, 0x8014C808, 4}, {resident_80077B5C, self}},
               only({{phase, 1}, {self.u8(0), 1}, {self.u16(0x54), {0, 0, 0}}})},
              {"high hop",
               {phase, 1},
               {{resident_8007778C, 1}, {resident_rand, 0}},
-              {resident_8007778C, resident_rand, entry_step},
+              {resident_8007778C, resident_rand, resident_80077B5C},
               only({{phase, 2}, {speed, -5120 + 384}, {pull, 384}, {y, -5120 << 8}})},
              {"low hop",
               {phase, 1},
@@ -78,7 +79,7 @@ TEST(SlottedActors, Hopping) {
              {"rises to the top",
               {{phase, 2}, {speed, -512}, {pull, 512}},
               {resident_8007778C, 1},
-              {resident_8007778C, entry_step},
+              {resident_8007778C, resident_80077B5C},
               only({{speed, 0}, {y, -512 << 8}})},
              {"turns to fall",
               {{phase, 2}, {speed, 0}, {pull, 512}},
@@ -88,7 +89,10 @@ TEST(SlottedActors, Hopping) {
              {"falls",
               {{phase, 3}, {speed, 1024}, {pull, 512}, {self.s16(0x84), 16}, {self.s16(0x86), 32}},
               {resident_8007778C, 1},
-              {resident_8007778C, {0x8004766C, self, 1024 << 8, 512}, {resident_80049250, self, 0, 16}, entry_step},
+              {resident_8007778C,
+               {0x8004766C, self, 1024 << 8, 512},
+               {resident_80049250, self, 0, 16},
+               resident_80077B5C},
               only({{speed, 1536}, {y, 1024 << 8}})},
              {"lands",
               {{phase, 3}, {heading, 0xF800}},
@@ -98,9 +102,9 @@ TEST(SlottedActors, Hopping) {
                resident_80049250,
                {0x80074590, 143, 0, 0},
                {0x8003116C, 8, self + 0x2C, -10},
-               entry_step},
+               resident_80077B5C},
               {{phase, 1}, {heading, 0}}},
-             {"beyond the phases", {phase, 4}, {resident_8007778C, 1}, {resident_8007778C, entry_step}, only()},
+             {"beyond the phases", {phase, 4}, {resident_8007778C, 1}, {resident_8007778C, resident_80077B5C}, only()},
          });
 }
 
@@ -110,7 +114,7 @@ TEST(SlottedActors, HoppingReadsTheSpeedOnce) {
     play({"stage-d-07", 0x8012400C, {self}}, {{.name = "rises",
                                                .given = {{phase, 2}, {speed, -1024}, {pull, 512}},
                                                .answers = {resident_8007778C, 1},
-                                               .accesses = {etc, flies, entry_step, etc}},
+                                               .accesses = {etc, flies, resident_80077B5C, etc}},
                                               {.name = "falls",
                                                .given = {{phase, 3}, {speed, 1024}, {pull, 512}},
                                                .answers = {resident_8007778C, 1},

@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1);
 constexpr Place life = self.u8(4), variant = self.u8(3), phase = self.u8(6), mode = self.u8(0x5E),
                 contact = self.u8(0x29), progress = mem.u8(0x800BF9DD);
 constexpr Address pace = 0x801244E8, first_hop = 0x801246B4, second_hop = 0x801249D4, resident_8007778C = 0x8007778C,
-                  start_entry = 0x80077B38;
+                  resident_80077B38 = 0x80077B38;
 
 // The handlers in address order, one for each variant.
 const Values handlers = {mem.u32(0x80109B88),
@@ -73,7 +73,7 @@ TEST(SlottedActors, RidingDroppingAndWaiting) {
              {"handler 0x80124FAC sets up",
               running(2),
               {},
-              {{start_entry, self, 0x8014C808, 4}},
+              {{resident_80077B38, self, 0x8014C808, 4}},
               only({{phase, 1},
                     {self.u8(0x0B), 16},
                     {self.s16(0x5A), 2560},
@@ -90,7 +90,7 @@ TEST(SlottedActors, RidingDroppingAndWaiting) {
              {"handler 0x80125080 sets up",
               running(3),
               {},
-              {{start_entry, self, 0x8014C808, 4}},
+              {{resident_80077B38, self, 0x8014C808, 4}},
               only({{phase, 1}, {contact, 0}})},
              {"resident_8004DAEC answers 0", {running(3), {phase, 1}}, {}, {{0x8004DAEC, self}}, only({contact, 0})},
              {"resident_8004DAEC answers nonzero",

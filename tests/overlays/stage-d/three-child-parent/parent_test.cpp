@@ -9,7 +9,7 @@ constexpr Place life = self.u8(4), kind = self.u8(3), mode = self.u8(5), sub = s
 constexpr Place progress = mem.u8(0x800BF9DE), spawn_flags = mem.u8(0x800BF9E3);
 constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                   resident_80041718 = 0x80041718, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
-                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, start_sequence_table = 0x80040D68;
+                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, resident_80040D68 = 0x80040D68;
 
 TEST(ThreeChildParent, Life) {
     constexpr Address kind_0 = 0x8011A600, kind_1 = 0x8011A804, resident_80077F3C = 0x80077F3C;
@@ -157,28 +157,27 @@ TEST(ThreeChildParent, SpawnAndTurnReturnPaths) {
 
 TEST(ThreeChildParent, ChoosesTheChildrenAndTheMode) {
     const Values choosing = {{sub, 1}, {self.u8(0x71), 255}, {mem.u8(0x800BF80E), 1}};
-    play(
-        {"stage-d-01", 0x80119828, {self}, choosing},
-        {
-            {"the third child pending on the first pass",
-             {spawn_flags, 0x05},
-             {},
-             {{start_sequence_table, self, 0x80148708}},
-             only({{progress, 1}, {pending, 0x05}, {main_actor.u8(5), 38}, {mode, 3}, {sub, 0}})},
-            {"some pending on the first pass",
-             {spawn_flags, 0x13},
-             {},
-             {{start_sequence_table, self, 0x801486F8}},
-             {{pending, 0x02}, {mode, 2}}},
-            {"all out", {spawn_flags, 0x77}, {}, {{start_sequence_table, self, 0x801486F0}}, {{pending, 0}, {mode, 1}}},
-            {"later pass",
-             {{progress, 4}, {spawn_flags, 0x01}},
-             {},
-             {{start_sequence_table, self, 0x80148720}},
-             only({{pending, 0x01}, {main_actor.u8(5), 38}, {mode, 5}, {sub, 0}})},
-            {"the table has not ended", {self.u8(0x71), 254}, {}, {}, only()},
-            {"no such sub-step", {sub, 2}, {}, {}, only(), 255},
-        });
+    play({"stage-d-01", 0x80119828, {self}, choosing},
+         {
+             {"the third child pending on the first pass",
+              {spawn_flags, 0x05},
+              {},
+              {{resident_80040D68, self, 0x80148708}},
+              only({{progress, 1}, {pending, 0x05}, {main_actor.u8(5), 38}, {mode, 3}, {sub, 0}})},
+             {"some pending on the first pass",
+              {spawn_flags, 0x13},
+              {},
+              {{resident_80040D68, self, 0x801486F8}},
+              {{pending, 0x02}, {mode, 2}}},
+             {"all out", {spawn_flags, 0x77}, {}, {{resident_80040D68, self, 0x801486F0}}, {{pending, 0}, {mode, 1}}},
+             {"later pass",
+              {{progress, 4}, {spawn_flags, 0x01}},
+              {},
+              {{resident_80040D68, self, 0x80148720}},
+              only({{pending, 0x01}, {main_actor.u8(5), 38}, {mode, 5}, {sub, 0}})},
+             {"the table has not ended", {self.u8(0x71), 254}, {}, {}, only()},
+             {"no such sub-step", {sub, 2}, {}, {}, only(), 255},
+         });
 }
 
 TEST(ThreeChildParent, SpawnModes) {
@@ -308,7 +307,7 @@ TEST(ThreeChildParent, Kind1Routine) {
               {},
               {resident_80077E7C,
                {resident_80042354, 1, 1},
-               {start_sequence_table, self, 0x80148884, with({self.u8(0x7A), 38})},
+               {resident_80040D68, self, 0x80148884, with({self.u8(0x7A), 38})},
                resident_8004190C},
               only({{self.u8(1), 1}, {self.u8(0x7A), 38}, {countdown, 2}, {sub, 0}, {mode, 1}})},
              {"37 in +0x7A unless byte 0x800BF8CD is 255",
@@ -379,7 +378,7 @@ TEST(ThreeChildParent, SmallSetUp) {
 }
 
 TEST(ThreeChildParent, MoreProgressActions) {
-    constexpr Address actions = 0x80109780, change_state = 0x80054D14;
+    constexpr Address actions = 0x80109780, resident_object_change_state = 0x80054D14;
     const auto action = [](int progress_value, Address target) {
         return Values{{progress, progress_value}, {mem.u32(actions + 4 * (progress_value - 4)), target}};
     };
@@ -390,7 +389,8 @@ TEST(ThreeChildParent, MoreProgressActions) {
              {"turns the main actor and the partner",
               action(5, 0x80119F24),
               {},
-              {{change_state, main_actor, 185, 0, with({main_actor.u16(0x56), 0xA00})}, {0x80041768, partner, 8, 0}},
+              {{resident_object_change_state, main_actor, 185, 0, with({main_actor.u16(0x56), 0xA00})},
+               {0x80041768, partner, 8, 0}},
               only({{step, 5}, {main_actor.u16(0x56), 0xA00}, {partner.u16(0x56), 0xA00}}),
               0},
              {"faces them about",
@@ -418,7 +418,7 @@ TEST(ThreeChildParent, MoreProgressActions) {
               {},
               {{resident_80041718, self, 4, 0},
                {resident_80041718, partner, 3, 0},
-               {change_state, main_actor, 193, 0},
+               {resident_object_change_state, main_actor, 193, 0},
                {0x8006CBA8, main_actor + 0x2C}},
               only({{step, 13},
                     {main_actor.u16(0x56), 0x800},

@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2);
-constexpr Address part_record = 0x8007AAE8, part_set_up = 0x80051B04, resident_800778E4 = 0x800778E4,
+constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_800778E4 = 0x800778E4,
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624, worker = 0x80131840,
-                  write_vram = 0x80081218;
+                  resident_80081218 = 0x80081218;
 constexpr Place state = self.u8(4), step = self.u8(5), phase = self.u8(6), count = mem.s16(0x800ED098),
                 end_flag = mem.u8(0x800BF8B8), progress = mem.u8(0x800BF9E0), frames = mem.u16(0x1F80017C);
 
@@ -19,8 +19,11 @@ TEST(UploadActor, Handler) {
              {"too few part records", {count, 1}, {}, {}, only({state, 3})},
              {"set up",
               cleared + Values{{count, 2}, {state, 0}, {self.u8(0xB), 9}, {self.u8(0xD), 9}},
-              {part_record, {first, second}},
-              {part_record, part_record, {part_set_up, first, 12, 2}, {part_set_up, second, 12, 3}},
+              {resident_8007AAE8, {first, second}},
+              {resident_8007AAE8,
+               resident_8007AAE8,
+               {resident_80051B04, first, 12, 2},
+               {resident_80051B04, second, 12, 3}},
               only(parts
                    + Values{{self.u8(0), 1},
                             {state, 1},
@@ -35,7 +38,7 @@ TEST(UploadActor, Handler) {
                             {self.u16(0x48), {0, 1, 3}}})},
              {.name = "finishes the set-up at its second model",
               .given = parts + Values{{s1, self}},
-              .calls = {{part_set_up, second, 12, 3}},
+              .calls = {{resident_80051B04, second, 12, 3}},
               .holds = {{second.u16(0), {6, 0xFA88}}, {self.s16(0x80), {50, 100, 1328, 1328}}, {self.u16(0x4C), 3}},
               .start = 0x80131E10},
              {"chooses upload variant 1",
@@ -68,7 +71,7 @@ TEST(UploadActor, Handler) {
 const Values templates = {{mem.s16(0x80109E38), {10, 20, 30, 40, 50, 60, 70, 80}},
                           {mem.s16(0x80109E48), {2, 3, 1, 1, 4, 0, 7, 5}}};
 
-Call upload(Word x, Word y, Word w, Word h, Word block) { return {write_vram, halves({x, y, w, h}), block}; }
+Call upload(Word x, Word y, Word w, Word h, Word block) { return {resident_80081218, halves({x, y, w, h}), block}; }
 
 TEST(UploadActor, Worker) {
     const Values active = templates + Values{{phase, 1}, {step, 1}, {self.u16(0x40), 5}};

@@ -7,7 +7,8 @@ constexpr Record self = record(0);
 constexpr Address resident_80072EFC = 0x80072EFC, resident_80072F14 = 0x80072F14, resident_80074590 = 0x80074590,
                   resident_80072E60 = 0x80072E60, resident_80040B48 = 0x80040B48, resident_80042728 = 0x80042728,
                   resident_800735F4 = 0x800735F4, resident_8005308C = 0x8005308C, resident_80042354 = 0x80042354,
-                  resident_object_set_state_table = 0x80040CDC, step_table = 0x80041098, resident_80042310 = 0x80042310;
+                  resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
+                  resident_80042310 = 0x80042310;
 constexpr Place flags = self.u8(0), anim = self.u8(5), step = self.u8(6), contact = self.u8(0x29),
                 section = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), progress = mem.u8(0x800BF8F9),
                 main_contact = mem.u8(0x800E7EA9), main_busy = mem.u8(0x800E7FFB), condition = mem.u8(0x800E7FF4);
@@ -138,11 +139,11 @@ TEST(VariantTableActor, SixStepAnimation) {
               {resident_8005308C, 1},
               Calls{resident_8005308C, {resident_80040B48, 69}} + closed,
               only({anim, 0})},
-             {"playing", {{anim, 2}, {self.u8(0x70), 1}}, {}, Calls{{step_table, self}} + closed, only()},
+             {"playing", {{anim, 2}, {self.u8(0x70), 1}}, {}, Calls{{resident_80041098, self}} + closed, only()},
              {"played",
               {{anim, 2}, {self.u8(0x70), 255}, {self.u16(0xB8), {7, 8, 9}}, {self.u8(0x46), 1}},
               {},
-              Calls{{step_table, self}, {resident_80042310, self}} + closed,
+              Calls{{resident_80041098, self}, {resident_80042310, self}} + closed,
               only({{anim, 0}, {self.u8(0x46), 0}, {self.u16(0x60), {7, 8, 9}}})},
              {"unknown", {anim, 3}, {}, closed, only()},
          });

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), link = record(2);
-constexpr Address resident_8004766C = 0x8004766C, resident_80077B5C = 0x80077B5C, ground_test = 0x80049250,
+constexpr Address resident_8004766C = 0x8004766C, resident_80077B5C = 0x80077B5C, resident_80049250 = 0x80049250,
                   resident_80049674 = 0x80049674, resident_80049760 = 0x80049760, resident_80074590 = 0x80074590,
                   resident_80077B38 = 0x80077B38, resident_rand = 0x8009A450, flight = 0x80127450, motion = 0x80126AA8,
                   range = 0x801274BC;
@@ -22,7 +22,7 @@ TEST(WalkingActor, WaitsForItsParentBeforeTheDrop) {
 }
 
 TEST(WalkingActor, DropsUntilTheGroundHoldsIt) {
-    const Calls fall_calls{{resident_8004766C, self}, {resident_80077B5C, self}, {ground_test, self, 0, 30}};
+    const Calls fall_calls{{resident_8004766C, self}, {resident_80077B5C, self}, {resident_80049250, self, 0, 30}};
     const Calls landing{{resident_80077B38, self, 0x8014C808, 23}};
     const Values walking{{speed, 2048}, {self.u8(0), 1}, {self.s16(0x80), {30, 60, 60, 90}}, {state, 2}, {sub, 4}};
     const Rows rows{
@@ -30,22 +30,22 @@ TEST(WalkingActor, DropsUntilTheGroundHoldsIt) {
         {"count runs out",
          {{countdown, 0}},
          {},
-         {{resident_8004766C}, landing, {resident_80077B5C}, {ground_test}},
+         {{resident_8004766C}, landing, {resident_80077B5C}, {resident_80049250}},
          {{countdown, 0xFFFF}, {sub, 1}}},
         {"a count of 0x8000 goes on", {{countdown, 0x8000}}, {}, fall_calls, only({countdown, 0x7FFF})},
         {"falls while the ground test answers 0", {{sub, 1}, {vspeed, -3}, {y, 0}}, {}, fall_calls, only({y, 0xFFFD})},
         {"no drop in another sub-state", {sub, 2}, {}, {{resident_8004766C, self}}, only()},
         {"lands with bit 0, run gate set",
          {{sub, 1}, {run_gate, 1}, {air, 9}},
-         {ground_test, 1},
-         {etc, {ground_test}, {resident_80074590, 152, 18, 0}, {resident_80049674, self}, landing},
+         {resident_80049250, 1},
+         {etc, {resident_80049250}, {resident_80074590, 152, 18, 0}, {resident_80049674, self}, landing},
          only({walking, {air, 0}}),
          any,
          {{y, 0}, {air, 0}, walking}},
         {"lands without bit 0, run gate clear",
          {{sub, 1}},
-         {ground_test, 2},
-         {etc, {ground_test}, {resident_80049760, self}, landing},
+         {resident_80049250, 2},
+         {etc, {resident_80049250}, {resident_80049760, self}, landing},
          {walking, {air, 4}}},
     };
     play({"stage-d-45", 0x801266C8, {self}}, rows);
@@ -135,21 +135,31 @@ TEST(WalkingActor, MovesAlongItsDirectionAndTestsTheGround) {
         {"on the ground: settles and follows its vertical speed",
          {moving, {walking_direction, 1}, {vspeed, 5}, {self.s32(0x30), 0x00640000}},
          {},
-         {{resident_8004766C, self}, {ground_test, self, 0, 30}},
+         {{resident_8004766C, self}, {resident_80049250, self, 0, 30}},
          only({ahead, {self.s32(0x30), 0x006E0000 + 5 * 1024}}),
          0},
         {"against its way, rising: no ground test",
          {moving, {air, 1}, {vspeed, -512}, {self.s32(0x30), 0x00640000}},
-         {ground_test, 1},
+         {resident_80049250, 1},
          {{resident_8004766C, self}},
          only({behind, {self.s32(0x30), 0x00620000}}),
          0},
-        {"falling, bit 0", {moving, {air, 2}}, {ground_test, 0x10001}, {etc, {resident_80049674, self}}, {{air, 0}}, 1},
-        {"falling, bit 1", {moving, {air, 2}}, {ground_test, 0xFFFE}, {etc, {resident_80049760, self}}, {{air, 4}}, -2},
+        {"falling, bit 0",
+         {moving, {air, 2}},
+         {resident_80049250, 0x10001},
+         {etc, {resident_80049674, self}},
+         {{air, 0}},
+         1},
+        {"falling, bit 1",
+         {moving, {air, 2}},
+         {resident_80049250, 0xFFFE},
+         {etc, {resident_80049760, self}},
+         {{air, 4}},
+         -2},
         {"no fall with the low bits clear",
          {moving, {walking_direction, 1}, {air, 8}, {vspeed, 0x7F00}},
-         {ground_test, 4},
-         {{resident_8004766C}, {ground_test}},
+         {resident_80049250, 4},
+         {{resident_8004766C}, {resident_80049250}},
          only({ahead}),
          4},
     };
@@ -184,7 +194,7 @@ TEST(WalkingActor, ReadsEachCellBeforeWhatItAdds) {
          {{.name = "falls",
            .given = {sub, 1},
            .accesses = {etc, resident_80077B5C, load(self.u16(0x32)), load(self.u16(0x4A)), store(self.u16(0x32)),
-                        ground_test, etc}}});
+                        resident_80049250, etc}}});
     play({"stage-d-45", 0x80126AA8, {self}},
          {{.name = "on the ground",
            .given = {self.s16(0x64), 1},

@@ -19,9 +19,9 @@ TEST(FirstList, ByByte0CThenKind) {
              {"each to its handler",
               {},
               {},
-              {{meet_byte_0C_9, actor, first}, {meet_kind_8, actor, second}, {touch, actor, third}},
+              {{meet_byte_0C_9, actor, first}, {meet_kind_8, actor, second}, {resident_80022F04, actor, third}},
               {left, 0}},
-             {"inactive ones are passed over", {{first.u8(0), 0}, {second.u8(0), 2}}, {}, {touch}},
+             {"inactive ones are passed over", {{first.u8(0), 0}, {second.u8(0), 2}}, {}, {resident_80022F04}},
              {"an empty list", {mem.u8(list_0.count), 0}, {}, {}, {left, 0}},
              {"ended by a handler", {}, {meet_byte_0C_9, sets({left, 0})}, {meet_byte_0C_9}},
          });
@@ -35,10 +35,10 @@ TEST(FirstList, AKind84RecordPushesTheActorAlongTheAngleAsItIs) {
          {
              {"touching",
               {},
-              {touch, 1},
-              {touch, {math::cos, 0x1234}, {math::sin, 0x1234}},
+              {resident_80022F04, 1},
+              {resident_80022F04, {math::cos, 0x1234}, {math::sin, 0x1234}},
               only({{actor.s16(0x2E), 1025}, {actor.s16(0x36), 1950}, {left, 0}})},
-             {"apart", {}, {touch, 0}, {touch}, only({left, 0})},
+             {"apart", {}, {resident_80022F04, 0}, {resident_80022F04}, only({left, 0})},
          });
 }
 

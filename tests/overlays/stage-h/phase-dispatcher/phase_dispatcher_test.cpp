@@ -66,34 +66,36 @@ TEST(StageHPhaseDispatcher, ListZerosRecordsMeetTheMainActorByKind) {
     const Values lists = table + listed(list_0, {zero, one, third}) + active(zero, 211) + active(one, 106)
                          + active(third, 107) + Values{{phase, 1}, {angle_140, 0x0FFF}};
     const Calls before{resident_8002288C, resident_80022760};
-    play({"stage-h-01", dispatch, {}, lists},
-         {
-             {"the contact test answers 0",
-              {},
-              {},
-              before + Calls{{touch, actor, zero}, {kind_106_reaction, actor, one}} + pairs,
-              {{heading_byte, 0}}},
-             {"the contact test answers 1",
-              {},
-              {touch, 1},
-              before + Calls{{touch, actor, zero}, {resident_80022D08, actor, zero, 1, 0}, kind_106_reaction} + pairs,
-              {{heading_byte, 0xFF}}},
-             {"bit 0 of the record's +0x46 adds half a turn",
-              {zero.u8(0x46), 1},
-              {touch, 1},
-              {etc},
-              {{heading_byte, 0x7F}}},
-             {"half a turn on from 0x800",
-              {{zero.u8(0x46), 3}, {angle_140, 0x0800}},
-              {touch, 1},
-              {etc},
-              {{heading_byte, 0}}},
-             {"inactive records use up their counts",
-              {{zero.u8(0), 0}, {one.u8(0), 2}},
-              {},
-              before + pairs,
-              {{left, 0}}},
-         });
+    play(
+        {"stage-h-01", dispatch, {}, lists},
+        {
+            {"the contact test answers 0",
+             {},
+             {},
+             before + Calls{{resident_80022F04, actor, zero}, {kind_106_reaction, actor, one}} + pairs,
+             {{heading_byte, 0}}},
+            {"the contact test answers 1",
+             {},
+             {resident_80022F04, 1},
+             before + Calls{{resident_80022F04, actor, zero}, {resident_80022D08, actor, zero, 1, 0}, kind_106_reaction}
+                 + pairs,
+             {{heading_byte, 0xFF}}},
+            {"bit 0 of the record's +0x46 adds half a turn",
+             {zero.u8(0x46), 1},
+             {resident_80022F04, 1},
+             {etc},
+             {{heading_byte, 0x7F}}},
+            {"half a turn on from 0x800",
+             {{zero.u8(0x46), 3}, {angle_140, 0x0800}},
+             {resident_80022F04, 1},
+             {etc},
+             {{heading_byte, 0}}},
+            {"inactive records use up their counts",
+             {{zero.u8(0), 0}, {one.u8(0), 2}},
+             {},
+             before + pairs,
+             {{left, 0}}},
+        });
 }
 
 TEST(StageHPhaseDispatcher, APendingCodeIsConsumedAndCode700SetsPhase3) {
@@ -136,16 +138,16 @@ TEST(StageHContactReaction, AnyTwoRecordsReactAsKind211) {
     constexpr Record record_a = zero, record_b = one;
     play({"stage-h-01", 0x8010AEE4, {record_a, record_b}, {{record_a.u16(0x140), 0x0FFF}}},
          {
-             {"the contact test answers 0", {}, {}, {{touch, record_a, record_b}}, only()},
+             {"the contact test answers 0", {}, {}, {{resident_80022F04, record_a, record_b}}, only()},
              {"the contact test answers 1",
               {},
-              {touch, 1},
-              {touch, {resident_80022D08, record_a, record_b, 1, 0}},
+              {resident_80022F04, 1},
+              {resident_80022F04, {resident_80022D08, record_a, record_b, 1, 0}},
               only({record_a.u8(0x2B), 0xFF})},
              {"facing back",
               {record_b.u8(0x46), 1},
-              {touch, 1},
-              {touch, resident_80022D08},
+              {resident_80022F04, 1},
+              {resident_80022F04, resident_80022D08},
               only({record_a.u8(0x2B), 0x7F})},
          });
 }

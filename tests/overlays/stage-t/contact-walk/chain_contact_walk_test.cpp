@@ -25,17 +25,14 @@ const Values scene = Values{{chain_head, kind_3_chain},
 
 /// The calls of one chain record's walk over the whole list, each contact routine letting it go on.
 Calls whole_walk(Record chain_record, Address routine) {
-    return {{resident_80023618, chain_record, kind_12_object},
-            {resident_800216B4, chain_record, kind_18_object, 0},
-            {touch, chain_record, kind_18_object},
-            {routine, chain_record, kind_18_object, 0, 0},
-            {touch, chain_record, kind_32_object},
-            {routine, chain_record, kind_32_object, 0, 0}};
+    return {{resident_80023618, chain_record, kind_12_object}, {resident_800216B4, chain_record, kind_18_object, 0},
+            {resident_80022F04, chain_record, kind_18_object}, {routine, chain_record, kind_18_object, 0, 0},
+            {resident_80022F04, chain_record, kind_32_object}, {routine, chain_record, kind_32_object, 0, 0}};
 }
 
 /// `shift`: how far the routine stands from stage T's.
 Rows walk_rows(Address shift) {
-    const Answers touching_going_on{{touch, 1}, {first_contact, 0x80}, {second_contact, 0x80}};
+    const Answers touching_going_on{{resident_80022F04, 1}, {first_contact, 0x80}, {second_contact, 0x80}};
     return {
         {"each chain_record meets the list",
          {},
@@ -47,7 +44,7 @@ Rows walk_rows(Address shift) {
          touching_going_on,
          {{resident_80023618, with({{ra, 0x801093D0 + shift}})},
           {resident_800216B4, with({{ra, 0x801093E8 + shift}})},
-          {touch, with({{ra, 0x801093F4 + shift}})},
+          {resident_80022F04, with({{ra, 0x801093F4 + shift}})},
           {first_contact, with({{ra, 0x80109428 + shift}})},
           etc,
           {second_contact, with({{ra, 0x80109444 + shift}})},
@@ -55,22 +52,25 @@ Rows walk_rows(Address shift) {
         {"no contact",
          {},
          {},
-         {resident_80023618, resident_800216B4, touch, touch, resident_80023618, resident_800216B4, touch, touch},
+         {resident_80023618, resident_800216B4, resident_80022F04, resident_80022F04, resident_80023618,
+          resident_800216B4, resident_80022F04, resident_80022F04},
          only({left, 0})},
         // An answer without bit 0x80 ends the chain record's walk; the next chain record walks the list from its
         // start.
         {"a first contact that stops",
          {},
-         {{touch, 1}, {first_contact, 0x7F}, {second_contact, 0x80}},
-         Calls{resident_80023618, resident_800216B4, touch, first_contact} + whole_walk(kind_5_chain, second_contact),
+         {{resident_80022F04, 1}, {first_contact, 0x7F}, {second_contact, 0x80}},
+         Calls{resident_80023618, resident_800216B4, resident_80022F04, first_contact}
+             + whole_walk(kind_5_chain, second_contact),
          only({{left, 0}, {kind_18_object.u8(0x2B), 1}, {kind_32_object.u8(0x2B), 1}})},
         {"a second contact that stops marks the object all the same",
          {},
-         {{touch, 1}, {first_contact, 0x80}, {second_contact, 0}},
-         whole_walk(kind_3_chain, first_contact) + Calls{resident_80023618, resident_800216B4, touch, second_contact},
+         {{resident_80022F04, 1}, {first_contact, 0x80}, {second_contact, 0}},
+         whole_walk(kind_3_chain, first_contact)
+             + Calls{resident_80023618, resident_800216B4, resident_80022F04, second_contact},
          only({{left, 0}, {kind_18_object.u8(0x2B), 1}})},
         {.name = "the walk's stores",
-         .answers = {{touch, 1}, {first_contact, 0x7F}, {second_contact, 0x7F}},
+         .answers = {{resident_80022F04, 1}, {first_contact, 0x7F}, {second_contact, 0x7F}},
          .stores = {{left, 5},
                     {left, 4},
                     {left, 3},
