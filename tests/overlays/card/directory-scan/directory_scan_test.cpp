@@ -4,12 +4,12 @@ namespace test {
 namespace {
 
 constexpr Address scan = 0x8018BA68, report = 0x8018BF08;
-constexpr Address resident_fill_bytes = 0x8009A420, resident_print_to_buffer = 0x8009B0C0, first_file = 0x80080940,
-                  resident_bios_next_file = 0x80080900, resident_compare_bytes = 0x8009A640,
-                  resident_bios_file_open = 0x800808B0, resident_bios_file_seek = 0x800808C0,
-                  resident_bios_file_read = 0x800808D0, resident_bios_file_close = 0x800808F0, parse = 0x8009A1F0,
-                  copy_text = 0x8009A5B0, start_check = 0x8009BA90, test_event = 0x80080840,
-                  routine_8001CBA8 = 0x8001CBA8;
+constexpr Address resident_fill_bytes = 0x8009A420, resident_print_to_buffer = 0x8009B0C0,
+                  resident_80080940 = 0x80080940, resident_bios_next_file = 0x80080900,
+                  resident_compare_bytes = 0x8009A640, resident_bios_file_open = 0x800808B0,
+                  resident_bios_file_seek = 0x800808C0, resident_bios_file_read = 0x800808D0,
+                  resident_bios_file_close = 0x800808F0, resident_8009A1F0 = 0x8009A1F0, resident_8009A5B0 = 0x8009A5B0,
+                  resident_8009BA90 = 0x8009BA90, resident_80080840 = 0x80080840, resident_8001CBA8 = 0x8001CBA8;
 constexpr Address prefix = 0x8018A0A0, pattern = 0x8018A0B0, path_format = 0x8018A0BC;
 
 constexpr Record card{0x800BF498}, slot_table{0x800BED90};
@@ -41,18 +41,18 @@ const Values request_failed = Values{{result, 2}} + request_ended;
 Reply finds(s32 bytes) { return sets({size, bytes}, 1); }
 /// A directory of one file, the game's or another.
 Answers one_file(s32 bytes, bool game = true, Reply number = 0) {
-    return {{first_file, finds(bytes)},
+    return {{resident_80080940, finds(bytes)},
             {resident_bios_next_file, 0},
             {resident_compare_bytes, game ? 0 : 1},
-            {parse, number}};
+            {resident_8009A1F0, number}};
 }
-const Answers empty_card = {first_file, 0};
+const Answers empty_card = {resident_80080940, 0};
 
 TEST(CardScan, ListsTheGamesAndAsManyFreeSlotsAsTheCardHasFreeBlocks) {
     Calls clears;
     for (int n = 0; n < 15; ++n)
         clears += {{resident_fill_bytes, port_1(n), 0, 60}, {resident_fill_bytes, stack_entry(n), 0, 60}};
-    const Calls starts = {clears, {resident_print_to_buffer, text, pattern, 0x10}, {first_file, text, found}};
+    const Calls starts = {clears, {resident_print_to_buffer, text, pattern, 0x10}, {resident_80080940, text, found}};
     const Calls reads = {
         {resident_compare_bytes, prefix, found, 15}, {resident_print_to_buffer, text, path_format, 0x10, found},
         {resident_bios_file_open, text, 1},          {resident_bios_file_seek, 6, 0x380, 0},
@@ -83,20 +83,20 @@ TEST(CardScan, ListsTheGamesAndAsManyFreeSlotsAsTheCardHasFreeBlocks) {
              {"an empty card", {}, empty_card, starts, only({free_slots(0, 14), {count_of_port_1, 15}, {step, 1}})},
              {"two save files among other files",
               {},
-              Answers{{first_file, finds(block)},
+              Answers{{resident_80080940, finds(block)},
                       {resident_bios_next_file, {finds(5 * block), finds(block), 0}},
                       {resident_compare_bytes, {0, 1, 0}},
-                      {parse, {3, 7}}},
+                      {resident_8009A1F0, {3, 7}}},
               {starts,
                reads,
-               {parse, found + 15},
-               {copy_text, stack_entry(3) + 3, text},
+               {resident_8009A1F0, found + 15},
+               {resident_8009A5B0, stack_entry(3) + 3, text},
                {resident_bios_next_file, found},
                {resident_compare_bytes, prefix, found, 15},
                {resident_bios_next_file, found},
                reads,
-               {parse, found + 15},
-               {copy_text, stack_entry(7) + 3, text},
+               {resident_8009A1F0, found + 15},
+               {resident_8009A5B0, stack_entry(7) + 3, text},
                {resident_bios_next_file, found}},
               only({free_slots(0, 2),
                     game_at(3, 3),
@@ -110,7 +110,7 @@ TEST(CardScan, ListsTheGamesAndAsManyFreeSlotsAsTheCardHasFreeBlocks) {
               one_file(13 * block, true, 9),
               {etc},
               only({free_slots(0, 1), game_at(2, 9), {count_of_port_1, 3}, {step, 1}})},
-             {"a leading zero", {found.u8(15), '0'}, one_file(block), {etc, {parse, found + 16}, etc}},
+             {"a leading zero", {found.u8(15), '0'}, one_file(block), {etc, {resident_8009A1F0, found + 16}, etc}},
              {"a part block is no block", {}, one_file(block - 1, false), {etc}, {{count_of_port_1, 15}}},
              {"nor is a negative part", {}, one_file(-1, false), {etc}, {{count_of_port_1, 15}}},
              {"a block and a byte", {}, one_file(block + 1, false), {etc}, {{count_of_port_1, 14}}},
@@ -134,12 +134,12 @@ TEST(CardScan, TriesAFileSevenTimesBeforeTheRequestFails) {
              {"opened at the third try",
               {},
               {resident_bios_file_open, {-1, -1, 6}},
-              {etc, opens, opens, opens, seeks, reads, closes, parse, etc},
+              {etc, opens, opens, opens, seeks, reads, closes, resident_8009A1F0, etc},
               lists(4, 4, true)},
              {"a failed seek closes the file",
               {},
               {resident_bios_file_seek, {-1, 0}},
-              {etc, opens, seeks, closes, opens, seeks, reads, closes, parse, etc},
+              {etc, opens, seeks, closes, opens, seeks, reads, closes, resident_8009A1F0, etc},
               lists(4, 4, true)},
              {"unreadable",
               {},
@@ -148,12 +148,12 @@ TEST(CardScan, TriesAFileSevenTimesBeforeTheRequestFails) {
                {resident_compare_bytes, prefix, found, 15},
                resident_print_to_buffer,
                times(7, {opens, seeks, reads, closes}),
-               {routine_8001CBA8, card, 1}},
+               {resident_8001CBA8, card, 1}},
               only({request_failed, {count_of_port_1, 1}})},
              {"never opens",
               {},
               {resident_bios_file_open, -1},
-              {etc, resident_print_to_buffer, times(7, {opens}), {routine_8001CBA8, card, 1}},
+              {etc, resident_print_to_buffer, times(7, {opens}), {resident_8001CBA8, card, 1}},
               only({request_failed, {count_of_port_1, 1}})},
          });
 }
@@ -167,7 +167,7 @@ TEST(CardScan, PassesOverAFileWhoseNumberIsNotInTheTable) {
         machine.given({{port, 1}}).answer(one_file(8192, true, number)).answer(resident_bios_file_read, 0x80);
         machine.call(scan, card);
         EXPECT_TRUE(machine.returned());
-        EXPECT_EQ(machine.count(copy_text), 0u);
+        EXPECT_EQ(machine.count(resident_8009A5B0), 0u);
         EXPECT_THAT(machine, HoldsOnly({free_slots(0, 13), {count_of_port_1, 15}, {step, 1}}));
         EXPECT_THAT(machine, Holds({stack_entry(15).u8(1), {0, 0}}));
     }
@@ -178,10 +178,10 @@ TEST(CardScan, OffersNoMoreFreeSlotsThanTheTableHolds) {
     const Rows rows = {
         {"three save files in no blocks",
          {},
-         Answers{{first_file, finds(0)},
+         Answers{{resident_80080940, finds(0)},
                  {resident_bios_next_file, {finds(0), finds(0), 0}},
                  {resident_compare_bytes, 0},
-                 {parse, {0, 1, 2}}},
+                 {resident_8009A1F0, {0, 1, 2}}},
          {etc},
          only({lists(0, 0, true),
                lists(1, 1, true),
@@ -207,7 +207,8 @@ TEST(CardScan, OffersNoMoreFreeSlotsThanTheTableHolds) {
 }
 
 TEST(CardCheck, StartsAndPollsTheCheck) {
-    const Calls polls = {{test_event, 11}, {test_event, 12}, {test_event, 13}, {test_event, 14}};
+    const Calls polls = {
+        {resident_80080840, 11}, {resident_80080840, 12}, {resident_80080840, 13}, {resident_80080840, 14}};
     play({"card-file",
           scan,
           {card},
@@ -222,31 +223,37 @@ TEST(CardCheck, StartsAndPollsTheCheck) {
              {"starts",
               {{step, 1}, {poll_count, 77}},
               {},
-              {{start_check, 0x10}},
+              {{resident_8009BA90, 0x10}},
               only({{poll_count, 0}, {step, 2}}),
               any,
               {{poll_count, 0}, {step, 2}}},
-             {"on port 0", {{step, 1}, {port, 0}}, {}, {{start_check, 0}}},
-             {"nothing yet", {poll_count, 5}, {test_event, 2}, polls, only({{poll_count, 6}, {result, 0}})},
+             {"on port 0", {{step, 1}, {port, 0}}, {}, {{resident_8009BA90, 0}}},
+             {"nothing yet", {poll_count, 5}, {resident_80080840, 2}, polls, only({{poll_count, 6}, {result, 0}})},
              {"the 254th silent poll", {poll_count, 253}, {}, polls, only({{poll_count, 254}, {result, 0}})},
              {"the 255th",
               {poll_count, 254},
               {},
-              {polls, {routine_8001CBA8, card, 1}},
+              {polls, {resident_8001CBA8, card, 1}},
               only({{poll_count, 255}, request_failed})},
              {"the count wraps", {poll_count, 255}, {}, polls, only({{poll_count, 0}, {result, 0}})},
-             {"done", {}, {test_event, 1}, {{test_event, 11}}, {}, any, Values{{result, 1}} + request_ended},
+             {"done",
+              {},
+              {resident_80080840, 1},
+              {{resident_80080840, 11}},
+              {},
+              any,
+              Values{{result, 1}} + request_ended},
              {"an error",
               {},
-              {test_event, {0, 1}},
-              {{test_event, 11}, {test_event, 12}, {routine_8001CBA8, card, 1}},
+              {resident_80080840, {0, 1}},
+              {{resident_80080840, 11}, {resident_80080840, 12}, {resident_8001CBA8, card, 1}},
               {},
               any,
               Values{{result, 2}} + request_failed},
              {"the last handle",
               {},
-              {test_event, {0, 0, 0, 1}},
-              {polls, {routine_8001CBA8, card, 1}},
+              {resident_80080840, {0, 0, 0, 1}},
+              {polls, {resident_8001CBA8, card, 1}},
               {},
               any,
               Values{{result, 4}} + request_failed},
@@ -269,7 +276,7 @@ TEST(CardCheck, StageDEntersAtTheReport) {
               .exit = 0x80109000},
              {.name = "failed",
               .given = {v0, 3},
-              .calls = {{routine_8001CBA8, card, 1}},
+              .calls = {{resident_8001CBA8, card, 1}},
               .stores = Values{{result, 3}} + request_failed,
               .exit = 0x80109000},
          });

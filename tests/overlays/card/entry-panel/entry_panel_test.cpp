@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Address panel = 0x8018C790, alternate_panel = 0x8018C7D8, icon_row = 0x8018C4B4;
-constexpr Address resident_print_to_buffer = 0x8009B0C0, draw_text = 0x80079374, draw_label = 0x80079324,
-                  draw_image = 0x8007E6DC, resident_80078798 = 0x80078798, resident_8005019C = 0x8005019C;
+constexpr Address resident_print_to_buffer = 0x8009B0C0, resident_80079374 = 0x80079374, resident_80079324 = 0x80079324,
+                  resident_8007E6DC = 0x8007E6DC, resident_80078798 = 0x80078798, resident_8005019C = 0x8005019C;
 constexpr Address buffer = 0x801003B8, slot_format = 0x8018A0DC, time_format = 0x8018A0E4, number_format = 0x8018A0F4,
                   label = 0x8018A0FC, two_numbers_format = 0x8018A104, count_format = 0x8018A10C,
                   free_text = 0x8018A110, header_text = 0x80031234;
@@ -27,7 +27,7 @@ Values images() {
 }
 
 Call image(int code, int at_x, int at_y, bool alternate = false) {
-    return {draw_image, halves({at_x, at_y, 0, 0}), image_word(code), resource_word,
+    return {resident_8007E6DC, halves({at_x, at_y, 0, 0}), image_word(code), resource_word,
             words({alternate ? 0x520 : 0x500})};
 }
 
@@ -37,8 +37,8 @@ Call box(bool alternate = false) { return {resident_8005019C, halves({x, y, 264,
 TEST(EntryPanel, ShowsAFreeSlotByItsNumber) {
     const auto free_slot = [](int style, bool alternate) {
         return Calls{{resident_print_to_buffer, buffer, slot_format, 5},
-                     {draw_text, x + 4, y + 10, style, buffer, 5},
-                     {draw_text, x + 120, y + 10, style, free_text, 5},
+                     {resident_80079374, x + 4, y + 10, style, buffer, 5},
+                     {resident_80079374, x + 120, y + 10, style, free_text, 5},
                      box(alternate)};
     };
     play({"card-file", panel, {x, y, 0, entry}, {number, 4}},
@@ -51,8 +51,8 @@ TEST(EntryPanel, ShowsAFreeSlotByItsNumber) {
               {{listed, 0}, {a0, 0x1FFF6}, {a1, 0xFFF6}},
               {},
               {{resident_print_to_buffer, buffer, slot_format, 5},
-               {draw_text, -6, 0, 0, buffer, 5},
-               {draw_text, 110, 0, 0, free_text, 5},
+               {resident_80079374, -6, 0, 0, buffer, 5},
+               {resident_80079374, 110, 0, 0, free_text, 5},
                {resident_8005019C, halves({-10, -10, 264, 32}), 0x40, 0, 5}}},
          });
 }
@@ -67,30 +67,30 @@ TEST(EntryPanel, ShowsWhatASavedGameTells) {
                          {marks, {0x80, 0x7F, 0, 0xFF, 0, 0, 0, 0x01}}};
     const auto full = [](int style, bool alternate) {
         return Calls{{resident_print_to_buffer, buffer, slot_format, 1},
-                     {draw_text, x + 4, y + 10, style, buffer, 5},
+                     {resident_80079374, x + 4, y + 10, style, buffer, 5},
                      {resident_print_to_buffer, buffer, time_format, 0, 59, 59},
-                     {draw_text, x + 24, y + 2, style, buffer, 5},
+                     {resident_80079374, x + 24, y + 2, style, buffer, 5},
                      {resident_print_to_buffer, buffer, number_format, 123456},
-                     {draw_label, x + 24, y + 20, style, buffer, 5},
-                     {draw_label, x + 176, y, style, label, 5},
+                     {resident_80079324, x + 24, y + 20, style, buffer, 5},
+                     {resident_80079324, x + 176, y, style, label, 5},
                      {resident_print_to_buffer, buffer, two_numbers_format, 234, 999},
-                     {draw_label, x + 176, y + 8, style, buffer, 5},
+                     {resident_80079324, x + 176, y + 8, style, buffer, 5},
                      {icon_row, entry, alternate ? 1 : 0, x, y},
                      image(0xDB, x + 112, y + 8, alternate),
                      {resident_print_to_buffer, buffer, count_format, 3},
-                     {draw_text, x + 124, y + 2, style, buffer, 5},
+                     {resident_80079374, x + 124, y + 2, style, buffer, 5},
                      image(0x13D, x + 148, y + 8, alternate),
                      {resident_print_to_buffer, buffer, count_format, 2},
-                     {draw_text, x + 160, y + 2, style, buffer, 5},
+                     {resident_80079374, x + 160, y + 2, style, buffer, 5},
                      {resident_80078798, 7, 9},
-                     {draw_label, x + 120, y + 16, style, header_text, 5},
+                     {resident_80079324, x + 120, y + 16, style, header_text, 5},
                      box(alternate)};
     };
     const Calls unmarked = {etc,
                             icon_row,
                             image(0xDB, x + 112, y + 8),
                             {resident_print_to_buffer, buffer, count_format, 3},
-                            draw_text,
+                            resident_80079374,
                             resident_80078798,
                             etc};
     play({"card-file", panel, {x, y, 0, entry}, images() + game, {resident_80078798, header_text}},

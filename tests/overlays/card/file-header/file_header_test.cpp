@@ -8,7 +8,7 @@ namespace {
 
 constexpr Record header = record(0);
 constexpr Address entry = 0x8018A428, tail_entry = 0x8018AC84;
-constexpr Address resident_fill_bytes = 0x8009A420, copy_text = 0x8009A5B0;
+constexpr Address resident_fill_bytes = 0x8009A420, resident_8009A5B0 = 0x8009A5B0;
 constexpr Address title_template = 0x8018A054, digit_table = 0x8018A02C, digit_texts = 0x8018A0F0;
 constexpr Address icon_data = 0x8018FEC4;
 constexpr Place slot = mem.u8(0x800BF4DF), play_time = mem.u32(0x800BF878), first_count = mem.s16(0x800BF8AA),
@@ -29,7 +29,7 @@ Machine& set_up(Machine& m, bool fills = true) {
                  {mem.u8(digit_texts + 4 * d + 1), digit_byte(d, 1)}};
     for (int i = 0; i < 800; ++i) data += {mem.u8(icon_data + i), icon_byte(i)};
     m.given({data, fill(header, 0x400, 0xEE)});
-    m.answer(copy_text, [](Machine& m) {
+    m.answer(resident_8009A5B0, [](Machine& m) {
         m.set(mem.u8(u32(m[a0])), m[mem.u8(u32(m[a1]))]);
         m.set(mem.u8(u32(m[a0]) + 1), m[mem.u8(u32(m[a1]) + 1)]);
     });
@@ -130,7 +130,7 @@ TEST(CardFileHeader, TheSecondaryEntryClearsWhatItIsGiven) {
     EXPECT_EQ(bytes(m, 0x44, 0x12), (std::vector<u8>{0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE,
                                                      0xEE, 3, 0, 'C', 'R', 'D', '0'}));
     EXPECT_EQ(bytes(m, 0x37F, 2), (std::vector<u8>{icon_byte(799), 0xEE}));
-    EXPECT_EQ(m.count(copy_text), 0);
+    EXPECT_EQ(m.count(resident_8009A5B0), 0);
     EXPECT_EQ(m[sp], s64(stack.address + 0x78));
 
     // The clearings go down; the palette comes first, then the images in their own order.

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record card{0x800BF498}, data = record(0), list = record(1);
 constexpr Address finish_read = 0x8018B7E4;
-constexpr Address test_event = 0x80080840, resident_bios_file_close = 0x800808F0, start_operation = 0x8009BAB0,
-                  resident_print_to_buffer = 0x8009B0C0, erase = 0x80080910;
+constexpr Address resident_80080840 = 0x80080840, resident_bios_file_close = 0x800808F0, resident_8009BAB0 = 0x8009BAB0,
+                  resident_print_to_buffer = 0x8009B0C0, resident_80080910 = 0x80080910;
 constexpr Address name_format = 0x8018A090, name_prefix = 0x8018A0A0;
 constexpr Place step = card.u8(0x02), result = card.u8(0x3E), request = card.u8(0x3F), byte_40 = card.u8(0x40),
                 port = card.u8(0x46), chosen = card.u8(0x47), delay = card.u8(0x51), failures = card.u8(0x5B);
@@ -14,20 +14,20 @@ constexpr Record name = frame(0x50) + 0x18;
 
 /// The nth handle of the first group has fired, and the last of the second group always has.
 Answers fires(int n) {
-    return {test_event, [n](Machine& m) { return m[a0] == n || m[a0] == 8; }};
+    return {resident_80080840, [n](Machine& m) { return m[a0] == n || m[a0] == 8; }};
 }
 
 Calls tests(int first, int last) {
     Calls calls;
-    for (int handle = first; handle <= last; ++handle) calls += {{test_event, handle}};
+    for (int handle = first; handle <= last; ++handle) calls += {{resident_80080840, handle}};
     return calls;
 }
 
 const Call closes = {resident_bios_file_close, 6};
-const Calls reinitialises_slot = {tests(5, 8), {start_operation, 0x10}, tests(5, 8)};
+const Calls reinitialises_slot = {tests(5, 8), {resident_8009BAB0, 0x10}, tests(5, 8)};
 const Values ends = {{request, 0}, {byte_40, 0}}, fails = {{result, 2}, ends};
 Values repeats(int run) { return {{result, 0}, {delay, 0}, {step, 0}, {request, 5}, {failures, run}}; }
-const Calls erases = {{resident_print_to_buffer, name, name_format, 0x10, name_prefix, 7}, {erase, name}};
+const Calls erases = {{resident_print_to_buffer, name, name_format, 0x10, name_prefix, 7}, {resident_80080910, name}};
 
 TEST(CardReadCompletion, JudgesTheReadAndErasesAtTheThirdFailureInARow) {
     // A valid block: the marker and the XOR of all bytes up to it.
@@ -50,23 +50,27 @@ TEST(CardReadCompletion, JudgesTheReadAndErasesAtTheThirdFailureInARow) {
          fires(1)},
         {
             {"still reading", {result, 9}, fires(0), tests(1, 4), only({result, 0}), any, {{result, 0}}},
-            {"good", {failures, 0x21}, {}, {test_event, closes}, only({{result, 1}, ends})},
+            {"good", {failures, 0x21}, {}, {resident_80080840, closes}, only({{result, 1}, ends})},
             {"first XOR mismatch",
              {xor_differs, {failures, 0x02}},
              {},
-             {test_event, closes},
+             {resident_80080840, closes},
              only(repeats(0x01)),
              any,
              {{result, 1}, {failures, 0x01}, {result, 0}, {delay, 0}, {step, 0}, {request, 5}}},
-            {"second XOR mismatch", {xor_differs, {failures, 0x01}}, {}, {test_event, closes}, only(repeats(0x11))},
+            {"second XOR mismatch",
+             {xor_differs, {failures, 0x01}},
+             {},
+             {resident_80080840, closes},
+             only(repeats(0x11))},
             {"third XOR mismatch",
              {xor_differs, {failures, 0x11}},
              {},
-             {test_event, closes, erases},
+             {resident_80080840, closes, erases},
              only({fails, {failures, 0x21}}),
              any,
              {{result, 1}, {failures, 0x21}, {result, 2}, {request, 0}, {byte_40, 0}}},
-            {"no marker", {data.u8(0x5FE), 2}, {}, {test_event, closes}, only(repeats(0x01))},
+            {"no marker", {data.u8(0x5FE), 2}, {}, {resident_80080840, closes}, only(repeats(0x01))},
             {"fourth handle",
              {failures, 0x34},
              fires(4),
@@ -77,7 +81,7 @@ TEST(CardReadCompletion, JudgesTheReadAndErasesAtTheThirdFailureInARow) {
             {"then the second", {failures, 0x13}, fires(2), {tests(1, 2), closes}, only(repeats(0x02))},
             {"the port's low byte", {{port, 0x11}, {failures, 0}}, fires(4), {tests(1, 4), closes, reinitialises_slot}},
             {"no port", {{port, 0xFF}, {failures, 0x12}}, fires(2), {tests(1, 2), closes}, only(fails)},
-            {"no port, XOR mismatch", {{port, 0xFF}, xor_differs}, {}, {test_event, closes}, only(fails)},
+            {"no port, XOR mismatch", {{port, 0xFF}, xor_differs}, {}, {resident_80080840, closes}, only(fails)},
             // The list holds fifteen files: a choice past it names none, and nothing is erased.
             {"past the list",
              {{failures, 0x12}, {chosen, 15}, {list.u8(15 * 60 + 4), 7}},

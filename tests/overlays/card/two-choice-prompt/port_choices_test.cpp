@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Address prompt = 0x8018CCCC;
-constexpr Address draw_text = 0x80079374, draw_box = 0x8005019C, measure = 0x8009A600;
+constexpr Address resident_80079374 = 0x80079374, resident_8005019C = 0x8005019C, resident_8009A600 = 0x8009A600;
 constexpr Address first_text = 0x80030046, second_text = 0x80030047;
 
 constexpr Record card{0x800BF498}, gate = record(0);
@@ -14,14 +14,14 @@ const Values texts = {{mem.u32(0x800A2854 + 4 * 0x2E), {first_text, second_text}
 
 /// A choice of a text 5 columns long.
 Calls choice(Address text, int x, bool lit) {
-    return {{measure, text},
-            {draw_text, x, 100, lit ? 0 : 6, text, 3},
-            {measure, text},
-            {draw_box, halves({x, 100, 40, 16}), lit ? 0x40 : 0x60, 0, 3}};
+    return {{resident_8009A600, text},
+            {resident_80079374, x, 100, lit ? 0 : 6, text, 3},
+            {resident_8009A600, text},
+            {resident_8005019C, halves({x, 100, 40, 16}), lit ? 0x40 : 0x60, 0, 3}};
 }
 
 TEST(PortPrompt, OffersEachUsablePortWithTheChosenOneHighlighted) {
-    play({"card-file", prompt, {card}, texts, {measure, 5}},
+    play({"card-file", prompt, {card}, texts, {resident_8009A600, 5}},
          {
              {"the first chosen",
               {chosen, 1},
@@ -46,15 +46,18 @@ TEST(PortPrompt, CentresEachBoxOnItsHalfOfTheScreen) {
          {
              {"a short text",
               {},
-              {measure, 2},
-              {measure,
-               {draw_text, 72, 100, 0, first_text, 3},
-               measure,
-               {draw_box, halves({72, 100, 16, 16}), 0x40, 0, 3}}},
+              {resident_8009A600, 2},
+              {resident_8009A600,
+               {resident_80079374, 72, 100, 0, first_text, 3},
+               resident_8009A600,
+               {resident_8005019C, halves({72, 100, 16, 16}), 0x40, 0, 3}}},
              {"wider than its half",
               {},
-              {measure, 25},
-              {measure, {draw_text, -20, 100}, measure, {draw_box, halves({-20, 100, 200, 16})}}},
+              {resident_8009A600, 25},
+              {resident_8009A600,
+               {resident_80079374, -20, 100},
+               resident_8009A600,
+               {resident_8005019C, halves({-20, 100, 200, 16})}}},
          });
 }
 
@@ -65,7 +68,7 @@ TEST(PortPrompt, FindsTheGateByItsFixedAddressAndTheChoicesInItsRecord) {
           prompt,
           {other},
           texts + Values{{other.u8(0x44), 2}, {other.u8(0x4B), 3}, {chosen, 1}},
-          {measure, 5}},
+          {resident_8009A600, 5}},
          {
              {"the states and the choice are the record's", {{card.u8(0x4A), 3}}, {}, choice(first_text, 60, false)},
              {"the gate is the resident record's", {{gate.u8(0), 1}, {other.u32(0x0C), record(2)}}, {}, {}},

@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), target = record(1), child = record(2), linked = record(3);
-constexpr Address resident_8007778C = 0x8007778C, find_target = 0x8007E110, resident_80040B48 = 0x80040B48,
-                  finish = 0x80040C00, awaited = 0x80042728, resident_80042310 = 0x80042310,
-                  resident_actor_alloc = 0x80072DDC, mark = 0x80027144, resident_80074590 = 0x80074590;
+constexpr Address resident_8007778C = 0x8007778C, resident_8007E110 = 0x8007E110, resident_80040B48 = 0x80040B48,
+                  resident_80040C00 = 0x80040C00, resident_80042728 = 0x80042728, resident_80042310 = 0x80042310,
+                  resident_actor_alloc = 0x80072DDC, resident_80027144 = 0x80027144, resident_80074590 = 0x80074590;
 constexpr Place kind = self.u8(0), life = self.u8(4), step = self.u8(5), held = self.u32(0x14),
                 activated = self.u8(0x2B), bits = mem.u8(0x800BFA23), closing_live = mem.u8(0x800BF8EE);
 constexpr const char* holders = "stage-i-01 stage-i-02";
@@ -38,8 +38,8 @@ TEST(StageIActivationObject, TheSetUpWaitsForItsModel) {
 }
 
 TEST(StageIActivationObject, ItWaitsForItsTargetAResidentAnswerAndAButton) {
-    const Calls looked{resident_8007778C, {find_target, -9, 0}};
-    play({holders, 0x8011014C, {self}, running, {find_target, target}},
+    const Calls looked{resident_8007778C, {resident_8007E110, -9, 0}};
+    play({holders, 0x8011014C, {self}, running, {resident_8007E110, target}},
          {
              {"not activated", {}, {}, {resident_8007778C}, only()},
              {"activated",
@@ -52,9 +52,17 @@ TEST(StageIActivationObject, ItWaitsForItsTargetAResidentAnswerAndAButton) {
               {},
               looked,
               only({{step, 2}, {held, target}, {activated, 0}})},
-             {"no target", {activated, 1}, {find_target, 0}, looked, only({activated, 0})},
-             {"awaiting resident_80042728", {step, 1}, {}, {resident_8007778C, {awaited, with({a1, 2})}}, only()},
-             {"resident_80042728 answers", {step, 1}, {awaited, 1}, {resident_8007778C, awaited}, only({step, 2})},
+             {"no target", {activated, 1}, {resident_8007E110, 0}, looked, only({activated, 0})},
+             {"awaiting resident_80042728",
+              {step, 1},
+              {},
+              {resident_8007778C, {resident_80042728, with({a1, 2})}},
+              only()},
+             {"resident_80042728 answers",
+              {step, 1},
+              {resident_80042728, 1},
+              {resident_8007778C, resident_80042728},
+              only({step, 2})},
              {"an activation mid-way is cleared",
               {{step, 2}, {activated, 1}},
               {},
@@ -144,11 +152,11 @@ TEST(StageIActivationObject, ItFinishesOnceTheChildHasAndMarksItsInstance) {
                                     {linked.u32(0x40), 0x80150000}};
     const Calls marks{resident_8007778C,
                       {resident_80042310, with({a1, 2})},
-                      {mark, 0x80150000, halves({any, 1000, any, 1825, any, 3000}), 0x800, 0x18},
+                      {resident_80027144, 0x80150000, halves({any, 1000, any, 1825, any, 3000}), 0x800, 0x18},
                       {resident_80074590, 12, 0, 0},
-                      {mark, 0x80150000, any, 0x800, 8},
+                      {resident_80027144, 0x80150000, any, 0x800, 8},
                       {resident_80074590, 12, 0, 0},
-                      {finish, 0x39}};
+                      {resident_80040C00, 0x39}};
     const Values finished{{kind, 2}, {life, 3}};
     play({holders, 0x8011014C, {self}, waiting},
          {
@@ -161,7 +169,7 @@ TEST(StageIActivationObject, ItFinishesOnceTheChildHasAndMarksItsInstance) {
              {"the last instance",
               {{bits, 0x1B}, {closing_live, 1}},
               {},
-              marks + Calls{{finish, 0x3A, with({a1, 1})}},
+              marks + Calls{{resident_80040C00, 0x3A, with({a1, 1})}},
               only(finished + Values{bits, 0x1F})},
              {"not yet all", {{bits, 0x0B}, {closing_live, 1}}, {}, marks, only(finished + Values{bits, 0x0F})},
          });

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), helper = record(1), companion = record(2);
-constexpr Address spawn_helper = 0x80109788, request = 0x8003315C, resident_object_change_state = 0x80054D14,
-                  spawn_companion = 0x80112F34, settle = 0x80057DC0;
+constexpr Address spawn_helper = 0x80109788, resident_8003315C = 0x8003315C, resident_object_change_state = 0x80054D14,
+                  spawn_companion = 0x80112F34, resident_80057DC0 = 0x80057DC0;
 constexpr Place run_gate = self.u8(1), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
                 parent = self.u32(0x10), y = self.u16(0x32), heading = self.u16(0x56), roll = self.u16(0x58),
                 attribute = self.u16(0x6A), travel = self.u16(0x140), limit = self.u16(0x15E), turn = self.u16(0x172);
@@ -21,21 +21,24 @@ TEST(ActorSetUp, ByTheSection) {
     const Rows rows{
         {.name = "0x800BF871 below 4: a spawner and a resident record",
          .given = {progress_871, 3},
-         .answers = {request, helper},
+         .answers = {resident_8003315C, helper},
          .calls = {{spawn_helper, with({{heading, 0xC00}, {travel, 0xC00}})},
-                   {request, self},
+                   {resident_8003315C, self},
                    {resident_object_change_state, self, 2, 0},
-                   {settle, self, 0, with({cleared, 0})}},
+                   {resident_80057DC0, self, 0, with({cleared, 0})}},
          .holds = only(common + Values{{helper.u32(0x1C), 0x8010DE18}, {v0, 0x10016}})},  // the sum, not its half
         {.name = "no resident record",
          .given = {progress_871, 0},
-         .answers = {request, 0},
-         .calls = {spawn_helper, {request, self}, {resident_object_change_state, self, 2, 0}, {settle, self, 0}},
+         .answers = {resident_8003315C, 0},
+         .calls = {spawn_helper,
+                   {resident_8003315C, self},
+                   {resident_object_change_state, self, 2, 0},
+                   {resident_80057DC0, self, 0}},
          .holds = only(common)},
         {.name = "0x800BF871 at 4",
          .given = {progress_871, 4},
          .answers = {spawn_companion, companion},
-         .calls = {{spawn_companion, self, with({limit, 0x3C00})}, {settle, self, 0, with({cleared, 0})}},
+         .calls = {{spawn_companion, self, with({limit, 0x3C00})}, {resident_80057DC0, self, 0, with({cleared, 0})}},
          .holds = only(common
                        + Values{{gate, 2},
                                 {offset, 0x320},
@@ -48,7 +51,7 @@ TEST(ActorSetUp, ByTheSection) {
         {.name = "further on, with no companion",
          .given = {{progress_871, 255}, {offset, 0x99}},
          .answers = {spawn_companion, 0},
-         .calls = {{spawn_companion, self}, {settle, self, 0}},
+         .calls = {{spawn_companion, self}, {resident_80057DC0, self, 0}},
          .holds = only(common
                        + Values{{gate, 2},
                                 {offset, 0},
@@ -67,8 +70,11 @@ TEST(ActorSetUp, SecondaryEntry) {
     // Entered after the set-up's stores, on the branch for 0x800BF871 below 4.
     play({"stage-i-10", 0x8010F590, {self}, {{s0, self}, {a0, self}, {sp, stack}, {y, 10}}},
          {{.name = "helper",
-           .answers = {request, helper},
-           .calls = {spawn_helper, {request, self}, {resident_object_change_state, self, 2, 0}, {settle, self, 0}},
+           .answers = {resident_8003315C, helper},
+           .calls = {spawn_helper,
+                     {resident_8003315C, self},
+                     {resident_object_change_state, self, 2, 0},
+                     {resident_80057DC0, self, 0}},
            .holds = {{helper.u32(0x1C), 0x8010DE18}, {y, 80}}}});
 }
 

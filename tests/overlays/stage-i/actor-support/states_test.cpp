@@ -5,14 +5,14 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address travel = 0x8010D3C4, turn = 0x8010CC34, face = 0x8010D550;
-constexpr Address probe = 0x8010C4C4, mover = 0x8010C674, motion_step = 0x80076D68,
-                  resident_object_change_state = 0x80054D14, call_80074590 = 0x80074590;
+constexpr Address probe = 0x8010C4C4, mover = 0x8010C674, resident_80076D68 = 0x80076D68,
+                  resident_object_change_state = 0x80054D14, resident_80074590 = 0x80074590;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), step = self.u8(7), timer = self.s16(0x40),
                 speed = self.s16(0x44), ground_contact = self.u8(0x29), fall = self.s16(0x50), fine_y = self.s32(0x30);
 constexpr Place gate = mem.u8(0x1F800137), ready = mem.u8(0x800BF80E);
 
 TEST(TravelState, CrossesTheSquareForSeventeenFrames) {
-    const Calls travelled{{mover, self, 1}, {motion_step, self}};
+    const Calls travelled{{mover, self, 1}, {resident_80076D68, self}};
     play({"stage-i-01", travel, {self}, {{state, 9}, {step, 4}}},
          {
              {"set off",
@@ -23,13 +23,13 @@ TEST(TravelState, CrossesTheSquareForSeventeenFrames) {
              {"a resident_80074590 call at 14",
               {{sub_state, 1}, {timer, 14}},
               {},
-              travelled + Calls{{call_80074590, 0, 5, 0}},
+              travelled + Calls{{resident_80074590, 0, 5, 0}},
               {timer, 13}},
              {"none at 13", {{sub_state, 1}, {timer, 13}}, {}, travelled, {timer, 12}},
              {"a resident_80074590 call at -7",
               {{sub_state, 1}, {timer, -7}},
               {},
-              travelled + Calls{call_80074590},
+              travelled + Calls{resident_80074590},
               {timer, -8}},
              {"none at -8", {{sub_state, 1}, {timer, -8}}, {}, travelled, {timer, -9}},
              {"the last frame",
@@ -62,7 +62,7 @@ TEST(TravelState, TwoCallsAndDownOnTheSeventeenthCall) {
     while (machine[sub_state] != 2 && calls < 20) {
         machine.call(travel, self);
         ++calls;
-        effect_calls += machine.count(call_80074590);
+        effect_calls += machine.count(resident_80074590);
     }
     EXPECT_EQ(calls, 17);
     EXPECT_EQ(effect_calls, 2);
@@ -78,7 +78,7 @@ TEST(StageFall, TurnAndFaceStatesEndWithIt) {
         {"on ground after a fall of 5121",
          {{fall, 5121}, {ground_contact, 0x81}},
          {},
-         {etc, probe, {call_80074590, 3, 0, 0}},
+         {etc, probe, {resident_80074590, 3, 0, 0}},
          {{fall, 0}, {fine_y, 0}}},
         // The clamp tests the sum as it stores it, and the speed is read again before the y word.
         {.name = "the order of its reads",

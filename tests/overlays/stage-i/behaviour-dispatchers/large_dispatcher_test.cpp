@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address dispatch = 0x8010EF80, motion_step = 0x80076D68, resident_object_change_state = 0x80054D14,
-                  resident_80074590 = 0x80074590, probe = 0x8010C4C4, turn = 0x8010CC34, third_resident = 0x80061A7C;
+constexpr Address dispatch = 0x8010EF80, resident_80076D68 = 0x80076D68, resident_object_change_state = 0x80054D14,
+                  resident_80074590 = 0x80074590, probe = 0x8010C4C4, turn = 0x8010CC34, resident_80061A7C = 0x80061A7C;
 constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 step = self.u8(7), ground_contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.u16(0x32),
                 speed = self.s16(0x44), rise = self.u16(0x4A), fall = self.s16(0x50), angle = self.u16(0x58),
@@ -21,7 +21,7 @@ Values table_of(Address target) {
 }
 
 const Values waits{{state, 32}, {sub_state, 0}};
-const Answers motion_step_ends{motion_step, 1};
+const Answers motion_step_ends{resident_80076D68, 1};
 
 TEST(StageILargeDispatcher, AStateBeyondTheTableWritesNothing) {
     for (const char* module : {"stage-i-01", "stage-i-02", "stage-i-03", "stage-i-05"}) {
@@ -75,9 +75,9 @@ TEST(StageILargeDispatcher, RunsTheStateRoutineOfEachTarget) {
 TEST(StageILargeDispatcher, TheGateByteIsClearedAndState32TakenUnlessTheHoldFlagIsSet) {
     play({"stage-i-05", dispatch, {self}, table_of(0x8010F0C8) + Values{{state, 3}, {sub_state, 2}}},
          {
-             {"gate set", {gate, 1}, {}, {{third_resident, self}}, only(waits + Values{{gate, 0}})},
-             {"gate 0", {}, {}, {third_resident}, only(waits)},
-             {"under the hold flag", {{gate, 1}, {hold_flag, 0x41}}, {}, {third_resident}, only({v0, 0x41})},
+             {"gate set", {gate, 1}, {}, {{resident_80061A7C, self}}, only(waits + Values{{gate, 0}})},
+             {"gate 0", {}, {}, {resident_80061A7C}, only(waits)},
+             {"under the hold flag", {{gate, 1}, {hold_flag, 0x41}}, {}, {resident_80061A7C}, only({v0, 0x41})},
          });
 }
 
@@ -88,14 +88,14 @@ TEST(StageILargeDispatcher, TheRelease) {
              {"first frame, gate 0",
               {},
               {},
-              {{motion_step, self}, {resident_object_change_state, self, 2, 6, with(reset)}},
+              {{resident_80076D68, self}, {resident_object_change_state, self, 2, 6, with(reset)}},
               only(reset + Values{{parent.u8(0x2B), 1}})},
              {"first frame, gate set",
               {gate, 0x41},
-              {motion_step, 5},
-              {motion_step},
+              {resident_80076D68, 5},
+              {resident_80076D68},
               only({{parent.u8(0x2B), 1}, {sub_state, 1}, {v0, 0x41}, {a1, 2}})},
-             {"running, gate 0", {sub_state, 1}, {}, {motion_step, resident_object_change_state}, only(reset)},
+             {"running, gate 0", {sub_state, 1}, {}, {resident_80076D68, resident_object_change_state}, only(reset)},
              {"past it", {sub_state, 2}, {}, {}, only()},
          });
 }
@@ -110,11 +110,11 @@ TEST(StageILargeDispatcher, TheWayBackToItsOwnControl) {
               {},
               {},
               {{resident_object_change_state, self, 2, 6, with({sub_state, 0})},
-               {motion_step, self, with(reset)},
+               {resident_80076D68, self, with(reset)},
                {probe, self}},
               only(reset + fell)},
-             {"second frame", {sub_state, 1}, {}, {motion_step, probe}, only(reset + fell)},
-             {"past it: no reset", {sub_state, 2}, {}, {motion_step, probe}, only(fell)},
+             {"second frame", {sub_state, 1}, {}, {resident_80076D68, probe}, only(reset + fell)},
+             {"past it: no reset", {sub_state, 2}, {}, {resident_80076D68, probe}, only(fell)},
          });
 }
 
@@ -147,30 +147,33 @@ TEST(StageILargeDispatcher, TheStateChangeSequence) {
              {"standing, no division",
               {pacing, 7},
               {},
-              {motion_step, {resident_object_change_state, self, 2, 2}, probe}},
+              {resident_80076D68, {resident_object_change_state, self, 2, 2}, probe}},
              {"every seventh frame: 0",
               {{speed, 1}, {pacing, 0}},
               {},
-              {motion_step, {resident_80074590, 0, 5, 0}, {resident_object_change_state, self, 4, 2}, probe}},
+              {resident_80076D68, {resident_80074590, 0, 5, 0}, {resident_object_change_state, self, 4, 2}, probe}},
              {"7",
               {{speed, -1}, {pacing, 7}},
               {},
-              {motion_step, {resident_80074590, 0, 5, 0}, {resident_object_change_state, self, 4, 2}, probe}},
+              {resident_80076D68, {resident_80074590, 0, 5, 0}, {resident_object_change_state, self, 4, 2}, probe}},
              {"0xFFFE",
               {{speed, 1}, {pacing, 0xFFFE}},
               {},
-              {motion_step, resident_80074590, resident_object_change_state, probe}},
-             {"1", {{speed, 1}, {pacing, 1}}, {}, {motion_step, {resident_object_change_state, self, 4, 2}, probe}},
-             {"0xFFFC", {{speed, 1}, {pacing, 0xFFFC}}, {}, {motion_step, resident_object_change_state, probe}},
-             {"0xFFFF", {{speed, 1}, {pacing, 0xFFFF}}, {}, {motion_step, resident_object_change_state, probe}},
+              {resident_80076D68, resident_80074590, resident_object_change_state, probe}},
+             {"1",
+              {{speed, 1}, {pacing, 1}},
+              {},
+              {resident_80076D68, {resident_object_change_state, self, 4, 2}, probe}},
+             {"0xFFFC", {{speed, 1}, {pacing, 0xFFFC}}, {}, {resident_80076D68, resident_object_change_state, probe}},
+             {"0xFFFF", {{speed, 1}, {pacing, 0xFFFF}}, {}, {resident_80076D68, resident_object_change_state, probe}},
          });
 }
 
 TEST(StageILargeDispatcher, WaitsOnTheAnimation) {
     play({"stage-i-05", dispatch, {self}, table_of(0x8010F200) + Values{{state, 3}, {gate, 1}}},
          {
-             {"first frame", {}, {}, {motion_step}, only({{sub_state, 1}, {done, 1}, {v1, 0x800C0000}})},
-             {"running", {sub_state, 1}, {}, {motion_step}, only({done, 1})},
+             {"first frame", {}, {}, {resident_80076D68}, only({{sub_state, 1}, {done, 1}, {v1, 0x800C0000}})},
+             {"running", {sub_state, 1}, {}, {resident_80076D68}, only({done, 1})},
              {"past it, gate 0", {{sub_state, 2}, {gate, 0}}, {}, {}, only(waits)},
          });
     // Both waits end the actor's move when resident_80076D68 answers 1, and keep it still while the word at 0x1F800184
@@ -184,7 +187,7 @@ TEST(StageILargeDispatcher, WaitsOnTheAnimation) {
                  {"first frame, still running",
                   {{fall, 9}, {rise, 9}},
                   {},
-                  {motion_step},
+                  {resident_80076D68},
                   only({{done, 0}, {sub_state, 1}, {fall, 0}, {rise, 0}})},
                  {"past it, gate 0", {{sub_state, 2}, {gate, 0}}, {}, {}, only(waits)},
                  {"past it, gate set", {sub_state, 2}, {}, {}, only()},
@@ -195,28 +198,28 @@ TEST(StageILargeDispatcher, WaitsOnTheAnimation) {
              {"resident_80076D68 answers 1, held by the word at 0x1F800184",
               {{facing_target, 1}, {fall, 9}},
               motion_step_ends,
-              {motion_step},
+              {resident_80076D68},
               only({{done, 1}, {fall, 0}, {rise, 0}})},
              {"it ends and the actor falls",
               {fall, 0},
               motion_step_ends,
-              {motion_step, probe},
+              {resident_80076D68, probe},
               only({{done, 1}, {fall, 0x360}, {fine_y, 0x36000}})},
-             {"it runs on", {{ground_contact, 1}, {fall, 5}}, {}, {motion_step, probe}, only({fall, 0})},
+             {"it runs on", {{ground_contact, 1}, {fall, 5}}, {}, {resident_80076D68, probe}, only({fall, 0})},
          });
     play({"stage-i-05", dispatch, {self}, table_of(0x8010F340) + Values{{state, 3}, {gate, 1}, {sub_state, 1}}},
          {
              {"resident_80076D68 answers 1, held by the word at 0x1F800184",
               {{facing_target, 1}, {fall, 9}},
               motion_step_ends,
-              {motion_step, {resident_object_change_state, self, 2, 4}},
+              {resident_80076D68, {resident_object_change_state, self, 2, 4}},
               only({{done, 1}, {fall, 0}, {rise, 0}})},
              {"it ends and the actor lands",
               {{ground_contact, 1}, {fall, 5}},
               motion_step_ends,
-              {motion_step, resident_object_change_state, probe},
+              {resident_80076D68, resident_object_change_state, probe},
               only({{done, 1}, {fall, 0}})},
-             {"it runs on", {fall, 0}, {}, {motion_step, probe}, only({{fall, 0x360}, {fine_y, 0x36000}})},
+             {"it runs on", {fall, 0}, {}, {resident_80076D68, probe}, only({{fall, 0x360}, {fine_y, 0x36000}})},
          });
 }
 
@@ -239,17 +242,17 @@ TEST(StageILargeDispatcher, SettlesAfterAFade) {
              {"in area 7 y is raised by 10 first",
               {area, 7},
               on_ground,
-              {motion_step, {probe, self, with({y, 110})}},
+              {resident_80076D68, {probe, self, with({y, 110})}},
               only({{y, 110}, {sub_state, 1}, {main_actor_7E, 1}, {v1, 0x800E0000}})},
              {"elsewhere",
               {area, 8},
               on_ground,
-              {motion_step, {probe, self, with({y, 100})}},
+              {resident_80076D68, {probe, self, with({y, 100})}},
               only({{sub_state, 1}, {main_actor_7E, 1}})},
-             {"no ground yet", {area, 7}, {}, {motion_step, probe}, only({{y, 110}, {v1, 0x800E0000}})},
-             {"sub-state 1 already", {sub_state, 1}, on_ground, {motion_step}, only({v1, 5})},
-             {"another transition", {style, 4}, on_ground, {motion_step}, only({v1, 4})},
-             {"gate 0", {{style, 4}, {gate, 0}}, {}, {motion_step}, only(waits)},
+             {"no ground yet", {area, 7}, {}, {resident_80076D68, probe}, only({{y, 110}, {v1, 0x800E0000}})},
+             {"sub-state 1 already", {sub_state, 1}, on_ground, {resident_80076D68}, only({v1, 5})},
+             {"another transition", {style, 4}, on_ground, {resident_80076D68}, only({v1, 4})},
+             {"gate 0", {{style, 4}, {gate, 0}}, {}, {resident_80076D68}, only(waits)},
          });
 }
 
@@ -258,7 +261,7 @@ TEST(StageILargeDispatcher, TheSecondaryEntriesOfTheSplitBuild) {
          {{"the state change sequence",
            {},
            {},
-           {motion_step, {resident_object_change_state, self, 2, 2}, probe},
+           {resident_80076D68, {resident_object_change_state, self, 2, 2}, probe},
            only()}});
     play({"stage-i-03", 0x8010F47C, {self}, {{s0, self}, {v0, 0x3E00}, {gate, 1}}},
          {{"the cap of the fall", {}, {}, {}, only({{fall, 0x3E00}, {fine_y, 0x3E0000}})}});

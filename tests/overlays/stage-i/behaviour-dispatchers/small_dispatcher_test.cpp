@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address dispatch = 0x8010ED6C, motion_step = 0x80076D68, resident_object_change_state = 0x80054D14,
+constexpr Address dispatch = 0x8010ED6C, resident_80076D68 = 0x80076D68, resident_object_change_state = 0x80054D14,
                   stand = 0x8010E0F4, progress_sequence = 0x8010E60C;
 constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 step = self.u8(7), button_flag = self.u8(0x165), condition = self.u8(0x174), pause = self.u8(0x180),
@@ -106,17 +106,17 @@ TEST(StageISmallDispatcher, TheParentSequence) {
              {"first frame, gate 0",
               {},
               {},
-              {{motion_step, self}, {resident_object_change_state, self, 2, 6, with(reset)}},
+              {{resident_80076D68, self}, {resident_object_change_state, self, 2, 6, with(reset)}},
               only(reset + Values{{parent.u8(0x2B), 1}, {button_flag, 0}})},
              {"running, gate set",
               {{sub_state, 1}, {gate, 1}},
               {},
-              {motion_step},
+              {resident_80076D68},
               only(finished + Values{{button_flag, 0}})},
              {"first frame, gate set",
               {gate, 1},
               {},
-              {motion_step},
+              {resident_80076D68},
               only(finished + Values{{parent.u8(0x2B), 1}, {sub_state, 1}, {button_flag, 0}})},
              {"past it", {sub_state, 5}, {}, {}, only({button_flag, 0})},
              {"past it, gate set", {{sub_state, 5}, {gate, 1}}, {}, {}, only(finished + Values{{button_flag, 0}})},

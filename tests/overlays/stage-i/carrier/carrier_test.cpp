@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0), child = record(1), first_effect = record(2), second_effect = record(3),
                  owner = record(4), rider{0x800E7E80};
-constexpr Address resident_actor_alloc = 0x80072DDC, part_set_up = 0x800519E0, resident_80041718 = 0x80041718,
-                  companion = 0x8003315C, run_pass_call = 0x8004190C, resident_80074590 = 0x80074590,
-                  per_object_call = 0x800518FC, change = 0x80041768, effect = 0x8003116C,
+constexpr Address resident_actor_alloc = 0x80072DDC, resident_800519E0 = 0x800519E0, resident_80041718 = 0x80041718,
+                  resident_8003315C = 0x8003315C, resident_8004190C = 0x8004190C, resident_80074590 = 0x80074590,
+                  resident_800518FC = 0x800518FC, resident_80041768 = 0x80041768, resident_8003116C = 0x8003116C,
                   resident_8007A624 = 0x8007A624, caller = 0x80101234;
 constexpr Place life = self.u8(4), step = self.u8(5), speed = self.s16(0x4A), height = self.s16(0x62),
                 pause = self.u16(0x40), airborne = self.u8(0xBF), progress_871 = mem.u8(0x800BF871),
@@ -29,7 +29,7 @@ const Values riding{{life, 1},
                     {self.u32(0xE8), first_effect},
                     {self.u32(0xF8), second_effect}};
 /// A standing rider: the still motion and no effect.
-const Calls standing{{per_object_call, self}, {change, self, 0, 5}};
+const Calls standing{{resident_800518FC, self}, {resident_80041768, self, 0, 5}};
 
 TEST(StageICarrier, LifecycleAndSetUp) {
     const Values tables{{mem.u32(0x800ECFA0), 0x80150000}, {mem.u32(0x800ECFA4), 0x80160000}};
@@ -39,17 +39,18 @@ TEST(StageICarrier, LifecycleAndSetUp) {
                         {self.s16(0x2E), 100},        {self.s16(0x36), 200},
                         {rider.s16(0x32), 7 - 1668},  {speed, 0},
                         {self.u16(0x56), 300}};
-    const Calls set_up{
-        {part_set_up, self, 15, 0x80150000, 0x8011CB3C}, {resident_80041718, self, 0, 0}, {companion, self}};
+    const Calls set_up{{resident_800519E0, self, 15, 0x80150000, 0x8011CB3C},
+                       {resident_80041718, self, 0, 0},
+                       {resident_8003315C, self}};
     play({"stage-i-01", 0x80112884, {self}, tables + riding + Values{{life, 0}, {self.s16(0x84), 0}}},
          {
              {"inert", {life, 2}, {}, {}, only()},
              {"past release", {life, 4}, {}, {}, only()},
              {"resident_8007A624 on every call", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"model refused: tried again later", {}, {part_set_up, 1}, {set_up[0]}, only()},
+             {"model refused: tried again later", {}, {resident_800519E0, 1}, {set_up[0]}, only()},
              {.name = "set up with progress_800BF871 at 4",
               .given = {progress_871, 4},
-              .answers = {companion, child},
+              .answers = {resident_8003315C, child},
               .calls = set_up,
               .stores = placed + Values{{life, 1}, {child.u32(0x1C), 0x80112D80}, {self.s16(0x84), 90}, {airborne, 0}}},
              {.name = "set up with progress_800BF871 at 5 starts at the first event",
@@ -65,12 +66,12 @@ TEST(StageICarrier, FlowControllerEntersAtTheSetUpTest) {
              {.name = "another area number", .given = {v1, 7}, .calls = {}, .holds = only(), .exit = caller},
              {.name = "set-up on the record in s0",
               .given = {v1, 0},
-              .calls = {{part_set_up, self, 15}, {resident_80041718, self, 0, 0}, {companion, self}},
+              .calls = {{resident_800519E0, self, 15}, {resident_80041718, self, 0, 0}, {resident_8003315C, self}},
               .holds = {{life, 1}, {rider.s16(0x32), 7 - 1668}},
               .exit = caller},
              {.name = "the set-up raises the life byte it reads, not the register",
               .given = {{v1, 0}, {life, 1}},
-              .calls = {{part_set_up, self, 15}, {resident_80041718, self, 0, 0}, {companion, self}},
+              .calls = {{resident_800519E0, self, 15}, {resident_80041718, self, 0, 0}, {resident_8003315C, self}},
               .holds = {{life, 2}},
               .exit = caller},
          });
@@ -97,12 +98,12 @@ TEST(StageICarrier, SequenceSteps) {
              {"waits for its cue",
               {{step, 0}, {cue, 0}},
               {},
-              {{run_pass_call, self}, standing},
+              {{resident_8004190C, self}, standing},
               {{step, 0}, {self.u8(1), 1}}},
              {"cue: the jump starts",
               {{step, 0}, {cue, 1}},
               {},
-              {{run_pass_call, self}, {resident_80074590, 1, 8, 0}, {resident_80074590, 10, 5, 0}, standing},
+              {{resident_8004190C, self}, {resident_80074590, 1, 8, 0}, {resident_80074590, 10, 5, 0}, standing},
               {{step, 1}, {speed, -12288}}},
              {.name = "first rise",
               .given = {{step, 1}, {speed, -12288}},
@@ -113,7 +114,7 @@ TEST(StageICarrier, SequenceSteps) {
              {"landing",
               {{step, 1}, {speed, 11040}, {height, -1600}},
               {},
-              {{run_pass_call, self},
+              {{resident_8004190C, self},
                {resident_80074590, 13, -4, 0},
                {resident_80074590, 51, 10, 0, with({{landing, 1}, {height, -1568}})},
                standing},
@@ -140,7 +141,7 @@ TEST(StageICarrier, SequenceSteps) {
              {.name = "raising",
               .given = {{step, 6}, {view_offset, 100}},
               .holds = {{view_offset, 180}, {self.s16(0x32), -1568 - 180}}},
-             {"beyond the table: only the tail", {step, 9}, {}, {{run_pass_call, self}, standing}, {{step, 9}}},
+             {"beyond the table: only the tail", {step, 9}, {}, {{resident_8004190C, self}, standing}, {{step, 9}}},
          });
 }
 
@@ -171,29 +172,30 @@ TEST(StageICarrier, RiderViewMotionAndGroundEffect) {
                                 {second_effect.s32(0x2C), 2},
                                 {first_effect.s32(0x34), 1},
                                 {second_effect.s32(0x34), 2}};
-    const Call raised{effect, 53, halves({any, -1, any, -2368 + 90, any, 1}), -90};
-    play({"stage-i-01", 0x80112884, {self}, steps + riding + effect_records + Values{{step, 9}}},
-         {
-             {.name = "rider and view on the carrier",
-              .holds = {{self.s16(0x32), -2368},
-                        {self.s16(0x2E), 100},
-                        {self.s16(0x36), 200},
-                        {self.u16(0x56), 300},
-                        {rider.s16(0x32), 7 - 2368 - 100},
-                        {mem.s16(0x1F8000DE), {100, 0, -2568, 0, 200}}}},
-             {"walk mode 4, standing", {{rider_input, 4}, {rider_speed, 0}}, {}, {etc, {change, self, 4, 5}}},
-             {"walk mode 4, moving on its pace",
-              {{rider_input, 4}, {rider_speed, 5}, {frames, 4}},
-              {},
-              {etc, {change, self, 4, 5}, raised}},
-             {"walk mode 4, off its pace",
-              {{rider_input, 4}, {rider_speed, 5}, {frames, 6}},
-              {},
-              {etc, {change, self, 4, 5}}},
-             {"fast", {{rider_speed, 6144}, {frames, 0}}, {}, {etc, {change, self, 2, 5}}},
-             {"slow, on its pace", {{rider_speed, -5}, {frames, 8}}, {}, {etc, {change, self, 2, 5}, raised}},
-             {"slow, off its pace", {{rider_speed, -5}, {frames, 4}}, {}, {etc, {change, self, 2, 5}}},
-         });
+    const Call raised{resident_8003116C, 53, halves({any, -1, any, -2368 + 90, any, 1}), -90};
+    play(
+        {"stage-i-01", 0x80112884, {self}, steps + riding + effect_records + Values{{step, 9}}},
+        {
+            {.name = "rider and view on the carrier",
+             .holds = {{self.s16(0x32), -2368},
+                       {self.s16(0x2E), 100},
+                       {self.s16(0x36), 200},
+                       {self.u16(0x56), 300},
+                       {rider.s16(0x32), 7 - 2368 - 100},
+                       {mem.s16(0x1F8000DE), {100, 0, -2568, 0, 200}}}},
+            {"walk mode 4, standing", {{rider_input, 4}, {rider_speed, 0}}, {}, {etc, {resident_80041768, self, 4, 5}}},
+            {"walk mode 4, moving on its pace",
+             {{rider_input, 4}, {rider_speed, 5}, {frames, 4}},
+             {},
+             {etc, {resident_80041768, self, 4, 5}, raised}},
+            {"walk mode 4, off its pace",
+             {{rider_input, 4}, {rider_speed, 5}, {frames, 6}},
+             {},
+             {etc, {resident_80041768, self, 4, 5}}},
+            {"fast", {{rider_speed, 6144}, {frames, 0}}, {}, {etc, {resident_80041768, self, 2, 5}}},
+            {"slow, on its pace", {{rider_speed, -5}, {frames, 8}}, {}, {etc, {resident_80041768, self, 2, 5}, raised}},
+            {"slow, off its pace", {{rider_speed, -5}, {frames, 4}}, {}, {etc, {resident_80041768, self, 2, 5}}},
+        });
 }
 
 TEST(StageICarrier, Spawner) {
@@ -219,8 +221,8 @@ TEST(StageICarrier, SupportRoutines) {
                                                 {second_effect.s32(0x34), 5},
                                                 {self.s16(0x32), 10},
                                                 {self.s16(0x84), 90}},
-                                               {effect, 0x55},
-                                               {{effect, 53, halves({any, -2, any, 100, any, 4}), -90}},
+                                               {resident_8003116C, 0x55},
+                                               {{resident_8003116C, 53, halves({any, -2, any, 100, any, 4}), -90}},
                                                only(),
                                                0x55}});
     play({"stage-i-01", 0x80114EAC, {self}, {{self.s16(0x2E), 50}, {self.s16(0x32), -1568}, {self.s16(0x36), 32767}}},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), object = record(1);
-constexpr Address contact = 0x8002300C, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
+constexpr Address resident_8002300C = 0x8002300C, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 constexpr Place x = self.u16(0x2E), z = self.u16(0x36), status = self.u16(0x17E), mark = self.u8(0x61),
                 flags = object.u8(0), kind = object.u8(2), zone_mark = object.u8(0x29), object_mark = object.u8(0x2B),
                 facing_target_code = mem.u16(0x1F80018E), facing_target_ptr = mem.u32(0x1F800184),
@@ -13,7 +13,7 @@ constexpr const char* holders[] = {"stage-i-01", "stage-i-02", "stage-i-08"};
 
 /// A contact in direction `direction` from the actor, `distance` apart.
 Answers touching(int direction, int distance = 25) {
-    return {{contact, sets({{mem.u32(0x1F80009C), direction}, {mem.u16(0x1F80008C), distance}}, 1)}};
+    return {{resident_8002300C, sets({{mem.u32(0x1F80009C), direction}, {mem.u16(0x1F80008C), distance}}, 1)}};
 }
 
 // The actor reaches 10 and the object 20; it stands at (1000, 500). Pushed out against a contact at angle 0, the
@@ -26,11 +26,11 @@ TEST(StageIContactHandlers, KindEightNamesWhatItFacesAndPushesOut) {
     for (const char* module : holders)
         play({module, 0x801097DC, {self, object}, met, touching(0)},
              {
-                 {"no contact", {}, {contact, 0}, {{contact, self, object, 170}}, only(), any},
+                 {"no contact", {}, {resident_8002300C, 0}, {{resident_8002300C, self, object, 170}}, only(), any},
                  {"ahead",
                   {},
                   {},
-                  {{contact, self, object, 170}, {resident_cos, 0x800}, {resident_sin, 0x800}},
+                  {{resident_8002300C, self, object, 170}, {resident_cos, 0x800}, {resident_sin, 0x800}},
                   only({faced_tie, pushed_out})},
                  {.name = "the facing before the push",
                   .stores = {{facing_target_code, 0x1400},
@@ -53,36 +53,37 @@ TEST(StageIContactHandlers, KindEightNamesWhatItFacesAndPushesOut) {
                  {"513 past the heading", {self.u16(0x56), 1000}, touching(1513), {etc}, {facing_target_code, 0}},
                  {"half a turn is not", {}, touching(2048), {etc}, {facing_target_code, 0}},
                  {"at the reaches' sum", {}, touching(0, 30), {etc}, only({faced_tie, pushed_out})},
-                 {"beyond it", {}, touching(0, 31), {{contact, self, object, 170}}, only(faced_tie)},
+                 {"beyond it", {}, touching(0, 31), {{resident_8002300C, self, object, 170}}, only(faced_tie)},
                  // A zone is never faced and never pushed against: only marked while the contact lies within its reach.
                  {"zone within reach",
                   {flags, 2},
                   touching(0, 20),
-                  {{contact, self, object, 170}},
+                  {{resident_8002300C, self, object, 170}},
                   only({{zone_mark, 1}})},
-                 {"zone beyond reach", {flags, 2}, touching(0, 21), {{contact, self, object, 170}}, only()},
+                 {"zone beyond reach", {flags, 2}, touching(0, 21), {{resident_8002300C, self, object, 170}}, only()},
              });
 }
 
 TEST(StageIContactHandlers, KindSeventyFivePushesOutEvenWhenItIsNotFaced) {
     const Values front_tie{{facing_target_code, 0x1200}, {facing_target_ptr, object}, {facing_target_mark, 75}};
-    play({"stage-i-01 stage-i-02 stage-i-08", 0x8010996C, {self, object}, met, touching(0)},
-         {
-             {"no contact", {}, {contact, 0}, {{contact, self, object, 170}}, only(), any},
-             {"ahead",
-              {},
-              {},
-              {{contact, self, object, 170}, {resident_cos, 0x800}, {resident_sin, 0x800}},
-              only({front_tie, pushed_out})},
-             {"bit 9 of +0x17E: no facing", {status, 0x200}, {}, {etc}, only(pushed_out)},
-             {"small is no bar", {status, 0x8000}, {}, {etc}, only({front_tie, pushed_out})},
-             {"bit 1 of the object: no facing, still pushed", {flags, 2}, {}, {etc}, only(pushed_out)},
-             {"the gate is shut", {gate, 1}, {}, {etc}, only(pushed_out)},
-             {"513 is not ahead", {}, touching(513), {etc}, {facing_target_code, 0}},
-             {"512 past the heading", {self.u16(0x56), 1000}, touching(1512), {etc}, {facing_target_code, 0x1200}},
-             {"513 past the heading", {self.u16(0x56), 1000}, touching(1513), {etc}, {facing_target_code, 0}},
-             {"beyond the reaches' sum", {}, touching(0, 31), {{contact, self, object, 170}}, only(front_tie)},
-         });
+    play(
+        {"stage-i-01 stage-i-02 stage-i-08", 0x8010996C, {self, object}, met, touching(0)},
+        {
+            {"no contact", {}, {resident_8002300C, 0}, {{resident_8002300C, self, object, 170}}, only(), any},
+            {"ahead",
+             {},
+             {},
+             {{resident_8002300C, self, object, 170}, {resident_cos, 0x800}, {resident_sin, 0x800}},
+             only({front_tie, pushed_out})},
+            {"bit 9 of +0x17E: no facing", {status, 0x200}, {}, {etc}, only(pushed_out)},
+            {"small is no bar", {status, 0x8000}, {}, {etc}, only({front_tie, pushed_out})},
+            {"bit 1 of the object: no facing, still pushed", {flags, 2}, {}, {etc}, only(pushed_out)},
+            {"the gate is shut", {gate, 1}, {}, {etc}, only(pushed_out)},
+            {"513 is not ahead", {}, touching(513), {etc}, {facing_target_code, 0}},
+            {"512 past the heading", {self.u16(0x56), 1000}, touching(1512), {etc}, {facing_target_code, 0x1200}},
+            {"513 past the heading", {self.u16(0x56), 1000}, touching(1513), {etc}, {facing_target_code, 0}},
+            {"beyond the reaches' sum", {}, touching(0, 31), {{resident_8002300C, self, object, 170}}, only(front_tie)},
+        });
 }
 
 TEST(StageIContactHandlers, FacingKindsAreSetOntoTheCircleAndMarkedWithinAQuarterTurn) {
@@ -90,11 +91,11 @@ TEST(StageIContactHandlers, FacingKindsAreSetOntoTheCircleAndMarkedWithinAQuarte
         {facing_target_code, 0x4800}, {facing_target_ptr, object}, {object_mark, 1}, {facing_target_mark, 77}};
     play({"stage-i-01 stage-i-02 stage-i-08", 0x80109AC8, {self, object}, met, touching(0)},
          {
-             {"no contact", {}, {contact, 0}, {{contact, self, object, 20}}, only(), any},
+             {"no contact", {}, {resident_8002300C, 0}, {{resident_8002300C, self, object, 20}}, only(), any},
              {"ahead",
               {},
               {},
-              {{contact, self, object, 20}, {resident_cos, 0x800}, {resident_sin, 0x800}},
+              {{resident_8002300C, self, object, 20}, {resident_cos, 0x800}, {resident_sin, 0x800}},
               only({noted, pushed_out, {angle, 0}})},
              {.name = "the snap before the facing step",
               .stores = {{x, 970},
@@ -124,7 +125,7 @@ TEST(StageIContactHandlers, FacingKindsAreSetOntoTheCircleAndMarkedWithinAQuarte
              {"the whole contact word",
               {},
               touching(0x10000),
-              {contact, {resident_cos, 0x10800}, {resident_sin, 0x10800}},
+              {resident_8002300C, {resident_cos, 0x10800}, {resident_sin, 0x10800}},
               {{angle, 0}, {facing_target_code, 0x4800}}},
          });
 }

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Address range_set_up = 0x801173D4, fixed_tables = 0x801174B0, resident_overlay_setup = 0x8001D2A8,
-                  table_set_up = 0x80075448;
+                  resident_80075448 = 0x80075448;
 constexpr u32 records = 0x80140000;
 constexpr Place record_base = mem.u32(0x1F80021C), half = mem.s16(0x800BED82);
 
@@ -56,8 +56,8 @@ TEST(StageIDataTableSetUps, IndexIsASignedHalf) {
 TEST(StageIDataTableSetUps, FixedTablesReadTheHalfBeforeEachCall) {
     play({"stage-i-01", fixed_tables, {}, {half, -3}},
          {{.name = "a change by the first call reaches the second",
-           .answers = {table_set_up, sets({half, 44}, 0)},
-           .calls = {{table_set_up, 12, 0x8011D5D0, 16, -3}, {table_set_up, 11, 0x8011D774, 16, 44}},
+           .answers = {resident_80075448, sets({half, 44}, 0)},
+           .calls = {{resident_80075448, 12, 0x8011D5D0, 16, -3}, {resident_80075448, 11, 0x8011D774, 16, 44}},
            .holds = only({half, 44})}});
 }
 

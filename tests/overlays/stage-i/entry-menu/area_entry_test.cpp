@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record modes = record(0);
-constexpr Address menu = 0x80110560, resident_80074590 = 0x80074590, measure = 0x800793C4, draw_text = 0x80079374,
-                  draw_cursor = 0x8007E998, draw_box = 0x8005019C;
+constexpr Address menu = 0x80110560, resident_80074590 = 0x80074590, resident_800793C4 = 0x800793C4,
+                  resident_80079374 = 0x80079374, resident_8007E998 = 0x8007E998, resident_8005019C = 0x8005019C;
 constexpr Place sub_state = modes.u16(0x50), stage_state = modes.u8(0x6B), pause = mem.u8(0x1F800136),
                 gate = mem.u8(0x1F800137), cursor = mem.u8(0x800BF808), buttons = mem.u16(0x800E7E68);
 constexpr const char* holder = "stage-i-02";
@@ -65,15 +65,15 @@ TEST(StageIAreaEntry, TheSettersWriteTheAnswersProgressBytes) {
 
 // The texts measure so that the second is the widest: the column stands at x 100.
 const Values texts{mem.u32(0x800A29BC), {0x11, 0x22, 0x33}};
-const Answers measured{measure, sets({behind(a2).s32(0), {130, 100, 110}}, 0)};
+const Answers measured{resident_800793C4, sets({behind(a2).s32(0), {130, 100, 110}}, 0)};
 
 Calls drawn(int highlighted) {
-    return {{measure, words({0x11, 0x22, 0x33}), 3, any, 0x22},
-            {draw_text, 100, 80, highlighted == 0 ? 2 : 0, 0x11, 0},
-            {draw_text, 100, 100, highlighted == 1 ? 2 : 0, 0x22, 0},
-            {draw_text, 100, 120, highlighted == 2 ? 2 : 0, 0x33, 0},
-            {draw_cursor, 84, 84 + 20 * highlighted, 0},
-            {draw_box, halves({68, 76, 168, 64}), 0, 1, 1}};
+    return {{resident_800793C4, words({0x11, 0x22, 0x33}), 3, any, 0x22},
+            {resident_80079374, 100, 80, highlighted == 0 ? 2 : 0, 0x11, 0},
+            {resident_80079374, 100, 100, highlighted == 1 ? 2 : 0, 0x22, 0},
+            {resident_80079374, 100, 120, highlighted == 2 ? 2 : 0, 0x33, 0},
+            {resident_8007E998, 84, 84 + 20 * highlighted, 0},
+            {resident_8005019C, halves({68, 76, 168, 64}), 0, 1, 1}};
 }
 const Calls moved{{resident_80074590, 21, 0, 0}};
 
@@ -103,18 +103,18 @@ TEST(StageIAreaEntry, TheColumnTakesTheSmallestSignedX) {
          {
              {"a negative x",
               {},
-              {measure, sets({behind(a2).s32(0), {5, -20, 3}}, 0)},
-              {etc, {draw_cursor, -36, 84, 0}, {draw_box, halves({-52, 76, 408, 64}), 0, 1, 1}},
+              {resident_800793C4, sets({behind(a2).s32(0), {5, -20, 3}}, 0)},
+              {etc, {resident_8007E998, -36, 84, 0}, {resident_8005019C, halves({-52, 76, 408, 64}), 0, 1, 1}},
               {},
               0},
              {"the last is the smallest",
               {},
-              {measure, sets({behind(a2).s32(0), {50, 40, 30}}, 0)},
-              {etc, {draw_cursor, 14, 84, 0}, etc},
+              {resident_800793C4, sets({behind(a2).s32(0), {50, 40, 30}}, 0)},
+              {etc, {resident_8007E998, 14, 84, 0}, etc},
               {},
               0},
              // Other code may leave the cursor out of range: the mark stays on the last line.
-             {"a cursor out of range", {cursor, 200}, measured, {etc, {draw_cursor, 84, 124, 0}, etc}, {}, 0},
+             {"a cursor out of range", {cursor, 200}, measured, {etc, {resident_8007E998, 84, 124, 0}, etc}, {}, 0},
          });
 }
 

@@ -4,8 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), list = record(1);
-constexpr Address cone_test = 0x8010FDD8, mark_drawn = 0x80077EFC, resident_8007A624 = 0x8007A624, planar = 0x800781E0,
-                  spatial = 0x80077FB0, cue = 0x801160A4, from_table = 0x80077B38, resident_8003C2D4 = 0x8003C2D4;
+constexpr Address cone_test = 0x8010FDD8, resident_80077EFC = 0x80077EFC, resident_8007A624 = 0x8007A624,
+                  resident_800781E0 = 0x800781E0, resident_80077FB0 = 0x80077FB0, cue = 0x801160A4,
+                  resident_80077B38 = 0x80077B38, resident_8003C2D4 = 0x8003C2D4;
 constexpr Place state = self.u8(4), count = self.s16(0x6A), draw_mask = self.u32(0x70), taken = self.u32(0x74);
 constexpr const char* whole = "stage-i-01 stage-i-02";
 
@@ -28,12 +29,12 @@ TEST(StageIItemList, TheFramePassMarksTheItemsInRangeAndCone) {
                  {"all three tested",
                   {},
                   {},
-                  {{cone_test, entry(0)}, {cone_test, entry(1)}, {cone_test, entry(2)}, {mark_drawn, self}},
+                  {{cone_test, entry(0)}, {cone_test, entry(1)}, {cone_test, entry(2)}, {resident_80077EFC, self}},
                   only(copies + byte_0B_and_run_gate + Values{{count, 3}, {draw_mask, 5}})},
                  {"a taken entry is skipped",
                   {taken, 1},
                   {},
-                  {{cone_test, entry(1)}, {cone_test, entry(2)}, mark_drawn},
+                  {{cone_test, entry(1)}, {cone_test, entry(2)}, resident_80077EFC},
                   {{count, 3}, {draw_mask, 2}}},
                  {"none in range",
                   {},
@@ -61,21 +62,25 @@ TEST(StageIItemList, AnItemPassesWithinTheBandAndTheCone) {
     const Values scene{{mem.u16(0x1F8000C0), {1000, 2000, 3000}},
                        {mem.s32(0x1F8000A0), {100, 0, 0}},
                        {list.u16(4), {1030, 1960, 3000}}};
-    const Calls both{{planar, 30, 0}, {spatial, 2500}};
-    play({"stage-i-01 stage-i-02 stage-i-09", cone_test, {list}, scene, {{planar, 1000}, {spatial, 0x10000}}},
+    const Calls both{{resident_800781E0, 30, 0}, {resident_80077FB0, 2500}};
+    play({"stage-i-01 stage-i-02 stage-i-09",
+          cone_test,
+          {list},
+          scene,
+          {{resident_800781E0, 1000}, {resident_80077FB0, 0x10000}}},
          {
              {"in the band and the cone", {}, {}, both, only(), 1},
-             {"at the nearest distance", {}, {planar, 512}, both, {}, 1},
-             {"at the farthest distance", {}, {planar, 4608}, both, {}, 1},
-             {"nearer", {}, {planar, 511}, {{planar, 30, 0}}, {}, 0},
-             {"farther", {}, {planar, 4609}, {{planar, 30, 0}}, {}, 0},
-             {"at the cone's edge", {mem.s32(0x1F8000A0), 3488}, {spatial, 0x10000 + 30}, both, {}, 1},
-             {"just outside it", {mem.s32(0x1F8000A0), 3487}, {spatial, 30}, both, {}, 0},
-             {"only the distance's low half counts", {}, {spatial, 0xFFFF0001}, both, {}, 0},
+             {"at the nearest distance", {}, {resident_800781E0, 512}, both, {}, 1},
+             {"at the farthest distance", {}, {resident_800781E0, 4608}, both, {}, 1},
+             {"nearer", {}, {resident_800781E0, 511}, {{resident_800781E0, 30, 0}}, {}, 0},
+             {"farther", {}, {resident_800781E0, 4609}, {{resident_800781E0, 30, 0}}, {}, 0},
+             {"at the cone's edge", {mem.s32(0x1F8000A0), 3488}, {resident_80077FB0, 0x10000 + 30}, both, {}, 1},
+             {"just outside it", {mem.s32(0x1F8000A0), 3487}, {resident_80077FB0, 30}, both, {}, 0},
+             {"only the distance's low half counts", {}, {resident_80077FB0, 0xFFFF0001}, both, {}, 0},
              {"the differences wrap at 16 bits",
               {{mem.u16(0x1F8000C0), 0x8000}, {list.u16(4), 0x7FFF}},
-              {spatial, 0},
-              {{planar, -1, 0}, etc},
+              {resident_80077FB0, 0},
+              {{resident_800781E0, -1, 0}, etc},
               {},
               0},
          });
@@ -101,7 +106,7 @@ TEST(StageIItemList, DrawsTheMarkedItemsNotTaken) {
                          + placed(0, 0, -5, 6, 7) + placed(1, 1, 8, -9, 10) + placed(2, 0, 11, 12, -13);
     auto item = [](s16 x, s16 y, s16 z, int table_index) {
         return Calls{{cue, x, y, z, self + 0x18, with({self.u32(0x18), 0x2C808080})},
-                     {from_table, self, 0x8011FC38, table_index, with({self.u32(0x3C), 0x7010})},
+                     {resident_80077B38, self, 0x8011FC38, table_index, with({self.u32(0x3C), 0x7010})},
                      {resident_8003C2D4, self}};
     };
     play({"stage-i-01 stage-i-02 stage-i-09", 0x8010FC70, {self}, scene},
@@ -118,7 +123,7 @@ TEST(StageIItemList, DrawsTheMarkedItemsNotTaken) {
          {{"from the kind-0 block",
            {},
            {},
-           Calls{{from_table, self, 0x8011FC38, 2}, {resident_8003C2D4, self}} + item(11, 12, -13, 2)}});
+           Calls{{resident_80077B38, self, 0x8011FC38, 2}, {resident_8003C2D4, self}} + item(11, 12, -13, 2)}});
 }
 
 TEST(StageIItemList, AnswersTheStatusOfAnEntry) {

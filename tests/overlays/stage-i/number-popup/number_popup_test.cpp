@@ -6,9 +6,9 @@ namespace {
 constexpr Record self = record(0), child = record(1), point = record(2);
 constexpr Record locals = frame(80);
 constexpr Address frame_step = 0x80112FF8, behaviour = 0x80113338, spawner = 0x801133C4;
-constexpr Address resident_8007A624 = 0x8007A624, resident_actor_alloc = 0x80072DDC, write_number = 0x80079634,
-                  resident_80084660 = 0x80084660, resident_80084690 = 0x80084690, project = 0x8003F7A0,
-                  place_first = 0x80071C48, place_next = 0x80071CF4, resident_8009A1F0 = 0x8009A1F0,
+constexpr Address resident_8007A624 = 0x8007A624, resident_actor_alloc = 0x80072DDC, resident_80079634 = 0x80079634,
+                  resident_80084660 = 0x80084660, resident_80084690 = 0x80084690, resident_8003F7A0 = 0x8003F7A0,
+                  resident_80071C48 = 0x80071C48, resident_80071CF4 = 0x80071CF4, resident_8009A1F0 = 0x8009A1F0,
                   resident_8007E1B8 = 0x8007E1B8;
 constexpr Word view_matrix = 0x1F8000F8;
 constexpr Place life = self.u8(4), phase = self.u8(5), count = self.s16(0x0E), lifetime = self.u16(0x40),
@@ -40,14 +40,14 @@ TEST(NumberPopup, LifeCycle) {
 /// The projection puts the point at (160, 100) and answers 0x1234; glyph i is placed at (70 + i, 90); the character
 /// lookup answers 5 + i, so character i is drawn with image word 0xA000 + i.
 Machine& drawing(Machine& m) {
-    m.answer(project, sets({{behind(a1).u16(0), 160}, {behind(a1).s16(2), 100}}, 0x1234));
+    m.answer(resident_8003F7A0, sets({{behind(a1).u16(0), 160}, {behind(a1).s16(2), 100}}, 0x1234));
     static int placed = 0;
     placed = 0;
     const auto place = [](Machine& machine) {
         machine.set(self.u16(0x2E), 70 + placed++);
         machine.set(self.u16(0x32), 90);
     };
-    m.answer(place_first, place).answer(place_next, place);
+    m.answer(resident_80071C48, place).answer(resident_80071CF4, place);
     static int looked_up = 0;
     looked_up = 0;
     m.answer(resident_8009A1F0, [](Machine&) { return Word(5 + looked_up++); });
@@ -100,14 +100,14 @@ TEST(NumberPopup, FirstFrameCentresTheTextAndDrawsAGlyphACharacter) {
     const Word params = 0x3400 | (0x7C7E << 16);
     EXPECT_THAT(m, Called({{resident_80084660, view_matrix},
                            {resident_80084690, view_matrix},
-                           {project, self + 0x54, locals + 40, 0xFFD0},
-                           {place_first, self, 152, 100, 0},
+                           {resident_8003F7A0, self + 0x54, locals + 40, 0xFFD0},
+                           {resident_80071C48, self, 152, 100, 0},
                            {resident_8009A1F0, halves({'1'})},
                            {resident_8007E1B8, halves({70, 90, 0, 0}), 0xA000, 0x7000, words({params})},
-                           {place_next, self, 152, 100, 1},
+                           {resident_80071CF4, self, 152, 100, 1},
                            {resident_8009A1F0, halves({'2'})},
                            {resident_8007E1B8, halves({71, 90, 0, 0}), 0xA001, 0x7000, words({params})},
-                           {place_next, self, 152, 100, 2},
+                           {resident_80071CF4, self, 152, 100, 2},
                            {resident_8009A1F0, halves({'3'})},
                            {resident_8007E1B8, halves({72, 90, 0, 0}), 0xA002, 0x7000, words({params})}}));
 }
@@ -121,32 +121,33 @@ TEST(NumberPopup, CentreOffsetByCharacterCount) {
         drawing(m);
         m.call(frame_step, self);
         EXPECT_THAT(m, Holds({centre, offset}));
-        EXPECT_EQ(m.count(place_first), n > 0 ? 1 : 0);
+        EXPECT_EQ(m.count(resident_80071C48), n > 0 ? 1 : 0);
         EXPECT_EQ(m.count(resident_8007E1B8), n);
-        EXPECT_EQ(m.count(project), 1);  // the motion runs without text too
+        EXPECT_EQ(m.count(resident_8003F7A0), 1);  // the motion runs without text too
     }
 }
 
 TEST(NumberPopup, DriftFollowsTheShiftWholeOnTheWayOutAndDividedOnTheWayBack) {
     const Values showing{{life, 1}, {phase, 1}, {lifetime, 20}, {x, 100},
                          {y, 0},    {z, 100},   {shift_x, -20}, {shift_z, 30}};
-    play({"stage-i-01", frame_step, {self}, showing, {project, 0}},
-         {
-             {.name = "frame 16: still rising, whole shift",
-              .given = {{frames, 15}, {divisor, 7}, {speed, -3}},
-              .calls = {{resident_80084660}, {resident_80084690}, {project, self + 0x54, locals + 40, 0xFFFD}},
-              .holds = {{frames, 16}, {divisor, 8}, {x, 80}, {y, -3}, {z, 130}, {speed, 0}}},
-             {.name = "frame 17: speed 0 still takes the whole shift",
-              .given = {{frames, 16}, {divisor, 8}, {speed, 0}},
-              .holds = {{frames, 17}, {divisor, 8}, {x, 80}, {y, 0}, {z, 130}, {speed, 3}}},
-             {.name = "frame 18: divided, toward zero",
-              .given = {{frames, 17}, {divisor, 8}, {speed, 3}},
-              .calls = {{resident_80084660}, {resident_80084690}, {project, self + 0x54, locals + 40, 3}},
-              .holds = {{frames, 18}, {divisor, 9}, {x, 98}, {y, 3}, {z, 103}, {speed, 6}}},
-             {.name = "zero divisor gives the console's answer and goes on",
-              .given = {{frames, 18}, {divisor, 0}, {speed, 3}},
-              .holds = {{frames, 19}, {divisor, 0}, {x, 101}, {z, 99}, {speed, 6}}},
-         });
+    play(
+        {"stage-i-01", frame_step, {self}, showing, {resident_8003F7A0, 0}},
+        {
+            {.name = "frame 16: still rising, whole shift",
+             .given = {{frames, 15}, {divisor, 7}, {speed, -3}},
+             .calls = {{resident_80084660}, {resident_80084690}, {resident_8003F7A0, self + 0x54, locals + 40, 0xFFFD}},
+             .holds = {{frames, 16}, {divisor, 8}, {x, 80}, {y, -3}, {z, 130}, {speed, 0}}},
+            {.name = "frame 17: speed 0 still takes the whole shift",
+             .given = {{frames, 16}, {divisor, 8}, {speed, 0}},
+             .holds = {{frames, 17}, {divisor, 8}, {x, 80}, {y, 0}, {z, 130}, {speed, 3}}},
+            {.name = "frame 18: divided, toward zero",
+             .given = {{frames, 17}, {divisor, 8}, {speed, 3}},
+             .calls = {{resident_80084660}, {resident_80084690}, {resident_8003F7A0, self + 0x54, locals + 40, 3}},
+             .holds = {{frames, 18}, {divisor, 9}, {x, 98}, {y, 3}, {z, 103}, {speed, 6}}},
+            {.name = "zero divisor gives the console's answer and goes on",
+             .given = {{frames, 18}, {divisor, 0}, {speed, 3}},
+             .holds = {{frames, 19}, {divisor, 0}, {x, 101}, {z, 99}, {speed, 6}}},
+        });
 }
 
 TEST(NumberPopup, LifetimeEndAndForeignPhase) {
@@ -168,9 +169,9 @@ TEST(NumberPopup, SpawnerStartsOneAtEveryTenthCount) {
                       {child.u16(0x54), {0xFFFF, 0x0022, 0x0033}}};
     for (const s32 value : {10, 0, -20}) {
         SCOPED_TRACE(value);
-        play({"stage-i-01", spawner, {point, value}, at, {{resident_actor_alloc, child}, {write_number, 2}}},
+        play({"stage-i-01", spawner, {point, value}, at, {{resident_actor_alloc, child}, {resident_80079634, 2}}},
              {{.name = "multiple of ten",
-               .calls = {{resident_actor_alloc, 0, 0, 3, 42}, {write_number, Word(value), child + 0x44}},
+               .calls = {{resident_actor_alloc, 0, 0, 3, 42}, {resident_80079634, Word(value), child + 0x44}},
                .holds = only(made),
                .stores = {{child.u32(0x1C), behaviour},
                           {child.u16(0x5C), 0x7C7E},

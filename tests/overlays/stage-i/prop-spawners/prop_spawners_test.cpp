@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), child = record(2);
-constexpr Address resident_actor_alloc = 0x80072DDC, cue = 0x8004D688, set_up_gate = 0x80051B70,
-                  set_up_from_table = 0x80077B38, resident_80074590 = 0x80074590;
+constexpr Address resident_actor_alloc = 0x80072DDC, resident_8004D688 = 0x8004D688, resident_80051B70 = 0x80051B70,
+                  resident_80077B38 = 0x80077B38, resident_80074590 = 0x80074590;
 constexpr Word behaviour = 0x8011187C;
 constexpr Place behaviour_word = child.u32(0x1C), type = child.u8(3);
 
@@ -42,9 +42,10 @@ TEST(PropSpawners, EachWritesItsTypeAndAnswersTheRecordOrOne) {
     for (const char* module : holders) {
         for (const Spawner& spawner : spawners) {
             SCOPED_TRACE(spawner.entry);
-            const Calls made = spawner.entry == 0x801126E0
-                                   ? Calls{{resident_actor_alloc, self, 1, 3, 16}, {cue, 0x53, 1, with({{type, 6}})}}
-                                   : Calls{{resident_actor_alloc, self, spawner.alloc_a1, 3, 16}};
+            const Calls made =
+                spawner.entry == 0x801126E0
+                    ? Calls{{resident_actor_alloc, self, 1, 3, 16}, {resident_8004D688, 0x53, 1, with({{type, 6}})}}
+                    : Calls{{resident_actor_alloc, self, spawner.alloc_a1, 3, 16}};
             play({module, spawner.entry, {self}}, {
                                                       {"made",
                                                        {},
@@ -80,7 +81,7 @@ TEST(PropSetUps, SpritesTakeTheirImagesBeforeTheSpriteAndCloseAfter) {
                  {{"set up",
                    {},
                    {},
-                   {{set_up_from_table, self, set_up.table, set_up.table_entry, with({{self.u32(0x3C), 0x80123450}})}},
+                   {{resident_80077B38, self, set_up.table, set_up.table_entry, with({{self.u32(0x3C), 0x80123450}})}},
                    {},
                    any,
                    {{self.u32(0x3C), 0x80123450},
@@ -98,11 +99,11 @@ TEST(PropSetUps, GatedModelOnlyFromByte871At4) {
     play({"stage-i-01", 0x801120BC, {self}, {{self.u16(0x56), 0x345}, {self.u16(0x50), 9}}},
          {
              {"0x800BF871 at 3: released at once", {progress_871, 3}, {}, {}, only({self.u8(4), 3})},
-             {"0x800BF871 at 4", {progress_871, 4}, {}, {{set_up_gate, self, 12, 11}}, {}, any, attached},
+             {"0x800BF871 at 4", {progress_871, 4}, {}, {{resident_80051B70, self, 12, 11}}, {}, any, attached},
              {"0x800BF871 at 255 counts as above",
               {progress_871, 255},
               {},
-              {{set_up_gate, self, 12, 11}},
+              {{resident_80051B70, self, 12, 11}},
               {},
               any,
               attached},
@@ -114,7 +115,7 @@ TEST(PropSetUps, ModelSetUpsWriteTheirFieldsInOrder) {
     play({"stage-i-02", 0x80112218, {self}}, {{"the four sizes",
                                                {},
                                                {},
-                                               {{set_up_gate, self, 12, 10}},
+                                               {{resident_80051B70, self, 12, 10}},
                                                {},
                                                any,
                                                {{self.u8(0), 1},
@@ -126,7 +127,7 @@ TEST(PropSetUps, ModelSetUpsWriteTheirFieldsInOrder) {
          {{"put at its position, the fractions kept, then its call of resident_80074590",
            {},
            {},
-           {{set_up_gate, self, 12, 8}, {resident_80074590, 28, -15, -50, with({{self.s16(0x60), 0}})}},
+           {{resident_80051B70, self, 12, 8}, {resident_80074590, 28, -15, -50, with({{self.s16(0x60), 0}})}},
            fractions,
            any,
            {{self.u16(0x2E), 17581},
@@ -139,7 +140,7 @@ TEST(PropSetUps, ModelSetUpsWriteTheirFieldsInOrder) {
     play({"stage-i-01", 0x8011273C, {self}}, {{"plain",
                                                {},
                                                {},
-                                               {{set_up_gate, self, 12, 41}},
+                                               {{resident_80051B70, self, 12, 41}},
                                                {},
                                                any,
                                                {{self.u16(0x54), 0}, {self.u16(0x56), 0}, {self.u16(0x58), 0}}}});

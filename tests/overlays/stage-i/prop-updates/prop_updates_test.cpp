@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1), parent = record(2);
-constexpr Address request = 0x8007E038, resident_80074BF8 = 0x80074BF8, resident_8004FB20 = 0x8004FB20,
-                  closing_call = 0x800517F8, resident_80074590 = 0x80074590, start_move = 0x80072EFC,
-                  move_done = 0x80072F14, resident_80077EBC = 0x80077EBC, resident_8004BD64 = 0x8004BD64,
+constexpr Address resident_8007E038 = 0x8007E038, resident_80074BF8 = 0x80074BF8, resident_8004FB20 = 0x8004FB20,
+                  resident_800517F8 = 0x800517F8, resident_80074590 = 0x80074590, resident_80072EFC = 0x80072EFC,
+                  resident_80072F14 = 0x80072F14, resident_80077EBC = 0x80077EBC, resident_8004BD64 = 0x8004BD64,
                   resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8;
 constexpr Place run_gate = self.u8(1), main_state = self.u8(4), state = self.u8(5), companion = self.u32(0x14),
                 timer = self.u16(0x40), run_counter = self.s16(0x60), z = self.u16(0x36);
@@ -20,15 +20,15 @@ TEST(PropTriggers, FirstTriggerStartsOnceItsRecordComes) {
          {
              {"the record comes",
               {},
-              {request, linked},
-              {{request, 50, 3}, {resident_80074BF8, 11}, resident_8004FB20, {closing_call, self}},
+              {resident_8007E038, linked},
+              {{resident_8007E038, 50, 3}, {resident_80074BF8, 11}, resident_8004FB20, {resident_800517F8, self}},
               only({{state, 1}, {progress_800BF841, 0}, {run_gate, 1}})},
              {"no record yet: asked again next run",
               {},
-              {request, 0},
-              {{request, 50, 3}, {closing_call, self}},
+              {resident_8007E038, 0},
+              {{resident_8007E038, 50, 3}, {resident_800517F8, self}},
               only({run_gate, 1})},
-             {"afterwards only the closing steps", {state, 1}, {}, {{closing_call, self}}, only({run_gate, 1})},
+             {"afterwards only the closing steps", {state, 1}, {}, {{resident_800517F8, self}}, only({run_gate, 1})},
          });
 }
 
@@ -38,22 +38,26 @@ TEST(PropTriggers, CallsAtOnce) {
              {"first run",
               {},
               {},
-              {{resident_80074590, 132, 0, 0}, {closing_call, self}},
+              {{resident_80074590, 132, 0, 0}, {resident_800517F8, self}},
               only({{state, 1}, {run_gate, 1}})},
-             {"later runs", {state, 1}, {}, {{closing_call, self}}, only({run_gate, 1})},
+             {"later runs", {state, 1}, {}, {{resident_800517F8, self}}, only({run_gate, 1})},
          });
 }
 
 // The two that keep their linked record end it once progress_800BF80F is set.
 const Rows watching{
-    {"progress_800BF80F is 0", {{state, 1}, {companion, linked}}, {}, {{closing_call, self}}, only({run_gate, 1})},
+    {"progress_800BF80F is 0", {{state, 1}, {companion, linked}}, {}, {{resident_800517F8, self}}, only({run_gate, 1})},
     {"progress_800BF80F is set",
      {{state, 1}, {companion, linked}, {progress_80F, 1}},
      {},
-     {{closing_call, self}},
+     {{resident_800517F8, self}},
      only({{state, 2}, {linked.u8(4), 3}, {run_gate, 1}})},
-    {"ended", {{state, 2}, {progress_80F, 1}}, {}, {{closing_call, self}}, only({run_gate, 1})},
-    {"a state above 2 is as ended", {{state, 200}, {progress_80F, 1}}, {}, {{closing_call, self}}, only({run_gate, 1})},
+    {"ended", {{state, 2}, {progress_80F, 1}}, {}, {{resident_800517F8, self}}, only({run_gate, 1})},
+    {"a state above 2 is as ended",
+     {{state, 200}, {progress_80F, 1}},
+     {},
+     {{resident_800517F8, self}},
+     only({run_gate, 1})},
 };
 
 TEST(PropTriggers, SecondTriggerKeepsItsRecord) {
@@ -61,33 +65,34 @@ TEST(PropTriggers, SecondTriggerKeepsItsRecord) {
          {
              {"the record comes",
               {},
-              {request, linked},
-              {{request, 51, 3}, {resident_80074BF8, 12}, resident_8004FB20, {closing_call, self}},
+              {resident_8007E038, linked},
+              {{resident_8007E038, 51, 3}, {resident_80074BF8, 12}, resident_8004FB20, {resident_800517F8, self}},
               only({{companion, linked}, {state, 1}, {progress_800BF841, 0}, {run_gate, 1}})},
              {"no record yet: its 0 is kept",
               {},
-              {request, 0},
-              {{request, 51, 3}, {closing_call, self}},
+              {resident_8007E038, 0},
+              {{resident_8007E038, 51, 3}, {resident_800517F8, self}},
               only({{companion, 0}, {run_gate, 1}})},
          });
     play({"stage-i-01", 0x80111EE4, {self}}, watching);
 }
 
 TEST(PropTriggers, IdByTheItemCountersHighFlag) {
-    play({"stage-i-02", 0x80111FE8, {self}, at_rest},
-         {
-             {"no new highest count",
-              {},
-              {request, linked},
-              {{request, 52, 3}, {resident_80074590, 132, 0, 0}, resident_8004FB20, {closing_call, self}},
-              only({{companion, linked}, {state, 1}, {progress_800BF841, 0}, {run_gate, 1}})},
-             {"a new highest count", {high_flag, 0x100}, {request, linked}, {{request, 53, 3}, etc}},
-             {"no record yet",
-              {},
-              {request, 0},
-              {{request, 52, 3}, {closing_call, self}},
-              only({{companion, 0}, {run_gate, 1}})},
-         });
+    play(
+        {"stage-i-02", 0x80111FE8, {self}, at_rest},
+        {
+            {"no new highest count",
+             {},
+             {resident_8007E038, linked},
+             {{resident_8007E038, 52, 3}, {resident_80074590, 132, 0, 0}, resident_8004FB20, {resident_800517F8, self}},
+             only({{companion, linked}, {state, 1}, {progress_800BF841, 0}, {run_gate, 1}})},
+            {"a new highest count", {high_flag, 0x100}, {resident_8007E038, linked}, {{resident_8007E038, 53, 3}, etc}},
+            {"no record yet",
+             {},
+             {resident_8007E038, 0},
+             {{resident_8007E038, 52, 3}, {resident_800517F8, self}},
+             only({{companion, 0}, {run_gate, 1}})},
+        });
     play({"stage-i-02", 0x80111FE8, {self}}, watching);
 }
 
@@ -99,35 +104,39 @@ TEST(PropUpdates, TimedMoverRunsItsMoveOnlyWhileByte871Is4) {
              {"0x800BF871 at 4 starts the move",
               {progress_871, 4},
               {},
-              {{start_move, self}, {closing_call, self}},
+              {{resident_80072EFC, self}, {resident_800517F8, self}},
               only(closing + Values{{timer, 15}, {state, 1}, {self.u16(0x50), 0x400}})},
              {"0x800BF871 at 5 ends it at once",
               {progress_871, 5},
               {},
-              {{closing_call, self}},
+              {{resident_800517F8, self}},
               only(closing + Values{{state, 3}})},
              {"the count runs out",
               {{state, 1}, {timer, 0}},
               {},
-              {{closing_call, self}},
+              {{resident_800517F8, self}},
               only(closing + Values{{timer, 0xFFFF}, {state, 2}})},
              {"the count goes on through its sign",
               {{state, 1}, {timer, 0x8000}},
               {},
-              {{closing_call, self}},
+              {{resident_800517F8, self}},
               only(closing + Values{{timer, 0x7FFF}})},
-             {"the move goes on", {state, 2}, {move_done, 0}, {{move_done, self}, {closing_call, self}}, only(closing)},
+             {"the move goes on",
+              {state, 2},
+              {resident_80072F14, 0},
+              {{resident_80072F14, self}, {resident_800517F8, self}},
+              only(closing)},
              {"the move is done",
               {state, 2},
-              {move_done, 1},
-              {{move_done, self}, {closing_call, self}},
+              {resident_80072F14, 1},
+              {{resident_80072F14, self}, {resident_800517F8, self}},
               only(closing + Values{{state, 3}})},
-             {"done", {state, 3}, {}, {{closing_call, self}}, only(closing)},
+             {"done", {state, 3}, {}, {{resident_800517F8, self}}, only(closing)},
          });
 }
 
 TEST(PropUpdates, RiserRisesFromTheSeventhStepAndGoesAtTheEighth) {
-    const Calls closing{{resident_80077EBC, self}, {closing_call, self}};
+    const Calls closing{{resident_80077EBC, self}, {resident_800517F8, self}};
     play(
         {"stage-i-02", 0x80112268, {self}},
         {
@@ -193,7 +202,7 @@ TEST(PropUpdates, FollowersStayOnTheParentsParts) {
 }
 
 TEST(PropUpdates, SinkerCuesAtFourteenAndFortyWhileItWaits) {
-    const Calls cued{{resident_80074590, 28, -15, -50}, {closing_call, self}};
+    const Calls cued{{resident_80074590, 28, -15, -50}, {resident_800517F8, self}};
     play({"stage-i-01", 0x801125FC, {self}, {z, 500}},
          {
              {"at 40 the counter restarts",
@@ -205,24 +214,24 @@ TEST(PropUpdates, SinkerCuesAtFourteenAndFortyWhileItWaits) {
              {"otherwise it only counts",
               {run_counter, 5},
               {},
-              {{closing_call, self}},
+              {{resident_800517F8, self}},
               only({{run_counter, 6}, {z, 490}, {run_gate, 1}})},
              {"the third step starts the sinking",
               {{event_step, 3}, {run_counter, 5}},
               {},
-              {{closing_call, self}},
+              {{resident_800517F8, self}},
               only({{state, 1}, {timer, 60}, {run_counter, 6}, {z, 490}, {run_gate, 1}})},
              {"sinking",
               {{state, 1}, {timer, 5}},
               {},
-              {{closing_call, self}},
+              {{resident_800517F8, self}},
               only({{timer, 4}, {z, 490}, {run_gate, 1}})},
              {"sunk",
               {{state, 1}, {timer, 0}},
               {},
-              {{closing_call, self}},
+              {{resident_800517F8, self}},
               only({{timer, 0xFFFF}, {main_state, 3}, {z, 490}, {run_gate, 1}})},
-             {"other states close only", {state, 2}, {}, {{closing_call, self}}, only({{z, 490}, {run_gate, 1}})},
+             {"other states close only", {state, 2}, {}, {{resident_800517F8, self}}, only({{z, 490}, {run_gate, 1}})},
          });
 }
 
@@ -232,12 +241,12 @@ TEST(PropUpdates, FlowControllerEntersTheSinkerAtItsSecondTest) {
              {"at 40",
               {v1, 40},
               {},
-              {{resident_80074590, 28, -15, -50}, {closing_call, self}},
+              {{resident_80074590, 28, -15, -50}, {resident_800517F8, self}},
               {{run_counter, 1}, {z, 490}, {run_gate, 1}}},
              {"otherwise",
               {{v1, 7}, {run_counter, 7}},
               {},
-              {{closing_call, self}},
+              {{resident_800517F8, self}},
               {{run_counter, 8}, {z, 490}, {run_gate, 1}}},
          });
 }

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address resident_object_set_state_table = 0x80040CDC, step = 0x80041098, cue = 0x80042354, end = 0x80042310;
+constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
+                  resident_80042354 = 0x80042354, resident_80042310 = 0x80042310;
 constexpr Address mode_2_step = 0x80114170, mode_4_step = 0x801142C0, sequence = 0x80113D7C;
 constexpr Word resident_8001B4DC = 0x8001B4DC;
 constexpr Place mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70),
@@ -30,21 +31,25 @@ TEST(VariantModeStep, SingleTableModesWaitInstallAndRun) {
              {"mode 100 reads no table", {{mode, 100}, {mem.u32(0x8010935C + 400), 0xDEAD}}, {}, {}, only()},
              {"mode 50 returns", {mode, 50}, {}, {}, only()},
              {"mode 0 without the cue", {{mode, 0}, {event, 2}}, {}, {}, only()},
-             {"mode 0 cue", {{mode, 0}, {event, 3}}, {}, {{cue, 1, 3, with({{sub, 1}})}}, only({sub, 1})},
+             {"mode 0 cue", {{mode, 0}, {event, 3}}, {}, {{resident_80042354, 1, 3, with({{sub, 1}})}}, only({sub, 1})},
              {"mode 0 installs",
               {{mode, 0}, {sub, 1}},
               {resident_object_set_state_table, [](Machine& m) { m.set(status, 9); }},
               {{resident_object_set_state_table, self, resident_8001B4DC, 0x8011CDC0,
                 with({{sub, 2}, {s0, self}, {s1, 1}})}},
               only({{sub, 2}, {status, 1}})},
-             {"mode 0 runs on", {{mode, 0}, {sub, 2}}, {step, ends_run(254)}, {{step, self}}, only({status, 254})},
+             {"mode 0 runs on",
+              {{mode, 0}, {sub, 2}},
+              {resident_80041098, ends_run(254)},
+              {{resident_80041098, self}},
+              only({status, 254})},
              {"mode 0 ends into mode 1",
               {{mode, 0}, {sub, 2}},
-              {step, ends_run(255)},
-              {{step, self}, {end, with({{mode, 1}, {sub, 0}})}},
+              {resident_80041098, ends_run(255)},
+              {{resident_80041098, self}, {resident_80042310, with({{mode, 1}, {sub, 0}})}},
               only({{status, 255}, {mode, 1}, {sub, 0}})},
              {"mode 3 waits for byte 0x800BF80F", {{mode, 3}, {progress_800BF80F, 0x80}, {event, 3}}, {}, {}, only()},
-             {"mode 3 cue", {{mode, 3}}, {}, {{cue, 1, 3}}, only({sub, 1})},
+             {"mode 3 cue", {{mode, 3}}, {}, {{resident_80042354, 1, 3}}, only({sub, 1})},
              {"mode 3 table",
               {{mode, 3}, {sub, 1}},
               {},
@@ -52,8 +57,8 @@ TEST(VariantModeStep, SingleTableModesWaitInstallAndRun) {
               {status, 1}},
              {"mode 3 ends into mode 1",
               {{mode, 3}, {sub, 2}},
-              {step, ends_run(255)},
-              {{step, self}, end},
+              {resident_80041098, ends_run(255)},
+              {{resident_80041098, self}, resident_80042310},
               {{mode, 1}, {sub, 0}}},
              {"mode 1 early table",
               {{mode, 1}, {sub, 1}},
@@ -67,10 +72,10 @@ TEST(VariantModeStep, SingleTableModesWaitInstallAndRun) {
               {status, 1}},
              {"mode 1 stays at its end",
               {{mode, 1}, {sub, 2}},
-              {step, ends_run(255)},
-              {{step, self}},
+              {resident_80041098, ends_run(255)},
+              {{resident_80041098, self}},
               only({status, 255})},
-             {"mode 5 cue", {{mode, 5}, {event, 3}}, {}, {{cue, 1, 3}}, only({sub, 1})},
+             {"mode 5 cue", {{mode, 5}, {event, 3}}, {}, {{resident_80042354, 1, 3}}, only({sub, 1})},
              {"mode 5 table",
               {{mode, 5}, {sub, 1}},
               {},
@@ -78,11 +83,15 @@ TEST(VariantModeStep, SingleTableModesWaitInstallAndRun) {
               {status, 1}},
              {"mode 5 stays at its end",
               {{mode, 5}, {sub, 2}},
-              {step, ends_run(255)},
-              {{step, self}},
+              {resident_80041098, ends_run(255)},
+              {{resident_80041098, self}},
               only({status, 255})},
              {"mode 6 sub-state 3", {{mode, 6}, {sub, 3}}, {}, {}, only()},
-             {"mode 6 cue on byte 0x800BF80F", {{mode, 6}, {progress_800BF80F, 0}}, {}, {{cue, 1, 3}}, only({sub, 1})},
+             {"mode 6 cue on byte 0x800BF80F",
+              {{mode, 6}, {progress_800BF80F, 0}},
+              {},
+              {{resident_80042354, 1, 3}},
+              only({sub, 1})},
              {"mode 7 waits", {{mode, 7}, {progress_800BF80F, 1}, {event, 3}}, {}, {}, only()},
          });
 }
@@ -94,20 +103,21 @@ TEST(VariantModeStep, LateModesLeadToTheLastTable) {
     };
     for (const Late late : {Late{6, 0x8011D3A0}, Late{7, 0x8011D4A8}, Late{8, 0x8011D458}}) {
         SCOPED_TRACE(late.mode);
-        play({"stage-i-01", 0x80114408, {self}, mode_table() + Values{{mode, late.mode}}},
-             {
-                 {"table",
-                  {sub, 1},
-                  {},
-                  {{resident_object_set_state_table, self, resident_8001B4DC, late.table, with({{sub, 2}})}},
-                  only({{sub, 2}, {status, 1}})},
-                 {"runs on", {sub, 2}, {step, ends_run(3)}, {{step, self}}, only({status, 3})},
-                 {"ends into mode 5",
-                  {sub, 2},
-                  {step, ends_run(255)},
-                  {{step, self}, end},
-                  only({{status, 255}, {mode, 5}, {sub, 0}})},
-             });
+        play(
+            {"stage-i-01", 0x80114408, {self}, mode_table() + Values{{mode, late.mode}}},
+            {
+                {"table",
+                 {sub, 1},
+                 {},
+                 {{resident_object_set_state_table, self, resident_8001B4DC, late.table, with({{sub, 2}})}},
+                 only({{sub, 2}, {status, 1}})},
+                {"runs on", {sub, 2}, {resident_80041098, ends_run(3)}, {{resident_80041098, self}}, only({status, 3})},
+                {"ends into mode 5",
+                 {sub, 2},
+                 {resident_80041098, ends_run(255)},
+                 {{resident_80041098, self}, resident_80042310},
+                 only({{status, 255}, {mode, 5}, {sub, 0}})},
+            });
     }
 }
 
@@ -129,7 +139,7 @@ TEST(VariantModeStep, EveryHolderRunsIt) {
                                "stage-i-09", "stage-i-10"}) {
         SCOPED_TRACE(module);
         play({module, 0x80114408, {self}, mode_table()},
-             {{"mode 0 cue", {{mode, 0}, {event, 3}}, {}, {{cue, 1, 3}}, only({sub, 1})}});
+             {{"mode 0 cue", {{mode, 0}, {event, 3}}, {}, {{resident_80042354, 1, 3}}, only({sub, 1})}});
     }
 }
 

@@ -4,11 +4,12 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1), part = record(2), cue_frame = record(3);
-constexpr Address driver = 0x80114994, part_set_up = 0x800519E0, request = 0x8003315C, animate_start = 0x80077C40,
-                  set_part_id = 0x80051B04, resident_8007778C = 0x8007778C, run_pass_call = 0x8004190C,
-                  per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624,
-                  resident_object_set_state_table = 0x80040CDC, step_table = 0x80041098, resident_80042354 = 0x80042354,
-                  end = 0x80042310, sound = 0x80074590, resident_8001B4DC = 0x8001B4DC;
+constexpr Address driver = 0x80114994, resident_800519E0 = 0x800519E0, resident_8003315C = 0x8003315C,
+                  resident_80077C40 = 0x80077C40, resident_80051B04 = 0x80051B04, resident_8007778C = 0x8007778C,
+                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
+                  resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
+                  resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, resident_80074590 = 0x80074590,
+                  resident_8001B4DC = 0x8001B4DC;
 constexpr Place life = self.u8(4), variant = self.u8(3), mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B),
                 status = self.u8(0x70), flags = mem.u8(0x800BF9C3), first_progress = mem.u8(0x800BF8FC),
                 second_progress = mem.u8(0x800BF8FB), third_progress = mem.u8(0x800BF8FA), items = mem.u16(0x800BFA24),
@@ -19,10 +20,10 @@ const Values tables{{mem.u32(0x801094EC), {0x80114AA0, 0x80114AC0, 0x80114AF4, 0
                     {mem.u32(0x80109504), {0x80114D38, 0x80114D48, 0x80114D58, 0x80114E08, 0x80114E18, 0x80114E70}},
                     {set_up_word, 0x80150000},
                     {resource, 0x80160000}};
-const Calls shared_set_up{{part_set_up, self, 15, 0x80150000, 0x8011CBB4}, {request, self, 0x80160000}};
+const Calls shared_set_up{{resident_800519E0, self, 15, 0x80150000, 0x8011CBB4}, {resident_8003315C, self, 0x80160000}};
 const Values set_up_stores{{self.u8(0), 9},    {self.s16(0x80), {180, 360, 80, 144}}, {event, 0},
                            {self.u8(0x29), 0}, {self.u32(0x3C), 0x80160000},          {life, 1}};
-const Calls per_frame{{run_pass_call, self}, {per_object_call, self}};
+const Calls per_frame{{resident_8004190C, self}, {resident_800518FC, self}};
 
 TEST(StageIVariantObject, LifecycleOutsideTheRunningCall) {
     play({"stage-i-01", driver, {self}, tables},
@@ -32,38 +33,39 @@ TEST(StageIVariantObject, LifecycleOutsideTheRunningCall) {
              {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {.name = "set-up deferred",
               .given = {{life, 0}, {variant, 1}},
-              .answers = {part_set_up, 1},
-              .calls = {{part_set_up, self, 15, 0x80150000, 0x8011CBB4}},
+              .answers = {resident_800519E0, 1},
+              .calls = {{resident_800519E0, self, 15, 0x80150000, 0x8011CBB4}},
               .holds = only(),
               .result = 9},
          });
 }
 
 TEST(StageIVariantObject, SharedSetUp) {
-    play({"stage-i-01", driver, {self}, fill(self, 0x90, 0xEE) + tables + Values{{life, 0}}},
-         {
-             {"no variant, no companion", {variant, 0}, {}, shared_set_up, only(set_up_stores)},
-             {"seventh variant", {variant, 7}, {}, shared_set_up, only(set_up_stores)},
-             {"companion",
-              {variant, 0},
-              {request, companion},
-              shared_set_up,
-              only(set_up_stores + Values{{companion.u32(0x1C), 0x80112D80}})},
-             // The increment reads the lifecycle again after resident_800519E0.
-             {"lifecycle read again", {variant, 0}, {part_set_up, sets({life, 4}, 0)}, shared_set_up, {{life, 5}}},
-         });
+    play(
+        {"stage-i-01", driver, {self}, fill(self, 0x90, 0xEE) + tables + Values{{life, 0}}},
+        {
+            {"no variant, no companion", {variant, 0}, {}, shared_set_up, only(set_up_stores)},
+            {"seventh variant", {variant, 7}, {}, shared_set_up, only(set_up_stores)},
+            {"companion",
+             {variant, 0},
+             {resident_8003315C, companion},
+             shared_set_up,
+             only(set_up_stores + Values{{companion.u32(0x1C), 0x80112D80}})},
+            // The increment reads the lifecycle again after resident_800519E0.
+            {"lifecycle read again", {variant, 0}, {resident_800519E0, sets({life, 4}, 0)}, shared_set_up, {{life, 5}}},
+        });
 }
 
 TEST(StageIVariantObject, VariantSetUps) {
     const auto starts = [](int entry) {
-        return shared_set_up + Calls{{animate_start, self, resident_8001B4DC, entry}};
+        return shared_set_up + Calls{{resident_80077C40, self, resident_8001B4DC, entry}};
     };
     const Values barred{set_up_stores + Values{{life, 3}}};
     play({"stage-i-01", driver, {self}, tables + Values{{life, 0}, {self.u32(0xDC), part}}},
          {
              {"first", {variant, 1}, {}, starts(5), only(set_up_stores)},
              {"second", {variant, 2}, {}, starts(9), only(set_up_stores)},
-             {"third", {variant, 3}, {}, starts(8) + Calls{{set_part_id, part, 18, 21}}, only(set_up_stores)},
+             {"third", {variant, 3}, {}, starts(8) + Calls{{resident_80051B04, part, 18, 21}}, only(set_up_stores)},
              {"fourth", {variant, 4}, {}, starts(3), only(set_up_stores)},
              {"sixth", {variant, 6}, {}, starts(5), only(set_up_stores)},
              {"first barred", {{variant, 1}, {flags, 0x81}}, {}, shared_set_up, only(barred)},
@@ -77,7 +79,7 @@ TEST(StageIVariantObject, VariantSetUps) {
 
 TEST(StageIVariantObject, FifthVariantPicksItsMode) {
     const Values fifth{tables + Values{{life, 0}, {variant, 5}, {mark, 7}}};
-    const Calls calls{shared_set_up + Calls{{animate_start, self, resident_8001B4DC, 0}}};
+    const Calls calls{shared_set_up + Calls{{resident_80077C40, self, resident_8001B4DC, 0}}};
     const auto picks = [&](const char* name, Values given, int picked) {
         return Row{
             .name = name,
@@ -111,7 +113,7 @@ TEST(StageIVariantObject, TheFlowControllerEntersTheFifthSetUp) {
     play({"stage-i-01", 0x80114B90, {}, {}},
          {{.name = "from its registers",
            .given = {{s1, self}, {stack.u32(24), 0x80106C88}, {mark, 7}, {flags, 2}},
-           .calls = {{animate_start, self, resident_8001B4DC, 0, with({mode, 99})}},
+           .calls = {{resident_80077C40, self, resident_8001B4DC, 0, with({mode, 99})}},
            .holds = only({{mode, 99}, {self.u16(0x56), 1536}}),
            .exit = 0x80106C88}});
 }
@@ -146,11 +148,11 @@ TEST(StageIVariantObject, ThirdVariantCyclesItsTable) {
               head + Calls{{resident_object_set_state_table, self, resident_8001B4DC, 0x8011CC9C, with({sub, 2})}}
                   + per_frame,
               only({{sub, 2}, {status, 1}})},
-             {"running", {{sub, 2}, {status, 1}}, {}, head + Calls{{step_table, self}} + per_frame, only()},
+             {"running", {{sub, 2}, {status, 1}}, {}, head + Calls{{resident_80041098, self}} + per_frame, only()},
              {"ended",
               {{sub, 2}, {status, 1}},
-              {step_table, sets({status, 255}, 0)},
-              head + Calls{{step_table, self}, {end, with({sub, 0})}} + per_frame,
+              {resident_80041098, sets({status, 255}, 0)},
+              head + Calls{{resident_80041098, self}, {resident_80042310, with({sub, 0})}} + per_frame,
               only({{sub, 0}, {status, 255}})},
              {"other sub-state", {{sub, 3}, {event, 3}}, {}, head + per_frame, only({event, 0})},
          });
@@ -167,7 +169,8 @@ TEST(StageIVariantObject, ForeignTableWordsLeave) {
 TEST(StageIVariantObject, FifthVariantSoundCue) {
     const Values running{tables + Values{{life, 1}, {variant, 5}, {self.u32(0x38), cue_frame}}};
     const auto cue = [](int sound_number, int pitch) {
-        return Calls{{resident_8007778C, self}, {0x80114408, self}, {sound, sound_number, pitch, 0}} + per_frame;
+        return Calls{{resident_8007778C, self}, {0x80114408, self}, {resident_80074590, sound_number, pitch, 0}}
+               + per_frame;
     };
     const Calls silent{Calls{{resident_8007778C, self}, {0x80114408, self}} + per_frame};
     play({"stage-i-01", driver, {self}, running},

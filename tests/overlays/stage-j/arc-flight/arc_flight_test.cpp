@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), spawned = record(1);
 constexpr Address fly = 0x80111D3C, draw = 0x8011212C;
-constexpr Address spawn_effect = 0x80031220, spawn_object = 0x80118C8C, resident_rand = 0x8009A450,
+constexpr Address resident_80031220 = 0x80031220, spawn_object = 0x80118C8C, resident_rand = 0x8009A450,
                   resident_80074590 = 0x80074590, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), run_flag = self.u8(1), countdown = self.u8(7);
 constexpr Place start = self.s16(0x50), height = self.s16(0x56), progress = self.u16(0x58), step = self.u16(0x5A),
@@ -16,13 +16,13 @@ Values placed_at(s32 x, s32 y, s32 z) { return {{self.s16(0x2C), {x, y, z}}}; }
 TEST(ArcFlight, SetUpAimsTheArcAtTheTargetAndFliesTheFirstFrame) {
     const s32 heading = *math::compute(math::atan2, 3000, 4000);
     const s32 level = *math::compute(math::atan2, 4096, 4096);
-    play({"stage-j-01", fly, {self}, placed_at(832, 0, 1512), {spawn_effect, spawned}, {math::sin, math::cos}},
+    play({"stage-j-01", fly, {self}, placed_at(832, 0, 1512), {resident_80031220, spawned}, {math::sin, math::cos}},
          {
              {.name = "the spawned effect takes the flight's heading",
               .calls =
                   {
                       {math::atan2, 3000, 4000},
-                      {spawn_effect, 0xB02, self + 0x2C, 0},
+                      {resident_80031220, 0xB02, self + 0x2C, 0},
                       {math::atan2, 4096, 4096},
                   },
               .holds = {{start, {832, 0, 1512}},
@@ -36,7 +36,7 @@ TEST(ArcFlight, SetUpAimsTheArcAtTheTargetAndFliesTheFirstFrame) {
                         {state, 1},
                         {run_flag, 1}}},
              {.name = "no effect record: the flight starts all the same",
-              .answers = {spawn_effect, 0},
+              .answers = {resident_80031220, 0},
               .holds = {{state, 1}, {run_flag, 1}, {spawned.s16(0x48), {0, 0, 0}}}},
              {.name = "a frame word from the drawer is kept",
               .given = {self.u32(0x38), 0x80120000},
@@ -79,7 +79,7 @@ TEST(ArcFlight, AFlightFrameFollowsTheArc) {
 
 TEST(ArcFlight, ArrivesOnTheThirtyFirstFrameAndBursts) {
     Machine machine("stage-j-01");
-    machine.given(placed_at(-1000, 200, 300)).ignore({math::sin, math::cos, math::atan2, spawn_effect});
+    machine.given(placed_at(-1000, 200, 300)).ignore({math::sin, math::cos, math::atan2, resident_80031220});
     int frames = 0;
     while (machine[state] != 2 && frames < 40) {
         machine.call(fly, self);
@@ -95,11 +95,11 @@ TEST(ArcFlight, ArrivesOnTheThirtyFirstFrameAndBursts) {
     const auto at_target = [](s32 x, s32 z) { return halves({x, -669, z}); };
     play({"stage-j-01", fly, {self}, before, {resident_rand, {0x7FF, 0}}, {math::sin, math::cos, math::atan2}},
          {{.name = "arrival",
-           .calls = {{spawn_effect, 0xB03, at_target(4832, 4512), 0},
-                     {spawn_effect, 0xB04, at_target(4832, 4512), 0},
+           .calls = {{resident_80031220, 0xB03, at_target(4832, 4512), 0},
+                     {resident_80031220, 0xB04, at_target(4832, 4512), 0},
                      resident_rand,
                      resident_rand,
-                     {spawn_effect, 0xB07, at_target(4832 + 255, 4512 - 256), 0},
+                     {resident_80031220, 0xB07, at_target(4832 + 255, 4512 - 256), 0},
                      {spawn_object, 0},
                      {spawn_object, 1},
                      {spawn_object, 2}},
@@ -113,10 +113,10 @@ TEST(ArcFlight, BurstsForFourFramesThenReleases) {
              {"a burst frame",
               {countdown, 4},
               {},
-              {{spawn_effect, 0xB04, at_target(4832, 4512), 0},
+              {{resident_80031220, 0xB04, at_target(4832, 4512), 0},
                resident_rand,
                resident_rand,
-               {spawn_effect, 0xB07, at_target(4832, 4512 + 255), -30}},
+               {resident_80031220, 0xB07, at_target(4832, 4512 + 255), -30}},
               only({{countdown, 3}})},
              {"the burst ends",
               {countdown, 0},
@@ -130,8 +130,8 @@ TEST(ArcFlight, BurstsForFourFramesThenReleases) {
 }
 
 TEST(ArcFlightDrawer, DrawsTheModelWhileItHasAFrameInView) {
-    constexpr Address resident_800329E0 = 0x800329E0, project = 0x800317CC, resident_80031780 = 0x80031780,
-                      resident_80027A4C = 0x80027A4C, resident_800318A0 = 0x800318A0, model = 0x80027768;
+    constexpr Address resident_800329E0 = 0x800329E0, resident_800317CC = 0x800317CC, resident_80031780 = 0x80031780,
+                      resident_80027A4C = 0x80027A4C, resident_800318A0 = 0x800318A0, resident_80027768 = 0x80027768;
     const Values scene{
         {self.u32(0x34), 0x80120010},      {self.s16(0x2C), {10, 20, 30, -7}}, {phase, 24},
         {mem.u32(0x8011C194), 0x8011C500}, {mem.u32(0x801091CC), 0x44332211},  {mem.s32(0x1F800084), -101}};
@@ -140,19 +140,19 @@ TEST(ArcFlightDrawer, DrawsTheModelWhileItHasAFrameInView) {
              {"no frame", {self.u32(0x34), 0}, {}, {}, only()},
              {"out of view",
               {},
-              {project, 1},
+              {resident_800317CC, 1},
               {{resident_800329E0, 6},
-               {project, -7, with({{gte::vxy0, xy(10, 20)}, {gte::vz0, 30}})},
+               {resident_800317CC, -7, with({{gte::vxy0, xy(10, 20)}, {gte::vz0, 30}})},
                {resident_80031780, self}},
               only()},
              {.name = "drawn",
               .calls = {{resident_800329E0, 6},
-                        project,
+                        resident_800317CC,
                         resident_rand,
                         {resident_80027A4C, 0x80120010, 0x8011C500, with({mem.s32(0x1F800090), -0x34})},
                         resident_rand,
                         {resident_800318A0, self + 0x2C, words({0x44332211}), self + 0x48},
-                        {model, 0x8011D724, 0, -7, 24}},
+                        {resident_80027768, 0x8011D724, 0, -7, 24}},
               .holds = only(
                   {{mem.s32(0x1F800084), {-51, -51}}, {mem.s32(0x1F800090), 0x278}, {self.u32(0x38), 0x80120020}})},
          });

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), bound = record(1), parent = record(2);
-constexpr Address resident_80076D68 = 0x80076D68, resident_object_change_state = 0x80054D14, move_on = 0x80062A30,
-                  resident_cos = 0x80083F50, resident_sin = 0x80083E80;
+constexpr Address resident_80076D68 = 0x80076D68, resident_object_change_state = 0x80054D14,
+                  resident_80062A30 = 0x80062A30, resident_cos = 0x80083F50, resident_sin = 0x80083E80;
 constexpr Place step = self.u8(7), timer = self.u16(0x40), control_word = mem.u16(0x800ECF54);
 
 /// The step table's cases are entries of their own: the host may run one with the frame open and the actor and
@@ -35,7 +35,7 @@ TEST(BoundObjectStep, RunsACaseFromItsOwnEntry) {
          .given = {{step, 5}, {control_word, 0x10}, {mem.u16(0x1F80017C), 1}},
          .calls = {{resident_80076D68, self},
                    {resident_object_change_state, self, 52, 0},
-                   {move_on, self, bound, 0},
+                   {resident_80062A30, self, bound, 0},
                    resident_cos,
                    resident_sin},
          .holds = only(placed),

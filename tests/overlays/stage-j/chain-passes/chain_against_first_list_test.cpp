@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record chain_record = record(0), second = record(1), object = record(2), other = record(3), list = record(9);
-constexpr Address pass = 0x8010A234, hand_on = 0x800216B4, contact = 0x80022F04, first_reaction = 0x8001E860,
-                  second_reaction = 0x8001DC9C;
+constexpr Address pass = 0x8010A234, resident_800216B4 = 0x800216B4, resident_80022F04 = 0x80022F04,
+                  resident_8001E860 = 0x8001E860, resident_8001DC9C = 0x8001DC9C;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800144), area = mem.u8(0x800BF870);
 
 const Values chain{
@@ -13,29 +13,43 @@ const Values chain{
     {list.u32(0), {object, other}},      {object.u8(0), 1},       {object.u8(2), 101}};
 
 TEST(StageJChainAgainstFirstList, TheObjectPicksTheReaction) {
-    play({"stage-j-01", pass, {}, chain, {contact, 1}},
+    play({"stage-j-01", pass, {}, chain, {resident_80022F04, 1}},
          {
-             {"no touch, no reaction", {}, {contact, 0}, {{contact, chain_record, object}}, only({cursor, 0})},
+             {"no touch, no reaction",
+              {},
+              {resident_80022F04, 0},
+              {{resident_80022F04, chain_record, object}},
+              only({cursor, 0})},
              {"the flag picks the first",
               {object.u8(0), 9},
               {},
-              {contact, {first_reaction, chain_record, object, 0, 0}},
+              {resident_80022F04, {resident_8001E860, chain_record, object, 0, 0}},
               only({cursor, 0})},
-             {"else the second", {}, {}, {contact, {second_reaction, chain_record, object, 0, 1}}, only({cursor, 0})},
-             {"the byte counts only in area 14", {object.u8(0xBF), 1}, {}, {contact, second_reaction}},
-             {"in area 14 the byte picks the first", {{area, 14}, {object.u8(0xBF), 1}}, {}, {contact, first_reaction}},
-             {"and the flag is not looked at", {{area, 14}, {object.u8(0), 9}}, {}, {contact, second_reaction}},
+             {"else the second",
+              {},
+              {},
+              {resident_80022F04, {resident_8001DC9C, chain_record, object, 0, 1}},
+              only({cursor, 0})},
+             {"the byte counts only in area 14", {object.u8(0xBF), 1}, {}, {resident_80022F04, resident_8001DC9C}},
+             {"in area 14 the byte picks the first",
+              {{area, 14}, {object.u8(0xBF), 1}},
+              {},
+              {resident_80022F04, resident_8001E860}},
+             {"and the flag is not looked at",
+              {{area, 14}, {object.u8(0), 9}},
+              {},
+              {resident_80022F04, resident_8001DC9C}},
              {"kind 75 is handed on without a touch test, whatever it answers",
               {object.u8(2), 75},
-              {hand_on, 0x80},
-              {{hand_on, chain_record, object, 0}},
+              {resident_800216B4, 0x80},
+              {{resident_800216B4, chain_record, object, 0}},
               only({cursor, 0})},
          });
 }
 
 TEST(StageJChainAgainstFirstList, WalksEveryChainRecordOverTheList) {
     const Values two_objects{{count, 2}, {other.u8(0), 1}, {other.u8(2), 101}};
-    play({"stage-j-01", pass, {}, chain, {contact, 1}},
+    play({"stage-j-01", pass, {}, chain, {resident_80022F04, 1}},
          {
              {"a first list of no entries", {mem.s16(0x1F800144), 0}, {}, {}, only(), any, {}},
              {"only the next byte set: the walks are empty",
@@ -53,27 +67,33 @@ TEST(StageJChainAgainstFirstList, WalksEveryChainRecordOverTheList) {
                {second.u32(0x24), other},
                {other.u8(0), 0}},
               {},
-              {{contact, second, object}, {second_reaction, second, object}}},
+              {{resident_80022F04, second, object}, {resident_8001DC9C, second, object}}},
              {"each chain_record walks the list afresh",
               {{chain_record.u32(0x24), second}, {second.u8(0), 1}},
-              {second_reaction, 0x80},
-              {{contact, chain_record, object}, second_reaction, {contact, second, object}, second_reaction},
+              {resident_8001DC9C, 0x80},
+              {{resident_80022F04, chain_record, object},
+               resident_8001DC9C,
+               {resident_80022F04, second, object},
+               resident_8001DC9C},
               {},
               any,
               {{cursor, 1}, {cursor, 0}, {cursor, 1}, {cursor, 0}}},
              {"an inactive object or another kind uses up a count",
               {{count, 3}, {list.u32(0), {other, other, object}}, {other.u8(2), 100}},
               {},
-              {{contact, chain_record, object}, second_reaction},
+              {{resident_80022F04, chain_record, object}, resident_8001DC9C},
               only({cursor, 0})},
              {"a reaction with bit 7 goes on to the next object",
               two_objects,
-              {second_reaction, 0x80},
-              {{contact, chain_record, object}, second_reaction, {contact, chain_record, other}, second_reaction}},
+              {resident_8001DC9C, 0x80},
+              {{resident_80022F04, chain_record, object},
+               resident_8001DC9C,
+               {resident_80022F04, chain_record, other},
+               resident_8001DC9C}},
              {"any other ends the walk",
               two_objects,
-              {second_reaction, 0x17F},
-              {contact, second_reaction},
+              {resident_8001DC9C, 0x17F},
+              {resident_80022F04, resident_8001DC9C},
               only({cursor, 0}),
               any,
               {{cursor, 2}, {cursor, 1}, {cursor, 0}}},

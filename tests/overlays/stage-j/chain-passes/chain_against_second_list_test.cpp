@@ -6,7 +6,7 @@ namespace {
 constexpr Record chain_record = record(0), second = record(1), object = record(2), other = record(3), link = record(4),
                  list = record(9);
 constexpr Record main_actor_record{0x800E7E80};
-constexpr Address pass = 0x8010A3D8, hand_on = 0x800216B4, second_hand_over = 0x80020F7C;
+constexpr Address pass = 0x8010A3D8, resident_800216B4 = 0x800216B4, resident_80020F7C = 0x80020F7C;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800150);
 
 const Values chain{{mem.u32(0x800F2738), chain_record},
@@ -21,20 +21,27 @@ const Values chain{{mem.u32(0x800F2738), chain_record},
 TEST(StageJChainAgainstSecondList, ObjectsReachTheSecondHandOverWithTheirLink) {
     // The chain record's kind orders the two exclusions; either order keeps the same objects out.
     const Rows rows{
-        {"kind 23 is handed over", {}, {}, {{second_hand_over, chain_record, object, link, 0x1200}}, only({cursor, 0})},
+        {"kind 23 is handed over",
+         {},
+         {},
+         {{resident_80020F7C, chain_record, object, link, 0x1200}},
+         only({cursor, 0})},
         {"kind 18 is handed on, then handed over",
          {object.u8(2), 18},
          {},
-         {{hand_on, chain_record, object, 0}, {second_hand_over, chain_record, object, link, 0x1200}},
+         {{resident_800216B4, chain_record, object, 0}, {resident_80020F7C, chain_record, object, link, 0x1200}},
          only({cursor, 0})},
         {"the object the main actor is bound to is left out",
          {main_actor_record.u32(0x158), object},
          {},
          {},
          only({cursor, 0})},
-        {"but still handed on", {{object.u8(2), 18}, {main_actor_record.u32(0x158), object}}, {}, {hand_on}},
+        {"but still handed on", {{object.u8(2), 18}, {main_actor_record.u32(0x158), object}}, {}, {resident_800216B4}},
         {"nor is one with +0x47 at 2", {object.u8(0x47), 2}, {}, {}},
-        {"a kind-18 one with +0x47 at 2 is handed on only", {{object.u8(2), 18}, {object.u8(0x47), 2}}, {}, {hand_on}},
+        {"a kind-18 one with +0x47 at 2 is handed on only",
+         {{object.u8(2), 18}, {object.u8(0x47), 2}},
+         {},
+         {resident_800216B4}},
         {"other kinds are left alone", {object.u8(2), 24}, {}, {}, only({cursor, 0})},
         {"an inactive object too", {object.u8(0), 0}, {}, {}, only({cursor, 0})},
     };
@@ -61,20 +68,20 @@ TEST(StageJChainAgainstSecondList, WalksEveryChainRecordOverTheList) {
                {second.u32(0x24), other},
                {other.u8(0), 0}},
               {},
-              {{second_hand_over, second, object}}},
+              {{resident_80020F7C, second, object}}},
              {"every object of the list",
               {{count, 2}, {other.u8(0), 1}, {other.u8(2), 18}},
               {},
-              {{second_hand_over, chain_record, object},
-               {hand_on, chain_record, other},
-               {second_hand_over, chain_record, other}},
+              {{resident_80020F7C, chain_record, object},
+               {resident_800216B4, chain_record, other},
+               {resident_80020F7C, chain_record, other}},
               {},
               any,
               {{cursor, 2}, {cursor, 1}, {cursor, 0}}},
              {"a hand-over that clears the count ends the walk",
               {{count, 2}, {other.u8(0), 1}, {other.u8(2), 23}, {chain_record.u32(0x24), second}, {second.u8(0), 1}},
-              {second_hand_over, [](Machine& m) { m.set(cursor, 0); }},
-              {{second_hand_over, chain_record, object}, {second_hand_over, second, object}}},
+              {resident_80020F7C, [](Machine& m) { m.set(cursor, 0); }},
+              {{resident_80020F7C, chain_record, object}, {resident_80020F7C, second, object}}},
          });
 }
 

@@ -3,7 +3,8 @@
 namespace test::passes {
 namespace {
 
-constexpr Address pair_pass = 0x80109F08, relation = 0x80109314, linked_contact = 0x80023870, kind_24_test = 0x800240FC;
+constexpr Address pair_pass = 0x80109F08, relation = 0x80109314, resident_80023870 = 0x80023870,
+                  resident_800240FC = 0x800240FC;
 constexpr Record outer = first, other_outer = second, inner = third, later = record(5), link = record(6);
 
 Values kinds(Record record, int flags, int kind) { return {record.u8(0), {flags, 0, kind}}; }
@@ -13,16 +14,20 @@ TEST(StageJListPairs, EveryEligibleOuterRecordMeetsTheActiveInnerOnes) {
     const Values lists = listed(list_0, {outer, other_outer}) + listed(list_1, {inner, later}) + kinds(inner, 1, 23)
                          + kinds(later, 1, 100) + Values{{inner.u32(0xC0), link}} + kinds(outer, 4, 101)
                          + kinds(other_outer, 1, 5);
-    const Calls both{
-        {linked_contact, outer, inner, link}, {relation, outer, later}, {linked_contact, other_outer, inner, link}};
+    const Calls both{{resident_80023870, outer, inner, link},
+                     {relation, outer, later},
+                     {resident_80023870, other_outer, inner, link}};
     play({"stage-j-01", pair_pass, {}, lists},
          {
              {"both outer records", {}, {}, both, only({{outer_left, 0}, {left, 0}})},
              {"an outer record of flags 2 is passed over",
               {other_outer.u8(0), 2},
               {},
-              {{linked_contact, outer}, {relation, outer}}},
-             {"and so is one with bit 3", {other_outer.u8(0), 0x19}, {}, {{linked_contact, outer}, {relation, outer}}},
+              {{resident_80023870, outer}, {relation, outer}}},
+             {"and so is one with bit 3",
+              {other_outer.u8(0), 0x19},
+              {},
+              {{resident_80023870, outer}, {relation, outer}}},
              {"but not an inactive one", {other_outer.u8(0), 0}, {}, both},
              {"a kind-23 record with +0x47 at 2 is skipped", {inner.u8(0x47), 2}, {}, {{relation, outer, later}}},
              {"an inactive inner record uses up its count",
@@ -34,15 +39,15 @@ TEST(StageJListPairs, EveryEligibleOuterRecordMeetsTheActiveInnerOnes) {
              {"no relation test but for kind 101",
               {outer.u8(2), 100},
               {},
-              {{linked_contact, outer}, {linked_contact, other_outer}}},
+              {{resident_80023870, outer}, {resident_80023870, other_outer}}},
              {"a handler that ends the inner walk",
               {},
-              {linked_contact, [](Machine& m) { m.set(left, 0); }},
-              {{linked_contact, outer}, {linked_contact, other_outer}}},
+              {resident_80023870, [](Machine& m) { m.set(left, 0); }},
+              {{resident_80023870, outer}, {resident_80023870, other_outer}}},
              {"one that ends the outer walk after the record in hand",
               {},
               {relation, [](Machine& m) { m.set(outer_left, 0); }},
-              {{linked_contact, outer}, {relation, outer}}},
+              {{resident_80023870, outer}, {relation, outer}}},
          });
 }
 
@@ -68,18 +73,18 @@ TEST(StageJListPairs, AKind24RecordThatActsSetsTheOuterRecordsByte0To10) {
          {
              {"acts",
               {},
-              {kind_24_test, 1},
-              {{kind_24_test, outer, inner}, {linked_contact, outer, other_outer}},
+              {resident_800240FC, 1},
+              {{resident_800240FC, outer, inner}, {resident_80023870, outer, other_outer}},
               {{outer.u8(0x5E), 1}, {outer.u8(0), 10}}},
              {"does not act",
               {},
               {},
-              {{kind_24_test, outer, inner}, {kind_24_test, outer, later}, linked_contact},
+              {{resident_800240FC, outer, inner}, {resident_800240FC, outer, later}, resident_80023870},
               {{outer.u8(0), 4}}},
              {"byte +0 not 4",
               {outer.u8(0), 5},
-              {kind_24_test, 1},
-              {linked_contact},
+              {resident_800240FC, 1},
+              {resident_80023870},
               {{outer.u8(0), 5}, {outer.u8(0x5E), 0}}},
          });
 }

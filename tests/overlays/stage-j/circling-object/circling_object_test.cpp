@@ -4,12 +4,12 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked_model = record(1);
-constexpr Address behaviour = 0x801179C0, set_up_gate = 0x80051B70, resident_cos = 0x80083F50,
-                  resident_sin = 0x80083E80, position_call = 0x8006CBA8, rest_reached_call = 0x8006E1E4,
-                  resident_8007778C = 0x8007778C, tail_call = 0x800517F8, heading_to = 0x800782B0,
+constexpr Address behaviour = 0x801179C0, resident_80051B70 = 0x80051B70, resident_cos = 0x80083F50,
+                  resident_sin = 0x80083E80, resident_8006CBA8 = 0x8006CBA8, resident_8006E1E4 = 0x8006E1E4,
+                  resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_800782B0 = 0x800782B0,
                   resident_angle_approach = 0x800776F8, animate = 0x8011636C, engaged_step = 0x80116E9C,
                   sub_state_2_step = 0x80116FC8, sub_state_3_step = 0x8011738C, view_test = 0x80117864,
-                  view_call = 0x80051844, per_actor_step = 0x8007A624;
+                  resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624;
 constexpr Place main_state = self.u8(4), sub_state = self.u8(5), latch = self.u8(1), anim_select = self.u8(7),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), heading = self.s16(0x56),
                 bob_phase = self.u16(0x60), orbit = self.u16(0x62), rest = self.s16(0x7C),
@@ -23,9 +23,9 @@ TEST(CirclingObject, StatesWithoutWorkTouchNothing) {
              {"main state 255", {main_state, 255}, {}, {}, only()},
              {"waiting above", {sub_state, 1}, {}, {}, only()},
              {"arrival step 4", {sub_state, 4}, {}, {}, only()},
-             {"finished", {main_state, 2}, {}, {{per_actor_step, self}}, only()},
-             {"finished too", {main_state, 3}, {}, {{per_actor_step, self}}, only()},
-             {"set-up gate refuses", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 3}}, only()},
+             {"finished", {main_state, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"finished too", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"set-up gate refuses", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 3}}, only()},
          });
 }
 
@@ -38,7 +38,7 @@ TEST(CirclingObject, SetUpPlacesItOnTheCircleAboveItsRest) {
                         {self.u16(0x58), 0},    {self.u16(0x40), 0},    {mem.u32(0x1F800248), self},
                         {heading, 1024},        {x, 4800 + 300},        {z, 4450 - 1200}};
     const Calls calls{
-        {set_up_gate, self, 12, 3}, {resident_cos, 1024}, {resident_sin, 1024}, {position_call, self + 0x2C}};
+        {resident_80051B70, self, 12, 3}, {resident_cos, 1024}, {resident_sin, 1024}, {resident_8006CBA8, self + 0x2C}};
     play({"stage-j-01 stage-j-04",
           behaviour,
           {self},
@@ -54,16 +54,17 @@ TEST(CirclingObject, ComesDownToItsRestAndHoldsThere) {
     const Calls test_call{{resident_8007778C, self}};
     play({"stage-j-01 stage-j-04", behaviour, {self}, {{rest, -1240}, {sub_state, 2}}},
          {
-             {"16 a frame", {y, -1272}, {}, Calls{{position_call, self + 0x2C}} + test_call, only({y, -1256})},
+             {"16 a frame", {y, -1272}, {}, Calls{{resident_8006CBA8, self + 0x2C}} + test_call, only({y, -1256})},
              {"at the rest it still moves on",
               {y, -1256},
               {},
-              Calls{{position_call, self + 0x2C}} + test_call,
+              Calls{{resident_8006CBA8, self + 0x2C}} + test_call,
               only({y, -1240})},
              {"past it, back and hold",
               {y, -1240},
               {resident_8007778C, 1},
-              Calls{{rest_reached_call, self}, {position_call, self + 0x2C}} + test_call + Calls{{tail_call, self}},
+              Calls{{resident_8006E1E4, self}, {resident_8006CBA8, self + 0x2C}} + test_call
+                  + Calls{{resident_800517F8, self}},
               only({{y, -1240}, {sub_state, 3}})},
              {"holding bobs",
               {{sub_state, 3}, {gate, 1}, {bob_phase, 4032}},
@@ -89,31 +90,32 @@ TEST(CirclingObject, CirclesBobsAndSpinsItsModel) {
                        {bob_phase, 164},
                        {published, {6000, -1190, 3850}}};
     const Calls before{{resident_cos, 4088}, {resident_sin, 4088}, {animate, self}};
-    const Calls after{{resident_sin, 100}, {view_test, self}, {per_actor_step, self}};
+    const Calls after{{resident_sin, 100}, {view_test, self}, {resident_8007A624, self}};
     play({"stage-j-01 stage-j-04", behaviour, {self}, circling, {{resident_cos, 4096}, {resident_sin, {2048, 800}}}},
          {
              {"it faces along the circle", {}, {}, before + after, only(moved + Values{{heading, 0}})},
              {"engaged it turns to the reference point",
               {{engage_flag, 1}, {mem.s16(0x1F800160), 7}, {mem.s16(0x1F800164), 9}},
-              {{heading_to, 0}, {resident_angle_approach, 77}},
-              before + Calls{{heading_to, self + 0x2C, 7, 9}, {resident_angle_approach, -1024, 5, 128}} + after,
+              {{resident_800782B0, 0}, {resident_angle_approach, 77}},
+              before + Calls{{resident_800782B0, self + 0x2C, 7, 9}, {resident_angle_approach, -1024, 5, 128}} + after,
               only(moved + Values{{heading, 77}, {anim_select, 1}, {sub_state, 1}})},
              {"a view hit runs the view call",
               {},
               {view_test, 1},
-              before + Calls{{resident_sin, 100}, {view_test, self}, {view_call, self}, {per_actor_step, self}},
+              before
+                  + Calls{{resident_sin, 100}, {view_test, self}, {resident_80051844, self}, {resident_8007A624, self}},
               {}},
              {"a latched view is not tested",
               {latch, 1},
               {},
-              before + Calls{{resident_sin, 100}, {per_actor_step, self}},
+              before + Calls{{resident_sin, 100}, {resident_8007A624, self}},
               moved},
          });
 }
 
 TEST(CirclingObject, EngagedStepsRunBeforeThePositionIsPublished) {
     const Values engaged{{main_state, 1}, {orbit, 8}, {x, 1}, {y, 2}, {z, 3}};
-    const Calls tail{{view_test, self}, {per_actor_step, self}};
+    const Calls tail{{view_test, self}, {resident_8007A624, self}};
     const auto shifted = sets({x, 40}, 0);
     play({"stage-j-01 stage-j-04", behaviour, {self}, engaged, {{resident_cos, 4096}, {resident_sin, 0}}},
          {

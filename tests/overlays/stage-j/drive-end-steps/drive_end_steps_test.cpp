@@ -4,8 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), other = record(1), member = record(2), part0 = record(3), part1 = record(4);
-constexpr Address make_parts = 0x801149D8, active = 0x80114784, alloc_part = 0x8007AAE8, set_model = 0x80051B04,
-                  resident_80074590 = 0x80074590, resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8;
+constexpr Address make_parts = 0x801149D8, active = 0x80114784, resident_8007AAE8 = 0x8007AAE8,
+                  resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590, resident_8007778C = 0x8007778C,
+                  resident_800517F8 = 0x800517F8;
 constexpr Place flags = self.u8(0), main_state = self.u8(4), phase = self.u8(5), part_count = self.u8(8),
                 byte_9 = self.u8(9), byte_29 = self.u8(0x29), command = self.u8(0x5E), mode = self.u8(0x46),
                 speed_copy = self.s16(0x4A), timer = self.u16(0x60), stack_count = mem.s16(0x800ED098),
@@ -40,12 +41,15 @@ TEST(DriveEndParts, MakeTwoPartsFromTheTable) {
           make_parts,
           {self},
           dirty + entries + Values{stack_count, 2},
-          {alloc_part, {part0, part1}}},
+          {resident_8007AAE8, {part0, part1}}},
          {
              {"from the set-up frame",
               {main_state, 0},
               {},
-              {alloc_part, {set_model, part0, 12, 7}, alloc_part, {set_model, part1, 12, -5}},
+              {resident_8007AAE8,
+               {resident_80051B04, part0, 12, 7},
+               resident_8007AAE8,
+               {resident_80051B04, part1, 12, -5}},
               made + Values{main_state, 1},
               0},
              {.name = "the state goes up from where it was",

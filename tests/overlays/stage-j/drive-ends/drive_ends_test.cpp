@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address lead_end = 0x80114C6C, partner_end = 0x80114B38, place_lead = 0x80114D50, place_partner = 0x80114DB0,
                   flow_entry = 0x80114B90;
 constexpr Address set_up_parts = 0x801149D8, active_frame = 0x80114784, spawn_group = 0x80114630,
-                  resident_8004766C = 0x8004766C, resident_80048750 = 0x80048750, update_matrix = 0x800517F8,
+                  resident_8004766C = 0x8004766C, resident_80048750 = 0x80048750, resident_800517F8 = 0x800517F8,
                   resident_8007A624 = 0x8007A624;
 constexpr Place main_state = self.u8(4), end_type = self.u8(3), heading = self.u16(0x56), y = self.u16(0x32),
                 ground_heading = mem.u16(0x1F8001A0);
@@ -34,7 +34,7 @@ TEST(DriveEnd, LeadSetUpTurnsFromTheGroundHeadingAndSpawnsTheGroup) {
                        {resident_8004766C, self},
                        {resident_80048750, self},
                        {spawn_group, self, with({{self.u8(0x47), 0}, {y, 100}})},  // lifted only after the spawning
-                       {update_matrix, self, with({y, 275})}};
+                       {resident_800517F8, self, with({y, 275})}};
     play({"stage-j-01", lead_end, {self}, {{main_state, 0}, {y, 100}, fill(self + 0x47, 1, 0xEE)}},
          {
              {"type 0",
@@ -65,7 +65,7 @@ TEST(DriveEnd, PartnerSetUpTakesItsPlaceByItsOwnType) {
     const Calls set_up{{set_up_parts, self},
                        {resident_8004766C, self, with({{self.u16(0x2E), 40}, {y, 50}, {self.u16(0x36), 60}})},
                        {resident_80048750, self},
-                       {update_matrix, self, with({{y, 225}, {heading, 0xFF00}})}};
+                       {resident_800517F8, self, with({{y, 225}, {heading, 0xFF00}})}};
     play({"stage-j-01", partner_end, {self}, table + Values{{main_state, 0}, {end_type, 1}, {ground_heading, 0x100}}},
          {
              {"other types turn back by 512",
@@ -93,7 +93,7 @@ TEST(DriveEnd, FlowControllerEntryRunsThePartnerSetUpTail) {
                        {stack.u32(20), 0x80106C88}};
     play({"stage-j-01", flow_entry, {}, given},
          {{.name = "entered in the delay slot",
-           .calls = {{resident_8004766C, self}, {resident_80048750, self}, {update_matrix, self}},
+           .calls = {{resident_8004766C, self}, {resident_80048750, self}, {resident_800517F8, self}},
            .holds = only(
                {{self.u16(0x2E), 4}, {y, 180}, {self.u16(0x36), 6}, {heading, 1536}, {s0, 0x1234}, {sp, stack + 24}}),
            .exit = 0x80106C88}});

@@ -4,20 +4,20 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), link = record(1), parent = record(2), anchor = record(3), list = record(4);
-constexpr Address behaviour = 0x80115DF0, set_up = 0x80115418, alloc_part = 0x8007AAE8, resident_80074590 = 0x80074590,
-                  machine_step = 0x80115C24, rotation = 0x80085480, resident_80051D20 = 0x80051D20,
-                  combine = 0x80084360, finish_place = 0x80051300, resident_80077EBC = 0x80077EBC,
-                  resident_8007A624 = 0x8007A624;
+constexpr Address behaviour = 0x80115DF0, set_up = 0x80115418, resident_8007AAE8 = 0x8007AAE8,
+                  resident_80074590 = 0x80074590, machine_step = 0x80115C24, resident_80085480 = 0x80085480,
+                  resident_80051D20 = 0x80051D20, resident_80084360 = 0x80084360, resident_80051300 = 0x80051300,
+                  resident_80077EBC = 0x80077EBC, resident_8007A624 = 0x8007A624;
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), type = self.u8(3), main_state = self.u8(4),
                 part_count = self.u8(8), trigger = self.u8(0x29), wobble_trigger = self.u8(0x2B), role = self.u8(0x47),
                 phase = self.s16(0x7C), amplitude = self.s16(0x7E), extent = link.u16(0x3A),
                 stack_count = mem.s16(0x800ED098), type_1_list = mem.u32(0x8011ED00), view_x = mem.s16(0x1F8000F0),
                 view_y = mem.s16(0x1F8000F2);
 
-const Calls placed_from_parent{{rotation, self + 0x54, self + 0x98},
+const Calls placed_from_parent{{resident_80085480, self + 0x54, self + 0x98},
                                {resident_80051D20, parent, self + 0x88, self + 0x90},
-                               {combine, parent + 0x98, self + 0x98},
-                               {finish_place, self}};
+                               {resident_80084360, parent + 0x98, self + 0x98},
+                               {resident_80051300, self}};
 const Values linked{{self.u32(0xC0), link}, {self.u32(0x10), parent}, {self.u32(0x3C), anchor}};
 
 TEST(DriveMember, IdleAndLaterStatesDoNothing) {
@@ -85,10 +85,10 @@ TEST(DriveMember, ColumnTakesNoWobbleAndPlacesFromItsAnchor) {
            {},
            {},
            {{machine_step, self},
-            {rotation, self + 0x54, self + 0x98},
+            {resident_80085480, self + 0x54, self + 0x98},
             {resident_80051D20, anchor, self + 0x88, self + 0x90},
-            {combine, anchor + 0x98, self + 0x98},
-            {finish_place, self},
+            {resident_80084360, anchor + 0x98, self + 0x98},
+            {resident_80051300, self},
             {resident_80077EBC, self}},
            only({{self.s16(0x54), -100}, {wobble_trigger, 0}, {run_gate, 1}})}});
 }
@@ -116,12 +116,12 @@ TEST(DriveMemberSetUp, FillsTheMemberAndItsLinkFromTheEntry) {
           set_up,
           {self},
           dirty + stocked + Values{{main_state, 0}, {parent.u16(0x56), 100}, {view_y, 50}},
-          {{alloc_part, link}, {resident_80051D20, sets({self.s16(0x90), {-1, 2, 3}})}}},
+          {{resident_8007AAE8, link}, {resident_80051D20, sets({self.s16(0x90), {-1, 2, 3}})}}},
          {
              {"a swaying member",
               {role, 1},
               {},
-              Calls{alloc_part} + placed_from_parent,
+              Calls{resident_8007AAE8} + placed_from_parent,
               {{flags, 1},
                {main_state, 1},
                {part_count, 1},
@@ -149,7 +149,11 @@ TEST(DriveMemberSetUp, FillsTheMemberAndItsLinkFromTheEntry) {
              {"a column",
               {{role, 2}, {view_x, 30}},
               {},
-              {alloc_part, rotation, {resident_80051D20, anchor}, {combine, anchor + 0x98}, finish_place},
+              {resident_8007AAE8,
+               resident_80085480,
+               {resident_80051D20, anchor},
+               {resident_80084360, anchor + 0x98},
+               resident_80051300},
               {{flags, 2}, {link.u16(2), 350}, {self.u16(0x78), 350}, {self.s16(0x54), -30}, {self.s16(0x56), 5}}},
              {.name = "a column's stores in the game's order",
               .given = {{role, 2}, {view_x, 30}},

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), link = record(1);
-constexpr Address draw_strip = 0x80114E64, quad = 0x8003B320, resident_sin = 0x80083E80, templ = 0x1F800000,
-                  vertices = 0x1F800028;
+constexpr Address draw_strip = 0x80114E64, resident_8003B320 = 0x8003B320, resident_sin = 0x80083E80,
+                  templ = 0x1F800000, vertices = 0x1F800028;
 constexpr Place role = self.u8(0x47), trigger = self.u8(0x29), width = self.s16(0x6C), phase = self.s16(0x7C),
                 amplitude = self.s16(0x7E), extent = link.u16(0x3A), origin_y = link.s32(0x30),
                 ref_y = mem.s16(0x1F800162), side = mem.u8(0x800E7FC7), hold = mem.s16(0x800E7FD2);
@@ -18,7 +18,7 @@ const Values member{{self.u32(0xC0), link},
 
 /// A quad handed over with its four vertices: x of the near edge, their y, x of the far edge, their y.
 Call quad_at(s16 near_left, s16 near_right, s16 near_y, s16 far_left, s16 far_right, s16 far_y, s16 far_z = 0) {
-    return {quad, templ,
+    return {resident_8003B320, templ,
             halves({near_left, near_y, 0, any, near_right, near_y, 0, any, far_left, far_y, far_z, any, far_right,
                     far_y, far_z, any}),
             0};
@@ -30,7 +30,7 @@ TEST(DriveMemberStrip, ColumnsStartAtHalfTheExtent) {
              {"two segments, odd negative width",
               {{extent, 200}, {width, -5}},
               {},
-              {{quad, templ, vertices, 0,
+              {{resident_8003B320, templ, vertices, 0,
                 with({{mem.u8(templ + 7), 0x2D},
                       {mem.u16(templ + 0xE), 0x39F3},
                       {mem.u16(templ + 0x16), 9},
@@ -40,7 +40,7 @@ TEST(DriveMemberStrip, ColumnsStartAtHalfTheExtent) {
                       {mem.u16(templ + 0x24), 0x1003}})},
                quad_at(2, -2, -60, 2, -2, 20)},
               {}},
-             {"first segment", {extent, 200}, {}, {quad_at(-20, 20, 20, -20, 20, 100), quad}},
+             {"first segment", {extent, 200}, {}, {quad_at(-20, 20, 20, -20, 20, 100), resident_8003B320}},
              {"below one segment", {extent, 79}, {}, {}, {}},
              {"exactly one", {extent, 80}, {}, {quad_at(-20, 20, -40, -20, 20, 40)}, {}},
          });
@@ -54,12 +54,12 @@ TEST(DriveMemberStrip, StillSwayingRolesDrawABaseAndAStraightBody) {
             {"the base's far edge wraps its v",
              {extent, 100},
              {},
-             {{quad, templ, vertices, 0,
+             {{resident_8003B320, templ, vertices, 0,
                with({{mem.u16(templ + 0xC), 0xFA05},
                      {mem.u16(templ + 0x14), 0x1003},
                      {mem.u8(templ + 0x1C), {5, 4}},
                      {mem.u8(templ + 0x24), {3, 0x1A}}})},
-              {quad, templ, vertices, 0,
+              {resident_8003B320, templ, vertices, 0,
                with(
                    {{mem.u16(templ + 0xC), 0x64A0}, {mem.u16(templ + 0x14), 0x64AF}, {mem.u16(templ + 0x1C), 0xFA05}})},
               etc},
@@ -67,10 +67,14 @@ TEST(DriveMemberStrip, StillSwayingRolesDrawABaseAndAStraightBody) {
             {"one segment: four body quads and the last",
              {extent, 100},
              {},
-             {base, quad_at(-20, 20, 20, -20, 20, 100), quad_at(-20, 20, -60, -20, 20, 20), quad, quad,
-              quad_at(-20, 20, -300, -20, 20, -220)},
+             {base, quad_at(-20, 20, 20, -20, 20, 100), quad_at(-20, 20, -60, -20, 20, 20), resident_8003B320,
+              resident_8003B320, quad_at(-20, 20, -300, -20, 20, -220)},
              {}},
-            {"no segment still draws them", {extent, 50}, {}, {quad, quad, quad, quad, quad}, {}},
+            {"no segment still draws them",
+             {extent, 50},
+             {},
+             {resident_8003B320, resident_8003B320, resident_8003B320, resident_8003B320, resident_8003B320},
+             {}},
         });
 }
 
@@ -78,7 +82,7 @@ TEST(DriveMemberStrip, WobbleSwaysTheBodyAndCarriesTheMainActor) {
     // Extent 80: one segment; amplitude 16 at phase 1024 sways 16 units at the crest of the sine.
     const Values swaying = member + Values{{role, 0},    {extent, 80},     {amplitude, 16}, {phase, 1024},
                                            {trigger, 1}, {origin_y, 1000}, {side, 1}};
-    const Calls sway{quad,
+    const Calls sway{resident_8003B320,
                      {resident_sin, 1024},
                      {resident_sin, 1024},
                      {resident_sin, 0},
@@ -95,7 +99,12 @@ TEST(DriveMemberStrip, WobbleSwaysTheBodyAndCarriesTheMainActor) {
              {"from the other side", {{ref_y, 999}, {side, 0}}, {}, {etc}, {hold, 684}},
              {"the first quad's far edge does not", {ref_y, 1080}, {}, {etc}, {hold, 0x1234}},
              {"no trigger", {{ref_y, 999}, {trigger, 0}}, {}, {etc}, {hold, 0x1234}},
-             {"no amplitude", {{ref_y, 999}, {amplitude, 0}}, {}, {quad, quad, quad, quad, quad, quad}, {hold, 0x1234}},
+             {"no amplitude",
+              {{ref_y, 999}, {amplitude, 0}},
+              {},
+              {resident_8003B320, resident_8003B320, resident_8003B320, resident_8003B320, resident_8003B320,
+               resident_8003B320},
+              {hold, 0x1234}},
          });
 }
 

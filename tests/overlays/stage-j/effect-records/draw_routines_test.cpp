@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address world = 0x800329E0, test_point = 0x800317CC, resident_80031780 = 0x80031780,
-                  scaled_drawer = 0x800328BC, frame_advance = 0x80027A4C, resident_rand = 0x8009A450,
-                  resident_8003265C = 0x8003265C, draw_model = 0x80027768, place_model = 0x800318A0;
+constexpr Address resident_800329E0 = 0x800329E0, resident_800317CC = 0x800317CC, resident_80031780 = 0x80031780,
+                  resident_800328BC = 0x800328BC, resident_80027A4C = 0x80027A4C, resident_rand = 0x8009A450,
+                  resident_8003265C = 0x8003265C, resident_80027768 = 0x80027768, resident_800318A0 = 0x800318A0;
 constexpr Place scale_x = mem.s32(0x1F800084), scale_y = mem.s32(0x1F800088), parameter_word_90 = mem.s32(0x1F800090),
                 hold_flag = mem.u8(0x800BF809);
 constexpr u32 some_model = 0x80104000, next_model = 0x80104100;
@@ -26,10 +26,10 @@ TEST(EffectDraws, AScaledEffectShiftsItsBaseBeforeItScales) {
     play({"stage-j-01 stage-j-05", 0x80113768, {self}, given},
          {
              {.name = "drawn",
-              .answers = {scaled_drawer, next_model},
-              .calls = {{world, 6},
-                        {test_point, 40, with(point_loaded)},
-                        {scaled_drawer, self, some_model, with(far_colour_black)}},
+              .answers = {resident_800328BC, next_model},
+              .calls = {{resident_800329E0, 6},
+                        {resident_800317CC, 40, with(point_loaded)},
+                        {resident_800328BC, self, some_model, with(far_colour_black)}},
               .result = next_model,
               .stores = {{scale_y, -512}, {scale_x, 98304}, {parameter_word_90, 96}, {self.u32(0x38), next_model}}},
              {.name = "the base loses its low byte first",
@@ -37,8 +37,8 @@ TEST(EffectDraws, AScaledEffectShiftsItsBaseBeforeItScales) {
               .holds = {{scale_y, -2}, {scale_x, 384}}},
              {.name = "and keeps its sign", .given = {scale_x, -0x100}, .holds = {{scale_y, 2}, {scale_x, -384}}},
              {.name = "out of view",
-              .answers = {{test_point, 1}, {resident_80031780, 0x55}},
-              .calls = {{world, 6}, test_point, {resident_80031780, self}},
+              .answers = {{resident_800317CC, 1}, {resident_80031780, 0x55}},
+              .calls = {{resident_800329E0, 6}, resident_800317CC, {resident_80031780, self}},
               .result = 0x55,
               .stores = {}},
              {.name = "nothing to draw", .given = {self.u32(0x34), 0}, .calls = {}, .result = 0x77, .stores = {}},
@@ -47,7 +47,7 @@ TEST(EffectDraws, AScaledEffectShiftsItsBaseBeforeItScales) {
 
 TEST(EffectDraws, ATurningModelIsDrawnFourTimesAQuarterTurnApart) {
     const Calls pass = {{resident_8003265C, self + 0x2C, self + 0x50, self + 0x48},
-                        {draw_model, 0x8011E870, 1, 40, 0xA0}};
+                        {resident_80027768, 0x8011E870, 1, 40, 0xA0}};
     play({"stage-j-01 stage-j-05",
           0x8011384C,
           {self},
@@ -63,39 +63,40 @@ TEST(EffectDraws, ATurningModelIsDrawnFourTimesAQuarterTurnApart) {
 }
 
 TEST(EffectDraws, RandomDepthCuesAreNegatedOnlyForTheDriftingSprite) {
-    play(
-        {"stage-j-01 stage-j-05",
-         0x80113A20,
-         {self},
-         effect_point + Values{{self.u32(0x34), some_model}, {scale_x, 0x1234}, {mem.u32(0x8011C110), 0xC110}}},
-        {
-            {.name = "drawn",
-             .answers = {{resident_rand, 0x3FF}, {frame_advance, next_model}},
-             .calls =
-                 {{world, 6}, {test_point, 40, with(point_loaded)}, resident_rand, {frame_advance, some_model, 0xC110}},
-             .result = next_model,
-             .stores = {{scale_y, 0x1234}, {parameter_word_90, -511}, {self.u32(0x38), next_model}}},
-            {.name = "out of view",
-             .answers = {{test_point, 1}, {resident_80031780, 0x55}},
-             .calls = {world, test_point, {resident_80031780, self}},
-             .result = 0x55,
-             .stores = {}},
-        });
+    play({"stage-j-01 stage-j-05",
+          0x80113A20,
+          {self},
+          effect_point + Values{{self.u32(0x34), some_model}, {scale_x, 0x1234}, {mem.u32(0x8011C110), 0xC110}}},
+         {
+             {.name = "drawn",
+              .answers = {{resident_rand, 0x3FF}, {resident_80027A4C, next_model}},
+              .calls = {{resident_800329E0, 6},
+                        {resident_800317CC, 40, with(point_loaded)},
+                        resident_rand,
+                        {resident_80027A4C, some_model, 0xC110}},
+              .result = next_model,
+              .stores = {{scale_y, 0x1234}, {parameter_word_90, -511}, {self.u32(0x38), next_model}}},
+             {.name = "out of view",
+              .answers = {{resident_800317CC, 1}, {resident_80031780, 0x55}},
+              .calls = {resident_800329E0, resident_800317CC, {resident_80031780, self}},
+              .result = 0x55,
+              .stores = {}},
+         });
     play({"stage-j-01 stage-j-05",
           0x80113C70,
           {self},
           actor_point + Values{{self.u32(0x78), some_model}, {scale_x, 0x1234}, {mem.u32(0x8011C08C), 0xC08C}}},
          {
              {.name = "drawn",
-              .answers = {{resident_rand, 0x3FF}, {frame_advance, next_model}},
-              .calls = {{world, 6},
-                        {test_point, -20, with(point_loaded)},
+              .answers = {{resident_rand, 0x3FF}, {resident_80027A4C, next_model}},
+              .calls = {{resident_800329E0, 6},
+                        {resident_800317CC, -20, with(point_loaded)},
                         resident_rand,
-                        {frame_advance, some_model, 0xC08C}},
+                        {resident_80027A4C, some_model, 0xC08C}},
               .result = next_model,
               .stores = {{scale_y, 0x1234}, {parameter_word_90, 511}, {self.u32(0x78), next_model}}},
              {.name = "restarted",
-              .answers = {frame_advance, 0},
+              .answers = {resident_80027A4C, 0},
               .holds = {self.u32(0x78), 0x8011C090},
               .result = 0x8011C090},
              {.name = "held by its selector", .given = {self.u8(0x5E), 2}, .calls = {}, .result = 2, .stores = {}},
@@ -105,8 +106,8 @@ TEST(EffectDraws, RandomDepthCuesAreNegatedOnlyForTheDriftingSprite) {
               .result = 0,
               .stores = {}},
              {.name = "out of view",
-              .answers = {test_point, 1},
-              .calls = {world, test_point},
+              .answers = {resident_800317CC, 1},
+              .calls = {resident_800329E0, resident_800317CC},
               .result = 1,
               .stores = {}},
          });
@@ -122,11 +123,11 @@ TEST(EffectDraws, AScaledActorScalesItsBaseAndShiftsTheProduct) {
         {"stage-j-01 stage-j-05", 0x80113B78, {self}, given},
         {
             {.name = "drawn",
-             .answers = {{resident_rand, 0x3FF}, {frame_advance, next_model}},
-             .calls = {{world, 6},
-                       {test_point, -20, with(point_loaded)},
+             .answers = {{resident_rand, 0x3FF}, {resident_80027A4C, next_model}},
+             .calls = {{resident_800329E0, 6},
+                       {resident_800317CC, -20, with(point_loaded)},
                        resident_rand,
-                       {frame_advance, some_model, 0xBFB0}},
+                       {resident_80027A4C, some_model, 0xBFB0}},
              .result = next_model,
              .stores = {{scale_y, 0x8000}, {scale_x, 0x20000}, {parameter_word_90, 511}, {self.u32(0x78), next_model}}},
             {.name = "the product wraps before the shift",
@@ -134,8 +135,8 @@ TEST(EffectDraws, AScaledActorScalesItsBaseAndShiftsTheProduct) {
              .holds = {{scale_x, 0}, {scale_y, 0x400000}}},
             {.name = "the actors held",
              .given = {hold_flag, 1},
-             .answers = {frame_advance, next_model},
-             .calls = {world, test_point, resident_rand, frame_advance},
+             .answers = {resident_80027A4C, next_model},
+             .calls = {resident_800329E0, resident_800317CC, resident_rand, resident_80027A4C},
              .holds = {self.u32(0x78), some_model},
              .result = next_model},
             {.name = "nothing to draw",
@@ -144,8 +145,8 @@ TEST(EffectDraws, AScaledActorScalesItsBaseAndShiftsTheProduct) {
              .result = 0x77,
              .stores = {}},
             {.name = "out of view",
-             .answers = {test_point, 1},
-             .calls = {world, test_point},
+             .answers = {resident_800317CC, 1},
+             .calls = {resident_800329E0, resident_800317CC},
              .result = 1,
              .stores = {}},
         });
@@ -155,12 +156,12 @@ TEST(EffectDraws, FollowingModelsArePlacedByTwoAngleVectors) {
     const Values given = {{self.s16(0x32), 77}, {self.s16(0x48), {11, 22, 33}}, {self.s16(0x50), -4493}};
     play({"stage-j-01 stage-j-05", 0x80113EA4, {self}, given},
          {{.name = "both drawn",
-           .answers = {draw_model, {5, 6}},
-           .calls = {{place_model, self + 0x2C, 0x8011EB28, halves({11, 22, 77}),
+           .answers = {resident_80027768, {5, 6}},
+           .calls = {{resident_800318A0, self + 0x2C, 0x8011EB28, halves({11, 22, 77}),
                       with(far_colour_black + Values{{parameter_word_90, -4493}})},
-                     {draw_model, 0x8011D700, 0, -20, 0},
-                     {place_model, self + 0x2C, 0x8011EB28, halves({11, 22, 33})},
-                     {draw_model, 0x8011D6DC, 0, -20, 0}},
+                     {resident_80027768, 0x8011D700, 0, -20, 0},
+                     {resident_800318A0, self + 0x2C, 0x8011EB28, halves({11, 22, 33})},
+                     {resident_80027768, 0x8011D6DC, 0, -20, 0}},
            .result = 6,
            .stores = {{parameter_word_90, -4493}}}});
 }

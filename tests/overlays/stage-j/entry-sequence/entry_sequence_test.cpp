@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address entry = 0x8010F714, first_part = 0x8010E7A4, resident_8006CBD0 = 0x8006CBD0,
-                  resident_800310F4 = 0x800310F4, heading_to = 0x800782B0, resident_angle_approach = 0x800776F8,
+                  resident_800310F4 = 0x800310F4, resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8,
                   resident_80041098 = 0x80041098, path_entries = 0x801193B8, points = 0x8011AD8C;
 constexpr Place update = self.u8(1), state = self.u8(5), sub_state = self.u8(6), heading = self.u16(0x56),
                 index = self.s16(0x6A), wait = self.s8(0x70), played = mem.u8(0x800BFA1A);
@@ -63,7 +63,7 @@ TEST(EntrySequence, TakesOnePointOfThePathAFrame) {
 }
 
 TEST(EntrySequence, SpinsAndTurnsBesideThePath) {
-    play({"stage-j-01", entry, {self}, set_up, {{heading_to, 0x12345}, {resident_angle_approach, 0x180}}},
+    play({"stage-j-01", entry, {self}, set_up, {{resident_800782B0, 0x12345}, {resident_angle_approach, 0x180}}},
          {
              {"the two resident_800310F4 calls wait for step 251",
               path_point(249) + Values{{index, 249}},
@@ -87,14 +87,14 @@ TEST(EntrySequence, SpinsAndTurnsBesideThePath) {
                   + Values{{index, 40}, {sub_state, 2}, {mem.s16(0x1F800160), -300}, {mem.s16(0x1F800164), 9}},
               {},
               {resident_8006CBD0,
-               {heading_to, self + 0x2C, -300, 9},
+               {resident_800782B0, self + 0x2C, -300, 9},
                {resident_angle_approach, 0x2345, 0x100, 128},
                etc},
               {{heading, 0x180}, {sub_state, 2}}},
              {"and once it has ended, waits for the motion",
               {sub_state, 2},
               {},
-              {heading_to, resident_angle_approach, frame_tail},
+              {resident_800782B0, resident_angle_approach, frame_tail},
               only({{heading, 0x180}, {wait, 2}, {sub_state, 3}, {update, 1}})},
          });
 }

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), companion_record = record(1), main = Record{0x800E7E80};
 constexpr Address spawner = 0x80118C8C, behaviour = 0x80118A5C, placement = 0x801188C0, landing = 0x80118CE0;
-constexpr Address resident_actor_alloc_alt = 0x8007A980, probe = 0x80048894, make_record = 0x800310F4,
-                  resident_80074590 = 0x80074590, resident_8007778C = 0x8007778C, spawn_effect = 0x8003116C,
+constexpr Address resident_actor_alloc_alt = 0x8007A980, resident_80048894 = 0x80048894, resident_800310F4 = 0x800310F4,
+                  resident_80074590 = 0x80074590, resident_8007778C = 0x8007778C, resident_8003116C = 0x8003116C,
                   resident_8007A624 = 0x8007A624;
 constexpr Place flags = self.u8(0), parameter = self.u8(3), life = self.u8(4), phase = self.u8(5),
                 runs = self.u16(0x40), landed = self.u8(0x5E), y = self.s16(0x32), stop = self.s16(0x76);
@@ -136,7 +136,7 @@ TEST(FallingObject, WaitsAfterLandingAndRetires) {
 
 /// The probe leaves the height where the object stands on the main actor's line, and a slope by where it looks.
 Answers probing(s16 angle, s16 x, s16 z) {
-    return {probe, [=](Machine& m) {
+    return {resident_80048894, [=](Machine& m) {
                 const s16 px = s16(m[self.s16(0x2E)]), pz = s16(m[self.s16(0x36)]);
                 m.set(probe_angle, angle);
                 m.set(probe_height, 3000);
@@ -162,17 +162,18 @@ TEST(FallingObjectPlacement, StandsAboveTheMainActorAndProbesAroundThePoint) {
           placement,
           {self},
           fractions + main_actor_at(400, 1000, 900),
-          {{make_record, companion_record}}},
+          {{resident_800310F4, companion_record}}},
          {
              {.name = "angle 0: along x",
               .answers = probing(0, 400, 900),
-              .calls = {{probe, self,
-                         with({{self.s16(0x2E), 400}, {y, -1600}, {self.s16(0x36), 900}, {ra, 0x80118938}})},
-                        {make_record, 2826, 0, with({ra, 0x80118954})},
-                        {math::cos, 0},
-                        {math::sin, 0},
-                        {probe, self, with({{self.s16(0x2E), 528}, {self.s16(0x36), 900}, {ra, 0x801189E8}})},
-                        {probe, self, with({{self.s16(0x2E), 272}, {self.s16(0x36), 900}, {ra, 0x80118A18}})}},
+              .calls =
+                  {{resident_80048894, self,
+                    with({{self.s16(0x2E), 400}, {y, -1600}, {self.s16(0x36), 900}, {ra, 0x80118938}})},
+                   {resident_800310F4, 2826, 0, with({ra, 0x80118954})},
+                   {math::cos, 0},
+                   {math::sin, 0},
+                   {resident_80048894, self, with({{self.s16(0x2E), 528}, {self.s16(0x36), 900}, {ra, 0x801189E8}})},
+                   {resident_80048894, self, with({{self.s16(0x2E), 272}, {self.s16(0x36), 900}, {ra, 0x80118A18}})}},
               .holds = only(fractions + placed + companion
                             + Values{{self.u32(0x10), companion_record}, {companion_record.u16(0x4A), 0}, {phase, 1}}),
               .stores = {{runs, 50},
@@ -200,8 +201,8 @@ TEST(FallingObjectPlacement, StandsAboveTheMainActorAndProbesAroundThePoint) {
              {.name = "angle 1024: ahead is toward lower z",
               .answers = probing(1024, 400, 900),
               .calls = {etc,
-                        {probe, self, with({{self.s16(0x2E), 400}, {self.s16(0x36), 772}})},
-                        {probe, self, with({{self.s16(0x2E), 400}, {self.s16(0x36), 1028}})}},
+                        {resident_80048894, self, with({{self.s16(0x2E), 400}, {self.s16(0x36), 772}})},
+                        {resident_80048894, self, with({{self.s16(0x2E), 400}, {self.s16(0x36), 1028}})}},
               .holds =
                   companion + Values{{companion_record.u16(0x4A), 1024}, {self.s16(0x2E), 400}, {self.s16(0x36), 900}}},
              // The angle is read signed: a quarter turn back is ahead toward higher z.
@@ -210,20 +211,21 @@ TEST(FallingObjectPlacement, StandsAboveTheMainActorAndProbesAroundThePoint) {
               .calls = {etc,
                         {math::cos, -1024},
                         {math::sin, -1024},
-                        {probe, self, with({{self.s16(0x2E), 400}, {self.s16(0x36), 1028}})},
-                        {probe, self, with({{self.s16(0x2E), 400}, {self.s16(0x36), 772}})}},
+                        {resident_80048894, self, with({{self.s16(0x2E), 400}, {self.s16(0x36), 1028}})},
+                        {resident_80048894, self, with({{self.s16(0x2E), 400}, {self.s16(0x36), 772}})}},
               .holds = {{companion_record.u16(0x4A), 0xFC00}}},
              // Both reaches round toward minus infinity, and the sine's is negated before its shift: cosine -4001
              // gives -126, sine 100 gives -4 (-3 if negated after).
              {.name = "reaches that do not divide evenly",
               .answers = Answers{probing(300, 400, 900), {math::cos, u32(-4001)}, {math::sin, 100}},
-              .calls = {etc,
-                        {probe, self, with({{self.s16(0x2E), 274}, {self.s16(0x36), 896}, {ra, 0x801189E8}})},
-                        {probe, self, with({{self.s16(0x2E), 526}, {self.s16(0x36), 904}, {ra, 0x80118A18}})}},
+              .calls =
+                  {etc,
+                   {resident_80048894, self, with({{self.s16(0x2E), 274}, {self.s16(0x36), 896}, {ra, 0x801189E8}})},
+                   {resident_80048894, self, with({{self.s16(0x2E), 526}, {self.s16(0x36), 904}, {ra, 0x80118A18}})}},
               .holds = {{self.s16(0x2E), 400}, {self.s16(0x36), 900}}},
              {.name = "no probe record: the object falls all the same",
-              .answers = Answers{probing(0, 400, 900), {make_record, 0}},
-              .calls = {{probe, self}, {make_record, 2826, 0}},
+              .answers = Answers{probing(0, 400, 900), {resident_800310F4, 0}},
+              .calls = {{resident_80048894, self}, {resident_800310F4, 2826, 0}},
               .holds = only(fractions + placed + Values{{self.u32(0x10), 0}}),
               .stores = {{runs, 50},
                          {flags, 1},
@@ -241,11 +243,11 @@ TEST(FallingObjectLanding, SetsOffFourEffectsAtThePosition) {
     const Address at = self + 0x2C;
     play({"stage-j-01 stage-j-04", landing, {self}}, {{"landing",
                                                        {},
-                                                       {spawn_effect, 0x99},
-                                                       {{spawn_effect, 2821, at, -30, with({ra, 0x80118D00})},
-                                                        {spawn_effect, 2821, at, -30, with({ra, 0x80118D10})},
-                                                        {spawn_effect, 2825, at, -40, with({ra, 0x80118D20})},
-                                                        {spawn_effect, 2827, at, 0, with({ra, 0x80118D30})}},
+                                                       {resident_8003116C, 0x99},
+                                                       {{resident_8003116C, 2821, at, -30, with({ra, 0x80118D00})},
+                                                        {resident_8003116C, 2821, at, -30, with({ra, 0x80118D10})},
+                                                        {resident_8003116C, 2825, at, -40, with({ra, 0x80118D20})},
+                                                        {resident_8003116C, 2827, at, 0, with({ra, 0x80118D30})}},
                                                        only(),
                                                        0x99}});
 }

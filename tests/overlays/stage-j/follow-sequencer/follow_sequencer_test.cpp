@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address follow_step = 0x8010B474, resident_follow = 0x8006E3F4, close = 0x8006EA00, main_actor = 0x800E7E80;
+constexpr Address follow_step = 0x8010B474, resident_follow = 0x8006E3F4, resident_8006EA00 = 0x8006EA00,
+                  main_actor = 0x800E7E80;
 constexpr Place step = self.u8(3), heading = self.u16(0x56), flags = self.u8(0x64), delay = self.u16(0x68),
                 trigger = mem.u8(0x1F800246), progress_821 = mem.u8(0x800BF821), distance_word = mem.u16(0x1F8000EE),
                 progress_809 = mem.u8(0x800BF809), progress_841 = mem.u8(0x800BF841);
@@ -31,7 +32,7 @@ TEST(FollowSequencer, PrimesWaitsFollowsAndComesBackToWaiting) {
              {"closes when the trigger falls to 0",
               {{step, 2}, {flags, 0x85}},
               {},
-              {{close, with({{a0, 2}, {a1, 1}})}},
+              {{resident_8006EA00, with({{a0, 2}, {a1, 1}})}},
               only({primed, {step, 3}, {flags, 0x05}, {delay, 12}})},
              {"counts the delay", {{step, 3}, {delay, 5}}, {}, {}, only({delay, 4})},
              {"a run-out delay wraps", {{step, 3}, {delay, 0}}, {}, {}, only({delay, 0xFFFF})},

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address drawer = 0x8011253C, entry = 0x80112660, resident_800318A0 = 0x800318A0, model = 0x80027768;
+constexpr Address drawer = 0x8011253C, entry = 0x80112660, resident_800318A0 = 0x800318A0,
+                  resident_80027768 = 0x80027768;
 constexpr Address first_model = 0x8011DF94;
 constexpr Place stage = self.u8(7), heading = self.u16(0x4A), bias = self.s16(0x32), cue = mem.s32(0x1F800090);
 
@@ -26,7 +27,7 @@ Calls first_pass(u32 index, u32 start) {
         calls = calls
                 + Calls{{resident_800318A0, self + 0x2C, words({vector(index)}), self + 0x48,
                          with({heading, start + 0x400 * copy})}};
-        calls = calls + Calls{{model, first_model, 0x10 + index, -9, 0}};
+        calls = calls + Calls{{resident_80027768, first_model, 0x10 + index, -9, 0}};
     }
     return calls;
 }
@@ -37,7 +38,7 @@ Calls second_pass(u32 index, u32 start) {
         calls = calls
                 + Calls{{resident_800318A0, self + 0x2C, words({0x55667788}), self + 0x48,
                          with({heading, start + 0x400 * copy})}};
-        calls = calls + Calls{{model, second_model(index), 0, -9, 0}};
+        calls = calls + Calls{{resident_80027768, second_model(index), 0, -9, 0}};
     }
     return calls;
 }
@@ -69,7 +70,7 @@ TEST(FourWayModel, TheSecondaryEntryDrawsWithTheRegistersAsTheyStand) {
          {{"the copy is drawn and the pass ends",
            {},
            {},
-           {{model, 0x80130000, 0x33, -4, 0}},
+           {{resident_80027768, 0x80130000, 0x33, -4, 0}},
            only({{heading, 0x0800}})}});
 }
 

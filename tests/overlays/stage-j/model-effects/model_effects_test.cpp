@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), part = record(2), models = record(3);
 constexpr Address resident_8007A624 = 0x8007A624, resident_sin = 0x80083E80, resident_cos = 0x80083F50,
-                  resident_atan2 = 0x80085690, resident_800318A0 = 0x800318A0, draw_model = 0x80027768;
+                  resident_atan2 = 0x80085690, resident_800318A0 = 0x800318A0, resident_80027768 = 0x80027768;
 constexpr Place state = self.u8(4), flag = self.u8(1), step = self.u8(7), data = self.u32(0x34),
                 chosen = self.u32(0x38), entry = self.u32(0x3C), next_entry = self.u32(0x40), table = self.u32(0x50);
 
@@ -29,7 +29,7 @@ const Values facing_scene{{entry, list},
 Calls facing_calls(u32 model) {
     return {{resident_atan2, -200, -1050},
             {resident_800318A0, self + 0x2C, points_to({pointee.u8(0), {0x21, 0x43, 3, 4}}), self + 0x48},
-            {draw_model, model, 0, -12, 0}};
+            {resident_80027768, model, 0, -12, 0}};
 }
 
 TEST(FacingModel, FacesAlongTheLineFromTheViewpoint) {
@@ -60,7 +60,7 @@ TEST(FacingModel, DrawsTheSameModelAgainUntilTheListIsStepped) {
     machine.given(facing_scene).given({{mem.u8(list), 0x02}});
     machine.call(facing, self);
     machine.call(facing, self);
-    EXPECT_THAT(machine, Called({etc, {draw_model, 0x80160200}}));
+    EXPECT_THAT(machine, Called({etc, {resident_80027768, 0x80160200}}));
     EXPECT_THAT(machine, Holds({{entry, list}, {next_entry, list + 1}}));
 }
 

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address callee = 0x800310F4;
+constexpr Address resident_800310F4 = 0x800310F4;
 constexpr Place done = mem.u8(0x80127974), cleared = mem.u16(0x80127978);
 
 TEST(OnceCall, ArmingClearsTheFlagAndTheThreeBytesAfterIt) {
@@ -20,7 +20,7 @@ TEST(OnceCall, IsMadeOnceUntilArmedAgain) {
         play({modules, 0x80113724, {}, given},
              {
                  {.name = "due",
-                  .calls = {{callee, 0xB00, 0, with({{ra, 0x80113750}, {cleared, 0}})}},
+                  .calls = {{resident_800310F4, 0xB00, 0, with({{ra, 0x80113750}, {cleared, 0}})}},
                   .holds = {{done, 1}, {s0, 0x5A5A}, {sp, stack}},
                   .result = 1,
                   .stores = {{cleared, 0}, {done, 1}}},

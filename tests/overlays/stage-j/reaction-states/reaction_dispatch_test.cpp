@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), other = record(1);
 constexpr Address dispatch = 0x8010D88C, frame_tail = 0x8010E540, resident_80077E7C = 0x80077E7C,
-                  resident_8004190C = 0x8004190C, update_model = 0x800518FC;
+                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC;
 constexpr Place frame_update_flag = self.u8(1), kind = self.u8(5);
 constexpr Place contact_flag = self.u8(0x5E), floor_flag = self.u8(0x29), blocked_side = self.u8(0x5F);
 
@@ -16,7 +16,7 @@ const Values table{mem.u32(0x801090CC),
 const Values busy{{contact_flag, 1}, {floor_flag, 0x81}, {blocked_side, 3}};
 const Values cleared{{contact_flag, 0}, {floor_flag, 0}, {blocked_side, 0}};
 const Calls closing{
-    {resident_80077E7C, self}, {resident_8004190C, self, with({frame_update_flag, 1})}, {update_model, self}};
+    {resident_80077E7C, self}, {resident_8004190C, self, with({frame_update_flag, 1})}, {resident_800518FC, self}};
 
 TEST(ReactionDispatch, KindsPastTheTableRunOnlyTheFrameTail) {
     play({"stage-j-01", dispatch, {self, other}, table + busy},

@@ -5,13 +5,13 @@ namespace {
 
 constexpr Record self = record(0), main{0x800E7E80}, record_800E8008{0x800E8008};
 constexpr Address react = 0x8010D88C, knock_up = 0x8010D8DC, capture = 0x8010DC80, spin = 0x8010DEAC,
-                  resident_turn_direction = 0x80077768, change_motion = 0x80041768, set_motion = 0x80041718,
-                  resident_8004130C = 0x8004130C, resident_80076D68 = 0x80076D68, move_along = 0x80041A1C,
-                  wall = 0x80045CAC, resident_80041AC0 = 0x80041AC0, next_pattern = 0x8010C094, heading_to = 0x800782B0,
-                  resident_angle_approach = 0x800776F8, resident_8006CBA8 = 0x8006CBA8, resident_80074590 = 0x80074590,
-                  report_contact = 0x80022D08, follow = 0x8010BBB4, resident_cos = 0x80083F50,
-                  resident_sin = 0x80083E80, resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C,
-                  jointed = 0x800518FC;
+                  resident_turn_direction = 0x80077768, resident_80041768 = 0x80041768, resident_80041718 = 0x80041718,
+                  resident_8004130C = 0x8004130C, resident_80076D68 = 0x80076D68, resident_80041A1C = 0x80041A1C,
+                  resident_80045CAC = 0x80045CAC, resident_80041AC0 = 0x80041AC0, next_pattern = 0x8010C094,
+                  resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8, resident_8006CBA8 = 0x8006CBA8,
+                  resident_80074590 = 0x80074590, resident_80022D08 = 0x80022D08, follow = 0x8010BBB4,
+                  resident_cos = 0x80083F50, resident_sin = 0x80083E80, resident_80077E7C = 0x80077E7C,
+                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC;
 constexpr Place flags = self.u8(0), frame_update_flag = self.u8(1), main_state = self.u8(4), kind = self.u8(5),
                 step = self.u8(6), count = self.u8(7), marks = self.u8(0xD), tint = self.u8(0x18),
                 tint_b = self.u8(0x19), tint_c = self.u8(0x1A), floor_flag = self.u8(0x29), byte_2a = self.u8(0x2A),
@@ -41,7 +41,7 @@ TEST(ReactionRoutine, OnlyTheFrameEndRunsForKindsPastTheTable) {
              {"frame flag clear: the three closing calls",
               {},
               {},
-              {{resident_80077E7C, self}, {resident_8004190C, self}, {jointed, self}},
+              {{resident_80077E7C, self}, {resident_8004190C, self}, {resident_800518FC, self}},
               only({{contact, 0}, {blocked, 0}, {frame_update_flag, 1}})},
              {"frame flag set: only the clears", {{kind, 255}, {frame_update_flag, 2}}, {}, {}, only(tail_clears)},
          });
@@ -55,7 +55,7 @@ TEST(KnockUp, ThrowsAlongOrAgainstTheAxis) {
              {"kind 2 by the main actor's side 0, the progress bytes cleared",
               {{kind, 2}, {progress_841, 1}, {main.u8(0x147), 0}},
               {},
-              {{change_motion, self, 9, 4}, {resident_8004130C, self, 0}},
+              {{resident_80041768, self, 9, 4}, {resident_8004130C, self, 0}},
               only({{flags, 8},
                     {hold_flag, 0},
                     {progress_841, 0},
@@ -69,32 +69,32 @@ TEST(KnockUp, ThrowsAlongOrAgainstTheAxis) {
              {"kind 2 by side 1",
               {{kind, 2}, {main.u8(0x147), 1}},
               {},
-              {change_motion, resident_8004130C},
+              {resident_80041768, resident_8004130C},
               {{reverse, 0}, {speed, -4096}, {hold_flag, 1}}},
              {"another kind turns by its hold angle, and never reads the side",
               {{kind, 0}, {hold, 3}, {main.u8(0x147), 1}},
               {resident_turn_direction, 0},
-              {{resident_turn_direction, 0x123, 48, 0}, change_motion, resident_8004130C},
+              {{resident_turn_direction, 0x123, 48, 0}, resident_80041768, resident_8004130C},
               {{reverse, 1}, {speed, 4096}}},
              {"a nonzero turn goes against the axis",
               {{kind, 0}, {hold, 3}},
               {resident_turn_direction, -2},
-              {resident_turn_direction, change_motion, resident_8004130C},
+              {resident_turn_direction, resident_80041768, resident_8004130C},
               {{reverse, 0}, {speed, -4096}}},
          });
 }
 
 TEST(KnockUp, RisesFallsAndFades) {
     const Values moving = scene + Values{{kind, 0}, {axis, 0x100}, {reverse, 1}, {fine_y, 0x10000}};
-    const Calls moves{{resident_80076D68, self}, {move_along, self, 1}};
+    const Calls moves{{resident_80076D68, self}, {resident_80041A1C, self, 1}};
     play({"stage-j-01", react, {self, main}, moving},
          {
              {"the rise turns to a fall; the second probe hits",
               {{step, 1}, {rise, -500}, {tint, 40}},
-              {wall, {0, 7}},
+              {resident_80045CAC, {0, 7}},
               moves
-                  + Calls{{wall, self, 90, 50, 0x900},
-                          {wall, self, 90, -85, 0x900},
+                  + Calls{{resident_80045CAC, self, 90, 50, 0x900},
+                          {resident_80045CAC, self, 90, -85, 0x900},
                           {resident_80041AC0, self},
                           {resident_8004130C, self, 0}},
               only(Values{{rise, 364},
@@ -112,8 +112,8 @@ TEST(KnockUp, RisesFallsAndFades) {
               only({{rise, -12448}, {fine_y, 0x10000 - (12448 << 8)}, {blocked, 0}})},
              {"falling fast: the speed is cut, the first probe hits",
               {{step, 2}, {rise, 12000}, {tint, 0x30}, {tint_b, 0x30}, {tint_c, 0x30}},
-              {wall, 1},
-              moves + Calls{{wall, self, 90, 50, 0x900}, resident_80041AC0, resident_8004130C},
+              {resident_80045CAC, 1},
+              moves + Calls{{resident_80045CAC, self, 90, 50, 0x900}, resident_80041AC0, resident_8004130C},
               only({{rise, 12288}, {fine_y, 0x10000 + (12288 << 8)}, {tint, 0x20}, {tint_b, 0x20}, {tint_c, 0x20}})},
              {"a level that is no multiple of 16 passes 0",
               {{step, 2}, {rise, 0}, {tint, 4}, {blocked, 1}},
@@ -146,16 +146,16 @@ TEST(Capture, SetsUpCountsDownAndTurnsTowardTheAnchor) {
     const Values start =
         scene + Values{{kind, 1}, {anchor_x, 300}, {anchor_z, 500}, {main.s16(0x32), -40}, {heading, 0x100}, {rush, 1}};
     const Calls turn{
-        {heading_to, self + 0x2C, 300, 500},
+        {resident_800782B0, self + 0x2C, 300, 500},
         {resident_angle_approach, 0x234, 0x100, 128},
         {resident_8006CBA8, with({{behind(a0).s16(2), 300}, {behind(a0).s16(6), -40}, {behind(a0).s16(10), 500}})}};
     const Values turned{{heading, 0x180}, {main.s16(0x56), 0x180}};
-    play({"stage-j-01", react, {self, main}, start, {{heading_to, 0x10234}, {resident_angle_approach, 0x180}}},
+    play({"stage-j-01", react, {self, main}, start, {{resident_800782B0, 0x10234}, {resident_angle_approach, 0x180}}},
          {
              {"set-up in area 13 counts its first frame",
               {area, 13},
               {},
-              Calls{{set_motion, self, 5, 4}, {resident_80074590, 135, 0, 0}} + turn,
+              Calls{{resident_80041718, self, 5, 4}, {resident_80074590, 135, 0, 0}} + turn,
               only(Values{{radius, 100},
                           {outer, 200},
                           {low, 270},
@@ -168,7 +168,7 @@ TEST(Capture, SetsUpCountsDownAndTurnsTowardTheAnchor) {
              {"elsewhere the lower extents",
               {area, 12},
               {},
-              Calls{set_motion, resident_80074590} + turn,
+              Calls{resident_80041718, resident_80074590} + turn,
               {{low, 100}, {high, 200}}},
              {"counting down",
               {{step, 1}, {state_timer, 5}},
@@ -214,8 +214,8 @@ TEST(Capture, TakesTheMainActorWhenItIsTakeable) {
          {
              {"accepted",
               {},
-              {report_contact, 0},
-              {{report_contact, main, self, 1, 1}, heading_to, resident_angle_approach, resident_8006CBA8},
+              {resident_80022D08, 0},
+              {{resident_80022D08, main, self, 1, 1}, resident_800782B0, resident_angle_approach, resident_8006CBA8},
               taken
                   + Values{{main.u8(4), 2},
                            {main.u8(5), 2},
@@ -225,22 +225,22 @@ TEST(Capture, TakesTheMainActorWhenItIsTakeable) {
                            {step, 1}}},
              {"refused",
               {},
-              {report_contact, 1},
-              {report_contact, heading_to, resident_angle_approach, resident_8006CBA8},
+              {resident_80022D08, 1},
+              {resident_80022D08, resident_800782B0, resident_angle_approach, resident_8006CBA8},
               only(taken + Values{{heading, any}, {main.s16(0x56), any}})},
          });
 }
 
 TEST(Spin, SetsUpAndWalks) {
     const Values start = scene + Values{{kind, 3}, {anchor_x, 300}, {anchor_z, 500}, {main.s16(0x32), -40}};
-    play({"stage-j-01", react, {self, main}, start, {{heading_to, 0x100}, {resident_angle_approach, 0x300}}},
+    play({"stage-j-01", react, {self, main}, start, {{resident_800782B0, 0x100}, {resident_angle_approach, 0x300}}},
          {
              {"set-up: the view side ahead of the heading",
               {{step, 0}, {view_heading, 0x400}, {hold, 3}, {rush, 1}},
               {},
-              {{heading_to, self + 0x2C, 300, 500},
+              {{resident_800782B0, self + 0x2C, 300, 500},
                {resident_angle_approach, 0x100, 0, 128},
-               {set_motion, self, 6, 4},
+               {resident_80041718, self, 6, 4},
                {resident_8006CBA8,
                 with({{behind(a0).s16(2), 300}, {behind(a0).s16(6), -40}, {behind(a0).s16(10), 500}})}},
               only({{rush, 0},
@@ -262,7 +262,7 @@ TEST(Spin, SetsUpAndWalks) {
              {"set-up: the view side behind",
               {{step, 0}, {view_heading, 0xC00}},
               {},
-              {heading_to, resident_angle_approach, set_motion, resident_8006CBA8},
+              {resident_800782B0, resident_angle_approach, resident_80041718, resident_8006CBA8},
               {view_offset, -512}},
          });
     const Values walking = start + Values{{step, 1}, {speed, 64}, {roll, 0xF00}, {view_offset, -512}, {x, 10}, {z, 20}};

@@ -5,14 +5,14 @@ namespace {
 
 constexpr Record self = record(0), other = record(1);
 constexpr Address head = 0x8010FE34, chooser = 0x8010E63C, resident_8006CBA8 = 0x8006CBA8,
-                  resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C, update_model = 0x800518FC;
+                  resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC;
 constexpr Place flags = self.u8(0), frame_flag = self.u8(1), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), count = self.u8(7), speed = self.s16(0x44), roll = self.u16(0x58),
                 x = self.u16(0x2E), z = self.u16(0x36), table = mem.u32(0x8010912C);
 
 const Values steps{table, {0x80110964, 0x801109AC, 0x80110A80, 0x80110AC4}};
 const Values frame_kept{{self.u8(0x5E), 0}, {self.u8(0x29), 0}, {self.u8(0x5F), 0}};
-const Calls closing{{resident_80077E7C, self}, {resident_8004190C, self}, {update_model, self}};
+const Calls closing{{resident_80077E7C, self}, {resident_8004190C, self}, {resident_800518FC, self}};
 
 TEST(StateActorHandOver, HeadLeavesToItsStepsAndEveryFrameEndsAlike) {
     const Values busy{{self.u8(0x5E), 1}, {self.u8(0x29), 1}, {self.u8(0x5F), 1}};

@@ -5,7 +5,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), table = record(1);
-constexpr Address drawer = 0x80112384, resident_800329E0 = 0x800329E0, project = 0x800317CC, packets = 0x80100000;
+constexpr Address drawer = 0x80112384, resident_800329E0 = 0x800329E0, resident_800317CC = 0x800317CC,
+                  packets = 0x80100000;
 constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), slot_index = mem.s32(0x1F800080);
 
 Place spark(s32 i) { return self.u8(0x34 + 4 * i); }
@@ -30,12 +31,12 @@ TEST(PlacedSparkBurstDrawer, DrawsADotForEachSparkInOneSlot) {
          {
              {"resident_800317CC answers 1",
               {},
-              {project, 1},
-              {{resident_800329E0, 6}, {project, -20, with({{gte::vxy0, xy(1000, -500)}, {gte::vz0, 3000}})}},
+              {resident_800317CC, 1},
+              {{resident_800329E0, 6}, {resident_800317CC, -20, with({{gte::vxy0, xy(1000, -500)}, {gte::vz0, 3000}})}},
               only()},
              {.name = "resident_800317CC answers 0",
               .calls = {{resident_800329E0, 6},
-                        project,
+                        resident_800317CC,
                         {math::cos, 0},
                         {math::sin, 0},
                         {math::sin, 512},

@@ -6,8 +6,9 @@ namespace test {
 namespace {
 
 constexpr Address burst = 0x80111670, draw = 0x801117C8, resume_dot = 0x8011185C;
-constexpr Address resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624, begin_points = 0x800329E0,
-                  project = 0x800317CC, resident_sin = 0x80083E80, resident_cos = 0x80083F50, packets = 0x80100000;
+constexpr Address resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624, resident_800329E0 = 0x800329E0,
+                  resident_800317CC = 0x800317CC, resident_sin = 0x80083E80, resident_cos = 0x80083F50,
+                  packets = 0x80100000;
 constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), slot_index = mem.u32(0x1F800080);
 
 Place state(Record self) { return self.u8(4); }
@@ -76,8 +77,9 @@ TEST(SparkBurstDrawing, DrawsNothingWhenResident800317CCAnswersNonzero) {
          {
              {"resident_800317CC answers 1",
               {},
-              {project, 1},
-              {{begin_points, 6}, {project, -20, with({{gte::vxy0, xy(0x7FF0, -200)}, {gte::vz0, 3000}})}},
+              {resident_800317CC, 1},
+              {{resident_800329E0, 6},
+               {resident_800317CC, -20, with({{gte::vxy0, xy(0x7FF0, -200)}, {gte::vz0, 3000}})}},
               only()},
          });
 }
@@ -106,8 +108,8 @@ TEST(SparkBurstDrawing, LinksADotForEverySparkIntoTheCentresSlot) {
                                  {gte::rtps, with({{gte::vxy0, xy(0x7FF0, 2344)}, {gte::vz0, 6187}})},
                                  {gte::rtps, with({{gte::vxy0, xy(0x7FEF, -200)}, {gte::vz0, 3000}})},
                                  etc}));
-    EXPECT_THAT(machine, Called({{begin_points, 6},
-                                 project,
+    EXPECT_THAT(machine, Called({{resident_800329E0, 6},
+                                 resident_800317CC,
                                  {resident_cos, 0},
                                  {resident_sin, 0},
                                  {resident_sin, 160},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), script = record(1);
 constexpr Address controller = 0x8010BAD4, spawn = 0x8010B834, rows = 0x8010B9AC, arm_once_call = 0x80113708,
-                  effect = 0x80113724, due = 0x80026AD0, upload = 0x80081218;
+                  effect = 0x80113724, resident_80026AD0 = 0x80026AD0, resident_80081218 = 0x80081218;
 constexpr Place life = self.u8(4);
 
 TEST(SpawnController, SetsUpThenSpawnsWhenASetIsDue) {
@@ -16,11 +16,15 @@ TEST(SpawnController, SetsUpThenSpawnsWhenASetIsDue) {
               {},
               {{spawn, self, 0, with({life, 1})}, {rows, 0}, arm_once_call, {0x800752B4, 0}, {0x80075D24, 0x1FFF}},
               only({life, 1})},
-             {"running, no set due", {life, 1}, {}, {{due, self}, {0x80026A68, self}, effect, {rows, 1}}, only()},
+             {"running, no set due",
+              {life, 1},
+              {},
+              {{resident_80026AD0, self}, {0x80026A68, self}, effect, {rows, 1}},
+              only()},
              {"a set is due",
               {{life, 1}, {self.u8(3), 6}},
-              {due, 1},
-              {{due, self}, {spawn, self, 6}, {0x80026A68, self}, effect, {rows, 1}},
+              {resident_80026AD0, 1},
+              {{resident_80026AD0, self}, {spawn, self, 6}, {0x80026A68, self}, effect, {rows, 1}},
               only()},
              {"state 2 does nothing", {life, 2}, {}, {}, only()},
              {"nor does state 4", {life, 4}, {}, {}, only()},
@@ -34,7 +38,7 @@ constexpr Address colours = 0x80150000;
 TEST(ColourRows, FiveRowsFollowTheirScripts) {
     const Values five_rows{fill(timers, 5, 2), {last.u32(0), {script, colours, xy(256, 480)}}, {script.u8(0), {3, 7}}};
     // a2 and a3 hold the colour base and the row's timer at the call.
-    const Calls rewritten{{upload, halves({256, 480, 16, 1}), colours + 96, colours, timers + 4}};
+    const Calls rewritten{{resident_80081218, halves({256, 480, 16, 1}), colours + 96, colours, timers + 4}};
     play({"stage-j-01", rows, {1}, five_rows},
          {
              {"reset clears the five timers and no more",
@@ -53,7 +57,7 @@ TEST(ColourRows, FiveRowsFollowTheirScripts) {
              {"after a reset every row is due",
               {fill(timers, 5, 0), {timers.u8(4), 0}},
               {},
-              {upload, upload, upload, upload, rewritten[0]},
+              {resident_80081218, resident_80081218, resident_80081218, resident_80081218, rewritten[0]},
               {}},
              {"a loop marker moves back once",
               {{timers.u8(4), 1}, {last.u32(0), script + 6}, {script.u8(6), {255, 6}}},
@@ -63,7 +67,7 @@ TEST(ColourRows, FiveRowsFollowTheirScripts) {
              {"a marker that lands on a marker is used as a row",
               {{timers.u8(4), 1}, {last.u32(0), script + 4}, {script.u8(0), {255, 1}}, {script.u8(4), {255, 4}}},
               {},
-              {{upload, halves({256, 480, 16, 1}), colours + 32 * 255}},
+              {{resident_80081218, halves({256, 480, 16, 1}), colours + 32 * 255}},
               {{timers.u8(4), 1}, {last.u32(0), script + 2}}},
          });
 }
@@ -71,20 +75,21 @@ TEST(ColourRows, FiveRowsFollowTheirScripts) {
 // The hold is stored before the rewrite and the script advanced after it.
 TEST(ColourRows, HoldBeforeTheRewriteAndScriptAfter) {
     constexpr Record first{0x8011937C};
-    play({"stage-j-01",
-          rows,
-          {1},
-          {fill(timers, 5, 2), {timers.u8(0), 1}, {first.u32(0), {script, colours, xy(8, 9)}}, {script.u8(0), {1, 5}}}},
-         {{"at the call",
-           {},
-           {},
-           {{upload, halves({8, 9, 16, 1}), colours + 32, with({{timers.u8(0), 5}, {first.u32(0), script}})}},
-           {{first.u32(0), script + 2}}},
-          {"the script is read again after the call",
-           {},
-           {upload, sets({first.u32(0), script + 10})},
-           {upload},
-           {{first.u32(0), script + 12}}}});
+    play(
+        {"stage-j-01",
+         rows,
+         {1},
+         {fill(timers, 5, 2), {timers.u8(0), 1}, {first.u32(0), {script, colours, xy(8, 9)}}, {script.u8(0), {1, 5}}}},
+        {{"at the call",
+          {},
+          {},
+          {{resident_80081218, halves({8, 9, 16, 1}), colours + 32, with({{timers.u8(0), 5}, {first.u32(0), script}})}},
+          {{first.u32(0), script + 2}}},
+         {"the script is read again after the call",
+          {},
+          {resident_80081218, sets({first.u32(0), script + 10})},
+          {resident_80081218},
+          {{first.u32(0), script + 12}}}});
 }
 
 }  // namespace

@@ -4,7 +4,8 @@ namespace test::passes {
 namespace {
 
 constexpr Record actor{0x800E7E80};
-constexpr Address first_pass = 0x8010A0C8, report = 0x80058304, report_contact = 0x80022D08, reacting = 0x8010944C;
+constexpr Address first_pass = 0x8010A0C8, resident_80058304 = 0x80058304, resident_80022D08 = 0x80022D08,
+                  reacting = 0x8010944C;
 constexpr Place event = actor.u8(0x2B), progress_800BFAD6 = mem.u8(0x800BFAD6);
 
 TEST(StageJFirstListPass, TheMainActorMeetsTheFirstListByKind) {
@@ -26,24 +27,24 @@ TEST(StageJFirstListPass, TheMainActorMeetsTheFirstListByKind) {
               {},
               {resident_80022F04, 1},
               {{resident_80022F04, actor, first},
-               {report, actor, 1},
-               {report_contact, actor, first, 1, 0, kept},
+               {resident_80058304, actor, 1},
+               {resident_80022D08, actor, first, 1, 0, kept},
                {resident_80022F04, actor, second},
-               {report_contact, actor, second, 1, 0},
+               {resident_80022D08, actor, second, 1, 0},
                reacting},
               {{event, 0x23}}},
              {"0x800BFAD6 set: the report alone",
               {{progress_800BFAD6, 1}, {second.u8(2), 74}},
               {resident_80022F04, 1},
-              {resident_80022F04, report, reacting},
+              {resident_80022F04, resident_80058304, reacting},
               only({{left, 0}})},
              {"0x800BFAD6 spares only the reported kind",
               {progress_800BFAD6, 1},
               {resident_80022F04, 1},
               {{resident_80022F04, actor, first},
-               report,
+               resident_80058304,
                resident_80022F04,
-               {report_contact, actor, second, 1, 0},
+               {resident_80022D08, actor, second, 1, 0},
                reacting},
               {{event, 0x23}}},
              {"a handler that ends the pass",

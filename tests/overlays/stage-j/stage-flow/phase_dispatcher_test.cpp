@@ -4,10 +4,10 @@ namespace test::passes {
 namespace {
 
 constexpr Record actor{0x800E7E80}, reference_C4 = record(6), reference_C0 = record(7);
-constexpr Address update = 0x8010A554, prepare = 0x8002288C, full_prepare = 0x80022760, first_pass = 0x8010A0C8,
-                  margined = 0x80109C00, meet_from_reference = 0x801097FC, resident_8001F650 = 0x8001F650,
-                  chain_first = 0x8010A234, chain_second = 0x8010A3D8, lists_pass = 0x80109F08, request = 0x80109AE0,
-                  foreign = 0x80115000;
+constexpr Address update = 0x8010A554, resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760,
+                  first_pass = 0x8010A0C8, margined = 0x80109C00, meet_from_reference = 0x801097FC,
+                  resident_8001F650 = 0x8001F650, chain_first = 0x8010A234, chain_second = 0x8010A3D8,
+                  lists_pass = 0x80109F08, request = 0x80109AE0, foreign = 0x80115000;
 constexpr Place phase = actor.u8(0), held = actor.u32(0x158);
 
 const Values table{{mem.u32(0x80108FA0), {0x8010A5A8, 0x8010A678, 0x8010A750, foreign, 0x8010A5A8}}};
@@ -17,15 +17,15 @@ TEST(StageJPhaseDispatcher, ThePhaseChoosesTheSequence) {
     const Values lists = table + listed(list_1, {first}) + active(first, 19) + Values{{first.u32(0xC4), reference_C4}};
     const Calls second_list{
         {margined, actor, first, reference_C4, with({{s0, list_1.entries + 4}, {s1, actor}, {s2, 0x1F800000}})}},
-        full = Calls{{full_prepare, actor}, {first_pass, actor}} + second_list;
+        full = Calls{{resident_80022760, actor}, {first_pass, actor}} + second_list;
     play({"stage-j-01", update, {}, lists},
          {
-             {"the second list alone", {phase, 0}, {}, Calls{{prepare, actor}} + second_list + tail},
-             {"both lists", {phase, 1}, {}, Calls{{prepare, actor}} + full + tail},
-             {"the tail alone", {phase, 2}, {}, Calls{{prepare, actor}} + tail},
-             {.name = "a foreign word", .given = {phase, 3}, .calls = {{prepare, actor}}, .exit = foreign},
-             {"phase 8 takes both", {phase, 8}, {}, Calls{{prepare, actor}} + full + tail},
-             {"and so does 255", {phase, 255}, {}, Calls{{prepare, actor}} + full + tail},
+             {"the second list alone", {phase, 0}, {}, Calls{{resident_8002288C, actor}} + second_list + tail},
+             {"both lists", {phase, 1}, {}, Calls{{resident_8002288C, actor}} + full + tail},
+             {"the tail alone", {phase, 2}, {}, Calls{{resident_8002288C, actor}} + tail},
+             {.name = "a foreign word", .given = {phase, 3}, .calls = {{resident_8002288C, actor}}, .exit = foreign},
+             {"phase 8 takes both", {phase, 8}, {}, Calls{{resident_8002288C, actor}} + full + tail},
+             {"and so does 255", {phase, 255}, {}, Calls{{resident_8002288C, actor}} + full + tail},
          });
 }
 
@@ -45,7 +45,8 @@ TEST(StageJPhaseDispatcher, TheMainActorMeetsTheSecondListByKind) {
                     {resident_8001F650, actor, sub_kind_3, reference_C0}};
     // The pass stands twice: alone, and after the first list in the full sequence.
     for (int case_phase : {0, 1}) {
-        const Calls before = case_phase == 0 ? Calls{prepare} : Calls{prepare, full_prepare, first_pass};
+        const Calls before =
+            case_phase == 0 ? Calls{resident_8002288C} : Calls{resident_8002288C, resident_80022760, first_pass};
         play({"stage-j-01", update, {}, lists + Values{{phase, case_phase}}},
              {
                  {"each kind", {}, {}, before + met + tail, {{left, 0}}},
@@ -74,7 +75,7 @@ TEST(StageJPhaseDispatcher, TheEntriesRunTheirSequence) {
     play({"stage-j-01", 0x8010A678, {}, frame_open},
          {{.name = "the second list's pass", .calls = second_list + tail, .exit = 0x80109000, .start = 0x8010A5A8},
           {.name = "the full sequence",
-           .calls = Calls{{full_prepare, actor}, {first_pass, actor}} + second_list + tail,
+           .calls = Calls{{resident_80022760, actor}, {first_pass, actor}} + second_list + tail,
            .exit = 0x80109000},
           {.name = "the tail", .calls = tail, .exit = 0x80109000, .start = 0x8010A750}});
 }

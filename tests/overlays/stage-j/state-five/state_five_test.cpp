@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), motion = record(1), source = record(2);
-constexpr Address state_five = 0x8010EA9C, overlaps = 0x8010BFA8, chooser = 0x8010C094, heading_to = 0x800782B0,
+constexpr Address state_five = 0x8010EA9C, overlaps = 0x8010BFA8, chooser = 0x8010C094, resident_800782B0 = 0x800782B0,
                   resident_angle_approach = 0x800776F8, resident_80041768 = 0x80041768, resident_80074590 = 0x80074590,
                   resident_80031220 = 0x80031220;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), state_timer = self.u16(0x40), heading = self.u16(0x56),
@@ -19,9 +19,9 @@ const Values set_up{{mem.u32(0x8010914C), {0x8010EAEC, 0x8010EB54, 0x8010EBCC, 0
                     {mem.s16(0x1F800164), 700}};
 
 /// The turn toward the reference point that sub-states 3 and 4 end with; the heading's high bits pass as they come.
-const Calls faces_reference{{heading_to, self + 0x2C, -300, 700}, {resident_angle_approach, 0x2345, 0x100, 128}};
+const Calls faces_reference{{resident_800782B0, self + 0x2C, -300, 700}, {resident_angle_approach, 0x2345, 0x100, 128}};
 const Values faced{heading, 0x180};
-const Answers turning{{heading_to, 0x12345}, {resident_angle_approach, 0x180}};
+const Answers turning{{resident_800782B0, 0x12345}, {resident_angle_approach, 0x180}};
 
 TEST(StateFive, TurnsToTheFixedPointThenWaitsForItsMotionWord) {
     play({"stage-j-01", state_five, {self}, set_up},
@@ -30,13 +30,15 @@ TEST(StateFive, TurnsToTheFixedPointThenWaitsForItsMotionWord) {
              {"past the last sub-state", {sub_state, 5}, {}, {}, only()},
              {"turns, at most a step a frame",
               {sub_state, 0},
-              {{heading_to, 0x7234}, {resident_angle_approach, 0x200}},
-              {{overlaps, self}, {heading_to, self + 0x2C, 4800, 4450}, {resident_angle_approach, 0x234, 0x100, 128}},
+              {{resident_800782B0, 0x7234}, {resident_angle_approach, 0x200}},
+              {{overlaps, self},
+               {resident_800782B0, self + 0x2C, 4800, 4450},
+               {resident_angle_approach, 0x234, 0x100, 128}},
               only({heading, 0x200})},
              {"faces the fixed point",
               {sub_state, 0},
-              {{heading_to, 0x7234}, {resident_angle_approach, 0x234}},
-              {overlaps, heading_to, resident_angle_approach, {resident_80041768, self, 12, 6}},
+              {{resident_800782B0, 0x7234}, {resident_angle_approach, 0x234}},
+              {overlaps, resident_800782B0, resident_angle_approach, {resident_80041768, self, 12, 6}},
               only({{heading, 0x234}, {sub_state, 1}})},
              {"waits for motion word 10", {{sub_state, 1}, {motion.u16(2), 9}}, {}, {}, only()},
              {"motion word 10: two resident calls, the second with the source's point",

@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0), child = record(1), linked_record = record(2);
 constexpr Record main_actor{0x800E7E80};
-constexpr Address driver = 0x8010F238, part_set_up = 0x800519E0, resident_800310F4 = 0x800310F4,
+constexpr Address driver = 0x8010F238, resident_800519E0 = 0x800519E0, resident_800310F4 = 0x800310F4,
                   resident_actor_alloc_alt = 0x8007A980, resident_object_set_state_table = 0x80040CDC,
-                  resident_80041718 = 0x80041718, resident_80041768 = 0x80041768, heading_to = 0x800782B0,
+                  resident_80041718 = 0x80041718, resident_80041768 = 0x80041768, resident_800782B0 = 0x800782B0,
                   resident_angle_approach = 0x800776F8, resident_rand = 0x8009A450, resident_8004190C = 0x8004190C,
                   resident_80077E7C = 0x80077E7C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   chooser = 0x8010C094, overlap = 0x8010BFA8, reactions = 0x8010D88C;
@@ -51,19 +51,19 @@ TEST(StateMachineDriver, SetUpWaitsForThePartSetUpThenChoosesTheEntrySequenceOrA
          {
              {"resident_800519E0 answers nonzero: nothing written",
               {},
-              {part_set_up, 1},
-              {{part_set_up, self, 17, 0x80140000, 0x8011BDD8}},
+              {resident_800519E0, 1},
+              {{resident_800519E0, self, 17, 0x80140000, 0x8011BDD8}},
               only()},
              {"played: on to activation, with the linked record and the child",
               {played, 0xFF},
               {{resident_800310F4, linked_record}, {resident_actor_alloc_alt, child}},
-              {part_set_up, {resident_800310F4, 2817, -30}, {resident_actor_alloc_alt, 0, 6, 1}},
+              {resident_800519E0, {resident_800310F4, 2817, -30}, {resident_actor_alloc_alt, 0, 6, 1}},
               only(common + child_set_up
                    + Values{{linked_record.u32(0x10), self}, {self.u32(0x7C), 0x80127A84}, {state, 1}})},
              {"not played: handed to the entry sequence, with neither record",
               {played, 0xFE},
               {{resident_800310F4, 0}, {resident_actor_alloc_alt, 0}},
-              {part_set_up,
+              {resident_800519E0,
                resident_800310F4,
                resident_actor_alloc_alt,
                {resident_object_set_state_table, self, 0x80127A84, 0x8011BCF8},
@@ -115,8 +115,8 @@ TEST(StateMachineDriver, ActivationStartsStateZeroFacingTheReferencePoint) {
     play({"stage-j-01", driver, {self}, {fill(self, 0x100, 0xEE), {life, 0}, {state, 1}, {ref_x, -300}, {ref_z, 500}}},
          {{"active",
            {},
-           {heading_to, 0x12345},
-           {{resident_80041718, self, 0, 0}, {heading_to, self + 0x2C, -300, 500}},
+           {resident_800782B0, 0x12345},
+           {{resident_80041718, self, 0, 0}, {resident_800782B0, self + 0x2C, -300, 500}},
            only({{life, 1},
                  {state, 0},
                  {sub_state, 0},
@@ -174,8 +174,8 @@ TEST(StateMachineDriver, ActiveFrameHoldsOrRunsTheStateThenTheTail) {
 TEST(StateMachineDriver, OverlapStateChoosesLooksForTheMainActorAndTurns) {
     const Values given{{life, 1},    {state, 0},  {state_table, 0x8010F50C}, {heading, 0x100}, {ref_x, 40},
                        {ref_z, -40}, {byte_07, 9}};
-    const Calls turn{{heading_to, self + 0x2C, 40, -40}, {resident_angle_approach, 0x7FF, 0x100, 128}};
-    play({"stage-j-01", driver, {self}, given, {{heading_to, 0x107FF}, {resident_angle_approach, 0x180}}},
+    const Calls turn{{resident_800782B0, self + 0x2C, 40, -40}, {resident_angle_approach, 0x7FF, 0x100, 128}};
+    play({"stage-j-01", driver, {self}, given, {{resident_800782B0, 0x107FF}, {resident_angle_approach, 0x180}}},
          {
              {"first look, no overlap",
               {sub_state, 0},
@@ -203,7 +203,7 @@ TEST(StateMachineDriver, OverlapStateChoosesLooksForTheMainActorAndTurns) {
 
 TEST(StateMachineDriver, RestStateDrawsItsTimeThenReturnsToStateZero) {
     const Values given{{life, 1}, {state, 4}, {state_table, {0, 0, 0, 0, 0x8010F5CC}}, {ref_x, 1}, {ref_z, 2}};
-    const Calls turn{{heading_to, self + 0x2C, 1, 2}, resident_angle_approach};
+    const Calls turn{{resident_800782B0, self + 0x2C, 1, 2}, resident_angle_approach};
     const Calls drawn{resident_8004190C, {resident_80041768, self, 10, 4}, resident_rand};
     play({"stage-j-01", driver, {self}, given},
          {

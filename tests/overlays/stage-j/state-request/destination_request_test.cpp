@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record actor{0x800E7E80};
-constexpr Address request = 0x80109AE0, move_on = 0x80058304;
+constexpr Address request = 0x80109AE0, resident_80058304 = 0x80058304;
 constexpr Place gate = mem.u8(0x1F800137), progress_800BF80D = mem.u8(0x800BF80D),
                 progress_800BF81E = mem.u8(0x800BF81E), word = actor.u16(0x6A), byte_2a = actor.u8(0x2A),
                 x = actor.s16(0x2E);
@@ -29,23 +29,32 @@ Values taken(int row) {
 }
 
 TEST(StageJDestinationRequest, APendingRequestIsTakenOnce) {
-    play({"stage-j-01", request, {actor}, pending, {move_on, 0x55}},
+    play({"stage-j-01", request, {actor}, pending, {resident_80058304, 0x55}},
          {
              {"+0x2A at 3, x at the split: the first row",
               {{byte_2a, 3}, {x, 3776}},
               {},
-              {{move_on, actor, 1}},
+              {{resident_80058304, actor, 1}},
               only(taken(0)),
               0x55},
-             {"+0x2A at 3, x below it: the second", {{byte_2a, 3}, {x, 3775}}, {}, {move_on}, only(taken(1)), 0x55},
-             {"+0x2A at 3, x negative", {{byte_2a, 3}, {x, -1}}, {}, {move_on}, only(taken(1))},
-             {"another +0x2A, x at its split: the fourth", {{byte_2a, 0}, {x, 6622}}, {}, {move_on}, only(taken(3))},
-             {"x just below it: the third", {{byte_2a, 4}, {x, 6621}}, {}, {move_on}, only(taken(2))},
-             {"another +0x2A, x negative", {{byte_2a, 4}, {x, -6622}}, {}, {move_on}, only(taken(2))},
+             {"+0x2A at 3, x below it: the second",
+              {{byte_2a, 3}, {x, 3775}},
+              {},
+              {resident_80058304},
+              only(taken(1)),
+              0x55},
+             {"+0x2A at 3, x negative", {{byte_2a, 3}, {x, -1}}, {}, {resident_80058304}, only(taken(1))},
+             {"another +0x2A, x at its split: the fourth",
+              {{byte_2a, 0}, {x, 6622}},
+              {},
+              {resident_80058304},
+              only(taken(3))},
+             {"x just below it: the third", {{byte_2a, 4}, {x, 6621}}, {}, {resident_80058304}, only(taken(2))},
+             {"another +0x2A, x negative", {{byte_2a, 4}, {x, -6622}}, {}, {resident_80058304}, only(taken(2))},
              {"all bits of the word go",
               {{byte_2a, 4}, {word, 0xFFFF}},
               {},
-              {move_on},
+              {resident_80058304},
               {},
               0x55,
               {{progress_800BF81E, 0},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address drawer = 0x80111B68, resident_800318A0 = 0x800318A0, draw_model = 0x8003F698;
+constexpr Address drawer = 0x80111B68, resident_800318A0 = 0x800318A0, resident_8003F698 = 0x8003F698;
 constexpr Place ot = mem.u32(0x800ED8C8);
 constexpr u32 first = 0x80120100, second = 0x80120200, third = 0x80120300, table = 0x80100000;
 
@@ -42,7 +42,7 @@ TEST(TumblingClusterDrawer, PlacesFourteenPiecesOnTheRing) {
                         {math::sin, o.age << 4},
                         {resident_800318A0, halves({1000 + o.out, 2000 - o.up, 3000 + o.out}), words({0x04030201}),
                          halves({100 * sign, -200 * sign, ring * sign})},
-                        {draw_model, model, table, 0}};
+                        {resident_8003F698, model, table, 0}};
     }
     play({"stage-j-01", drawer, {self}, cluster(ring) + pieces, full_turns}, {{"the ring", {}, {}, calls, only()}});
 }
@@ -69,7 +69,7 @@ TEST(TumblingClusterDrawer, TheRingsCosineMovesXItsSineZAndThePhasesSineLifts) {
 
 TEST(TumblingClusterDrawer, PassesAMissingModelOn) {
     play({"stage-j-01", drawer, {self}, cluster(0) + Values{{self.u32(0x3C), 0}}, full_turns},
-         {{"no first model", {}, {}, {etc, {draw_model, 0, table, 0}, etc}, only()}});
+         {{"no first model", {}, {}, {etc, {resident_8003F698, 0, table, 0}, etc}, only()}});
 }
 
 }  // namespace

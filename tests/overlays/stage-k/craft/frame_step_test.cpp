@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part0 = record(1), part1 = record(2), part2 = record(3);
 constexpr Address frame_step = 0x80111094, part_effects = 0x80110A44, sequence = 0x80110BA0,
-                  resident_800517F8 = 0x800517F8, resident_80077EBC = 0x80077EBC, turn = 0x80084470,
+                  resident_800517F8 = 0x800517F8, resident_80077EBC = 0x80077EBC, resident_80084470 = 0x80084470,
                   resident_8003116C = 0x8003116C;
 constexpr Address offset_in = 0x1F8000C0, turned_out = 0x1F8000A0;
 constexpr Place byte_1 = self.u8(1), phase = self.u8(5), count = self.s16(0x40), periodic_on = self.s16(0x48),
@@ -34,7 +34,7 @@ const auto turned_by_offset = [](Machine& m) {
 };
 
 Calls turned(Record part, int x, int y, int z) {
-    return {{turn, part + 0x18, offset_in, turned_out,
+    return {{resident_80084470, part + 0x18, offset_in, turned_out,
              with({{mem.s16(offset_in), x}, {mem.s16(offset_in + 2), y}, {mem.s16(offset_in + 4), z}})}};
 }
 
@@ -43,7 +43,7 @@ TEST(CraftFrame, ByAreaSectionAndStage) {
     /// The periodic effect at an offset from part 0, (100, -260, 458), turned to (-11, 7, 33) by the stub.
     const Calls periodic = turned(part0, 100, -260, 458);
     const Calls tail_call{{resident_80077EBC, self}};
-    play({"stage-k", frame_step, {self}, parts + Values{{area, 5}, {tick, 8}}, {{turn, turned_by_offset}}},
+    play({"stage-k", frame_step, {self}, parts + Values{{area, 5}, {tick, 8}}, {{resident_80084470, turned_by_offset}}},
          {
              {"section 4, progress_A55 below 2", {{area, 4}, {progress_A55, 1}}, {}, {}, only()},
              {"section 4, byte +1 set from 2", {{area, 4}, {progress_A55, 2}}, {}, {}, only({byte_1, 1})},
@@ -114,7 +114,7 @@ TEST(CraftFrame, TheProgressBytesAreWrittenOnThe121stCallAfterTheCountStarts) {
 
 TEST(CraftPartEffects, BesideTheTwoSpinningParts) {
     play(
-        {"stage-k", part_effects, {self}, parts + Values{{tick, 4}}, {{turn, turned_by_offset}}},
+        {"stage-k", part_effects, {self}, parts + Values{{tick, 4}}, {{resident_80084470, turned_by_offset}}},
         {
             {"too slow", {spin, 127}, {}, {}, only()},
             {"a negative rate is too slow", {spin, -128}, {}, {}, only()},

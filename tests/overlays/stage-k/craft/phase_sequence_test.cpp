@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part1 = record(1), part2 = record(2), actor{0x800E7E80};
 constexpr Address sequence = 0x80110BA0, resident_object_change_state = 0x80054D14, resident_sin = 0x80083E80,
-                  resident_rand = 0x8009A450, turn = 0x80084470;
+                  resident_rand = 0x8009A450, resident_80084470 = 0x80084470;
 constexpr Address offset_in = 0x1F8000C0, turned_out = 0x1F8000A0;
 constexpr Address handlers[] = {0x80110BF0, 0x80110C64, 0x80110CB4, 0x80110D08,
                                 0x80110D58, 0x80110DC4, 0x80110DF0, 0x80110E64};
@@ -34,11 +34,11 @@ const Values craft{
     {actor_z, 3000},
     {actor.s16(0x4E), {1, 2, 3}},
     {tick, 1}};
-const Answers turning{{turn, sets({{mem.u32(turned_out), 0x70000004},
-                                   {mem.u32(turned_out + 4), 0x70000005},
-                                   {mem.u32(turned_out + 8), 0x70000006}})}};
+const Answers turning{{resident_80084470, sets({{mem.u32(turned_out), 0x70000004},
+                                                {mem.u32(turned_out + 4), 0x70000005},
+                                                {mem.u32(turned_out + 8), 0x70000006}})}};
 
-const Calls carried{{turn, self + 0x98, offset_in, turned_out, with({mem.s16(offset_in), {1, 2, 3}})}};
+const Calls carried{{resident_80084470, self + 0x98, offset_in, turned_out, with({mem.s16(offset_in), {1, 2, 3}})}};
 /// The main actor where the carry puts it, and ref_position beside it.
 const Values at_craft{{actor.s16(0x2E), 104},         {actor.s16(0x32), 205},          {actor_z, 306},
                       {ref, {104, 205, 306}},         {mem.s16(offset_in), {1, 2, 3}}, {mem.u32(turned_out), any},
@@ -63,7 +63,7 @@ TEST(CraftSequence, Phases) {
               {{resident_sin, 100}},
               {{resident_object_change_state, actor, 238, 0},
                {resident_sin, 64},
-               {turn, any, any, any, with({mem.s16(offset_in), {900, 1800, 2700}})}},
+               {resident_80084470, any, any, any, with({mem.s16(offset_in), {900, 1800, 2700}})}},
               {{phase, 1},
                {spin, 0},
                {bob, 64},

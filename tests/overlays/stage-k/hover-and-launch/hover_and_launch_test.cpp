@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), anchor = record(1);
 constexpr Address hover = 0x8010D8F0, launched = 0x8010DB68;
 constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
-                  resident_80041718 = 0x80041718, resident_80077E7C = 0x80077E7C, step_table = 0x80041098,
+                  resident_80041718 = 0x80041718, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   place_by_anchor = 0x80111CFC;
 constexpr Place run_gate = self.u8(1), life = self.u8(4), sub_state = self.u8(5), draw_bits = self.u8(0x0B),
@@ -49,7 +49,7 @@ TEST(HoverObject, SetUpWaitsForResident800519E0ThenTakesTheSectionsTables) {
          });
 }
 
-const Calls hover_upkeep{{resident_80077E7C, self, with({{run_gate, 1}})}, {step_table, self}};
+const Calls hover_upkeep{{resident_80077E7C, self, with({{run_gate, 1}})}, {resident_80041098, self}};
 
 TEST(HoverObject, BobsWhileByte841IsClear) {
     const s32 bob = *math::compute(math::sin, 164);
@@ -138,7 +138,7 @@ TEST(LaunchObject, LaunchMovesOnceInTheSameFrame) {
         .answer(math::sin, 4095);
     m.call(launched, self);
     EXPECT_THAT(m, Called({resident_80077E7C,
-                           step_table,
+                           resident_80041098,
                            resident_8004190C,
                            {math::cos, 0x400, with({{self.s16(0x44), 3072}})},
                            {math::sin, 0x400, with({{self.s16(0x48), -2}})},
@@ -183,11 +183,11 @@ TEST(LaunchObject, FlightEndsOnceYIsMinus1200OrMore) {
               {},
               {etc},
               {{sub_state, 3}}},
-             {"motion held", {hold, 1}, {}, {resident_80077E7C, step_table, resident_800518FC}, {}},
+             {"motion held", {hold, 1}, {}, {resident_80077E7C, resident_80041098, resident_800518FC}, {}},
              {"done",
               {sub_state, 3},
               {},
-              {resident_80077E7C, step_table, resident_8004190C, resident_800518FC},
+              {resident_80077E7C, resident_80041098, resident_8004190C, resident_800518FC},
               only({run_gate, 1})},
          });
 }
@@ -204,7 +204,7 @@ const Values riding{{life, 1},
                     {anchor.s16(0x32), -40},
                     {anchor.s16(0x36), 7},
                     {draw_bits, 0xC1}};
-const Calls ride{resident_80077E7C, step_table, {place_by_anchor, self}, resident_800518FC};
+const Calls ride{resident_80077E7C, resident_80041098, {place_by_anchor, self}, resident_800518FC};
 
 TEST(LaunchObject, AnchoredSectionSteps) {
     play({"stage-k", launched, {self}, anchored_cases + riding},
@@ -219,7 +219,7 @@ TEST(LaunchObject, AnchoredSectionSteps) {
              {"past the table",
               {sub_state, 5},
               {},
-              {resident_80077E7C, step_table, resident_800518FC},
+              {resident_80077E7C, resident_80041098, resident_800518FC},
               only({run_gate, 1})},
              {"a foreign table word leaves",
               {{sub_state, 1}, {mem.u32(0x801090D0), 0x80001234}},

@@ -4,14 +4,14 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2), third = record(3);
-constexpr Address paired = 0x801107DC, craft = 0x80110918, take_part = 0x8007AAE8, resident_80051B04 = 0x80051B04,
-                  resident_800517F8 = 0x800517F8;
+constexpr Address paired = 0x801107DC, craft = 0x80110918, resident_8007AAE8 = 0x8007AAE8,
+                  resident_80051B04 = 0x80051B04, resident_800517F8 = 0x800517F8;
 constexpr Place stack_count = mem.s16(0x800ED098), life = self.u8(4), count = self.u8(8), anchor = mem.u32(0x1F800248);
 
 /// Five halves an entry: parent index, x, y, z, model; the craft's entries follow the pair's.
 const Values entries{{mem.s16(0x8011A678), {-1, 10, 20, 30, 40, 0, 11, 21, 31, -1}},
                      {mem.s16(0x8011A68C), {-1, 1, 2, 3, 50, 0, 4, 5, 6, 51, 1, 7, 8, 9, 52}}};
-const Answers three_parts{take_part, {first, second, third}};
+const Answers three_parts{resident_8007AAE8, {first, second, third}};
 const Values dirty{
     fill(first, 16, 0xEE), fill(second, 16, 0xEE), fill(third, 16, 0xEE), {self.u8(0x0D), 0xEE}, {self.u8(0x5E), 0xEE}};
 
@@ -30,7 +30,10 @@ TEST(KindPartSetUps, PairedPartsWithTheirExtents) {
         return Row{"links two",
                    {self.u8(0x0B), flags},
                    {},
-                   {take_part, {resident_80051B04, first, 12, 40}, take_part, {resident_80051B04, second, 12, -1}},
+                   {resident_8007AAE8,
+                    {resident_80051B04, first, 12, 40},
+                    resident_8007AAE8,
+                    {resident_80051B04, second, 12, -1}},
                    only({{life, 1},
                          {count, 2},
                          {self.u8(9), 2},
@@ -50,11 +53,11 @@ TEST(KindPartSetUps, CraftPublishesItself) {
          {{"links three",
            {},
            {},
-           {take_part,
+           {resident_8007AAE8,
             {resident_80051B04, first, 12, 50},
-            take_part,
+            resident_8007AAE8,
             {resident_80051B04, second, 12, 51},
-            take_part,
+            resident_8007AAE8,
             {resident_80051B04, third, 12, 52},
             {resident_800517F8, self}},
            only({{life, 1},

@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), gate = record(1), part = record(2), first = record(3), second = record(4),
                  main = Record{0x800E7E80};
 constexpr Address walk = 0x8010EC30, jump = 0x8010EF28, resident_isqrt = 0x80084080, resident_atan2 = 0x80085690,
-                  resident_80054DAC = 0x80054DAC, cue = 0x80074590, resident_80051B04 = 0x80051B04, spawn = 0x80111F3C,
-                  resident_actor_alloc = 0x80072DDC;
+                  resident_80054DAC = 0x80054DAC, resident_80074590 = 0x80074590, resident_80051B04 = 0x80051B04,
+                  spawn = 0x80111F3C, resident_actor_alloc = 0x80072DDC;
 constexpr Place progress = self.s16(0x44), offset_x = self.s16(0x48), offset_y = self.s16(0x4A),
                 offset_z = self.s16(0x4C), step = self.s16(0x64), cue_flags = self.u16(0x68), phase = self.u8(0x78),
                 main_x = main.s16(0x2E), main_y = main.s16(0x32), main_z = main.s16(0x36),
@@ -95,7 +95,7 @@ TEST(MainActorWalk, Cues) {
                                  {self.u8(0x6A), 0x91},
                                  {self.u8(0x6B), 0xFE},
                                  {main.u32(0x38), gate}}};
-    const Calls gives{{cue, 0x91, 0, -2}};
+    const Calls gives{{resident_80074590, 0x91, 0, -2}};
     play({"stage-k", walk, {self}, moving},
          {
              {"none", {}, {}, {}, {}, 0},

@@ -8,9 +8,9 @@ constexpr Record modes = record(0), env{0x1F800000};
 constexpr Address base = 0x80140000, name = 0x80150000;
 constexpr Place stop = mem.u8(0x1F80019D), status = mem.u8(0x1F80019C), buffer_index = mem.u8(0x1F800135),
                 frame_finished = mem.u16(0x800E809C), movie = modes.u8(0x69), frame_done = env.u32(0x34);
-constexpr Address resident_80089E1C = 0x80089E1C, find_file = 0x8008B8F0, resident_80075A30 = 0x80075A30,
-                  resident_8009A730 = 0x8009A730, feed_decoder = 0x8009C784, start_slice = 0x8009C800,
-                  write_vram = 0x80081218;
+constexpr Address resident_80089E1C = 0x80089E1C, resident_8008B8F0 = 0x8008B8F0, resident_80075A30 = 0x80075A30,
+                  resident_8009A730 = 0x8009A730, resident_8009C784 = 0x8009C784, resident_8009C800 = 0x8009C800,
+                  resident_80081218 = 0x80081218;
 constexpr Address shut_down[] = {0x8001CF00, 0x8009C820, 0x8009C8BC, 0x8008CD40, 0x8008CCE0};
 
 /// Where a copy of the player keeps its step, its tables and its strings.
@@ -56,7 +56,8 @@ const Calls finish_calls{{shut_down[0], 0},
 
 void plays_its_steps(const Player& p) {
     const Call first_frame{p.fetch_frame, env, 900};
-    const Calls frame_step{{feed_decoder, base + 0x12000, 0}, {start_slice, base + 0x26000, 1920}, first_frame};
+    const Calls frame_step{
+        {resident_8009C784, base + 0x12000, 0}, {resident_8009C800, base + 0x26000, 1920}, first_frame};
     play(
         {p.module, p.entry, {1}, scene(p), {resident_80089E1C, {0, 1}}},
         {
@@ -69,7 +70,8 @@ void plays_its_steps(const Player& p) {
             {.name = "one pass of waiting", .given = {p.step, 1}, .calls = {}, .holds = only({p.step, 2}), .result = 0},
             {.name = "file search",
              .given = {p.step, 2},
-             .calls = {{find_file, frame(72).address + 24, name}, {resident_80075A30, with({{a0, env}, {a1, modes}})}},
+             .calls = {{resident_8008B8F0, frame(72).address + 24, name},
+                       {resident_80075A30, with({{a0, env}, {a1, modes}})}},
              .holds = only({{status, 1}, {p.step, 3}}),
              .result = 0},
             {.name = "playback start runs on into the first frame step",
@@ -101,11 +103,11 @@ void plays_its_steps(const Player& p) {
              .result = 0},
             {.name = "a slice of negative size is halved toward zero",
              .given = {{p.step, 4}, {frame_done, 1}, {env.s16(0x30), {-7, 1}}},
-             .calls = {feed_decoder, {start_slice, base + 0x26000, -3}, first_frame}},
+             .calls = {resident_8009C784, {resident_8009C800, base + 0x26000, -3}, first_frame}},
             {.name = "the frame step sizes the slice before it picks the buffer",
              .given = {{p.step, 4}, {frame_done, 1}},
-             .accesses = {etc, feed_decoder, load(env.s16(0x30)), load(env.s16(0x32)), load(env.u32(0x14)),
-                          load(env.u32(0x10)), start_slice, etc}},
+             .accesses = {etc, resident_8009C784, load(env.s16(0x30)), load(env.s16(0x32)), load(env.u32(0x14)),
+                          load(env.u32(0x10)), resident_8009C800, etc}},
             {.name = "the finish", .given = {p.step, 7}, .calls = finish_calls, .holds = {p.step, 7}, .result = 1},
             {.name = "a stop request finishes at once, though nothing was started",
              .given = {{p.step, 0}, {stop, 1}, {status, 2}},
@@ -136,8 +138,9 @@ TEST(MoviePlayer, DecoderTimeOutEndsTheFrameAsTheSliceRoutineWould) {
                            {env.u32(0x28), 1},
                            {env.s16(0x2C), {64, 256, 16, 240}}});
     EXPECT_EQ(machine.call(stage_k.entry, 1), 0);
-    EXPECT_THAT(machine,
-                Called({feed_decoder, start_slice, stage_k.fetch_frame, {resident_8009A730, stage_k.timed_out}}));
+    EXPECT_THAT(
+        machine,
+        Called({resident_8009C784, resident_8009C800, stage_k.fetch_frame, {resident_8009A730, stage_k.timed_out}}));
     EXPECT_THAT(machine, Holds({{frame_done, 0}, {env.u32(0x28), 0}, {env.s16(0x2C), {8, 9}}, {status, 2}}));
 }
 
@@ -179,11 +182,12 @@ TEST(MovieDecoder, EachSliceStartsTheNextUntilTheFrameIsWhole) {
     play({"stage-k", 0x801129D4, {}, frame_areas},
          {{.name = "past a width that is no multiple of 16, one slice more",
            .given = {{env.u32(0x14), 0}, {env.s16(0x2C), {16, 256, 16, 240}}},
-           .calls = {{start_slice, base + 0x26000, 1920}, {write_vram, halves({16, 256, 16, 240}), base + 0x24000}},
+           .calls = {{resident_8009C800, base + 0x26000, 1920},
+                     {resident_80081218, halves({16, 256, 16, 240}), base + 0x24000}},
            .holds = only({{env.u32(0x14), 1}, {env.s16(0x2C), 32}})},
           {.name = "the last slice ends the frame",
            .given = {{env.u32(0x14), 1}, {env.s16(0x2C), {32, 256, 16, 240}}},
-           .calls = {{write_vram, halves({32, 256, 16, 240}), base + 0x26000}},
+           .calls = {{resident_80081218, halves({32, 256, 16, 240}), base + 0x26000}},
            .holds = only({{env.u32(0x14), 0}, {env.u32(0x34), 1}, {env.u32(0x28), 0}, {env.s16(0x2C), {5, 6}}}),
            .stores = {{env.u16(0x2C), 48},
                       {env.u32(0x14), 0},
@@ -193,7 +197,7 @@ TEST(MovieDecoder, EachSliceStartsTheNextUntilTheFrameIsWhole) {
                       {env.u16(0x2E), 6}}},
           {.name = "signed edges",
            .given = {{env.u32(0x14), 0}, {env.s16(0x2C), {-48, 256, 16, 240}}, {env.s16(0x20), {-64, 256, 40, 240}}},
-           .calls = {start_slice, write_vram},
+           .calls = {resident_8009C800, resident_80081218},
            .holds = {env.s16(0x2C), -32}}});
 }
 

@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record modes = record(0), file = record(1), header = record(2), env{0x1F800000};
-constexpr Address prepare_decoder = 0x8009C620, set_callback = 0x8009C8BC, give_ring = 0x80089870,
-                  configure = 0x8008CEB0, command = 0x80089E1C, read = 0x8008CC30, poll = 0x8008D030,
-                  decode = 0x8009CCE0, release = 0x8008CF40;
+constexpr Address resident_8009C620 = 0x8009C620, resident_8009C8BC = 0x8009C8BC, resident_80089870 = 0x80089870,
+                  resident_8008CEB0 = 0x8008CEB0, resident_80089E1C = 0x80089E1C, resident_8008CC30 = 0x8008CC30,
+                  resident_8008D030 = 0x8008D030, resident_8009CCE0 = 0x8009CCE0, resident_8008CF40 = 0x8008CF40;
 constexpr Place movie_number = modes.u8(0x69);
 
 const Values mode_record{mem.u32(0x1F800138), modes};
@@ -24,10 +24,10 @@ TEST(MovieStream, StartReadiesDecoderAndStreamThenStartsTheCd) {
               {mode_record, {movie_number, 1}, {mem.u32(table + 12 + 4), base}, {frame(40).u32(16), 0x5EED}},
               {{start_read, 7}}},
              {{.name = module,
-               .calls = {{prepare_decoder, 0},
-                         {set_callback, 0x801129D4, with({ra, callback_back})},
-                         {give_ring, base + 0x28000, 32},
-                         {configure, 0, 1, 0xFFFFFFFF, 0, 0},
+               .calls = {{resident_8009C620, 0},
+                         {resident_8009C8BC, 0x801129D4, with({ra, callback_back})},
+                         {resident_80089870, base + 0x28000, 32},
+                         {resident_8008CEB0, 0, 1, 0xFFFFFFFF, 0, 0},
                          {start_read, file}},
                .holds = only(),
                .result = 7}});
@@ -35,10 +35,10 @@ TEST(MovieStream, StartReadiesDecoderAndStreamThenStartsTheCd) {
 }
 
 TEST(MovieStream, CdCommandsRepeatUntilBothAreAccepted) {
-    const Call seek{command, 2, file, 0};
+    const Call seek{resident_80089E1C, 2, file, 0};
     Machine machine("stage-k");
-    EXPECT_EQ(machine.answer(command, {0, 1}).answer(read, {0, 5}).call(0x80112D98, file), 5);
-    EXPECT_THAT(machine, Called({seek, seek, {read, 0x1C0}, seek, read}));
+    EXPECT_EQ(machine.answer(resident_80089E1C, {0, 1}).answer(resident_8008CC30, {0, 5}).call(0x80112D98, file), 5);
+    EXPECT_THAT(machine, Called({seek, seek, {resident_8008CC30, 0x1C0}, seek, resident_8008CC30}));
 }
 
 const Values size{{env.u16(0x24), 320}, {env.u16(0x1C), 320}, {env.u16(0x26), 176}, {env.u16(0x1E), 176}};
@@ -47,11 +47,15 @@ const Values slice{env.u16(0x32), 176};
 const auto frame_ready = sets({{behind(a0).u32(), 0x80150000}, {behind(a1).u32(), header}}, 0);
 
 TEST(MovieStream, FetchGivesTheFrameItsSizeAndTheEndFrameEndsTheMovie) {
-    play({"stage-k", 0x80112CDC, {env, 100}, {mode_record, {header.u16(0x10), {320, 176}}}, {poll, frame_ready}},
+    play({"stage-k",
+          0x80112CDC,
+          {env, 100},
+          {mode_record, {header.u16(0x10), {320, 176}}},
+          {resident_8008D030, frame_ready}},
          {
              {.name = "a frame",
               .given = {header.u32(8), 99},
-              .calls = {poll},
+              .calls = {resident_8008D030},
               .result = 0x80150000,
               .stores = {size, number(99), slice}},
              {.name = "the end frame",
@@ -68,16 +72,16 @@ TEST(MovieStream, FetchGivesTheFrameItsSizeAndTheEndFrameEndsTheMovie) {
               .holds = {{modes.u16(0x4E), 0}, number(0xFFFFFFFE)}},
              {.name = "late",
               .given = {header.u32(8), 5},
-              .answers = {poll, {1, 1, frame_ready}},
-              .calls = {poll, poll, poll},
+              .answers = {resident_8008D030, {1, 1, frame_ready}},
+              .calls = {resident_8008D030, resident_8008D030, resident_8008D030},
               .result = 0x80150000},
          });
 }
 
 TEST(MovieStream, FetchGivesUpAfterTwoThousandPolls) {
     Machine machine("stage-k");
-    EXPECT_EQ(machine.answer(poll, 1).call(0x80112CDC, env, 100), 0);
-    EXPECT_EQ(machine.count(poll), 2000u);
+    EXPECT_EQ(machine.answer(resident_8008D030, 1).call(0x80112CDC, env, 100), 0);
+    EXPECT_EQ(machine.count(resident_8008D030), 2000u);
     EXPECT_THAT(machine, HoldsOnly({}));
 }
 
@@ -89,12 +93,14 @@ TEST(MovieStream, NextFrameDecodesIntoTheOtherBuffer) {
         play({module, entry, {env, -3}, buffers, {fetch, 0x80150000}},
              {
                  {.name = "from 0",
-                  .calls = {{fetch, env, -3}, {decode, 0x80150000, 0x80170000}, {release, 0x80150000}},
+                  .calls = {{fetch, env, -3},
+                            {resident_8009CCE0, 0x80150000, 0x80170000},
+                            {resident_8008CF40, 0x80150000}},
                   .holds = only({env.u32(8), 1}),
                   .result = 0},
                  {.name = "from 1",
                   .given = {env.u32(8), 1},
-                  .calls = {fetch, {decode, 0x80150000, 0x80160000}, release},
+                  .calls = {fetch, {resident_8009CCE0, 0x80150000, 0x80160000}, resident_8008CF40},
                   .holds = only({env.u32(8), 0}),
                   .result = 0},
                  {.name = "third try",

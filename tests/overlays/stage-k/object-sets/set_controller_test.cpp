@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), child = record(1), table = record(2);
 constexpr Address create_set = 0x8010A7E0, resident_80026AD0 = 0x80026AD0, resident_80026A68 = 0x80026A68,
-                  one_shot = 0x8008DE74;
+                  resident_8008DE74 = 0x8008DE74;
 constexpr Place life = self.u8(4), set = self.u8(3), count = self.s16(8), armed_word = mem.u32(0x800BF850),
                 resident_800BED80 = mem.s16(0x800BED80);
 
@@ -34,7 +34,7 @@ TEST(ObjectSetController, CreatesItsSetsAndMakesTheOneShotCall) {
               .given = {{life, 1}, {resident_800BED80, 11}, {armed_word, 3}},
               .calls = {{resident_80026AD0, self},
                         {resident_80026A68, self},
-                        {one_shot, 11, 127, 540, with({{s0, 0x800BF808}, {armed_word, 3}})}},
+                        {resident_8008DE74, 11, 127, 540, with({{s0, 0x800BF808}, {armed_word, 3}})}},
               .holds = only({armed_word, 0}),
               .stores = {{armed_word, 0}}},
              {"not armed",

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record camera{0x800E8008}, mode = record(0);
 constexpr Address entry = 0x8010957C, resident_8005082C = 0x8005082C, resident_8001D71C = 0x8001D71C,
-                  grey_level_call = 0x8007E9C8, picture = 0x8010CC68, reset_picture = 0x8010D030, foreign = 0x80115000,
-                  caller = 0x80109000;
+                  resident_8007E9C8 = 0x8007E9C8, picture = 0x8010CC68, reset_picture = 0x8010D030,
+                  foreign = 0x80115000, caller = 0x80109000;
 constexpr Place step = camera.u8(2), substep = camera.u8(3), timer = camera.u16(0x68), level = camera.s16(0x6A),
                 cue = mem.u8(0x800BFA55), mode_pointer = mem.u32(0x1F800138), progress_839 = mem.u8(0x800BF839),
                 progress_83A = mem.u16(0x800BF83A);
@@ -24,7 +24,7 @@ TEST(StageKPictureSequence, TheSetUpRunsOnceAndTheLaterStatesDoNothing) {
               .calls = {{resident_8005082C, 0, 0, 0},
                         {resident_8001D71C, 11},
                         {reset_picture, with({{cue, 0}, {substep, 0}, {step, 1}, {level, 3}})},
-                        {grey_level_call, 0xFFFFFF, 0, 0, with({level, 31})}},
+                        {resident_8007E9C8, 0xFFFFFF, 0, 0, with({level, 31})}},
               .holds = only({{cue, 0}, {substep, 0}, {step, 1}, {level, 31}}),
               .stores = {{cue, 0}, {substep, 0}, {step, 1}, {level, 31}}},
              {"state 2", {step, 2}, {}, {}, only()},
@@ -46,31 +46,31 @@ TEST(StageKPictureSequence, EachSubStepFadesDrawsAndMovesOn) {
              {"first falling, not done",
               at(0, 31),
               {},
-              {{grey_level_call, grey(248), 0, 1}, {picture, 0}},
+              {{resident_8007E9C8, grey(248), 0, 1}, {picture, 0}},
               only({level, 30})},
-             {"first falling, level 0 stays", at(0, 0), {}, {{grey_level_call, 0, 0, 1}, {picture, 0}}, only()},
+             {"first falling, level 0 stays", at(0, 0), {}, {{resident_8007E9C8, 0, 0, 1}, {picture, 0}}, only()},
              {"first falling, done",
               at(0, 5),
               {picture, 1},
-              {{grey_level_call, grey(40), 0, 1}, {picture, 0}},
+              {{resident_8007E9C8, grey(40), 0, 1}, {picture, 0}},
               only({{level, 31}, {substep, 1}})},
              {"first rising",
               at(1, 31),
               {picture, 1},
-              {{grey_level_call, grey(8), 0, 1}, {picture, 0}},
+              {{resident_8007E9C8, grey(8), 0, 1}, {picture, 0}},
               only({level, 30})},
              // The sub-step moves on before the drawer's reset, the pause is loaded after it.
              {"first rising, last",
               at(1, 1) + Values{timer, 5},
               {},
-              {{grey_level_call, grey(248), 0, 1, with({level, 1})},
+              {{resident_8007E9C8, grey(248), 0, 1, with({level, 1})},
                {picture, 0, with({level, 0})},
                {reset_picture, with({{substep, 2}, {timer, 5}})}},
               only({{level, 0}, {substep, 2}, {timer, 20}})},
              {"first rising from 0",
               at(1, 0),
               {},
-              {{grey_level_call, 0, 0, 1}, {picture, 0}, reset_picture},
+              {{resident_8007E9C8, 0, 0, 1}, {picture, 0}, reset_picture},
               only({{substep, 2}, {timer, 20}})},
              {"pause", at(2, 7) + Values{timer, 2}, {}, {}, only({timer, 1})},
              {"pause over", at(2, 7) + Values{timer, 1}, {}, {}, only({{timer, 0}, {level, 31}, {substep, 3}})},
@@ -78,12 +78,12 @@ TEST(StageKPictureSequence, EachSubStepFadesDrawsAndMovesOn) {
              {"second falling, done",
               at(3, 1),
               {picture, 1},
-              {{grey_level_call, grey(8), 0, 1}, {picture, 1}},
+              {{resident_8007E9C8, grey(8), 0, 1}, {picture, 1}},
               only({{level, 31}, {substep, 4}})},
              {"second rising, last",
               at(4, 1),
               {},
-              {{grey_level_call, grey(248), 0, 1}, {picture, 1}},
+              {{resident_8007E9C8, grey(248), 0, 1}, {picture, 1}},
               only({{level, 0}, {substep, 5}})},
              {.name = "hand-back",
               .given = at(5, 9),
@@ -108,7 +108,7 @@ TEST(StageKPictureSequence, EachFadeCountsDownFromTheLevelThatItTested) {
     const auto fade = [](const char* name, int n) {
         return Row{.name = name,
                    .given = {{substep, n}, {level, 31}},
-                   .accesses = {etc, grey_level_call, load(level, 31), store(level, 30), picture, etc}};
+                   .accesses = {etc, resident_8007E9C8, load(level, 31), store(level, 30), picture, etc}};
     };
     play({"stage-k", entry, {camera}, running},
          {fade("first falling", 0), fade("first rising", 1), fade("second falling", 3), fade("second rising", 4)});
@@ -122,7 +122,7 @@ TEST(StageKPictureSequence, TheWholeSequenceFallsAndRisesTwice) {
     machine.answer(reset_picture, [&](Machine&) { drawn = 0; });
     machine.answer(picture, [&](Machine&) { return ++drawn >= 40 ? 1 : 0; });
     std::vector<u32> colours;
-    machine.answer(grey_level_call, [&](Machine& m) { colours.push_back(m[a0]); });
+    machine.answer(resident_8007E9C8, [&](Machine& m) { colours.push_back(m[a0]); });
     int calls = 0;
     while (machine[substep] < 6 || machine[step] == 0) {
         machine.call(entry, camera);
@@ -148,13 +148,13 @@ TEST(StageKPictureSequence, TheTableEntriesRunTheirSubStep) {
              {.name = "pause", .given = {timer, 5}, .calls = {}, .holds = only({timer, 4}), .exit = caller},
              {.name = "first falling",
               .given = {level, 2},
-              .calls = {{grey_level_call, grey(16), 0, 1}, {picture, 0}},
+              .calls = {{resident_8007E9C8, grey(16), 0, 1}, {picture, 0}},
               .holds = only({level, 1}),
               .exit = caller,
               .start = blocks[0]},
              {.name = "second rising",
               .given = {level, 2},
-              .calls = {{grey_level_call, grey(240), 0, 1}, {picture, 1}},
+              .calls = {{resident_8007E9C8, grey(240), 0, 1}, {picture, 1}},
               .holds = only({level, 1}),
               .exit = caller,
               .start = blocks[4]},

@@ -6,9 +6,9 @@ namespace {
 constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address carrier = 0x8010F56C;
 constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40,
-                  resident_object_change_state = 0x80054D14, aim = 0x800782B0, turn = 0x80084470,
-                  resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
-                  resident_8007A624 = 0x8007A624;
+                  resident_object_change_state = 0x80054D14, resident_800782B0 = 0x800782B0,
+                  resident_80084470 = 0x80084470, resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C,
+                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Place run_gate = self.u8(1), state = self.u8(4), phase = self.u8(5), flag_byte = self.u8(0x0B),
                 position = self.s16(0x2E), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                 resource = self.u32(0x3C), point = self.s16(0x42), heading = self.u16(0x56), extents = self.u16(0x80);
@@ -32,7 +32,7 @@ TEST(StageKPathCarrier, SetsUpByTheSectionOnceResident800519E0AnswersZero) {
                        {x, 9}};
     const Calls attached{{resident_800519E0, self, 18, 0x12340000, 0x800A43E8}};
     const Values set_up{{state, 1}, {resource, 0x56780000}, {extents, {140, 280, 136, 272}}};
-    play({"stage-k", carrier, {self}, given, {aim, 0x12ABC}},
+    play({"stage-k", carrier, {self}, given, {resident_800782B0, 0x12ABC}},
          {
              {"resident_800519E0 answers nonzero", {section, 1}, {resident_800519E0, 1}, attached, only()},
              {.name = "section 1: at the path's start, with the main actor put in its carried state",
@@ -52,7 +52,7 @@ TEST(StageKPathCarrier, SetsUpByTheSectionOnceResident800519E0AnswersZero) {
              {"section 5: its heading toward the reference position",
               {section, 5},
               {},
-              attached + Calls{{resident_80077C40, self, 0x8001B354, 5}, {aim, self + 0x2C, -300, 700}},
+              attached + Calls{{resident_80077C40, self, 0x8001B354, 5}, {resident_800782B0, self + 0x2C, -300, 700}},
               only(set_up + Values{{heading, 0x2ABC}, {flag_byte, 0x40}})},
              {.name = "bit 7 of the flag byte stays",
               .given = {{section, 5}, {flag_byte, 0xBF}},
@@ -92,7 +92,7 @@ const Values carrying{{state, 1},
                       {mem.u32(0x801090E0), {0x8010F750, 0x8010F7CC, 0x8010F850, 0x8010F898, 0x8010F8C0, 0x8010F910}},
                       {position, {100, 0, -200, 0, 0x7FF8}},
                       {heading, 0x0321}};
-const Calls carry_calls{{turn, self + 0x98, 0x1F8000C0, 0x1F8000A0, with({carry_offset, {-5, -110, 0}})},
+const Calls carry_calls{{resident_80084470, self + 0x98, 0x1F8000C0, 0x1F8000A0, with({carry_offset, {-5, -110, 0}})},
                         {resident_80077E7C, self},
                         {resident_800518FC, self}};
 const Calls animated{{resident_8004190C, self}};
@@ -112,7 +112,7 @@ Values carried_at(s16 cx, s16 cy, s16 cz) {
 }
 
 TEST(StageKPathCarrier, CarriesTheMainActorOnItself) {
-    play({"stage-k", carrier, {self}, carrying, {turn, turned_offset}},
+    play({"stage-k", carrier, {self}, carrying, {resident_80084470, turned_offset}},
          {
              {.name = "waiting for byte 0x800BFA55 to read 1, it still carries",
               .given = {{phase, 0}, {byte_800BFA55, 0}},
@@ -143,7 +143,11 @@ TEST(StageKPathCarrier, FollowsItsTwoPathsInPhases) {
                         {second(0), {31, 32, 33}},
                         {second(221), {41, 42, 43}},
                         {second(239), {51, 52, 53}}};
-    play({"stage-k", carrier, {self}, carrying + points, {{turn, turned_offset}, {aim, 0x10777}}},
+    play({"stage-k",
+          carrier,
+          {self},
+          carrying + points,
+          {{resident_80084470, turned_offset}, {resident_800782B0, 0x10777}}},
          {
              {"byte 0x800BFA55 at 1 starts the first path",
               {{phase, 0}, {byte_800BFA55, 1}, {point, 5}},
@@ -184,7 +188,7 @@ TEST(StageKPathCarrier, FollowsItsTwoPathsInPhases) {
              {"put at the second path's start",
               {{phase, 2}, {point, 7}},
               {},
-              animated + Calls{{aim, self + 0x2C, 31, 33}} + carry_calls,
+              animated + Calls{{resident_800782B0, self + 0x2C, 31, 33}} + carry_calls,
               only(carried_at(31, 32, 33)
                    + Values{{phase, 3}, {x, 31}, {y, 32}, {z, 33}, {heading, 0x0777}, {main_heading, 0x0777}})},
              {"waiting for byte 0x800BFA55 to read 5",
@@ -200,13 +204,13 @@ TEST(StageKPathCarrier, FollowsItsTwoPathsInPhases) {
              {"aiming below point 221",
               {{phase, 4}, {point, 220}, {second(220), {61, 62, 63}}},
               {},
-              animated + Calls{{aim, self + 0x2C, 61, 63}} + carry_calls,
+              animated + Calls{{resident_800782B0, self + 0x2C, 61, 63}} + carry_calls,
               only(carried_at(61, 62, 63)
                    + Values{{x, 61}, {y, 62}, {z, 63}, {point, 221}, {heading, 0x0777}, {main_heading, 0x0777}})},
              {"aiming up to point 221, which is still applied",
               {{phase, 4}, {point, 221}},
               {},
-              animated + Calls{{aim, self + 0x2C, 41, 43}} + carry_calls,
+              animated + Calls{{resident_800782B0, self + 0x2C, 41, 43}} + carry_calls,
               only(carried_at(41, 42, 43)
                    + Values{{phase, 5},
                             {x, 41},

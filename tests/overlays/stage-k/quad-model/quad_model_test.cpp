@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), packets = record(1), table = record(2);
-constexpr Address draw = 0x8010C1D8, faces = 0x801154E0, rotation = 0x80085480, scaling = 0x80084520,
+constexpr Address draw = 0x8010C1D8, faces = 0x801154E0, resident_80085480 = 0x80085480, resident_80084520 = 0x80084520,
                   resident_800329E0 = 0x800329E0, resident_800317CC = 0x800317CC, resident_800328EC = 0x800328EC;
 constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), byte_800BFA55 = mem.u8(0x800BFA55);
 constexpr Place word_1F800084 = mem.s32(0x1F800084), word_1F800088 = mem.s32(0x1F800088);
@@ -40,8 +40,8 @@ TEST(QuadModel, DrawsItsFacesAndItsSprite) {
              {"one face, its corners in eighths, its u raised by the frame",
               {{self.s16(0x68), {0x1000, -2, 3}}},
               {},
-              {{rotation, self + 0x54, 0x1F800000},
-               {scaling, 0x1F800000, words({0x1000, -2, 3})},
+              {{resident_80085480, self + 0x54, 0x1F800000},
+               {resident_80084520, 0x1F800000, words({0x1000, -2, 3})},
                {resident_800329E0, 6},
                {resident_800317CC, -100},
                {resident_800328EC, 0x222}},
@@ -93,7 +93,7 @@ TEST(QuadModel, DrawsOnlyWhileByte800BFA55IsFourOrMore) {
                    m.set(byte_800BFA55, 3);
                    m.set(gte::otz, 1023);
                }},
-              {rotation, scaling},
+              {resident_80085480, resident_80084520},
               {{prim, packets + 52}, {word_1F800084, 0x1000}}},
          });
 }

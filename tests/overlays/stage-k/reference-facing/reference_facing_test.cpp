@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address run = 0x8010F34C, turn = 0x8010F250;
 constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
-                  resident_80041718 = 0x80041718, resident_80040D68 = 0x80040D68, aim = 0x800782B0,
-                  resident_angle_approach = 0x800776F8, table_step = 0x80041098, resident_80077E7C = 0x80077E7C,
+                  resident_80041718 = 0x80041718, resident_80040D68 = 0x80040D68, resident_800782B0 = 0x800782B0,
+                  resident_angle_approach = 0x800776F8, resident_80041098 = 0x80041098, resident_80077E7C = 0x80077E7C,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Place run_gate = self.u8(1), state = self.u8(4), step = self.u8(5), flag_byte = self.u8(0x0B),
                 resource = self.u32(0x3C), heading = self.u16(0x56), state_table_marker = self.u8(0x70),
@@ -28,17 +28,22 @@ const Values set_up{
     {state, 1}, {resource, 0x56780000}, {extents, {96, 192, 160, 336}}, {flag_byte, 0xC0}, {heading, 0x2ABC}};
 
 TEST(StageKReferenceFacing, SetsUpOnceResident800519E0Answers0AndFacesTheReference) {
-    play({"stage-k", run, {self}, resources, {aim, 0x12ABC}},
+    play({"stage-k", run, {self}, resources, {resident_800782B0, 0x12ABC}},
          {
              {"resident_800519E0 answers nonzero",
               {state, 0},
               {resident_800519E0, 1},
               {{resident_800519E0, self, 17, 0x12340000, 0x801173B0}},
               only()},
-             {"section 5", {section, 5}, {}, set_up_calls + Calls{{aim, self + 0x2C, -300, 700}}, only(set_up)},
+             {"section 5",
+              {section, 5},
+              {},
+              set_up_calls + Calls{{resident_800782B0, self + 0x2C, -300, 700}},
+              only(set_up)},
              {.name = "section 4",
               .given = {section, 4},
-              .calls = set_up_calls + Calls{{resident_80040D68, self, 0x801163F8}, {aim, self + 0x2C, -300, 700}},
+              .calls = set_up_calls
+                       + Calls{{resident_80040D68, self, 0x801163F8}, {resident_800782B0, self + 0x2C, -300, 700}},
               .holds = only(set_up + Values{{main_heading, 2048}, {state_table_marker, 2}}),
               .stores = {{state, 1},
                          {resource, 0x56780000},
@@ -59,19 +64,23 @@ TEST(StageKReferenceFacing, WithSection4ItRunsTheResidentStepAndWritesTheEndValu
             {"run gate not set while byte 0x800BFA55 is 1",
              {byte_800BFA55, 1},
              {},
-             {{table_step, self, 0x800BF870}},
+             {{resident_80041098, self, 0x800BF870}},
              only()},
             {"run gate set from byte 0x800BFA55 at 2",
              {byte_800BFA55, 2},
              {},
-             Calls{{table_step, self}} + shown_calls,
+             Calls{{resident_80041098, self}} + shown_calls,
              only({run_gate, 1})},
             // The area_section test stands every frame, even after a set-up made in another section.
             {.name = "table ended: the end values are written, the object retires and still makes its calls this frame",
              .given = {{byte_800BFA55, 9}, {state_table_marker, 255}},
-             .calls = Calls{{table_step, self}} + shown_calls,
+             .calls = Calls{{resident_80041098, self}} + shown_calls,
              .stores = Values{run_gate, 1} + end_values},
-            {"ended with the run gate clear", {state_table_marker, 255}, {}, {{table_step, self}}, only(end_values)},
+            {"ended with the run gate clear",
+             {state_table_marker, 255},
+             {},
+             {{resident_80041098, self}},
+             only(end_values)},
             {"a nonzero step skips the table step",
              {{step, 1}, {run_gate, 1}, {state_table_marker, 255}},
              {},
@@ -94,7 +103,7 @@ TEST(StageKReferenceFacing, WithSection5ItTurnsAStepAtATimeAndStepsByItsTriggers
     // The aim's low half is sign-extended for the approach, and the current heading is read signed.
     const Values facing{{ref_x, 40}, {ref_z, -60}, {heading, 0xF800}};
     const Calls entered{{turn, self}};
-    const Calls turning{{aim, self + 0x2C, 40, -60},
+    const Calls turning{{resident_800782B0, self + 0x2C, 40, -60},
                         {resident_angle_approach, -4096, -2048, 128},
                         {resident_80077E7C, self},
                         {resident_8004190C, self},
@@ -104,7 +113,7 @@ TEST(StageKReferenceFacing, WithSection5ItTurnsAStepAtATimeAndStepsByItsTriggers
           run,
           {self},
           facing + Values{{state, 1}, {section, 5}},
-          {{turn, runs}, {aim, 0x1F000}, {resident_angle_approach, 0x1F100}}},
+          {{turn, runs}, {resident_800782B0, 0x1F000}, {resident_angle_approach, 0x1F100}}},
          {
              {"neither byte set", {}, {}, entered + turning, only(turned)},
              {"byte 0x800BFA56 set",

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, heading_to = 0x800782B0,
+constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, resident_800782B0 = 0x800782B0,
                   resident_angle_approach = 0x800776F8, resident_80077CFC = 0x80077CFC, resident_80077E7C = 0x80077E7C,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Place run_gate = self.u8(1), life = self.u8(4), latch = self.u8(5), flags = self.u8(0x0B),
@@ -64,10 +64,10 @@ Row set_up(const Member& member, int entry, const char* name = "set up") {
         stores + Values{{self.u16(0x84), e[2]}, {life, 1}, {flags, 0xC0}, {self.u16(0x86), e[3]}, {heading, 0x1234}};
     return {.name = name,
             .given = {{life, 0}, {flags, 0x7F}},
-            .answers = {{resident_800519E0, 0}, {heading_to, 0x1234}},
+            .answers = {{resident_800519E0, 0}, {resident_800782B0, 0x1234}},
             .calls = {{resident_800519E0, self, member.part_count, set_up_value, member.part_table},
                       {resident_80077C40, self, member.table, entry},
-                      {heading_to, self + 0x2C, -300, 0x1234}},
+                      {resident_800782B0, self + 0x2C, -300, 0x1234}},
             .holds = only({{resource, resource_value},
                            {extents, {e[0], e[1], e[2], e[3]}},
                            {life, 1},
@@ -151,8 +151,8 @@ TEST(RetiringAndFacingObjects, GatedRuleOutsideTheRetiringSection) {
 
 TEST(RetiringAndFacingObjects, FacingRule) {
     // The target is the low half of the answer, sign-extended; the heading is read as a signed half.
-    const Answers turning{{heading_to, 0x1F800}, {resident_angle_approach, 0x0ABC}};
-    const Calls faces{{heading_to, self + 0x2C, -300, 0x1234}, {resident_angle_approach, -2048, -4096, 128}};
+    const Answers turning{{resident_800782B0, 0x1F800}, {resident_angle_approach, 0x0ABC}};
+    const Calls faces{{resident_800782B0, self + 0x2C, -300, 0x1234}, {resident_angle_approach, -2048, -4096, 128}};
     const Row turns{"turns toward the reference",
                     {{life, 1}, {heading, 0xF000}, {camera_cue, 9}},
                     turning,

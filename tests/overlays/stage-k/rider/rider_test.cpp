@@ -9,8 +9,8 @@ constexpr Address rider = 0x8010DFEC, switch_table = 0x8010E3D4, set_up_riding =
                   facing_step = 0x8010E650;
 constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04,
                   resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
-                  install_action = 0x80040D68, run_action = 0x80041098, to_point = 0x800782B0,
-                  resident_angle_approach = 0x800776F8, turn_offset = 0x80084470, resident_80077E7C = 0x80077E7C,
+                  resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098, resident_800782B0 = 0x800782B0,
+                  resident_angle_approach = 0x800776F8, resident_80084470 = 0x80084470, resident_80077E7C = 0x80077E7C,
                   resident_800518FC = 0x800518FC, resident_8004190C = 0x8004190C, resident_8007A624 = 0x8007A624;
 constexpr u32 set_up_word = 0x11110000, first_resources = 0x22220000, second_resources = 0x33330000;
 
@@ -48,7 +48,7 @@ TEST(StageKRider, SetUpWaitsForResident800519E0AndPlacesItForTheSection) {
              {.name = "standing",
               .given = {section, 2},
               .calls = gate_call + parts_set
-                       + Calls{table_set, {resident_80041718, self, 3, 0}, {install_action, self, 0x8011605C}},
+                       + Calls{table_set, {resident_80041718, self, 3, 0}, {resident_80040D68, self, 0x8011605C}},
               .holds = only(common_fields + Values{{heading, 444}, {main_heading, 777}, {flags, 0xC0}, {marker, 2}}),
               .stores = {{state, 1},
                          {byte_7B, 3},
@@ -60,9 +60,9 @@ TEST(StageKRider, SetUpWaitsForResident800519E0AndPlacesItForTheSection) {
                          {marker, 2}}},
              {"facing",
               {{section, 5}, {flags, 0x40}},
-              {to_point, 0x0ABC},
+              {resident_800782B0, 0x0ABC},
               gate_call + parts_set
-                  + Calls{table_set, {resident_80041718, self, 3, 0}, {to_point, self + 0x2C, -300, 700}},
+                  + Calls{table_set, {resident_80041718, self, 3, 0}, {resident_800782B0, self + 0x2C, -300, 700}},
               only(common_fields + Values{{heading, 0x0ABC}, {flags, 0xC0}, {rider_ptr, self}})},
              {"another section: the common fields alone",
               {section, 3},
@@ -83,7 +83,7 @@ const Values ridden{{offset, {-85, -126, 31}},
                     {anchor_ptr, moved_anchor},
                     {self.u16(0x2C), {0x1111, 0x8000 | 12, 0x2222, 107, 0x3333, 0xFFFE}},
                     {heading, 0x0F00}};
-const Call turned_call{turn_offset, anchor + 0x98, halves({-85, -126, 31}), 0x1F8000A0};
+const Call turned_call{resident_80084470, anchor + 0x98, halves({-85, -126, 31}), 0x1F8000A0};
 
 TEST(StageKRider, RunFramesFollowTheSection) {
     play({"stage-k", rider, {self}, world + Values{{state, 1}, {flags, 0}}},
@@ -91,18 +91,18 @@ TEST(StageKRider, RunFramesFollowTheSection) {
              // 32760 + 20 wraps to -32756; the fractional halves stay.
              {"riding",
               {{section, 1}, anchored},
-              {turn_offset, turned_by(moved_anchor)},
+              {resident_80084470, turned_by(moved_anchor)},
               Calls{turned_call} + tail,
               only(ridden + Values{run_gate, 1})},
              {"standing: the action ends",
               {section, 2},
-              {run_action, sets({marker, 255})},
-              Calls{{run_action, self, 0x800BF870}} + tail,
+              {resident_80041098, sets({marker, 255})},
+              Calls{{resident_80041098, self, 0x800BF870}} + tail,
               only({{step, 1}, {marker, 255}, {run_gate, 1}})},
              {"standing: still playing",
               {{section, 2}, {marker, 2}},
               {},
-              Calls{{run_action, self}} + tail,
+              Calls{{resident_80041098, self}} + tail,
               only({run_gate, 1})},
              {"standing: ended before", {{section, 2}, {step, 1}}, {}, tail, only({run_gate, 1})},
              {"another section", {section, 4}, {}, tail, only({run_gate, 1})},
@@ -116,8 +116,8 @@ TEST(StageKRider, RunFramesFollowTheSection) {
 
 // The turn: the angle to the point, read as signed, against the heading, read as signed.
 const Values turning{{section, 5}, {heading, 0xF000}};
-const Answers turn_answers{{to_point, 0x1FF00}, {resident_angle_approach, 0x0123}};
-const Calls turn{{to_point, self + 0x2C, -300, 700}, {resident_angle_approach, -256, -4096, 128}};
+const Answers turn_answers{{resident_800782B0, 0x1FF00}, {resident_angle_approach, 0x0123}};
+const Calls turn{{resident_800782B0, self + 0x2C, -300, 700}, {resident_angle_approach, -256, -4096, 128}};
 
 TEST(StageKRider, FacingMakesOneSelectionAFrameAsTheBytesReachTheirThresholds) {
     play({"stage-k", rider, {self}, world + turning + Values{state, 1}, turn_answers},
@@ -185,29 +185,29 @@ TEST(StageKRider, ThePlacementStepsStandAlone) {
                                                       only(),
                                                       77}});
     play({"stage-k", ride_step, {self}, world + anchored},
-         {{"riding", {}, {turn_offset, turned_by(moved_anchor)}, {turned_call}, only(ridden), 0x0F00}});
+         {{"riding", {}, {resident_80084470, turned_by(moved_anchor)}, {turned_call}, only(ridden), 0x0F00}});
     play({"stage-k", set_up_standing, {self}, world},
          {{"standing set-up",
            {},
            {},
-           {{resident_80041718, self, 3, 0}, {install_action, self, 0x8011605C}},
+           {{resident_80041718, self, 3, 0}, {resident_80040D68, self, 0x8011605C}},
            only({{heading, 444}, {main_heading, 777}, {flags, 0xC0}, {marker, 2}}),
            2}});
     play({"stage-k", standing_step, {self, 0x12345678, 0x23456789, 0x3456789A}, world},
          {
              {"the action ends",
               {},
-              {run_action, sets({marker, 255})},
-              {{run_action, self, 0x12345678, 0x23456789, 0x3456789A}},
+              {resident_80041098, sets({marker, 255})},
+              {{resident_80041098, self, 0x12345678, 0x23456789, 0x3456789A}},
               only({{step, 1}, {marker, 255}})},
-             {"still playing", {marker, 2}, {}, {{run_action, self}}, only()},
+             {"still playing", {marker, 2}, {}, {{resident_80041098, self}}, only()},
              {"ended before", {step, 1}, {}, {}, only()},
          });
     play({"stage-k", set_up_facing, {self}, world},
          {{"facing set-up",
            {},
-           {to_point, 0x0ABC},
-           {{resident_80041718, self, 3, 0}, {to_point, self + 0x2C, -300, 700}},
+           {resident_800782B0, 0x0ABC},
+           {{resident_80041718, self, 3, 0}, {resident_800782B0, self + 0x2C, -300, 700}},
            only({{heading, 0x0ABC}, {flags, 0xC0}, {rider_ptr, self}}),
            0x1F800000}});
     play({"stage-k", facing_step, {self}, world + turning, turn_answers},

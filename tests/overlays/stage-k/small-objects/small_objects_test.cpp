@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1), anchor = record(2), other_anchor = record(3);
 constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8, resident_80077E7C = 0x80077E7C,
-                  turn = 0x80084470;
+                  resident_80084470 = 0x80084470;
 constexpr Place run_gate = self.u8(1), state = self.u8(5), half_08 = linked.s16(8), step = mem.u8(0x800BFA58),
                 anchor_ptr = mem.u32(0x1F800248);
 
@@ -62,11 +62,11 @@ TEST(AnchorPlacement, AddsTheTurnedOffsetToTheAnchorsPosition) {
                        {anchor.s16(0x36), 0x7FFF},   {other_anchor.s16(0x2E), {1, 0, 2, 0, 3}}};
     // The turned words: only their low halves are added.
     const auto turned = sets({{mem.u32(0x1F8000A0), 0x1FFFF9C}, {mem.u32(0x1F8000A4), 30}, {mem.u32(0x1F8000A8), 1}});
-    const Calls turning{{turn, anchor + 0x98, halves({5, -6, 7}), 0x1F8000A0}};
+    const Calls turning{{resident_80084470, anchor + 0x98, halves({5, -6, 7}), 0x1F8000A0}};
     play({"stage-k", 0x80111CFC, {self}, given}, {
                                                      {"wraps",
                                                       {},
-                                                      {turn, turned},
+                                                      {resident_80084470, turned},
                                                       turning,
                                                       only({{mem.s16(0x1F8000C0), {5, -6, 7}},
                                                             {self.s16(0x2E), 0},
@@ -75,7 +75,7 @@ TEST(AnchorPlacement, AddsTheTurnedOffsetToTheAnchorsPosition) {
                                                             {mem.u32(0x1F8000A0), {0x1FFFF9C, 30, 1}}})},
                                                      {"reads the anchor again after the turn",
                                                       {},
-                                                      {turn,
+                                                      {resident_80084470,
                                                        [](Machine& m) {
                                                            m.set(anchor_ptr, other_anchor);
                                                            m.set(mem.u32(0x1F8000A0), 10);

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), position_record = record(2);
 constexpr Address move_piece = 0x801115A4;
-constexpr Address turn_offset = 0x80084470, resident_8004B0D8 = 0x8004B0D8;
+constexpr Address resident_80084470 = 0x80084470, resident_8004B0D8 = 0x8004B0D8;
 constexpr Address turned_at = 0x1F8000A0;
 constexpr Word turned = turned_at;
 constexpr Place run_gate = self.u8(1), life = self.u8(4), phase = self.u8(5), frames_left = self.s16(0x40),
@@ -63,11 +63,11 @@ TEST(ThrownPiece, HeldAtTheTurnedOffsetUntilTheFourthStep) {
                                      {y, 2},
                                      {z, 3}};
     const auto turns = sets({mem.u32(turned_at), {Word(-20), 0x55, 0x00010007}});
-    play({"stage-k", move_piece, {self}, attached, {turn_offset, turns}},
+    play({"stage-k", move_piece, {self}, attached, {resident_80084470, turns}},
          {
              {.name = "third step: x and z take the turned offset, y only the linked record's",
               .given = {step, 3},
-              .calls = {{turn_offset, parent + 0x98, self + 0x60, turned}},
+              .calls = {{resident_80084470, parent + 0x98, self + 0x60, turned}},
               .holds = only({{x, 0x100 - 20}, {y, 0x200}, {z, 0x307}, {run_gate, 1}})},
              {.name = "fourth step: state 3 and handed to resident_8004B0D8, where it was",
               .given = {step, 4},

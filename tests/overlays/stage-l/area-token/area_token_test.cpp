@@ -5,11 +5,11 @@ namespace {
 
 constexpr Record self = record(0), hand = record(1), other_hand = record(2);
 constexpr Address token = 0x80115D20, presentation = 0x801159BC, closing = 0x80115BFC;
-constexpr Address part_set_up = 0x800519E0, state_table_start = 0x80077C40, resident_8007778C = 0x8007778C,
-                  resident_8004190C = 0x8004190C, per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624,
+constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, resident_8007778C = 0x8007778C,
+                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8, resident_80042354 = 0x80042354,
-                  resident_object_set_state_table = 0x80040CDC, step_table = 0x80041098, resident_8004BD64 = 0x8004BD64,
-                  resident_80084470 = 0x80084470;
+                  resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
+                  resident_8004BD64 = 0x8004BD64, resident_80084470 = 0x80084470;
 constexpr Place life = self.u8(4), step = self.u8(5), sub_step = self.u8(6), countdown = self.u16(0x40),
                 status = self.u8(0x70), area = mem.u8(0x800BF870), area_token_bits = mem.u8(0x800BFA18),
                 progress_800BF839 = mem.u8(0x800BF839), progress_800BF83A = mem.u16(0x800BF83A),
@@ -29,19 +29,19 @@ TEST(AreaToken, SetsUpOnceTheModelIsAttached) {
                          {mem.u32(0x800ECF58 + 16), 0x80200000},
                          {mem.u32(0x8012503C + 12), 9},
                          {mem.u32(0x800ECF58 + 36), 0x80210000}};
-    const Calls setting_up_parts{{part_set_up, self, 5, 0x80200000, 0x80124CB8,
+    const Calls setting_up_parts{{resident_800519E0, self, 5, 0x80200000, 0x80124CB8,
                                   with({{ra, 0x80115DC4}, {s1, 0x800C0000}, {s2, 0x800ECF58}, {s3, 1}})}};
     play({"stage-l", token, {self}, area_13},
          {
              {"the part set-up answers nonzero: nothing written, tried again",
               {life, 0},
-              {part_set_up, 1},
+              {resident_800519E0, 1},
               setting_up_parts,
               only()},
              {"sets up",
               {fill(self, 0x90, 0xEE), {life, 0}},
               {},
-              setting_up_parts + Calls{{state_table_start, self, 0x80017FC0, 0, with({ra, 0x80115E08})}},
+              setting_up_parts + Calls{{resident_80077C40, self, 0x80017FC0, 0, with({ra, 0x80115E08})}},
               only({{self.u8(0), 1},
                     {life, 1},
                     {self.u32(0x3C), 0x80210000},
@@ -57,7 +57,7 @@ TEST(AreaToken, StatesOutsideTheSequence) {
                                                        {},
                                                        {{resident_8007778C, self, with({ra, 0x80115E60})},
                                                         {resident_8004190C, self, with({ra, 0x80115E68})},
-                                                        {per_object_call, self, with({ra, 0x80115E70})}},
+                                                        {resident_800518FC, self, with({ra, 0x80115E70})}},
                                                        only({{self.u16(0x32), 4}, {self.u16(0x56), 0x1020}})},
                                                       {"parked", {life, 3}, {}, {{resident_8007A624, self}}, only()},
                                                       {"other states idle", {life, 7}, {}, {}, only()},
@@ -157,7 +157,7 @@ TEST(AreaToken, FinalWritesPark) {
 }
 
 /// The resident step answers with the table finished.
-const Answers finishes{step_table, sets({status, 255}, 0)};
+const Answers finishes{resident_80041098, sets({status, 255}, 0)};
 
 TEST(AreaTokenPresentation, PlaysThreeTables) {
     const Values area_13{{area, 13},
@@ -176,28 +176,33 @@ TEST(AreaTokenPresentation, PlaysThreeTables) {
               {{resident_object_set_state_table, self, 0, 0x80125064, with({ra, 0x80115A2C})}},
               only({{sub_step, 1}, {status, 1}}),
               0},
-             {"waits for it", {sub_step, 1}, {}, {{step_table, self}}, only(), 0},
+             {"waits for it", {sub_step, 1}, {}, {{resident_80041098, self}}, only(), 0},
              {"second table, by area",
               {sub_step, 1},
               finishes,
-              {{step_table, self, with({ra, 0x80115A3C})},
+              {{resident_80041098, self, with({ra, 0x80115A3C})},
                {resident_object_set_state_table, self, 0, 0x80300000, with({ra, 0x80115A84})}},
               only({{sub_step, 2}, {status, 1}}),
               0},
              {"last table, no area done yet",
               {sub_step, 2},
               finishes,
-              {{step_table, self, with({ra, 0x80115A94})},
+              {{resident_80041098, self, with({ra, 0x80115A94})},
                {resident_object_set_state_table, self, 0, 0x80320000, with({ra, 0x80115B00})}},
               only(last_started),
               0},
              {"last table, another area done",
               {{sub_step, 2}, {area_token_bits, 0x04}},
               finishes,
-              {{step_table, self}, {resident_object_set_state_table, self, 0, 0x80310000}},
+              {{resident_80041098, self}, {resident_object_set_state_table, self, 0, 0x80310000}},
               only(last_started + Values{{area_token_bits, 0x04}}),
               0},
-             {"ends with only the step call", {sub_step, 3}, finishes, {{step_table, self}}, only({status, 255}), 1},
+             {"ends with only the step call",
+              {sub_step, 3},
+              finishes,
+              {{resident_80041098, self}},
+              only({status, 255}),
+              1},
              {"past the last step", {sub_step, 4}, {}, {}, only(), 0},
          });
 }
@@ -215,11 +220,11 @@ TEST(AreaTokenPresentation, HeldBesideTheMainActor) {
              // The fifth argument lies at sp+16, below the saved registers, so the caller's s0 comes back.
              {.name = "moved by the turned offset",
               .answers = turned,
-              .calls = {{step_table, self, with({{s2, self}, {s0, 3}, {s1, 1}})},
+              .calls = {{resident_80041098, self, with({{s2, self}, {s0, 3}, {s1, 1}})},
                         {resident_8004BD64, self, 0, hand, other_hand, 0, with({ra, 0x80115B64})},
                         {resident_80084470, 0x1F800118, halves({-40, -48, 0}), 0x1F8000A0, with({ra, 0x80115B98})},
                         {resident_8007778C, self, with({ra, 0x80115BD8})},
-                        {per_object_call, self, with({ra, 0x80115BE0})}},
+                        {resident_800518FC, self, with({ra, 0x80115BE0})}},
               .holds = {{self.u16(0x2E), 105},
                         {self.u16(0x32), 184},
                         {self.u16(0x36), 2},
@@ -238,7 +243,7 @@ TEST(AreaToken, RunsTheSharedClosingStep) {
               {etc, {resident_object_set_state_table, self, 0, 0x80340000}},
               {{sub_step, 1}, {status, 1}},
               0},
-             {"ends", {{sub_step, 1}, {status, 1}}, finishes, {{step_table, self}}, only({status, 255}), 1},
+             {"ends", {{sub_step, 1}, {status, 1}}, finishes, {{resident_80041098, self}}, only({status, 255}), 1},
          });
 }
 

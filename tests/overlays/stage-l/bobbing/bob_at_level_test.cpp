@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address launch_step = 0x80058304, effect = 0x8003116C, positioned_effect = 0x800312D4,
+constexpr Address resident_80058304 = 0x80058304, resident_8003116C = 0x8003116C, resident_800312D4 = 0x800312D4,
                   resident_cos = 0x80083F50, resident_sin = 0x80083E80, bob = 0x8010A668;
 constexpr Place state = self.u8(7), fine_y = self.s32(0x30), y = self.s16(0x32), launch_parameter = self.u16(0x4A),
                 speed = self.s16(0x50), height = self.s16(0x62), beyond = self.u8(0x148), level = mem.s16(0x1F80019E),
@@ -27,23 +27,23 @@ TEST(BobAtLevel, RunsItsStatesInStageL) {
             {"launch, weakest",
              {{state, 0}, {launch_parameter, 45568}, at(0)},
              {},
-             {{launch_step, self, 2}},
+             {{resident_80058304, self, 2}},
              {{speed, 5120 - 384}, {state, 1}}},
             {"launch, strongest",
              {{state, 0}, {launch_parameter, 15872}, at(0)},
              {},
-             {{launch_step, self, 2}},
+             {{resident_80058304, self, 2}},
              {{speed, 6656 - 384}}},
             {"launch, in between", {{state, 0}, {launch_parameter, 12802}, at(0)}, {}, {etc}, {{speed, 5121 - 384}}},
             {"turning point in area 14",
              {{state, 2}, {area, 14}, {speed, 0}, at(300)},
              {},
-             {{positioned_effect, 3853, self + 0x2C, -10}},
+             {{resident_800312D4, 3853, self + 0x2C, -10}},
              {{state, 3}, {speed, 384}}},
             {"settles exactly at the rest height, area 14",
              {{state, 3}, {area, 14}, {speed, 0}, at(80)},
              {},
-             {{positioned_effect, 3846, self + 0x2C, -10, with({y, 100})}},
+             {{resident_800312D4, 3846, self + 0x2C, -10, with({y, 100})}},
              {{y, 80}, {state, 6}, {speed, 0}}},
             {"one unit above: no settling",
              {{state, 3}, {speed, 0}, at(81)},
@@ -58,7 +58,7 @@ TEST(BobAtLevel, RunsItsStatesInStageL) {
             {"resting: falls back and settles, area 0, the state kept",
              {{state, 6}, {area, 0}, {speed, 256}, at(81)},
              {},
-             {{effect, 269, self + 0x2C, -10, with({y, 100})}},
+             {{resident_8003116C, 269, self + 0x2C, -10, with({y, 100})}},
              {{y, 80}, {state, 6}, {speed, 0}}},
             {"settles into the bob", {{state, 4}, {speed, 0}, at(80), {self.u8(0x14A), 2}}, {}, {}, {{state, 5}}},
             {"bob turns at 1536", {{state, 5}, {speed, 1408}, at(80)}, {}, {}, {{state, 4}, {speed, 0}}},
@@ -80,10 +80,11 @@ TEST(BobAtLevel, TrailsBehindWhileResting) {
     const Values resting{{state, 6}, at(80), {self.s16(0x2E), 1000}, {self.s16(0x36), 2000}, {self.s16(0x56), 1024}};
     // From the tick test on, s1 holds the trail mask in place of a1.
     const auto trail = [](s32 mask) {
-        return Calls{{resident_cos, 3072, with({s1, mask})},
-                     {resident_sin, 3072, with({s1, mask})},
-                     {effect, 8, points_to({{pointee.s16(2), 1000}, {pointee.s16(6), 130}, {pointee.s16(10), 2100}}),
-                      -80, with({s1, mask})}};
+        return Calls{
+            {resident_cos, 3072, with({s1, mask})},
+            {resident_sin, 3072, with({s1, mask})},
+            {resident_8003116C, 8, points_to({{pointee.s16(2), 1000}, {pointee.s16(6), 130}, {pointee.s16(10), 2100}}),
+             -80, with({s1, mask})}};
     };
     play({"stage-l-02", bob, {self, 0}, table + resting},
          {

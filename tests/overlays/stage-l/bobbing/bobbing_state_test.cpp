@@ -7,8 +7,8 @@ constexpr Record self = record(0);
 constexpr Address resident_80076D68 = 0x80076D68, resident_80053D90 = 0x80053D90,
                   resident_object_change_state = 0x80054D14, resident_80055E28 = 0x80055E28,
                   resident_80056878 = 0x80056878, resident_80056B48 = 0x80056B48, resident_80055D5C = 0x80055D5C,
-                  resident_80055390 = 0x80055390, probe = 0x800489E4, resident_80074590 = 0x80074590, bob = 0x8010A668,
-                  state_routine = 0x8010AB24;
+                  resident_80055390 = 0x80055390, resident_800489E4 = 0x800489E4, resident_80074590 = 0x80074590,
+                  bob = 0x8010A668, state_routine = 0x8010AB24;
 constexpr Place sub_state = self.u8(6), bob_state = self.u8(7), press_timer = self.u16(0x40),
                 press_counter = self.u16(0x42), byte_149 = self.u8(0x149), byte_14A = self.u8(0x14A),
                 code = self.u16(0x6A), extra = self.u16(0x16C), y = self.s16(0x32), pad = mem.u16(0x800E7E68),
@@ -16,7 +16,7 @@ constexpr Place sub_state = self.u8(6), bob_state = self.u8(7), press_timer = se
                 probe_extra = mem.u16(0x1F8001A8);
 
 const Values press{{pad, 0x0060}, {mask, 0x0020}}, no_press{{pad, 0x0040}, {mask, 0x0020}};
-const Calls probed{{probe, self, -4}};
+const Calls probed{{resident_800489E4, self, -4}};
 
 // The calls after resident_80056878, by phase: the bob-at-level routine runs after resident_80056B48 and
 // resident_80055D5C while waiting, before them otherwise.
@@ -68,7 +68,7 @@ TEST(BobbingState, SetsUpAndWaits) {
               {{sub_state, 1}}},
              {"the probe answers",
               {{sub_state, 1}, {byte_14A, 2}, {code, 9}, {extra, 9}, {probe_code, 0x8312}, {probe_extra, 0x4455}},
-              {probe, 1},
+              {resident_800489E4, 1},
               {etc, probed},
               {{code, 0x8312}, {extra, 0x4455}}},
              {"the probe answers 0: both cleared",

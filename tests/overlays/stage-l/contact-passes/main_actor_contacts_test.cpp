@@ -4,17 +4,17 @@ namespace test {
 namespace {
 
 constexpr Record actor = record(0), entry = record(1), other = record(2), list = record(9);
-constexpr Address contact_test = 0x80022F04, resident_reaction = 0x80022D08, reaction = 0x80109440;
+constexpr Address resident_80022F04 = 0x80022F04, resident_reaction = 0x80022D08, reaction = 0x80109440;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800144), angle = mem.u32(0x1F80009C),
                 byte_AD7 = mem.u8(0x800BFAD7), kind = entry.u8(2), hit_direction = actor.u8(0x2B);
 
 const Values listed{
     {mem.u32(0x1F80013C), list}, {count, 1}, {list.u32(0), {entry, other}}, {entry.u8(0), 1}, {angle, 0x0FF0},
     {hit_direction, 0x77}};
-const Calls hit{{contact_test, actor, entry}, {resident_reaction, actor, entry, 1, 1}};
+const Calls hit{{resident_80022F04, actor, entry}, {resident_reaction, actor, entry, 1, 1}};
 
 TEST(StageLMainActorContactPass, KindsPickTheirReactions) {
-    play({"stage-l-01 stage-l-02", 0x80109DB8, {actor}, listed, {contact_test, 1}},
+    play({"stage-l-01 stage-l-02", 0x80109DB8, {actor}, listed, {resident_80022F04, 1}},
          {
              {"an empty list", {count, 0}, {}, {}, only(), 0, {{cursor, 0}}},
              {"kind 105 goes to its reaction; s1 keeps the actor",
@@ -31,8 +31,8 @@ TEST(StageLMainActorContactPass, KindsPickTheirReactions) {
               0},
              {"unless they do not touch",
               {kind, 208},
-              {contact_test, 0},
-              {{contact_test, actor, entry}},
+              {resident_80022F04, 0},
+              {{resident_80022F04, actor, entry}},
               only({cursor, 0})},
              {.name = "kind 210 reacts, and is marked",
               .given = {{kind, 210}, {angle, 0x1010}},
@@ -41,9 +41,9 @@ TEST(StageLMainActorContactPass, KindsPickTheirReactions) {
              {"with 0x800BFAD7 set it is marked without a reaction",
               {{kind, 210}, {byte_AD7, 1}},
               {},
-              {{contact_test, actor, entry}},
+              {{resident_80022F04, actor, entry}},
               only({{entry.u8(0), 2}, {entry.u8(0x5F), 1}, {cursor, 0}})},
-             {"untouched it stays", {kind, 210}, {contact_test, 0}, {contact_test}, only({cursor, 0})},
+             {"untouched it stays", {kind, 210}, {resident_80022F04, 0}, {resident_80022F04}, only({cursor, 0})},
              {"kind 209 is skipped", {kind, 209}, {}, {}, only({cursor, 0})},
              {"so is 106", {kind, 106}, {}, {}, only({cursor, 0})},
          });
@@ -67,11 +67,11 @@ TEST(StageLMainActorContactPass, TheReactionsStandOnTheirOwn) {
     const Values scene{{angle, 0x0FF0}, {hit_direction, 0x77}};
     play({"stage-l-01 stage-l-02", 0x8010A4C8, {actor, other}, scene},
          {
-             {"apart: 0", {}, {contact_test, 0}, {{contact_test, actor, other}}, only(), 0},
+             {"apart: 0", {}, {resident_80022F04, 0}, {{resident_80022F04, actor, other}}, only(), 0},
              {"touching: the hit's answer",
               {},
-              {{contact_test, 1}, {resident_reaction, 7}},
-              {{contact_test, actor, other}, {resident_reaction, actor, other, 1, 1}},
+              {{resident_80022F04, 1}, {resident_reaction, 7}},
+              {{resident_80022F04, actor, other}, {resident_reaction, actor, other, 1, 1}},
               only({hit_direction, 0xFF}),
               7},
          });
@@ -79,20 +79,20 @@ TEST(StageLMainActorContactPass, TheReactionsStandOnTheirOwn) {
          {
              {"apart: the page of 0x800BFAD7 is left in v0",
               {},
-              {contact_test, 0},
-              {{contact_test, actor, other}},
+              {resident_80022F04, 0},
+              {{resident_80022F04, actor, other}},
               only(),
               0x800C0000},
              {"touching: reaction and marks",
               {},
-              {contact_test, 1},
-              {{contact_test, actor, other}, {resident_reaction, actor, other, 1, 1}},
+              {resident_80022F04, 1},
+              {{resident_80022F04, actor, other}, {resident_reaction, actor, other, 1, 1}},
               only({{hit_direction, 0xFF}, {other.u8(0), 2}, {other.u8(0x5F), 1}}),
               1},
              {"with 0x800BFAD7 set, marks only",
               {byte_AD7, 3},
-              {contact_test, 1},
-              {{contact_test, actor, other}},
+              {resident_80022F04, 1},
+              {{resident_80022F04, actor, other}},
               only({{other.u8(0), 2}, {other.u8(0x5F), 1}}),
               1},
          });
@@ -100,11 +100,11 @@ TEST(StageLMainActorContactPass, TheReactionsStandOnTheirOwn) {
 
 // The flow controller's fixed entries lie inside the kind-105 reaction of this overlay.
 TEST(StageLMainActorContactPass, TheFlowControllersEntriesRunOnInTheKind105Reaction) {
-    constexpr Address classify = 0x8001F40C;
+    constexpr Address resident_8001F40C = 0x8001F40C;
     play({"stage-l-01", 0x80109450, {}, {{s3, actor}, {a1, other}, {ra, 0x80109000}}},
          {{.name = "apart: back through the caller's ra",
-           .answers = {classify, -1},
-           .calls = {{classify, actor, other, 1}},
+           .answers = {resident_8001F40C, -1},
+           .calls = {{resident_8001F40C, actor, other, 1}},
            .holds = {{sp, stack + 40}},
            .exit = 0x80109000}});
     const Values registers{{s3, actor},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address spawn = 0x800312D4, sound = 0x80074590;
+constexpr Address resident_800312D4 = 0x800312D4, resident_80074590 = 0x80074590;
 constexpr Place probe_height = mem.u16(0x1F8001A4);
 
 /// The point is 16.16: only its integer halves are written, so the low halves show what the stack held.
@@ -19,13 +19,15 @@ TEST(EffectPair, SpawnsTwoEffectsOnTheProbeHeightAndASound) {
          {
              {.name = "the second raised by 80",
               .given = {probe_height, 0xFF00},
-              .calls = {{spawn, 3846, point(1200, 0xFF00, 0xF000), -10},
-                        {spawn, 3852, point(1200, 0xFF50, 0xF000), -10},
-                        {sound, 7, 0, 0}},
+              .calls = {{resident_800312D4, 3846, point(1200, 0xFF00, 0xF000), -10},
+                        {resident_800312D4, 3852, point(1200, 0xFF50, 0xF000), -10},
+                        {resident_80074590, 7, 0, 0}},
               .holds = only()},
              {.name = "the raised height wraps at 16 bits",
               .given = {probe_height, 0xFFB0},
-              .calls = {{spawn, 3846, point(1200, 0xFFB0, 0xF000)}, {spawn, 3852, point(1200, 0x0000, 0xF000)}, sound}},
+              .calls = {{resident_800312D4, 3846, point(1200, 0xFFB0, 0xF000)},
+                        {resident_800312D4, 3852, point(1200, 0x0000, 0xF000)},
+                        resident_80074590}},
          });
 }
 

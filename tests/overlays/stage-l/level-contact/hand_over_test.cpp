@@ -9,11 +9,11 @@ constexpr Place state = self.u8(5), sub = self.u8(6), step = self.u8(7), half_4A
                 fast_mode = self.u8(0x165);
 constexpr Address resident_80055E28 = 0x80055E28, resident_80055D5C = 0x80055D5C, resident_80055F48 = 0x80055F48,
                   resident_80053D90 = 0x80053D90, resident_object_change_state = 0x80054D14,
-                  resident_800551C4 = 0x800551C4, wait_call = 0x80076D68, resident_80055844 = 0x80055844,
+                  resident_800551C4 = 0x800551C4, resident_80076D68 = 0x80076D68, resident_80055844 = 0x80055844,
                   resident_80074590 = 0x80074590, resident_800538E0 = 0x800538E0;
 
 TEST(StageLHandOver, PreparesWaitsAndHandsOver) {
-    const Calls waiting{{resident_80055E28, self, 1}, {resident_80055D5C, self}, {wait_call, self}};
+    const Calls waiting{{resident_80055E28, self, 1}, {resident_80055D5C, self}, {resident_80076D68, self}};
     const Values prepared{{sub, 15}, {half_4A, 5000}, {half_50, 7}, {step, 3}, {state, 9}};
     const auto handed_over = [](int cut_to) {
         return Values{{state, 23}, {sub, 1}, {step, 0}, {byte_145, 1}, {half_50, 0}, {half_4A, cut_to}};
@@ -29,7 +29,7 @@ TEST(StageLHandOver, PreparesWaitsAndHandsOver) {
                        {resident_800538E0, self, self + 0x2C, 0},
                        {resident_800551C4, self}};
     };
-    play({"stage-l", 0x8010AF4C, {self}, {}, {{wait_call, 1}, {resident_80055844, 1}}},
+    play({"stage-l", 0x8010AF4C, {self}, {}, {{resident_80076D68, 1}, {resident_80055844, 1}}},
          {
              {"another sub-state", {sub, 13}, {}, {}, only()},
              {"prepares",
@@ -42,8 +42,16 @@ TEST(StageLHandOver, PreparesWaitsAndHandsOver) {
                {resident_object_change_state, self, 22, 3, with({half_58, 0})},
                {resident_800551C4, self}},
               only({{sub, 15}, {action, 0}, {half_58, 0}})},
-             {"the wait call answers 2", {sub, 15}, {wait_call, 2}, waiting + Calls{{resident_800551C4, self}}, only()},
-             {"the wait call answers 0", {sub, 15}, {wait_call, 0}, waiting + Calls{{resident_800551C4, self}}, only()},
+             {"the wait call answers 2",
+              {sub, 15},
+              {resident_80076D68, 2},
+              waiting + Calls{{resident_800551C4, self}},
+              only()},
+             {"the wait call answers 0",
+              {sub, 15},
+              {resident_80076D68, 0},
+              waiting + Calls{{resident_800551C4, self}},
+              only()},
              {.name = "hands over",
               .given = prepared,
               .calls = hand_over_calls(5000, 3976),

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), other = record(1);
-constexpr Address effects = 0x8010B09C, effect = 0x800312D4, resident_80074590 = 0x80074590, probe = 0x800489E4;
+constexpr Address effects = 0x8010B09C, resident_800312D4 = 0x800312D4, resident_80074590 = 0x80074590,
+                  resident_800489E4 = 0x800489E4;
 
 /// The position that an effect is asked for: the integer halves of three 16.16 words.
 auto spot(s32 x, s32 y, s32 z) { return halves({any, x, any, y, any, z}); }
@@ -13,26 +14,31 @@ TEST(StageLLevelContact, EffectsFollowTheKindOfLevel) {
     constexpr Place code = other.u16(0x6A), byte_145 = other.u8(0x145), y = other.s16(0x32), extent = other.s16(0x84),
                     speed = other.s16(0x44), level = mem.s16(0x1F80019E), found = mem.s16(0x1F8001A4);
     const Values kind_2{{code, 0x0200}, {y, 50}, {extent, 11}};
-    const Calls effects_3846{probe, {effect, 3846, spot(1, 40, 3), -10}};
-    const Answers moved{effect, sets({behind(a1).s16(2), {99, 0, 98, 0, 97}}, 0)};
-    const Calls pair{
-        {effect, 3846, spot(1, 30, 3), -10}, {effect, 3852, spot(1, 110, 3), -10}, {resident_80074590, 7, 0, 0}};
-    play({"stage-l", effects, {self, other}, {{self.s16(0x2E), {1, 0, 2, 0, 3}}, {level, 30}, {found, 40}}, {probe, 1}},
+    const Calls effects_3846{resident_800489E4, {resident_800312D4, 3846, spot(1, 40, 3), -10}};
+    const Answers moved{resident_800312D4, sets({behind(a1).s16(2), {99, 0, 98, 0, 97}}, 0)};
+    const Calls pair{{resident_800312D4, 3846, spot(1, 30, 3), -10},
+                     {resident_800312D4, 3852, spot(1, 110, 3), -10},
+                     {resident_80074590, 7, 0, 0}};
+    play({"stage-l",
+          effects,
+          {self, other},
+          {{self.s16(0x2E), {1, 0, 2, 0, 3}}, {level, 30}, {found, 40}},
+          {resident_800489E4, 1}},
          {
              {"no kind", {code, 0x0000}, {}, {}, only(), 0},
              {"kind 3", {code, 0x0300}, {}, {}, only(), 0},
-             {"kind 1", {code, 0x0100}, {}, {{effect, 8, spot(1, 30, 3), -80}}, only(), 1},
-             {"kind 1 among other bits", {code, 0xF1FF}, {}, {{effect, 8, spot(1, 30, 3), -80}}, only(), 1},
+             {"kind 1", {code, 0x0100}, {}, {{resident_800312D4, 8, spot(1, 30, 3), -80}}, only(), 1},
+             {"kind 1 among other bits", {code, 0xF1FF}, {}, {{resident_800312D4, 8, spot(1, 30, 3), -80}}, only(), 1},
              {"kind 1 with +0x145 set", {{code, 0x1100}, {byte_145, 1}}, {}, pair, only(), 2},
-             {"kind 2 without a height", kind_2, {probe, 0}, {{probe, self, 2}}, only(), 0},
-             {"kind 2 within 20", {kind_2, {y, 49}}, {}, {probe}, only(), 4},
+             {"kind 2 without a height", kind_2, {resident_800489E4, 0}, {{resident_800489E4, self, 2}}, only(), 0},
+             {"kind 2 within 20", {kind_2, {y, 49}}, {}, {resident_800489E4}, only(), 4},
              {"kind 2 beyond 20", {kind_2, {speed, 4096}}, {}, effects_3846, only(), 3},
              {"kind 2 backwards", {kind_2, {speed, -4096}}, {}, effects_3846, only(), 3},
              {"kind 2 at the slowest negative speed", {kind_2, {speed, -32768}}, {}, effects_3846, only(), 3},
              {"kind 2 fast",
               {kind_2, {speed, 4097}},
               {},
-              effects_3846 + Calls{{effect, 8, spot(1, 40, 3), -80}},
+              effects_3846 + Calls{{resident_800312D4, 8, spot(1, 40, 3), -80}},
               only(),
               3},
              // An effect that moves the position it was given: the pair rewrites only the y half, the second kind-2
@@ -40,21 +46,21 @@ TEST(StageLLevelContact, EffectsFollowTheKindOfLevel) {
              {"kind 1 with +0x145 set, the position moved",
               {{code, 0x0100}, {byte_145, 1}},
               moved,
-              {{effect, 3846, spot(1, 30, 3), -10},
-               {effect, 3852, spot(99, 178, 97), -10},
+              {{resident_800312D4, 3846, spot(1, 30, 3), -10},
+               {resident_800312D4, 3852, spot(99, 178, 97), -10},
                {resident_80074590, 7, 0, 0}},
               only(),
               2},
              {"kind 2 fast, the position moved",
               {kind_2, {speed, 4097}},
               moved,
-              effects_3846 + Calls{{effect, 8, spot(1, 40, 3), -80}},
+              effects_3846 + Calls{{resident_800312D4, 8, spot(1, 40, 3), -80}},
               only(),
               3},
              {"kind 2 fast backwards",
               {kind_2, {speed, -4097}},
               {},
-              effects_3846 + Calls{{effect, 8, spot(1, 40, 3), -80}},
+              effects_3846 + Calls{{resident_800312D4, 8, spot(1, 40, 3), -80}},
               only(),
               3},
          });

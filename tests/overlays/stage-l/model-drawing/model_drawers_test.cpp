@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), frames = record(1), models = record(2);
 constexpr Address four_fold = 0x80110130, facing = 0x8011141C;
-constexpr Address resident_80031AC4 = 0x80031AC4, resident_800318A0 = 0x800318A0, draw = 0x80027768,
+constexpr Address resident_80031AC4 = 0x80031AC4, resident_800318A0 = 0x800318A0, resident_80027768 = 0x80027768,
                   resident_atan2 = 0x80085690;
 constexpr Place frame_ptr = self.u32(0x3C), next_frame = self.u32(0x40), fourth = self.u16(0x4E),
                 table = self.u32(0x50), half_32 = self.s16(0x32), angle_4A = self.u16(0x4A), timer = self.u8(7);
@@ -22,7 +22,7 @@ Calls four_draws(u32 model, u32 start) {
         calls = calls
                 + Calls{{resident_80031AC4, self + 0x2C, words({0x44332211}), self + 0x48,
                          with({fourth, (start + 0x400 * copy) & 0xFFFF})},
-                        {draw, model, 0, -7, 0}};
+                        {resident_80027768, model, 0, -7, 0}};
     }
     return calls;
 }
@@ -75,7 +75,7 @@ TEST(FacingModel, TurnsTowardTheFollowPointAndSetsItsParameterBytesByTheTimer) {
                    {{resident_atan2, 400, -250},
                     {resident_800318A0, self + 0x2C, words({0x0D0C0000 | byte1 << 8 | byte0}), self + 0x48,
                      with({{scratch_1F800090, word_90}, {gte::control(21), {0, 0, 0}}})},
-                    {draw, 0x8011B894, 0, 3, 0}},
+                    {resident_80027768, 0x8011B894, 0, 3, 0}},
                    only({{angle_4A, 0x2345}, {scratch_1F800090, word_90}, {gte::control(21), {0, 0, 0}}})};
     };
     play({"stage-l-02", facing, {self}, scene},

@@ -4,7 +4,7 @@ namespace test::passes {
 namespace {
 
 constexpr Record actor{0x800E7E80}, other = record(5);
-constexpr Address pass = 0x8010A1D4, walk = 0x8010A59C, pre_step = 0x8002288C, resident_80022760 = 0x80022760,
+constexpr Address pass = 0x8010A1D4, walk = 0x8010A59C, resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760,
                   resident_contact = 0x8002311C, solid = 0x80109870, contact_pass = 0x80109DB8, chain_one = 0x80109F44,
                   chain_two = 0x8010A0C0, boundary = 0x80109CEC, pairs = 0x80109B30, last_handler = 0x8010967C,
                   foreign = nowhere;
@@ -24,7 +24,7 @@ Calls second_walk(Record object, bool solid_kind) {
 
 TEST(StageLObjectPass, TheStateByteChoosesThePhase) {
     const Values lists = table + listed(list_1, {first, second}) + active(first, 18) + active(second, 72);
-    const Calls before{{pre_step, actor, with({{ra, 0x8010A1F8}})}};
+    const Calls before{{resident_8002288C, actor, with({{ra, 0x8010A1F8}})}};
     const Calls full =
         Calls{{resident_80022760, actor, with({{ra, 0x8010A2DC}})}, {contact_pass, actor, with({{ra, 0x8010A2E4}})}}
         + second_walk(first, false) + second_walk(second, true);
@@ -43,7 +43,7 @@ TEST(StageLObjectPass, TheStateByteChoosesThePhase) {
     play({"stage-l-02", pass, {}, lists + Values{{state_byte, 2}}},
          {{"the state byte as the pre-step leaves it",
            {},
-           {pre_step, [](Machine& m) { m.set(state_byte, 0); }},
+           {resident_8002288C, [](Machine& m) { m.set(state_byte, 0); }},
            before + walk_alone + handlers}});
 }
 
@@ -53,7 +53,8 @@ TEST(StageLObjectPass, TheWalkHandsKinds18And72ToTheirRoutines) {
                          + Values{{second.u8(0), {2, 0, 18}}} + active(third, 5) + active(fourth, 18)
                          + active(fifth, 73);
     for (int case_phase : {0, 1}) {
-        const Calls before = case_phase == 0 ? Calls{pre_step} : Calls{pre_step, resident_80022760, contact_pass};
+        const Calls before =
+            case_phase == 0 ? Calls{resident_8002288C} : Calls{resident_8002288C, resident_80022760, contact_pass};
         const auto walk_of = case_phase == 0 ? first_walk : second_walk;
         play({"stage-l-01", pass, {}, lists + Values{{state_byte, case_phase}, {left, 0x55}}},
              {

@@ -7,7 +7,7 @@ constexpr Record self = record(0), companion = record(1);
 constexpr Record main_actor{0x800E7E80};
 constexpr Address driver = 0x8010F9B4, resident_800519E0 = 0x800519E0, resident_actor_alloc_alt = 0x8007A980,
                   resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
-                  resident_80041768 = 0x80041768, heading_to = 0x800782B0, resident_angle_approach = 0x800776F8,
+                  resident_80041768 = 0x80041768, resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8,
                   resident_rand = 0x8009A450, resident_8004190C = 0x8004190C, resident_80077E7C = 0x80077E7C,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, chooser = 0x8010C598,
                   contact = 0x8010C4AC, reactions = 0x8010DD90;
@@ -115,8 +115,8 @@ TEST(OpponentDriver, ArmingStartsTheIdleStepFacingTheReferencePoint) {
          {
              {"armed",
               {},
-              {heading_to, 0x12345},
-              {{resident_80041718, self, 0, 0}, {heading_to, self + 0x2C, -300, 500, with({ra, 0x8010FBE4})}},
+              {resident_800782B0, 0x12345},
+              {{resident_80041718, self, 0, 0}, {resident_800782B0, self + 0x2C, -300, 500, with({ra, 0x8010FBE4})}},
               only({{life, 1},
                     {state, 0},
                     {sub_state, 0},
@@ -169,9 +169,9 @@ TEST(OpponentDriver, RunningFrameHoldsOrRunsTheStepThenTheTail) {
 
 TEST(OpponentDriver, IdleStepChoosesTestsForContactAndTurns) {
     const Values given{steps + Values{{life, 1}, {state, 0}, {heading, 0x100}, {ref_x, 40}, {ref_z, -40}, {count, 9}}};
-    const Calls turn{{heading_to, self + 0x2C, 40, -40},
+    const Calls turn{{resident_800782B0, self + 0x2C, 40, -40},
                      {resident_angle_approach, 0x7FF, 0x100, 128, with({ra, 0x8010FDF8})}};
-    play({"stage-l-01", driver, {self}, given, {{heading_to, 0x107FF}, {resident_angle_approach, 0x180}}},
+    play({"stage-l-01", driver, {self}, given, {{resident_800782B0, 0x107FF}, {resident_angle_approach, 0x180}}},
          {
              {"first look, no contact",
               {sub_state, 0},
@@ -205,7 +205,7 @@ TEST(OpponentDriver, IdleStepChoosesTestsForContactAndTurns) {
 
 TEST(OpponentDriver, PauseStepDrawsItsTimeThenReturnsToTheIdleStep) {
     const Values given{steps + Values{{life, 1}, {state, 4}, {ref_x, 1}, {ref_z, 2}}};
-    const Calls turn{{heading_to, self + 0x2C, 1, 2}, resident_angle_approach};
+    const Calls turn{{resident_800782B0, self + 0x2C, 1, 2}, resident_angle_approach};
     const Calls drawn{resident_8004190C, {resident_80041768, self, 10, 4}, resident_rand};
     play({"stage-l-01", driver, {self}, given},
          {

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), record_38 = record(1);
-constexpr Address step = 0x8010EFA0, heading_to = 0x800782B0, resident_turn_direction = 0x80077768,
+constexpr Address step = 0x8010EFA0, resident_800782B0 = 0x800782B0, resident_turn_direction = 0x80077768,
                   resident_angle_approach = 0x800776F8, contact = 0x8010C4AC, resident_80041768 = 0x80041768,
                   resident_80074590 = 0x80074590, launcher = 0x80117960, chooser = 0x8010C598;
 constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.u8(6), count = self.u8(7),
@@ -24,8 +24,8 @@ const Values scene{{mem.u32(0x80109180), {0x8010EFF0, 0x8010F064, 0x8010F0E4, 0x
                    {ref_z, 90}};
 
 TEST(OpponentProjectileStep, TakesItsSideAndTurnsOntoIt) {
-    const Calls side_taken{{heading_to, self + 0x2C, -70, 90}, {resident_turn_direction, -4, 0x300, 0}};
-    play({"stage-l-01", step, {self}, scene, {heading_to, 0xFFFC}},
+    const Calls side_taken{{resident_800782B0, self + 0x2C, -70, 90}, {resident_turn_direction, -4, 0x300, 0}};
+    play({"stage-l-01", step, {self}, scene, {resident_800782B0, 0xFFFC}},
          {
              {"along the axis: on into the turn in the same frame",
               {sub_state, 0},
@@ -35,7 +35,7 @@ TEST(OpponentProjectileStep, TakesItsSideAndTurnsOntoIt) {
              {"against the axis: the opposite way, masked to a turn",
               {{sub_state, 0}, {axis, 0xA00}},
               {{resident_turn_direction, 7}, {resident_angle_approach, 0x280}},
-              {heading_to,
+              {resident_800782B0,
                {resident_turn_direction, -4, 0xA00, 0},
                contact,
                {resident_angle_approach, 0x200, 0x200, 256, with({{s0, 0x200}, {s1, self}})}},

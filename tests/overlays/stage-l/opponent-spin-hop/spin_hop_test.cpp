@@ -7,8 +7,9 @@ constexpr Address entry = 0x8010F1EC;
 constexpr Record self = record(0);
 constexpr Address resident_800782B0 = 0x800782B0, resident_turn_direction = 0x80077768, touches = 0x8010C4AC,
                   chooser = 0x8010C598, resident_80041768 = 0x80041768, resident_angle_approach = 0x800776F8,
-                  emit = 0x80117F2C, resident_80041AC0 = 0x80041AC0, sound = 0x80074590, resident_80041A1C = 0x80041A1C,
-                  wall = 0x80045CAC, resident_800455C0 = 0x800455C0, effect = 0x8003116C;
+                  emit = 0x80117F2C, resident_80041AC0 = 0x80041AC0, resident_80074590 = 0x80074590,
+                  resident_80041A1C = 0x80041A1C, resident_80045CAC = 0x80045CAC, resident_800455C0 = 0x800455C0,
+                  resident_8003116C = 0x8003116C;
 constexpr Place flags = self.u8(0), state = self.u8(5), step = self.u8(6), hops = self.u8(7),
                 ground_contact = self.u8(0x29), y = self.s32(0x30), timer_a = self.u16(0x40), timer_b = self.u16(0x42),
                 sideways = self.s16(0x44), rise = self.s16(0x4A), spin = self.s16(0x50), heading = self.u16(0x56),
@@ -34,7 +35,7 @@ const Values placed{
     {timer_b, 9}};
 // Emitter timers that don't run out this frame.
 const Values ticking{{timer_a, 8}, {timer_b, 8}};
-const Calls missed_walls{{wall, self, 95, 75, 5048}, {wall, self, 95, -95, 5048}};
+const Calls missed_walls{{resident_80045CAC, self, 95, 75, 5048}, {resident_80045CAC, self, 95, -95, 5048}};
 
 TEST(SpinHop, TurnsAndSpinsUp) {
     play({"stage-l", entry, {self}, placed},
@@ -91,7 +92,7 @@ TEST(SpinHop, HopsWhileItEmits) {
              {{resident_800782B0, self + 0x2C, 700, -300},
               {resident_turn_direction, -0x7100, 3000, 0},
               {resident_80041AC0, self},
-              {sound, 15, 12, -20}},
+              {resident_80074590, 15, 12, -20}},
              only({{timer_a, 7},
                    {timer_b, 7},
                    {heading, 0x400},
@@ -102,7 +103,7 @@ TEST(SpinHop, HopsWhileItEmits) {
             {"or toward it",
              ticking + Values{{step, 3}},
              {{resident_800782B0, 0x8F00}, {resident_turn_direction, 0}},
-             {resident_800782B0, resident_turn_direction, resident_80041AC0, sound},
+             {resident_800782B0, resident_turn_direction, resident_80041AC0, resident_80074590},
              only({{timer_a, 7},
                    {timer_b, 7},
                    {heading, 0x400},
@@ -127,8 +128,8 @@ TEST(SpinHop, HopsWhileItEmits) {
              only({{timer_a, 7}, {timer_b, 7}, {heading, 0x400}, {rise, -0x3CA0}, {y, 0x01000000 - 0x3CA000}})},
             {"the lower probe hits: the wall marks the side",
              ticking + Values{{step, 4}, {rise, -0x100}},
-             {wall, {0, 1}},
-             Calls{resident_80041A1C} + missed_walls + Calls{resident_80041AC0, {sound, 9, 5, -15}},
+             {resident_80045CAC, {0, 1}},
+             Calls{resident_80041A1C} + missed_walls + Calls{resident_80041AC0, {resident_80074590, 9, 5, -15}},
              only({{timer_a, 7},
                    {timer_b, 7},
                    {heading, 0x400},
@@ -138,8 +139,8 @@ TEST(SpinHop, HopsWhileItEmits) {
                    {y, 0x26000}})},
             {"the upper probe hits: no second probe",
              ticking + Values{{step, 4}, {side, 0}, {rise, -0x1000}},
-             {wall, 1},
-             {resident_80041A1C, {wall, self, 95, 75, 3000}, resident_80041AC0},
+             {resident_80045CAC, 1},
+             {resident_80041A1C, {resident_80045CAC, self, 95, 75, 3000}, resident_80041AC0},
              only(
                  {{timer_a, 7}, {timer_b, 7}, {heading, 0x400}, {wall_mark, 2}, {rise, -0xCA0}, {y, s32(0xFFF36000)}})},
             {"a wall already marked is not probed again this frame",
@@ -150,7 +151,10 @@ TEST(SpinHop, HopsWhileItEmits) {
             {"probe heights divide toward zero, the direction is not masked",
              ticking + Values{{step, 4}, {self.s16(0x84), -191}, {axis, 0x7C00}, {rise, -0x1000}},
              {},
-             {resident_80041A1C, {wall, self, 95, 265, -0x7C00}, {wall, self, 95, 95, -0x7C00}, resident_80041AC0},
+             {resident_80041A1C,
+              {resident_80045CAC, self, 95, 265, -0x7C00},
+              {resident_80045CAC, self, 95, 95, -0x7C00},
+              resident_80041AC0},
              {{rise, -0xCA0}}},
         });
 }
@@ -179,7 +183,7 @@ TEST(SpinHop, FallsAndLands) {
               only(fell)},
              {"the wall probes run while falling too",
               falling + Values{{wall_mark, 0}},
-              {wall, {0, 1}},
+              {resident_80045CAC, {0, 1}},
               Calls{resident_80041A1C} + missed_walls
                   + Calls{resident_80041AC0, {resident_800455C0, self, 0, 230, 5048}},
               only(fell + Values{{wall_mark, 3}})},
@@ -194,8 +198,8 @@ TEST(SpinHop, FallsAndLands) {
               {resident_80041A1C,
                resident_80041AC0,
                resident_800455C0,
-               {sound, 7, -3, 0},
-               {effect, 0xF04, halves({any, 100, any, 174, any, -50}), -30}},
+               {resident_80074590, 7, -3, 0},
+               {resident_8003116C, 0xF04, halves({any, 100, any, 174, any, -50}), -30}},
               only(fell + Values{{ground_contact, 0x82}, {step, 6}})},
          });
 }

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), part = record(1);
 constexpr Address behaviour = 0x80116D48, resident_80051B70 = 0x80051B70, resident_cos = 0x80083F50,
                   resident_sin = 0x80083E80, resident_8006CBA8 = 0x8006CBA8, resident_8006E1E4 = 0x8006E1E4,
-                  resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, heading_to = 0x800782B0,
+                  resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_800782B0 = 0x800782B0,
                   resident_angle_approach = 0x800776F8, animate = 0x801156F4, alert_step = 0x80116224,
                   partner_step = 0x80116350, closing_step = 0x80116714, resident_80051844 = 0x80051844,
                   resident_8007A624 = 0x8007A624;
@@ -114,9 +114,9 @@ TEST(Orbiter, CirclesBobsAndSpinsItsFirstPart) {
              {"it heads along the circle", {}, {}, before + after, only(moved + Values{{heading, 0}})},
              {"alerted it turns toward the reference point",
               {{alert, 1}, {mem.s16(0x1F800160), 7}, {mem.s16(0x1F800164), 9}},
-              {{heading_to, 0}, {resident_angle_approach, 77}},
+              {{resident_800782B0, 0}, {resident_angle_approach, 77}},
               before
-                  + Calls{{heading_to, self + 0x2C, 7, 9, with({ra, 0x801170C4})},
+                  + Calls{{resident_800782B0, self + 0x2C, 7, 9, with({ra, 0x801170C4})},
                           {resident_angle_approach, -1024, 5, 128, with({ra, 0x801170DC})}}
                   + after,
               only(moved + Values{{heading, 77}, {animation, 1}, {step, 1}})},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Address range_entry = 0x801173C4, param_entry = 0x801174AC, linked_callback = 0x80117390;
-constexpr Address resident_overlay_setup = 0x8001D2A8, param_routine = 0x80075448, resident_80074590 = 0x80074590;
+constexpr Address resident_overlay_setup = 0x8001D2A8, resident_80075448 = 0x80075448, resident_80074590 = 0x80074590;
 constexpr Address records = 0x80150000;
 constexpr Place record_array = mem.u32(0x1F80021C);
 
@@ -46,8 +46,8 @@ TEST(OverlayEntry, ParamBlockGoesWithTheSetUpHalf) {
     play({"stage-l-01 stage-l-02", param_entry, {}},
          {{"the half is sign-extended",
            {mem.s16(0x800BED82), -3},
-           {param_routine, 0x1234},
-           {{param_routine, 10, 0x80125474, 16, -3, with({ra, 0x801174D0})}},
+           {resident_80075448, 0x1234},
+           {{resident_80075448, 10, 0x80125474, 16, -3, with({ra, 0x801174D0})}},
            only(),
            0x1234}});
 }

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address resident_800329E0 = 0x800329E0, sprite = 0x80027A4C, project = 0x800317CC;
+constexpr Address resident_800329E0 = 0x800329E0, resident_80027A4C = 0x80027A4C, resident_800317CC = 0x800317CC;
 constexpr Address field = 0x80126F4C;
 constexpr Place regen = mem.u32(0x8011CE60), sprite_word = mem.u32(0x8011B8E8), ot_index = mem.s32(0x1F800080),
                 scale = mem.s32(0x1F800084), second_scale = mem.s32(0x1F800088), screen = mem.u32(0x1F80008C),
@@ -49,7 +49,7 @@ TEST(PointField, DrawsOnlyCleanProjections) {
             {.name = "one sprite, at index 2046 and sixteen times the scale",
              .answers = {{gte::rtps, project_by_x}},
              .calls = {{resident_800329E0, 6},
-                       {sprite, 0x8011B8EC, 0x1234,
+                       {resident_80027A4C, 0x8011B8EC, 0x1234,
                         with({{ot_index, 2046}, {scale, 112}, {second_scale, 112}, {screen, xy(30, 40)}, {extra, 0}})}},
              .holds = {ot_index, 0x80001000},  // the flag of the last point stays
              .stores = {{ot_index, 0x80001000},
@@ -85,7 +85,7 @@ constexpr s32 slot = 10;
 
 // The projection accepts every point at the screen's middle with scale 4096 and the given slot.
 Answers accept_all() {
-    return {{project, [](Machine& m) {
+    return {{resident_800317CC, [](Machine& m) {
                  m.set(ot_index, slot);
                  m.set(scale, 4096);
                  m.set(screen, xy(160, 120));
@@ -121,14 +121,14 @@ const Values row_actor{
 
 Calls projected_at(std::initializer_list<std::pair<int, int>> points) {
     Calls calls{{resident_800329E0, 1}, etc};
-    for (auto [x, z] : points) calls += Calls{{project, -30, with({{gte::vxy0, xy(x, 200)}, {gte::vz0, z}})}};
+    for (auto [x, z] : points) calls += Calls{{resident_800317CC, -30, with({{gte::vxy0, xy(x, 200)}, {gte::vz0, z}})}};
     return calls;
 }
 
 // A projection of the row turned a quarter back (cosine 0, sine -4096), with the frame that it finds.
 Call turned_at(s32 x) {
     const Record row_frame = frame(112);
-    return {project, -30,
+    return {resident_800317CC, -30,
             with({{row_frame.s16(48), {x, 200, 3000}}, {row_frame.s32(56), 0}, {row_frame.s32(64), -4096}})};
 }
 
@@ -172,7 +172,7 @@ TEST(QuadRow, DrawsThreeQuadsAcrossTheActor) {
               .answers = accept_all(),
               .holds = {{mem.u8(packets + 12), 0xF1}, {mem.u8(packets + 24), 0xFE}}},
              {.name = "every point refused: no packet, the buffer pointer written back",
-              .answers = {project, 1},
+              .answers = {resident_800317CC, 1},
               .calls = projected_at({{1000, 2808}, {1000, 2936}, {1000, 3064}}),
               .holds = only({{prim, packets}, {extra, 0}}),
               .stores = {{extra, 0}, {prim, packets}}},

@@ -4,8 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address pool = 0x801104D0, begin = 0x800329E0, resident_800317CC = 0x800317CC, draw = 0x80027A4C,
-                  resident_rand = 0x8009A450, resident_cos = 0x80083F50, resident_sin = 0x80083E80;
+constexpr Address pool = 0x801104D0, resident_800329E0 = 0x800329E0, resident_800317CC = 0x800317CC,
+                  resident_80027A4C = 0x80027A4C, resident_rand = 0x8009A450, resident_cos = 0x80083F50,
+                  resident_sin = 0x80083E80;
 constexpr Address positions = 0x80125BEC, velocities = 0x8012622C, slots = 0x8012686C, new_word = 0x8011B228;
 constexpr Place x = self.s16(0x2C), near_phase = mem.u32(0x8011CE58), far_phase = mem.u32(0x8011CE5C),
                 draw_extra = mem.u32(0x8011B224), scale = mem.s32(0x1F800084), second_scale = mem.s32(0x1F800088),
@@ -29,28 +30,28 @@ TEST(ParticlePool, MovesDrawsAndEndsLiveParticles) {
     play({"stage-l-02", pool, {self}, quiet + particle},
          {{"moves, falls faster, is drawn and takes the draw call's word",
            {},
-           {draw, 0x8011B400},
-           {{begin, 6},
+           {resident_80027A4C, 0x8011B400},
+           {{resident_800329E0, 6},
             {resident_800317CC, -50, with({{gte::vxy0, xy(11, -11)}, {gte::vz0, 33}})},
-            {draw, 0x8011B300, 0x77, any, 0x1F800088, with({{second_scale, 0x1234}, {extra, 0}})},
+            {resident_80027A4C, 0x8011B300, 0x77, any, 0x1F800088, with({{second_scale, 0x1234}, {extra, 0}})},
             etc},
            {{place(0), {11, -11, 33}}, {velocity(0), {1, -6, 3}}, {slot(0), 0x8011B400}}},
           {"out of view: ended without drawing",
            {},
            {resident_800317CC, 1},
-           {begin, resident_800317CC, etc},
+           {resident_800329E0, resident_800317CC, etc},
            {{slot(0), 0}}},
           {"a draw call that answers 0 ends it; the slot waits for the next call",
            {},
-           {draw, 0},
-           {begin, resident_800317CC, draw, resident_rand, resident_rand, etc},
+           {resident_80027A4C, 0},
+           {resident_800329E0, resident_800317CC, resident_80027A4C, resident_rand, resident_rand, etc},
            {{slot(0), 0}, {near_phase, 8}}}});
 }
 
 TEST(ParticlePool, GravityTurnsAParticleAround) {
     Machine machine("stage-l-01");
     machine.given(quiet + Values{{slot(0), 0x8011B300}, {place(0), {0, 0, 0}}, {velocity(0), {0, -31, 0}}})
-        .answer(draw, 0x8011B300);
+        .answer(resident_80027A4C, 0x8011B300);
     const s32 expected[] = {-31, -37, -18};
     for (s32 y : expected) {
         machine.call(pool, self);
@@ -65,7 +66,7 @@ TEST(ParticlePool, NearPatternsStartOutFromTheObject) {
          {{"eight spawns a call, in the lowest free slots; the counter wraps after 9",
            {near_phase, 9},
            {},
-           {{begin, 6},
+           {{resident_800329E0, 6},
             resident_rand,
             resident_rand,
             resident_rand,
@@ -86,12 +87,18 @@ TEST(ParticlePool, NearPatternsStartOutFromTheObject) {
           {"pattern 6 draws its depth and rises faster",
            {near_phase, 5},
            {},
-           {begin, resident_rand, resident_rand, resident_rand, resident_rand, {resident_cos, 837 - 1024}, etc},
+           {resident_800329E0,
+            resident_rand,
+            resident_rand,
+            resident_rand,
+            resident_rand,
+            {resident_cos, 837 - 1024},
+            etc},
            {{place(0), {8100, -3382, 837 + 6947}}, {velocity(0), {14, -37, 0}}}},
           {"patterns 7 to 9 start higher the faster they rise",
            {near_phase, 6},
            {},
-           {begin,
+           {resident_800329E0,
             resident_rand,
             resident_rand,
             resident_rand,
@@ -133,7 +140,7 @@ TEST(ParticlePool, FarPatternsStartAtTheObjectByItsStretch) {
          {{"9039: four attempts from the far patterns, no start offset; pattern 3's stretch is further on",
            {{x, 9039}, {far_phase, 0}},
            {},
-           {{begin, 6},
+           {{resident_800329E0, 6},
             resident_rand,
             resident_rand,
             {resident_cos, 837 + 2048},
@@ -160,7 +167,7 @@ TEST(ParticlePool, FarPatternsStartAtTheObjectByItsStretch) {
           {"pattern 3 outside its stretch draws nothing",
            {{x, 10001}, {far_phase, 2}},
            {},
-           {{begin, 6}, resident_rand, resident_rand, resident_cos, resident_sin, resident_rand, etc},
+           {{resident_800329E0, 6}, resident_rand, resident_rand, resident_cos, resident_sin, resident_rand, etc},
            {{slot(0), 0}, {slot(1), new_word}, {far_phase, 2}}},
           {"pattern 3 inside it",
            {{x, 10000}, {far_phase, 2}},

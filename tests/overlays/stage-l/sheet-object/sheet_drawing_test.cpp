@@ -5,7 +5,7 @@ namespace {
 
 // The packets take two records, the ordering table two more.
 constexpr Record self = record(0), packets = record(1), table = record(4);
-constexpr Address draw = 0x80110CA4, pool = 0x801104D0, angles_to_matrix = 0x80085480, compose = 0x80084110,
+constexpr Address draw = 0x80110CA4, pool = 0x801104D0, resident_80085480 = 0x80085480, resident_80084110 = 0x80084110,
                   resident_80084220 = 0x80084220;
 constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), tick = mem.u16(0x1F80017C),
                 mode = mem.u32(0x800BF850), extra = mem.u32(0x1F800090);
@@ -26,8 +26,8 @@ TEST(SheetDrawing, BuildsTheObjectsTransformAndRunsThePoolLast) {
                      {mem.s32(0x1F800014), {1000, -2000, 3000}},
                      {mem.s32(0x1F80010C), {5, 6, 7}},
                      {gte::control(21), {9, 9, 9}}},
-           .calls = {{angles_to_matrix, self + 0x48, 0x1F800000},
-                     {compose, 0x1F8000F8, 0x1F800000, 0x1F800000},
+           .calls = {{resident_80085480, self + 0x48, 0x1F800000},
+                     {resident_80084110, 0x1F8000F8, 0x1F800000, 0x1F800000},
                      {resident_80084220, self + 0x2C, 0x1F800014},
                      {pool, self, with({{prim, packets + 80 * packet_size}, {extra, 0}})}},
            .holds = {{mem.s32(0x1F800014), {1005, -1994, 3007}},

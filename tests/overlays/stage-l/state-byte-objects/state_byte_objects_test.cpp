@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1);
 constexpr Address parent_follower = 0x80113594, data_address_object = 0x8011369C, two_call_object = 0x80113754,
                   growing = 0x801138FC;
-constexpr Address call_8002B278 = 0x8002B278, resident_80031744 = 0x80031744, resident_80031220 = 0x80031220,
+constexpr Address resident_8002B278 = 0x8002B278, resident_80031744 = 0x80031744, resident_80031220 = 0x80031220,
                   resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4);
 
@@ -32,7 +32,7 @@ TEST(ParentFollower, SetsUpAndKeepsToARunningParent) {
          {
              {.name = "set-up, with the default data address",
               .given = {{state, 0}, {parent.u8(4), 1}},
-              .calls = {{call_8002B278, self, parent, with({ra, 0x8011367C})}},
+              .calls = {{resident_8002B278, self, parent, with({ra, 0x8011367C})}},
               .stores = {{self.s16(0x48), 176},
                          {self.s16(0x4A), 176},
                          {state, 1},
@@ -45,7 +45,7 @@ TEST(ParentFollower, SetsUpAndKeepsToARunningParent) {
                          {self.u16(0x30), 9}}},
              {.name = "a data address of its own stays",
               .given = {{state, 1}, {self.u8(5), 3}, {self.u32(0x38), 0x80120000}},
-              .calls = {{call_8002B278, self, parent}},
+              .calls = {{resident_8002B278, self, parent}},
               .holds = only({{self.u32(0x34), 0x80120000}, {self.u16(0x2C), {7, 8, 9}}})},
              {.name = "a parent that has ended ends it and leaves the count",
               .given = {{state, 1}, {self.u8(5), 3}, {self.u32(0x38), 0x80120000}, {parent.u8(4), 2}},
@@ -63,7 +63,7 @@ TEST(ParentFollower, WithoutAParentLastsTenRuns) {
     machine.given({{state, 0}});
     for (int run = 1; run <= 10; ++run) {
         machine.call(parent_follower, self);
-        EXPECT_THAT(machine, Called({{call_8002B278, self, 0}}));
+        EXPECT_THAT(machine, Called({{resident_8002B278, self, 0}}));
         EXPECT_EQ(machine[self.u8(5)], 10 - run);
     }
     machine.call(parent_follower, self);
@@ -74,28 +74,28 @@ TEST(ParentFollower, WithoutAParentLastsTenRuns) {
 // ---- the data address object ----
 
 TEST(DataAddressObject, RunsWhileItsWordHoldsAnAddress) {
-    play(
-        {"stage-l-01 stage-l-02", data_address_object, {self, 0x4321}},
-        {
-            {"set-up, and the resident_80031744 where resident_8002B278 answers 0",
-             {state, 0},
-             {call_8002B278, 0},
-             {{call_8002B278, self, 0x4321, with({ra, 0x80113724})}, {resident_80031744, self, with({ra, 0x80113734})}},
-             only({{self.u32(0x40), 0x8011CE48},
-                   {self.u32(0x50), 0x8011CE30},
-                   {state, 1},
-                   {self.u32(0x3C), 0x8011CE48}})},
-            {"an answer of 1 needs no resident_80031744",
-             {{state, 1}, {self.u32(0x40), 0x80120010}},
-             {call_8002B278, 1},
-             {{call_8002B278, self}},
-             only({self.u32(0x3C), 0x80120010})},
-            {"a cleared word +0x40 ends it",
-             {{state, 1}, {self.u32(0x3C), 0x80120010}},
-             {},
-             {},
-             only({{self.u32(0x3C), 0}, {state, 2}})},
-        });
+    play({"stage-l-01 stage-l-02", data_address_object, {self, 0x4321}},
+         {
+             {"set-up, and the resident_80031744 where resident_8002B278 answers 0",
+              {state, 0},
+              {resident_8002B278, 0},
+              {{resident_8002B278, self, 0x4321, with({ra, 0x80113724})},
+               {resident_80031744, self, with({ra, 0x80113734})}},
+              only({{self.u32(0x40), 0x8011CE48},
+                    {self.u32(0x50), 0x8011CE30},
+                    {state, 1},
+                    {self.u32(0x3C), 0x8011CE48}})},
+             {"an answer of 1 needs no resident_80031744",
+              {{state, 1}, {self.u32(0x40), 0x80120010}},
+              {resident_8002B278, 1},
+              {{resident_8002B278, self}},
+              only({self.u32(0x3C), 0x80120010})},
+             {"a cleared word +0x40 ends it",
+              {{state, 1}, {self.u32(0x3C), 0x80120010}},
+              {},
+              {},
+              only({{self.u32(0x3C), 0}, {state, 2}})},
+         });
 }
 
 // ---- the two-call object ----
@@ -128,22 +128,22 @@ TEST(GrowingObject, GrowsAfterTheCallUntilItPasses500) {
              {"set-up and the first run",
               {state, 0},
               {},
-              {{call_8002B278, self, 0x4321, with({{self.s16(0x50), 50}, {ra, 0x80113968}})}},
+              {{resident_8002B278, self, 0x4321, with({{self.s16(0x50), 50}, {ra, 0x80113968}})}},
               only({{self.s16(0x50), {60, 10}}, {state, 1}})},
              {"500 keeps it",
               {{state, 1}, {self.s16(0x50), {490, 10}}},
               {},
-              {{call_8002B278, self}},
+              {{resident_8002B278, self}},
               only({self.s16(0x50), 500})},
              {"501 ends it",
               {{state, 1}, {self.s16(0x50), {491, 10}}},
               {},
-              {{call_8002B278, self}},
+              {{resident_8002B278, self}},
               only({{self.s16(0x50), 501}, {state, 2}})},
              {"a size that wraps negative does not",
               {{state, 1}, {self.s16(0x50), {32760, 10}}},
               {},
-              {{call_8002B278, self}},
+              {{resident_8002B278, self}},
               only({self.s16(0x50), -32766})},
          });
 }

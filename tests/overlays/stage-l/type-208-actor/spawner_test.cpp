@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record parent = record(0), part = record(1), made = record(2);
-constexpr Address spawner = 0x80117960, resident_actor_alloc_alt = 0x8007A980, rotate = 0x800844C0;
+constexpr Address spawner = 0x80117960, resident_actor_alloc_alt = 0x8007A980, resident_800844C0 = 0x800844C0;
 constexpr Place spawned_flag = mem.u8(0x1F80025A), offset = mem.s16(0x1F8000C0), turned = mem.s16(0x1F8000C8);
 
 const Values family{{parent.u32(0xE4), part},
@@ -26,11 +26,11 @@ TEST(Type208Spawner, PlacesMovingAndPulsingRecords) {
           spawner,
           {parent, 0, 0},
           family,
-          {{resident_actor_alloc_alt, made}, {rotate, sets({turned, {40, -5, 0x20}})}}},
+          {{resident_actor_alloc_alt, made}, {resident_800844C0, sets({turned, {40, -5, 0x20}})}}},
          {
              {.name = "moving: below the tenth part, by the 16-bit sums, and flagged",
               .calls = {{resident_actor_alloc_alt, 1, 2, 0},
-                        {rotate, part + 0x18, halves({0, -112, 0}), 0x1F8000C8, with({ra, 0x80117A18})}},
+                        {resident_800844C0, part + 0x18, halves({0, -112, 0}), 0x1F8000C8, with({ra, 0x80117A18})}},
               .holds = only({made_as_type_208,
                              {made.u8(3), 0},
                              {made.u16(0x2E), 1040},

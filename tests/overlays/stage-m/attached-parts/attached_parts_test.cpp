@@ -11,8 +11,8 @@ constexpr Place life = self.u8(4), step = self.u8(5), live = self.u8(0x46), time
 constexpr Place gate = mem.u8(0x1F800137), main_flags_177 = mem.u8(0x800E7FF7), main_status = mem.u16(0x800E7FFE),
                 stack_ptr = mem.u32(0x800E7E74), stack_count = mem.s16(0x800ED098);
 constexpr Address behave = 0x80114608, make_part = 0x801144F4, resident_80051844 = 0x80051844,
-                  resident_80074590 = 0x80074590, count_pieces = 0x800270F8, new_piece = 0x8007B26C,
-                  shape_piece = 0x80027058, resident_8007A624 = 0x8007A624;
+                  resident_80074590 = 0x80074590, resident_800270F8 = 0x800270F8, resident_8007B26C = 0x8007B26C,
+                  resident_80027058 = 0x80027058, resident_8007A624 = 0x8007A624;
 
 const Values end_condition_clear{{main_flags_177, 2}};
 
@@ -92,15 +92,17 @@ TEST(StageMAttachedParts, TakesItsPartsApart) {
                               {part(3).u32(0x40), 0x80150000},
                               {part(3).u16(0x2C), {0x11, 0, 0x22, 0, 0x33}}};
     const Values pushed{{stack_ptr, 0x801600FC}, {stack_count, 8}};
-    const Calls six_pieces{
-        new_piece, {shape_piece, piece, 0x80150000, 0}, new_piece, {shape_piece, piece, 0x80150000, 1},
-        new_piece, {shape_piece, piece, 0x80150000, 2}, new_piece, {shape_piece, piece, 0x80150000, 3},
-        new_piece, {shape_piece, piece, 0x80150000, 4}, new_piece, {shape_piece, piece, 0x80150000, 5}};
+    const Calls six_pieces{resident_8007B26C, {resident_80027058, piece, 0x80150000, 0},
+                           resident_8007B26C, {resident_80027058, piece, 0x80150000, 1},
+                           resident_8007B26C, {resident_80027058, piece, 0x80150000, 2},
+                           resident_8007B26C, {resident_80027058, piece, 0x80150000, 3},
+                           resident_8007B26C, {resident_80027058, piece, 0x80150000, 4},
+                           resident_8007B26C, {resident_80027058, piece, 0x80150000, 5}};
     play({"stage-m-01", behave, {self}, taking_apart},
          {{"turns the newest part into at most six pieces",
            {live, 4},
-           {{count_pieces, 9}, {new_piece, piece}},
-           Calls{{resident_80074590, 0x2D, 0xB, -50}, {count_pieces, 0x80150000}} + six_pieces
+           {{resident_800270F8, 9}, {resident_8007B26C, piece}},
+           Calls{{resident_80074590, 0x2D, 0xB, -50}, {resident_800270F8, 0x80150000}} + six_pieces
                + Calls{{resident_80051844, self}},
            only({pushed,
                  {mem.u32(0x801600FC), part(3)},
@@ -116,23 +118,23 @@ TEST(StageMAttachedParts, TakesItsPartsApart) {
                  {self.u8(1), any}})},
           {"skips a piece that it cannot have",
            {live, 4},
-           {{count_pieces, 2}, {new_piece, {0, piece}}},
+           {{resident_800270F8, 2}, {resident_8007B26C, {0, piece}}},
            {resident_80074590,
-            count_pieces,
-            new_piece,
-            new_piece,
-            {shape_piece, piece, 0x80150000, 1},
+            resident_800270F8,
+            resident_8007B26C,
+            resident_8007B26C,
+            {resident_80027058, piece, 0x80150000, 1},
             resident_80051844},
            {{piece.u8(2), 1}, {live, 3}}},
           {"with no pieces the part is still given back",
            {live, 4},
-           {count_pieces, 0},
-           {resident_80074590, count_pieces, resident_80051844},
+           {resident_800270F8, 0},
+           {resident_80074590, resident_800270F8, resident_80051844},
            {pushed, {mem.u32(0x801600FC), part(3)}, {live, 3}, {byte_9, 3}}},
           {"the last part ends it, and it still rides",
            {{live, 1}, {byte_9, 1}},
-           {count_pieces, -1},
-           {resident_80074590, count_pieces, resident_80051844},
+           {resident_800270F8, -1},
+           {resident_80074590, resident_800270F8, resident_80051844},
            {pushed, {mem.u32(0x801600FC), part(0)}, {live, 0}, {byte_9, 0}, {life, 3}, {step, 0}}},
           {"a part that was never made is only counted off",
            {{live, 4}, {self.u32(0xCC), 0}},

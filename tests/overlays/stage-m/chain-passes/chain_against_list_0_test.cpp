@@ -4,33 +4,37 @@ namespace test {
 namespace {
 
 constexpr Record chain = record(0), second = record(1), entry = record(2), other = record(3), list = record(9);
-constexpr Address pass = 0x8010AE50, kind_79 = 0x8010A550, contact = 0x80022F04, contact_response = 0x8001E860,
-                  react = 0x8001DC9C;
+constexpr Address pass = 0x8010AE50, kind_79 = 0x8010A550, resident_80022F04 = 0x80022F04,
+                  resident_8001E860 = 0x8001E860, resident_8001DC9C = 0x8001DC9C;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800144), area = mem.u8(0x800BF870);
 
 const Values one_entry{{mem.u32(0x800F2738), chain},  {chain.u8(0), 1}, {mem.u32(0x1F80013C), list}, {count, 1},
                        {list.u32(0), {entry, other}}, {entry.u8(0), 1}, {entry.u8(2), 102}};
 
 TEST(StageMChainAgainstListZero, TheEntryPicksTheResidentRoutine) {
-    play({"stage-m-01", pass, {}, one_entry, {contact, 1}},
+    play({"stage-m-01", pass, {}, one_entry, {resident_80022F04, 1}},
          {
-             {"no touch, nothing more", {}, {contact, 0}, {{contact, chain, entry}}, only({cursor, 0})},
+             {"no touch, nothing more",
+              {},
+              {resident_80022F04, 0},
+              {{resident_80022F04, chain, entry}},
+              only({cursor, 0})},
              {"bit 3 picks contact_response",
               {entry.u8(0), 9},
               {},
-              {contact, {contact_response, chain, entry, 0, 0, with({ra, 0x8010AFA8})}},
+              {resident_80022F04, {resident_8001E860, chain, entry, 0, 0, with({ra, 0x8010AFA8})}},
               only({cursor, 0})},
              {"else resident_8001DC9C",
               {},
               {},
-              {contact, {react, chain, entry, 0, 1, with({ra, 0x8010AFC0})}},
+              {resident_80022F04, {resident_8001DC9C, chain, entry, 0, 1, with({ra, 0x8010AFC0})}},
               only({cursor, 0})},
-             {"the byte counts only in area 14", {entry.u8(0xBF), 1}, {}, {contact, react}},
+             {"the byte counts only in area 14", {entry.u8(0xBF), 1}, {}, {resident_80022F04, resident_8001DC9C}},
              {"in area 14 the byte picks contact_response",
               {{area, 14}, {entry.u8(0xBF), 1}},
               {},
-              {contact, contact_response}},
-             {"and bit 3 is not looked at", {{area, 14}, {entry.u8(0), 9}}, {}, {contact, react}},
+              {resident_80022F04, resident_8001E860}},
+             {"and bit 3 is not looked at", {{area, 14}, {entry.u8(0), 9}}, {}, {resident_80022F04, resident_8001DC9C}},
              {"kind 79 goes to its contact routine alone",
               {entry.u8(2), 79},
               {},
@@ -44,7 +48,7 @@ TEST(StageMChainAgainstListZero, TheEntryPicksTheResidentRoutine) {
 
 TEST(StageMChainAgainstListZero, WalksEveryChainRecordOverTheList) {
     const Values two_entries{{count, 2}, {other.u8(0), 1}, {other.u8(2), 102}};
-    play({"stage-m-01 stage-m-09", pass, {}, one_entry, {contact, 1}},
+    play({"stage-m-01 stage-m-09", pass, {}, one_entry, {resident_80022F04, 1}},
          {
              {"a 16-bit count of 0 returns at once", {mem.s16(0x1F800144), 0}, {}, {}, only(), any, {}},
              {"a count with only its high byte set visits no entry",
@@ -62,34 +66,40 @@ TEST(StageMChainAgainstListZero, WalksEveryChainRecordOverTheList) {
                {second.u32(0x24), other},
                {other.u8(0), 0}},
               {},
-              {{contact, second, entry}, {react, second, entry}}},
+              {{resident_80022F04, second, entry}, {resident_8001DC9C, second, entry}}},
              {"each chain record walks the list afresh after a walk was ended",
               {{chain.u32(0x24), second}, {second.u8(0), 1}},
-              {react, 0x7F},
-              {{contact, chain, entry}, react, {contact, second, entry}, react},
+              {resident_8001DC9C, 0x7F},
+              {{resident_80022F04, chain, entry},
+               resident_8001DC9C,
+               {resident_80022F04, second, entry},
+               resident_8001DC9C},
               {},
               any,
               {{cursor, 1}, {cursor, 0}, {cursor, 0}, {cursor, 1}, {cursor, 0}, {cursor, 0}}},
              {"an inactive entry uses up a count",
               {{count, 3}, {list.u32(0), {other, other, entry}}},
               {},
-              {{contact, chain, entry}, react},
+              {{resident_80022F04, chain, entry}, resident_8001DC9C},
               only({cursor, 0})},
              {"an answer with bit 0x80 goes on to the next entry",
               two_entries,
-              {react, 0x80},
-              {{contact, chain, entry}, react, {contact, chain, other}, react}},
+              {resident_8001DC9C, 0x80},
+              {{resident_80022F04, chain, entry},
+               resident_8001DC9C,
+               {resident_80022F04, chain, other},
+               resident_8001DC9C}},
              {"any other ends the walk",
               two_entries,
-              {react, 0x17F},
-              {contact, react},
+              {resident_8001DC9C, 0x17F},
+              {resident_80022F04, resident_8001DC9C},
               only({cursor, 0}),
               any,
               {{cursor, 2}, {cursor, 1}, {cursor, 0}}},
              {"no touch leaves the walk running",
               two_entries,
-              {contact, 0},
-              {{contact, chain, entry}, {contact, chain, other}}},
+              {resident_80022F04, 0},
+              {{resident_80022F04, chain, entry}, {resident_80022F04, chain, other}}},
          });
 }
 

@@ -6,9 +6,9 @@ namespace {
 
 constexpr Record actor = record(0), entry = record(1), chain = record(2);
 constexpr Address kind_79_entry = 0x8010A3D0, chained = 0x8010A550;
-constexpr Address contact = 0x80022F04, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
+constexpr Address resident_80022F04 = 0x80022F04, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
                   resident_turn_direction = 0x80077768, resident_80022D08 = 0x80022D08, resident_8001DC9C = 0x8001DC9C,
-                  contact_response = 0x8001E860, countdown_step_call = 0x80117720;
+                  resident_8001E860 = 0x8001E860, countdown_step_call = 0x80117720;
 constexpr Place angle = mem.u32(0x1F80009C), flags = entry.u8(0), main_state = entry.u8(4), state = entry.u8(5),
                 sub_state = entry.u8(6), hits = entry.u8(0x5E), side_mark = entry.u8(0x2B),
                 entry_turn_code = entry.u8(0x5F), counted_side = entry.u8(0xBE);
@@ -31,12 +31,13 @@ const Values scene{{angle, contact_word},
                    {hits, 3}};
 
 // cos 2048 and sin -4096 of the radius sum 150: the actor stands 75 along x and 150 along z from the entry.
-const Answers touching{{contact, 1}, {resident_cos, 2048}, {resident_sin, -4096}, {resident_turn_direction, {0, 1}}};
+const Answers touching{
+    {resident_80022F04, 1}, {resident_cos, 2048}, {resident_sin, -4096}, {resident_turn_direction, {0, 1}}};
 
 const Values pushed_out{{actor.u16(0x2E), 1075},   {actor.u16(0x36), 2150}, {actor.u16(0x2C), 0x1234},
                         {actor.u16(0x34), 0x5678}, {actor.u8(0x5F), 2},     {actor.u8(0x2B), 0xA0}};
 
-const Calls pushed{{contact, actor, entry},
+const Calls pushed{{resident_80022F04, actor, entry},
                    {resident_cos, contact_word},
                    {resident_sin, contact_word},
                    {resident_turn_direction, 0x7A00, actor_heading, 1},
@@ -49,7 +50,7 @@ TEST(Kind79Entry, TheActorIsPushedOutAndTheHitCounted) {
     const Values struck = pushed_out + Values{{main_state, 1}, {sub_state, 0}};
     play({"stage-m-01", kind_79_entry, {actor, entry}, scene, touching},
          {
-             {"no contact", {}, {contact, 0}, {{contact, actor, entry}}, only()},
+             {"no contact", {}, {resident_80022F04, 0}, {{resident_80022F04, actor, entry}}, only()},
              {"a hit with hits left",
               {},
               {},
@@ -89,11 +90,11 @@ const Values chain_scene{{mem.u32(0x80108FA0), {0x8010A60C, 0x8010A624, 0x8010A6
                          {chain.u8(0x5E), 1},
                          {entry_turn_code, 9}};
 
-const Calls chain_hit{{contact, chain, entry},
+const Calls chain_hit{{resident_80022F04, chain, entry},
                       {resident_8001DC9C, chain, entry, 0, 0},
                       {countdown_step_call, entry},
                       {resident_turn_direction, reversed_half, entry_heading, 1}};
-const Calls chain_used_up{{contact, chain, entry},
+const Calls chain_used_up{{resident_80022F04, chain, entry},
                           {resident_8001DC9C, chain, entry, 0, 0},
                           {resident_turn_direction, reversed_half, entry_heading, 1}};
 
@@ -104,13 +105,13 @@ Values weighed(int hits_after) {
 }
 
 TEST(Kind79Entry, AChainRecordCountsAHitByTheEntrysState) {
-    play({"stage-m-01", chained, {chain, entry}, chain_scene, {{contact, 1}, {resident_turn_direction, 1}}},
+    play({"stage-m-01", chained, {chain, entry}, chain_scene, {{resident_80022F04, 1}, {resident_turn_direction, 1}}},
          {
-             {"no contact", {}, {contact, 0}, {{contact, chain, entry}}, only()},
+             {"no contact", {}, {resident_80022F04, 0}, {{resident_80022F04, chain, entry}}, only()},
              {"an entry with bit 1 goes to contact_response alone",
               {flags, 3},
               {},
-              {{contact, chain, entry}, {contact_response, chain, entry, 0, 0}},
+              {{resident_80022F04, chain, entry}, {resident_8001E860, chain, entry, 0, 0}},
               only()},
              {"weight 1", {{state, 0}, {hits, 3}}, {}, chain_hit, weighed(2)},
              {"weight 1 on an empty counter", {{state, 0}, {hits, 0}}, {}, chain_used_up, weighed(0)},
@@ -132,7 +133,7 @@ TEST(Kind79Entry, AChainRecordCountsAHitByTheEntrysState) {
              {"a record of kind 2 with an empty +0x5E spares the entry",
               {{chain.u8(0x5E), 0}, {hits, 1}, {state, 0}},
               {},
-              {{contact, chain, entry},
+              {{resident_80022F04, chain, entry},
                {resident_8001DC9C, chain, entry, 0, 0},
                {resident_turn_direction, reversed_half, entry_heading, 1}},
               only({{main_state, 1}, {state, 1}, {sub_state, 0}, {flags, 1}, {side_mark, 1}})},

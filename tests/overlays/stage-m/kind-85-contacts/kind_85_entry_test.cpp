@@ -7,8 +7,8 @@ namespace {
 
 constexpr Record actor = record(0), entry = record(1);
 constexpr Address kind_85_entry = 0x8010A93C;
-constexpr Address contact = 0x80022F04, resident_80074590 = 0x80074590, resident_object_change_state = 0x80054D14,
-                  resident_80022D08 = 0x80022D08;
+constexpr Address resident_80022F04 = 0x80022F04, resident_80074590 = 0x80074590,
+                  resident_object_change_state = 0x80054D14, resident_80022D08 = 0x80022D08;
 constexpr Place contact_flag_word = mem.u32(0x1F800090), scratch_1F800094 = mem.u32(0x1F800094),
                 flag_byte = mem.u8(0x800BF848), request_allowed = mem.u8(0x800BF81E),
                 progress_800BFAD5 = mem.u8(0x800BFAD5), gate = mem.u8(0x1F800137);
@@ -22,7 +22,7 @@ constexpr Place top = entry.u16(0x84), height = entry.u16(0x86), frames = entry.
 const Values scene{{top, 0}, {height, 50}, {count_16E, 1}, {request_allowed, 1}, {flag_byte, 9}};
 
 TEST(Kind85Entry, NothingHappensWhileAGateIsClosed) {
-    play({"stage-m-01", kind_85_entry, {actor, entry}, scene, {{contact, 1}}},
+    play({"stage-m-01", kind_85_entry, {actor, entry}, scene, {{resident_80022F04, 1}}},
          {
              {"progress_800BF80D negative", {mem.s8(0x800BF80D), -1}, {}, {}, only()},
              {"the end flag", {mem.u8(0x1F800259), 1}, {}, {}, only()},
@@ -38,33 +38,33 @@ TEST(Kind85Entry, TheBoxIsEnlargedForTheTestOnly) {
          {
              {"enlarged by 200, no contact",
               {},
-              {contact, 0},
-              {{contact, actor, entry, with({{top, 200}, {height, 250}})}},
+              {resident_80022F04, 0},
+              {{resident_80022F04, actor, entry, with({{top, 200}, {height, 250}})}},
               only({frames, 0})},
              {"by 400 with status 0x40, no contact",
               {status, 0x40},
-              {contact, 0},
-              {{contact, actor, entry, with({{top, 400}, {height, 450}})}},
+              {resident_80022F04, 0},
+              {{resident_80022F04, actor, entry, with({{top, 400}, {height, 450}})}},
               only({frames, 0})},
              // Mended: leaving the box enlarged after a frame without contact made it grow every frame.
              {"frames without contact leave the box as it was",
               {},
-              {contact, 0},
-              {contact},
+              {resident_80022F04, 0},
+              {resident_80022F04},
               only({frames, 0}),
               any,
               {{top, 200}, {height, 250}, {frames, 0}, {top, 0}, {height, 50}}},
              {"a contact",
               {},
-              {contact, 1},
-              {contact, {resident_80074590, 37, 0, 0}},
+              {resident_80022F04, 1},
+              {resident_80022F04, {resident_80074590, 37, 0, 0}},
               only({{frames, 31}, {contact_mark, 1}, {request_allowed, 0}, {flag_byte, 1}, {vertical, -1000}})},
          });
 }
 
 TEST(Kind85Entry, TheBoxStaysItsSizeOverManyFramesWithoutContact) {
     Machine machine("stage-m-01");
-    machine.given(scene).answer(contact, 0);
+    machine.given(scene).answer(resident_80022F04, 0);
     for (int frame = 0; frame < 3; frame++) machine.call(kind_85_entry, actor, entry);
     EXPECT_THAT(machine, Holds({{top, 0}, {height, 50}}));
 }
@@ -75,7 +75,7 @@ TEST(Kind85Entry, TheDepthDrivesTheVerticalSpeedWithinItsBounds) {
         return Row{name, {{entry.u16(0x32), entry_y}, {vertical, before}}, {}, {etc}, {{vertical, after}}};
     };
     play(
-        {"stage-m-01", kind_85_entry, {actor, entry}, scene + Values{{byte_78, 1}}, {{contact, 1}}},
+        {"stage-m-01", kind_85_entry, {actor, entry}, scene + Values{{byte_78, 1}}, {{resident_80022F04, 1}}},
         {
             driven("641 is bounded", 0, 641 + 1000, 640),
             driven("640 stays", 0, 640 + 1000, 640),
@@ -94,40 +94,40 @@ TEST(Kind85Entry, TheDepthDrivesTheVerticalSpeedWithinItsBounds) {
             {"moved directly, by the depth in 16.16",
              {{scratch_1F800094, 1}, {actor.s32(0x30), 0x8000}, {actor.s16(0x50), 7}, {vertical, 7}, {action_code, 19}},
              {},
-             {contact},
+             {resident_80022F04},
              {{actor.s32(0x30), 0x8000 - 500 * 4096}, {actor.s16(0x50), 0}, {vertical, 0}, {frames, 1}}},
         });
 }
 
 TEST(Kind85Entry, TheFlagByteAndTheActionCodes) {
-    play({"stage-m-01", kind_85_entry, {actor, entry}, scene, {{contact, 1}}},
+    play({"stage-m-01", kind_85_entry, {actor, entry}, scene, {{resident_80022F04, 1}}},
          {
              {"no code: 1, with a resident_80074590",
               {},
               {},
-              {contact, {resident_80074590, 37, 0, 0}},
+              {resident_80022F04, {resident_80074590, 37, 0, 0}},
               {{flag_byte, 1}}},
-             {"not while the actor's +0x78 is set", {byte_78, 1}, {}, {contact}, {{flag_byte, 1}}},
-             {"a code is copied", {contact_flag_word, 0x1234}, {}, {contact}, {{flag_byte, 0x34}}},
+             {"not while the actor's +0x78 is set", {byte_78, 1}, {}, {resident_80022F04}, {{flag_byte, 1}}},
+             {"a code is copied", {contact_flag_word, 0x1234}, {}, {resident_80022F04}, {{flag_byte, 0x34}}},
              {"codes 19 to 21, 202, 229 and 230 change the state",
               {action_code, 21},
               {},
-              {contact, resident_80074590, {resident_object_change_state, actor, 18, 4}},
+              {resident_80022F04, resident_80074590, {resident_object_change_state, actor, 18, 4}},
               {}},
              {"202", {action_code, 202}, {}, {etc, {resident_object_change_state, actor, 18, 4}}, {}},
              {"229", {action_code, 229}, {}, {etc, {resident_object_change_state, actor, 18, 4}}, {}},
              {"230", {action_code, 230}, {}, {etc, {resident_object_change_state, actor, 18, 4}}, {}},
-             {"22 does not", {action_code, 22}, {}, {contact, resident_80074590}, {}},
-             {"18 neither", {action_code, 18}, {}, {contact, resident_80074590}, {}},
+             {"22 does not", {action_code, 22}, {}, {resident_80022F04, resident_80074590}, {}},
+             {"18 neither", {action_code, 18}, {}, {resident_80022F04, resident_80074590}, {}},
              {"with a code and launch_phase 1, only the flag",
               {{action_code, 19}, {contact_flag_word, 5}, {launch_phase, 1}},
               {},
-              {contact},
+              {resident_80022F04},
               {{flag_byte, 4}}},
              {"with a code and launch_phase 2, the state change",
               {{action_code, 19}, {contact_flag_word, 5}, {launch_phase, 2}},
               {},
-              {contact, {resident_object_change_state, actor, 18, 4}},
+              {resident_80022F04, {resident_object_change_state, actor, 18, 4}},
               {{flag_byte, 5}}},
          });
 }
@@ -137,42 +137,43 @@ const Values launched{{actor.u8(4), 2}, {actor.u8(5), 6},     {actor.u8(6), 0}, 
 
 TEST(Kind85Entry, TheSixtyFirstFrameOfContactLaunches) {
     const Values waiting{{flags, 1}, {entry.u16(0x40), 99}, {actor.u8(7), 9}, {byte_78, 0}};
-    play({"stage-m-01", kind_85_entry, {actor, entry}, scene + waiting, {{contact, 1}}},
-         {
-             {"the 60th does not", {frames, 59}, {}, {contact, resident_80074590}, {{frames, 60}, {flags, 1}}},
-             {"resident_80022D08 answers nonzero",
-              {frames, 60},
-              {resident_80022D08, 1},
-              {contact, resident_80074590, {resident_80022D08, actor, 0, 1, 1}},
-              launched + Values{{actor.u8(7), 0}}},
-             {"resident_80022D08 answers 0",
-              {frames, 60},
-              {resident_80022D08, 0},
-              {etc, resident_80022D08},
-              launched + Values{{actor.u8(7), 1}}},
-             {"with the progress_800BFAD5 item no hit is asked",
-              {{frames, 60}, {progress_800BFAD5, 1}},
-              {},
-              {contact, resident_80074590},
-              launched + Values{{actor.u8(7), 1}}},
-             {"and later frames go on trying",
-              {frames, 200},
-              {},
-              {etc, resident_80022D08},
-              launched + Values{{frames, 201}}},
-         });
+    play(
+        {"stage-m-01", kind_85_entry, {actor, entry}, scene + waiting, {{resident_80022F04, 1}}},
+        {
+            {"the 60th does not", {frames, 59}, {}, {resident_80022F04, resident_80074590}, {{frames, 60}, {flags, 1}}},
+            {"resident_80022D08 answers nonzero",
+             {frames, 60},
+             {resident_80022D08, 1},
+             {resident_80022F04, resident_80074590, {resident_80022D08, actor, 0, 1, 1}},
+             launched + Values{{actor.u8(7), 0}}},
+            {"resident_80022D08 answers 0",
+             {frames, 60},
+             {resident_80022D08, 0},
+             {etc, resident_80022D08},
+             launched + Values{{actor.u8(7), 1}}},
+            {"with the progress_800BFAD5 item no hit is asked",
+             {{frames, 60}, {progress_800BFAD5, 1}},
+             {},
+             {resident_80022F04, resident_80074590},
+             launched + Values{{actor.u8(7), 1}}},
+            {"and later frames go on trying",
+             {frames, 200},
+             {},
+             {etc, resident_80022D08},
+             launched + Values{{frames, 201}}},
+        });
 }
 
 TEST(Kind85Entry, ALaunchWaitsWhileTheActorMayNotAct) {
     const Values blocked{{frames, 61}, {flags, 0}, {entry.u8(0), 1}};
     const Values held{{frames, 62}, {contact_mark, 1}, {flags, 0}, {entry.u8(0), 1}, {top, 0}, {height, 50}};
-    play({"stage-m-01", kind_85_entry, {actor, entry}, scene + blocked, {{contact, 1}}},
+    play({"stage-m-01", kind_85_entry, {actor, entry}, scene + blocked, {{resident_80022F04, 1}}},
          {
-             {"+0x16E at 0", {count_16E, 0}, {}, {contact, resident_80074590}, held},
-             {"a closed object gate", {gate, 1}, {}, {contact, resident_80074590}, held},
-             {"bit 1 of +0x177", {flags_177, 2}, {}, {contact, resident_80074590}, held},
-             {"+0x78 set", {byte_78, 1}, {}, {contact}, held},
-             {"status 0x400", {status, 0x400}, {}, {contact, resident_80074590}, held},
+             {"+0x16E at 0", {count_16E, 0}, {}, {resident_80022F04, resident_80074590}, held},
+             {"a closed object gate", {gate, 1}, {}, {resident_80022F04, resident_80074590}, held},
+             {"bit 1 of +0x177", {flags_177, 2}, {}, {resident_80022F04, resident_80074590}, held},
+             {"+0x78 set", {byte_78, 1}, {}, {resident_80022F04}, held},
+             {"status 0x400", {status, 0x400}, {}, {resident_80022F04, resident_80074590}, held},
          });
 }
 

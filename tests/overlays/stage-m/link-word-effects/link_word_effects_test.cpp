@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address resident_rand = 0x8009A450, resident_8002B278 = 0x8002B278, resident_80031780 = 0x80031780,
-                  trigger_call = 0x80074590, resident_8007A624 = 0x8007A624;
+                  resident_80074590 = 0x80074590, resident_8007A624 = 0x8007A624;
 constexpr Place flag = self.u8(1), state = self.u8(4);
 
 // ---- the link-word effect ----
@@ -71,7 +71,7 @@ TEST(PeriodicTriggerEffect, TriggersWithARandomIntervalAndSecondArgument) {
         return Row{"",
                    {},
                    {resident_rand, {interval_random, second_random}},
-                   {resident_rand, resident_rand, {trigger_call, 139, second, -10}},
+                   {resident_rand, resident_rand, {resident_80074590, 139, second, -10}},
                    only({{countdown, interval}, {flag, 1}, {half_2E, 108}})};
     };
     Row k3 = fires(3 << 10, -7, 0, 60), k4 = fires(4 << 10, 8, 15, 120), k9 = fires(9 << 10 | 0x3FF, -7, 0x30, 120),
@@ -98,15 +98,15 @@ TEST(PeriodicTriggerEffect, TriggersAgain61RunsLater) {
     Machine machine("stage-m-01");
     machine.answer({resident_rand, 0});  // k = 0: 60
     machine.call(0x80112880, self);
-    EXPECT_EQ(machine.count(trigger_call), 0u);
+    EXPECT_EQ(machine.count(resident_80074590), 0u);
     machine.call(0x80112880, self);
-    EXPECT_EQ(machine.count(trigger_call), 1u);
+    EXPECT_EQ(machine.count(resident_80074590), 1u);
     for (int run = 1; run <= 60; ++run) {
         machine.call(0x80112880, self);
-        EXPECT_EQ(machine.count(trigger_call), 0u) << "run " << run;
+        EXPECT_EQ(machine.count(resident_80074590), 0u) << "run " << run;
     }
     machine.call(0x80112880, self);
-    EXPECT_EQ(machine.count(trigger_call), 1u);
+    EXPECT_EQ(machine.count(resident_80074590), 1u);
 }
 
 TEST(PeriodicTriggerEffect, EnteredAfterTheTestForStates2And3) {

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record outer = record(0), outer_2 = record(1), inner = record(2), inner_2 = record(3), list_0 = record(8),
                  list_1 = record(9);
-constexpr Address pass = 0x8010ACA8, hit_test = 0x800240FC, support_test = 0x8010A6E0, relate = 0x801092BC;
+constexpr Address pass = 0x8010ACA8, resident_800240FC = 0x800240FC, support_test = 0x8010A6E0, relate = 0x801092BC;
 constexpr Place inner_left = mem.u8(0x1F800182), outer_left = mem.u8(0x1F800183), count_0 = mem.u8(0x1F800144),
                 count_1 = mem.u8(0x1F800150);
 constexpr u32 pose = 0x80123450;
@@ -28,12 +28,12 @@ TEST(StageMListPass, TheInnerKindPicksTheCall) {
              {"kind 24 against a ready entry: no hit",
               {},
               {},
-              {{hit_test, outer, inner, with({ra, 0x8010ADD4})}},
+              {{resident_800240FC, outer, inner, with({ra, 0x8010ADD4})}},
               only({{outer_left, 0}, {inner_left, 0}})},
              {"a hit finishes the outer entry",
               {},
-              {hit_test, 1},
-              {hit_test},
+              {resident_800240FC, 1},
+              {resident_800240FC},
               only({{outer_left, 0}, {inner_left, 0}, {outer.u8(0x5E), 1}, {outer.u8(0), 10}})},
              {"kind 24 against an entry that is not ready", {outer.u8(0), 5}, {}, {}},
              {"kind 8 goes to the support test with the pose",
@@ -74,19 +74,19 @@ TEST(StageMListPass, WalksBothLists) {
              {"an outer entry of state 2 or with bit 3 set is counted and passed over",
               {{count_0, 3}, {list_0.u32(0), {outer_2, record(4), outer}}, {outer_2.u8(0), 2}, {record(4).u8(0), 0x0C}},
               {},
-              {{hit_test, outer, inner}},
+              {{resident_800240FC, outer, inner}},
               {},
               any,
               {{outer_left, 3}, {outer_left, 2}, {outer_left, 1}, {outer_left, 0}, {inner_left, 1}, {inner_left, 0}}},
              {"an outer entry of state 0 is paired too", {{inner.u8(2), 8}, {outer.u8(0), 0}}, {}, {support_test}},
              {"after a hit later kind-24 entries make no call, kind 8 still does",
               three_inner,
-              {hit_test, 1},
-              {{hit_test, outer, inner}, {support_test, outer, inner_2, pose}}},
+              {resident_800240FC, 1},
+              {{resident_800240FC, outer, inner}, {support_test, outer, inner_2, pose}}},
              {"a callee that clears the inner count ends the inner walk",
               three_inner + Values{{count_0, 2}, {outer_2.u8(0), 4}, {outer_2.u8(2), 102}},
-              {hit_test, sets({inner_left, 0})},
-              {{hit_test, outer, inner}, {hit_test, outer_2, inner}}},
+              {resident_800240FC, sets({inner_left, 0})},
+              {{resident_800240FC, outer, inner}, {resident_800240FC, outer_2, inner}}},
          });
 }
 

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Address range_entry = 0x801178A0, param_entry = 0x80117988, resident_overlay_setup = 0x8001D2A8,
-                  param_routine = 0x80075448;
+                  resident_80075448 = 0x80075448;
 constexpr Address blocks = 0x80150000;
 constexpr Place block_area_ptr = mem.u32(0x1F80021C);
 
@@ -57,12 +57,12 @@ TEST(DataHandOver, ParamBlock) {
     play({"stage-m-01", param_entry, {}},
          {{"hands on the set-up half",
            {mem.s16(0x800BED82), -3},
-           {param_routine, 0x1234},
-           {{param_routine, 10, 0x801246AC, 16, -3, with({{ra, 0x801179AC}, {v0, 0x800C0000}})}},
+           {resident_80075448, 0x1234},
+           {{resident_80075448, 10, 0x801246AC, 16, -3, with({{ra, 0x801179AC}, {v0, 0x800C0000}})}},
            only(),
            0x1234},
           {.name = "the half is read before ra is saved",
-           .accesses = {load(mem.s16(0x800BED82)), save(ra), param_routine, etc}}});
+           .accesses = {load(mem.s16(0x800BED82)), save(ra), resident_80075448, etc}}});
 }
 
 TEST(DataHandOver, ResumedAtTheReturnOnlyReturns) {

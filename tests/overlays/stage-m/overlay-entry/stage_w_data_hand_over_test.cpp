@@ -6,7 +6,7 @@ namespace test {
 namespace {
 
 constexpr Address range_entry = 0x80117194, param_entry = 0x8011727C, resident_overlay_setup = 0x8001D2A8,
-                  param_routine = 0x80075448;
+                  resident_80075448 = 0x80075448;
 constexpr Address records = 0x80150000;
 constexpr Place record_array = mem.u32(0x1F80021C);
 
@@ -70,8 +70,8 @@ TEST(StageWDataHandOver, SecondaryEntries) {
 TEST(StageWDataHandOver, ParamBlockGoesWithTheSetUpHalf) {
     play({"stage-w-03", param_entry, {}}, {{"the half is sign-extended",
                                             {mem.s16(0x800BED82), -3},
-                                            {param_routine, 0x1234},
-                                            {{param_routine, 10, 0x801261E0, 16, -3, with({ra, 0x801172A0})}},
+                                            {resident_80075448, 0x1234},
+                                            {{resident_80075448, 10, 0x801261E0, 16, -3, with({ra, 0x801172A0})}},
                                             only(),
                                             0x1234}});
 }

@@ -6,7 +6,7 @@ namespace test {
 namespace {
 
 constexpr Address ageing = 0x80110540, fixed_lifetime = 0x801113B4;
-constexpr Address resident_rand = 0x8009A450, hand_on = 0x8002B278, resident_8007A624 = 0x8007A624;
+constexpr Address resident_rand = 0x8009A450, resident_8002B278 = 0x8002B278, resident_8007A624 = 0x8007A624;
 constexpr Record self = record(0), block = record(1);
 constexpr Place state = self.u8(4), flag = self.u8(1), lifetime = self.u8(7);
 
@@ -34,12 +34,12 @@ TEST(AgeingEntries, SetsUpFourteenAndAgesThemInTheSameCall) {
     Values after{{state, 1}};
     for (int i = 0; i < 14; ++i) after += Values(entry(i), {3 * i + 1, 3 * i + 2, 3 * i + 3, i % 2 ? 1 : 2});
     EXPECT_THAT(machine, HoldsOnly(after));
-    EXPECT_EQ(machine.count(hand_on), 1u);
+    EXPECT_EQ(machine.count(resident_8002B278), 1u);
 }
 
 TEST(AgeingEntries, RunsAgeTheLiveAndEndOnceNoneIsLeft) {
     const Answers extra{resident_rand, 0x400}, plain{resident_rand, 0};
-    const Calls aged_once{{resident_rand}, {hand_on, self}};
+    const Calls aged_once{{resident_rand}, {resident_8002B278, self}};
     play({"stage-m-01", ageing, {self}, {{state, 1}}},
          {
              {"twenty and the extra step is spent", only_first_live(20), extra, aged_once, only({age(0), 0xFF})},
@@ -63,7 +63,7 @@ TEST(AgeingEntries, TheLastEntryIsSpentAfterElevenToTwentyTwoRuns) {
         }
         // The run after the last spending ends the effect; the one after that gives it back.
         EXPECT_EQ(runs, draw ? 12 : 23);
-        EXPECT_EQ(machine.count(hand_on), 0u);
+        EXPECT_EQ(machine.count(resident_8002B278), 0u);
         machine.call(ageing, self);
         EXPECT_THAT(machine, Called({{resident_8007A624, self}}));
     }

@@ -5,12 +5,12 @@ namespace {
 
 constexpr Record self = record(0), child = record(1), spawned = record(2);
 constexpr Record main_actor{0x800E7E80};
-constexpr Address sequence = 0x80110118, set_up = 0x8010F144, resident_8006CBD0 = 0x8006CBD0, heading_to = 0x800782B0,
-                  resident_cos = 0x80083F50, resident_sin = 0x80083E80, resident_8006CEC4 = 0x8006CEC4,
-                  resident_80041098 = 0x80041098, resident_8006E1E4 = 0x8006E1E4, resident_80042310 = 0x80042310,
-                  resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
-                  resident_object_change_state = 0x80054D14, resident_actor_alloc = 0x80072DDC,
-                  resident_8004D604 = 0x8004D604, resident_8006E1C0 = 0x8006E1C0;
+constexpr Address sequence = 0x80110118, set_up = 0x8010F144, resident_8006CBD0 = 0x8006CBD0,
+                  resident_800782B0 = 0x800782B0, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
+                  resident_8006CEC4 = 0x8006CEC4, resident_80041098 = 0x80041098, resident_8006E1E4 = 0x8006E1E4,
+                  resident_80042310 = 0x80042310, resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C,
+                  resident_800518FC = 0x800518FC, resident_object_change_state = 0x80054D14,
+                  resident_actor_alloc = 0x80072DDC, resident_8004D604 = 0x8004D604, resident_8006E1C0 = 0x8006E1C0;
 constexpr Place flags = self.u8(0), frame_flag = self.u8(1), phase = self.u8(5), step = self.u8(6),
                 timer = self.u16(0x40), speed = self.s16(0x44), vertical_speed = self.s16(0x4A),
                 heading = self.u16(0x56), path_index = self.s16(0x6A), count = self.s8(0x70),
@@ -86,11 +86,15 @@ TEST(PathSequence, TheChildFollowsUntilEntry360) {
 TEST(PathSequence, TheLaunchRunsTheFirstArcFrameAtOnce) {
     // Heading 0x400 with cosine 2048 and sine -1024: 24 units along x and 12 back along z at speed 0x3000.
     const Values launch = path_phase + whole(100, 200, 300) + Values{step, 1};
-    play({"stage-m-01", sequence, {self}, launch, {{heading_to, 0x10400}, {resident_cos, 2048}, {resident_sin, -1024}}},
+    play({"stage-m-01",
+          sequence,
+          {self},
+          launch,
+          {{resident_800782B0, 0x10400}, {resident_cos, 2048}, {resident_sin, -1024}}},
          {{"launch",
            {},
            {},
-           Calls{{heading_to, self + 0x2C, 7, -7}, {resident_cos, 0x400}, {resident_sin, 0x400}} + closing,
+           Calls{{resident_800782B0, self + 0x2C, 7, -7}, {resident_cos, 0x400}, {resident_sin, 0x400}} + closing,
            only({{vertical_speed, -0x4000 + 512},
                  {speed, 0x3000 - 128},
                  {step, 2},
@@ -102,7 +106,8 @@ TEST(PathSequence, TheLaunchRunsTheFirstArcFrameAtOnce) {
 TEST(PathSequence, TheArcEndsOnItsFirstRisingFrame) {
     Machine machine("stage-m-01");
     machine.given(path_phase + whole(100, 200, 300) + Values{step, 1})
-        .ignore({heading_to, resident_cos, resident_sin, resident_8007778C, resident_8004190C, resident_800518FC});
+        .ignore(
+            {resident_800782B0, resident_cos, resident_sin, resident_8007778C, resident_8004190C, resident_800518FC});
     int runs = 0;
     while (machine[step] != 3 && runs < 100) {
         machine.call(sequence, self);
@@ -117,7 +122,7 @@ TEST(PathSequence, TheArcEndsOnItsFirstRisingFrame) {
           {self},
           path_phase + Values{{step, 2}, {speed, 100}, {vertical_speed, -0x4000}},
           {},
-          {heading_to, resident_cos, resident_sin}},
+          {resident_800782B0, resident_cos, resident_sin}},
          {{"clamped", {}, {}, closing, {{speed, 0}, {step, 2}}}});
 }
 
@@ -125,8 +130,8 @@ TEST(PathSequence, TheApproachClosesInOnTheFixedPoint) {
     const Values close = path_phase + saved(10, 20, 30) + whole(99, 99, 99) + Values{step, 3};
     const Calls approached{
         {resident_8006CEC4, self + 0x2C, halves({any, 11390, any, -8449, any, 8209}), 224, with({a3, 30})},
-        {heading_to, self + 0x2C, 7, -7}};
-    play({"stage-m-01", sequence, {self}, close, {{heading_to, 0x123}}},
+        {resident_800782B0, self + 0x2C, 7, -7}};
+    play({"stage-m-01", sequence, {self}, close, {{resident_800782B0, 0x123}}},
          {
              {"not yet",
               {},

@@ -4,10 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), status = record(1);
-constexpr Address aim = 0x800782B0, resident_turn_direction = 0x80077768, resident_angle_approach = 0x800776F8,
-                  resident_80041768 = 0x80041768, resident_80074590 = 0x80074590, spawn = 0x801175B8,
-                  touches = 0x8010C948, chooser = 0x8010CA34, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
-                  direction_probe = 0x80045CAC, resident_80041AC0 = 0x80041AC0, resident_800455C0 = 0x800455C0;
+constexpr Address resident_800782B0 = 0x800782B0, resident_turn_direction = 0x80077768,
+                  resident_angle_approach = 0x800776F8, resident_80041768 = 0x80041768, resident_80074590 = 0x80074590,
+                  spawn = 0x801175B8, touches = 0x8010C948, chooser = 0x8010CA34, resident_cos = 0x80083F50,
+                  resident_sin = 0x80083E80, resident_80045CAC = 0x80045CAC, resident_80041AC0 = 0x80041AC0,
+                  resident_800455C0 = 0x800455C0;
 constexpr Place flags = self.u8(0), state = self.u8(5), step = self.u8(6), work_byte = self.u8(7),
                 span_contact_byte = self.u8(0x29), x = self.s32(0x2C), z = self.s32(0x34), timer = self.u16(0x40),
                 speed = self.s16(0x44), heading = self.u16(0x56), direction_contact_byte = self.u8(0x5F),
@@ -28,8 +29,8 @@ const Values placed{{mem.u32(0x80109160), {0x8010F59C, 0x8010F614, 0x8010F688, 0
                     {state, 5},
                     {kind, 5}};
 const Values sliding{{step, 2}, {speed, -8192}, {heading, 952}};
-const Calls probes{{direction_probe, self, 90, 50, 5048},
-                   {direction_probe, self, 90, -85, 5048},
+const Calls probes{{resident_80045CAC, self, 90, 50, 5048},
+                   {resident_80045CAC, self, 90, -85, 5048},
                    {resident_80041AC0, self},
                    {resident_800455C0, self, 0, 180, 5048}};
 const Values contact_holds{{flags, 2}, {state, 1}, {step, 1}, {work_byte, 0}, {timer, 9}};
@@ -42,15 +43,15 @@ TEST(RetreatAndSpawn, ChoosesTurnsSlidesSpawnsAndWaits) {
             {"no sub-state 5", {step, 5}, {}, {}, only()},
             {"takes the far side and turns in the same call",
              {{step, 0}, {heading, 100}, {side, 0}},
-             {{aim, 0x8F00}, {resident_turn_direction, 7}, {resident_angle_approach, 356}},
-             {{aim, self + 0x2C, 700, -300},
+             {{resident_800782B0, 0x8F00}, {resident_turn_direction, 7}, {resident_angle_approach, 356}},
+             {{resident_800782B0, self + 0x2C, 700, -300},
               {resident_turn_direction, -0x7100, 3000, 0},
               {resident_angle_approach, 952, 100, 256}},
              only({{side, 1}, {step, 1}, {heading, 356}})},
             {"two children about: only the waits",
              {{step, 0}, {children, 2}},
              {},
-             {aim, resident_turn_direction},
+             {resident_800782B0, resident_turn_direction},
              only({{side, 0}, {timer, 1}, {step, 3}})},
             {"facing the target starts the slide",
              {{step, 1}, {side, 0}, {heading, 2900}},
@@ -69,8 +70,12 @@ TEST(RetreatAndSpawn, ChoosesTurnsSlidesSpawnsAndWaits) {
              only({{speed, -8064}, {x, any}, {z, any}, {span_contact_byte, 0}})},
             {"a hit of the first direction probe marks the side",
              sliding + Values{{span_contact_byte, 1}},
-             {{direction_probe, 1}, {resident_angle_approach, 952}},
-             {resident_cos, resident_sin, {direction_probe, self, 90, 50}, resident_80041AC0, resident_angle_approach},
+             {{resident_80045CAC, 1}, {resident_angle_approach, 952}},
+             {resident_cos,
+              resident_sin,
+              {resident_80045CAC, self, 90, 50},
+              resident_80041AC0,
+              resident_angle_approach},
              only({{speed, -8064}, {x, any}, {z, any}, {direction_contact_byte, 3}})},
             {"the slide stops at 0 and status halfword 9 lets the child out",
              {{step, 2}, {speed, -64}, {direction_contact_byte, 2}, {span_contact_byte, 1}, {status_halfword, 9}},

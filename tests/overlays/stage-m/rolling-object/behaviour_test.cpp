@@ -4,10 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address set_up = 0x80116B50, ground_step = 0x80116CB0, resident_8004766C = 0x8004766C, wall = 0x80045CAC;
-constexpr Address resident_angle_approach = 0x800776F8, length = 0x80077FB0, resident_80074590 = 0x80074590,
+constexpr Address set_up = 0x80116B50, ground_step = 0x80116CB0, resident_8004766C = 0x8004766C,
+                  resident_80045CAC = 0x80045CAC;
+constexpr Address resident_angle_approach = 0x800776F8, resident_80077FB0 = 0x80077FB0, resident_80074590 = 0x80074590,
                   resident_80077E7C = 0x80077E7C;
-constexpr Address resident_800518FC = 0x800518FC, effect = 0x8003116C, heading_to = 0x800782B0,
+constexpr Address resident_800518FC = 0x800518FC, resident_8003116C = 0x8003116C, resident_800782B0 = 0x800782B0,
                   resident_8007A624 = 0x8007A624;
 constexpr Place progress_800BF809 = mem.u8(0x800BF809), count_16E = mem.s16(0x800E7FEE), count = mem.u8(0x1F80025A);
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), variant = self.u8(3), state = self.u8(4);
@@ -39,8 +40,9 @@ TEST(RollingObject, ReleaseCountsOnlyTheFreeObject) {
 }
 
 TEST(RollingObject, EndsInFourFrames) {
-    const Calls ending_effects{
-        {effect, 3073, self + 0x2C, -80}, {effect, 3078, self + 0x2C, -80}, {resident_80074590, 141, 0, 0}};
+    const Calls ending_effects{{resident_8003116C, 3073, self + 0x2C, -80},
+                               {resident_8003116C, 3078, self + 0x2C, -80},
+                               {resident_80074590, 141, 0, 0}};
     play(behaviour({{state, 2}}),
          {
              {"first: the effects",
@@ -77,17 +79,17 @@ const Values rolling{{flags, 1},
                      {self.s16(0x84), 141},
                      {contact, 1}};
 const Answers rolling_answers{
-    {math::cos, 4096}, {math::sin, 2048}, {resident_angle_approach, 0x3F0}, {length, 0x10024}};
+    {math::cos, 4096}, {math::sin, 2048}, {resident_angle_approach, 0x3F0}, {resident_80077FB0, 0x10024}};
 
 TEST(RollingObject, ARollingFrameGrowsMovesSpinsAndCountsDown) {
     const Calls frame{{math::cos, 0x400},
                       {math::sin, 0x400},
-                      {wall, self, 144, 0, 0x400},
+                      {resident_80045CAC, self, 144, 0, 0x400},
                       {ground_step, self},
                       {resident_8004766C, self},
                       {resident_angle_approach, 0x400, 0x100, 32},
                       // The saved position is the one before the move: 16 back in x, 32 in y, 8 in z.
-                      {length, 16 * 16 + 32 * 32 + 8 * 8, 16 * 16},
+                      {resident_80077FB0, 16 * 16 + 32 * 32 + 8 * 8, 16 * 16},
                       {resident_80074590, 142, 0, 0}};
     // Height 143: the spin step is (36 << 10) / 143 = 257.
     const Values moved{{self.s16(0x6E), 143},
@@ -116,12 +118,12 @@ TEST(RollingObject, ARollingFrameGrowsMovesSpinsAndCountsDown) {
              {"on the negative side it spins back and probes behind",
               {{side, 1}, {speed, -256}},
               {{math::cos, -4096}, {math::sin, -2048}},
-              {etc, {wall, self, -144, 0, 0x400}, etc},
+              {etc, {resident_80045CAC, self, -144, 0, 0x400}, etc},
               {{spin, -257 & 0xFFFF}, {self.s32(0x2C), 1016 << 16}}},
              {"the cue waits for a sum past 3072",
               {cue, 2815},
               {},
-              {etc, resident_angle_approach, length, resident_80077E7C, resident_800518FC},
+              {etc, resident_angle_approach, resident_80077FB0, resident_80077E7C, resident_800518FC},
               {{cue, 3072}}},
              {"sizes stop at their limits",
               {{self.s16(0x6E), 350}, {self.s16(0x84), 280}, {self.s16(0x80), 280}},
@@ -142,7 +144,7 @@ TEST(RollingObject, AWallOrTheEndOfItsLifetimeBeginsTheEnding) {
          {
              {"a wall: the flags hold the side for the frame",
               {side, 1},
-              {wall, 1},
+              {resident_80045CAC, 1},
               {etc, {ground_step, self, with({{stop, 5}})}, etc},
               ending + Values{{lifetime, 300}}},
              {"the lifetime at 0", {lifetime, 0}, {}, {etc}, ending + Values{{lifetime, 0}}},
@@ -211,36 +213,45 @@ TEST(RollingObject, TheMeasuredObjectSpinsAndLeavesATrailByHowFarItWasCarried) {
     const Calls measured{
         {resident_80077E7C, self, with({{run_gate, 1}})},
         {resident_800518FC, self},
-        {length, 30 * 30 + 10 * 10 + 40 * 40, 900},
-        {effect, 3072, points_to({{pointee.s16(2), 30}, {pointee.s16(6), 340}, {pointee.s16(10), 40}}), -80},
-        {heading_to, self + 0x2C, 0, 0}};
+        {resident_80077FB0, 30 * 30 + 10 * 10 + 40 * 40, 900},
+        {resident_8003116C, 3072, points_to({{pointee.s16(2), 30}, {pointee.s16(6), 340}, {pointee.s16(10), 40}}), -80},
+        {resident_800782B0, self + 0x2C, 0, 0}};
     const Values after{{run_gate, 1},         {spin, 1000 - 146},      {cue, 246},
                        {self.s16(0x70), 0},   {self.s16(0x56), 0x777}, {self.s16(0x66), 30},
                        {self.s16(0x68), -10}, {self.s16(0x6A), 40}};
-    play(behaviour(moved, {{length, 0x20032}, {heading_to, 0x777}}),
+    play(behaviour(moved, {{resident_80077FB0, 0x20032}, {resident_800782B0, 0x777}}),
          {
              {"moved", {}, {}, measured, only(after)},
              {"the trail waits for a sum past 1024",
               {self.s16(0x70), 878},
               {},
-              {resident_80077E7C, resident_800518FC, length, heading_to},
+              {resident_80077E7C, resident_800518FC, resident_80077FB0, resident_800782B0},
               {{self.s16(0x70), 1024}}},
              {"the cue past 3072",
               {cue, 2927},
               {},
-              {resident_80077E7C, resident_800518FC, length, {resident_80074590, 142, 0, 0}, effect, heading_to},
+              {resident_80077E7C,
+               resident_800518FC,
+               resident_80077FB0,
+               {resident_80074590, 142, 0, 0},
+               resident_8003116C,
+               resident_800782B0},
               {{cue, 0}}},
              {"the heading is taken from the saved x and z",
               {{self.s16(0x66), 5}, {self.s16(0x6A), -7}},
               {},
-              {etc, {heading_to, self + 0x2C, 5, -7}},
+              {etc, {resident_800782B0, self + 0x2C, 5, -7}},
               {{self.s16(0x66), 30}, {self.s16(0x6A), 40}}},
              {"not moved: no turn",
               {},
-              {length, 0},
-              {resident_80077E7C, resident_800518FC, length},
+              {resident_80077FB0, 0},
+              {resident_80077E7C, resident_800518FC, resident_80077FB0},
               only({{run_gate, 1}, {self.s16(0x66), 30}, {self.s16(0x68), -10}, {self.s16(0x6A), 40}})},
-             {"a height of 0 divides without a trap", {self.s16(0x84), 0}, {length, 5}, {etc}, {{spin, 1001}}},
+             {"a height of 0 divides without a trap",
+              {self.s16(0x84), 0},
+              {resident_80077FB0, 5},
+              {etc},
+              {{spin, 1001}}},
          });
 }
 

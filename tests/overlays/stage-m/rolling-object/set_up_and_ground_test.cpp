@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address resident_80051B70 = 0x80051B70, resident_8004766C = 0x8004766C, resident_80049760 = 0x80049760,
                   resident_800518FC = 0x800518FC;
-constexpr Address contact_query = 0x800455C0, resident_80049674 = 0x80049674, resident_80031220 = 0x80031220;
+constexpr Address resident_800455C0 = 0x800455C0, resident_80049674 = 0x80049674, resident_80031220 = 0x80031220;
 constexpr Place probe_result_angle = mem.u16(0x1F8001A0), probe_result_slope = mem.u16(0x1F8001A2),
                 probe_result_flags = mem.u16(0x1F8001A6);
 constexpr Place pace = mem.u16(0x1F80017C);
@@ -68,8 +68,8 @@ Scene ground_step(const Values& given, const Answers& answers = {}) {
 
 TEST(RollingObjectGroundStep, FallsFasterUpToItsLimitWhileNothingIsUnderIt) {
     const Values airborne{{self.s16(0x84), 100}, {self.s16(0x86), 300}, {self.s16(0x60), 0x123}};
-    const Calls query{{contact_query, self, 0, 200, 0x123}};
-    play(ground_step(airborne, {{contact_query, 0x100}}),
+    const Calls query{{resident_800455C0, self, 0, 200, 0x123}};
+    play(ground_step(airborne, {{resident_800455C0, 0x100}}),
          {
              {"100 to 148", {vertical_speed, 100}, {}, query, only({vertical_speed, 148}), 0},
              {"720 to 768 stays", {vertical_speed, 720}, {}, query, only({vertical_speed, 768}), 0},
@@ -81,18 +81,18 @@ TEST(RollingObjectGroundStep, FallsFasterUpToItsLimitWhileNothingIsUnderIt) {
              {"the height offset is a 16-bit difference",
               {{vertical_speed, 0}, {self.s16(0x84), 16}, {self.s16(0x86), 0}},
               {},
-              {{contact_query, self, 0, -16, 0x123}},
+              {{resident_800455C0, self, 0, -16, 0x123}},
               {{vertical_speed, 48}}},
          });
 }
 
 TEST(RollingObjectGroundStep, LandingReadsTheGroundAndItsEndFlag) {
     const Answers landed{
-        {contact_query, 0x101},
+        {resident_800455C0, 0x101},
         {resident_80049674,
          sets({{probe_result_angle, 0x234}, {probe_result_slope, 0x456}, {probe_result_flags, 0x8000}})},
         {math::sin, 0}};
-    const Calls read{{contact_query, self, 0, 0, 0x10}, {resident_80049674, self}, {math::sin, 0x456}};
+    const Calls read{{resident_800455C0, self, 0, 0, 0x10}, {resident_80049674, self}, {math::sin, 0x456}};
     const Values on_it{{self.s16(0x60), 0x10}, {self.s16(0x64), 50}, {pace, 1}};
     play(ground_step(on_it, landed),
          {
@@ -116,7 +116,7 @@ TEST(RollingObjectGroundStep, LandingReadsTheGroundAndItsEndFlag) {
              {"the contact byte is read again after the ground read",
               {},
               {resident_80049674, sets({{contact, 0}, {probe_result_angle, 0x234}})},
-              {{contact_query, self, 0, 0, 0x10}, {resident_80049674, self}},
+              {{resident_800455C0, self, 0, 0, 0x10}, {resident_80049674, self}},
               {{contact, 0}, {vertical_speed, 48}},
               0},
          });

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address spawn_list = 0x8010C310, resident_80026AD0 = 0x80026AD0, resident_80026A68 = 0x80026A68,
-                  closing_call = 0x8007ADD0;
+                  resident_8007ADD0 = 0x8007ADD0;
 constexpr Place list = self.u8(3), mode = self.u8(4);
 
 TEST(SpawnListOwner, SpawnsFirstListThenOnRequest) {
@@ -27,7 +27,7 @@ TEST(SpawnListOwner, SpawnsFirstListThenOnRequest) {
               {{resident_80026AD0, self}, {spawn_list, self, 5}, {resident_80026A68, self}},
               only()},
              {"idle", {mode, 2}, {}, {}, only()},
-             {"closing hands the record on", {mode, 3}, {}, {{closing_call, self}}, only()},
+             {"closing hands the record on", {mode, 3}, {}, {{resident_8007ADD0, self}}, only()},
              {"other modes do nothing", {mode, 4}, {}, {}, only()},
          });
 }

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), packets = record(2), table = record(8);
 constexpr Address resident_sin = 0x80083E80, resident_cos = 0x80083F50, resident_800329E0 = 0x800329E0,
-                  resident_800317CC = 0x800317CC, resident_80027A4C = 0x80027A4C, ribbon = 0x80029664;
+                  resident_800317CC = 0x800317CC, resident_80027A4C = 0x80027A4C, resident_80029664 = 0x80029664;
 constexpr Address stage_0_record = 0x8011AA44, stage_1_record = 0x8011A9E4;
 constexpr Place state = self.u8(4), level_a = self.u8(5), level_b = self.u8(6), spin = self.s16(0x4E),
                 dot_phase = self.u16(0x48), dot_count = self.u16(0x4A), sub_entry_phase = self.u8(0x58),
@@ -31,7 +31,7 @@ const Values column = {{self.s16(0x2C), {1000, -500, 2000, 5}},
                        {slot, 0x00ABCDEF},
                        {gte::control(21), {9, 9, 9}}};
 const Values sub_entry = {{sub_entry_phase, 16}, {sub_entry_stage, 0}};
-const Calls plain = {{resident_800329E0, 6}, ribbon, {resident_800329E0, 6}, {resident_800317CC, -20}};
+const Calls plain = {{resident_800329E0, 6}, resident_80029664, {resident_800329E0, 6}, {resident_800317CC, -20}};
 
 void play_column(const Rows& rows) {
     play({.modules = "stage-m-01",
@@ -46,7 +46,7 @@ TEST(SpiralColumn, SubEntries) {
     const Calls drawn = {{resident_800329E0, 6},
                          {resident_800317CC, 5, with({{gte::data(0), xy(1032, -500 - 64)}, {gte::data(1), 2000}})},
                          {resident_80027A4C, stage_0_record, 0x1234},
-                         ribbon,
+                         resident_80029664,
                          {resident_800329E0, 6},
                          {resident_800317CC, -20}};
     play_column({
@@ -92,8 +92,11 @@ TEST(SpiralColumn, SubEntries) {
         {.name = "a failed test keeps its handle",
          .given = sub_entry + Values{{sub_entry_handle, 0x80125008}},
          .answers = {resident_800317CC, {1, 0}},
-         .calls =
-             {{resident_800329E0, 6}, {resident_800317CC, 5}, ribbon, {resident_800329E0, 6}, {resident_800317CC, -20}},
+         .calls = {{resident_800329E0, 6},
+                   {resident_800317CC, 5},
+                   resident_80029664,
+                   {resident_800329E0, 6},
+                   {resident_800317CC, -20}},
          .holds = {{sub_entry_handle, 0x80125008}, {scale_word, 0x1000}}},
         {.name = "state 2 adds to the third word",
          .given = sub_entry + Values{{state, 2}, {level_a, 80}},
@@ -117,7 +120,7 @@ TEST(SpiralColumn, Ribbon) {
          {
              {.name = "points, shades and widths",
               .answers = {resident_800317CC, {0, 1}},
-              .calls = {etc, {ribbon, points, 12, colours, widths}, etc},
+              .calls = {etc, {resident_80029664, points, 12, colours, widths}, etc},
               .holds = shades
                        + Values{{points.s16(0), {1032, -500, 2000}},
                                 {points.s16(8 * 4), {rim(1000, cosine(2048)), -500 - 266, rim(2000, sine(2048))}},

@@ -5,11 +5,11 @@ namespace {
 
 constexpr Record self = record(0), follower = record(1), placed = record(2);
 constexpr Record main_actor{0x800E7E80};
-constexpr Address driver = 0x8010FC1C, part_set_up = 0x800519E0, resident_actor_alloc_alt = 0x8007A980,
+constexpr Address driver = 0x8010FC1C, resident_800519E0 = 0x800519E0, resident_actor_alloc_alt = 0x8007A980,
                   resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
-                  resident_80041768 = 0x80041768, heading_to = 0x800782B0, resident_angle_approach = 0x800776F8,
+                  resident_80041768 = 0x80041768, resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8,
                   resident_rand = 0x8009A450, resident_8004190C = 0x8004190C, resident_80077E7C = 0x80077E7C,
-                  per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624, chooser = 0x8010CA34,
+                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, chooser = 0x8010CA34,
                   contact = 0x8010C948, spawn_child = 0x801175B8, mode_2_routine = 0x8010E22C;
 constexpr Place flags = self.u8(0), tail_flag = self.u8(1), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), work = self.u8(7), hold = self.u8(0x2B), timer = self.u16(0x40),
@@ -18,7 +18,7 @@ constexpr Place flags = self.u8(0), tail_flag = self.u8(1), life = self.u8(4), s
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
 const Values extents{self.s16(0x80), {90, 180, 170, 270}};
-const Calls tail{{resident_80077E7C, self}, {per_object_call, self}};
+const Calls tail{{resident_80077E7C, self}, {resident_800518FC, self}};
 const Values tail_cleared{{self.u8(0x5F), 0}, {self.u8(0x5E), 0}, {self.u8(0x29), 0}};
 
 TEST(MachineActorDriver, SetUpWaitsForThePartSetUpThenHandsTheRecordToTheIntroductionOrGoesOn) {
@@ -60,18 +60,18 @@ TEST(MachineActorDriver, SetUpWaitsForThePartSetUpThenHandsTheRecordToTheIntrodu
          {
              {"the part set-up answers nonzero: nothing written, with the resource table in s1",
               {},
-              {part_set_up, 1},
-              {{part_set_up, self, 17, 0x80140000, 0x8011A634, with({s1, 0x800ECF58})}},
+              {resident_800519E0, 1},
+              {{resident_800519E0, self, 17, 0x80140000, 0x8011A634, with({s1, 0x800ECF58})}},
               only()},
              {"introduction played: the state table, and on to the second step",
               {intro, 0xFD | 0x02},
               {resident_actor_alloc_alt, follower},
-              {part_set_up, {resident_actor_alloc_alt, 0, 6, 1}},
+              {resident_800519E0, {resident_actor_alloc_alt, 0, 6, 1}},
               only(common + followed + Values{{self.u32(0x7C), 0x80124F20}, {state, 1}})},
              {"introduction not played: handed to it, placed at the path's start, with the placed child",
               {intro, 0xFD},
               {{resident_actor_alloc_alt, follower}, {spawn_child, placed}},
-              {part_set_up,
+              {resident_800519E0,
                resident_actor_alloc_alt,
                {resident_object_set_state_table, self, 0x80124F20, 0x8011A574},
                {resident_80041718, self, 0, 0},
@@ -80,7 +80,8 @@ TEST(MachineActorDriver, SetUpWaitsForThePartSetUpThenHandsTheRecordToTheIntrodu
              {"no follower: the set-up goes on without it",
               {intro, 0},
               {{resident_actor_alloc_alt, 0}, {spawn_child, 0}},
-              {part_set_up, resident_actor_alloc_alt, resident_object_set_state_table, resident_80041718, spawn_child},
+              {resident_800519E0, resident_actor_alloc_alt, resident_object_set_state_table, resident_80041718,
+               spawn_child},
               only(common + handed + Values{{mem.u32(0x1F800254), 0}})},
              {.name = "the introduction's stores follow the position and come before the child's cell",
               .given = {intro, 0},
@@ -121,8 +122,8 @@ TEST(MachineActorDriver, SecondSetUpStepStartsStateZeroFacingTheReferencePoint) 
     play({"stage-m-01", driver, {self}, {fill(self, 0x100, 0xEE), {life, 0}, {state, 1}, {ref_x, -300}, {ref_z, 500}}},
          {{"running",
            {},
-           {heading_to, 0x12345},
-           {{resident_80041718, self, 0, 0}, {heading_to, self + 0x2C, -300, 500}},
+           {resident_800782B0, 0x12345},
+           {{resident_80041718, self, 0, 0}, {resident_800782B0, self + 0x2C, -300, 500}},
            only({{life, 1},
                  {state, 0},
                  {sub_state, 0},
@@ -171,39 +172,40 @@ TEST(MachineActorDriver, RunningFrameHoldsOrRunsTheStateThenTheTail) {
 TEST(MachineActorDriver, StateZeroChoosesLooksForTheMainActorAndTurns) {
     const Values given{{life, 1},    {state, 0}, {state_table, 0x8010FF10}, {heading, 0x100}, {ref_x, 40},
                        {ref_z, -40}, {work, 9}};
-    const Calls turn{{heading_to, self + 0x2C, 40, -40}, {resident_angle_approach, 0x7FF, 0x100, 128}};
-    play(
-        {"stage-m-01", driver, {self}, given, {{heading_to, 0x107FF}, {resident_angle_approach, 0x180}}},
-        {
-            {"first look, no contact",
-             {sub_state, 0},
-             {},
-             Calls{resident_8004190C, {chooser, self}, {contact, self}} + turn + tail,
-             {{sub_state, 1}, {work, 0}, {heading, 0x180}}},
-            {"contact overrides the chosen state with state 1",
-             {sub_state, 1},
-             {{chooser, sets({state, 2}, 2)}, {contact, 1}},
-             Calls{resident_8004190C, chooser, contact, {resident_80041768, self, 3, 4}} + turn + tail,
-             {{tail_flag, 1}, {flags, 2}, {state, 1}, {sub_state, 1}, {work, 0}, {heading, 0x180}}},
-            {"later sub-states only turn", {sub_state, 2}, {}, Calls{resident_8004190C} + turn + tail, {{work, 9}}},
-            {"the angle and the heading go to the approach signed",
-             {{sub_state, 2}, {heading, 0x9000}},
-             {heading_to, 0x1F000},
-             Calls{resident_8004190C, {heading_to, self + 0x2C, 40, -40}, {resident_angle_approach, -4096, -28672, 128}}
-                 + tail,
-             {{heading, 0x180}}},
-            {"held by the progress byte",
-             {{sub_state, 1}, {progress_800BF80D, -1}},
-             {},
-             Calls{resident_8004190C} + tail,
-             {{work, 9}}},
-            {"the hold flag", {{sub_state, 1}, {hold_flag, 1}}, {}, tail, {{work, 9}, {sub_state, 1}}},
-        });
+    const Calls turn{{resident_800782B0, self + 0x2C, 40, -40}, {resident_angle_approach, 0x7FF, 0x100, 128}};
+    play({"stage-m-01", driver, {self}, given, {{resident_800782B0, 0x107FF}, {resident_angle_approach, 0x180}}},
+         {
+             {"first look, no contact",
+              {sub_state, 0},
+              {},
+              Calls{resident_8004190C, {chooser, self}, {contact, self}} + turn + tail,
+              {{sub_state, 1}, {work, 0}, {heading, 0x180}}},
+             {"contact overrides the chosen state with state 1",
+              {sub_state, 1},
+              {{chooser, sets({state, 2}, 2)}, {contact, 1}},
+              Calls{resident_8004190C, chooser, contact, {resident_80041768, self, 3, 4}} + turn + tail,
+              {{tail_flag, 1}, {flags, 2}, {state, 1}, {sub_state, 1}, {work, 0}, {heading, 0x180}}},
+             {"later sub-states only turn", {sub_state, 2}, {}, Calls{resident_8004190C} + turn + tail, {{work, 9}}},
+             {"the angle and the heading go to the approach signed",
+              {{sub_state, 2}, {heading, 0x9000}},
+              {resident_800782B0, 0x1F000},
+              Calls{resident_8004190C,
+                    {resident_800782B0, self + 0x2C, 40, -40},
+                    {resident_angle_approach, -4096, -28672, 128}}
+                  + tail,
+              {{heading, 0x180}}},
+             {"held by the progress byte",
+              {{sub_state, 1}, {progress_800BF80D, -1}},
+              {},
+              Calls{resident_8004190C} + tail,
+              {{work, 9}}},
+             {"the hold flag", {{sub_state, 1}, {hold_flag, 1}}, {}, tail, {{work, 9}, {sub_state, 1}}},
+         });
 }
 
 TEST(MachineActorDriver, StateFourPausesARandomTimeThenReturnsToStateZero) {
     const Values given{{life, 1}, {state, 4}, {state_table, {0, 0, 0, 0, 0x8010FFD0}}, {ref_x, 1}, {ref_z, 2}};
-    const Calls turn{{heading_to, self + 0x2C, 1, 2}, resident_angle_approach};
+    const Calls turn{{resident_800782B0, self + 0x2C, 1, 2}, resident_angle_approach};
     const Calls drawn{resident_8004190C, {resident_80041768, self, 10, 4}, resident_rand};
     play({"stage-m-01", driver, {self}, given},
          {

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address aim = 0x800782B0, resident_turn_direction = 0x80077768, touches = 0x8010C948,
+constexpr Address resident_800782B0 = 0x800782B0, resident_turn_direction = 0x80077768, touches = 0x8010C948,
                   resident_angle_approach = 0x800776F8, resident_80041768 = 0x80041768, resident_80074590 = 0x80074590,
                   spawn = 0x80117FD8, chooser = 0x8010CA34;
 constexpr Place flags = self.u8(0), state = self.u8(5), step = self.u8(6), count = self.u8(7), timer = self.u16(0x40),
@@ -27,18 +27,18 @@ TEST(TurnAndSpawn, AimsTurnsSpawnsAndHolds) {
              {"does nothing while the hold flag is set", {{hold_flag, 1}, {step, 1}}, {}, {}, only()},
              {"takes the side along the axis",
               {step, 0},
-              {{aim, 0x1234}, {resident_turn_direction, 0}},
-              {{aim, self + 0x2C, 700, -300}, {resident_turn_direction, 0x1234, 3000, 0}},
+              {{resident_800782B0, 0x1234}, {resident_turn_direction, 0}},
+              {{resident_800782B0, self + 0x2C, 700, -300}, {resident_turn_direction, 0x1234, 3000, 0}},
               only({{side, 0}, {step, 1}})},
              {"reads the axis signed",
               {{step, 0}, {axis, 0xF123}},
-              {{aim, 0x0234}, {resident_turn_direction, 1}},
-              {{aim, self + 0x2C, 700, -300}, {resident_turn_direction, 0x0234, -0x0EDD, 0}},
+              {{resident_800782B0, 0x0234}, {resident_turn_direction, 1}},
+              {{resident_800782B0, self + 0x2C, 700, -300}, {resident_turn_direction, 0x0234, -0x0EDD, 0}},
               only({{side, 1}, {step, 1}})},
              {"a child still about hands over to state 2",
               {{step, 0}, {children, 1}, {count, 9}},
-              {{aim, 0x8F00}, {resident_turn_direction, 7}},
-              {{aim, self + 0x2C, 700, -300}, {resident_turn_direction, -0x7100, 3000, 0}},
+              {{resident_800782B0, 0x8F00}, {resident_turn_direction, 7}},
+              {{resident_800782B0, self + 0x2C, 700, -300}, {resident_turn_direction, -0x7100, 3000, 0}},
               only({{side, 1}, {kind, 3}, {state, 2}, {step, 0}, {count, 0}})},
              {"turns a step toward the far side",
               {{step, 1}, {side, 1}, {heading, 100}},

@@ -8,7 +8,8 @@ constexpr Address driver = 0x80116520, resident_80051B70 = 0x80051B70, resident_
                   resident_8006E1E4 = 0x8006E1E4, resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8,
                   resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624, mesh_step = 0x80114ECC,
                   alerted_step = 0x801159FC, leap_step = 0x80115B28, finishing_step = 0x80115EEC,
-                  range_and_direction_test = 0x801163C4, heading_to = 0x800782B0, resident_angle_approach = 0x800776F8;
+                  range_and_direction_test = 0x801163C4, resident_800782B0 = 0x800782B0,
+                  resident_angle_approach = 0x800776F8;
 constexpr Place life = self.u8(4), phase = self.u8(5), animation = self.u8(7), latch = self.u8(1), x = self.s16(0x2E),
                 y = self.s16(0x32), z = self.s16(0x36), heading = self.u16(0x56), bob_phase = self.u16(0x60),
                 idle_angle = self.u16(0x62), second_angle = self.u16(0x76), base_height = self.s16(0x7C),
@@ -159,9 +160,9 @@ TEST(TailObjectDriver, Idle) {
                          {published, {9100, -7800, 12032}}}},
              {"turns to the reference point when alerted",
               {{alert, 1}, {mem.s16(0x1F800160), 10}, {mem.s16(0x1F800164), 20}, {heading, 5}},
-              {{heading_to, 100}, {resident_angle_approach, 0x654}},
+              {{resident_800782B0, 100}, {resident_angle_approach, 0x654}},
               {mesh_step,
-               {heading_to, self + 0x2C, 10, 20, with({{animation, 1}, {phase, 1}})},
+               {resident_800782B0, self + 0x2C, 10, 20, with({{animation, 1}, {phase, 1}})},
                {resident_angle_approach, 100 - 1024, 5, 128},
                math::sin,
                range_and_direction_test},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), other = record(1), target = record(2);
-constexpr Address resident_atan2 = 0x80085690, turn = 0x80041438;
+constexpr Address resident_atan2 = 0x80085690, resident_80041438 = 0x80041438;
 constexpr Place angle = self.u16(0x64), rate = self.u16(0x72), phase = self.u8(0x78);
 
 const Values placed{{mem.u32(0x1F800214), other}, {mem.u32(0x1F800248), target}, {self.s16(0x2E), 10},
@@ -52,8 +52,8 @@ TEST(TurnToFace, AimsThenTurns) {
               1},
              {"the next phase hands on the resident turn's answer",
               {{phase, 1}, {rate, 0xFFF1}, {angle, 0xF000}},
-              {turn, 7},
-              {{turn, other, -4096, -16}},
+              {resident_80041438, 7},
+              {{resident_80041438, other, -4096, -16}},
               only(),
               7},
              {"other phases do nothing", {{phase, 2}, {rate, 2}}, {}, {}, only(), 0},

@@ -7,9 +7,9 @@ constexpr Record self = record(0), path_actor = record(1), element = record(2), 
 constexpr Address driver = 0x80109024, pose_table = 0x8011C0E8;
 constexpr Address resident_80058648 = 0x80058648, resident_80054790 = 0x80054790, resident_80077C40 = 0x80077C40,
                   resident_80077CFC = 0x80077CFC, resident_800752B4 = 0x800752B4, resident_80075D24 = 0x80075D24,
-                  resident_80076D68 = 0x80076D68, end_test = 0x8010E820, hand_on = 0x80109BC8, request = 0x8007E038,
-                  resident_8004FB20 = 0x8004FB20, resident_8004ED94 = 0x8004ED94, prompt = 0x80111688,
-                  resident_80074590 = 0x80074590;
+                  resident_80076D68 = 0x80076D68, end_test = 0x8010E820, hand_on = 0x80109BC8,
+                  resident_8007E038 = 0x8007E038, resident_8004FB20 = 0x8004FB20, resident_8004ED94 = 0x8004ED94,
+                  prompt = 0x80111688, resident_80074590 = 0x80074590;
 constexpr Place life = self.u8(4), phase = self.u8(5), hop = self.u8(6), pose = self.u8(0x46), clock = self.u16(0x40),
                 countdown = self.u16(0x42), speed = self.s16(0x4A), height = self.s16(0x84), kept = self.u32(0x14),
                 touched = self.u8(0x2B);
@@ -211,10 +211,15 @@ TEST(FrameDriver, FinishRecordsTheRun) {
     const Values at_end{{life, 1}, {phase, 0}, {cursor, 1}, {kept, 0x12345678}};
     const Values finish{{finished, 1}, {cursor, 0}, {life, 2}, {phase, 4}};
     const Calls arrive{{end_test, path_actor}, {hand_on, self, with({last_time, 500})}};
-    const Calls fast = arrive + Calls{{request, 24, 3}}, slow = arrive + Calls{{request, 40, 3}, resident_8004FB20};
+    const Calls fast = arrive + Calls{{resident_8007E038, 24, 3}},
+                slow = arrive + Calls{{resident_8007E038, 40, 3}, resident_8004FB20};
     const Values first_rule{{rule_x, 0}, {rule_y, 0}}, second_rule{{rule_x, 0xFF}, {rule_y, 0}},
         third_rule{{rule_x, 0xFF}, {rule_y, 0xFF}};
-    play({"stage-n", driver, {self}, linked + at_end + Values{{clock, 500}}, {{end_test, 1}, {request, handed}}},
+    play({"stage-n",
+          driver,
+          {self},
+          linked + at_end + Values{{clock, 500}},
+          {{end_test, 1}, {resident_8007E038, handed}}},
          {
              {.name = "first rule: a first time is the best, under the threshold",
               .given = first_rule + Values{{best, 0}, {threshold, 1000}},
@@ -239,7 +244,7 @@ TEST(FrameDriver, FinishRecordsTheRun) {
              {"first rule: a clock past 32767 beats any time",
               first_rule + Values{{clock, 0x8000}, {best, 600}, {threshold, 400}},
               {},
-              Calls{{end_test, path_actor}, hand_on, {request, 24, 3}},
+              Calls{{end_test, path_actor}, hand_on, {resident_8007E038, 24, 3}},
               only(finish
                    + Values{{last_time, 0x8000}, {best, -32768}, {threshold, 2100}, {kept, handed}, {result, 4}})},
              {"second rule: a best of 0 stays, the threshold too",
@@ -255,7 +260,7 @@ TEST(FrameDriver, FinishRecordsTheRun) {
              {"third rule: a better time",
               third_rule + Values{{best, 600}},
               {},
-              arrive + Calls{{request, 25, 3}},
+              arrive + Calls{{resident_8007E038, 25, 3}},
               only(finish + Values{{last_time, 500}, {best, 500}, {kept, handed}, {result, 3}})},
              {"third rule: no better time",
               third_rule + Values{{best, 500}},

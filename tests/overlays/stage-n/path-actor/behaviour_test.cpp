@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), requested = record(1), companion = record(2), main_actor{0x800E7E80};
 constexpr Address behaviour = 0x8010B37C, set_up = 0x8010BDEC, place_markers = 0x8010B738, touch_markers = 0x8010B910,
-                  step = 0x8010E160, request = 0x8007E038, resident_80074590 = 0x80074590,
+                  step = 0x8010E160, resident_8007E038 = 0x8007E038, resident_80074590 = 0x80074590,
                   resident_actor_alloc = 0x80072DDC, resident_80077EBC = 0x80077EBC, resident_80051300 = 0x80051300,
                   resident_8007A624 = 0x8007A624;
 constexpr Place run_gate = self.u8(1), state = self.u8(4), sub = self.u8(5), third = self.u8(6), z = self.s16(0x36),
@@ -28,17 +28,17 @@ const Values path_data{
 Values running_at(int k, int at_z) { return {{state, 1}, {sub, k}, {z, at_z}, {phase, 0xA8}}; }
 
 TEST(PathActorBehaviour, SetsUpAndRunsTheStartPathInTheSameCall) {
-    play({"stage-n", behaviour, {self}, path_data, {request, requested}},
+    play({"stage-n", behaviour, {self}, path_data, {resident_8007E038, requested}},
          {
              {"before the first threshold",
               {{state, 0}, {sub, 3}, {third, 9}, {z, 1000}, {phase, 0xAB}},
               {},
-              {{set_up, self}, place_markers, {step, self}, {request, 23, 3}},
+              {{set_up, self}, place_markers, {step, self}, {resident_8007E038, 23, 3}},
               only({{start_word, -400}, {state, 1}, {sub, 1}, {third, 0}, {requested_word, requested}, {phase, 0xA8}})},
              {"already beyond it",
               {{state, 0}, {z, 1001}, {phase, 0xAB}},
               {},
-              {{set_up, self}, place_markers, {step, self}, {request, 23, 3}, {resident_80074590, 31, 0, 15}},
+              {{set_up, self}, place_markers, {step, self}, {resident_8007E038, 23, 3}, {resident_80074590, 31, 0, 15}},
               {{state, 1}, {sub, 2}, {phase, 0xA9}}},
          });
 }
@@ -82,8 +82,12 @@ TEST(PathActorBehaviour, IsEnteredAtItsPathsByTheTable) {
                                                           {},
                                                           {{resident_80074590, 32, 0, 15}},
                                                           only({{sub, 3}, {phase, 0xAA}})}});
-    play({"stage-n", 0x8010B438, {}, path_data + head, {request, requested}},
-         {{"the start path", running_at(0, 0), {}, {{request, 23, 3}}, only({{sub, 1}, {requested_word, requested}})}});
+    play({"stage-n", 0x8010B438, {}, path_data + head, {resident_8007E038, requested}},
+         {{"the start path",
+           running_at(0, 0),
+           {},
+           {{resident_8007E038, 23, 3}},
+           only({{sub, 1}, {requested_word, requested}})}});
     play({"stage-n", behaviour, {self}, path_data + Values{mem.u32(0x80108FBC + 4 * 3), 0x80001234}},
          {{.name = "a word outside the four paths leaves to the host",
            .given = running_at(3, 9000),
@@ -201,7 +205,7 @@ TEST(PathActorBehaviour, StoresInItsOwnOrder) {
           behaviour,
           {self},
           path_data + Values{{requested_word, requested}, {main_sub, 6}},
-          {request, requested}},
+          {resident_8007E038, requested}},
          {
              {.name = "the start path",
               .given = running_at(0, 0) + Values{{third, 9}},

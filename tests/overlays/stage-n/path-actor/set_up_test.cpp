@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), data = record(1), first_attached = record(2), second_attached = record(3);
 constexpr Record parts[] = {record(4), record(5), record(6), record(7), record(8)};
-constexpr Address set_up = 0x8010BDEC, alloc_part = 0x8007AAE8, side_effect = 0x800310F4;
+constexpr Address set_up = 0x8010BDEC, resident_8007AAE8 = 0x8007AAE8, resident_800310F4 = 0x800310F4;
 constexpr Address ring = 0x8011BCD8, templates = 0x8011BAEC;
 constexpr Place behaviour = self.u32(0x1C), actor_ptr = mem.u32(0x1F800208), phase = mem.u32(0x1F80020C),
                 switch_a = mem.u8(0x800BF907), switch_b = mem.u8(0x800BF908);
@@ -71,23 +71,23 @@ TEST(PathActorSetUp, PreparesTheLeadActor) {
           set_up,
           {self},
           scene_data() + lead,
-          {{alloc_part, {parts[0], parts[1], parts[2], parts[3], parts[4]}},
-           {side_effect, {first_attached, second_attached}}}},
+          {{resident_8007AAE8, {parts[0], parts[1], parts[2], parts[3], parts[4]}},
+           {resident_800310F4, {first_attached, second_attached}}}},
          {{"lead",
            {},
            {},
-           {alloc_part,
-            alloc_part,
-            alloc_part,
-            alloc_part,
-            alloc_part,
-            {side_effect, 1026, -60},
-            {side_effect, 1026, -60}},
+           {resident_8007AAE8,
+            resident_8007AAE8,
+            resident_8007AAE8,
+            resident_8007AAE8,
+            resident_8007AAE8,
+            {resident_800310F4, 1026, -60},
+            {resident_800310F4, 1026, -60}},
            holds}});
 }
 
 TEST(PathActorSetUp, ChoosesTheFirstPartsDataByTwoProgressBytes) {
-    const Answers answers{{alloc_part, {parts[0], parts[1], parts[2], parts[3], parts[4]}}};
+    const Answers answers{{resident_8007AAE8, {parts[0], parts[1], parts[2], parts[3], parts[4]}}};
     play({"stage-n", set_up, {self}, scene_data() + companion, answers},
          {
              {.name = "both done",
@@ -109,23 +109,27 @@ TEST(PathActorSetUp, GivesTheCompanionOnlyItsPartsAndPathBlock) {
           set_up,
           {self},
           scene_data() + companion,
-          {alloc_part, {parts[0], parts[1], parts[2], parts[3], parts[4]}}},
-         {{"companion", {}, {}, {alloc_part, alloc_part, alloc_part, alloc_part, alloc_part}, holds}});
+          {resident_8007AAE8, {parts[0], parts[1], parts[2], parts[3], parts[4]}}},
+         {{"companion",
+           {},
+           {},
+           {resident_8007AAE8, resident_8007AAE8, resident_8007AAE8, resident_8007AAE8, resident_8007AAE8},
+           holds}});
 }
 
 TEST(PathActorSetUp, LeavesOutWhatTheResidentProgramRefuses) {
     play({"stage-n", set_up, {self}, scene_data() + lead},
          {
              {.name = "only the second side effect",
-              .answers = {{alloc_part, {parts[0], parts[1], parts[2], parts[3], parts[4]}},
-                          {side_effect, {0, second_attached}}},
+              .answers = {{resident_8007AAE8, {parts[0], parts[1], parts[2], parts[3], parts[4]}},
+                          {resident_800310F4, {0, second_attached}}},
               .holds = {{second_attached.s32(0x50), 4},
                         {second_attached.s32(0x54), 160},
                         {second_attached.u32(0x10), self},
                         {actor_ptr, self}}},
              {.name = "no part records: nothing is written through 0",
               .given = fill(0, 0x44, 0xEE),
-              .answers = {{alloc_part, 0}, {side_effect, 0}},
+              .answers = {{resident_8007AAE8, 0}, {resident_800310F4, 0}},
               .holds = fresh_path_block
                        + Values{{self.u32(0xC0), {0, 0, 0, 0, 0}},
                                 {mem.u32(0), 0xEEEEEEEE},
@@ -165,8 +169,8 @@ TEST(PathActorSetUp, StoresInItsOwnOrder) {
                                  {second_attached.u32(0x10), self}};
     for (int n = 0; n < 256; ++n) lead_order += Values{mem.u32(ring + 4 * n), 0};
     lead_order += Values{{mem.u32(0x8011C0D8), 0}, {mem.u32(0x8011C0DC), 0}};
-    const Answers answers{{alloc_part, {parts[0], parts[1], parts[2], parts[3], parts[4]}},
-                          {side_effect, {first_attached, second_attached}}};
+    const Answers answers{{resident_8007AAE8, {parts[0], parts[1], parts[2], parts[3], parts[4]}},
+                          {resident_800310F4, {first_attached, second_attached}}};
     play({"stage-n", set_up, {self}, scene_data() + companion, answers},
          {{.name = "companion", .stores = order + common_end}});
     play({"stage-n", set_up, {self}, scene_data() + lead, answers},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address place_camera = 0x8010C948;
-constexpr Address walk_a = 0x8010C060, walk_b = 0x8010C36C, length = 0x80077FB0;
+constexpr Address walk_a = 0x8010C060, walk_b = 0x8010C36C, resident_80077FB0 = 0x80077FB0;
 constexpr Address node3 = 0x80111BD8;
 
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), vertical_step = self.s16(0x4A);
@@ -20,7 +20,7 @@ constexpr Address node(int index) { return 0x80111B48 + 48 * index; }
 
 /// The walk leaves its point where a2 points.
 Answers walk_to(Address walk, s32 px, s32 py, s32 pz, s32 measured = 0) {
-    return {{walk, sets({behind(a2).s16(0), {px, py, pz}}, node3)}, {length, measured}};
+    return {{walk, sets({behind(a2).s16(0), {px, py, pz}}, node3)}, {resident_80077FB0, measured}};
 }
 
 TEST(PathCamera, OnLaneAItLeansAwayFromTheTarget) {
@@ -43,7 +43,7 @@ TEST(PathCamera, OnLaneAItLeansAwayFromTheTarget) {
               {},
               {},
               {{walk_a, node3, 1120, frame(144) + 56, frame(144) + 64},
-               {length, 360000},
+               {resident_80077FB0, 360000},
                {walk_a, node3, -1390, frame(144) + 16, frame(144) + 24,
                 with({{s5, self},
                       {s7, self + 0x60},
@@ -54,7 +54,7 @@ TEST(PathCamera, OnLaneAItLeansAwayFromTheTarget) {
                       {s3, -500},
                       {s6, 1500}})}},
               placed},
-             {"a length of 65536 and more counts modulo 65536", {}, {length, 66136}, {etc}, placed},
+             {"a length of 65536 and more counts modulo 65536", {}, {resident_80077FB0, 66136}, {etc}, placed},
              {"the target is lifted by the low half of the lift",
               {lift, 0x10020},
               {},
@@ -72,7 +72,7 @@ TEST(PathCamera, OnLaneAAZeroLengthGivesQuotientsOfMinusOne) {
          {
              {"the far point is the actor less 1 on each axis",
               {},
-              {length, 0},
+              {resident_80077FB0, 0},
               {etc},
               {{camera_x, 99}, {camera_y, -351}, {camera_z, 99}, {slot(0), {800, 0, 800}}, {ring_index, 1}}},
          });
@@ -85,7 +85,7 @@ TEST(PathCamera, StretchesOfLaneA) {
     const Values elsewhere = {{target_x, 400}, {camera_x, -21}, {camera_y, -392}, {camera_z, -84}};
     const Values lowered = {{target_x, 400}, {camera_x, -21}, {camera_y, -417}, {camera_z, -84}};
     const Values slow = {{target_x, 300}, {target_y, 400}, {target_z, 1200}, {camera_x, 0}, {camera_y, -375}};
-    const Calls leaning = {walk_a, {length, 3360000}, walk_a}, pulling = {walk_a, walk_a};
+    const Calls leaning = {walk_a, {resident_80077FB0, 3360000}, walk_a}, pulling = {walk_a, walk_a};
     play({"stage-n", place_camera, {self}, actor, walk_to(walk_a, 400, 800, 1600, 1200)},
          {
              {"252", at(252), {}, leaning, elsewhere},

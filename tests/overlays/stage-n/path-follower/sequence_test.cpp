@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), partner = record(1);
-constexpr Address sequence = 0x8010E434, update = 0x8010E160, request = 0x8007E038;
+constexpr Address sequence = 0x8010E434, update = 0x8010E160, resident_8007E038 = 0x8007E038;
 
 constexpr Place main_state = self.u8(4), stage = self.u8(6), z = self.s16(0x36);
 constexpr Place partner_ptr = mem.u32(0x8011BB60), partner_state = partner.u8(4);
@@ -41,20 +41,20 @@ TEST(PathFollowerSequence, TheFirstStageAsksForThePartnerAndRunsOnAsTheSecond) {
          {
              {.name = "in the middle stretch: its code at once",
               .given = {z, -7000},
-              .answers = {request, partner},
-              .calls = {{request, 23, 3, with({{ra, 0x8010E494}, {stage, 1}})},
+              .answers = {resident_8007E038, partner},
+              .calls = {{resident_8007E038, 23, 3, with({{ra, 0x8010E494}, {stage, 1}})},
                         {update, self, with({partner_ptr, partner})}},
               .stores = Values{{stage, 1}, {partner_ptr, partner}} + code_written(2)},
              {.name = "already at the partner",
               .given = {z, 0},
-              .answers = {request, partner},
-              .calls = {request, update},
+              .answers = {resident_8007E038, partner},
+              .calls = {resident_8007E038, update},
               .holds = only({{stage, 2}, {partner_ptr, partner}, {partner_state, 2}, {zone_word, other_bits}})},
              // The game would write 2 at guest address 4; that write is left out.
              {.name = "no partner to be had",
               .given = {z, 0},
-              .answers = {request, 0},
-              .calls = {request, update},
+              .answers = {resident_8007E038, 0},
+              .calls = {resident_8007E038, update},
               .holds = only({{stage, 2}, {zone_word, other_bits}})},
          });
 }

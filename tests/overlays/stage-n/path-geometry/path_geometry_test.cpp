@@ -6,8 +6,8 @@ namespace {
 // ---- the carried transform ----
 
 constexpr Record actor = record(0), carrier = record(1), part0 = record(2), part1 = record(3);
-constexpr Address scale_matrix = 0x800517BC, resident_80084360 = 0x80084360, turn_offset = 0x80084470,
-                  angle_matrix = 0x80085480, resident_80084110 = 0x80084110, resident_80084220 = 0x80084220;
+constexpr Address resident_800517BC = 0x800517BC, resident_80084360 = 0x80084360, resident_80084470 = 0x80084470,
+                  resident_80085480 = 0x80085480, resident_80084110 = 0x80084110, resident_80084220 = 0x80084220;
 
 Values rotation(Record record, u32 at, std::initializer_list<Word> rows) { return {record.s16(at), rows}; }
 
@@ -16,9 +16,9 @@ const Values carried{{actor.u32(0x10), carrier},
                      {carrier.s16(0x2E), 100},
                      {carrier.s16(0x32), 200},
                      {carrier.s16(0x36), 300}};
-const Calls actor_calls{{scale_matrix, 0x1F800000, 4096, 2048, -4096},
+const Calls actor_calls{{resident_800517BC, 0x1F800000, 4096, 2048, -4096},
                         {resident_80084360, 0x1F800000, actor + 0x98},
-                        {turn_offset, actor + 0x98, actor + 0x88, actor + 0xAC}};
+                        {resident_80084470, actor + 0x98, actor + 0x88, actor + 0xAC}};
 
 TEST(CarriedTransform, StandsOffTheCarrierAlongItsAxes) {
     const Values identity = rotation(carrier, 0x98, {4096, 0, 0, 0, 4096, 0, 0, 0, 4096});
@@ -65,13 +65,13 @@ TEST(CarriedTransform, PlacesEachPartOnTheActorOrOnAnEarlierPart) {
                        {part1.s16(6), 0},
                        {part1.s16(0x38), {4, 5, 6}},
                        {part1.s32(0x2C), {10, 20, 30}}};
-    const Calls part_calls{{scale_matrix, 0x1F800000, 1, 2, 3},
-                           {angle_matrix, part0 + 8, 0x1F800020},
+    const Calls part_calls{{resident_800517BC, 0x1F800000, 1, 2, 3},
+                           {resident_80085480, part0 + 8, 0x1F800020},
                            {resident_80084110, 0x1F800020, 0x1F800000, 0x1F800040},
                            {resident_80084110, actor + 0x98, 0x1F800040, part0 + 0x18},
                            {resident_80084220, part0, part0 + 0x2C},
-                           {scale_matrix, 0x1F800000, 4, 5, 6},
-                           {angle_matrix, part1 + 8, 0x1F800020},
+                           {resident_800517BC, 0x1F800000, 4, 5, 6},
+                           {resident_80085480, part1 + 8, 0x1F800020},
                            {resident_80084110, 0x1F800020, 0x1F800000, 0x1F800040},
                            {resident_80084110, part0 + 0x18, 0x1F800040, part1 + 0x18},
                            {resident_80084220, part1, part1 + 0x2C}};

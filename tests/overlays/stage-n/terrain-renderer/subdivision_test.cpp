@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address subdivide = 0x8010F1A0, transform = 0x80084730, depths_of = 0x800846B0;
+constexpr Address subdivide = 0x8010F1A0, resident_80084730 = 0x80084730, resident_800846B0 = 0x800846B0;
 constexpr Record quad = record(0), packet = record(1), vertices = record(2), table = record(4), sp = frame(184);
 constexpr Record c0 = vertices, c1 = vertices + 16, c2 = vertices + 32, c3 = vertices + 48;
 constexpr Place leaf_count = mem.u32(0x8011C0E4), ot_base = mem.u32(0x800ED8C8);
@@ -17,13 +17,13 @@ const Values scene = {{quad.u16(10), 0x7A31}, {quad.u16(14), 0x0015}, {ot_base, 
 
 /// The transform's work: the four screen words and the flag word.
 Answers projected(u32 p0, u32 p1, u32 p2, u32 p3, s32 flag = 0) {
-    return {transform, sets({{packet.u32(8), p0},
-                             {packet.u32(20), p1},
-                             {packet.u32(32), p2},
-                             {packet.u32(44), p3},
-                             {sp.s32(0x7C), flag}})};
+    return {resident_80084730, sets({{packet.u32(8), p0},
+                                     {packet.u32(20), p1},
+                                     {packet.u32(32), p2},
+                                     {packet.u32(44), p3},
+                                     {sp.s32(0x7C), flag}})};
 }
-Answers depths(s32 d0, s32 d1, s32 d2, s32 d3) { return {depths_of, sets({sp.s32(0x80), {d0, d1, d2, d3}})}; }
+Answers depths(s32 d0, s32 d1, s32 d2, s32 d3) { return {resident_800846B0, sets({sp.s32(0x80), {d0, d1, d2, d3}})}; }
 
 const u32 on_screen = xy(10, 10);
 const Answers in_view = {projected(on_screen, on_screen, on_screen, on_screen), depths(5000, 6000, 7000, 8000)};
@@ -35,9 +35,9 @@ TEST(TerrainSubdivision, DrawsALeaf) {
     play({"stage-n", subdivide, {quad, packet, 0, c0, c1, c2, c3}, scene, in_view},
          {
              {.name = "drawn",
-              .calls = {{transform, c0, c1, c2, c3, packet + 8, packet + 20, packet + 32, packet + 44, sp + 0x78,
-                         sp + 0x7C, with({leaf_count, 1})},
-                        {depths_of, sp + 0x80, sp + 0x84, sp + 0x88, sp + 0x8C}},
+              .calls = {{resident_80084730, c0, c1, c2, c3, packet + 8, packet + 20, packet + 32, packet + 44,
+                         sp + 0x78, sp + 0x7C, with({leaf_count, 1})},
+                        {resident_800846B0, sp + 0x80, sp + 0x84, sp + 0x88, sp + 0x8C}},
               .holds = {{packet.u8(4), {0x40, 0x50, 0x60, 0x3C}},
                         {packet.u8(16), {0x41, 0x51, 0x61}},
                         {packet.u8(28), {0x42, 0x52, 0x62}},
@@ -148,16 +148,16 @@ TEST(TerrainSubdivision, TwoLevelsMakeSixteenLeavesQuadrantByQuadrant) {
     // Every third leaf is flagged; each leaf's screen words go where its own packet pointer says.
     int leaf = 0;
     machine.answer(subdivide, runs)
-        .answer(transform, Reply([&](Machine& m) {
+        .answer(resident_80084730, Reply([&](Machine& m) {
                     for (u32 i = 0; i < 4; ++i) m.set(mem.u32(u32(m[arg(4 + i)])), on_screen);
                     m.set(mem.s32(u32(m[arg(9)])), leaf++ % 3 == 1 ? -1 : 0);
                 }))
         .answer(
-            depths_of,
+            resident_800846B0,
             sets({{behind(a0).s32(0), 8000}, {behind(a1).s32(0), 0}, {behind(a2).s32(0), 0}, {behind(a3).s32(0), 0}}));
     const s32 end = machine.call(subdivide, quad, packet, 2, c0, c1, c2, c3);
 
-    EXPECT_EQ(machine.count(transform), 16u);
+    EXPECT_EQ(machine.count(resident_80084730), 16u);
     EXPECT_EQ(machine[leaf_count], 16);
     // Five of the sixteen are dropped, and leave no gap.
     EXPECT_EQ(end, s32(packet + 11 * 52));
@@ -168,7 +168,7 @@ TEST(TerrainSubdivision, TwoLevelsMakeSixteenLeavesQuadrantByQuadrant) {
     const std::vector<Address> callees = machine.callees();
     std::vector<std::pair<s64, s64>> first_corners;
     for (size_t i = 0; i < callees.size(); ++i)
-        if (callees[i] == transform)
+        if (callees[i] == resident_80084730)
             first_corners.emplace_back(machine.at_call(i, behind(a0).s16(0)), machine.at_call(i, behind(a0).s16(2)));
     ASSERT_EQ(first_corners.size(), 16u);
     const std::vector<std::pair<s64, s64>> expected = {{0, 0}, {4, 0}, {0, 4}, {1, 7}, {8, 0}};

@@ -6,12 +6,12 @@ namespace {
 constexpr Record self = record(0), spawned = record(1);
 constexpr Record effect_spot = frame(40) + 16;
 constexpr Place progress = self.u8(0x78), count = self.u16(0x40);
-constexpr Address resident_actor_alloc = 0x80072DDC, effect = 0x8003116C, call_80074590 = 0x80074590,
+constexpr Address resident_actor_alloc = 0x80072DDC, resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590,
                   resident_8004D4C4 = 0x8004D4C4, resident_8004B2E8 = 0x8004B2E8;
 
 const Values ref_position{{mem.s16(0x1F800160), {300, 100, -400}}};
-const Call odd_effect{effect, 44, effect_spot, -32};
-const Call count_call{call_80074590, 56, 30, 0};
+const Call odd_effect{resident_8003116C, 44, effect_spot, -32};
+const Call count_call{resident_80074590, 56, 30, 0};
 
 TEST(StageRCountdownSpawner, FirstCallSpawnsTheThirdVariantAndStartsCounting) {
     play({"stage-r", 0x8010B98C, {self}, {ref_position, {progress, 0}, {count, 0x1234}}},
@@ -40,13 +40,13 @@ TEST(StageRCountdownSpawner, OddCountsPlaceAnEffectAboveTheReferencePoint) {
              {"the spot",
               {},
               {},
-              {{effect, 44, halves({0xEEEE, 300, 0xEEEE, -100, 0xEEEE, -400}), -32}},
+              {{resident_8003116C, 44, halves({0xEEEE, 300, 0xEEEE, -100, 0xEEEE, -400}), -32}},
               only({count, 59}),
               0},
              {"y wraps in 16 bits",
               {mem.s16(0x1F800162), -32700},
               {},
-              {{effect, 44, halves({0xEEEE, 300, 0xEEEE, 32636}), -32}}},
+              {{resident_8003116C, 44, halves({0xEEEE, 300, 0xEEEE, 32636}), -32}}},
          });
 }
 
@@ -81,8 +81,8 @@ TEST(StageRCountdownSpawner, AFullRunIsSixtyOneCalls) {
     for (int call = 1; call <= 61; ++call) {
         SCOPED_TRACE(call);
         EXPECT_EQ(machine.call(0x8010B98C, record), call == 61 ? 1 : 0);
-        effects += machine.count(effect);
-        calls_80074590 += machine.count(call_80074590);
+        effects += machine.count(resident_8003116C);
+        calls_80074590 += machine.count(resident_80074590);
         EXPECT_EQ(machine.count(resident_8004D4C4), call == 61 ? 1 : 0);
     }
     EXPECT_EQ(effects, 30);

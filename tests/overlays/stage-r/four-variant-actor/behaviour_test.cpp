@@ -22,22 +22,24 @@ TEST(FourVariantActor, MainStates) {
 TEST(FourVariantActor, AnchorSetUp) {
     const Values anchor =
         set_up(0) + Values{{self.u8(0x0D), 0x21}, {self.u32(0xC0), linked}, {x, 0x1234}, {y, 0xFEDC}, {z, 0x8001}};
-    const Calls calls{
-        {resident_80051B70, self, 12, 0, with({life, 1})}, {resident_800517F8, self}, {alloc, self, 1, 3, 0x10}};
+    const Calls calls{{resident_80051B70, self, 12, 0, with({life, 1})},
+                      {resident_800517F8, self},
+                      {resident_actor_alloc, self, 1, 3, 0x10}};
     const Values marked{{life, 1}, {self.u8(0x0D), 0x25}, {linked.u8(0x3F), 0xE0}};
-    play({"stage-r", behaviour, {self}, anchor}, {
-                                                     {"it makes its companion in its place",
-                                                      {},
-                                                      {alloc, companion},
-                                                      calls,
-                                                      only(marked
-                                                           + Values{{companion.u8(3), 1},
-                                                                    {companion.u32(0x1C), behaviour},
-                                                                    {companion.u16(0x2E), 0x1234},
-                                                                    {companion.u16(0x32), 0xFEDC},
-                                                                    {companion.u16(0x36), 0x8001}})},
-                                                     {"no record is free", {}, {alloc, 0}, calls, only(marked)},
-                                                 });
+    play({"stage-r", behaviour, {self}, anchor},
+         {
+             {"it makes its companion in its place",
+              {},
+              {resident_actor_alloc, companion},
+              calls,
+              only(marked
+                   + Values{{companion.u8(3), 1},
+                            {companion.u32(0x1C), behaviour},
+                            {companion.u16(0x2E), 0x1234},
+                            {companion.u16(0x32), 0xFEDC},
+                            {companion.u16(0x36), 0x8001}})},
+             {"no record is free", {}, {resident_actor_alloc, 0}, calls, only(marked)},
+         });
 }
 
 TEST(FourVariantActor, TableEntrySetUps) {
@@ -48,7 +50,7 @@ TEST(FourVariantActor, TableEntrySetUps) {
          {
              {.name = "the companion",
               .given = set_up(1),
-              .calls = {{set_up_from_table, self, entry_table, 5, with({self.u32(0x3C), resource_word_value})}},
+              .calls = {{resident_80077B38, self, entry_table, 5, with({self.u32(0x3C), resource_word_value})}},
               .stores = {{life, 1},
                          {self.u32(0x3C), resource_word_value},
                          {self.u8(0x0B), 0x10},
@@ -59,7 +61,7 @@ TEST(FourVariantActor, TableEntrySetUps) {
                          {self.u8(0x08), 0xC0}}},
              {.name = "the phase follower",
               .given = set_up(2),
-              .calls = {{set_up_from_table, self, entry_table, 6, with({self.u32(0x3C), resource_word_value})}},
+              .calls = {{resident_80077B38, self, entry_table, 6, with({self.u32(0x3C), resource_word_value})}},
               .stores = {{life, 1},
                          {self.u32(0x3C), resource_word_value},
                          {self.u8(0x0D), 0},
@@ -72,8 +74,8 @@ TEST(FourVariantActor, TableEntrySetUps) {
              {.name = "the end trigger variant, at its parent's y less 280",
               .given = set_up(3)
                        + Values{{parent.u16(0x2E), 0x0500}, {parent.u16(0x32), 0x0100}, {parent.u16(0x36), 0xF000}},
-              .answers = {set_up_from_table, sets({self.u32(0x10), companion})},
-              .calls = {{set_up_from_table, self, entry_table, 4, with({self.u32(0x3C), resource_word_value})}},
+              .answers = {resident_80077B38, sets({self.u32(0x10), companion})},
+              .calls = {{resident_80077B38, self, entry_table, 4, with({self.u32(0x3C), resource_word_value})}},
               .stores = {{life, 1},
                          {self.u32(0x3C), resource_word_value},
                          {self.u8(0x0B), 0x10},
@@ -95,12 +97,12 @@ TEST(FourVariantActor, Frames) {
              {"a companion of an anchor whose flag +0x01 is clear",
               running(1) + Values{{parent.u8(1), 0}, {flag_01, 1}},
               {},
-              {{call_80077B5C, self}},
+              {{resident_80077B5C, self}},
               only({flag_01, 0})},
              {"a companion of an anchor with its flag +0x01 set",
               running(1) + Values{{parent.u8(1), 3}},
               {},
-              {{shade_step, self}, {call_80077B5C, self}},
+              {{shade_step, self}, {resident_80077B5C, self}},
               only({flag_01, 3})},
              {"an end trigger variant waits", running(3), {}, {}, only({flag_01, 1})},
              {.name = "its trigger ends it",

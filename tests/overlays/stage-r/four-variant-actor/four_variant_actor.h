@@ -8,9 +8,9 @@ namespace test::four_variant_actor {
 
 constexpr Record self = record(0), parent = record(1), companion = record(2), linked = record(3);
 constexpr Address behaviour = 0x8010CA1C, shade_step = 0x8010D1F0;
-constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8, alloc = 0x80072DDC,
-                  set_up_from_table = 0x80077B38, resident_8007778C = 0x8007778C, call_80077B5C = 0x80077B5C,
-                  call_8004ED94 = 0x8004ED94, resident_8004BD64 = 0x8004BD64, resident_8007A624 = 0x8007A624;
+constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8, resident_actor_alloc = 0x80072DDC,
+                  resident_80077B38 = 0x80077B38, resident_8007778C = 0x8007778C, resident_80077B5C = 0x80077B5C,
+                  resident_8004ED94 = 0x8004ED94, resident_8004BD64 = 0x8004BD64, resident_8007A624 = 0x8007A624;
 constexpr Address entry_table = 0x8010D8AC;
 
 constexpr Place flag_01 = self.u8(1), variant = self.u8(3), life = self.u8(4), sub_state = self.u8(5),
@@ -37,7 +37,7 @@ inline const Rows follower_frames{
     {"the phase word reads 1: still on the main actor",
      {{sub_state, 0}, {phase_word, 1}},
      {},
-     {{call_8004ED94, 0x6F, 0x42}, {resident_8004BD64, self, 0, main_second, main_first, 0, with({sub_state, 1})}},
+     {{resident_8004ED94, 0x6F, 0x42}, {resident_8004BD64, self, 0, main_second, main_first, 0, with({sub_state, 1})}},
      only({{sub_state, 1}, {flag_01, 1}})},
     {"it follows the parent and moves on x",
      {{sub_state, 1}, {phase_word, 1}, {x, 0x0010}},
@@ -48,8 +48,8 @@ inline const Rows follower_frames{
     // resident_8004BD64, and x moves after it.
     {"the phase word reads 2: resident_8004BD64 and the move once more",
      {{sub_state, 1}, {phase_word, 2}, {x, 0x0100}},
-     {call_8004ED94, sets({self.u32(0x10), companion})},
-     {{call_8004ED94, 0x2C, 0x42},
+     {resident_8004ED94, sets({self.u32(0x10), companion})},
+     {{resident_8004ED94, 0x2C, 0x42},
       {resident_8004BD64, self, 0, parent_second, parent_first, 0, with({{life, 3}, {x, 0x0100}})}},
      only({{life, 3}, {x, 0x00D0}, {flag_01, 1}, {self.u32(0x10), companion}})},
     {"a later step is inert", {{sub_state, 2}, {phase_word, 2}}, {}, {}, only({flag_01, 1})},

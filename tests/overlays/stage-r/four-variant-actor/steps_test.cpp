@@ -10,23 +10,25 @@ constexpr u32 resource_word_value = 0x80190000;
 
 TEST(FourVariantActorSteps, Anchor) {
     const Values anchor{{self.u8(0x0D), 0x01}, {self.u32(0xC0), linked}, {x, 0x1234}, {y, 0x0042}, {z, 0x8001}};
-    const Calls calls{{resident_80051B70, self, 12, 0}, {resident_800517F8, self}, {alloc, self, 1, 3, 0x10}};
+    const Calls calls{
+        {resident_80051B70, self, 12, 0}, {resident_800517F8, self}, {resident_actor_alloc, self, 1, 3, 0x10}};
     const Values marked{{self.u8(0x0D), 0x05}, {linked.u8(0x3F), 0xE0}};
-    play({"stage-r", set_up_anchor, {self}, anchor}, {
-                                                         // The copied z stays in v0, as an unsigned half.
-                                                         {"with its companion",
-                                                          {},
-                                                          {alloc, companion},
-                                                          calls,
-                                                          only(marked
-                                                               + Values{{companion.u8(3), 1},
-                                                                        {companion.u32(0x1C), behaviour},
-                                                                        {companion.u16(0x2E), 0x1234},
-                                                                        {companion.u16(0x32), 0x0042},
-                                                                        {companion.u16(0x36), 0x8001}}),
-                                                          0x8001},
-                                                         {"without one", {}, {alloc, 0}, calls, only(marked), 1},
-                                                     });
+    play({"stage-r", set_up_anchor, {self}, anchor},
+         {
+             // The copied z stays in v0, as an unsigned half.
+             {"with its companion",
+              {},
+              {resident_actor_alloc, companion},
+              calls,
+              only(marked
+                   + Values{{companion.u8(3), 1},
+                            {companion.u32(0x1C), behaviour},
+                            {companion.u16(0x2E), 0x1234},
+                            {companion.u16(0x32), 0x0042},
+                            {companion.u16(0x36), 0x8001}}),
+              0x8001},
+             {"without one", {}, {resident_actor_alloc, 0}, calls, only(marked), 1},
+         });
     play({"stage-r", run_anchor, {self}},
          {{"its frame", {}, {resident_8007778C, 6}, {{resident_8007778C, self}}, only(), 6}});
 }
@@ -39,7 +41,7 @@ TEST(FourVariantActorSteps, TableEntrySetUps) {
          {
              // The companion's own routine writes flags_0D before flags_0B.
              {.name = "the companion",
-              .calls = {{set_up_from_table, self, entry_table, 5, with({self.u32(0x3C), resource_word_value})}},
+              .calls = {{resident_80077B38, self, entry_table, 5, with({self.u32(0x3C), resource_word_value})}},
               .result = 0xC0,
               .stores = {{self.u32(0x3C), resource_word_value},
                          {self.u8(0x0D), 1},
@@ -49,7 +51,7 @@ TEST(FourVariantActorSteps, TableEntrySetUps) {
                          {self.u8(0x47), 0},
                          {self.u8(0x08), 0xC0}}},
              {.name = "the phase follower",
-              .calls = {{set_up_from_table, self, entry_table, 6}},
+              .calls = {{resident_80077B38, self, entry_table, 6}},
               .result = 0x10,
               .stores = {{self.u32(0x3C), resource_word_value},
                          {self.u8(0x0D), 0},
@@ -61,8 +63,8 @@ TEST(FourVariantActorSteps, TableEntrySetUps) {
               .start = set_up_follower},
              {.name = "the end trigger variant",
               .given = {{parent.u16(0x2E), 0x0500}, {parent.u16(0x32), 0x0100}, {parent.u16(0x36), 0x9000}},
-              .answers = {set_up_from_table, sets({self.u32(0x10), companion})},
-              .calls = {{set_up_from_table, self, entry_table, 4}},
+              .answers = {resident_80077B38, sets({self.u32(0x10), companion})},
+              .calls = {{resident_80077B38, self, entry_table, 4}},
               .result = 0x9000,
               .stores = {{self.u32(0x3C), resource_word_value},
                          {self.u8(0x0B), 0x10},
@@ -84,21 +86,22 @@ TEST(FourVariantActorSteps, Frames) {
              // The shade step finds the record in a0, as the routine was given it.
              {"an anchor with its flag +0x01 set",
               {parent.u8(1), 2},
-              {call_80077B5C, 9},
-              {{shade_step, with({a0, self})}, {call_80077B5C, self}},
+              {resident_80077B5C, 9},
+              {{shade_step, with({a0, self})}, {resident_80077B5C, self}},
               only({flag_01, 2}),
               9},
              {"one whose flag +0x01 is clear",
               {{parent.u8(1), 0}, {flag_01, 1}},
-              {call_80077B5C, 4},
-              {{call_80077B5C, self}},
+              {resident_80077B5C, 4},
+              {{resident_80077B5C, self}},
               only({flag_01, 0}),
               4},
          });
     play({"stage-r", run_follower, {self}, handed_words}, follower_frames);
-    play({"stage-r", run_follower, {self}, handed_words},
-         {{"v0 is the flag +0x01", {{sub_state, 1}, {phase_word, 2}}, {}, {call_8004ED94, resident_8004BD64}, {}, 1},
-          {"on every way", {sub_state, 5}, {}, {}, {}, 1}});
+    play(
+        {"stage-r", run_follower, {self}, handed_words},
+        {{"v0 is the flag +0x01", {{sub_state, 1}, {phase_word, 2}}, {}, {resident_8004ED94, resident_8004BD64}, {}, 1},
+         {"on every way", {sub_state, 5}, {}, {}, {}, 1}});
 }
 
 }  // namespace

@@ -5,8 +5,9 @@ namespace {
 
 constexpr Record actor{0x800E7E80}, chain_one = record(20), chain_two = record(21), chain_three = record(22);
 constexpr Address pass = 0x801096B4, resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760,
-                  resident_80022554 = 0x80022554, side_test = 0x801090C4, contact = 0x800205CC, meet_chain = 0x80021394,
-                  height_limit_call = 0x80022C78, by_kind[] = {0x8001FAE0, 0x80020868, 0x8002311C, 0x80023764};
+                  resident_80022554 = 0x80022554, side_test = 0x801090C4, resident_800205CC = 0x800205CC,
+                  resident_80021394 = 0x80021394, resident_80022C78 = 0x80022C78,
+                  by_kind[] = {0x8001FAE0, 0x80020868, 0x8002311C, 0x80023764};
 constexpr Place state = actor.u8(0), held = actor.u32(0x158), chain_head = mem.u32(0x800F2738);
 
 const Values step_table{mem.u32(0x80108FA0), {0x80109710, 0x801097F0, 0x80109968, nowhere, 0x80109710}};
@@ -35,9 +36,9 @@ TEST(StageRObjectPass, TheStateChoosesTheWalks) {
     const Values given = step_table + kind_tables + listed(list_1, {first}) + active(first, 12)
                          + listed(list_0, {second}) + active(second, 8);
     const Calls first_walk = kind_calls({first}, false);
-    const Calls contact_walks =
-        Calls{{resident_80022760, actor, with({{ra, 0x801097F8}})}, {contact, actor, second, with({{ra, 0x8010987C}})}}
-        + kind_calls({first}, true);
+    const Calls contact_walks = Calls{{resident_80022760, actor, with({{ra, 0x801097F8}})},
+                                      {resident_800205CC, actor, second, with({{ra, 0x8010987C}})}}
+                                + kind_calls({first}, true);
     play({"stage-r", pass, {}, given},
          {
              {"the first kind walk", {state, 0}, {}, frame_step + first_walk + pairings, {{left, 0}}},
@@ -50,7 +51,7 @@ TEST(StageRObjectPass, TheStateChoosesTheWalks) {
              {"but the contact walk",
               {{state, 1}, {held, 0x80000000}},
               {},
-              frame_step + Calls{resident_80022760, contact} + pairings},
+              frame_step + Calls{resident_80022760, resident_800205CC} + pairings},
              {"a held 1 is none", {{state, 0}, {held, 1}}, {}, frame_step + first_walk + pairings},
          });
     // The frame step may change the state before it is read.
@@ -88,7 +89,8 @@ TEST(StageRObjectPass, TheKindTablesPickTheResidentRoutine) {
 
 // The contact walk of the pass and the routine that stands alone make the same calls; only the actor differs.
 Calls contact_calls(Record by, Address first_back, Address second_back, Address side_test_at = side_test) {
-    return {{side_test_at, by, first, with({{ra, first_back}})}, {contact, by, second, with({{ra, second_back}})}};
+    return {{side_test_at, by, first, with({{ra, first_back}})},
+            {resident_800205CC, by, second, with({{ra, second_back}})}};
 }
 const Values contact_lists = listed(list_0, {first, second, third, part}) + active(first, 8)
                              + Values{{first.u8(0x0C), 9}} + active(second, 8) + Values{{third.u8(0), {0, 0, 8}}}
@@ -136,7 +138,8 @@ const Values chain = {{chain_head, chain_one},
                       active(second, 9)};
 
 Calls chain_calls(Address back) {
-    return {{meet_chain, chain_one, first, 256, with({{ra, back}})}, {meet_chain, chain_three, first, 256}};
+    return {{resident_80021394, chain_one, first, 256, with({{ra, back}})},
+            {resident_80021394, chain_three, first, 256}};
 }
 
 const Values gate_off{{mem.u8(list_0.count), 0}, {mem.u8(list_0.count + 1), 0}, {chain_head, 0xBAD00000}};
@@ -151,7 +154,7 @@ TEST(StageRObjectPass, TheChainMeetsTheFirstList) {
              {"an inactive one",
               {chain_one.u8(0), 2},
               {},
-              Calls{resident_8002288C, resident_80022554, meet_chain, 0x801095A0, etc}},
+              Calls{resident_8002288C, resident_80022554, resident_80021394, 0x801095A0, etc}},
              // The count byte alone is 0: the chain is walked, and each walk of the list ends at once.
              {"an empty list behind a nonzero gate",
               {{mem.u8(list_0.count), 0}, {mem.u8(list_0.count + 1), 1}},
@@ -177,16 +180,16 @@ TEST(StageRObjectPass, TheHeightClampHoldsTheMainActorDown) {
              {"on the limit",
               {y, 70},
               {},
-              frame_step + pairings + Calls{{height_limit_call, actor, 100}},
+              frame_step + pairings + Calls{{resident_80022C78, actor, 100}},
               only({y, 70})},
-             {"below it", {y, 95}, {}, frame_step + pairings + Calls{{height_limit_call, actor, with({{y, 70}})}}},
+             {"below it", {y, 95}, {}, frame_step + pairings + Calls{{resident_80022C78, actor, with({{y, 70}})}}},
              {"one above", {y, 69}, {}, frame_step + pairings, only()},
              {"rising", {{y, 95}, {actor.u8(0x145), 1}}, {}, frame_step + pairings, only()},
              {"outside a room", {{y, 95}, {mem.u8(0x800BF816), 0}}, {}, frame_step + pairings, only()},
              {"a limit below the range",
               {{mem.u16(0x800BF812), 0x8000}, {actor.s16(0x62), 1}, {y, -0x8000}},
               {},
-              frame_step + pairings + Calls{height_limit_call},
+              frame_step + pairings + Calls{resident_80022C78},
               only({y, 0x7FFF})},
          });
 }

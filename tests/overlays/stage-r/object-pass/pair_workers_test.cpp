@@ -5,7 +5,7 @@ namespace {
 
 // ---- one record and an actor ----
 
-constexpr Address side_test = 0x801090C4, radius_test = 0x8002300C, resident_atan2 = 0x80085690;
+constexpr Address side_test = 0x801090C4, resident_8002300C = 0x8002300C, resident_atan2 = 0x80085690;
 constexpr Record actor = acting, record_ = first;
 constexpr Place mark = record_.u8(0x2B), distance = mem.u16(0x1F80008C), side_angle = mem.u16(0x1F80018C),
                 side_code = mem.u16(0x1F80018E), progress_byte = mem.u8(0x800BF840), gate = mem.u8(0x1F800137),
@@ -13,11 +13,12 @@ constexpr Place mark = record_.u8(0x2B), distance = mem.u16(0x1F80008C), side_an
 
 // Reaches 10 and 20, and far apart.
 const Values apart{{actor.s16(0x80), 10}, {record_.s16(0x80), 20}, {distance, 500}, {actor_facing, 1024}};
-const Calls tested{{radius_test, actor, record_, 80, with({{ra, 0x801090FC}})}};
+const Calls tested{{resident_8002300C, actor, record_, 80, with({{ra, 0x801090FC}})}};
 
 /// Near, with the direction that atan2 answers; with a facing of 1024 the windows are centred on 0 and 2048.
 Row toward(const char* name, s32 direction, Values holds) {
-    return {name, {}, {{radius_test, 1}, {resident_atan2, direction}}, tested + Calls{resident_atan2}, only(holds), 2};
+    return {name,        {}, {{resident_8002300C, 1}, {resident_atan2, direction}}, tested + Calls{resident_atan2},
+            only(holds), 2};
 }
 
 TEST(StageRSideTest, MarksTheRecordAndOffersTheTurnToEitherSide) {
@@ -27,7 +28,7 @@ TEST(StageRSideTest, MarksTheRecordAndOffersTheTurnToEitherSide) {
          {
              {"unnoticed", {actor.u16(0x17E), 0x0200}, {}, {}, only(), 0x0200},
              {"small", {actor.u16(0x17E), 0x8000}, {}, {}, only(), 0x8000},
-             {"out of the test's radius", {}, {radius_test, 0}, tested, only(), 1},
+             {"out of the test's radius", {}, {resident_8002300C, 0}, tested, only(), 1},
              toward("ahead", 1024, {mark, 1}),
              toward("255 to the left", 255, left),
              toward("255 the other way", 4096 - 255, left),
@@ -35,20 +36,20 @@ TEST(StageRSideTest, MarksTheRecordAndOffersTheTurnToEitherSide) {
              toward("255 to the right", 2048 - 255, right),
              toward("256 to the right", 2048 + 256, {mark, 1}),
              {.name = "the stores in order, to the right",
-              .answers = {{radius_test, 1}, {resident_atan2, 2048}},
+              .answers = {{resident_8002300C, 1}, {resident_atan2, 2048}},
               .stores = {{mark, 1}, {side_angle, 2048}, {side_code, 0x4200}, {progress_byte, 0x43}}},
              {.name = "and to the left, the heading last",
-              .answers = {{radius_test, 1}, {resident_atan2, 0}},
+              .answers = {{resident_8002300C, 1}, {resident_atan2, 0}},
               .stores = {{mark, 1}, {side_code, 0x4100}, {progress_byte, 0x42}, {side_angle, 0}}},
-             {"the gate skips the side test", {gate, 1}, {radius_test, 1}, tested, only({mark, 1}), 2},
+             {"the gate skips the side test", {gate, 1}, {resident_8002300C, 1}, tested, only({mark, 1}), 2},
              // The reach test holds while the sum of the reaches and 80 is no less than the distance.
              {"within reach",
               {{gate, 1}, {distance, 110}},
-              {radius_test, 1},
+              {resident_8002300C, 1},
               tested,
               {{mark, 2}, {actor.s16(0x2E), 0}},
               2},
-             {"one beyond it", {{gate, 1}, {distance, 111}}, {radius_test, 1}, tested, only({mark, 1}), 2},
+             {"one beyond it", {{gate, 1}, {distance, 111}}, {resident_8002300C, 1}, tested, only({mark, 1}), 2},
          });
     // Facing 0 puts the left window's centre at -1024, which wraps to 3072.
     play({"stage-r", side_test, {actor, record_}, apart + Values{actor_facing, 0}},
@@ -62,13 +63,13 @@ TEST(StageRSideTest, TheDirectionIsMeasuredOnTheWrappedHalves) {
     play({"stage-r", side_test, {actor, record_}, apart + placed},
          {{"the halves' differences wrap",
            {},
-           {radius_test, 1},
+           {resident_8002300C, 1},
            tested + Calls{{resident_atan2, 32768, 0x7F9D, with({{ra, 0x80109154}})}}}});
 }
 
 // ---- the lists and the chain ----
 
-constexpr Address first_meets_second = 0x8010945C, chain_meets_second = 0x801095A0, meet = 0x8002421C;
+constexpr Address first_meets_second = 0x8010945C, chain_meets_second = 0x801095A0, resident_8002421C = 0x8002421C;
 
 TEST(StageRPairWorkers, TheFirstListMeetsKinds12And31) {
     const Record o1 = record(5), o2 = record(6), o3 = record(7), o4 = record(8);
@@ -77,15 +78,18 @@ TEST(StageRPairWorkers, TheFirstListMeetsKinds12And31) {
     const Values given = listed(list_0, {o1, o2, o3, o4}) + listed(list_1, {i1, i2, i3, i4})
                          + Values{{o1.u8(0), 0}, {o2.u8(0), 2}, {o3.u8(0), 9}, {o4.u8(0), 3}} + active(i1, 12)
                          + active(i2, 31) + Values{{i3.u8(0), {0, 0, 12}}} + active(i4, 13);
-    const Calls o1_meets{{meet, o1, i1, with({{ra, 0x80109550}})}, {meet, o1, i2}};
+    const Calls o1_meets{{resident_8002421C, o1, i1, with({{ra, 0x80109550}})}, {resident_8002421C, o1, i2}};
     play({"stage-r", first_meets_second, {}, given},
          {
              {"the eligible pairs",
               {},
               {},
-              o1_meets + Calls{{meet, o4, i1}, {meet, o4, i2}},
+              o1_meets + Calls{{resident_8002421C, o4, i1}, {resident_8002421C, o4, i2}},
               {{left, 0}, {outer_left, 0}}},
-             {"a routine that ends the outer walk", {}, {meet, [](Machine& m) { m.set(outer_left, 0); }}, o1_meets},
+             {"a routine that ends the outer walk",
+              {},
+              {resident_8002421C, [](Machine& m) { m.set(outer_left, 0); }},
+              o1_meets},
              // The gate is descriptor 2's count with the byte after it.
              {.name = "no second list",
               .given = {{mem.u8(list_1.count), 0}, {mem.u8(list_1.count + 1), 0}},
@@ -136,15 +140,15 @@ const Values chain{{mem.u32(0x800F2738), record(20)},
                    {part.u8(0), {0, 0, 12}}};
 
 TEST(StageRPairWorkers, TheChainMeetsKinds12And18) {
-    constexpr Address twelve = 0x80023618, eighteen = 0x800216B4;
-    const Calls meets{{twelve, record(20), first, with({{ra, 0x80109664}})},
-                      {eighteen, record(20), second, 0, with({{ra, 0x80109678}})},
-                      {twelve, record(22), first},
-                      {eighteen, record(22), second, 0}};
+    constexpr Address resident_80023618 = 0x80023618, resident_800216B4 = 0x800216B4;
+    const Calls meets{{resident_80023618, record(20), first, with({{ra, 0x80109664}})},
+                      {resident_800216B4, record(20), second, 0, with({{ra, 0x80109678}})},
+                      {resident_80023618, record(22), first},
+                      {resident_800216B4, record(22), second, 0}};
     play({"stage-r", chain_meets_second, {}, chain},
          {
              {"active unmarked records, the marked one linking on", {}, {}, meets, {{left, 0}}},
-             {"an inactive one", {record(20).u8(0), 2}, {}, {twelve, eighteen}},
+             {"an inactive one", {record(20).u8(0), 2}, {}, {resident_80023618, resident_800216B4}},
              // A head outside guest memory would fail the run if it were read.
              {"no second list",
               {{mem.u8(list_1.count), 0}, {mem.u8(list_1.count + 1), 0}, {mem.u32(0x800F2738), 0xBAD00000}},
@@ -158,7 +162,7 @@ TEST(StageRPairWorkers, TheChainMeetsKinds12And18) {
 TEST(StageRPairWorkers, StageSHoldsTheSameWorkers) {
     play({"stage-s-01", 0x8010978C, {}, chain}, {{"the chain", {}, {}, {etc}, {{left, 0}}}});
     play({"stage-s-03", 0x8010959C, {}, listed(list_0, {record(5)}) + listed(list_1, {first}) + active(first, 31)},
-         {{"the lists", {}, {}, {{meet, record(5), first, with({{ra, 0x80109690}})}}}});
+         {{"the lists", {}, {}, {{resident_8002421C, record(5), first, with({{ra, 0x80109690}})}}}});
 }
 
 }  // namespace

@@ -8,10 +8,10 @@ constexpr Record self = record(0);
 constexpr Address driver = 0x8010BE40;
 constexpr Place life = self.u8(4), stage = self.u8(5), step = self.u8(6), trigger = self.u8(0x2B),
                 progress = self.u8(0x70), event_memory = mem.u8(0x800BFA34), status_word = mem.u32(0x800E7FFC);
-constexpr Address resident_800519E0 = 0x800519E0, call_80077C40 = 0x80077C40, begin = 0x80042354,
-                  resident_object_set_state_table = 0x80040CDC, run_table = 0x80041098, end = 0x80042310,
-                  resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
-                  resident_8007A624 = 0x8007A624;
+constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, resident_80042354 = 0x80042354,
+                  resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
+                  resident_80042310 = 0x80042310, resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C,
+                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Address common = 0x8010D904, first_two_phase = 0x8010BAD8, second_two_phase = 0x8010BC8C;
 constexpr Address set_up_word_value = 0x80140000, resource_word_value = 0x80150000;
 
@@ -23,7 +23,7 @@ Row set_up(const char* name, s32 memory, s32 stage_after) {
     return {name,
             {{event_memory, memory}, {stage, 3}},
             {},
-            {{resident_800519E0, self, 16, set_up_word_value, 0x8010D288}, {call_80077C40, self, common, 0}},
+            {{resident_800519E0, self, 16, set_up_word_value, 0x8010D288}, {resident_80077C40, self, common, 0}},
             only({{self.u32(0x3C), resource_word_value},
                   {self.u8(0), 9},
                   {self.s16(0x80), {140, 280, 80, 144}},
@@ -42,7 +42,7 @@ TEST(StageRStagedEventActor, SetUpTakesTheEventUpWhereTheStageMemoryLeftIt) {
              set_up("and so does 254", 254, 3),
              {.name = "the stores in order",
               .given = fill(self, 0x100, 0xEE) + Values{{life, 0}, {event_memory, 1}},
-              .calls = {resident_800519E0, {call_80077C40, with({self.u32(0x3C), resource_word_value})}},
+              .calls = {resident_800519E0, {resident_80077C40, with({self.u32(0x3C), resource_word_value})}},
               .stores = {{self.u32(0x3C), resource_word_value},
                          {self.u8(0), 9},
                          {self.s16(0x80), 140},
@@ -80,19 +80,20 @@ TEST(StageRStagedEventActor, WithoutTheStageBitsItPlaysTheFixedSequence) {
              {"the trigger starts it, and is cleared",
               {trigger, 3},
               {},
-              Calls{{begin, 1, 2, with({step, 1})}, {resident_object_set_state_table, self, common, 0x8010D7E4}}
+              Calls{{resident_80042354, 1, 2, with({step, 1})},
+                    {resident_object_set_state_table, self, common, 0x8010D7E4}}
                   + frame_end,
               only({{step, 1}, {progress, 1}, {trigger, 0}})},
              {"no trigger", {}, {}, frame_end, only()},
              {"a trigger while it plays is lost",
               {{step, 1}, {progress, 1}, {trigger, 3}},
               {},
-              Calls{{run_table, self}} + frame_end,
+              Calls{{resident_80041098, self}} + frame_end,
               only({trigger, 0})},
              {"the table runs out",
               {{step, 1}, {progress, 255}},
               {},
-              Calls{{run_table, self}, {end, with({step, 0})}} + frame_end,
+              Calls{{resident_80041098, self}, {resident_80042310, with({step, 0})}} + frame_end,
               only({step, 0})},
              {"beyond the steps", {{step, 2}, {trigger, 3}}, {}, frame_end, only({trigger, 0})},
              {"resident_8007778C answers nonzero: the two calls follow",
@@ -138,7 +139,7 @@ TEST(StageRStagedEventActor, TheStageHandlersMoveTheEventOn) {
 
 TEST(StageRStagedEventActor, TheOtherStagesPlayASingleSequence) {
     const Values triggered{trigger, 3};
-    const Calls started{{begin, 1, 2}};
+    const Calls started{{resident_80042354, 1, 2}};
     play({"stage-r", driver, {self}, table + triggered},
          {
              at_stage("stage 1", {stage, 1}, {},
@@ -151,7 +152,7 @@ TEST(StageRStagedEventActor, TheOtherStagesPlayASingleSequence) {
                       started + Calls{{resident_object_set_state_table, self, common, 0x8010D7B4}},
                       {{step, 1}, {progress, 1}, {trigger, 0}}, 0x00800000),
              at_stage("a sequence plays on under another handler", {{stage, 3}, {step, 1}, {progress, 255}}, {},
-                      {{run_table, self}, {end, with({step, 0})}}, {{step, 0}, {trigger, 0}}),
+                      {{resident_80041098, self}, {resident_80042310, with({step, 0})}}, {{step, 0}, {trigger, 0}}),
              at_stage("the handler is the table's word, not the stage's",
                       {{stage, 0}, {mem.u32(0x801090B0), 0x8010C104}}, {},
                       started + Calls{{resident_object_set_state_table, self, common, 0x8010D7B4}},

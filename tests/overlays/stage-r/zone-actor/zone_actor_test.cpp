@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), spawned = record(1);
 constexpr Address zone_actor = 0x8010C5F0, timed_spawn = 0x8010C958;
-constexpr Address resident_80051B70 = 0x80051B70, event = 0x80040C00, request = 0x8007E038,
+constexpr Address resident_80051B70 = 0x80051B70, resident_80040C00 = 0x80040C00, resident_8007E038 = 0x8007E038,
                   resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 constexpr Address pairs = 0x8010D81C, placements = 0x8010D820;
 
@@ -102,8 +102,8 @@ TEST(StageRZoneActor, TheWatchTriggersWhenTheMainActorLeavesAndEndsWhenItIsBack)
              // The timed spawn starts in the same call.
              {.name = "armed, the main actor gone",
               .given = {main_zone, 4},
-              .answers = {request, spawned},
-              .calls = {{event, 59}, {request, 109, 2}, {resident_8007778C, self}},
+              .answers = {resident_8007E038, spawned},
+              .calls = {{resident_80040C00, 59}, {resident_8007E038, 109, 2}, {resident_8007778C, self}},
               .stores = {{watch, 1},
                          {flags, 1},
                          {sub_phase, 1},
@@ -142,8 +142,8 @@ TEST(StageRZoneActor, TheStepRunsWhateverTheWatch) {
               only({{countdown, 0xFFFF}, {spawned_state, 2}, {held, 0}, {sub_phase, 0}, {byte_29, 0}})},
              {"nothing spawned: asked again next time",
               {{sub_phase, 1}, {held, 0xDEAD}},
-              {request, 0},
-              {{request, 109, 2}, {resident_8007778C, self}},
+              {resident_8007E038, 0},
+              {{resident_8007E038, 109, 2}, {resident_8007778C, self}},
               only({{held, 0}, {byte_29, 0}})},
          });
 }
@@ -167,11 +167,19 @@ const Rows step_rows{
     {"beyond its phases", {sub_phase, 3}, {}, {}, only()},
     {"spawns",
      {sub_phase, 1},
-     {request, spawned},
-     {{request, 109, 2}},
+     {resident_8007E038, spawned},
+     {{resident_8007E038, 109, 2}},
      only({{held, spawned}, {countdown, 90}, {sub_phase, 2}})},
-    {"only the low half of the kind counts", {{sub_phase, 1}, {a1, 0xFFFF}}, {request, 0}, {{request, -1, 2}}, only()},
-    {"nothing spawned", {{sub_phase, 1}, {held, 0xDEAD}}, {request, 0}, {{request, 109, 2}}, only({held, 0})},
+    {"only the low half of the kind counts",
+     {{sub_phase, 1}, {a1, 0xFFFF}},
+     {resident_8007E038, 0},
+     {{resident_8007E038, -1, 2}},
+     only()},
+    {"nothing spawned",
+     {{sub_phase, 1}, {held, 0xDEAD}},
+     {resident_8007E038, 0},
+     {{resident_8007E038, 109, 2}},
+     only({held, 0})},
     {"counts down", held_by_self + Values{countdown, 5}, {}, {}, only({countdown, 4})},
     {"through 0 to the end",
      held_by_self + Values{{countdown, 0}, {spawned_state, 1}},
@@ -199,7 +207,7 @@ TEST(StageRTimedSpawn, StepsOnItsPhase) {
 
 TEST(StageRTimedSpawn, TheHoldEndsOnThe91stCallAfterTheSpawn) {
     Machine machine("stage-r");
-    machine.given({{sub_phase, 1}}).answer(request, spawned);
+    machine.given({{sub_phase, 1}}).answer(resident_8007E038, spawned);
     machine.call(timed_spawn, self, 109);
     for (int call = 1; call <= 90; ++call) {
         machine.call(timed_spawn, self, 109);

@@ -3,7 +3,7 @@
 namespace test::passes {
 namespace {
 
-constexpr Address side_test = 0x80109180, radius_test = 0x8002300C, resident_atan2 = 0x80085690,
+constexpr Address side_test = 0x80109180, resident_8002300C = 0x8002300C, resident_atan2 = 0x80085690,
                   resident_cos = 0x80083F50, resident_sin = 0x80083E80;
 constexpr Record actor = acting, object = first;
 constexpr Place mark = object.u8(0x2B), distance = mem.u16(0x1F80008C), direction = mem.u16(0x1F80009C),
@@ -13,10 +13,10 @@ constexpr Place mark = object.u8(0x2B), distance = mem.u16(0x1F80008C), directio
 
 // Reaches 10 and 20, far apart; with a facing of 1024 the windows are centred on 0 and 2048.
 const Values apart{{actor.s16(0x80), 10}, {object.s16(0x80), 20}, {distance, 500}, {actor_facing, 1024}};
-const Calls tested{{radius_test, actor, object, 80, with({{ra, 0x801091AC}})}};
+const Calls tested{{resident_8002300C, actor, object, 80, with({{ra, 0x801091AC}})}};
 
 Row toward(const char* name, s32 angle, Values holds) {
-    return {name, {}, {{radius_test, 1}, {resident_atan2, angle}}, tested + Calls{resident_atan2}, only(holds)};
+    return {name, {}, {{resident_8002300C, 1}, {resident_atan2, angle}}, tested + Calls{resident_atan2}, only(holds)};
 }
 
 TEST(StageSSideTest, MarksTheObjectAndOffersTheTurnToEitherSide) {
@@ -24,7 +24,7 @@ TEST(StageSSideTest, MarksTheObjectAndOffersTheTurnToEitherSide) {
         plus_side{{side_angle, 2048}, {side_code, 0x4200}, {progress_byte, 67}, {mark, 1}};
     play({"stage-s-01", side_test, {actor, object}, apart},
          {
-             {"no contact", {mark, 7}, {radius_test, 0}, tested, only()},
+             {"no contact", {mark, 7}, {resident_8002300C, 0}, tested, only()},
              toward("ahead", 1024, {mark, 1}),
              toward("255 toward the minus side", 255, minus_side),
              toward("255 the other way", 4096 - 255, minus_side),
@@ -32,14 +32,14 @@ TEST(StageSSideTest, MarksTheObjectAndOffersTheTurnToEitherSide) {
              toward("255 toward the plus side", 2048 - 255, plus_side),
              toward("256 toward the plus side", 2048 + 256, {mark, 1}),
              {.name = "the stores in order",
-              .answers = {{radius_test, 1}, {resident_atan2, 0}},
+              .answers = {{resident_8002300C, 1}, {resident_atan2, 0}},
               .stores = {{mark, 1}, {side_code, 0x4100}, {progress_byte, 66}, {side_angle, 0}}},
              {.name = "the plus side's stores in their own order",
-              .answers = {{radius_test, 1}, {resident_atan2, 2048}},
+              .answers = {{resident_8002300C, 1}, {resident_atan2, 2048}},
               .stores = {{mark, 1}, {side_angle, 2048}, {side_code, 0x4200}, {progress_byte, 67}}},
              {"the gate skips the side test",
               {{gate, 1}, {side_code, 0x1234}},
-              {radius_test, 1},
+              {resident_8002300C, 1},
               tested,
               only({mark, 1})},
          });
@@ -52,7 +52,7 @@ TEST(StageSSideTest, MarksTheObjectAndOffersTheTurnToEitherSide) {
     play({"stage-s-02", side_test, {actor, object}, apart + placed},
          {{"the differences wrap",
            {},
-           {radius_test, 1},
+           {resident_8002300C, 1},
            tested + Calls{{resident_atan2, 32768, 0x7F9D, with({{ra, 0x8010920C}})}}}});
 }
 
@@ -62,23 +62,27 @@ const Values near{{actor.s16(0x80), 10},     {object.s16(0x80), 20},   {gate, 1}
                   {actor.u16(0x34), 0xBBBB}, {direction, 0xF000}};
 
 TEST(StageSSideTest, WithinReachTheActorIsSetOutsideTheObject) {
-    const Calls pushed{{radius_test, actor, object, 80},
+    const Calls pushed{{resident_8002300C, actor, object, 80},
                        {resident_cos, -2048, with({{ra, 0x80109300}})},
                        {resident_sin, -2048, with({{ra, 0x80109324}})}};
     play({"stage-s-01", side_test, {actor, object}, near},
          {
-             {"the reaches and 80 short of the distance", {distance, 111}, {radius_test, 1}, tested, only({mark, 1})},
-             {"just within", {distance, 110}, {radius_test, 1}, tested, only({mark, 2})},
-             {"one beyond the reaches", {distance, 31}, {radius_test, 1}, tested, only({mark, 2})},
+             {"the reaches and 80 short of the distance",
+              {distance, 111},
+              {resident_8002300C, 1},
+              tested,
+              only({mark, 1})},
+             {"just within", {distance, 110}, {resident_8002300C, 1}, tested, only({mark, 2})},
+             {"one beyond the reaches", {distance, 31}, {resident_8002300C, 1}, tested, only({mark, 2})},
              // The products are shifted arithmetically: minus one sixteenth of a unit is still -1.
              {"on the reaches",
               {distance, 30},
-              {{radius_test, 1}, {resident_cos, 4096}, {resident_sin, -1}},
+              {{resident_8002300C, 1}, {resident_cos, 4096}, {resident_sin, -1}},
               pushed,
               only({{mark, 2}, {actor_x, 1030}, {actor_z, 2001}})},
              {"the reaches read afresh after each call",
               {distance, 30},
-              {{radius_test, 1},
+              {{resident_8002300C, 1},
                {resident_cos,
                 [](Machine& m) {
                     m.set(actor.s16(0x80), 50);
@@ -93,7 +97,7 @@ TEST(StageSSideTest, WithinReachTheActorIsSetOutsideTheObject) {
               only({{mark, 2}, {actor_x, 1070}, {actor_z, 1900}, {actor.s16(0x80), 50}, {object.s16(0x80), 50}})},
              {.name = "x before z",
               .given = {distance, 0},
-              .answers = {{radius_test, 1}, {resident_cos, 0}, {resident_sin, 0}},
+              .answers = {{resident_8002300C, 1}, {resident_cos, 0}, {resident_sin, 0}},
               .stores = {{mark, 1}, {mark, 2}, {actor_x, 1000}, {actor_z, 2000}}},
          });
 }

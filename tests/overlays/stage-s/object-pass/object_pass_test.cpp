@@ -5,8 +5,9 @@ namespace {
 
 constexpr Record actor{0x800E7E80}, chain_one = record(20), chain_two = record(21);
 constexpr Address pass = 0x801098A0, resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760,
-                  resident_80022554 = 0x80022554, side_test = 0x80109180, contact = 0x800205CC, meet_chain = 0x80021394,
-                  height_limit_call = 0x80022C78, by_kind[] = {0x8001FAE0, 0x80020868, 0x8002311C, 0x80023764};
+                  resident_80022554 = 0x80022554, side_test = 0x80109180, resident_800205CC = 0x800205CC,
+                  resident_80021394 = 0x80021394, resident_80022C78 = 0x80022C78,
+                  by_kind[] = {0x8001FAE0, 0x80020868, 0x8002311C, 0x80023764};
 constexpr Place state = actor.u8(0), held = actor.u32(0x158), chain_head = mem.u32(0x800F2738);
 
 const Values step_table{mem.u32(0x80108FA0), {0x801098FC, 0x801099DC, 0x80109B54, nowhere}};
@@ -37,9 +38,9 @@ TEST(StageSObjectPass, TheStateChoosesTheWalks) {
     const Values given = step_table + kind_tables + listed(list_1, {first}) + active(first, 12)
                          + listed(list_0, {second}) + active(second, 8);
     const Calls walk_a = kind_calls({first}, false);
-    const Calls walks_b =
-        Calls{{resident_80022760, actor, with({{ra, 0x801099E4}})}, {contact, actor, second, with({{ra, 0x80109A68}})}}
-        + kind_calls({first}, true);
+    const Calls walks_b = Calls{{resident_80022760, actor, with({{ra, 0x801099E4}})},
+                                {resident_800205CC, actor, second, with({{ra, 0x80109A68}})}}
+                          + kind_calls({first}, true);
     play({"stage-s-01", pass, {}, given},
          {
              {"continuation A", {state, 0}, {}, frame_step + walk_a + pairings, {{left, 0}}},
@@ -55,7 +56,7 @@ TEST(StageSObjectPass, TheStateChoosesTheWalks) {
              {"nor from B, which keeps its first-list walk",
               {{state, 1}, {held, 0xFFFFFFFF}},
               {},
-              frame_step + Calls{resident_80022760, contact} + pairings},
+              frame_step + Calls{resident_80022760, resident_800205CC} + pairings},
          });
     play({"stage-s-02", pass, {}, given + Values{state, 2}}, {{"the state as the frame step leaves it",
                                                                {},
@@ -110,7 +111,7 @@ TEST(StageSObjectPass, TheFirstListWalkSendsSubKind9ToTheSideTest) {
                                                Calls{resident_8002288C,
                                                      resident_80022760,
                                                      {side_test, actor, first, with({{ra, 0x80109A48}})},
-                                                     {contact, actor, second, with({{ra, 0x80109A68}})}}
+                                                     {resident_800205CC, actor, second, with({{ra, 0x80109A68}})}}
                                                    + pairings,
                                                {{left, 0}}},
                                               {"the side test ends the walk",
@@ -131,30 +132,31 @@ TEST(StageSObjectPass, TheChainMeetsTheFirstList) {
                        active(first, 8),
                        active(second, 9),
                        {state, 2}};
-    play({"stage-s-01", pass, {}, step_table + chain},
-         {
-             {"an active unmarked record",
-              {},
-              {},
-              frame_step + Calls{resident_80022554, {meet_chain, chain_one, first, 256, with({{ra, 0x80109C0C}})}}
-                  + walks},
-             {"the count byte alone is 0",
-              {{mem.u8(list_0.count), 0}, {mem.u8(list_0.count + 1), 1}},
-              {},
-              frame_step + pairings},
-             // A head outside guest memory would fail the run if it were read.
-             {"a zero count and byte after it",
-              {{mem.u8(list_0.count), 0}, {mem.u8(list_0.count + 1), 0}, {chain_head, 0xBAD00000}},
-              {},
-              frame_step + pairings},
-             {"no chain", {chain_head, 0}, {}, frame_step + pairings},
-         });
+    play(
+        {"stage-s-01", pass, {}, step_table + chain},
+        {
+            {"an active unmarked record",
+             {},
+             {},
+             frame_step + Calls{resident_80022554, {resident_80021394, chain_one, first, 256, with({{ra, 0x80109C0C}})}}
+                 + walks},
+            {"the count byte alone is 0",
+             {{mem.u8(list_0.count), 0}, {mem.u8(list_0.count + 1), 1}},
+             {},
+             frame_step + pairings},
+            // A head outside guest memory would fail the run if it were read.
+            {"a zero count and byte after it",
+             {{mem.u8(list_0.count), 0}, {mem.u8(list_0.count + 1), 0}, {chain_head, 0xBAD00000}},
+             {},
+             frame_step + pairings},
+            {"no chain", {chain_head, 0}, {}, frame_step + pairings},
+        });
 }
 
 TEST(StageSObjectPass, TheHeightLimitHoldsTheMainActorDown) {
     const Values limited{{mem.u8(0x800BF816), 1}, {mem.u16(0x800BF812), 100}, {actor.s16(0x62), 30}, {state, 2}};
     const Place y = actor.s16(0x32);
-    const Calls reported{{height_limit_call, actor, 100, with({{ra, 0x80109CA8}})}};
+    const Calls reported{{resident_80022C78, actor, 100, with({{ra, 0x80109CA8}})}};
     play({"stage-s-01", pass, {}, step_table + limited},
          {
              {"at the limit", {y, 70}, {}, frame_step + pairings + reported, only({y, 70})},
@@ -188,7 +190,7 @@ TEST(StageSObjectPass, TheEntriesGoOnInTheOpenFrame) {
              {.name = "table B's last call", .calls = Calls{{by_kind[3], actor, first}} + pairings, .exit = back},
              {.name = "the height limit's level",
               .given = {{mem.u16(0x800BF812), 100}, {actor.s16(0x62), 30}, {actor.s16(0x32), 70}},
-              .calls = {{height_limit_call, actor, 100}},
+              .calls = {{resident_80022C78, actor, 100}},
               .exit = back,
               .start = 0x80109C7C},
          });

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address by_zone = 0x8010A36C, by_handshake = 0x8010A4F4;
-constexpr Address start_move = 0x80072EFC, wait_answer = 0x80072F14;
+constexpr Address resident_80072EFC = 0x80072EFC, resident_80072F14 = 0x80072F14;
 constexpr Place step = self.u8(5), timer = self.u16(0x40), mark = self.u16(0x50), zone = self.u8(0x2A),
                 link = self.u8(3);
 constexpr Place gate = mem.u8(0x1F800137), side_flag_byte = mem.u8(0x800BF81F), pending = mem.u32(0x800BF850),
@@ -44,12 +44,12 @@ const Rows shared_steps{
     {"the start places the main actor on the actor, and its fractions stay",
      standing,
      {},
-     {{start_move, self}},
+     {{resident_80072EFC, self}},
      only(placed_at(20 + 200 + 50 - 30)),
      0},
     {.name = "in this order, after the resident call",
      .given = standing,
-     .calls = {{start_move, with({{step, 1}, {main_actor.u8(0x2A), 0}})}},
+     .calls = {{resident_80072EFC, with({{step, 1}, {main_actor.u8(0x2A), 0}})}},
      .result = 0,
      .stores = {{timer, 15},
                 {step, 1},
@@ -65,13 +65,13 @@ const Rows shared_steps{
     {"the height wraps above 0xFFFF",
      standing + Values{{self.u16(0x32), 0xFFF0}, {entry_y, 0x20}, {main_actor.s16(0x84), 0}, {self.s16(0x84), 0}},
      {},
-     {start_move},
+     {resident_80072EFC},
      {main_actor.u16(0x32), 0x0010},
      0},
     {"and an entry y of 0xFFF0 lowers it by 16",
      standing + Values{{self.u16(0x32), 8}, {entry_y, 0xFFF0}, {main_actor.s16(0x84), 0}, {self.s16(0x84), 0}},
      {},
-     {start_move},
+     {resident_80072EFC},
      {main_actor.u16(0x32), 0xFFF8},
      0},
 
@@ -84,8 +84,13 @@ const Rows shared_steps{
      0},
     {"below -1 it counts on through the wrap", {{step, 1}, {timer, 0xFFFD}}, {}, {}, only({timer, 0xFFFC}), 0},
 
-    {"until the resident program reports, it waits", {step, 2}, {wait_answer, 0}, {{wait_answer, self}}, only(), 0},
-    {"then the release", {step, 2}, {wait_answer, 5}, {{wait_answer, self}}, only({step, 3}), 0},
+    {"until the resident program reports, it waits",
+     {step, 2},
+     {resident_80072F14, 0},
+     {{resident_80072F14, self}},
+     only(),
+     0},
+    {"then the release", {step, 2}, {resident_80072F14, 5}, {{resident_80072F14, self}}, only({step, 3}), 0},
 
     {"beyond the steps nothing happens", {{step, 4}, {pending, 1}}, {}, {}, only(), 0},
     {"nor at 255", {{step, 255}, {pending, 1}}, {}, {}, only(), 0},
@@ -128,7 +133,7 @@ TEST(StageSTransferArrival, TheSecondReleasesOnceTheHandshakeIsClear) {
 // until something else moves it.
 TEST(StageSTransferArrival, AWholeArrivalTakesSixteenFramesOfHold) {
     Machine machine("stage-s");
-    machine.given(standing + Values{pending, 1}).answer(wait_answer, {0, 1});
+    machine.given(standing + Values{pending, 1}).answer(resident_80072F14, {0, 1});
     EXPECT_EQ(machine.call(by_zone, self), 0);
     for (int frame = 1; frame < 16; ++frame) {
         EXPECT_EQ(machine.call(by_zone, self), 0);

@@ -6,7 +6,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address exit_sequence = 0x8010A67C;
-constexpr Address first_wait = 0x80072F14, second_wait = 0x80072E60, call_80074590 = 0x80074590;
+constexpr Address resident_80072F14 = 0x80072F14, resident_80072E60 = 0x80072E60, resident_80074590 = 0x80074590;
 constexpr Place step = self.u8(5), timer = self.u16(0x40), own_contact = self.u8(0x29), cue = self.u8(0xBF),
                 main_contact = mem.u8(0x800E7EA9), main_busy = mem.u8(0x800E7FFB), gate = mem.u8(0x1F800137);
 
@@ -24,10 +24,10 @@ TEST(StageSExitSequence, StepByStep) {
              {"0 asks for the notice and starts the hold", {}, {}, {}, only({{timer, 15}, {self.u8(7), 1}, {step, 1}})},
              {"1 holds", {{step, 1}, {timer, 15}}, {}, {}, only({timer, 14})},
              {"and ends on its 16th call", {{step, 1}, {timer, 0}}, {}, {}, only({{timer, 0xFFFF}, {step, 2}})},
-             {"2 waits", {step, 2}, {}, {{first_wait, self}}, only()},
+             {"2 waits", {step, 2}, {}, {{resident_80072F14, self}}, only()},
              {.name = "and marks the actor before it goes on",
               .given = {step, 2},
-              .answers = {first_wait, 1},
+              .answers = {resident_80072F14, 1},
               .stores = {{self.u8(0), 1}, {step, 3}}},
              {"3 waits for the actor's contact", {{step, 3}, {main_contact, 1}}, {}, {}, only()},
              {"and the main actor's", {{step, 3}, {own_contact, 1}}, {}, {}, only()},
@@ -35,13 +35,13 @@ TEST(StageSExitSequence, StepByStep) {
              {"then gates the objects and cues",
               both_touching + Values{cue, 1},
               {},
-              {{call_80074590, 23, 0, 15}},
+              {{resident_80074590, 23, 0, 15}},
               only({{step, 4}, {gate, 2}})},
              {"without the cue flag it only gates", both_touching, {}, {}, only({{step, 4}, {gate, 2}})},
-             {"4 waits", {step, 4}, {}, {{second_wait, self}}, only()},
+             {"4 waits", {step, 4}, {}, {{resident_80072E60, self}}, only()},
              {.name = "and then requests the exit",
               .given = {step, 4},
-              .answers = {second_wait, 1},
+              .answers = {resident_80072E60, 1},
               .stores = exit_requested},
              {"5 is the end", {step, 5}, {}, {}, only()},
              {"and so is anything above", {step, 200}, {}, {}, only()},
@@ -58,11 +58,11 @@ TEST(StageSExitSequence, TheFlowControllerEntersAtTheFirstWait) {
     const Values caller{{s0, self}, {step, 2}, {stack.u32(16), {0x11, 0x80101234}}};
     play({"stage-s-01", 0x8010A704, {}, caller}, {
                                                      {.name = "not yet",
-                                                      .calls = {{first_wait, self}},
+                                                      .calls = {{resident_80072F14, self}},
                                                       .holds = only({{s0, 0x11}, {sp, stack + 24}}),
                                                       .exit = 0x80101234},
                                                      {.name = "done",
-                                                      .answers = {first_wait, 1},
+                                                      .answers = {resident_80072F14, 1},
                                                       .holds = only({{self.u8(0), 1}, {step, 3}}),
                                                       .exit = 0x80101234},
                                                  });

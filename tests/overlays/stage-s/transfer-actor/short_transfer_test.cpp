@@ -6,7 +6,7 @@ namespace {
 
 constexpr Record self = record(0), receiver = record(1), main_actor{0x800E7E80};
 constexpr Address routine = 0x8010AC00, sided_routine = 0x8010A7E8, arrival = 0x8010A4F4, zone_arrival = 0x8010A36C;
-constexpr Address call_80074590 = 0x80074590, resident_wait = 0x80072E60, wait_answer = 0x80072F14;
+constexpr Address resident_80074590 = 0x80074590, resident_wait = 0x80072E60, resident_80072F14 = 0x80072F14;
 constexpr Place state = self.u8(0x5E), step = self.u8(5), notice_phase = self.u8(7), contact = self.u8(0x29),
                 cue = self.u8(0xBF), link = self.u8(3), target = self.s16(0x6A);
 constexpr Place main_actor_contact = main_actor.u8(0x29), busy = main_actor.u8(0x17B);
@@ -69,7 +69,7 @@ TEST(StageSShortTransfer, TheDeparturePublishesWithoutTheSidesWork) {
             {"with the cue flag, the cue call",
              {cue, 1},
              {},
-             {{call_80074590, 23, 0, 15}},
+             {{resident_80074590, 23, 0, 15}},
              only({{step, 1}, {handshake, 2}})},
             {"it waits for the resident program", {step, 1}, {resident_wait, 0}, {{resident_wait, self}}, only()},
             {"which lets it go on", {step, 1}, {resident_wait, 1}, {{resident_wait, self}}, only({step, 2})},
@@ -103,7 +103,7 @@ TEST(StageSShortTransfer, HandsTheMainActorToTheActorItNames) {
     const Values sided_cases{mem.u32(0x801090C8),
                              {0x8010A830, 0x8010A94C, 0x8010A95C, 0x8010A9B4, 0x8010AAD0, 0x8010AAF8}};
     machine.given(in_contact + sided_cases + Values{{target, 5}, {receiver.u8(3), 5}, {receiver.u8(0x2A), 4}})
-        .answer({{resident_wait, 1}, {wait_answer, 1}, {zone_arrival, runs}});
+        .answer({{resident_wait, 1}, {resident_80072F14, 1}, {zone_arrival, runs}});
     for (int frame = 0; frame < 3; ++frame) machine.call(routine, self);
     EXPECT_THAT(machine, Holds({{step, 2}, {handshake, 2}}));
     machine.given({handshake, 0});

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Record self = record(0), notice = record(1);
 constexpr Address driver = 0x8010B24C;
-constexpr Address resident_80051B70 = 0x80051B70, variant_call = 0x80072EFC, request = 0x8007E038,
+constexpr Address resident_80051B70 = 0x80051B70, resident_80072EFC = 0x80072EFC, resident_8007E038 = 0x8007E038,
                   resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 constexpr Address exit_sequence = 0x8010A67C, sided = 0x8010A7E8, short_one = 0x8010AC00, or_hold = 0x8010ADC4,
                   plain = 0x8010B08C;
@@ -108,7 +108,7 @@ TEST(StageSTransferDriver, TheVariantsSetTheSideSelectorAndTheTarget) {
          {
              variant("0x8010B440 calls the resident program", 0x8010B440,
                      {{self.u8(0), 2}, {self.u16(0x50), 1024}, {self.u16(0x66), {0xEEEE, 0xEEEE, 0xEEEE}}},
-                     {resident_80051B70, {variant_call, self}}),
+                     {resident_80051B70, {resident_80072EFC, self}}),
              variant("0x8010B460", 0x8010B460, sides(1, 0, 1)),
              variant("0x8010B46C", 0x8010B46C, sides(0, 1, 3)),
              variant("0x8010B47C", 0x8010B47C, sides(3, 0xEEEE, 2)),
@@ -180,8 +180,8 @@ const Calls frame_end{{resident_8007778C, self}};
 Row handler(const char* name, Address code, Address routine, s32 notice_id) {
     return {name,
             {frame_case(4), code},
-            {request, notice},
-            Calls{{routine, self}, {request, notice_id, 2}} + frame_end,
+            {resident_8007E038, notice},
+            Calls{{routine, self}, {resident_8007E038, notice_id, 2}} + frame_end,
             only({{record_word, notice}, {timer, 90}, {phase, 2}, {contact, 0}})};
 }
 
@@ -243,8 +243,8 @@ TEST(StageSTransferDriver, TheNoticeStep) {
          {
              {"none was given: asked again next frame",
               {},
-              {request, 0},
-              routine + Calls{request} + frame_end,
+              {resident_8007E038, 0},
+              routine + Calls{resident_8007E038} + frame_end,
               only({{record_word, 0}, {contact, 0}})},
              {"running, it counts down",
               {{phase, 2}, {timer, 5}},
@@ -264,8 +264,8 @@ TEST(StageSTransferDriver, TheNoticeStep) {
              {"another phase does nothing", {phase, 3}, {}, routine + frame_end, only({contact, 0})},
              {.name = "asked for by the state routine, it is requested in the same frame",
               .given = {phase, 0},
-              .answers = {{sided, sets({phase, 1}, 0)}, {request, notice}},
-              .calls = routine + Calls{{request, 134, 2}} + frame_end,
+              .answers = {{sided, sets({phase, 1}, 0)}, {resident_8007E038, notice}},
+              .calls = routine + Calls{{resident_8007E038, 134, 2}} + frame_end,
               .holds = only({{phase, 2}, {timer, 90}, {contact, 0}})},
          });
 }

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address transfer_or_hold = 0x8010ADC4, plain_transfer = 0x8010B08C;
-constexpr Address arrival = 0x8010A36C, open_wait = 0x80072E60, call_80074590 = 0x80074590,
+constexpr Address arrival = 0x8010A36C, resident_80072E60 = 0x80072E60, resident_80074590 = 0x80074590,
                   resident_8004ED94 = 0x8004ED94;
 constexpr Place state = self.u8(0x5E), step = self.u8(5), link = self.u8(3), phase = self.u8(7), zone = self.u8(0x2A),
                 cue = self.u8(0xBF), timer = self.u16(0x40);
@@ -41,11 +41,15 @@ const Rows shared{
 
     {.name = "the departure starts with a cue",
      .given = {{state, 2}, {cue, 1}},
-     .calls = {{call_80074590, 23, 0, 15}},
+     .calls = {{resident_80074590, 23, 0, 15}},
      .stores = {{step, 1}, {handshake, 2}}},
     {"or without", {state, 2}, {}, {}, only({{step, 1}, {handshake, 2}})},
-    {"then waits", {{state, 2}, {step, 1}}, {}, {{open_wait, self}}, only()},
-    {"until the resident program answers", {{state, 2}, {step, 1}}, {open_wait, 1}, {open_wait}, only({step, 2})},
+    {"then waits", {{state, 2}, {step, 1}}, {}, {{resident_80072E60, self}}, only()},
+    {"until the resident program answers",
+     {{state, 2}, {step, 1}},
+     {resident_80072E60, 1},
+     {resident_80072E60},
+     only({step, 2})},
     {"then waits for the handshake to clear", {{state, 2}, {step, 2}, {handshake, 2}}, {}, {}, only()},
     {.name = "and publishes the transfer, a target of -1 as all bits",
      .given = {{state, 2}, {step, 2}, {self.u16(0x50), 1024}, {self.u16(0x5A), 0x300}, {self.s16(0x6A), -1}},
@@ -84,7 +88,7 @@ TEST(StageSUnsidedTransfers, TheHoldInPlace) {
              {"starts with its notice and its call, cue flag or not",
               {},
               {},
-              {{resident_8004ED94, 81, 65, 1}, {call_80074590, 25, 0, 15}},
+              {{resident_8004ED94, 81, 65, 1}, {resident_80074590, 25, 0, 15}},
               only({{step, 1}, {timer, 8}})},
              {"holds", {{step, 1}, {timer, 8}}, {}, {}, only({timer, 7})},
              {.name = "and on its 9th call takes the main actor over",

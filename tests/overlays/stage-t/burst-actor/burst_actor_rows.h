@@ -19,9 +19,9 @@ inline constexpr BurstStage stage_t_copy{"stage-t-02", 0x8010AD64, 0x8010B06C, 4
 inline constexpr BurstStage stage_u{"stage-u", 0x8010A918, 0x8010ABE8, 600, 1200, -4600, 0xF1A};
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address set_up_gate = 0x80051B70, resident_80077EBC = 0x80077EBC, resident_80051844 = 0x80051844,
-                  call_80074590 = 0x80074590, resident_8007A624 = 0x8007A624, alloc = 0x80072DDC, rand = 0x8009A450,
-                  sin = 0x80083E80, cos = 0x80083F50;
+constexpr Address resident_80051B70 = 0x80051B70, resident_80077EBC = 0x80077EBC, resident_80051844 = 0x80051844,
+                  resident_80074590 = 0x80074590, resident_8007A624 = 0x8007A624, resident_actor_alloc = 0x80072DDC,
+                  resident_rand = 0x8009A450, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), index = self.u8(3), state = self.u8(4),
                 fine_x = self.u32(0x2C), y = self.u16(0x32), fine_z = self.u32(0x34), speed = self.u16(0x44),
                 motion_x = self.u16(0x48), fall = self.u16(0x4A), motion_z = self.u16(0x4C), spin = self.u16(0x52),
@@ -32,8 +32,8 @@ const Values halves_B8_to_BC{{self.u16(0xB8), 0x1000}, {self.u16(0xBA), 0x1000},
 inline Rows set_up_rows(const BurstStage& stage) {
     return {
         {.name = "a burst actor passes resident_80051B70, then takes its halves at 0xB8, state, flag and set-up values",
-         .answers = {set_up_gate, 0},
-         .calls = {{set_up_gate, self, 12, 1}, {resident_80051844, self}},
+         .answers = {resident_80051B70, 0},
+         .calls = {{resident_80051B70, self, 12, 1}, {resident_80051844, self}},
          .stores = halves_B8_to_BC
                    + Values{{state, 1},
                             {flags, 1},
@@ -45,21 +45,21 @@ inline Rows set_up_rows(const BurstStage& stage) {
                             {self.u8(0x2B), 0}}},
         {"a nonzero resident_80051B70 is tried again next frame",
          {index, 2},
-         {set_up_gate, 1},
-         {{set_up_gate, self, 12, 3}},
+         {resident_80051B70, 1},
+         {{resident_80051B70, self, 12, 3}},
          only(),
          any,
          {}},
         {.name = "a piece: random pose and spin, speed, direction, and its first part moved and scaled",
          .given = {{index, 2}, {heading, -4096}, {part.u16(2), 10}, {part.u16(4), 5}},
-         .answers = {{rand, {0x5432, 0xFFFF, 0x80, 0x3F}}, {cos, 0x125}, {sin, 17}},
-         .calls = {{set_up_gate, self, 12, 3},
-                   rand,
-                   rand,
-                   rand,
-                   {cos, -4096},
-                   {sin, -4096},
-                   rand,
+         .answers = {{resident_rand, {0x5432, 0xFFFF, 0x80, 0x3F}}, {resident_cos, 0x125}, {resident_sin, 17}},
+         .calls = {{resident_80051B70, self, 12, 3},
+                   resident_rand,
+                   resident_rand,
+                   resident_rand,
+                   {resident_cos, -4096},
+                   {resident_sin, -4096},
+                   resident_rand,
                    {resident_80051844, self}},
          .stores = halves_B8_to_BC
                    + Values{{state, 1},
@@ -76,7 +76,10 @@ inline Rows set_up_rows(const BurstStage& stage) {
                             {part.u16(0x38), 0x3000},
                             {part.u16(0x3A), 0x3000},
                             {part.u16(0x3C), 0x3000}}},
-        {.name = "the largest spin", .given = {index, 1}, .answers = {rand, {0, 0, 0x7F, 0}}, .holds = {spin, 64}},
+        {.name = "the largest spin",
+         .given = {index, 1},
+         .answers = {resident_rand, {0, 0, 0x7F, 0}},
+         .holds = {spin, 64}},
     };
 }
 
@@ -141,7 +144,7 @@ inline Rows run_rows(const BurstStage& stage) {
 /// Both the burst actor and a piece burst in state 2: the state does not look at the index.
 inline Rows burst_rows(const BurstStage& stage, const Values& progress) {
     const Calls burst{
-        {resident_80077EBC, self, with({run_gate, 1})}, {stage.spawner, self}, {call_80074590, 45, -27, 0}};
+        {resident_80077EBC, self, with({run_gate, 1})}, {stage.spawner, self}, {resident_80074590, 45, -27, 0}};
     const Values stores = Values{{run_gate, 1}, {state, 3}, {flags, 2}} + progress;
     return {
         {.name = "the burst actor", .calls = burst, .holds = only(stores), .stores = stores},
@@ -178,46 +181,46 @@ inline Values piece_stores(Record piece, const BurstStage& stage, s32 index, s32
 
 /// Twelve allocations, row by row; only the first piece of row 0, the first of row 1 and the last of row 3 get one.
 inline Rows spawner_rows(const BurstStage& stage) {
-    const Call allocation{alloc, burst, 1, 4, 32};
+    const Call allocation{resident_actor_alloc, burst, 1, 4, 32};
     const s32 first_heading = 0x200 + stage.heading_base, last_heading = 0x600 + stage.heading_base;
     const Calls fan{allocation,
-                    rand,
-                    {cos, first_heading - 31},
-                    {sin, first_heading - 31},
+                    resident_rand,
+                    {resident_cos, first_heading - 31},
+                    {resident_sin, first_heading - 31},
                     allocation,
                     allocation,
                     allocation,
-                    rand,
-                    {cos, first_heading + 32},
-                    {sin, first_heading + 32},
-                    allocation,
-                    allocation,
-                    allocation,
-                    allocation,
+                    resident_rand,
+                    {resident_cos, first_heading + 32},
+                    {resident_sin, first_heading + 32},
                     allocation,
                     allocation,
                     allocation,
                     allocation,
-                    rand,
-                    {cos, last_heading + 32},
-                    {sin, last_heading + 32}};
+                    allocation,
+                    allocation,
+                    allocation,
+                    allocation,
+                    resident_rand,
+                    {resident_cos, last_heading + 32},
+                    {resident_sin, last_heading + 32}};
     Calls none;
     for (int i = 0; i != 12; ++i) none += Calls{allocation};
     return {
         {.name = "a row of three, four rows apart in y, each piece off the burst actor along its heading",
-         .answers = {{alloc, {first, 0, 0, second, 0, 0, 0, 0, 0, 0, 0, third}},
-                     {rand, {0x40, 0x7F, 0x3F}},
-                     {cos, {0x100, -0x100, 0x7FF0}},
-                     {sin, {0x200, 0, 0x10}}},
+         .answers = {{resident_actor_alloc, {first, 0, 0, second, 0, 0, 0, 0, 0, 0, 0, third}},
+                     {resident_rand, {0x40, 0x7F, 0x3F}},
+                     {resident_cos, {0x100, -0x100, 0x7FF0}},
+                     {resident_sin, {0x200, 0, 0x10}}},
          .calls = fan,
          .stores = piece_stores(first, stage, 1, first_heading - 31, 1016, 1600, 2968)
                    + piece_stores(second, stage, 1, first_heading + 32, 984, 1800, 3000)
                    + piece_stores(third, stage, 3, last_heading + 32, 3047, 2200, 2999)},
         {.name = "the halves wrap",
          .given = {{burst.u16(0x2E), 0xFFF8}, {burst.u16(0x32), 0x0100}, {burst.u16(0x36), 0xFFFF}},
-         .answers = {{alloc, {first, 0}}, {cos, 0x100}, {sin, -0x20}},
+         .answers = {{resident_actor_alloc, {first, 0}}, {resident_cos, 0x100}, {resident_sin, -0x20}},
          .holds = {{first.u16(0x2E), 8}, {first.u16(0x32), 0x0100 - 400}, {first.u16(0x36), 1}}},
-        {"with no record free, nothing is written", {}, {alloc, 0}, none, only(), any, {}},
+        {"with no record free, nothing is written", {}, {resident_actor_alloc, 0}, none, only(), any, {}},
     };
 }
 

@@ -15,7 +15,7 @@ TEST(BurstActor, StageTFinishesABurstActorOnceTheBurstHasHappened) {
         play({stage.modules, stage.behaviour, {self}, {{state, 0}, {burst_done, 1}, {link, part}}},
              {
                  {"the burst actor, without resident_80051B70", {}, {}, {}, only({state, 3})},
-                 {"a piece still sets up", {index, 1}, {}, {{set_up_gate, self, 12, 2}, etc}, {state, 1}},
+                 {"a piece still sets up", {index, 1}, {}, {{resident_80051B70, self, 12, 2}, etc}, {state, 1}},
              });
     }
 }

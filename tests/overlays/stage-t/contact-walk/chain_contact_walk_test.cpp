@@ -3,8 +3,8 @@
 namespace test::passes {
 namespace {
 
-constexpr Address resident_80023618 = 0x80023618, resident_800216B4 = 0x800216B4, first_contact = 0x8001DC9C,
-                  second_contact = 0x8001E860;
+constexpr Address resident_80023618 = 0x80023618, resident_800216B4 = 0x800216B4, resident_8001DC9C = 0x8001DC9C,
+                  resident_8001E860 = 0x8001E860;
 constexpr Record kind_3_chain = record(20), kind_5_chain = record(21), marked = record(22), idle = record(23);
 constexpr Record kind_12_object = first, kind_18_object = second, kind_32_object = third, other_kind = record(5),
                  inactive = record(6);
@@ -32,12 +32,12 @@ Calls whole_walk(Record chain_record, Address routine) {
 
 /// `shift`: how far the routine stands from stage T's.
 Rows walk_rows(Address shift) {
-    const Answers touching_going_on{{resident_80022F04, 1}, {first_contact, 0x80}, {second_contact, 0x80}};
+    const Answers touching_going_on{{resident_80022F04, 1}, {resident_8001DC9C, 0x80}, {resident_8001E860, 0x80}};
     return {
         {"each chain_record meets the list",
          {},
          touching_going_on,
-         whole_walk(kind_3_chain, first_contact) + whole_walk(kind_5_chain, second_contact),
+         whole_walk(kind_3_chain, resident_8001DC9C) + whole_walk(kind_5_chain, resident_8001E860),
          only({{left, 0}, {kind_18_object.u8(0x2B), 1}, {kind_32_object.u8(0x2B), 1}})},
         {"the return addresses",
          {},
@@ -45,9 +45,9 @@ Rows walk_rows(Address shift) {
          {{resident_80023618, with({{ra, 0x801093D0 + shift}})},
           {resident_800216B4, with({{ra, 0x801093E8 + shift}})},
           {resident_80022F04, with({{ra, 0x801093F4 + shift}})},
-          {first_contact, with({{ra, 0x80109428 + shift}})},
+          {resident_8001DC9C, with({{ra, 0x80109428 + shift}})},
           etc,
-          {second_contact, with({{ra, 0x80109444 + shift}})},
+          {resident_8001E860, with({{ra, 0x80109444 + shift}})},
           etc}},
         {"no contact",
          {},
@@ -59,18 +59,18 @@ Rows walk_rows(Address shift) {
         // start.
         {"a first contact that stops",
          {},
-         {{resident_80022F04, 1}, {first_contact, 0x7F}, {second_contact, 0x80}},
-         Calls{resident_80023618, resident_800216B4, resident_80022F04, first_contact}
-             + whole_walk(kind_5_chain, second_contact),
+         {{resident_80022F04, 1}, {resident_8001DC9C, 0x7F}, {resident_8001E860, 0x80}},
+         Calls{resident_80023618, resident_800216B4, resident_80022F04, resident_8001DC9C}
+             + whole_walk(kind_5_chain, resident_8001E860),
          only({{left, 0}, {kind_18_object.u8(0x2B), 1}, {kind_32_object.u8(0x2B), 1}})},
         {"a second contact that stops marks the object all the same",
          {},
-         {{resident_80022F04, 1}, {first_contact, 0x80}, {second_contact, 0}},
-         whole_walk(kind_3_chain, first_contact)
-             + Calls{resident_80023618, resident_800216B4, resident_80022F04, second_contact},
+         {{resident_80022F04, 1}, {resident_8001DC9C, 0x80}, {resident_8001E860, 0}},
+         whole_walk(kind_3_chain, resident_8001DC9C)
+             + Calls{resident_80023618, resident_800216B4, resident_80022F04, resident_8001E860},
          only({{left, 0}, {kind_18_object.u8(0x2B), 1}})},
         {.name = "the walk's stores",
-         .answers = {{resident_80022F04, 1}, {first_contact, 0x7F}, {second_contact, 0x7F}},
+         .answers = {{resident_80022F04, 1}, {resident_8001DC9C, 0x7F}, {resident_8001E860, 0x7F}},
          .stores = {{left, 5},
                     {left, 4},
                     {left, 3},
@@ -83,7 +83,7 @@ Rows walk_rows(Address shift) {
         {"a kind-9 chain_record meets the first contact routine",
          {kind_5_chain.u8(2), 9},
          touching_going_on,
-         whole_walk(kind_3_chain, first_contact) + whole_walk(kind_5_chain, first_contact),
+         whole_walk(kind_3_chain, resident_8001DC9C) + whole_walk(kind_5_chain, resident_8001DC9C),
          only({left, 0})},
         // The count byte alone is 0: every free chain record starts a walk that ends at once.
         {.name = "an empty list behind a nonzero gate",

@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1);
-constexpr Address set_up_gate = 0x80051B70, start_wait = 0x80072EFC, request = 0x8007E038,
+constexpr Address resident_80051B70 = 0x80051B70, resident_80072EFC = 0x80072EFC, resident_8007E038 = 0x8007E038,
                   resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624,
-                  first_wait = 0x80072F14, last_wait = 0x80072E60, call_80074590 = 0x80074590;
+                  resident_80072F14 = 0x80072F14, resident_80072E60 = 0x80072E60, resident_80074590 = 0x80074590;
 constexpr Place flags = self.u8(0), variant = self.u8(3), life = self.u8(4), step = self.u8(5),
                 companion_sub_state = self.u8(7), timer = self.u16(0x0E), companion_word = self.u32(0x14),
                 flag_29 = self.u8(0x29), tag = self.u8(0x2A), delay = self.u16(0x40), return_call_flag = self.u8(0xBF);
@@ -49,13 +49,13 @@ void sets_up(const Stage& stage) {
          {
              {"waits while resident_80051B70 answers nonzero",
               placed_variant,
-              {set_up_gate, 1},
-              {{set_up_gate, self, 12, 5}},
+              {resident_80051B70, 1},
+              {{resident_80051B70, self, 12, 5}},
               only()},
              // The differences are 16 bits that wrap; a half is truncated toward zero.
              {.name = "applies the placement",
               .given = placed_variant,
-              .calls = {{set_up_gate, self, 12, 5}},
+              .calls = {{resident_80051B70, self, 12, 5}},
               .stores = {{return_call_flag, 1},
                          {self.u16(0x50), 0},
                          {life, 1},
@@ -75,7 +75,7 @@ void sets_up(const Stage& stage) {
                          {self.u8(0x5E), 0}}},
              {.name = "variant 0 without a placement",
               .given = unplaced_variant0,
-              .calls = {{set_up_gate, self, 12, 7}, {start_wait, self}},
+              .calls = {{resident_80051B70, self, 12, 7}, {resident_80072EFC, self}},
               .holds = only({{return_call_flag, 1},
                              {self.u16(0x50), 0xFC00},
                              {life, 1},
@@ -96,12 +96,12 @@ void sets_up(const Stage& stage) {
              {"variant 0 ends its set-up with its byte +0 at 2",
               placed_variant + Values{{variant, 0}, {mem.u8(stage.entries + 1), 9}},
               {},
-              {{set_up_gate, self, 12, 0}, {start_wait, self, with({flags, 1})}},
+              {{resident_80051B70, self, 12, 0}, {resident_80072EFC, self, with({flags, 1})}},
               {{flags, 2}, {tag, 9}}},
              {"another variant without a placement calls nothing more",
               {{variant, 1}, {mem.u8(stage.entries + 2), 5}},
               {},
-              {{set_up_gate, self, 12, 5}},
+              {{resident_80051B70, self, 12, 5}},
               only({{return_call_flag, 1}, {life, 1}, {self.u8(0x28), 0x80}})},
          });
 }
@@ -122,17 +122,17 @@ void runs(const Stage& stage) {
               only({flag_29, 0})},
              // The step asks for the companion, and the request follows in the same frame.
              {.name = "asks at once",
-              .answers = {{stage.step_routine, sets({companion_sub_state, 1})}, {request, companion}},
+              .answers = {{stage.step_routine, sets({companion_sub_state, 1})}, {resident_8007E038, companion}},
               .calls = {{stage.step_routine, self},
-                        {request, stage.companion_id, 2},
+                        {resident_8007E038, stage.companion_id, 2},
                         {resident_8007778C, self},
                         {resident_800517F8, self}},
               .holds = only({{companion_sub_state, 2}, {companion_word, companion}, {timer, 90}, {flag_29, 0}}),
               .stores = {{companion_word, companion}, {timer, 90}, {companion_sub_state, 2}, {flag_29, 0}}},
              {"no companion yet",
               {{companion_sub_state, 1}, {companion_word, 0x1234}, {timer, 7}},
-              {request, 0},
-              {{stage.step_routine, self}, {request, stage.companion_id, 2}, etc},
+              {resident_8007E038, 0},
+              {{stage.step_routine, self}, {resident_8007E038, stage.companion_id, 2}, etc},
               only({{companion_word, 0}, {flag_29, 0}})},
              {"counts its time", {{companion_sub_state, 2}, {timer, 5}}, {}, {etc}, only({{timer, 4}, {flag_29, 0}})},
              {.name = "hands the companion on",
@@ -161,11 +161,11 @@ void steps(const Stage& stage) {
              {"starts the delay", {step, 0}, {}, {}, only({{delay, 15}, {step, 1}})},
              {"counts it", {{step, 1}, {delay, 1}}, {}, {}, only({delay, 0})},
              {"ends it at -1", {{step, 1}, {delay, 0}}, {}, {}, only({{delay, 0xFFFF}, {step, 2}})},
-             {"waits on the resident program", {step, 2}, {first_wait, 0}, {{first_wait, self}}, only()},
+             {"waits on the resident program", {step, 2}, {resident_80072F14, 0}, {{resident_80072F14, self}}, only()},
              {.name = "then asks for the companion",
               .given = {step, 2},
-              .answers = {first_wait, 1},
-              .calls = {{first_wait, self}},
+              .answers = {resident_80072F14, 1},
+              .calls = {{resident_80072F14, self}},
               .stores = {{companion_sub_state, 1}, {flags, 1}, {step, 3}}},
              {"waits for the main actor's tag to change", {{step, 3}, {tag, 9}, {main_tag, 9}}, {}, {}, only()},
              {"it has left", {{step, 3}, {tag, 9}, {main_tag, 8}}, {}, {}, only({step, 4})},
@@ -175,13 +175,17 @@ void steps(const Stage& stage) {
              {"with the resident call",
               back + Values{return_call_flag, 1},
               {},
-              {{call_80074590, 23, 0, 15}},
+              {{resident_80074590, 23, 0, 15}},
               only({{step, 5}, {gate, 2}})},
-             {"waits on the resident program again", {step, 5}, {last_wait, 0}, {{last_wait, self}}, only()},
+             {"waits on the resident program again",
+              {step, 5},
+              {resident_80072E60, 0},
+              {{resident_80072E60, self}},
+              only()},
              {.name = "then writes the progress cells",
               .given = {step, 5},
-              .answers = {last_wait, 1},
-              .calls = {{last_wait, self}},
+              .answers = {resident_80072E60, 1},
+              .calls = {{resident_80072E60, self}},
               .stores = {{step, 6},
                          {mem.u8(0x1F800236), 1},
                          {mem.u8(0x800BF839), 1},
@@ -223,7 +227,7 @@ TEST(EventActor, TheDelayEndsOnTheSixteenthCallAfterItsStart) {
 TEST(EventActor, HandsTheCompanionOnInThe91stFrameAfterItCame) {
     for (const Stage* stage : {&stage_t, &stage_u}) {
         Machine machine(stage->modules);
-        machine.given({{life, 1}, {companion_sub_state, 1}, {companion.u8(4), 1}}).answer(request, companion);
+        machine.given({{life, 1}, {companion_sub_state, 1}, {companion.u8(4), 1}}).answer(resident_8007E038, companion);
         machine.call(stage->behaviour, self);
         for (int frame = 1; frame <= 90; ++frame) {
             machine.call(stage->behaviour, self);

@@ -6,13 +6,13 @@ namespace {
 constexpr Record self = record(0), main_actor{0x800E7E80}, aim = frame(48) + 16;
 constexpr Place state = self.u8(2), flags = self.u8(0x64), tag = main_actor.u8(0x2A), actor_x = main_actor.s16(0x2E),
                 actor_y = main_actor.s16(0x32), actor_z = main_actor.s16(0x36);
-constexpr Address resident_8006E3F4 = 0x8006E3F4, heading = 0x800782B0, resident_cos = 0x80083F50,
+constexpr Address resident_8006E3F4 = 0x8006E3F4, resident_800782B0 = 0x800782B0, resident_cos = 0x80083F50,
                   resident_sin = 0x80083E80, resident_8006CEC4 = 0x8006CEC4;
 
 // The angle 1000 turns to 3048, whose cosine 2048 and sine -4096 put the point 300 along x and 600 along z from the
 // anchor (3300, 3700). The fraction halves of the point are the stack's own.
 const Values main_at{{actor_x, 1000}, {actor_y, -1000}, {actor_z, 2000}, {aim.u16(0), {0x1111, 0, 0x2222, 0, 0x3333}}};
-const Answers turned{{heading, 1000}, {resident_cos, 2048}, {resident_sin, -4096}};
+const Answers turned{{resident_800782B0, 1000}, {resident_cos, 2048}, {resident_sin, -4096}};
 const Call eased{resident_8006CEC4, 0x1F8000D0, halves({0x1111, 3600, 0x2222, -1804, 0x3333, 4300}), 224};
 
 /// The stack point's y for a record that keeps y.
@@ -24,7 +24,7 @@ Rows follow_rows() {
         {.name = "sets up, and follows at once",
          .given = {{state, 0}, {self.u16(0x56), 512}, {flags, 0x35}},
          .calls = {{resident_8006E3F4, self, self + 8},
-                   {heading, halves({0x1111, 3300, 0x2222, any, 0x3333, 3700}), 1000, 2000},
+                   {resident_800782B0, halves({0x1111, 3300, 0x2222, any, 0x3333, 3700}), 1000, 2000},
                    {resident_cos, 3048},
                    {resident_sin, 3048, with({ra, 0x8010A704})},
                    eased},
@@ -47,13 +47,13 @@ Rows follow_rows() {
         {"follows",
          {{state, 1}, {a2, 0x5A5A}},
          {},
-         {{resident_8006E3F4, self, self + 8, 0x5A5A}, heading, resident_cos, resident_sin, eased},
+         {{resident_8006E3F4, self, self + 8, 0x5A5A}, resident_800782B0, resident_cos, resident_sin, eased},
          only(followed)},
         // The angle turns in 16 bits, and the record's x and z go over signed.
         {"signed",
          {{state, 1}, {actor_x, -5}, {actor_z, -6}},
-         {heading, 0x7F00},
-         {resident_8006E3F4, {heading, any, -5, -6}, {resident_cos, -30976}, {resident_sin, -30976}, etc}},
+         {resident_800782B0, 0x7F00},
+         {resident_8006E3F4, {resident_800782B0, any, -5, -6}, {resident_cos, -30976}, {resident_sin, -30976}, etc}},
         {"beyond", {state, 2}, {}, {}, only()},
         // The stack point's y is the record's, the main actor's less 200, plus 640, and at most -1804, in 16 bits.
         {"at the set-up height", {{state, 1}, {actor_y, -2243}}, {}, {etc, eased_at_height(-1804)}},

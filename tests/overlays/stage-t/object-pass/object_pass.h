@@ -9,7 +9,7 @@ namespace test::passes {
 inline constexpr Record main_record{0x800E7E80}, chain_one = record(20), chain_two = record(21),
                                                  chain_three = record(22);
 inline constexpr Address resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760, resident_80022554 = 0x80022554,
-                         contact = 0x800205CC, meet_chain = 0x80021394, height_limit_call = 0x80022C78;
+                         resident_800205CC = 0x800205CC, resident_80021394 = 0x80021394, resident_80022C78 = 0x80022C78;
 // The resident routines of the four case blocks of a kind walk, in the order in which the blocks stand.
 inline constexpr Address by_kind[] = {0x8001FAE0, 0x80020868, 0x80023764, 0x8002311C};
 inline constexpr Place state = main_record.u8(0), held = main_record.u32(0x158), chain_head = mem.u32(0x800F2738),
@@ -58,7 +58,7 @@ inline void play_state_rows(const PassCopy& pass) {
                          + listed(list_1, {first}) + active(first, 12) + listed(list_0, {second}) + active(second, 8);
     const Calls walk_a = pass.kind_calls({first}, false), frame_step = pass.frame_step(), pairings = pass.pairings();
     const Calls contact_walks = Calls{{resident_80022760, main_record, with({{ra, pass.at(0x80109804)}})},
-                                      {contact, main_record, second, with({{ra, pass.at(0x80109888)}})}}
+                                      {resident_800205CC, main_record, second, with({{ra, pass.at(0x80109888)}})}}
                                 + pass.kind_calls({first}, true);
     play(pass.scene(given),
          {
@@ -74,7 +74,7 @@ inline void play_state_rows(const PassCopy& pass) {
              {"but the contact walk, without walk B",
               {{state, 1}, {held, 0x80000000}},
               {},
-              frame_step + Calls{resident_80022760, contact} + pairings},
+              frame_step + Calls{resident_80022760, resident_800205CC} + pairings},
              {"a held 1 is none", {{state, 0}, {held, 1}}, {}, frame_step + walk_a + pairings},
              {.name = "a kind's foreign word",
               .given = {{state, 0}, {mem.u32(0x80108FC0), nowhere}},
@@ -120,21 +120,22 @@ inline void play_contact_rows(const PassCopy& pass) {
                          + Values{{first.u8(0x0C), 9}} + active(second, 8) + Values{{third.u8(0), {0, 0, 8}}}
                          + active(part, 7) + Values{state, 0};
     const Calls before = Calls{resident_8002288C, resident_80022760};
-    play(pass.scene(given), {
-                                {"contact type 9, then kind 8",
-                                 {},
-                                 {},
-                                 before
-                                     + Calls{{pass.side_test, main_record, first, with({{ra, pass.at(0x80109868)}})},
-                                             {contact, main_record, second, with({{ra, pass.at(0x80109888)}})}}
-                                     + pass.pairings(),
-                                 {{left, 0}}},
-                                {"the contact routine ends the walk",
-                                 {},
-                                 {pass.side_test, [](Machine& m) { m.set(left, 0); }},
-                                 before + Calls{pass.side_test} + pass.pairings()},
-                                {"an empty list", {mem.u8(list_0.count), 0}, {}, before + pass.pairings()},
-                            });
+    play(pass.scene(given),
+         {
+             {"contact type 9, then kind 8",
+              {},
+              {},
+              before
+                  + Calls{{pass.side_test, main_record, first, with({{ra, pass.at(0x80109868)}})},
+                          {resident_800205CC, main_record, second, with({{ra, pass.at(0x80109888)}})}}
+                  + pass.pairings(),
+              {{left, 0}}},
+             {"the contact routine ends the walk",
+              {},
+              {pass.side_test, [](Machine& m) { m.set(left, 0); }},
+              before + Calls{pass.side_test} + pass.pairings()},
+             {"an empty list", {mem.u8(list_0.count), 0}, {}, before + pass.pairings()},
+         });
 }
 
 inline void play_chain_rows(const PassCopy& pass) {
@@ -151,15 +152,15 @@ inline void play_chain_rows(const PassCopy& pass) {
                           active(second, 9)};
     const Calls frame_step = pass.frame_step(), pairings = pass.pairings();
     const Calls met{{resident_80022554},
-                    {meet_chain, chain_one, first, 256, with({{ra, pass.at(0x80109A2C)}})},
-                    {meet_chain, chain_three, first, 256}};
+                    {resident_80021394, chain_one, first, 256, with({{ra, pass.at(0x80109A2C)}})},
+                    {resident_80021394, chain_three, first, 256}};
     play(pass.scene(pass.step_table({0x80109974}) + chain + Values{state, 0}),
          {
              {"active unmarked records", {}, {}, frame_step + met + pass.walks},
              {"an inactive one",
               {chain_one.u8(0), 2},
               {},
-              frame_step + Calls{resident_80022554, meet_chain} + pass.walks},
+              frame_step + Calls{resident_80022554, resident_80021394} + pass.walks},
              // The count byte alone is 0: every chain record is visited, and each walk of the list ends at once.
              {"an empty list behind a nonzero byte",
               {{mem.u8(list_0.count), 0}, {mem.u8(list_0.count + 1), 1}},
@@ -174,7 +175,7 @@ inline void play_chain_rows(const PassCopy& pass) {
 inline void play_height_rows(const PassCopy& pass) {
     const Values room{{mem.u8(0x800BF816), 1}, {mem.u16(0x800BF812), 100}, {main_record.s16(0x62), 10}};
     const Calls passed = pass.frame_step() + pass.pairings();
-    const Calls limited{{height_limit_call, main_record, 100, with({{ra, pass.in_tail(0x80109AB8)}, {y, 90}})}};
+    const Calls limited{{resident_80022C78, main_record, 100, with({{ra, pass.in_tail(0x80109AB8)}, {y, 90}})}};
     play(pass.scene(pass.step_table({0x80109974}) + room + Values{state, 0}),
          {
              {"on the limit", {y, 90}, {}, passed + limited, only({y, 90})},
@@ -186,7 +187,7 @@ inline void play_height_rows(const PassCopy& pass) {
              {"a limit below the range",
               {{mem.u16(0x800BF812), 0x8000}, {main_record.s16(0x62), 1}, {y, -0x8000}},
               {},
-              passed + Calls{height_limit_call},
+              passed + Calls{resident_80022C78},
               only({y, 0x7FFF})},
          });
 }

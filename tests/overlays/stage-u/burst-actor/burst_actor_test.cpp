@@ -11,7 +11,7 @@ TEST(BurstActor, StageUSetsUpEvenAfterABurst) {
              {"the progress byte is not read",
               {},
               {},
-              {{set_up_gate, self, 12, 1}, {resident_80051844, self}},
+              {{resident_80051B70, self, 12, 1}, {resident_80051844, self}},
               {state, 1}},
          });
 }

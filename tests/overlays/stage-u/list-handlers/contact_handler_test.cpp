@@ -3,18 +3,18 @@
 namespace test::passes {
 namespace {
 
-constexpr Address handler = 0x80109D94, response = 0x8001E860;
+constexpr Address handler = 0x80109D94, resident_8001E860 = 0x8001E860;
 constexpr Record one = first, other = second;
 
 TEST(StageUContactHandler, AContactSetsTheFlagsAndEndsTheWalk) {
     const Calls touched{{resident_80022F04, one, other, with({{ra, 0x80109DB0}})},
-                        {response, one, other, 0, 256, with({{ra, 0x80109DC8}})}};
+                        {resident_8001E860, one, other, 0, 256, with({{ra, 0x80109DC8}})}};
     // Byte fills make stores of zero show.
     play({"stage-u", handler, {one, other}, fill(one, 0x40, 0xEE) + fill(other, 0x40, 0xEE) + Values{left, 3}},
          {
              {"no contact", {}, {}, {resident_80022F04}, only()},
              {.name = "an answer with bit 0x80 makes the other inactive",
-              .answers = {{resident_80022F04, 1}, {response, 0x80}},
+              .answers = {{resident_80022F04, 1}, {resident_8001E860, 0x80}},
               .calls = touched,
               .stores = {{one.u8(0x2B), 2},
                          {other.u8(0), 2},
@@ -24,7 +24,7 @@ TEST(StageUContactHandler, AContactSetsTheFlagsAndEndsTheWalk) {
                          {other.u8(0x2B), 1},
                          {left, 0}}},
              {.name = "without bit 0x80 only the flag",
-              .answers = {{resident_80022F04, 1}, {response, 0x7F}},
+              .answers = {{resident_80022F04, 1}, {resident_8001E860, 0x7F}},
               .calls = touched,
               .stores = {{other.u8(0x2B), 1}, {left, 0}}},
          });

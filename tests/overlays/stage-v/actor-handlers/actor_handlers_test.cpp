@@ -7,7 +7,7 @@ constexpr const char* module = "stage-v-01";
 constexpr Record self = record(0), linked_record = record(1);
 constexpr Address height_gap = 0x80114CF8, stepping = 0x80114E00, aiming = 0x80115048, two_call = 0x80115228;
 constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C,
-                  height_gap_call = 0x800778E4, call_80077EBC = 0x80077EBC, resident_8007A624 = 0x8007A624;
+                  resident_800778E4 = 0x800778E4, resident_80077EBC = 0x80077EBC, resident_8007A624 = 0x8007A624;
 constexpr Address back = 0x80101234;
 
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), life = self.u8(4), byte_29 = self.u8(0x29),
@@ -96,12 +96,13 @@ TEST(StageVActorHandlers, OtherStatesIdleOrRelease) {
 // ---- the four active states ----
 
 TEST(StageVActorHandlers, HeightGapActorIsJudgedByHeightUnlessTheObjectGateIsSet) {
-    play({module, height_gap, {self}, {{life, 1}, {y, 300}}},
-         {
-             {"with the object gate set", {{gate, 1}, {reference_y, 100}}, {}, {{resident_8007778C, self}}, only()},
-             {"the height gap", {reference_y, 100}, {}, {{height_gap_call, self, -200}}, only()},
-             {"a gap past a half", {{reference_y, 30000}, {y, -10000}}, {}, {{height_gap_call, self, -25536}}, only()},
-         });
+    play(
+        {module, height_gap, {self}, {{life, 1}, {y, 300}}},
+        {
+            {"with the object gate set", {{gate, 1}, {reference_y, 100}}, {}, {{resident_8007778C, self}}, only()},
+            {"the height gap", {reference_y, 100}, {}, {{resident_800778E4, self, -200}}, only()},
+            {"a gap past a half", {{reference_y, 30000}, {y, -10000}}, {}, {{resident_800778E4, self, -25536}}, only()},
+        });
 }
 
 TEST(StageVActorHandlers, TwoCallActorCallsOnOnlyWhenResident8007778CAnswers) {
@@ -144,7 +145,7 @@ TEST(StageVActorHandlers, AimingActorAimsItsLinkedRecordAlongTheMainActorWhileFl
 // ---- the stepping actor ----
 
 const Values stepper{{life, 1}, {linked, linked_record}, {value_80, 383}};
-const Calls stepper_calls{{call_80077EBC, self, with({run_gate, 1})}, {resident_800517F8, self}};
+const Calls stepper_calls{{resident_80077EBC, self, with({run_gate, 1})}, {resident_800517F8, self}};
 
 TEST(StageVActorHandlers, SteppingActorStepsBySpeedThatDecays) {
     play({module, stepping, {self}, stepper},

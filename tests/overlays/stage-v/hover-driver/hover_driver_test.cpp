@@ -4,12 +4,12 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1);
-constexpr Address driver = 0x80116A38, place = 0x8011711C, set_up_gate = 0x80051B70, resident_8006CBA8 = 0x8006CBA8,
-                  resident_8006E1E4 = 0x8006E1E4, resident_8006EA00 = 0x8006EA00, resident_8007778C = 0x8007778C,
-                  resident_800517F8 = 0x800517F8, resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624,
-                  animation_step = 0x801153E4, sub_state_1_1 = 0x80115F14, sub_state_1_2 = 0x80116040,
-                  sub_state_1_3 = 0x80116404, view_test = 0x801168DC, resident_800782B0 = 0x800782B0,
-                  resident_angle_approach = 0x800776F8, return_address = 0x80109000;
+constexpr Address driver = 0x80116A38, place = 0x8011711C, resident_80051B70 = 0x80051B70,
+                  resident_8006CBA8 = 0x8006CBA8, resident_8006E1E4 = 0x8006E1E4, resident_8006EA00 = 0x8006EA00,
+                  resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_80051844 = 0x80051844,
+                  resident_8007A624 = 0x8007A624, animation_step = 0x801153E4, sub_state_1_1 = 0x80115F14,
+                  sub_state_1_2 = 0x80116040, sub_state_1_3 = 0x80116404, view_test = 0x801168DC,
+                  resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8, return_address = 0x80109000;
 constexpr Place life = self.u8(4), phase = self.u8(5), animation_selector = self.u8(7), x = self.s16(0x2E),
                 y = self.s16(0x32), z = self.s16(0x36), heading = self.u16(0x56), bob_phase = self.u16(0x60),
                 rest_heading = self.u16(0x62), angle = self.s16(0x76), base = self.s16(0x7C),
@@ -34,18 +34,18 @@ TEST(HoverDriver, SetUp) {
     play({"stage-v-03", driver, {self}, dirty}, {
                                                     {"resident_80051B70 answers nonzero: set up later",
                                                      {},
-                                                     {set_up_gate, 1},
-                                                     {{set_up_gate, self, 12, 5}},
+                                                     {resident_80051B70, 1},
+                                                     {{resident_80051B70, self, 12, 5}},
                                                      only()},
                                                     {"starts above its height",
                                                      {},
                                                      {},
-                                                     {set_up_gate, {math::cos, 1024}, {math::sin, 1024}},
+                                                     {resident_80051B70, {math::cos, 1024}, {math::sin, 1024}},
                                                      only(set_up + cleared + Values{{phase, 1}, {y, -5000}})},
                                                     {"active at once",
                                                      {mem.u8(0x800BFA1A), 0x04},
                                                      {},
-                                                     {set_up_gate, math::cos, math::sin},
+                                                     {resident_80051B70, math::cos, math::sin},
                                                      only(set_up + cleared + Values{{life, 1}})},
                                                     {.name = "the set-up stores in its order",
                                                      .stores = {{angle, 1024},

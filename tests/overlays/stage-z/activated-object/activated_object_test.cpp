@@ -7,16 +7,16 @@ constexpr Record self = record(0), part = record(1);
 constexpr Place life = self.u8(4), step = self.u8(6), contact = self.u8(0x29), byte_2B = self.u8(0x2B);
 constexpr Place number_6F = mem.u8(0x800E7EEF), gate = mem.u8(0x800BF8E7), progress_800BF809 = mem.u8(0x800BF809),
                 bits = mem.u8(0x800BFA3D);
-constexpr Address set_up_gate = 0x80051B70, resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8,
-                  effect_call = 0x80027144, resident_80074590 = 0x80074590;
+constexpr Address resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8,
+                  resident_80027144 = 0x80027144, resident_80074590 = 0x80074590;
 
 TEST(ActivatedObject, SetsUpAndWaits) {
     play({"stage-z-02", 0x8012E0C8, {self}},
-         {{"refused", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 93}}, only()},
+         {{"refused", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 93}}, only()},
           {"set up",
            {{contact, 1}, {byte_2B, 1}},
            {},
-           {{set_up_gate, self, 12, 93}},
+           {{resident_80051B70, self, 12, 93}},
            only({{self.s16(0x80), {80, 160, 320, 320}},
                  {self.u8(0), 1},
                  {contact, 0},
@@ -54,9 +54,9 @@ TEST(ActivatedObject, ActivatesAndMakesItsCalls) {
             {0x8006E1C0, 8, 0x800BF870},
             {0x8006CBA8, points_to({{pointee.s16(2), 5}, {pointee.s16(6), 501}, {pointee.s16(10), 7}})},
             {0x8003116C, 55, any, -32},
-            {effect_call, 0x80150000, any, 1792, 8},
+            {resident_80027144, 0x80150000, any, 1792, 8},
             {resident_80074590, 12, 0, 0},
-            {effect_call, 0x80150000, self + 0x2C, 1792, 8},
+            {resident_80027144, 0x80150000, self + 0x2C, 1792, 8},
             {resident_80074590, 12, 0, 0}},
            only({{step, 1}, {bits, 0x14}})},
           {"a bit beyond the byte", {self.u8(3), 8}, {}, {etc}, only({step, 1})},

@@ -9,7 +9,8 @@ constexpr Record self = record(0);
 constexpr Place stage = self.u8(5), step = self.u8(6), trigger = self.u8(0x2B), status = self.u8(0x70),
                 heading = self.u16(0x56), progress = mem.u8(0x800BF9C5);
 constexpr Address resident_80042354 = 0x80042354, resident_80042310 = 0x80042310,
-                  resident_object_set_state_table = 0x80040CDC, step_table = 0x80041098, resident_80077C40 = 0x80077C40;
+                  resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
+                  resident_80077C40 = 0x80077C40;
 
 /// From the step that waits for the trigger on.
 Rows played(int wait, u32 data, u32 table) {
@@ -27,11 +28,11 @@ Rows played(int wait, u32 data, u32 table) {
              {{resident_object_set_state_table, self, data, table, with({step, wait + 2})}},
              only({{step, wait + 2}, {status, 1}}),
              0},
-            {"playing", {{step, wait + 2}, {status, 0}}, {}, {{step_table, self}}, only(), 0},
+            {"playing", {{step, wait + 2}, {status, 0}}, {}, {{resident_80041098, self}}, only(), 0},
             {"played",
              {{step, wait + 2}, {status, 255}},
              {},
-             {step_table, {resident_80042310, with({step, 0})}},
+             {resident_80041098, {resident_80042310, with({step, 0})}},
              only({step, 0}),
              1},
             {"beyond its steps", {step, wait + 3}, {}, {}, only(), 0}};

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address resident_800329E0 = 0x800329E0, project = 0x800317CC, image = 0x80027A4C;
+constexpr Address resident_800329E0 = 0x800329E0, resident_800317CC = 0x800317CC, resident_80027A4C = 0x80027A4C;
 constexpr Place draw_scale = mem.s32(0x1F800084), draw_param = mem.s32(0x1F800090);
 
 const Values flight{{gte::far_colour, {1, 2, 3}}, {self.s16(0x2C), {1000, 2000, 3000}},
@@ -13,13 +13,13 @@ const Values flight{{gte::far_colour, {1, 2, 3}}, {self.s16(0x2C), {1000, 2000, 
 const Values black{gte::far_colour, {0, 0, 0}};
 
 TEST(ArcFlightDrawer, DrawsItsImageAtItsSize) {
-    const Call projected{project, -50, with({{gte::vxy0, xy(1000, 2000)}, {gte::vz0, 3000}})};
-    play({"stage-z-01", 0x8013A700, {self}, flight, {image, 5}},
+    const Call projected{resident_800317CC, -50, with({{gte::vxy0, xy(1000, 2000)}, {gte::vz0, 3000}})};
+    play({"stage-z-01", 0x8013A700, {self}, flight, {resident_80027A4C, 5}},
          {
              {.name = "drawn",
               .calls = {{resident_800329E0, 6, with({black, {a3, 0}, {t0, 0}, {t1, 0}})},
                         projected,
-                        {image, 0x8013FFE4, 77,
+                        {resident_80027A4C, 0x8013FFE4, 77,
                          with({{draw_param, -300},
                                {draw_scale, {150, 150}},
                                {s0, self + 0x2C},
@@ -28,15 +28,15 @@ TEST(ArcFlightDrawer, DrawsItsImageAtItsSize) {
               .holds = only({black, {draw_param, -300}, {draw_scale, {150, 150}}}),
               .result = 5},
              {.name = "reads the scale before its size, then its fade",
-              .accesses = {etc, project, load(draw_scale), load(self.s16(0x62)), load(self.s16(0x5E)), etc}},
+              .accesses = {etc, resident_800317CC, load(draw_scale), load(self.s16(0x62)), load(self.s16(0x5E)), etc}},
              {.name = "refused",
-              .answers = {project, 3},
+              .answers = {resident_800317CC, 3},
               .calls = {{resident_800329E0, 6}, projected},
               .holds = only(black),
               .result = 3},
              {.name = "a small negative size rounds down",
               .given = {{draw_scale, -1}, {self.s16(0x62), 1}},
-              .calls = {etc, {image, with({draw_scale, {-1, -1}})}}},
+              .calls = {etc, {resident_80027A4C, with({draw_scale, {-1, -1}})}}},
          });
 }
 

@@ -40,7 +40,7 @@ TEST(AreaLimits, EntryBytesHoldTheMainActor) {
 }
 
 TEST(AreaLimits, TriggerCheckStartsStep3OrSetsBit3) {
-    constexpr Address report_contact = 0x80022D08;
+    constexpr Address resident_80022D08 = 0x80022D08;
     constexpr Place trigger_word = main.u16(0x6A), byte_81E = mem.u8(0x800BF81E);
     const auto step_bit_3_set = [](int step) {
         return Values{{main.u8(7), step}, {main.u8(4), {2, 6, 0}}, {main.u8(0), 9}};
@@ -48,8 +48,8 @@ TEST(AreaLimits, TriggerCheckStartsStep3OrSetsBit3) {
     const Scene scene{"stage-z-01", 0x8010A854, {main}, {{main.u8(0), 1}, {z, 0x1929}, {section, 4}}};
     play(scene,
          {{.name = "a zero answer",
-           .answers = {report_contact, 1},
-           .calls = {{report_contact, main, 0, 1, 1}},
+           .answers = {resident_80022D08, 1},
+           .calls = {{resident_80022D08, main, 0, 1, 1}},
            .stores = step_bit_3_set(0)},
           {.name = "a nonzero answer", .stores = step_bit_3_set(1)},
           {.name = "byte 0x800BFAD5 set", .given = {mem.u8(0x800BFAD5), 1}, .calls = {}, .stores = step_bit_3_set(1)},

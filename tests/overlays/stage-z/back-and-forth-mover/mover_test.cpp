@@ -7,7 +7,7 @@ constexpr Record self = record(0), found_record = record(1), main_actor{0x800E7E
 constexpr Address behave = 0x80113D24, set_up = 0x80113348, move = 0x801136A8, first_sequence = 0x80113A6C,
                   entry_switch = 0x80114178;
 constexpr Address resident_8007778C = 0x8007778C, resident_rand = 0x8009A450, resident_80041098 = 0x80041098,
-                  call_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, start_sequence = 0x80040D68,
+                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_80040D68 = 0x80040D68,
                   resident_800416A8 = 0x800416A8, resident_80041718 = 0x80041718, resident_8004130C = 0x8004130C;
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), flags = self.u8(0xB), timer = self.s16(0x40),
                 speed = self.s16(0x44), entry = self.u8(0x46), y_speed = self.s16(0x4A), magnitude = self.s16(0x52),
@@ -15,7 +15,7 @@ constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), flags 
                 progress_800BF809 = mem.u8(0x800BF809);
 
 const Values phases{mem.u32(0x8010982C), {0x80113DE4, 0x80113E30, 0x80113EB8, 0x80113EC8, 0x80113ED8}};
-const Calls frame_end{{resident_80041098, self}, {call_8004190C, self}};
+const Calls frame_end{{resident_80041098, self}, {resident_8004190C, self}};
 
 TEST(BackAndForthMover, SetsUpAndRunsItsPhases) {
     const Values running{{life, 1}, phases};
@@ -84,7 +84,7 @@ TEST(BackAndForthMover, PlaysItsFinalSequence) {
           {"starts",
            {step, 1},
            {},
-           {resident_8007778C, {start_sequence, self, 0x8013C5E0}, frame_end},
+           {resident_8007778C, {resident_80040D68, self, 0x8013C5E0}, frame_end},
            only({{status, 2}, {step, 2}})},
           {"plays", {{step, 2}, {status, 2}}, {}, {resident_8007778C, frame_end}, only()},
           {"ends", {{step, 2}, {status, 255}}, {}, {resident_8007778C, frame_end}, only({life, 3})},
@@ -101,7 +101,7 @@ TEST(BackAndForthMover, IsHeldAndHandedBack) {
                         {self.u8(1), 1}};
     const Calls handing{{0x80077E7C, self}, {0x80042354, 1, 3}, {resident_8004130C, self, 0}};
     const Calls switched{{resident_800416A8, self, -1, 0}, {resident_80041718, self, 25, 0}},
-        ends{{call_8004190C, self}, {resident_800518FC, self}};
+        ends{{resident_8004190C, self}, {resident_800518FC, self}};
     play({"stage-z", behave, {self}, held},
          {{"reference z below 9500",
            {reference_z, 9000},

@@ -5,7 +5,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), main{0x800E7E80};
-constexpr Address set_up_gate = 0x80051B70, arrive = 0x8012C44C, board = 0x8012C628, resident_8007778C = 0x8007778C;
+constexpr Address resident_80051B70 = 0x80051B70, arrive = 0x8012C44C, board = 0x8012C628,
+                  resident_8007778C = 0x8007778C;
 constexpr Address resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624, resident_80074590 = 0x80074590,
                   resident_object_change_state = 0x80054D14;
 constexpr Place life = self.u8(4), sub_state = self.u8(5), step = self.u8(6), timer = self.s16(0x40);
@@ -14,11 +15,15 @@ const Calls counter_tick_call{{resident_80074590, 39, -16, -40}};
 
 TEST(Carrier, SetsUpAndRunsItsCarries) {
     const Scene scene{"stage-z-01", 0x8012C858, {self}, {self.u32(0xC0), part}};
-    play(scene, {{"resident_80051B70 answering nonzero", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 43}}, only()},
+    play(scene, {{"resident_80051B70 answering nonzero",
+                  {},
+                  {resident_80051B70, 1},
+                  {{resident_80051B70, self, 12, 43}},
+                  only()},
                  {"set up",
                   {},
                   {},
-                  {set_up_gate},
+                  {resident_80051B70},
                   only({{self.u8(0xD), 4}, {part.u8(0x3F), 0x60}, {self.u16(0x54), {0, 0xFE89, 0}}, {sub_state, 1}})},
                  {"arriving",
                   {sub_state, 1},

@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address resident_rand = 0x8009A450, resident_800329E0 = 0x800329E0, resident_800318A0 = 0x800318A0,
-                  project = 0x800317CC, model = 0x80027768, image = 0x80027A4C, resident_80029664 = 0x80029664;
+                  resident_800317CC = 0x800317CC, resident_80027768 = 0x80027768, resident_80027A4C = 0x80027A4C,
+                  resident_80029664 = 0x80029664;
 constexpr Place scale = mem.s32(0x1F800084), level = mem.s32(0x1F800090), spin = self.u16(0x4A);
 
 const Values black{gte::far_colour, {0, 0, 0}};
@@ -21,7 +22,7 @@ Calls quarters(Address shape, u32 tint, s32 fade) {
     Calls all;
     for (int copy = 0; copy < 4; ++copy) {
         all += Calls{{resident_800318A0, self + 0x2C, words({tint}), self + 0x48},
-                     {model, shape, 0, -7, 0, with({black, {level, fade}})}};
+                     {resident_80027768, shape, 0, -7, 0, with({black, {level, fade}})}};
     }
     return all;
 }
@@ -48,18 +49,18 @@ TEST(ColumnEffectDrawer, DrawsItsModelsHelixAndBars) {
               {spin, 0x2000}},
              {"bars: drawn, out, refused, drawn black",
               {self.s16(0x5C), {-100, 0, -5, -600}},
-              {project, {0, 1, 0}},
+              {resident_800317CC, {0, 1, 0}},
               {etc,
                {resident_800329E0, 6},
-               {project, -50, with({gte::vxy0, {xy(1200, 1900), 2900}})},
+               {resident_800317CC, -50, with({gte::vxy0, {xy(1200, 1900), 2900}})},
                resident_rand,
-               {image, 0x8013FFE4, 77, 0x007F7F7F, 0x003F3F3F, with({{level, 805}, {scale, {50, 50}}})},
+               {resident_80027A4C, 0x8013FFE4, 77, 0x007F7F7F, 0x003F3F3F, with({{level, 805}, {scale, {50, 50}}})},
                {resident_80029664, halves({1200, 1900, 2900, any, 1200, 2200, 2900, any, 1200, 2500, 2900}), 3,
                 words({0xCDCDCD, 0x666666, 0x333333, 4}), words({0x01020304})},
-               {project, -50, with({gte::vxy0, {xy(1200, 1995), 2900}})},
-               {project, -50, with({gte::vxy0, {xy(1200, 1400), 2900}})},
+               {resident_800317CC, -50, with({gte::vxy0, {xy(1200, 1995), 2900}})},
+               {resident_800317CC, -50, with({gte::vxy0, {xy(1200, 1400), 2900}})},
                resident_rand,
-               {image, 0x8013FFE4, 77, with({{level, 4805}, {scale, {25, 25}}})},
+               {resident_80027A4C, 0x8013FFE4, 77, with({{level, 4805}, {scale, {25, 25}}})},
                {resident_80029664, any, 3, words({0, 0, 0, 4})}},
               {{level, 4805}, {scale, {25, 25}}}},
          });

@@ -8,7 +8,7 @@ constexpr Place x = main.s16(0x2E), y = main.s16(0x32), z = main.s16(0x36), fine
                 direction = main.u8(0x2B), push_direction_code = main.u8(0x5F), pushed = main.u8(0x60),
                 byte_145 = main.u8(0x145), contact_mode = main.u8(0x144), facing = main.s16(0x140),
                 marks = one.u8(0x29);
-constexpr Address resident_80020364 = 0x80020364, resident_8001F40C = 0x8001F40C, r8001FDB4 = 0x8001FDB4,
+constexpr Address resident_80020364 = 0x80020364, resident_8001F40C = 0x8001F40C, resident_8001FDB4 = 0x8001FDB4,
                   resident_80022C78 = 0x80022C78;
 
 Scene pair(Address start, Values given, Answers answers = {}) {
@@ -49,11 +49,11 @@ TEST(MainActorPass, TurnAndStateHandlers) {
     const Values given{{angle, 0x1230}, {facing, 7}};
     const Rows turns{{"under it",
                       {},
-                      {{resident_80020364, 3}, {turn, 1}},
-                      {{resident_80020364, main, one, 0x80}, {turn, 0x1230, 7, 1}},
+                      {{resident_80020364, 3}, {resident_turn_direction, 1}},
+                      {{resident_80020364, main, one, 0x80}, {resident_turn_direction, 0x1230, 7, 1}},
                       only({one.u8(0x5F), 3})},
                      {"beside it", {}, {resident_80020364, 1}, {resident_80020364}, only()},
-                     {"negative flag halfword", {status, 0x8000}, {}, {{contact_test, main, one}}},
+                     {"negative flag halfword", {status, 0x8000}, {}, {{resident_8001F830, main, one}}},
                      {"bit 0x200", {status, 0x200}, {}, {}}};
     play(main_actor_pass_at(0x8010D55C, given), turns);
     play(pair(0x8010E760, given), turns);
@@ -92,12 +92,12 @@ TEST(MainActorPass, PlacementWorkersPlaceThemApart) {
           {"bit 0x200", {status, 0x200}, {}, {resident_8001F40C, 0x8001FF7C}, only(), 0},
           {"apart", {}, {resident_8001F40C, -1}, {resident_8001F40C}, only(), 0}});
     play(pair(0x8010B5E8, side_by_side), {{.name = "pushed",
-                                           .calls = {{resident_8001F40C, main, one, 0}, turn},
+                                           .calls = {{resident_8001F40C, main, one, 0}, resident_turn_direction},
                                            .stores = {{x, 80}, {pushed, 1}, {z, -50}, {push_direction_code, 2}}},
                                           {"resident_8001FDB4",
                                            {contact_mode, 1},
                                            {resident_8001F40C, 1},
-                                           {resident_8001F40C, {r8001FDB4, one, -32764, 16, 30}},
+                                           {resident_8001F40C, {resident_8001FDB4, one, -32764, 16, 30}},
                                            only()},
                                           {"negative flag halfword", {status, 0x8000}, {}, {{0x8001F054, main, one}}},
                                           {"apart", {}, {resident_8001F40C, -1}, {resident_8001F40C}, only()}});
@@ -118,18 +118,18 @@ TEST(MainActorPass, Step3WorkerGoesByTheContactMode) {
           {"resident_8001FDB4",
            {contact_mode, 1},
            {},
-           {{resident_8001F40C, main, one, 1}, {r8001FDB4, one, -32763, 3, 32}},
+           {{resident_8001F40C, main, one, 1}, {resident_8001FDB4, one, -32763, 3, 32}},
            only()},
           {.name = "classification 2",
            .given = {contact_mode, 1},
            .answers = {resident_8001F40C, 2},
            .stores = main_actor_step_3(0x90)},
           {.name = "hit",
-           .answers = {turn, 1},
-           .calls = {resident_8001F40C, {turn, 9, 0x100, 0}},
+           .answers = {resident_turn_direction, 1},
+           .calls = {resident_8001F40C, {resident_turn_direction, 9, 0x100, 0}},
            .stores = main_actor_step_3(0x10)},
           {"main actor step 3", {main.u8(0), 3}, {}, {resident_8001F40C}, only()},
-          {"negative flag halfword", {status, 0x8000}, {}, {contact_test}},
+          {"negative flag halfword", {status, 0x8000}, {}, {resident_8001F830}},
           {"object_gate_byte set", {gate, 1}, {}, {}}});
 }
 
@@ -147,7 +147,7 @@ TEST(MainActorPass, ReadInTheOrderOfTheirTests) {
            .given = {contact_mode, 2},
            .accesses = {etc, load(one.u8(0)), load(angle), store(one.u8(0), 3), store(one.u8(4), 2), etc}},
           {.name = "main actor to step 3",
-           .accesses = {etc, load(main.s16(0x56)), load(mem.s16(0x1F80009C)), turn, etc}}});
+           .accesses = {etc, load(main.s16(0x56)), load(mem.s16(0x1F80009C)), resident_turn_direction, etc}}});
 }
 
 TEST(ObjectContactWalk, WalkPicksEachContact) {
@@ -169,7 +169,7 @@ TEST(ObjectContactWalk, WalkPicksEachContact) {
           {"main +0x164 is 4", {main.u8(0x164), 4}, {}, {resident_80022F04}, only({marks, 1})},
           {"object bit 1 set", {one.u8(0), 3}, {}, {}}});
     play(object_contact_walk_at(0x8010DA64, {sized(main, 30, 10, 50), {x, 230}, {y, -330}}),
-         {{"in resident_80022F04 range", {}, {}, {{contact_test, main, one}}, {marks, 1}},
+         {{"in resident_80022F04 range", {}, {}, {{resident_8001F830, main, one}}, {marks, 1}},
           {"too far", {x, 231}, {}, {}},
           {"too high", {y, -331}, {}, {}}});
 }
@@ -234,24 +234,24 @@ TEST(ObjectContactWalk, ReadInTheOrderOfTheirTests) {
 }
 
 TEST(ObjectContactWalk, InteractionRoutine) {
-    constexpr Address r80058304 = 0x80058304;
+    constexpr Address resident_80058304 = 0x80058304;
     constexpr Place byte_FAD6 = mem.u8(0x800BFAD6), byte_174 = main.u8(0x174);
     play(pair(0x8010B424, {{one.u8(0x5E), 1}, sized(main, 30, 10, 50), {one.s16(0x36), -250}, {byte_174, 8}}),
          {{"within the enlarged reach",
            {},
            {},
-           {{r80058304, main, 1}, {resident_80022D08, main, one, 1, 0}, {contact_test, main, one}},
+           {{resident_80058304, main, 1}, {resident_80022D08, main, one, 1, 0}, {resident_8001F830, main, one}},
            only({{mem.u32(0x1F80008C), 250}, {angle, 0x400}, {direction, 0xC0}})},
-          {"0x800BFAD6 set", {byte_FAD6, 1}, {}, {r80058304, contact_test}, {direction, 0}},
+          {"0x800BFAD6 set", {byte_FAD6, 1}, {}, {resident_80058304, resident_8001F830}, {direction, 0}},
           {"too far", {one.s16(0x36), -251}, {}, {}},
           {"too high", {y, -121}, {}, {}},
           {"bit 3 clear, answered",
            {{byte_174, 0}, {angle, 0x400}},
-           {contact_test, 1},
-           {contact_test, {resident_80022D08, main, one, 1, 0}},
+           {resident_8001F830, 1},
+           {resident_8001F830, {resident_80022D08, main, one, 1, 0}},
            {direction, 0x40}},
-          {"bit 3 clear, no answer", {byte_174, 0}, {}, {contact_test}, only()},
-          {"+0x5E clear", {one.u8(0x5E), 0}, {contact_test, 1}, {contact_test}, only()}});
+          {"bit 3 clear, no answer", {byte_174, 0}, {}, {resident_8001F830}, only()},
+          {"+0x5E clear", {one.u8(0x5E), 0}, {resident_8001F830, 1}, {resident_8001F830}, only()}});
 }
 
 // They resident_80022F04 within 100 units; the main actor stands on top at y -130 and attaches below at 170.
@@ -264,22 +264,37 @@ TEST(Solids, SolidContactPushesOutOrPlacesOnTop) {
           {"far above", {y, -131}, {}, {}, only(), -1},
           {"pushed out sideways",
            {{x, 90}, {y, 24}},
-           {turn, 1},
-           {turn},
+           {resident_turn_direction, 1},
+           {resident_turn_direction},
            only({{x, 100}, {pushed, 1}, {push_direction_code, 3}}),
            1},
-          {"pushed out, turn answer 0", {{x, 90}, {y, 25}}, {}, {turn}, only({{x, 100}, {push_direction_code, 2}}), 1},
-          {"bit 2 of +0 set", {{x, 90}, {y, 25}, {main.u8(0), 4}}, {}, {turn}, only({push_direction_code, 2}), 1},
+          {"pushed out, turn answer 0",
+           {{x, 90}, {y, 25}},
+           {},
+           {resident_turn_direction},
+           only({{x, 100}, {push_direction_code, 2}}),
+           1},
+          {"bit 2 of +0 set",
+           {{x, 90}, {y, 25}, {main.u8(0), 4}},
+           {},
+           {resident_turn_direction},
+           only({push_direction_code, 2}),
+           1},
           {"placed on top",
            {{x, 100}, {y, -107}},
            {},
            {{resident_80022C78, main, -130}},
            only({{marks, 1}, {fine_y, -130 * 65536}}),
            2},
-          {"too far below for the top", {{x, 100}, {y, -106}}, {}, {turn}, {}, 1},
+          {"too far below for the top", {{x, 100}, {y, -106}}, {}, {resident_turn_direction}, {}, 1},
           {"as deep both ways", {{x, 60}, {y, -90}}, {}, {resident_80022C78}, {y, -130}, 2},
           {"byte 0x145 bit 0 set", {{y, -120}, {byte_145, 1}}, {}, {}, {y, -120}, -1},
-          {"attach switch set", {{x, 10}, {y, -120}, {marks, 1}}, {}, {turn}, {{x, 100}, {y, -120}}, 1},
+          {"attach switch set",
+           {{x, 10}, {y, -120}, {marks, 1}},
+           {},
+           {resident_turn_direction},
+           {{x, 100}, {y, -120}},
+           1},
           {"under it", under, {}, {}, only({x, 100}), 3},
           {"under it, positive speed",
            {under, {main.s16(0x44), 5}},
@@ -312,7 +327,7 @@ TEST(Solids, ChooseTheirSideFromTheHeightTestsLoads) {
     const Accesses angle_stored{store(angle)};
     play(pair(0x8010AF84, at_object), {{.name = "a resident_80020364, from below",
                                         .given = {{x, 90}, {y, 24}},
-                                        .answers = {turn, 1},
+                                        .answers = {resident_turn_direction, 1},
                                         .accesses = {etc, load(y), load(one.s16(0x32)), bands, angle_stored, etc}},
                                        {.name = "a resident_80020364, from above",
                                         .given = {{x, 100}, {y, -107}},
@@ -327,7 +342,7 @@ TEST(Solids, ChooseTheirSideFromTheHeightTestsLoads) {
                placed(main, 300, 1000, 500),
                {z, 410},
                {main.u8(4), 1}},
-              {turn, 1}),
+              {resident_turn_direction, 1}),
          {{.name = "a platform", .accesses = {etc, load(y), load(part.s16(0x30)), bands, angle_stored, etc}}});
 }
 
@@ -342,16 +357,16 @@ TEST(Solids, PlatformSwitchesToState19OrState23) {
                {part.s32(0x2C), {300, 1000, 500}},
                placed(main, 300, 1000, 500),
                {main.u8(4), 1}},
-              {turn, 1}),
+              {resident_turn_direction, 1}),
          {{"+0x62 at 0", {one.s16(0x62), 0}, {0x8001EC3C, 7}, {{0x8001EC3C, main, one, part}}, only(), 7},
           {"apart", {z, 399}, {}, {}, only(), 0},
           {"beside",
            beside,
            {},
-           {{turn, 0x400, 0, 1}, {turn, 0, 0x400, 0}},
+           {{resident_turn_direction, 0x400, 0, 1}, {resident_turn_direction, 0, 0x400, 0}},
            only({{angle, 0x400}, {z, 400}, {pushed, 1}, {push_direction_code, 3}}),
            1},
-          {"two in", {{z, 402}, {y, 871}}, {}, {turn, turn}, {z, 400}, 1},
+          {"two in", {{z, 402}, {y, 871}}, {}, {resident_turn_direction, resident_turn_direction}, {z, 400}, 1},
           {"the direct switch",
            {beside, {one.u8(0x5F), 1}},
            {},
@@ -391,7 +406,7 @@ TEST(Solids, PlatformSwitchesToState19OrState23) {
 }
 
 TEST(Searches, ObjectRangeSearchAnswersTheFirstAccepted) {
-    constexpr Address accepts = 0x8002300C;
+    constexpr Address resident_8002300C = 0x8002300C;
     play(pair(0x8010AD64,
               {list(first_b, {one}),
                list(second_b, {two, three}),
@@ -401,16 +416,26 @@ TEST(Searches, ObjectRangeSearchAnswersTheFirstAccepted) {
                {one.s16(0x80), -3},
                {two.s16(0x80), 8},
                {found, 1}},
-              {accepts, 1}),
-         {{"kind 6", active(one, 6), {}, {{accepts, main, one, -10}}, only({{found, one}, {one.u8(0x2B), 2}}), one},
-          {"kind 37", active(one, 37), {}, {{accepts, main, one, -9}}, {}, one},
+              {resident_8002300C, 1}),
+         {{"kind 6",
+           active(one, 6),
+           {},
+           {{resident_8002300C, main, one, -10}},
+           only({{found, one}, {one.u8(0x2B), 2}}),
+           one},
+          {"kind 37", active(one, 37), {}, {{resident_8002300C, main, one, -9}}, {}, one},
           {"kind 38, then the second list",
            active(one, 38),
            {},
-           {{accepts, main, two, 8}},
+           {{resident_8002300C, main, two, 8}},
            only({{found, two}, {two.u8(0x2B), 2}}),
            two},
-          {"none accepted", active(one, 23), {accepts, 0}, {accepts, accepts, accepts}, only({found, 0}), 0},
+          {"none accepted",
+           active(one, 23),
+           {resident_8002300C, 0},
+           {resident_8002300C, resident_8002300C, resident_8002300C},
+           only({found, 0}),
+           0},
           {.name = "reads the list amid the saves",
            .given = active(one, 6),
            .accesses = {save(s4), load(mem.u32(0x1F800140)), load(mem.u8(0x1F800146)), save(s5), save(ra), save(s3),
@@ -419,22 +444,27 @@ TEST(Searches, ObjectRangeSearchAnswersTheFirstAccepted) {
 }
 
 TEST(Searches, GrabTestAndTheWalks) {
-    constexpr Address pair_test = 0x80024338, grab = 0x8010E240;
+    constexpr Address resident_80024338 = 0x80024338, grab = 0x8010E240;
     constexpr Place height = main.s16(0x156), mode = main.u8(0x15C), hold = main.u8(0x164), angle_58 = main.s16(0x58);
-    play(pair(grab, {{one.s16(0x84), 100}, {one.s16(0x58), 0x400}, {height, -60}}, {pair_test, 1}),
+    play(pair(grab, {{one.s16(0x84), 100}, {one.s16(0x58), 0x400}, {height, -60}}, {resident_80024338, 1}),
          {{"mode 2",
            {},
            {},
-           {{pair_test, main, one}},
+           {{resident_80024338, main, one}},
            {},
            1,
            {{mode, 2}, {height, -60}, {hold, 10}, {found, one}, {angle_58, 0x400}, {left, 0}}},
-          {"bit 0 of +0x29: mode 1", {marks, 1}, {}, {pair_test}, {mode, 1}, 1},
-          {"negative flag halfword", {status, 0x8000}, {}, {pair_test}, {{mode, 1}, {height, -60}}, 1},
-          {"side 1", {{main.u8(0x147), 1}, {one.u8(0x5F), 3}}, {}, {pair_test}, {angle_58, 0xC00}, 1},
-          {"side byte with bit 0, side 0", {one.u8(0x5F), 3}, {}, {pair_test}, only(), 0},
-          {"side byte without bit 0, side 1", {{main.u8(0x147), 1}, {one.u8(0x5F), 2}}, {}, {pair_test}, only(), 0},
-          {"the pair test fails", {}, {pair_test, 0}, {pair_test}, only(), 0}});
+          {"bit 0 of +0x29: mode 1", {marks, 1}, {}, {resident_80024338}, {mode, 1}, 1},
+          {"negative flag halfword", {status, 0x8000}, {}, {resident_80024338}, {{mode, 1}, {height, -60}}, 1},
+          {"side 1", {{main.u8(0x147), 1}, {one.u8(0x5F), 3}}, {}, {resident_80024338}, {angle_58, 0xC00}, 1},
+          {"side byte with bit 0, side 0", {one.u8(0x5F), 3}, {}, {resident_80024338}, only(), 0},
+          {"side byte without bit 0, side 1",
+           {{main.u8(0x147), 1}, {one.u8(0x5F), 2}},
+           {},
+           {resident_80024338},
+           only(),
+           0},
+          {"the pair test fails", {}, {resident_80024338, 0}, {resident_80024338}, only(), 0}});
 
     const Values kind_41_object{list(second_b, {one, two}),
                                 active(one, 0x41),
@@ -444,8 +474,8 @@ TEST(Searches, GrabTestAndTheWalks) {
     const Rows attaches{
         {"attaches",
          {},
-         {pair_test, 1},
-         {{pair_test, main, one}},
+         {resident_80024338, 1},
+         {{resident_80024338, main, one}},
          only({{marks, 1}, {one.u8(0x2B), 0x90}, {height, -27}, {hold, 1}, {found, one}, {main.s16(0x152), 88}})},
         {"attach switch set", {one.u8(0x5E), 1}, {}, {}, only()}};
     play(pair(0x8010EFA0, kind_41_object), attaches);
@@ -453,14 +483,15 @@ TEST(Searches, GrabTestAndTheWalks) {
     // The pair test's word is read before the object is marked.
     for (const Address start : {0x8010EFA0, 0x8010E36C})
         play(pair(start, kind_41_object), {{.name = "attaches",
-                                            .answers = {pair_test, 1},
-                                            .accesses = {etc, pair_test, load(mem.u32(0x1F80008C)), store(marks, 1),
-                                                         store(one.u8(0x2B), 0x90), etc}}});
+                                            .answers = {resident_80024338, 1},
+                                            .accesses = {etc, resident_80024338, load(mem.u32(0x1F80008C)),
+                                                         store(marks, 1), store(one.u8(0x2B), 0x90), etc}}});
 
     const Values grab_kinds{
         list(second_b, {one, two, three}), active(one, 0x2E), active(two, 0x2F), active(three, 0x30), {found, 5}};
-    play(pair(0x8010E36C, grab_kinds), {{"none", {}, {}, {{grab, main, two}, {grab, main, three}}, {}, 5},
-                                        {"first", {}, {{grab, runs}, {pair_test, 1}}, {grab, pair_test}, {}, two}});
+    play(pair(0x8010E36C, grab_kinds),
+         {{"none", {}, {}, {{grab, main, two}, {grab, main, three}}, {}, 5},
+          {"first", {}, {{grab, runs}, {resident_80024338, 1}}, {grab, resident_80024338}, {}, two}});
     play(pair(0x8010F034, grab_kinds),
          {{"none", {one.u8(2), 0x41}, {}, {grab, grab}, {}, 0}, {"first", {}, {grab, 1}, {{grab, main, two}}, {}, 1}});
 }

@@ -75,29 +75,42 @@ TEST(ContactStack, SeparatesAlongTheShallowerAxis) {
          {},
          arithmetic},
         {{"apart", {x, 101}, {}, {}, only(), -1},
-         {"first gives way", {}, {}, {{turn, 0, 5, 1}}, only({{x, 100}, {code, 2}, {other_code, 3}}), 0},
+         {"first gives way",
+          {},
+          {},
+          {{resident_turn_direction, 0, 5, 1}},
+          only({{x, 100}, {code, 2}, {other_code, 3}}),
+          0},
          {"second gives way",
           {other_speed, 1},
-          {turn, 1},
-          {turn},
+          {resident_turn_direction, 1},
+          {resident_turn_direction},
           only({{two.s16(0x2E), -10}, {code, 3}, {other_code, 2}}),
           0},
-         {"kind 8", {one.u8(2), 8}, {}, {{turn, 0, 6, 1}}},
-         {"kind pair 0x2F, 0x30", {{one.u8(2), 0x2F}, {two.u8(2), 0x30}}, {}, {turn}, {{code, 8}, {other_code, 3}}},
-         {"kind pair 0x30, 0x2F", {{one.u8(2), 0x30}, {two.u8(2), 0x2F}}, {}, {turn}, {{code, 2}, {other_code, 8}}},
+         {"kind 8", {one.u8(2), 8}, {}, {{resident_turn_direction, 0, 6, 1}}},
+         {"kind pair 0x2F, 0x30",
+          {{one.u8(2), 0x2F}, {two.u8(2), 0x30}},
+          {},
+          {resident_turn_direction},
+          {{code, 8}, {other_code, 3}}},
+         {"kind pair 0x30, 0x2F",
+          {{one.u8(2), 0x30}, {two.u8(2), 0x2F}},
+          {},
+          {resident_turn_direction},
+          {{code, 2}, {other_code, 8}}},
          {"too shallow", {{x, 4}, {y, -131}}, {}, {}, only(), -1},
          {"on top", {{x, 3}, {y, -131}}, {}, {}, only({{y, -150}, {marks, 0x80}, {other_marks, 1}}), 2},
          {"underneath", {{x, 80}, {y, 90}}, {}, {}, only({{two.s16(0x32), -20}, {marks, 1}, {other_marks, 0x80}}), 3}});
     play({"stage-z-01", resolve_mutual, {one, two, 3}, {cylinders, {x, 90}}, {}, arithmetic},
-         {{"at rest", {}, {}, {turn, turn}, {{code, 2}, {other_code, 3}}},
-          {"approaching", {{speed, 1}, {other_speed, -1}}, {}, {turn}, {{code, 2}, {other_code, 3}}},
-          {"parting", {{speed, -1}, {other_speed, 1}}, {}, {turn}, only({x, 100})},
+         {{"at rest", {}, {}, {resident_turn_direction, resident_turn_direction}, {{code, 2}, {other_code, 3}}},
+          {"approaching", {{speed, 1}, {other_speed, -1}}, {}, {resident_turn_direction}, {{code, 2}, {other_code, 3}}},
+          {"parting", {{speed, -1}, {other_speed, 1}}, {}, {resident_turn_direction}, only({x, 100})},
           {"not carried", {{x, 3}, {y, -131}}, {}, {}, only({{y, -150}, {marks, 0x80}}), 2}});
 }
 
 TEST(ContactStack, OneSidedResolverPushesStacksOrEnds) {
     play(pair(resolve_one_sided, cylinders),
-         {{"pushed", {x, 60}, {}, {turn}, only({{x, 100}, {code, 2}}), 0},
+         {{"pushed", {x, 60}, {}, {resident_turn_direction}, only({{x, 100}, {code, 2}}), 0},
           {"more than 40 in",
            {one.s16(0x36), -59},
            {},
@@ -137,19 +150,19 @@ TEST(ContactWalk, PushesOutOrAttachesAtTheFirstContact) {
            only({{byte_2B, 0x80}, {two.u8(0x2B), 1}, {two.u32(0x10), one}}),
            0x80}});
     play({"stage-z-01", 0x8010BE54, {one, 0}, {lists, active(two, 0x18), first_list_record}},
-         {{"a record of the first list", {}, {}, {{call_80023A04, one, three, 0}}, {}, 0x11},
-          {"clear", {}, {call_80023A04, -1}, {call_80023A04}, {}, 0x10}});
+         {{"a record of the first list", {}, {}, {{resident_80023A04, one, three, 0}}, {}, 0x11},
+          {"clear", {}, {resident_80023A04, -1}, {resident_80023A04}, {}, 0x10}});
 }
 
 TEST(PairPasses, Kind45AndKind8RecordsArePaired) {
     play(pair(0x8010D308, {list(first_a, {one, two, three}), active(one, 45), active(two, 8), active(three, 45)}),
-         {{"either order", {}, {}, {{call_80023A04, one, two, 2}, {call_80023A04, three, two, 2}}},
+         {{"either order", {}, {}, {{resident_80023A04, one, two, 2}, {resident_80023A04, three, two, 2}}},
           {"+0 of 7 or 2 takes no part", {{one.u8(0), 7}, {three.u8(0), 2}}, {}, {}},
           {"alone", list(first_a, {one}), {}, {}, only({mem.u8(0x1F800183), 1})},
           {.name = "the first one's kind read once",
            .given = {{one.u8(2), 8}, {two.u8(2), 45}, {three.u8(2), 8}},
-           .accesses = {etc, load(two.u8(0)), load(one.u8(2)), load(two.u8(2)), call_80023A04, etc, load(three.u8(0)),
-                        load(one.u8(2)), load(three.u8(2)), load(mem.u8(0x1F800182)), etc}}});
+           .accesses = {etc, load(two.u8(0)), load(one.u8(2)), load(two.u8(2)), resident_80023A04, etc,
+                        load(three.u8(0)), load(one.u8(2)), load(three.u8(2)), load(mem.u8(0x1F800182)), etc}}});
 }
 
 TEST(PairPasses, TheSecondListsCasesActOnTheFirstListsRecords) {
@@ -180,8 +193,8 @@ TEST(PairPasses, TheSecondListsCasesActOnTheFirstListsRecords) {
                         load(one.u8(2)), etc}}});
     play(pass(0x8010C938), {{"nothing", {}, {}, {}}});
     play(pass(0x8010C82C),
-         {{"kind 0x21, state 2", {}, {}, {{call_80023A04, one, two, 0}}, only(ended(one, 1))},
-          {"misses", {}, {call_80023A04, -1}, {call_80023A04}, only()},
+         {{"kind 0x21, state 2", {}, {}, {{resident_80023A04, one, two, 0}}, only(ended(one, 1))},
+          {"misses", {}, {resident_80023A04, -1}, {resident_80023A04}, only()},
           {"other kinds, answer 2", {one.u8(2), 1}, {resident_8002421C, 2}, {resident_8002421C}, only({marks, 1})},
           {"kind 0x2D", {one.u8(2), 0x2D}, {}, {}}});
 
@@ -209,7 +222,7 @@ TEST(PairPasses, TheSecondListsCasesActOnTheFirstListsRecords) {
 
 // ---- the record chain ----
 
-constexpr Address reaction = 0x8001DC9C, other_reaction = 0x8001E860, resident_800216B4 = 0x800216B4;
+constexpr Address resident_8001DC9C = 0x8001DC9C, resident_8001E860 = 0x8001E860, resident_800216B4 = 0x800216B4;
 constexpr Place other_event = two.u8(0x2B), byte_873 = mem.u8(0x800BF873);
 
 /// The other record is listed twice, so that the calls show whether the walk goes on.
@@ -254,71 +267,84 @@ TEST(ChainPasses, EveryUnmarkedRecordWalksTheList) {
 }
 
 TEST(ChainPasses, FirstList) {
-    meet_in_both(chain_meets(first_a, 0x2D), 0x8010EA50,
-                 {{"mode 4", {}, {}, {{resident_80022F04, one, two}, {reaction, one, two, 0, 4}}, {other_event, 10}},
-                  {"answer bit 4", {}, {reaction, 4}, {resident_80022F04, reaction}, {}},
-                  {"no contact", {}, {resident_80022F04, 0}, {resident_80022F04}, {}, true}});
+    meet_in_both(
+        chain_meets(first_a, 0x2D), 0x8010EA50,
+        {{"mode 4", {}, {}, {{resident_80022F04, one, two}, {resident_8001DC9C, one, two, 0, 4}}, {other_event, 10}},
+         {"answer bit 4", {}, {resident_8001DC9C, 4}, {resident_80022F04, resident_8001DC9C}, {}},
+         {"no contact", {}, {resident_80022F04, 0}, {resident_80022F04}, {}, true}});
     meet_in_both(chain_meets(first_a, 0x42), 0x8010EC7C,
-                 {{"mode 1", {}, {}, {resident_80022F04, {reaction, one, two, 0, 1}}, {}},
+                 {{"mode 1", {}, {}, {resident_80022F04, {resident_8001DC9C, one, two, 0, 1}}, {}},
                   {"bits 0x0A",
                    {two.u8(0), 9},
-                   {other_reaction, 0x80},
-                   {resident_80022F04, {other_reaction, one, two, 0, 0}},
+                   {resident_8001E860, 0x80},
+                   {resident_80022F04, {resident_8001E860, one, two, 0, 0}},
                    {},
                    true}});
     meet_in_both(chain_meets(first_a, 0x2E), 0,
                  {{"area bit clear", {}, {}, {{resident_800216B4, one, two, 0}}, {}, true},
-                  {"with the area bit", {areas, 0x20}, {}, {resident_80022F04, reaction}, {}}});
+                  {"with the area bit", {areas, 0x20}, {}, {resident_80022F04, resident_8001DC9C}, {}}});
 }
 
 TEST(ChainPasses, SecondList) {
     constexpr Address resident_8002313C = 0x8002313C;
     const Values set_62{{two.s16(0x62), 1}, {angle, 0x230}};
-    meet_in_both(
-        chain_meets(second_a, 3, {two.u32(0xC0), part}), 0x8010ED00,
-        {{"mode 5", {}, {resident_8002313C, 1}, {{resident_8002313C, one, two, part}, {reaction, one, two, 0, 5}}, {}},
-         {"+0x62 set",
-          set_62,
-          {resident_8002313C, 1},
-          {resident_8002313C, {other_reaction, one, two, part, 0x400}},
-          {{other_event, 1}, {two.u8(0x46), 0x23}}},
-         {"hard",
-          {set_62, {one.u8(0x5E), 1}},
-          {resident_8002313C, 1},
-          {resident_8002313C, other_reaction},
-          {{other_event, 0x81}, {two.u8(0x46), 0x23}}}});
+    meet_in_both(chain_meets(second_a, 3, {two.u32(0xC0), part}), 0x8010ED00,
+                 {{"mode 5",
+                   {},
+                   {resident_8002313C, 1},
+                   {{resident_8002313C, one, two, part}, {resident_8001DC9C, one, two, 0, 5}},
+                   {}},
+                  {"+0x62 set",
+                   set_62,
+                   {resident_8002313C, 1},
+                   {resident_8002313C, {resident_8001E860, one, two, part, 0x400}},
+                   {{other_event, 1}, {two.u8(0x46), 0x23}}},
+                  {"hard",
+                   {set_62, {one.u8(0x5E), 1}},
+                   {resident_8002313C, 1},
+                   {resident_8002313C, resident_8001E860},
+                   {{other_event, 0x81}, {two.u8(0x46), 0x23}}}});
     meet_in_both(
         chain_meets(second_a, 48), 0,
-        {{"other kinds", {}, {}, {resident_80022F04, other_reaction}, {other_event, 1}},
-         {"kind 9", {one.u8(2), 9}, {reaction, 0x80}, {resident_80022F04, {reaction, one, two, 0, 0}}, {}, true},
-         {"byte 0x800BF873 set", {{one.u8(2), 3}, {byte_873, 1}}, {}, {resident_80022F04, other_reaction}, {}}});
+        {{"other kinds", {}, {}, {resident_80022F04, resident_8001E860}, {other_event, 1}},
+         {"kind 9",
+          {one.u8(2), 9},
+          {resident_8001DC9C, 0x80},
+          {resident_80022F04, {resident_8001DC9C, one, two, 0, 0}},
+          {},
+          true},
+         {"byte 0x800BF873 set", {{one.u8(2), 3}, {byte_873, 1}}, {}, {resident_80022F04, resident_8001E860}, {}}});
     // The record's kind is read once for both kinds.
     play(chain_meets(second_a, 48),
          {{.name = "other kinds, in order",
-           .accesses = {etc, resident_80022F04, load(byte_873), load(one.u8(2)), other_reaction, etc}}});
+           .accesses = {etc, resident_80022F04, load(byte_873), load(one.u8(2)), resident_8001E860, etc}}});
     const Scene kind_65 = chain_meets(second_a, 65, {cylinders, placed(two, 1, 2, 3), {main.u32(0x158), two}});
     meet_in_both(
         kind_65, 0x8010EAB4,
-        {{"mode 0x1101", {}, {}, {resident_80022F04, {reaction, one, two, 0, 0x1101}}, {}},
+        {{"mode 0x1101", {}, {}, {resident_80022F04, {resident_8001DC9C, one, two, 0, 0x1101}}, {}},
          {"placed onto the other",
           {code, 16},
-          {reaction, 0x80},
-          {resident_80022F04, reaction},
+          {resident_8001DC9C, 0x80},
+          {resident_80022F04, resident_8001DC9C},
           placed(one, 1, 112, 3),
           true},
-         {"+0x5E set", {{code, 16}, {two.u8(0x5E), 1}}, {}, {resident_80022F04, {reaction, one, two, 0, 1}}, {}},
-         {"byte 0x800BF873 set", {{code, 16}, {byte_873, 1}}, {}, {resident_80022F04, other_reaction}, {}}});
+         {"+0x5E set",
+          {{code, 16}, {two.u8(0x5E), 1}},
+          {},
+          {resident_80022F04, {resident_8001DC9C, one, two, 0, 1}},
+          {}},
+         {"byte 0x800BF873 set", {{code, 16}, {byte_873, 1}}, {}, {resident_80022F04, resident_8001E860}, {}}});
     play(kind_65, {{"the word at 0x800E7FD8", {one.u8(2), 1}, {}, {}}});
 
     const Values tables{{mem.u32(0x80109578), {0x8010DFC0, 0x8010DFEC, 0x8010E00C, 0x8010E028, 0x8010E048}},
                         {mem.u32(0x801095C8), {0x8010EE5C, 0x8010EE98, 0x8010EEB8, 0x8010EED4, 0x8010EF00}}};
     const Values marked{one.u8(0x2B), 2}, mark_2{two.u8(7), 2};
-    const Calls reacts{resident_80022F04, {reaction, one, two, 0, 0}};
+    const Calls reacts{resident_80022F04, {resident_8001DC9C, one, two, 0, 0}};
     meet_in_both(chain_meets(second_a, 47, tables), 0x8010EE08,
                  {{"mark 1", {}, {}, reacts, {{two.u8(7), 1}, marked}},
                   {"+0x5E set", {one.u8(0x5E), 1}, {}, reacts, {mark_2, marked}},
                   {"mark 2", {one.u8(2), 1}, {}, reacts, mark_2},
-                  {"other reaction", {one.u8(2), 2}, {}, {resident_80022F04, other_reaction}, {}},
+                  {"other reaction", {one.u8(2), 2}, {}, {resident_80022F04, resident_8001E860}, {}},
                   {"mark 2 and marked", {one.u8(2), 3}, {}, reacts, {mark_2, marked}},
                   {"mark 2, goes on", {one.u8(2), 4}, {}, reacts, mark_2, true},
                   {"kind 11", {one.u8(2), 11}, {}, {resident_80022F04}, {}, true}});

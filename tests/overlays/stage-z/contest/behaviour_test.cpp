@@ -8,11 +8,11 @@ constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), part =
                 trigger_code = self.u8(0x2B), status = self.u8(0x70), run_gate = self.u8(1);
 constexpr Place choice = mem.u8(0x800BF9BC), open = mem.u8(0x800BF9BD), signal = mem.u8(0x800BF9EB),
                 counter = mem.u8(0x800BFA15), progress = mem.u8(0x800BF92A);
-constexpr Address resident_8007778C = 0x8007778C, resident_object_set_state_table = 0x80040CDC, motion = 0x80041718,
-                  resident_80040D68 = 0x80040D68, step_table = 0x80041098, call_8004190C = 0x8004190C,
-                  per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624, resident_80042354 = 0x80042354,
-                  resident_80077E7C = 0x80077E7C, resident_rand = 0x8009A450, resident_print_to_buffer = 0x8009B0C0,
-                  bout = 0x80116BE4;
+constexpr Address resident_8007778C = 0x8007778C, resident_object_set_state_table = 0x80040CDC,
+                  resident_80041718 = 0x80041718, resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098,
+                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
+                  resident_80042354 = 0x80042354, resident_80077E7C = 0x80077E7C, resident_rand = 0x8009A450,
+                  resident_print_to_buffer = 0x8009B0C0, bout = 0x80116BE4;
 
 struct Variant {
     Address entry, set_up, table;
@@ -87,7 +87,7 @@ TEST(ContestObjects, SetUp) {
         const bool is_first = v == &first;
         const Calls set_up{{v->set_up, self},
                            {resident_object_set_state_table, self, 0x80140F7C, 0x800A3D18},
-                           {motion, self, v->idle_motion, 0}};
+                           {resident_80041718, self, v->idle_motion, 0}};
         const Values cleared = is_first ? Values{{signal, 0}, {open, 0}} : Values{{signal, 7}, {open, 7}};
         play(scene_of(*v),
              {
@@ -124,7 +124,7 @@ TEST(ContestObjects, SetUp) {
                  {"run gate set",
                   {{life, 1}, {phase, 11}, {run_gate, 1}},
                   {},
-                  {{resident_8007778C, self}, {per_object_call, self}},
+                  {{resident_8007778C, self}, {resident_800518FC, self}},
                   only()},
              });
     }
@@ -196,83 +196,92 @@ TEST(ContestObjects, CloseAndWaitForTheTrigger) {
     for (const Variant* v : {&first, &second, &third}) {
         SCOPED_TRACE(v->entry);
         const Values last{{life, 1}, {phase, 10}};
-        play(scene_of(*v),
-             {
-                 {"resident_8007778C answers 0",
-                  last + Values{trigger_code, 3},
-                  {resident_8007778C, 0},
-                  {{resident_8007778C, self}, {resident_8007778C, self}},
-                  only({trigger_code, 0})},
-                 {"not triggered",
-                  last,
-                  {resident_8007778C, 1},
-                  {etc, {resident_8007778C, self}, {step_table, self}, {call_8004190C, self}},
-                  only()},
-                 {"triggered",
-                  last + Values{trigger_code, 3},
-                  {resident_8007778C, 1},
-                  {etc,
-                   {resident_8007778C, self},
-                   {resident_80042354, 1, 1},
-                   {resident_80040D68, self, v->last_sequence},
-                   {step_table, self},
-                   {call_8004190C, self}},
-                  only({{self.u8(0x7A), v->last_choice}, {status, 2}, {step, 1}, {trigger_code, 0}})},
-                 {"playing",
-                  last + Values{{step, 1}, {status, 2}},
-                  {},
-                  {etc, {resident_80077E7C, self}, {step_table, self}, {call_8004190C, self}, {per_object_call, self}},
-                  only({run_gate, 1})},
-                 {"played",
-                  last + Values{{step, 1}, {status, 255}},
-                  {},
-                  {etc, {resident_80077E7C, self}, {step_table, self}, {call_8004190C, self}, {per_object_call, self}},
-                  only({{run_gate, 1}, {step, 0}})},
-             });
+        play(scene_of(*v), {
+                               {"resident_8007778C answers 0",
+                                last + Values{trigger_code, 3},
+                                {resident_8007778C, 0},
+                                {{resident_8007778C, self}, {resident_8007778C, self}},
+                                only({trigger_code, 0})},
+                               {"not triggered",
+                                last,
+                                {resident_8007778C, 1},
+                                {etc, {resident_8007778C, self}, {resident_80041098, self}, {resident_8004190C, self}},
+                                only()},
+                               {"triggered",
+                                last + Values{trigger_code, 3},
+                                {resident_8007778C, 1},
+                                {etc,
+                                 {resident_8007778C, self},
+                                 {resident_80042354, 1, 1},
+                                 {resident_80040D68, self, v->last_sequence},
+                                 {resident_80041098, self},
+                                 {resident_8004190C, self}},
+                                only({{self.u8(0x7A), v->last_choice}, {status, 2}, {step, 1}, {trigger_code, 0}})},
+                               {"playing",
+                                last + Values{{step, 1}, {status, 2}},
+                                {},
+                                {etc,
+                                 {resident_80077E7C, self},
+                                 {resident_80041098, self},
+                                 {resident_8004190C, self},
+                                 {resident_800518FC, self}},
+                                only({run_gate, 1})},
+                               {"played",
+                                last + Values{{step, 1}, {status, 255}},
+                                {},
+                                {etc,
+                                 {resident_80077E7C, self},
+                                 {resident_80041098, self},
+                                 {resident_8004190C, self},
+                                 {resident_800518FC, self}},
+                                only({{run_gate, 1}, {step, 0}})},
+                           });
         if (v == &third) continue;
         const Values closing{{life, 1}, {phase, 9}};
-        play(scene_of(*v), {
-                               {"the closing sequence",
-                                closing,
-                                {},
-                                {etc, {resident_80040D68, self, v->closing}, {call_8004190C, self}},
-                                only({{status, 2}, {step, 1}})},
-                               {"closing",
-                                closing + Values{{step, 1}, {status, 2}},
-                                {},
-                                {etc, {step_table, self}, {call_8004190C, self}},
-                                only()},
-                               {"closed",
-                                closing + Values{{step, 1}, {status, 255}, {part, 3}},
-                                {},
-                                {etc, {step_table, self}, {call_8004190C, self}},
-                                only({{part, 0}, {step, 0}, {phase, 10}})},
-                               {"past its steps", closing + Values{step, 2}, {}, {etc, {call_8004190C, self}}, only()},
-                           });
+        play(scene_of(*v),
+             {
+                 {"the closing sequence",
+                  closing,
+                  {},
+                  {etc, {resident_80040D68, self, v->closing}, {resident_8004190C, self}},
+                  only({{status, 2}, {step, 1}})},
+                 {"closing",
+                  closing + Values{{step, 1}, {status, 2}},
+                  {},
+                  {etc, {resident_80041098, self}, {resident_8004190C, self}},
+                  only()},
+                 {"closed",
+                  closing + Values{{step, 1}, {status, 255}, {part, 3}},
+                  {},
+                  {etc, {resident_80041098, self}, {resident_8004190C, self}},
+                  only({{part, 0}, {step, 0}, {phase, 10}})},
+                 {"past its steps", closing + Values{step, 2}, {}, {etc, {resident_8004190C, self}}, only()},
+             });
     }
     const Values closing{{life, 1}, {phase, 9}, {signal, 7}};
-    play(scene_of(third), {
-                              {"the first part",
-                               closing,
-                               {},
-                               {etc, {resident_80040D68, self, 0x8013D81C}, {call_8004190C, self}},
-                               only({{status, 2}, {part, 0}, {step, 1}})},
-                              {"the second part",
-                               closing + Values{{step, 1}, {status, 255}},
-                               {},
-                               {etc, {resident_80040D68, self, 0x8013D84C}, {step_table, self}, {call_8004190C, self}},
-                               only({{self.u8(0x7A), 70}, {status, 2}, {part, 1}})},
-                              {"the other second part",
-                               closing + Values{{step, 1}, {status, 255}, {mem.u8(0x800BFB26), 1}},
-                               {},
-                               {etc},
-                               {self.u8(0x7A), 71}},
-                              {"closed",
-                               closing + Values{{step, 1}, {status, 255}, {part, 1}},
-                               {},
-                               {etc, {step_table, self}, {call_8004190C, self}},
-                               only({{signal, 0}, {part, 0}, {step, 0}, {phase, 10}})},
-                          });
+    play(scene_of(third),
+         {
+             {"the first part",
+              closing,
+              {},
+              {etc, {resident_80040D68, self, 0x8013D81C}, {resident_8004190C, self}},
+              only({{status, 2}, {part, 0}, {step, 1}})},
+             {"the second part",
+              closing + Values{{step, 1}, {status, 255}},
+              {},
+              {etc, {resident_80040D68, self, 0x8013D84C}, {resident_80041098, self}, {resident_8004190C, self}},
+              only({{self.u8(0x7A), 70}, {status, 2}, {part, 1}})},
+             {"the other second part",
+              closing + Values{{step, 1}, {status, 255}, {mem.u8(0x800BFB26), 1}},
+              {},
+              {etc},
+              {self.u8(0x7A), 71}},
+             {"closed",
+              closing + Values{{step, 1}, {status, 255}, {part, 1}},
+              {},
+              {etc, {resident_80041098, self}, {resident_8004190C, self}},
+              only({{signal, 0}, {part, 0}, {step, 0}, {phase, 10}})},
+         });
 }
 
 TEST(ContestObjects, TheOthersWaitForTheCounter) {
@@ -295,7 +304,7 @@ TEST(ContestObjects, TheOthersWaitForTheCounter) {
                                {"played",
                                 waiting + Values{{step, 1}, {status, 255}},
                                 {},
-                                {etc, {call_8004190C, self}, {step_table, self}},
+                                {etc, {resident_8004190C, self}, {resident_80041098, self}},
                                 only({{step, 0}, {phase, 2}})},
                                {"past its steps", waiting + Values{step, 2}, {}, {{resident_8007778C, self}}, only()},
                            });

@@ -6,9 +6,9 @@ namespace {
 constexpr Record self = record(0);
 constexpr Place phase = self.u8(5), step = self.u8(6), part = self.u8(7), status = self.u8(0x70);
 constexpr Place choice = mem.u8(0x800BF9BC), signal = mem.u8(0x800BF9EB), counter = mem.u8(0x800BFA15);
-constexpr Address resident_rand = 0x8009A450, resident_80040D68 = 0x80040D68, step_table = 0x80041098,
-                  call_8004190C = 0x8004190C;
-const Calls closing{{call_8004190C, self}, {step_table, self}};
+constexpr Address resident_rand = 0x8009A450, resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098,
+                  resident_8004190C = 0x8004190C;
+const Calls closing{{resident_8004190C, self}, {resident_80041098, self}};
 
 TEST(ContestRandomPick, DrawsTheChoiceAndPlaysTwoSequences) {
     const Values drawing{{counter, 4}, {signal, 9}, {part, 5}, {choice, 0xC0}};

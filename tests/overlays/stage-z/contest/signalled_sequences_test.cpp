@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Place phase = self.u8(5), step = self.u8(6), part = self.u8(7), status = self.u8(0x70),
                 picked = self.u8(0x7A), signal = mem.u8(0x800BF9EB);
-constexpr Address resident_80040D68 = 0x80040D68, step_table = 0x80041098, call_8004190C = 0x8004190C;
+constexpr Address resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C;
 constexpr Address by_choice = 0x801165F8, from_row = 0x8011711C, by_counts = 0x801166F4;
 
 TEST(ContestTurns, ReadsTheChoiceRow) {
@@ -33,14 +33,14 @@ TEST(ContestTurns, StartOnTheSignalAndPickBetweenSequences) {
             {"no signal",
              {signal, 0},
              {},
-             m.waits_for < 0 ? Calls{etc} : Calls{{call_8004190C, self}},
+             m.waits_for < 0 ? Calls{etc} : Calls{{resident_8004190C, self}},
              m.waits_for < 0 ? Values{} : only()},
             {"its signal",
              {{signal, m.waits_for < 0 ? 7 : m.waits_for}, {part, 4}},
              {},
-             {{resident_80040D68, self, m.first}, {call_8004190C, self}},
+             {{resident_80040D68, self, m.first}, {resident_8004190C, self}},
              only({{status, 2}, {part, 0}, {step, 1}})},
-            {"playing", {{step, 1}, {status, 2}}, {}, {{step_table, self}, {call_8004190C, self}}, only()},
+            {"playing", {{step, 1}, {status, 2}}, {}, {{resident_80041098, self}, {resident_8004190C, self}}, only()},
         };
         play({"stage-z-01", m.entry, {self, 0}}, rows);
         struct Pick {
@@ -53,8 +53,8 @@ TEST(ContestTurns, StartOnTheSignalAndPickBetweenSequences) {
                                                                 {p.picker, 0x1234},
                                                                 {{p.picker, self, m.column},
                                                                  {resident_80040D68, self, m.second},
-                                                                 {step_table, self},
-                                                                 {call_8004190C, self}},
+                                                                 {resident_80041098, self},
+                                                                 {resident_8004190C, self}},
                                                                 only({{picked, 0x34}, {status, 2}, {part, 1}})}});
         }
         for (const u32 selector : {3u, 0xFFFFFFFFu}) {
@@ -62,7 +62,7 @@ TEST(ContestTurns, StartOnTheSignalAndPickBetweenSequences) {
                  {{"no picker",
                    ended,
                    {},
-                   {{resident_80040D68, self, m.second}, {step_table, self}, {call_8004190C, self}},
+                   {{resident_80040D68, self, m.second}, {resident_80041098, self}, {resident_8004190C, self}},
                    only({{status, 2}, {part, 1}})}});
         }
     }
@@ -78,38 +78,41 @@ TEST(ContestTurns, HandTheTurnOn) {
                  {"signals",
                   second_ended,
                   {},
-                  {{step_table, self}, {call_8004190C, self}},
+                  {{resident_80041098, self}, {resident_8004190C, self}},
                   only({{signal, m.entry == first.entry ? 3 : 1}, {step, 2}})},
                  {"past the parts",
                   second_ended + Values{part, 2},
                   {},
-                  {{step_table, self}, {call_8004190C, self}},
+                  {{resident_80041098, self}, {resident_8004190C, self}},
                   only()},
-                 {"waits for the end", {{step, 2}, {signal, 89}}, {}, {{call_8004190C, self}}, only()},
+                 {"waits for the end", {{step, 2}, {signal, 89}}, {}, {{resident_8004190C, self}}, only()},
                  {"ends with the round",
                   {{step, 2}, {phase, 4}, {part, 3}, {signal, 90}},
                   {},
-                  {{call_8004190C, self}},
+                  {{resident_8004190C, self}},
                   only(done)},
-                 {"past the steps", {step, 3}, {}, {{call_8004190C, self}}, only()},
+                 {"past the steps", {step, 3}, {}, {{resident_8004190C, self}}, only()},
              });
     }
-    play(
-        {"stage-z-01", third.entry, {self, 1}},
-        {
-            {"a third sequence",
-             second_ended,
-             {},
-             {{resident_80040D68, self, 0x800A3E38}, {step_table, self}, {call_8004190C, self}},
-             only({{status, 2}, {part, 2}})},
-            {"ends the round",
-             second_ended + Values{part, 2},
-             {},
-             {{step_table, self}, {call_8004190C, self}},
-             only(done + Values{signal, 90})},
-            {"past the parts", second_ended + Values{part, 3}, {}, {{step_table, self}, {call_8004190C, self}}, only()},
-            {"no closing step", {{step, 2}, {signal, 90}}, {}, {{call_8004190C, self}}, only()},
-        });
+    play({"stage-z-01", third.entry, {self, 1}},
+         {
+             {"a third sequence",
+              second_ended,
+              {},
+              {{resident_80040D68, self, 0x800A3E38}, {resident_80041098, self}, {resident_8004190C, self}},
+              only({{status, 2}, {part, 2}})},
+             {"ends the round",
+              second_ended + Values{part, 2},
+              {},
+              {{resident_80041098, self}, {resident_8004190C, self}},
+              only(done + Values{signal, 90})},
+             {"past the parts",
+              second_ended + Values{part, 3},
+              {},
+              {{resident_80041098, self}, {resident_8004190C, self}},
+              only()},
+             {"no closing step", {{step, 2}, {signal, 90}}, {}, {{resident_8004190C, self}}, only()},
+         });
 }
 
 }  // namespace

@@ -8,9 +8,9 @@ constexpr Place phase = self.u8(5), step = self.u8(6), part = self.u8(7), status
                 delay = self.s16(0x40), waves = self.s16(0x42), fields = self.u8(0x5F), runs = self.u8(0xBF),
                 byte_79 = self.u8(0x79), own = self.u8(0x7B);
 constexpr Place signal = mem.u8(0x800BF9EB), counter = mem.u8(0x800BFA15), choice = mem.u8(0x800BF9BC);
-constexpr Address resident_80040D68 = 0x80040D68, step_table = 0x80041098, call_8004190C = 0x8004190C,
-                  motion = 0x80041768, resident_rand = 0x8009A450, shuffle = 0x8011807C, spawn = 0x80133DA4;
-const Calls last{{call_8004190C, self}}, running{{step_table, self}, {call_8004190C, self}};
+constexpr Address resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
+                  resident_80041768 = 0x80041768, resident_rand = 0x8009A450, shuffle = 0x8011807C, spawn = 0x80133DA4;
+const Calls last{{resident_8004190C, self}}, running{{resident_80041098, self}, {resident_8004190C, self}};
 
 TEST(ContestWaves, TheLeaderSendsWaves) {
     const Values table{
@@ -40,17 +40,21 @@ TEST(ContestWaves, TheLeaderSendsWaves) {
                {spawn, self, 2, 1, 2},
                {spawn, self, 4, 2, 1},
                {spawn, self, 8, 3, 0},
-               {motion, self, 42, 4},
+               {resident_80041768, self, 42, 4},
                last},
               only({{delay, 0}, {runs, 0}, {signal, 1}, {step, 3}})},
              {"a delay past zero",
               {{step, 2}, {delay, 0}},
               {spawn, 0},
-              {etc, {motion, self, 42, 4}, last},
+              {etc, {resident_80041768, self, 42, 4}, last},
               {{delay, -1}, {step, 3}}},
              {"waits for the cue", {{step, 3}, {frame_header.u16(4), 2}}, {}, last, only()},
              {"the cue", {{step, 3}, {frame_header.u16(4), 1}}, {}, last, only({{runs, 24}, {step, 4}})},
-             {"count at 7", wave + Values{runs, 8}, {}, {{motion, self, 43, 4}, last}, only({{runs, 7}, {signal, 2}})},
+             {"count at 7",
+              wave + Values{runs, 8},
+              {},
+              {{resident_80041768, self, 43, 4}, last},
+              only({{runs, 7}, {signal, 2}})},
              {"counting", wave + Values{runs, 12}, {}, last, only({runs, 11})},
              {"a count past zero", wave + Values{runs, 0}, {}, last, only({runs, 255})},
              {"another wave",
@@ -106,29 +110,38 @@ TEST(ContestWaves, TheOthersAnswer) {
         const int last_step = is_second ? 6 : 5;
         Values table{own, 17};
         for (size_t i = 0; i < f.cases.size(); ++i) table = table + Values{mem.u32(f.table + 4 * i), f.cases[i]};
-        play({"stage-z-01", f.entry, {self}, table},
-             {
-                 {"opens", {step, 0}, {}, {{resident_80040D68, self, f.opening}, last}, only({{status, 2}, {step, 1}})},
-                 {"its sequence playing", {{step, 1}, {status, 2}}, {}, running, only()},
-                 {"its sequence ended", {{step, 1}, {status, 255}}, {}, running, only({step, 2})},
-                 {"children out", {{step, 2}, {signal, 1}}, {}, {{motion, self, 42, 4}, last}, only({step, 3})},
-                 {"not yet out", {{step, 2}, {signal, 3}}, {}, last, only()},
-                 {"count at 7", {{step, 3}, {signal, 2}}, {}, {{motion, self, 43, 4}, last}, only({step, 4})},
-                 {"another wave", {{step, 4}, {signal, 3}}, {}, {{motion, self, 17, 4}, last}, only({step, 2})},
-                 {"no new wave yet", {{step, 4}, {signal, 2}}, {}, last, only()},
-                 {"the waves over",
-                  {{step, 4}, {signal, 90}},
-                  {},
-                  is_second ? last : Calls{{motion, self, 17, 4}, {resident_80040D68, self, f.closing}, last},
-                  only(is_second ? Values{step, 5} : Values{{step, 5}, {status, 2}})},
-                 {"finished",
-                  {{step, last_step}, {status, 255}, {part, 1}, {phase, 6}},
-                  {},
-                  running,
-                  only({{part, 0}, {step, 0}, {phase, 7}})},
-                 {"the closing playing", {{step, last_step}, {status, 2}}, {}, running, only()},
-                 {"past the steps", {step, last_step + 1}, {}, last, only()},
-             });
+        play(
+            {"stage-z-01", f.entry, {self}, table},
+            {
+                {"opens", {step, 0}, {}, {{resident_80040D68, self, f.opening}, last}, only({{status, 2}, {step, 1}})},
+                {"its sequence playing", {{step, 1}, {status, 2}}, {}, running, only()},
+                {"its sequence ended", {{step, 1}, {status, 255}}, {}, running, only({step, 2})},
+                {"children out",
+                 {{step, 2}, {signal, 1}},
+                 {},
+                 {{resident_80041768, self, 42, 4}, last},
+                 only({step, 3})},
+                {"not yet out", {{step, 2}, {signal, 3}}, {}, last, only()},
+                {"count at 7", {{step, 3}, {signal, 2}}, {}, {{resident_80041768, self, 43, 4}, last}, only({step, 4})},
+                {"another wave",
+                 {{step, 4}, {signal, 3}},
+                 {},
+                 {{resident_80041768, self, 17, 4}, last},
+                 only({step, 2})},
+                {"no new wave yet", {{step, 4}, {signal, 2}}, {}, last, only()},
+                {"the waves over",
+                 {{step, 4}, {signal, 90}},
+                 {},
+                 is_second ? last : Calls{{resident_80041768, self, 17, 4}, {resident_80040D68, self, f.closing}, last},
+                 only(is_second ? Values{step, 5} : Values{{step, 5}, {status, 2}})},
+                {"finished",
+                 {{step, last_step}, {status, 255}, {part, 1}, {phase, 6}},
+                 {},
+                 running,
+                 only({{part, 0}, {step, 0}, {phase, 7}})},
+                {"the closing playing", {{step, last_step}, {status, 2}}, {}, running, only()},
+                {"past the steps", {step, last_step + 1}, {}, last, only()},
+            });
         if (is_second) {
             play({"stage-z-01", f.entry, {self}, table},
                  {
@@ -136,7 +149,7 @@ TEST(ContestWaves, TheOthersAnswer) {
                      {"closes",
                       {{step, 5}, {byte_79, 1}},
                       {},
-                      {{motion, self, 17, 4}, {resident_80040D68, self, f.closing}, last},
+                      {{resident_80041768, self, 17, 4}, {resident_80040D68, self, f.closing}, last},
                       only({{status, 2}, {step, 6}})},
                  });
         }

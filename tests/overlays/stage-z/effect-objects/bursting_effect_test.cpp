@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address resident_8002B278 = 0x8002B278, resident_rand = 0x8009A450, resident_sin = 0x80083E80,
-                  spawn = 0x80031220, resident_8007A624 = 0x8007A624;
+                  resident_80031220 = 0x80031220, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), burst_made = self.u8(5), y = self.s16(0x2E), timer = self.s16(0x58),
                 placement = mem.u8(0x800BF924), progress = mem.u8(0x800BF9BF), stop = mem.u8(0x800BF873);
 
@@ -37,56 +37,56 @@ TEST(BurstingEffect, SetsUpAndWaitsForItsProgressBytes) {
 }
 
 TEST(BurstingEffect, WavesAndBursts) {
-    play(
-        {"stage-z-01", 0x8013725C, {self}, running, {{resident_rand, 0x1234}, {resident_sin, 0x800}}},
-        {
-            {"stopped after the step", {stop, 1}, {}, {resident_8002B278}, only()},
-            {"run gate clear", {self.u8(1), 0}, {}, {resident_8002B278}, only()},
-            {.name = "first burst is large",
-             .calls = {resident_8002B278,
-                       resident_rand,
-                       {resident_sin, 0},
-                       resident_rand,
-                       {resident_sin, 0},
-                       resident_rand,
-                       resident_rand,
-                       resident_rand,
-                       {spawn, 13, halves({100 + ((0x1234 - 0x4000) >> 5), -7018, 300 + ((0x1234 - 0x4000) >> 5)}), -5},
-                       etc},
-             .holds = {{burst_made, 1},
-                       {timer, 256 - 0x12},
-                       {self.u16(0x48), 8},
-                       {self.u16(0x4C), 8},
-                       {self.u16(0x5A), 9},
-                       {self.u16(0x5C), 0x12}}},
-            {.name = "fourteen of them", .given = {progress, 0}, .holds = {y, -7018}},
-            {.name = "later ones are single and nearer",
-             .given = {burst_made, 1},
-             .calls = {resident_8002B278,
-                       resident_rand,
-                       resident_sin,
-                       resident_rand,
-                       resident_sin,
-                       resident_rand,
-                       resident_rand,
-                       resident_rand,
-                       {spawn, 13, halves({100 + ((0x1234 - 0x4000) >> 6), -7018, 300 + ((0x1234 - 0x4000) >> 6)}),
-                        -5}}},
-            {.name = "no burst while the timer lasts",
-             .given = {timer, 0x13},
-             .calls = {resident_8002B278, resident_rand, resident_sin, resident_rand, resident_sin, resident_rand},
-             .holds = {{timer, 1}, {burst_made, 1}}},
-            {.name = "eases down",
-             .given = {{placement, 0}, {progress, 2}, {timer, 0x100}, {y, -6850}},
-             .holds = {y, -6871}},
-        });
+    play({"stage-z-01", 0x8013725C, {self}, running, {{resident_rand, 0x1234}, {resident_sin, 0x800}}},
+         {
+             {"stopped after the step", {stop, 1}, {}, {resident_8002B278}, only()},
+             {"run gate clear", {self.u8(1), 0}, {}, {resident_8002B278}, only()},
+             {.name = "first burst is large",
+              .calls = {resident_8002B278,
+                        resident_rand,
+                        {resident_sin, 0},
+                        resident_rand,
+                        {resident_sin, 0},
+                        resident_rand,
+                        resident_rand,
+                        resident_rand,
+                        {resident_80031220, 13,
+                         halves({100 + ((0x1234 - 0x4000) >> 5), -7018, 300 + ((0x1234 - 0x4000) >> 5)}), -5},
+                        etc},
+              .holds = {{burst_made, 1},
+                        {timer, 256 - 0x12},
+                        {self.u16(0x48), 8},
+                        {self.u16(0x4C), 8},
+                        {self.u16(0x5A), 9},
+                        {self.u16(0x5C), 0x12}}},
+             {.name = "fourteen of them", .given = {progress, 0}, .holds = {y, -7018}},
+             {.name = "later ones are single and nearer",
+              .given = {burst_made, 1},
+              .calls = {resident_8002B278,
+                        resident_rand,
+                        resident_sin,
+                        resident_rand,
+                        resident_sin,
+                        resident_rand,
+                        resident_rand,
+                        resident_rand,
+                        {resident_80031220, 13,
+                         halves({100 + ((0x1234 - 0x4000) >> 6), -7018, 300 + ((0x1234 - 0x4000) >> 6)}), -5}}},
+             {.name = "no burst while the timer lasts",
+              .given = {timer, 0x13},
+              .calls = {resident_8002B278, resident_rand, resident_sin, resident_rand, resident_sin, resident_rand},
+              .holds = {{timer, 1}, {burst_made, 1}}},
+             {.name = "eases down",
+              .given = {{placement, 0}, {progress, 2}, {timer, 0x100}, {y, -6850}},
+              .holds = {y, -6871}},
+         });
 }
 
 TEST(BurstingEffect, CountsTheFirstBurst) {
     Machine machine("stage-z-01");
     machine.given(running).answer(resident_rand, 0x1234);
     machine.call(0x8013725C, self);
-    EXPECT_EQ(machine.count(spawn), 14);
+    EXPECT_EQ(machine.count(resident_80031220), 14);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address resident_800329E0 = 0x800329E0, project = 0x800317CC, resident_800328BC = 0x800328BC;
+constexpr Address resident_800329E0 = 0x800329E0, resident_800317CC = 0x800317CC, resident_800328BC = 0x800328BC;
 constexpr Place scale = mem.s32(0x1F800084), param = mem.s32(0x1F800090), data_record = self.u32(0x34);
 
 // Points (x, y, z, size) at +0x50, +0x58, +0x60; angles in the fourth halfword of each step at +0x68.
@@ -15,23 +15,25 @@ const Values spray{{data_record, 0x80150004},
                    {scale, 100},
                    {param, 9}};
 
-Call projected(s32 x, s32 y, s32 z) { return {project, -7, with({gte::vxy0, xy(x, y)}), with({gte::vz0, z})}; }
+Call projected(s32 x, s32 y, s32 z) {
+    return {resident_800317CC, -7, with({gte::vxy0, xy(x, y)}), with({gte::vz0, z})};
+}
 
 TEST(SprayDrawer, DrawsEachAcceptedParticleAtItsPulsingSize) {
     play({"stage-z-01", 0x8013A2AC, {self}, spray, {{math::sin, 8}, {math::cos, -3}}},
          {
              {.name = "no data record", .given = {data_record, 0}, .calls = {}, .holds = only(), .result = 0},
              {.name = "reads the scale before the particle's size",
-              .answers = {project, {0, 1, 1}},
-              .accesses = {etc, project, load(scale), load(self.s16(0x56)), store(scale), etc}},
+              .answers = {resident_800317CC, {0, 1, 1}},
+              .accesses = {etc, resident_800317CC, load(scale), load(self.s16(0x56)), store(scale), etc}},
              {.name = "all refused",
-              .answers = {project, 1},
+              .answers = {resident_800317CC, 1},
               .calls = {{resident_800329E0, 6}, projected(10, 20, 30), projected(40, 50, 60), projected(70, 80, 90)},
               .holds = only({param, 0}),
               .result = 0},
              // The second is refused, so the third starts from the size the first left: 94 x -511 >> 9 is -94.
              {.name = "first and third drawn",
-              .answers = {project, {0, 1, 0}},
+              .answers = {resident_800317CC, {0, 1, 0}},
               .calls = {{resident_800329E0, 6},
                         projected(10, 20, 30),
                         {math::sin, 100},

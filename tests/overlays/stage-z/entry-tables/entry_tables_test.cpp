@@ -5,23 +5,24 @@ namespace {
 
 constexpr Record self = record(0), found = record(1);
 constexpr Record entry(u32 i) { return Record{0x8013C510 + 4 * i}; }
-constexpr Address resident_8004D7EC = 0x8004D7EC, second_test = 0x8004D868, set_up = 0x8004A828, ask = 0x8004C0E4;
+constexpr Address resident_8004D7EC = 0x8004D7EC, resident_8004D868 = 0x8004D868, resident_8004A828 = 0x8004A828,
+                  resident_8004C0E4 = 0x8004C0E4;
 
 TEST(EntryTable, TestsTheEntrysValueByItsTopBit) {
     const Values table{{entry(3).u8(0), {0x7F, 0, 0xFF, 0xFF}}, {entry(255).u8(0), {0x80, 0, 0x10, 0}}};
-    play({"stage-z", 0x8011318C, {3}, table, {{resident_8004D7EC, 11}, {second_test, 22}}},
+    play({"stage-z", 0x8011318C, {3}, table, {{resident_8004D7EC, 11}, {resident_8004D868, 22}}},
          {{"top bit clear", {}, {}, {{resident_8004D7EC, -1, 1}}, only(), 11},
-          {"top bit set, in the last entry", {a0, 255}, {}, {{second_test, 16, 1}}, only(), 22}});
+          {"top bit set, in the last entry", {a0, 255}, {}, {{resident_8004D868, 16, 1}}, only(), 22}});
 }
 
 TEST(EntryTable, SetsARecordUpFromAnEntry) {
     const Values record_stores{
         {self.u8(0xC), 5}, {self.u8(2), 4}, {self.u32(0x1C), 0x8004C238}, {self.u8(3), 9}, {self.u16(0x60), 1}};
     const Values states{{self.u8(4), {1, 0, 0, 0}}};
-    play({"stage-z", 0x801131E0, {self, 7}, {}, {{set_up, 33}}},
+    play({"stage-z", 0x801131E0, {self, 7}, {}, {{resident_8004A828, 33}}},
          {{.name = "top bit clear",
            .given = {entry(7).u8(0), {0x05, 9, 0xFF, 0xFF}},
-           .calls = {{set_up, self, with({self.u8(4), 0})}},
+           .calls = {{resident_8004A828, self, with({self.u8(4), 0})}},
            .result = 33,
            .stores = {record_stores, {self.u8(0x5E), 5}, {self.u16(0x64), 2}, {self.u16(0x62), 0xFFFF}, states}},
           {.name = "top bit set",
@@ -40,8 +41,13 @@ TEST(EntryTable, SetsARecordUpFromAnEntry) {
 TEST(RecordAtCaller, PutsTheRecordWhereTheCallerStands) {
     const Values place{self.u16(0x2E), {1, 0, 2, 0, 3}};
     play({"stage-z", 0x80113294, {self, 250}, place},
-         {{"found", {}, {{ask, found}}, {{ask, self, 256, 0}}, only({found.u16(0x2E), {1, 0, 2, 0, 3}}), found},
-          {"none", {}, {{ask, 0}}, {{ask, self, 256, 0}}, only(), 0}});
+         {{"found",
+           {},
+           {{resident_8004C0E4, found}},
+           {{resident_8004C0E4, self, 256, 0}},
+           only({found.u16(0x2E), {1, 0, 2, 0, 3}}),
+           found},
+          {"none", {}, {{resident_8004C0E4, 0}}, {{resident_8004C0E4, self, 256, 0}}, only(), 0}});
 }
 
 TEST(LongEntryTable, TestsAndSetsUp) {

@@ -5,11 +5,12 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address set_up_gate = 0x80051B70, resident_8004766C = 0x8004766C, angles = 0x80049760,
+constexpr Address resident_80051B70 = 0x80051B70, resident_8004766C = 0x8004766C, resident_80049760 = 0x80049760,
                   resident_8004130C = 0x8004130C;
 constexpr Address resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C, push = 0x8012B118,
                   resident_800455C0 = 0x800455C0;
-constexpr Address resident_80049674 = 0x80049674, impact = 0x8012B188, effect = 0x8003116C, sound = 0x80074590;
+constexpr Address resident_80049674 = 0x80049674, impact = 0x8012B188, resident_8003116C = 0x8003116C,
+                  resident_80074590 = 0x80074590;
 constexpr Address companion = 0x80113294, fragment = 0x801327F8, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), hold = self.u8(0x29), speed = self.s16(0x50), y = self.u16(0x32);
 
@@ -22,17 +23,25 @@ TEST(FallingObject, SetsUpAndFalls) {
                       {cases, {self.u16(0x80), {160, 320, 160, 320}}, {mem.u16(0x1F8001A0), 77}, {y, 100}},
                       {{resident_8004766C, 1}, {push, 1}}};
     play(scene,
-         {{"resident_80051B70 answering nonzero", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 33}}, only()},
-          {"path refuses", {}, {resident_8004766C, 0}, {set_up_gate, resident_8004766C}, {{self.u8(0), 1}, {life, 0}}},
+         {{"resident_80051B70 answering nonzero",
+           {},
+           {resident_80051B70, 1},
+           {{resident_80051B70, self, 12, 33}},
+           only()},
+          {"path refuses",
+           {},
+           {resident_8004766C, 0},
+           {resident_80051B70, resident_8004766C},
+           {{self.u8(0), 1}, {life, 0}}},
           {"set up",
            {},
            {},
-           {set_up_gate, resident_8004766C, angles, {resident_8004130C, self, 0}, resident_800517F8},
+           {resident_80051B70, resident_8004766C, resident_80049760, {resident_8004130C, self, 0}, resident_800517F8},
            {{self.u16(0x60), 77}, {life, 1}}},
           {"late",
            {mem.u16(0x800BFE56), 0x20},
            {},
-           {set_up_gate, resident_8004766C, angles, resident_8004130C, resident_800517F8},
+           {resident_80051B70, resident_8004766C, resident_80049760, resident_8004130C, resident_800517F8},
            {{life, 4}}},
           {"falling",
            {{life, 1}, {speed, 4096}},
@@ -81,7 +90,11 @@ TEST(FallingObject, SetsUpAndFalls) {
           {"break-up",
            {{life, 2}, {self.u8(0x5E), 4}},
            {},
-           {{companion, self, 4}, {sound, 136, 0, 0}, {fragment, self, 3}, {fragment, self, 4}, {fragment, self, 5}},
+           {{companion, self, 4},
+            {resident_80074590, 136, 0, 0},
+            {fragment, self, 3},
+            {fragment, self, 4},
+            {fragment, self, 5}},
            only({life, 3})},
           {"removed", {life, 3}, {}, {{resident_8007A624, self}}, only()},
           {"appearing", {{life, 4}, {hold, 1}}, {}, {}, only({{self.u8(5), 1}, {hold, 0}})},
@@ -101,9 +114,13 @@ TEST(FallingObject, MakesItsImpactOnLanding) {
     const Scene scene{"stage-z-01", 0x8012B188, {self}, {self.u32(0x2C), {0x00100000, 0xFFF00000, 0x00300000}}};
     const Place copy_y = (frame(40) + 16).u16(6);
     play(scene,
-         {{"plain", {}, {}, {{effect, 13, frame(40) + 16, -100, with({copy_y, 0x90})}, {sound, 50, -8, 0}}, only()},
-          {"block", {self.u8(2), 47}, {}, {effect, {sound, 50, -5, 0}}, only()},
-          {"suppressed", {{self.u8(2), 47}, {self.u16(0x66), 5}}, {}, {effect}, only({self.u16(0x66), 0})}});
+         {{"plain",
+           {},
+           {},
+           {{resident_8003116C, 13, frame(40) + 16, -100, with({copy_y, 0x90})}, {resident_80074590, 50, -8, 0}},
+           only()},
+          {"block", {self.u8(2), 47}, {}, {resident_8003116C, {resident_80074590, 50, -5, 0}}, only()},
+          {"suppressed", {{self.u8(2), 47}, {self.u16(0x66), 5}}, {}, {resident_8003116C}, only({self.u16(0x66), 0})}});
 }
 
 }  // namespace

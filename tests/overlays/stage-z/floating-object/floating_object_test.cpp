@@ -9,7 +9,7 @@ Record part(int i) { return record(1 + i); }
 constexpr Place life = self.u8(4), travel = self.u8(5), steps = self.u8(7), timer = self.u16(0x40),
                 step_index = self.s16(0x0E), speed = self.s16(0x4A), enabled = self.s16(0x60);
 constexpr Place level = mem.u8(0x800BF9CA), byte_9C3 = mem.u8(0x800BF9C3), count = mem.s16(0x800ED098);
-constexpr Address set_part_id_call = 0x80051B04;
+constexpr Address resident_80051B04 = 0x80051B04;
 
 TEST(FloatingObject, SetsItselfUp) {
     Values table;
@@ -24,7 +24,7 @@ TEST(FloatingObject, SetsItselfUp) {
                          {part(i).s16(0), {10 * i, 10 * i + 1, 10 * i + 2, -1, 0, 0, 0}},
                          {part(i).s16(0x38), {4096, 4096, 4096}},
                          {part(i).u8(0x3F), 24}};
-        made = made + Calls{0x8007AAE8, {set_part_id_call, part(i), 12, 50 + i}};
+        made = made + Calls{0x8007AAE8, {resident_80051B04, part(i), 12, 50 + i}};
     }
     play({"stage-z-02",
           0x8012D340,
@@ -52,7 +52,7 @@ TEST(FloatingObject, ReadsEachPartsAddressAfreshBeforeFillingIt) {
                            store(part(0).s16(0x3C), 4096),
                            load(self.u32(0xC0), part(0)),
                            load(mem.s16(0x8013F1F0)),
-                           {set_part_id_call, part(0), 12},
+                           {resident_80051B04, part(0), 12},
                            etc}},
          });
 }
@@ -73,7 +73,7 @@ TEST(FloatingObject, RunsWhileEnabled) {
 
 TEST(FloatingObject, WorksOutItsTravel) {
     const Values timers{{mem.u16(0x8013F218), {10, 0, 11, 0, 12, 0, 13, 0, 14, 0, 15}}, {self.u32(0xC8), part(2)}};
-    const Calls bound{{set_part_id_call, part(2), 12, 6}};
+    const Calls bound{{resident_80051B04, part(2), 12, 6}};
     play({"stage-z-02", 0x8012D0C8, {self}, timers},
          {{.name = "the timer's factor before the frames",
            .given = {{level, 1}, {self.u8(3), 3}},
@@ -131,18 +131,18 @@ TEST(FloatingObject, IsTouchedAndSteps) {
           {"steps",
            {{travel, 2}, {steps, 1}, {timer, 1}, {step_index, 1}},
            {},
-           {0x8012CE34, {set_part_id_call, part(2), 12, 71}},
+           {0x8012CE34, {resident_80051B04, part(2), 12, 71}},
            only({{timer, 2}, {step_index, 2}})},
           {"has stepped",
            {{travel, 2}, {steps, 1}, {timer, 1}, {step_index, 2}},
            {},
-           {0x8012CE34, {set_part_id_call, part(2), 12, 72}},
+           {0x8012CE34, {resident_80051B04, part(2), 12, 72}},
            only({{timer, 0}, {step_index, 0}, {steps, 2}})}});
     play({"stage-z-02", 0x8012D5B8, {self}, {{self.u32(0xC8), part(2)}, {mem.s16(0x8013F208), {70, 71, 72}}}},
          {{"alone",
            {{steps, 1}, {timer, 1}},
            {},
-           {{set_part_id_call, part(2), 12, 70}},
+           {{resident_80051B04, part(2), 12, 70}},
            only({{timer, 2}, {step_index, 1}})}});
 }
 

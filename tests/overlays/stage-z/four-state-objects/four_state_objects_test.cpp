@@ -5,7 +5,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address set_up_gate = 0x80051B70, resident_8004766C = 0x8004766C, resident_8007778C = 0x8007778C,
+constexpr Address resident_80051B70 = 0x80051B70, resident_8004766C = 0x8004766C, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8;
 constexpr Address resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4);
@@ -15,11 +15,13 @@ TEST(GatedObject, LeavesItsSetUpOnceResident8004766CAnswers) {
         {self.u8(0xD), 5},   {part.u8(0x3F), 60}, {self.u8(0), 1},    {self.u16(0x80), {160, 320, 160, 320}},
         {self.u16(0x58), 0}, {self.u16(0x56), 0}, {self.u16(0x54), 0}};
     play({"stage-z-01", 0x80129624, {self}, {{self.u32(0xC0), part}, {self.u8(0xD), 1}}},
-         {{"the gate refuses", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 33}}, only()},
-          {.name = "resident_8004766C answers 0", .calls = {set_up_gate, {resident_8004766C, self}}, .stores = set_up},
+         {{"the gate refuses", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 33}}, only()},
+          {.name = "resident_8004766C answers 0",
+           .calls = {resident_80051B70, {resident_8004766C, self}},
+           .stores = set_up},
           {.name = "resident_8004766C answers 1",
            .answers = {resident_8004766C, 1},
-           .calls = {set_up_gate, resident_8004766C},
+           .calls = {resident_80051B70, resident_8004766C},
            .stores = {set_up, {life, 1}}},
           {"resident_8007778C answers 0", {life, 1}, {}, {{resident_8007778C, self}}, only()},
           {"resident_8007778C answers 1",

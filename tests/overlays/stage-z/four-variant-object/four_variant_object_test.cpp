@@ -9,7 +9,8 @@ constexpr Record main_actor{0x800E7E80};
 constexpr Address behave = 0x801128F0, spawn = 0x80112CD8, finish_variant_1 = 0x80112778;
 constexpr Address resident_actor_alloc = 0x80072DDC, resident_80077B38 = 0x80077B38, resident_8007778C = 0x8007778C,
                   resident_80041194 = 0x80041194, resident_80040B48 = 0x80040B48, resident_8004A3D4 = 0x8004A3D4,
-                  resident_8004BD64 = 0x8004BD64, step_table = 0x80041098, resident_object_set_state_table = 0x80040CDC;
+                  resident_8004BD64 = 0x8004BD64, resident_80041098 = 0x80041098,
+                  resident_object_set_state_table = 0x80040CDC;
 constexpr Place life = self.u8(4), variant = self.u8(3), once = self.u8(5), mode = self.u8(0x5E),
                 progress_800BF816 = mem.u8(0x800BF816);
 
@@ -114,7 +115,7 @@ TEST(FourVariantObject, Variant1FinishesWithAFourStepSequence) {
            .given = {step, 3},
            .calls = {{resident_8007778C, self},
                      {resident_8004BD64, self, 0, record_at_DC, record_at_D0, 0x1F8000C0},
-                     {step_table, self}},
+                     {resident_80041098, self}},
            .holds = only({mem.u16(0x1F8000C0), {0, 0, 0}})},
           {"played",
            {{step, 3}, {status, 255}},
@@ -128,7 +129,7 @@ TEST(FourVariantObject, TheFlowControllerEntersTheFinishingSequence) {
     play({"stage-z-01", 0x801128BC, {}, {{mem.u16(0x1F8000C0), {7, 7, 7}}}},
          {{.name = "from the scratchpad's base",
            .given = {{v0, 0x1F800000}, {a0, 1}, {a1, 2}, {a2, 3}, {a3, 4}, {s1, self}, {stack.u32(36), caller}},
-           .calls = {{resident_8004BD64, 1, 2, 3, 4, 0x1F8000C0}, {step_table, self}},
+           .calls = {{resident_8004BD64, 1, 2, 3, 4, 0x1F8000C0}, {resident_80041098, self}},
            .holds = only({mem.u16(0x1F8000C0), {7, 0, 0}})}});
 }
 

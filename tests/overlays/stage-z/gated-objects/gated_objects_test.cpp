@@ -4,18 +4,18 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624,
+constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624,
                   resident_80074590 = 0x80074590;
 constexpr Place life = self.u8(4), phase = self.u8(5), run_gate = self.u8(1), releases = mem.u8(0x800BF9C9);
 
 TEST(GatedObject, WaitsForItsModel) {
     play({"stage-z-01", 0x801337BC, {self}, {{self.u32(0xC0), part}, {self.u8(0x0D), 1}}},
          {
-             {"not yet", {life, 0}, {set_up_gate, 1}, {{set_up_gate, self, 12, 0}}, only()},
+             {"not yet", {life, 0}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 0}}, only()},
              {"marked",
               {life, 0},
               {},
-              {{set_up_gate, self, 12, 0}},
+              {{resident_80051B70, self, 12, 0}},
               only({{self.u8(0x0D), 5}, {life, 1}, {part.u8(0x3F), 16}})},
              {"updated", {life, 1}, {}, {{resident_800517F8, self}}, only({run_gate, 1})},
              {"idle", {life, 2}, {}, {}, only()},
@@ -30,18 +30,18 @@ TEST(DropInObject, DropsOnceReleased) {
              {"placed",
               {{life, 0}, {mem.u8(0x800BF9C3), 0x7F}},
               {},
-              {{set_up_gate, self, 12, 7}},
+              {{resident_80051B70, self, 12, 7}},
               only({{life, 1}, {self.u8(0x5E), 0}})},
              {"raised",
               {{life, 0}, {mem.u8(0x800BF9C3), 0x80}},
               {},
-              {{set_up_gate, self, 12, 7}},
+              {{resident_80051B70, self, 12, 7}},
               only({{life, 1},
                     {self.u8(0x5E), 1},
                     {self.s16(0x60), 500},
                     {self.s16(0x32), -500},
                     {self.s16(0x62), -500}})},
-             {"not yet", {life, 0}, {set_up_gate, 1}, {set_up_gate}, only()},
+             {"not yet", {life, 0}, {resident_80051B70, 1}, {resident_80051B70}, only()},
              {"waits", dropping, {}, {{resident_800517F8, self, with({run_gate, 0})}}, only({run_gate, 0})},
              {"released",
               dropping + Values{releases, 0x04},

@@ -5,9 +5,10 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address behave = 0x80114354, waiting_phase = 0x801141F8;
-constexpr Address set_up = 0x800519E0, resident_80077C40 = 0x80077C40, resident_object_set_state_table = 0x80040CDC,
-                  step_table = 0x80041098, resident_8007778C = 0x8007778C, call_8004190C = 0x8004190C,
-                  per_object_call = 0x800518FC, resident_80042354 = 0x80042354;
+constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40,
+                  resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
+                  resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
+                  resident_80042354 = 0x80042354;
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), status = self.u8(0x70),
                 progress = mem.u8(0x800BF9BF);
 
@@ -15,11 +16,11 @@ TEST(GatedStateTableObject, SetsUpOnceAllowed) {
     const Values resources{{mem.u32(0x800ECFE0), {0x1111, 0x2222}}};
     play({"stage-z", behave, {self}, resources},
          {{.name = "refused",
-           .answers = {set_up, 1},
-           .calls = {{set_up, self, 13, 0x1111, 0x8013BA8C}},
+           .answers = {resident_800519E0, 1},
+           .calls = {{resident_800519E0, self, 13, 0x1111, 0x8013BA8C}},
            .holds = only()},
           {.name = "set up",
-           .calls = {set_up, {resident_80077C40, self, 0x80141AF8, 0, with({self.u32(0x3C), 0x2222})}},
+           .calls = {resident_800519E0, {resident_80077C40, self, 0x80141AF8, 0, with({self.u32(0x3C), 0x2222})}},
            .stores = {{self.u32(0x3C), 0x2222},
                       {self.u8(0), 9},
                       {self.u16(0x80), {150, 300, 128, 256}},
@@ -34,7 +35,7 @@ TEST(GatedStateTableObject, SetsUpOnceAllowed) {
 }
 
 TEST(GatedStateTableObject, WaitsThenPlaysItsSequence) {
-    const Calls tail{{resident_8007778C, self}, {call_8004190C, self}, {per_object_call, self}};
+    const Calls tail{{resident_8007778C, self}, {resident_8004190C, self}, {resident_800518FC, self}};
     const Values active{life, 1};
     play({"stage-z", behave, {self}, active, {{resident_8007778C, 1}}},
          {{"waits", {}, {}, {{waiting_phase, self}, tail}, only()},
@@ -48,16 +49,16 @@ TEST(GatedStateTableObject, WaitsThenPlaysItsSequence) {
            .given = {phase, 1},
            .calls = {{resident_object_set_state_table, self, 0x80141AF8, 0x8013C748, with({step, 1})}, tail},
            .holds = only({{step, 1}, {status, 1}})},
-          {"first table plays", {{phase, 1}, {step, 1}}, {}, {{step_table, self}, tail}, only()},
+          {"first table plays", {{phase, 1}, {step, 1}}, {}, {{resident_80041098, self}, tail}, only()},
           {.name = "second table",
            .given = {{phase, 1}, {step, 1}, {status, 255}},
-           .calls = {{step_table, self}, {resident_object_set_state_table, self, 0x80141AF8, 0x8013C83C}, tail},
+           .calls = {{resident_80041098, self}, {resident_object_set_state_table, self, 0x80141AF8, 0x8013C83C}, tail},
            .holds = only({{step, 2}, {status, 1}})},
-          {"second table plays", {{phase, 1}, {step, 2}}, {}, {{step_table, self}, tail}, only()},
+          {"second table plays", {{phase, 1}, {step, 2}}, {}, {{resident_80041098, self}, tail}, only()},
           {"played out",
            {{phase, 1}, {step, 2}, {status, 255}},
            {},
-           {{step_table, self}, tail},
+           {{resident_80041098, self}, tail},
            only({{step, 0}, {life, 3}})},
           {"past the steps", {{phase, 1}, {step, 3}}, {}, tail, only()},
           {"unknown phase", {phase, 2}, {}, tail, only()}});
@@ -67,7 +68,7 @@ TEST(GatedStateTableObject, WaitingPhasePlaysTwoTables) {
     constexpr Place byte_2B = self.u8(0x2B), progress_924 = mem.u8(0x800BF924), progress_B18 = mem.u8(0x800BFB18);
     const Values second{{step, 1}, {status, 255}};
     auto replies = [&](Address table) {
-        return Calls{{step_table, self}, {resident_object_set_state_table, self, 0x80141AF8, table}};
+        return Calls{{resident_80041098, self}, {resident_object_set_state_table, self, 0x80141AF8, table}};
     };
     play({"stage-z", waiting_phase, {self}},
          {{"byte +0x2B not 3", {byte_2B, 2}, {}, {}, only(), 0},
@@ -77,7 +78,7 @@ TEST(GatedStateTableObject, WaitingPhasePlaysTwoTables) {
                      {resident_object_set_state_table, self, 0x80141AF8, 0x8013C748}},
            .holds = only({{step, 1}, {status, 1}}),
            .result = 0},
-          {"first table plays", {step, 1}, {}, {{step_table, self}}, only(), 0},
+          {"first table plays", {step, 1}, {}, {{resident_80041098, self}}, only(), 0},
           {.name = "progress_800BF924 clear",
            .given = {second, {progress_B18, 1}},
            .calls = replies(0x8013C768),
@@ -97,19 +98,20 @@ TEST(GatedStateTableObject, WaitingPhasePlaysTwoTables) {
            replies(0x8013C810),
            only({{step, 2}, {status, 1}}),
            0},
-          {"its second table plays", {step, 2}, {}, {{step_table, self}}, only(), 0},
-          {"second table run out", {{step, 2}, {status, 255}}, {}, {{step_table, self}}, only({step, 0}), 1},
+          {"its second table plays", {step, 2}, {}, {{resident_80041098, self}}, only(), 0},
+          {"second table run out", {{step, 2}, {status, 255}}, {}, {{resident_80041098, self}}, only({step, 0}), 1},
           {"unknown step", {step, 3}, {}, {}, only(), 0}});
 }
 
 TEST(GatedStateTableObject, PlaysItsTwoTablesOnTheirOwn) {
-    const Calls second_table{{step_table, self}, {resident_object_set_state_table, self, 0x80141AF8, 0x8013C83C}};
+    const Calls second_table{{resident_80041098, self},
+                             {resident_object_set_state_table, self, 0x80141AF8, 0x8013C83C}};
     play({"stage-z", 0x801145F0, {self}},
          {{.name = "first",
            .calls = {{resident_object_set_state_table, self, 0x80141AF8, 0x8013C748, with({step, 1})}},
            .holds = only({{step, 1}, {status, 1}}),
            .result = 0},
-          {"first plays", {{step, 1}, {status, 254}}, {}, {{step_table, self}}, only(), 0},
+          {"first plays", {{step, 1}, {status, 254}}, {}, {{resident_80041098, self}}, only(), 0},
           {"second", {{step, 1}, {status, 255}}, {}, second_table, only({{step, 2}, {status, 1}}), 0},
           {"the step as the set-up leaves it",
            {{step, 1}, {status, 255}},
@@ -117,8 +119,8 @@ TEST(GatedStateTableObject, PlaysItsTwoTablesOnTheirOwn) {
            second_table,
            only({{step, 6}, {status, 1}}),
            0},
-          {"second plays", {step, 2}, {}, {{step_table, self}}, only(), 0},
-          {"both played", {{step, 2}, {status, 255}}, {}, {{step_table, self}}, only({step, 0}), 1},
+          {"second plays", {step, 2}, {}, {{resident_80041098, self}}, only(), 0},
+          {"both played", {{step, 2}, {status, 255}}, {}, {{resident_80041098, self}}, only({step, 0}), 1},
           {"beyond", {step, 3}, {}, {}, only(), 0}});
 }
 

@@ -7,8 +7,8 @@ namespace {
 constexpr Record self = record(0), companion = record(1), linked = record(2);
 constexpr Place life = self.u8(4), phase = self.u8(5), value_58 = self.u16(0x58), y = self.u16(0x32),
                 flags = mem.u8(0x800BF9BA), count = companion.u8(0x5E);
-constexpr Address spawn = 0x80112CD8, set_up_gate = 0x80051B70, resident_80041194 = 0x80041194,
-                  resident_8004766C = 0x8004766C, probe = 0x80049250, effect_call = 0x80027144,
+constexpr Address spawn = 0x80112CD8, resident_80051B70 = 0x80051B70, resident_80041194 = 0x80041194,
+                  resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250, resident_80027144 = 0x80027144,
                   resident_80074590 = 0x80074590, resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8,
                   resident_8007A624 = 0x8007A624;
 
@@ -16,13 +16,13 @@ TEST(HitFlagObject, SetsUpByItsProgressBit) {
     play({"stage-z-01", 0x80120160, {self}, {fill(self, 0x100, 0xEE), {life, 0}}, {{spawn, companion}}},
          {{"resident_80051B70 answering nonzero",
            {},
-           {set_up_gate, 1},
-           {{spawn, self, 0}, {set_up_gate, self, 12, 91}},
+           {resident_80051B70, 1},
+           {{spawn, self, 0}, {resident_80051B70, self, 12, 91}},
            only({self.u32(0x10), companion})},
           {"set up",
            {},
            {},
-           {spawn, set_up_gate, {resident_80041194, self, 0, 0, 0, with({life, 1})}},
+           {spawn, resident_80051B70, {resident_80041194, self, 0, 0, 0, with({life, 1})}},
            only({{self.u32(0x10), companion},
                  {self.u8(0), 1},
                  {self.u16(0x80), 64},
@@ -69,21 +69,22 @@ TEST(HitFlagObject, RisesAndSpinsUntilHit) {
           {"missed",
            {phase, 3},
            {},
-           Calls{{resident_8004766C, self, with({{value_58, 0x100}, {y, 0x10}})}, {probe, self, 0, 0x7FF6}} + live,
+           Calls{{resident_8004766C, self, with({{value_58, 0x100}, {y, 0x10}})}, {resident_80049250, self, 0, 0x7FF6}}
+               + live,
            only({{value_58, 0x100}, {y, 0x10}})},
           {"hit",
            {},
-           {probe, 1},
+           {resident_80049250, 1},
            Calls{resident_8004766C,
-                 probe,
-                 {effect_call, 0x1234, self + 0x2C, 2048, 24},
+                 resident_80049250,
+                 {resident_80027144, 0x1234, self + 0x2C, 2048, 24},
                  {resident_80074590, 131, 8, 0, with({{life, 3}, {flags, 0x81}})}}
                + live,
            only({{value_58, 0x100}, {y, 0x10}, {count, 5}, {life, 3}, {flags, 0x81}})},
           {"hit, without its companion",
            {self.u32(0x10), 0},
-           {probe, 1},
-           Calls{resident_8004766C, probe, effect_call, resident_80074590} + live,
+           {resident_80049250, 1},
+           Calls{resident_8004766C, resident_80049250, resident_80027144, resident_80074590} + live,
            only({{value_58, 0x100}, {y, 0x10}, {life, 3}, {flags, 0x81}})}});
 }
 

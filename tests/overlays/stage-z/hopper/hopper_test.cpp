@@ -13,10 +13,10 @@ constexpr Place life = self.u8(4), step = self.u8(5), sub_step = self.u8(6), fli
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), arrival_skipped = mem.u8(0x800BF8CD),
                 progress = mem.u8(0x800BF9C6), progress_800BF850 = mem.u32(0x800BF850), tick = mem.u16(0x1F80017C);
 constexpr Address set_up = 0x8011EB84, resident_8007ADDC = 0x8007ADDC, resident_800519E0 = 0x800519E0,
-                  set_motion = 0x80077C40, resident_80077CFC = 0x80077CFC, resident_rand = 0x8009A450,
+                  resident_80077C40 = 0x80077C40, resident_80077CFC = 0x80077CFC, resident_rand = 0x8009A450,
                   resident_80076D68 = 0x80076D68, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   resident_8007778C = 0x8007778C, resident_80040D68 = 0x80040D68, resident_80043108 = 0x80043108,
-                  resident_80074590 = 0x80074590, spawn = 0x8003116C, resident_80041A1C = 0x80041A1C,
+                  resident_80074590 = 0x80074590, resident_8003116C = 0x8003116C, resident_80041A1C = 0x80041A1C,
                   resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 constexpr Address motions = 0x80142108, parts = 0x8013BA3C;
 
@@ -27,7 +27,7 @@ const Values at_home{{walk, 0x7A}, {spin, 0}, {self.u16(0x54), 0}, {heading, 0x7
                      {x, 1100},    {y, -512}, {z, 1300},           {phase, 1}};
 const Calls settled{{resident_8007ADDC, self},
                     {resident_800519E0, self, 5, 0x1234, parts, with({s0, 0x800ECF58})},
-                    {set_motion, self, motions, 4},
+                    {resident_80077C40, self, motions, 4},
                     resident_rand};
 
 TEST(Hopper, SetsUpAndRunsItsPhase) {
@@ -41,7 +41,7 @@ TEST(Hopper, SetsUpAndRunsItsPhase) {
            {{set_up, self, 0},
             {resident_8007ADDC, self},
             {resident_800519E0, self, 5, 0x1234, parts, with({s1, 0x800ECF58})},
-            {set_motion, self, motions, 4},
+            {resident_80077C40, self, motions, 4},
             resident_rand},
            only({at_home, {data_pointer, 0x5678}, {life, 1}})},
           {"home, its set-up refused",
@@ -105,8 +105,9 @@ TEST(HopperArrival, WaitsAtItsStopAndTurnsAbout) {
 }
 
 TEST(HopperArrival, LeapsAndLands) {
-    const Calls effects{
-        {spawn, 1539, self + 0x2C, -20}, {spawn, 1539, self + 0x2C, -20}, {spawn, 1541, self + 0x2C, -20}};
+    const Calls effects{{resident_8003116C, 1539, self + 0x2C, -20},
+                        {resident_8003116C, 1539, self + 0x2C, -20},
+                        {resident_8003116C, 1541, self + 0x2C, -20}};
     play({"stage-z-01", 0x8011CD30, {self}, {arrival, {step, 3}}},
          {{.name = "waits to launch",
            .given = {{tick, 1}, {timer, 3}},
@@ -115,11 +116,11 @@ TEST(HopperArrival, LeapsAndLands) {
            .accesses = {etc, load(sub_step), load(tick), load(timer, 3), store(timer, 2), etc}},
           {"leaps",
            {{tick, 1}, {flight, 5}},
-           {{resident_rand, {0x3FF, 1}}, {spawn, {effect, 0, effect}}},
+           {{resident_rand, {0x3FF, 1}}, {resident_8003116C, {effect, 0, effect}}},
            {resident_8007778C,
             resident_rand,
             {resident_80074590, 138, 0, -20},
-            {set_motion, self, motions, 3},
+            {resident_80077C40, self, motions, 3},
             resident_rand,
             effects},
            only({{rise, -9215}, {acceleration, 896}, {flight, 0}, {sub_step, 1}, {effect.u8(0x28), 0x80}})},
@@ -129,10 +130,10 @@ TEST(HopperArrival, LeapsAndLands) {
            {resident_8007778C,
             resident_rand,
             resident_80074590,
-            set_motion,
+            resident_80077C40,
             resident_rand,
-            {spawn, 1539},
-            {spawn, 1541}},
+            {resident_8003116C, 1539},
+            {resident_8003116C, 1541}},
            only({{rise, -8192}, {acceleration, 896}, {sub_step, 1}})},
           {"rests", {sub_step, 1}, {}, {resident_8007778C}, only()},
           {"rises",
@@ -176,7 +177,7 @@ TEST(HopperArrival, LeapsAndLands) {
                      {timer, 4}},
            .answers = {{resident_cos, 300}, {resident_sin, 400}, {resident_rand, {1, 0x3F}}},
            .calls = {resident_8007778C,
-                     {set_motion, self, motions, 1},
+                     {resident_80077C40, self, motions, 1},
                      {resident_cos, 2689},
                      {resident_sin, 2689},
                      resident_rand,
@@ -259,7 +260,7 @@ TEST(HopperArrival, HopsAndSpinsOnTheGround) {
             resident_80041A1C,
             resident_rand,
             {resident_80074590, 138, 0, -20},
-            {set_motion, self, motions, 3}},
+            {resident_80077C40, self, motions, 3}},
            only({{ground_timer, 0},
                  {speed, 0},
                  {rise, -9215 + 896},
@@ -296,12 +297,12 @@ TEST(HopperArrival, HopsAndSpinsOnTheGround) {
 
 TEST(HopperArrival, RaisesEffectsAndTurnsAtRandom) {
     const Values shuttling{arrival, {step, 4}, {progress, 9}, {seen, 9}, {timer, 1}, {sub_step, 3}};
-    const Calls one_burst{{spawn, 1539, self + 0x2C, -20}, {spawn, 1541, self + 0x2C, -20}};
+    const Calls one_burst{{resident_8003116C, 1539, self + 0x2C, -20}, {resident_8003116C, 1541, self + 0x2C, -20}};
     play({"stage-z-01", 0x8011CD30, {self}, shuttling},
          {{"counts down", {timer, 2}, {}, {resident_8007778C}, only({{speed, 0}, {timer, 1}})},
           {"a small burst and a hop",
            {},
-           {{resident_rand, {5, 4, 0, 0x100}}, {spawn, {effect, 0}}},
+           {{resident_rand, {5, 4, 0, 0x100}}, {resident_8003116C, {effect, 0}}},
            {resident_8007778C,
             one_burst,
             resident_rand,
@@ -309,7 +310,7 @@ TEST(HopperArrival, RaisesEffectsAndTurnsAtRandom) {
             resident_rand,
             resident_rand,
             resident_80074590,
-            {set_motion, self, motions, 3}},
+            {resident_80077C40, self, motions, 3}},
            only({{speed, 0},
                  {timer, 21},
                  {effect.u8(0x28), 0x80},
@@ -321,7 +322,7 @@ TEST(HopperArrival, RaisesEffectsAndTurnsAtRandom) {
           {"a large burst, no hop",
            {{progress, 10}, {seen, 10}},
            {resident_rand, {8, 2}},
-           {resident_8007778C, {spawn, 1539}, one_burst, resident_rand, resident_rand, resident_rand},
+           {resident_8007778C, {resident_8003116C, 1539}, one_burst, resident_rand, resident_rand, resident_rand},
            only({{speed, 0}, {timer, 16}})},
           {"no hop in the air",
            {rise, 5},
@@ -343,17 +344,17 @@ TEST(HopperAtHome, RestsWandersAndHops) {
           {"no such action", {step, 4}, {}, {resident_8007778C}, only()},
           {"rests",
            {{self.u32(0x2C), 0x10000}, {fine_y, 0x00400000}, {self.u32(0x34), 0x30000}},
-           {{resident_rand, {1, 0x25}}, {spawn, effect}},
+           {{resident_rand, {1, 0x25}}, {resident_8003116C, effect}},
            {resident_8007778C,
             resident_rand,
-            {spawn, 1546, points_to({pointee.u32(0), {0x10000, 0x00200000, 0x30000}}), -20},
-            {set_motion, self, motions, 4},
+            {resident_8003116C, 1546, points_to({pointee.u32(0), {0x10000, 0x00200000, 0x30000}}), -20},
+            {resident_80077C40, self, motions, 4},
             resident_rand},
            only({{effect.u8(0x28), 0x80}, {timer, 37}, {step, 1}})},
           {"rests without an effect",
            {},
            {resident_rand, 1},
-           {resident_8007778C, resident_rand, {spawn, 1546}, set_motion, resident_rand},
+           {resident_8007778C, resident_rand, {resident_8003116C, 1546}, resident_80077C40, resident_rand},
            only({{timer, 33}, {step, 1}})},
           {"wanders",
            {},
@@ -361,7 +362,7 @@ TEST(HopperAtHome, RestsWandersAndHops) {
            {resident_8007778C,
             resident_rand,
             resident_rand,
-            {set_motion, self, motions, 4},
+            {resident_80077C40, self, motions, 4},
             resident_rand,
             resident_rand},
            only({{walk, 0xC3}, {walk_step, 127}, {step, 2}})},
@@ -373,7 +374,7 @@ TEST(HopperAtHome, RestsWandersAndHops) {
             resident_rand,
             resident_rand,
             {resident_80074590, 138, 0, -20},
-            {set_motion, self, motions, 3}},
+            {resident_80077C40, self, motions, 3}},
            only({{acceleration, 896}, {rise, -8193}, {flight, 0}, {step, 3}})},
           {"waits", {{step, 1}, {timer, 1}}, {}, {resident_8007778C}, only({timer, 0})},
           {"has waited", {{step, 1}, {timer, 0}}, {}, {resident_8007778C}, only({{timer, -1}, {step, 0}})},
@@ -400,14 +401,14 @@ TEST(HopperAtHome, RestsWandersAndHops) {
           {"lands at home",
            {{step, 3}, {flight, 1}, {rise, 10}, {acceleration, 224}, {y, -512}},
            {},
-           {resident_8007778C, {set_motion, self, motions, 4}},
+           {resident_8007778C, {resident_80077C40, self, motions, 4}},
            only({{fine_y, 0xFE000000}, {rise, 0}, {acceleration, 0}, {step, 0}})}});
 }
 
 const Values route{mem.u32(0x80109A4C),
                    {0x8011DA70, 0x8011DAEC, 0x8011DB20, 0x8011DBC4, 0x8011DBF8, 0x8011DC8C, 0x8011DC8C, 0x8011DD28}};
 constexpr Place route_count = mem.u8(0x800BF9C4), second_part_count = self.u8(9), flags_0D = self.u8(0xD);
-constexpr Address turn = 0x80041438;
+constexpr Address resident_80041438 = 0x80041438;
 
 TEST(HopperRoute, LeapsOntoTheLedge) {
     const Record first = record(2), second = record(3), third = record(4);
@@ -526,15 +527,15 @@ TEST(HopperRoute, WaitsTurnsAndIsTallied) {
            {resident_80043108, 1},
            {resident_8007778C, resident_80043108},
            only({step, 7})},
-          {"turns", {step, 7}, {}, {resident_8007778C, {turn, self, 3715, 192}}, only()},
+          {"turns", {step, 7}, {}, {resident_8007778C, {resident_80041438, self, 3715, 192}}, only()},
           {"is tallied",
            {{step, 7}, {variant, 2}, {route_count, 0x21}, {progress_800BF850, 0x0F}, {flags_0D, 4}, {phase, 2}},
-           {turn, 1},
-           {resident_8007778C, turn, {resident_80077CFC, self, motions, 0, 4}},
+           {resident_80041438, 1},
+           {resident_8007778C, resident_80041438, {resident_80077CFC, self, motions, 0, 4}},
            only({{flags_0D, 0}, {variant, 8}, {route_count, 0x35}, {progress_800BF850, 0x4B}, {phase, 0}, {step, 0}})},
           {"keeps the route count to a byte",
            {{step, 7}, {variant, 33}, {route_count, 0xF0}},
-           {turn, 1},
+           {resident_80041438, 1},
            {etc},
            only({{variant, 21}, {route_count, 0x02}, {progress_800BF850, 0x40}, {phase, 0}, {step, 0}})}});
 }

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(2), effect = record(3), actor{0x800E7E80};
-constexpr Address resident_8006CBA8 = 0x8006CBA8, spawn = 0x8003116C, emitted = 0x80132A80,
+constexpr Address resident_8006CBA8 = 0x8006CBA8, resident_8003116C = 0x8003116C, emitted = 0x80132A80,
                   resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590, resident_800517F8 = 0x800517F8,
                   resident_80058304 = 0x80058304;
 constexpr Place sub_state = self.u8(6), step = self.u8(7), timer = self.u16(0x40), variant = self.u8(0x5E),
@@ -14,7 +14,9 @@ constexpr Place sub_state = self.u8(6), step = self.u8(7), timer = self.u16(0x40
 const Values placed{{self.s16(0x2E), 100}, {self.s16(0x32), 1000}, {self.s16(0x36), 300}, {self.u32(0xC0), part}};
 
 /// The point that the emitters hand over, above the record by `rise`.
-Calls effect_above(int id, int rise) { return {{spawn, id, halves({any, 100, any, 1000 - rise, any, 300}), -60}}; }
+Calls effect_above(int id, int rise) {
+    return {{resident_8003116C, id, halves({any, 100, any, 1000 - rise, any, 300}), -60}};
+}
 
 TEST(KindEmitters, OnePhase) {
     play({"stage-z-01", 0x80131E10, {self}, placed + Values{tick, 1}},
@@ -38,7 +40,9 @@ TEST(KindEmitters, OnePhase) {
              {"ends",
               {{sub_state, 1}, {timer, 1}},
               {},
-              {{spawn, 21, self + 0x2C, -60}, {resident_80051B04, part, 12, 86}, {resident_80074590, 12, -15, 0}},
+              {{resident_8003116C, 21, self + 0x2C, -60},
+               {resident_80051B04, part, 12, 86},
+               {resident_80074590, 12, -15, 0}},
               {{timer, 0}, {stage, 3}, {variant, 1}, {sub_state, 0}}},
              {"after", {sub_state, 2}, {}, {}, only()},
          });
@@ -86,7 +90,7 @@ TEST(KindEmitters, ByVariantAndProgressFlags) {
               {{step, 1}, {challenge, 1}},
               {},
               {effect_above(3, 100),
-               {spawn, 1546, halves({any, 100, any, 800, any, 300}), -60},
+               {resident_8003116C, 1546, halves({any, 100, any, 800, any, 300}), -60},
                {resident_800517F8, self}},
               only({run_gate, 1})},
              {"challenge gone",
@@ -101,20 +105,20 @@ TEST(KindTrigger, WaitsThenTriggers) {
     const Place state = self.u8(5), status = mem.u32(0x800BF880), byte_926 = mem.u8(0x800BF926),
                 byte_9C0 = mem.u8(0x800BF9C0), z = actor.u16(0x36);
     const Values took{{state, 99}, {effect.u8(0x28), 0x81}, {self.u32(0x10), effect}};
-    play({"stage-z-01", 0x80132154, {self}, {{effect.u8(0x28), 1}, {byte_9C0, 255}}, {spawn, effect}},
+    play({"stage-z-01", 0x80132154, {self}, {{effect.u8(0x28), 1}, {byte_9C0, 255}}, {resident_8003116C, effect}},
          {
-             {"starts", {{state, 0}, {byte_926, 1}}, {}, {{spawn, 1556, self + 0x2C, -32}}, only(took)},
+             {"starts", {{state, 0}, {byte_926, 1}}, {}, {{resident_8003116C, 1556, self + 0x2C, -32}}, only(took)},
              {"starts waiting", {{state, 0}, {byte_9C0, 0}}, {}, {}, only({state, 1})},
              {"state 0 again", {state, 0}, {}, {}, only({state, 1})},
              {"stops waiting",
               {state, 1},
               {},
-              {{spawn, 1556, self + 0x2C, -32}, {resident_80074590, 46, -30, 50}},
+              {{resident_8003116C, 1556, self + 0x2C, -32}, {resident_80074590, 46, -30, 50}},
               only(took)},
              {"no effect record",
               {state, 1},
-              {spawn, 0},
-              {spawn, resident_80074590},
+              {resident_8003116C, 0},
+              {resident_8003116C, resident_80074590},
               only({{state, 99}, {self.u32(0x10), 0}})},
              {"waits", {{state, 1}, {byte_9C0, 254}}, {}, {}, only()},
              {"other state", {state, 7}, {}, {}, only()},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), first = record(2), second = record(3), third = record(4),
                  list = record(5);
-constexpr Address take_part = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_rand = 0x8009A450,
+constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_rand = 0x8009A450,
                   resident_80074590 = 0x80074590, resident_800517F8 = 0x800517F8, resident_800518FC = 0x800518FC;
 constexpr Place object_stack_count = mem.s16(0x800ED098), life = self.u8(4), count = self.u8(8),
                 variant = self.u8(0x5E), state = self.u8(5), timer = self.u16(0x40), run_gate = self.u8(1);
@@ -17,11 +17,11 @@ Values part_entry(Address table, int n, int x, int y, int z, int id) {
 const Values part_table = part_entry(0x8013F3BC, 0, 1, 2, 3, 40) + part_entry(0x8013F3BC, 1, 4, 5, 6, 41)
                           + part_entry(0x8013F3BC, 2, 7, 8, 9, 42) + part_entry(0x8013F3BC, 3, 0, 0, 0, 43)
                           + part_entry(0x8013F3BC, 4, 0, 0, 0, 44) + part_entry(0x8013F3BC, 5, 0, 0, 0, 45);
-const Answers three_parts{take_part, {first, second, third}};
+const Answers three_parts{resident_8007AAE8, {first, second, third}};
 
 Calls models(int a, int b, int c) {
-    return {take_part, {resident_80051B04, first, 12, a}, take_part, {resident_80051B04, second, 12, b},
-            take_part, {resident_80051B04, third, 12, c}};
+    return {resident_8007AAE8, {resident_80051B04, first, 12, a}, resident_8007AAE8, {resident_80051B04, second, 12, b},
+            resident_8007AAE8, {resident_80051B04, third, 12, c}};
 }
 Values links() { return {self.u32(0xC0), {first, second, third}}; }
 
@@ -130,7 +130,10 @@ TEST(KindPartSetUps, BuildTheVariantsList) {
          {{"two parts",
            {object_stack_count, 2},
            {},
-           {take_part, {resident_80051B04, first, 12, 50}, take_part, {resident_80051B04, second, 12, 51}},
+           {resident_8007AAE8,
+            {resident_80051B04, first, 12, 50},
+            resident_8007AAE8,
+            {resident_80051B04, second, 12, 51}},
            {pose, {self.u32(0xC0), {first, second}}, {second.s16(0), {4, 5, 6, -1, 0, 0, 0}}}},
           {"no parts",
            {{object_stack_count, 0}, {mem.u8(0x8013F4AC + 2), 0}},
@@ -145,9 +148,9 @@ TEST(KindPartSetUps, TakeAsManyPartsAsALongListHolds) {
     machine
         .given(
             {{mem.u8(0x8013F4AC + 2), 0x80}, {mem.u32(0x8013F49C + 4), list}, {variant, 1}, {object_stack_count, 0x80}})
-        .answer(take_part, first);
+        .answer(resident_8007AAE8, first);
     machine.call(0x80131824, self);
-    EXPECT_EQ(machine.count(take_part), 128u);
+    EXPECT_EQ(machine.count(resident_8007AAE8), 128u);
     EXPECT_THAT(machine, Holds({{count, 0x80}, {self.u32(0xC0 + 4 * 127), first}}));
 }
 

@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address behave = 0x801160CC, first_worker = 0x801164D0, second_worker = 0x80116518, third_worker = 0x801165BC;
-constexpr Address resident_8007778C = 0x8007778C, per_object_call = 0x800518FC, resident_80077E7C = 0x80077E7C,
-                  probe = 0x80077A4C, resident_8004766C = 0x8004766C, call_800495DC = 0x800495DC,
-                  resident_8007A624 = 0x8007A624, resident_800313A0 = 0x800313A0, effect = 0x8003116C;
+constexpr Address resident_8007778C = 0x8007778C, resident_800518FC = 0x800518FC, resident_80077E7C = 0x80077E7C,
+                  resident_80077A4C = 0x80077A4C, resident_8004766C = 0x8004766C, resident_800495DC = 0x800495DC,
+                  resident_8007A624 = 0x8007A624, resident_800313A0 = 0x800313A0, resident_8003116C = 0x8003116C;
 constexpr Place life = self.u8(4), worker = self.u8(5), left = self.u8(6), byte_01 = self.u8(1),
                 byte_5F = self.u8(0x5F), current = self.u32(0x60), table = self.u32(0x64), gate = mem.u8(0x1F800137);
 
@@ -42,16 +42,19 @@ TEST(LaunchedObject, FliesUntilItsTimeRunsOut) {
     const Values flown{{current, 0x80150000}, {left, 59}, {self.u32(0x2C), {0xFF00, 0x200, 0x80000000}}};
     play({"stage-z", behave, {self}, flying},
          {{"held still, resident_8007778C answers 0", {gate, 1}, {}, {{resident_8007778C, self}}, only()},
-          {"held still", {gate, 1}, {{resident_8007778C, 1}}, {resident_8007778C, {per_object_call, self}}, only()},
+          {"held still", {gate, 1}, {{resident_8007778C, 1}}, {resident_8007778C, {resident_800518FC, self}}, only()},
           {"flies",
            {},
            {},
-           {{probe, self, 0, 0, 0}, {resident_8004766C, self}, {call_800495DC, self, 40, 0}, {resident_80077E7C, self}},
+           {{resident_80077A4C, self, 0, 0, 0},
+            {resident_8004766C, self},
+            {resident_800495DC, self, 40, 0},
+            {resident_80077E7C, self}},
            only(flown)},
           {"resident_800495DC answers nonzero",
            {},
-           {{call_800495DC, 1}},
-           {probe, resident_8004766C, call_800495DC, resident_80077E7C},
+           {{resident_800495DC, 1}},
+           {resident_80077A4C, resident_8004766C, resident_800495DC, resident_80077E7C},
            only({flown, {life, 2}, {worker, 1}})},
           {"no table", {table, 0}, {}, {etc}, only({flown, {current, 0x8013F60C}})},
           {"told to byte_5F",
@@ -59,7 +62,7 @@ TEST(LaunchedObject, FliesUntilItsTimeRunsOut) {
            {},
            {{resident_80077E7C, self}},
            only({{current, 0x80150000}, {life, 2}, {worker, 1}})},
-          {"lost", {byte_01, 0}, {}, {probe}, only({{current, 0x80150000}, {left, 59}, {life, 3}})},
+          {"lost", {byte_01, 0}, {}, {resident_80077A4C}, only({{current, 0x80150000}, {left, 59}, {life, 3}})},
           {"time is up", {left, 0}, {}, {}, only({{current, 0x80150000}, {left, 255}, {life, 3}})}});
 }
 
@@ -77,7 +80,7 @@ TEST(LaunchedObject, ItsWorkersSendEffects) {
          {{"first_worker",
            {},
            {},
-           {{resident_800313A0, 1542, position, -10, rotation}, {effect, 1543, position, -10}},
+           {{resident_800313A0, 1542, position, -10, rotation}, {resident_8003116C, 1543, position, -10}},
            only()}});
     play({"stage-z",
           second_worker,
@@ -87,16 +90,16 @@ TEST(LaunchedObject, ItsWorkersSendEffects) {
            {},
            {},
            {{resident_800313A0, 1542, position, -10, rotation, with({self.u16(0x58), 0x1100})},
-            {effect, 1543, position, -10}},
+            {resident_8003116C, 1543, position, -10}},
            only({self.u32(0x2C), {0x100, -0x100, 0x300}})},
           {"a half turn wraps",
            {self.u16(0x58), 0xF900},
            {},
-           {{resident_800313A0, with({self.u16(0x58), 0x0100})}, effect},
+           {{resident_800313A0, with({self.u16(0x58), 0x0100})}, resident_8003116C},
            only({self.u32(0x2C), {0x100, -0x100, 0x300}})}});
     play({"stage-z", third_worker, {self}},
-         {{"rising", {self.s16(0x52), 0}, {}, {{effect, 1551, position, -10}}, only()},
-          {"falling", {self.s16(0x52), -1}, {}, {{effect, 1554, position, -10}}, only()}});
+         {{"rising", {self.s16(0x52), 0}, {}, {{resident_8003116C, 1551, position, -10}}, only()},
+          {"falling", {self.s16(0x52), -1}, {}, {{resident_8003116C, 1554, position, -10}}, only()}});
 }
 
 }  // namespace

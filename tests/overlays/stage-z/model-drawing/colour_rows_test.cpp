@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address resident_read_vram_rect = 0x80081278, write_vram = 0x80081218, wait = 0x80080F6C,
+constexpr Address resident_read_vram_rect = 0x80081278, resident_80081218 = 0x80081218, resident_80080F6C = 0x80080F6C,
                   resident_setup_rect_primitive = 0x80083CE0;
 constexpr Record packets = record(1), table = record(4);
 
@@ -18,9 +18,9 @@ TEST(ColourRows, BlendTowardGrey) {
                    {stack.u32(16), weight},
                    row_of(in),
                    {{resident_read_vram_rect, halves({10, 20, 16, 1})},
-                    {wait, 0},
-                    {write_vram, halves({30, 40, 16, 1}), halves(out)},
-                    {wait, 0}}};
+                    {resident_80080F6C, 0},
+                    {resident_80081218, halves({30, 40, 16, 1}), halves(out)},
+                    {resident_80080F6C, 0}}};
     };
     play({"stage-z-01", 0x80134F1C, {10, 20, 30, 40}},
          {

@@ -7,7 +7,7 @@ constexpr Record list = record(0), grid = record(1), table = record(4), model = 
 constexpr Address greyed_triangles = 0x8013544C, greyed_quads = 0x8013590C, plain_triangles = 0x8013484C,
                   plain_quads = 0x80134B74, cued_triangles = 0x8013AC90, cued_quads = 0x8013AF0C,
                   band_moves = 0x801351DC, resident_triangles = 0x8007FDB0, resident_quads = 0x8008007C,
-                  distance = 0x80078240;
+                  resident_80078240 = 0x80078240;
 constexpr Place grey_mode = mem.u8(0x800BF873), areas = mem.u16(0x800BFE56), byte_2A = mem.u8(0x800E7EAA),
                 progress_800BF816 = mem.u8(0x800BF816);
 /// What the triangle drawers answer: the address past their faces.
@@ -57,11 +57,11 @@ TEST(ModelDrivers, DrawOneModel) {
           0x801362CC,
           {model, table},
           scene,
-          {{distance, 700}, {greyed_triangles, past}, {cued_triangles, past}, {resident_triangles, past}}},
+          {{resident_80078240, 700}, {greyed_triangles, past}, {cued_triangles, past}, {resident_triangles, past}}},
          {
              {.name = "greyed",
               .given = {grey_mode, 1},
-              .calls = {{distance, 90, -70, 0, -50},
+              .calls = {{resident_80078240, 90, -70, 0, -50},
                         {greyed_triangles, model + 16, table, 0x0205, 1400},
                         {greyed_quads, past, table, 0x0103, 1400}},
               .holds = {gte::control(21), {0, 0, 0}},
@@ -76,7 +76,7 @@ TEST(ModelDrivers, DrawOneModel) {
                            load(mem.s16(0x1F800162)),
                            load(actor.s16(0x36)),
                            load(mem.s16(0x1F800164)),
-                           {distance, 90, -70, 0, -50},
+                           {resident_80078240, 90, -70, 0, -50},
                            etc}},
              {.name = "cued",
               .given = {byte_2A, 11},

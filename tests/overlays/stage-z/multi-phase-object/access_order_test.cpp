@@ -51,31 +51,32 @@ TEST(PhaseObjectOrder, TheDriverReadsTheFloorAndTheStepOnce) {
     play({"stage-z-01", driver, {self}, tables},
          {{.name = "+0x80 read once",
            .given = {{main_state, 1}, {state, 11}, {z, 16919}},
-           .accesses = {etc, ground, load(zone), load(z), load(base), store(z, 16920), store(probe_answer, 1), etc}},
+           .accesses = {etc, resident_800493E8, load(zone), load(z), load(base), store(z, 16920),
+                        store(probe_answer, 1), etc}},
           {.name = "later, +0x80 read once",
            .given = {{main_state, 2}, {state, 9}, {z, 16869}},
-           .accesses = {etc, ground, load(zone), load(z), load(base), store(z, 16870), etc}},
+           .accesses = {etc, resident_800493E8, load(zone), load(z), load(base), store(z, 16870), etc}},
           {.name = "a step past the second set's, read once",
            .given = {{main_state, 2}, {state, 7}},
            .accesses = {load(main_state), load(mem.u32(0x80109BE4)), resident_8007778C, load(state),
-                        load(self.u16(0x84)), ground, etc}}});
+                        load(self.u16(0x84)), resident_800493E8, etc}}});
 }
 
 TEST(PhaseObjectOrder, TheChoiceReadsTheLevelOnlyWhereTheDistanceAsksForIt) {
-    const auto at = [](int distance) { return Answers{{isqrt, distance}, {rand, 0x23}}; };
+    const auto at = [](int distance) { return Answers{{resident_isqrt, distance}, {resident_rand, 0x23}}; };
     play({"stage-z-01", choose, {self}, {level, 40}},
-         {{.name = "close", .answers = at(320), .accesses = {etc, isqrt, load(level), rand, etc}},
-          {.name = "far", .answers = at(961), .accesses = {etc, isqrt, rand, etc}},
+         {{.name = "close", .answers = at(320), .accesses = {etc, resident_isqrt, load(level), resident_rand, etc}},
+          {.name = "far", .answers = at(961), .accesses = {etc, resident_isqrt, resident_rand, etc}},
           {.name = "its own place first",
            .answers = at(0),
            .accesses = {load(probe_answer), load(self.u8(0x5F)), load(self.u16(0x2E)), load(main.u16(0x2E)),
-                        load(self.u16(0x36)), load(main.u16(0x36)), load(self.u16(0x32)), load(main.u16(0x32)), isqrt,
-                        etc}}});
+                        load(self.u16(0x36)), load(main.u16(0x36)), load(self.u16(0x32)), load(main.u16(0x32)),
+                        resident_isqrt, etc}}});
 }
 
 TEST(PhaseObjectOrder, TheStepReadsTheSpeedFirstAndThePushOnce) {
     const Values moving{{speed, -3}, {self.s16(0x48), {100, 7, -50}}, {self.s32(0x2C), 1000}};
-    play({"stage-z-01", step, {self, 1}, moving, {{probe, 5}}},
+    play({"stage-z-01", step, {self, 1}, moving, {{resident_8004954C, 5}}},
          {{.name = "along",
            .accesses = {etc, load(speed), load(self.s16(0x48)), load(self.s32(0x2C)), store(self.s32(0x2C), 700),
                         load(speed), load(self.s16(0x4C)), etc}},
@@ -98,7 +99,7 @@ TEST(PhaseObjectOrder, TheArcsReadTheirHeightBeforeTheirRiseIsStored) {
            .accesses = {etc,
                         load(dive_cycle),
                         store(dive_cycle, 0),
-                        {start_motion, self, motion_table, 5},
+                        {resident_80077C40, self, motion_table, 5},
                         load(speed),
                         load(accel),
                         store(speed, 110),

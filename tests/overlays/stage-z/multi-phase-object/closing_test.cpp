@@ -4,7 +4,8 @@
 namespace test::phase_object {
 namespace {
 
-constexpr Address release = 0x801257E8, hold = 0x80125A20, part_model = 0x80051B04, effect = 0x8003116C;
+constexpr Address release = 0x801257E8, hold = 0x80125A20, resident_80051B04 = 0x80051B04,
+                  resident_8003116C = 0x8003116C;
 constexpr Record view_record{0x800E8008};
 constexpr Record links[] = {record(2), record(3), record(4), record(5), record(6)};
 constexpr Place timer = self.u16(0x40), rise = self.s16(0x4A), fine_y = self.s32(0x30), spin = self.u16(0x58),
@@ -27,16 +28,16 @@ TEST(PhaseObjectClosing, LetsItsPartsGoAndFallsAway) {
                         {self.u8(9), 3},
                         {self.u16(0x7A), {100, 200, 300}},
                         {self.u16(0x60), 0xF00}};
-    play({"stage-z-01", release, {self}, linked + Values{{self.s16(0x2E), 7}}, {{rand, 0x35}}},
+    play({"stage-z-01", release, {self}, linked + Values{{self.s16(0x2E), 7}}, {{resident_rand, 0x35}}},
          {{"lets go",
            {},
            {},
-           {{part_model, links[0], 28, 0},
-            {part_model, links[1], 28, 1},
-            {part_model, links[2], 28, 2},
-            {part_model, links[3], 28, 3},
-            {part_model, links[4], 28, 4},
-            rand},
+           {{resident_80051B04, links[0], 28, 0},
+            {resident_80051B04, links[1], 28, 1},
+            {resident_80051B04, links[2], 28, 2},
+            {resident_80051B04, links[3], 28, 3},
+            {resident_80051B04, links[4], 28, 4},
+            resident_rand},
            {{self.u8(0), 2},
             {timer, 15},
             {self.s16(0x50), 512},
@@ -49,14 +50,14 @@ TEST(PhaseObjectClosing, LetsItsPartsGoAndFallsAway) {
           {"falls away with effect 1548",
            {{sub_state, 1}, {timer, 15}, {rise, 512}, {self.s16(0x50), 512}, {spin, 0x100}},
            {},
-           {{effect, 1548, self + 0x2C, -50}},
+           {{resident_8003116C, 1548, self + 0x2C, -50}},
            {{timer, 14}, {self.s16(0x2E), 37}, {rise, 1024}, {fine_y, 512 << 8}, {spin, 0x200}, {sub_state, 1}}},
           {.name = "falls away", .given = {{sub_state, 1}, {timer, 14}}, .holds = {{timer, 13}, {sub_state, 1}}},
-          {"fallen", {{sub_state, 1}, {timer, 1}}, {}, {effect}, {{timer, 0}, {sub_state, 2}}},
+          {"fallen", {{sub_state, 1}, {timer, 1}}, {}, {resident_8003116C}, {{timer, 0}, {sub_state, 2}}},
           {"marks its parts",
            {{sub_state, 2}, {state, 2}},
            {},
-           {{resident_80074590, 16, 3, 0}, {effect, 0, self + 0x2C, -50}},
+           {{resident_80074590, 16, 3, 0}, {resident_8003116C, 0, self + 0x2C, -50}},
            {{self.u8(0x0D), 4},
             {links[0].u8(0x3F), 72},
             {links[1].u8(0x3F), 48},
@@ -83,7 +84,7 @@ TEST(PhaseObjectClosing, HoldsAndMovesTheProgressByte) {
         {{"sets up",
           {},
           {},
-          {{start_motion, self, motion_table, 0, 1, with({sub_state, 1})}},
+          {{resident_80077C40, self, motion_table, 0, 1, with({sub_state, 1})}},
           Values{{sub_state, 1}, {spin, 0}, {timer, 19}} + watched},
          {.name = "holds", .given = {{sub_state, 1}, {timer, 18}}, .holds = only(Values{{timer, 17}} + watched)},
          {"with a resident_80074590 call",

@@ -5,8 +5,8 @@ namespace test::phase_object {
 namespace {
 
 constexpr Address computed_arc = 0x801240E4, arc_in_place = 0x801244DC, resident_atan2 = 0x80085690,
-                  resident_sin = 0x80083E80, effect = 0x8003116C, resident_8004766C = 0x8004766C,
-                  ground_probe = 0x80049250, floor_angles = 0x80049674, path_angles = 0x80049760;
+                  resident_sin = 0x80083E80, resident_8003116C = 0x8003116C, resident_8004766C = 0x8004766C,
+                  resident_80049250 = 0x80049250, resident_80049674 = 0x80049674, resident_80049760 = 0x80049760;
 constexpr Place speed = self.s16(0x44), rise = self.s16(0x4A), gravity = self.s16(0x50), fine_y = self.s32(0x30),
                 frames = self.s16(0x6A), hold_timer = self.u16(0x40), sine_angle = self.s16(0x42);
 
@@ -19,7 +19,7 @@ Scene scene(Address start, Values given = {}, Answers answers = {}) {
 }
 
 TEST(PhaseObjectArcs, SetOff) {
-    const Calls aiming{resident_atan2, etc, {start_motion, self, motion_table, 3}};
+    const Calls aiming{resident_atan2, etc, {resident_80077C40, self, motion_table, 3}};
     play(scene(computed_arc, {speed, 5}),
          {{"arc",
            {},
@@ -51,8 +51,8 @@ TEST(PhaseObjectArcs, SetOff) {
 
 TEST(PhaseObjectArcs, RiseHangAndFall) {
     const Values flying{{rise, -100}, {gravity, 50}, {fine_y, 0x100000}};
-    const Calls contact{{resident_8004766C, self}, {ground_probe, self, 0, 64}};
-    play(scene(computed_arc, flying, {{step_probe, 3}, {ground_probe, 1}, {resident_sin, 10}}),
+    const Calls contact{{resident_8004766C, self}, {resident_80049250, self, 0, 64}};
+    play(scene(computed_arc, flying, {{step_probe, 3}, {resident_80049250, 1}, {resident_sin, 10}}),
          {{"arc rises",
            {sub_state, 1},
            {},
@@ -74,33 +74,36 @@ TEST(PhaseObjectArcs, RiseHangAndFall) {
            {{hold_timer, 0}, {sub_state, 3}, {gravity, 100}}},
           {"arc falls",
            {{sub_state, 3}, {rise, 300}},
-           {{ground_probe, 0}},
-           contact + Calls{path_angles},
+           {{resident_80049250, 0}},
+           contact + Calls{resident_80049760},
            {{rise, 350}, {fine_y, 0x112C00}, {sub_state, 3}}},
           {.name = "arc falls at its cap",
            .given = {{sub_state, 3}, {rise, 0x7F00}, {gravity, 0x200}},
-           .answers = {{ground_probe, 0}},
+           .answers = {{resident_80049250, 0}},
            .holds = {{rise, 0x7FFF}, {fine_y, 0x8F0000}}},
           {"arc lands",
            {{sub_state, 3}, {mem.u16(0x1F8001A0), 0x900}, {self.u8(0x46), 1}},
            {},
-           contact + Calls{floor_angles, resident_80074590, {effect, 0, self + 0x2C, -50}},
+           contact + Calls{resident_80049674, resident_80074590, {resident_8003116C, 0, self + 0x2C, -50}},
            {{state, 10}, {sub_state, 0}, {self.u16(0x56), 0x100}, {self.u16(0x60), 0x900}}},
-          {"arc lands in another zone", {{sub_state, 3}, {zone, 5}}, {}, contact + Calls{floor_angles, effect}}});
-    play(scene(arc_in_place, flying, {{ground_probe, 1}}),
+          {"arc lands in another zone",
+           {{sub_state, 3}, {zone, 5}},
+           {},
+           contact + Calls{resident_80049674, resident_8003116C}}});
+    play(scene(arc_in_place, flying, {{resident_80049250, 1}}),
          {{.name = "arc in place rises", .given = {sub_state, 1}, .holds = only({{rise, -50}, {fine_y, 0xF9C00}})},
           {.name = "arc in place tops out",
            .given = {{sub_state, 1}, {rise, 1}},
            .holds = {{rise, 51}, {sub_state, 2}, {gravity, 100}}},
           {"arc in place falls at its cap",
            {{sub_state, 2}, {rise, 0x7F00}, {gravity, 0x200}},
-           {{ground_probe, 0}},
-           contact + Calls{path_angles},
+           {{resident_80049250, 0}},
+           contact + Calls{resident_80049760},
            {{rise, 0x7FFF}, {fine_y, 0x8F0000}}},
           {"arc in place lands",
            {sub_state, 2},
            {},
-           contact + Calls{floor_angles, resident_80074590, effect},
+           contact + Calls{resident_80049674, resident_80074590, resident_8003116C},
            {{state, 10}, {sub_state, 0}}}});
 }
 

@@ -18,7 +18,7 @@ const Values tables{
 
 Scene scene(Values given = {}, Answers answers = {}) { return {"stage-z-01", driver, {self}, tables + given, answers}; }
 
-const Calls closing{{step_event_call, self}, {closing_call, self}};
+const Calls closing{{resident_80076D68, self}, {resident_800518FC, self}};
 
 TEST(PhaseObjectDriver, SetsUpInEitherPlacement) {
     const Values links{{self.u8(9), 3},
@@ -37,7 +37,7 @@ TEST(PhaseObjectDriver, SetsUpInEitherPlacement) {
          {{"placed and idle",
            {mem.u8(0x800BF9C3), 1},
            {},
-           {{resident_800519E0, self, 5, 0x11, 0x8013B9EC}, {start_motion, self, motion_table, 1}},
+           {{resident_800519E0, self, 5, 0x11, 0x8013B9EC}, {resident_80077C40, self, motion_table, 1}},
            set
                + Values{{self.s16(0x2E), 100},
                         {self.s16(0x32), 200},
@@ -58,7 +58,7 @@ TEST(PhaseObjectDriver, SetsUpInEitherPlacement) {
            {{resident_800519E0, self, 5, 0x22, 0x8013B9C4},
             {resident_80041194, self, 40, 0, 0},
             {chooser, self},
-            {start_motion, self, motion_table, 1}},
+            {resident_80077C40, self, motion_table, 1}},
            set
                + Values{{self.s16(0x2E), 10},
                         {self.s16(0x32), 20},
@@ -88,7 +88,7 @@ TEST(PhaseObjectDriver, CountsItsLinksUnsigned) {
 constexpr Place flags = self.u8(0x0D);
 
 TEST(PhaseObjectDriver, RunsTheChosenActionAndItsTail) {
-    const Calls start{{resident_8007778C, self}, {obstacles, self, 0}}, tail{{ground, self, 0, -80}};
+    const Calls start{{resident_8007778C, self}, {obstacles, self, 0}}, tail{{resident_800493E8, self, 0, -80}};
     const Values active{{main_state, 1}, {self.s16(0x84), 80}, {self.s16(0x80), 100},
                         {zone, 3},       {main_actor_zone, 3}, {flags, 0x05}};
     play(scene(active, {{obstacles, 0x41}, {chooser, 0x103}}),
@@ -136,17 +136,17 @@ TEST(PhaseObjectDriver, KeepsAboveTheFloorOfItsZone) {
           {"later, back to the active state",
            {{main_state, 2}, {state, 1}, {self.s16(0x36), 0}, {sub_state, 1}},
            {},
-           {{resident_8007778C, self}, {step_event_call, self}, {closing_call, self}},
+           {{resident_8007778C, self}, {resident_80076D68, self}, {resident_800518FC, self}},
            {self.s16(0x36), 0}}});
 }
 
 TEST(PhaseObjectDriver, HoldsAndRestsBeforeTheNextChoice) {
-    const Calls start{{resident_8007778C, self}, {obstacles, self, 0}}, tail{{ground, self, 0, 0}};
+    const Calls start{{resident_8007778C, self}, {obstacles, self, 0}}, tail{{resident_800493E8, self, 0, 0}};
     play(scene({{main_state, 1}, {zone, 3}}, {{chooser, 0x105}}),
          {{"hold begins",
            {state, 9},
            {},
-           start + Calls{{start_motion, self, motion_table, 9}} + tail,
+           start + Calls{{resident_80077C40, self, motion_table, 9}} + tail,
            {{sub_state, 1}, {wait, 90}}},
           {"hold goes on", {{state, 9}, {sub_state, 1}, {wait, 2}}, {}, start + tail, {{wait, 1}, {state, 9}}},
           {"hold ends",
@@ -158,12 +158,12 @@ TEST(PhaseObjectDriver, HoldsAndRestsBeforeTheNextChoice) {
           {"rest, low level",
            {{state, 10}, {level, 6}},
            {},
-           start + Calls{{start_motion, self, motion_table, 0}} + tail,
+           start + Calls{{resident_80077C40, self, motion_table, 0}} + tail,
            {{wait, 10}, {sub_state, 1}}},
           {"rest, middle level",
            {{state, 10}, {level, 7}},
            {},
-           start + Calls{start_motion} + tail,
+           start + Calls{resident_80077C40} + tail,
            {{wait, 9}, {sub_state, 1}}},
           {.name = "rest, top level", .given = {{state, 10}, {level, 15}}, .holds = {{wait, 1}, {sub_state, 1}}},
           {"no rest", {{state, 10}, {level, 16}}, {}, start + tail, {{wait, 0}, {sub_state, 2}}},
@@ -178,7 +178,7 @@ TEST(PhaseObjectDriver, HoldsAndRestsBeforeTheNextChoice) {
 }
 
 TEST(PhaseObjectDriver, RunsTheSecondSet) {
-    const Calls tail{{ground, self, 0, 0}, {step_event_call, self}, {closing_call, self}};
+    const Calls tail{{resident_800493E8, self, 0, 0}, {resident_80076D68, self}, {resident_800518FC, self}};
     play(scene({{main_state, 2}, {zone, 3}}, {{obstacles, 0x41}}),
          {{"contact and arc",
            {state, 0},

@@ -5,8 +5,8 @@ namespace test::phase_object {
 namespace {
 
 constexpr Address first_fixed_arc = 0x80124828, second_fixed_arc = 0x80124FE4, resident_turn_direction = 0x80077768,
-                  effect = 0x8003116C, resident_8004766C = 0x8004766C, ground_probe = 0x80049250,
-                  floor_angles = 0x80049674, path_angles = 0x80049760;
+                  resident_8003116C = 0x8003116C, resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250,
+                  resident_80049674 = 0x80049674, resident_80049760 = 0x80049760;
 constexpr Place speed = self.s16(0x44), rise = self.s16(0x4A), gravity = self.s16(0x50), fine_y = self.s32(0x30),
                 spin = self.u16(0x58), sense = self.u8(0xBE);
 
@@ -42,19 +42,19 @@ const Rows spinning{
     {.name = "past it", .given = {{sub_state, 1}, {rise, -511}}, .holds = {{rise, 1}, {sub_state, 2}}},
     {"spinning down",
      {{sub_state, 2}, {rise, 0x7E00}},
-     {{ground_probe, 0}},
-     {step_probe, resident_8004766C, {ground_probe, self, 0, 64}, {path_angles, self}},
+     {{resident_80049250, 0}},
+     {step_probe, resident_8004766C, {resident_80049250, self, 0, 64}, {resident_80049760, self}},
      {{rise, 0x8000}, {sub_state, 2}}},
     {"lands",
      {{sub_state, 2}, {main_state, 2}, {self.u8(7), 9}, {mem.u16(0x1F8001A0), 0x900}},
      {},
      {step_probe,
       resident_8004766C,
-      ground_probe,
-      {floor_angles, self},
+      resident_80049250,
+      {resident_80049674, self},
       {chooser, self},
       {resident_80074590, 137, 0, -20},
-      {effect, 0, self + 0x2C, -50}},
+      {resident_8003116C, 0, self + 0x2C, -50}},
      {{self.u8(0), 1},
       {main_state, 1},
       {state, 5},
@@ -64,12 +64,12 @@ const Rows spinning{
       {self.u16(0x58), 0}}},
     {.name = "lands in another zone",
      .given = {{sub_state, 2}, {zone, 5}, {main_actor_zone, 4}},
-     .calls = {etc, resident_80074590, effect}}};
+     .calls = {etc, resident_80074590, resident_8003116C}}};
 
 TEST(PhaseObjectFixedArcs, SpinUpAndDownUntilTheyLand) {
     const Values flying{{rise, -9728}, {gravity, 512}, {fine_y, 0x100000}, {spin, 0x100}};
-    play(scene(first_fixed_arc, flying, {{ground_probe, 1}, {chooser, 0x105}}), spinning);
-    play(scene(second_fixed_arc, flying, {{ground_probe, 1}, {chooser, 0x105}}), spinning);
+    play(scene(first_fixed_arc, flying, {{resident_80049250, 1}, {chooser, 0x105}}), spinning);
+    play(scene(second_fixed_arc, flying, {{resident_80049250, 1}, {chooser, 0x105}}), spinning);
 }
 
 }  // namespace

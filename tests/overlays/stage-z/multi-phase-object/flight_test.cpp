@@ -6,8 +6,8 @@ namespace {
 
 constexpr Address flight = 0x80124A64, resident_8006CBA8 = 0x8006CBA8, resident_sin = 0x80083E80,
                   resident_cos = 0x80083F50, resident_atan2 = 0x80085690, resident_8004766C = 0x8004766C,
-                  path_angles = 0x80049760, floor_angles = 0x80049674, ground_probe = 0x80049250,
-                  side_probe = 0x800495AC, resident_80031470 = 0x80031470, effect = 0x8003116C;
+                  resident_80049760 = 0x80049760, resident_80049674 = 0x80049674, resident_80049250 = 0x80049250,
+                  resident_800495AC = 0x800495AC, resident_80031470 = 0x80031470, resident_8003116C = 0x8003116C;
 constexpr Place speed = self.s16(0x44), mode = self.u8(0x46), pitch = self.s16(0x52), rise = self.s16(0x4A),
                 gravity = self.s16(0x50), timer = self.u16(0x40), fine_x = self.s32(0x2C), fine_y = self.s32(0x30),
                 fine_z = self.s32(0x34), heading = self.u16(0x56), input = main.u8(0x14A), hold = mem.u8(0x800E806C),
@@ -29,7 +29,7 @@ Scene scene(Values given = {}, Answers answers = {}) {
 }
 
 TEST(PhaseObjectFlight, SetsOffTheWayItWasSent) {
-    const Calls start{{start_motion, self, motion_table, 3}, {resident_8006CBA8, self + 0x2C}};
+    const Calls start{{resident_80077C40, self, motion_table, 3}, {resident_8006CBA8, self + 0x2C}};
     play(scene({speed, 0}),
          {{"level", {}, {}, start, only({{pitch, 0}, {mode, 0}, {speed, 110}, {sub_state, 1}, {gate, 2}, {hold, 8}})},
           {.name = "steep", .given = {input, 9}, .holds = {{pitch, 1024}, {mode, 8}}},
@@ -39,37 +39,37 @@ TEST(PhaseObjectFlight, SetsOffTheWayItWasSent) {
 
 TEST(PhaseObjectFlight, FliesUntilItHitsSomething) {
     const Calls flying{{resident_8006CBA8, self + 0x2C}, {resident_sin, 0}, {resident_cos, 0}};
-    const Calls tests{{resident_8004766C, self}, {path_angles, self}, {obstacles, self, 1}};
+    const Calls tests{{resident_8004766C, self}, {resident_80049760, self}, {obstacles, self, 1}};
     const Values moved{{fine_y, 176000}, {fine_x, 56320}, {fine_z, -28160}, {self.u16(0x58), 0x200}};
     play(scene(), {{"straight on",
                     {sub_state, 2},
                     {},
-                    flying + Calls{{resident_atan2, 28160, 56320}} + tests + Calls{{side_probe, self, 0, 0}},
+                    flying + Calls{{resident_atan2, 28160, 56320}} + tests + Calls{{resident_800495AC, self, 0, 0}},
                     moved + Values{{heading, 0x345}, {sub_state, 2}, {contact_bits, 0}}},
                    {.name = "signalled first", .given = {sub_state, 1}, .holds = {{sub_state, 2}, {byte_841, 1}}},
                    {"steep, over ground",
                     {{sub_state, 2}, {mode, 8}, {heading, 7}, {pitch, 1024}},
                     {},
                     Calls{resident_8006CBA8, {resident_sin, 1024}, {resident_cos, 1024}} + tests
-                        + Calls{{ground_probe, self, 0, 64}, {probe, self, 72, 0}},
+                        + Calls{{resident_80049250, self, 0, 64}, {resident_8004954C, self, 72, 0}},
                     {{heading, 7}, {contact_bits, 0}}},
                    {"steep, onto ground",
                     {{sub_state, 2}, {mode, 8}},
-                    {{ground_probe, 1}},
-                    {etc, probe, {resident_80074590, 14, 0, 0}, etc},
+                    {{resident_80049250, 1}},
+                    {etc, resident_8004954C, {resident_80074590, 14, 0, 0}, etc},
                     {{contact_bits, 1}, {sub_state, 3}}},
                    {"side probe answering",
                     {sub_state, 2},
-                    {{side_probe, 1}},
+                    {{resident_800495AC, 1}},
                     {etc,
-                     side_probe,
+                     resident_800495AC,
                      {resident_80074590, 14, 0, 0},
                      {resident_80031470, 2, self + 0x2C, 0, halves({0x345, 0})},
                      {resident_80074590, 139, 0, -40}},
                     {{contact_bits, 1}, {sub_state, 3}}},
                    {"steep, its probe answering",
                     {{sub_state, 2}, {mode, 8}, {heading, 7}},
-                    {{ground_probe, 1}},
+                    {{resident_80049250, 1}},
                     {etc, {resident_80031470, 2, any, 0, halves({7, 1024})}, resident_80074590}},
                    {"hit in the stage object walk",
                     {{sub_state, 2}, {contact_bits, 1}},
@@ -85,11 +85,11 @@ TEST(PhaseObjectFlight, FliesUntilItHitsSomething) {
 
 TEST(PhaseObjectFlight, ReboundsAndFallsBack) {
     const Values rebounding{{sub_state, 3}, {gate, 2}, {hold, 8}, {byte_841, 1}};
-    play(scene(rebounding, {{ground_probe, 0}}),
+    play(scene(rebounding, {{resident_80049250, 0}}),
          {{"rebounds",
            {},
            {},
-           {resident_cos, resident_atan2, {probe, self, 72, 0}},
+           {resident_cos, resident_atan2, {resident_8004954C, self, 72, 0}},
            {{timer, 5},
             {self.u8(0), 3},
             {speed, 8},
@@ -100,7 +100,11 @@ TEST(PhaseObjectFlight, ReboundsAndFallsBack) {
             {gravity, 512},
             {fine_y, -9728 * 256}}},
           {.name = "rebounds from backward", .given = {{mode, 1}, {pitch, 2048}}, .holds = {{mode, 0}, {pitch, 0}}},
-          {"rebounds from steep", {{mode, 9}, {pitch, 1024}}, {}, {resident_cos, probe}, {{mode, 9}, {pitch, 1024}}},
+          {"rebounds from steep",
+           {{mode, 9}, {pitch, 1024}},
+           {},
+           {resident_cos, resident_8004954C},
+           {{mode, 9}, {pitch, 1024}}},
           {.name = "waits",
            .given = {{sub_state, 4}, {timer, 2}, {rise, -100}},
            .holds = {{timer, 1}, {sub_state, 4}, {gate, 2}, {byte_841, 1}}},
@@ -119,23 +123,29 @@ TEST(PhaseObjectFlight, ReboundsAndFallsBack) {
 }
 
 TEST(PhaseObjectFlight, LandsAndGoesBackToItsActiveState) {
-    const Calls across{{resident_cos, 0}, {resident_atan2, 28160, 56320}, {probe, self, 72, 0}};
-    const Calls contact{{resident_8004766C, self}, {ground_probe, self, 0, 64}};
+    const Calls across{{resident_cos, 0}, {resident_atan2, 28160, 56320}, {resident_8004954C, self, 72, 0}};
+    const Calls contact{{resident_8004766C, self}, {resident_80049250, self, 0, 64}};
     play(scene({{sub_state, 5}, {rise, 600}, {gravity, 512}, {mem.u16(0x1F8001A0), 0x900}},
-               {{ground_probe, 1}, {chooser, 0x107}}),
+               {{resident_80049250, 1}, {chooser, 0x107}}),
          {{"still rising", {rise, -512}, {}, across, {{rise, 0}, {fine_y, -512 * 256}, {sub_state, 5}}},
           {"falling, on air",
            {},
-           {{ground_probe, 0}},
-           across + contact + Calls{path_angles},
+           {{resident_80049250, 0}},
+           across + contact + Calls{resident_80049760},
            {{rise, 1112}, {fine_y, 600 * 256}}},
-          {.name = "at its fastest", .given = {rise, 11776}, .answers = {{ground_probe, 0}}, .holds = {rise, 12288}},
-          {.name = "past it", .given = {rise, 11777}, .answers = {{ground_probe, 0}}, .holds = {rise, 12288}},
+          {.name = "at its fastest",
+           .given = {rise, 11776},
+           .answers = {{resident_80049250, 0}},
+           .holds = {rise, 12288}},
+          {.name = "past it", .given = {rise, 11777}, .answers = {{resident_80049250, 0}}, .holds = {rise, 12288}},
           {"lands",
            {main_state, 2},
            {},
            across + contact
-               + Calls{floor_angles, {chooser, self}, {resident_80074590, 137, 0, -20}, {effect, 0, self + 0x2C, -50}},
+               + Calls{resident_80049674,
+                       {chooser, self},
+                       {resident_80074590, 137, 0, -20},
+                       {resident_8003116C, 0, self + 0x2C, -50}},
            {{main_state, 1}, {state, 7}, {sub_state, 0}, {self.u8(0), 1}, {self.u16(0x58), 0}, {heading, 0x900}}},
           {.name = "lands backward", .given = {mode, 1}, .holds = {heading, 0x100}}});
 }

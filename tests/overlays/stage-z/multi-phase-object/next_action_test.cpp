@@ -8,15 +8,24 @@ constexpr Address choose = 0x80123108, step = 0x80122CD4;
 constexpr Record choices{0x8013EE98};
 
 TEST(PhaseObjectChoice, AlternatesWhileBlocked) {
-    play({"stage-z-01", choose, {self}, {probe_answer, 1}, {{rand, 7}}},
-         {{"odd after even", {next, 2}, {}, {rand, {replace_by_level, self, 2, 7}}, {next, 7}, 7},
-          {"even after odd", {next, 5}, {{rand, 6}}, {rand, {replace_by_level, self, 2, 4}}, {next, 4}, 4},
+    play({"stage-z-01", choose, {self}, {probe_answer, 1}, {{resident_rand, 7}}},
+         {{"odd after even", {next, 2}, {}, {resident_rand, {replace_by_level, self, 2, 7}}, {next, 7}, 7},
+          {"even after odd",
+           {next, 5},
+           {{resident_rand, 6}},
+           {resident_rand, {replace_by_level, self, 2, 4}},
+           {next, 4},
+           4},
           {.name = "after a push too",
            .given = {{probe_answer, 0}, {self.u8(0x5F), 2}, {next, 6}},
-           .answers = {{rand, 4}},
+           .answers = {{resident_rand, 4}},
            .holds = {next, 1},
            .result = 1},
-          {.name = "a negative draw", .given = {next, 0}, .answers = {{rand, -5}}, .holds = {next, -1}, .result = -1},
+          {.name = "a negative draw",
+           .given = {next, 0},
+           .answers = {{resident_rand, -5}},
+           .holds = {next, -1},
+           .result = -1},
           {"after anything else", {next, 9}, {}, {{replace_by_level, self, 2, 0}}, {next, 0}, 0},
           {"after a negative", {next, -1}, {}, {replace_by_level}, {next, 0}, 0}});
 }
@@ -26,9 +35,14 @@ TEST(PhaseObjectChoice, DrawsFromTheRowOfItsDistance) {
     const Values table{{choices.u8(3), 1}, {choices.u8(19), 2}, {choices.u8(35), 3}, {choices.u8(51), 4}};
     const Values apart{{self.s16(0x2E), 10}, {self.s16(0x32), 5}, {self.s16(0x36), -3},
                        {main.s16(0x2E), 13}, {main.s16(0x32), 1}, {main.s16(0x36), 0}};
-    const auto at = [](int distance) { return Answers{{isqrt, distance}, {rand, 0x23}}; };
+    const auto at = [](int distance) { return Answers{{resident_isqrt, distance}, {resident_rand, 0x23}}; };
     play({"stage-z-01", choose, {self}, table + apart},
-         {{"the squares", {}, at(0), {{isqrt, 9 + 9 + 16}, rand, {replace_by_level, self, 3, 3}}, {next, 3}, 3},
+         {{"the squares",
+           {},
+           at(0),
+           {{resident_isqrt, 9 + 9 + 16}, resident_rand, {replace_by_level, self, 3, 3}},
+           {next, 3},
+           3},
           {.name = "close, level 27", .given = {level, 27}, .answers = at(320), .holds = {next, 3}, .result = 3},
           {"near, level 28", {level, 28}, at(320), {etc, {replace_by_level, self, 0, 0}}, {next, 0}, 0},
           {.name = "middle, level 26", .given = {level, 26}, .answers = at(321), .holds = {next, 1}, .result = 1},
@@ -46,7 +60,7 @@ TEST(PhaseObjectChoice, HighLevelsReplaceSomeChoices) {
     constexpr Address replace_entry = replace_by_level;
     const auto offer = [](int chosen, int level_, int draw, int row, int becomes) {
         return Row{.given = {{a2, chosen}, {a1, row}, {level, level_}, {next, chosen}},
-                   .answers = {rand, draw},
+                   .answers = {resident_rand, draw},
                    .holds = {next, becomes}};
     };
     std::vector<Row> rows;
@@ -104,16 +118,26 @@ TEST(PhaseObjectStep, StepsAlongItsMotionAndProbes) {
     const Values moving{{self.s16(0x44), -3}, {self.s16(0x48), {100, 7, -50}},
                         {self.s16(0x80), 40}, {fine_x, 1000},
                         {fine_y, 2000},       {fine_z, 3000}};
-    play({"stage-z-01", step, {self, 1}, moving, {{probe, 5}}},
-         {{"along", {}, {}, {{probe, self, 72, 0}}, {{fine_x, 700}, {fine_y, 2000}, {fine_z, 3150}}, 5},
+    play({"stage-z-01", step, {self, 1}, moving, {{resident_8004954C, 5}}},
+         {{"along", {}, {}, {{resident_8004954C, self, 72, 0}}, {{fine_x, 700}, {fine_y, 2000}, {fine_z, 3150}}, 5},
           {.name = "against", .given = {sense, 1}, .holds = {{fine_x, 1300}, {fine_z, 2850}}, .result = 5},
-          {"and up", {a1, 0}, {}, {{probe, self, 72, 0, with({a3, 21})}}, {{fine_x, 700}, {fine_y, 2021}}, 5},
+          {"and up",
+           {a1, 0},
+           {},
+           {{resident_8004954C, self, 72, 0, with({a3, 21})}},
+           {{fine_x, 700}, {fine_y, 2021}},
+           5},
           {.name = "rising by its speed's size",
            .given = {{a1, 0}, {self.s16(0x44), 3}},
            .holds = {{fine_x, 1300}, {fine_y, 2021}},
            .result = 5},
-          {"a probe height that wraps", {self.u16(0x80), 0x7FF0}, {}, {{probe, self, -32752, 0}}},
-          {"pushed, taken another way", {{self.u8(2), 46}, {push, 0x0A}, {sense, 1}}, {}, {probe}, {fine_x, 1300}, 5},
+          {"a probe height that wraps", {self.u16(0x80), 0x7FF0}, {}, {{resident_8004954C, self, -32752, 0}}},
+          {"pushed, taken another way",
+           {{self.u8(2), 46}, {push, 0x0A}, {sense, 1}},
+           {},
+           {resident_8004954C},
+           {fine_x, 1300},
+           5},
           {.name = "pushed, refused", .given = {{self.u8(2), 46}, {push, 0x0A}}, .holds = only(), .result = 1},
           {.name = "pushed from ahead, refused",
            .given = {{self.u8(2), 46}, {push, 3}, {sense, 1}},
@@ -122,10 +146,10 @@ TEST(PhaseObjectStep, StepsAlongItsMotionAndProbes) {
           {"pushed from ahead, another sense",
            {{self.u8(2), 46}, {push, 3}, {sense, 2}},
            {},
-           {probe},
+           {resident_8004954C},
            {fine_x, 1300},
            5},
-          {"another kind is never pushed", {{self.u8(2), 45}, {push, 2}}, {}, {probe}, {fine_x, 700}, 5}});
+          {"another kind is never pushed", {{self.u8(2), 45}, {push, 2}}, {}, {resident_8004954C}, {fine_x, 700}, 5}});
 }
 
 }  // namespace

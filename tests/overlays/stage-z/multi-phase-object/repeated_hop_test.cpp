@@ -4,8 +4,9 @@
 namespace test::phase_object {
 namespace {
 
-constexpr Address phase = 0x80123CE8, resident_atan2 = 0x80085690, effect = 0x8003116C, resident_8004766C = 0x8004766C,
-                  ground_probe = 0x80049250, floor_angles = 0x80049674, path_angles = 0x80049760;
+constexpr Address phase = 0x80123CE8, resident_atan2 = 0x80085690, resident_8003116C = 0x8003116C,
+                  resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250, resident_80049674 = 0x80049674,
+                  resident_80049760 = 0x80049760;
 constexpr Place speed = self.s16(0x44), rise = self.s16(0x4A), gravity = self.s16(0x50), fine_y = self.s32(0x30),
                 game_wide_word = mem.s32(0x800BF85C), frames = self.s16(0x6A), hops = self.u16(0x40);
 
@@ -22,7 +23,7 @@ TEST(PhaseObjectHop, SetsOffAndLaunchesEachHop) {
          {{"first",
            {},
            {},
-           {resident_atan2, etc, {start_motion, self, motion_table, 3}, {resident_80074590, 138, 0, -20}},
+           {resident_atan2, etc, {resident_80077C40, self, motion_table, 3}, {resident_80074590, 138, 0, -20}},
            {{sub_state, 2}, {hops, 0}, {frames, 31}, {rise, -6936}, {speed, 2807}, {gravity, 223}}},
           {"a later one",
            {{sub_state, 1}, {level, 6}},
@@ -40,9 +41,9 @@ TEST(PhaseObjectHop, SetsOffAndLaunchesEachHop) {
 }
 
 TEST(PhaseObjectHop, RisesFallsAndLandsUpToThreeTimes) {
-    const Calls contact{{resident_8004766C, self}, {ground_probe, self, 0, 64}};
+    const Calls contact{{resident_8004766C, self}, {resident_80049250, self, 0, 64}};
     const Values hopping{{hops, 0}, {rise, -100}, {gravity, 50}, {fine_y, 0x100000}};
-    play(scene(hopping, {{step_probe, 0}, {ground_probe, 1}}),
+    play(scene(hopping, {{step_probe, 0}, {resident_80049250, 1}}),
          {{"rising",
            {sub_state, 2},
            {},
@@ -54,17 +55,18 @@ TEST(PhaseObjectHop, RisesFallsAndLandsUpToThreeTimes) {
           {.name = "level", .given = {{sub_state, 2}, {rise, 0}}, .holds = {{rise, 50}, {sub_state, 2}, {gravity, 50}}},
           {"falling",
            {{sub_state, 3}, {rise, 300}},
-           {{ground_probe, 0}},
-           Calls{step_probe} + contact + Calls{path_angles},
+           {{resident_80049250, 0}},
+           Calls{step_probe} + contact + Calls{resident_80049760},
            {{rise, 350}, {fine_y, 0x112C00}, {sub_state, 3}}},
           {.name = "falling its fastest",
            .given = {{sub_state, 3}, {rise, 0x7F00}, {gravity, 0x200}},
-           .answers = {{ground_probe, 0}},
+           .answers = {{resident_80049250, 0}},
            .holds = {{rise, 0x7FFF}, {fine_y, 0x8F0000}}},
           {"lands and hops again",
            {{sub_state, 3}, {hops, 1}},
            {},
-           Calls{step_probe} + contact + Calls{floor_angles, resident_80074590, {effect, 0, self + 0x2C, -50}},
+           Calls{step_probe} + contact
+               + Calls{resident_80049674, resident_80074590, {resident_8003116C, 0, self + 0x2C, -50}},
            {{hops, 2}, {sub_state, 1}}},
           {.name = "lands for the last time",
            .given = {{sub_state, 3}, {hops, 2}},
@@ -76,7 +78,7 @@ TEST(PhaseObjectHop, RisesFallsAndLandsUpToThreeTimes) {
           {"lands in another zone",
            {{sub_state, 3}, {zone, 5}},
            {},
-           Calls{step_probe} + contact + Calls{floor_angles, effect}}});
+           Calls{step_probe} + contact + Calls{resident_80049674, resident_8003116C}}});
 }
 
 }  // namespace

@@ -4,8 +4,9 @@
 namespace test::phase_object {
 namespace {
 
-constexpr Address phase = 0x80123880, resident_atan2 = 0x80085690, effect = 0x8003116C, resident_8004766C = 0x8004766C,
-                  ground_probe = 0x80049250, floor_angles = 0x80049674, path_angles = 0x80049760;
+constexpr Address phase = 0x80123880, resident_atan2 = 0x80085690, resident_8003116C = 0x8003116C,
+                  resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250, resident_80049674 = 0x80049674,
+                  resident_80049760 = 0x80049760;
 constexpr Place speed = self.s16(0x44), accel = self.s16(0x4E), rise = self.s16(0x4A), gravity = self.s16(0x50),
                 fine_y = self.s32(0x30), game_wide_word = mem.s32(0x800BF85C), frames = self.s16(0x6A),
                 dive_cycle = self.u16(0x40), fall = self.u8(0xBF);
@@ -22,13 +23,13 @@ TEST(PhaseObjectRise, SetsOffUpward) {
     play(scene(), {{"toward",
                     {},
                     {},
-                    {resident_atan2, etc, {start_motion, self, motion_table, 3}, {resident_80074590, 138, 0, -20}},
+                    {resident_atan2, etc, {resident_80077C40, self, motion_table, 3}, {resident_80074590, 138, 0, -20}},
                     {{sub_state, 1}, {frames, 31}, {speed, 0}, {accel, 412}, {rise, -9017}, {gravity, 290}}},
                    {.name = "a high level",
                     .given = {level, 6},
                     .holds = {{frames, 13}, {accel, 984}, {rise, -21504}, {gravity, 1654}}},
                    {.name = "its top", .given = {level, 7}, .holds = {frames, 13}},
-                   {"in another zone", {zone, 5}, {}, {resident_atan2, etc, start_motion}},
+                   {"in another zone", {zone, 5}, {}, {resident_atan2, etc, resident_80077C40}},
                    {.name = "no frames at all",
                     .given = {game_wide_word, 31},
                     .holds = {{frames, 0}, {accel, -1}, {rise, 1}, {gravity, 1}}},
@@ -36,25 +37,25 @@ TEST(PhaseObjectRise, SetsOffUpward) {
 }
 
 TEST(PhaseObjectRise, RisesThenDivesUntilItLands) {
-    const Calls contact{{resident_8004766C, self}, {ground_probe, self, 0, 64}};
+    const Calls contact{{resident_8004766C, self}, {resident_80049250, self, 0, 64}};
     const Values diving{{sub_state, 2}, {speed, 100},       {accel, 10},  {rise, 1000},
                         {gravity, 300}, {fine_y, 0x100000}, {counter, 1}, {mem.u16(0x1F8001A0), 0x900}};
-    play(scene(diving, {{ground_probe, 0}}),
+    play(scene(diving, {{resident_80049250, 0}}),
          {{.name = "rising", .given = {{sub_state, 1}, {rise, -301}}, .holds = only({{rise, -1}, {fine_y, 0xED300}})},
           {"at the top",
            {{sub_state, 1}, {rise, -300}, {gravity, 300}, {dive_cycle, 3}, {fall, 2}},
            {},
-           {{start_motion, self, motion_table, 5}},
+           {{resident_80077C40, self, motion_table, 5}},
            {{sub_state, 2}, {gravity, 900}, {dive_cycle, 0}, {fall, 0}}},
           {"diving",
            {},
            {},
-           Calls{{step_probe, self, 1}} + contact + Calls{{path_angles, self}},
+           Calls{{step_probe, self, 1}} + contact + Calls{{resident_80049760, self}},
            {{speed, 110}, {rise, 1300}, {fine_y, 0x13E800}, {fall, 0}, {sub_state, 2}}},
           {"the cycle counter",
            {{counter, 4}, {dive_cycle, 3}},
            {},
-           {{start_motion, self, motion_table, 5}, etc},
+           {{resident_80077C40, self, motion_table, 5}, etc},
            {dive_cycle, 0}},
           {.name = "at its top speed", .given = {speed, 150}, .holds = {speed, 160}},
           {.name = "past it", .given = {speed, 151}, .holds = {speed, 160}},
@@ -65,17 +66,18 @@ TEST(PhaseObjectRise, RisesThenDivesUntilItLands) {
           {.name = "holding its speed", .given = {{rise, 4351}, {fall, 2}}, .holds = {{rise, 4351}, {fall, 2}}},
           {"lands",
            {},
-           {{ground_probe, 1}},
-           Calls{step_probe} + contact + Calls{floor_angles, resident_80074590, {effect, 0, self + 0x2C, -50}},
+           {{resident_80049250, 1}},
+           Calls{step_probe} + contact
+               + Calls{resident_80049674, resident_80074590, {resident_8003116C, 0, self + 0x2C, -50}},
            {{state, 10}, {sub_state, 0}, {self.u16(0x56), 0x900}, {self.u16(0x60), 0x900}}},
           {.name = "lands facing back",
            .given = {self.u8(0x46), 1},
-           .answers = {{ground_probe, 1}},
+           .answers = {{resident_80049250, 1}},
            .holds = {self.u16(0x56), 0x100}},
           {"lands in another zone",
            {zone, 5},
-           {{ground_probe, 1}},
-           Calls{step_probe} + contact + Calls{floor_angles, effect}}});
+           {{resident_80049250, 1}},
+           Calls{step_probe} + contact + Calls{resident_80049674, resident_8003116C}}});
 }
 
 }  // namespace

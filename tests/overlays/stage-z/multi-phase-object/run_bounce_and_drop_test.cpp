@@ -5,8 +5,8 @@ namespace test::phase_object {
 namespace {
 
 constexpr Address phase = 0x80123318, resident_atan2 = 0x80085690, resident_turn_direction = 0x80077768,
-                  resident_8004130C = 0x8004130C, effect = 0x8003116C, resident_8004766C = 0x8004766C,
-                  ground_probe = 0x80049250, floor_angles = 0x80049674, path_angles = 0x80049760;
+                  resident_8004130C = 0x8004130C, resident_8003116C = 0x8003116C, resident_8004766C = 0x8004766C,
+                  resident_80049250 = 0x80049250, resident_80049674 = 0x80049674, resident_80049760 = 0x80049760;
 constexpr Place speed = self.s16(0x44), accel = self.s16(0x4E), rise = self.s16(0x4A), gravity = self.s16(0x50),
                 fine_y = self.s32(0x30), game_wide_word = mem.s32(0x800BF85C), heading = mem.u16(0x1F8001A0),
                 slope = mem.u16(0x1F8001A2), sense = self.u8(0xBE), turn_sense = self.u8(0x46);
@@ -27,7 +27,7 @@ TEST(PhaseObjectRun, SetsOffTowardOrAwayFromTheMainActor) {
     const Calls aiming{{resident_atan2, 50, 30},
                        {resident_turn_direction, 0x123, 77, 0},
                        {resident_8004130C, self, 0},
-                       {start_motion, self, motion_table, 2}};
+                       {resident_80077C40, self, motion_table, 2}};
     play(scene(placed, {{resident_atan2, 0x10123}, {resident_turn_direction, 0x1F1}}),
          {{"toward", {}, {}, aiming, {{sub_state, 1}, {sense, 0xF1}, {turn_sense, 0xF1}, {speed, 9929}, {accel, -300}}},
           {"away", {aim, 1}, {}, {{resident_atan2, -50, -30}, etc}},
@@ -43,39 +43,42 @@ TEST(PhaseObjectRun, SetsOffTowardOrAwayFromTheMainActor) {
 TEST(PhaseObjectRun, RunsUntilItStopsMeetsSomethingOrLosesTheGround) {
     const Values running{{sub_state, 1}, {speed, 500},     {accel, -100}, {self.s16(0x32), 40},
                          {counter, 1},   {heading, 0x900}, {slope, 0x33}};
-    const Calls contact{{resident_8004766C, self}, {ground_probe, self, 0, 64}};
+    const Calls contact{{resident_8004766C, self}, {resident_80049250, self, 0, 64}};
     const Values faced{
         {self.u16(0x56), 0x900}, {self.u16(0x58), 0x33}, {self.u16(0x60), 0x900}, {self.u16(0x62), 0x33}};
-    play(scene(running, {{ground_probe, 0x102}}),
+    play(scene(running, {{resident_80049250, 0x102}}),
          {{"runs on",
            {},
            {},
-           Calls{{step_probe, self, 0}} + contact + Calls{{floor_angles, self}},
+           Calls{{step_probe, self, 0}} + contact + Calls{{resident_80049674, self}},
            Values{{speed, 400}, {sub_state, 1}, {self.s16(0x32), 48}, {contact_flags, 2}} + faced},
           {.name = "facing back", .given = {turn_sense, 1}, .holds = {self.u16(0x56), 0x100}},
-          {"with the effect", {counter, 8}, {}, {{resident_80074590, 137, 0, -20}, {effect, 0, self + 0x2C, -50}, etc}},
+          {"with the effect",
+           {counter, 8},
+           {},
+           {{resident_80074590, 137, 0, -20}, {resident_8003116C, 0, self + 0x2C, -50}, etc}},
           {"with the effect, in another zone",
            {{counter, 8}, {zone, 5}},
            {},
-           {{effect, 0, self + 0x2C, -50}, step_probe, etc}},
+           {{resident_8003116C, 0, self + 0x2C, -50}, step_probe, etc}},
           {.name = "stops", .given = {speed, 100}, .holds = only({{speed, 0}, {sub_state, 4}})},
           {"bounces",
            {},
            {{step_probe, 1}},
-           {step_probe, {start_motion, self, motion_table, 3}, {resident_80074590, 138, 0, -20}},
+           {step_probe, {resident_80077C40, self, motion_table, 3}, {resident_80074590, 138, 0, -20}},
            {{sub_state, 2}, {speed, 1024}, {rise, -4352}, {gravity, 96}}},
-          {"bounces in another zone", {zone, 5}, {{step_probe, 1}}, {step_probe, start_motion}},
+          {"bounces in another zone", {zone, 5}, {{step_probe, 1}}, {step_probe, resident_80077C40}},
           {"drops",
            {},
-           {{ground_probe, 0x100}},
-           Calls{step_probe} + contact + Calls{{path_angles, self}, start_motion, resident_80074590},
+           {{resident_80049250, 0x100}},
+           Calls{step_probe} + contact + Calls{{resident_80049760, self}, resident_80077C40, resident_80074590},
            {{sub_state, 3}, {speed, 512}, {rise, -2048}, {gravity, 384}, {contact_flags, 0}}}});
 }
 
 TEST(PhaseObjectRun, BouncesAndDropsUntilItLands) {
     const Values flying{{rise, -512}, {gravity, 96}, {fine_y, 0x100000}, {heading, 0x900}};
-    const Calls contact{{resident_8004766C, self}, {ground_probe, self, 0, 64}};
-    play(scene(flying, {{step_probe, 7}, {ground_probe, 1}}),
+    const Calls contact{{resident_8004766C, self}, {resident_80049250, self, 0, 64}};
+    play(scene(flying, {{step_probe, 7}, {resident_80049250, 1}}),
          {{"bounce rises",
            {sub_state, 2},
            {},
@@ -89,26 +92,27 @@ TEST(PhaseObjectRun, BouncesAndDropsUntilItLands) {
           {"bounce comes down and lands",
            {{sub_state, 2}, {rise, -95}},
            {},
-           Calls{step_probe} + contact + Calls{floor_angles, resident_80074590, {effect, 0, self + 0x2C, -50}},
+           Calls{step_probe} + contact
+               + Calls{resident_80049674, resident_80074590, {resident_8003116C, 0, self + 0x2C, -50}},
            {{rise, 1}, {gravity, 384}, {sub_state, 4}, {self.u16(0x56), 0x900}}},
           {"bounce falls on",
            {{sub_state, 2}, {rise, 10}},
-           {{ground_probe, 0}},
-           Calls{step_probe} + contact + Calls{path_angles},
+           {{resident_80049250, 0}},
+           Calls{step_probe} + contact + Calls{resident_80049760},
            {{sub_state, 2}, {rise, 106}}},
           {"drop lands",
            {sub_state, 3},
            {},
-           Calls{step_probe} + contact + Calls{floor_angles, resident_80074590, effect},
+           Calls{step_probe} + contact + Calls{resident_80049674, resident_80074590, resident_8003116C},
            {{sub_state, 4}, {rise, -416}, {fine_y, 0xE0000}}},
           {"drop lands in another zone",
            {{sub_state, 3}, {zone, 5}},
            {},
-           Calls{step_probe} + contact + Calls{floor_angles, effect}},
+           Calls{step_probe} + contact + Calls{resident_80049674, resident_8003116C}},
           {"drop falls on",
            {sub_state, 3},
-           {{ground_probe, 0}},
-           Calls{step_probe} + contact + Calls{path_angles},
+           {{resident_80049250, 0}},
+           Calls{step_probe} + contact + Calls{resident_80049760},
            {sub_state, 3}},
           {.name = "finish",
            .given = {{sub_state, 4}, {speed, 9}},

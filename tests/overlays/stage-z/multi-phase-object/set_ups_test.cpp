@@ -32,7 +32,11 @@ TEST(PhaseObjectSetUps, ArcsAndRuns) {
 
 TEST(PhaseObjectSetUps, WaitsEndInAChoice) {
     play({"stage-z-01", rest, {self}, {}, {{chooser, 0x104}}},
-         {{"low level", {level, 6}, {}, {{start_motion, self, motion_table, 0}}, only({{wait, 10}, {sub_state, 1}})},
+         {{"low level",
+           {level, 6},
+           {},
+           {{resident_80077C40, self, motion_table, 0}},
+           only({{wait, 10}, {sub_state, 1}})},
           {.name = "middle level", .given = {level, 7}, .holds = {wait, 9}},
           {.name = "high level", .given = {level, 15}, .holds = {wait, 1}},
           {.name = "top level", .given = {level, 16}, .calls = {}, .holds = only({sub_state, 2})},
@@ -45,7 +49,7 @@ TEST(PhaseObjectSetUps, WaitsEndInAChoice) {
          {{"holding",
            {},
            {},
-           {{start_motion, self, motion_table, 9, with({wait, 90})}},
+           {{resident_80077C40, self, motion_table, 9, with({wait, 90})}},
            only({{wait, 90}, {sub_state, 1}})},
           {.name = "held", .given = {{sub_state, 1}, {wait, 2}}, .holds = only({wait, 1})},
           {"then a choice",

@@ -5,48 +5,58 @@ namespace test::phase_object {
 namespace {
 
 constexpr Address collision = 0x8012640C, landing = 0x801264D0, travel = 0x80126598, distance = 0x80126664,
-                  aim_at = 0x801266E8, resident_8004766C = 0x8004766C, path_angles = 0x80049760,
-                  floor_angles = 0x80049674, ground_probe = 0x80049250, side_probe = 0x800495AC,
+                  aim_at = 0x801266E8, resident_8004766C = 0x8004766C, resident_80049760 = 0x80049760,
+                  resident_80049674 = 0x80049674, resident_80049250 = 0x80049250, resident_800495AC = 0x800495AC,
                   resident_sin = 0x80083E80, resident_cos = 0x80083F50, resident_atan2 = 0x80085690,
                   resident_turn_direction = 0x80077768, resident_8004130C = 0x8004130C;
 constexpr Record other = record(1);
 constexpr Place mode = self.u8(0x46), heading = self.u16(0x56), spin = self.u16(0x58);
 
 TEST(PhaseObjectSupport, CollisionTest) {
-    const Calls walks{{resident_8004766C, self}, {path_angles, self}, {obstacles, self, 7}};
+    const Calls walks{{resident_8004766C, self}, {resident_80049760, self}, {obstacles, self, 7}};
     play({"stage-z-01", collision, {self, 7}, {{self.s16(0x84), {80, 144}}, {self.s16(0x80), 40}}},
          {{"hit in the stage object walk", {}, {{obstacles, 1}}, walks, only(), 1},
           {"steep, onto ground",
            {mode, 8},
-           {{ground_probe, 1}},
-           walks + Calls{{ground_probe, self, 0, 64}, {probe, self, 72, 0}},
+           {{resident_80049250, 1}},
+           walks + Calls{{resident_80049250, self, 0, 64}, {resident_8004954C, self, 72, 0}},
            only({contact_bits, 1}),
            1},
-          {"steep, on air", {{mode, 8}, {contact_bits, 0}}, {}, walks + Calls{ground_probe, probe}, only(), 0},
+          {"steep, on air",
+           {{mode, 8}, {contact_bits, 0}},
+           {},
+           walks + Calls{resident_80049250, resident_8004954C},
+           only(),
+           0},
           {"level, side probe answering",
            {mode, 9},
-           {{side_probe, 1}},
-           walks + Calls{{side_probe, self, 0, 0}},
+           {{resident_800495AC, 1}},
+           walks + Calls{{resident_800495AC, self, 0, 0}},
            only({contact_bits, 1}),
            1},
-          {"level, clear", {{mode, 0}, {contact_bits, 4}}, {}, walks + Calls{side_probe}, only(), 4}});
+          {"level, clear", {{mode, 0}, {contact_bits, 4}}, {}, walks + Calls{resident_800495AC}, only(), 4}});
 }
 
 TEST(PhaseObjectSupport, LandingTest) {
     play({"stage-z-01", landing, {self}, {{self.s16(0x84), {80, 144}}, {mem.u16(0x1F8001A0), {0x100, 0x33}}}},
          {{"on air",
            {},
-           {{ground_probe, 0x100}},
-           {{resident_8004766C, self}, {ground_probe, self, 0, 64}, {path_angles, self}},
+           {{resident_80049250, 0x100}},
+           {{resident_8004766C, self}, {resident_80049250, self, 0, 64}, {resident_80049760, self}},
            only(),
            0},
           {"landed",
            {mode, 1},
-           {{ground_probe, 2}},
-           {resident_8004766C, ground_probe, {floor_angles, self}},
+           {{resident_80049250, 2}},
+           {resident_8004766C, resident_80049250, {resident_80049674, self}},
            only({{contact, 2}, {heading, 0x900}, {spin, 0x33}, {self.u16(0x60), 0x100}, {self.u16(0x62), 0x33}}),
            2},
-          {"already down", {contact, 1}, {}, {resident_8004766C, ground_probe, floor_angles}, {heading, 0x100}, 1}});
+          {"already down",
+           {contact, 1},
+           {},
+           {resident_8004766C, resident_80049250, resident_80049674},
+           {heading, 0x100},
+           1}});
 }
 
 TEST(PhaseObjectSupport, TravelStep) {
@@ -80,8 +90,8 @@ TEST(PhaseObjectSupport, TravelStep) {
 
 TEST(PhaseObjectSupport, DistanceAndAim) {
     const Values apart{{self.u16(0x2E), 0x10}, {other.u16(0x2E), 0xFFF0}, {self.s16(0x32), 4}, {self.s16(0x36), 3}};
-    play({"stage-z-01", distance, {self, other}, apart, {{isqrt, 77}}},
-         {{"wraps in halves", {}, {}, {{isqrt, 1024 + 16 + 9, other, 9, 1024}}, only(), 77}});
+    play({"stage-z-01", distance, {self, other}, apart, {{resident_isqrt, 77}}},
+         {{"wraps in halves", {}, {}, {{resident_isqrt, 1024 + 16 + 9, other, 9, 1024}}, only(), 77}});
     const Values placed{{self.s16(0x2E), 100},
                         {self.s16(0x36), 200},
                         {other.s16(0x2E), 130},

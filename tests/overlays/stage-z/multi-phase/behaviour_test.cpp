@@ -8,9 +8,9 @@ constexpr Place life = self.u8(4), phase = self.u8(5), countdown = self.u8(0x2B)
                 contact = self.u8(0x29), flag_byte = self.u8(0x5F), listed = self.s16(0x7C), event = self.s16(0x6A);
 constexpr Place progress_800BF809 = mem.u8(0x800BF809), gate = mem.u8(0x1F800137);
 constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, resident_8004766C = 0x8004766C,
-                  probe = 0x80048894, resident_8007778C = 0x8007778C, zone = 0x8012B118, effect = 0x8003116C,
-                  call_80076D68 = 0x80076D68, per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624,
-                  resident_80080750 = 0x80080750;
+                  resident_80048894 = 0x80048894, resident_8007778C = 0x8007778C, zone = 0x8012B118,
+                  resident_8003116C = 0x8003116C, resident_80076D68 = 0x80076D68, resident_800518FC = 0x800518FC,
+                  resident_8007A624 = 0x8007A624, resident_80080750 = 0x80080750;
 constexpr Address idle = 0x8011ACC4, face = 0x8011AE5C, watch = 0x8011B210, fire = 0x8011B3E8, launch = 0x8011C2E4,
                   fly = 0x8011C790, hold = 0x8011CC1C;
 const Calls per_step{{resident_8007778C, self}, {zone, self}};
@@ -30,7 +30,7 @@ TEST(MultiPhase, SetsUpAtHome) {
               {{resident_800519E0, self, 8, 0x80150000, 0x8013B984},
                {resident_80077C40, self, 0x80141E14, 0},
                {resident_8004766C, self, 96},
-               {probe, self}},
+               {resident_80048894, self}},
               only({{self.u32(0x3C), 0x80160000},
                     {self.u8(3), 0},
                     {self.u8(0), 1},
@@ -59,17 +59,17 @@ TEST(MultiPhase, SetsUpAtHome) {
 TEST(MultiPhase, RunsItsPhases) {
     const Values running{{life, 1}, {contact, 5}, {flag_byte, 6}};
     const Values cleared{{contact, 0}, {flag_byte, 0}, {listed, 1}, {event, 7}};
-    play({"stage-z-01", 0x8011A95C, {self}, {}, {{zone, 1}, {call_80076D68, 7}}},
+    play({"stage-z-01", 0x8011A95C, {self}, {}, {{zone, 1}, {resident_80076D68, 7}}},
          {
-             {"idles", running, {}, per_step + Calls{{call_80076D68, self}, {idle, self}}, only(cleared)},
+             {"idles", running, {}, per_step + Calls{{resident_80076D68, self}, {idle, self}}, only(cleared)},
              {"faces", running + Values{phase, 1}, {}, {etc, {face, self}}, only(cleared)},
              {"watches", running + Values{phase, 2}, {}, {etc, {watch, self}}, only(cleared)},
              {"fires", running + Values{phase, 3}, {}, {etc, {fire, self}}, only(cleared)},
-             {"no phase", running + Values{phase, 4}, {}, per_step + Calls{{call_80076D68, self}}, only(cleared)},
+             {"no phase", running + Values{phase, 4}, {}, per_step + Calls{{resident_80076D68, self}}, only(cleared)},
              {"updated",
               running + Values{post_step, 1},
               {},
-              {etc, {idle, self}, {per_object_call, self}},
+              {etc, {idle, self}, {resident_800518FC, self}},
               only(cleared)},
              {"progress byte 0x800BF809 set", running + Values{progress_800BF809, 1}, {}, per_step, only({listed, 1})},
              {"held by the gate", running + Values{gate, 1}, {}, per_step, only({listed, 1})},
@@ -80,13 +80,13 @@ TEST(MultiPhase, RunsItsPhases) {
               only({{countdown, 8}, {contact, 0}, {flag_byte, 0}, {listed, 1}})},
              {"the effect",
               running + Values{countdown, 10},
-              {effect, effect_record},
-              per_step + Calls{{effect, 0x602, self + 0x2C, -50}},
+              {resident_8003116C, effect_record},
+              per_step + Calls{{resident_8003116C, 0x602, self + 0x2C, -50}},
               only({{countdown, 9}, {effect_record.u32(0x10), self}, {contact, 0}, {flag_byte, 0}, {listed, 1}})},
              {"no effect record",
               running + Values{countdown, 10},
-              {effect, 0},
-              {etc, effect},
+              {resident_8003116C, 0},
+              {etc, resident_8003116C},
               only({{countdown, 9}, {contact, 0}, {flag_byte, 0}, {listed, 1}})},
          });
 }
@@ -97,12 +97,12 @@ TEST(MultiPhase, RunsItsHandlersAndEnds) {
     const Values cleared{{contact, 0}, {flag_byte, 0}, {countdown, 0}, {listed, 0}};
     play({"stage-z-01", 0x8011A95C, {self}},
          {
-             {"launched", handled, {}, per_step + Calls{{call_80076D68, self}, {launch, self}}, only(cleared)},
+             {"launched", handled, {}, per_step + Calls{{resident_80076D68, self}, {launch, self}}, only(cleared)},
              {"launched, progress_800BF809", handled + Values{progress_800BF809, 1}, {}, per_step, only(cleared)},
              {"held",
               handled + Values{phase, 1},
               {},
-              per_step + Calls{{call_80076D68, self}, {hold, self}},
+              per_step + Calls{{resident_80076D68, self}, {hold, self}},
               only(cleared)},
              {"flying", handled + Values{phase, 2}, {}, per_step + Calls{{fly, self}}, only(cleared)},
              {"ended by the test",
@@ -119,7 +119,7 @@ TEST(MultiPhase, RunsItsHandlersAndEnds) {
              {"past the table",
               handled + Values{{phase, 12}, {post_step, 1}},
               {},
-              per_step + Calls{{per_object_call, self}},
+              per_step + Calls{{resident_800518FC, self}},
               only(cleared)},
              {"ends", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"ends a step later", {{life, 3}, {self.u8(0x1B), 0x41}}, {}, {}, only({self.u8(0x1B), 1})},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), model = record(1), effect_position = record(0) + 0x2C;
 constexpr Address resident_turn_direction = 0x80077768, resident_sin = 0x80083E80, resident_cos = 0x80083F50,
-                  contact_test = 0x800495DC;
+                  resident_800495DC = 0x800495DC;
 
 TEST(MultiPhaseFlight, IsThrownAndFlies) {
     const Values thrown{{self.u32(0xC0), model}, {self.u8(0x2B), 2}, {self.s16(0x56), 0}, {self.u8(0x1B), 0x40}};
@@ -40,20 +40,23 @@ TEST(MultiPhaseFlight, IsThrownAndFlies) {
          {
              {"falling",
               {},
-              {contact_test, 0},
-              {{0x8004766C, self}, {contact_test, self, 90, 90}},
+              {resident_800495DC, 0},
+              {{0x8004766C, self}, {resident_800495DC, self, 90, 90}},
               only(moved + Values{self.s16(0x4A), 0x1000})},
-             {"falling faster", {self.s16(0x4A), 0xFC0}, {contact_test, 0}, {etc}, {self.s16(0x4A), 0xFF0}},
-             {"at its fastest", {self.s16(0x4A), 0xFF0}, {contact_test, 0}, {etc}, {self.s16(0x4A), 0x1000}},
+             {"falling faster", {self.s16(0x4A), 0xFC0}, {resident_800495DC, 0}, {etc}, {self.s16(0x4A), 0xFF0}},
+             {"at its fastest", {self.s16(0x4A), 0xFF0}, {resident_800495DC, 0}, {etc}, {self.s16(0x4A), 0x1000}},
              {"hits",
               {},
-              {contact_test, 1},
-              {{0x8004766C, self}, {contact_test, self, 90, 90}},
+              {resident_800495DC, 1},
+              {{0x8004766C, self}, {resident_800495DC, self, 90, 90}},
               only(moved + Values{self.u8(4), 3})},
              {"hits, run gate set",
               {self.u8(1), 1},
-              {contact_test, 1},
-              {{0x8004766C, self}, {contact_test, self, 90, 90}, {0x80074590, 27, 0, 0}, {0x800315D4, effect_position}},
+              {resident_800495DC, 1},
+              {{0x8004766C, self},
+               {resident_800495DC, self, 90, 90},
+               {0x80074590, 27, 0, 0},
+               {0x800315D4, effect_position}},
               {self.u8(4), 3}},
          });
 }

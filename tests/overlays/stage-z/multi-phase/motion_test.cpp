@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0);
 constexpr Place listed = self.s16(0x7C), mode = self.u8(0xBF), contact = self.u8(0x29), y = self.s16(0x32),
                 rise = self.s16(0x4A), heading = self.u16(0x56), spin = self.u16(0x58), turn = self.s16(0x72);
-constexpr Address resident_8004766C = 0x8004766C, resident_8004954C = 0x8004954C, ground = 0x80049250,
-                  resident_800493E8 = 0x800493E8, resident_80049674 = 0x80049674, path_angles = 0x80049760;
+constexpr Address resident_8004766C = 0x8004766C, resident_8004954C = 0x8004954C, resident_80049250 = 0x80049250,
+                  resident_800493E8 = 0x800493E8, resident_80049674 = 0x80049674, resident_80049760 = 0x80049760;
 
 TEST(MultiPhaseMotion, MovesAndProbes) {
     const Values moving{
@@ -18,39 +18,42 @@ TEST(MultiPhaseMotion, MovesAndProbes) {
              {"not listed", {listed, 0}, {}, {}, only(), 0},
              {"on the ground",
               moving + Values{rise, 0x7000},
-              {ground, 0},
-              {{resident_8004766C, self}, {resident_8004954C, self, 40, 0}, {ground, self, 0, 50}, {path_angles, self}},
+              {resident_80049250, 0},
+              {{resident_8004766C, self},
+               {resident_8004954C, self, 40, 0},
+               {resident_80049250, self, 0, 50},
+               {resident_80049760, self}},
               only({{self.s32(0x2C), 94}, {self.s32(0x34), 215}, {y, 18}}),
               0},
-             {"falling", moving + Values{{mode, 2}, {rise, 0xFF80}}, {ground, 0}, {etc}, {y, 9}, 0},
+             {"falling", moving + Values{{mode, 2}, {rise, 0xFF80}}, {resident_80049250, 0}, {etc}, {y, 9}, 0},
              {"landed on a touch",
               moving + Values{contact, 1},
-              {ground, 1},
-              {etc, {ground, self, 0, 50}, {resident_80049674, self}},
+              {resident_80049250, 1},
+              {etc, {resident_80049250, self, 0, 50}, {resident_80049674, self}},
               {{self.s16(0x44), 0}, {rise, 0x100}},
               2},
              {"on contact attribute 7",
               moving + Values{mem.u16(0x1F8001A6), 0x0700},
-              {ground, 2},
-              {{resident_8004766C, self}, {resident_8004954C, self, 40, 0}, {ground, self, 0, 50}},
+              {resident_80049250, 2},
+              {{resident_8004766C, self}, {resident_8004954C, self, 40, 0}, {resident_80049250, self, 0, 50}},
               {{self.u8(4), 3}},
               0},
              {"rising, blocked",
               moving + Values{mode, 1},
               {resident_800493E8, 1},
-              {etc, {resident_800493E8, self, 0, -50}, {path_angles, self}},
+              {etc, {resident_800493E8, self, 0, -50}, {resident_80049760, self}},
               {{rise, 0}, {mode, 2}},
               0},
              {"rising, pushed up",
               moving + Values{{mode, 1}, {contact, 0x80}},
               {},
-              {{resident_8004766C, self}, {resident_8004954C, self, 40, 0}, {path_angles, self}},
+              {{resident_8004766C, self}, {resident_8004954C, self, 40, 0}, {resident_80049760, self}},
               {{rise, 0}, {mode, 2}},
               0},
              {"rising freely",
               moving + Values{mode, 1},
               {resident_800493E8, 0},
-              {etc, resident_800493E8, path_angles},
+              {etc, resident_800493E8, resident_80049760},
               {mode, 1},
               0},
          });
@@ -98,32 +101,37 @@ TEST(MultiPhaseMotion, MovesInTheOrderOfItsSteps) {
 TEST(MultiPhaseMotion, StartsAFall) {
     const Values standing{{listed, 1}, {self.s16(0x84), 50}, {y, 10}, {self.u8(6), 1}};
     const Values falls{{mode, 2}, {self.s16(0x50), 0x180}, {y, 18}};
-    const Calls probes{{resident_8004766C, self}, {ground, self, 0, 50}};
+    const Calls probes{{resident_8004766C, self}, {resident_80049250, self, 0, 50}};
     const auto mode_of = [](u32 value) -> Scene { return {"stage-z-01", 0x8011C1D4, {self, value}}; };
     play(mode_of(0), {
                          {"not listed", {listed, 0}, {}, {}, only(), 0},
                          {"in the air", standing + Values{mode, 1}, {}, {}, only(), 0},
                          {"touched", standing + Values{contact, 1}, {}, {}, only(), 0},
-                         {"on the ground", standing, {ground, 1}, probes, only({y, 18}), 0},
+                         {"on the ground", standing, {resident_80049250, 1}, probes, only({y, 18}), 0},
                          {"falls into the hop",
                           standing + Values{self.s16(0x66), 2},
-                          {ground, 0},
+                          {resident_80049250, 0},
                           probes,
                           only(falls + Values{{self.u8(5), {1, 4, 2}}, {self.s16(0x66), 0}, {self.s16(0x68), 1}}),
                           1},
                      });
-    play(mode_of(1),
-         {{"falls into the shots", standing, {ground, 2}, probes, only(falls + Values{self.u8(5), {3, 4, 1}}), 1}});
-    play(mode_of(2), {
-                         {"from step 1", standing, {ground, 0}, probes, only(falls + Values{self.u8(6), {3, 0}}), 1},
-                         {"from step 2",
-                          standing + Values{self.u8(6), 2},
-                          {ground, 0},
-                          probes,
-                          only(falls + Values{self.u8(6), {4, 0}}),
-                          1},
-                         {"from another step", standing + Values{self.u8(6), 5}, {ground, 0}, probes, only(falls), 0},
-                     });
+    play(mode_of(1), {{"falls into the shots",
+                       standing,
+                       {resident_80049250, 2},
+                       probes,
+                       only(falls + Values{self.u8(5), {3, 4, 1}}),
+                       1}});
+    play(mode_of(2),
+         {
+             {"from step 1", standing, {resident_80049250, 0}, probes, only(falls + Values{self.u8(6), {3, 0}}), 1},
+             {"from step 2",
+              standing + Values{self.u8(6), 2},
+              {resident_80049250, 0},
+              probes,
+              only(falls + Values{self.u8(6), {4, 0}}),
+              1},
+             {"from another step", standing + Values{self.u8(6), 5}, {resident_80049250, 0}, probes, only(falls), 0},
+         });
 }
 
 }  // namespace

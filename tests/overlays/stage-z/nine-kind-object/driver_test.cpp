@@ -5,7 +5,7 @@ namespace test {
 namespace {
 
 constexpr Record object = record(0), part = record(1);
-constexpr Address set_up_gate = 0x80051B70, resident_80051B04 = 0x80051B04, start_call = 0x80072EFC,
+constexpr Address resident_80051B70 = 0x80051B70, resident_80051B04 = 0x80051B04, resident_80072EFC = 0x80072EFC,
                   resident_80040C00 = 0x80040C00;
 constexpr Address resident_8007778C = 0x8007778C, resident_80077EBC = 0x80077EBC, resident_800517F8 = 0x800517F8,
                   resident_8007A624 = 0x8007A624;
@@ -36,9 +36,9 @@ TEST(NineKindObject, SetsUpFromItsKindsEntry) {
                         {object.u16(0x7E), 0},
                         {latch, 0}};
     play({"stage-z-01", 0x80128F5C, {object}, {fill(object + 0x3C, 0x90, 0xEE), set_up_cases, entry}},
-         {{"the gate refuses", {}, {set_up_gate, 1}, {{set_up_gate, object, 12, 7}}, only()},
+         {{"the gate refuses", {}, {resident_80051B70, 1}, {{resident_80051B70, object, 12, 7}}, only()},
           {.name = "kind 4 with its entry",
-           .calls = {{set_up_gate, object, 12, 7}},
+           .calls = {{resident_80051B70, object, 12, 7}},
            .holds = {common,
                      {{object.u8(0x2A), 5},
                       {object.s16(0x60), 200},
@@ -68,24 +68,24 @@ TEST(NineKindObject, KindSetUpsTakeTheirPartsAndEntryBytes) {
     play(scene, {{"kind 0 clears its part",
                   {kind, 0},
                   {},
-                  {set_up_gate},
+                  {resident_80051B70},
                   {{object.u8(0xBF), 0}, {object.u8(8), 0}, {part.u32(0x40), 0}}},
                  {"kind 1 at entry byte 2",
                   {{kind, 1}, {progress_800BF816, 1}, {entry_byte, 2}},
                   {},
-                  {set_up_gate, {start_call, object}},
+                  {resident_80051B70, {resident_80072EFC, object}},
                   {{life, 1}, {object.u8(5), 0}, {object.u8(6), 2}}},
-                 {"kind 1 elsewhere", {{kind, 1}, {progress_800BF816, 1}, {entry_byte, 3}}, {}, {set_up_gate}},
+                 {"kind 1 elsewhere", {{kind, 1}, {progress_800BF816, 1}, {entry_byte, 3}}, {}, {resident_80051B70}},
                  {"kind 3",
                   {kind, 3},
                   {},
-                  {set_up_gate, {resident_80040C00, 120}},
+                  {resident_80051B70, {resident_80040C00, 120}},
                   {{object.u8(0x46), 0}, {object.u8(0xBF), 1}}},
                  {"kind 6 with byte 0x800BF873 set",
                   {{kind, 6}, {mem.u8(0x800BF873), 1}},
                   {},
-                  {set_up_gate, {resident_80051B04, part, 12, 94}}},
-                 {"kind 6", {kind, 6}, {}, {set_up_gate}, {{part.u32(0x40), 5}}}});
+                  {resident_80051B70, {resident_80051B04, part, 12, 94}}},
+                 {"kind 6", {kind, 6}, {}, {resident_80051B70}, {{part.u32(0x40), 5}}}});
 }
 
 TEST(NineKindObject, CallsNeitherResidentRoutineAtAnotherEntryByte) {

@@ -5,7 +5,8 @@ namespace test {
 namespace {
 
 constexpr Record object = record(0), main{0x800E7E80};
-constexpr Address start_call = 0x80072EFC, wait_72F14 = 0x80072F14, call_73260 = 0x80073260, wait_72E60 = 0x80072E60;
+constexpr Address resident_80072EFC = 0x80072EFC, resident_80072F14 = 0x80072F14, resident_80073260 = 0x80073260,
+                  resident_80072E60 = 0x80072E60;
 constexpr Address resident_800735F4 = 0x800735F4, resident_80040B48 = 0x80040B48, resident_8004ED94 = 0x8004ED94,
                   resident_80074590 = 0x80074590;
 constexpr Place state = object.u8(5), step = object.u8(6), active = object.u8(0), trigger_byte = object.u8(0x29);
@@ -26,7 +27,7 @@ TEST(KindF5Sequence, RunsItsSubStates) {
          {{"started",
            {byte_871, 4},
            {},
-           {{start_call, object}, closing_call},
+           {{resident_80072EFC, object}, closing_call},
            only({{state, 1}, {active, 2}, {object.u16(0x50), 1024}, {object.u16(0x42), 15}})},
           {"byte 0x800BF871 not 4", {byte_871, 3}, {}, {closing_call}, only({state, 3})},
           {"count runs out",
@@ -39,11 +40,11 @@ TEST(KindF5Sequence, RunsItsSubStates) {
            {},
            closing_call,
            only({object.u16(0x42), 0x7FFF})},
-          {"waiting on 0x80072F14", {state, 2}, {}, {{wait_72F14, object}, closing_call}, only()},
+          {"waiting on 0x80072F14", {state, 2}, {}, {{resident_80072F14, object}, closing_call}, only()},
           {"0x80072F14 answers",
            {state, 2},
-           {wait_72F14, 1},
-           {wait_72F14, closing_call},
+           {resident_80072F14, 1},
+           {resident_80072F14, closing_call},
            only({{active, 1}, {state, 3}, {byte_871, 7}})},
           {"record +0x29 clear", {{state, 3}, {trigger_byte, 0}, {main.u8(0x29), 1}}, {}, closing_call, only()},
           {"the main actor's +0x17B set", {{state, 3}, triggered, {main.u8(0x17B), 1}}, {}, closing_call, only()},
@@ -56,7 +57,7 @@ TEST(KindF5Sequence, RunsItsSubStates) {
           {"the progress tests pass",
            {{state, 3}, triggered, {byte_A11, 1}},
            {},
-           {{resident_80040B48, 120}, {call_73260, object, 0x800BF808}, closing_call},
+           {{resident_80040B48, 120}, {resident_80073260, object, 0x800BF808}, closing_call},
            only({{state, 5}, {gate, 2}, {mem.u8(0x800BF81E), 0}})},
           {"exchange, step 0",
            {{state, 4}, {gate, 2}},
@@ -75,8 +76,8 @@ TEST(KindF5Sequence, RunsItsSubStates) {
            only()},
           {"0x80072E60 answers",
            {state, 5},
-           {wait_72E60, 1},
-           {{wait_72E60, object}, closing_call},
+           {resident_80072E60, 1},
+           {{resident_80072E60, object}, closing_call},
            only({{state, 6}, {byte_80F, 2}, {byte_839, 3}, {half_83A, 0x0501}})},
           {"over", {state, 6}, {}, closing_call, only()},
           {.name = "unknown case", .given = {{state, 2}, {mem.u32(0x80109CA0 + 8), 0x8013F000}}, .exit = 0x8013F000}});
@@ -87,27 +88,28 @@ TEST(KindF6Sequence, RunsItsSubStatesWithoutTheExchange) {
                       0x80128904,
                       {object},
                       {{mem.u32(0x80109CB8), {0x8012894C, 0x80128984, 0x801289AC, 0x801289BC, 0x80128A40}}}};
-    play(scene, {{"started",
-                  {},
-                  {},
-                  {{start_call, object}},
-                  only({{state, 1}, {object.u16(0x50), 0xFC00}, {object.u16(0x40), 15}})},
-                 {"progress_800BF9C3 set", {mem.u8(0x800BF9C3), 1}, {}, {}, only({state, 3})},
-                 {"count runs out",
-                  {{state, 1}, {object.u16(0x40), 0}},
-                  {},
-                  {},
-                  only({{state, 2}, {object.u16(0x40), 0xFFFF}})},
-                 {"0x80072F14 answers", {state, 2}, {wait_72F14, 1}, {{wait_72F14, object}}, only({state, 3})},
-                 {"waiting", {{state, 3}, triggered, {byte_839, 1}}, {}, {}, only()},
-                 {"conditions hold",
-                  {{state, 3}, triggered},
-                  {},
-                  {{call_73260, object}},
-                  only({{state, 4}, {byte_80F, 2}, {byte_839, 3}, {half_83A, 0x0504}})},
-                 {"waiting on 0x80072E60", {state, 4}, {}, {{wait_72E60, object}}, only()},
-                 {"0x80072E60 answers", {state, 4}, {wait_72E60, 1}, {wait_72E60}, only({state, 5})},
-                 {"over", {state, 5}, {}, {}, only()}});
+    play(scene,
+         {{"started",
+           {},
+           {},
+           {{resident_80072EFC, object}},
+           only({{state, 1}, {object.u16(0x50), 0xFC00}, {object.u16(0x40), 15}})},
+          {"progress_800BF9C3 set", {mem.u8(0x800BF9C3), 1}, {}, {}, only({state, 3})},
+          {"count runs out",
+           {{state, 1}, {object.u16(0x40), 0}},
+           {},
+           {},
+           only({{state, 2}, {object.u16(0x40), 0xFFFF}})},
+          {"0x80072F14 answers", {state, 2}, {resident_80072F14, 1}, {{resident_80072F14, object}}, only({state, 3})},
+          {"waiting", {{state, 3}, triggered, {byte_839, 1}}, {}, {}, only()},
+          {"conditions hold",
+           {{state, 3}, triggered},
+           {},
+           {{resident_80073260, object}},
+           only({{state, 4}, {byte_80F, 2}, {byte_839, 3}, {half_83A, 0x0504}})},
+          {"waiting on 0x80072E60", {state, 4}, {}, {{resident_80072E60, object}}, only()},
+          {"0x80072E60 answers", {state, 4}, {resident_80072E60, 1}, {resident_80072E60}, only({state, 5})},
+          {"over", {state, 5}, {}, {}, only()}});
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace {
 constexpr Record object = record(0), main{0x800E7E80};
 constexpr Address resident_80073328 = 0x80073328, resident_800735F4 = 0x800735F4, resident_80040B48 = 0x80040B48,
                   resident_8004ED94 = 0x8004ED94, resident_80074590 = 0x80074590;
-constexpr Address start_call = 0x80072EFC, wait_72F14 = 0x80072F14, wait_72E60 = 0x80072E60;
+constexpr Address resident_80072EFC = 0x80072EFC, resident_80072F14 = 0x80072F14, resident_80072E60 = 0x80072E60;
 constexpr Place state = object.u8(5), step = object.u8(6), trigger_byte = object.u8(0x29), gate = mem.u8(0x1F800137);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), condition = main.u8(0x174);
 constexpr Place byte_839 = mem.u8(0x800BF839);
@@ -91,15 +91,15 @@ TEST(KindF9Routine, RunsItsSubStates) {
          {{"started",
            {mem.u8(0x800BF871), 8},
            {},
-           {{start_call, object}},
+           {{resident_80072EFC, object}},
            only({{state, 1}, {object.u8(0), 2}, {object.u16(0x50), 1024}, {object.u16(0x42), 15}})},
           {"byte 0x800BF871 not 8", {}, {}, {}, only({state, 3})},
           {"counting", {{state, 1}, {object.u16(0x42), 0x8000}}, {}, {}, only({object.u16(0x42), 0x7FFF})},
           {"count out", {{state, 1}, {object.u16(0x42), 0}}, {}, {}, only({{state, 2}, {object.u16(0x42), 0xFFFF}})},
           {"0x80072F14 answers",
            {state, 2},
-           {wait_72F14, 1},
-           {wait_72F14},
+           {resident_80072F14, 1},
+           {resident_80072F14},
            only({{object.u8(0), 1}, {state, 3}, {mem.u8(0x800BF871), 5}})},
           {"conditions hold, bit 0x02 clear", {{state, 3}, triggered}, {}, {}, only({{gate, 2}, {state, 4}})},
           {"bit 0x02 set, 0x800BF839 set",
@@ -120,8 +120,8 @@ TEST(KindF9Routine, RunsItsSubStates) {
           {"exchange, step 1", {{state, 4}, {step, 1}}, {}, {}, only({{step, 0}, {state, 0}})},
           {"0x80072E60 answers",
            {state, 5},
-           {wait_72E60, 1},
-           {wait_72E60},
+           {resident_80072E60, 1},
+           {resident_80072E60},
            only({{state, 6},
                  {mem.u8(0x1F800236), 1},
                  {mem.u8(0x800BF80F), 2},

@@ -7,8 +7,8 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2);
 constexpr Address resident_actor_alloc = 0x80072DDC, resident_80077B38 = 0x80077B38, follow_with_bob = 0x80126B34,
-                  hop = 0x80126CD4, resident_8007778C = 0x8007778C, call_80077B5C = 0x80077B5C,
-                  resident_8004766C = 0x8004766C, ground = 0x80049250, effect = 0x8003116C,
+                  hop = 0x80126CD4, resident_8007778C = 0x8007778C, resident_80077B5C = 0x80077B5C,
+                  resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250, resident_8003116C = 0x8003116C,
                   resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8, resident_8007A624 = 0x8007A624;
 constexpr Place once_only_gate = mem.u8(0x800BFA49), drop_bits = mem.u8(0x800BF9CC), mode = self.u8(3),
                 main_state = self.u8(4), state = self.u8(5), sub_mode = self.u8(0x5E);
@@ -52,9 +52,9 @@ TEST(OnceOnlySpawnedActor, SetsUpOnItsParentOrOnTheStage) {
 }
 
 TEST(OnceOnlySpawnedActor, FollowsDropsAndHops) {
-    const Calls tail{{resident_8007778C, self}, {call_80077B5C, self}};
+    const Calls tail{{resident_8007778C, self}, {resident_80077B5C, self}};
     const Values following_parent{{main_state, 1}, {self.u32(0x10), parent}, {self.s16(0x84), {80, 144}}};
-    play({"stage-z-01", 0x80126E4C, {self}, following_parent, {{ground, 1}}},
+    play({"stage-z-01", 0x80126E4C, {self}, following_parent, {{resident_80049250, 1}}},
          {{"waits", {}, {}, tail, only()},
           {"parent ready",
            {{parent.u8(0x5F), 1}, {parent.s16(0x62), 1}, {state, 4}},
@@ -66,13 +66,13 @@ TEST(OnceOnlySpawnedActor, FollowsDropsAndHops) {
           {"follows", {sub_mode, 1}, {}, Calls{{follow_with_bob, self, parent}} + tail},
           {"drops",
            {{sub_mode, 2}, {self.u16(0x32), 10}},
-           {{ground, 0}},
-           Calls{{resident_8004766C, self, parent}, {ground, self, 0, 64}} + tail,
+           {{resident_80049250, 0}},
+           Calls{{resident_8004766C, self, parent}, {resident_80049250, self, 0, 64}} + tail,
            only({self.u16(0x32), 26})},
           {"lands",
            {sub_mode, 2},
            {},
-           Calls{resident_8004766C, ground, {effect, 8, self + 0x2C, -10}} + tail,
+           Calls{resident_8004766C, resident_80049250, {resident_8003116C, 8, self + 0x2C, -10}} + tail,
            {{mode, 1}, {self.u8(0), 1}, {sub_mode, 0}}},
           {"hops", {mode, 1}, {}, Calls{{hop, self}} + tail},
           {"neither", {mode, 2}, {}, tail, only()}});
@@ -81,14 +81,14 @@ TEST(OnceOnlySpawnedActor, FollowsDropsAndHops) {
 TEST(OnceOnlySpawnedActor, ClosesAndMarksItsFinish) {
     const Values closing{{main_state, 2}, {mem.u32(0x80109C40), {0x801270FC, 0x80127150, 0x80127110}}};
     play({"stage-z-01", 0x80126E4C, {self}, closing, {{resident_8007778C, 1}}},
-         {{"advances", {}, {}, {resident_8007778C, call_80077B5C}, only({state, 1})},
+         {{"advances", {}, {}, {resident_8007778C, resident_80077B5C}, only({state, 1})},
           {"waits", {state, 1}, {{resident_8007778C, 0}}, {resident_8007778C}, only()},
           {"finishes",
            {state, 2},
            {},
-           {resident_8007778C, call_80077B5C, {resident_8004D4C4, 59, 1}, {resident_8004B0D8, self}},
+           {resident_8007778C, resident_80077B5C, {resident_8004D4C4, 59, 1}, {resident_8004B0D8, self}},
            only({{main_state, 3}, {once_only_gate, 1}})},
-          {"beyond its table", {state, 7}, {}, {resident_8007778C, call_80077B5C}, only()},
+          {"beyond its table", {state, 7}, {}, {resident_8007778C, resident_80077B5C}, only()},
           {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()}});
     play({"stage-z-01", 0x801272EC, {self}, {once_only_gate, 2}},
          {{"finishes for a caller",
@@ -101,14 +101,14 @@ TEST(OnceOnlySpawnedActor, ClosesAndMarksItsFinish) {
 TEST(OnceOnlySpawnedActor, FollowsForACaller) {
     const Values following_parent{{self.s16(0x84), {80, 144}}};
     play(
-        {"stage-z-01", 0x801271CC, {self, parent}, following_parent, {{ground, 1}}},
+        {"stage-z-01", 0x801271CC, {self, parent}, following_parent, {{resident_80049250, 1}}},
         {{.name = "waits", .calls = {}, .holds = only()},
          {.name = "parent ready", .given = {{parent.u8(0x5F), 1}, {parent.s16(0x62), 1}}, .holds = only({sub_mode, 1})},
          {"follows", {sub_mode, 1}, {}, {{follow_with_bob, self, parent}}},
          {"lands",
           {sub_mode, 2},
           {},
-          {{resident_8004766C, self, parent}, ground, effect},
+          {{resident_8004766C, self, parent}, resident_80049250, resident_8003116C},
           {{mode, 1}, {sub_mode, 0}}}});
 }
 

@@ -6,7 +6,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), part = record(2);
 constexpr Address resident_80051D90 = 0x80051D90, resident_rand = 0x8009A450, resident_8004766C = 0x8004766C,
-                  ground = 0x80049250, effect = 0x8003116C;
+                  resident_80049250 = 0x80049250, resident_8003116C = 0x8003116C;
 constexpr Place state = self.u8(5), speed = self.s16(0x50), acceleration = self.s16(0x52), offset = self.s16(0x6C),
                 rise = self.s16(0x4A), fine_y = self.s32(0x30);
 
@@ -51,7 +51,7 @@ TEST(OnceOnlySpawnedActorMovement, BobsOnItsParent) {
 
 TEST(OnceOnlySpawnedActorMovement, Hops) {
     const Values hopping{{self.s16(0x84), {80, 144}}, {fine_y, 0x60000}, {self.s16(0x2E), 5}, {self.s16(0x36), 7}};
-    play({"stage-z-01", 0x80126CD4, {self}, hopping, {{ground, 1}}},
+    play({"stage-z-01", 0x80126CD4, {self}, hopping, {{resident_80049250, 1}}},
          {{"a strong one", {}, {{resident_rand, -3}}, {resident_rand}, only({{state, 1}, {rise, -5120}, {speed, 384}})},
           {"a weak one", {}, {{resident_rand, -4}}, {resident_rand}, only({{state, 1}, {rise, -3072}, {speed, 512}})},
           {.name = "rises",
@@ -60,15 +60,15 @@ TEST(OnceOnlySpawnedActorMovement, Hops) {
           {.name = "tops out", .given = {{state, 1}, {rise, -511}, {speed, 512}}, .holds = {{rise, 1}, {state, 2}}},
           {"falls",
            {{state, 2}, {rise, 100}, {speed, 512}},
-           {{ground, 0}},
-           {{resident_8004766C, self, 100 << 8, 512}, {ground, self, 0, 64}},
+           {{resident_80049250, 0}},
+           {{resident_8004766C, self, 100 << 8, 512}, {resident_80049250, self, 0, 64}},
            only({{rise, 612}, {fine_y, 0x60000 + 100 * 256}})},
           {"lands",
            {{state, 2}, {rise, 100}, {speed, 512}},
            {},
            {resident_8004766C,
-            ground,
-            {effect, 8, stack + 16 - 40, -10,
+            resident_80049250,
+            {resident_8003116C, 8, stack + 16 - 40, -10,
              with({{stack.s16(18 - 40), 5}, {stack.s16(22 - 40), 6 + 64}, {stack.s16(26 - 40), 7}})}},
            {state, 0}},
           {.name = "beyond its steps", .given = {state, 3}, .calls = {}, .holds = only()}});

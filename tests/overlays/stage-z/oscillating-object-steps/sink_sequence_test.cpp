@@ -5,7 +5,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), part = record(2);
-constexpr Address resident_cos = 0x80083F50, resident_80074590 = 0x80074590, effect = 0x8003116C;
+constexpr Address resident_cos = 0x80083F50, resident_80074590 = 0x80074590, resident_8003116C = 0x8003116C;
 constexpr Place step = self.u8(6), left = self.u16(0x40), rises = self.u16(0x42), angle = self.u16(0x50);
 constexpr Place factor = self.u16(0xBA), kind_bits = mem.u8(0x800BF9C9);
 
@@ -23,8 +23,8 @@ const Values setting{{mem.u32(0x80109E1C), {0x8012CE74, 0x8012CE84, 0x8012CF0C, 
 
 TEST(SinkSequence, TurnsPulsesAndSinks) {
     const Scene scene{"stage-z-01", 0x8012CE34, {self}, setting, {{resident_cos, 400}}};
-    const Calls effect_call{
-        {effect, 1548, frame(40) + 16, -50, with({{(frame(40) + 16).u16(2), 7}, {(frame(40) + 16).u16(6), 8}})}};
+    const Calls effect_call{{resident_8003116C, 1548, frame(40) + 16, -50,
+                             with({{(frame(40) + 16).u16(2), 7}, {(frame(40) + 16).u16(6), 8}})}};
     play(scene,
          {{"start", {angle, 99}, {}, {{resident_cos, 128}}, only({{angle, 128}, {step, 1}, {factor, 4196}})},
           {"turning", {{step, 1}, {angle, 1024}}, {}, {{resident_cos, 1152}}, only({{angle, 1152}, {factor, 4196}})},

@@ -5,7 +5,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), main{0x800E7E80};
-constexpr Address set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8, resident_80049E54 = 0x80049E54,
+constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8, resident_80049E54 = 0x80049E54,
                   resident_8007778C = 0x8007778C;
 constexpr Address resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), phase = self.u8(5), wait = self.u16(0x40), steps = self.u16(0x42);
@@ -16,9 +16,13 @@ const Values phases{mem.u32(0x80109DF0), {0x8012C2F4, 0x8012C35C, 0x8012C38C, 0x
 TEST(PhasedFlagObject, SetsUpOnceAllowed) {
     play({"stage-z-01", 0x8012C1F8, {self}, {mem.u8(0x800BF924), 255}},
          {{"not yet", {mem.u8(0x800BF924), 3}, {}, {}, only()},
-          {"resident_80051B70 answering nonzero", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 13}}, only()},
+          {"resident_80051B70 answering nonzero",
+           {},
+           {resident_80051B70, 1},
+           {{resident_80051B70, self, 12, 13}},
+           only()},
           {.name = "set up",
-           .calls = {set_up_gate, {resident_800517F8, self, with({life, 1})}},
+           .calls = {resident_80051B70, {resident_800517F8, self, with({life, 1})}},
            .stores = {{self.u16(0x80), {100, 200, 200, 328}},
                       {self.u8(8), 0},
                       {self.u8(0), 1},

@@ -8,9 +8,10 @@ constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), part =
                 status = self.u8(0x70), run_gate = self.u8(1);
 constexpr Place counter = mem.u8(0x800BFA15), signal = mem.u8(0x800BF9EB), progress_800BF929 = mem.u8(0x800BF929);
 constexpr Address resident_8007778C = 0x8007778C, resident_800519E0 = 0x800519E0,
-                  resident_object_set_state_table = 0x80040CDC, motion = 0x80041718, resident_80040D68 = 0x80040D68,
-                  step_table = 0x80041098, call_8004190C = 0x8004190C, per_object_call = 0x800518FC,
-                  resident_8007A624 = 0x8007A624, resident_80042354 = 0x80042354, motion_sequence = 0x801169D0;
+                  resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
+                  resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
+                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, resident_80042354 = 0x80042354,
+                  motion_sequence = 0x801169D0;
 
 struct Variant {
     Address entry, set_up_word, set_up_table;
@@ -39,7 +40,7 @@ TEST(PhasedSequences, SetUpAndIdle) {
                             {life, 1}};
         const Calls set_up{{resident_800519E0, self, 15, 0x80150000, v.set_up_table},
                            {resident_object_set_state_table, self, 0x80140F7C, 0x800A3D18},
-                           {motion, self, v.motion_a1, 0}};
+                           {resident_80041718, self, v.motion_a1, 0}};
         play(scene_of(v),
              {
                  {"resident_800519E0 answering nonzero",
@@ -70,7 +71,7 @@ TEST(PhasedSequences, ClosePhase) {
         const bool counts = v.entry != first.entry;
         const Values running{{life, 1}, {phase, 1}, {byte_2B, 3}};
         const Calls tail =
-            counts ? Calls{{call_8004190C, self}} : Calls{{call_8004190C, self}, {resident_8007778C, self}};
+            counts ? Calls{{resident_8004190C, self}} : Calls{{resident_8004190C, self}, {resident_8007778C, self}};
         play(scene_of(v),
              {
                  {"the counter short of 4",
@@ -91,12 +92,12 @@ TEST(PhasedSequences, ClosePhase) {
                  {"playing",
                   running + Values{{step, 1}, {status, 254}},
                   {},
-                  {{resident_8007778C, self}, {step_table, self}, tail},
+                  {{resident_8007778C, self}, {resident_80041098, self}, tail},
                   only({byte_2B, 0})},
                  {"ended",
                   running + Values{{step, 1}, {status, 255}, {counter, 255}},
                   {},
-                  {{resident_8007778C, self}, {step_table, self}, tail},
+                  {{resident_8007778C, self}, {resident_80041098, self}, tail},
                   only({{life, 3}, {byte_2B, 0}, {counter, counts ? 0 : 255}})},
                  {"a step past them",
                   running + Values{step, 2},
@@ -116,7 +117,7 @@ TEST(PhasedSequences, OpeningPhaseAndTheEndOfARun) {
                  {"run gate set",
                   phase_0 + Values{run_gate, 1},
                   {},
-                  {etc, {motion_sequence, self}, {per_object_call, self}},
+                  {etc, {motion_sequence, self}, {resident_800518FC, self}},
                   only({byte_2B, 0})},
                  {"no phase", {{life, 1}, {phase, 3}}, {}, {{resident_8007778C, self}}, only({byte_2B, 0})},
              });
@@ -130,7 +131,7 @@ TEST(PhasedSequences, OpeningPhaseAndTheEndOfARun) {
                               {"resident_8007778C answers 1 the second time",
                                phase_0,
                                {resident_8007778C, {0, 1}},
-                               {etc, {resident_8007778C, self}, {per_object_call, self}},
+                               {etc, {resident_8007778C, self}, {resident_800518FC, self}},
                                only({byte_2B, 0})},
                               {"no repeating phase",
                                {{life, 1}, {phase, 2}, {byte_2B, 3}},
@@ -146,8 +147,8 @@ TEST(PhasedSequences, RepeatOnTheTrigger) {
         SCOPED_TRACE(v.entry);
         const bool second_variant = v.entry == second.entry;
         const Address next = second_variant ? 0x8013D2B4 : 0x8013D35C;
-        const Calls first_ended = second_variant ? Calls{{resident_80040D68, self, next}, {step_table, self}}
-                                                 : Calls{{step_table, self}, {resident_80040D68, self, next}};
+        const Calls first_ended = second_variant ? Calls{{resident_80040D68, self, next}, {resident_80041098, self}}
+                                                 : Calls{{resident_80041098, self}, {resident_80040D68, self, next}};
         play(scene_of(v),
              {
                  {"waiting", repeating, {}, {{resident_8007778C, self}}, only()},
@@ -159,7 +160,7 @@ TEST(PhasedSequences, RepeatOnTheTrigger) {
                  {"the first playing",
                   repeating + Values{{step, 1}, {status, 2}},
                   {},
-                  {{resident_8007778C, self}, {step_table, self}},
+                  {{resident_8007778C, self}, {resident_80041098, self}},
                   only()},
                  {"the first ended",
                   repeating + Values{{step, 1}, {status, 255}},
@@ -169,12 +170,12 @@ TEST(PhasedSequences, RepeatOnTheTrigger) {
                  {"the second ended",
                   repeating + Values{{step, 1}, {part, 1}, {status, 255}},
                   {},
-                  {{resident_8007778C, self}, {step_table, self}},
+                  {{resident_8007778C, self}, {resident_80041098, self}},
                   only({step, 0})},
                  {"a part past them",
                   repeating + Values{{step, 1}, {part, 2}, {status, 255}},
                   {},
-                  {{resident_8007778C, self}, {step_table, self}},
+                  {{resident_8007778C, self}, {resident_80041098, self}},
                   only()},
              });
     }

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place step = self.u8(6), part = self.u8(7), status = self.u8(0x70), byte_2B = self.u8(0x2B);
-constexpr Address resident_80040D68 = 0x80040D68, step_table = 0x80041098, resident_80042354 = 0x80042354;
+constexpr Address resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098, resident_80042354 = 0x80042354;
 
 TEST(CodeValues, MapsEachBitToItsValue) {
     struct Case {
@@ -35,14 +35,14 @@ TEST(TwoStageSequence, PlaysBothOnATrigger) {
               {{resident_80042354, 1, 1}, {resident_80040D68, self, 0x800A3D40}},
               only({{status, 2}, {part, 0}, {step, 1}}),
               2},
-             {"playing", {{step, 1}, {status, 2}}, {step_table, 9}, {{step_table, self}}, only(), 9},
+             {"playing", {{step, 1}, {status, 2}}, {resident_80041098, 9}, {{resident_80041098, self}}, only(), 9},
              {"the second",
               {{step, 1}, {status, 255}},
               {},
-              {{resident_80040D68, self, 0x8013D2B4}, {step_table, self}},
+              {{resident_80040D68, self, 0x8013D2B4}, {resident_80041098, self}},
               only({{self.u8(0x7A), 12}, {status, 2}, {part, 1}})},
-             {"both played", {{step, 1}, {status, 255}, {part, 1}}, {}, {{step_table, self}}, only({step, 0})},
-             {"a part past them", {{step, 1}, {status, 255}, {part, 2}}, {}, {{step_table, self}}, only()},
+             {"both played", {{step, 1}, {status, 255}, {part, 1}}, {}, {{resident_80041098, self}}, only({step, 0})},
+             {"a part past them", {{step, 1}, {status, 255}, {part, 2}}, {}, {{resident_80041098, self}}, only()},
              {"past the steps", {step, 2}, {}, {}, only(), 0xFF},
          });
 }

@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record self = record(0), other = record(1);
 constexpr Place step = self.u8(0x78), countdown = self.s16(0x40), timer = self.s16(0x72), created = self.u32(0x14);
-constexpr Address effect = 0x800310F4, resident_8006FB0C = 0x8006FB0C, coded = 0x8011FB18, child = 0x801310F8;
+constexpr Address resident_800310F4 = 0x800310F4, resident_8006FB0C = 0x8006FB0C, coded = 0x8011FB18,
+                  child = 0x801310F8;
 
 TEST(StepRoutines, CountDownAfterBits1F00) {
     play({"stage-z-01", 0x8011A5F0, {self}, {}, {{0x8011A66C, runs}, {0x8011A670, runs}}},
@@ -20,14 +21,20 @@ TEST(StepRoutines, CountDownAfterBits1F00) {
 }
 
 TEST(StepRoutines, BurstThenWait) {
-    play({"stage-z-01", 0x8011A678, {self}, {}, {{effect, {other, 0}}}},
+    play({"stage-z-01", 0x8011A678, {self}, {}, {{resident_800310F4, {other, 0}}}},
          {
-             {"starts", {}, {}, {{effect, 0x608, -20}}, only({{other.u8(0x28), 0x80}, {timer, 1}, {step, 1}}), 0},
+             {"starts",
+              {},
+              {},
+              {{resident_800310F4, 0x608, -20}},
+              only({{other.u8(0x28), 0x80}, {timer, 1}, {step, 1}}),
+              0},
              {"an odd timer", {{step, 1}, {timer, 3}}, {}, {}, only({timer, 4}), 0},
              {"the last burst",
               {{step, 1}, {timer, 34}},
               {},
-              {effect, effect, effect, effect, effect, effect, effect, effect, effect},
+              {resident_800310F4, resident_800310F4, resident_800310F4, resident_800310F4, resident_800310F4,
+               resident_800310F4, resident_800310F4, resident_800310F4, resident_800310F4},
               only({{other.u8(0x28), 0x80}, {timer, 0}, {step, 2}}),
               0},
              {"waiting", {{step, 2}, {timer, 59}}, {}, {}, only({timer, 60}), 0},

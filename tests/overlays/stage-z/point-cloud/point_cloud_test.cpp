@@ -6,7 +6,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address resident_800329E0 = 0x800329E0, project = 0x800317CC, image = 0x80027A4C;
+constexpr Address resident_800329E0 = 0x800329E0, resident_800317CC = 0x800317CC, resident_80027A4C = 0x80027A4C;
 constexpr Place scale_x = mem.s32(0x1F800084), scale_y = mem.s32(0x1F800088), param = mem.s32(0x1F800090);
 
 // Seed 0 and no spread: every point lies on the base point, and the first two passes give sizes 94 by 91 and
@@ -31,15 +31,17 @@ std::array<u32, 22> pass_angles() {
 TEST(PointCloud, DrawsAcceptedPointsWithTheImageOfTheirPass) {
     const std::array<u32, 22> angles = pass_angles();
     const auto pass = [&](int k) {
-        return Calls{{math::cos, angles[k]}, {math::sin, angles[k]}, {project, -7, with({gte::vxy0, xy(1000, 2000)})}};
+        return Calls{
+            {math::cos, angles[k]}, {math::sin, angles[k]}, {resident_800317CC, -7, with({gte::vxy0, xy(1000, 2000)})}};
     };
     // The image call finds the unshifted product of the width in a2 and the address of the height in a3.
-    Calls calls = Calls{{resident_800329E0, 6, 0xB}} + pass(0)
-                  + Calls{{image, 0x80140014, 0xB, 94 * 0x100, 0x1F800088, with({{scale_x, {94, 91}}, {param, 269}})}}
-                  + pass(1)
-                  + Calls{{image, 0x80140008, 0xA, 152 * 94, 0x1F800088, with({{scale_x, {55, 45}}, {param, 439}})}};
+    Calls calls =
+        Calls{{resident_800329E0, 6, 0xB}} + pass(0)
+        + Calls{{resident_80027A4C, 0x80140014, 0xB, 94 * 0x100, 0x1F800088, with({{scale_x, {94, 91}}, {param, 269}})}}
+        + pass(1)
+        + Calls{{resident_80027A4C, 0x80140008, 0xA, 152 * 94, 0x1F800088, with({{scale_x, {55, 45}}, {param, 439}})}};
     for (int k = 2; k < 22; ++k) calls += pass(k);
-    play({"stage-z-01", 0x80139C0C, {self}, still, {project, {0, 0, 1}}},
+    play({"stage-z-01", 0x80139C0C, {self}, still, {resident_800317CC, {0, 0, 1}}},
          {
              {.name = "two accepted, the rest refused",
               .calls = calls,
@@ -52,21 +54,20 @@ TEST(PointCloud, DrawsAcceptedPointsWithTheImageOfTheirPass) {
 // 0x80140010, odd ones the image at 0x80140004, and a2 is the size product before its shift. The second pass scales
 // from the 94 that the first left in scale_word_84, as the stub projection writes none.
 TEST(PointCloud, PlacesEachPointFromItsPass) {
-    constexpr Address set_up = 0x800329E0, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
-                      resident_80027A4C = 0x80027A4C;
-    play({"stage-z-01", 0x80139C0C, {self}, still + Values{{self.s32(0x50), 10}}, {project, {0, 0, 1}}},
+    constexpr Address resident_cos = 0x80083F50, resident_sin = 0x80083E80;
+    play({"stage-z-01", 0x80139C0C, {self}, still + Values{{self.s32(0x50), 10}}, {resident_800317CC, {0, 0, 1}}},
          {
              {.name = "first two passes",
               .answers = {{resident_cos, 2048}, {resident_sin, -2048}},
-              .calls = {{set_up, 6, 0xB},
+              .calls = {{resident_800329E0, 6, 0xB},
                         {resident_cos, 6},
                         {resident_sin, 6},
-                        {project, -7, with({{gte::vxy0, xy(1015, 2090)}, {gte::vz0, -16}})},
+                        {resident_800317CC, -7, with({{gte::vxy0, xy(1015, 2090)}, {gte::vz0, -16}})},
                         {resident_80027A4C, 0x80140014, 0xB, 256 * 94, 0x1F800088,
                          with({{scale_x, 94}, {scale_y, 91}, {param, 269}})},
                         {resident_cos, 97656},
                         {resident_sin, 97656},
-                        {project, -7, with({{gte::vxy0, xy(1025, 1990)}, {gte::vz0, -26}})},
+                        {resident_800317CC, -7, with({{gte::vxy0, xy(1025, 1990)}, {gte::vz0, -26}})},
                         {resident_80027A4C, 0x80140008, 0xA, 94 * 152, 0x1F800088,
                          with({{scale_x, 55}, {scale_y, 45}, {param, 439}})},
                         etc},

@@ -12,8 +12,8 @@ constexpr Place progress_800BF816 = mem.u8(0x800BF816), signal = mem.u32(0x800BF
                 main_byte_01 = mem.u8(0x800E7E81), signal_byte = mem.u8(0x800BF9EB), ready = mem.u8(0x800BF80E),
                 tick = mem.u16(0x1F80017C);
 constexpr Address set_up = 0x8011EB84, choose = 0x80123108, resident_actor_alloc_alt = 0x8007A980,
-                  set_motion = 0x80041718, resident_8004ED94 = 0x8004ED94, resident_80074590 = 0x80074590,
-                  table_entry_call = 0x80077C40, resident_80077E7C = 0x80077E7C, per_object_call = 0x800518FC,
+                  resident_80041718 = 0x80041718, resident_8004ED94 = 0x8004ED94, resident_80074590 = 0x80074590,
+                  resident_80077C40 = 0x80077C40, resident_80077E7C = 0x80077E7C, resident_800518FC = 0x800518FC,
                   resident_80076D68 = 0x80076D68, resident_8007A624 = 0x8007A624, hand_back = 0x80124828,
                   resident_8007778C = 0x8007778C, zone_push = 0x8012B118, track = 0x8011E000;
 
@@ -65,7 +65,7 @@ TEST(PostObject, SetsUpAtItsPost) {
 TEST(PostObject, RunsItsPhasesAndTheStagesSteps) {
     const Values held{mem.u32(0x80109AB4),
                       {0x8011F9DC, 0x8011FA98, 0x8011F9CC, 0x8011F9DC, 0x8011F9DC, 0x8011F9DC, 0x8011F9DC}};
-    const Calls shown_again{{resident_80077E7C, self}, {per_object_call, self}, {resident_80076D68, self}};
+    const Calls shown_again{{resident_80077E7C, self}, {resident_800518FC, self}, {resident_80076D68, self}};
     play({"stage-z-01", 0x8011F7A4, {self}, {held, {life, 1}}},
          {{"free", {}, {}, {{0x8011EF40, self}}, only()},
           {"following", {phase, 1}, {}, {{0x8011F1BC, self}}, only()},
@@ -75,7 +75,7 @@ TEST(PostObject, RunsItsPhasesAndTheStagesSteps) {
           {"joins third",
            {{life, 2}, {variant, 2}, {signal, 0x05}, {head, earlier}, {sub_step, 1}},
            {},
-           {{set_motion, self, 0, 0, with({a3, 0x800BF808})}, {resident_8004ED94, 57, 66}, shown_again},
+           {{resident_80041718, self, 0, 0, with({a3, 0x800BF808})}, {resident_8004ED94, 57, 66}, shown_again},
            only({{link, earlier},
                  {head, self},
                  {place, 2},
@@ -89,7 +89,7 @@ TEST(PostObject, RunsItsPhasesAndTheStagesSteps) {
           {"calls out",
            {{life, 2}, {step, 1}},
            {},
-           {{resident_80074590, 139, 0, -40}, {table_entry_call, self, 0x80142108, 2}, shown_again},
+           {{resident_80074590, 139, 0, -40}, {resident_80077C40, self, 0x80142108, 2}, shown_again},
            only({{sub_step, 1}, {run_gate, 1}})},
           {"has called out", {{life, 2}, {step, 1}, {sub_step, 1}}, {}, shown_again, only({run_gate, 1})},
           {"handed back", {{life, 2}, {step, 2}}, {}, {{hand_back, self}, shown_again}, only({run_gate, 1})},
@@ -105,7 +105,7 @@ TEST(PostObject, ActsInItsZone) {
     const Values given{actions,      {run_gate, 1}, {self.u32(0x38), frame_record}, {self.u16(0x84), 64}, {tick, 1},
                        {contact, 5}, {turn_code, 2}};
     const Values cleared{{contact, 0}, {turn_code, 0}};
-    const Calls tail{{0x800493E8, self, 0, -64}, {resident_80076D68, self}, {per_object_call, self}};
+    const Calls tail{{0x800493E8, self, 0, -64}, {resident_80076D68, self}, {resident_800518FC, self}};
     play(
         {"stage-z-01", 0x8011EF40, {self}, given, {zone_push, 1}},
         {{"held still", {progress_800BF816, 1}, {}, {}, only()},
@@ -215,20 +215,22 @@ TEST(PostObject, FollowsAndDelivers) {
 }
 
 TEST(PostObject, IsCarriedOff) {
-    constexpr Address resident_800440E4 = 0x800440E4, resident_8004BD64 = 0x8004BD64, cos = 0x80083F50,
-                      resident_sin = 0x80083E80, resident_atan2 = 0x80085690, effect = 0x800312D4,
-                      part_model = 0x80051B04, resident_rand = 0x8009A450;
+    constexpr Address resident_800440E4 = 0x800440E4, resident_8004BD64 = 0x8004BD64, resident_cos = 0x80083F50,
+                      resident_sin = 0x80083E80, resident_atan2 = 0x80085690, resident_800312D4 = 0x800312D4,
+                      resident_80051B04 = 0x80051B04, resident_rand = 0x8009A450;
     const Values step_cases{mem.u32(0x80109A9C),
                             {0x8011F468, 0x8011F484, 0x8011F4D0, 0x8011F4F8, 0x8011F588, 0x8011F5BC}};
     const Values main{{mem.u32(0x800E7F5C), part}, {mem.u32(0x800E7F50), earlier}, {mem.u16(0x800E7ED6), 1024}};
-    const Calls holding{
-        {resident_8004BD64, self, 0, part, earlier, 0}, {cos, 1024}, {resident_sin, 1024}, {per_object_call, self}};
+    const Calls holding{{resident_8004BD64, self, 0, part, earlier, 0},
+                        {resident_cos, 1024},
+                        {resident_sin, 1024},
+                        {resident_800518FC, self}};
     const Values moved{{x, 10}, {z, -20}, {y, -32}};
     play({"stage-z-01",
           0x8011F374,
           {self},
           {step_cases, main, {life, 1}, {phase, 3}},
-          {{cos, 320}, {resident_sin, 640}}},
+          {{resident_cos, 320}, {resident_sin, 640}}},
          {{"picked up and held at once",
            {ready, 1},
            {},
@@ -240,9 +242,9 @@ TEST(PostObject, IsCarriedOff) {
            {},
            {resident_80077E7C,
             resident_80076D68,
-            {set_motion, self, 2, 0},
+            {resident_80041718, self, 2, 0},
             {resident_80074590, 22, -8, 0},
-            {effect, 1558, self + 0x2C, -10},
+            {resident_800312D4, 1558, self + 0x2C, -10},
             holding},
            only({{run_gate, 1}, {signal_byte, 3}, moved})},
           {"shaking off the beat",
@@ -253,12 +255,12 @@ TEST(PostObject, IsCarriedOff) {
           {"starting the part hand-over",
            {{step, 2}, {signal_byte, 4}, {tick, 1}},
            {},
-           {resident_80077E7C, resident_80076D68, {set_motion, self, 3, 0}, {resident_80076D68, self}, holding},
+           {resident_80077E7C, resident_80076D68, {resident_80041718, self, 3, 0}, {resident_80076D68, self}, holding},
            only({{run_gate, 1}, {signal_byte, 5}, {self.u16(0x40), 1}, {self.u8(0x47), 4}, moved})},
           {"hands a part over",
            {{step, 2}, {signal_byte, 5}, {tick, 1}, {self.u16(0x40), 15}, {self.u8(0x47), 2}, {self.u32(0xC8), part}},
            {},
-           {resident_80077E7C, resident_80076D68, {part_model, part, 29, 2}, {resident_80076D68, self}, holding},
+           {resident_80077E7C, resident_80076D68, {resident_80051B04, part, 29, 2}, {resident_80076D68, self}, holding},
            only({{run_gate, 1}, {self.u16(0x40), 0}, {self.u8(0x47), 1}, moved})},
           {"has handed its parts over",
            {{step, 2}, {signal_byte, 5}, {tick, 16}, {self.u16(0x40), 15}, {self.u8(0x47), 0xFF}},
@@ -266,7 +268,7 @@ TEST(PostObject, IsCarriedOff) {
            {resident_80077E7C,
             resident_80076D68,
             {resident_80074590, 22},
-            {effect, 1558},
+            {resident_800312D4, 1558},
             {resident_80076D68, self},
             holding},
            only({{run_gate, 1}, {self.u16(0x40), 16}, {signal_byte, 6}, moved})},
@@ -277,11 +279,11 @@ TEST(PostObject, IsCarriedOff) {
            only({{run_gate, 1}, moved})},
           {"launched",
            {{step, 2}, {signal_byte, 7}, {x, 11933 - 100}, {z, 18685 - 200}, {sub_step, 5}},
-           {{resident_atan2, 0x123}, {cos, {-320, 320}}, {resident_sin, {640, 640}}},
+           {{resident_atan2, 0x123}, {resident_cos, {-320, 320}}, {resident_sin, {640, 640}}},
            {resident_80077E7C,
             resident_80076D68,
             {resident_atan2, -200, 100},
-            {cos, 0x123},
+            {resident_cos, 0x123},
             {resident_sin, 0x123},
             {resident_80074590, 138, 0, -20},
             etc},
@@ -301,7 +303,7 @@ TEST(PostObject, IsCarriedOff) {
             {x, 12000},
             {y, -13000}},
            {},
-           {resident_80077E7C, resident_80076D68, {per_object_call, self}},
+           {resident_80077E7C, resident_80076D68, {resident_800518FC, self}},
            only({{run_gate, 1},
                  {self.s16(0x4A), 6144},
                  {self.s32(0x30), -13000 * 65536 + 5500 * 256},
@@ -314,17 +316,17 @@ TEST(PostObject, IsCarriedOff) {
           {"bounces",
            {{step, 3}, {x, 12000}, {y, -12174}},
            {resident_rand, 0x1FFF},
-           {resident_80077E7C, resident_80076D68, resident_rand, {resident_80074590, 138, 0, -20}, per_object_call},
+           {resident_80077E7C, resident_80076D68, resident_rand, {resident_80074590, 138, 0, -20}, resident_800518FC},
            only({{run_gate, 1}, {self.s16(0x4A), -6145}, {self.s32(0x30), any}})},
           {"lands by the point",
            {{step, 3}, {x, 11933}, {y, -13000}, {variant, 1}},
            {},
-           {resident_80077E7C, resident_80076D68, {0x801335A0, self, 53}, per_object_call},
+           {resident_80077E7C, resident_80076D68, {0x801335A0, self, 53}, resident_800518FC},
            only({{run_gate, 1}, {self.s16(0x4A), 896}, {signal_byte, 8}, {life, 3}})},
           {"no such step",
            {step, 4},
            {},
-           {resident_80077E7C, resident_80076D68, per_object_call},
+           {resident_80077E7C, resident_80076D68, resident_800518FC},
            only({run_gate, 1})}});
 }
 

@@ -10,10 +10,11 @@ constexpr Place life = self.u8(4), stage = self.u8(5), step = self.u8(6), trigge
                 status = self.u8(0x70), heading = self.u16(0x56), run_gate = self.u8(1);
 constexpr Place selector = mem.u8(0x800BF9C5), selector_y = mem.u8(0x800BF928), areas = mem.u16(0x800BFE56),
                 tick = mem.u16(0x1F80017C);
-constexpr Address resident_800519E0 = 0x800519E0, set_motion = 0x80077C40, resident_object_set_state_table = 0x80040CDC,
-                  step_table = 0x80041098, resident_80042354 = 0x80042354, resident_80042310 = 0x80042310,
-                  five_steps = 0x80120378, resident_80077E7C = 0x80077E7C, motion = 0x8004190C,
-                  per_object_call = 0x800518FC, tail_spawn = 0x801327A4, resident_8007A624 = 0x8007A624;
+constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40,
+                  resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
+                  resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, five_steps = 0x80120378,
+                  resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
+                  tail_spawn = 0x801327A4, resident_8007A624 = 0x8007A624;
 constexpr u32 data = 0x80140F7C, handlers = 0x80109AFC;
 
 TEST(StagedObject, SetsUpItsStageFromItsProgressBytes) {
@@ -25,7 +26,7 @@ TEST(StagedObject, SetsUpItsStageFromItsProgressBytes) {
         return Row{name,
                    given,
                    {},
-                   {resident_800519E0, {set_motion, self, data, motion_a2}},
+                   {resident_800519E0, {resident_80077C40, self, data, motion_a2}},
                    only({prepared, {stage, expected}, {heading, turned}})};
     };
     play({"stage-z-01",
@@ -33,7 +34,10 @@ TEST(StagedObject, SetsUpItsStageFromItsProgressBytes) {
           {self},
           {fill(self, 0x100, 0xEE), {life, 0}, {mem.u32(0x800ECF90), 0x1234}, {mem.u32(0x800ECF94), 0x5678}}},
          {{"refused", {}, {resident_800519E0, 1}, {{resident_800519E0, self, 16, 0x5678, 0x8013B5B4}}, only()},
-          {"with the other parts", {areas, 0x20}, {}, {{resident_800519E0, self, 16, 0x5678, 0x8013B724}, set_motion}},
+          {"with the other parts",
+           {areas, 0x20},
+           {},
+           {{resident_800519E0, self, 16, 0x5678, 0x8013B724}, resident_80077C40}},
           staged("nothing yet", {selector, 0}, 0, 0, 3),
           staged("one", {selector, 1}, 0, 0, 3),
           staged("two", {selector, 2}, 1, -512, 25),
@@ -53,7 +57,7 @@ TEST(StagedObject, IdlesOrIsReleased) {
           {"beyond", {life, 4}, {}, {}, only()}});
 }
 
-const Calls tail{{resident_80077E7C, self, with({run_gate, 1})}, {motion, self}, {per_object_call, self}};
+const Calls tail{{resident_80077E7C, self, with({run_gate, 1})}, {resident_8004190C, self}, {resident_800518FC, self}};
 
 Values running(u32 handler) {
     return {{life, 1},
@@ -98,12 +102,12 @@ Rows sequence(u32 handler, int first, u32 table, const Values& ended) {
             {"playing",
              at + Values{{step, first + 2}, {status, 0}},
              {},
-             Calls{{step_table, self}} + tail,
+             Calls{{resident_80041098, self}} + tail,
              only({run_gate, 1})},
             {"played",
              at + Values{{step, first + 2}, {status, 255}, {stage, 2}},
              {},
-             Calls{step_table, {resident_80042310, with({step, 0})}} + tail,
+             Calls{resident_80041098, {resident_80042310, with({step, 0})}} + tail,
              only(Values{{run_gate, 1}, {step, 0}} + ended)},
             {"beyond its steps", at + Values{{step, first + 3}}, {}, tail, only({run_gate, 1})}};
 }
@@ -123,7 +127,7 @@ TEST(StagedObject, HandlersOwnFirstSteps) {
          {{"untriggered, the progress byte far enough",
            running(0x80120714) + Values{{selector, 2}, {step, 0}},
            {},
-           Calls{{set_motion, self, data, 25, with({{heading, -512}, {stage, 1}})}} + tail,
+           Calls{{resident_80077C40, self, data, 25, with({{heading, -512}, {stage, 1}})}} + tail,
            only({{run_gate, 1}, {heading, -512}, {stage, 1}})},
           {"triggered, the progress byte far enough",
            running(0x80120714) + Values{{selector, 2}, {step, 0}, {trigger, 3}},
@@ -134,7 +138,7 @@ TEST(StagedObject, HandlersOwnFirstSteps) {
           {"turning",
            running(0x80120834) + Values{{step, 0}},
            {},
-           Calls{{set_motion, self, data, 23, with({step, 1})}} + tail,
+           Calls{{resident_80077C40, self, data, 23, with({step, 1})}} + tail,
            only({{run_gate, 1}, {step, 1}, {heading, -200}})}});
 }
 
@@ -160,7 +164,7 @@ TEST(FiveStepSequence, TurnsWaitsAndPlaysTwoTables) {
         {{"turning",
           {step, 0},
           {},
-          {{set_motion, self, data, 23, with({step, 1})}},
+          {{resident_80077C40, self, data, 23, with({step, 1})}},
           only({{step, 1}, {heading, -512}}),
           0},
          {"not triggered", {{step, 1}, {trigger, 2}}, {}, {}, only(), 0},
@@ -171,24 +175,24 @@ TEST(FiveStepSequence, TurnsWaitsAndPlaysTwoTables) {
           {{resident_object_set_state_table, self, data, 0x8013E530, with({step, 3})}},
           only({{step, 3}, {status, 1}}),
           0},
-         {"first playing", {{step, 3}, {status, 0}}, {}, {{step_table, self}}, only(), 0},
+         {"first playing", {{step, 3}, {status, 0}}, {}, {{resident_80041098, self}}, only(), 0},
          {"second table, progress byte at 0",
           {{step, 3}, {status, 255}},
           {},
-          {step_table, {resident_object_set_state_table, self, data, 0x8013E5F0, with({step, 4})}},
+          {resident_80041098, {resident_object_set_state_table, self, data, 0x8013E5F0, with({step, 4})}},
           only({{step, 4}, {status, 1}}),
           0},
          {"second table, progress byte nonzero",
           {{step, 3}, {status, 255}, {selector_y, 2}},
           {},
-          {step_table, {resident_object_set_state_table, self, data, 0x8013E638}},
+          {resident_80041098, {resident_object_set_state_table, self, data, 0x8013E638}},
           only({{step, 4}, {status, 1}}),
           0},
-         {"second playing", {{step, 4}, {status, 7}}, {}, {step_table}, only(), 0},
+         {"second playing", {{step, 4}, {status, 7}}, {}, {resident_80041098}, only(), 0},
          {"ended",
           {{step, 4}, {status, 255}},
           {},
-          {step_table, {resident_80042310, with({step, 0})}},
+          {resident_80041098, {resident_80042310, with({step, 0})}},
           only({step, 0}),
           1},
          {"beyond its steps", {step, 5}, {}, {}, only(), 0},

@@ -9,9 +9,9 @@ constexpr Place run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), 
 constexpr Place claims = mem.u8(0x800BF9C0), gate_flags = mem.u8(0x800BF9BE), sequence = mem.u8(0x800BF9C6),
                 areas = mem.u16(0x800BFE56), tick = mem.u16(0x1F80017C);
 constexpr Address setup_table = 0x80109EE8, run_table = 0x80109F30;
-constexpr Address resident_8007A624 = 0x8007A624, bind_model = 0x80077B38, resident_80051B70 = 0x80051B70,
+constexpr Address resident_8007A624 = 0x8007A624, resident_80077B38 = 0x80077B38, resident_80051B70 = 0x80051B70,
                   resident_800517F8 = 0x800517F8, resident_actor_alloc = 0x80072DDC, resident_80074590 = 0x80074590,
-                  per_object_call = 0x800518FC, resident_80077B5C = 0x80077B5C;
+                  resident_800518FC = 0x800518FC, resident_80077B5C = 0x80077B5C;
 
 /// A record of variant 2 whose table entries name `setup` and `run`.
 Values cases(Address setup, Address run) {
@@ -37,19 +37,19 @@ TEST(PropBehaviour, SetsUpThroughItsCase) {
          {{"a routine of its own", cases(0x8013017C, 0), {}, five_parts, only({life, 1})},
           {.name = "a model that claims its sub-type",
            .given = cases(0x801303D4, 0),
-           .calls = {{bind_model, self, 0x80140E40, 11}},
+           .calls = {{resident_80077B38, self, 0x80140E40, 11}},
            .holds = only({model_11, {life, 1}, {self.u32(0x3C), 0x80150000}, {claims, 1}, {sub_type, 0}}),
            // the claim byte is read once and written back
            .accesses = {etc, store(self.u8(8), 0), load(claims), store(claims, 1), store(sub_type, 0)}},
           {"the second of its kind",
            {cases(0x801303D4, 0), {claims, 0x01}, {sub_type, 7}},
            {},
-           {{bind_model, self, 0x80140E40, 11}},
+           {{resident_80077B38, self, 0x80140E40, 11}},
            only({model_11, {life, 1}, {self.u32(0x3C), 0x80150000}, {sub_type, 1}})},
           {"model 13, scaled",
            cases(0x8013018C, 0),
            {},
-           {{bind_model, self, 0x80140E40, 13}},
+           {{resident_80077B38, self, 0x80140E40, 13}},
            only({{life, 1},
                  {self.u32(0x3C), 0x80150000},
                  {self.u8(0x0D), 1},
@@ -154,7 +154,7 @@ TEST(PropBehaviour, RunsItsCases) {
             {parent.u32(0xDC), part},
             {part.u32(0x2C), {0x10007, 0x20008, 0x30009}}},
            {},
-           {{per_object_call, self}},
+           {{resident_800518FC, self}},
            only({{run_gate, 1}, {self.s16(0x2E), 7}, {y, 8}, {self.s16(0x36), 9}})},
           {"nothing", cases(0, 0x801307D0), {}, {}, only()},
           {.name = "a foreign word", .given = cases(0, 0x80050000), .calls = {}, .holds = only(), .exit = 0x80050000}});

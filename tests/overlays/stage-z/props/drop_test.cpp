@@ -7,18 +7,18 @@ constexpr Record self = record(0), effect = record(1);
 constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), y = self.s16(0x32),
                 counter = self.s16(0x40), speed = self.s16(0x50), jitter = self.s16(0x58);
 constexpr Place byte_1FE = mem.u8(0x800E807E), progress_800BF816 = mem.u8(0x800BF816);
-constexpr Address resident_80074590 = 0x80074590, resident_800521F4 = 0x800521F4, per_object_call = 0x800518FC,
-                  spawn = 0x8003116C;
+constexpr Address resident_80074590 = 0x80074590, resident_800521F4 = 0x800521F4, resident_800518FC = 0x800518FC,
+                  resident_8003116C = 0x8003116C;
 
 TEST(Drop, FallsJittersAndEnds) {
-    const Calls closing{{per_object_call, self}};
+    const Calls closing{{resident_800518FC, self}};
     const Values run_gate_set{run_gate, 1};
     play({"stage-z-02", 0x8012EF0C, {self}, {{progress_800BF816, 1}}},
          {{"falls", {{y, -12300}, {speed, 10}}, {}, closing, only({run_gate_set, {y, -12286}, {speed, 14}}), 1},
           {"lands",
            {{y, -12190}, {speed, 10}, {counter, 5}},
            {},
-           {{resident_80074590, 50, -8, 0}, {resident_800521F4, 0, 0, 240, 8}, {per_object_call, self}},
+           {{resident_80074590, 50, -8, 0}, {resident_800521F4, 0, 0, 240, 8}, {resident_800518FC, self}},
            only({run_gate_set, {y, -12180}, {speed, 14}, {counter, 0}, {byte_1FE, 1}, {state, 1}}),
            1},
           {"wraps below the ground",
@@ -30,7 +30,7 @@ TEST(Drop, FallsJittersAndEnds) {
           {"the last jitter",
            {{state, 1}, {counter, 7}, {byte_1FE, 1}, {jitter, 9}},
            {0x8009A450, 0x41},
-           {0x8009A450, {per_object_call, self}},
+           {0x8009A450, {resident_800518FC, self}},
            only({run_gate_set, {counter, 8}, {jitter, 0}, {byte_1FE, 0}, {state, 2}}),
            1},
           {"waits for byte 0x800BF816", {state, 2}, {}, closing, only(run_gate_set), 1},
@@ -44,7 +44,7 @@ TEST(Drop, SpreadsAnEffectWhileShaking) {
         .answer(0x8009A450, {0x3F, 0x7F, 0x3F, 0x00})
         .answer(0x80083F50, 2048)
         .answer(0x80083E80, 1024)
-        .answer(spawn, effect);
+        .answer(resident_8003116C, effect);
     EXPECT_EQ(machine.call(0x8012EF0C, self), 1);
     EXPECT_THAT(machine, Holds({{jitter, -31}, {counter, 3}, {effect.u8(0x28), 0x84}}));
     EXPECT_THAT(machine, Called({0x8009A450,
@@ -53,12 +53,12 @@ TEST(Drop, SpreadsAnEffectWhileShaking) {
                                  0x8009A450,
                                  0x8009A450,
                                  {0x80083E80, 2689},
-                                 {spawn, 0,
+                                 {resident_8003116C, 0,
                                   points_to({{pointee.s16(2), 12970 + (-63 * 2048 >> 12)},
                                              {pointee.s16(6), -12137},
                                              {pointee.s16(10), 18000 + (64 * -1024 >> 12)}}),
                                   -100},
-                                 {per_object_call, self}}));
+                                 {resident_800518FC, self}}));
 }
 
 }  // namespace

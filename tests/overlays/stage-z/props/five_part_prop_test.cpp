@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), effect = record(1);
 constexpr Record parts[] = {record(2), record(3), record(4), record(5), record(6)};
 constexpr Place count = mem.s16(0x800ED098), state = self.u8(5);
-constexpr Address new_part = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_800517F8 = 0x800517F8,
-                  spawn = 0x800310F4, resident_80074590 = 0x80074590;
+constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_800517F8 = 0x800517F8,
+                  resident_800310F4 = 0x800310F4, resident_80074590 = 0x80074590;
 
 TEST(FivePartProp, BuildsItsParts) {
     Values table, posed;
@@ -22,8 +22,12 @@ TEST(FivePartProp, BuildsItsParts) {
     }
     const Values set_up{{self.u8(8), {5, 5}}, {self.u8(0x0B), 0}, {self.u8(0x0D), 0}, {self.s16(0x54), {0, 0, 0}}};
     Calls built;
-    for (int i = 0; i < 5; ++i) built = built + Calls{new_part, {resident_80051B04, parts[i], 12, 14}};
-    play({"stage-z-02", 0x8012ECA0, {self}, table, {new_part, {parts[0], parts[1], parts[2], parts[3], parts[4]}}},
+    for (int i = 0; i < 5; ++i) built = built + Calls{resident_8007AAE8, {resident_80051B04, parts[i], 12, 14}};
+    play({"stage-z-02",
+          0x8012ECA0,
+          {self},
+          table,
+          {resident_8007AAE8, {parts[0], parts[1], parts[2], parts[3], parts[4]}}},
          {{"too few parts left", {count, 4}, {}, {}, only({self.u8(4), 3})},
           {"a count below zero", {count, -1}, {}, {}, only({self.u8(4), 3})},
           {"five", {count, 5}, {}, built + Calls{{resident_800517F8, self}}, only({set_up, posed})}});
@@ -37,7 +41,8 @@ TEST(FivePartProp, ReleasesAnEffectAtEachPart) {
                + Values{{self.u32(0xC0 + 4 * i), parts[i]},
                         {parts[i].u32(0x2C), {0x10000u + i, 0x20000u + u32(-32700 + i) % 0x10000, 0x30000u + 7}}};
     Calls released;
-    for (int i = 0; i < 5; ++i) released = released + Calls{{spawn, 1557, 0}, {resident_80074590, 56, 13, 0}};
+    for (int i = 0; i < 5; ++i)
+        released = released + Calls{{resident_800310F4, 1557, 0}, {resident_80074590, 56, 13, 0}};
     const Values run_gate_set{self.u8(1), 1};
     play({"stage-z-02", 0x8012EDC8, {self}, held},
          {{"0x800BF926 at 0", {}, {}, {{resident_800517F8, self}}, only({run_gate_set, {state, 1}}), 1},
@@ -45,13 +50,13 @@ TEST(FivePartProp, ReleasesAnEffectAtEachPart) {
           {"armed", {state, 1}, {}, {{resident_800517F8, self}}, only(run_gate_set), 1},
           {"set off",
            {{state, 1}, {effects_bit, 0x80}, {effect.u8(0x28), 2}},
-           {spawn, {effect, 0}},
-           {{spawn, 1557, 0},
+           {resident_800310F4, {effect, 0}},
+           {{resident_800310F4, 1557, 0},
             {resident_80074590, 56, 13, 0},
-            {spawn, 1557, 0},
-            {spawn, 1557, 0},
-            {spawn, 1557, 0},
-            {spawn, 1557, 0},
+            {resident_800310F4, 1557, 0},
+            {resident_800310F4, 1557, 0},
+            {resident_800310F4, 1557, 0},
+            {resident_800310F4, 1557, 0},
             {resident_800517F8, self}},
            only({run_gate_set,
                  {state, 99},
@@ -62,7 +67,7 @@ TEST(FivePartProp, ReleasesAnEffectAtEachPart) {
            1},
           {"at every part",
            {{state, 1}, {effects_bit, 0x80}},
-           {spawn, effect},
+           {resident_800310F4, effect},
            released + Calls{{resident_800517F8, self}},
            {{state, 99}},
            1},

@@ -8,7 +8,7 @@ constexpr Place run_gate = self.u8(1), phase = self.u8(5), table_step = self.u8(
                 pulse = self.u8(0x18), counter = self.s16(0x60), script = self.u8(0x70);
 constexpr Place signal = mem.u8(0x800BF9EB), progress = mem.u8(0x800BF9C6), reference_x = mem.s16(0x1F800160);
 constexpr Address resident_800517F8 = 0x800517F8, resident_object_set_state_table = 0x80040CDC,
-                  step_states = 0x80041098, offset = 0x80070698, resident_80051B04 = 0x80051B04,
+                  resident_80041098 = 0x80041098, resident_80070698 = 0x80070698, resident_80051B04 = 0x80051B04,
                   resident_actor_alloc = 0x80072DDC;
 
 const Calls closing{{resident_800517F8, self}};
@@ -26,13 +26,13 @@ TEST(GatedPulse, WaitsForItsStateTable) {
           {"plays it",
            {{table_step, 1}, {script, 2}},
            {},
-           {{step_states, self}, {resident_800517F8, self}},
+           {{resident_80041098, self}, {resident_800517F8, self}},
            only(run_gate_set),
            1},
           {"ends it",
            {{table_step, 1}, {script, 255}, {counter, 9}},
            {},
-           {{step_states, self}, {resident_800517F8, self}},
+           {{resident_80041098, self}, {resident_800517F8, self}},
            only({run_gate_set, {pulse, {127, 127, 127}}, {counter, 0}, {flags, 0x13}, {signal, 0}, {phase, 1}}),
            1},
           {"later table steps", {table_step, 2}, {}, closing, only(run_gate_set), 1},
@@ -40,7 +40,7 @@ TEST(GatedPulse, WaitsForItsStateTable) {
 }
 
 TEST(GatedPulse, PulsesWithTheSequence) {
-    const Calls shaking{{offset, 8}, {offset, 8}, {offset, 8}};
+    const Calls shaking{{resident_80070698, 8}, {resident_80070698, 8}, {resident_80070698, 8}};
     const Values placed{{self.s16(0x2E), 12416}, {self.s16(0x32), -12096}, {self.s16(0x36), 17792}};
     play({"stage-z-02", 0x8012FCE4, {self}, {{phase, 1}, {progress, 14}, {self.u32(0xC0), part}, {flags, 0x13}}},
          {{"before the sequence", {progress, 13}, {}, closing, only(run_gate_set), 1},

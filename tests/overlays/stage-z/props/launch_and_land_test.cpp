@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1), first_part = record(2), s
                  effect = record(4);
 constexpr Place life = self.u8(4), flight = self.u8(6), timer = self.u16(0x40), y = self.s16(0x32);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816);
-constexpr Address resident_80074590 = 0x80074590, resident_8004BD64 = 0x8004BD64, spawn = 0x8003116C;
+constexpr Address resident_80074590 = 0x80074590, resident_8004BD64 = 0x8004BD64, resident_8003116C = 0x8003116C;
 
 TEST(LaunchAndLand, TimesLaunchesAndLands) {
     const Values scene_values{{self.u32(0x10), parent},
@@ -49,15 +49,16 @@ TEST(LaunchAndLand, TimesLaunchesAndLands) {
             {self.s16(0x2E), 11},
             {self.s16(0x36), 33},
             {effect.u8(0x28), 1}},
-           {spawn, effect},
-           {{spawn, 8, points_to({{pointee.s16(2), 11}, {pointee.s16(6), -8112}, {pointee.s16(10), 33}}), 30},
+           {resident_8003116C, effect},
+           {{resident_8003116C, 8, points_to({{pointee.s16(2), 11}, {pointee.s16(6), -8112}, {pointee.s16(10), 33}}),
+             30},
             {resident_80074590, 7, 0, 0}},
            only({{y, -7992}, {self.s16(0x4A), 0x800 + 0}, {flight, 3}, {effect.u8(0x28), 0x81}, {self.u16(0x30), any}}),
            3},
           {"lands with no effect",
            {{flight, 2}, {self.u32(0x30), u32(-7993) << 16}, {self.s16(0x4A), 0x100}},
-           {spawn, 0},
-           {spawn, {resident_80074590, 7, 0, 0}},
+           {resident_8003116C, 0},
+           {resident_8003116C, {resident_80074590, 7, 0, 0}},
            {{y, -7992}, {flight, 3}},
            3},
           {"not yet",

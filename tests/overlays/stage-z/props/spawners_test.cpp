@@ -52,17 +52,22 @@ TEST(PropSpawners, TakeOnlyTheLowBytes) {
 }
 
 TEST(RecordRequest, MarksWhatItGets) {
-    constexpr Address by_id = 0x800310F4, at_position = 0x8003116C;
+    constexpr Address resident_800310F4 = 0x800310F4, resident_8003116C = 0x8003116C;
     const Record found = prop;
     play({"stage-z-02", 0x80130AA0, {0, 1544}, {{found.u8(0x28), 0x05}}},
-         {{"by id", {}, {by_id, found}, {{by_id, 1544, -20}}, only({found.u8(0x28), 0x85}), 0x85},
+         {{"by id",
+           {},
+           {resident_800310F4, found},
+           {{resident_800310F4, 1544, -20}},
+           only({found.u8(0x28), 0x85}),
+           0x85},
           {"at a position",
            {a0, 0x80150000},
-           {at_position, found},
-           {{at_position, 1544, 0x80150000, -20}},
+           {resident_8003116C, found},
+           {{resident_8003116C, 1544, 0x80150000, -20}},
            {{found.u8(0x28), 0x85}, {v1, found}},
            0x85},
-          {"nothing", {}, {by_id, 0}, {by_id}, only({v1, 0}), 0}});
+          {"nothing", {}, {resident_800310F4, 0}, {resident_800310F4}, only({v1, 0}), 0}});
 }
 
 }  // namespace

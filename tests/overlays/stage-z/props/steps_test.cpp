@@ -152,18 +152,18 @@ TEST(PropModelSteps, BindTheirModels) {
 }
 
 TEST(PropModelSteps, RunTheirModelSteps) {
-    constexpr Address launch = 0x8012FF54, call_80077B5C = 0x80077B5C;
-    play({"stage-z-02", 0x80130D20, {self}, {{self.u8(0x5E), 0}}, {call_80077B5C, 9}},
-         {{"never launches", {}, {}, {{call_80077B5C, self, with({run_gate, 1})}}, only({run_gate, 1}), 9}});
+    constexpr Address launch = 0x8012FF54, resident_80077B5C = 0x80077B5C;
+    play({"stage-z-02", 0x80130D20, {self}, {{self.u8(0x5E), 0}}, {resident_80077B5C, 9}},
+         {{"never launches", {}, {}, {{resident_80077B5C, self, with({run_gate, 1})}}, only({run_gate, 1}), 9}});
     for (const Address entry : {0x80130E40u, 0x80130F10u, 0x80130FE0u, 0x801310B0u}) {
-        play({"stage-z-02", entry, {self}, {}, {call_80077B5C, 9}},
+        play({"stage-z-02", entry, {self}, {}, {resident_80077B5C, 9}},
              {{"the first sub-type launches",
                {},
                {},
-               {{launch, self}, {call_80077B5C, self, with({run_gate, 1})}},
+               {{launch, self}, {resident_80077B5C, self, with({run_gate, 1})}},
                only({run_gate, 1}),
                9},
-              {"a later one does not", {self.u8(0x5E), 2}, {}, {{call_80077B5C, self}}, only({run_gate, 1}), 9}});
+              {"a later one does not", {self.u8(0x5E), 2}, {}, {{resident_80077B5C, self}}, only({run_gate, 1}), 9}});
     }
 }
 

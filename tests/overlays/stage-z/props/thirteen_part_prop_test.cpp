@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place count = mem.s16(0x800ED098), raised = mem.u8(0x800BF9C4);
-constexpr Address new_part = 0x8007AAE8, resident_80051B04 = 0x80051B04;
+constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04;
 
 Record part(int i) { return record(1 + i); }
 
@@ -23,7 +23,7 @@ Values tables() {
 
 TEST(ThirteenPartProp, BuildsItsGroups) {
     Calls made;
-    for (int i = 0; i < 13; ++i) made = made + Calls{new_part};
+    for (int i = 0; i < 13; ++i) made = made + Calls{resident_8007AAE8};
     for (int i = 0; i < 4; ++i)
         made = made
                + Calls{{resident_80051B04, part(i), 12, 28},
@@ -45,7 +45,7 @@ TEST(ThirteenPartProp, BuildsItsGroups) {
           0x8012F548,
           {self},
           tables() + Values{{count, 13}},
-          {new_part,
+          {resident_8007AAE8,
            {part(0), part(1), part(2), part(3), part(4), part(5), part(6), part(7), part(8), part(9), part(10),
             part(11), part(12)}}},
          {{"too few parts", {count, 12}, {}, {}, only({self.u8(4), 3}), 3},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), sequence = record(1), models = record(2);
-constexpr Address resident_80085480 = 0x80085480, place_fixed = 0x800321D8, place_copy = 0x800323FC,
+constexpr Address resident_80085480 = 0x80085480, resident_800321D8 = 0x800321D8, resident_800323FC = 0x800323FC,
                   resident_80027768 = 0x80027768, resident_8007A624 = 0x8007A624;
 constexpr Place prepared = self.u8(5), selection = self.u32(0x3C), next = self.u32(0x40), turn = self.u16(0x4E),
                 draw_param = mem.u32(0x1F800090);
@@ -13,12 +13,12 @@ TEST(QuarterTurnCluster, DrawsTheFixedModelAndFourTurnedCopies) {
     const Values drawing = {{prepared, 1},        {self.u32(0x54), models}, {models.u32(4 * 5), 0x80150000},
                             {self.u32(0x5C), 77}, {turn, 0xF000},           {gte::far_colour, {9, 9, 9}}};
     const auto copy = [](s32 angle) {
-        return Calls{{place_copy, self + 0x2C, self + 0x50, self + 0x48, with({turn, angle})},
+        return Calls{{resident_800323FC, self + 0x2C, self + 0x50, self + 0x48, with({turn, angle})},
                      {resident_80027768, 0x80150000, 0, 0, 0}};
     };
-    const Calls fixed = {
-        {place_fixed, self + 0x2C, self + 0x50, self + 0x48, with({{draw_param, 77}, {gte::far_colour, {0, 0, 0}}})},
-        {resident_80027768, 0x8013FAF4, 0, 0, 0}};
+    const Calls fixed = {{resident_800321D8, self + 0x2C, self + 0x50, self + 0x48,
+                          with({{draw_param, 77}, {gte::far_colour, {0, 0, 0}}})},
+                         {resident_80027768, 0x8013FAF4, 0, 0, 0}};
     play({"stage-z-01", 0x80138B38, {self}, drawing},
          {
              {"prepares", {prepared, 0}, {}, {{resident_80085480, self + 0x48, 0x1F800000}}, only({prepared, 1})},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), part0 = record(1), part1 = record(2);
 constexpr Place variant = self.u8(3), life = self.u8(4), step = self.u8(5), counter = self.s16(0x40),
                 count = mem.s16(0x800ED098), cue = mem.u8(0x800BF818);
-constexpr Address new_part = 0x8007AAE8, part_model = 0x80051B04, resident_800517F8 = 0x800517F8;
+constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_800517F8 = 0x800517F8;
 
 const Values tables{{mem.u8(0x8013F300 + 2 * 3), 2},
                     {mem.u32(0x8013F2E0 + 4 * 3), 0x80150000},
@@ -21,11 +21,18 @@ TEST(SceneryClass, IsBuiltFromItsList) {
                        {part1.s16(0), {11, 12, 13, 0, 14, 15, 16}},
                        {self.s16(0x54), {0, -375, 0}},
                        {life, 1}};
-    play({"stage-z-02", 0x8012E918, {self}, tables + Values{{variant, 3}, {count, 2}}, {new_part, {part0, part1}}},
+    play({"stage-z-02",
+          0x8012E918,
+          {self},
+          tables + Values{{variant, 3}, {count, 2}},
+          {resident_8007AAE8, {part0, part1}}},
          {{"built and turned",
            {},
            {},
-           {new_part, {part_model, part0, 12, 40}, new_part, {part_model, part1, 12, 41}},
+           {resident_8007AAE8,
+            {resident_80051B04, part0, 12, 40},
+            resident_8007AAE8,
+            {resident_80051B04, part1, 12, 41}},
            only(built)},
           {.name = "reads the count left, then its own, and each part before its model",
            .accesses = {etc,
@@ -35,7 +42,7 @@ TEST(SceneryClass, IsBuiltFromItsList) {
                         store(part0.s16(0xC), 6),
                         load(self.u32(0xC0)),
                         load(mem.s16(0x8015000E)),
-                        {part_model, part0, 12, 40},
+                        {resident_80051B04, part0, 12, 40},
                         etc}},
           {"too few parts left", {count, 1}, {}, {}, only({{self.u8(8), 2}, {life, 3}})},
           {"no parts",

@@ -10,10 +10,11 @@ constexpr Place life = self.u8(4), variant = self.u8(3), form = self.u8(5), step
 constexpr Place challenge = mem.u8(0x800BF9C3), byte_92D = mem.u8(0x800BF92D), byte_92E = mem.u8(0x800BF92E),
                 byte_92F = mem.u8(0x800BF92F), counted = mem.u8(0x800BF9CA), countdown = mem.u32(0x800BF858),
                 flagged = mem.u8(0x800BFA11);
-constexpr Address set_up = 0x800519E0, resident_80041194 = 0x80041194, resident_80077C40 = 0x80077C40,
+constexpr Address resident_800519E0 = 0x800519E0, resident_80041194 = 0x80041194, resident_80077C40 = 0x80077C40,
                   resident_8007778C = 0x8007778C, driver = 0x80121BA0, resident_80042354 = 0x80042354,
-                  resident_object_set_state_table = 0x80040CDC, step_table = 0x80041098, resident_80042310 = 0x80042310,
-                  motion = 0x8004190C, per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624;
+                  resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
+                  resident_80042310 = 0x80042310, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
+                  resident_8007A624 = 0x8007A624;
 constexpr u32 data = 0x80140F7C;
 
 const Values common{{self.u16(0x86), 256}, {self.u8(0x0B), 15}, {self.u8(0), 9},          {self.u16(0x84), 128},
@@ -24,7 +25,7 @@ Row formed(const char* name, Values given, int picked) {
     return {name,
             Values{{variant, 1}} + given,
             {},
-            {set_up, {resident_80077C40, self, data, 1}},
+            {resident_800519E0, {resident_80077C40, self, data, 1}},
             only(common + plain_extents + Values{{form, picked}})};
 }
 
@@ -33,21 +34,27 @@ TEST(ScriptedEventObject, SetsUpItsVariant) {
           0x80121FF4,
           {self},
           {fill(self, 0x100, 0xEE), {life, 0}, {mem.u32(0x800ECF90), 0x1234}, {mem.u32(0x800ECFB8), 0x5678}}},
-         {{"resident_800519E0 answering nonzero", {}, {set_up, 1}, {{set_up, self, 15, 0x5678, 0x8013B534}}, only()},
+         {{"resident_800519E0 answering nonzero",
+           {},
+           {resident_800519E0, 1},
+           {{resident_800519E0, self, 15, 0x5678, 0x8013B534}},
+           only()},
           {"with the other set-up table",
            {{variant, 2}, {mem.u16(0x800BFE56), 0x20}},
            {},
-           {{set_up, self, 15, 0x5678, 0x8013B894}},
+           {{resident_800519E0, self, 15, 0x5678, 0x8013B894}},
            only(common)},
           {"single sequence",
            {variant, 0},
            {},
-           {set_up, {resident_80077C40, self, data, 6}},
+           {resident_800519E0, {resident_80077C40, self, data, 6}},
            only(common + plain_extents)},
           {"the challenge",
            {{variant, 1}, {challenge, 0x81}, {byte_92E, 255}},
            {},
-           {set_up, {resident_80041194, self, 128, 0, 0, with({countdown, 2700})}, {resident_80077C40, self, data, 1}},
+           {resident_800519E0,
+            {resident_80041194, self, 128, 0, 0, with({countdown, 2700})},
+            {resident_80077C40, self, data, 1}},
            only(common
                 + Values{{countdown, 2700},
                          {form, 4},
@@ -60,7 +67,7 @@ TEST(ScriptedEventObject, SetsUpItsVariant) {
           {"placed",
            {{variant, 1}, {byte_92D, 255}},
            {},
-           {set_up, {resident_80077C40, self, data, 20, with({form, 6})}},
+           {resident_800519E0, {resident_80077C40, self, data, 20, with({form, 6})}},
            only(common + plain_extents
                 + Values{{form, 6}, {self.s16(0x2E), 15200}, {self.s16(0x32), -11378}, {self.s16(0x36), 18130}})},
           formed("form 7", {{byte_92E, 255}}, 7),
@@ -77,7 +84,7 @@ TEST(ScriptedEventObject, SetsUpItsVariant) {
 }
 
 TEST(ScriptedEventObject, RunsItsFrame) {
-    const Calls byte_01_end{{motion, self}, {per_object_call, self}};
+    const Calls byte_01_end{{resident_8004190C, self}, {resident_800518FC, self}};
     play({"stage-z-01", 0x80121FF4, {self}, {{life, 1}, {trigger, 3}}},
          {{"forms", {variant, 1}, {}, {resident_8007778C, {driver, self, with({trigger, 3})}}, only({trigger, 0})},
           {"forms, byte +0x01 set",
@@ -100,12 +107,12 @@ TEST(ScriptedEventObject, RunsItsFrame) {
           {"playing",
            {{variant, 0}, {step, 2}, {status, 0}},
            {},
-           {resident_8007778C, {step_table, self}},
+           {resident_8007778C, {resident_80041098, self}},
            only({trigger, 0})},
           {"played",
            {{variant, 0}, {step, 2}, {status, 255}},
            {},
-           {resident_8007778C, step_table, {resident_80042310, with({step, 3})}},
+           {resident_8007778C, resident_80041098, {resident_80042310, with({step, 3})}},
            only({{step, 3}, {life, 3}, {trigger, 0}})},
           {"beyond its steps", {{variant, 0}, {step, 3}}, {}, {resident_8007778C}, only({trigger, 0})},
           {"idle", {life, 2}, {}, {}, only()},

@@ -12,7 +12,7 @@ constexpr Place actor_byte_2A = mem.u8(0x800E7EAA), actor_z = mem.s16(0x800E7EB6
 constexpr Place countdown = mem.u32(0x800BF858), finish = mem.u8(0x800BF9C9), challenge_state = mem.u8(0x800BF9C3),
                 held = mem.u8(0x800BF841), cursor = mem.u8(0x800BF808), byte_80F = mem.u8(0x800BF80F),
                 gate = mem.u8(0x1F800137);
-constexpr Address first_spawn = 0x8007E038, spawn = 0x80132874, resident_80074590 = 0x80074590,
+constexpr Address resident_8007E038 = 0x8007E038, spawn = 0x80132874, resident_80074590 = 0x80074590,
                   two_choice_box = 0x8010A530, again = 0x8010A7FC, leave = 0x8010A824;
 
 Values at(u32 routine) { return {{step, 3}, {mem.u32(0x80109B1C + 12), routine}}; }
@@ -26,11 +26,15 @@ TEST(Challenge, KeepsTheMainActorFromStayingBelowTheLeastZ) {
 
 TEST(Challenge, SpawnsItsCompanions) {
     play({"stage-z-01", 0x801211C8, {self}},
-         {{"no first companion", at(0x80121244), {first_spawn, 0}, {{first_spawn, 31, 2}}, only({held_companion, 0})},
+         {{"no first companion",
+           at(0x80121244),
+           {resident_8007E038, 0},
+           {{resident_8007E038, 31, 2}},
+           only({held_companion, 0})},
           {"first companion",
            at(0x80121244),
-           {first_spawn, companion},
-           {first_spawn},
+           {resident_8007E038, companion},
+           {resident_8007E038},
            only({{held_companion, companion}, {frames, 90}, {step, 4}})},
           {"first wait", at(0x80121268) + Values{{frames, 2}}, {}, {}, only({frames, 1})},
           {"first wait over",

@@ -10,7 +10,7 @@ constexpr Place form = self.u8(5), step = self.u8(6), trigger = self.u8(0x2B), s
 constexpr Place byte_80F = mem.u8(0x800BF80F), counted = mem.u8(0x800BF9CA), challenge = mem.u8(0x800BF9C3),
                 alternate = mem.u8(0x800BFB02), second_done = mem.u8(0x800BF92E);
 constexpr Address resident_80042354 = 0x80042354, resident_80042310 = 0x80042310,
-                  resident_object_set_state_table = 0x80040CDC, step_table = 0x80041098;
+                  resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098;
 constexpr u32 data = 0x80140F7C, handlers = 0x80109B7C;
 
 Values handled_by(u32 handler) {
@@ -32,8 +32,8 @@ Rows sequence(u32 handler, bool by_trigger, u32 table, const Calls& ending, cons
              {},
              {{resident_object_set_state_table, self, data, table, with({step, 2})}},
              only({{step, 2}, {status, 1}})},
-            {"playing", at + Values{{step, 2}, {status, 0}}, {}, {{step_table, self}}, only()},
-            {"played", at + Values{{step, 2}, {status, 255}}, {}, Calls{step_table} + ending, only(ended)},
+            {"playing", at + Values{{step, 2}, {status, 0}}, {}, {{resident_80041098, self}}, only()},
+            {"played", at + Values{{step, 2}, {status, 255}}, {}, Calls{resident_80041098} + ending, only(ended)},
             {"beyond its steps", at + Values{{step, 3}, {trigger, 3}}, {}, {}, only()}};
 }
 
@@ -79,7 +79,7 @@ TEST(FormDriver, StartsAndEndsThatDiffer) {
           {"played with 0x800BF92E at 255",
            {{step, 2}, {status, 255}, {second_done, 255}},
            {},
-           {step_table, {resident_80042310, with({{form, 7}, {step, 0}})}},
+           {resident_80041098, {resident_80042310, with({{form, 7}, {step, 0}})}},
            only({{form, 7}, {step, 0}})}});
 }
 

@@ -5,14 +5,15 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address resident_80051B04 = 0x80051B04, effect = 0x8003116C;
+constexpr Address resident_80051B04 = 0x80051B04, resident_8003116C = 0x8003116C;
 constexpr Place variant_flag = self.u16(0x62);
 
 TEST(SecondObjectVariants, TakesVariant82Once) {
     const Values reset{{self.u8(0x2B), 0}, {self.u8(0), 1}, {self.u8(4), {1, 0, 0}}};
     play({"stage-z-01", 0x80127FD0, {self}, {{self.u32(0xC0), part}, {self.u8(4), {2, 3, 4}}, {self.u8(0x2B), 9}}},
          {{.name = "in variant 81",
-           .calls = {{resident_80051B04, part, 12, 82, with({variant_flag, 1})}, {effect, 36, self + 0x2C, -10}},
+           .calls = {{resident_80051B04, part, 12, 82, with({variant_flag, 1})},
+                     {resident_8003116C, 36, self + 0x2C, -10}},
            .result = 1,
            .stores = {{variant_flag, 1}, reset}},
           {.name = "in variant 81, its link word read before the variant flag is stored",

@@ -12,12 +12,12 @@ constexpr Place area = mem.u8(0x800BF870), areas = mem.u16(0x800BFE56), progress
                 progress_8CD = mem.u8(0x800BF8CD), progress_937 = mem.u8(0x800BF937), progress_9BE = mem.u8(0x800BF9BE),
                 progress_AD9 = mem.u8(0x800BFAD9), progress_B1F = mem.u8(0x800BFB1F), progress_881 = mem.u8(0x800BF881),
                 record_word = mem.u32(0x800BF860);
-constexpr Address set_up = 0x800519E0, resident_object_set_state_table = 0x80040CDC, spawn = 0x80129924,
+constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC, spawn = 0x80129924,
                   resident_80041718 = 0x80041718, resident_80077C40 = 0x80077C40, chain = 0x8011FB88,
                   single = 0x8011FE08, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   resident_8007778C = 0x8007778C, resident_80042354 = 0x80042354, resident_80042310 = 0x80042310,
-                  start_sequence = 0x80040D68, resident_80077E7C = 0x80077E7C, resident_800782F0 = 0x800782F0,
-                  step_table = 0x80041098, resident_8004190C = 0x8004190C;
+                  resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C, resident_800782F0 = 0x800782F0,
+                  resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C;
 constexpr u32 steps = 0x80109AD0;
 
 TEST(SequenceChainObject, SetsUpByVariant) {
@@ -39,14 +39,14 @@ TEST(SequenceChainObject, SetsUpByVariant) {
     play({"stage-z-01", 0x8011FF44, {self}, given},
          {{"resident_800519E0 answering nonzero",
            {variant, 0},
-           {set_up, 1},
-           {{set_up, self, 15, 0x5678, 0x8013B4BC}},
+           {resident_800519E0, 1},
+           {{resident_800519E0, self, 15, 0x5678, 0x8013B4BC}},
            only({life, 0}),
            9},
           {"the chained variant, with its companion",
            {{variant, 0}, {areas, 8}},
            {spawn, companion},
-           {{set_up, self, 15, 0x5678, 0x8013B90C},
+           {{resident_800519E0, self, 15, 0x5678, 0x8013B90C},
             {resident_object_set_state_table, self, 0x80140F7C, 0x800A3D18},
             {spawn, self, 0},
             {resident_80041718, self, 0, 0}},
@@ -59,14 +59,14 @@ TEST(SequenceChainObject, SetsUpByVariant) {
           {"the chained variant, alone",
            {{variant, 0}, {progress_8CE, 255}, {flags_0B, 0x40}},
            {},
-           {set_up, resident_object_set_state_table, resident_80041718},
+           {resident_800519E0, resident_object_set_state_table, resident_80041718},
            {{self.u32(0x14), 0xEEEEEEEE}, {flags_0B, 0x80}}},
           {"the single variant",
            {variant, 1},
            {},
-           {set_up, {resident_80077C40, self, 0x80140F7C, 0}},
+           {resident_800519E0, {resident_80077C40, self, 0x80140F7C, 0}},
            only({prepared, {flags_0B, 0x80}})},
-          {"another variant", {variant, 2}, {}, {set_up}, only({prepared, {flags_0B, 0x80}})}});
+          {"another variant", {variant, 2}, {}, {resident_800519E0}, only({prepared, {flags_0B, 0x80}})}});
 }
 
 TEST(SequenceChainObject, RunsItsVariantAndClearsTheTrigger) {
@@ -88,20 +88,20 @@ TEST(SequenceChainObject, RunsItsVariantAndClearsTheTrigger) {
 }
 
 TEST(SequenceChainObject, ChainStartsOnceSetOff) {
-    const Calls tail{{step_table, self}, {resident_8004190C, self}};
+    const Calls tail{{resident_80041098, self}, {resident_8004190C, self}};
     play({"stage-z-01", chain, {self}, {}, {{resident_8007778C, 1}}},
          {{"resident_8007778C answers 0", {trigger, 3}, {resident_8007778C, 0}, {resident_8007778C}, only()},
           {"not set off", {trigger, 2}, {}, Calls{resident_8007778C} + tail, only()},
           {"set off",
            {{trigger, 3}, {step, 4}},
            {},
-           Calls{resident_8007778C, {resident_80042354, 1, 1}, {start_sequence, self, 0x8013E26C}} + tail,
+           Calls{resident_8007778C, {resident_80042354, 1, 1}, {resident_80040D68, self, 0x8013E26C}} + tail,
            only({{status, 2}, {step, 0}, {phase, 1}})},
           {"beyond its phases", {phase, 2}, {}, tail, only()}});
 }
 
 TEST(SequenceChainObject, ChainStepsFollowProgressFlags) {
-    const Calls tail{{step_table, self}, {resident_8004190C, self}};
+    const Calls tail{{resident_80041098, self}, {resident_8004190C, self}};
     const Values playing{
         {phase, 1}, {status, 255}, {mem.u32(steps), {0x8011FC58, 0x8011FD54, 0x8011FD9C, 0x8011FD9C, 0x8011FDE0}}};
     const Values ended{{run_gate, 1}, {status, 2}};
@@ -117,58 +117,58 @@ TEST(SequenceChainObject, ChainStepsFollowProgressFlags) {
            {},
            Calls{resident_80077E7C,
                  {resident_800782F0, 5, 7},
-                 {start_sequence, self, 0x8013E2AC, with({progress_9BE, 0x11})}}
+                 {resident_80040D68, self, 0x8013E2AC, with({progress_9BE, 0x11})}}
                + tail,
            only({ended, {progress_9BE, 0x11}, {step, 2}})},
           {"bit 0 set, 0x800BFAD9 nonzero",
            {{step, 0}, {progress_9BE, 1}, {progress_AD9, 1}},
            {},
-           Calls{resident_80077E7C, {start_sequence, self, 0x8013E2DC}} + tail,
+           Calls{resident_80077E7C, {resident_80040D68, self, 0x8013E2DC}} + tail,
            only({ended, {step, 3}})},
           {"bit 0 set",
            {{step, 0}, {progress_9BE, 1}},
            {},
-           Calls{resident_80077E7C, {start_sequence, self, 0x8013E294, with({selector, 1})}} + tail,
+           Calls{resident_80077E7C, {resident_80040D68, self, 0x8013E294, with({selector, 1})}} + tail,
            only({ended, {selector, 1}, {step, 1}})},
           {"0x800BF8CE at 255, 0x800BF937 positive",
            {{progress_8CE, 255}, {progress_937, 1}},
            {},
-           Calls{resident_80077E7C, {start_sequence, self, 0x8013E2C4}} + tail,
+           Calls{resident_80077E7C, {resident_80040D68, self, 0x8013E2C4}} + tail,
            only({ended, {selector, 5}, {step, 1}})},
           {"0x800BF8CE at 255, 0x800BF937 negative",
            {{progress_8CE, 255}, {progress_937, 0x80}},
            {},
-           Calls{resident_80077E7C, {start_sequence, self, 0x8013E294}} + tail,
+           Calls{resident_80077E7C, {resident_80040D68, self, 0x8013E294}} + tail,
            only({ended, {selector, 3}, {step, 1}})},
           {"0x800BF8CD at 255, area bit clear",
            {{progress_8CE, 255}, {progress_8CD, 255}},
            {},
-           Calls{resident_80077E7C, {start_sequence, self, 0x8013E294}} + tail,
+           Calls{resident_80077E7C, {resident_80040D68, self, 0x8013E294}} + tail,
            only({ended, {selector, 4}, {step, 1}})},
           {"0x800BF8CD at 255, area bit set",
            {{progress_8CE, 255}, {progress_8CD, 255}, {area, 2}, {areas, 4}},
            {},
-           Calls{resident_80077E7C, {start_sequence, self, 0x8013E294}} + tail,
+           Calls{resident_80077E7C, {resident_80040D68, self, 0x8013E294}} + tail,
            only({ended, {selector, 5}, {step, 1}})},
           {"second step",
            {step, 1},
            {},
-           Calls{resident_80077E7C, {start_sequence, self, 0x800A3E38}} + tail,
+           Calls{resident_80077E7C, {resident_80040D68, self, 0x800A3E38}} + tail,
            only({ended, {step, 1}})},
           {"second step, 0x800BFAD9 nonzero",
            {{step, 1}, {progress_AD9, 1}},
            {},
-           Calls{resident_80077E7C, {start_sequence, self, 0x8013E2DC}} + tail,
+           Calls{resident_80077E7C, {resident_80040D68, self, 0x8013E2DC}} + tail,
            only({ended, {step, 3}})},
           {"third step",
            {{step, 2}, {self.u32(0x14), companion}},
            {},
-           Calls{resident_80077E7C, {start_sequence, self, 0x8013E384, with({record_word, self})}} + tail,
+           Calls{resident_80077E7C, {resident_80040D68, self, 0x8013E384, with({record_word, self})}} + tail,
            only({ended, {step, 3}, {companion.u8(4), 3}, {record_word, self}})},
           {"third step without a companion",
            {step, 3},
            {},
-           Calls{resident_80077E7C, start_sequence} + tail,
+           Calls{resident_80077E7C, resident_80040D68} + tail,
            only({ended, {step, 4}, {record_word, self}})},
           {"back to waiting", {step, 4}, {}, Calls{resident_80077E7C} + tail, only({{run_gate, 1}, {phase, 0}})},
           {.name = "a foreign word",
@@ -230,12 +230,12 @@ TEST(SequenceChainObject, SingleVariantPlaysItsSequence) {
           {"playing",
            {{step, 2}, {status, 1}},
            {resident_8007778C, 1},
-           {resident_8007778C, resident_8004190C, {step_table, self}},
+           {resident_8007778C, resident_8004190C, {resident_80041098, self}},
            only()},
           {"played",
            {{step, 2}, {status, 255}},
            {},
-           {resident_8007778C, step_table, {resident_80042310, with({step, 0})}},
+           {resident_8007778C, resident_80041098, {resident_80042310, with({step, 0})}},
            only({step, 0})},
           {"beyond its phases", {step, 3}, {resident_8007778C, 1}, {resident_8007778C, resident_8004190C}, only()}});
 }

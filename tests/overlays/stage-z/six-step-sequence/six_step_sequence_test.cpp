@@ -5,14 +5,14 @@ namespace {
 
 constexpr Record self = record(0), word_DC = record(1), word_D0 = record(2), main_actor{0x800E7E80};
 constexpr Address behave = 0x801126C0, run_steps = 0x801124FC, fixed_entry = 0x80112660;
-constexpr Address call_8004BD64 = 0x8004BD64, call_80077EFC = 0x80077EFC, turn = 0x80041438, call_80042728 = 0x80042728,
-                  call_8004B528 = 0x8004B528;
+constexpr Address resident_8004BD64 = 0x8004BD64, resident_80077EFC = 0x80077EFC, resident_80041438 = 0x80041438,
+                  resident_80042728 = 0x80042728, resident_8004B528 = 0x8004B528;
 constexpr Place life = self.u8(4), step = self.u8(5), progress = mem.u8(0x800BF9BF);
 
 const Values steps{{mem.u32(0x801097FC), {0x80112544, 0x80112598, 0x801125E0, 0x80112600, 0x80112624, 0x80112664}},
                    {main_actor.u32(0xDC), word_DC},
                    {main_actor.u32(0xD0), word_D0}};
-const Calls tail{{call_8004BD64, self, 0, word_DC, word_D0, 0}, {call_80077EFC, self}};
+const Calls tail{{resident_8004BD64, self, 0, word_DC, word_D0, 0}, {resident_80077EFC, self}};
 const Values run_gate_set{self.u8(1), 1};
 
 TEST(SixStepSequence, SetsUpAndRunsWhileByte3IsZero) {
@@ -36,39 +36,39 @@ TEST(SixStepSequence, StepsThroughTheSequence) {
            .holds = only({{step, 1}, {progress, 1}, {self.s16(0x60), {15086, -6975, 5157}}})},
           {.name = "turning",
            .given = {{step, 1}, {main_actor.u16(0x56), 0x123}},
-           .calls = {{turn, main_actor, 2048, 256}, tail},
+           .calls = {{resident_80041438, main_actor, 2048, 256}, tail},
            .holds = only({run_gate_set, {self.u16(0x56), 0x123}})},
           {.name = "state 1 done",
            .given = {{step, 1}, {main_actor.u16(0x56), 0x800}, {progress, 1}},
-           .answers = {turn, 1},
+           .answers = {resident_80041438, 1},
            .holds = only({run_gate_set, {self.u16(0x56), 0x800}, {progress, 0x81}, {step, 2}})},
           {"bit 0x80 still set", {{step, 2}, {progress, 0x81}}, {}, tail, only(run_gate_set)},
           {"bit 0x80 clear again", {{step, 2}, {progress, 1}}, {}, tail, only({run_gate_set, {step, 3}})},
-          {"step 3, the call_80042728 answering 0", {step, 3}, {}, {call_80042728, tail}, only(run_gate_set)},
+          {"step 3, the call_80042728 answering 0", {step, 3}, {}, {resident_80042728, tail}, only(run_gate_set)},
           {"step 3, the call_80042728 answering 1",
            {step, 3},
-           {{call_80042728, 1}},
-           {call_80042728, tail},
+           {{resident_80042728, 1}},
+           {resident_80042728, tail},
            only({run_gate_set, {step, 4}})},
           {.name = "first call_8004B528 ends",
            .given = {step, 4},
-           .answers = {call_8004B528, 1},
-           .calls = {{call_8004B528, self, 0}, {0x8004ED94, 54, 65, with({step, 5})}, tail},
+           .answers = {resident_8004B528, 1},
+           .calls = {{resident_8004B528, self, 0}, {0x8004ED94, 54, 65, with({step, 5})}, tail},
            .holds = only({run_gate_set, {step, 5}, {progress, 2}})},
           {"first call_8004B528 answering 2",
            {step, 4},
-           {{call_8004B528, 2}},
-           {{call_8004B528, self, 0}, tail},
+           {{resident_8004B528, 2}},
+           {{resident_8004B528, self, 0}, tail},
            only(run_gate_set)},
           {"last call_8004B528 answering 1",
            {step, 5},
-           {{call_8004B528, 1}},
-           {{call_8004B528, self, 0}, tail},
+           {{resident_8004B528, 1}},
+           {{resident_8004B528, self, 0}, tail},
            only(run_gate_set)},
           {"last call_8004B528 answering 2",
            {step, 5},
-           {{call_8004B528, 2}},
-           {{call_8004B528, self, 0}, tail},
+           {{resident_8004B528, 2}},
+           {{resident_8004B528, self, 0}, tail},
            only({run_gate_set, {life, 3}})},
           {"past the steps", {step, 6}, {}, tail, only(run_gate_set)},
           {"far past", {step, 255}, {}, tail, only(run_gate_set)}});
@@ -78,8 +78,8 @@ TEST(SixStepSequence, TheFlowControllerEntersTheLastStep) {
     play({"stage-z-01", fixed_entry, {}, steps},
          {{.name = "stores as told, then the last step",
            .given = {{v0, 0x1234}, {v1, 0x800C0010}, {s0, self}, {s1, main_actor}, {stack.u32(32), caller}},
-           .answers = {call_8004B528, 2},
-           .calls = {{call_8004B528, self, 0}, tail},
+           .answers = {resident_8004B528, 2},
+           .calls = {{resident_8004B528, self, 0}, tail},
            .holds = only({{mem.u8(0x800BF9CF), 0x34}, run_gate_set, {life, 3}})}});
 }
 

@@ -8,7 +8,7 @@ constexpr Record self = record(0), companion = record(1);
 constexpr Address set_up = 0x8012A0C8, resident_8007778C = 0x8007778C, push = 0x8010E5C4, slide = 0x8012A634;
 constexpr Address resident_800517F8 = 0x800517F8, resident_800518FC = 0x800518FC, hit = 0x8012AA64,
                   spawn_kind_3_or_5 = 0x801327F8;
-constexpr Address effect = 0x8003116C, resident_80074590 = 0x80074590, resident_8007A624 = 0x8007A624;
+constexpr Address resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), sub = self.u8(5), step = self.u8(6), zone_selector = mem.u8(0x1F800207);
 constexpr Place zone = self.u8(0x2A), flags = self.u8(0x5F), landing = self.u8(0x29);
 
@@ -58,7 +58,7 @@ TEST(BreakableBlock, BreaksAndEnds) {
                    {spawn_kind_3_or_5, self, 0},
                    {spawn_kind_3_or_5, self, 1},
                    {spawn_kind_3_or_5, self, 2},
-                   {effect, 36, self + 0x2C, -20},
+                   {resident_8003116C, 36, self + 0x2C, -20},
                    {resident_80074590, 131, 0, 0}},
                   only({cleared, {step, 1}, {self.u16(0xBA), {0, 0}}})},
                  {"growing",

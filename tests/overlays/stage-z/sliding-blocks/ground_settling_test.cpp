@@ -5,7 +5,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address probe = 0x800492B0, resident_800455C0 = 0x800455C0, resident_80049674 = 0x80049674;
+constexpr Address resident_800492B0 = 0x800492B0, resident_800455C0 = 0x800455C0, resident_80049674 = 0x80049674;
 constexpr Address resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 constexpr Place y = self.u16(0x32), landing = self.u8(0x29), life = self.u8(4);
 
@@ -25,12 +25,22 @@ TEST(GroundSettling, FallsAndFindsTheFloor) {
                       {{resident_sin, 0}, {resident_cos, 4096}}};
     play(scene, {{"settling skipped", {landing, 0x80}, {}, {}, only(), 0x80},
                  {"fixed floor", {y, -9200}, {}, {}, only({{y, -9184}, {landing, 0x40}}), 0x40},
-                 {"above the floor", {y, -9201}, {}, {etc, probe, probe, probe}, {{y, -9185}}, 0},
-                 {"floor's end", {self.s16(0x36), 11600}, {}, {etc, probe, probe, probe}, {{y, 116}}, 0},
+                 {"above the floor",
+                  {y, -9201},
+                  {},
+                  {etc, resident_800492B0, resident_800492B0, resident_800492B0},
+                  {{y, -9185}},
+                  0},
+                 {"floor's end",
+                  {self.s16(0x36), 11600},
+                  {},
+                  {etc, resident_800492B0, resident_800492B0, resident_800492B0},
+                  {{y, 116}},
+                  0},
                  {"negative fall accumulator",
                   {{self.s16(0x50), -16}, {self.u8(0x2A), 2}},
                   {},
-                  {etc, probe, probe, probe},
+                  {etc, resident_800492B0, resident_800492B0, resident_800492B0},
                   {{y, 100 + 15}},
                   0},
                  {.name = "probes",
@@ -39,18 +49,19 @@ TEST(GroundSettling, FallsAndFindsTheFloor) {
                             {resident_sin, 0},
                             {resident_sin, 0},
                             {resident_cos, 0},
-                            {probe, self, 0, 160, 5},
-                            {probe, self, 90, 160, 5},
-                            {probe, self, -90, 160, 5}},
+                            {resident_800492B0, self, 0, 160, 5},
+                            {resident_800492B0, self, 90, 160, 5},
+                            {resident_800492B0, self, -90, 160, 5}},
                   .result = 0}});
 }
 
 TEST(GroundSettling, RestsAndMayBreak) {
-    const Scene scene{"stage-z-01",
-                      0x8012A244,
-                      {self},
-                      {block, {y, 100}, {self.u8(3), 5}},
-                      {{resident_sin, 0}, {resident_cos, 4096}, {probe, {1, 0, 0}}, {resident_800455C0, 1}}};
+    const Scene scene{
+        "stage-z-01",
+        0x8012A244,
+        {self},
+        {block, {y, 100}, {self.u8(3), 5}},
+        {{resident_sin, 0}, {resident_cos, 4096}, {resident_800492B0, {1, 0, 0}}, {resident_800455C0, 1}}};
     play(scene,
          {{"centre",
            {},
@@ -85,19 +96,23 @@ TEST(GroundSettling, RestsAndMayBreak) {
            0x40},
           {"no resident_800455C0", {}, {resident_800455C0, 0}, {etc, resident_800455C0}, {{landing, 0}, {life, 0}}, 0},
           {.name = "right corner",
-           .answers = {probe, {0, 1, 0}},
+           .answers = {resident_800492B0, {0, 1, 0}},
            .calls = {etc, {resident_800455C0, self, 90, 160, 5}, resident_80049674},
            .result = 0x40},
           {.name = "both corners, moving back",
            .given = {self.s16(0x44), -5},
-           .answers = {probe, {0, 1, 1}},
+           .answers = {resident_800492B0, {0, 1, 1}},
            .calls = {etc, {resident_800455C0, self, -90, 160, 5}, resident_80049674},
            .result = 0x40},
-          {.name = "nothing under it", .answers = {probe, 0}, .calls = {etc, probe}, .holds = {{life, 0}}, .result = 0},
+          {.name = "nothing under it",
+           .answers = {resident_800492B0, 0},
+           .calls = {etc, resident_800492B0},
+           .holds = {{life, 0}},
+           .result = 0},
           {.name = "nothing, breaking",
            .given = {self.u8(3), 24},
-           .answers = {probe, {2, 0, 0}},
-           .calls = {etc, probe},
+           .answers = {resident_800492B0, {2, 0, 0}},
+           .calls = {etc, resident_800492B0},
            .holds = broken,
            .result = 0}});
 }

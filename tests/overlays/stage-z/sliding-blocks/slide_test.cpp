@@ -5,9 +5,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address settle = 0x8012A244, sound = 0x80074590, resident_80041A1C = 0x80041A1C,
+constexpr Address settle = 0x8012A244, resident_80074590 = 0x80074590, resident_80041A1C = 0x80041A1C,
                   resident_8004766C = 0x8004766C;
-constexpr Address probe = 0x80045CAC, effect = 0x8003116C, resident_8004139C = 0x8004139C;
+constexpr Address resident_80045CAC = 0x80045CAC, resident_8003116C = 0x8003116C, resident_8004139C = 0x8004139C;
 constexpr Place phase = self.u8(5), flags = self.u8(0x5F), timer = self.s16(0x40), speed = self.s16(0x44);
 constexpr Place accel = self.s16(0x4E), fall = self.s16(0x50), z = self.s16(0x36);
 
@@ -46,9 +46,9 @@ TEST(SlideStep, RunsUntilBlocked) {
     play(scene, {{"top speed",
                   {},
                   {},
-                  {resident_80041A1C, resident_8004766C, {probe, self, 160, 136, 9}, settle},
+                  {resident_80041A1C, resident_8004766C, {resident_80045CAC, self, 160, 136, 9}, settle},
                   {{speed, 5120}, {phase, 2}}},
-                 {"fifth run", {timer, 1}, {}, {{sound, 129, 0, 0}, etc}, {{timer, 0}}},
+                 {"fifth run", {timer, 1}, {}, {{resident_80074590, 129, 0, 0}, etc}, {{timer, 0}}},
                  {.name = "a later run, its timer read once",
                   .given = {timer, 3},
                   .accesses = {etc, store(speed, 5120), load(timer), store(timer, 2), load(flags), etc}},
@@ -56,7 +56,7 @@ TEST(SlideStep, RunsUntilBlocked) {
                  {"no stop backward",
                   {{flags, 0x02}, {speed, -300}},
                   {},
-                  {resident_80041A1C, resident_8004766C, probe, settle},
+                  {resident_80041A1C, resident_8004766C, resident_80045CAC, settle},
                   {{speed, -172}, {phase, 2}}},
                  {"blocked below speed 4096",
                   {{speed, 1000}},
@@ -70,13 +70,13 @@ TEST(SlideStep, RunsUntilBlocked) {
                   {{self.u8(4), {2, 0, 0, 2}}, {self.u8(0), 2}}},
                  {"blocked ahead",
                   {speed, -2000},
-                  {probe, 1},
-                  {resident_80041A1C, resident_8004766C, {probe, self, -160, 136, 9}, settle},
+                  {resident_80045CAC, 1},
+                  {resident_80041A1C, resident_8004766C, {resident_80045CAC, self, -160, 136, 9}, settle},
                   {{flags, 0x08}, {phase, 0}}},
                  {"zone limit",
                   {{self.u8(0x2A), 8}, {z, 10700}},
                   {},
-                  {resident_80041A1C, resident_8004766C, probe, settle},
+                  {resident_80041A1C, resident_8004766C, resident_80045CAC, settle},
                   {{speed, 4096}, {self.u8(4), 2}}}});
 }
 
@@ -96,19 +96,19 @@ TEST(SlideStep, LandsWithAnImpact) {
                  {.name = "impact",
                   .given = {fall, 256},
                   .calls = {settle,
-                            {effect, 13, frame(48) + 16, -100, with({{(frame(48) + 16).s16(6), 32 + 160}})},
-                            {sound, 50, -8, 0},
+                            {resident_8003116C, 13, frame(48) + 16, -100, with({{(frame(48) + 16).s16(6), 32 + 160}})},
+                            {resident_80074590, 50, -8, 0},
                             resident_8004139C},
                   .holds = {fall, 0}},
                  {"block impact",
                   {{fall, 300}, {self.u8(2), 47}},
                   {},
-                  {settle, effect, {sound, 50, -5, 0}, resident_8004139C},
+                  {settle, resident_8003116C, {resident_80074590, 50, -5, 0}, resident_8004139C},
                   {{fall, 0}}},
                  {"suppressed",
                   {{fall, 300}, {self.u8(2), 47}, {self.u16(0x66), 1}},
                   {},
-                  {settle, effect, resident_8004139C},
+                  {settle, resident_8003116C, resident_8004139C},
                   {{fall, 0}, {self.u16(0x66), 0}}},
                  {"landing bit 0x80",
                   {self.u8(0x29), 0x80},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), made = record(1), other = record(2), layouts = Record{0x80140298};
-constexpr Address make = 0x800310F4, resident_8007A624 = 0x8007A624;
+constexpr Address resident_800310F4 = 0x800310F4, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), count = self.u32(0x54);
 
 Values placed(Record record, s32 x, s32 y, s32 z, s32 a, s32 b, s32 c) {
@@ -21,7 +21,7 @@ TEST(ScheduledSpawner, PlacesThePiecesOfItsSchedule) {
                             {layouts.s16(16 * 3), {10, 20, 30, 99, 40, 50, 60, 99}},
                             {schedule, 0x8013882C},
                             {mem.u32(0x8010A1D0 + 4 * 52), 0x8013885C}};
-    play({"stage-z-01", 0x80138758, {self}, running, {{make, made}}},
+    play({"stage-z-01", 0x80138758, {self}, running, {{resident_800310F4, made}}},
          {
              {"starts",
               {fill(self + 4, 3, 0xEE), fill(self + 0x50, 8, 0xEE), {state, 0}},
@@ -32,11 +32,11 @@ TEST(ScheduledSpawner, PlacesThePiecesOfItsSchedule) {
              {"a piece",
               {count, 439},
               {},
-              {{make, 1552, -30}},
+              {{resident_800310F4, 1552, -30}},
               only(Values{{count, 440}} + placed(made, 10, 20, 30, 40, 50, 60))},
              {"none scheduled", {count, 491}, {}, {}, only({count, 492})},
              {"after the schedule", {count, 492}, {}, {}, only({count, 493})},
-             {"none made", {count, 439}, {make, 0}, {make}, only({count, 440})},
+             {"none made", {count, 439}, {resident_800310F4, 0}, {resident_800310F4}, only({count, 440})},
              {"ends", {count, 503}, {}, {}, only({{count, 504}, {state, 2}})},
              {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {state, 4}, {}, {}, only()},
@@ -47,8 +47,9 @@ TEST(ScheduledSpawner, PlacesThePiecesOfItsSchedule) {
 TEST(BurstSpawner, SendsTwoBurstsAsItsLevelRises) {
     const Values here = {
         {self.s16(0x2C), {1, 2, 3}}, {self.s16(0x48), {4, 5, 6}}, {made.u8(0x28), 1}, {other.u8(0x28), 1}};
-    const Calls burst = {{make, 1550, -30}, {make, 1553, -30}, {make, 1553}, {make, 1553}, {make, 1553},
-                         {make, 1553},      {make, 1553},      {make, 1553}, {make, 1553}};
+    const Calls burst = {{resident_800310F4, 1550, -30}, {resident_800310F4, 1553, -30}, {resident_800310F4, 1553},
+                         {resident_800310F4, 1553},      {resident_800310F4, 1553},      {resident_800310F4, 1553},
+                         {resident_800310F4, 1553},      {resident_800310F4, 1553},      {resident_800310F4, 1553}};
     play({"stage-z-01", 0x80138904, {self}, here},
          {
              {"starts",
@@ -58,11 +59,11 @@ TEST(BurstSpawner, SendsTwoBurstsAsItsLevelRises) {
               only({{state, 1}, {self.u8(5), 1}, {count, 0}, {self.u8(1), 1}, {self.u32(0x50), 0x00103C10}})},
              {.name = "first burst",
               .given = {{state, 1}, {self.u8(5), 2}, {self.u16(0x50), 0x3C00}},
-              .answers = {make, {made, 0, 0, other, 0}},
+              .answers = {resident_800310F4, {made, 0, 0, other, 0}},
               .calls = burst,
               .holds = only(placed(made, 1, 2, 3, 4, 5, 6) + placed(other, 1, 2, 3, 4, 5, 6)
                             + Values{{self.u8(5), 3}, {self.u8(1), 1}, {self.u32(0x50), 0x00105A10}})},
-             {"second burst", {{state, 1}, {self.u8(5), 22}}, {make, 0}, burst, {}},
+             {"second burst", {{state, 1}, {self.u8(5), 22}}, {resident_800310F4, 0}, burst, {}},
              {"stops bursting",
               {{state, 1}, {self.u8(5), 19}, {self.u16(0x50), 0x8000}},
               {},

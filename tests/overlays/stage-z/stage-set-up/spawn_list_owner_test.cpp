@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address owner = 0x80112020, spawn_list = 0x80111B48, ask = 0x80026AD0, resident_80026A68 = 0x80026A68;
+constexpr Address owner = 0x80112020, spawn_list = 0x80111B48, resident_80026AD0 = 0x80026AD0,
+                  resident_80026A68 = 0x80026A68;
 constexpr Place life = self.u8(4), list_number = self.u8(3), progress_800BF816 = mem.u8(0x800BF816),
                 entry_byte = mem.u8(0x800BF817), z = mem.s16(0x800E7EB6), stage = mem.u8(0x800BF9C5),
                 leaving = mem.u8(0x800BF839);
@@ -31,9 +32,9 @@ TEST(SpawnListOwner, RespawnsWhenAskedAndAdvancesItsProgress) {
     const Values running{{life, 1}, {list_number, 5}};
     play({"stage-z", owner, {self}, running},
          {{.name = "asked",
-           .answers = {ask, 1},
-           .calls = {{ask, self}, {spawn_list, self, 5}, {resident_80026A68, self}}},
-          {.name = "not asked", .calls = {{ask, self}, {resident_80026A68, self}}, .holds = only()},
+           .answers = {resident_80026AD0, 1},
+           .calls = {{resident_80026AD0, self}, {spawn_list, self, 5}, {resident_80026A68, self}}},
+          {.name = "not asked", .calls = {{resident_80026AD0, self}, {resident_80026A68, self}}, .holds = only()},
           {"far entry byte, beyond", {{progress_800BF816, 1}, {z, 12951}}, {}, {etc}, only({z, 12950})},
           {"far entry byte, at the limit", {{progress_800BF816, 1}, {z, 12950}}, {}, {etc}, only()},
           {"far entry byte, behind", {{progress_800BF816, 1}, {z, -20000}}, {}, {etc}, only()},

@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Place half = self.u16(0x10), speed = self.s16(0x44), heading = self.u16(0x56), roll = self.u16(0x58),
                 reversed = self.u8(0xBE);
 constexpr Place angle = mem.u16(0x1F8001A0), angle_1A2 = mem.u16(0x1F8001A2);
-constexpr Address call_80076D68 = 0x80076D68;
+constexpr Address resident_80076D68 = 0x80076D68;
 
 TEST(ApproachStep, SnapsStepsAndJumps) {
     play({"stage-z-01", 0x8011EDCC, {7, 1016, self + 0x10, 0}, {half, 1000}},
@@ -17,8 +17,8 @@ TEST(ApproachStep, SnapsStepsAndJumps) {
           {"steps back", {a1, 900}, {}, {}, only({half, 987}), 0},
           {"steps fast", {{a1, 1200}, {a3, 1}}, {}, {}, only({half, 1050}), 0},
           {"snaps fast", {{a1, 1032}, {a3, 1}}, {}, {}, only({half, 1032}), 1},
-          {"jumps", {{a1, 1300}, {a3, 1}}, {}, {{call_80076D68, 7, 1300, self + 0x10, 1}}, only({half, 1108}), 0},
-          {"jumps back", {a1, 700}, {}, {{call_80076D68, 7, 700, self + 0x10, 0}}, only({half, 892}), 0},
+          {"jumps", {{a1, 1300}, {a3, 1}}, {}, {{resident_80076D68, 7, 1300, self + 0x10, 1}}, only({half, 1108}), 0},
+          {"jumps back", {a1, 700}, {}, {{resident_80076D68, 7, 700, self + 0x10, 0}}, only({half, 892}), 0},
           {"goes the short way round", {{half, 0x10}, {a1, 0xFFF0}}, {}, {}, only({half, 4}), 0},
           {"snaps the short way round", {{half, 0x10}, {a1, 0xFFF0}, {a3, 1}}, {}, {}, only({half, 0xFFF0}), 1}});
 }

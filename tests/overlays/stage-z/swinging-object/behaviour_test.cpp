@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Place life = self.u8(4), selector = self.u8(5), push = self.u8(0x2B);
 constexpr Place held_still = mem.u8(0x800BF873);
-constexpr Address resident_80077B38 = 0x80077B38, resident_8007778C = 0x8007778C, call_80077B5C = 0x80077B5C;
+constexpr Address resident_80077B38 = 0x80077B38, resident_8007778C = 0x8007778C, resident_80077B5C = 0x80077B5C;
 
 TEST(SwingingObject, HangsFromItsAnchor) {
     const Values placed{{self.u8(3), 1},
@@ -47,15 +47,16 @@ TEST(SwingingObject, HangsFromItsAnchor) {
 
 TEST(SwingingObject, RunsItsSteps) {
     const Calls steps{{0x8012DE08, self}, {0x8012D908, self}, {0x8012DBA0, self}, {0x8012DD44, self}};
-    play({"stage-z-02", 0x8012D67C, {self}, {{life, 1}, {push, 9}}},
-         {{"swings", {}, {}, Calls{{0x8012DFA0, self}} + steps, only({push, 0})},
-          {"selected",
-           {},
-           {{0x8012DFA0, 1}},
-           Calls{0x8012DFA0, {resident_8007778C, self}, {call_80077B5C, self}} + steps,
-           only({push, 0})},
-          {"held still", {held_still, 1}, {{0x8012DFA0, 1}}, {0x8012DFA0, resident_8007778C, call_80077B5C}, only()},
-          {"ended", {life, 3}, {}, {{0x8007A624, self}}, only()}});
+    play(
+        {"stage-z-02", 0x8012D67C, {self}, {{life, 1}, {push, 9}}},
+        {{"swings", {}, {}, Calls{{0x8012DFA0, self}} + steps, only({push, 0})},
+         {"selected",
+          {},
+          {{0x8012DFA0, 1}},
+          Calls{0x8012DFA0, {resident_8007778C, self}, {resident_80077B5C, self}} + steps,
+          only({push, 0})},
+         {"held still", {held_still, 1}, {{0x8012DFA0, 1}}, {0x8012DFA0, resident_8007778C, resident_80077B5C}, only()},
+         {"ended", {life, 3}, {}, {{0x8007A624, self}}, only()}});
 }
 
 TEST(SwingingObject, IsRestoredWhenHeld) {
@@ -64,12 +65,12 @@ TEST(SwingingObject, IsRestoredWhenHeld) {
          {{"to the first form",
            {selector, 0},
            {},
-           {resident_8007778C, {0x8012DE94, self}, {call_80077B5C, self}},
+           {resident_8007778C, {0x8012DE94, self}, {resident_80077B5C, self}},
            only()},
-          {"to the second", {selector, 1}, {}, {resident_8007778C, {0x8012DF18, self}, call_80077B5C}, only()},
-          {"as it was", {selector, 2}, {}, {resident_8007778C, {0x8012DF8C, self}, call_80077B5C}, only()},
-          {"not restored", {selector, 3}, {}, {resident_8007778C, call_80077B5C}, only()},
-          {"beyond the table", {selector, 7}, {}, {resident_8007778C, call_80077B5C}, only()},
+          {"to the second", {selector, 1}, {}, {resident_8007778C, {0x8012DF18, self}, resident_80077B5C}, only()},
+          {"as it was", {selector, 2}, {}, {resident_8007778C, {0x8012DF8C, self}, resident_80077B5C}, only()},
+          {"not restored", {selector, 3}, {}, {resident_8007778C, resident_80077B5C}, only()},
+          {"beyond the table", {selector, 7}, {}, {resident_8007778C, resident_80077B5C}, only()},
           {.name = "a foreign word",
            .given = {selector, 4},
            .calls = {resident_8007778C},

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address resident_800329E0 = 0x800329E0, project = 0x800317CC, image = 0x80027A4C, resident_rand = 0x8009A450;
+constexpr Address resident_800329E0 = 0x800329E0, resident_800317CC = 0x800317CC, resident_80027A4C = 0x80027A4C,
+                  resident_rand = 0x8009A450;
 constexpr Place scale = mem.s32(0x1F800084), draw_param = mem.s32(0x1F800090), cursor = self.u32(0x78);
 
 const Values shown{{gte::far_colour, {1, 2, 3}},
@@ -19,8 +20,8 @@ const Values shown{{gte::far_colour, {1, 2, 3}},
 TEST(CursorImage, DrawsTheCursorsFrameAndMovesOn) {
     const Calls drawing{{resident_800329E0, 6},
                         {resident_rand, with({{a2, 0}, {a3, 0}, {t0, 0}, {gte::far_colour, {0, 0, 0}}})},
-                        {project, -50, with({{gte::vxy0, xy(11, 22)}, {gte::vz0, 33}})},
-                        {image, 0x8013F830, 0x56781234,
+                        {resident_800317CC, -50, with({{gte::vxy0, xy(11, 22)}, {gte::vz0, 33}})},
+                        {resident_80027A4C, 0x8013F830, 0x56781234,
                          with({{scale, {80, 80}},
                                {draw_param, 513},
                                {s0, self},
@@ -29,18 +30,18 @@ TEST(CursorImage, DrawsTheCursorsFrameAndMovesOn) {
                                {s3, 0x1234},
                                {s4, 0x1F800000},
                                {s5, 0x8013F818}})}};
-    play({"stage-z-01", 0x8013A5F0, {self}, shown, {{resident_rand, 0x40}, {image, 0x8013F840}}},
+    play({"stage-z-01", 0x8013A5F0, {self}, shown, {{resident_rand, 0x40}, {resident_80027A4C, 0x8013F840}}},
          {
              {.name = "moves on", .calls = drawing, .holds = {cursor, 0x8013F840}, .result = 0x8013F840},
              {.name = "after the last frame, back to the first",
-              .answers = {image, 0},
+              .answers = {resident_80027A4C, 0},
               .calls = drawing,
               .result = 0x8013F81C,
               .stores = {{draw_param, 513}, {scale, 80}, {mem.s32(0x1F800088), 80}, {cursor, 0}, {cursor, 0x8013F81C}}},
              {.name = "not drawn", .given = {self.u8(0x5E), 0}, .calls = {}, .holds = only(), .result = 0},
              {.name = "refused",
-              .answers = {project, 2},
-              .calls = {resident_800329E0, resident_rand, project},
+              .answers = {resident_800317CC, 2},
+              .calls = {resident_800329E0, resident_rand, resident_800317CC},
               .holds = only({{draw_param, 513}, {gte::far_colour, {0, 0, 0}}}),
               .result = 2},
          });

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address resident_overlay_setup = 0x8001D2A8, tables = 0x80075448;
+constexpr Address resident_overlay_setup = 0x8001D2A8, resident_80075448 = 0x80075448;
 constexpr u32 base = 0x80180000;
 constexpr Place half = mem.s16(0x800BED82);
 
@@ -61,16 +61,16 @@ TEST(TailSetUps, HandsTwoTables) {
           0x8013AC40,
           {},
           {{half, -3}},
-          {{tables,
+          {{resident_80075448,
             [](Machine& m) {
                 m.set(half, 7);
                 return 4;
             }}}},
          {{.name = "both",
-           .calls = {{tables, 11, 0x801406AC, 16, -3}, {tables, 12, 0x80140508, 16, 7}},
+           .calls = {{resident_80075448, 11, 0x801406AC, 16, -3}, {resident_80075448, 12, 0x80140508, 16, 7}},
            .result = 4,
            // the half is read between the two saves, and again for the second table
-           .accesses = {save(s0), load(half), save(ra), tables, load(half), tables, etc}}});
+           .accesses = {save(s0), load(half), save(ra), resident_80075448, load(half), resident_80075448, etc}}});
 }
 
 }  // namespace

@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address behave = 0x80115198, first_mode = 0x80114CC8, second_mode = 0x80114F88, variant = 0x801149A8;
-constexpr Address resident_object_set_state_table = 0x80040CDC, step_table = 0x80041098, resident_80042354 = 0x80042354,
-                  resident_80042310 = 0x80042310, resident_8006CBA8 = 0x8006CBA8, resident_8007778C = 0x8007778C,
-                  call_8004190C = 0x8004190C, per_object_call = 0x800518FC;
+constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
+                  resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, resident_8006CBA8 = 0x8006CBA8,
+                  resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC;
 constexpr Place life = self.u8(4), mode = self.u8(3), state = self.u8(5), step = self.u8(6), signal = self.u8(0x2B),
                 status = self.u8(0x70), index = self.u8(0xBF), progress = mem.u8(0x800BF925);
 constexpr Place flag1 = mem.u8(0x800BFAEE), flag2 = mem.u8(0x800BFAF1), flag3 = mem.u8(0x800BFAEF),
@@ -42,7 +42,7 @@ TEST(ThreeModeObject, SetsUpInTheModeThatTheProgressByteGives) {
 }
 
 TEST(ThreeModeObject, RunsItsModeThenTheFrameCalls) {
-    const Calls frame{{resident_8007778C, self}, {call_8004190C, self}, {per_object_call, self}};
+    const Calls frame{{resident_8007778C, self}, {resident_8004190C, self}, {resident_800518FC, self}};
     const Values running{{life, 1}, {signal, 3}};
     play({"stage-z", behave, {self}, running},
          {{"first mode", {}, {}, {{first_mode, self}, frame}, only({signal, 0})},
@@ -58,11 +58,11 @@ TEST(ThreeModeObject, RunsItsModeThenTheFrameCalls) {
            {},
            {install(0x8013CAB0), frame},
            only({{step, 2}, {status, 1}, {signal, 0}})},
-          {"mode 2 plays", {{mode, 2}, {step, 2}}, {}, {{step_table, self}, frame}, only({signal, 0})},
+          {"mode 2 plays", {{mode, 2}, {step, 2}}, {}, {{resident_80041098, self}, frame}, only({signal, 0})},
           {"mode 2 ends",
            {{mode, 2}, {step, 2}, {status, 255}},
            {},
-           {step_table, {resident_80042310, with({step, 0})}, frame},
+           {resident_80041098, {resident_80042310, with({step, 0})}, frame},
            only({{step, 0}, {signal, 0}})},
           {"no mode", {mode, 3}, {}, frame, only({signal, 0})}});
 }
@@ -78,12 +78,12 @@ TEST(ThreeModeObject, TheFirstModePlaysCountsDownAndHandsOver) {
           {"opened, no flag",
            {{step, 2}, {status, 255}},
            {},
-           {step_table, resident_80042310},
+           {resident_80041098, resident_80042310},
            only({{step, 0}, {state, 1}})},
           {"opened, a flag",
            {{step, 2}, {status, 255}, {flag4, 1}},
            {},
-           {step_table},
+           {resident_80041098},
            only({{step, 0}, {state, 2}, {self.u16(0x40), 30}})},
           {"repeating installs", {{state, 1}, {step, 1}}, {}, install(0x8013CA80), only({{step, 2}, {status, 1}})},
           {"counts down", {{state, 2}, {self.u16(0x40), 30}}, {}, {}, only({self.u16(0x40), 29})},
@@ -117,7 +117,7 @@ TEST(ThreeModeObject, TheSecondModeChoosesAtOnce) {
           {"repeating ends",
            {{state, 1}, {step, 2}, {status, 255}},
            {},
-           {step_table, resident_80042310},
+           {resident_80041098, resident_80042310},
            only({step, 0})},
           {"flag-selected sequence done", {state, 2}, {{variant, 1}}, {{variant, self}}, only({state, 1})},
           {"flag-selected sequence done, 0x800BF925 at 255",
@@ -152,10 +152,10 @@ TEST(ThreeModeObject, TheFlagSelectedSequencePicksByTheFlags) {
            only({{step, 2}, {index, 3}, {status, 1}}),
            0},
           {"no flag", {{step, 1}, {index, 2}}, {}, {}, only({{step, 2}, {status, 1}}), 0},
-          {"first table plays", {step, 2}, {}, {{step_table, self}}, only(), 0},
+          {"first table plays", {step, 2}, {}, {{resident_80041098, self}}, only(), 0},
           {.name = "second table",
            .given = {{step, 2}, {status, 255}, {index, 2}},
-           .calls = {step_table,
+           .calls = {resident_80041098,
                      {resident_object_set_state_table, self, 0x80140F7C, 0x8013CC00},
                      {resident_8006CBA8, self + 0x2C}},
            .holds = only({{status, 1}, {step, 3}, {main_actor.u8(0x1EC), 8}}),
@@ -163,27 +163,32 @@ TEST(ThreeModeObject, TheFlagSelectedSequencePicksByTheFlags) {
           {"an index past the variants",
            {{step, 2}, {status, 255}, {index, 4}},
            {},
-           {step_table, resident_8006CBA8},
+           {resident_80041098, resident_8006CBA8},
            only({{status, 1}, {step, 3}, {main_actor.u8(0x1EC), 8}}),
            0},
-          {"second plays, watched", {step, 3}, {}, {step_table, {resident_8006CBA8, self + 0x2C}}, only(), 0},
+          {"second plays, watched", {step, 3}, {}, {resident_80041098, {resident_8006CBA8, self + 0x2C}}, only(), 0},
           {"all four bits",
            {{step, 3}, {status, 255}, {mem.u8(0x800BF9C0), 0x1F}},
            {},
-           {step_table, install(0x8013CCA4)},
+           {resident_80041098, install(0x8013CCA4)},
            only({{status, 1}, {step, 4}}),
            0},
           {"not all bits",
            {{step, 3}, {status, 255}, {mem.u8(0x800BF9C0), 0x0E}},
            {},
-           {step_table, install(0x8013CC78)},
+           {resident_80041098, install(0x8013CC78)},
            only({{status, 1}, {step, 4}}),
            0},
-          {"again while a flag is set", {{step, 4}, {status, 255}, {flag1, 1}}, {}, {step_table}, only({step, 1}), 0},
+          {"again while a flag is set",
+           {{step, 4}, {status, 255}, {flag1, 1}},
+           {},
+           {resident_80041098},
+           only({step, 1}),
+           0},
           {"over",
            {{step, 4}, {status, 255}, {signal, 3}},
            {},
-           {step_table, {resident_80042310, with({step, 4})}},
+           {resident_80041098, {resident_80042310, with({step, 4})}},
            only({step, 0}),
            1},
           {"beyond", {step, 5}, {}, {}, only(), 0}});
@@ -200,7 +205,7 @@ TEST(ThreeModeObject, TheFlowControllerEntersTheSecondTable) {
 TEST(ThreeModeObject, PlaysEachTableOnItsOwn) {
     const Rows rows{{"waits", {signal, 4}, {}, {}, only()},
                     {"begins", {signal, 3}, {}, {{resident_80042354, 1, 1, with({step, 1})}}, only({step, 1})},
-                    {"plays", {{step, 2}, {status, 254}}, {}, {{step_table, self}}, only()},
+                    {"plays", {{step, 2}, {status, 254}}, {}, {{resident_80041098, self}}, only()},
                     {"beyond", {step, 3}, {}, {}, only()}};
     for (const auto& [start, table] :
          {std::pair{0x80115740u, 0x8013CA80u}, {0x80115810u, 0x8013CAB0u}, {0x801158E0u, 0x8013CAB0u}}) {
@@ -214,14 +219,14 @@ TEST(ThreeModeObject, PlaysEachTableOnItsOwn) {
               {"finishes by call",
                {{step, 2}, {status, 255}},
                {},
-               {step_table, {resident_80042310, with({step, 0})}},
+               {resident_80041098, {resident_80042310, with({step, 0})}},
                only({step, 0})}});
     }
     play({"stage-z", 0x80115668, {self}},
          {{"waits", {signal, 2}, {}, {}, only(), 0},
           {"installs", {step, 1}, {}, install(0x8013CA08), only({{step, 2}, {status, 1}}), 0},
-          {"plays", {step, 2}, {}, {{step_table, self}}, only(), 0},
-          {"ends", {{step, 2}, {status, 255}}, {}, {{step_table, self}}, only({step, 0}), 1},
+          {"plays", {step, 2}, {}, {{resident_80041098, self}}, only(), 0},
+          {"ends", {{step, 2}, {status, 255}}, {}, {{resident_80041098, self}}, only({step, 0}), 1},
           {"beyond", {step, 4}, {}, {}, only(), 0}});
 }
 

@@ -6,7 +6,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address resident_80042354 = 0x80042354, resident_80042310 = 0x80042310,
-                  resident_object_set_state_table = 0x80040CDC, step_table = 0x80041098;
+                  resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098;
 constexpr Place sub_state = self.u8(6), byte_2B = self.u8(0x2B), status = self.u8(0x70);
 
 Rows life(Address table, const Calls& ending, const Values& ended) {
@@ -17,8 +17,8 @@ Rows life(Address table, const Calls& ending, const Values& ended) {
              {},
              {{resident_object_set_state_table, self, 0x80140F7C, table, with({sub_state, 2})}},
              only({{sub_state, 2}, {status, 1}})},
-            {"playing", {{sub_state, 2}, {status, 0xFE}}, {}, {{step_table, self}}, only()},
-            {"played", {{sub_state, 2}, {status, 0xFF}}, {}, Calls{{step_table, self}} + ending, ended},
+            {"playing", {{sub_state, 2}, {status, 0xFE}}, {}, {{resident_80041098, self}}, only()},
+            {"played", {{sub_state, 2}, {status, 0xFF}}, {}, Calls{{resident_80041098, self}} + ending, ended},
             {.name = "beyond its steps", .given = {sub_state, 3}, .calls = {}, .holds = only()}};
 }
 
@@ -44,11 +44,11 @@ TEST(TriggeredStateTables, EndHandOnOrTakeState7) {
            {},
            {{resident_object_set_state_table, self, 0x80140F7C, 0x8013E798}},
            only({{sub_state, 2}, {status, 1}})},
-          {"playing", {{sub_state, 2}, {status, 0}}, {}, {{step_table, self, any, 1}}, only()},
+          {"playing", {{sub_state, 2}, {status, 0}}, {}, {{resident_80041098, self, any, 1}}, only()},
           {"played",
            {{sub_state, 2}, {status, 0xFF}},
            {},
-           {step_table, {resident_80042310, with({sub_state, 3})}},
+           {resident_80041098, {resident_80042310, with({sub_state, 3})}},
            only({{sub_state, 3}, {main_state, 3}})}});
     const Values byte_92E_at_255{{mem.u8(0x800BF92E), 0xFF}};
     play({"stage-z-01", 0x80122780, {self}},
@@ -65,12 +65,12 @@ TEST(TriggeredStateTables, EndHandOnOrTakeState7) {
           {"played",
            {{sub_state, 2}, {status, 0xFF}, {state, 4}},
            {},
-           {step_table, {resident_80042310, with({sub_state, 0})}},
+           {resident_80041098, {resident_80042310, with({sub_state, 0})}},
            only({sub_state, 0})},
           {"played with 0x800BF92E at 255",
            {byte_92E_at_255, {sub_state, 2}, {status, 0xFF}},
            {},
-           {step_table, resident_80042310},
+           {resident_80041098, resident_80042310},
            only({{sub_state, 0}, {state, 7}})}});
     constexpr Place byte_80F = mem.u8(0x800BF80F), challenge = mem.u8(0x800BF9C3), counted = mem.u8(0x800BF9CA);
     const Rows after_byte_80F{
@@ -83,7 +83,7 @@ TEST(TriggeredStateTables, EndHandOnOrTakeState7) {
         {"played",
          {{sub_state, 2}, {status, 0xFF}},
          {},
-         {step_table, {resident_80042310, with({{state, 9}, {sub_state, 0}})}},
+         {resident_80041098, {resident_80042310, with({{state, 9}, {sub_state, 0}})}},
          only({{state, 9}, {sub_state, 0}})}};
     play({"stage-z-01", 0x80122B24, {self}}, after_byte_80F);
     play({"stage-z-01", 0x80122BFC, {self}}, after_byte_80F);
@@ -140,8 +140,12 @@ TEST(TriggeredStateTables, MarkTheirStoresWhereTheGameMakesThem) {
 }
 
 TEST(TriggeredStateTables, TheStepThatTheTableLeavesIsTheOneThatMovesOn) {
-    play({"stage-z-01", 0x801225CC, {self}, {{sub_state, 2}, {status, 0xFF}}, {{step_table, sets({sub_state, 7}, 0)}}},
-         {{"moved on from where the table left it", {}, {}, {step_table}, {sub_state, 8}}});
+    play({"stage-z-01",
+          0x801225CC,
+          {self},
+          {{sub_state, 2}, {status, 0xFF}},
+          {{resident_80041098, sets({sub_state, 7}, 0)}}},
+         {{"moved on from where the table left it", {}, {}, {resident_80041098}, {sub_state, 8}}});
 }
 
 }  // namespace

@@ -4,36 +4,36 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address start_table = 0x80040D68, step_table = 0x80041098, call_8004190C = 0x8004190C;
+constexpr Address resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C;
 constexpr Place kind = self.u8(2), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
                 status = self.u8(0x70), turn = mem.u8(0x800BFA15);
 
 TEST(TurnSequence, WaitsItsTurnPlaysAndHandsItOn) {
-    const Calls last{{call_8004190C, self}};
+    const Calls last{{resident_8004190C, self}};
     play({"stage-z", 0x801169D0, {self}, {kind, 36}},
          {{"not its turn", {turn, 2}, {}, last, only()},
           {.name = "triggered by +0x2B",
            .given = {{self.u8(0x2B), 3}, {step, 9}},
-           .calls = {{0x80042354, 1, 1}, {start_table, self, 0x8013CF84}, last},
+           .calls = {{0x80042354, 1, 1}, {resident_80040D68, self, 0x8013CF84}, last},
            .holds = only({{status, 2}, {step, 0}, {sub_state, 1}})},
           {"its turn",
            {turn, 1},
            {},
-           {{start_table, self, 0x8013CFDC}, last},
+           {{resident_80040D68, self, 0x8013CFDC}, last},
            only({{status, 2}, {step, 1}, {sub_state, 1}})},
-          {"its turn, first kind", {{turn, 1}, {kind, 35}}, {}, {{start_table, self, 0x8013CFB4}, last}},
-          {"its turn, third kind", {{turn, 1}, {kind, 37}}, {}, {{start_table, self, 0x8013D004}, last}},
+          {"its turn, first kind", {{turn, 1}, {kind, 35}}, {}, {{resident_80040D68, self, 0x8013CFB4}, last}},
+          {"its turn, third kind", {{turn, 1}, {kind, 37}}, {}, {{resident_80040D68, self, 0x8013D004}, last}},
           {"its turn, another kind", {{turn, 1}, {kind, 38}}, {}, last, only({{status, 2}, {step, 1}, {sub_state, 1}})},
-          {"playing", {{sub_state, 1}, {status, 2}}, {}, {{step_table, self}, last}, only()},
+          {"playing", {{sub_state, 1}, {status, 2}}, {}, {{resident_80041098, self}, last}, only()},
           {.name = "first motion played",
            .given = {{sub_state, 1}, {status, 255}, {turn, 7}},
-           .calls = {step_table, {start_table, self, 0x8013CFDC}, last},
+           .calls = {resident_80041098, {resident_80040D68, self, 0x8013CFDC}, last},
            .holds = only({{turn, 1}, {status, 2}, {step, 1}})},
           {.name = "last motion played",
            .given = {{sub_state, 1}, {status, 255}, {step, 1}, {turn, 255}, {state, 255}},
-           .calls = {step_table, last},
+           .calls = {resident_80041098, last},
            .holds = only({{turn, 0}, {step, 0}, {sub_state, 0}, {state, 0}})},
-          {"another step", {{sub_state, 1}, {status, 255}, {step, 2}}, {}, {step_table, last}, only()},
+          {"another step", {{sub_state, 1}, {status, 255}, {step, 2}}, {}, {resident_80041098, last}, only()},
           {"another sub-state", {sub_state, 2}, {}, last, only()}});
 }
 

@@ -5,11 +5,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address resident_800519E0 = 0x800519E0, part_mode = 0x8012BBDC, motion = 0x80077C40,
+constexpr Address resident_800519E0 = 0x800519E0, part_mode = 0x8012BBDC, resident_80077C40 = 0x80077C40,
                   resident_8007A624 = 0x8007A624;
-constexpr Address resident_8007778C = 0x8007778C, call_80076D68 = 0x80076D68, resident_8004ED94 = 0x8004ED94,
+constexpr Address resident_8007778C = 0x8007778C, resident_80076D68 = 0x80076D68, resident_8004ED94 = 0x8004ED94,
                   sequence = 0x8012BCE8;
-constexpr Address per_object_call = 0x800518FC;
+constexpr Address resident_800518FC = 0x800518FC;
 constexpr Place life = self.u8(4), step = self.u8(6), timer = self.u16(0x40), byte_2B = self.u8(0x2B);
 constexpr Place progress_800BF809 = mem.u8(0x800BF809);
 
@@ -32,17 +32,17 @@ TEST(TwoModeObject, TakesItsModeByItsProgressBit) {
                   only({{self.u32(0x3C), 0x5678}, {life, 3}})},
                  {.name = "progress bit clear",
                   .answers = {part_mode, [](Machine& m) { m.set(self.u8(0x5E), 1); }},
-                  .calls = {resident_800519E0, {part_mode, self, 1, 36}, {motion, self, 0x8001B7B0, 1}},
+                  .calls = {resident_800519E0, {part_mode, self, 1, 36}, {resident_80077C40, self, 0x8001B7B0, 1}},
                   .holds = {set_up, {self.u8(5), 0}}},
                  {.name = "progress bit set",
                   .given = {mem.u8(0x800BFA13), 4},
-                  .calls = {resident_800519E0, {motion, self, 0x8001B7B0, 0}},
+                  .calls = {resident_800519E0, {resident_80077C40, self, 0x8001B7B0, 0}},
                   .holds = {set_up, {self.u8(0x5E), 0}, {self.u8(5), 4}}}});
 }
 
 TEST(TwoModeObject, StartsItsContactTimerWhenTouched) {
     const Scene scene{"stage-z-01", 0x8012BFA8, {self}, {{life, 1}, {self.u8(0x29), 1}}, {{resident_8007778C, 1}}};
-    const Calls tail{{sequence, self, 36}, {per_object_call, self}};
+    const Calls tail{{sequence, self, 36}, {resident_800518FC, self}};
     play(scene,
          {{"unseen",
            {byte_2B, 3},
@@ -52,29 +52,29 @@ TEST(TwoModeObject, StartsItsContactTimerWhenTouched) {
           {"touched",
            {{byte_2B, 3}, {self.u8(0x5E), 1}},
            {},
-           {resident_8007778C, {call_80076D68, self}, {resident_8004ED94, 97, 65}, tail},
+           {resident_8007778C, {resident_80076D68, self}, {resident_8004ED94, 97, 65}, tail},
            only({{timer, 30}, {step, 1}, {progress_800BF809, 1}, {self.u8(0x29), 0}, {byte_2B, 0}})},
           {"touched when done",
            {byte_2B, 3},
            {},
-           {resident_8007778C, call_80076D68, {resident_8004ED94, 98, 65}, tail},
+           {resident_8007778C, resident_80076D68, {resident_8004ED94, 98, 65}, tail},
            only({{timer, 30}, {step, 1}, {progress_800BF809, 1}, {self.u8(0x29), 0}, {byte_2B, 0}})},
           {"timer running",
            {{step, 1}, {timer, 5}, {byte_2B, 3}},
            {},
-           {resident_8007778C, call_80076D68, tail},
+           {resident_8007778C, resident_80076D68, tail},
            only({{timer, 4}, {self.u8(0x29), 0}, {byte_2B, 0}})},
           {"timer ended",
            {{step, 1}, {timer, 1}},
            {},
-           {resident_8007778C, call_80076D68, tail},
+           {resident_8007778C, resident_80076D68, tail},
            only({{timer, 0}, {self.u8(0), 2}, {step, 2}, {self.u8(0x29), 0}})},
           {"again",
            {{step, 2}, {progress_800BF809, 1}, {byte_2B, 3}},
            {},
-           {resident_8007778C, call_80076D68, resident_8004ED94, tail},
+           {resident_8007778C, resident_80076D68, resident_8004ED94, tail},
            only({{self.u8(0), 1}, {step, 1}, {progress_800BF809, 1}, {timer, 30}, {self.u8(0x29), 0}, {byte_2B, 0}})},
-          {"other step", {step, 3}, {}, {resident_8007778C, call_80076D68, tail}, only({self.u8(0x29), 0})},
+          {"other step", {step, 3}, {}, {resident_8007778C, resident_80076D68, tail}, only({self.u8(0x29), 0})},
           {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only({})},
           {"idle", {life, 2}, {}, {}, only()}});
 }
