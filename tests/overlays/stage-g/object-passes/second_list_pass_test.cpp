@@ -182,7 +182,7 @@ TEST(StageGLinkedPointPushOut, SetsTheMoverOnTheRim) {
 }
 
 TEST(StageGSecondListPass, StageG08EntersAtTheClaimTests) {
-    // After the contact test of kind 18, with the frame standing and the last object in hand.
+    // After the resident_8002300C test of kind 18, with the frame standing and the last object in hand.
     play({"stage-g-08",
           0x80111AC4,
           {},

@@ -77,7 +77,7 @@ TEST(PlacedObject, DriverRunsAndEnds) {
     play({"stage-g-01", driver, {self}, placed + Values{{life, 1}, {state, 2}, {flag, 5}, {byte_29, 6}}},
          {
              {"a standing object past its states", {}, {}, {}, only({{byte_29, 0}, {flag, 0}})},
-             {"the run gate set: per_object_call",
+             {"the run gate set: resident_800518FC",
               {run_gate, 1},
               {},
               {{resident_800518FC, self}},
