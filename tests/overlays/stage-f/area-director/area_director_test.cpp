@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), mode = record(1);
 constexpr Address director = 0x80114294, sequence = 0x80113720, spawn = 0x801138D0, colours = 0x80113C20,
                   grey_out = 0x8012E2A0;
-constexpr Address call_4D8D8 = 0x8004D8D8, call_752B4 = 0x800752B4, call_75D24 = 0x80075D24,
+constexpr Address resident_8004D8D8 = 0x8004D8D8, resident_800752B4 = 0x800752B4, resident_80075D24 = 0x80075D24,
                   resident_80026A68 = 0x80026A68, resident_8007ADD0 = 0x8007ADD0, resident_800269BC = 0x800269BC,
                   resident_800269EC = 0x800269EC, resident_800269FC = 0x800269FC, resident_80026A1C = 0x80026A1C;
 constexpr Place life = self.u8(4), list = self.u8(3), step = self.u8(5), extra = self.u8(7);
@@ -15,8 +15,8 @@ constexpr Place progress_800BF816 = mem.u8(0x800BF816), step_number = mem.u8(0x8
                 mode_step = mode.u16(0x4E);
 
 TEST(AreaDirector, FirstFrame) {
-    const Calls closing{{call_752B4, 2}, {call_75D24, 0x00011FFC}};
-    const Calls opening{{spawn, self, 0, with({life, 1})}, {colours, 0}, grey_out, {call_4D8D8, 22, 0}};
+    const Calls closing{{resident_800752B4, 2}, {resident_80075D24, 0x00011FFC}};
+    const Calls opening{{spawn, self, 0, with({life, 1})}, {colours, 0}, grey_out, {resident_8004D8D8, 22, 0}};
     play({"stage-f-01 stage-f-02", director, {self}},
          {
              {"with byte 0x800BF816 clear", {}, {}, opening + closing, only({life, 1})},

@@ -6,14 +6,14 @@ namespace {
 constexpr Record self = record(0), part = record(1), attendant = record(2), frame_record = record(3);
 constexpr Address resident_80051B04 = 0x80051B04, resident_object_set_state_table = 0x80040CDC,
                   resident_80041718 = 0x80041718, resident_8007778C = 0x8007778C, resident_80041098 = 0x80041098,
-                  call_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
+                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   resident_80041768 = 0x80041768, resident_80040D68 = 0x80040D68, resident_actor_alloc = 0x80072DDC,
                   resident_rand = 0x8009A450, idle = 0x8011DE1C, variant_tables = 0x8011E2D8, finish = 0x8011E3A8;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), flag_byte = self.u8(0x2B),
                 timer = self.u16(0x40), variant_byte = self.u8(0x5E), handed = self.u8(0x70), condition = self.u8(0x71),
                 byte_79 = self.u8(0x79), progress = mem.u8(0x800BF8BE), progress_800BF901 = mem.u8(0x800BF901),
                 progress_800BFAFB = mem.u8(0x800BFAFB);
-const Calls per_run{resident_8007778C, resident_80041098, call_8004190C};
+const Calls per_run{resident_8007778C, resident_80041098, resident_8004190C};
 
 TEST(AttendantSpawningObject, DriverSetsUpAndRunsItsStates) {
     // The second link word: byte +9 counts from 1.

@@ -7,7 +7,7 @@ constexpr Record self = record(0), record_D0 = record(1), record_DC = record(2);
 constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                   resident_800416A8 = 0x800416A8, resident_80041718 = 0x80041718, resident_80041768 = 0x80041768,
                   resident_80077E7C = 0x80077E7C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
-                  resident_80041098 = 0x80041098, call_8004190C = 0x8004190C, resident_80051B04 = 0x80051B04,
+                  resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C, resident_80051B04 = 0x80051B04,
                   settle = 0x80126C18, hop = 0x8011C2A0, sequence_set_up = 0x8011C9C8, sequence = 0x8011CA78;
 constexpr Place life = self.u8(4), phase = self.u8(5), sub = self.u8(6), variant = self.u8(3), flags = self.u8(0xB),
                 handshake = self.u8(0x70), mode = self.u8(0x5E), phase_byte = mem.u8(0x800BF9FE),
@@ -79,7 +79,7 @@ TEST(TwoVariantObject, DriverSetsUpOverTwoFramesAndRunsItsVariant) {
 constexpr Place x = self.s16(0x2E), z = self.s16(0x36), fine_x = self.s32(0x2C), fine_y = self.s32(0x30),
                 fine_z = self.s32(0x34), step_x = self.s16(0x48), speed = self.s16(0x4A), step_z = self.s16(0x4C),
                 rate = self.s16(0x50);
-const Calls closing{resident_80041098, call_8004190C};
+const Calls closing{resident_80041098, resident_8004190C};
 
 TEST(TwoVariantObject, HoppingVariantAimsHopsAndOffersItsStatus) {
     play({"stage-g-01 stage-g-02", 0x8011C2A0, {self}},
@@ -88,12 +88,12 @@ TEST(TwoVariantObject, HoppingVariantAimsHopsAndOffersItsStatus) {
              {"aims from short of the point and from beyond it",
               {{phase_byte, 3}, {flags, 0xFF}, {x, 9376}, {z, 8525}},
               {},
-              {{resident_80041768, self, 20, 4}, resident_80041098, call_8004190C},
+              {{resident_80041768, self, 20, 4}, resident_80041098, resident_8004190C},
               only({{flags, 0x3F}, {speed, -10240}, {rate, 896}, {sub, 1}, {step_x, 256}, {step_z, -257}})},
              {"already there",
               {{phase_byte, 3}, {x, 9400}, {z, 8500}},
               {},
-              {resident_80041768, resident_80041098, call_8004190C},
+              {resident_80041768, resident_80041098, resident_8004190C},
               only({{speed, -10240}, {rate, 896}, {sub, 1}, {step_x, 0}, {step_z, 0}})},
              {"the clamp holds the whole word, so only a small one is clamped",
               {{sub, 1}, {fine_x, 0x1F00}, {step_x, 1}, {fine_z, 0x10000}, {step_z, 0}, {fine_y, -3000 << 16}},
@@ -109,7 +109,7 @@ TEST(TwoVariantObject, HoppingVariantAimsHopsAndOffersItsStatus) {
                {rate, 896},
                {flags, 0x9F}},
               {},
-              {{resident_80041768, self, 0x58, 4}, resident_80041098, call_8004190C},
+              {{resident_80041768, self, 0x58, 4}, resident_80041098, resident_8004190C},
               only({{fine_x, 0x30000000},
                     {fine_z, 0x30000000},
                     {self.u16(0x30), 0x8000},

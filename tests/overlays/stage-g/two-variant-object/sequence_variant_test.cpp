@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), made = record(1);
-constexpr Address resident_80041098 = 0x80041098, call_8004190C = 0x8004190C, resident_8006FB0C = 0x8006FB0C,
+constexpr Address resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C, resident_8006FB0C = 0x8006FB0C,
                   resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68, resident_atan2 = 0x80085690,
                   resident_8004D4F4 = 0x8004D4F4;
 constexpr Place phase = self.u8(5), sub = self.u8(6), contact_value = self.u8(0x2B), mode = self.u8(0x5E),
@@ -16,11 +16,11 @@ const Values descriptors{mem.u32(0x8012A568), {0x80170000, 0x80170100, 0x8017020
 TEST(TwoVariantSequence, HandlerStepsTheTableThenRunsThePhase) {
     play({"stage-g-01 stage-g-02", 0x8011CA78, {self}},
          {
-             {"phase 0", {}, {}, {{resident_80041098, self}, {call_8004190C, self}, {0x8011CB20, self}}, only()},
-             {"phase 1", {phase, 1}, {}, {resident_80041098, call_8004190C, 0x8011CBD4}, only()},
-             {"phase 2", {phase, 2}, {}, {resident_80041098, call_8004190C, 0x8011C710}, only()},
-             {"phase 3", {phase, 3}, {}, {resident_80041098, call_8004190C, 0x8011CCD0}, only()},
-             {"no phase 4", {phase, 4}, {}, {resident_80041098, call_8004190C}, only()},
+             {"phase 0", {}, {}, {{resident_80041098, self}, {resident_8004190C, self}, {0x8011CB20, self}}, only()},
+             {"phase 1", {phase, 1}, {}, {resident_80041098, resident_8004190C, 0x8011CBD4}, only()},
+             {"phase 2", {phase, 2}, {}, {resident_80041098, resident_8004190C, 0x8011C710}, only()},
+             {"phase 3", {phase, 3}, {}, {resident_80041098, resident_8004190C, 0x8011CCD0}, only()},
+             {"no phase 4", {phase, 4}, {}, {resident_80041098, resident_8004190C}, only()},
          });
 }
 

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), made = record(2), linked = record(3);
 constexpr Address behaviour = 0x80114900, set_up_table = 0x801094BC, frame_table = 0x801094F4;
 constexpr Address resident_80051B70 = 0x80051B70, resident_actor_alloc = 0x80072DDC, resident_80077B38 = 0x80077B38,
-                  resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C, call_80077B5C = 0x80077B5C,
+                  resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C, resident_80077B5C = 0x80077B5C,
                   resident_80051794 = 0x80051794, resident_800847F0 = 0x800847F0, resident_80084110 = 0x80084110,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80042310 = 0x80042310, resident_80051B04 = 0x80051B04, resident_8007A624 = 0x8007A624,
@@ -141,7 +141,7 @@ TEST(StageGVariantObject, FacingTheView) {
             {"with byte 0x800BF816 set",
              running + placed + Values{{progress_800BF816, 1}, {parent.u8(1), 7}, {mem.u16(0x1F8000F2), 1024}},
              {},
-             Calls{{call_80077B5C, self, with({self.u8(1), 7})}} + rest,
+             Calls{{resident_80077B5C, self, with({self.u8(1), 7})}} + rest,
              only({{self.u8(1), 7}, {self.u16(0x56), 0xFC00}, translated})},
             // The flow controller comes in with the frame open and its own registers.
             {.name = "entered by the flow controller",
@@ -175,7 +175,7 @@ TEST(StageGVariantObject, OtherFrameSteps) {
              {"marked and stepped",
               variant_at(frame_table, 1, 0x80114BD8),
               {},
-              {{call_80077B5C, self, with({self.u8(1), 1})}},
+              {{resident_80077B5C, self, with({self.u8(1), 1})}},
               only({self.u8(1), 1})},
              {"the state table starts",
               variant_at(frame_table, 7, 0x80114BF0) + Values{{sub_state, 0}},

@@ -7,7 +7,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), made = record(2), linked = record(3);
 constexpr Address resident_80051B70 = 0x80051B70, resident_actor_alloc = 0x80072DDC,
                   resident_actor_alloc_alt = 0x8007A980, resident_80077B38 = 0x80077B38, resident_800517F8 = 0x800517F8,
-                  resident_8007778C = 0x8007778C, call_80077B5C = 0x80077B5C, resident_80051794 = 0x80051794,
+                  resident_8007778C = 0x8007778C, resident_80077B5C = 0x80077B5C, resident_80051794 = 0x80051794,
                   resident_800847F0 = 0x800847F0, resident_80084110 = 0x80084110,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80042310 = 0x80042310, resident_80042354 = 0x80042354, resident_80051B04 = 0x80051B04;
@@ -150,7 +150,7 @@ TEST(StageGVariantFrameSteps, MatrixFaceAnimateWatch) {
              {"facing the view",
               {{progress_800BF816, 1}, {mem.u16(0x1F8000F2), 1024}},
               {},
-              {{call_80077B5C, self, with({self.u8(1), 7})},
+              {{resident_80077B5C, self, with({self.u8(1), 7})},
                {resident_80051794, 0x1F800000, with({self.u16(0x56), 0xFC00})},
                {resident_800847F0, self + 0x54, 0x1F800000},
                {resident_80084110, 0x1F8000F8, 0x1F800000, self + 0x98}},
@@ -171,8 +171,8 @@ TEST(StageGVariantFrameSteps, MatrixFaceAnimateWatch) {
          });
     play({"stage-g-01", 0x80114F00, {self}}, {{"marked and stepped",
                                                {},
-                                               {call_80077B5C, 4},
-                                               {{call_80077B5C, self, with({self.u8(1), 1})}},
+                                               {resident_80077B5C, 4},
+                                               {{resident_80077B5C, self, with({self.u8(1), 1})}},
                                                only({self.u8(1), 1}),
                                                4}});
     play(
