@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record chain_record = record(0), object = record(1), anchor = record(2);
-constexpr Address placement = 0x8010DF24, contact_test = 0x80020DB8, resident_8001E860 = 0x8001E860,
+constexpr Address placement = 0x8010DF24, resident_80020DB8 = 0x80020DB8, resident_8001E860 = 0x8001E860,
                   resident_cos = 0x80083F50, resident_sin = 0x80083E80;
 constexpr Place x = chain_record.s16(0x2E), y = chain_record.s16(0x32), z = chain_record.s16(0x36),
                 byte_46 = chain_record.u8(0x46), left = mem.u8(0x1F800182);
@@ -25,7 +25,7 @@ TEST(AnchorPlacement, SetsTheChainRecordByItsAim) {
     play({"stage-e-01", placement, {chain_record, object}, given, {{resident_cos, 4096}, {resident_sin, 0}}},
          {
              {.name = "on the circle",
-              .calls = {{contact_test, chain_record, object, anchor},
+              .calls = {{resident_80020DB8, chain_record, object, anchor},
                         {resident_cos, 0x900},
                         {resident_sin, 0x900},
                         {resident_8001E860, chain_record, object, anchor, 0x200}},
@@ -41,25 +41,29 @@ TEST(AnchorPlacement, SetsTheChainRecordByItsAim) {
               {etc},
               {chain_record.u8(0x2B), 2}},
              {"placement 1 too", {byte_46, 3}, {}, {etc}, on_circle},
-             {"placement 2 after a contact test of 1", {byte_46, 4}, {contact_test, 1}, {etc}, on_circle},
-             {"placement 2 after another in y only", {byte_46, 5}, {}, {contact_test, resident_8001E860}, in_y_only},
+             {"placement 2 after a contact test of 1", {byte_46, 4}, {resident_80020DB8, 1}, {etc}, on_circle},
+             {"placement 2 after another in y only",
+              {byte_46, 5},
+              {},
+              {resident_80020DB8, resident_8001E860},
+              in_y_only},
              {.name = "placement 3 in y only",
               .given = {byte_46, 6},
-              .calls = {contact_test, resident_8001E860},
+              .calls = {resident_80020DB8, resident_8001E860},
               .holds = in_y_only,
               .accesses = {etc, load(byte_46), load(chain_record.u16(0x84)), load(object.u32(0xC0)),
                            load(anchor.u16(0x30)), load(object.u16(0x86)), load(object.u16(0x84)), store(y), etc}},
              {"placement 4 nowhere",
               {byte_46, 8},
               {},
-              {contact_test, resident_8001E860},
+              {resident_80020DB8, resident_8001E860},
               {{y, 0}, {object.u8(0x2B), 1}}},
              {"only a chain record whose placement is enabled is placed",
               {chain_record.u8(0x5F), 0},
               {},
-              {contact_test, resident_8001E860},
+              {resident_80020DB8, resident_8001E860},
               {{x, 0}, {left, 0}}},
-             {"no contact", {}, {contact_test, -1}, {contact_test}, {{object.u8(0x2B), 0}, {left, 5}}},
+             {"no contact", {}, {resident_80020DB8, -1}, {resident_80020DB8}, {{object.u8(0x2B), 0}, {left, 5}}},
          });
 }
 

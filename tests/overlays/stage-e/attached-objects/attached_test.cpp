@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2);
-constexpr Address resident_actor_alloc = 0x80072DDC, set_up_from_table = 0x80077B38, resident_80077B5C = 0x80077B5C,
+constexpr Address resident_actor_alloc = 0x80072DDC, resident_80077B38 = 0x80077B38, resident_80077B5C = 0x80077B5C,
                   resident_8007A624 = 0x8007A624;
 constexpr Address ahead = 0x801139D4, rising = 0x80113B40;
 constexpr Place state = self.u8(4), resource = mem.u32(0x800ECF80);
@@ -45,7 +45,7 @@ TEST(AheadActor, StandsAheadOfItsParent) {
              {"sets up",
               {},
               {},
-              {{set_up_from_table, self, 0x80139294, 0}},
+              {{resident_80077B38, self, 0x80139294, 0}},
               only({set_up, {self.u32(0x3C), 0x80170000}})},
              {"heading 0",
               {state, 1},
@@ -89,7 +89,7 @@ TEST(SteppedActor, StepsOverItsParent) {
              {{"sets up",
                {},
                {},
-               {{set_up_from_table, self, 0x80139294, 1}},
+               {{resident_80077B38, self, 0x80139294, 1}},
                only({set_up, {self.u16(0x44), 0}, {self.u32(0x3C), 0x80170000}, {self.s16(0x40), {s.base, s.step}}})}});
     }
     Machine machine("stage-e-02");

@@ -3,7 +3,7 @@
 namespace test::set_a {
 namespace {
 
-constexpr Address draw_at_part_point = 0x8012E4B4, start_entry = 0x80077B38, resident_step = 0x80077B5C;
+constexpr Address draw_at_part_point = 0x8012E4B4, resident_80077B38 = 0x80077B38, resident_step = 0x80077B5C;
 
 Scene at_init(u8 kind) { return {"stage-e-01", dispatcher, {self}, {handler_tables(), {type, kind}}}; }
 Scene at_run(u8 kind) { return {"stage-e-01", dispatcher, {self}, {handler_tables(), {type, kind}, {main_state, 1}}}; }
@@ -36,9 +36,12 @@ TEST(SetADispatcher, LeavesToTheWorkersOfItsTypes) {
 // The init steps, made inline by the dispatcher and again as routines of their own.
 Rows posed_rows(Values also) {
     const Values turned{self.s16(0x54), {1, 2, 3}};
-    return {
-        {"type 3", turned, {set_up_gate, 0}, {{set_up_gate, self, 12, 31}}, only({also, {self.s16(0x54), {0, 0, 0}}})},
-        {"type 3, no model", turned, {set_up_gate, 1}, {set_up_gate}, only(also)}};
+    return {{"type 3",
+             turned,
+             {resident_80051B70, 0},
+             {{resident_80051B70, self, 12, 31}},
+             only({also, {self.s16(0x54), {0, 0, 0}}})},
+            {"type 3, no model", turned, {resident_80051B70, 1}, {resident_80051B70}, only(also)}};
 }
 
 Rows strip_rows(Values also) {
@@ -49,8 +52,8 @@ Rows strip_rows(Values also) {
                        {self.s16(0x54), {1, 2, 3}}};
     return {{.name = "midway",
              .given = holds,
-             .answers = {set_up_gate, 0},
-             .calls = {{set_up_gate, self, 12, 24}},
+             .answers = {resident_80051B70, 0},
+             .calls = {{resident_80051B70, self, 12, 24}},
              .holds = only({also,
                             {self.u16(0x2E), 0xFFFF},
                             {self.s16(0x32), 68},
@@ -58,25 +61,32 @@ Rows strip_rows(Values also) {
                             {self.s16(0x54), {0, 0, 0}},
                             {self.s16(0x80), {64, 128, 100, 100}}}),
              // the first partner's word before the second's
-             .accesses = {etc, set_up_gate, load(mem.u32(0x800E7F50)), load(first_hold.s32(0x2C)),
+             .accesses = {etc, resident_80051B70, load(mem.u32(0x800E7F50)), load(first_hold.s32(0x2C)),
                           load(mem.u32(0x800E7F5C)), load(second_hold.s32(0x2C)), store(self.u16(0x2E)), etc}},
-            {"midway, no model", holds, {set_up_gate, 1}, {set_up_gate}, only(also)}};
+            {"midway, no model", holds, {resident_80051B70, 1}, {resident_80051B70}, only(also)}};
 }
 
 Rows ranged_rows(Values also) {
     return {{"ranged",
              {self.u8(2), 7},
-             {set_up_gate, 0},
-             {{set_up_gate, self, 12, 68}, {resident_800517F8, self}},
+             {resident_80051B70, 0},
+             {{resident_80051B70, self, 12, 68}, {resident_800517F8, self}},
              only({also, {self.u8(2), 16}, {self.s16(0x60), 7}})},
-            {"ranged, no model", {self.u8(2), 7}, {set_up_gate, 1}, {set_up_gate}, only(also)}};
+            {"ranged, no model", {self.u8(2), 7}, {resident_80051B70, 1}, {resident_80051B70}, only(also)}};
 }
 
 Rows held_rows(Values also) {
     const Values turned{self.s16(0x54), {1, 2, 3}};
-    return {
-        {"type 8", turned, {set_up_gate, 0}, {{set_up_gate, self, 12, 74}}, only({also, {self.s16(0x54), {0, 0, 0}}})},
-        {"type 8, no model", turned, {set_up_gate, 1}, {set_up_gate}, only({also, {self.s16(0x54), {0, 0, 0}}})}};
+    return {{"type 8",
+             turned,
+             {resident_80051B70, 0},
+             {{resident_80051B70, self, 12, 74}},
+             only({also, {self.s16(0x54), {0, 0, 0}}})},
+            {"type 8, no model",
+             turned,
+             {resident_80051B70, 1},
+             {resident_80051B70},
+             only({also, {self.s16(0x54), {0, 0, 0}}})}};
 }
 
 Rows type_9_rows(Values also) {
@@ -87,14 +97,18 @@ Rows type_9_rows(Values also) {
                          {self.s16(0x36), 7520}};
     const Values cleared{{self.u8(0x0D), 0}, {self.s16(0x5A), {0, 0}}, {self.u8(0x47), 0}, {self.u8(8), 0}};
     const Values set{{mem.u32(0x800ECF80), 0xABC}, fill(self + 0x40, 0x20, 0xEE), {self.u8(8), 2}, {self.u8(0x0D), 2}};
-    return {{"vertical launch",
-             set,
-             {rand, 7},
-             {rand, {start_entry, self, 0x80139294, 17}},
-             only({also, started, cleared})},
-            {"vertical launch, negative", set, {rand, -7}, {rand, {start_entry, self, 0x80139294, 15}}},
-            {"vertical launch, zero", set, {rand, 0}, {rand, {start_entry, self, 0x80139294, 16}}},
-            {"vertical launch, five", set, {rand, 5}, {rand, {start_entry, self, 0x80139294, 18}}}};
+    return {
+        {"vertical launch",
+         set,
+         {resident_rand, 7},
+         {resident_rand, {resident_80077B38, self, 0x80139294, 17}},
+         only({also, started, cleared})},
+        {"vertical launch, negative",
+         set,
+         {resident_rand, -7},
+         {resident_rand, {resident_80077B38, self, 0x80139294, 15}}},
+        {"vertical launch, zero", set, {resident_rand, 0}, {resident_rand, {resident_80077B38, self, 0x80139294, 16}}},
+        {"vertical launch, five", set, {resident_rand, 5}, {resident_rand, {resident_80077B38, self, 0x80139294, 18}}}};
 }
 
 TEST(SetAInitSteps, SetUpTheirTypesInlineAndAlone) {

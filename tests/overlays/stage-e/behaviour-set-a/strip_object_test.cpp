@@ -4,7 +4,8 @@ namespace test::set_a {
 namespace {
 
 constexpr Record linked = record(4);
-constexpr Address drawer = 0x80114E50, resident_27144 = 0x80027144, effect = 0x8003116C, resident_8003B320 = 0x8003B320;
+constexpr Address drawer = 0x80114E50, resident_27144 = 0x80027144, resident_8003116C = 0x8003116C,
+                  resident_8003B320 = 0x8003B320;
 constexpr Place stage = mem.u8(0x800BF9FA), byte_207 = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160),
                 x = self.s16(0x2E);
 
@@ -49,7 +50,7 @@ TEST(StripObject, FollowsTheProgressByte) {
              {resident_8007778C,
               {resident_27144, 0x777, self + 0x2C, 2048, 8},
               {resident_27144, 0x777, self + 0x2C, 1024, 8},
-              {effect, 517, self + 0x2C, -10},
+              {resident_8003116C, 517, self + 0x2C, -10},
               {resident_800517F8, self}},
              only({{stage, 27}, {main_state, 3}})},
             {"past the waits",

@@ -10,12 +10,24 @@ const Values engage_steps{mem.u32(0x80109A4C),
                           {0x8011CD58, 0x8011CD6C, 0x8011CD8C, 0x8011CDB0, 0x8011CE0C, 0x8011CE58, 0x8011CEC0}};
 
 TEST(SetDAim, ChoosesAPeriodOfEmission) {
-    const Calls cues{rand, {resident_80074590, 137, 0, 0}, {resident_80074590, 138, 0, 0}};
+    const Calls cues{resident_rand, {resident_80074590, 137, 0, 0}, {resident_80074590, 138, 0, 0}};
     play({"stage-e-01", aim_and_emit, {self}, emit_steps},
          {
-             {"middle", {}, {rand, 0x1234}, cues, only({{counter, 90}, {interval, 10}, {period, 90}, {sub_state, 1}})},
-             {"long", {}, {rand, 0x0B}, cues, only({{counter, 150}, {interval, 10}, {period, 150}, {sub_state, 1}})},
-             {"short", {}, {rand, 0x13}, cues, only({{counter, 60}, {interval, 10}, {period, 60}, {sub_state, 1}})},
+             {"middle",
+              {},
+              {resident_rand, 0x1234},
+              cues,
+              only({{counter, 90}, {interval, 10}, {period, 90}, {sub_state, 1}})},
+             {"long",
+              {},
+              {resident_rand, 0x0B},
+              cues,
+              only({{counter, 150}, {interval, 10}, {period, 150}, {sub_state, 1}})},
+             {"short",
+              {},
+              {resident_rand, 0x13},
+              cues,
+              only({{counter, 60}, {interval, 10}, {period, 60}, {sub_state, 1}})},
              {"no such step", {sub_state, 5}, {}, {}, only()},
          });
 }
@@ -33,7 +45,7 @@ TEST(SetDAim, EmitsFromTheFourthPart) {
                         {part3.u16(0x34), 3000},
                         {self.s16(0x60), {5, -6, 7}}};
     const Calls emitted{aim,
-                        rand,
+                        resident_rand,
                         math::sin,
                         math::cos,
                         math::cos,
@@ -43,10 +55,10 @@ TEST(SetDAim, EmitsFromTheFourthPart) {
          {
              {"emits",
               {},
-              {{rand, 31}, {spawn_child, child}},
+              {{resident_rand, 31}, {spawn_child, child}},
               emitted,
               only({{interval, 4}, {counter, 99}, {child.u8(0x5E), 2}})},
-             {"nothing made", {}, {rand, 31}, emitted, only({{interval, 4}, {counter, 99}})},
+             {"nothing made", {}, {resident_rand, 31}, emitted, only({{interval, 4}, {counter, 99}})},
              {"not yet", {interval, 3}, {}, {{aim, self, 0}}, only({{interval, 2}, {counter, 99}})},
              {"cadence",
               {{interval, 3}, {counter, 32}},
@@ -154,16 +166,20 @@ TEST(SetDEngagement, TheReleaseWithoutALinkWritesNoPartner) {
 }
 
 TEST(SetDEngagement, RecordsItsCompletionOrStartsOver) {
-    constexpr Address event_test = 0x80040B48;
+    constexpr Address resident_80040B48 = 0x80040B48;
     const Values finishing{engage_steps, {sub_state, 6}, {status, 1}, {variant, 2}, {counters, 0x01}, {committed, 1}};
     play({"stage-e-01", engagement, {self}, finishing},
          {
              {"completed",
               {},
               {},
-              {{start_entry, self, 10, 4, 3}, {event_test, 101}, {spawn_partner, self}},
+              {{start_entry, self, 10, 4, 3}, {resident_80040B48, 101}, {spawn_partner, self}},
               only({{counters, 0x11}, {self.u8(0), 1}, {variant, 0x82}, {sub_state, 7}})},
-             {"not counted", {}, {event_test, -1}, {start_entry, event_test, spawn_partner}, only({sub_state, 7})},
+             {"not counted",
+              {},
+              {resident_80040B48, -1},
+              {start_entry, resident_80040B48, spawn_partner},
+              only({sub_state, 7})},
              {"not ready", {status, 0}, {}, {}, only()},
              {"starts over",
               {{mem.u8(0x800BF80F), 1}, {trigger_byte, 3}, {aim_step, 2}, {state, 2}, {mode, 2}},

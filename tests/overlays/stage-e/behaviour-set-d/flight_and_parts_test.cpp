@@ -145,8 +145,8 @@ TEST(SetDPartner, IsHeldBelowTheFourthPart) {
 }
 
 TEST(SetDParts, BuildsTheTransformsOfItsParts) {
-    constexpr Address resident_80051794 = 0x80051794, resident_800847F0 = 0x800847F0, multiply = 0x80084110,
-                      resident_800517BC = 0x800517BC, apply = 0x80084250;
+    constexpr Address resident_80051794 = 0x80051794, resident_800847F0 = 0x800847F0, resident_80084110 = 0x80084110,
+                      resident_800517BC = 0x800517BC, resident_80084250 = 0x80084250;
     const Values parts{
         {self.u32(0xC0), {part2, part3}}, {part2.s16(6), -1}, {part3.s16(6), 0}, {part3.s16(0x38), {1, 2, 3}}};
     play(
@@ -158,24 +158,25 @@ TEST(SetDParts, BuildsTheTransformsOfItsParts) {
              {{resident_800518FC, self},
               resident_80051794,
               {resident_800847F0, part2 + 8},
-              {multiply, self + 0x98, any, part2 + 0x18},
+              {resident_80084110, self + 0x98, any, part2 + 0x18},
               resident_80051794,
               {resident_800847F0, part3 + 8},
-              {multiply, part2 + 0x18, any, part3 + 0x18},
+              {resident_80084110, part2 + 0x18, any, part3 + 0x18},
               resident_800517BC,
-              {apply, part2 + 0x18},
+              {resident_80084250, part2 + 0x18},
               {resident_800517BC, any, 1, 2, 3},
-              {apply, part3 + 0x18}},
+              {resident_80084250, part3 + 0x18}},
              only()},
             {"rebuilds no more than it has",
              {{self.u8(8), 1}, {self.u8(9), 3}},
              {},
-             {resident_800518FC, resident_80051794, resident_800847F0, multiply, resident_800517BC, apply},
+             {resident_800518FC, resident_80051794, resident_800847F0, resident_80084110, resident_800517BC,
+              resident_80084250},
              only()},
             {"rebuilds none",
              {{self.u8(8), 1}, {self.u8(9), 0}},
              {},
-             {resident_800518FC, resident_800517BC, apply},
+             {resident_800518FC, resident_800517BC, resident_80084250},
              only()},
             {"no parts", {}, {}, {resident_800518FC}, only()},
             {.name = "each scaled part read once, then its three halves",

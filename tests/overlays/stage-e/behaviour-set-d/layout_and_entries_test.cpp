@@ -86,18 +86,18 @@ TEST(SetDEntries, StartsAnEntryAndFollowsThePose) {
               only({slot3, 0})},
          });
     play({"stage-e-01", start_entry, {self, 18, 4, 3}, posed},
-         {{"with a parameter", {}, {}, {{start_with_parameter, self, entry_table, 18, 4}, apply_layout}, only()}});
+         {{"with a parameter", {}, {}, {{resident_80077CFC, self, entry_table, 18, 4}, apply_layout}, only()}});
     play({"stage-e-01", start_entry, {self, 18, 0x18000, 3}, posed},
          {{"a parameter from its low half",
            {},
            {},
-           {{start_with_parameter, self, entry_table, 18, -32768}, apply_layout},
+           {{resident_80077CFC, self, entry_table, 18, -32768}, apply_layout},
            only()}});
     play({"stage-e-01", start_entry, {self, 18, 0x10000, 3}, posed},
          {{"a high half alone: parameter 0",
            {},
            {},
-           {{start_with_parameter, self, entry_table, 18, 0}, apply_layout},
+           {{resident_80077CFC, self, entry_table, 18, 0}, apply_layout},
            only()}});
 }
 

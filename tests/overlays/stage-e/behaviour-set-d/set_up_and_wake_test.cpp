@@ -8,7 +8,7 @@ constexpr Place window = self.u16(0x6E);
 
 TEST(SetDSetUp, WaitsForThePartSetUp) {
     play({"stage-e-01", set_up, {self}, {{mem.u32(0x800ECFA4), 0xAB0}}},
-         {{"no parts free", {}, {part_set_up, 1}, {{part_set_up, self, 5, 0xAB0, 0x80135914}}, only()}});
+         {{"no parts free", {}, {resident_800519E0, 1}, {{resident_800519E0, self, 5, 0xAB0, 0x80135914}}, only()}});
 }
 
 TEST(SetDSetUp, StartsByTheVariantsCompletion) {
@@ -29,17 +29,17 @@ TEST(SetDSetUp, StartsByTheVariantsCompletion) {
              {"low variant",
               {},
               {},
-              {part_set_up, {resident_80077C40, self, entry_table, 0}, resident_8004766C, resident_80048894},
+              {resident_800519E0, {resident_80077C40, self, entry_table, 0}, resident_8004766C, resident_80048894},
               only({written, cleared, {window, 500}})},
              {"high variant",
               {variant, 3},
               {},
-              {part_set_up, {resident_80077C40, self, entry_table, 0}, resident_8004766C, resident_80048894},
+              {resident_800519E0, {resident_80077C40, self, entry_table, 0}, resident_8004766C, resident_80048894},
               only({written, cleared, {window, 30000}})},
              {"completed",
               {{variant, 2}, {counters, 0x10}},
               {},
-              {part_set_up,
+              {resident_800519E0,
                {resident_80077C40, self, entry_table, 10},
                {spawn_partner, self},
                resident_8004766C,
@@ -48,12 +48,12 @@ TEST(SetDSetUp, StartsByTheVariantsCompletion) {
              {"high bits of the byte",
               {{variant, 4}, {counters, 0x80}},
               {},
-              {part_set_up, {resident_80077C40, self, entry_table, 0}, resident_8004766C, resident_80048894},
+              {resident_800519E0, {resident_80077C40, self, entry_table, 0}, resident_8004766C, resident_80048894},
               only({written, cleared, {variant, 4}, {window, 30000}})},
              {"shift modulo 32",
               {{variant, 16}, {counters, 0x01}},
               {},
-              {part_set_up,
+              {resident_800519E0,
                {resident_80077C40, self, entry_table, 10},
                spawn_partner,
                resident_8004766C,

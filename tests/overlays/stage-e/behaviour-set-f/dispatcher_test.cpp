@@ -3,7 +3,7 @@
 namespace test::set_f {
 namespace {
 
-constexpr Address dispatcher = 0x801222FC, set_up_gate = 0x80051B70, resident_80041194 = 0x80041194,
+constexpr Address dispatcher = 0x801222FC, resident_80051B70 = 0x80051B70, resident_80041194 = 0x80041194,
                   resident_8007778C = 0x8007778C, resident_8007703C = 0x8007703C, resident_80051844 = 0x80051844,
                   resident_8007A624 = 0x8007A624, resident_80080750 = 0x80080750, flight = 0x8012212C,
                   collapse = 0x80121F54, resident_80026100 = 0x80026100;
@@ -21,11 +21,11 @@ const Values link_placed{{link.u16(0x2C), 100}, {link.u16(0x2E), 180}, {link.u16
 TEST(StageESetF, SetsUpOnceTheModelIsAttached) {
     play({"stage-e-01", dispatcher, {self}, tables + Values{{life, 0}, {glow_phase, 2}, {facing, 1}}},
          {
-             {"no model yet", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 20}}, only()},
+             {"no model yet", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 20}}, only()},
              {"set up",
               {mem.u8(0x80137214 + 6 * 2 + 5), 9},
               {},
-              {{set_up_gate, self, 12, 20}, {resident_80041194, self, 0, 9, 0}, {resident_8004130C, self, 1}},
+              {{resident_80051B70, self, 12, 20}, {resident_80041194, self, 0, 9, 0}, {resident_8004130C, self, 1}},
               only({{self.u16(0x80), {120, 240, 60, 60}},
                     {link_value, 160},
                     {self.u16(0xB8), {4096, 4096, 4096}},
@@ -47,8 +47,8 @@ TEST(StageESetF, MakesReleasesAndMovesTheLink) {
          {
              {"made",
               {run_gate, 1},
-              {spawn, link},
-              {{resident_8007778C, self}, {spawn, 515, 0, 0}, {resident_80051844, self}},
+              {resident_8003116C, link},
+              {{resident_8007778C, self}, {resident_8003116C, 515, 0, 0}, {resident_80051844, self}},
               only({link_placed,
                     {link.u32(0x10), self},
                     {link_word, link},
@@ -57,7 +57,7 @@ TEST(StageESetF, MakesReleasesAndMovesTheLink) {
              {"none to be had",
               {{run_gate, 1}, {link_word, 0x80010000}},
               {},
-              {resident_8007778C, spawn, resident_80051844},
+              {resident_8007778C, resident_8003116C, resident_80051844},
               only({link_word, 0})},
              {"made once", {{run_gate, 1}, {link_made, 1}}, {}, {resident_8007778C, resident_80051844}, only()},
              {"released when resident_8007778C answers 0",
@@ -102,8 +102,8 @@ TEST(StageESetF, WaitsARandomTimeWithItsCompanion) {
          {
              {"start",
               {mem.u8(0x80137232), 3},
-              {rand, 6},
-              {resident_8007778C, {spawn_ahead_actor, self}, rand, {glow, self}},
+              {resident_rand, 6},
+              {resident_8007778C, {spawn_ahead_actor, self}, resident_rand, {glow, self}},
               only({{countdown, 192}, {sub_state, 1}})},
              {"a table byte of 0 waits 65536 calls",
               {{sub_state, 1}, {countdown, 0}},
@@ -138,9 +138,9 @@ TEST(StageESetF, IsPushedAndFalls) {
               only({{life, 1}, {self.u8(0), 1}, {state, 0}, {sub_state, 0}})},
              {"start",
               {{sub_state, 0}, {heading, 10}, {base, 20}},
-              {turn_direction, 1},
+              {resident_turn_direction, 1},
               {resident_8007778C,
-               {turn_direction, 10, 20, 0},
+               {resident_turn_direction, 10, 20, 0},
                {resident_8004130C, self, 0},
                {resident_80051B04, glow_part, 12, 45},
                {resident_80026100, 4},

@@ -6,12 +6,12 @@
 namespace test::set_f {
 
 inline constexpr Record self = record(0), link = record(1), glow_part = record(2), companion = record(3);
-inline constexpr Address glow = 0x801208B4, clamp = 0x80120804, spawn_ahead_actor = 0x80113CB4, rand = 0x8009A450,
-                         isqrt = 0x80084080, resident_800776F8 = 0x800776F8, turn_direction = 0x80077768,
-                         atan2 = 0x80085690, resident_8004130C = 0x8004130C, resident_80041A1C = 0x80041A1C,
-                         resident_8004954C = 0x8004954C, resident_80041AC0 = 0x80041AC0, resident_80041938 = 0x80041938,
-                         resident_80049280 = 0x80049280, resident_80051B04 = 0x80051B04, spawn = 0x8003116C,
-                         sound = 0x80074590;
+inline constexpr Address glow = 0x801208B4, clamp = 0x80120804, spawn_ahead_actor = 0x80113CB4,
+                         resident_rand = 0x8009A450, resident_isqrt = 0x80084080, resident_800776F8 = 0x800776F8,
+                         resident_turn_direction = 0x80077768, resident_atan2 = 0x80085690,
+                         resident_8004130C = 0x8004130C, resident_80041A1C = 0x80041A1C, resident_8004954C = 0x8004954C,
+                         resident_80041AC0 = 0x80041AC0, resident_80041938 = 0x80041938, resident_80049280 = 0x80049280,
+                         resident_80051B04 = 0x80051B04, resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590;
 inline constexpr Place life = self.u8(4), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
                        glow_phase = self.u8(3), x = self.u16(0x2E), y = self.u16(0x32), z = self.u16(0x36),
                        countdown = self.u16(0x40), after_turn = self.u16(0x42), speed = self.s16(0x44),

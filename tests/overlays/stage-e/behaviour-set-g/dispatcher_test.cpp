@@ -3,7 +3,7 @@
 namespace test::set_g {
 namespace {
 
-constexpr Address behaviour = 0x8012583C, set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8,
+constexpr Address behaviour = 0x8012583C, resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8,
                   resident_80051B04 = 0x80051B04, resident_8007778C = 0x8007778C, resident_80077EBC = 0x80077EBC,
                   resident_8007A624 = 0x8007A624;
 constexpr Place half_80 = self.s16(0x80), half_82 = self.s16(0x82), half_84 = self.s16(0x84), half_86 = self.s16(0x86);
@@ -29,11 +29,11 @@ TEST(SetGDispatcher, SetsAnActorUpFromItsTables) {
            {self.s16(0x36), 300},
            {heading, 77}}},
          {
-             {"no part is free", {}, {set_up_gate, 1}, {set_up_gate}, only()},
+             {"no part is free", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
              {"placed",
               {third_variant, {flag_29, 1}, {swing, 4}},
               {},
-              {{set_up_gate, self, 12, 33}},
+              {{resident_80051B70, self, 12, 33}},
               only({{life, 1},
                     {self.u8(0x28), 0x80},
                     {group_byte, 9},
@@ -52,7 +52,7 @@ TEST(SetGDispatcher, SetsAnActorUpFromItsTables) {
              {"with no placement",
               {{flag_29, 1}, {swing, 4}},
               {},
-              {set_up_gate},
+              {resident_80051B70},
               only({{life, 1},
                     {self.u8(0x28), 0x80},
                     {flag_29, 0},
@@ -63,7 +63,7 @@ TEST(SetGDispatcher, SetsAnActorUpFromItsTables) {
              {"beyond the handlers",
               {variant, 16},
               {},
-              {set_up_gate},
+              {resident_80051B70},
               only({{life, 1}, {self.u8(0x28), 0x80}, {base_heading, 77}})},
              {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {{life, 2}, {flag_29, 1}}, {}, {}, only()},
@@ -72,17 +72,17 @@ TEST(SetGDispatcher, SetsAnActorUpFromItsTables) {
 
 TEST(SetGDispatcher, RunsTheSetUpOfTheVariant) {
     const auto handler = [](Address address, Values given, Calls calls, Values holds) {
-        return Row{"", Values{set_up_by(address), given}, {}, Calls{set_up_gate, calls}, holds};
+        return Row{"", Values{set_up_by(address), given}, {}, Calls{resident_80051B70, calls}, holds};
     };
     play({"stage-e-07", behaviour, {self}, {{self.u32(0xC0), linked}}},
          {
              handler(0x80125A20, {}, {}, {{direction, 1}, {self.u8(0xBF), 1}, {mode, 0}}),
              handler(0x80125A20, {{mem.u8(0x800BF9FC), 1}, {self.u8(8), 3}, {mode, 9}}, {{resident_800517F8, self}},
                      {{self.u8(0xBF), 0}, {mode, 2}, {self.u8(8), 0}}),
-             handler(0x80125A68, {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 2}}, {{set_up_call, self}},
+             handler(0x80125A68, {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 2}}, {{resident_80072EFC, self}},
                      {{life, 1}, {state, 0}, {sub_state, 2}}),
              handler(0x80125A68, {mem.u8(0x800BF817), 2}, {}, {sub_state, 0}),
-             handler(0x80125ABC, {mem.u8(0x800BF8BF), 0xFF}, {{alloc, self, 0, 4, 24}},
+             handler(0x80125ABC, {mem.u8(0x800BF8BF), 0xFF}, {{resident_actor_alloc, self, 0, 4, 24}},
                      {{mode, 2}, {self.s16(0x8A), -6600}}),
              handler(0x80125ABC, {mode, 5}, {}, {mode, 0}),
              handler(0x80125B38, {mem.u8(0x800BF873), 1}, {{resident_80051B04, linked, 12, 75}}, {direction, 0}),

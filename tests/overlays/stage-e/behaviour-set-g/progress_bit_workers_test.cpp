@@ -15,7 +15,7 @@ TEST(BitSetWorker, RunsItsSixStates) {
              {"+0x7C matches progress_800BF871",
               {{match_for_800BF871, 9}, {byte_800BF871, 9}},
               {},
-              {{set_up_call, self}},
+              {{resident_80072EFC, self}},
               only({{countdown, 15}, {swing, 1024}, {state, 1}, {flags, 2}})},
              {"+0x7C differs in its high byte",
               {{match_for_800BF871, 9 - 256}, {byte_800BF871, 9}},

@@ -3,7 +3,7 @@
 namespace test::set_g {
 namespace {
 
-constexpr Address behaviour = 0x8012583C, resident_8007778C = 0x8007778C, effect = 0x800313A0;
+constexpr Address behaviour = 0x8012583C, resident_8007778C = 0x8007778C, resident_800313A0 = 0x800313A0;
 constexpr Place y = self.s16(0x32), rest = self.s16(0x8A);
 
 /// Plays the rows on the behaviour routine, with the step as the variant's, and on the step's own routine.
@@ -25,13 +25,13 @@ TEST(SetGRunHandlers, Handler80125D5CWaitsOnTheGroupBytesAndResident80073328) {
                   {"main_actor +5 not 0", {main_sub, 1}, {}, {}, {state, 0}},
                   {"sub-state 1 reaches 3 at once",
                    {{state, 1}, {byte_5F, 2}},
-                   {awaited, 1},
-                   {{awaited, self}},
+                   {resident_80073328, 1},
+                   {{resident_80073328, self}},
                    {{state, 3}, {progress_800BF81F, 0xF0}}},
                   {"sub-state 2 waits for resident_80073328",
                    {{state, 2}, {byte_5F, 1}},
                    {},
-                   {{awaited, self}},
+                   {{resident_80073328, self}},
                    {{state, 2}, {progress_800BF81F, 0}}},
                   {"group bytes differ", {{state, 3}, {group_byte, 2}}, {}, {}, {state, 0}},
                   {"group bytes still match", {state, 3}, {}, {}, {state, 3}},
@@ -42,18 +42,23 @@ TEST(SetGRunHandlers, Handler80125D5CWaitsOnTheGroupBytesAndResident80073328) {
 TEST(SetGRunHandlers, Handler80125D5CWithTailCallsWhileByte873IsClear) {
     play({"stage-e-07", 0x8012623C, {self}},
          {
-             {"sub-state 0", {}, {}, {{tail_call, self, 72}}, {state, 1}},
-             {"sub-state 1", {state, 1}, {}, {{awaited, self}, {tail_call, self, 72}}, {state, 2}},
-             {"another state", {state, 7}, {}, {{tail_call, self, 72}}, only()},
+             {"sub-state 0", {}, {}, {{resident_800735F4, self, 72}}, {state, 1}},
+             {"sub-state 1", {state, 1}, {}, {{resident_80073328, self}, {resident_800735F4, self, 72}}, {state, 2}},
+             {"another state", {state, 7}, {}, {{resident_800735F4, self, 72}}, only()},
              {"byte 0x800BF873 set", {{state, 7}, {mem.u8(0x800BF873), 1}}, {}, {}, only()},
          });
 }
 
 TEST(SetGRunHandlers, Handlers80125E48And80125F1C) {
-    play_step(0x80125E48, 0x80126354, {{"plain", {}, {}, {{awaited, self}, {tail_call, self, 82}}, {}}});
+    play_step(0x80125E48, 0x80126354,
+              {{"plain", {}, {}, {{resident_80073328, self}, {resident_800735F4, self, 82}}, {}}});
     const Rows by_bit_04 = {
-        {"bit 0x04 of +0x174 clear", {}, {}, {{tail_call, self, 103}}, {}},
-        {"bit 0x04 of +0x174", {main_condition, 4}, {}, {{awaited, self}, {tail_call, self, 103}}, {}},
+        {"bit 0x04 of +0x174 clear", {}, {}, {{resident_800735F4, self, 103}}, {}},
+        {"bit 0x04 of +0x174",
+         {main_condition, 4},
+         {},
+         {{resident_80073328, self}, {resident_800735F4, self, 103}},
+         {}},
     };
     play_step(0x80125F1C, 0x801264B4, by_bit_04);
 }
@@ -75,7 +80,7 @@ TEST(SetGRunHandlers, Handler80125E64) {
     const Values both_bits = {mem.u8(0x800BF9FD), 0x0C};
     play_step(0x80125E64, 0x801263F8,
               {
-                  {"held", {mem.u8(0x800BF9FD), 0x08}, {}, {{tail_call, self, 74}}, {mode, 0}},
+                  {"held", {mem.u8(0x800BF9FD), 0x08}, {}, {{resident_800735F4, self, 74}}, {mode, 0}},
                   {"let go",
                    {both_bits, {mode, 0}, {state, 1}, {sub_state, 1}},
                    {},
@@ -89,7 +94,7 @@ TEST(SetGRunHandlers, Handler80125E64) {
     play({"stage-e-07", 0x80126384, {self}},
          {
              {"let go", {mem.u8(0x800BF9FD), 0x1C}, {}, {}, only({mode, 1}), 1},
-             {"held", {mem.u8(0x800BF9FD), 0x04}, {}, {{tail_call, self, 74}}, only()},
+             {"held", {mem.u8(0x800BF9FD), 0x04}, {}, {{resident_800735F4, self, 74}}, only()},
          });
     play({"stage-e-07", 0x801263D4, {self}, {{rest, 5}}},
          {
@@ -105,7 +110,7 @@ TEST(SetGRunHandlers, Handler80125F50) {
                   {"the progress byte reaches 1",
                    {{progress, 1}, {run_gate, 1}, {tick, 1}},
                    {},
-                   {{effect, 522, self + 0x2C, -32, self + 0x54}, {resident_80074590, 13, -29, 0}},
+                   {{resident_800313A0, 522, self + 0x2C, -32, self + 0x54}, {resident_80074590, 13, -29, 0}},
                    {{state, 1}, {run_gate, 0}}},
                   {"waiting for 2", {{state, 1}, {progress, 1}, {tick, 3}}, {}, {}, {{state, 1}, {mode, 0}}},
                   {"the progress byte reaches 2",
@@ -113,8 +118,8 @@ TEST(SetGRunHandlers, Handler80125F50) {
                    {},
                    {{resident_80074590, 13, -29, 0}},
                    {{state, 0}, {mode, 1}}},
-                  {"mode 1", {mode, 1}, {}, {{0x80124A38, self}, {tail_call, self, 106}}, {}},
-                  {"mode 2", {mode, 2}, {}, {{0x80124CF8, self}, {tail_call, self, 106}}, {}},
+                  {"mode 1", {mode, 1}, {}, {{0x80124A38, self}, {resident_800735F4, self, 106}}, {}},
+                  {"mode 2", {mode, 2}, {}, {{0x80124CF8, self}, {resident_800735F4, self, 106}}, {}},
                   {"another mode", {{mode, 3}, {run_gate, 1}}, {}, {}, {run_gate, 1}},
               });
 }

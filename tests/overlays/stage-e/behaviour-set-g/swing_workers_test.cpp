@@ -40,7 +40,7 @@ TEST(SetGSwingWorkers, TheSecondStartsOnProgressValue6AndEndsWithTheCompletionWr
                                              {"progress_800BF871 is 6",
                                               {byte_800BF871, 6},
                                               {},
-                                              {{set_up_call, self}},
+                                              {{resident_80072EFC, self}},
                                               only({{flags, 2}, {state, 1}, {swing, 1024}})},
                                              {"another progress_800BF871", {}, {}, {}, only({state, 2})},
                                              {"resident_80072F14 answers",

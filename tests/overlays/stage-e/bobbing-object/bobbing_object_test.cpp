@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address set_up_from_table = 0x80077B38, resident_8004766C = 0x8004766C, resident_80077B5C = 0x80077B5C,
+constexpr Address resident_80077B38 = 0x80077B38, resident_8004766C = 0x8004766C, resident_80077B5C = 0x80077B5C,
                   resident_sin = 0x80083E80, resident_8007778C = 0x8007778C, resident_8004D4C4 = 0x8004D4C4,
                   resident_8004B0D8 = 0x8004B0D8, resident_8007A624 = 0x8007A624;
 constexpr Address behaviour = 0x80123CFC;
@@ -17,7 +17,7 @@ TEST(BobbingObject, SetsUpAtItsHeight) {
          {{"set-up",
            {},
            {},
-           {{set_up_from_table, self, 0x80139294, 10}, {resident_8004766C, self}},
+           {{resident_80077B38, self, 0x80139294, 10}, {resident_8004766C, self}},
            only({{life, 1},
                  {self.u8(0), 1},
                  {self.u8(3), 2},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1), made = record(2);
-constexpr Address set_up_gate = 0x80051B70, resident_80077870 = 0x80077870, resident_8003116C = 0x8003116C,
+constexpr Address resident_80051B70 = 0x80051B70, resident_80077870 = 0x80077870, resident_8003116C = 0x8003116C,
                   resident_800725D4 = 0x800725D4, resident_80077EBC = 0x80077EBC, resident_rand = 0x8009A450,
                   resident_80070698 = 0x80070698, resident_80027144 = 0x80027144, row_copy = 0x80111BE0,
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624, resident_actor_alloc_alt = 0x8007A980;
@@ -20,26 +20,27 @@ const Values scene{{mem.u32(0x80109D5C), {wait, arm, burst, burst, end}},
                    {countdown, 5}};
 
 TEST(BurstObject, SetsUpOnceTheSetUpGateAnswersZero) {
-    play({"stage-e-20", 0x8012AF08, {self}, {}}, {
-                                                     {"ready",
-                                                      {},
-                                                      {},
-                                                      {{set_up_gate, self, 12, 21}},
-                                                      only({{self.s16(0x2E), {19883, 0, -6720, 0, 9026}},
-                                                            {self.u16(0x80), {280, 560, 3000, 3110}},
-                                                            {self.u16(0x54), {0, 0, 0}},
-                                                            {self.u8(0), 1},
-                                                            {self.u8(0x29), 0},
-                                                            {self.u8(0x2B), 0},
-                                                            {main_state, 1}})},
-                                                     {"not yet", {}, {set_up_gate, 1}, {set_up_gate}, only()},
-                                                     {"idle", {main_state, 2}, {}, {}, only()},
-                                                     {"parked, run gate set or not",
-                                                      {{main_state, 3}, {self.u8(1), 1}},
-                                                      {},
-                                                      {{resident_8007A624, self}},
-                                                      only()},
-                                                 });
+    play({"stage-e-20", 0x8012AF08, {self}, {}},
+         {
+             {"ready",
+              {},
+              {},
+              {{resident_80051B70, self, 12, 21}},
+              only({{self.s16(0x2E), {19883, 0, -6720, 0, 9026}},
+                    {self.u16(0x80), {280, 560, 3000, 3110}},
+                    {self.u16(0x54), {0, 0, 0}},
+                    {self.u8(0), 1},
+                    {self.u8(0x29), 0},
+                    {self.u8(0x2B), 0},
+                    {main_state, 1}})},
+             {"not yet", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
+             {"idle", {main_state, 2}, {}, {}, only()},
+             {"parked, run gate set or not",
+              {{main_state, 3}, {self.u8(1), 1}},
+              {},
+              {{resident_8007A624, self}},
+              only()},
+         });
     play({"stage-e-20", 0x8012B2D8, {}, {}},
          {
              {"spawned",

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), link = record(2), moved_record{0x800E8008};
 constexpr Address sequenced = 0x801132B8, plain = 0x801133F4, sequence = 0x801130CC;
-constexpr Address b354 = 0x8004B354, b374 = 0x8004B374, resident_8007778C = 0x8007778C, start = 0x8006CC1C,
-                  move = 0x8006CDCC;
+constexpr Address resident_8004B354 = 0x8004B354, resident_8004B374 = 0x8004B374, resident_8007778C = 0x8007778C,
+                  resident_8006CC1C = 0x8006CC1C, resident_8006CDCC = 0x8006CDCC;
 constexpr Place state = self.u8(5), step = self.u8(6), moves = self.u8(7), wait = self.s16(0x40);
 constexpr Place progress_bfa06 = mem.u8(0x800BFA06);
 
@@ -18,13 +18,13 @@ const Values linked = {{self.u32(0x10), parent},
 const Values followed = {{self.u16(0x2E), 100}, {self.u16(0x32), 65514}, {self.u16(0x36), 300}};
 
 TEST(SequencedFollower, WaitsRunsTheSequenceAndSettles) {
-    const Calls test_answers_1 = {{resident_8007778C, self}, {0x80051844, self}, {b374, self, 1}};
+    const Calls test_answers_1 = {{resident_8007778C, self}, {0x80051844, self}, {resident_8004B374, self, 1}};
     play({"stage-e-02", sequenced, {self}, linked, {resident_8007778C, 1}},
          {
              {"sets up to wait",
               {},
               {},
-              {{b354, self, 1}, test_answers_1},
+              {{resident_8004B354, self, 1}, test_answers_1},
               only({followed, {state, 1}, {self.u8(0), 1}, {self.u16(0xB8), {6144, 6144, 6144}}})},
              {"sets up settled", {progress_bfa06, 2}, {}, {etc}, {{state, 3}}},
              {"waits", {state, 1}, {}, test_answers_1, only(followed)},
@@ -50,9 +50,9 @@ TEST(PlainFollower, FollowsOnceSetUp) {
              {"sets up and follows",
               {},
               {},
-              {{b354, self, 0}, {resident_8007778C, self}, {b374, self, 0}},
+              {{resident_8004B354, self, 0}, {resident_8007778C, self}, {resident_8004B374, self, 0}},
               only({followed, {state, 1}, {self.u8(0), 1}})},
-             {"follows", {state, 1}, {}, {{resident_8007778C, self}, {b374, self, 0}}, only(followed)},
+             {"follows", {state, 1}, {}, {{resident_8007778C, self}, {resident_8004B374, self, 0}}, only(followed)},
              {"the test answers 0", {state, 1}, {resident_8007778C, 0}, {resident_8007778C}, only(followed)},
              {"beyond", {state, 2}, {}, {}, only()},
          });
@@ -66,17 +66,17 @@ TEST(Sequence, MakesFourTimedMoves) {
     };
     const Values ref = {mem.s16(0x1F800160), {10, 20, 30}};
     play(
-        {"stage-e-02", sequence, {self}, {{self.u32(0x10), parent}, ref}, {move, 1}},
+        {"stage-e-02", sequence, {self}, {{self.u32(0x10), parent}, ref}, {resident_8006CDCC, 1}},
         {
             {"starts",
              at(0),
              {},
-             {{0x8006E1C0, 7}, {start, moved_record, 0x8013567C, 32}},
+             {{0x8006E1C0, 7}, {resident_8006CC1C, moved_record, 0x8013567C, 32}},
              only(
                  {{moved_record.u16(0x3A), 10}, {moved_record.u16(0x3E), 20}, {moved_record.u16(0x42), 30}, {step, 1}}),
              0},
-            {"waits for the first move", at(1), {move, 0}, {{move, moved_record}}, only(), 0},
-            {"the first has arrived", at(1), {}, {{move, moved_record}}, only({step, 2}), 0},
+            {"waits for the first move", at(1), {resident_8006CDCC, 0}, {{resident_8006CDCC, moved_record}}, only(), 0},
+            {"the first has arrived", at(1), {}, {{resident_8006CDCC, moved_record}}, only({step, 2}), 0},
             {.name = "counts down",
              .given = {at(2), {wait, 2}},
              .calls = {},
@@ -89,20 +89,25 @@ TEST(Sequence, MakesFourTimedMoves) {
              .holds = only({wait, 1}),
              .result = 0,
              .accesses = {etc, load(mem.u32(0x80109718 + 4 * 5)), load(wait), store(wait, 1), etc}},
-            {"the second move", at(2), {}, {{start, moved_record, 0x80135688, 80}}, only({{moves, 0}, {step, 3}}), 0},
+            {"the second move",
+             at(2),
+             {},
+             {{resident_8006CC1C, moved_record, 0x80135688, 80}},
+             only({{moves, 0}, {step, 3}}),
+             0},
             {"the third move",
              at(3),
              {},
-             {{move, moved_record}, {start, moved_record, 0x80135694, 64}},
+             {{resident_8006CDCC, moved_record}, {resident_8006CC1C, moved_record, 0x80135694, 64}},
              only({moves, 1}),
              0},
-            {"the third has arrived", {at(3), {moves, 1}}, {}, {{move, moved_record}}, only({step, 4}), 0},
-            {"past the moves", {at(3), {moves, 2}}, {}, {{move, moved_record}}, only(), 0},
+            {"the third has arrived", {at(3), {moves, 1}}, {}, {{resident_8006CDCC, moved_record}}, only({step, 4}), 0},
+            {"past the moves", {at(3), {moves, 2}}, {}, {{resident_8006CDCC, moved_record}}, only(), 0},
             {"the parent's +0x4A is not 0", {at(4), {parent.s16(0x4A), -1}}, {}, {}, only(), 0},
             {"the parent's +0x4A is 0", at(4), {}, {}, only({{wait, 48}, {step, 5}}), 0},
-            {"the last move", at(5), {}, {{start, moved_record, 0x801356A0, 64}}, only({step, 6}), 0},
-            {"the last has arrived", at(6), {}, {{move, moved_record}, 0x8006E1E4, 0x80042310}, only(), 1},
-            {"not yet", at(6), {move, 2}, {{move, moved_record}}, only(), 0},
+            {"the last move", at(5), {}, {{resident_8006CC1C, moved_record, 0x801356A0, 64}}, only({step, 6}), 0},
+            {"the last has arrived", at(6), {}, {{resident_8006CDCC, moved_record}, 0x8006E1E4, 0x80042310}, only(), 1},
+            {"not yet", at(6), {resident_8006CDCC, 2}, {{resident_8006CDCC, moved_record}}, only(), 0},
             {"beyond the steps", at(7), {}, {}, only(), 0},
         });
 }

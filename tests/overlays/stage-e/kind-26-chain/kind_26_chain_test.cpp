@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address behave = 0x8013362C, spawn = 0x80133900, resident_rand = 0x8009A450,
                   resident_actor_alloc_alt = 0x8007A980, resident_8007778C = 0x8007778C, meet = 0x8010EEA8,
-                  effect = 0x8003116C, resident_80074590 = 0x80074590, resident_8007A624 = 0x8007A624;
+                  resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590, resident_8007A624 = 0x8007A624;
 constexpr Record self = record(0), parent = record(1), made = record(2);
 constexpr Place main_state = self.u8(4), place = self.u8(3), frame_counter = self.s16(0x40), y = self.s16(0x32),
                 countdown = self.s16(0x6E), pass_count = mem.u16(0x1F80017C);
@@ -78,7 +78,7 @@ TEST(Kind26Chain, StepsItsYAndEmitsEffectsWhileAccepted) {
                meet,
                resident_rand,
                resident_rand,
-               {effect, 13, halves({any, 500, any, 600, any, 700}), -30},
+               {resident_8003116C, 13, halves({any, 500, any, 600, any, 700}), -30},
                {resident_80074590, 2, -14, 0}},
               {{self.u16(0x68), {500 + 128 - 0x80, 600 - 100, 700 + 64 - 0x40}}, {countdown, 9}, {y, -6984}}},
              {.name = "the countdown as counted down",

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address set_up_from_table = 0x80077B38, b354 = 0x8004B354, b374 = 0x8004B374, resident_8007778C = 0x8007778C;
+constexpr Address resident_80077B38 = 0x80077B38, resident_8004B354 = 0x8004B354, resident_8004B374 = 0x8004B374,
+                  resident_8007778C = 0x8007778C;
 constexpr Place state = self.u8(4), kind = self.u8(3), set_up_word = mem.u32(0x800ECF80), counters = mem.u8(0x800BF9EC);
 
 const Values resource_fields = {{self.u8(0x0B), 17},         {self.u16(0x7A), {7168, 7168, 7168}},
@@ -15,22 +16,22 @@ const Values part = {{self.u8(0), 1}, {self.u16(0x80), {32, 64, 32, 64}}};
 
 TEST(KindSteps, SetUpTheirKinds) {
     const Values given = {{set_up_word, 0x80170000}, fill(self, 0, 0xEE)};
-    play({"stage-e-02", 0x80112990, {self}, given, {b354, 0x55}},
+    play({"stage-e-02", 0x80112990, {self}, given, {resident_8004B354, 0x55}},
          {
              {"kind 2",
               {},
               {},
-              {{set_up_from_table, self, 0x80139294, 4, with(resource_fields)}, {b354, self, 0}},
+              {{resident_80077B38, self, 0x80139294, 4, with(resource_fields)}, {resident_8004B354, self, 0}},
               {resource_fields, part},
               0x55},
              {.name = "kinds 6 and 7",
-              .calls = {{set_up_from_table, self, 0x80139294, 12}},
+              .calls = {{resident_80077B38, self, 0x80139294, 12}},
               .holds = {resource_fields, part},
               .result = 64,
               .start = 0x80112E58},
              {.name = "kind 8",
               .given = {mem.u8(0x800BF871), 26},
-              .calls = {{set_up_from_table, self, 0x80139294, 14}, {b354, self, 0}},
+              .calls = {{resident_80077B38, self, 0x80139294, 14}, {resident_8004B354, self, 0}},
               .holds = {part, {self.u8(0x0B), 16}, {self.u16(0x68), 146}},
               .result = 146,
               .start = 0x80112F6C},
@@ -41,7 +42,7 @@ TEST(KindSteps, SetUpTheirKinds) {
               .result = 3,
               .start = 0x80112F6C},
              {.name = "kind 9",
-              .calls = {{0x8004A828, self, with({kind, 15})}, {b354, self, 0}},
+              .calls = {{0x8004A828, self, with({kind, 15})}, {resident_8004B354, self, 0}},
               .holds = {{self.u8(0x0B), 16}, {kind, 9}, {self.u8(0), 1}},
               .result = 1,
               .start = 0x80113044},
@@ -49,12 +50,13 @@ TEST(KindSteps, SetUpTheirKinds) {
 }
 
 TEST(KindSteps, RunTheirKinds) {
-    const Rows kind_step = {{"runs", {}, {}, {{resident_8007778C, self}, {b374, self, 0}}, only(), 0x66}};
-    for (Address twin : {0x80112A20, 0x80113014}) play({"stage-e-02", twin, {self}, {}, {b374, 0x66}}, kind_step);
+    const Rows kind_step = {{"runs", {}, {}, {{resident_8007778C, self}, {resident_8004B374, self, 0}}, only(), 0x66}};
+    for (Address twin : {0x80112A20, 0x80113014})
+        play({"stage-e-02", twin, {self}, {}, {resident_8004B374, 0x66}}, kind_step);
     play({"stage-e-02", 0x80112EDC, {self}, {}, {resident_8007778C, 0x77}},
          {{"kinds 6 and 7", {}, {}, {{resident_8007778C, self}}, only(), 0x77}});
-    play({"stage-e-02", 0x80113094, {self}, {}, {b374, 0x66}},
-         {{"kind 9", {}, {}, {{0x80077EFC, self}, {b374, self, 0}}, only({self.u8(1), 1}), 0x66}});
+    play({"stage-e-02", 0x80113094, {self}, {}, {resident_8004B374, 0x66}},
+         {{"kind 9", {}, {}, {{0x80077EFC, self}, {resident_8004B374, self, 0}}, only({self.u8(1), 1}), 0x66}});
 }
 
 TEST(KindSteps, FinishTheirKinds) {

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), channels{0x80138FE0}, points{0x80135318};
-constexpr Address controller = 0x80111620, distance = 0x800781E0, start = 0x80074590, levels = 0x8007496C;
+constexpr Address controller = 0x80111620, resident_800781E0 = 0x800781E0, resident_80074590 = 0x80074590,
+                  resident_8007496C = 0x8007496C;
 constexpr Address resident_80074A38 = 0x80074A38, resident_80074AF0 = 0x80074AF0, resident_atan2 = 0x80085690,
                   resident_sin = 0x80083E80, resident_80075D24 = 0x80075D24;
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162);
@@ -18,44 +19,44 @@ const Values running = {{self.u8(4), 1},       {state_of(0), 1},      {state_of(
 
 /// Each channel's levels, then the resident_80075D24.
 Calls update(int h0, int l0, int h12, int l12) {
-    return {{levels, 0x100, h0, l0},   {resident_80074A38, 0x100}, {etc},
-            {levels, 0x101, h12, l12}, {resident_80074A38, 0x101}, {etc},
-            {levels, 0x102, h12, l12}, {resident_80074A38, 0x102}, {resident_80075D24, 0x1FFF}};
+    return {{resident_8007496C, 0x100, h0, l0},   {resident_80074A38, 0x100}, {etc},
+            {resident_8007496C, 0x101, h12, l12}, {resident_80074A38, 0x101}, {etc},
+            {resident_8007496C, 0x102, h12, l12}, {resident_80074A38, 0x102}, {resident_80075D24, 0x1FFF}};
 }
 
 TEST(LevelController, SetsUpAndStartsEveryChannel) {
-    play({"stage-e-02", controller, {self}, {handle_of(0), {0x100, 0x101}}, {start, {0x200, 0x201, 0x202}}},
+    play({"stage-e-02", controller, {self}, {handle_of(0), {0x100, 0x101}}, {resident_80074590, {0x200, 0x201, 0x202}}},
          {
              {"sets up",
               {progress_800BF816, 1},
               {},
               {{0x800752B4, 3},
-               {start, 134, 0, -127},
-               {start, 135, 0, -127},
-               {start, 133, 0, -127},
+               {resident_80074590, 134, 0, -127},
+               {resident_80074590, 135, 0, -127},
+               {resident_80074590, 133, 0, -127},
                {resident_80075D24, 0x1FFF}},
               {{self.u8(4), 1}, {state_of(0), 1}, {handle_of(0), 0x200}, {handle_of(1), 0x201}, {handle_of(2), 0x202}}},
              {"restarts a channel with a fresh handle",
               {running, {progress_800BF816, 1}, {state_of(1), 0}},
-              {{levels, 1}, {start, 0x300}},
-              {etc, {resident_80074AF0, 0x101}, {start, 135, 0, -127}, etc},
+              {{resident_8007496C, 1}, {resident_80074590, 0x300}},
+              {etc, {resident_80074AF0, 0x101}, {resident_80074590, 135, 0, -127}, etc},
               {{state_of(1), 1}, {handle_of(1), 0x300}}},
              {"a channel whose update answers 0 starts again",
               {running, {progress_800BF816, 1}},
-              {levels, 0},
+              {resident_8007496C, 0},
               {etc},
               {{state_of(0), 0}, {state_of(1), 0}, {state_of(2), 0}}},
              {"leaves other channel states alone",
               {running, {progress_800BF816, 1}, {state_of(0), 2}, {state_of(2), 2}},
-              {levels, 1},
-              {{levels, 0x101, 127, 127}, {resident_80074A38, 0x101}, {resident_80075D24, 0x1FFF}}},
+              {resident_8007496C, 1},
+              {{resident_8007496C, 0x101, 127, 127}, {resident_80074A38, 0x101}, {resident_80075D24, 0x1FFF}}},
              {"ends", {self.u8(4), 3}, {}, {{0x8007ADD0, self}}},
              {"beyond its states", {self.u8(4), 4}, {}, {}, only()},
          });
 }
 
 TEST(LevelController, GivesEachChannelItsLevels) {
-    play({"stage-e-02", controller, {self}, running, {{levels, 1}, {distance, 5000}}},
+    play({"stage-e-02", controller, {self}, running, {{resident_8007496C, 1}, {resident_800781E0, 5000}}},
          {
              {"the height band", {{progress_800BF816, 1}, {ref_y, 3500}}, {}, update(127, 127, 127, 127)},
              {"lower in the band", {{progress_800BF816, 1}, {ref_y, -3444}}, {}, update(100, 100, 100, 100)},
@@ -82,60 +83,65 @@ TEST(LevelController, TheNearestSourcePointSetsTheOtherTwo) {
     // Point 0 at ref_position's height, point 1 64 steps of 32 above it; the direction answers 1024 + heading.
     const Values scene = {running, {points.s16(2), 0}, {points.s16(8 + 2), 2048}, {ref_x, 0}};
     const auto pan = [](Machine& m) { return m[a0] == 896 || m[a0] == 1152 ? 2048 : 640; };
-    const Answers common = {{levels, 1}, {resident_atan2, 1024}, {resident_sin, pan}};
+    const Answers common = {{resident_8007496C, 1}, {resident_atan2, 1024}, {resident_sin, pan}};
     play({"stage-e-02", controller, {self}, scene, common},
          {
-             {"a tie keeps the earlier point", {}, {distance, {500, 500, 500, 500}}, update(0, 0, 30, 30)},
+             {"a tie keeps the earlier point", {}, {resident_800781E0, {500, 500, 500, 500}}, update(0, 0, 30, 30)},
              {.name = "x before z, and the best point's z before its x",
-              .answers = {distance, {500, 500, 500, 500}},
+              .answers = {resident_800781E0, {500, 500, 500, 500}},
               .calls = update(0, 0, 30, 30),
               .accesses = {etc, load(ref_x), load(points.s16(0)), load(mem.s16(0x1F800164)), load(points.s16(4)),
-                           distance, etc, load(ref_y), load(points.s16(2)), load(points.s16(4)),
+                           resident_800781E0, etc, load(ref_y), load(points.s16(2)), load(points.s16(4)),
                            load(mem.s16(0x1F8000DA)), load(points.s16(0)), load(mem.s16(0x1F8000D2)), resident_atan2,
                            etc}},
              {"the later point when nearer",
               {{points.s16(8 + 2), 64}},
-              {distance, {500, 499, 500, 499}},
+              {resident_800781E0, {500, 499, 500, 499}},
               update(0, 0, 29, 29)},
-             {"out of reach", {}, {distance, {1025, 2000, 1025, 2000}}, update(0, 0, 0, 0)},
-             {"just in reach", {}, {distance, {1024, 2000, 1024, 2000}}, update(0, 0, 30, 30)},
-             {"too far below", {{points.s16(2), -65 * 32}}, {distance, {0, 1, 0, 1}}, update(0, 0, 0, 0)},
+             {"out of reach", {}, {resident_800781E0, {1025, 2000, 1025, 2000}}, update(0, 0, 0, 0)},
+             {"just in reach", {}, {resident_800781E0, {1024, 2000, 1024, 2000}}, update(0, 0, 30, 30)},
+             {"too far below", {{points.s16(2), -65 * 32}}, {resident_800781E0, {0, 1, 0, 1}}, update(0, 0, 0, 0)},
              {"towards the first side",
               {},
-              {{distance, {500, 600, 500, 600}}, {resident_atan2, 896}},
+              {{resident_800781E0, {500, 600, 500, 600}}, {resident_atan2, 896}},
               update(0, 0, 15, 30)},
              {"towards the second side",
               {},
-              {{distance, {500, 600, 500, 600}}, {resident_atan2, 1152}},
+              {{resident_800781E0, {500, 600, 500, 600}}, {resident_atan2, 1152}},
               update(0, 0, 30, 15)},
-             {"folded", {}, {{distance, {500, 600, 500, 600}}, {resident_atan2, 3000}}, update(0, 0, 30, 30)},
+             {"folded", {}, {{resident_800781E0, {500, 600, 500, 600}}, {resident_atan2, 3000}}, update(0, 0, 30, 30)},
          });
 }
 
 TEST(LevelController, SourcePointsFromTheThirdWaitForTheirBits) {
     Machine machine("stage-e-02");
-    machine.given({running, {ref_x, 0}}).answer(levels, 1).answer(distance, 5000);
+    machine.given({running, {ref_x, 0}}).answer(resident_8007496C, 1).answer(resident_800781E0, 5000);
     machine.call(controller, self);
-    EXPECT_EQ(machine.count(distance), 4u);  // points 0 and 1 for each of the last two channels
+    EXPECT_EQ(machine.count(resident_800781E0), 4u);  // points 0 and 1 for each of the last two channels
     machine.given({mem.u8(0x800BF9F4), 0x81}).call(controller, self);
-    EXPECT_EQ(machine.count(distance), 8u);  // points 2 and 9 too
+    EXPECT_EQ(machine.count(resident_800781E0), 8u);  // points 2 and 9 too
 }
 
 TEST(LevelController, TheHostMayResumeAtTheBandsTop) {
     const Values frame = {{stack.u32(16), 0x7FFC}, {stack.u32(60), 0x80109000}};
-    play({"stage-e-01", 0x8011185C, {}, {running, frame, {s5, channels + 16}, {s6, 2}, {fp, 1}}, {levels, 1}},
-         {{.name = "the last channel, then the close",
-           .calls = {{levels, 0x102, 127, 127}, {resident_80074A38, 0x102}, {resident_80075D24, 0x1FFF}},
-           .exit = 0x80109000}});
+    play(
+        {"stage-e-01", 0x8011185C, {}, {running, frame, {s5, channels + 16}, {s6, 2}, {fp, 1}}, {resident_8007496C, 1}},
+        {{.name = "the last channel, then the close",
+          .calls = {{resident_8007496C, 0x102, 127, 127}, {resident_80074A38, 0x102}, {resident_80075D24, 0x1FFF}},
+          .exit = 0x80109000}});
 }
 
 TEST(LevelController, TheHostMayResumeAtTheUpdate) {
     const Values frame = {{stack.u32(16), 0x7FFC}, {stack.u32(60), 0x80109000}};
     for (const char* module : {"stage-e-03", "stage-e-10"}) {
         SCOPED_TRACE(module);
-        play({module, 0x80111B34, {}, {running, frame, {s5, channels + 16}, {s6, 2}, {v1, 0x00280014}}, {levels, 0}},
+        play({module,
+              0x80111B34,
+              {},
+              {running, frame, {s5, channels + 16}, {s6, 2}, {v1, 0x00280014}},
+              {resident_8007496C, 0}},
              {{.name = "the last channel's levels, then the close",
-               .calls = {{levels, 0x102, 0x28, 0x14}, {resident_80075D24, 0x1FFF}},
+               .calls = {{resident_8007496C, 0x102, 0x28, 0x14}, {resident_80075D24, 0x1FFF}},
                .holds = {{state_of(2), 0}, {sp, stack + 64}},
                .exit = 0x80109000}});
     }

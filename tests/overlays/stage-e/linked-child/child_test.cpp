@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), part = record(2);
-constexpr Address set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8, resident_80077EBC = 0x80077EBC,
+constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8, resident_80077EBC = 0x80077EBC,
                   sequence = 0x801279AC, worker = 0x801276E4, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), phase = self.u8(5), offset = self.s16(0x58), byte_873 = mem.u8(0x800BF873),
                 byte_9FA = mem.u8(0x800BF9FA), byte_871 = mem.u8(0x800BF871), byte_A06 = mem.u8(0x800BFA06),
@@ -25,7 +25,7 @@ TEST(LinkedChild, SetsUpByTheProgressBytes) {
              {"byte 0x800BF873 clear",
               {},
               {},
-              {{set_up_gate, self, 12, 4}},
+              {{resident_80051B70, self, 12, 4}},
               {common,
                {part.u16(0), 0x420},
                {self.u16(0x2E), 0x4408},
@@ -39,11 +39,11 @@ TEST(LinkedChild, SetsUpByTheProgressBytes) {
              {"byte 0x800BF873 set",
               {byte_873, 1},
               {},
-              {set_up_gate},
+              {resident_80051B70},
               {common, {part.u16(0), 0}, {self.u16(0x2E), 0x4828}, {offset, 0}}},
-             {"byte 0x800BF9FA at 24", {byte_9FA, 24}, {}, {set_up_gate}, {{offset, 0}}},
-             {"byte 0x800BF871 at 13", {byte_871, 13}, {}, {set_up_gate}, {{offset, 0}}},
-             {"no model yet", {}, {set_up_gate, 1}, {set_up_gate}, only()},
+             {"byte 0x800BF9FA at 24", {byte_9FA, 24}, {}, {resident_80051B70}, {{offset, 0}}},
+             {"byte 0x800BF871 at 13", {byte_871, 13}, {}, {resident_80051B70}, {{offset, 0}}},
+             {"no model yet", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
              {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {life, 2}, {}, {}, only()},
          });
@@ -85,15 +85,15 @@ TEST(LinkedChild, RunsItsPhases) {
 TEST(LinkedChild, TheSequenceStepsThroughItsTable) {
     constexpr Address table = 0x80109CB0;
     const Values steps = {{mem.u32(table), {0x801279F4, 0x80127A3C, 0x80127A64, 0x80127A8C, 0x80127AC0}}};
-    constexpr Address mode = 0x8006E1C0, start = 0x8006CC1C, resident_8006CDCC = 0x8006CDCC,
-                      resident_8006E1E4 = 0x8006E1E4, end = 0x80042310;
+    constexpr Address resident_8006E1C0 = 0x8006E1C0, resident_8006CC1C = 0x8006CC1C, resident_8006CDCC = 0x8006CDCC,
+                      resident_8006E1E4 = 0x8006E1E4, resident_80042310 = 0x80042310;
     const Record record_800E8008{0x800E8008};
     play({"stage-e-02", sequence, {self}, linked + steps},
          {
              {"starts the record at 0x800E8008",
               {mem.s16(0x1F800160), {10, 20, 30}},
               {},
-              {{mode, 7}, {start, record_800E8008, 0x80137660, 64}},
+              {{resident_8006E1C0, 7}, {resident_8006CC1C, record_800E8008, 0x80137660, 64}},
               only({{record_800E8008.s16(0x3A), 10},
                     {record_800E8008.s16(0x3E), 20},
                     {record_800E8008.s16(0x42), 30},
@@ -114,7 +114,7 @@ TEST(LinkedChild, TheSequenceStepsThroughItsTable) {
               .accesses = {etc, load(mem.u32(table + 12)), load(self.s16(0x40)), store(self.s16(0x40), 47), etc}},
              {"hands the record to resident_8006E1E4", {step, 3}, {}, {resident_8006E1E4}, only({{step, 4}}), 0},
              {"waits for it", {{step, 4}, {record_800E8008.u8(0x66), 2}}, {}, {}, only(), 0},
-             {"ends", {{step, 4}, {record_800E8008.u8(0x66), 3}}, {}, {end}, only(), 1},
+             {"ends", {{step, 4}, {record_800E8008.u8(0x66), 3}}, {}, {resident_80042310}, only(), 1},
              {"past the table", {step, 5}, {}, {}, only(), 0},
          });
     play({"stage-e-02", sequence, {self}, linked + Values{{mem.u32(table), 0x80050000}}},

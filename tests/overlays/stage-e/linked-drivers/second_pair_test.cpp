@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), partner = record(1), link = record(2), part = record(3), child = record(4);
-constexpr Address set_up_gate = 0x80051B70, resident_actor_alloc = 0x80072DDC, spawn_group = 0x80126608,
+constexpr Address resident_80051B70 = 0x80051B70, resident_actor_alloc = 0x80072DDC, spawn_group = 0x80126608,
                   step = 0x8012702C, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624,
                   resident_8007778C = 0x8007778C, resident_80074590 = 0x80074590;
 constexpr Place life = self.u8(4), turning = self.u8(5), drive = self.s16(0x4A), signal = self.u8(0x5E),
@@ -112,15 +112,15 @@ TEST(SecondDriverPair, TheOwnerMakesItsChildAndTheGroup) {
              {"first run",
               {},
               {},
-              {{set_up_gate, self, 12, 3},
+              {{resident_80051B70, self, 12, 3},
                {resident_actor_alloc, self, 1, 4, 21},
                {spawn_group, self},
                {resident_800517F8, self}},
               only({started, {life, 1}, {self.u8(0x47), 0}, {child.u32(0x1C), 0x80127AF8}, {self.u32(0x3C), child}})},
              {"no model yet, no child",
               {self.u32(0x3C), 0x1234},
-              {{set_up_gate, 1}, {resident_actor_alloc, 0}},
-              {set_up_gate, resident_actor_alloc, spawn_group, resident_800517F8},
+              {{resident_80051B70, 1}, {resident_actor_alloc, 0}},
+              {resident_80051B70, resident_actor_alloc, spawn_group, resident_800517F8},
               only({{self.u8(0x47), 0}})},
              {"running", {life, 1}, {}, {{step, self}}, only()},
              {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
@@ -138,14 +138,17 @@ TEST(SecondDriverPair, TheOwnerMakesItsChildAndTheGroup) {
 const Values fixed_point = {{self.u16(0x2E), 16768}, {self.u16(0x32), 0xE60E}, {self.u16(0x36), 9024}};
 
 TEST(SecondDriverPair, ThePartnerStandsAtItsPoint) {
-    play({"stage-e-02", 0x801273AC, {self}, dirty},
-         {{"first run",
-           {},
-           {},
-           {{set_up_gate, self, 12, 3}, {resident_800517F8, self}},
-           only({started, {life, 1}, fixed_point})},
-          {"no model yet, still placed", {}, {set_up_gate, 1}, {set_up_gate, resident_800517F8}, only(fixed_point)},
-          {"running", {life, 1}, {}, {{step, self}}, only()}});
+    play({"stage-e-02", 0x801273AC, {self}, dirty}, {{"first run",
+                                                      {},
+                                                      {},
+                                                      {{resident_80051B70, self, 12, 3}, {resident_800517F8, self}},
+                                                      only({started, {life, 1}, fixed_point})},
+                                                     {"no model yet, still placed",
+                                                      {},
+                                                      {resident_80051B70, 1},
+                                                      {resident_80051B70, resident_800517F8},
+                                                      only(fixed_point)},
+                                                     {"running", {life, 1}, {}, {{step, self}}, only()}});
     play({"stage-e-02", 0x80127560, {self}}, {{.name = "alone",
                                                .stores = {{self.u16(0x2E), 16768, marked(0x80127564)},
                                                           {self.u16(0x32), 0xE60E, marked(0x8012756C)},
@@ -154,9 +157,9 @@ TEST(SecondDriverPair, ThePartnerStandsAtItsPoint) {
 
 TEST(SecondDriverPair, TheStartAloneTestsNoState) {
     play({"stage-e-02", 0x8012749C, {self}, dirty},
-         {{"from running", {life, 1}, {}, {{set_up_gate, self, 12, 3}}, only({started, {life, 2}})},
-          {"at 255 it wraps", {life, 255}, {}, {set_up_gate}, {{life, 0}}},
-          {"no model", {}, {set_up_gate, 1}, {set_up_gate}, only()}});
+         {{"from running", {life, 1}, {}, {{resident_80051B70, self, 12, 3}}, only({started, {life, 2}})},
+          {"at 255 it wraps", {life, 255}, {}, {resident_80051B70}, {{life, 0}}},
+          {"no model", {}, {resident_80051B70, 1}, {resident_80051B70}, only()}});
 }
 
 }  // namespace

@@ -5,13 +5,13 @@ namespace {
 
 constexpr Record self = record(0), found = record(1), linked = record(2), effect = record(3), event_rec = record(4),
                  mark = record(5);
-constexpr Address parts = 0x800519E0, resident_object_set_state_table = 0x80040CDC, sequence_table = 0x80040D68,
-                  run = 0x80041098, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
-                  resident_8007A624 = 0x8007A624, resident_80077E7C = 0x80077E7C, resident_80041718 = 0x80041718,
-                  resident_80041768 = 0x80041768, resident_80042354 = 0x80042354, resident_8006FB0C = 0x8006FB0C,
-                  spawn_effect = 0x8003116C, resident_rand = 0x8009A450, resident_sin = 0x80083E80,
-                  resident_cos = 0x80083F50, resident_8007DEF8 = 0x8007DEF8, resident_800310F4 = 0x800310F4,
-                  resident_80074590 = 0x80074590, resident_80051B04 = 0x80051B04;
+constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
+                  resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
+                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, resident_80077E7C = 0x80077E7C,
+                  resident_80041718 = 0x80041718, resident_80041768 = 0x80041768, resident_80042354 = 0x80042354,
+                  resident_8006FB0C = 0x8006FB0C, resident_8003116C = 0x8003116C, resident_rand = 0x8009A450,
+                  resident_sin = 0x80083E80, resident_cos = 0x80083F50, resident_8007DEF8 = 0x8007DEF8,
+                  resident_800310F4 = 0x800310F4, resident_80074590 = 0x80074590, resident_80051B04 = 0x80051B04;
 constexpr Address set_up = 0x80120420, answer = 0x8011FD84, follow_up = 0x80120508, close = 0x80120564,
                   effects = 0x80120200;
 constexpr Place life = self.u8(4), state = self.u8(5), variant_5E = self.u8(0x5E), status = self.u8(0x70),
@@ -20,7 +20,8 @@ constexpr Place life = self.u8(4), state = self.u8(5), variant_5E = self.u8(0x5E
 constexpr Place lookup_record = mem.u32(0x800BF844), tick = mem.u16(0x1F80017C);
 
 TEST(LookupObject, RunsItsStepsAndWorkers) {
-    const Calls steps{{resident_80077E7C, self}, {run, self}, {resident_8004190C, self}, {resident_800518FC, self}};
+    const Calls steps{
+        {resident_80077E7C, self}, {resident_80041098, self}, {resident_8004190C, self}, {resident_800518FC, self}};
     play({"stage-e-01", 0x80120308, {self}, {{life, 1}, {trigger_byte, 2}}},
          {
              {"awaiting", {}, {}, {steps, {answer, self}, {effects, self}}, only({{self.u8(1), 1}, {trigger_byte, 0}})},
@@ -36,44 +37,49 @@ TEST(LookupObject, RunsItsStepsAndWorkers) {
 
 TEST(LookupObject, SetsItselfUp) {
     const Values resources{{mem.u32(0x800ECF90), 0x111}, {mem.u32(0x800ECF94), 0x222}};
-    play(
-        {"stage-e-01", set_up, {self}, resources + Values{fill(self, 0xC0, 0xEE), {life, 0}}},
-        {
-            {"no parts yet", {}, {{parts, 1}}, {{parts, self, 15, 0x222, 0x8013581C}}, only({self.u32(0x3C), 0x111})},
-            {"waiting variant",
-             {},
-             {},
-             {parts, {resident_object_set_state_table, self, 0x801393C0, 0x80137124}, {resident_80041718, self, 13, 0}},
-             only({{self.u32(0x3C), 0x111},
-                   {variant_5E, 0},
-                   {self.u16(0x56), 0x800},
-                   {self.u8(0), 9},
-                   {self.u16(0x80), {180, 360, 120, 240}},
-                   {self.u16(0x54), 0},
-                   {self.u16(0x58), 0},
-                   {self.u8(0x0B), 0},
-                   {trigger_byte, 0},
-                   {self.u8(0x29), 0},
-                   {self.u32(0x14), 0},
-                   {life, 1}})},
-            {"0x800BF910 at 255",
-             {mem.u8(0x800BF910), 255},
-             {},
-             {parts, resident_object_set_state_table, {resident_80041718, self, 0, 0}},
-             {variant_5E, 1}},
-            {"at 254",
-             {mem.u8(0x800BF910), 254},
-             {},
-             {parts, resident_object_set_state_table, {resident_80041718, self, 13, 0}},
-             {variant_5E, 0}},
-        });
+    play({"stage-e-01", set_up, {self}, resources + Values{fill(self, 0xC0, 0xEE), {life, 0}}},
+         {
+             {"no parts yet",
+              {},
+              {{resident_800519E0, 1}},
+              {{resident_800519E0, self, 15, 0x222, 0x8013581C}},
+              only({self.u32(0x3C), 0x111})},
+             {"waiting variant",
+              {},
+              {},
+              {resident_800519E0,
+               {resident_object_set_state_table, self, 0x801393C0, 0x80137124},
+               {resident_80041718, self, 13, 0}},
+              only({{self.u32(0x3C), 0x111},
+                    {variant_5E, 0},
+                    {self.u16(0x56), 0x800},
+                    {self.u8(0), 9},
+                    {self.u16(0x80), {180, 360, 120, 240}},
+                    {self.u16(0x54), 0},
+                    {self.u16(0x58), 0},
+                    {self.u8(0x0B), 0},
+                    {trigger_byte, 0},
+                    {self.u8(0x29), 0},
+                    {self.u32(0x14), 0},
+                    {life, 1}})},
+             {"0x800BF910 at 255",
+              {mem.u8(0x800BF910), 255},
+              {},
+              {resident_800519E0, resident_object_set_state_table, {resident_80041718, self, 0, 0}},
+              {variant_5E, 1}},
+             {"at 254",
+              {mem.u8(0x800BF910), 254},
+              {},
+              {resident_800519E0, resident_object_set_state_table, {resident_80041718, self, 13, 0}},
+              {variant_5E, 0}},
+         });
 }
 
 TEST(LookupObject, FollowsUpOnceTheTableHasRun) {
     play({"stage-e-01", follow_up, {self}, {{variant_5E, 3}, {mem.u32(0x80137120), 0x80139500}}},
          {
              {"waits", {flags, 2}, {}, {}, only()},
-             {"follows up", {flags, 255}, {}, {{sequence_table, self, 0x80139500}}, only({{state, 2}, {status, 1}})},
+             {"follows up", {flags, 255}, {}, {{resident_80040D68, self, 0x80139500}}, only({{state, 2}, {status, 1}})},
          });
     play({"stage-e-01", close, {self}, {{flags, 255}, {state, 2}}},
          {
@@ -81,12 +87,12 @@ TEST(LookupObject, FollowsUpOnceTheTableHasRun) {
              {"plain variant",
               {variant_5E, 1},
               {},
-              {{sequence_table, self, 0x800A3E38}},
+              {{resident_80040D68, self, 0x800A3E38}},
               only({{status, 1}, {state, 0}})},
              {"answered variant",
               {variant_5E, 3},
               {},
-              {{sequence_table, self, 0x800A3E28}},
+              {{resident_80040D68, self, 0x800A3E28}},
               only({{variant_5E, 1}, {status, 1}, {state, 0}})},
              {"no such variant", {variant_5E, 4}, {}, {}, only({{status, 1}, {state, 0}})},
          });
@@ -107,7 +113,7 @@ TEST(LookupObject, AnswersTriggers) {
              {"companion",
               {},
               {},
-              {{resident_8006FB0C, self, 100}, {sequence_table, self, 0x80137134}, answered},
+              {{resident_8006FB0C, self, 100}, {resident_80040D68, self, 0x80137134}, answered},
               only({{variant_5E, 2},
                     {jitter, 0},
                     {mem.s16(0x800E7EB6), 9900},
@@ -120,7 +126,7 @@ TEST(LookupObject, AnswersTriggers) {
              {"another id",
               {mem.u8(0x800BF80B), 98},
               {},
-              {{resident_8006FB0C, self, 98}, {sequence_table, self, 0x80137134}, answered},
+              {{resident_8006FB0C, self, 98}, {resident_80040D68, self, 0x80137134}, answered},
               only({{variant_5E, 3},
                     {self.u16(0x80), {80, 160}},
                     {mem.s16(0x800E7EB6), 9900},
@@ -132,7 +138,7 @@ TEST(LookupObject, AnswersTriggers) {
              {"nothing found",
               {{mem.u8(0x800BF80B), 101}, {lookup_record, 0x1234}, {self.u32(0x14), 0x5678}},
               {{resident_8006FB0C, 0}},
-              {resident_8006FB0C, sequence_table, answered},
+              {resident_8006FB0C, resident_80040D68, answered},
               {{lookup_record, 0}, {self.u32(0x14), 0x5678}, {state, 1}}},
              {"unknown id", {mem.u8(0x800BF80B), 102}, {}, {}, only()},
              {"item not in use", {mem.u8(0x800BF80A), 2}, {}, {}, only()},
@@ -140,24 +146,24 @@ TEST(LookupObject, AnswersTriggers) {
              {"plain trigger",
               {{trigger_byte, 3}, {variant_5E, 1}},
               {},
-              {{sequence_table, self, 0x80137124}, answered},
+              {{resident_80040D68, self, 0x80137124}, answered},
               only({{status, 1}, {state, 1}})},
              {"answered trigger",
               {{trigger_byte, 3}, {variant_5E, 2}},
               {},
-              {{sequence_table, self, 0x80137134}, answered}},
+              {{resident_80040D68, self, 0x80137134}, answered}},
              {"no trigger", {trigger_byte, 4}, {}, {}, only()},
          });
 }
 
 TEST(LookupObject, MakesEffectsAtItsCompanion) {
     const Values companion{{self.u32(0x14), found}, {effect.u16(0x2E), {1000, 2000}}, {jitter, 0x35}};
-    play({"stage-e-01", effects, {self}, companion, {{spawn_effect, effect}, {resident_rand, 0xFF}}},
+    play({"stage-e-01", effects, {self}, companion, {{resident_8003116C, effect}, {resident_rand, 0xFF}}},
          {
              {"facing 0",
               {},
               {},
-              {{spawn_effect, 516, found + 0x2C, -10},
+              {{resident_8003116C, 516, found + 0x2C, -10},
                {resident_cos, 0},
                resident_rand,
                {resident_sin, 0},
@@ -169,7 +175,7 @@ TEST(LookupObject, MakesEffectsAtItsCompanion) {
               {etc},
               {{effect.u16(0x2E), 1000 + 48 - 3}, {effect.u16(0x30), 2000 - 96 - 0x35}}},
              {"between beats", {tick, 17}, {}, {}, only()},
-             {"no effect", {tick, 32}, {{spawn_effect, 0}}, {spawn_effect}, only()},
+             {"no effect", {tick, 32}, {{resident_8003116C, 0}}, {resident_8003116C}, only()},
              {"no companion", {self.u32(0x14), 0}, {}, {}, only()},
          });
 }
@@ -213,8 +219,8 @@ TEST(LookupRecord, RisesAndFalls) {
               0},
              {"effect 8 on an odd frame_tick",
               {{step, 2}, {tick, 1}, {effect.u16(0x2E), {500, 600}}, {found.u16(0x54), 0x10000 - 392}},
-              {{spawn_effect, effect}},
-              {{spawn_effect, 8, found + 0x2C, -10}, {resident_cos, 0}, {resident_sin, 0}},
+              {{resident_8003116C, effect}},
+              {{resident_8003116C, 8, found + 0x2C, -10}, {resident_cos, 0}, {resident_sin, 0}},
               {{effect.u8(0x28), 0x80}, {effect.u16(0x2E), {500 + 48 - 96, 600}}},
               0},
              {"pinned at -6000",

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address behave = 0x8012C8C0, part_set_up = 0x800519E0, change_shape = 0x8012C4F4,
+constexpr Address behave = 0x8012C8C0, resident_800519E0 = 0x800519E0, change_shape = 0x8012C4F4,
                   resident_80077C40 = 0x80077C40;
 constexpr Address resident_8007778C = 0x8007778C, resident_80076D68 = 0x80076D68, resident_8004ED94 = 0x8004ED94,
                   sequence = 0x8012C600;
@@ -26,14 +26,14 @@ TEST(PoseSwitch, SetsUpInItsPose) {
              {"not yet activated",
               {pose, 1},
               {},
-              {{part_set_up, self, 3, 0x80150000, 0x80137A1C},
+              {{resident_800519E0, self, 3, 0x80150000, 0x80137A1C},
                {change_shape, self, 1, 30},
                {resident_80077C40, self, 0x8001B7B0, 1}},
               only(set_up)},
              {"activated before",
               {activation_bits, 0x04},
               {},
-              {{part_set_up, self, 3, 0x80150000, 0x80137A1C}, {resident_80077C40, self, 0x8001B7B0, 0}},
+              {{resident_800519E0, self, 3, 0x80150000, 0x80137A1C}, {resident_80077C40, self, 0x8001B7B0, 0}},
               only(set_up + Values{{pose, 0}, {step, 4}})},
              {"bit number beyond the byte",
               {{self.u8(3), 10}, {activation_bits, 0xFF}, {pose, 1}},
@@ -43,9 +43,13 @@ TEST(PoseSwitch, SetsUpInItsPose) {
              {"byte 0x800BF873 set",
               {{mem.u8(0x800BF873), 1}, {self.s16(0x84), {100, -3}}},
               {},
-              {{part_set_up, self, 3, 0x80150000, 0x80137A1C}},
+              {{resident_800519E0, self, 3, 0x80150000, 0x80137A1C}},
               only({{self.u32(0x3C), 0x80160000}, {state, 3}, {self.s16(0x84), {200, -6}}})},
-             {"no parts free", {}, {part_set_up, 1}, {{part_set_up, self, 3, 0x80150000, 0x80137A1C}}, only()},
+             {"no parts free",
+              {},
+              {resident_800519E0, 1},
+              {{resident_800519E0, self, 3, 0x80150000, 0x80137A1C}},
+              only()},
          });
 }
 

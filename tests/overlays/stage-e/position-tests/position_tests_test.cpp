@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), triple = record(1);
-constexpr Address heading_to_point = 0x800782B0;
+constexpr Address resident_800782B0 = 0x800782B0;
 constexpr Address faces_away = 0x80119B80, keep_facing = 0x80119BCC, disagrees = 0x80119C4C;
 constexpr Address bands = 0x80119D84, region = 0x8011A03C;
 constexpr Place target = self.u16(0x64), flags = self.u16(0x66);
@@ -15,9 +15,9 @@ constexpr s32 toward = 0x100;
 
 TEST(StageEPositionTests, AHeadingFacesAwayBeyondAQuarterTurn) {
     const Values reference{{ref_x, -300}, {ref_z, 700}};
-    play({"stage-e-01", faces_away, {self, 0}, reference, {heading_to_point, toward}},
+    play({"stage-e-01", faces_away, {self, 0}, reference, {resident_800782B0, toward}},
          {
-             {"a quarter turn", {a1, toward + 0x400}, {}, {{heading_to_point, self + 0x2C, -300, 700}}, only(), 0},
+             {"a quarter turn", {a1, toward + 0x400}, {}, {{resident_800782B0, self + 0x2C, -300, 700}}, only(), 0},
              {"one further", {a1, toward + 0x401}, {}, {etc}, {}, 1},
              {"a quarter turn the other way", {a1, toward - 0x400}, {}, {etc}, {}, 0},
              {"one further that way", {a1, toward - 0x401}, {}, {etc}, {}, 1},
@@ -25,22 +25,22 @@ TEST(StageEPositionTests, AHeadingFacesAwayBeyondAQuarterTurn) {
              {"only the low twelve bits count", {a1, 0x1000 + toward + 0x400}, {}, {etc}, {}, 0},
              {.name = "x is read before z",
               .given = {a1, toward},
-              .accesses = {load(ref_x), load(ref_z), heading_to_point, etc}},
+              .accesses = {load(ref_x), load(ref_z), resident_800782B0, etc}},
          });
 }
 
 TEST(StageEPositionTests, TheTargetHeadingsSideIsKeptInBitZero) {
-    play({"stage-e-02 stage-e-04", keep_facing, {self}, {}, {heading_to_point, toward}},
+    play({"stage-e-02 stage-e-04", keep_facing, {self}, {}, {resident_800782B0, toward}},
          {
              {"away sets it", {{target, toward + 0x401}, {flags, 0xFFFE}}, {}, {etc}, only({flags, 0xFFFF}), 1},
              {"toward clears it", {{target, toward}, {flags, 0x0003}}, {}, {etc}, only({flags, 0x0002}), 0},
          });
-    play({"stage-e-13", keep_facing, {self}, {{target, toward + 0x800}, {flags, 0x8000}}, {heading_to_point, toward}},
+    play({"stage-e-13", keep_facing, {self}, {{target, toward + 0x800}, {flags, 0x8000}}, {resident_800782B0, toward}},
          {{"in the module that holds it alone", {}, {}, {etc}, only({flags, 0x8001}), 1}});
 }
 
 TEST(StageEPositionTests, TheKeptBitDisagreesWithTheTest) {
-    play({"stage-e-01", disagrees, {self}, {}, {heading_to_point, toward}},
+    play({"stage-e-01", disagrees, {self}, {}, {resident_800782B0, toward}},
          {
              {"kept away, now away", {{flags, 0xFFFF}, {target, toward + 0x800}}, {}, {etc}, only(), 0},
              {"kept away, now toward", {{flags, 1}, {target, toward}}, {}, {etc}, only(), 1},
@@ -51,15 +51,15 @@ TEST(StageEPositionTests, TheKeptBitDisagreesWithTheTest) {
 
 TEST(StageEPositionTests, TheReferenceIsReadBeforeTheTargetHeading) {
     const Accesses saves{save(s0), save(s1), save(ra)};
-    play({"stage-e-01", faces_away, {self, 0}, {}, {heading_to_point, toward}},
-         {{.name = "x, then z", .accesses = {save(s0), save(ra), load(ref_x), load(ref_z), heading_to_point, etc}}});
-    play({"stage-e-01", keep_facing, {self}, {}, {heading_to_point, toward}},
+    play({"stage-e-01", faces_away, {self, 0}, {}, {resident_800782B0, toward}},
+         {{.name = "x, then z", .accesses = {save(s0), save(ra), load(ref_x), load(ref_z), resident_800782B0, etc}}});
+    play({"stage-e-01", keep_facing, {self}, {}, {resident_800782B0, toward}},
          {{.name = "x, z, then the heading; the flags after the call",
-           .accesses = {saves, load(ref_x), load(ref_z), load(target), heading_to_point, load(flags), store(flags),
+           .accesses = {saves, load(ref_x), load(ref_z), load(target), resident_800782B0, load(flags), store(flags),
                         etc}}});
-    play({"stage-e-01", disagrees, {self}, {}, {heading_to_point, toward}},
+    play({"stage-e-01", disagrees, {self}, {}, {resident_800782B0, toward}},
          {{.name = "x, z, then the heading",
-           .accesses = {saves, load(ref_x), load(ref_z), load(target), heading_to_point, load(flags), etc}}});
+           .accesses = {saves, load(ref_x), load(ref_z), load(target), resident_800782B0, load(flags), etc}}});
 }
 
 TEST(StageEPositionTests, TheSideOfABandBySelector) {

@@ -7,7 +7,7 @@ constexpr Record self = record(0), part = record(1), first = record(2), second =
 constexpr Address behave = 0x8012BBA4, spawn = 0x8012C2B4, place_alone = 0x8012C304;
 constexpr Address pulse = 0x8012B6CC, long_collapse = 0x8012B86C, companion_pulse = 0x8012BA60;
 constexpr Address collapse_alone = 0x8012C18C, event_alone = 0x8012C410;
-constexpr Address set_up_gate = 0x80051B70, two_parts = 0x80113D44, companion_spawner = 0x80115F70;
+constexpr Address resident_80051B70 = 0x80051B70, two_parts = 0x80113D44, companion_spawner = 0x80115F70;
 constexpr Address resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_80051844 = 0x80051844,
                   resident_8007A624 = 0x8007A624;
 constexpr Address resident_actor_alloc_alt = 0x8007A980, resident_80042354 = 0x80042354, resident_80027144 = 0x80027144,
@@ -34,23 +34,27 @@ TEST(ReactiveProp, SetsUpEachVariant) {
             {"variant 0",
              {variant, 0},
              {},
-             {{set_up_gate, self, 12, 25}},
+             {{resident_80051B70, self, 12, 25}},
              finished + Values{{self.s16(0x80), {64, 164, 138, 138}}, {self.s16(0x60), 138}}},
-            {"variant 0 without a free part", {variant, 0}, {set_up_gate, 1}, {{set_up_gate, self, 12, 25}}, only()},
+            {"variant 0 without a free part",
+             {variant, 0},
+             {resident_80051B70, 1},
+             {{resident_80051B70, self, 12, 25}},
+             only()},
             {"variant 1",
              {variant, 1},
              {},
-             {{set_up_gate, self, 12, 30}},
+             {{resident_80051B70, self, 12, 30}},
              finished + Values{{self.s16(0x80), {105, 210, 146, 146}}}},
             {"variant 3",
              {variant, 3},
              {},
-             {{set_up_gate, self, 12, 48}},
+             {{resident_80051B70, self, 12, 48}},
              finished + Values{{self.s16(0x80), {90, 180, 160, 207}}}},
             {"variant 4 in its stretch",
              {{variant, 4}, {byte_871, 26}},
              {companion_spawner, child},
-             {{set_up_gate, self, 12, 71}, {companion_spawner, self}},
+             {{resident_80051B70, self, 12, 71}, {companion_spawner, self}},
              finished + Values{{self.s16(0x80), {100, 200, 130, 130}}, {self.s16(0x60), 130}, {self.u32(0x10), child}}},
             {"variant 4, byte 0x800BF871 not 26", {{variant, 4}, {byte_871, 25}}, {}, {}, only({state, 3})},
             {"variant 5 only finishes", {variant, 5}, {}, {}, only(finished)},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1), block = record(2);
 constexpr Address cruise = 0x80117290, resident_sin = 0x80083E80, resident_cos = 0x80083F50, resident_rand = 0x8009A450;
-constexpr Address sequence_start = 0x80077CFC, zone_check = 0x80117188, length = 0x800781E0;
+constexpr Address resident_80077CFC = 0x80077CFC, zone_check = 0x80117188, resident_800781E0 = 0x800781E0;
 constexpr Place variant = self.u8(3), step = self.u8(7), x = self.s16(0x2E), y = self.s16(0x32);
 constexpr Place countdown = self.u16(0x42), sequence = self.u8(0x46), speed = self.s16(0x4E);
 constexpr Place heading = self.u16(0x56), climb = self.s16(0x58), target = self.u16(0x64);
@@ -27,7 +27,7 @@ TEST(StageECruiseStep, TheFirstFrameStartsTheCruisingSequence) {
              {"once",
               {},
               {},
-              {{sequence_start, self, 0x80139B24, 2, 6, with({{linked.u32(0x40), block + 0x300}, {sequence, 2}})},
+              {{resident_80077CFC, self, 0x80139B24, 2, 6, with({{linked.u32(0x40), block + 0x300}, {sequence, 2}})},
                resident_cos,
                etc},
               {{step, 1}, {self.u16(0x54), 0}, {sequence, 2}}},
@@ -93,7 +93,9 @@ TEST(StageECruiseStep, TheZoneCheckOrTheCountdownEndsTheCruise) {
     // Near and far classes allow the next state, the middle one makes it 1.
     const Values tables{
         {mem.u8(0x80135C18), 1}, {mem.u8(0x80135BF8), 1}, {mem.u8(0x80135C28), 9}, {mem.u8(0x80135C28 + 3), 0}};
-    const auto at = [](s32 distance) { return Answers{{resident_sin, 0}, {resident_cos, 0}, {length, distance}}; };
+    const auto at = [](s32 distance) {
+        return Answers{{resident_sin, 0}, {resident_cos, 0}, {resident_800781E0, distance}};
+    };
     play({"stage-e-01", cruise, {self}, cruising + tables + Values{countdown, 1}, level},
          {
              {"a state from the zone check",
@@ -106,15 +108,20 @@ TEST(StageECruiseStep, TheZoneCheckOrTheCountdownEndsTheCruise) {
              {"near",
               {{x, 120}, {self.s16(0x36), -30}, {mem.s16(0x1F800160), 20}, {mem.s16(0x1F800164), 10}},
               at(300),
-              {etc, zone_check, {length, 100, -40, 120}, resident_rand, resident_rand},
+              {etc, zone_check, {resident_800781E0, 100, -40, 120}, resident_rand, resident_rand},
               {countdown, 0},
               9},
-             {"the middle", {}, at(301), {etc, length, resident_rand}, {}, 1},
+             {"the middle", {}, at(301), {etc, resident_800781E0, resident_rand}, {}, 1},
              {"its end", {}, at(900), {etc}, {}, 1},
              {"far", {}, at(901), {etc}, {}, 9},
              {"its end", {}, at(1600), {etc}, {}, 9},
-             {"too far draws nothing", {}, at(1601), {etc, length}, {}, 1},
-             {"the main actor's status forbids the first draw", {status, 0x0200}, at(300), {etc, length}, {}, 1},
+             {"too far draws nothing", {}, at(1601), {etc, resident_800781E0}, {}, 1},
+             {"the main actor's status forbids the first draw",
+              {status, 0x0200},
+              at(300),
+              {etc, resident_800781E0},
+              {},
+              1},
              {"a state of 0 keeps cruising", {}, {at(300), {resident_rand, {0, 0, 3}}}, {etc}, {}, 0},
              {"a spent countdown draws again", {countdown, 0}, at(300), {etc}, {countdown, 0xFFFF}, 9},
              {"a countdown that wraps does not",
@@ -131,7 +138,7 @@ TEST(StageECruiseStep, StepsThenMeasuresTheDistanceInTheGamesOrder) {
          {{.name = "the aim before the heading; x, reference x, z, reference z",
            .accesses = {etc, load(flags), load(target), load(heading), resident_sin, load(heading), store(heading),
                         zone_check, load(countdown), store(countdown), load(x), load(mem.s16(0x1F800160)),
-                        load(self.s16(0x36)), load(mem.s16(0x1F800164)), length, load(status), etc}}});
+                        load(self.s16(0x36)), load(mem.s16(0x1F800164)), resident_800781E0, load(status), etc}}});
 }
 
 TEST(StageECruiseStep, TheResultBlockIsAnEntryWhereItIsShared) {

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1), sub_record = record(2);
-constexpr Address set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8, resident_800270F8 = 0x800270F8,
+constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8, resident_800270F8 = 0x800270F8,
                   resident_8007B26C = 0x8007B26C, resident_80027058 = 0x80027058, resident_80074590 = 0x80074590,
                   resident_80077EBC = 0x80077EBC, resident_80077870 = 0x80077870, resident_8007A624 = 0x8007A624;
 constexpr Address countdown = 0x8012AD94, row_and_park = 0x8012ADBC, row = 0x8012ADC4, advance = 0x8012AE90,
@@ -25,7 +25,7 @@ TEST(RowSpawner, SetsUpAtItsPlace) {
              {"its model ready",
               {},
               {},
-              {{set_up_gate, self, 12, 0}, {resident_800517F8, self}},
+              {{resident_80051B70, self, 12, 0}, {resident_800517F8, self}},
               only({{self.u16(0x80), {352, 704, 162, 324}},
                     {self.s16(0x2E), {12352, 0, -6111, 0, 10752}},
                     {self.u8(0), 1},
@@ -34,7 +34,7 @@ TEST(RowSpawner, SetsUpAtItsPlace) {
                     {self.u16(0x54), {0, 0, 0}},
                     {main_state, 1},
                     {frame_countdown, 30}})},
-             {"not yet", {}, {set_up_gate, 1}, {set_up_gate}, only()},
+             {"not yet", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
              {"idle", {main_state, 2}, {}, {}, only()},
              {"parked", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"beyond", {main_state, 4}, {}, {}, only()},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), q = record(1), main_actor{0x800E7E80};
-constexpr Address resident_8006E3F4 = 0x8006E3F4, resident_8006E3B0 = 0x8006E3B0, target_call = 0x8006CEC4,
+constexpr Address resident_8006E3F4 = 0x8006E3F4, resident_8006E3B0 = 0x8006E3B0, resident_8006CEC4 = 0x8006CEC4,
                   point = 0x1F8000D0;
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), variant_number = mem.u8(0x800BF817),
                 area_byte = mem.u8(0x800BF871), bits_FE56 = mem.u16(0x800BFE56), transition = mem.u8(0x800BF80F);
@@ -19,13 +19,14 @@ TEST(ScratchPoint, IsPlacedByTheVariant) {
              {"variant 0",
               {},
               {},
-              {{resident_8006E3F4, self, 0x800E7EAC}, {target_call, point, halves({any, 10, any, 20, any, 30}), 0}},
+              {{resident_8006E3F4, self, 0x800E7EAC},
+               {resident_8006CEC4, point, halves({any, 10, any, 20, any, 30}), 0}},
               only({flags_66, 3}),
               1},
              {"variant 1",
               {variant_number, 1},
               {},
-              {resident_8006E3F4, {target_call, point, halves({any, 11, any, 21, any, 31}), 0}},
+              {resident_8006E3F4, {resident_8006CEC4, point, halves({any, 11, any, 21, any, 31}), 0}},
               {},
               1},
              {"variant 4",
@@ -203,7 +204,8 @@ TEST(ScratchPoint, TargetSelectionBySelector) {
     const Values started{{flag_byte, 1}, {follow_flags, 0}};
     const Values copied{{flag_byte, 0x81}, {self.s16(0xA), {0x100, 0, 0x200, 0, 0x300}}, {flags_66, 3}};
     const auto placed = [](int x, int y, int z) {
-        return Calls{{resident_8006E3F4, self, self + 8}, {target_call, point, halves({any, x, any, y, any, z}), 0xE0}};
+        return Calls{{resident_8006E3F4, self, self + 8},
+                     {resident_8006CEC4, point, halves({any, x, any, y, any, z}), 0xE0}};
     };
     play({"stage-e-01", 0x8010AF6C, {self, q}, table},
          {

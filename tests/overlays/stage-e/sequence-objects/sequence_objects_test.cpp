@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), requester = record(1), made = record(2);
-constexpr Address set_up_check = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
+constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                   resident_80041718 = 0x80041718, resident_800416A8 = 0x800416A8, resident_80040D68 = 0x80040D68,
                   resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, resident_8007778C = 0x8007778C,
@@ -18,11 +18,11 @@ const Values resources{
 TEST(SummonedObject, SetsItselfUpAndFacesItsRequester) {
     play({"stage-e-01", 0x8011A27C, {self}, resources},
          {
-             {"deferred", {}, {set_up_check, 1}, {{set_up_check, self, 15, 0x222, 0x801356AC}}, only()},
+             {"deferred", {}, {resident_800519E0, 1}, {{resident_800519E0, self, 15, 0x222, 0x801356AC}}, only()},
              {"the full object",
               {},
               {},
-              {set_up_check,
+              {resident_800519E0,
                {resident_object_set_state_table, self, 0x801393C0, 0x800A3D18},
                {resident_80041718, self, 20, 0},
                {resident_800416A8, self, -1, 0},
@@ -40,7 +40,7 @@ TEST(SummonedObject, SetsItselfUpAndFacesItsRequester) {
              {"another kind",
               {{self.u8(3), 5}, {self.s16(0x54), {1, 2, 3}}},
               {},
-              {set_up_check, resident_object_set_state_table, {resident_80041718, self, 20, 0}},
+              {resident_800519E0, resident_object_set_state_table, {resident_80041718, self, 20, 0}},
               {{self.u32(0x2C), 0}, {self.s16(0x54), {0, 0, 0}}, {status, 0}, {life, 1}}},
              {"idle", {life, 2}, {}, {}, only()},
              {"handed on", {life, 3}, {}, {{resident_8007A624, self}}, only()},
@@ -93,7 +93,7 @@ TEST(StagedInteraction, PicksItsFirstStageFromTheProgressBytes) {
              {"byte 0x800BF873 set",
               {{mem.u8(0x800BF873), 1}, {mem.u8(0x800BFA3E), 5}, staged},
               {},
-              {{set_up_check, self, 13, 0x666, 0x80135A0C}, {resident_80077C40, self, 0x8013995C, 6}},
+              {{resident_800519E0, self, 13, 0x666, 0x80135A0C}, {resident_80077C40, self, 0x8013995C, 6}},
               only({{self.u32(0x3C), 0x555},
                     {self.u8(0), 2},
                     {self.s16(0x80), {150, 300, 128, 256}},
@@ -103,19 +103,19 @@ TEST(StagedInteraction, PicksItsFirstStageFromTheProgressBytes) {
              {"plain",
               {{mem.u8(0x800BFA3E), 3}, staged},
               {},
-              {{set_up_check, self, 13, 0x444, 0x80135A0C}, {resident_80077C40, self, 0x8013995C, 0}},
+              {{resident_800519E0, self, 13, 0x444, 0x80135A0C}, {resident_80077C40, self, 0x8013995C, 0}},
               {{self.u8(0), 9}, {state, 2}}},
              {"the second stage",
               {{mem.u8(0x800BFA3E), 2}, staged},
               {},
-              {set_up_check, resident_80077C40},
+              {resident_800519E0, resident_80077C40},
               {{state, 1}}},
              {"the first stage",
               {{mem.u8(0x800BFA3E), 2}, {state, 7}},
               {},
-              {set_up_check, resident_80077C40},
+              {resident_800519E0, resident_80077C40},
               {{state, 0}}},
-             {"deferred", {}, {set_up_check, 1}, {set_up_check}, only()},
+             {"deferred", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
          });
 }
 
@@ -184,7 +184,7 @@ TEST(TriggeredSequences, PlaysTwoSequencesOnATrigger) {
              {"set up",
               {},
               {},
-              {{set_up_check, self, 15, 0x222, 0x80136084},
+              {{resident_800519E0, self, 15, 0x222, 0x80136084},
                {resident_object_set_state_table, self, 0x8001B4DC, 0x800A3D18},
                {resident_80041718, self, 5, 0}},
               only({{self.u32(0x3C), 0x333},
@@ -194,7 +194,7 @@ TEST(TriggeredSequences, PlaysTwoSequencesOnATrigger) {
                     {self.u8(0), 9},
                     {self.s16(0x80), {90, 180, 80, 144}},
                     {life, 1}})},
-             {"deferred", {}, {set_up_check, 1}, {set_up_check}, only()},
+             {"deferred", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
          });
     const Calls ends{{resident_8004190C, self}};
     play({"stage-e-01", 0x8011AB80, {self}, {{life, 1}, {flag_2B, 3}}},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address set_up = 0x8011E0C0, part_set_up = 0x800519E0, part_table = 0x80135724;
+constexpr Address set_up = 0x8011E0C0, resident_800519E0 = 0x800519E0, part_table = 0x80135724;
 constexpr Place type = self.u8(3), behaviour = self.u32(0x1C);
 
 TEST(SetESetUp, InstallsTheRoutineOfTheType) {
@@ -18,20 +18,20 @@ TEST(SetESetUp, InstallsTheRoutineOfTheType) {
              {"table-switched",
               {type, 0},
               {},
-              {{part_set_up, self, 15, 0xB8, part_table}},
+              {{resident_800519E0, self, 15, 0xB8, part_table}},
               only({defaults, {behaviour, 0x8011E324}})},
              {"variant, more parts",
               {type, 0x26},
               {},
-              {{part_set_up, self, 16, 0xB8, part_table}},
+              {{resident_800519E0, self, 16, 0xB8, part_table}},
               only({defaults, {behaviour, 0x8011E404}})},
              {"two-step, the second set-up word",
               {type, 0x4A},
               {},
-              {{part_set_up, self, 15, 0xBC, part_table}},
+              {{resident_800519E0, self, 15, 0xBC, part_table}},
               only({defaults, {behaviour, 0x8011EB00}})},
-             {"no routine", {type, 5}, {}, {part_set_up}, only(defaults)},
-             {"beyond the types", {type, 0x1F}, {}, {part_set_up}, only(defaults)},
+             {"no routine", {type, 5}, {}, {resident_800519E0}, only(defaults)},
+             {"beyond the types", {type, 0x1F}, {}, {resident_800519E0}, only(defaults)},
              {.name = "defaults in their order",
               .given = {type, 0},
               .stores = {{self.u32(0x3C), 0x90},
@@ -47,8 +47,8 @@ TEST(SetESetUp, InstallsTheRoutineOfTheType) {
                          {behaviour, 0x8011E324}}},
              {"no parts free",
               {type, 6},
-              {part_set_up, 1},
-              {part_set_up},
+              {resident_800519E0, 1},
+              {resident_800519E0},
               only({{self.u32(0x3C), 0x90}, {self.u16(0x56), 0}, {behaviour, 0x8011E404}})},
          });
 }

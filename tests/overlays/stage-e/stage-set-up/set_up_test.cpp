@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), child = record(1), table = record(2), script = record(3);
 constexpr Address walk = 0x80110D88, palettes = 0x801112C0, director = 0x80111410, timer_alone = 0x80111C58;
-constexpr Address resident_actor_alloc = 0x80072DDC, resident_80081218 = 0x80081218, effect = 0x8003116C,
+constexpr Address resident_actor_alloc = 0x80072DDC, resident_80081218 = 0x80081218, resident_8003116C = 0x8003116C,
                   resident_rand = 0x8009A450;
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817),
                 byte_873 = mem.u8(0x800BF873);
@@ -58,7 +58,7 @@ TEST(StageDirector, HoldsTheMainActorBackInThreeEntryBytes) {
 }
 
 TEST(EffectTimer, FiresOnceItHasRunOut) {
-    const Calls fires = {{effect, 512, any, 0}, resident_rand};
+    const Calls fires = {{resident_8003116C, 512, any, 0}, resident_rand};
     for (Address entry : {director, timer_alone}) {
         SCOPED_TRACE(entry);
         const Values running = {self.u8(4), 1};

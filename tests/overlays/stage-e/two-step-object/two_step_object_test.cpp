@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), link = record(1);
-constexpr Address resident_object_set_state_table = 0x80040CDC, start_sequence_table = 0x80040D68,
+constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80040D68 = 0x80040D68,
                   resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
                   resident_8007A624 = 0x8007A624, resident_80042354 = 0x80042354, resident_8007778C = 0x8007778C,
                   resident_80051B04 = 0x80051B04, resident_80041718 = 0x80041718;
@@ -43,10 +43,7 @@ TEST(TwoStepObject, PlaysTwoTablesOnEachTrigger) {
              {"triggered",
               {step, 5},
               {},
-              {resident_8007778C,
-               {resident_80042354, 1, 1},
-               {start_sequence_table, self, 0x800A3D70},
-               resident_8004190C},
+              {resident_8007778C, {resident_80042354, 1, 1}, {resident_80040D68, self, 0x800A3D70}, resident_8004190C},
               only({{status, 2}, {step, 0}, {state, 1}, {flag_2B, 0}})},
              {"untriggered", {flag_2B, 1}, {}, {resident_8007778C, resident_8004190C}, only({flag_2B, 0})},
              {"first table playing",
@@ -57,7 +54,7 @@ TEST(TwoStepObject, PlaysTwoTablesOnEachTrigger) {
              {"second table",
               {{state, 1}, {status, 255}},
               {},
-              {resident_8007778C, {start_sequence_table, self, 0x801367D8}, resident_80041098, resident_8004190C},
+              {resident_8007778C, {resident_80040D68, self, 0x801367D8}, resident_80041098, resident_8004190C},
               only({{status, 2}, {step, 1}, {flag_2B, 0}})},
              {"both played",
               {{state, 1}, {step, 1}, {status, 255}},

@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address resident_object_set_state_table = 0x80040CDC, start_sequence_table = 0x80040D68, run = 0x80041098,
-                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_80077E7C = 0x80077E7C,
-                  resident_8007A624 = 0x8007A624, resident_80041718 = 0x80041718, resident_80041768 = 0x80041768,
-                  resident_80042354 = 0x80042354;
+constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80040D68 = 0x80040D68,
+                  resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
+                  resident_80077E7C = 0x80077E7C, resident_8007A624 = 0x8007A624, resident_80041718 = 0x80041718,
+                  resident_80041768 = 0x80041768, resident_80042354 = 0x80042354;
 constexpr Address state_0_worker = 0x8011E9E8, state_1_worker = 0x8011EA60, state_2_worker = 0x8011E6D0,
                   state_3_worker = 0x8011E804;
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), variant = self.u8(0x5E),
@@ -59,13 +59,17 @@ TEST(VariantObject, PicksItsVariantFromTheProgressBytes) {
 }
 
 TEST(VariantObject, RunsTheWorkerOfItsState) {
-    const Calls before{run, resident_8004190C};
+    const Calls before{resident_80041098, resident_8004190C};
     play({"stage-e-01", 0x8011E404, {self}, {{life, 1}, {trigger_byte, 3}}},
          {
              {"awaiting",
               {state, 0},
               {},
-              {resident_80077E7C, run, resident_8004190C, {state_0_worker, self}, {resident_800518FC, self}},
+              {resident_80077E7C,
+               resident_80041098,
+               resident_8004190C,
+               {state_0_worker, self},
+               {resident_800518FC, self}},
               only({{self.u8(1), 1}, {trigger_byte, 0}})},
              {"state 1", {state, 1}, {}, {resident_80077E7C, before, state_1_worker, resident_800518FC}},
              {"state 2", {state, 2}, {}, {resident_80077E7C, before, state_2_worker, resident_800518FC}},
@@ -88,12 +92,12 @@ TEST(VariantObject, CyclesThroughItsStates) {
              {"variant 6 holds",
               {{trigger_byte, 3}, {variant, 6}},
               {},
-              {{start_sequence_table, self, 0x800A3D40}, {resident_80042354, 1, 3}},
+              {{resident_80040D68, self, 0x800A3D40}, {resident_80042354, 1, 3}},
               only({{status, 1}, {state, 1}})},
              {"variant 5 does not",
               {{trigger_byte, 3}, {variant, 5}},
               {},
-              {start_sequence_table, {resident_80042354, 1, 1}}},
+              {resident_80040D68, {resident_80042354, 1, 1}}},
          });
     play({"stage-e-01",
           state_1_worker,
@@ -104,7 +108,7 @@ TEST(VariantObject, CyclesThroughItsStates) {
              {"byte +0x71 at 255: state 2",
               {byte_71, 255},
               {},
-              {{resident_80041768, self, 5, 4}, {start_sequence_table, self, 0x80139000}},
+              {{resident_80041768, self, 5, 4}, {resident_80040D68, self, 0x80139000}},
               only({{status, 1}, {state, 2}, {step, 7}})},
          });
     const Values tables{
@@ -121,18 +125,18 @@ TEST(VariantObject, CyclesThroughItsStates) {
              {"variant 0, G",
               {{variant, 0}, {progress_g, 1}},
               {},
-              {{start_sequence_table, self, 0x801365B4}},
+              {{resident_80040D68, self, 0x801365B4}},
               only({status, 1})},
-             {"variant 0, no G", {variant, 0}, {}, {{start_sequence_table, self, 0x800A3E58}}, only({status, 1})},
+             {"variant 0, no G", {variant, 0}, {}, {{resident_80040D68, self, 0x800A3E58}}, only({status, 1})},
              {"first row",
               {step, 1},
               {},
-              {{start_sequence_table, self, 0x80139100}},
+              {{resident_80040D68, self, 0x80139100}},
               only({{status, 1}, {step, 2}, {state, 0}})},
              {"second row",
               {{step, 2}, {state, 2}},
               {},
-              {{start_sequence_table, self, 0x80139200}},
+              {{resident_80040D68, self, 0x80139200}},
               only({{status, 1}, {step, 0}})},
              {"no such row", {step, 3}, {}, {}, only()},
          });
@@ -151,16 +155,16 @@ TEST(VariantObject, ArrivesWhenTheMainActorComesNear) {
              {resident_8004190C, {resident_80042354, 1, 3}},
              only({{status, 1}, {step, 1}})},
             {"variant 5 skips a step", {{z, 0}, {variant, 5}}, {}, {resident_8004190C}, only({{status, 1}, {step, 2}})},
-            {"first table not done", {{step, 1}, {byte_71, 3}}, {}, {resident_8004190C, run}, only()},
+            {"first table not done", {{step, 1}, {byte_71, 3}}, {}, {resident_8004190C, resident_80041098}, only()},
             {"first table",
              {{step, 1}, {variant, 3}, {mem.u32(0x80136584 + 12), 0x80139300}, {mem.u8(0x801365AF), 3}},
              {},
-             {resident_8004190C, run, {start_sequence_table, self, 0x80139300}},
+             {resident_8004190C, resident_80041098, {resident_80040D68, self, 0x80139300}},
              only({{status, 1}, {step, 3}})},
             {"arrived, A",
              {{step, 2}, {progress_a, 255}},
              {},
-             {resident_8004190C, run},
+             {resident_8004190C, resident_80041098},
              only({{variant, 6}, {state, 0}, {progress_f, 2}})},
             {"arrived, B begun", {step, 2}, {}, {etc}, {{variant, 1}, {state, 0}, {step, 2}}},
             {"arrived, C", {{step, 2}, {progress_b, 255}, {progress_c, 255}}, {}, {etc}, {variant, 3}},
@@ -168,7 +172,7 @@ TEST(VariantObject, ArrivesWhenTheMainActorComesNear) {
             {"second table",
              {{step, 3}, {variant, 0}, {mem.u32(0x80136598), 0x80139400}},
              {},
-             {resident_8004190C, run, {start_sequence_table, self, 0x80139400}},
+             {resident_8004190C, resident_80041098, {resident_80040D68, self, 0x80139400}},
              only({{status, 1}, {step, 2}})},
         });
 }

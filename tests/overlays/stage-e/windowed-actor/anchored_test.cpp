@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1);
-constexpr Address sequence_start = 0x80077CFC, resident_rand = 0x8009A450, resident_cos = 0x80083F50,
+constexpr Address resident_80077CFC = 0x80077CFC, resident_rand = 0x8009A450, resident_cos = 0x80083F50,
                   spawn = 0x80133CAC;
 constexpr Place step = self.u8(7), id = self.u8(0x46), countdown = self.u16(0x42), phase = self.u16(0x70),
                 y = self.s16(0x32), block = mem.u32(0x800ECFC4), sequence = linked.u32(0x40);
@@ -26,7 +26,7 @@ TEST(AnchoredHover, StartsItsSequenceThenCountsDown) {
              {"starts",
               {},
               {},
-              {{sequence_start, self, 0x80139B24, 13, 6}, resident_rand, {resident_cos, 9}},
+              {{resident_80077CFC, self, 0x80139B24, 13, 6}, resident_rand, {resident_cos, 9}},
               only({{id, 13}, {sequence, data + 0x200}, {countdown, 1}, {step, 1}, {phase, 9}, {y, -98}}),
               0},
              {"the same sequence again",
@@ -70,7 +70,7 @@ TEST(AnchoredEmit, PlaysTwoSequencesAndEmitsInTheLastFortySteps) {
         {"starts",
          {},
          {},
-         {{sequence_start, self, 0x80139B24, 9, 10}},
+         {{resident_80077CFC, self, 0x80139B24, 9, 10}},
          only({{id, 9}, {sequence, data + 0x100}, {countdown, 44}, {step, 1}}),
          0},
         {"started already", {id, 9}, {}, {}, only({{countdown, 44}, {step, 1}}), 0},
@@ -78,7 +78,7 @@ TEST(AnchoredEmit, PlaysTwoSequencesAndEmitsInTheLastFortySteps) {
         {"second sequence",
          {{step, 1}, {countdown, 0}, {id, 9}},
          {},
-         {{sequence_start, self, 0x80139B24, 12, 7}},
+         {{resident_80077CFC, self, 0x80139B24, 12, 7}},
          only({{id, 12}, {sequence, data + 0x100}, {countdown, 45}, {step, 2}}),
          0},
         {"second sequence already",
@@ -111,7 +111,7 @@ TEST(AnchoredEmit, PlaysTwoSequencesAndEmitsInTheLastFortySteps) {
 namespace test {
 namespace {
 
-constexpr Address hover = 0x80118F90, emit = 0x80119104, sin_ = 0x80083E80;
+constexpr Address hover = 0x80118F90, emit = 0x80119104, resident_sin = 0x80083E80;
 constexpr Place state = self.u8(5), sub = self.u8(6), variant = self.u8(3), counter = self.u16(0x72),
                 byte_164 = mem.u8(0x800E7FE4), ref_x = mem.u16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
@@ -122,8 +122,8 @@ TEST(AnchoredStep, RunsItsStateThenLimitsCountsAndCircles) {
                        {y, -6000},
                        {self.u16(0x74), 1000},
                        {self.u16(0x76), 2000}};
-    const Answers still{{resident_cos, 0}, {sin_, 0}, {resident_rand, 0}};
-    const Calls circling{{resident_cos, 0}, resident_rand, {resident_cos, 0}, {sin_, 0}};
+    const Answers still{{resident_cos, 0}, {resident_sin, 0}, {resident_rand, 0}};
+    const Calls circling{{resident_cos, 0}, resident_rand, {resident_cos, 0}, {resident_sin, 0}};
     const Values placed{{self.s16(0x2E), 1000}, {self.s16(0x36), 2000}};
     const Rows rows{
         {"drifts by -6 in state 1",
@@ -212,8 +212,8 @@ TEST(AnchoredStep, RunsItsStateThenLimitsCountsAndCircles) {
          {{counter, 0}}},
         {"circles",
          {{state, 0}, {sub, 9}, {phase, 100}},
-         {{resident_cos, {-4096, 512}}, {resident_rand, 0x800}, {sin_, -512}},
-         {{resident_cos, 100}, resident_rand, {resident_cos, 101}, {sin_, 101}},
+         {{resident_cos, {-4096, 512}}, {resident_rand, 0x800}, {resident_sin, -512}},
+         {{resident_cos, 100}, resident_rand, {resident_cos, 101}, {resident_sin, 101}},
          only({{y, -6008}, {phase, 101}, {self.s16(0x2E), 1002}, {self.s16(0x36), 1998}})},
     };
     for (const char* module : {"stage-e-01", "stage-e-02", "stage-e-04", "stage-e-13"}) {

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1), child = record(2);
-constexpr Address resident_80077C40 = 0x80077C40, sequence_start = 0x80077CFC, spawn = 0x80133CAC;
+constexpr Address resident_80077C40 = 0x80077C40, resident_80077CFC = 0x80077CFC, spawn = 0x80133CAC;
 constexpr Place id = self.u8(0x46), data = linked.u32(0x40);
 const Values block{{mem.u32(0x800ECFC4), 0x80200000},
                    {self.u32(0xC4), linked},
@@ -25,7 +25,7 @@ TEST(SequenceSelection, PointsTheLinkedRecordAtTheSequenceAndStartsIt) {
         {"with a parameter",
          {{a1, 7}, {a2, 4}},
          {},
-         {{sequence_start, self, 0x80139B24, 7, 4}},
+         {{resident_80077CFC, self, 0x80139B24, 7, 4}},
          only({{id, 7}, {data, 0x80200010}})},
         {"already playing", {{a1, 7}, {id, 7}}, {}, {}, only()},
         picks(5, 0x30),

@@ -5,9 +5,10 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1);
 constexpr Address travel = 0x80116620, resident_8004766C = 0x8004766C, resident_80049760 = 0x80049760,
-                  first_check = 0x800493E8, second_check = 0x80049250, zone = 0x80117188, resident_rand = 0x8009A450,
-                  cruise = 0x80117290, manoeuvre = 0x801175D0, hover = 0x80116740, spawn_turn = 0x80117BCC,
-                  climb = 0x80117A00, sequence_start = 0x80077CFC, resident_sin = 0x80083E80, spawn = 0x80133CAC;
+                  resident_800493E8 = 0x800493E8, resident_80049250 = 0x80049250, zone = 0x80117188,
+                  resident_rand = 0x8009A450, cruise = 0x80117290, manoeuvre = 0x801175D0, hover = 0x80116740,
+                  spawn_turn = 0x80117BCC, climb = 0x80117A00, resident_80077CFC = 0x80077CFC,
+                  resident_sin = 0x80083E80, spawn = 0x80133CAC;
 constexpr Place state = self.u8(5), sub = self.u8(6), step = self.u8(7), speed = self.s16(0x4E),
                 target = self.s16(0x40), y = self.s16(0x32), ref_y = mem.s16(0x1F800162), bits = self.u16(0x66);
 // States 0-9: re-pick, the two direction picks, cruise, manoeuvre, slow, spawn-turn, height change, approach.
@@ -27,7 +28,7 @@ const Values tables{{mem.u32(0x80109914),
                     {self.u8(3), 0},
                     {y, -6000},
                     {ref_y, -6000}};
-const Calls tail{travel, resident_8004766C, resident_80049760, first_check, second_check, zone};
+const Calls tail{travel, resident_8004766C, resident_80049760, resident_800493E8, resident_80049250, zone};
 const Values after_tail{{self.u16(0x64), 0x345}, {self.u8(0x29), 0}};
 
 TEST(RoamingActor, DispatchesItsStatesAndEndsInTheMotionTail) {
@@ -55,8 +56,8 @@ TEST(RoamingActor, DispatchesItsStatesAndEndsInTheMotionTail) {
           {travel, self},
           {resident_8004766C, self},
           {resident_80049760, self},
-          {first_check, self, 0, -90},
-          {second_check, self, 0, 90},
+          {resident_800493E8, self, 0, -90},
+          {resident_80049250, self, 0, 90},
           {zone, self}},
          only({after_tail, {sub, 1}, {step, 0}, {self.u16(0x42), 90}})},
         {"cruise picks a state",
@@ -67,12 +68,12 @@ TEST(RoamingActor, DispatchesItsStatesAndEndsInTheMotionTail) {
         {"only the low half counts", {{state, 3}, {sub, 1}}, {cruise, 0x50000}, {cruise, tail}, only(after_tail)},
         {"the first check sends it back",
          {{state, 3}, {sub, 2}},
-         {first_check, 1},
-         {travel, resident_8004766C, resident_80049760, first_check, zone},
+         {resident_800493E8, 1},
+         {travel, resident_8004766C, resident_80049760, resident_800493E8, zone},
          only({after_tail, {state, 0}, {sub, 0}})},
         {"the second check",
          {{state, 3}, {sub, 2}},
-         {second_check, 1},
+         {resident_80049250, 1},
          {tail},
          only({after_tail, {state, 0}, {sub, 0}})},
         {"the zone asks for a turn",
@@ -90,7 +91,7 @@ TEST(RoamingActor, DispatchesItsStatesAndEndsInTheMotionTail) {
         {"manoeuvre starts",
          {{state, 4}, {self.u8(0x46), 0}},
          {},
-         {{sequence_start, self, 0x80139B24, 2, 8}, {manoeuvre, self}, tail},
+         {{resident_80077CFC, self, 0x80139B24, 2, 8}, {manoeuvre, self}, tail},
          only({after_tail, {sub, 1}, {step, 0}, {self.u8(0x46), 2}, {linked.u32(0x40), 0x80200010}})},
         {"manoeuvre ends",
          {{state, 4}, {sub, 1}},
@@ -137,7 +138,7 @@ TEST(RoamingActor, ResumesItsMotionTailAtEachCheck) {
     };
     const Values cleared{{state, 0}, {sub, 0}, {self.u8(0x29), 0}};
     const Point points[]{
-        {"the probe goes on", 0x801181BC, {}, {{self.u8(0x29), 0}}, {{second_check, self, 0, 90}, {zone, self}}},
+        {"the probe goes on", 0x801181BC, {}, {{self.u8(0x29), 0}}, {{resident_80049250, self, 0, 90}, {zone, self}}},
         {"the probe answered 0", 0x801181C8, {v0, 0}, {{self.u8(0x29), 0}}, {{zone, self}}},
         {"the probe answered 1", 0x801181C8, {v0, 1}, cleared, {{zone, self}}},
         {"the clearing", 0x801181D0, {v0, 0}, cleared, {{zone, self}}},
@@ -156,8 +157,8 @@ TEST(RoamingActor, ResumesItsMotionTailAtEachCheck) {
     play({"stage-e-04 stage-e-13", 0x801181BC, {}, {tables, {s1, self}, {state, 3}, {sub, 2}}},
          {{"the entry at the second check",
            {},
-           {second_check, 1},
-           {{second_check, self, 0, 90}, {zone, self}},
+           {resident_80049250, 1},
+           {{resident_80049250, self, 0, 90}, {zone, self}},
            only({{state, 0}, {sub, 0}})}});
 }
 
@@ -176,12 +177,12 @@ TEST(RoamingActor, ChangesItsHeightInStages) {
         {"second target",
          {{state, 7}, {sub, 1}, {self.u8(3), 2}},
          {climb, 1},
-         {climb, {sequence_start, self, 0x80139B24, 4, 4}, tail},
+         {climb, {resident_80077CFC, self, 0x80139B24, 4, 4}, tail},
          {{target, -7123 - 192}, {sub, 2}, {step, 0}, {self.u8(0x46), 4}}},
         {"toward the reference",
          {{state, 7}, {sub, 2}, {ref_y, -5401}},
          {climb, 1},
-         {climb, {sequence_start, self, 0x80139B24, 3, 4}, tail},
+         {climb, {resident_80077CFC, self, 0x80139B24, 3, 4}, tail},
          {{target, -5401}, {speed, 48}, {sub, 3}}},
         {.name = "limited down",
          .given = {{state, 7}, {sub, 2}, {ref_y, -5400}},
@@ -189,17 +190,17 @@ TEST(RoamingActor, ChangesItsHeightInStages) {
          .calls = {etc},
          .holds = {{target, -5400}},
          // the two heights are read once, before the target is chosen
-         .accesses = {etc, sequence_start, load(ref_y), load(self.s16(0x32)), store(target, -5400), etc}},
+         .accesses = {etc, resident_80077CFC, load(ref_y), load(self.s16(0x32)), store(target, -5400), etc}},
         {.name = "limited",
          .given = {{state, 7}, {sub, 2}, {ref_y, -5000}},
          .answers = {climb, 1},
          .calls = {etc},
          .holds = {{target, -5400}},
-         .accesses = {etc, sequence_start, load(ref_y), load(self.s16(0x32)), store(target, -5400), etc}},
+         .accesses = {etc, resident_80077CFC, load(ref_y), load(self.s16(0x32)), store(target, -5400), etc}},
         {"last target",
          {{state, 7}, {sub, 3}, {self.u8(3), 4}},
          {climb, 1},
-         {climb, sequence_start, tail},
+         {climb, resident_80077CFC, tail},
          {{target, -5272}, {speed, 96}, {sub, 4}}},
         {"done", {{state, 7}, {sub, 4}, {speed, 0}}, {climb, 1}, {climb, tail}, {{state, 1}, {sub, 0}, {speed, 4}}},
         {"past the steps", {{state, 7}, {sub, 5}}, {}, {tail}, only(after_tail)},
@@ -245,14 +246,14 @@ TEST(RoamingActor, ApproachesAndSpawns) {
         {"reached",
          {{state, 8}, {sub, 1}},
          {climb, 1},
-         {resident_sin, climb, {sequence_start, self, 0x80139B24, 10, 4}, tail},
+         {resident_sin, climb, {resident_80077CFC, self, 0x80139B24, 10, 4}, tail},
          {{self.u16(0x42), 30}, {sub, 2}, {step, 0}}},
         {"holds", {{state, 8}, {sub, 2}, {self.u16(0x42), 1}}, {}, {tail}, {{self.u16(0x42), 0}, {sub, 2}}},
         {"held", {{state, 8}, {sub, 2}, {self.u16(0x42), 0}}, {}, {tail}, {{sub, 3}}},
         {"starts spawning",
          {{state, 8}, {sub, 3}},
          {},
-         {{sequence_start, self, 0x80139B24, 11, 16},
+         {{resident_80077CFC, self, 0x80139B24, 11, 16},
           resident_sin,
           {spawn, 0, self, halves({100, 200, 300}), halves({24320, -6, 5})},
           tail},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1);
 constexpr Address resident_sin = 0x80083E80, resident_cos = 0x80083F50, resident_rand = 0x8009A450,
-                  sequence_start = 0x80077CFC;
+                  resident_80077CFC = 0x80077CFC;
 constexpr Place speed = self.s16(0x4E), climb = self.s16(0x58), target = self.s16(0x64), bits = self.u16(0x66),
                 fine_x = self.s32(0x2C), fine_y = self.s32(0x30), fine_z = self.s32(0x34), step = self.u8(7),
                 countdown = self.u16(0x42), y = self.s16(0x32), phase = self.u16(0x70);
@@ -56,7 +56,7 @@ TEST(HoverStep, EasesToTheLevelOfTheVariant) {
         {"starts",
          {{step, 0}},
          {},
-         {{sequence_start, self, 0x80139B24, 7, 4}, {resident_sin, 0}, {resident_cos, 0}, resident_rand},
+         {{resident_80077CFC, self, 0x80139B24, 7, 4}, {resident_sin, 0}, {resident_cos, 0}, resident_rand},
          only({{self.u8(0x46), 7}, {linked.u32(0x40), 0x80200010}, {countdown, 2}, {step, 1}}),
          0},
         {"long sequence", {{step, 0}, {a1, 15}}, {}, {etc}, {{linked.u32(0x40), 0x80200020}}, 0},

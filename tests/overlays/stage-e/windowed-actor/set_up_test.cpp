@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1);
-constexpr Address part_set_up = 0x800519E0, resident_80077C40 = 0x80077C40, resident_8004766C = 0x8004766C,
+constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, resident_8004766C = 0x8004766C,
                   resident_80049674 = 0x80049674, resident_800782B0 = 0x800782B0, resident_actor_alloc = 0x80072DDC;
 constexpr Place variant = self.u8(3), target = mem.u16(0x1F8001A0);
 const Values tables{{mem.u32(0x80109824), {0x8011641C, 0x80116438, 0x80116454, 0x80116470, 0x80116490}},
@@ -24,7 +24,7 @@ TEST(WindowedActorSetUp, PlacesTheActorAndCreatesItsCompanion) {
             {"first spot",
              {{variant, 0}, {target, 0x300}, {self.u8(0x1B), 0xC1}},
              {resident_800782B0, 0x300},
-             {{part_set_up, self, 18, 0x80200000, 0x8013597C},
+             {{resident_800519E0, self, 18, 0x80200000, 0x8013597C},
               {resident_80077C40, self, 0x80139B24, 0, with({self.u32(0x3C), 0x80210000})},
               {resident_8004766C, self},
               {resident_80049674, self},
@@ -75,7 +75,7 @@ TEST(WindowedActorSetUp, PlacesTheActorAndCreatesItsCompanion) {
              {resident_800782B0, 0xF900 - 1025},
              {etc},
              {{self.u16(0x66), 1}, {self.u16(0x56), 0x0100}}},
-            {"the part set-up answers nonzero", {}, {part_set_up, 1}, {part_set_up}, only()},
+            {"the part set-up answers nonzero", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
             {"no companion", {variant, 5}, {resident_actor_alloc, 0}, {etc}, {common, {self.u32(0x10), 0}}},
         });
 }

@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1);
 constexpr Address first_dispatcher = 0x80111884, second_dispatcher = 0x80111B10, resident_80076D68 = 0x80076D68,
                   resident_object_change_state = 0x80054D14, stand = 0x8010FC30, push = 0x801103D8,
                   play_progress_sequence = 0x80110850, probe = 0x8010DF90, resident_80074590 = 0x80074590,
-                  turn = 0x8010E728, step_80061A7C = 0x80061A7C;
+                  turn = 0x8010E728, resident_80061A7C = 0x80061A7C;
 constexpr Place flags = self.u8(0), mode = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 fast = self.u8(0x165), gate = mem.u8(0x1F800137), action_done = mem.u8(0x800BF80E),
                 substitute_buttons = mem.u16(0x1F800166), substitute_input = mem.u16(0x1F800190),
@@ -109,9 +109,9 @@ TEST(SecondDispatcher, TheGateTail) {
              {"the resident step ends",
               {gate, 1},
               {},
-              {{step_80061A7C, self}},
+              {{resident_80061A7C, self}},
               only({{gate, 0}, {state, 32}, {sub_state, 0}})},
-             {"progress byte 0x800BF809 set", {{gate, 1}, {mem.u8(0x800BF809), 1}}, {}, {step_80061A7C}, only()},
+             {"progress byte 0x800BF809 set", {{gate, 1}, {mem.u8(0x800BF809), 1}}, {}, {resident_80061A7C}, only()},
          });
     play({"stage-f-01", second_dispatcher, {self}, second_table(0x80111B74) + Values{{action_done, 1}}},
          {

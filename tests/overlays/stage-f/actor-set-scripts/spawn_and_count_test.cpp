@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), spawned = record(2);
-constexpr Address spawn_and_count = 0x80110258, allocate = 0x8007AB20, resident_object_change_state = 0x80054D14,
-                  resident_80076D68 = 0x80076D68;
+constexpr Address spawn_and_count = 0x80110258, resident_8007AB20 = 0x8007AB20,
+                  resident_object_change_state = 0x80054D14, resident_80076D68 = 0x80076D68;
 constexpr Place sub_state = self.u8(6), timer = self.u16(0x40), phase = self.u8(0x146), gate = mem.u8(0x1F800137);
 
 const Values start{{self.u32(0x10), parent}, {self.u8(5), 9}, {self.u8(7), 4}};
@@ -16,8 +16,8 @@ TEST(SpawnAndCount, StartsItsFollower) {
          {
              {"an action effect record",
               {},
-              {allocate, spawned},
-              {{allocate, self}, {resident_object_change_state, self, 0x99, 5}},
+              {resident_8007AB20, spawned},
+              {{resident_8007AB20, self}, {resident_object_change_state, self, 0x99, 5}},
               {{spawned.s16(0x2E), 10},
                {spawned.s16(0x32), -20},
                {spawned.s16(0x36), 30},
@@ -30,7 +30,7 @@ TEST(SpawnAndCount, StartsItsFollower) {
              {"no record to be had",
               {},
               {},
-              {allocate, resident_object_change_state},
+              {resident_8007AB20, resident_object_change_state},
               only({{phase, 1}, {sub_state, 1}, {timer, 13}})},
          });
 }

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), companion = record(2), mode_record = record(3);
 constexpr Address gate_wait = 0x8011237C, set_up = 0x80112428;
 constexpr Address resident_80076D68 = 0x80076D68, resident_object_change_state = 0x80054D14,
-                  resident_80054198 = 0x80054198, allocate = 0x80115334, second_record = 0x8003315C;
+                  resident_80054198 = 0x80054198, allocate = 0x80115334, resident_8003315C = 0x8003315C;
 constexpr Place gate = mem.u8(0x1F800137), ready = mem.u8(0x800BF80E), progress_871 = mem.u8(0x800BF871);
 
 TEST(GateWait, HoldsUntilTheGateOpens) {
@@ -41,12 +41,14 @@ TEST(CompanionSetUp, ProgressThreeTurnsTheActor) {
                        {self.u8(4), 9},
                        {mem.u32(0x1F800184), 5},
                        {self.u16(0x6A), 7}};
-    play({"stage-f-01", set_up, {self}, start, {{second_record, companion}}},
+    play({"stage-f-01", set_up, {self}, start, {{resident_8003315C, companion}}},
          {
              {"another progress value",
               {},
               {},
-              {allocate, {resident_object_change_state, self, 2, 0, with({self.u16(0x56), 0})}, {second_record, self}},
+              {allocate,
+               {resident_object_change_state, self, 2, 0, with({self.u16(0x56), 0})},
+               {resident_8003315C, self}},
               {{self.u8(1), 1},
                {self.u16(0x6A), 0},
                {self.u8(4), 9},
@@ -60,7 +62,7 @@ TEST(CompanionSetUp, ProgressThreeTurnsTheActor) {
               {allocate,
                {resident_80054198, self},
                {resident_object_change_state, self, 2, 0, with({self.u16(0x56), 0x400})},
-               second_record},
+               resident_8003315C},
               {{self.u8(4), 4},
                {mem.u32(0x1F800184), 0},
                {mem.u8(0x800BF816), 1},
@@ -69,8 +71,8 @@ TEST(CompanionSetUp, ProgressThreeTurnsTheActor) {
                {mode_record.u16(0x4E), 3}}},
              {"no second record",
               {},
-              {second_record, 0},
-              {allocate, resident_object_change_state, second_record},
+              {resident_8003315C, 0},
+              {allocate, resident_object_change_state, resident_8003315C},
               {},
               0x80110000},
          });

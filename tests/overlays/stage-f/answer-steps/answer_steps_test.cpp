@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1), second = record(2);
 constexpr Record main{0x800E7E80};
-constexpr Address resident_80041718 = 0x80041718, resident_80074590 = 0x80074590, first_number_call = 0x8004ED0C,
-                  second_number_call = 0x8004EDDC, resident_80070F00 = 0x80070F00, resident_800708B4 = 0x800708B4,
+constexpr Address resident_80041718 = 0x80041718, resident_80074590 = 0x80074590, resident_8004ED0C = 0x8004ED0C,
+                  resident_8004EDDC = 0x8004EDDC, resident_80070F00 = 0x80070F00, resident_800708B4 = 0x800708B4,
                   resident_8004D650 = 0x8004D650;
 constexpr Place step = self.u8(0x78);
 
@@ -57,8 +57,8 @@ TEST(AnswerSteps, PutsTheMainActorIntoState33) {
                        {main.u8(0x6F), 16},     {step, 1},       {stack.u32(0), 0x5A5A5A5A}};
     const Rows rows{
         {"bits 0x180: done at once", state + Values{{main.u16(0x17E), 0x0100}}, {}, {}, only(), 1},
-        {"+0x6F clear", state, {}, {{first_number_call, 16, 0, with({main.u8(5), 33})}}, only(taken), 0},
-        {"+0x6F set", state + Values{{main.u8(0x6F), 9}}, {}, {{second_number_call, 9, 16}}, only(taken), 0},
+        {"+0x6F clear", state, {}, {{resident_8004ED0C, 16, 0, with({main.u8(5), 33})}}, only(taken), 0},
+        {"+0x6F set", state + Values{{main.u8(0x6F), 9}}, {}, {{resident_8004EDDC, 9, 16}}, only(taken), 0},
         {"waiting while +5 is 58", {{step, 1}, {main.u8(5), 58}}, {}, {}, only(), 0},
         {"+5 back at 33", {{step, 1}, {main.u8(5), 33}}, {}, {}, only(), 1},
         {"later phases", {{step, 2}, {main.u8(5), 33}}, {}, {}, only(), 0},

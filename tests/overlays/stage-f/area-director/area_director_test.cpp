@@ -6,17 +6,17 @@ namespace {
 constexpr Record self = record(0), mode = record(1);
 constexpr Address director = 0x80114294, sequence = 0x80113720, spawn = 0x801138D0, colours = 0x80113C20,
                   grey_out = 0x8012E2A0;
-constexpr Address call_4D8D8 = 0x8004D8D8, call_752B4 = 0x800752B4, call_75D24 = 0x80075D24, step_a = 0x80026A68,
-                  release = 0x8007ADD0, open_a = 0x800269BC, hand = 0x800269EC, close_a = 0x800269FC,
-                  enter = 0x80026A1C;
+constexpr Address resident_8004D8D8 = 0x8004D8D8, resident_800752B4 = 0x800752B4, resident_80075D24 = 0x80075D24,
+                  resident_80026A68 = 0x80026A68, resident_8007ADD0 = 0x8007ADD0, resident_800269BC = 0x800269BC,
+                  resident_800269EC = 0x800269EC, resident_800269FC = 0x800269FC, resident_80026A1C = 0x80026A1C;
 constexpr Place life = self.u8(4), list = self.u8(3), step = self.u8(5), extra = self.u8(7);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), step_number = mem.u8(0x800BF817), phase = mem.u8(0x800BF818),
                 busy = mem.u8(0x800BF80F), word_850 = mem.u32(0x800BF850), mode_ptr = mem.u32(0x1F800138),
                 mode_step = mode.u16(0x4E);
 
 TEST(AreaDirector, FirstFrame) {
-    const Calls closing{{call_752B4, 2}, {call_75D24, 0x00011FFC}};
-    const Calls opening{{spawn, self, 0, with({life, 1})}, {colours, 0}, grey_out, {call_4D8D8, 22, 0}};
+    const Calls closing{{resident_800752B4, 2}, {resident_80075D24, 0x00011FFC}};
+    const Calls opening{{spawn, self, 0, with({life, 1})}, {colours, 0}, grey_out, {resident_8004D8D8, 22, 0}};
     play({"stage-f-01 stage-f-02", director, {self}},
          {
              {"with byte 0x800BF816 clear", {}, {}, opening + closing, only({life, 1})},
@@ -37,13 +37,13 @@ TEST(AreaDirector, FirstFrame) {
 TEST(AreaDirector, LaterFrames) {
     play({"stage-f-01", director, {self}, {{life, 1}, {list, 9}}},
          {
-             {"no spawn asked", {}, {}, {{sequence, self}, {colours, 1}, {step_a, self}}, only()},
+             {"no spawn asked", {}, {}, {{sequence, self}, {colours, 1}, {resident_80026A68, self}}, only()},
              {"the sequence asks for the list",
               {},
               {{sequence, 1}},
-              {sequence, {spawn, self, 9}, {colours, 1}, step_a},
+              {sequence, {spawn, self, 9}, {colours, 1}, resident_80026A68},
               only()},
-             {"released", {life, 3}, {}, {{release, self}}, only()},
+             {"released", {life, 3}, {}, {{resident_8007ADD0, self}}, only()},
              {"idle", {life, 2}, {}, {}, only()},
              {"beyond", {life, 4}, {}, {}, only()},
              {"far beyond", {life, 255}, {}, {}, only()},
@@ -59,32 +59,32 @@ TEST(TransitionSequence, StepsByTheTable) {
              {"phase 1 starts it",
               at(0, {{phase, 1}, {step_number, 255}}),
               {},
-              {{open_a, self, with({list, 0})}},
+              {{resident_800269BC, self, with({list, 0})}},
               only({{list, 0}, {step, 1}}),
               0},
              {"waiting for phase 1", at(0, {}), {}, {}, only(), 0},
              {"phase 2 and mode level 2, with the spawn asked",
               at(1, {}),
               {},
-              {{hand, self}},
+              {{resident_800269EC, self}},
               only({{mode_step, 2}, {step, 2}, {phase, 2}}),
               1},
              {"busy", at(1, {{busy, 1}}), {}, {}, only(), 0},
-             {"then", at(2, {}), {}, {{close_a, self}}, only({step, 3}), 0},
-             {"phase 3", at(3, {{phase, 3}}), {}, {{open_a, self}}, only({step, 4}), 0},
+             {"then", at(2, {}), {}, {{resident_800269FC, self}}, only({step, 3}), 0},
+             {"phase 3", at(3, {{phase, 3}}), {}, {{resident_800269BC, self}}, only({step, 4}), 0},
              {"phase 4 and mode level 4",
               at(4, {}),
               {},
-              {{enter, self}, {hand, self}},
+              {{resident_80026A1C, self}, {resident_800269EC, self}},
               only({{mode_step, 4}, {phase, 4}, {step, 5}}),
               0},
              {"mode level 5 while the word at 0x800BF850 is set",
               at(4, {{word_850, 0x100}}),
               {},
-              {enter, hand},
+              {resident_80026A1C, resident_800269EC},
               only({{mode_step, 5}, {phase, 4}, {step, 5}}),
               0},
-             {"and again", at(5, {}), {}, {{close_a, self, with({step, 0})}}, only({step, 0}), 0},
+             {"and again", at(5, {}), {}, {{resident_800269FC, self, with({step, 0})}}, only({step, 0}), 0},
              {"past the table", at(6, {}), {}, {}, only(), 0},
              {.name = "a foreign word", .given = at(2, {{mem.u32(0x80109474), 0x80100000}}), .exit = 0x80100000},
          });

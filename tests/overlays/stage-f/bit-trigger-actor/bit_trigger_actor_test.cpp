@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0), part = record(1);
 constexpr Address behave = 0x8011D4AC;
-constexpr Address set_up_gate = 0x80051B70, resident_80040B48 = 0x80040B48, resident_8007778C = 0x8007778C,
+constexpr Address resident_80051B70 = 0x80051B70, resident_80040B48 = 0x80040B48, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8, resident_80040C00 = 0x80040C00, resident_8006E1C0 = 0x8006E1C0,
-                  resident_8006CBA8 = 0x8006CBA8, effect = 0x8003116C, mark_call = 0x80027144,
+                  resident_8006CBA8 = 0x8006CBA8, resident_8003116C = 0x8003116C, resident_80027144 = 0x80027144,
                   resident_80074590 = 0x80074590, resident_8006E1E4 = 0x8006E1E4, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), sub_state = self.u8(6), flag_29 = self.u8(0x29), byte_2B = self.u8(0x2B);
 constexpr Place progress = mem.u8(0x800BF8E9), progress_800BF809 = mem.u8(0x800BF809), bits = mem.u8(0x800BFA3D),
@@ -16,11 +16,11 @@ constexpr Place progress = mem.u8(0x800BF8E9), progress_800BF809 = mem.u8(0x800B
 TEST(BitTriggerActor, SetsUpOnceResident80051B70AnswersZero) {
     play({"stage-f-01", behave, {self}, {{life, 0}, fill(self + 0x29, 3, 0xEE)}},
          {
-             {"the set-up not done yet", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 56}}, only()},
+             {"the set-up not done yet", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 56}}, only()},
              {"built",
               {},
               {},
-              {{set_up_gate, self, 12, 56}},
+              {{resident_80051B70, self, 12, 56}},
               only({{self.u16(0x80), {80, 160, 320, 320}},
                     {self.u8(0), 1},
                     {byte_2B, 0},
@@ -65,10 +65,10 @@ TEST(BitTriggerActor, RecordsItsBitWhileTheMainActorsNumberIs21) {
               {{resident_80040C00, 53, with({{sub_state, 1}})},
                {resident_8006E1C0, 8, 0x800BF870, with({{bits, 0x05}})},
                {resident_8006CBA8, halves({any, 0x1000, any, 660, any, -300})},
-               {effect, 55, halves({any, 0x1000, any, 660, any, -300}), -32},
-               {mark_call, 0x80250000, halves({any, 0x1000, any, 660, any, -300}), 1792, 8},
+               {resident_8003116C, 55, halves({any, 0x1000, any, 660, any, -300}), -32},
+               {resident_80027144, 0x80250000, halves({any, 0x1000, any, 660, any, -300}), 1792, 8},
                {resident_80074590, 12, 0, 0},
-               {mark_call, 0x80250000, self + 0x2C, 1792, 8},
+               {resident_80027144, 0x80250000, self + 0x2C, 1792, 8},
                {resident_80074590, 12, 0, 0}},
               only({{sub_state, 1}, {bits, 0x05}})},
              {"a bit number past the byte leaves it", {self.u8(3), 9}, {}, {etc}, {bits, 0x01}},

@@ -6,9 +6,9 @@ namespace {
 constexpr Record self = record(0), parent = record(1), first = record(2), second = record(3),
                  keyframe_target = record(4);
 constexpr Address spawner = 0x8012C770, dispatcher = 0x8012C60C, rest = 0x8012C16C, carry = 0x8012C340;
-constexpr Address resident_actor_alloc = 0x80072DDC, set_up_gate = 0x80051B70, resident_8007778C = 0x8007778C,
-                  scaled = 0x80051844, resident_8007A624 = 0x8007A624, sound = 0x80074590, probe = 0x80130EBC,
-                  resident_atan2 = 0x80085690, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
+constexpr Address resident_actor_alloc = 0x80072DDC, resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C,
+                  resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624, resident_80074590 = 0x80074590,
+                  probe = 0x80130EBC, resident_atan2 = 0x80085690, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
                   resident_isqrt = 0x80084080;
 constexpr Place state = self.u8(4), step = self.u8(5), variant = self.u8(0x5E), byte_2B = self.u8(0x2B);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress = mem.u8(0x800BF8D9);
@@ -35,7 +35,7 @@ TEST(CarriedProp, Dispatcher) {
     play({"stage-f-01", dispatcher, {self}, {fill(self + 0x54, 6, 0xEE), {self.u16(0xE), 0xEEEE}, {byte_2B, 3}}},
          {
              {.name = "set up, with the keyframe counter cleared twice",
-              .calls = {{set_up_gate, self, 12, 40}},
+              .calls = {{resident_80051B70, self, 12, 40}},
               .stores = {{self.u16(0x80), 100},
                          {self.u16(0x82), 200},
                          {self.u16(0xE), 0},
@@ -47,12 +47,12 @@ TEST(CarriedProp, Dispatcher) {
                          {self.u16(0x54), 0},
                          {self.u16(0xE), 0},
                          {state, 1}}},
-             {"the set-up not done yet", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 40}}, only()},
+             {"the set-up not done yet", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 40}}, only()},
              {"resting frame", {{state, 1}}, {}, {{rest, self}, {resident_8007778C, self}}, only({byte_2B, 0})},
              {"carried frame",
               {{state, 1}, {variant, 1}},
               {resident_8007778C, 1},
-              {{carry, self}, {resident_8007778C, self}, {scaled, self}},
+              {{carry, self}, {resident_8007778C, self}, {resident_80051844, self}},
               only({byte_2B, 0})},
              {"other variant", {{state, 1}, {variant, 2}}, {}, {{resident_8007778C, self}}, only({byte_2B, 0})},
              {"with byte 0x800BF816 set: released once byte 0x800BF8D9 reads 255",
@@ -94,7 +94,7 @@ TEST(CarriedProp, Rest) {
              {"sound, then the first keyframe",
               {{step, 2}, {self.u16(0xE), 10}},
               {},
-              {{sound, 137, 0, 0}},
+              {{resident_80074590, 137, 0, 0}},
               only({{step, 3}, {self.u16(0xE), 11}, {keyframe_target.u16(0x38), {0x61, 0x62, 0x63}}})},
              {"keyframes wait for the pass count", {{step, 3}, {mem.u16(0x1F80017C), 2}}, {}, {}, only()},
              {"the last keyframe goes back to the first",
@@ -139,7 +139,7 @@ TEST(CarriedProp, Carry) {
                {resident_cos, 4096},
                {resident_sin, {2048, 1024}},
                {resident_isqrt, 316}},
-              {{sound, 15, 10, 0},
+              {{resident_80074590, 15, 10, 0},
                {resident_atan2, 300, 100},
                {resident_cos, -256},
                {resident_sin, -256},
@@ -196,7 +196,7 @@ TEST(CarriedProp, Flight) {
                     {self.u16(0x60), 10240}})},
              {.name = "landing at the rest height, the y fraction kept; speed read before each direction",
               .given = flying(0x1000'0000, (-2551 << 16) + 0x4000, 0x3000'0000, 0) + Values{{variant, 1}},
-              .calls = {{sound, 49, -20, 0}},
+              .calls = {{resident_80074590, 49, -20, 0}},
               .holds = only({{self.s32(0x2C), 0x1000'0100},
                              {self.s32(0x30), (-2550 << 16) + 0x2200},
                              {self.s32(0x34), 0x2FFF'FF00},

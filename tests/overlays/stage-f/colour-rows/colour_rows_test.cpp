@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address cycle = 0x80113C20, write_vram = 0x80081218;
+constexpr Address cycle = 0x80113C20, resident_80081218 = 0x80081218;
 constexpr Address records = 0x80132B14, timers = 0x8013FF40, stream = 0x80140000, sets = 0x80150000;
 constexpr Place grey = mem.u8(0x800BF873);
 
@@ -40,8 +40,8 @@ TEST(ColourRows, StepSendsTheRowsWhoseTimeIsUp) {
     Calls all_rows;
     Values after;
     for (int i = 0; i < 5; ++i) {
-        all_rows += Calls{
-            {write_vram, halves({16 * i, 480 + i, 16, 1}), sets + 0x1000 * i + 32 * i, sets + 0x1000 * i, timers + i}};
+        all_rows += Calls{{resident_80081218, halves({16 * i, 480 + i, 16, 1}), sets + 0x1000 * i + 32 * i,
+                           sets + 0x1000 * i, timers + i}};
         after = after + Values{{timer(i), 10 + i}, {stream_of(i), stream + 16 * i + 2}};
     }
     const Values waiting{{timer(0), {5, 5, 5, 5, 5}}};
@@ -63,7 +63,7 @@ TEST(ColourRows, StepSendsTheRowsWhoseTimeIsUp) {
                            {mem.u8(stream + 16 + 6), {255, 6}},
                            {mem.u8(stream + 16), {3, 9}}},
               {},
-              {{write_vram, any, sets + 0x1000 + 32 * 3}},
+              {{resident_80081218, any, sets + 0x1000 + 32 * 3}},
               {{timer(1), 9}, {stream_of(1), stream + 16 + 2}}},
          });
 }

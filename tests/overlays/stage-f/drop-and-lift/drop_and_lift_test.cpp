@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), dropped = record(1), partner = record(2), follower = record(3);
 constexpr Address step = 0x801214AC;
 constexpr Address spawn = 0x80117344, resident_800440E4 = 0x800440E4, resident_80041768 = 0x80041768,
-                  resident_80074810 = 0x80074810, place = 0x80070F00, resident_800708B4 = 0x800708B4,
-                  done_test = 0x8007101C;
+                  resident_80074810 = 0x80074810, resident_80070F00 = 0x80070F00, resident_800708B4 = 0x800708B4,
+                  resident_8007101C = 0x8007101C;
 constexpr Address main_actor = 0x800E7E80;
 constexpr Place phase = self.u8(0x78), speed = self.u16(0x4A), count = self.u16(0x40), y = dropped.s32(0x30);
 
@@ -63,15 +63,15 @@ TEST(DropAndLift, Phases) {
              {{phase, 3}, {mem.u32(0x800E7EB8), partner}, {partner.u16(4), 2}},
              {},
              {{resident_80074810, 3, 0},
-              {place, dropped, 1, halves({any, 8620, any, -2800, any, 14610})},
+              {resident_80070F00, dropped, 1, halves({any, 8620, any, -2800, any, 14610})},
               {resident_800708B4, 1}},
              only({phase, 4}),
              0},
-            {"not done yet", {phase, 4}, {}, {{done_test, dropped, 2}}, only(), 0},
+            {"not done yet", {phase, 4}, {}, {{resident_8007101C, dropped, 2}}, only(), 0},
             {"done",
              {{phase, 4}, {dropped.u8(3), 6}},
-             {done_test, 1},
-             {{done_test, dropped, 2}},
+             {resident_8007101C, 1},
+             {{resident_8007101C, dropped, 2}},
              only({dropped.u8(3), 0}),
              1},
             {"past the phases", {phase, 5}, {}, {}, only(), 0},

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record ring = record(0);
 constexpr Address run = 0x801145E0, draw = 0x80114770;
-constexpr Address resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624, begin = 0x800329E0, project = 0x800317CC,
-                  resident_80027A4C = 0x80027A4C;
+constexpr Address resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624, resident_800329E0 = 0x800329E0,
+                  resident_800317CC = 0x800317CC, resident_80027A4C = 0x80027A4C;
 constexpr Place state = ring.u8(4), spawn = ring.u8(0x50), phase = ring.u8(0x51), frame_flag = ring.u8(1);
 constexpr Place slot(int i) { return ring.u8(0x52 + i); }
 
@@ -73,23 +73,26 @@ TEST(RingParticle, DrawsLiveSlotsOnTheCircle) {
                                   {gte::control(21), 5}};
     play({"stage-f-01", draw, {ring}, start},
          {
-             {"all free", {}, {}, {{begin, 6, any, 0, 0, 0x11223344, with({gte::control(21), 0})}}, {}, 0},
+             {"all free", {}, {}, {{resident_800329E0, 6, any, 0, 0, 0x11223344, with({gte::control(21), 0})}}, {}, 0},
              {"slot 2 projected",
               {slot(2), 56},
-              {{math::cos, -4096}, {math::sin, 4095}, {project, 0}, {resident_rand, 0x12345}},
-              {begin,
+              {{math::cos, -4096}, {math::sin, 4095}, {resident_800317CC, 0}, {resident_rand, 0x12345}},
+              {resident_800329E0,
                {math::cos, 100 + 2 * 136},
                {math::sin, 100 + 2 * 136},
-               {project, -50, with({{gte::vxy0, xy(800, 0xFC90)}, {gte::vz0, 3199}})},
+               {resident_800317CC, -50, with({{gte::vxy0, xy(800, 0xFC90)}, {gte::vz0, 3199}})},
                resident_rand,
                {resident_80027A4C, 0x80132DA0, 0xABCD,
                 with({{mem.u32(0x1F800088), 14}, {mem.u32(0x1F800090), 0x145 + 896}})}},
               {},
               0},
-             {"slot 2 not projected", {slot(2), 3}, {{project, 1}}, {begin, math::cos, math::sin, project}},
+             {"slot 2 not projected",
+              {slot(2), 3},
+              {{resident_800317CC, 1}},
+              {resident_800329E0, math::cos, math::sin, resident_800317CC}},
              {.name = "reads the sheet's texture word before the store in the call's delay slot",
               .given = {slot(2), 56},
-              .answers = {{math::cos, -4096}, {math::sin, 4095}, {project, 0}, {resident_rand, 0x12345}},
+              .answers = {{math::cos, -4096}, {math::sin, 4095}, {resident_800317CC, 0}, {resident_rand, 0x12345}},
               .accesses = {etc, resident_rand, load(mem.u32(0x80132D9C)), store(mem.u32(0x1F800090)), resident_80027A4C,
                            etc}},
          });

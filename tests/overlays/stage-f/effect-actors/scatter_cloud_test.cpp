@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record cloud = record(0);
 constexpr Address update = 0x80114CF8, scatter = 0x80114ADC, second_half = 0x80114B90;
-constexpr Address resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624, place = 0x800318A0, project = 0x800317CC,
-                  resident_80027A4C = 0x80027A4C;
+constexpr Address resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624, resident_800318A0 = 0x800318A0,
+                  resident_800317CC = 0x800317CC, resident_80027A4C = 0x80027A4C;
 constexpr Place state = cloud.u8(4), timer = cloud.u8(6), frame_ = cloud.u8(7);
 constexpr Place base(int k) { return cloud.u32(0x60 + 4 * k); }
 constexpr Place scaled(int k) { return cloud.u32(0x50 + 4 * k); }
@@ -88,31 +88,31 @@ const Values centre{{cloud.u16(0x2C), 1000}, {cloud.u16(0x2E), 2000},       {clo
 
 TEST(ScatterCloud, ScattersTwentyTwoPoints) {
     const auto one = [](s32 angle, const Call& placed) {
-        return Calls{{math::cos, angle}, {math::sin, angle}, placed, {project, -200}};
+        return Calls{{math::cos, angle}, {math::sin, angle}, placed, {resident_800317CC, -200}};
     };
     play({"stage-f-01", scatter, {cloud}, centre + Values{{cloud.u32(0x54), 0}}},
          {
              {"a unit of 0 keeps every point at the centre",
               {},
-              {{project, 1}},
-              one(6, {place, halves({1000, 2000, 3000}), 0x800A1CD4, cloud + 0x48, 0,
+              {{resident_800317CC, 1}},
+              one(6, {resident_800318A0, halves({1000, 2000, 3000}), 0x800A1CD4, cloud + 0x48, 0,
                       with({{gte::dqa, 6}, {gte::dqb, 0}})})
                   + Calls{etc},
               only(),
               0},
              {"a unit of 16: distance 8 x 16, rise (32 - 1) x 16, and a drawn point",
               {cloud.u32(0x50), 16},
-              {{math::cos, 4096}, {math::sin, 0}, {project, {0, 1}}},
-              one(6, {place, halves({1128, 2496, 3000}), any, any, 496})
+              {{math::cos, 4096}, {math::sin, 0}, {resident_800317CC, {0, 1}}},
+              one(6, {resident_800318A0, halves({1128, 2496, 3000}), any, any, 496})
                   + Calls{{resident_80027A4C, 0x80132DD8, 0xABCD,
                            with({{mem.u32(0x1F800090), 781}, {mem.u32(0x1F800088), 284}, {mem.u32(0x1F800084), 159}})},
                           etc},
               only({{mem.u32(0x1F800090), 781}, {mem.u32(0x1F800088), 284}, {mem.u32(0x1F800084), 159}})},
          });
     Machine machine("stage-f-01");
-    machine.given(centre).answer(project, 1);
+    machine.given(centre).answer(resident_800317CC, 1);
     EXPECT_EQ(machine.call(scatter, cloud), 0);
-    EXPECT_EQ(machine.count(project), 22u);
+    EXPECT_EQ(machine.count(resident_800317CC), 22u);
 }
 
 TEST(ScatterCloud, SecondHalfOfAnIterationFromTheFlowController) {
@@ -134,8 +134,8 @@ TEST(ScatterCloud, SecondHalfOfAnIterationFromTheFlowController) {
            {},
            {{math::cos, 6},
             {math::sin, 6},
-            {place, halves({1128, 2496, 3000}), 0x800A1CD4, cloud + 0x48, 496},
-            {project, -200},
+            {resident_800318A0, halves({1128, 2496, 3000}), 0x800A1CD4, cloud + 0x48, 496},
+            {resident_800317CC, -200},
             {resident_80027A4C, 0x80132DD8, 0xABCD}},
            {{mem.u32(0x1F800090), 781}, {mem.u32(0x1F800088), 284}, {mem.u32(0x1F800084), 159}},
            0},
@@ -156,9 +156,9 @@ TEST(ScatterCloud, SecondHalfOfAnIterationFromTheFlowController) {
                         load(stack.u16(34)),
                         store(stack.u16(28)),
                         store(stack.u16(26)),
-                        place,
+                        resident_800318A0,
                         etc,
-                        project,
+                        resident_800317CC,
                         load(mem.u32(0x1F800084)),
                         load(stack.u32(40)),
                         load(mem.u32(0x80132DD4)),

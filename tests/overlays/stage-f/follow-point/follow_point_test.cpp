@@ -6,7 +6,7 @@ namespace {
 constexpr Record follower{0x800E8008}, actor{0x800E7E80}, trailed = record(0);
 constexpr Address beside = 0x80112B1C, height = 0x80112CE8, controller = 0x80112DEC, snap = 0x80113550,
                   set_mode_1_halves = 0x80113644, behind_main = 0x80113394, depth_yaw = 0x801134E8;
-constexpr Address follow_resident = 0x8006E3F4, place_resident = 0x8006E3B0, resident_8006CEC4 = 0x8006CEC4,
+constexpr Address resident_8006E3F4 = 0x8006E3F4, resident_8006E3B0 = 0x8006E3B0, resident_8006CEC4 = 0x8006CEC4,
                   resident_8006CBA8 = 0x8006CBA8;
 constexpr Place point_x = mem.s16(0x1F8000D2), point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA);
 constexpr Place fine_x = mem.s32(0x1F8000D0), fine_y = mem.s32(0x1F8000D4), fine_z = mem.s32(0x1F8000D8);
@@ -159,7 +159,7 @@ TEST(Controller, SetUpPlacesThePointByTheTransition) {
                math::cos,
                math::sin,
                {height, follower, 0},
-               {place_resident, follower, actor + 0x2C}},
+               {resident_8006E3B0, follower, actor + 0x2C}},
               {{state, 5}, {arrived, 1}, {elevation, 0x160}, {term, 0x320}, {point_x, 1000 + 2570 - 0x320}}},
              {"at the second point of the pair at 0x80131E18 with 0x800BF871 at 3",
               {{transition, 4}, {progress_871, 3}, {mem.s16(0x80131E1E), {11, 22, 33}}},
@@ -184,27 +184,30 @@ TEST(Controller, SetUpPlacesThePointByTheTransition) {
 TEST(Controller, FollowingModes) {
     const Values start =
         handlers + Values{{actor.s16(0x32), 300}, {actor.s16(0x36), 11600}, {yaw, 0x10}, {follower.s16(0x3E), 77}};
-    play(
-        {"stage-f-01", controller, {follower}, start},
-        {
-            {"at the actor's height",
-             {{state, 1}, {actor.u8(0x17A), 1}},
-             {},
-             {{follow_resident, follower, actor + 0x2C}, {beside, follower, actor, 0x810}, {height, follower, 300}},
-             {{yaw, 0x706}, {elevation, 0x178}, {term, 0x360}, {state, 1}}},
-            {"the hold while the gate byte is set",
-             {{state, 3}, {gate, 1}},
-             {},
-             {follow_resident, {height, follower, 300}},
-             {{state, 3}}},
-            {"and once it is clear", {state, 3}, {}, {follow_resident, height}, {{state, 1}}},
-            {"far set-up runs on into the base-height mode",
-             {{state, 4}, {gate, 1}},
-             {},
-             {{resident_8006CBA8, actor + 0x2C}, follow_resident, beside, {height, follower, 77}},
-             {{state, 5}, {term, 0x320}, {elevation, 0x160}, {yaw, 0x706}}},
-            {"which ends when the gate byte is clear", {state, 5}, {}, {follow_resident, beside, height}, {{state, 1}}},
-        });
+    play({"stage-f-01", controller, {follower}, start},
+         {
+             {"at the actor's height",
+              {{state, 1}, {actor.u8(0x17A), 1}},
+              {},
+              {{resident_8006E3F4, follower, actor + 0x2C}, {beside, follower, actor, 0x810}, {height, follower, 300}},
+              {{yaw, 0x706}, {elevation, 0x178}, {term, 0x360}, {state, 1}}},
+             {"the hold while the gate byte is set",
+              {{state, 3}, {gate, 1}},
+              {},
+              {resident_8006E3F4, {height, follower, 300}},
+              {{state, 3}}},
+             {"and once it is clear", {state, 3}, {}, {resident_8006E3F4, height}, {{state, 1}}},
+             {"far set-up runs on into the base-height mode",
+              {{state, 4}, {gate, 1}},
+              {},
+              {{resident_8006CBA8, actor + 0x2C}, resident_8006E3F4, beside, {height, follower, 77}},
+              {{state, 5}, {term, 0x320}, {elevation, 0x160}, {yaw, 0x706}}},
+             {"which ends when the gate byte is clear",
+              {state, 5},
+              {},
+              {resident_8006E3F4, beside, height},
+              {{state, 1}}},
+         });
 }
 
 TEST(Controller, FixedPointsOfTheStage) {
@@ -218,23 +221,23 @@ TEST(Controller, FixedPointsOfTheStage) {
              {"the entry byte's own point",
               {progress_800BF817, 4},
               {},
-              {{follow_resident, follower, actor + 0x2C},
+              {{resident_8006E3F4, follower, actor + 0x2C},
                {resident_8006CEC4, 0x1F8000D0, halves({any, 5, any, 6, any, 7}), 0}}},
              {"none for the entry byte: the pair at 0x80131E18",
               {{progress_800BF817, 3}, {actor.s16(0x36), 14000}},
               {},
-              {follow_resident, {resident_8006CEC4, any, halves({any, 8, any, 9, any, 10}), 0xE0}}},
+              {resident_8006E3F4, {resident_8006CEC4, any, halves({any, 8, any, 9, any, 10}), 0xE0}}},
              {"beyond its split",
               {{progress_800BF817, 3}, {actor.s16(0x36), 14001}},
               {},
-              {follow_resident, {resident_8006CEC4, any, halves({any, 11, any, 12, any, 13}), 0xE0}}},
+              {resident_8006E3F4, {resident_8006CEC4, any, halves({any, 11, any, 12, any, 13}), 0xE0}}},
              {"entry byte 10's pair",
               {{progress_800BF817, 10}, {mem.s16(0x80131DBC + 60), 1}, {actor.s16(0x36), 10001}},
               {},
-              {follow_resident, {resident_8006CEC4, any, halves({any, 4, any, 5, any, 6}), 0}}},
+              {resident_8006E3F4, {resident_8006CEC4, any, halves({any, 4, any, 5, any, 6}), 0}}},
              {.name = "reads the entry byte once",
               .given = {progress_800BF817, 4},
-              .accesses = {etc, follow_resident, load(progress_800BF817, 4), load(mem.s16(0x80131DBC + 6 * 4)),
+              .accesses = {etc, resident_8006E3F4, load(progress_800BF817, 4), load(mem.s16(0x80131DBC + 6 * 4)),
                            load(mem.s16(0x80131DBC + 6 * 4), 5), etc}},
          });
 }

@@ -6,16 +6,16 @@ namespace {
 constexpr Record self = record(0), hold = record(1), partner = record(2);
 constexpr Address dispatcher = 0x80126BD8, first_mode = 0x80126270, post = 0x801264C8, steer = 0x80125F40,
                   move = 0x80125E40, reach = 0x80126188;
-constexpr Address part_set_up = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
+constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                   resident_80041768 = 0x80041768, resident_800518FC = 0x800518FC, stack_hand_off = 0x801150DC,
                   resident_8007A624 = 0x8007A624, resident_8004190C = 0x8004190C, resident_8007703C = 0x8007703C,
                   resident_rand = 0x8009A450, resident_80074590 = 0x80074590, resident_800521F4 = 0x800521F4,
-                  start = 0x80040D68, resident_80041098 = 0x80041098, resident_atan2 = 0x80085690, turn = 0x80041438,
-                  resident_cos = 0x80083F50, resident_sin = 0x80083E80, keep_clear = 0x8010B5BC,
-                  resident_80042EA4 = 0x80042EA4, resident_isqrt = 0x80084080, push_out = 0x8012EE08,
-                  resident_8007778C = 0x8007778C, resident_80042354 = 0x80042354, resident_8006E1C0 = 0x8006E1C0,
-                  resident_8006CBA8 = 0x8006CBA8, resident_8006CBD0 = 0x8006CBD0, resident_8006E1E4 = 0x8006E1E4,
-                  resident_80042310 = 0x80042310, resident_8004D650 = 0x8004D650;
+                  resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098, resident_atan2 = 0x80085690,
+                  resident_80041438 = 0x80041438, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
+                  keep_clear = 0x8010B5BC, resident_80042EA4 = 0x80042EA4, resident_isqrt = 0x80084080,
+                  push_out = 0x8012EE08, resident_8007778C = 0x8007778C, resident_80042354 = 0x80042354,
+                  resident_8006E1C0 = 0x8006E1C0, resident_8006CBA8 = 0x8006CBA8, resident_8006CBD0 = 0x8006CBD0,
+                  resident_8006E1E4 = 0x8006E1E4, resident_80042310 = 0x80042310, resident_8004D650 = 0x8004D650;
 constexpr Place state = self.u8(4), mode_state = self.u8(5), mode_step = self.u8(6), mode = self.u8(0x5E),
                 status = self.u8(0x70), ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162),
                 ref_z = mem.s16(0x1F800164), progress = mem.u8(0x800BFA2C), sequence = mem.u8(0x800BF80F),
@@ -24,7 +24,7 @@ constexpr Place state = self.u8(4), mode_state = self.u8(5), mode_step = self.u8
 const Calls call_pair = {{resident_80074590, 130, 0, 0}, {resident_800521F4, 0, 0, 241, 2}};
 
 TEST(Follower, Dispatcher) {
-    const Calls set_up = {{part_set_up, self, 10, 0x80150000, 0x80131BC0},
+    const Calls set_up = {{resident_800519E0, self, 10, 0x80150000, 0x80131BC0},
                           {resident_object_set_state_table, self, 0x80140DC8, 0x800A3D18},
                           {resident_80041768, self, 0, 0, with({self.u8(0x7B), 0})}};
     const Values placed = {
@@ -35,7 +35,7 @@ TEST(Follower, Dispatcher) {
           {self},
           {fill(self + 0x80, 8, 0xEE), {mem.u32(0x800ECFCC), {0x80150000, 0x80150010}}, {self.u8(0x0B), 9}}},
          {
-             {"the part set-up not done", {}, {part_set_up, 1}, {set_up[0]}, only()},
+             {"the part set-up not done", {}, {resident_800519E0, 1}, {set_up[0]}, only()},
              {"set up in the first mode", {}, {}, set_up, only(placed + Values{{mode, 0}})},
              {"set up at the post", {mem.u8(0x800BF9D7), 3}, {}, set_up, only(placed + Values{{mode, 1}})},
              {"running the first mode", {state, 1}, {}, {{first_mode, self}}, only()},
@@ -77,7 +77,7 @@ TEST(Follower, WalkIn) {
              {"cued",
               at_entry_6 + Values{{mem.u16(0x1F80017C), 0x81}, {progress, 2}},
               {},
-              {resident_8004190C, resident_8007703C, {start, self, 0x80134D00}},
+              {resident_8004190C, resident_8007703C, {resident_80040D68, self, 0x80134D00}},
               only({{status, 2}, {mode_state, 1}})},
              {"first_sequence",
               {{mode_state, 1}, {status, 2}},
@@ -112,7 +112,7 @@ TEST(Follower, WalkIn) {
              {"placed for the last sequence",
               {{mode_state, 4}, {progress, 5}},
               {},
-              {resident_8004190C, {start, self, 0x80134D28}},
+              {resident_8004190C, {resident_80040D68, self, 0x80134D28}},
               only({{self.s16(0x2E), 4000}, {self.s16(0x36), 6700}, {status, 2}, {mode_state, 5}})},
              {"waiting for it, with the call pair",
               {{mode_state, 4}, {self.u16(0x68), 5}},
@@ -142,7 +142,8 @@ TEST(Follower, WalkIn) {
 // The actor at (1000, 2000), the point 300 along x and 400 along z from it: 500 apart.
 const Values steering = {{self.s16(0x2E), 1000}, {self.s16(0x36), 2000},  {ref_x, 1300},          {ref_y, -2160},
                          {ref_z, 2400},          {self.s16(0x56), 0x400}, {self.u32(0x38), hold}, {self.s16(0x44), 7}};
-const Calls facing = {{resident_atan2, -400, 300}, {turn, self, 0x400, 64}, {resident_80041768, self, 1, 4}};
+const Calls facing = {
+    {resident_atan2, -400, 300}, {resident_80041438, self, 0x400, 64}, {resident_80041768, self, 1, 4}};
 const Calls stepping = {{resident_cos, 0x400},
                         {resident_sin, -0x400},
                         {keep_clear, self},
@@ -157,13 +158,13 @@ TEST(Follower, Steering) {
              {"not facing yet",
               {},
               {resident_atan2, 0x1480},
-              {{resident_atan2, -400, 300}, {turn, self, 0x480, 64}, {resident_80041768, self, 0, 4}},
+              {{resident_atan2, -400, 300}, {resident_80041438, self, 0x480, 64}, {resident_80041768, self, 0, 4}},
               only(),
               0},
              {"no wrap at the full turn",
               {self.s16(0x56), 4090},
               {resident_atan2, 5},
-              {resident_atan2, turn, {resident_80041768, self, 0, 4}},
+              {resident_atan2, resident_80041438, {resident_80041768, self, 0, 4}},
               only(),
               0},
              {"near",
@@ -325,7 +326,7 @@ TEST(Follower, PostFollowing) {
              {"at the line",
               {self.s16(0x36), 13300},
               {steer, 3},
-              {resident_8007778C, steer, {resident_80042354, 1, 1}, {start, self, 0x800A3CF0}, post_exit},
+              {resident_8007778C, steer, {resident_80042354, 1, 1}, {resident_80040D68, self, 0x800A3CF0}, post_exit},
               only({{partner.u32(0x10), self}, {status, 2}, {mode_step, 0}, {mode_state, 4}})},
              {"near",
               {mode_step, 7},
@@ -358,7 +359,7 @@ TEST(Follower, PostFollowing) {
 
 TEST(Follower, PostPartnerSequence) {
     const Values post_state = post_tables + Values{{mode_state, 3}, {follow, 0xFF}, {self.u8(0x79), 1}};
-    const Calls turn_to_post = {{resident_atan2, 6880 - 6280, 4500 - 5180}, {turn, self, 0x123, 16}};
+    const Calls turn_to_post = {{resident_atan2, 6880 - 6280, 4500 - 5180}, {resident_80041438, self, 0x123, 16}};
     play(
         {"stage-f-01", post, {self}, post_state},
         {
@@ -386,7 +387,7 @@ TEST(Follower, PostPartnerSequence) {
              only()},
             {"turned",
              {{mode_step, 2}, {self.s16(0x2E), 5180}, {self.s16(0x36), 6880}},
-             {{resident_atan2, 0x123}, {turn, 1}},
+             {{resident_atan2, 0x123}, {resident_80041438, 1}},
              {resident_8007778C, turn_to_post, post_exit},
              only({{sequence, 2}, {mode_step, 3}})},
             {"placing, the main actor left where it is",
@@ -425,7 +426,7 @@ TEST(Follower, PostPartnerSequence) {
 }
 
 TEST(Follower, PostHandBackAndReturn) {
-    const Calls turn_to_post = {{resident_atan2, 6880 - 6280, 4500 - 5180}, {turn, self, 0x123, 16}};
+    const Calls turn_to_post = {{resident_atan2, 6880 - 6280, 4500 - 5180}, {resident_80041438, self, 0x123, 16}};
     play(
         {"stage-f-01", post, {self}, post_tables + Values{{self.s16(0x2E), 5180}, {self.s16(0x36), 6880}}},
         {
@@ -437,7 +438,10 @@ TEST(Follower, PostHandBackAndReturn) {
             {"the hand-back sequence",
              {{mode_state, 4}, {status, 255}},
              {},
-             {resident_8007778C, resident_80041098, {start, self, 0x80134D64, with({self.u8(0), 2})}, post_exit},
+             {resident_8007778C,
+              resident_80041098,
+              {resident_80040D68, self, 0x80134D64, with({self.u8(0), 2})},
+              post_exit},
              only({{self.u8(0), 2}, {status, 2}, {mode_step, 1}})},
             {"handed back",
              {{mode_state, 4}, {mode_step, 1}, {status, 255}, {mode, 1}, {self.u8(0x28), 1}},
@@ -456,7 +460,7 @@ TEST(Follower, PostHandBackAndReturn) {
              only()},
             {"turning back",
              {mode_state, 5},
-             {{resident_atan2, 0x123}, {turn, 1}},
+             {{resident_atan2, 0x123}, {resident_80041438, 1}},
              {resident_8007778C, turn_to_post, post_exit},
              only({{sequence, 2}, {mode_step, 1}})},
             {"back at the post",

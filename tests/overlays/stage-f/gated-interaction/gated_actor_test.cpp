@@ -7,7 +7,8 @@ constexpr Record self = record(0);
 constexpr Address behaviour = 0x80120D64, waiting = 0x80120EC8, second = 0x80120F38, marking = 0x80120FA4;
 constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
                   resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
-                  per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624, gate = 0x80130CF8, start = 0x80040D68;
+                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, gate = 0x80130CF8,
+                  resident_80040D68 = 0x80040D68;
 constexpr Place life = self.u8(4), sub_state = self.u8(5), request = self.u8(1), event = self.u8(0x2B),
                 variant = self.u8(0x5E), status = self.u8(0x70), flags = self.u8(0x71);
 constexpr Place byte_800BF90F = mem.u8(0x800BF90F), variant_half = mem.u16(0x800BFE56);
@@ -44,18 +45,18 @@ TEST(GatedActor, Frames) {
              {"waiting",
               {sub_state, 0},
               {},
-              per_actor + Calls{{waiting, self}, {per_object_call, self}},
+              per_actor + Calls{{waiting, self}, {resident_800518FC, self}},
               only({{request, 1}, {event, 0}})},
              {"first sequence",
               {sub_state, 1},
               {},
-              per_actor + Calls{{second, self}, per_object_call},
+              per_actor + Calls{{second, self}, resident_800518FC},
               only({{request, 1}, {event, 0}})},
-             {"second sequence", {sub_state, 2}, {}, per_actor + Calls{{marking, self}, per_object_call}},
+             {"second sequence", {sub_state, 2}, {}, per_actor + Calls{{marking, self}, resident_800518FC}},
              {"past the sub-states",
               {sub_state, 3},
               {},
-              per_actor + Calls{{per_object_call, self}},
+              per_actor + Calls{{resident_800518FC, self}},
               only({{request, 1}, {event, 0}})},
          });
 }
@@ -66,22 +67,22 @@ TEST(GatedActor, Interaction) {
                                                             {"the gate query answers 0: it stays waiting",
                                                              {},
                                                              {},
-                                                             {gate, {start, self, 0x80133FB8}},
+                                                             {gate, {resident_80040D68, self, 0x80133FB8}},
                                                              only({status, 1})},
                                                             {"the gate query answers nonzero: it goes on",
                                                              {},
                                                              {gate, 1},
-                                                             {gate, {start, self, 0x80133EF8}},
+                                                             {gate, {resident_80040D68, self, 0x80133EF8}},
                                                              only({{status, 1}, {sub_state, 1}})},
                                                         });
     play({"stage-f-01", second, {self}, {{flags, 0xFF}}},
          {
              {"the first still plays", {flags, 2}, {}, {}, only()},
-             {"variant byte 0", {}, {}, {{start, self, 0x80133F20}}, only({{status, 1}, {sub_state, 2}})},
+             {"variant byte 0", {}, {}, {{resident_80040D68, self, 0x80133F20}}, only({{status, 1}, {sub_state, 2}})},
              {"any nonzero variant byte",
               {variant, 7},
               {},
-              {{start, self, 0x80133F90}},
+              {{resident_80040D68, self, 0x80133F90}},
               only({{status, 1}, {sub_state, 2}})},
          });
     play({"stage-f-01", marking, {self}, {{flags, 0xFF}, {sub_state, 2}}},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record child = record(0), parent = record(1);
 constexpr Address behaviour = 0x80126F84, hop = 0x801271BC;
-constexpr Address table_set_up = 0x80077B38, resident_80077B5C = 0x80077B5C, resident_80077E7C = 0x80077E7C,
+constexpr Address resident_80077B38 = 0x80077B38, resident_80077B5C = 0x80077B5C, resident_80077E7C = 0x80077E7C,
                   set_up_hop = 0x801273F8, resident_80074590 = 0x80074590, resident_8007A624 = 0x8007A624,
                   resident_sin = 0x80083E80;
 constexpr Place state = child.u8(4), phase = child.u8(5), alternate = child.u8(0x5E),
@@ -19,7 +19,7 @@ TEST(HoppingChild, SetUp) {
          {
              {.name = "an odd index",
               .given = {child.u8(3), 5},
-              .calls = {{table_set_up, child, 0x8013FF68, 44}},
+              .calls = {{resident_80077B38, child, 0x8013FF68, 44}},
               .holds = only({{state, 1},
                              {child.u8(0x0B), 16},
                              {child.u32(0x3C), 0x80150000},
@@ -40,7 +40,7 @@ TEST(HoppingChild, SetUp) {
                          {child.u8(0x47), 0},
                          {child.u8(0), 2},
                          {alternate, 1}}},
-             {"an even index", {child.u8(3), 2}, {}, {{table_set_up, child, 0x8013FF68, 41}}, {alternate, 0}},
+             {"an even index", {child.u8(3), 2}, {}, {{resident_80077B38, child, 0x8013FF68, 41}}, {alternate, 0}},
          });
 }
 

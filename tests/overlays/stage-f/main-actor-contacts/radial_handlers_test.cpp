@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record actor{0x800E7E80}, object = record(1), other = record(2);
-constexpr Address touch = 0x8002300C;
+constexpr Address resident_8002300C = 0x8002300C;
 constexpr Place distance = mem.u16(0x1F80008C), angle = mem.s32(0x1F80009C), gate = mem.u8(0x1F800137),
                 code = mem.u16(0x1F80018E), focus = mem.u32(0x1F800184), progress_byte = mem.u8(0x800BF840),
                 flag_bits = actor.u16(0x17E), heading = actor.s16(0x56), state = actor.u8(5), held = actor.u32(0x10),
@@ -19,7 +19,7 @@ const Values placed{{actor.s16(0x80), 20},
                     {object.s16(0x2E), 1000},
                     {object.s16(0x36), 2000},
                     {object.u8(0), 1}};
-const Answers halves{{touch, touching_at(50)}, {math::cos, 2048}, {math::sin, 4096}};
+const Answers halves{{resident_8002300C, touching_at(50)}, {math::cos, 2048}, {math::sin, 4096}};
 const Values pushed{{x, 1025}, {z, 1950}};
 
 Values posted(int request, int byte) { return {{code, request}, {focus, object}, {progress_byte, byte}}; }
@@ -28,14 +28,14 @@ const Rows kind_8_contacts{
     {"faced and touching",
      {},
      {},
-     {{touch, actor, object, 180}, {math::cos, 2048}, {math::sin, 2048}},
+     {{resident_8002300C, actor, object, 180}, {math::cos, 2048}, {math::sin, 2048}},
      only(posted(5120, 75) + pushed)},
     {"flag bit 0x200", {flag_bits, 0x200}, {}, {}, only()},
-    {"no contact", {}, {touch, 0}, {touch}, only()},
+    {"no contact", {}, {resident_8002300C, 0}, {resident_8002300C}, only()},
     {"flag bit 0x8000: no request", {flag_bits, 0x8000}, {}, {etc}, only(pushed)},
     {"a pending request stays", {code, 7}, {}, {etc}, only(Values{{code, 7}} + pushed)},
     {"gate set", {gate, 1}, {}, {etc}, only(pushed)},
-    {"just beyond touching", {}, {touch, touching_at(51)}, {touch}, only(posted(5120, 75))},
+    {"just beyond touching", {}, {resident_8002300C, touching_at(51)}, {resident_8002300C}, only(posted(5120, 75))},
     {"turned an eighth away", {heading, -512}, {}, {etc}, posted(5120, 75)},
     {"and one unit more", {heading, 4096 - 513}, {}, {etc}, only(pushed)},
     {"a heading past the full turn", {heading, 4096}, {}, {etc}, posted(5120, 75)},
@@ -96,8 +96,12 @@ TEST(PushOut, EachRoutineClosesRightBeforeTheNext) {
 TEST(Kind8, OneWithTheNoRequestBitIsOnlyMarked) {
     play({"stage-f-01", 0x8010BAD0, {actor, object}, placed + Values{{object.u8(0), 3}}, halves},
          {
-             {"within its reach", {}, {touch, touching_at(30)}, {touch}, only({object.u8(0x29), 1})},
-             {"beyond it", {}, {touch, touching_at(31)}, {touch}, only()},
+             {"within its reach",
+              {},
+              {resident_8002300C, touching_at(30)},
+              {resident_8002300C},
+              only({object.u8(0x29), 1})},
+             {"beyond it", {}, {resident_8002300C, touching_at(31)}, {resident_8002300C}, only()},
          });
 }
 
@@ -107,12 +111,16 @@ TEST(Kind11, MarksAsItComesCloseAndPostsWithStatusBit8000) {
              {"flag bit 0x8000 and facing",
               {},
               {},
-              {{touch, actor, object, 60}, math::cos, math::sin},
+              {{resident_8002300C, actor, object, 60}, math::cos, math::sin},
               only(posted(16384, 76) + pushed + Values{{contact_mark, 2}})},
              {"without bit 0x8000: only pushed", {flag_bits, 0}, {}, {etc}, only(pushed + Values{{contact_mark, 2}})},
              {"flag bit 0x200", {flag_bits, 0x8200}, {}, {}, only()},
-             {"close", {}, {touch, touching_at(140)}, {touch}, only(posted(16384, 76) + Values{{contact_mark, 2}})},
-             {"only near", {}, {touch, touching_at(141)}, {touch}, only({contact_mark, 1})},
+             {"close",
+              {},
+              {resident_8002300C, touching_at(140)},
+              {resident_8002300C},
+              only(posted(16384, 76) + Values{{contact_mark, 2}})},
+             {"only near", {}, {resident_8002300C, touching_at(141)}, {resident_8002300C}, only({contact_mark, 1})},
              {"the no-request bit", {object.u8(0), 3}, {}, {etc}, only(pushed + Values{{contact_mark, 2}})},
              {"a pending request is replaced", {code, 7}, {}, {etc}, posted(16384, 76)},
          });
@@ -135,23 +143,27 @@ TEST(Byte0C9, TestsByTheMainActorsFlagBits) {
              {"faced",
               {},
               {},
-              {{touch, actor, object, 60}, etc},
+              {{resident_8002300C, actor, object, 60}, etc},
               only(posted(16384, 76) + pushed + Values{{contact_mark, 2}})},
-             {"only near", {}, {touch, touching_at(141)}, {touch}, only({contact_mark, 1})},
+             {"only near", {}, {resident_8002300C, touching_at(141)}, {resident_8002300C}, only({contact_mark, 1})},
              {"flag bit 0x8000: its own reach, no marks",
               {flag_bits, 0x8000},
               {},
-              {{touch, actor, object, 30}, etc},
+              {{resident_8002300C, actor, object, 30}, etc},
               only(pushed)},
-             {"flag bit 0x200: the same", {flag_bits, 0x200}, {}, {{touch, actor, object, 30}, etc}, only(pushed)},
-             {"no contact", {flag_bits, 0x200}, {touch, 0}, {touch}, only()},
+             {"flag bit 0x200: the same",
+              {flag_bits, 0x200},
+              {},
+              {{resident_8002300C, actor, object, 30}, etc},
+              only(pushed)},
+             {"no contact", {flag_bits, 0x200}, {resident_8002300C, 0}, {resident_8002300C}, only()},
          });
 }
 
 TEST(Byte0C9, Kind76OnlyAtHeadings1536To2560) {
     // The angle to the object is the heading: only the window on the heading itself decides.
     const Values front = placed + Values{{object.u8(2), 76}};
-    const auto at = [](int h) { return Answers{{touch, touching_at(50, h & 0xFFF)}}; };
+    const auto at = [](int h) { return Answers{{resident_8002300C, touching_at(50, h & 0xFFF)}}; };
     play({"stage-f-01", 0x8010C1C8, {actor, object}, front, halves},
          {
              {"1536", {heading, 1536}, at(1536), {etc}, posted(16384, 76)},
@@ -168,12 +180,12 @@ TEST(PushOutThenPost, PushedOutFirstThenPosted) {
           0x8010B944,
           {actor, object},
           kind_14,
-          {{touch, touching_at(400, 0x3123)}, {math::cos, 2048}, {math::sin, 4096}}},
+          {{resident_8002300C, touching_at(400, 0x3123)}, {math::cos, 2048}, {math::sin, 4096}}},
          {
              {"kind 14, at any distance",
               {heading, 0x123},
               {},
-              {{touch, actor, object, 30}, {math::cos, 0x3123 + 2048}, {math::sin, 0x3123 + 2048}},
+              {{resident_8002300C, actor, object, 30}, {math::cos, 0x3123 + 2048}, {math::sin, 0x3123 + 2048}},
               only(pushed
                    + Values{{code, 0x4400},
                             {focus, object},
@@ -211,26 +223,31 @@ TEST(PushOutThenPost, PushedOutFirstThenPosted) {
               {},
               {etc},
               {{code, 0}, {contact_mark, 0}}},
-             {"no contact", {}, {touch, 0}, {touch}, only()},
+             {"no contact", {}, {resident_8002300C, 0}, {resident_8002300C}, only()},
          });
 }
 
 TEST(PostInMode, PostedOnlyInTheModes) {
-    play({"stage-f-01", 0x8010BC9C, {actor, object}, placed + Values{{flag_bits, 0x400}}, halves},
-         {
-             {"mode bit 0x400", {}, {}, {{touch, actor, object, 230}, etc}, only(posted(6144, 75) + pushed)},
-             {"no mode bit", {flag_bits, 0}, {}, {etc}, only(pushed)},
-             {"a pending request is replaced", {code, 7}, {}, {etc}, posted(6144, 75)},
-             {"progress_800BF809 set", {mem.u8(0x800BF809), 1}, {}, {etc}, {{code, 0}, pushed}},
-             {"a quarter turn away", {heading, 1024}, {}, {etc}, posted(6144, 75)},
-             {"beyond", {heading, 1025}, {}, {etc}, {{code, 0}, pushed}},
-             {"one unit beyond touching", {}, {touch, touching_at(51)}, {touch}, only(posted(6144, 75))},
-         });
+    play(
+        {"stage-f-01", 0x8010BC9C, {actor, object}, placed + Values{{flag_bits, 0x400}}, halves},
+        {
+            {"mode bit 0x400", {}, {}, {{resident_8002300C, actor, object, 230}, etc}, only(posted(6144, 75) + pushed)},
+            {"no mode bit", {flag_bits, 0}, {}, {etc}, only(pushed)},
+            {"a pending request is replaced", {code, 7}, {}, {etc}, posted(6144, 75)},
+            {"progress_800BF809 set", {mem.u8(0x800BF809), 1}, {}, {etc}, {{code, 0}, pushed}},
+            {"a quarter turn away", {heading, 1024}, {}, {etc}, posted(6144, 75)},
+            {"beyond", {heading, 1025}, {}, {etc}, {{code, 0}, pushed}},
+            {"one unit beyond touching",
+             {},
+             {resident_8002300C, touching_at(51)},
+             {resident_8002300C},
+             only(posted(6144, 75))},
+        });
 }
 
 TEST(RoundRequests, PostedWhenFacedWhileNothingIsPending) {
     const Rows rows{
-        {"faced", {}, {}, {{touch, actor, object, 230}, etc}, posted(4608, 75)},
+        {"faced", {}, {}, {{resident_8002300C, actor, object, 230}, etc}, posted(4608, 75)},
         {"pending", {code, 7}, {}, {etc}, {{code, 7}, {progress_byte, 0}}},
         {"state 2", {state, 2}, {}, {etc}, {code, 0}},
         {"progress_800BF873 set", {progress_800BF873, 1}, {}, {etc}, {code, 0}},
@@ -241,14 +258,14 @@ TEST(RoundRequests, PostedWhenFacedWhileNothingIsPending) {
     play({"stage-f-01", 0x8010BE08, {actor, object}, placed, halves}, rows);
     play({"stage-f-01", 0x8010BE08, {actor, object}, placed, halves},
          {
-             {"no push-out", {}, {}, {touch}, only(posted(4608, 75))},
+             {"no push-out", {}, {}, {resident_8002300C}, only(posted(4608, 75))},
              {"progress_800BF873 set: not even a test", {progress_800BF873, 1}, {}, {}, only()},
              {"flag bit 0x8000: the same", {flag_bits, 0x8000}, {}, {}, only()},
          });
     play({"stage-f-01", 0x8010BF14, {actor, object}, placed, halves}, rows);
     play({"stage-f-01", 0x8010BF14, {actor, object}, placed, halves},
          {
-             {"pushed out too", {}, {}, {touch, math::cos, math::sin}, only(posted(4608, 75) + pushed)},
+             {"pushed out too", {}, {}, {resident_8002300C, math::cos, math::sin}, only(posted(4608, 75) + pushed)},
              {"even when pending", {code, 7}, {}, {etc}, only(Values{{code, 7}} + pushed)},
              {"and with flag bit 0x8000", {flag_bits, 0x8000}, {}, {etc}, only(pushed)},
          });

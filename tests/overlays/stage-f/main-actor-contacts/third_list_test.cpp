@@ -4,7 +4,8 @@ namespace test::passes {
 namespace {
 
 constexpr Record actor{0x800E7E80};
-constexpr Address radius_test = 0x8002300C, kind_5 = 0x8010B6F4, walk = 0x8010C940, first_kinds = 0x80022060;
+constexpr Address resident_8002300C = 0x8002300C, kind_5 = 0x8010B6F4, walk = 0x8010C940,
+                  resident_80022060 = 0x80022060;
 constexpr Place code = mem.u16(0x1F80018E), mode_bits = actor.u16(0x17E), heading = actor.s16(0x56);
 
 // The record stands 40 in front along z: the direction to it is 3072, where the actor looks.
@@ -17,7 +18,7 @@ const Values posted{{code, 4096},
                     {mem.u16(0x1F800276), 0},
                     {mem.u8(0x800BF840), 73}};
 const Values pushed{{actor.s16(0x2E), 25}, {actor.s16(0x36), -10}};
-const Answers contact{{radius_test, sets({angle, 0}, 1)}, {math::cos, 2048}, {math::sin, 4096}};
+const Answers contact{{resident_8002300C, sets({angle, 0}, 1)}, {math::cos, 2048}, {math::sin, 4096}};
 
 TEST(Kind5, PostedWhenCloseLevelAndFacedThenPushedOut) {
     play(
@@ -26,12 +27,16 @@ TEST(Kind5, PostedWhenCloseLevelAndFacedThenPushedOut) {
             {"faced",
              {},
              {},
-             {math::isqrt, {math::atan2, 40, 0}, {radius_test, actor, first, 30}, {math::cos, 2048}, {math::sin, 2048}},
+             {math::isqrt,
+              {math::atan2, 40, 0},
+              {resident_8002300C, actor, first, 30},
+              {math::cos, 2048},
+              {math::sin, 2048}},
              only(posted + pushed)},
             {"768 units aside", {heading, 3840}, {}, {etc}, posted},
             {"769", {heading, 3841}, {}, {etc}, only(pushed)},
             {"flag byte 5: pushed only", {first.u8(0), 5}, {}, {etc}, only(pushed)},
-            {"+0xBF set: no request", {first.u8(0xBF), 1}, {}, {radius_test, math::cos, math::sin}, only(pushed)},
+            {"+0xBF set: no request", {first.u8(0xBF), 1}, {}, {resident_8002300C, math::cos, math::sin}, only(pushed)},
             {"pending", {code, 7}, {}, {etc}, only(Values{{code, 7}} + pushed)},
             {"flag bit 0x8000", {mode_bits, 0x8000}, {}, {etc}, only(pushed)},
             {"state 31 with another linked record",
@@ -40,9 +45,9 @@ TEST(Kind5, PostedWhenCloseLevelAndFacedThenPushedOut) {
              {etc},
              only(pushed)},
             {"state 31 with it linked", {{actor.u8(5), 31}, {actor.u32(0x10), first}}, {}, {etc}, posted},
-            {"too far for the request", {first.s16(0x36), 51}, {}, {math::isqrt, radius_test, etc}, {code, 0}},
-            {"too high", {actor.s16(0x32), -101}, {}, {math::isqrt, radius_test, etc}, {code, 0}},
-            {"no contact", {}, {radius_test, 0}, {etc, radius_test}, only(posted)},
+            {"too far for the request", {first.s16(0x36), 51}, {}, {math::isqrt, resident_8002300C, etc}, {code, 0}},
+            {"too high", {actor.s16(0x32), -101}, {}, {math::isqrt, resident_8002300C, etc}, {code, 0}},
+            {"no contact", {}, {resident_8002300C, 0}, {etc, resident_8002300C}, only(posted)},
             {"flag bit 0x200", {mode_bits, 0x200}, {}, {}, only()},
         });
 }
@@ -57,12 +62,12 @@ TEST(ThirdList, FlagsAndKindsChooseTheContact) {
              {"each by its kind",
               {},
               {},
-              {{first_kinds, actor, first}, {kind_5, actor, second}, {kind_5, actor, third}},
+              {{resident_80022060, actor, first}, {kind_5, actor, second}, {kind_5, actor, third}},
               {left, 0}},
              {"count_16E at 0", {actor.s16(0x16E), 0}, {}, {}},
              {"events held", {mem.s8(0x800BF80D), -1}, {}, {}},
              {"flag bit 0x200", {mode_bits, 0x200}, {}, {}},
-             {"ended by a contact", {}, {first_kinds, sets({left, 0})}, {first_kinds}},
+             {"ended by a contact", {}, {resident_80022060, sets({left, 0})}, {resident_80022060}},
          });
 }
 

@@ -4,9 +4,10 @@ namespace test::passes {
 namespace {
 
 constexpr Record actor{0x800E7E80};
-constexpr Address first_list = 0x8010C584, second_list = 0x8010C6F4, search = 0x8010C3C4, radius_test = 0x8002300C;
+constexpr Address first_list = 0x8010C584, second_list = 0x8010C6F4, search = 0x8010C3C4,
+                  resident_8002300C = 0x8002300C;
 constexpr Address meet_byte_0C_9 = 0x8010C1C8, meet_kind_8 = 0x8010BAD0, push_out_then_post = 0x8010B944,
-                  contact_test = 0x8001F830, post_in_mode_then_push_out = 0x8010BC9C, platform = 0x8010ABE4,
+                  resident_8001F830 = 0x8001F830, post_in_mode_then_push_out = 0x8010BC9C, platform = 0x8010ABE4,
                   push_apart = 0x8010C0B8;
 constexpr Place found = mem.u32(0x1F800080), table = mem.u32(0x80108FA0);
 
@@ -107,12 +108,12 @@ TEST(SecondList, TheInlineBlockBumpsWhenNearAndLevel) {
              {"at the edge of reach",
               {},
               {},
-              {math::isqrt, {contact_test, actor, first}, {post_in_mode_then_push_out, actor, first}},
+              {math::isqrt, {resident_8001F830, actor, first}, {post_in_mode_then_push_out, actor, first}},
               {first.u8(0x29), 1}},
              {"beyond it", {first.s16(0x2E), 221}, {}, {math::isqrt, post_in_mode_then_push_out}, {first.u8(0x29), 0}},
-             {"highest", {first.s16(0x32), 320}, {}, {math::isqrt, contact_test, post_in_mode_then_push_out}},
+             {"highest", {first.s16(0x32), 320}, {}, {math::isqrt, resident_8001F830, post_in_mode_then_push_out}},
              {"above that", {first.s16(0x32), 321}, {}, {math::isqrt, post_in_mode_then_push_out}},
-             {"lowest", {first.s16(0x32), -100}, {}, {math::isqrt, contact_test, post_in_mode_then_push_out}},
+             {"lowest", {first.s16(0x32), -100}, {}, {math::isqrt, resident_8001F830, post_in_mode_then_push_out}},
              {"below that", {first.s16(0x32), -101}, {}, {math::isqrt, post_in_mode_then_push_out}},
          });
 }
@@ -139,29 +140,34 @@ TEST(Search, TheFirstTouchingCandidate) {
          {
              {"the first list's first",
               {},
-              {radius_test, 1},
-              {{radius_test, actor, first, 20}},
+              {resident_8002300C, 1},
+              {{resident_8002300C, actor, first, 20}},
               {{found, first}, {first.u8(0x2B), 2}, {left, 0}, {second.u8(0x2B), 0}},
               first},
              {"its second",
               {},
-              {radius_test, {0, 1}},
-              {radius_test, {radius_test, actor, second, 40}},
+              {resident_8002300C, {0, 1}},
+              {resident_8002300C, {resident_8002300C, actor, second, 40}},
               {{found, second}, {third.u8(0x2B), 0}},
               second},
              {"then the second list",
               {},
-              {radius_test, {0, 0, 0, 1}},
-              {radius_test, radius_test, radius_test, {radius_test, actor, part, 80}},
+              {resident_8002300C, {0, 0, 0, 1}},
+              {resident_8002300C, resident_8002300C, resident_8002300C, {resident_8002300C, actor, part, 80}},
               {{found, part}, {part.u8(0x2B), 2}, {left, 0}},
               part},
              {"only with the class",
               {{first.u8(0x0C), 2}, {second.u8(0x0C), 2}, {third.u8(0x0C), 2}},
-              {radius_test, 1},
-              {{radius_test, actor, part, 80}},
+              {resident_8002300C, 1},
+              {{resident_8002300C, actor, part, 80}},
               {},
               part},
-             {"none", {}, {}, {radius_test, radius_test, radius_test, radius_test}, {found, 0}, 0},
+             {"none",
+              {},
+              {},
+              {resident_8002300C, resident_8002300C, resident_8002300C, resident_8002300C},
+              {found, 0},
+              0},
              {"both lists empty",
               {{mem.u8(list_0b.count), 0}, {mem.u8(list_1b.count), 0}},
               {},

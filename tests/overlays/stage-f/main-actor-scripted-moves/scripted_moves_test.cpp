@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), way = record(1), actor = Record{0x800E7E80};
-constexpr Address turn = 0x80041438, resident_object_change_state = 0x80054D14;
+constexpr Address resident_80041438 = 0x80041438, resident_object_change_state = 0x80054D14;
 constexpr Place phase = self.u8(0x78), mode = self.s16(0x66), control = self.s16(0x72);
 constexpr Place ref_x = mem.u16(0x1F800160), ref_z = mem.u16(0x1F800164);
 
@@ -52,8 +52,8 @@ const Rows approach_rows = {
      only({{actor.u16(0x56), 0x234}, {phase, 2}}),
      0},
     {"no turn", {{phase, 0}, {mode, 0}, {control, 2}}, {}, {math::atan2}, only({phase, 2}), 0},
-    {"the turn goes on", {{phase, 1}, {mode, 0x300}}, {}, {{turn, actor, 0x300, 256}}, only(), 0},
-    {"the turn is done", {{phase, 1}, {mode, 0x300}}, {turn, 1}, {turn}, only({phase, 2}), 0},
+    {"the turn goes on", {{phase, 1}, {mode, 0x300}}, {}, {{resident_80041438, actor, 0x300, 256}}, only(), 0},
+    {"the turn is done", {{phase, 1}, {mode, 0x300}}, {resident_80041438, 1}, {resident_80041438}, only({phase, 2}), 0},
     {"the start changes the main actor's state and measures the walk at once",
      {{phase, 2}, {control, 1}, {self.s16(0x64), 0x3200}},
      {},

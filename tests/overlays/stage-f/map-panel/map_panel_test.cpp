@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address start = 0x801140A0, mode_setup = 0x80083DE0;
+constexpr Address start = 0x801140A0, resident_80083DE0 = 0x80083DE0;
 constexpr Address buffer = 0x80150000, table = 0x80160000, before = 0x80170000;
 constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), slot = mem.u32(table + 16),
                 ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164), passes = mem.u16(0x1F80017C);
@@ -31,18 +31,22 @@ TEST(MapPanel, DrawsThePanelAndTheMarker) {
              {"at the corner",
               {},
               {},
-              {{mode_setup, mode, 0, 0, 25, 0}},
+              {{resident_80083DE0, mode, 0, 0, 25, 0}},
               Values{{marker.u8(4), {255, 32, 32}}} + at(236, 160) + marker_fields + panel_fields + chain,
               buffer + 52},  // the advanced buffer value is left in v0
-             {"at the centre", {{ref_x, 2560 + 182 * 32}, {ref_z, 5760 + 182 * 32}}, {}, {mode_setup}, at(268, 192)},
-             {"short of a pixel", {ref_z, 5760 - 181}, {}, {mode_setup}, at(236, 160)},
-             {"a pixel short", {{ref_z, 5760 - 182}, {ref_x, 2560 - 364}}, {}, {mode_setup}, at(235, 158)},
-             {"the second colour", {passes, 2}, {}, {mode_setup}, {marker.u8(4), {128, 64, 64}}},
+             {"at the centre",
+              {{ref_x, 2560 + 182 * 32}, {ref_z, 5760 + 182 * 32}},
+              {},
+              {resident_80083DE0},
+              at(268, 192)},
+             {"short of a pixel", {ref_z, 5760 - 181}, {}, {resident_80083DE0}, at(236, 160)},
+             {"a pixel short", {{ref_z, 5760 - 182}, {ref_x, 2560 - 364}}, {}, {resident_80083DE0}, at(235, 158)},
+             {"the second colour", {passes, 2}, {}, {resident_80083DE0}, {marker.u8(4), {128, 64, 64}}},
              {.name = "saves s3, then reads the position and the buffer, then saves the rest",
-              .calls = {mode_setup},
+              .calls = {resident_80083DE0},
               .accesses = {load(ref_z), save(s3), load(ref_x), load(prim), save(ra), save(s2), save(s1), save(s0),
                            store(marker.u8(7), 100), etc}},
-             {"only bit 1 counts", {passes, 0xFFFD}, {}, {mode_setup}, {marker.u8(4), {255, 32, 32}}},
+             {"only bit 1 counts", {passes, 0xFFFD}, {}, {resident_80083DE0}, {marker.u8(4), {255, 32, 32}}},
          });
 }
 

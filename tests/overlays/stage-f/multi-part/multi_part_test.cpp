@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), layout = record(1), part1 = record(2), part2 = record(3), part3 = record(4),
                  child_a = record(5), child_b = record(6), first = record(7), child_c = record(8);
 constexpr Address run = 0x80115618;
-constexpr Address alloc_part = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590,
+constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590,
                   resident_80040C00 = 0x80040C00, resident_800517F8 = 0x800517F8, spawn = 0x801175B8, step = 0x8011545C,
                   resident_80074AF0 = 0x80074AF0, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), variant = self.u8(3), count = self.u8(8), count_copy = self.u8(9);
@@ -30,12 +30,15 @@ TEST(MultiPart, BuildsItsPartsFromTheLayout) {
           run,
           {self},
           tables + Values{{variant, 2}, {stack_count, 2}, {self.u8(0xBF), 9}},
-          {{alloc_part, {first, part1}}}},
+          {{resident_8007AAE8, {first, part1}}}},
          {
              {"two parts, then the variant's set-up entry",
               {},
               {},
-              {alloc_part, {resident_80051B04, first, 12, -8}, alloc_part, {resident_80051B04, part1, 12, 18}},
+              {resident_8007AAE8,
+               {resident_80051B04, first, 12, -8},
+               resident_8007AAE8,
+               {resident_80051B04, part1, 12, 18}},
               {{count, 2},
                {count_copy, 2},
                {state, 1},

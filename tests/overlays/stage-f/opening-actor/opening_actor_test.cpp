@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part0 = record(1), part1 = record(2), part2 = record(3), variant = record(4);
 constexpr Address dispatcher = 0x8011BAB4, set_up = 0x8011B650, run = 0x8011B7CC;
-constexpr Address alloc_part = 0x8007AAE8, resident_80051B04 = 0x80051B04, spawn_variant = 0x8011718C,
+constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, spawn_variant = 0x8011718C,
                   resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8004ED94 = 0x8004ED94,
                   resident_object_set_state_table = 0x80040CDC, resident_80042310 = 0x80042310,
                   resident_80041098 = 0x80041098, resident_8004D604 = 0x8004D604, resident_80074590 = 0x80074590,
@@ -28,7 +28,7 @@ TEST(OpeningActor, Dispatcher) {
 TEST(OpeningActor, SetUpStoresInTheGamesOrder) {
     Machine machine("stage-f-01");
     machine.given({{mem.u16(0x8013313C), {0xFFFF, 1, 2, 3, 0, 4, 5, 6, 1, 7, 8, 9}}, {stack_count, 3}, {done_stage, 3}})
-        .answer(alloc_part, {part0, part1, part2});
+        .answer(resident_8007AAE8, {part0, part1, part2});
     machine.call(set_up, self);
     Values stores{{self.u8(8), 3},      {self.u8(9), 3},       {self.u8(0xD), 0},     {self.u8(0xB), 0},
                   {self.u16(0x54), 0},  {self.u16(0x56), 0},   {self.u16(0x58), 0},   {sub_state, 3},
@@ -61,13 +61,14 @@ TEST(OpeningActor, SetUp) {
                        {part2.u16(8), {0, 0, 0}},
                        {activation_byte, 0},
                        {state, 1}};
-    const Calls parts{alloc_part, {resident_80051B04, part0, 12, 23}, alloc_part, {resident_80051B04, part1, 12, 24},
-                      alloc_part, {resident_80051B04, part2, 12, 25}};
+    const Calls parts{resident_8007AAE8, {resident_80051B04, part0, 12, 23},
+                      resident_8007AAE8, {resident_80051B04, part1, 12, 24},
+                      resident_8007AAE8, {resident_80051B04, part2, 12, 25}};
     play({"stage-f-01",
           set_up,
           {self},
           layout + Values{{stack_count, 3}, {activation_byte, 1}, fill(part2, 0x10, 0xEE)},
-          {{alloc_part, {part0, part1, part2}}, {spawn_variant, variant}}},
+          {{resident_8007AAE8, {part0, part1, part2}}, {spawn_variant, variant}}},
          {
              {"three records, before the opening",
               {done_stage, 2},

@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1), first = record(2), second
 constexpr Address behave = 0x80119070, flip = 0x8011926C, place = 0x801192F0, spawn_companion = 0x801193DC,
                   spawn = 0x80119418, companion = 0x80119454;
 constexpr Address resident_actor_alloc = 0x80072DDC, resident_80077B38 = 0x80077B38, resident_80077B5C = 0x80077B5C,
-                  set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624,
+                  resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624,
                   table = 0x8013FF68, resident_cos = 0x80083F50, resident_sin = 0x80083E80;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6);
 
@@ -156,8 +156,12 @@ TEST(PairMidpointCompanion, FollowsItsParentWith205AddedToYUntilItEnds) {
     const Values followed{{self.s16(0x2E), -5}, {self.u16(0x32), 0x80BD}, {self.s16(0x36), 77}, {self.u8(1), 1}};
     play({"stage-f", companion, {self}, with_parent},
          {
-             {"the set-up not done yet", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 41}}, only()},
-             {"the set-up is done", {}, {}, {set_up_gate, {resident_800517F8, self}}, followed + Values{{state, 1}}},
+             {"the set-up not done yet", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 41}}, only()},
+             {"the set-up is done",
+              {},
+              {},
+              {resident_80051B70, {resident_800517F8, self}},
+              followed + Values{{state, 1}}},
              {"following while the parent ends", {{state, 1}, {parent.u8(4), 2}}, {}, {resident_800517F8}, followed},
              {"the parent has ended", {{state, 1}, {parent.u8(4), 3}}, {}, {}, only({state, 3})},
              {"idle", {state, 2}, {}, {}, only()},

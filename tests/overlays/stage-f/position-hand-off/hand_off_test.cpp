@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address place = 0x800318A0, draw = 0x80027768;
+constexpr Address resident_800318A0 = 0x800318A0, resident_80027768 = 0x80027768;
 constexpr Place word_90 = mem.u32(0x1F800090);
 
 TEST(HandOff, RecordWordsGoToThePlacementAndTheDraw) {
@@ -15,9 +15,9 @@ TEST(HandOff, RecordWordsGoToThePlacementAndTheDraw) {
          {{"addresses, then values",
            {},
            {},
-           {{place, self + 0x2C, self + 0x50, self + 0x48,
+           {{resident_800318A0, self + 0x2C, self + 0x50, self + 0x48,
              with({{word_90, 0x1234}, {gte::control(21), 0}, {gte::control(22), 0}, {gte::control(23), 0}})},
-            {draw, 0x80132000, 0xFFF0, -5, 0xC8}},
+            {resident_80027768, 0x80132000, 0xFFF0, -5, 0xC8}},
            only({word_90, 0x1234})}});
 }
 
@@ -29,7 +29,8 @@ TEST(HandOff, StackPositionAndScratchpadBytes) {
                        {self.u16(0x84), 50},
                        {self.u16(0x86), 20}};
     const auto placed = [](s32 x, s32 y, s32 z) {
-        return Calls{{place, halves({x, y, z}), 0x1F800094, self + 0x54}, {draw, 0x8009FAE8, 0, -20, 0}};
+        return Calls{{resident_800318A0, halves({x, y, z}), 0x1F800094, self + 0x54},
+                     {resident_80027768, 0x8009FAE8, 0, -20, 0}};
     };
     play({"stage-f-01", 0x801150DC, {self}, start},
          {
@@ -42,7 +43,7 @@ TEST(HandOff, StackPositionAndScratchpadBytes) {
               {},
               {etc},
               {{byte_94, 0}, {byte_95, 16}, {byte_96, 0}}},
-             {"a3 holds the quarter", {self.s16(0x80), -7}, {}, {{place, with({a3, -2})}, etc}},
+             {"a3 holds the quarter", {self.s16(0x80), -7}, {}, {{resident_800318A0, with({a3, -2})}, etc}},
              {"the height wraps", {self.u16(0x84), 1100}, {}, placed(300, 1000 + 20 - 1100, 700)},
          });
 }

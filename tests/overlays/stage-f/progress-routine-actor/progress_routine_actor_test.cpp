@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1);
 constexpr Address dispatcher = 0x80128BAC, routine_0 = 0x80128594, routine_1 = 0x80128798, routine_2 = 0x80128980;
-constexpr Address part_set_up = 0x800519E0, resident_80051B04 = 0x80051B04,
+constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04,
                   resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718, height = 0x80130BA4,
                   gate_byte_test = 0x80130CB0, narrow_choice = 0x80130DD8, narrow_test = 0x80130D44,
                   resident_8007778C = 0x8007778C, resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C,
@@ -24,7 +24,7 @@ TEST(ProgressRoutineActor, SetUp) {
                           {self.u32(0xC8), part},
                           {event, 3}};
     const Calls calls = {
-        {part_set_up, self, 16, 0x80190000, 0x80131AC8},
+        {resident_800519E0, self, 16, 0x80190000, 0x80131AC8},
         {resident_80051B04, part, 21, 15},
         {resident_object_set_state_table, self, 0x8014005C, 0x800A3D18, with({self.u32(0x3C), 0x80191000})},
         {resident_80041718, self, 34, 0, with({self.u8(0x7B), 34})}};
@@ -38,7 +38,7 @@ TEST(ProgressRoutineActor, SetUp) {
                          {state, 1}};
     play({"stage-f-01", dispatcher, {self}, given + Values{{self.u16(0x54), 5}, {self.u16(0x58), 5}}},
          {
-             {"the set-up not done yet", {}, {part_set_up, 1}, {part_set_up}, only()},
+             {"the set-up not done yet", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
              {"routine 0, whatever 0x800BF8D9 holds",
               {progress_800BF8D9, 0xFF},
               {},

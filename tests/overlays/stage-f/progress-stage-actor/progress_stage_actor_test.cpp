@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1);
 constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04, resident_80077C40 = 0x80077C40,
-                  resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C, per_object_call = 0x800518FC,
+                  resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
                   resident_8007A624 = 0x8007A624, resident_object_set_state_table = 0x80040CDC,
                   resident_80041098 = 0x80041098, resident_80042354 = 0x80042354, resident_80042310 = 0x80042310;
 constexpr Address state_table = 0x8014005C;
@@ -96,12 +96,12 @@ TEST(ProgressStageActor, RunsItsProgramAndMovesOn) {
              {"resident_8007778C answers 1",
               {sub_state, 9},
               {resident_8007778C, 1},
-              {resident_8007778C, {resident_8004190C, self}, {per_object_call, self}},
+              {resident_8007778C, {resident_8004190C, self}, {resident_800518FC, self}},
               only()},
              {"resident_8007778C answers 1 during the mask wait",
               {sub_state, 0},
               {resident_8007778C, 1},
-              {resident_8007778C, per_object_call},
+              {resident_8007778C, resident_800518FC},
               only()},
              {"a foreign table word leaves",
               {{sub_state, 2}, {mem.u32(0x801097E4), 0x80130000}},

@@ -8,7 +8,7 @@ constexpr Address behave = 0x8012A018, install_stage_record = 0x8012A894, wait_f
 constexpr Address give_starting_values = 0x80120004, resident_800519E0 = 0x800519E0,
                   resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718;
 constexpr Address resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
-                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, install = 0x80040D68;
+                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, resident_80040D68 = 0x80040D68;
 constexpr Address series_wait = 0x8012A308, trigger_wait = 0x8012A7A4, advance = 0x8012A520;
 constexpr Place life = self.u8(4), state = self.u8(5), stage = self.u8(0x5E), one_shot_flag = self.u16(0x62),
                 trigger_byte = self.u8(0x2B), status = self.u8(0x71);
@@ -108,7 +108,7 @@ TEST(ProgressStagedActor, ShortStatesWaitForTheRecordToPlay) {
     play({"stage-f-01", install_stage_record, {self}, table},
          {
              {"still playing", {status, 4}, {}, {}, only()},
-             {"played", {status, 255}, {}, {{install, self, 0x80135000}}, {{self.u8(0x70), 1}, {state, 2}}},
+             {"played", {status, 255}, {}, {{resident_80040D68, self, 0x80135000}}, {{self.u8(0x70), 1}, {state, 2}}},
          });
     play({"stage-f-01", wait_for_record_end, {self}, {state, 3}},
          {

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), handed = record(1);
 constexpr Address series_wait = 0x8012A308, trigger_wait = 0x8012A7A4, window_test = 0x8012AA74;
 constexpr Address resident_80042354 = 0x80042354, resident_80041768 = 0x80041768, wide_test = 0x80130CF8,
-                  install = 0x80040D68, spawn = 0x80127358, look_up = 0x8006FB0C;
+                  resident_80040D68 = 0x80040D68, spawn = 0x80127358, resident_8006FB0C = 0x8006FB0C;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), done = self.u8(7), trigger_byte = self.u8(0x2B),
                 children = self.u16(0x40), next_in = self.u16(0x42), marker = self.u8(0xBF), script = self.u8(0x70);
 constexpr Place object_gate_byte = mem.u8(0x1F800137), trigger_2_switch = mem.u8(0x800BF80A),
@@ -31,17 +31,17 @@ TEST(ProgressStagedActor, TriggerInstallsTheRecordThatTheWideTestChooses) {
              {"the wide test answers 0, object_gate_byte clear",
               {},
               {},
-              {{resident_80042354, 1, 1}, wide_test, {install, self, 0x801360C4}},
+              {{resident_80042354, 1, 1}, wide_test, {resident_80040D68, self, 0x801360C4}},
               only({{script, 1}, {state, 3}})},
              {"the wide test answers 1, object_gate_byte set",
               {object_gate_byte, 1},
               {wide_test, 1},
-              {{resident_80041768, self, 23, 4}, wide_test, {install, self, 0x80135C34}},
+              {{resident_80041768, self, 23, 4}, wide_test, {resident_80040D68, self, 0x80135C34}},
               only({{script, 1}, {state, 1}})},
              {"sub-state 255 triggers itself",
               {{trigger_byte, 0}, {sub_state, 255}},
               {},
-              {resident_80042354, wide_test, install},
+              {resident_80042354, wide_test, resident_80040D68},
               only({{trigger_byte, 3}, {script, 1}, {state, 3}})},
          });
 }
@@ -83,12 +83,12 @@ TEST(ProgressStagedActor, OtherStagesWaitForTrigger3OrTrigger2InTheWindow) {
              {"triggered, the wide test answers 0",
               {trigger_byte, 3},
               {},
-              {wide_test, {install, self, 0x801360BC}},
+              {wide_test, {resident_80040D68, self, 0x801360BC}},
               only({{script, 1}, {state, 3}})},
              {"triggered, the wide test answers 1",
               {trigger_byte, 3},
               {wide_test, 1},
-              {wide_test, {install, self, 0x80135C2C}},
+              {wide_test, {resident_80040D68, self, 0x80135C2C}},
               only({{script, 1}, {state, 1}})},
              {"trigger 2 with progress_800BF80A clear", {{trigger_byte, 2}, {window_byte, 66}}, {}, {}, only()},
              {"trigger 2, progress_800BF80B outside the window",
@@ -98,13 +98,13 @@ TEST(ProgressStagedActor, OtherStagesWaitForTrigger3OrTrigger2InTheWindow) {
               only()},
              {"trigger 2 in the window, the wide test answers 0",
               in_window,
-              {{window_test, 1}, {look_up, handed}},
-              {window_test, {look_up, self, 66}, wide_test, {install, self, 0x801360BC}},
+              {{window_test, 1}, {resident_8006FB0C, handed}},
+              {window_test, {resident_8006FB0C, self, 66}, wide_test, {resident_80040D68, self, 0x801360BC}},
               only({{mem.u32(0x800BF844), handed}, {handed.u8(0x5E), 0}, {script, 1}, {state, 3}})},
              {"trigger 2 in the window, the wide test answers 1, no record",
               in_window,
               {{window_test, 1}, {wide_test, 1}},
-              {window_test, look_up, wide_test, {install, self, 0x80135BCC}},
+              {window_test, resident_8006FB0C, wide_test, {resident_80040D68, self, 0x80135BCC}},
               only({{mem.u32(0x800BF844), 0}, {script, 1}, {state, 1}})},
          });
 }

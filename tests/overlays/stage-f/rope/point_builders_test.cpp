@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record rope = record(0);
 constexpr Address hanging = 0x80117D4C, straight = 0x80117FE0, ribbon = 0x80117AB8;
-constexpr Address rotation = 0x80084660, translation = 0x80084690, project = 0x8003F7A0, length = 0x80078240;
+constexpr Address resident_80084660 = 0x80084660, resident_80084690 = 0x80084690, resident_8003F7A0 = 0x8003F7A0,
+                  resident_80078240 = 0x80078240;
 constexpr Address view = 0x1F8000F8;
 constexpr Place load_z = rope.s16(0x62), sag_y = rope.s16(0x64), draw_flag = rope.s16(0x60);
 
@@ -17,16 +18,16 @@ TEST(RopePoints, HangingRopeAtRest) {
     constexpr s32 far_z[] = {11934, 11775, 11615, 11455, 11295, 11135, 10975, 10815};
     constexpr u32 near_u[] = {0, 13, 26, 40, 53, 67, 80, 94}, far_u[] = {216, 202, 189, 175, 162, 148, 135, 121};
     const Record f = hanging_frame;
-    Calls calls{{rotation, view}, {translation, view}};
+    Calls calls{{resident_80084660, view}, {resident_80084690, view}};
     Values columns{};
     for (s32 i = 0; i < 8; ++i) {
         calls += {{math::sin, 128 * i},
-                  {project, halves({9888, -3200, near_z[i]}), f + 16 + 4 * i},
-                  {project, halves({9888, -3200, far_z[i]}), f + 16 + 4 * (15 - i)}};
+                  {resident_8003F7A0, halves({9888, -3200, near_z[i]}), f + 16 + 4 * i},
+                  {resident_8003F7A0, halves({9888, -3200, far_z[i]}), f + 16 + 4 * (15 - i)}};
         columns += {{f.u8(144 + i), near_u[i]}, {f.u8(144 + 15 - i), far_u[i]}};
     }
     calls += {{{ribbon, 16, f + 16, f + 80, f + 144}}};
-    play({"stage-f-01", hanging, {rope}, {{load_z, 10655}, {sag_y, -3200}}, {{project, 1000}}},
+    play({"stage-f-01", hanging, {rope}, {{load_z, 10655}, {sag_y, -3200}}, {{resident_8003F7A0, 1000}}},
          {{"at rest", {}, {}, calls, columns}});
 }
 
@@ -38,13 +39,19 @@ TEST(RopePoints, HangingRopeUnderALoad) {
              {"at the near anchor",
               {{load_z, 9376}, {sag_y, -3000}},
               {},
-              {etc, {project, halves({9888, -3100, 9376})}, {project, halves({9888, -3100, 11934 - 319})}, etc},
+              {etc,
+               {resident_8003F7A0, halves({9888, -3100, 9376})},
+               {resident_8003F7A0, halves({9888, -3100, 11934 - 319})},
+               etc},
               {{f.u8(145), 0}}},
              // D2 = -1279: pass 1 rounds toward zero, to 11934 - 159.
              {"a negative sum rounds toward zero",
               {{load_z, 10655}, {sag_y, -3200}},
               {},
-              {etc, {project, halves({9888, -3200, 9535})}, {project, halves({9888, -3200, 11775})}, etc}},
+              {etc,
+               {resident_8003F7A0, halves({9888, -3200, 9535})},
+               {resident_8003F7A0, halves({9888, -3200, 11775})},
+               etc}},
          });
 }
 
@@ -54,7 +61,7 @@ TEST(RopePoints, DepthsArePackedIntoTheOrderingRange) {
     play({"stage-f-01", hanging, {rope}, {{load_z, 10655}, {sag_y, -3200}}},
          {{"packed",
            {},
-           {project, {1000, 1500, 2048, 4095, 3, 4096, -5, 1023, 1024}},
+           {resident_8003F7A0, {1000, 1500, 2048, 4095, 3, 4096, -5, 1023, 1024}},
            {etc},
            {{f.s32(80), 1000},
             {f.s32(80 + 60), 1262},
@@ -70,29 +77,29 @@ TEST(RopePoints, DepthsArePackedIntoTheOrderingRange) {
 TEST(RopePoints, StraightRopeInSixteenths) {
     const Record f = straight_frame;
     const Values ends{{draw_flag, 1}, {rope.s16(0x6C), {160, -32, 0}}};
-    play({"stage-f-01", straight, {rope}, ends, {{length, 0x123}}},
+    play({"stage-f-01", straight, {rope}, ends, {{resident_80078240, 0x123}}},
          {
              {"not drawn", {draw_flag, 0}, {}, {}, only(), 0},
              {"drawn",
               {},
               {},
-              {{rotation, view},
-               {translation, view},
-               {length, 0, 0, 0},
-               {project, halves({0, 0, 0}), f + 16},
-               {length, 10, -2, 0},
-               {project, halves({10, -2, 0}), f + 20},
+              {{resident_80084660, view},
+               {resident_80084690, view},
+               {resident_80078240, 0, 0, 0},
+               {resident_8003F7A0, halves({0, 0, 0}), f + 16},
+               {resident_80078240, 10, -2, 0},
+               {resident_8003F7A0, halves({10, -2, 0}), f + 20},
                etc,
-               {length, 150, -30, 0},
-               {project, halves({150, -30, 0}), f + 16 + 60},
+               {resident_80078240, 150, -30, 0},
+               {resident_8003F7A0, halves({150, -30, 0}), f + 16 + 60},
                {ribbon, 16, f + 16, f + 80, f + 144}},
               {{f.u8(144), 0x12}, {f.u8(159), 0x12}}},
              {"a negative span rounds toward its start",
               {{rope.s16(0x64), 100}, {rope.s16(0x6C), {83, 0, 0}}},
               {},
-              {etc, {length, 0}, etc, {length, -1}, etc, {length, -2}, etc}},
+              {etc, {resident_80078240, 0}, etc, {resident_80078240, -1}, etc, {resident_80078240, -2}, etc}},
              {.name = "stores the y span once the z span is formed",
-              .accesses = {etc, translation, load(rope.s16(0x6C)), load(rope.s16(0x64)), store(f.u32(168)),
+              .accesses = {etc, resident_80084690, load(rope.s16(0x6C)), load(rope.s16(0x64)), store(f.u32(168)),
                            load(rope.s16(0x6E)), load(rope.s16(0x66)), load(rope.s16(0x70)), load(rope.s16(0x68)),
                            store(f.u32(172)), etc}},
          });

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address ribbon = 0x80117AB8, fill = 0x80083D40;
+constexpr Address ribbon = 0x80117AB8, resident_80083D40 = 0x80083D40;
 constexpr Record points = record(0), depths = record(1), columns = record(2), buffer = record(3), table = record(4);
 constexpr Place buffer_ptr = mem.u32(0x800BF544), ot_ptr = mem.u32(0x800ED8C8);
 constexpr u32 slot_depth = 100, earlier = 0x00ABCDEF;
@@ -28,7 +28,8 @@ TEST(RopeRibbon, DrawsEverySegmentBetweenTwoStatePackets) {
     machine.given(rope_on_screen());
     machine.call(ribbon, 16, points, depths, columns);
     const Record closing = quad(15);
-    EXPECT_THAT(machine, Called({{fill, buffer, halves({0, 0, 0, 0})}, {fill, closing, halves({0, 64, 24, 8})}}));
+    EXPECT_THAT(machine, Called({{resident_80083D40, buffer, halves({0, 0, 0, 0})},
+                                 {resident_80083D40, closing, halves({0, 64, 24, 8})}}));
     EXPECT_THAT(machine, Holds({{buffer_ptr, closing + 12},
                                 {slot, closing},
                                 {closing.u32(0), quad(14) | 0x02000000},
@@ -64,11 +65,11 @@ TEST(RopeRibbon, DropsTheRopeWithoutAnOrderingDepth) {
 }
 
 TEST(RopeRibbon, ShortLinesGetOnlyTheStatePackets) {
-    const Calls both{{fill, buffer}, {fill, buffer + 12}};
+    const Calls both{{resident_80083D40, buffer}, {resident_80083D40, buffer + 12}};
     for (const s32 count : {1, 0, -3}) {
         Machine machine("stage-f-01");
         machine.given(rope_on_screen());
-        machine.answer(fill, sets({{a3, 0x5A5A5A5A}}));
+        machine.answer(resident_80083D40, sets({{a3, 0x5A5A5A5A}}));
         machine.call(ribbon, count, points, depths, columns);
         EXPECT_THAT(machine, Called(both)) << count;
         EXPECT_THAT(machine, Holds({{buffer_ptr, buffer + 24}, {slot, buffer + 12}})) << count;
@@ -86,7 +87,7 @@ TEST(RopeRibbon, CullsSegmentsOffScreen) {
           .start = ribbon,
           .arguments = {3, points, depths, columns},
           .given = three,
-          .ignore = {fill}},
+          .ignore = {resident_80083D40}},
          {
              {"all on screen", {}, {}, {}, drawn(2)},
              {"one end right of the edge", point(1, 400, 100), {}, {}, drawn(2)},

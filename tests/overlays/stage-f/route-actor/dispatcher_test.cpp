@@ -5,14 +5,14 @@ namespace {
 
 constexpr Record self = record(0), child = record(1);
 constexpr Address behave = 0x80118EDC, spawn = 0x8012B3FC, first_route = 0x801182E8, second_route = 0x80118BB4,
-                  part_set_up = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
+                  resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                   resident_80041718 = 0x80041718, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
                   resident_8007A624 = 0x8007A624, resident_actor_alloc = 0x80072DDC;
 constexpr Place life = self.u8(4), variant = self.u8(0x5E), closing = self.u8(1), story = mem.u8(0x800BF9D6);
 
 const Values resources{{mem.u32(0x800ECFD4), 0x80200000}, {mem.u32(0x800ECFD8), 0x80300000}};
 const Calls set_up_calls{
-    {part_set_up, self, 9, 0x80200000, 0x80131C10, with({{s1, 0x800ECF58}})},
+    {resident_800519E0, self, 9, 0x80200000, 0x80131C10, with({{s1, 0x800ECF58}})},
     {resident_object_set_state_table, self, 0x8014106C, 0x800A3D18, with({{self.u32(0x3C), 0x80300000}})},
     {resident_80041718, self, 0, 0},
     {spawn, self}};
@@ -22,8 +22,8 @@ TEST(RouteActorDispatcher, SetsUpWhereTheStoryHasCome) {
          {
              {"the set-up call answers nonzero: it waits",
               {},
-              {part_set_up, 1},
-              {{part_set_up, self, 9, 0x80200000, 0x80131C10}},
+              {resident_800519E0, 1},
+              {{resident_800519E0, self, 9, 0x80200000, 0x80131C10}},
               only()},
              {"before the story: the first route",
               {},

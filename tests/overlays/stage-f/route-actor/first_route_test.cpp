@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), carrier = record(1), deck = record(2);
 constexpr Address first_route = 0x801182E8, resident_8006E1C0 = 0x8006E1C0, resident_8006CBA8 = 0x8006CBA8,
-                  resident_80041718 = 0x80041718, turn = 0x80041438, resident_80074590 = 0x80074590;
+                  resident_80041718 = 0x80041718, resident_80041438 = 0x80041438, resident_80074590 = 0x80074590;
 constexpr Place step = self.u8(5), closing = self.u8(1), story = mem.u8(0x800BF9D6), pacing = mem.u16(0x1F80017C),
                 announced = mem.u32(0x800BF860), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                 speed = self.s16(0x44), drop = self.s16(0x50), heading = self.u16(0x56), jump = self.s16(0x60),
@@ -61,16 +61,19 @@ TEST(FirstRoute, FliesToTheFirstPointAndSinks) {
               {resident_8006CBA8},
               {{x, p0x}, {y, p0y}, {z, p0z}, {self.u16(0x2C), 0x1234}, {drop, 2560}, {step, 2}}},
          });
-    play(
-        {"stage-f-01", first_route, {self}, world + Values{{step, 2}, {pacing, 1}}},
-        {
-            {"slows to its least", {{drop, 1100}, {y, -1000}}, {}, {{turn, self, 1024, 80}}, {{drop, 1024}, {y, -996}}},
-            {"sunk 200 below",
-             {{drop, 2560}, {y, p0y + 191}},
-             {},
-             {turn, {resident_80041718, self, 0, 8}},
-             {{drop, 2432}, {heading, 1024}, {y, p0y + 200}, {step, 3}}},
-        });
+    play({"stage-f-01", first_route, {self}, world + Values{{step, 2}, {pacing, 1}}},
+         {
+             {"slows to its least",
+              {{drop, 1100}, {y, -1000}},
+              {},
+              {{resident_80041438, self, 1024, 80}},
+              {{drop, 1024}, {y, -996}}},
+             {"sunk 200 below",
+              {{drop, 2560}, {y, p0y + 191}},
+              {},
+              {resident_80041438, {resident_80041718, self, 0, 8}},
+              {{drop, 2432}, {heading, 1024}, {y, p0y + 200}, {step, 3}}},
+         });
 }
 
 TEST(FirstRoute, FliesToTheSecondPointAndHandsTheStoryOn) {
@@ -172,12 +175,12 @@ TEST(FirstRoute, JumpsToTheThirdPoint) {
              {"falling",
               {{jump, 1000}, {y, p2y - 100}},
               {},
-              {{resident_8006CBA8, self + 0x2C}, {turn, self, 0, 128}, cue},
+              {{resident_8006CBA8, self + 0x2C}, {resident_80041438, self, 0, 128}, cue},
               {{jump, 1104}, {x, 1}}},
              {"lands",
               {{jump, 6144}, {y, p2y - 10}, {landings, 5}, {heading, 99}},
               {},
-              {resident_8006CBA8, turn, {resident_80041718, self, 2, 4}},
+              {resident_8006CBA8, resident_80041438, {resident_80041718, self, 2, 4}},
               {{jump, -6144}, {landings, 0}, {heading, 0}, {y, p2y}, {step, 10}}},
          });
 }

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1);
 constexpr Address second_route = 0x80118BB4, resident_8007778C = 0x8007778C, resident_80074590 = 0x80074590,
-                  effect = 0x8003116C, resident_8006CBA8 = 0x8006CBA8, resident_80041718 = 0x80041718;
+                  resident_8003116C = 0x8003116C, resident_8006CBA8 = 0x8006CBA8, resident_80041718 = 0x80041718;
 constexpr Place step = self.u8(5), story = mem.u8(0x800BF9D6), pacing = mem.u16(0x1F80017C), x = self.s16(0x2E),
                 y = self.s16(0x32), z = self.s16(0x36), leap_speed = self.s16(0x50), counter = self.s16(0x40);
 
@@ -16,7 +16,7 @@ TEST(SecondRoute, WaitsForTheStoryThenLeaps) {
              {"story 8",
               {story, 8},
               {},
-              {resident_8007778C, {resident_80074590, 130, 15, 0}, {effect, 1, self + 0x2C, -20}},
+              {resident_8007778C, {resident_80074590, 130, 15, 0}, {resident_8003116C, 1, self + 0x2C, -20}},
               only({{z, 11960}, {self.u16(0x58), 1024}, {leap_speed, -6144}, {step, 1}})},
              {"step 4 and on", {{step, 4}, {story, 8}}, {}, {resident_8007778C}, only()},
          });

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), followed = record(2);
 constexpr Address behaviour = 0x80117680;
-constexpr Address resident_8004BEC4 = 0x8004BEC4, set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8,
-                  step_actor = 0x80051614, resident_8007A624 = 0x8007A624;
+constexpr Address resident_8004BEC4 = 0x8004BEC4, resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8,
+                  resident_80051614 = 0x80051614, resident_8007A624 = 0x8007A624;
 constexpr Place run_gate = self.u8(1), life = self.u8(4), step = self.u8(5), phase = self.u8(6),
                 progress = mem.u8(0x800BFA2C), flag_6E = mem.u8(0x800E7EEE), main_17E = mem.u16(0x800E7FFE),
                 main_run_gate = mem.u8(0x800E7E81), area_actor = mem.u32(0x800BF860);
@@ -16,14 +16,14 @@ Values running(int at_step) { return {{life, 1}, {step, at_step}}; }
 TEST(ScriptedActor, SetsItselfUp) {
     play({"stage-f-01", behaviour, {self}},
          {
-             {"not yet", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 11}}, only()},
+             {"not yet", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 11}}, only()},
              {"with main_actor +0x6E set, resident_8004BEC4 first",
               {flag_6E, 1},
-              {set_up_gate, 1},
-              {{resident_8004BEC4, self}, set_up_gate},
+              {resident_80051B70, 1},
+              {{resident_8004BEC4, self}, resident_80051B70},
               only()},
              {.name = "set up, in the order of its stores",
-              .calls = {set_up_gate, {resident_800517F8, self, with({self.u16(0x56), 1024})}},
+              .calls = {resident_80051B70, {resident_800517F8, self, with({self.u16(0x56), 1024})}},
               .holds =
                   only({{self.s16(0x88), {-90, 0, 0}}, {self.u16(0x54), {0, 1024, 0}}, {area_actor, self}, {life, 1}}),
               .result = 1,
@@ -52,12 +52,12 @@ TEST(ScriptedActor, StepsFollowsAndEnds) {
              {"stepping",
               running(0),
               {},
-              {{step_actor, self, self + 0x88, 0, 0, with({run_gate, 5})}},
+              {{resident_80051614, self, self + 0x88, 0, 0, with({run_gate, 5})}},
               only({run_gate, 5})},
              {"placed at 12",
               running(0) + Values{{progress, 12}},
               {},
-              {step_actor, {resident_800517F8, self, with({step, 2})}},
+              {resident_80051614, {resident_800517F8, self, with({step, 2})}},
               only({{run_gate, 5},
                     {self.u16(0x2E), 8700},
                     {self.u16(0x32), -2500},

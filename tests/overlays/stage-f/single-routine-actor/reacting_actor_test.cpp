@@ -6,9 +6,9 @@ namespace {
 constexpr Record self = record(0), record_r = record(1), record_l = record(2);
 constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                   resident_80041718 = 0x80041718, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
-                  start = 0x80040D68, resident_8004190C = 0x8004190C, resident_8006CBA8 = 0x8006CBA8,
+                  resident_80040D68 = 0x80040D68, resident_8004190C = 0x8004190C, resident_8006CBA8 = 0x8006CBA8,
                   resident_atan2 = 0x80085690, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
-                  end_call = 0x80074590;
+                  resident_80074590 = 0x80074590;
 constexpr Place state = self.u8(4), phase = self.u8(5), reaction = self.u8(6), event = self.u8(0x2B);
 
 const Calls frame_head = {{resident_80077E7C, self, with({self.u8(1), 1})}, {resident_80041098, self}};
@@ -61,7 +61,8 @@ TEST(ReactingActor, Frames) {
              {"the trigger",
               {event, 3},
               {},
-              frame_head + Calls{{start, self, 0x80135A24, with({self.u8(0), 2})}, {resident_800518FC, self}},
+              frame_head
+                  + Calls{{resident_80040D68, self, 0x80135A24, with({self.u8(0), 2})}, {resident_800518FC, self}},
               only({{self.u8(1), 1}, {self.u8(0), 2}, {phase, 1}, {reaction, 0}, {self.u8(0x70), 1}, {event, 0}})},
              {"reacting ignores the event",
               {{phase, 1}, {event, 3}},
@@ -129,7 +130,7 @@ TEST(ReactingActor, MoveToTheEndHeight) {
              {"reaches the end height",
               {{fall_phase, 2}, {speed, 16}, {y, -2680}},
               {},
-              {{end_call, 3, 0, 0}},
+              {{resident_80074590, 3, 0, 0}},
               only({y, -2676}),
               1},
              {"short of the end height", {{fall_phase, 2}, {speed, 16}, {y, -2693}}, {}, {}, only({y, -2677}), 0},

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address behaviour = 0x801258E4;
-constexpr Address part_set_up = 0x800519E0, resident_object_set_state_table = 0x80040CDC, per_object_call = 0x800518FC,
-                  resident_8007A624 = 0x8007A624;
+constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
+                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Address routines[6] = {0x80123774, 0x8012397C, 0x80124F44, 0x80125184, 0x80125400, 0x80125604};
 constexpr Place life = self.u8(4), index = self.u8(0x5E), flag_byte = self.u8(0x2B), run_gate = self.u8(1),
                 form = mem.u16(0x800BFE56), reached = mem.u8(0x800BFA2E), parts = mem.u32(0x800ECFB8),
@@ -20,13 +20,13 @@ TEST(SixRoutineActor, SetsItselfUpInEitherForm) {
          {
              {"refused, nothing written",
               {},
-              {part_set_up, 1},
-              {{part_set_up, self, 15, 0x80200000, 0x801317F8}},
+              {resident_800519E0, 1},
+              {{resident_800519E0, self, 15, 0x80200000, 0x801317F8}},
               only()},
              {"the first form",
               {},
               {},
-              {part_set_up, {resident_object_set_state_table, self, 0x8014005C, 0x800A3D18}},
+              {resident_800519E0, {resident_object_set_state_table, self, 0x8014005C, 0x800A3D18}},
               only({{self.u16(0x80), {192, 384, 256, 396}},
                     {self.u32(0x3C), 0x80210000},
                     {self.u8(0x0B), 0x80},
@@ -36,21 +36,21 @@ TEST(SixRoutineActor, SetsItselfUpInEitherForm) {
              {"the second form",
               {form, 0x80},
               {},
-              {{part_set_up, self, 15, 0x80200000, 0x80131870}, resident_object_set_state_table},
+              {{resident_800519E0, self, 15, 0x80200000, 0x80131870}, resident_object_set_state_table},
               only({{self.u16(0x80), {128, 256, 192, 320}},
                     {self.u32(0x3C), 0x80210000},
                     {self.u8(0x0B), 0x80},
                     {self.u8(0), 9},
                     {index, 4},
                     {life, 1}})},
-             {"the second form refused", {form, 0x80}, {part_set_up, 5}, {part_set_up}, only()},
+             {"the second form refused", {form, 0x80}, {resident_800519E0, 5}, {resident_800519E0}, only()},
          });
     // The angles it clears are cleared, not left as they were.
     play({"stage-f-01", behaviour, {self}, data + Values{{self.u16(0x54), 7}, {self.u16(0x58), 9}}},
          {{"angles cleared",
            {},
            {},
-           {part_set_up, resident_object_set_state_table},
+           {resident_800519E0, resident_object_set_state_table},
            {{self.u16(0x54), 0}, {self.u16(0x58), 0}}}});
 }
 
@@ -67,9 +67,9 @@ TEST(SixRoutineActor, RunsTheRoutineThatItHasReached) {
              {"the run gate set after its routine",
               running(2) + Values{{run_gate, 1}},
               {},
-              {routines[2], {per_object_call, self, with({flag_byte, 3})}},
+              {routines[2], {resident_800518FC, self, with({flag_byte, 3})}},
               only({flag_byte, 0})},
-             {"no seventh routine", running(6) + Values{{run_gate, 1}}, {}, {per_object_call}, only({flag_byte, 0})},
+             {"no seventh routine", running(6) + Values{{run_gate, 1}}, {}, {resident_800518FC}, only({flag_byte, 0})},
              {.name = "a foreign word",
               .given = running(1) + Values{{mem.u32(0x80109A10), 0x80100000}},
               .exit = 0x80100000},

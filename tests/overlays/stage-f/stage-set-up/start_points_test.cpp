@@ -6,7 +6,7 @@ namespace {
 constexpr Record actor{0x800E7E80}, follower{0x800E8008}, list = record(0), other = record(1);
 constexpr Address hook = 0x801128BC, first_row = 0x80112508, second_entry = 0x80112660, behind = 0x80112770,
                   placement = 0x80113470;
-constexpr Address resident_80054198 = 0x80054198, place_resident = 0x8006E3B0, behind_main = 0x80113394;
+constexpr Address resident_80054198 = 0x80054198, resident_8006E3B0 = 0x8006E3B0, behind_main = 0x80113394;
 constexpr Place list_index = mem.u8(0x800BF817), progress_800BF816 = mem.u8(0x800BF816), selector = actor.u16(0x6A);
 constexpr Place point_x = mem.s16(0x1F8000D2), point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA);
 
@@ -74,7 +74,7 @@ TEST(FirstRow, ByListIndex) {
              {"a spot by bits 5-7",
               {{list_index, 10}, {selector, 0x20}},
               {},
-              {{resident_80054198, actor}, {place_resident, follower, actor + 0x2C}},
+              {{resident_80054198, actor}, {resident_8006E3B0, follower, actor + 0x2C}},
               Values{{actor.s16(0x2E), 200},
                      {follower.u8(2), 2},
                      {point_x, 21},
@@ -85,7 +85,7 @@ TEST(FirstRow, ByListIndex) {
              {"list_index 12: a sequence and no stance",
               {{list_index, 12}, {actor.u8(7), 9}},
               {},
-              {{place_resident, follower, actor + 0x2C}},
+              {{resident_8006E3B0, follower, actor + 0x2C}},
               placed
                   + Values{{point_x, 31},
                            {actor.u8(5), 7},
@@ -96,12 +96,12 @@ TEST(FirstRow, ByListIndex) {
              {"list_index 9",
               {list_index, 9},
               {},
-              {resident_80054198, place_resident},
+              {resident_80054198, resident_8006E3B0},
               placed + Values{{point_x, 41}, {point_z, 43}, {actor.u8(5), 0x24}, {actor.u8(6), 5}}},
              {"a list_index whose spot has no x leaves the point, whatever its y and z",
               {{list_index, 4}, {mem.u16(0x80131DBC + 6 * 4 + 2), {8, 9}}},
               {},
-              {resident_80054198, place_resident},
+              {resident_80054198, resident_8006E3B0},
               {{point_x, 5}, {point_y, 0}, {point_z, 0}, {actor.u8(6), 0}}},
          });
 }
@@ -117,7 +117,7 @@ TEST(FirstRow, ReadsListIndexWhereItsStepsDo) {
 
 TEST(FirstRow, TheSecondEntryRunsTheLastSteps) {
     play({"stage-f-01", second_entry, {}, {{s0, actor}, {s2, follower}, {mem.u16(0x80131E18), {31, 32, 33}}}},
-         {{"", {}, {}, {{place_resident, follower, actor + 0x2C}}, {{point_x, 31}, {actor.u8(6), 7}}}});
+         {{"", {}, {}, {{resident_8006E3B0, follower, actor + 0x2C}}, {{point_x, 31}, {actor.u8(6), 7}}}});
 }
 
 TEST(Behind, PlacesThePointAtOnce) {
@@ -127,7 +127,7 @@ TEST(Behind, PlacesThePointAtOnce) {
              {"a heading beyond a turn",
               {},
               {resident_80054198, sets({actor.u16(0x56), 0x1100})},
-              {resident_80054198, {behind_main, follower, 0x100}, {place_resident, follower, actor + 0x2C}},
+              {resident_80054198, {behind_main, follower, 0x100}, {resident_8006E3B0, follower, actor + 0x2C}},
               {{follower.u16(0x52), 0x1900},
                {follower.u8(2), 3},
                {progress_800BF816, 0},
@@ -136,7 +136,7 @@ TEST(Behind, PlacesThePointAtOnce) {
              {"list_index 12",
               {list_index, 12},
               {},
-              {{behind_main, follower, 0x10}, place_resident},
+              {{behind_main, follower, 0x10}, resident_8006E3B0},
               {{actor.u8(5), 7}, {actor.u8(6), 14}, {actor.u16(0x7A), 0x10}}},
          });
 }

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), made = record(1);
 constexpr Address spawner = 0x80115334, set_up = 0x80115388;
 constexpr Address resident_actor_alloc_alt = 0x8007A980, resident_80070F00 = 0x80070F00, resident_80040D68 = 0x80040D68,
-                  ask = 0x8007101C, resident_80041098 = 0x80041098, resident_80070E60 = 0x80070E60,
+                  resident_8007101C = 0x8007101C, resident_80041098 = 0x80041098, resident_80070E60 = 0x80070E60,
                   resident_8004190C = 0x8004190C;
 constexpr Place sub_state = self.u8(6), status = self.u8(0x70), gate = mem.u8(0x800BF9D5);
 
@@ -51,15 +51,19 @@ TEST(StagedSetUp, TwoGatedSteps) {
               only({{status, 2}, {sub_state, 1}})},
              {"done once both agree, with the animation's answer",
               {{sub_state, 1}, {status, 255}},
-              {{ask, 0x41}, {resident_8004190C, 0x77}},
-              Calls{{ask, self, 0}, {resident_80041098, self, with({s0, 0x41})}} + closing,
+              {{resident_8007101C, 0x41}, {resident_8004190C, 0x77}},
+              Calls{{resident_8007101C, self, 0}, {resident_80041098, self, with({s0, 0x41})}} + closing,
               only({sub_state, 2}),
               0x77},
-             {"the table still runs", {{sub_state, 1}, {status, 2}}, {{ask, 1}}, {ask, resident_80041098, etc}, only()},
+             {"the table still runs",
+              {{sub_state, 1}, {status, 2}},
+              {{resident_8007101C, 1}},
+              {resident_8007101C, resident_80041098, etc},
+              only()},
              {"the resident program not ready",
               {{sub_state, 1}, {status, 255}},
               {},
-              {ask, resident_80041098, etc},
+              {resident_8007101C, resident_80041098, etc},
               only()},
              {"later sub-states only close", {sub_state, 7}, {}, closing, only()},
          });

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), first = record(2), second = record(3), third = record(4);
 constexpr Address update = 0x80115B7C;
 constexpr Address resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8003116C = 0x8003116C,
-                  resident_80027144 = 0x80027144, rand = 0x8009A450, successor = 0x8012B44C;
+                  resident_80027144 = 0x80027144, resident_rand = 0x8009A450, successor = 0x8012B44C;
 constexpr Place call_flag = self.u8(1), life = self.u8(4), sub_state = self.u8(5), phase = self.u8(6),
                 count = parent.s16(0x40), progress_800BFA29 = mem.u8(0x800BFA29), parent_word = mem.u32(0x800BF860),
                 jitter_x = mem.u16(0x800E8042), jitter_y = mem.u16(0x800E8046), jitter_z = mem.u16(0x800E804A),
@@ -28,7 +28,7 @@ const Values running = phases
 Argument point(int x, int y, int z) { return halves({any, x, any, y, any, z}); }
 
 // The jitter step's three resident_rand calls, then the frame's end.
-const Calls jittered{rand, rand, rand};
+const Calls jittered{resident_rand, resident_rand, resident_rand};
 
 Values at(int value, int phase_value = 9) { return {{count, value}, {phase, phase_value}}; }
 
@@ -59,12 +59,12 @@ TEST(CounterDrivenUpdate, EventsOfFixedCounts) {
               only({{call_flag, 1}, {jitter_x, 1000}, {jitter_y, 2000}, {jitter_z, 3000}})},
              {"the jitter step, range -4..3",
               at(190),
-              {rand, 0},
+              {resident_rand, 0},
               jittered + Calls{resident_800517F8},
               {{jitter_x, 1003}, {jitter_y, 2003}, {jitter_z, 3003}}},
              {"from 191, range -8..7",
               at(191),
-              {rand, {0, 15, 8}},
+              {resident_rand, {0, 15, 8}},
               {etc},
               {{jitter_x, 1007}, {jitter_y, 1992}, {jitter_z, 2999}}},
              {"0x800BFA29 = 2 and resident_8003116C at its own position",
@@ -104,14 +104,14 @@ TEST(CounterDrivenUpdate, EventsOfFixedCounts) {
              {"progress byte 6", at(289), {}, {etc}, {progress_800BFA29, 6}},
              {"progress byte 7 runs the case of phase 1 at once",
               at(344, 0),
-              {rand, 0},
+              {resident_rand, 0},
               jittered + Calls{resident_80027144, resident_80027144, resident_80027144, resident_800517F8},
               {{progress_800BFA29, 7}, {phase, 2}}},
          });
 }
 
 TEST(CounterDrivenUpdate, Phases) {
-    play({"stage-f-01", update, {self}, running + Values{{count, 100}}, {{rand, 0}}},
+    play({"stage-f-01", update, {self}, running + Values{{count, 100}}, {{resident_rand, 0}}},
          {
              {"at rest at home",
               {phase, 0},

@@ -8,7 +8,7 @@ constexpr Record self = record(0), parent = record(1), part = record(2), linked 
 constexpr Address follower = 0x80116764, countdown = 0x80116A0C;
 constexpr Address resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_cos = 0x80083F50,
                   resident_sin = 0x80083E80, resident_8004BD64 = 0x8004BD64, resident_80074590 = 0x80074590,
-                  effect = 0x8003116C;
+                  resident_8003116C = 0x8003116C;
 constexpr Place call_flag = self.u8(1), life = self.u8(4), sub_state = self.u8(5), mode = self.u8(0x5E),
                 x = self.u16(0x2E), y = self.u16(0x32), z = self.u16(0x36), heading = self.u16(0x56),
                 timer = self.u16(0x40), roll = second.u16(0x0C), signal = parent.u8(0xBF);
@@ -100,7 +100,8 @@ TEST(Countdown, WaitsMovesAndSignals) {
              {"the end",
               {{sub_state, 4}, {signal, 1}},
               {},
-              {{effect, 2050, halves({any, 8750, any, -2560, any, 10110}), -50, with({{life, 3}, {signal, 0}})},
+              {{resident_8003116C, 2050, halves({any, 8750, any, -2560, any, 10110}), -50,
+                with({{life, 3}, {signal, 0}})},
                {resident_80074590, 56, 5, 0}},
               only({{life, 3}, {signal, 0}, {call_flag, 1}})},
              {"past the end", {sub_state, 7}, {}, {}, only({call_flag, 1})},

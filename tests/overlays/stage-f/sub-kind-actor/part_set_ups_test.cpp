@@ -5,11 +5,11 @@ namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2), third = record(3);
 constexpr Address counter_driven = 0x80115A2C, three_parts = 0x80116538, follower = 0x80116634;
-constexpr Address allocate = 0x8007AAE8, resident_80051B04 = 0x80051B04;
+constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04;
 constexpr Place count = self.u8(8), held = self.u8(9), life = self.u8(4), pool = mem.s16(0x800ED098),
                 progress = mem.u8(0x800BF8DC);
 
-const Answers parts{allocate, {first, second, third}};
+const Answers parts{resident_8007AAE8, {first, second, third}};
 
 // Layout entries: parent, then the offset x, y, z.
 const Values layouts{{mem.u16(0x80133030), {0xFFFF, 1, 2, 3, 0, 4, 5, 6, 1, 7, 8, 9}},
@@ -29,14 +29,15 @@ TEST(PartSetUps, TooFewPartsEndTheActor) {
                  {"a negative count", {pool, -1}, {}, {}, only({{count, 3}, {life, 3}, {v1, 3}}), 1},
              });
     }
-    play({"stage-f-01", follower, {self}, start}, {
-                                                      {"two are enough for the follower",
-                                                       {},
-                                                       parts,
-                                                       {allocate, resident_80051B04, allocate, resident_80051B04},
-                                                       {{count, 2}, {life, 1}}},
-                                                      {"one is not", {pool, 1}, {}, {}, only({{count, 2}, {life, 3}})},
-                                                  });
+    play({"stage-f-01", follower, {self}, start},
+         {
+             {"two are enough for the follower",
+              {},
+              parts,
+              {resident_8007AAE8, resident_80051B04, resident_8007AAE8, resident_80051B04},
+              {{count, 2}, {life, 1}}},
+             {"one is not", {pool, 1}, {}, {}, only({{count, 2}, {life, 3}})},
+         });
 }
 
 TEST(PartSetUps, TakeAndPlaceTheirParts) {
@@ -47,11 +48,11 @@ TEST(PartSetUps, TakeAndPlaceTheirParts) {
              {"the counter-driven variant",
               {},
               {},
-              {allocate,
+              {resident_8007AAE8,
                {resident_80051B04, first, 12, 32},
-               allocate,
+               resident_8007AAE8,
                {resident_80051B04, second, 12, 33},
-               allocate,
+               resident_8007AAE8,
                {resident_80051B04, third, 12, 34}},
               placed(first, -1, 1, 2, 3) + placed(second, 0, 4, 5, 6) + placed(third, 1, 7, 8, 9)
                   + Values{{self.u32(0xC0), {first, second, third}},
@@ -66,7 +67,8 @@ TEST(PartSetUps, TakeAndPlaceTheirParts) {
              {"once byte 0x800BF8DC reads 255",
               {progress, 255},
               {},
-              {allocate, resident_80051B04, allocate, resident_80051B04, allocate, resident_80051B04},
+              {resident_8007AAE8, resident_80051B04, resident_8007AAE8, resident_80051B04, resident_8007AAE8,
+               resident_80051B04},
               placed(third, 1, 7, 8, 9) + Values{{life, 3}, {self.u16(0x4E), {0xEEEE, 0xEEEE, 0xEEEE}}}},
          });
     play({"stage-f-01", three_parts, {self}, start + fill(first, 0x40, 0xEE), parts},
@@ -74,11 +76,11 @@ TEST(PartSetUps, TakeAndPlaceTheirParts) {
              {"three parts on the actor",
               {},
               {},
-              {allocate,
+              {resident_8007AAE8,
                {resident_80051B04, first, 12, 51, with({first.u16(6), 0xFFFF})},
-               allocate,
+               resident_8007AAE8,
                {resident_80051B04, second, 12, 52},
-               allocate,
+               resident_8007AAE8,
                {resident_80051B04, third, 12, 53}},
               placed(first, -1, 0, 0, 0) + placed(third, -1, 0, 0, 0)
                   + Values{{self.u32(0xC0), {first, second, third}},
@@ -95,7 +97,10 @@ TEST(PartSetUps, TakeAndPlaceTheirParts) {
              {"the follower",
               {},
               {},
-              {allocate, {resident_80051B04, first, 12, 37}, allocate, {resident_80051B04, second, 12, 38}},
+              {resident_8007AAE8,
+               {resident_80051B04, first, 12, 37},
+               resident_8007AAE8,
+               {resident_80051B04, second, 12, 38}},
               placed(first, -1, 11, 12, 13)
                   + Values{{second.u16(6), 0},
                            {second.u16(0), {14, 15, 16}},

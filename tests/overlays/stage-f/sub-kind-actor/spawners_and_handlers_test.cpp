@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), caller = record(1), child = record(2), parent = record(3), part = record(4);
-constexpr Address resident_actor_alloc = 0x80072DDC, set_up_gate = 0x80051B70, set_up_from_table = 0x80077B38,
+constexpr Address resident_actor_alloc = 0x80072DDC, resident_80051B70 = 0x80051B70, resident_80077B38 = 0x80077B38,
                   resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C, resident_80077B5C = 0x80077B5C,
-                  resident_80074590 = 0x80074590, sweep_step = 0x8007703C, resident_cos = 0x80083F50,
+                  resident_80074590 = 0x80074590, resident_8007703C = 0x8007703C, resident_cos = 0x80083F50,
                   resident_sin = 0x80083E80;
 constexpr Place behaviour = child.u32(0x1C), variant = child.u8(3), child_parent = child.u32(0x10),
                 flags = child.u8(0x28), call_flag = self.u8(1), life = self.u8(4), sub_state = self.u8(5),
@@ -60,7 +60,7 @@ TEST(VariantHandlers, ResourceSetUps) {
     play({"stage-f-01", 0x801171EC, {self}, start}, {{"the fixed resource set-up",
                                                       {},
                                                       {},
-                                                      {{set_up_from_table, self, 0x8013FF68, 12, with_resource}},
+                                                      {{resident_80077B38, self, 0x8013FF68, 12, with_resource}},
                                                       {},
                                                       6850,
                                                       resource_first
@@ -76,7 +76,7 @@ TEST(VariantHandlers, ResourceSetUps) {
     play({"stage-f-01", 0x801173EC, {self}, start}, {{"the resource set-up of table entry 13",
                                                       {},
                                                       {},
-                                                      {{set_up_from_table, self, 0x8013FF68, 13, with_resource}},
+                                                      {{resident_80077B38, self, 0x8013FF68, 13, with_resource}},
                                                       {},
                                                       240,
                                                       resource_first
@@ -88,7 +88,7 @@ TEST(VariantHandlers, ResourceSetUps) {
     play({"stage-f-01", 0x801174A4, {self}, start}, {{"the resource set-up of table entry 7",
                                                       {},
                                                       {},
-                                                      {{set_up_from_table, self, 0x8013FF68, 7, with_resource}},
+                                                      {{resident_80077B38, self, 0x8013FF68, 7, with_resource}},
                                                       {},
                                                       16,
                                                       resource_first
@@ -101,7 +101,7 @@ TEST(VariantHandlers, ResourceSetUps) {
     play({"stage-f-01", 0x801175FC, {self}, start}, {{"the resource set-up of table entry 16",
                                                       {},
                                                       {},
-                                                      {{set_up_from_table, self, 0x8013FF68, 16, with_resource}},
+                                                      {{resident_80077B38, self, 0x8013FF68, 16, with_resource}},
                                                       {},
                                                       240,
                                                       resource_first
@@ -123,7 +123,7 @@ TEST(VariantHandlers, OneCallHandlers) {
     play({"stage-f-01", 0x801172F0, {self}}, {{"resident_80051B70 with 12 and 55",
                                                {},
                                                {},
-                                               {{set_up_gate, self, 12, 55}, {resident_800517F8, self}},
+                                               {{resident_80051B70, self, 12, 55}, {resident_800517F8, self}},
                                                only()}});
     play({"stage-f-01", 0x80117324, {self}, {}, {{resident_8007778C, 7}}},
          {{"a view test", {}, {}, {{resident_8007778C, self}}, only(), 7}});
@@ -171,30 +171,31 @@ TEST(VariantHandlers, PlacementAheadOfTheParent) {
 TEST(VariantHandlers, HeadingSweep) {
     play({"stage-f-01", 0x80117048, {self}, {}},
          {
-             {"armed", {}, {}, {{set_up_gate, self, 12, 20}}, only({{phase, 0}, {heading, 0xFC00}}), -1024},
-             {"past it", {progress, 1}, {}, {set_up_gate}, only({{phase, 10}, {heading, 0xFC00}})},
+             {"armed", {}, {}, {{resident_80051B70, self, 12, 20}}, only({{phase, 0}, {heading, 0xFC00}}), -1024},
+             {"past it", {progress, 1}, {}, {resident_80051B70}, only({{phase, 10}, {heading, 0xFC00}})},
              {.name = "reads the progress byte before it saves", .accesses = {load(progress), save(s0), save(ra), etc}},
          });
     const Values at_its_entry_byte{{progress_800BF816, 1}, {step_number, 6}};
-    play({"stage-f-01", 0x8011709C, {self}, at_its_entry_byte},
-         {
-             {"outside", {progress_800BF816, 0}, {}, {}, only(), 0},
-             {"in another entry byte", {step_number, 5}, {}, {}, only(), 6},
-             {"waiting", {}, {}, {{sweep_step, self}}, only(), 0},
-             {"starting, with a step read after the resident_80074590 call",
-              {progress, 1},
-              {resident_80074590, sets({phase, 4})},
-              {sweep_step, {resident_80074590, 133, 0, 0}},
-              only({phase, 5})},
-             {"turning", {{phase, 1}, {heading, 0xF600}}, {}, {sweep_step}, only({heading, 0xF5C0})},
-             {"a heading that wraps", {{phase, 1}, {heading, 0x8000}}, {}, {sweep_step}, only({heading, 0x7FC0})},
-             {"the end of the turn",
-              {{phase, 1}, {heading, 0xF5C0}, {call_flag, 1}},
-              {},
-              {sweep_step, {resident_800517F8, self}},
-              only({{heading, 0xF600}, {progress, 2}, {phase, 2}})},
-             {"done", {phase, 2}, {}, {sweep_step}, only()},
-         });
+    play(
+        {"stage-f-01", 0x8011709C, {self}, at_its_entry_byte},
+        {
+            {"outside", {progress_800BF816, 0}, {}, {}, only(), 0},
+            {"in another entry byte", {step_number, 5}, {}, {}, only(), 6},
+            {"waiting", {}, {}, {{resident_8007703C, self}}, only(), 0},
+            {"starting, with a step read after the resident_80074590 call",
+             {progress, 1},
+             {resident_80074590, sets({phase, 4})},
+             {resident_8007703C, {resident_80074590, 133, 0, 0}},
+             only({phase, 5})},
+            {"turning", {{phase, 1}, {heading, 0xF600}}, {}, {resident_8007703C}, only({heading, 0xF5C0})},
+            {"a heading that wraps", {{phase, 1}, {heading, 0x8000}}, {}, {resident_8007703C}, only({heading, 0x7FC0})},
+            {"the end of the turn",
+             {{phase, 1}, {heading, 0xF5C0}, {call_flag, 1}},
+             {},
+             {resident_8007703C, {resident_800517F8, self}},
+             only({{heading, 0xF600}, {progress, 2}, {phase, 2}})},
+            {"done", {phase, 2}, {}, {resident_8007703C}, only()},
+        });
 }
 
 }  // namespace

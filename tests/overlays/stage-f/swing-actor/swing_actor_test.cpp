@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0), p0 = record(1), p1 = record(2), p2 = record(3), p3 = record(4);
 constexpr Address dispatch = 0x8011D2D8, set_up = 0x8011CF1C, swing = 0x8011D10C;
-constexpr Address alloc_part = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590,
+constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590,
                   resident_cos = 0x80083F50, resident_rand = 0x8009A450, resident_800779D0 = 0x800779D0,
-                  resident_800517F8 = 0x800517F8, distance = 0x800781E0, resident_8007A624 = 0x8007A624;
+                  resident_800517F8 = 0x800517F8, resident_800781E0 = 0x800781E0, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), sub_state = self.u8(5), count = self.u8(8), sequence_run = self.u8(0x5E),
                 angle = self.u16(0x60), shake = self.u16(0x40), run_gate = self.u8(1);
 constexpr Place stack_count = mem.s16(0x800ED098), progress_9D6 = mem.u8(0x800BF9D6), pace = mem.u16(0x1F80017C);
@@ -37,18 +37,18 @@ TEST(SwingActor, SetsUpFoldedOrFlatByProgressByte9D6) {
          set_up,
          {self},
          layout + Values{{stack_count, 4}, fill(self, 0x100, 0xEE), {life, 0}},
-         {{alloc_part, {p0, p1, p2, p3}}}},
+         {{resident_8007AAE8, {p0, p1, p2, p3}}}},
         {
             {"four records are enough; before the swing, folded",
              {progress_9D6, 12},
              {},
-             {alloc_part,
+             {resident_8007AAE8,
               {resident_80051B04, p0, 12, 44},
-              alloc_part,
+              resident_8007AAE8,
               {resident_80051B04, p1, 12, 45},
-              alloc_part,
+              resident_8007AAE8,
               {resident_80051B04, p2, 12, 46},
-              alloc_part,
+              resident_8007AAE8,
               {resident_80051B04, p3, 12, 47}},
              built + angles(1024, 0xF800, 2048, 0xF800) + Values{{sub_state, 0}, {sequence_run, 0}}},
             {"once the swing has run, flat",
@@ -119,19 +119,19 @@ TEST(SwingActor, DrawsItsPartsNearWhileItsRunGateIsSet) {
     const Values far{{p0.u8(0x3F), 0}, {p1.u8(0x3F), 0}, {p2.u8(0x3F), 0}, {p3.u8(0x3F), 0}};
     play({"stage-f-01", dispatch, {self}, setting + near},
          {
-             {"close", {}, {distance, 999}, {{swing, self}, {distance, 60, -80}}, only(near)},
+             {"close", {}, {resident_800781E0, 999}, {{swing, self}, {resident_800781E0, 60, -80}}, only(near)},
              // The reference point is read whole before the actor's halves.
              {.name = "the reference before the actor",
               .given = {},
               .accesses = {etc, load(mem.s16(0x1F800160)), load(mem.s16(0x1F800164)), load(self.s16(0x2E)),
-                           load(self.s16(0x36)), distance, etc}},
-             {"exactly the range is far", {}, {distance, 1000}, {swing, distance}, only(far)},
-             {"a negative answer is far", {}, {distance, -1}, {swing, distance}, only(far)},
+                           load(self.s16(0x36)), resident_800781E0, etc}},
+             {"exactly the range is far", {}, {resident_800781E0, 1000}, {swing, resident_800781E0}, only(far)},
+             {"a negative answer is far", {}, {resident_800781E0, -1}, {swing, resident_800781E0}, only(far)},
              {"the run gate clear: untouched", {run_gate, 0}, {}, {{swing, self}}, only()},
              {"the count bounds the pass",
               {count, 2},
-              {distance, 2000},
-              {swing, distance},
+              {resident_800781E0, 2000},
+              {swing, resident_800781E0},
               only({{p0.u8(0x3F), 0}, {p1.u8(0x3F), 0}})},
          });
     play({"stage-f-01", dispatch, {self}, setting},

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address effect_at = 0x800312D4, spawn_effect = 0x8003116C, resident_8007ADDC = 0x8007ADDC,
-                  part_set_up = 0x800519E0, resident_80074590 = 0x80074590, spawn_variant = 0x801173A8,
+constexpr Address resident_800312D4 = 0x800312D4, resident_8003116C = 0x8003116C, resident_8007ADDC = 0x8007ADDC,
+                  resident_800519E0 = 0x800519E0, resident_80074590 = 0x80074590, spawn_variant = 0x801173A8,
                   resident_8004D604 = 0x8004D604;
 constexpr Place countdown = self.u16(0x40), call_countdown = self.u16(0x42), progress = self.u8(0x5E),
                 phase = self.u8(0x78), mark = self.u8(0xBF), flags_0B = self.u8(0x0B), choice = mem.u8(0x800BFB05),
@@ -18,17 +18,17 @@ TEST(TableSteps, EffectThenSetUp) {
              {"the first call starts the effect and counts once",
               {phase, 0},
               {},
-              {{effect_at, 0x805, self + 0x2C, -20}},
+              {{resident_800312D4, 0x805, self + 0x2C, -20}},
               only({{countdown, 9}, {phase, 1}}),
               0},
              {"counting", {{phase, 1}, {countdown, 5}}, {}, {}, only({countdown, 4}), 0},
              {"the count ends and the first attempt fails",
               {{phase, 1}, {countdown, 1}},
-              {part_set_up, 1},
-              {{resident_8007ADDC, self}, {part_set_up, self, 15, 0x80210000, 0x801318E8}},
+              {resident_800519E0, 1},
+              {{resident_8007ADDC, self}, {resident_800519E0, self, 15, 0x80210000, 0x801318E8}},
               only({{countdown, 0}, {phase, 2}}),
               0},
-             {"an attempt works", {phase, 2}, {part_set_up, 0}, {part_set_up}, only({flags_0B, 64}), 1},
+             {"an attempt works", {phase, 2}, {resident_800519E0, 0}, {resident_800519E0}, only({flags_0B, 64}), 1},
              {"beyond", {phase, 3}, {}, {}, only(), 0},
          });
 }
@@ -72,10 +72,12 @@ TEST(TableSteps, FourEffectsAroundTheRecord) {
            {},
            {},
            {{resident_80074590, 7, 0, 0},
-            {spawn_effect, 8, points_to({{pointee.u16(2), 1050}, {pointee.u16(6), 114}, {pointee.u16(10), 50}}), -32},
-            {spawn_effect, 8, points_to({{pointee.u16(2), 1050}, {pointee.u16(6), 214}, {pointee.u16(10), 50}})},
-            {spawn_effect, 8, points_to({{pointee.u16(2), 1050}, {pointee.u16(6), 214}, {pointee.u16(10), 0xFFCE}})},
-            {spawn_effect, 8, points_to({{pointee.u16(2), 1050}, {pointee.u16(6), 214}, {pointee.u16(10), 150}})}},
+            {resident_8003116C, 8, points_to({{pointee.u16(2), 1050}, {pointee.u16(6), 114}, {pointee.u16(10), 50}}),
+             -32},
+            {resident_8003116C, 8, points_to({{pointee.u16(2), 1050}, {pointee.u16(6), 214}, {pointee.u16(10), 50}})},
+            {resident_8003116C, 8,
+             points_to({{pointee.u16(2), 1050}, {pointee.u16(6), 214}, {pointee.u16(10), 0xFFCE}})},
+            {resident_8003116C, 8, points_to({{pointee.u16(2), 1050}, {pointee.u16(6), 214}, {pointee.u16(10), 150}})}},
            only(),
            1}});
 }

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), own = record(1), partner = record(2), far = record(3), tether = record(4);
 constexpr Address behave = 0x8011C5FC, start_tether = 0x8011C340, track_tether = 0x8011C4D0;
-constexpr Address set_up_gate = 0x80051B70, resident_8007778C = 0x8007778C, resident_800440E4 = 0x800440E4,
+constexpr Address resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C, resident_800440E4 = 0x800440E4,
                   resident_80040B48 = 0x80040B48, resident_80042728 = 0x80042728, resident_80042310 = 0x80042310,
                   make_tether = 0x80118294, resident_80074590 = 0x80074590, resident_800517F8 = 0x800517F8,
                   resident_8007A624 = 0x8007A624;
@@ -66,14 +66,18 @@ TEST(Tether, TracksBothEnds) {
 TEST(TetheredDrop, SetUpFollowsProgressByte8DB) {
     play({"stage-f", behave, {self}},
          {
-             {"the set-up not done yet", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 54}}, only()},
+             {"the set-up not done yet", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 54}}, only()},
              {"fresh",
               {start, 9},
               {},
-              {set_up_gate},
+              {resident_80051B70},
               only({{state, 1}, {self.u8(0), 1}, {start, 0}, {self.u16(0x80), {240, 480, 100, 200}}})},
-             {"done before", {drop_progress, 0xFF}, {}, {set_up_gate}, only({state, 3})},
-             {"allowed before", {drop_progress, 1}, {}, {set_up_gate}, only({{state, 1}, {sub_state, 10}, {step, 0}})},
+             {"done before", {drop_progress, 0xFF}, {}, {resident_80051B70}, only({state, 3})},
+             {"allowed before",
+              {drop_progress, 1},
+              {},
+              {resident_80051B70},
+              only({{state, 1}, {sub_state, 10}, {step, 0}})},
          });
 }
 

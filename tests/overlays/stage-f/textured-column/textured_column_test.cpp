@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), part = record(1);
 constexpr Address dispatcher = 0x8011B030, set_up = 0x8011AE24, heading_only = 0x8011B0E0, drawer = 0x8011AB3C;
-constexpr Address alloc_part = 0x8007AAE8, resident_800517F8 = 0x800517F8, resident_80077EBC = 0x80077EBC,
-                  resident_8007A624 = 0x8007A624, draw_quad = 0x8003B320;
+constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_800517F8 = 0x800517F8, resident_80077EBC = 0x80077EBC,
+                  resident_8007A624 = 0x8007A624, resident_8003B320 = 0x8003B320;
 constexpr Place state = self.u8(4), stack_count = mem.s16(0x800ED098), scratchpad_angle = mem.u16(0x1F8000F2);
 
 const Values setup_table{{mem.u16(0x801330FC), {1, 2, 3, 4, 5, 6, 300, 8, 9, 10, 11}}};
@@ -16,12 +16,12 @@ TEST(TexturedColumn, SetUpBuildsItsPart) {
           set_up,
           {self},
           setup_table + Values{{stack_count, 1}, {self.u16(0x32), 100}, {scratchpad_angle, 1}, {self.u8(0x2B), 7}},
-          {{alloc_part, part}}},
+          {{resident_8007AAE8, part}}},
          {
              {"one record is enough",
               {},
               {},
-              {alloc_part, {resident_800517F8, self, with({self.u16(0x56), 0xFFFF})}},
+              {resident_8007AAE8, {resident_800517F8, self, with({self.u16(0x56), 0xFFFF})}},
               only({{self.u8(8), 1},
                     {self.u8(9), 1},
                     {self.u8(0), 1},
@@ -50,7 +50,7 @@ TEST(TexturedColumn, SetUpBuildsItsPart) {
 TEST(TexturedColumn, SetUpStoresInTheGamesOrder) {
     Machine machine("stage-f-01");
     machine.given(setup_table + Values{{stack_count, 1}, {self.u16(0x32), 100}, {scratchpad_angle, 1}})
-        .answer(alloc_part, part);
+        .answer(resident_8007AAE8, part);
     machine.call(set_up, self);
     EXPECT_THAT(
         machine,
@@ -72,7 +72,7 @@ TEST(TexturedColumn, SetUpStoresInTheGamesOrder) {
 TEST(TexturedColumn, ClearsTheFieldsThatItOwns) {
     Machine machine("stage-f-01");
     machine.given(setup_table + Values{{stack_count, 1}, fill(self, 0x100, 0xEE), fill(part, 0x44, 0xEE)})
-        .answer(alloc_part, part);
+        .answer(resident_8007AAE8, part);
     machine.call(set_up, self);
     EXPECT_THAT(machine, Holds({{self.u8(0x29), 0},
                                 {self.u8(0x5E), 0},
@@ -119,8 +119,8 @@ TEST(TexturedColumn, DrawsACapThenSegments) {
     Machine machine("stage-f-01");
     machine.given(column);
     machine.call(drawer, self);
-    ASSERT_EQ(machine.count(draw_quad), 8);  // 300 is 3 segments of 80, four more and the cap
-    EXPECT_THAT(machine, Called({{draw_quad, 0x1F800000, 0x1F800028, 0,
+    ASSERT_EQ(machine.count(resident_8003B320), 8);  // 300 is 3 segments of 80, four more and the cap
+    EXPECT_THAT(machine, Called({{resident_8003B320, 0x1F800000, 0x1F800028, 0,
                                   with({{command, 0x2D},
                                         {mem.u16(0x1F800016), 15},
                                         {mem.u16(0x1F80000E), 0x343F},
@@ -139,17 +139,17 @@ TEST(TexturedColumn, DrawsACapThenSegments) {
                                         {vertex(0, 2), 0},
                                         {vertex(2, 2), 20},
                                         {vertex(3, 2), 20}})},
-                                 {draw_quad, with({{mem.u16(0x1F80000C), 0xE400},
-                                                   {mem.u16(0x1F800014), 0xE40F},
-                                                   {mem.u16(0x1F80001C), 0xF400},
-                                                   {mem.u16(0x1F800024), 0xF40F},
-                                                   {vertex(0, 1), 220},
-                                                   {vertex(2, 1), 300},
-                                                   {vertex(2, 2), 0},
-                                                   {vertex(3, 2), 0}})},
-                                 {draw_quad, with({{vertex(1, 1), 140}, {vertex(3, 1), 220}})},
+                                 {resident_8003B320, with({{mem.u16(0x1F80000C), 0xE400},
+                                                           {mem.u16(0x1F800014), 0xE40F},
+                                                           {mem.u16(0x1F80001C), 0xF400},
+                                                           {mem.u16(0x1F800024), 0xF40F},
+                                                           {vertex(0, 1), 220},
+                                                           {vertex(2, 1), 300},
+                                                           {vertex(2, 2), 0},
+                                                           {vertex(3, 2), 0}})},
+                                 {resident_8003B320, with({{vertex(1, 1), 140}, {vertex(3, 1), 220}})},
                                  etc,
-                                 {draw_quad, with({{vertex(0, 1), -260}, {vertex(2, 1), -180}})}}));
+                                 {resident_8003B320, with({{vertex(0, 1), -260}, {vertex(2, 1), -180}})}}));
     EXPECT_THAT(machine,
                 Holds({{self.u16(0x60), {15, 0x343F, 0xE400, 0xE40F, 0xF400, 0xF40F, 80}}, {part.u16(0x3A), 300}}));
 }
@@ -163,7 +163,7 @@ TEST(TexturedColumn, SegmentsFollowTheHeight) {
         Machine machine("stage-f-01");
         machine.given(column + Values{{part.u16(0x3A), c.height}});
         machine.call(drawer, self);
-        EXPECT_EQ(machine.count(draw_quad), c.quads) << c.height;
+        EXPECT_EQ(machine.count(resident_8003B320), c.quads) << c.height;
     }
 }
 
@@ -173,15 +173,15 @@ TEST(TexturedColumn, HalfWidthRoundsTowardZeroAndRowsWrap) {
              {"width 81",
               {self.u16(0x6C), 81},
               {},
-              {{draw_quad, with({{vertex(0, 0), -40}, {vertex(1, 0), 40}, {vertex(2, 1), -32719}})}, etc}},
+              {{resident_8003B320, with({{vertex(0, 0), -40}, {vertex(1, 0), 40}, {vertex(2, 1), -32719}})}, etc}},
              {"width -81",
               {self.u16(0x6C), -81},
               {},
-              {{draw_quad, with({{vertex(0, 0), 40}, {vertex(1, 0), -40}})}, etc}},
+              {{resident_8003B320, with({{vertex(0, 0), 40}, {vertex(1, 0), -40}})}, etc}},
              {"rows wrap within a byte",
               {self.u16(0x68), 0xF800},
               {},
-              {{draw_quad, with({{mem.u8(0x1F80001D), 0x02}})}, etc}},
+              {{resident_8003B320, with({{mem.u8(0x1F80001D), 0x02}})}, etc}},
          });
 }
 

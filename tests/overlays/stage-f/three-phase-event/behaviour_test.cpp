@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), part = record(1), stack_page = record(2);
 constexpr Address behaviour = 0x80120A00;
 constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80051B04 = 0x80051B04,
-                  per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624;
+                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Address exchange = 0x80120120, scripted = 0x80120344, last = 0x801207AC;
 constexpr Place life = self.u8(4), phase = self.u8(0x5E), request = self.u8(1), event = self.u8(0x2B),
                 links = self.u8(9), link_copy = self.u8(8);
@@ -58,9 +58,9 @@ TEST(ThreePhaseEventActor, Frames) {
              {"the last phase, and the per-object call when asked",
               {{phase, 2}, {request, 1}},
               {},
-              {{last, self}, {per_object_call, self}},
+              {{last, self}, {resident_800518FC, self}},
               only({event, 0})},
-             {"no phase past 2", {{phase, 3}, {request, 2}}, {}, {{per_object_call, self}}, only({event, 0})},
+             {"no phase past 2", {{phase, 3}, {request, 2}}, {}, {{resident_800518FC, self}}, only({event, 0})},
              {"idle", {life, 2}, {}, {}, only()},
              {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the states", {life, 4}, {}, {}, only()},

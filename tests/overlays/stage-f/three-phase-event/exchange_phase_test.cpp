@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), last_part = record(1), last_link = record(2), stack_page = record(3);
 constexpr Address exchange = 0x80120120;
-constexpr Address resident_80041718 = 0x80041718, resident_8007778C = 0x8007778C, sequence_start = 0x80042354,
-                  start = 0x80040D68, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
+constexpr Address resident_80041718 = 0x80041718, resident_8007778C = 0x8007778C, resident_80042354 = 0x80042354,
+                  resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C;
 constexpr Place sub_state = self.u8(5), request = self.u8(1), event = self.u8(0x2B), status = self.u8(0x70),
                 started = self.u8(0x47), flags = self.u8(0x28), links = self.u8(9), link_copy = self.u8(8);
@@ -23,8 +23,8 @@ TEST(ThreePhaseEventActor, Exchange) {
               {},
               Calls{{resident_80041718, self, 23, 0, with({flags, 0x41})},
                     {resident_8007778C, self},
-                    {sequence_start, 1, 3, with({started, 1})},
-                    {start, self, 0x80133B70}}
+                    {resident_80042354, 1, 3, with({started, 1})},
+                    {resident_80040D68, self, 0x80133B70}}
                   + closing,
               only({{self.u16(0x56), 2048},
                     {self.u16(0x2E), 5900},
@@ -43,7 +43,7 @@ TEST(ThreePhaseEventActor, Exchange) {
              {"the first sequence is submitted while it runs",
               at(2) + Values{{started, 1}, {status, 0xFF}},
               {},
-              Calls{{resident_80077E7C, self}, {start, self, 0x80133C00}} + closing,
+              Calls{{resident_80077E7C, self}, {resident_80040D68, self, 0x80133C00}} + closing,
               only({{request, 1}, {status, 2}, {sub_state, 3}})},
              {"without the flag nothing is submitted",
               at(2) + Values{{request, 5}, {status, 0xFE}},
@@ -53,7 +53,7 @@ TEST(ThreePhaseEventActor, Exchange) {
              {"the third sequence",
               at(3) + Values{{status, 0xFF}},
               {},
-              Calls{{resident_80077E7C, self, with({request, 1})}, {start, self, 0x80133CF0}} + closing,
+              Calls{{resident_80077E7C, self, with({request, 1})}, {resident_80040D68, self, 0x80133CF0}} + closing,
               only({{request, 1}, {status, 2}, {sub_state, 4}})},
              {"the third waits",
               at(3) + Values{{status, 2}},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), linked_record = record(2), object = record(3);
 constexpr Address dispatcher = 0x8012BE08, spawner = 0x8012C104, resident_actor_alloc = 0x80072DDC;
-constexpr Address set_up_gate = 0x80051B70, resident_8007778C = 0x8007778C, probe_ahead = 0x80130EBC,
+constexpr Address resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C, probe_ahead = 0x80130EBC,
                   flight = 0x8012B49C;
 constexpr Address resident_80077EFC = 0x80077EFC, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 constexpr Place main_state = self.u8(4), mode = self.u8(0x5E), run_gate = self.u8(1);
@@ -20,22 +20,22 @@ TEST(ThrownObject, SetsUpByVariant) {
              {"variant 0 rests",
               {self.u8(3), 0},
               {},
-              {{set_up_gate, self, 12, 39}},
+              {{resident_80051B70, self, 12, 39}},
               only(set_up_stores + Values{{self.u8(0), 1}, {mode, 1}, {self.u8(3), 0}, {main_state, 1}})},
              {"variant 1 is carried low",
               {self.u8(3), 1},
               {},
-              {set_up_gate},
+              {resident_80051B70},
               only(set_up_stores + Values{{self.u8(0), 2}, {mode, 0}, {self.u8(3), 0}, {main_state, 1}})},
              {"variant 3 is carried high",
               {self.u8(3), 3},
               {},
-              {set_up_gate},
+              {resident_80051B70},
               only(set_up_stores + Values{{self.u8(0), 2}, {mode, 3}, {self.u8(3), 0}, {main_state, 1}})},
              {"another variant keeps the allocator's kind and mode",
               {self.u8(3), 5},
               {},
-              {set_up_gate},
+              {resident_80051B70},
               only(set_up_stores + Values{{self.u8(3), 0}, {main_state, 1}})},
          });
 }

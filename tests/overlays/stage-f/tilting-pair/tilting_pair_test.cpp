@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), p0 = record(1), p1 = record(2);
 constexpr Address behave = 0x8011CB34;
-constexpr Address part_alloc = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_8007778C = 0x8007778C,
+constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8, resident_80074590 = 0x80074590, resident_rand = 0x8009A450,
                   resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), start_flag = self.u8(0x2B), angle = p1.s16(0xC),
@@ -17,12 +17,12 @@ const Values built = steps + Values{{state, 1}, {self.u32(0xC0), {p0, p1}}};
 
 TEST(TiltingPair, BuildsItsTwoParts) {
     const Values layout{{mem.u16(0x80133240), {1, 2, 3, 4, 70, 11, 12, 13, 14, 71}}, {stack_count, 2}};
-    play({"stage-f", behave, {self}, layout, {{part_alloc, {p0, p1}}}},
+    play({"stage-f", behave, {self}, layout, {{resident_8007AAE8, {p0, p1}}}},
          {
              {"two parts, the second at rest",
               {},
               {},
-              {part_alloc, {resident_80051B04, p0, 12, 70}, part_alloc, {resident_80051B04, p1, 12, 71}},
+              {resident_8007AAE8, {resident_80051B04, p0, 12, 70}, resident_8007AAE8, {resident_80051B04, p1, 12, 71}},
               {{state, 1},
                {self.u8(0), 1},
                {self.u8(8), 2},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), main_actor{0x800E7E80};
 constexpr Address gated_sequence = 0x80119DA0, branching = 0x80119F74, six_steps = 0x801199C0;
 constexpr Address resident_80054198 = 0x80054198, resident_80074590 = 0x80074590, resident_80072E60 = 0x80072E60,
-                  resident_80072EFC = 0x80072EFC, completion_test = 0x80072F14, resident_80040B48 = 0x80040B48,
+                  resident_80072EFC = 0x80072EFC, resident_80072F14 = 0x80072F14, resident_80040B48 = 0x80040B48,
                   resident_8004ED94 = 0x8004ED94;
 constexpr Place sub_state = self.u8(6), state = self.u8(5), cue = self.u8(0xBF);
 constexpr Place code = main_actor.u16(0x6A), busy = main_actor.u8(0x17B), condition = main_actor.u8(0x174);
@@ -36,11 +36,11 @@ TEST(ExitSequence, RunsTheOpeningAtSection2AndWritesTheExitOnTheTrigger) {
               2},
              {"opening complete",
               {{sub_state, 2}, {section, 2}},
-              {completion_test, 1},
-              {{completion_test, self}},
+              {resident_80072F14, 1},
+              {{resident_80072F14, self}},
               only({{sub_state, 3}, {section, 1}}),
               1},
-             {"opening not complete yet", {{sub_state, 2}, {section, 2}}, {}, {completion_test}, only(), 0},
+             {"opening not complete yet", {{sub_state, 2}, {section, 2}}, {}, {resident_80072F14}, only(), 0},
              {"the trigger halts the main actor, whatever the phase, and holds the stage",
               {{sub_state, 3}, {cue, 1}, {mem.u8(0x800BF818), 5}},
               {},

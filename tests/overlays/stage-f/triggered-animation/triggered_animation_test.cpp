@@ -5,9 +5,10 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address actor = 0x8011B480;
-constexpr Address table_set_up = 0x80077B38, begin_mode = 0x8004B354, resident_8007778C = 0x8007778C,
-                  resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098, keep_mode = 0x8004B374,
-                  resident_80042310 = 0x80042310, close = 0x8004A3D4, resident_8007A624 = 0x8007A624;
+constexpr Address resident_80077B38 = 0x80077B38, resident_8004B354 = 0x8004B354, resident_8007778C = 0x8007778C,
+                  resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
+                  resident_8004B374 = 0x8004B374, resident_80042310 = 0x80042310, resident_8004A3D4 = 0x8004A3D4,
+                  resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), flag_byte = self.u8(0x2B), status = self.u8(0x70);
 constexpr Place played = mem.u8(0x800BFA45);
 
@@ -19,8 +20,8 @@ TEST(TriggeredAnimation, SetUp) {
          {{"fields, then state 1",
            {},
            {},
-           {{table_set_up, self, 0x8013FF68, 4, with({self.u32(0x3C), 0x80150000})},
-            {begin_mode, self, 0, with({{flag_byte, 0}, {self.u16(0x86), 200}})}},
+           {{resident_80077B38, self, 0x8013FF68, 4, with({self.u32(0x3C), 0x80150000})},
+            {resident_8004B354, self, 0, with({{flag_byte, 0}, {self.u16(0x86), 200}})}},
            only({{self.u32(0x3C), 0x80150000},
                  {self.u8(0xB), 16},
                  {self.u16(0x80), {170, 340, 100, 200}},
@@ -54,31 +55,41 @@ TEST(TriggeredAnimation, Running) {
              {"the flag byte hands the table over",
               {flag_byte, 1},
               {},
-              {{resident_8007778C, self}, {resident_object_set_state_table, self, 0, 0x80133114}, {keep_mode, self, 0}},
+              {{resident_8007778C, self},
+               {resident_object_set_state_table, self, 0, 0x80133114},
+               {resident_8004B374, self, 0}},
               only({{status, 2}, {self.u8(0), 2}, {flag_byte, 0}, {sub_state, 1}})},
              // The sub-state is read once, before the call, and not again for its store.
              {.name = "the sub-state is not read again",
               .given = {flag_byte, 1},
               .accesses = {etc, load(sub_state, 0), load(flag_byte, 1), etc, resident_object_set_state_table,
-                           store(status, 2), store(self.u8(0), 2), store(flag_byte, 0), store(sub_state, 1), keep_mode,
-                           etc}},
+                           store(status, 2), store(self.u8(0), 2), store(flag_byte, 0), store(sub_state, 1),
+                           resident_8004B374, etc}},
              {"another flag byte value does nothing",
               {flag_byte, 2},
               {},
-              {{resident_8007778C, self}, {keep_mode, self, 0}},
+              {{resident_8007778C, self}, {resident_8004B374, self, 0}},
               only()},
-             {"0xFF does nothing either", {flag_byte, 0xFF}, {}, {resident_8007778C, {keep_mode, self, 0}}, only()},
+             {"0xFF does nothing either",
+              {flag_byte, 0xFF},
+              {},
+              {resident_8007778C, {resident_8004B374, self, 0}},
+              only()},
              {"the table still plays",
               {{sub_state, 1}, {status, 0xFE}},
               {},
-              {{resident_8007778C, self}, {resident_80041098, self}, {keep_mode, self, 0}},
+              {{resident_8007778C, self}, {resident_80041098, self}, {resident_8004B374, self, 0}},
               only()},
              {"the table has played",
               {{sub_state, 1}, {status, 0xFF}},
               {},
-              {{resident_8007778C, self}, {resident_80041098, self, with({state, 2})}, {keep_mode, self, 0}},
+              {{resident_8007778C, self}, {resident_80041098, self, with({state, 2})}, {resident_8004B374, self, 0}},
               only({{played, 0x43}, {state, 2}})},
-             {"past the sub-states", {sub_state, 2}, {}, {{resident_8007778C, self}, {keep_mode, self, 0}}, only()},
+             {"past the sub-states",
+              {sub_state, 2},
+              {},
+              {{resident_8007778C, self}, {resident_8004B374, self, 0}},
+              only()},
          });
 }
 
@@ -87,7 +98,7 @@ TEST(TriggeredAnimation, ClosingAndEnded) {
                                             {"one closing frame",
                                              {state, 2},
                                              {},
-                                             {resident_80042310, {close, self, with({self.u16(0x68), 51})}},
+                                             {resident_80042310, {resident_8004A3D4, self, with({self.u16(0x68), 51})}},
                                              only({{self.u16(0x68), 51}, {state, 3}})},
                                             {"ended", {state, 3}, {}, {{resident_8007A624, self}}, only()},
                                             {"past the states", {state, 4}, {}, {}, only()},

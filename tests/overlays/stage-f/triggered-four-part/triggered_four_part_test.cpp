@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), p0 = record(1), p1 = record(2), p2 = record(3), p3 = record(4),
                  announced = record(5), linked_record = record(6);
 constexpr Address behave = 0x80119570;
-constexpr Address part_alloc = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_8007778C = 0x8007778C,
+constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8, resident_80074590 = 0x80074590,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80042310 = 0x80042310, resident_8007A624 = 0x8007A624;
@@ -23,18 +23,18 @@ TEST(TriggeredFourPart, BuildsItsFourParts) {
     const Values layout{
         {mem.u16(0x80133070), {1, 2, 3, 4, 50, 11, 12, 13, 14, 51, 21, 22, 23, 24, 52, 31, 32, 33, 34, 53}},
         {stack_count, 4}};
-    play({"stage-f", behave, {self}, layout, {{part_alloc, {p0, p1, p2, p3}}}},
+    play({"stage-f", behave, {self}, layout, {{resident_8007AAE8, {p0, p1, p2, p3}}}},
          {
              {"four parts from the layout",
               {},
               {},
-              {part_alloc,
+              {resident_8007AAE8,
                {resident_80051B04, p0, 12, 50},
-               part_alloc,
+               resident_8007AAE8,
                {resident_80051B04, p1, 12, 51},
-               part_alloc,
+               resident_8007AAE8,
                {resident_80051B04, p2, 12, 52},
-               part_alloc,
+               resident_8007AAE8,
                {resident_80051B04, p3, 12, 53}},
               {{state, 1},
                {self.u8(8), 4},

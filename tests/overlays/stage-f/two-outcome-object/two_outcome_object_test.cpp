@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2);
 constexpr Address behave = 0x8011D724, close_phase = 0x8011D9A0;
-constexpr Address part_set_up = 0x800519E0, resident_80077C40 = 0x80077C40, resident_80051B04 = 0x80051B04,
+constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, resident_80051B04 = 0x80051B04,
                   resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80042310 = 0x80042310, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
@@ -23,13 +23,13 @@ TEST(TwoOutcomeObject, SetsUpOnceItsPartSetUpAnswersZero) {
          {
              {"the set-up not done yet",
               {},
-              {part_set_up, 1},
-              {{part_set_up, self, 15, 0x80220000, 0x80133274}},
+              {resident_800519E0, 1},
+              {{resident_800519E0, self, 15, 0x80220000, 0x80133274}},
               only()},
              {"built",
               {},
               {},
-              {{part_set_up, self, 15, 0x80220000, 0x80133274},
+              {{resident_800519E0, self, 15, 0x80220000, 0x80133274},
                {resident_80077C40, self, 0x8001B4DC, 0, with({{self.u32(0x3C), 0x80210000}})},
                {resident_80051B04, first, 36, 17},
                {resident_80051B04, second, 36, 18}},

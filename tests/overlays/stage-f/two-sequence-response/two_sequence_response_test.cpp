@@ -5,10 +5,10 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address dispatcher = 0x80127690, second = 0x801274C8, progress_test = 0x801278F8;
-constexpr Address part_set_up = 0x800519E0, resident_object_set_state_table = 0x80040CDC, height = 0x80130BA4,
+constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC, height = 0x80130BA4,
                   resident_80041718 = 0x80041718, trigger = 0x80130CB0, resident_80042354 = 0x80042354,
-                  start = 0x80040D68, resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C,
-                  resident_80041098 = 0x80041098, turn = 0x80041438, resident_800518FC = 0x800518FC,
+                  resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C,
+                  resident_80041098 = 0x80041098, resident_80041438 = 0x80041438, resident_800518FC = 0x800518FC,
                   resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), trigger_code = self.u8(0x2B),
                 mode = self.u8(0x5E), status = self.u8(0x70), pending = self.u8(3), flags = self.u8(0),
@@ -17,7 +17,7 @@ constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), t
 TEST(TwoSequenceResponse, SetUp) {
     const Values given = {{mem.u32(0x800ECFC8), 0x80190000}, {mem.u32(0x800ECF90), 0x80191000}};
     const Calls set_up = {
-        {part_set_up, self, 15, 0x80190000, 0x80131A50},
+        {resident_800519E0, self, 15, 0x80190000, 0x80131A50},
         {resident_object_set_state_table, self, 0x8014005C, 0x800A3D18, with({self.u32(0x3C), 0x80191000})},
         {height, self},
         {resident_80041718, self, 53, 0, with({self.u8(0x7B), 53})}};
@@ -32,7 +32,7 @@ TEST(TwoSequenceResponse, SetUp) {
                          {state, 1}};
     play({"stage-f-01", dispatcher, {self}, given + Values{{trigger_code, 3}, {self.u16(0x56), 77}}},
          {
-             {"the set-up call answers nonzero", {}, {part_set_up, 1}, {part_set_up}, only()},
+             {"the set-up call answers nonzero", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
              {"while progress_800BF9D5 is 0", {}, {}, set_up, only(made + Values{{mode, 0}})},
              {"after progress_800BF9D5 is set", {progress_800BF9D5, 1}, {}, set_up, only(made + Values{{mode, 1}})},
          });
@@ -57,7 +57,7 @@ TEST(TwoSequenceResponse, DispatcherAndFirstSequence) {
              {"a trigger",
               {},
               {trigger, 1},
-              {trigger, {resident_80042354, 1, 1}, {start, self, 0x80134E04}},
+              {trigger, {resident_80042354, 1, 1}, {resident_80040D68, self, 0x80134E04}},
               only({{status, 2}, {sub_state, 1}, {trigger_code, 0}})},
              {"still playing",
               {{sub_state, 1}, {status, 2}},
@@ -92,7 +92,7 @@ TEST(TwoSequenceResponse, SecondSequence) {
              {"a trigger",
               {step, 5},
               {trigger, 1},
-              {trigger, {resident_80042354, 1, 1, with({flags, 3})}, {start, self, 0x800A3D08}},
+              {trigger, {resident_80042354, 1, 1, with({flags, 3})}, {resident_80040D68, self, 0x800A3D08}},
               only({{flags, 3}, {status, 2}, {step, 0}, {sub_state, 1}})},
              {"another trigger code", {trigger_code, 1}, {trigger, 1}, {trigger}, only()},
              {"still playing",
@@ -103,12 +103,12 @@ TEST(TwoSequenceResponse, SecondSequence) {
              {"turning back",
               {{sub_state, 1}, {status, 255}, {step, 1}},
               {},
-              running + Calls{{turn, self, 0, 256}, resident_80041098},
+              running + Calls{{resident_80041438, self, 0, 256}, resident_80041098},
               only({request, 1})},
              {"turned back",
               {{sub_state, 1}, {status, 255}, {step, 1}, {flags, 3}},
-              {turn, 1},
-              running + Calls{turn, resident_80041098},
+              {resident_80041438, 1},
+              running + Calls{resident_80041438, resident_80041098},
               only({{request, 1}, {flags, 9}, {sub_state, 0}})},
              {"past the steps",
               {{sub_state, 1}, {status, 255}, {step, 2}},
@@ -131,7 +131,7 @@ TEST(TwoSequenceResponse, SecondSequence) {
              {{"the coded sequence",
                {},
                {},
-               running + Calls{{start, self, 0x80134FDC, with({self.u8(0x7A), code})}, resident_80041098},
+               running + Calls{{resident_80040D68, self, 0x80134FDC, with({self.u8(0x7A), code})}, resident_80041098},
                only({{request, 1}, {self.u8(0x7A), code}, {status, 2}, {step, 1}})}});
     }
 }

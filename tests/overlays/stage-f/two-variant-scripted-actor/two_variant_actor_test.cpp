@@ -6,12 +6,12 @@ namespace {
 constexpr Record self = record(0), parent = record(1);
 constexpr Address dispatcher = 0x8012B1B4, set_up_first = 0x8012ACC0, spawner = 0x8012B44C, run_first = 0x8012ADF0,
                   run_second = 0x8012AFC0, jump = 0x8012AB88;
-constexpr Address resident_actor_alloc = 0x80072DDC, set_up_gate = 0x80051B70, table_set_up = 0x80077B38,
+constexpr Address resident_actor_alloc = 0x80072DDC, resident_80051B70 = 0x80051B70, resident_80077B38 = 0x80077B38,
                   resident_8004B354 = 0x8004B354, resident_8004B374 = 0x8004B374, resident_80040C00 = 0x80040C00,
                   resident_80040B48 = 0x80040B48, resident_8004A3D4 = 0x8004A3D4, resident_80042728 = 0x80042728,
-                  resident_8007A624 = 0x8007A624, follow = 0x80077EFC, resident_8006CBA8 = 0x8006CBA8,
+                  resident_8007A624 = 0x8007A624, resident_80077EFC = 0x80077EFC, resident_8006CBA8 = 0x8006CBA8,
                   resident_8006CC1C = 0x8006CC1C, resident_8006CDCC = 0x8006CDCC, resident_8007778C = 0x8007778C,
-                  resident_8006E1E4 = 0x8006E1E4, resident_80042310 = 0x80042310, effect = 0x8003116C,
+                  resident_8006E1E4 = 0x8006E1E4, resident_80042310 = 0x80042310, resident_8003116C = 0x8003116C,
                   resident_800517F8 = 0x800517F8, probe = 0x80130F50;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), variant = self.u8(3), run_gate = self.u8(1),
                 timer = self.u16(0x40), speed = self.s16(0x4A);
@@ -28,7 +28,7 @@ TEST(TwoVariantActor, Dispatcher) {
              {"variant 1 at its start",
               {{variant, 1}, {variant_1_scene_step, 9}, {sub_state, 4}},
               {},
-              {{set_up_gate, self, 12, 31}},
+              {{resident_80051B70, self, 12, 31}},
               only(sized
                    + Values{{self.u16(0x56), 2500},
                             {self.u8(0), 2},
@@ -41,7 +41,7 @@ TEST(TwoVariantActor, Dispatcher) {
              {"variant 1 straight at rest",
               {{variant, 1}, {variant_1_scene_step, 10}, {self.u8(0x28), 0x01}},
               {},
-              {{set_up_gate, self, 12, 31}},
+              {{resident_80051B70, self, 12, 31}},
               only(sized
                    + Values{{self.u16(0x56), 2048},
                             {self.u8(0), 1},
@@ -51,8 +51,8 @@ TEST(TwoVariantActor, Dispatcher) {
                             {state, 1}})},
              {"variant 1 waits for its set-up",
               {variant, 1},
-              {set_up_gate, 1},
-              {{set_up_gate, self, 12, 31}},
+              {resident_80051B70, 1},
+              {{resident_80051B70, self, 12, 31}},
               only({state, 1})},
              {"another variant still advances", {variant, 2}, {}, {}, only({state, 1})},
              {"variant 0 runs", {state, 1}, {}, {{run_first, self}}, only()},
@@ -99,7 +99,7 @@ TEST(TwoVariantActor, FirstVariantSetUp) {
                            {self.u8(0x47), 0},
                            {self.u8(8), 0},
                            {self.u16(0x68), 38}};
-    const Calls calls = {{table_set_up, self, 0x8013FF68, 5, with({self.u32(0x3C), 0x80155550})},
+    const Calls calls = {{resident_80077B38, self, 0x8013FF68, 5, with({self.u32(0x3C), 0x80155550})},
                          {resident_8004B354, self, 0}};
     play({"stage-f-01", set_up_first, {self}, leader + Values{fill(self + 0x5A, 4, 0xEE), {self.u8(0x47), 0xEE}}},
          {
@@ -155,7 +155,7 @@ TEST(TwoVariantActor, FirstVariantRun) {
              {"following",
               {parent.u8(1), 3},
               {},
-              {{follow, self}, tail},
+              {{resident_80077EFC, self}, tail},
               only({{run_gate, 3}, {self.u16(0x2E), 0x10 + 5}, {self.u16(0x32), 0}, {self.u16(0x36), 0}})},
              {"to the waiting point",
               {sub_state, 1},
@@ -199,13 +199,13 @@ TEST(TwoVariantActor, FirstVariantForeignCaseWordLeaves) {
 }
 
 TEST(TwoVariantActor, SecondVariantRun) {
-    const Call falling_effect = {effect, 44, self + 0x2C, -20, with({self.s16(0x32), -4121 + 100})};
+    const Call falling_effect = {resident_8003116C, 44, self + 0x2C, -20, with({self.s16(0x32), -4121 + 100})};
     play({"stage-f-01", run_second, {self}},
          {
              {"the drop starts and moves in one frame",
               {{self.u16(0x32), -4122}, {self.u16(0x50), 1}},
               {},
-              {{follow, self}, falling_effect, {resident_8006CBA8, self + 0x2C}, {resident_800517F8, self}},
+              {{resident_80077EFC, self}, falling_effect, {resident_8006CBA8, self + 0x2C}, {resident_800517F8, self}},
               only({{byte_800E806C, 8},
                     {self.u16(0x50), 320},
                     {speed, 320},
@@ -215,17 +215,17 @@ TEST(TwoVariantActor, SecondVariantRun) {
              {"no falling effect on odd passes",
               {{sub_state, 1}, {self.u16(0x32), -4122}, {mem.u16(0x1F80017C), 1}},
               {},
-              {{follow, self}, {resident_8006CBA8, self + 0x2C}, {resident_800517F8, self}},
+              {{resident_80077EFC, self}, {resident_8006CBA8, self + 0x2C}, {resident_800517F8, self}},
               {}},
              {"the speed is held at its top before y moves",
               {{sub_state, 1}, {self.u16(0x32), -2600}, {speed, 6100}, {self.u16(0x50), 320}},
               {},
-              {{follow, self}, {resident_800517F8, self}},
+              {{resident_80077EFC, self}, {resident_800517F8, self}},
               only({{speed, 6144}, {self.u16(0x32), -2576}, {run_gate, 1}})},
              {"the drop ends",
               {{sub_state, 1}, {self.u16(0x32), -2510}, {speed, 6144}, {timer, 9}},
               {},
-              {{follow, self}, {resident_800517F8, self}},
+              {{resident_80077EFC, self}, {resident_800517F8, self}},
               only({{self.u16(0x32), -2486}, {timer, 0}, {sub_state, 2}, {run_gate, 1}})},
              {"pausing", {{sub_state, 2}, {timer, 28}}, {}, {}, only({timer, 29})},
              {"to the resting point",

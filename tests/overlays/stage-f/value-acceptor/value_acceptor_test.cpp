@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), handed = record(1);
-constexpr Address resident_80040D68 = 0x80040D68, resident_8006FB0C = 0x8006FB0C, pass_value = 0x8004D4F4,
+constexpr Address resident_80040D68 = 0x80040D68, resident_8006FB0C = 0x8006FB0C, resident_8004D4F4 = 0x8004D4F4,
                   check = 0x8011DEB8;
 constexpr Address take_first = 0x8011DF18, take_second = 0x8011DF24, refuse = 0x8011DF30, take_plain = 0x8011DF40;
 constexpr Place sub_state = self.u8(5), code = self.u8(0x2B), progress = self.u8(0x5E), value = self.u16(0x60),
@@ -101,7 +101,7 @@ TEST(ValueAcceptor, MovesItsProgressOn) {
              {"passes a second-kind value on, signed",
               {progress, 2},
               {},
-              {{pass_value, -1, 1}},
+              {{resident_8004D4F4, -1, 1}},
               only({{progress, 1}, {sub_state, 0}})},
              {"a first-kind value finishes", {progress, 3}, {}, {}, only({{progress, 4}, {sub_state, 0}})},
              {"progress 4", {progress, 4}, {}, {}, only({sub_state, 0})},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), home = record(1), frame_record = record(2);
 constexpr Address wander = 0x8011F190;
-constexpr Address resident_rand = 0x8009A450, resident_atan2 = 0x80085690, turn = 0x80041438,
+constexpr Address resident_rand = 0x8009A450, resident_atan2 = 0x80085690, resident_80041438 = 0x80041438,
                   resident_80041768 = 0x80041768, resident_80074590 = 0x80074590, step_ahead = 0x80130E20,
                   probe_ground = 0x80130F50;
 constexpr Place phase = self.u8(6), x = self.u16(0x2E), z = self.u16(0x36), timer = self.u16(0x40),
@@ -76,19 +76,23 @@ TEST(HomeWander, ChoosesWhereToGo) {
 
 TEST(HomeWander, TurnsThenWalks) {
     const Values codes{{mem.u32(0x80109808), {0x8011F470, 0x8011F478, 0x8011F480, 0x8011F488}}};
-    play({"stage-f-01", wander, {self}, at_home + codes + Values{{phase, 1}, {heading, 3}}, {{turn, 1}}},
+    play({"stage-f-01", wander, {self}, at_home + codes + Values{{phase, 1}, {heading, 3}}, {{resident_80041438, 1}}},
          {
-             {"still turning", {}, {{turn, 0}}, {{turn, self, 384, 256}}, only()},
+             {"still turning", {}, {{resident_80041438, 0}}, {{resident_80041438, self, 384, 256}}, only()},
              {"each code its walk code",
               {code, 1},
               {},
-              {turn, {resident_80041768, self, 24, 8}},
+              {resident_80041438, {resident_80041768, self, 24, 8}},
               only({{speed, 3072}, {phase, 2}})},
-             {"code 2", {code, 2}, {}, {turn, {resident_80041768, self, 51, 8}}, {phase, 2}},
-             {"code 3", {code, 3}, {}, {turn, {resident_80041768, self, 35, 8}}, {phase, 2}},
-             {"code 4", {code, 4}, {}, {turn, {resident_80041768, self, 4, 8}}, {phase, 2}},
-             {"code 0 wraps to walk code 4", {code, 0}, {}, {turn, {resident_80041768, self, 4, 8}}, {phase, 2}},
-             {"past the table", {code, 51}, {}, {turn, {resident_80041768, self, 4, 8}}, {phase, 2}},
+             {"code 2", {code, 2}, {}, {resident_80041438, {resident_80041768, self, 51, 8}}, {phase, 2}},
+             {"code 3", {code, 3}, {}, {resident_80041438, {resident_80041768, self, 35, 8}}, {phase, 2}},
+             {"code 4", {code, 4}, {}, {resident_80041438, {resident_80041768, self, 4, 8}}, {phase, 2}},
+             {"code 0 wraps to walk code 4",
+              {code, 0},
+              {},
+              {resident_80041438, {resident_80041768, self, 4, 8}},
+              {phase, 2}},
+             {"past the table", {code, 51}, {}, {resident_80041438, {resident_80041768, self, 4, 8}}, {phase, 2}},
          });
 }
 

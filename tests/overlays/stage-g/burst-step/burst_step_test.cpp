@@ -4,14 +4,14 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), awaited_record = record(1);
-constexpr Address resident_80074590 = 0x80074590, resident_rand = 0x8009A450, effect = 0x8003116C;
+constexpr Address resident_80074590 = 0x80074590, resident_rand = 0x8009A450, resident_8003116C = 0x8003116C;
 constexpr Place step = self.u8(0x78), runs = self.u16(0x72), byte_1FE = mem.u8(0x800E807E),
                 progress = mem.u8(0x800BFA03);
 
 const Values record_set{{self.u32(0x38), awaited_record}, {awaited_record.u16(4), 1}};
 
 Argument at(s16 x, s16 y, s16 z) { return points_to({{pointee.s16(2), x}, {pointee.s16(6), y}, {pointee.s16(10), z}}); }
-Call burst_at(s16 x, s16 y, s16 z) { return {effect, 0, at(x, y, z), -30}; }
+Call burst_at(s16 x, s16 y, s16 z) { return {resident_8003116C, 0, at(x, y, z), -30}; }
 
 TEST(BurstStep, WaitsBurstsAndWaitsAgain) {
     play({"stage-g-01", 0x80120D1C, {self}, record_set},

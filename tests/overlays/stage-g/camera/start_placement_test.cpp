@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record camera{0x800E8008}, actor{0x800E7E80}, points = record(0), placed = record(1);
 constexpr Address place = 0x801168A0, first_start = 0x801152A8, second_start = 0x801154DC, behind = 0x801167C4,
-                  stand = 0x80054198, resident_8006E3B0 = 0x8006E3B0;
+                  resident_80054198 = 0x80054198, resident_8006E3B0 = 0x8006E3B0;
 constexpr Place view_x = mem.s16(0x1F8000D2), view_y = mem.s16(0x1F8000D6), view_z = mem.s16(0x1F8000DA);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817),
                 progress_800BF80F = mem.u8(0x800BF80F), base = mem.s16(0x1F8000EE);
@@ -45,7 +45,7 @@ TEST(StageGStartPlacement, FirstPointWithAFixedView) {
                                   {mem.u32(0x1F800184), 0x1234},
                                   {mem.s16(0x1F8001C6), 5},
                                   {sub_state, 3}};
-    const Calls hands_over{{stand, actor}, {resident_8006E3B0, camera, actor + 0x2C}};
+    const Calls hands_over{{resident_80054198, actor}, {resident_8006E3B0, camera, actor + 0x2C}};
     play({"stage-g-01", first_start, {}, start},
          {
              {"the variant byte's point",
@@ -128,7 +128,7 @@ TEST(StageGStartPlacement, SecondPointHoldsTheCamera) {
              {"behind the actor",
               {},
               {},
-              {{stand, actor}, {behind, camera, 301}, {resident_8006E3B0, camera, actor + 0x2C}},
+              {{resident_80054198, actor}, {behind, camera, 301}, {resident_8006E3B0, camera, actor + 0x2C}},
               common + Values{{yaw, 301 + 2048}, {actor.u8(5), 36}, {actor.u8(6), 0}}},
              {.name = "the stores keep their order and widths",
               .stores = {{actor.u8(0x16B), 0},

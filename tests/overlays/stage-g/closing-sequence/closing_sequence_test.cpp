@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), descriptor = record(1);
-constexpr Address resident_80077E7C = 0x80077E7C, resident_80040D68 = 0x80040D68, turn = 0x80041438,
+constexpr Address resident_80077E7C = 0x80077E7C, resident_80040D68 = 0x80040D68, resident_80041438 = 0x80041438,
                   resident_8006E1E4 = 0x8006E1E4, resident_80042310 = 0x80042310, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C;
 constexpr Place step = self.u8(6), handshake = self.u8(0x70), saved = self.u8(0x47), count = self.s16(0x40);
@@ -45,13 +45,13 @@ TEST(ClosingSequence, StartsTwoStepsTurnsBackAndCountsDown) {
              {"turns back to the saved heading without its low bits",
               {{step, 3}, {saved, 0xAB}},
               {},
-              Calls{resident_80077E7C, {turn, self, 0xAB0, 0x100}} + closing_calls,
+              Calls{resident_80077E7C, {resident_80041438, self, 0xAB0, 0x100}} + closing_calls,
               only({self.u8(1), 1}),
               0},
              {"turned",
               {{step, 3}, {saved, 0xAB}},
-              {turn, 1},
-              Calls{resident_80077E7C, turn, resident_8006E1E4, resident_80042310} + closing_calls,
+              {resident_80041438, 1},
+              Calls{resident_80077E7C, resident_80041438, resident_8006E1E4, resident_80042310} + closing_calls,
               only({{self.u8(1), 1}, {count, 20}, {step, 4}}),
               0},
              {"counts down",

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address driver = 0x8011718C, set_up_gate = 0x80051B70, resident_800517F8 = 0x800517F8,
+constexpr Address driver = 0x8011718C, resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8,
                   resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624, timed = 0x801169D8,
                   sequence = 0x80116C14;
 constexpr Place life = self.u8(4), variant = self.u8(3), phase = self.u8(5), progress_800BF8BE = mem.u8(0x800BF8BE),
@@ -26,13 +26,17 @@ TEST(StageGCodeMatchDriver, LifeCycle) {
              {.name = "idle", .given = {life, 2}, .calls = {}, .holds = only(), .result = 3},
              {.name = "beyond the life cycle", .given = {life, 7}, .calls = {}, .holds = only(), .result = 3},
              {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"the model is not ready", {variant, 1}, {set_up_gate, 1}, {{set_up_gate, self, 12, 31}}, only()},
+             {"the model is not ready",
+              {variant, 1},
+              {resident_80051B70, 1},
+              {{resident_80051B70, self, 12, 31}},
+              only()},
              {.name = "the first set-up case",
-              .calls = {{set_up_gate, self, 12, 30}, {resident_800517F8, self}},
+              .calls = {{resident_80051B70, self, 12, 30}, {resident_800517F8, self}},
               .stores = {common_stores, {self.u8(0x46), 1}, {self.u8(0xBE), 0}}},
              {.name = "a falling turn with index 4",
               .given = {variant, 1},
-              .calls = {{set_up_gate, self, 12, 31}, {resident_800517F8, self}},
+              .calls = {{resident_80051B70, self, 12, 31}, {resident_800517F8, self}},
               .stores = {common_stores, {self.u8(0x46), 1}, {self.u8(0xBE), 4}}},
              {.name = "one that makes no resident_80074590 calls",
               .given = {variant, 2},
@@ -42,7 +46,7 @@ TEST(StageGCodeMatchDriver, LifeCycle) {
               .stores = {common_stores, {self.u8(0xBF), 0}, {part.u32(0x40), 0}, {self.u8(0xBE), 8}}},
              {.name = "no case beyond the variants, but the id is still read",
               .given = {{variant, 14}, {mem.u8(0x80129BF4 + 14), 44}},
-              .calls = {{set_up_gate, self, 12, 44}, {resident_800517F8, self}},
+              .calls = {{resident_80051B70, self, 12, 44}, {resident_800517F8, self}},
               .stores = common_stores},
          });
 }

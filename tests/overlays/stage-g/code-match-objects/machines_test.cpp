@@ -4,8 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1), main{0x800E7E80};
-constexpr Address timed = 0x801169D8, sequence = 0x80116C14, request = 0x8007E038, resident_80074590 = 0x80074590,
-                  reset = 0x80054198, ready = 0x80072E60, release = 0x80072EFC, resident_800517F8 = 0x800517F8;
+constexpr Address timed = 0x801169D8, sequence = 0x80116C14, resident_8007E038 = 0x8007E038,
+                  resident_80074590 = 0x80074590, resident_80054198 = 0x80054198, resident_80072E60 = 0x80072E60,
+                  resident_80072EFC = 0x80072EFC, resident_800517F8 = 0x800517F8;
 constexpr Place code = self.u8(3), sub = self.u8(6), link = self.u32(0x14), countdown = self.s16(0x40),
                 direction = self.u8(0x46), offset = self.s16(0x50), heading = self.s16(0x56), base = self.u16(0x5A),
                 outcome = self.u8(0x5E), index = self.u8(0xBE), calls_on = self.u8(0xBF), flags = main.u16(0x6A),
@@ -24,27 +25,31 @@ Values case_table(Address table, u32 shift) {
 
 TEST(StageGCodeMatch, TimedRelease) {
     const Values ids{{link_ids, {-1, 7, -1, -1, -1, 9}}};
-    play({"stage-g-01 stage-g-02 stage-g-15", timed, {self}, {case_table(0x80109554, 0), ids}, {request, linked}},
+    play({"stage-g-01 stage-g-02 stage-g-15",
+          timed,
+          {self},
+          {case_table(0x80109554, 0), ids},
+          {resident_8007E038, linked}},
          {
              {"a sub-state of 2 does nothing", {{sub, 2}, {flags, 0x2006}, {code, 2}}, {}, {}, only()},
              {"off the coded category", {{flags, 0x1006}, {code, 2}}, {}, {}, only()},
              // 8 is index 3, whose case picks 5 by bits 0x20; 10 is index 4, which gives 10 with any bits.
              {.name = "a match links the record",
               .given = {{flags, 0x2028}, {code, 5}},
-              .calls = {{request, 9, 2}},
+              .calls = {{resident_8007E038, 9, 2}},
               .stores = {{countdown, 60}, {sub, 1}, {link, linked}}},
              {"bits 0x40 pick 4, whose id is no link", {{flags, 0x2048}, {code, 4}}, {}, {}, {{sub, 1}, {link, 0}}},
              {"another code waits", {{flags, 0x2028}, {code, 4}}, {}, {}, only()},
              {"index 4 with bits",
               {{flags, 0x202A}, {code, 10}, {mem.s16(0x80129C04 + 20), 9}},
               {},
-              {{request, 9, 2}},
+              {{resident_8007E038, 9, 2}},
               {sub, 1}},
              {.name = "14 is code 0 without the table",
               .given = {{flags, 0x200E}, {code, 0}, {mem.u32(0x80109554), 0}},
               .calls = {},
               .stores = {{countdown, 60}, {sub, 1}, {link, 0}}},
-             {"an unlisted value is index 0", {{flags, 0x200B}, {code, 1}}, {}, {{request, 7, 2}}, {sub, 1}},
+             {"an unlisted value is index 0", {{flags, 0x200B}, {code, 1}}, {}, {{resident_8007E038, 7, 2}}, {sub, 1}},
              {.name = "an unlisted table word leaves to the host",
               .given = {{flags, 0x2005}, {mem.u32(0x80109554), 0x80001230}},
               .stores = {},
@@ -64,8 +69,8 @@ TEST(StageGCodeMatch, TimedReleaseEntries) {
           0x80116AF8,
           {},
           {{s0, self}, {a1, main}, {code, 11}, {mem.s16(0x80129C04 + 22), 3}},
-          {request, linked}},
-         {{"code 11 links", {}, {}, {{request, 3, 2}}, {{sub, 1}, {link, linked}}}});
+          {resident_8007E038, linked}},
+         {{"code 11 links", {}, {}, {{resident_8007E038, 3, 2}}, {{sub, 1}, {link, linked}}}});
 }
 
 TEST(StageGCodeMatch, FlagSequenceEntries) {
@@ -78,7 +83,7 @@ TEST(StageGCodeMatch, FlagSequenceEntries) {
          {{.name = "the word of the stored index", .stores = {{progress_800BF818, 3}, {outcome, 0}, {sub, 1}}}});
     play({"stage-g-15", 0x8011703C, {}, {{s0, self}, {s1, main}, {a0, main}, {sub, 3}}},
          {{.name = "the reset",
-           .calls = {{reset, main}},
+           .calls = {{resident_80054198, main}},
            .stores = {{main.u8(0x145), 0}, {main.u8(5), 0}, {main.u8(6), 0}, {main.u8(7), 0}, {sub, 4}}}});
 }
 
@@ -93,11 +98,11 @@ TEST(StageGCodeMatch, FirstCode) {
           sequence,
           {self},
           {sequence_tables, case_table(0x8010958C, 0x274)},
-          {request, linked}},
+          {resident_8007E038, linked}},
          {
              {.name = "acceptance",
               .given = {coded, {calls_on, 1}},
-              .calls = {{request, 9, 2}, {resident_80074590, 23, 0, 15}, {reset, main}},
+              .calls = {{resident_8007E038, 9, 2}, {resident_80074590, 23, 0, 15}, {resident_80054198, main}},
               .stores = {{progress_800BF818, 1},
                          {stored_index, 1},
                          {mem.u16(0x1F8001C6), 1},
@@ -128,17 +133,17 @@ TEST(StageGCodeMatch, FlagSequence) {
     play({"stage-g-01 stage-g-02 stage-g-15", sequence, {self}, {sequence_tables, case_table(0x801095AC, 0x49C)}},
          {
              {"a sub-state of 6 does nothing", {sub, 6}, {}, {}, only()},
-             {"not ready", {sub, 1}, {}, {{ready, self}}, only()},
+             {"not ready", {sub, 1}, {}, {{resident_80072E60, self}}, only()},
              {.name = "ready with byte 0x800BF816 clear",
               .given = {sub, 1},
-              .answers = {ready, 1},
-              .calls = {{ready, self}},
+              .answers = {resident_80072E60, 1},
+              .calls = {{resident_80072E60, self}},
               .holds = only(),
               .result = 0},
              {"ready with byte 0x800BF816 set",
               {{sub, 1}, {progress_800BF816, 1}},
-              {ready, 1},
-              {ready, {release, self}},
+              {resident_80072E60, 1},
+              {resident_80072E60, {resident_80072EFC, self}},
               only({sub, 2})},
              {.name = "waits for the release",
               .given = {{sub, 2}, {progress_800BF818, 2}, {progress_800BF80F, 0x41}},

@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), other = record(1), first = record(2), second = record(3), third = record(4);
-constexpr Address mark_on_contact = 0x8011281C, claim = 0x80112864, segments = 0x80112958, touch = 0x80022F04,
-                  within = 0x8002300C, carry_x_switching = 0x801108A0, carry_x = 0x80110AB8, carry_z = 0x80110C7C,
-                  ramp_x = 0x80110E20, ramp_z = 0x80111184;
+constexpr Address mark_on_contact = 0x8011281C, claim = 0x80112864, segments = 0x80112958,
+                  resident_80022F04 = 0x80022F04, resident_8002300C = 0x8002300C, carry_x_switching = 0x801108A0,
+                  carry_x = 0x80110AB8, carry_z = 0x80110C7C, ramp_x = 0x80110E20, ramp_z = 0x80111184;
 constexpr Place flag_word = self.u16(0x17E), heading = self.u16(0x56), angle = mem.u16(0x1F80009C),
                 claim_word = mem.s16(0x1F80018E), claimed = mem.u32(0x1F800184), claim_code = mem.u8(0x800BF840),
                 gate_byte = mem.u8(0x1F800137);
@@ -14,8 +14,13 @@ constexpr Place flag_word = self.u16(0x17E), heading = self.u16(0x56), angle = m
 TEST(StageGContactReactions, TheOtherRecordIsMarkedOnContact) {
     play({"stage-g-01 stage-g-02 stage-g-08", mark_on_contact, {self, other}, {}},
          {
-             {"touching", {}, {touch, 1}, {{touch, self, other}}, only({{other.u8(0), 2}, {other.u8(4), 2}}), 2},
-             {"apart", {}, {touch, 0}, {{touch, self, other}}, only(), 2},
+             {"touching",
+              {},
+              {resident_80022F04, 1},
+              {{resident_80022F04, self, other}},
+              only({{other.u8(0), 2}, {other.u8(4), 2}}),
+              2},
+             {"apart", {}, {resident_80022F04, 0}, {{resident_80022F04, self, other}}, only(), 2},
              {"flag bit 0x200", {flag_word, 0x0200}, {}, {}, only(), 0x200},
          });
 }
@@ -24,33 +29,37 @@ const Values claimed_values{{claim_word, 0x1200}, {claimed, other}, {claim_code,
 
 TEST(StageGContactReactions, TheOtherRecordIsClaimedAhead) {
     // The contact lies at 0x0A00; a heading of 0x0800 is 512 short of it, which still counts as ahead.
-    const Calls met{{within, self, other, 40}};
+    const Calls met{{resident_8002300C, self, other, 40}};
     const Values facing{{other.s16(0x80), 40}, {angle, 0xFA00}, {heading, 0x0800}};
-    play(
-        {"stage-g-01 stage-g-02 stage-g-08", claim, {self, other}, facing},
-        {
-            {.name = "ahead",
-             .answers = {within, 1},
-             .calls = met,
-             .holds = {{a0, 0xA00}},
-             .result = 75,
-             .stores = claimed_values},
-            {"513 short of it", {heading, 0x07FF}, {within, 1}, met, only(), 31},
-            {"513 past it", {heading, 0x0C01}, {within, 1}, met, only(), 31},
-            {"no contact", {}, {within, 0}, met, only(), 0},
-            {"flag bit 0x8000", {flag_word, 0x8000}, {within, 1}, met, only(), 0x1F800000},
-            {"claimed already", {claim_word, 0x1000}, {within, 1}, met, only(), 0xFA00},
-            {"the gate set", {gate_byte, 3}, {within, 1}, met, only(), 3},
-            {"the other left out", {other.u8(0), 3}, {within, 1}, met, only(), 2},
-            {"state 31, its parent",
-             {{self.u8(5), 31}, {self.u32(0x10), other}},
-             {within, 1},
-             met,
-             {},
-             75,
-             claimed_values},
-            {"state 31, another parent", {{self.u8(5), 31}, {self.u32(0x10), first}}, {within, 1}, met, only(), 0x1200},
-        });
+    play({"stage-g-01 stage-g-02 stage-g-08", claim, {self, other}, facing},
+         {
+             {.name = "ahead",
+              .answers = {resident_8002300C, 1},
+              .calls = met,
+              .holds = {{a0, 0xA00}},
+              .result = 75,
+              .stores = claimed_values},
+             {"513 short of it", {heading, 0x07FF}, {resident_8002300C, 1}, met, only(), 31},
+             {"513 past it", {heading, 0x0C01}, {resident_8002300C, 1}, met, only(), 31},
+             {"no contact", {}, {resident_8002300C, 0}, met, only(), 0},
+             {"flag bit 0x8000", {flag_word, 0x8000}, {resident_8002300C, 1}, met, only(), 0x1F800000},
+             {"claimed already", {claim_word, 0x1000}, {resident_8002300C, 1}, met, only(), 0xFA00},
+             {"the gate set", {gate_byte, 3}, {resident_8002300C, 1}, met, only(), 3},
+             {"the other left out", {other.u8(0), 3}, {resident_8002300C, 1}, met, only(), 2},
+             {"state 31, its parent",
+              {{self.u8(5), 31}, {self.u32(0x10), other}},
+              {resident_8002300C, 1},
+              met,
+              {},
+              75,
+              claimed_values},
+             {"state 31, another parent",
+              {{self.u8(5), 31}, {self.u32(0x10), first}},
+              {resident_8002300C, 1},
+              met,
+              only(),
+              0x1200},
+         });
     // The flow controller enters past the first tests, with the caller's frame and registers as they stand.
     const Values caller{{stack.u32(16), {self, other, 0x80109000}},
                         {s0, self},

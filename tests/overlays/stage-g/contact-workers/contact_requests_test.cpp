@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), object = record(1), other = record(2);
-constexpr Address contact = 0x8002300C, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
+constexpr Address resident_8002300C = 0x8002300C, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 constexpr Place x = self.u16(0x2E), z = self.u16(0x36), type = self.u8(5), parent = self.u32(0x10),
                 flag_word = self.u16(0x17E), partner_state = object.u8(0x2B), request = mem.u16(0x1F80018E),
                 request_record = mem.u32(0x1F800184), request_angle = mem.u16(0x1F80018C), gate = mem.u8(0x1F800137),
@@ -12,7 +12,7 @@ constexpr Place x = self.u16(0x2E), z = self.u16(0x36), type = self.u8(5), paren
 
 /// A contact in direction `angle` from the mover, `distance` apart.
 Answers touching(int angle, int distance = 25) {
-    return {{contact, sets({{mem.u32(0x1F80009C), angle}, {mem.u16(0x1F80008C), distance}}, 1)}};
+    return {{resident_8002300C, sets({{mem.u32(0x1F80009C), angle}, {mem.u16(0x1F80008C), distance}}, 1)}};
 }
 
 // The mover reaches 10 and the object 20; it stands at (1000, 500). Pushed out against a contact at angle 0, the
@@ -25,13 +25,13 @@ TEST(StageGContactWorkers, RequestAheadPostsWhileNothingIsPending) {
     for (const char* module : {"stage-g-01", "stage-g-08", "stage-g-16"})
         play({module, 0x801101D4, {self, object, 2}, met, touching(0)},
              {
-                 {"no contact", {}, {contact, 0}, {{contact, self, object, 40}}, only(), any},
+                 {"no contact", {}, {resident_8002300C, 0}, {{resident_8002300C, self, object, 40}}, only(), any},
                  {"ahead",
                   {},
                   {},
-                  {{contact, self, object, 40}, {resident_cos, 0x800}, {resident_sin, 0x800}},
+                  {{resident_8002300C, self, object, 40}, {resident_cos, 0x800}, {resident_sin, 0x800}},
                   only({posted, pushed_out})},
-                 {"three reaches", {a2, 3}, {}, {{contact, self, object, 60}, etc}},
+                 {"three reaches", {a2, 3}, {}, {{resident_8002300C, self, object, 60}, etc}},
                  {"a request is pending", {request, 0x4000}, {}, {etc}, only({{request, 0x4000}, pushed_out})},
                  {"the gate is shut", {gate, 1}, {}, {etc}, only(pushed_out)},
                  {"the object is dealt with", {object.u8(0), 3}, {}, {etc}, only(pushed_out)},
@@ -48,7 +48,7 @@ TEST(StageGContactWorkers, RequestAheadPostsWhileNothingIsPending) {
                  {"513 is not", {}, touching(513), {etc}, {request, 0}},
                  {"behind", {}, touching(2048), {etc}, {request, 0}},
                  {"at the reaches' sum", {}, touching(0, 30), {etc}, only({posted, pushed_out})},
-                 {"beyond it", {}, touching(0, 31), {{contact, self, object, 40}}, only(posted)},
+                 {"beyond it", {}, touching(0, 31), {{resident_8002300C, self, object, 40}}, only(posted)},
              });
 }
 
@@ -56,11 +56,11 @@ TEST(StageGContactWorkers, SecondListRequestPushesOutFirstAndPostsAfter) {
     const Values posted{{request, 0x4800}, {request_record, object}, {partner_state, 1}, {post_code, 77}};
     play({"stage-g-01 stage-g-08", 0x8010FE90, {self, object}, met, touching(0)},
          {
-             {"no contact", {}, {contact, 0}, {{contact, self, object, 20}}, only(), any},
+             {"no contact", {}, {resident_8002300C, 0}, {{resident_8002300C, self, object, 20}}, only(), any},
              {"ahead",
               {},
               {},
-              {{contact, self, object, 20}, {resident_cos, 0x800}, {resident_sin, 0x800}},
+              {{resident_8002300C, self, object, 20}, {resident_cos, 0x800}, {resident_sin, 0x800}},
               only({posted, pushed_out, {request_angle, 0}})},
              {"kind 14", {object.u8(2), 14}, {}, {etc}, {request, 0x4400}},
              {"overwrites a pending request, and pays no heed to the object's flags",
@@ -80,7 +80,7 @@ TEST(StageGContactWorkers, SecondListRequestPushesOutFirstAndPostsAfter) {
              {"the whole contact word",
               {},
               touching(0x10000),
-              {contact, {resident_cos, 0x10800}, {resident_sin, 0x10800}},
+              {resident_8002300C, {resident_cos, 0x10800}, {resident_sin, 0x10800}},
               {{request_angle, 0}, {request, 0x4800}}},
              {"a carried mover leaves the post code",
               {self.u8(0x61), 0x80},
@@ -97,20 +97,20 @@ TEST(StageGContactWorkers, SecondListRequestPushesOutFirstAndPostsAfter) {
 }
 
 const Rows first_list{
-    {"no contact", {}, {contact, 0}, {{contact, self, object, 40}}, only(), any},
+    {"no contact", {}, {resident_8002300C, 0}, {{resident_8002300C, self, object, 40}}, only(), any},
     {"near and ahead",
      {},
      {},
-     {{contact, self, object, 40}, {resident_cos, 0x800}, {resident_sin, 0x800}},
+     {{resident_8002300C, self, object, 40}, {resident_cos, 0x800}, {resident_sin, 0x800}},
      only({{partner_state, 2}, {request, 0x4000}, {request_record, object}, {post_code, 76}, pushed_out})},
     {"overwrites a pending request", {request, 0x1200}, {}, {etc}, {request, 0x4000}},
     // 30 + 90 is as far as a post goes.
     {"at the margin's edge",
      {},
      touching(0, 120),
-     {contact},
+     {resident_8002300C},
      only({{partner_state, 2}, {request, 0x4000}, {request_record, object}, {post_code, 76}})},
-    {"too far for a post", {}, touching(0, 121), {contact}, only({partner_state, 1})},
+    {"too far for a post", {}, touching(0, 121), {resident_8002300C}, only({partner_state, 1})},
     {"the gate is shut", {gate, 1}, {}, {etc}, only({{partner_state, 2}, pushed_out})},
     {"the object is dealt with", {object.u8(0), 3}, {}, {etc}, only({{partner_state, 2}, pushed_out})},
     {"not ahead", {}, touching(513), {etc}, {{partner_state, 2}, {request, 0}}},
@@ -118,9 +118,9 @@ const Rows first_list{
     {"flag bits: only pushed out, within one reach",
      {flag_word, 0x200},
      {},
-     {{contact, self, object, 20}, resident_cos, resident_sin},
+     {{resident_8002300C, self, object, 20}, resident_cos, resident_sin},
      only(pushed_out)},
-    {"flag bits and beyond the reaches", {flag_word, 0x200}, touching(0, 31), {contact}, only()},
+    {"flag bits and beyond the reaches", {flag_word, 0x200}, touching(0, 31), {resident_8002300C}, only()},
 };
 
 TEST(StageGContactWorkers, FirstListRequestsArePostedWhenNear) {
@@ -130,9 +130,9 @@ TEST(StageGContactWorkers, FirstListRequestsArePostedWhenNear) {
 }
 
 TEST(StageGContactWorkers, StageIReadsBit200Alone) {
-    const Calls twice_the_reach{{contact, self, object, 40}, etc};
+    const Calls twice_the_reach{{resident_8002300C, self, object, 40}, etc};
     play({"stage-g-01", 0x801106F0, {self, object}, {met, {flag_word, 0x8000}}, touching(0)},
-         {{"stage G", {}, {}, {{contact, self, object, 20}, etc}, only(pushed_out)}});
+         {{"stage G", {}, {}, {{resident_8002300C, self, object, 20}, etc}, only(pushed_out)}});
     play({"stage-i-08", 0x80109C0C, {self, object}, {met, {flag_word, 0x8000}}, touching(0)},
          {{"stage I", {}, {}, twice_the_reach, {request, 0x4000}}});
 }

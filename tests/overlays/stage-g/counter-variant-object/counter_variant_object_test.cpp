@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
-                  resident_80041768 = 0x80041768, per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624,
+                  resident_80041768 = 0x80041768, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68,
                   resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, wait = 0x80120564,
                   second = 0x80120610, finish = 0x8012067C;
@@ -30,11 +30,11 @@ TEST(CounterVariantObject, PicksItsVariantAndRunsTheHandlerOfItsState) {
              {"waiting",
               {state, 0},
               {},
-              per_run + Calls{{wait, self}, {per_object_call, self}},
+              per_run + Calls{{wait, self}, {resident_800518FC, self}},
               only({{self.u8(1), 1}, {flag_byte, 0}})},
-             {"the first sequence", {state, 1}, {}, per_run + Calls{{second, self}, per_object_call}, {flag_byte, 0}},
-             {"the second", {state, 2}, {}, per_run + Calls{{finish, self}, per_object_call}, {flag_byte, 0}},
-             {"another state runs no handler", {state, 3}, {}, per_run + Calls{per_object_call}, {flag_byte, 0}},
+             {"the first sequence", {state, 1}, {}, per_run + Calls{{second, self}, resident_800518FC}, {flag_byte, 0}},
+             {"the second", {state, 2}, {}, per_run + Calls{{finish, self}, resident_800518FC}, {flag_byte, 0}},
+             {"another state runs no handler", {state, 3}, {}, per_run + Calls{resident_800518FC}, {flag_byte, 0}},
              {"idle", {life, 2}, {}, {}, only()},
              {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"above that, idle", {life, 4}, {}, {}, only()},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address handler = 0x8010BABC, resident_80076D68 = 0x80076D68, sound = 0x80074590,
+constexpr Address handler = 0x8010BABC, resident_80076D68 = 0x80076D68, resident_80074590 = 0x80074590,
                   resident_object_change_state = 0x80054D14, steer = 0x8010A8D0, effects = 0x8010AEC4,
                   probe = 0x8010B634, wall = 0x801258A4, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 constexpr Place main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
@@ -33,7 +33,7 @@ TEST(StageGDrift, DriftsAlongItsHeadingThenReturnsToState0) {
               Calls{{0x80053D90, self},
                     {0x80054198, self},
                     {resident_object_change_state, self, 224, 4},
-                    {sound, 58, 0, 0}}
+                    {resident_80074590, 58, 0, 0}}
                   + walk + Calls{{probe, self}, {effects, self}},
               only(walked_on
                    + Values{{phase, 0},
@@ -56,7 +56,7 @@ TEST(StageGDrift, DriftsAlongItsHeadingThenReturnsToState0) {
              {"lands hard",
               {{sub_state, 1}, {fall, 7681}},
               landed,
-              {etc, probe, effects, {sound, 3, 0, 0}},
+              {etc, probe, effects, {resident_80074590, 3, 0, 0}},
               {{fall, 0}}},
              {"lands softly", {{sub_state, 1}, {fall, 7680}}, landed, {etc, probe, effects}, {{fall, 0}}},
              {.name = "done drifting",
@@ -92,7 +92,10 @@ TEST(StageGDrift, HoldsThenGoesToMainState4) {
              {"starts to hold",
               {{sub_state, 2}, {phase, 3}},
               {},
-              {{0x80053D90, self}, {0x80054198, self}, {resident_object_change_state, self, 223, 4}, {sound, 58, 0, 0}},
+              {{0x80053D90, self},
+               {0x80054198, self},
+               {resident_object_change_state, self, 223, 4},
+               {resident_80074590, 58, 0, 0}},
               only({{progress_800BF80E, 0}, {phase, 0}, {timer, 30}, {sub_state, 3}})},
              {"holds", {sub_state, 3}, {}, {{resident_80076D68, self}, {0x800551C4, self}}, only({timer, 4})},
              {.name = "done holding",

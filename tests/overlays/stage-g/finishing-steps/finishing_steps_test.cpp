@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), awaited = record(1), partner = record(2);
-constexpr Address resident_8004ED0C = 0x8004ED0C, resident_8004D650 = 0x8004D650, motion = 0x80041768,
+constexpr Address resident_8004ED0C = 0x8004ED0C, resident_8004D650 = 0x8004D650, resident_80041768 = 0x80041768,
                   resident_800440E4 = 0x800440E4, resident_8006FB0C = 0x8006FB0C, main_actor = 0x800E7E80;
 constexpr Place step = self.u8(0x78), byte_79 = self.u8(0x79), byte_800BF80E = mem.u8(0x800BF80E),
                 wait_bits = mem.u8(0x800BF822), partner_word = mem.u32(0x800BF844);
@@ -30,7 +30,7 @@ TEST(FinishingSteps, FirstRoutineRunsItsFiveSteps) {
             {"calls resident_80041768 with 32 once it is nonzero",
              {{step, 1}, {byte_800BF80E, 1}},
              {},
-             {{motion, self, 32, 4}},
+             {{resident_80041768, self, 32, 4}},
              only({step, 2}),
              0},
             {"waits for the awaited record's lifecycle byte", {step, 2}, {}, {}, only(), 0},
@@ -51,7 +51,7 @@ TEST(FinishingSteps, FirstRoutineRunsItsFiveSteps) {
             {"calls resident_80041768 with 0 once it does",
              {{step, 3}, {byte_79, 1}},
              {},
-             {{motion, self, 0, 4}},
+             {{resident_80041768, self, 0, 4}},
              only({step, 4}),
              0},
             {"finished while bit 0 is clear, all but bit 0 ignored", {{step, 4}, {wait_bits, 0xFE}}, {}, {}, only(), 1},

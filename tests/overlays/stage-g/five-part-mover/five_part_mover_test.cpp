@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), p0 = record(1), p1 = record(2), p2 = record(3), p3 = record(4), p4 = record(5);
 constexpr Record actor{0x800E7E80};
 constexpr Address driver = 0x8011B5C4, variant_0_worker = 0x8011AC40, move_out_together = 0x8011AEF0,
-                  move_back_together = 0x8011B1FC, resident_8007A624 = 0x8007A624, take_part = 0x8007AAE8,
+                  move_back_together = 0x8011B1FC, resident_8007A624 = 0x8007A624, resident_8007AAE8 = 0x8007AAE8,
                   resident_80051B04 = 0x80051B04, resident_8007778C = 0x8007778C,
                   resident_object_set_state_table = 0x80040CDC, resident_80077EBC = 0x80077EBC,
                   resident_800517F8 = 0x800517F8, resident_8006CBA8 = 0x8006CBA8;
@@ -52,10 +52,11 @@ TEST(StageGFivePartMover, SetUpTakesFivePartsAndPlacesByVariant) {
         part_holds(p0, 0) + part_holds(p1, 1) + part_holds(p2, 2) + part_holds(p3, 3) + part_holds(p4, 4);
     const Values given =
         part_entries() + Values{{stack_count, 5}, fill(self + 0xB, 3, 0xEE), fill(self + 0x54, 6, 0xEE)};
-    const Calls taken{take_part, {resident_80051B04, p0, 12, 40}, take_part, {resident_80051B04, p1, 12, 41},
-                      take_part, {resident_80051B04, p2, 12, 42}, take_part, {resident_80051B04, p3, 12, 43},
-                      take_part, {resident_80051B04, p4, 12, 44}};
-    const Answers parts_given{take_part, {p0, p1, p2, p3, p4}};
+    const Calls taken{
+        resident_8007AAE8, {resident_80051B04, p0, 12, 40}, resident_8007AAE8, {resident_80051B04, p1, 12, 41},
+        resident_8007AAE8, {resident_80051B04, p2, 12, 42}, resident_8007AAE8, {resident_80051B04, p3, 12, 43},
+        resident_8007AAE8, {resident_80051B04, p4, 12, 44}};
+    const Answers parts_given{resident_8007AAE8, {p0, p1, p2, p3, p4}};
     play({"stage-g-01", driver, {self}, given, parts_given},
          {
              {"variant 0 far out",

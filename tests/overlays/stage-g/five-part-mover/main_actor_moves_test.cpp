@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), p0 = record(1), p1 = record(2), p2 = record(3), p3 = record(4), p4 = record(5);
 constexpr Record actor{0x800E7E80};
-constexpr Address move_out_together = 0x8011AEF0, move_back_together = 0x8011B1FC, call_54DAC = 0x80054DAC,
+constexpr Address move_out_together = 0x8011AEF0, move_back_together = 0x8011B1FC, resident_80054DAC = 0x80054DAC,
                   resident_80041098 = 0x80041098, resident_80074590 = 0x80074590, resident_rand = 0x8009A450;
 constexpr Place trigger_byte = self.u8(0x2B), state = self.u8(5), sub_state = self.u8(6), x = self.s32(0x2C),
                 y = self.s32(0x30), y_half = self.u16(0x32), timer = self.s16(0x40), speed = self.s16(0x48),
@@ -27,7 +27,7 @@ TEST(StageGFivePartMoverMoves, MoveOutTakesTheMainActorAlong) {
              {"main_actor moves on its arc",
               {handshake, 0xFF},
               {},
-              {{call_54DAC, actor, 25, 4}, {resident_80041098, self}},
+              {{resident_80054DAC, actor, 25, 4}, {resident_80041098, self}},
               only({{actor.u8(5), 0x21}, {actor.u8(6), 0}, {y_speed, -12800}, {y_accel, 0x380}, {sub_state, 1}})},
              {"rising never lands, and x stops at 11250",
               {{sub_state, 1}, {actor_x, 11249}, {y_speed, -0x400}, {y_accel, 0x100}, {actor_y_half, 0}},
@@ -42,7 +42,7 @@ TEST(StageGFivePartMoverMoves, MoveOutTakesTheMainActorAlong) {
              {"lands on the object",
               {{sub_state, 1}, {actor_x, 11000}, {y_speed, 0}, {actor_y, -3420 << 16}, {p1.u16(0xC), 0x1234}},
               {resident_rand, 6},
-              {{resident_80074590, 3, 0, 0, with({a3, 0x44})}, resident_rand, {call_54DAC, actor, 0x33, 8}},
+              {{resident_80074590, 3, 0, 0, with({a3, 0x44})}, resident_rand, {resident_80054DAC, actor, 0x33, 8}},
               {{actor_x, 11250},
                {actor_y_half, -3420},
                {speed, 0},
@@ -112,7 +112,7 @@ TEST(StageGFivePartMoverMoves, MoveBackBringsTheMainActorBack) {
              {"stops at the rest point",
               {{sub_state, 1}, {speed, 0x100}, {accel, -0xC0}, {x, 0x2C010000}},
               {},
-              {{call_54DAC, actor, 25, 4}, {resident_80074590, 0x32, -6, 0x37}},
+              {{resident_80054DAC, actor, 25, 4}, {resident_80074590, 0x32, -6, 0x37}},
               {{speed, -14336},
                {accel, 0x380},
                {x, 0x2C000000},
@@ -154,7 +154,7 @@ TEST(StageGFivePartMoverMoves, MoveBackBringsTheMainActorBack) {
                {section, 8},
                {gate, 2}},
               {},
-              {{resident_80074590, 3, 0, 0}, {call_54DAC, actor, 2, 4}},
+              {{resident_80074590, 3, 0, 0}, {resident_80054DAC, actor, 2, 4}},
               {{actor_x, 10750},
                {speed, 0x3000},
                {actor_y_half, -3210},

@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), part = record(1), child = record(2), layout = record(3), models = record(4),
                  spawned = record(5);
 constexpr Address driver = 0x80119880, set_up = 0x80118880;
-constexpr Address show = 0x80077EBC, per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624,
-                  alloc_part = 0x8007AAE8, resident_80077C40 = 0x80077C40, spawn_child = 0x8007AA38,
+constexpr Address resident_80077EBC = 0x80077EBC, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
+                  resident_8007AAE8 = 0x8007AAE8, resident_80077C40 = 0x80077C40, resident_8007AA38 = 0x8007AA38,
                   resident_80076D68 = 0x80076D68, resident_actor_alloc = 0x80072DDC, resident_rand = 0x8009A450,
                   phase_counters = 0x801255C0;
 constexpr Place life = self.u8(4), variant = self.u8(3), state = self.u8(5), stack_count = mem.s16(0x800ED098),
@@ -16,20 +16,24 @@ constexpr Place life = self.u8(4), variant = self.u8(3), state = self.u8(5), sta
 Values running_case(u8 v, u32 target) { return {{variant, v}, {mem.u32(0x80109674 + 4 * v), target}}; }
 
 TEST(StageGFiveVariantObject, Driver) {
-    play({"stage-g-01", driver, {self}},
-         {
-             {"set-up", {life, 0}, {}, {{set_up, self}}, only()},
-             {"variant 2 runs the first set between show and update",
-              {running_case(2, 0x80119940), {life, 1}},
-              {},
-              {{show, self}, {0x80119ADC, self}, {per_object_call, self}},
-              only({self.u8(1), 1})},
-             {"variant 4", {running_case(4, 0x80119960), {life, 1}}, {}, {show, {0x80119C7C, self}, per_object_call}},
-             {"variant 5 only shows and updates", {{variant, 5}, {life, 1}}, {}, {show, per_object_call}},
-             {"idle", {life, 2}, {}, {}, only()},
-             {"beyond released", {life, 4}, {}, {}, only()},
-             {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-         });
+    play(
+        {"stage-g-01", driver, {self}},
+        {
+            {"set-up", {life, 0}, {}, {{set_up, self}}, only()},
+            {"variant 2 runs the first set between show and update",
+             {running_case(2, 0x80119940), {life, 1}},
+             {},
+             {{resident_80077EBC, self}, {0x80119ADC, self}, {resident_800518FC, self}},
+             only({self.u8(1), 1})},
+            {"variant 4",
+             {running_case(4, 0x80119960), {life, 1}},
+             {},
+             {resident_80077EBC, {0x80119C7C, self}, resident_800518FC}},
+            {"variant 5 only shows and updates", {{variant, 5}, {life, 1}}, {}, {resident_80077EBC, resident_800518FC}},
+            {"idle", {life, 2}, {}, {}, only()},
+            {"beyond released", {life, 4}, {}, {}, only()},
+            {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+        });
 }
 
 /// Variant 3 with one part: model slot 2 of the models block, and child description 0.
@@ -49,67 +53,68 @@ const Values one_part_of_variant_3{
 };
 
 TEST(StageGFiveVariantObject, SetUp) {
-    play({"stage-g-01",
-          set_up,
-          {self},
-          one_part_of_variant_3,
-          {{alloc_part, part}, {spawn_child, child}, {0x80118280, runs}}},
-         {
-             {"parts, child and constants",
-              {stack_count, 1},
-              {},
-              {alloc_part, etc, {spawn_child, self, 0x123, 0, 0}, {resident_80077C40, self, 0x80139F38, 3}},
-              {{self.u8(8), 1},
-               {self.u8(9), 1},
-               {self.u32(0xC0), part},
-               {part.u16(0), {1, 2, 3, 0xFFFF, 4, 5, 6}},
-               {part.u16(0x38), {0x1000, 0x1000, 0x1000}},
-               {part.u32(0x40), models.address + 0x100},
-               {self.u16(0x54), {0, 0, 0}},
-               {self.u16(0xB8), {0x1000, 0x1000, 0x1000}},
-               {self.u32(0x3C), 0x80150000},
-               {self.s16(0x80), {220, 440, 435, 435}},
-               {self.u8(0x47), 0},
-               {self.u8(0), 1},
-               {life, 1},
-               {self.u32(0x14), child},
-               {child.u32(0x10), self},
-               {child.u8(2), {7, 9}},
-               {child.u8(0x28), 0x81},
-               {child.s32(0x2C), {10 << 16, -20 * 65536, 30 << 16}},
-               {child.u32(0x1C), 0x80125000}}},
-             {"too few objects free", {stack_count, 0}, {}, {}, only({{self.u8(8), 1}, {life, 3}})},
-             {"variant 4 takes the second child description",
-              {{variant, 4},
-               {stack_count, 0},
-               {mem.u8(0x8012A114 + 8), 0},
-               {mem.u32(0x8012A100 + 16), layout},
-               {mem.u32(0x8010965C + 16), 0x80118AD0},
-               {mem.u8(0x80129C5C), {0, 5}}},
-              {},
-              {etc, {spawn_child, self, 5}, {resident_80077C40, self, 0x80139F38, 3}},
-              {{self.u8(8), 0}, {life, 1}, {self.u32(0x14), child}}},
-             {"variant 0's constants",
-              {{variant, 0}, {stack_count, 0}, {mem.u8(0x8012A114), 0}, {mem.u32(0x8010965C), 0x80118A60}},
-              {},
-              {{resident_80077C40, self, 0x80139F38, 0}},
-              {{self.s16(0x80), {400, 800, 1447, 1447}}, {life, 1}}},
-             {"variant 1's constants",
-              {{variant, 1}, {stack_count, 0}, {mem.u8(0x8012A114 + 2), 0}, {mem.u32(0x8010965C + 4), 0x80118A8C}},
-              {},
-              {},
-              {{self.s16(0x80), {10, 10, 10, 10}}, {life, 1}}},
-         });
+    play(
+        {"stage-g-01",
+         set_up,
+         {self},
+         one_part_of_variant_3,
+         {{resident_8007AAE8, part}, {resident_8007AA38, child}, {0x80118280, runs}}},
+        {
+            {"parts, child and constants",
+             {stack_count, 1},
+             {},
+             {resident_8007AAE8, etc, {resident_8007AA38, self, 0x123, 0, 0}, {resident_80077C40, self, 0x80139F38, 3}},
+             {{self.u8(8), 1},
+              {self.u8(9), 1},
+              {self.u32(0xC0), part},
+              {part.u16(0), {1, 2, 3, 0xFFFF, 4, 5, 6}},
+              {part.u16(0x38), {0x1000, 0x1000, 0x1000}},
+              {part.u32(0x40), models.address + 0x100},
+              {self.u16(0x54), {0, 0, 0}},
+              {self.u16(0xB8), {0x1000, 0x1000, 0x1000}},
+              {self.u32(0x3C), 0x80150000},
+              {self.s16(0x80), {220, 440, 435, 435}},
+              {self.u8(0x47), 0},
+              {self.u8(0), 1},
+              {life, 1},
+              {self.u32(0x14), child},
+              {child.u32(0x10), self},
+              {child.u8(2), {7, 9}},
+              {child.u8(0x28), 0x81},
+              {child.s32(0x2C), {10 << 16, -20 * 65536, 30 << 16}},
+              {child.u32(0x1C), 0x80125000}}},
+            {"too few objects free", {stack_count, 0}, {}, {}, only({{self.u8(8), 1}, {life, 3}})},
+            {"variant 4 takes the second child description",
+             {{variant, 4},
+              {stack_count, 0},
+              {mem.u8(0x8012A114 + 8), 0},
+              {mem.u32(0x8012A100 + 16), layout},
+              {mem.u32(0x8010965C + 16), 0x80118AD0},
+              {mem.u8(0x80129C5C), {0, 5}}},
+             {},
+             {etc, {resident_8007AA38, self, 5}, {resident_80077C40, self, 0x80139F38, 3}},
+             {{self.u8(8), 0}, {life, 1}, {self.u32(0x14), child}}},
+            {"variant 0's constants",
+             {{variant, 0}, {stack_count, 0}, {mem.u8(0x8012A114), 0}, {mem.u32(0x8010965C), 0x80118A60}},
+             {},
+             {{resident_80077C40, self, 0x80139F38, 0}},
+             {{self.s16(0x80), {400, 800, 1447, 1447}}, {life, 1}}},
+            {"variant 1's constants",
+             {{variant, 1}, {stack_count, 0}, {mem.u8(0x8012A114 + 2), 0}, {mem.u32(0x8010965C + 4), 0x80118A8C}},
+             {},
+             {},
+             {{self.s16(0x80), {10, 10, 10, 10}}, {life, 1}}},
+        });
 }
 
 // The child's kind is made from the description's first byte, then its second.
 TEST(StageGFiveVariantObject, ChildKindReadsItsBytesInOrder) {
     constexpr Place description = mem.u8(0x80129C4C + 16);
-    play({"stage-g-01", 0x80118280, {self, 1}, {{description, {0x81, 0x23}}}, {{spawn_child, 0}}},
+    play({"stage-g-01", 0x80118280, {self, 1}, {{description, {0x81, 0x23}}}, {{resident_8007AA38, 0}}},
          {{.name = "first byte, then second",
-           .calls = {{spawn_child, self, 0x123, 0, 0}},
-           .accesses = {save(s0), save(s1), save(ra), load(description), load(mem.u8(0x80129C4D + 16)), spawn_child,
-                        etc}}});
+           .calls = {{resident_8007AA38, self, 0x123, 0, 0}},
+           .accesses = {save(s0), save(s1), save(ra), load(description), load(mem.u8(0x80129C4D + 16)),
+                        resident_8007AA38, etc}}});
 }
 
 TEST(StageGFiveVariantObject, GatedVariants) {

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), handled = record(1);
-constexpr Address resident_80041098 = 0x80041098, start_table = 0x80040D68, resident_80074590 = 0x80074590;
+constexpr Address resident_80041098 = 0x80041098, resident_80040D68 = 0x80040D68, resident_80074590 = 0x80074590;
 constexpr Place sub_state = self.u8(6), ended = self.u8(0x71), speed = self.s16(0x44), left = self.s16(0x42),
                 handled_ptr = mem.u32(0x800BF844), passes = mem.u16(0x1F80017C);
 
@@ -15,7 +15,7 @@ TEST(StageGFiveVariantShared, EntryWait) {
              {"it has ended: the chosen entry starts",
               {{ended, 0xFF}, {self.u8(0x5E), 2}, {mem.u32(0x80129FB8 + 8), 0x80130000}},
               {},
-              {resident_80041098, {start_table, self, 0x80130000}},
+              {resident_80041098, {resident_80040D68, self, 0x80130000}},
               only({{self.u8(0x70), 1}, {sub_state, 1}}),
               0},
              {"and once it has ended too", {{ended, 0xFF}, {sub_state, 1}}, {}, {resident_80041098}, only(), 1},

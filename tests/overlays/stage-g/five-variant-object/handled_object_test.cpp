@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), ramp = record(1), old_object = record(2), made = record(3);
-constexpr Address for_key = 0x8006FB0C, for_id = 0x8006FC34, spawner = 0x8011C94C,
+constexpr Address resident_8006FB0C = 0x8006FB0C, resident_8006FC34 = 0x8006FC34, spawner = 0x8011C94C,
                   resident_object_set_state_table = 0x80040CDC, resident_80042354 = 0x80042354;
 constexpr Place level = ramp.u16(8), limit = self.u8(0x47), handled = mem.u32(0x800BF844), key = mem.u8(0x800BF80B),
                 progress_800BF901 = mem.u8(0x800BF901), id = self.s16(0x60);
@@ -39,13 +39,13 @@ TEST(StageGFiveVariantHandled, Make) {
          {
              {"made",
               {},
-              {for_key, made},
-              {{for_key, self, 0x7F},
+              {resident_8006FB0C, made},
+              {{resident_8006FB0C, self, 0x7F},
                {resident_object_set_state_table, self, 0x80139F38, 0x80129E18},
                {resident_80042354, 1, 1}},
               only({{handled, made}, {made.u8(0x5E), 0}, {self.u8(0x70), 1}}),
               1},
-             {"none", {}, {for_key, 0}, {for_key}, only({handled, 0}), 0},
+             {"none", {}, {resident_8006FB0C, 0}, {resident_8006FB0C}, only({handled, 0}), 0},
          });
 }
 
@@ -62,12 +62,16 @@ TEST(StageGFiveVariantHandled, Replace) {
     const Values moved{{self.u16(0x40), 0},      {old_object.u8(4), 2}, {handled, made},
                        {made.u16(0x2E), 0x8001}, {made.u16(0x32), 2},   {made.u16(0x36), 3}};
     const Values marked{{made.u8(5), 1}, {made.u16(0x60), 0}, {made.u8(0x5F), 0x41}};
-    play({"stage-g-01", 0x80119E68, {self, 0}, placed, {{for_key, made}, {for_id, made}, {spawner, made}}},
+    play({"stage-g-01",
+          0x80119E68,
+          {self, 0},
+          placed,
+          {{resident_8006FB0C, made}, {resident_8006FC34, made}, {spawner, made}}},
          {
              {"by the spawner", {}, {}, {{spawner, self, 0}}, only(moved), 1},
-             {"by id", {a1, 1}, {}, {{for_id, self, -3}}, only(moved + marked), 1},
-             {"by id for the key byte", {a1, 2}, {}, {{for_key, self, -3}}, only(moved + marked), 1},
-             {"nothing made", {a1, 2}, {for_key, 0}, {for_key}, only(), 0},
+             {"by id", {a1, 1}, {}, {{resident_8006FC34, self, -3}}, only(moved + marked), 1},
+             {"by id for the key byte", {a1, 2}, {}, {{resident_8006FB0C, self, -3}}, only(moved + marked), 1},
+             {"nothing made", {a1, 2}, {resident_8006FB0C, 0}, {resident_8006FB0C}, only(), 0},
              {"an unknown mode makes nothing", {a1, 3}, {}, {}, only(), 0},
          });
 }

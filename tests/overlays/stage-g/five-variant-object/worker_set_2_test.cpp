@@ -5,8 +5,9 @@ namespace {
 
 constexpr Record self = record(0), child = record(1), made = record(2), kept_record = record(3);
 constexpr Address entry_wait = 0x80119F78, move = 0x80119694, make = 0x80119DEC, replace = 0x80119E68,
-                  ramp = 0x80119D58, map_key = 0x8011A280, resident_80074590 = 0x80074590, effect = 0x8003116C,
-                  resident_80076D68 = 0x80076D68, start_sequence = 0x8006CC1C, sequence_step = 0x8006CDCC;
+                  ramp = 0x80119D58, map_key = 0x8011A280, resident_80074590 = 0x80074590,
+                  resident_8003116C = 0x8003116C, resident_80076D68 = 0x80076D68, resident_8006CC1C = 0x8006CC1C,
+                  resident_8006CDCC = 0x8006CDCC;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), trigger = self.u8(0x2B), mode = self.s16(0x40),
                 key_gate = mem.u8(0x800BF80A), byte_76 = mem.u8(0x800E807E), passes = mem.u16(0x1F80017C);
 
@@ -75,14 +76,18 @@ TEST(StageGFiveVariantSet2, Move) {
 
 TEST(StageGFiveVariantSet2, Replacement) {
     const Values stepping{{sub_state, 2}, {self.u16(0x42), 1}, {self.u32(0x10), kept_record}};
-    play({"stage-g-01", 0x801191B0, {self}, {}, {{effect, made}, {resident_80076D68, 1}, {sequence_step, 1}}},
+    play({"stage-g-01",
+          0x801191B0,
+          {self},
+          {},
+          {{resident_8003116C, made}, {resident_80076D68, 1}, {resident_8006CDCC, 1}}},
          {
              {"replaces and starts the first sequence",
               {sub_state, 0},
               {},
-              {{replace, self, 2}, {start_sequence, 0x800E8008, 0x80129DF4, 30}},
+              {{replace, self, 2}, {resident_8006CC1C, 0x800E8008, 0x80129DF4, 30}},
               only({{self.u16(0x42), 6}, {sub_state, 1}})},
-             {"waits for it", {sub_state, 1}, {sequence_step, 0}, {{sequence_step, 0x800E8008}}, only()},
+             {"waits for it", {sub_state, 1}, {resident_8006CDCC, 0}, {{resident_8006CDCC, 0x800E8008}}, only()},
              {"then leaves a made",
               {{sub_state, 1},
                {self.u16(0x2E), 10},
@@ -90,9 +95,13 @@ TEST(StageGFiveVariantSet2, Replacement) {
                {self.u16(0x36), 300},
                {mem.u8(0x800BF901), 0x80}},
               {},
-              {sequence_step, {effect, 0x301, halves({any, 10, any, -80, any, 100}), -40}},
+              {resident_8006CDCC, {resident_8003116C, 0x301, halves({any, 10, any, -80, any, 100}), -40}},
               only({{byte_76, 1}, {self.u32(0x10), made}, {made.u8(0x28), 0x80}, {made.u8(0x2B), 1}, {sub_state, 2}})},
-             {"or none", {sub_state, 1}, {effect, 0}, {sequence_step, effect}, only({{byte_76, 1}, {sub_state, 2}})},
+             {"or none",
+              {sub_state, 1},
+              {resident_8003116C, 0},
+              {resident_8006CDCC, resident_8003116C},
+              only({{byte_76, 1}, {sub_state, 2}})},
              {"counts resident_80076D68's answers of 1, calling the resident on every eighth pass",
               stepping + Values{{self.u16(0x42), 2}, {passes, 8}},
               {},
@@ -107,13 +116,13 @@ TEST(StageGFiveVariantSet2, Replacement) {
               .given = stepping + Values{{passes, 1}, {byte_76, 1}},
               .calls = {resident_80076D68,
                         {resident_80074590, 0x2A, 0x11, 0},
-                        {start_sequence, 0x800E8008, 0x80129DE8, 30}},
+                        {resident_8006CC1C, 0x800E8008, 0x80129DE8, 30}},
               .holds = only({{self.u16(0x42), 0}, {byte_76, 0}, {kept_record.u8(4), 2}, {sub_state, 3}}),
-              .accesses = {etc, start_sequence, load(self.u32(0x10)), store(kept_record.u8(4), 2), etc}},
+              .accesses = {etc, resident_8006CC1C, load(self.u32(0x10)), store(kept_record.u8(4), 2), etc}},
              {"the last sequence over, the level goes up again",
               {sub_state, 3},
               {},
-              {sequence_step},
+              {resident_8006CDCC},
               only({{state, 0}, {sub_state, 1}})},
              {"beyond", {sub_state, 4}, {}, {}, only()},
          });

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), child = record(1), made = record(2);
 constexpr Address entry_wait = 0x80119F78, move = 0x80119694, make = 0x80119DEC, replace = 0x80119E68,
-                  ramp = 0x80119D58, resident_80074590 = 0x80074590, effect = 0x8003116C,
-                  resident_80076D68 = 0x80076D68, start_sequence = 0x8006CC1C, sequence_step = 0x8006CDCC;
+                  ramp = 0x80119D58, resident_80074590 = 0x80074590, resident_8003116C = 0x8003116C,
+                  resident_80076D68 = 0x80076D68, resident_8006CC1C = 0x8006CC1C, resident_8006CDCC = 0x8006CDCC;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), trigger = self.u8(0x2B), mode = self.s16(0x40),
                 key_gate = mem.u8(0x800BF80A), key = mem.u8(0x800BF80B), counter = mem.u8(0x800BFA0B),
                 byte_76 = mem.u8(0x800E807E), passes = mem.u16(0x1F80017C);
@@ -82,29 +82,35 @@ TEST(StageGFiveVariantSet3, MoveAndCount) {
 
 TEST(StageGFiveVariantSet3, Replacement) {
     const Values stepping{{sub_state, 2}, {self.u16(0x42), 1}};
-    play({"stage-g-01", 0x80119510, {self}, {}, {{effect, made}, {resident_80076D68, 1}, {sequence_step, 1}}},
+    play({"stage-g-01",
+          0x80119510,
+          {self},
+          {},
+          {{resident_8003116C, made}, {resident_80076D68, 1}, {resident_8006CDCC, 1}}},
          {
              {"sets the replacement's id before it replaces",
               {sub_state, 0},
               {},
-              {{replace, self, 2, with({self.s16(0x60), 0x48})}, {start_sequence, 0x800E8008, 0x80129E0C, 30}},
+              {{replace, self, 2, with({self.s16(0x60), 0x48})}, {resident_8006CC1C, 0x800E8008, 0x80129E0C, 30}},
               only({{self.s16(0x60), 0x48}, {self.u16(0x42), 6}, {sub_state, 1}})},
              {"first sequence over",
               {sub_state, 1},
               {},
-              {{sequence_step, 0x800E8008}},
+              {{resident_8006CDCC, 0x800E8008}},
               only({{byte_76, 1}, {sub_state, 2}})},
              {"effects on the eighth pass, even when resident_80076D68 answers otherwise",
               stepping + Values{passes, 16},
               {resident_80076D68, 0},
-              {{resident_80074590, 0x87, 0, 0}, {effect, 0x302, self.address + 0x2C, -40}, {resident_80076D68, self}},
+              {{resident_80074590, 0x87, 0, 0},
+               {resident_8003116C, 0x302, self.address + 0x2C, -40},
+               {resident_80076D68, self}},
               only({made.u8(0x28), 0x80})},
              {"the last run starts the second sequence",
               stepping + Values{{passes, 1}, {byte_76, 1}},
               {},
-              {resident_80076D68, {start_sequence, 0x800E8008, 0x80129E00, 30}},
+              {resident_80076D68, {resident_8006CC1C, 0x800E8008, 0x80129E00, 30}},
               only({{self.u16(0x42), 0}, {byte_76, 0}, {sub_state, 3}})},
-             {"second sequence over", {sub_state, 3}, {}, {sequence_step}, only({{state, 0}, {sub_state, 1}})},
+             {"second sequence over", {sub_state, 3}, {}, {resident_8006CDCC}, only({{state, 0}, {sub_state, 1}})},
              {"beyond", {sub_state, 5}, {}, {}, only()},
          });
 }

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record mover = record(0), object = record(1), parent = record(2);
-constexpr Address worker = 0x8011053C, touch = 0x8002300C, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
+constexpr Address worker = 0x8011053C, resident_8002300C = 0x8002300C, resident_sin = 0x80083E80,
+                  resident_cos = 0x80083F50;
 constexpr Place type = mover.u8(5), sub_state = mover.u8(6), mover_x = mover.s16(0x2E), mover_z = mover.s16(0x36),
                 object_flags = object.u8(0), object_mark = object.u8(0x29), object_x = object.s16(0x2E),
                 object_z = object.s16(0x36), gate = mem.u8(0x1F800137), angle = mem.u32(0x1F80009C),
@@ -16,15 +17,15 @@ const Values setting{{mover.s16(0x80), 30}, {object.s16(0x80), 20}, {mover.u32(0
                      {mover_x, 1000},       {mover_z, 500},         {object_x, 1000},
                      {object_z, 520},       {angle, 0x7800},        {distance, 20}};
 
-const Calls contact_and_push{{touch, mover, object, 60}, {resident_cos, 0x000}, {resident_sin, 0x000}};
+const Calls contact_and_push{{resident_8002300C, mover, object, 60}, {resident_cos, 0x000}, {resident_sin, 0x000}};
 const Values pushed{{mover_x, 1050}, {mover_z, 520}};
 
 TEST(StageGGateContact, SetsTheGateAndPushesTheMoverOut) {
-    play({"stage-g-01", worker, {mover, object}, setting, {touch, 1}},
+    play({"stage-g-01", worker, {mover, object}, setting, {resident_8002300C, 1}},
          {
              {"dealt with: no test at all", {object_flags, 2}, {}, {}, only()},
              {"any flag with bit 1", {object_flags, 0xFF}, {}, {}, only()},
-             {"no contact", {}, {touch, 0}, {{touch, mover, object, 60}}, only()},
+             {"no contact", {}, {resident_8002300C, 0}, {{resident_8002300C, mover, object, 60}}, only()},
              {"type 0: the marking way, then the push",
               {},
               {},
@@ -61,7 +62,7 @@ TEST(StageGGateContact, SetsTheGateAndPushesTheMoverOut) {
              {"the reaches fall short of the distance",
               {distance, 51},
               {},
-              {{touch, mover, object, 60}},
+              {{resident_8002300C, mover, object, 60}},
               only({{gate, 2}, {object_mark, 1}})},
              {"the reaches just meet it", {distance, 50}, {}, {etc}, {pushed}},
          });
@@ -69,7 +70,7 @@ TEST(StageGGateContact, SetsTheGateAndPushesTheMoverOut) {
 
 TEST(StageGGateContact, ReadsTheReachesBeforeTheDistanceAndBothStepsBeforeItMoves) {
     const Accesses reaches{load(mover.s16(0x80)), load(object.s16(0x80))};
-    play({"stage-g-01", worker, {mover, object}, setting + Values{gate, 1}, {touch, 1}},
+    play({"stage-g-01", worker, {mover, object}, setting + Values{gate, 1}, {resident_8002300C, 1}},
          {{.name = "a push",
            .accesses = {etc, load(gate), reaches, load(distance), load(mem.u16(0x1F80009C)), resident_cos, reaches,
                         resident_sin, reaches, load(object_x), store(mover_x), load(object_z), store(mover_z)}}});
@@ -77,7 +78,7 @@ TEST(StageGGateContact, ReadsTheReachesBeforeTheDistanceAndBothStepsBeforeItMove
 
 TEST(StageGGateContact, PushesAlongTheAngleOppositeTheContact) {
     // Half a turn on from the angle left; a quarter turn is -z, the products shift toward minus infinity.
-    play({"stage-g-01", worker, {mover, object}, setting + Values{{gate, 1}}, {touch, 1}},
+    play({"stage-g-01", worker, {mover, object}, setting + Values{{gate, 1}}, {resident_8002300C, 1}},
          {
              {"a quarter turn",
               {angle, 0xC00},

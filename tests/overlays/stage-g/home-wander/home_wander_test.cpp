@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), home = record(1), record_38 = record(2);
 constexpr Address wander = 0x8011CE8C;
-constexpr Address resident_rand = 0x8009A450, resident_atan2 = 0x80085690, turn = 0x80041438,
+constexpr Address resident_rand = 0x8009A450, resident_atan2 = 0x80085690, resident_80041438 = 0x80041438,
                   resident_80041768 = 0x80041768, resident_80074590 = 0x80074590, step_ahead = 0x8010A73C,
                   grid_ground_probe = 0x8010A868;
 constexpr Place phase = self.u8(6), x = self.u16(0x2E), z = self.u16(0x36), timer = self.u16(0x40),
@@ -85,17 +85,17 @@ TEST(StageGHomeWander, DecidesWhereToGo) {
 }
 
 TEST(StageGHomeWander, TurnsThenWalks) {
-    play({"stage-g-01", wander, {self}, at_home + Values{{phase, 1}, {direction, 3}}, {{turn, 1}}},
+    play({"stage-g-01", wander, {self}, at_home + Values{{phase, 1}, {direction, 3}}, {{resident_80041438, 1}}},
          {
-             {"still turning", {}, {{turn, 0}}, {{turn, self, 384, 256}}, only()},
+             {"still turning", {}, {{resident_80041438, 0}}, {{resident_80041438, self, 384, 256}}, only()},
              {"stop index 0 walks with 6",
               {stop_index, 0},
               {},
-              {turn, {resident_80041768, self, 6, 8}},
+              {resident_80041438, {resident_80041768, self, 6, 8}},
               only({{speed, 3584}, {phase, 2}})},
-             {"1 to 3 with 7", {stop_index, 1}, {}, {turn, {resident_80041768, self, 7, 8}}, {phase, 2}},
-             {"3", {stop_index, 3}, {}, {turn, {resident_80041768, self, 7, 8}}, {phase, 2}},
-             {"4 with 6", {stop_index, 4}, {}, {turn, {resident_80041768, self, 6, 8}}, {phase, 2}},
+             {"1 to 3 with 7", {stop_index, 1}, {}, {resident_80041438, {resident_80041768, self, 7, 8}}, {phase, 2}},
+             {"3", {stop_index, 3}, {}, {resident_80041438, {resident_80041768, self, 7, 8}}, {phase, 2}},
+             {"4 with 6", {stop_index, 4}, {}, {resident_80041438, {resident_80041768, self, 6, 8}}, {phase, 2}},
          });
 }
 

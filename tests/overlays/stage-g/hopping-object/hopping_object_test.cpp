@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), first_end = record(2), second_end = record(3);
-constexpr Address set_up_gate = 0x80051B70, resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8,
+constexpr Address resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8,
                   resident_8007A624 = 0x8007A624, worker = 0x8011BC0C, hop = 0x8011BACC, resident_rand = 0x8009A450,
                   resident_80074590 = 0x80074590;
 constexpr Place life = self.u8(4), step = self.u8(5), variant = self.u8(3), wait = self.s16(0x40),
@@ -20,13 +20,13 @@ TEST(HoppingObject, DriverSetsUpRunsAndEnds) {
          {
              {"set-up waits for its model, 100 left in v1",
               {life, 0},
-              {set_up_gate, 1},
-              {{set_up_gate, self, 12, 55}},
+              {resident_80051B70, 1},
+              {{resident_80051B70, self, 12, 55}},
               only() + Values{v1, 100}},
              {"set-up at the variant's position",
               {positions, {life, 0}, {variant, 1}, fill(self + 0x54, 6, 0xEE), {wait, 5}, {self.u8(0x2B), 9}},
               {},
-              {{set_up_gate, self, 12, 55}},
+              {{resident_80051B70, self, 12, 55}},
               only({{self.s16(0x80), {100, 200, 100, 200}},
                     {self.u8(0), 1},
                     {self.u8(0x2B), 0},

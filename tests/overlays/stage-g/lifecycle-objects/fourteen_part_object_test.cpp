@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), block = record(1);
-constexpr Address start = 0x80118354, alloc = 0x8007AAE8, finish = 0x80051C8C, show = 0x80077EBC, phases = 0x801255C0,
-                  resident_8007A624 = 0x8007A624;
+constexpr Address start = 0x80118354, resident_8007AAE8 = 0x8007AAE8, resident_80051C8C = 0x80051C8C,
+                  resident_80077EBC = 0x80077EBC, phases = 0x801255C0, resident_8007A624 = 0x8007A624;
 constexpr Address entries = 0x80129C6C;
 constexpr Place life = self.u8(4), state = self.u8(5), stack_count = mem.s16(0x800ED098),
                 activation = mem.u8(0x800BF8BE);
@@ -40,7 +40,7 @@ TEST(StageGFourteenPartObject, SetUp) {
           start,
           {self},
           setting,
-          {alloc,
+          {resident_8007AAE8,
            {part(0), part(1), part(2), part(3), part(4), part(5), part(6), part(7), part(8), part(9), part(10),
             part(11), part(12), part(13)}}},
          {
@@ -48,21 +48,21 @@ TEST(StageGFourteenPartObject, SetUp) {
              {"fourteen parts",
               {},
               {},
-              {alloc,
-               alloc,
-               alloc,
-               alloc,
-               alloc,
-               alloc,
-               alloc,
-               alloc,
-               alloc,
-               alloc,
-               alloc,
-               alloc,
-               alloc,
-               alloc,
-               {finish, self}},
+              {resident_8007AAE8,
+               resident_8007AAE8,
+               resident_8007AAE8,
+               resident_8007AAE8,
+               resident_8007AAE8,
+               resident_8007AAE8,
+               resident_8007AAE8,
+               resident_8007AAE8,
+               resident_8007AAE8,
+               resident_8007AAE8,
+               resident_8007AAE8,
+               resident_8007AAE8,
+               resident_8007AAE8,
+               resident_8007AAE8,
+               {resident_80051C8C, self}},
               record_fields + links + first + last + Values{{state, 0}}},
              {"a negative model index reads before the offsets",
               {{mem.s16(entries + 14), -1}, {block.u32(0), 0x50}},
@@ -70,21 +70,22 @@ TEST(StageGFourteenPartObject, SetUp) {
               {etc},
               {{part(0).u32(0x40), block + 0x50}, {part(0).u16(0x38), 0xFFFF}}},
              {.name = "the part count is read between the two flag stores",
-              .accesses = {etc, store(self.u8(0xD), 4), load(self.u8(8)), store(self.u8(0xB), 0), alloc, etc}},
+              .accesses = {etc, store(self.u8(0xD), 4), load(self.u8(8)), store(self.u8(0xB), 0), resident_8007AAE8,
+                           etc}},
          });
 }
 
 TEST(StageGFourteenPartObject, StepsThePhasesOnceActive) {
     play({"stage-g-01 stage-g-02", start, {self}, {life, 1}},
          {
-             {"waiting", {activation, 254}, {}, {{show, self}}, only({self.u8(1), 1})},
+             {"waiting", {activation, 254}, {}, {{resident_80077EBC, self}}, only({self.u8(1), 1})},
              {"activated",
               {{activation, 255}, {self.u16(0x40), 9}},
               {},
-              {{show, self}},
+              {{resident_80077EBC, self}},
               only({{self.u8(1), 1}, {state, 1}, {self.u16(0x40), 0}})},
-             {"active", {state, 1}, {}, {{show, self}, {phases, 12}}, only({self.u8(1), 1})},
-             {"a state beyond", {state, 2}, {}, {{show, self}}, only({self.u8(1), 1})},
+             {"active", {state, 1}, {}, {{resident_80077EBC, self}, {phases, 12}}, only({self.u8(1), 1})},
+             {"a state beyond", {state, 2}, {}, {{resident_80077EBC, self}}, only({self.u8(1), 1})},
              {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {life, 2}, {}, {}, only()},
          });

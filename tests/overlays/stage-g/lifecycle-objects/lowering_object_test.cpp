@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), block = record(2);
-constexpr Address start = 0x80117FC0, alloc = 0x8007AAE8, resident_8007778C = 0x8007778C,
+constexpr Address start = 0x80117FC0, resident_8007AAE8 = 0x8007AAE8, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), type = self.u8(3), state = self.u8(5), trigger_flag = self.u8(0x2B),
                 timer = self.u16(0x40), y = self.u16(0x32), stack_count = mem.s16(0x800ED098),
@@ -27,11 +27,11 @@ TEST(StageGLoweringObject, SetUp) {
                       {part.u8(0x3F), 8},
                       {part.u32(0x40), block + 0x300},
                       {self.u16(0x60), 500}};
-    play({"stage-g-01 stage-g-02", start, {self}, setting, {alloc, part}},
+    play({"stage-g-01 stage-g-02", start, {self}, setting, {resident_8007AAE8, part}},
          {
              {"no part left", {stack_count, 0}, {}, {}, only({{self.u8(8), 1}, {life, 3}})},
              {.name = "at rest, in the order of its stores",
-              .calls = {alloc},
+              .calls = {resident_8007AAE8},
               .holds = made + Values{{state, 0}, {y, 500}},
               .stores =
                   {{self.u8(8), 1},       {self.u8(9), 1},       {self.u8(0), 1},       {life, 1},
@@ -40,16 +40,16 @@ TEST(StageGLoweringObject, SetUp) {
                    {part.u16(6), 0xFFFF}, {part.u16(0), 0},      {part.u16(2), 0},      {part.u16(4), 0},
                    {part.u16(8), 0},      {part.u16(0xA), 0},    {part.u16(0xC), 0},    {part.u32(0x40), block + 0x300},
                    {part.u8(0x3F), 8},    {trigger_flag, 0},     {self.u16(0x60), 500}}},
-             {"type 101, not yet lowered", {type, 101}, {}, {alloc}, made + Values{{state, 0}, {y, 500}}},
+             {"type 101, not yet lowered", {type, 101}, {}, {resident_8007AAE8}, made + Values{{state, 0}, {y, 500}}},
              {"type 101, left lowered",
               {{type, 101}, {progress_800BFA0B, 1}},
               {},
-              {alloc},
+              {resident_8007AAE8},
               Values{{self.u8(0), 3}, {trigger_flag, 2}, {state, 2}, {y, 620}, {life, 1}, {self.u16(0x60), 500}}},
              {"another type ignores the bit",
               {{type, 100}, {progress_800BFA0B, 1}},
               {},
-              {alloc},
+              {resident_8007AAE8},
               made + Values{{state, 0}, {y, 500}}},
          });
 }

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address start = 0x80118590, set_up_gate = 0x80051B70, resident_object_set_state_table = 0x80040CDC,
+constexpr Address start = 0x80118590, resident_80051B70 = 0x80051B70, resident_object_set_state_table = 0x80040CDC,
                   resident_8007778C = 0x8007778C, resident_8004ED94 = 0x8004ED94, resident_800517F8 = 0x800517F8,
                   resident_80040C00 = 0x80040C00, resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098,
                   resident_8007A624 = 0x8007A624;
@@ -20,9 +20,9 @@ TEST(StageGProgressCounter, SetUp) {
         {self.u8(0), 1}, {life, 1}, {start_flag, 0}, {step_flag, 0}, {self.u16(0x80), {187, 384, 400, 400}}};
     play({"stage-g-01 stage-g-02", start, {self}, tables + Values{{progress, 0x81}, {start_flag, 5}, {step_flag, 5}}},
          {
-             {"no part free", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 59}}, only()},
+             {"no part free", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 59}}, only()},
              {.name = "counted once, in the order of its stores",
-              .calls = {{set_up_gate, self, 12, 59},
+              .calls = {{resident_80051B70, self, 12, 59},
                         {resident_object_set_state_table, self, 0, 0x800A3CC0},
                         {resident_800517F8, self}},
               .holds = only(made + Values{{y, 200}}),
@@ -38,7 +38,7 @@ TEST(StageGProgressCounter, SetUp) {
              {"already done",
               {preset, 255},
               {},
-              {set_up_gate, resident_object_set_state_table, resident_800517F8},
+              {resident_80051B70, resident_object_set_state_table, resident_800517F8},
               only(Values{{self.u8(0), 3},
                           {life, 2},
                           {start_flag, 0},
@@ -134,17 +134,17 @@ TEST(StageGProgressCounter, LeavesTheRegistersOfItsCode) {
     // The compare tree's delay slots and the values that its blocks load reach the calls and the return.
     play({"stage-g-01 stage-g-02", start, {self}, tables},
          {
-             {"no part free", {}, {set_up_gate, 1}, {{set_up_gate, with({v0, 1})}}, Values{a1, 0}},
+             {"no part free", {}, {resident_80051B70, 1}, {{resident_80051B70, with({v0, 1})}}, Values{a1, 0}},
              {"set up",
               {progress, 0x81},
               {},
-              {set_up_gate,
+              {resident_80051B70,
                {resident_object_set_state_table, with({{v0, 400}, {v1, 1}})},
                {resident_800517F8, with({{v0, 2}, {v1, 0}})}}},
              {"set up when already done",
               {preset, 255},
               {},
-              {set_up_gate, resident_object_set_state_table, {resident_800517F8, with({{v0, 3}, {v1, 255}})}}},
+              {resident_80051B70, resident_object_set_state_table, {resident_800517F8, with({{v0, 3}, {v1, 255}})}}},
              {"a step",
               {{life, 1}, {state, 9}, {step_flag, 1}, {progress, 1}},
               {{resident_8007778C, 1}},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address start = 0x80117C3C, set_up_gate = 0x80051B70, resident_8007778C = 0x8007778C,
+constexpr Address start = 0x80117C3C, resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), type = self.u8(3);
 
@@ -14,10 +14,10 @@ const Values type_2{{type, 2}, {mem.s16(0x80129C20 + 4), 12}, {mem.u16(0x80129C4
 TEST(StageGTableSizedObject, SetsUpFromItsTables) {
     play({"stage-g-01 stage-g-02", start, {self}, type_2},
          {
-             {"no part free: tried again", {}, {set_up_gate, 1}, {{set_up_gate, self, 12, 12}}, only()},
+             {"no part free: tried again", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 12}}, only()},
              {.name = "set up, in the order of its stores",
               .given = {self.u8(0x29), 7},
-              .calls = {{set_up_gate, self, 12, 12}},
+              .calls = {{resident_80051B70, self, 12, 12}},
               .holds =
                   only({{self.u8(0), 1}, {self.u8(0x29), 0}, {life, 1}, {self.u16(0x80), {0x4001, 0x8002, 300, 300}}}),
               .stores = {{self.u8(0), 1},
@@ -30,22 +30,22 @@ TEST(StageGTableSizedObject, SetsUpFromItsTables) {
              {"a first size of 0x8000 doubles to 0",
               {mem.u16(0x80129C40 + 4), 0x8000},
               {},
-              {set_up_gate},
+              {resident_80051B70},
               {self.u16(0x82), 0}},
              {"identifier 11 takes the first size",
               {{mem.s16(0x80129C20 + 4), 11}, {mem.u16(0x80129C40), {50, 60}}},
               {},
-              {{set_up_gate, self, 12, 11}},
+              {{resident_80051B70, self, 12, 11}},
               {self.u16(0x80), {50, 100, 60, 60}}},
              {"below 11 reads before the table",
               {{mem.s16(0x80129C20 + 4), 9}, {mem.u16(0x80129C40 - 8), {20, 30}}},
               {},
-              {{set_up_gate, self, 12, 9}},
+              {{resident_80051B70, self, 12, 9}},
               {self.u16(0x80), {20, 40, 30, 30}}},
              {"a negative identifier is handed on as it is",
               {mem.s16(0x80129C20 + 4), -3},
-              {set_up_gate, 1},
-              {{set_up_gate, self, 12, -3}},
+              {resident_80051B70, 1},
+              {{resident_80051B70, self, 12, -3}},
               only()},
          });
 }
@@ -54,8 +54,8 @@ TEST(StageGTableSizedObject, ReadsTheIdentifierAgainAfterTheCall) {
     // Whatever the call leaves in the tables is what sizes the object.
     play({"stage-g-01", start, {self}, type_2}, {{"changed meanwhile",
                                                   {mem.u16(0x80129C40 + 8), {70, 80}},
-                                                  {set_up_gate, sets({mem.s16(0x80129C20 + 4), 13}, 0)},
-                                                  {set_up_gate},
+                                                  {resident_80051B70, sets({mem.s16(0x80129C20 + 4), 13}, 0)},
+                                                  {resident_80051B70},
                                                   {self.u16(0x80), {70, 140, 80, 80}}}});
 }
 

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address start = 0x80117D64, alloc = 0x8007AAE8, resident_80051B04 = 0x80051B04,
+constexpr Address start = 0x80117D64, resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04,
                   resident_8007778C = 0x8007778C, resident_80074590 = 0x80074590, resident_80051844 = 0x80051844,
                   resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), type = self.u8(3), state = self.u8(5), trigger_flag = self.u8(0x2B),
@@ -27,12 +27,12 @@ TEST(StageGValueLoweringObject, SetUp) {
           {self},
           Values{{stack_count, 1}, {self.u16(0x32), 1234}, {type, 5}} + fill(part, 0x40, 0xEE)
               + Values{{self.u8(0xB), 9}, {self.u8(0xD), 9}, {self.u8(0x29), 9}, {trigger_flag, 9}},
-          {alloc, part}},
+          {resident_8007AAE8, part}},
          {
              {"no part left", {stack_count, 0}, {}, {}, only({{self.u8(8), 1}, {life, 3}})},
              {"a negative count", {stack_count, -1}, {}, {}, only({{self.u8(8), 1}, {life, 3}})},
              {.name = "waiting, in the order of its stores",
-              .calls = {alloc, {resident_80051B04, part, 12, 39}},
+              .calls = {resident_8007AAE8, {resident_80051B04, part, 12, 39}},
               .holds = made + cleared + Values{{state, 0}},
               .stores = {{self.u8(8), 1},
                          {self.u16(0x80), 80},
@@ -63,7 +63,7 @@ TEST(StageGValueLoweringObject, SetUp) {
                          {self.u16(0x60), 1234}}},
              {.name = "type 0 starts lowered, its part read before the state is stored",
               .given = {type, 0},
-              .calls = {alloc, {resident_80051B04, part, 12, 14}},
+              .calls = {resident_8007AAE8, {resident_80051B04, part, 12, 14}},
               .holds = made + Values{{state, 2}},
               .accesses = {etc, store(self.u16(0x60)), load(self.u32(0xC0)), store(state, 2), resident_80051B04, etc}},
          });

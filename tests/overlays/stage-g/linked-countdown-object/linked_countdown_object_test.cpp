@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), link = record(1), other_link = record(2), before_links = record(3);
 constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80051B04 = 0x80051B04,
-                  resident_80041718 = 0x80041718, per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624,
+                  resident_80041718 = 0x80041718, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354,
                   resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
                   handler = 0x80120144;
@@ -38,7 +38,7 @@ TEST(LinkedCountdownObject, SetsUpItsLinkAndChoiceAndRunsTheHandler) {
              {"running, gate set: the model follows and the flag byte is cleared",
               {{life, 1}, {self.u8(1), 1}, {flag_byte, 3}},
               {},
-              {{handler, self}, {per_object_call, self}},
+              {{handler, self}, {resident_800518FC, self}},
               only({flag_byte, 0})},
              {"running, gate clear", {{life, 1}, {flag_byte, 3}}, {}, {{handler, self}}, only({flag_byte, 0})},
              {"idle", {{life, 2}, {flag_byte, 3}}, {}, {}, only()},

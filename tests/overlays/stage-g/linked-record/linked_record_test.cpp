@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1), old = record(2);
-constexpr Address make = 0x8006FB0C;
+constexpr Address resident_8006FB0C = 0x8006FB0C;
 constexpr Place linked_ptr = mem.u32(0x800BF844);
 
 TEST(LinkedRecord, IsPutDownAtItsSpot) {
@@ -37,20 +37,20 @@ TEST(LinkedRecord, IsFoundForTheNumberAndMarked) {
          {
              {"found",
               {self.u16(0x60), 124},
-              {make, linked},
-              {{make, self, 124}},
+              {resident_8006FB0C, linked},
+              {{resident_8006FB0C, self, 124}},
               only({{linked_ptr, linked}, {linked.u8(0x5E), 2}, {linked.u8(0x5F), 0x41}}),
               1},
              {"already marked",
               {linked.u8(0x5F), 0xC1},
-              {make, linked},
-              {make},
+              {resident_8006FB0C, linked},
+              {resident_8006FB0C},
               only({{linked_ptr, linked}, {linked.u8(0x5E), 2}}),
               1},
              {"a refused number reaches the look-up as -1; none found forgets the old one",
               {self.u16(0x60), 0xFFFF},
-              {make, 0},
-              {{make, self, -1}},
+              {resident_8006FB0C, 0},
+              {{resident_8006FB0C, self, -1}},
               only({linked_ptr, 0}),
               0},
          });

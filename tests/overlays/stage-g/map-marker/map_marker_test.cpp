@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address start = 0x80113628, mode_setup = 0x80083DE0;
+constexpr Address start = 0x80113628, resident_80083DE0 = 0x80083DE0;
 constexpr Address buffer = 0x80150000, table = 0x80160000, before = 0x80170000;
 constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), slot = mem.u32(table + 16),
                 ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164), passes = mem.u16(0x1F80017C);
@@ -26,22 +26,25 @@ TEST(MapMarker, DrawsTheMapAndTheMarker) {
                        {map.u32(0), 0x04000000 | marker},
                        {marker.u32(0), 0x04000000 | before},
                        {prim, buffer + 52}};
-    play(
-        {"stage-g-01 stage-g-08", start, {}, setting},
-        {
-            {"at the corner",
-             fill(map + 4, 3, 0xEE),
-             {},
-             {{mode_setup, mode, 0, 0, 15, 0, with({prim, buffer + 40})}},
-             Values{{marker.u8(4), {255, 32, 32}}, {map.u8(4), {0xEE, 0xEE, 0xEE}}} + at(236, 204) + marker_fields
-                 + map_fields + chain},
-            {"at the far corner", {{ref_x, 2112 + 63 * 182}, {ref_z, 2687 + 63 * 182}}, {}, {mode_setup}, at(299, 141)},
-            {"short of a pixel", {{ref_x, 2112 - 181}, {ref_z, 2687 - 181}}, {}, {mode_setup}, at(236, 204)},
-            {"a pixel short", {{ref_x, 2112 - 182}, {ref_z, 2687 - 182}}, {}, {mode_setup}, at(235, 205)},
-            {"far outside", {{ref_x, -32768}, {ref_z, 32767}}, {}, {mode_setup}, at(236 - 191, 204 - 165)},
-            {"tint bit set", {passes, 2}, {}, {mode_setup}, {marker.u8(4), {128, 64, 64}}},
-            {"only the tint bit counts", {passes, 0xFFFD}, {}, {mode_setup}, {marker.u8(4), {255, 32, 32}}},
-        });
+    play({"stage-g-01 stage-g-08", start, {}, setting},
+         {
+             {"at the corner",
+              fill(map + 4, 3, 0xEE),
+              {},
+              {{resident_80083DE0, mode, 0, 0, 15, 0, with({prim, buffer + 40})}},
+              Values{{marker.u8(4), {255, 32, 32}}, {map.u8(4), {0xEE, 0xEE, 0xEE}}} + at(236, 204) + marker_fields
+                  + map_fields + chain},
+             {"at the far corner",
+              {{ref_x, 2112 + 63 * 182}, {ref_z, 2687 + 63 * 182}},
+              {},
+              {resident_80083DE0},
+              at(299, 141)},
+             {"short of a pixel", {{ref_x, 2112 - 181}, {ref_z, 2687 - 181}}, {}, {resident_80083DE0}, at(236, 204)},
+             {"a pixel short", {{ref_x, 2112 - 182}, {ref_z, 2687 - 182}}, {}, {resident_80083DE0}, at(235, 205)},
+             {"far outside", {{ref_x, -32768}, {ref_z, 32767}}, {}, {resident_80083DE0}, at(236 - 191, 204 - 165)},
+             {"tint bit set", {passes, 2}, {}, {resident_80083DE0}, {marker.u8(4), {128, 64, 64}}},
+             {"only the tint bit counts", {passes, 0xFFFD}, {}, {resident_80083DE0}, {marker.u8(4), {255, 32, 32}}},
+         });
 }
 
 TEST(MapMarker, StoresInTheOrderOfTheList) {
@@ -76,7 +79,7 @@ TEST(MapMarker, StoresInTheOrderOfTheList) {
                        {prim, buffer + 52}};
     play({"stage-g-01", start, {}, setting}, {{.name = "tint bit set, a pixel in",
                                                .given = {{passes, 2}, {ref_x, 2112 + 182}, {ref_z, 2687 + 2 * 182}},
-                                               .calls = {mode_setup},
+                                               .calls = {resident_80083DE0},
                                                .stores = order}});
 }
 
@@ -84,7 +87,7 @@ TEST(MapMarker, ReadsTheBufferPointerOnlyAtTheStartAndAfterTheCall) {
     play({"stage-g-01", start, {}, setting},
          {{.name = "the map and the mode packet follow the marker's place",
            .accesses = {etc, store(slot, marker), store(prim, buffer + 20), store(map.u8(7)), etc,
-                        store(prim, buffer + 40), mode_setup, load(ot), load(slot), store(mode.u32(0)),
+                        store(prim, buffer + 40), resident_80083DE0, load(ot), load(slot), store(mode.u32(0)),
                         store(slot, mode), load(prim), store(prim, buffer + 52)}}});
 }
 
@@ -94,7 +97,7 @@ TEST(MapMarker, BodyTakesTheHeadsRegisters) {
          {{"the head's x",
            {{v1, 1000}, {hi, 24}, {a1, 0xB40B40B5}, {ref_x, 0}, {ref_z, 2687 + 1000}},
            {},
-           {mode_setup},
+           {resident_80083DE0},
            at(236 + 8, 204 - 5)}});
 }
 

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address place = 0x800318A0, draw_model = 0x80027768, resident_8007A624 = 0x8007A624;
+constexpr Address resident_800318A0 = 0x800318A0, resident_80027768 = 0x80027768, resident_8007A624 = 0x8007A624;
 constexpr Address live = 0x80127678, two_model_draw = 0x80127784, grey_draw = 0x80127860;
 constexpr Place life = self.u8(4), step = self.u8(5), mark = self.u8(1), word = self.u32(0x58), cycle = self.u32(0x5C),
                 parameter_word = mem.u32(0x1F800090);
@@ -62,13 +62,13 @@ TEST(TwoModelObject, ShrinksCyclesAndGrows) {
 
 TEST(ModelDraws, TwoModelDrawTurnsItsFirstModelAQuarterRound) {
     const Values carried{{word, 1234}, {cycle, 96}, {self.u16(0x4A), 0xFF00}};
-    const Calls first{{place, self + 0x2C, self + 0x50, self + 0x48,
+    const Calls first{{resident_800318A0, self + 0x2C, self + 0x50, self + 0x48,
                        with({{parameter_word, 1234},
                              {self.u16(0x4A), 0x0300},
                              {gte::control(21), 0},
                              {gte::control(22), 0},
                              {gte::control(23), 0}})},
-                      {draw_model, 0x801386BC, 0, -20, 96, with({self.u16(0x4A), 0xFF00})}};
+                      {resident_80027768, 0x801386BC, 0, -20, 96, with({self.u16(0x4A), 0xFF00})}};
     play({"stage-g-01 stage-g-02", two_model_draw, {self}, carried},
          {
              {"one model", {}, {}, first, only({parameter_word, 1234})},
@@ -76,8 +76,8 @@ TEST(ModelDraws, TwoModelDrawTurnsItsFirstModelAQuarterRound) {
               {self.u8(0x2B), 9},
               {},
               first
-                  + Calls{{place, self + 0x2C, self + 0x50, self + 0x48, with({self.u16(0x4A), 0xFF00})},
-                          {draw_model, 0x80138794, 0, -20, 96}},
+                  + Calls{{resident_800318A0, self + 0x2C, self + 0x50, self + 0x48, with({self.u16(0x4A), 0xFF00})},
+                          {resident_80027768, 0x80138794, 0, -20, 96}},
               only({parameter_word, 1234})},
          });
 }
@@ -88,11 +88,11 @@ TEST(ModelDraws, GreyModelTakesItsLevelAndTheHalfAt0x50) {
              {"grey",
               {{self.u8(0x56), 0x40}, {self.u16(0x50), 0xFFFF}},
               {},
-              {{place, self + 0x2C, points_to({{pointee.u8(0), {0x40, 0x40, 0x40}}}), self + 0x48,
+              {{resident_800318A0, self + 0x2C, points_to({{pointee.u8(0), {0x40, 0x40, 0x40}}}), self + 0x48,
                 with({{parameter_word, 0}, {gte::control(21), 0}, {gte::control(23), 0}})},
-               {draw_model, 0x8013886C, 0, -50, -1}},
+               {resident_80027768, 0x8013886C, 0, -50, -1}},
               only({parameter_word, 0})},
-             {"black", {}, {}, {{place, any, points_to({{pointee.u8(0), {0, 0, 0}}})}, draw_model}},
+             {"black", {}, {}, {{resident_800318A0, any, points_to({{pointee.u8(0), {0, 0, 0}}})}, resident_80027768}},
          });
 }
 

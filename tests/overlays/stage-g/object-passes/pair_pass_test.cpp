@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record subject = record(0), first = record(1), second = record(2), objects = record(9), actors = record(10);
-constexpr Address pair_pass = 0x80112140, pair = 0x800241FC, kind_8_pair = 0x8002423C;
+constexpr Address pair_pass = 0x80112140, resident_800241FC = 0x800241FC, resident_8002423C = 0x8002423C;
 constexpr Place cursor = mem.u8(0x1F800182), object_count = mem.u8(0x1F800150), actor_count = mem.u8(0x1F800144);
 
 // Kinds 14 and 39 pair in the second list, 15 does not.
@@ -22,15 +22,21 @@ TEST(StageGPairPass, SecondListByTheKindTable) {
              {"kinds 14 and 39",
               {{first.u8(2), 14}, {second.u8(2), 39}},
               {},
-              {{pair, subject, first}, {pair, subject, second}},
+              {{resident_800241FC, subject, first}, {resident_800241FC, subject, second}},
               only({cursor, 0})},
-             {"kind 15 is not paired", {{first.u8(2), 15}, {second.u8(2), 14}}, {}, {{pair, subject, second}}},
+             {"kind 15 is not paired",
+              {{first.u8(2), 15}, {second.u8(2), 14}},
+              {},
+              {{resident_800241FC, subject, second}}},
              {"kinds 13 and 40 are outside the table",
               {{first.u8(2), 13}, {second.u8(2), 40}},
               {},
               {},
               only({cursor, 0})},
-             {"inactive", {{first.u8(2), 14}, {first.u8(0), 2}, {second.u8(2), 14}}, {}, {{pair, subject, second}}},
+             {"inactive",
+              {{first.u8(2), 14}, {first.u8(0), 2}, {second.u8(2), 14}},
+              {},
+              {{resident_800241FC, subject, second}}},
              {"the subject itself",
               {{mem.u32(0x1F800148), actors},
                {actors.u32(0), subject},
@@ -38,11 +44,11 @@ TEST(StageGPairPass, SecondListByTheKindTable) {
                {subject.u8(2), 14},
                {object_count, 1}},
               {},
-              {{pair, subject, subject}}},
+              {{resident_800241FC, subject, subject}}},
              {"a pair routine that clears the count ends the walk",
               {{first.u8(2), 14}, {second.u8(2), 14}},
-              {pair, sets({cursor, 0})},
-              {pair}},
+              {resident_800241FC, sets({cursor, 0})},
+              {resident_800241FC}},
              {"a word of no case leaves for it",
               {{first.u8(2), 14}, {mem.u32(0x80109324), 0x80120000}},
               {},
@@ -61,18 +67,18 @@ TEST(StageGPairPass, FirstListCategory9AndKindEight) {
              {"an object with byte +0x0C at 9, then kind 8",
               {{first.u8(0xC), 9}, {second.u8(2), 8}},
               {},
-              {{pair, subject, first}, {kind_8_pair, subject, second}},
+              {{resident_800241FC, subject, first}, {resident_8002423C, subject, second}},
               only({cursor, 0})},
              {"an object with byte +0x0C at 9 of kind 8 meets the first only",
               {{first.u8(0xC), 9}, {first.u8(2), 8}},
               {},
-              {{pair, subject, first}}},
+              {{resident_800241FC, subject, first}}},
              {"other kinds meet nothing", {first.u8(2), 7}, {}, {}, only({cursor, 0})},
              {"inactive", {{first.u8(0), 0}, {first.u8(2), 8}}, {}, {}},
              {"a pair routine that clears the count ends the walk",
               {{first.u8(2), 8}, {second.u8(2), 8}},
-              {kind_8_pair, sets({cursor, 0})},
-              {kind_8_pair}},
+              {resident_8002423C, sets({cursor, 0})},
+              {resident_8002423C}},
          });
 }
 
@@ -84,7 +90,7 @@ TEST(StageGPairPass, StageG08EntersAtTheKindTest) {
          {table, lists, {{a1, first}, {s2, subject}, {s1, 0x1F800000}, {s3, 0x80109324}, {stack.u32(32), 0x80101234}}}},
         {{.name = "the entry in hand, then the first list",
           .given = {{first.u8(2), 14}, {actor_count, 1}, {first.u8(0xC), 9}},
-          .calls = {{pair, subject, first}, {pair, subject, first}},
+          .calls = {{resident_800241FC, subject, first}, {resident_800241FC, subject, first}},
           .holds = only({cursor, 0}),
           .exit = 0x80101234}});
 }

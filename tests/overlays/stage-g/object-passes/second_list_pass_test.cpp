@@ -5,8 +5,9 @@ namespace {
 
 constexpr Record mover = record(0), object = record(1), other = record(2), list = record(9), point = record(3),
                  first_segment = record(4), second_segment = record(5);
-constexpr Address pass = 0x80111974, contact = 0x8002300C, resident_sin = 0x80083E80, resident_cos = 0x80083F50,
-                  resident_isqrt = 0x80084080, resident_atan2 = 0x80085690, rigid = 0x8001EC3C;
+constexpr Address pass = 0x80111974, resident_8002300C = 0x8002300C, resident_sin = 0x80083E80,
+                  resident_cos = 0x80083F50, resident_isqrt = 0x80084080, resident_atan2 = 0x80085690,
+                  resident_8001EC3C = 0x8001EC3C;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800150), kind = object.u8(2),
                 flag_word = mover.u16(0x17E), request = mem.u16(0x1F80018E), request_record = mem.u32(0x1F800184),
                 claim_code = mem.u8(0x800BF840);
@@ -80,17 +81,17 @@ TEST(StageGSecondListPass, KindTwentyThreeIsTaken) {
 }
 
 // Kind 18: the object ahead of the mover becomes the target.
-Answers touching(int angle) { return {contact, sets({mem.u32(0x1F80009C), angle}, 1)}; }
+Answers touching(int angle) { return {resident_8002300C, sets({mem.u32(0x1F80009C), angle}, 1)}; }
 
 TEST(StageGSecondListPass, KindEighteenClaimsTheObjectAhead) {
     const Values claim{{request, 0x1200}, {request_record, object}, {claim_code, 75}, {cursor, 0}};
     play({"stage-g-01 stage-g-08", pass, {mover}, {tables, listed, {kind, 18}, {object.s16(0x80), 40}}, touching(0)},
          {
-             {"no contact", {}, {contact, 0}, {{contact, mover, object, 40}}, only({cursor, 0})},
+             {"no contact", {}, {resident_8002300C, 0}, {{resident_8002300C, mover, object, 40}}, only({cursor, 0})},
              {"ahead",
               {},
               {},
-              {{contact, mover, object, 40}},
+              {{resident_8002300C, mover, object, 40}},
               only(claim),
               any,
               {{cursor, 1}, {cursor, 0}, {request, 0x1200}, {request_record, object}, {claim_code, 75}}},
@@ -146,20 +147,20 @@ TEST(StageGLinkedPointPushOut, SetsTheMoverOnTheRim) {
                         {mover.u16(0x36), 500}};
     play({"stage-g-01 stage-g-08", 0x801114B0, {mover, object}, linked},
          {
-             {"the short form", {object.u8(3), 2}, {}, {{rigid, mover, object}}, only()},
-             {"no linked point", {object.u8(0x47), 0}, {}, {{rigid, mover, object}}, only()},
+             {"the short form", {object.u8(3), 2}, {}, {{resident_8001EC3C, mover, object}}, only()},
+             {"no linked point", {object.u8(0x47), 0}, {}, {{resident_8001EC3C, mover, object}}, only()},
              // 100 toward -x of the centre: pushed out to 150.
              {"inside",
               {},
               {},
-              {rigid, {resident_isqrt, 100 * 100}, {resident_atan2, 0, -100}, resident_cos, resident_sin},
+              {resident_8001EC3C, {resident_isqrt, 100 * 100}, {resident_atan2, 0, -100}, resident_cos, resident_sin},
               only({mover.u16(0x2E), 850})},
              {"on the rim",
               {mover.u16(0x2E), 850},
               {},
-              {rigid, resident_isqrt, resident_atan2, resident_cos, resident_sin},
+              {resident_8001EC3C, resident_isqrt, resident_atan2, resident_cos, resident_sin},
               only({mover.u16(0x2E), 850})},
-             {"beyond it", {mover.u16(0x2E), 849}, {}, {rigid, resident_isqrt}, only()},
+             {"beyond it", {mover.u16(0x2E), 849}, {}, {resident_8001EC3C, resident_isqrt}, only()},
              {"toward -z",
               {{mover.u16(0x2E), 1000}, {mover.u16(0x36), 400}},
               {},
@@ -174,14 +175,14 @@ TEST(StageGLinkedPointPushOut, SetsTheMoverOnTheRim) {
              {"beyond the height",
               {{mover.s16(0x86), 10}, {object.s16(0x86), 10}, {mover.u16(0x32), 21}},
               {},
-              {rigid, resident_isqrt},
+              {resident_8001EC3C, resident_isqrt},
               only()},
-             {"above the point", {mover.u16(0x32), 0xFFFF}, {}, {rigid, resident_isqrt}, only()},
+             {"above the point", {mover.u16(0x32), 0xFFFF}, {}, {resident_8001EC3C, resident_isqrt}, only()},
          });
 }
 
 TEST(StageGSecondListPass, StageG08EntersAtTheClaimTests) {
-    // After the contact test of kind 18, with the frame standing and the last object in hand.
+    // After the resident_8002300C test of kind 18, with the frame standing and the last object in hand.
     play({"stage-g-08",
           0x80111AC4,
           {},

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record mover = record(0), object = record(1), other = record(2);
-constexpr Address claim_side = 0x80111D24, contact = 0x8002300C, resident_sin = 0x80083E80, resident_cos = 0x80083F50,
-                  resident_isqrt = 0x80084080, resident_atan2 = 0x80085690;
+constexpr Address claim_side = 0x80111D24, resident_8002300C = 0x8002300C, resident_sin = 0x80083E80,
+                  resident_cos = 0x80083F50, resident_isqrt = 0x80084080, resident_atan2 = 0x80085690;
 constexpr Place mover_x = mover.u16(0x2E), mover_z = mover.u16(0x36), request = mem.u16(0x1F80018E),
                 request_record = mem.u32(0x1F800184), side_x = mem.s16(0x1F800272), side_z = mem.s16(0x1F800276),
                 claim_code = mem.u8(0x800BF840);
@@ -15,25 +15,32 @@ constexpr Place mover_x = mover.u16(0x2E), mover_z = mover.u16(0x36), request = 
 const Values placed{{object.u16(0x2E), 1000}, {object.u16(0x36), 500}, {object.s16(0x80), 20},
                     {mover.s16(0x80), 10},    {mover_x, 1000},         {mover_z, 440}};
 const Values claim{{request, 0x1000}, {request_record, object}, {side_x, 0}, {side_z, 60}, {claim_code, 73}};
-const Calls side_calls{
-    {resident_cos, 1024}, {resident_sin, 1024}, {resident_isqrt, 0}, resident_atan2, {contact, mover, object, 20}};
-const Calls no_claim{resident_cos, resident_sin, resident_isqrt, {contact, mover, object, 20}};
+const Calls side_calls{{resident_cos, 1024},
+                       {resident_sin, 1024},
+                       {resident_isqrt, 0},
+                       resident_atan2,
+                       {resident_8002300C, mover, object, 20}};
+const Calls no_claim{resident_cos, resident_sin, resident_isqrt, {resident_8002300C, mover, object, 20}};
 
 TEST(StageGSidePointClaim, ClaimsTheObjectFromItsSide) {
     play(
-        {"stage-g-01 stage-g-08", claim_side, {mover, object}, placed, {{resident_atan2, 0}, {contact, 0}}},
+        {"stage-g-01 stage-g-08", claim_side, {mover, object}, placed, {{resident_atan2, 0}, {resident_8002300C, 0}}},
         {
             {"at the side point", {}, {}, side_calls, only(claim), any, claim},
             // Facing a quarter turn on, the side point lies toward -x of the object.
             {"a turned object",
              {{object.s16(0x56), 1024}, {mover_x, 940}, {mover_z, 500}},
              {},
-             {{resident_cos, 2048}, {resident_sin, 2048}, {resident_isqrt, 0}, {resident_atan2, 0, 60}, contact},
+             {{resident_cos, 2048},
+              {resident_sin, 2048},
+              {resident_isqrt, 0},
+              {resident_atan2, 0, 60},
+              resident_8002300C},
              only({{request, 0x1000}, {request_record, object}, {side_x, -60}, {side_z, 0}, {claim_code, 73}})},
             {"224 from it",
              {mover_x, 1224},
              {},
-             {resident_cos, resident_sin, {resident_isqrt, 224 * 224}, resident_atan2, contact},
+             {resident_cos, resident_sin, {resident_isqrt, 224 * 224}, resident_atan2, resident_8002300C},
              only(claim)},
             {"225 is too far", {mover_x, 1225}, {}, no_claim, only()},
             {"facing 1024 away", {}, {resident_atan2, 1024}, side_calls, only(claim)},
@@ -47,7 +54,7 @@ TEST(StageGSidePointClaim, ClaimsTheObjectFromItsSide) {
             {"a mover with status bit 0x8000 never claims",
              {mover.u16(0x17E), 0x8000},
              {},
-             {{contact, mover, object, 20}},
+             {{resident_8002300C, mover, object, 20}},
              only()},
             // Both ranges 10, tops 0: the mover may stand 20 below the object, no more.
             {"at the height's end",
@@ -61,7 +68,7 @@ TEST(StageGSidePointClaim, ClaimsTheObjectFromItsSide) {
 
 TEST(StageGSidePointClaim, PushesTheMoverOutOnContact) {
     // Contact toward +x of the mover: it ends 30 toward -x of the object.
-    const Answers touching{{resident_atan2, 0}, {contact, sets({mem.u32(0x1F80009C), 0}, 1)}};
+    const Answers touching{{resident_atan2, 0}, {resident_8002300C, sets({mem.u32(0x1F80009C), 0}, 1)}};
     play({"stage-g-01 stage-g-08", claim_side, {mover, object}, placed, touching},
          {
              {"claimed and pushed out",
@@ -71,23 +78,23 @@ TEST(StageGSidePointClaim, PushesTheMoverOutOnContact) {
                resident_sin,
                resident_isqrt,
                resident_atan2,
-               contact,
+               resident_8002300C,
                {resident_cos, 2048},
                {resident_sin, 2048}},
               only({claim, {mover_x, 970}, {mover_z, 500}})},
              {"a mover with status bit 0x8000 is still pushed out",
               {mover.u16(0x17E), 0x8000},
               {},
-              {contact, resident_cos, resident_sin},
+              {resident_8002300C, resident_cos, resident_sin},
               only({{mover_x, 970}, {mover_z, 500}})},
              {"the whole contact word",
               {},
-              {{resident_atan2, 0}, {contact, sets({mem.u32(0x1F80009C), 0x10000}, 1)}},
+              {{resident_atan2, 0}, {resident_8002300C, sets({mem.u32(0x1F80009C), 0x10000}, 1)}},
               {resident_cos,
                resident_sin,
                resident_isqrt,
                resident_atan2,
-               contact,
+               resident_8002300C,
                {resident_cos, 0x10800},
                {resident_sin, 0x10800}},
               {{mover_x, 970}}},
@@ -100,9 +107,9 @@ TEST(StageGSidePointClaim, StageG08EntersAfterTheDirection) {
           0x80111E70,
           {},
           {placed, {{v0, 0x1000}, {s2, mover}, {s1, object}, {s3, 7}, {s0, 60}, {stack.u32(32), 0x80101234}}},
-          {contact, 0}},
+          {resident_8002300C, 0}},
          {{.name = "the claim, then the contact test",
-           .calls = {{contact, mover, object, 20}},
+           .calls = {{resident_8002300C, mover, object, 20}},
            .holds = only({claim, {side_x, 7}}),
            .exit = 0x80101234}});
 }

@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record actor = {0x800E7E80}, first = record(1), second = record(2), point = record(3), list = record(9),
                  other_list = record(10);
-constexpr Address query = 0x801117B0, contact = 0x8002300C, resident_isqrt = 0x80084080, point_test = 0x80111640;
+constexpr Address query = 0x801117B0, resident_8002300C = 0x8002300C, resident_isqrt = 0x80084080,
+                  point_test = 0x80111640;
 constexpr Place cursor = mem.u8(0x1F800182), found = mem.u32(0x1F800080), first_count = mem.u8(0x1F800146),
                 second_count = mem.u8(0x1F800152);
 
@@ -28,7 +29,7 @@ TEST(StageGTouchedObjectQuery, BothWalksCountDownBeforeTheyTakeTheEntry) {
 }
 
 TEST(StageGTouchedObjectQuery, FirstListCategory9ByKind) {
-    play({"stage-g-01 stage-g-16", query, {}, lists, {contact, 1}},
+    play({"stage-g-01 stage-g-16", query, {}, lists, {resident_8002300C, 1}},
          {
              {"both lists empty",
               {first_count, 0},
@@ -40,18 +41,23 @@ TEST(StageGTouchedObjectQuery, FirstListCategory9ByKind) {
              {"found at once: the second list is not searched",
               {second_count, 2},
               {},
-              {{contact, actor, first, 60}},
+              {{resident_8002300C, actor, first, 60}},
               only({{first.u8(0x2B), 2}, {cursor, 0}}),
               first},
-             {"kind 1", {first.u8(2), 1}, {}, {{contact, actor, first, 60}}, {}, first},
-             {"kind 53", {first.u8(2), 53}, {}, {{contact, actor, first, 60}}, {}, first},
-             {"kind 24 reaches four times", {first.u8(2), 24}, {}, {{contact, actor, first, 120}}, {}, first},
+             {"kind 1", {first.u8(2), 1}, {}, {{resident_8002300C, actor, first, 60}}, {}, first},
+             {"kind 53", {first.u8(2), 53}, {}, {{resident_8002300C, actor, first, 60}}, {}, first},
+             {"kind 24 reaches four times", {first.u8(2), 24}, {}, {{resident_8002300C, actor, first, 120}}, {}, first},
              {"other kinds are passed over", {first.u8(2), 22}, {}, {}, only({cursor, 0}), 0},
              {"kind 0 too", {first.u8(2), 0}, {}, {}, {}, 0},
              {"byte +0x0C not 9", {first.u8(0xC), 8}, {}, {}, {}, 0},
              {"inactive", {first.u8(0), 2}, {}, {}, {}, 0},
-             {"no contact", {}, {contact, 0}, {contact}, only({cursor, 0}), 0},
-             {"each entry takes one count", {{first_count, 2}, {list.u32(4), second}}, {contact, 0}, {contact}, {}, 0},
+             {"no contact", {}, {resident_8002300C, 0}, {resident_8002300C}, only({cursor, 0}), 0},
+             {"each entry takes one count",
+              {{first_count, 2}, {list.u32(4), second}},
+              {resident_8002300C, 0},
+              {resident_8002300C},
+              {},
+              0},
          });
 }
 
@@ -130,9 +136,9 @@ TEST(StageGTouchedObjectQuery, StageG16EntersAtTheDoubleReach) {
           0x8011187C,
           {},
           {lists, {{s0, first}, {s1, 2}, {s3, actor}, {stack.u32(36), 0x80101234}}},
-          {contact, 1}},
+          {resident_8002300C, 1}},
          {{.name = "the object in hand is found",
-           .calls = {{contact, actor, first, 60}},
+           .calls = {{resident_8002300C, actor, first, 60}},
            .holds = only({first.u8(0x2B), 2}),
            .result = first,
            .exit = 0x80101234}});

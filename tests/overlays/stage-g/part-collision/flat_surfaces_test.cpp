@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record mover = record(0), object = record(1), part = record(2), part_10 = record(3);
-constexpr Address landing = 0x80022C78;
+constexpr Address resident_80022C78 = 0x80022C78;
 constexpr Place m_flags = mover.u8(0x0D), m_x = mover.s16(0x2E), m_y = mover.s16(0x32), m_z = mover.s16(0x36),
                 heading = mover.u16(0x56), state = mover.u8(5), jump = mover.u8(0x145), p_x = part.s32(0x2C),
                 p_y = part.s32(0x30), p_z = part.s32(0x34), p_type = part.u8(0x3E);
@@ -24,12 +24,17 @@ const Values setting{{mover.s16(0x84), 30},
                      {m_y, 450},
                      {m_z, 2000}};
 
-const Calls stands{{landing, mover, with({{a1, 20}, {a2, part}, {a3, mover}})}};
+const Calls stands{{resident_80022C78, mover, with({{a1, 20}, {a2, part}, {a3, mover}})}};
 
 // What the two routines that carry along x share.
 const Rows carried_along_x{
-    {"stands and is carried", {}, {landing, 7}, stands, only({{m_x, 990}, {m_y, 450}}), 7},
-    {"at the top of the vertical window", {m_y, 550}, {landing, 0}, stands, only({{m_x, 990}, {m_y, 450}}), 0},
+    {"stands and is carried", {}, {resident_80022C78, 7}, stands, only({{m_x, 990}, {m_y, 450}}), 7},
+    {"at the top of the vertical window",
+     {m_y, 550},
+     {resident_80022C78, 0},
+     stands,
+     only({{m_x, 990}, {m_y, 450}}),
+     0},
     {"above it", {m_y, 551}, {}, {}, only(), 0},
     {"below it", {m_y, 449}, {}, {}, only(), 0},
     // The window wraps, the standing height does not: a mover counted as inside lies above the surface.
@@ -106,7 +111,7 @@ TEST(StageGFlatParts, TheSecondHoldsOnOneSideNearPart10) {
 TEST(StageGFlatParts, TheThirdCarriesAlongZ) {
     play({"stage-g-01", 0x80110C7C, {mover, object, part}, setting},
          {
-             {"stands and is carried", {}, {landing, 3}, stands, only({{m_z, 1990}, {m_y, 450}}), 3},
+             {"stands and is carried", {}, {resident_80022C78, 3}, stands, only({{m_z, 1990}, {m_y, 450}}), 3},
              {"out along", {m_z, 1849}, {}, {}, only(), 0},
              {"beyond the span's end", {m_z, 2200}, {}, stands, {{m_z, 2090}}},
              {"held on the low x side", {m_x, 810}, {}, stands, {{m_x, 860}}},
@@ -128,7 +133,7 @@ TEST(StageGFlatParts, EntriesIntoTheFirst) {
          {{"type 1 in v1", {{v1, 1}, {m_z, 2330}}, {}, stands, {{m_z, 2140}}},
           {"any other", {{v1, 0}, {p_type, 1}, {m_z, 2330}}, {}, {}, only(), 0}});
     play({"stage-g-16", 0x80110A94, {}, setting + registers},
-         {{"the stand", {{v0, 500}}, {landing, 4}, stands, only({m_y, 450}), 4}});
+         {{"the stand", {{v0, 500}}, {resident_80022C78, 4}, stands, only({m_y, 450}), 4}});
 }
 
 }  // namespace

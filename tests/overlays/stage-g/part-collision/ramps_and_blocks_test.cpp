@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record mover = record(0), object = record(1), part = record(2), top_part = record(3);
-constexpr Address landing = 0x80022C78, resident_sin = 0x80083E80;
+constexpr Address resident_80022C78 = 0x80022C78, resident_sin = 0x80083E80;
 constexpr Address ramp_x = 0x80110E20, ramp_z = 0x80111184;
 constexpr Place m_flags = mover.u8(0x0D), m_x = mover.s16(0x2E), m_y = mover.s16(0x32), m_z = mover.s16(0x36),
                 p_x = part.s32(0x2C), p_y = part.s32(0x30), p_z = part.s32(0x34), top_y = top_part.s32(0x30),
@@ -52,7 +52,7 @@ TEST(StageGSideBlocks, PushTheMoverOutOnTheAxisOfLeastOverlap) {
 
 TEST(StageGRamps, CarryTheMoverUpAndStandItOnTheSlope) {
     // Carried from x 1300 to 1290, 390 up the ramp: half of it is 195, so the slope stands at 500 - 31 - 30.
-    const Calls carried_and_stood{{resident_sin, 341}, {resident_sin, 341}, {landing, mover, with({a1, 30})}};
+    const Calls carried_and_stood{{resident_sin, 341}, {resident_sin, 341}, {resident_80022C78, mover, with({a1, 30})}};
     play({"stage-g-01",
           ramp_x,
           {mover, object, part},
@@ -92,7 +92,7 @@ TEST(StageGRamps, CarryTheMoverUpAndStandItOnTheSlope) {
              {"onto the slope",
               {m_y, 620},
               {},
-              {{resident_sin, 409}, {resident_sin, 409}, landing},
+              {{resident_sin, 409}, {resident_sin, 409}, resident_80022C78},
               only({{m_z, 2090}, {m_y, 625}}),
               -155},
              {"above it: climbs",

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), partner = record(1), earlier = record(2);
-constexpr Address make = 0x8006FB0C;
+constexpr Address resident_8006FB0C = 0x8006FB0C;
 constexpr Place step = self.u8(0x78), link = self.u32(0x14), published = mem.u32(0x800BF844),
                 view = mem.u16(0x1F8000F2), half_58 = partner.u16(0x58);
 
@@ -12,8 +12,8 @@ TEST(PartnerSteps, MakesThePartnerAndTurnsItAgainstTheView) {
     play({"stage-g-01", 0x801216E0, {self}, {{published, earlier}, {partner.u8(0x5F), 0x40}}},
          {
              {.name = "made, published and given its first values",
-              .answers = {make, partner},
-              .calls = {{make, self, 23}},
+              .answers = {resident_8006FB0C, partner},
+              .calls = {{resident_8006FB0C, self, 23}},
               .result = 0,
               .stores = {{link, partner},
                          {published, partner},
@@ -24,8 +24,8 @@ TEST(PartnerSteps, MakesThePartnerAndTurnsItAgainstTheView) {
                          {step, 1}}},
              {"none made: 0 is published over the earlier one and it tries again",
               {link, 5},
-              {make, 0},
-              {{make, self, 23}},
+              {resident_8006FB0C, 0},
+              {{resident_8006FB0C, self, 23}},
               only({{link, 0}, {published, 0}}),
               0},
              {.name = "facing: 0",

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), made = record(1);
 constexpr Address resident_80077B38 = 0x80077B38, resident_80077B5C = 0x80077B5C, resident_8007778C = 0x8007778C,
                   resident_8007A624 = 0x8007A624, resident_actor_alloc = 0x80072DDC, resident_rand = 0x8009A450,
-                  effect = 0x8003116C, scan = 0x80111FB4, probe = 0x8010A868, resident_sin = 0x80083E80,
+                  resident_8003116C = 0x8003116C, scan = 0x80111FB4, probe = 0x8010A868, resident_sin = 0x80083E80,
                   resident_cos = 0x80083F50;
 constexpr Place life = self.u8(4), variant = self.u8(3), phase = self.u8(5), timer = self.u16(0x40),
                 step = self.u16(0x42), speed = self.u16(0x44), latch = self.u8(0x29), x = self.u16(0x2E),
@@ -15,10 +15,11 @@ constexpr Place life = self.u8(4), variant = self.u8(3), phase = self.u8(5), tim
                 progress_800BF8BE = mem.u8(0x800BF8BE);
 
 /// The four effects about (100, 200, 300), at the quarters of a turn.
-const Calls ring{{resident_cos, 0},    {resident_sin, 0},    {effect, 0, halves({any, 170, any, 200, any, 300}), -90},
-                 {resident_cos, 1024}, {resident_sin, 1024}, {effect, 0, halves({any, 100, any, 200, any, 230}), -90},
-                 {resident_cos, 2048}, {resident_sin, 2048}, {effect, 0, halves({any, 30, any, 200, any, 300}), -90},
-                 {resident_cos, 3072}, {resident_sin, 3072}, {effect, 0, halves({any, 100, any, 200, any, 370}), -90}};
+const Calls ring{
+    {resident_cos, 0},    {resident_sin, 0},    {resident_8003116C, 0, halves({any, 170, any, 200, any, 300}), -90},
+    {resident_cos, 1024}, {resident_sin, 1024}, {resident_8003116C, 0, halves({any, 100, any, 200, any, 230}), -90},
+    {resident_cos, 2048}, {resident_sin, 2048}, {resident_8003116C, 0, halves({any, 30, any, 200, any, 300}), -90},
+    {resident_cos, 3072}, {resident_sin, 3072}, {resident_8003116C, 0, halves({any, 100, any, 200, any, 370}), -90}};
 const Values at_ring{{x, 100}, {y, 200}, {z, 300}};
 
 TEST(PieceEmitter, SetsUpOnlyWhileTheGateByteIs255) {

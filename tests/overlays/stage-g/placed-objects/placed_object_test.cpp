@@ -5,11 +5,11 @@ namespace {
 
 constexpr Record self = record(0), entry = record(1), part = record(2);
 constexpr Address driver = 0x8011D4E8, roaming = 0x8011D390, standing = 0x8011DBD8;
-constexpr Address set_up_gate = 0x800519E0, resident_80051B04 = 0x80051B04,
+constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04,
                   resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718, settle = 0x80126C18,
                   resident_8007778C = 0x8007778C, resident_80076D68 = 0x80076D68, resident_80042354 = 0x80042354,
                   sequence = 0x8011CD14, wander = 0x8011CE8C, resident_80041768 = 0x80041768,
-                  per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624;
+                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), type = self.u8(3), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), second_part_count = self.u8(9), byte_29 = self.u8(0x29), flag = self.u8(0x2B),
                 heading = self.u16(0x56), mode = self.u8(0x5F), idle = self.u8(0x7B), gate = mem.u8(0x1F800137),
@@ -28,7 +28,7 @@ TEST(PlacedObject, SetsUpFromItsEntry) {
              {"a placed object",
               {},
               {},
-              Calls{{set_up_gate, self, 15, 0x2000, 0x80129158}, {resident_80051B04, part, 27, 5}} + linked,
+              Calls{{resident_800519E0, self, 15, 0x2000, 0x80129158}, {resident_80051B04, part, 27, 5}} + linked,
               {},
               any,
               {{self.u32(0x3C), 0x1400},
@@ -46,11 +46,11 @@ TEST(PlacedObject, SetsUpFromItsEntry) {
              {"more parts and the other models, and no part model",
               {{type, 0xE5}, {entry.u8(3), 0xFF}},
               {},
-              Calls{{set_up_gate, self, 16, 0x2100, 0x80129158}} + linked},
+              Calls{{resident_800519E0, self, 16, 0x2100, 0x80129158}} + linked},
              {"a model that is not attached keeps the fields",
               {{flags, 7}, {flag, 3}},
-              {{set_up_gate, 1}},
-              Calls{set_up_gate, resident_80051B04} + linked,
+              {{resident_800519E0, 1}},
+              Calls{resident_800519E0, resident_80051B04} + linked,
               only({{self.u32(0x3C), 0x1400}, {life, 1}})},
          });
 }
@@ -63,12 +63,12 @@ TEST(PlacedObject, HandsItselfOver) {
             {"to the entry's routine",
              {},
              {},
-             {{set_up_gate, self, 16, 0x2000, 0x80129158}},
+             {{resident_800519E0, self, 16, 0x2000, 0x80129158}},
              {{self.u32(0x1C), 0x8011B904}, {heading, 0}, {life, 0}}},
             {"an empty entry ends the record",
              {type, 0x46},
              {},
-             {{set_up_gate, self, 15, 0x2100, 0x80129158}, {resident_8007A624, self}},
+             {{resident_800519E0, self, 15, 0x2100, 0x80129158}, {resident_8007A624, self}},
              {{self.u32(0x1C), 0}, {heading, 9}, {life, 0}}},
         });
 }
@@ -77,10 +77,10 @@ TEST(PlacedObject, DriverRunsAndEnds) {
     play({"stage-g-01", driver, {self}, placed + Values{{life, 1}, {state, 2}, {flag, 5}, {byte_29, 6}}},
          {
              {"a standing object past its states", {}, {}, {}, only({{byte_29, 0}, {flag, 0}})},
-             {"the run gate set: per_object_call",
+             {"the run gate set: resident_800518FC",
               {run_gate, 1},
               {},
-              {{per_object_call, self}},
+              {{resident_800518FC, self}},
               only({{byte_29, 0}, {flag, 0}})},
              {"the request to renew still runs it",
               {{request, 2}, {state, 1}},

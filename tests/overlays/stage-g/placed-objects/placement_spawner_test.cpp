@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2);
-constexpr Address manager = 0x8011D788, resident_actor_alloc_alt = 0x8007A980, release = 0x8007ADD0;
+constexpr Address manager = 0x8011D788, resident_actor_alloc_alt = 0x8007A980, resident_8007ADD0 = 0x8007ADD0;
 constexpr Address standing_list = 0x80131000, tracked_list = 0x80131100, empty_list = 0x80131200;
 constexpr Place life = self.u8(4), state = self.u8(5), progress_800BF816 = mem.u8(0x800BF816),
                 progress_800BF817 = mem.u8(0x800BF817), selector = mem.u8(0x800BF9F9), request = mem.u8(0x800BFA05);
@@ -122,11 +122,12 @@ TEST(PlacementSpawner, ServesTheRequest) {
 }
 
 TEST(PlacementSpawner, EndsAndIdles) {
-    play({"stage-g-01", manager, {self}, lists}, {
-                                                     {"lifecycle 2", {life, 2}, {}, {{release, self}}, only()},
-                                                     {"lifecycle 3", {life, 3}, {}, {{release, self}}, only()},
-                                                     {"past them", {life, 4}, {}, {}, only()},
-                                                 });
+    play({"stage-g-01", manager, {self}, lists},
+         {
+             {"lifecycle 2", {life, 2}, {}, {{resident_8007ADD0, self}}, only()},
+             {"lifecycle 3", {life, 3}, {}, {{resident_8007ADD0, self}}, only()},
+             {"past them", {life, 4}, {}, {}, only()},
+         });
 }
 
 }  // namespace

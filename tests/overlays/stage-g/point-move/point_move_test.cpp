@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record self = record(0), point = record(1);
 constexpr Address move = 0x80126240;
-constexpr Address turn = 0x80041438, resident_80041768 = 0x80041768, step_ahead = 0x8010A73C, probe = 0x8010A868;
+constexpr Address resident_80041438 = 0x80041438, resident_80041768 = 0x80041768, step_ahead = 0x8010A73C,
+                  probe = 0x8010A868;
 constexpr Address resident_80074590 = 0x80074590, resident_80042EA4 = 0x80042EA4;
 constexpr Place phase = self.u8(0x78), fraction = self.s16(0x44), frame_step = self.s16(0x64),
                 velocity = self.s16(0x50);
@@ -40,7 +41,7 @@ TEST(PointMove, FacingAtOnceTurnsAndMovesInTheSameCall) {
               {math::isqrt,
                {math::atan2, 0, 100},
                {math::atan2, 0, 100},
-               {turn, self, 0, 256},
+               {resident_80041438, self, 0, 256},
                {resident_80041768, self, 5, 4},
                {step_ahead, self, 1},
                {probe, self},
@@ -55,7 +56,7 @@ TEST(PointMove, FacingAtOnceTurnsAndMovesInTheSameCall) {
              {"the heading takes the first angle and the turn the second, each cut to 12 bits",
               {},
               {math::atan2, {0x1ABC, 0x2DEF}},
-              {math::isqrt, math::atan2, math::atan2, {turn, self, 0xDEF, 256}, etc},
+              {math::isqrt, math::atan2, math::atan2, {resident_80041438, self, 0xDEF, 256}, etc},
               {{self.u16(0x56), 0xABC}, {self.s16(0x66), 0xDEF}},
               1},
          });
@@ -69,15 +70,15 @@ TEST(PointMove, TurnsFirstOrWhileMoving) {
          {
              {"turning first, the turn's end waits a frame",
               {mode, 1},
-              {turn, 1},
-              {{turn, self, 0x123, 256}},
+              {resident_80041438, 1},
+              {{resident_80041438, self, 0x123, 256}},
               only({phase, 2}),
               0},
-             {"still turning", {mode, 1}, {}, {turn}, only(), 0},
+             {"still turning", {mode, 1}, {}, {resident_80041438}, only(), 0},
              {"turning while it moves: a quarter of the fraction is gone",
               {mode, 5},
               {},
-              {turn, resident_80041768, step_ahead, probe, {resident_80042EA4, self, self + 0x68, 33}},
+              {resident_80041438, resident_80041768, step_ahead, probe, {resident_80042EA4, self, self + 0x68, 33}},
               {{phase, 1}, {fraction, 3072}, {self.u16(0x2E), 225}},
               0},
          });

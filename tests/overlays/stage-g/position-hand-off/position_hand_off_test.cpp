@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), second = record(1);
-constexpr Address send = 0x80070F00, set_mode = 0x800708B4;
+constexpr Address resident_80070F00 = 0x80070F00, resident_800708B4 = 0x800708B4;
 constexpr Place step = self.u8(0x78);
 constexpr Place point = frame(40).u16(16);
 
@@ -15,14 +15,14 @@ TEST(PositionHandOff, HandsOffOnceAndThenWaitsForTheSecondActor) {
              {"the hand-off",
               {second.u8(3), 0},
               {},
-              {{send, self, 1, frame(40).address + 16}, {set_mode, 3}},
+              {{resident_80070F00, self, 1, frame(40).address + 16}, {resident_800708B4, 3}},
               only({step, 1}),
               0},
              // Only the whole halves are written: the fractions keep what the stack held.
              {"the point it hands",
               {point, {0xAAAA, 0, 0xBBBB, 0, 0xCCCC, 0}},
               {},
-              {send, set_mode},
+              {resident_80070F00, resident_800708B4},
               {{point, {0xAAAA, 9380, 0xBBBB, 0xF830, 0xCCCC, 0x1234}}, {step, 1}},
               0},
              {"waits while the variant byte is up", {{step, 1}, {second.u8(3), 2}}, {}, {}, only(), 0},

@@ -5,8 +5,9 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address object = 0x80113394;
-constexpr Address effect_set = 0x800752B4, length = 0x80078240, levels = 0x80074A60, start = 0x80074590,
-                  adjust = 0x8007496C, keep = 0x80074A38, resident_80075D24 = 0x80075D24, release = 0x8007ADD0;
+constexpr Address resident_800752B4 = 0x800752B4, resident_80078240 = 0x80078240, resident_80074A60 = 0x80074A60,
+                  resident_80074590 = 0x80074590, resident_8007496C = 0x8007496C, resident_80074A38 = 0x80074A38,
+                  resident_80075D24 = 0x80075D24, resident_8007ADD0 = 0x8007ADD0;
 constexpr Place life = self.u8(4), handle_a = mem.u32(0x801390D8), handle_b = mem.u32(0x801390DC),
                 progress_800BF8BE = mem.u8(0x800BF8BE), progress_800BF816 = mem.u8(0x800BF816),
                 progress_800BF817 = mem.u8(0x800BF817), gate = mem.u8(0x1F800137), ref_x = mem.s16(0x1F800160),
@@ -14,26 +15,26 @@ constexpr Place life = self.u8(4), handle_a = mem.u32(0x801390D8), handle_b = me
 
 /// Both effects running with handles 0x51 and 0x52; the resident program keeps them.
 const Values running{{life, 1}, {handle_a, 0x51}, {handle_b, 0x52}};
-const Answers kept{{adjust, 1}};
+const Answers kept{{resident_8007496C, 1}};
 
 TEST(PositionalEffect, SetUpRunsAtOnce) {
-    play({"stage-g-01 stage-g-08", object, {self}, {{handle_a, 7}, {handle_b, 8}}, {{start, {0x61, 0x62}}}},
+    play({"stage-g-01 stage-g-08", object, {self}, {{handle_a, 7}, {handle_b, 8}}, {{resident_80074590, {0x61, 0x62}}}},
          {{"both started",
            {},
            {},
-           {{effect_set, 2},
-            {adjust, 0xFFFFFFFF, 0, 0},
-            {start, 131, 0, -127},
-            {adjust, 0xFFFFFFFF, 0, 0},
-            {start, 129, 0, -127},
+           {{resident_800752B4, 2},
+            {resident_8007496C, 0xFFFFFFFF, 0, 0},
+            {resident_80074590, 131, 0, -127},
+            {resident_8007496C, 0xFFFFFFFF, 0, 0},
+            {resident_80074590, 129, 0, -127},
             {resident_80075D24, 0x1FFF}},
            only({{life, 1}, {handle_a, 0x61}, {handle_b, 0x62}})}});
 }
 
 TEST(PositionalEffect, LifeCycle) {
     play({"stage-g-01", object, {self}}, {
-                                             {"released", {life, 2}, {}, {{release, self}}, only()},
-                                             {"released at 3", {life, 3}, {}, {{release, self}}, only()},
+                                             {"released", {life, 2}, {}, {{resident_8007ADD0, self}}, only()},
+                                             {"released at 3", {life, 3}, {}, {{resident_8007ADD0, self}}, only()},
                                              {"idle", {life, 4}, {}, {}, only()},
                                              {"far beyond", {life, 255}, {}, {}, only()},
                                          });
@@ -42,10 +43,10 @@ TEST(PositionalEffect, LifeCycle) {
 TEST(PositionalEffect, LevelA) {
     const Values level_a_given = Values{running} + Values{{progress_800BF8BE, 255}};
     auto level_a_calls = [](u32 level, u32 call_value = 0x1FFF) {
-        return Calls{{adjust, 0x51, level, level},
-                     {keep, 0x51},
-                     {adjust, 0x52, 0, 0},
-                     {keep, 0x52},
+        return Calls{{resident_8007496C, 0x51, level, level},
+                     {resident_80074A38, 0x51},
+                     {resident_8007496C, 0x52, 0, 0},
+                     {resident_80074A38, 0x52},
                      {resident_80075D24, call_value}};
     };
     play({"stage-g-01", object, {self}, level_a_given, kept},
@@ -63,8 +64,12 @@ TEST(PositionalEffect, LevelA) {
              {"with byte 0x800BF816 set", {{ref_y, -3000}, {progress_800BF816, 1}}, {}, level_a_calls(0), only()},
              {"ended: started again",
               {ref_y, -3000},
-              {{adjust, {0, 1}}, {start, 0x77}},
-              {{adjust, 0x51, 8, 8}, {start, 131, 0, -127}, {adjust, 0x52}, {keep, 0x52}, resident_80075D24},
+              {{resident_8007496C, {0, 1}}, {resident_80074590, 0x77}},
+              {{resident_8007496C, 0x51, 8, 8},
+               {resident_80074590, 131, 0, -127},
+               {resident_8007496C, 0x52},
+               {resident_80074A38, 0x52},
+               resident_80075D24},
               only({handle_a, 0x77})},
          });
 }
@@ -78,50 +83,65 @@ TEST(PositionalEffect, PairB) {
                                          {ref_y, -1668 + 40},
                                          {ref_z, 9925 - 50}};
     auto pair_b_calls = [](u32 level, u32 pair, u32 call_value = 0x1FFF) {
-        return Calls{{adjust, 0x51, 0, 0},
-                     {keep, 0x51},
-                     {length, 30, s32(-40), 50},
+        return Calls{{resident_8007496C, 0x51, 0, 0},
+                     {resident_80074A38, 0x51},
+                     {resident_80078240, 30, s32(-40), 50},
                      {math::atan2, 50, 30},
-                     {levels, level, 0x345},
-                     {adjust, 0x52, pair >> 16, pair & 0xFFFF},
-                     {keep, 0x52},
+                     {resident_80074A60, level, 0x345},
+                     {resident_8007496C, 0x52, pair >> 16, pair & 0xFFFF},
+                     {resident_80074A38, 0x52},
                      {resident_80075D24, call_value}};
     };
-    const Answers answers{{adjust, 1}, {math::atan2, 0x345}, {levels, 0x00400020}};
+    const Answers answers{{resident_8007496C, 1}, {math::atan2, 0x345}, {resident_80074A60, 0x00400020}};
     play({"stage-g-01", object, {self}, pair_b_given, answers},
          {
-             {"near", {}, {{length, 700}}, pair_b_calls(96, 0x00400020), only()},
-             {"a step out", {}, {{length, 732}}, pair_b_calls(95, 0x00400020), only()},
-             {"far", {}, {{length, 3292}}, pair_b_calls(15, 0x00400020), only()},
-             {"further", {}, {{length, 9000}}, pair_b_calls(15, 0x00400020), only()},
-             {"halved while the gate is set", {gate, 1}, {{length, 100}}, pair_b_calls(96, 0x00200010, 0x7FFF), only()},
+             {"near", {}, {{resident_80078240, 700}}, pair_b_calls(96, 0x00400020), only()},
+             {"a step out", {}, {{resident_80078240, 732}}, pair_b_calls(95, 0x00400020), only()},
+             {"far", {}, {{resident_80078240, 3292}}, pair_b_calls(15, 0x00400020), only()},
+             {"further", {}, {{resident_80078240, 9000}}, pair_b_calls(15, 0x00400020), only()},
+             {"halved while the gate is set",
+              {gate, 1},
+              {{resident_80078240, 100}},
+              pair_b_calls(96, 0x00200010, 0x7FFF),
+              only()},
              {"each half halved alone",
               {gate, 1},
-              {{length, 100}, {levels, 0x0001FFFF}},
+              {{resident_80078240, 100}, {resident_80074A60, 0x0001FFFF}},
               pair_b_calls(96, 0x7FFF, 0x7FFF)},
              {"effect 131 takes level 0 while byte 0x800BF816 is set",
               {{progress_800BF8BE, 255}, {ref_y, -4000}},
-              {{length, 100}},
-              {{adjust, 0x51, 0, 0},
-               keep,
-               {length, 30, 2332, 50},
+              {{resident_80078240, 100}},
+              {{resident_8007496C, 0x51, 0, 0},
+               resident_80074A38,
+               {resident_80078240, 30, 2332, 50},
                math::atan2,
-               levels,
-               adjust,
-               keep,
+               resident_80074A60,
+               resident_8007496C,
+               resident_80074A38,
                resident_80075D24}},
              {.name = "the point's differences are taken x, y, z",
-              .answers = {{length, 100}},
-              .accesses = {etc, load(ref_x), load(ref_y), load(ref_z), length, etc}},
+              .answers = {{resident_80078240, 100}},
+              .accesses = {etc, load(ref_x), load(ref_y), load(ref_z), resident_80078240, etc}},
              {"another progress_800BF817",
               {progress_800BF817, 6},
               {},
-              {{adjust, 0x51, 0, 0}, keep, {adjust, 0x52, 0, 0}, keep, resident_80075D24},
+              {{resident_8007496C, 0x51, 0, 0},
+               resident_80074A38,
+               {resident_8007496C, 0x52, 0, 0},
+               resident_80074A38,
+               resident_80075D24},
               only()},
              {"ended: started again",
               {},
-              {{adjust, {1, 0}}, {length, 100}, {start, 0x78}},
-              {adjust, keep, length, math::atan2, levels, adjust, {start, 129, 0, -127}, resident_80075D24},
+              {{resident_8007496C, {1, 0}}, {resident_80078240, 100}, {resident_80074590, 0x78}},
+              {resident_8007496C,
+               resident_80074A38,
+               resident_80078240,
+               math::atan2,
+               resident_80074A60,
+               resident_8007496C,
+               {resident_80074590, 129, 0, -127},
+               resident_80075D24},
               only({handle_b, 0x78})},
          });
 }

@@ -7,7 +7,7 @@ constexpr Record self = record(0), first = record(1), second = record(2), shifte
 constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
                   resident_8006FDE8 = 0x8006FDE8, resident_8006FB0C = 0x8006FB0C, resident_80077E7C = 0x80077E7C,
                   resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
-                  resident_8007A624 = 0x8007A624, start = 0x80040D68, resident_80041768 = 0x80041768,
+                  resident_8007A624 = 0x8007A624, resident_80040D68 = 0x80040D68, resident_80041768 = 0x80041768,
                   resident_8006CBA8 = 0x8006CBA8, resident_atan2 = 0x80085690, resident_cos = 0x80083F50,
                   resident_sin = 0x80083E80, resident_8006E1E4 = 0x8006E1E4, wander = 0x8011CE8C,
                   make_partners = 0x8011F028;
@@ -121,7 +121,7 @@ TEST(ProgressStagedObject, WaitsForTheFlagThenForTheConditionByte) {
              {"waits", {condition, 0}, {}, {}, only()},
              {.name = "the variant's table, then the state, the sub-state and the marker in this order",
               .given = {{condition, 255}, {variant, 2}, {sub, 4}},
-              .calls = {{start, self, 0x80100020}},
+              .calls = {{resident_80040D68, self, 0x80100020}},
               .stores = {{state, 2}, {sub, 0}, {marker, 1}}},
          });
 }
@@ -134,12 +134,12 @@ TEST(ProgressStagedObject, EndsASequenceByVariant) {
              {"variant 0",
               {{condition, 255}},
               {},
-              {{start, self, 0x8012B130}},
+              {{resident_80040D68, self, 0x8012B130}},
               only({{self.u8(0), 1}, {state, 0}, {sub, 0}})},
              {"variant 1 becomes variant 2",
               {{condition, 255}, {variant, 1}, wandering_entry},
               {},
-              {{resident_80041768, self, 0, 8, with({variant, 2})}, {start, self, 0x8012B100}},
+              {{resident_80041768, self, 0, 8, with({variant, 2})}, {resident_80040D68, self, 0x8012B100}},
               only({{self.u8(0), 1}, {variant, 2}, wandering_fields, {state, 0}, {sub, 0}})},
              {"partnered moves the counter on, wrapping, and takes variant 255",
               {{condition, 255}, {variant, 3}, {counter, 255}, {sub, 1}},

@@ -6,8 +6,9 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address set_up = 0x801217A0, waiting = 0x80121948, playing = 0x80121BB4, finishing = 0x80121C10;
 constexpr Address resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
-                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, set_up_gate = 0x800519E0,
-                  resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718, sequence = 0x80040D68;
+                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, resident_800519E0 = 0x800519E0,
+                  resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
+                  resident_80040D68 = 0x80040D68;
 constexpr Place life = self.u8(4), state = self.u8(5), type = self.u8(3), flag = self.u8(0x2B), variant = self.u8(0x5E),
                 marker = self.u8(0x70), condition = self.u8(0x71), relay = mem.u8(0x800BF9DA),
                 late = mem.u8(0x800BF90E), progress_800BF90F = mem.u8(0x800BF90F);
@@ -63,7 +64,7 @@ Values first_values(u8 chosen, s16 heading) {
             {life, 1}};
 }
 Calls made(Word set_up_word, Word parts, s32 code) {
-    return {{set_up_gate, self, 15, set_up_word, parts},
+    return {{resident_800519E0, self, 15, set_up_word, parts},
             {resident_object_set_state_table, self, 0x80139240, 0x800A3CD0},
             {resident_80041718, self, code, 0}};
 }
@@ -116,13 +117,13 @@ TEST(RelayObject, SetUpPicksTheVariant) {
               only(first_values(0, 0))},
              {"no parts yet: tried again on the next run",
               {{type, 1}, {late, 255}},
-              {set_up_gate, 1},
-              {{set_up_gate, self, 15, 0x11B8, 0x801292D0}},
+              {resident_800519E0, 1},
+              {{resident_800519E0, self, 15, 0x11B8, 0x801292D0}},
               only({{self.u32(0x3C), 0x1190}, {variant, 5}})},
              {"nor for the first type",
               {},
-              {set_up_gate, 1},
-              {{set_up_gate, self, 15, 0x11C0, 0x801293C8}},
+              {resident_800519E0, 1},
+              {{resident_800519E0, self, 15, 0x11C0, 0x801293C8}},
               only({{self.u32(0x3C), 0x1190}, {variant, 0}})},
          });
 }
@@ -137,21 +138,21 @@ TEST(RelayObject, WaitsForTheTriggerOrTheRelay) {
              {"set off, the first variant starts the relay",
               {{variant, 0}, {relay, 0}},
               {},
-              {{sequence, self, shared}},
+              {{resident_80040D68, self, shared}},
               only({{relay, 1}, {marker, 1}, {state, 1}})},
              {"the second plays the shared sequence, whatever the relay holds",
               {variant, 1},
               {},
-              {{sequence, self, shared}},
+              {{resident_80040D68, self, shared}},
               only({{marker, 1}, {state, 1}})},
              {"the third plays the resident one",
               {variant, 2},
               {},
-              {{sequence, self, resident_sequence}},
+              {{resident_80040D68, self, resident_sequence}},
               only({{marker, 1}, {state, 1}})},
              {.name = "the fourth plays its own and passes the relay on",
               .given = {{variant, 3}, {relay, 0}},
-              .calls = {{sequence, self, 0xA3}},
+              .calls = {{resident_80040D68, self, 0xA3}},
               .holds = only({{marker, 1}, {state, 2}, {relay, 2}}),
               .stores = {{marker, 1}, {state, 2}, {relay, 2}}},
              {"a variant past the table plays nothing", {variant, 6}, {}, {}, only({{marker, 1}, {state, 1}})},
@@ -162,13 +163,13 @@ TEST(RelayObject, WaitsForTheTriggerOrTheRelay) {
               .exit = 0x80100000},
              {.name = "the relay's start",
               .given = {{flag, 0}, {relay, 1}, {variant, 4}},
-              .calls = {{sequence, self, 0xA4}},
+              .calls = {{resident_80040D68, self, 0xA4}},
               .holds = only({{marker, 1}, {state, 2}, {relay, 2}}),
               .stores = {{marker, 1}, {state, 2}, {relay, 2}}},
              {"the relay passed on",
               {{flag, 2}, {variant, 4}},
               {},
-              {{sequence, self, shared}},
+              {{resident_80040D68, self, shared}},
               only({{marker, 1}, {state, 1}})},
              {"no relay", {{flag, 0}, {relay, 0}}, {}, {}, only()},
          });
@@ -180,7 +181,7 @@ TEST(RelayObject, PlaysTheVariantsSequence) {
              {"once the last has ended",
               {condition, 255},
               {},
-              {{sequence, self, 0xA2}},
+              {{resident_80040D68, self, 0xA2}},
               only({{marker, 1}, {state, 2}})},
              {"not before", {condition, 254}, {}, {}, only()},
          });

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), partner = record(1), frame_record = record(2);
-constexpr Address resident_actor_alloc = 0x80072DDC, main_motion = 0x800440E4, resident_80041768 = 0x80041768,
+constexpr Address resident_actor_alloc = 0x80072DDC, resident_800440E4 = 0x800440E4, resident_80041768 = 0x80041768,
                   resident_8006CBA8 = 0x8006CBA8, resident_80074590 = 0x80074590;
 constexpr Place step = self.u8(6), timer = self.u16(0x40), counter = self.u16(0x42), partner_word = mem.u32(0x800BF844),
                 heading = mem.u16(0x800E7ED6), byte_1EC = mem.u8(0x800E806C), flag_1FE = mem.u8(0x800E807E),
@@ -26,7 +26,7 @@ TEST(SequenceSteps, ObjectIsCreatedAndTheScratchpadTakesTheTable) {
               {gate_open, {partner_word, 0}, {partner.u8(3), 9}},
               {resident_actor_alloc, partner},
               {{resident_actor_alloc, self, 0, 2, 32},
-               {main_motion, 0x800E7E80, 196, 0},
+               {resident_800440E4, 0x800E7E80, 196, 0},
                face,
                {resident_80041768, self, 1, 8, with({heading, 0x234})}},
               only({{partner.u8(0), 1},
@@ -49,7 +49,7 @@ TEST(SequenceSteps, ObjectIsCreatedAndTheScratchpadTakesTheTable) {
              {"without a free record the old object is kept and the step goes on",
               {gate_open, fill(0, 0x40, 0)},
               {resident_actor_alloc, 0},
-              {resident_actor_alloc, main_motion, math::atan2, resident_80041768},
+              {resident_actor_alloc, resident_800440E4, math::atan2, resident_80041768},
               only({{heading, 0x234}, {timer, 40}, {counter, 0}, {step, 1}}),
               0},
              {"the first wait", {{step, 1}, {timer, 1}}, {}, face, only({{timer, 0}, {heading, 0x234}}), 0},

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), child = record(2);
-constexpr Address alloc = 0x8007AB20, resident_object_change_state = 0x80054D14, resident_80076D68 = 0x80076D68;
+constexpr Address resident_8007AB20 = 0x8007AB20, resident_object_change_state = 0x80054D14,
+                  resident_80076D68 = 0x80076D68;
 constexpr Place type = self.u8(5), sub_state = self.u8(6), step = self.u8(7), timer = self.u16(0x40),
                 phase = self.u8(0x146);
 
@@ -15,8 +16,8 @@ TEST(SpawnAndWait, SpawnsWaitsAndHandsBack) {
          {
              {"spawns the companion where it stands",
               {placed, {sub_state, 0}},
-              {alloc, child},
-              {{alloc, self}, {resident_object_change_state, self, 153, 5}},
+              {resident_8007AB20, child},
+              {{resident_8007AB20, self}, {resident_object_change_state, self, 153, 5}},
               only({{child.u16(0x2E), 100},
                     {child.u16(0x32), 0xFF00},
                     {child.u16(0x36), 300},
@@ -28,8 +29,8 @@ TEST(SpawnAndWait, SpawnsWaitsAndHandsBack) {
                     {timer, 13}})},
              {"no companion to be had",
               {placed, {sub_state, 0}},
-              {alloc, 0},
-              {alloc, resident_object_change_state},
+              {resident_8007AB20, 0},
+              {resident_8007AB20, resident_object_change_state},
               only({{phase, 1}, {sub_state, 1}, {timer, 13}})},
              {"the first wait", {{sub_state, 1}, {timer, 13}, {phase, 1}}, {}, {resident_80076D68}, only({timer, 12})},
              {"the first wait ends with the parent's byte +0x2B set",

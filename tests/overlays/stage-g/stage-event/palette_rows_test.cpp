@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address step_rows = 0x8011321C, write_vram = 0x80081218;
+constexpr Address step_rows = 0x8011321C, resident_80081218 = 0x80081218;
 constexpr Address records = 0x80129074, timers = 0x801390CC, stream = 0x80140000, sets = 0x80150000;
 constexpr Place areas = mem.u16(0x800BFE56), streams_progress = mem.u8(0x800BF8BE);
 constexpr int rows_count = 9;
@@ -43,8 +43,8 @@ TEST(PaletteRows, StepSendsTheRowsWhoseTimeIsUp) {
     Calls all_rows;
     Values after;
     for (int i = 0; i < rows_count; ++i) {
-        all_rows +=
-            Calls{{write_vram, halves({16 * i, 480 + i, 16, 1}), sets + 0x1000 * i + 32 * (i + 1), sets + 0x1000 * i}};
+        all_rows += Calls{
+            {resident_80081218, halves({16 * i, 480 + i, 16, 1}), sets + 0x1000 * i + 32 * (i + 1), sets + 0x1000 * i}};
         after = after + Values{{timer(i), 10 + i}, {stream_of(i), stream + 16 * i + 2}};
     }
     const Values waiting = every_timer(5);
@@ -60,7 +60,7 @@ TEST(PaletteRows, StepSendsTheRowsWhoseTimeIsUp) {
              {"byte 0x800BF8BE below 255 sends the first set",
               Values{waiting} + Values{{timer(3), 1}, {streams_progress, 254}},
               {},
-              {{write_vram, any, sets + 0x3000}},
+              {{resident_80081218, any, sets + 0x3000}},
               {{timer(3), 13}, {stream_of(3), stream + 48 + 2}}},
              {"a back-step",
               Values{waiting}
@@ -69,14 +69,14 @@ TEST(PaletteRows, StepSendsTheRowsWhoseTimeIsUp) {
                            {mem.u8(stream + 16 + 6), {255, 6}},
                            {mem.u8(stream + 16), {3, 9}}},
               {},
-              {{write_vram, any, sets + 0x1000 + 32 * 3}},
+              {{resident_80081218, any, sets + 0x1000 + 32 * 3}},
               {{timer(1), 9}, {stream_of(1), stream + 16 + 2}}},
              {.name = "a row's step reads its pair once, then its place, then its sets",
               .given = Values{waiting} + Values{{timer(0), 1}},
               .accesses = {etc, load(timer(0)), store(timer(0)), load(stream_of(0)), load(mem.u8(stream)),
                            load(streams_progress), load(mem.u8(stream)), load(mem.u8(stream + 1)), store(timer(0)),
                            load(mem.u16(records + 8)), load(mem.u16(records + 10)), load(mem.u32(records + 4)),
-                           write_vram, load(stream_of(0)), store(stream_of(0)), etc}},
+                           resident_80081218, load(stream_of(0)), store(stream_of(0)), etc}},
          });
 }
 

@@ -4,9 +4,10 @@ namespace test::passes {
 namespace {
 
 constexpr Record actor{0x800E7E80}, fourth = record(5), fifth = record(6), sixth = record(7);
-constexpr Address dispatch = 0x801122A4, prepare = 0x8002288C, resident_contact = 0x80022060, side_claim = 0x80111D24,
-                  mark_partner_and_post_request = 0x801106F0, meet_kind_8 = 0x80110370, second_list = 0x80111974,
-                  box_push = 0x8010FAB0, object_pass = 0x80112140, first_box = 0x801287E8, second_box = 0x801287F0;
+constexpr Address dispatch = 0x801122A4, resident_8002288C = 0x8002288C, resident_contact = 0x80022060,
+                  side_claim = 0x80111D24, mark_partner_and_post_request = 0x801106F0, meet_kind_8 = 0x80110370,
+                  second_list = 0x80111974, box_push = 0x8010FAB0, object_pass = 0x80112140, first_box = 0x801287E8,
+                  second_box = 0x801287F0;
 constexpr Place table = mem.u32(0x8010938C), state = actor.u8(0), count_16E = actor.s16(0x16E),
                 byte_17B = actor.u8(0x17B), flag_word = actor.u16(0x17E), x = actor.s16(0x2E), z = actor.s16(0x36),
                 progress_800BF80D = mem.s8(0x800BF80D), progress_800BF839 = mem.u8(0x800BF839),
@@ -27,10 +28,10 @@ const Values trigger_fired{{mem.u8(0x1F800236), 1},
 TEST(StageGDispatcher, TheStateChoosesWhetherTheMainActorsPassesRun) {
     play({"stage-g-01", dispatch, {}, states},
          {
-             {"the passes", {state, 0}, {}, {{prepare, actor}, {second_list, actor}}},
-             {"the stage objects alone", {state, 1}, {}, {{prepare, actor}}},
-             {"above the table", {state, 8}, {}, {{prepare, actor}}},
-             {.name = "a foreign word", .given = {state, 2}, .calls = {{prepare, actor}}, .exit = 0x80115000},
+             {"the passes", {state, 0}, {}, {{resident_8002288C, actor}, {second_list, actor}}},
+             {"the stage objects alone", {state, 1}, {}, {{resident_8002288C, actor}}},
+             {"above the table", {state, 8}, {}, {{resident_8002288C, actor}}},
+             {.name = "a foreign word", .given = {state, 2}, .calls = {{resident_8002288C, actor}}, .exit = 0x80115000},
          });
 }
 
@@ -41,31 +42,28 @@ TEST(StageGDispatcher, TheMainActorMeetsTheThirdAndFirstLists) {
                          + Values{active(first, 3),  active(second, 5),    active(third, 6),  {part.u8(0), {3, 0, 0}},
                                   {fourth.u8(0), 1}, {fourth.u8(0x0C), 9}, {fourth.u8(2), 8}, {fifth.u8(0), 3},
                                   {fifth.u8(2), 8},  {sixth.u8(2), 8},     {state, 0}};
-    const Calls main_actor{{prepare, actor},
-                           {resident_contact, actor, first},
-                           {side_claim, actor, second},
-                           {mark_partner_and_post_request, actor, fourth},
-                           {meet_kind_8, actor, fifth},
-                           {second_list, actor}};
+    const Calls main_actor{{resident_8002288C, actor},  {resident_contact, actor, first},
+                           {side_claim, actor, second}, {mark_partner_and_post_request, actor, fourth},
+                           {meet_kind_8, actor, fifth}, {second_list, actor}};
     play({"stage-g-01 stage-g-08", dispatch, {}, states + lists},
          {
              {"every pass", {}, {}, {main_actor, {object_pass, second}}, {{left, 0}, {outer_left, 0}}},
              {"count_16E at 0",
               {count_16E, 0},
               {},
-              {prepare, mark_partner_and_post_request, meet_kind_8, second_list, {object_pass, second}}},
+              {resident_8002288C, mark_partner_and_post_request, meet_kind_8, second_list, {object_pass, second}}},
              {"byte 0x800BF80D set",
               {progress_800BF80D, -1},
               {},
-              {prepare, mark_partner_and_post_request, meet_kind_8, second_list, {object_pass, second}}},
+              {resident_8002288C, mark_partner_and_post_request, meet_kind_8, second_list, {object_pass, second}}},
              {"flag bit 0x200",
               {flag_word, 0x200},
               {},
-              {prepare, mark_partner_and_post_request, meet_kind_8, second_list, {object_pass, second}}},
+              {resident_8002288C, mark_partner_and_post_request, meet_kind_8, second_list, {object_pass, second}}},
              {"a contact that ends the walk",
               {},
               {side_claim, [](Machine& m) { m.set(left, 0); }},
-              {prepare,
+              {resident_8002288C,
                resident_contact,
                side_claim,
                mark_partner_and_post_request,
@@ -91,24 +89,27 @@ TEST(StageGDispatcher, StageObjectsOfThreeKindsMeetTheLists) {
         + Values{active(first, 0), active(second, 4), active(third, 5), active(part, 1), active(fourth, 6), {state, 8}};
     play({"stage-g-01", dispatch, {}, states + given_lists},
          {
-             {"kinds 0, 4 and 5", {}, {}, {prepare, {object_pass, first}, {object_pass, second}, {object_pass, third}}},
+             {"kinds 0, 4 and 5",
+              {},
+              {},
+              {resident_8002288C, {object_pass, first}, {object_pass, second}, {object_pass, third}}},
              {"left out whatever the kind",
               {second.u8(0), 3},
               {},
-              {prepare, {object_pass, first}, {object_pass, third}}},
+              {resident_8002288C, {object_pass, first}, {object_pass, third}}},
              {"a routine that lengthens the walk",
               {mem.u8(list_2.count), 1},
               {object_pass,
                [](Machine& m) {
                    if (m[a0] == first) m.set(outer_left, 2);
                }},
-              {prepare, {object_pass, first}, {object_pass, second}, {object_pass, third}}},
+              {resident_8002288C, {object_pass, first}, {object_pass, second}, {object_pass, third}}},
          });
 }
 
 TEST(StageGDispatcher, TheEdgeProbeHoldsTheMainActorAtTheFirstEdge) {
     const Values edge_entry_byte{{state, 0}, {progress_800BF816, 1}, {progress_800BF817, 7}, {count_16E, 0}};
-    const Calls probes{prepare, second_list, {box_push, actor, first_box}, {box_push, actor, second_box}};
+    const Calls probes{resident_8002288C, second_list, {box_push, actor, first_box}, {box_push, actor, second_box}};
     const Values held{{state, 7}, {actor.u8(5), {7, 0, 0}}};
     play({"stage-g-01 stage-g-08", dispatch, {}, states + edge_entry_byte},
          {
@@ -116,9 +117,9 @@ TEST(StageGDispatcher, TheEdgeProbeHoldsTheMainActorAtTheFirstEdge) {
              {"the second box alone", {}, {box_push, {0, 2}}, probes, {held, {actor.u8(0x2B), 0x40}}},
              {"out of neither", {}, {}, probes, {{state, 0}, {actor.u8(0x2B), 0}}},
              {"a state past the first two", {actor.u8(5), 2}, {box_push, 3}, probes, {{state, 0}, {actor.u8(5), 2}}},
-             {"byte 0x800BF817 not 7", {progress_800BF817, 6}, {}, {prepare, second_list}},
-             {"byte 0x800BF816 clear", {progress_800BF816, 0}, {}, {prepare, second_list}},
-             {"the area changed", {areas, 4}, {}, {prepare, second_list}},
+             {"byte 0x800BF817 not 7", {progress_800BF817, 6}, {}, {resident_8002288C, second_list}},
+             {"byte 0x800BF816 clear", {progress_800BF816, 0}, {}, {resident_8002288C, second_list}},
+             {"the area changed", {areas, 4}, {}, {resident_8002288C, second_list}},
          });
 }
 

@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address set_up_gate = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
-                  resident_80041718 = 0x80041718, per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624,
+constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
+                  resident_80041718 = 0x80041718, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354,
-                  start_table = 0x80040D68, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
+                  resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
                   settle = 0x80126C18, spawn_hopping = 0x8011BF84;
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), type = self.u8(3), life = self.u8(4), state = self.u8(5),
                 step = self.u8(6), byte_29 = self.u8(0x29), flag_byte = self.u8(0x2B), marker = self.u8(0x70),
@@ -33,7 +33,7 @@ TEST(TriggeredSeriesObject, SetsUpEachVariantAfterItsParts) {
                            {state, 0},
                            {life, 1}};
     const Calls first_calls = {
-        {set_up_gate, self, 15, 0x80150000, 0x80129258, with({state, 0})},
+        {resident_800519E0, self, 15, 0x80150000, 0x80129258, with({state, 0})},
         {resident_object_set_state_table, self, 0x80139240, 0x800A3D18, with({self.u32(0x3C), 0x80160000})},
         {resident_80041718, self, 4, 0, with({self.u8(0x7B), 4})}};
     play({"stage-g-01",
@@ -44,8 +44,8 @@ TEST(TriggeredSeriesObject, SetsUpEachVariantAfterItsParts) {
              {"a fresh record only waits a run", {state, 0}, {}, {}, only({state, 1})},
              {"no parts free: the wait starts again",
               {},
-              {set_up_gate, 1},
-              {{set_up_gate, self, 15, 0x80150000, 0x80129258}},
+              {resident_800519E0, 1},
+              {{resident_800519E0, self, 15, 0x80150000, 0x80129258}},
               only({state, 0})},
              {"type 0 faces the side",
               {type, 0},
@@ -84,7 +84,7 @@ TEST(TriggeredSeriesObject, RunsTheHandlerOfItsVariant) {
              {"type 0, gate set",
               {{type, 0}, {run_gate, 1}},
               {},
-              {{0x80120718, self}, {per_object_call, self}},
+              {{0x80120718, self}, {resident_800518FC, self}},
               only({{flag_byte, 0}, {byte_29, 0}})},
              {"type 0, gate clear", {type, 0}, {}, {{0x80120718, self}}, only({{flag_byte, 0}, {byte_29, 0}})},
              {"type 1 by its choice: the placed series", {type, 1}, {}, {{0x80120848, self}}, {flag_byte, 0}},
@@ -96,7 +96,7 @@ TEST(TriggeredSeriesObject, RunsTheHandlerOfItsVariant) {
              {"a later type runs nothing",
               {{type, 5}, {run_gate, 1}},
               {},
-              {{per_object_call, self}},
+              {{resident_800518FC, self}},
               only({{flag_byte, 0}, {byte_29, 0}})},
              // Only the five cases go on in the body; any other word leaves to the host.
              {.name = "a foreign word leaves to it",
@@ -122,9 +122,9 @@ TEST(TriggeredSeriesObject, TriggeredHandlersArmOnTheTriggerValueAndResidentTest
                             Member{0x80120BE0, 0x8012B650, true, false}, Member{0x80121268, 0x800A3D08, false, true}}) {
         SCOPED_TRACE(m.entry);
         const Calls armed = m.calls_80042354 ? Calls{resident_8007778C,
-                                                     {start_table, self, m.first_table},
+                                                     {resident_80040D68, self, m.first_table},
                                                      {resident_80042354, 1, 3, with({marker, 2})}}
-                                             : Calls{resident_8007778C, {start_table, self, m.first_table}};
+                                             : Calls{resident_8007778C, {resident_80040D68, self, m.first_table}};
         play({"stage-g-01", m.entry, {self}, {{state, 0}, {step, 6}, {flag_byte, 3}}},
              {
                  {"resident_8007778C answers 0", {}, {resident_8007778C, 0}, {{resident_8007778C, self}}, only()},
@@ -165,7 +165,7 @@ TEST(TriggeredSeriesObject, OneSequenceVariantsPlayAndWaitAgain) {
                  {"its sequence",
                   {},
                   {},
-                  Calls{{start_table, self, table}} + played,
+                  Calls{{resident_80040D68, self, table}} + played,
                   {{marker, 2}, {step, 1}, {run_gate, 1}}},
                  {"then back to waiting", {step, 1}, {}, played, only({{state, 0}, {run_gate, 1}})},
                  {"while a sequence plays", {marker, 2}, {}, played, only({run_gate, 1})},
@@ -186,7 +186,7 @@ TEST(TriggeredSeriesObject, ThirdVariantPlaysOnceAndGoesIdle) {
              {"its sequence",
               {state, 1},
               {},
-              Calls{{start_table, self, 0x8012B9F8}} + played,
+              Calls{{resident_80040D68, self, 0x8012B9F8}} + played,
               only({{marker, 2}, {state, 2}, {run_gate, 1}})},
              {"then idle", {state, 2}, {}, played, only({{life, 2}, {run_gate, 1}})},
              {"not before it has played", {{state, 2}, {marker, 2}}, {}, played, only({run_gate, 1})},
@@ -199,16 +199,17 @@ TEST(TriggeredSeriesObject, FirstSeriesHandsOverOnceCountedOut) {
              {"the counting sequence",
               {step, 0},
               {},
-              Calls{{start_table, self, 0x8012B994}} + played,
+              Calls{{resident_80040D68, self, 0x8012B994}} + played,
               only({{marker, 2}, {step, 1}, {run_gate, 1}})},
              {.name = "the counted-out one",
               .given = {{step, 0}, {progress_800BF8C0, 255}},
-              .calls = Calls{{start_table, self, 0x8012B944}} + played},
+              .calls = Calls{{resident_80040D68, self, 0x8012B944}} + played},
              {"not counted out: back to waiting", {step, 1}, {}, played, only({{state, 0}, {run_gate, 1}})},
              {"counted out: the hand-over to the placed series",
               {{step, 1}, {progress_800BF8C0, 255}, {choice, 1}},
               {},
-              Calls{{start_table, self, 0x8012B8A8, with({{self.u16(0x80), 90}, {self.u16(0x82), 180}, {choice, 0}})}}
+              Calls{{resident_80040D68, self, 0x8012B8A8,
+                     with({{self.u16(0x80), 90}, {self.u16(0x82), 180}, {choice, 0}})}}
                   + played,
               only({{self.u16(0x80), 90},
                     {self.u16(0x82), 180},

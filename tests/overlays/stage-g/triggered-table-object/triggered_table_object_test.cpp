@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C,
-                  resident_object_set_state_table = 0x80040CDC, resident_80077EBC = 0x80077EBC, start = 0x80040D68,
-                  resident_80041098 = 0x80041098, resident_8007A624 = 0x8007A624;
+                  resident_object_set_state_table = 0x80040CDC, resident_80077EBC = 0x80077EBC,
+                  resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), step = self.u8(5), sub = self.u8(6), trigger = self.u8(0x2B), status = self.u8(0x70),
                 progress = mem.u8(0x800BFA03);
 
@@ -58,7 +58,7 @@ TEST(TriggeredTableObject, SetsUpWaitsInstallsBothTablesAndEnds) {
              {"its end starts the object's own table",
               {{step, 1}, {status, 255}},
               {},
-              {{resident_80077EBC, self}, {start, self, 0x8012A1C8}, {resident_80041098, self}},
+              {{resident_80077EBC, self}, {resident_80040D68, self, 0x8012A1C8}, {resident_80041098, self}},
               only({{self.u8(1), 1}, {status, 2}, {sub, 1}})},
              {"the end of the own table waits again",
               {{step, 1}, {status, 255}, {sub, 1}, {trigger, 5}},

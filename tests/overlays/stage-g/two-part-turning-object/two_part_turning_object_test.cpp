@@ -4,9 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2);
-constexpr Address alloc = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_8007778C = 0x8007778C,
+constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624, probe = 0x8010A868,
-                  resident_angle_approach = 0x800776F8, sound = 0x80074590, spawn = 0x8003116C, scan = 0x8010FD30;
+                  resident_angle_approach = 0x800776F8, resident_80074590 = 0x80074590, resident_8003116C = 0x8003116C,
+                  scan = 0x8010FD30;
 constexpr Address drive = 0x80127EDC, set_up = 0x801278D8, worker = 0x80127A20;
 constexpr Place life = self.u8(4), state = self.u8(5), latch = self.u8(6), shown = self.u8(8), held = self.u8(9),
                 blink = self.u8(0xD), contact = self.u8(0x29), flags = self.u8(0x2B), countdown = self.u16(0x40),
@@ -50,8 +51,11 @@ TEST(TwoPartTurningObject, SetUpTakesTwoPartsFromTheStack) {
              {"too few records", {stack_count, 1}, {}, {}, only({{shown, 2}, {life, 3}}), 1},
              {.name = "two: each laid out from its entry",
               .given = {{stack_count, 2}, fill(first, 0x10, 0xEE), fill(second, 0x10, 0xEE)},
-              .answers = {alloc, {first, second}},
-              .calls = {alloc, {resident_80051B04, first, 12, 53}, alloc, {resident_80051B04, second, 12, 54}},
+              .answers = {resident_8007AAE8, {first, second}},
+              .calls = {resident_8007AAE8,
+                        {resident_80051B04, first, 12, 53},
+                        resident_8007AAE8,
+                        {resident_80051B04, second, 12, 54}},
               .holds = only({{self.u32(0xC0), {first, second}},
                              {held, 2},
                              {blink, 0},
@@ -115,7 +119,7 @@ TEST(TwoPartTurningObject, ClearByteTurnsBackWithEffectsAndCountsDown) {
              {"released: bit 1 of the flags, and a sound with both parts shown",
               {{state, 3}, {flags, 4}, {shown, 2}},
               {},
-              {{sound, 28, -10, 42}},
+              {{resident_80074590, 28, -10, 42}},
               only({{flags, 6}, {state, 4}})},
              {"without the second part shown, no sound",
               {{state, 3}, {shown, 1}},
@@ -134,7 +138,7 @@ TEST(TwoPartTurningObject, ClearByteTurnsBackWithEffectsAndCountsDown) {
                {resident_angle_approach, 256, 10, 76},
                {math::sin, 1024},
                {math::cos, 1024},
-               {spawn, 0, frame(48) + 16, -90,
+               {resident_8003116C, 0, frame(48) + 16, -90,
                 with({{frame(48).u16(18), 1000}, {frame(48).u16(22), 2032}, {frame(48).u16(26), 3001}})}},
               only({{first.u16(8), 3100}, {second.u16(8), 86}, {second.u16(2), 9}, {second.u16(4), 27}})},
              {"past the limit only the offset steps, and no effect off the beat",
@@ -155,7 +159,7 @@ TEST(TwoPartTurningObject, ClearByteTurnsBackWithEffectsAndCountsDown) {
              {"counting_down throws its effect before it places it",
               both + Values{{state, 5}, {countdown, 17}},
               {},
-              {{spawn, 0, frame(48) + 16, -90}, {math::sin, 1024}, {math::cos, 1024}},
+              {{resident_8003116C, 0, frame(48) + 16, -90}, {math::sin, 1024}, {math::cos, 1024}},
               only({countdown, 16})},
              {"at 15 byte +8 is set to 1",
               {{state, 5}, {shown, 2}, {countdown, 15}, {counter, 1}},
@@ -174,7 +178,7 @@ TEST(TwoPartTurningObject, ClearByteTurnsBackWithEffectsAndCountsDown) {
 TEST(TwoPartTurningObject, SoundsOncePerRisingBit) {
     play({"stage-g-01 stage-g-02", worker, {self}, {state, 6}},
          {
-             {"bit 0 comes on", {flags, 1}, {}, {{sound, 28, -16, 42}}, only({latch, 1})},
+             {"bit 0 comes on", {flags, 1}, {}, {{resident_80074590, 28, -16, 42}}, only({latch, 1})},
              {"held", {{flags, 1}, {latch, 1}}, {}, {}, only()},
              {"another bit keeps the latch", {{flags, 2}, {latch, 1}}, {}, {}, only()},
              {"cleared", {latch, 1}, {}, {}, only({latch, 0})},

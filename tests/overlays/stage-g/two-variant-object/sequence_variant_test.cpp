@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), made = record(1);
-constexpr Address resident_80041098 = 0x80041098, call_8004190C = 0x8004190C, make_object = 0x8006FB0C,
-                  resident_80042354 = 0x80042354, start_table = 0x80040D68, resident_atan2 = 0x80085690,
+constexpr Address resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C, resident_8006FB0C = 0x8006FB0C,
+                  resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68, resident_atan2 = 0x80085690,
                   resident_8004D4F4 = 0x8004D4F4;
 constexpr Place phase = self.u8(5), sub = self.u8(6), contact_value = self.u8(0x2B), mode = self.u8(0x5E),
                 handshake = self.u8(0x70), flags = self.u8(0x71), choice = mem.u8(0x800BFAFD),
@@ -16,29 +16,29 @@ const Values descriptors{mem.u32(0x8012A568), {0x80170000, 0x80170100, 0x8017020
 TEST(TwoVariantSequence, HandlerStepsTheTableThenRunsThePhase) {
     play({"stage-g-01 stage-g-02", 0x8011CA78, {self}},
          {
-             {"phase 0", {}, {}, {{resident_80041098, self}, {call_8004190C, self}, {0x8011CB20, self}}, only()},
-             {"phase 1", {phase, 1}, {}, {resident_80041098, call_8004190C, 0x8011CBD4}, only()},
-             {"phase 2", {phase, 2}, {}, {resident_80041098, call_8004190C, 0x8011C710}, only()},
-             {"phase 3", {phase, 3}, {}, {resident_80041098, call_8004190C, 0x8011CCD0}, only()},
-             {"no phase 4", {phase, 4}, {}, {resident_80041098, call_8004190C}, only()},
+             {"phase 0", {}, {}, {{resident_80041098, self}, {resident_8004190C, self}, {0x8011CB20, self}}, only()},
+             {"phase 1", {phase, 1}, {}, {resident_80041098, resident_8004190C, 0x8011CBD4}, only()},
+             {"phase 2", {phase, 2}, {}, {resident_80041098, resident_8004190C, 0x8011C710}, only()},
+             {"phase 3", {phase, 3}, {}, {resident_80041098, resident_8004190C, 0x8011CCD0}, only()},
+             {"no phase 4", {phase, 4}, {}, {resident_80041098, resident_8004190C}, only()},
          });
 }
 
 TEST(TwoVariantSequence, AContactValueStartsTheSequence) {
-    const Calls sequence_start{{resident_80042354, 1, 3}, {start_table, self, 0x800A3CD0}};
+    const Calls sequence_start{{resident_80042354, 1, 3}, {resident_80040D68, self, 0x800A3CD0}};
     play({"stage-g-01 stage-g-02", 0x8011CB20, {self}, {{mem.u8(0x800BF80B), 0x85}, {mem.u16(0x800BF80A), 0x8501}}},
          {
              {"no contact value", {}, {}, {}, only()},
              {"contact value 3", {contact_value, 3}, {}, sequence_start, only({{handshake, 1}, {phase, 1}})},
              {"contact value 2 with the upper half 0x8501: the handled object is made",
               {contact_value, 2},
-              {make_object, made},
-              Calls{{make_object, self, 0x85}} + sequence_start,
+              {resident_8006FB0C, made},
+              Calls{{resident_8006FB0C, self, 0x85}} + sequence_start,
               only({{handled, made}, {sub, 2}, {handshake, 1}, {phase, 1}})},
              {"none could be made",
               {{contact_value, 2}, {handled, 0x80123456}},
               {},
-              Calls{make_object} + sequence_start,
+              Calls{resident_8006FB0C} + sequence_start,
               only({{handled, 0}, {sub, 2}, {handshake, 1}, {phase, 1}})},
              {"another upper half", {{contact_value, 2}, {mem.u16(0x800BF80A), 0x8502}}, {}, {}, only()},
          });
@@ -51,22 +51,22 @@ TEST(TwoVariantSequence, TheSequenceStartsADescriptorEachTimeOneHasRunOut) {
              {"the choice descriptor opens it",
               {over, {choice, 1}},
               {},
-              {{start_table, self, 0x8012A508}},
+              {{resident_80040D68, self, 0x8012A508}},
               only({{sub, 1}, {handshake, 1}})},
              {"or the mode's descriptor at once",
               over,
               {},
-              {{start_table, self, 0x80170100}},
+              {{resident_80040D68, self, 0x80170100}},
               only({{phase, 2}, {sub, 0}, {handshake, 1}})},
              {"the mode's descriptor",
               {over, {sub, 1}, {mode, 2}},
               {},
-              {{start_table, self, 0x80170200}},
+              {{resident_80040D68, self, 0x80170200}},
               only({{phase, 2}, {sub, 0}, {handshake, 1}})},
              {"the last descriptor",
               {over, {sub, 2}},
               {},
-              {{start_table, self, 0x8012A538}},
+              {{resident_80040D68, self, 0x8012A538}},
               only({{phase, 3}, {sub, 0}, {mode, 2}, {handshake, 1}})},
              {"no fourth step", {over, {sub, 3}}, {}, {}, only({handshake, 1})},
          });
@@ -80,12 +80,12 @@ TEST(TwoVariantSequence, TheModeEndsTheSequence) {
              {"the first mode goes on",
               {over},
               {},
-              {{start_table, self, 0x800A3E58}},
+              {{resident_80040D68, self, 0x800A3E58}},
               only({{mode, 1}, {handshake, 1}})},
              {"to the last mode with the other descriptor chosen, facing at once",
               {over, {choice, 1}},
               {},
-              {{start_table, self, 0x80170200}, {resident_atan2, -30, 60}},
+              {{resident_80040D68, self, 0x80170200}, {resident_atan2, -30, 60}},
               only({{self.u8(0), 2}, {mode, 2}, {handshake, 1}, {heading, 0x234}})},
              {"the second mode starts over", {over, {mode, 1}, {phase, 2}}, {}, {}, only({phase, 0})},
              {"the last ends it", {over, {mode, 2}}, {}, {resident_atan2}, only({{self.u8(4), 3}, {heading, 0x234}})},

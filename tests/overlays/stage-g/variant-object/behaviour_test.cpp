@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2), linked = record(3);
 constexpr Address behaviour = 0x80114900, set_up_table = 0x801094BC, frame_table = 0x801094F4;
-constexpr Address set_up_gate = 0x80051B70, resident_actor_alloc = 0x80072DDC, set_up_from_table = 0x80077B38,
-                  resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C, call_80077B5C = 0x80077B5C,
-                  prepare = 0x80051794, rotate = 0x800847F0, multiply = 0x80084110,
+constexpr Address resident_80051B70 = 0x80051B70, resident_actor_alloc = 0x80072DDC, resident_80077B38 = 0x80077B38,
+                  resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C, resident_80077B5C = 0x80077B5C,
+                  resident_80051794 = 0x80051794, resident_800847F0 = 0x800847F0, resident_80084110 = 0x80084110,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80042310 = 0x80042310, resident_80051B04 = 0x80051B04, resident_8007A624 = 0x8007A624,
                   launch_step = 0x801146D8;
@@ -26,7 +26,7 @@ TEST(StageGVariantObject, LifeCycle) {
              {"a new record of variant 12 sets up by its own entry",
               {variant_at(set_up_table, 12, 0x80114AD4), rotation, {self.u8(0x0D), 9}},
               {},
-              {{set_up_gate, self, 12, 62}},
+              {{resident_80051B70, self, 12, 62}},
               only({{main_state, 1}, {self.u8(0x0D), 0}, {self.s16(0x54), {0, 2200, 0}}})},
              {"and runs by its own entry later",
               {variant_at(frame_table, 12, 0x80114C98), {main_state, 1}},
@@ -61,7 +61,7 @@ TEST(StageGVariantObject, CompanionSetUp) {
              {"the companion stands above, its y wrapping",
               placed,
               {resident_actor_alloc, made},
-              {{set_up_gate, self, 12, 38}, {resident_actor_alloc, self, 129, 3, 16}},
+              {{resident_80051B70, self, 12, 38}, {resident_actor_alloc, self, 129, 3, 16}},
               only({{main_state, 1},
                     cleared,
                     {made.u32(0x1C), behaviour},
@@ -72,9 +72,13 @@ TEST(StageGVariantObject, CompanionSetUp) {
              {"no record free",
               placed,
               {resident_actor_alloc, 0},
-              {set_up_gate, resident_actor_alloc},
+              {resident_80051B70, resident_actor_alloc},
               only({{main_state, 1}, cleared})},
-             {"the set-up gate is not ready", placed, {set_up_gate, 1}, {set_up_gate}, only({main_state, 1})},
+             {"the set-up gate is not ready",
+              placed,
+              {resident_80051B70, 1},
+              {resident_80051B70},
+              only({main_state, 1})},
          });
 }
 
@@ -87,33 +91,33 @@ TEST(StageGVariantObject, TableEntryAndGateSetUps) {
              {"the first table-entry set-up",
               variant_at(set_up_table, 2, 0x801149F4) + dirty + resource,
               {},
-              {{set_up_from_table, self, 0x80139100, 22, with({self.u32(0x3C), 0x80150000})}},
+              {{resident_80077B38, self, 0x80139100, 22, with({self.u32(0x3C), 0x80150000})}},
               only({{main_state, 1}, {self.u32(0x3C), 0x80150000}, entry_fields, {self.u8(0x0B), 19}})},
              {"the second table-entry set-up",
               variant_at(set_up_table, 3, 0x80114A24) + dirty + resource,
               {},
-              {{set_up_from_table, self, 0x80139100, 20}},
+              {{resident_80077B38, self, 0x80139100, 20}},
               only({{main_state, 1}, {self.u32(0x3C), 0x80150000}, entry_fields, {self.u8(0x0B), 16}})},
              {"the linked set-up before the progress byte reaches 4",
               variant_at(set_up_table, 5, 0x80114A70) + rotation
                   + Values{{progress, 3}, {self.u8(0x0D), 0x11}, {self.u32(0xC0), linked}},
               {},
-              {{set_up_gate, self, 12, 56}, {resident_800517F8, self, with({self.s16(0x58), 0})}},
+              {{resident_80051B70, self, 12, 56}, {resident_800517F8, self, with({self.s16(0x58), 0})}},
               only({{main_state, 1}, {self.u8(0x0D), 0x15}, {linked.u8(0x3F), 80}, cleared})},
              {"and after",
               variant_at(set_up_table, 5, 0x80114A70) + Values{{progress, 200}, {self.u32(0xC0), linked}},
               {},
-              {{set_up_gate, self, 12, 57}, resident_800517F8},
+              {{resident_80051B70, self, 12, 57}, resident_800517F8},
               {}},
              {"a linked set-up without a link writes nothing through it",
               variant_at(set_up_table, 5, 0x80114A70) + Values{{progress, 4}, {self.u32(0xC0), 0}},
               {},
-              {{set_up_gate, self, 12, 57}, resident_800517F8},
+              {{resident_80051B70, self, 12, 57}, resident_800517F8},
               only({{main_state, 1}, {self.u8(0x0D), 4}})},
              {"the linked set-up gate is not ready",
               variant_at(set_up_table, 5, 0x80114A70) + Values{{self.u32(0xC0), linked}},
-              {set_up_gate, 2},
-              {set_up_gate},
+              {resident_80051B70, 2},
+              {resident_80051B70},
               only({main_state, 1})},
          });
 }
@@ -121,9 +125,10 @@ TEST(StageGVariantObject, TableEntryAndGateSetUps) {
 TEST(StageGVariantObject, FacingTheView) {
     const Values running{variant_at(frame_table, 6, 0x80114B48) + Values{{main_state, 1}, {self.u32(0x10), parent}}};
     const Values placed{{self.u16(0x2E), 0xFF00}, {self.u16(0x32), 20}, {self.u16(0x36), 30}};
-    const Calls rest{{prepare, 0x1F800000, with({self.u16(0x56), 0xFC00})},
-                     {rotate, self + 0x54, 0x1F800000},
-                     {multiply, 0x1F8000F8, 0x1F800000, self + 0x98, with({{s1, 0x1F8000D0}, {s0, 0x1F800000}})}};
+    const Calls rest{
+        {resident_80051794, 0x1F800000, with({self.u16(0x56), 0xFC00})},
+        {resident_800847F0, self + 0x54, 0x1F800000},
+        {resident_80084110, 0x1F8000F8, 0x1F800000, self + 0x98, with({{s1, 0x1F8000D0}, {s0, 0x1F800000}})}};
     const Values translated{{self.s32(0xAC), -256}, {self.s32(0xB0), 20}, {self.s32(0xB4), 30}};
     play(
         {"stage-g-01", behaviour, {self}},
@@ -136,7 +141,7 @@ TEST(StageGVariantObject, FacingTheView) {
             {"with byte 0x800BF816 set",
              running + placed + Values{{progress_800BF816, 1}, {parent.u8(1), 7}, {mem.u16(0x1F8000F2), 1024}},
              {},
-             Calls{{call_80077B5C, self, with({self.u8(1), 7})}} + rest,
+             Calls{{resident_80077B5C, self, with({self.u8(1), 7})}} + rest,
              only({{self.u8(1), 7}, {self.u16(0x56), 0xFC00}, translated})},
             // The flow controller comes in with the frame open and its own registers.
             {.name = "entered by the flow controller",
@@ -150,9 +155,9 @@ TEST(StageGVariantObject, FacingTheView) {
             {.name = "entered with other work registers",
              .given = placed
                       + Values{{v0, 1024}, {s0, 0x1F800040}, {s1, 0x1F800010}, {s2, self}, {stack.u32(28), 0x80106C88}},
-             .calls = {{prepare, 0x1F800040, with({self.u16(0x56), 0xFC00})},
-                       {rotate, self + 0x54, 0x1F800040},
-                       {multiply, 0x1F800038, 0x1F800040, self + 0x98}},
+             .calls = {{resident_80051794, 0x1F800040, with({self.u16(0x56), 0xFC00})},
+                       {resident_800847F0, self + 0x54, 0x1F800040},
+                       {resident_80084110, 0x1F800038, 0x1F800040, self + 0x98}},
              .holds = only({{self.u16(0x56), 0xFC00}, translated}),
              .exit = 0x80106C88,
              .start = 0x80114B90},
@@ -170,7 +175,7 @@ TEST(StageGVariantObject, OtherFrameSteps) {
              {"marked and stepped",
               variant_at(frame_table, 1, 0x80114BD8),
               {},
-              {{call_80077B5C, self, with({self.u8(1), 1})}},
+              {{resident_80077B5C, self, with({self.u8(1), 1})}},
               only({self.u8(1), 1})},
              {"the state table starts",
               variant_at(frame_table, 7, 0x80114BF0) + Values{{sub_state, 0}},

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), part = record(1);
 constexpr Address level_step = 0x80112CB4, pose_step = 0x80112BE8, code_step = 0x80112B80, spawn_step = 0x80112CE0,
-                  set_part_id = 0x80051B04, spawn = 0x8010DD30, resident_atan2 = 0x80085690, resident_cos = 0x80083F50,
-                  resident_sin = 0x80083E80;
+                  resident_80051B04 = 0x80051B04, spawn = 0x8010DD30, resident_atan2 = 0x80085690,
+                  resident_cos = 0x80083F50, resident_sin = 0x80083E80;
 constexpr Place level = self.u8(3), progress_level = mem.u8(0x800BF88C), last_code = mem.s16(0x1F800264),
                 pose = mem.s16(0x1F800268);
 
@@ -48,16 +48,16 @@ TEST(AimingPoseSteps, TheProgressCountPicksThePartCode) {
     const Values scene{{self.u32(0xE4), part}, {level, 6}, {last_code, 1}};
     play({"stage-h-01", code_step, {self, 0}, scene},
          {
-             {"count 0 rests", {}, {}, {{set_part_id, part, 18, 9}}, only({last_code, 9})},
-             {"count 1", {a1, 1}, {}, {{set_part_id, part, 18, 19}}, only({last_code, 19})},
-             {"count 3 goes by the level", {a1, 3}, {}, {{set_part_id, part, 18, 21}}, only({last_code, 21})},
+             {"count 0 rests", {}, {}, {{resident_80051B04, part, 18, 9}}, only({last_code, 9})},
+             {"count 1", {a1, 1}, {}, {{resident_80051B04, part, 18, 19}}, only({last_code, 19})},
+             {"count 3 goes by the level", {a1, 3}, {}, {{resident_80051B04, part, 18, 21}}, only({last_code, 21})},
              {"the code last sent is not sent again", {{a1, 3}, {last_code, 21}}, {}, {}, only()},
              {"a negative code matches its half", {{a1, -30}, {last_code, -12}}, {}, {}, only()},
              // The half read back is sign-extended, so a code from 0x8000 on never matches what it stored.
              {"a code from 0x8000 on is sent every time",
               {{a1, 0x8000 - 18}, {last_code, -0x8000}},
               {},
-              {{set_part_id, part, 18, 0x8000}},
+              {{resident_80051B04, part, 18, 0x8000}},
               only({last_code, -0x8000})},
          });
 }

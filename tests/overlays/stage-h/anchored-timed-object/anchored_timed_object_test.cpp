@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), anchor = record(1), coordinates = record(2);
-constexpr Address resident_80074590 = 0x80074590, resident_80031558 = 0x80031558, rotate = 0x800844C0,
-                  contact_test = 0x800495DC, resident_8003116C = 0x8003116C, resident_80031470 = 0x80031470,
+constexpr Address resident_80074590 = 0x80074590, resident_80031558 = 0x80031558, resident_800844C0 = 0x800844C0,
+                  resident_800495DC = 0x800495DC, resident_8003116C = 0x8003116C, resident_80031470 = 0x80031470,
                   resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624;
 constexpr Place window = self.u8(0), variant = self.u8(3), life = self.u8(4), counter = self.u16(0x40),
                 offset = mem.s16(0x1F8000C0), rotated = mem.s16(0x1F8000C8), end_flag = mem.u16(0x1F800266);
@@ -15,7 +15,7 @@ const Values anchored{{mem.u32(0x1F80024C), anchor},
                       {anchor.u32(0xE4), coordinates},
                       {anchor.u16(0x56), 0x345},
                       {coordinates.u32(0x2C), {0xFFFE, 2000, 3000}}};
-const Answers rotating{{rotate, sets({rotated, {5, -7, 9}}, 0)}};
+const Answers rotating{{resident_800844C0, sets({rotated, {5, -7, 9}}, 0)}};
 const Values placed{
     {offset, {0, any, 0}}, {rotated, {5, -7, 9}}, {self.u16(0x2E), 3}, {self.u16(0x32), 1993}, {self.u16(0x36), 3009}};
 
@@ -28,7 +28,7 @@ TEST(AnchoredTimedObject, SetsUpPlacesAndCountsInTheFirstFrame) {
               {},
               {{resident_80074590, 10, -3, 20, 1, before_rotate},
                {resident_80031558, self, 2, any, any, before_rotate},
-               {rotate, coordinates + 0x18, halves({0, 0xFF06, 0}), 0x1F8000C8,
+               {resident_800844C0, coordinates + 0x18, halves({0, 0xFF06, 0}), 0x1F8000C8,
                 with({{s0, 0x1F8000C8}, {s1, 0x1F800000}})},
                {resident_8007778C, self}},
               only(placed
@@ -49,7 +49,7 @@ TEST(AnchoredTimedObject, OffsetFollowsTheVariant) {
         return Row{name,
                    {{variant, kind}, {counter, 9}, {life, 1}},
                    {},
-                   {{rotate, coordinates + 0x18, halves({0, Word(u16(d)), 0})}, {resident_8007778C, self}},
+                   {{resident_800844C0, coordinates + 0x18, halves({0, Word(u16(d)), 0})}, {resident_8007778C, self}},
                    only(placed + Values{{counter, 8}})};
     };
     play({"stage-h-01", 0x8010D4B8, {self}, anchored, rotating},
@@ -62,26 +62,31 @@ const Argument point = halves({0xAAAA, 3, 0xBBBB, 1993 + 90, 0xCCCC, 3009});
 const Calls fired{{resident_8003116C, 2 + 13, point, -80},
                   {resident_80031470, 2, point, 0, self + 0x68},
                   {resident_80074590, 50, -3, 20}};
-const Calls first_only{{contact_test, self, 0, 90}}, both{{contact_test, self, 0, 90}, {contact_test, self, 0, 0}};
+const Calls first_only{{resident_800495DC, self, 0, 90}},
+    both{{resident_800495DC, self, 0, 90}, {resident_800495DC, self, 0, 0}};
 // The driver keeps the record in s2 and the anchor in s3 across the window's calls; the routine, the record in s0.
 const Argument kept_by_driver = with({{s2, self}, {s3, anchor}}), kept_alone = with({{s0, self}});
 
 const Rows window_rows{
-    {"the first test alone decides a hit", {}, {contact_test, 1}, {first_only, fired}, {{window, 2}}},
-    {"the second test runs when the first one gives nothing", {}, {contact_test, {0, 1}}, {both, fired}, {{window, 2}}},
-    {"or less", {}, {contact_test, {-1, 1}}, {both, fired}, {{window, 2}}},
-    {"no hit", {}, {contact_test, {-1, 0}}, both, {{window, 1}}},
-    {"shut once hit", {window, 2}, {contact_test, 1}, {}, {{window, 2}}},
-    {"and above", {window, 200}, {contact_test, 1}, {}, {{window, 200}}},
+    {"the first test alone decides a hit", {}, {resident_800495DC, 1}, {first_only, fired}, {{window, 2}}},
+    {"the second test runs when the first one gives nothing",
+     {},
+     {resident_800495DC, {0, 1}},
+     {both, fired},
+     {{window, 2}}},
+    {"or less", {}, {resident_800495DC, {-1, 1}}, {both, fired}, {{window, 2}}},
+    {"no hit", {}, {resident_800495DC, {-1, 0}}, both, {{window, 1}}},
+    {"shut once hit", {window, 2}, {resident_800495DC, 1}, {}, {{window, 2}}},
+    {"and above", {window, 200}, {resident_800495DC, 1}, {}, {{window, 200}}},
 };
 
 // Both tests and the three calls of a hit, each seeing the registers that the routine keeps.
 Row registers_kept(Argument kept) {
     return {"the kept registers",
             {},
-            {contact_test, {0, 1}},
-            {{contact_test, self, 0, 90, kept},
-             {contact_test, self, 0, 0, kept},
+            {resident_800495DC, {0, 1}},
+            {{resident_800495DC, self, 0, 90, kept},
+             {resident_800495DC, self, 0, 0, kept},
              {resident_8003116C, 2 + 13, point, -80, kept},
              {resident_80031470, 2, point, 0, self + 0x68, kept},
              {resident_80074590, 50, -3, 20, kept}},
@@ -95,7 +100,7 @@ TEST(AnchoredTimedObject, WindowFiresTheEffectOnce) {
           .arguments = {self},
           .given = {anchored, {counter, 4}, {life, 1}, {variant, 2}, {window, 1}, stack},
           .answers = rotating,
-          .ignore = {rotate, resident_8007778C}},
+          .ignore = {resident_800844C0, resident_8007778C}},
          window_rows + Rows{registers_kept(kept_by_driver)});
 }
 
@@ -112,16 +117,16 @@ TEST(AnchoredTimedObject, CountsTheWindowAndTheEnd) {
           .arguments = {self},
           .given = {anchored, {life, 1}, {window, 1}},
           .answers = rotating,
-          .ignore = {rotate, resident_8007778C, resident_8003116C, resident_80031470, resident_80074590}},
+          .ignore = {resident_800844C0, resident_8007778C, resident_8003116C, resident_80031470, resident_80074590}},
          {
              {"at 5 the window is still shut",
               {counter, 5},
-              {contact_test, 1},
+              {resident_800495DC, 1},
               {},
               {{counter, 4}, {window, 1}, {life, 1}}},
              {"a hit at 1 ends the run in the same frame",
               {counter, 1},
-              {contact_test, 1},
+              {resident_800495DC, 1},
               first_only,
               {{counter, 0}, {window, 2}, {life, 2}}},
              {"so does the count without one", {counter, 1}, {}, both, {{counter, 0}, {window, 2}, {life, 2}}},
@@ -154,7 +159,7 @@ TEST(AnchoredTimedObject, PlacementRoutinesUseTheirOwnOffsets) {
             return Row{name,
                        {variant, kind},
                        {},
-                       {{rotate, coordinates + 0x18, halves({0, Word(u16(d)), 0}), 0x1F8000C8, with(kept)}},
+                       {{resident_800844C0, coordinates + 0x18, halves({0, Word(u16(d)), 0}), 0x1F8000C8, with(kept)}},
                        only(placed)};
         };
     };
@@ -178,7 +183,7 @@ TEST(AnchoredTimedObject, TheSpinningPlacementTakesTheAnchorAfterTheOffsetsHeigh
 // gives the translation (100, 200, 300).
 TEST(AnchoredTimedObject, PlacementRereadsTheCoordinateRecordAfterTheTurn) {
     constexpr Record swapped = record(3);
-    const Answers swapping{{rotate, sets({{rotated, {5, -7, 9}}, {anchor.u32(0xE4), swapped}}, 0)}};
+    const Answers swapping{{resident_800844C0, sets({{rotated, {5, -7, 9}}, {anchor.u32(0xE4), swapped}}, 0)}};
     const Values given{anchored, {swapped.u32(0x2C), {100, 200, 300}}, {counter, 9}, {life, 1}};
     const Values moved{{self.u16(0x2E), 105}, {self.u16(0x32), 193}, {self.u16(0x36), 309}};
     for (const Address routine : {0x8010D4B8u, 0x8010DAC4u, 0x8010DB90u})
@@ -187,7 +192,7 @@ TEST(AnchoredTimedObject, PlacementRereadsTheCoordinateRecordAfterTheTurn) {
               .arguments = {self},
               .given = given,
               .answers = swapping,
-              .ignore = {rotate, resident_8007778C}},
+              .ignore = {resident_800844C0, resident_8007778C}},
              {{"the swapped record's translation", {}, {}, {}, moved}});
 }
 

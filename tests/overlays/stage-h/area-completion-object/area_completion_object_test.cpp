@@ -5,11 +5,11 @@ namespace {
 
 constexpr Record self = record(0), record_DC = record(1), record_D0 = record(2);
 constexpr Address driver = 0x80118C98, first_sequence = 0x80118934, second_sequence = 0x80118B74;
-constexpr Address part_set_up = 0x800519E0, resident_80077C40 = 0x80077C40, resident_8007778C = 0x8007778C,
-                  resident_8004190C = 0x8004190C, update_model = 0x800518FC, resident_8007A624 = 0x8007A624,
+constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, resident_8007778C = 0x8007778C,
+                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8, resident_80042354 = 0x80042354,
-                  resident_object_set_state_table = 0x80040CDC, step_table = 0x80041098, resident_8004BD64 = 0x8004BD64,
-                  resident_80084470 = 0x80084470;
+                  resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
+                  resident_8004BD64 = 0x8004BD64, resident_80084470 = 0x80084470;
 constexpr Place life = self.u8(4), step = self.u8(5), sub_step = self.u8(6), countdown = self.u16(0x40),
                 status = self.u8(0x70), area = mem.u8(0x800BF870), completed = mem.u8(0x800BFA18),
                 progress_800BF839 = mem.u8(0x800BF839), progress_800BF83A = mem.u16(0x800BF83A),
@@ -31,11 +31,15 @@ const Values area_12_data{{area, 12},
 TEST(AreaCompletionObject, SetUpAndIdle) {
     play({"stage-h-01", driver, {self}, area_12_data},
          {
-             {"no model yet", {life, 0}, {part_set_up, 1}, {{part_set_up, self, 5, 0x80200000, 0x80128978}}, only()},
+             {"no model yet",
+              {life, 0},
+              {resident_800519E0, 1},
+              {{resident_800519E0, self, 5, 0x80200000, 0x80128978}},
+              only()},
              {"sets up",
               {fill(self, 0x90, 0xEE), {life, 0}},
               {},
-              {{part_set_up, self, 5, 0x80200000, 0x80128978}, {resident_80077C40, self, 0x80017FC0, 0}},
+              {{resident_800519E0, self, 5, 0x80200000, 0x80128978}, {resident_80077C40, self, 0x80017FC0, 0}},
               only({{self.u8(0), 1},
                     {life, 1},
                     {self.u32(0x3C), 0x80210000},
@@ -44,7 +48,7 @@ TEST(AreaCompletionObject, SetUpAndIdle) {
              {"turns while idle",
               {{life, 1}, {self.u16(0x32), 0xFFFC}, {self.u16(0x56), 0xFFE0}},
               {},
-              {{resident_8007778C, self}, {resident_8004190C, self}, {update_model, self}},
+              {{resident_8007778C, self}, {resident_8004190C, self}, {resident_800518FC, self}},
               only({{self.u16(0x32), 4}, {self.u16(0x56), 0x20}})},
              {"finished", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"unknown state", {life, 4}, {}, {}, only()},
@@ -123,7 +127,7 @@ TEST(AreaCompletionObject, WritesTheAreasProgressValues) {
 }
 
 /// The resident step answers with the table finished.
-const Answers finishes{step_table, sets({status, 255}, 0)};
+const Answers finishes{resident_80041098, sets({status, 255}, 0)};
 
 TEST(AreaCompletionFirstSequence, Steps) {
     const Values area_13{{area, 13},
@@ -141,32 +145,32 @@ TEST(AreaCompletionFirstSequence, Steps) {
               {{resident_object_set_state_table, self, 0, 0x80128D24}},
               only({{sub_step, 1}, {status, 1}}),
               0},
-             {"waits for the first table", {sub_step, 1}, {}, {{step_table, self}}, only(), 0},
+             {"waits for the first table", {sub_step, 1}, {}, {{resident_80041098, self}}, only(), 0},
              {"second table",
               {sub_step, 1},
               finishes,
-              {{step_table, self}, {resident_object_set_state_table, self, 0, 0x80300000}},
+              {{resident_80041098, self}, {resident_object_set_state_table, self, 0, 0x80300000}},
               only({{sub_step, 2}, {status, 1}}),
               0},
              {"third table, first area",
               {sub_step, 2},
               finishes,
-              {{step_table, self}, {resident_object_set_state_table, self, 0, 0x80320000}},
+              {{resident_80041098, self}, {resident_object_set_state_table, self, 0, 0x80320000}},
               only(third_set),
               0},
              {"third table, later area",
               {{sub_step, 2}, {completed, 0x04}},
               finishes,
-              {{step_table, self}, {resident_object_set_state_table, self, 0, 0x80310000}},
+              {{resident_80041098, self}, {resident_object_set_state_table, self, 0, 0x80310000}},
               only(third_set + Values{{completed, 0x04}}),
               0},
              {"higher bits make no later area",
               {{sub_step, 2}, {completed, 0xE0}},
               finishes,
-              {{step_table, self}, {resident_object_set_state_table, self, 0, 0x80320000}},
+              {{resident_80041098, self}, {resident_object_set_state_table, self, 0, 0x80320000}},
               only(third_set + Values{{completed, 0xE0}}),
               0},
-             {"ends", {sub_step, 3}, finishes, {{step_table, self}}, only({status, 255}), 1},
+             {"ends", {sub_step, 3}, finishes, {{resident_80041098, self}}, only({status, 255}), 1},
              {"past the last step", {sub_step, 4}, {}, {}, only(), 0},
          });
 }
@@ -183,11 +187,11 @@ TEST(AreaCompletionFirstSequence, PlacedBesideTheMainActor) {
              {"placed",
               {},
               turned,
-              {{step_table, self},
+              {{resident_80041098, self},
                {resident_8004BD64, self, 0, record_DC, record_D0, 0},
                {resident_80084470, 0x1F800118, halves({-40, -48, 0}), 0x1F8000A0},
                {resident_8007778C, self},
-               {update_model, self}},
+               {resident_800518FC, self}},
               {{self.u16(0x2E), 105}, {self.u16(0x32), 184}, {self.u16(0x36), 2}},
               0},
          });
@@ -209,8 +213,8 @@ TEST(AreaCompletionSecondSequence, Steps) {
                {resident_object_set_state_table, self, 0, 0x80330000}},
               {{sub_step, 1}, {status, 1}, {self.u16(0x2E), 1007}, {self.u16(0x32), 0x0010}, {self.u16(0x36), 2744}},
               0},
-             {"waits", {{sub_step, 1}, {status, 1}}, {}, {{step_table, self}}, only(), 0},
-             {"ends", {{sub_step, 1}, {status, 1}}, finishes, {{step_table, self}}, only({status, 255}), 1},
+             {"waits", {{sub_step, 1}, {status, 1}}, {}, {{resident_80041098, self}}, only(), 0},
+             {"ends", {{sub_step, 1}, {status, 1}}, finishes, {{resident_80041098, self}}, only({status, 255}), 1},
              {"past the last step", {sub_step, 2}, {}, {}, only(), 0},
          });
 }

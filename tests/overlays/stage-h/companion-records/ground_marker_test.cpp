@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), other = record(2);
-constexpr Address marker = 0x80110B38, probe = 0x800489E4, resident_8007A624 = 0x8007A624;
+constexpr Address marker = 0x80110B38, resident_800489E4 = 0x800489E4, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), run_gate = self.u8(1), first_size = self.u16(0x40), second_size = self.u16(0x42),
                 ground_point = self.s16(0x48), first_shrinking_size = self.s16(0x4E),
                 second_shrinking_size = self.s16(0x50), angles = self.u16(0x56);
@@ -59,9 +59,9 @@ TEST(GroundMarker, LiesOnTheGroundUnderItsParent) {
     const Values copied = {
         {self.s32(0x2C), 0x00640001}, {self.s16(0x32), -2000}, {self.s32(0x34), 0x012C0002}, {self.u8(0x2A), 9}};
     const Values placed = copied + Values{{ground_point, {100, -1000, 300}}, {angles, {0x0111, 0x0222}}};
-    const Calls query{{probe, self, -2000}};
+    const Calls query{{resident_800489E4, self, -2000}};
     play(
-        {"stage-h-01", marker, {self}, following + Values{{self.u32(0x10), parent}}, {probe, 1}},
+        {"stage-h-01", marker, {self}, following + Values{{self.u32(0x10), parent}}, {resident_800489E4, 1}},
         {
             {"gate set, 1000 above: sizes less 62",
              {},
@@ -85,7 +85,7 @@ TEST(GroundMarker, LiesOnTheGroundUnderItsParent) {
             {"2048 above, h of 128: first size 0, gate still set",
              {{parent.s16(0x32), -3048}, {ground, -1000}},
              {},
-             {{probe, self, -3048}},
+             {{resident_800489E4, self, -3048}},
              only(copied
                   + Values{{self.s16(0x32), -3048},
                            {ground_point, {100, -1000, 300}},
@@ -96,7 +96,7 @@ TEST(GroundMarker, LiesOnTheGroundUnderItsParent) {
             {"h of 129 clears the gate, the second size still written",
              {parent.s16(0x32), -3064},
              {},
-             {{probe, self, -3064}},
+             {{resident_800489E4, self, -3064}},
              only(copied
                   + Values{{self.s16(0x32), -3064},
                            {ground_point, {100, -1000, 300}},
@@ -107,7 +107,7 @@ TEST(GroundMarker, LiesOnTheGroundUnderItsParent) {
             {"h of 257: both sizes 0",
              {parent.s16(0x32), -5112},
              {},
-             {{probe, self, -5112}},
+             {{resident_800489E4, self, -5112}},
              only(copied
                   + Values{{self.s16(0x32), -5112},
                            {ground_point, {100, -1000, 300}},
@@ -120,7 +120,11 @@ TEST(GroundMarker, LiesOnTheGroundUnderItsParent) {
              {},
              query,
              only(copied + Values{run_gate, 0})},
-            {"no ground clears the gate", {run_gate, 1}, {probe, 2}, query, only(copied + Values{run_gate, 0})},
+            {"no ground clears the gate",
+             {run_gate, 1},
+             {resident_800489E4, 2},
+             query,
+             only(copied + Values{run_gate, 0})},
             {"a parent whose gate is clear this frame freezes the marker",
              {{parent.u32(0), 0x0000}, {run_gate, 1}},
              {},

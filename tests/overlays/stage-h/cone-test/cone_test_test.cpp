@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address cone_test = 0x80119B64, length = 0x80077FB0, inside_call = 0x80077EBC;
+constexpr Address cone_test = 0x80119B64, resident_80077FB0 = 0x80077FB0, resident_80077EBC = 0x80077EBC;
 constexpr Place byte_1 = self.u8(1), actor_x = self.u16(0x2E), actor_y = self.u16(0x32), actor_z = self.u16(0x36),
                 apex_x = mem.u16(0x1F8000D2), apex_y = mem.u16(0x1F8000D6), apex_z = mem.u16(0x1F8000DA),
                 axis_x = mem.s16(0x1F8000E8), axis_y = mem.s16(0x1F8000EA), axis_z = mem.s16(0x1F8000EC);
@@ -16,15 +16,17 @@ const Values far_along{{apex_x, 100},   {apex_y, 200},  {apex_z, 300},  {axis_x,
 Row inside(const char* name, s32 distance) {
     return {name,
             {},
-            {length, distance},
-            {{length, 64000000, 64000000}, {inside_call, self}},
+            {resident_80077FB0, distance},
+            {{resident_80077FB0, 64000000, 64000000}, {resident_80077EBC, self}},
             only({byte_1, 1}),
             1,
             {{byte_1, 0}, {byte_1, 1}}};
 }
 
 Row outside(const char* name, s32 distance) {
-    return {name, {}, {length, distance}, {{length, 64000000, 64000000}}, only({byte_1, 0}), 0, {{byte_1, 0}}};
+    return {
+        name, {},           {resident_80077FB0, distance}, {{resident_80077FB0, 64000000, 64000000}}, only({byte_1, 0}),
+        0,    {{byte_1, 0}}};
 }
 
 const Rows distances{
@@ -41,7 +43,7 @@ TEST(ConeTest, DifferencesAreCutToSignedHalves) {
          {{"squares summed",
            {{apex_x, 0xFFF0}, {apex_y, 10}, {actor_x, 0x10}, {actor_y, 7}, {actor_z, 0x9000}},
            {},
-           {{length, 1024 + 9 + 28672 * 28672, 1024}},
+           {{resident_80077FB0, 1024 + 9 + 28672 * 28672, 1024}},
            only({byte_1, 0}),
            0}});
 }
@@ -49,13 +51,13 @@ TEST(ConeTest, DifferencesAreCutToSignedHalves) {
 /// An apex at 0 and a distance of 1000, so the actor's offsets are the differences.
 Row angle(const char* name, s16 dx, s16 dy, s16 dz, bool passes) {
     const Values offsets{{actor_x, dx}, {actor_y, dy}, {actor_z, dz}};
-    if (passes) return {name, offsets, {}, {length, {inside_call, self}}, only({byte_1, 1}), 1};
-    return {name, offsets, {}, {length}, only({byte_1, 0}), 0};
+    if (passes) return {name, offsets, {}, {resident_80077FB0, {resident_80077EBC, self}}, only({byte_1, 1}), 1};
+    return {name, offsets, {}, {resident_80077FB0}, only({byte_1, 0}), 0};
 }
 
 TEST(ConeTest, AngleBound) {
     // A dot product of 856 * 4 * 1000 = 3424000 is the least that passes.
-    play({"stage-h-01", cone_test, {self}, {{axis_x, 4000}, {axis_y, 1}, {axis_z, -2}}, {length, 1000}},
+    play({"stage-h-01", cone_test, {self}, {{axis_x, 4000}, {axis_y, 1}, {axis_z, -2}}, {resident_80077FB0, 1000}},
          {
              angle("straight along the axis", 1000, 0, 0, true),
              angle("at the bound", 855, 4002, 1, true),

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), table = record(1);
-constexpr Address drawer = 0x801135EC, rotation = 0x80085480, scaling = 0x80084520, packets = 0x80100000;
+constexpr Address drawer = 0x801135EC, resident_80085480 = 0x80085480, resident_80084520 = 0x80084520,
+                  packets = 0x80100000;
 constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), work = mem.s32(0x1F800080);
 constexpr Address points = 0x80129854, colours = 0x80129954;
 constexpr u32 rotate_column = 0x049E012;
@@ -22,7 +23,8 @@ TEST(DotCloud, ComposesTheCloudsMatrixWithTheView) {
                         {mem.s16(0x1F800000), {1, 2, 3, 4, 5, 6, 7, 8, 9}},
                         {mem.s32(0x1F8000F8), {11, 12, 13, 14, 15, 100, 200, 300}}},
               .answers = {gte::mvmva, sets({gte::mac1, {1, 2, 3}})},
-              .calls = {{rotation, self + 0x48, 0x1F800000}, {scaling, 0x1F800000, words({128, 128, 128})}},
+              .calls = {{resident_80085480, self + 0x48, 0x1F800000},
+                        {resident_80084520, 0x1F800000, words({128, 128, 128})}},
               .holds = only({{prim, packets}, {mem.s32(0x1F800014), {101, 202, 303}}}),
               .commands = {column(1, 4, 7),
                            column(2, 5, 8),

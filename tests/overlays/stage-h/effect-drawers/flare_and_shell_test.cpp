@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address world = 0x800329E0, resident_rand = 0x8009A450, flare = 0x80114288, project = 0x800317CC,
-                  resident_80031780 = 0x80031780, resident_800328BC = 0x800328BC, resident_80027A4C = 0x80027A4C,
-                  resident_sin = 0x80083E80, resident_cos = 0x80083F50;
+constexpr Address resident_800329E0 = 0x800329E0, resident_rand = 0x8009A450, flare = 0x80114288,
+                  resident_800317CC = 0x800317CC, resident_80031780 = 0x80031780, resident_800328BC = 0x800328BC,
+                  resident_80027A4C = 0x80027A4C, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 constexpr Address drawer = 0x801143C4;
 constexpr Place prim = mem.u32(0x800BF544), scale_x = mem.u32(0x1F800084), scale_y = mem.u32(0x1F800088),
                 sprite_parameter = mem.u32(0x1F800090), pass = mem.u16(0x1F80017C);
@@ -20,7 +20,7 @@ TEST(FlareAndShell, FlaresFollowTheLineThroughTheCentre) {
          {
              {.name = "left of and above the centre: shade 48 plus the random number's low five bits",
               .answers = Answers{projected(100, 80), packets},
-              .calls = {{world, 6, with({ra, 0x8011441C})},
+              .calls = {{resident_800329E0, 6, with({ra, 0x8011441C})},
                         resident_rand,
                         {flare, 0x80100000, 152, 115, 12, 12, 53, 6},
                         {flare, 0x80100050, 122, 95, 32, 32, 53, 6},
@@ -30,31 +30,35 @@ TEST(FlareAndShell, FlaresFollowTheLineThroughTheCentre) {
              {"right of and below it: the shifts round down",
               {},
               Answers{projected(300, 200), packets},
-              {world, resident_rand, {flare, any, 177, 130}, {flare, any, 247, 170}, {flare, any, 90, 80}}},
+              {resident_800329E0, resident_rand, {flare, any, 177, 130}, {flare, any, 247, 170}, {flare, any, 90, 80}}},
              {"x 320 is off the screen but counts nothing",
               {},
               Answers{projected(320, 100), packets},
-              {world, resident_rand, {flare, any, any, any, 12, 12, 53}, flare, flare}},
+              {resident_800329E0, resident_rand, {flare, any, any, any, 12, 12, 53}, flare, flare}},
              {"x 330 counts 10",
               {},
               Answers{projected(330, 100), packets},
-              {world, resident_rand, {flare, any, any, any, 12, 12, 43}, flare, flare}},
+              {resident_800329E0, resident_rand, {flare, any, any, any, 12, 12, 43}, flare, flare}},
              {"30 left and 25 above: nothing, not even the core",
               {self.u32(0x34), 0x80105000},
               Answers{projected(-30, -25), packets},
-              {world},
+              {resident_800329E0},
               only()},
-             {"past the bottom by 51: nothing", {}, Answers{projected(100, 291), packets}, {world}, only()},
+             {"past the bottom by 51: nothing", {}, Answers{projected(100, 291), packets}, {resident_800329E0}, only()},
              {"a widened right edge counts nothing before it",
               {margin, 20},
               Answers{projected(339, 100), packets},
-              {world, resident_rand, {flare, any, any, any, 12, 12, 53}, flare, flare}},
+              {resident_800329E0, resident_rand, {flare, any, any, any, 12, 12, 53}, flare, flare}},
              {"and beyond it still counts from 320",
               {margin, 20},
               Answers{projected(371, 100), packets},
-              {world},
+              {resident_800329E0},
               only()},
-             {"a projection error: nothing", {}, {{gte::rtps, sets({gte::flag, 0x80000000})}}, {world}, only()},
+             {"a projection error: nothing",
+              {},
+              {{gte::rtps, sets({gte::flag, 0x80000000})}},
+              {resident_800329E0},
+              only()},
          });
 }
 
@@ -65,7 +69,7 @@ TEST(FlareAndShell, FlaresTooFaintLeaveTheBufferAsItWas) {
           {self},
           {{self.u8(4), 1}, {prim, 0x80100000}},
           {{flare, runs}, {resident_rand, 0x20}, projected(-28, -20)}},
-         {{"stored back", {}, {}, {world, resident_rand, flare, flare, flare}, only({prim, 0x80100000})}});
+         {{"stored back", {}, {}, {resident_800329E0, resident_rand, flare, flare, flare}, only({prim, 0x80100000})}});
 }
 
 TEST(FlareAndShell, SpriteScalesByItsFactorsAndItsShellRingsSpaceByTheirSines) {
@@ -88,40 +92,41 @@ TEST(FlareAndShell, SpriteScalesByItsFactorsAndItsShellRingsSpaceByTheirSines) {
     Machine machine("stage-h-01");
     machine.given(carried)
         .answer(Answers{projected(100, 80),
-                        {project, {0, 1}},
+                        {resident_800317CC, {0, 1}},
                         {resident_800328BC, 0x80105010},
                         {resident_rand, 0x1234},
                         {resident_cos, 0}})
         .answer(resident_sin, sine);
     machine.call(drawer, self);
-    EXPECT_THAT(machine,
-                Called({world,
-                        {world, 6, with({{gte::control(21), 0}, {gte::control(22), 0}, {gte::control(23), 0}})},
-                        {project, -7, with({{gte::vxy0, xy(100, 200)}, {gte::vz0, 300}})},
-                        resident_rand,
-                        {resident_800328BC, self, 0x80105000,
-                         with({{sprite_parameter, 0x634}, {scale_y, 0xC}, {scale_x, 0xFFFFFC}})},
-                        {world, 6, with({{gte::control(21), 0}, {gte::control(22), 0}, {gte::control(23), 1020}})},
-                        {resident_cos, 64},
-                        {resident_cos, 0},
-                        {resident_sin, 0},
-                        {resident_cos, 32},
-                        {resident_sin, 32},
-                        {project, 0, with({{gte::vxy0, xy(100, 200)}, {gte::vz0, 300}})},
-                        {resident_cos, 64},
-                        {resident_cos, 512},
-                        {resident_sin, 512},
-                        {resident_cos, 32},
-                        {resident_sin, 32},
-                        project,
-                        {resident_cos, 32 + 256},
-                        etc}));
+    EXPECT_THAT(
+        machine,
+        Called({resident_800329E0,
+                {resident_800329E0, 6, with({{gte::control(21), 0}, {gte::control(22), 0}, {gte::control(23), 0}})},
+                {resident_800317CC, -7, with({{gte::vxy0, xy(100, 200)}, {gte::vz0, 300}})},
+                resident_rand,
+                {resident_800328BC, self, 0x80105000,
+                 with({{sprite_parameter, 0x634}, {scale_y, 0xC}, {scale_x, 0xFFFFFC}})},
+                {resident_800329E0, 6, with({{gte::control(21), 0}, {gte::control(22), 0}, {gte::control(23), 1020}})},
+                {resident_cos, 64},
+                {resident_cos, 0},
+                {resident_sin, 0},
+                {resident_cos, 32},
+                {resident_sin, 32},
+                {resident_800317CC, 0, with({{gte::vxy0, xy(100, 200)}, {gte::vz0, 300}})},
+                {resident_cos, 64},
+                {resident_cos, 512},
+                {resident_sin, 512},
+                {resident_cos, 32},
+                {resident_sin, 32},
+                resident_800317CC,
+                {resident_cos, 32 + 256},
+                etc}));
     EXPECT_THAT(machine, Holds({self.u32(0x38), 0x80105010}));
-    EXPECT_EQ(machine.count(project), 1 + 29);
+    EXPECT_EQ(machine.count(resident_800317CC), 1 + 29);
     EXPECT_EQ(machine.count(resident_80027A4C), 0);
 
     // In view: each shell sprite is a quarter of its projected size, dimmed by the first scale factor.
-    machine.answer(project, sets({scale_x, 0x800}, 0)).answer(resident_rand, 0xFFFF);
+    machine.answer(resident_800317CC, sets({scale_x, 0x800}, 0)).answer(resident_rand, 0xFFFF);
     machine.call(drawer, self);
     EXPECT_EQ(machine.count(resident_80027A4C), 29);
     EXPECT_THAT(machine, Called({etc,
@@ -135,10 +140,14 @@ TEST(FlareAndShell, ASkippedProjectionSkipsItsFrameAndShell) {
          {
              {"skipped",
               {},
-              Answers{projected(100, 80), {project, 1}},
-              {world, world, project, {resident_80031780, self}},
+              Answers{projected(100, 80), {resident_800317CC, 1}},
+              {resident_800329E0, resident_800329E0, resident_800317CC, {resident_80031780, self}},
               only()},
-             {"word +0x34 = 0: nothing after the flares", {self.u32(0x34), 0}, projected(100, 80), {world}, only()},
+             {"word +0x34 = 0: nothing after the flares",
+              {self.u32(0x34), 0},
+              projected(100, 80),
+              {resident_800329E0},
+              only()},
          });
 }
 
@@ -147,19 +156,27 @@ TEST(FlareAndShell, ShellPointTakesItsDimmestCueBeforeItIsProjected) {
     // no more.
     play({"stage-h-01", drawer, {self}, {{self.u32(0x34), 0x80105000}, {self.u8(4), 2}, {self.s32(0x50), 2}}},
          {{.name = "the first point",
-           .answers = Answers{projected(100, 80), {project, {0, 0, 1}}, {resident_rand, 0}},
-           .accesses = {etc, load(self.s16(0x30)), load(self.s32(0x50), 2), project, load(scale_x), store(scale_x),
-                        store(scale_y), resident_rand, store(sprite_parameter, 4096 - 32), load(mem.u32(0x801208B0)),
-                        resident_80027A4C, etc}}});
+           .answers = Answers{projected(100, 80), {resident_800317CC, {0, 0, 1}}, {resident_rand, 0}},
+           .accesses = {etc, load(self.s16(0x30)), load(self.s32(0x50), 2), resident_800317CC, load(scale_x),
+                        store(scale_x), store(scale_y), resident_rand, store(sprite_parameter, 4096 - 32),
+                        load(mem.u32(0x801208B0)), resident_80027A4C, etc}}});
 }
 
 TEST(FlareAndShell, CopiesCallTheirOwnSpritePairs) {
     play({"stage-j-01", 0x801131DC, {self}, {{self.u8(4), 1}}, {{0x801130A0, 0x80100050}, projected(100, 80)}},
-         {{"stage J", {}, {}, {world, resident_rand, {0x801130A0, 0, 152, 115}, 0x801130A0, 0x801130A0}}});
+         {{"stage J", {}, {}, {resident_800329E0, resident_rand, {0x801130A0, 0, 152, 115}, 0x801130A0, 0x801130A0}}});
     play({"stage-w-01", 0x80113020, {self}, {{self.u8(4), 1}}, {{0x80112EE4, 0x80100050}, projected(100, 80)}},
-         {{"stage W", {}, {}, {world, resident_rand, {0x80112EE4, 0, 152, 115}, 0x80112EE4, 0x80112EE4}}});
-    play({"stage-l-01", 0x80113078, {self}, {{self.u32(0x34), 0x80105000}}, {projected(100, 80), {project, {0, 1}}}},
-         {{"stage L's shell sprite", {}, {}, {world, world, project, resident_rand, resident_800328BC, world, etc}}});
+         {{"stage W", {}, {}, {resident_800329E0, resident_rand, {0x80112EE4, 0, 152, 115}, 0x80112EE4, 0x80112EE4}}});
+    play({"stage-l-01",
+          0x80113078,
+          {self},
+          {{self.u32(0x34), 0x80105000}},
+          {projected(100, 80), {resident_800317CC, {0, 1}}}},
+         {{"stage L's shell sprite",
+           {},
+           {},
+           {resident_800329E0, resident_800329E0, resident_800317CC, resident_rand, resident_800328BC,
+            resident_800329E0, etc}}});
 }
 
 }  // namespace

@@ -4,8 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address world = 0x800329E0, project = 0x800317CC, resident_sin = 0x80083E80, draw_sprite = 0x8002847C,
-                  resident_80031AC4 = 0x80031AC4, resident_80027768 = 0x80027768, resident_80029664 = 0x80029664;
+constexpr Address resident_800329E0 = 0x800329E0, resident_800317CC = 0x800317CC, resident_sin = 0x80083E80,
+                  resident_8002847C = 0x8002847C, resident_80031AC4 = 0x80031AC4, resident_80027768 = 0x80027768,
+                  resident_80029664 = 0x80029664;
 constexpr Place scale_x = mem.u32(0x1F800084), scale_y = mem.u32(0x1F800088), sprite_parameter = mem.u32(0x1F800090);
 
 TEST(PulsingSprites, ScaleByTheirPulseAndTakeTheirBytesFromTheTable) {
@@ -20,19 +21,20 @@ TEST(PulsingSprites, ScaleByTheirPulseAndTakeTheirBytesFromTheTable) {
                          {mem.u8(0x8012086C), {10, 11, 12, 13, 14}}};
     const Rows rows{
         {.name = "a quarter turn: an eighth of the sine",
-         .calls = {{world, 6, with({{gte::far_colour, {0, 0, 0}}, {sprite_parameter, 0}})},
-                   {project, -7, with({{gte::vxy0, xy(10, 20)}, {gte::vz0, 30}})},
+         .calls = {{resident_800329E0, 6, with({{gte::far_colour, {0, 0, 0}}, {sprite_parameter, 0}})},
+                   {resident_800317CC, -7, with({{gte::vxy0, xy(10, 20)}, {gte::vz0, 30}})},
                    {resident_sin, 1024},
                    {resident_sin, 0},
-                   {draw_sprite, 0x801207CC, 12, 0, with({{a3, 0x100 * 512}, {scale_x, 0x200}, {scale_y, 0x200}})},
-                   {draw_sprite, 0x80120784, 14, 0}},
+                   {resident_8002847C, 0x801207CC, 12, 0,
+                    with({{a3, 0x100 * 512}, {scale_x, 0x200}, {scale_y, 0x200}})},
+                   {resident_8002847C, 0x80120784, 14, 0}},
          .holds = only({{sprite_parameter, 0}, {scale_x, 0x200}, {scale_y, 0x200}})},
         {.name = "both sines at -4096: the least pulse, 16",
          .answers = {resident_sin, -4096},
          .holds = {{scale_x, 0x10}, {scale_y, 0x10}}},
         {.name = "out of view: only the far colour and the sprite parameter are cleared",
-         .answers = {project, 1},
-         .calls = {world, project},
+         .answers = {resident_800317CC, 1},
+         .calls = {resident_800329E0, resident_800317CC},
          .holds = only({sprite_parameter, 0})},
     };
     play({"stage-h-01", 0x80113B78, {self}, carried}, rows);
@@ -41,15 +43,15 @@ TEST(PulsingSprites, ScaleByTheirPulseAndTakeTheirBytesFromTheTable) {
 TEST(PulsingSprites, StageLTakesItsOwnTablesAndIsEnteredAtTheLeastPulse) {
     play({"stage-l-01", 0x8011282C, {self}, {{self.u8(5), 2}, {scale_x, 0x100}, {mem.u8(0x8011CEA4), {7, 8}}}},
          {{.name = "whole",
-           .calls = {world,
-                     project,
+           .calls = {resident_800329E0,
+                     resident_800317CC,
                      resident_sin,
                      resident_sin,
-                     {draw_sprite, 0x8011CDA0, 8, 0},
-                     {draw_sprite, 0x8011CD58, 7, 0}}},
+                     {resident_8002847C, 0x8011CDA0, 8, 0},
+                     {resident_8002847C, 0x8011CD58, 7, 0}}},
           {.name = "at the least pulse",
            .given = {{s0, self}, {s1, 500}},
-           .calls = {{draw_sprite, 0x8011CDA0, 8, 0}, draw_sprite},
+           .calls = {{resident_8002847C, 0x8011CDA0, 8, 0}, resident_8002847C},
            .holds = {scale_x, 0x10},
            .start = 0x801128BC}});
 }

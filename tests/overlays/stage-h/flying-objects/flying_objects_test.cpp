@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record self = record(0), current = record(1), coordinates = record(2);
 constexpr Address set_up = 0x8010D394, launch_returning = 0x8010C198, launch_spinning = 0x8010CA3C,
-                  arrived = 0x8010C0A8, rotate = 0x800844C0, resident_80031558 = 0x80031558,
-                  set_up_from_table = 0x80077B38, resident_80051B70 = 0x80051B70, first_set_up = 0x8004766C,
-                  second_set_up = 0x80049760;
+                  arrived = 0x8010C0A8, resident_800844C0 = 0x800844C0, resident_80031558 = 0x80031558,
+                  resident_80077B38 = 0x80077B38, resident_80051B70 = 0x80051B70, resident_8004766C = 0x8004766C,
+                  resident_80049760 = 0x80049760;
 constexpr Place variant = self.u8(3), flags = self.u8(0x46), pitch = self.u16(0x6A), x = self.u16(0x2E),
                 y = self.u16(0x32), z = self.u16(0x36), offset_x = mem.s16(0x1F8000C0), offset_y = mem.s16(0x1F8000C2),
                 offset_z = mem.s16(0x1F8000C4), rotated = mem.s16(0x1F8000C8);
@@ -24,14 +24,14 @@ Values common(s32 halves) {
             {self.u16(0x44), 0},      {self.u8(0x5E), 0}};
 }
 const Values sizes{{self.u16(0x80), 70}, {self.u16(0x82), 140}, {self.u16(0x84), 70}, {self.u16(0x86), 140}};
-const Calls finished{{first_set_up, self}, {second_set_up, self}};
+const Calls finished{{resident_8004766C, self}, {resident_80049760, self}};
 
 TEST(FlyingObjects, CommonSetUp) {
     play({"stage-h-01", set_up, {self}, fill(self, 0xC0, 0xEE) + set_up_cases},
          {
              {.name = "case A",
               .given = {variant, 1},
-              .calls = Calls{{set_up_from_table, self, 0x80129EC0, 0}} + finished,
+              .calls = Calls{{resident_80077B38, self, 0x80129EC0, 0}} + finished,
               .stores =
                   Values{{self.u8(0x0B), 16}, {self.u8(0x0D), 0}, {self.u16(0x5C), 0}, {self.u32(0x3C), 0x800A1234}}
                   + sizes + common(6144)},
@@ -58,9 +58,9 @@ TEST(FlyingObjects, CommonSetUp) {
 const Values placement{{mem.u32(0x1F80024C), current}, {current.u32(0xE4), coordinates},
                        {coordinates.u16(0x2C), 1000},  {coordinates.u16(0x30), 2000},
                        {coordinates.u16(0x34), 3000},  {mem.u16(0x8011A9D8), {90, 91, 92, 93}}};
-const Answers rotated_offset{rotate, sets({rotated, {10, 20, 30}}, 0)};
+const Answers rotated_offset{resident_800844C0, sets({rotated, {10, 20, 30}}, 0)};
 Call rotated_from(s32 offset) {
-    return {rotate, coordinates + 0x18, 0x1F8000C0, 0x1F8000C8,
+    return {resident_800844C0, coordinates + 0x18, 0x1F8000C0, 0x1F8000C8,
             with({{offset_x, 0}, {offset_y, offset}, {offset_z, 0}})};
 }
 const Values placed{{x, 1010}, {y, 2020}, {z, 3030}};

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record actor = record(0), object = record(1);
-constexpr Address resident_8001F40C = 0x8001F40C, resident_turn_direction = 0x80077768, hand_over = 0x8001FDB4,
+constexpr Address resident_8001F40C = 0x8001F40C, resident_turn_direction = 0x80077768, resident_8001FDB4 = 0x8001FDB4,
                   resident_80022D08 = 0x80022D08, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 constexpr Place mode = actor.u8(0x144), angle = mem.u32(0x1F80009C), area = mem.u8(0x800BF870), flags = object.u8(0),
                 direction_code = object.u8(0x5F), object_x = object.u16(0x2E), object_z = object.u16(0x36),
@@ -22,12 +22,12 @@ const Rows outcomes{
     {"mode 1 hands the object over",
      {mode, 1},
      {resident_turn_direction, 1},
-     {resident_8001F40C, {resident_turn_direction, 0x800, 0, 1}, {hand_over, object, 6, 3, 30}},
+     {resident_8001F40C, {resident_turn_direction, 0x800, 0, 1}, {resident_8001FDB4, object, 6, 3, 30}},
      only({direction_code, 3})},
     {"the direction test takes the reversed angle's low half and the object's angle",
      {{mode, 1}, {angle, 0x17900}, {object.s16(0x60), -5}},
      {},
-     {resident_8001F40C, {resident_turn_direction, -0x7F00, -5, 1}, hand_over}},
+     {resident_8001F40C, {resident_turn_direction, -0x7F00, -5, 1}, resident_8001FDB4}},
     {"a close hand-over places it instead",
      {mode, 1},
      {resident_8001F40C, 2},
@@ -41,7 +41,7 @@ const Rows outcomes{
     {"and nowhere else",
      {{mode, 1}, {object.u8(0xBF), 1}},
      {},
-     {resident_8001F40C, resident_turn_direction, hand_over}},
+     {resident_8001F40C, resident_turn_direction, resident_8001FDB4}},
     {"so do its flags", {{mode, 1}, {flags, 0x11}}, {}, placing_calls, placed},
     {"mode 2 sets its flags and state bytes",
      {{mode, 2}, {angle, 0x400}, {object.u8(5), 9}, {object.u8(6), 9}},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record actor = record(0), object = record(1), other = record(2), reference = record(3), list = record(9);
-constexpr Address contact = 0x80022F04, resident_80022D08 = 0x80022D08, reaction = 0x80109458,
+constexpr Address resident_80022F04 = 0x80022F04, resident_80022D08 = 0x80022D08, reaction = 0x80109458,
                   resident_8002311C = 0x8002311C, swing = 0x80109ED8, reference_contact = 0x80109808,
                   resident_8001F650 = 0x8001F650;
 constexpr Place cursor = mem.u8(0x1F800182), kind = object.u8(2), heading_byte = actor.u8(0x2B);
@@ -12,21 +12,21 @@ constexpr Place cursor = mem.u8(0x1F800182), kind = object.u8(2), heading_byte =
 TEST(StageHFirstListPass, KindsPickTheirReactions) {
     const Values listed{
         {mem.u32(0x1F80013C), list}, {mem.u8(0x1F800144), 1}, {list.u32(0), {object, other}}, {object.u8(0), 1}};
-    play({"stage-h-01 stage-h-08", 0x8010AF60, {actor}, listed, {contact, 1}},
+    play({"stage-h-01 stage-h-08", 0x8010AF60, {actor}, listed, {resident_80022F04, 1}},
          {
              {"an empty list", {mem.u8(0x1F800144), 0}, {}, {}, only(), any, {{cursor, 0}}},
              {"kind 106 goes to its reaction", {kind, 106}, {}, {{reaction, actor, object}}, only({cursor, 0})},
              {"kind 211 sets the record's heading byte",
               {{kind, 211}, {actor.u16(0x140), 0x0FFF}},
               {},
-              {{contact, actor, object}, {resident_80022D08, actor, object, 1, 0}},
+              {{resident_80022F04, actor, object}, {resident_80022D08, actor, object, 1, 0}},
               only({{heading_byte, 0xFF}, {cursor, 0}})},
              {"or half a turn from it",
               {{kind, 211}, {actor.u16(0x140), 0x0800}, {object.u8(0x46), 1}},
               {},
-              {contact, resident_80022D08},
+              {resident_80022F04, resident_80022D08},
               only({{heading_byte, 0x00}, {cursor, 0}})},
-             {"unless they do not touch", {kind, 211}, {contact, 0}, {contact}, only({cursor, 0})},
+             {"unless they do not touch", {kind, 211}, {resident_80022F04, 0}, {resident_80022F04}, only({cursor, 0})},
              {"other kinds meet nothing", {kind, 107}, {}, {}, only({cursor, 0})},
              {"an inactive object uses up a count",
               {{mem.u8(0x1F800144), 2}, {kind, 106}, {object.u8(0), 0}, {other.u8(0), 1}, {other.u8(2), 106}},

@@ -4,8 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), target = record(1), watched = record(2), main = Record{0x800E7E80};
-constexpr Address move = 0x8011A620, resident_isqrt = 0x80084080, resident_atan2 = 0x80085690, turn = 0x80041438,
-                  resident_object_change_state = 0x80054D14, closing = 0x80054DAC, resident_80074590 = 0x80074590;
+constexpr Address move = 0x8011A620, resident_isqrt = 0x80084080, resident_atan2 = 0x80085690,
+                  resident_80041438 = 0x80041438, resident_object_change_state = 0x80054D14,
+                  resident_80054DAC = 0x80054DAC, resident_80074590 = 0x80074590;
 constexpr Place remaining = self.s16(0x44), dx = self.s16(0x48), dz = self.s16(0x4C), speed_or_step = self.u16(0x64),
                 heading_to_target = self.s16(0x66), event_flags = self.u16(0x68), kept_state = self.u16(0x72),
                 move_state = self.u8(0x78), turn_mode = target.s16(10), main_x = main.u16(0x2E),
@@ -25,16 +26,16 @@ TEST(MainActorMove, FirstCall) {
              {"turns first",
               {turn_mode, 1},
               {},
-              measures + Calls{{resident_atan2, -400, 300}, {turn, main, heading, 256}},
+              measures + Calls{{resident_atan2, -400, 300}, {resident_80041438, main, heading, 256}},
               only(measured + Values{{move_state, 1}, {heading_to_target, heading}}),
               0},
              {"faces at once",
               {turn_mode, -1},
-              {turn, 1},
+              {resident_80041438, 1},
               measures
                   + Calls{{resident_atan2, -400, 300},
                           {resident_atan2, -400, 300},
-                          {turn, main, heading, 256},
+                          {resident_80041438, main, heading, 256},
                           {resident_object_change_state, main, 0x123, 4}},
               {{move_state, 2}, {heading_to_target, heading}, {main_heading, heading}},
               0},
@@ -42,7 +43,9 @@ TEST(MainActorMove, FirstCall) {
               {turn_mode, 2},
               {},
               measures
-                  + Calls{resident_atan2, {turn, main, heading, 256}, {resident_object_change_state, main, 0x123, 4}},
+                  + Calls{resident_atan2,
+                          {resident_80041438, main, heading, 256},
+                          {resident_object_change_state, main, 0x123, 4}},
               {{move_state, 1}, {remaining, 4015}},
               0},
              {"a speed of its own", {{turn_mode, 0}, {speed_or_step, 0x1900}}, {}, measures, {speed_or_step, 204}, 0},
@@ -68,10 +71,10 @@ TEST(MainActorMove, SlidesToTheEndPoint) {
     }
     EXPECT_EQ(machine.call(move, self), 1);
     EXPECT_THAT(machine, Holds({{remaining, 0}, {main_x, 130}, {main_z, 200}}));
-    EXPECT_THAT(machine, Called({{resident_object_change_state, main, 0x123, 4}, {closing, main, 2, 4}}));
+    EXPECT_THAT(machine, Called({{resident_object_change_state, main, 0x123, 4}, {resident_80054DAC, main, 2, 4}}));
     // The end goes on answering 1, with its closing call each time.
     EXPECT_EQ(machine.call(move, self), 1);
-    EXPECT_THAT(machine, Called({{resident_object_change_state, main, 0x123, 4}, {closing, main, 2, 4}}));
+    EXPECT_THAT(machine, Called({{resident_object_change_state, main, 0x123, 4}, {resident_80054DAC, main, 2, 4}}));
 }
 
 TEST(MainActorMove, Moving) {
@@ -94,7 +97,7 @@ TEST(MainActorMove, Moving) {
              {"overshoots to the end",
               {{remaining, 100}, {speed_or_step, 1365}, {dx, 5}},
               {},
-              {keeps, {closing, main, 2, 4}},
+              {keeps, {resident_80054DAC, main, 2, 4}},
               only({{remaining, 0}, {main_x, 1000}, {main_z, 2000}}),
               1},
              {"no closing call",
@@ -105,14 +108,14 @@ TEST(MainActorMove, Moving) {
               1},
              {"turn mode 1 waits for the turn",
               {{move_state, 1}, {turn_mode, 1}},
-              {turn, 1},
-              {turn},
+              {resident_80041438, 1},
+              {resident_80041438},
               only({move_state, 2}),
               0},
              {"turning goes on",
               {{move_state, 1}, {turn_mode, 3}, {remaining, 4096}, {speed_or_step, 4096}},
-              {turn, 0},
-              {turn, keeps, closing},
+              {resident_80041438, 0},
+              {resident_80041438, keeps, resident_80054DAC},
               {{move_state, 1}, {remaining, 0}},
               1},
          });

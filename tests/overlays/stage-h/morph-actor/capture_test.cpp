@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), model = record(1), captured = record(2), further = record(3);
 constexpr Address pull = 0x80119058, face = 0x8011919C, capture = 0x801192C8, morph_step = 0x8011866C,
-                  heading_to = 0x800782B0, resident_angle_approach = 0x800776F8, resident_80074590 = 0x80074590,
-                  call_800521F4 = 0x800521F4, resident_80075070 = 0x80075070, resident_rand = 0x8009A450;
+                  resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8, resident_80074590 = 0x80074590,
+                  resident_800521F4 = 0x800521F4, resident_80075070 = 0x80075070, resident_rand = 0x8009A450;
 constexpr Place step = self.u8(5), sub_state = self.u8(6), morph_state = self.u8(7), contact = self.u8(0x29),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), timer = self.u16(0x40),
                 speed = self.s16(0x44), heading = self.u16(0x56), bob_phase = self.u16(0x60),
@@ -76,8 +76,8 @@ TEST(MorphActorFacing, BackToRoamingWhenApart) {
 TEST(MorphActorFacing, TurnsAndCapturesOnContact) {
     const Values close{
         {proximity, 3}, {step, 1}, {mem.s16(0x1F800160), 100}, {mem.s16(0x1F800164), 200}, {model_angle, 300}};
-    const Answers turns{{heading_to, 2048}, {resident_angle_approach, {0x700, 0x40}}, {math::sin, 160}};
-    const Calls turning{{heading_to, self + 0x2C, 100, 200},
+    const Answers turns{{resident_800782B0, 2048}, {resident_angle_approach, {0x700, 0x40}}, {math::sin, 160}};
+    const Calls turning{{resident_800782B0, self + 0x2C, 100, 200},
                         {resident_angle_approach, 1024, 0, 128},
                         {resident_angle_approach, 0, 300, 128},
                         {morph_step, self}};
@@ -114,12 +114,12 @@ TEST(MorphActorCapture, Pull) {
              {"not yet",
               {},
               {pull, 0},
-              {{call_800521F4, 0, 0, 129, 2}, {morph_step, self}, {pull, self, captured}},
+              {{resident_800521F4, 0, 0, 129, 2}, {morph_step, self}, {pull, self, captured}},
               only()},
              {"in reach",
               {},
               {pull, 1},
-              {call_800521F4, morph_step, pull},
+              {resident_800521F4, morph_step, pull},
               only({{morph_state, 4}, {sub_state, 1}, {captured.u8(6), 3}, {saved, {10, 20, 30}}, {speed, -12288}})},
              {"sub-state 5 does nothing", {sub_state, 5}, {}, {}, only()},
              {"sub-state 255 does nothing", {sub_state, 255}, {}, {}, only()},
@@ -265,13 +265,19 @@ TEST(MorphActorCapture, CopiesUseTheirOwnOverlaysRoutinesAndTables) {
         const Values tables{
             {mem.u32(copy.steps), {pull_block, 0, 0, copy.capture + 0x24C}},
             {mem.u32(copy.releases), {two_freed, two_freed, two_freed, two_freed, two_freed, two_freed}}};
-        play({copy.module, copy.face, {self}, linked + Values{proximity, 3}},
-             {{"facing",
-               {},
-               {},
-               {heading_to, resident_angle_approach, resident_angle_approach, {copy.morph_step, self}, math::sin}}});
+        play({copy.module, copy.face, {self}, linked + Values{proximity, 3}}, {{"facing",
+                                                                                {},
+                                                                                {},
+                                                                                {resident_800782B0,
+                                                                                 resident_angle_approach,
+                                                                                 resident_angle_approach,
+                                                                                 {copy.morph_step, self},
+                                                                                 math::sin}}});
         play({copy.module, copy.capture, {self}, linked + tables},
-             {{"pull", {}, {}, {{call_800521F4, 0, 0, 129, 2}, {copy.morph_step, self}, {copy.pull, self, captured}}},
+             {{"pull",
+               {},
+               {},
+               {{resident_800521F4, 0, 0, 129, 2}, {copy.morph_step, self}, {copy.pull, self, captured}}},
               {"release",
                {{sub_state, 3},
                 {area, 12},

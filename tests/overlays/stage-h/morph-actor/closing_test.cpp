@@ -5,10 +5,11 @@ namespace {
 
 constexpr Record self = record(0), captured = record(1), place = record(2), follow_up = record(3);
 constexpr Record main_actor{0x800E7E80};
-constexpr Address closing = 0x8011968C, morph_step = 0x8011866C, resident_8004D298 = 0x8004D298, effect = 0x8003116C,
-                  resident_80074590 = 0x80074590, resident_80040C00 = 0x80040C00, resident_80042728 = 0x80042728,
-                  resident_object_change_state = 0x80054D14, resident_80055D5C = 0x80055D5C,
-                  resident_80055284 = 0x80055284, resident_object_set_state_table = 0x80040CDC, step_table = 0x80041098,
+constexpr Address closing = 0x8011968C, morph_step = 0x8011866C, resident_8004D298 = 0x8004D298,
+                  resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590, resident_80040C00 = 0x80040C00,
+                  resident_80042728 = 0x80042728, resident_object_change_state = 0x80054D14,
+                  resident_80055D5C = 0x80055D5C, resident_80055284 = 0x80055284,
+                  resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_actor_alloc = 0x80072DDC;
 constexpr Place contacts_off = self.u8(1), life = self.u8(4), sub_state = self.u8(6), timer = self.u16(0x40),
                 rise_speed = self.s16(0x4A), fine_y = self.s32(0x30), half_b8 = self.s16(0xB8),
@@ -37,7 +38,7 @@ TEST(MorphActorClosing, EffectsAndFade) {
              {"first effect",
               {{sub_state, 1}, {timer, 1}},
               {},
-              {{effect, 102, self + 0x2C, -80, with({sub_state, 1})},
+              {{resident_8003116C, 102, self + 0x2C, -80, with({sub_state, 1})},
                {resident_80074590, 132, 0, 0, with({sub_state, 2})}},
               only({{timer, 60}, {sub_state, 2}})},
              {"ramps down",
@@ -76,7 +77,7 @@ TEST(MorphActorClosing, EffectsAndFade) {
              {"second effect",
               {{sub_state, 5}, {timer, 1}},
               {},
-              {{effect, 202, self + 0x2C, -30}, {resident_80074590, 133, 0, 0}},
+              {{resident_8003116C, 202, self + 0x2C, -30}, {resident_80074590, 133, 0, 0}},
               only({{timer, 5}, {sub_state, 6}})},
              {"sub-state 8 does nothing", {sub_state, 8}, {}, {}, only()},
              {"sub-state 9 does nothing", {sub_state, 9}, {}, {}, only()},
@@ -200,11 +201,11 @@ TEST(MorphActorClosing, FollowUpAndEnd) {
              {{resident_actor_alloc, 0, 3, 3, 36}},
              only({{timer, 0}, {contacts_off, 1}, {sub_state, 7}, {follow_up.u32(0x1C), 0x80117FA4}})},
             {"end", {sub_state, 7}, {}, {}, only({{contacts_off, 1}, {life, 3}})},
-            {"state table runs", {sub_state, 10}, {}, {{step_table, self}}, only()},
+            {"state table runs", {sub_state, 10}, {}, {{resident_80041098, self}}, only()},
             {"state table ended",
              {{sub_state, 10}, {self.u8(0x70), 255}},
              {},
-             {{step_table, self}},
+             {{resident_80041098, self}},
              only({{timer, 20}, {sub_state, 5}})},
         });
 }
@@ -235,9 +236,9 @@ TEST(MorphActorClosing, CopiesUseTheirOwnOverlaysRoutinesAndTables) {
                                       {area, 12}};
         play({copy.module, copy.entry, {self}, given},
              {{"morph wait", {}, {}, {{copy.morph_step, self}}},
-              {"first effect", {{sub_state, 1}, {timer, 1}}, {}, {{effect, 102}, {resident_80074590, 132}}},
+              {"first effect", {{sub_state, 1}, {timer, 1}}, {}, {{resident_8003116C, 102}, {resident_80074590, 132}}},
               {"ramp end id", {{sub_state, 2}, {timer, 1}}, {}, {{resident_80040C00, 302}}},
-              {"second effect", {{sub_state, 5}, {timer, 1}}, {}, {{effect, 202}, {resident_80074590, 133}}},
+              {"second effect", {{sub_state, 5}, {timer, 1}}, {}, {{resident_8003116C, 202}, {resident_80074590, 133}}},
               {"follow-up",
                {{sub_state, 6}, {timer, 1}},
                {resident_actor_alloc, follow_up},

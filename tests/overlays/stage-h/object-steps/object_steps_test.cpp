@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address touch = 0x800495DC, resident_8004766C = 0x8004766C, angles = 0x80049760, call_80074590 = 0x80074590,
-                  resident_80031470 = 0x80031470;
+constexpr Address resident_800495DC = 0x800495DC, resident_8004766C = 0x8004766C, resident_80049760 = 0x80049760,
+                  resident_80074590 = 0x80074590, resident_80031470 = 0x80031470;
 constexpr Place marks = self.u8(0), variant = self.u8(3), life = self.u8(4), contact = self.u8(0x2B);
 
 TEST(ObjectSteps, VariantTablesGiveTheLaunchValues) {
@@ -27,51 +27,52 @@ TEST(ObjectSteps, VariantTablesGiveTheLaunchValues) {
 }
 
 TEST(ObjectSteps, ContactTestCountsOnlyAboveZero) {
-    const Calls test{{touch, self, 0, 0}};
+    const Calls test{{resident_800495DC, self, 0, 0}};
     play({"stage-h-01", 0x8010D968, {self}}, {
-                                                 {"a touch", {}, {touch, 1}, test, only(), 1},
-                                                 {"the largest", {}, {touch, 0x7FFFFFFF}, test, only(), 1},
-                                                 {"exactly 0 is none", {}, {touch, 0}, test, only(), 0},
-                                                 {"below 0 is none", {}, {touch, -5}, test, only(), 0},
+                                                 {"a touch", {}, {resident_800495DC, 1}, test, only(), 1},
+                                                 {"the largest", {}, {resident_800495DC, 0x7FFFFFFF}, test, only(), 1},
+                                                 {"exactly 0 is none", {}, {resident_800495DC, 0}, test, only(), 0},
+                                                 {"below 0 is none", {}, {resident_800495DC, -5}, test, only(), 0},
                                              });
 }
 
 TEST(ObjectSteps, GatedContactTestAfterThePathStep) {
-    const Calls path_step{{resident_8004766C, self, any, any, 0x33}, {angles, self}};
+    const Calls path_step{{resident_8004766C, self, any, any, 0x33}, {resident_80049760, self}};
     play({"stage-h-01", 0x8010D98C, {self, 0, 0, 0x33}},
          {
              {"below 0 on the path is a touch by itself", {contact, 1}, {resident_8004766C, -1}, path_step, only(), 1},
              {"a2 rules the contact test out",
               {{a2, 7}, {contact, 0}},
-              {touch, 1},
-              {{resident_8004766C, self, 0, 7, 0x33}, {angles, self}},
+              {resident_800495DC, 1},
+              {{resident_8004766C, self, 0, 7, 0x33}, {resident_80049760, self}},
               only(),
               0},
-             {"so does an earlier hit", {contact, 2}, {touch, 1}, path_step, only(), 0},
+             {"so does an earlier hit", {contact, 2}, {resident_800495DC, 1}, path_step, only(), 0},
              {"unless a1 overrides it",
               {{contact, 2}, {a1, 1}},
-              {touch, 1},
-              {path_step, {touch, self, 0, 0}},
+              {resident_800495DC, 1},
+              {path_step, {resident_800495DC, self, 0, 0}},
               only(),
               1},
-             {"a touch", {}, {touch, 1}, {path_step, {touch, self, 0, 0}}, only(), 1},
-             {"none at 0", {}, {touch, 0}, {path_step, {touch, self, 0, 0}}, only(), 0},
+             {"a touch", {}, {resident_800495DC, 1}, {path_step, {resident_800495DC, self, 0, 0}}, only(), 1},
+             {"none at 0", {}, {resident_800495DC, 0}, {path_step, {resident_800495DC, self, 0, 0}}, only(), 0},
          });
     // The record in s0, a1 in s2 and a2 in s1 across the calls (a2 = 0 lets the test run, a1 = 1 lifts the gate).
     const Argument kept = with({{s0, self}, {s2, 1}, {s1, 0}});
-    play({"stage-h-01", 0x8010D98C, {self, 1, 0, 0x33}},
-         {{"the kept registers",
-           {contact, 2},
-           {touch, 1},
-           {{resident_8004766C, self, 1, 0, 0x33, kept}, {angles, self, kept}, {touch, self, 0, 0, kept}},
-           only(),
-           1}});
+    play({"stage-h-01", 0x8010D98C, {self, 1, 0, 0x33}}, {{"the kept registers",
+                                                           {contact, 2},
+                                                           {resident_800495DC, 1},
+                                                           {{resident_8004766C, self, 1, 0, 0x33, kept},
+                                                            {resident_80049760, self, kept},
+                                                            {resident_800495DC, self, 0, 0, kept}},
+                                                           only(),
+                                                           1}});
 }
 
 TEST(ObjectSteps, HitMarksTheRecordAndFiresAtItsPosition) {
-    const Calls path_step{{resident_8004766C, self, 5, 6, 7}, {angles, self}};
+    const Calls path_step{{resident_8004766C, self, 5, 6, 7}, {resident_80049760, self}};
     const Argument kept = with({s0, self});
-    const Calls fired{{call_80074590, 14, 0, 0, kept}, {resident_80031470, 2, self + 0x2C, 0, self + 0x68, kept}};
+    const Calls fired{{resident_80074590, 14, 0, 0, kept}, {resident_80031470, 2, self + 0x2C, 0, self + 0x68, kept}};
     play({"stage-h-01", 0x8010DA1C, {self, 5, 6, 7}},
          {
              {"below 0 on the path is a hit",
@@ -80,9 +81,14 @@ TEST(ObjectSteps, HitMarksTheRecordAndFiresAtItsPosition) {
               {path_step, fired},
               only({{marks, 2}, {contact, 2}}),
               1},
-             {"a touch", {}, {touch, 1}, {path_step, {touch, self, 0, 0}, fired}, only({{marks, 2}, {contact, 2}}), 1},
-             {"none at 0", {}, {touch, 0}, {path_step, {touch, self, 0, 0}}, only(), 0},
-             {"an earlier hit skips the test", {contact, 1}, {touch, 1}, path_step, only(), 0},
+             {"a touch",
+              {},
+              {resident_800495DC, 1},
+              {path_step, {resident_800495DC, self, 0, 0}, fired},
+              only({{marks, 2}, {contact, 2}}),
+              1},
+             {"none at 0", {}, {resident_800495DC, 0}, {path_step, {resident_800495DC, self, 0, 0}}, only(), 0},
+             {"an earlier hit skips the test", {contact, 1}, {resident_800495DC, 1}, path_step, only(), 0},
          });
 }
 

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record chain_record = record(0), second = record(1), object = record(2), other = record(3), list = record(9);
-constexpr Address contact = 0x80022F04, reaction_e = 0x8001E860, reaction_d = 0x8001DC9C;
+constexpr Address resident_80022F04 = 0x80022F04, resident_8001E860 = 0x8001E860, resident_8001DC9C = 0x8001DC9C;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800144), area = mem.u8(0x800BF870);
 
 /// Stage H's pass meets kind 106, stage L's copy kind 105.
@@ -23,26 +23,39 @@ Values chain(const Copy& copy) {
 
 TEST(ChainAgainstFirstList, TheObjectPicksTheReaction) {
     for (const Copy& copy : copies)
-        play(
-            {copy.modules, copy.pass, {}, chain(copy), {contact, 1}},
-            {
-                {"no contact", {}, {contact, 0}, {{contact, chain_record, object}}, only({cursor, 0})},
-                {"the flag takes reaction E",
-                 {object.u8(0), 9},
-                 {},
-                 {contact, {reaction_e, chain_record, object, 0, 0}},
-                 only({cursor, 0})},
-                {"else reaction D", {}, {}, {contact, {reaction_d, chain_record, object, 0, 1}}, only({cursor, 0})},
-                {"the byte counts only in area 14", {object.u8(0xBF), 1}, {}, {contact, reaction_d}},
-                {"in area 14 the byte takes reaction E", {{area, 14}, {object.u8(0xBF), 1}}, {}, {contact, reaction_e}},
-                {"and the flag is not looked at", {{area, 14}, {object.u8(0), 9}}, {}, {contact, reaction_d}},
-            });
+        play({copy.modules, copy.pass, {}, chain(copy), {resident_80022F04, 1}},
+             {
+                 {"no contact",
+                  {},
+                  {resident_80022F04, 0},
+                  {{resident_80022F04, chain_record, object}},
+                  only({cursor, 0})},
+                 {"the flag takes reaction E",
+                  {object.u8(0), 9},
+                  {},
+                  {resident_80022F04, {resident_8001E860, chain_record, object, 0, 0}},
+                  only({cursor, 0})},
+                 {"else reaction D",
+                  {},
+                  {},
+                  {resident_80022F04, {resident_8001DC9C, chain_record, object, 0, 1}},
+                  only({cursor, 0})},
+                 {"the byte counts only in area 14", {object.u8(0xBF), 1}, {}, {resident_80022F04, resident_8001DC9C}},
+                 {"in area 14 the byte takes reaction E",
+                  {{area, 14}, {object.u8(0xBF), 1}},
+                  {},
+                  {resident_80022F04, resident_8001E860}},
+                 {"and the flag is not looked at",
+                  {{area, 14}, {object.u8(0), 9}},
+                  {},
+                  {resident_80022F04, resident_8001DC9C}},
+             });
 }
 
 TEST(ChainAgainstFirstList, WalksEveryChainRecordOverTheList) {
     for (const Copy& copy : copies) {
         const Values two_objects{{count, 2}, {other.u8(0), 1}, {other.u8(2), copy.kind}};
-        play({copy.modules, copy.pass, {}, chain(copy), {contact, 1}},
+        play({copy.modules, copy.pass, {}, chain(copy), {resident_80022F04, 1}},
              {
                  {"a first list of no entries", {mem.s16(0x1F800144), 0}, {}, {}, only(), any, {}},
                  {"only the next byte set: the walks are empty",
@@ -60,27 +73,33 @@ TEST(ChainAgainstFirstList, WalksEveryChainRecordOverTheList) {
                    {second.u32(0x24), other},
                    {other.u8(0), 0}},
                   {},
-                  {{contact, second, object}, {reaction_d, second, object}}},
+                  {{resident_80022F04, second, object}, {resident_8001DC9C, second, object}}},
                  {"each chain_record walks the list afresh",
                   {{chain_record.u32(0x24), second}, {second.u8(0), 1}},
-                  {reaction_d, 0x80},
-                  {{contact, chain_record, object}, reaction_d, {contact, second, object}, reaction_d},
+                  {resident_8001DC9C, 0x80},
+                  {{resident_80022F04, chain_record, object},
+                   resident_8001DC9C,
+                   {resident_80022F04, second, object},
+                   resident_8001DC9C},
                   {},
                   any,
                   {{cursor, 1}, {cursor, 0}, {cursor, 1}, {cursor, 0}}},
                  {"an inactive object or another kind uses up a count",
                   {{count, 3}, {list.u32(0), {other, other, object}}, {other.u8(2), copy.other_kind}},
                   {},
-                  {{contact, chain_record, object}, reaction_d},
+                  {{resident_80022F04, chain_record, object}, resident_8001DC9C},
                   only({cursor, 0})},
                  {"a reaction with bit 0x80 goes on to the next object",
                   two_objects,
-                  {reaction_d, 0x80},
-                  {{contact, chain_record, object}, reaction_d, {contact, chain_record, other}, reaction_d}},
+                  {resident_8001DC9C, 0x80},
+                  {{resident_80022F04, chain_record, object},
+                   resident_8001DC9C,
+                   {resident_80022F04, chain_record, other},
+                   resident_8001DC9C}},
                  {"any other ends the walk",
                   two_objects,
-                  {reaction_d, 0x100},
-                  {contact, reaction_d},
+                  {resident_8001DC9C, 0x100},
+                  {resident_80022F04, resident_8001DC9C},
                   only({cursor, 0}),
                   any,
                   {{cursor, 2}, {cursor, 1}, {cursor, 0}}},

@@ -4,7 +4,7 @@ namespace test::passes {
 namespace {
 
 constexpr Address pair_pass = 0x8010A2D4, relation = 0x80109320, resident_80023870 = 0x80023870,
-                  resident_800240FC = 0x800240FC, heading_to = 0x800782B0, resident_turn_direction = 0x80077768,
+                  resident_800240FC = 0x800240FC, resident_800782B0 = 0x800782B0, resident_turn_direction = 0x80077768,
                   resident_isqrt = 0x80084080;
 constexpr Record outer = first, other_outer = second, inner = third, later = record(5), reference = record(6);
 constexpr Place follow_mode = mem.u8(0x1F800246);
@@ -103,30 +103,30 @@ const Rows relation_rows{
     {.name = "flags not 4", .given = {outer.u8(0), 5}, .calls = {}, .holds = only()},
     {.name = "a far outcome before", .given = {outer.u8(0x2B), 1}, .calls = {}, .holds = only()},
     {.name = "asks the heading and the turn toward it",
-     .answers = {{heading_to, 0x1F000}, {resident_turn_direction, 0}},
-     .calls = {{heading_to, outer + 0x2C, 100, -50},
+     .answers = {{resident_800782B0, 0x1F000}, {resident_turn_direction, 0}},
+     .calls = {{resident_800782B0, outer + 0x2C, 100, -50},
                {resident_turn_direction, 0x300, -0x1000, 0},
                {resident_800240FC, outer, inner}}},
     // facing away: the distance in x and z decides, taken to 16 bits
     {.name = "near enough",
      .given = {{outer.s16(0x2E), 100 + 256}, {outer.s16(0x36), -50}},
      .answers = {resident_turn_direction, 1},
-     .calls = {heading_to, resident_turn_direction, {resident_isqrt, 256 * 256}},
+     .calls = {resident_800782B0, resident_turn_direction, {resident_isqrt, 256 * 256}},
      .holds = only()},
     {.name = "far off",
      .given = {{outer.s16(0x2E), 100 + 257}, {outer.s16(0x36), -50}},
      .answers = {resident_turn_direction, 1},
-     .calls = {heading_to, resident_turn_direction, resident_isqrt},
+     .calls = {resident_800782B0, resident_turn_direction, resident_isqrt},
      .stores = {{outer.u8(0x2B), 1}, {follow_mode, 0}}},
     {.name = "the differences wrap",
      .given = {{outer.s16(0x2E), 0x7FFF}, {inner.s16(0x2E), -0x7FFF}, {inner.s16(0x36), 0}},
      .answers = {resident_turn_direction, 1},
-     .calls = {heading_to, resident_turn_direction, {resident_isqrt, 4}},
+     .calls = {resident_800782B0, resident_turn_direction, {resident_isqrt, 4}},
      .holds = only()},
     // facing it: a hit, and the reference record's angle within a sixteenth of a turn of 0
     {.name = "no hit",
      .answers = {resident_turn_direction, 0},
-     .calls = {heading_to, resident_turn_direction, resident_800240FC},
+     .calls = {resident_800782B0, resident_turn_direction, resident_800240FC},
      .holds = only()},
     {.name = "a sixteenth below",
      .given = {reference.u16(8), 0x0F00},

@@ -4,7 +4,7 @@ namespace test::passes {
 namespace {
 
 constexpr Address probe_test = 0x80109AEC, walk = 0x8010AB94, kind_7_step = 0x8010AD58, kind_23_step = 0x8010ADA8,
-                  contact_test = 0x80024BD8;
+                  resident_80024BD8 = 0x80024BD8;
 constexpr Record reference = record(5), second_reference = record(6);
 constexpr Place probe_reach = mem.s32(0x1F800088), found = mem.u32(0x1F800080), reached_reference = mem.u32(0x1F800084);
 constexpr Place contact_code = acting.u8(0x164), half_156 = acting.u16(0x156);
@@ -81,13 +81,13 @@ TEST(ProbePass, TheFirstHitEndsTheWalk) {
              {"nothing reached leaves the last find",
               {},
               {},
-              {{probe_test, acting, second, second_reference}, {contact_test, acting, first, reference}},
+              {{probe_test, acting, second, second_reference}, {resident_80024BD8, acting, first, reference}},
               only({left, 0}),
               0x80001234},
-             {"a kind-23 hit", {}, {contact_test, 1}, {probe_test, contact_test}, only(kind_23_hit), first},
+             {"a kind-23 hit", {}, {resident_80024BD8, 1}, {probe_test, resident_80024BD8}, only(kind_23_hit), first},
              {"reaches of 0",
               {{first.s16(0x80), 0}, {acting.s16(0x80), 0}},
-              {contact_test, 1},
+              {resident_80024BD8, 1},
               {etc},
               {acting.u16(0x152), 0xFFF4}},
              {"a swing point ends the walk",
@@ -124,12 +124,12 @@ const Rows kind_23_rows{
     // The reaches stay where they were read: the other's in v1, the record's own in a0.
     {"a kind-23 hit",
      {},
-     {contact_test, 1},
-     {{contact_test, acting, first, reference}},
+     {resident_80024BD8, 1},
+     {{resident_80024BD8, acting, first, reference}},
      only(kind_23_hit) + Values{{v1, 0x20}, {a0, 0x10}},
      poisoned},
-    {"a miss", {}, {}, {contact_test}, only(), 1},
-    {"sub-kind 2 is not tried", {first.u8(0x47), 2}, {contact_test, 1}, {}, only(), 2},
+    {"a miss", {}, {}, {resident_80024BD8}, only(), 1},
+    {"sub-kind 2 is not tried", {first.u8(0x47), 2}, {resident_80024BD8, 1}, {}, only(), 2},
 };
 
 TEST(ProbePass, Kind23StepOnItsOwn) {

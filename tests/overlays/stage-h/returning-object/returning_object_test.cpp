@@ -5,10 +5,11 @@ namespace {
 
 constexpr Record self = record(0), current = record(1), anchor = record(2);
 constexpr Address set_up = 0x8010D394, resident_8007778C = 0x8007778C, state_routine = 0x8010C448,
-                  after_run = 0x80051844, resident_8007A624 = 0x8007A624, launch = 0x8010C198, stop_step = 0x8010C2F4,
-                  arrived = 0x8010C0A8, rotate = 0x800844C0, resident_80074590 = 0x80074590, hold_call = 0x80069948,
-                  resident_8004766C = 0x8004766C, path_angles = 0x80049760, contact = 0x800495DC,
-                  resident_80031470 = 0x80031470, heading_to = 0x800782B0;
+                  resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624, launch = 0x8010C198,
+                  stop_step = 0x8010C2F4, arrived = 0x8010C0A8, resident_800844C0 = 0x800844C0,
+                  resident_80074590 = 0x80074590, resident_80069948 = 0x80069948, resident_8004766C = 0x8004766C,
+                  resident_80049760 = 0x80049760, resident_800495DC = 0x800495DC, resident_80031470 = 0x80031470,
+                  resident_800782B0 = 0x800782B0;
 constexpr Place flags = self.u8(0), variant = self.u8(3), life = self.u8(4), body = self.u8(6), step = self.u8(7),
                 event = self.u8(0x2B), countdown = self.u16(0x40), speed = self.u16(0x44), mode = self.u16(0x66),
                 pitch = self.u16(0x6A), homing = self.u16(0x72), end_flag = mem.u16(0x1F800266);
@@ -25,7 +26,7 @@ TEST(ReturningObject, DriverRunsTheLifecycle) {
                         {mem.u8(0x8011A9E6), 9},
                         {body, 7},
                         {step, 5}},
-              .calls = {{set_up, self}, run, {after_run, self}},
+              .calls = {{set_up, self}, run, {resident_80051844, self}},
               .holds = only({{mode, 0},
                              {self.u16(0x68), 0x345},
                              {pitch, 0},
@@ -41,7 +42,7 @@ TEST(ReturningObject, DriverRunsTheLifecycle) {
                          {flags, 2},
                          {self.u16(0x76), 9}}},
              {"running, first variant", {life, 1}, {}, run, only()},
-             {"running, other variant", {{life, 1}, {variant, 1}}, {}, {run, {after_run, self}}, only()},
+             {"running, other variant", {{life, 1}, {variant, 1}}, {}, {run, {resident_80051844, self}}, only()},
              {"arrived", {life, 2}, {}, {{resident_8007A624, self}}, only({end_flag, 1})},
              {"ended by the anchor check", {life, 3}, {}, {{resident_8007A624, self}}, only({end_flag, 1})},
              {"inert from 4", {life, 4}, {}, {}, only()},
@@ -110,21 +111,21 @@ const Values launched{
     {anchor.u16(0x30), 2000},
     {anchor.u16(0x34), 3000},
     {self.u32(0x2C), 0x1234ABCD}};
-const Answers turned{{rotate, sets({mem.s16(0x1F8000C8), {5, -7, 9}}, 0)}};
+const Answers turned{{resident_800844C0, sets({mem.s16(0x1F8000C8), {5, -7, 9}}, 0)}};
 
 TEST(ReturningObject, HoldAndReleasePlaceItAtTheAnchor) {
     const Values placed{
         {self.u16(0x2E), 1005}, {self.u16(0x2C), 0xABCD}, {self.u16(0x32), 1993}, {self.u16(0x36), 3009}};
-    const Calls check_contact{{resident_8004766C, self, 9}, {path_angles, self}};
+    const Calls check_contact{{resident_8004766C, self, 9}, {resident_80049760, self}};
     play({"stage-h-01", state_routine, {self}, launched, turned},
          {
              {"launch: the launch routine, then the next body", {body, 0}, {}, {{launch, self}}, only({body, 1})},
              {"hold, first variant: 180 along the anchor's y",
               {body, 1},
               {},
-              {{rotate, anchor + 0x18, halves({0, -180, 0}), 0x1F8000C8},
+              {{resident_800844C0, anchor + 0x18, halves({0, -180, 0}), 0x1F8000C8},
                {resident_80074590, 11, -3, 20},
-               {hold_call, self}},
+               {resident_80069948, self}},
               only(placed
                    + Values{{flags, 1},
                             {body, 2},
@@ -132,12 +133,15 @@ TEST(ReturningObject, HoldAndReleasePlaceItAtTheAnchor) {
                             {mem.s16(0x1F8000C8), any},
                             {mem.s16(0x1F8000CA), any},
                             {mem.s16(0x1F8000CC), any}})},
-             {"hold, other variant: 60", {{body, 1}, {variant, 4}}, {}, {{rotate, any, halves({0, -60, 0})}, etc}},
+             {"hold, other variant: 60",
+              {{body, 1}, {variant, 4}},
+              {},
+              {{resident_800844C0, any, halves({0, -60, 0})}, etc}},
              {.name = "release: placed, the stop reset, nothing met, and flown at once",
               .given = {{body, 2}, {step, 3}},
-              .calls = {{rotate, anchor + 0x18, halves({0, -180, 0}), 0x1F8000C8},
+              .calls = {{resident_800844C0, anchor + 0x18, halves({0, -180, 0}), 0x1F8000C8},
                         check_contact,
-                        {contact, self, 0, 0},
+                        {resident_800495DC, self, 0, 0},
                         {math::sin, 0},
                         {math::cos, 0},
                         {resident_8004766C, self, 0},
@@ -145,10 +149,10 @@ TEST(ReturningObject, HoldAndReleasePlaceItAtTheAnchor) {
               .holds = placed + Values{{step, 0}, {body, 3}, {flags, 0}, {event, 0}}},
              {.name = "release, met: let go, marked, and the calls of resident_80074590 and resident_80031470",
               .given = {{body, 2}, {step, 3}},
-              .answers = {{contact, 1}},
+              .answers = {{resident_800495DC, 1}},
               .calls = {etc,
                         check_contact,
-                        {contact, self, 0, 0},
+                        {resident_800495DC, self, 0, 0},
                         {resident_80074590, 14, 0, 0},
                         {resident_80031470, 2, self + 0x2C, 0, self + 0x68},
                         etc},
@@ -208,8 +212,8 @@ TEST(ReturningObject, FreeFlightFollowsPitchAndFactors) {
               .calls = {{math::sin, 0x123},
                         {math::cos, 0x123},
                         {resident_8004766C, self, 2048},
-                        {path_angles, self},
-                        {contact, self, 0, 0}},
+                        {resident_80049760, self},
+                        {resident_800495DC, self, 0, 0}},
               .holds = only(
                   {{self.u32(0x30), 0x90000}, {self.u32(0x2C), 0x1234ABCD - 3072}, {self.u32(0x34), 0x20000 + 2048}})},
              {"mirrored pitch 0 climbs at 2048", {{pitch, 0}, {self.u8(0x46), 1}}, {}, {{math::sin, 2048}, etc}},
@@ -218,9 +222,9 @@ TEST(ReturningObject, FreeFlightFollowsPitchAndFactors) {
              {"plain pitch 0xF000 at -4096", {pitch, 0xF000}, {}, {{math::sin, -4096}, etc}},
              {.name = "speed 0 stays put and can still meet something",
               .given = {{speed, 0}, {pitch, 0}},
-              .answers = {{contact, 1}},
+              .answers = {{resident_800495DC, 1}},
               .calls = {etc,
-                        {contact, self, 0, 0},
+                        {resident_800495DC, self, 0, 0},
                         {resident_80074590, 14, 0, 0},
                         {resident_80031470, 2, self + 0x2C, 0, self + 0x68}},
               .holds = only({{flags, 2}, {event, 2}})},
@@ -249,8 +253,8 @@ TEST(ReturningObject, HomingSteersBackToTheAnchor) {
         launched
         + Values{
             {body, 5}, {self.u16(0x68), 0x100}, {self.u16(0x2E), 940}, {self.u16(0x32), 1850}, {self.u16(0x36), 2760}};
-    const Answers aimed{{heading_to, 0x456}, {math::cos, 2048}, {math::sin, 1024}, {math::atan2, 0x321}};
-    const Calls steered{{heading_to, self + 0x2C, 1000, 3000},
+    const Answers aimed{{resident_800782B0, 0x456}, {math::cos, 2048}, {math::sin, 1024}, {math::atan2, 0x321}};
+    const Calls steered{{resident_800782B0, self + 0x2C, 1000, 3000},
                         {math::cos, -0x100},
                         {math::sin, -0x100},
                         {math::atan2, 150, (60 * 2048 + 240 * 1024) >> 12},
@@ -279,7 +283,7 @@ TEST(ReturningObject, HomingSteersBackToTheAnchor) {
             {"the target is read signed",
              {{speed, 0}, {anchor.u16(0x2C), 0xFC18}, {anchor.u16(0x30), 0xFF00}},
              {},
-             {{heading_to, self + 0x2C, -1000, 3000},
+             {{resident_800782B0, self + 0x2C, -1000, 3000},
               etc,
               {math::atan2, -256 - 1850, (-1940 * 2048 + 240 * 1024) >> 12},
               etc}},

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), child = record(1), table = record(2), step_list = record(3);
-constexpr Address spawn = 0x8010DDE4, palettes = 0x8010DF5C, resident_actor_alloc = 0x80072DDC, upload = 0x80081218;
+constexpr Address spawn = 0x8010DDE4, palettes = 0x8010DF5C, resident_actor_alloc = 0x80072DDC,
+                  resident_80081218 = 0x80081218;
 constexpr Place life = self.u8(4), count = self.s16(8), copied_position = mem.s16(0x800BF810);
 
 TEST(SetUpActor, SetsUpThenSpawnsOnANonzeroAnswer) {
@@ -117,7 +118,7 @@ TEST(PaletteAnimation, FollowsTheStepLists) {
     const Values streams{
         fill(timers, 12, 2), {last.u32(0), {step_list, frames, xy(320, 497)}}, {step_list.u8(0), {3, 9}}};
     // a2 and a3 hold what the address computation left: the frames and the channel's timer.
-    const Calls uploaded{{upload, halves({320, 497, 16, 1}), frames + 96, frames, timers + 11}};
+    const Calls uploaded{{resident_80081218, halves({320, 497, 16, 1}), frames + 96, frames, timers + 11}};
     play({"stage-h", palettes, {1}, streams},
          {
              // v0 walks the timers down and is left one below the first.
@@ -140,7 +141,7 @@ TEST(PaletteAnimation, FollowsTheStepLists) {
                {step_list.u8(0), {255, 1}},
                {step_list.u8(4), {255, 4}}},
               {},
-              {{upload, halves({320, 497, 16, 1}), frames + 32 * 255}},
+              {{resident_80081218, halves({320, 497, 16, 1}), frames + 32 * 255}},
               {{timers.u8(11), 1}, {last.u32(0), step_list + 2}}},
          });
 }
@@ -158,7 +159,8 @@ TEST(PaletteAnimation, TimerBeforeTheUploadAndCursorAfter) {
          {{"at the call",
            {},
            {},
-           {{upload, halves({0, 0, 16, 1}), 0x80150000, with({{timers.u8(0), 5}, {first.u32(0), step_list}})}},
+           {{resident_80081218, halves({0, 0, 16, 1}), 0x80150000,
+             with({{timers.u8(0), 5}, {first.u32(0), step_list}})}},
            {{first.u32(0), step_list + 2}}}});
 }
 
@@ -171,7 +173,11 @@ TEST(PaletteAnimation, StageDStepsItsOwnTables) {
            {timers.u8(0), 1},
            {first.u32(0), {step_list, 0x80150000, xy(16, 2)}},
            {step_list.u8(0), {1, 3}}}},
-         {{"steps", {}, {}, {{upload, halves({16, 2, 16, 1}), 0x80150020}}, {{timers.u8(0), 3}, {timers.u8(1), 1}}},
+         {{"steps",
+           {},
+           {},
+           {{resident_80081218, halves({16, 2, 16, 1}), 0x80150020}},
+           {{timers.u8(0), 3}, {timers.u8(1), 1}}},
           {"reset", {a0, 0}, {}, {}, only(fill(timers, 12, 0)), timers - 1}});
 }
 

@@ -4,10 +4,12 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), progress = record(1);
-constexpr Address motion = 0x80041768, resident_80074590 = 0x80074590, heading_to = 0x800782B0,
+constexpr Address resident_80041768 = 0x80041768, resident_80074590 = 0x80074590, resident_800782B0 = 0x800782B0,
                   resident_turn_direction = 0x80077768;
-constexpr Address approach = 0x800776F8, wall = 0x80045CAC, resident_80041AC0 = 0x80041AC0, floor = 0x800455C0;
-constexpr Address effect = 0x800310F4, resident_rand = 0x8009A450, proximity = 0x8010E550, chooser = 0x8010E63C;
+constexpr Address resident_angle_approach = 0x800776F8, resident_80045CAC = 0x80045CAC, resident_80041AC0 = 0x80041AC0,
+                  resident_800455C0 = 0x800455C0;
+constexpr Address resident_800310F4 = 0x800310F4, resident_rand = 0x8009A450, proximity = 0x8010E550,
+                  chooser = 0x8010E63C;
 constexpr Place hold_flag = mem.u8(0x800BF809), area = mem.u8(0x800BF870), rush = mem.u8(0x1F800250);
 constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7);
 constexpr Place floor_flag = self.u8(0x29), timer = self.u16(0x40), speed = self.s16(0x44), heading = self.s16(0x56);
@@ -30,7 +32,7 @@ Scene in_step(const Values& given, const Answers& answers = {}) {
     return {"stage-h-01", 0x8010F48C, {self}, actor + given, answers};
 }
 
-const Calls contact{{motion, self, 3, 4, with({{flags, 2}})}, {chooser, self}};
+const Calls contact{{resident_80041768, self, 3, 4, with({{flags, 2}})}, {chooser, self}};
 const Values after_contact{{flags, 2}, {state, 1}, {sub_state, 1}, {step, 0}};
 
 TEST(AimAndRun, UnderTheHoldFlagOrPastItsStepsItDoesNothing) {
@@ -47,11 +49,12 @@ TEST(AimAndRun, AimPicksTheSideAndClampsThePitch) {
                         {self.s16(0x2E), 0},
                         {self.s16(0x32), 0},
                         {self.s16(0x36), 0}};
-    const Answers turned{{heading_to, 0x18000}, {resident_turn_direction, 1}, {math::cos, 4096}, {math::sin, 2048}};
+    const Answers turned{
+        {resident_800782B0, 0x18000}, {resident_turn_direction, 1}, {math::cos, 4096}, {math::sin, 2048}};
     const Calls aimed{{proximity, self},
-                      {heading_to, self + 0x2C, 100, 40},
+                      {resident_800782B0, self + 0x2C, 100, 40},
                       {resident_turn_direction, -0x8000, 0xF00, 0},
-                      {motion, self, 7, 2},
+                      {resident_80041768, self, 7, 2},
                       {math::cos, -0x200},
                       {math::sin, -0x200},
                       {math::atan2, -50, 100 + 20}};
@@ -71,9 +74,9 @@ TEST(AimAndRun, AimPicksTheSideAndClampsThePitch) {
              {wall_flag, 3},
              {},
              {{proximity, self},
-              heading_to,
+              resident_800782B0,
               resident_turn_direction,
-              {motion, self, 3, 4, with({{flags, 0}})},
+              {resident_80041768, self, 3, 4, with({{flags, 0}})},
               {chooser, self}},
              only(after_contact + Values{{side, 1}, {wall_flag, 3}})},
             {"contact", {}, {proximity, 1}, Calls{{proximity, self}} + contact, only(after_contact)},
@@ -82,18 +85,26 @@ TEST(AimAndRun, AimPicksTheSideAndClampsThePitch) {
 
 TEST(AimAndRun, TurnsUntilReadyThenStartsTheRun) {
     const Values turning{{sub_state, 1}};
-    play(in_step(turning, {{approach, 0x321}}),
+    play(in_step(turning, {{resident_angle_approach, 0x321}}),
          {
-             {"not ready", {}, {}, {{proximity, self}, {approach, 0x700, 0x200, 128}}, only({heading, 0x321})},
+             {"not ready",
+              {},
+              {},
+              {{proximity, self}, {resident_angle_approach, 0x700, 0x200, 128}},
+              only({heading, 0x321})},
              {"side 0 turns to the base direction",
               {side, 0},
               {},
-              {proximity, {approach, 0xF00}},
+              {proximity, {resident_angle_approach, 0xF00}},
               only({heading, 0x321})},
              {"ready",
               {status, 0x8000},
               {},
-              {proximity, approach, {motion, self, 8, 5}, {effect, 0xABC, 0}, {resident_80074590, 0x82, 0, 0}},
+              {proximity,
+               resident_angle_approach,
+               {resident_80041768, self, 8, 5},
+               {resident_800310F4, 0xABC, 0},
+               {resident_80074590, 0x82, 0, 0}},
               only({{heading, 0x321}, {timer, 40}, {sub_state, 2}, {rush, 1}})},
              {"contact", {}, {proximity, 1}, Calls{{proximity, self}} + contact, only(after_contact)},
          });
@@ -103,14 +114,14 @@ TEST(AimAndRun, TurnsUntilReadyThenStartsTheRun) {
 const Values running{
     {sub_state, 2}, {speed, 0x3000}, {self.s16(0x48), 2}, {self.s16(0x4C), -3}, {self.s32(0x2C), 0x100000},
     {timer, 10},    {pitch, 0x55}};
-const Answers pitched{{math::cos, 2048}, {math::sin, 1024}, {approach, 0x321}};
+const Answers pitched{{math::cos, 2048}, {math::sin, 1024}, {resident_angle_approach, 0x321}};
 const Values moved{{self.s32(0x2C), 0x100000 - 0x3000}, {self.s32(0x30), 0xC0000}, {self.s32(0x34), 0x4800}};
 const Calls probes{{math::cos, 0x55},
                    {math::sin, 0x55},
-                   {wall, self, 70, 50, 0x1700},
-                   {wall, self, 70, -70, 0x1700},
+                   {resident_80045CAC, self, 70, 50, 0x1700},
+                   {resident_80045CAC, self, 70, -70, 0x1700},
                    {resident_80041AC0, self},
-                   {floor, self, 0, 180, 0x1700}};
+                   {resident_800455C0, self, 0, 180, 0x1700}};
 
 TEST(AimAndRun, RunsProbingForWallsAndFloor) {
     play(in_step(running, pitched),
@@ -118,22 +129,27 @@ TEST(AimAndRun, RunsProbingForWallsAndFloor) {
              {"a frame of the run",
               {},
               {},
-              probes + Calls{{approach, 0x700, 0x200, 64}},
+              probes + Calls{{resident_angle_approach, 0x700, 0x200, 64}},
               only(moved + Values{{timer, 9}, {heading, 0x321}})},
              {"the heights round toward zero",
               {{self.u16(0x84), 141}, {self.s16(0x86), 0}},
               {},
-              {etc, {wall, self, 70, -70}, {wall, self, 70, -70}, etc, {floor, self, 0, -61}, etc},
+              {etc,
+               {resident_80045CAC, self, 70, -70},
+               {resident_80045CAC, self, 70, -70},
+               etc,
+               {resident_800455C0, self, 0, -61},
+               etc},
               only(moved + Values{{timer, 9}, {heading, 0x321}})},
              {"a wall on the running side ends the run",
               {},
-              {wall, {0, 1}},
-              {etc, resident_80041AC0, floor, approach},
+              {resident_80045CAC, {0, 1}},
+              {etc, resident_80041AC0, resident_800455C0, resident_angle_approach},
               only(moved + Values{{wall_flag, 3}, {timer, 9}, {sub_state, 3}, {heading, 0x321}})},
              {"side 0 probes toward the base direction",
               {side, 0},
-              {wall, 1},
-              {etc, {wall, self, 70, 50, 0xF00}, resident_80041AC0, etc},
+              {resident_80045CAC, 1},
+              {etc, {resident_80045CAC, self, 70, 50, 0xF00}, resident_80041AC0, etc},
               only({{self.s32(0x2C), 0x100000 + 0x3000},
                     {self.s32(0x30), 0xC0000},
                     {self.s32(0x34), -0x4800},
@@ -144,7 +160,7 @@ TEST(AimAndRun, RunsProbingForWallsAndFloor) {
              {"a wall met from the other side neither ends it nor is probed again",
               {{side, 0}, {wall_flag, 3}},
               {},
-              {math::cos, math::sin, resident_80041AC0, floor, approach},
+              {math::cos, math::sin, resident_80041AC0, resident_800455C0, resident_angle_approach},
               only({{self.s32(0x2C), 0x100000 + 0x3000},
                     {self.s32(0x30), 0xC0000},
                     {self.s32(0x34), -0x4800},
@@ -153,28 +169,28 @@ TEST(AimAndRun, RunsProbingForWallsAndFloor) {
              {"a flagged wall is not probed again",
               {wall_flag, 2},
               {},
-              {math::cos, math::sin, resident_80041AC0, floor, approach},
+              {math::cos, math::sin, resident_80041AC0, resident_800455C0, resident_angle_approach},
               only(moved + Values{{timer, 9}, {heading, 0x321}})},
              {"a negative path answer ends it at once",
               {},
               {resident_80041AC0, -1},
-              {etc, approach},
+              {etc, resident_angle_approach},
               only(moved + Values{{timer, 0}, {sub_state, 3}, {heading, 0x321}})},
              {"a timer of 0 wraps", {timer, 0}, {}, {etc}, only(moved + Values{{timer, 0xFFFF}, {heading, 0x321}})},
              {"a floor",
               {},
-              {floor, 0x103},
+              {resident_800455C0, 0x103},
               {etc},
               only(moved + Values{{floor_flag, 0x81}, {timer, 9}, {heading, 0x321}})},
              {"a low byte without bit 0 is none",
               {},
-              {floor, 0x102},
+              {resident_800455C0, 0x102},
               {etc},
               only(moved + Values{{timer, 9}, {heading, 0x321}})},
              {"a set floor flag skips the probe",
               {floor_flag, 0x81},
               {},
-              {math::cos, math::sin, wall, wall, resident_80041AC0, approach},
+              {math::cos, math::sin, resident_80045CAC, resident_80045CAC, resident_80041AC0, resident_angle_approach},
               only(moved + Values{{timer, 9}, {heading, 0x321}})},
              {"a moving status steers by the speed",
               {status, 1},
@@ -188,7 +204,8 @@ TEST(AimAndRun, TheWallFlagIsReadOnceAndTheSideAfterIt) {
     const Values aiming{{sub_state, 0}, {wall_flag, 2}};
     play(in_step(aiming, {{resident_turn_direction, 1}}),
          {{.name = "aiming past a wall on the other side",
-           .accesses = {etc, resident_turn_direction, store(side, 1), load(wall_flag), load(side), motion, etc}}});
+           .accesses = {etc, resident_turn_direction, store(side, 1), load(wall_flag), load(side), resident_80041768,
+                        etc}}});
     play(in_step(running + Values{{side, 0}, {wall_flag, 3}}, pitched),
          {{.name = "running past a wall met from the other side",
            .accesses = {etc, store(timer, 9), load(wall_flag), load(side), load(self.u32(0x38)), etc}}});
@@ -221,8 +238,8 @@ TEST(AimAndRun, BrakesKeepingTheSign) {
                                       {"from 0 it stops", {speed, 0}, {}, {etc}, only({{sub_state, 4}, {rush, 0}})},
                                       {"without a status it steers toward its side",
                                        {{speed, 0x1000}, {status, 0}},
-                                       {approach, 0x321},
-                                       {etc, {approach, 0x700, 0x200, 64}},
+                                       {resident_angle_approach, 0x321},
+                                       {etc, {resident_angle_approach, 0x700, 0x200, 64}},
                                        only({{speed, 0xE00}, {heading, 0x321}})},
                                   });
 }
@@ -240,7 +257,7 @@ TEST(AimAndRun, DecidesWhatFollows) {
              {"the random bit rests",
               {},
               {resident_rand, 0x40},
-              {proximity, resident_rand, {motion, self, 0, 5}},
+              {proximity, resident_rand, {resident_80041768, self, 0, 5}},
               only({{state, 0}, {sub_state, 0}, {pattern, 0}})},
              {"contact", {}, {proximity, 1}, Calls{{proximity, self}} + contact, only(after_contact)},
          });
@@ -254,14 +271,18 @@ TEST(AimAndRun, StageJsCopyRunsOnItsOwnTablesAndNeighbours) {
                            + Values{{mem.u32(0x801090B4), {0x8010CF40, 0x8010D0B0, 0x8010D180, 0x8010D3E0, 0x8010D694}},
                                     {mem.u32(0x8011BCE4), 0xDEF}};
     const Values aiming{{sub_state, 0}, {mem.s16(0x1F800160), {100, -50, 40}}};
-    const Answers turned{
-        {heading_to, 0x18000}, {resident_turn_direction, 1}, {math::cos, 4096}, {math::sin, 2048}, {approach, 0x321}};
+    const Answers turned{{resident_800782B0, 0x18000},
+                         {resident_turn_direction, 1},
+                         {math::cos, 4096},
+                         {math::sin, 2048},
+                         {resident_angle_approach, 0x321}};
     play({"stage-j-01", 0x8010CEE4, {self}, j_actor, turned},
          {
              {.name = "129 is stored, then cut to 128",
               .given = aiming,
               .answers = {math::atan2, 129},
-              .calls = {{j_overlap, self}, heading_to, resident_turn_direction, {motion, self, 7, 2}, etc},
+              .calls =
+                  {{j_overlap, self}, resident_800782B0, resident_turn_direction, {resident_80041768, self, 7, 2}, etc},
               .stores = {{side, 1}, {speed, 0x3000}, {sub_state, 1}, {pitch, 129}, {pitch, 128}}},
              {.name = "-129 is stored, then cut to -128",
               .given = aiming,
@@ -274,12 +295,16 @@ TEST(AimAndRun, StageJsCopyRunsOnItsOwnTablesAndNeighbours) {
              {"ready: the area's effect",
               {{sub_state, 1}, {status, 0x8000}},
               {},
-              {{j_overlap, self}, approach, {motion, self, 8, 5}, {effect, 0xDEF, 0}, {resident_80074590, 0x82, 0, 0}},
+              {{j_overlap, self},
+               resident_angle_approach,
+               {resident_80041768, self, 8, 5},
+               {resident_800310F4, 0xDEF, 0},
+               {resident_80074590, 0x82, 0, 0}},
               only({{heading, 0x321}, {timer, 40}, {sub_state, 2}, {rush, 1}})},
              {"contact while ending",
               {{sub_state, 4}, {state, 2}},
               {j_overlap, 1},
-              {{j_overlap, self}, {motion, self, 3, 4, with({{flags, 2}})}, {j_picker, self}},
+              {{j_overlap, self}, {resident_80041768, self, 3, 4, with({{flags, 2}})}, {j_picker, self}},
               only(after_contact)},
              {"a pattern of 4 rushes again",
               {{sub_state, 4}, {pattern, 4}},

@@ -5,12 +5,12 @@ namespace {
 
 constexpr Record self = record(0), marker = record(1), part = record(2);
 constexpr Record main_actor{0x800E7E80};
-constexpr Address driver = 0x801123F0, part_set_up = 0x800519E0, resident_actor_alloc_alt = 0x8007A980,
-                  resident_object_set_state_table = 0x80040CDC, set_motion = 0x80041718, change_motion = 0x80041768,
-                  heading_to = 0x800782B0, resident_angle_approach = 0x800776F8, resident_rand = 0x8009A450,
-                  run_pass_call = 0x8004190C, resident_80077E7C = 0x80077E7C, update_model = 0x800518FC,
-                  part_model = 0x80051B04, resident_8007A624 = 0x8007A624, chooser = 0x8010E63C, proximity = 0x8010E550,
-                  reaction_dispatch = 0x8010FE34;
+constexpr Address driver = 0x801123F0, resident_800519E0 = 0x800519E0, resident_actor_alloc_alt = 0x8007A980,
+                  resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
+                  resident_80041768 = 0x80041768, resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8,
+                  resident_rand = 0x8009A450, resident_8004190C = 0x8004190C, resident_80077E7C = 0x80077E7C,
+                  resident_800518FC = 0x800518FC, resident_80051B04 = 0x80051B04, resident_8007A624 = 0x8007A624,
+                  chooser = 0x8010E63C, proximity = 0x8010E550, reaction_dispatch = 0x8010FE34;
 constexpr Place flags = self.u8(0), frame_flag = self.u8(1), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), count = self.u8(7), countdown = self.u8(0x2B), timer = self.u16(0x40),
                 heading = self.u16(0x56), code = mem.s16(0x1F800264), hold_flag = mem.u8(0x800BF809),
@@ -18,7 +18,7 @@ constexpr Place flags = self.u8(0), frame_flag = self.u8(1), life = self.u8(4), 
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
 const Values extents{self.s16(0x80), {70, 140, 140, 240}};
-const Calls closing{{resident_80077E7C, self}, {update_model, self}};
+const Calls closing{{resident_80077E7C, self}, {resident_800518FC, self}};
 const Values flags_cleared{{self.u8(0x5F), 0}, {self.u8(0x5E), 0}, {self.u8(0x29), 0}};
 
 TEST(StateActorDriver, SetUpWaitsForTheModelThenChoosesTheFirstRunOrTheStates) {
@@ -51,21 +51,21 @@ TEST(StateActorDriver, SetUpWaitsForTheModelThenChoosesTheFirstRunOrTheStates) {
          {
              {"no model yet: nothing written",
               {},
-              {part_set_up, 1},
-              {{part_set_up, self, 19, 0x80140000, 0x8011F198}},
+              {resident_800519E0, 1},
+              {{resident_800519E0, self, 19, 0x80140000, 0x8011F198}},
               only()},
              {"played: on to the second step",
               {played, 0x20},
               {resident_actor_alloc_alt, marker},
-              {part_set_up, {resident_actor_alloc_alt, 0, 6, 1}},
+              {resident_800519E0, {resident_actor_alloc_alt, 0, 6, 1}},
               only(common + marked + Values{{self.u32(0x7C), 0x80129AD4}, {state, 1}})},
              {"not played: handed to the first run, even without a marker",
               {played, 0xDF},
               {resident_actor_alloc_alt, 0},
-              {part_set_up,
+              {resident_800519E0,
                resident_actor_alloc_alt,
                {resident_object_set_state_table, self, 0x80129AD4, 0x8011F09C},
-               {set_motion, self, 0, 0}},
+               {resident_80041718, self, 0, 0}},
               only(common
                    + Values{{flags, 8},
                             {self.u8(0xBE), 0},
@@ -118,8 +118,8 @@ TEST(StateActorDriver, SecondSetUpStepStartsRunningFacingTheReferencePoint) {
     play({"stage-h-01", driver, {self}, {fill(self, 0x100, 0xEE), {life, 0}, {state, 1}, {ref_x, -300}, {ref_z, 500}}},
          {{"running",
            {},
-           {heading_to, 0x12345},
-           {{set_motion, self, 0, 0}, {heading_to, self + 0x2C, -300, 500}},
+           {resident_800782B0, 0x12345},
+           {{resident_80041718, self, 0, 0}, {resident_800782B0, self + 0x2C, -300, 500}},
            only({{life, 1},
                  {state, 0},
                  {sub_state, 0},
@@ -154,17 +154,17 @@ TEST(StateActorDriver, RunningFrameSkipsOrRunsTheStateStep) {
                          {self.u8(0x5F), 0},
                          {self.u8(0x5E), 0},
                          {self.u8(0x29), 0}}},
-             {"no state from 7", {state, 7}, {}, Calls{{run_pass_call, self}} + closing, {{frame_flag, 1}}},
+             {"no state from 7", {state, 7}, {}, Calls{{resident_8004190C, self}} + closing, {{frame_flag, 1}}},
              {"under the hold flag: no animation", {{state, 7}, {hold_flag, 1}}, {}, closing},
-             {"warp", {state, 1}, {}, Calls{run_pass_call, {0x8010EDF8, self}} + closing},
-             {"aim and run", {state, 2}, {}, Calls{run_pass_call, {0x8010F48C, self}} + closing},
-             {"pause", {state, 3}, {}, Calls{run_pass_call, {0x8010FCF0, self}} + closing},
-             {"aim and spawn", {state, 5}, {}, Calls{run_pass_call, {0x801113B0, self}} + closing},
-             {"pitched dash", {state, 6}, {}, Calls{run_pass_call, {0x80111B34, self}} + closing},
+             {"warp", {state, 1}, {}, Calls{resident_8004190C, {0x8010EDF8, self}} + closing},
+             {"aim and run", {state, 2}, {}, Calls{resident_8004190C, {0x8010F48C, self}} + closing},
+             {"pause", {state, 3}, {}, Calls{resident_8004190C, {0x8010FCF0, self}} + closing},
+             {"aim and spawn", {state, 5}, {}, Calls{resident_8004190C, {0x801113B0, self}} + closing},
+             {"pitched dash", {state, 6}, {}, Calls{resident_8004190C, {0x80111B34, self}} + closing},
              {"a state that clears the frame flag skips the closing calls",
               {state, 6},
               {0x80111B34, sets({frame_flag, 0}, 0)},
-              {run_pass_call, 0x80111B34},
+              {resident_8004190C, 0x80111B34},
               flags_cleared},
              {.name = "a word of its own", .given = {{state, 0}, {state_table, 0x80109000}}, .exit = 0x80109000},
          });
@@ -173,45 +173,46 @@ TEST(StateActorDriver, RunningFrameSkipsOrRunsTheStateStep) {
 TEST(StateActorDriver, ApproachLooksForTheMainActorAndTurns) {
     const Values given{{life, 1},    {state, 0}, {state_table, 0x801126C8}, {heading, 0x100}, {ref_x, 40},
                        {ref_z, -40}, {count, 9}};
-    const Calls turn{{heading_to, self + 0x2C, 40, -40}, {resident_angle_approach, 0x7FF, 0x100, 128}};
-    play({"stage-h-01", driver, {self}, given, {{heading_to, 0x107FF}, {resident_angle_approach, 0x180}}},
-         {
-             {"first look, no touch",
-              {sub_state, 0},
-              {},
-              Calls{run_pass_call, {chooser, self}, {proximity, self}} + turn + closing,
-              {{sub_state, 1}, {count, 0}, {heading, 0x180}}},
-             {"touch: on to state 1",
-              {sub_state, 1},
-              {proximity, 1},
-              Calls{run_pass_call, chooser, proximity, {change_motion, self, 3, 4}} + turn + closing,
-              {{frame_flag, 1}, {flags, 2}, {state, 1}, {sub_state, 1}, {count, 0}, {heading, 0x180}}},
-             {"later sub-states only turn", {sub_state, 2}, {}, Calls{run_pass_call} + turn + closing, {{count, 9}}},
-             {"held by progress_800BF80D",
-              {{sub_state, 1}, {mem.s8(0x800BF80D), -1}},
-              {},
-              Calls{run_pass_call} + closing},
-             {"under the hold flag", {{sub_state, 1}, {hold_flag, 1}}, {}, closing},
-         });
+    const Calls turn{{resident_800782B0, self + 0x2C, 40, -40}, {resident_angle_approach, 0x7FF, 0x100, 128}};
+    play(
+        {"stage-h-01", driver, {self}, given, {{resident_800782B0, 0x107FF}, {resident_angle_approach, 0x180}}},
+        {
+            {"first look, no touch",
+             {sub_state, 0},
+             {},
+             Calls{resident_8004190C, {chooser, self}, {proximity, self}} + turn + closing,
+             {{sub_state, 1}, {count, 0}, {heading, 0x180}}},
+            {"touch: on to state 1",
+             {sub_state, 1},
+             {proximity, 1},
+             Calls{resident_8004190C, chooser, proximity, {resident_80041768, self, 3, 4}} + turn + closing,
+             {{frame_flag, 1}, {flags, 2}, {state, 1}, {sub_state, 1}, {count, 0}, {heading, 0x180}}},
+            {"later sub-states only turn", {sub_state, 2}, {}, Calls{resident_8004190C} + turn + closing, {{count, 9}}},
+            {"held by progress_800BF80D",
+             {{sub_state, 1}, {mem.s8(0x800BF80D), -1}},
+             {},
+             Calls{resident_8004190C} + closing},
+            {"under the hold flag", {{sub_state, 1}, {hold_flag, 1}}, {}, closing},
+        });
 }
 
 TEST(StateActorDriver, WaitDrawsItsTimeThenReturnsToState0) {
     const Values given{{life, 1}, {state, 4}, {state_table, {0, 0, 0, 0, 0x80112788}}, {ref_x, 1}, {ref_z, 2}};
-    const Calls turn{{heading_to, self + 0x2C, 1, 2}, resident_angle_approach};
-    const Calls drawn{run_pass_call, {change_motion, self, 10, 4}, resident_rand};
+    const Calls turn{{resident_800782B0, self + 0x2C, 1, 2}, resident_angle_approach};
+    const Calls drawn{resident_8004190C, {resident_80041768, self, 10, 4}, resident_rand};
     play({"stage-h-01", driver, {self}, given},
          {
              {"the timer runs",
               {{sub_state, 1}, {timer, 2}},
               {},
-              Calls{run_pass_call} + turn + closing,
+              Calls{resident_8004190C} + turn + closing,
               {{timer, 1}, {sub_state, 1}}},
              {"the time is up",
               {{sub_state, 1}, {timer, 1}, {self.s16(0x64), 3}},
               {},
-              Calls{run_pass_call, {change_motion, self, 0, 10}} + turn + closing,
+              Calls{resident_8004190C, {resident_80041768, self, 0, 10}} + turn + closing,
               {{timer, 0}, {state, 0}, {sub_state, 0}, {self.s16(0x64), 0}}},
-             {"then nothing", {sub_state, 2}, {}, Calls{run_pass_call} + closing},
+             {"then nothing", {sub_state, 2}, {}, Calls{resident_8004190C} + closing},
              {"under the hold flag", {{sub_state, 0}, {hold_flag, 1}}, {}, closing},
              {"the shortest wait",
               {sub_state, 0},
@@ -231,7 +232,7 @@ TEST(StateActorDriver, HandOverSetsThePartModelOnceAndEndReleases) {
              {"from a count of 3",
               {{self.s16(0x6E), 3}, {code, 4}},
               {},
-              {{part_model, part, 18, 9}, {reaction_dispatch, self, main_actor}},
+              {{resident_80051B04, part, 18, 9}, {reaction_dispatch, self, main_actor}},
               only({code, 9})},
              {"already set", {{self.s16(0x6E), 7}, {code, 9}}, {}, {{reaction_dispatch, self, main_actor}}, only()},
              {"below 3", {{self.s16(0x6E), 2}, {code, 4}}, {}, {{reaction_dispatch, self, main_actor}}, only()},
@@ -251,12 +252,12 @@ TEST(StateActorDriver, SecondaryEntriesRunOnTheOpenFrame) {
               .exit = 0x80109000},
              {.name = "no countdown: the state step",
               .given = {{v0, 140}, {v1, 0}, {frame_flag, 0}},
-              .calls = {{run_pass_call, self}},
+              .calls = {{resident_8004190C, self}},
               .holds = {{countdown, 0}},
               .exit = 0x80109000},
              {.name = "the code at a0's page",
               .given = {{a0, 0x1F800100}, {mem.s16(0x1F800364), 2}},
-              .calls = {{part_model, part, 18, 9}, {reaction_dispatch, self, main_actor}},
+              .calls = {{resident_80051B04, part, 18, 9}, {reaction_dispatch, self, main_actor}},
               .holds = only({mem.s16(0x1F800364), 9}),
               .exit = 0x80109000,
               .start = 0x801128BC},

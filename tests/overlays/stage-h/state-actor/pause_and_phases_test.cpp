@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), walk_object = record(1);
-constexpr Address motion = 0x80041768, resident_80074590 = 0x80074590, heading_to = 0x800782B0,
+constexpr Address resident_80041768 = 0x80041768, resident_80074590 = 0x80074590, resident_800782B0 = 0x800782B0,
                   resident_angle_approach = 0x800776F8;
 constexpr Address proximity = 0x8010E550, chooser = 0x8010E63C;
 constexpr Place held = mem.u8(0x800BF809), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
@@ -12,8 +12,8 @@ constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.u8(6), 
 constexpr Place timer = self.s16(0x40), heading = self.s16(0x56), pattern = self.s16(0x64);
 
 const Values in_pause{{state, 4}, {sub_state, 1}, {step, 9}, {heading, 0x200}, {pattern, 3}, {ref_x, 500}, {ref_z, -7}};
-const Answers facing{{heading_to, 0x1F123}, {resident_angle_approach, 0x345}};
-const Calls turned{{heading_to, self + 0x2C, 500, -7}, {resident_angle_approach, -0xEDD, 0x200, 128}};
+const Answers facing{{resident_800782B0, 0x1F123}, {resident_angle_approach, 0x345}};
+const Calls turned{{resident_800782B0, self + 0x2C, 500, -7}, {resident_angle_approach, -0xEDD, 0x200, 128}};
 
 TEST(Pause, StartsCountsDownAndEndsOnContactLate) {
     play({"stage-h-01", 0x8010FCF0, {self}, in_pause, facing},
@@ -22,7 +22,7 @@ TEST(Pause, StartsCountsDownAndEndsOnContactLate) {
              {"the start",
               {sub_state, 0},
               {},
-              {{motion, self, 11, 4}, {resident_80074590, 138, 0, 0}},
+              {{resident_80041768, self, 11, 4}, {resident_80074590, 138, 0, 0}},
               only({{timer, 90}, {sub_state, 1}})},
              {"beyond the pause", {sub_state, 2}, {}, {}, only()},
              {"early on contact is not tested", {timer, 30}, {}, turned, only({{timer, 29}, {heading, 0x345}})},
@@ -30,12 +30,12 @@ TEST(Pause, StartsCountsDownAndEndsOnContactLate) {
              {"contact neither counts nor turns",
               {timer, 29},
               {proximity, 1},
-              {{proximity, self}, {motion, self, 3, 4, with({{flags, 2}})}, {chooser, self}},
+              {{proximity, self}, {resident_80041768, self, 3, 4, with({{flags, 2}})}, {chooser, self}},
               only({{flags, 2}, {state, 1}, {sub_state, 1}, {step, 0}})},
              {"the last frame still turns",
               {timer, 1},
               {},
-              Calls{{proximity, self}, {motion, self, 0, 10}} + turned,
+              Calls{{proximity, self}, {resident_80041768, self, 0, 10}} + turned,
               only({{timer, 0}, {state, 0}, {sub_state, 0}, {pattern, 0}, {heading, 0x345}})},
          });
 }
@@ -51,7 +51,7 @@ TEST(Pause, StageJsCopyTestsAndChoosesThroughItsOwnRoutines) {
          {{"contact",
            {timer, 29},
            {0x8010BFA8, 1},
-           {{0x8010BFA8, self}, {motion, self, 3, 4, with({{flags, 2}})}, {0x8010C094, self}},
+           {{0x8010BFA8, self}, {resident_80041768, self, 3, 4, with({{flags, 2}})}, {0x8010C094, self}},
            only({{flags, 2}, {state, 1}, {sub_state, 1}, {step, 0}})}});
 }
 
@@ -64,7 +64,7 @@ TEST(ThreePhaseStep, HandsOverRaisesAndWaits) {
     play({"stage-h-01", 0x80111044, {self}, given},
          {
              {.name = "the hand-over",
-              .calls = {{motion, self, 2, 6}, {resident_80074590, 129, 0, 0}},
+              .calls = {{resident_80041768, self, 2, 6}, {resident_80074590, 129, 0, 0}},
               .holds = only({{walk_object.u8(5), 0},
                              {walk_object.u8(4), 2},
                              {self.u8(0x47), 0},
@@ -83,11 +83,11 @@ TEST(ThreePhaseStep, HandsOverRaisesAndWaits) {
              {"with no walk object nothing is written through it",
               {mem.u32(0x1F800254), 0},
               {},
-              {{motion, self, 2, 6}, {resident_80074590, 129, 0, 0}},
+              {{resident_80041768, self, 2, 6}, {resident_80074590, 129, 0, 0}},
               only({{self.u8(0x47), 0}, {first_level, {16, 16, 16}}, {flags_0D, 0x43}, {phase, 1}}),
               0},
              {"the phase past its last does nothing", {phase, 3}, {}, {}, only(), 0},
-             {"waiting, played through", {{phase, 2}, {finished, 1}}, {}, {{motion, self, 0, 4}}, only(), 1},
+             {"waiting, played through", {{phase, 2}, {finished, 1}}, {}, {{resident_80041768, self, 0, 4}}, only(), 1},
              {"waiting, not yet", {{phase, 2}, {finished, 2}}, {}, {}, only(), 0},
          });
 }
@@ -107,7 +107,7 @@ TEST(ThreePhaseStep, TheLevelsRiseByEightToTheFull) {
         EXPECT_THAT(machine, HoldsOnly({{record.u8(0x18), {u32(level), 16, u32(level)}}}));
     }
     EXPECT_EQ(machine.call(0x80111044, record), 0);
-    EXPECT_THAT(machine, Called({{motion, record, 4, 4}}));
+    EXPECT_THAT(machine, Called({{resident_80041768, record, 4, 4}}));
     EXPECT_THAT(machine, Holds({{record.u8(0x18), {0x80, 16, 0x80}}, {record.u8(0x0D), 0x41}, {record.u8(0x78), 2}}));
 }
 

@@ -4,9 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), main{0x800E7E80};
-constexpr Address dash = 0x80111B34, heading_to = 0x800782B0, resident_angle_approach = 0x800776F8,
-                  resident_turn_direction = 0x80077768, pose = 0x80041768, touches = 0x8010E550,
-                  choose_next = 0x8010E63C, wall = 0x80045CAC, floor = 0x800455C0, resident_80041AC0 = 0x80041AC0;
+constexpr Address dash = 0x80111B34, resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8,
+                  resident_turn_direction = 0x80077768, resident_80041768 = 0x80041768, touches = 0x8010E550,
+                  choose_next = 0x8010E63C, resident_80045CAC = 0x80045CAC, resident_800455C0 = 0x800455C0,
+                  resident_80041AC0 = 0x80041AC0;
 constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.u8(6), dashes = self.u8(7),
                 floor_flags = self.u8(0x29), timer = self.s16(0x40), speed = self.s16(0x44), heading = self.s16(0x56),
                 wall_flag = self.u8(0x5F), base = self.s16(0x60), pattern = self.s16(0x64), pitch = self.s16(0x6C),
@@ -16,8 +17,8 @@ const Values steps{{mem.u32(0x801091C4), {0x80111B90, 0x80111C38, 0x80111DA0, 0x
                    {mem.s16(0x1F800160), {500, 60, -700}},
                    {self.s32(0x2C), {10 << 16, 0, 20 << 16}},
                    {state, 6}};
-const Calls look{{heading_to, self + 0x2C, 500, -700}};
-const Calls contact{{pose, self, 3, 4}, {choose_next, self}};
+const Calls look{{resident_800782B0, self + 0x2C, 500, -700}};
+const Calls contact{{resident_80041768, self, 3, 4}, {choose_next, self}};
 const Values contacted{{flags, 2}, {state, 1}, {sub_state, 1}, {dashes, 0}};
 
 TEST(PitchedDash, WaitsAndRefusesUnknownSteps) {
@@ -30,7 +31,7 @@ TEST(PitchedDash, WaitsAndRefusesUnknownSteps) {
 }
 
 TEST(PitchedDash, ChoosesItsSideAndTurns) {
-    play({"stage-h", dash, {self}, {steps, {base, 0x0F00}, {heading, 5}, {dashes, 3}}, {heading_to, 0x1FFFF}},
+    play({"stage-h", dash, {self}, {steps, {base, 0x0F00}, {heading, 5}, {dashes, 3}}, {resident_800782B0, 0x1FFFF}},
          {
              {"against the base direction",
               {},
@@ -71,7 +72,8 @@ TEST(PitchedDash, TheWallFlagIsReadOnceForBothItsTests) {
 
 TEST(PitchedDash, LaunchesAlongAClampedPitch) {
     const Values turning{{sub_state, 1}, {base, 0}, {side, 0}, {heading, 0}};
-    const Calls launch{touches, resident_angle_approach, {pose, self, 16, 5}, {math::cos, 0}, {math::sin, 0}};
+    const Calls launch{
+        touches, resident_angle_approach, {resident_80041768, self, 16, 5}, {math::cos, 0}, {math::sin, 0}};
     const Calls sent{{0x800310F4, 0x1004, 0}, {0x80074590, 139, 0, 0}};
     play({"stage-h", dash, {self}, {steps, turning}, {math::atan2, 200}},
          {
@@ -97,7 +99,7 @@ TEST(PitchedDash, LaunchesAlongAClampedPitch) {
               {{resident_angle_approach, 0x400}, {math::cos, 100}, {math::sin, 200}},
               {touches,
                resident_angle_approach,
-               pose,
+               resident_80041768,
                {math::cos, -0x400},
                {math::sin, -0x400},
                {math::atan2, 60, (100 * 490 + 200 * -720) >> 12},
@@ -114,10 +116,10 @@ TEST(PitchedDash, LaunchesAlongAClampedPitch) {
 TEST(PitchedDash, FliesProbesAndEnds) {
     const Values flying{{sub_state, 2}, {timer, 10}, {speed, 0x4000},      {self.s16(0x48), {2, 0, -3}},
                         {base, 0x0F00}, {side, 1},   {self.s16(0x80), 30}, {self.s16(0x84), {71, 64}}};
-    const Calls probes{{wall, self, 30, -3, 0x1700},
-                       {wall, self, 30, -35, 0x1700},
+    const Calls probes{{resident_80045CAC, self, 30, -3, 0x1700},
+                       {resident_80045CAC, self, 30, -35, 0x1700},
                        {resident_80041AC0, self},
-                       {floor, self, 0, 73, 0x1700}};
+                       {resident_800455C0, self, 0, 73, 0x1700}};
     const Calls turns{{resident_angle_approach, 0x700, 0, 64}, look, resident_turn_direction};
     play({"stage-h",
           dash,
@@ -132,8 +134,8 @@ TEST(PitchedDash, FliesProbesAndEnds) {
               only({{self.s32(0x2C), {(10 << 16) - 0x4000, 0x100000, (20 << 16) + 0x6000}}, {timer, 9}})},
              {"a wall on its side ends the flight",
               {},
-              {wall, 1},
-              {math::cos, math::sin, wall, resident_80041AC0, floor, turns},
+              {resident_80045CAC, 1},
+              {math::cos, math::sin, resident_80045CAC, resident_80041AC0, resident_800455C0, turns},
               {{wall_flag, 3}, {timer, 9}, {sub_state, 3}}},
              {"flags already set skip the probes",
               {{wall_flag, 2}, {floor_flags, 1}},
@@ -154,16 +156,22 @@ TEST(PitchedDash, FliesProbesAndEnds) {
          });
     for (const auto& [found, kept] : {std::pair{0x103, 0x81}, {0x102, 0}, {0x100, 0}}) {
         SCOPED_TRACE(found);
-        play({"stage-h", dash, {self}, {steps, flying}, {{floor, found}, {resident_turn_direction, 1}}},
+        play({"stage-h", dash, {self}, {steps, flying}, {{resident_800455C0, found}, {resident_turn_direction, 1}}},
              {{"floor", {}, {}, {etc}, {{floor_flags, kept}}}});
     }
 }
 
 TEST(PitchedDash, GlidesAndDashesAgain) {
     const Values gliding{{sub_state, 3}, {speed, 0x4000}, {dashes, 1}, {base, 0x0F00}, {running, 1}};
-    const Calls glide{
-        look, {resident_angle_approach, 0x222, 0, 128}, math::cos, math::sin, wall, wall, resident_80041AC0, floor};
-    play({"stage-h", dash, {self}, {steps, gliding}, {{heading_to, 0x10222}, {resident_angle_approach, 0x40}}},
+    const Calls glide{look,
+                      {resident_angle_approach, 0x222, 0, 128},
+                      math::cos,
+                      math::sin,
+                      resident_80045CAC,
+                      resident_80045CAC,
+                      resident_80041AC0,
+                      resident_800455C0};
+    play({"stage-h", dash, {self}, {steps, gliding}, {{resident_800782B0, 0x10222}, {resident_angle_approach, 0x40}}},
          {
              {"slows", {}, {}, {glide}, only({{heading, 0x40}, {speed, 0x4000 - 896}})},
              {"backwards", {speed, -0x4000}, {}, {etc}, {{speed, -0x4000 + 896}}},
@@ -175,18 +183,18 @@ TEST(PitchedDash, GlidesAndDashesAgain) {
              {"stops after the fourth",
               {{speed, -895}, {dashes, 3}},
               {},
-              {glide, {pose, self, 0, 5}},
+              {glide, {resident_80041768, self, 0, 5}},
               {{speed, 0}, {dashes, 4}, {sub_state, 4}}},
              {"on its last 896", {speed, 896}, {}, {glide}, {{speed, 0}, {running, 1}, {sub_state, 3}}},
              {"the main actor's zone is 1 and its own not",
               {{speed, 0}, {main.u8(0x2A), 1}},
               {},
-              {glide, pose},
+              {glide, resident_80041768},
               {{dashes, 6}, {sub_state, 4}}},
              {"its own zone is 1 and the main actor's not",
               {{speed, 0}, {self.u8(0x2A), 1}},
               {},
-              {glide, pose},
+              {glide, resident_80041768},
               {{dashes, 6}, {sub_state, 4}}},
              {"both in zone 1",
               {{speed, 0}, {main.u8(0x2A), 1}, {self.u8(0x2A), 1}},

@@ -4,9 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), sequence = record(1), first_record = record(2), second_record = record(3);
-constexpr Address warp = 0x8010EDF8, motion = 0x80041768, touches = 0x8010E550, resident_80074590 = 0x80074590,
-                  destination = 0x8010E74C, probe = 0x80048894, resident_rand = 0x8009A450, heading_to = 0x800782B0,
-                  resident_angle_approach = 0x800776F8, path_direction = 0x80041AC0;
+constexpr Address warp = 0x8010EDF8, resident_80041768 = 0x80041768, touches = 0x8010E550,
+                  resident_80074590 = 0x80074590, destination = 0x8010E74C, resident_80048894 = 0x80048894,
+                  resident_rand = 0x8009A450, resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8,
+                  resident_80041AC0 = 0x80041AC0;
 constexpr Address place_a = 0x8010EFE0, place_b = 0x8010F0C8, place_c = 0x8010F1E4;
 constexpr Address lift_100 = 0x8010F1BC, lift_200 = 0x8010F1D0, lift_by_8 = 0x8010F19C, lift_by_9 = 0x8010F178;
 constexpr Address next_0 = 0x8010F3E0, next_2 = 0x8010F434, next_3 = 0x8010F43C, next_by_rounds = 0x8010F3E8;
@@ -41,13 +42,14 @@ const Values tables = {
     {ground, -1000},
 };
 
-const Answers placement_answers = {{destination, 3}, {heading_to, 0xABCD8000}, {resident_angle_approach, 0x0456}};
+const Answers placement_answers = {
+    {destination, 3}, {resident_800782B0, 0xABCD8000}, {resident_angle_approach, 0x0456}};
 
 /// The calls of the placement's tail, after any ground query and lift.
-const Calls arrival{{motion, self, 4, 4},
-                    {heading_to, self + 0x2C, 11, 33},
+const Calls arrival{{resident_80041768, self, 4, 4},
+                    {resident_800782B0, self + 0x2C, 11, 33},
                     {resident_angle_approach, 0xFFFF8000, 0x0123, 128},
-                    {path_direction, self},
+                    {resident_80041AC0, self},
                     {resident_80074590, 129, 0, 0}};
 
 TEST(Warp, StartsAndWaitsForTheSequenceBit) {
@@ -56,12 +58,12 @@ TEST(Warp, StartsAndWaitsForTheSequenceBit) {
              {"start runs on into the wait",
               {sub_state, 0},
               {},
-              {{motion, self, 2, 6}, {touches, self}},
+              {{resident_80041768, self, 2, 6}, {touches, self}},
               only({sub_state, 1})},
              {"touched while waiting",
               {sub_state, 1},
               {touches, 1},
-              {{touches, self}, {motion, self, 3, 2}},
+              {{touches, self}, {resident_80041768, self, 3, 2}},
               only({flags, 2})},
              {"the bit set: fade-out starts",
               {{sub_state, 1}, {sequence.u16(2), 0x8000}, {flags_0D, 0x41}, {speed, 99}},
@@ -131,22 +133,22 @@ TEST(Warp, PlacesAtTheDestination) {
              {"below the reference point, then a random lift of 128s",
               {{area, 10}, {pattern, 2}},
               {resident_rand, 0x20},
-              {{destination, self, 2}, {probe, self}, resident_rand, arrival},
+              {{destination, self, 2}, {resident_80048894, self}, resident_rand, arrival},
               only(placed + Values{y, -2000 - 360 - 70 - 256})},
              {"in a jump the reference point does not limit",
               {{area, 11}, {pattern, 0}, {vertical_motion, 1}},
               {},
-              {destination, probe, arrival},
+              {destination, resident_80048894, arrival},
               only(placed + Values{y, -1000 - 430 - 100})},
              {"on the ground, random lift of 144s",
               {{area, 12}, {pattern, 2}},
               {resident_rand, 0xFFFF},
-              {destination, {probe, self}, resident_rand, arrival},
+              {destination, {resident_80048894, self}, resident_rand, arrival},
               only(placed + Values{y, -1000 - 430 - 432})},
              {"the ground lower than the point: the point's y stays",
               {{area, 12}, {pattern, 1}, {ground, -400}},
               {},
-              {destination, probe, arrival},
+              {destination, resident_80048894, arrival},
               only(placed + Values{y, -500 - 430 - 200})},
              {"at the point itself, no query, no lift",
               {{area, 15}, {pattern, 2}},
@@ -156,7 +158,7 @@ TEST(Warp, PlacesAtTheDestination) {
              {"a pattern outside 0..5 adds no lift",
               {{area, 10}, {pattern, -1}},
               {},
-              {destination, probe, arrival},
+              {destination, resident_80048894, arrival},
               only(placed + Values{y, -2430})},
              {"outside areas 10..15 the actor stays where it rose",
               {{area, 9}, {x, 5}, {y, 6}, {z, 7}},
@@ -184,15 +186,15 @@ TEST(Warp, HandsTheAreaActorsToTheHoldersInArea13) {
              {"both words written",
               {},
               {},
-              {destination, probe, arrival},
+              {destination, resident_80048894, arrival},
               only(placed + Values{{first_record.u32(0x40), 0x80100100}, {second_record.u32(0x40), 0x80100200}})},
-             {"too few rounds", {rounds, 1}, {}, {destination, probe, arrival}, only(placed)},
+             {"too few rounds", {rounds, 1}, {}, {destination, resident_80048894, arrival}, only(placed)},
              {"the first record's word is set already",
               {first_record.u32(0x40), 1},
               {},
-              {destination, probe, arrival},
+              {destination, resident_80048894, arrival},
               only(placed)},
-             {"byte 0x1F80025B set", {byte_25B, 1}, {}, {destination, probe, arrival}, only(placed)},
+             {"byte 0x1F80025B set", {byte_25B, 1}, {}, {destination, resident_80048894, arrival}, only(placed)},
          });
 }
 
@@ -200,17 +202,18 @@ TEST(Warp, SinksFadesInAndTurns) {
     Machine machine("stage-h-01");
     machine
         .given(tables + Values{{sub_state, 4}, {timer, 16}, levels(0), {speed, 0x3000}, {fine_y, 0}, {flags_0D, 0x43}})
-        .answer(heading_to, 0x7FF)
+        .answer(resident_800782B0, 0x7FF)
         .answer(resident_angle_approach, 0x0321);
     for (int frame = 0; frame < 16; ++frame) machine.call(warp, self);
     EXPECT_EQ(machine[fine_y], 360 * 65536);
     EXPECT_THAT(machine, Holds({{sub_state, 5}, {speed, 0}, {flags_0D, 0x41}, levels(128), {heading, 0x0321}}));
-    EXPECT_THAT(machine, Called({{heading_to, self + 0x2C, 11, 33}, {resident_angle_approach, 0x7FF, any, 128}}));
+    EXPECT_THAT(machine,
+                Called({{resident_800782B0, self + 0x2C, 11, 33}, {resident_angle_approach, 0x7FF, any, 128}}));
 }
 
 TEST(Warp, FinishesWithTheNextStateOfThePattern) {
     const Values finishing = {{sub_state, 5}, {counter, 9}, {state, 1}, {flags, 2}};
-    const Calls finish{{motion, self, 0, 6}, heading_to, resident_angle_approach};
+    const Calls finish{{resident_80041768, self, 0, 6}, resident_800782B0, resident_angle_approach};
     const Values done = {{flags, 1}, {sub_state, 0}, {counter, 0}, {heading, 0}};
     play({"stage-h-01", warp, {self}, tables + finishing},
          {
@@ -267,10 +270,10 @@ TEST(Warp, EachStageReadsItsOwnTables) {
                 {mem.u16(stage.points + 14), 0x0305}},
                {},
                {{stage.destination, self, 0},
-                {motion, self, 4, 4},
-                heading_to,
+                {resident_80041768, self, 4, 4},
+                resident_800782B0,
                 resident_angle_approach,
-                path_direction,
+                resident_80041AC0,
                 resident_80074590},
                only({{x, -7}, {y, -8 - 360}, {z, -9}, {zone, 5}, {timer, 16}, {sub_state, 4}, {speed, 0x3000}})}});
     }

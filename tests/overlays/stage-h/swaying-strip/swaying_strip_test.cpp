@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address drawer = 0x801175C0, draw_quad = 0x8003B320;
+constexpr Address drawer = 0x801175C0, resident_8003B320 = 0x8003B320;
 constexpr Place command = mem.u8(0x1F800007), reference_y = mem.s16(0x1F800162);
 constexpr Place side = mem.u8(0x800E7FC7), coupled = mem.u16(0x800E7FD2);
 Place vertex(int i, int coordinate) { return mem.s16(0x1F800028 + 8 * i + 2 * coordinate); }
@@ -24,9 +24,9 @@ TEST(SwayingStrip, StraightStripDrawsFootThenSegments) {
     Machine machine("stage-h-01");
     machine.given(strip + Values{{self.u8(0x29), 1}, {reference_y, 100}, {self.u16(0x80), 100}, {coupled, 7}});
     machine.call(drawer, self);
-    ASSERT_EQ(machine.count(draw_quad), 8);  // 300 is 3 segments of 80: the foot, six in the loop and the last
+    ASSERT_EQ(machine.count(resident_8003B320), 8);  // 300 is 3 segments of 80: the foot, six in the loop and the last
     EXPECT_EQ(machine.count(math::sin), 0);
-    EXPECT_THAT(machine, Called({{draw_quad, 0x1F800000, 0x1F800028, 0,
+    EXPECT_THAT(machine, Called({{resident_8003B320, 0x1F800000, 0x1F800028, 0,
                                   with(Values{{command, 0x2D},
                                               {mem.u16(0x1F800016), 15},
                                               {mem.u16(0x1F80000E), 0x343F},
@@ -39,7 +39,7 @@ TEST(SwayingStrip, StraightStripDrawsFootThenSegments) {
                                               {vertex(2, 2), 20},
                                               {vertex(3, 2), 20}}
                                        + corners_x(-40, 40, -40, 40) + rows_y(300, 350))},
-                                 {draw_quad, 0x1F800000, 0x1F800028, 0,
+                                 {resident_8003B320, 0x1F800000, 0x1F800028, 0,
                                   with(Values{{mem.u16(0x1F80000C), 0xE400},
                                               {mem.u16(0x1F800014), 0xE40F},
                                               {mem.u16(0x1F80001C), 0xF400},
@@ -47,12 +47,12 @@ TEST(SwayingStrip, StraightStripDrawsFootThenSegments) {
                                               {vertex(2, 2), 0},
                                               {vertex(3, 2), 0}}
                                        + corners_x(-40, 40, -40, 40) + rows_y(220, 300))},
-                                 {draw_quad, with(rows_y(140, 220))},
-                                 {draw_quad, with(rows_y(60, 140))},
-                                 {draw_quad, with(rows_y(-20, 60))},
-                                 {draw_quad, with(rows_y(-100, -20))},
-                                 {draw_quad, with(rows_y(-180, -100))},
-                                 {draw_quad, with(corners_x(-40, 40, -40, 40) + rows_y(-260, -180))}}));
+                                 {resident_8003B320, with(rows_y(140, 220))},
+                                 {resident_8003B320, with(rows_y(60, 140))},
+                                 {resident_8003B320, with(rows_y(-20, 60))},
+                                 {resident_8003B320, with(rows_y(-100, -20))},
+                                 {resident_8003B320, with(rows_y(-180, -100))},
+                                 {resident_8003B320, with(corners_x(-40, 40, -40, 40) + rows_y(-260, -180))}}));
     // With no sway the main actor is told nothing, touched or not.
     EXPECT_EQ(machine[coupled], 7);
 }
@@ -69,7 +69,7 @@ TEST(SwayingStrip, SegmentCountFollowsTheLength) {
         Machine machine("stage-h-01");
         machine.given(strip + Values{{part.u16(0x3A), c.length}});
         machine.call(drawer, self);
-        EXPECT_EQ(machine.count(draw_quad), c.quads) << c.length;
+        EXPECT_EQ(machine.count(resident_8003B320), c.quads) << c.length;
         EXPECT_EQ(machine.at_call(c.quads - 1, vertex(0, 1)), c.last_upper) << c.length;
         EXPECT_EQ(machine.at_call(c.quads - 1, vertex(2, 1)), c.last_lower) << c.length;
     }
@@ -79,10 +79,11 @@ TEST(SwayingStrip, OddNegativeWidthAndTextureWrap) {
     Machine machine("stage-h-01");
     machine.given(strip + Values{{self.s16(0x6C), -3}, {self.u16(0x68), 0xFA07}, {self.u16(0x6A), 0xFF08}});
     machine.call(drawer, self);
-    EXPECT_THAT(machine,
-                Called({{draw_quad, with(corners_x(1, -1, 1, -1)
-                                         + Values{{mem.u16(0x1F80001C), 0x0407}, {mem.u16(0x1F800024), 0x0908}})},
-                        etc}));
+    EXPECT_THAT(
+        machine,
+        Called({{resident_8003B320,
+                 with(corners_x(1, -1, 1, -1) + Values{{mem.u16(0x1F80001C), 0x0407}, {mem.u16(0x1F800024), 0x0908}})},
+                etc}));
 }
 
 // Amplitude 40 at phase 1024 (sine 1), over 80 units: N = 2, so the upper edge of pass k sits at sine((k + 1) / 2
@@ -93,25 +94,25 @@ TEST(SwayingStrip, SwaysAlongAHalfSine) {
     Machine machine("stage-h-01");
     machine.given(swaying);
     machine.call(drawer, self);
-    ASSERT_EQ(machine.count(draw_quad), 6);
-    EXPECT_THAT(machine, Called({{draw_quad, with(corners_x(-40, 40, -40, 40))},
+    ASSERT_EQ(machine.count(resident_8003B320), 6);
+    EXPECT_THAT(machine, Called({{resident_8003B320, with(corners_x(-40, 40, -40, 40))},
                                  {math::sin, 1024},
                                  {math::sin, 1024},
                                  {math::sin, 0},
-                                 {draw_quad, with(corners_x(0, 80, -40, 40))},
+                                 {resident_8003B320, with(corners_x(0, 80, -40, 40))},
                                  {math::sin, 1024},
                                  {math::sin, 2048},
                                  {math::sin, 1024},
-                                 {draw_quad, with(corners_x(-40, 40, 0, 80))},
+                                 {resident_8003B320, with(corners_x(-40, 40, 0, 80))},
                                  {math::sin, 1024},
                                  {math::sin, 3072},
                                  {math::sin, 2048},
-                                 {draw_quad, with(corners_x(-80, 0, -40, 40))},
+                                 {resident_8003B320, with(corners_x(-80, 0, -40, 40))},
                                  {math::sin, 1024},
                                  {math::sin, 4096},
                                  {math::sin, 3072},
-                                 {draw_quad, with(corners_x(-40, 40, -80, 0))},
-                                 {draw_quad, with(corners_x(-40, 40, -80, 0) + rows_y(-320, -240))}}));
+                                 {resident_8003B320, with(corners_x(-40, 40, -80, 0))},
+                                 {resident_8003B320, with(corners_x(-40, 40, -80, 0) + rows_y(-320, -240))}}));
 }
 
 TEST(SwayingStrip, TellsTheMainActorWhereItHolds) {

@@ -3,9 +3,9 @@
 namespace test::swinging_object {
 namespace {
 
-constexpr Address entry = 0x80116C2C, allocate = 0x8007AAE8, set_part_id = 0x80051B04, before_motion = 0x801175B8,
-                  resident_8007703C = 0x8007703C, motion = 0x80116E5C, resident_800517F8 = 0x800517F8,
-                  strips = 0x80116ABC, resident_8007A624 = 0x8007A624;
+constexpr Address entry = 0x80116C2C, resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04,
+                  before_motion = 0x801175B8, resident_8007703C = 0x8007703C, motion = 0x80116E5C,
+                  resident_800517F8 = 0x800517F8, strips = 0x80116ABC, resident_8007A624 = 0x8007A624;
 constexpr Place presence = mem.s16(0x800EE898);
 
 /// The part table, and type 1's start place (the type tables' second entries).
@@ -20,15 +20,15 @@ TEST(SwingingObject, LivesFromSetUpToRelease) {
              {"not present", {presence, 3}, {}, {}, only({life, 3})},
              {"set up",
               {fill(self, 0x2A, 0xEE), fill(self + 0x54, 6, 0xEE), {presence, 4}, {type, 1}, {life, 0}},
-              {allocate, {part0, part1, part2, part3}},
-              {{allocate, with({a0, 1})},
-               {set_part_id, part0, 12, 11},
-               allocate,
-               {set_part_id, part1, 12, 12},
-               allocate,
-               {set_part_id, part2, 12, 13},
-               allocate,
-               {set_part_id, part3, 12, 14}},
+              {resident_8007AAE8, {part0, part1, part2, part3}},
+              {{resident_8007AAE8, with({a0, 1})},
+               {resident_80051B04, part0, 12, 11},
+               resident_8007AAE8,
+               {resident_80051B04, part1, 12, 12},
+               resident_8007AAE8,
+               {resident_80051B04, part2, 12, 13},
+               resident_8007AAE8,
+               {resident_80051B04, part3, 12, 14}},
               only({{self.u8(0), 1},
                     {life, 1},
                     {self.u8(8), {4, 4}},

@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address part_set_up = 0x800519E0, resident_object_set_state_table = 0x80040CDC, motion = 0x80041718,
-                  step_table = 0x80041098, resident_rand = 0x8009A450, run_pass_call = 0x8004190C,
-                  per_object_call = 0x800518FC, resident_8007A624 = 0x8007A624;
+constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
+                  resident_80041718 = 0x80041718, resident_80041098 = 0x80041098, resident_rand = 0x8009A450,
+                  resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), phase = self.u8(5), run_gate = self.u8(1), status = self.u8(0x70),
                 mode = self.u8(0x47), half_1C2 = mem.u16(0x800E8042), half_1C6 = mem.u16(0x800E8046),
                 half_1CA = mem.u16(0x800E804A);
@@ -17,13 +17,18 @@ const Values rest{{self.u16(0x4E), {0x100, 0x200, 0x300}}, {mem.u32(0x800E8040),
 TEST(ShakingObject, SetUpWaitsForTheResidentSetUpThenPlacesTheObject) {
     play({"stage-h-01", 0x80117FA4, {self}, resources},
          {
-             {"set-up not done yet", {}, {part_set_up, 1}, {{part_set_up, self, 15, 0x1AC, 0x8011F230}}, only()},
+             {"set-up not done yet",
+              {},
+              {resident_800519E0, 1},
+              {{resident_800519E0, self, 15, 0x1AC, 0x8011F230}},
+              only()},
              {.name = "set up",
               .given = fill(self, 0x90, 0xEE) + Values{{life, 0}},
-              .calls = {{part_set_up, self, 15, 0x1AC, 0x8011F230},
+              .calls = {{resident_800519E0, self, 15, 0x1AC, 0x8011F230},
                         {resident_object_set_state_table, self, 0x80129EC8, 0x801209E0,
                          with({{self.u32(0x3C), 0x1B0}, {status, 0xEE}})},
-                        {motion, self, 10, 0, with({{status, 2}, {self.u8(0x7B), 3}, {self.u16(0x80), 0xEEEE}})}},
+                        {resident_80041718, self, 10, 0,
+                         with({{status, 2}, {self.u8(0x7B), 3}, {self.u16(0x80), 0xEEEE}})}},
               .stores = {{self.u32(0x3C), 0x1B0},
                          {status, 2},
                          {self.u8(0x7B), 3},
@@ -45,11 +50,12 @@ TEST(ShakingObject, SetUpWaitsForTheResidentSetUpThenPlacesTheObject) {
 }
 
 TEST(ShakingObject, ReadsTheLifecycleAgainAfterTheSetUpCalls) {
-    play({"stage-h-01", 0x80117FA4, {self}, resources}, {{"a call moves it on",
-                                                          {},
-                                                          {motion, sets({life, 2}, 0)},
-                                                          {part_set_up, resident_object_set_state_table, motion},
-                                                          {life, 3}}});
+    play({"stage-h-01", 0x80117FA4, {self}, resources},
+         {{"a call moves it on",
+           {},
+           {resident_80041718, sets({life, 2}, 0)},
+           {resident_800519E0, resident_object_set_state_table, resident_80041718},
+           {life, 3}}});
 }
 
 TEST(ShakingObject, LifecycleStatesOtherThanSetUpAndRun) {
@@ -62,24 +68,24 @@ TEST(ShakingObject, LifecycleStatesOtherThanSetUpAndRun) {
 }
 
 TEST(ShakingObject, PlaysItsTableAndShakesTheThreeHalves) {
-    const Calls upkeep{{run_pass_call, self}, {per_object_call, self}};
+    const Calls upkeep{{resident_8004190C, self}, {resident_800518FC, self}};
     play({"stage-h-01", 0x80117FA4, {self}, Values{{life, 1}, {phase, 0}} + rest},
          {
-             {"no shake", {}, {}, {{step_table, with({{run_gate, 1}})}, upkeep}, only({run_gate, 1})},
+             {"no shake", {}, {}, {{resident_80041098, with({{run_gate, 1}})}, upkeep}, only({run_gate, 1})},
              {"a gate cleared by the table skips the model update",
               {},
-              {step_table, sets({run_gate, 0}, 0)},
-              {step_table, {run_pass_call, self}},
+              {resident_80041098, sets({run_gate, 0}, 0)},
+              {resident_80041098, {resident_8004190C, self}},
               only({run_gate, 0})},
              {"other mode copies the three halves and clears the mode",
               {mode, 3},
               {},
-              {step_table, upkeep},
+              {resident_80041098, upkeep},
               only({{run_gate, 1}, {mode, 0}, {half_1C2, 0x100}, {half_1C6, 0x200}, {half_1CA, 0x300}})},
              {"small shake: 0, 7, 3 move by +3, -4, 0",
               Values{{mode, 1}, {self.u16(0x4E), 0xFFFE}},
               {resident_rand, {0, 7, 3}},
-              {step_table,
+              {resident_80041098,
                {resident_rand, with({{half_1C2, 0xFFFE}, {half_1C6, 0x200}})},
                {resident_rand, with({{half_1C2, 1}, {half_1C6, 0x200}})},
                {resident_rand, with({{half_1C6, 0x200 - 4}, {half_1CA, 0x300}})},
@@ -88,12 +94,12 @@ TEST(ShakingObject, PlaysItsTableAndShakesTheThreeHalves) {
              {"large shake takes five bits",
               {mode, 2},
               {resident_rand, {0, 31, 0x25}},
-              {step_table, resident_rand, resident_rand, resident_rand, upkeep},
+              {resident_80041098, resident_rand, resident_rand, resident_rand, upkeep},
               only({{run_gate, 1}, {half_1C2, 0x100 + 15}, {half_1C6, 0x200 - 16}, {half_1CA, 0x300 + 10}})},
              {"table done: the phase moves on and the shake still runs",
               {{mode, 1}, {status, 255}},
               {resident_rand, 3},
-              {step_table, resident_rand, resident_rand, resident_rand, upkeep},
+              {resident_80041098, resident_rand, resident_rand, resident_rand, upkeep},
               only({{run_gate, 1}, {phase, 1}, {half_1C2, 0x100}, {half_1C6, 0x200}, {half_1CA, 0x300}})},
          });
 }
@@ -103,7 +109,7 @@ TEST(ShakingObject, AsksToLeaveInTheNextFrame) {
     play({"stage-h-01", 0x80117FA4, {self}, Values{{life, 1}, {phase, 1}} + marks},
          {
              {.name = "leaving",
-              .calls = {{run_pass_call, self, with({life, 3})}, {per_object_call, self}},
+              .calls = {{resident_8004190C, self, with({life, 3})}, {resident_800518FC, self}},
               .stores = {{mem.u8(0x1F800236), 7},
                          {mem.u8(0x800BF839), 1},
                          {mem.u16(0x800BF83A), 0x1500},
@@ -113,7 +119,7 @@ TEST(ShakingObject, AsksToLeaveInTheNextFrame) {
              {"later phases only keep the model",
               {phase, 2},
               {},
-              {{run_pass_call, self}, {per_object_call, self}},
+              {{resident_8004190C, self}, {resident_800518FC, self}},
               only()},
          });
 }

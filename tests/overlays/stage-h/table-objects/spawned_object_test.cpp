@@ -4,9 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), owner = record(1), made = record(2);
-constexpr Address part_set_up = 0x800519E0, resident_object_set_state_table = 0x80040CDC, motion = 0x80041718,
-                  step_table = 0x80041098, run_pass_call = 0x8004190C, per_object_call = 0x800518FC,
-                  resident_8007A624 = 0x8007A624, resident_actor_alloc = 0x80072DDC, spawner = 0x80118534;
+constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
+                  resident_80041718 = 0x80041718, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
+                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, resident_actor_alloc = 0x80072DDC,
+                  spawner = 0x80118534;
 constexpr Place life = self.u8(4), phase = self.u8(5), run_gate = self.u8(1), status = self.u8(0x70),
                 progress_800BF9EB = mem.u8(0x800BF9EB);
 
@@ -15,11 +16,15 @@ const Values resources{{mem.u32(0x800ECF6C), 0x16C}, {mem.u32(0x800ECF70), 0x170
 TEST(SpawnedObject, SetUpWaitsForTheResidentSetUpThenPlacesTheObject) {
     play({"stage-h-01", 0x801183C8, {self}, resources},
          {
-             {"set-up not done yet", {}, {part_set_up, 1}, {{part_set_up, self, 18, 0x16C, 0x800A43E8}}, only()},
+             {"set-up not done yet",
+              {},
+              {resident_800519E0, 1},
+              {{resident_800519E0, self, 18, 0x16C, 0x800A43E8}},
+              only()},
              {.name = "set up",
               .given = fill(self, 0x90, 0xEE) + Values{{life, 0}},
-              .calls = {{part_set_up, self, 18, 0x16C, 0x800A43E8},
-                        {motion, self, 0, 0,
+              .calls = {{resident_800519E0, self, 18, 0x16C, 0x800A43E8},
+                        {resident_80041718, self, 0, 0,
                          with({{self.u32(0x7C), 0x8001B354}, {self.u8(0x7B), 0}, {self.u32(0x3C), 0x170}})},
                         {resident_object_set_state_table, self, 0x8001B354, 0x80120C20, with({status, 0xEE})}},
               .stores = {{self.u32(0x7C), 0x8001B354},
@@ -37,12 +42,16 @@ TEST(SpawnedObject, SetUpWaitsForTheResidentSetUpThenPlacesTheObject) {
 }
 
 TEST(SpawnedObject, RunsItsTableUntilItIsDone) {
-    const Calls upkeep{{run_pass_call, self}, {per_object_call, self}};
+    const Calls upkeep{{resident_8004190C, self}, {resident_800518FC, self}};
     play({"stage-h-01", 0x801183C8, {self}, {life, 1}},
          {
-             {"playing", {}, {}, {{step_table, self}, upkeep}, only({run_gate, 1})},
-             {"table done", {status, 255}, {}, {step_table, upkeep}, only({{run_gate, 1}, {life, 3}})},
-             {"gate clear", {}, {step_table, sets({run_gate, 0}, 0)}, {step_table, {run_pass_call, self}}, only()},
+             {"playing", {}, {}, {{resident_80041098, self}, upkeep}, only({run_gate, 1})},
+             {"table done", {status, 255}, {}, {resident_80041098, upkeep}, only({{run_gate, 1}, {life, 3}})},
+             {"gate clear",
+              {},
+              {resident_80041098, sets({run_gate, 0}, 0)},
+              {resident_80041098, {resident_8004190C, self}},
+              only()},
              {"later phases touch neither flag", {{phase, 1}, {status, 255}, {run_gate, 1}}, {}, upkeep, only()},
              {"idle", {life, 2}, {}, {}, only()},
              {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},

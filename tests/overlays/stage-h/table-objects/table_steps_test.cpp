@@ -4,17 +4,17 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), effect = record(1), first = record(2), second = record(3);
-constexpr Address spawn_effect = 0x8003116C, resident_80074590 = 0x80074590, set_part_id = 0x80051B04,
-                  motion = 0x80041718;
+constexpr Address resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590, resident_80051B04 = 0x80051B04,
+                  resident_80041718 = 0x80041718;
 constexpr Place step = self.u8(0x78), counter = self.u16(0x40), parts = self.u8(9);
 
 TEST(EffectStep, StartsTheEffectOnceItCanBeHad) {
     play({"stage-h-01", 0x80118264, {self}, {counter, 7}},
          {
-             {"no effect yet", {}, {}, {{spawn_effect, 4101, self + 0x2C, -10}}, only(), 0},
+             {"no effect yet", {}, {}, {{resident_8003116C, 4101, self + 0x2C, -10}}, only(), 0},
              {.name = "effect made",
-              .answers = {spawn_effect, effect},
-              .calls = {spawn_effect, {resident_80074590, 132, 24, 0, with({{self.u32(0x10), 0}, {counter, 7}})}},
+              .answers = {resident_8003116C, effect},
+              .calls = {resident_8003116C, {resident_80074590, 132, 24, 0, with({{self.u32(0x10), 0}, {counter, 7}})}},
               .result = 0,
               .stores = {{self.u32(0x10), effect}, {counter, 0}, {step, 1}}},
              {"past the last step", {step, 2}, {}, {}, only(), 0},
@@ -29,19 +29,19 @@ TEST(EffectStep, ChangesTheLinkedModelRecordsAfterTenFrames) {
              {"tenth frame",
               {counter, 9},
               {},
-              {{set_part_id, first, 20, 0}, {set_part_id, second, 20, 1}, {motion, self, 6, 0}},
+              {{resident_80051B04, first, 20, 0}, {resident_80051B04, second, 20, 1}, {resident_80041718, self, 6, 0}},
               only({{counter, 10}, {self.u16(0x56), 1550}}),
               1},
              {"and every frame after",
               {counter, 40},
               {},
-              {set_part_id, set_part_id, motion},
+              {resident_80051B04, resident_80051B04, resident_80041718},
               only({{counter, 41}, {self.u16(0x56), 1550}}),
               1},
              {"no parts",
               {{counter, 9}, {parts, 0}},
               {},
-              {{motion, self, 6, 0}},
+              {{resident_80041718, self, 6, 0}},
               only({{counter, 10}, {self.u16(0x56), 1550}}),
               1},
              {"counter past 0x7FFF is negative", {counter, 0x7FFF}, {}, {}, only({counter, 0x8000}), 0},

@@ -81,7 +81,7 @@ Values shows(int row, int column, s32 x, s32 y, u32 texture) {
 
 // A map of three by two tiles repeats across and down the screen; a tile's texture row counts from v = 0.
 TEST(TiledBackdrop, CoversTheScreenWithTiles) {
-    constexpr Address fill_mode = 0x80083DE0;
+    constexpr Address resident_80083DE0 = 0x80083DE0;
     constexpr Place buffer = mem.u32(0x800BF544), slot = table.u32(0x1FFC);
     constexpr Record mode = packets + 5632;
     for (const auto& [module, start] : {std::pair{"stage-h-01", 0x80116778}, {"stage-j-01", 0x801142EC}}) {
@@ -100,7 +100,7 @@ TEST(TiledBackdrop, CoversTheScreenWithTiles) {
                  {"chain",
                   {},
                   {},
-                  {{fill_mode, mode, 0, 0, 0x8015, 0}},
+                  {{resident_80083DE0, mode, 0, 0, 0x8015, 0}},
                   {{packets.u32(0), {0x03000000 | (packets.address + 16), 0x7C808080}},
                    {sprite(15, 21).u32(0), ((0x03000000 | mode.address) & 0xFF000000) | 0x123456},
                    {mode.u32(0), 0x02000000 | packets.address},
