@@ -15,7 +15,7 @@ constexpr u8 repeat_byte_set_up = 255;
 
 constexpr Table<u32> subcode_jump_table{0x8010A4D0}, mode_jump_table{0x8010A4F0};
 
-constexpr Routine poll_status{0x8013E038}, draw_screen_body{0x8013F6E4};
+constexpr Routine poll_status{0x8013E038}, draw_screen{0x8013F6E4};
 constexpr Routine start_load{0x8013E278}, finish_load{0x8013E3E0}, scan_card{0x8013E638}, check_card{0x8013EB88};
 constexpr Routine await_slots{0x8013F8B4}, choose_slot{0x8013FA00}, event_worker_102{0x8013FCD4},
     two_choice_prompt{0x8013FEEC}, event_worker_106{0x801401AC}, compose_report{0x80140314},
@@ -181,7 +181,7 @@ Answer mode_dispatcher() {
             END_JUMP
         }
         BLOCK(0x80140BE8, 2);
-        CALL(draw_screen_body(record), 0x80140BF0, 4);
+        CALL(draw_screen(record), 0x80140BF0, 4);
         return frame.ret();
     }
 }

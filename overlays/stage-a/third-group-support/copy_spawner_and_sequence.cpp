@@ -27,7 +27,7 @@ void copy_into_successor(Ptr<CopiedObject> successor, Ptr<CopiedObject> self) {
 /// Answers whether a successor was set up.
 Answer spawn_copy_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
-    constexpr Routine third_group_behaviour_body{0x801356F8};
+    constexpr Routine third_group_behaviour{0x801356F8};
     constexpr int start_timer = 15, successor_animation = 25;
     constexpr Ref<CopiedObject> self{s1}, successor{s0};
     constexpr Int refused{v0}, spawned{v0};
@@ -38,7 +38,7 @@ Answer spawn_copy_body() {
         CALL(resident_actor_alloc(self, 3, 2, group_kind), 0x801371F4, 3);
         if (!(successor = v0)) goto finish;
         BLOCK(0x80137200, 10);
-        successor->behaviour() = third_group_behaviour_body;
+        successor->behaviour() = third_group_behaviour;
         CALL(resident_800519E0(successor, part_total, resource_ptr_table[set_up_word], part_table), 0x80137228, 2);
         if (refused) {
             BLOCK(0x80137230, 3);

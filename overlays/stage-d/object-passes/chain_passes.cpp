@@ -12,9 +12,8 @@ constexpr int taken = 2;  // the flags of a list object that a chain record has 
 constexpr int contact_call = 141;
 constexpr int mark_with_5E = 0x81;  // the mark when the chain record's byte +0x5E is nonzero
 
-constexpr Routine meet_support_or_faces{0x801125EC}, touch_swing_point_body{0x80110024},
-    test_surface_contact{0x80134C5C}, meet_two_parts{0x80110298}, meet_sloped_part{0x8010FB88},
-    contact_with_placement{0x8010DE0C};
+constexpr Routine meet_support_or_faces{0x801125EC}, touch_swing_point{0x80110024}, test_surface_contact{0x80134C5C},
+    meet_two_parts{0x80110298}, meet_sloped_part{0x8010FB88}, contact_with_placement{0x8010DE0C};
 
 constexpr Ref<ChainRecord> chain{s1};
 constexpr Ref<ListObject> object{s0};
@@ -171,7 +170,7 @@ Answer chain_meets_list_1() {
                     goto next;
                 }
                 CASE(0x80113A4C, 4) {
-                    CALL(touch_swing_point_body(record, object, object->part(0)), 0x80113A5C, 2);
+                    CALL(touch_swing_point(record, object, object->part(0)), 0x80113A5C, 2);
                     v0 = scratchpad;
                     goto next;
                 }

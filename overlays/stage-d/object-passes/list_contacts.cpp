@@ -17,7 +17,7 @@ constexpr int variant_1_offset = -88, other_offset = -30;  // the vertical offse
 /// Values of MainActor::contact_code that the acting record's contact steps test.
 enum ContactKind { kind_1 = 1, kind_2 = 2, kind_3 = 3, kind_5 = 5 };
 
-constexpr Routine test_support_contact{0x80111A00}, reach_swing_point_body{0x8011040C};
+constexpr Routine test_support_contact{0x80111A00}, reach_swing_point{0x8011040C};
 
 constexpr Int answer{v0};
 
@@ -89,7 +89,7 @@ Answer acting_meets_list_b() {
                 goto next;
             }
             CASE(0x80113F38, 4) {
-                CALL(reach_swing_point_body(acting, object, object->part(0)), 0x80113F48, 2);
+                CALL(reach_swing_point(acting, object, object->part(0)), 0x80113F48, 2);
                 if (!answer) goto next;
                 BLOCK(0x80113F50, 3);
                 acting->contact_code() = kind_3;

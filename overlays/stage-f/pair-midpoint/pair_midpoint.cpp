@@ -34,7 +34,7 @@ constexpr u16 flip_period = 15;
 constexpr s16 start_x = 5513, start_y = -3273, start_z = 10075;
 constexpr s32 y_taken_off = 120, lead = 60;
 
-constexpr Routine flip_entries{0x8011926C}, place_between_records{0x801192F0}, spawn_companion_body{0x801193DC};
+constexpr Routine flip_entries{0x8011926C}, place_between_records{0x801192F0}, spawn_companion{0x801193DC};
 
 Answer behave() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -112,7 +112,7 @@ Answer behave() {
                 if (self->companion_spawned() == 0) {
                     BLOCK(0x80119220, 2);
                     // A companion that could not be made is not asked for again.
-                    CALL(spawn_companion_body(self), 0x80119228, 4);
+                    CALL(spawn_companion(self), 0x80119228, 4);
                     ++self->companion_spawned();
                 }
             flips_on:

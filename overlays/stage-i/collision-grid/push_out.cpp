@@ -18,7 +18,7 @@ constexpr Table<s32> edge_values{0x8011FC28};
 constexpr Table<s32> best_edge_values{0x8011FC18};
 /// The upper half of both tables' addresses, which the body keeps in a register.
 constexpr u32 edge_tables_high = 0x80120000;
-constexpr Routine push_through_edge_body{0x80117500};
+constexpr Routine push_through_edge{0x80117500};
 constexpr push_passes::EdgeValueTables edge_tables{edge_values, best_edge_values, edge_tables_high};
 constexpr s32 passes = 2;
 /// No polygon higher than this is ever chosen: the best height starts there and no pass resets it.
@@ -49,7 +49,7 @@ Answer stage_i_collision_push_out_body() {
     map_chosen:
         // A cell without a list gives no candidate, and the passes end.
         RUN(0x80117800, 0x80117A9C,
-            push_passes::push_out_passes(edge_tables, push_through_edge_body, EmptyCell::ends_passes));
+            push_passes::push_out_passes(edge_tables, push_through_edge, EmptyCell::ends_passes));
 
         BLOCK(0x80117AC8, 23);
         v0 = pushed;

@@ -8,7 +8,7 @@
 namespace stage_j::chain_passes {
 namespace {
 
-constexpr Routine relate_records_body{0x80109314};
+constexpr Routine relate_records{0x80109314};
 
 /// Kind of an outer record that kind-100 records meet.
 constexpr u8 kind_101 = 101;
@@ -76,7 +76,7 @@ Answer first_list_against_second() {
                     BLOCK(0x8010A064, 4);
                     if (outer->kind() != kind_101) goto next_inner;
                     BLOCK(0x8010A074, 2);
-                    CALL(relate_records_body(outer, inner), 0x8010A07C, 1);
+                    CALL(relate_records(outer, inner), 0x8010A07C, 1);
                 }
             next_inner:
                 JOIN(0x8010A080, 4);
