@@ -573,17 +573,19 @@ def nearest(candidates, path):
     return ranked[0][1] if ranked else None
 
 
-# A twin's BODY line may say, in a comment, the name that its own stage gives the routine where that stage's routines
-# name it apart from the body's own folder: "// stage J calls it rush_state".
+# A twin's BODY line may say, in a comment, the name that its own stage's callers still give the routine: "// stage J
+# calls it rush_state". The callers are to take the body's name, and the comment goes with their second name.
 TWIN_NAME = re.compile(r"//.*\bstage ([A-Za-z]) calls it (\w+)")
 
-# Words that a routine's address may add to the name of its body, where the body itself takes the plain name.
+# Words that a routine's address may add to the name of its body in the body's own file, where the body itself takes
+# the plain name.
 ADDRESS_WORDS = {"run", "routine", "body"}
 
 
 def same_routine(item, items):
-    """A routine's address takes the name of its body: a declaration whose words are the body's, less the words that
-    say it is the address and those that the body's namespace or folder says, stands for the body's own name."""
+    """A routine's address takes the name of its body. In the body's own file, where that name is the body's, a
+    declaration whose words are the body's, less the words that say it is the address and those that the body's
+    namespace or folder says, stands for the body's own name; `items` are the bodies of that file."""
     if item.context is not None:
         return item
     words = set(item.name.split("_")) - ADDRESS_WORDS - {""}
@@ -630,8 +632,7 @@ def names_twice(texts, listed=frozenset(), met=None):
                 stale.append((twin.path, twin.line, f"no routine of {space} at {address:08X} is called {name}: take the name out",
                               f"{twin.path} {name} {address:08X}"))
         items = [item for item in items if not item.stands_for]
-        items = [replace(item, name=own_names[item.name].stands_for) if item.name in own_names else item for item in items]
-        items = [same_routine(item, items) for item in items]
+        items = [same_routine(item, [body for body in items if body.path == item.path]) for item in items]  # else as it stands
         if len({item.name for item in items}) < 2:
             continue
         if all(item.path.parts[0] == "game" for item in items) and side_by_side(items, texts):

@@ -33,9 +33,9 @@ inline constexpr Routine pair_chain_with_list_zero{0x8010A47C}, pair_chain_with_
 
 // The stage's set-up actor and what it starts.
 /// (set-up record, table index): spawns one spawn table's actors, listing them for a nonzero index.
-inline constexpr Routine spawn_stage_table{0x8010DDE4};
+inline constexpr Routine spawn_table{0x8010DDE4};
 /// (0 to reset, nonzero to step): the palette rows that step through their lists of frames.
-inline constexpr Routine animate_stage_palettes{0x8010DF5C};
+inline constexpr Routine animate_palettes{0x8010DF5C};
 /// (): fills the point shell tables of the dot cloud drawer.
 inline constexpr Routine fill_point_shell{0x80113330};
 

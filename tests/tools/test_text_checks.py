@@ -250,11 +250,14 @@ class RoutineNames(unittest.TestCase):
             {"overlays/stage-e/passes/a.cpp": "constexpr Routine meet_slope{0x8010CA24};",
              "overlays/stage-e/anchors/b.cpp": "BODY(stage_e, func_8010CA24, stage_e_anchors::meet_sloped_surface());"},
         ]
-        right = [
-            {"overlays/stage-d/passes/chain.cpp": "constexpr Routine test_contact{0x80134C5C};"},
+        wrong += [  # a caller outside the body's file takes its name as it stands, with no word added or dropped
             {"overlays/stage-d/passes/chain.cpp": "constexpr Routine test_contact_routine{0x80134C5C};"},
             {"overlays/stage-d/passes/chain.cpp": "constexpr Routine run_test_contact{0x80134C5C};"},
-            {"overlays/stage-d/passes/chain.cpp": "constexpr Routine test_surface_contact{0x80134C5C};"},
+            {"overlays/stage-d/surface/surface.h": "inline constexpr Routine test_surface_contact{0x80134C5C};"},
+        ]
+        right = [
+            {"overlays/stage-d/passes/chain.cpp": "constexpr Routine test_contact{0x80134C5C};"},
+            {"overlays/stage-d/surface/surface.h": "inline constexpr Routine test_contact{0x80134C5C};"},
             {"overlays/stage-e/passes/chain.cpp": "constexpr Routine meet_chain_surface{0x80134C5C};"},
             {"overlays/stage-d/passes/chain.cpp": "BODY(stage_e, func_80134C5C, stage_e::meet_chain_surface());"},
         ]
@@ -262,28 +265,31 @@ class RoutineNames(unittest.TestCase):
             with self.subTest(tree):
                 self.assertEqual(bool(self.faults(body | tree)), tree in wrong, self.faults(body | tree))
 
+    def test_the_bodys_own_file_may_add_the_words_of_an_address(self):
+        own = self.BODY.replace("Answer", "constexpr Routine NAME{0x80134C5C};\nAnswer")
+        for name in ("run_test_contact", "test_contact_routine", "test_surface_contact"):
+            with self.subTest(name):
+                self.assertEqual(self.faults({"overlays/stage-d/surface/tests.cpp": own.replace("NAME", name)}), [])
+        self.assertTrue(self.faults({"overlays/stage-d/surface/tests.cpp": own.replace("NAME", "meet_contact")}))
+
     def test_resident_bodies_share_one_space(self):
         body = {"resident/stops.cpp": "BODY(resident, func_8006A2F8, slow_to_stop());"}
         self.assertTrue(self.faults(body | {"overlays/stage-q/a/a.cpp": "constexpr Routine resident_8006A2F8{0x8006A2F8};"}))
         self.assertFalse(self.faults(body | {"overlays/stage-q/a/a.cpp": "constexpr Routine slow_to_stop{0x8006A2F8};"}))
 
-    def test_a_twin_takes_its_own_stages_name_on_its_body_line(self):
+    def test_a_twins_stage_calls_it_by_its_bodys_name(self):
         body = {"overlays/stage-h/actor/run.cpp": "Answer aim_and_run(int t) { ROUTINE(0x8010F48C, 6) {} }\n"
                 "BODY(stage_h, func_8010F48C, stage_h::actor::aim_and_run(1));\n"
-                "BODY(stage_j, func_8010CEE4, stage_h::actor::aim_and_run(2));  // stage J calls it rush_state\n"}
+                "BODY(stage_j, func_8010CEE4, stage_h::actor::aim_and_run(2));{}\n"}
         rush = {"game/stage-j/routines.h": "inline constexpr Routine rush_state{0x8010CEE4};"}
-        self.assertEqual(self.faults(body | rush), [])
-        self.assertEqual(self.faults(body), [("overlays/stage-h/actor/run.cpp", 3)])  # nothing of stage J calls it so
-        wrong = [
-            {"game/stage-j/routines.h": "inline constexpr Routine dash_state{0x8010CEE4};"},
-            rush | {"overlays/stage-j/a/a.cpp": "constexpr Routine dash{0x8010CEE4};"},
-            {"overlays/stage-h/b/b.cpp": "constexpr Routine rush_state{0x8010F48C};"},  # the body's own stage takes its name
-        ]
-        for tree in wrong:
+        named = {path: text.replace("{}", "  // stage J calls it rush_state") for path, text in body.items()}
+        body = {path: text.replace("{}", "") for path, text in body.items()}
+        self.assertEqual(self.faults(body | {"game/stage-j/routines.h": "inline constexpr Routine aim_and_run{0x8010CEE4};"}), [])
+        self.assertEqual(self.faults(named | rush), [("game/stage-j/routines.h", 1), ("overlays/stage-h/actor/run.cpp", 3)])
+        self.assertEqual(self.faults(named), [("overlays/stage-h/actor/run.cpp", 3)])  # nothing of stage J calls it so
+        for tree in [body | rush, body | {"overlays/stage-h/b/b.cpp": "constexpr Routine rush_state{0x8010F48C};"}]:
             with self.subTest(tree):
-                self.assertTrue(self.faults(body | tree))
-        own = body["overlays/stage-h/actor/run.cpp"].replace("stage J calls it rush_state", "stage H calls it rush_state")
-        self.assertTrue(self.faults({"overlays/stage-h/actor/run.cpp": own} | rush))
+                self.assertTrue(self.faults(tree))
 
     def test_a_template_body_names_its_twins_but_not_a_family_of_routines(self):
         twins = {"overlays/stage-a/contacts/place.cpp": "BODY(stage_a, func_8010A670, place<respond>());\n"
@@ -301,9 +307,6 @@ class RoutineNames(unittest.TestCase):
         header = "namespace stage_f {\n}\nnamespace stage_g {\ninline constexpr Routine {}{0x8010AEC4};\n}\n"
         self.assertTrue(self.faults(body | {"game/actors.h": header.replace("{}", "step_timer", 1)}))
         self.assertFalse(self.faults(body | {"game/actors.h": header.replace("{}", "time_effect", 1)}))
-        named = body["overlays/stage-f/timer/timer.cpp"] + "// stage G calls it step_timer\n"
-        named = named.replace("time_effect());\n// stage G", "time_effect());  // stage G")
-        self.assertFalse(self.faults({"overlays/stage-f/timer/timer.cpp": named, "game/actors.h": header.replace("{}", "step_timer", 1)}))
 
     def test_a_listed_address_waits_for_the_sweep(self):
         tree = {"overlays/stage-d/surface/tests.cpp": self.BODY, "overlays/stage-d/passes/chain.cpp": "constexpr Routine meet{0x80134C5C};"}

@@ -23,10 +23,10 @@ constexpr int first_zone_code = 6, second_zone_code = 12;  // with either in the
 
 constexpr Table<u32> run_cases{0x80109CC4};
 
-constexpr Routine run_first_variant_handshake{0x8011D798}, run_second_variant_handshake{0x8011DAA4},
-    shake_and_burst{0x8011DE38}, run_zone_event_sequence{0x8011DFA4}, run_claim_handshake{0x8011E1BC},
-    run_zone_sequence{0x8011E438}, run_contact_sequence{0x8011E608}, run_opening_sequence{0x8011E884},
-    run_contact_trigger{0x8011EBA8}, part_raising_sequence{0x8011EE7C}, run_pass_through_trigger{0x8011F030};
+constexpr Routine first_variant_handshake{0x8011D798}, second_variant_handshake{0x8011DAA4},
+    shake_and_burst{0x8011DE38}, zone_event_sequence{0x8011DFA4}, claim_handshake{0x8011E1BC},
+    zone_sequence{0x8011E438}, contact_sequence{0x8011E608}, opening_sequence{0x8011E884}, contact_trigger{0x8011EBA8},
+    part_raising_sequence{0x8011EE7C}, pass_through_trigger{0x8011F030};
 
 /// Moves the object while its kind is selected. RUN(first, first + 0x30, ...); the last block is the caller's too.
 Answer place(Ref<KindTableObject> self, GroundPoint shift, u32 last_count) {
@@ -56,10 +56,10 @@ Answer run_kind_2(Ref<KindTableObject> self) {
         if (!v0) {
             BLOCK(0x00, 2);
             CALL(shake_and_burst(self), 0x08, 2);
-            CALL(run_first_variant_handshake(self), 0x10, 2);
+            CALL(first_variant_handshake(self), 0x10, 2);
         } else {
             BLOCK(0x18, 2);
-            CALL(run_second_variant_handshake(self), 0x20, 1);
+            CALL(second_variant_handshake(self), 0x20, 1);
         }
         JOIN(0x24, 2);
         return leave_to_callee(resident_800735F4(self, worker_choice_number), 0x2C);
@@ -189,7 +189,7 @@ Answer run_by_phase(Ref<KindTableObject> self) {
         }
         WHEN(trigger_phase) {
             BLOCK(0x20, 2);
-            CALL(run_pass_through_trigger(self), 0x28, 1);
+            CALL(pass_through_trigger(self), 0x28, 1);
             v0 = 1;
         }
         else {
@@ -224,7 +224,7 @@ Answer run_opening_case(Ref<KindTableObject> self) {
             }
         }
         BLOCK(0x8011FBE8, 2);
-        CALL(run_opening_sequence(self), 0x8011FBF0, 2);
+        CALL(opening_sequence(self), 0x8011FBF0, 2);
         return done();
     }
 }
@@ -255,26 +255,26 @@ Answer run_kind(Ref<KindTableObject> self, Int kind) {
             if (state > ZoneStates::opening) v0 = ZoneStates::awaiting_departure;  // from the tree's delay slot
             RUN(0x8011F97C, 0x8011FA08, run_zone_states(self, state, 2));
         }
-        CASE(0x8011FA10, 2) CALL(run_zone_event_sequence(self), 0x8011FA18, 2);
+        CASE(0x8011FA10, 2) CALL(zone_event_sequence(self), 0x8011FA18, 2);
         CASE(0x8011FA20, 6) {
             RUN(0x8011FA38, 0x8011FA44, run_resident_step_under_condition(self, gated_step_number));
             BLOCK(0x8011FA4C, 2);
         }
-        CASE(0x8011FA54, 2) CALL(run_claim_handshake(self), 0x8011FA5C, 2);
+        CASE(0x8011FA54, 2) CALL(claim_handshake(self), 0x8011FA5C, 2);
         CASE(0x8011FA64, 6) {
             v1 = progress_flags;  // the selection test's base, which stays when the flag is clear
             RUN(0x8011FA7C, 0x8011FAA0, place_in_depth(self, z_offset, 8, v0));
             RUN(0x8011FAC0, 0x8011FACC, run_resident_step_under_condition(self, z_placing_number));
             BLOCK(0x8011FAD4, 2);
         }
-        CASE(0x8011FADC, 2) CALL(run_zone_sequence(self), 0x8011FAE4, 2);
+        CASE(0x8011FADC, 2) CALL(zone_sequence(self), 0x8011FAE4, 2);
         CASE(0x8011FAEC, 4) {
             RUN(0x8011FAFC, 0x8011FB8C, run_activation_and_fixed_placing(self));
             PASS(0x8011FB98, 2, false);  // reached only by the return from its last call
         }
-        CASE(0x8011FBA0, 2) CALL(run_contact_sequence(self), 0x8011FBA8, 2);
+        CASE(0x8011FBA0, 2) CALL(contact_sequence(self), 0x8011FBA8, 2);
         CASE(0x8011FBB0, 4) RUN(0x8011FBC0, 0x8011FBF0, run_opening_case(self));
-        CASE(0x8011FBF8, 2) CALL(run_contact_trigger(self), 0x8011FC00, 2);
+        CASE(0x8011FBF8, 2) CALL(contact_trigger(self), 0x8011FC00, 2);
         CASE(0x8011FC08, 4) {
             RUN(0x8011FC18, 0x8011FC44, run_by_phase(self));
             self->run_gate() = true;

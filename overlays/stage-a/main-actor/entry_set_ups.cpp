@@ -26,8 +26,8 @@ struct Spot {
     s32 x, z;
 };
 
-// placement_callback is the routine that the placement hands over, a twin of the one in stage B's progress set-ups.
-constexpr Routine place_main_actor_routine{0x80113780}, placement_callback{0x80114C78};
+// handed_over_routine is the routine that the placement hands over, a twin of the one in stage B's progress set-ups.
+constexpr Routine place_main_actor_routine{0x80113780}, handed_over_routine{0x80114C78};
 
 void place(Ptr<MovedRecord> record, Spot spot) {
     record->x() = spot.x;
@@ -187,7 +187,7 @@ Answer run_placement_body(Int entry) {
     hand_over:
         JOIN(0x80113964, 4);
         s0 = scratchpad;
-        CALL(register_marked_callback(placement_callback, code), 0x80113974, 1);
+        CALL(register_marked_callback(handed_over_routine, code), 0x80113974, 1);
         scratch_1F80019C = 0;
     prepared:
         JOIN(0x80113978, 1);

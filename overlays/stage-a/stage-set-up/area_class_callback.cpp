@@ -8,7 +8,7 @@ using namespace stage_a_layout;
 
 constexpr u8 area_class_codes[] = {34, 38, 36, 40};
 
-constexpr Routine area_class_callback{0x80114CB8};
+constexpr Routine handed_over_routine{0x80114CB8};
 
 /// RUN(first, first + 0x20, ...).
 Answer pass_area_class_tests(Int class_byte) {
@@ -35,7 +35,7 @@ Answer enter_overlay() {
         if ((last = last_area_class) != code) {
             BLOCK(0x80114BE8, 8);
             last_area_class = code;
-            CALL(register_marked_callback(area_class_callback, code), 0x80114C08, 1);
+            CALL(register_marked_callback(handed_over_routine, code), 0x80114C08, 1);
             scratch_1F80019C = 0;
         }
         JOIN(0x80114C0C, 4);

@@ -166,6 +166,6 @@ Answer main_actor_state_sequence(Table<u32> steps) {
 }  // namespace
 
 BODY(stage_a, func_801253A8, main_actor_state_sequence({0x80109DD8}));
-BODY(stage_b, func_8012379C, main_actor_state_sequence({0x80109F5C}));  // stage B calls it phase_2_routine
-BODY(stage_e, func_8012D2BC, main_actor_state_sequence({0x80109DEC}));  // stage E calls it trigger_sequence
+BODY(stage_b, func_8012379C, main_actor_state_sequence({0x80109F5C}));
+BODY(stage_e, func_8012D2BC, main_actor_state_sequence({0x80109DEC}));
 BODY(stage_q, func_8010AFB4, main_actor_state_sequence({0x80109030}));

@@ -132,6 +132,6 @@ BODY(stage_e, func_8012CB28, build_parts_body());
 BODY(stage_q, func_8010A820, build_parts_body());
 
 BODY(stage_a, func_80124DEC, check_activation());
-BODY(stage_b, func_801231E0, check_activation());  // stage B calls it set_up_routine
+BODY(stage_b, func_801231E0, check_activation());
 BODY(stage_e, func_8012CD00, check_activation());
 BODY(stage_q, func_8010A9F8, check_activation());

@@ -166,11 +166,11 @@ Answer pull_sequence() {
 }  // namespace
 
 BODY(stage_a, func_80124F48, swing_sequence({0x80109DC0}));
-BODY(stage_b, func_8012333C, swing_sequence({0x80109F44}));  // stage B calls it phase_0_routine
-BODY(stage_e, func_8012CE5C, swing_sequence({0x80109DD4}));  // stage E calls it opening_sequence
+BODY(stage_b, func_8012333C, swing_sequence({0x80109F44}));
+BODY(stage_e, func_8012CE5C, swing_sequence({0x80109DD4}));
 BODY(stage_q, func_8010AB54, swing_sequence({0x80109018}));
 
 BODY(stage_a, func_80125190, pull_sequence());
-BODY(stage_b, func_80123584, pull_sequence());  // stage B calls it phase_1_routine
-BODY(stage_e, func_8012D0A4, pull_sequence());  // stage E calls it pull_in_sequence
+BODY(stage_b, func_80123584, pull_sequence());
+BODY(stage_e, func_8012D0A4, pull_sequence());
 BODY(stage_q, func_8010AD9C, pull_sequence());

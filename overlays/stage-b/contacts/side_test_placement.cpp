@@ -112,5 +112,5 @@ BODY(stage_b, func_8010AC8C, contacts::meet_guarded_placement());
 BODY(stage_e, func_8010E6BC, stage_b::contacts::meet_guarded_placement());
 
 BODY(stage_b, func_8010DEF0, contacts::meet_unguarded_placement());
-BODY(stage_e, func_8010E4B0, stage_b::contacts::meet_unguarded_placement());  // stage E calls it meet_category_9
-BODY(stage_z, func_8010B724, stage_b::contacts::meet_unguarded_placement());  // stage Z calls it meet_byte_0C_9
+BODY(stage_e, func_8010E4B0, stage_b::contacts::meet_unguarded_placement());
+BODY(stage_z, func_8010B724, stage_b::contacts::meet_unguarded_placement());

@@ -31,8 +31,8 @@ BODY(stage_b, func_801127AC, handed_over_routine(value_15));
 BODY(stage_b, func_80115EB0, handed_over_routine(value_15));
 BODY(stage_d, func_8010C740, handed_over_routine(value_15));  // stage D calls it reset_callback
 BODY(stage_d, func_8010DA70, handed_over_routine(value_15));  // stage D calls it start_callback
-BODY(stage_e, func_8010BAA4, handed_over_routine(value_15));  // stage E calls it state_24_callback
-BODY(stage_z, func_80110F38, handed_over_routine(value_15));  // stage Z calls it flagged_path_callback
-BODY(stage_z, func_80111A74, handed_over_routine(value_15));  // stage Z calls it entry_placement_callback
-BODY(stage_a, func_80114C78, handed_over_routine(value_15));  // stage A calls it placement_callback
-BODY(stage_a, func_80114CB8, handed_over_routine(value_8));   // stage A calls it area_class_callback
+BODY(stage_e, func_8010BAA4, handed_over_routine(value_15));
+BODY(stage_z, func_80110F38, handed_over_routine(value_15));
+BODY(stage_z, func_80111A74, handed_over_routine(value_15));
+BODY(stage_a, func_80114C78, handed_over_routine(value_15));
+BODY(stage_a, func_80114CB8, handed_over_routine(value_8));

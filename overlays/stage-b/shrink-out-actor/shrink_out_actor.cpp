@@ -11,7 +11,7 @@ constexpr int set_up_id_29 = 29, answer_code = 21, first_step_zone = 16, last_st
 constexpr int shrink_out_started = 0x80;  // in event_actor_flags
 constexpr int shrink_out_call = 149, effect_1283 = 1283, effect_spread = 64, scale_step = 128, least_scale = 512;
 
-constexpr Routine shrink_out{0x80121CC8}, spawn_event_actor{0x80133A30};
+constexpr Routine shrink_out{0x80121CC8}, spawn{0x80133A30};
 
 /// Two or three effects around it.
 Answer emit_effects(Ref<Actor> self) {
@@ -59,7 +59,7 @@ Answer shrink_out_body() {
             BLOCK(0x80121D04, 6);
             self->flags() = ActorFlag::dealt_with;
             CALL(resident_80074590(shrink_out_call, 15, 0), 0x80121D1C, 3);
-            CALL(spawn_event_actor(self, 0), 0x80121D28, 11);
+            CALL(spawn(self, 0), 0x80121D28, 11);
             event_actor_flags |= shrink_out_started;
             ++self->sub_state();
         }

@@ -44,7 +44,7 @@ struct SetUpBit {
 };
 
 constexpr Routine side_parts_from_flags{0x80131600}, spawn_indexed_actors{0x80133444}, spawn_chain_actor{0x8013892C},
-    spawn_path_bound_actor{0x80125F50}, condition_flags{0x801312CC};
+    spawn{0x80125F50}, condition_flags{0x801312CC};
 
 Answer set_up() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
@@ -272,7 +272,7 @@ Answer set_up() {
         CALL(spawn_chain_actor(self), 0x8012F3A0, 3);
         if (variant >= 2) goto read_flags;
         BLOCK(0x8012F3AC, 4);
-        CALL(spawn_path_bound_actor(self), 0x8012F3BC, 6);
+        CALL(spawn(self), 0x8012F3BC, 6);
         answer = v0;
         self->half_7A() = answer;
         if ((answer & 3) == 0) goto read_flags;

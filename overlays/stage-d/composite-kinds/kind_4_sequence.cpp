@@ -17,7 +17,7 @@ constexpr Cell<s16> restart_offset_y{0x8014A134};   // the first part's y offset
 constexpr Cell<s16> restart_1C6_limit{0x8014A1E8};  // the upper limit of main_actor +0x1C6 after the restart
 constexpr Cell<s16> burst_effect = effect_kinds[0], raised_effect = effect_kinds[2], turning_effect = effect_kinds[3];
 /// (actor, centre only): effects about the actor, paced by the pass counter.
-constexpr Routine emit_paced_effects{0x8012A54C};
+constexpr Routine emit{0x8012A54C};
 
 // Values of the sequence byte that this actor waits for and writes.
 constexpr u8 sequence_7 = 7, sequence_9 = 9, sequence_10 = 10, sequence_11 = 11, sequence_12 = 12, sequence_13 = 13,
@@ -271,7 +271,7 @@ Answer kind_4_sequence() {
             BLOCK(0x8012B434, 3);
             CALL(resident_80074590(144, -2, 40), 0x8012B440, 6);
             advance();
-            CALL(emit_paced_effects(self, 1), 0x8012B458, 3);
+            CALL(emit(self, 1), 0x8012B458, 3);
             sequence_progress = sequence_11;
         follow_camera:
             JOIN(0x8012B464, 2);
@@ -298,7 +298,7 @@ Answer kind_4_sequence() {
             advance();
         spread:
             JOIN(0x8012B520, 3);
-            CALL(emit_paced_effects(self, 0), 0x8012B52C, 2);
+            CALL(emit(self, 0), 0x8012B52C, 2);
             goto epilogue;
         }
         CASE(0x8012B534, 17) {
@@ -314,7 +314,7 @@ Answer kind_4_sequence() {
         CASE(0x8012B578, 4) {
             RUN(0x8012B588, 0x8012B5BC, tick());
             JOIN(0x8012B5C4, 3);
-            CALL(emit_paced_effects(self, 0), 0x8012B5D0, 16);
+            CALL(emit(self, 0), 0x8012B5D0, 16);
             spin();
             accelerate();
             CALL(position_carry(main_actor->position(), 1, 2), 0x8012B610, 14);

@@ -18,7 +18,7 @@ constexpr int part_3_mark = 0x81;
 constexpr int first_walked_part = 2;
 
 constexpr Routine push_out_beside{0x80111304}, meet_offset_cylinder{0x8010E258}, push_out_or_knock_back{0x8010EA80};
-constexpr Routine meet_circling_cylinder{0x8010EC58}, surface_height_clamp{0x80134990}, keep_off_segment{0x8010F608},
+constexpr Routine meet_circling_cylinder{0x8010EC58}, clamp{0x80134990}, keep_off_segment{0x8010F608},
     touch_ring_or_trigger{0x8010DCB8};
 
 constexpr Ref<ListObject> object{s0};
@@ -207,7 +207,7 @@ Answer main_actor_meets_second_list() {
                 goto next;
             }
             CASE(0x80113554, 3) {
-                CALL(surface_height_clamp(actor, object), 0x80113560, 2);
+                CALL(clamp(actor, object), 0x80113560, 2);
                 goto next;
             }
             CASE(0x80113568, 4) {

@@ -33,7 +33,7 @@ struct AngleSlot : Record {
 enum Run : u8 { placing, arriving, resting };
 
 // Steps of the arrival sequence and of the resting surface's bobbing.
-constexpr Routine timed_move_sequence{0x801344AC}, commanded_hop{0x801347E4};
+constexpr Routine timed_move_sequence{0x801344AC}, hop{0x801347E4};
 
 constexpr Table<u16> laid_out_angles{0x8014A758};
 constexpr u16 layout_words[] = {15, 0x3BBF, 0x70F0, 0x70F8, 0x88F0, 0x88F8, 40, 0};
@@ -223,7 +223,7 @@ Answer surface() {
     resting_drawn:
         BLOCK(0x801353B0, 6);
         if (self->visible() == 0) goto back;
-        CALL(commanded_hop(self), 0x801353C8);
+        CALL(hop(self), 0x801353C8);
     draw:
         BLOCK(0x801353C8, 5);
         self->part_count() = self->part_count() + 1;

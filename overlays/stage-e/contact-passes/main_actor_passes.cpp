@@ -10,7 +10,7 @@ constexpr Table<u32> first_list_cases{0x80109190}, second_list_cases{0x801092F0}
 constexpr int first_list_kinds = 0x57;
 constexpr int first_second_list_kind = 0x0C, last_second_list_index = 0x59;
 
-constexpr Routine vertical_height_and_reach_contact{0x8010BE94}, meet_category_9{0x8010E4B0},
+constexpr Routine vertical_height_and_reach_contact{0x8010BE94}, meet_unguarded_placement{0x8010E4B0},
     meet_guarded_placement{0x8010E6BC}, touch_ring_or_trigger{0x8010BB74};
 constexpr Routine meet_sloped_surface{0x8010CA24}, meet_margined_cylinder{0x8010DBEC};
 constexpr Routine meet_reference_point{0x8010D188}, vertical_contact{0x8010D90C}, push_out_by_table{0x8010E0C4},
@@ -147,7 +147,7 @@ Answer main_actor_meets_first_list() {
                 BLOCK(0x8010F484, 5);
                 if (actor->flag_halfword() & MainStatus::blocks_range_tests) goto next;
                 BLOCK(0x8010F498, 3);
-                CALL(meet_category_9(actor, object), 0x8010F4A4, 2);
+                CALL(meet_unguarded_placement(actor, object), 0x8010F4A4, 2);
                 goto next;
             }
             BLOCK(0x8010F4AC, 5);

@@ -11,7 +11,7 @@ enum CallbackCode { entry_0_code = 0x1A, entry_2_code = 0x16, entry_5_code = 0x1
 
 constexpr int entry_state = 0x24, byte_16B_value = 8, byte_1EC_value = 0x80, scratch_19C_value = 3;
 constexpr int entry_5_sub_state = 5, entry_4_sub_state = 6, area_call_mode = 3;
-constexpr Routine state_24_callback{0x8010BAA4};
+constexpr Routine handed_over_routine{0x8010BAA4};
 
 Answer set_up_raising_progress_flag() {
     constexpr Frame frame{32, 16, s1, s0, ra};
@@ -44,16 +44,16 @@ Answer set_up_raising_progress_flag() {
         goto finish;
     in_entry_0:
         BLOCK(0x8010AD84, 6);
-        a0 = state_24_callback.address, a1 = entry_0_code, a2 = 0, a3 = scratch_19C_value;
+        a0 = handed_over_routine.address, a1 = entry_0_code, a2 = 0, a3 = scratch_19C_value;
         goto store_1EC;
     in_entry_2:
         BLOCK(0x8010AD9C, 4);
         CALL(resident_800782F0(area_number, area_call_mode), 0x8010ADAC, 6);
-        a0 = state_24_callback.address, a1 = entry_2_code, a2 = 0, a3 = scratch_19C_value;
+        a0 = handed_over_routine.address, a1 = entry_2_code, a2 = 0, a3 = scratch_19C_value;
         goto hand_over;
     in_entry_5:
         BLOCK(0x8010ADC4, 6);
-        a0 = state_24_callback.address, a1 = entry_5_code, a2 = 0, a3 = scratch_19C_value;
+        a0 = handed_over_routine.address, a1 = entry_5_code, a2 = 0, a3 = scratch_19C_value;
         main->sub_state() = entry_5_sub_state;
     store_1EC:
         JOIN(0x8010ADDC, 1);

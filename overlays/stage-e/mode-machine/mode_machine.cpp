@@ -10,7 +10,7 @@ constexpr int last_listed_mode = 7;
 constexpr Address second_list_gate = 1;  // the second list's pass runs while the word at +0x158 is 0 or 1
 
 constexpr Routine main_actor_meets_first_list{0x8010F40C}, main_actor_meets_second_list{0x8010F690},
-    chain_meets_first_list{0x8010F87C}, chain_meets_second_list{0x8010FD5C}, first_list_meets_second{0x8010F240},
+    chain_meets_first_list{0x8010F87C}, chain_meets_second_list{0x8010FD5C}, first_list_meets_second_list{0x8010F240},
     closing_phase{0x8010C928};
 
 Answer run_frame() {
@@ -48,7 +48,7 @@ Answer run_frame() {
         s2 = scratchpad;
         RUN(0x80110164, 0x801101DC, walk_third_list(entry));
         BLOCK(0x801101EC, 2);
-        CALL(first_list_meets_second(), 0x801101F4, 2);
+        CALL(first_list_meets_second_list(), 0x801101F4, 2);
         CALL(closing_phase(main_actor), 0x801101FC, 6);
         return frame.ret();
     }

@@ -34,7 +34,7 @@ constexpr Array<Place> places{0x80138AF0};
 constexpr Table<u32> sub_state_table{0x80109E70}, first_index_table{0x80109EF8}, second_index_table{0x80109F20};
 constexpr u32 sub_state_count = 34, index_table_size = 10;
 
-constexpr Routine size_cycle_actor_behaviour{0x80132FD0}, draw_routine{0x8012D9E8};
+constexpr Routine size_cycle_actor_behaviour{0x80132FD0}, draw{0x8012D9E8};
 constexpr u8 kind_number = 18, set_up_flags_0B = 32;
 // The contact radius (+0x80) and the second size (+0x82): at the set-up, and on every running frame.
 constexpr s16 set_up_contact_radius = 70, set_up_second_size = 140, contact_radius = 100, second_size = 200;
@@ -79,7 +79,7 @@ Answer size_cycle_actor_behaviour_body() {
     set_up:
         BLOCK(0x80133028, 19);
         self->flags_0B() = set_up_flags_0B;
-        self->drawing() = draw_routine;
+        self->drawing() = draw;
         self->reach() = set_up_contact_radius;
         self->half_82() = set_up_second_size;
         self->flags() = ActorFlag::dealt_with;

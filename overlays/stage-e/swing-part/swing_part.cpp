@@ -15,8 +15,8 @@ enum Sequence : u8 { opening, pull_in, trigger };
 enum WaitingState : u8 { fixing_parameters, set_up_pending, waiting_for_trigger };
 
 constexpr Address part_list = 0x80137B48, trigger_halves = 0x80137B68;  // six u16 handed to the trigger sequence
-constexpr Routine check_activation{0x8012CD00}, opening_sequence{0x8012CE5C}, pull_in_sequence{0x8012D0A4},
-    trigger_sequence{0x8012D2BC}, image_cycle{0x8012D6B0};
+constexpr Routine check_activation{0x8012CD00}, swing_sequence{0x8012CE5C}, pull_sequence{0x8012D0A4},
+    main_actor_state_sequence{0x8012D2BC}, step_colour_stream{0x8012D6B0};
 
 constexpr Ref<ThreePartObject> self{s1};
 constexpr Int one{s2};
@@ -61,7 +61,7 @@ Answer wait() {
         return done();
     fix:
         BLOCK(0x8012D864, 3);
-        CALL(image_cycle(0), 0x8012D870, 13);
+        CALL(step_colour_stream(0), 0x8012D870, 13);
         set_parameters();
         ++self->state();
     check:
@@ -94,7 +94,7 @@ Answer run() {
         CALL(resident_8007778C(self), 0x8012D940, 2);
         if (cycle_result) {
             BLOCK(0x8012D948, 2);
-            CALL(image_cycle(1), 0x8012D950, 2);
+            CALL(step_colour_stream(1), 0x8012D950, 2);
             CALL(resident_80051844(self), 0x8012D958);
         }
         BLOCK(0x8012D958, 3);
@@ -113,15 +113,15 @@ Answer run() {
         goto finish;
     open:
         BLOCK(0x8012D990, 3);
-        CALL(opening_sequence(self), 0x8012D99C, 2);
+        CALL(swing_sequence(self), 0x8012D99C, 2);
         goto finish;
     draw:
         BLOCK(0x8012D9A4, 2);
-        CALL(pull_in_sequence(self), 0x8012D9AC, 2);
+        CALL(pull_sequence(self), 0x8012D9AC, 2);
         goto finish;
     run_trigger:
         BLOCK(0x8012D9B4, 3);
-        CALL(trigger_sequence(self, trigger_halves), 0x8012D9C0);
+        CALL(main_actor_state_sequence(self, trigger_halves), 0x8012D9C0);
     finish:
         BLOCK(0x8012D9C0, 2);
         self->flag_29() = 0;

@@ -6,7 +6,7 @@
 namespace stage_f::route_actor {
 namespace {
 
-constexpr Routine run_first_route{0x801182E8}, run_second_route{0x80118BB4};
+constexpr Routine run_first{0x801182E8}, run_second{0x80118BB4};
 /// (parent): the route actor's companion record, or 0.
 constexpr Routine spawn_companion{0x8012B3FC};
 
@@ -81,11 +81,11 @@ Answer behave() {
         goto closing;
     first:
         BLOCK(0x80119010, 2);
-        CALL(run_first_route(actor), 0x80119018, 2);
+        CALL(run_first(actor), 0x80119018, 2);
         goto closing;
     second:
         BLOCK(0x80119020, 2);
-        CALL(run_second_route(actor), 0x80119028);
+        CALL(run_second(actor), 0x80119028);
     closing:
         BLOCK(0x80119028, 4);
         if (actor->run_gate() == 0) goto finish;

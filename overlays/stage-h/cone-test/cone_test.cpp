@@ -96,5 +96,5 @@ Answer test_cone() {
 BODY(stage_h, func_80119B64, stage_h::cone_test::test_cone());
 BODY(stage_j, func_80117864, stage_h::cone_test::test_cone());  // stage J calls it view_test
 BODY(stage_l, func_80116BEC, stage_h::cone_test::test_cone());
-BODY(stage_m, func_801163C4, stage_h::cone_test::test_cone());  // stage M calls it range_and_direction_test
-BODY(stage_v, func_801168DC, stage_h::cone_test::test_cone());  // stage V calls it view_test
+BODY(stage_m, func_801163C4, stage_h::cone_test::test_cone());
+BODY(stage_v, func_801168DC, stage_h::cone_test::test_cone());

@@ -290,18 +290,8 @@ BODY(stage_l, func_80116714,
      stage_h::morph_actor::closing_step(
          {{0x801156F4}, {0x801092DC}, {0x801253D0}, {0x801253E8}, {0x80125400}, 0x801251F0, {0x80115D20}}));
 BODY(stage_m, func_80115EEC,
-     stage_h::morph_actor::closing_step({{0x80114ECC},
-                                         {0x80109290},
-                                         {0x801245D0},
-                                         {0x801245E8},
-                                         {0x80124600},
-                                         0x801243F0,
-                                         {0x801154F8}}));  // stage M calls it finishing_step
+     stage_h::morph_actor::closing_step(
+         {{0x80114ECC}, {0x80109290}, {0x801245D0}, {0x801245E8}, {0x80124600}, 0x801243F0, {0x801154F8}}));
 BODY(stage_v, func_80116404,
-     stage_h::morph_actor::closing_step({{0x801153E4},
-                                         {0x801092A8},
-                                         {0x80126114},
-                                         {0x8012612C},
-                                         {0x80126144},
-                                         0x80125F34,
-                                         {0x80115A10}}));  // stage V calls it sub_state_1_3_step
+     stage_h::morph_actor::closing_step(
+         {{0x801153E4}, {0x801092A8}, {0x80126114}, {0x8012612C}, {0x80126144}, 0x80125F34, {0x80115A10}}));

@@ -232,9 +232,5 @@ BODY(stage_h, func_8011866C, stage_h::morph_sequences::morph_step(stage_h::morph
 BODY(
     stage_j, func_8011636C,
     stage_h::morph_sequences::morph_step(stage_h::morph_sequences::stage_j_tables));  // stage J calls it animation_step
-BODY(
-    stage_l, func_801156F4,
-    stage_h::morph_sequences::morph_step(stage_h::morph_sequences::stage_l_tables));  // stage L calls it play_animation
-BODY(
-    stage_v, func_801153E4,
-    stage_h::morph_sequences::morph_step(stage_h::morph_sequences::stage_v_tables));  // stage V calls it animation_step
+BODY(stage_l, func_801156F4, stage_h::morph_sequences::morph_step(stage_h::morph_sequences::stage_l_tables));
+BODY(stage_v, func_801153E4, stage_h::morph_sequences::morph_step(stage_h::morph_sequences::stage_v_tables));

@@ -26,8 +26,8 @@ Answer set_up_stage() {
         WHEN(Life::set_up) {
             BLOCK(0x8010E0D8, 4);
             self->main_state() = Life::running;
-            CALL(spawn_stage_table(self, base_list), 0x8010E0E8, 2);
-            CALL(animate_stage_palettes(reset_streams), 0x8010E0F0, 2);
+            CALL(spawn_table(self, base_list), 0x8010E0E8, 2);
+            CALL(animate_palettes(reset_streams), 0x8010E0F0, 2);
             CALL(resident_800752B4(0), 0x8010E0F8, 2);
             CALL(resident_80075D24(call_80075D24_a0), 0x8010E100, 2);
             CALL(fill_point_shell(), 0x8010E108, 2);
@@ -37,11 +37,11 @@ Answer set_up_stage() {
             CALL(resident_80026AD0(self), 0x8010E118, 2);
             if (spawn_answer) {
                 BLOCK(0x8010E120, 3);
-                CALL(spawn_stage_table(self, self->spawn_table_index()), 0x8010E12C);
+                CALL(spawn_table(self, self->spawn_table_index()), 0x8010E12C);
             }
             BLOCK(0x8010E12C, 2);
             CALL(resident_80026A68(self), 0x8010E134, 2);
-            CALL(animate_stage_palettes(step_streams), 0x8010E13C, 2);
+            CALL(animate_palettes(step_streams), 0x8010E13C, 2);
         }
         WHEN(Life::ending) {
             BLOCK(0x8010E144, 2);

@@ -378,9 +378,4 @@ BODY(stage_m, func_8010D1F0,
                                  {0x801090B0},
                                  {0x8011A26C}}));  // stage M calls it state_1_routine
 BODY(stage_o, func_8010E4C8,
-     stage_h::state_actor::warp({{0x8010905C},
-                                 {0x80109074},
-                                 {0x8010908C},
-                                 {0x801090A4},
-                                 {0x801090BC},
-                                 {0x8011BBFC}}));  // stage O calls it first_move
+     stage_h::state_actor::warp({{0x8010905C}, {0x80109074}, {0x8010908C}, {0x801090A4}, {0x801090BC}, {0x8011BBFC}}));

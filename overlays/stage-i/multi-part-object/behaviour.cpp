@@ -15,7 +15,7 @@ struct CountEntry : Record {
 
 constexpr Table<u32> part_lists{0x8011CA2C};
 constexpr Array<CountEntry> part_counts{0x8011CA30};
-constexpr Routine run_part_machines{0x80110D40};
+constexpr Routine run_machines{0x80110D40};
 
 constexpr s32 part_second = 12, changed_part_id = 8;
 constexpr u8 byte_3F_value = 16, byte_D_value = 4;
@@ -127,7 +127,7 @@ Answer run_object() {
         BLOCK(0x8011129C, 6);
         if (progress_800BF871 >= machines_stop_at) goto done;
         BLOCK(0x801112B4, 2);
-        CALL(run_part_machines(self), 0x801112BC, 3);
+        CALL(run_machines(self), 0x801112BC, 3);
         self->run_gate() = lifecycle;
         CALL(resident_800517F8(self), 0x801112C8, 4);
         if (self->parts_changed() != 0) goto done;

@@ -13,7 +13,7 @@ constexpr s32 argument_1FFF = 0x1FFF;
 /// (owner, set number): spawns one spawn set; set 0 lists none of its actors in the owner.
 constexpr Routine spawn_table{0x8010B834};
 /// (StreamRequest): resets or advances the colour rows.
-constexpr Routine animate_colour_rows{0x8010B9AC};
+constexpr Routine animate_palettes{0x8010B9AC};
 /// (): clears the four bytes 0x80127974-0x80127977; (): starts the one-time effect while the first of them is 0.
 constexpr Routine arm_once_call{0x80113708}, make_once_call{0x80113724};
 
@@ -34,7 +34,7 @@ Answer run_spawn_controller() {
             BLOCK(0x8010BB28, 4);
             self->main_state() = Life::running;
             CALL(spawn_table(self, base_list), 0x8010BB38, 2);
-            CALL(animate_colour_rows(reset_streams), 0x8010BB40, 2);
+            CALL(animate_palettes(reset_streams), 0x8010BB40, 2);
             CALL(arm_once_call(), 0x8010BB48, 2);
             CALL(resident_800752B4(0), 0x8010BB50, 2);
             CALL(resident_80075D24(argument_1FFF), 0x8010BB58, 2);
@@ -49,7 +49,7 @@ Answer run_spawn_controller() {
             BLOCK(0x8010BB7C, 2);
             CALL(resident_80026A68(self), 0x8010BB84, 2);
             CALL(make_once_call(), 0x8010BB8C, 2);
-            CALL(animate_colour_rows(step_streams), 0x8010BB94, 2);
+            CALL(animate_palettes(step_streams), 0x8010BB94, 2);
         }
         WHEN(Life::ending) {
             BLOCK(0x8010BB9C, 2);

@@ -43,10 +43,10 @@ constexpr s32 turn_step = 128;
 constexpr u8 starts_circling = 0x10;
 
 /// (record): plays the animation that its +7 numbers on the first part and advances its frame counter.
-constexpr Routine play_animation{0x801156F4};
+constexpr Routine morph_step{0x801156F4};
 /// (record): the circling state's steps 1 to 3: the alert, the step with the partner record, and the closing
 /// sequence.
-constexpr Routine alert_step{0x80116224}, partner_step{0x80116350}, closing_step{0x80116714};
+constexpr Routine face_step{0x80116224}, capture_step{0x80116350}, closing_step{0x80116714};
 
 constexpr Ref<Orbiter> self{s0};
 constexpr Int life{s1}, one{s2};
@@ -199,7 +199,7 @@ Answer behave() {
         CALL(resident_sin(s16(self->orbit_angle())), 0x80117040, 15);
         self->z() = s16(circle_z(v0));
         advance_orbit();
-        CALL(play_animation(self), 0x8011707C, 5);
+        CALL(morph_step(self), 0x8011707C, 5);
         if (orbiter_alert_byte != 0) goto alert;
         BLOCK(0x80117090, 3);
         self->heading() = s16(self->orbit_angle());
@@ -230,11 +230,11 @@ Answer behave() {
         advance_orbit();
     alert_call:
         JOIN(0x801171BC, 2);
-        CALL(alert_step(self), 0x801171C4, 2);
+        CALL(face_step(self), 0x801171C4, 2);
         goto tail;
     partner_call:
         BLOCK(0x801171CC, 2);
-        CALL(partner_step(self), 0x801171D4, 2);
+        CALL(capture_step(self), 0x801171D4, 2);
         goto tail;
     closing_call:
         BLOCK(0x801171DC, 2);

@@ -21,9 +21,9 @@ constexpr s32 idle_turn_step = 8, second_idle_step = 16;
 constexpr s32 snap_range = 32, follow_limit = 512, follow_shift = 4;
 
 /// The phase routines of the active life's phases 1 to 3, each (object).
-constexpr Routine alerted_step{0x801159FC}, leap_step{0x80115B28}, finishing_step{0x80115EEC};
+constexpr Routine face_step{0x801159FC}, capture_step{0x80115B28}, closing_step{0x80115EEC};
 /// (object): the range-and-direction test against the view; 1 when it passes, which also sets the test latch.
-constexpr Routine range_and_direction_test{0x801163C4};
+constexpr Routine test_cone{0x801163C4};
 
 constexpr Ref<TailObject> self{s0};
 
@@ -243,22 +243,22 @@ Answer behave() {
         hold_home_and_turn();
     alerted_phase:
         JOIN(0x80116948, 2);
-        CALL(alerted_step(self), 0x80116950, 2);
+        CALL(face_step(self), 0x80116950, 2);
         goto end_of_run;
     leap:
         BLOCK(0x80116958, 2);
-        CALL(leap_step(self), 0x80116960, 2);
+        CALL(capture_step(self), 0x80116960, 2);
         goto end_of_run;
     finish:
         BLOCK(0x80116968, 2);
-        CALL(finishing_step(self), 0x80116970);
+        CALL(closing_step(self), 0x80116970);
 
         // ---- the end of every active run ----
     end_of_run:
         BLOCK(0x80116970, 4);
         if (self->test_latch() != 0) goto publish;
         BLOCK(0x80116980, 2);
-        CALL(range_and_direction_test(self), 0x80116988, 2);
+        CALL(test_cone(self), 0x80116988, 2);
         if (found == 0) goto publish;
         BLOCK(0x80116990, 2);
         CALL(resident_80051844(self), 0x80116998);

@@ -42,7 +42,7 @@ constexpr Routine follow_parent_on_ground{0x80110208};
 
 /// The moves that the handler table leads to, besides the chooser and the rest: the overlay's three move routines,
 /// whose code stage H holds too, and the three turn-and-fire moves.
-constexpr Routine first_move{0x8010E4C8}, second_move{0x8010EB5C}, third_move{0x8010F3C0};
+constexpr Routine warp{0x8010E4C8}, aim_and_run{0x8010EB5C}, pause_state_routine{0x8010F3C0};
 constexpr Routine fire_random_repeats{0x801108C0}, fire_homing_object{0x80110B28}, fire_fixed_repeats{0x80110D7C};
 /// (object, main actor): the object's state 2, which acts on both records.
 constexpr Routine reaction_dispatch{0x8010F504};
@@ -180,15 +180,15 @@ Answer multi_phase_driver() {
             goto frame_end;
         }
         CASE(0x8011133C, 2) {
-            CALL(first_move(self), 0x80111344, 2);
+            CALL(warp(self), 0x80111344, 2);
             goto frame_end;
         }
         CASE(0x8011134C, 2) {
-            CALL(second_move(self), 0x80111354, 2);
+            CALL(aim_and_run(self), 0x80111354, 2);
             goto frame_end;
         }
         CASE(0x8011135C, 2) {
-            CALL(third_move(self), 0x80111364, 2);
+            CALL(pause_state_routine(self), 0x80111364, 2);
             goto frame_end;
         }
         CASE(0x8011136C, 5) {  // the rest

@@ -7,7 +7,7 @@ namespace {
 
 using namespace pass_walks;
 
-constexpr Routine contact_and_side_test{0x801090C4}, chain_meets_second_list{0x801095A0},
+constexpr Routine test_contact_and_side{0x801090C4}, chain_meets_second_list{0x801095A0},
     list_2_meets_list_0{0x80109238}, first_list_meets_second{0x8010945C};
 
 Answer run_object_pass() {
@@ -19,7 +19,7 @@ Answer run_object_pass() {
         s0 = main_actor_page;
         actor = main_actor;
         CALL(resident_8002288C(actor), 0x801096E0, 5);
-        RUN(0x801096F4, 0x80109A34, walk_by_state(actor, contact_and_side_test));
+        RUN(0x801096F4, 0x80109A34, walk_by_state(actor, test_contact_and_side));
         BLOCK(0x80109A44, 2);
         CALL(chain_meets_second_list(), 0x80109A4C, 2);
         CALL(list_2_meets_list_0(), 0x80109A54, 2);

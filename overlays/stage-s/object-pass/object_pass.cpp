@@ -8,7 +8,7 @@ namespace {
 
 using namespace pass_walks;
 
-constexpr Routine contact_and_side_test{0x80109180}, chain_meets_second_list{0x8010978C},
+constexpr Routine test_contact_and_side{0x80109180}, chain_meets_second_list{0x8010978C},
     list_2_meets_list_0{0x80109378}, first_list_meets_second{0x8010959C}, list_0_meets_itself{0x801096E0};
 
 Answer run_object_pass() {
@@ -20,7 +20,7 @@ Answer run_object_pass() {
         s0 = main_actor_page;
         actor = main_actor;
         CALL(resident_8002288C(actor), 0x801098CC, 5);
-        RUN(0x801098E0, 0x80109C20, walk_by_state(actor, contact_and_side_test));
+        RUN(0x801098E0, 0x80109C20, walk_by_state(actor, test_contact_and_side));
         BLOCK(0x80109C30, 2);
         CALL(chain_meets_second_list(), 0x80109C38, 2);
         CALL(list_2_meets_list_0(), 0x80109C40, 2);

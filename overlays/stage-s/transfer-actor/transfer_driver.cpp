@@ -10,7 +10,7 @@ namespace stage_s::transfer_actor {
 namespace {
 
 /// The state routines that only the driver calls; the sided and the short transfer are named with the kind.
-constexpr Routine exit_sequence{0x8010A67C}, transfer_or_hold{0x8010ADC4}, plain_transfer{0x8010B08C};
+constexpr Routine run_exit_sequence{0x8010A67C}, run_transfer_or_hold{0x8010ADC4}, run_plain_transfer{0x8010B08C};
 
 /// resident_80051B70's a1 at the set-up; its a2 is the set-up entry's set-up argument.
 constexpr s32 set_up_first_argument = 12;
@@ -241,7 +241,7 @@ Answer run_transfer_actor() {
         BLOCK(0x8010B5A4, 7);
         JUMP(transfer_frame_case_table[link], v0)
         WHEN(0x8010B5C0) {
-            RUN(0x8010B5C0, 0x8010B5D8, run_handler(exit_sequence, 134));
+            RUN(0x8010B5C0, 0x8010B5D8, run_handler(run_exit_sequence, 134));
             goto after_handler;
         }
         WHEN(0x8010B5E0) {
@@ -297,11 +297,11 @@ Answer run_transfer_actor() {
             goto after_handler;
         }
         WHEN(0x8010B780) {
-            RUN(0x8010B780, 0x8010B798, run_handler(transfer_or_hold, 137));
+            RUN(0x8010B780, 0x8010B798, run_handler(run_transfer_or_hold, 137));
             goto after_handler;
         }
         WHEN(0x8010B7A0) {
-            RUN(0x8010B7A0, 0x8010B7B8, run_handler(plain_transfer, 137));
+            RUN(0x8010B7A0, 0x8010B7B8, run_handler(run_plain_transfer, 137));
             goto after_handler;
         }
         CASE(0x8010B7C0, 6) {
@@ -319,7 +319,7 @@ Answer run_transfer_actor() {
             goto after_handler;
         }
         WHEN(0x8010B838) {
-            RUN(0x8010B838, 0x8010B850, run_handler(plain_transfer, 139));
+            RUN(0x8010B838, 0x8010B850, run_handler(run_plain_transfer, 139));
         after_handler:
             if (passed()) goto request_notice;
         }

@@ -8,7 +8,7 @@ namespace {
 
 using namespace pass_walks;
 
-constexpr Routine contact_and_side_test{0x801090DC}, walk_primary_chain_contacts{0x801096E8},
+constexpr Routine test_contact_and_side{0x801090DC}, walk_primary_chain_contacts{0x801096E8},
     list_2_meets_list_0{0x801092D4}, first_list_meets_second{0x801094F8}, list_0_meets_itself{0x8010963C};
 
 Answer run_object_pass() {
@@ -20,7 +20,7 @@ Answer run_object_pass() {
         s0 = main_actor_page;
         actor = main_actor;
         CALL(resident_8002288C(actor), 0x801098C8, 5);
-        RUN(0x801098DC, 0x80109C1C, walk_by_state(actor, contact_and_side_test, kind_walks_of_t_and_u));
+        RUN(0x801098DC, 0x80109C1C, walk_by_state(actor, test_contact_and_side, kind_walks_of_t_and_u));
         BLOCK(0x80109C2C, 2);
         CALL(walk_primary_chain_contacts(), 0x80109C34, 2);
         CALL(list_2_meets_list_0(), 0x80109C3C, 2);

@@ -50,8 +50,8 @@ constexpr s32 follow_offset = 300, snap_range = 32, follow_limit = 512, follow_s
 constexpr s32 turn_step = 128;
 
 /// Plays one animation step chosen by +7; runs sub-states 1.1, 1.2 and 1.3; answers nonzero when the actor is in view.
-constexpr Routine animation_step{0x801153E4}, sub_state_1_1_step{0x80115F14}, sub_state_1_2_step{0x80116040},
-    sub_state_1_3_step{0x80116404}, view_test{0x801168DC};
+constexpr Routine morph_step{0x801153E4}, face_step{0x80115F14}, capture_step{0x80116040}, closing_step{0x80116404},
+    test_cone{0x801168DC};
 
 constexpr Ref<HoverActor> self{s0};
 
@@ -209,7 +209,7 @@ Answer behave() {
         if (phase != idle) goto tail;
         BLOCK(0x80116D10, 2);
         RUN(0x80116D18, 0x80116D3C, place_on_circle(9));
-        CALL(animation_step(self), 0x80116D60, 5);
+        CALL(morph_step(self), 0x80116D60, 5);
         if (follow_mode_byte != 0) goto turn_to_ref;
         BLOCK(0x80116D74, 3);
         self->heading() = self->rest_heading();
@@ -265,20 +265,20 @@ Answer behave() {
         RUN(0x80116EBC, 0x80116EE0, place_on_circle(13));
     sub_state_1_1_call:
         JOIN(0x80116F14, 2);
-        CALL(sub_state_1_1_step(self), 0x80116F1C, 2);
+        CALL(face_step(self), 0x80116F1C, 2);
         goto tail;
     sub_state_1_2_frame:
         BLOCK(0x80116F24, 2);
-        CALL(sub_state_1_2_step(self), 0x80116F2C, 2);
+        CALL(capture_step(self), 0x80116F2C, 2);
         goto tail;
     sub_state_1_3_frame:
         BLOCK(0x80116F34, 2);
-        CALL(sub_state_1_3_step(self), 0x80116F3C);
+        CALL(closing_step(self), 0x80116F3C);
     tail:
         BLOCK(0x80116F3C, 4);
         if (self->run_gate() != 0) goto copy;
         BLOCK(0x80116F4C, 2);
-        CALL(view_test(self), 0x80116F54, 2);
+        CALL(test_cone(self), 0x80116F54, 2);
         if (found == 0) goto copy;
         BLOCK(0x80116F5C, 2);
         CALL(resident_80051844(self), 0x80116F64);

@@ -18,7 +18,7 @@ constexpr int resident_placed_sub_state = 3, resident_placed_state = 26;
 
 constexpr Table<Address> entry_placement_cases{0x8010964C};
 constexpr Address case_80111270 = 0x80111270;
-constexpr Routine entry_placement_callback{0x80111A74};
+constexpr Routine handed_over_routine{0x80111A74};
 
 constexpr Ref<MainActor> main{s1};
 
@@ -85,12 +85,12 @@ Answer place_with_entry_flag() {
             scratch_1F80019C = set_around_call;
         hand_over:
             JOIN(0x80111218, 2);
-            CALL(register_callback(entry_placement_callback, code), 0x80111220, 2);
+            CALL(register_callback(handed_over_routine, code), 0x80111220, 2);
             scratch_1F80019C = 0;
         }
         CASE(0x80111228, 9) {
             scratch_1F80019C = set_around_call;
-            CALL(register_callback(entry_placement_callback, code_80111228), 0x8011124C, 9);
+            CALL(register_callback(handed_over_routine, code_80111228), 0x8011124C, 9);
             scratch_1F80019C = 0;
             ENTRY(0x80111250, 8);
             main->state() = State4::state_0x24;

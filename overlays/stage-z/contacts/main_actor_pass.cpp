@@ -15,7 +15,7 @@ constexpr int contact_mode_1 = 1, contact_mode_2 = 2;  // values of MainActor::c
 enum ResidentMode { mode_0 = 0, mode_1 = 1, mode_2 = 2, mode_0x40 = 0x40, mode_0x80 = 0x80 };
 
 constexpr Table<Address> kind_table{0x801092A0};
-constexpr Routine meet_byte_0C_9{0x8010B724}, run_placement_worker{0x8010AA70}, run_step_3_worker{0x8010ABA0},
+constexpr Routine meet_unguarded_placement{0x8010B724}, run_placement_worker{0x8010AA70}, run_step_3_worker{0x8010ABA0},
     place_apart{0x8010B5E8};
 
 bool is_from_side(s32 contact) { return contact < ContactResult::on_top; }
@@ -244,7 +244,7 @@ Answer main_actor_pass() {
             if (other->byte_0C() == own_contact_category) {
                 BLOCK(0x8010D508, 8);
                 if (!(main->flag_halfword() & MainStatus::blocks_range_tests))
-                    CALL(meet_byte_0C_9(main, other), 0x8010D528, 2);
+                    CALL(meet_unguarded_placement(main, other), 0x8010D528, 2);
                 goto next;
             }
             BLOCK(0x8010D530, 11);

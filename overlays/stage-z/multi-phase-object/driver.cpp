@@ -9,6 +9,7 @@ namespace {
 
 constexpr Table<Address> main_state_cases{0x80109BDC}, action_cases{0x80109BF4}, second_set_cases{0x80109C24};
 constexpr Array<MatrixRow> placements_when_started{0x8013EE50};
+constexpr Routine wait_and_glide_phase{0x801251F4};
 constexpr Address parts_when_started = 0x8013B9C4;
 constexpr int part_count = 5, first_part_mode = 72, other_part_mode = 48;
 
@@ -378,7 +379,7 @@ Answer drive() {
             SELECT(value)
             WHEN(0) {
                 BLOCK(0x801263AC, 2);
-                CALL(wait_and_glide(self), 0x801263B4, 2);
+                CALL(wait_and_glide_phase(self), 0x801263B4, 2);
             }
             WHEN(1) {
                 BLOCK(0x801263BC, 2);

@@ -74,7 +74,6 @@ inline constexpr Routine step_and_probe{0x80122CD4};
 
 inline constexpr Routine second_fixed_arc{0x80124FE4};
 inline constexpr Routine flight_rebound_and_fall{0x80124A64};
-inline constexpr Routine wait_and_glide{0x801251F4};
 inline constexpr Routine table_point_glide{0x80125560};
 inline constexpr Routine release_linked_parts{0x801257E8};
 inline constexpr Routine closing_hold{0x80125A20};

@@ -27,7 +27,7 @@ constexpr int entry_byte_2 = 2, id_120 = 120, part_a2_94 = 94;
 constexpr int id_92 = 92, id_88 = 88, id_90 = 90, id_110 = 110;
 
 constexpr Routine run_steps{0x801284F0}, kind_f5_sequence{0x80128694}, kind_f6_sequence{0x80128904},
-    run_kind_f7{0x80128A74}, run_kind_f9{0x80128CF0};
+    kind_f7_routine{0x80128A74}, kind_f9_routine{0x80128CF0};
 
 constexpr Ref<NineKindObject> self{s0};
 
@@ -222,14 +222,14 @@ Answer run() {
                 CALL(kind_f6_sequence(self), 0x80129468, 2);
             }
             CASE(0x80129470, 2) {
-                CALL(run_kind_f7(self), 0x80129478, 2);
+                CALL(kind_f7_routine(self), 0x80129478, 2);
             }
             CASE(0x80129480, 2) {
                 CALL(resident_80073328(self), 0x80129488, 3);
                 CALL(resident_800735F4(self, id_110), 0x80129494, 2);
             }
             CASE(0x8012949C, 2) {
-                CALL(run_kind_f9(self), 0x801294A4);
+                CALL(kind_f9_routine(self), 0x801294A4);
             }
             END_JUMP_WITH_WORD
         }
