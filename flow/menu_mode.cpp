@@ -92,7 +92,7 @@ Answer show_splash() {
 Answer run_save_menu() {
     SECTION(0x801065D0) {
         CALL(resident_8007ED5C(menu_ptr->cursor()), 0x801065D0, 6);
-        if (pad_buttons & Pad::button_4000) {
+        if (pad_buttons & Pad::cross) {
             BLOCK(0x801065E8, 6);
             read_cursor();
             PASS(0x80106600, 2, cursor != yes);
@@ -164,12 +164,12 @@ Answer run_main_menu() {
     SECTION(0x801066D0) {
         CALL(resident_8007EE74(menu_ptr->cursor()), 0x801066D0, 6);
         buttons = pad_buttons;
-        if (buttons & Pad::button_4000) {
+        if (buttons & Pad::cross) {
             RUN(0x801066E8, 0x80106774, choose_from_main_menu());
             sound = confirm_sound;
         } else {
             BLOCK(0x80106794, 3);
-            if (!(buttons & Pad::button_2000)) goto move_cursor;
+            if (!(buttons & Pad::circle)) goto move_cursor;
             BLOCK(0x801067A0, 8);
             go_back();
             sound = back_sound;
@@ -202,7 +202,7 @@ Answer run_quit_menu() {
     SECTION(0x80106848) {
         CALL(resident_8007EF60(menu_ptr->cursor()), 0x80106848, 6);
         buttons = pad_buttons;
-        if (buttons & Pad::button_4000) {
+        if (buttons & Pad::cross) {
             BLOCK(0x80106860, 6);
             read_cursor();
             PASS(0x80106878, 2, cursor != yes);

@@ -42,7 +42,7 @@ Answer check_requests() {
             OR(0x8010817C, 4, progress_800BF89C != stage_step_goes_on), OR(0x8010818C, 4, !scratch_1F80019B))
             return done(false);
 
-        IF (AT(0x8010819C, 5, (buttons = pad_buttons) & Pad::button_0008), OR(0x801081B0, 5, pause_request_byte)) {
+        IF (AT(0x8010819C, 5, (buttons = pad_buttons) & Pad::start), OR(0x801081B0, 5, pause_request_byte)) {
             BLOCK(0x801081C4, 5);
             if (!(flags_800BE0E4 & skips_8001CF78)) {
                 BLOCK(0x801081D8, 2);
@@ -77,7 +77,7 @@ Answer confirm_quitting() {
         s0 = 0x800C0000, s1 = progress_flags;
         CALL(resident_8007EF60(menu_cursor), 0x801082E8, 6);
         buttons = pad_buttons;
-        if (buttons & Pad::button_4000) {
+        if (buttons & Pad::cross) {
             BLOCK(0x80108300, 4);
             cursor = menu_cursor;
             PASS(0x80108310, 2, cursor != yes);
@@ -259,14 +259,14 @@ Answer run_pause_menu() {
             if ((cursor = menu_cursor) >= quit_entry) goto finish;
             BLOCK(0x8010855C, 3);
             menu_cursor = cursor + 1;
-        } else IF (AT(0x80108568, 3, buttons & (Pad::button_0008 | Pad::button_2000))) {
+        } else IF (AT(0x80108568, 3, buttons & (Pad::start | Pad::circle))) {
             BLOCK(0x80108574, 5);
             mode_record_ptr->stage_state() = StageState::resuming;
             CALL(resident_80074BF8(1), 0x80108588, 2);
             goto finish;
         } else {
             BLOCK(0x80108590, 3);
-            if (!(buttons & Pad::button_4000)) goto finish;
+            if (!(buttons & Pad::cross)) goto finish;
             RUN(0x8010859C, 0x801085F8, choose_from_pause_menu());
             sound = confirm_sound;
         }

@@ -143,7 +143,7 @@ void store_result() {
 Answer wait_for_result() {
     SECTION(0x80106FCC) {
         CALL(eleven_call_sequence(), 0x80106FCC, 5);
-        IF (progress_800BF89C == to_result_wait, AND(0x80106FE0, 5, pad_buttons & Pad::button_0008)) {
+        IF (progress_800BF89C == to_result_wait, AND(0x80106FE0, 5, pad_buttons & Pad::start)) {
             BLOCK(0x80106FF4, 11);
             next_step();
             hold_flag_byte = true;

@@ -10,15 +10,15 @@ struct Pad {
 
     enum : u16 {
         button_0001 = 0x0001,
-        button_0008 = 0x0008,
+        start = 0x0008,
         up = 0x0010,
         right = 0x0020,
         down = 0x0040,
         left = 0x0080,
         directions = 0x00F0,
         button_1000 = 0x1000,
-        button_2000 = 0x2000,
-        button_4000 = 0x4000,
+        circle = 0x2000,
+        cross = 0x4000,
         button_8000 = 0x8000,
     };
 };

@@ -6,7 +6,7 @@ namespace flow_variant {
 namespace {
 
 enum MenuStep { arming, waiting };
-constexpr int confirm_buttons = Pad::button_4000 | Pad::button_0008;
+constexpr int confirm_buttons = Pad::cross | Pad::start;
 constexpr int patience = 450;  // in passes
 
 constexpr Frame frame{32, 16, s0, s1, ra};
@@ -127,7 +127,7 @@ Answer second_menu() {
             CALL(flow::play_menu_sound(flow::confirm_sound), 0x80106BE4, 2);
             result = confirmed;
             goto finish;
-        } else IF (AT(0x80106BEC, 3, buttons & Pad::button_2000)) {
+        } else IF (AT(0x80106BEC, 3, buttons & Pad::circle)) {
             BLOCK(0x80106BF8, 3);
             CALL(flow::play_menu_sound(flow::back_sound), 0x80106C04, 2);
             result = backed_out;

@@ -44,7 +44,7 @@ Answer await_slots() {
             }
         }
         JOIN(0x8013F978, 6);
-        if (pad_buttons & Pad::button_2000) RUN(0x8013F990, 0x8013F9A4, leave_screen(record, screen_backed_out));
+        if (pad_buttons & Pad::circle) RUN(0x8013F990, 0x8013F9A4, leave_screen(record, screen_backed_out));
         JOIN(0x8013F9B4, 5);
         if (pad_buttons & Pad::button_1000) RUN(0x8013F9C8, 0x8013F9DC, leave_screen(record, screen_closed));
         JOIN(0x8013F9EC, 5);
@@ -134,12 +134,12 @@ Answer choose_slot() {
             RUN(0x8013FB64, 0x8013FB8C, show_message(Message::no_card, texts));
         }
         JOIN(0x8013FB9C, 6);
-        if (pad_buttons & Pad::button_2000) RUN(0x8013FBB4, 0x8013FBC8, leave_screen(record, screen_backed_out));
+        if (pad_buttons & Pad::circle) RUN(0x8013FBB4, 0x8013FBC8, leave_screen(record, screen_backed_out));
         JOIN(0x8013FBD8, 5);
         buttons = pad_buttons;
         if (buttons & Pad::button_1000) {
             RUN(0x8013FBEC, 0x8013FC00, leave_screen(record, screen_closed));
-        } else IF (AT(0x8013FC14, 3, buttons & Pad::button_4000), AND(0x8013FC20, 4, record->selected())) {
+        } else IF (AT(0x8013FC14, 3, buttons & Pad::cross), AND(0x8013FC20, 4, record->selected())) {
             RUN(0x8013FC30, 0x8013FCA4, confirm_slot());
         }
         JOIN(0x8013FCB8, 7);
@@ -167,8 +167,8 @@ Answer steer_cursor() {
         }
         JOIN(0x80140038, 14);
         const u16 buttons = pad_buttons;
-        if (buttons & Pad::button_4000) return done(record->cursor());
-        return done(buttons & Pad::button_2000 ? Choice::second_option : undecided);
+        if (buttons & Pad::cross) return done(record->cursor());
+        return done(buttons & Pad::circle ? Choice::second_option : undecided);
     }
 }
 
@@ -238,7 +238,7 @@ Answer message_wait_step() {
             v0 = CardMode::pausing;
         } else {
             BLOCK(0x801406E0, 6);
-            if ((v0 = pad_buttons & (Pad::button_2000 | Pad::button_4000))) {
+            if ((v0 = pad_buttons & (Pad::circle | Pad::cross))) {
                 BLOCK(0x801406F8, 3);
                 CALL(call_with(call_17), 0x80140704, 3);
                 v0 = record->return_mode();

@@ -43,8 +43,8 @@ Answer draw_choice_box() {
         s0 = message_table;
         CALL(draw_choice(0, message_4), 0x801208F0, 10);
         CALL(draw_choice(1, message_5), 0x80120918, 7);
-        CALL(draw_button(0, Pad::button_4000), 0x80120934, 7);
-        CALL(draw_button(1, Pad::button_2000), 0x80120950, 5);
+        CALL(draw_button(0, Pad::cross), 0x80120934, 7);
+        CALL(draw_button(1, Pad::circle), 0x80120950, 5);
         if (box->x() > screen_centre - least_width / 2) {
             BLOCK(0x80120964, 4);
             box->x() = screen_centre - least_width / 2;

@@ -270,7 +270,7 @@ Answer show_message() {
         JOIN(0x80120EC0, 15);
         CALL(draw_text(centre_box(letters, message_top), message_top, text), 0x80120EFC, 5);
         CALL(draw_window(0), 0x80120F10, 6);
-        if (!(pad_buttons & Pad::button_2000)) return done(false);
+        if (!(pad_buttons & Pad::circle)) return done(false);
         BLOCK(0x80120F28, 6);
         ++self->state();
         CALL(resident_80074590(call_17, 0, 0), 0x80120F40, 2);
@@ -286,14 +286,14 @@ Answer show_choices() {
     SECTION(0x80120F50) {
         CALL(draw_choice_box(self), 0x80120F50, 6);
         buttons = pad_buttons;
-        if (buttons & Pad::button_4000) {
+        if (buttons & Pad::cross) {
             BLOCK(0x80120F68, 16);
             ++self->state();
             pause_state = all_stopped;
             mode_record_ptr->enter_step_selector() = mode_entry_state;
             mode_record_ptr->overlay_sub_state() = 0;
             data_block_flag_bits = 0;
-        } else IF (AT(0x80120FA8, 3, buttons & Pad::button_2000)) {
+        } else IF (AT(0x80120FA8, 3, buttons & Pad::circle)) {
             BLOCK(0x80120FB4, 5);
             self->state() += 2;
             CALL(resident_80074BF8(1), 0x80120FC8, 2);

@@ -81,7 +81,7 @@ Answer menu(int first_text) {
     ROUTINE(0x80110560, 10) {
         buttons = pad_buttons;
         frame.open();
-        if (buttons & Pad::button_4000) {
+        if (buttons & Pad::cross) {
             BLOCK(0x80110588, 4);
             choice = menu_cursor + 1;
             goto finish;
