@@ -175,7 +175,7 @@ Answer leaping_child() {
             BLOCK(0x801235F8, 2);
             goto leap;
         }
-        WHEN(Life::state_2) goto ending;
+        WHEN(Life::state_2) goto last_effect_call;
         WHEN(Life::ending) goto release;
         else {
             BLOCK(0x80123500, 2);
@@ -309,7 +309,7 @@ Answer leaping_child() {
         CALL(resident_80077E7C(self), 0x80123C44, 2);
         goto finish;
 
-    ending:
+    last_effect_call:
         BLOCK(0x80123C4C, 10);
         spot->x() = u16(self->x());
         spot->y() = u16(self->y());

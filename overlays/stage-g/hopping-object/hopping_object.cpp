@@ -31,7 +31,7 @@ struct StartPosition : Record {
 };
 constexpr Array<StartPosition> position_table{0x8012A208};
 
-enum Lifecycle : u8 { setting_up, running, idle, ending };
+enum Lifecycle : u8 { setting_up, running, first_ending, ending };  // 4 and above: idle
 /// Variant 0 ends in phase 3; variant 1 moves the scene phase on to 6 at its end.
 enum Variant : u8 { first_of_pair, second_of_pair };
 /// Actor::state: of the hop, and of the second one's last phase.
@@ -86,7 +86,7 @@ Answer hopping_object_driver() {
         RUN(0x8011BE6C, 0x8011BE90, section::pass_effect_tree(life));
         SELECT(life)
         WHEN(setting_up) goto set_up;
-        WHEN(idle, ending) goto release;
+        WHEN(first_ending, ending) goto release;
         else {
             v0 = 0;  // the compare tree's last test
             goto leave;

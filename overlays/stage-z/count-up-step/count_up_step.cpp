@@ -7,8 +7,8 @@ namespace {
 
 struct CountingActor : Actor {
     FIELD(u8, count, 0x18)
-    FIELD(u8, second_count, 0x19)  // both copies follow `count`
-    FIELD(u8, third_count, 0x1A)
+    FIELD(u8, byte_19, 0x19)  // both receive the value of `count`
+    FIELD(u8, byte_1A, 0x1A)
     FIELD(u8, step, 0x78)
 };
 
@@ -65,8 +65,8 @@ Answer count_up_to_full() {
         BLOCK(0x80115A70, 10);
         {
             const u8 level = self->count() + 1;
-            self->third_count() = level;
-            self->second_count() = level;
+            self->byte_1A() = level;
+            self->byte_19() = level;
             self->count() = level;
             if (level < full_count) goto nothing;
         }

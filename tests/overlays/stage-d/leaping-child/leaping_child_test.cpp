@@ -204,7 +204,7 @@ TEST(LeapingChild, Ends) {
               {{resident_8003116C, 259, frame(56) + 16, -4, with({frame(56).s16(18), {7, 0, 8, 0, 9}})},
                {resident_8007A624, self}},
               only()},
-             {"0xFFFF ends the wait", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"state 3 hands it to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"no such state", {life, 4}, {}, {}, only()},
          });
 }

@@ -49,7 +49,7 @@ TEST(HoppingObject, DriverSetsUpRunsAndEnds) {
               {resident_8007778C, 1},
               {{worker, self}, {resident_8007778C, self}, {resident_800517F8, self}},
               only()},
-             {"idle lets it go", {life, 2}, {}, {{resident_8007A624, self}}, only()},
+             {"state 2 hands it to resident_8007A624", {life, 2}, {}, {{resident_8007A624, self}}, only()},
              {"so does ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"above that nothing, the tree's last test left in v0", {life, 4}, {}, {}, only(), 0},
          });
