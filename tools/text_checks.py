@@ -597,6 +597,29 @@ def same_routine(item, items):
     return item
 
 
+def address_words_out(name):
+    """A routine's name less the words that say it is the address, in their order."""
+    return [word for word in name.split("_") if word and word not in ADDRESS_WORDS]
+
+
+def forced_names(items, sees):
+    """A body's file that sees a header's declaration of its routine cannot give the body that declaration's name:
+    C++ forbids a function and a constant of one name in one scope, and so one of the two carries a word that says it
+    is the address. Such a declaration, its words the body's in their order less those words, stands for the body's
+    name, wherever the address is so declared. `sees` gives the headers that a file includes, itself or through its
+    folder's own headers."""
+    renamed = {}
+    for body in items:
+        if body.context is None:
+            continue
+        words = address_words_out(body.name)
+        for item in items:
+            if item.context is None and item.name != body.name and item.path in sees(body.path):
+                if address_words_out(item.name) == words:
+                    renamed[item.name] = body.name
+    return [replace(item, name=renamed[item.name]) if item.name in renamed else item for item in items]
+
+
 def names_twice(texts, listed=frozenset(), met=None):
     """(path, line, message, key) wherever one guest address, or one offset of a record and the records that it
     derives from, has a second name outside a side-by-side declaration. `texts` are the sources of the whole tree
@@ -624,6 +647,19 @@ def names_twice(texts, listed=frozenset(), met=None):
         if key:
             at_address[key].append(item)
 
+    included = {path: {PurePath(header) for header in re.findall(r'^#include "(.+)"', text, re.M)} for path, text in texts.items()}
+
+    @functools.lru_cache(maxsize=None)
+    def sees(path):  # the headers that the file includes, itself or through the headers of its own folder
+        seen, waiting = set(), [path]
+        while waiting:
+            for header in included.get(waiting.pop(), ()):
+                if header not in seen:
+                    seen.add(header)
+                    if header.parent == path.parent:
+                        waiting.append(header)
+        return frozenset(seen)
+
     faults, stale = [], []
     for (space, address), items in at_address.items():
         own_names = {item.name: item for item in items if item.stands_for}
@@ -633,6 +669,8 @@ def names_twice(texts, listed=frozenset(), met=None):
                               f"{twin.path} {name} {address:08X}"))
         items = [item for item in items if not item.stands_for]
         items = [same_routine(item, [body for body in items if body.path == item.path]) for item in items]  # else as it stands
+        if len({item.name for item in items}) > 1:
+            items = forced_names(items, sees)
         if len({item.name for item in items}) < 2:
             continue
         if all(item.path.parts[0] == "game" for item in items) and side_by_side(items, texts):

@@ -272,6 +272,34 @@ class RoutineNames(unittest.TestCase):
                 self.assertEqual(self.faults({"overlays/stage-d/surface/tests.cpp": own.replace("NAME", name)}), [])
         self.assertTrue(self.faults({"overlays/stage-d/surface/tests.cpp": own.replace("NAME", "meet_contact")}))
 
+    def test_a_header_that_the_bodys_file_includes_may_keep_the_plain_name(self):
+        # C++ forbids a function and a constant of one name in one scope: where the body's file sees the header that
+        # its callers read, the body carries the address word
+        body = '#include "{}"\nAnswer test_contact_body() {{ ROUTINE(0x80134C5C, 6) {{}} }}\n'
+        body += "BODY(stage_d, func_80134C5C, stage_d::surface::test_contact_body());\n"
+        header = "inline constexpr Routine {}{{0x80134C5C}};\n"
+        folder = {"overlays/stage-d/surface/surface.h": '#include "overlays/stage-d/surface/steps.h"\n',
+                  "overlays/stage-d/surface/steps.h": '#include "game/stage-d/routines.h"\n'}
+        elsewhere = {"game/stage-d/contacts.h": '#include "game/stage-d/routines.h"\n'}
+        rows = [  # (what the body's file includes, the header's name, more files, a second name)
+            ("game/stage-d/routines.h", "test_contact", {}, False),
+            ("overlays/stage-d/surface/surface.h", "test_contact", folder, False),
+            ("overlays/stage-d/surface/steps.h", "run_test_contact", folder, False),
+            ("game/stage-d/routines.h", "test_contact",
+             {"overlays/stage-d/passes/chain.cpp": "constexpr Routine test_contact{0x80134C5C};"}, False),
+            ("game/stage-d/other.h", "test_contact", {}, True),
+            ("game/stage-d/contacts.h", "test_contact", elsewhere, True),
+            ("game/stage-d/routines.h", "contact_test", {}, True),
+            ("game/stage-d/routines.h", "test_surface_contact", {}, True),
+            ("game/stage-d/routines.h", "test_contact",
+             {"overlays/stage-d/passes/chain.cpp": "constexpr Routine test_contact_routine{0x80134C5C};"}, True),
+        ]
+        for included, name, more, second in rows:
+            tree = {"overlays/stage-d/surface/tests.cpp": body.format(included),
+                    "game/stage-d/routines.h": header.format(name)} | more
+            with self.subTest(included=included, name=name, more=more):
+                self.assertEqual(bool(self.faults(tree)), second, self.faults(tree))
+
     def test_resident_bodies_share_one_space(self):
         body = {"resident/stops.cpp": "BODY(resident, func_8006A2F8, slow_to_stop());"}
         self.assertTrue(self.faults(body | {"overlays/stage-q/a/a.cpp": "constexpr Routine resident_8006A2F8{0x8006A2F8};"}))
