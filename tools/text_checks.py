@@ -430,15 +430,16 @@ def faults_in(path, text, shared_names):
 # ---- one name for each guest address and each record offset ----
 
 ADDRESS_TYPES = "Cell|Table|Ptr|Array|Routine|FrameTable"
-GLOBAL_LIST = re.compile(rf"\bconstexpr (?:psx::)?({ADDRESS_TYPES})\b(?:<[^;{{=]*>)? (\w+\s*(?:\{{|=)[^;]*);")
+GLOBAL_LIST = re.compile(rf"\bconstexpr (?:psx::)?({ADDRESS_TYPES})\b(?:<[^;{{=]*>)?\s+(\w+\s*(?:\{{|=)[^;]*);")
 AT_ADDRESS = re.compile(r"(?:^|,)\s*(\w+)\s*(?:\{\s*|=\s*)(0x[0-9A-Fa-f]{8})\b(?!\s*[-+*|&<>])")
 # A global made from another's name. That is a second name, but for a view made from the address, which reads a record,
 # or the record that a pointer cell points at, through a layout of its own; and for a routine's, which gives a resident
 # routine its telling name.
 STAGE_NAMESPACE = re.compile(r"\bnamespace stage_([a-z])\s*\{")
 # A body's line: the overlay, the address and the routine that stands there, whose name is the address's too.
-# A template's body may stand for several routines of one overlay (a triangle and a quad list drawn by one loop): its
-# name is then the family's, and each address keeps the name that its callers give it.
+# A body may stand for several routines of one overlay, told apart by their template or call arguments (a triangle and
+# a quad list drawn by one loop, the calls of the BIOS): its name is then the family's, and each address keeps the
+# name that its callers give it. One body given the same at several addresses is one routine's copies.
 BODY_LINE = re.compile(r"\bBODY\(\s*(\w+)\s*,\s*func_([0-9A-F]{8})\s*,\s*(?:\w+\s*::\s*)*(\w+)\s*(<[^;()]*>)?\s*\(")
 FROM_NAME = re.compile(
     r"(?:^|,)\s*(\w+)\s*(?:\{\s*|=\s*)(?:at<[^;()]*>\(\s*)?([A-Za-z_]\w*)(\.address)?\s*\)?\s*(?=\}|,|$)"
@@ -517,9 +518,12 @@ def declarations_in(path, text, enums):
             if match[1] != "Routine" and not view:
                 globals_.append((declarator[2], declaration(match.start(2) + declarator.start(1), declarator[1])))
     bodies = list(BODY_LINE.finditer(code))
-    families = collections.Counter((body[1], body[3]) for body in bodies if body[4])
+    given = [re.sub(r"\s+", "", f"{body[4] or ''}{arguments(code, body.end() - 1)}") for body in bodies]
+    families = collections.defaultdict(set)  # a body that stands for several routines, told apart by what it is given
+    for body, what in zip(bodies, given):
+        families[body[1], body[3]].add(what)
     for body in bodies:
-        if families[body[1], body[3]] > 1:
+        if len(families[body[1], body[3]]) > 1:
             continue
         address = int(body[2], 16)
         overlay = f"{body[1]}_" if re.fullmatch(r"stage_[a-z]", body[1]) else body[3]
@@ -597,6 +601,29 @@ def same_routine(item, items):
     return item
 
 
+def address_words_out(name):
+    """A routine's name less the words that say it is the address, in their order."""
+    return [word for word in name.split("_") if word and word not in ADDRESS_WORDS]
+
+
+def forced_names(items, sees):
+    """A body's file that sees a header's declaration of its routine cannot give the body that declaration's name:
+    C++ forbids a function and a constant of one name in one scope, and so one of the two carries a word that says it
+    is the address. Such a declaration, its words the body's in their order less those words, stands for the body's
+    name, wherever the address is so declared. `sees` gives the headers that a file includes, itself or through its
+    folder's own headers."""
+    renamed = {}
+    for body in items:
+        if body.context is None:
+            continue
+        words = address_words_out(body.name)
+        for item in items:
+            if item.context is None and item.name != body.name and item.path in sees(body.path):
+                if address_words_out(item.name) == words:
+                    renamed[item.name] = body.name
+    return [replace(item, name=renamed[item.name]) if item.name in renamed else item for item in items]
+
+
 def names_twice(texts, listed=frozenset(), met=None):
     """(path, line, message, key) wherever one guest address, or one offset of a record and the records that it
     derives from, has a second name outside a side-by-side declaration. `texts` are the sources of the whole tree
@@ -624,6 +651,19 @@ def names_twice(texts, listed=frozenset(), met=None):
         if key:
             at_address[key].append(item)
 
+    included = {path: {PurePath(header) for header in re.findall(r'^#include "(.+)"', text, re.M)} for path, text in texts.items()}
+
+    @functools.lru_cache(maxsize=None)
+    def sees(path):  # the headers that the file includes, itself or through the headers of its own folder
+        seen, waiting = set(), [path]
+        while waiting:
+            for header in included.get(waiting.pop(), ()):
+                if header not in seen:
+                    seen.add(header)
+                    if header.parent == path.parent:
+                        waiting.append(header)
+        return frozenset(seen)
+
     faults, stale = [], []
     for (space, address), items in at_address.items():
         own_names = {item.name: item for item in items if item.stands_for}
@@ -633,6 +673,8 @@ def names_twice(texts, listed=frozenset(), met=None):
                               f"{twin.path} {name} {address:08X}"))
         items = [item for item in items if not item.stands_for]
         items = [same_routine(item, [body for body in items if body.path == item.path]) for item in items]  # else as it stands
+        if len({item.name for item in items}) > 1:
+            items = forced_names(items, sees)
         if len({item.name for item in items}) < 2:
             continue
         if all(item.path.parts[0] == "game" for item in items) and side_by_side(items, texts):
@@ -674,7 +716,7 @@ def names_twice(texts, listed=frozenset(), met=None):
 
 # ---- one thing for each name at each scope ----
 
-NAMED_LIST = re.compile(rf"\bconstexpr (?:psx::)?({ADDRESS_TYPES}|Address)\b(?:<[^;{{=]*>)? (\w+\s*(?:\{{|=)[^;]*);")
+NAMED_LIST = re.compile(rf"\bconstexpr (?:psx::)?({ADDRESS_TYPES}|Address)\b(?:<[^;{{=]*>)?\s+(\w+\s*(?:\{{|=)[^;]*);")
 DECLARATOR = re.compile(r"\s*(\w+)\s*(?:\{([\s\S]*)\}|=([\s\S]*))\s*")
 # What a declarator names: an address, or another declaration (itself, its address or a view made from it).
 NAMED_ADDRESS = re.compile(r"0x([0-9A-Fa-f]{8})")

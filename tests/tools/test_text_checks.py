@@ -272,10 +272,41 @@ class RoutineNames(unittest.TestCase):
                 self.assertEqual(self.faults({"overlays/stage-d/surface/tests.cpp": own.replace("NAME", name)}), [])
         self.assertTrue(self.faults({"overlays/stage-d/surface/tests.cpp": own.replace("NAME", "meet_contact")}))
 
+    def test_a_header_that_the_bodys_file_includes_may_keep_the_plain_name(self):
+        # C++ forbids a function and a constant of one name in one scope: where the body's file sees the header that
+        # its callers read, the body carries the address word
+        body = '#include "{}"\nAnswer test_contact_body() {{ ROUTINE(0x80134C5C, 6) {{}} }}\n'
+        body += "BODY(stage_d, func_80134C5C, stage_d::surface::test_contact_body());\n"
+        header = "inline constexpr Routine {}{{0x80134C5C}};\n"
+        folder = {"overlays/stage-d/surface/surface.h": '#include "overlays/stage-d/surface/steps.h"\n',
+                  "overlays/stage-d/surface/steps.h": '#include "game/stage-d/routines.h"\n'}
+        elsewhere = {"game/stage-d/contacts.h": '#include "game/stage-d/routines.h"\n'}
+        rows = [  # (what the body's file includes, the header's name, more files, a second name)
+            ("game/stage-d/routines.h", "test_contact", {}, False),
+            ("overlays/stage-d/surface/surface.h", "test_contact", folder, False),
+            ("overlays/stage-d/surface/steps.h", "run_test_contact", folder, False),
+            ("game/stage-d/routines.h", "test_contact",
+             {"overlays/stage-d/passes/chain.cpp": "constexpr Routine test_contact{0x80134C5C};"}, False),
+            ("game/stage-d/other.h", "test_contact", {}, True),
+            ("game/stage-d/contacts.h", "test_contact", elsewhere, True),
+            ("game/stage-d/routines.h", "contact_test", {}, True),
+            ("game/stage-d/routines.h", "test_surface_contact", {}, True),
+            ("game/stage-d/routines.h", "test_contact",
+             {"overlays/stage-d/passes/chain.cpp": "constexpr Routine test_contact_routine{0x80134C5C};"}, True),
+        ]
+        for included, name, more, second in rows:
+            tree = {"overlays/stage-d/surface/tests.cpp": body.format(included),
+                    "game/stage-d/routines.h": header.format(name)} | more
+            with self.subTest(included=included, name=name, more=more):
+                self.assertEqual(bool(self.faults(tree)), second, self.faults(tree))
+
     def test_resident_bodies_share_one_space(self):
         body = {"resident/stops.cpp": "BODY(resident, func_8006A2F8, slow_to_stop());"}
         self.assertTrue(self.faults(body | {"overlays/stage-q/a/a.cpp": "constexpr Routine resident_8006A2F8{0x8006A2F8};"}))
         self.assertFalse(self.faults(body | {"overlays/stage-q/a/a.cpp": "constexpr Routine slow_to_stop{0x8006A2F8};"}))
+        listed = "inline constexpr psx::Routine\n    resident_8006A000{{0x8006A000}},\n    {}{{0x8006A2F8}};  // (actor)\n"
+        self.assertTrue(self.faults(body | {"game/resident.h": listed.format("resident_8006A2F8")}))
+        self.assertFalse(self.faults(body | {"game/resident.h": listed.format("slow_to_stop")}))
 
     def test_a_twins_stage_calls_it_by_its_bodys_name(self):
         body = {"overlays/stage-h/actor/run.cpp": "Answer aim_and_run(int t) { ROUTINE(0x8010F48C, 6) {} }\n"
@@ -291,7 +322,7 @@ class RoutineNames(unittest.TestCase):
             with self.subTest(tree):
                 self.assertTrue(self.faults(tree))
 
-    def test_a_template_body_names_its_twins_but_not_a_family_of_routines(self):
+    def test_a_body_names_its_twins_but_not_a_family_of_routines(self):
         twins = {"overlays/stage-a/contacts/place.cpp": "BODY(stage_a, func_8010A670, place<respond>());\n"
                  "BODY(stage_q, func_801091CC, place<respond>());\n"}
         self.assertTrue(self.faults(twins | {"overlays/stage-q/frame/step.cpp": "constexpr Routine strike_post{0x801091CC};"}))
@@ -300,6 +331,13 @@ class RoutineNames(unittest.TestCase):
                   "BODY(stage_b, func_8013F6E4, draw_list<0x374>(quad));\n"}
         callers = {"overlays/stage-b/faces/block.cpp": "constexpr Routine draw_triangles{0x8013F418}, draw_quads{0x8013F6E4};"}
         self.assertEqual(self.faults(family | callers), [])
+        given = {"resident/bios.cpp": "BODY(resident, func_800808C0, call_bios(table_b, file_seek));\n"
+                 "BODY(resident, func_800808D0, call_bios(table_b,\n    file_read));\n"}
+        callers = {"game/resident.h": "inline constexpr Routine resident_bios_file_seek{0x800808C0}, resident_800808D0{0x800808D0};"}
+        self.assertEqual(self.faults(given | callers), [])
+        copies = {"overlays/stage-a/senses/senses.cpp": "BODY(stage_a, func_801352CC, must_turn());\n"
+                  "BODY(stage_a, func_80137898, must_turn());\n"}
+        self.assertTrue(self.faults(copies | {"overlays/stage-a/group/group.h": "constexpr Routine may_turn{0x80137898};"}))
 
     def test_a_stage_namespace_in_a_shared_header_is_that_stages(self):
         body = {"overlays/stage-f/timer/timer.cpp": "BODY(stage_f, func_8010D6A8, stage_f::timer::time_effect());\n"
