@@ -46,11 +46,11 @@ inline constexpr Routine touch_at_linked_record_routine{0x8010B598};
 /// (actor, height): nonzero if it found a surface. The actor's zone follows the redirections.
 inline constexpr Routine probe_ground{0x8012DE84};
 /// 0 when the activity test finds the actor inactive by its +0x2A, else what resident_8007778C answers.
-inline constexpr Routine resident_test_by_activity{0x8012E168};
+inline constexpr Routine call_8007778C_if_active{0x8012E168};
 /// (actor): the test of scratch_code_byte that the actor's variant byte +3 picks.
 inline constexpr Routine test_watcher_variant{0x8013910C};
 /// (actor): as resident_8007778C, or 0 without asking it when the variant test fails.
-inline constexpr Routine resident_test_by_variant{0x8013900C};
+inline constexpr Routine call_8007778C_if_variant_passes{0x8013900C};
 
 /// Links one more part_record into the owner's part table, seeded from a placement's values, and hands it to
 /// resident_80051B04 with the argument and the id. Nonzero:

@@ -9,9 +9,9 @@ constexpr int message_89 = 89, message_4 = 4, message_5 = 5;  // in message_tabl
 constexpr int box_top = 60, least_width = 80, choice_x = 128, button_x = 188;
 constexpr int choice_gap = 4, choice_spacing = 20, button_drop = 8;
 
-constexpr Int text_height{s1};
+constexpr Int line_step{s1};
 
-s32 choice_y(int line) { return box->y() + text_height + choice_gap + line * choice_spacing; }
+s32 choice_y(int line) { return box->y() + line_step + choice_gap + line * choice_spacing; }
 Call draw_choice(int line, int message) {
     const u32 text = message_table[message];  // the line's text before the box's y
     const s32 y = choice_y(line);
@@ -30,15 +30,15 @@ Answer draw_choice_box() {
         text = message_table[message_89];
         CALL(measure_text(text), 0x80120868, 3);
         letters = v0;
-        text_height = line_height;
+        line_step = line_height;
         if (letters < 0) {
             BLOCK(0x80120874, 2);
-            text_height = 2 * line_height;
+            line_step = 2 * line_height;
             letters = -letters;
         }
         JOIN(0x8012087C, 17);
         x = centre_box(letters, box_top);
-        box->height() = text_height + choice_gap + 2 * choice_spacing;
+        box->height() = line_step + choice_gap + 2 * choice_spacing;
         CALL(draw_text(x, box_top, text), 0x801208C0, 12);
         s0 = message_table;
         CALL(draw_choice(0, message_4), 0x801208F0, 10);

@@ -9,7 +9,7 @@ using namespace falling_object;
 namespace {
 
 struct FallingObject : Actor {
-    FIELD(s16, animations_left, 0x42)
+    FIELD(s16, slot_countdown, 0x42)
     FIELD(s16, fall_acceleration, 0x50)
     FIELD(s16, resting_y, 0x8A)
 };
@@ -51,15 +51,15 @@ Answer start_animation_table(Ref<FallingObject> self, int animation, u32 last_co
 
 /// Takes one animation a frame. Answers whether there was one left.
 Answer choose_animation(Ref<FallingObject> self) {
-    constexpr Int left{s0};
+    constexpr Int countdown{s0};
 
     SECTION(0x801209F8) {
         JOIN(0x801209F8, 4);
-        left = self->animations_left();
-        PASS(0x80120A4C, 2, left != 4);
-        PASS(0x80120A98, 2, left != 4 && left != 3);
-        PASS(0x80120AE4, 2, left > 4 || left < 2);
-        SELECT(left)
+        countdown = self->slot_countdown();
+        PASS(0x80120A4C, 2, countdown != 4);
+        PASS(0x80120A98, 2, countdown != 4 && countdown != 3);
+        PASS(0x80120AE4, 2, countdown > 4 || countdown < 2);
+        SELECT(countdown)
         WHEN(4) RUN(0x80120A08, 0x80120A3C, start_animation_table(self, 0, 4));
         WHEN(3) RUN(0x80120A54, 0x80120A88, start_animation_table(self, 1, 4));
         WHEN(2) RUN(0x80120AA0, 0x80120AD4, start_animation_table(self, 2, 4));
@@ -78,7 +78,7 @@ Answer choose_animation(Ref<FallingObject> self) {
             }
         }
         BLOCK(0x80120B48, 5);
-        --self->animations_left();
+        --self->slot_countdown();
         return done(true);
     }
 }
@@ -102,7 +102,7 @@ Answer animation_sequence_body() {
             if (step == starting) {
                 BLOCK(0x801209EC, 3);
                 self->sub_state() = choosing;
-                self->animations_left() = animation_count;
+                self->slot_countdown() = animation_count;
             }
             RUN(0x801209F8, 0x80120B48, choose_animation(self));
             if (!passed()) goto over;
@@ -149,17 +149,17 @@ Call set_run_gate_and_call_80077EBC() {
 Answer set_up() {
     constexpr Int not_ready{v0}, next_state{v0}, raised_y{v1};
     constexpr Var<u16> resting_y{a0};
-    constexpr int first_extent = 140;
+    constexpr int first_size = 140;
 
     SECTION(0x80120C64) {
         BLOCK(0x80120C64, 3);
         CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x80120C70, 2);
         if (not_ready) {
-            v0 = first_extent;  // readied under the test, so a set-up that must wait returns with it
+            v0 = first_size;  // readied under the test, so a set-up that must wait returns with it
             return done();
         }
         BLOCK(0x80120C78, 15);
-        set_extents(self, first_extent, 280, 237, 237);
+        set_extents(self, first_size, 280, 237, 237);
         self->rotation_x() = 0;
         self->heading() = 0;
         self->rotation_z() = 0;

@@ -6,7 +6,7 @@ namespace {
 
 // ---- the mode entry ----
 
-enum ScreenState { setting_up, running, ended_2, ended_3 };
+enum OverlaySubState { setting_up, running, ended_2, ended_3 };
 constexpr int call_17 = 17, selector_11 = 11;
 
 constexpr Routine set_up_mode{0x80140834}, mode_dispatcher{0x8014095C};

@@ -324,7 +324,7 @@ Answer run() {
         }
         BLOCK(0x8012EC1C, 2);
         CALL(animation_step(self), 0x8012EC24, 2);
-        CALL(resident_test_by_activity(self), 0x8012EC2C, 2);
+        CALL(call_8007778C_if_active(self), 0x8012EC2C, 2);
         return done();
     }
 }

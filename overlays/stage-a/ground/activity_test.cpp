@@ -127,7 +127,7 @@ Answer activity_test_body() {
 }
 
 /// 0 when the activity test finds the actor inactive by its +0x2A, else what the resident test answers.
-Answer resident_test_by_activity() {
+Answer call_8007778C_if_active() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> actor{s0};
     constexpr Int active{v0};
@@ -148,4 +148,4 @@ Answer resident_test_by_activity() {
 }  // namespace
 
 BODY(stage_a, func_8012DFDC, activity_test_body());
-BODY(stage_a, func_8012E168, resident_test_by_activity());
+BODY(stage_a, func_8012E168, call_8007778C_if_active());

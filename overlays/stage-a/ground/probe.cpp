@@ -144,7 +144,7 @@ Answer measure_slope() {
 }
 
 /// Takes an actor and a height, and answers whether a surface was found. The actor's zone follows the redirections.
-Answer probe() {
+Answer probe_ground() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> actor{s0};
     constexpr Int found{v0};
@@ -186,4 +186,4 @@ Answer probe() {
 }  // namespace
 
 BODY(stage_a, func_8012DC6C, scan_cell_body());
-BODY(stage_a, func_8012DE84, probe());
+BODY(stage_a, func_8012DE84, probe_ground());

@@ -173,7 +173,7 @@ Answer choose_aim_body() {
 }
 
 /// The watcher's twin, on its variant test.
-Answer resident_test_by_variant_body() { return active_object_service(test_watcher_variant); }
+Answer call_8007778C_if_variant_passes_body() { return active_object_service(test_watcher_variant); }
 
 }  // namespace
 
@@ -184,5 +184,5 @@ BODY(stage_a, func_801352CC, must_turn_body());
 BODY(stage_a, func_80137898, must_turn_body());  // the third group's
 BODY(stage_a, func_801391C4, must_turn_body());  // the watcher's
 BODY(stage_a, func_80135354, active_object_service(test_active));
-BODY(stage_a, func_8013900C, resident_test_by_variant_body());
+BODY(stage_a, func_8013900C, call_8007778C_if_variant_passes_body());
 BODY(stage_a, func_80135388, test_active_body());

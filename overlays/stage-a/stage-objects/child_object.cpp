@@ -41,7 +41,7 @@ Answer child_object_behaviour_body() {
         }
         WHEN(Life::running) {
             BLOCK(0x80124788, 2);
-            CALL(resident_test_by_variant(self), 0x80124790, 2);
+            CALL(call_8007778C_if_variant_passes(self), 0x80124790, 2);
             if (answer) {
                 BLOCK(0x80124798, 2);
                 CALL(resident_80051844(self), 0x801247A0, 2);

@@ -101,7 +101,7 @@ Answer variant_0_worker_body() {
         SELECT(self->state())
         WHEN(WorkerSubState::trigger) {
             BLOCK(0x801392A8, 2);
-            CALL(resident_test_by_activity(self), 0x801392B0, 4);
+            CALL(call_8007778C_if_active(self), 0x801392B0, 4);
             RUN(0x801392C0, 0x801392D8, start_on_trigger(self, second_trigger_sequence));
             if (passed()) enter_phases(self);
         }

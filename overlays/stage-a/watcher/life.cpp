@@ -102,7 +102,7 @@ Answer sway() {
 Answer run() {
     SECTION(0x80138560) {
         BLOCK(0x80138560, 2);
-        CALL(resident_test_by_variant(self), 0x80138568, 2);
+        CALL(call_8007778C_if_variant_passes(self), 0x80138568, 2);
         CALL(resident_80076D68(self), 0x80138570, 6);
         self->driver_call_result() = v0;
         IF (progress_800BF809, OR(0x80138588, 4, object_gate_byte)) return done(false);
@@ -143,7 +143,7 @@ Answer wind_up() {
 
     SECTION(0x801386E4) {
         BLOCK(0x801386E4, 2);
-        CALL(resident_test_by_variant(self), 0x801386EC, 4);
+        CALL(call_8007778C_if_variant_passes(self), 0x801386EC, 4);
         if (self->state() == ActionSelector::state_11) {
             BLOCK(0x801386FC, 3);
             CALL(resident_80080750(self, self->part(0), 0), 0x80138708, 2);

@@ -245,7 +245,7 @@ Answer hand_off() {
     }
 }
 
-Answer state() {
+Answer shrink_state() {
     ROUTINE(0x801332D0, 10) {
         frame.open();
         self = a0;
@@ -278,4 +278,4 @@ Answer state() {
 }  // namespace stage_b::event_actor
 
 BODY(stage_b, func_80132FF4, event_actor::grow());
-BODY(stage_b, func_801332D0, event_actor::shrink::state());
+BODY(stage_b, func_801332D0, event_actor::shrink::shrink_state());

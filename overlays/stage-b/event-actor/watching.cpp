@@ -91,7 +91,7 @@ Answer decide() {
     }
 }
 
-Answer state() {
+Answer watch_state() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Int phase{v1}, next_phase{v0};
 
@@ -189,7 +189,7 @@ Answer go_on() {
     }
 }
 
-Answer state() {
+Answer turn_state() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int phase{s1};
 
@@ -212,5 +212,5 @@ Answer state() {
 }  // namespace
 }  // namespace stage_b::event_actor
 
-BODY(stage_b, func_801326D0, event_actor::watch::state());
-BODY(stage_b, func_80132968, event_actor::turn::state());
+BODY(stage_b, func_801326D0, event_actor::watch::watch_state());
+BODY(stage_b, func_80132968, event_actor::turn::turn_state());

@@ -15,6 +15,7 @@ constexpr int start_effect_spacing = 200, periodic_effect_height = 200, scale_st
 
 constexpr Table<s16> per_type_table{0x801413FC};
 constexpr Routine finish_narrow_spread{0x8011FA5C}, finish_wide_spread{0x8011FBD4};
+constexpr Routine follow_up_routine{0x8011F700};
 
 constexpr Ref<Actor> self{s0};
 
@@ -59,7 +60,7 @@ Answer finishing_effects(s32 periodic_effect_spread, u32 last_count) {
         if (step == starting) {
             BLOCK(0x8011FA8C, 3);
             self->sub_state() = running;
-            CALL(run_follow_up(self), 0x8011FA98, 4);
+            CALL(follow_up_routine(self), 0x8011FA98, 4);
             CALL(resident_80074590(finishing_call, 0, 0), 0x8011FAA8, 4);
             if (self->variant() == type_6) {
                 BLOCK(0x8011FAB8, 10);
@@ -133,7 +134,7 @@ Answer pass_gates() {
         BLOCK(0x8011FDAC, 8);
         if (area_bit_set()) {
             BLOCK(0x8011FDCC, 2);
-            CALL(run_follow_up(self), 0x8011FDD4, 2);
+            CALL(follow_up_routine(self), 0x8011FDD4, 2);
             return done(false);
         }
         BLOCK(0x8011FDDC, 4);

@@ -25,7 +25,7 @@ enum Type {
 
 inline constexpr u8 type_6_bit = 0x01;  // in progress_800BF9B4
 
-inline constexpr Routine run_follow_up{0x8011F700}, float_behaviour{0x80138140};
+inline constexpr Routine float_behaviour{0x80138140};
 
 /// Values of the child's byte +3, the kind that its spawners write.
 enum ChildKind { child_kind_0, child_kind_1, child_kind_2 };

@@ -114,7 +114,7 @@ constexpr Place order = mem.u8(0x800BFA42), current_height = self.s16(0x64), tar
                 tick = mem.u16(0x1F80017C);
 
 TEST(SequenceGatedObject, TakesItsTurnInTheOrder) {
-    constexpr Address resident_test_by_activity = 0x8012E168;
+    constexpr Address call_8007778C_if_active = 0x8012E168;
     constexpr Place finish_value = self.s16(0x68);
     play({"stage-a", 0x8012EA68, {self}},
          {
@@ -133,7 +133,7 @@ TEST(SequenceGatedObject, TakesItsTurnInTheOrder) {
              {"outside the order",
               {{life, {1, 1}}, {variant, 3}, {order, 8}},
               {},
-              {proximity_step, animate, resident_test_by_activity},
+              {proximity_step, animate, call_8007778C_if_active},
               only()},
              {"finish value grows",
               {{life, 2}, {finish_value, 3686}},
@@ -162,18 +162,14 @@ TEST(SequenceGatedObject, TakesItsTurnInTheOrder) {
               only({{timer, 0}, {order, 128}, {life, 3}})},
          });
     for (const Address start : {0x8012EA68, 0x8012EE20}) {
-        play({"stage-a",
-              start,
-              {self},
-              {{life, 1}, {variant, 1}, {contact, 1}},
-              {},
-              {animate, resident_test_by_activity}},
-             {
-                 {"before", {}, {}, {{proximity_step, self}}, only()},
-                 {"begun", {order, 2}, {}, {}, only({{contact, 0}, {state, 1}})},
-                 {"not its turn", {{state, 1}, {order, 5}}, {}, {proximity_step}, only()},
-                 {"its turn", {{state, 1}, {order, 4}}, {}, {proximity_step}, only({{life, {2, 0}}, {contact, 2}})},
-             });
+        play(
+            {"stage-a", start, {self}, {{life, 1}, {variant, 1}, {contact, 1}}, {}, {animate, call_8007778C_if_active}},
+            {
+                {"before", {}, {}, {{proximity_step, self}}, only()},
+                {"begun", {order, 2}, {}, {}, only({{contact, 0}, {state, 1}})},
+                {"not its turn", {{state, 1}, {order, 5}}, {}, {proximity_step}, only()},
+                {"its turn", {{state, 1}, {order, 4}}, {}, {proximity_step}, only({{life, {2, 0}}, {contact, 2}})},
+            });
     }
 }
 

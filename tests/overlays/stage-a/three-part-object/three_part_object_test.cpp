@@ -20,7 +20,7 @@ const Copy copies[] = {
 };
 
 constexpr Address resident_80048750 = 0x80048750;
-constexpr Place sequence = self.u8(0x5E), side = self.u8(0x46), gate = mem.u8(0x1F800137),
+constexpr Place sequence = self.u8(0x5E), turn_direction = self.u8(0x46), gate = mem.u8(0x1F800137),
                 byte_66 = record_800E8008.u8(0x66), swings_completed = mem.u8(0x800BFA17), started = mem.u8(0x800BFA19);
 
 Values side_angles(int first, int second) { return {{part1.s16(0x0A), first}, {part2.s16(0x0A), second}}; }
@@ -136,8 +136,8 @@ TEST(ThreePartObject, BuildsItsParts) {
                       {part1.u8(0x3F), 240},
                       {part2.u8(0x3F), 240}},
                0},
-              // Each part is read from its slot before its model from the seeds.
-              {.name = "reads the part before the model",
+              // Each part is read from the part table before its seed value 5 from the seed list.
+              {.name = "reads the part before its seed value 5",
                .accesses = {etc,
                             store(part0.s16(0x3C), 4096),
                             load(self.u32(0xC0)),
@@ -181,7 +181,7 @@ TEST(ThreePartObject, SwingsItsSideParts) {
                   {{state, 1}, {byte_66, 7}, beside_main_actor},
                   {},
                   {facing, {resident_80074590, 23, -18, 30}},
-                  only({{state, 2}, {side, 1}})},
+                  only({{state, 2}, {turn_direction, 1}})},
                  {.name = "the angle's y term before its x term",
                   .given = {{state, 1}, {byte_66, 7}, beside_main_actor},
                   .accesses = {etc, load(z), load(main_actor_record.s16(0x36)), load(x),
@@ -193,7 +193,7 @@ TEST(ThreePartObject, SwingsItsSideParts) {
                   {},
                   only({side_angles(-2048, 2048), {state, 3}})},
                  {"part 1 reaches 2048",
-                  {{state, 2}, {side, 1}, side_angles(1984, -1984)},
+                  {{state, 2}, {turn_direction, 1}, side_angles(1984, -1984)},
                   {},
                   {},
                   only({side_angles(2048, -2048), {state, 3}})},
@@ -232,7 +232,7 @@ TEST(ThreePartObject, PullsTheMainActorIn) {
                   {trigger_byte_29, 1},
                   {resident_turn_direction, 1},
                   {etc},
-                  only({{state, 1}, {side, 1}, {speed, -2048}})},
+                  only({{state, 1}, {turn_direction, 1}, {speed, -2048}})},
                  {"pulls",
                   {pulling, {y, -100}},
                   {},
@@ -274,9 +274,9 @@ TEST(ThreePartObject, RunsTheMainActorStateSequence) {
                            {part1.u32(0x40), 101},
                            {part2.u32(0x40), 102}};
     const auto point = [](int px, int py, int pz) { return halves({any, px, any, py + 128, any, pz}); };
-    const auto slowly = [](int model) {
+    const auto slowly = [](int part_word) {
         return Calls{{resident_80074590, 12, 0, 0},
-                     {resident_80027144, model, self + 0x2C, 1536, 24},
+                     {resident_80027144, part_word, self + 0x2C, 1536, 24},
                      {resident_80074590, 12, 0, 0}};
     };
     const Calls bursting = {{resident_8003116C, 21, point(1, 2, 3), -50},

@@ -9,7 +9,7 @@ constexpr Address resident_80077C40 = 0x80077C40, resident_80077CFC = 0x80077CFC
                   resident_80074590 = 0x80074590, resident_rand = 0x8009A450;
 constexpr Address watch = 0x80138784, turn_and_spawn = 0x80138B08, snap_and_wait = 0x80138F00, rise = 0x80138CFC;
 constexpr Address half_turn = 0x80138E10, must_turn = 0x801391C4, in_range = 0x80139040, variant_test = 0x8013910C;
-constexpr Address behaviour = 0x801383F0, resident_test_by_variant = 0x8013900C, resident_800518FC = 0x800518FC;
+constexpr Address behaviour = 0x801383F0, call_8007778C_if_variant_passes = 0x8013900C, resident_800518FC = 0x800518FC;
 
 constexpr Place run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5), phase = self.u8(6);
 constexpr Place step = self.u8(7), byte_29 = self.u8(0x29), flag_byte = self.u8(0x2B), y = self.s16(0x32);
@@ -87,7 +87,7 @@ TEST(Watcher, SetsUpInTheOrderOfItsSteps) {
 
 TEST(Watcher, SwaysUnlessAReactionIsForced) {
     constexpr Address resident_80076D68 = 0x80076D68;
-    const Calls opening = {{resident_test_by_variant, self}, {resident_80076D68, self}};
+    const Calls opening = {{call_8007778C_if_variant_passes, self}, {resident_80076D68, self}};
     play(
         {"stage-a",
          behaviour,
@@ -126,7 +126,7 @@ TEST(Watcher, SpawnsAFollowerUnlessItsEndTestAnswers) {
          {
              {.name = "winds up",
               .given = {run_gate, 1},
-              .calls = {resident_test_by_variant,
+              .calls = {call_8007778C_if_variant_passes,
                         {resident_80074590, 140, 0, 0},
                         {0x800315D4, self + 0x2C},
                         {spawn_child_object, self},
@@ -136,12 +136,12 @@ TEST(Watcher, SpawnsAFollowerUnlessItsEndTestAnswers) {
              {"end test answers 0",
               {state, 11},
               {},
-              {resident_test_by_variant, {resident_80080750, self, part, 0}, spawn_child_object},
+              {call_8007778C_if_variant_passes, {resident_80080750, self, part, 0}, spawn_child_object},
               only({life, 3})},
              {.name = "end test answers",
               .given = {{state, 11}, {run_gate, 1}},
               .answers = {resident_80080750, 1},
-              .calls = {resident_test_by_variant, resident_80080750},
+              .calls = {call_8007778C_if_variant_passes, resident_80080750},
               .stores = {{life, 3, marked(0x80138714)}}},
              {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}},
          });
@@ -332,7 +332,7 @@ TEST(Watcher, PassesItsVariantsThresholds) {
     }
     play({"stage-a", variant_test, {self}},
          {{.name = "host's case", .given = {variant, 3}, .result = 0x1F800000, .exit = 0x80139198}});
-    play({"stage-a", resident_test_by_variant, {self}},
+    play({"stage-a", call_8007778C_if_variant_passes, {self}},
          {
              {"inactive", {}, {}, {{variant_test, self}}},
              {"active", {}, {variant_test, 1}, {variant_test, {0x8007778C, self}}},
