@@ -215,15 +215,17 @@ using ClaimWordCode = PendingEvent;
 inline constexpr Cell<u16> main_actor_half_7E{0x800E7EFE};
 
 // The queries of stage F's grid of surfaces, (position, offsets, ...), the offsets most often in scratch_offset_vector.
+namespace stage_f {
 /// (position, offsets, wants flags): 1 and the position's y on the surface at or up to 256 less than the offset
 /// point's, with ground_height and, asked for, scratch_1F8001A6; 0 for none; 255 over an empty cell.
-inline constexpr Routine stage_f_ground_query{0x8012F1BC};
+inline constexpr Routine ground_query{0x8012F1BC};
 /// (position, offsets, with requested blocks): 1 when the offset point was pushed out of a blocking surface, which
 /// moves the position's x and z with it.
-inline constexpr Routine stage_f_wall_push_out{0x8012EE08};
+inline constexpr Routine wall_push_out{0x8012EE08};
 /// (position, offsets): for the surface up to 128 beyond a point 40 less in y than the offset point, 1 when it
 /// blocks, else 0; -1 for none, 255 over an empty cell.
-inline constexpr Routine stage_f_surface_flag_query{0x8012F480};
+inline constexpr Routine surface_flag_query{0x8012F480};
+}  // namespace stage_f
 // Stage G's: the ground query answers 1 on a floor, 0 on none and 255 for a grid cell without planes; the wall
 // push-out answers nonzero when it moved the point.
 inline constexpr Routine stage_g_ground_query{0x80125C5C};

@@ -16,14 +16,16 @@ inline constexpr Routine account_taken_item{0x801100E4};
 /// (actor): fires the trigger points of the third list's objects that the actor touches.
 inline constexpr Routine trigger_pass{0x8010A034};
 /// First-list objects: those of type 9, and those of kind 8.
-inline constexpr Routine meet_type_9{0x80109C0C}, meet_kind_8{0x801097DC};
+inline constexpr Routine mark_partner_and_post_request{0x80109C0C}, meet_kind_8{0x801097DC};
 /// Second-list objects: kinds 14 and 15, and kind 75.
 inline constexpr Routine meet_kinds_14_and_15{0x80109AC8}, meet_kind_75{0x8010996C};
 /// (object): a stage object of the third list against the second and the first list.
 inline constexpr Routine object_meets_lists{0x80109DBC};
+namespace stage_i {
 /// (actor): looks for ground under, ahead of and behind an actor without footing, stands it there and answers its
 /// contact byte.
-inline constexpr Routine probe_stage_ground{0x8010C4C4};
+inline constexpr Routine probe_ground{0x8010C4C4};
+}  // namespace stage_i
 /// (actor, mode): moves an actor a frame on: 0 along its heading, pushed out of walls; else along its travel heading,
 /// kept inside the square.
 inline constexpr Routine move_on_stage{0x8010C674};
@@ -38,4 +40,4 @@ inline constexpr Routine spawn_child_prop{0x80111E0C};
 /// The progress setters: the progress writes of the entry menu's answers 2 and 3, made without the menu.
 inline constexpr Routine set_answer_2_progress{0x80110A34}, set_answer_3_progress{0x80110A68};
 /// The two-choice prompt, asked again on every call: 0 until an answer is confirmed, then 1 or 2.
-inline constexpr Routine two_choice_prompt{0x80110764};
+inline constexpr Routine two_choice_box{0x80110764};

@@ -107,7 +107,7 @@ Answer approach_point() {
             scratch_offset_vector->x() = 0;
             scratch_offset_vector->y() = u16(self->probe_height());
             scratch_offset_vector->z() = 0;
-            CALL(stage_f_ground_query(self + 0x2C, scratch_offset_vector, 0), 0x80110D28, 4);
+            CALL(stage_f::ground_query(self + 0x2C, scratch_offset_vector, 0), 0x80110D28, 4);
             self->ground_contact() = answer;
             if (u8(answer) == 0) goto vertical_move_call_step;
             BLOCK(0x80110D38, 6);
@@ -137,7 +137,7 @@ Answer approach_point() {
             scratch_offset_vector->x() = along_x;
             scratch_offset_vector->y() = 0;
             scratch_offset_vector->z() = -mul(v0, look_distance) >> 12;
-            CALL(stage_f_surface_flag_query(self + 0x2C, scratch_offset_vector), 0x80110E08, 3);
+            CALL(stage_f::surface_flag_query(self + 0x2C, scratch_offset_vector), 0x80110E08, 3);
             if (answer != 0) goto vertical_move_call_step;
             BLOCK(0x80110E14, 5);
             self->sub_state() = 6;
@@ -219,7 +219,7 @@ Answer approach_point() {
             scratch_offset_vector->x() = 0;
             scratch_offset_vector->y() = u16(self->probe_height());
             scratch_offset_vector->z() = 0;
-            CALL(stage_f_ground_query(self + 0x2C, scratch_offset_vector, 0), 0x80111080, 3);
+            CALL(stage_f::ground_query(self + 0x2C, scratch_offset_vector, 0), 0x80111080, 3);
             self->ground_contact() = answer;
             if (u8(answer) == 0) goto leave;
             BLOCK(0x8011108C, 4);

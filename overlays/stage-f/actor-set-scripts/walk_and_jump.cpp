@@ -158,7 +158,7 @@ Answer walk_and_jump() {
             scratch_offset_vector->x() = 0;
             scratch_offset_vector->z() = 0;
             scratch_offset_vector->y() = u16(self->probe_height());
-            CALL(stage_f_ground_query(self + 0x2C, scratch_offset_vector, 0), 0x801114A0, 4);
+            CALL(stage_f::ground_query(self + 0x2C, scratch_offset_vector, 0), 0x801114A0, 4);
             self->ground_contact() = answer;
             if (u8(answer) == 0) goto leave;
             BLOCK(0x801114B0, 4);
@@ -224,7 +224,7 @@ Answer walk_and_jump() {
             scratch_offset_vector->x() = 0;
             scratch_offset_vector->z() = 0;
             scratch_offset_vector->y() = u16(self->probe_height());
-            CALL(stage_f_ground_query(self + 0x2C, scratch_offset_vector, 0), 0x801117C0, 4);
+            CALL(stage_f::ground_query(self + 0x2C, scratch_offset_vector, 0), 0x801117C0, 4);
             self->ground_contact() = answer;
             if (u8(answer) == 0) goto leave;
             BLOCK(0x801117D0, 4);

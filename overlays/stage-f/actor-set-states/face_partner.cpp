@@ -98,5 +98,4 @@ Answer face_partner(FacePartner copy) {
 
 BODY(stage_f, func_8010F08C, stage_f_actor_set::face_partner({0x8010DF90, stage_f_fall}));
 BODY(stage_g, func_8010C6E4, stage_f_actor_set::face_partner({0x8010B634, {0x1E00, 0x800, 0x3000, true}}));
-BODY(stage_i, func_8010D550,
-     stage_f_actor_set::face_partner({0x8010C4C4, stage_i_fall}));  // stage I calls it face_parent
+BODY(stage_i, func_8010D550, stage_f_actor_set::face_partner({0x8010C4C4, stage_i_fall}));

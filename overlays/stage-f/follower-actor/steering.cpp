@@ -31,7 +31,7 @@ Answer move_along_heading_body() {
         scratch_offset_vector->x() = mul(s32(v0), self->reach()) >> 12;
         scratch_offset_vector->z() = step_z;
         scratch_offset_vector->y() = self->height() - self->vertical_offset();
-        CALL(stage_f_wall_push_out(self->position(), scratch_offset_vector, 0), 0x80125F1C, 1);
+        CALL(stage_f::wall_push_out(self->position(), scratch_offset_vector, 0), 0x80125F1C, 1);
         v0 = u32(v0 != 0);
     finish:
         JOIN(0x80125F20, 8);

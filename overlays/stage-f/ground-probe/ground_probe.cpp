@@ -101,7 +101,7 @@ Answer probe_ground() {
         offsets->x() = 0;
         offsets->z() = 0;
         offsets->y() = self->probe_height();
-        CALL(stage_f_ground_query(word(self->position()), offsets, 1), 0x8010E024, 7);
+        CALL(stage_f::ground_query(word(self->position()), offsets, 1), 0x8010E024, 7);
         self->ground_contact() = u8(v0);
         if (u8(v0) != 0) goto on_ground;
         CALL(resident_sin(self->heading()), 0x8010E040, 7);
@@ -112,13 +112,13 @@ Answer probe_ground() {
         offsets->x() = ahead_x;
         offsets->z() = ahead_z;
         offsets->y() = self->probe_height();
-        CALL(stage_f_ground_query(word(self->position()), offsets, 1), 0x8010E088, 14);
+        CALL(stage_f::ground_query(word(self->position()), offsets, 1), 0x8010E088, 14);
         self->ground_contact() = u8(v0);
         if (u8(v0) != 0) goto on_ground;
         offsets->x() = -ahead_x;
         offsets->z() = -ahead_z;
         offsets->y() = self->probe_height();
-        CALL(stage_f_ground_query(word(self->position()), offsets, 1), 0x8010E0C0, 8);
+        CALL(stage_f::ground_query(word(self->position()), offsets, 1), 0x8010E0C0, 8);
         self->ground_contact() = u8(v0);
         if (u8(v0) != 0) goto on_ground;
         ground_level = ground_height;

@@ -160,4 +160,4 @@ Answer check_hand_over() {
 
 BODY(stage_f, func_8010D84C, stage_f::hand_over::check_hand_over());
 BODY(stage_g, func_8010B068, stage_f::hand_over::check_hand_over());
-BODY(stage_i, func_8010BEF8, stage_f::hand_over::check_hand_over());  // stage I calls it action_check
+BODY(stage_i, func_8010BEF8, stage_f::hand_over::check_hand_over());

@@ -54,7 +54,7 @@ Answer probe_ahead() {
             const u16 height = self->height();
             scratch_offset_vector->y() = height - u16(self->vertical_offset());
         }
-        CALL(stage_f_wall_push_out(self->position(), scratch_offset_vector, with_requested_blocks), 0x80130F38, 6);
+        CALL(stage_f::wall_push_out(self->position(), scratch_offset_vector, with_requested_blocks), 0x80130F38, 6);
         v0 = v0 != 0;
         return frame.ret();
     }

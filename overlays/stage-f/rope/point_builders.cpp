@@ -28,7 +28,7 @@ u8 column_at(s32 z, Local<u32> divisor) {
 
 /// Hangs the rope from its anchors: each half runs toward the load along its own eighths, the heights bending by a
 /// sine from the anchors toward the sag, so the middle two points lie nearest the load.
-Answer build_hanging() {
+Answer build_hanging_rope_body() {
     constexpr Frame frame{232, 192, s1, s0, ra, fp, s7, s6, s5, s4, s3, s2};
     constexpr Ref<Rope> self{a0};
     constexpr Ref<RopeLine> line{s1};
@@ -122,13 +122,13 @@ Answer build_hanging() {
         } while (++pass < half_points);
 
         BLOCK(0x80117F9C, 5);
-        CALL(draw_ribbon(rope_points, screen_points, point_depths, texture_columns), 0x80117FB0, 12);
+        CALL(draw_rope_ribbon(rope_points, screen_points, point_depths, texture_columns), 0x80117FB0, 12);
         return frame.ret();
     }
 }
 
 /// Lays the straight rope from one end toward the other in sixteenths, while its creator has it drawn.
-Answer build_straight() {
+Answer build_straight_rope_body() {
     constexpr Frame frame{216, 176, ra, fp, s7, s6, s5, s4, s3, s2, s1, s0};
     constexpr Ref<Rope> self{a0};
     constexpr Ref<RopeLine> line{s2};
@@ -205,7 +205,7 @@ Answer build_straight() {
         } while (++pass < rope_points);
 
         BLOCK(0x80118144, 4);
-        CALL(draw_ribbon(rope_points, s7, a2, s6), 0x80118154);
+        CALL(draw_rope_ribbon(rope_points, s7, a2, s6), 0x80118154);
     finish:
         BLOCK(0x80118154, 12);
         return frame.ret();
@@ -215,5 +215,5 @@ Answer build_straight() {
 }  // namespace
 }  // namespace stage_f_rope
 
-BODY(stage_f, func_80117D4C, stage_f_rope::build_hanging());
-BODY(stage_f, func_80117FE0, stage_f_rope::build_straight());
+BODY(stage_f, func_80117D4C, stage_f_rope::build_hanging_rope_body());
+BODY(stage_f, func_80117FE0, stage_f_rope::build_straight_rope_body());

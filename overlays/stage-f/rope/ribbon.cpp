@@ -61,7 +61,7 @@ void link_state_packet(Ptr<StatePacket> packet, s32 slot_depth) {
 }
 
 /// (count, points, depths, columns): one strip for each segment between consecutive points that shows.
-Answer draw_rope_ribbon() {
+Answer draw_rope_ribbon_body() {
     constexpr Frame frame{72, 32, s5, s6, s4, ra, s7, s3, s2, s1, s0};
     constexpr Int count{s5}, points{s6}, depths{s4}, slot_depth{s3}, columns{s7}, segment{t0};
     constexpr Ref<StatePacket> opening{s0}, closing{s2};
@@ -150,4 +150,4 @@ Answer draw_rope_ribbon() {
 }  // namespace
 }  // namespace stage_f_rope
 
-BODY(stage_f, func_80117AB8, stage_f_rope::draw_rope_ribbon());
+BODY(stage_f, func_80117AB8, stage_f_rope::draw_rope_ribbon_body());

@@ -44,7 +44,7 @@ inline constexpr s32 near_anchor_z = 9376, far_anchor_z = 11934;  // 2558 apart
 inline constexpr s32 midpoint_z = 10655;
 
 inline constexpr Address rope_behaviour = 0x80118184;
-inline constexpr Routine sag_and_swing{0x8011793C}, draw_ribbon{0x80117AB8};
+inline constexpr Routine sag_and_swing{0x8011793C}, draw_rope_ribbon{0x80117AB8};
 inline constexpr Routine build_hanging_rope{0x80117D4C}, build_straight_rope{0x80117FE0};
 /// (parent): v0 = a straight rope whose ends and draw flag the parent keeps, or 0.
 inline constexpr Routine spawn_straight_rope{0x80118294};

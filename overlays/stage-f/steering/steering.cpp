@@ -216,7 +216,7 @@ Answer steer() {
 
 BODY(stage_f, func_8010D0B4, stage_f::steering::steer_with_turnaround());
 BODY(stage_g, func_8010A8D0, stage_f::steering::steer_with_turnaround());
-BODY(stage_i, func_8010B760, stage_f::steering::steer_with_turnaround());  // stage I calls it walk_control
+BODY(stage_i, func_8010B760, stage_f::steering::steer_with_turnaround());
 BODY(stage_f, func_8010D49C, stage_f::steering::steer());
 BODY(stage_g, func_8010ACB8, stage_f::steering::steer());
 BODY(stage_i, func_8010BB48, stage_f::steering::steer());

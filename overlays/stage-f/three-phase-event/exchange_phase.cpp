@@ -21,7 +21,7 @@ constexpr s32 sequence_start_a0 = 1, sequence_start_a1 = 3;
 constexpr u8 full_links = 16;
 constexpr s16 link_half_10 = 64, link_half_12 = 3600;
 
-Answer exchange() {
+Answer exchange_phase() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<EventActor> self{s0};
     constexpr Int step{v1}, started{v0}, flags{v0}, links{v1};
@@ -110,4 +110,4 @@ Answer exchange() {
 }  // namespace
 }  // namespace stage_f_three_phase_event
 
-BODY(stage_f, func_80120120, stage_f_three_phase_event::exchange());
+BODY(stage_f, func_80120120, stage_f_three_phase_event::exchange_phase());

@@ -48,7 +48,7 @@ constexpr u8 progress_step_12 = 12, progress_step_13 = 13, progress_step_14 = 14
 
 using stage_f::wide_choice;
 
-Answer scripted_event() {
+Answer scripted_event_phase() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<EventActor> self{s1};
     constexpr Int one{s0}, event{s0}, step{v1}, sub_step{v1};
@@ -247,4 +247,4 @@ Answer scripted_event() {
 }  // namespace
 }  // namespace stage_f_three_phase_event
 
-BODY(stage_f, func_80120344, stage_f_three_phase_event::scripted_event());
+BODY(stage_f, func_80120344, stage_f_three_phase_event::scripted_event_phase());

@@ -199,7 +199,7 @@ Answer thrown_object_behaviour_body() {
 }
 
 /// A thrown object for the parent in a0, of the variant in a1; the answer is the record, or 0 when none was free.
-Answer spawn() {
+Answer spawn_thrown_object_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Int parent{s1}, variant{s0};
     constexpr Ref<ThrownObject> object{v0};
@@ -225,4 +225,4 @@ Answer spawn() {
 }  // namespace stage_f::thrown_object
 
 BODY(stage_f, func_8012BE08, stage_f::thrown_object::thrown_object_behaviour_body());
-BODY(stage_f, func_8012C104, stage_f::thrown_object::spawn());
+BODY(stage_f, func_8012C104, stage_f::thrown_object::spawn_thrown_object_body());

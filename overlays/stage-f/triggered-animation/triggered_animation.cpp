@@ -1,5 +1,5 @@
-// The triggered animation actor: waits for its flag byte, plays a state table through, records that it
-// has run it, and ends after one closing frame.
+// The triggered animation actor: waits for its flag byte, hands a state table to the resident program and steps it
+// until +0x70 reads 0xFF, sets a progress bit, and ends after one closing frame.
 #include "game/progress.h"
 #include "game/resources.h"
 #include "game/services.h"
@@ -13,7 +13,7 @@ struct AnimationActor : Actor {
     FIELD(u8, byte_47, 0x47)
     FIELD(u16, half_5A, 0x5A)
     FIELD(u16, half_5C, 0x5C)
-    FIELD(u16, closing_code, 0x68)  // for the resident program, on the closing frame
+    FIELD(u16, half_68, 0x68)  // written on the closing frame
 };
 
 struct State {
@@ -27,7 +27,7 @@ struct SubState {
 constexpr Address state_table = 0x80133114;
 constexpr s32 table_entry = 4;
 constexpr u8 flags_0B_value = 16, progress_bit = 0x02;
-constexpr u16 closing_code = 51;
+constexpr u16 closing_half_68 = 51;
 
 Answer triggered_animation() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
@@ -108,7 +108,7 @@ Answer triggered_animation() {
     closing:
         BLOCK(0x8011B60C, 2);
         CALL(resident_80042310(), 0x8011B614, 4);
-        self->closing_code() = closing_code;
+        self->half_68() = closing_half_68;
         CALL(resident_8004A3D4(self), 0x8011B624, 3);
         self->main_state() = State::ended;
         goto finish;

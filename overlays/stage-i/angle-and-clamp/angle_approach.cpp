@@ -26,7 +26,7 @@ Answer band_step(Int factor, int shift, s32 fallback) {
     }
 }
 
-Answer approach() {
+Answer approach_angle_body() {
     constexpr Int target{a0}, current{a1}, factor{a2};
     constexpr Int gap{a0}, way{v0};
 
@@ -94,4 +94,4 @@ Answer approach() {
 }  // namespace
 }  // namespace stage_i_angles
 
-BODY(stage_i, func_8010A828, stage_i_angles::approach());
+BODY(stage_i, func_8010A828, stage_i_angles::approach_angle_body());

@@ -135,7 +135,7 @@ Answer dispatch_large() {
         keep_to_ground:
             JOIN(0x8010F178, 2);
             CALL(resident_80076D68(self), 0x8010F180, 2);
-            CALL(probe_stage_ground(self), 0x8010F188, 4);
+            CALL(stage_i::probe_ground(self), 0x8010F188, 4);
             RUN(0x8010F198, 0x8010F1E8, section::land_or_fall(self, stage_i_fall, leave_after_fall));
             goto finish;
         }
@@ -206,7 +206,7 @@ Answer dispatch_large() {
             goto finish;
         }
         CASE(0x8010F330, 2) {
-            CALL(face_parent(self), 0x8010F338, 2);
+            CALL(face_partner(self), 0x8010F338, 2);
             goto finish;
         }
         CASE(0x8010F340, 4) {
@@ -234,7 +234,7 @@ Answer dispatch_large() {
             JOIN(0x8010F3A8, 4);
             if (word(facing_target_ptr) == word_1) goto hold_still;
             BLOCK(0x8010F3B8, 2);
-            CALL(probe_stage_ground(self), 0x8010F3C0, 4);
+            CALL(stage_i::probe_ground(self), 0x8010F3C0, 4);
             if (self->ground_contact() == 0) goto fall;
             BLOCK(0x8010F3D0, 2);
             goto land;
@@ -275,7 +275,7 @@ Answer dispatch_large() {
                 self->y() = u16(self->y()) + y_step;
             }
             JOIN(0x8010F4E8, 2);
-            CALL(probe_stage_ground(self), 0x8010F4F0, 2);
+            CALL(stage_i::probe_ground(self), 0x8010F4F0, 2);
             v1 = main_actor_page;
             if (answer == 0) goto closing;
             BLOCK(0x8010F4F8, 6);
@@ -290,7 +290,7 @@ Answer dispatch_large() {
     contact_step:
         // The ground probe, then the landing or the fall, and the closing check.
         BLOCK(0x8010F2B0, 2);
-        CALL(probe_stage_ground(self), 0x8010F2B8, 4);
+        CALL(stage_i::probe_ground(self), 0x8010F2B8, 4);
         if (self->ground_contact() == 0) goto fall;
     land:
         BLOCK(0x8010F2C8, 5);

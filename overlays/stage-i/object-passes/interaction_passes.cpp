@@ -108,7 +108,7 @@ Answer main_actor_pass() {
                 BLOCK(0x8010A290, 4);
                 if (object->type_byte() != own_contact_category) goto by_kind;
                 BLOCK(0x8010A2A0, 6);
-                CALL(meet_type_9(actor, object), 0x8010A2B8, 2);
+                CALL(mark_partner_and_post_request(actor, object), 0x8010A2B8, 2);
                 goto next_first;
             by_kind:
                 BLOCK(0x8010A2C0, 4);

@@ -48,7 +48,7 @@ Answer stand() {
     control:
         JOIN(0x8010E170, 2);
         CALL(read_input_direction(self), 0x8010E178, 2);
-        CALL(walk_control(self), 0x8010E180, 3);
+        CALL(steer_with_turnaround(self), 0x8010E180, 3);
         CALL(move_on_stage(self, 0), 0x8010E18C, 8);
         RUN(0x8010E1AC, 0x8010E200, section::check_action(self));
         if (passed()) goto ground;
@@ -91,7 +91,7 @@ Answer stand() {
 
     ground:
         JOIN(0x8010E310, 2);
-        CALL(probe_stage_ground(self), 0x8010E318, 4);
+        CALL(stage_i::probe_ground(self), 0x8010E318, 4);
         RUN(0x8010E328, 0x8010E378, section::land_or_fall(self, stage_i_fall));
         JOIN(0x8010E38C, 4);
         if (self->state() == ActorSetState::standing) {

@@ -9,9 +9,10 @@
 namespace stage_i_steered {
 
 /// Stage I's own services of the actor that only its states call, (actor) each: the walk control, the step effects
-/// and the action check. The input reading, the ground probe and the move (with a second argument 0) are in
-/// game/stage-i/routines.h.
-inline constexpr Routine walk_control{0x8010B760}, step_effects{0x8010BD54}, action_check{0x8010BEF8};
+/// and the action check, stage I's copies of stage F's steering step, contact effect timer and hand-over check. The
+/// input reading, the ground probe and the move (with a second argument 0) are in game/stage-i/routines.h.
+inline constexpr Routine steer_with_turnaround{0x8010B760}, time_contact_effect{0x8010BD54},
+    check_hand_over{0x8010BEF8};
 
 constexpr int object_state_2 = 2, object_state_11 = 0x11;
 
@@ -19,8 +20,8 @@ constexpr int object_state_2 = 2, object_state_11 = 0x11;
 
 namespace section {
 
-/// The action check on a press of a button of the action mask: action_check runs, and when it answers that it took an
-/// object the actor takes the state that follows. RUN(first, first + 0x54, ...), where first is the block of the
+/// The action check on a press of a button of the action mask: check_hand_over runs, and when it answers that it took
+/// an object the actor takes the state that follows. RUN(first, first + 0x54, ...), where first is the block of the
 /// check's call and the caller's block before it holds the mask test. The verdict: the check acted, and the state's own
 /// control steps are skipped.
 inline Answer check_action(Ref<ActorSetActor> self) {
@@ -30,7 +31,7 @@ inline Answer check_action(Ref<ActorSetActor> self) {
         answer = 0;
         if ((pad_buttons & action_button_mask) == 0) goto at_0x54;
         BLOCK(0x00, 2);
-        CALL(action_check(self), 0x08, 3);
+        CALL(check_hand_over(self), 0x08, 3);
         if (answer == HandOver::nothing) goto refused;
         BLOCK(0x14, 2);
         if (answer != HandOver::partner_taken) {

@@ -56,15 +56,15 @@ Answer run_timed_sequences() {
         v0 = self->input_direction();
         self->input_level() = forced_level;
         self->input_direction() = v0 & InputDirection::angle;
-        CALL(walk_control(self), 0x8010CAA0, 3);
+        CALL(steer_with_turnaround(self), 0x8010CAA0, 3);
         CALL(resident_80054E80(self, 0), 0x8010CAAC, 3);
         CALL(move_on_stage(self, 0), 0x8010CAB8, 2);
         CALL(resident_80076D68(self), 0x8010CAC0, 5);
         self->y() = self->y() + y_step;
-        CALL(probe_stage_ground(self), 0x8010CAD4, 4);
+        CALL(stage_i::probe_ground(self), 0x8010CAD4, 4);
         if (self->ground_contact() == 0) goto at_0x8010CAEC;  // the fall and landing step reads the byte afresh
         BLOCK(0x8010CAE4, 2);
-        CALL(step_effects(self), 0x8010CAEC, 4);
+        CALL(time_contact_effect(self), 0x8010CAEC, 4);
         if (self->ground_contact() == 0) goto in_the_air;
         BLOCK(0x8010CAFC, 5);
         if (self->fall_speed() <= stage_i_fall.landing_threshold) goto at_0x8010CB1C;

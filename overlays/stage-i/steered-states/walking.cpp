@@ -38,7 +38,7 @@ Answer walk() {
     control:
         JOIN(0x8010E404, 2);
         CALL(read_input_direction(self), 0x8010E40C, 2);
-        CALL(walk_control(self), 0x8010E414, 3);
+        CALL(steer_with_turnaround(self), 0x8010E414, 3);
         CALL(resident_80054E80(self, 0), 0x8010E420, 3);
         CALL(move_on_stage(self, 0), 0x8010E42C, 2);
         CALL(resident_80076D68(self), 0x8010E434, 8);
@@ -76,8 +76,8 @@ Answer walk() {
 
     steps:
         JOIN(0x8010E564, 2);
-        CALL(step_effects(self), 0x8010E56C, 2);
-        CALL(probe_stage_ground(self), 0x8010E574, 4);
+        CALL(time_contact_effect(self), 0x8010E56C, 2);
+        CALL(stage_i::probe_ground(self), 0x8010E574, 4);
         RUN(0x8010E584, 0x8010E5D4, section::land_or_fall(self, stage_i_fall));
         JOIN(0x8010E5E8, 4);
         if (self->state() == ActorSetState::moving) {

@@ -40,7 +40,7 @@ constexpr s16 excursion_x = 17573, excursion_z = 8009, excursion_heading = 1024,
 constexpr s32 excursion_entry = 10, return_entry = 5;
 
 /// Plays its table in a cycle until the event step is 2, then makes its excursion to a fixed place and back.
-Answer first_step() {
+Answer first_variant_step_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Excursion> self{s0};
     constexpr Int mode{v1}, step{v1}, progress{v1}, choice{v0}, old_x{v1}, old_z{a3}, old_heading{v0},
@@ -167,7 +167,7 @@ enum SecondMode { starting, awaiting_event, running_table_mode };
 constexpr Routine spawn_type_3_prop{0x80112350};
 
 /// Takes a companion once, then plays its table each time the cue comes.
-Answer second_step() {
+Answer second_variant_step_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<VariantObject> self{s0};
     constexpr Int mode{v1}, step{v1}, progress{v1}, choice{v0};
@@ -240,7 +240,7 @@ enum FourthMode { cycling_fourth, last_table };
 constexpr u8 left_cycle_flags = 2;
 
 /// Plays its table in a cycle until the byte D is not 255 and the byte H is set, then plays its last table once.
-Answer fourth_step() {
+Answer fourth_variant_step_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<VariantObject> self{s1};
     constexpr Int mode{s0}, step{v1}, progress{v1}, choice{v0};
@@ -341,6 +341,6 @@ Answer fourth_step() {
 }  // namespace
 }  // namespace stage_i_variant
 
-BODY(stage_i, func_80113488, stage_i_variant::first_step());
-BODY(stage_i, func_801136F0, stage_i_variant::second_step());
-BODY(stage_i, func_80113A7C, stage_i_variant::fourth_step());
+BODY(stage_i, func_80113488, stage_i_variant::first_variant_step_body());
+BODY(stage_i, func_801136F0, stage_i_variant::second_variant_step_body());
+BODY(stage_i, func_80113A7C, stage_i_variant::fourth_variant_step_body());

@@ -10,7 +10,7 @@ constexpr Address resident_80077B38 = 0x80077B38, resident_8004B354 = 0x8004B354
                   resident_8004B374 = 0x8004B374, resident_80042310 = 0x80042310, resident_8004A3D4 = 0x8004A3D4,
                   resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), flag_byte = self.u8(0x2B), status = self.u8(0x70);
-constexpr Place played = mem.u8(0x800BFA45);
+constexpr Place progress_800BFA45 = mem.u8(0x800BFA45);
 
 TEST(TriggeredAnimation, SetUp) {
     play({"stage-f-01",
@@ -50,7 +50,7 @@ TEST(TriggeredAnimation, SetUp) {
 }
 
 TEST(TriggeredAnimation, Running) {
-    play({"stage-f-01", actor, {self}, {{state, 1}, {played, 0x41}}},
+    play({"stage-f-01", actor, {self}, {{state, 1}, {progress_800BFA45, 0x41}}},
          {
              {"the flag byte hands the table over",
               {flag_byte, 1},
@@ -75,16 +75,16 @@ TEST(TriggeredAnimation, Running) {
               {},
               {resident_8007778C, {resident_8004B374, self, 0}},
               only()},
-             {"the table still plays",
+             {"+0x70 short of 0xFF steps the table",
               {{sub_state, 1}, {status, 0xFE}},
               {},
               {{resident_8007778C, self}, {resident_80041098, self}, {resident_8004B374, self, 0}},
               only()},
-             {"the table has played",
+             {"+0x70 at 0xFF sets bit 0x02 and state 2",
               {{sub_state, 1}, {status, 0xFF}},
               {},
               {{resident_8007778C, self}, {resident_80041098, self, with({state, 2})}, {resident_8004B374, self, 0}},
-              only({{played, 0x43}, {state, 2}})},
+              only({{progress_800BFA45, 0x43}, {state, 2}})},
              {"past the sub-states",
               {sub_state, 2},
               {},
