@@ -226,16 +226,20 @@ inline constexpr Routine wall_push_out{0x8012EE08};
 /// blocks, else 0; -1 for none, 255 over an empty cell.
 inline constexpr Routine surface_flag_query{0x8012F480};
 }  // namespace stage_f
+namespace stage_g {
 // Stage G's: the ground query answers 1 on a floor, 0 on none and 255 for a grid cell without planes; the wall
 // push-out answers nonzero when it moved the point.
-inline constexpr Routine stage_g_ground_query{0x80125C5C};
-inline constexpr Routine stage_g_wall_push_out{0x801258A4};
+inline constexpr Routine ground_query{0x80125C5C};
+inline constexpr Routine wall_push_out{0x801258A4};
+}  // namespace stage_g
 // Stage I's, which answer as stage F's: it calls the second the collision push-out, its caller the wall push.
 inline constexpr Routine stage_i_ground_query{0x80117B24};
 inline constexpr Routine stage_i_collision_push_out{0x8011778C};
+namespace stage_g {
 /// (object): stage G's ground probe of its object set, which keeps the object on the floor and answers its contact
 /// byte.
-inline constexpr Routine stage_g_ground_probe{0x8010B634};
+inline constexpr Routine probe_ground{0x8010B634};
+}  // namespace stage_g
 
 /// What the hand-over check answers: nothing taken, the pending partner taken from the first list for the caller to
 /// move the actor on, or the actor's state already set by the check itself. Stage G's action request check answers the
@@ -268,7 +272,7 @@ inline constexpr Routine steer_with_turnaround{0x8010A8D0};
 /// (object): the plain steering step, which the object that pushes its parent runs.
 inline constexpr Routine steer{0x8010ACB8};
 /// (object): the step-effect timer, which makes a step sound or effect as +0x40 runs out.
-inline constexpr Routine step_effect_timer{0x8010AEC4};
+inline constexpr Routine time_contact_effect{0x8010AEC4};
 /// (object): the direction input from the controller into +0x147 and +0x14B.
 inline constexpr Routine read_input_direction{0x8010B2D0};
 /// (object): the action request check, which takes up a posted request or engages a partner; it answers a HandOver.

@@ -78,7 +78,7 @@ struct LinkedRecord : Actor {
 };
 
 /// (object): one run of the wander about the home point of the object's parameters, on its sub-state.
-inline constexpr Routine stage_g_home_wander{0x8011CE8C};
+inline constexpr Routine wander{0x8011CE8C};
 /// (object, probe): one step along the heading at the object's speed; with probe, 1 when the step met a wall.
 inline constexpr Routine step_ahead{0x8010A73C};
 /// (object): the flag byte +0x29, probed afresh below the object when it is 0.
@@ -91,6 +91,6 @@ inline constexpr Routine placed_object_behaviour{0x8011D4E8};
 /// (object): one frame of the fixed closing sequence, in five sub-states; 1 on the frame it ends, with +0 set to 9.
 inline constexpr Routine closing_sequence{0x8011CD14};
 /// (record): the contact scan against the kind-5 objects of the third list; a touch sets the record's Actor::contact.
-inline constexpr Routine stage_g_meet_kind_five_objects{0x80111FB4};
+inline constexpr Routine meet_kind_five_objects{0x80111FB4};
 
 }  // namespace stage_g

@@ -47,8 +47,8 @@ inline constexpr Routine choose_state{0x8010E63C};
 /// (actor, pattern): the index of the warp's destination in the stage's point table.
 inline constexpr Routine choose_warp_point{0x8010E74C};
 /// (state actor): the running states that lie in routines of their own.
-inline constexpr Routine warp_state{0x8010EDF8}, aim_and_run_state{0x8010F48C}, pause_state_routine{0x8010FCF0},
-    aim_and_spawn_state{0x801113B0}, pitched_dash_state{0x80111B34};
+inline constexpr Routine warp{0x8010EDF8}, aim_and_run{0x8010F48C}, pause_state_routine{0x8010FCF0},
+    aim_and_spawn{0x801113B0}, pitched_dash{0x80111B34};
 /// (companion record): the behaviour routines of the state actor's ground marker and of the first run's rising record.
 inline constexpr Routine follow_parent_on_ground{0x80110B38}, rising_record{0x8010E380};
 

@@ -108,7 +108,7 @@ Answer wait_or_hold(Twin twin) {
 
 BODY(stage_f, func_8010E244, stage_f::actor_states::wait_or_hold({stage_f::probe_ground, {}}));
 BODY(stage_g, func_8010B8B8,
-     stage_f::actor_states::wait_or_hold({stage_g_ground_probe,
+     stage_f::actor_states::wait_or_hold({stage_g::probe_ground,
                                           {.landing_threshold = 0x1E00, .tests_the_stored_speed = true},
                                           stage_f::actor_states::saves_s1_last,
                                           true}));

@@ -75,13 +75,13 @@ Answer drift_or_hold() {
             scratch_offset_vector->z() = 0;
             scratch_offset_vector->y() = height;
         }
-        CALL(stage_g_wall_push_out(word(self->position()), scratch_offset_vector), 0x8010BC04, 2);
+        CALL(wall_push_out(word(self->position()), scratch_offset_vector), 0x8010BC04, 2);
         CALL(resident_80076D68(self), 0x8010BC0C, 5);
         self->y() = self->y() + y_raise;
-        CALL(stage_g_ground_probe(self), 0x8010BC20, 4);
+        CALL(probe_ground(self), 0x8010BC20, 4);
         if (self->contact() == 0) goto in_the_air;
         BLOCK(0x8010BC30, 2);
-        CALL(stage_g::step_effect_timer(self), 0x8010BC38, 4);
+        CALL(stage_g::time_contact_effect(self), 0x8010BC38, 4);
         if (self->contact() == 0) goto in_the_air;
         BLOCK(0x8010BC48, 5);
         if (self->fall_speed() <= fall.landing_threshold) goto at_0x8010BC68;

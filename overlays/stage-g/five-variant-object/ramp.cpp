@@ -10,7 +10,7 @@ constexpr Ref<FiveVariantObject> self{a0};
 constexpr Ref<RampRecord> ramp{v1};
 
 /// Steps the level up (a1 = 0) or down; answers 1 on the call that reaches the top or the bottom.
-Answer step_ramp() {
+Answer ramp_step_body() {
     STORES(0x80119D74, 0x80119D98, 0x80119DA4, 0x80119DBC, 0x80119DD8, 0x80119DE0);
     ROUTINE(0x80119D58, 2) {
         if (a1 != 0) goto down;
@@ -44,4 +44,4 @@ Answer step_ramp() {
 }  // namespace
 }  // namespace stage_g::five_variant_object
 
-BODY(stage_g, func_80119D58, stage_g::five_variant_object::step_ramp());
+BODY(stage_g, func_80119D58, stage_g::five_variant_object::ramp_step_body());

@@ -83,7 +83,7 @@ Answer leap() {
             }
             JOIN(0x8010E36C, 12);
             move_by_leap(self);
-            CALL(stage_g_ground_probe(self), 0x8010E39C, 2);
+            CALL(probe_ground(self), 0x8010E39C, 2);
             if (v0 == 0) goto leave;
             BLOCK(0x8010E3A4, 3);
             CALL(resident_80074590(landing_effect_code, 0, 0), 0x8010E3B0, 4);

@@ -15,7 +15,7 @@ constexpr u16 number_102 = 102, number_103 = 103, number_104 = 104;
 
 /// a0: the object. Takes the number into the object; 1 for a known number, whose case sets the selector, and 0
 /// for any other, which leaves the number 0xFFFF. The cases leave for the common exit, a body of its own.
-Answer check() {
+Answer check_number_body() {
     constexpr Ref<NumberCheckObject> self{a0};
     constexpr Int progress{v0}, offset{v1};
 
@@ -126,7 +126,7 @@ Answer edge_call_on_half_2_body() { return edge_triggered_call({.watched = 2, .c
 }  // namespace
 }  // namespace stage_g::number_check_object
 
-BODY(stage_g, func_801222DC, stage_g::number_check_object::check());
+BODY(stage_g, func_801222DC, stage_g::number_check_object::check_number_body());
 BODY(stage_g, func_801221EC, stage_g::number_check_object::edge_call_on_half_4_body());
 BODY(stage_g, func_80122264, stage_g::number_check_object::edge_call_on_half_2_body());
 // the chained sequence object's edge-triggered call, on the u16 at +2 of the record at +0x38

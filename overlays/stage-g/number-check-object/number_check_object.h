@@ -31,7 +31,7 @@ struct Selector {
 inline constexpr Address rest_sequence = 0x8012C278, number_sequence = 0x8012C298;
 
 /// The class's own routines.
-inline constexpr Routine set_up_object{0x80121C74}, state_0_handler{0x80121DA4}, state_1_handler{0x80122140},
+inline constexpr Routine set_up{0x80121C74}, state_0_handler{0x80121DA4}, state_1_handler{0x80122140},
     state_2_handler{0x80121ED8}, check_number{0x801222DC}, edge_call_on_half_4{0x801221EC},
     edge_call_on_half_2{0x80122264};
 

@@ -50,7 +50,7 @@ Answer run() {
 
     set_up:
         BLOCK(0x80122088, 2);
-        CALL(set_up_object(self), 0x80122090, 2);
+        CALL(set_up(self), 0x80122090, 2);
         goto leave;
 
     run_pass:
@@ -100,7 +100,7 @@ Answer run() {
 
 /// a0: the object. Its parts and state table, its contact extents, and the selector that the progress bytes give
 /// it; retried on later passes while resident_800519E0 answers nonzero.
-Answer set_up() {
+Answer set_up_body() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<NumberCheckObject> self{s0};
     constexpr Int resources{s1}, selector{v0};
@@ -359,7 +359,7 @@ Answer state_2_handler_body() {
 }  // namespace stage_g::number_check_object
 
 BODY(stage_g, func_80122030, stage_g::number_check_object::run());
-BODY(stage_g, func_80121C74, stage_g::number_check_object::set_up());
+BODY(stage_g, func_80121C74, stage_g::number_check_object::set_up_body());
 BODY(stage_g, func_80121DA4, stage_g::number_check_object::state_0_handler_body());
 BODY(stage_g, func_80122140, stage_g::number_check_object::state_1_handler_body());
 BODY(stage_g, func_80121ED8, stage_g::number_check_object::state_2_handler_body());

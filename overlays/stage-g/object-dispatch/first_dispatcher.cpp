@@ -141,7 +141,7 @@ Answer dispatch_held() {
         keep_to_ground:
             JOIN(0x8010F270, 2);
             CALL(resident_80076D68(self), 0x8010F278, 2);
-            CALL(stage_g_ground_probe(self), 0x8010F280, 4);
+            CALL(probe_ground(self), 0x8010F280, 4);
             RUN(0x8010F290, 0x8010F2E0, section::land_or_fall(self, stage_g_fall, leave_after_fall));
             goto finish;
         }
@@ -219,7 +219,7 @@ Answer dispatch_held() {
             JOIN(0x8010F4A0, 4);
             if (word(request_record_ptr) == record_word_1) goto hold_still;
             BLOCK(0x8010F4B0, 2);
-            CALL(stage_g_ground_probe(self), 0x8010F4B8, 4);
+            CALL(probe_ground(self), 0x8010F4B8, 4);
             if (self->contact() == 0) goto in_the_air;
             BLOCK(0x8010F4C8, 2);
             goto on_the_ground;
@@ -249,7 +249,7 @@ Answer dispatch_held() {
                 self->y() = u16(self->y()) + y_raise;
             }
             JOIN(0x8010F5E0, 2);
-            CALL(stage_g_ground_probe(self), 0x8010F5E8, 2);
+            CALL(probe_ground(self), 0x8010F5E8, 2);
             if (answer == 0) goto gate_tail;
             BLOCK(0x8010F5F0, 6);
             self->sub_state() = self->sub_state() + 1;
@@ -262,7 +262,7 @@ Answer dispatch_held() {
         // The landing or fall after a ground probe, on the same constants as the fall step of the actor set.
     vertical_step:
         BLOCK(0x8010F3A8, 2);
-        CALL(stage_g_ground_probe(self), 0x8010F3B0, 4);
+        CALL(probe_ground(self), 0x8010F3B0, 4);
         if (self->contact() == 0) goto in_the_air;
     on_the_ground:
         BLOCK(0x8010F3C0, 5);

@@ -147,7 +147,7 @@ Answer push_parent() {
             scratch_offset_vector->x() = 0;
             scratch_offset_vector->z() = 0;
             scratch_offset_vector->y() = parent->half_86() - parent->half_84();
-            CALL(stage_g_wall_push_out(parent + 0x2C, scratch_offset_vector), 0x8010DDCC, 3);
+            CALL(stage_g::wall_push_out(parent + 0x2C, scratch_offset_vector), 0x8010DDCC, 3);
 
             // The object keeps beside the parent, then both are kept out of walls as a pair.
             CALL(resident_cos(beside_angle(parent)), 0x8010DDD8, 12);
@@ -159,7 +159,7 @@ Answer push_parent() {
             scratch_offset_vector->x() = 0;
             scratch_offset_vector->z() = 0;
             scratch_offset_vector->y() = u16(self->probe_height());
-            CALL(stage_g_wall_push_out(self + 0x2C, scratch_offset_vector), 0x8010DE5C, 12);
+            CALL(stage_g::wall_push_out(self + 0x2C, scratch_offset_vector), 0x8010DE5C, 12);
             parent->x() = self->x() - side_x;
             parent->z() = self->z() + side_z;
             if ((pad_buttons & action_button_mask) == 0) goto leave;

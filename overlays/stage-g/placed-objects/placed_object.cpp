@@ -266,7 +266,7 @@ Answer roaming_steps_body() {
         goto leave;
     walk:
         BLOCK(0x8011D4D0, 2);
-        CALL(stage_g_home_wander(self), 0x8011D4D8);
+        CALL(wander(self), 0x8011D4D8);
     leave:
         BLOCK(0x8011D4D8, 4);
         return frame.ret();

@@ -218,7 +218,7 @@ Answer wait_for_flag() {
         BLOCK(0x8011EFA4, 3);
         if (self->variant() != wandering) goto leave;
         BLOCK(0x8011EFB0, 2);
-        CALL(stage_g_home_wander(self), 0x8011EFB8);
+        CALL(wander(self), 0x8011EFB8);
     leave:
         BLOCK(0x8011EFB8, 4);
         return frame.ret();

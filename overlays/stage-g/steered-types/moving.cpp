@@ -59,7 +59,7 @@ Answer move() {
             scratch_offset_vector->z() = 0;
             scratch_offset_vector->y() = height;
         }
-        CALL(stage_g_wall_push_out(self + 0x2C, scratch_offset_vector), 0x8010D794, 2);
+        CALL(stage_g::wall_push_out(self + 0x2C, scratch_offset_vector), 0x8010D794, 2);
         CALL(resident_80076D68(self), 0x8010D79C, 8);
 
         answer = 0;
@@ -118,8 +118,8 @@ Answer move() {
 
     effect_timer:
         JOIN(0x8010D8CC, 2);
-        CALL(stage_g::step_effect_timer(self), 0x8010D8D4, 2);
-        CALL(stage_g_ground_probe(self), 0x8010D8DC, 4);
+        CALL(stage_g::time_contact_effect(self), 0x8010D8D4, 2);
+        CALL(stage_g::probe_ground(self), 0x8010D8DC, 4);
         RUN(0x8010D8EC, 0x8010D93C, section::land_or_fall(self, stage_g_fall));
         RUN(0x8010D950, 0x8010DA44, section::close_steered_frame(self, ActorSetState::moving, 6));
         if (!passed()) goto leave;

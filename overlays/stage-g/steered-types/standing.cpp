@@ -69,7 +69,7 @@ Answer stand() {
             scratch_offset_vector->z() = 0;
             scratch_offset_vector->y() = height;
         }
-        CALL(stage_g_wall_push_out(self + 0x2C, scratch_offset_vector), 0x8010D388, 8);
+        CALL(stage_g::wall_push_out(self + 0x2C, scratch_offset_vector), 0x8010D388, 8);
 
         answer = 0;
         if ((pad_buttons & action_button_mask) == 0) goto type_change;
@@ -131,7 +131,7 @@ Answer stand() {
 
     floor:
         JOIN(0x8010D50C, 2);
-        CALL(stage_g_ground_probe(self), 0x8010D514, 4);
+        CALL(stage_g::probe_ground(self), 0x8010D514, 4);
         RUN(0x8010D524, 0x8010D574, section::land_or_fall(self, stage_g_fall));
         RUN(0x8010D588, 0x8010D67C, section::close_steered_frame(self, ActorSetState::standing, 7));
         if (!passed()) goto leave;

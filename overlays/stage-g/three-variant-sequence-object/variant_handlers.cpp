@@ -111,7 +111,7 @@ Answer wandering_handler_body() {
         // Now and then, at rest between wanders, it calls resident_80041768 with 20.
     roam_on:
         BLOCK(0x80122588, 2);
-        CALL(stage_g_home_wander(self), 0x80122590, 4);
+        CALL(wander(self), 0x80122590, 4);
         if (self->sub_state() != state) goto leave;
         BLOCK(0x801225A0, 5);
         if ((run_pass_count & every_32_passes) != 0) goto leave;

@@ -283,7 +283,7 @@ Answer fourth_variant_handler_body() {
 
 /// Brings in the placed object of type 7 at its fixed point, with a child of the variant object class of its own.
 /// Answers the record, or 0 when none was free.
-Answer spawn_placed() {
+Answer spawn_placed_object_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> made{s0}, child{v0};
     constexpr u8 placed_kind = 21, placed_type = 7;
@@ -313,4 +313,4 @@ Answer spawn_placed() {
 
 BODY(stage_g, func_80120848, stage_g::triggered_series_object::placed_series_handler_body());
 BODY(stage_g, func_80120F70, stage_g::triggered_series_object::fourth_variant_handler_body());
-BODY(stage_g, func_8011FFFC, stage_g::triggered_series_object::spawn_placed());
+BODY(stage_g, func_8011FFFC, stage_g::triggered_series_object::spawn_placed_object_body());

@@ -133,7 +133,7 @@ Answer wander() {
         BLOCK(0x8011E6C4, 3);
         if (object_gate_byte != 0) goto leave;
         BLOCK(0x8011E6D0, 2);
-        CALL(stage_g_home_wander(self), 0x8011E6D8);
+        CALL(stage_g::wander(self), 0x8011E6D8);
     leave:
         BLOCK(0x8011E6D8, 4);
         return frame.ret();

@@ -86,7 +86,7 @@ Answer two_variant_driver() {
         goto start_running;
     sequence:
         BLOCK(0x8011C670, 2);
-        CALL(sequence_set_up(self), 0x8011C678);
+        CALL(set_up_sequence(self), 0x8011C678);
     start_running:
         BLOCK(0x8011C678, 8);
         {
@@ -284,7 +284,7 @@ constexpr s32 word_D0_set_up_id = 16, word_DC_set_up_id = 17, part_set_up_argume
 
 /// The sequence variant's set-up: its parts' set-ups, its state table and heading, the ground under it, and the mode
 /// that the state of play gives it.
-Answer set_up_sequence() {
+Answer set_up_sequence_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TwoVariantObject> self{s0};
 
@@ -322,4 +322,4 @@ Answer set_up_sequence() {
 
 BODY(stage_g, func_8011C52C, stage_g::two_variant_object::two_variant_driver());
 BODY(stage_g, func_8011C2A0, stage_g::two_variant_object::hopping_handler_body());
-BODY(stage_g, func_8011C9C8, stage_g::two_variant_object::set_up_sequence());
+BODY(stage_g, func_8011C9C8, stage_g::two_variant_object::set_up_sequence_body());

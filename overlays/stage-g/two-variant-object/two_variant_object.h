@@ -38,7 +38,7 @@ inline constexpr Address hopping_states = 0x8012A214, sequence_states = 0x8012A3
 inline constexpr Address part_table = 0x801290E0;
 
 // The routines of the class.
-inline constexpr Routine hopping_handler{0x8011C2A0}, sequence_set_up{0x8011C9C8}, sequence_handler{0x8011CA78},
+inline constexpr Routine hopping_handler{0x8011C2A0}, set_up_sequence{0x8011C9C8}, sequence_handler{0x8011CA78},
     wait_for_contact{0x8011CB20}, run_sequence{0x8011CBD4}, act_on_mode{0x8011C710}, run_phase_3{0x8011CCD0};
 
 }  // namespace stage_g::two_variant_object

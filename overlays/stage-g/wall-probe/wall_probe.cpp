@@ -24,7 +24,7 @@ Answer probe_wall_ahead() {
             scratch_offset_vector->z() = ahead_z;
             scratch_offset_vector->y() = bottom - offset;
         }
-        CALL(stage_g_wall_push_out(word(self->position()), scratch_offset_vector), 0x8010A850, 6);
+        CALL(wall_push_out(word(self->position()), scratch_offset_vector), 0x8010A850, 6);
         v0 = v0 != 0 ? 1 : 0;
         return frame.ret();
     }

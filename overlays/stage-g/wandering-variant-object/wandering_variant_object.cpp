@@ -106,7 +106,7 @@ Answer run_state() {
         goto leave;
     keep_moving:
         BLOCK(0x8011F3A8, 2);
-        CALL(stage_g_home_wander(self), 0x8011F3B0, 2);
+        CALL(wander(self), 0x8011F3B0, 2);
         goto leave;
 
     run_state_2:

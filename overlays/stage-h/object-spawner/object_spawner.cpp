@@ -15,7 +15,7 @@ constexpr u8 object_kind = 211;
 constexpr s32 alloc_a0 = 3, alloc_a1 = 2;
 
 /// (parent, flag byte, variant): 211 once the new record is filled, 0 when there was none; a0 holds the record.
-Answer spawn() {
+Answer spawn_stage_object() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<Actor> parent{s0};
     constexpr Ref<SpawnedObject> child{a0};
@@ -60,4 +60,4 @@ Answer spawn() {
 }  // namespace
 }  // namespace stage_h::object_spawner
 
-BODY(stage_h, func_8010DD30, stage_h::object_spawner::spawn());
+BODY(stage_h, func_8010DD30, stage_h::object_spawner::spawn_stage_object());

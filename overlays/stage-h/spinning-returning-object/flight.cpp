@@ -370,7 +370,7 @@ Answer run_flight_state_body() {
         goto flight;
 
         BLOCK(0x8010CF70, 2);
-        CALL(run_stop_step(self), 0x8010CF78, 4);
+        CALL(step_stop(self), 0x8010CF78, 4);
         v1 = self->variant();
         v0 = 2;
         if (v1 == no_end_check_variant) goto flight;

@@ -57,7 +57,7 @@ inline constexpr u8 no_end_check_variant = 3;
 inline constexpr Table<u32> spinning_object_state_table{0x80109004};
 
 // The kind's own routines, which reach each other through the host.
-inline constexpr Routine run_flight_state{0x8010CE24}, run_stop_step{0x8010CB8C}, check_contact{0x8010CD20};
+inline constexpr Routine run_flight_state{0x8010CE24}, step_stop{0x8010CB8C}, check_contact{0x8010CD20};
 
 /// Nonzero when the object touches something.
 inline Call touches_something(Ptr<Actor> object) { return resident_80069858(object, 0, 0); }

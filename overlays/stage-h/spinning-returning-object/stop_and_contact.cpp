@@ -12,7 +12,7 @@ constexpr u16 steep_return = 0xC00, middle_return = 0x980, shallow_return = 0x70
 
 /// Takes the record in a0. Its bodies jump to each other and return through the ra that the stop body set; the
 /// last step slows the object and lowers its pitch until the speed turns negative or a contact cuts the stop short.
-Answer step_stop() {
+Answer step_stop_body() {
     constexpr Ref<SpinningObject> self{a0};
     constexpr Ref<FlightTail> tail{a1};
     constexpr Int one{a2}, two{a3}, step{v1}, pitch_choice{v1}, slowing{v0};
@@ -202,5 +202,5 @@ Answer check_contact_body() {
 }  // namespace
 }  // namespace stage_h::spinning_object
 
-BODY(stage_h, func_8010CB8C, stage_h::spinning_object::step_stop());
+BODY(stage_h, func_8010CB8C, stage_h::spinning_object::step_stop_body());
 BODY(stage_h, func_8010CD20, stage_h::spinning_object::check_contact_body());

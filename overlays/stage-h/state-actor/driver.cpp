@@ -153,11 +153,11 @@ Answer state_machine_driver_body() {
             goto frame_end;
         }
         CASE(0x80112758, 2) {
-            CALL(warp_state(self), 0x80112760, 2);
+            CALL(warp(self), 0x80112760, 2);
             goto frame_end;
         }
         CASE(0x80112768, 2) {
-            CALL(aim_and_run_state(self), 0x80112770, 2);
+            CALL(aim_and_run(self), 0x80112770, 2);
             goto frame_end;
         }
         CASE(0x80112778, 2) {
@@ -169,10 +169,10 @@ Answer state_machine_driver_body() {
             goto frame_end;
         }
         CASE(0x8011285C, 2) {
-            CALL(aim_and_spawn_state(self), 0x80112864, 2);
+            CALL(aim_and_spawn(self), 0x80112864, 2);
             goto frame_end;
         }
-        CASE(0x8011286C, 2) return leave_to_callee(pitched_dash_state(self), 0x80112874);  // back into the close
+        CASE(0x8011286C, 2) return leave_to_callee(pitched_dash(self), 0x80112874);  // back into the close
         END_JUMP
 
         // ---- after every running frame ----

@@ -197,7 +197,7 @@ Answer play_script_body(ScriptTables tables) {
 }
 
 /// The first run: the script, then the path walk, one point a frame, and the hand-back to the driver.
-Answer run_first_sequence() {
+Answer first_run_sequence_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<StateActor> self{s1};
     constexpr Int finished{s2}, phase{v1}, step{v1}, index{v0};
@@ -313,4 +313,4 @@ BODY(stage_j, func_8010E7A4,
 // Stage M: the set-up.
 BODY(stage_m, func_8010F144,
      stage_h::state_actor::play_script_body({{0x80109138}, {0x8011A544}, {0x801182BC}, {0x801197E0}}));
-BODY(stage_h, func_8011290C, stage_h::state_actor::run_first_sequence());
+BODY(stage_h, func_8011290C, stage_h::state_actor::first_run_sequence_body());
