@@ -357,12 +357,7 @@ Answer warp(WarpTables tables) {
 BODY(stage_h, func_8010EDF8,
      stage_h::state_actor::warp({{0x8010909C}, {0x801090B4}, {0x801090CC}, {0x801090E4}, {0x801090FC}, {0x8011EBAC}}));
 BODY(stage_j, func_8010C850,
-     stage_h::state_actor::warp({{0x8010903C},
-                                 {0x80109054},
-                                 {0x8010906C},
-                                 {0x80109084},
-                                 {0x8010909C},
-                                 {0x8011BA78}}));  // stage J calls it state_1_routine
+     stage_h::state_actor::warp({{0x8010903C}, {0x80109054}, {0x8010906C}, {0x80109084}, {0x8010909C}, {0x8011BA78}}));
 BODY(stage_l, func_8010CD54,
      stage_h::state_actor::warp({{0x80109070},
                                  {0x80109088},
