@@ -145,7 +145,7 @@ Answer enter_area() {
     }
 }
 
-Answer step_stage() {
+Answer stage_step() {
     constexpr Frame frame{32, 16, ra, s1, s0};
     constexpr Var<u32> state{v0};
     constexpr Int operation{a0};
@@ -332,7 +332,7 @@ Answer resume_stage() {
 }  // namespace
 }  // namespace flow
 
-BODY(flow, func_8010810C, step_stage());
+BODY(flow, func_8010810C, stage_step());
 BODY(flow, func_801084F8, run_pause_menu());
 BODY(flow, func_80108624, run_default_area_handler());
 BODY(flow, func_80108F24, resume_stage());

@@ -46,7 +46,7 @@ inline constexpr Cell<u8> transfer_go{0x800BF80E};  // stage S's transfer actors
 /// boundary request; the sequences and phases of stages A, B, D, E, F, G, H, I, M, N, Q and Z hold while it is nonzero
 /// (stage F's area director calls it the busy byte). A departing transfer actor of stage S sets 2, waits for 0 and sets
 /// 1 as it hands the main actor on; stage R's zone actor sets 2.
-inline constexpr Cell<u8> progress_800BF80F{0x800BF80F};   // the stages that name none
+inline constexpr Cell<u8> progress_800BF80F{0x800BF80F};   // where a routine gives it no role of its own
 inline constexpr Cell<u8> transfer_handshake{0x800BF80F};  // stage S's transfer actors and stage R's zone actor
 inline constexpr Cell<u8> camera_wait_byte{0x800BF80F};    // stage K's camera scripts, which wait for it to clear
 inline constexpr Cell<u8> wait_flag{0x800BF80F};           // stage G's stage event object

@@ -22,8 +22,9 @@ inline constexpr Routine touches_main_actor{0x8010BFA8};
 inline constexpr Routine choose_state{0x8010C094};
 /// (actor, main actor): the state machine actor's reactions, which its main state 2 hands every frame to.
 inline constexpr Routine reaction_dispatch{0x8010D88C};
-/// The state machine actor's states that have routines of their own, each (actor).
-inline constexpr Routine state_1_routine{0x8010C850}, rush_state{0x8010CEE4}, state_3_routine{0x8010D748},
+/// The state machine actor's states that have routines of their own, each (actor): states 1, 2 (the rush), 3, 5 and
+/// 6 (the launch). The first three are stage H's routines and go by their names there.
+inline constexpr Routine warp{0x8010C850}, aim_and_run{0x8010CEE4}, pause_state_routine{0x8010D748},
     turn_to_point_state{0x8010EA9C}, launch_state{0x8010ECF0};
 
 /// (actor, kind-19 record, its reference record): the contact with a margined upright cylinder.
@@ -50,13 +51,14 @@ inline constexpr Address vector_template = 0x801091C8;
 /// objects are held, the second starts its frames again when they run out and draws nothing while +0x5E is set.
 inline constexpr Routine draw_scaled_actor{0x80113B78}, draw_restarting_actor{0x80113C70};
 
-/// (record): the animation step of the sequence that its +7 selects; 1 when a sequence has ended.
-inline constexpr Routine animation_step{0x8011636C};
-/// (circling object): sub-states 1 to 3 of its active main state: the engaged step, which turns it toward the
-/// reference point, and the two machines that work against the record at the target pointer.
-inline constexpr Routine engaged_step{0x80116E9C}, sub_state_2_step{0x80116FC8}, sub_state_3_step{0x8011738C};
+/// (record): the animation step of the sequence that its +7 selects; 1 when a sequence has ended. It and the circling
+/// object's steps below are stage H's routines and go by their names there.
+inline constexpr Routine morph_step{0x8011636C};
+/// (circling object): sub-states 1 to 3 of its active main state: the step that turns it toward the reference point
+/// while it is engaged, and the two machines that work against the record at the target pointer.
+inline constexpr Routine face_step{0x80116E9C}, capture_step{0x80116FC8}, closing_step{0x8011738C};
 /// (record): the view test; 1 when it found the record in view, set its run gate and called resident_80077EBC on it.
-inline constexpr Routine view_test{0x80117864};
+inline constexpr Routine test_cone{0x80117864};
 
 }  // namespace stage_j
 

@@ -23,8 +23,8 @@ inline constexpr Routine hold_at_boundary_and_react{0x8010967C};
 
 /// (controller, list number): spawns one spawn list; list 0 lists none of its actors in the controller.
 inline constexpr Routine spawn_table{0x8010BD38};
-/// (request): resets (0) or advances (1) the stage's palette animation.
-inline constexpr Routine animate_palette{0x8010BEB0};
+/// (request): resets (0) or advances (1) the stage's palette animation, by stage A's colour stream step.
+inline constexpr Routine step_colour_stream{0x8010BEB0};
 /// (): fills the ring table of sixteen points.
 inline constexpr Routine build_circle{0x8011382C};
 /// (record, actor to follow, angle offset): eases the follow point toward a point behind the actor.
@@ -57,8 +57,9 @@ inline constexpr Routine opponent_driver{0x8010F9B4}, run_entry_sequence{0x8010F
 /// (opponent): the preparation of the entry sequence, one step a call; its last step starts the path playback.
 inline constexpr Routine entry_preparation{0x8010ECA8};
 
-/// (actor): the steps of the opponent actor that lie in routines of their own.
-inline constexpr Routine opponent_step_1{0x8010CD54}, opponent_step_2{0x8010D3E8}, opponent_step_3{0x8010DC4C},
+/// (actor): the steps of the opponent actor that lie in routines of their own; the first three are stage H's state
+/// actor's and go by their names there.
+inline constexpr Routine warp{0x8010CD54}, aim_and_run{0x8010D3E8}, pause_state_routine{0x8010DC4C},
     projectile_step{0x8010EFA0}, spin_hop{0x8010F1EC};
 /// (actor, main actor): the contact reactions that the opponent actor's main state 2 hands every frame to.
 inline constexpr Routine reaction_dispatch{0x8010DD90};

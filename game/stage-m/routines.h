@@ -19,8 +19,9 @@ inline constexpr Routine play_script{0x8010F144};
 inline constexpr Routine touches_main_actor{0x8010C948};
 /// (actor): writes the next action kind, the state that runs it and a cleared sub-state.
 inline constexpr Routine choose_state{0x8010CA34};
-/// The machine actor's states that have routines of their own, each (actor).
-inline constexpr Routine state_1_routine{0x8010D1F0}, dash_state{0x8010D884}, state_3_routine{0x8010E0E8},
+/// The machine actor's states that have routines of their own, each (actor): states 1, 2 (the dash), 3, 5 and 6. The
+/// first and third are stage H's state actor's and go by their names there.
+inline constexpr Routine warp{0x8010D1F0}, dash_state{0x8010D884}, pause_state_routine{0x8010E0E8},
     retreat_and_spawn_state{0x8010F544}, turn_and_spawn_state{0x8010F9D8};
 /// (actor, main actor): the reactions that the machine actor's mode 2 hands every frame to.
 inline constexpr Routine reaction_dispatch{0x8010E22C};

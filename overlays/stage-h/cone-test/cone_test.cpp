@@ -94,7 +94,7 @@ Answer test_cone() {
 }  // namespace stage_h::cone_test
 
 BODY(stage_h, func_80119B64, stage_h::cone_test::test_cone());
-BODY(stage_j, func_80117864, stage_h::cone_test::test_cone());  // stage J calls it view_test
+BODY(stage_j, func_80117864, stage_h::cone_test::test_cone());
 BODY(stage_l, func_80116BEC, stage_h::cone_test::test_cone());
 BODY(stage_m, func_801163C4, stage_h::cone_test::test_cone());
 BODY(stage_v, func_801168DC, stage_h::cone_test::test_cone());

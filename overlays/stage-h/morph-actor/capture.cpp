@@ -326,15 +326,14 @@ BODY(stage_l, func_801160E0, stage_h::morph_actor::pull_toward());
 BODY(stage_m, func_801158B8, stage_h::morph_actor::pull_toward());
 BODY(stage_v, func_80115DD0, stage_h::morph_actor::pull_toward());
 BODY(stage_h, func_8011919C, stage_h::morph_actor::face_step(morph_step));
-BODY(stage_j, func_80116E9C, stage_h::morph_actor::face_step({0x8011636C}));  // stage J calls it engaged_step
+BODY(stage_j, func_80116E9C, stage_h::morph_actor::face_step({0x8011636C}));
 BODY(stage_l, func_80116224, stage_h::morph_actor::face_step({0x801156F4}));
 BODY(stage_m, func_801159FC, stage_h::morph_actor::face_step({0x80114ECC}));
 BODY(stage_v, func_80115F14, stage_h::morph_actor::face_step({0x801153E4}));
 BODY(stage_h, func_801192C8,
      stage_h::morph_actor::capture_step({morph_step, {0x80119058}, {0x801092C4}, {0x801092DC}}));
 BODY(stage_j, func_80116FC8,
-     stage_h::morph_actor::capture_step(
-         {{0x8011636C}, {0x80116D58}, {0x801092B8}, {0x801092D0}}));  // stage J calls it sub_state_2_step
+     stage_h::morph_actor::capture_step({{0x8011636C}, {0x80116D58}, {0x801092B8}, {0x801092D0}}));
 BODY(stage_l, func_80116350,
      stage_h::morph_actor::capture_step({{0x801156F4}, {0x801160E0}, {0x801092AC}, {0x801092C4}}));
 BODY(stage_m, func_80115B28,

@@ -279,13 +279,8 @@ BODY(stage_h, func_8011968C,
      stage_h::morph_actor::closing_step(
          {::morph_step, {0x801092F4}, {0x80129090}, {0x801290A8}, {0x801290C0}, 0x80128EB0, {0x80118C98}}));
 BODY(stage_j, func_8011738C,
-     stage_h::morph_actor::closing_step({{0x8011636C},
-                                         {0x801092E8},
-                                         {0x80127134},
-                                         {0x8012714C},
-                                         {0x80127164},
-                                         0x80126F54,
-                                         {0x80116998}}));  // stage J calls it sub_state_3_step
+     stage_h::morph_actor::closing_step(
+         {{0x8011636C}, {0x801092E8}, {0x80127134}, {0x8012714C}, {0x80127164}, 0x80126F54, {0x80116998}}));
 BODY(stage_l, func_80116714,
      stage_h::morph_actor::closing_step(
          {{0x801156F4}, {0x801092DC}, {0x801253D0}, {0x801253E8}, {0x80125400}, 0x801251F0, {0x80115D20}}));

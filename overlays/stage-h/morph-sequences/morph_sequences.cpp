@@ -229,8 +229,6 @@ BODY(stage_m, func_80114DE8, stage_h::morph_sequences::rewrite_triangle_list(0x8
 BODY(stage_v, func_80115300, stage_h::morph_sequences::rewrite_triangle_list(0x80125A3C));
 
 BODY(stage_h, func_8011866C, stage_h::morph_sequences::morph_step(stage_h::morph_sequences::stage_h_tables));
-BODY(
-    stage_j, func_8011636C,
-    stage_h::morph_sequences::morph_step(stage_h::morph_sequences::stage_j_tables));  // stage J calls it animation_step
+BODY(stage_j, func_8011636C, stage_h::morph_sequences::morph_step(stage_h::morph_sequences::stage_j_tables));
 BODY(stage_l, func_801156F4, stage_h::morph_sequences::morph_step(stage_h::morph_sequences::stage_l_tables));
 BODY(stage_v, func_801153E4, stage_h::morph_sequences::morph_step(stage_h::morph_sequences::stage_v_tables));

@@ -81,7 +81,7 @@ Answer pause_state_routine() {
 }  // namespace stage_h::state_actor
 
 BODY(stage_h, func_8010FCF0, stage_h::state_actor::pause_state_routine());
-BODY(stage_j, func_8010D748, stage_h::state_actor::pause_state_routine());  // stage J calls it state_3_routine
-BODY(stage_l, func_8010DC4C, stage_h::state_actor::pause_state_routine());  // stage L calls it opponent_step_3
-BODY(stage_m, func_8010E0E8, stage_h::state_actor::pause_state_routine());  // stage M calls it state_3_routine
+BODY(stage_j, func_8010D748, stage_h::state_actor::pause_state_routine());
+BODY(stage_l, func_8010DC4C, stage_h::state_actor::pause_state_routine());
+BODY(stage_m, func_8010E0E8, stage_h::state_actor::pause_state_routine());
 BODY(stage_o, func_8010F3C0, stage_h::state_actor::pause_state_routine());

@@ -357,25 +357,10 @@ Answer warp(WarpTables tables) {
 BODY(stage_h, func_8010EDF8,
      stage_h::state_actor::warp({{0x8010909C}, {0x801090B4}, {0x801090CC}, {0x801090E4}, {0x801090FC}, {0x8011EBAC}}));
 BODY(stage_j, func_8010C850,
-     stage_h::state_actor::warp({{0x8010903C},
-                                 {0x80109054},
-                                 {0x8010906C},
-                                 {0x80109084},
-                                 {0x8010909C},
-                                 {0x8011BA78}}));  // stage J calls it state_1_routine
+     stage_h::state_actor::warp({{0x8010903C}, {0x80109054}, {0x8010906C}, {0x80109084}, {0x8010909C}, {0x8011BA78}}));
 BODY(stage_l, func_8010CD54,
-     stage_h::state_actor::warp({{0x80109070},
-                                 {0x80109088},
-                                 {0x801090A0},
-                                 {0x801090B8},
-                                 {0x801090D0},
-                                 {0x8011AB28}}));  // stage L calls it opponent_step_1
+     stage_h::state_actor::warp({{0x80109070}, {0x80109088}, {0x801090A0}, {0x801090B8}, {0x801090D0}, {0x8011AB28}}));
 BODY(stage_m, func_8010D1F0,
-     stage_h::state_actor::warp({{0x80109050},
-                                 {0x80109068},
-                                 {0x80109080},
-                                 {0x80109098},
-                                 {0x801090B0},
-                                 {0x8011A26C}}));  // stage M calls it state_1_routine
+     stage_h::state_actor::warp({{0x80109050}, {0x80109068}, {0x80109080}, {0x80109098}, {0x801090B0}, {0x8011A26C}}));
 BODY(stage_o, func_8010E4C8,
      stage_h::state_actor::warp({{0x8010905C}, {0x80109074}, {0x8010908C}, {0x801090A4}, {0x801090BC}, {0x8011BBFC}}));

@@ -202,7 +202,7 @@ Answer behave() {
         CALL(resident_sin(s16(self->orbit_angle())), 0x80117CB4, 15);
         self->z() = s16(circle_z(v0));
         advance_orbit();
-        CALL(animation_step(self), 0x80117CF0, 5);
+        CALL(morph_step(self), 0x80117CF0, 5);
         if (circler_engage_flag != 0) goto engage;
         BLOCK(0x80117D04, 3);
         self->heading() = s16(self->orbit_angle());
@@ -237,20 +237,20 @@ Answer behave() {
         advance_orbit();
     engaged_call:
         JOIN(0x80117E30, 2);
-        CALL(engaged_step(self), 0x80117E38, 2);
+        CALL(face_step(self), 0x80117E38, 2);
         goto tail;
     sub_state_2_frame:
         BLOCK(0x80117E40, 2);
-        CALL(sub_state_2_step(self), 0x80117E48, 2);
+        CALL(capture_step(self), 0x80117E48, 2);
         goto tail;
     sub_state_3_frame:
         BLOCK(0x80117E50, 2);
-        CALL(sub_state_3_step(self), 0x80117E58);
+        CALL(closing_step(self), 0x80117E58);
     tail:
         BLOCK(0x80117E58, 4);
         if (self->view_latch() != 0) goto publish;
         BLOCK(0x80117E68, 2);
-        CALL(view_test(self), 0x80117E70, 2);
+        CALL(test_cone(self), 0x80117E70, 2);
         if (found == 0) goto publish;
         BLOCK(0x80117E78, 2);
         CALL(resident_80051844(self), 0x80117E80);

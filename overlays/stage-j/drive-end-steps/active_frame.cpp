@@ -36,7 +36,7 @@ Answer turn_end_part() {
     }
 }
 
-Answer active_frame() {
+Answer drive_end_active_frame() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int phase{v1}, copy{v1}, period{a0}, count{v0};
     constexpr Ref<DriveEnd> other{v1};
@@ -118,4 +118,4 @@ Answer active_frame() {
 }  // namespace
 }  // namespace stage_j::drive_end
 
-BODY(stage_j, func_80114784, stage_j::drive_end::active_frame());
+BODY(stage_j, func_80114784, stage_j::drive_end::drive_end_active_frame());

@@ -32,7 +32,7 @@ void link_group(Ptr<DriveEnd> lead, Ptr<DriveEnd> partner, Ptr<DriveMember> memb
 }
 
 /// a0: the lead end. v0: 2 once the group is built and linked, 0 when one of its records could not be allocated.
-Answer spawn_group() {
+Answer spawn_drive_group() {
     constexpr Frame frame{48, 16, s3, ra, s6, s5, s4, s2, s1, s0};
     constexpr Ref<DriveEnd> lead{s3}, partner{s2};
     constexpr Ref<DriveMember> member_0{s1}, member_1{s0}, member_2{a0};
@@ -95,4 +95,4 @@ Answer spawn_group() {
 }  // namespace
 }  // namespace stage_j::drive_ends
 
-BODY(stage_j, func_80114630, stage_j::drive_ends::spawn_group());
+BODY(stage_j, func_80114630, stage_j::drive_ends::spawn_drive_group());

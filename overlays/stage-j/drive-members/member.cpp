@@ -173,7 +173,7 @@ Answer set_up() {
     }
 }
 
-Answer behaviour() {
+Answer drive_member_behaviour() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<DriveMember> self{s0};
     constexpr Ref<Actor> reference{s1};
@@ -246,5 +246,5 @@ Answer behaviour() {
 }  // namespace
 }  // namespace stage_j::drive_member
 
-BODY(stage_j, func_80115DF0, stage_j::drive_member::behaviour());
+BODY(stage_j, func_80115DF0, stage_j::drive_member::drive_member_behaviour());
 BODY(stage_j, func_80115418, stage_j::drive_member::set_up());

@@ -33,7 +33,7 @@ constexpr u8 broken_off = 2, break_off_state = 1, broken_off_sub_state = 1;
 constexpr s16 launch_again = 2;
 
 /// One frame of the launch state, on its step +6.
-Answer launch() {
+Answer launch_state() {
     constexpr Frame frame{40, 16, s4, ra, s3, s2, s1, s0};
     constexpr Ref<StateMachineActor> self{s4};
     constexpr Int one{s0}, two{s1}, direction{s2}, lower{s3}, step{v1};
@@ -259,4 +259,4 @@ Answer launch() {
 }  // namespace
 }  // namespace stage_j::state_machine
 
-BODY(stage_j, func_8010ECF0, stage_j::state_machine::launch());
+BODY(stage_j, func_8010ECF0, stage_j::state_machine::launch_state());

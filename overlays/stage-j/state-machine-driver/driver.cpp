@@ -143,15 +143,15 @@ Answer state_machine_driver_body() {
             goto frame_end;
         }
         CASE(0x8010F59C, 2) {
-            CALL(state_1_routine(self), 0x8010F5A4, 2);
+            CALL(warp(self), 0x8010F5A4, 2);
             goto frame_end;
         }
         CASE(0x8010F5AC, 2) {
-            CALL(rush_state(self), 0x8010F5B4, 2);
+            CALL(aim_and_run(self), 0x8010F5B4, 2);
             goto frame_end;
         }
         CASE(0x8010F5BC, 2) {
-            CALL(state_3_routine(self), 0x8010F5C4, 2);
+            CALL(pause_state_routine(self), 0x8010F5C4, 2);
             goto frame_end;
         }
         CASE(0x8010F5CC, 5) {  // the rest state

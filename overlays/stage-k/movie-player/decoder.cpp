@@ -7,7 +7,7 @@ namespace stage_k::movie_decoder {
 namespace {
 
 /// The first frame goes into the frame rectangle other than the one that frame_buffer_index names.
-Answer set_up_decoder() {
+Answer set_up_movie_decoder() {
     constexpr Ref<MovieEnv> env{a0};
     constexpr Local<u32> second_y{16};  // the caller's fifth argument
 
@@ -73,5 +73,5 @@ Answer hand_over_slice() {
 }  // namespace
 }  // namespace stage_k::movie_decoder
 
-BODY(stage_k, func_80112AE0, stage_k::movie_decoder::set_up_decoder());
+BODY(stage_k, func_80112AE0, stage_k::movie_decoder::set_up_movie_decoder());
 BODY(stage_k, func_801129D4, stage_k::movie_decoder::hand_over_slice());

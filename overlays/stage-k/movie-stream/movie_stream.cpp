@@ -38,7 +38,7 @@ constexpr Routine release_frame = resident_8008CF40;
 constexpr Routine poll_frame = resident_8008D030;
 
 /// Readies the decoder and the stream reader, then starts the CD.
-Answer start_stream(StreamCopy copy) {
+Answer start_movie_stream(StreamCopy copy) {
     constexpr Frame frame{40, 24, s0, s1, s2, ra};
     constexpr Local<u32> fifth_argument{16};
     constexpr Int work_area{s0}, slice_callback{s1}, file_record{s2};
@@ -151,8 +151,8 @@ Answer fetch_next_frame_body() {
 }  // namespace
 }  // namespace stage_k::movie_stream
 
-BODY(stage_k, func_80112BA0, stage_k::movie_stream::start_stream(stage_k::movie_stream::in_stage));
-BODY(flow_variant, func_801074BC, stage_k::movie_stream::start_stream(stage_k::movie_stream::in_flow_variant));
+BODY(stage_k, func_80112BA0, stage_k::movie_stream::start_movie_stream(stage_k::movie_stream::in_stage));
+BODY(flow_variant, func_801074BC, stage_k::movie_stream::start_movie_stream(stage_k::movie_stream::in_flow_variant));
 BODY(stage_k, func_80112C40, stage_k::movie_stream::fetch_movie_frame());
 BODY(flow_variant, func_8010755C, stage_k::movie_stream::fetch_movie_frame());
 BODY(stage_k, func_80112CDC, stage_k::movie_stream::fetch_next_frame_body());

@@ -33,7 +33,7 @@ constexpr s32 second_last_glyph = 104;
 constexpr u16 plain_palette = 31806, second_palette = 31870;
 
 /// a0: the label. Its set-up on the first call, then every call the bob, the projection and the glyphs.
-Answer draw_label() {
+Answer draw_number_label() {
     constexpr Frame frame{88, 48, s0, s1, s2, s3, s4, s5, s6, s7, ra};
     constexpr LocalRecord<GlyphText> glyph_text{16};
     constexpr LocalRecord<GlyphAttributes> attributes{24};  // its bytes 4 to 7 are left as they are
@@ -176,4 +176,4 @@ Answer draw_label() {
 }  // namespace
 }  // namespace stage_k::number_label
 
-BODY(stage_k, func_80111298, stage_k::number_label::draw_label());
+BODY(stage_k, func_80111298, stage_k::number_label::draw_number_label());

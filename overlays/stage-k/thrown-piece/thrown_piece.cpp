@@ -30,7 +30,7 @@ constexpr s16 attachment_x = 64, attachment_y = -16, attachment_z = 0;
 constexpr u8 arc_end_step = 3, retire_step = 4;
 
 /// a0: the piece. One frame of its arc or of its attachment.
-Answer move_piece() {
+Answer move_thrown_piece() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ThrownPiece> self{s0};
     constexpr Ref<PieceParent> parent{s1};
@@ -120,4 +120,4 @@ Answer move_piece() {
 }  // namespace
 }  // namespace stage_k::thrown_piece
 
-BODY(stage_k, func_801115A4, stage_k::thrown_piece::move_piece());
+BODY(stage_k, func_801115A4, stage_k::thrown_piece::move_thrown_piece());

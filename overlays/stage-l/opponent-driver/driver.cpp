@@ -126,15 +126,15 @@ Answer opponent_driver() {
             goto frame_end;
         }
         CASE(0x8010FCFC, 2) {
-            CALL(opponent_step_1(self), 0x8010FD04, 2);
+            CALL(warp(self), 0x8010FD04, 2);
             goto frame_end;
         }
         CASE(0x8010FD0C, 2) {
-            CALL(opponent_step_2(self), 0x8010FD14, 2);
+            CALL(aim_and_run(self), 0x8010FD14, 2);
             goto frame_end;
         }
         CASE(0x8010FD1C, 2) {
-            CALL(opponent_step_3(self), 0x8010FD24, 2);
+            CALL(pause_state_routine(self), 0x8010FD24, 2);
             goto frame_end;
         }
         CASE(0x8010FD2C, 5) {  // the pause step

@@ -28,7 +28,7 @@ Answer run_stage_controller() {
             BLOCK(0x8010C024, 4);
             self->main_state() = running;  // before the set-up calls, so that they run once
             CALL(spawn_table(self, base_list), 0x8010C034, 2);
-            CALL(animate_palette(palette_reset), 0x8010C03C, 2);
+            CALL(step_colour_stream(palette_reset), 0x8010C03C, 2);
             CALL(build_circle(), 0x8010C044, 4);
             CALL(spawn_effect_at_point(3843, 0, 0), 0x8010C054, 2);
             CALL(resident_800752B4(0), 0x8010C05C, 2);
@@ -51,7 +51,7 @@ Answer run_stage_controller() {
         }
         BLOCK(0x8010C088, 2);
         CALL(resident_80026A68(self), 0x8010C090, 2);
-        CALL(animate_palette(palette_step), 0x8010C098, 2);
+        CALL(step_colour_stream(palette_step), 0x8010C098, 2);
 
     finish:
         BLOCK(0x8010C0A8, 4);

@@ -141,7 +141,7 @@ Answer heading_step() {
 }
 
 /// a0: the machine actor. No result.
-Answer dash() {
+Answer dash_state() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Int held{v0}, step{v1}, facing{s0}, heading{v0}, speed_left{s0};
 
@@ -338,4 +338,4 @@ Answer dash() {
 }  // namespace
 }  // namespace stage_m::dash
 
-BODY(stage_m, func_8010D884, stage_m::dash::dash());
+BODY(stage_m, func_8010D884, stage_m::dash::dash_state());

@@ -39,7 +39,7 @@ constexpr s16 repeat_kind = 2;
 constexpr u8 contacted = 2, contact_state = 1, contact_step = 1;
 
 /// a0: the machine actor. No result.
-Answer retreat_and_spawn() {
+Answer retreat_and_spawn_state() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<MachineActor> self{s1};
     // The direction probes are stage J's state machine's (its wall probes), over the same fields.
@@ -201,4 +201,4 @@ Answer retreat_and_spawn() {
 }  // namespace
 }  // namespace stage_m::retreat_and_spawn
 
-BODY(stage_m, func_8010F544, stage_m::retreat_and_spawn::retreat_and_spawn());
+BODY(stage_m, func_8010F544, stage_m::retreat_and_spawn::retreat_and_spawn_state());

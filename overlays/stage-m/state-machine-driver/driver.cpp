@@ -128,7 +128,7 @@ Answer state_machine_driver_body() {
             goto frame_end;
         }
         CASE(0x8010FFA0, 2) {
-            CALL(state_1_routine(self), 0x8010FFA8, 2);
+            CALL(warp(self), 0x8010FFA8, 2);
             goto frame_end;
         }
         CASE(0x8010FFB0, 2) {
@@ -136,7 +136,7 @@ Answer state_machine_driver_body() {
             goto frame_end;
         }
         CASE(0x8010FFC0, 2) {
-            CALL(state_3_routine(self), 0x8010FFC8, 2);
+            CALL(pause_state_routine(self), 0x8010FFC8, 2);
             goto frame_end;
         }
         CASE(0x8010FFD0, 5) {  // state 4, the pause

@@ -28,7 +28,7 @@ constexpr s16 hand_over_kind = 3;
 constexpr u8 contact_state = 1, contact_step = 1, contacted = 2;
 
 /// a0: the state machine actor. No result.
-Answer turn_and_spawn() {
+Answer turn_and_spawn_state() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MachineActor> self{s1};
     constexpr Int target{s0}, held{v0}, step{v1}, timer{v0};
@@ -144,4 +144,4 @@ Answer turn_and_spawn() {
 }  // namespace
 }  // namespace stage_m::turn_and_spawn
 
-BODY(stage_m, func_8010F9D8, stage_m::turn_and_spawn::turn_and_spawn());
+BODY(stage_m, func_8010F9D8, stage_m::turn_and_spawn::turn_and_spawn_state());

@@ -20,6 +20,8 @@ constexpr s32 idle_turn_step = 8, second_idle_step = 16;
 /// The base height takes the main actor's within this, and closes in by a sixteenth of at most this.
 constexpr s32 snap_range = 32, follow_limit = 512, follow_shift = 4;
 
+/// (object): the mesh animation step; 1 when the animation has run past its last frame.
+constexpr Routine step_mesh_animation{0x80114ECC};
 /// The phase routines of the active life's phases 1 to 3, each (object).
 constexpr Routine face_step{0x801159FC}, capture_step{0x80115B28}, closing_step{0x80115EEC};
 /// (object): the range-and-direction test against the view; 1 when it passes, which also sets the test latch.
@@ -182,7 +184,7 @@ Answer behave() {
     idle:
         BLOCK(0x80116794, 13);
         hold_home_and_turn();
-        CALL(mesh_animation_step(self), 0x801167C8, 5);
+        CALL(step_mesh_animation(self), 0x801167C8, 5);
         if (alert_flag != 0) goto turn_to_ref;
         BLOCK(0x801167DC, 3);
         self->heading() = self->idle_angle();

@@ -30,7 +30,4 @@ struct TailObject : MorphActor {
     FIELD(Ptr<Part>, linked_part, 0xC0)  // whose +0x08 angle spins and whose mesh the stepper rewrites
 };
 
-/// (object): the mesh animation step; 1 when the animation has run past its last frame.
-inline constexpr Routine mesh_animation_step{0x80114ECC};
-
 }  // namespace stage_m::tail_object

@@ -59,7 +59,7 @@ void attach(Ptr<ParentAttachment> record, u32 mask, s32 offset) {
 }
 
 /// a0: the actor. Nothing is answered; the caller's s registers survive.
-Answer set_up_body() {
+Answer set_up_path_actor() {
     constexpr Frame frame{56, 16, s0, s1, s2, s3, s4, s5, s6, s7, ra};
     constexpr Ref<Part> part{v0};
     constexpr Ref<ParentAttachment> effect{v0};
@@ -153,4 +153,4 @@ Answer set_up_body() {
 }  // namespace
 }  // namespace stage_n::path_actor
 
-BODY(stage_n, func_8010BDEC, stage_n::path_actor::set_up_body());
+BODY(stage_n, func_8010BDEC, stage_n::path_actor::set_up_path_actor());

@@ -233,7 +233,7 @@ Answer follow_on_lane_b() {
     }
 }
 
-Answer place_camera() {
+Answer place_follower_camera() {
     constexpr Frame frame{144, 104, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
 
     ROUTINE(0x8010C948, 24) {
@@ -268,4 +268,4 @@ Answer place_camera() {
 }  // namespace
 }  // namespace stage_n::path_follower
 
-BODY(stage_n, func_8010C948, stage_n::path_follower::place_camera());
+BODY(stage_n, func_8010C948, stage_n::path_follower::place_follower_camera());

@@ -46,8 +46,7 @@ constexpr s32 terrain_slot(s32 depth) {
 /// Counted up by the subdivision, once a leaf, and by the split step; the pass clears both and nothing reads them.
 inline constexpr Cell<u32> terrain_leaf_count{0x8011C0E4}, split_count{0x8011C0E0};
 
-/// The drawers, and where a near quad is handed on.
-inline constexpr Routine draw_terrain_triangles{0x80110094}, draw_terrain_quads{0x80110290};
+/// Where a near quad is handed on.
 inline constexpr Routine subdivide_quad{0x8010F1A0}, split_quad{0x8010F968};
 
 }  // namespace stage_n::terrain

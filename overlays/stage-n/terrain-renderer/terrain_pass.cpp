@@ -8,6 +8,9 @@
 namespace stage_n::terrain {
 namespace {
 
+/// The chunk's drawers.
+constexpr Routine draw_triangles{0x80110094}, draw_quads{0x80110290};
+
 Answer draw_terrain() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Ref<TerrainDrawList> list{a0};
@@ -33,9 +36,8 @@ Answer draw_terrain() {
             chunk = word(chunk_data) + 4 * word(cursor.table<u16>()[0]);
             cursor = word(cursor) + 2;
             header = chunk->face_counts();
-            CALL(draw_terrain_triangles(chunk->first_triangle(), ordering_table, triangle_count(header)), 0x80110AC0,
-                 5);
-            CALL(draw_terrain_quads(v0, ordering_table, quad_count(header)), 0x80110AD4, 3);
+            CALL(draw_triangles(chunk->first_triangle(), ordering_table, triangle_count(header)), 0x80110AC0, 5);
+            CALL(draw_quads(v0, ordering_table, quad_count(header)), 0x80110AD4, 3);
         } while (word(cursor) < word(end));
 
     leave:

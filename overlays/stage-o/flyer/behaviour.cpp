@@ -260,7 +260,7 @@ Answer burst() {
 }
 
 /// The behaviour routine that the flyer spawner installs.
-Answer behaviour() {
+Answer flyer_behaviour() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
 
     ROUTINE(0x801172B0, 10) {
@@ -304,4 +304,4 @@ Answer behaviour() {
 }  // namespace
 }  // namespace stage_o::flyer
 
-BODY(stage_o, func_801172B0, stage_o::flyer::behaviour());
+BODY(stage_o, func_801172B0, stage_o::flyer::flyer_behaviour());

@@ -7,7 +7,7 @@
 namespace stage_r::four_variant_actor {
 namespace {
 
-Answer behaviour() {
+Answer four_variant_actor_behaviour() {
     constexpr Frame frame{40, 24, s1, ra, s2, s0};
     constexpr Ref<FourVariantActor> self{s1}, parent{s2}, companion{v1};
     constexpr Int life{v1}, variant{v1}, sub_state{s0}, flag{v0};
@@ -143,4 +143,4 @@ Answer behaviour() {
 }  // namespace
 }  // namespace stage_r::four_variant_actor
 
-BODY(stage_r, func_8010CA1C, stage_r::four_variant_actor::behaviour());
+BODY(stage_r, func_8010CA1C, stage_r::four_variant_actor::four_variant_actor_behaviour());

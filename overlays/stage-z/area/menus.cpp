@@ -260,7 +260,7 @@ Answer set_result_3() {
 BODY(stage_z, func_8010A32C, menu());
 BODY(stage_z, func_8010A530, two_choice_box());
 BODY(stage_i, func_80110764, two_choice_box());
-BODY(stage_n, func_80111688, two_choice_box());  // stage N calls it two_choice_prompt
+BODY(stage_n, func_80111688, two_choice_box());
 BODY(stage_z, func_8010A704, enter_area());
 BODY(stage_z, func_8010A7FC, set_result_2());
 BODY(stage_z, func_8010A824, set_result_3());

@@ -7,8 +7,8 @@ constexpr Record self = record(0), linked_model = record(1);
 constexpr Address behaviour = 0x801179C0, resident_80051B70 = 0x80051B70, resident_cos = 0x80083F50,
                   resident_sin = 0x80083E80, resident_8006CBA8 = 0x8006CBA8, resident_8006E1E4 = 0x8006E1E4,
                   resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_800782B0 = 0x800782B0,
-                  resident_angle_approach = 0x800776F8, animate = 0x8011636C, engaged_step = 0x80116E9C,
-                  sub_state_2_step = 0x80116FC8, sub_state_3_step = 0x8011738C, view_test = 0x80117864,
+                  resident_angle_approach = 0x800776F8, morph_step = 0x8011636C, face_step = 0x80116E9C,
+                  capture_step = 0x80116FC8, closing_step = 0x8011738C, test_cone = 0x80117864,
                   resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624;
 constexpr Place main_state = self.u8(4), sub_state = self.u8(5), latch = self.u8(1), anim_select = self.u8(7),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), heading = self.s16(0x56),
@@ -89,8 +89,8 @@ TEST(CirclingObject, CirclesBobsAndSpinsItsModel) {
                        {y, -1240 + 50},
                        {bob_phase, 164},
                        {published, {6000, -1190, 3850}}};
-    const Calls before{{resident_cos, 4088}, {resident_sin, 4088}, {animate, self}};
-    const Calls after{{resident_sin, 100}, {view_test, self}, {resident_8007A624, self}};
+    const Calls before{{resident_cos, 4088}, {resident_sin, 4088}, {morph_step, self}};
+    const Calls after{{resident_sin, 100}, {test_cone, self}, {resident_8007A624, self}};
     play({"stage-j-01 stage-j-04", behaviour, {self}, circling, {{resident_cos, 4096}, {resident_sin, {2048, 800}}}},
          {
              {"it faces along the circle", {}, {}, before + after, only(moved + Values{{heading, 0}})},
@@ -101,9 +101,9 @@ TEST(CirclingObject, CirclesBobsAndSpinsItsModel) {
               only(moved + Values{{heading, 77}, {anim_select, 1}, {sub_state, 1}})},
              {"a view hit runs the view call",
               {},
-              {view_test, 1},
+              {test_cone, 1},
               before
-                  + Calls{{resident_sin, 100}, {view_test, self}, {resident_80051844, self}, {resident_8007A624, self}},
+                  + Calls{{resident_sin, 100}, {test_cone, self}, {resident_80051844, self}, {resident_8007A624, self}},
               {}},
              {"a latched view is not tested",
               {latch, 1},
@@ -115,26 +115,26 @@ TEST(CirclingObject, CirclesBobsAndSpinsItsModel) {
 
 TEST(CirclingObject, EngagedStepsRunBeforeThePositionIsPublished) {
     const Values engaged{{main_state, 1}, {orbit, 8}, {x, 1}, {y, 2}, {z, 3}};
-    const Calls tail{{view_test, self}, {resident_8007A624, self}};
+    const Calls tail{{test_cone, self}, {resident_8007A624, self}};
     const auto shifted = sets({x, 40}, 0);
     play({"stage-j-01 stage-j-04", behaviour, {self}, engaged, {{resident_cos, 4096}, {resident_sin, 0}}},
          {
              {"it still circles",
               {sub_state, 1},
               {},
-              Calls{{resident_cos, 8}, {resident_sin, 8}, {engaged_step, self}} + tail,
+              Calls{{resident_cos, 8}, {resident_sin, 8}, {face_step, self}} + tail,
               only({{x, 6000}, {z, 4450}, {orbit, 16}, {published, {6000, 2, 4450}}})},
              {"not while 0x800BF841 is set",
               {{sub_state, 1}, {progress_841, 1}},
-              {engaged_step, shifted},
-              Calls{{engaged_step, self}} + tail,
+              {face_step, shifted},
+              Calls{{face_step, self}} + tail,
               only({{x, 40}, {published, {40, 2, 3}}})},
              {"sub-state 2",
               {sub_state, 2},
-              {sub_state_2_step, shifted},
-              Calls{{sub_state_2_step, self}} + tail,
+              {capture_step, shifted},
+              Calls{{capture_step, self}} + tail,
               only({{x, 40}, {published, {40, 2, 3}}})},
-             {"sub-state 3", {sub_state, 3}, {}, Calls{{sub_state_3_step, self}} + tail, only({published, {1, 2, 3}})},
+             {"sub-state 3", {sub_state, 3}, {}, Calls{{closing_step, self}} + tail, only({published, {1, 2, 3}})},
              {"beyond", {sub_state, 4}, {}, tail, only({published, {1, 2, 3}})},
          });
 }

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address lead_end = 0x80114C6C, partner_end = 0x80114B38, place_lead = 0x80114D50, place_partner = 0x80114DB0,
                   flow_entry = 0x80114B90;
-constexpr Address set_up_parts = 0x801149D8, active_frame = 0x80114784, spawn_group = 0x80114630,
+constexpr Address set_up_parts = 0x801149D8, drive_end_active_frame = 0x80114784, spawn_drive_group = 0x80114630,
                   resident_8004766C = 0x8004766C, resident_80048750 = 0x80048750, resident_800517F8 = 0x800517F8,
                   resident_8007A624 = 0x8007A624;
 constexpr Place main_state = self.u8(4), end_type = self.u8(3), heading = self.u16(0x56), y = self.u16(0x32),
@@ -18,7 +18,7 @@ Rows dispatch_rows() {
         {"idle", {main_state, 2}, {}, {}, only()},
         {"past the last state", {main_state, 4}, {}, {}, only()},
         {"byte read unsigned", {main_state, 0x80}, {}, {}, only()},
-        {"running", {main_state, 1}, {}, {{active_frame, self}}, only()},
+        {"running", {main_state, 1}, {}, {{drive_end_active_frame, self}}, only()},
         {"ending", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
     };
 }
@@ -30,11 +30,12 @@ TEST(DriveEnd, DispatchesOnItsMainState) {
 }
 
 TEST(DriveEnd, LeadSetUpTurnsFromTheGroundHeadingAndSpawnsTheGroup) {
-    const Calls set_up{{set_up_parts, self},
-                       {resident_8004766C, self},
-                       {resident_80048750, self},
-                       {spawn_group, self, with({{self.u8(0x47), 0}, {y, 100}})},  // lifted only after the spawning
-                       {resident_800517F8, self, with({y, 275})}};
+    const Calls set_up{
+        {set_up_parts, self},
+        {resident_8004766C, self},
+        {resident_80048750, self},
+        {spawn_drive_group, self, with({{self.u8(0x47), 0}, {y, 100}})},  // lifted only after the spawning
+        {resident_800517F8, self, with({y, 275})}};
     play({"stage-j-01", lead_end, {self}, {{main_state, 0}, {y, 100}, fill(self + 0x47, 1, 0xEE)}},
          {
              {"type 0",
@@ -105,11 +106,11 @@ TEST(DriveEnd, PlacementRoutinesMakeOnlyTheSetUpsPlacement) {
          {
              {"lead, type 0",
               {end_type, 0},
-              {spawn_group, 2},
-              {{resident_8004766C, self, 7, 8, 9}, {resident_80048750, self}, {spawn_group, self}},
+              {spawn_drive_group, 2},
+              {{resident_8004766C, self, 7, 8, 9}, {resident_80048750, self}, {spawn_drive_group, self}},
               only({{heading, 316}, {self.u8(0x47), 0}}),
               2},
-             {"lead, other type, failed spawn", {end_type, 1}, {spawn_group, 0}, {etc}, only({heading, 612}), 0},
+             {"lead, other type, failed spawn", {end_type, 1}, {spawn_drive_group, 0}, {etc}, only({heading, 612}), 0},
          });
     play({"stage-j-05", place_partner, {self, 7, 8, 9}, table + Values{{main_state, 3}, {ground_heading, 100}}},
          {

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Record locals = frame(88);
-constexpr Address draw_label = 0x80111298;
+constexpr Address draw_number_label = 0x80111298;
 constexpr Address resident_80084660 = 0x80084660, resident_80084690 = 0x80084690, resident_8003F7A0 = 0x8003F7A0,
                   resident_80071C48 = 0x80071C48, resident_80071CF4 = 0x80071CF4, resident_8009A1F0 = 0x8009A1F0,
                   resident_8007E1B8 = 0x8007E1B8;
@@ -39,7 +39,7 @@ const Values glyph_words{{mem.u32(0x80017334 + 4 * 104), {0xB104, 0, 0, 0, 0, 0,
 Word attributes(u32 colour) { return Word(0x3400 | (colour << 16)); }
 
 TEST(NumberLabel, RetiresOnTheSecondStepAndIdlesPastItsPhases) {
-    play({"stage-k", draw_label, {self}, {count, 3}},
+    play({"stage-k", draw_number_label, {self}, {count, 3}},
          {
              {"step 2, set-up pending", {{step, 2}, {phase, 0}}, {}, {}, only({life, 3})},
              {"step 5, drawing", {{step, 5}, {phase, 1}}, {}, {}, only({life, 3})},
@@ -62,7 +62,7 @@ TEST(NumberLabel, FirstCallSetsUpAndDrawsEachCharacterCentred) {
              {slow, 9},
              {calls_made, 7}});
     drawing(m).answer(math::sin, 4096);
-    m.call(draw_label, self);
+    m.call(draw_number_label, self);
     EXPECT_THAT(m, Stored({{phase, 1},
                            {self.u16(0x60), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
                            {angle, 0},
@@ -101,7 +101,7 @@ TEST(NumberLabel, CentreOffsetByCharacterCount) {
         Machine m("stage-k");
         m.given(glyph_words).given({{life, 1}, {phase, 0}, {count, n}});
         drawing(m);
-        m.call(draw_label, self);
+        m.call(draw_number_label, self);
         EXPECT_THAT(m, Holds({{centre, offset}, {calls_made, 1}, {angle, 256}}));
         EXPECT_EQ(m.count(resident_80071C48), n > 0 ? 1 : 0);
         EXPECT_EQ(m.count(resident_8007E1B8), n > 0 ? n : 0);
@@ -119,7 +119,7 @@ TEST(NumberLabel, NonzeroWord800BF85CDrawsGlyph104AndTheLastCharacterInTheSecond
                 {self.u8(0x44), {'1', '2', '3', '4'}},
                 {word_800BF85C, 1}});
     drawing(m);
-    m.call(draw_label, self);
+    m.call(draw_number_label, self);
     // Glyph 104 takes no lookup, so the fourth character gets the third lookup's answer.
     EXPECT_THAT(m, Called({etc,
                            {resident_80071C48, self, 148, 100, 0},
@@ -140,13 +140,13 @@ TEST(NumberLabel, PointLeftOrAboveTheScreenPlacesSigned) {
     Machine m("stage-k");
     m.given(glyph_words).given({{life, 1}, {phase, 1}, {count, 1}, {centre, 16}, {self.u8(0x44), '7'}});
     drawing(m).answer(resident_8003F7A0, sets({{behind(a1).s16(0), -4}, {behind(a1).s16(2), -30}}, 0x1234));
-    m.call(draw_label, self);
+    m.call(draw_number_label, self);
     EXPECT_THAT(m, Called({etc, {resident_80071C48, self, Word(-20), Word(-30), 0}, etc}));
 }
 
 TEST(NumberLabel, BobAndSlowCounter) {
     const Values drawn{{life, 1}, {phase, 1}, {count, 0}, {x, -5}, {y, 100}, {z, 7}};
-    play({"stage-k", draw_label, {self}, drawn},
+    play({"stage-k", draw_number_label, {self}, drawn},
          {
              {.name = "top of the bob; odd call count leaves the slow counter",
               .given = {{angle, 1024}, {calls_made, 4}, {slow, 3}},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), position_record = record(2);
-constexpr Address move_piece = 0x801115A4;
+constexpr Address move_thrown_piece = 0x801115A4;
 constexpr Address resident_80084470 = 0x80084470, resident_8004B0D8 = 0x8004B0D8;
 constexpr Address turned_at = 0x1F8000A0;
 constexpr Word turned = turned_at;
@@ -18,7 +18,7 @@ const Values placed{{self.u32(0x10), parent}, {parent.u32(0xDC), position_record
 TEST(ThrownPiece, SetUpMovesInTheSameCall) {
     Machine m("stage-k");
     m.given(placed).given({{phase, 0}, {fine_y, 0x00500000}, {z, 200}, {x, 11}, {step, 1}});
-    m.call(move_piece, self);
+    m.call(move_thrown_piece, self);
     EXPECT_THAT(m, Stored({{speed, -12288},
                            {gain, 640},
                            {frames_left, 32},
@@ -40,7 +40,7 @@ TEST(ThrownPiece, ArcTakesThirtyThreeCallsAndEndsOnTheThirdStep) {
     s32 last_y = 0, lowest_call = 0, lowest_y = 0;
     for (int call = 1; call <= 33; ++call) {
         SCOPED_TRACE(call);
-        m.call(move_piece, self);
+        m.call(move_thrown_piece, self);
         const s32 now = s32(m[fine_y]);
         if (now < lowest_y) lowest_y = now, lowest_call = call;
         last_y = now;
@@ -63,7 +63,7 @@ TEST(ThrownPiece, HeldAtTheTurnedOffsetUntilTheFourthStep) {
                                      {y, 2},
                                      {z, 3}};
     const auto turns = sets({mem.u32(turned_at), {Word(-20), 0x55, 0x00010007}});
-    play({"stage-k", move_piece, {self}, attached, {resident_80084470, turns}},
+    play({"stage-k", move_thrown_piece, {self}, attached, {resident_80084470, turns}},
          {
              {.name = "third step: x and z take the turned offset, y only the linked record's",
               .given = {step, 3},
@@ -78,7 +78,7 @@ TEST(ThrownPiece, HeldAtTheTurnedOffsetUntilTheFourthStep) {
 }
 
 TEST(ThrownPiece, LaterPhasesOnlySetTheRunGate) {
-    play({"stage-k", move_piece, {self}, placed + Values{step, 4}},
+    play({"stage-k", move_thrown_piece, {self}, placed + Values{step, 4}},
          {
              {"phase 3", {phase, 3}, {}, {}, only({run_gate, 1})},
              {"phase 7", {phase, 7}, {}, {}, only({run_gate, 1})},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address place_camera = 0x8010C948;
+constexpr Address place_follower_camera = 0x8010C948;
 constexpr Address walk_a = 0x8010C060, walk_b = 0x8010C36C, resident_80077FB0 = 0x80077FB0;
 constexpr Address node3 = 0x80111BD8;
 
@@ -37,7 +37,7 @@ TEST(PathCamera, OnLaneAItLeansAwayFromTheTarget) {
                            {slot(7), {1000, 0xFE0C, 2000}},
                            {ring_index, 0},
                            {lift, -5}};
-    play({"stage-n", place_camera, {self}, actor, walk_to(walk_a, 1000, -500, 2600, 600)},
+    play({"stage-n", place_follower_camera, {self}, actor, walk_to(walk_a, 1000, -500, 2600, 600)},
          {
              {"the goal is halfway to the point 1000 behind, and the camera an eighth of the way there",
               {},
@@ -65,7 +65,7 @@ TEST(PathCamera, OnLaneAItLeansAwayFromTheTarget) {
 
 TEST(PathCamera, OnLaneAAZeroLengthGivesQuotientsOfMinusOne) {
     play({"stage-n",
-          place_camera,
+          place_follower_camera,
           {self},
           {{x, 800}, {z, 800}, {current_node, node3}, {flags, 1}, {height, -400}},
           walk_to(walk_a, 800, 0, 800)},
@@ -86,7 +86,7 @@ TEST(PathCamera, StretchesOfLaneA) {
     const Values lowered = {{target_x, 400}, {camera_x, -21}, {camera_y, -417}, {camera_z, -84}};
     const Values slow = {{target_x, 300}, {target_y, 400}, {target_z, 1200}, {camera_x, 0}, {camera_y, -375}};
     const Calls leaning = {walk_a, {resident_80077FB0, 3360000}, walk_a}, pulling = {walk_a, walk_a};
-    play({"stage-n", place_camera, {self}, actor, walk_to(walk_a, 400, 800, 1600, 1200)},
+    play({"stage-n", place_follower_camera, {self}, actor, walk_to(walk_a, 400, 800, 1600, 1200)},
          {
              {"252", at(252), {}, leaning, elsewhere},
              {"253 lowers the goal", at(253), {}, leaning, lowered},
@@ -133,7 +133,7 @@ TEST(PathCamera, OnLaneBItClosesOnThePathPoint) {
     const Values actor = {{current_node, node3}, {distance, 100}, {speed, 160},    {flags, 0},
                           {height, -400},        {ring_index, 2}, {lift, 40},      {vertical_step, 160},
                           {target_x, 100},       {target_y, 200}, {target_z, 300}, {slot(2), {1000, 50, 2000}}};
-    play({"stage-n", place_camera, {self}, actor, walk_to(walk_b, 400, 800, 1600)},
+    play({"stage-n", place_follower_camera, {self}, actor, walk_to(walk_b, 400, 800, 1600)},
          {
              {"a quarter for the target, an eighth for the camera, each camera half written twice",
               {},
@@ -169,7 +169,7 @@ TEST(PathCamera, OnLaneBItClosesOnThePathPoint) {
 TEST(PathCamera, TheLiftHalvesTowardItsGoalRoundingTowardZero) {
     const Values lane_a = {{current_node, node3}, {flags, 1}};
     const Values lane_b = {{current_node, node3}, {flags, 0}};
-    play({"stage-n", place_camera, {self}, {}, {}},
+    play({"stage-n", place_follower_camera, {self}, {}, {}},
          {
              {"goal -1 leaves 0", lane_a + Values{speed, 16}, {}, {etc}, {lift, 0}},
              {"goal -3 gives -1", lane_a + Values{speed, 48}, {}, {etc}, {lift, -1}},
