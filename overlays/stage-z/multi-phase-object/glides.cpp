@@ -140,7 +140,7 @@ Answer wait_and_glide_phase() {
     }
 }
 
-Answer table_point_glide_phase() {
+Answer table_point_glide_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1}, distance{a2}, frames{a1}, speed_x{t0}, speed_y{t1}, far_z{a3};
     constexpr Ref<MatrixRow> point{v1};
@@ -217,4 +217,4 @@ Answer table_point_glide_phase() {
 }  // namespace stage_z::phase_object
 
 BODY(stage_z, func_801251F4, stage_z::phase_object::wait_and_glide_phase());
-BODY(stage_z, func_80125560, stage_z::phase_object::table_point_glide_phase());
+BODY(stage_z, func_80125560, stage_z::phase_object::table_point_glide_body());
