@@ -92,7 +92,7 @@ Answer wait_and_glide_phase() {
                 }
                 JOIN(0x80125528, 7);
                 record_800E8008->half_70() = heading;
-                if ((run_pass_count & 7) == 0) {
+                if ((frame_counter & 7) == 0) {
                     BLOCK(0x80125544, 3);
                     CALL(resident_80074590(glide_call, 0, 0), 0x80125550);
                 }
@@ -202,7 +202,7 @@ Answer table_point_glide_body() {
         BLOCK(0x8012576C, 1);
     common_end:
         JOIN(0x80125770, 5);
-        if ((run_pass_count & 7) == 0) {
+        if ((frame_counter & 7) == 0) {
             BLOCK(0x80125784, 4);
             CALL(resident_80074590(glide_call, 0, 0), 0x80125794, 1);
         }

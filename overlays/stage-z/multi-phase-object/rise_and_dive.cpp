@@ -77,7 +77,7 @@ Answer rise_and_dive() {
             }
             WHEN(diving) {
                 BLOCK(0x80123AE8, 5);
-                if ((run_pass_count & 3) == 0) {
+                if ((frame_counter & 3) == 0) {
                     BLOCK(0x80123AFC, 8);
                     dive_cycle = (self->dive_cycle() + 1) & 3;
                     self->dive_cycle() = dive_cycle;
