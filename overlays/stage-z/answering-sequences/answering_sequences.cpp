@@ -19,7 +19,7 @@ enum LeadStep : u8 { leading, lead_waiting, lead_setting_up, lead_playing };
 
 constexpr Int ended{v0};
 
-/// The plain sequence: on the trigger it calls resident_80042354, then installs its table and plays it to the end.
+/// The base form: on the trigger it calls resident_80042354, then installs its table and plays it to the end.
 Answer play_on_trigger(Address data, Address table) {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<Actor> self{s1};
@@ -78,8 +78,8 @@ Answer play_on_trigger(Address data, Address table) {
     }
 }
 
-/// The plain sequence, but while it waits for its trigger it also advances its caller's stage, turning, whenever
-/// the stage selector, byte 0x800BF9C5, reads 2.
+/// The base form, but while it waits for its trigger it also advances its caller's stage, turning, whenever
+/// the progress byte 0x800BF9C5 reads 2.
 Answer play_or_advance() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<Actor> self{s1};
@@ -146,7 +146,7 @@ Answer play_or_advance() {
     }
 }
 
-/// Its first step only arms the wait; then as the plain sequence.
+/// Its first step only arms the wait; then as the base form.
 Answer arm_then_play() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<Actor> self{s0};
@@ -199,7 +199,7 @@ Answer arm_then_play() {
     }
 }
 
-/// Its leading sub-state starts a motion and makes the opening turn to its heading; then as the plain sequence.
+/// Its leading sub-state starts a motion and makes the opening turn to its heading; then as the base form.
 Answer turn_then_play() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<Actor> self{s0};

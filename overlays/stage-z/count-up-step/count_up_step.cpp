@@ -1,9 +1,15 @@
-// A step that counts three bytes of the actor up to 127, with a resident_80074590 call every sixth frame, then resets
-// the record at 0x800BF844, and in its last step answers 1 while byte +0x79 is 1.
+// A step that counts three bytes of the actor up to 127, with a resident_80074590 call whenever the scratchpad half
+// at 0x1F80017C is a multiple of 6, then resets the record at 0x800BF844, and in its last step answers 1 while byte
+// +0x79 is 1.
 #include "game/game.h"
 #include "game/stage-z/routines.h"
 
 namespace {
+
+/// The record whose address progress_800BF844 holds, as the count's end resets it.
+struct ResetRecord : Actor {
+    FIELD(u16, half_60, 0x60)
+};
 
 struct CountingActor : Actor {
     FIELD(u8, count, 0x18)
@@ -15,8 +21,8 @@ struct CountingActor : Actor {
 enum Step { starting, counting, waiting };
 
 constexpr int full_count = 127, first_a1 = 17, full_a1 = 172, last_a1 = 4;
-constexpr int tick_call = 8, tick_call_second = 6, tick_call_third = -30;
-constexpr u8 bit_1 = 0x02;  // of flags_0D, cleared at the full count
+constexpr int sixth_call = 8, sixth_call_second = 6, sixth_call_third = -30;  // at a multiple of 6
+constexpr u8 bit_1 = 0x02;                                                    // of flags_0D, cleared at the full count
 
 constexpr Ref<CountingActor> self{s0};
 
@@ -44,7 +50,7 @@ Answer count_up_to_full() {
             goto nothing;
         }
         BLOCK(0x80115AF4, 4);
-        if (self->finish_byte() != 1) goto nothing;
+        if (self->byte_79() != 1) goto nothing;
         BLOCK(0x80115B04, 6);
         CALL(resident_800416A8(self, 14, state_table_80140F7C), 0x80115B1C, 4);
         CALL(resident_80041718(self, last_a1, 0), 0x80115B2C, 2);
@@ -54,13 +60,13 @@ Answer count_up_to_full() {
     count_up:
         BLOCK(0x80115A28, 14);
         {
-            const u32 tick = run_pass_count;
-            const u32 sixths = mul_unsigned_high(tick, 0xAAAAAAAB) >> 2;
-            v1 = u16(tick - 6 * sixths);
+            const u32 scratch_17C = run_pass_count;
+            const u32 sixths = mul_unsigned_high(scratch_17C, 0xAAAAAAAB) >> 2;
+            v1 = u16(scratch_17C - 6 * sixths);
         }
         if (v1 == 0) {
             BLOCK(0x80115A60, 4);
-            CALL(resident_80074590(tick_call, tick_call_second, tick_call_third), 0x80115A70);
+            CALL(resident_80074590(sixth_call, sixth_call_second, sixth_call_third), 0x80115A70);
         }
         BLOCK(0x80115A70, 10);
         {
@@ -75,7 +81,7 @@ Answer count_up_to_full() {
             BLOCK(0x80115AA4, 4);
             record->main_state() = Life::state_2;
             record->state() = 0;
-            record.as<PathActor>()->cell_at<u16>(0x60) = 0;
+            record.as<ResetRecord>()->half_60() = 0;
         }
         JOIN(0x80115AB4, 8);
         self->flags_0D() = self->flags_0D() & ~bit_1;

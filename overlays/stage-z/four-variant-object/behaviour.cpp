@@ -205,7 +205,7 @@ Answer four_variant_behaviour() {
 }
 
 /// (record handed to the allocator, mode): a variant 0 object of this kind, or 0.
-Answer spawn() {
+Answer spawn_four_variant_object() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int mode{s0};
     constexpr Ref<FourVariantObject> object{v0};
@@ -229,4 +229,4 @@ Answer spawn() {
 }  // namespace four_variant_object
 
 BODY(stage_z, func_801128F0, four_variant_object::four_variant_behaviour());
-BODY(stage_z, func_80112CD8, four_variant_object::spawn());
+BODY(stage_z, func_80112CD8, four_variant_object::spawn_four_variant_object());

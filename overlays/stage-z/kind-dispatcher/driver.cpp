@@ -124,7 +124,7 @@ Answer release() {
     }
 }
 
-Answer drive_object() {
+Answer drive_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int life{v1};
 
@@ -148,4 +148,4 @@ Answer drive_object() {
 }  // namespace
 }  // namespace stage_z::kind_object
 
-BODY(stage_z, func_80132418, kind_object::drive_object());
+BODY(stage_z, func_80132418, kind_object::drive_body());

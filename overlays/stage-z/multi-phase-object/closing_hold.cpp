@@ -16,7 +16,7 @@ constexpr u8 value_63 = 63, value_255 = 255;  // values of progress_800BF9C9
 
 constexpr Ref<HoldObject> self{s0};
 
-Answer closing_hold_phase() {
+Answer closing_hold_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1}, left{v0}, byte_9C3{v1};
 
@@ -80,4 +80,4 @@ Answer closing_hold_phase() {
 }  // namespace
 }  // namespace stage_z::phase_object
 
-BODY(stage_z, func_80125A20, stage_z::phase_object::closing_hold_phase());
+BODY(stage_z, func_80125A20, stage_z::phase_object::closing_hold_body());

@@ -276,7 +276,7 @@ Answer drive() {
                     BLOCK(0x80126104, 6);
                     if (self->record_38()->half_04() == 1) {
                         BLOCK(0x8012611C, 5);
-                        if ((run_pass_count & 7) == 0) {
+                        if ((frame_counter & 7) == 0) {
                             BLOCK(0x80126130, 3);
                             CALL(resident_80074590(step_call, 30, -40), 0x8012613C, 2);
                         }

@@ -92,7 +92,7 @@ Answer wait_and_glide_phase() {
                 }
                 JOIN(0x80125528, 7);
                 record_800E8008->half_70() = heading;
-                if ((run_pass_count & 7) == 0) {
+                if ((frame_counter & 7) == 0) {
                     BLOCK(0x80125544, 3);
                     CALL(resident_80074590(glide_call, 0, 0), 0x80125550);
                 }
@@ -140,7 +140,7 @@ Answer wait_and_glide_phase() {
     }
 }
 
-Answer table_point_glide_phase() {
+Answer table_point_glide_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1}, distance{a2}, frames{a1}, speed_x{t0}, speed_y{t1}, far_z{a3};
     constexpr Ref<MatrixRow> point{v1};
@@ -202,7 +202,7 @@ Answer table_point_glide_phase() {
         BLOCK(0x8012576C, 1);
     common_end:
         JOIN(0x80125770, 5);
-        if ((run_pass_count & 7) == 0) {
+        if ((frame_counter & 7) == 0) {
             BLOCK(0x80125784, 4);
             CALL(resident_80074590(glide_call, 0, 0), 0x80125794, 1);
         }
@@ -217,4 +217,4 @@ Answer table_point_glide_phase() {
 }  // namespace stage_z::phase_object
 
 BODY(stage_z, func_801251F4, stage_z::phase_object::wait_and_glide_phase());
-BODY(stage_z, func_80125560, stage_z::phase_object::table_point_glide_phase());
+BODY(stage_z, func_80125560, stage_z::phase_object::table_point_glide_body());

@@ -27,7 +27,7 @@ constexpr Int answer{v0};
 
 Call probe_ground() { return probe_for_ground(self, 0, ground_test_height(self)); }
 
-Answer rise_and_dive_phase() {
+Answer rise_and_dive() {
     constexpr Frame frame{32, 16, s0, ra, s2, s1};
     constexpr Int step{s1}, one{s2}, frames{a1}, height{a0}, rise{a2}, across{a3}, distance{v1}, limit{v1};
     constexpr Int dive_cycle{v0}, new_speed{a0}, fall{v1}, new_rise{a1};
@@ -77,7 +77,7 @@ Answer rise_and_dive_phase() {
             }
             WHEN(diving) {
                 BLOCK(0x80123AE8, 5);
-                if ((run_pass_count & 3) == 0) {
+                if ((frame_counter & 3) == 0) {
                     BLOCK(0x80123AFC, 8);
                     dive_cycle = (self->dive_cycle() + 1) & 3;
                     self->dive_cycle() = dive_cycle;
@@ -172,4 +172,4 @@ Answer rise_and_dive_phase() {
 }  // namespace
 }  // namespace stage_z::phase_object
 
-BODY(stage_z, func_80123880, stage_z::phase_object::rise_and_dive_phase());
+BODY(stage_z, func_80123880, stage_z::phase_object::rise_and_dive());

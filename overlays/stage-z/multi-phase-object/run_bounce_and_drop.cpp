@@ -57,7 +57,7 @@ Answer run_bounce_and_drop_body() {
             self->acceleration() = -quotient();
         }
         CASE(0x8012349C, 6) {
-            if ((run_pass_count & 7) == 0) {
+            if ((frame_counter & 7) == 0) {
                 BLOCK(0x801234B4, 5);
                 RUN(0x801234C8, 0x801234DC, contact_ending(self));
             }

@@ -13,8 +13,8 @@ struct KindEntry : Record {
     FIELD(u16, half_2, 2)
     FIELD(s16, half_4, 4)  // less the object's z into +0x64; 0 leaves +0x64 at 0
     FIELD(u8, byte_6, 6)
-    FIELD(s16, full_size, 8)
-    FIELD(s16, height, 10)
+    FIELD(s16, half_8, 8)   // into +0x82, and halved into +0x80
+    FIELD(s16, half_A, 10)  // into +0x86, and halved into +0x84
     static constexpr u32 size = 12;
 };
 
@@ -23,8 +23,7 @@ constexpr Array<KindEntry> kind_entries{0x8013EF70};
 constexpr Table<u32> set_up_cases{0x80109D00}, run_cases{0x80109D28};
 constexpr u32 kind_count = 9;
 
-constexpr int entry_byte_2 = 2, id_120 = 120, part_a2_94 = 94;
-constexpr int id_92 = 92, id_88 = 88, id_90 = 90, id_110 = 110;
+constexpr int entry_byte_2 = 2;
 
 constexpr Routine run_steps{0x801284F0}, kind_f5_sequence{0x80128694}, kind_f6_sequence{0x80128904},
     kind_f7_routine{0x80128A74}, kind_f9_routine{0x80128CF0};
@@ -71,13 +70,13 @@ Answer set_up() {
                 self->offset_z() = 0;
             }
             JOIN(0x80129098, 45);
-            self->offset_y() = kind_entries[self->kind_byte()]->half_2();
+            self->half_62() = kind_entries[self->kind_byte()]->half_2();
             self->byte_5F() = kind_entries[self->kind_byte()]->byte_6();
-            self->half_82() = kind_entries[self->kind_byte()]->full_size();
-            self->half_80() = half(kind_entries[self->kind_byte()]->full_size());
+            self->half_82() = kind_entries[self->kind_byte()]->half_8();
+            self->half_80() = half(kind_entries[self->kind_byte()]->half_8());
             self->flags() = ActorFlag::active;
-            self->half_86() = kind_entries[self->kind_byte()]->height();
-            self->half_84() = half(kind_entries[self->kind_byte()]->height());
+            self->half_86() = kind_entries[self->kind_byte()]->half_A();
+            self->half_84() = half(kind_entries[self->kind_byte()]->half_A());
         }
         JOIN(0x8012914C, 8);
         self->half_50() = 0;
@@ -114,7 +113,7 @@ Answer set_up() {
             CASE(0x80129214, 5) {
                 self->byte_46() = 0;
                 self->byte_BF() = 1;
-                CALL(resident_80040C00(id_120), 0x80129228, 2);
+                CALL(resident_80040C00(120), 0x80129228, 2);
             }
             CASE(0x80129230, 10) {
                 self->byte_46() = 1;
@@ -130,7 +129,7 @@ Answer set_up() {
                 self->byte_BF() = 1;
                 if (progress_800BF873) {
                     BLOCK(0x80129288, 3);
-                    CALL(resident_80051B04(self->part(0), set_up_a1, part_a2_94), 0x80129294, 1);
+                    CALL(resident_80051B04(self->part(0), set_up_a1, 94), 0x80129294, 1);
                 }
             }
             END_JUMP_WITH_WORD
@@ -200,7 +199,7 @@ Answer run() {
             JUMP(run_cases[kind])
             CASE(0x80129384, 2) {
                 CALL(resident_80073328(self), 0x8012938C, 3);
-                CALL(resident_800735F4(self, id_92), 0x80129398, 2);
+                CALL(resident_800735F4(self, 92), 0x80129398, 2);
             }
             CASE(0x801293A0, 2) {
                 CALL(run_steps(self), 0x801293A8, 2);
@@ -209,11 +208,11 @@ Answer run() {
                 RUN(0x801293C8, 0x80129400, restore_position(self));
                 JOIN(0x80129418, 2);
                 CALL(resident_80073328(self), 0x80129420, 3);
-                CALL(resident_800735F4(self, id_88), 0x8012942C, 2);
+                CALL(resident_800735F4(self, 88), 0x8012942C, 2);
             }
             CASE(0x80129434, 2) {
                 CALL(run_steps(self), 0x8012943C, 3);
-                CALL(resident_800735F4(self, id_90), 0x80129448, 2);
+                CALL(resident_800735F4(self, 90), 0x80129448, 2);
             }
             CASE(0x80129450, 2) {
                 CALL(kind_f5_sequence(self), 0x80129458, 2);
@@ -226,7 +225,7 @@ Answer run() {
             }
             CASE(0x80129480, 2) {
                 CALL(resident_80073328(self), 0x80129488, 3);
-                CALL(resident_800735F4(self, id_110), 0x80129494, 2);
+                CALL(resident_800735F4(self, 110), 0x80129494, 2);
             }
             CASE(0x8012949C, 2) {
                 CALL(kind_f9_routine(self), 0x801294A4);

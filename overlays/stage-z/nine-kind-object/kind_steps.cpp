@@ -7,15 +7,15 @@ namespace {
 
 constexpr Ref<NineKindObject> self{s0};
 
-/// resident_80073328, then resident_800735F4 with the step's number.
-Answer kind_step(int id) {
+/// resident_80073328, then resident_800735F4 with its fixed number.
+Answer kind_step(int number) {
     constexpr Frame frame{24, 16, s0, ra};
 
     ROUTINE(0x801294DC, 5) {
         frame.open();
         self = a0;
         CALL(resident_80073328(self), 0x801294F0, 3);
-        CALL(resident_800735F4(self, id), 0x801294FC, 4);
+        CALL(resident_800735F4(self, number), 0x801294FC, 4);
         return frame.ret();
     }
 }
@@ -23,7 +23,6 @@ Answer kind_step(int id) {
 /// The same after the position has been restored from the saved one, with the offsets while the entry byte matches.
 Answer restoring_kind_step() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr int id_88 = 88;
 
     ROUTINE(0x8012952C, 9) {
         frame.open();
@@ -31,7 +30,7 @@ Answer restoring_kind_step() {
         RUN(0x80129550, 0x80129588, restore_position(self));
         JOIN(0x801295A0, 2);
         CALL(resident_80073328(self), 0x801295A8, 3);
-        CALL(resident_800735F4(self, id_88), 0x801295B4, 4);
+        CALL(resident_800735F4(self, 88), 0x801295B4, 4);
         return frame.ret();
     }
 }

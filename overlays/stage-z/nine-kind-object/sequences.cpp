@@ -9,8 +9,8 @@ namespace {
 
 /// Values that the sub-states compare, write and pass on.
 
-constexpr int byte_871_4 = 4, byte_871_7 = 7, id_120 = 120, id_43 = 43;
-constexpr int closing_id = 87;
+constexpr int byte_871_4 = 4, byte_871_7 = 7;
+constexpr int closing_number = 87;
 constexpr int half_83A_1281 = 0x0501, half_83A_1284 = 0x0504;  // into u16 0x800BF83A
 constexpr int value_2 = 2, value_3 = 3;                        // into 0x800BF80F and 0x800BF839
 
@@ -82,7 +82,7 @@ Answer kind_f5_sequence() {
                 BLOCK(0x80128798, 4);
                 if (main->byte_17B()) goto closing_call;
                 BLOCK(0x801287A8, 2);
-                CALL(resident_80040B48(id_120), 0x801287B0, 5);
+                CALL(resident_80040B48(120), 0x801287B0, 5);
                 if (!progress_800BFA11) {
                     BLOCK(0x801287C4, 5);
                     ++self->state();
@@ -104,7 +104,7 @@ Answer kind_f5_sequence() {
                 if (step == exchange_step_0) {
                     BLOCK(0x8012883C, 4);
                     self->sub_state() = exchange_step_1;
-                    CALL(resident_8004ED94(id_43, 65), 0x8012884C, 4);
+                    CALL(resident_8004ED94(43, 65), 0x8012884C, 4);
                     CALL(resident_80074590_25(15), 0x8012885C, 3);
                     object_gate_byte = 0;
                 } else {
@@ -137,7 +137,7 @@ Answer kind_f5_sequence() {
         a0 = self;
     closing_call:
         JOIN(0x801288EC, 2);
-        CALL(resident_800735F4(self, closing_id), 0x801288F4, 4);
+        CALL(resident_800735F4(self, closing_number), 0x801288F4, 4);
         return frame.ret();
     }
 }

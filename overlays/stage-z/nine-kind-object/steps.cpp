@@ -9,7 +9,6 @@ namespace {
 constexpr Table<u32> steps{0x80109C80};
 constexpr u32 step_count = 7, clearing_step = 4;
 constexpr Address past_the_steps = 0x80128674;
-constexpr int id_90 = 90;
 constexpr Routine run_steps{0x801284F0};
 
 /// Leaves for the step block of the object's step byte, with the main actor in a1 for it.
@@ -55,7 +54,7 @@ Answer steps_only() {
     }
 }
 
-Answer steps_then_id_90() {
+Answer steps_then_number_90() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<NineKindObject> self{s0};
 
@@ -63,7 +62,7 @@ Answer steps_then_id_90() {
         frame.open();
         self = a0;
         CALL(run_steps(self), 0x801295D8, 3);
-        CALL(resident_800735F4(self, id_90), 0x801295E4, 4);
+        CALL(resident_800735F4(self, 90), 0x801295E4, 4);
         return frame.ret();
     }
 }
@@ -73,4 +72,4 @@ Answer steps_then_id_90() {
 BODY(stage_z, func_801284F0, run_steps_body());
 BODY(stage_z, func_80128674, end_steps());
 BODY(stage_z, func_8012950C, steps_only());
-BODY(stage_z, func_801295C4, steps_then_id_90());
+BODY(stage_z, func_801295C4, steps_then_number_90());

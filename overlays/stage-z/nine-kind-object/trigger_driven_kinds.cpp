@@ -10,8 +10,6 @@ namespace {
 constexpr Ref<NineKindObject> self{s0};
 
 constexpr int gate_value = 2;
-constexpr int id_43 = 43, id_80 = 80, id_81 = 81, id_87 = 87;
-constexpr int call_148 = 148;
 constexpr u8 main_bit_0x80 = 0x80;  // of main_actor->byte_29(), beside the object's trigger byte
 
 /// main_actor->condition() bits that pick the main actor's state on the trigger, and the states they pick.
@@ -62,7 +60,7 @@ Answer kind_f7_routine() {
             BLOCK(0x80128B24, 4);
             if (main->byte_17B()) goto exit;
             BLOCK(0x80128B34, 2);
-            CALL(resident_80040B48(id_87), 0x80128B3C, 7);
+            CALL(resident_80040B48(87), 0x80128B3C, 7);
             object_gate_byte = gate_value;
             if ((condition = main->condition()) & condition_0x02) {
                 BLOCK(0x80128B58, 3);
@@ -86,8 +84,8 @@ Answer kind_f7_routine() {
         CASE(0x80128B90, 9) {
             self->trigger_byte_29() = 1;
             self->state() = self->state() + 1;  // in the call's delay slot
-            CALL(resident_80074590(call_148, 0, 0), 0x80128BB4, 3);
-            CALL(resident_8004ED94(id_80, 65), 0x80128BC0);
+            CALL(resident_80074590(148, 0, 0), 0x80128BB4, 3);
+            CALL(resident_8004ED94(80, 65), 0x80128BC0);
             goto pass_through;
         }
         CASE(0x80128BC0, 2) {
@@ -109,7 +107,7 @@ Answer kind_f7_routine() {
             if (step == exchange_step_0) {
                 BLOCK(0x80128C20, 4);
                 self->sub_state() = exchange_step_1;
-                CALL(resident_8004ED94(id_81, 65), 0x80128C30, 4);
+                CALL(resident_8004ED94(81, 65), 0x80128C30, 4);
                 CALL(resident_80074590_25(15), 0x80128C40, 3);
                 object_gate_byte = 0;
                 goto hand_back;
@@ -227,7 +225,7 @@ Answer kind_f9_routine() {
             if (step == exchange_step_0) {
                 BLOCK(0x80128E98, 4);
                 self->sub_state() = exchange_step_1;
-                CALL(resident_8004ED94(id_43, 65), 0x80128EA8, 4);
+                CALL(resident_8004ED94(43, 65), 0x80128EA8, 4);
                 CALL(resident_80074590_25(15), 0x80128EB8, 3);
                 object_gate_byte = 0;
                 goto exit;

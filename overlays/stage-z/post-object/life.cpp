@@ -22,7 +22,7 @@ constexpr u8 held_case_count = 7;
 constexpr Ref<PostObject> self{s1};
 
 /// (parent, variant): a post object for the variant's post, or 0 when no record is free.
-Answer spawn() {
+Answer spawn_post_object() {
     constexpr Frame frame{32, 16, s1, s0, ra};
     constexpr Ref<PostObject> parent{s1}, child{v1};
     constexpr Int variant{s0};
@@ -223,4 +223,4 @@ Answer post_object_behaviour_body() {
 }  // namespace stage_z::post_object
 
 BODY(stage_z, func_8011F7A4, stage_z::post_object::post_object_behaviour_body());
-BODY(stage_z, func_8011FB18, stage_z::post_object::spawn());
+BODY(stage_z, func_8011FB18, stage_z::post_object::spawn_post_object());

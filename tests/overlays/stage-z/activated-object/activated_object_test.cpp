@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), part = record(1);
 constexpr Place life = self.u8(4), step = self.u8(6), contact = self.u8(0x29), byte_2B = self.u8(0x2B);
-constexpr Place number_6F = mem.u8(0x800E7EEF), gate = mem.u8(0x800BF8E7), progress_800BF809 = mem.u8(0x800BF809),
-                bits = mem.u8(0x800BFA3D);
+constexpr Place number_6F = mem.u8(0x800E7EEF), progress_800BF8E7 = mem.u8(0x800BF8E7),
+                progress_800BF809 = mem.u8(0x800BF809), bits = mem.u8(0x800BFA3D);
 constexpr Address resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8,
                   resident_80027144 = 0x80027144, resident_80074590 = 0x80074590;
 
@@ -29,7 +29,7 @@ TEST(ActivatedObject, SetsUpAndWaits) {
            {{0x80040B48, 51}, {resident_8007778C, self}, {resident_800517F8, self}},
            only({{contact, 0}, {byte_2B, 0}})},
           {"touched while the byte is set",
-           {{life, 1}, {contact, 1}, {gate, 1}},
+           {{life, 1}, {contact, 1}, {progress_800BF8E7, 1}},
            {},
            {{resident_8007778C, self}},
            only({contact, 0})},

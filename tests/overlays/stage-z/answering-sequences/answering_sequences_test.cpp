@@ -1,4 +1,4 @@
-// The sequences that answer 1 once their table has ended: the plain form and its copies, the one that also advances
+// The sequences that answer 1 once their table has ended: the base form and its copies, the one that also advances
 // its stage, and the two with a leading sub-state of their own.
 #include "tests/support/machine.h"
 
@@ -38,7 +38,7 @@ Rows played(int wait, u32 data, u32 table) {
             {"beyond its steps", {step, wait + 3}, {}, {}, only(), 0}};
 }
 
-TEST(AnsweringSequences, PlainFormAndItsCopiesPlayTheirTables) {
+TEST(AnsweringSequences, BaseFormAndItsCopiesPlayTheirTables) {
     play({"stage-z-01", 0x80120E58, {self}}, played(0, 0x80140F7C, 0x8013E618));
     play({"stage-z-01", 0x80120F34, {self}}, played(0, 0x80140F7C, 0x8013E6F8));
     play({"stage-z-02", 0x80121010, {self}}, played(0, 0x80140F7C, 0x8013E738));

@@ -6,7 +6,8 @@ namespace {
 
 constexpr Record main{0x800E7E80}, view_record{0x800E8008};
 constexpr Place x = main.s16(0x2E), y = main.s16(0x32), z = main.s16(0x36), zone = main.u8(0x2A);
-constexpr Place progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), section = mem.u8(0x800BF871);
+constexpr Place progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817),
+                progress_800BF871 = mem.u8(0x800BF871);
 constexpr Place view_x = mem.s16(0x1F8000D2), view_y = mem.s16(0x1F8000D6), view_z = mem.s16(0x1F8000DA);
 
 TEST(AreaLimits, EntryBytesHoldTheMainActor) {
@@ -45,7 +46,7 @@ TEST(AreaLimits, TriggerCheckStartsStep3OrSetsBit3) {
     const auto step_bit_3_set = [](int step) {
         return Values{{main.u8(7), step}, {main.u8(4), {2, 6, 0}}, {main.u8(0), 9}};
     };
-    const Scene scene{"stage-z-01", 0x8010A854, {main}, {{main.u8(0), 1}, {z, 0x1929}, {section, 4}}};
+    const Scene scene{"stage-z-01", 0x8010A854, {main}, {{main.u8(0), 1}, {z, 0x1929}, {progress_800BF871, 4}}};
     play(scene,
          {{.name = "a zero answer",
            .answers = {resident_80022D08, 1},
@@ -58,8 +59,8 @@ TEST(AreaLimits, TriggerCheckStartsStep3OrSetsBit3) {
            .stores = {{byte_81E, 0}, {main.u8(0), 3}, {main.u8(4), 2}, {trigger_word, 0}, {main.u8(5), {5, 0, 0}}}},
           {.name = "other trigger", .given = {trigger_word, 0x8600}, .stores = {byte_81E, 0}}});
     for (const Values& blocking : {Values{z, 0x1928},
-                                   {section, 1},
-                                   {section, 3},
+                                   {progress_800BF871, 1},
+                                   {progress_800BF871, 3},
                                    {mem.u8(0x1F800137), 1},
                                    {mem.s8(0x800BF80D), -1},
                                    {mem.u16(0x800BFE56), 0x20},
@@ -77,7 +78,7 @@ TEST(EntryPlacement, WithTheEntryFlagPlacesAndLoads) {
     const Values entered{{progress_800BF816, 1}, {focus, 0}}, passing{main.u8(5), {0x24, 0}};
     const Values on_floor{{byte_16B, 8}, passing, {status, 3}, {entry_facing, 77}, {status, 0}};
     const Values placed_by_80111250{{main.u8(5), 0x24}, {byte_16B, 0}, {action, 0}, {main.u8(6), 0}, {z, 6500}};
-    const auto dropped = [&](int height) {
+    const auto placed_at_height = [&](int height) {
         return Values{{byte_16B, 0}, {action, 0}, {y, height}, {progress_800BF841, 0}, {status, 3}, {status, 0}};
     };
     const auto loads = [](int set) {
@@ -96,7 +97,7 @@ TEST(EntryPlacement, WithTheEntryFlagPlacesAndLoads) {
            {resident_80054198, {resident_80056D44, main, 0}, loads(0x1C)},
            {},
            any,
-           {entered, {zone, 11}, dropped(-8640)}},
+           {entered, {zone, 11}, placed_at_height(-8640)}},
           {"bounded",
            {entry_byte, 2},
            {},
@@ -110,7 +111,7 @@ TEST(EntryPlacement, WithTheEntryFlagPlacesAndLoads) {
            {resident_80054198, resident_80056D44, loads(0x20)},
            {},
            any,
-           {entered, dropped(-7700)}},
+           {entered, placed_at_height(-7700)}},
           {"case 80111228",
            {entry_byte, 4},
            {},
@@ -185,8 +186,8 @@ TEST(EntryPlacement, WithoutTheEntryFlagPlacesTheMainActorAndTheView) {
           {.name = "plain", .given = {entry_byte, 4}, .stores = left({sub_state, 0})}});
 }
 
-constexpr Place stretch = view_record.u8(3), bound = view_record.u8(0x66), byte_72 = view_record.u8(0x72),
-                distance = mem.s16(0x1F8000EE);
+constexpr Place view_state = view_record.u8(3), clamp_flags = view_record.u8(0x66), byte_72 = view_record.u8(0x72),
+                scratch_1F8000EE = mem.s16(0x1F8000EE);
 
 Scene view_scene(Values given) {
     return {"stage-z-01",
@@ -197,44 +198,51 @@ Scene view_scene(Values given) {
               {0x80111824, 0x80111830, 0x8011183C, 0x80111900, 0x80111918, 0x80111950, 0x80111978, 0x80111A64}},
              given}};
 }
-Values held_at(int bound_z) { return {{bound, 1}, {view_z, bound_z}}; }
+Values held_at(int bound_z) { return {{clamp_flags, 1}, {view_z, bound_z}}; }
 
 TEST(ViewLimits, HoldStatesOneAndTwo) {
-    const Values by_ledge{{zone, 1}, {view_z, 0x12FD}, {z, 0x270F}, {y, -8999}};
-    play(
-        view_scene({stretch, 1}),
-        {{"starts", {{stretch, 0}, {zone, 2}}, {}, {}, only({stretch, 1})},
-         {"starts far",
-          {{stretch, 0}, {section, 6}},
-          {},
-          {},
-          only({{stretch, 4}, {view_x, 13223}, {view_y, -12792}, {view_z, 19479}})},
-         {"to the far side", {zone, 9}, {}, {}, only({stretch, 4})},
-         {"to state 2", {zone, 11}, {}, {}, only({stretch, 2})},
-         {"to the high path", {zone, 3}, {}, {}, only({stretch, 3})},
-         {"low bound", {{zone, 1}, {view_z, 0x12FC}}, {}, {}, only(held_at(0x12FC))},
-         {"by the ledge", by_ledge, {}, {}, only({byte_72, 2})},
-         {"over the ledge", {by_ledge, {y, -9000}}, {}, {}, only()},
-         {"byte 0x800BF816, near", {{zone, 1}, {progress_800BF816, 1}}, {}, {}, only(held_at(0x29F8))},
-         {"byte 0x800BF816, far", {{zone, 1}, {progress_800BF816, 1}, {view_z, 20000}}, {}, {}, only(held_at(0x2F9E))},
-         {"state 2", {{stretch, 2}, {view_z, 0x2761}}, {}, {}, only()},
-         {"out of state 2", {{stretch, 2}, {zone, 1}, {view_z, 0x29E8}}, {}, {}, only({{stretch, 1}, held_at(0x29E8)})},
-         {"unknown stretch", {stretch, 5}, {}, {}, only()}});
+    const Values in_range{{zone, 1}, {view_z, 0x12FD}, {z, 0x270F}, {y, -8999}};
+    play(view_scene({view_state, 1}),
+         {{"starts", {{view_state, 0}, {zone, 2}}, {}, {}, only({view_state, 1})},
+          {"the preset at byte 0x800BF871 = 6",
+           {{view_state, 0}, {progress_800BF871, 6}},
+           {},
+           {},
+           only({{view_state, 4}, {view_x, 13223}, {view_y, -12792}, {view_z, 19479}})},
+          {"zone 9 to state 4", {zone, 9}, {}, {}, only({view_state, 4})},
+          {"to state 2", {zone, 11}, {}, {}, only({view_state, 2})},
+          {"another zone to state 3", {zone, 3}, {}, {}, only({view_state, 3})},
+          {"low bound", {{zone, 1}, {view_z, 0x12FC}}, {}, {}, only(held_at(0x12FC))},
+          {"the main actor's z and y in range", in_range, {}, {}, only({byte_72, 2})},
+          {"the main actor's y out of range", {in_range, {y, -9000}}, {}, {}, only()},
+          {"byte 0x800BF816, near", {{zone, 1}, {progress_800BF816, 1}}, {}, {}, only(held_at(0x29F8))},
+          {"byte 0x800BF816, far", {{zone, 1}, {progress_800BF816, 1}, {view_z, 20000}}, {}, {}, only(held_at(0x2F9E))},
+          {"state 2", {{view_state, 2}, {view_z, 0x2761}}, {}, {}, only()},
+          {"out of state 2",
+           {{view_state, 2}, {zone, 1}, {view_z, 0x29E8}},
+           {},
+           {},
+           only({{view_state, 1}, held_at(0x29E8)})},
+          {"unknown state", {view_state, 5}, {}, {}, only()}});
 }
 
-TEST(ViewLimits, HoldStateThreeAndSectionsOneToThree) {
-    play(view_scene({stretch, 3}),
-         {{"back down", {zone, 2}, {}, {}, only({{distance, -1750}, {stretch, 1}})},
-          {"its end", {{zone, 3}, {z, 15300}}, {}, {}, {{byte_72, 2}, {stretch, 3}}},
-          {"onward", {zone, 4}, {}, {}, {stretch, 4}},
-          {"section 2", {{section, 2}, {view_y, -15600}}, {}, {}, only({{distance, -2550}, held_at(0x447E)})},
-          {"at the ceiling",
-           {{section, 3}, {view_y, -15601}, {view_z, 20000}, {main.u8(0x61), 1}},
+TEST(ViewLimits, HoldStateThreeByByte0x800BF871) {
+    play(view_scene({view_state, 3}),
+         {{"back down", {zone, 2}, {}, {}, only({{scratch_1F8000EE, -1750}, {view_state, 1}})},
+          {"its end", {{zone, 3}, {z, 15300}}, {}, {}, {{byte_72, 2}, {view_state, 3}}},
+          {"onward", {zone, 4}, {}, {}, {view_state, 4}},
+          {"byte 0x800BF871 at 2",
+           {{progress_800BF871, 2}, {view_y, -15600}},
+           {},
+           {},
+           only({{scratch_1F8000EE, -2550}, held_at(0x447E)})},
+          {"at the y bound",
+           {{progress_800BF871, 3}, {view_y, -15601}, {view_z, 20000}, {main.u8(0x61), 1}},
            {},
            {},
            {{byte_72, 0x40},
             {view_z, 0x4C14},
-            {bound, 3},
+            {clamp_flags, 3},
             {view_record.u8(0x74), 2},
             {view_y, -15600},
             {view_record.s16(0x4A), -15600}}}});
@@ -242,43 +250,48 @@ TEST(ViewLimits, HoldStateThreeAndSectionsOneToThree) {
 
 TEST(ViewLimits, GoByZoneInStateFour) {
     constexpr Place half_56 = view_record.s16(0x56), half_26 = view_record.s16(0x26), byte_64 = view_record.u8(0x64);
-    const auto after = [&](Values more) { return only({{half_56, 0x100}, {byte_64, 1}, {distance, -1750}, more}); };
-    const auto pans = [](int goal_x, int goal_y, int goal_z, int speed) {
+    const auto after = [&](Values more) {
+        return only({{half_56, 0x100}, {byte_64, 1}, {scratch_1F8000EE, -1750}, more});
+    };
+    const auto pans = [](int target_x, int target_y, int target_z, int speed) {
         return Calls{{0x8006E3F4, view_record, view_record + 8},
-                     {0x8006CEC4, 0x1F8000D0, halves({any, goal_x, any, goal_y, any, goal_z}), speed}};
+                     {0x8006CEC4, 0x1F8000D0, halves({any, target_x, any, target_y, any, target_z}), speed}};
     };
     const Values inside{{zone, 6}, {progress_800BF816, 1}};
-    play(
-        view_scene({{stretch, 4}, {byte_64, 0x81}}),
-        {{"no zone", {zone, 11}, {}, {}, after({})},
-         {"plain zone", {zone, 8}, {}, {}, after({})},
-         {"to the low path", {zone, 1}, {}, {}, after({stretch, 1})},
-         {"to the high path", {zone, 2}, {}, {}, after({stretch, 3})},
-         {"zone 3, byte 0x800BF816", {{zone, 3}, {progress_800BF816, 1}}, {}, {}, after(held_at(0x174E))},
-         {"slope, far", {{zone, 3}, {z, 10000}}, {}, {}, after({{half_56, 0x280}, {distance, -1850}})},
-         {"slope, middle", {{zone, 3}, {z, 7334}}, {}, {}, after(held_at(0x1C84))},
-         {"slope, near", {{zone, 3}, {z, 7333}, {view_z, 0x1C85}}, {}, {}, after({{half_26, -400}, {distance, -1450}})},
-         {"close", {zone, 4}, {}, {}, after({{half_26, -1000}, {distance, -1350}})},
-         {"bounded", {zone, 5}, {}, {}, after(held_at(0x142A))},
-         {"still", {zone, 7}, {}, {}, after({byte_72, 3})},
-         {"point B",
-          {{zone, 6}, {x, 1}, {y, 2}, {z, 3}},
-          {},
-          pans(16411, -12556, 14874, 0x200),
-          after({{byte_64, 0x81}, {view_record.s16(0xA), {1, 0, 2, 0, 3}}})},
-         {"byte 0x800BF816, near", {inside, {z, 0x3E78}}, {}, {}, after({byte_72, 3})},
-         {"byte 0x800BF816, middle", {inside, {z, 0x49F3}}, {}, {}, after({})},
-         {"byte 0x800BF816, far", {inside, {z, 0x4A42}}, {}, {}, after({byte_72, 2})},
-         {"byte 0x800BF816, end", {inside, {z, 0x4A43}}, {}, pans(13223, -12792, 19479, 0xE0)},
-         {.name = "entered at the test",
-          .given = {{v0, 0x174D}, {v1, record(0)}},
-          .stores = {{bound, 1}, {record(0).s16(0xA), 0x174E}},
-          .start = 0x8011185C},
-         {.name = "entered past the test",
-          .given = {{v0, 0x174E}, {v1, record(0)}},
-          .result = 0,
-          .stores = {},
-          .start = 0x8011185C}});
+    play(view_scene({{view_state, 4}, {byte_64, 0x81}}),
+         {{"no zone", {zone, 11}, {}, {}, after({})},
+          {"plain zone", {zone, 8}, {}, {}, after({})},
+          {"zone 1 to state 1", {zone, 1}, {}, {}, after({view_state, 1})},
+          {"zone 2 to state 3", {zone, 2}, {}, {}, after({view_state, 3})},
+          {"zone 3, byte 0x800BF816", {{zone, 3}, {progress_800BF816, 1}}, {}, {}, after(held_at(0x174E))},
+          {"zone 3, far", {{zone, 3}, {z, 10000}}, {}, {}, after({{half_56, 0x280}, {scratch_1F8000EE, -1850}})},
+          {"zone 3, middle", {{zone, 3}, {z, 7334}}, {}, {}, after(held_at(0x1C84))},
+          {"zone 3, near",
+           {{zone, 3}, {z, 7333}, {view_z, 0x1C85}},
+           {},
+           {},
+           after({{half_26, -400}, {scratch_1F8000EE, -1450}})},
+          {"close", {zone, 4}, {}, {}, after({{half_26, -1000}, {scratch_1F8000EE, -1350}})},
+          {"bounded", {zone, 5}, {}, {}, after(held_at(0x142A))},
+          {"still", {zone, 7}, {}, {}, after({byte_72, 3})},
+          {"point B",
+           {{zone, 6}, {x, 1}, {y, 2}, {z, 3}},
+           {},
+           pans(16411, -12556, 14874, 0x200),
+           after({{byte_64, 0x81}, {view_record.s16(0xA), {1, 0, 2, 0, 3}}})},
+          {"byte 0x800BF816, near", {inside, {z, 0x3E78}}, {}, {}, after({byte_72, 3})},
+          {"byte 0x800BF816, middle", {inside, {z, 0x49F3}}, {}, {}, after({})},
+          {"byte 0x800BF816, far", {inside, {z, 0x4A42}}, {}, {}, after({byte_72, 2})},
+          {"byte 0x800BF816, end", {inside, {z, 0x4A43}}, {}, pans(13223, -12792, 19479, 0xE0)},
+          {.name = "entered at the test",
+           .given = {{v0, 0x174D}, {v1, record(0)}},
+           .stores = {{clamp_flags, 1}, {record(0).s16(0xA), 0x174E}},
+           .start = 0x8011185C},
+          {.name = "entered past the test",
+           .given = {{v0, 0x174E}, {v1, record(0)}},
+           .result = 0,
+           .stores = {},
+           .start = 0x8011185C}});
 }
 
 }  // namespace

@@ -11,8 +11,8 @@ constexpr Address resident_rand = 0x8009A450, resident_800416A8 = 0x800416A8, re
 constexpr Place phase = self.u8(5), step = self.u8(6), flags = self.u8(0xB), timer = self.s16(0x40),
                 hop = self.s16(0x42), speed = self.s16(0x44), entry = self.u8(0x46), y_speed = self.s16(0x4A),
                 y_acceleration = self.s16(0x50), magnitude = self.s16(0x52), blocked = self.u8(0x5F),
-                side = self.u8(0xBE), z = self.s16(0x36), status = self.u8(0x70), tick = mem.u16(0x1F80017C),
-                gate = mem.u8(0x1F800137);
+                side = self.u8(0xBE), z = self.s16(0x36), status = self.u8(0x70),
+                scratch_1F80017C = mem.u16(0x1F80017C), gate = mem.u8(0x1F800137);
 
 TEST(BackAndForthMoverRun, StartsARun) {
     const Calls draws{resident_rand, resident_rand, resident_rand};
@@ -120,7 +120,7 @@ TEST(BackAndForthMoverRun, KeepsItsSpeed) {
         const char* name;
         u8 side;
         s16 z, time_left, magnitude, y_speed;
-        u8 tick;
+        u8 scratch_value;
         s32 result;
         s16 new_z, new_magnitude;
         u8 new_side;
@@ -145,7 +145,7 @@ TEST(BackAndForthMoverRun, KeepsItsSpeed) {
                     {z, c.z},
                     {magnitude, c.magnitude},
                     {y_speed, c.y_speed},
-                    {tick, c.tick},
+                    {scratch_1F80017C, c.scratch_value},
                     {self.s16(0x84), {10, 30}},
                     {self.s16(0x2E), 7},
                     {self.s16(0x32), 8},

@@ -5,11 +5,11 @@ namespace {
 
 constexpr Record self = record(0), record_844 = record(1);
 constexpr Address resident_800416A8 = 0x800416A8, resident_80041718 = 0x80041718, resident_80074590 = 0x80074590;
-constexpr Place step = self.u8(0x78), bytes_18 = self.u8(0x18), tick = mem.u16(0x1F80017C);
+constexpr Place step = self.u8(0x78), bytes_18 = self.u8(0x18), scratch_1F80017C = mem.u16(0x1F80017C);
 
 TEST(CountUpStep, CountsUpThenWaits) {
     const Values counted{self.u8(0x18), {49, 49, 49}};
-    play({"stage-z", 0x801159B0, {self}, {{bytes_18, 48}, {tick, 7}}},
+    play({"stage-z", 0x801159B0, {self}, {{bytes_18, 48}, {scratch_1F80017C, 7}}},
          {{"starts",
            {},
            {},
@@ -17,12 +17,17 @@ TEST(CountUpStep, CountsUpThenWaits) {
            only({counted, {step, 1}}),
            0},
           {"counts with a resident_80074590 call",
-           {{step, 1}, {tick, 12}},
+           {{step, 1}, {scratch_1F80017C, 12}},
            {},
            {{resident_80074590, 8, 6, -30}},
            only(counted),
            0},
-          {"a tick of 0 is a sixth", {{step, 1}, {tick, 0}}, {}, {resident_80074590}, only(counted), 0},
+          {"a scratchpad value of 0 is a multiple of 6",
+           {{step, 1}, {scratch_1F80017C, 0}},
+           {},
+           {resident_80074590},
+           only(counted),
+           0},
           {"a count of 255 wraps", {{step, 1}, {bytes_18, 255}}, {}, {}, only({self.u8(0x18), {0, 0, 0}}), 0},
           {.name = "full",
            .given = {{step, 1},
@@ -37,7 +42,7 @@ TEST(CountUpStep, CountsUpThenWaits) {
                           {self.u8(0xD), 0xFD},
                           {step, 2}}),
            .result = 0},
-          {"full, nothing record_844",
+          {"full, no record at 0x800BF844",
            {{step, 1}, {bytes_18, 200}},
            {},
            {resident_800416A8, resident_80041718},

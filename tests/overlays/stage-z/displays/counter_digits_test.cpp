@@ -6,7 +6,7 @@ namespace {
 constexpr Address start = 0x801121AC, resident_8007E6DC = 0x8007E6DC;
 constexpr Record frame_of_draw = frame(112);
 constexpr Record style = frame_of_draw + 16, place = frame_of_draw + 24;
-constexpr Place count = mem.s32(0x800BF858), plain_marks = mem.u32(0x800BF85C), tick = mem.u16(0x1F80017C),
+constexpr Place count = mem.s32(0x800BF858), plain_marks = mem.u32(0x800BF85C), scratch_1F80017C = mem.u16(0x1F80017C),
                 digits = frame_of_draw.s32(64), mode = style.u16(2), x = place.u16(0);
 
 /// Each value v is drawn with the image word 0x1000 + v, and the marks with the pair at 0x80100000.
@@ -58,11 +58,11 @@ TEST(CounterDigits, DrawsValuesImagesAndMarks) {
         return calls;
     };
     play({"stage-z", start, {}, {images, {count, 12345}}},
-         {{"none plain_marks", {tick, 4}, {}, marks(0x80100000, 0)},
-          {"two plain_marks", {{tick, 5}, {plain_marks, 2}}, {}, marks(0x80100004, 2)},
-          {"all plain_marks", {{tick, 15}, {plain_marks, 6}}, {}, marks(0x80100004, 6)},
-          {"more than all", {{tick, 19}, {plain_marks, 40}}, {}, marks(0x80100004, 6)},
-          {"a negative count reads as large", {{tick, 20}, {plain_marks, -1}}, {}, marks(0x80100000, 6)}});
+         {{"none plain_marks", {scratch_1F80017C, 4}, {}, marks(0x80100000, 0)},
+          {"two plain_marks", {{scratch_1F80017C, 5}, {plain_marks, 2}}, {}, marks(0x80100004, 2)},
+          {"all plain_marks", {{scratch_1F80017C, 15}, {plain_marks, 6}}, {}, marks(0x80100004, 6)},
+          {"more than all", {{scratch_1F80017C, 19}, {plain_marks, 40}}, {}, marks(0x80100004, 6)},
+          {"a negative count reads as large", {{scratch_1F80017C, 20}, {plain_marks, -1}}, {}, marks(0x80100000, 6)}});
 }
 
 }  // namespace

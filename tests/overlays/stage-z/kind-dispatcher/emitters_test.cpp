@@ -9,7 +9,7 @@ constexpr Address resident_8006CBA8 = 0x8006CBA8, resident_8003116C = 0x8003116C
                   resident_80058304 = 0x80058304;
 constexpr Place sub_state = self.u8(6), step = self.u8(7), timer = self.u16(0x40), variant = self.u8(0x5E),
                 stage = mem.u8(0x800BFA11), challenge = mem.u8(0x800BF9C3), latch = mem.u32(0x800BF858),
-                tick = mem.u16(0x1F80017C), run_gate = self.u8(1);
+                frame_counter = mem.u16(0x1F80017C), run_gate = self.u8(1);
 
 const Values placed{{self.s16(0x2E), 100}, {self.s16(0x32), 1000}, {self.s16(0x36), 300}, {self.u32(0xC0), part}};
 
@@ -19,7 +19,7 @@ Calls effect_above(int id, int rise) {
 }
 
 TEST(KindEmitters, OnePhase) {
-    play({"stage-z-01", 0x80131E10, {self}, placed + Values{tick, 1}},
+    play({"stage-z-01", 0x80131E10, {self}, placed + Values{frame_counter, 1}},
          {
              {"waits for its stage", {{sub_state, 0}, {stage, 1}}, {}, {}, only()},
              {"arms",
@@ -33,7 +33,7 @@ TEST(KindEmitters, OnePhase) {
               {effect_above(1546, 200), {resident_8006CBA8, self + 0x2C}},
               {timer, 55}},
              {"effect 3",
-              {{sub_state, 1}, {timer, 55}, {tick, 4}},
+              {{sub_state, 1}, {timer, 55}, {frame_counter, 4}},
               {},
               {emitted, effect_above(3, 100), {resident_8006CBA8, self + 0x2C}},
               {timer, 54}},
@@ -49,7 +49,7 @@ TEST(KindEmitters, OnePhase) {
 }
 
 TEST(KindEmitters, ByVariantAndProgressFlags) {
-    play({"stage-z-01", 0x80131F80, {self}, placed + Values{{step, 2}, {tick, 1}}},
+    play({"stage-z-01", 0x80131F80, {self}, placed + Values{{step, 2}, {frame_counter, 1}}},
          {
              {"first phase", {variant, 0}, {}, {{0x80131E10, self}, {resident_800517F8, self}}, only({run_gate, 1})},
              {"second id",
@@ -60,15 +60,15 @@ TEST(KindEmitters, ByVariantAndProgressFlags) {
              {"before its stage", {{variant, 1}, {stage, 3}}, {}, {{resident_800517F8, self}}, only({run_gate, 1})},
              {"other variant", {variant, 9}, {}, {{resident_800517F8, self}}, only({run_gate, 1})},
          });
-    play({"stage-z-01", 0x80131F80, {self}, placed + Values{{variant, 2}, {tick, 8}}},
+    play({"stage-z-01", 0x80131F80, {self}, placed + Values{{variant, 2}, {frame_counter, 8}}},
          {
              {"effect 3",
               {{step, 0}, {challenge, 0x80}, {latch, 1}},
               {},
               {effect_above(3, 100), {resident_800517F8, self}},
               only({run_gate, 1})},
-             {"off the tick",
-              {{step, 0}, {challenge, 0x80}, {latch, 1}, {tick, 9}},
+             {"on a frame that frame_counter does not pick",
+              {{step, 0}, {challenge, 0x80}, {latch, 1}, {frame_counter, 9}},
               {},
               {{resident_800517F8, self}},
               only({run_gate, 1})},

@@ -9,7 +9,7 @@ constexpr Address resident_80074BF8 = 0x80074BF8, resident_800310F4 = 0x800310F4
                   resident_800517F8 = 0x800517F8, resident_80074590 = 0x80074590, resident_rand = 0x8009A450,
                   resident_800518FC = 0x800518FC, resident_80077B5C = 0x80077B5C;
 constexpr Place state = self.u8(5), timer = self.u16(0x40), run_gate = self.u8(1), life = self.u8(4),
-                variant = self.u8(0x5E), progress_841 = mem.u8(0x800BF841), tick = mem.u16(0x1F80017C);
+                variant = self.u8(0x5E), progress_841 = mem.u8(0x800BF841), frame_counter = mem.u16(0x1F80017C);
 
 const Calls shows{{show_progress_count, self}, {resident_800517F8, self}};
 const Values held{{actor.u8(4), 4}, {actor.u8(5), 33}, {actor.u8(6), 0}, {actor.u16(0x58), 0}};
@@ -18,15 +18,18 @@ const Values held{{actor.u8(4), 4}, {actor.u8(5), 33}, {actor.u8(6), 0}, {actor.
 Values step(int n, Address target) { return {{state, n}, {mem.u32(0x80109F78 + 4 * n), target}}; }
 
 TEST(KindSequences, LeadThroughThreeObjectStates) {
-    play({"stage-z-01", 0x80131988, {self}, {{actor.u8(5), 7}, {actor.u16(0x58), 9}, {progress_841, 1}, {tick, 1}}},
+    play({"stage-z-01",
+          0x80131988,
+          {self},
+          {{actor.u8(5), 7}, {actor.u16(0x58), 9}, {progress_841, 1}, {frame_counter, 1}}},
          {
              {"starts",
               step(0, 0x801319D0),
               {},
               {{resident_80074BF8, 11}, {resident_800310F4, 1555, -50}},
               only({{state, 1}, {progress_841, 0}})},
-             {"starts and takes state 189 on a tick",
-              step(0, 0x801319D0) + Values{{actor.u8(5), 0}, {tick, 0x30}},
+             {"starts and takes state 189 on a frame that frame_counter picks",
+              step(0, 0x801319D0) + Values{{actor.u8(5), 0}, {frame_counter, 0x30}},
               {},
               {{resident_80074BF8, 11},
                {resident_800310F4, 1555, -50},
@@ -46,8 +49,8 @@ TEST(KindSequences, LeadThroughThreeObjectStates) {
               {{resident_object_change_state, actor, 191, 4}},
               only({{timer, 0}, {state, 4}, {actor.u8(6), 0}})},
              {"shows the count", step(4, 0x80131ACC), {}, shows, only({run_gate, 1})},
-             {"past the steps", {{state, 5}, {tick, 0x20}}, {}, {{resident_800310F4, 1555, -50}}, only()},
-             {"past the steps off the tick", {state, 200}, {}, {}, only()},
+             {"past the steps", {{state, 5}, {frame_counter, 0x20}}, {}, {{resident_800310F4, 1555, -50}}, only()},
+             {"past the steps on a frame that frame_counter does not pick", {state, 200}, {}, {}, only()},
          });
 }
 

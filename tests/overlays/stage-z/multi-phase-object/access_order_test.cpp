@@ -15,7 +15,7 @@ constexpr Place speed = self.s16(0x44), accel = self.s16(0x4E), rise = self.s16(
 
 TEST(PhaseObjectOrder, TheRunReadsEachFieldOnceAndBeforeItsStores) {
     const Values steps{{mem.u32(0x80109BAC), {0x80123358, 0x8012349C, 0x80123674, 0x8012372C, 0x80123860}},
-                       {counter, 1},
+                       {frame_counter, 1},
                        {speed, 500},
                        {accel, -100},
                        {rise, 100},
@@ -89,13 +89,13 @@ TEST(PhaseObjectOrder, TheStepReadsTheSpeedFirstAndThePushOnce) {
 }
 
 TEST(PhaseObjectOrder, TheArcsReadTheirHeightBeforeTheirRiseIsStored) {
-    const Values flying{{rise, 100}, {gravity, 50}, {fine_y, 0x100000},         {speed, 100},
-                        {accel, 10}, {counter, 4},  {self.s16(0x84), {80, 144}}};
+    const Values flying{{rise, 100}, {gravity, 50},      {fine_y, 0x100000},         {speed, 100},
+                        {accel, 10}, {frame_counter, 4}, {self.s16(0x84), {80, 144}}};
     const Accesses arc{load(rise), load(fine_y), load(gravity), store(rise, 150), store(fine_y, 0x100000 + 100 * 256)};
     play({"stage-z-01", rise_phase, {self}, flying, {{0x80049250, 0}}},
          {{.name = "rising", .given = {sub_state, 1}, .accesses = {etc, load(sub_state), arc, etc}},
           {.name = "diving: the cycle, the speed and the fall each once",
-           .given = {{sub_state, 2}, {counter, 0}, {dive_cycle, 3}},
+           .given = {{sub_state, 2}, {frame_counter, 0}, {dive_cycle, 3}},
            .accesses = {etc,
                         load(dive_cycle),
                         store(dive_cycle, 0),

@@ -44,13 +44,13 @@ TEST(PhaseObjectGlides, FirstFliesOnThenGlidesToItsPoint) {
            .holds = Values{{sub_state, 2}, {view_mode, 17}, {timer, 10}, {glide_x, -11}, {glide_y, 80}, {glide_z, 160}}
                     + watched(288, 512)},
           {.name = "glides",
-           .given = {{sub_state, 2}, {timer, 5}, {glide_x, -11}, {glide_y, 80}, {glide_z, 160}, {counter, 1}},
+           .given = {{sub_state, 2}, {timer, 5}, {glide_x, -11}, {glide_y, 80}, {glide_z, 160}, {frame_counter, 1}},
            .holds = {{timer, 4},
                      {fine_x, 0x00640000 - 11 * 4096},
                      {fine_y, 0x00C80000 + 80 * 4096},
                      {fine_z, 0x012C0000 + 160 * 4096}}},
           {"glides with a resident_80074590 call",
-           {{sub_state, 2}, {timer, 5}, {counter, 16}},
+           {{sub_state, 2}, {timer, 5}, {frame_counter, 16}},
            {},
            {{resident_80074590, 147, 0, 0}}},
           {.name = "arrives",
@@ -64,7 +64,7 @@ TEST(PhaseObjectGlides, FirstFliesOnThenGlidesToItsPoint) {
 
 TEST(PhaseObjectGlides, SecondGlidesToAPlacementAndHolds) {
     const Values table{{mem.u16(0x8013EE74 + 12), {543, 425, 300}}};
-    play({"stage-z-01", second, {self}, placed + table + Values{{progress_800BF854, 2}, {counter, 1}}},
+    play({"stage-z-01", second, {self}, placed + table + Values{{progress_800BF854, 2}, {frame_counter, 1}}},
          {{.name = "sets off",
            .given = {},
            .holds = Values{{sub_state, 1},
@@ -82,9 +82,9 @@ TEST(PhaseObjectGlides, SecondGlidesToAPlacementAndHolds) {
            .given = {{sub_state, 2}, {timer, 2}},
            .holds = {{timer, 1}, {sub_state, 2}, {fine_x, 0x00640000}}},
           {.name = "done", .given = {{sub_state, 2}, {timer, 1}, {state, 1}}, .holds = {{sub_state, 0}, {state, 2}}},
-          {"with a resident_80074590 call", {counter, 8}, {}, {{resident_80074590, 147, 0, 0}}},
+          {"with a resident_80074590 call", {frame_counter, 8}, {}, {{resident_80074590, 147, 0, 0}}},
           {"beyond its steps",
-           {{sub_state, 3}, {counter, 8}},
+           {{sub_state, 3}, {frame_counter, 8}},
            {},
            {{resident_80074590, 147, 0, 0}},
            only(watched(128, 0))}});

@@ -38,8 +38,8 @@ TEST(PhaseObjectRise, SetsOffUpward) {
 
 TEST(PhaseObjectRise, RisesThenDivesUntilItLands) {
     const Calls contact{{resident_8004766C, self}, {resident_80049250, self, 0, 64}};
-    const Values diving{{sub_state, 2}, {speed, 100},       {accel, 10},  {rise, 1000},
-                        {gravity, 300}, {fine_y, 0x100000}, {counter, 1}, {mem.u16(0x1F8001A0), 0x900}};
+    const Values diving{{sub_state, 2}, {speed, 100},       {accel, 10},        {rise, 1000},
+                        {gravity, 300}, {fine_y, 0x100000}, {frame_counter, 1}, {mem.u16(0x1F8001A0), 0x900}};
     play(scene(diving, {{resident_80049250, 0}}),
          {{.name = "rising", .given = {{sub_state, 1}, {rise, -301}}, .holds = only({{rise, -1}, {fine_y, 0xED300}})},
           {"at the top",
@@ -53,7 +53,7 @@ TEST(PhaseObjectRise, RisesThenDivesUntilItLands) {
            Calls{{step_probe, self, 1}} + contact + Calls{{resident_80049760, self}},
            {{speed, 110}, {rise, 1300}, {fine_y, 0x13E800}, {fall, 0}, {sub_state, 2}}},
           {"the cycle counter",
-           {{counter, 4}, {dive_cycle, 3}},
+           {{frame_counter, 4}, {dive_cycle, 3}},
            {},
            {{resident_80077C40, self, motion_table, 5}, etc},
            {dive_cycle, 0}},

@@ -41,8 +41,8 @@ TEST(PhaseObjectRun, SetsOffTowardOrAwayFromTheMainActor) {
 }
 
 TEST(PhaseObjectRun, RunsUntilItStopsMeetsSomethingOrLosesTheGround) {
-    const Values running{{sub_state, 1}, {speed, 500},     {accel, -100}, {self.s16(0x32), 40},
-                         {counter, 1},   {heading, 0x900}, {slope, 0x33}};
+    const Values running{{sub_state, 1},     {speed, 500},     {accel, -100}, {self.s16(0x32), 40},
+                         {frame_counter, 1}, {heading, 0x900}, {slope, 0x33}};
     const Calls contact{{resident_8004766C, self}, {resident_80049250, self, 0, 64}};
     const Values faced{
         {self.u16(0x56), 0x900}, {self.u16(0x58), 0x33}, {self.u16(0x60), 0x900}, {self.u16(0x62), 0x33}};
@@ -54,11 +54,11 @@ TEST(PhaseObjectRun, RunsUntilItStopsMeetsSomethingOrLosesTheGround) {
            Values{{speed, 400}, {sub_state, 1}, {self.s16(0x32), 48}, {contact_flags, 2}} + faced},
           {.name = "facing back", .given = {turn_sense, 1}, .holds = {self.u16(0x56), 0x100}},
           {"with the effect",
-           {counter, 8},
+           {frame_counter, 8},
            {},
            {{resident_80074590, 137, 0, -20}, {resident_8003116C, 0, self + 0x2C, -50}, etc}},
           {"with the effect, in another zone",
-           {{counter, 8}, {zone, 5}},
+           {{frame_counter, 8}, {zone, 5}},
            {},
            {{resident_8003116C, 0, self + 0x2C, -50}, step_probe, etc}},
           {.name = "stops", .given = {speed, 100}, .holds = only({{speed, 0}, {sub_state, 4}})},

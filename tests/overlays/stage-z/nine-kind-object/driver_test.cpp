@@ -4,7 +4,7 @@
 namespace test {
 namespace {
 
-constexpr Record object = record(0), part = record(1);
+constexpr Record object = record(0), linked = record(1);
 constexpr Address resident_80051B70 = 0x80051B70, resident_80051B04 = 0x80051B04, resident_80072EFC = 0x80072EFC,
                   resident_80040C00 = 0x80040C00;
 constexpr Address resident_8007778C = 0x8007778C, resident_80077EBC = 0x80077EBC, resident_800517F8 = 0x800517F8,
@@ -62,14 +62,14 @@ TEST(NineKindObject, SetsUpFromItsKindsEntry) {
           {.name = "unknown case", .given = {mem.u32(0x80109D00 + 16), 0x8013F000}, .exit = 0x8013F000}});
 }
 
-TEST(NineKindObject, KindSetUpsTakeTheirPartsAndEntryBytes) {
+TEST(NineKindObject, KindSetUpsTakeTheirLinkedRecordsAndEntryBytes) {
     const Scene scene{
-        "stage-z-01", 0x80128F5C, {object}, {set_up_cases, {object.u32(0xC0), part}, {part.u32(0x40), 5}}};
-    play(scene, {{"kind 0 clears its part",
+        "stage-z-01", 0x80128F5C, {object}, {set_up_cases, {object.u32(0xC0), linked}, {linked.u32(0x40), 5}}};
+    play(scene, {{"kind 0 clears its linked record",
                   {kind, 0},
                   {},
                   {resident_80051B70},
-                  {{object.u8(0xBF), 0}, {object.u8(8), 0}, {part.u32(0x40), 0}}},
+                  {{object.u8(0xBF), 0}, {object.u8(8), 0}, {linked.u32(0x40), 0}}},
                  {"kind 1 at entry byte 2",
                   {{kind, 1}, {progress_800BF816, 1}, {entry_byte, 2}},
                   {},
@@ -84,8 +84,8 @@ TEST(NineKindObject, KindSetUpsTakeTheirPartsAndEntryBytes) {
                  {"kind 6 with byte 0x800BF873 set",
                   {{kind, 6}, {mem.u8(0x800BF873), 1}},
                   {},
-                  {resident_80051B70, {resident_80051B04, part, 12, 94}}},
-                 {"kind 6", {kind, 6}, {}, {resident_80051B70}, {{part.u32(0x40), 5}}}});
+                  {resident_80051B70, {resident_80051B04, linked, 12, 94}}},
+                 {"kind 6", {kind, 6}, {}, {resident_80051B70}, {{linked.u32(0x40), 5}}}});
 }
 
 TEST(NineKindObject, CallsNeitherResidentRoutineAtAnotherEntryByte) {

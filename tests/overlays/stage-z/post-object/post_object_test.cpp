@@ -10,7 +10,7 @@ constexpr Place life = self.u8(4), step = self.u8(5), sub_step = self.u8(6), var
                 turn_code = self.u8(0x5F);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), signal = mem.u32(0x800BF850), head = mem.u32(0x800BF864),
                 main_byte_01 = mem.u8(0x800E7E81), signal_byte = mem.u8(0x800BF9EB), ready = mem.u8(0x800BF80E),
-                tick = mem.u16(0x1F80017C);
+                scratch_1F80017C = mem.u16(0x1F80017C);
 constexpr Address set_up = 0x8011EB84, choose = 0x80123108, resident_actor_alloc_alt = 0x8007A980,
                   resident_80041718 = 0x80041718, resident_8004ED94 = 0x8004ED94, resident_80074590 = 0x80074590,
                   resident_80077C40 = 0x80077C40, resident_80077E7C = 0x80077E7C, resident_800518FC = 0x800518FC,
@@ -102,8 +102,9 @@ TEST(PostObject, ActsInItsZone) {
     const Values actions{mem.u32(0x80109A6C),
                          {0x8011EFE0, 0x8011EFE8, 0x8011F000, 0x8011F008, 0x8011F020, 0x8011F028, 0x8011F040,
                           0x8011F048, 0x8011F060, 0x8011F070, 0x8011F080, 0x8011F090}};
-    const Values given{actions,      {run_gate, 1}, {self.u32(0x38), frame_record}, {self.u16(0x84), 64}, {tick, 1},
-                       {contact, 5}, {turn_code, 2}};
+    const Values given{
+        actions,      {run_gate, 1}, {self.u32(0x38), frame_record}, {self.u16(0x84), 64}, {scratch_1F80017C, 1},
+        {contact, 5}, {turn_code, 2}};
     const Values cleared{{contact, 0}, {turn_code, 0}};
     const Calls tail{{0x800493E8, self, 0, -64}, {resident_80076D68, self}, {resident_800518FC, self}};
     play(
@@ -138,12 +139,12 @@ TEST(PostObject, ActsInItsZone) {
           only(cleared)},
          {"the object gate byte set", {mem.u8(0x1F800137), 1}, {}, {resident_8007778C, zone_push, tail}, only(cleared)},
          {"no such action", {step, 12}, {}, {resident_8007778C, zone_push, tail}, only(cleared)},
-         {"the resident_80074590 call on the eighth tick",
-          {{frame_record.u16(2), 1}, {tick, 8}, {step, 12}},
+         {"the resident_80074590 call with the low three bits of 0x1F80017C clear",
+          {{frame_record.u16(2), 1}, {scratch_1F80017C, 8}, {step, 12}},
           {},
           {resident_8007778C, zone_push, tail, {resident_80074590, 6, 30, -40}},
           only(cleared)},
-         {"no resident_80074590 call off the eighth tick",
+         {"no resident_80074590 call with them set",
           {{frame_record.u16(2), 1}, {step, 12}},
           {},
           {resident_8007778C, zone_push, tail},
@@ -238,7 +239,7 @@ TEST(PostObject, IsCarriedOff) {
            only({{run_gate, 1}, {self.u16(0x56), 2690}, {step, 2}, {signal_byte, 1}, moved})},
           {"held", {step, 1}, {}, {resident_80077E7C, resident_80076D68, holding}, only({{run_gate, 1}, moved})},
           {"posing",
-           {{step, 2}, {signal_byte, 2}, {tick, 32}},
+           {{step, 2}, {signal_byte, 2}, {scratch_1F80017C, 32}},
            {},
            {resident_80077E7C,
             resident_80076D68,
@@ -248,22 +249,27 @@ TEST(PostObject, IsCarriedOff) {
             holding},
            only({{run_gate, 1}, {signal_byte, 3}, moved})},
           {"shaking off the beat",
-           {{step, 2}, {signal_byte, 3}, {tick, 4}},
+           {{step, 2}, {signal_byte, 3}, {scratch_1F80017C, 4}},
            {},
            {resident_80077E7C, resident_80076D68, holding},
            only({{run_gate, 1}, moved})},
           {"starting the part hand-over",
-           {{step, 2}, {signal_byte, 4}, {tick, 1}},
+           {{step, 2}, {signal_byte, 4}, {scratch_1F80017C, 1}},
            {},
            {resident_80077E7C, resident_80076D68, {resident_80041718, self, 3, 0}, {resident_80076D68, self}, holding},
            only({{run_gate, 1}, {signal_byte, 5}, {self.u16(0x40), 1}, {self.u8(0x47), 4}, moved})},
           {"hands a part over",
-           {{step, 2}, {signal_byte, 5}, {tick, 1}, {self.u16(0x40), 15}, {self.u8(0x47), 2}, {self.u32(0xC8), part}},
+           {{step, 2},
+            {signal_byte, 5},
+            {scratch_1F80017C, 1},
+            {self.u16(0x40), 15},
+            {self.u8(0x47), 2},
+            {self.u32(0xC8), part}},
            {},
            {resident_80077E7C, resident_80076D68, {resident_80051B04, part, 29, 2}, {resident_80076D68, self}, holding},
            only({{run_gate, 1}, {self.u16(0x40), 0}, {self.u8(0x47), 1}, moved})},
           {"has handed its parts over",
-           {{step, 2}, {signal_byte, 5}, {tick, 16}, {self.u16(0x40), 15}, {self.u8(0x47), 0xFF}},
+           {{step, 2}, {signal_byte, 5}, {scratch_1F80017C, 16}, {self.u16(0x40), 15}, {self.u8(0x47), 0xFF}},
            {},
            {resident_80077E7C,
             resident_80076D68,

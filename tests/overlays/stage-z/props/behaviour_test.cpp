@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1), part = record(2), child =
 constexpr Place run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), sub_type = self.u8(0x5E), y = self.s16(0x32);
 constexpr Place claims = mem.u8(0x800BF9C0), gate_flags = mem.u8(0x800BF9BE), sequence = mem.u8(0x800BF9C6),
-                areas = mem.u16(0x800BFE56), tick = mem.u16(0x1F80017C);
+                areas = mem.u16(0x800BFE56), scratch_1F80017C = mem.u16(0x1F80017C);
 constexpr Address setup_table = 0x80109EE8, run_table = 0x80109F30;
 constexpr Address resident_8007A624 = 0x8007A624, resident_80077B38 = 0x80077B38, resident_80051B70 = 0x80051B70,
                   resident_800517F8 = 0x800517F8, resident_actor_alloc = 0x80072DDC, resident_80074590 = 0x80074590,
@@ -117,7 +117,11 @@ TEST(PropBehaviour, RaisesTheGate) {
            {},
            {{resident_80074590, 143, 0, 0}, {resident_800517F8, self}},
            only({{run_gate, 1}, {y, -12008}})},
-          {"quietly on other frames", {{y, -12000}, {tick, 2}}, {}, closing, only({{run_gate, 1}, {y, -12008}})},
+          {"quietly on other frames",
+           {{y, -12000}, {scratch_1F80017C, 2}},
+           {},
+           closing,
+           only({{run_gate, 1}, {y, -12008}})},
           {"goes past its top", {y, -12040}, {}, closing, only({{run_gate, 1}, {y, -12048}, {state, 1}})},
           {"settles", {state, 1}, {}, closing, only({{run_gate, 1}, {y, -12032}, {gate_flags, 0x0C}, {state, 2}})},
           {"rests", {state, 2}, {}, closing, only({run_gate, 1})}});

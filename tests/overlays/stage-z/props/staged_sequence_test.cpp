@@ -9,7 +9,7 @@ Record part(int i) { return record(1 + i); }
 constexpr Place run_gate = self.u8(1), life = self.u8(4), stage = self.u8(5), step = self.u8(6), timer = self.s16(0x40),
                 index = self.s16(0x60), amplitude = self.s16(0x7A), phase = self.u16(0x7C), mask = self.s16(0x7E);
 constexpr Place signal = mem.u32(0x800BF850), raised = mem.u8(0x800BF9C4), progress = mem.u8(0x800BF9C6),
-                tick = mem.u16(0x1F80017C);
+                scratch_1F80017C = mem.u16(0x1F80017C);
 constexpr Address resident_80074590 = 0x80074590, resident_800517F8 = 0x800517F8, resident_80051B04 = 0x80051B04,
                   shake = 0x8012F7C0, resident_800310F4 = 0x800310F4;
 
@@ -120,7 +120,8 @@ TEST(StagedSequence, RunsItsSteps) {
 }
 
 TEST(ShakeStep, OscillatesPlacesAndMarksItsRecords) {
-    const Values scene_values{{self.u32(0xF0), part(12)}, {amplitude, 170}, {mask, 63}, {progress, 17}, {tick, 320}};
+    const Values scene_values{
+        {self.u32(0xF0), part(12)}, {amplitude, 170}, {mask, 63}, {progress, 17}, {scratch_1F80017C, 320}};
     const Calls shaking{{0x8009A450}, {0x80083E80, 256}, {0x80070698, 8}, {0x80070698, 8}, {0x80070698, 8}};
     const Calls effects{{resident_800310F4, 1537, -20}, {resident_800310F4, 1545, -20}, {resident_800310F4, 1547, -20}};
     const Values placed{{self.s16(0x2E), 12416}, {self.s16(0x32), -12096}, {self.s16(0x36), 17792}};
@@ -130,11 +131,11 @@ TEST(ShakeStep, OscillatesPlacesAndMarksItsRecords) {
            {resident_800310F4, {0, record(20)}},
            shaking + effects,
            only({placed, {phase, 0x100}, {part(12).s16(8), 170}, {record(20).u8(0x28), 0x81}})},
-          {.name = "reads the frame counter before the mask",
+          {.name = "reads the counter at 0x1F80017C before the mask",
            .given = {{phase, 0xFF00}, {record(20).u8(0x28), 1}},
-           .accesses = {etc, load(progress), load(tick), load(mask), {resident_800310F4, 1537}, etc}},
+           .accesses = {etc, load(progress), load(scratch_1F80017C), load(mask), {resident_800310F4, 1537}, etc}},
           {"not on this frame",
-           {{phase, 0xFF00}, {tick, 321}},
+           {{phase, 0xFF00}, {scratch_1F80017C, 321}},
            {},
            shaking,
            only({placed, {phase, 0x100}, {part(12).s16(8), 170}})},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), child = record(1);
 constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), y = self.s16(0x32),
                 heading = self.s16(0x56);
-constexpr Place areas = mem.u16(0x800BFE56), gate_flags = mem.u8(0x800BF9BE), tick = mem.u16(0x1F80017C);
+constexpr Place areas = mem.u16(0x800BFE56), gate_flags = mem.u8(0x800BF9BE), scratch_1F80017C = mem.u16(0x1F80017C);
 constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8, resident_actor_alloc = 0x80072DDC,
                   resident_80074590 = 0x80074590;
 
@@ -79,14 +79,19 @@ TEST(PropRunSteps, RaiseTheGate) {
     play({"stage-z-02", 0x801308D8, {self}, {{gate_flags, 0x14}}},
          {{"held back", {gate_flags, 0}, {}, closing, only({run_gate, 1}), 1},
           {"not yet past its top",
-           {{y, -12037}, {tick, 4}},
+           {{y, -12037}, {scratch_1F80017C, 4}},
            {},
            {{resident_80074590, 143, 0, 0}, {resident_800517F8, self}},
            only({{run_gate, 1}, {y, -12045}}),
            1},
-          {"quiet", {{y, -12037}, {tick, 1}}, {}, closing, only({{run_gate, 1}, {y, -12045}}), 1},
+          {"quiet", {{y, -12037}, {scratch_1F80017C, 1}}, {}, closing, only({{run_gate, 1}, {y, -12045}}), 1},
           {"past it", {y, -12038}, {}, closing, only({{run_gate, 1}, {y, -12046}, {state, 1}}), 1},
-          {"wraps from the bottom", {{y, -32768}, {tick, 3}}, {}, closing, only({{run_gate, 1}, {y, 32760}}), 1},
+          {"wraps from the bottom",
+           {{y, -32768}, {scratch_1F80017C, 3}},
+           {},
+           closing,
+           only({{run_gate, 1}, {y, 32760}}),
+           1},
           {"settles",
            {{state, 1}, {y, 5}},
            {},
