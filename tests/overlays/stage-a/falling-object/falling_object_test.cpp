@@ -75,7 +75,7 @@ TEST(FallingObject, FallsOntoItsRestingHeight) {
 }
 
 TEST(FallingObject, ShowsItsBoxesAndHandsOverToTheMode) {
-    constexpr Address choice = 0x80120848, animation_sequence = 0x80120998;
+    constexpr Address draw_choice_box = 0x80120848, animation_sequence = 0x80120998;
     constexpr Place event = self.u8(0x2B);
     const Values given{{life, 1},
                        {self.u8(1), 1},
@@ -114,10 +114,10 @@ TEST(FallingObject, ShowsItsBoxesAndHandsOverToTheMode) {
             {"yes wins",
              {{state, 3}, {buttons, 0x6000}, {animation_bits, 3}, {mode.u16(0x50), 9}},
              {},
-             {choice},
+             {draw_choice_box},
              only(
                  {{state, 4}, {mem.u8(0x1F800136), 2}, {mode.u8(0x6B), 10}, {mode.u16(0x50), 0}, {animation_bits, 0}})},
-            {"no", {{state, 3}, {buttons, 0x2000}}, {}, {choice, {0x80074BF8, 1}}, only({state, 5})},
+            {"no", {{state, 3}, {buttons, 0x2000}}, {}, {draw_choice_box, {0x80074BF8, 1}}, only({state, 5})},
             {"starting an animation", {state, 4}, {}, {{animation_sequence, self}}, only()},
             {"animations started", {state, 4}, {animation_sequence, 1}, {animation_sequence}, only({state, 5})},
             {"over", {state, 5}, {}, {}, only({{state, 6}, {flags, 2}})},

@@ -109,7 +109,7 @@ TEST(LaunchedObject, FliesUntilItsContactTestOrTheResidentTestEndsIt) {
          });
 }
 
-constexpr Address proximity_step = 0x8012E82C, animate = 0x8012E6CC;
+constexpr Address proximity_step = 0x8012E82C, animation_step = 0x8012E6CC;
 constexpr Place order = mem.u8(0x800BFA42), current_height = self.s16(0x64), target = self.s16(0x66),
                 tick = mem.u16(0x1F80017C);
 
@@ -133,7 +133,7 @@ TEST(SequenceGatedObject, TakesItsTurnInTheOrder) {
              {"outside the order",
               {{life, {1, 1}}, {variant, 3}, {order, 8}},
               {},
-              {proximity_step, animate, resident_test_by_activity},
+              {proximity_step, animation_step, resident_test_by_activity},
               only()},
              {"finish value grows",
               {{life, 2}, {finish_value, 3686}},
@@ -167,7 +167,7 @@ TEST(SequenceGatedObject, TakesItsTurnInTheOrder) {
               {self},
               {{life, 1}, {variant, 1}, {contact, 1}},
               {},
-              {animate, resident_test_by_activity}},
+              {animation_step, resident_test_by_activity}},
              {
                  {"before", {}, {}, {{proximity_step, self}}, only()},
                  {"begun", {order, 2}, {}, {}, only({{contact, 0}, {state, 1}})},
@@ -217,7 +217,7 @@ TEST(SequenceGatedObject, TestsForContactWithTheMainActor) {
 
 TEST(SequenceGatedObject, StepsItsCountersAndEasesItsHeight) {
     constexpr Place counters = self.u8(0x60);
-    play({"stage-a", animate, {self}, {{current_height, {200, 600}}, {mem.s16(0x1F8000F2), 100}}},
+    play({"stage-a", animation_step, {self}, {{current_height, {200, 600}}, {mem.s16(0x1F8000F2), 100}}},
          {
              {"steps",
               {contact, 1},
