@@ -462,6 +462,7 @@ class Declaration:
     comment_above: bool  # the line above it is a comment alone
     context: frozenset = None  # for a body's name: the words that its namespaces and its folder give it
     stands_for: str = None  # for a twin's own name, given on its BODY line: the body's name
+    routine: bool = False  # a routine's declaration, or a body
 
 
 def address_space(path, name, address):
@@ -512,7 +513,8 @@ def declarations_in(path, text, enums):
             address = int(declarator[2], 16)
             space = address_space(path, stage_of(match.start(), declarator[1]), address)
             if space:
-                globals_.append(((space, address), declaration(match.start(2) + declarator.start(1), declarator[1])))
+                item = declaration(match.start(2) + declarator.start(1), declarator[1])
+                globals_.append(((space, address), replace(item, routine=match[1] == "Routine")))
         for declarator in FROM_NAME.finditer(match[2]):
             view = declarator[3] and (match[1] in ("Ptr", "Array") or "Ptr<" in code[match.start() : match.start(2)])
             if match[1] != "Routine" and not view:
@@ -531,7 +533,7 @@ def declarations_in(path, text, enums):
         context = frozenset(re.split(r"[\W_]+", f"{qualified} {path.parent.name}")) - {""}
         item = declaration(body.start(3), body[3])
         space = address_space(path, overlay, address)
-        globals_.append(((space, address), replace(item, context=context)))
+        globals_.append(((space, address), replace(item, context=context, routine=True)))
         first, last = code.count("\n", 0, body.start()), code.count("\n", 0, code.find(";", body.start()))
         own_name = TWIN_NAME.search("\n".join(lines[first : last + 1]))
         if own_name and space != address_space(path, "", address) and own_name[1].lower() == space[-1]:
@@ -624,11 +626,15 @@ def forced_names(items, sees):
     return [replace(item, name=renamed[item.name]) if item.name in renamed else item for item in items]
 
 
-def names_twice(texts, listed=frozenset(), met=None):
+ROUTINE_ALIAS = re.compile(r"\bconstexpr (?:psx::)?Routine\s+(\w+)\s*=\s*(\w+)\s*;")
+
+
+def names_twice(texts, listed=frozenset(), met=None, routines=None):
     """(path, line, message, key) wherever one guest address, or one offset of a record and the records that it
     derives from, has a second name outside a side-by-side declaration. `texts` are the sources of the whole tree
     by path; the key names the fault without its line. An address whose space, address and names make a line of
-    `listed` passes, and the line goes into `met`."""
+    `listed` passes, and the line goes into `met`. `routines`, if given, takes the names that the code gives each
+    routine's address, by (space, address), a stage's telling name for a resident routine too."""
     at_address, made_from, places, records = {}, [], {}, {}
     whole = "\n".join(texts.values())
     enums = dict(re.findall(r"\benum (?:class |struct )?(\w+) : (?:psx::)?(\w+)", whole))
@@ -650,6 +656,16 @@ def names_twice(texts, listed=frozenset(), met=None):
         key = nearest(places.get(name, []), item.path)
         if key:
             at_address[key].append(item)
+    if routines is not None:
+        for key, items in at_address.items():
+            names = {item.name for item in items if item.routine and not item.stands_for}
+            if names:
+                routines.setdefault(key, set()).update(names)
+        for path, text in texts.items():
+            for alias, name in ROUTINE_ALIAS.findall(code_of(text)):
+                key = nearest(places.get(name, []), path)
+                if key in routines:
+                    routines[key].add(alias)
 
     included = {path: {PurePath(header) for header in re.findall(r'^#include "(.+)"', text, re.M)} for path, text in texts.items()}
 
@@ -973,3 +989,72 @@ def listed_lines(text):
         for number, line in enumerate(text.split("\n"), 1)
         if line.strip() and not line.lstrip().startswith("#")
     }
+
+
+# ---- a test names a routine as the code does ----
+
+TEST_CONSTANTS = re.compile(r"\bconstexpr (?:psx::)?(?:Address|u32)\s+([^;]*);")
+TEST_CONSTANT = re.compile(r"(?:^|,)\s*(\w+)\s*(?:=\s*|\{\s*)(0x[0-9A-Fa-f]{8})\b(?!\s*[-+*|&<>])")
+MODULES = re.compile(r'"((?:stage|card|flow|resident)(?:-[\w-]+)?(?: [\w-]+)*)"')
+# The ways a test hands the stand-in host a routine to answer for, to run or to stop at, or counts its calls.
+CALL_TARGET = r"(?:\b(?:answer|count)\(\s*{0}\b|\{{\s*{0}\s*,\s*(?:runs|stops)\b|\bignore(?:\s*=\s*|\(\s*)\{{[^;}}]*\b{0}\b)"
+
+
+def spaces_of_test(path, text):
+    """The address spaces of the overlay region that a test's modules give: its folder's stage, and each module that
+    it plays."""
+    spaces = set()
+    stage = re.match(r"tests/overlays/(stage-[a-z])/", f"{path}")
+    if stage:
+        spaces.add(stage[1])
+    for modules in MODULES.findall(text):
+        for module in modules.split():
+            stage = re.match(r"stage-[a-z](?![a-z])", module)
+            if stage:
+                spaces.add(stage[0])
+            elif module.startswith("card"):
+                spaces.add("overlays/card")
+            elif module.startswith("flow"):
+                spaces.add("flow/variant" if module.startswith("flow-variant") else "flow")
+    return spaces
+
+
+def test_constants(texts, routines, listed=frozenset(), met=None):
+    """(path, line, message, key) for each constant of a test at a routine's address that carries none of the names
+    that the code gives that address, and for each constant at a resident address that the code doesn't name, which
+    the test hands the host as a routine, that isn't resident_ and the address. A test's own addresses (records,
+    return addresses, tables) are named by no routine of the code, and pass. A constant whose key is a line of
+    `listed` passes, and the line goes into `met`."""
+    named = {address for _, address in routines}
+    faults = []
+    for path, text in texts.items():
+        if path.parts[0] != "tests" or path.parts[1] not in ROUTINE_FOLDERS or path.suffix not in (".h", ".cpp"):
+            continue
+        code = code_of(text)
+        spaces = None
+        for match in TEST_CONSTANTS.finditer(code):
+            for constant in TEST_CONSTANT.finditer(match[1]):
+                name, address = constant[1], int(constant[2], 16)
+                if 0x80100000 <= address < 0x80200000:
+                    if address not in named:
+                        continue
+                    spaces = spaces_of_test(path, text) if spaces is None else spaces
+                    names = set().union(*(routines.get((space, address), ()) for space in spaces))
+                elif not 0x80010000 <= address < 0x80100000:
+                    continue
+                elif address in named:
+                    names = routines.get(("shared", address), set())
+                elif re.search(CALL_TARGET.format(re.escape(name)), code):
+                    names = {f"resident_{address:08X}"}
+                else:
+                    continue
+                if not names or name in names:
+                    continue
+                key = f"{path} {name} {address:08X}"
+                if key in listed:
+                    met is None or met.add(key)
+                    continue
+                line = code.count("\n", 0, match.start(1) + constant.start(1)) + 1
+                said = " or ".join(sorted(names))
+                faults.append((path, line, f"{name} is {address:08X}, which the code calls {said}: give it that name", key))
+    return sorted(set(faults))

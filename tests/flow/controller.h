@@ -15,8 +15,8 @@ inline constexpr Place pad = mem.u16(0x800E7E68), area = mem.u8(0x800BF870), pau
 
 enum Button { start = 0x8, up = 0x10, down = 0x40, circle = 0x2000, cross = 0x4000 };
 
-inline constexpr Address sound = 0x80074590, fade = 0x8007E9C8, blank = 0x80050894, register_callback = 0x80044BD4,
-                         resident_800452C0 = 0x800452C0, stage_step = 0x8010810C;
+inline constexpr Address resident_80074590 = 0x80074590, resident_8007E9C8 = 0x8007E9C8, resident_80050894 = 0x80050894,
+                         resident_80044BD4 = 0x80044BD4, resident_800452C0 = 0x800452C0, stage_step = 0x8010810C;
 
 /// The mode record's address and the jump tables that the overlays hold.
 inline Values game_data() {

@@ -3,7 +3,7 @@
 namespace test::controller {
 namespace {
 
-constexpr Address stop_music = 0x8001CF2C, operation = 0x8007BF20;
+constexpr Address resident_8001CF2C = 0x8001CF2C, resident_8007BF20 = 0x8007BF20;
 constexpr Place cursor = step, splash_time = modes.u16(0x5C), progress_800BF84A = mem.u8(0x800BF84A);
 
 void play_menu(int first_sub_mode, const Rows& rows) {
@@ -21,7 +21,7 @@ TEST(MenuMode, OpensWithASplashThatAButtonEndsAfterASecond) {
         1,
         {{.name = "set-up",
           .given = {sub_mode, 0},
-          .calls = {stop_music, {0x80075CEC, 0x47FF}, {0x800750D8, 44, 0, modes}, 0x8004D8B0},
+          .calls = {resident_8001CF2C, {0x80075CEC, 0x47FF}, {0x800750D8, 44, 0, modes}, 0x8004D8B0},
           .stores = {{splash_time, 330}, {sub_mode, 1}, {mem.u8(0x1F800206), 0}}},
          {.name = "too early",
           .given = {{splash_time, 271}, {pad, up}},
@@ -33,7 +33,7 @@ TEST(MenuMode, OpensWithASplashThatAButtonEndsAfterASecond) {
          {.name = "the time is signed", .given = {pad, up}, .stores = {{splash_time, 0xFFFF}, {sub_mode, 2}}},
          {.name = "runs on into the first menu",
           .given = {sub_mode, 2},
-          .calls = {stop_music, {0x800750A4, 4}, {0x8007ED5C, 1}},
+          .calls = {resident_8001CF2C, {0x800750A4, 4}, {0x8007ED5C, 1}},
           .stores = {{cursor, 1}, {state, 0}, {sub_mode, 3}, {overlay_step, 0}},
           .accesses = {etc,
                        {0x800750A4, 4},
@@ -48,74 +48,78 @@ TEST(MenuMode, OpensWithASplashThatAButtonEndsAfterASecond) {
 }
 
 TEST(MenuMode, OffersToSave) {
-    constexpr Address draw = 0x8007ED5C;
+    constexpr Address resident_8007ED5C = 0x8007ED5C;
     play_menu(3, {{.name = "yes",
                    .given = {pad, cross},
-                   .calls = {{draw, 0}, 0x80078824, {sound, 17, 0, 0}},
+                   .calls = {{resident_8007ED5C, 0}, 0x80078824, {resident_80074590, 17, 0, 0}},
                    .stores = {{sub_mode, 8}, {progress_800BF84A, 0}, choice_cleared()}},
                   {.name = "no, and down in the same pass",
                    .given = {{pad, cross | down}, {cursor, 1}},
-                   .calls = {draw, {sound, 17}, {sound, 21, 0, 0}},
+                   .calls = {resident_8007ED5C, {resident_80074590, 17}, {resident_80074590, 21, 0, 0}},
                    .stores = {{sub_mode, 4}, choice_cleared(), {cursor, 1}}},
                   {.name = "no such entry", .given = {{pad, cross}, {cursor, 2}}, .stores = choice_cleared()},
                   {.name = "up", .given = {{pad, up}, {cursor, 1}}, .stores = {cursor, 0}},
-                  {"up at the top hides down", {pad, up | down}, {}, {draw}, only()},
-                  {"down at the bottom", {{pad, down}, {cursor, 1}}, {}, {draw}, only()},
+                  {"up at the top hides down", {pad, up | down}, {}, {resident_8007ED5C}, only()},
+                  {"down at the bottom", {{pad, down}, {cursor, 1}}, {}, {resident_8007ED5C}, only()},
                   {.name = "through its own export",
                    .given = {{pad, down}, {stack.u32(20), caller}},
-                   .calls = {draw, sound},
+                   .calls = {resident_8007ED5C, resident_80074590},
                    .stores = {cursor, 1},
                    .start = 0x801065B8}});
 }
 
 TEST(MenuMode, OffersToGoOnLoadOrQuit) {
-    constexpr Address draw = 0x8007EE74;
+    constexpr Address resident_8007EE74 = 0x8007EE74;
     play_menu(4, {{.name = "go on",
                    .given = {pad, cross | circle},
-                   .calls = {{draw, 0}, stop_music, {sound, 17, 0, 0}},
+                   .calls = {{resident_8007EE74, 0}, resident_8001CF2C, {resident_80074590, 17, 0, 0}},
                    .stores = {{top_mode, {2, 1, 0}}, choice_cleared()}},
                   {.name = "load",
                    .given = {{pad, cross}, {cursor, 1}},
-                   .calls = {{draw, 1}, stop_music, sound},
+                   .calls = {{resident_8007EE74, 1}, resident_8001CF2C, resident_80074590},
                    .stores = {{sub_mode, 7}, {progress_800BF84A, 0}, choice_cleared()}},
                   {.name = "quit",
                    .given = {{pad, cross}, {cursor, 2}},
-                   .calls = {draw, sound},
+                   .calls = {resident_8007EE74, resident_80074590},
                    .stores = {{sub_mode, 5}, choice_cleared()}},
                   {.name = "back, and down in the same pass",
                    .given = {{pad, circle | down}, {cursor, 2}},
-                   .calls = {draw, {sound, 20, -9, 0}, {sound, 21}},
+                   .calls = {resident_8007EE74, {resident_80074590, 20, -9, 0}, {resident_80074590, 21}},
                    .stores = {{cursor, 0}, {state, 0}, {sub_mode, 3}, {cursor, 1}}},
                   {.name = "up", .given = {{pad, up}, {cursor, 2}}, .stores = {cursor, 1}},
                   {.name = "down", .given = {{pad, down}, {cursor, 1}}, .stores = {cursor, 2}},
-                  {"down at the bottom", {{pad, down}, {cursor, 2}}, {}, {draw}, only()}});
+                  {"down at the bottom", {{pad, down}, {cursor, 2}}, {}, {resident_8007EE74}, only()}});
 }
 
 TEST(MenuMode, AsksBeforeQuitting) {
-    constexpr Address draw = 0x8007EF60;
-    play_menu(
-        5,
-        {{.name = "yes hides down", .given = {pad, cross | down}, .calls = {draw, stop_music}, .stores = {sub_mode, 6}},
-         {.name = "no",
-          .given = {{pad, cross}, {cursor, 1}},
-          .calls = {{draw, 1}, {sound, 20, -9, 0}},
-          .stores = {{cursor, 0}, {state, 0}, {sub_mode, 4}}},
-         {"no way back", {pad, circle}, {}, {draw}, only()},
-         {.name = "down", .given = {pad, down}, .calls = {draw, {sound, 21}}, .stores = {cursor, 1}},
-         {.name = "up", .given = {{pad, up}, {cursor, 1}}, .stores = {cursor, 0}},
-         {.name = "quits", .given = {sub_mode, 6}, .stores = levels(4, 0, 0)}});
+    constexpr Address resident_8007EF60 = 0x8007EF60;
+    play_menu(5, {{.name = "yes hides down",
+                   .given = {pad, cross | down},
+                   .calls = {resident_8007EF60, resident_8001CF2C},
+                   .stores = {sub_mode, 6}},
+                  {.name = "no",
+                   .given = {{pad, cross}, {cursor, 1}},
+                   .calls = {{resident_8007EF60, 1}, {resident_80074590, 20, -9, 0}},
+                   .stores = {{cursor, 0}, {state, 0}, {sub_mode, 4}}},
+                  {"no way back", {pad, circle}, {}, {resident_8007EF60}, only()},
+                  {.name = "down",
+                   .given = {pad, down},
+                   .calls = {resident_8007EF60, {resident_80074590, 21}},
+                   .stores = {cursor, 1}},
+                  {.name = "up", .given = {{pad, up}, {cursor, 1}}, .stores = {cursor, 0}},
+                  {.name = "quits", .given = {sub_mode, 6}, .stores = levels(4, 0, 0)}});
 }
 
 TEST(MenuMode, PollsLoadingAndSaving) {
     play_menu(
         7,
-        {{"loading", {state, 3}, {}, {{operation, 0, 1}}, only()},
+        {{"loading", {state, 3}, {}, {{resident_8007BF20, 0, 1}}, only()},
          {.name = "loaded",
-          .answers = {operation, sets({state, 7})},
-          .calls = {operation, {0x8007B3F4, modes}},
+          .answers = {resident_8007BF20, sets({state, 7})},
+          .calls = {resident_8007BF20, {0x8007B3F4, modes}},
           .stores = {{mem.u8(0x1F800134), 1}, levels(1, 0, 0)}},
          {.name = "loading cancelled", .given = {state, 2}, .stores = {{sub_mode, 4}, {cursor, 1}}},
-         {"saving", {sub_mode, 8}, {}, {{operation, 129, 1}}, only()},
+         {"saving", {sub_mode, 8}, {}, {{resident_8007BF20, 129, 1}}, only()},
          {.name = "saved", .given = {{sub_mode, 8}, {state, 9}}, .stores = {{state, 0}, {sub_mode, {4, 0, 0}}}},
          {.name = "saving cancelled", .given = {{sub_mode, 8}, {state, 1}}, .stores = {{sub_mode, 3}, {cursor, 1}}}});
 }

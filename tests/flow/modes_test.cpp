@@ -3,7 +3,7 @@
 namespace test::controller {
 namespace {
 
-constexpr Address top = 0x8010637C, end_of_pass = 0x80051F80, mode_switch = 0x80108784;
+constexpr Address top = 0x8010637C, resident_80051F80 = 0x80051F80, mode_switch = 0x80108784;
 constexpr Place first_top_mode = mem.u8(0x1F800134), top_passes = mem.u16(0x1F800198);
 
 TEST(TopLoop, SetsUpAndThenRunsTheModes) {
@@ -16,26 +16,27 @@ TEST(TopLoop, SetsUpAndThenRunsTheModes) {
                 {top_mode, {first, 0, 0, 0, 0}}};
     };
     const Values two_passes{{top_passes, 1}, {top_passes, 2}};
-    play({"stage-z-03", top, {}, game_data(), {{end_of_pass, {0, stops}}, {0x801086E0, runs}, {0x80108720, runs}}},
-         {{.name = "new game",
-           .calls = {0x801086E0, 0x8007A8E0, 0x8007B38C, {end_of_pass, 1}, mode_switch, {end_of_pass, 1}},
-           .stores = {started(0), {top_mode, {2, 0, 0}}, {modes.u8(0x69), 0}, two_passes},
-           .exit = end_of_pass},
-          {.name = "continued game",
-           .given = {first_top_mode, 1},
-           .calls = {0x80108720, 0x8007B3F4, end_of_pass, mode_switch, end_of_pass},
-           .stores = {started(1),
-                      {top_mode, {2, 1, 0}},
-                      {modes.u8(0x69), 0},
-                      {mem.u8(0x1F8001FF), 0xFF},
-                      {mem.u16(0x1F800278), 0},
-                      forgotten,
-                      two_passes},
-           .exit = end_of_pass},
-          {.name = "no such top mode",
-           .given = {first_top_mode, 3},
-           .calls = {end_of_pass, end_of_pass},
-           .exit = end_of_pass}});
+    play(
+        {"stage-z-03", top, {}, game_data(), {{resident_80051F80, {0, stops}}, {0x801086E0, runs}, {0x80108720, runs}}},
+        {{.name = "new game",
+          .calls = {0x801086E0, 0x8007A8E0, 0x8007B38C, {resident_80051F80, 1}, mode_switch, {resident_80051F80, 1}},
+          .stores = {started(0), {top_mode, {2, 0, 0}}, {modes.u8(0x69), 0}, two_passes},
+          .exit = resident_80051F80},
+         {.name = "continued game",
+          .given = {first_top_mode, 1},
+          .calls = {0x80108720, 0x8007B3F4, resident_80051F80, mode_switch, resident_80051F80},
+          .stores = {started(1),
+                     {top_mode, {2, 1, 0}},
+                     {modes.u8(0x69), 0},
+                     {mem.u8(0x1F8001FF), 0xFF},
+                     {mem.u16(0x1F800278), 0},
+                     forgotten,
+                     two_passes},
+          .exit = resident_80051F80},
+         {.name = "no such top mode",
+          .given = {first_top_mode, 3},
+          .calls = {resident_80051F80, resident_80051F80},
+          .exit = resident_80051F80}});
 }
 
 TEST(TopLoop, LeadsFromAContinuedGameToTheAreasEntry) {
@@ -53,7 +54,7 @@ TEST(TopLoop, LeadsFromAContinuedGameToTheAreasEntry) {
                      {mem.u8(0x800E7E84), 1}},
            .calls = {0x80108720,
                      etc,
-                     {register_callback, resident_800452C0, 3},
+                     {resident_80044BD4, resident_800452C0, 3},
                      etc,
                      {0x80074F24, 3},
                      etc,
@@ -102,7 +103,7 @@ TEST(SequenceMode, PlaysTwoSequencesOfWhichTheFirstCanBeSkippedLate) {
     const Values rewound{{stop_request, 0}, {mem.u8(0x1F80019C), 0}, {time, 0}};
     play({"stage-z-03", 0x80106A24, {}, {game_data(), {pad, cross}, {time, 1126}}},
          {{.name = "prepares the first",
-           .calls = {{blank, 0}, 0x8001CF2C, 0x80075240, {0x8001CF00, 1}},
+           .calls = {{resident_80050894, 0}, 0x8001CF2C, 0x80075240, {0x8001CF00, 1}},
            .stores = {rewound, {pad, 0}, {step, 0}, {sub_mode, 1}}},
           {"too early to stop_request", {{sub_mode, 1}, {time, 1125}}, {}, {{sequence, 0}}, only()},
           {.name = "no button", .given = {{sub_mode, 1}, {pad, 0}}, .holds = only()},

@@ -5,7 +5,8 @@ namespace {
 
 constexpr Address sub_mode_80106B98 = 0x80106B98, eleven_call_sequence = 0x80108B0C, nine_call_sequence = 0x80108BE4,
                   drawn_pass = 0x80108CAC;
-constexpr Address area_call = 0x80074F24, stop_sounds = 0x80074BC4, clean_up = 0x80114B90, set_up = 0x801128BC;
+constexpr Address resident_80074F24 = 0x80074F24, resident_80074BC4 = 0x80074BC4, clean_up = 0x80114B90,
+                  set_up = 0x801128BC;
 constexpr Place count_16E = mem.s16(0x800E7FEE), section = mem.u8(0x800BF871), passes = mem.u16(0x1F80017C),
                 total = mem.u32(0x800BF878);
 
@@ -24,7 +25,7 @@ TEST(StageMode, RegistersTheAreaAndRunsItsSubMode) {
     const Values entered{{scratch_1F800234, 0}, {sub_mode, 5}};
     play({"stage-z-03", 0x801088D8, {}, {game_data(), {area, 200}, {mem.u8(0x80108F60 + 200), 5}}},
          {{.name = "registers",
-           .calls = {0x8005245C, {register_callback, resident_800452C0, 200, 0, 2}},
+           .calls = {0x8005245C, {resident_80044BD4, resident_800452C0, 200, 0, 2}},
            .stores = entered},
           {.name = "enters", .given = {sub_mode, 1}, .calls = {}, .stores = entered},
           {"sub_mode_80106B98", {sub_mode, 2}, {}, {sub_mode_80106B98}},
@@ -61,26 +62,27 @@ TEST(StageMode, PassesHeedThePauseState) {
 TEST(StageMode, HasStepsForOutsideCallers) {
     play({"stage-z-03", 0x80108DA4, {}, game_data()},
          {{.name = "exit", .given = {style, 4}, .calls = {}, .stores = area_change},
-          {.name = "exit, blanked", .given = {style, 5}, .calls = {{blank, 0}}, .stores = area_change},
+          {.name = "exit, blanked", .given = {style, 5}, .calls = {{resident_80050894, 0}}, .stores = area_change},
           {.name = "sequences", .stores = levels(3, 0, 0), .start = 0x80108D64},
           {.name = "step 3 of 80106B98", .stores = levels(1, 2, 3), .start = 0x80108D80},
           {.name = "prepares", .calls = preparation, .stores = playing, .start = 0x80108DF4}});
 }
 
 TEST(SubMode80106B98, PreparesAnArea) {
-    play({"stage-z-03", sub_mode_80106B98, {}, game_data()},
-         {{.name = "opening",
-           .given = {{progress_800BF89C, 2}, {area, 8}},
-           .calls = {preparation, {area_call, 8}},
-           .stores = {playing, {step, 9}}},
-          {.name = "area 8", .given = {area, 8}, .calls = {preparation, clean_up, area_call}, .stores = playing},
-          {.name = "the cut scene's place", .given = {area, 21}, .calls = preparation, .stores = {playing, {step, 11}}},
-          {.name = "elsewhere in that area",
-           .given = {{area, 21}, {section, 1}},
-           .calls = {preparation, {area_call, 21}},
-           .stores = playing},
-          {"the cut scene", {step, 11}, {}, {{0x8010957C, 0x800E8008}}, only()},
-          {"no such step", {step, 12}, {}, {}, only()}});
+    play(
+        {"stage-z-03", sub_mode_80106B98, {}, game_data()},
+        {{.name = "opening",
+          .given = {{progress_800BF89C, 2}, {area, 8}},
+          .calls = {preparation, {resident_80074F24, 8}},
+          .stores = {playing, {step, 9}}},
+         {.name = "area 8", .given = {area, 8}, .calls = {preparation, clean_up, resident_80074F24}, .stores = playing},
+         {.name = "the cut scene's place", .given = {area, 21}, .calls = preparation, .stores = {playing, {step, 11}}},
+         {.name = "elsewhere in that area",
+          .given = {{area, 21}, {section, 1}},
+          .calls = {preparation, {resident_80074F24, 21}},
+          .stores = playing},
+         {"the cut scene", {step, 11}, {}, {{0x8010957C, 0x800E8008}}, only()},
+         {"no such step", {step, 12}, {}, {}, only()}});
 }
 
 TEST(SubMode80106B98, PlaysUntilTheHalfwordBranchOrARequest) {
@@ -93,13 +95,13 @@ TEST(SubMode80106B98, PlaysUntilTheHalfwordBranchOrARequest) {
            only()},
           {.name = "halfword branch",
            .given = {halfword_branch_with_count, {request, 1}},
-           .calls = {eleven_call_sequence, stop_sounds},
+           .calls = {eleven_call_sequence, resident_80074BC4},
            .stores = {carried, {step, 0}}},
           {.name = "halfword branch, count 0", .given = {progress_800BF80D, 3}, .stores = {step, 2}},
           {.name = "exit, still fading", .given = {{request, 1}, {fading, 2}}, .holds = only()},
           {.name = "exit",
            .given = {{request, 1}, {style, 5}},
-           .calls = {eleven_call_sequence, {blank, 0}},
+           .calls = {eleven_call_sequence, {resident_80050894, 0}},
            .stores = area_change},
           {.name = "the last exit", .given = {request, 8}, .stores = levels(3, 0, 0)},
           {.name = "step 3",
@@ -112,11 +114,11 @@ TEST(SubMode80106B98, PlaysUntilTheHalfwordBranchOrARequest) {
            .stores = {step, 1}},
           {.name = "step 2 leaves for the menu mode",
            .given = {step, 2},
-           .calls = {{0x80058304, 0x800E7E80, 12}, stop_sounds, {0x8005082C, 0, 0, 0}},
+           .calls = {{0x80058304, 0x800E7E80, 12}, resident_80074BC4, {0x8005082C, 0, 0, 0}},
            .stores = {{step, 3}, levels(2, 0, 0)}},
           {.name = "step 5 in area 8 leaves for the menu mode",
            .given = {{step, 5}, {area, 8}},
-           .calls = {stop_sounds, {clean_up, 0}, 0x8005082C},
+           .calls = {resident_80074BC4, {clean_up, 0}, 0x8005082C},
            .stores = levels(2, 0, 0)}});
 }
 
@@ -125,17 +127,20 @@ TEST(SubMode80106B98, ChangesTheArea) {
     play({"stage-z-03", sub_mode_80106B98, {}, {game_data(), {step, 6}, {mem.u16(0x800BF83A), 0xF5C1}, {style, 4}}},
          {{.name = "through a transition",
            .given = {{request, 1}, {count_16E, 5}},
-           .calls = {stop_sounds},
+           .calls = {resident_80074BC4},
            .stores = {carried, arrived, {top_mode, {2, 5}}, {step, 0}, {sub_mode, 4}}},
-          {.name = "at once", .given = {request, 3}, .calls = {stop_sounds, 0x8005245C}, .stores = {arrived, at_once}},
+          {.name = "at once",
+           .given = {request, 3},
+           .calls = {resident_80074BC4, 0x8005245C},
+           .stores = {arrived, at_once}},
           {.name = "after cleaning up",
            .given = {request, 7},
-           .calls = {stop_sounds, clean_up, 0x8005245C},
+           .calls = {resident_80074BC4, clean_up, 0x8005245C},
            .stores = {arrived, {request, 3}, at_once}}});
 }
 
 TEST(SubMode80106B98, FadesTheOpeningOutOnStart) {
-    constexpr Address poll = 0x80045580;
+    constexpr Address resident_80045580 = 0x80045580;
     constexpr Place fade_counter = modes.u8(0x6E);
     play({"stage-z-03", sub_mode_80106B98, {}, {game_data(), {progress_800BF89C, 2}}},
          {{"plays", {{step, 9}, {pad, cross}}, {}, {eleven_call_sequence}, only()},
@@ -146,18 +151,18 @@ TEST(SubMode80106B98, FadesTheOpeningOutOnStart) {
           {"fades",
            {{step, 10}, {fade_counter, 31}},
            {},
-           {eleven_call_sequence, {fade, 0x080808, 0, 0}},
+           {eleven_call_sequence, {resident_8007E9C8, 0x080808, 0, 0}},
            only({fade_counter, 30})},
           {.name = "counts from the level it drew",
            .given = {{step, 10}, {fade_counter, 5}},
-           .answers = {fade, sets({fade_counter, 99}, 0)},
+           .answers = {resident_8007E9C8, sets({fade_counter, 99}, 0)},
            .stores = {{fade_counter, 4}}},
           {.name = "faded",
            .given = {{step, 10}, {fade_counter, 1}},
-           .calls = {eleven_call_sequence, {fade, 0xF8F8F8}, 0x8001CF2C},
+           .calls = {eleven_call_sequence, {resident_8007E9C8, 0xF8F8F8}, 0x8001CF2C},
            .stores = {{fade_counter, 0}, {step, 7}}},
-          {"polls", {step, 7}, {}, {{poll, 1}}, only()},
-          {.name = "ready", .given = {step, 7}, .answers = {poll, 1}, .stores = {step, 8}},
+          {"polls", {step, 7}, {}, {{resident_80045580, 1}}, only()},
+          {.name = "ready", .given = {step, 7}, .answers = {resident_80045580, 1}, .stores = {step, 8}},
           {"waits", {step, 8}, {}, {}, only()},
           {.name = "called back",
            .given = {{step, 8}, {called_back, 1}},
@@ -172,14 +177,14 @@ TEST(SubMode801070B4, HandsEveryOutcomeTo80106B98) {
            .stores = {step, 1}},
           {.name = "halfword branch",
            .given = halfword_branch_with_count,
-           .calls = {nine_call_sequence, stop_sounds},
+           .calls = {nine_call_sequence, resident_80074BC4},
            .stores = {{sub_mode, 2}, carried, {step, 0}}},
           {.name = "halfword branch, count 0", .given = {progress_800BF80D, 3}, .stores = {{sub_mode, 2}, {step, 2}}},
           {.name = "still fading", .given = {{request, 8}, {fading, 1}}, .holds = only()},
           {.name = "request 8", .given = {request, 8}, .stores = levels(1, 2, 3)},
           {.name = "out of the area",
            .given = {{request, 1}, {style, 5}},
-           .calls = {nine_call_sequence, blank},
+           .calls = {nine_call_sequence, resident_80050894},
            .stores = area_change},
           {"returns", {step, 2}, {}, {}, only({step, 1})},
           {"no such step", {step, 3}, {}, {}, only()}});
@@ -187,14 +192,14 @@ TEST(SubMode801070B4, HandsEveryOutcomeTo80106B98) {
 
 TEST(SubMode80107230, RunsBothKindsOfPassItself) {
     play({"stage-z-03", 0x80107230, {}, {game_data(), {style, 5}, {area, 7}}},
-         {{.name = "prepares", .calls = {preparation, {area_call, 7}}, .stores = {{state, 0}, {step, 1}}},
+         {{.name = "prepares", .calls = {preparation, {resident_80074F24, 7}}, .stores = {{state, 0}, {step, 1}}},
           {.name = "no halfword branch",
            .given = {{step, 1}, halfword_branch_with_count},
            .calls = eleven_calls,
            .stores = counted},
           {.name = "plain exit",
            .given = {{step, 1}, {request, 1}},
-           .calls = {eleven_calls, {blank, 0}},
+           .calls = {eleven_calls, {resident_80050894, 0}},
            .stores = {counted, {sub_mode, 2}, {mode, 1}, {step, 6}}},
           {.name = "other exit",
            .given = {{step, 1}, {request, 2}},
@@ -206,7 +211,7 @@ TEST(SubMode80107230, RunsBothKindsOfPassItself) {
            .stores = {{step, 3}, counted}},
           {.name = "exit from the nine-call pass",
            .given = {{step, 3}, {request, 2}},
-           .calls = {nine_calls, blank},
+           .calls = {nine_calls, resident_80050894},
            .stores = {counted, area_change}},
           {"step 4", {step, 4}, {}, {0x8006C7C4}, only({step, 1})},
           {.name = "set up again",
@@ -220,7 +225,7 @@ TEST(OverlayDrawnArea, PreparesAgainOnTheHalfwordBranchAndLeavesThroughATransiti
     play({"stage-z-03", 0x8010766C, {}, {game_data(), {step, 0xFFFF}, {area, 3}, {style, 7}}},
          {{.name = "prepares",
            .given = {step, 0},
-           .calls = {0x8007B18C, 0x800796DC, 0x800263E8, 0x80075240, 0x800783DC, 0x80078610, {area_call, 3}},
+           .calls = {0x8007B18C, 0x800796DC, 0x800263E8, 0x80075240, 0x800783DC, 0x80078610, {resident_80074F24, 3}},
            .stores = playing,
            .accesses = {save(s0), load(mem.u32(0x1F800138)), save(ra), load(step), etc}},
           {.name = "halfword branch", .given = halfword_branch_with_count, .stores = {carried, {step, 0}}},
@@ -244,7 +249,7 @@ TEST(SubMode80107790, PreparesAgainOnTheHalfwordBranchAndLeavesAtOnce) {
           {.name = "still fading", .given = {{request, 3}, {fading, 1}}, .stores = counted},
           {.name = "leaves",
            .given = {request, 3},
-           .calls = {eleven_calls, {blank, 0}},
+           .calls = {eleven_calls, {resident_80050894, 0}},
            .stores = {counted, area_change}}});
 }
 

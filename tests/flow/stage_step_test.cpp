@@ -3,7 +3,7 @@
 namespace test::controller {
 namespace {
 
-constexpr Address pause_menu = 0x801084F8, default_handler = 0x80108624, resume = 0x80050970;
+constexpr Address pause_menu = 0x801084F8, default_handler = 0x80108624, resident_80050970 = 0x80050970;
 constexpr Place cursor = mem.u8(0x800BF808), allowed = mem.u8(0x800BF81E);
 
 Values pass_ended(int still_allowed = 0) { return {{mem.u8(0x1F800232), 0}, {allowed, still_allowed}}; }
@@ -42,8 +42,8 @@ TEST(StageStep, WatchesForThePauseAndTheState6Request) {
 
 TEST(StageStep, RunsWhatItsStateSelects) {
     play({"stage-z-03", stage_step, {}, game_data()},
-         {{"pause menu", {state, 1}, {}, {{fade, 0x808080, 0, 4}, pause_menu}},
-          {.name = "resumes", .given = {state, 2}, .calls = {resume}, .stores = {unpaused(), pass_ended()}},
+         {{"pause menu", {state, 1}, {}, {{resident_8007E9C8, 0x808080, 0, 4}, pause_menu}},
+          {.name = "resumes", .given = {state, 2}, .calls = {resident_80050970}, .stores = {unpaused(), pass_ended()}},
           {"first choice", {state, 3}, {}, {0x8007B45C}},
           {"second choice", {state, 4}, {}, {{0x8007BF20, 0, 1}}},
           {.name = "restarts",
@@ -53,7 +53,7 @@ TEST(StageStep, RunsWhatItsStateSelects) {
           {"the other operation", {state, 8}, {}, {{0x8007BF20, 1, 1}}},
           {"overlay A", {state, 10}, {}, {0x80121040}},
           {.name = "no such state", .given = {state, 12}, .calls = {}, .stores = pass_ended()},
-          {.name = "resumed from outside", .calls = {resume}, .stores = unpaused(), .start = 0x80108F24}});
+          {.name = "resumed from outside", .calls = {resident_80050970}, .stores = unpaused(), .start = 0x80108F24}});
 }
 
 TEST(StageStep, EntersTheScreenOfTheArea) {
@@ -68,59 +68,66 @@ TEST(StageStep, EntersTheScreenOfTheArea) {
 }
 
 TEST(StageStep, AsksBeforeQuitting) {
-    constexpr Address draw = 0x8007EF60;
+    constexpr Address resident_8007EF60 = 0x8007EF60;
     play({"stage-z-03", stage_step, {}, {game_data(), {state, 5}}},
          {{.name = "yes hides down",
            .given = {pad, cross | down},
-           .calls = {{draw, 0}, 0x80074BC4},
+           .calls = {{resident_8007EF60, 0}, 0x80074BC4},
            .stores = {levels(4, 0, 0), pass_ended()}},
           {.name = "no",
            .given = {{pad, cross}, {cursor, 1}},
-           .calls = {{draw, 1}, resume, {sound, 17, 0, 0}},
+           .calls = {{resident_8007EF60, 1}, resident_80050970, {resident_80074590, 17, 0, 0}},
            .stores = {unpaused(), pass_ended()}},
-          {"no such entry", {{pad, cross}, {cursor, 2}}, {}, {draw}, only()},
-          {"down", {pad, down}, {}, {draw, {sound, 21, 0, 0}}, only({cursor, 1})},
-          {"up", {{pad, up}, {cursor, 1}}, {}, {draw, {sound, 21}}, only({cursor, 0})},
-          {"up at the top", {pad, up | down}, {}, {draw}, only()},
-          {"down at the bottom", {{pad, down}, {cursor, 1}}, {}, {draw}, only()}});
+          {"no such entry", {{pad, cross}, {cursor, 2}}, {}, {resident_8007EF60}, only()},
+          {"down", {pad, down}, {}, {resident_8007EF60, {resident_80074590, 21, 0, 0}}, only({cursor, 1})},
+          {"up", {{pad, up}, {cursor, 1}}, {}, {resident_8007EF60, {resident_80074590, 21}}, only({cursor, 0})},
+          {"up at the top", {pad, up | down}, {}, {resident_8007EF60}, only()},
+          {"down at the bottom", {{pad, down}, {cursor, 1}}, {}, {resident_8007EF60}, only()}});
 }
 
 TEST(PauseMenu, MovesClosesAndChooses) {
-    constexpr Address draw = 0x8007EAE4, resident_8005082C = 0x8005082C;
+    constexpr Address resident_8007EAE4 = 0x8007EAE4, resident_8005082C = 0x8005082C;
     const auto chosen = [](int new_state, int new_cursor) -> Values {
         return {{state, new_state}, {overlay_step, 0}, {cursor, new_cursor}, {pause, 2}};
     };
     play({"stage-z-03", pause_menu, {}, game_data()},
-         {{"up hides down", {{pad, up | down}, {cursor, 1}}, {}, {draw, {sound, 21, 0, 0}}, only({cursor, 0})},
-          {"up at the top", {pad, up}, {}, {draw}, only()},
-          {"down", {{pad, down}, {cursor, 1}}, {}, {draw, {sound, 21}}, only({cursor, 2})},
-          {"down at the bottom", {{pad, down}, {cursor, 2}}, {}, {draw}, only()},
-          {"start hides cross", {pad, start | cross}, {}, {draw, {0x80074BF8, 1}}, only({state, 2})},
+         {{"up hides down",
+           {{pad, up | down}, {cursor, 1}},
+           {},
+           {resident_8007EAE4, {resident_80074590, 21, 0, 0}},
+           only({cursor, 0})},
+          {"up at the top", {pad, up}, {}, {resident_8007EAE4}, only()},
+          {"down", {{pad, down}, {cursor, 1}}, {}, {resident_8007EAE4, {resident_80074590, 21}}, only({cursor, 2})},
+          {"down at the bottom", {{pad, down}, {cursor, 2}}, {}, {resident_8007EAE4}, only()},
+          {"start hides cross", {pad, start | cross}, {}, {resident_8007EAE4, {0x80074BF8, 1}}, only({state, 2})},
           {.name = "circle", .given = {pad, circle}, .stores = {state, 2}},
-          {.name = "first", .given = {pad, cross}, .calls = {draw, {sound, 17, 0, 0}}, .stores = chosen(3, 0)},
+          {.name = "first",
+           .given = {pad, cross},
+           .calls = {resident_8007EAE4, {resident_80074590, 17, 0, 0}},
+           .stores = chosen(3, 0)},
           {.name = "second",
            .given = {{pad, cross}, {cursor, 1}},
-           .calls = {draw, {resident_8005082C, 0, 0, 0}, {sound, 17}},
+           .calls = {resident_8007EAE4, {resident_8005082C, 0, 0, 0}, {resident_80074590, 17}},
            .stores = chosen(4, 0)},
           {.name = "third",
            .given = {{pad, cross}, {cursor, 2}},
-           .calls = {draw, resident_8005082C, sound},
+           .calls = {resident_8007EAE4, resident_8005082C, resident_80074590},
            .stores = chosen(5, 1)}});
 }
 
 TEST(DefaultAreaHandler, WaitsStartsAndPolls) {
-    constexpr Address poll = 0x800346BC;
+    constexpr Address resident_800346BC = 0x800346BC;
     play({"stage-z-03", default_handler, {0x800BF870}, game_data()},
          {{"waits", {overlay_step, 1}, {}, {}, only({overlay_step, 2})},
           {.name = "starts",
            .given = {overlay_step, 2},
-           .calls = {{blank, 0}, {0x8007AC6C, with({pause, 2})}},
+           .calls = {{resident_80050894, 0}, {0x8007AC6C, with({pause, 2})}},
            .stores = {{overlay_step, 3}, {pause, 2}}},
-          {"polls", {overlay_step, 3}, {}, {{poll, 0x800BF870}}, only()},
+          {"polls", {overlay_step, 3}, {}, {{resident_800346BC, 0x800BF870}}, only()},
           {.name = "closes",
            .given = {overlay_step, 3},
-           .answers = {poll, 1},
-           .calls = {poll, resume},
+           .answers = {resident_800346BC, 1},
+           .calls = {resident_800346BC, resident_80050970},
            .stores = {{overlay_step, 0}, unpaused()}},
           {"no such step", {overlay_step, 4}, {}, {}, only()}});
 }

@@ -5,11 +5,11 @@ namespace {
 
 constexpr Address five_step_ramp = 0x80107AFC, placement = 0x801079AC, plain_wait = 0x80107D3C,
                   wrapped_wait = 0x80107E20, six_step_wait = 0x80107F3C;
-constexpr Address set_up_screen = 0x8003E264, draw_screen = 0x8003E894, sound_mode = 0x80074BF8,
-                  end_sounds = 0x80074E48;
+constexpr Address resident_8003E264 = 0x8003E264, resident_8003E894 = 0x8003E894, resident_80074BF8 = 0x80074BF8,
+                  resident_80074E48 = 0x80074E48;
 
 const Values handed_over{top_mode, {2, 1, 1, 0}};
-const Calls area_handed_over{{register_callback, resident_800452C0, 9, 0, 1}};
+const Calls area_handed_over{{resident_80044BD4, resident_800452C0, 9, 0, 1}};
 
 void play_transition(Address routine, const Rows& rows) {
     play({"stage-z-03", routine, {}, {game_data(), {area, 9}}}, rows);
@@ -30,59 +30,74 @@ TEST(FiveStepRamp, FadesInWaitsForTheAreaAndFadesOut) {
     play_transition(
         five_step_ramp,
         {{.name = "starts",
-          .calls = {0x8007A810, 0x800798F8, 0x8007B0F0, placement, {fade, 0xFFFFFF, 0, 4, modes}, area_handed_over},
+          .calls = {0x8007A810,
+                    0x800798F8,
+                    0x8007B0F0,
+                    placement,
+                    {resident_8007E9C8, 0xFFFFFF, 0, 4, modes},
+                    area_handed_over},
           .stores = {{scratch_1F800234, 1}, {time, 31}, {step, 1}}},
-         {"fades in", {{step, 1}, {time, 31}}, {}, {{fade, 0xF8F8F8, 0, 4}, each_pass}, only({time, 30})},
+         {"fades in", {{step, 1}, {time, 31}}, {}, {{resident_8007E9C8, 0xF8F8F8, 0, 4}, each_pass}, only({time, 30})},
          {.name = "faded in", .given = {{step, 1}, {time, 1}}, .stores = {{time, 0}, {step, 2}}},
          {"waits", {step, 2}, {}, each_pass, only()},
          {.name = "called back",
           .given = {{step, 2}, {called_back, 1}},
           .calls = each_pass,
           .stores = {{time, 31}, {step, 3}}},
-         {"the time wraps", {step, 3}, {}, {{fade, 0, 1, 4}, each_pass}, only({time, 255})},
+         {"the time wraps", {step, 3}, {}, {{resident_8007E9C8, 0, 1, 4}, each_pass}, only({time, 255})},
          {"faded out",
           {{step, 3}, {time, 1}},
           {},
-          {{fade, 0xF8F8F8, 1, 4}, {blank, 0}, each_pass},
+          {{resident_8007E9C8, 0xF8F8F8, 1, 4}, {resident_80050894, 0}, each_pass},
           only({{time, 0}, {step, 4}})},
-         {.name = "hands over", .given = {step, 4}, .calls = {end_sounds}, .stores = handed_over},
+         {.name = "hands over", .given = {step, 4}, .calls = {resident_80074E48}, .stores = handed_over},
          {"no such step", {step, 5}, {}, {}, only()},
          {.name = "one pass in",
           .given = {time, 1},
-          .calls = {{fade, 0x080808, 0, 4}},
+          .calls = {{resident_8007E9C8, 0x080808, 0, 4}},
           .stores = {time, 0},
           .start = 0x80108E58},
          {.name = "one pass out",
           .given = {time, 31},
-          .calls = {{fade, 0x080808, 1, 4}},
+          .calls = {{resident_8007E9C8, 0x080808, 1, 4}},
           .stores = {time, 30},
           .start = 0x80108EBC}});
 }
 
 TEST(FiveStepRamp, PlacesTheMainActorTheCameraAndAnEffect) {
     constexpr Record main_actor_record{0x800E7E80}, record_800E8008{0x800E8008}, effect = record(1);
-    constexpr Address set_camera = 0x8006CBD0, spawn = 0x800310F4;
+    constexpr Address resident_8006CBD0 = 0x8006CBD0, resident_800310F4 = 0x800310F4;
     const Values placed{{main_actor_record.s16(0x2E), 1000},
                         {main_actor_record.s16(0x32), -1000},
                         {main_actor_record.s16(0x36), 3000},
                         {main_actor_record.u16(0x56), 0xC00}};
-    play({"stage-z-03", placement, {}, {}, {spawn, effect}},
+    play({"stage-z-03", placement, {}, {}, {resident_800310F4, effect}},
          {{.name = "variant A, flags cleared",
            .given = {style, 2},
-           .calls = {{set_camera, record_800E8008, 0x80108F78},
+           .calls = {{resident_8006CBD0, record_800E8008, 0x80108F78},
                      {0x8006E3B0, record_800E8008, 0x800E8040},
-                     {spawn, 25, 0},
-                     {sound_mode, 8}},
+                     {resident_800310F4, 25, 0},
+                     {resident_80074BF8, 8}},
            .stores = {{main_actor_record.u8(0), 0}, placed, {effect.s16(0x2C), {1000, -870, 7500}}}},
-          {"variant A", {style, 1}, {}, {{set_camera, record_800E8008, 0x80108F78}, etc}, {main_actor_record.u8(0), 3}},
+          {"variant A",
+           {style, 1},
+           {},
+           {{resident_8006CBD0, record_800E8008, 0x80108F78}, etc},
+           {main_actor_record.u8(0), 3}},
           {.name = "variant B",
            .given = {style, 3},
-           .calls = {{set_camera, record_800E8008, 0x80108F84}, {spawn, 35, 0}, {0x8006EF38, effect}, {sound_mode, 8}},
+           .calls = {{resident_8006CBD0, record_800E8008, 0x80108F84},
+                     {resident_800310F4, 35, 0},
+                     {0x8006EF38, effect},
+                     {resident_80074BF8, 8}},
            .stores = {{main_actor_record.u8(0), 3},
                       placed,
                       {effect.s16(0x2C), {1000, -1000, 3000}},
                       {record_800E8008.u16(0x70), 0xC00}}},
-          {"variant C", {style, 200}, {}, {{set_camera, record_800E8008, 0x80108F90}, {spawn, 35}, etc}}});
+          {"variant C",
+           {style, 200},
+           {},
+           {{resident_8006CBD0, record_800E8008, 0x80108F90}, {resident_800310F4, 35}, etc}}});
 }
 
 TEST(PlainWait, HandsOverOnceTheCallbackIsDone) {
@@ -97,41 +112,44 @@ TEST(PlainWait, HandsOverOnceTheCallbackIsDone) {
 
 TEST(WrappedWait, HandsOverOnceTheCallbackIsDone) {
     play_transition(wrapped_wait, {{.name = "starts",
-                                    .calls = {{sound_mode, 9}, set_up_screen, area_handed_over},
+                                    .calls = {{resident_80074BF8, 9}, resident_8003E264, area_handed_over},
                                     .stores = {{step, 1}, {scratch_1F800234, 1}}},
-                                   {"settles", {step, 1}, {}, {set_up_screen}, only({step, 2})},
-                                   {"waits", {step, 2}, {}, {draw_screen}, only()},
+                                   {"settles", {step, 1}, {}, {resident_8003E264}, only({step, 2})},
+                                   {"waits", {step, 2}, {}, {resident_8003E894}, only()},
                                    {.name = "called back",
                                     .given = {{step, 2}, {called_back, 1}},
-                                    .calls = {draw_screen, end_sounds},
+                                    .calls = {resident_8003E894, resident_80074E48},
                                     .stores = handed_over},
                                    {"no such step", {step, 3}, {}, {}, only()}});
 }
 
 TEST(SixStepWait, WaitsForItsCodeAndForResident8003EBE0BeforeTheArea) {
     constexpr Address resident_8003EBE0 = 0x8003EBE0;
-    play_transition(
-        six_step_wait,
-        {{.name = "starts; the code is a byte",
-          .given = {mem.s16(0x1F800240), 232},
-          .calls = {{sound_mode, 9}, set_up_screen, {register_callback, 0x80044F58, 2, 0, 1}},
-          .stores = {{scratch_1F800234, 1}, {step, 1}}},
-         {"waits", {step, 1}, {}, {draw_screen}, only()},
-         {"called back",
-          {{step, 1}, {called_back, 1}},
-          {},
-          {draw_screen, end_sounds, {0x8001D71C, 9}, 0x8003FB94},
-          only({step, 2})},
-         {"calls resident_8003EBE0", {step, 2}, {}, {resident_8003EBE0}, only()},
-         {"ends", {step, 2}, {resident_8003EBE0, 1}, {resident_8003EBE0, 0x8001CF2C}, only({step, 3})},
-         {"registers the area", {step, 3}, {}, {{sound_mode, 8}, set_up_screen, area_handed_over}, only({step, 4})},
-         {"settles", {step, 4}, {}, {set_up_screen}, only({step, 5})},
-         {"waits for the area", {step, 6}, {}, {draw_screen}, only()},
-         {.name = "hands over",
-          .given = {{step, 6}, {called_back, 1}},
-          .calls = {draw_screen, end_sounds},
-          .stores = handed_over},
-         {"no such step", {step, 7}, {}, {}, only()}});
+    play_transition(six_step_wait,
+                    {{.name = "starts; the code is a byte",
+                      .given = {mem.s16(0x1F800240), 232},
+                      .calls = {{resident_80074BF8, 9}, resident_8003E264, {resident_80044BD4, 0x80044F58, 2, 0, 1}},
+                      .stores = {{scratch_1F800234, 1}, {step, 1}}},
+                     {"waits", {step, 1}, {}, {resident_8003E894}, only()},
+                     {"called back",
+                      {{step, 1}, {called_back, 1}},
+                      {},
+                      {resident_8003E894, resident_80074E48, {0x8001D71C, 9}, 0x8003FB94},
+                      only({step, 2})},
+                     {"calls resident_8003EBE0", {step, 2}, {}, {resident_8003EBE0}, only()},
+                     {"ends", {step, 2}, {resident_8003EBE0, 1}, {resident_8003EBE0, 0x8001CF2C}, only({step, 3})},
+                     {"registers the area",
+                      {step, 3},
+                      {},
+                      {{resident_80074BF8, 8}, resident_8003E264, area_handed_over},
+                      only({step, 4})},
+                     {"settles", {step, 4}, {}, {resident_8003E264}, only({step, 5})},
+                     {"waits for the area", {step, 6}, {}, {resident_8003E894}, only()},
+                     {.name = "hands over",
+                      .given = {{step, 6}, {called_back, 1}},
+                      .calls = {resident_8003E894, resident_80074E48},
+                      .stores = handed_over},
+                     {"no such step", {step, 7}, {}, {}, only()}});
 }
 
 }  // namespace

@@ -7,39 +7,48 @@ constexpr Record self = record(0), other = record(1);
 constexpr Place speed = self.s16(0x44), push = self.u8(0x149), event = self.u8(0x2B);
 
 TEST(Glide, BrakingPicksItsStepAndStopsAtZero) {
-    constexpr Address still_moving = 0x800561A0;
+    constexpr Address resident_800561A0 = 0x800561A0;
     play({"resident-01", 0x800567C8, {self, 7, other, 30}, {{v0, 0}, {t4, 5}, {speed, 100}, {other.u16(6), 10}}},
-         {{.name = "forward", .holds = {{v1, 100}, {a3, 30}}, .result = 3, .stores = {speed, 70}, .exit = still_moving},
+         {{.name = "forward",
+           .holds = {{v1, 100}, {a3, 30}},
+           .result = 3,
+           .stores = {speed, 70},
+           .exit = resident_800561A0},
           {.name = "backward",
            .given = {speed, -100},
            .holds = {v1, 0xFF9C},
            .stores = {speed, -70},
-           .exit = still_moving},
+           .exit = resident_800561A0},
           {.name = "past zero", .given = {speed, 20}, .result = 3, .stores = {{speed, -10}, {speed, 0}, {push, 3}}},
           {.name = "up to zero", .given = {speed, -30}, .stores = {{speed, 0}, {speed, 0}, {push, 3}}},
           {.name = "by the surface's drag",
            .given = {{v0, 1}, {self.u16(0x17E), 0x20}, {self.u8(0x145), 1}, {speed, 200}},
            .stores = {speed, 62},
-           .exit = still_moving},
+           .exit = resident_800561A0},
           {.name = "turning in the air",
            .given = {{v0, 1}, {self.u8(0x145), 1}},
            .stores = {{push, 1}, {speed, 95}},
-           .exit = still_moving},
+           .exit = resident_800561A0},
           {.name = "straight on in the air",
            .given = {{self.u8(0x145), 1}, {self.u8(0x5F), 3}},
            .stores = {speed, 70},
-           .exit = still_moving}});
+           .exit = resident_800561A0}});
 }
 
 TEST(Glide, PushesActByTheirDirection) {
-    constexpr Address forward = 0x80056960, backward = 0x80056A2C;
-    play({"resident-01", forward, {self, 9}, {{t0, 30}, {speed, 100}, {v0, 77}}},
+    constexpr Address push_forward = 0x80056960, push_backward = 0x80056A2C;
+    play({"resident-01", push_forward, {self, 9}, {{t0, 30}, {speed, 100}, {v0, 77}}},
          {{.name = "adds", .given = {push, 2}, .stores = {{speed, 130}, {push, 0}}},
           {.name = "only clears", .given = {push, 3}, .result = 1, .stores = {push, 0}},
           {.name = "none", .given = {push, 1}, .holds = only({a1, 1}), .result = 1, .exit = 0x80056994},
-          {.name = "subtracts", .given = {push, 3}, .stores = {{speed, 70}, {push, 9}}, .start = backward},
-          {.name = "keeps", .given = {push, 2}, .holds = only(), .result = 0, .exit = 0x80056A58, .start = backward},
-          {.name = "none back", .given = {push, 1}, .holds = only({a2, 1}), .exit = 0x80056A60, .start = backward},
+          {.name = "subtracts", .given = {push, 3}, .stores = {{speed, 70}, {push, 9}}, .start = push_backward},
+          {.name = "keeps",
+           .given = {push, 2},
+           .holds = only(),
+           .result = 0,
+           .exit = 0x80056A58,
+           .start = push_backward},
+          {.name = "none back", .given = {push, 1}, .holds = only({a2, 1}), .exit = 0x80056A60, .start = push_backward},
           {.name = "set", .stores = {push, 77}, .start = 0x8005659C},
           {.name = "forward tail", .stores = {{speed, 77}, {push, 0}}, .start = 0x80056988},
           {.name = "backward tail", .stores = {{speed, 77}, {push, 9}}, .start = 0x80056A54}});
@@ -58,12 +67,18 @@ TEST(RunOut, StopsBelowItsKindsSpeedOrAtAnEvent) {
 }
 
 TEST(RunOut, SpinsUntilSpent) {
-    constexpr Address fly_on = 0x8006B220;
+    constexpr Address resident_8006B220 = 0x8006B220;
     constexpr Place spin = other.u16(0x0A), time = self.u16(0x42), direction = self.u8(0x46);
     play({"resident-01", 0x8006B2A4, {self, other, 1, 9}, {{other.u16(0x16), 6}, {speed, 6}}},
-         {{.name = "flies on", .result = 2, .stores = {{speed, 0}, {spin, -128}}, .exit = fly_on},
-          {.name = "event runs", .given = {{event, 1}, {time, 2}}, .holds = {{time, 1}, {event, 1}}, .exit = fly_on},
-          {.name = "event ends", .given = {{event, 1}, {time, 1}}, .holds = {{time, 9}, {event, 0}}, .exit = fly_on},
+         {{.name = "flies on", .result = 2, .stores = {{speed, 0}, {spin, -128}}, .exit = resident_8006B220},
+          {.name = "event runs",
+           .given = {{event, 1}, {time, 2}},
+           .holds = {{time, 1}, {event, 1}},
+           .exit = resident_8006B220},
+          {.name = "event ends",
+           .given = {{event, 1}, {time, 1}},
+           .holds = {{time, 9}, {event, 0}},
+           .exit = resident_8006B220},
           {.name = "out of speed",
            .given = {{speed, 5}, {direction, 0xFA}},
            .result = 0xC00,

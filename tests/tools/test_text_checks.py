@@ -1,7 +1,7 @@
 import unittest
 from pathlib import PurePath
 
-from text_checks import Vocabulary, faults_in, listed_lines, names_for_two, names_twice, names_within_bodies
+from text_checks import Vocabulary, faults_in, listed_lines, names_for_two, names_twice, names_within_bodies, test_constants
 
 NAMES = Vocabulary.of(
     [
@@ -352,6 +352,66 @@ class RoutineNames(unittest.TestCase):
         met = set()
         self.assertEqual(self.faults(tree, listed, met), [])
         self.assertEqual({listed[line] for line in met}, {3})
+
+
+class TestConstants(unittest.TestCase):
+    """A test names a routine's address as the code does, and a resident routine that the code doesn't name by its
+    address."""
+
+    CODE = {
+        "overlays/stage-d/surface/tests.cpp": RoutineNames.BODY,
+        "game/resident.h": "inline constexpr psx::Routine\n    resident_80045CAC{0x80045CAC},\n    resident_sin{0x80083E80};\n",
+        "game/stage-d/routines.h": "inline constexpr Routine probe = resident_80045CAC;\n",
+        "game/progress.h": "inline constexpr Cell<u8> area{0x800BF870};\n",
+    }
+    TEST = 'constexpr Address {};\nTEST(Surface, Meets) {{ play({{"{}", 0x80134C5C}}, {{{{"row", {{}}, {{}}, {{}}}}}}); }}\n'
+
+    def faults(self, tests, listed=frozenset(), met=None):
+        texts = {PurePath(path): text for path, text in self.CODE.items()}
+        routines = {}
+        names_twice(texts, routines=routines)
+        tests = {PurePath(path): text for path, text in tests.items()}
+        return [(str(path), line) for path, line, _, _ in test_constants(tests, routines, listed, met)]
+
+    def test_a_constant_takes_the_name_of_its_routine(self):
+        here = "tests/overlays/stage-d/surface/tests_test.cpp"
+        rows = [  # (file, constant, modules that it plays, wrong)
+            (here, "test_contact = 0x80134C5C", "stage-d", False),
+            (here, "contact = 0x80134C5C", "stage-d", True),
+            (here, "contact{0x80134C5C}", "stage-d-01 resident-03", True),
+            ("tests/overlays/stage-h/cone/cone_test.cpp", "contact = 0x80134C5C", "stage-h", False),
+            ("tests/overlays/stage-h/cone/cone_test.cpp", "contact = 0x80134C5C", "stage-d-02", True),
+            (here, "sine = 0x80083E80", "stage-d", True),
+            (here, "resident_sin = 0x80083E80, probe = 0x80045CAC", "stage-d", False),
+            (here, "resident_80045CAC = 0x80045CAC, self = 0x80110000, area = 0x800BF870", "stage-d", False),
+            (here, "back = 0x80134C70", "stage-d", False),
+            ("tests/host/routines_test.cpp", "sine = 0x80083E80", "stage-d", False),
+        ]
+        for path, constant, modules, wrong in rows:
+            with self.subTest(path=path, constant=constant, modules=modules):
+                faults = self.faults({path: self.TEST.format(constant, modules)})
+                self.assertEqual(faults, [(path, 1)] if wrong else [])
+
+    def test_a_resident_routine_that_the_code_leaves_unnamed_goes_by_its_address(self):
+        path = "tests/overlays/stage-d/surface/tests_test.cpp"
+        rows = [  # (constant, its use, wrong)
+            ("step = 0x80073328", "machine.answer(step, 1);", True),
+            ("step = 0x80073328", "play({.ignore = {resident_sin, step}});", True),
+            ("step = 0x80073328", "rows = {{step, runs}};", True),
+            ("resident_80073328 = 0x80073328", "machine.answer(resident_80073328, 1);", False),
+            ("main_actor = 0x800E7E80", "given = {{main_actor, 1}};", False),
+        ]
+        for constant, use, wrong in rows:
+            with self.subTest(constant=constant, use=use):
+                faults = self.faults({path: f"constexpr Address {constant};\nvoid f() {{ {use} }}\n"})
+                self.assertEqual(bool(faults), wrong, faults)
+
+    def test_a_listed_constant_waits_for_the_sweep(self):
+        path = "tests/overlays/stage-d/surface/tests_test.cpp"
+        listed = listed_lines(f"{path} contact 80134C5C\n{path} other 80134C5C\n")
+        met = set()
+        self.assertEqual(self.faults({path: self.TEST.format("contact = 0x80134C5C", "stage-d")}, listed, met), [])
+        self.assertEqual(met, {f"{path} contact 80134C5C"})
 
 
 class NamesWithinBodies(unittest.TestCase):

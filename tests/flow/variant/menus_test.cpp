@@ -3,39 +3,42 @@
 namespace test {
 namespace {
 
-constexpr Address picture = 0x80106690, items = 0x80106824, sound = 0x80074590;
+constexpr Address draw_title_picture = 0x80106690, draw_menu_items = 0x80106824, resident_80074590 = 0x80074590;
 
 TEST(TitleMenus, CountDownAndReadThePad) {
     for (const int set : {0, 1}) {
         const int left = 2 * set, right = left + 1;
-        const auto drawn = [&](int selected) { return Calls{{picture, 0}, {items, set, selected}}; };
-        play({"flow-variant",
-              set == 0 ? 0x8010696C : 0x80106AC4,
-              {},
-              {mode_record(), {step, 1}, {countdown, 10}, {selection, left}}},
-             {{.name = "arms",
-               .given = {step, 0},
-               .calls = drawn(0),
-               .result = 0,
-               .stores = {{step, 1}, {countdown, 450}, {countdown, 449}}},
-              {.name = "no such step", .given = {step, 2}, .calls = {}, .holds = only(), .result = 0},
-              {.name = "time is up before the pad is read", .given = {{countdown, 1}, {pad, 0x4000}}, .result = 1},
-              {.name = "right goes first",
-               .given = {pad, 0x40A0},
-               .calls = {drawn(0), {sound, 21, 0, 0}},
-               .result = 0,
-               .stores = {{countdown, 9}, {selection, right}, {step, 0}}},
-              {.name = "left",
-               .given = {{pad, 0x80}, {selection, right}},
-               .calls = {drawn(1), {sound, 21, 0, 0}},
-               .holds = {{selection, left}, {step, 0}}},
-              {.name = "already there", .given = {pad, 0x80}, .calls = drawn(0), .holds = {step, 0}},
-              {.name = "start", .given = {pad, 0x2008}, .calls = {drawn(0), {sound, 17, 0, 0}}, .result = 2},
-              {.name = "cross", .given = {pad, 0x4000}, .result = 2},
-              {.name = "only the second has a way back",
-               .given = {pad, 0x2000},
-               .calls = set == 0 ? drawn(0) : Calls{drawn(0), {sound, 20, -9, 0}},
-               .result = 3 * set}});
+        const auto drawn = [&](int selected) {
+            return Calls{{draw_title_picture, 0}, {draw_menu_items, set, selected}};
+        };
+        play(
+            {"flow-variant",
+             set == 0 ? 0x8010696C : 0x80106AC4,
+             {},
+             {mode_record(), {step, 1}, {countdown, 10}, {selection, left}}},
+            {{.name = "arms",
+              .given = {step, 0},
+              .calls = drawn(0),
+              .result = 0,
+              .stores = {{step, 1}, {countdown, 450}, {countdown, 449}}},
+             {.name = "no such step", .given = {step, 2}, .calls = {}, .holds = only(), .result = 0},
+             {.name = "time is up before the pad is read", .given = {{countdown, 1}, {pad, 0x4000}}, .result = 1},
+             {.name = "right goes first",
+              .given = {pad, 0x40A0},
+              .calls = {drawn(0), {resident_80074590, 21, 0, 0}},
+              .result = 0,
+              .stores = {{countdown, 9}, {selection, right}, {step, 0}}},
+             {.name = "left",
+              .given = {{pad, 0x80}, {selection, right}},
+              .calls = {drawn(1), {resident_80074590, 21, 0, 0}},
+              .holds = {{selection, left}, {step, 0}}},
+             {.name = "already there", .given = {pad, 0x80}, .calls = drawn(0), .holds = {step, 0}},
+             {.name = "start", .given = {pad, 0x2008}, .calls = {drawn(0), {resident_80074590, 17, 0, 0}}, .result = 2},
+             {.name = "cross", .given = {pad, 0x4000}, .result = 2},
+             {.name = "only the second has a way back",
+              .given = {pad, 0x2000},
+              .calls = set == 0 ? drawn(0) : Calls{drawn(0), {resident_80074590, 20, -9, 0}},
+              .result = 3 * set}});
     }
 }
 
@@ -43,7 +46,7 @@ TEST(TitleMenus, SecondaryEntryMovesTheSelection) {
     Machine machine("flow-variant");
     machine.given({mode_record(), {selection, 3}, {s0, 2}, {s1, 0x1F800000}, {stack.u32(24), caller}});
     EXPECT_EQ(machine.call(0x80106B98, modes), 0);
-    EXPECT_THAT(machine, Called({{sound, 21, 0, 0}}));
+    EXPECT_THAT(machine, Called({{resident_80074590, 21, 0, 0}}));
     EXPECT_THAT(machine, Stored({{selection, 2}, {step, 0}}));
 }
 
@@ -57,7 +60,7 @@ TEST(TitleMenus, PictureIsTwoStripsInTheFarthestSlot) {
     };
     Machine machine("flow-variant");
     machine.given({{mem.u32(0x800BF544), packets}, {mem.u32(0x800ED8C8), table}, {table.u32(0x1FFC), 0x1234}});
-    machine.given(fill(packets, 64, 0xEE)).call(picture);
+    machine.given(fill(packets, 64, 0xEE)).call(draw_title_picture);
     EXPECT_THAT(machine, Called({{0x80083DE0, packets + 20, 0, 0, 154, 0}, {0x80083DE0, packets + 52, 0, 0, 156, 0}}));
     EXPECT_THAT(machine, HoldsOnly({strip(packets, 0, 256, 0x1234),
                                     strip(packets + 32, 256, 64, packets + 20),
@@ -70,7 +73,7 @@ TEST(TitleMenus, ItemThatIsNotSelectedIsDimmed) {
         return Call{0x8007E1B8, halves({x, 180, 0, 0}), label, 99, halves({0x400 | shade, 0})};
     };
     play({"flow-variant",
-          items,
+          draw_menu_items,
           {},
           {{mem.s16(0x80107704), {10, 11, -12, 13}},
            {mem.u32(0x80017334 + 4 * 142), {1, 2, 3, 4}},

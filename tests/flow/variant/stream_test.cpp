@@ -48,11 +48,11 @@ TEST(TitleStream, FetchGivesUpAfterTwoThousandPolls) {
 }
 
 TEST(TitleStream, RefusedReadSeeksAgain) {
-    constexpr Address command = 0x80089E1C, read = 0x8008CC30;
-    const Call seek{command, 2, header, 0};
+    constexpr Address resident_80089E1C = 0x80089E1C, resident_8008CC30 = 0x8008CC30;
+    const Call seek{resident_80089E1C, 2, header, 0};
     Machine machine("flow-variant");
-    EXPECT_EQ(machine.answer(command, {0, 1}).answer(read, {0, 5}).call(0x801076B0, header), 5);
-    EXPECT_THAT(machine, Called({seek, seek, {read, 0x1C0}, seek, read}));
+    EXPECT_EQ(machine.answer(resident_80089E1C, {0, 1}).answer(resident_8008CC30, {0, 5}).call(0x801076B0, header), 5);
+    EXPECT_THAT(machine, Called({seek, seek, {resident_8008CC30, 0x1C0}, seek, resident_8008CC30}));
 }
 
 }  // namespace

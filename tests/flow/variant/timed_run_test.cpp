@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address full_frame = 0x80106E28, short_frame = 0x80106EE4, interrupted = 0x800524B4;
+constexpr Address full_frame = 0x80106E28, short_frame = 0x80106EE4, resident_800524B4 = 0x800524B4;
 constexpr Place run_area_index = modes.u8(0x6E), area = mem.u8(0x800BF870), running = mem.u8(0x1F80019A),
                 passes = mem.u16(0x1F80017C), pause = mem.u8(0x1F800136);
 
@@ -21,13 +21,13 @@ TEST(TimedRun, SetsUpPlaysAndCloses) {
            .given = {{step, 0}, {run_area_index, 2}},
            .holds = {{area, 3}, {run_area_index, 0}}},
           {.name = "plays on",
-           .answers = {interrupted, 0x10000},
-           .calls = {full_frame, {interrupted, 0}},
+           .answers = {resident_800524B4, 0x10000},
+           .calls = {full_frame, {resident_800524B4, 0}},
            .stores = {countdown, 4}},
           {.name = "caption, area 3",
            .given = {{passes, 0x10}, {area, 3}},
-           .calls = {{0x80079374, 256, 32, 0, 0x8010624C, 0}, short_frame, interrupted}},
-          {.name = "interrupted", .answers = {interrupted, 1}, .holds = {step, 2}},
+           .calls = {{0x80079374, 256, 32, 0, 0x8010624C, 0}, short_frame, resident_800524B4}},
+          {.name = "interrupted", .answers = {resident_800524B4, 1}, .holds = {step, 2}},
           {.name = "time is up", .given = {countdown, 1}, .calls = {full_frame}, .holds = {step, 2}},
           {.name = "closes", .given = {step, 2}, .calls = {0x80074BC4}, .stores = {{running, 0}, {screen, 0}}},
           {.name = "no such step", .given = {step, 3}, .calls = {}, .holds = only()}});

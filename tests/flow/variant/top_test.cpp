@@ -3,8 +3,9 @@
 namespace test {
 namespace {
 
-constexpr Address pass_start = 0x80106388, pass_end = 0x80051F80, menu_end = 0x80075A80, end_operation = 0x8001CF2C;
-constexpr Address stream = 0x80106F80, first_menu = 0x8010696C, second_menu = 0x80106AC4;
+constexpr Address pass_start = 0x80106388, resident_80051F80 = 0x80051F80, resident_80075A80 = 0x80075A80,
+                  resident_8001CF2C = 0x8001CF2C;
+constexpr Address play_stream = 0x80106F80, first_menu = 0x8010696C, second_menu = 0x80106AC4;
 constexpr Place status = modes.u8(0x6B), operation_step = modes.u16(0x50), first_top_mode = mem.u8(0x1F800134),
                 stop_request = mem.u8(0x1F80019D), passes = mem.u16(0x1F800198);
 
@@ -17,7 +18,7 @@ Scene one_pass(int on_screen, Address start = pass_start) {
               {0x801063C0, 0x8010641C, 0x80106464, 0x801064E8, 0x80106580, 0x801065DC, 0x801065EC, 0x80106668}},
              {screen, on_screen},
              {step, 1}},
-            {pass_end, stops}};
+            {resident_80051F80, stops}};
 }
 
 TEST(Title, FirstPassLoadsAndStartsTheOpening) {
@@ -35,8 +36,8 @@ TEST(Title, FirstPassLoadsAndStartsTheOpening) {
                                               0x8007982C,
                                               0x80075240,
                                               {0x8001CF00, 1},
-                                              {stream, 0},
-                                              {pass_end, 1}},
+                                              {play_stream, 0},
+                                              {resident_80051F80, 1}},
                                     .holds = only({all(0), {screen, 1}, {passes, 1}})}});
 }
 
@@ -44,21 +45,21 @@ TEST(Title, OpeningEndsOrIsAskedTo) {
     play(one_pass(1), {{.name = "a button", .given = {pad, 0x100}, .stores = {{stop_request, 1}, {passes, 1}}},
                        {.name = "the end",
                         .given = {pad, 0x100},
-                        .answers = {stream, 1},
-                        .calls = {stream, pass_end},
+                        .answers = {play_stream, 1},
+                        .calls = {play_stream, resident_80051F80},
                         .stores = {{step, 0}, {screen, 2}, {passes, 1}}}});
 }
 
 TEST(Title, MenusLeadOn) {
     const Values counted{passes, 1}, timed_run{{screen, 7}, {step, 0}, {modes.u16(0x4C), 0}, counted};
     play(one_pass(2),
-         {{.name = "undecided", .calls = {first_menu, menu_end, pass_end}, .stores = counted},
+         {{.name = "undecided", .calls = {first_menu, resident_80075A80, resident_80051F80}, .stores = counted},
           {.name = "left alone", .answers = {first_menu, 1}, .stores = timed_run},
           {.name = "start", .answers = {first_menu, 2}, .stores = {{screen, 3}, {selection, 2}, {step, 0}, counted}},
           {.name = "continue",
            .given = {selection, 1},
            .answers = {first_menu, 2},
-           .calls = {first_menu, {end_operation, modes}, menu_end, pass_end},
+           .calls = {first_menu, {resident_8001CF2C, modes}, resident_80075A80, resident_80051F80},
            .stores = {{selection, 0},
                       {screen, 4},
                       {operation_step, 0},
@@ -76,36 +77,40 @@ TEST(Title, MenusLeadOn) {
           {.name = "options",
            .given = {selection, 3},
            .answers = {second_menu, 2},
-           .calls = {second_menu, {0x800750D8, 12, 1}, menu_end, pass_end},
+           .calls = {second_menu, {0x800750D8, 12, 1}, resident_80075A80, resident_80051F80},
            .stores = {
                {selection, 0}, {screen, 6}, {status, 0}, {operation_step, 0}, {mem.u8(0x800BF808), 0}, counted}}});
 }
 
 TEST(Title, OperationsRunUntilTheyReport) {
-    constexpr Address load = 0x8007BF20, options = 0x8007B45C;
+    constexpr Address resident_8007BF20 = 0x8007BF20, resident_8007B45C = 0x8007B45C;
     play(one_pass(4),
-         {{.name = "busy", .given = {status, 3}, .calls = {{load, 0, 0}, menu_end, pass_end}, .holds = {screen, 4}},
+         {{.name = "busy",
+           .given = {status, 3},
+           .calls = {{resident_8007BF20, 0, 0}, resident_80075A80, resident_80051F80},
+           .holds = {screen, 4}},
           {.name = "left", .given = {status, 1}, .holds = {{screen, 2}, {selection, 1}}},
           {.name = "left to the top", .given = {{status, 2}, {selection, 1}}, .holds = {{screen, 2}, {selection, 0}}},
           {.name = "loaded",
            .given = {status, 7},
-           .calls = {load, {end_operation, modes}, menu_end, pass_end},
+           .calls = {resident_8007BF20, {resident_8001CF2C, modes}, resident_80075A80, resident_80051F80},
            .holds = {{screen, 5}, {first_top_mode, 1}}}});
-    play(one_pass(6), {{.name = "over the title",
-                        .given = {{operation_step, 3}, {status, 7}},
-                        .calls = {options, {0x80106824, 1, 1}, {0x80106690, 1}, menu_end, pass_end},
-                        .holds = {screen, 6}},
-                       {.name = "left",
-                        .given = {status, 1},
-                        .calls = {options, end_operation, menu_end, pass_end},
-                        .holds = {{screen, 3}, {selection, 3}}},
-                       {.name = "left to the top", .given = {status, 2}, .holds = {{screen, 3}, {selection, 2}}}});
+    play(one_pass(6),
+         {{.name = "over the title",
+           .given = {{operation_step, 3}, {status, 7}},
+           .calls = {resident_8007B45C, {0x80106824, 1, 1}, {0x80106690, 1}, resident_80075A80, resident_80051F80},
+           .holds = {screen, 6}},
+          {.name = "left",
+           .given = {status, 1},
+           .calls = {resident_8007B45C, resident_8001CF2C, resident_80075A80, resident_80051F80},
+           .holds = {{screen, 3}, {selection, 3}}},
+          {.name = "left to the top", .given = {status, 2}, .holds = {{screen, 3}, {selection, 2}}}});
 }
 
 TEST(Title, OtherScreensEndTheirPassDirectly) {
-    play(one_pass(5), {{.name = "hand-over", .calls = {{0x80052078, 2}, {pass_end, 1}}},
-                       {.name = "timed run", .given = {screen, 7}, .calls = {0x80106C24, pass_end}},
-                       {.name = "none", .given = {screen, 8}, .calls = {pass_end}, .holds = {passes, 1}},
+    play(one_pass(5), {{.name = "hand-over", .calls = {{0x80052078, 2}, {resident_80051F80, 1}}},
+                       {.name = "timed run", .given = {screen, 7}, .calls = {0x80106C24, resident_80051F80}},
+                       {.name = "none", .given = {screen, 8}, .calls = {resident_80051F80}, .holds = {passes, 1}},
                        {.name = "foreign case", .given = {mem.u32(0x80106240), nowhere}, .exit = nowhere}});
 }
 

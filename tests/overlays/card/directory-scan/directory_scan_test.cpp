@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address scan = 0x8018BA68, report = 0x8018BF08;
+constexpr Address scan_card = 0x8018BA68, report = 0x8018BF08;
 constexpr Address resident_fill_bytes = 0x8009A420, resident_print_to_buffer = 0x8009B0C0,
                   resident_80080940 = 0x80080940, resident_bios_next_file = 0x80080900,
                   resident_compare_bytes = 0x8009A640, resident_bios_file_open = 0x800808B0,
@@ -75,7 +75,7 @@ TEST(CardScan, ListsTheGamesAndAsManyFreeSlotsAsTheCardHasFreeBlocks) {
     };
     const int block = 8192;
     play({"card-file",
-          scan,
+          scan_card,
           {card},
           {{port, 1}, {count_of_port_1, 200}},
           {{resident_bios_file_open, 6}, {resident_bios_file_read, data}}},
@@ -126,7 +126,7 @@ TEST(CardScan, TriesAFileSevenTimesBeforeTheRequestFails) {
     const Call opens = {resident_bios_file_open, text, 1}, seeks = {resident_bios_file_seek, 6, 0x380, 0},
                reads = {resident_bios_file_read, 6, head, 0x80}, closes = {resident_bios_file_close, 6};
     play({"card-file",
-          scan,
+          scan_card,
           {card},
           {{port, 1}, {sub_state, 9}, {request, 9}, {poll_phase, 9}},
           {one_file(8192, true, 4), {resident_bios_file_open, 6}, {resident_bios_file_read, 0x80}}},
@@ -165,7 +165,7 @@ TEST(CardScan, PassesOverAFileWhoseNumberIsNotInTheTable) {
         SCOPED_TRACE(number);
         Machine machine("card-file");
         machine.given({{port, 1}}).answer(one_file(8192, true, number)).answer(resident_bios_file_read, 0x80);
-        machine.call(scan, card);
+        machine.call(scan_card, card);
         EXPECT_TRUE(machine.returned());
         EXPECT_EQ(machine.count(resident_8009A5B0), 0u);
         EXPECT_THAT(machine, HoldsOnly({free_slots(0, 13), {count_of_port_1, 15}, {step, 1}}));
@@ -199,7 +199,7 @@ TEST(CardScan, OffersNoMoreFreeSlotsThanTheTableHolds) {
         SCOPED_TRACE(row.name);
         Machine machine("card-file");
         machine.given({{port, 1}}).answer(row.answers).answer(resident_bios_file_read, 0x80);
-        machine.call(scan, card);
+        machine.call(scan_card, card);
         EXPECT_TRUE(machine.returned());
         EXPECT_THAT(machine, HoldsOnly(row.holds));
         EXPECT_THAT(machine, Holds({stack_entry(15).u8(1), {0, 0}}));
@@ -210,7 +210,7 @@ TEST(CardCheck, StartsAndPollsTheCheck) {
     const Calls polls = {
         {resident_80080840, 11}, {resident_80080840, 12}, {resident_80080840, 13}, {resident_80080840, 14}};
     play({"card-file",
-          scan,
+          scan_card,
           {card},
           {{port, 1},
            {card.u32(0x1C), {11, 12, 13, 14}},

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address panel = 0x8018C790, alternate_panel = 0x8018C7D8, icon_row = 0x8018C4B4;
+constexpr Address entry_panel = 0x8018C790, alternate_panel = 0x8018C7D8, draw_icon_row = 0x8018C4B4;
 constexpr Address resident_print_to_buffer = 0x8009B0C0, resident_80079374 = 0x80079374, resident_80079324 = 0x80079324,
                   resident_8007E6DC = 0x8007E6DC, resident_80078798 = 0x80078798, resident_8005019C = 0x8005019C;
 constexpr Address buffer = 0x801003B8, slot_format = 0x8018A0DC, time_format = 0x8018A0E4, number_format = 0x8018A0F4,
@@ -41,7 +41,7 @@ TEST(EntryPanel, ShowsAFreeSlotByItsNumber) {
                      {resident_80079374, x + 120, y + 10, style, free_text, 5},
                      box(alternate)};
     };
-    play({"card-file", panel, {x, y, 0, entry}, {number, 4}},
+    play({"card-file", entry_panel, {x, y, 0, entry}, {number, 4}},
          {
              {"free", {listed, 0}, {}, free_slot(0, false), only()},
              {"neither free nor a save file", {listed, 2}, {}, free_slot(0, false)},
@@ -75,7 +75,7 @@ TEST(EntryPanel, ShowsWhatASavedGameTells) {
                      {resident_80079324, x + 176, y, style, label, 5},
                      {resident_print_to_buffer, buffer, two_numbers_format, 234, 999},
                      {resident_80079324, x + 176, y + 8, style, buffer, 5},
-                     {icon_row, entry, alternate ? 1 : 0, x, y},
+                     {draw_icon_row, entry, alternate ? 1 : 0, x, y},
                      image(0xDB, x + 112, y + 8, alternate),
                      {resident_print_to_buffer, buffer, count_format, 3},
                      {resident_80079374, x + 124, y + 2, style, buffer, 5},
@@ -87,13 +87,13 @@ TEST(EntryPanel, ShowsWhatASavedGameTells) {
                      box(alternate)};
     };
     const Calls unmarked = {etc,
-                            icon_row,
+                            draw_icon_row,
                             image(0xDB, x + 112, y + 8),
                             {resident_print_to_buffer, buffer, count_format, 3},
                             resident_80079374,
                             resident_80078798,
                             etc};
-    play({"card-file", panel, {x, y, 0, entry}, images() + game, {resident_80078798, header_text}},
+    play({"card-file", entry_panel, {x, y, 0, entry}, images() + game, {resident_80078798, header_text}},
          {
              {"normal", {}, {}, full(0, false), only()},
              {"alternate style", {a2, 1}, {}, full(6, true)},
@@ -101,7 +101,7 @@ TEST(EntryPanel, ShowsWhatASavedGameTells) {
               .given = {{s0, entry}, {s1, x}, {s2, y}, {stack.u32(104), 1}},
               .calls = full(6, true),
               .start = alternate_panel},
-             {"no count hides the marks", {count_shown, 0}, {}, {etc, icon_row, resident_80078798, etc}},
+             {"no count hides the marks", {count_shown, 0}, {}, {etc, draw_icon_row, resident_80078798, etc}},
              {"no marks", {marks, {0x7F, 0, 0, 0, 0, 0, 0, 0x40}}, {}, unmarked},
          });
 }
@@ -110,7 +110,7 @@ TEST(EntryPanel, ShowsThePlayTimeInHoursMinutesAndSeconds) {
     const auto shows = [](int hours, int minutes, int seconds) {
         return Calls{etc, {resident_print_to_buffer, buffer, time_format, hours, minutes, seconds}, etc};
     };
-    play({"card-file", panel, {x, y, 0, entry}, {listed, 1}},
+    play({"card-file", entry_panel, {x, y, 0, entry}, {listed, 1}},
          {
              {"under an hour", {time, 107999}, {}, shows(0, 59, 59)},
              {"an hour", {time, 108000}, {}, shows(1, 0, 0)},
@@ -119,7 +119,7 @@ TEST(EntryPanel, ShowsThePlayTimeInHoursMinutesAndSeconds) {
 }
 
 TEST(EntryPanel, DrawsTheIconRowLastCollectedFirst) {
-    play({"card-file", icon_row, {entry, 0, x, y}, images()},
+    play({"card-file", draw_icon_row, {entry, 0, x, y}, images()},
          {
              {"none", {}, {}, {image(0x38, x + 248, y + 16)}, only()},
              {"none, alternate style", {a1, 1}, {}, {image(0x38, x + 248, y + 16, true)}},

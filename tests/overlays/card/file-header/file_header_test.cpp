@@ -7,7 +7,7 @@ namespace test {
 namespace {
 
 constexpr Record header = record(0);
-constexpr Address entry = 0x8018A428, tail_entry = 0x8018AC84;
+constexpr Address fill_header = 0x8018A428, tail_entry = 0x8018AC84;
 constexpr Address resident_fill_bytes = 0x8009A420, resident_8009A5B0 = 0x8009A5B0;
 constexpr Address title_template = 0x8018A054, digit_table = 0x8018A02C, digit_texts = 0x8018A0F0;
 constexpr Address icon_data = 0x8018FEC4;
@@ -56,7 +56,7 @@ std::vector<u8> digits(std::string number) {
 TEST(CardFileHeader, BuildsTheWholeBlock) {
     Machine m("card-file");
     set_up(m).given({{slot, 0}, {play_time, 0}, {first_count, 0}, {second_count, 0}});
-    m.call(entry, header);
+    m.call(fill_header, header);
     ASSERT_TRUE(m.returned());
     EXPECT_EQ(m.count(resident_fill_bytes), 1);
 
@@ -101,7 +101,7 @@ TEST(CardFileHeader, WritesTheNumbersOfTheTitle) {
         SCOPED_TRACE(c.name);
         Machine m("card-file");
         set_up(m).given(c.given);
-        m.call(entry, header);
+        m.call(fill_header, header);
         ASSERT_TRUE(m.returned());
         const std::vector<u8> shown = digits(c.shown);
         EXPECT_EQ(bytes(m, c.field, u32(shown.size())), shown);
@@ -112,7 +112,7 @@ TEST(CardFileHeader, ClearsTheReservedBytesItself) {
     // The fill does nothing here: only the routine's own clearing stands between the fields.
     Machine m("card-file");
     set_up(m, false);
-    m.call(entry, header);
+    m.call(fill_header, header);
     EXPECT_THAT(m, Called({{resident_fill_bytes, header, 0, 0x380}, etc}));
     EXPECT_EQ(bytes(m, 0x3F, 5), std::vector<u8>(5, 0xEE));
     EXPECT_EQ(bytes(m, 0x44, 12), std::vector<u8>(12, 0));

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address prompt = 0x8018CCCC;
+constexpr Address port_choices = 0x8018CCCC;
 constexpr Address resident_80079374 = 0x80079374, resident_8005019C = 0x8005019C, resident_8009A600 = 0x8009A600;
 constexpr Address first_text = 0x80030046, second_text = 0x80030047;
 
@@ -21,7 +21,7 @@ Calls choice(Address text, int x, bool lit) {
 }
 
 TEST(PortPrompt, OffersEachUsablePortWithTheChosenOneHighlighted) {
-    play({"card-file", prompt, {card}, texts, {resident_8009A600, 5}},
+    play({"card-file", port_choices, {card}, texts, {resident_8009A600, 5}},
          {
              {"the first chosen",
               {chosen, 1},
@@ -42,7 +42,7 @@ TEST(PortPrompt, OffersEachUsablePortWithTheChosenOneHighlighted) {
 }
 
 TEST(PortPrompt, CentresEachBoxOnItsHalfOfTheScreen) {
-    play({"card-file", prompt, {card}, texts + Values{{chosen, 1}, {second_state, 3}}},
+    play({"card-file", port_choices, {card}, texts + Values{{chosen, 1}, {second_state, 3}}},
          {
              {"a short text",
               {},
@@ -65,7 +65,7 @@ TEST(PortPrompt, CentresEachBoxOnItsHalfOfTheScreen) {
 TEST(PortPrompt, FindsTheGateByItsFixedAddressAndTheChoicesInItsRecord) {
     constexpr Record other = record(1);
     play({"card-file",
-          prompt,
+          port_choices,
           {other},
           texts + Values{{other.u8(0x44), 2}, {other.u8(0x4B), 3}, {chosen, 1}},
           {resident_8009A600, 5}},

@@ -3,8 +3,8 @@
 namespace test::card_screen {
 namespace {
 
-constexpr Address set_up = 0x80140834, dispatcher = 0x8014095C, poll = 0x8013E038, draw = 0x8013F6E4,
-                  offer = 0x8013F03C, report = 0x80140314;
+constexpr Address set_up_mode = 0x80140834, mode_dispatcher = 0x8014095C, poll_status = 0x8013E038,
+                  draw_screen = 0x8013F6E4, load_result_step = 0x8013F03C, compose_report = 0x80140314;
 
 const Calls leaves = {{resident_8001CBA8, card, 0}, {resident_8001CBA8, card, 1}};
 const Values begins_check = {{mode, 102}, {sub_state, 0}, {request, 106}};
@@ -16,7 +16,8 @@ const Values tables = {
 
 TEST(CardScreen, SetsItsRecordUp) {
     Machine machine("stage-a");
-    machine.given({fill(card, 0x60, 0xEE), usual(), {mem.u8(0x800E7D9E), 1}, {mem.u8(0x800E7CD5), 1}}).call(set_up);
+    machine.given({fill(card, 0x60, 0xEE), usual(), {mem.u8(0x800E7D9E), 1}, {mem.u8(0x800E7CD5), 1}})
+        .call(set_up_mode);
     EXPECT_THAT(machine, Called({{resident_8001CBA8, card, 0, 0x800E0000, 255},
                                  {resident_8001CBA8, card, 1},
                                  {resident_8009A5B0, 0x800E7D9E, text(48), with({card.s16(0x18), {-2, -2}})}}));
@@ -35,41 +36,67 @@ TEST(CardScreen, SetsItsRecordUp) {
 TEST(CardScreen, RunsARequestThePollAModeAndTheDrawerInTurn) {
     const auto request_ends = [](int code) { return Answers{0x8013E638, sets({event, code})}; };
     const Values cleared = {event, 0}, listing = {{request, 105}, {mode, 103}};
-    play({"stage-a", dispatcher, {}, {usual(), tables, {event, 9}}},
-         {
-             {"codes past the tables", {{request, 108}, {mode, 111}}, {}, {{poll, card}, {draw, card}}, only(cleared)},
-             {"codes before them", {{request, 100}, {mode, 99}}, {}, {poll, draw}, only(cleared)},
-             {"a probe is in flight",
-              {{poll_result, 255}, {request, 102}, {mode, 100}},
-              {},
-              {poll, {0x8013F8B4, card}, draw},
-              cleared},
-             {.name = "load asked for",
-              .given = {{request, 101}, {mode, 104}},
-              .calls = {poll, draw},
-              .stores = {cleared, {card.u8(0x5A), 0}, {card.u8(0x51), 0}, {poll_phase, 2}, {request, 102}}},
-             {.name = "check asked for",
-              .given = {{request, 106}, {mode, 102}},
-              .calls = {poll, {0x8013FCD4, card}, draw},
-              .stores = {cleared, {card.u8(0x51), 0}, {poll_phase, 2}, {request, 107}}},
-             {"102, 101", {{request, 102}, {mode, 101}}, {}, {{0x8013E278, card}, poll, {0x8013FA00, card}, draw}},
-             {"103, 106", {{request, 103}, {mode, 106}}, {}, {{0x8013E3E0, card}, poll, {0x801401AC, card}, draw}},
-             {"107, 110", {{request, 107}, {mode, 110}}, {}, {{0x8013EB88, card}, poll, {0x80140730, card}, draw}},
-             {"108", {mode, 108}, {}, {poll, {0x80140608, card}, draw}},
-             {"still listing", listing, {}, {0x8013E638, poll, draw}, only(cleared)},
-             {"listed", listing, request_ends(1), {0x8013E638, poll, {offer, card}, draw}},
-             {.name = "listing failed",
-              .given = listing,
-              .answers = request_ends(2),
-              .stores = {cleared, starts_over(30)}},
-             {"report not due", {{mode, 107}, {timer, 1}}, {}, {poll, draw}, only({cleared, {timer, 0}})},
-             {"report due", {mode, 107}, {}, {poll, {report, card}, draw}, only({cleared, {sub_state, 1}})},
-             {"report stays", {{mode, {107, 1}}, {buttons, 0xBFFF}}, {}, {poll, draw}, only(cleared)},
-             {"report dismissed", {{mode, {107, 1}}, {buttons, 0x4000}}, {}, {poll, leaves, draw}, {screen_state, 3}},
-             {"pause", {{mode, 109}, {timer, 1}}, {}, {poll, draw}, only({cleared, {timer, 0}})},
-             {"pause outlasts a probe", {{mode, 109}, {poll_result, 255}}, {}, {poll, draw}, only(cleared)},
-             {"pause over", {mode, {109, 2, 0, 100}}, {}, {poll, draw}, only({cleared, {mode, {100, 0}}})},
-         });
+    play(
+        {"stage-a", mode_dispatcher, {}, {usual(), tables, {event, 9}}},
+        {
+            {"codes past the tables",
+             {{request, 108}, {mode, 111}},
+             {},
+             {{poll_status, card}, {draw_screen, card}},
+             only(cleared)},
+            {"codes before them", {{request, 100}, {mode, 99}}, {}, {poll_status, draw_screen}, only(cleared)},
+            {"a probe is in flight",
+             {{poll_result, 255}, {request, 102}, {mode, 100}},
+             {},
+             {poll_status, {0x8013F8B4, card}, draw_screen},
+             cleared},
+            {.name = "load asked for",
+             .given = {{request, 101}, {mode, 104}},
+             .calls = {poll_status, draw_screen},
+             .stores = {cleared, {card.u8(0x5A), 0}, {card.u8(0x51), 0}, {poll_phase, 2}, {request, 102}}},
+            {.name = "check asked for",
+             .given = {{request, 106}, {mode, 102}},
+             .calls = {poll_status, {0x8013FCD4, card}, draw_screen},
+             .stores = {cleared, {card.u8(0x51), 0}, {poll_phase, 2}, {request, 107}}},
+            {"102, 101",
+             {{request, 102}, {mode, 101}},
+             {},
+             {{0x8013E278, card}, poll_status, {0x8013FA00, card}, draw_screen}},
+            {"103, 106",
+             {{request, 103}, {mode, 106}},
+             {},
+             {{0x8013E3E0, card}, poll_status, {0x801401AC, card}, draw_screen}},
+            {"107, 110",
+             {{request, 107}, {mode, 110}},
+             {},
+             {{0x8013EB88, card}, poll_status, {0x80140730, card}, draw_screen}},
+            {"108", {mode, 108}, {}, {poll_status, {0x80140608, card}, draw_screen}},
+            {"still listing", listing, {}, {0x8013E638, poll_status, draw_screen}, only(cleared)},
+            {"listed", listing, request_ends(1), {0x8013E638, poll_status, {load_result_step, card}, draw_screen}},
+            {.name = "listing failed",
+             .given = listing,
+             .answers = request_ends(2),
+             .stores = {cleared, starts_over(30)}},
+            {"report not due", {{mode, 107}, {timer, 1}}, {}, {poll_status, draw_screen}, only({cleared, {timer, 0}})},
+            {"report due",
+             {mode, 107},
+             {},
+             {poll_status, {compose_report, card}, draw_screen},
+             only({cleared, {sub_state, 1}})},
+            {"report stays", {{mode, {107, 1}}, {buttons, 0xBFFF}}, {}, {poll_status, draw_screen}, only(cleared)},
+            {"report dismissed",
+             {{mode, {107, 1}}, {buttons, 0x4000}},
+             {},
+             {poll_status, leaves, draw_screen},
+             {screen_state, 3}},
+            {"pause", {{mode, 109}, {timer, 1}}, {}, {poll_status, draw_screen}, only({cleared, {timer, 0}})},
+            {"pause outlasts a probe",
+             {{mode, 109}, {poll_result, 255}},
+             {},
+             {poll_status, draw_screen},
+             only(cleared)},
+            {"pause over", {mode, {109, 2, 0, 100}}, {}, {poll_status, draw_screen}, only({cleared, {mode, {100, 0}}})},
+        });
 }
 
 TEST(CardScreen, WaitsUntilBothSlotsAreKnown) {
@@ -147,31 +174,32 @@ TEST(CardScreen, KeepsAMessageUpUntilAButtonOrAChangeOfCard) {
 }
 
 TEST(CardScreen, ActsOnTheOutcomeOfARequest) {
-    constexpr Address checked = 0x8013FCD4, loaded = 0x801401AC, rechecked = 0x80140730;
+    constexpr Address event_worker_102 = 0x8013FCD4, event_worker_106 = 0x801401AC, await_recheck = 0x80140730;
     const auto row = [](const char* name, Address start, Values given, Calls calls, Values stores) {
         return Row{.name = name, .given = given, .calls = calls, .stores = stores, .start = start};
     };
     const Values dismissal = {{return_mode, 101}, {mode, 108}};
-    play({"stage-a", checked, {card}, usual()},
+    play({"stage-a", event_worker_102, {card}, usual()},
          {
-             row("check pending", checked, {}, {}, {}),
-             row("listed before", checked, {event, 1}, {{offer, card}}, {}),
-             row("not listed", checked, {{event, 1}, {card.u8(0x4F), 255}}, {copies(48)},
+             row("check pending", event_worker_102, {}, {}, {}),
+             row("listed before", event_worker_102, {event, 1}, {{load_result_step, card}}, {}),
+             row("not listed", event_worker_102, {{event, 1}, {card.u8(0x4F), 255}}, {copies(48)},
                  {shows(48), {mode, {103, 0}}, {request, 104}}),
-             row("error", checked, {event, 2}, {copies(53)}, {shows(53), starts_over(30)}),
-             row("third answer", checked, {event, 3}, {}, starts_over(30)),
-             row("unreadable", checked, {event, 4}, {copies(50)}, {shows(50), dismissal}),
-             row("texts already right", checked, {{event, 4}, {card.s16(0x18), {50, -1}}}, {}, dismissal),
-             row("a file", offer, {card.u8(0x4F), 1}, {copies(82)}, {shows(82), {cursor, 0}, {mode, 105}}),
-             row("no file", offer, {}, {copies(81)}, {shows(81), dismissal}),
-             row("unlisted counts as none", offer, {card.u8(0x4F), 255}, {copies(81)}, {shows(81), dismissal}),
-             row("load pending", loaded, {}, {}, {}),
-             row("loaded", loaded, {event, 1}, {{resident_80074590, 144, 0, 0}, copies(85)},
+             row("error", event_worker_102, {event, 2}, {copies(53)}, {shows(53), starts_over(30)}),
+             row("third answer", event_worker_102, {event, 3}, {}, starts_over(30)),
+             row("unreadable", event_worker_102, {event, 4}, {copies(50)}, {shows(50), dismissal}),
+             row("texts already right", event_worker_102, {{event, 4}, {card.s16(0x18), {50, -1}}}, {}, dismissal),
+             row("a file", load_result_step, {card.u8(0x4F), 1}, {copies(82)}, {shows(82), {cursor, 0}, {mode, 105}}),
+             row("no file", load_result_step, {}, {copies(81)}, {shows(81), dismissal}),
+             row("unlisted counts as none", load_result_step, {card.u8(0x4F), 255}, {copies(81)},
+                 {shows(81), dismissal}),
+             row("load pending", event_worker_106, {}, {}, {}),
+             row("loaded", event_worker_106, {event, 1}, {{resident_80074590, 144, 0, 0}, copies(85)},
                  {shows(85), {timer, 20}, {sub_state, 0}, {mode, 107}}),
-             row("load failed", loaded, {event, 2}, {copies(84)}, {shows(84), starts_over(30)}),
-             row("recheck pending", rechecked, {}, {}, {}),
-             row("recheck", rechecked, {event, 1}, {copies(48)}, {shows(48), begins_check}),
-             row("no recheck", rechecked, {event, 2}, {}, starts_over(0)),
+             row("load failed", event_worker_106, {event, 2}, {copies(84)}, {shows(84), starts_over(30)}),
+             row("recheck pending", await_recheck, {}, {}, {}),
+             row("recheck", await_recheck, {event, 1}, {copies(48)}, {shows(48), begins_check}),
+             row("no recheck", await_recheck, {event, 2}, {}, starts_over(0)),
          });
     play({"stage-a", 0x80140C00, {card, 7}, usual()}, {{.name = "reset", .stores = starts_over(7)}});
 }
@@ -187,7 +215,7 @@ TEST(CardScreen, ReadsATextsBufferBeforeTheTextThatItCopies) {
          {
              row("the title", 0x8013FA00, {}, copy(card.u32(0x10), 54)),
              row("a message", 0x8013FA00, {card.u8(0x4A), {254, 254}}, copy(card.u32(0x0C), 49)),
-             row("the first number", report, {}, copy(card.u32(0x0C), 86)),
+             row("the first number", compose_report, {}, copy(card.u32(0x0C), 86)),
          });
 }
 
@@ -201,7 +229,7 @@ std::string report_on(u32 first_number, int second_number, int third_number) {
         const std::string source = m[a1] == text(86) ? "Sc?" : "................./???";
         for (size_t i = 0; i <= source.size(); ++i) m.set(mem.u8(Address(m[a0] + i)), source.c_str()[i]);
     });
-    machine.call(report, card);
+    machine.call(compose_report, card);
     EXPECT_THAT(machine, Called({copies(86), {resident_8009A5B0, any, text(87)}}));
     EXPECT_THAT(machine, Holds(shows(86)));
     std::string written;
@@ -216,16 +244,20 @@ TEST(CardScreen, ReportsItsThreeNumbers) {
 }
 
 TEST(CardScreen, LoadsAFileFromSetUpToReport) {
-    constexpr Address set_data_block_flags = 0x80121110, count = 0x801211BC, resident_80080940 = 0x80080940;
+    constexpr Address set_data_block_flags = 0x80121110, count_data_bytes = 0x801211BC, resident_80080940 = 0x80080940;
     Machine machine("stage-a");
     machine.given({usual(), tables, {buttons, 0x4000}, {card.u8(0x4E), 255}});
-    machine.answer({{all_others, runs}, {draw, 0}, {set_data_block_flags, 0}, {count, 0}, {resident_80080940, 1}});
+    machine.answer({{all_others, runs},
+                    {draw_screen, 0},
+                    {set_data_block_flags, 0},
+                    {count_data_bytes, 0},
+                    {resident_80080940, 1}});
     machine.answer(resident_80080840, [](Machine& m) { return m[a0] == 1 || m[a0] == 5; });
-    machine.call(set_up);
+    machine.call(set_up_mode);
     std::vector<s64> modes = {100};
     u32 flag_calls = 0;
     for (int pass = 0; pass < 200 && machine[screen_state] == 1; ++pass) {
-        machine.call(dispatcher);
+        machine.call(mode_dispatcher);
         flag_calls += machine.count(set_data_block_flags);
         if (machine[mode] != modes.back()) modes.push_back(machine[mode]);
     }

@@ -116,7 +116,7 @@ TEST(CardLoad, AppliesOnlyDataWithTheRightCheckByte) {
          });
 }
 
-constexpr Address scan = 0x8013E638, resident_fill_bytes = 0x8009A420, resident_print_to_buffer = 0x8009B0C0,
+constexpr Address scan_card = 0x8013E638, resident_fill_bytes = 0x8009A420, resident_print_to_buffer = 0x8009B0C0,
                   resident_80080940 = 0x80080940, resident_bios_next_file = 0x80080900,
                   resident_compare_bytes = 0x8009A640, resident_8009A1F0 = 0x8009A1F0;
 constexpr Record locals = frame(0x488), path = locals + 0x10, head = locals + 0x30, name = locals + 0x438;
@@ -144,7 +144,7 @@ TEST(CardScan, KeepsTheBestEntry) {
             {resident_bios_next_file, {1, 0}}, {resident_8009A1F0, {9, 2}}, {resident_bios_file_read, {ninth, second}}};
     };
     play({"stage-a",
-          scan,
+          scan_card,
           {card},
           {usual(), {card.u8(0x4F), 255}, {poll_phase, 2}},
           {{resident_80080940, 1}, {resident_bios_file_open, 6}}},
@@ -193,7 +193,7 @@ TEST(CardScan, PassesOverAFileWhoseNumberIsNotInItsTable) {
                                        {resident_bios_next_file, {1, 0}},
                                        {resident_8009A1F0, {number, 3}},
                                        {resident_bios_file_read, entry(5, 5, 5)}});
-        machine.call(scan, card);
+        machine.call(scan_card, card);
         EXPECT_TRUE(machine.returned());
         EXPECT_EQ(machine.count(resident_8009A5B0), 1u);
         EXPECT_THAT(machine, Holds({greatest(3), {locals.u8(0xB0 + 60 * 15 + 1), 0}}));
@@ -202,7 +202,7 @@ TEST(CardScan, PassesOverAFileWhoseNumberIsNotInItsTable) {
 
 TEST(CardScan, EndsWithAProbe) {
     const Calls clears = {etc, {resident_8001CBA8, card, 1}};
-    play({"stage-a", scan, {card}, {usual(), {sub_state, 2}, {poll_phase, 2}}},
+    play({"stage-a", scan_card, {card}, {usual(), {sub_state, 2}, {poll_phase, 2}}},
          {
              {"probes",
               {{sub_state, 1}, {poll_count, 9}},

@@ -69,7 +69,7 @@ TEST(CardScreenDrawing, FitsABoxToTheMessage) {
 }
 
 TEST(CardScreenDrawing, HighlightsTheCurrentChoice) {
-    constexpr Address slots = 0x8013F57C;
+    constexpr Address draw_slots = 0x8013F57C;
     const auto choice = [](int id, int x, int y, int margin, bool lit) {
         return Calls{{resident_80079374, x + margin, y, lit ? 0 : 6, text(id), 3},
                      {resident_8009A600, text(id)},
@@ -79,14 +79,14 @@ TEST(CardScreenDrawing, HighlightsTheCurrentChoice) {
     play({"stage-a", 0x8013F6E4, {card}, usual(), {resident_8009A600, 5}},
          {
              {"no choices", {mode, 104}, {}, always},
-             {"slots", {mode, 101}, {}, {always, {slots, card}}},
+             {"slots", {mode, 101}, {}, {always, {draw_slots, card}}},
              {"yes", {mode, 105}, {}, {always, choice(44, 120, 128, 0, true), choice(45, 176, 128, 4, false)}, only()},
              {"no",
               {{mode, 105}, {cursor, 1}},
               {},
               {always, choice(44, 120, 128, 0, false), choice(45, 176, 128, 4, true)}},
          });
-    play({"stage-a", slots, {card}, {usual(), {selected, 2}}, {resident_8009A600, 5}},
+    play({"stage-a", draw_slots, {card}, {usual(), {selected, 2}}, {resident_8009A600, 5}},
          {
              {"both",
               {},

@@ -3,7 +3,7 @@
 namespace test::passes {
 namespace {
 
-constexpr Address list_1_pass = 0x8010E7C0, list_0_pass = 0x8010E4CC;
+constexpr Address main_actor_meets_list_1 = 0x8010E7C0, main_actor_meets_list_0 = 0x8010E4CC;
 constexpr Address resident_80022D08 = 0x80022D08, resident_8001F40C = 0x8001F40C, resident_8001FF7C = 0x8001FF7C,
                   resident_turn_direction = 0x80077768;
 
@@ -15,8 +15,8 @@ TEST(MainActorPasses, WalkTheActiveEntriesOfKnownKinds) {
         Address pass, table, block, handler;
         ListPlace list;
         int lowest, highest;
-    } walks[] = {{list_1_pass, 0x80109120, 0x8010E86C, 0x8001FAE0, list_1, 3, 103},
-                 {list_0_pass, 0x80108FB8, 0x8010E5A4, 0x800205CC, list_0, 8, 96}};
+    } walks[] = {{main_actor_meets_list_1, 0x80109120, 0x8010E86C, 0x8001FAE0, list_1, 3, 103},
+                 {main_actor_meets_list_0, 0x80108FB8, 0x8010E5A4, 0x800205CC, list_0, 8, 96}};
     for (const auto& w : walks) {
         const Values given{listed(w.list, {first, second, third}),
                            active(first, w.lowest),
@@ -46,7 +46,7 @@ TEST(MainActorPasses, WalkTheActiveEntriesOfKnownKinds) {
 
 TEST(MainActorPasses, EachCaseHasItsHandler) {
     const auto calls = [](Address handler, Word more = any) { return Calls{{handler, acting, first, more}}; };
-    play({"stage-a", list_1_pass, {acting}, {first.u32(0xC0), {part, 0, record(5)}}},
+    play({"stage-a", main_actor_meets_list_1, {acting}, {first.u32(0xC0), {part, 0, record(5)}}},
          {
              {"at a linked position", list_1_case(0x8010E854), {}, calls(0x8010B598, part)},
              // The scratchpad's base, from which the cursor is read, stays in v1 for the case's call and the return.
@@ -76,7 +76,7 @@ TEST(MainActorPasses, EachCaseHasItsHandler) {
              {"pillar", list_1_case(0x8010EA38), {}, calls(0x8010C0BC)},
              {"response by kind", list_1_case(0x8010EA4C), {}, calls(0x8010D334)},
          });
-    play({"stage-a", list_0_pass, {acting}},
+    play({"stage-a", main_actor_meets_list_0, {acting}},
          {
              {"circular obstacle", list_0_case(0x8010E590), {}, calls(0x8010A9A8)},
              {"by +0x0C", {list_0_case(0x8010E590), {first.u8(2), 200}, {first.u8(0x0C), 9}}, {}, calls(0x8010DC80)},
@@ -98,7 +98,7 @@ TEST(MainActorPasses, EachCaseHasItsHandler) {
 // Entered at the case jump, as a host resumes there: the jump takes the table offset from v0, not the kind.
 TEST(MainActorPasses, TheList1CaseJumpTakesItsOffsetOver) {
     play({"stage-a",
-          list_1_pass,
+          main_actor_meets_list_1,
           {},
           {{s1, acting},
            {s0, first},
@@ -122,7 +122,7 @@ TEST(MainActorPasses, ASecondaryEntryGoesOnWithTheWalk) {
 TEST(MainActorPasses, TheReachCaseWidensTheContactTest) {
     constexpr Place x = acting.s16(0x2E), y = acting.s16(0x32);
     play({"stage-a",
-          list_1_pass,
+          main_actor_meets_list_1,
           {acting},
           {list_1_case(0x8010E974), {acting.s16(0x80), {40, 0, 20, 50}}},
           {},
@@ -138,7 +138,8 @@ TEST(MainActorPasses, TheReachCaseWidensTheContactTest) {
 /// Plays a handler both within the pass and as a routine of its own.
 void play_both(Address block, Address routine, Answers answers, Rows rows) {
     const Values given{list_0_case(block), {angle, 0x7A30}, {first.s16(0x60), -5}, {first.u8(6), 9}};
-    for (const Address start : {list_0_pass, routine}) play({"stage-a", start, {acting, first}, given, answers}, rows);
+    for (const Address start : {main_actor_meets_list_0, routine})
+        play({"stage-a", start, {acting, first}, given, answers}, rows);
 }
 
 TEST(MainActorPasses, TheBuiltInHandlers) {

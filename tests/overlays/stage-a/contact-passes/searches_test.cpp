@@ -9,7 +9,7 @@ namespace {
 constexpr Place selected = mem.u32(0x1F800080);
 
 TEST(Searches, TheProbePointFindsTheFirstKind88ObjectInReach) {
-    constexpr Address attempt = 0x8010D9AC;
+    constexpr Address test_kind_88_contact = 0x8010D9AC;
     constexpr Place point_y = acting.s16(0x14E), point_z = acting.s16(0x150);
     const Values given{listed(list_1b, {first, second, third}),
                        active(first, 87),
@@ -23,12 +23,12 @@ TEST(Searches, TheProbePointFindsTheFirstKind88ObjectInReach) {
                        {acting.s16(0x68), 4},
                        {mem.u32(0x1F800088), 15},
                        {selected, 77}};
-    play({"stage-a", 0x8010F8D4, {acting}, given, {attempt, runs}, {math::isqrt, math::atan2}},
+    play({"stage-a", 0x8010F8D4, {acting}, given, {test_kind_88_contact, runs}, {math::isqrt, math::atan2}},
          {
              {"caught",
               {point_y, -566},
               {},
-              {{attempt, acting, second}},
+              {{test_kind_88_contact, acting, second}},
               {},
               second,
               {{left, 3},
@@ -42,7 +42,7 @@ TEST(Searches, TheProbePointFindsTheFirstKind88ObjectInReach) {
                {selected, second},
                {left, 0},
                {acting.s16(0x152), 30}}},
-             {"too far", {point_z, 654}, {}, {attempt, attempt}, only(), 77},
+             {"too far", {point_z, 654}, {}, {test_kind_88_contact, test_kind_88_contact}, only(), 77},
              {.name = "too low", .given = {point_y, -565}, .result = 77},
              {.name = "too high", .given = {point_y, -615}, .result = 77},
              // The attempt alone leaves whether it caught in a1, and in v0 the last constant that it used.
@@ -50,7 +50,7 @@ TEST(Searches, TheProbePointFindsTheFirstKind88ObjectInReach) {
               .given = {{point_y, -566}, {a1, second}},
               .holds = {a1, 1},
               .result = 0x1F800000,
-              .start = attempt},
+              .start = test_kind_88_contact},
              {.name = "each term in the order of its sum",
               .given = {point_y, -566},
               .accesses = {etc, load(second.u16(0x80)), load(mem.u32(0x1F800088)), load(point_y), load(part.u16(0x30)),
@@ -60,7 +60,7 @@ TEST(Searches, TheProbePointFindsTheFirstKind88ObjectInReach) {
               .given = {{point_z, 654}, {a1, second}},
               .holds = {a1, 0},
               .result = 2,
-              .start = attempt},
+              .start = test_kind_88_contact},
          });
 }
 

@@ -91,25 +91,25 @@ TEST(Kind95Actor, ContactsFallIntoFourClasses) {
          });
 }
 
-constexpr Address kind_95_actor = 0x8010C538, classify_at = 0x8010C378;
+constexpr Address touch_kind_95_actor = 0x8010C538, classify_contact_at = 0x8010C378;
 
 TEST(Kind95Actor, AtTheCollisionPositionItReportsOrHandsOverTheContact) {
     const Values first_form{object.u8(3), 0x80}, pushed = offset(0, 0, -100);
-    play(meeting(kind_95_actor, {{object.u32(0xC0), part}, {angle, 1024}}, {classify_at, 1}),
+    play(meeting(touch_kind_95_actor, {{object.u32(0xC0), part}, {angle, 1024}}, {classify_contact_at, 1}),
          {
              {"reports the contact",
               {},
               {},
-              {{classify_at, acting, object, part}, {resident_80022D08, acting, object, 1, 0}},
+              {{classify_contact_at, acting, object, part}, {resident_80022D08, acting, object, 1, 0}},
               only({pushed, {direction, 0x40}})},
-             {"immovable", {flags, 4}, {}, {classify_at, resident_80022D08}, only({direction, 0x40})},
-             {"flag bit 0x200", {flag_halfword, 0x200}, {}, {classify_at}, only()},
+             {"immovable", {flags, 4}, {}, {classify_contact_at, resident_80022D08}, only({direction, 0x40})},
+             {"flag bit 0x200", {flag_halfword, 0x200}, {}, {classify_contact_at}, only()},
              {"handed over",
               {{contact_mode, 1}, {object.u8(0x5E), 1}},
               {},
-              {classify_at, {resident_8001FDB4, object, -32759, 3, 28}},
+              {classify_contact_at, {resident_8001FDB4, object, -32759, 3, 28}},
               only()},
-             {"contact mode 1", {contact_mode, 1}, {}, {classify_at}, only()},
+             {"contact mode 1", {contact_mode, 1}, {}, {classify_contact_at}, only()},
              {"first_form",
               {{contact_mode, 1}, first_form},
               {},
@@ -118,10 +118,17 @@ TEST(Kind95Actor, AtTheCollisionPositionItReportsOrHandsOverTheContact) {
               {first_form, {object.u8(0x46), 1}},
               {resident_8001F40C, -1},
               {resident_8001F40C}},
-             {"handed over, but a high class", {contact_mode, 1}, {classify_at, 2}, {classify_at, resident_80022D08}},
-             {"guarded", {{contact_mode, 1}, {object.u8(0), 0x10}}, {}, {classify_at, resident_80022D08}},
-             {"push-out mode", {{contact_mode, 2}, {object.u8(0), 8}}, {}, {classify_at}, only(pushed)},
-             {"push-out mode, flags 0x0A clear", {{contact_mode, 2}, {object.u8(0), 0x11}}, {}, {classify_at}, only()},
+             {"handed over, but a high class",
+              {contact_mode, 1},
+              {classify_contact_at, 2},
+              {classify_contact_at, resident_80022D08}},
+             {"guarded", {{contact_mode, 1}, {object.u8(0), 0x10}}, {}, {classify_contact_at, resident_80022D08}},
+             {"push-out mode", {{contact_mode, 2}, {object.u8(0), 8}}, {}, {classify_contact_at}, only(pushed)},
+             {"push-out mode, flags 0x0A clear",
+              {{contact_mode, 2}, {object.u8(0), 0x11}},
+              {},
+              {classify_contact_at},
+              only()},
              {"+0xBF set", {object.u8(0xBF), 1}, {}, {}},
              {"+0x16E zero", {acting.s16(0x16E), 0}, {}, {}},
          });
@@ -129,26 +136,27 @@ TEST(Kind95Actor, AtTheCollisionPositionItReportsOrHandsOverTheContact) {
 
 TEST(Kind95Actor, AtTheApproachPointItReportsOrTriggers) {
     constexpr Place approach_mode = object.u8(0x46);
-    play(meeting(kind_95_actor, {{object.u32(0xD4), part}, {approach_mode, 2}, offset(0, 80, -140)}, {classify_at, -1}),
+    play(meeting(touch_kind_95_actor, {{object.u32(0xD4), part}, {approach_mode, 2}, offset(0, 80, -140)},
+                 {classify_contact_at, -1}),
          {
              {.name = "approach mode 2 triggers",
               .stores = {{angle, 1024}, {approach_mode, 3}, {flags, 2}, {object.u8(0), 2}, {state, {0x18, 0, 0}}}},
              {"approach mode 1 reports",
               {{approach_mode, 1}, {y, -2070}},
               {},
-              {classify_at, {resident_80022D08, acting, object, 1, 0}},
+              {classify_contact_at, {resident_80022D08, acting, object, 1, 0}},
               only({{angle, 1024}, {direction, 0x40}})},
              {"any mode reports while A +0x16E is 1",
               {acting.s16(0x16E), 1},
               {},
-              {classify_at, resident_80022D08},
+              {classify_contact_at, resident_80022D08},
               {approach_mode, 2}},
-             {"too far", offset(141, 0), {}, {classify_at}, only()},
-             {"too low", offset(0, 81), {}, {classify_at}, only()},
-             {"too high", offset(0, -71), {}, {classify_at}, only()},
-             {"triggered already", {approach_mode, 3}, {}, {classify_at}, only()},
-             {"gate set", {gate, 1}, {}, {classify_at}, only()},
-             {"struck", {flags, 3}, {}, {classify_at}, only()},
+             {"too far", offset(141, 0), {}, {classify_contact_at}, only()},
+             {"too low", offset(0, 81), {}, {classify_contact_at}, only()},
+             {"too high", offset(0, -71), {}, {classify_contact_at}, only()},
+             {"triggered already", {approach_mode, 3}, {}, {classify_contact_at}, only()},
+             {"gate set", {gate, 1}, {}, {classify_contact_at}, only()},
+             {"struck", {flags, 3}, {}, {classify_contact_at}, only()},
          });
 }
 

@@ -12,8 +12,8 @@ constexpr Place flags = self.u8(0), run_gate = self.u8(1), side = self.u8(3), li
                 reversed = self.u8(0xBE);
 constexpr Place code_byte = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160), progress_800BF809 = mem.u8(0x800BF809),
                 gate = mem.u8(0x1F800137);
-constexpr Address drifting_object = 0x8012EEC8, trigger_test = 0x8012FB28, bob = 0x8012FBB4, drop_spawn = 0x8012FC74,
-                  fly_off = 0x8012F5F0;
+constexpr Address drifting_object_behaviour = 0x8012EEC8, trigger_test = 0x8012FB28, bob = 0x8012FBB4,
+                  drop_spawn = 0x8012FC74, fly_off = 0x8012F5F0;
 constexpr Address resident_actor_alloc = 0x80072DDC, resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8,
                   resident_8007A624 = 0x8007A624, resident_8004766C = 0x8004766C, resident_80051B04 = 0x80051B04,
                   resident_80074590 = 0x80074590;
@@ -21,7 +21,7 @@ constexpr Address resident_actor_alloc = 0x80072DDC, resident_8007778C = 0x80077
 TEST(DriftingObject, SetsUpReactsAndFreesItsSlot) {
     const Values common{{life, 1}, {part.s16(2), -70}, {self.s16(0x80), {150, 300, 70, 140}}, {motion, {10, 0, -3}}};
     constexpr Place byte_145 = mem.u8(0x800E7FC5);
-    play({"stage-a", drifting_object, {self}, {self.u32(0xC0), part}, {{math::cos, 160}, {math::sin, 33}}},
+    play({"stage-a", drifting_object_behaviour, {self}, {self.u32(0xC0), part}, {{math::cos, 160}, {math::sin, 33}}},
          {
              {"side 0",
               {},
@@ -89,7 +89,7 @@ TEST(DriftingObject, GlidesFallsAndComesUp) {
                         {target_x, 100},
                         {drop_level, 1000},
                         {mem.s16(0x1F8001A0), {700, 40, 500}}};
-    play({"stage-a", drifting_object, {self}, tables, {}, {trigger_test}},
+    play({"stage-a", drifting_object_behaviour, {self}, tables, {}, {trigger_test}},
          {
              {"second pass ahead", {second_pass, 1}, {}, {{bob, self, 50, 200}}, only({{x, 4}, {y, 8}, {z, -2}})},
              {"follows the probed level",
@@ -163,7 +163,7 @@ TEST(DriftingObject, GlidesFallsAndComesUp) {
 TEST(DriftingObject, ReadsInTheGamesOrder) {
     const Accesses steps = {load(motion), load(speed),          load(self.s16(0x4A)),
                             load(speed),  load(self.s16(0x4C)), load(speed)};
-    play({"stage-a", drifting_object, {self}, {self.u32(0xC0), part}},
+    play({"stage-a", drifting_object_behaviour, {self}, {self.u32(0xC0), part}},
          {{.name = "set up",
            .accesses = {etc, load(self.u32(0xC0)), load(part.s16(2)), store(part.s16(2)), etc, load(self.u8(0x0D)),
                         store(self.u8(0x0D), 4), store(part.u8(0x3F), 5), etc}}});
@@ -172,7 +172,7 @@ TEST(DriftingObject, ReadsInTheGamesOrder) {
                         {speed, 4096},
                         {motion, {64, 0, -32}},
                         {target_x, 100}};
-    play({"stage-a", drifting_object, {self}, tables, {}, {trigger_test}},
+    play({"stage-a", drifting_object_behaviour, {self}, tables, {}, {trigger_test}},
          {{.name = "at the target x",
            .given = {x, 97},
            .accesses = Accesses{etc, bob} + steps
@@ -253,7 +253,7 @@ TEST(DriftingObject, FliesOff) {
 }
 
 TEST(DriftingObject, BobsAndSpawnsAtTheDrop) {
-    constexpr Address spawn_record = 0x8011B344;
+    constexpr Address spawn_2327_record = 0x8011B344;
     play({"stage-a",
           bob,
           {self, 0x10032, 0xFFFE},
@@ -262,11 +262,11 @@ TEST(DriftingObject, BobsAndSpawnsAtTheDrop) {
          {
              {"spawns as the swing crosses the rest height",
               {phase, 0x1800},
-              {spawn_record, other},
-              {{spawn_record, self + 0x2C, -10, 50, -2}, {math::sin, 2048}},
+              {spawn_2327_record, other},
+              {{spawn_2327_record, self + 0x2C, -10, 50, -2}, {math::sin, 2048}},
               only({{other.s16(0x2E), -300}, {phase, 0x1840}, {y, -302}}),
               1},
-             {"no room", {}, {}, {spawn_record, math::sin}, only({{phase, 64}, {y, -302}}), 1},
+             {"no room", {}, {}, {spawn_2327_record, math::sin}, only({{phase, 64}, {y, -302}}), 1},
              {"+1 clear", {run_gate, 0}, {}, {math::sin}, {}, 1},
              {"between", {phase, 64}, {}, {math::sin}, {}, 0},
              {.name = "drop_spawn",
@@ -318,7 +318,7 @@ TEST(DriftingObjectGenerator, SpawnsByThePattern) {
                                  {wait, 1},
                                  {mem.u8(0x80146210), {0, 0, 1}},
                                  {mem.u8(0x8014621F), 2}};
-    const Values spawned{{other.u32(0x1C), drifting_object}, {other.u8(0x5E), 2}, {other.u8(3), 1}},
+    const Values spawned{{other.u32(0x1C), drifting_object_behaviour}, {other.u8(0x5E), 2}, {other.u8(3), 1}},
         full{slots, {7, 7, 7, 7, 7}};
     play({"stage-a", generator, {self}, generator_given, {resident_actor_alloc, other}},
          {

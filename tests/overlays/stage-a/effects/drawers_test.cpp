@@ -180,7 +180,7 @@ TEST(PackedQuads, AreUnpackedFadedAndLinked) {
 }
 
 TEST(LayeredModel, IsTwoLayersAFixedModelAndAFacingModel) {
-    constexpr Address resident_80031F84 = 0x80031F84, draw_quads = 0x8011731C;
+    constexpr Address resident_80031F84 = 0x80031F84, draw_packed_quads = 0x8011731C;
     const Values given{drawing,
                        {self.s16(0x2E), {100, 0, 200, 0, 300}},
                        {self.s16(0x58), 7},
@@ -193,7 +193,7 @@ TEST(LayeredModel, IsTwoLayersAFixedModelAndAFacingModel) {
     const auto layer = [](int middle, int u, int v, Values state) {
         return times(
             4, {{resident_80031F84, halves({100, 200, 300}), points_to({pointee.u8(), {1, middle, 3}}), self + 0x54},
-                {draw_quads, 0x80145000, v, 0, u, with(state)}});
+                {draw_packed_quads, 0x80145000, v, 0, u, with(state)}});
     };
     play({"stage-a", 0x80117628, {self}, given, {math::atan2, 77}},
          {{"drawn",
@@ -215,7 +215,7 @@ TEST(LayeredModel, IsTwoLayersAFixedModelAndAFacingModel) {
     // Each copy of both layers reads its v shift before its u shift, as the arguments stand.
     Accesses shifts;
     for (int copy = 0; copy < 8; ++copy) {
-        shifts += {etc, resident_80031F84, load(self.u8(0x61)), load(self.u8(0x60)), draw_quads};
+        shifts += {etc, resident_80031F84, load(self.u8(0x61)), load(self.u8(0x60)), draw_packed_quads};
     }
     play({"stage-a", 0x80117628, {self}, given, {math::atan2, 77}},
          {{.name = "the v shift first", .accesses = shifts + Accesses{etc}}});

@@ -85,7 +85,7 @@ TEST(FallingObject, FallsOntoItsRestingHeight) {
 }
 
 TEST(FallingObject, ShowsItsBoxesAndHandsOverToTheMode) {
-    constexpr Address choice = 0x80120848, animation_sequence = 0x80120998;
+    constexpr Address draw_choice_box = 0x80120848, animation_sequence = 0x80120998;
     constexpr Place event = self.u8(0x2B);
     const Values given{{life, 1},
                        {self.u8(1), 1},
@@ -124,19 +124,19 @@ TEST(FallingObject, ShowsItsBoxesAndHandsOverToTheMode) {
                {resident_8005019C, halves({140, 80, 40, 32})},
                {resident_80074590, 17, 0, 0}},
               only({phase_step, 3})},
-             {"the 0x4000 choice wins",
+             {"the 0x4000 draw_choice_box wins",
               {{phase_step, 3}, {buttons, 0x6000}, {animation_bits, 3}, {mode.u16(0x50), 9}},
               {},
-              {choice},
+              {draw_choice_box},
               only({{phase_step, 4},
                     {mem.u8(0x1F800136), 2},
                     {mode.u8(0x6B), 10},
                     {mode.u16(0x50), 0},
                     {animation_bits, 0}})},
-             {"the 0x2000 choice",
+             {"the 0x2000 draw_choice_box",
               {{phase_step, 3}, {buttons, 0x2000}},
               {},
-              {choice, {0x80074BF8, 1}},
+              {draw_choice_box, {0x80074BF8, 1}},
               only({phase_step, 5})},
              {"starting an animation", {phase_step, 4}, {}, {{animation_sequence, self}}, only()},
              {"animations started",

@@ -109,7 +109,7 @@ TEST(LaunchedObject, FliesUntilItsContactTestOrTheResidentTestEndsIt) {
          });
 }
 
-constexpr Address proximity_step = 0x8012E82C, animate = 0x8012E6CC;
+constexpr Address proximity_step = 0x8012E82C, animation_step = 0x8012E6CC;
 constexpr Place order = mem.u8(0x800BFA42), current_height = self.s16(0x64), target = self.s16(0x66),
                 tick = mem.u16(0x1F80017C);
 
@@ -133,7 +133,7 @@ TEST(SequenceGatedObject, TakesItsTurnInTheOrder) {
              {"outside the order",
               {{life, {1, 1}}, {variant, 3}, {order, 8}},
               {},
-              {proximity_step, animate, call_8007778C_if_active},
+              {proximity_step, animation_step, call_8007778C_if_active},
               only()},
              {"finish value grows",
               {{life, 2}, {finish_value, 3686}},
@@ -163,7 +163,7 @@ TEST(SequenceGatedObject, TakesItsTurnInTheOrder) {
          });
     for (const Address start : {0x8012EA68, 0x8012EE20}) {
         play(
-            {"stage-a", start, {self}, {{life, 1}, {variant, 1}, {contact, 1}}, {}, {animate, call_8007778C_if_active}},
+            {"stage-a", start, {self}, {{life, 1}, {variant, 1}, {contact, 1}}, {}, {animation_step, call_8007778C_if_active}},
             {
                 {"before", {}, {}, {{proximity_step, self}}, only()},
                 {"begun", {order, 2}, {}, {}, only({{contact, 0}, {state, 1}})},
@@ -213,7 +213,7 @@ TEST(SequenceGatedObject, TestsForContactWithTheMainActor) {
 
 TEST(SequenceGatedObject, StepsItsCountersAndEasesItsHeight) {
     constexpr Place counters = self.u8(0x60);
-    play({"stage-a", animate, {self}, {{current_height, {200, 600}}, {mem.s16(0x1F8000F2), 100}}},
+    play({"stage-a", animation_step, {self}, {{current_height, {200, 600}}, {mem.s16(0x1F8000F2), 100}}},
          {
              {"steps",
               {contact, 1},

@@ -76,7 +76,7 @@ TEST(TableSpawner, ItsHandlerRunsItsStatesAndItsCommonTest) {
 }
 
 TEST(BurstingObject, BurstsOrSpinsFirst) {
-    constexpr Address burst = 0x8012D560, resident_80027144 = 0x80027144, spawn = 0x801238D0;
+    constexpr Address burst = 0x8012D560, resident_80027144 = 0x80027144, spawn_eight_variant_object = 0x801238D0;
     constexpr Place count = mem.u8(0x800BFA38);
     play({"stage-a",
           0x8012D3D4,
@@ -110,12 +110,12 @@ TEST(BurstingObject, BurstsOrSpinsFirst) {
          {
              {"bursts",
               {},
-              {spawn, child},
+              {spawn_eight_variant_object, child},
               {{resident_80027144, 77, self + 0x2C, 1792, 24, with({y, 0})},
                {resident_80074590, 12, 0, 0},
                {resident_80027144, 77, self + 0x2C, 2048, -32744, with({y, 100})},
                {resident_80074590, 12, 0, 0},
-               {spawn, self, 5}},
+               {spawn_eight_variant_object, self, 5}},
               {count, 1}},
              {"no room", {}, {}, {etc}, only({y, 100})},
          });
@@ -202,7 +202,7 @@ TEST(SettlingObject, IsSpawnedOnceInEachArea) {
 }
 
 TEST(SettlingObject, LivesWhileItsRunGateIsSet) {
-    constexpr Address move = 0x8012D8F4, floor_query = 0x8012DE84;
+    constexpr Address motion_worker = 0x8012D8F4, floor_query = 0x8012DE84;
     constexpr Place watch = self.s16(0x60), time_left = self.s16(0x62);
     play({"stage-a", 0x8012DA44, {self}, {{life, 1}, {present, 1}, {y, -50}, {mem.s16(0x1F8001A4), -50}}},
          {
@@ -218,7 +218,7 @@ TEST(SettlingObject, LivesWhileItsRunGateIsSet) {
                     {self.s16(0x64), -50},
                     {extents, {30, 60, 60, 90}}})},
              {"above the ground height", {{life, 0}, {y, -51}}, {}, {etc}, {state, 1}},
-             {"run gate set", {run_gate, 1}, {}, {resident_80077B5C, {move, self}, resident_8007778C}, only()},
+             {"run gate set", {run_gate, 1}, {}, {resident_80077B5C, {motion_worker, self}, resident_8007778C}, only()},
              {"run gate clear", {}, {}, {etc}, only({watch, {1, 90}})},
              {"run gate set again", {{watch, 1}, {run_gate, 1}}, {}, {etc}, only({watch, 0})},
              {"last frame", {watch, {1, 1}}, {}, {etc}, only({time_left, 0})},

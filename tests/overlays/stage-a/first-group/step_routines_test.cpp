@@ -130,7 +130,7 @@ TEST(FirstGroupSteps, SetsState31AndAwaitsABit) {
 }
 
 TEST(FirstGroupSteps, SetState58AndAwait33) {
-    constexpr Address set_6F = 0x8013263C, resident_8004ED0C = 0x8004ED0C;
+    constexpr Address set_6F_then_await = 0x8013263C, resident_8004ED0C = 0x8004ED0C;
     constexpr Place number = main_actor_record.u8(0x6F), guard = main_actor_record.u16(0x17E);
     const Values entered = {
         {main_actor_record.u8(4), {4, 58, 0, 0}}, {mem.u32(0x1F80023C), 0x2104}, {mem.u8(0x800BF81E), 0}, {step, 1}};
@@ -151,16 +151,16 @@ TEST(FirstGroupSteps, SetState58AndAwait33) {
              .calls = {{0x8004EDDC, 5, 17}},
              .holds = only({entered, {number, 17}}),
              .result = 0,
-             .start = set_6F},
+             .start = set_6F_then_await},
             {.name = "+0x6F is 0",
              .given = {number, 0},
              .calls = {{resident_8004ED0C, 17, 0}},
              .holds = {number, 17},
-             .start = set_6F},
+             .start = set_6F_then_await},
             {.name = "state 33 again, 17 set",
              .given = {{step, 1}, {main_actor_record.u8(5), 33}},
              .result = 1,
-             .start = set_6F},
+             .start = set_6F_then_await},
         });
 }
 

@@ -6,7 +6,8 @@ namespace test {
 namespace {
 
 constexpr Record actor = record(0);
-constexpr Address first = 0x8010ABB0, second = 0x8010AE10, third = 0x8010AF38, resident_80054198 = 0x80054198;
+constexpr Address zone_worker_1 = 0x8010ABB0, zone_worker_2 = 0x8010AE10, zone_worker_3 = 0x8010AF38,
+                  resident_80054198 = 0x80054198;
 constexpr Place x = actor.s16(0x2E), y = actor.s16(0x32), z = actor.s16(0x36), zone = actor.u8(0x2A);
 constexpr Place request = mem.u8(0x800BF839), request_code = mem.u16(0x800BF83A), byte_236 = mem.u8(0x1F800236);
 constexpr Place byte_17B = actor.u8(0x17B), byte_80D = mem.u8(0x800BF80D);
@@ -20,15 +21,15 @@ TEST(Boundaries, EachPlacesTheActorAndRecordsItsRequestByY) {
         bool placed_without_request;
         int request_code, x, z;
     } boundaries[] = {
-        {first, 1, x, 6758, 6759, -5201, -5200, true, 0x815, 6758, 10555},
-        {first, 5, x, 13440, 13439, -3859, -3860, true, 0x809, 13440, 4160},
-        {first, 37, x, 7611, 7612, -5201, -5200, true, 0x816, 7611, 10954},
-        {second, 4, x, 13425, 13426, -3859, -3860, true, 0x802, 13425, 4163},
-        {second, 5, x, 13425, 13426, -3859, -3860, true, 0x802, 13425, 4163},
-        {second, 20, z, 4435, 4434, -8909, -8910, false, 0x812, 13952, 4455},
-        {third, 1, x, 6730, 6729, -5459, -5460, true, 0x804, 6730, 10594},
-        {third, 20, z, 4573, 4574, -8909, -8910, false, 0x80D, 13952, 4573},
-        {third, 37, x, 7579, 7578, -5459, -5460, true, 0x805, 7579, 11016},
+        {zone_worker_1, 1, x, 6758, 6759, -5201, -5200, true, 0x815, 6758, 10555},
+        {zone_worker_1, 5, x, 13440, 13439, -3859, -3860, true, 0x809, 13440, 4160},
+        {zone_worker_1, 37, x, 7611, 7612, -5201, -5200, true, 0x816, 7611, 10954},
+        {zone_worker_2, 4, x, 13425, 13426, -3859, -3860, true, 0x802, 13425, 4163},
+        {zone_worker_2, 5, x, 13425, 13426, -3859, -3860, true, 0x802, 13425, 4163},
+        {zone_worker_2, 20, z, 4435, 4434, -8909, -8910, false, 0x812, 13952, 4455},
+        {zone_worker_3, 1, x, 6730, 6729, -5459, -5460, true, 0x804, 6730, 10594},
+        {zone_worker_3, 20, z, 4573, 4574, -8909, -8910, false, 0x80D, 13952, 4573},
+        {zone_worker_3, 37, x, 7579, 7578, -5459, -5460, true, 0x805, 7579, 11016},
     };
     // Row by row, the instructions that store the request, the request_code, x and z.
     constexpr Address marks[][4] = {
@@ -71,7 +72,7 @@ TEST(Boundaries, EachPlacesTheActorAndRecordsItsRequestByY) {
 TEST(Boundaries, TheOddOnes) {
     const Values zone_35{{zone, 35}, {byte_17B, 1}, {actor.s16(0x182), 9}, {actor.s16(0x44), 9}};
     const Values cleared{{actor.s16(0x182), 0}, {actor.s16(0x44), 0}};
-    play({"stage-a", first, {actor}},
+    play({"stage-a", zone_worker_1, {actor}},
          {
              {"request byte 1",
               {{zone, 1}, {x, 6964}, {y, -3859}},
@@ -95,7 +96,7 @@ TEST(Boundaries, TheOddOnes) {
              {"zone 35, 0x800BF80D set", {zone_35, {x, 13101}, {byte_80D, 1}}, {}, {}, only(cleared)},
              {"short of its end", {zone_35, {x, 13100}}, {}, {}, only()},
          });
-    play({"stage-a", third, {actor}, {zone_35, {x, 12813}, {y, -5699}}},
+    play({"stage-a", zone_worker_3, {actor}, {zone_35, {x, 12813}, {y, -5699}}},
          {
              {"zone 35 of the third", {}, {}, {}, {}, 7, {{byte_236, 9}, {request, 7}, {request_code, 0x803}, cleared}},
              {"y below -5699", {y, -5700}, {}, {}, only()},
@@ -106,14 +107,18 @@ TEST(Boundaries, TheOddOnes) {
 TEST(Boundaries, ARequestWritesTheGateAndTheByte80F) {
     constexpr Place worker_selector = mem.u8(0x800BF871);
     const auto starts = [](int state) { return only({{mem.u8(0x1F800137), 2}, {mem.u8(0x800BF80F), state}}); };
-    play({"stage-a", 0x8010B104, {actor}, {}, {{first, 7}, {second, 7}, {third, 7}}},
+    play({"stage-a", 0x8010B104, {actor}, {}, {{zone_worker_1, 7}, {zone_worker_2, 7}, {zone_worker_3, 7}}},
          {
-             {"first", {worker_selector, 8}, {}, {{first, actor}}, starts(2)},
-             {"first, code 9", {byte_236, 9}, {}, {first}, starts(4)},
-             {"second has no code 9 case", {{worker_selector, 9}, {byte_236, 9}}, {}, {{second, actor}}, starts(2)},
-             {"third", {worker_selector, 16}, {}, {{third, actor}}, starts(2)},
-             {"third, code 9", {{worker_selector, 16}, {byte_236, 9}}, {}, {third}, starts(4)},
-             {"no request", {worker_selector, 15}, {second, 0}, {second}, only()},
+             {"first", {worker_selector, 8}, {}, {{zone_worker_1, actor}}, starts(2)},
+             {"first, code 9", {byte_236, 9}, {}, {zone_worker_1}, starts(4)},
+             {"second has no code 9 case",
+              {{worker_selector, 9}, {byte_236, 9}},
+              {},
+              {{zone_worker_2, actor}},
+              starts(2)},
+             {"third", {worker_selector, 16}, {}, {{zone_worker_3, actor}}, starts(2)},
+             {"third, code 9", {{worker_selector, 16}, {byte_236, 9}}, {}, {zone_worker_3}, starts(4)},
+             {"no request", {worker_selector, 15}, {zone_worker_2, 0}, {zone_worker_2}, only()},
              {"entry flag set", {mem.u8(0x800BF816), 1}, {}, {}, only()},
              {"state byte 2", {actor.u8(0), 2}, {}, {}, only()},
          });

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record main_actor{0x800E7E80}, other = record(0);
-constexpr Address resident_8002288C = 0x8002288C, resident_80022C78 = 0x80022C78, event_phase = 0x8010B328,
-                  boundaries = 0x8010B104;
+constexpr Address resident_8002288C = 0x8002288C, resident_80022C78 = 0x80022C78, actor_event_phase = 0x8010B328,
+                  check_boundaries = 0x8010B104;
 
 TEST(FramePhases, TheFlagsChooseTheFirstPass) {
     const Calls actors{{0x80022760, main_actor}, {0x8010E4CC, main_actor}}, objects{{0x8010E7C0, main_actor}};
@@ -15,8 +15,8 @@ TEST(FramePhases, TheFlagsChooseTheFirstPass) {
                      0x8010E080,
                      0x8010E2A4,
                      0x8010E420,
-                     {event_phase, main_actor},
-                     {boundaries, main_actor}};
+                     {actor_event_phase, main_actor},
+                     {check_boundaries, main_actor}};
     play({"stage-a", 0x8010EF9C, {}, {mem.u32(0x80109450), {0x8010EFEC, 0x8010EFFC, 0x8010F018, nowhere}}},
          {
              {"all passes", {}, {}, {{resident_8002288C, main_actor}, actors, objects, rest}, only()},
@@ -31,7 +31,7 @@ TEST(FramePhases, TheFlagsChooseTheFirstPass) {
              {"entry flag set",
               {{mem.u8(0x800BF816), 1}, {main_actor.u8(0x16B), 8}},
               {},
-              {etc, 0x8010E420, {resident_80022C78, main_actor, 0}, boundaries}},
+              {etc, 0x8010E420, {resident_80022C78, main_actor, 0}, check_boundaries}},
          });
 }
 
@@ -40,22 +40,23 @@ TEST(FramePhases, TheHeightLimitReplacesTheEventPhase) {
                               {other.s16(0x62), 20},   {other.s16(0x32), -50}, {other.u8(0x29), 1}};
     const Values placed = only({{other.s16(0x32), -120}, {other.u8(0x29), 0x81}});
     const Calls placing{{resident_80022C78, other, 0xFF9C, with({other.s16(0x32), -120})}};
-    play({"stage-a", 0x8010F288, {other}, height_limit},
-         {
-             {"y past the limit", {}, {}, {placing, {boundaries, other}}, placed},
-             {"y at the limit", {other.s16(0x32), -120}, {}, {resident_80022C78, boundaries}, placed},
-             {"y short of the limit", {other.s16(0x32), -121}, {}, {boundaries}, only()},
-             {"+0x145 set", {other.u8(0x145), 1}, {}, {boundaries}, only()},
-             {"+0x16B not 8", {other.u8(0x16B), 7}, {}, {{event_phase, other}, boundaries}, only()},
-             {"entry flag clear, gate set", {{mem.u8(0x800BF816), 0}, {mem.u8(0x1F800137), 1}}, {}, {event_phase}},
-             {"0x800BF80F set", {mem.u8(0x800BF80F), 2}, {}, {resident_80022C78}},
-             // Refused, and no boundaries: the progress cells' base stays in a0 and the level in a1.
-             {"+0x145 set, 0x800BF80F set",
-              {{other.u8(0x145), 1}, {mem.u8(0x800BF80F), 2}},
-              {},
-              {},
-              only({{a0, 0x800BF808}, {a1, 0xFF9C}})},
-         });
+    play(
+        {"stage-a", 0x8010F288, {other}, height_limit},
+        {
+            {"y past the limit", {}, {}, {placing, {check_boundaries, other}}, placed},
+            {"y at the limit", {other.s16(0x32), -120}, {}, {resident_80022C78, check_boundaries}, placed},
+            {"y short of the limit", {other.s16(0x32), -121}, {}, {check_boundaries}, only()},
+            {"+0x145 set", {other.u8(0x145), 1}, {}, {check_boundaries}, only()},
+            {"+0x16B not 8", {other.u8(0x16B), 7}, {}, {{actor_event_phase, other}, check_boundaries}, only()},
+            {"entry flag clear, gate set", {{mem.u8(0x800BF816), 0}, {mem.u8(0x1F800137), 1}}, {}, {actor_event_phase}},
+            {"0x800BF80F set", {mem.u8(0x800BF80F), 2}, {}, {resident_80022C78}},
+            // Refused, and no boundaries: the progress cells' base stays in a0 and the level in a1.
+            {"+0x145 set, 0x800BF80F set",
+             {{other.u8(0x145), 1}, {mem.u8(0x800BF80F), 2}},
+             {},
+             {},
+             only({{a0, 0x800BF808}, {a1, 0xFF9C}})},
+        });
     play({"stage-a",
           0x8010EF9C,
           {},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), cell = record(1), surfaces = record(2), normals = record(3), border = record(4);
 constexpr Place height = mem.s16(0x1F8001A4), flags = mem.u16(0x1F8001A6), normal = mem.u32(0x1F8001E8),
                 cursor = mem.u32(0x1F8001EC), cell_pointer = mem.u32(0x1F8001E0), probe_y = mem.s16(0x1F8001BE);
-constexpr Address scan = 0x8012DC6C;
+constexpr Address scan_cell = 0x8012DC6C;
 
 TEST(GroundProbe, ChoosesASurfaceByHeight) {
     constexpr Address resident_80048360 = 0x80048360;
@@ -20,7 +20,7 @@ TEST(GroundProbe, ChoosesASurfaceByHeight) {
         {height, 77},
         {flags, 77}};
     const Values sloping{{cell.u16(4), 1}, {surfaces.s16(12), -100}};
-    play({"stage-a", scan, {}, ground},
+    play({"stage-a", scan_cell, {}, ground},
          {
              {"just within the margin",
               {probe_y, 800},
@@ -83,7 +83,11 @@ TEST(GroundProbe, FollowsRedirectionsAndMeasuresTheSlope) {
         {cell_pointer, cell}, {border.u16(0), 0x4009}, {normal, normals},   {normals.s8(0), {-3, -100, 4}},
         {self.u8(0x2A), 2},   {self.s16(0x2E), 10},    {self.s16(0x36), 30}};
     const Values point{mem.s16(0x1F8001BC), {10, -20, 30}};
-    play({"stage-a", 0x8012DE84, {self, -20}, ground, {{resident_80047CBC, 1}, {scan, 1}, {math::atan2, {100, -900}}}},
+    play({"stage-a",
+          0x8012DE84,
+          {self, -20},
+          ground,
+          {{resident_80047CBC, 1}, {scan_cell, 1}, {math::atan2, {100, -900}}}},
          {
              {"found",
               {},
@@ -91,7 +95,7 @@ TEST(GroundProbe, FollowsRedirectionsAndMeasuresTheSlope) {
               {{resident_80047778, self, -20},
                {resident_80049968, 2},
                resident_80047CBC,
-               scan,
+               scan_cell,
                {math::atan2, 4, -3},
                {math::isqrt, 25},
                {math::atan2, -100, 5}},
@@ -106,7 +110,7 @@ TEST(GroundProbe, FollowsRedirectionsAndMeasuresTheSlope) {
                resident_80047778,
                {resident_80049968, 9},
                resident_80047CBC,
-               scan,
+               scan_cell,
                etc},
               {self.u8(0x2A), 9},
               1},
@@ -116,7 +120,7 @@ TEST(GroundProbe, FollowsRedirectionsAndMeasuresTheSlope) {
               {resident_80047778, resident_80049968, resident_80047CBC},
               only(point),
               0},
-             {"no surface", {}, {scan, 0}, {etc, scan}, only(point), 0},
+             {"no surface", {}, {scan_cell, 0}, {etc, scan_cell}, only(point), 0},
              {"switched off", {mem.u8(0x800BF873), 1}, {}, {}, only(), 0},
          });
 }

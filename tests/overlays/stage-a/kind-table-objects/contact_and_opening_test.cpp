@@ -30,7 +30,7 @@ TEST(ZoneEventSequence, ChoosesByCondition) {
              {"the action starts",
               {state, 2},
               {},
-              {{resident_8004ED94, 80, 65, 0x800C0000}, {resident_80074590, 145, 0, 0}, {resident_step, self}},
+              {{resident_8004ED94, 80, 65, 0x800C0000}, {resident_80074590, 145, 0, 0}, {resident_80073328, self}},
               only({{state, 3}, {contact, 1}, {side_flag_byte, 16}}),
               7},
              {"the action's call finds the side's sum and the side",
@@ -38,7 +38,7 @@ TEST(ZoneEventSequence, ChoosesByCondition) {
               {},
               {{resident_8004ED94, 80, 65, 0x800C0000, with({{v0, -32}, {v1, 3}})}, etc},
               only({{state, 3}, {contact, 1}, {side_flag_byte, 0xE0}})},
-             {"the action ends", {state, 3}, {resident_step, 1}, {etc}, only({state, 7})},
+             {"the action ends", {state, 3}, {resident_80073328, 1}, {etc}, only({state, 7})},
              {"the flag comes", {{state, 5}, {mem.u8(0x800BF80E), 1}}, {}, {}, only({state, 6}), 6},
              {"the release",
               {{state, 6}, {gate, 2}, {object_parameter, 1}},
@@ -79,8 +79,8 @@ TEST(ZoneSequence, SpawnsThreeEffects) {
              {"condition bit 0x04", {condition, 4}, {}, {position_call(1000, 1920), etc}},
              {"through in one frame",
               {{state, 1}, {entry_flag, 1}},
-              {resident_step, 1},
-              {resident_step},
+              {resident_80073328, 1},
+              {resident_80073328},
               only({{state, 3}, {contact, 1}, {side_flag_byte, 16}, {self.s16(0x36), 428}}),
               3},
              {"gone", {{state, 3}, {zone, 1}}, {}, {}, {{state, 0}, {v1, 0}, {a0, 3}, {a1, 1}}, 1},
@@ -89,7 +89,7 @@ TEST(ZoneSequence, SpawnsThreeEffects) {
              {"the step finds the side",
               {{state, 1}, {entry_flag, 1}, {object_parameter, 3}},
               {},
-              {{resident_step, self, 1, with({{v0, -32}, {v1, 0x800C0000}})}},
+              {{resident_80073328, self, 1, with({{v0, -32}, {v1, 0x800C0000}})}},
               only({{state, 2}, {contact, 1}, {side_flag_byte, 0xE0}, {self.s16(0x36), 428}})},
              {"the position calls find the halves",
               {{main_actor_record.u8(0x174), 5}, {main_actor_record.s16(0x32), -2000}},
@@ -111,7 +111,7 @@ TEST(ZoneSequence, SpawnsThreeEffects) {
                            etc}},
              {.name = "the side before the contact",
               .given = {{state, 1}, {entry_flag, 1}},
-              .answers = {resident_step, 1},
+              .answers = {resident_80073328, 1},
               .accesses = {etc, store(state, 2), load(object_parameter), store(contact, 1), store(side_flag_byte, 16),
                            etc}},
          });
@@ -161,7 +161,7 @@ TEST(ContactSequence, ClaimsOnceTheAreaBitIsSet) {
               only({{state, 5}, {gate, 2}, {flags, 2}})},
              {"transition",
               {state, 5},
-              {resident_answer, 1},
+              {resident_80072E60, 1},
               {etc},
               only({{state, 6}, transition_to(286), {v1, 286}, {a0, 1}}),
               0x800BF808},
@@ -347,7 +347,7 @@ TEST(OpeningSequence, MovesItsPartsApartAndTheMainActor) {
 }
 
 TEST(PartRaising, RaisesItsFirstPartBetweenEffectBursts) {
-    constexpr Address burst = 0x8011ECE4;
+    constexpr Address effect_burst = 0x8011ECE4;
     constexpr Place bursts_left = self.s16(0x40), speed = self.s16(0x4E), raised = first_part.s16(8),
                     progress = mem.u8(0x800BFA44);
     const Values table{mem.u32(0x80109C74), {0x8011EEBC, 0x8011EEE0, 0x8011EF28, 0x8011EF84, 0x8011EFE8}};
@@ -359,7 +359,7 @@ TEST(PartRaising, RaisesItsFirstPartBetweenEffectBursts) {
              {"bursts with rule 0 end",
               {state, 1},
               {},
-              {{burst, self, 0}},
+              {{effect_burst, self, 0}},
               only({{state, 2}, {bursts_left, 0}, {speed, 0}})},
              {"almost flat",
               {{state, 2}, {raised, -1011}},
@@ -369,7 +369,7 @@ TEST(PartRaising, RaisesItsFirstPartBetweenEffectBursts) {
              {"held at -1024",
               {{state, 2}, {raised, -1020}},
               {},
-              {{burst, self, 1}},
+              {{effect_burst, self, 1}},
               {{state, 3}, {raised, -1024}, {bursts_left, 5}}},
              // The part is read before the speed is stored, and twice in all.
              {.name = "flat, in order",
@@ -380,7 +380,7 @@ TEST(PartRaising, RaisesItsFirstPartBetweenEffectBursts) {
              {"bursts with rule 1 end",
               {{state, 3}, {tick, 4}},
               {},
-              {{burst, self, 1}},
+              {{effect_burst, self, 1}},
               {{state, 4}, {progress, 0x40}, {v1, 0x40}}},
              {"the object gate is set", {{state, 4}, {gate, 1}}, {}, {}, only(), 1},
              {"becomes the trigger kind",

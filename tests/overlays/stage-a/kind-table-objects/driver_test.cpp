@@ -7,7 +7,7 @@ namespace test::kind_table_object {
 namespace {
 
 constexpr Record child = record(3);
-constexpr Address driver = 0x8011F16C, resident_80051B70 = 0x80051B70, resident_80051B04 = 0x80051B04,
+constexpr Address kind_table_object = 0x8011F16C, resident_80051B70 = 0x80051B70, resident_80051B04 = 0x80051B04,
                   resident_actor_alloc = 0x80072DDC;
 constexpr Address resident_8007778C = 0x8007778C, resident_80077EBC = 0x80077EBC, resident_800517F8 = 0x800517F8,
                   resident_800735F4 = 0x800735F4;
@@ -23,7 +23,7 @@ TEST(KindTableObject, TakesItsValuesFromTheTables) {
                         set_up_case(0x8011F47C),
                         {mem.s16(0x80145348 + 24), {1000, -20, 0, 1, -5, 201}}};
     play({"stage-a",
-          driver,
+          kind_table_object,
           {self},
           {tables, {kind_byte, 2}, {x, 300}, {z, 400}, {self.u16(0x56), 9}, {self.u16(0x66), 5}}},
          {
@@ -64,7 +64,7 @@ TEST(KindTableObject, IsSetUpByKind) {
     const Values home{{self.u16(0x88), 300}, {self.u16(0x8C), 400}},
         bare{{approach_mode, 1}, {claim_call_flag, 0}, {part_count, 0}};
     play({.modules = "stage-a",
-          .start = driver,
+          .start = kind_table_object,
           .arguments = {self},
           .given = {parts,
                     {kind_byte, 2},
@@ -180,7 +180,7 @@ TEST(KindTableObject, TheTwoPartObjectIsBuiltOfTwoParts) {
                       etc}},
         {"too few parts", {mem.s16(0x800ED098), 1}, {}, {etc}, {{life, 3}, {first_part.u8(0x3F), 0}}, 3},
     };
-    play({"stage-a", driver, {self}, given}, rows);
+    play({"stage-a", kind_table_object, {self}, given}, rows);
     play({"stage-a", 0x801200AC, {self}, given}, rows);
     play({"stage-a", 0x80120068, {first_part}}, {
                                                     {"the child alone",
@@ -196,7 +196,7 @@ TEST(KindTableObject, TheTwoPartObjectIsBuiltOfTwoParts) {
 Values run_case(Address block) { return {{life, 1}, {kind_byte, 2}, {mem.u32(0x80109CC4 + 8), block}}; }
 
 TEST(KindTableObject, RunsItsKindBetweenResidentTestAndUpdate) {
-    play({"stage-a", driver, {self}, {run_case(0x8011FA10), {contact, 1}}},
+    play({"stage-a", kind_table_object, {self}, {run_case(0x8011FA10), {contact, 1}}},
          {
              {"entry flag clear",
               {self.u8(1), 1},
@@ -222,7 +222,7 @@ TEST(KindTableObject, RunsItsKindBetweenResidentTestAndUpdate) {
 /// Plays the rows on a case of the driver and on the same kind's own routine.
 void play_kind(Address block, Address routine, Rows rows) {
     const Values given{run_case(block), {self.u16(0x88), 0xFFF0}, {self.u16(0x8C), 500}};
-    for (const Address start : {driver, routine})
+    for (const Address start : {kind_table_object, routine})
         play({.modules = "stage-a",
               .start = start,
               .arguments = {self},
@@ -234,21 +234,21 @@ void play_kind(Address block, Address routine, Rows rows) {
 TEST(KindTableObject, ShiftsWhileItsKindIsSelected) {
     play_kind(0x8011F824, 0x8011FC88,
               {
-                  {"entry flag clear", {entry_byte, 2}, {}, {{resident_step, self}}, only({{x, 0xFFF0}, {z, 500}})},
-                  {"entry byte 2", at_entry_byte_2, {}, {resident_step}, only({{x, 0x153}, {z, 678}})},
+                  {"entry flag clear", {entry_byte, 2}, {}, {{resident_80073328, self}}, only({{x, 0xFFF0}, {z, 500}})},
+                  {"entry byte 2", at_entry_byte_2, {}, {resident_80073328}, only({{x, 0x153}, {z, 678}})},
               });
     play_kind(0x8011F884, 0x8011FCF4,
               {{"second offset",
                 at_entry_byte_2,
                 {},
-                {resident_step, {resident_800735F4, self, 125}},
+                {resident_80073328, {resident_800735F4, self, 125}},
                 {{x, 0xFFF0 - 84}, {z, 671}}}});
     play_kind(0x8011FA64, 0x8011FF10,
               {
                   {"z offset, selected",
                    {at_entry_byte_2, {condition, 4}},
                    {},
-                   {resident_step, {resident_800735F4, self, 132}},
+                   {resident_80073328, {resident_800735F4, self, 132}},
                    only({z, 756})},
                   {"z offset, not selected", {}, {}, {resident_800735F4}, only({z, 500})},
               });
@@ -260,7 +260,7 @@ TEST(KindTableObject, ShiftsWhileItsKindIsSelected) {
                   {"fixed place",
                    {phase, 1},
                    {},
-                   {resident_step, {resident_800735F4, self, 130}},
+                   {resident_80073328, {resident_800735F4, self, 130}},
                    only({{x, 0x31E0}, {z, 0x1A36}})},
                   {"fixed place, selected", {{phase, 1}, at_entry_byte_2}, {}, {etc}, only({{x, 0x3312}, {z, 0x1CA4}})},
               });
@@ -286,7 +286,7 @@ TEST(KindTableObject, ItsOwnRoutinesLeaveTheRegistersOfTheirTests) {
 // The driver's tail reads the run gate into v0, and leaves it there when it makes no call.
 TEST(KindTableObject, ItsTailLeavesTheRunGate) {
     play({.modules = "stage-a",
-          .start = driver,
+          .start = kind_table_object,
           .arguments = {self},
           .given = {run_case(0x8011F934)},
           .ignore = {resident_8007778C}},
@@ -303,7 +303,7 @@ TEST(KindTableObject, ItsTailLeavesTheRunGate) {
 TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
     const Values corner = {set_up_case(0x8011F588), at_entry_byte_2};
     play({.modules = "stage-a",
-          .start = driver,
+          .start = kind_table_object,
           .arguments = {self},
           .given = {parts, {kind_byte, 2}, {x, 300}, {z, 400}}},
          {
@@ -366,11 +366,11 @@ TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
               .calls = {{resident_80077EBC, with({{v0, 2}, {v1, 2}})}, etc}},
              {.name = "the zone sequence stepping",
               .given = {run_case(0x8011F934), {state, 2}},
-              .calls = {resident_8007778C, {resident_step, self, with({v0, 3})}}},
+              .calls = {resident_8007778C, {resident_80073328, self, with({v0, 3})}}},
              // The masked condition bit stays in v0, and the scratchpad's base or the second zone value too.
              {.name = "the z offset kind, condition bit 0x04",
               .given = {run_case(0x8011FA20), {condition, 6}},
-              .calls = {resident_8007778C, {resident_step, self, with({v0, 4})}, resident_800735F4}},
+              .calls = {resident_8007778C, {resident_80073328, self, with({v0, 4})}, resident_800735F4}},
              {.name = "a small kind",
               .given = {run_case(0x8011FA20), {condition, 3}},
               .answers = {resident_8007778C, 1},
@@ -385,7 +385,7 @@ TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
     play({"stage-a", 0x8011FECC, {self}}, {
                                               {.name = "condition bit 0x04",
                                                .given = {condition, 6},
-                                               .calls = {{resident_step, self, with({v0, 4})}, resident_800735F4}},
+                                               .calls = {{resident_80073328, self, with({v0, 4})}, resident_800735F4}},
                                               {.name = "condition bit 0x04 clear",
                                                .given = {condition, 3},
                                                .calls = {{resident_800735F4, self, 103, with({v0, 0})}}},
@@ -394,7 +394,7 @@ TEST(KindTableObject, ItsStepsLeaveTheRegistersOfTheirTests) {
     const Rows by_phase{
         {.name = "the phase worker",
          .calls = {etc, {0x8011EE7C, self, with({v0, 1})}, {resident_80077EBC, self, with({v0, 1})}, etc}}};
-    play({"stage-a", driver, {self}, run_case(0x8011FC08)}, by_phase);
+    play({"stage-a", kind_table_object, {self}, run_case(0x8011FC08)}, by_phase);
     play({"stage-a", 0x801201C4, {self}}, by_phase);
     // The stand-alone set-up of the two parts leaves its test's answer, 0, for the model call.
     play({"stage-a", 0x801200AC, {self}, {parts, {mem.s16(0x800ED098), 2}}},
@@ -417,34 +417,34 @@ TEST(KindTableObject, ItsCasesLeaveTheirTestsForTheirCalls) {
             {"shifted at entry byte 2",
              {at_entry_byte_2, {condition, 4}},
              {},
-             {{resident_step, self, with({{v0, 4}, {v1, 2}})}, resident_800735F4}},
+             {{resident_80073328, self, with({{v0, 4}, {v1, 2}})}, resident_800735F4}},
         });
     // The sums are 32 bits wide in the registers; only the stores are cut to halves.
     play_kind(
         0x8011F824, 0x8011FC88,
-        {{"placed past the end", at_entry_byte_2, {}, {{resident_step, self, with({{v0, 0x10153}, {v1, 678}})}}}});
+        {{"placed past the end", at_entry_byte_2, {}, {{resident_80073328, self, with({{v0, 0x10153}, {v1, 678}})}}}});
     play_kind(0x8011F884, 0x8011FCF4,
               {{"placed back",
                 at_entry_byte_2,
                 {},
-                {{resident_step, self, with({{v0, 0xFFF0 - 84}, {v1, 671}})}, resident_800735F4}}});
+                {{resident_80073328, self, with({{v0, 0xFFF0 - 84}, {v1, 671}})}, resident_800735F4}}});
     play_kind(0x8011FAEC, 0x8011FF9C,
               {
                   {"fixed place",
                    {phase, 1},
                    {},
-                   {{resident_step, self, with({{v0, 0x1A36}, {v1, 0x800BF808}})}, resident_800735F4}},
+                   {{resident_80073328, self, with({{v0, 0x1A36}, {v1, 0x800BF808}})}, resident_800735F4}},
                   {"fixed place, selected",
                    {{phase, 1}, at_entry_byte_2},
                    {},
-                   {{resident_step, self, with({{v0, 0x1CA4}, {v1, 2}})}, resident_800735F4}},
+                   {{resident_80073328, self, with({{v0, 0x1CA4}, {v1, 2}})}, resident_800735F4}},
               });
     play_kind(0x8011F934, 0x8011FDD0,
               {
                   {"opening to the far side",
                    {{state, 1}, {object_parameter, 2}},
                    {},
-                   {{resident_step, self, with({{v0, 0xFFFFFFF0}, {v1, 0x800C0000}})}}},
+                   {{resident_80073328, self, with({{v0, 0xFFFFFFF0}, {v1, 0x800C0000}})}}},
               });
 }
 
@@ -472,7 +472,7 @@ TEST(KindTableObject, ChoosesItsWorkers) {
     play_kind(0x8011FA20, 0x8011FECC,
               {
                   {"condition bit 0x04 clear", {condition, 3}, {}, {{resident_800735F4, self, 103}}},
-                  {"condition bit 0x04", {condition, 4}, {}, {{resident_step, self}, resident_800735F4}},
+                  {"condition bit 0x04", {condition, 4}, {}, {{resident_80073328, self}, resident_800735F4}},
               });
     play_kind(0x8011FC08, 0x801201C4,
               {
@@ -491,12 +491,12 @@ TEST(KindTableObject, OpensOnceForEachEntryIntoItsZone) {
                   {"opening",
                    {state, 1},
                    {},
-                   {{resident_step, self, main_actor_record, 1, with({contact, 1})}},
+                   {{resident_80073328, self, main_actor_record, 1, with({contact, 1})}},
                    {{state, 2}, {side_flag_byte, 16}}},
                   {"over",
                    {state, 2},
-                   {resident_step, 1},
-                   {{resident_step, self, main_actor_record, 1}, etc},
+                   {resident_80073328, 1},
+                   {{resident_80073328, self, main_actor_record, 1}, etc},
                    only({state, 3})},
                   {"still there", {state, 3}, {}, {}, only()},
                   {"gone", {{state, 3}, {zone, 1}}, {}, {}, only({state, 0})},

@@ -8,9 +8,9 @@ namespace test::kind_table_object {
 constexpr Record self = record(0), first_part = record(1), second_part = record(2), main_actor_record{0x800E7E80};
 
 constexpr Address resident_80074590 = 0x80074590, resident_8004ED94 = 0x8004ED94, resident_80054198 = 0x80054198,
-                  resident_step = 0x80073328;
+                  resident_80073328 = 0x80073328;
 constexpr Address resident_800732C0 = 0x800732C0, resident_80073300 = 0x80073300;
-constexpr Address resident_answer = 0x80072E60, resident_80072EFC = 0x80072EFC, resident_80072F14 = 0x80072F14;
+constexpr Address resident_80072E60 = 0x80072E60, resident_80072EFC = 0x80072EFC, resident_80072F14 = 0x80072F14;
 
 constexpr Place flags = self.u8(0), kind_byte = self.u8(3), life = self.u8(4), state = self.u8(5), step = self.u8(6);
 constexpr Place contact = self.u8(0x29), zone = self.u8(0x2A), phase = self.u8(0x5E), object_parameter = self.u8(0x5F);

@@ -6,7 +6,7 @@ namespace {
 constexpr Record other = record(1), copy = record(2), part = record(3), new_part = record(4), last_part = record(5);
 
 TEST(RecordCopy, CopiesPAndItsPartRecords) {
-    constexpr Address make = 0x80112970, resident_8007AB20 = 0x8007AB20, resident_8007AAE8 = 0x8007AAE8;
+    constexpr Address make_copy = 0x80112970, resident_8007AB20 = 0x8007AB20, resident_8007AAE8 = 0x8007AAE8;
     constexpr Place stack_count = mem.s16(0x800ED098);
     const auto copied_fields = [](Record actor) {
         return Values{{actor.u8(0x0B), 1},
@@ -20,7 +20,7 @@ TEST(RecordCopy, CopiesPAndItsPartRecords) {
     };
     const Calls five{resident_8007AAE8, resident_8007AAE8, resident_8007AAE8, resident_8007AAE8, resident_8007AAE8};
     play({"stage-a",
-          make,
+          make_copy,
           {self, other, 0x190},
           {copied_fields(other),
            part_fields(part),
@@ -69,14 +69,14 @@ TEST(RecordCopy, CopiesPAndItsPartRecords) {
          {
              {"copy made",
               {},
-              {make, copy},
-              {{make, self, other, 144}},
+              {make_copy, copy},
+              {{make_copy, self, other, 144}},
               only({{self.u8(0x78), 3}, {self.u32(0x10), copy}}),
               3},
              {"no copy",
               {{byte_29, 1}, {contact_mode, 1}, {self.u8(0x148), 1}, {half_4A, 1}},
               {},
-              {make, {resident_object_change_state, self, 38, 0}},
+              {make_copy, {resident_object_change_state, self, 38, 0}},
               only({{self.u8(0x78), 0},
                     {other.u8(4), {2, 2, 0}},
                     {byte_145, 1},
@@ -111,11 +111,11 @@ TEST(SeventeenStateRoutine, EachSubState) {
               {},
               {resident_80054198, resident_80053D90, {resident_object_change_state, self, 113, 4}, 0x8006625C},
               only({{byte_29, 0}, {byte_146, 0}, {byte_145, 0}, {sub, 1}, {timer_172, 90}, {self.u8(0x0D), 0x83}})},
-             {"resident step only", {sub, 1}, {}, {resident_step}, only()},
+             {"resident step only", {sub, 1}, {}, {resident_80076D68}, only()},
              {"launch",
               {sub, 2},
               {{math::cos, 4096}, {math::sin, -2048}},
-              {resident_80054198, resident_800551C4, resident_step, math::cos, math::sin, resident_80055D5C,
+              {resident_80054198, resident_800551C4, resident_80076D68, math::cos, math::sin, resident_80055D5C,
                resident_800551C4, resident_8005444C},
               only({{speed, 0x3000}, {half_4A, 0x1000}, {byte_145, 2}, {sub, 3}, {x, 48}, {y, 16}, {z, 24}})},
              {"lands on kind 1", {flight_step, {surface, 0x8100}}, {}, {etc}, only(landed)},
@@ -153,10 +153,10 @@ TEST(SeventeenStateRoutine, EachSubState) {
               only({sub, 7})},
              {"step not ended",
               {sub, 7},
-              {resident_step, 2},
-              {resident_80055E28, resident_80055D5C, resident_80056C00, resident_step, resident_800551C4},
+              {resident_80076D68, 2},
+              {resident_80055E28, resident_80055D5C, resident_80056C00, resident_80076D68, resident_800551C4},
               only()},
-             {"step ended", {sub, 7}, {resident_step, 1}, {etc, resident_step, closing_tail}, only(state_23)},
+             {"step ended", {sub, 7}, {resident_80076D68, 1}, {etc, resident_80076D68, closing_tail}, only(state_23)},
              {"epilogue case", {sub, 8}, {}, {}, only()},
              {"beyond the table", {sub, 17}, {}, {}, only()},
          });
@@ -188,7 +188,7 @@ TEST(ParentPlacement, PlacesByModeAOrB) {
               {},
               {{place_by_parent, self, other},
                {0x800635D4, self, 3},
-               resident_step,
+               resident_80076D68,
                {math::cos, 100},
                {math::sin, 100},
                {math::sin, 200},

@@ -21,9 +21,9 @@ inline constexpr Place tick = mem.u16(0x1F80017C), code = mem.u16(0x1F80018E), t
                        found_level = mem.s16(0x1F8001A4), found_flags = mem.u16(0x1F8001A6),
                        found_extra = mem.u16(0x1F8001A8);
 
-inline constexpr Address vertical_motion = 0x8010FB44, contact_switch = 0x8010F98C, slide_regulator = 0x8010FF9C,
-                         probe = 0x8012DE84;
-inline constexpr Address resident_step = 0x80076D68, resident_object_change_state = 0x80054D14,
+inline constexpr Address vertical_motion = 0x8010FB44, surface_contact_switch = 0x8010F98C,
+                         regulate_slide_speed = 0x8010FF9C, probe = 0x8012DE84;
+inline constexpr Address resident_80076D68 = 0x80076D68, resident_object_change_state = 0x80054D14,
                          resident_80054198 = 0x80054198, resident_80053D90 = 0x80053D90, resident_80055E28 = 0x80055E28,
                          resident_80056B48 = 0x80056B48, resident_80055D5C = 0x80055D5C, resident_80054650 = 0x80054650,
                          resident_800551C4 = 0x800551C4, resident_80049674 = 0x80049674, resident_80074590 = 0x80074590,

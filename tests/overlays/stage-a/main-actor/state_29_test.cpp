@@ -3,7 +3,7 @@
 namespace test::stage_a_main_actor {
 namespace {
 
-constexpr Address sub_state_routine = 0x801100F4, actor_step_alone = 0x801120C4, turn_back = 0x80112418,
+constexpr Address sub_state_routine = 0x801100F4, actor_step_alone = 0x801120C4, turn_and_hand_over = 0x80112418,
                   timed_hand_over = 0x801125E4;
 constexpr Address resident_80056878 = 0x80056878, resident_80055284 = 0x80055284, resident_80056D44 = 0x80056D44,
                   resident_80055390 = 0x80055390, resident_800552B8 = 0x800552B8;
@@ -11,7 +11,7 @@ constexpr Place presses = self.s16(0x42), ready = mem.u8(0x800BF80E);
 
 Calls actor_step(int pace) {
     return {{resident_80056B48, self, 0},
-            {slide_regulator, self},
+            {regulate_slide_speed, self},
             {resident_80054650, self, 0},
             {vertical_motion, self, pace},
             resident_80055D5C,
@@ -40,7 +40,7 @@ TEST(SubStateRoutine, SetsUpAndRunsItsThreeSubStates) {
                {step, 9},
                {flags_14A, 2}},
               {},
-              {resident_step,
+              {resident_80076D68,
                resident_80053D90,
                {vertical_motion, self, 0},
                {resident_object_change_state, self, 220, 4},
@@ -61,7 +61,7 @@ TEST(SubStateRoutine, SetsUpAndRunsItsThreeSubStates) {
              {"both flag bits set",
               {{sub, 1}, {flags_14A, 2}, {self.u8(0x149), 2}},
               {},
-              {resident_step,
+              {resident_80076D68,
                resident_80055E28,
                {resident_object_change_state, self, 221, 6},
                resident_80056878,
@@ -70,12 +70,12 @@ TEST(SubStateRoutine, SetsUpAndRunsItsThreeSubStates) {
              {"flag bit clear",
               {sub, 1},
               {},
-              {resident_step, resident_80055E28, resident_80056878, actor_step(0)},
+              {resident_80076D68, resident_80055E28, resident_80056878, actor_step(0)},
               only({sub, 2})},
              {"periodic call in sub-state 2",
               {{sub, 2}, {tick, 30}},
               {},
-              {resident_step,
+              {resident_80076D68,
                resident_80055E28,
                {resident_object_change_state, self, 219, 6},
                {resident_80056878, self, 0, 0},
@@ -86,7 +86,7 @@ TEST(SubStateRoutine, SetsUpAndRunsItsThreeSubStates) {
              {"flag bit set in sub-state 2",
               {{sub, 2}, {flags_14A, 3}, {tick, 7}},
               {},
-              {resident_step,
+              {resident_80076D68,
                resident_80055E28,
                {resident_object_change_state, self, 220, 6},
                {resident_80056878, self, 3, 0},
@@ -101,8 +101,8 @@ TEST(SubStateRoutine, SetsUpAndRunsItsThreeSubStates) {
              {"a press in sub-state 3",
               {{sub, 3}, pressed, {presses, 4}, {tick, 7}},
               {},
-              {resident_step,
-               resident_step,
+              {resident_80076D68,
+               resident_80076D68,
                resident_80055E28,
                {resident_80056878, self, 0, 5},
                actor_step(1),
@@ -119,7 +119,7 @@ TEST(SubStateRoutine, SetsUpAndRunsItsThreeSubStates) {
               {},
               {etc, {resident_object_change_state, self, 220, 6}, resident_80056878, etc},
               only({sub, 1})},
-             {"no such sub-state", {sub, 4}, {}, {resident_step}, only()},
+             {"no such sub-state", {sub, 4}, {}, {resident_80076D68}, only()},
          });
 }
 
@@ -130,14 +130,14 @@ TEST(SubStateRoutine, MovesBySlideSpeedAndTakesOver) {
              {"moved by the slide speed",
               {{self.s16(0x48), {2, -3, 4}}, {slide_speed, -10}},
               {},
-              {etc, resident_80049674, {resident_80055390, self}, {contact_switch, self}},
+              {etc, resident_80049674, {resident_80055390, self}, {surface_contact_switch, self}},
               only({self.s32(0x2C), {-20, 30, -40}})},
              {"+0x61 set",
               {{code_61, 1}, {self.u8(0x5F), 7}},
               {},
-              {etc, slide_regulator, vertical_motion, etc},
+              {etc, regulate_slide_speed, vertical_motion, etc},
               {self.u8(0x5F), 3}},
-             {"+0x16B set", {self.u8(0x16B), 8}, {}, {etc, slide_regulator, vertical_motion, etc}},
+             {"+0x16B set", {self.u8(0x16B), 8}, {}, {etc, regulate_slide_speed, vertical_motion, etc}},
              {"bit 0x10 to state 43", {found_flags, 0x10}, {}, {etc, resident_80055390}, {{state, 43}, {sub, 0}}},
              {"the speed step",
               {speed_step, {speed, 60}, {slide_speed, 40}},
@@ -160,7 +160,7 @@ TEST(SubStateRoutine, MovesBySlideSpeedAndTakesOver) {
               .answers = {probe, 0},
               .calls = {resident_80055284,
                         {resident_80056B48, self, 1},
-                        slide_regulator,
+                        regulate_slide_speed,
                         resident_80054650,
                         {vertical_motion, self, 1},
                         resident_80055D5C,
@@ -174,8 +174,8 @@ TEST(SubStateRoutine, MovesBySlideSpeedAndTakesOver) {
 
 TEST(HandOvers, TurningTowardTheTargetAngle) {
     constexpr Place goal = mem.u16(0x1F800192);
-    const Calls tail{resident_step, {vertical_motion, self, 0}, probe};
-    play({"stage-a", turn_back, {self}, {angle_140, 100}},
+    const Calls tail{resident_80076D68, {vertical_motion, self, 0}, probe};
+    play({"stage-a", turn_and_hand_over, {self}, {angle_140, 100}},
          {
              {"starts",
               {{half_50, 9}, {half_4A, 9}, {heading, 5}},
@@ -199,7 +199,7 @@ TEST(HandOvers, TurningTowardTheTargetAngle) {
               only({{ready, 0}, {flags, 3}, {timer_172, 30}, {self.u8(4), {1, 29, 1}}, {self.u8(0x180), 6}})},
              {"no such sub-state", {sub, 3}, {}, tail, only()},
          });
-    expect_surface_followed(turn_back, {sub, 3});
+    expect_surface_followed(turn_and_hand_over, {sub, 3});
 }
 
 TEST(HandOvers, TheTimedPhase) {
@@ -228,7 +228,7 @@ TEST(HandOvers, TheTimedPhase) {
              {"timed phase",
               {{sub, 1}, {timer, 1}, {side, 1}},
               {},
-              {resident_step,
+              {resident_80076D68,
                {resident_80056B48, self, 1},
                resident_80055D5C,
                vertical_motion,

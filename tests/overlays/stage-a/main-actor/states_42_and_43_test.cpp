@@ -3,7 +3,8 @@
 namespace test::stage_a_main_actor {
 namespace {
 
-constexpr Address fifteen_state = 0x80110AA0, fourteen_state = 0x801114B8, resident_800574E0 = 0x800574E0;
+constexpr Address fifteen_state_routine = 0x80110AA0, fourteen_state_routine = 0x801114B8,
+                  resident_800574E0 = 0x800574E0;
 
 const Values fifteen_table{
     mem.u32(0x80109490),
@@ -14,17 +15,17 @@ const Values fourteen_table{mem.u32(0x801094D0),
                              0x80111A24, 0x80111B04, 0x80111C0C, 0x80111C4C, 0x80111EB4, 0x80111F74, 0x80111FE8}};
 
 const Calls vertical_and_probe{{vertical_motion, self, 0}, probe},
-    motion_calls{resident_step, {resident_80056B48, self, 0}, {vertical_motion, self, 0}, resident_80055D5C, probe};
+    motion_calls{resident_80076D68, {resident_80056B48, self, 0}, {vertical_motion, self, 0}, resident_80055D5C, probe};
 const Values handed_back{{timer_172, 30}, {state, 29}, {code_61, 0}, {sub, 1}, {flags, 3}};
 
 TEST(States42And43, EverySubStateThatProbesFollowsTheSurface) {
     for (const int number : {0, 2, 3, 7, 8, 10, 13, 14}) {
         SCOPED_TRACE(number);
-        expect_surface_followed(fifteen_state, {fifteen_table, {sub, number}, {flag_181, 1}});
+        expect_surface_followed(fifteen_state_routine, {fifteen_table, {sub, number}, {flag_181, 1}});
     }
     for (const int number : {0, 1, 2, 3, 6, 7, 8, 10, 11, 12, 13}) {
         SCOPED_TRACE(number);
-        expect_surface_followed(fourteen_state, {fourteen_table, {sub, number}, {flag_181, 1}});
+        expect_surface_followed(fourteen_state_routine, {fourteen_table, {sub, number}, {flag_181, 1}});
     }
 }
 
@@ -33,7 +34,7 @@ TEST(States42And43, EverySubStateThatProbesFollowsTheSurface) {
 TEST(States42And43, TheFourteenStateProbeLeavesTheScratchpadInA2) {
     for (const int number : {2, 3, 6, 10, 11, 12, 13}) {
         SCOPED_TRACE(number);
-        play({"stage-a", fourteen_state, {self}, {fourteen_table, {sub, number}, {flag_181, 1}}, {probe, 0}},
+        play({"stage-a", fourteen_state_routine, {self}, {fourteen_table, {sub, number}, {flag_181, 1}}, {probe, 0}},
              {{.name = "none", .holds = {a2, 0x1F800000}}});
     }
 }
@@ -47,17 +48,17 @@ TEST(States42And43, TheTakeOverTestsReadInTheirOwnOrders) {
     const Accesses level_first{etc, probe, load(level), load(found_level), load(found_level), store(level, 600), etc};
     for (const int number : {0, 2}) {
         SCOPED_TRACE(number);
-        play({"stage-a", fourteen_state, {self}, {fourteen_table, {sub, number}, found}, {probe, 1}},
+        play({"stage-a", fourteen_state_routine, {self}, {fourteen_table, {sub, number}, found}, {probe, 1}},
              {{.name = "fourteen-state routine", .accesses = height_first}});
     }
-    play({"stage-a", fifteen_state, {self}, {fifteen_table, {sub, 2}, found}, {probe, 1}},
+    play({"stage-a", fifteen_state_routine, {self}, {fifteen_table, {sub, 2}, found}, {probe, 1}},
          {{.name = "fifteen-state routine", .accesses = level_first}});
 }
 
 TEST(FifteenStateRoutine, TurnsAndChecksTheContact) {
     constexpr Place progress_byte = mem.u8(0x800BF840);
     play({"stage-a",
-          fifteen_state,
+          fifteen_state_routine,
           {self},
           {fifteen_table, {sub, 2}, {tick, 1}, {target, 0x1100}, {second_angle, 0x100}}},
          {
@@ -67,35 +68,35 @@ TEST(FifteenStateRoutine, TurnsAndChecksTheContact) {
               {resident_80054198,
                {resident_object_change_state, self, 221, 6},
                {resident_angle_approach, 0x100, 0, 256},
-               resident_step,
+               resident_80076D68,
                probe},
               only({{half_58, 0}, {sub, 2}, {heading, 0x100}})},
              {"no longer wanted",
               {{flags_14A, 3}, {angle_140, 100}, {code_61, 16}},
-              {contact_switch, 2},
-              {{resident_80055E28, self, 0}, contact_switch, resident_80054198, resident_step, probe},
+              {surface_contact_switch, 2},
+              {{resident_80055E28, self, 0}, surface_contact_switch, resident_80054198, resident_80076D68, probe},
               only({{code_61, 0}, {sub, 3}, {side, 1}, {target, 2148}})},
              {"case 1 to sub-state 9",
               {extra, 0x0480},
-              {contact_switch, 1},
+              {surface_contact_switch, 1},
               {resident_80055E28,
-               contact_switch,
+               surface_contact_switch,
                resident_80054198,
                resident_8004766C,
                {resident_8004960C, self, 0},
-               resident_step,
+               resident_80076D68,
                probe},
               {{flags, 4}, {side, 1}, {code_61, 17}, {progress_byte, 128}, {sub, 9}, {timer, 10}, {angle_140, 0x100}}},
              {"case 3, the larger start speed",
               {{extra, 0x0480}, {code, 0x1100}, {target, 0x100}, {side, 1}},
-              {contact_switch, 3},
+              {surface_contact_switch, 3},
               {etc, {resident_8004960C, self, 1}, etc},
               {{side, 0}, {code_61, 33}, {progress_byte, 129}, {sub, 6}, {timer, 0xC800}}},
-             {"the smaller start speed", {}, {contact_switch, 1}, {etc}, {{sub, 6}, {timer, 0xD800}}},
+             {"the smaller start speed", {}, {surface_contact_switch, 1}, {etc}, {{sub, 6}, {timer, 0xD800}}},
              {"sub-state 3 hands over",
               {{sub, 3}, {flags, 7}, {code_61, 16}},
               {},
-              {resident_step, vertical_and_probe},
+              {resident_80076D68, vertical_and_probe},
               only(handed_back)},
              {"no-op sub-state", {sub, 4}, {}, {}, only()},
              {"beyond the table", {sub, 15}, {}, {}, only()},
@@ -119,12 +120,12 @@ TEST(FifteenStateRoutine, TurnsAndChecksTheContact) {
 
 TEST(FifteenStateRoutine, RunsTheResidentMotionPhase) {
     constexpr Address resident_80024548 = 0x80024548;
-    const Calls motion_phase_calls{resident_step,
+    const Calls motion_phase_calls{resident_80076D68,
                                    {resident_80056B48, self, 1},
                                    {resident_80054650, self, 1},
                                    resident_80055D5C,
                                    {resident_800574E0, self, 17}};
-    play({"stage-a", fifteen_state, {self}, {fifteen_table, {sub, 7}, {half_4A, -5120}}},
+    play({"stage-a", fifteen_state_routine, {self}, {fifteen_table, {sub, 7}, {half_4A, -5120}}},
          {
              {"speed set-up",
               {{sub, 6},
@@ -179,7 +180,7 @@ TEST(FifteenStateRoutine, RunsTheResidentMotionPhase) {
              {"countdown ends",
               {{sub, 8}, {timer, 1}},
               {},
-              {resident_step, vertical_and_probe},
+              {resident_80076D68, vertical_and_probe},
               only({{timer, 3}, {sub, 9}})},
          });
 }
@@ -191,21 +192,21 @@ TEST(FifteenStateRoutine, MovesWithTheContactTestAndCloses) {
     const Values closing_after{{sub, 14},           {half_4A, 0}, {contact_mode, 0}, {self.u32(0x158), 0},
                                {self.u8(0x164), 0}, {step, 0},    {speed, 0},        {byte_145, 0}};
     play({"stage-a",
-          fifteen_state,
+          fifteen_state_routine,
           {self},
           {fifteen_table, {sub, 12}, {found_slope, 5}, {found_heading, 6}},
           {{math::cos, 0}, {math::sin, 0}}},
          {
-             {"counts down after the attach", {sub, 11}, {}, {resident_step}, only({timer, -1})},
+             {"counts down after the attach", {sub, 11}, {}, {resident_80076D68}, only({timer, -1})},
              {"countdown after the attach ends",
               {{sub, 11}, {timer, 1}, {surface, 1}},
               {},
-              {resident_step, resident_80054198, {resident_object_change_state, self, 65, 0}},
+              {resident_80076D68, resident_80054198, {resident_object_change_state, self, 65, 0}},
               only({{timer, 0}, {surface, 0}, {sub, 12}})},
              {"move with the contact test",
               {{self.s16(0x48), {16, -32, 48}}, {self.u16(0x68), 30}},
               {{math::cos, 4096}, {math::sin, -1}},
-              {etc, resident_step, {resident_80046A44, self, 74, -30, 74}},
+              {etc, resident_80076D68, {resident_80046A44, self, 74, -30, 74}},
               only({{x, 3}, {y, -2}, {z, 4}})},
              {"first result",
               {self.s16(0x17E), -1},
@@ -229,8 +230,12 @@ TEST(FifteenStateRoutine, MovesWithTheContactTestAndCloses) {
               {},
               {etc, resident_8005314C, {resident_object_change_state, self, 220, 6}, probe},
               only(closing_after)},
-             {"wait phase, step answers 2", {sub, 14}, {resident_step, 2}, {resident_step, vertical_and_probe}, only()},
-             {"wait phase ends", {sub, 14}, {}, {resident_step, vertical_and_probe}, only({sub, 9})},
+             {"wait phase, step answers 2",
+              {sub, 14},
+              {resident_80076D68, 2},
+              {resident_80076D68, vertical_and_probe},
+              only()},
+             {"wait phase ends", {sub, 14}, {}, {resident_80076D68, vertical_and_probe}, only({sub, 9})},
              {"input bit 0x80", {{sub, 14}, {mem.u16(0x800ECF54), 0x80}}, {}, vertical_and_probe, only({sub, 9})},
          });
 }
@@ -238,7 +243,7 @@ TEST(FifteenStateRoutine, MovesWithTheContactTestAndCloses) {
 TEST(FourteenStateRoutine, TurnsAndHandsOver) {
     constexpr Address resident_80055C9C = 0x80055C9C;
     const Values marked{{sub, 1}, {found_extra, 0xC008}, {found_slope, 0x1234}, {found_heading, 0x5678}};
-    play({"stage-a", fourteen_state, {self}, {fourteen_table, {tick, 1}, {second_angle, 0x1100}}},
+    play({"stage-a", fourteen_state_routine, {self}, {fourteen_table, {tick, 1}, {second_angle, 0x1100}}},
          {
              {"starts",
               {half_58, 1},
@@ -283,7 +288,7 @@ TEST(FourteenStateRoutine, TurnsAndHandsOver) {
              {"turns",
               {{sub, 3}, {target, 0x1100}},
               {resident_angle_approach, 0x100},
-              {resident_step, resident_angle_approach, vertical_and_probe},
+              {resident_80076D68, resident_angle_approach, vertical_and_probe},
               only({{heading, 0x100}, {sub, 4}})},
              {"sub-state 4",
               {sub, 4},
@@ -291,19 +296,19 @@ TEST(FourteenStateRoutine, TurnsAndHandsOver) {
               {resident_8004766C,
                {resident_8004960C, self, 0},
                {probe, self, 0, with({angle_140, 0x1100})},
-               resident_step,
+               resident_80076D68,
                resident_80054198,
                vertical_and_probe},
               only({{angle_140, 0x1100}, {code_61, 32}, {side, 1}, {sub, 5}})},
              {"bit 0x10 again",
               {{sub, 4}, {found_flags, 0x10}},
               {probe, 1},
-              {etc, resident_step, vertical_motion, etc},
+              {etc, resident_80076D68, vertical_motion, etc},
               {sub, 12}},
              {"hands over",
               {{sub, 5}, {flags, 7}},
               {},
-              {{resident_object_change_state, self, 220, 6}, resident_step, vertical_and_probe},
+              {{resident_object_change_state, self, 220, 6}, resident_80076D68, vertical_and_probe},
               only(handed_back)},
              {"hands over short of the surface",
               {{sub, 5}, {flags, 7}, {found_level, 501}},
@@ -326,16 +331,16 @@ TEST(FourteenStateRoutine, TurnsAndHandsOver) {
               {motion_calls, resident_80049674},
               {sub, 8}},
              {"sub-state 8 ends", {sub, 8}, {}, {motion_calls, resident_80054198}, only({sub, 11})},
-             {"counts down again", {sub, 11}, {}, {resident_step, vertical_and_probe}, only({timer, -1})},
+             {"counts down again", {sub, 11}, {}, {resident_80076D68, vertical_and_probe}, only({timer, -1})},
              {"aims again",
               {{sub, 11}, {timer, 1}},
               {resident_80055E28, 1},
-              {resident_step, resident_80055C9C, resident_80055E28, resident_80054198, vertical_and_probe},
+              {resident_80076D68, resident_80055C9C, resident_80055E28, resident_80054198, vertical_and_probe},
               only({{timer, 0}, {sub, 12}, {side, 1}, {target, 0x900}})},
              {"ends the second turn",
               {{sub, 13}, {target, 0x1100}, {side, 1}},
               {},
-              {resident_step, resident_80054198, vertical_and_probe},
+              {resident_80076D68, resident_80054198, vertical_and_probe},
               only({{code_61, 32}, {side, 0}, {sub, 14}})},
              {"beyond the table", {sub, 14}, {}, {}, only()},
          });
@@ -343,10 +348,10 @@ TEST(FourteenStateRoutine, TurnsAndHandsOver) {
 
 TEST(FourteenStateRoutine, States9And10) {
     const Calls state_10_calls{
-        resident_step, {resident_80056B48, self, 1}, resident_80055D5C, {resident_800574E0, self, 17}};
+        resident_80076D68, {resident_80056B48, self, 1}, resident_80055D5C, {resident_800574E0, self, 17}};
     const Values marked{{extra, 0xC000}, {found_extra, 8}, {found_heading, 0x1300}, {speed, 9}};
     const Values target_taken{{sub, 11}, {speed, 0}, {code, 8192}, {code_61, 32}, {timer, 2}, {angle_140, 0x300}};
-    play({"stage-a", fourteen_state, {self}, {fourteen_table, {sub, 10}}},
+    play({"stage-a", fourteen_state_routine, {self}, {fourteen_table, {sub, 10}}},
          {
              {"sub-state 9",
               {{sub, 9}, {surface, 1}, {flag_181, 1}, {step, 1}, {half_58, 1}, {byte_29, 1}},

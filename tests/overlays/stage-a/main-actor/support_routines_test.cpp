@@ -76,7 +76,7 @@ TEST(VerticalMotion, LaunchesFallsAndBounces) {
 TEST(SurfaceContactSwitch, FiresTheCaseThatTheFlagsAndTheInputGive) {
     const Values aimed{{target, 0x234}, {second_angle, 0x678}};
     play({"stage-a",
-          contact_switch,
+          surface_contact_switch,
           {self},
           {{extra, 0xC000}, {found_slope, 0x1234}, {found_heading, 0x5678}, {sub, 3}}},
          {
@@ -133,14 +133,14 @@ TEST(SlideSpeedRegulator, DrivesTheSpeedWithinItsLimits) {
         Machine machine("stage-a");
         machine.given(
             {{surface, c.mode << 12}, {slope, c.slope}, {mem.u16(0x800BFE56), c.word_FE56}, {slide_speed, c.before}});
-        machine.call(slide_regulator, self);
+        machine.call(regulate_slide_speed, self);
         EXPECT_THAT(machine, HoldsOnly({slide_speed, c.after})) << c.mode << " from " << c.before;
     }
 }
 
 // The slide speed is read back after each step is stored, before the limits are tested.
 TEST(SlideSpeedRegulator, ReadsTheSpeedBackBeforeItsLimits) {
-    play({"stage-a", slide_regulator, {self}, {{surface, 6 << 12}, {slide_speed, 100}}},
+    play({"stage-a", regulate_slide_speed, {self}, {{surface, 6 << 12}, {slide_speed, 100}}},
          {
              {.name = "no slope", .accesses = {etc, store(slide_speed, 164), load(slide_speed), etc}},
              {.name = "slope",
@@ -150,7 +150,7 @@ TEST(SlideSpeedRegulator, ReadsTheSpeedBackBeforeItsLimits) {
 }
 
 TEST(SlideSpeedRegulator, EachCutTakesItsValuesInRegisters) {
-    play({"stage-a", slide_regulator, {self}, {slide_speed, 1}},
+    play({"stage-a", regulate_slide_speed, {self}, {slide_speed, 1}},
          {
              {.name = "level limit",
               .given = {{a1, -9}, {a3, 8}, {v0, -8}},

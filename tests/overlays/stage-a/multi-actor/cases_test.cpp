@@ -4,7 +4,7 @@
 namespace test::multi_actor {
 namespace {
 
-constexpr Address behaviour = 0x801280D0, resident_80051B70 = 0x80051B70;
+constexpr Address multi_actor_behaviour = 0x801280D0, resident_80051B70 = 0x80051B70;
 constexpr Place variant = self.u8(3), rotation = self.s16(0x54), halves_80 = self.s16(0x80);
 
 /// Plays the rows on a case of the behaviour routine and on its callback. The results are the callback's.
@@ -32,7 +32,7 @@ TEST(MultiActor, DispatchesOnItsLifeAndVariant) {
     const auto worker = [&](Address its_case, Address callee) {
         return Row{"worker", run(3, its_case), {callee, 9}, {{callee, self}}, only(), 9};
     };
-    play({"stage-a", behaviour, {self}},
+    play({"stage-a", multi_actor_behaviour, {self}},
          {
              {"two parts by 0x800BF922", set_up(27, 0x8012862C), {}, {{0x801279DC, self}}, only({life, 1})},
              {"two parts", set_up(0, 0x8012863C), {}, {{0x80127B34, self}}},

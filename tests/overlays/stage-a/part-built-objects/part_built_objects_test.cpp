@@ -3,7 +3,7 @@
 namespace test::objects {
 namespace {
 
-constexpr Address driver = 0x80126090, lowering_part = 0x80125D88, flag_wait_chain = 0x80125F6C;
+constexpr Address part_built_object = 0x80126090, lowering_part = 0x80125D88, flag_wait_chain = 0x80125F6C;
 constexpr Place flag_46 = self.u8(0x46), flag_BF = self.u8(0xBF), progress_800BF818 = mem.u8(0x800BF818),
                 waited_byte = mem.u8(0x800BFA43), flags_A3F = mem.u8(0x800BFA3F), lowered = part4.s16(2);
 
@@ -14,7 +14,7 @@ TEST(PartBuiltObject, IsBuiltFromItsSeeds) {
                           {mem.u8(0x8014595C + 20), 2},
                           {mem.u32(0x80145934 + 40), other},
                           {other.s16(0), {-1, 1, 2, 3, 4, 5, 6, -7, 0, 11, 12, 13, 14, 15, 16, 17}}};
-    play({"stage-a", driver, {self}, seeds, {resident_8007AAE8, {part0, part1}}},
+    play({"stage-a", part_built_object, {self}, seeds, {resident_8007AAE8, {part0, part1}}},
          {
              {"too few parts", {object_stack_count, 1}, {}, {}, only({{life, 3}, {self.u8(8), 2}})},
              {"built",
@@ -50,7 +50,7 @@ TEST(PartBuiltObject, SetsUpEachVariant) {
     const auto set_up_as = [](int direction, int flag_46_value, int flag_BF_value) {
         return Values{{life, 1}, {heading, direction}, {flag_46, flag_46_value}, {flag_BF, flag_BF_value}};
     };
-    play({"stage-a", driver, {self}, {parts, {heading, 9}, {flag_46, 9}, {part2.u32(0x40), 9}}},
+    play({"stage-a", part_built_object, {self}, {parts, {heading, 9}, {flag_46, 9}, {part2.u32(0x40), 9}}},
          {
              {"first", {set_up, 0x8012624C}, {}, {}, only(set_up_as(716, 1, 1))},
              {"second", {set_up, 0x80126254}, {}, {}, only(set_up_as(-295, 1, 1))},
@@ -108,18 +108,18 @@ TEST(PartBuiltObject, RunsItsSixSteps) {
     const auto sharing = [](Address table, Address wait_for_2, Address wait_for_3) {
         return Values{mem.u32(table), {0x80126640, wait_for_2, 0x801263C4, wait_for_3, 0x80126414, 0x80126798}};
     };
-    steps_of(driver, 0x80126374, sharing(0x80109E54, 0x801263A4, 0x801263F8));
-    steps_of(driver, 0x80126424, sharing(0x80109E6C, 0x80126454, 0x80126474));
-    steps_of(driver, 0x801265A4, sharing(0x80109E9C, 0x801265D4, 0x801265F4));
-    steps_of(driver, 0x80126610, sharing(0x80109EB4, 0x80126668, 0x80126688));
-    steps_of(driver, 0x801264A0,
+    steps_of(part_built_object, 0x80126374, sharing(0x80109E54, 0x801263A4, 0x801263F8));
+    steps_of(part_built_object, 0x80126424, sharing(0x80109E6C, 0x80126454, 0x80126474));
+    steps_of(part_built_object, 0x801265A4, sharing(0x80109E9C, 0x801265D4, 0x801265F4));
+    steps_of(part_built_object, 0x80126610, sharing(0x80109EB4, 0x80126668, 0x80126688));
+    steps_of(part_built_object, 0x801264A0,
              {mem.u32(0x80109E84), {0x801264D0, 0x801264F8, 0x80126518, 0x8012654C, 0x80126568, 0x80126588}});
     steps_of(lowering_part, 0,
              {mem.u32(0x80109DEC), {0x80125E84, 0x80125EAC, 0x80125ECC, 0x80125F00, 0x80125F1C, 0x80125F3C}});
 }
 
 TEST(PartBuiltObject, RunsItsRunBlockAndSetsTheRunGate) {
-    play({"stage-a", driver, {self}, {state, 10}},
+    play({"stage-a", part_built_object, {self}, {state, 10}},
          {
              {"lowering part", running(0x80126490), {}, {{lowering_part, self}, resident_800517F8}},
              {"flag-wait chain", running(0x80126790), {}, {{flag_wait_chain, self}, resident_800517F8}},
@@ -172,7 +172,7 @@ TEST(PartBuiltObject, WaitsForTheFlagByte) {
 }
 
 TEST(PartBuiltObject, RunsItsStateTableOnce) {
-    for (const Address start : {driver, 0x801267D4u}) {
+    for (const Address start : {part_built_object, 0x801267D4u}) {
         play({.modules = "stage-a",
               .start = start,
               .arguments = {self},

@@ -103,7 +103,7 @@ TEST(Piece, RisesBobsHopsAndSwings) {
 }
 
 TEST(ReachZone, FollowsItsProgressWordAndCatchesARecord) {
-    constexpr Address find = 0x8010A83C, resident_8003116C = 0x8003116C;
+    constexpr Address find_overlapping_kind_1_record = 0x8010A83C, resident_8003116C = 0x8003116C;
     constexpr Place progress_word = mem.u32(0x800BF850), level = self.s16(0x60), reach = self.s16(0x80),
                     tick = mem.u16(0x1F80017C);
     const Values common = {
@@ -113,7 +113,7 @@ TEST(ReachZone, FollowsItsProgressWordAndCatchesARecord) {
           0x8013DDD4,
           {self},
           {{life, 1}, {progress_word, 0x100}, {level, 256}, {reach, 50}, {other.u8(6), 9}},
-          {find, other}},
+          {find_overlapping_kind_1_record, other}},
          {
              {.name = "set up on",
               .given = {life, 0},
@@ -137,7 +137,11 @@ TEST(ReachZone, FollowsItsProgressWordAndCatchesARecord) {
               only()},
              {"between effect calls", {tick, 8}, {resident_8007778C, 1}, {resident_8007778C}},
              {"too short a reach", {holding, {reach, -4}}, {}, {resident_8007778C}, {{reach, 10}, {timer, 0}}},
-             {"loses the record", holding, {find, 0}, {resident_8007778C, {find, self}}, only({timer, 0})},
+             {"loses the record",
+              holding,
+              {find_overlapping_kind_1_record, 0},
+              {resident_8007778C, {find_overlapping_kind_1_record, self}},
+              only({timer, 0})},
              {"holds it", {holding, {timer, 29}}, {}, {etc}, only({timer, 30})},
              {"catches it while turning off",
               {holding, {progress_word, 0}},

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address triangles = 0x80140FBC, quads = 0x801411D8;
+constexpr Address draw_triangles = 0x80140FBC, draw_quads = 0x801411D8;
 constexpr Record first_record = record(0), packet = record(1), table = record(4);
 constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), flags = first_record.u8(7);
 
@@ -80,7 +80,7 @@ TEST(PolygonLists, DrawsTriangles) {
           in_slot(100)}},
     };
     play({"stage-a",
-          triangles,
+          draw_triangles,
           {first_record, table, 1},
           {scene, {first_record.s16(16), {1, 2, 3, 6, 4, 5, 7, 8, 9, 0x10FF}}},
           {points(xy(-10, 100), xy(100, -20), xy(400, 300)), {gte::nclip, 1}, {gte::avsz3, 100}}},
@@ -121,7 +121,7 @@ TEST(PolygonLists, DrawsQuads) {
           {packet.u32(48), 0x4141}}},
     };
     play({"stage-a",
-          quads,
+          draw_quads,
           {first_record, table, 1},
           {scene, {first_record.s16(16), {0x3030, 0x4040, 1, 2, 3, 6, 4, 5, 7, 8, 9, 12, 10, 11}}},
           {points(xy(400, 1), xy(500, 2), xy(400, 3)), {gte::rtps, xy(500, 4)}, {gte::nclip, 1}, {gte::avsz4, 100}}},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record list = record(0), grid = record(1), corners = record(2);
 constexpr Place count = list.u8(6);
-constexpr Address cover = 0x8012AEC0;
+constexpr Address cover_triangle = 0x8012AEC0;
 
 TEST(TriangleCover, ListsTheCellsRowByRow) {
     // Six columns and five rows; a cell holds ten times its row plus its column, but for one that is empty.
@@ -33,7 +33,7 @@ TEST(TriangleCover, ListsTheCellsRowByRow) {
         {"full", {{count, 253}, {points, {1, 0, 3, 0, 2, 1}}}, {}, {}, only({{count, 254}, {list.u16(522), 1}})},
     };
     for (const auto& [module, start] :
-         {std::pair{"stage-a", cover}, {"stage-b-23", 0x801170A8}, {"stage-z-02", 0x80136788}})
+         {std::pair{"stage-a", cover_triangle}, {"stage-b-23", 0x801170A8}, {"stage-z-02", 0x80136788}})
         play({module, start, {list, corners, corners + 8, corners + 16}, cells}, rows);
 }
 
@@ -70,7 +70,7 @@ TEST(StageAViewWedge, CoversTheCellsAhead) {
                {math::sin, 77},
                {math::sin, -100},
                {math::cos, -100},
-               {cover, list, words({0, 15}), words({-10, 37}), words({7, 25}), with({count, 0})}}},
+               {cover_triangle, list, words({0, 15}), words({-10, 37}), words({7, 25}), with({count, 0})}}},
          });
 }
 
@@ -126,7 +126,7 @@ TEST(StageAViewWedge, ReadsInTheGamesOrder) {
                                                                      load(corner(36)),
                                                                      store(corner(32)),
                                                                      etc,
-                                                                     cover,
+                                                                     cover_triangle,
                                                                      etc}}});
 }
 

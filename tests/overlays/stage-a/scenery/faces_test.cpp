@@ -8,7 +8,7 @@ namespace {
 constexpr Record list = record(0), model = record(1), actor = record(2), face = record(3), packet = record(4),
                  table = record(8);
 constexpr Place buffer = mem.u32(0x800BF544), face_flags = face.u8(7), cued = mem.u8(0x800BF873);
-constexpr Address triangles = 0x80129BAC, quads = 0x8012A06C, plain_triangles = 0x80140FBC, plain_quads = 0x801411D8,
+constexpr Address triangles = 0x80129BAC, quads = 0x8012A06C, draw_triangles = 0x80140FBC, draw_quads = 0x801411D8,
                   resident_80078240 = 0x80078240;
 
 const Values main_actor_record = {mem.s16(0x1F800160), {100, 200, -300}};
@@ -147,7 +147,7 @@ TEST(CuedFaces, Quads) {
     }
 }
 
-const Answers past_triangles = {{triangles, face}, {plain_triangles, face}};
+const Answers past_triangles = {{triangles, face}, {draw_triangles, face}};
 const Values bright = {gte::far_colour, {9, 9, 9}}, black = {gte::far_colour, {0, 0, 0}};
 
 TEST(StageADrawers, PartModel) {
@@ -168,10 +168,10 @@ TEST(StageADrawers, PartModel) {
              {"plain",
               {},
               {},
-              {{plain_triangles, model + 44, table, 4},
-               {plain_quads, face, table, 2},
-               {plain_triangles, model + 4, table, 0},
-               plain_quads},
+              {{draw_triangles, model + 44, table, 4},
+               {draw_quads, face, table, 2},
+               {draw_triangles, model + 4, table, 0},
+               draw_quads},
               {bright, {gte::rotation, {1, 2, 3, 4, 5, 6, 7, 8}}, {scroll, {0x40, 0, 0x40, 0}}}},
              {"cued",
               {cued, 1},
@@ -195,9 +195,9 @@ TEST(StageADrawers, PartModel) {
 TEST(StageADrawers, Model) {
     struct Stage {
         const char* module;
-        Address entry, plain_triangles, plain_quads, triangles, quads;
+        Address entry, draw_triangles, draw_quads, triangles, quads;
     };
-    for (const Stage& stage : {Stage{"stage-a", 0x8012A9DC, plain_triangles, plain_quads, triangles, quads},
+    for (const Stage& stage : {Stage{"stage-a", 0x8012A9DC, draw_triangles, draw_quads, triangles, quads},
                                Stage{"stage-f-01", 0x8012E1A0, 0x801311D0, 0x801313A0, 0x8012CDF4, 0x8012D2B4},
                                Stage{"stage-f-02", 0x8012E1A0, 0x801311D0, 0x801313A0, 0x8012CDF4, 0x8012D2B4}}) {
         SCOPED_TRACE(stage.module);
@@ -209,12 +209,12 @@ TEST(StageADrawers, Model) {
                {model.u32(0), 0x01020304},
                {mem.u32(0x1F80028C), actor},
                {actor.s16(0x2E), {1, 0, 2, 0, 3}}},
-              Answers{{stage.triangles, face}, {stage.plain_triangles, face}}},
+              Answers{{stage.triangles, face}, {stage.draw_triangles, face}}},
              {
                  {"plain",
                   {},
-                  {stage.plain_quads, 7},
-                  {{stage.plain_triangles, model + 16, table, 772}, {stage.plain_quads, face, table, 258}},
+                  {stage.draw_quads, 7},
+                  {{stage.draw_triangles, model + 16, table, 772}, {stage.draw_quads, face, table, 258}},
                   bright,
                   7},
                  {"cued",

@@ -3,12 +3,12 @@
 namespace test::second_group {
 namespace {
 
-constexpr Address driver = 0x801327A8, resident_800519E0 = 0x800519E0, active_object_service = 0x80135354,
+constexpr Address run_second_group = 0x801327A8, resident_800519E0 = 0x800519E0, active_object_service = 0x80135354,
                   resident_80076D68 = 0x80076D68, resident_800518FC = 0x800518FC, resident_80077E20 = 0x80077E20;
 
 TEST(SecondGroupObject, SetsUpAtTheRestingHeight) {
     play({"stage-a",
-          driver,
+          run_second_group,
           {self},
           {parts,
            {mem.u32(0x800ECFBC), {0x111, 0x222}},
@@ -67,7 +67,10 @@ TEST(SecondGroupObject, RunsTheHandlerOfItsState) {
     const Address handlers[] = {0x80134E44, 0x80132BC8, 0x80132DD4, 0x80132F90, 0x80134F68, 0x8013500C,
                                 0x801331A8, 0x8013342C, 0x801336F0, 0x80133CB8, 0x80133E8C};
     for (int i = 0; i < 11; ++i) {
-        play({"stage-a", driver, {self}, {{life, 1}, {state, i}, {mem.u32(0x8010A1D0 + 4 * i), 0x801329A8 + 16 * i}}},
+        play({"stage-a",
+              run_second_group,
+              {self},
+              {{life, 1}, {state, i}, {mem.u32(0x8010A1D0 + 4 * i), 0x801329A8 + 16 * i}}},
              {{"handler",
                {},
                {resident_80076D68, 1},
@@ -77,13 +80,13 @@ TEST(SecondGroupObject, RunsTheHandlerOfItsState) {
 }
 
 TEST(SecondGroupObject, IsHeldUpHitAndReleased) {
-    constexpr Address knock_down = 0x8013404C, flight = 0x801345B4, spawn_settling_object = 0x8012E1A4,
-                      resident_80080750 = 0x80080750;
+    constexpr Address knock_down_and_recover = 0x8013404C, knock_away_flight = 0x801345B4,
+                      spawn_settling_object = 0x8012E1A4, resident_80080750 = 0x80080750;
     constexpr Place hold_byte = mem.u8(0x800BF809), gate = mem.u8(0x1F800137);
     const Values table = {mem.u32(0x8010A200),
                           {0x80132AA4, 0x80132AF8, 0x80132B5C, 0x80132B6C, 0x80132B18, 0x80132B34}};
     const Values cleared = {{byte_29, 0}, {push, 0}};
-    play({"stage-a", driver, {self}, {parts, table, {life, 2}, {run_gate, 1}, {byte_29, 1}, {push, 2}}},
+    play({"stage-a", run_second_group, {self}, {parts, table, {life, 2}, {run_gate, 1}, {byte_29, 1}, {push, 2}}},
          {
              {"counts +0x2B down while held",
               {{life, 1}, {self.u8(0x2B), 3}, {hold_byte, 1}},
@@ -100,21 +103,21 @@ TEST(SecondGroupObject, IsHeldUpHitAndReleased) {
              {"knock-down",
               {},
               {},
-              {active_object_service, resident_80076D68, knock_down, {resident_800518FC, with(cleared)}}},
-             {"+0x74 set", {value_74, 1}, {}, {active_object_service, knock_down, resident_800518FC}},
+              {active_object_service, resident_80076D68, knock_down_and_recover, {resident_800518FC, with(cleared)}}},
+             {"+0x74 set", {value_74, 1}, {}, {active_object_service, knock_down_and_recover, resident_800518FC}},
              {"knock-down, held by the object gate",
               {gate, 1},
               {},
               {active_object_service, resident_800518FC},
               only(cleared)},
              {"one-shot step", {state, 1}, {}, {resident_8007778C, resident_80076D68, 0x801350D8, resident_800518FC}},
-             {"flight", {state, 2}, {}, {resident_8007778C, flight, resident_800518FC}},
+             {"flight", {state, 2}, {}, {resident_8007778C, knock_away_flight, resident_800518FC}},
              {"end step only", {state, 3}, {}, {resident_800518FC}},
              {"the spawn succeeds", {state, 4}, {spawn_settling_object, 1}, {spawn_settling_object}, only({life, 3})},
              {"the spawn fails",
               {state, 4},
               {spawn_settling_object, 0x10000},
-              {spawn_settling_object, resident_8007778C, flight, resident_800518FC},
+              {spawn_settling_object, resident_8007778C, knock_away_flight, resident_800518FC},
               only({cleared, {state, 2}})},
              {"resident_80080750 answers nonzero",
               {state, 5},
@@ -124,7 +127,7 @@ TEST(SecondGroupObject, IsHeldUpHitAndReleased) {
              {"resident_80080750 answers 0",
               {state, 5},
               {},
-              {resident_80080750, resident_8007778C, flight, resident_800518FC},
+              {resident_80080750, resident_8007778C, knock_away_flight, resident_800518FC},
               {state, 2}},
              {"clears bit 0x40 of +0x1B", {{life, 3}, {marks, 0x41}}, {}, {}, only({marks, 1})},
              {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}},
@@ -184,17 +187,17 @@ TEST(SecondGroupObject, IsKnockedDownAndRecovers) {
              {"drops",
               {dropping, {vertical_speed, 6000}},
               {},
-              {{resident_80049250, self, 0, 80}, steer},
+              {{resident_80049250, self, 0, 80}, update_path_direction},
               only({{vertical_speed, 6144}, {y, 48}})},
              {"a rebound",
               dropping,
               {resident_80049250, 1},
-              {resident_80049250, steer},
+              {resident_80049250, update_path_direction},
               {{airborne_flag, 1}, {step, 4}}},
              {"on an object",
               {dropping, {byte_29, 1}},
               {resident_80049250, 2},
-              {resident_80049250, steer},
+              {resident_80049250, update_path_direction},
               {{airborne_flag, 1}, {step, 4}}},
              {"on ground kind 7",
               {dropping, {ground_kind, 0x1700}},
@@ -209,7 +212,7 @@ TEST(SecondGroupObject, IsKnockedDownAndRecovers) {
              {"floor contact",
               {dropping, {variant, 3}, {ground, -9}, {re_hop_flag, 1}, {airborne_flag, 1}},
               {resident_80049250, 2},
-              {resident_80049250, {effect_cue, self, 0, 3}, {set_animation, self, 17, 8}, steer},
+              {resident_80049250, {effect_cue, self, 0, 3}, {set_animation, self, 17, 8}, update_path_direction},
               {{airborne_flag, {0, 0}}, {floor_height, -9}, {gravity, 384}, {step, 2}}},
              {"with flag 47",
               {dropping, {variant, 4}, {ground, -5001}, {ground_code, 28}, {y, -7503}},
@@ -230,7 +233,7 @@ TEST(SecondGroupObject, IsKnockedDownAndRecovers) {
              {"bobs",
               {{step, 4}, {ground, 320}},
               {},
-              {floor_query, {bob, self, 100, 300}},
+              {floor_query, {ground_line_bob, self, 100, 300}},
               only({{floor_height, 320}, {timer, -1}})},
              {"the fall check began a fall",
               {{step, 4}, {ground, -321}, {vertical_speed, 9}},
@@ -250,7 +253,7 @@ TEST(SecondGroupObject, IsKnockedDownAndRecovers) {
              {"recovers",
               {last_frame, {marks, 0x41}, {value_74, 1}, {self.u8(7), 1}, {self.u8(0xD), 1}},
               {},
-              {floor_query, bob, {resident_80051B04, part_1, 25, 1}, {set_animation, self, 1, 6}},
+              {floor_query, ground_line_bob, {resident_80051B04, part_1, 25, 1}, {set_animation, self, 1, 6}},
               only({{self.u8(0), 1}, {life, {1, 1, 1, 0}}, {timer, 30}, {marks, 1}, {value_74, 0}, {self.u8(0xD), 0}})},
              {"to leap back", {last_frame, {re_hop_flag, 1}}, {}, {etc, resident_80051B04}, in(8, 0)},
              {"to fall off",

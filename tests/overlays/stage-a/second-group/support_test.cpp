@@ -3,13 +3,13 @@
 namespace test::second_group {
 namespace {
 
-constexpr Address active = 0x80135388, puff = 0x8011B344, resident_80077CFC = 0x80077CFC;
+constexpr Address test_active = 0x80135388, spawn_2327_record = 0x8011B344, resident_80077CFC = 0x80077CFC;
 constexpr Place main_actor_bits = mem.u16(0x800E7FFE);
 
 TEST(HalfTurn, LoadsItsTargetOnceToTestAndStoreIt) {
     constexpr Place target = self.s16(0x6C);
     for (const auto& [start, offset] :
-         {std::pair<Address, int>{half_turn, 0x4E}, {0x80137410, 0x4E}, {0x80138E10, 0x50}}) {
+         {std::pair<Address, int>{step_half_turn, 0x4E}, {0x80137410, 0x4E}, {0x80138E10, 0x50}}) {
         const Place turn_step = self.s16(offset);
         play({"stage-a", start, {self}, {{heading, 0x100}, {turn, 1}}},
              {
@@ -27,7 +27,7 @@ TEST(HalfTurn, LoadsItsTargetOnceToTestAndStoreIt) {
 TEST(HalfTurn, StepsEitherWayInEveryCopy) {
     constexpr Place target = self.s16(0x6C);
     for (const auto& [start, offset] :
-         {std::pair<Address, int>{half_turn, 0x4E}, {0x80137410, 0x4E}, {0x80138E10, 0x50}}) {
+         {std::pair<Address, int>{step_half_turn, 0x4E}, {0x80137410, 0x4E}, {0x80138E10, 0x50}}) {
         const Place turn_step = self.s16(offset);
         play({"stage-a", start, {self}, {heading, 0x100}},
              {
@@ -67,15 +67,15 @@ TEST(HalfTurn, StepsEitherWayInEveryCopy) {
 
 TEST(SecondGroupSenses, Range) {
     const Values apart = {{mem.s16(0x1F800160), {130, 0, -30}}, {x, 100}, {z, 10}, {distance, 77}};
-    play({"stage-a", range, {self}, apart, {active, 1}},
+    play({"stage-a", measure_range, {self}, apart, {test_active, 1}},
          {
-             {"measures", {}, {}, {{active, self}, {math::isqrt, 2500}}, only({distance, 50}), 3},
+             {"measures", {}, {}, {{test_active, self}, {math::isqrt, 2500}}, only({distance, 50}), 3},
              {"main actor bits set", {main_actor_bits, 0x200}, {}, {}, only(), 0},
-             {"inactive", {}, {active, 0}, {active}, only(), 0},
+             {"inactive", {}, {test_active, 0}, {test_active}, only(), 0},
          });
     for (const auto& [root, band] : {std::pair{400, 3}, {401, 2}, {1000, 2}, {1001, 1}, {1500, 1}, {1501, 0}}) {
-        play({"stage-a", range, {self}},
-             {{"band", {}, {{active, 1}, {math::isqrt, root}}, {etc}, {distance, root}, band}});
+        play({"stage-a", measure_range, {self}},
+             {{"band", {}, {{test_active, 1}, {math::isqrt, root}}, {etc}, {distance, root}, band}});
     }
 }
 
@@ -94,9 +94,9 @@ TEST(SecondGroupSenses, Bearings) {
              {.name = "elevation",
               .calls = {{math::isqrt, 2500}, {math::atan2, -100, 50}},
               .result = 4020,
-              .start = elevation},
+              .start = measure_elevation},
              {.name = "elevation's order",
-              .start = elevation,
+              .start = measure_elevation,
               .accesses = {load(mem.s16(0x1F800160)), load(x), load(mem.s16(0x1F800164)), load(z),
                            load(mem.s16(0x1F800162)), load(y), math::isqrt, etc}},
          });
@@ -104,14 +104,15 @@ TEST(SecondGroupSenses, Bearings) {
 
 TEST(SecondGroupSenses, Aim) {
     const auto aims = [](int at) -> Calls { return {etc, {set_animation, self, 8 + at, 4, with({pose, at})}}; };
-    play({"stage-a", 0x80135194, {self}, {pose, 9}, {range, 2}}, {
-                                                                     {"far", {distance, 1150}, {range, 1}, aims(1)},
-                                                                     {"farther", {distance, 1151}, {range, 0}, aims(2)},
-                                                                     {"pose 2", {}, {elevation, 509}, aims(2)},
-                                                                     {"pose 1", {}, {elevation, 510}, aims(1)},
-                                                                     {"pose 1 still", {}, {elevation, 849}, aims(1)},
-                                                                     {"pose 0", {}, {elevation, 850}, aims(0)},
-                                                                 });
+    play({"stage-a", 0x80135194, {self}, {pose, 9}, {measure_range, 2}},
+         {
+             {"far", {distance, 1150}, {measure_range, 1}, aims(1)},
+             {"farther", {distance, 1151}, {measure_range, 0}, aims(2)},
+             {"pose 2", {}, {measure_elevation, 509}, aims(2)},
+             {"pose 1", {}, {measure_elevation, 510}, aims(1)},
+             {"pose 1 still", {}, {measure_elevation, 849}, aims(1)},
+             {"pose 0", {}, {measure_elevation, 850}, aims(0)},
+         });
 }
 
 TEST(SecondGroupSenses, ActsOnlyAtItsStageValues) {
@@ -119,11 +120,11 @@ TEST(SecondGroupSenses, ActsOnlyAtItsStageValues) {
         int variant, stage_value, answer;
     } cases[] = {{0, 6, 0}, {0, 7, 1}, {0, 10, 0}, {0, 11, 1}, {1, 24, 0}, {1, 25, 1}, {6, 0, 1}};
     for (const auto& c : cases) {
-        play({"stage-a", active, {self}, {mem.u32(0x8010A2A8), {0x801353D8, 0x80135400}}},
+        play({"stage-a", test_active, {self}, {mem.u32(0x8010A2A8), {0x801353D8, 0x80135400}}},
              {{"zone", {{variant, c.variant}, {scratch_1F800207, c.stage_value}}, {}, {}, only(), c.answer}});
     }
-    play({"stage-a", 0x80135354, {self}},
-         {{"active", {}, {active, 1}, {active, {resident_8007778C, self}}}, {"inactive", {}, {}, {active}}});
+    play({"stage-a", 0x80135354, {self}}, {{"active", {}, {test_active, 1}, {test_active, {resident_8007778C, self}}},
+                                           {"inactive", {}, {}, {test_active}}});
 }
 
 const Values extents_table = {{mem.s16(0x80146E7C), 2}, {mem.u16(0x80146E94), {0x9000, 5, 6}}};
@@ -141,7 +142,7 @@ TEST(SecondGroupMovement, AnimationsSetTheExtents) {
 }
 
 TEST(SecondGroupMovement, FallsWhereTheFloorDropsAway) {
-    play({"stage-a", fall_check, {self}, {extents_table, {y, -9}, {path, 0xA00}}},
+    play({"stage-a", check_for_fall, {self}, {extents_table, {y, -9}, {path, 0xA00}}},
          {
              {"follows it",
               {{floor_height, -1000}, {ground, -500}},
@@ -171,10 +172,10 @@ TEST(SecondGroupMovement, FallsWhereTheFloorDropsAway) {
              {"from its foot", {floor_height, -5501}, {}, {etc}, {facing_flag, 0}},
              {"from below", {floor_height, -5500}, {}, {etc}, {facing_flag, 1}},
              {.name = "keeps to its path",
-              .calls = {{resident_8004766C, self}, {fall_check, self}},
+              .calls = {{resident_8004766C, self}, {check_for_fall, self}},
               .result = 0,
               .start = prologue},
-             {.name = "or says that it fell", .answers = {fall_check, 1}, .result = -1, .start = prologue},
+             {.name = "or says that it fell", .answers = {check_for_fall, 1}, .result = -1, .start = prologue},
          });
 }
 
@@ -182,7 +183,7 @@ TEST(SecondGroupMovement, MovesAndSteers) {
     constexpr Address resident_80045CAC = 0x80045CAC, resident_800468AC = 0x800468AC, resident_800492B0 = 0x800492B0;
     // The position's hand-over finds a1 to a3 as the caller left them.
     play({"stage-a",
-          move,
+          path_move,
           {self, 0xA1, 0xA2, 0xA3},
           {{speed, 0x100}, {self.s16(0x48), {0x1000, 0x200, -0x100}}, {path, 0xA00}}},
          {
@@ -209,7 +210,7 @@ TEST(SecondGroupMovement, MovesAndSteers) {
               {y, -3},
               1},
          });
-    play({"stage-a", steer, {self}, {{ground_heading, 3000}, {turn, -1}}},
+    play({"stage-a", update_path_direction, {self}, {{ground_heading, 3000}, {turn, -1}}},
          {
              {"on the floor", {}, {}, {{0x80049674, self}}, only({{path, 3000}, {heading, 3000}})},
              {"in the air, reversed",
@@ -224,21 +225,21 @@ TEST(SecondGroupMovement, MovesAndSteers) {
 TEST(SecondGroupMovement, Bobs) {
     play({"stage-a", height_placement, {self, 200, 1, 5}, {{ground, -1000}, {mem.u16(0x80146E46), 31}}},
          {
-             {"at the crest", {tick, 40}, {}, {fall_check, {math::sin, 1024}}, only({y, -760 + 128}), 0},
+             {"at the crest", {tick, 40}, {}, {check_for_fall, {math::sin, 1024}}, only({y, -760 + 128}), 0},
              {"in the middle", {tick, 32}, {}, {etc}, only({y, -760}), 1},
              {"half a period on", {tick, 16}, {}, {etc}, only({y, -760}), 1},
-             {"falls", {}, {fall_check, 1}, {fall_check}, only(), -1},
+             {"falls", {}, {check_for_fall, 1}, {check_for_fall}, only(), -1},
          });
-    play({"stage-a", bob, {self, 20, 200}, {{floor_height, -1000}, {run_gate, 1}}},
+    play({"stage-a", ground_line_bob, {self, 20, 200}, {{floor_height, -1000}, {run_gate, 1}}},
          {
              {"at the crest", {tick, 0x50}, {}, {{math::sin, 1024}}, only({y, -928}), 0},
              {"puffs",
               {tick, 0x60},
-              {puff, effect},
-              {{puff, self + 0x2C, -10, 20, 200}, math::sin},
+              {spawn_2327_record, effect},
+              {{spawn_2327_record, self + 0x2C, -10, 20, 200}, math::sin},
               only({{y, -960}, {effect.s16(0x2E), -1000}}),
               1},
-             {"no room", {tick, 0x40}, {}, {puff, math::sin}, only({y, -960}), 1},
+             {"no room", {tick, 0x40}, {}, {spawn_2327_record, math::sin}, only({y, -960}), 1},
              {"effect gate closed", {run_gate, 0}, {}, {math::sin}, {}, 1},
          });
 }
@@ -266,7 +267,8 @@ TEST(SecondGroupMovement, EffectCues) {
              {"puff",
               {a2, 3},
               {},
-              {{puff, halves({any, 100, any, 200, any, 300}), -10, 20, 100}, {resident_80074590, 136, 8, -50}}},
+              {{spawn_2327_record, halves({any, 100, any, 200, any, 300}), -10, 20, 100},
+               {resident_80074590, 136, 8, -50}}},
              {"no such kind", {a2, 4}, {}, {}},
          });
 }

@@ -74,16 +74,19 @@ TEST(MovementScripts, JumpsToTheLandingPoint) {
 }
 
 TEST(MovementScripts, CompanionScriptWaitsInTurn) {
-    constexpr Address make_companion = 0x80129784;
+    constexpr Address spawn_variant_22 = 0x80129784;
     const Values table{mem.u32(0x8010A0F0), {0x80130BE8, 0x80130C28, 0x80130C44, 0x80130C7C, 0x80130CB0}};
     play(
         {"stage-a", 0x80130BA0, {self}, {table, {self.u32(0x38), part}}},
         {
-            {"no companion yet", {}, {}, {{make_companion, self}}, only(), 0},
+            {"no companion yet", {}, {}, {{spawn_variant_22, self}}, only(), 0},
             {"companion made",
              {},
-             {make_companion, other},
-             {make_companion, {resident_800440E4, main_actor_record, 207, 2}, {0x8004ED0C, 16, 4}, {0x8004D650, 16, 1}},
+             {spawn_variant_22, other},
+             {spawn_variant_22,
+              {resident_800440E4, main_actor_record, 207, 2},
+              {0x8004ED0C, 16, 4},
+              {0x8004D650, 16, 1}},
              only({{companion, other}, {step_byte, 1}}),
              0},
             {"flag byte clear", {step_byte, 1}, {}, {}, only()},

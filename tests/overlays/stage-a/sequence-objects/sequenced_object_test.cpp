@@ -114,16 +114,16 @@ TEST(SequencedObject, EndsItsSequences) {
 }
 
 TEST(SequencedObject, SmallActionAndTestRoutines) {
-    constexpr Address spawn = 0x8012D398, resident_actor_alloc = 0x80072DDC;
-    play({"stage-a", 0x8012D298, {self}, {{companion, part}, {self.u32(0xC0), part}}, {spawn, runs}},
+    constexpr Address spawn_orbiting_companion = 0x8012D398, resident_actor_alloc = 0x80072DDC;
+    play({"stage-a", 0x8012D298, {self}, {{companion, part}, {self.u32(0xC0), part}}, {spawn_orbiting_companion, runs}},
          {
              {"keeps the companion",
               {},
               {resident_actor_alloc, other},
-              {spawn, {resident_actor_alloc, self, 1, 3, 38}, {0x8004D650, 82, 1}},
+              {spawn_orbiting_companion, {resident_actor_alloc, self, 1, 3, 38}, {0x8004D650, 82, 1}},
               only({{companion, other}, {other.u32(0x1C), 0x8012CCD4}}),
               1},
-             {"no companion", {}, {}, {spawn, resident_actor_alloc}, only({companion, 0}), 0},
+             {"no companion", {}, {}, {spawn_orbiting_companion, resident_actor_alloc}, only({companion, 0}), 0},
              {.name = "linked model", .calls = {{resident_80051B04, part, 27, 15}}, .result = 1, .start = 0x8012D1C4},
              {.name = "hands on 82", .calls = {{0x8004ED0C, 82, 4}}, .result = 1, .start = 0x8012D320},
          });

@@ -38,19 +38,19 @@ TEST(StageSequences, FollowTheTriggerSequenceAndBranchOnAProgressByte) {
 }
 
 TEST(TwoVariantObject, SetsUpAtItsStages) {
-    constexpr Address spawn_state_setting_object = 0x80124A48, set_up_variant_0 = 0x8012FDEC;
+    constexpr Address spawn_state_setting_object = 0x80124A48, set_up_variant_0_part = 0x8012FDEC;
     const Calls installs{{resident_object_set_state_table, self, 0x80148E68, 0x800A3D40}};
     play({"stage-a",
           0x80130070,
           {self},
           {{mem.u32(0x800ECF94), 11}, {mem.u32(0x800ECFA4), {12, 13}}, {stage, 9}},
-          {set_up_variant_0, runs}},
+          {set_up_variant_0_part, runs}},
          {
              {"new",
               {},
               {},
               {{resident_800519E0, self, 11, 12, 0x8014168C},
-               set_up_variant_0,
+               set_up_variant_0_part,
                installs,
                {resident_80041718, self, 0, 0}},
               only({{flags, 9},

@@ -3,7 +3,7 @@
 namespace test::objects {
 namespace {
 
-constexpr Address behaviour = 0x80123288;
+constexpr Address eight_variant_object_behaviour = 0x80123288;
 constexpr Place turning_stage = mem.u8(0x800BFA43), flag_byte = mem.u8(0x800BFA3A), fine_y = self.s32(0x30);
 
 /// A running object whose step table word is `entry`.
@@ -13,7 +13,10 @@ Values stepping(int which, Address entry) {
 
 TEST(EightVariantObject, SetsUpAndDispatchesByVariant) {
     const Values ready = {{flags, 1}, {life, 1}};
-    play({"stage-a", behaviour, {self}, {parts, {mem.u32(0x80109D68), {0x80123318, 0x80123398, 0x801233BC}}}},
+    play({"stage-a",
+          eight_variant_object_behaviour,
+          {self},
+          {parts, {mem.u32(0x80109D68), {0x80123318, 0x80123398, 0x801233BC}}}},
          {
              {"travel variant",
               {},
@@ -58,7 +61,7 @@ TEST(EightVariantObject, Spawns) {
                                                        {resident_actor_alloc_alt, child},
                                                        {{resident_actor_alloc_alt, 1, 4, 0}},
                                                        only({{child.u8(2), {84, 5}},
-                                                             {child.u32(0x1C), behaviour},
+                                                             {child.u32(0x1C), eight_variant_object_behaviour},
                                                              {child.u32(0x10), other},
                                                              {child.u8(0x28), 0x81}}),
                                                        child},
@@ -84,11 +87,11 @@ TEST(EightVariantObject, TurnsWhileTheProgressValueHolds3) {
                  {"stops", {turning, {turning_stage, 4}}, {}, {resident_8007778C}, only({state, 10})},
              });
     };
-    turn(behaviour, 0x8012344C, 1);
+    turn(eight_variant_object_behaviour, 0x8012344C, 1);
     turn(0x801237A0, 0, 1);
-    turn(behaviour, 0x801234E4, 2);
+    turn(eight_variant_object_behaviour, 0x801234E4, 2);
     turn(0x80123940, 0, 2);
-    for (const Address start : {behaviour, 0x80123940u}) {
+    for (const Address start : {eight_variant_object_behaviour, 0x80123940u}) {
         play({"stage-a", start, {self}, stepping(2, 0x801234E4)}, {{"entry_flag clear", {}, {}, {}, only({life, 3})}});
     }
 }
@@ -99,7 +102,7 @@ TEST(EightVariantObject, HandsOnTheMainActorsLinks) {
                            {main_actor_record.u32(0xDC), part0},
                            {main_actor_record.u32(0xD0), part1},
                            {mem.s16(0x1F8000C0), {1, 2, 3}}};
-    for (const Address start : {behaviour, 0x80123A48u}) {
+    for (const Address start : {eight_variant_object_behaviour, 0x80123A48u}) {
         play(
             {.modules = "stage-a", .start = start, .arguments = {self}, .given = linked, .ignore = {resident_800517F8}},
             {
@@ -119,7 +122,7 @@ TEST(EightVariantObject, HandsOnTheMainActorsLinks) {
 }
 
 TEST(EightVariantObject, JumpsAndLands) {
-    for (const Address start : {behaviour, 0x80123AE4u}) {
+    for (const Address start : {eight_variant_object_behaviour, 0x80123AE4u}) {
         Machine machine("stage-a");
         machine.given(stepping(5, 0x8012365C)).ignore({resident_80077EBC, resident_800517F8});
         machine.call(start, self);
@@ -155,7 +158,7 @@ TEST(FlagPacedTravel, RunsItsRangeTest) {
 }
 
 TEST(FlagPacedTravel, MovesItAndItsChild) {
-    constexpr Address resident_80031220 = 0x80031220, spawn = 0x8012963C;
+    constexpr Address resident_80031220 = 0x80031220, spawn_variant_20 = 0x8012963C;
     constexpr Place divisor = self.s16(0x60), child_y = child.s16(0x32);
     const Values linked = {{self.u32(0x10), child}, {divisor, 7}, {y, -3400}};
     const Calls first_call = {{resident_80074590, 3, -30, -40}}, second_call = {{resident_80074590, 136, 7, 0}};
@@ -175,10 +178,10 @@ TEST(FlagPacedTravel, MovesItAndItsChild) {
              {"high", {{state, 1}, {y, -3525}, {tick, 8}}, {}, first_call, only({fine_y, -3525 * 65536 + 0x48000})},
              {"child",
               {{state, 1}, {y, -3524}},
-              {spawn, child},
-              {{spawn, self}},
+              {spawn_variant_20, child},
+              {{spawn_variant_20, self}},
               Values{{state, 2}, {divisor, 7}, {self.u32(0x10), child}}},
-             {"no child comes back", {{state, 1}, {y, -3500}}, {}, {spawn}, Values{{state, 1}, {y, -3520}}},
+             {"no child comes back", {{state, 1}, {y, -3500}}, {}, {spawn_variant_20}, Values{{state, 1}, {y, -3520}}},
              {"child moving",
               {linked, {state, 2}, {child_y, 167}, {tick, 56}},
               {},

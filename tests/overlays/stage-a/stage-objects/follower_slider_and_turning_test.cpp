@@ -56,7 +56,7 @@ TEST(BobAndDropFollower, FollowsItsParentBobsAndDrops) {
 }
 
 TEST(TwoPartSlider, SetsUpAndRuns) {
-    constexpr Address set_up = 0x80123BF0, append = 0x801268D8, move = 0x80123E60;
+    constexpr Address set_up = 0x80123BF0, append = 0x801268D8, motion_step = 0x80123E60;
     const Values ready = {{flags, 1}, {life, 1}, {heading, 295}, {extents, {192, 384, 0, 256}}, {timer, 0}};
     play({"stage-a", 0x80124074, {self}, {{object_stack_count, 3}, {timer, 9}}, {set_up, runs}},
          {
@@ -77,7 +77,7 @@ TEST(TwoPartSlider, SetsUpAndRuns) {
              {"runs",
               {{life, 1}, {trigger_byte_29, 1}},
               {},
-              {resident_80077EBC, {move, self}, {resident_800517F8, self}},
+              {resident_80077EBC, {motion_step, self}, {resident_800517F8, self}},
               only({{run_gate, 1}, {trigger_byte_29, 0}})},
              {"scratch byte 0x1F80027A set",
               {{life, 1}, {trigger_byte_29, 1}, {mem.u8(0x1F80027A), 1}},
@@ -89,7 +89,7 @@ TEST(TwoPartSlider, SetsUpAndRuns) {
 }
 
 TEST(TwoPartSlider, SlidesPartTwo) {
-    constexpr Address shake = 0x80123D10;
+    constexpr Address shake_step = 0x80123D10;
     const Rows rows = {
         {"slides on", {{trigger_byte_29, 1}, {part_2_y, -512}}, {}, {}, only({part_2_y, -504})},
         {"reaches -448",
@@ -107,7 +107,7 @@ TEST(TwoPartSlider, SlidesPartTwo) {
               .start = 0x80123E60,
               .arguments = {self},
               .given = {parts, {state, primed}},
-              .ignore = {shake}},
+              .ignore = {shake_step}},
              rows);
     }
     play({"stage-a", 0x80124128, {self}, parts}, rows);
@@ -139,14 +139,15 @@ TEST(TwoPartSlider, SlidesPartTwo) {
                       etc}},
     };
     play({"stage-a", 0x80124128, {self}, parts}, order);
-    play({.modules = "stage-a", .start = 0x80123E60, .arguments = {self}, .given = parts, .ignore = {shake}}, order);
+    play({.modules = "stage-a", .start = 0x80123E60, .arguments = {self}, .given = parts, .ignore = {shake_step}},
+         order);
     play({"stage-a", 0x80124128, {self}, parts},
          {{.name = "answers 1", .given = {trigger_byte_29, 1}, .result = 1}, {.name = "answers 0", .result = 0}});
     play({"stage-a", 0x80123E60, {self}, {parts, {trigger_byte_29, 1}, {progress_8DF, 255}, {mem.u8(0x800BF93E), 255}}},
          {
-             {"latches", {}, {}, {{shake, self}}, only({{state, 1}, {flags_A3F, 8}, {timer, 15}})},
-             {"not while 0x800BF8DF is not 255", {progress_8DF, 254}, {}, {shake}, only({timer, 15})},
-             {"not while the flag is clear", {trigger_byte_29, 0}, {}, {shake}, only({part_2_y, -8})},
+             {"latches", {}, {}, {{shake_step, self}}, only({{state, 1}, {flags_A3F, 8}, {timer, 15}})},
+             {"not while 0x800BF8DF is not 255", {progress_8DF, 254}, {}, {shake_step}, only({timer, 15})},
+             {"not while the flag is clear", {trigger_byte_29, 0}, {}, {shake_step}, only({part_2_y, -8})},
          });
 }
 

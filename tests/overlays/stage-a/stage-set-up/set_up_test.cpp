@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), child = record(1), list = record(2), main_actor{0x800E7E80};
-constexpr Address spawn = 0x80114CF8, palettes = 0x801152F0, resident_actor_alloc = 0x80072DDC,
+constexpr Address spawn_list = 0x80114CF8, step_row_upload_streams = 0x801152F0, resident_actor_alloc = 0x80072DDC,
                   resident_8007ADD0 = 0x8007ADD0;
 constexpr Place life = self.u8(4), section = mem.u8(0x800BF871), grey = mem.u8(0x800BF873),
                 entry_flag = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
@@ -44,36 +44,36 @@ TEST(AreaClassCallback, GoesByTheAreaClass) {
                  .answers = {resident_actor_alloc, child},
                  .calls = {{resident_actor_alloc, self, 1, 2, 3}},
                  .holds = only(),
-                 .start = spawn},
+                 .start = spawn_list},
             });
     }
 }
 
 TEST(StageController, SetsUpAndRunsTheStage) {
     constexpr Address resident_8004D8D8 = 0x8004D8D8, resident_80026AD0 = 0x80026AD0;
-    const Calls rest{0x8012AADC, {0x800310F4, 0x901, 0}, {palettes, 0}, 0x8011B900},
-        tending{{palettes, 1}, {0x80026A68, self}};
+    const Calls rest{0x8012AADC, {0x800310F4, 0x901, 0}, {step_row_upload_streams, 0}, 0x8011B900},
+        tending{{step_row_upload_streams, 1}, {0x80026A68, self}};
     const Values beyond_the_point{{life, 1}, {main_actor.u8(0x2A), 21}, {mem.s16(0x1F800160), {12605, 0, 6392}}};
     play({"stage-a", 0x80115428, {self}},
          {
              {"sets up",
               {{section, 8}, {entry_byte, 7}},
               {},
-              {{spawn, self, 0}, {resident_8004D8D8, 23, 0}, rest},
+              {{spawn_list, self, 0}, {resident_8004D8D8, 23, 0}, rest},
               only({life, 1})},
              {"other entry bytes",
               {{section, 15}, {entry_flag, 1}, {entry_byte, 10}},
               {},
-              {spawn, {resident_8004D8D8, 26, 0}, rest}},
+              {spawn_list, {resident_8004D8D8, 26, 0}, rest}},
              {"entry byte 7, entry flag set",
               {{section, 16}, {entry_flag, 1}, {entry_byte, 7}},
               {},
-              {spawn, {resident_8004D8D8, 28, 0}, {spawn, self, 8}, rest},
+              {spawn_list, {resident_8004D8D8, 28, 0}, {spawn_list, self, 8}, rest},
               only({self.u8(3), {8, 1, 3}})},
              {"a list is due",
               {{life, 1}, {self.u8(3), 4}},
               {resident_80026AD0, 1},
-              {resident_80026AD0, {spawn, self, 4}, tending},
+              {resident_80026AD0, {spawn_list, self, 4}, tending},
               only()},
              {"moves the main actor back",
               beyond_the_point,
@@ -96,11 +96,11 @@ Values one_entry(Address test) {
 }
 
 TEST(SpawnList, SpawnsAndRegisters) {
-    constexpr Address table_spawn = 0x8012B89C;
+    constexpr Address spawn_from_table_entry = 0x8012B89C;
     constexpr Place count = self.s16(8), test = mem.u32(0x8010979C + 4 * 26);
     const Values table_spawned{{test, 0x80115048}, {mem.u8(0x800BF8E1), 255}};
     play(
-        {"stage-a", spawn, {self, 6}, {one_entry(0x80115218), {count, 9}}, {resident_actor_alloc, child}},
+        {"stage-a", spawn_list, {self, 6}, {one_entry(0x80115218), {count, 9}}, {resident_actor_alloc, child}},
         {
             {"spawns",
              {fill(child, 0x60, 0xEE), {list.u8(3), 7}},
@@ -129,10 +129,10 @@ TEST(SpawnList, SpawnsAndRegisters) {
              {{mem.u8(0x800BF84D), 1}, {mem.s16(0x800BF810), {-10, 20, 30}}}},
             {"the table spawn",
              table_spawned,
-             {table_spawn, child},
-             {{table_spawn, 0, 0}},
+             {spawn_from_table_entry, child},
+             {{spawn_from_table_entry, 0, 0}},
              only({{count, 0}, {child.s16(0x2E), {13349, 0, -5630, 0, 4147}}, {child.s16(0x56), 276}})},
-            {"no record for it", table_spawned, {}, {table_spawn}, only({count, 0})},
+            {"no record for it", table_spawned, {}, {spawn_from_table_entry}, only({count, 0})},
             {"too early for it", {test, 0x80115048}, {}, {}},
             {.name = "foreign word", .given = {test, nowhere}, .exit = nowhere},
         });
@@ -146,7 +146,7 @@ TEST(SpawnList, ResumesAfterTheAllocationWithTheConsolesRegisters) {
     const Values kept{{s4, self},       {s7, 6},          {s3, entry}, {s1, entry + 12}, {s0, 0x800BF870},
                       {s5, 0x800BF808}, {fp, 0x800C0000}, {s2, 255},   {s6, 1}};
     play({"stage-a",
-          spawn,
+          spawn_list,
           {},
           {kept, {entry.u8(3), 7}, {entry.s16(4), {-10, 20, 30}}, {entry.u32(12), 0x80123456}, {entry.u8(16), 255}}},
          {{.name = "spawned from the entry in s3",
@@ -204,7 +204,7 @@ TEST(SpawnList, EachTestFollowsTheProgressBytes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.test);
-        play({"stage-a", spawn, {self, 6}, {one_entry(c.test), c.spawning}},
+        play({"stage-a", spawn_list, {self, 6}, {one_entry(c.test), c.spawning}},
              {{"spawns", {}, {}, {resident_actor_alloc}}, {"skips", c.skipping, {}, {}}});
     }
 }
@@ -216,20 +216,21 @@ TEST(Palettes, FollowTheirScripts) {
         fill(timers, 26, 2), {last.u32(0), {stream_bytes, bank, xy(640, 480)}}, {stream_bytes.u8(0), {3, 9, 255, 2}}};
     const Calls uploaded{{resident_80081218, halves({640, 480, 16, 1}), bank + 96, bank}};
     const Values stepped{{timers.u8(24), 9}, {last.u32(0), stream_bytes + 2}};
-    play({"stage-a", palettes, {1}, streams}, {
-                                                  {"restart", {{a0, 0}, {grey, 1}}, {}, {}, only(fill(timers, 25, 0))},
-                                                  {"grey", {grey, 1}, {}, {}, only()},
-                                                  {"waits", {}, {}, {}, only(fill(timers, 25, 1))},
-                                                  {"steps", {timers.u8(24), 1}, {}, uploaded, stepped},
-                                                  {.name = "x before y",
-                                                   .given = {timers.u8(24), 1},
-                                                   .accesses = {etc, load(last.u16(8)), load(last.u16(10)), etc}},
-                                                  {"loops, on a count below zero",
-                                                   {{timers.u8(24), 129}, {last.u32(0), stream_bytes + 2}},
-                                                   {},
-                                                   uploaded,
-                                                   stepped},
-                                              });
+    play({"stage-a", step_row_upload_streams, {1}, streams},
+         {
+             {"restart", {{a0, 0}, {grey, 1}}, {}, {}, only(fill(timers, 25, 0))},
+             {"grey", {grey, 1}, {}, {}, only()},
+             {"waits", {}, {}, {}, only(fill(timers, 25, 1))},
+             {"steps", {timers.u8(24), 1}, {}, uploaded, stepped},
+             {.name = "x before y",
+              .given = {timers.u8(24), 1},
+              .accesses = {etc, load(last.u16(8)), load(last.u16(10)), etc}},
+             {"loops, on a count below zero",
+              {{timers.u8(24), 129}, {last.u32(0), stream_bytes + 2}},
+              {},
+              uploaded,
+              stepped},
+         });
 }
 
 TEST(PositionalEmitters, StartAndFollowTheDistance) {

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), child = record(2);
-constexpr Address behaviour = 0x80115D10, flight = 0x80115BE0;
+constexpr Address sub_kind_behaviour = 0x80115D10, fly_arc = 0x80115BE0;
 constexpr Address resident_80051B70 = 0x80051B70, resident_80077B38 = 0x80077B38, resident_8004B354 = 0x8004B354,
                   resident_8004B374 = 0x8004B374, resident_8007778C = 0x8007778C, resident_8004D4C4 = 0x8004D4C4,
                   resident_8004B0D8 = 0x8004B0D8, resident_8004A3D4 = 0x8004A3D4, resident_80040B48 = 0x80040B48;
@@ -21,7 +21,7 @@ const Values world{{mem.u32(0x80109820), {0x80115D98, 0x80115E08, 0x80115E68, 0x
 /// Plays the rows on the behaviour routine, and on the step's own routine if it has one.
 void play_step(int main_state, int which, Address alone, const Rows& rows) {
     SCOPED_TRACE(which);
-    play({"stage-a", behaviour, {self}, {world, {life, main_state}, {variant, which}}}, rows);
+    play({"stage-a", sub_kind_behaviour, {self}, {world, {life, main_state}, {variant, which}}}, rows);
     if (alone) play({"stage-a", alone, {self}, {world, {life, 1}}}, rows);
 }
 
@@ -61,7 +61,7 @@ TEST(SubKindActor, SetUp) {
 
 TEST(SubKindActor, Runs) {
     const Calls closing_calls{{resident_8007778C, self}, {resident_8004B374, self, 0}};
-    play_step(1, 0, 0, {{"sub-kind 0", {}, {}, {{flight, self}}}});
+    play_step(1, 0, 0, {{"sub-kind 0", {}, {}, {{fly_arc, self}}}});
     play_step(1, 1, 0x801163B0,
               {{"resident_8007778C answers 1", {}, {resident_8007778C, 1}, closing_calls},
                {"resident_8007778C answers 0", {}, {}, {resident_8007778C}}});
@@ -115,18 +115,20 @@ TEST(SubKindActor, TheSpawnedOneFliesItsArc) {
               {},
               {resident_actor_alloc, child},
               {{resident_actor_alloc, self, 1, 5, 3}},
-              only({{child.u32(0x1C), behaviour}, {child.u8(3), {0, 0, 1}}, {child.s16(0x2E), {1, 0, -2, 0, 3}}}),
+              only({{child.u32(0x1C), sub_kind_behaviour},
+                    {child.u8(3), {0, 0, 1}},
+                    {child.s16(0x2E), {1, 0, -2, 0, 3}}}),
               1},
              {"no record", {}, {}, {resident_actor_alloc}, only(), 0},
          });
 
     Machine machine("stage-a");
     machine.given({{flying, 1}, {self.s16(0x2E), {12486 + 33, 0, -3752 - 64, 0, 4572 - 32}}});
-    for (int frame = 0; frame < 32; ++frame) machine.call(flight, self);
+    for (int frame = 0; frame < 32; ++frame) machine.call(fly_arc, self);
     EXPECT_THAT(machine, Holds({{flying, 1}, {flags, 0}}));
-    machine.call(flight, self);
+    machine.call(fly_arc, self);
     EXPECT_THAT(machine, Holds({{flying, 0}, {flags, 1}, {self.s16(0x2E), {12486 - 31, 0, -3752 + 32, 0, 4572}}}));
-    machine.answer(resident_8007778C, 1).call(flight, self);
+    machine.answer(resident_8007778C, 1).call(fly_arc, self);
     EXPECT_THAT(machine, Called({resident_8007778C, 0x800517F8, {resident_8004B374, self, 1}}));
     EXPECT_THAT(machine, Stored({}));
 }

@@ -249,7 +249,8 @@ TEST(ThirdGroupSeizeReturn, ReadsTheGroundHeightBeforeItsClosingStores) {
 
 // ---- the attached object: `self`, on its parent `other` ----
 
-constexpr Address attached_object = 0x80137C5C, resident_80077E7C = 0x80077E7C, resident_800517F8 = 0x800517F8;
+constexpr Address attached_object_behaviour = 0x80137C5C, resident_80077E7C = 0x80077E7C,
+                  resident_800517F8 = 0x800517F8;
 constexpr Place life = self.u8(4), state_2_sub_state = self.u8(5), parent = self.u32(0x10), timer = self.s16(0x40);
 
 const Values on_parent = {{parent, other},           {other.u32(0x10), self}, {self.u32(0xC0), part},
@@ -270,12 +271,12 @@ TEST(AttachedObject, IsSpawnedAndRidesOnItsParent) {
               {},
               {resident_actor_alloc, other},
               {resident_actor_alloc},
-              only({{other.u32(0x1C), attached_object}, {other.u8(3), 0x82}}),
+              only({{other.u32(0x1C), attached_object_behaviour}, {other.u8(3), 0x82}}),
               other},
          });
     const Values attached = {{life, 1}, {self.u8(0x47), 1}, {self.u8(0x2B), 5}};
     const Values passed_on = {followed, {other.u8(0x47), 1}, {other.u8(0x2B), 5}};
-    play({"stage-a", attached_object, {self}, on_parent},
+    play({"stage-a", attached_object_behaviour, {self}, on_parent},
          {
              {"no model", {}, {resident_80051B70, 1}, {resident_80051B70}, only({life, 1})},
              {"set up",
@@ -301,7 +302,7 @@ TEST(AttachedObject, IsSpawnedAndRidesOnItsParent) {
 
 TEST(AttachedObject, HandsItsParentOver) {
     const Values handed_over = {{sub_state, 1}, {self.s16(0x84), {160, 180}}, {self.u8(0xD), 4}, {part.u8(0x3F), 3}};
-    play({"stage-a", attached_object, {self}, {on_parent, {life, {2, 1}}, {self.u8(0x2B), 5}}},
+    play({"stage-a", attached_object_behaviour, {self}, {on_parent, {life, {2, 1}}, {self.u8(0x2B), 5}}},
          {
              {"hand-over",
               {},
@@ -333,7 +334,7 @@ TEST(AttachedObject, IsLaunchedAndFlies) {
     const Values launched = {{sub_state, 1}, {timer, 20}, {speed, 4096}};
     const Values flying = {launched, {motion, {1, 2, 3}}};
     play({"stage-a",
-          attached_object,
+          attached_object_behaviour,
           {self},
           {on_parent, {life, {2, 2}}, {self.u8(0x2B), 5}},
           {{math::cos, 1}, {math::sin, 4096}}},
@@ -376,7 +377,7 @@ TEST(AttachedObject, IsLaunchedAndFlies) {
 TEST(AttachedObject, MarksItsStoresAtTheirOwnInstructions) {
     play({"stage-a", 0x80138398, {self}}, {{.name = "spawned",
                                             .answers = {resident_actor_alloc, other},
-                                            .stores = {{other.u32(0x1C), attached_object, marked(0x801383C8)},
+                                            .stores = {{other.u32(0x1C), attached_object_behaviour, marked(0x801383C8)},
                                                        {other.u8(3), 0x80, marked(0x801383D8)}}}});
     play({"stage-a", 0x8013829C, {self}, {on_parent, {life, 1}}},
          {{.name = "follows",
@@ -386,7 +387,7 @@ TEST(AttachedObject, MarksItsStoresAtTheirOwnInstructions) {
           {.name = "follows while released",
            .given = {life, 2},
            .accesses = {etc, load(life), load(other.u8(1)), store(run_gate, 1, marked(0x80138374)), etc}}});
-    play({"stage-a", attached_object, {self}, on_parent},
+    play({"stage-a", attached_object_behaviour, {self}, on_parent},
          {
              {.name = "follows its parent",
               .given = {life, 1},

@@ -3,10 +3,10 @@
 namespace test::third_group {
 namespace {
 
-constexpr Address driver = 0x801356F8, range_gate = 0x80137920, resident_80076D68 = 0x80076D68,
+constexpr Address third_group_behaviour = 0x801356F8, range_gate = 0x80137920, resident_80076D68 = 0x80076D68,
                   resident_800518FC = 0x800518FC, resident_8004766C = 0x8004766C, resident_80077C40 = 0x80077C40,
-                  recoil = 0x80136DE0, launch = 0x80136F5C, spawn_copy = 0x801371CC, spawn_sub_kind_actor = 0x8011629C,
-                  resident_80077E20 = 0x80077E20;
+                  recoil_handler = 0x80136DE0, launch_handler = 0x80136F5C, spawn_copy = 0x801371CC,
+                  spawn_sub_kind_actor = 0x8011629C, resident_80077E20 = 0x80077E20;
 constexpr Place marks = self.u8(0x1B), value_74 = self.s16(0x74), launch_spawn_made = mem.u8(0x800BFA33),
                 gate = mem.u8(0x1F800137);
 
@@ -14,7 +14,7 @@ TEST(ThirdGroupObject, SetsUpBelowTheGroundLine) {
     constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04,
                       spawn_attached_object = 0x80138398;
     play({"stage-a",
-          driver,
+          third_group_behaviour,
           {self},
           {{mem.u32(0x800ECFB4), {0x111, 0x222}},
            {mem.u8(0x80146E9C), {8, 9}},
@@ -69,30 +69,30 @@ TEST(ThirdGroupObject, SetsUpBelowTheGroundLine) {
 TEST(ThirdGroupObject, KeepsItsSetUpConstantsInS1) {
     constexpr Address resident_800519E0 = 0x800519E0, spawn_attached_object = 0x80138398;
     const auto s1_is = [](u32 value) { return with({s1, value}); };
-    play({"stage-a", driver, {self}}, {
-                                          {"set up",
-                                           {},
-                                           {},
-                                           {{resident_800519E0, s1_is(0x800ECF58)},
-                                            {resident_80077C40, s1_is(1)},
-                                            {resident_8004766C, s1_is(1)},
-                                            {0x80049250, s1_is(1)},
-                                            {0x80049674, s1_is(1)},
-                                            {must_turn, s1_is(0x1F800000)},
-                                            {spawn_attached_object, s1_is(0x1F800000)},
-                                            {floor_query, s1_is(0x1F800000)}}},
-                                      });
+    play({"stage-a", third_group_behaviour, {self}}, {
+                                                         {"set up",
+                                                          {},
+                                                          {},
+                                                          {{resident_800519E0, s1_is(0x800ECF58)},
+                                                           {resident_80077C40, s1_is(1)},
+                                                           {resident_8004766C, s1_is(1)},
+                                                           {0x80049250, s1_is(1)},
+                                                           {0x80049674, s1_is(1)},
+                                                           {must_turn, s1_is(0x1F800000)},
+                                                           {spawn_attached_object, s1_is(0x1F800000)},
+                                                           {floor_query, s1_is(0x1F800000)}}},
+                                                     });
 }
 
 TEST(ThirdGroupObject, RunsTheHandlerOfItsState) {
-    constexpr Address state_1_handler = 0x80135CB8, place = 0x8013698C;
+    constexpr Address proximity_trigger_handler = 0x80135CB8, place_held_actor = 0x8013698C;
     const Values table = {mem.u32(0x8010A2C0), {0x801359F8, 0x80135A08, 0x80135A18, 0x80135A28, 0x80135A38}};
-    play({"stage-a", driver, {self}, {table, {life, 1}, {flag_47, 1}}},
+    play({"stage-a", third_group_behaviour, {self}, {table, {life, 1}, {flag_47, 1}}},
          {
              {"proximity trigger",
               {{run_gate, 1}, {zone_byte, 10}},
               {resident_80076D68, 1},
-              {range_gate, resident_80076D68, state_1_handler, resident_800518FC, {place, self}},
+              {range_gate, resident_80076D68, proximity_trigger_handler, resident_800518FC, {place_held_actor, self}},
               only({{ended, 1}, {flag_47, 0}})},
              {"roams", {state, 1}, {}, {range_gate, resident_80076D68, 0x80135EE8}},
              {"first sequencer", {state, 2}, {}, {range_gate, resident_80076D68, 0x801364F8}},
@@ -107,12 +107,12 @@ TEST(ThirdGroupObject, RunsTheHandlerOfItsState) {
              {"trigger code while turning",
               {{state, 2}, {zone_byte, 10}},
               {},
-              {range_gate, resident_80076D68, state_1_handler},
+              {range_gate, resident_80076D68, proximity_trigger_handler},
               only({{flags, 2}, {state, {0, 3}}, {hold_phase, {1, 0}}})},
              {"trigger code",
               {{state, 2}, {zone_byte, 10}, {turn, -1}, {ground, 9}},
               {},
-              {range_gate, animates(0, 16), floor_query, resident_80076D68, state_1_handler},
+              {range_gate, animates(0, 16), floor_query, resident_80076D68, proximity_trigger_handler},
               {{flag_BF, 1}, {home_height, 9}}},
              {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}},
          });
@@ -120,11 +120,13 @@ TEST(ThirdGroupObject, RunsTheHandlerOfItsState) {
 
 TEST(ThirdGroupObject, RunsItsSecondModeActions) {
     constexpr Address resident_80080750 = 0x80080750;
-    const Scene scene = {"stage-a", driver, {self}, {parts, {life, 2}, {run_gate, 1}, {main_part.u32(0x40), 7}}};
+    const Scene scene = {
+        "stage-a", third_group_behaviour, {self}, {parts, {life, 2}, {run_gate, 1}, {main_part.u32(0x40), 7}}};
     for (const int action : {0, 4, 5, 6})
-        play(scene, {{"recoil", {state, action}, {}, {range_gate, resident_80076D68, recoil, resident_800518FC}}});
+        play(scene,
+             {{"recoil", {state, action}, {}, {range_gate, resident_80076D68, recoil_handler, resident_800518FC}}});
     for (const int action : {2, 7, 8})
-        play(scene, {{"launch", {state, action}, {}, {range_gate, launch, resident_800518FC}, only()}});
+        play(scene, {{"launch", {state, action}, {}, {range_gate, launch_handler, resident_800518FC}, only()}});
     for (const int action : {3, 10, 12}) play(scene, {{"nothing", {state, action}, {}, {resident_800518FC}}});
     play(scene,
          {
@@ -137,7 +139,7 @@ TEST(ThirdGroupObject, RunsItsSecondModeActions) {
              {"resident_80080750 answers 0",
               {state, 11},
               {},
-              {resident_80080750, range_gate, launch, resident_800518FC},
+              {resident_80080750, range_gate, launch_handler, resident_800518FC},
               only({state, 2})},
              {"spawns the sub-kind actor",
               {state, 9},
@@ -165,7 +167,7 @@ TEST(ThirdGroupObject, RunsItsSecondModeActions) {
 }
 
 TEST(ThirdGroupObject, RecoilsAndRecovers) {
-    play({"stage-a", recoil, {self}, parts},
+    play({"stage-a", recoil_handler, {self}, parts},
          {
              {"sets up the recoil",
               {{state, 4}, {run_gate, 1}, {hold_phase, 5}, {self.u8(0x2B), 9}},
@@ -207,7 +209,7 @@ TEST(ThirdGroupObject, ClearsTheWords40OfItsLinksWhenLaunched) {
         {part_0.u32(0x40), 7}};
     const Values flying = {{stage, 1}, {speed, 4096}, {motion, {16, -32, 48}}};
     play(
-        {"stage-a", launch, {self}, {parts, linked_models}},
+        {"stage-a", launch_handler, {self}, {parts, linked_models}},
         {
             {"sets up the launch",
              {{variant, 1}, {marks, 0x41}},

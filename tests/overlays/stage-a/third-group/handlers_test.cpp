@@ -3,8 +3,8 @@
 namespace test::third_group {
 namespace {
 
-constexpr Address range = 0x80137500, trail_effect = 0x801379BC, half_turn = 0x80137410, move = 0x801375D4,
-                  reach_test = 0x80137A90, resident_rand = 0x8009A450;
+constexpr Address measure_range = 0x80137500, trail_effect = 0x801379BC, step_half_turn = 0x80137410,
+                  movement_step = 0x801375D4, reach_test = 0x80137A90, resident_rand = 0x8009A450;
 constexpr Place part_0_y = part_0.s32(0x30), cue = record_38.u16(4);
 
 Values in(int in_stage, int in_step, int time = 0) { return {{stage, in_stage}, {step, in_step}, {timer, time}}; }
@@ -15,13 +15,13 @@ TEST(ThirdGroupHandlers, ProximityTrigger) {
           .start = 0x80135CB8,
           .arguments = {self},
           .given = {parts, {turn, -1}},
-          .ignore = {range, trail_effect}},
+          .ignore = {measure_range, trail_effect}},
          {
              {"turns toward ref_position", {}, {must_turn, 1}, {must_turn}, only({turn, 0})},
-             {"close band", {}, {range, 1}, {must_turn}, only(in(1, 0, 1))},
+             {"close band", {}, {measure_range, 1}, {must_turn}, only(in(1, 0, 1))},
              {"close band no more", in(1, 0, 1), {}, {etc}, only({stage, 0})},
-             {"near band", in(1, 5, 1), {range, 2}, {etc}, only(in(2, 0))},
-             {"finishes its turn first", {in(2, 0), {turn, 1}}, {}, {{half_turn, self}}, only()},
+             {"near band", in(1, 5, 1), {measure_range, 2}, {etc}, only(in(2, 0))},
+             {"finishes its turn first", {in(2, 0), {turn, 1}}, {}, {{step_half_turn, self}}, only()},
              {"starts its sequence", {in(2, 0), {part_0_y, 141}}, {}, animates(1, 6), only(in(2, 1, 5))},
              {"within the effect reach",
               {in(2, 1, 5), {part_0_y, 140}},
@@ -50,10 +50,12 @@ const Scene roam = {
               {state, 1},
               {mem.u32(0x8010A2D8),
                {0x80135F74, 0x80135FB8, 0x8013600C, 0x801361B4, 0x801361F8, 0x8013622C, 0x80136278, 0x801362BC}}},
-    .ignore = {range, resident_rand}};
+    .ignore = {measure_range, resident_rand}};
 
 TEST(ThirdGroupHandlers, Decide) {
-    const auto rolls = [](int band, int number) -> Answers { return {{range, band}, {resident_rand, 0x30 + number}}; };
+    const auto rolls = [](int band, int number) -> Answers {
+        return {{measure_range, band}, {resident_rand, 0x30 + number}};
+    };
     const auto goes_to = [](int next_state) -> Values { return {{state, {next_state, 0}}, {chose_middle_band, 0}}; };
     const Values deciding = {in(0, 2, 1), {chose_middle_band, 7}};
     play(roam, {
@@ -66,10 +68,10 @@ TEST(ThirdGroupHandlers, Decide) {
                     {must_turn, 1},
                     {must_turn, floor_query, animates(0, 6)},
                     only({in(0, 3, 6), {home_height, -9}})},
-                   {"waits", in(0, 2, 2), {range, -1}, {must_turn}, only({timer, 1})},
+                   {"waits", in(0, 2, 2), {measure_range, -1}, {must_turn}, only({timer, 1})},
                    {"back to the proximity trigger",
                     deciding,
-                    {range, -1},
+                    {measure_range, -1},
                     {must_turn, floor_query, animates(0, 8)},
                     only({{flags, 2}, {flag_BF, 1}, {state, 0}, {timer, 0}, {home_height, -9}})},
                    {"long move", deciding, rolls(0, 1), {must_turn}, only({in(1, 0, 90), {chose_middle_band, 1}})},
@@ -100,11 +102,11 @@ TEST(ThirdGroupHandlers, TurnsWithItsActiveByteAt2) {
                     {},
                     {},
                     only({in(0, 5), {flags, 2}, {flag_BF, 1}, {turn, 0}})},
-                   {"turning", in(0, 5), {}, {trail_effect, half_turn}, only()},
+                   {"turning", in(0, 5), {}, {trail_effect, step_half_turn}, only()},
                    {"turned",
                     {in(0, 5), {flag_BF, 1}},
-                    {half_turn, 1},
-                    {trail_effect, half_turn, animates(1, 6)},
+                    {step_half_turn, 1},
+                    {trail_effect, step_half_turn, animates(1, 6)},
                     only({in(0, 6, 6), {flags, 1}, {flag_BF, 0}})},
                    {"cue mode 1", in(0, 6, 5), {}, {{start_by_kind, self, 0, 1}}, only({in(0, 7, 4), {flags, 1}})},
                    {"decides anew", in(0, 7, 1), {}, {}, only(in(0, 2, 150))},
@@ -112,32 +114,39 @@ TEST(ThirdGroupHandlers, TurnsWithItsActiveByteAt2) {
 }
 
 TEST(ThirdGroupHandlers, WalkAndReact) {
-    play(roam,
-         {
-             {"sets off",
-              in(1, 0, 9),
-              {move, 0x10000},
-              {animates(4, 4), move, reach_test},
-              only({in(1, 1, 8), {speed, 4608}})},
-             {"reverses", {in(1, 1, 9), {speed, 4608}}, {move, 1}, {move, animates(5, 4), reach_test}, {speed, -4608}},
-             {"forward again",
-              {in(1, 1, 9), {speed, -4608}},
-              {move, 1},
-              {move, animates(4, 4), reach_test},
-              {speed, 4608}},
-             {"ref_position has come near", {in(2, 0, 9), {chose_middle_band, 1}}, {range, 2}, {}, only(in(0, 2, 30))},
-             {"was near before", in(2, 2, 1), {range, 2}, {reach_test}, only(in(0, 0))},
-             {"the reach test answers", in(2, 2, 9), {reach_test, 1}, {reach_test}, only(in(3, 0, 9))},
-             {"starts the reaction", in(3, 0), {}, animates(21, 2), only({step, 1})},
-             {"flag 47 set", {in(3, 1), {flag_47, 1}, {ended, 1}}, {}, {}, only({in(3, 2, 8), {speed, -4096}})},
-             {"no reaction", {in(3, 1), {ended, 1}}, {}, {}, only(in(0, 2, 150))},
-             {"moves back to its limit",
-              {in(3, 2, 8), {speed, -4096}},
-              {move, 1},
-              {move},
-              only({in(3, 3, 7), {speed, 0}})},
-             {"reaction ends", in(3, 3, 1), {}, {}, only(in(0, 2, 150))},
-         });
+    play(roam, {
+                   {"sets off",
+                    in(1, 0, 9),
+                    {movement_step, 0x10000},
+                    {animates(4, 4), movement_step, reach_test},
+                    only({in(1, 1, 8), {speed, 4608}})},
+                   {"reverses",
+                    {in(1, 1, 9), {speed, 4608}},
+                    {movement_step, 1},
+                    {movement_step, animates(5, 4), reach_test},
+                    {speed, -4608}},
+                   {"forward again",
+                    {in(1, 1, 9), {speed, -4608}},
+                    {movement_step, 1},
+                    {movement_step, animates(4, 4), reach_test},
+                    {speed, 4608}},
+                   {"ref_position has come near",
+                    {in(2, 0, 9), {chose_middle_band, 1}},
+                    {measure_range, 2},
+                    {},
+                    only(in(0, 2, 30))},
+                   {"was near before", in(2, 2, 1), {measure_range, 2}, {reach_test}, only(in(0, 0))},
+                   {"the reach test answers", in(2, 2, 9), {reach_test, 1}, {reach_test}, only(in(3, 0, 9))},
+                   {"starts the reaction", in(3, 0), {}, animates(21, 2), only({step, 1})},
+                   {"flag 47 set", {in(3, 1), {flag_47, 1}, {ended, 1}}, {}, {}, only({in(3, 2, 8), {speed, -4096}})},
+                   {"no reaction", {in(3, 1), {ended, 1}}, {}, {}, only(in(0, 2, 150))},
+                   {"moves back to its limit",
+                    {in(3, 2, 8), {speed, -4096}},
+                    {movement_step, 1},
+                    {movement_step},
+                    only({in(3, 3, 7), {speed, 0}})},
+                   {"reaction ends", in(3, 3, 1), {}, {}, only(in(0, 2, 150))},
+               });
 }
 
 TEST(ThirdGroupHandlers, FirstSequencer) {
@@ -149,19 +158,27 @@ TEST(ThirdGroupHandlers, FirstSequencer) {
          {
              {"selects the motion", {}, {}, animates(6, 4), only({in(1, 0, 15), {repeats_left, 3}})},
              {"aims", in(1, 0, 1), {}, {{0x8013731C, self}}, only(in(2, 0, 7))},
-             {"moves", in(2, 0, 1), {}, {move}, only({in(3, 0), {speed, 512}})},
+             {"moves", in(2, 0, 1), {}, {movement_step}, only({in(3, 0), {speed, 512}})},
              {"an early cue",
               {in(2, 0, 5), {cue, 2}, {run_gate, 1}},
               {},
-              {{resident_80074590, 142, 0, 0}, move},
+              {{resident_80074590, 142, 0, 0}, movement_step},
               only(in(3, 0, 4))},
-             {"at its limit", {in(3, 0), {cue, 2}, {speed, 512}}, {move, 1}, {move}, only({{stage, 4}, {speed, 0}})},
+             {"at its limit",
+              {in(3, 0), {cue, 2}, {speed, 512}},
+              {movement_step, 1},
+              {movement_step},
+              only({{stage, 4}, {speed, 0}})},
              {"repeats",
               {in(4, 0), {ended, 1}, {repeats_left, 2}},
               {},
-              {move, animates(6, 4)},
+              {movement_step, animates(6, 4)},
               only({in(1, 0, 4), {repeats_left, 1}})},
-             {"done", {in(4, 2), {ended, 1}, {repeats_left, 1}}, {}, {move}, only({roaming, {repeats_left, 0}})},
+             {"done",
+              {in(4, 2), {ended, 1}, {repeats_left, 1}},
+              {},
+              {movement_step},
+              only({roaming, {repeats_left, 0}})},
          });
 }
 
@@ -173,12 +190,16 @@ TEST(ThirdGroupHandlers, SecondSequencer) {
          {
              {"starts", {}, {}, animates(20, 4), only({stage, 1})},
              {"moves at progress 1", {{stage, 1}, {cue, 1}}, {}, {}, only({{stage, 2}, {speed, 2048}})},
-             {"short of the home floor height", {{stage, 2}, {main_part.s32(0x30), -1}}, {}, {move}, only()},
-             {"cues at the home floor height", {stage, 2}, {}, {{start_by_kind, self, 5, 3}, move}, only({stage, 3})},
+             {"short of the home floor height", {{stage, 2}, {main_part.s32(0x30), -1}}, {}, {movement_step}, only()},
+             {"cues at the home floor height",
+              {stage, 2},
+              {},
+              {{start_by_kind, self, 5, 3}, movement_step},
+              only({stage, 3})},
              {"resident_80074590 cue at progress 2",
               {{stage, 3}, {cue, 2}, {run_gate, 1}},
               {},
-              {move, {resident_80074590, 142, 0, 0}},
+              {movement_step, {resident_80074590, 142, 0, 0}},
               only({stage, 4})},
              {"done", {in(4, 2), {ended, 1}}, {}, {}, only(roaming)},
          });

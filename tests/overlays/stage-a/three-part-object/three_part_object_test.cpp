@@ -33,19 +33,19 @@ const Values beside_main_actor = {{x, 32000},
 const Calls facing = {{math::atan2, -60, -1536}, {resident_turn_direction, -2, -7, 0}};
 
 TEST(ThreePartObject, WaitsForTheMainActorAndRunsItsSequences) {
-    constexpr Address colour_stream = 0x8012579C, resident_80078240 = 0x80078240;
+    constexpr Address step_colour_stream = 0x8012579C, resident_80078240 = 0x80078240;
     const Values waiting = {{state, 3}, {sequence, 9}, {x, {1, 0, 2, 0, 3}}, {mem.s16(0x1F800160), {11, 22, -33}}};
     play({"stage-a", 0x801258BC, {self}},
          {
              {"starts",
               {},
               {},
-              {{colour_stream, 0}, {0x80124DEC, self, 0x801457A8}},
+              {{step_colour_stream, 0}, {0x80124DEC, self, 0x801457A8}},
               only({{state, 1}, {self.u8(0xBF), 176}, {self.s16(0x78), {27, 12, 1024, 24}}})},
              // The state is read once, after the colour stream and before the parameters.
              {.name = "reads its state before it sets up",
               .accesses = {etc,
-                           {colour_stream, 0},
+                           {step_colour_stream, 0},
                            load(state, 0),
                            store(self.u8(0xBF), 176),
                            etc,
@@ -63,7 +63,7 @@ TEST(ThreePartObject, WaitsForTheMainActorAndRunsItsSequences) {
              {"swing",
               {{life, 1}, {trigger_byte_29, 1}},
               {resident_8007778C, 1},
-              {resident_8007778C, {colour_stream, 1}, {resident_80051844, self}, {0x80124F48, self}},
+              {resident_8007778C, {step_colour_stream, 1}, {resident_80051844, self}, {0x80124F48, self}},
               only({trigger_byte_29, 0})},
              {"pull",
               {{life, 1}, {sequence, 1}, {trigger_byte_29, 1}},

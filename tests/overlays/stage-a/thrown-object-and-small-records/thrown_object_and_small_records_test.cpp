@@ -8,9 +8,9 @@ constexpr Address resident_8007778C = 0x8007778C, resident_8004766C = 0x8004766C
 constexpr Place state = self.u8(5), speed = self.s16(0x44), vertical_component = self.s16(0x4A);
 
 TEST(SmallRecords, AreSetUpMarkedByTheCodeAndReleased) {
-    constexpr Address take = 0x8011661C, mark_by_code = 0x80116704, resident_80040B48 = 0x80040B48;
+    constexpr Address ask_about_137 = 0x8011661C, mark_by_code = 0x80116704, resident_80040B48 = 0x80040B48;
     constexpr Place progress = mem.u8(0x800BF93D), scratch_code_byte = mem.u8(0x1F800207);
-    play({"stage-a", take, {self}, {fill(self, 0x90, 0xEE), {progress, 5}, {mem.u32(0x800ECF80), 0x80150000}}},
+    play({"stage-a", ask_about_137, {self}, {fill(self, 0x90, 0xEE), {progress, 5}, {mem.u32(0x800ECF80), 0x80150000}}},
          {
              {.name = "set up",
               .calls = {{0x80077B38, self, 0x801486EC, 3, with({self.u32(0x3C), 0x80150000})}, {0x8004B354, self, 0}},

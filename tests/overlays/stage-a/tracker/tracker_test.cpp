@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record tracker = record(0), main_actor{0x800E7E80}, scratch{0x1F8000D0};
-constexpr Address entry_cases = 0x80113AD8, first = 0x80113DDC, second = 0x80114118, third = 0x801144D4;
+constexpr Address entry_position_handler = 0x80113AD8, area_handler_0 = 0x80113DDC, area_handler_1 = 0x80114118,
+                  area_handler_2 = 0x801144D4;
 constexpr Address resident_8006E3F4 = 0x8006E3F4, resident_8006CEC4 = 0x8006CEC4;
 constexpr Place state = tracker.u8(3), flag_byte = tracker.u8(0x64), byte_66 = tracker.u8(0x66),
                 byte_72 = tracker.u8(0x72), offset = tracker.s16(0x26), selector = main_actor.u8(0x2A),
@@ -22,16 +23,18 @@ auto is(Point p) { return halves({any, p.x, any, p.y, any, p.z}); }
 
 /// Puts the case in the last place of its routine's table.
 Values choosing(Address block) {
-    const auto [table, base, count] = block < second  ? std::tuple{0x801095BC, 1, 37}
-                                      : block < third ? std::tuple{0x80109654, 4, 38}
-                                                      : std::tuple{0x801096EC, 1, 44};
+    const auto [table, base, count] = block < area_handler_1   ? std::tuple{0x801095BC, 1, 37}
+                                      : block < area_handler_2 ? std::tuple{0x80109654, 4, 38}
+                                                               : std::tuple{0x801096EC, 1, 44};
     return {{mem.u32(table + 4 * (count - 1)), block},
             {selector, base + count - 1},
             {state, 1},
             {flag_byte, 0x81},
             {byte_72, 9}};
 }
-Address routine_of(Address block) { return block < second ? first : block < third ? second : third; }
+Address routine_of(Address block) {
+    return block < area_handler_1 ? area_handler_0 : block < area_handler_2 ? area_handler_1 : area_handler_2;
+}
 
 TEST(Tracker, FollowCases) {
     const struct {
@@ -118,7 +121,7 @@ TEST(Tracker, SettingCasesAndGuardsThatFail) {
              });
     }
     play({"stage-a",
-          third,
+          area_handler_2,
           {tracker, main_actor},
           {choosing(0x801146B8), standing({12519, 0, 0}), {mem.u8(0x800BF873), 1}}},
          {{.name = "x clamped to 12518", .holds = standing({12518, 0, 6220})}});
@@ -130,12 +133,12 @@ TEST(Tracker, PresetsOnTheFirstRun) {
         int selector;
         Point scratch;
     } cases[] = {
-        {first, 1, {5759, -500, 8729}},     {first, 5, {12031, -500, 2844}},
-        {first, 37, {6335, -5842, 9533}},   {first, 2, {}},
-        {second, 0, {14432, -500, 2485}},   {second, 6, {}},
-        {second, 15, {17167, -9692, 2405}}, {third, 1, {4828, -6083, 10794}},
-        {third, 37, {5587, -6481, 10746}},  {third, 38, {7280, -6808, 9690}},
-        {third, 39, {5875, -9077, 10630}},  {third, 40, {}},
+        {area_handler_0, 1, {5759, -500, 8729}},    {area_handler_0, 5, {12031, -500, 2844}},
+        {area_handler_0, 37, {6335, -5842, 9533}},  {area_handler_0, 2, {}},
+        {area_handler_1, 0, {14432, -500, 2485}},   {area_handler_1, 6, {}},
+        {area_handler_1, 15, {17167, -9692, 2405}}, {area_handler_2, 1, {4828, -6083, 10794}},
+        {area_handler_2, 37, {5587, -6481, 10746}}, {area_handler_2, 38, {7280, -6808, 9690}},
+        {area_handler_2, 39, {5875, -9077, 10630}}, {area_handler_2, 40, {}},
     };
     for (const auto& c : cases) {
         Machine machine("stage-a");
@@ -153,7 +156,7 @@ TEST(Tracker, EntryPositionCases) {
                         {mem.s16(0x801418DE), {11, 12, 13, 21, 22, 23, 31, 32, 33, 41, 42, 43}},
                         {mem.s16(0x80141914), {1, 2, 3, 4, 5, 6, 7, 8, 9}}};
     const Values done{{flag_byte, 0x80}, {byte_66, 3}};
-    play({"stage-a", entry_cases, {tracker, main_actor}, {tables, standing({6058, 0, 50})}},
+    play({"stage-a", entry_position_handler, {tracker, main_actor}, {tables, standing({6058, 0, 50})}},
          {
              {"case 0x80113B20",
               {selector, 8},
@@ -195,7 +198,8 @@ TEST(Tracker, EntryPositionCases) {
 TEST(Tracker, DriverRunsOneHandlerAndClampsTheScratchY) {
     constexpr Place scratch_y = scratch.s16(6), byte_74 = tracker.u8(0x74);
     const Values reset{{offset, -400}, {tracker.s16(0x56), 0}};
-    for (const auto& [area_byte, handler] : {std::pair{8, first}, {9, second}, {15, second}, {16, third}}) {
+    for (const auto& [area_byte, handler] :
+         {std::pair{8, area_handler_0}, {9, area_handler_1}, {15, area_handler_1}, {16, area_handler_2}}) {
         SCOPED_TRACE(area_byte);
         play(
             {"stage-a", 0x80114A70, {tracker}, {{mem.u8(0x800BF871), area_byte}, {tracker.s16(0x56), 9}, {byte_74, 9}}},
@@ -207,11 +211,15 @@ TEST(Tracker, DriverRunsOneHandlerAndClampsTheScratchY) {
                  only({reset, {byte_74, 2}, {scratch_y, -4400}, {tracker.s16(0x4A), -4400}})},
                 {"at the limit", {scratch_y, -4400}, {}, {handler}, {byte_74, 2}},
                 {"below the limit", {scratch_y, -4401}, {}, {handler}, only({reset, {byte_74, 0}})},
-                {"an entry byte case", {entry_flag, 1}, {entry_cases, 1}, {{entry_cases, tracker, main_actor}}, only()},
+                {"an entry byte case",
+                 {entry_flag, 1},
+                 {entry_position_handler, 1},
+                 {{entry_position_handler, tracker, main_actor}},
+                 only()},
                 {"an entry byte without a case",
                  {entry_flag, 1},
                  {},
-                 {entry_cases, handler},
+                 {entry_position_handler, handler},
                  only({reset, {byte_74, 0}})},
             });
     }

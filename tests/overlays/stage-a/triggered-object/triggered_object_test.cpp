@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1), companion = record(2);
 constexpr Address resident_80074590 = 0x80074590, resident_80041718 = 0x80041718, resident_80031220 = 0x80031220,
-                  resident_8006CBA8 = 0x8006CBA8, burst = 0x8011BD98, resident_80051B04 = 0x80051B04,
+                  resident_8006CBA8 = 0x8006CBA8, spawn_effect_record = 0x8011BD98, resident_80051B04 = 0x80051B04,
                   resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098, resident_80077E7C = 0x80077E7C,
                   resident_8007778C = 0x8007778C;
 constexpr Place life = self.u8(4), phase = self.u8(5), sub_phase = self.u8(6), completion = self.u8(0x70),
@@ -127,7 +127,7 @@ TEST(TriggeredObject, MovesToATableTarget) {
              {"the extra record",
               {moving, {timer, 3}, {part.u32(0x2C), {5, 6, 7}}},
               {},
-              {{burst, 7, halves({5, -8712, 7}), 16}}},
+              {{spawn_effect_record, 7, halves({5, -8712, 7}), 16}}},
              {.name = "the extra record when its countdown, read first, is seven short of the entry's calls",
               .given = moving,
               .accesses = {etc, load(timer, 2), load(mem.u16(0x80147EA0), 10), etc}},

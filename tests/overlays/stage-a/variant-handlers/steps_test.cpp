@@ -195,14 +195,14 @@ TEST(LeapAndWalkSteps, PoseAndPlaceOnTheFinishByte) {
 }
 
 TEST(SequenceSteps, SpawnAndMarkTheChild) {
-    constexpr Address spawn = 0x801238D0;
+    constexpr Address spawn_eight_variant_object = 0x801238D0;
     constexpr Place child = self.u32(0x14);
     play({"stage-a", 0x8013BF30, {self}}, {
-                                              {"no room", {}, {}, {{spawn, self, 4}}, only(), 0},
+                                              {"no room", {}, {}, {{spawn_eight_variant_object, self, 4}}, only(), 0},
                                               {"spawns",
                                                {},
-                                               {spawn, other},
-                                               {spawn, {resident_800440E4, main_actor, 207, 2}},
+                                               {spawn_eight_variant_object, other},
+                                               {spawn_eight_variant_object, {resident_800440E4, main_actor, 207, 2}},
                                                only({{child, other}, {mem.u8(0x800BFA38), 2}, {step, 1}}),
                                                0},
                                               {"waits", {step, 1}, {}, {}, only(), 0},
@@ -297,7 +297,7 @@ TEST(SequenceSteps, ReadTheirStepAndCounterAsOftenAndWhenTheGameDoes) {
 }
 
 TEST(SequenceSteps, RunTheTimedEightSteps) {
-    constexpr Address start = 0x8013B6FC, resident_8006CDCC = 0x8006CDCC;
+    constexpr Address run_timed_eight_steps = 0x8013B6FC, resident_8006CDCC = 0x8006CDCC;
     constexpr Record record_800E8008{0x800E8008};
     constexpr Place time = self.s16(0x42), stage = mem.u8(0x800BFA43);
     const Values table = {
@@ -323,7 +323,7 @@ TEST(SequenceSteps, RunTheTimedEightSteps) {
         .answer(resident_rand, 7);
     for (int t = 1; t <= 310; ++t) {
         const int off = t < 200 ? 0 : t < 256 ? -4 : -2;
-        ASSERT_EQ(machine.call(start, self), t == 310) << t;
+        ASSERT_EQ(machine.call(run_timed_eight_steps, self), t == 310) << t;
         ASSERT_THAT(machine, Called(cues_at(t))) << t;
         ASSERT_THAT(machine, Holds({{stage, t < 46    ? 0
                                             : t < 160 ? 3
@@ -333,7 +333,7 @@ TEST(SequenceSteps, RunTheTimedEightSteps) {
             << t;
     }
     play(
-        {"stage-a", start, {self}, table},
+        {"stage-a", run_timed_eight_steps, {self}, table},
         {
             {"no room for the effect", {}, {}, {resident_800312D4}, only(), 0},
             {.name = "writes 3",

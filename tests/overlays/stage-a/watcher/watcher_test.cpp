@@ -8,7 +8,7 @@ constexpr Record self = record(0), part = record(1);
 constexpr Address resident_80077C40 = 0x80077C40, resident_80077CFC = 0x80077CFC, entry_table = 0x80149A50,
                   resident_80074590 = 0x80074590, resident_rand = 0x8009A450;
 constexpr Address watch = 0x80138784, turn_and_spawn = 0x80138B08, snap_and_wait = 0x80138F00, rise = 0x80138CFC;
-constexpr Address half_turn = 0x80138E10, must_turn = 0x801391C4, in_range = 0x80139040, variant_test = 0x8013910C;
+constexpr Address step_half_turn = 0x80138E10, must_turn = 0x801391C4, in_range_of_ref_position = 0x80139040, test_watcher_variant = 0x8013910C;
 constexpr Address behaviour = 0x801383F0, call_8007778C_if_variant_passes = 0x8013900C, resident_800518FC = 0x800518FC;
 
 constexpr Place run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5), phase = self.u8(6);
@@ -152,10 +152,14 @@ TEST(Watcher, TurnsAndSpawnsOnceRefPositionStaysInRange) {
           watch,
           {self},
           {tables, {turn, -1}, {step, 5}, {idle_time, 9}, {timer, 1}},
-          {{in_range, 1}, {resident_rand, 7}}},
+          {{in_range_of_ref_position, 1}, {resident_rand, 7}}},
          {
              {.name = "starts", .holds = only({{phase, {1, 2}}, {timer, 59}})},
-             {"out of range", {phase, 1}, {in_range, 0}, {{in_range, self}}, only({{timer, 60}, {idle_time, 8}})},
+             {"out of range",
+              {phase, 1},
+              {in_range_of_ref_position, 0},
+              {{in_range_of_ref_position, self}},
+              only({{timer, 60}, {idle_time, 8}})},
              {.name = "sub-state 1", .given = {phase, 1}, .holds = only({{state, {1, 0}}, {timer, 0}})},
              {.name = "mid-turn",
               .given = {{phase, 1}, {turn, 1}},
@@ -164,10 +168,13 @@ TEST(Watcher, TurnsAndSpawnsOnceRefPositionStaysInRange) {
              {"turned", {phase, 2}, {}, {}, only({state, {1, 0}})},
              {.name = "rests",
               .given = {phase, 3},
-              .answers = {in_range, 0},
+              .answers = {in_range_of_ref_position, 0},
               .holds = only({{phase, {4, 2}}, {timer, 89}})},
              {.name = "reaction forced", .given = {{phase, 4}, {timer, 50}}, .holds = {{phase, 1}, {timer, 60}}},
-             {.name = "rested", .given = {phase, 4}, .answers = {in_range, 0}, .holds = {{phase, 1}, {timer, 60}}},
+             {.name = "rested",
+              .given = {phase, 4},
+              .answers = {in_range_of_ref_position, 0},
+              .holds = {{phase, 1}, {timer, 60}}},
          });
 }
 
@@ -230,8 +237,8 @@ TEST(Watcher, Idles) {
               .answers = {resident_rand, 10},
               .calls = {resident_80077CFC, resident_rand},
               .stores = {{idle_time, 0, marked(0x80138A70)}, {step, 0, marked(0x80138AF4)}}},
-             {"turning", {step, 4}, {}, {{half_turn, self}}, only()},
-             {"has turned", {step, 4}, {half_turn, 1}, {half_turn}, only({step, 0})},
+             {"turning", {step, 4}, {}, {{step_half_turn, self}}, only()},
+             {"has turned", {step, 4}, {step_half_turn, 1}, {step_half_turn}, only({step, 0})},
              {.name = "has paused",
               .given = {step, 5},
               .calls = {},
@@ -247,11 +254,11 @@ TEST(Watcher, TurnsWaitsAndSpawns) {
          {
              {"faces", {}, {}, {{must_turn, self}, {resident_80077CFC, self, entry_table, 0, 2}}, only({phase, 2})},
              {"faces away", {}, {must_turn, 1}, {must_turn, resident_80077CFC}, only({{phase, 1}, {turn, 0}})},
-             {"turning", {phase, 1}, {}, {{half_turn, self}}, only()},
+             {"turning", {phase, 1}, {}, {{step_half_turn, self}}, only()},
              {"turned",
               {phase, 1},
-              {half_turn, 1},
-              {half_turn, {resident_80077C40, self, entry_table, 3}},
+              {step_half_turn, 1},
+              {step_half_turn, {resident_80077C40, self, entry_table, 3}},
               only({{phase, 3}, {timer, 59}})},
              {"index 3", {phase, 2}, {}, {resident_80077C40}, only({{phase, 3}, {timer, 59}})},
              {"spawns", {phase, 3}, {}, {{resident_80077C40, self, entry_table, 5}}, only({{phase, 4}, {timer, 2}})},
@@ -290,7 +297,7 @@ TEST(Watcher, SnapsAndWaitsOrRises) {
              {"starts rising",
               {{phase, 0}, {turn, 1}, {value_6A, 1}},
               {},
-              {{half_turn, self}, {resident_80077C40, self, entry_table, 8}},
+              {{step_half_turn, self}, {resident_80077C40, self, entry_table, 8}},
               only({{phase, 1}, {speed, 6144}})},
              {"slows", {}, {}, {}, only({{speed, 512}, {y, 1}})},
              {"lowest", {y, 400}, {}, {}, only({{speed, 0}, {y, 320}, {phase, 2}})},
@@ -327,27 +334,36 @@ TEST(Watcher, PassesItsVariantsThresholds) {
     const int cases[][3] = {{0, 3, 1},  {0, 4, 0}, {1, 6, 0},  {1, 7, 1},  {1, 10, 0},
                             {1, 11, 1}, {2, 0, 1}, {4, 24, 0}, {4, 25, 1}, {5, 0, 1}};
     for (const auto& [which, where, active] : cases) {
-        play({"stage-a", variant_test, {self}, {{variant, which}, {code_byte, where}}},
+        play({"stage-a", test_watcher_variant, {self}, {{variant, which}, {code_byte, where}}},
              {{.name = "code_byte", .result = active}});
     }
-    play({"stage-a", variant_test, {self}},
+    play({"stage-a", test_watcher_variant, {self}},
          {{.name = "host's case", .given = {variant, 3}, .result = 0x1F800000, .exit = 0x80139198}});
     play({"stage-a", call_8007778C_if_variant_passes, {self}},
          {
-             {"inactive", {}, {}, {{variant_test, self}}},
-             {"active", {}, {variant_test, 1}, {variant_test, {0x8007778C, self}}},
+             {"inactive", {}, {}, {{test_watcher_variant, self}}},
+             {"active", {}, {test_watcher_variant, 1}, {test_watcher_variant, {0x8007778C, self}}},
          });
 }
 
 TEST(Watcher, RangesWithinAHeightWindow) {
     constexpr Place distance = self.s16(0x70);
-    play({"stage-a", in_range, {self}, {mem.s16(0x1F800160), {900, 200, -1200}}, {variant_test, 1}},
+    play({"stage-a",
+          in_range_of_ref_position,
+          {self},
+          {mem.s16(0x1F800160), {900, 200, -1200}},
+          {test_watcher_variant, 1}},
          {
-             {"at the limits", {}, {}, {{variant_test, self}, {math::isqrt, 2250000}}, only({distance, 1500}), 1},
-             {"too far", {y, 400}, {math::isqrt, 1501}, {variant_test, math::isqrt}, only({distance, 1501}), 0},
-             {"too low", {y, -1}, {}, {variant_test}, only(), 0},
-             {"too high", {y, 401}, {}, {variant_test}, only(), 0},
-             {"inactive", {}, {variant_test, 0}, {variant_test}, only(), 0},
+             {"at the limits",
+              {},
+              {},
+              {{test_watcher_variant, self}, {math::isqrt, 2250000}},
+              only({distance, 1500}),
+              1},
+             {"too far", {y, 400}, {math::isqrt, 1501}, {test_watcher_variant, math::isqrt}, only({distance, 1501}), 0},
+             {"too low", {y, -1}, {}, {test_watcher_variant}, only(), 0},
+             {"too high", {y, 401}, {}, {test_watcher_variant}, only(), 0},
+             {"inactive", {}, {test_watcher_variant, 0}, {test_watcher_variant}, only(), 0},
              {"out of range", {mem.u16(0x800E7FFE), 0x8000}, {}, {}, only(), 0},
          });
 }

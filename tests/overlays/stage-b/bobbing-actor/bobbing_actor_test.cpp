@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), part = record(1);
 constexpr Address resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8,
                   resident_80040B48 = 0x80040B48, resident_8003116C = 0x8003116C;
-constexpr Address behaviour = 0x80138C80, frame_step = 0x80138A98, settle = 0x80138B74;
-constexpr Address line_endpoint = 0x8011BDFC, pulsing_part = 0x8011BF00, kind_1_spawn = 0x8013EBE4;
+constexpr Address bobbing_actor = 0x80138C80, ping_pong_frame_step = 0x80138A98, settle = 0x80138B74;
+constexpr Address spawn_line_endpoint = 0x8011BDFC, spawn_pulsing_part = 0x8011BF00, spawn_item_actor = 0x8013EBE4;
 
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), direction = self.u8(7),
                 countdown = self.s16(0xE);
@@ -25,7 +25,7 @@ TEST(BobbingActor, SetsUpOrRetires) {
         {"retires",
          {mem.u8(0x800BFA0C), 0x96},
          {},
-         {{kind_1_spawn, self + 0x2C, 1, 0}, {kind_1_spawn, self + 0x2C, 1, 3}},
+         {{spawn_item_actor, self + 0x2C, 1, 0}, {spawn_item_actor, self + 0x2C, 1, 3}},
          only({life, 3})},
         {"no part", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
         {"set up",
@@ -34,13 +34,13 @@ TEST(BobbingActor, SetsUpOrRetires) {
          {{resident_80051B70, self, 12, 36},
           0x8004766C,
           0x80048750,
-          {line_endpoint, self, 0},
-          {line_endpoint, self, 1},
-          {pulsing_part, self, 0},
-          {pulsing_part, self, 1},
-          {pulsing_part, self, 2},
-          {pulsing_part, self, 3},
-          {pulsing_part, self, 4},
+          {spawn_line_endpoint, self, 0},
+          {spawn_line_endpoint, self, 1},
+          {spawn_pulsing_part, self, 0},
+          {spawn_pulsing_part, self, 1},
+          {spawn_pulsing_part, self, 2},
+          {spawn_pulsing_part, self, 3},
+          {spawn_pulsing_part, self, 4},
           {resident_800517F8, self, 2, 3}},
          only({{self.u8(0), 1},
                {life, 1},
@@ -53,13 +53,14 @@ TEST(BobbingActor, SetsUpOrRetires) {
                {self.s16(0x64), {1, 2, 3}},
                {bob_angle, 0}})},
     };
-    play({"stage-b-01", behaviour, {self}, given}, rows);
+    play({"stage-b-01", bobbing_actor, {self}, given}, rows);
 }
 
 TEST(BobbingActor, BobsInItsBehaviourAndInSingleSteps) {
     const Values given = {{home_y, 1000}, {mem.u32(0x8010A3BC), {0x80138F68, 0x80138FE0, 0x80138FF0, 0x80139010}}};
     const auto play_both = [&](Values in_behaviour, Address single_step, const Rows& rows) {
-        play({"stage-b-01", behaviour, {self}, {given, in_behaviour}, {math::sin, -2049}, {resident_8007778C}}, rows);
+        play({"stage-b-01", bobbing_actor, {self}, {given, in_behaviour}, {math::sin, -2049}, {resident_8007778C}},
+             rows);
         play({"stage-b-01", single_step, {self}, given, {math::sin, -2049}}, rows);
     };
     play_both({life, 1}, 0x801390EC,
@@ -103,26 +104,26 @@ TEST(BobbingActor, BobsInItsBehaviourAndInSingleSteps) {
          });
 
     const Values calls_8007703C = {{life, 1}, {mem.s16(0x1F800164), 12300}, {mem.s16(0x1F8000F2), 1023}};
-    play({"stage-b-01", behaviour, {self}, given},
+    play({"stage-b-01", bobbing_actor, {self}, given},
          {
              {"run gate set, 0x1F800164 at 12300 and 0x1F8000F2 below 1024",
               {calls_8007703C, {self.u8(1), 1}, {trigger, 1}},
               {},
-              {0x8007703C, {frame_step, self}, resident_800517F8},
+              {0x8007703C, {ping_pong_frame_step, self}, resident_800517F8},
               {trigger, 0}},
              {"0x1F800164 at 12299", {calls_8007703C, {mem.s16(0x1F800164), 12299}}, {}, {resident_8007778C}},
              {"0x1F8000F2 at 1024", {calls_8007703C, {mem.s16(0x1F8000F2), 1024}}, {}, {resident_8007778C}},
              {"settles",
               {{life, 2}, {state, 1}},
               {resident_8007778C, 1},
-              {{settle, self}, resident_8007778C, frame_step, resident_800517F8}},
+              {{settle, self}, resident_8007778C, ping_pong_frame_step, resident_800517F8}},
              {"the closing step alone", {{life, 2}, {state, 3}}, {}, {resident_8007778C}, only()},
          });
 }
 
 TEST(BobbingActor, PlaysItsFramesToAndFro) {
     play(
-        {"stage-b-01", frame_step, {self}, {mem.u16(0x801421B8), {10, 11, 12, 13, 14, 15, 16}}},
+        {"stage-b-01", ping_pong_frame_step, {self}, {mem.u16(0x801421B8), {10, 11, 12, 13, 14, 15, 16}}},
         {
             {"lasts", {countdown, 3}, {}, {}, only({countdown, 2})},
             {"a negative countdown, backward", {{countdown, -1}, {direction, 1}}, {}, {}, only({countdown, -2})},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address resident_rand = 0x8009A450, dot_field = 0x8013AD90, drawer = 0x8013B118;
+constexpr Address resident_rand = 0x8009A450, draw_dot_field = 0x8013AD90, draw = 0x8013B118;
 
 constexpr Place life = self.u8(4), swell_mode = self.u8(5), drift = self.s16(0x2C), mode_timer = self.s16(0x50);
 constexpr Place last_dot = self.s16(0x52), z_step = self.s16(0x54), element_phase = self.s16(0x56),
@@ -78,7 +78,7 @@ TEST(CalmAndSwellActor, DrawsEachDotOnceTheNextIsStaged) {
                 {drift, {0, corner_y, corner_z}}};
     };
     const Values one = {next, buffer + 16}, none = {{next, buffer}, {slot, 0x1234}};
-    play({"stage-b-01", dot_field, {self}, given, {gte::rtps, xy(319, 900)}},
+    play({"stage-b-01", draw_dot_field, {self}, given, {gte::rtps, xy(319, 900)}},
          {
              {"no room", {next, 0x0CBE68}, {}, {}, only()},
              {.name = "the other buffer",
@@ -122,7 +122,7 @@ TEST(CalmAndSwellActor, DrawsEachDotOnceTheNextIsStaged) {
 TEST(CalmAndSwellActor, DrawsTheElementGroupsAndTheClosingGroup) {
     constexpr Address resident_800318A0 = 0x800318A0, resident_80027768 = 0x80027768, rotation = 0x800A1CCC;
     Values given = {{gate, 43}, {element_level, 4096}, {mem.u32(0x8010A47C), {70, 0, 71, 0, 0x030201, 0x060504, 72}}};
-    Calls elements = {{dot_field, self}, resident_rand};
+    Calls elements = {{draw_dot_field, self}, resident_rand};
     for (int i = 0; i < 6; ++i) {
         given = given + Values{{mem.u32(0x8010A434 + 8 * i), 50 + i}, {mem.u32(0x8010A464 + 4 * i), 60 + i}};
         elements = {elements,
@@ -134,9 +134,9 @@ TEST(CalmAndSwellActor, DrawsTheElementGroupsAndTheClosingGroup) {
                 {resident_80027768, 0x80143B4C, 0, 0, phase}};
     };
     play(
-        {"stage-b-01", drawer, {self}, given, {resident_rand, 0x381}, {0x800329E0}},
+        {"stage-b-01", draw, {self}, given, {resident_rand, 0x381}, {0x800329E0}},
         {
-            {"calm at full level", {mem.u8(0x1F800207), 5}, {}, {dot_field}, only()},
+            {"calm at full level", {mem.u8(0x1F800207), 5}, {}, {draw_dot_field}, only()},
             {"calm below full level",
              {{element_level, 4095}, {element_phase, 62}},
              {},
@@ -156,7 +156,7 @@ TEST(CalmAndSwellActor, DrawsTheElementGroupsAndTheClosingGroup) {
             {"closing group",
              {{mem.u8(0x1F800207), 4}, {self.s16(0x62), 1000}, {self.s16(0x66), 2000}},
              {},
-             {dot_field,
+             {draw_dot_field,
               {resident_800318A0, words({72}), words({0x060504}), rotation},
               resident_rand,
               {resident_80027768, 0x80143270, 0, -100, 0, with({param_word, 1001})},
@@ -178,7 +178,7 @@ TEST(CalmAndSwellActor, DrawsPointsInTheLastZones) {
                    {mem.s16(0x8010A42C), {1, 2, 3, 4}}});
     machine.answer(resident_80032EB8, {0, 1, 1, 1, 1, 1, 1, 1, 0, 1, 0, 1, 1, 0, 1});
     machine.answer(math::cos, 4096).answer(math::sin, -2048).ignore({resident_80032EB8, math::cos, math::sin});
-    machine.call(drawer, self);
+    machine.call(draw, self);
     EXPECT_THAT(
         machine,
         Called({{0x800329E0, 6},

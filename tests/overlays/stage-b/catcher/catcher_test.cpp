@@ -7,7 +7,8 @@ constexpr Record self = record(0), part = record(1), child = record(2), main_act
 
 constexpr Address hold = 0x8012A80C, airborne_step = 0x8012AB58, grab = 0x8012AF9C, charge = 0x8012B8B4,
                   behave = 0x8012BC40;
-constexpr Address ground = 0x8012A480, throttle = 0x8012A598, throttle_variant_4 = 0x8012A714, spawn_child = 0x80127D70;
+constexpr Address ground_step = 0x8012A480, throttle = 0x8012A598, throttle_variant_4 = 0x8012A714,
+                  spawn_state_machine_actor = 0x80127D70;
 constexpr Address resident_80041A1C = 0x80041A1C, resident_80041AC0 = 0x80041AC0, resident_80045CAC = 0x80045CAC,
                   resident_80049250 = 0x80049250;
 constexpr Address resident_actor_alloc_alt = 0x8007A980, resident_80051B70 = 0x80051B70, resident_80051B04 = 0x80051B04,
@@ -123,9 +124,9 @@ TEST(Catcher, RidesJumpsAndLaunches) {
          {
              {.name = "delayed",
               .given = {counter, 1},
-              .calls = {ground},
+              .calls = {ground_step},
               .holds = {{counter, 0}, {self.u8(1), 1}},
-              .accesses = {etc, load(state), load(counter, 1), store(counter, 0), ground, etc}},
+              .accesses = {etc, load(state), load(counter, 1), store(counter, 0), ground_step, etc}},
              {"moves",
               {{tick, 80}, {contact, 1}},
               {},
@@ -207,7 +208,7 @@ TEST(Catcher, ReHoldsOrCloses) {
               {resident_80080750,
                {resident_turn_direction, 0x920, 0x120, 0},
                {resident_8003116C, 1286, halves({any, 100, any, 200, any, 300}), -50},
-               {spawn_child, self, 1, 1},
+               {spawn_state_machine_actor, self, 1, 1},
                {resident_80074590, 132}},
               only({{state, {2, 1}}, {reversed, 1}, {fade_value, 3840}})},
              {.name = "has none",
@@ -233,7 +234,7 @@ TEST(Catcher, HoldsTheMainActor) {
               {{resident_80041A1C, self, 1},
                resident_80041AC0,
                {resident_80045CAC, self, -100, 104, 0x120},
-               ground,
+               ground_step,
                {math::sin, 700},
                {math::cos, 700},
                {math::cos, 900},
@@ -248,7 +249,7 @@ TEST(Catcher, HoldsTheMainActor) {
              {"at the centre",
               {{distance, 4}, {contact, 1}, {outcome, 3}, {speed, 64}, {main_actor.u8(0x147), 1}},
               {},
-              {{resident_80041A1C, self, 0}, resident_80041AC0, ground},
+              {{resident_80041A1C, self, 0}, resident_80041AC0, ground_step},
               {{distance, 0}, at(main_actor, 100, 200, 300), {main_actor.s16(0x58), -2}, {life, 0}}},
              {.name = "contact probe",
               .given = {reversed, 1},
@@ -344,11 +345,15 @@ TEST(Catcher, RunsItsAirborneStepUntilItLands) {
 TEST(Catcher, WaitsTakesOverAndSlowsDown) {
     constexpr Address resident_8002300C = 0x8002300C, resident_80055824 = 0x80055824;
     const Values variant_2 = {{variant, 2}, {timer, 5}, {sub_state, 1}, {mem.s16(0x1F800164), 701}};
-    const Calls per_actor_calls = {{resident_80041A1C, self, 0}, resident_80041AC0, resident_80045CAC, ground};
+    const Calls per_actor_calls = {{resident_80041A1C, self, 0}, resident_80041AC0, resident_80045CAC, ground_step};
     play({"stage-b-01", grab, {self}, standing},
          {
-             {"lands", {}, {ground, 1}, {ground}, only({sub_state, 1})},
-             {"marked ground", {}, {ground, sets({outcome, 255})}, {ground}, {{life, {2, 3}}, {main_actor.u8(0), 0}}},
+             {"lands", {}, {ground_step, 1}, {ground_step}, only({sub_state, 1})},
+             {"marked ground",
+              {},
+              {ground_step, sets({outcome, 255})},
+              {ground_step},
+              {{life, {2, 3}}, {main_actor.u8(0), 0}}},
              {"contact bit set",
               {{flag_byte, 8}, {counter, 9}},
               {},
@@ -447,7 +452,7 @@ TEST(Catcher, ChargesAtNoLessThanItsLeastSpeed) {
              {"starts",
               {tick, 0},
               {},
-              {{resident_80041A1C, self, 1}, resident_80041AC0, resident_80045CAC, ground, resident_8003116C},
+              {{resident_80041A1C, self, 1}, resident_80041AC0, resident_80045CAC, ground_step, resident_8003116C},
               only({{speed, 4096}, {spin_angle, 128}, {distance, 140}})},
              {.name = "ride", .given = {{speed, -4096}, {reversed, 1}, {self.s16(0x62), -10}}, .holds = {speed, -4170}},
              {.name = "other side", .given = {{speed, 4096}, {reversed, 1}}, .holds = {speed, -4096}},
@@ -501,7 +506,7 @@ TEST(CatcherSteps, ClosingEffectStepIdStepAndProbe) {
              {"byte +0 not 1",
               {{variant, 0x8B}, {self.u8(0x46), 2}},
               {},
-              {{resident_8003116C, 1286}, {spawn_child, self, 1, 0}},
+              {{resident_8003116C, 1286}, {spawn_state_machine_actor, self, 1, 0}},
               only({{self.u8(0x46), 0}, {sub_state, 1}, {fade_value, 344}})},
              {"no record", {{variant, 3}, {fade_value, 300}}, {}, {resident_8003116C}, {life, 3}},
              {"over", {sub_state, 2}, {}, {}, only()},

@@ -3,7 +3,7 @@
 namespace test::contacts {
 namespace {
 
-constexpr Address position_limits = 0x8010AEA8, triggers = 0x8010B024;
+constexpr Address apply_position_limits = 0x8010AEA8, check_triggers = 0x8010B024;
 
 TEST(ContactPass, RunsTheWalksThatTheMainActorsFlagsAskFor) {
     constexpr CaseWord start{0x80109A88, 8};
@@ -20,21 +20,22 @@ TEST(ContactPass, RunsTheWalksThatTheMainActorsFlagsAskFor) {
              {"0x800BF816 set: the position limits",
               {progress_800BF816, 1},
               {},
-              {first, rest, {position_limits, main_actor}}},
-             {"0x800BF816 clear: the trigger checks", {gate, 0}, {}, {first, rest, {triggers, main_actor}}},
+              {first, rest, {apply_position_limits, main_actor}}},
+             {"0x800BF816 clear: the trigger checks", {gate, 0}, {}, {first, rest, {check_triggers, main_actor}}},
              {.name = "foreign case", .given = start(nowhere), .calls = {first}, .result = nowhere, .exit = nowhere},
          });
 }
 
 TEST(ContactPass, ClosesOnItsOwn) {
-    play({"stage-b-01", 0x80110900, {mover}}, {
-                                                  {"0x800BF816 set: the position limits",
-                                                   {{progress_800BF816, 1}, {gate, 1}},
-                                                   {},
-                                                   {{position_limits, mover}}},
-                                                  {"0x800BF816 clear: the trigger checks", {}, {}, {{triggers, mover}}},
-                                                  {"the gate byte set", {gate, 1}, {}, {}},
-                                              });
+    play({"stage-b-01", 0x80110900, {mover}},
+         {
+             {"0x800BF816 set: the position limits",
+              {{progress_800BF816, 1}, {gate, 1}},
+              {},
+              {{apply_position_limits, mover}}},
+             {"0x800BF816 clear: the trigger checks", {}, {}, {{check_triggers, mover}}},
+             {"the gate byte set", {gate, 1}, {}, {}},
+         });
 }
 
 }  // namespace

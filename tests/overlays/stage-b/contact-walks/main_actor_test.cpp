@@ -4,7 +4,7 @@
 namespace test::contacts {
 namespace {
 
-constexpr Address cylinder = 0x8010C8B4;
+constexpr Address height_and_reach_contact = 0x8010C8B4;
 constexpr CaseWord actor_case{0x801092E8, 199}, object_case{0x80109608, 100};
 constexpr Place input_or_turn = mover.s16(0x142), code_16A = mover.u8(0x16A), hold = mover.u8(0x164),
                 phase = other.u8(0x5E);
@@ -165,9 +165,21 @@ TEST(MainActorOverActors, ActsByType) {
               {resident_80022F04, {resident_80022D08, mover, other, 1, 1}},
               only(hit_direction)},
              {"status bit 0x0200", {deal_case, {status, 0x200}}, {}, {}},
-             {"a sideways push", low_bits_2, {cylinder, 1}, {{cylinder, mover, other}}, only({input_or_turn, -768})},
-             {"another contact", low_bits_2, {cylinder, 2}, {etc}, only({{input_or_turn, -256}, {code_16A, 10}})},
-             {"low bits below 2", {low_bits_2, {mem.u8(0x800BFA0A), 0x21}}, {cylinder, 2}, {etc}, only()},
+             {"a sideways push",
+              low_bits_2,
+              {height_and_reach_contact, 1},
+              {{height_and_reach_contact, mover, other}},
+              only({input_or_turn, -768})},
+             {"another contact",
+              low_bits_2,
+              {height_and_reach_contact, 2},
+              {etc},
+              only({{input_or_turn, -256}, {code_16A, 10}})},
+             {"low bits below 2",
+              {low_bits_2, {mem.u8(0x800BFA0A), 0x21}},
+              {height_and_reach_contact, 2},
+              {etc},
+              only()},
              {"answer 2 is reported",
               answer_2_case,
               {0x8001F054, 2},
@@ -256,33 +268,42 @@ TEST(MainActorOverObjects, CopiesTheTurnCodeAndSetsValue142) {
     const Values copy_case = object_case(0x8010F9DC), side_0_case = object_case(0x8010FB20),
                  cylinder_case = object_case(0x8010FA2C);
     const auto value_142 = [](int to) { return only({{input_or_turn, to}, {code_16A, 10}}); };
-    play(over_objects,
-         {
-             {"the turn code copied",
-              {copy_case, pose_198_side_1},
-              {resident_8001EC3C, 1},
-              {{resident_8001EC3C, mover, other}},
-              only({{other.u8(0x5F), 3}, {turn_code, 11}})},
-             {"+0x147 on the other side", {copy_case, state_198, {side, 1}}, {resident_8001EC3C, 1}, {etc}, only()},
-             {"copied from side 0",
-              {side_0_case, state_198},
-              {resident_8001EC3C, 1},
-              {etc},
-              only({{phase, 10}, {turn_code, 10}, {request_allowed, 0}})},
-             {"not from side 1", {side_0_case, pose_198_side_1}, {resident_8001EC3C, 1}, {etc}, only({phase, 3})},
-             {"answer 2", {side_0_case, state_198}, {resident_8001EC3C, 2}, {etc}, only()},
-             {"clear of the cylinder", cylinder_case, {cylinder, -1}, {{cylinder, mover, other}}, only()},
-             {"one side", {cylinder_case, {turn_code, 3}}, {cylinder, 1}, {etc}, only({input_or_turn, 768})},
-             {"the other", cylinder_case, {cylinder, 1}, {etc}, only({input_or_turn, -768})},
-             {"sub-kind 8", {cylinder_case, {other.u8(3), 8}}, {}, {cylinder}, value_142(256)},
-             {"sub-kind 6", {cylinder_case, {other.u8(3), 6}}, {}, {cylinder}, value_142(-256)},
-             {"turn test nonzero",
-              cylinder_case,
-              {resident_turn_direction, 1},
-              {cylinder, {resident_turn_direction, direction, facing, 1}},
-              value_142(256)},
-             {"turn test zero", cylinder_case, {}, {cylinder, resident_turn_direction}, value_142(-256)},
-         });
+    play(
+        over_objects,
+        {
+            {"the turn code copied",
+             {copy_case, pose_198_side_1},
+             {resident_8001EC3C, 1},
+             {{resident_8001EC3C, mover, other}},
+             only({{other.u8(0x5F), 3}, {turn_code, 11}})},
+            {"+0x147 on the other side", {copy_case, state_198, {side, 1}}, {resident_8001EC3C, 1}, {etc}, only()},
+            {"copied from side 0",
+             {side_0_case, state_198},
+             {resident_8001EC3C, 1},
+             {etc},
+             only({{phase, 10}, {turn_code, 10}, {request_allowed, 0}})},
+            {"not from side 1", {side_0_case, pose_198_side_1}, {resident_8001EC3C, 1}, {etc}, only({phase, 3})},
+            {"answer 2", {side_0_case, state_198}, {resident_8001EC3C, 2}, {etc}, only()},
+            {"clear of the cylinder",
+             cylinder_case,
+             {height_and_reach_contact, -1},
+             {{height_and_reach_contact, mover, other}},
+             only()},
+            {"one side",
+             {cylinder_case, {turn_code, 3}},
+             {height_and_reach_contact, 1},
+             {etc},
+             only({input_or_turn, 768})},
+            {"the other", cylinder_case, {height_and_reach_contact, 1}, {etc}, only({input_or_turn, -768})},
+            {"sub-kind 8", {cylinder_case, {other.u8(3), 8}}, {}, {height_and_reach_contact}, value_142(256)},
+            {"sub-kind 6", {cylinder_case, {other.u8(3), 6}}, {}, {height_and_reach_contact}, value_142(-256)},
+            {"turn test nonzero",
+             cylinder_case,
+             {resident_turn_direction, 1},
+             {height_and_reach_contact, {resident_turn_direction, direction, facing, 1}},
+             value_142(256)},
+            {"turn test zero", cylinder_case, {}, {height_and_reach_contact, resident_turn_direction}, value_142(-256)},
+        });
 }
 
 constexpr Address resident_80024BD8 = 0x80024BD8;

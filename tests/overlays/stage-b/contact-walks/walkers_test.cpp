@@ -4,7 +4,7 @@
 namespace test::contacts {
 namespace {
 
-constexpr Address push = 0x8010E554, resident_80023A04 = 0x80023A04, resident_800240FC = 0x800240FC;
+constexpr Address push_actors_apart = 0x8010E554, resident_80023A04 = 0x80023A04, resident_800240FC = 0x800240FC;
 const Values headings = {{angle, direction}, {mover.s16(0x60), 11}, {other.s16(0x60), 22}};
 const Values turned = {turn_code, 3}, contact_flag = {mover.u8(0x29), 1};
 
@@ -109,7 +109,7 @@ TEST(ActorsOverObjects, TurnAType27Record) {
     play(over_objects,
          {
              {"type too high", {type_27(0x8010EADC), {other.u8(2), 74}}, {}, {}},
-             {"pushed", type_27(0x8010EADC), {}, {{push, mover, other}}},
+             {"pushed", type_27(0x8010EADC), {}, {{push_actors_apart, mover, other}}},
              {"turned",
               type_27(0x8010EAF0),
               {resident_80023A04, 2},
@@ -138,15 +138,20 @@ const Scene pairs = {"stage-b-01",
 TEST(ActorPairs, AreEachTakenOnce) {
     const Values three = {pair_case(0x8010EEB4), listed(actor_list, {mover, other, third}), active(other, 48),
                           active(third, 48)};
-    play(pairs, {
-                    {"three", three, {}, {{push, mover, other}, {push, mover, third}, {push, other, third}}, only()},
-                    {"one", {three, {mem.u8(0x1F800144), 1}}, {}, {}, only({outer_cursor, 1})},
-                    {"dealt with", {three, {other.u8(0), 2}}, {}, {{push, mover, third}}},
-                    {"flag byte 7", {three, {other.u8(0), 7}}, {}, {{push, mover, third}}},
-                    {"kinds out of range", {three, {mover.u8(2), 49}, {other.u8(2), 7}}, {}, {}},
-                    {"no contact", {three, pair_case(0x8010F170)}, {}, {}},
-                    {.name = "foreign case", .given = pair_case(nowhere), .exit = nowhere},
-                });
+    play(pairs,
+         {
+             {"three",
+              three,
+              {},
+              {{push_actors_apart, mover, other}, {push_actors_apart, mover, third}, {push_actors_apart, other, third}},
+              only()},
+             {"one", {three, {mem.u8(0x1F800144), 1}}, {}, {}, only({outer_cursor, 1})},
+             {"dealt with", {three, {other.u8(0), 2}}, {}, {{push_actors_apart, mover, third}}},
+             {"flag byte 7", {three, {other.u8(0), 7}}, {}, {{push_actors_apart, mover, third}}},
+             {"kinds out of range", {three, {mover.u8(2), 49}, {other.u8(2), 7}}, {}, {}},
+             {"no contact", {three, pair_case(0x8010F170)}, {}, {}},
+             {.name = "foreign case", .given = pair_case(nowhere), .exit = nowhere},
+         });
 }
 
 TEST(ActorPairs, PushTurnOrFlagOneOfTheTwo) {
@@ -157,25 +162,26 @@ TEST(ActorPairs, PushTurnOrFlagOneOfTheTwo) {
                turns_second = {resident_turn_direction, direction, 22, 1};
     const Values second_turned = {other.u8(0x5F), 3}, second_flagged = {other.u8(0x29), 1};
     const Answers contact = {resident_80023A04, 2};
-    play(pairs,
-         {
-             {"pushes the second", meet(0x8010EECC, 39), {}, {{push, other, mover}}},
-             {"answer 0 turns the first", meet(0x8010EEE4, 42), {}, {first(1), turns_first}, only(turned)},
-             {"answer 2 flags the first", meet(0x8010EEE4, 42), contact, {first(1)}, only(contact_flag)},
-             {"neither", meet(0x8010EEE4, 42), {resident_80023A04, 1}, {first(1)}, only()},
-             {"answer 0 turns the second", meet(0x8010EF1C, 28), {}, {second(1), turns_second}, only(second_turned)},
-             {"answer 2 flags the second", meet(0x8010EF1C, 28), contact, {second(1)}, only(second_flagged)},
-             {"type 27 takes the first's turn code",
-              meet(0x8010EF54, 27),
-              {},
-              {first(3), turns_first},
-              only({turned, second_turned})},
-             {"type 27, no answer", {meet(0x8010EF54, 27), turned}, {resident_80023A04, -1}, {first(3)}, only()},
-             {"first at 5 is pushed", {meet(0x8010F064, 13), {flags, 5}}, {}, {{push, other, mover}}},
-             {"first not at 5", meet(0x8010F064, 13), contact, {second(0)}, only(second_flagged)},
-             {"second at 5 is pushed", {meet(0x8010F124, 8), {other.u8(0), 5}}, {}, {{push, mover, other}}},
-             {"second not at 5", meet(0x8010F124, 8), contact, {first(0)}, only(contact_flag)},
-         });
+    play(
+        pairs,
+        {
+            {"pushes the second", meet(0x8010EECC, 39), {}, {{push_actors_apart, other, mover}}},
+            {"answer 0 turns the first", meet(0x8010EEE4, 42), {}, {first(1), turns_first}, only(turned)},
+            {"answer 2 flags the first", meet(0x8010EEE4, 42), contact, {first(1)}, only(contact_flag)},
+            {"neither", meet(0x8010EEE4, 42), {resident_80023A04, 1}, {first(1)}, only()},
+            {"answer 0 turns the second", meet(0x8010EF1C, 28), {}, {second(1), turns_second}, only(second_turned)},
+            {"answer 2 flags the second", meet(0x8010EF1C, 28), contact, {second(1)}, only(second_flagged)},
+            {"type 27 takes the first's turn code",
+             meet(0x8010EF54, 27),
+             {},
+             {first(3), turns_first},
+             only({turned, second_turned})},
+            {"type 27, no answer", {meet(0x8010EF54, 27), turned}, {resident_80023A04, -1}, {first(3)}, only()},
+            {"first at 5 is pushed", {meet(0x8010F064, 13), {flags, 5}}, {}, {{push_actors_apart, other, mover}}},
+            {"first not at 5", meet(0x8010F064, 13), contact, {second(0)}, only(second_flagged)},
+            {"second at 5 is pushed", {meet(0x8010F124, 8), {other.u8(0), 5}}, {}, {{push_actors_apart, mover, other}}},
+            {"second not at 5", meet(0x8010F124, 8), contact, {first(0)}, only(contact_flag)},
+        });
     for (int kind : {41, 17, 8}) {
         play(pairs, {{"the first turned", meet(0x8010EF54, kind), contact, {first(3), turns_first}, only(turned)}});
     }
@@ -197,7 +203,11 @@ TEST(ActorPairs, PushTurnOrFlagOneOfTheTwo) {
 
 TEST(MovedRecord, IsPushedOutOfAnother) {
     const Values moved = {{angle, direction}, pushed()};
-    play({"stage-b-01", push, {mover, other}, {sizes(), other_at_centre(), {mover.s16(0x60), 11}}, fixed_angles()},
+    play({"stage-b-01",
+          push_actors_apart,
+          {mover, other},
+          {sizes(), other_at_centre(), {mover.s16(0x60), 11}},
+          fixed_angles()},
          {
              {"out of reach", offset(201, 0), {}, {math::isqrt}, only(), 0},
              {"too high", offset(0, -221), {}, {math::isqrt}, only(), 0},
@@ -236,7 +246,11 @@ TEST(MovedRecord, IsPlacedAroundAnOffsetPoint) {
 
 TEST(MovedRecord, ReadsItsContactInTheOrderOfTheSums) {
     const Place angle_half = mem.s16(0x1F80009C);
-    play({"stage-b-01", push, {mover, other}, {sizes(), other_at_centre(), {mover.s16(0x60), 11}}, fixed_angles()},
+    play({"stage-b-01",
+          push_actors_apart,
+          {mover, other},
+          {sizes(), other_at_centre(), {mover.s16(0x60), 11}},
+          fixed_angles()},
          {{.name = "turned",
            .given = {offset(0, 300), {mover.u8(0xC), 2}},
            .accesses = {etc, math::isqrt, load(mover.s16(0x80)), load(other.s16(0x80)), load(y), load(other.s16(0x32)),

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), watched = record(1), block_k = record(2);
 constexpr Address first_trigger_test = 0x80115708, second_trigger_test = 0x80115978, emit = 0x80115AFC,
                   resident_800312D4 = 0x800312D4, resident_8003116C = 0x8003116C, resident_800489E4 = 0x800489E4,
-                  resident_rand = 0x8009A450, item = 0x8013EBE4;
+                  resident_rand = 0x8009A450, spawn_item_actor = 0x8013EBE4;
 constexpr Place half_6A = watched.u16(0x6A), speed = watched.s16(0x44), flag_145 = watched.u8(0x145),
                 state = self.u8(5), sub_state = self.u8(6), delay = self.u8(7), hold = self.u16(0xE),
                 cooldown = self.u8(0x2B), gate = mem.u8(0x1F800137);
@@ -47,7 +47,7 @@ TEST(FirstTriggerTest, DependsOnTheContactKind) {
              {"kind 1, free or not",
               runs,
               {resident_rand, 0x10F},
-              {resident_rand, {item, spot(505, 11, 33), 2, 0}},
+              {resident_rand, {spawn_item_actor, spot(505, 11, 33), 2, 0}},
               only({cooldown, 180}),
               0},
              {"bad luck", runs, {resident_rand, 0x10}, {resident_rand}, only(), 0},
@@ -66,7 +66,7 @@ TEST(FirstTriggerTest, DependsOnTheContactKind) {
               .answers = {resident_rand, 0x10F},
               .accesses = {etc, load(watched.u16(0x2E), 11), store(frame(48).u16(18), 11), load(watched.u16(0x32), 500),
                            load(watched.u16(0x62), 5), store(frame(48).u16(22), 505), load(watched.u16(0x36), 33),
-                           store(frame(48).u16(26), 33), item, etc}},
+                           store(frame(48).u16(26), 33), spawn_item_actor, etc}},
              {.name = "measures the depth from O's y, then its +0x84, then the level",
               .given = {half_6A, 0x200},
               .accesses = {etc, resident_800489E4, load(watched.u16(0x32), 500), load(watched.u16(0x84), 21),
@@ -87,7 +87,7 @@ TEST(SecondTriggerTest, DependsOnTheContactKind) {
              {"kind 1",
               {half_6A, 0x500},
               {resident_rand, 8},
-              {resident_800489E4, effect_1299(460), resident_rand, {item, spot(460), 2, 0}},
+              {resident_800489E4, effect_1299(460), resident_rand, {spawn_item_actor, spot(460), 2, 0}},
               only(),
               1},
              {"without",

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address burst = 0x8013B7A0, cluster = 0x8013B94C, shade_cycling = 0x8013BB98, falling = 0x8013BCD0,
-                  pulse = 0x8013C050, quick_pulse = 0x8013C18C, timed_model = 0x8013CE14,
-                  growing_line_effect = 0x8013D040;
+                  pulse_effect = 0x8013C050, quick_pulse_effect = 0x8013C18C, count_and_grow = 0x8013CE14,
+                  grow = 0x8013D040;
 constexpr Address resident_8002B278 = 0x8002B278, resident_80031780 = 0x80031780, resident_8007A624 = 0x8007A624,
                   resident_rand = 0x8009A450, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 constexpr Place life = self.u8(4), state = self.u8(5), word_38 = self.u32(0x38), points = self.s16(0x50),
@@ -14,16 +14,16 @@ constexpr Place life = self.u8(4), state = self.u8(5), word_38 = self.u32(0x38),
 
 TEST(Effects, AreReleasedAtTheirEnd) {
     for (const Address start :
-         {burst, cluster, shade_cycling, falling, pulse, quick_pulse, timed_model, growing_line_effect}) {
+         {burst, cluster, shade_cycling, falling, pulse_effect, quick_pulse_effect, count_and_grow, grow}) {
         SCOPED_TRACE(start);
         const Scene scene = {"stage-b-01", start, {self}};
         play(scene, {{"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
                      {"idle", {life, 4}, {}, {}, only()}});
-        if (start != shade_cycling && start != timed_model)
+        if (start != shade_cycling && start != count_and_grow)
             play(scene, {{"ending", {life, 2}, {}, {{resident_8007A624, self}}, only()}});
     }
     // The growing routine of the line effect tests its state against 1 in a0, keeping the record in s1.
-    play({"stage-b-01", growing_line_effect, {self}}, {{"idle", {life, 4}, {}, {}, {only(), {a0, 1}}}});
+    play({"stage-b-01", grow, {self}}, {{"idle", {life, 4}, {}, {}, {only(), {a0, 1}}}});
 }
 
 TEST(Burst, MovesSevenPointsOutward) {
@@ -203,7 +203,7 @@ TEST(PulseEffects, LowerAndRaiseTheirLevel) {
         Address start;
         int frames_in, frames_out, timer_step, turn, last_step_counter;
         u32 state_word;
-    } pulses[] = {{pulse, 22, 12, 6, 34, 0, 1}, {quick_pulse, 43, 12, 9, 0x199, 16, 0xEE000001}};
+    } pulses[] = {{pulse_effect, 22, 12, 6, 34, 0, 1}, {quick_pulse_effect, 43, 12, 9, 0x199, 16, 0xEE000001}};
     for (const auto& each : pulses) {
         Machine machine("stage-b-01");
         const auto run = [&](int frames) {
@@ -216,7 +216,7 @@ TEST(PulseEffects, LowerAndRaiseTheirLevel) {
         run(1);
         EXPECT_THAT(machine, Holds({{state, 1}, {self.s16(0x50), 0x1000}}));
         EXPECT_THAT(machine, Called({{resident_8002B278, self, 0, self + 0x50}}));
-        if (each.start == quick_pulse) {  // its turn value is read before its phase
+        if (each.start == quick_pulse_effect) {  // its turn value is read before its phase
             EXPECT_THAT(machine, Accessed({load(life), load(self.s16(0x4A)), load(state), store(self.s16(0x4A)), etc}));
         }
         run(each.frames_in - 1);
@@ -227,7 +227,7 @@ TEST(PulseEffects, LowerAndRaiseTheirLevel) {
         EXPECT_THAT(machine, Holds({{life, 1}, {self.s16(0x50), 0x1000}}));
         run(1);
         const int frames = 1 + each.frames_in + each.frames_out;
-        const int growing_frames = each.start == pulse ? frames : frames - 1;
+        const int growing_frames = each.start == pulse_effect ? frames : frames - 1;
         EXPECT_THAT(machine, Holds({{life, 2},
                                     {self.s16(0x4A), frames * each.turn},
                                     {self.s16(0x52), {each.last_step_counter, growing_frames * each.timer_step}}}));
@@ -253,13 +253,13 @@ TEST(TimedModelEffect, CountsOddFramesAndGrows) {
             {.name = "unsigned", .given = {{life, 2}, {growth, 0x80000000}}, .holds = {life, 3}},
         };
     };
-    play({"stage-b-01", timed_model, {self}, {{life, 1}, {ticks, 1}}}, cases(0x800BF917));
+    play({"stage-b-01", count_and_grow, {self}, {{life, 1}, {ticks, 1}}}, cases(0x800BF917));
     play({"stage-e-11", 0x8012EB1C, {self}, {{life, 1}, {ticks, 1}}}, cases(0x800BF916));
 }
 
 TEST(LineEffect, GrowsByItsStep) {
     constexpr Place level = self.s16(0x50);
-    play({"stage-b-01", growing_line_effect, {self}},
+    play({"stage-b-01", grow, {self}},
          {
              {.name = "sets up",
               .calls = {{resident_8002B278, self, with({level, 20})}},

@@ -72,7 +72,7 @@ TEST(EventActor, IsSpawnedAndSetUp) {
 }
 
 TEST(EventActor, Dispatches) {
-    constexpr Address zone_test = 0x80116B48;
+    constexpr Address zone_group_test = 0x80116B48;
     const Calls closing_calls = {{0x8004190C, self}, {0x800518FC, self}};
     const Values rearm = {{life, {2, 1, 9, 9}}, {hold, 3}, {size, 1000}};
     play({"stage-b-08",
@@ -80,20 +80,20 @@ TEST(EventActor, Dispatches) {
           {self},
           {{mem.u32(0x8010A238), {0x80133940, 0x80133950}}, {life, 1}, {run_gate, 1}, {contact, 1}}},
          {{"set up", {life, 0}, {}, {{0x801324B0, self}}, only()},
-          {"watches", {}, {}, {zone_test, {0x801326D0, self}, closing_calls}, only({contact, 0})},
-          {"turns", {state, 1}, {}, {zone_test, 0x80132968, closing_calls}},
-          {"throws", {state, 2}, {}, {zone_test, 0x80132D10, closing_calls}},
-          {"grows unseen", {{state, 3}, {run_gate, 0}}, {}, {zone_test, 0x80132FF4}},
-          {"on hold", {hold, 5}, {}, {zone_test, closing_calls}, {hold, 4}},
-          {"0x800BF809 set", {{hold, 5}, {mem.u8(0x800BF809), 1}}, {}, {zone_test}, only({contact, 0})},
-          {"main state 2", {life, 2}, {}, {zone_test, {0x801332D0, self}, closing_calls}},
+          {"watches", {}, {}, {zone_group_test, {0x801326D0, self}, closing_calls}, only({contact, 0})},
+          {"turns", {state, 1}, {}, {zone_group_test, 0x80132968, closing_calls}},
+          {"throws", {state, 2}, {}, {zone_group_test, 0x80132D10, closing_calls}},
+          {"grows unseen", {{state, 3}, {run_gate, 0}}, {}, {zone_group_test, 0x80132FF4}},
+          {"on hold", {hold, 5}, {}, {zone_group_test, closing_calls}, {hold, 4}},
+          {"0x800BF809 set", {{hold, 5}, {mem.u8(0x800BF809), 1}}, {}, {zone_group_test}, only({contact, 0})},
+          {"main state 2", {life, 2}, {}, {zone_group_test, {0x801332D0, self}, closing_calls}},
           {"re-armed",
            {rearm, {target, -1}},
            {},
-           {zone_test, closing_calls},
+           {zone_group_test, closing_calls},
            only({{flags, 1}, {life, {1, 0, 0, 0}}, {hold, 0}, {contact, 0}, {extents, {35, 70, 78, 144}}})},
           {.name = "re-armed with a turn target", .given = rearm, .holds = {life, {1, 1, 1, 0}}},
-          {"past the table", {life, {2, 9}}, {}, {zone_test, closing_calls}},
+          {"past the table", {life, {2, 9}}, {}, {zone_group_test, closing_calls}},
           {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}, only()}});
 }
 
@@ -179,51 +179,54 @@ TEST(EventActor, TurnsHalfATurn) {
 }
 
 TEST(EventActor, Throws) {
-    constexpr Address spawn = 0x80138998;
+    constexpr Address spawn_held_actor = 0x80138998;
     constexpr Place motion_done = self.u8(0x79), main_actor_state = mem.u8(0x800E7E80);
     const Calls motion_0 = {{resident_80041768, self, 0, 8}}, motion_1 = {{resident_80041768, self, 1, 4}};
     const Values lost = only({{held, 0}, {held_flag, 0}, {state, {0, 0}}}),
                  long_wait = only({{timer, 60}, {state, {0, 1}}});
-    play(
-        {"stage-b-01",
-         0x80132D10,
-         {self},
-         {{mem.u32(0x8010A218), {0x80132D54, 0x80132D64, 0x80132D94, 0x80132E1C, 0x80132EA0, 0x80132F24, 0x80132F8C}},
-          {state, 2},
-          {held, held_record},
-          {held_flag, 1},
-          {main_actor_state, 1},
-          {self.u32(0x38), other},
-          {other.u16(2), 2}}},
-        {{"motion 3", {}, {}, {{resident_80041768, self, 3, 8}}, only({phase, 1})},
-         {"waits for +0x79", {phase, 1}, {}, {}, only()},
-         {"makes one",
-          {{phase, 1}, {motion_done, 1}, {held_flag, 0}},
-          {spawn, other},
-          {{spawn, self, 0}},
-          only({{held, other}, {held_flag, 1}, {phase, 2}})},
-         {"no held record", {{phase, 1}, {motion_done, 1}}, {}, {spawn}, only({{held, 0}, {held_flag, 0}, {phase, 2}})},
-         {"lost before ready", {{phase, 2}, {held_flag, 0}}, {}, motion_0, lost},
-         {"not ready", {phase, 2}, {}, {}, only()},
-         {"ready",
-          {{phase, 2}, {held_record.u8(5), 1}},
-          {resident_rand, 0x1F},
-          {resident_rand},
-          only({{timer, 19}, {phase, 3}})},
-         {"lost in the delay", {{phase, 3}, {held, 0}}, {}, motion_0, lost},
-         {"delay", {phase, 3}, {}, {}, only({timer, -1})},
-         {"aims", {{phase, 3}, {timer, 1}}, {}, {{resident_80041768, self, 4, 8}, {0x80132B14, self}}, {phase, 4}},
-         {"lost before the release", {{phase, 4}, {held, 0}}, {}, motion_0, lost},
-         {"aim result 1", {{phase, 4}, {aim, 1}}, {}, {}, only()},
-         {"releases",
-          {{phase, 4}, {aim, 2}},
-          {},
-          {},
-          only({{held_record.u8(5), 2}, {held, 0}, {held_flag, 0}, {phase, 5}})},
-         {"+0x79 is 1", {{phase, 5}, {motion_done, 1}}, {}, motion_0, only({{timer, 30}, {phase, 6}})},
-         {"main actor state 3", {{phase, 5}, {main_actor_state, 3}}, {}, motion_1, long_wait},
-         {"main actor state 0", {{phase, 6}, {main_actor_state, 0}}, {}, motion_1, long_wait},
-         {"wait ends", {phase, 6}, {}, {}, only({{timer, -1}, {state, {0, 0}}})}});
+    play({"stage-b-01",
+          0x80132D10,
+          {self},
+          {{mem.u32(0x8010A218), {0x80132D54, 0x80132D64, 0x80132D94, 0x80132E1C, 0x80132EA0, 0x80132F24, 0x80132F8C}},
+           {state, 2},
+           {held, held_record},
+           {held_flag, 1},
+           {main_actor_state, 1},
+           {self.u32(0x38), other},
+           {other.u16(2), 2}}},
+         {{"motion 3", {}, {}, {{resident_80041768, self, 3, 8}}, only({phase, 1})},
+          {"waits for +0x79", {phase, 1}, {}, {}, only()},
+          {"makes one",
+           {{phase, 1}, {motion_done, 1}, {held_flag, 0}},
+           {spawn_held_actor, other},
+           {{spawn_held_actor, self, 0}},
+           only({{held, other}, {held_flag, 1}, {phase, 2}})},
+          {"no held record",
+           {{phase, 1}, {motion_done, 1}},
+           {},
+           {spawn_held_actor},
+           only({{held, 0}, {held_flag, 0}, {phase, 2}})},
+          {"lost before ready", {{phase, 2}, {held_flag, 0}}, {}, motion_0, lost},
+          {"not ready", {phase, 2}, {}, {}, only()},
+          {"ready",
+           {{phase, 2}, {held_record.u8(5), 1}},
+           {resident_rand, 0x1F},
+           {resident_rand},
+           only({{timer, 19}, {phase, 3}})},
+          {"lost in the delay", {{phase, 3}, {held, 0}}, {}, motion_0, lost},
+          {"delay", {phase, 3}, {}, {}, only({timer, -1})},
+          {"aims", {{phase, 3}, {timer, 1}}, {}, {{resident_80041768, self, 4, 8}, {0x80132B14, self}}, {phase, 4}},
+          {"lost before the release", {{phase, 4}, {held, 0}}, {}, motion_0, lost},
+          {"aim result 1", {{phase, 4}, {aim, 1}}, {}, {}, only()},
+          {"releases",
+           {{phase, 4}, {aim, 2}},
+           {},
+           {},
+           only({{held_record.u8(5), 2}, {held, 0}, {held_flag, 0}, {phase, 5}})},
+          {"+0x79 is 1", {{phase, 5}, {motion_done, 1}}, {}, motion_0, only({{timer, 30}, {phase, 6}})},
+          {"main actor state 3", {{phase, 5}, {main_actor_state, 3}}, {}, motion_1, long_wait},
+          {"main actor state 0", {{phase, 6}, {main_actor_state, 0}}, {}, motion_1, long_wait},
+          {"wait ends", {phase, 6}, {}, {}, only({{timer, -1}, {state, {0, 0}}})}});
 }
 
 TEST(EventActor, Aims) {

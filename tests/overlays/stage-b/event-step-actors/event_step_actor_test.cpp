@@ -7,8 +7,8 @@ constexpr Record self = record(0);
 constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, resident_80076D68 = 0x80076D68,
                   resident_80074590 = 0x80074590;
 constexpr Address resident_80077E7C = 0x80077E7C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
-constexpr Address first_worker = 0x80137108, first_idle = 0x80136F24, second_worker = 0x80137514,
-                  second_idle = 0x80137378;
+constexpr Address first_worker = 0x80137108, first_idle_loop = 0x80136F24, second_worker = 0x80137514,
+                  second_idle_loop = 0x80137378;
 
 constexpr Place life = self.u8(4), state = self.u8(5), idle_state = self.u8(6), probe = self.u8(0x18),
                 probe_switch = self.u8(0xBF);
@@ -79,7 +79,7 @@ TEST(EventStepActor, FirstVariantFollowsEventStep) {
              {"runs its idle loop",
               {{state, 6}, {probe_switch, 0}},
               {resident_80076D68, 0x101},
-              {{first_idle, self}, {resident_80076D68, self}},
+              {{first_idle_loop, self}, {resident_80076D68, self}},
               only({probe, 1})},
              {"unknown state", {{state, 7}, {probe_switch, 0}}, {}, {resident_80076D68}},
          });
@@ -118,7 +118,7 @@ TEST(EventStepActor, SecondVariantFollowsEventStep) {
              .accesses = {etc, load(timer), store(timer, -1), load(self.u32(0x34)), store(self.u32(0x34)), load(state),
                           store(state, 5), etc}},
             {"leaves state 5", {{state, 5}, {event, 4}, {probe, 1}, {tick, 0}}, {}, table_call(2), only({state, 6})},
-            {"runs its idle loop", {state, 6}, {}, {{second_idle, self}}},
+            {"runs its idle loop", {state, 6}, {}, {{second_idle_loop, self}}},
         });
 }
 
@@ -140,18 +140,18 @@ TEST(EventStepActor, IdleRoundsEndWhereTheyBegan) {
         }
         EXPECT_THAT(machine, Holds({{y, 0}, {z, 0}, {tilt, 0}}));
     };
-    follow(first_idle, {{1, {}, {timer, 30}},
-                        {30, table_call(3), {{y, -120}, {z, 120}, {tilt, 480}}},
-                        {30, {table_call(0), event_call(151)}, {probe_switch, 1}},
-                        {10, table_call(2), {probe_switch, 0}},
-                        {120, {}, {timer, 30}}});
-    follow(second_idle, {{1, table_call(1), {timer, 30}},
-                         {30, {}, {{y, -30}, {z, -120}, {tilt, -240}}},
-                         {10, table_call(2), {{y, -50}, {z, -160}, {tilt, -360}}},
-                         {5, {}, {{y, -30}, {z, -120}, {tilt, -240}}},
-                         {15, {}, {timer, 0}}});
+    follow(first_idle_loop, {{1, {}, {timer, 30}},
+                             {30, table_call(3), {{y, -120}, {z, 120}, {tilt, 480}}},
+                             {30, {table_call(0), event_call(151)}, {probe_switch, 1}},
+                             {10, table_call(2), {probe_switch, 0}},
+                             {120, {}, {timer, 30}}});
+    follow(second_idle_loop, {{1, table_call(1), {timer, 30}},
+                              {30, {}, {{y, -30}, {z, -120}, {tilt, -240}}},
+                              {10, table_call(2), {{y, -50}, {z, -160}, {tilt, -360}}},
+                              {5, {}, {{y, -30}, {z, -120}, {tilt, -240}}},
+                              {15, {}, {timer, 0}}});
 
-    play({"stage-b-01", first_idle, {self}, {tables, {timer, 9}, {tick, 8}}},
+    play({"stage-b-01", first_idle_loop, {self}, {tables, {timer, 9}, {tick, 8}}},
          {
              {"call 150 every 8 frames in state 1", {idle_state, 1}, {}, event_call(150)},
              {"not the eighth count", {{idle_state, 2}, {tick, 4}}, {}, {}},

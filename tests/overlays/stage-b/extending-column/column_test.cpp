@@ -3,7 +3,7 @@
 namespace test::objects {
 namespace {
 
-constexpr Address column = 0x8012296C, opening = 0x801227D0, extension = 0x8012259C;
+constexpr Address extending_column = 0x8012296C, opening_sequence = 0x801227D0, extension = 0x8012259C;
 constexpr Place part_0_scale = part.u16(0x3A), part_1_y = second_part.s16(2), inner_step = self.u8(7);
 const Values built = {self.u32(0xC0), {part, second_part}};
 const Values extended_sizes = {{self.u8(2), 1}, {extents, {48, 48, 4032, 4032}}};
@@ -22,7 +22,7 @@ TEST(ExtendingColumn, SetUp) {
                              {main_actor_record.u32(0x158), self},
                              {main_actor_record.u8(0x164), 1}};
     play({"stage-b-03",
-          column,
+          extending_column,
           {self},
           {{object_stack_count, 2}, {variant, 99}},
           {resident_8007AAE8, {part, second_part}}},
@@ -66,7 +66,7 @@ TEST(ExtendingColumn, RunsItsBehaviours) {
     constexpr Place input = mem.u16(0x1F800190), player_y = main_actor_record.s16(0x32);
     const Values part_1_on_top = {part_1_y, -4064};
     play({"stage-b-03",
-          column,
+          extending_column,
           {self},
           {built,
            {variant, {99, 1}},
@@ -77,7 +77,7 @@ TEST(ExtendingColumn, RunsItsBehaviours) {
              {"opening sequence",
               {{run_gate, 1}, {self.u8(0x5F), 1}, {mem.s16(0x1F8000E2), 5}, {self.s16(0x32), 9}},
               {},
-              {{resident_800778E4, self, -4}, {opening, self}, {resident_80051844, self}},
+              {{resident_800778E4, self, -4}, {opening_sequence, self}, {resident_80051844, self}},
               only({self.u8(0x5F), 0})},
              {"touch count", {{state, 1}, {contact, 1}}, {}, {resident_800778E4}, only({{state, 2}, part_1_on_top})},
              {"height exit, not yet", {{state, 2}, {player_y, -11200}}, {}, {resident_800778E4}, only({input, 16})},
@@ -107,9 +107,9 @@ TEST(ExtendingColumn, RunsItsBehaviours) {
 
 TEST(ExtendingColumn, RunsItsTriggerSteps) {
     constexpr Address resident_8002300C = 0x8002300C, resident_8005308C = 0x8005308C, resident_80041098 = 0x80041098,
-                      alone = 0x80122F08;
+                      trigger_steps_routine = 0x80122F08;
     const Values played = {{inner_step, 2}, {self.u8(0x70), 255}};
-    for (const Address routine : {opening, alone})
+    for (const Address routine : {opening_sequence, trigger_steps_routine})
         play({"stage-b-03", routine, {self}, {{step, 1}, {extents, 80}}},
              {
                  {"out of range", {}, {}, {{resident_8002300C, main_actor_record, self, 168}}, only()},
@@ -126,9 +126,13 @@ TEST(ExtendingColumn, RunsItsTriggerSteps) {
                   only({{inner_step, 2}, {self.u8(0x70), 1}})},
                  {"plays the table", {inner_step, 2}, {resident_80041098, 1}, {{resident_80041098, self}}, only(), 0},
              });
-    play({"stage-b-03", opening, {self}},
+    play({"stage-b-03", opening_sequence, {self}},
          {
-             {.name = "played, as a routine of its own", .given = played, .holds = only(), .result = 1, .start = alone},
+             {.name = "played, as a routine of its own",
+              .given = played,
+              .holds = only(),
+              .result = 1,
+              .start = trigger_steps_routine},
              {"table over", {{step, 1}, played}, {}, {resident_80041098, 0x80042310}, only({step, {2, 0}})},
              {"progress byte clear", {}, {}, {}, only({step, 1})},
              {"progress byte set", {mem.u8(0x800BF923), 1}, {}, {}, only({step, 2})},

@@ -41,7 +41,7 @@ TEST(HeldActor, AppearsBetweenTheParentsAnchors) {
 }
 
 TEST(HeldActor, GrowsMovesAndEnds) {
-    constexpr Address zone_test = 0x80116B48, worker = 0x801384EC, resident_800518FC = 0x800518FC,
+    constexpr Address zone_group_test = 0x80116B48, worker = 0x801384EC, resident_800518FC = 0x800518FC,
                       resident_80041A1C = 0x80041A1C, resident_800495DC = 0x800495DC;
     const Values given = {anchors, {link, parent}, {parent.u8(0xBF), 1}, {set_up_id, 33}};
     play(
@@ -59,18 +59,18 @@ TEST(HeldActor, GrowsMovesAndEnds) {
                    {scale, {512, 512, 512}},
                    {extents, {100, 200, 100, 200}}})},
             {"a parent of scale 0x1200", {parent.u16(0xB8), 0x1200}, {}, {resident_80051B70}, {vertical_speed, 0x1800}},
-            {"runs its worker", {life, 1}, {}, {zone_test, {worker, self}}, only()},
+            {"runs its worker", {life, 1}, {}, {zone_group_test, {worker, self}}, only()},
             {"object gate set",
              {{life, 1}, {self.u8(1), 1}, {mem.u8(0x1F800137), 1}},
              {},
-             {zone_test, resident_800518FC}},
-            {"trigger flag", {{life, 1}, {trigger, 1}}, {}, {zone_test}, only({life, 2})},
+             {zone_group_test, resident_800518FC}},
+            {"trigger flag", {{life, 1}, {trigger, 1}}, {}, {zone_group_test}, only({life, 2})},
             {"ends while held",
              {life, 2},
-             {zone_test, 1},
-             {zone_test, resident_800518FC, end_effects},
+             {zone_group_test, 1},
+             {zone_group_test, resident_800518FC, end_effects},
              only({{life, 3}, {link, 0}, {parent.u8(0xBF), 0}})},
-            {"ends in flight", {{life, 2}, {link, 0}}, {}, {zone_test, end_effects}, only({life, 3})},
+            {"ends in flight", {{life, 2}, {link, 0}}, {}, {zone_group_test, end_effects}, only({life, 3})},
         });
     const Values in_flight = {{state, 3}, {timer, 2}, {vertical_speed, {-512, 896}}, {extents, 125}},
                  risen = {{y, -2}, {vertical_speed, 384}};
@@ -114,7 +114,7 @@ TEST(HeldActor, GrowsMovesAndEnds) {
 }
 
 TEST(AreaGatedActor, FinishesWithAFollowUp) {
-    constexpr Address resident_actor_alloc_alt = 0x80072DDC, resident_8007778C = 0x8007778C;
+    constexpr Address resident_actor_alloc = 0x80072DDC, resident_8007778C = 0x8007778C;
     constexpr Place flags = mem.u8(0x800BF9B4);
     const Values given = {{set_up_id, 33}, {flags, 0x41}, at(7)}, gone = {{life, 3}, {flags, 0x43}};
     play({"stage-b-01", 0x801391E4, {self}, given},
@@ -139,11 +139,11 @@ TEST(AreaGatedActor, FinishesWithAFollowUp) {
         play({"stage-b-01", start, {self}, {given, {life, 2}}, {}, {resident_8007778C}},
              {
                  {"waits", {self.u8(6), 1}, {}, {}, only()},
-                 {"no room", {}, {}, {end_effects, {resident_actor_alloc_alt, 0, 0, 4, 55}}, only(gone)},
+                 {"no room", {}, {}, {end_effects, {resident_actor_alloc, 0, 0, 4, 55}}, only(gone)},
                  {"follow-up spawned",
                   {},
-                  {resident_actor_alloc_alt, child},
-                  {end_effects, resident_actor_alloc_alt},
+                  {resident_actor_alloc, child},
+                  {end_effects, resident_actor_alloc},
                   only({gone, {child.u32(0x1C), 0x80121A58}, {child.s16(0x2C), {0, -1, 0, 7, 0, 20}}})},
              });
     }

@@ -8,7 +8,7 @@ constexpr Place run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), 
                 event = self.u8(0x2B), timer = self.s16(0x40), effect_countdown = self.s16(0x42),
                 heading = self.s16(0x56), status = self.u8(0x70), progress_BFA07 = mem.u8(0x800BFA07),
                 progress_BFAE3 = mem.u8(0x800BFAE3);
-constexpr Address behaviour = 0x8012A180, variant_0_step = 0x80129D98, zone_test = 0x80116B48,
+constexpr Address behave = 0x8012A180, variant_0_active_step = 0x80129D98, zone_group_test = 0x80116B48,
                   resident_80040D68 = 0x80040D68, resident_80042354 = 0x80042354, resident_80041768 = 0x80041768,
                   resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
                   resident_800518FC = 0x800518FC, resident_rand = 0x8009A450;
@@ -16,7 +16,7 @@ constexpr Address behaviour = 0x8012A180, variant_0_step = 0x80129D98, zone_test
 TEST(FixedPlacementActor, BothVariantsArePlaced) {
     constexpr Address resident_800519E0 = 0x800519E0, resident_80041718 = 0x80041718;
     play({"stage-b-37",
-          behaviour,
+          behave,
           {self},
           {{mem.u32(0x800ECFD0), 5}, {mem.u32(0x800ECF90), 6}, {progress_BFA07, 8}, {effect_countdown, 9}}},
          {
@@ -48,13 +48,13 @@ TEST(FixedPlacementActor, BothVariantsArePlaced) {
 
 TEST(FixedPlacementActor, Variant1Reacts) {
     const Values finished{{state, 1}, {status, 255}};
-    play({"stage-b-01", behaviour, {self}, {{life, 1}, {variant, 1}}, {zone_test, 1}},
+    play({"stage-b-01", behave, {self}, {{life, 1}, {variant, 1}}, {zone_group_test, 1}},
          {
-             {"event value 2", {event, 2}, {}, {zone_test}, only({event, 0})},
+             {"event value 2", {event, 2}, {}, {zone_group_test}, only({event, 0})},
              {"event value 3",
               {{event, 3}, {sub, 1}},
               {},
-              {zone_test,
+              {zone_group_test,
                {resident_80042354, 1, 1},
                {resident_80040D68, self, 0x800A3D90},
                resident_80077E7C,
@@ -73,7 +73,7 @@ TEST(FixedPlacementActor, Variant1Reacts) {
              {.name = "sub-state 1 once its sequence ends",
               .given = {finished, {sub, 1}},
               .holds = {{state, 0}, {sub, 1}}},
-             {"variant 0 instead", {{variant, 0}, {run_gate, 1}}, {}, {variant_0_step, resident_800518FC}},
+             {"variant 0 instead", {{variant, 0}, {run_gate, 1}}, {}, {variant_0_active_step, resident_800518FC}},
              {"handed to resident_8007A624", {life, 3}, {}, {0x8007A624}},
          });
 }
@@ -81,11 +81,11 @@ TEST(FixedPlacementActor, Variant1Reacts) {
 TEST(FixedPlacementActor, Variant0WaitsAndEmitsEffects) {
     constexpr Address resident_80043108 = 0x80043108, resident_80041438 = 0x80041438;
     play({.modules = "stage-b-01",
-          .start = variant_0_step,
+          .start = variant_0_active_step,
           .arguments = {self},
           .given = {{self.u8(0x7B), 15}, {self.s16(0x36), 5230}},
-          .answers = {{zone_test, 1}, {resident_rand, 37}},
-          .ignore = {zone_test, resident_8004190C}},
+          .answers = {{zone_group_test, 1}, {resident_rand, 37}},
+          .ignore = {zone_group_test, resident_8004190C}},
          {
              {"waiting step 0",
               {},
@@ -118,7 +118,7 @@ TEST(FixedPlacementActor, Variant0WaitsAndEmitsEffects) {
               only({{state, 1}, {sub, 0}, {status, 2}})},
              {"places its effect",
               {{run_gate, 1}, {self.u32(0xC4), linked}, {linked.s32(0x2C), {100, 200, 300}}},
-              {{zone_test, 0}, {math::cos, 4096}, {math::sin, 2048}},
+              {{zone_group_test, 0}, {math::cos, 4096}, {math::sin, 2048}},
               {math::cos, math::sin, {0x8003116C, 1290, halves({any, 170, any, 200, any, 265}), -10}, resident_rand},
               only({effect_countdown, 25})},
          });
@@ -126,7 +126,7 @@ TEST(FixedPlacementActor, Variant0WaitsAndEmitsEffects) {
 
 TEST(FixedPlacementActor, Variant0ReactionChain) {
     play({.modules = "stage-b-01",
-          .start = variant_0_step,
+          .start = variant_0_active_step,
           .arguments = {self},
           .given = {{state, 1}, {status, 255}, {effect_countdown, 9}, {progress_BFA07, 9}},
           .ignore = {resident_80077E7C, resident_80041098, resident_8004190C}},
@@ -157,7 +157,7 @@ TEST(FixedPlacementActor, Variant0ReactionChain) {
 TEST(FixedPlacementActor, ReadsBeforeItMarksTheSequence) {
     const Accesses starts_a_sequence = {load(state), store(status, 2), store(sub, 0), store(state, 1)};
     play(
-        {"stage-b-01", behaviour, {self}, {{life, 1}, {variant, 1}}, {zone_test, 1}},
+        {"stage-b-01", behave, {self}, {{life, 1}, {variant, 1}}, {zone_group_test, 1}},
         {
             {.name = "variant 1, event value 3",
              .given = {{event, 3}, {sub, 1}},
@@ -167,10 +167,10 @@ TEST(FixedPlacementActor, ReadsBeforeItMarksTheSequence) {
              .accesses = {etc, {resident_80040D68, self, 0x80141A94}, load(sub), store(status, 2), store(sub, 1), etc}},
         });
     play({.modules = "stage-b-01",
-          .start = variant_0_step,
+          .start = variant_0_active_step,
           .arguments = {self},
-          .answers = {zone_test, 1},
-          .ignore = {zone_test, resident_80077E7C, resident_80041098, resident_8004190C}},
+          .answers = {zone_group_test, 1},
+          .ignore = {zone_group_test, resident_80077E7C, resident_80041098, resident_8004190C}},
          {
              {.name = "variant 0, event value 3",
               .given = {{event, 3}, {sub, 2}},

@@ -7,11 +7,11 @@ constexpr Record self = record(0), motion_frame_record = record(1);
 constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), phase = self.u8(6),
                 contact = self.u8(0x29), current_zone = mem.u8(0x1F800207), progress_809 = mem.u8(0x800BF809),
                 gate = mem.u8(0x1F800137);
-constexpr Address start_motion = 0x8012F41C, resident_80074590 = 0x80074590, resident_800518FC = 0x800518FC;
+constexpr Address start_sequence = 0x8012F41C, resident_80074590 = 0x80074590, resident_800518FC = 0x800518FC;
 const Values frame_counter_1 = {{self.u32(0x38), motion_frame_record}, {motion_frame_record.u16(4), 1}};
 
 TEST(GrabberVariant, IsSetUpAndRunsItsStates) {
-    constexpr Address resident_800519E0 = 0x800519E0, zone_test = 0x80116B48, resident_80076D68 = 0x80076D68;
+    constexpr Address resident_800519E0 = 0x800519E0, zone_group_test = 0x80116B48, resident_80076D68 = 0x80076D68;
     constexpr Place motion_phase = self.u16(0x4E);
     play({"stage-b-01",
           0x80131F6C,
@@ -27,7 +27,7 @@ TEST(GrabberVariant, IsSetUpAndRunsItsStates) {
            {{life, 0}, {self.u8(0x0B), 9}, {self.u16(0x72), 9}},
            {},
            {{resident_800519E0, self, 16, 0xAC, 0x8014163C},
-            {start_motion, self, 1, 0},
+            {start_sequence, self, 1, 0},
             {0x8012CF08, self, with({self.u8(0x2A), 17})}},
            only({{life, 1},
                  {self.u8(0x0B), 0},
@@ -38,7 +38,7 @@ TEST(GrabberVariant, IsSetUpAndRunsItsStates) {
           {"watch state",
            {{motion_phase, 4000}, {contact, 1}, {self.u8(0x5F), 1}},
            {resident_80076D68, 2},
-           {zone_test, resident_80076D68, {0x801323A4, self}},
+           {zone_group_test, resident_80076D68, {0x801323A4, self}},
            only({{motion_phase, 4}, {contact, 0}, {self.u8(0x5F), 0}, {self.u16(0x7C), 2}})},
           {"rises, motion over", {state, 1}, {resident_80076D68, 0x10001}, {etc, 0x8012D1A0}, {motion_phase, 0}},
           {"patrols with its run gate set", {{state, 2}, {run_gate, 1}}, {}, {etc, 0x8012D424, resident_800518FC}},
@@ -47,13 +47,13 @@ TEST(GrabberVariant, IsSetUpAndRunsItsStates) {
            {},
            {etc, 0x8012D844, {resident_80074590, 143, 0, 0}, resident_800518FC}},
           {"swoops", {state, 4}, {}, {etc, 0x8012DA04}},
-          {"past the table", {state, 5}, {}, {zone_test, resident_80076D68}},
+          {"past the table", {state, 5}, {}, {zone_group_test, resident_80076D68}},
           {"paused",
            {{self.u8(0x2B), 2}, {run_gate, 1}, {progress_809, 1}, {contact, 1}},
            {},
-           {zone_test, resident_800518FC},
+           {zone_group_test, resident_800518FC},
            only({self.u8(0x2B), 1})},
-          {"object gate set", {{gate, 1}, {run_gate, 1}}, {}, {zone_test}, only()}});
+          {"object gate set", {{gate, 1}, {run_gate, 1}}, {}, {zone_group_test}, only()}});
 }
 
 TEST(GrabberVariant, RunsItsSecondPhaseAndEnds) {
@@ -81,17 +81,25 @@ TEST(GrabberVariant, RunsItsSecondPhaseAndEnds) {
 }
 
 TEST(GrabberVariant, PlaysMotionsUntilTheTargetTestPasses) {
-    constexpr Address find = 0x8012E87C;
+    constexpr Address reference_point_test = 0x8012E87C;
     constexpr Place timer = self.u16(0x40);
     play({"stage-b-01",
           0x801323A4,
           {self},
           {{phase, 1}, {run_gate, 1}, {timer, {5, 1}}, {self.s16(0x74), {15, 18}}, frame_counter_1}},
-         {{"found", {}, {find, 1}, {{find, self, 1}, {start_motion, self, 0, 0}}, only({state, {1, 0}})},
-          {"chooses", {phase, 0}, {find, 0x10000}, {find, {0x8012F298, self}}, only()},
-          {"makes the call", {current_zone, 18}, {}, {find, {resident_80074590, 144, 0, 0}}, only({timer, {4, 0}})},
-          {"no call", {current_zone, 14}, {}, {find}, only({timer, {4, 0}})},
-          {"time is up", {{timer, 1}, {run_gate, 0}}, {}, {find}, only({{timer, 0}, {phase, 0}})}});
+         {{"found",
+           {},
+           {reference_point_test, 1},
+           {{reference_point_test, self, 1}, {start_sequence, self, 0, 0}},
+           only({state, {1, 0}})},
+          {"chooses", {phase, 0}, {reference_point_test, 0x10000}, {reference_point_test, {0x8012F298, self}}, only()},
+          {"makes the call",
+           {current_zone, 18},
+           {},
+           {reference_point_test, {resident_80074590, 144, 0, 0}},
+           only({timer, {4, 0}})},
+          {"no call", {current_zone, 14}, {}, {reference_point_test}, only({timer, {4, 0}})},
+          {"time is up", {{timer, 1}, {run_gate, 0}}, {}, {reference_point_test}, only({{timer, 0}, {phase, 0}})}});
 }
 
 TEST(GrabberVariant, ResetTestWholeAndCut) {

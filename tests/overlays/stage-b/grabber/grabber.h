@@ -7,11 +7,11 @@ namespace test::grabber {
 
 inline constexpr Record self = record(0), part_2 = record(1), motion_record = record(2), main_actor{0x800E7E80};
 
-inline constexpr Address place = 0x8012CF08, reference_test = 0x8012E87C, reaction_set_up = 0x8012E9EC,
-                         vertical = 0x8012EAF4, aim = 0x8012EC48, carry = 0x8012EE00, sway = 0x8012F054,
-                         next_action = 0x8012F298, turn_about = 0x8012F32C, start_sequence = 0x8012F41C,
-                         move = 0x8012F4FC, place_main_actor = 0x8012F56C, count_presses = 0x8012F634,
-                         set_ranges = 0x8012F690;
+inline constexpr Address place = 0x8012CF08, reference_point_test = 0x8012E87C, set_up_reaction = 0x8012E9EC,
+                         vertical_step = 0x8012EAF4, aim = 0x8012EC48, carry_main_actor = 0x8012EE00,
+                         sway_step = 0x8012F054, choose_next_action = 0x8012F298, turn_about = 0x8012F32C,
+                         start_sequence = 0x8012F41C, move = 0x8012F4FC, place_main_actor = 0x8012F56C,
+                         count_presses = 0x8012F634, set_ranges = 0x8012F690;
 inline constexpr Address resident_8004766C = 0x8004766C, resident_80049760 = 0x80049760, resident_8004954C = 0x8004954C,
                          resident_80049250 = 0x80049250, resident_turn_direction = 0x80077768,
                          resident_80074590 = 0x80074590, resident_rand = 0x8009A450, resident_80076D68 = 0x80076D68;

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), position = record(2);
-constexpr Address behaviour = 0x8013E910, rise = 0x8013E510, move_placed_item = 0x8013E64C, drift = 0x8013E790,
+constexpr Address item_behaviour = 0x8013E910, rise = 0x8013E510, move_placed_item = 0x8013E64C, drift = 0x8013E790,
                   resident_8007778C = 0x8007778C, resident_8004D4C4 = 0x8004D4C4, resident_80040B48 = 0x80040B48,
                   resident_80040C00 = 0x80040C00, resident_sin = 0x80083E80, resident_actor_alloc = 0x80072DDC;
 constexpr Place item_index = self.u8(3), life = self.u8(4), state = self.u8(5), kind = self.u8(0x5E),
@@ -12,7 +12,7 @@ constexpr Place item_index = self.u8(3), life = self.u8(4), state = self.u8(5), 
                 one_out = mem.u32(0x800BF858), finishing = mem.u32(0x8010A4F8);
 
 TEST(ItemActor, RunsItsKind) {
-    play({"stage-b-01", behaviour, {self}, {life, 1}},
+    play({"stage-b-01", item_behaviour, {self}, {life, 1}},
          {
              {.name = "sets up",
               .given = {life, 0},
@@ -38,7 +38,7 @@ TEST(ItemActor, RunsItsKind) {
 
 TEST(ItemActor, RunsTheAttachedItemStep) {
     const Call follows = {0x8004BD64, self, 1, 0x80031234, 0, self + 0x60};
-    for (const Address start : {behaviour, Address{0x8013ECF8}}) {
+    for (const Address start : {item_behaviour, Address{0x8013ECF8}}) {
         play({"stage-b-01",
               start,
               {self},
@@ -63,7 +63,7 @@ TEST(ItemActor, RunsTheAttachedItemStep) {
 TEST(ItemActor, RunsTheFinishingStep) {
     constexpr Place main_actor_16E = mem.s16(0x800E7FEE);
     const Calls given = {{resident_80040B48, 109}, {resident_8004D4C4, 117, 1}};
-    for (const Address start : {behaviour, Address{0x8013EDD8}}) {
+    for (const Address start : {item_behaviour, Address{0x8013EDD8}}) {
         play({"stage-b-01",
               start,
               {self},
@@ -170,7 +170,7 @@ TEST(ItemActor, DriftsUntilItsTimeIsUp) {
 
 TEST(ItemActor, IsSpawned) {
     const auto made = [&](int value, Word third) {
-        return Values{{self.u32(0x1C), behaviour}, {kind, value}, {item_index, third}};
+        return Values{{self.u32(0x1C), item_behaviour}, {kind, value}, {item_index, third}};
     };
     const Values positioned = {{self.s16(0x2E), 11}, {self.s16(0x32), 12}, {self.s16(0x36), 13}, {self.u8(0x2A), 9}};
     play({"stage-b-19",

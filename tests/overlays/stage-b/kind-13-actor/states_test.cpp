@@ -3,7 +3,7 @@
 namespace test::actor {
 namespace {
 
-constexpr Address choose = 0x80124BD0, spawn_carried = 0x8013E284;
+constexpr Address next_state_choice = 0x80124BD0, spawn_projectile = 0x8013E284;
 
 TEST(Kind13Actor, GoesFromStateToState) {
     constexpr Address spawn_variant_3_catcher = 0x8012C658;
@@ -29,8 +29,8 @@ TEST(Kind13Actor, GoesFromStateToState) {
              {"random wait answers 3", {}, {random_wait, 3}, {random_wait}, {states, 0xB01}},
              {"random wait answers 4: the next-state choice",
               {},
-              {{random_wait, 4}, {resident_800781E0, 601}, {choose, 7}},
-              {random_wait, {resident_800781E0, 100, 300}, {choose, self, 1}},
+              {{random_wait, 4}, {resident_800781E0, 601}, {next_state_choice, 7}},
+              {random_wait, {resident_800781E0, 100, 300}, {next_state_choice, self, 1}},
               {states, 0x701}},
              {.name = "the choice answers 0", .answers = {random_wait, 4}, .holds = {states, 0x901}},
              {"state 12", {state, 12}, {first_jump, 1}, {first_jump, pause_after_jump}, {states, 0x20C01}},
@@ -41,23 +41,35 @@ TEST(Kind13Actor, GoesFromStateToState) {
              {"state 10, sub-state 2", {states, 0x20A01}, {}, {{turn_around, self, 1, 0}}},
              {"state 11",
               {state, 11},
-              {{timed, 1}, {resident_rand, 0x8000}},
-              {{timed, self, 14, 2093}, resident_rand},
+              {{play_timed_motion, 1}, {resident_rand, 0x8000}},
+              {{play_timed_motion, self, 14, 2093}, resident_rand},
               {states, 0x101}},
-             {"state 4", {state, 4}, {}, {{timed, self, 27, 2098}}, {states, 0x10401}},
+             {"state 4", {state, 4}, {}, {{play_timed_motion, self, 27, 2098}}, {states, 0x10401}},
              {"state 3 with the gate word 0",
               {{state, 3}, {gate_word, 0}},
-              {timed, 1},
-              {{timed, self, 28}},
+              {play_timed_motion, 1},
+              {{play_timed_motion, self, 28}},
               {states, 0x101}},
              {"state 2", {state, 2}, {}, {facing_test}, only()},
              {"state 2, sub-state 1", {states, 0x10201}, {}, {{turn_around, self, -1, 2}}, only()},
              {"state 2, sub-state 2", {states, 0x20201}, {}, {{accelerating_travel, self, 768, 7680}}},
              {"state 2, sub-state 3", {states, 0x30201}, {}, {jump_sequence}},
-             {"state 2, sub-state 4", {states, 0x40201}, {timed, 1}, {{timed, self, 15, 2108}}, {states, 0x101}},
+             {"state 2, sub-state 4",
+              {states, 0x40201},
+              {play_timed_motion, 1},
+              {{play_timed_motion, self, 15, 2108}},
+              {states, 0x101}},
              {"state 7 with the gate word 0", {{state, 7}, {gate_word, 0}}, {}, {}, {states, 0x101}},
-             {"state 7, sub-state 2", {states, 0x20701}, {timed, 1}, {{timed, self, 9, 3865}}, only()},
-             {"state 7, sub-state 3", {states, 0x30701}, {timed, 1}, {{timed, self, 13, 3860}}, {states, 0x101}},
+             {"state 7, sub-state 2",
+              {states, 0x20701},
+              {play_timed_motion, 1},
+              {{play_timed_motion, self, 9, 3865}},
+              only()},
+             {"state 7, sub-state 3",
+              {states, 0x30701},
+              {play_timed_motion, 1},
+              {{play_timed_motion, self, 13, 3860}},
+              {states, 0x101}},
              {"state 6", {state, 6}, {}, {launch_sequence}},
              {"state 14", {state, 14}, {}, {carry_sequence}},
              {"state 8, sub-state 2", {states, 0x20801}, {}, {arc}},
@@ -76,13 +88,13 @@ TEST(Kind13Actor, Variant128RunsItsOwnStateStep) {
           0x80127670,
           {self},
           {standing, {life, 1}, {mem.u32(0x80109FF0), {0x801277AC, 0x801277BC, 0x801276E0}}, {mem.u8(0x80141907), 4}},
-          {timed, 1}},
+          {play_timed_motion, 1}},
          {
-             {"state 0", {}, {timed, 0}, {{timed, self, 28, 2138}}, {states, 0x10501}},
+             {"state 0", {}, {play_timed_motion, 0}, {{play_timed_motion, self, 28, 2138}}, {states, 0x10501}},
              {"state 3, then the launch sequence",
               {{state, 3}, {gate_word, 1}},
               {},
-              {{timed, self, 26}, resident_rand},
+              {{play_timed_motion, self, 26}, resident_rand},
               {states, 0x601}},
              {.name = "with the gate word 0", .given = {state, 15}, .holds = {states, 0xE01}},
              {.name = "a state from the table", .answers = {resident_rand, {1, 11}}, .holds = {states, 0x401}},
@@ -94,7 +106,7 @@ TEST(Kind13Actor, Variant128RunsItsOwnStateStep) {
 TEST(Kind13Actor, ChoosesTheNextStateByRange) {
     Values tables;
     for (int table = 0; table < 7; ++table) tables = tables + Values{mem.u8(0x80141864 + 16 * table + 5), 10 + table};
-    play({"stage-b-01", choose, {self}, {standing, tables, {gate_word, 1}}, {resident_rand, 0x1500}},
+    play({"stage-b-01", next_state_choice, {self}, {standing, tables, {gate_word, 1}}, {resident_rand, 0x1500}},
          {
              {.name = "600", .answers = {resident_800781E0, 600}, .result = 12},
              {.name = "1100", .answers = {resident_800781E0, 1100}, .result = 11},
@@ -116,13 +128,14 @@ TEST(Kind13Actor, LaunchSequenceSpawnsOnTheStatus) {
          {
              {"sub-state 0", {}, {}, {facing_test}},
              {"with the gate word 0", {gate_word, 0}, {}, {}, {states, 0xE01}},
-             {"status halfword 0", {sub, 2}, {}, {{timed, self, 3, 7720}}, only()},
+             {"status halfword 0", {sub, 2}, {}, {{play_timed_motion, self, 3, 7720}}, only()},
              {"mirrored, no record",
               {{sub, 2}, {status, 1}, {flag_half, 1}},
               {},
-              {timed, {spawn_carried, 0, self, halves({any, 100, any, 150, any, 300}), halves({-256, 0, 512})}},
+              {play_timed_motion,
+               {spawn_projectile, 0, self, halves({any, 100, any, 150, any, 300}), halves({-256, 0, 512})}},
               only({{gate_word, 0}, {event, 2}, {sub, 3}})},
-             {"sub-state 4", {sub, 4}, {timed, 1}, {{timed, self, 13, 3860}}, {states, 0x101}},
+             {"sub-state 4", {sub, 4}, {play_timed_motion, 1}, {{play_timed_motion, self, 13, 3860}}, {states, 0x101}},
          });
 }
 
@@ -136,21 +149,33 @@ TEST(Kind13Actor, CarrySequenceSpawnsAndReleases) {
            {mem.u32(0x80109FD8), {0x801274C0, 0x801274F8, 0x80127538, 0x8012760C, 0x8012763C}}}},
          {
              {"gate word set already", {gate_word, 1}, {}, {}, {states, 0x101}},
-             {"first countdown", {}, {}, {{timed, self, 10, 2129}}, only({{sub, 1}, {timer, 24}})},
+             {"first countdown", {}, {}, {{play_timed_motion, self, 10, 2129}}, only({{sub, 1}, {timer, 24}})},
              {"the spawn",
               {sub, 1},
-              {spawn_carried, other},
-              {{spawn_carried, 1, self, self + 0x2C, 0}},
+              {spawn_projectile, other},
+              {{spawn_projectile, 1, self, self + 0x2C, 0}},
               only({{spawned, other}, {timer, 90}, {sub, 2}})},
-             {"no object held", {{sub, 2}, {timer, 9}}, {timed, 1}, {timed}, only({{sub, 4}, {timer, 8}})},
-             {"countdown run out", {{sub, 2}, {spawned, other}}, {timed, 1}, {timed}, only({{sub, 4}, {timer, -1}})},
+             {"no object held",
+              {{sub, 2}, {timer, 9}},
+              {play_timed_motion, 1},
+              {play_timed_motion},
+              only({{sub, 4}, {timer, 8}})},
+             {"countdown run out",
+              {{sub, 2}, {spawned, other}},
+              {play_timed_motion, 1},
+              {play_timed_motion},
+              only({{sub, 4}, {timer, -1}})},
              {"the release",
               {{sub, 2}, {timer, 9}, {spawned, other}},
-              {timed, 1},
-              {timed, {resident_80077C40, self, motions, 12}},
+              {play_timed_motion, 1},
+              {play_timed_motion, {resident_80077C40, self, motions, 12}},
               only({playing(12), {other.u8(4), 3}, {gate_word, 77}, {sub, 3}, {timer, 8}})},
-             {"sub-state 3", {{sub, 3}, {step, 5}}, {timed, 1}, {{timed, self, 12, 20}}, only({{sub, 4}, {step, 0}})},
-             {"sub-state 4", {sub, 4}, {timed, 1}, {{timed, self, 13, 7720}}, {states, 0x101}},
+             {"sub-state 3",
+              {{sub, 3}, {step, 5}},
+              {play_timed_motion, 1},
+              {{play_timed_motion, self, 12, 20}},
+              only({{sub, 4}, {step, 0}})},
+             {"sub-state 4", {sub, 4}, {play_timed_motion, 1}, {{play_timed_motion, self, 13, 7720}}, {states, 0x101}},
          });
 }
 
@@ -162,11 +187,11 @@ TEST(Kind13Actor, CarrySequenceReadsItsSubStateBeforeItsOtherStores) {
           {standing,
            {self.u32(0x6C), 77},
            {mem.u32(0x80109FD8), {0x801274C0, 0x801274F8, 0x80127538, 0x8012760C, 0x8012763C}}},
-          {timed, 1}},
+          {play_timed_motion, 1}},
          {
              {.name = "the spawn",
               .given = {sub, 1},
-              .answers = {spawn_carried, other},
+              .answers = {spawn_projectile, other},
               .accesses = {etc, store(spawned, other), load(sub, 1), store(timer, 90), store(sub, 2), etc}},
              {.name = "the release",
               .given = {{sub, 2}, {timer, 9}, {spawned, other}},
@@ -174,7 +199,7 @@ TEST(Kind13Actor, CarrySequenceReadsItsSubStateBeforeItsOtherStores) {
                            resident_80077C40, etc}},
              {.name = "sub-state 3",
               .given = {{sub, 3}, {step, 5}},
-              .accesses = {etc, timed, load(sub, 3), store(step, 0), store(sub, 4), etc}},
+              .accesses = {etc, play_timed_motion, load(sub, 3), store(step, 0), store(sub, 4), etc}},
          });
 }
 

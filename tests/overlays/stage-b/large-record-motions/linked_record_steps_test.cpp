@@ -3,7 +3,7 @@
 namespace test::motions {
 namespace {
 
-constexpr Address resident_80062A30 = 0x80062A30, count_and_check = 0x801131E0, step_routine = 0x801133CC;
+constexpr Address resident_80062A30 = 0x80062A30, count_and_check_input = 0x801131E0, linked_record_step = 0x801133CC;
 constexpr Place rate = self.s16(0x154), tick = mem.u16(0x1F80017C);
 constexpr int up = 0x10, right = 0x20, down = 0x40, left = 0x80;
 const Values masks{mem.u16(0x1F80016C), {right, left}}, half_turn_begun{{step, 0}, {rate, 0}, {counter, 0}, {flags, 4}};
@@ -13,7 +13,7 @@ const Calls state_52{{resident_object_change_state, self, 52, 0}, {resident_8006
     state_55{{resident_object_change_state, self, 55, 0}};
 
 TEST(LinkedRecordSteps, TheCountAndInputCheckRequestsStates) {
-    play({"stage-b-01", count_and_check, {self, linked}, {masks, {step, 3}, {counter, 5}, {rate, 9}}},
+    play({"stage-b-01", count_and_check_input, {self, linked}, {masks, {step, 3}, {counter, 5}, {rate, 9}}},
          {
              {"state 55", {buttons, right | left}, {}, state_55, only(half_turn_begun)},
              {"from the other side", {{buttons, left}, {side, 1}}, {}, state_55, only(half_turn_begun)},
@@ -52,7 +52,7 @@ TEST(LinkedRecordSteps, AHalfTurnEndsPastHalfATurn) {
               .holds = only({ended, {side, 0}, {self.u8(0x149), {2, 2}}, {heading, 5}})},
          });
     play(
-        {"stage-b-01", step_routine, {self, linked, 0, 0}, {half_turning, {self.u32(0x10), parent}}},
+        {"stage-b-01", linked_record_step, {self, linked, 0, 0}, {half_turning, {self.u32(0x10), parent}}},
         {
             {"half turn under way", {}, {}, {resident_80076D68, {resident_80062A30, self, linked, 69}}, {heading, -48}},
             {"half turn ended", {rate, 49}, {}, {resident_80076D68, {resident_80062A30, self, linked, 133}}, ended},
@@ -72,11 +72,11 @@ TEST(LinkedRecordSteps, ReadsEachFieldBeforeTheStoresThatPrecedeItsOwn) {
          .accesses = {etc, stepped, etc, load(base_heading), store(side, 0), store(inputs, 2), etc, ended, etc}},
     };
     play({"stage-b-01", 0x8011604C, {self}, half_turning}, rows);
-    play({"stage-b-01", step_routine, {self, linked, 0, 0}, {half_turning, {self.u32(0x10), parent}}}, rows);
+    play({"stage-b-01", linked_record_step, {self, linked, 0, 0}, {half_turning, {self.u32(0x10), parent}}}, rows);
     const Values table{mem.u32(0x80109C5C),
                        {0x8011360C, 0x8011361C, 0x8011362C, 0x80113658, 0x801136C4, 0x80113730, 0x801137E0}};
     play({"stage-b-01",
-          step_routine,
+          linked_record_step,
           {self, linked, 0, 0},
           {linked_to(), table, masks, {status, 0x40}},
           {},
@@ -104,7 +104,7 @@ TEST(LinkedRecordSteps, ReadsEachFieldBeforeTheStoresThatPrecedeItsOwn) {
 
 TEST(LinkedRecordSteps, TheDirectDispatch) {
     play({"stage-b-01",
-          step_routine,
+          linked_record_step,
           {self, linked, 0, 0},
           {linked_to(), {self.u8(0x160), 1}},
           trigonometry(),
@@ -138,7 +138,7 @@ TEST(LinkedRecordSteps, TheDirectDispatch) {
               .result = 2,
               .start = 0x80115FE0},
          });
-    play({"stage-b-01", step_routine, {self, linked, 1, 0}, {linked_to(), {heading, 0x7800}}},
+    play({"stage-b-01", linked_record_step, {self, linked, 1, 0}, {linked_to(), {heading, 0x7800}}},
          {{"placed only", {}, {}, {{math::cos, -32768}, {math::sin, -32768, with({t0, 4096 * 100})}}}});
 }
 
@@ -146,10 +146,10 @@ TEST(LinkedRecordSteps, TheTableDispatch) {
     const Values table{mem.u32(0x80109C5C),
                        {0x8011360C, 0x8011361C, 0x8011362C, 0x80113658, 0x801136C4, 0x80113730, 0x801137E0}},
         table_step_3{{step, 3}, {counter, 8}, {timer, 90}};
-    const Calls waits{{count_and_check, self, linked}, resident_80076D68};
+    const Calls waits{{count_and_check_input, self, linked}, resident_80076D68};
     play(
         {"stage-b-01",
-         step_routine,
+         linked_record_step,
          {self, linked, 0, 0},
          {linked_to(), table, masks, {status, 0x40}},
          {},
@@ -197,15 +197,15 @@ TEST(LinkedRecordSteps, TheTableDispatch) {
 TEST(LinkedRecordSteps, TheDriverChoosesTheDispatchByTheLinkedRecord) {
     play({"stage-b-01", 0x80115EF0, {self, 7}, {linked_to(), {linked.u8(2), {1, 97}}}},
          {
-             {"the direct dispatch", {}, {}, {{step_routine, self, linked, 7, 0, with({v0, 1})}}, {v1, 0}, 1},
+             {"the direct dispatch", {}, {}, {{linked_record_step, self, linked, 7, 0, with({v0, 1})}}, {v1, 0}, 1},
              {"the table dispatch",
               {linked.u8(3), 98},
-              {step_routine, 1},
-              {{step_routine, self, linked, 7, 1, with({v0, 0})}},
+              {linked_record_step, 1},
+              {{linked_record_step, self, linked, 7, 1, with({v0, 0})}},
               {},
               0},
-             {"status bit 0x40", {}, {step_routine, sets({status, 0x40})}, {step_routine}, {v1, 0x40}, 0},
-             {"plain form", {areas, 0x10}, {step_routine, 1}, {step_routine}, {}, 0},
+             {"status bit 0x40", {}, {linked_record_step, sets({status, 0x40})}, {linked_record_step}, {v1, 0x40}, 0},
+             {"plain form", {areas, 0x10}, {linked_record_step, 1}, {linked_record_step}, {}, 0},
              {"another kind", {linked.u8(2), 2}, {}, {}, {v1, 2}, 0},
          });
 }

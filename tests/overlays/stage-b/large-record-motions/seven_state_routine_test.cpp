@@ -3,8 +3,8 @@
 namespace test::motions {
 namespace {
 
-constexpr Address resident_actor_alloc_alt = 0x8007A980, steering = 0x801129C0, resident_80055390 = 0x80055390,
-                  resident_800558B4 = 0x800558B4;
+constexpr Address resident_actor_alloc_alt = 0x8007A980, turn_table_steering = 0x801129C0,
+                  resident_80055390 = 0x80055390, resident_800558B4 = 0x800558B4;
 constexpr Record spawned_record = record(3);
 constexpr Place saved_58 = self.s16(0x7E);
 const Values spawned{
@@ -16,7 +16,7 @@ TEST(SevenStateRoutine, SteersThroughTheTurnTable) {
     constexpr Address resident_angle_approach = 0x800776F8;
     constexpr Place time = self.u16(0x14C), angle = self.s16(0x14E), reached = self.s16(0x150);
     play({"stage-b-01",
-          steering,
+          turn_table_steering,
           {self, 1},
           {{self.u8(2), 1},
            {step, 2},
@@ -45,13 +45,13 @@ TEST(SevenStateRoutine, SteersThroughTheTurnTable) {
              {"wraps round", {time, 1}, {}, {}, only({{time, 0}, {step, 1}, {timer, 0}})},
              {"resets", {step, 3}, {}, {}, only({{step, 0}, {v1, 3}, {a0, 1}}), 2},
          });
-    play({"stage-b-01", steering, {self, 2}, {{self.u8(2), 1}, {step, 2}, {time, 1}}},
+    play({"stage-b-01", turn_table_steering, {self, 2}, {{self.u8(2), 1}, {step, 2}, {time, 1}}},
          {{"no countdown without a1 = 1", {}, {}, {}, only()}});
 }
 
 TEST(SevenStateRoutine, SteeringReadsEachFieldBeforeTheStoresThatPrecedeItsUse) {
     constexpr Place time = self.u16(0x14C), reached = self.s16(0x150), entries = mem.u8(0x80140360);
-    play({"stage-b-01", steering, {self, 1}, {{self.u8(2), 1}, {step, 2}, {timer, 7}}},
+    play({"stage-b-01", turn_table_steering, {self, 1}, {{self.u8(2), 1}, {step, 2}, {timer, 7}}},
          {
              {.name = "starts",
               .given = {step, 0},
@@ -85,7 +85,7 @@ TEST(SevenStateRoutine, MovesOnAtItsThresholds) {
                resident_80055390,
                resident_800558B4,
                resident_80076D68,
-               {steering, self, 1},
+               {turn_table_steering, self, 1},
                0x80055C30,
                0x800559F4,
                resident_800551C4,

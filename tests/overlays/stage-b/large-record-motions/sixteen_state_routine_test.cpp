@@ -83,7 +83,7 @@ TEST(SixteenStateRoutine, RunsItsStatesAndTheVerticalMotion) {
 }
 
 TEST(SixteenStateRoutine, IsPlacedBesideItsParentAndEndsInMainState23) {
-    constexpr Address spawn_companion = 0x8012C724, resident_80055844 = 0x80055844;
+    constexpr Address spawn_variant_4_catcher = 0x8012C724, resident_80055844 = 0x80055844;
     const Values at_fixed_place{{x, 4350}, {y, -11626}, {z, 15683}, {self.u8(1), 1}, {side, 1}};
     const Answers helped{{resident_80076D68, 1}, {resident_80055844, 1}};
     play(routine, {
@@ -96,12 +96,12 @@ TEST(SixteenStateRoutine, IsPlacedBesideItsParentAndEndsInMainState23) {
                       {"sub-state 1 at its limit", {{sub_state, {10, 1}}, {y, -11660}}, {}, {}, only({y, -11626})},
                       {"sub-state 2",
                        {sub_state, {10, 2}},
-                       {spawn_companion, 1},
+                       {spawn_variant_4_catcher, 1},
                        {resident_80053D90,
                         resident_80054198,
                         0x80055284,
                         {resident_object_change_state, self, 2, 0},
-                        {spawn_companion, self}},
+                        {spawn_variant_4_catcher, self}},
                        only({at_fixed_place, {flags, 8}, {sub_state, 11}, {timer_172, 0}, {mem.u8(0x800E800B), 20}})},
                       {.name = "sub-state 2, no companion record",
                        .given = {state, {7, 10, 2}},
@@ -166,7 +166,7 @@ TEST(SixteenStateRoutine, ReadsWhereItsCodeDoes) {
 }
 
 TEST(SixteenStateRoutine, MarksEachStoreWithItsInstruction) {
-    constexpr Address spawn_companion = 0x8012C724, resident_80055844 = 0x80055844;
+    constexpr Address spawn_variant_4_catcher = 0x8012C724, resident_80055844 = 0x80055844;
     const Values placed{{x, 4350, marked(0x80113DE8)},
                         {y, -11626, marked(0x80113DF0)},
                         {self.u8(1), 1, marked(0x80113DF8)},
@@ -175,7 +175,7 @@ TEST(SixteenStateRoutine, MarksEachStoreWithItsInstruction) {
     play(routine, {
                       {.name = "sub-state 2",
                        .given = {sub_state, {10, 2}},
-                       .answers = {spawn_companion, 1},
+                       .answers = {spawn_variant_4_catcher, 1},
                        .stores = {placed,
                                   {flags, 8, marked(0x80113E58)},
                                   {sub_state, 11, marked(0x80113E64)},

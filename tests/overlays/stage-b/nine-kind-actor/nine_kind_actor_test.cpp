@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), first = record(1), second = record(2), effect = record(3), main_actor{0x800E7E80};
 constexpr Place life = self.u8(4), state = self.u8(5), timer = self.u16(0x40), object_stack_count = mem.s16(0x800ED098),
                 sequence = mem.u8(0x800BFA00), event_step = mem.u8(0x800BF9BB), tick = mem.u16(0x1F80017C);
-constexpr Address nine_kind_actor = 0x8011A9E4, resident_80051B70 = 0x80051B70, resident_80077B38 = 0x80077B38,
+constexpr Address nine_kind_behaviour = 0x8011A9E4, resident_80051B70 = 0x80051B70, resident_80077B38 = 0x80077B38,
                   resident_8007AAE8 = 0x8007AAE8, resident_800517F8 = 0x800517F8, resident_8003116C = 0x8003116C,
                   resident_8007778C = 0x8007778C, resident_80074590 = 0x80074590;
 
@@ -26,7 +26,7 @@ void play_both(int phase, Address block, Address routine, Rows rows) {
         if (phase == 0) row.stores = Values{life, 1} + row.stores;
         in_behaviour += Rows{row};
     }
-    play({"stage-b-01", nine_kind_actor, {self}, given}, in_behaviour);
+    play({"stage-b-01", nine_kind_behaviour, {self}, given}, in_behaviour);
 }
 
 TEST(NineKindActor, RunsItsModelSetUpSteps) {
@@ -128,7 +128,7 @@ TEST(NineKindActor, SetUpStepsLeaveTheirLastValue) {
 }
 
 TEST(NineKindActor, RunsItsKind) {
-    play({"stage-b-01", nine_kind_actor, {self}},
+    play({"stage-b-01", nine_kind_behaviour, {self}},
          {
              {"angle turner", runs_block(1, 0x8011AE08), {}, {{0x8011A3C0, self}}},
              {"two-part actor", runs_block(1, 0x8011AE18), {}, {{0x8011A554, self}}},
@@ -186,7 +186,7 @@ TEST(NineKindActor, FollowerLastsUntilTheMainActorsContact) {
                                                    {},
                                                    {resident_actor_alloc, self},
                                                    {{resident_actor_alloc, first, 1, 3, 16}},
-                                                   only({{self.u32(0x1C), nine_kind_actor}, {self.u8(3), 7}}),
+                                                   only({{self.u32(0x1C), nine_kind_behaviour}, {self.u8(3), 7}}),
                                                    self},
                                                   {"refused", {}, {}, {resident_actor_alloc}, only(), 0},
                                               });

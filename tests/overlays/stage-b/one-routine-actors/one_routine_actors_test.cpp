@@ -178,8 +178,9 @@ TEST(ContactMotionActor, MovesAfterTheContactDelay) {
 }
 
 TEST(DropAndResetActor, DropsMarksItsLandingAndResets) {
-    constexpr Address actor = 0x801214B4, resident_800778E4 = 0x800778E4, landing = 0x8013C968;
-    play({"stage-b-06", actor, {self}},
+    constexpr Address drop_and_reset_actor = 0x801214B4, resident_800778E4 = 0x800778E4,
+                      spawn_landing_effect = 0x8013C968;
+    play({"stage-b-06", drop_and_reset_actor, {self}},
          {{"bit 0x10 of 0x800BFE56", {areas, 0x10}, {}, {}, only({life, 3})},
           {"test_height_gap answers 0",
            {{life, 1}, {contact, 1}, {mem.s16(0x1F800162), 0x7000}, {self.s16(0x32), -0x2000}},
@@ -190,20 +191,20 @@ TEST(DropAndResetActor, DropsMarksItsLandingAndResets) {
     Machine machine("stage-b-06");
     machine.given({{life, 1}, {contact, 1}, position(self, -5, 0, 50), {self.s16(0x84), 680}, {self.s16(0x66), 3}})
         .answer(resident_800778E4, 1);
-    for (int frame = 0; frame < 1 + 18 + 5; ++frame) machine.call(actor, self);
+    for (int frame = 0; frame < 1 + 18 + 5; ++frame) machine.call(drop_and_reset_actor, self);
     EXPECT_THAT(machine, Called({resident_800778E4,
                                  {resident_80074590, 136, 0, 0},
-                                 {landing, 0, -5, -560, 50},
-                                 {landing, 3, -5, -960, 50},
-                                 {landing, 1, -5, -560, 150},
-                                 {landing, 1, -5, -960, 150},
-                                 {landing, 2, -5, -560, -150},
-                                 {landing, 2, -5, -960, -150},
+                                 {spawn_landing_effect, 0, -5, -560, 50},
+                                 {spawn_landing_effect, 3, -5, -960, 50},
+                                 {spawn_landing_effect, 1, -5, -560, 150},
+                                 {spawn_landing_effect, 1, -5, -960, 150},
+                                 {spawn_landing_effect, 2, -5, -560, -150},
+                                 {spawn_landing_effect, 2, -5, -960, -150},
                                  resident_800517F8}));
     // Each landing record's terms are read as its arguments stand.
     EXPECT_THAT(machine, Accessed({etc, resident_80074590, load(self.s16(0x2E)), load(self.s16(0x32)),
-                                   load(self.s16(0x84)), load(self.s16(0x36)), landing, etc}));
-    for (int frame = 0; frame < 20; ++frame) machine.call(actor, self);
+                                   load(self.s16(0x84)), load(self.s16(0x36)), spawn_landing_effect, etc}));
+    for (int frame = 0; frame < 20; ++frame) machine.call(drop_and_reset_actor, self);
     EXPECT_THAT(machine, Holds({{state, 0}, {contact, 0}, {self.s16(0x32), 3}}));
 }
 

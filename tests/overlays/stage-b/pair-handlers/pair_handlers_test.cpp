@@ -310,27 +310,40 @@ TEST(PairedFlagHandlers, ReadTheTurnCodeBeforeTheSideAndTheAngleBeforeTheHeading
 }
 
 TEST(ContactTestHandlers, WriteTheSignedValueAt0x142) {
-    constexpr Address contact_test = 0x8010C8B4;
+    constexpr Address height_and_reach_contact = 0x8010C8B4;
     const auto input_or_turn = [](int value) { return Values{first.s16(0x142), value}; };
     const auto vertical_value = [&](int value) { return only({input_or_turn(value), {first.u8(0x16A), 10}}); };
     play_pair(
-        0x80110D6C, {{angle, 0x1F800}, {first.s16(0x140), -5}}, {contact_test, 2},
+        0x80110D6C, {{angle, 0x1F800}, {first.s16(0x140), -5}}, {height_and_reach_contact, 2},
         {
-            {"beside", {turn_code, 3}, {contact_test, 1}, {contact_test}, only(input_or_turn(768)), 768},
-            {"on the other side", {turn_code, 2}, {contact_test, 1}, {contact_test}, only(input_or_turn(-768)), -768},
-            {"code 8", {second.u8(3), 8}, {}, {contact_test}, vertical_value(256), 10},
-            {"code 6", {second.u8(3), 6}, {}, {contact_test}, vertical_value(-256)},
+            {"beside",
+             {turn_code, 3},
+             {height_and_reach_contact, 1},
+             {height_and_reach_contact},
+             only(input_or_turn(768)),
+             768},
+            {"on the other side",
+             {turn_code, 2},
+             {height_and_reach_contact, 1},
+             {height_and_reach_contact},
+             only(input_or_turn(-768)),
+             -768},
+            {"code 8", {second.u8(3), 8}, {}, {height_and_reach_contact}, vertical_value(256), 10},
+            {"code 6", {second.u8(3), 6}, {}, {height_and_reach_contact}, vertical_value(-256)},
             {"turn answers 1",
              {},
              {resident_turn_direction, 1},
-             {contact_test, {resident_turn_direction, -2048, -5, 1}},
+             {height_and_reach_contact, {resident_turn_direction, -2048, -5, 1}},
              vertical_value(256)},
-            {"turn answers 0", {}, {}, {contact_test, resident_turn_direction}, vertical_value(-256), 10},
+            {"turn answers 0", {}, {}, {height_and_reach_contact, resident_turn_direction}, vertical_value(-256), 10},
         });
-    play_pair(0x80110E20, {mem.u8(0x800BFA0A), 0x12}, {contact_test, 3},
+    play_pair(0x80110E20, {mem.u8(0x800BFA0A), 0x12}, {height_and_reach_contact, 3},
               {
                   {.name = "on top", .holds = vertical_value(-256), .result = 10},
-                  {.name = "beside", .answers = {contact_test, 1}, .holds = only(input_or_turn(-768)), .result = -768},
+                  {.name = "beside",
+                   .answers = {height_and_reach_contact, 1},
+                   .holds = only(input_or_turn(-768)),
+                   .result = -768},
                   {.name = "stage below 2", .given = {mem.u8(0x800BFA0A), 0xF1}, .holds = only(), .result = 1},
               });
     play_pair(0x801114A0, {second.u32(0xC0), record(5)}, {0x8010DB48, 3},

@@ -7,7 +7,7 @@ constexpr Record self = record(0), older = record(1), newest = record(2), piece 
                  free_stack = record(5), main_actor{0x800E7E80};
 constexpr Place life = self.u8(4), state = self.u8(5), parts_held = self.u8(0x46), factor = newest.u16(0x3A),
                 pause = self.u16(0x40);
-constexpr Address on_main_actor = 0x801196C8, spawned = 0x80119B34, add_part = 0x801195AC;
+constexpr Address main_actor_stack = 0x801196C8, spawned_stack = 0x80119B34, part_step = 0x801195AC;
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80074590 = 0x80074590, resident_80051844 = 0x80051844;
 
 const Values two_parts = {{life, 1}, {parts_held, 2}, {self.u32(0xC0), {older, newest}}};
@@ -20,7 +20,7 @@ const Values first_part = {{life, 1},
                            {self.u16(0xB8), 4096}};
 
 TEST(PartStack, AddsAPart) {
-    play({"stage-b-01", add_part, {self, 2}, {mem.u16(0x8014128C + 28), {1, 2, 3, 4}}, {resident_8007AAE8, newest}},
+    play({"stage-b-01", part_step, {self, 2}, {mem.u16(0x8014128C + 28), {1, 2, 3, 4}}, {resident_8007AAE8, newest}},
          {
              {.name = "+3 clear",
               .calls = {resident_8007AAE8, {0x80051B04, newest, 18, 3}},
@@ -41,9 +41,9 @@ TEST(PartStack, AddsAPart) {
 
 TEST(PartStack, BuildsOnTheMainActor) {
     constexpr Place counter = main_actor.u16(0x42), sub_state = main_actor.u8(6);
-    play({"stage-b-01", on_main_actor, {self}, {two_parts, {sub_state, 2}}},
+    play({"stage-b-01", main_actor_stack, {self}, {two_parts, {sub_state, 2}}},
          {
-             {.name = "sets up", .given = {life, 0}, .calls = {{add_part, self, 0}}, .stores = first_part},
+             {.name = "sets up", .given = {life, 0}, .calls = {{part_step, self, 0}}, .stores = first_part},
              {"main actor not in its sub-state yet", {{life, 0}, {sub_state, 1}}, {}, {}, only({life, 3})},
              {"in another state", {{life, 0}, {main_actor.u8(5), 2}}, {}, {}, only({life, 3})},
              {"grows and follows",
@@ -58,12 +58,12 @@ TEST(PartStack, BuildsOnTheMainActor) {
              {"next part",
               {counter, 100},
               {},
-              {{add_part, self, 2}, resident_80051844},
+              {{part_step, self, 2}, resident_80051844},
               only({{factor, 4096}, {parts_held, 3}})},
              {"last part",
               {{counter, 105}, {parts_held, 3}, {self.u32(0xC8), newest}},
               {},
-              {add_part, resident_80051844},
+              {part_step, resident_80051844},
               {{parts_held, 4}, {state, 1}}},
              {"newest grows", {{state, 1}, {factor, 3276}}, {}, {resident_80051844}, only({factor, 4095})},
              {"complete",
@@ -78,7 +78,7 @@ TEST(PartStack, BuildsOnTheMainActor) {
               only({{life, 2}, {state, 0}})},
              {"a refused part is never given back",
               {{counter, 100}, {sub_state, 1}},
-              {{add_part, runs}, {resident_8007AAE8, 0}},
+              {{part_step, runs}, {resident_8007AAE8, 0}},
               {etc},
               {life, 3}},
          });
@@ -86,11 +86,11 @@ TEST(PartStack, BuildsOnTheMainActor) {
 
 TEST(PartStack, BuildsOnItsSpawner) {
     constexpr Place build_counter = self.u16(0x42);
-    play({"stage-b-01", spawned, {self}, {two_parts, {self.u32(0x10), parent}}},
+    play({"stage-b-01", spawned_stack, {self}, {two_parts, {self.u32(0x10), parent}}},
          {
              {.name = "sets up",
               .given = {life, 0},
-              .calls = {{add_part, self, 0}},
+              .calls = {{part_step, self, 0}},
               .stores = {first_part, {build_counter, 0}, {self.u16(0x54), {0, 0, 0}}}},
              {"grows, byte +1 cleared",
               {{build_counter, 2}, {self.u8(1), 1}},
@@ -100,12 +100,12 @@ TEST(PartStack, BuildsOnItsSpawner) {
              {"next part",
               {{build_counter, 3}, {parent.u8(1), 1}},
               {},
-              {{add_part, self, 2}, {resident_80051844, self}},
+              {{part_step, self, 2}, {resident_80051844, self}},
               {{parts_held, 3}, {state, 0}, {self.u8(1), 1}}},
              {"last part",
               {{build_counter, 5}, {parts_held, 3}, {self.u32(0xC8), newest}},
               {},
-              {add_part},
+              {part_step},
               {{parts_held, 4}, {state, 1}}},
              {"complete", {{self.u8(5), {1, 7}}, {factor, 3000}}, {}, {}, only({{factor, 4096}, {state, 2}})},
              {"byte +1 set while released", {{life, 2}, {state, 2}}, {}, {resident_80051844}, only({self.u8(1), 1})},
@@ -115,7 +115,7 @@ TEST(PartStack, BuildsOnItsSpawner) {
 TEST(PartStack, ReleasesItsParts) {
     constexpr Address resident_800270F8 = 0x800270F8, resident_8007B26C = 0x8007B26C, resident_80027058 = 0x80027058;
     constexpr Place stack_top = mem.u32(0x800E7E74);
-    for (const Address kind : {on_main_actor, spawned}) {
+    for (const Address kind : {main_actor_stack, spawned_stack}) {
         play({"stage-b-01",
               kind,
               {self},
@@ -174,7 +174,7 @@ TEST(PartStack, IsSpawned) {
               .answers = {resident_actor_alloc_alt, self},
               .calls = {{resident_actor_alloc_alt, 2, 3, 1}},
               .result = 3,
-              .stores = {{self.u32(0x1C), spawned},
+              .stores = {{self.u32(0x1C), spawned_stack},
                          {self.u8(2), {0, 1}},
                          {parent.u32(0x10), self},
                          {self.u32(0x10), parent},

@@ -77,7 +77,7 @@ TEST(PartnerSequenceActor, RunsItsSequenceAgainstThePartner) {
          });
 }
 
-constexpr Address typed_actor = 0x80118A8C;
+constexpr Address typed_actor_behaviour = 0x80118A8C;
 
 /// Variant 3 runs this block in that phase of its life.
 Values runs_block(int phase, Address block) {
@@ -93,7 +93,7 @@ void play_both(int phase, Address block, Address routine, Rows rows) {
         if (phase == 0) row.stores = Values{life, 1} + row.stores;
         in_behaviour += Rows{row};
     }
-    play({"stage-b-01", typed_actor, {self}, given}, in_behaviour);
+    play({"stage-b-01", typed_actor_behaviour, {self}, given}, in_behaviour);
 }
 
 TEST(TypedActor, SetsUp) {
@@ -123,7 +123,7 @@ TEST(TypedActor, SetsUp) {
               {{.name = "block 3",
                 .calls = {{resident_80077B38, self, 0x80144360, 11}},
                 .stores = {entry_values, active, low}}});
-    play({"stage-b-01", typed_actor, {self}},
+    play({"stage-b-01", typed_actor_behaviour, {self}},
          {
              {.name = "block 4",
               .given = runs_block(0, 0x80118C50),
@@ -134,7 +134,7 @@ TEST(TypedActor, SetsUp) {
 }
 
 TEST(TypedActor, Steps) {
-    play({"stage-b-01", typed_actor, {self}},
+    play({"stage-b-01", typed_actor_behaviour, {self}},
          {
              {"block 1",
               runs_block(1, 0x80118CC0),
@@ -175,7 +175,7 @@ TEST(TypedActor, Finishes) {
                 {{resident_80040C00, 102}, second_calls(63)},
                 only({{life, 3}, {counters, 0x81}})},
                negative(resident_80040C00)});
-    play({"stage-b-01", typed_actor, {self}, runs_block(2, 0x80118E14)},
+    play({"stage-b-01", typed_actor_behaviour, {self}, runs_block(2, 0x80118E14)},
          {
              {"block 4 waits", {}, {}, {{0x8004A3D4, self}}, only()},
              {"block 4 ends", {}, {0x8004A3D4, 1}, {etc}, only({life, 3})},
@@ -198,7 +198,9 @@ TEST(TypedActor, IsSpawned) {
               {},
               {resident_actor_alloc, other},
               {{resident_actor_alloc, self, 0, 5, 3}},
-              only({{other.u32(0x1C), typed_actor}, {other.u8(3), 2}, {other.u32(0x2C), {0x10000, 0x20000, 0x30000}}}),
+              only({{other.u32(0x1C), typed_actor_behaviour},
+                    {other.u8(3), 2},
+                    {other.u32(0x2C), {0x10000, 0x20000, 0x30000}}}),
               other},
              {"none allocated", {}, {}, {resident_actor_alloc}, only(), 0},
              {.name = "the wrapper",

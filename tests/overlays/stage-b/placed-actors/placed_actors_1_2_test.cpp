@@ -11,7 +11,7 @@ constexpr Place flags = self.u8(0), run_gate = self.u8(1), life = self.u8(4), st
                 heading = self.s16(0x56), status = self.u8(0x70);
 constexpr Place progress_byte = mem.u8(0x800BF929), areas = mem.u16(0x800BFE56), current_zone = mem.u8(0x1F800207);
 constexpr Address resident_800416A8 = 0x800416A8, resident_80041718 = 0x80041718, resident_8004766C = 0x8004766C,
-                  resident_80041194 = 0x80041194, resident_8004130C = 0x8004130C, zone_test = 0x80116B48,
+                  resident_80041194 = 0x80041194, resident_8004130C = 0x8004130C, zone_group_test = 0x80116B48,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_80042354 = 0x80042354,
                   resident_8007A624 = 0x8007A624, resident_80041938 = 0x80041938, resident_80074590 = 0x80074590,
                   resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098, resident_80041A1C = 0x80041A1C,
@@ -24,14 +24,14 @@ Calls starts(int number, int parameter = 0) {
 const Rows event_step_and_end = {
     {"event step 1",
      {{life, 2}, {state, 1}, {self.u16(0x84), 9}},
-     {zone_test, 1},
-     {zone_test,
+     {zone_group_test, 1},
+     {zone_group_test,
       {resident_8004190C, self},
       {resident_800518FC, self},
       {resident_800416A8, self, 14, 0x80144404},
       {resident_80041718, self, 21, 0}},
      only({{self.u16(0x84), {0, 96}}, {phase, 1}})},
-    {"event step 1 done", {{life, 2}, {state, 1}, {phase, 1}}, {}, {zone_test}, only()},
+    {"event step 1 done", {{life, 2}, {state, 1}, {phase, 1}}, {}, {zone_group_test}, only()},
     {"end", {life, 3}, {}, {{resident_8007A624, self}}, only()},
     {"no such state", {life, 4}, {}, {}, only()},
 };
@@ -40,14 +40,14 @@ const Values falling = {{flags, 9},         {life, 1}, {phase, 0},           {fl
 const Values event_step_3 = {{life, 2}, {state, 3}, {phase, 1}, {flags_0B, 0xFF}, {fall, 5}};
 
 TEST(PlacedActors1And2, FirstIsSetUpAndPutByTheMainActor) {
-    constexpr Address prepare = 0x8012FF68;
-    play({"stage-b-01", 0x801314D4, {self}, {}, {prepare, 1}},
+    constexpr Address set_up_second_actor = 0x8012FF68;
+    play({"stage-b-01", 0x801314D4, {self}, {}, {set_up_second_actor, 1}},
          event_step_and_end
-             + Rows{{"no parts", {}, {prepare, 0}, {{prepare, self}}, only()},
+             + Rows{{"no parts", {}, {set_up_second_actor, 0}, {{set_up_second_actor, self}}, only()},
                     {"at the first place",
                      {{flags_0B, 0xFF}, {contact, 1}, {phase, 1}, {state, 9}},
                      {},
-                     {prepare, starts(226), {resident_8004766C, self}},
+                     {set_up_second_actor, starts(226), {resident_8004766C, self}},
                      only({{flags, 2},
                            {life, {1, 0, 0}},
                            {flags_0B, 0x3F},
@@ -60,7 +60,7 @@ TEST(PlacedActors1And2, FirstIsSetUpAndPutByTheMainActor) {
                     {"at the second place",
                      {{progress_byte, 8}, {motion, 226}},
                      {},
-                     {prepare, {resident_80041194, self, 96, 1, 1}, {resident_8004130C, self, 1}},
+                     {set_up_second_actor, {resident_80041194, self, 96, 1, 1}, {resident_8004130C, self, 1}},
                      only({{flags, 1},
                            {life, {1, 1}},
                            {class_byte, 19},
@@ -74,12 +74,12 @@ TEST(PlacedActors1And2, FirstIsSetUpAndPutByTheMainActor) {
                      {},
                      {{0x80130F7C, self}, {0x8007778C, self}, resident_8004190C, resident_800518FC},
                      only({{contact, 0}, {byte_2B, 0}})},
-                    {"no inner routine", {{life, {1, 1}}, {current_zone, 26}}, {}, {zone_test}},
-                    {"lands", {{life, {1, 2}}, {current_zone, 21}}, {}, {{0x80131248, self}, zone_test}},
+                    {"no inner routine", {{life, {1, 1}}, {current_zone, 26}}, {}, {zone_group_test}},
+                    {"lands", {{life, {1, 2}}, {current_zone, 21}}, {}, {{0x80131248, self}, zone_group_test}},
                     {"event step 3",
                      {event_step_3, {main_actor.u32(0x2C), {0x11112222, 0x3333, 0x01F44444}}},
                      {},
-                     {zone_test, {resident_80042354, 1, 1}, {resident_8004130C, self, 0}, starts(25)},
+                     {zone_group_test, {resident_80042354, 1, 1}, {resident_8004130C, self, 0}, starts(25)},
                      only({falling,
                            {state, 2},
                            {self.u32(0x2C), {0x11112222, xy(0x3333, -9690), 0x02584444}},
@@ -89,24 +89,24 @@ TEST(PlacedActors1And2, FirstIsSetUpAndPutByTheMainActor) {
 }
 
 TEST(PlacedActors1And2, SecondIsSetUpAndPutByTheMainActor) {
-    constexpr Address prepare = 0x80130290;
-    play({"stage-b-04", 0x80131AA4, {self}, {}, {prepare, 1}},
+    constexpr Address set_up_inline_actor = 0x80130290;
+    play({"stage-b-04", 0x80131AA4, {self}, {}, {set_up_inline_actor, 1}},
          event_step_and_end
-             + Rows{{"no parts", {}, {prepare, 0}, {{prepare, self}}, only()},
+             + Rows{{"no parts", {}, {set_up_inline_actor, 0}, {{set_up_inline_actor, self}}, only()},
                     {"set up",
                      {{motion, 226}, {self.u8(0x7B), 7}},
                      {},
-                     {prepare, starts(226), {resident_80041194, self, 80, 1, 0}},
+                     {set_up_inline_actor, starts(226), {resident_80041194, self, 80, 1, 0}},
                      only({{flags, 1}, {life, 1}, {class_byte, 3}, {self.u8(0x7B), 0}})},
                     {"lands",
                      {{life, {1, 1}}, {run_gate, 1}, {contact, 1}, {byte_2B, 1}},
                      {},
-                     {zone_test, {0x80131848, self}, resident_8004190C, resident_800518FC},
+                     {zone_group_test, {0x80131848, self}, resident_8004190C, resident_800518FC},
                      only({byte_2B, 0})},
                     {"event step 3",
                      event_step_3,
                      {},
-                     {zone_test, {resident_80042354, 1, 1}, {resident_8004130C, self, 0}, starts(25)},
+                     {zone_group_test, {resident_80042354, 1, 1}, {resident_8004130C, self, 0}, starts(25)},
                      only({falling,
                            {state, 1},
                            {x, 5235},

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), child = record(1), main_actor{0x800E7E80};
 
-constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC, gate = 0x80116B48,
-                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
+constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
+                  zone_group_test = 0x80116B48, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Address resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C;
 constexpr Address resident_800416A8 = 0x800416A8, resident_80041718 = 0x80041718, resident_80041768 = 0x80041768,
@@ -69,7 +69,7 @@ TEST(EventActors, SetUpAndTakeTheirPlaces) {
                  {"zone-group test answers 0",
                   {{life, 1}, {trigger, 3}},
                   {{0x8012F788, runs}, {0x8012FC8C, runs}},
-                  {etc, gate},
+                  {etc, zone_group_test},
                   only({trigger, 0})},
                  {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              });
@@ -77,14 +77,14 @@ TEST(EventActors, SetUpAndTakeTheirPlaces) {
 }
 
 TEST(EventActors, TheFirstRunsItsEventAndItsSecondSequence) {
-    constexpr Address event_routine = 0x8012F788;
+    constexpr Address run_first_event = 0x8012F788;
     constexpr Place stages = mem.u8(0x800BFA0A), timer = self.s16(0x40);
     play({"stage-b-01",
           0x8012FA5C,
           {self},
           {resources, {life, 1}, {rest_value, 5}},
-          {{event_routine, runs}, {gate, 1}},
-          {event_routine, gate, resident_80041098, resident_8004190C}},
+          {{run_first_event, runs}, {zone_group_test, 1}},
+          {run_first_event, zone_group_test, resident_80041098, resident_8004190C}},
          {
              {"starts the event",
               {{trigger, 3}, {flags, 0x80}, {self.u8(1), 1}},
@@ -140,41 +140,41 @@ TEST(EventActors, TheFirstRunsItsEventAndItsSecondSequence) {
 
 TEST(EventActors, TheOthersChooseTheirFollowUp) {
     const Calls ends = {resident_80041098, resident_8004190C};
-    play({"stage-b-01", 0x8012FC8C, {self}, {}, {gate, 1}},
+    play({"stage-b-01", 0x8012FC8C, {self}, {}, {zone_group_test, 1}},
          {
              {"starts the event",
               {trigger, 3},
               {},
-              {gate, resident_80042354, {resident_80040D68, self, 0x80141B60}, ends},
+              {zone_group_test, resident_80042354, {resident_80040D68, self, 0x80141B60}, ends},
               {state, 1}},
              {"bit 0x01 clear",
               sequence_ended,
               {},
-              {gate, {resident_80040D68, self, 0x80141B70}, ends},
+              {zone_group_test, {resident_80040D68, self, 0x80141B70}, ends},
               only({{flags, 1}, {status, 2}, {sub_state, 1}})},
              {"byte 0x800BFAC3 set",
               {sequence_ended, {mem.u8(0x800BFAC3), 1}},
               {},
-              {gate, {resident_80040D68, self, 0x80141BF0}, ends}},
+              {zone_group_test, {resident_80040D68, self, 0x80141BF0}, ends}},
              {"bit 0x01 set",
               {sequence_ended, {flags, 1}},
               {},
-              {gate, {resident_80040D68, self, 0x80141C10}, ends},
+              {zone_group_test, {resident_80040D68, self, 0x80141C10}, ends},
               {event_variant, 9}},
              {"byte 0x800BFABB set",
               {sequence_ended, {mem.u8(0x800BFABB), 1}},
               {},
-              {gate, {resident_80040D68, self, 0x80141C10}, ends},
+              {zone_group_test, {resident_80040D68, self, 0x80141C10}, ends},
               {{event_variant, 12}, {flags, 0}}},
          });
     constexpr Address resident_80077E7C = 0x80077E7C;
     play({"stage-b-01", 0x8013001C, {self}, {life, 1}},
          {
-             {"gate closed", {self.u8(1), 1}, {}, {gate, resident_800518FC}},
+             {"gate closed", {self.u8(1), 1}, {}, {zone_group_test, resident_800518FC}},
              {"starts the event",
               {trigger, 3},
-              {gate, 1},
-              {gate, resident_80042354, {resident_80040D68, self, 0x80141C70}, ends},
+              {zone_group_test, 1},
+              {zone_group_test, resident_80042354, {resident_80040D68, self, 0x80141C70}, ends},
               {state, 1}},
              {"variant 31",
               sequence_ended,
@@ -186,17 +186,17 @@ TEST(EventActors, TheOthersChooseTheirFollowUp) {
 }
 
 TEST(TwoRunStateActor, TakesItsPlaceByTheProgressBitAndRunsItsSecondRunState) {
-    constexpr Address set_up = 0x8012FBD8, resident_80041194 = 0x80041194;
+    constexpr Address set_up_first_actor = 0x8012FBD8, resident_80041194 = 0x80041194;
     const auto at = [](int x, int height, int z) {
         return Values{{self.s16(0x2E), x}, {y, height}, {self.s16(0x36), z}};
     };
-    play({"stage-b-01", 0x80130B74, {self}, {{flags_0B, 0x41}, {contact, 1}, {trigger, 1}}, {set_up, 1}},
+    play({"stage-b-01", 0x80130B74, {self}, {{flags_0B, 0x41}, {contact, 1}, {trigger, 1}}, {set_up_first_actor, 1}},
          {
-             {"no parts", {}, {set_up, 0}, {set_up}, only()},
+             {"no parts", {}, {set_up_first_actor, 0}, {set_up_first_actor}, only()},
              {"second position",
               {},
               {},
-              {set_up,
+              {set_up_first_actor,
                request(226, 0),
                {resident_80041194, self, 128, 0, 0},
                {resident_80041938, self, 0, 128},
@@ -210,24 +210,24 @@ TEST(TwoRunStateActor, TakesItsPlaceByTheProgressBitAndRunsItsSecondRunState) {
              {"first position",
               {{progress_800BF929, 2}, {self.u8(0x46), 226}},
               {},
-              {set_up, {resident_80041194, self, 128, 1, 0}, resident_80041938, resident_8004130C},
+              {set_up_first_actor, {resident_80041194, self, 128, 1, 0}, resident_80041938, resident_8004130C},
               only({at(5568, -7392, 4791), {self.u8(0), 1}, {contact, {0, 1}}, {rest_value, 5}, {life, {1, 1}}})},
              {"closing",
               {life, {1, 2}},
-              {gate, 1},
-              {{0x801308E8, self}, gate, resident_8004190C, resident_800518FC},
+              {zone_group_test, 1},
+              {{0x801308E8, self}, zone_group_test, resident_8004190C, resident_800518FC},
               only({{contact, 0}, {trigger, 0}})},
-             {"five-step event", {life, 2}, {}, {gate, {0x80130344, self}}, only({contact, 0})},
+             {"five-step event", {life, 2}, {}, {zone_group_test, {0x80130344, self}}, only({contact, 0})},
              {"request for 21",
               {{life, {2, 1}}, {self.s16(0x84), 1}},
               {},
-              {gate, {resident_800416A8, self, 14, 0x80144404}, {resident_80041718, self, 21, 0}},
+              {zone_group_test, {resident_800416A8, self, 14, 0x80144404}, {resident_80041718, self, 21, 0}},
               only({{self.s16(0x84), {0, 96}}, {sub_state, 1}})},
-             {"requested once", {life, {2, 1, 1}}, {}, {gate}, only()},
+             {"requested once", {life, {2, 1, 1}}, {}, {zone_group_test}, only()},
              {"relocation",
               {{life, {2, 3, 1}}, {rise, 9}},
               {},
-              {gate, {resident_80042354, 1, 1}, {resident_8004130C, self, 0}, request(25, 0)},
+              {zone_group_test, {resident_80042354, 1, 1}, {resident_8004130C, self, 0}, request(25, 0)},
               only({{main_actor.s16(0x32), -7633},
                     {main_actor.s16(0x36), 4712},
                     at(0, -7633, 4910),
@@ -340,16 +340,16 @@ TEST(TwoRunStateActor, FallsAndRunsItsClosingSequences) {
 }
 
 TEST(EventActors, ChildRecordCountdown) {
-    constexpr Address spawn = 0x8013EBE4, resident_800440E4 = 0x800440E4;
+    constexpr Address spawn_item_actor = 0x8013EBE4, resident_800440E4 = 0x800440E4;
     constexpr Place phase = self.u8(0x78), countdown = self.s16(0x72);
     const Values counting = {{phase, 1}, {self.u32(0x14), child}, {countdown, 100}, {rest_value, 5}};
     play({"stage-b-01", 0x8013076C, {self}},
          {
-             {"no room", {}, {}, {{spawn, 0, 3, self}}, only(), 0},
+             {"no room", {}, {}, {{spawn_item_actor, 0, 3, self}}, only(), 0},
              {"makes the child",
               {},
-              {spawn, child},
-              {spawn, request(115, 4)},
+              {spawn_item_actor, child},
+              {spawn_item_actor, request(115, 4)},
               only({{self.u32(0x14), child}, {countdown, 200}, {phase, 1}}),
               0},
              {"count 190",

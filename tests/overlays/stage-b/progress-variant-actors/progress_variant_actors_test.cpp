@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), child = record(1);
-constexpr Address first_actor = 0x80139D8C, second_actor = 0x8013A294, spawn = 0x8011C364;
+constexpr Address first_behaviour = 0x80139D8C, second_behaviour = 0x8013A294, spawn_companion = 0x8011C364;
 constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                   resident_80041718 = 0x80041718, resident_80042354 = 0x80042354;
 constexpr Address resident_80040D68 = 0x80040D68, resident_rand = 0x8009A450;
@@ -34,8 +34,8 @@ TEST(ProgressVariantActors, TakeTheirVariantFromTheProgressBytes) {
                                {self.u8(0xB), 64},   {event_byte, 0},
                                {variant, c.variant}, {self.s16(0x80), {120, 240, 122}}};
         const Calls calls_80041718 = {{resident_80041718, self, c.argument_80041718, 0}};
-        const Calls spawning = c.variant == 5 ? Calls{{spawn, self, 2}} : Calls{};
-        play({"stage-b-01", first_actor, {self}, given},
+        const Calls spawning = c.variant == 5 ? Calls{{spawn_companion, self, 2}} : Calls{};
+        play({"stage-b-01", first_behaviour, {self}, given},
              {
                  {"first actor",
                   {},
@@ -47,7 +47,7 @@ TEST(ProgressVariantActors, TakeTheirVariantFromTheProgressBytes) {
                  {.name = "the first actor reads its lifecycle before the set-up stores",
                   .accesses = {etc, resident_80041718, etc, load(life), store(self.u8(0xB), 64), etc, store(life, 1)}},
              });
-        play({"stage-b-01", second_actor, {self}, given, {spawn, child}},
+        play({"stage-b-01", second_behaviour, {self}, given, {spawn_companion, child}},
              {
                  {"second actor",
                   {},
@@ -67,8 +67,8 @@ TEST(ProgressVariantActors, TakeTheirVariantFromTheProgressBytes) {
 }
 
 TEST(ProgressVariantActors, RunTheWorkerOfTheirRunState) {
-    const Address routines[][4] = {{first_actor, 0x80139FF0, 0x8013A0D8, 0x8013A138},
-                                   {second_actor, 0x8013A518, 0x8013A7F8, 0x8013A6B8}};
+    const Address routines[][4] = {{first_behaviour, 0x80139FF0, 0x8013A0D8, 0x8013A138},
+                                   {second_behaviour, 0x8013A518, 0x8013A7F8, 0x8013A6B8}};
     const Calls before = {0x80077E7C, 0x80041098, 0x8004190C}, after = {0x800518FC};
     for (const auto& [behaviour, state_0, state_1, state_2] : routines) {
         play({"stage-b-01", behaviour, {self}, {{life, 1}, {event_byte, 3}}},
@@ -161,11 +161,11 @@ TEST(ProgressVariantActors, SecondActorTurnsAtRandomAndSignalsTheChild) {
               only({{state, {0, 0}}, {variant, 3}, {variant_bits, 0xC0}})},
              {"variant 4 advances", {end_mark, 255}, {}, {}, only({{state, 0}, {variant, 5}})},
              {"another variant", {{variant, 2}, {step, 1}}, {}, {}, only()},
-             {"no room", {step, 1}, {}, {{spawn, self, 0}}, only({child_word, 0})},
+             {"no room", {step, 1}, {}, {{spawn_companion, self, 0}}, only({child_word, 0})},
              {"makes the child",
               {{step, 1}, {child_word, 0}},
-              {spawn, child},
-              {spawn, {0x8004ED0C, 149, 4}, {0x8004D650, 149, 1}},
+              {spawn_companion, child},
+              {spawn_companion, {0x8004ED0C, 149, 4}, {0x8004D650, 149, 1}},
               only({{step, 2}, {child_word, child}})},
              {"even step", {step, 2}, {}, {}, only()},
              {"signal step 3", {step, 3}, {}, {}, only({{step, 4}, {child.u8(6), 1}})},

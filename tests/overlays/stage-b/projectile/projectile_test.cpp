@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), position = record(2), direction = record(3);
-constexpr Address behaviour = 0x8013DFE4, arc_step = 0x8013DECC, resident_80051B70 = 0x80051B70,
+constexpr Address projectile_behaviour = 0x8013DFE4, arc_step = 0x8013DECC, resident_80051B70 = 0x80051B70,
                   resident_8004766C = 0x8004766C, resident_800495DC = 0x800495DC, zone_group_test = 0x80116B48,
                   resident_800517F8 = 0x800517F8, resident_8003116C = 0x8003116C, resident_8007A624 = 0x8007A624,
                   resident_sin = 0x80083E80, resident_actor_alloc_alt = 0x8007A980;
@@ -15,7 +15,7 @@ const Values ended = {{self.u8(0), 2}, {life, 2}};
 
 TEST(Projectile, FliesStraightForThirtyFrames) {
     const Values moved = {place, {1 + 50 * 256, 2 - 65536, 3 - 100 * 256}};
-    for (const Address start : {behaviour, Address{0x8013E1DC}}) {
+    for (const Address start : {projectile_behaviour, Address{0x8013E1DC}}) {
         play({"stage-b-01", start, {self}, {{life, 1}, {place, {1, 2, 3}}, {velocity, {50, -256, -100}}}},
              {
                  {.name = "set-up",
@@ -29,7 +29,7 @@ TEST(Projectile, FliesStraightForThirtyFrames) {
 
 TEST(Projectile, RunsUntilResident800495DCAnswers) {
     const Calls flight = {{resident_8004766C, self}, {resident_800495DC, self, -56, 0}};
-    play({"stage-b-01", behaviour, {self}, {{life, 1}, {self.s16(0x80), -56}}},
+    play({"stage-b-01", projectile_behaviour, {self}, {{life, 1}, {self.s16(0x80), -56}}},
          {
              {"resident_80051B70 answers nonzero",
               {life, 0},
@@ -95,7 +95,7 @@ TEST(Projectile, RisesAndFallsOnItsArc) {
 }
 
 TEST(Projectile, IsSpawned) {
-    const Values common = {{self.u32(0x1C), behaviour},
+    const Values common = {{self.u32(0x1C), projectile_behaviour},
                            {self.u32(0x10), parent},
                            {self.u8(2), {0x43, 1}},
                            {self.u8(0x2A), 7},

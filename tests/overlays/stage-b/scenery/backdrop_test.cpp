@@ -30,18 +30,18 @@ TEST(FadeLevels, BlendAPaletteTowardTheFogColour) {
 }
 
 TEST(FadeLevels, AreOnlyBuiltInTheDepthCuedForm) {
-    constexpr Address fade = 0x80117C58;
+    constexpr Address fade_palette_row = 0x80117C58;
     Machine machine("stage-b-01");
     machine.given({{mem.u8(0x80140BC4), {2, 3}}, {mem.u8(0x80140BD3), 30}}).call(0x80117E18);
-    EXPECT_EQ(machine.count(fade), 2464u);
-    EXPECT_THAT(machine, Called({{fade, 752, 181, 640, 256, 2},
+    EXPECT_EQ(machine.count(fade_palette_row), 2464u);
+    EXPECT_THAT(machine, Called({{fade_palette_row, 752, 181, 640, 256, 2},
                                  etc,
-                                 {fade, 752, 255, 640, 330, 2},
-                                 {fade, 752, 181, 656, 256, 3},
+                                 {fade_palette_row, 752, 255, 640, 330, 2},
+                                 {fade_palette_row, 752, 181, 656, 256, 3},
                                  etc,
-                                 {fade, 560, 433, 640, 384, 2},
+                                 {fade_palette_row, 560, 433, 640, 384, 2},
                                  etc,
-                                 {fade, 560, 511, 880, 462, 30}}));
+                                 {fade_palette_row, 560, 511, 880, 462, 30}}));
     machine.set(mem.u16(0x800BFE56), 0x10).call(0x80117E18);
     EXPECT_THAT(machine, Called({}));
 }

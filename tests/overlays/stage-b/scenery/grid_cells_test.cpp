@@ -7,7 +7,7 @@ constexpr Record list = record(0), model = record(1), open_model = record(2), fa
                  table = record(8);
 constexpr Place areas = mem.u16(0x800BFE56), zone = mem.u8(0x800E7EAA), ref_y = mem.s16(0x1F800162),
                 ref_z = mem.s16(0x1F800164), marked_hidden = mem.u32(0x1F80009C), buffer = mem.u32(0x800BF544);
-constexpr Address triangles = 0x801175FC, quads = 0x801178A0;
+constexpr Address draw_triangles = 0x801175FC, draw_quads = 0x801178A0;
 
 const Values models = {{mem.u32(0x800ECF78), model},
                        {mem.u32(0x800ECFA4), open_model},
@@ -44,7 +44,7 @@ TEST(CellList, TakesItsGridFromTheModel) {
 }
 
 TEST(ViewWedge, ChoosesItsSizeAndCoversCells) {
-    constexpr Address cover = 0x801170A8, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
+    constexpr Address cover_triangle = 0x801170A8, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
     constexpr Place view_z = mem.s16(0x1F8000DA), heading = mem.s16(0x1F8000F2), wedge = mem.u32(0x800A3F90);
     play({"stage-b-01",
           0x80116CCC,
@@ -80,13 +80,13 @@ TEST(ViewWedge, ChoosesItsSizeAndCoversCells) {
                {resident_sin, 77},
                {resident_sin, -100},
                {resident_cos, -100},
-               {cover, list, words({-1, 14}), words({-16, 45}), words({7, 29}), with({list.u8(6), 0})}}},
+               {cover_triangle, list, words({-1, 14}), words({-16, 45}), words({7, 29}), with({list.u8(6), 0})}}},
          });
 }
 
 TEST(GridCells, DrawsTheListedCellsAndTheBackdrop) {
-    constexpr Address depth_cued_triangles = 0x8013F418, depth_cued_quads = 0x8013F6E4, pairs = 0x80117F68,
-                      band = 0x801181E8, gradient = 0x80118448;
+    constexpr Address draw_depth_cued_triangles = 0x8013F418, draw_depth_cued_quads = 0x8013F6E4,
+                      draw_rectangle_pairs = 0x80117F68, draw_band = 0x801181E8, draw_gradient = 0x80118448;
     const Values two_cells = {{list.u8(6), 2}, {list.u16(16), {10, 20}}, {model.u32(40), 0xFF02FF03}};
     const auto cells = [](Address first, Address second) {
         return Calls{{first, model + 44, table, 3},
@@ -102,23 +102,26 @@ TEST(GridCells, DrawsTheListedCellsAndTheBackdrop) {
           {mem.u32(0x800ED8C8), table},
           {zone, 43},
           {mem.u32(0x1F8000F8), {1, 2, 3, 4, 5, 6, 7, 8}}},
-         {{triangles, face}, {depth_cued_triangles, face}}},
+         {{draw_triangles, face}, {draw_depth_cued_triangles, face}}},
         {
             {"depth-cued form",
              {two_cells, {mem.u8(0x800BF917), 2}, {ref_z, 10326}},
              {},
-             {cells(depth_cued_triangles, depth_cued_quads), pairs},
+             {cells(draw_depth_cued_triangles, draw_depth_cued_quads), draw_rectangle_pairs},
              {{marked_hidden, 1}, {gte::rotation, {1, 2, 3, 4, 5, 6, 7, 8}}, {gte::far_colour, {0x800, 0x800, 0x800}}}},
             {"plain form",
              {two_cells, {areas, 0x10}, {mem.u8(0x800BF917), 1}, {marked_hidden, 7}, {ref_z, 10200}},
              {},
-             cells(triangles, quads),
+             cells(draw_triangles, draw_quads),
              {marked_hidden, 0}},
-            {"the band in the depth-cued form", {{ref_z, 10327}, {ref_y, -7299}}, {}, {pairs, band}},
-            {"the band in the plain form", {{areas, 0x10}, {ref_z, 10201}}, {}, {band}},
-            {"above the band", {{ref_z, 10327}, {ref_y, -7300}}, {}, {pairs}},
-            {"the gradient", {zone, 44}, {}, {gradient}},
-            {"the gradient, plain form", {{zone, 44}, {areas, 0x10}}, {}, {gradient}},
+            {"the band in the depth-cued form",
+             {{ref_z, 10327}, {ref_y, -7299}},
+             {},
+             {draw_rectangle_pairs, draw_band}},
+            {"the band in the plain form", {{areas, 0x10}, {ref_z, 10201}}, {}, {draw_band}},
+            {"above the band", {{ref_z, 10327}, {ref_y, -7300}}, {}, {draw_rectangle_pairs}},
+            {"the gradient", {zone, 44}, {}, {draw_gradient}},
+            {"the gradient, plain form", {{zone, 44}, {areas, 0x10}}, {}, {draw_gradient}},
             {"no backdrop while byte 0x800BF816 is set", {{zone, 44}, {mem.u8(0x800BF816), 1}}, {}, {}},
         });
 }
@@ -160,7 +163,7 @@ TEST(PlainFaces, Triangles) {
         return Answers{gte::rtpt, sets({{gte::sxy0, {xy(900, 900), 2, 3}}, {gte::sz1, {a, b, c}}})};
     };
     const Scene scene{"stage-b-01",
-                      triangles,
+                      draw_triangles,
                       {face, table, 1},
                       {{buffer, packet},
                        {table.u32(800), 0x123456},
@@ -194,7 +197,7 @@ TEST(PlainFaces, Quads) {
                        {gte::rtps, sets({{gte::sxy2, last}, {gte::sz0, {800, 1200, 600, 400}}})}};
     };
     play({"stage-b-01",
-          quads,
+          draw_quads,
           {face, table, 1},
           {{buffer, packet},
            {table.u32(800), 0x123456},

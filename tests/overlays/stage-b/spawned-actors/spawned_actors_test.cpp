@@ -105,7 +105,7 @@ TEST(LineEndpoint, KeepsItsPoints) {
 }
 
 TEST(LineEndpoint, IsDrawn) {
-    constexpr Address resident_8003F7A0 = 0x8003F7A0, draw = 0x8011B7F4, resident_80083DE0 = 0x80083DE0;
+    constexpr Address resident_8003F7A0 = 0x8003F7A0, draw_endpoint_line = 0x8011B7F4, resident_80083DE0 = 0x80083DE0;
     constexpr Place buffer = mem.u32(0x800BF544);
     const auto end_depth = [](int depth) {
         return Answers{resident_8003F7A0, {sets({behind(a1).u32(0), 11}, 50), sets({behind(a1).u32(0), 22}, depth)}};
@@ -114,13 +114,14 @@ TEST(LineEndpoint, IsDrawn) {
                              {0x80084690, 0x1F8000F8},
                              {resident_8003F7A0, self + 0x60},
                              {resident_8003F7A0, self + 0x68}};
-    play({"stage-b-01", 0x8011BE5C, {self}}, {
-                                                 {"in range", {}, end_depth(2047), {projected, {draw, 11, 22, 1535}}},
-                                                 {"too near", {}, end_depth(3), projected, {a2, -1}},
-                                                 {"too far", {}, end_depth(4096), projected, {a2, -1}},
-                                             });
+    play({"stage-b-01", 0x8011BE5C, {self}},
+         {
+             {"in range", {}, end_depth(2047), {projected, {draw_endpoint_line, 11, 22, 1535}}},
+             {"too near", {}, end_depth(3), projected, {a2, -1}},
+             {"too far", {}, end_depth(4096), projected, {a2, -1}},
+         });
     play({"stage-b-01",
-          draw,
+          draw_endpoint_line,
           {xy(16, 100), xy(32, 101), 10},
           {{buffer, packet}, {mem.u32(0x800ED8C8), table}, {table.u32(40), 0x77123456}},
           {resident_80083DE0, sets({behind(a0).u8(3), 2})}},
@@ -141,20 +142,20 @@ TEST(LineEndpoint, IsDrawn) {
 // The draw routine loads its index word once, for the drawer and its test; the drawer reads the table's address
 // before it moves the buffer on, and again after the call.
 TEST(LineEndpoint, ReadsItsSlotInOrder) {
-    constexpr Address resident_8003F7A0 = 0x8003F7A0, draw = 0x8011B7F4, resident_80083DE0 = 0x80083DE0;
+    constexpr Address resident_8003F7A0 = 0x8003F7A0, draw_endpoint_line = 0x8011B7F4, resident_80083DE0 = 0x80083DE0;
     constexpr Place buffer = mem.u32(0x800BF544), ordering_table = mem.u32(0x800ED8C8);
     constexpr Place index = frame(56).s32(0x20);
     play({"stage-b-01", 0x8011BE5C, {self}, {}, {resident_8003F7A0, {50, 1000}}},
          {
              {.name = "drawn",
               .accesses = {etc, store(index, 1000), load(index, 1000), load(frame(56).u32(0x18)),
-                           load(frame(56).u32(0x1C)), draw, etc}},
+                           load(frame(56).u32(0x1C)), draw_endpoint_line, etc}},
              {.name = "not drawn",
               .answers = {resident_8003F7A0, {50, 3}},
               .accesses = {etc, store(index, -1), load(index, -1), etc}},
          });
     play({"stage-b-01",
-          draw,
+          draw_endpoint_line,
           {xy(16, 100), xy(32, 101), 10},
           {{buffer, packet}, {ordering_table, table}, {table.u32(40), 0x77123456}}},
          {
@@ -219,44 +220,45 @@ TEST(PulsingPart, RidesAndPulses) {
 }
 
 TEST(Companion, LastsWhileTheProgressByteIsSet) {
-    constexpr Address resident_80077B5C = 0x80077B5C, add_base = 0x8011C31C, carry = 0x8011C204;
+    constexpr Address resident_80077B5C = 0x80077B5C, spawn_second_actor = 0x8011C31C, carry_step = 0x8011C204;
     constexpr Place timer = self.u16(0x40), toggle = self.u16(0x42);
-    play({"stage-b-01", 0x8011BF60, {self}, {on_parent, {progress_800BF816, 1}}},
-         {
-             {.name = "sets up at rest",
-              .given = {state, 2},
-              .calls = {{resident_80077B38, self, 0x80144360, 9}, {add_base, self}, {resident_80077B5C, self}},
-              .stores = {{self.u8(0x0D), 0},
-                         {self.u8(0x0B), 16},
-                         {self.u16(0x5A), 0},
-                         {self.u8(8), 0},
-                         {self.u32(0x3C), 0x1234},
-                         {timer, 15},
-                         {life, 1},
-                         {self.u16(0x5C), 0},
-                         {self.u8(0x47), 0},
-                         {self.u16(0x54), {0, 0, 0}},
-                         {toggle, 0},
-                         at(self, 4500, -6915, 9400),
-                         {run_gate, 1},
-                         {timer, 14}}},
-             {"sets up outside",
-              {progress_800BF816, 0},
-              {},
-              {resident_80077B38, add_base},
-              {{life, 3}, at(self, 0, 0, 0)}},
-             {"carried",
-              {{life, 1}, {timer, 1}},
-              {},
-              {resident_80077B5C, {carry, self}, {resident_80077B38, self, 0x80144360, 8}},
-              {timer, {15, 1}}},
-             {"second entry",
-              {{life, {1, 2}}, {timer, {1, 1}}},
-              {},
-              {resident_80077B5C, {resident_80077B38, self, 0x80144360, 9}},
-              {timer, {15, 0}}},
-             released,
-         });
+    play(
+        {"stage-b-01", 0x8011BF60, {self}, {on_parent, {progress_800BF816, 1}}},
+        {
+            {.name = "sets up at rest",
+             .given = {state, 2},
+             .calls = {{resident_80077B38, self, 0x80144360, 9}, {spawn_second_actor, self}, {resident_80077B5C, self}},
+             .stores = {{self.u8(0x0D), 0},
+                        {self.u8(0x0B), 16},
+                        {self.u16(0x5A), 0},
+                        {self.u8(8), 0},
+                        {self.u32(0x3C), 0x1234},
+                        {timer, 15},
+                        {life, 1},
+                        {self.u16(0x5C), 0},
+                        {self.u8(0x47), 0},
+                        {self.u16(0x54), {0, 0, 0}},
+                        {toggle, 0},
+                        at(self, 4500, -6915, 9400),
+                        {run_gate, 1},
+                        {timer, 14}}},
+            {"sets up outside",
+             {progress_800BF816, 0},
+             {},
+             {resident_80077B38, spawn_second_actor},
+             {{life, 3}, at(self, 0, 0, 0)}},
+            {"carried",
+             {{life, 1}, {timer, 1}},
+             {},
+             {resident_80077B5C, {carry_step, self}, {resident_80077B38, self, 0x80144360, 8}},
+             {timer, {15, 1}}},
+            {"second entry",
+             {{life, {1, 2}}, {timer, {1, 1}}},
+             {},
+             {resident_80077B5C, {resident_80077B38, self, 0x80144360, 9}},
+             {timer, {15, 0}}},
+            released,
+        });
 }
 
 TEST(Companion, FliesToItsRestingPlace) {

@@ -16,9 +16,9 @@ inline constexpr Place flags = self.u8(0), run_gate = self.u8(1), life = self.u8
                        air = self.u8(0xBF), parts = self.u32(0xC0), extents = self.s16(0x80);
 inline constexpr Place ground = mem.s16(0x1F8001A0), ground_y = mem.s16(0x1F8001A4), tick = mem.u16(0x1F80017C),
                        areas = mem.u16(0x800BFE56);
-inline constexpr Address move = 0x80134EBC, stay = 0x80135570, motion = 0x801351B8, range = 0x80135250,
-                         shape = 0x80135300, must_turn = 0x80135340, half_turn = 0x801353C8,
-                         jittered_effect = 0x801354B8;
+inline constexpr Address motion_step = 0x80134EBC, ground_step = 0x80135570, set_parts = 0x801351B8,
+                         test_range = 0x80135250, copy_shape = 0x80135300, must_turn = 0x80135340,
+                         half_turn_step = 0x801353C8, start_jittered_effect = 0x801354B8;
 inline constexpr Address resident_rand = 0x8009A450, resident_80074590 = 0x80074590, resident_8004766C = 0x8004766C,
                          resident_turn_direction = 0x80077768, resident_80049760 = 0x80049760,
                          resident_80051B04 = 0x80051B04;

@@ -9,7 +9,7 @@ const Values standing = {{extents, {70, 0, 10, 40}}, {z, 7000}, {ground, {3000, 
 
 TEST(SpinActor, MovesFallsAndLands) {
     constexpr Place surface = mem.u16(0x1F8001A6);
-    play({"stage-b-32", move, {self, 0}, standing},
+    play({"stage-b-32", motion_step, {self, 0}, standing},
          {{"walks",
            {{speed, -2}, {direction, {3, 4, -5}}},
            {resident_80049250, 1},
@@ -58,7 +58,7 @@ TEST(SpinActor, MovesFallsAndLands) {
 }
 
 TEST(SpinActor, FacesAlongTheGroundUnlessItTurns) {
-    for (const Address resident_80077C40 : {move, stay})
+    for (const Address resident_80077C40 : {motion_step, ground_step})
         play({"stage-b-01", resident_80077C40, {self, 0}, {standing, {turn, -1}, {angle, 9}}, {resident_80049250, 1}},
              {{.name = "forward",
                .holds = only({{y, 8}, {heading, {3000, -4}}, {self.u16(0x60), 3000}, {self.u16(0x6C), 3000}})},
@@ -67,7 +67,7 @@ TEST(SpinActor, FacesAlongTheGroundUnlessItTurns) {
                .holds = {{heading, {952, 4100}}, {self.u16(0x60), 3000}, {self.u16(0x6C), 952}}},
               {.name = "keeps its spin", .given = {{facing, 1}, {a1, 1}}, .holds = {heading, {952, 9}}},
               {.name = "turning", .given = {turn, 0}, .holds = only({y, 8})}});
-    play({"stage-b-01", stay, {self, 0}, standing},
+    play({"stage-b-01", ground_step, {self, 0}, standing},
          {{"in the air",
            {},
            {},
@@ -81,7 +81,7 @@ TEST(SpinActor, RangeWholeAndCut) {
         return Row{.name = "along z", .given = {{a1, window}, {z, -dz}}, .result = answer};
     };
     for (const char* module : {"stage-b-01", "stage-b-08"})
-        play({module, range, {self, 0}, {zone, 1}},
+        play({module, test_range, {self, 0}, {zone, 1}},
              {apart(1, 299, 1),
               apart(1, 300, 0),
               apart(1, -300, 1),
@@ -116,20 +116,20 @@ TEST(SpinActor, HalfTurnWholeAndCut) {
          only({{heading, {-1048, 4000}}, {turn, -1}}),
          1},
     };
-    play({"stage-b-08", half_turn, {self, 256}},
+    play({"stage-b-08", half_turn_step, {self, 256}},
          rows + Rows{{"ends", last_step, {}, {}, only({{heading, {6048, 4000}}, {turn, -1}}), 1}});
-    play({"stage-b-01", half_turn, {self, 256}}, rows
-                                                     + Rows{{.name = "leaves the end to the host",
-                                                             .given = last_step,
-                                                             .holds = {{heading, 6048}, {a2, self}},
-                                                             .exit = 0x8013546C}});
+    play({"stage-b-01", half_turn_step, {self, 256}}, rows
+                                                          + Rows{{.name = "leaves the end to the host",
+                                                                  .given = last_step,
+                                                                  .holds = {{heading, 6048}, {a2, self}},
+                                                                  .exit = 0x8013546C}});
 }
 
 TEST(SpinActor, SetsItsPartsAndShape) {
     constexpr Record motion_record = record(3);
     constexpr Place selection = motion_record.u16(4), current = self.u16(0x6A);
     constexpr Address resident_80077C40 = 0x80077C40;
-    play({"stage-b-24", motion, {self, 2}, {{self.u32(0x38), motion_record}, {parts, {first_part, second_part}}}},
+    play({"stage-b-24", set_parts, {self, 2}, {{self.u32(0x38), motion_record}, {parts, {first_part, second_part}}}},
          {{"both",
            {{current, 0xFFFF}, {selection, 0x123}},
            {},
@@ -145,7 +145,7 @@ TEST(SpinActor, SetsItsPartsAndShape) {
           {.name = "shape",
            .given = {mem.u16(0x80141E14), {1, 2, 3, 4}},
            .holds = only({extents, {1, 2, 3, 4}}),
-           .start = shape}});
+           .start = copy_shape}});
 }
 
 TEST(SpinActor, LooksBehindAndStartsItsEffect) {
@@ -158,7 +158,7 @@ TEST(SpinActor, LooksBehindAndStartsItsEffect) {
          {{"behind", {}, {}, {{math::atan2, -10, 30}, {resident_turn_direction, -100, 7, 0}}, only(), 1},
           {"bit 0x8000 of main_actor +0x17E", {player_status, 0x8000}, {}, {}, only(), 0}});
     play({"stage-b-01",
-          jittered_effect,
+          start_jittered_effect,
           {self, 1},
           {{self.s16(0x2C), {1, 100, 2, 200, 3, 300}}, {self.s16(0x84), 10}},
           {resident_rand, {0x80, 0x7F}}},

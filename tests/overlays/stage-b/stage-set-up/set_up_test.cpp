@@ -4,36 +4,39 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), child = record(1), list = record(2), script = record(3);
-constexpr Address spawn_list = 0x8011635C, animate = 0x80116884, resident_actor_alloc = 0x80072DDC,
+constexpr Address spawn_list = 0x8011635C, animate_palettes = 0x80116884, resident_actor_alloc = 0x80072DDC,
                   resident_80081218 = 0x80081218;
 constexpr Place areas = mem.u16(0x800BFE56), progress_800BF871 = mem.u8(0x800BF871);
 
 TEST(StageSetUp, SetsTheStageUpAndRunsIt) {
     const auto set_up_ends = [](int title) -> Calls {
-        return {{animate, 0}, 0x80117E18, {0x800310F4, 0x500, 0}, {0x800752B4, 0}, {0x8004D8D8, title, 0}, 0x8013CF70};
+        return {{animate_palettes, 0},  0x80117E18, {0x800310F4, 0x500, 0}, {0x800752B4, 0},
+                {0x8004D8D8, title, 0}, 0x8013CF70};
     };
     const Calls base = {{spawn_list, self, 0, with({self.u8(4), 1})}, {0x800752B4, 0}};
-    play(
-        {"stage-b-01", 0x801169E8, {self}},
-        {
-            {"byte 0x800BF817 at 1", {mem.u8(0x800BF817), 1}, {}, {base, set_up_ends(6)}, only({self.u8(4), 1})},
-            {"byte 0x800BF816 set, byte 0x800BF871 at 7",
-             {{mem.u8(0x800BF816), {1, 2}}, {progress_800BF871, 7}},
-             {},
-             {base, set_up_ends(30)}},
-            {"byte 0x800BF816 set",
-             {mem.u8(0x800BF816), {1, 1}},
-             {},
-             {base, {spawn_list, self, 2, with({self.u8(3), 2})}, set_up_ends(6)},
-             only({{self.u8(3), {2, 1, 3}}, {self.u8(7), 2}})},
-            {"running",
-             {self.u8(4), 1},
-             {},
-             {{0x80075D24, 0x1FFF}, {0x80026AD0, self}, {animate, 1}, {0x80026A68, self}}},
-            {"a list is due", {self.u8(3), {5, 1}}, {0x80026AD0, 1}, {etc, {spawn_list, self, 5}, animate, 0x80026A68}},
-            {"idle", {self.u8(4), 2}, {}, {}, only()},
-            {"state 3", {self.u8(4), 3}, {}, {{0x8007ADD0, self}}},
-        });
+    play({"stage-b-01", 0x801169E8, {self}},
+         {
+             {"byte 0x800BF817 at 1", {mem.u8(0x800BF817), 1}, {}, {base, set_up_ends(6)}, only({self.u8(4), 1})},
+             {"byte 0x800BF816 set, byte 0x800BF871 at 7",
+              {{mem.u8(0x800BF816), {1, 2}}, {progress_800BF871, 7}},
+              {},
+              {base, set_up_ends(30)}},
+             {"byte 0x800BF816 set",
+              {mem.u8(0x800BF816), {1, 1}},
+              {},
+              {base, {spawn_list, self, 2, with({self.u8(3), 2})}, set_up_ends(6)},
+              only({{self.u8(3), {2, 1, 3}}, {self.u8(7), 2}})},
+             {"running",
+              {self.u8(4), 1},
+              {},
+              {{0x80075D24, 0x1FFF}, {0x80026AD0, self}, {animate_palettes, 1}, {0x80026A68, self}}},
+             {"a list is due",
+              {self.u8(3), {5, 1}},
+              {0x80026AD0, 1},
+              {etc, {spawn_list, self, 5}, animate_palettes, 0x80026A68}},
+             {"idle", {self.u8(4), 2}, {}, {}, only()},
+             {"state 3", {self.u8(4), 3}, {}, {{0x8007ADD0, self}}},
+         });
 }
 
 /// List 3 holds one entry, of test kind 30.
@@ -147,7 +150,7 @@ TEST(PaletteAnimation, FollowsItsScripts) {
         return Calls{{resident_80081218, halves({700, 200, 16, 1}), 0x80150000 + 32 * palette}};
     };
     play({"stage-b-01",
-          animate,
+          animate_palettes,
           {1},
           {channel(depth_cued_form), channel(second), {script.u8(0), {1, 9, 3, 5, 0xFF, 4}}}},
          {

@@ -4,7 +4,7 @@ namespace test::objects {
 namespace {
 
 TEST(TakeOverActor, OnlyTheFirstVariantWorks) {
-    constexpr Address sequence = 0x8011E988;
+    constexpr Address contact_sequence = 0x8011E988;
     play({"stage-b-13", 0x8011EBD8, {self}, {contact, 1}},
          {
              {"set-up",
@@ -13,7 +13,7 @@ TEST(TakeOverActor, OnlyTheFirstVariantWorks) {
               {{0x8004766C, self}},
               only({{life, 1}, {flags, 1}, {contact, 0}, {extents, {64, 128, 200, 400}}})},
              {.name = "another's set-up", .given = {variant, 1}, .holds = {extents, 0}},
-             {"runs", {life, 1}, {}, {{sequence, self}, resident_8007778C}, only({contact, 0})},
+             {"runs", {life, 1}, {}, {{contact_sequence, self}, resident_8007778C}, only({contact, 0})},
              {"another runs", {variant, {1, 1}}, {}, {resident_8007778C}},
          });
 }

@@ -68,15 +68,15 @@ TEST(TallyActor, TalliesAtOnceOrAfterSpinning) {
 }
 
 TEST(TallyActor, CountsOnlyAnAllocatedFollowUp) {
-    constexpr Address resident_80027144 = 0x80027144, resident_80074590 = 0x80074590, spawn = 0x8013AA98;
+    constexpr Address resident_80027144 = 0x80027144, resident_80074590 = 0x80074590, spawn_kind_207_actor = 0x8013AA98;
     constexpr Place tally = mem.u8(0x800BF9C8);
     const Calls calls = {{resident_80027144, 77, self + 0x2C, 0x700, 24, with({y, 0})},
                          {resident_80074590, 12, 0, 0},
                          {resident_80027144, 77, self + 0x2C, 0x800, -32744, with({y, 100})},
                          {resident_80074590, 12, 0, 0},
-                         {spawn, self}};
+                         {spawn_kind_207_actor, self}};
     play({"stage-b-09", 0x80135864, {self}, {{self.u32(0xC0), part}, {part.u32(0x40), 77}, {tally, 4}}},
-         {{"counted", {}, {spawn, 1}, calls, only({{y, 100}, {tally, 5}}), 5},
+         {{"counted", {}, {spawn_kind_207_actor, 1}, calls, only({{y, 100}, {tally, 5}}), 5},
           {"none allocated", {}, {}, calls, only({y, 100}), 0}});
 }
 

@@ -3,7 +3,8 @@
 namespace test::objects {
 namespace {
 
-constexpr Address follow_up = 0x8011F700, narrow = 0x8011FA5C, wide = 0x8011FBD4, resident_actor_alloc_alt = 0x8007A980;
+constexpr Address run_follow_up = 0x8011F700, finish_narrow_spread = 0x8011FA5C, finish_wide_spread = 0x8011FBD4,
+                  resident_actor_alloc_alt = 0x8007A980;
 constexpr Place type_7_byte = mem.u8(0x800BF8CB), step_counter = mem.u32(0x800BF850),
                 check_enable = mem.u32(0x800BF854), scale_y = part.u16(0x3A), behaviour = child.u32(0x1C);
 const Values placed = {position(self, 10, 1000, 30), {self.u8(0x2A), 9}, {self.u32(0xC0), part}};
@@ -32,7 +33,7 @@ TEST(TypedActor, SetUp) {
                {self.u8(0xD), 5},
                {part.u8(0x3F), 240},
                {self.u8(0x2A), 9}}},
-             {"the area bit set", with_area_bit, {}, {{follow_up, self, with({life, 0})}}, only({life, 3})},
+             {"the area bit set", with_area_bit, {}, {{run_follow_up, self, with({life, 0})}}, only({life, 3})},
              {"type 6, bit 0 set", {{variant, 6}, {progress_800BF9B4, 1}}, {}, {}, only({life, 3})},
              {"type 0 with 0x800BF929 above 0", {mem.u8(0x800BF929), 1}, {}, {}, only({life, 3})},
              {"type 7, the companion",
@@ -75,20 +76,20 @@ TEST(TypedActor, ActiveState) {
               .holds = only({{state, 3}, {self.s16(0x84), {120, 120}}, {scale_y, 5120}})},
              {.name = "fewer", .given = type_8, .holds = only({{state, 3}, {scale_y, 4096}})},
              {.name = "only once", .given = {type_8, {state, 3}, {step_counter, 4}}, .holds = only()},
-             {"the narrow finish", {life, 2}, {}, {resident_8007778C, {narrow, self}}, only({flags, 2})},
-             {"the wide finish", {life, {2, 5}}, {}, {resident_8007778C, {wide, self}}},
+             {"the narrow finish", {life, 2}, {}, {resident_8007778C, {finish_narrow_spread, self}}, only({flags, 2})},
+             {"the wide finish", {life, {2, 5}}, {}, {resident_8007778C, {finish_wide_spread, self}}},
          });
 }
 
 TEST(TypedActor, Finishes) {
     const auto at = [](int y, int z) { return halves({any, 10, any, y, any, z}); };
     const Values type_6 = {{variant, 6}, {step, 1}};
-    play({"stage-b-06", narrow, {self}, {placed, {scale_y, 513}}},
+    play({"stage-b-06", finish_narrow_spread, {self}, {placed, {scale_y, 513}}},
          {
              {"starts",
               {},
               {},
-              {{follow_up, self},
+              {{run_follow_up, self},
                {resident_80074590, 135, 0, 0},
                {resident_8003116C, 1286, self + 0x2C, -80},
                resident_80051844},
@@ -96,7 +97,7 @@ TEST(TypedActor, Finishes) {
              {"type 6 starts",
               {variant, 6},
               {},
-              {follow_up,
+              {run_follow_up,
                resident_80074590,
                {resident_8003116C, 1286, at(1000, 30), -100},
                {resident_8003116C, 1286, at(1000, -170), -100},
@@ -115,59 +116,61 @@ TEST(TypedActor, Finishes) {
               .given = {type_6, {tick, 4}},
               .calls = {{resident_8003116C, 1284, at(800, 30 - 96)}, resident_80051844},
               .holds = {scale_y, 257},
-              .start = wide},
+              .start = finish_wide_spread},
              {"counted down", {type_6, {tick, 1}, {scale_y, 512}}, {}, {resident_80051844}, {life, 3}},
              {"no such step", {step, 2}, {}, {resident_80051844}, only()},
          });
 }
 
 TEST(TypedActor, FollowUpSpawns) {
-    constexpr Address resident_8004C0E4 = 0x8004C0E4, linked_scale = 0x8011D0A4, table_entry = 0x8011F5FC;
-    play({"stage-b-06",
-          follow_up,
-          {self},
-          {placed, {life, 2}},
-          {{resident_8004C0E4, child}, {resident_actor_alloc, child}, {resident_actor_alloc_alt, child}}},
-         {
-             {"type 0, table entry 0", {}, {table_entry, 1}, {{table_entry, self, 0}}},
-             {"type 0, refused", {}, {}, {table_entry, {resident_8004C0E4, self, 5, 0}}, only(child_placed)},
-             {"resident_8004C0E4 answers 0", {}, {resident_8004C0E4, 0}, {table_entry, resident_8004C0E4}, only()},
-             {"none with the area bit", with_area_bit, {}, {table_entry}},
-             {"type 3, table entry 1", {variant, 3}, {}, {{table_entry, self, 1}, {resident_8004C0E4, self, 6}}},
-             {"type 1 child",
-              {{variant, 1}, {mem.u8(0x800BF8C8), 254}},
-              {},
-              {{resident_actor_alloc_alt, 1, 2, 0}},
-              only({{child.u8(2), 38}, {behaviour, 0x80131E08}, {child.u8(0x2A), 9}, position(child, 10, 1020, 30)})},
-             {"no room for it", {variant, 1}, {resident_actor_alloc_alt, 0}, {resident_actor_alloc_alt}, only()},
-             {"type 1, 0x800BFAE1 set", {{variant, 1}, {mem.u8(0x800BFAE1), 1}}, {}, {{resident_8004C0E4, self, 4}}},
-             {"type 1, 0x800BF8C8 at 255",
-              {{variant, 1}, {mem.u8(0x800BF8C8), 255}},
-              {},
-              {{resident_8004C0E4, self, 4}}},
-             {"type 2 child", {variant, 2}, {}, {{resident_actor_alloc, 0, 1, 2, 78}}, only({behaviour, 0x801397C0})},
-             {"no room for the type 2 child", {variant, 2}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only()},
-             {"linked-scale actor", {variant, 4}, {linked_scale, 1}, {{linked_scale, self}}},
-             {"no linked-scale actor", {variant, 4}, {}, {linked_scale, {resident_8004C0E4, self, 1}}},
-             {"squash actor", {variant, 5}, {}, {{0x801211E4, self}}},
-             {"no squash actor with the area bit", {{variant, 5}, with_area_bit}, {}, {}},
-             {"type 6", {{variant, 6}, {progress_800BF9B4, 4}}, {}, {}, only({progress_800BF9B4, 5})},
-             {"type 7 child",
-              {variant, 7},
-              {},
-              {{resident_80040B48, 23}, {resident_actor_alloc, 0, 2, 2, 48}},
-              only({{behaviour, 0x80138140}, {child.u32(0x10), self}, child_placed})},
-             {"no room for the type 7 child",
-              {variant, 7},
-              {resident_actor_alloc, 0},
-              {resident_80040B48, resident_actor_alloc},
-              only()},
-             {"type 7, the byte set", {{variant, 7}, {type_7_byte, 1}}, {}, {{resident_8004C0E4, self, 2}}},
-             {"type 8, counter set", {{variant, 8}, {step_counter, 1}}, {}, {}, only({check_enable, 1})},
-             {"type 8, counter clear", {variant, 8}, {}, {{resident_8004C0E4, self, 3}}},
-             {"type 8 at set-up", {variant, {8, 0}}, {}, {}, only({check_enable, 1})},
-             {"no such kind", {variant, 9}, {}, {}, only()},
-         });
+    constexpr Address resident_8004C0E4 = 0x8004C0E4, spawn_linked_scale_actor = 0x8011D0A4,
+                      spawn_table_entry = 0x8011F5FC;
+    play(
+        {"stage-b-06",
+         run_follow_up,
+         {self},
+         {placed, {life, 2}},
+         {{resident_8004C0E4, child}, {resident_actor_alloc, child}, {resident_actor_alloc_alt, child}}},
+        {
+            {"type 0, table entry 0", {}, {spawn_table_entry, 1}, {{spawn_table_entry, self, 0}}},
+            {"type 0, refused", {}, {}, {spawn_table_entry, {resident_8004C0E4, self, 5, 0}}, only(child_placed)},
+            {"resident_8004C0E4 answers 0", {}, {resident_8004C0E4, 0}, {spawn_table_entry, resident_8004C0E4}, only()},
+            {"none with the area bit", with_area_bit, {}, {spawn_table_entry}},
+            {"type 3, table entry 1", {variant, 3}, {}, {{spawn_table_entry, self, 1}, {resident_8004C0E4, self, 6}}},
+            {"type 1 child",
+             {{variant, 1}, {mem.u8(0x800BF8C8), 254}},
+             {},
+             {{resident_actor_alloc_alt, 1, 2, 0}},
+             only({{child.u8(2), 38}, {behaviour, 0x80131E08}, {child.u8(0x2A), 9}, position(child, 10, 1020, 30)})},
+            {"no room for it", {variant, 1}, {resident_actor_alloc_alt, 0}, {resident_actor_alloc_alt}, only()},
+            {"type 1, 0x800BFAE1 set", {{variant, 1}, {mem.u8(0x800BFAE1), 1}}, {}, {{resident_8004C0E4, self, 4}}},
+            {"type 1, 0x800BF8C8 at 255",
+             {{variant, 1}, {mem.u8(0x800BF8C8), 255}},
+             {},
+             {{resident_8004C0E4, self, 4}}},
+            {"type 2 child", {variant, 2}, {}, {{resident_actor_alloc, 0, 1, 2, 78}}, only({behaviour, 0x801397C0})},
+            {"no room for the type 2 child", {variant, 2}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only()},
+            {"linked-scale actor", {variant, 4}, {spawn_linked_scale_actor, 1}, {{spawn_linked_scale_actor, self}}},
+            {"no linked-scale actor", {variant, 4}, {}, {spawn_linked_scale_actor, {resident_8004C0E4, self, 1}}},
+            {"squash actor", {variant, 5}, {}, {{0x801211E4, self}}},
+            {"no squash actor with the area bit", {{variant, 5}, with_area_bit}, {}, {}},
+            {"type 6", {{variant, 6}, {progress_800BF9B4, 4}}, {}, {}, only({progress_800BF9B4, 5})},
+            {"type 7 child",
+             {variant, 7},
+             {},
+             {{resident_80040B48, 23}, {resident_actor_alloc, 0, 2, 2, 48}},
+             only({{behaviour, 0x80138140}, {child.u32(0x10), self}, child_placed})},
+            {"no room for the type 7 child",
+             {variant, 7},
+             {resident_actor_alloc, 0},
+             {resident_80040B48, resident_actor_alloc},
+             only()},
+            {"type 7, the byte set", {{variant, 7}, {type_7_byte, 1}}, {}, {{resident_8004C0E4, self, 2}}},
+            {"type 8, counter set", {{variant, 8}, {step_counter, 1}}, {}, {}, only({check_enable, 1})},
+            {"type 8, counter clear", {variant, 8}, {}, {{resident_8004C0E4, self, 3}}},
+            {"type 8 at set-up", {variant, {8, 0}}, {}, {}, only({check_enable, 1})},
+            {"no such kind", {variant, 9}, {}, {}, only()},
+        });
 }
 
 TEST(TypedActor, Spawners) {

@@ -3,9 +3,9 @@
 namespace test::objects {
 namespace {
 
-constexpr Address driver = 0x8011DEF4, resident_80073328 = 0x80073328, resident_800735F4 = 0x800735F4,
+constexpr Address variant_actor = 0x8011DEF4, resident_80073328 = 0x80073328, resident_800735F4 = 0x800735F4,
                   resident_80072EFC = 0x80072EFC;
-constexpr Address first_turning_phase = 0x8011DA24, second_turning_phase = 0x8011DCE4;
+constexpr Address turn_first_phase = 0x8011DA24, turn_second_phase = 0x8011DCE4;
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress_800BF917 = mem.u8(0x800BF917);
 constexpr Place phase = self.u8(0x5E), direction = self.u8(0x46), turning_offset = self.s16(0x50),
                 byte_BF = self.u8(0xBF);
@@ -19,7 +19,7 @@ TEST(VariantActor, IsSetUpFromItsTables) {
                               {mem.u8(0x8014137E), 9},
                               {mem.s16(0x8014139C), {150, -20, 0, 1, 81, -3}}};
     play({"stage-b-13",
-          driver,
+          variant_actor,
           {self},
           {tables, position(self, 100, 200, 300), {self.u32(0xC0), part}, {part.u32(0x40), 5}, {self.u16(0x56), 77}}},
          {
@@ -66,7 +66,7 @@ TEST(VariantActor, IsSetUpFromItsTables) {
 }
 
 TEST(VariantActor, ThePreStepCallFollowsTheProgressBytes) {
-    play({"stage-b-13", driver, {self}, {{variant, {5, 1}}, {contact, 1}}},
+    play({"stage-b-13", variant_actor, {self}, {{variant, {5, 1}}, {contact, 1}}},
          {
              {"0x800BF816 clear",
               {run_gate, 1},
@@ -81,7 +81,7 @@ TEST(VariantActor, ThePreStepCallFollowsTheProgressBytes) {
 
 /// Plays the rows on the driver and on the step's own routine.
 void play_step(int variant_index, Address routine, Rows rows) {
-    for (const Address start : {driver, routine})
+    for (const Address start : {variant_actor, routine})
         play({"stage-b-01",
               start,
               {self},
@@ -133,8 +133,8 @@ TEST(VariantActor, ThePhasedBehaviourClimbsItsPhases) {
                 {resident_80074590},
                 only()},
                {"the progress byte at 2", {{state, 1}, {progress_800BF917, 2}}, {}, {}, only({{phase, 1}, {state, 0}})},
-               {"first phase", {phase, 1}, {}, {{first_turning_phase, self}, {resident_800735F4, self, 107}}},
-               {"second phase", {phase, 2}, {}, {{second_turning_phase, self}, {resident_800735F4, self, 107}}},
+               {"first phase", {phase, 1}, {}, {{turn_first_phase, self}, {resident_800735F4, self, 107}}},
+               {"second phase", {phase, 2}, {}, {{turn_second_phase, self}, {resident_800735F4, self, 107}}},
                {"no such phase", {phase, 3}, {}, {}}});
     play_step(
         4, 0x8011E6AC,
@@ -147,7 +147,7 @@ const Values both_contacts = {{contact, 1}, {main_actor_record.u8(0x29), 1}};
 
 TEST(TurningPhases, TheFirstHoldsUntilTheProgressByteLetsItTurn) {
     const Values in_contact = {state, {1, 1}};
-    play({"stage-b-13", first_turning_phase, {self}, {{progress_800BF917, 2}, {tick, 1}, {self.u16(0x5A), 1000}}},
+    play({"stage-b-13", turn_first_phase, {self}, {{progress_800BF917, 2}, {tick, 1}, {self.u16(0x5A), 1000}}},
          {
              {"contact", both_contacts, {}, {}, only({state, 1})},
              {"main actor +0x17B set", {both_contacts, {main_actor_record.u8(0x17B), 1}}, {}, {}, only()},
@@ -192,7 +192,7 @@ TEST(TurningPhases, TheFirstHoldsUntilTheProgressByteLetsItTurn) {
 }
 
 TEST(TurningPhases, TheSecondWaitsOnItsBytesAndTurnsAtAContact) {
-    play({"stage-b-13", second_turning_phase, {self}, {tick, 1}},
+    play({"stage-b-13", turn_second_phase, {self}, {tick, 1}},
          {
              {"byte 0x800BF871 5",
               {progress_800BF871, 5},

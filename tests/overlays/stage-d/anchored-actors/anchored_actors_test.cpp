@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), anchor_2 = record(2), anchor_3 = record(3), bound = record(4);
-constexpr Address anchored = 0x80118B10, fly_off = 0x801189B8, dropping = 0x80118DB0, resident_8007778C = 0x8007778C,
-                  resident_80077EFC = 0x80077EFC, resident_8004766C = 0x8004766C, resident_80049760 = 0x80049760,
-                  resident_80049250 = 0x80049250, resident_80077B5C = 0x80077B5C;
+constexpr Address anchored_actor = 0x80118B10, fly_off = 0x801189B8, dropping_actor = 0x80118DB0,
+                  resident_8007778C = 0x8007778C, resident_80077EFC = 0x80077EFC, resident_8004766C = 0x8004766C,
+                  resident_80049760 = 0x80049760, resident_80049250 = 0x80049250, resident_80077B5C = 0x80077B5C;
 constexpr Place state = self.u8(5), sub = self.u8(6), vertical_speed = self.s16(0x4A), acceleration = self.u16(0x50),
                 y = self.s32(0x30);
 
@@ -24,7 +24,7 @@ TEST(AnchoredActor, WakesAndHangs) {
     const Values hanging{{state, 1}, {run_gate, 1}};
     const Values placed{{self.u16(0x2E), 100}, {self.u16(0x32), 2000 - 140}, {self.u16(0x36), 300}, {self.u8(1), 1}};
     play(
-        {"stage-d-34", anchored, {self}, family},
+        {"stage-d-34", anchored_actor, {self}, family},
         {{"activation with index 3",
           {self.s16(0x62), 200},
           {},
@@ -65,7 +65,7 @@ TEST(AnchoredActor, WakesAndHangs) {
 
 TEST(AnchoredActor, BouncesTwiceAndHangsAgain) {
     const Values bouncing{{state, 2}, {y, 1000 << 16}};
-    play({"stage-d-34", anchored, {self}, {family, bouncing}},
+    play({"stage-d-34", anchored_actor, {self}, {family, bouncing}},
          {{"first bounce",
            {},
            {},
@@ -95,7 +95,7 @@ TEST(AnchoredActor, BouncesTwiceAndHangsAgain) {
 }
 
 TEST(AnchoredActor, FliesOff) {
-    play({"stage-d-34", anchored, {self}, {family, {state, 3}}},
+    play({"stage-d-34", anchored_actor, {self}, {family, {state, 3}}},
          {{"through its step",
            {},
            {},
@@ -141,14 +141,14 @@ TEST(AnchoredActor, FliesOff) {
 TEST(DroppingActor, WaitsForItsParentThenDrops) {
     constexpr Place mode = parent.u8(0x5E), link = self.u32(0x10);
     const Values waiting{{state, 1}, {mode, 1}, {parent.s16(0x6C), 2}};
-    play({"stage-d-34", dropping, {self}, {family, {mode, 4}}},
+    play({"stage-d-34", dropping_actor, {self}, {family, {mode, 4}}},
          {{"notes the mode", {}, {}, {}, only({{state, 1}, {self.u8(0x47), 4}})},
           {"waits", waiting, {}, {}, only()},
           {"links to the anchor", {waiting, {mode, 0}}, {}, {}, only({{state, 2}, {self.u8(0), 1}, {link, anchor_2}})},
           {"run gate set while it waits", {waiting, {self.u8(1), 1}}, {}, {{resident_80077B5C, self}}, only()},
           {"beyond", {state, 3}, {}, {}, only()}});
     const Values linked{{state, 2}, {link, anchor_2}, {mem.u8(0x801485EE), 9}, {self.s16(0x40), -2}};
-    play({"stage-d-34", dropping, {self}, {family, linked}},
+    play({"stage-d-34", dropping_actor, {self}, {family, linked}},
          {{.name = "sets off",
            .calls = {{resident_8007778C, self}},
            .holds = only({{sub, 1},

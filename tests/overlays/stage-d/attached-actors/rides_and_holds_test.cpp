@@ -3,7 +3,7 @@
 namespace test::attached {
 namespace {
 
-constexpr Address segment_test = 0x80110584, resident_80055824 = 0x80055824, place_relative_to_parent = 0x8010B42C,
+constexpr Address attach_to_segment = 0x80110584, resident_80055824 = 0x80055824, place_relative_to_parent = 0x8010B42C,
                   resident_80049280 = 0x80049280;
 constexpr Place speed = self.s16(0x44), cross = self.u16(0x142), contact_code = self.u8(0x164),
                 hold_mark = anchor.u8(0x29), angle = parent.u16(0xC);
@@ -17,7 +17,7 @@ TEST(Segment, MovesAlongItAndDetaches) {
     const Values given{attached(),           {mem.u8(0x800A4708), {1, 2, 3, 4, 5, 6}}, {self.s16(0x4A), 2},
                        {self.s16(0x4C), -1}, {self.s32(0x30), 2010 * 65536},           {anchor.s16(0x80), 100},
                        {self.u8(0x164), 6}};
-    play({"stage-d-09", 0x8010B07C, {self, 2}, given, {{segment_test, 1}}},
+    play({"stage-d-09", 0x8010B07C, {self, 2}, given, {{attach_to_segment, 1}}},
          {
              {"half a turn down",
               {angle, 2048},
@@ -26,7 +26,7 @@ TEST(Segment, MovesAlongItAndDetaches) {
                {resident_cos, 1024},
                {resident_sin, 2048},
                {0x80024AF0, self},
-               {segment_test, self, anchor, parent, with({self.s32(0x30), 2010 * 65536 + 768 * 2})}},
+               {attach_to_segment, self, anchor, parent, with({self.s32(0x30), 2010 * 65536 + 768 * 2})}},
               {{cross, 1024}, {speed, 768}, {y, 2040}, {z, 3100}},
               1},
              {"past half a turn",
@@ -38,12 +38,12 @@ TEST(Segment, MovesAlongItAndDetaches) {
              {"kept off the lower end",
               {{angle, 0}, {self.s32(0x30), 1990 * 65536}},
               {},
-              {etc, {segment_test, with({y, 2000})}},
+              {etc, {attach_to_segment, with({y, 2000})}},
               {{cross, 3072}}},
              {"detaches",
               {angle, 1},
-              {{segment_test, 0}, {resident_80056D44, 7}},
-              {etc, segment_test, {resident_80056D44, self, 0}},
+              {{attach_to_segment, 0}, {resident_80056D44, 7}},
+              {etc, attach_to_segment, {resident_80056D44, self, 0}},
               {{contact_code, 0}, {link, 0}, {speed, 0}, {y, 2010 + 16}},
               0},
          });
@@ -52,7 +52,7 @@ TEST(Segment, MovesAlongItAndDetaches) {
 // The segment step reads the parent's angle and the speed once each, and the height below the parent before the sine.
 TEST(Segment, ReadsInTheOrderOfItsSteps) {
     const Place y_speed = self.s16(0x4A), z_speed = self.s16(0x4C);
-    play({"stage-d-09", 0x8010B07C, {self, 2}, {attached(), {mem.u8(0x800A470A), 3}}, {{segment_test, 1}}},
+    play({"stage-d-09", 0x8010B07C, {self, 2}, {attached(), {mem.u8(0x800A470A), 3}}, {{attach_to_segment, 1}}},
          {{.name = "half a turn down",
            .given = {angle, 2048},
            .accesses = {etc,

@@ -8,8 +8,8 @@ constexpr Record self = record(0), c0 = record(1), c1 = record(2), parent = reco
 constexpr Address resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_80051C8C = 0x80051C8C,
                   resident_8007A624 = 0x8007A624, resident_actor_alloc = 0x80072DDC, resident_8007AAE8 = 0x8007AAE8,
                   resident_80051B04 = 0x80051B04;
-constexpr Address four = 0x801296E0, variant_3 = 0x8012982C, copy = 0x80129984, schedule = 0x80129160,
-                  follow = 0x801292E4;
+constexpr Address set_up_four = 0x801296E0, set_up_variant_3 = 0x8012982C, set_up_copy = 0x80129984,
+                  run_step_schedule = 0x80129160, follow_parent = 0x801292E4;
 constexpr Place run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), sub = self.u8(5), count = self.u8(8),
                 step = self.s16(0x94), main_2A = mem.u8(0x800E7EAA), main_z = mem.s16(0x800E7EB6),
                 side = mem.u8(0x800E7FC7), start_flag = mem.u8(0x800BF816), byte_800BF8B8 = mem.u8(0x800BF8B8),
@@ -24,9 +24,9 @@ const Values tables{{mem.u32(0x80109C5C), {0x80129CE0, 0x80129D60, 0x80129DB4, 0
 
 TEST(ChildListActor, TheDriverRunsTheVariantsSetUpAndHandler) {
     const Rows rows{
-        {"set-up, variants 0 to 2", {{life, 0}, {variant, 2}}, {}, {{four, self}}, only()},
-        {"set-up, variant 3", {{life, 0}, {variant, 3}}, {}, {{variant_3, self}}, only()},
-        {"set-up, variant 4", {{life, 0}, {variant, 4}}, {}, {{copy, self}}, only()},
+        {"set-up, variants 0 to 2", {{life, 0}, {variant, 2}}, {}, {{set_up_four, self}}, only()},
+        {"set-up, variant 3", {{life, 0}, {variant, 3}}, {}, {{set_up_variant_3, self}}, only()},
+        {"set-up, variant 4", {{life, 0}, {variant, 4}}, {}, {{set_up_copy, self}}, only()},
         {"set-up, no variant 5", {{life, 0}, {variant, 5}}, {}, {}, only()},
         {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
         {"idle", {life, 2}, {}, {}, only()},
@@ -58,8 +58,8 @@ TEST(ChildListActor, TheDriverRunsTheVariantsSetUpAndHandler) {
          {{resident_800517F8, self}},
          only({{run_gate, 1}, {c0.u16(0xC), 16}})},
         {"+0x2A from 23 to 27 and +0x147 not 1", {{life, 1}, {variant, 1}, {main_2A, 28}, {side, 1}}, {}, {}, only()},
-        {"scheduled", {{life, 1}, {variant, 2}}, {}, {{schedule, self}}, only()},
-        {"following", {{life, 1}, {variant, 3}}, {}, {{follow, self}}, only()},
+        {"scheduled", {{life, 1}, {variant, 2}}, {}, {{run_step_schedule, self}}, only()},
+        {"following", {{life, 1}, {variant, 3}}, {}, {{follow_parent, self}}, only()},
         {"stepping its children",
          {{life, 1}, {variant, 4}, {c0.s16(8), -128}, {c1.s16(8), -127}},
          {},
@@ -146,7 +146,7 @@ TEST(ChildListActor, StepsOnItsSchedule) {
          only({{step, 64}, {sub, 5}, {c0.u16(0xC), 64}})},
         {"stays", {{sub, 5}, {step, 64}}, {resident_8007778C, 1}, {etc}, only({c0.u16(0xC), 64})},
     };
-    play({"stage-d-10", schedule, {self}, tables}, rows);
+    play({"stage-d-10", run_step_schedule, {self}, tables}, rows);
 }
 
 TEST(ChildListActor, FollowsItsParentAndSpawnsTheSteppingOne) {
@@ -199,13 +199,13 @@ TEST(ChildListActor, FollowsItsParentAndSpawnsTheSteppingOne) {
          {etc},
          only({followed, {c0.s16(8), 129}})},
     };
-    play({"stage-d-20", follow, {self}, tables + placed}, rows);
+    play({"stage-d-20", follow_parent, {self}, tables + placed}, rows);
 }
 
 TEST(ChildListActor, SetsUpItsChildren) {
     const Values entries{{mem.u32(0x80149EBC), {0x80150000, 0x80150100}},
                          {mem.s16(0x80150100), {7, 100, 200, 300, -5}}};
-    play({"stage-d-41", four, {self}, entries},
+    play({"stage-d-41", set_up_four, {self}, entries},
          {
              {"too few on the stack", {{variant, 1}, {stack_count, 3}}, {}, {}, only({{count, 4}, {life, 3}})},
              {"a negative count", {{variant, 2}, {stack_count, -1}}, {}, {}, only({{count, 1}, {life, 3}})},
@@ -222,7 +222,7 @@ TEST(ChildListActor, SetsUpItsChildren) {
                     {c0.s16(0), {0, 0, 0, 7, 100, 200, 300}},
                     {c0.u8(0xE), 0xEE}})},
          });
-    play({"stage-d-41", variant_3, {self}},
+    play({"stage-d-41", set_up_variant_3, {self}},
          {
              {"too few", {stack_count, 3}, {}, {}, only({{count, 4}, {life, 3}})},
              {"variant 3, four children",
@@ -251,7 +251,7 @@ TEST(ChildListActor, CopiesItsParentsChildrenTurned) {
         m.set(mem.s16(0x1F8000CC), 20);
         return 0;
     };
-    play({"stage-d-41", copy, {self}, parents},
+    play({"stage-d-41", set_up_copy, {self}, parents},
          {{"four copies",
            {{mem.s16(0x1F8000C2), 5}},
            {{resident_8007AAE8, {c0, c1, spawned, record(6)}}, {0x800844C0, turned}},
@@ -270,7 +270,7 @@ TEST(ChildListActor, CopiesItsParentsChildrenTurned) {
             {self.s16(0x70), -8}}},
           {"too few", {stack_count, 3}, {}, {}, only({{count, 4}, {life, 3}})}});
     // Each offset of the copy is read before the turned length that is added to it.
-    play({"stage-d-41", copy, {self}, parents},
+    play({"stage-d-41", set_up_copy, {self}, parents},
          {{.name = "offsets in turn",
            .answers = {resident_8007AAE8, {c0, c1, spawned, record(6)}},
            .accesses = {etc, 0x800844C0, load(c0.u16(0)), load(mem.u16(0x1F8000C8)), store(c0.u16(0)), load(c0.u16(2)),
@@ -285,15 +285,16 @@ TEST(ChildListActor, ReadsEachFirstAngleOnce) {
     play(
         {"stage-d-41", 0x80129C00, {self}, {tables, {count, 1}}},
         {{.name = "stepping", .given = {{life, 1}, {variant, 4}, {c0.s16(8), -128}}, .accesses = {etc, stepped, etc}}});
-    play({"stage-d-20", follow, {self}, {tables, {count, 1}, {self.u32(0x10), parent}}},
+    play({"stage-d-20", follow_parent, {self}, {tables, {count, 1}, {self.u32(0x10), parent}}},
          {{.name = "raises", .given = {{sub, 1}, {c0.s16(8), 1343}}, .accesses = {etc, stepped, etc}},
           {.name = "holds", .given = {{sub, 2}, {c0.s16(8), 800}}, .accesses = {etc, stepped, etc}},
           {.name = "lowers", .given = {{sub, 3}, {c0.s16(8), 300}}, .accesses = {etc, stepped, etc}}});
-    play({"stage-d-10", schedule, {self}, tables}, {{.name = "advances",
-                                                     .given = {sub, 5},
-                                                     .answers = {resident_8007778C, 1},
-                                                     .accesses = {etc, load(self.u32(0xC0)), load(c0.u16(0xC)),
-                                                                  load(step), store(c0.u16(0xC)), resident_800517F8}}});
+    play({"stage-d-10", run_step_schedule, {self}, tables},
+         {{.name = "advances",
+           .given = {sub, 5},
+           .answers = {resident_8007778C, 1},
+           .accesses = {etc, load(self.u32(0xC0)), load(c0.u16(0xC)), load(step), store(c0.u16(0xC)),
+                        resident_800517F8}}});
 }
 
 }  // namespace

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
-constexpr Address start_flag_routine = 0x8010CCC0, ramp = 0x8010CED0, resident_8006E8F8 = 0x8006E8F8,
+constexpr Address start_flag_routine = 0x8010CCC0, ramp_by_reference = 0x8010CED0, resident_8006E8F8 = 0x8006E8F8,
                   resident_8006E3F4 = 0x8006E3F4, resident_8006CEC4 = 0x8006CEC4;
 constexpr Place state = self.u8(3), half_26 = self.s16(0x26), word_28 = self.s32(0x28), held_y = self.s16(0x4A),
                 turn = self.s16(0x52), half_56 = self.s16(0x56), byte_64 = self.u8(0x64), byte_66 = self.u8(0x66),
@@ -91,8 +91,8 @@ TEST(CodeByteController, MovesBetweenItsStates) {
              row("2 far", 2, 37, 9),
              row("2 back", 2, 1, 0),
              row("2 across", 2, 20, 10),
-             row("3 up", 3, 11, 6, {{ramp, self}}),
-             row("3 back", 3, 1, 1, {ramp}),
+             row("3 up", 3, 11, 6, {{ramp_by_reference, self}}),
+             row("3 back", 3, 1, 1, {ramp_by_reference}),
              row("5 back", 5, 10, 4, {}),
              row("6 on", 6, 10, 3, {{resident_8006E8F8, self}}),
              row("7 off", 7, 36, 2),
@@ -154,8 +154,12 @@ TEST(CodeByteController, FollowsTheMainActorNearTheLowX) {
     const Values given{handlers(), {main_x, 5399}, {main_y, -2300}, {main_actor.s16(0x36), 77}, {byte_64, 0x41}};
     play({"stage-d-09", 0x8010CF90, {self}, given},
          {
-             {"3 down", in(3, 5), {}, {{ramp, self}}, only({{state, 4}, {byte_64, 0xC1}})},
-             {"3 with main_actor +0x16B set", {in(3, 5), {main_actor.u8(0x16B), 1}}, {}, {ramp}, only({state, 1})},
+             {"3 down", in(3, 5), {}, {{ramp_by_reference, self}}, only({{state, 4}, {byte_64, 0xC1}})},
+             {"3 with main_actor +0x16B set",
+              {in(3, 5), {main_actor.u8(0x16B), 1}},
+              {},
+              {ramp_by_reference},
+              only({state, 1})},
              {"4 back", {in(4, 5), {main_x, 5400}}, {}, {}, only({{state, 3}, {byte_64, 0x01}})},
              {"4 on", in(4, 3), {}, {}, only({state, 5})},
              {"4 follows",

@@ -4,15 +4,15 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1);
-constexpr Address sequence = 0x80119510, spawn = 0x8012DF08, resident_object_change_state = 0x80054D14,
-                  resident_80041768 = 0x80041768;
+constexpr Address companion_sequence = 0x80119510, spawn_type_2_actor = 0x8012DF08,
+                  resident_object_change_state = 0x80054D14, resident_80041768 = 0x80041768;
 constexpr Place stage = self.u8(0x78), countdown = self.u16(0x40), kept = self.u32(0x14);
 constexpr Record main_actor{0x800E7E80};
 
 TEST(CompanionSequence, SpawnsThenCountsDownThreeTimes) {
-    play({"stage-d-34", sequence, {self}, {}, {{spawn, companion}}},
-         {{"spawns", {}, {}, {{spawn, self}}, only({{kept, companion}, {countdown, 20}, {stage, 1}}), 0},
-          {"tries again", {}, {{spawn, 0}}, {{spawn, self}}, only(), 0},
+    play({"stage-d-34", companion_sequence, {self}, {}, {{spawn_type_2_actor, companion}}},
+         {{"spawns", {}, {}, {{spawn_type_2_actor, self}}, only({{kept, companion}, {countdown, 20}, {stage, 1}}), 0},
+          {"tries again", {}, {{spawn_type_2_actor, 0}}, {{spawn_type_2_actor, self}}, only(), 0},
           {"first wait", {{stage, 1}, {countdown, 2}}, {}, {}, only({countdown, 1}), 0},
           {"first wait wraps", {stage, 1}, {}, {}, only({countdown, 0xFFFF}), 0},
           {.name = "first change",

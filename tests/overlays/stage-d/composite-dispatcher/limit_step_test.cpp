@@ -7,7 +7,7 @@ constexpr Record self = record(0), part1 = record(1);
 constexpr Place variant = self.u8(3), type = self.u8(5), sub_state = self.u8(6), second = self.s16(0x54),
                 bits = self.u16(0x60), limit = self.u16(0x64), mode = self.u16(0x78), half_7A = self.u16(0x7A),
                 angle = part1.u16(8);
-constexpr Address fit = 0x801314B4, pick = 0x80130788, trigger = 0x801308E0;
+constexpr Address place_side_parts = 0x801314B4, test_push_direction = 0x80130788, trigger = 0x801308E0;
 
 const Values stepping = {{variant, 2}, {sub_state, 1}, {self.u32(0xC4), part1}, {second, 0x123}};
 
@@ -17,7 +17,7 @@ TEST(CompositeLimitStep, FirstPass) {
              {"fits the lengths once, even with bit 1 of +0x7A",
               {{sub_state, 0}, {half_7A, 2}},
               {},
-              {{fit, self}},
+              {{place_side_parts, self}},
               only({{sub_state, 1}})},
              {"bit 1 of +0x7A returns at once", {half_7A, 2}, {}, {}, only()},
              {"the 0x40 variant bits clear a mode with bit 1",
@@ -32,35 +32,50 @@ TEST(CompositeLimitStep, FirstPass) {
               only()},
              {"starts swinging",
               {{sub_state, 3}},
-              {{pick, 2}},
-              {{pick, self, 1}, {trigger, self}},
+              {{test_push_direction, 2}},
+              {{test_push_direction, self, 1}, {trigger, self}},
               only({{type, 1}, {sub_state, 0}})},
-             {"another variant does not step", {{variant, 1}, {angle, 0x100}}, {{pick, 0}}, {pick, trigger}, only()},
+             {"another variant does not step",
+              {{variant, 1}, {angle, 0x100}},
+              {{test_push_direction, 0}},
+              {test_push_direction, trigger},
+              only()},
              {"the limit's low bits at the second",
               {{limit, 0x5123}, {angle, 0x100}},
-              {{pick, 0}},
-              {pick, trigger},
+              {{test_push_direction, 0}},
+              {test_push_direction, trigger},
               only()},
          });
 }
 
 TEST(CompositeLimitStep, Angles) {
-    play({"stage-d-01", 0x8012F494, {self}, stepping},
-         {
-             {"4 down to the limit", {{angle, 4}, {limit, 0}}, {{pick, 0}}, {pick, trigger}, only({{angle, 0}})},
-             {"the limit wins below it", {{angle, 2}, {limit, 0}}, {{pick, 0}}, {etc}, only({{angle, 0}})},
-             {"below the half turn", {{angle, 0x802}, {limit, 0}}, {{pick, 0}}, {etc}, only({{angle, 0x7FE}})},
-             {"past the half turn, the limit wins",
-              {{angle, 0x806}, {limit, 0xF900}},
-              {{pick, 0}},
-              {etc},
-              only({{angle, 0x900}})},
-             {"past the half turn, the angle wins",
-              {{angle, 0x806}, {limit, 0xF000}},
-              {{pick, 0}},
-              {etc},
-              only({{angle, 0x802}})},
-         });
+    play({"stage-d-01", 0x8012F494, {self}, stepping}, {
+                                                           {"4 down to the limit",
+                                                            {{angle, 4}, {limit, 0}},
+                                                            {{test_push_direction, 0}},
+                                                            {test_push_direction, trigger},
+                                                            only({{angle, 0}})},
+                                                           {"the limit wins below it",
+                                                            {{angle, 2}, {limit, 0}},
+                                                            {{test_push_direction, 0}},
+                                                            {etc},
+                                                            only({{angle, 0}})},
+                                                           {"below the half turn",
+                                                            {{angle, 0x802}, {limit, 0}},
+                                                            {{test_push_direction, 0}},
+                                                            {etc},
+                                                            only({{angle, 0x7FE}})},
+                                                           {"past the half turn, the limit wins",
+                                                            {{angle, 0x806}, {limit, 0xF900}},
+                                                            {{test_push_direction, 0}},
+                                                            {etc},
+                                                            only({{angle, 0x900}})},
+                                                           {"past the half turn, the angle wins",
+                                                            {{angle, 0x806}, {limit, 0xF000}},
+                                                            {{test_push_direction, 0}},
+                                                            {etc},
+                                                            only({{angle, 0x802}})},
+                                                       });
 }
 
 }  // namespace

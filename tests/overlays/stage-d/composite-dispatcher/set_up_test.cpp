@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), block = record(20);
 constexpr Place variant = self.u8(3), life = self.u8(4), bits = mem.u16(0x8014A340);
-constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_8004CBD8 = 0x8004CBD8, count = 0x80125F50;
+constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_8004CBD8 = 0x8004CBD8, spawn = 0x80125F50;
 
 Record part(int i) { return record(1 + i); }
 
@@ -73,8 +73,8 @@ TEST(CompositeSetUp, FirstVariant) {
     play({"stage-d-03", 0x8012ED84, {self}, parts(7) + Values{{bits, 0x04}, {mem.u8(0x800BF89C), 2}}},
          {{"angles, the call of 0x801312CC and resident_8004CBD8",
            {},
-           {pool, {count, 6}},
-           {etc, {count, self}, {0x801312CC, self}, {resident_8004CBD8, self, 0}},
+           {pool, {spawn, 6}},
+           {etc, {spawn, self}, {0x801312CC, self}, {resident_8004CBD8, self, 0}},
            {{self.s16(0x6A), 800},
             {self.s16(0x70), -170},
             {part(1).s16(8), {240, -170}},

@@ -13,7 +13,8 @@ constexpr Place roll = part2.u16(0xC), heading2 = part2.s16(0xA), deceleration =
                 speed = part2.s16(0x14), part_flags = part2.u8(0x3E);
 constexpr Place turned = mem.u8(0x800BF9D2);
 constexpr Address resident_turn_direction = 0x80077768, resident_8004CBD8 = 0x8004CBD8, resident_80074590 = 0x80074590,
-                  spawn = 0x80127384, neighbours = 0x80131768, trigger = 0x801308E0, entry = 0x8012FD88;
+                  spawn_for_caller = 0x80127384, start_picked_pair = 0x80131768, trigger = 0x801308E0,
+                  turn_handler = 0x8012FD88;
 
 const Values parts = {{self.u32(0xC4), part1}, {self.u32(0xC8), part2},
                       {self.u32(0xCC), part3}, {index, 2},
@@ -21,7 +22,7 @@ const Values parts = {{self.u32(0xC4), part1}, {self.u32(0xC8), part2},
 
 TEST(CompositeTurn, SetUp) {
     const Values fresh = parts + Values{{roll, 0x1100}, {heading2, 0x345}};
-    play({"stage-d-03 stage-d-04 stage-d-17 stage-d-18 stage-d-42", entry, {self}, fresh},
+    play({"stage-d-03 stage-d-04 stage-d-17 stage-d-18 stage-d-42", turn_handler, {self}, fresh},
          {
              {"a long turn, toggled to grow; the wobble starts in the same call",
               {turn_bits, 0x80},
@@ -94,7 +95,7 @@ TEST(CompositeTurn, SetUp) {
 
 TEST(CompositeTurn, Turning) {
     const Values turning = parts + Values{{step, 1}, {roll, 0x100}, {target, 0x300}, {marks, 3}};
-    play({"stage-d-03", entry, {self}, turning},
+    play({"stage-d-03", turn_handler, {self}, turning},
          {
              {"on its way", {speed, 0x100}, {}, {trigger}, only({{roll, 0x200}, {speed, 0xE0}})},
              {"arrives",
@@ -114,7 +115,7 @@ TEST(CompositeTurn, Turning) {
 TEST(CompositeTurn, Settling) {
     const Values settling = parts + Values{{step, 2}, {type, 3}, {marks, 0x83}, {roll, 0x900}};
     const Values ended = {{type, 0}, {step, 0}, {marks, 0}, {roll, 0x8FC}};
-    play({"stage-d-03", entry, {self}, settling},
+    play({"stage-d-03", turn_handler, {self}, settling},
          {
              {"swings back",
               {{speed, 10}, {deceleration, 20}, {target, 0x905}},
@@ -147,18 +148,18 @@ TEST(CompositeTurn, Settling) {
              {"with no flag, no bit", {{speed, -10}, {target, 0x8FC}, {turned, 1}}, {}, {trigger}, only(ended)},
              {"a part that spawns",
               {{speed, -10}, {target, 0x8FC}, {part_flags, 0x81}, {half_7A, 3}},
-              {{spawn, 1}},
-              {{spawn, self}, {neighbours, self, 2, 0}, trigger},
+              {{spawn_for_caller, 1}},
+              {{spawn_for_caller, self}, {start_picked_pair, self, 2, 0}, trigger},
               only(ended + Values{{part_flags, 0x80}, {half_7A, 0}})},
              {"a part that fails to spawn",
               {{speed, -10}, {target, 0x8FC}, {part_flags, 0x81}, {half_7A, 3}},
-              {{spawn, 0x10000}},
-              {spawn, trigger},
+              {{spawn_for_caller, 0x10000}},
+              {spawn_for_caller, trigger},
               only(ended + Values{{part_flags, 1}})},
              {"a part that follows up once",
               {{speed, -10}, {target, 0x8FC}, {part_flags, 0x80}},
               {},
-              {{neighbours, self, 2, 0}, trigger},
+              {{start_picked_pair, self, 2, 0}, trigger},
               only(ended + Values{{part_flags, 0x90}})},
              {"and not again", {{speed, -10}, {target, 0x8FC}, {part_flags, 0x90}}, {}, {trigger}, only(ended)},
          });
@@ -166,7 +167,7 @@ TEST(CompositeTurn, Settling) {
 
 TEST(CompositeTurn, Tail) {
     const Values idle = parts + Values{{step, 3}, {heading1, 100}, {wobble_speed, 10}, {wobble_rate, -2}};
-    play({"stage-d-03", entry, {self}, idle},
+    play({"stage-d-03", turn_handler, {self}, idle},
          {
              {"a trigger snaps the part to the target",
               {{target, 0x1800}, {roll, 0x7F0}, {flag_code, 0x0200}, {turned, 0}},

@@ -112,8 +112,8 @@ TEST(CompositeKinds, Kind3GivesBackFourParts) {
 }
 
 TEST(CompositeKinds, Running) {
-    constexpr Address states = 0x8012C6DC, linked = 0x8012BF34, resident_800517F8 = 0x800517F8,
-                      resident_80051C8C = 0x80051C8C, resident_80081218 = 0x80081218;
+    constexpr Address progress_byte_states = 0x8012C6DC, linked_part_motion = 0x8012BF34,
+                      resident_800517F8 = 0x800517F8, resident_80051C8C = 0x80051C8C, resident_80081218 = 0x80081218;
     const Values running = {{life, 1},
                             {self.u32(0xC4), part1},
                             {mem.u32(running_table), {0x8012CCE4, 0x8012CCF8, 0x8012CD0C, 0x8012CD54, 0x8012CDE8}},
@@ -121,17 +121,21 @@ TEST(CompositeKinds, Running) {
     play(
         {"stage-d-03", 0x8012C910, {self}, running},
         {
-            {"kind 0", {}, {}, {{states, self, part1}, {resident_800517F8, self}}, only({self.u8(1), 1})},
-            {"kind 1", {kind, 1}, {}, {{states, self, part1}, {resident_800517F8, self}}, only({self.u8(1), 1})},
+            {"kind 0", {}, {}, {{progress_byte_states, self, part1}, {resident_800517F8, self}}, only({self.u8(1), 1})},
+            {"kind 1",
+             {kind, 1},
+             {},
+             {{progress_byte_states, self, part1}, {resident_800517F8, self}},
+             only({self.u8(1), 1})},
             {"kind 2 at the limit",
              {{kind, 2}, {mem.s16(0x1F800162), -3550}},
              {},
-             {{states, self, part1}, {linked, self}, {resident_800517F8, self}},
+             {{progress_byte_states, self, part1}, {linked_part_motion, self}, {resident_800517F8, self}},
              only({{self.u8(1), 1}, {self.u8(0xBF), 1}})},
             {"kind 2 above it",
              {{kind, 2}, {mem.s16(0x1F800162), -3551}, {self.u8(0xBF), 1}},
              {},
-             {states, linked, resident_800517F8},
+             {progress_byte_states, linked_part_motion, resident_800517F8},
              {{self.u8(0xBF), 0}}},
             {"kind 3 uploads a colour set",
              {{kind, 3}, {self.s16(0x42), 1}, {mem.u16(0x1F80017C), 4}},

@@ -9,8 +9,8 @@ constexpr Place phase = self.u8(5), sub = self.u8(6), countdown = self.u16(0x40)
                 sequence = mem.u8(0x800BF9DE), s0_offset = s0.s16(2), speed = s0.s16(0x16),
                 point_y = mem.s16(0x800E8046);
 constexpr Address record_800E8008 = 0x800E8008, resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590,
-                  resident_8006CBD0 = 0x8006CBD0, resident_8006CDCC = 0x8006CDCC, spread = 0x8012A54C,
-                  carry = 0x8012A814, resident_atan2 = 0x80085690, resident_object_change_state = 0x80054D14;
+                  resident_8006CBD0 = 0x8006CBD0, resident_8006CDCC = 0x8006CDCC, emit = 0x8012A54C, carry = 0x8012A814,
+                  resident_atan2 = 0x80085690, resident_object_change_state = 0x80054D14;
 
 const Values sequence_actor = {
     {self.u8(8), 5},
@@ -160,24 +160,24 @@ TEST(CompositeKind4Sequence, RaisingPhases) {
             {"spreads the parts",
              at(8) + Values{{countdown, 1}},
              {},
-             {{resident_80074590, 144, -2, 40}, {spread, self, 1}, {resident_8006CDCC, record_800E8008}},
+             {{resident_80074590, 144, -2, 40}, {emit, self, 1}, {resident_8006CDCC, record_800E8008}},
              only({{countdown, 0}, {phase, 9}, {sequence, 11}})},
-            {"waits for the camera", at(9), {}, {resident_8006CDCC, {spread, self, 0}}, only()},
+            {"waits for the camera", at(9), {}, {resident_8006CDCC, {emit, self, 0}}, only()},
             {"the record_800E8008 is there",
              at(9) + Values{{mem.s16(0x8014A244), 5}},
              {{resident_8006CDCC, 1}, {resident_8003116C, 0}},
-             {resident_8006CDCC, {resident_8003116C, 5}, {spread, self, 0}},
+             {resident_8006CDCC, {resident_8003116C, 5}, {emit, self, 0}},
              only({{countdown, 60}, {phase, 10}})},
             {"waits before the turn",
              at(10) + Values{{countdown, 1}},
              {},
-             {{spread, self, 0}},
+             {{emit, self, 0}},
              only({{countdown, 0}, {phase, 11}})},
             // The first part is read just before the effect: what the effect's spawn leaves in +0xC0 doesn't count.
             {"links its effect to the first part",
              at(9),
              {{resident_8006CDCC, 1}, {resident_8003116C, sets({self.u32(0xC0), last}, effect)}},
-             {resident_8006CDCC, resident_8003116C, spread},
+             {resident_8006CDCC, resident_8003116C, emit},
              {{effect.u32(0x10), s0}, {effect.u8(0x28), 0x80}}},
         });
 }
@@ -188,7 +188,7 @@ TEST(CompositeKind4Sequence, TurningPhases) {
              {"the turn starts and runs its first step in the same call",
               at(11) + Values{{speed, 70}, {s0.s16(0x0A), 100}},
               {},
-              {{resident_80074590, 6, 4, 30}, {spread, self, 0}, {carry, 0x800E7EAC, 1, 2}, resident_atan2},
+              {{resident_80074590, 6, 4, 30}, {emit, self, 0}, {carry, 0x800E7EAC, 1, 2}, resident_atan2},
               only({{main_actor.u8(5), 34},
                     {sequence, 12},
                     {phase, 12},
@@ -221,7 +221,7 @@ TEST(CompositeKind4Sequence, TurningPhases) {
               at(12) + Values{{speed, 48}, {s0.s16(0x12), 1}, {mem.s16(0x8014A246), 3}},
               {},
               {resident_80074590,
-               spread,
+               emit,
                carry,
                resident_atan2,
                {resident_object_change_state, main_actor, 113, 0},
@@ -231,7 +231,7 @@ TEST(CompositeKind4Sequence, TurningPhases) {
              {"links its effect to the first part",
               at(12) + Values{{speed, 48}, {s0.s16(0x12), 1}},
               {resident_8003116C, sets({self.u32(0xC0), last}, effect)},
-              {resident_80074590, spread, carry, resident_atan2, resident_object_change_state, resident_8006CBD0,
+              {resident_80074590, emit, carry, resident_atan2, resident_object_change_state, resident_8006CBD0,
                resident_8003116C},
               {{effect.u32(0x10), s0}, {effect.u8(0x28), 0x80}}},
              {"the speed stops at 384",

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), watched = record(1);
 constexpr Address resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590, resident_800489E4 = 0x800489E4,
-                  trigger_test = 0x8010C40C;
+                  test_trigger = 0x8010C40C;
 constexpr Place state = self.u8(5), slow = self.u8(6), timer = self.u16(0xE), latch = self.u8(0x5F),
                 latch_source = watched.u8(0x181), speed = watched.s16(0x44), class_nibble = watched.u16(0x6A),
                 byte_145 = watched.u8(0x145), level = mem.s16(0x1F80019E), level_1A4 = mem.s16(0x1F8001A4);
@@ -20,23 +20,23 @@ Call effect_call(int id, int y, int bias) {
 }
 
 TEST(ContactEffect, TriggersOnLandingAndHolds) {
-    play({"stage-d-09", 0x8010C5A8, {self, watched}, table, {{trigger_test, 3}}},
+    play({"stage-d-09", 0x8010C5A8, {self, watched}, table, {{test_trigger, 3}}},
          {
              {"no state", {state, 5}, {}, {}, only()},
-             {"tests while the latch source is 0", {}, {{trigger_test, 0}}, {{trigger_test, self, watched}}, only()},
+             {"tests while the latch source is 0", {}, {{test_trigger, 0}}, {{test_trigger, self, watched}}, only()},
              {"tests once as the latch source becomes nonzero",
               {latch_source, 3},
-              {{trigger_test, 0}},
-              {trigger_test},
+              {{test_trigger, 0}},
+              {test_trigger},
               only({latch, 3})},
              {"not twice", {{latch_source, 3}, {latch, 3}}, {}, {}, only()},
              {"answers the latch, not the record's byte", {{latch_source, 3}, {latch, 5}}, {}, {}, only(), 5},
-             {"no answer keeps the state", {}, {{trigger_test, 0}}, {trigger_test}, only(), 2},
-             {"burst", {}, {{trigger_test, 2}}, {trigger_test}, only({{state, 2}, {timer, 10}})},
-             {"slow", {speed, -0x800}, {}, {trigger_test}, only({{state, 3}, {timer, 11}, {slow, 1}})},
-             {"just fast", {{speed, 0x801}, {slow, 1}}, {}, {trigger_test}, only({{state, 3}, {timer, 11}, {slow, 0}})},
-             {"slowest", {speed, 0x7FF}, {}, {trigger_test}, {{timer, 10}, {slow, 1}}},
-             {"fastest", {speed, 0x3801}, {}, {trigger_test}, {{timer, 17}, {slow, 0}}},
+             {"no answer keeps the state", {}, {{test_trigger, 0}}, {test_trigger}, only(), 2},
+             {"burst", {}, {{test_trigger, 2}}, {test_trigger}, only({{state, 2}, {timer, 10}})},
+             {"slow", {speed, -0x800}, {}, {test_trigger}, only({{state, 3}, {timer, 11}, {slow, 1}})},
+             {"just fast", {{speed, 0x801}, {slow, 1}}, {}, {test_trigger}, only({{state, 3}, {timer, 11}, {slow, 0}})},
+             {"slowest", {speed, 0x7FF}, {}, {test_trigger}, {{timer, 10}, {slow, 1}}},
+             {"fastest", {speed, 0x3801}, {}, {test_trigger}, {{timer, 17}, {slow, 0}}},
          });
     play({"stage-d-09", 0x8010C5A8, {self, watched}, {table, {timer, 5}}},
          {

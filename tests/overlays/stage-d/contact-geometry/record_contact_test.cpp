@@ -3,7 +3,7 @@
 namespace test::geometry {
 namespace {
 
-constexpr Address contact_test = 0x80110CA0, scan = 0x80110DE8;
+constexpr Address test_record_contact = 0x80110CA0, scan_for_record_contact = 0x80110DE8;
 constexpr Place list_b = mem.u32(0x1F800158), count_b = mem.u8(0x1F80015E);
 
 /// Radii 40 and 60; the first spans y - 10 to y + 40, the second y - 20 to y + 60.
@@ -21,7 +21,7 @@ Values cylinders(int dx, int dy) {
 }
 
 TEST(RecordContact, ClassifiesThePair) {
-    play({"stage-d", contact_test, {mover, object}},
+    play({"stage-d", test_record_contact, {mover, object}},
          {
              {"at the summed radii", cylinders(100, 0), {}, {{math::isqrt, 10000}}, only(), 0},
              {"one unit further", cylinders(101, 0), {}, {math::isqrt}, only(), -1},
@@ -48,25 +48,30 @@ TEST(RecordContact, ScanPutsBothInStateTwo) {
                            {second.u8(0), {1, 0, 1, 0}}};
     const Values both_in_state_two = {
         {mover.u8(0), 2}, {mover.u8(4), {2, 0, 0}}, {object.u8(0), 2}, {object.u8(4), {2, 1, 0}}};
-    play({"stage-d", scan, {mover}, listed},
+    play({"stage-d", scan_for_record_contact, {mover}, listed},
          {
              {"progress_800BF80D set", {progress_800BF80D, 0xFF}, {}, {}, only(), -1},
              {"empty list", {count_b, 0}, {}, {}, only({cursor, 0}), 0},
              {"touching from below",
               {},
-              {contact_test, 2},
-              {{contact_test, mover, object}},
+              {test_record_contact, 2},
+              {{test_record_contact, mover, object}},
               only({both_in_state_two, {cursor, 1}}),
               1},
-             {"apart ends the scan", {}, {contact_test, -1}, {contact_test}, only({cursor, 1}), 1},
-             {"beside ends it too", {}, {contact_test, 3}, {contact_test}, only({cursor, 1}), 1},
+             {"apart ends the scan", {}, {test_record_contact, -1}, {test_record_contact}, only({cursor, 1}), 1},
+             {"beside ends it too", {}, {test_record_contact, 3}, {test_record_contact}, only({cursor, 1}), 1},
              {"inactive and wrong kinds are passed over",
               {{object.u8(0), 0}, {second.u8(3), 1}},
               {},
               {},
               only({cursor, 0}),
               0},
-             {"the second entry", {object.u8(2), 2}, {contact_test, 2}, {{contact_test, mover, second}}, {}, 1},
+             {"the second entry",
+              {object.u8(2), 2},
+              {test_record_contact, 2},
+              {{test_record_contact, mover, second}},
+              {},
+              1},
          });
 }
 

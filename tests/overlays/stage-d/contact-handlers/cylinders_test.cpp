@@ -3,9 +3,9 @@
 namespace test::passes {
 namespace {
 
-constexpr Address cylinder_test = 0x8010DFD8, cylinder_handler = 0x8010E258, push_out = 0x8010EA80,
-                  resident_8001FF7C = 0x8001FF7C, resident_80022D08 = 0x80022D08, resident_8001F40C = 0x8001F40C,
-                  resident_turn_direction = 0x80077768;
+constexpr Address offset_cylinder_test = 0x8010DFD8, meet_offset_cylinder = 0x8010E258,
+                  push_out_or_knock_back = 0x8010EA80, resident_8001FF7C = 0x8001FF7C, resident_80022D08 = 0x80022D08,
+                  resident_8001F40C = 0x8001F40C, resident_turn_direction = 0x80077768;
 constexpr Place bump = mem.u8(0x1F800253);
 
 /// The acting record 50 to the east of an upright cylinder of 200 that stands on y 0; both have a reach of 40.
@@ -14,7 +14,7 @@ const Values cylinder{{acting.s16(0x2E), 1050},      {acting.s16(0x36), 1000},  
                       {first.s16(0x80), 40},         {first.s16(0x84), {0, 200}}};
 
 TEST(OffsetCylinder, AnswersHowTheMoverMeetsIt) {
-    play({"stage-d-05", cylinder_test, {acting, first, 0}, cylinder},
+    play({"stage-d-05", offset_cylinder_test, {acting, first, 0}, cylinder},
          {
              {.name = "beside",
               .given = {acting.s16(0x32), 150},
@@ -43,17 +43,17 @@ TEST(OffsetCylinder, AnswersHowTheMoverMeetsIt) {
 TEST(OffsetCylinder, ItsHandlerSendsAVariant81ObjectAway) {
     constexpr Record point = record(6);
     const Values given{cylinder, {acting.s16(0x32), 150}, {first.u8(3), 0x81}, {first.u8(4), 1}};
-    play({"stage-d-05", cylinder_handler, {acting, first}, given, {cylinder_test, -1}},
+    play({"stage-d-05", meet_offset_cylinder, {acting, first}, given, {offset_cylinder_test, -1}},
          {
              {"a contact",
               {},
-              {cylinder_test, 2},
-              {cylinder_test, {resident_8001FF7C, acting, first, 2, 1}},
+              {offset_cylinder_test, 2},
+              {offset_cylinder_test, {resident_8001FF7C, acting, first, 2, 1}},
               {{first.u8(0), {3, 0, 0, 0x81, 2, 0, 0}}, {first.u8(0x2B), 0x80}}},
              {"another object keeps its state",
               {first.u8(4), 3},
-              {cylinder_test, 0},
-              {cylinder_test, resident_8001FF7C},
+              {offset_cylinder_test, 0},
+              {offset_cylinder_test, resident_8001FF7C},
               {first.u8(0), 0}},
              {.name = "the proximity branch without a contact",
               .given = {{acting.s16(0x2E), 1100},
@@ -62,18 +62,18 @@ TEST(OffsetCylinder, ItsHandlerSendsAVariant81ObjectAway) {
                         {point.s16(0x2C), 1100},
                         {point.s16(0x34), 1050},
                         {acting.s16(0x32), 0}},
-              .calls = {cylinder_test, etc, {resident_80022D08, acting, first, 1, 0}},
+              .calls = {offset_cylinder_test, etc, {resident_80022D08, acting, first, 1, 0}},
               .holds = {{angle, 1024}, {acting.u8(0x2B), 0x40}},
               // the window's span before the difference and the offset
               .accesses = {etc, math::isqrt, load(acting.u16(0x80)), load(acting.u16(0x86)), load(acting.u16(0x32)),
                            load(point.u16(0x30)), load(acting.u16(0x84)), math::atan2, etc}},
-             {"unless the object asks for none", {acting.s16(0x2E), 1100}, {}, {cylinder_test}, only()},
+             {"unless the object asks for none", {acting.s16(0x2E), 1100}, {}, {offset_cylinder_test}, only()},
          });
 }
 
 TEST(PushOut, SolidObjectsPushTheMainActorOut) {
     const Values given{cylinder, {first.u8(0), 1}, {angle, 0}, {left, 5}};
-    play({"stage-d-05", push_out, {acting, first}, given},
+    play({"stage-d-05", push_out_or_knock_back, {acting, first}, given},
          {
              {"to the rim",
               {},
@@ -91,7 +91,7 @@ TEST(PushOut, SolidObjectsPushTheMainActorOut) {
              {"no contact", {}, {resident_8001F40C, -1}, {resident_8001F40C}, only()},
              {"not while its status stops contacts", {acting.u16(0x17E), 0x200}, {}, {}, only()},
          });
-    play({"stage-d-05", push_out, {acting, first}, {given, {first.u8(0), 3}, {angle, 0x400}}},
+    play({"stage-d-05", push_out_or_knock_back, {acting, first}, {given, {first.u8(0), 3}, {angle, 0x400}}},
          {
              {"others knock it back, facing the contact",
               {},

@@ -3,7 +3,7 @@
 namespace test::passes {
 namespace {
 
-constexpr Address sloped_part = 0x8010FB88, support_or_faces = 0x801125EC, two_parts = 0x80110298,
+constexpr Address meet_sloped_part = 0x8010FB88, meet_support_or_faces = 0x801125EC, meet_two_parts = 0x80110298,
                   resident_8001E860 = 0x8001E860, resident_80074590 = 0x80074590, resident_80020DB8 = 0x80020DB8,
                   resident_80022E04 = 0x80022E04;
 constexpr Record actor{0x800E7E80};
@@ -17,7 +17,7 @@ const Values flat{{acting.s16(0x2E), -10},
                   {acting.u8(0x46), 8}};
 
 TEST(SlopedPart, PushesTheObjectAndMayLiftTheRecord) {
-    play({"stage-d-05", sloped_part, {acting, first, part}, {flat, {left, 3}}},
+    play({"stage-d-05", meet_sloped_part, {acting, first, part}, {flat, {left, 3}}},
          {
              {"the object is pushed away",
               {},
@@ -48,7 +48,7 @@ TEST(SlopedPart, PushesTheObjectAndMayLiftTheRecord) {
                            load(part.u16(0x30)), load(acting.u16(0x32)), load(part.u16(0x30)), load(acting.u16(0x86)),
                            load(acting.u16(0x84)), store(y), etc}},
          });
-    play({"stage-d-05", sloped_part, {acting, first, part}, {flat, {part.s16(0x0C), 256}}},
+    play({"stage-d-05", meet_sloped_part, {acting, first, part}, {flat, {part.s16(0x0C), 256}}},
          {
              // Along z 92 and along y -39: at z 50 the slope lies 21 above the part.
              {"a level slope lifts by its height at the record",
@@ -72,7 +72,7 @@ TEST(SlopedPart, ASteepSlopeTakesTheRecordByItsZ) {
     // Along z 25 and along y -100, or 100 with the sine turned: at y 40 the slope lies 10 toward -z, or toward +z.
     const Values steep{{acting.s16(0x32), 40}, {part.s16(0x0C), 800}};
     const Answers falling{{math::cos, 1024}, {math::sin, 4096}}, rising{{math::cos, 1024}, {math::sin, -4096}};
-    play({"stage-d-05", sloped_part, {acting, first, part}, {flat, steep, {left, 3}}},
+    play({"stage-d-05", meet_sloped_part, {acting, first, part}, {flat, steep, {left, 3}}},
          {
              {"at the edge of its z window", {acting.s16(0x36), 74}, falling, {etc}, {{speed, 0xA00}, {left, 0}}},
              {"beyond it", {acting.s16(0x36), 75}, falling, {etc}, only()},
@@ -87,7 +87,7 @@ TEST(SlopedPart, ASteepSlopeTakesTheRecordByItsZ) {
              {"never lifted", {acting.u8(0x5F), 16}, falling, {etc}, {{y, 40}, {speed, 0xA00}}},
              {"higher than the slope is long", {acting.s16(0x32), 101}, falling, {etc}, only()},
          });
-    play({"stage-d-05", sloped_part, {acting, first, part}, {flat, {part.s16(0x0C), 1024}}},
+    play({"stage-d-05", meet_sloped_part, {acting, first, part}, {flat, {part.s16(0x0C), 1024}}},
          {
              {"an upright part by z alone", {acting.s16(0x36), 64}, {}, {etc}, {speed, 0xA00}},
              {"but no further", {acting.s16(0x36), 65}, {}, {etc}, only()},
@@ -102,7 +102,7 @@ TEST(SlopedPart, ASteepSlopeTakesTheRecordByItsZ) {
 TEST(SupportAndFaces, TheRiddenObjectSlides) {
     const Values support_flagged{
         {actor.u8(0x16B), 1}, {mem.u32(0x1F800184), first}, {first.u32(0xC4), part}, {left, 2}};
-    play({"stage-d-05", support_or_faces, {acting, first}, support_flagged},
+    play({"stage-d-05", meet_support_or_faces, {acting, first}, support_flagged},
          {
              {.name = "down the slope",
               .calls = {etc, {resident_80074590, 130, 0, 0}, {resident_8001E860, acting, first, 0, 0}},
@@ -128,7 +128,7 @@ TEST(SupportAndFaces, TheRiddenObjectSlides) {
 TEST(SupportAndFaces, AFaceIsPlacedOrMarked) {
     constexpr Record face_2 = record(20), face_3 = record(21);
     const Values given{{first.u32(0xC8), {face_2, face_3}}, {acting.u8(0x46), 9}, {left, 2}};
-    play({"stage-d-05", support_or_faces, {acting, first}, given, {resident_80020DB8, 2}},
+    play({"stage-d-05", meet_support_or_faces, {acting, first}, given, {resident_80020DB8, 2}},
          {
              {"the lower face",
               {},
@@ -178,7 +178,7 @@ TEST(TwoParts, TheFirstPartThatTouchesPlacesTheRecord) {
                        {acting.u8(0x5F), 16},
                        {acting.u8(0x46), 4},
                        {left, 2}};
-    play({"stage-d-05", two_parts, {acting, first}, given},
+    play({"stage-d-05", meet_two_parts, {acting, first}, given},
          {
              {"by height",
               {},

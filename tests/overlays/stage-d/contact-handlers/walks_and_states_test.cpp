@@ -3,19 +3,20 @@
 namespace test::passes {
 namespace {
 
-constexpr Address parts_and_turn = 0x8011454C, parts_and_hand_over = 0x801146E0, raised_part = 0x80114640,
-                  sloped_faces = 0x80114664, mark_and_hand_over = 0x801143A4, hand_over = 0x8011479C,
-                  touch_or_knock_back = 0x80114408, state_entry = 0x801140D0, base_placement = 0x80110EE4;
+constexpr Address walk_parts_and_turn = 0x8011454C, walk_parts_and_hand_over = 0x801146E0,
+                  meet_raised_first_part = 0x80114640, meet_sloped_faces = 0x80114664, mark_and_hand_over = 0x801143A4,
+                  hand_over = 0x8011479C, touch_or_knock_back = 0x80114408, enter_main_state_1 = 0x801140D0,
+                  place_on_base = 0x80110EE4;
 constexpr Address resident_80022E04 = 0x80022E04, resident_8001F650 = 0x8001F650, resident_turn_direction = 0x80077768,
                   resident_8001E860 = 0x8001E860, resident_80074590 = 0x80074590, resident_8001F40C = 0x8001F40C,
-                  face = 0x8010F390;
+                  meet_tilted_box = 0x8010F390;
 constexpr Record p2 = record(20), p3 = record(21);
 constexpr Place sequence = mem.u8(0x800BF9E5);
 
 const Values four_parts{{first.u8(8), 4}, {first.u32(0xC0), {part, second, p2, p3}}, {left, 3}};
 
 TEST(PartWalks, FromPart2On) {
-    play({"stage-d-05", parts_and_turn, {acting, first}, {four_parts, {acting.s16(0x56), 99}}},
+    play({"stage-d-05", walk_parts_and_turn, {acting, first}, {four_parts, {acting.s16(0x56), 99}}},
          {
              {"the last but one the other way while the last rests",
               {},
@@ -32,7 +33,7 @@ TEST(PartWalks, FromPart2On) {
              {"a part in state 2 ends it", {p2.s16(0x16), 2}, {}, {}, only(), 2},
              {"three parts test none", {first.u8(8), 3}, {}, {}, only(), 0},
          });
-    play({"stage-d-05", parts_and_hand_over, {acting, first}, four_parts},
+    play({"stage-d-05", walk_parts_and_hand_over, {acting, first}, four_parts},
          {
              {"every part to the last",
               {},
@@ -54,24 +55,24 @@ TEST(PartWalks, FromPart2On) {
 }
 
 TEST(PartWalks, TheFirstParts) {
-    play({"stage-d-05", raised_part, {acting, first, 0, 5}, four_parts, {0x8010F034, 3}},
+    play({"stage-d-05", meet_raised_first_part, {acting, first, 0, 5}, four_parts, {0x8010F034, 3}},
          {{"part 1 with the flags as they come", {}, {}, {{0x8010F034, acting, first, second, 5}}, only(), 3}});
-    play({"stage-d-05", sloped_faces, {acting, first}, {four_parts, {first.u8(0x29), 9}}},
+    play({"stage-d-05", meet_sloped_faces, {acting, first}, {four_parts, {first.u8(0x29), 9}}},
          {
              {.name = "sideways on part 1",
-              .answers = {face, 2},
-              .calls = {{face, acting, first, second, 1}},
+              .answers = {meet_tilted_box, 2},
+              .calls = {{meet_tilted_box, acting, first, second, 1}},
               .holds = only({first.u8(0x29), 1}),
               .result = 1,
               // the part is taken before the mark is cleared
-              .accesses = {load(first.u32(0xC4)), store(first.u8(0x29), 0), face, store(first.u8(0x29), 1)}},
+              .accesses = {load(first.u32(0xC4)), store(first.u8(0x29), 0), meet_tilted_box, store(first.u8(0x29), 1)}},
              {"then on part 0",
               {},
-              {face, {1, 2}},
-              {face, {face, acting, first, part, 0}},
+              {meet_tilted_box, {1, 2}},
+              {meet_tilted_box, {meet_tilted_box, acting, first, part, 0}},
               only({first.u8(0x29), 1}),
               1},
-             {"neither", {}, {}, {face, face}, only({first.u8(0x29), 0}), 2},
+             {"neither", {}, {}, {meet_tilted_box, meet_tilted_box}, only({first.u8(0x29), 0}), 2},
          });
 }
 
@@ -127,7 +128,7 @@ TEST(StateEntries, KnockBackAndMainState1) {
               0x800C0000},
              {"no contact", {}, {resident_8001F40C, -1}, {resident_8001F40C}, only(), 0x1F800000},
          });
-    play({"stage-d-05", state_entry, {acting}, {acting.u8(0x149), 0xFD}},
+    play({"stage-d-05", enter_main_state_1, {acting}, {acting.u8(0x149), 0xFD}},
          {
              {"from state 6",
               {{acting.u8(5), 6}, {acting.u8(0x144), 1}},
@@ -162,7 +163,7 @@ TEST(BasePlacement, KeepsARecordOnItsParentsBase) {
                        {parent.s16(0x84), 5},
                        {low_end.s16(0x30), 150},
                        {high_end.s16(0x30), 160}};
-    play({"stage-d-19", base_placement, {acting}, given},
+    play({"stage-d-19", place_on_base, {acting}, given},
          {
              {.name = "free on the base",
               .given = {acting.s16(0x36), 350},

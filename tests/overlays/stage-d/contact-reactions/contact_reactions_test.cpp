@@ -7,8 +7,8 @@ constexpr Record actor = record(0), object = record(1), part0 = record(2), part1
                  part3 = record(5), part4 = record(6);
 constexpr Address resident_80024BD8 = 0x80024BD8, resident_80023D48 = 0x80023D48, resident_80023870 = 0x80023870,
                   resident_turn_direction = 0x80077768, resident_80022F04 = 0x80022F04, resident_8001E860 = 0x8001E860,
-                  meet = 0x80111620, carry = 0x80111B34, support = 0x80111E18, resident_isqrt = 0x80084080,
-                  resident_sin = 0x80083E80;
+                  meet_part = 0x80111620, ride_part = 0x80111B34, meet_support_part = 0x80111E18,
+                  resident_isqrt = 0x80084080, resident_sin = 0x80083E80;
 constexpr Place cursor = mem.u8(0x1F800182), contact_object = mem.u32(0x1F800080), angle = mem.u32(0x1F80009C),
                 support_ptr = mem.u32(0x1F800184), support_code = mem.u16(0x1F80018E);
 constexpr Place count = object.u8(8), mark = object.u8(0x29);
@@ -124,15 +124,15 @@ TEST(PartReactions, PartZeroStartsTheReaction) {
     const Values placed = {parts, {actor.u8(2), 3}, {object.u8(0x5F), 1}, {angle, 0xFFFFF9C0}};
     const Values reacting = {{actor.u8(0), 3}, {actor.u8(4), 2},       {actor.u8(5), 0},
                              {actor.u8(6), 0}, {actor.u8(0x2B), 0x9C}, {cursor, 0}};
-    play({"stage-d-05", 0x80114BBC, {actor, object}, placed, {meet, 1}},
+    play({"stage-d-05", 0x80114BBC, {actor, object}, placed, {meet_part, 1}},
          {{.name = "reacts",
            .given = {fill(actor + 4, 3, 0xEE), {actor.u8(0), 0xEE}},
-           .calls = {{meet, actor, object, part0, 1}},
+           .calls = {{meet_part, actor, object, part0, 1}},
            .holds = only(reacting),
            // the flag before the part, on every compiler
-           .accesses = {etc, load(actor.u8(2)), load(object.u32(0xC0)), meet, etc}},
-          {"apart", {}, {meet, 0}, {etc}, only()},
-          {"another kind", {actor.u8(2), 4}, {}, {{meet, actor, object, part0, 0}}, only({cursor, 0})},
+           .accesses = {etc, load(actor.u8(2)), load(object.u32(0xC0)), meet_part, etc}},
+          {"apart", {}, {meet_part, 0}, {etc}, only()},
+          {"another kind", {actor.u8(2), 4}, {}, {{meet_part, actor, object, part0, 0}}, only({cursor, 0})},
           {"another turn code", {object.u8(0x5F), 2}, {}, {etc}, only({cursor, 0})}});
 }
 
@@ -192,23 +192,31 @@ TEST(SupportReactions, RidingAndResting) {
          {{"rides its support",
            {{actor.u8(0x16B), 1}, {support_ptr, object}},
            {},
-           {{carry, actor, object, part1}},
+           {{ride_part, actor, object, part1}},
            only({mark, 0})},
           {"rides another", {actor.u8(0x16B), 1}, {}, {}, only({mark, 0})},
           {"rests on part 2",
            {},
-           {support, 2},
-           {{support, actor, object, part2}},
+           {meet_support_part, 2},
+           {{meet_support_part, actor, object, part2}},
            only({{mark, 1}, {support_code, 16}})},
-          {"rests with no support recorded", {support_code, 0}, {support, 2}, {{support}}, only({mark, 1})},
-          {"beside part 2", {object.u16(0x60), 2}, {support, 1}, {{support}}, only({mark, 0})},
-          {"no part 3", {}, {}, {{support}}, only({mark, 0})},
+          {"rests with no support recorded",
+           {support_code, 0},
+           {meet_support_part, 2},
+           {{meet_support_part}},
+           only({mark, 1})},
+          {"beside part 2", {object.u16(0x60), 2}, {meet_support_part, 1}, {{meet_support_part}}, only({mark, 0})},
+          {"no part 3", {}, {}, {{meet_support_part}}, only({mark, 0})},
           {"rests on part 3",
            {object.u16(0x60), 2},
-           {support, {0, 2}},
-           {{support}, {support, actor, object, part3}},
+           {meet_support_part, {0, 2}},
+           {{meet_support_part}, {meet_support_part, actor, object, part3}},
            only({{mark, 0x81}, {support_code, 32}})},
-          {"misses part 3", {object.u16(0x60), 2}, {support, {0, 3}}, {{support}, {support}}, only({mark, 0})}});
+          {"misses part 3",
+           {object.u16(0x60), 2},
+           {meet_support_part, {0, 3}},
+           {{meet_support_part}, {meet_support_part}},
+           only({mark, 0})}});
 }
 
 TEST(SupportReactions, SlopesPushAwayFromTheRecord) {

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1), child = record(2);
 constexpr Record main_record{0x800E7E80};
-constexpr Address segment = 0x8013DD34, resident_8003CCA4 = 0x8003CCA4, resident_actor_alloc = 0x80072DDC,
+constexpr Address draw_shaded_line = 0x8013DD34, resident_8003CCA4 = 0x8003CCA4, resident_actor_alloc = 0x80072DDC,
                   resident_80042354 = 0x80042354, resident_object_set_state_table = 0x80040CDC,
                   resident_80041098 = 0x80041098, resident_80042310 = 0x80042310, resident_80040B48 = 0x80040B48;
 constexpr Place line_end = self.u8(0x47), step = self.u8(0x78), marker = self.u8(0x70), sub_state = self.u8(6),
@@ -19,17 +19,18 @@ TEST(AnchorLine, DrawsToTheEndThatItsSelectorPicks) {
              {"down, kept to 16 bits",
               {},
               {},
-              {{segment, start, end, with({{start.s16(0), {10, 32767, -30}}, {end.s16(0), {10, -32369, -30}}})}},
+              {{draw_shaded_line, start, end,
+                with({{start.s16(0), {10, 32767, -30}}, {end.s16(0), {10, -32369, -30}}})}},
               only()},
              {"to the main actor",
               {{line_end, 1}, {main_record.s16(0x2E), {1, 0}}, {main_record.s16(0x32), 2}, {main_record.s16(0x36), 3}},
               {},
-              {{segment, start, end, with({end.s16(0), {1, 2, 3}})}},
+              {{draw_shaded_line, start, end, with({end.s16(0), {1, 2, 3}})}},
               only()},
              {"to its own offset",
               {{line_end, 2}, {self.s16(0x80), 5}, {self.s16(0x84), 7}},
               {},
-              {{segment, start, end, with({end.s16(0), {15, 107, -30}})}},
+              {{draw_shaded_line, start, end, with({end.s16(0), {15, 107, -30}})}},
               only()},
              {"handed over first, also when nothing is drawn",
               {{line_end, 4}, {self.u8(1), 1}},
@@ -43,7 +44,7 @@ TEST(AnchorLine, DrawsToTheEndThatItsSelectorPicks) {
 TEST(AnchorLine, ReachesTheCompanionInEightPieces) {
     // x runs to -9 and z to 64: each piece ends at -9k/8 and 8k, rounded toward zero.
     const auto piece = [](s32 k, s32 x0, s32 x1) {
-        return Call{segment, from, to,
+        return Call{draw_shaded_line, from, to,
                     with({{from.s16(0), x0}, {from.s16(4), 8 * (k - 1)}, {to.s16(0), {x1, 0, 8 * k}}})};
     };
     play({"stage-d-01",
@@ -59,7 +60,8 @@ TEST(AnchorLine, ReachesTheCompanionInEightPieces) {
           {"eight pieces when the ends meet",
            {companion.s16(0x36), 0},
            {},
-           {segment, segment, segment, segment, segment, segment, segment, segment},
+           {draw_shaded_line, draw_shaded_line, draw_shaded_line, draw_shaded_line, draw_shaded_line, draw_shaded_line,
+            draw_shaded_line, draw_shaded_line},
            only()}});
 }
 

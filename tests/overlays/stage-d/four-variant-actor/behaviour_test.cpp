@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), part = record(2);
-constexpr Address actor = 0x80118240, resident_80077B38 = 0x80077B38, resident_8004B354 = 0x8004B354,
+constexpr Address four_variant_actor = 0x80118240, resident_80077B38 = 0x80077B38, resident_8004B354 = 0x8004B354,
                   resident_80051D90 = 0x80051D90, resident_8004B374 = 0x8004B374, resident_80077EFC = 0x80077EFC,
                   resident_8007778C = 0x8007778C, resident_80077B5C = 0x80077B5C, resident_8004BD64 = 0x8004BD64,
                   resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8, resident_80040B48 = 0x80040B48,
@@ -14,7 +14,7 @@ constexpr Place life = self.u8(4), variant = self.u8(3), first = self.u8(5), scr
 
 TEST(FourVariantActor, SetsUpByVariant) {
     const Values resources{{mem.u32(0x800ECF80), 0xAAAA}, {mem.u32(0x800ECF58), 0xBBBB}};
-    play({"stage-d-34", actor, {self}, {resources, fill(self.address, 0x90, 0xEE), {life, 0}}},
+    play({"stage-d-34", four_variant_actor, {self}, {resources, fill(self.address, 0x90, 0xEE), {life, 0}}},
          {{.name = "variant 0",
            .given = {variant, 0},
            .calls = {{resident_80077B38, self, 0x8014C808, 15,
@@ -57,7 +57,7 @@ TEST(FourVariantActor, SetsUpByVariant) {
 TEST(FourVariantActor, Variants0And2FollowTheirParentOnceItReleasesThem) {
     const Values running{{life, 1}, {self.u32(0x10), parent}, {parent.s16(0x16), 2}};
     const auto placed = sets({scratch, {5, 6, 7}});
-    play({"stage-d-34", actor, {self}, running, {{resident_80051D90, placed}}},
+    play({"stage-d-34", four_variant_actor, {self}, running, {{resident_80051D90, placed}}},
          {{"variant 0 waits", {}, {}, {}, only({{first, 1}, {self.s16(0x60), {-60, 0, 0}}})},
           {.name = "variant 0 goes at once",
            .given = {parent.u8(0x3F), 1},
@@ -83,7 +83,10 @@ TEST(FourVariantActor, Variants0And2ReadTheirFirstFrameByteOnceBeforeTheParent) 
     const Accesses parent_release_test = {load(first, 1), load(self.u32(0x10), parent), load(parent.u8(0x3F), 1)};
     const Accesses past = {load(first, 2), load(self.u32(0x10), parent)};
     play(
-        {"stage-d-34", actor, {self}, {{life, 1}, {self.u32(0x10), parent}, {first, 1}, {parent.u8(0x3F), 1}}},
+        {"stage-d-34",
+         four_variant_actor,
+         {self},
+         {{life, 1}, {self.u32(0x10), parent}, {first, 1}, {parent.u8(0x3F), 1}}},
         {
             {.name = "variant 0", .accesses = {etc, load(variant, 0), parent_release_test, etc}},
             {.name = "variant 2", .given = {variant, 2}, .accesses = {etc, load(variant, 2), parent_release_test, etc}},
@@ -95,7 +98,7 @@ TEST(FourVariantActor, Variants0And2ReadTheirFirstFrameByteOnceBeforeTheParent) 
 TEST(FourVariantActor, TheHeldOneAndTheShownOne) {
     constexpr Place allowed = mem.u8(0x800BFAF9);
     const Values mode_1{{life, 1}, {variant, 1}, {self.u8(0x5E), 1}, {mem.u32(0x800E7F5C), part}};
-    play({"stage-d-34", actor, {self}, {{life, 1}, {variant, 1}}, {{resident_8007778C, 1}}},
+    play({"stage-d-34", four_variant_actor, {self}, {{life, 1}, {variant, 1}}, {{resident_8007778C, 1}}},
          {{"standing, first frame", {}, {}, {}, only({{first, 1}, {self.u8(0), 1}})},
           {"standing", {first, 1}, {}, {{resident_8007778C, self}, {resident_80077B5C, self}}, only()},
           {"mode 1, first frame",
@@ -126,7 +129,7 @@ TEST(FourVariantActor, TheHeldOneAndTheShownOne) {
 
 TEST(FourVariantActor, FinishesByVariant) {
     const Calls handed = {{resident_8004B0D8, self}};
-    play({"stage-d-34", actor, {self}, {{life, 2}, {flag_bits, 0xFF}, {self.s16(0x60), 2}}},
+    play({"stage-d-34", four_variant_actor, {self}, {{life, 2}, {flag_bits, 0xFF}, {self.s16(0x60), 2}}},
          {{"variant 0",
            {},
            {},
@@ -168,7 +171,7 @@ TEST(FourVariantActor, LeavesTheRegistersOfItsCode) {
     // The compare trees' delay slots, the bytes that a test loads, the values that a store passes through v0 (the new
     // state at the end of every set-up) and the flag masks reach the calls and the return.
     const Values running{{life, 1}, {self.u32(0x10), parent}};
-    play({"stage-d-34", actor, {self}, {}},
+    play({"stage-d-34", four_variant_actor, {self}, {}},
          {{"set-up of another variant", {{life, 0}, {variant, 4}}, {}, {}, Values{{v0, 1}, {a0, self}}},
           {.name = "set-up of variant 1", .given = {{life, 0}, {variant, 1}}, .holds = {v0, 1}},
           {"variant 2's first frame", {{life, 1}, {variant, 2}}, {}, {{resident_8004B354, self, 0, with({v0, 80})}}},

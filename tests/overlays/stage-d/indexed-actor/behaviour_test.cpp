@@ -7,7 +7,7 @@ constexpr Record parent = record(0), first = record(1), second = record(2), self
 constexpr Address resident_actor_alloc = 0x80072DDC, resident_8007778C = 0x8007778C, resident_800518FC = 0x800518FC,
                   resident_8007A624 = 0x8007A624;
 constexpr Address set_up = 0x8013272C, end = 0x80133184, rest = 0x80132954, approach = 0x80132D58,
-                  oscillate = 0x80132EDC, stay_held = 0x80133500, linked_record_step = 0x80133550, sway = 0x80132A88;
+                  oscillate = 0x80132EDC, stay_held = 0x80133500, hop = 0x80133550, sway = 0x80132A88;
 constexpr Place state = self.u8(4), run_state = self.u8(5), index = self.u8(3), progress_800BF89C = mem.u8(0x800BF89C),
                 mode_byte = mem.u8(0x800E7EAA), ref_x = mem.s16(0x1F800160);
 
@@ -49,7 +49,7 @@ TEST(IndexedActor, Spawner) {
 
 TEST(IndexedActor, Behaviour) {
     const Values running = {{state, 1}, {self.u8(0x29), 1}};
-    const Calls motions = {{linked_record_step, self}, {sway, self}};
+    const Calls motions = {{hop, self}, {sway, self}};
     play({"stage-d-03", 0x8013259C, {self}},
          {
              {"set-up", {}, {}, {{{set_up, self}}}, only()},
@@ -84,9 +84,7 @@ TEST(IndexedActor, Behaviour) {
 TEST(IndexedActor, BehaviourEntries) {
     play({"stage-d-03", 0x8013259C, {self}, {{s0, self}, {state, 1}}},
          {
-             {.name = "at the distance test",
-              .calls = {resident_8007778C, rest, linked_record_step, sway},
-              .start = 0x8013263C},
+             {.name = "at the distance test", .calls = {resident_8007778C, rest, hop, sway}, .start = 0x8013263C},
              {.name = "at the per-actor step",
               .calls = {{{resident_800518FC, self}}},
               .holds = only(),

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked_record = record(1), companion = record(2);
-constexpr Address make_companion = 0x801252C0, resident_80051B70 = 0x80051B70, extents = 0x80133774,
+constexpr Address spawn_flag_gated_actor = 0x801252C0, resident_80051B70 = 0x80051B70, fit_extents = 0x80133774,
                   resident_80048750 = 0x80048750, resident_800518FC = 0x800518FC, resident_80027144 = 0x80027144,
                   resident_80074590 = 0x80074590, resident_80040B48 = 0x80040B48, resident_8004ED94 = 0x8004ED94;
 constexpr Place state = self.u8(4), index = self.u8(3), ended = mem.u8(0x800BF9CC), count = mem.u8(0x800BFA31);
@@ -35,8 +35,8 @@ TEST(IndexedActor, SetUp) {
          {
              {"ended before",
               {{index, 0}, {ended, 0x01}},
-              {make_companion, companion},
-              {{{make_companion, self, 0, 0}}},
+              {spawn_flag_gated_actor, companion},
+              {{{spawn_flag_gated_actor, self, 0, 0}}},
               only({{self.u16(0x2E), 0},
                     {self.u16(0x32), 100},
                     {self.u16(0x36), 200},
@@ -49,10 +49,10 @@ TEST(IndexedActor, SetUp) {
               only({{self.u16(0x2E), 4}, {self.u16(0x32), 104}, {self.u16(0x36), 204}, {state, 3}})},
              {"form 1",
               {{index, 0}, {mem.u16(0x1F8001A0), 0x345}, {mem.u16(0x1F8001A2), 0xF123}},
-              {{make_companion, companion}, {resident_80048750, 1}},
-              {make_companion,
+              {{spawn_flag_gated_actor, companion}, {resident_80048750, 1}},
+              {spawn_flag_gated_actor,
                {resident_80051B70, self, 12, 4},
-               {extents, self},
+               {fit_extents, self},
                {resident_80048750, self},
                {resident_800518FC, self}},
               running
@@ -64,7 +64,7 @@ TEST(IndexedActor, SetUp) {
              {"form 0 keeps +0x58 at index 3",
               {{index, 3}, {mem.u16(0x1F8001A0), 0x345}, {self.u16(0x58), 0x99}},
               {resident_80048750, 1},
-              {{resident_80051B70, self, 12, 5}, extents, resident_80048750, resident_800518FC},
+              {{resident_80051B70, self, 12, 5}, fit_extents, resident_80048750, resident_800518FC},
               running
                   + Values{{self.u16(0x62), 0},
                            {linked_record.u16(0x38), {0xC00, 0x999, 0xC00}},
@@ -75,23 +75,23 @@ TEST(IndexedActor, SetUp) {
              {"index 5 takes form 1, resident_80048750 answering 0",
               {{index, 5}, {self.u16(0x56), {7, 8}}},
               {},
-              {{resident_80051B70, self, 12, 4}, extents, resident_80048750, resident_800518FC},
+              {{resident_80051B70, self, 12, 4}, fit_extents, resident_80048750, resident_800518FC},
               running + Values{{self.u16(0x62), 1}, {self.u16(0x56), {7, 8}}}},
              {"index 6 makes no set-up call",
               {{index, 6}, {self.u16(0x62), 7}, {self.u16(0x6A), 7}},
               {},
-              {extents, resident_80048750, resident_800518FC},
+              {fit_extents, resident_80048750, resident_800518FC},
               running
                   + Values{{self.u16(0x62), 7}, {self.u16(0x6A), 7}, {linked_record.u16(0x38), {0x0777, 0, 0x0777}}}},
              {"index 8 finds no bit",
               {{index, 8}, {ended, 0xFF}},
               {},
-              {extents, resident_80048750, resident_800518FC},
+              {fit_extents, resident_80048750, resident_800518FC},
               {{state, 1}}},
              {"set-up call refused",
               {index, 2},
-              {{make_companion, 0}, {resident_80051B70, 1}},
-              {make_companion, {resident_80051B70, self, 12, 5}},
+              {{spawn_flag_gated_actor, 0}, {resident_80051B70, 1}},
+              {spawn_flag_gated_actor, {resident_80051B70, self, 12, 5}},
               only({{self.u16(0x2E), 2}, {self.u16(0x32), 102}, {self.u16(0x36), 202}})},
          });
 }
@@ -102,8 +102,8 @@ TEST(IndexedActor, SetUpEntries) {
          {
              {.name = "at the companion request",
               .given = {index, 2},
-              .answers = {make_companion, companion},
-              .calls = {{make_companion, self, 0, 2}, {resident_80051B70, self, 12, 5}, etc},
+              .answers = {spawn_flag_gated_actor, companion},
+              .calls = {{spawn_flag_gated_actor, self, 0, 2}, {resident_80051B70, self, 12, 5}, etc},
               .holds = {{self.u32(0x14), companion}, {state, 1}},
               .start = 0x801327A8},
              {.name = "at the index 0 test, index 0",
@@ -112,7 +112,7 @@ TEST(IndexedActor, SetUpEntries) {
               .start = 0x801327F8},
              {.name = "at the index 0 test, another",
               .given = {{v1, 3}, {a0, self}},
-              .calls = {extents, resident_80048750, resident_800518FC},
+              .calls = {fit_extents, resident_80048750, resident_800518FC},
               .holds = {{self.u8(0), 1}, {state, 1}},
               .start = 0x801327F8},
          });

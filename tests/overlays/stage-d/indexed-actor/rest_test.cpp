@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked_record = record(1), parent = record(2), angle_link = record(3);
-constexpr Address choose_form = 0x801332C4, trigger = 0x80133700, oscillation = 0x80133610,
+constexpr Address choose_form = 0x801332C4, test_trigger = 0x80133700, start_oscillation = 0x80133610,
                   resident_80074590 = 0x80074590;
 constexpr Place phase = self.u8(6), frames = mem.u16(0x1F80017C);
 
@@ -43,32 +43,44 @@ TEST(IndexedActor, Rest) {
     const Values idle_table = {{mem.s16(0x8014A684), {1, 2, 3}}, {mem.s16(0x8014A684 + 42), {7, 8, 9}}};
     play({"stage-d-03", 0x80132954, {self}, idle_table},
          {
-             {"waits", {self.u16(0x40), 2}, {}, {{{choose_form, self}}, {{trigger, self}}}, only({self.u16(0x40), 1})},
-             {"wait over", {self.u16(0x40), 1}, {}, {choose_form, trigger}, only({{self.u16(0x40), 0}, {phase, 1}})},
-             {"wait from 0", {}, {}, {choose_form, trigger}, only({{self.u16(0x40), 0xFFFF}, {phase, 1}})},
+             {"waits",
+              {self.u16(0x40), 2},
+              {},
+              {{{choose_form, self}}, {{test_trigger, self}}},
+              only({self.u16(0x40), 1})},
+             {"wait over",
+              {self.u16(0x40), 1},
+              {},
+              {choose_form, test_trigger},
+              only({{self.u16(0x40), 0}, {phase, 1}})},
+             {"wait from 0", {}, {}, {choose_form, test_trigger}, only({{self.u16(0x40), 0xFFFF}, {phase, 1}})},
              {"wait from 0x8001",
               {self.u16(0x40), 0x8001},
               {},
-              {choose_form, trigger},
+              {choose_form, test_trigger},
               only({{self.u16(0x40), 0x8000}, {phase, 1}})},
              {"cycles the idle table",
               {{phase, 1}, {frames, 0x10}},
               {},
-              {choose_form, trigger},
+              {choose_form, test_trigger},
               only({{self.s16(0xB8), {1, 2, 3}}, {self.u16(0x7A), 1}})},
              {"last idle entry",
               {{phase, 1}, {self.u16(0x7A), 7}},
               {},
-              {choose_form, trigger},
+              {choose_form, test_trigger},
               only({{self.s16(0xB8), {7, 8, 9}}, {self.u16(0x7A), 0}})},
-             {"between idle_table", {{phase, 1}, {frames, 0x11}}, {}, {choose_form, trigger}, only()},
+             {"between idle_table", {{phase, 1}, {frames, 0x11}}, {}, {choose_form, test_trigger}, only()},
              {"form changed", {phase, 2}, {choose_form, 0x10000 + 1}, {choose_form}, only()},
              {"triggered",
               {{phase, 2}, {self.u16(0x6C), 1}},
-              {{choose_form, 0x10000}, {trigger, 1}},
-              {choose_form, trigger, {oscillation, self, 0}},
+              {{choose_form, 0x10000}, {test_trigger, 1}},
+              {choose_form, test_trigger, {start_oscillation, self, 0}},
               only({{self.u8(5), 3}, {phase, 0}, {self.u16(0x6C), 0}})},
-             {"triggered while the parent's +0x78 is set", {phase, 2}, {trigger, 2}, {choose_form, trigger}, only()},
+             {"triggered while the parent's +0x78 is set",
+              {phase, 2},
+              {test_trigger, 2},
+              {choose_form, test_trigger},
+              only()},
          });
 }
 

@@ -4,13 +4,14 @@ namespace test::passes {
 namespace {
 
 constexpr Record actor{0x800E7E80};
-constexpr Address controller = 0x80113C5C, resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760,
-                  first_pass = 0x801130C4, second_pass = 0x8011334C, resident_80022554 = 0x80022554,
-                  chain_0 = 0x80113700, chain_1 = 0x801138E8, list_2_pass = 0x80112A60, pair_pass = 0x80112C0C,
-                  pairs = 0x80112F14, check_frame_end = 0x8010E904;
+constexpr Address run_object_passes = 0x80113C5C, resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760,
+                  main_actor_meets_first_list = 0x801130C4, main_actor_meets_second_list = 0x8011334C,
+                  resident_80022554 = 0x80022554, chain_meets_list_0 = 0x80113700, chain_meets_list_1 = 0x801138E8,
+                  list_2_meets_lists = 0x80112A60, list_0_meets_list_1 = 0x80112C0C, pairs_within_list_0 = 0x80112F14,
+                  check_frame_end = 0x8010E904;
 
-const Calls tail{{resident_80022554}, {chain_0}, {chain_1}};
-const Calls last{{pair_pass}, {pairs}, {check_frame_end, actor}};
+const Calls tail{{resident_80022554}, {chain_meets_list_0}, {chain_meets_list_1}};
+const Calls last{{list_0_meets_list_1}, {pairs_within_list_0}, {check_frame_end, actor}};
 
 TEST(BehaviourController, RunsThePassesInOrder) {
     const Values given{{actor.u8(0), 9},
@@ -18,29 +19,30 @@ TEST(BehaviourController, RunsThePassesInOrder) {
                        active(first, 0),
                        active(second, 7),
                        active(third, 1, 1)};
-    play({"stage-d-05", controller, {}, given},
+    play({"stage-d-05", run_object_passes, {}, given},
          {
              {"every pass",
               {},
               {},
               {{resident_8002288C, actor},
                {resident_80022760, actor},
-               {first_pass, actor},
-               {second_pass, actor},
+               {main_actor_meets_first_list, actor},
+               {main_actor_meets_second_list, actor},
                tail,
-               {list_2_pass, first},
-               {list_2_pass, second},
-               {list_2_pass, third},
+               {list_2_meets_lists, first},
+               {list_2_meets_lists, second},
+               {list_2_meets_lists, third},
                last},
               {outer_left, 0}},
              {"the second main actor pass only while +0x158 is 0 or 1",
               {mem.u32(0x800E7FD8), 2},
               {},
-              {resident_8002288C, resident_80022760, first_pass, tail, etc}},
+              {resident_8002288C, resident_80022760, main_actor_meets_first_list, tail, etc}},
              {"list 2 passes over other types and dealt-with objects",
               {{second.u8(2), 5}, {third.u8(3), 0}, {first.u8(0), 3}},
               {},
-              {resident_8002288C, resident_80022760, first_pass, second_pass, tail, last}},
+              {resident_8002288C, resident_80022760, main_actor_meets_first_list, main_actor_meets_second_list, tail,
+               last}},
              {"a state of the table may skip the main actor passes",
               {{actor.u8(0), 2}, {mem.u32(0x80109620 + 8), 0x80113CDC}, {mem.u8(list_2.count), 0}},
               {},
@@ -48,7 +50,7 @@ TEST(BehaviourController, RunsThePassesInOrder) {
              {"or only the first",
               {{actor.u8(0), 7}, {mem.u32(0x80109620 + 28), 0x80113CC0}, {mem.u8(list_2.count), 0}},
               {},
-              {resident_8002288C, second_pass, tail, last}},
+              {resident_8002288C, main_actor_meets_second_list, tail, last}},
          });
 }
 
@@ -66,7 +68,7 @@ TEST(BehaviourController, TheStatesAboveTheTableRunTheFirstPassBlock) {
     for (const auto& path : paths) {
         Machine machine("stage-d-05");
         machine.given({{actor.u8(0), path.state}, {mem.u32(0x80109620), 0x80113CB0}});
-        machine.call(controller);
+        machine.call(run_object_passes);
         EXPECT_EQ(machine.cycles(), path.cycles) << path.name;
     }
 }
@@ -87,8 +89,8 @@ TEST(BehaviourController, EachListTwoTypeTakesItsWayToTheCall) {
     for (const auto& path : paths) {
         Machine machine("stage-d-05");
         machine.given({{actor.u8(0), 8}, listed(list_2, {first}), active(first, path.type, path.variant)});
-        machine.call(controller);
-        EXPECT_EQ(machine.count(list_2_pass), 1u) << path.name;
+        machine.call(run_object_passes);
+        EXPECT_EQ(machine.count(list_2_meets_lists), 1u) << path.name;
         EXPECT_EQ(machine.cycles(), path.cycles) << path.name;
     }
 }

@@ -3,9 +3,9 @@
 namespace test::passes {
 namespace {
 
-constexpr Address list_b_pass = 0x80113DD8, meet_either_face = 0x80114290, meet_first_part = 0x8011415C,
-                  meet_with_offset = 0x80114320, test_support_contact = 0x80111A00, resident_80024BD8 = 0x80024BD8,
-                  resident_80024338 = 0x80024338;
+constexpr Address acting_meets_list_b = 0x80113DD8, meet_either_face = 0x80114290, meet_first_part = 0x8011415C,
+                  meet_with_vertical_offset = 0x80114320, test_support_contact = 0x80111A00,
+                  resident_80024BD8 = 0x80024BD8, resident_80024338 = 0x80024338;
 constexpr Place contact_object = mem.u32(0x1F800080), contact_code = acting.u8(0x164), byte_15C = acting.u8(0x15C),
                 distance = acting.s16(0x152), offset = acting.s16(0x156);
 constexpr Record p2 = record(20), p3 = record(21), p4 = record(22);
@@ -21,7 +21,7 @@ Values handler_case(int type, Address block) {
 
 TEST(ListBContacts, TheFirstObjectTouchedIsMarked) {
     play({"stage-d-05",
-          list_b_pass,
+          acting_meets_list_b,
           {acting},
           {handler_case(3, 0x80113F84), {first.s16(0x80), 30}, {acting.s16(0x80), 20}}},
          {
@@ -39,7 +39,7 @@ TEST(ListBContacts, TheFirstObjectTouchedIsMarked) {
               third},
              {"not while +0x147 is set", {acting.u8(0x147), 1}, {resident_80024BD8, 1}, {etc}, {contact_code, 0}},
          });
-    play({"stage-d-05", list_b_pass, {acting}, handler_case(5, 0x80113E84)},
+    play({"stage-d-05", acting_meets_list_b, {acting}, handler_case(5, 0x80113E84)},
          {
              {"the second face",
               {first.u16(0x60), 2},
@@ -52,7 +52,7 @@ TEST(ListBContacts, TheFirstObjectTouchedIsMarked) {
               {test_support_contact},
               {{byte_15C, 0}, {contact_code, 1}, {first.u8(0x29), 1}}},
          });
-    play({"stage-d-05", list_b_pass, {acting}, {handler_case(7, 0x8011402C), {first.u8(8), 5}}},
+    play({"stage-d-05", acting_meets_list_b, {acting}, {handler_case(7, 0x8011402C), {first.u8(8), 5}}},
          {
              {"the chain's parts from 2 while their state +0x16 is not above 0",
               {p4.s16(0x16), 1},
@@ -68,7 +68,7 @@ TEST(ListBContacts, TheFirstObjectTouchedIsMarked) {
               {{resident_80024BD8, acting, first, p3}},
               {{contact_code, 5}, {byte_15C, 1}, {contact_object, first}}},
          });
-    play({"stage-d-05", list_b_pass, {acting}, {handler_case(0, 0x80114088), {contact_object, third}}},
+    play({"stage-d-05", acting_meets_list_b, {acting}, {handler_case(0, 0x80114088), {contact_object, third}}},
          {
              {"no handler", {}, {}, {}, {left, 0}, third},
              {"an empty list", {mem.u8(list_1b.count), 0}, {}, {}, {left, 0}, third},
@@ -109,7 +109,7 @@ TEST(ListBContacts, TheMarkersAsRoutines) {
               0x1F800000},
              {"missed", {}, {}, {resident_80024BD8}, only(), 1},
          });
-    play({"stage-d-05", meet_with_offset, {acting, first, 7, 8}, given},
+    play({"stage-d-05", meet_with_vertical_offset, {acting, first, 7, 8}, given},
          {
              {"the offset -30",
               {},

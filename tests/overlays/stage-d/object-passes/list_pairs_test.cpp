@@ -3,7 +3,8 @@
 namespace test::passes {
 namespace {
 
-constexpr Address pair_pass = 0x80112C0C, two_faces = 0x801114F4, list_2_pass = 0x80112A60, pairs = 0x80112F14;
+constexpr Address list_0_meets_list_1 = 0x80112C0C, meet_faces = 0x801114F4, list_2_meets_lists = 0x80112A60,
+                  pairs_within_list_0 = 0x80112F14;
 constexpr Address meet_part = 0x80111620, resident_80023D48 = 0x80023D48, resident_80023870 = 0x80023870,
                   resident_8002423C = 0x8002423C, resident_turn_direction = 0x80077768, resident_80023A04 = 0x80023A04;
 constexpr Record fourth = record(5);
@@ -18,7 +19,7 @@ TEST(ListPairs, List0MeetsList1ByType) {
         active(second, 4),        pair_case(2, 0x80112D48),        pair_case(4, 0x80112DE4), {first.u32(0xC0), part},
         {angle, 0x1230}};
     play(
-        {"stage-d-05", pair_pass, {}, given},
+        {"stage-d-05", list_0_meets_list_1, {}, given},
         {
             {.name = "each object its handler",
              .calls = {{meet_part, acting, first, part, 1}, {0x80134DE8, acting, second}},
@@ -55,7 +56,7 @@ TEST(ListPairs, PartTestsEndTheWalkOnlyOnAContact) {
         listed(list_0, {acting}), listed(list_1, {first, second}),  active(acting, 3),         active(first, 1),
         active(second, 1),        {first.u32(0xC0), {part, third}}, {second.u32(0xC0), fourth}};
     const Values one_part = pair_case(1, 0x80112D28), two_parts = pair_case(1, 0x80112DAC);
-    play({"stage-d-05", pair_pass, {}, given},
+    play({"stage-d-05", list_0_meets_list_1, {}, given},
          {
              {"one part, no contact: the next object",
               one_part,
@@ -85,7 +86,7 @@ TEST(ListPairs, ThePartWalkTestsTheLastButOneTheOtherWay) {
     const Values given{
         listed(list_0, {acting}), listed(list_1, {first}), active(acting, 3),           active(first, 9),
         pair_case(9, 0x80112DF8), {first.u8(8), 4},        {first.u32(0xC8), {p2, p3}}, {acting.s16(0x56), 77}};
-    play({"stage-d-05", pair_pass, {}, given},
+    play({"stage-d-05", list_0_meets_list_1, {}, given},
          {
              {"four parts: part 2 is the last but one", {}, {}, {{resident_80023D48, acting, first, p2, 1}}},
              {"its contact marks the object",
@@ -107,7 +108,7 @@ TEST(ListPairs, TwoFacesOfAListObject) {
     constexpr Record face_2 = record(20), face_3 = record(21);
     const Values given{
         active(acting, 3), {first.u32(0xC8), {face_2, face_3}}, {first.u8(0x5E), 2}, {angle, 0x1230}, {left, 5}};
-    play({"stage-d-25", two_faces, {acting, first}, given},
+    play({"stage-d-25", meet_faces, {acting, first}, given},
          {
              {"the first face starts the reaction",
               {},
@@ -142,7 +143,7 @@ TEST(ListPairs, AListTwoObjectMeetsLists1And0) {
                        active(third, 8),
                        {first.u32(0xC8), {part, fourth}},
                        {first.u8(0x5E), 9}};
-    play({"stage-d-05", list_2_pass, {acting}, given},
+    play({"stage-d-05", list_2_meets_lists, {acting}, given},
          {
              {"both lists",
               {},
@@ -175,7 +176,7 @@ TEST(ListPairs, AListTwoObjectMeetsLists1And0) {
 
 TEST(ListPairs, PairsWithinList0) {
     const Values given{listed(list_0, {acting, first, second}), active(acting, 8), active(first, 3), active(second, 7)};
-    play({"stage-d-05", pairs, {}, given},
+    play({"stage-d-05", pairs_within_list_0, {}, given},
          {
              {"the type 3 or 7 object comes first",
               {},
@@ -211,7 +212,7 @@ TEST(ListPairs, PairsPassTheTypeTreeOnTheirWay) {
     for (const auto& path : paths) {
         Machine machine("stage-d-05");
         machine.given({listed(list_0, {acting, first}), active(acting, path.first), active(first, path.second)});
-        machine.call(pairs);
+        machine.call(pairs_within_list_0);
         EXPECT_EQ(machine.cycles(), path.cycles) << path.name;
     }
 }

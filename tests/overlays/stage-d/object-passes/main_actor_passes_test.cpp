@@ -4,9 +4,9 @@ namespace test::passes {
 namespace {
 
 constexpr Record actor{0x800E7E80};
-constexpr Address first_pass = 0x801130C4, second_pass = 0x8011334C, resident_8001F40C = 0x8001F40C,
-                  resident_8001FDB4 = 0x8001FDB4, resident_8004ED94 = 0x8004ED94, meet_support_part = 0x80111E18,
-                  meet_tilted_box = 0x8010F390;
+constexpr Address main_actor_meets_first_list = 0x801130C4, main_actor_meets_second_list = 0x8011334C,
+                  resident_8001F40C = 0x8001F40C, resident_8001FDB4 = 0x8001FDB4, resident_8004ED94 = 0x8004ED94,
+                  meet_support_part = 0x80111E18, meet_tilted_box = 0x8010F390;
 constexpr Place sequence = mem.u8(0x800BF9E5), contact_mode = actor.u8(0x144), support_code = mem.u16(0x1F80018E);
 
 Values first_case(int type, Address block) {
@@ -22,7 +22,7 @@ Values second_case(int type, Address block) {
 const Values knocked_back{{actor.u8(0), 3}, {actor.u8(4), {2, 2, 0}}, {actor.u16(0x172), 120}, {actor.u8(0x2B), 0xF0}};
 
 TEST(MainActorPasses, TheFirstListsResidentContact) {
-    play({"stage-d-05", first_pass, {actor}, {first_case(10, 0x801131CC), {angle, -256}}},
+    play({"stage-d-05", main_actor_meets_first_list, {actor}, {first_case(10, 0x801131CC), {angle, -256}}},
          {
              {"a contact knocks the main actor back",
               {},
@@ -47,7 +47,7 @@ TEST(MainActorPasses, TheFirstListsResidentContact) {
              {"nor while its contact code is 1", {actor.u8(0x164), 1}, {}, {resident_8001F40C}, {actor.u8(4), 0}},
              {"no contact", {}, {resident_8001F40C, -1}, {resident_8001F40C}, {{actor.u8(4), 0}, {left, 0}}},
          });
-    play({"stage-d-05", first_pass, {actor}, first_case(10, 0x80113300)},
+    play({"stage-d-05", main_actor_meets_first_list, {actor}, first_case(10, 0x80113300)},
          {
              {"a handler in mode 2", {}, {}, {{0x80020364, actor, first, 2}}},
              {"class 9 has a handler of its own", {first.u8(0xC), 9}, {}, {{0x80111304, actor, first}}},
@@ -57,7 +57,7 @@ TEST(MainActorPasses, TheFirstListsResidentContact) {
 }
 
 TEST(MainActorPasses, TheSecondListsSupportParts) {
-    play({"stage-d-05", second_pass, {actor}, {second_case(0, 0x801133F8), {first.u8(0x29), 7}}},
+    play({"stage-d-05", main_actor_meets_second_list, {actor}, {second_case(0, 0x801133F8), {first.u8(0x29), 7}}},
          {
              {"the main actor rests on part 2",
               {support_code, 1},
@@ -81,7 +81,7 @@ TEST(MainActorPasses, TheSecondListsSupportParts) {
               {first.u8(0x29), 0}},
              {"support flag set, other objects are left", {actor.u8(0x16B), 1}, {}, {}},
          });
-    play({"stage-d-05", second_pass, {actor}, second_case(4, 0x80113504)},
+    play({"stage-d-05", main_actor_meets_second_list, {actor}, second_case(4, 0x80113504)},
          {
              {.name = "the side face first",
               .answers = {meet_tilted_box, 2},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), linked = record(2), part0 = record(3), target = record(4);
 constexpr Place step = self.u8(6), side = self.u8(0x5F), step_y = self.s16(0x4A), target_index = parent.u16(0x7A),
                 countdown = self.s16(0x40), life = self.u8(4);
-constexpr Address rise = 0x80126040;
+constexpr Address rise_step = 0x80126040;
 
 TEST(PathBoundActor, Arrival) {
     const Values scene = {{self.u32(0x10), parent}, {parent.u32(0xC4), linked}, {self.u32(0xC0), part0}};
@@ -24,7 +24,7 @@ TEST(PathBoundActor, Arrival) {
             {"in the air",
              {{step, 1}, {step_y, 640}},
              {},
-             {0x80126138, 0x80110EE4, rise},
+             {0x80126138, 0x80110EE4, rise_step},
              only({{self.s16(0x84), {120, 240}}})},
             {"ends its rise and aims at the next target",
              {{step, 1},
@@ -34,8 +34,8 @@ TEST(PathBoundActor, Arrival) {
               {self.s16(0x2E), {100}},
               {self.s16(0x36), 0},
               {target.s16(0x0C), 2048}},
-             {rise, 1},
-             {etc, rise},
+             {rise_step, 1},
+             {etc, rise_step},
              {{self.u8(0xBF), 2},
               {part0.u8(0x3F), 15},
               {side, 2},
@@ -47,12 +47,12 @@ TEST(PathBoundActor, Arrival) {
             {"closes in",
              {{step, 2}, {target_index, 2}, {countdown, 3}, {self.s16(0x48), 4}, {self.s16(0x2E), {10}}},
              {},
-             {{rise, self}},
+             {{rise_step, self}},
              {{countdown, 2}, {self.s16(0x2E), {14}}, {self.s16(0xB8), {-64, -64, -64}}}},
             {"snaps to it",
              {{step, 2}, {target_index, 2}, {countdown, 1}, {parent.u32(0xC0), target}, {target.s16(0x2C), 77}},
              {},
-             {rise},
+             {rise_step},
              {{countdown, 0}, {self.s16(0x2E), {77}}}},
             {"marks the targets and ends",
              {{step, 2}, {self.u8(3), 1}, {side, 0x14}, {parent.u32(0xD0), target}, {mem.u8(0x800BF9F2), 1}},
@@ -88,12 +88,12 @@ TEST(PathBoundActor, ArrivalReadsEachFieldOnce) {
           .accesses = {load(step), load(self.u32(0x10)), load(parent.u32(0xC4)), load(linked.u16(8)), etc}},
          {.name = "ends its rise",
           .given = {{step, 1}, {parent.u32(0xC8), target}, {parent.u8(0x5E), 2}, {parent.s16(0x6C), 2}},
-          .answers = {rise, 1},
+          .answers = {rise_step, 1},
           .accesses = {etc, load(side), store(side, 2), store(target_index, 2), load(parent.u32(0xC8)), etc,
                        load(parent.u8(0x5E)), load(parent.u16(0x6C)), load(target_index), load(parent.u16(0x6E)), etc}},
          {.name = "closes in",
           .given = {{step, 2}, {target_index, 2}, {countdown, 3}},
-          .accesses = {etc, store(countdown, 2), closes, rise, etc}}});
+          .accesses = {etc, store(countdown, 2), closes, rise_step, etc}}});
 }
 
 }  // namespace

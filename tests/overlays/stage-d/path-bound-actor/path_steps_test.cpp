@@ -6,7 +6,8 @@ namespace {
 constexpr Record self = record(0), parent = record(1), linked = record(2), part0 = record(3), target = record(4);
 constexpr Place speed = self.s16(0x44), step_y = self.s16(0x4A), spin = self.u16(0x54), vertical = self.u8(0xBF),
                 contact = self.u8(0x29), step = self.u8(6), rise = self.u8(7), side = self.u8(0x5F);
-constexpr Address path = 0x80110EE4, resident_sin = 0x80083E80, resident_cos = 0x80083F50, rise_step = 0x80126040;
+constexpr Address place_on_base = 0x80110EE4, resident_sin = 0x80083E80, resident_cos = 0x80083F50,
+                  rise_step = 0x80126040;
 
 TEST(PathBoundActor, MotionSteps) {
     play({"stage-d-22", 0x80126138, {self}, {{speed, -16}, {self.s16(0x48), 3}, {self.s16(0x4C), -2}}},
@@ -52,7 +53,7 @@ TEST(PathBoundActor, MotionSteps) {
 
 TEST(PathBoundActor, OnPath) {
     const Values scene = {{self.u32(0x10), parent}, {parent.u32(0xC4), linked}, {self.u32(0xC0), part0}};
-    const Calls moves = {{0x80126138, self}, {path, self}};
+    const Calls moves = {{0x80126138, self}, {place_on_base, self}};
     play({"stage-d-22", 0x801255CC, {self}, scene},
          {
              {"arrives",
@@ -63,7 +64,7 @@ TEST(PathBoundActor, OnPath) {
                {target.u8(0x3E), 1},
                {step, 1},
                {rise, 1}},
-              {path, 1},
+              {place_on_base, 1},
               moves,
               only({{contact, 1}, {part0.u16(2), 0}, {target.u8(0x3E), 0x41}, {self.u8(5), 2}, {step, 0}, {rise, 0}})},
              {"turns when the turn flag is set",
@@ -79,12 +80,12 @@ TEST(PathBoundActor, OnPath) {
              {"no contact, no speed ramp", {{step, 1}, {speed, 100}}, {}, moves, only()},
              {"speed ramp held at 4096",
               {{step, 1}, {speed, 4000}, {side, 1}, {linked.s16(8), 100}},
-              {{path, 1}, {resident_sin, 0}},
+              {{place_on_base, 1}, {resident_sin, 0}},
               {moves, {resident_sin, 100}},
               only({{contact, 1}, {speed, 4096}, {side, 0}, {step_y, 0}})},
              {"speed ramp down to 0",
               {{step, 1}, {speed, 256}, {side, 1}, {linked.s16(8), 3000}},
-              {{path, 1}, {resident_sin, 0}},
+              {{place_on_base, 1}, {resident_sin, 0}},
               {moves, resident_sin},
               only({{contact, 1}, {speed, 0}})},
              {"tilts by the spin",
@@ -113,12 +114,12 @@ TEST(PathBoundActor, StepsTestWhatTheyStored) {
     play({"stage-d-22", 0x801255CC, {self}, scene},
          {{.name = "gathers speed",
            .given = {{step, 1}, {speed, 4000}, {linked.s16(8), 100}},
-           .answers = {path, 1},
+           .answers = {place_on_base, 1},
            .accesses = {etc, resident_sin, store(step_y), load(speed), store(speed, 4256), store(speed, 4096),
                         load(speed), store(side, 0), load(spin), etc}},
           {.name = "loses speed",
            .given = {{step, 1}, {speed, -4000}, {linked.s16(8), 3000}},
-           .answers = {path, 1},
+           .answers = {place_on_base, 1},
            .accesses = {etc, resident_sin, store(step_y), load(speed), store(speed, -4256), store(speed, -4096),
                         load(speed), store(side, 1), load(spin), etc}},
           {.name = "tilts",

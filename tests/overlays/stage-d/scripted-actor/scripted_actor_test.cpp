@@ -8,8 +8,8 @@ constexpr Record self = record(0), parent = record(1), source = record(2), linke
 constexpr Address resident_8007778C = 0x8007778C, resident_80051844 = 0x80051844, resident_80077EFC = 0x80077EFC,
                   resident_8004766C = 0x8004766C, resident_8006CBA8 = 0x8006CBA8, resident_80042354 = 0x80042354,
                   resident_8006E1C0 = 0x8006E1C0, resident_80042310 = 0x80042310, resident_8006E1E4 = 0x8006E1E4,
-                  resident_80051614 = 0x80051614, arc = 0x801168C4, drop = 0x80116CC4, select = 0x80116E3C,
-                  script = 0x80116F64;
+                  resident_80051614 = 0x80051614, arc = 0x801168C4, drop = 0x80116CC4, select_phase = 0x80116E3C,
+                  run_steps = 0x80116F64;
 constexpr Place phase = self.u8(0x5E), step = self.u8(6), byte_29 = self.u8(0x29), moves = self.s16(0x40),
                 speed = self.s16(0x4A), sequence = mem.u8(0x800BF9E5), progress = mem.u8(0x800BF9E0);
 
@@ -191,9 +191,9 @@ TEST(ScriptedActorBehaviour, SetsUpRunsAndHandsOver) {
            {{resident_80051B70}},
            only({self.u8(4), 1})},
           {"no variant", {self.u8(3), 2}, {}, {}, only({self.u8(4), 1})},
-          {"runs the script", {self.u8(4), 1}, {}, {{script, self}}, only()},
+          {"runs the script", {self.u8(4), 1}, {}, {{run_steps, self}}, only()},
           {"script over", {{self.u8(4), 1}, {phase, 1}}, {}, {}, only()},
-          {"runs the phase", {{self.u8(4), 1}, {self.u8(3), 1}}, {}, {{select, self}}, only()},
+          {"runs the phase", {{self.u8(4), 1}, {self.u8(3), 1}}, {}, {{select_phase, self}}, only()},
           {"hands over",
            {{self.u8(4), 2}, {self.u8(3), 1}, {self.u8(6), 4}},
            {},

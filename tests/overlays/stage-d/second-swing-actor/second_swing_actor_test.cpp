@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), swinging = record(1), main_record = Record{0x800E7E80};
 constexpr Address resident_turn_direction = 0x80077768, resident_cos = 0x80083F50, resident_rand = 0x8009A450,
-                  swing = 0x801337E4, resident_80051B70 = 0x80051B70, resident_8004766C = 0x8004766C,
+                  swing_behaviour = 0x801337E4, resident_80051B70 = 0x80051B70, resident_8004766C = 0x8004766C,
                   resident_800778E4 = 0x800778E4, resident_80077EBC = 0x80077EBC, resident_800517F8 = 0x800517F8,
                   resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(6), attached = self.u8(0x29), push = self.u8(0x2B), y = self.s16(0x32),
@@ -21,7 +21,7 @@ const Values linked = {{self.u32(0xC0), swinging},
                        {angle, 0x55}};
 
 TEST(SecondSwing, IdleAndReset) {
-    play({"stage-d-55", swing, {self}, linked + Values{{state, 1}}},
+    play({"stage-d-55", swing_behaviour, {self}, linked + Values{{state, 1}}},
          {
              {"reset, from any state, then the idle step",
               {{reset, 1}, {state, 7}, {y, 5}, {speed, 9}, {phase, 0x300}},
@@ -55,7 +55,7 @@ TEST(SecondSwing, IdleAndReset) {
 
 TEST(SecondSwing, Attached) {
     play({"stage-d-55",
-          swing,
+          swing_behaviour,
           {self},
           linked + Values{{state, 2}, {attached, 1}, {main_record.u16(0x58), 0x200}, {y, -1050}}},
          {
@@ -90,12 +90,12 @@ TEST(SecondSwing, ReleaseAndFreeSwing) {
                    {},
                    only({{state, 4}, {angle, new_angle}, {speed, new_speed}})};
     };
-    play({"stage-d-55", swing, {self}, linked + Values{{state, 3}, {angle, 0}}},
+    play({"stage-d-55", swing_behaviour, {self}, linked + Values{{state, 3}, {angle, 0}}},
          {released("level 0", 0, 0, 0x20, 4), released("level 1", 1, 0, 0x30, 20), released("level 2", 2, 0, 0x40, 36),
           released("level 7", 7, 0, 0x80, 100), released("level 0, mirrored", 0, 1, -0x20, -4),
           released("level 1, mirrored", 1, 1, -0x30, -20), released("level 2, mirrored", 2, 1, -0x40, -36),
           released("level 3, mirrored", 3, 1, -0x80, -100)});
-    play({"stage-d-55", swing, {self}, linked + Values{{state, 4}}},
+    play({"stage-d-55", swing_behaviour, {self}, linked + Values{{state, 4}}},
          {
              {"attaches", {attached, 1}, {}, {}, only({state, 1})},
              {"pushed",
@@ -124,7 +124,7 @@ TEST(SecondSwing, ReleaseAndFreeSwing) {
 TEST(SecondSwing, ResumesAtTheTableEntries) {
     const Values in_swing = linked + Values{{s0, self}, {a0, main_record}};
     play(
-        {"stage-d-55", swing, {}, in_swing},
+        {"stage-d-55", swing_behaviour, {}, in_swing},
         {{.name = "idle, counting the delay down",
           .given = {{state, 1}, {delay, 3}},
           .calls = {},
@@ -160,25 +160,29 @@ TEST(SecondSwing, Behaviour) {
              {"state 3", {self.u8(4), 3}, {}, {{{resident_8007A624, self}}}, only()},
              {"beyond", {self.u8(4), 4}, {}, {}, only()},
          });
-    play({"stage-d-55", 0x80133C14, {self}, {{self.u8(4), 1}, {self.s16(0x60), -200}}},
-         {
-             {"reset below 28", {mode_byte, 27}, {}, {{{swing, self}}}, only({reset, 1})},
-             {"34 takes resident_80077EBC",
-              {mode_byte, 34},
-              {resident_800778E4, 0},
-              {{swing, self}, {resident_80077EBC, self}, {resident_8004766C, self}, {resident_800517F8, self}},
-              only({self.u8(1), 1})},
-             {"resident_800778E4 answers 0",
-              {mode_byte, 28},
-              {},
-              {{swing, self}, {resident_800778E4, self, -200}},
-              only({reset, 1})},
-             {"resident_800778E4 answers 1",
-              {mode_byte, 33},
-              {resident_800778E4, 1},
-              {{swing, self}, {resident_800778E4, self, -200}, {resident_8004766C, self}, {resident_800517F8, self}},
-              only()},
-         });
+    play(
+        {"stage-d-55", 0x80133C14, {self}, {{self.u8(4), 1}, {self.s16(0x60), -200}}},
+        {
+            {"reset below 28", {mode_byte, 27}, {}, {{{swing_behaviour, self}}}, only({reset, 1})},
+            {"34 takes resident_80077EBC",
+             {mode_byte, 34},
+             {resident_800778E4, 0},
+             {{swing_behaviour, self}, {resident_80077EBC, self}, {resident_8004766C, self}, {resident_800517F8, self}},
+             only({self.u8(1), 1})},
+            {"resident_800778E4 answers 0",
+             {mode_byte, 28},
+             {},
+             {{swing_behaviour, self}, {resident_800778E4, self, -200}},
+             only({reset, 1})},
+            {"resident_800778E4 answers 1",
+             {mode_byte, 33},
+             {resident_800778E4, 1},
+             {{swing_behaviour, self},
+              {resident_800778E4, self, -200},
+              {resident_8004766C, self},
+              {resident_800517F8, self}},
+             only()},
+        });
 }
 
 }  // namespace

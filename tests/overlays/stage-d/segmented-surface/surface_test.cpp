@@ -6,9 +6,9 @@ namespace {
 constexpr Record self = record(0), linked_record = record(20);
 constexpr Record part(int i) { return record(1 + i); }
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_800517F8 = 0x800517F8,
-                  spawn = 0x801252C0, resident_8004CC64 = 0x8004CC64, arrival = 0x801344AC, resting = 0x801347E4,
-                  resident_800779D0 = 0x800779D0, resident_80077EBC = 0x80077EBC, resident_8007778C = 0x8007778C,
-                  resident_8007A624 = 0x8007A624;
+                  spawn_flag_gated_actor = 0x801252C0, resident_8004CC64 = 0x8004CC64, timed_move_sequence = 0x801344AC,
+                  hop = 0x801347E4, resident_800779D0 = 0x800779D0, resident_80077EBC = 0x80077EBC,
+                  resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624;
 constexpr Place main_state = self.u8(4), sub = self.u8(5), step = self.u8(6), count = self.u8(8),
                 parts_left = mem.s16(0x800ED098), progress = mem.u8(0x800BF9DD), zone = mem.u8(0x800E7EAA);
 
@@ -56,11 +56,12 @@ TEST(SegmentedSurface, SetsUpTenParts) {
 }
 
 TEST(SegmentedSurface, PlacesItselfOnce) {
-    const Calls spawns = {{spawn, self, 1, 0}, {spawn, self, 1, 1}, {spawn, self, 4, 2},
-                          {spawn, self, 4, 3}, {spawn, self, 4, 4}, {resident_8004CC64, part(5), 12, 4, linked_record}};
+    const Calls spawns = {{spawn_flag_gated_actor, self, 1, 0}, {spawn_flag_gated_actor, self, 1, 1},
+                          {spawn_flag_gated_actor, self, 4, 2}, {spawn_flag_gated_actor, self, 4, 3},
+                          {spawn_flag_gated_actor, self, 4, 4}, {resident_8004CC64, part(5), 12, 4, linked_record}};
     const Calls drawn = {{resident_800517F8, self, with({count, 10})}};
     const Values linked_set = {{linked_record.u32(0x14), self}, {linked_record.u32(0x10), part(4)}};
-    play({"stage-d-16", 0x80134FD8, {self}, linked(), {spawn, linked_record}},
+    play({"stage-d-16", 0x80134FD8, {self}, linked(), {spawn_flag_gated_actor, linked_record}},
          {
              {"arrival to come", {progress, 14}, {}, drawn + spawns, only(linked_set + Values{{sub, 1}})},
              {.name = "arrival already happened",
@@ -79,13 +80,13 @@ TEST(SegmentedSurface, PlacesItselfOnce) {
              // A spawn that makes no record leaves low memory alone: only the one that was made is linked.
              {.name = "linked records refused",
               .given = {progress, 14},
-              .answers = {spawn, {0, linked_record, 0, 0, 0}},
+              .answers = {spawn_flag_gated_actor, {0, linked_record, 0, 0, 0}},
               .calls = drawn
-                       + Calls{{spawn, self, 1, 0},
-                               {spawn, self, 1, 1},
-                               {spawn, self, 4, 2},
-                               {spawn, self, 4, 3},
-                               {spawn, self, 4, 4},
+                       + Calls{{spawn_flag_gated_actor, self, 1, 0},
+                               {spawn_flag_gated_actor, self, 1, 1},
+                               {spawn_flag_gated_actor, self, 4, 2},
+                               {spawn_flag_gated_actor, self, 4, 3},
+                               {spawn_flag_gated_actor, self, 4, 4},
                                {resident_8004CC64, part(5), 12, 4, 0}},
               .holds = only({{sub, 1}, {linked_record.u32(0x14), self}, {linked_record.u32(0x10), part(6)}})},
          });
@@ -98,27 +99,27 @@ TEST(SegmentedSurface, DrawsWhileSeen) {
              {"arrives in view",
               {{sub, 1}, {zone, 18}},
               {},
-              Calls{{arrival, self}, {resident_80077EBC, self}} + drawn,
+              Calls{{timed_move_sequence, self}, {resident_80077EBC, self}} + drawn,
               only({{self.u8(1), 1}})},
              {"arrival steps are visible",
               {{sub, 1}, {step, 3}, {zone, 0}},
               {},
-              Calls{{arrival, self}, {resident_80077EBC, self}} + drawn},
+              Calls{{timed_move_sequence, self}, {resident_80077EBC, self}} + drawn},
              {"arrives out of range",
               {{sub, 1}, {zone, 19}},
               {},
-              {{arrival, self}, {resident_800779D0, self, 0, -400, 600}},
+              {{timed_move_sequence, self}, {resident_800779D0, self, 0, -400, 600}},
               only()},
              {.name = "range decides",
               .given = {{sub, 1}, {zone, 19}},
               .answers = {resident_800779D0, sets({self.u8(1), 1})},
-              .calls = Calls{{arrival, self}, resident_800779D0} + drawn},
+              .calls = Calls{{timed_move_sequence, self}, resident_800779D0} + drawn},
              {"rests in view",
               {{sub, 2}, {zone, 19}},
               {},
-              Calls{{resident_80077EBC, self}, {resting, self}} + drawn,
+              Calls{{resident_80077EBC, self}, {hop, self}} + drawn,
               only({{self.u8(1), 1}})},
-             {"rests far off", {{sub, 2}, {zone, 37}}, {}, Calls{{resident_80077EBC, self}, {resting, self}} + drawn},
+             {"rests far off", {{sub, 2}, {zone, 37}}, {}, Calls{{resident_80077EBC, self}, {hop, self}} + drawn},
              {"rests out of view", {{sub, 2}, {zone, 20}}, {}, {{resident_8007778C, self}}, only()},
              {"below the zones", {{sub, 2}, {zone, 13}}, {}, {{resident_8007778C, self}}, only()},
              {"unknown sub-state", {sub, 3}, {}, {}, only()},
@@ -128,7 +129,7 @@ TEST(SegmentedSurface, DrawsWhileSeen) {
 TEST(SegmentedSurface, SecondaryEntryTakesTheZoneAsFound) {
     play({"stage-d-16", 0x80135388, {}, linked() + Values{{s1, self}, {s0, 1}, {v0, 5}, {sub, 2}}},
          {
-             {"in range", {}, {}, {{resident_80077EBC, self}, {resting, self}, {resident_800517F8, self}}},
+             {"in range", {}, {}, {{resident_80077EBC, self}, {hop, self}, {resident_800517F8, self}}},
              {"beyond", {v0, 6}, {}, {{resident_8007778C, self}}},
          });
 }

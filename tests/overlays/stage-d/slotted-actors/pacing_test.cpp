@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), anchor = record(1);
 constexpr Place phase = self.u8(5), step = self.u8(6), progress = mem.u8(0x800BF9DD), x = self.s32(0x2C),
                 speed = self.s16(0x44), drift = self.s16(0x48), heading = self.s16(0x56);
-constexpr Address resident_8007778C = 0x8007778C, resident_rand = 0x8009A450, pace_step = 0x80124328;
+constexpr Address resident_8007778C = 0x8007778C, resident_rand = 0x8009A450, pacing_step = 0x80124328;
 
 TEST(SlottedActors, Pacing) {
     const Values anchored = {{self.u32(0x10), anchor},
@@ -32,7 +32,7 @@ TEST(SlottedActors, Pacing) {
               {},
               {etc},
               {{self.s16(0x2E), {7}}, {self.s16(0x32), 8}, {self.s16(0x36), 9}}},
-             {"paces while resident_8007778C answers 0", {}, {}, {resident_8007778C, {pace_step, self}}, only()},
+             {"paces while resident_8007778C answers 0", {}, {}, {resident_8007778C, {pacing_step, self}}, only()},
              {"paces, resident_8007778C answering 1",
               {},
               {resident_8007778C, 1},
@@ -41,7 +41,7 @@ TEST(SlottedActors, Pacing) {
                {0x800847F0, self + 0x54, self + 0x98},
                {0x80084360, 0x1F8000F8, self + 0x98},
                {0x80077B5C, self},
-               pace_step},
+               pacing_step},
               only()},
              {"beyond the pacing progress", {progress, 15}, {}, {resident_8007778C}, only()},
              {"moves next to the anchor",

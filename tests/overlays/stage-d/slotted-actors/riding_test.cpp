@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), frame_part = record(2);
 constexpr Place mode = self.u8(0x5E), phase = self.u8(5), speed = self.s16(0x4A), pull = self.s16(0x50),
                 y = self.s32(0x30), heading = self.u16(0x56);
-constexpr Address resident_8007778C = 0x8007778C, bounce = 0x80123C94, swing = 0x80123E9C,
+constexpr Address resident_8007778C = 0x8007778C, place_on_parent = 0x80123C94, swing = 0x80123E9C,
                   resident_80051D90 = 0x80051D90, resident_80077B5C = 0x80077B5C, resident_rand = 0x8009A450,
                   resident_80049250 = 0x80049250;
 
@@ -17,12 +17,16 @@ TEST(SlottedActors, Riding) {
              {"no such mode", {mode, 2}, {}, {}, only()},
              {"hops", {mode, 1}, {}, {{0x8012400C, self}}, only()},
              {"the parent's byte +1 is 0", {parent.u8(1), 0}, {}, {}, only()},
-             {"the bounce places it", {}, {bounce, 1}, {{0x80077E7C, self}, {bounce, self}}, only({self.u8(1), 1})},
+             {"the bounce places it",
+              {},
+              {place_on_parent, 1},
+              {{0x80077E7C, self}, {place_on_parent, self}},
+              only({self.u8(1), 1})},
              {"placed on the parent",
               {{parent.s16(0x84), -3}, {self.s16(0x6C), -2}, {y, 0x00100000}},
               {resident_80051D90, sets({{mem.s16(0x1F8000C0), {11, 22, 33}}})},
               {0x80077E7C,
-               bounce,
+               place_on_parent,
                {swing, self, with({self.s16(0x66), 1})},
                {resident_80051D90, frame_part, self + 0x64, 0x1F8000C0}},
               only({{self.u8(1), 1},

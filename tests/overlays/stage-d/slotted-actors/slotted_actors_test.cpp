@@ -6,8 +6,8 @@ namespace {
 constexpr Record self = record(0), parent = record(1);
 constexpr Place life = self.u8(4), variant = self.u8(3), phase = self.u8(6), mode = self.u8(0x5E),
                 contact = self.u8(0x29), progress = mem.u8(0x800BF9DD);
-constexpr Address pace = 0x801244E8, first_hop = 0x801246B4, second_hop = 0x801249D4, resident_8007778C = 0x8007778C,
-                  resident_80077B38 = 0x80077B38;
+constexpr Address pacing_worker = 0x801244E8, first_hop_worker = 0x801246B4, second_hop_worker = 0x801249D4,
+                  resident_8007778C = 0x8007778C, resident_80077B38 = 0x80077B38;
 
 // The handlers in address order, one for each variant.
 const Values handlers = {mem.u32(0x80109B88),
@@ -50,18 +50,22 @@ TEST(SlottedActors, SetUpAndVariants) {
              {"beyond the states", {life, 4}, {}, {}, only()},
              {"no such variant", running(7), {}, {}, only({contact, 0})},
              {"rides", running(0), {}, {{0x801241BC, self}}, only({contact, 0})},
-             {"paces", running(1), {}, {{pace, self, 0}}, only({contact, 0})},
-             {"hops", {running(1), {mode, 1}}, {}, {{first_hop, self}}, only({contact, 0})},
+             {"paces", running(1), {}, {{pacing_worker, self, 0}}, only({contact, 0})},
+             {"hops", {running(1), {mode, 1}}, {}, {{first_hop_worker, self}}, only({contact, 0})},
              {"mode of nothing", {running(1), {mode, 2}}, {}, {}, only({contact, 0})},
-             {"progress at 14 keeps the mode", {running(1), {progress, 14}}, {}, {pace}, only({contact, 0})},
+             {"progress at 14 keeps the mode", {running(1), {progress, 14}}, {}, {pacing_worker}, only({contact, 0})},
              {"progress at 15 raises it",
               {running(1), {progress, 15}},
               {},
-              {first_hop},
+              {first_hop_worker},
               only({{mode, 1}, {contact, 0}})},
-             {"second hop", {running(4), {mode, 1}}, {}, {{second_hop, self}}, {}},
-             {"paces forward", running(4), {}, {{pace, self, 0}}, {}},
-             {"paces back", {running(4), {progress, 15}}, {}, {{pace, self, 1}}, only({{mode, 2}, {contact, 0}})},
+             {"second hop", {running(4), {mode, 1}}, {}, {{second_hop_worker, self}}, {}},
+             {"paces forward", running(4), {}, {{pacing_worker, self, 0}}, {}},
+             {"paces back",
+              {running(4), {progress, 15}},
+              {},
+              {{pacing_worker, self, 1}},
+              only({{mode, 2}, {contact, 0}})},
              {"mode of none", {running(4), {mode, 3}}, {}, {}, only({contact, 0})},
              {"third hop", running(5), {}, {{0x80124C6C, self}}, only({contact, 0})},
          });

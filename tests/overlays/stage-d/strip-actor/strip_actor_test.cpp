@@ -10,7 +10,7 @@ constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), trigge
                 progress = mem.u8(0x800BF9DD), ready = mem.u8(0x800BF80E), bits_4B = mem.u8(0x800BFA4B);
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624, resident_80074590 = 0x80074590,
-                  turning = 0x8013681C, resident_80042354 = 0x80042354, resident_80042310 = 0x80042310,
+                  turning_sequence = 0x8013681C, resident_80042354 = 0x80042354, resident_80042310 = 0x80042310,
                   resident_8006FF10 = 0x8006FF10, resident_800440E4 = 0x800440E4, resident_8003B320 = 0x8003B320;
 
 const Values parts{{self.u32(0xC0), {part0, part1, part2, part3}}};
@@ -96,7 +96,7 @@ TEST(StripActor, RunsItsSteps) {
               {resident_8007778C, 1},
               {resident_8007778C, ending},
               {{phase, 1}}},
-             {"turns", {phase, 2}, {resident_8007778C, 1}, {resident_8007778C, {turning, self}, ending}, {}},
+             {"turns", {phase, 2}, {resident_8007778C, 1}, {resident_8007778C, {turning_sequence, self}, ending}, {}},
              {"nothing of its own in 3",
               {phase, 3},
               {resident_8007778C, 1},

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1);
-constexpr Address resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C, swing = 0x80132020,
-                  resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624, make_companion = 0x8013A730;
+constexpr Address resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C, swing_behaviour = 0x80132020,
+                  resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624, make_companion_record = 0x8013A730;
 constexpr Place state = self.u8(4), request = self.u8(0x2B), opening = mem.u8(0x800BF89C),
                 mode_byte = mem.u8(0x800E7EAA), link = self.u32(0x10);
 
@@ -26,21 +26,25 @@ TEST(SwingActor, Behaviour) {
              {"model not ready", {}, {resident_80051B70, 1}, {{{resident_80051B70, self, 12, 37}}}, only()},
              {"set up",
               {{self.u32(0x30), 0xFF901234}, {self.u8(0x29), 1}, {self.u8(0x5E), 3}, {self.u8(3), 4}},
-              {make_companion, companion},
-              {resident_80051B70, {make_companion, self}},
+              {make_companion_record, companion},
+              {resident_80051B70, {make_companion_record, self}},
               only(set_up + Values{{self.u16(0x30), 0x1234}})},
-             {"no companion", {}, {make_companion, 0}, {resident_80051B70, make_companion}, {{state, 1}, {link, 0}}},
+             {"no companion",
+              {},
+              {make_companion_record, 0},
+              {resident_80051B70, make_companion_record},
+              {{state, 1}, {link, 0}}},
              {"runs",
               {state, 1},
               {resident_8007778C, 1},
-              {{resident_8007778C, self}, {swing, self}, {resident_800517F8, self}},
+              {{resident_8007778C, self}, {swing_behaviour, self}, {resident_800517F8, self}},
               only({request, 0})},
              {"unseen", {state, 1}, {}, {resident_8007778C}, only({request, 0})},
              {"gated by the mode byte", {{state, 1}, {mode_byte, 1}}, {resident_8007778C, 1}, {}, only({request, 0})},
              {"opened in the opening",
               {{state, 1}, {mode_byte, 1}, {opening, 2}},
               {resident_8007778C, 1},
-              {resident_8007778C, swing, resident_800517F8},
+              {resident_8007778C, swing_behaviour, resident_800517F8},
               only({request, 0})},
              {"idle", {state, 2}, {}, {}, only()},
              {"handed to resident_8007A624", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},
@@ -52,8 +56,8 @@ TEST(SwingActor, LighterSetUp) {
     play({"stage-d-03", 0x80132548, {self}, {{self.u8(0x5E), 1}, {self.u8(3), 1}, {link, 5}}},
          {{"each call",
            {},
-           {make_companion, companion},
-           {{{make_companion, self}}},
+           {make_companion_record, companion},
+           {{{make_companion_record, self}}},
            only(limits + Values{{self.u8(0x5E), 0}, {self.u8(3), 0}, {link, companion}})}});
 }
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), swinging = record(1), main_record = Record{0x800E7E80};
 constexpr Address resident_turn_direction = 0x80077768, resident_cos = 0x80083F50, resident_rand = 0x8009A450,
-                  pendulum = 0x80131F34;
+                  pendulum_step = 0x80131F34;
 constexpr Place state = self.u8(6), step = self.u8(7), attached = self.u8(0x29), request = self.u8(0x2B),
                 count = self.u16(0x40), speed = self.s16(0x44), direction = self.u8(0x46), phase = self.u16(0x4C),
                 phase_step = self.s16(0x52), motion = self.u8(0x5E), angle = swinging.u16(0xC),
@@ -87,8 +87,8 @@ TEST(Swing, FreeAndPushed) {
     play({"stage-d-03", 0x80132020, {self}, linked + Values{{state, 2}, {step, 0}}},
          {
              {"attaches", {attached, 1}, {}, {}, only({state, 1})},
-             {"swings on", {}, {}, {{{pendulum, self}}}, only()},
-             {"comes to rest", {}, {pendulum, 1}, {pendulum}, only({state, 0})},
+             {"swings on", {}, {}, {{{pendulum_step, self}}}, only()},
+             {"comes to rest", {}, {pendulum_step, 1}, {pendulum_step}, only({state, 0})},
          });
     play({"stage-d-03", 0x80132020, {self}, linked + Values{{state, 3}}},
          {

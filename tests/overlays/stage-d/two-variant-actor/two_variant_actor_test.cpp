@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), child = record(1), first_link = record(2), second_link = record(3),
                  block = record(4);
 constexpr Place life = self.u8(4), variant = self.u8(3), state = self.u8(5), step = self.u8(7), status = self.u8(0x70);
-constexpr Address resident_80040D68 = 0x80040D68, spawn = 0x8011C610, steps = 0x8011CE94;
+constexpr Address resident_80040D68 = 0x80040D68, spawn_child = 0x8011C610, seven_steps = 0x8011CE94;
 const Calls closing = {{0x80041098, self}, {0x8004190C, self}};
 
 TEST(TwoVariantActor, Driver) {
@@ -94,8 +94,8 @@ TEST(TwoVariantActor, Variant0Machine) {
               only({{self.u8(1), 1}, {self.u8(0x7A), 5}, {self.u8(6), 10}, {status, 2}})},
              {"the child is spawned",
               {{state, 3}, {step, 1}, {mem.u32(second_steps + 4), 0x8011D4A8}},
-              {spawn, child},
-              {{spawn, self, 2}, closing},
+              {spawn_child, child},
+              {{spawn_child, self, 2}, closing},
               only({{self.u32(0x14), child}, {status, 2}, {step, 2}})},
              {"the child is given its two bytes",
               {{state, 3}, {step, 2}, {mem.u32(second_steps + 8), 0x8011D4D0}, {self.u32(0x14), child}},
@@ -112,7 +112,7 @@ TEST(TwoVariantActor, Variant0Machine) {
               {},
               closing,
               only({{state, 0}, {variant, 1}})},
-             {"the first sequence", {{state, 2}, {step, 3}}, {}, {{steps, self, 0}, closing}, only()},
+             {"the first sequence", {{state, 2}, {step, 3}}, {}, {{seven_steps, self, 0}, closing}, only()},
          });
 }
 

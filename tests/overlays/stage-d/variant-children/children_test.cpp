@@ -25,7 +25,7 @@ TEST(VariantChildren, Spawner) {
 }
 
 TEST(VariantChildren, Life) {
-    constexpr Address roam_act = 0x8011BC3C, complete = 0x8011C090, resident_80077870 = 0x80077870;
+    constexpr Address hop_with_floor_test = 0x8011BC3C, complete_child = 0x8011C090, resident_80077870 = 0x80077870;
     const Values roaming = {{life, 1}, {variant, 0}, {mem.u32(0x801098B8), 0x8011C2D0}, {main_actor.u8(0x2A), 26}};
     play({"stage-d-01", 0x8011C164, {self}, {mem.u32(0x800ECF80), 0xABCD}},
          {
@@ -57,7 +57,11 @@ TEST(VariantChildren, Life) {
               {{resident_80077870, 1}, {resident_rand, 3}},
               {resident_80077870, resident_rand},
               only({sub, 1})},
-             {"acts", {roaming, {sub, 1}}, {resident_80077870, 1}, {resident_80077870, {roam_act, self}}, only()},
+             {"acts",
+              {roaming, {sub, 1}},
+              {resident_80077870, 1},
+              {resident_80077870, {hop_with_floor_test, self}},
+              only()},
              {"a long pause",
               {roaming, {sub, 2}},
               {{resident_80077870, 1}, {resident_rand, 0xFFFF}},
@@ -68,7 +72,7 @@ TEST(VariantChildren, Life) {
               {resident_80077870, 1},
               {etc},
               only({{pause, 0}, {sub, 0}, {step, 0}})},
-             {"ends", {{life, 2}, {state, 0}}, {}, {0x80077E7C, {complete, self}}, only({self.u8(1), 1})},
+             {"ends", {{life, 2}, {state, 0}}, {}, {0x80077E7C, {complete_child, self}}, only({self.u8(1), 1})},
              {"the one-time ending step",
               {{life, 2}, {state, 1}, {angle_5A, 5}},
               {},

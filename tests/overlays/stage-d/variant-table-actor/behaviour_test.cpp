@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address resident_80051B70 = 0x80051B70, resident_80072EFC = 0x80072EFC, resident_80077EBC = 0x80077EBC,
                   resident_8007703C = 0x8007703C, resident_8007778C = 0x8007778C, resident_80073328 = 0x80073328,
                   resident_800735F4 = 0x800735F4, resident_80054198 = 0x80054198, resident_8004ED94 = 0x8004ED94,
-                  resident_80074590 = 0x80074590, four_steps = 0x80138B04, six_steps = 0x80138C70,
+                  resident_80074590 = 0x80074590, four_step_sequence = 0x80138B04, six_step_sequence = 0x80138C70,
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 constexpr Place main_state = self.u8(4), variant = self.u8(3), anim = self.u8(5), step = self.u8(6),
                 contact = self.u8(0x29), zone = self.u8(0x2A), side = self.u8(0x5F), start_flag = mem.u8(0x800BF816),
@@ -105,7 +105,7 @@ TEST(VariantTableActor, RunsItsCase) {
               {},
               {resident_8007778C, {resident_80073328, self}, {resident_800735F4, self, 69}},
               only(cleared)},
-             {"six steps", {variant, 4}, {}, {resident_8007778C, {six_steps, self}}, only(cleared)},
+             {"six steps", {variant, 4}, {}, {resident_8007778C, {six_step_sequence, self}}, only(cleared)},
          });
 }
 
@@ -170,7 +170,7 @@ TEST(VariantTableActor, FlagMachine) {
               {},
               {resident_8007778C},
               only({contact, 0})},
-             {"in sequence", {anim, 2}, {}, {resident_8007778C, {four_steps, self}}, only()},
+             {"in sequence", {anim, 2}, {}, {resident_8007778C, {four_step_sequence, self}}, only()},
          });
 }
 

@@ -4,11 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record controller = record(0), new_actor = record(1), second = record(2), caller_record = record(3);
-constexpr Address resident_actor_alloc = 0x80072DDC, set_up = 0x80126E4C, by_id = 0x80127510, variant_4 = 0x8012763C,
-                  variant_5 = 0x80127720, spawn_slot_actor = 0x80121918, resident_8004D650 = 0x8004D650,
-                  resident_8004ED0C = 0x8004ED0C, resident_80040C00 = 0x80040C00, resident_8004ED94 = 0x8004ED94,
-                  resident_8004D604 = 0x8004D604;
-constexpr Address behaviour = 0x80126264;
+constexpr Address resident_actor_alloc = 0x80072DDC, set_up_spawner = 0x80126E4C, spawn_by_id = 0x80127510,
+                  spawn_variant_4 = 0x8012763C, spawn_variant_5 = 0x80127720, spawn_slot_actor = 0x80121918,
+                  resident_8004D650 = 0x8004D650, resident_8004ED0C = 0x8004ED0C, resident_80040C00 = 0x80040C00,
+                  resident_8004ED94 = 0x8004ED94, resident_8004D604 = 0x8004D604;
+constexpr Address behave = 0x80126264;
 constexpr Place set_up_flag = controller.u32(0x14), set_up_result = controller.u32(0x20),
                 success_flag = controller.u32(0x1C), countdown = controller.u32(0x24), byte_2A = mem.u8(0x800E7EAA),
                 states = mem.u16(0x800E7E84), status = mem.s16(0x800E7FFE), ref_x = mem.s16(0x1F800160),
@@ -23,8 +23,8 @@ TEST(WalkingActorSpawners, TheSelectorGatesOnTheMainActorAndRefPosition) {
     const Rows rows{
         {"+0x2A at 10 short of the x limit sets up, but only 3 creates",
          {{byte_2A, 10}, {ref_x, 5900}, {set_up_flag, 0}},
-         {set_up, 2},
-         {{set_up, controller}},
+         {set_up_spawner, 2},
+         {{set_up_spawner, controller}},
          only({{set_up_result, 2}, {set_up_flag, 1}}),
          0},
         {"past the limit it is ruled out",
@@ -36,8 +36,8 @@ TEST(WalkingActorSpawners, TheSelectorGatesOnTheMainActorAndRefPosition) {
         {"another +0x2A", {{byte_2A, 4}, {set_up_flag, 1}}, {}, {}, only({set_up_flag, 0}), 0},
         {"a set-up answer is kept with its sign",
          {open_way, {set_up_flag, 0}, {count_a, 3}},
-         {set_up, 0x1FFFF},
-         {{set_up}},
+         {set_up_spawner, 0x1FFFF},
+         {{set_up_spawner}},
          only({{set_up_result, 0xFFFFFFFF}, {set_up_flag, 1}}),
          3},
         {"y not below -2499", {open_way, {ref_y, -2499}, {count_a, 3}}, {}, {}, only(), 0},
@@ -55,31 +55,31 @@ TEST(WalkingActorSpawners, TheSelectorGatesOnTheMainActorAndRefPosition) {
 TEST(WalkingActorSpawners, TheSelectorPicksItsCase) {
     const Rows rows{
         {"three counted: nothing more", {{count_a, 2}, {count_b, 1}}, {}, {}, only(), 3},
-        {"one of the first", {{count_a, 1}}, {}, {{by_id, controller, 56}}, only(), 1},
-        {"one of the second", {{count_b, 1}}, {}, {{by_id, controller, 57}}, only(), 1},
-        {"two of the first", {{count_a, 2}}, {}, {{by_id, controller, 56}}, only(), 2},
-        {"two of the second", {{count_b, 2}}, {}, {{by_id, controller, 57}}, only(), 2},
+        {"one of the first", {{count_a, 1}}, {}, {{spawn_by_id, controller, 56}}, only(), 1},
+        {"one of the second", {{count_b, 1}}, {}, {{spawn_by_id, controller, 57}}, only(), 1},
+        {"two of the first", {{count_a, 2}}, {}, {{spawn_by_id, controller, 56}}, only(), 2},
+        {"two of the second", {{count_b, 2}}, {}, {{spawn_by_id, controller, 57}}, only(), 2},
         {"one each, by the choice bit",
          {{count_a, 1}, {count_b, 1}, {choice, 4}},
          {},
-         {{by_id, controller, 56}},
+         {{spawn_by_id, controller, 56}},
          only(),
          2},
         {"one each, without it",
          {{count_a, 1}, {count_b, 1}, {choice, 0xFB}},
          {},
-         {{by_id, controller, 57}},
+         {{spawn_by_id, controller, 57}},
          only(),
          2},
         {"none counted, case 1 needs slot 1", {{case_byte, 1}, {slots, 0x0F}}, {}, {}, only(), 0},
-        {"case 1", {{case_byte, 1}, {slots, 0x10}}, {}, {{variant_4, controller}}, only(), 1},
+        {"case 1", {{case_byte, 1}, {slots, 0x10}}, {}, {{spawn_variant_4, controller}}, only(), 1},
         {"case 2 needs slot 0", {{case_byte, 2}, {slots, 0xF0}}, {}, {}, only(), 0},
-        {"case 2", {{case_byte, 2}, {slots, 0x01}}, {}, {{variant_4, controller}}, only(), 2},
-        {"a higher case tests no slot", {{case_byte, 9}}, {}, {{variant_4, controller}}, only(), 9},
+        {"case 2", {{case_byte, 2}, {slots, 0x01}}, {}, {{spawn_variant_4, controller}}, only(), 2},
+        {"a higher case tests no slot", {{case_byte, 9}}, {}, {{spawn_variant_4, controller}}, only(), 9},
         {"case 0, variant 5",
          {{partners, 0xFF}, {status, -32768}, {byte_B08, 1}},
-         {variant_5, 0x10001},
-         {{variant_5, controller}},
+         {spawn_variant_5, 0x10001},
+         {{spawn_variant_5, controller}},
          only(),
          1},
         {"case 0 needs 0xFF at 0x800BF8F2", {{partners, 0xFE}, {status, -32768}, {byte_B08, 1}}, {}, {}, only(), 0},
@@ -90,7 +90,7 @@ TEST(WalkingActorSpawners, TheSelectorPicksItsCase) {
 }
 
 TEST(WalkingActorSpawners, TheSetUpRemakesTheWantedSlots) {
-    const Values made{{new_actor.u8(3), 3}, {new_actor.u16(0x68), 2}, {new_actor.u32(0x1C), behaviour}};
+    const Values made{{new_actor.u8(3), 3}, {new_actor.u16(0x68), 2}, {new_actor.u32(0x1C), behave}};
     const Rows rows{
         {"0xFF at 0x800BF8F4", {{progress_8F4, 0xFF}, {slots, 0x22}}, {}, {}, only(), 0},
         {"none wanted", {slots, 0x55}, {}, {}, only(), 2},
@@ -103,7 +103,7 @@ TEST(WalkingActorSpawners, TheSetUpRemakesTheWantedSlots) {
                {new_actor.u8(0x5E), 4},
                {second.u8(3), 3},
                {second.u16(0x68), 3},
-               {second.u32(0x1C), behaviour},
+               {second.u32(0x1C), behave},
                {second.u16(0x5C), 0x347F},
                {second.u8(0x5E), 0}}),
          0},
@@ -115,12 +115,12 @@ TEST(WalkingActorSpawners, TheSetUpRemakesTheWantedSlots) {
          only(),
          0},
     };
-    play({"stage-d-45", set_up, {controller}}, rows);
+    play({"stage-d-45", set_up_spawner, {controller}}, rows);
 }
 
 TEST(WalkingActorSpawners, TheSingleSpawnersMakeTheirActor) {
-    const Values first_made{{new_actor.u32(0x1C), behaviour}, {new_actor.u8(3), 2}};
-    play({"stage-d-45", by_id, {controller, 56}},
+    const Values first_made{{new_actor.u32(0x1C), behave}, {new_actor.u8(3), 2}};
+    play({"stage-d-45", spawn_by_id, {controller, 56}},
          {
              {"no record", {}, {resident_actor_alloc, 0}, {{resident_actor_alloc, controller, 0, 2, 20}}, only(), 0},
              {"the first id into slot 0",
@@ -146,8 +146,8 @@ TEST(WalkingActorSpawners, TheSingleSpawnersMakeTheirActor) {
                     {slots, 0x11}}),
               1},
          });
-    const Values answering_made{{new_actor.u32(0x1C), behaviour}, {new_actor.u8(3), 4}, {new_actor.u16(0x5C), 0}};
-    play({"stage-d-45", variant_4, {controller}, {fill(new_actor + 0x5C, 2, 0xEE)}},
+    const Values answering_made{{new_actor.u32(0x1C), behave}, {new_actor.u8(3), 4}, {new_actor.u16(0x5C), 0}};
+    play({"stage-d-45", spawn_variant_4, {controller}, {fill(new_actor + 0x5C, 2, 0xEE)}},
          {
              {"no record", {}, {resident_actor_alloc, 0}, {{resident_actor_alloc}}, only(), 0},
              {"the first partners",
@@ -167,14 +167,14 @@ TEST(WalkingActorSpawners, TheSingleSpawnersMakeTheirActor) {
               only({answering_made, {new_actor.u16(0x68), 1}, {new_actor.u8(0x5E), 0}, {countdown, 30}}),
               1},
          });
-    play({"stage-d-45", variant_5, {controller}, {fill(new_actor + 0x5C, 2, 0xEE)}},
+    play({"stage-d-45", spawn_variant_5, {controller}, {fill(new_actor + 0x5C, 2, 0xEE)}},
          {
              {"no record", {}, {resident_actor_alloc, 0}, {{resident_actor_alloc}}, only(), 0},
              {"made",
               {},
               {resident_actor_alloc, new_actor},
               {{resident_actor_alloc, controller, 0, 2, 20}, {resident_8004D604, 84, 1}},
-              only({{new_actor.u32(0x1C), behaviour}, {new_actor.u8(3), 5}, {new_actor.u16(0x5C), 0}, {countdown, 30}}),
+              only({{new_actor.u32(0x1C), behave}, {new_actor.u8(3), 5}, {new_actor.u16(0x5C), 0}, {countdown, 30}}),
               1},
          });
 }
@@ -185,7 +185,7 @@ TEST(WalkingActorSpawners, AnotherActorSpawnsOneShapedByItsRecord) {
                    {{caller_record.u16(0x7A), half_7A}, {caller_record.u8(3), 7}},
                    {resident_actor_alloc, new_actor},
                    {{resident_actor_alloc, caller_record, 0, 2, 20}},
-                   only({{new_actor.u32(0x1C), behaviour},
+                   only({{new_actor.u32(0x1C), behave},
                          {new_actor.u8(3), 7},
                          {new_actor.u16(0x5C), half_5C},
                          {new_actor.u8(0x5E), outcome},

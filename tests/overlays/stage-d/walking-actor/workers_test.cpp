@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1), link = record(2);
 constexpr Address resident_8004766C = 0x8004766C, resident_80077B5C = 0x80077B5C, resident_80049250 = 0x80049250,
                   resident_80049674 = 0x80049674, resident_80049760 = 0x80049760, resident_80074590 = 0x80074590,
                   resident_80077B38 = 0x80077B38, resident_rand = 0x8009A450, flight = 0x80127450, motion = 0x80126AA8,
-                  range = 0x801274BC;
+                  range_test = 0x801274BC;
 constexpr Place run_gate = self.u8(1), state = self.u8(5), sub = self.u8(6), countdown = self.u16(0x40),
                 speed = self.u16(0x44), walking_direction = self.u8(0x47), vspeed = self.s16(0x4A),
                 fall = self.s16(0x50), air = self.s16(0x64), y = self.u16(0x32), pass = mem.u16(0x1F80017C);
@@ -56,57 +56,57 @@ const Values walk_table{{mem.u32(0x80109BBC), {0x801268B4, 0x8012697C, 0x801269A
                         {self.u32(0x10), parent}};
 
 TEST(WalkingActor, WalksWaitsAndHopsAfterItsLink) {
-    const Calls opening{{resident_80077B5C, self}, {range, self}};
+    const Calls opening{{resident_80077B5C, self}, {range_test, self}};
     const Rows rows{
         {"idle: turns round and walks a while",
          {{sub, 0}, {walking_direction, 1}},
-         {{range, -1}, {resident_rand, {1, 0x23, 0x5F}}},
+         {{range_test, -1}, {resident_rand, {1, 0x23, 0x5F}}},
          {opening, resident_rand, resident_rand, resident_rand},
          only({{walking_direction, 0}, {sub, 1}, {countdown, 0x1F}})},
         {"idle: waits a while, keeping its way",
          {{sub, 0}, {walking_direction, 1}},
-         {{range, 0}, {resident_rand, {0x07, 0x7F}}},
+         {{range_test, 0}, {resident_rand, {0x07, 0x7F}}},
          {opening, resident_rand, resident_rand},
          only({{sub, 2}, {countdown, 0x3F}})},
         {"idle: a high hop",
          {{sub, 0}},
-         {{range, 0}, {resident_rand, {0x0A, 1}}},
+         {{range_test, 0}, {resident_rand, {0x0A, 1}}},
          {opening, resident_rand, resident_rand},
          only({{sub, 3}, {air, 1}, {vspeed, -4096}, {fall, 512}})},
         {"idle: a low hop",
          {{sub, 0}},
-         {{range, 1}, {resident_rand, {0x0F, 0}}},
+         {{range_test, 1}, {resident_rand, {0x0F, 0}}},
          {etc},
          {{vspeed, -5120}, {fall, 256}}},
         {"walk turns toward the link",
          {{sub, 1}, {countdown, 3}},
-         {range, 1},
+         {range_test, 1},
          {opening, {motion, self}},
          only({{walking_direction, 1}, {countdown, 2}})},
         {"walk ignores a link a little ahead",
          {{sub, 1}, {walking_direction, 1}},
-         {range, -1},
+         {range_test, -1},
          {etc},
          only({{countdown, 0xFFFF}, {sub, 0}})},
         {"wait runs out",
          {{sub, 2}, {countdown, 0}, {walking_direction, 1}},
-         {range, 0},
+         {range_test, 0},
          {opening},
          only({{countdown, 0xFFFF}, {sub, 0}})},
         {"hop in flight",
          {{sub, 3}},
-         {{range, 1}, {motion, 0x10000}},
+         {{range_test, 1}, {motion, 0x10000}},
          {opening, {flight, self}, {motion, self}},
          only()},
         {"hop lands",
          {{sub, 3}, {walking_direction, 1}},
-         {{range, 0}, {motion, 4}},
+         {{range_test, 0}, {motion, 4}},
          {etc},
          only({{walking_direction, 0}, {speed, 1024}, {sub, 0}})},
-        {"range check: near, walks", {{sub, 4}}, {range, 1}, {opening, {motion, self}}, only()},
+        {"range check: near, walks", {{sub, 4}}, {range_test, 1}, {opening, {motion, self}}, only()},
         {"range check: a little ahead, hops",
          {{sub, 4}, {speed, 7}},
-         {range, -1},
+         {range_test, -1},
          {opening},
          only({{vspeed, -4096}, {fall, 512}, {speed, 0}, {air, 1}, {sub, 5}})},
         {"hop again lands in a hop",
@@ -173,19 +173,19 @@ TEST(WalkingActor, RangesItsLinkOnTheXHalvesAlone) {
     const Rows rows{row("near", 250, 0), row("a little ahead", 251, -1),         row("as far as that goes", 600, -1),
                     row("far", 601, 1),  row("wrapped past the half", 40000, 0), row("behind", -2000, 0)};
     const Values linked{{self.u32(0x10), parent}, {self.s16(0x60), 2}, {parent.u32(0xC8), link}};
-    play({"stage-d-15", range, {self}, linked}, rows);
-    play({"stage-d-44", range, {self}, linked}, rows);
+    play({"stage-d-15", range_test, {self}, linked}, rows);
+    play({"stage-d-44", range_test, {self}, linked}, rows);
     // Where the answer of 1 is a routine of its own, both jumps go through the host.
-    play({"stage-d-07", range, {self}, linked}, {row("far, through the routine of its own", 601, 1)});
-    play({"stage-d-27 stage-d-45", range, {self}, linked}, {{"a little ahead, into the middle of that routine",
-                                                             {{link.u16(0x2C), 1300}, {self.u16(0x2E), 1000}},
-                                                             {},
-                                                             {},
-                                                             only(),
-                                                             -1,
-                                                             any_stores(),
-                                                             {etc},
-                                                             0x80127508}});
+    play({"stage-d-07", range_test, {self}, linked}, {row("far, through the routine of its own", 601, 1)});
+    play({"stage-d-27 stage-d-45", range_test, {self}, linked}, {{"a little ahead, into the middle of that routine",
+                                                                  {{link.u16(0x2C), 1300}, {self.u16(0x2E), 1000}},
+                                                                  {},
+                                                                  {},
+                                                                  only(),
+                                                                  -1,
+                                                                  any_stores(),
+                                                                  {etc},
+                                                                  0x80127508}});
 }
 
 // Each height is read before what is added to it, and the range reads the index, the parent, then the two x halves.
@@ -203,7 +203,7 @@ TEST(WalkingActor, ReadsEachCellBeforeWhatItAdds) {
           {.name = "settles",
            .accesses = {etc, store(self.u16(0x32)), load(self.u32(0x30)), load(self.u16(0x4A)), store(self.u32(0x30)),
                         resident_8004766C, etc}}});
-    play({"stage-d-15", range, {self}, {{self.u32(0x10), parent}, {self.s16(0x60), 2}, {parent.u32(0xC8), link}}},
+    play({"stage-d-15", range_test, {self}, {{self.u32(0x10), parent}, {self.s16(0x60), 2}, {parent.u32(0xC8), link}}},
          {{.name = "near",
            .accesses = {load(self.u16(0x60)), load(self.u32(0x10)), load(parent.u32(0xC8)), load(link.u16(0x2C)),
                         load(self.u16(0x2E))}}});

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record chain_record = record(0), object = record(1), anchor = record(2);
-constexpr Address placement = 0x8010DF24, resident_80020DB8 = 0x80020DB8, resident_8001E860 = 0x8001E860,
+constexpr Address place_at_anchor = 0x8010DF24, resident_80020DB8 = 0x80020DB8, resident_8001E860 = 0x8001E860,
                   resident_cos = 0x80083F50, resident_sin = 0x80083E80;
 constexpr Place x = chain_record.s16(0x2E), y = chain_record.s16(0x32), z = chain_record.s16(0x36),
                 byte_46 = chain_record.u8(0x46), left = mem.u8(0x1F800182);
@@ -22,7 +22,7 @@ const Values given{{object.u32(0xC0), anchor},
 const Values on_circle{{x, 0x130}, {z, 0x300}, {y, 0x230}}, in_y_only{{x, 0}, {y, 0x238}};
 
 TEST(AnchorPlacement, SetsTheChainRecordByItsAim) {
-    play({"stage-e-01", placement, {chain_record, object}, given, {{resident_cos, 4096}, {resident_sin, 0}}},
+    play({"stage-e-01", place_at_anchor, {chain_record, object}, given, {{resident_cos, 4096}, {resident_sin, 0}}},
          {
              {.name = "on the circle",
               .calls = {{resident_80020DB8, chain_record, object, anchor},

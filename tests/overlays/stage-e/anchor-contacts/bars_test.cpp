@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record record_a = record(0), bar = record(1), point = record(2);
-constexpr Address bar_push = 0x8010E8D8, chain_bar = 0x8010D568, resident_8001E860 = 0x8001E860,
+constexpr Address push_out_of_bar = 0x8010E8D8, meet_chain_bar = 0x8010D568, resident_8001E860 = 0x8001E860,
                   resident_cos = 0x80083F50, resident_sin = 0x80083E80;
 constexpr Place x = record_a.s16(0x2E), y = record_a.s16(0x32), left = mem.u8(0x1F800182);
 
@@ -22,7 +22,7 @@ const Answers level{{resident_cos, 4096}, {resident_sin, 0}}, cosine_zero{{resid
     slanting{{resident_cos, 2896}, {resident_sin, 2896}}, taller{{resident_cos, 1024}, {resident_sin, 4096}};
 
 TEST(BarPush, SetsTheRecordBesideTheBar) {
-    play({"stage-e-01", bar_push, {record_a, bar, point}, placed, level},
+    play({"stage-e-01", push_out_of_bar, {record_a, bar, point}, placed, level},
          {
              {.name = "above the line",
               .given = {y, 0xFE0},
@@ -50,7 +50,7 @@ TEST(BarPush, SetsTheRecordBesideTheBar) {
              {"out of the depth band", {{y, 0xFE0}, {record_a.s16(0x36), 0x1001}}, {}, {}, {y, 0xFE0}},
          });
     play(
-        {"stage-e-01", bar_push, {record_a, bar, point}, {placed, {y, 0x1000}}, cosine_zero},
+        {"stage-e-01", push_out_of_bar, {record_a, bar, point}, {placed, {y, 0x1000}}, cosine_zero},
         {
             {.name = "a bar of cosine 0 pushes x out",
              .given = {x, 0x1020},
@@ -65,7 +65,7 @@ TEST(BarPush, SetsTheRecordBesideTheBar) {
 
 TEST(ChainBar, RespondsAndMaySetTheChainRecordOnTheLine) {
     const Values placement_on{{record_a.u8(0x5F), 0x10}, {y, 0xFE0}};
-    play({"stage-e-01", chain_bar, {record_a, bar, point}, {placed, placement_on}, level},
+    play({"stage-e-01", meet_chain_bar, {record_a, bar, point}, {placed, placement_on}, level},
          {
              {"set on the line",
               {},
@@ -101,7 +101,7 @@ TEST(ChainBar, RespondsAndMaySetTheChainRecordOnTheLine) {
              {"and no more", {{y, 0x1000}, {x, 0x1051}}, cosine_zero, {resident_cos, resident_sin}, {left, 5}},
          });
     play({"stage-e-01",
-          chain_bar,
+          meet_chain_bar,
           {record_a, bar, point},
           {placed, placement_on, {point.s16(0x2C), 0x4A00}, {x, 0x4AFF}},
           level},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record actor{0x800E7E80}, surface = record(1), point = record(2);
-constexpr Address sloped = 0x8010CA24, resident_80022C78 = 0x80022C78, resident_cos = 0x80083F50,
+constexpr Address meet_sloped_surface = 0x8010CA24, resident_80022C78 = 0x80022C78, resident_cos = 0x80083F50,
                   resident_sin = 0x80083E80;
 constexpr Place x = actor.s16(0x2E), y = actor.s16(0x32), half_4A = actor.s16(0x4A), held_below = mem.u8(0x1F800253),
                 scratch_1F800094 = mem.u32(0x1F800094);
@@ -22,7 +22,7 @@ const Values placed{{point.s16(0x2C), 0x1000},
 const Answers level{{resident_cos, 4096}, {resident_sin, 0}}, cosine_zero{{resident_cos, 0}, {resident_sin, 4096}};
 
 TEST(SlopedSurface, AFloor) {
-    play({"stage-e-01", sloped, {actor, surface, point}, placed, level},
+    play({"stage-e-01", meet_sloped_surface, {actor, surface, point}, placed, level},
          {
              {"lands on it and takes the slope",
               {{y, 0xFE0}, {half_4A, -9}, {actor.s16(0x4C), 9}},
@@ -70,12 +70,12 @@ TEST(SlopedSurface, AMoverNearTheEndIsMovedOntoIt) {
         {"9 beyond it", {x, 0x1109}, {}, {etc}, {{x, 0x1109}, {y, 0x1030}}},
         {"0x31 before it", {x, 0x10CF}, {}, {etc}, {{x, 0x10CF}, {y, 0x1030}}},
     };
-    play({"stage-e-01", sloped, {actor, surface, point}, {placed, {y, 0x1010}}, level}, rows);
+    play({"stage-e-01", meet_sloped_surface, {actor, surface, point}, {placed, {y, 0x1010}}, level}, rows);
 }
 
 TEST(SlopedSurface, SlopesAndWalls) {
     play({"stage-e-01",
-          sloped,
+          meet_sloped_surface,
           {actor, surface, point},
           {placed, {y, 0xFF0}, {x, 0x1010}},
           {{resident_cos, 2896}, {resident_sin, 2896}}},
@@ -87,7 +87,7 @@ TEST(SlopedSurface, SlopesAndWalls) {
               {y, 0x1000 - 0x10 + 0x10 - 0x20}},
              {"beyond the surface's run", {x, 0x10B6}, {}, {resident_cos, resident_sin}, {{x, 0x10B6}, {y, 0xFF0}}},
          });
-    play({"stage-e-01", sloped, {actor, surface, point}, {placed, {y, 0x1000}}, cosine_zero},
+    play({"stage-e-01", meet_sloped_surface, {actor, surface, point}, {placed, {y, 0x1000}}, cosine_zero},
          {
              {.name = "a wall pushes out beyond the reach",
               .given = {x, 0x1020},
@@ -102,7 +102,7 @@ TEST(SlopedSurface, SlopesAndWalls) {
               {resident_cos, resident_sin},
               {x, 0x108E}},
          });
-    play({"stage-e-01", sloped, {actor, surface, point}, {placed, {x, 0x1020}, {y, 0x1000}}, cosine_zero},
+    play({"stage-e-01", meet_sloped_surface, {actor, surface, point}, {placed, {x, 0x1020}, {y, 0x1000}}, cosine_zero},
          {
              {"the depth band's near end", {actor.s16(0x36), 0xDA8}, {}, {resident_cos, resident_sin}, {x, 0x107E}},
              {"one beyond it", {actor.s16(0x36), 0xDA7}, {}, {}, {x, 0x1020}},

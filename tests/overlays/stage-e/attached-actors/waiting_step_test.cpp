@@ -5,7 +5,7 @@ namespace {
 
 const Values step_table{
     {mem.u32(0x80108FA0), {0x8010A584, 0x8010A594, 0x8010A5A4, 0x8010A5D0, 0x8010A62C, 0x8010A6B8, 0x8010A7A4}}};
-constexpr Address react = 0x8010A32C;
+constexpr Address reaction_step = 0x8010A32C;
 
 TEST(WaitingStep, RunsItsStateThenPlacesTheActor) {
     play({"stage-e-01", 0x8010A530, {self, link, 0}, {attached(), step_table, {self.u8(0x160), 7}}},
@@ -24,7 +24,7 @@ TEST(WaitingStep, RunsItsStateThenPlacesTheActor) {
               {{step, 2}, {counter, 9}, {self.u8(0x5E), 1}},
               {},
               {{resident_object_change_state, self, 0x29, 4},
-               {react, self, link},
+               {reaction_step, self, link},
                resident_80076D68,
                resident_cos,
                resident_sin},
@@ -32,15 +32,15 @@ TEST(WaitingStep, RunsItsStateThenPlacesTheActor) {
              {"waits",
               {{step, 3}, {timer, 5}},
               {},
-              {react, resident_80076D68, resident_cos, resident_sin},
+              {reaction_step, resident_80076D68, resident_cos, resident_sin},
               {{step, 3}, {timer, 4}}},
-             {"countdown wraps", {{step, 3}, {timer, 0}}, {}, {react, etc}, {{timer, 0xFFFF}}},
+             {"countdown wraps", {{step, 3}, {timer, 0}}, {}, {reaction_step, etc}, {{timer, 0xFFFF}}},
              {"odd state",
               {{step, 3}, {timer, 1}},
               {resident_rand, 3},
               {resident_rand,
                {resident_object_change_state, self, 0x27, 0},
-               react,
+               reaction_step,
                resident_80076D68,
                resident_cos,
                resident_sin},
@@ -54,7 +54,7 @@ TEST(WaitingStep, RunsItsStateThenPlacesTheActor) {
               {resident_rand, 2},
               {resident_rand,
                {resident_object_change_state, self, 0x29, 4},
-               react,
+               reaction_step,
                resident_80076D68,
                resident_cos,
                resident_sin},

@@ -10,7 +10,7 @@ constexpr Address resident_80085480 = 0x80085480, resident_80051794 = 0x80051794
                   resident_80084EB0 = 0x80084EB0, resident_80085050 = 0x80085050, resident_80051D20 = 0x80051D20,
                   resident_80084360 = 0x80084360, resident_80051300 = 0x80051300, resident_800517F8 = 0x800517F8,
                   resident_80084110 = 0x80084110, resident_80084220 = 0x80084220, resident_80084660 = 0x80084660,
-                  resident_80084690 = 0x80084690, strip = 0x80128B08;
+                  resident_80084690 = 0x80084690, draw_strip = 0x80128B08;
 constexpr Place mode = self.u8(0x47), type = self.u8(3), heading = self.u16(0x56), angle_x = self.u16(0x54);
 constexpr Place second_view_angle = mem.u16(0x1F8000F0), view_heading = mem.u16(0x1F8000F2);
 
@@ -78,8 +78,8 @@ TEST(AttachedObject, DrawsThroughItsPartsTransform) {
                        {part.u32(0x2C), {0x00012345, 0xFFFF8000, 7}},
                        {mem.u32(0x1F80010C), {0xFFFFFFFF, 2, 3}}};
     // Stage J holds the same code, which hands the object to its own drawer.
-    for (const auto& [module, entry, drawer] :
-         {std::tuple{"stage-e-20", 0x80129114u, strip}, std::tuple{"stage-j-01", 0x80115338u, Address{0x80114E64}}}) {
+    for (const auto& [module, entry, drawer] : {std::tuple{"stage-e-20", 0x80129114u, draw_strip},
+                                                std::tuple{"stage-j-01", 0x80115338u, Address{0x80114E64}}}) {
         SCOPED_TRACE(module);
         play({module, entry, {self}, given},
              {{"composed",

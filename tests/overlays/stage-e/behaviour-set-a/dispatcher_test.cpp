@@ -3,7 +3,7 @@
 namespace test::set_a {
 namespace {
 
-constexpr Address draw_at_part_point = 0x8012E4B4, resident_80077B38 = 0x80077B38, resident_step = 0x80077B5C;
+constexpr Address draw_at_part_point = 0x8012E4B4, resident_80077B38 = 0x80077B38, resident_80077B5C = 0x80077B5C;
 
 Scene at_init(u8 kind) { return {"stage-e-01", dispatcher, {self}, {handler_tables(), {type, kind}}}; }
 Scene at_run(u8 kind) { return {"stage-e-01", dispatcher, {self}, {handler_tables(), {type, kind}, {main_state, 1}}}; }
@@ -160,7 +160,7 @@ Rows held_run_rows() {
 /// The launch's order of its speed store and its parameter read, which the inline and the standalone code differ in.
 Rows type_9_run_rows(const Accesses& launch) {
     const Values moving{{sub_state, 1}, {self.u16(0x40), 20}, {self.s16(0x4A), -8192}, {self.s16(0x50), 512}};
-    const Call step{resident_step, self};
+    const Call step{resident_80077B5C, self};
     return {
         {.name = "launch, fast",
          .given = {self.u8(0x5E), 2},

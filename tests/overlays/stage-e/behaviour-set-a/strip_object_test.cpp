@@ -4,7 +4,7 @@ namespace test::set_a {
 namespace {
 
 constexpr Record linked = record(4);
-constexpr Address drawer = 0x80114E50, resident_27144 = 0x80027144, resident_8003116C = 0x8003116C,
+constexpr Address draw_strip_quads = 0x80114E50, resident_80027144 = 0x80027144, resident_8003116C = 0x8003116C,
                   resident_8003B320 = 0x8003B320;
 constexpr Place stage = mem.u8(0x800BF9FA), byte_207 = mem.u8(0x1F800207), ref_x = mem.s16(0x1F800160),
                 x = self.s16(0x2E);
@@ -32,31 +32,31 @@ TEST(StripObject, FollowsTheProgressByte) {
             {"waiting for the stage to leave 23",
              {following, {stage, 23}},
              {},
-             {{resident_8007778C, self}, {drawer, self}, {resident_800517F8, self}},
+             {{resident_8007778C, self}, {draw_strip_quads, self}, {resident_800517F8, self}},
              only()},
             {"stage left 23",
              {following, {stage, 24}},
              {},
-             {resident_8007778C, drawer, resident_800517F8},
+             {resident_8007778C, draw_strip_quads, resident_800517F8},
              only({sub_state, 1})},
             {"waiting for the end",
              {following, {sub_state, 1}, {stage, 25}},
              {},
-             {resident_8007778C, drawer, resident_800517F8},
+             {resident_8007778C, draw_strip_quads, resident_800517F8},
              only()},
             {"ends",
              {following, {sub_state, 1}, {stage, 26}},
              {},
              {resident_8007778C,
-              {resident_27144, 0x777, self + 0x2C, 2048, 8},
-              {resident_27144, 0x777, self + 0x2C, 1024, 8},
+              {resident_80027144, 0x777, self + 0x2C, 2048, 8},
+              {resident_80027144, 0x777, self + 0x2C, 1024, 8},
               {resident_8003116C, 517, self + 0x2C, -10},
               {resident_800517F8, self}},
              only({{stage, 27}, {main_state, 3}})},
             {"past the waits",
              {following, {sub_state, 2}, {stage, 26}},
              {},
-             {resident_8007778C, drawer, resident_800517F8},
+             {resident_8007778C, draw_strip_quads, resident_800517F8},
              only()},
             {"closing only", {{state, 2}, {run_gate, 1}}, {}, {{resident_800517F8, self}}, only()},
             {"closing, state 9", {state, 9}, {}, {}, only()},
@@ -86,7 +86,7 @@ TEST(StripObject, DrawsAQuadForEach24UnitsToTheFarEnd) {
                            {mem.u16(0x1F800014), {0xD018, 15}},
                            {mem.u16(0x1F80001C), 0xD800},
                            {mem.u16(0x1F800024), 0xD818}};
-    play({"stage-e-01", drawer, {self}, drawn},
+    play({"stage-e-01", draw_strip_quads, {self}, drawn},
          {
              {"byte 0x1F800207 not 10", {byte_207, 9}, {}, {}, only()},
              {"not running", {self.u16(4), 0x0201}, {}, {}, only()},
@@ -113,7 +113,7 @@ TEST(StripObject, DrawsAQuadForEach24UnitsToTheFarEnd) {
              {"behind the far end", {x, 100}, {}, {set_up}},
          });
     Machine machine("stage-e-01");
-    machine.given({drawn, {x, s16(18150 + 1296)}}).call(drawer, self);
+    machine.given({drawn, {x, s16(18150 + 1296)}}).call(draw_strip_quads, self);
     EXPECT_EQ(machine.count(resident_8003B320), 54);
 }
 

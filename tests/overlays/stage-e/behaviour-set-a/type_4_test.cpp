@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record part0 = record(4), part1 = record(5), part2 = record(6), part3 = record(7), part4 = record(8),
                  main_actor = Record{0x800E7E80};
-constexpr Address first_approach = 0x80114738, carry = 0x80114500, second_approach = 0x80114A28;
+constexpr Address first_approach = 0x80114738, carry_up = 0x80114500, second_approach = 0x80114A28;
 constexpr Place z = self.s16(0x36), fine_z = self.s32(0x34), target = self.s16(0x60), countdown = self.u16(0x42),
                 speed = self.s16(0x44), timer = self.u16(0x40), gate = mem.u8(0x1F800137),
                 enabling = mem.u8(0x800BF909), half_190 = mem.u16(0x1F800190), point_x = mem.s16(0x1F8000D2),
@@ -46,7 +46,7 @@ TEST(TypeFourObject, RunsTheStepThatTheSelectorPicks) {
              {"no step", {selector, 6}, {}, {}, only()},
              {"first approach", {{selector, 0}, {main_z, 20000}}, {}, {{first_approach, self}}, only({main_z, 16713})},
              {"first approach, below the top", {{selector, 0}, {main_z, 16712}}, {}, {first_approach}, only()},
-             {"carry", {selector, 1}, {}, {{carry, self}, {resident_800517F8, self}}, only({run_gate, 1})},
+             {"carry", {selector, 1}, {}, {{carry_up, self}, {resident_800517F8, self}}, only({run_gate, 1})},
              {"second approach",
               {selector, 2},
               {},
@@ -61,7 +61,7 @@ TEST(TypeFourObject, RunsTheStepThatTheSelectorPicks) {
 TEST(TypeFourObject, CarriesTheMainActorUp) {
     const Values carrying{five_parts(), {state, 2}, at(1000), {target, 1100}, {countdown, 5}};
     play(
-        {"stage-e-01", carry, {self}},
+        {"stage-e-01", carry_up, {self}},
         {
             {"main actor below the top", {main_z, 16712}, {}, {}, only()},
             {"no gate", {{main_z, 16713}, {enabling, 254}}, {}, {}, only({main_z, 16713})},

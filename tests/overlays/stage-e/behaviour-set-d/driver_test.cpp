@@ -8,9 +8,9 @@ const Values continuations{mem.u32(0x80109A14),
 
 TEST(SetDDriver, RunsTheWorkerOfTheState) {
     const Values running{main_state, 1};
-    play({"stage-e-01", driver, {self}, running},
+    play({"stage-e-01", drive, {self}, running},
          {
-             {"set-up", {main_state, 0}, {}, {{set_up, self}}, only()},
+             {"set-up", {main_state, 0}, {}, {{set_up_object, self}}, only()},
              {"no such life", {main_state, 4}, {}, {}, only()},
              {"last life", {main_state, 255}, {}, {}, only()},
              {"handed back", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
@@ -27,7 +27,7 @@ TEST(SetDDriver, RunsTheWorkerOfTheState) {
              {"only a high half",
               {},
               {target_test, 0x10000},
-              {resident_8007778C, step_and_sync, target_test, {wake, self}},
+              {resident_8007778C, step_and_sync, target_test, {wake_up, self}},
               only()},
              {"no worker", {state, 5}, {}, {resident_8007778C, step_and_sync, target_test}, only()},
              {"engaged already",
@@ -39,7 +39,7 @@ TEST(SetDDriver, RunsTheWorkerOfTheState) {
 }
 
 TEST(SetDDriver, EngagesAndRunsTheEngagementInTheSameCall) {
-    play({"stage-e-01 stage-e-04", driver, {self}, {{main_state, 1}, {state, 1}, {mode, 1}, {sub_state, 5}}},
+    play({"stage-e-01 stage-e-04", drive, {self}, {{main_state, 1}, {state, 1}, {mode, 1}, {sub_state, 5}}},
          {{"engages",
            {},
            {target_test, 1},
@@ -48,15 +48,19 @@ TEST(SetDDriver, EngagesAndRunsTheEngagementInTheSameCall) {
 }
 
 TEST(SetDDriver, PassesThePartsAndHoldsThePartner) {
-    play({"stage-e-01", driver, {self}, {{main_state, 1}, {variant, 0x80}, {run_gate, 1}}},
+    play({"stage-e-01", drive, {self}, {{main_state, 1}, {variant, 0x80}, {run_gate, 1}}},
          {
              {"parts", {}, {}, {resident_8007778C, step_and_sync, {transform_parts, self}}, only()},
-             {"holding", {holding, 1}, {}, {resident_8007778C, step_and_sync, transform_parts, {hold, self}}, only()},
+             {"holding",
+              {holding, 1},
+              {},
+              {resident_8007778C, step_and_sync, transform_parts, {hold_partner, self}},
+              only()},
          });
 }
 
 TEST(SetDDriver, RunsTheContinuationThatTheTableNames) {
-    play({"stage-e-01", driver, {self}, {continuations, {main_state, 2}, {run_gate, 1}, {holding, 1}}},
+    play({"stage-e-01", drive, {self}, {continuations, {main_state, 2}, {run_gate, 1}, {holding, 1}}},
          {
              {"end of run", {state, 0}, {}, {resident_8007778C, {end_run, self}, transform_parts}, only()},
              {"animation",
@@ -67,18 +71,17 @@ TEST(SetDDriver, RunsTheContinuationThatTheTableNames) {
              {"reaction",
               {state, 2},
               {step_and_sync, 0xFFFF},
-              {resident_8007778C, step_and_sync, {react, self}, transform_parts},
+              {resident_8007778C, step_and_sync, {first_reaction, self}, transform_parts},
               only({status, 0xFFFF})},
-             {"thrown off", {state, 3}, {}, {resident_8007778C, {thrown_off, self}, transform_parts}, only()},
+             {"thrown off", {state, 3}, {}, {resident_8007778C, {thrown_off_flight, self}, transform_parts}, only()},
              {"beyond the table", {state, 9}, {}, {resident_8007778C, transform_parts}, only()},
              {"run gate clear", {{state, 9}, {run_gate, 0}}, {}, {resident_8007778C}, only()},
          });
 }
 
 TEST(SetDDriver, LeavesForAForeignTableWord) {
-    play(
-        {"stage-e-01", driver, {self}, {continuations, {main_state, 2}, {state, 4}, {mem.u32(0x80109A24), 0x80150000}}},
-        {{.name = "foreign", .calls = {resident_8007778C}, .holds = only(), .exit = 0x80150000}});
+    play({"stage-e-01", drive, {self}, {continuations, {main_state, 2}, {state, 4}, {mem.u32(0x80109A24), 0x80150000}}},
+         {{.name = "foreign", .calls = {resident_8007778C}, .holds = only(), .exit = 0x80150000}});
 }
 
 }  // namespace

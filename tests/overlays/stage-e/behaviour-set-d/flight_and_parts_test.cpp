@@ -8,7 +8,7 @@ constexpr Address resident_turn_direction = 0x80077768, resident_8004766C = 0x80
 constexpr Place velocity_y = self.s16(0x4A), scale = self.u16(0x44), angle = self.u16(0x58);
 
 TEST(SetDThrownOff, LaunchesAlongItsHeading) {
-    play({"stage-e-01", thrown_off, {self}, {{self.u8(0x2B), 0x40}, {mode, 2}}},
+    play({"stage-e-01", thrown_off_flight, {self}, {{self.u8(0x2B), 0x40}, {mode, 2}}},
          {
              {"away",
               {},
@@ -38,7 +38,7 @@ TEST(SetDThrownOff, FliesUntilTheContactTestReportsContact) {
     const Values flying{
         {sub_state, 1}, {self.s16(0x48), {256, -512, 0}}, {scale, 4096}, {self.s32(0x30), 0x1000000}, {angle, 0xFF00}};
     const Values moved{{self.s32(0x2C), 0x100000}, {self.s32(0x30), 0xE00000}, {angle, 0x0080}};
-    play({"stage-e-01", thrown_off, {self}, flying},
+    play({"stage-e-01", thrown_off_flight, {self}, flying},
          {
              {"falls",
               {},
@@ -82,7 +82,7 @@ TEST(SetDThrownOff, FliesUntilTheContactTestReportsContact) {
 TEST(SetDThrownOff, ReadsEachVelocityOnceInTheGamesOrder) {
     // The heading is read afresh for each call, and the sine's before the cosine's part is stored in that call's
     // delay slot.
-    play({"stage-e-01", thrown_off, {self}, {{self.u8(0x2B), 0x40}}},
+    play({"stage-e-01", thrown_off_flight, {self}, {{self.u8(0x2B), 0x40}}},
          {{.name = "the direction, then the heading",
            .answers = {resident_turn_direction, 0},
            .accesses = {etc, start_entry, load(self.u8(0x2B)), load(self.s16(0x56)), resident_turn_direction,
@@ -91,7 +91,7 @@ TEST(SetDThrownOff, ReadsEachVelocityOnceInTheGamesOrder) {
            .answers = {resident_turn_direction, 1},
            .accesses = {etc, resident_turn_direction, load(self.s16(0x56)), math::cos, load(self.s16(0x56)),
                         store(self.s16(0x48)), math::sin, etc}}});
-    play({"stage-e-01", thrown_off, {self}, {{sub_state, 1}, {scale, 4096}, {velocity_y, 4090}}},
+    play({"stage-e-01", thrown_off_flight, {self}, {{sub_state, 1}, {scale, 4096}, {velocity_y, 4090}}},
          {{.name = "the scale read once; the pull kept in a register",
            .accesses = {load(sub_state), load(self.s16(0x48)), load(scale), load(velocity_y), load(self.s16(0x4C)),
                         load(self.u32(0x2C)), store(self.u32(0x2C)), load(self.u32(0x30)), load(self.u32(0x34)),
@@ -106,7 +106,7 @@ TEST(SetDPartner, IsDrawnInToTheFourthPart) {
                         {part3.u16(0x2C), 100},
                         {part3.u16(0xC), 0x321},
                         {partner.u16(0xB8), 2700}};
-    play({"stage-e-01", draw_in, {self}, placed},
+    play({"stage-e-01", draw_in_partner, {self}, placed},
          {
              {.name = "arrived", .given = {partner.u16(0x2E), 50}, .holds = only(), .result = 1},
              {.name = "very far",
@@ -132,16 +132,16 @@ TEST(SetDPartner, IsDrawnInToTheFourthPart) {
 TEST(SetDPartner, IsHeldBelowTheFourthPart) {
     const Values held{{link, partner},        {self.u32(0xCC), part3}, {part3.u16(0x2C), 100},
                       {part3.u16(0x30), 200}, {part3.u16(0x34), 300},  {partner.u16(0xB8), 2600}};
-    play({"stage-e-01", hold, {self}, held}, {{"level",
-                                               {},
-                                               {},
-                                               {math::cos, math::sin, math::sin, math::cos, resident_800518FC},
-                                               only({{self.s16(0x60), {0, -80, 0}},
-                                                     {partner.u16(0x2E), 100},
-                                                     {partner.u16(0x32), 40},
-                                                     {partner.u16(0x36), 300},
-                                                     {partner.u16(0x58), 0},
-                                                     {partner.u16(0xB8), {2560, 2560, 2560}}})}});
+    play({"stage-e-01", hold_partner, {self}, held}, {{"level",
+                                                       {},
+                                                       {},
+                                                       {math::cos, math::sin, math::sin, math::cos, resident_800518FC},
+                                                       only({{self.s16(0x60), {0, -80, 0}},
+                                                             {partner.u16(0x2E), 100},
+                                                             {partner.u16(0x32), 40},
+                                                             {partner.u16(0x36), 300},
+                                                             {partner.u16(0x58), 0},
+                                                             {partner.u16(0xB8), {2560, 2560, 2560}}})}});
 }
 
 TEST(SetDParts, BuildsTheTransformsOfItsParts) {

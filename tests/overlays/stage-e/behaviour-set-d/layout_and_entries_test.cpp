@@ -20,7 +20,7 @@ TEST(SetDLayout, WritesTheLayoutOfThePose) {
     const Values layout_2{{parts[0].u16(0), {1, 2, 3, 0xFFFF}}, {parts[0].u32(0x40), resources + 0x100},
                           {parts[1].u16(0), {4, 5, 6, 0}},      {parts[1].u32(0x40), resources + 0x200},
                           {parts[2].u16(0), {7, 8, 9, 1}},      {parts[2].u32(0x40), resources + 0x300}};
-    play({"stage-e-01", apply_layout, {self, 4}, {part_links(), tables}},
+    play({"stage-e-01", apply_part_layout, {self, 4}, {part_links(), tables}},
          {
              {"layout 2", {pose_block.u16(4), 0x1232}, {}, {}, only({layout_2, {slot4, 2}})},
              {"unchanged", {{pose_block.u16(4), 0x1232}, {slot4, 2}}, {}, {}, only()},
@@ -32,7 +32,7 @@ TEST(SetDLayout, TheFullLayoutsWriteFiveParts) {
     for (const auto& [variant, table, word] :
          {std::tuple{0, 0x80135914u, 0x800ECFA4u}, std::tuple{1, 0x8013593Cu, 0x800ECFA8u}}) {
         play({"stage-e-01",
-              apply_layout,
+              apply_part_layout,
               {self, 3},
               {part_links(),
                {pose_block.u16(4), variant},
@@ -71,8 +71,8 @@ TEST(SetDProximity, WakesWithinItsRadiusAndWindow) {
         {.name = "status bit 0x0200", .given = {mem.s16(0x800E7FFE), 0x0200}, .holds = only(), .result = 0},
         {.name = "status bit 0x8000", .given = {mem.s16(0x800E7FFE), -0x8000}, .holds = only(), .result = 0},
     };
-    play({"stage-e-01", near, {self}, reference}, rows);  // in three pieces there
-    play({"stage-e-04", near, {self}, reference}, rows);
+    play({"stage-e-01", near_reference, {self}, reference}, rows);  // in three pieces there
+    play({"stage-e-04", near_reference, {self}, reference}, rows);
 }
 
 TEST(SetDEntries, StartsAnEntryAndFollowsThePose) {
@@ -82,45 +82,45 @@ TEST(SetDEntries, StartsAnEntryAndFollowsThePose) {
              {"plain",
               {slot3, 5},
               {},
-              {{resident_80077C40, self, entry_table, 18}, {apply_layout, self, 4}},
+              {{resident_80077C40, self, entry_table, 18}, {apply_part_layout, self, 4}},
               only({slot3, 0})},
          });
     play({"stage-e-01", start_entry, {self, 18, 4, 3}, posed},
-         {{"with a parameter", {}, {}, {{resident_80077CFC, self, entry_table, 18, 4}, apply_layout}, only()}});
+         {{"with a parameter", {}, {}, {{resident_80077CFC, self, entry_table, 18, 4}, apply_part_layout}, only()}});
     play({"stage-e-01", start_entry, {self, 18, 0x18000, 3}, posed},
          {{"a parameter from its low half",
            {},
            {},
-           {{resident_80077CFC, self, entry_table, 18, -32768}, apply_layout},
+           {{resident_80077CFC, self, entry_table, 18, -32768}, apply_part_layout},
            only()}});
     play({"stage-e-01", start_entry, {self, 18, 0x10000, 3}, posed},
          {{"a high half alone: parameter 0",
            {},
            {},
-           {{resident_80077CFC, self, entry_table, 18, 0}, apply_layout},
+           {{resident_80077CFC, self, entry_table, 18, 0}, apply_part_layout},
            only()}});
 }
 
 TEST(SetDEntries, ReportsAChangedPoseUnderTheShortLayout) {
     const Values posed{{self.u32(0x38), pose_block}, {self.u32(0xC8), part2}, {slot4, 2}, {slot3, 5}};
-    play({"stage-e-01", follow_pose, {self, 3}, posed},
+    play({"stage-e-01", follow_pose_only, {self, 3}, posed},
          {
              {"changed",
               {pose_block.u16(4), 0xFFF2},
               {},
-              {apply_layout, {resident_80051B04, part2, 21, -1, with({{slot3, 5}, {s0, self + 6}})}},
+              {apply_part_layout, {resident_80051B04, part2, 21, -1, with({{slot3, 5}, {s0, self + 6}})}},
               only({slot3, -1})},
              {"highest",
               {pose_block.u16(4), 0x7FF2},
               {},
-              {apply_layout, {resident_80051B04, part2, 21, 2047}},
+              {apply_part_layout, {resident_80051B04, part2, 21, 2047}},
               only({slot3, 2047})},
              {"lowest",
               {pose_block.u16(4), 0x8002},
               {},
-              {apply_layout, {resident_80051B04, part2, 21, -2048}},
+              {apply_part_layout, {resident_80051B04, part2, 21, -2048}},
               only({slot3, -2048})},
-             {"same", {pose_block.u16(4), 0x0052}, {}, {apply_layout}, only()},
+             {"same", {pose_block.u16(4), 0x0052}, {}, {apply_part_layout}, only()},
          });
 }
 
@@ -130,14 +130,14 @@ TEST(SetDEntries, StepsAndAnswersTheLowHalfOfTheStepsResult) {
         play({"stage-e-01 stage-e-16", step_and_sync, {self, 3}, posed},
              {{.name = "step",
                .answers = {resident_80076D68, stepped},
-               .calls = {{resident_80076D68, self}, {apply_layout, self, 4}},
+               .calls = {{resident_80076D68, self}, {apply_part_layout, self, 4}},
                .holds = only(),
                .result = answer}});
     }
 }
 
 TEST(SetDEntries, StartsTheReactionOnce) {
-    play({"stage-e-01", react, {self}, {{mode, 2}, {self.u32(0x38), pose_block}}},
+    play({"stage-e-01", first_reaction, {self}, {{mode, 2}, {self.u32(0x38), pose_block}}},
          {
              {"starts", {}, {}, {{start_entry, self, 15, 2, 3}, {0x80026100, 16}}, only({{mode, 0}, {sub_state, 1}})},
              {"started", {sub_state, 1}, {}, {}, only()},

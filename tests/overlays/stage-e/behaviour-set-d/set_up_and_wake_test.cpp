@@ -7,7 +7,7 @@ constexpr Address resident_80048894 = 0x80048894, resident_8004766C = 0x8004766C
 constexpr Place window = self.u16(0x6E);
 
 TEST(SetDSetUp, WaitsForThePartSetUp) {
-    play({"stage-e-01", set_up, {self}, {{mem.u32(0x800ECFA4), 0xAB0}}},
+    play({"stage-e-01", set_up_object, {self}, {{mem.u32(0x800ECFA4), 0xAB0}}},
          {{"no parts free", {}, {resident_800519E0, 1}, {{resident_800519E0, self, 5, 0xAB0, 0x80135914}}, only()}});
 }
 
@@ -24,7 +24,7 @@ TEST(SetDSetUp, StartsByTheVariantsCompletion) {
     const Values cleared{
         {self.u16(0x54), 0}, {self.u16(0x60), 0}, {self.u16(0x64), 0}, {mode, 0},           {self.u8(0x2B), 0},
         {self.u8(0xBF), 0},  {self.u16(0x66), 0}, {holding, 0},        {self.u16(0x74), 0}, {link, 0}};
-    play({"stage-e-01", set_up, {self}, {scratch, dirty, {mem.u32(0x800ECFA0), 0xDA7}}},
+    play({"stage-e-01", set_up_object, {self}, {scratch, dirty, {mem.u32(0x800ECFA0), 0xDA7}}},
          {
              {"low variant",
               {},
@@ -63,7 +63,7 @@ TEST(SetDSetUp, StartsByTheVariantsCompletion) {
 }
 
 TEST(SetDSetUp, WritesItsDefaultsInTheirOrder) {
-    play({"stage-e-01", set_up, {self}, {{mem.u32(0x800ECFA0), 0xDA7}, {mem.u16(0x1F8001A4), 20}}},
+    play({"stage-e-01", set_up_object, {self}, {{mem.u32(0x800ECFA0), 0xDA7}, {mem.u16(0x1F8001A4), 20}}},
          {{.name = "low variant",
            .stores = {{link, 0},
                       {self.u32(0x3C), 0xDA7},
@@ -89,13 +89,13 @@ TEST(SetDSetUp, WritesItsDefaultsInTheirOrder) {
 }
 
 TEST(SetDWake, StartsItsEntriesOnePerReadyFrame) {
-    play({"stage-e-01", wake, {self}},
+    play({"stage-e-01", wake_up, {self}},
          {
-             {"far", {}, {near, 0x10000}, {near}, only()},
+             {"far", {}, {near_reference, 0x10000}, {near_reference}, only()},
              {.name = "near",
               .given = {self.u8(7), 9},
-              .answers = {near, 1},
-              .calls = {near, {start_entry, self, 1, 4, 3}},
+              .answers = {near_reference, 1},
+              .calls = {near_reference, {start_entry, self, 1, 4, 3}},
               .holds = only({{counter, 1}, {self.u8(7), 0}, {sub_state, 1}}),
               .accesses = {etc, start_entry, load(sub_state), store(counter, 1), store(self.u8(7), 0),
                            store(sub_state, 1), etc}},

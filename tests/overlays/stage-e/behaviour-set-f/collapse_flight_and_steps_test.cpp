@@ -3,17 +3,17 @@
 namespace test::set_f {
 namespace {
 
-constexpr Address collapse = 0x80121F54, flight = 0x8012212C, edge = 0x80122CAC, walk_step_call = 0x80122D4C,
-                  turn = 0x80122D70, side = 0x80122E3C, set_speed = 0x80122F80, wait = 0x80122FBC,
-                  resident_cos = 0x80083F50, resident_sin = 0x80083E80, resident_800495DC = 0x800495DC,
-                  resident_800315D4 = 0x800315D4;
+constexpr Address collapse_worker = 0x80121F54, flight_worker = 0x8012212C, check_edge = 0x80122CAC,
+                  walk_step_call = 0x80122D4C, turn_around = 0x80122D70, side_of_main_actor = 0x80122E3C,
+                  set_speed = 0x80122F80, wait_entry = 0x80122FBC, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
+                  resident_800495DC = 0x800495DC, resident_800315D4 = 0x800315D4;
 constexpr Place flags = self.u8(0), value = link.s16(0x36), fixed_value = link.u32(0x34), fine_x = self.s32(0x2C),
                 fine_y = self.s32(0x30), vertical_speed = self.s16(0x4A), half_58 = self.u16(0x58),
                 height = mem.s16(0x1F8001A4);
 
 TEST(StageESetF, CollapsesItsLink) {
     const Values linked{{link_word, link}, {self.u32(0xC0), glow_part}};
-    play({"stage-e-01", collapse, {self}, linked},
+    play({"stage-e-01", collapse_worker, {self}, linked},
          {
              {"without a link", {link_word, 0}, {}, {}, only({{flags, 3}, {state, 0}})},
              {"starts",
@@ -32,12 +32,12 @@ TEST(StageESetF, CollapsesItsLink) {
              {"shrinks",
               {{sub_state, 1}, {value, 160}},
               {},
-              {glow},
+              {glow_step},
               only({{link_value, 144}, {link_offset, -40}, {fixed_value, (144 << 16) + 256}})},
              {"lets go",
               {{sub_state, 1}, {value, 80}, {link_made, 2}},
               {},
-              {glow},
+              {glow_step},
               only({{link.u8(4), 3},
                     {link_word, 0},
                     {no_link, 1},
@@ -49,14 +49,14 @@ TEST(StageESetF, CollapsesItsLink) {
              {"the link gone meanwhile",
               {{sub_state, 1}, {link_word, 0}, {link_offset, 9}},
               {},
-              {glow},
+              {glow_step},
               only({{no_link, 1}, {sub_state, 2}, {link_value, 64}, {link_offset, 0}})},
-             {"waits for the glow to hold", {{sub_state, 2}, {glow_phase, 1}}, {}, {glow}, only()},
-             {"it holds", {{sub_state, 2}, {glow_phase, 2}}, {}, {glow}, only({sub_state, 3})},
+             {"waits for the glow to hold", {{sub_state, 2}, {glow_phase, 1}}, {}, {glow_step}, only()},
+             {"it holds", {{sub_state, 2}, {glow_phase, 2}}, {}, {glow_step}, only({sub_state, 3})},
              {"runs again",
               {{sub_state, 3}, {life, 2}, {self.u8(0x2B), 4}, {state, 4}},
               {},
-              {glow},
+              {glow_step},
               only({{self.u8(0x2B), 0}, {flags, 1}, {life, 1}, {state, 0}, {sub_state, 0}})},
              {"nothing more", {sub_state, 4}, {}, {}, only()},
          });
@@ -66,14 +66,14 @@ TEST(StageESetF, CollapsesItsLink) {
 
 TEST(StageESetF, IsThrownOff) {
     const Values flying{{sub_state, 1}, {countdown, 10}, {speed, 2560}, {self.u8(0x2B), 16}, {vertical_speed, -12288}};
-    play({"stage-e-01", flight, {self}, flying, {{resident_cos, 4096}, {resident_sin, 0}}},
+    play({"stage-e-01", flight_worker, {self}, flying, {{resident_cos, 4096}, {resident_sin, 0}}},
          {
              {"launched",
               {{sub_state, 0}, {link_word, link}, {self.u32(0xC0), glow_part}, {glow_phase, 3}},
               {},
               {{resident_8004130C, self, 0},
                {resident_80051B04, glow_part, 12, 47},
-               glow,
+               glow_step,
                {resident_cos, 256},
                {resident_sin, 256},
                resident_80041AC0},
@@ -91,12 +91,12 @@ TEST(StageESetF, IsThrownOff) {
              {"falls faster up to a limit",
               {vertical_speed, 12000},
               {},
-              {glow, resident_cos, resident_sin, resident_80041AC0, {resident_800495DC, self, 0, 0}},
+              {glow_step, resident_cos, resident_sin, resident_80041AC0, {resident_800495DC, self, 0, 0}},
               {{vertical_speed, 12288}, {countdown, 9}}},
              {"comes down onto something",
               {vertical_speed, 100},
               {resident_800495DC, 1},
-              {glow,
+              {glow_step,
                resident_cos,
                resident_sin,
                resident_80041AC0,
@@ -107,7 +107,7 @@ TEST(StageESetF, IsThrownOff) {
              {"runs out of time",
               {countdown, 1},
               {},
-              {glow, resident_cos, resident_sin, resident_80041AC0, resident_80074590, resident_800315D4},
+              {glow_step, resident_cos, resident_sin, resident_80041AC0, resident_80074590, resident_800315D4},
               {{life, 3}, {countdown, 0}}},
              {"nothing more", {sub_state, 2}, {}, {}, only()},
          });
@@ -115,7 +115,7 @@ TEST(StageESetF, IsThrownOff) {
 
 TEST(StageESetF, TheEdgeCheckStandsAlone) {
     const Values walking{{y, 1000}, {height, 1500}, {speed, 512}, {self.s16(0x4A), 0x200}};
-    play({"stage-e-01", edge, {self}, walking, {resident_80049280, 1}},
+    play({"stage-e-01", check_edge, {self}, walking, {resident_80049280, 1}},
          {
              {"none", {}, {}, {{resident_80049280, self, 34, 4, 0x40000}}, only(), 0},
              {"more than 500 below", {y, 999}, {resident_80049280, 0}, {resident_80049280}, only(), 1},
@@ -129,28 +129,32 @@ TEST(StageESetF, TheOtherStepsStandAlone) {
     play({"stage-e-12", walk_step_call, {self}, {self.s16(0x80), 33}},
          {{"an answer", {}, {resident_8004954C, 7}, {{resident_8004954C, self, 33, -90}}, only(), 1},
           {"none", {}, {}, {resident_8004954C}, only(), 0}});
-    play(
-        {"stage-e-01", turn, {self}, {{base, 0x1234}, {target, 0x234}}},
-        {
-            {"sets the target", {}, {}, {}, only({{target, 0xA34}, {step, 1}}), 0},
-            {"unmasked when it faces back", {facing, 1}, {}, {}, only({{target, 0x1234}, {step, 1}}), 0},
-            {"turning", {step, 1}, {resident_800776F8, 9}, {{resident_800776F8, 0x234, 0, 256}}, only({heading, 9}), 0},
-            {"turned",
-             {step, 1},
-             {resident_800776F8, 0x234},
-             {resident_800776F8},
-             only({{heading, 0x234}, {facing, 1}}),
-             1},
-            {"flips any value",
-             {{step, 1}, {facing, 3}},
-             {resident_800776F8, 0x234},
-             {resident_800776F8},
-             only({{heading, 0x234}, {facing, 0xFE}}),
-             1},
-            {"nothing else", {step, 2}, {}, {}, only(), 0},
-        });
+    play({"stage-e-01", turn_around, {self}, {{base, 0x1234}, {target, 0x234}}},
+         {
+             {"sets the target", {}, {}, {}, only({{target, 0xA34}, {step, 1}}), 0},
+             {"unmasked when it faces back", {facing, 1}, {}, {}, only({{target, 0x1234}, {step, 1}}), 0},
+             {"turning",
+              {step, 1},
+              {resident_angle_approach, 9},
+              {{resident_angle_approach, 0x234, 0, 256}},
+              only({heading, 9}),
+              0},
+             {"turned",
+              {step, 1},
+              {resident_angle_approach, 0x234},
+              {resident_angle_approach},
+              only({{heading, 0x234}, {facing, 1}}),
+              1},
+             {"flips any value",
+              {{step, 1}, {facing, 3}},
+              {resident_angle_approach, 0x234},
+              {resident_angle_approach},
+              only({{heading, 0x234}, {facing, 0xFE}}),
+              1},
+             {"nothing else", {step, 2}, {}, {}, only(), 0},
+         });
     play({"stage-e-01",
-          side,
+          side_of_main_actor,
           {self},
           {{main_x, 50}, {main_z, 80}, {x, 20}, {z, 100}, {base, 7}},
           {resident_turn_direction, 1}},
@@ -163,19 +167,19 @@ TEST(StageESetF, TheOtherStepsStandAlone) {
     play({"stage-e-17", set_speed, {self, 0x12345}, {}, {resident_8004130C, 4}},
          {{"forward", {}, {}, {{resident_8004130C, self, 0}}, only({speed, 0x2345}), 4},
           {"facing back", {facing, 1}, {}, {resident_8004130C}, only({speed, -0x2345}), 4}});
-    play({"stage-e-01", wait, {self}, {self.u32(0x14), companion}},
+    play({"stage-e-01", wait_entry, {self}, {self.u32(0x14), companion}},
          {
              {"starts",
               {mem.u8(0x80137231), 2},
               {resident_rand, 5},
-              {{spawn_ahead_actor, self}, resident_rand, {glow, self}},
+              {{spawn_ahead_actor, self}, resident_rand, {glow_step, self}},
               only({{countdown, 128}, {sub_state, 1}})},
              {"ends",
               {{sub_state, 1}, {countdown, 1}},
               {},
-              {glow},
+              {glow_step},
               only({{countdown, 0}, {state, 2}, {sub_state, 0}, {companion.u8(4), 3}})},
-             {"waits", {{sub_state, 1}, {countdown, 3}}, {}, {glow}, only({countdown, 2})},
+             {"waits", {{sub_state, 1}, {countdown, 3}}, {}, {glow_step}, only({countdown, 2})},
          });
 }
 

@@ -3,10 +3,10 @@
 namespace test::set_f {
 namespace {
 
-constexpr Address dispatcher = 0x801222FC, resident_80051B70 = 0x80051B70, resident_80041194 = 0x80041194,
+constexpr Address behaviour = 0x801222FC, resident_80051B70 = 0x80051B70, resident_80041194 = 0x80041194,
                   resident_8007778C = 0x8007778C, resident_8007703C = 0x8007703C, resident_80051844 = 0x80051844,
-                  resident_8007A624 = 0x8007A624, resident_80080750 = 0x80080750, flight = 0x8012212C,
-                  collapse = 0x80121F54, resident_80026100 = 0x80026100;
+                  resident_8007A624 = 0x8007A624, resident_80080750 = 0x80080750, flight_worker = 0x8012212C,
+                  collapse_worker = 0x80121F54, resident_80026100 = 0x80026100;
 constexpr Place run_gate = self.u8(1), hold = self.u8(0x2B), byte_29 = self.u8(0x29), fall_speed = self.s16(0x50),
                 fine_y = self.s32(0x30), main_byte_2A = mem.u8(0x800E7EAA), main_byte_147 = mem.u8(0x800E7FC7),
                 gate = mem.u8(0x1F800137), byte_841 = mem.u8(0x800BF841);
@@ -19,7 +19,7 @@ const Values placed{{x, 100}, {y, 200}, {z, 300}, {link_offset, -20}, {link_valu
 const Values link_placed{{link.u16(0x2C), 100}, {link.u16(0x2E), 180}, {link.u16(0x30), 300}};
 
 TEST(StageESetF, SetsUpOnceTheModelIsAttached) {
-    play({"stage-e-01", dispatcher, {self}, tables + Values{{life, 0}, {glow_phase, 2}, {facing, 1}}},
+    play({"stage-e-01", behaviour, {self}, tables + Values{{life, 0}, {glow_phase, 2}, {facing, 1}}},
          {
              {"no model yet", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 20}}, only()},
              {"set up",
@@ -43,7 +43,7 @@ TEST(StageESetF, SetsUpOnceTheModelIsAttached) {
 
 TEST(StageESetF, MakesReleasesAndMovesTheLink) {
     const Values idle = tables + placed + Values{{life, 1}, {state, 8}};
-    play({"stage-e-01", dispatcher, {self}, idle},
+    play({"stage-e-01", behaviour, {self}, idle},
          {
              {"made",
               {run_gate, 1},
@@ -93,34 +93,34 @@ TEST(StageESetF, RunsTheEntryOfItsState) {
                     worker("extend", 6, 0x80121BAC),
                     worker("wake", 7, 0x80120C34),
                     {"no entry past the table", {state, 8}, {}, {resident_8007778C}, only({byte_29, 0})}};
-    play({"stage-e-01", dispatcher, {self}, running}, rows);
+    play({"stage-e-01", behaviour, {self}, running}, rows);
 }
 
 TEST(StageESetF, WaitsARandomTimeWithItsCompanion) {
     const Values waiting = tables + Values{{life, 1}, {state, 1}, {self.u32(0x14), companion}};
-    play({"stage-e-12", dispatcher, {self}, waiting},
+    play({"stage-e-12", behaviour, {self}, waiting},
          {
              {"start",
               {mem.u8(0x80137232), 3},
               {resident_rand, 6},
-              {resident_8007778C, {spawn_ahead_actor, self}, resident_rand, {glow, self}},
+              {resident_8007778C, {spawn_ahead_actor, self}, resident_rand, {glow_step, self}},
               only({{countdown, 192}, {sub_state, 1}})},
              {"a table byte of 0 waits 65536 calls",
               {{sub_state, 1}, {countdown, 0}},
               {},
-              {resident_8007778C, glow},
+              {resident_8007778C, glow_step},
               only({countdown, 0xFFFF})},
              {"ends",
               {{sub_state, 1}, {countdown, 1}},
               {},
-              {resident_8007778C, glow},
+              {resident_8007778C, glow_step},
               only({{countdown, 0}, {state, 2}, {sub_state, 0}, {companion.u8(4), 3}})},
              {"ends without a companion",
               {{sub_state, 1}, {countdown, 1}, {self.u32(0x14), 0}},
               {},
-              {resident_8007778C, glow},
+              {resident_8007778C, glow_step},
               only({{countdown, 0}, {state, 2}, {sub_state, 0}})},
-             {"done", {sub_state, 2}, {}, {resident_8007778C, glow}, only()},
+             {"done", {sub_state, 2}, {}, {resident_8007778C, glow_step}, only()},
          });
 }
 
@@ -128,66 +128,67 @@ TEST(StageESetF, IsPushedAndFalls) {
     const Values pushed = tables + placed + Values{{life, 2}, {state, 1}, {sub_state, 1}, {glow_part.u16(0x3A), 4096}};
     const Calls push_moves{{resident_8004130C, self, 0},        {resident_80041A1C, self, 0},
                            {resident_8004954C, self, any, -90}, resident_80041AC0,
-                           {resident_80041938, self, 0, 0},     glow};
-    play({"stage-e-01", dispatcher, {self}, pushed},
-         {
-             {"reset",
-              {state, 0},
-              {},
-              {resident_8007778C},
-              only({{life, 1}, {self.u8(0), 1}, {state, 0}, {sub_state, 0}})},
-             {"start",
-              {{sub_state, 0}, {heading, 10}, {base, 20}},
-              {resident_turn_direction, 1},
-              {resident_8007778C,
-               {resident_turn_direction, 10, 20, 0},
-               {resident_8004130C, self, 0},
-               {resident_80051B04, glow_part, 12, 45},
-               {resident_80026100, 4},
-               push_moves},
-              {{sub_state, 1},
-               {glow_phase, 2},
-               {facing, 0},
-               {speed, 9216},
-               {y, 211},
-               {fall_speed, 768},
-               {fine_y, 211 << 16},
-               {self.u16(0x84), 100},
-               {self.u16(0x86), 100}}},
-             {"pushed the other way",
-              {main_byte_147, 1},
-              {},
-              {resident_8007778C, push_moves},
-              {{speed, -9216}, {facing, 1}}},
-             {"at the fall limit", {fall_speed, 11800}, {}, {resident_8007778C, push_moves}, {fall_speed, 12288}},
-             {"standing",
-              {fall_speed, 11800},
-              {resident_80041938, sets({byte_29, 1}, 0)},
-              {resident_8007778C, push_moves},
-              {{fall_speed, 0}, {y, 208}, {fine_y, 208 << 16}}},
-             {"held by the gate",
-              {gate, 1},
-              {},
-              {resident_8007778C, glow},
-              only({{self.u16(0x84), 100}, {self.u16(0x86), 100}})},
-             {"held by object_gate_byte", {byte_841, 1}, {}, {resident_8007778C, glow}, {{sub_state, 1}, {y, 200}}},
-             {"kind 3 is held short of its limit",
-              {{kind, 3}, {z, 15247}},
-              {},
-              {resident_8007778C, push_moves},
-              {z, 15246}},
-             {"kind 3 below its limit", {{kind, 3}, {z, 15246}}, {}, {resident_8007778C, push_moves}, {z, 15246}},
-             {"finish",
-              {sub_state, 2},
-              {},
-              {resident_8007778C, {resident_80051B04, glow_part, 12, 47}},
-              only({{self.u16(0xB8), {4096, 4096, 4096}}, {sub_state, 3}})},
-         });
+                           {resident_80041938, self, 0, 0},     glow_step};
+    play(
+        {"stage-e-01", behaviour, {self}, pushed},
+        {
+            {"reset",
+             {state, 0},
+             {},
+             {resident_8007778C},
+             only({{life, 1}, {self.u8(0), 1}, {state, 0}, {sub_state, 0}})},
+            {"start",
+             {{sub_state, 0}, {heading, 10}, {base, 20}},
+             {resident_turn_direction, 1},
+             {resident_8007778C,
+              {resident_turn_direction, 10, 20, 0},
+              {resident_8004130C, self, 0},
+              {resident_80051B04, glow_part, 12, 45},
+              {resident_80026100, 4},
+              push_moves},
+             {{sub_state, 1},
+              {glow_phase, 2},
+              {facing, 0},
+              {speed, 9216},
+              {y, 211},
+              {fall_speed, 768},
+              {fine_y, 211 << 16},
+              {self.u16(0x84), 100},
+              {self.u16(0x86), 100}}},
+            {"pushed the other way",
+             {main_byte_147, 1},
+             {},
+             {resident_8007778C, push_moves},
+             {{speed, -9216}, {facing, 1}}},
+            {"at the fall limit", {fall_speed, 11800}, {}, {resident_8007778C, push_moves}, {fall_speed, 12288}},
+            {"standing",
+             {fall_speed, 11800},
+             {resident_80041938, sets({byte_29, 1}, 0)},
+             {resident_8007778C, push_moves},
+             {{fall_speed, 0}, {y, 208}, {fine_y, 208 << 16}}},
+            {"held by the gate",
+             {gate, 1},
+             {},
+             {resident_8007778C, glow_step},
+             only({{self.u16(0x84), 100}, {self.u16(0x86), 100}})},
+            {"held by object_gate_byte", {byte_841, 1}, {}, {resident_8007778C, glow_step}, {{sub_state, 1}, {y, 200}}},
+            {"kind 3 is held short of its limit",
+             {{kind, 3}, {z, 15247}},
+             {},
+             {resident_8007778C, push_moves},
+             {z, 15246}},
+            {"kind 3 below its limit", {{kind, 3}, {z, 15246}}, {}, {resident_8007778C, push_moves}, {z, 15246}},
+            {"finish",
+             {sub_state, 2},
+             {},
+             {resident_8007778C, {resident_80051B04, glow_part, 12, 47}},
+             only({{self.u16(0xB8), {4096, 4096, 4096}}, {sub_state, 3}})},
+        });
 }
 
 TEST(StageESetF, IsThrownOffOrEnded) {
     const Values thrown = tables + placed + Values{{life, 2}, {state, 2}, {run_gate, 1}, {link_word, link}};
-    play({"stage-e-01", dispatcher, {self}, thrown},
+    play({"stage-e-01", behaviour, {self}, thrown},
          {
              {"the flight check answers 1: ended",
               {},
@@ -197,9 +198,13 @@ TEST(StageESetF, IsThrownOffOrEnded) {
              {"else the flight",
               {},
               {},
-              {resident_8007778C, resident_80080750, {flight, self}, {resident_80051844, self}},
+              {resident_8007778C, resident_80080750, {flight_worker, self}, {resident_80051844, self}},
               only({{state, 2}, link_placed})},
-             {"collapses", {state, 4}, {}, {resident_8007778C, {collapse, self}, resident_80051844}, only(link_placed)},
+             {"collapses",
+              {state, 4},
+              {},
+              {resident_8007778C, {collapse_worker, self}, resident_80051844},
+              only(link_placed)},
              {"nothing", {{state, 5}, {run_gate, 0}}, {}, {resident_8007778C}, only()},
          });
 }
@@ -217,10 +222,10 @@ TEST(StageESetF, LeavesForAForeignTableWord) {
                    .start = start,
                    .accesses = {before, load(index), load(mem.u32(word + 4 * at))}};
     };
-    play({"stage-e-01", dispatcher, {self}},
+    play({"stage-e-01", behaviour, {self}},
          {
-             leaves("the running entries", dispatcher, state, 3, 0x80109B40, {life, 1}, {etc, load(self.u8(0x2B))}),
-             leaves("the pushed entries", dispatcher, state, 9, 0x80109B60, {life, 2}, {etc, resident_8007778C}),
+             leaves("the running entries", behaviour, state, 3, 0x80109B40, {life, 1}, {etc, load(self.u8(0x2B))}),
+             leaves("the pushed entries", behaviour, state, 9, 0x80109B60, {life, 2}, {etc, resident_8007778C}),
              leaves("the look-around", 0x80120F00, sub_state, 2, 0x80109AD8, {}, {}),
              leaves("the patrol", 0x801210A4, sub_state, 4, 0x80109AF0, {}, {}),
              leaves("the run", 0x80121678, sub_state, 1, 0x80109B08, {}, {}),

@@ -3,8 +3,9 @@
 namespace test::set_f {
 namespace {
 
-constexpr Address extend = 0x80121BAC, raise = 0x80122B78, lower = 0x80122C08, make_link = 0x80122A2C,
-                  follow_link = 0x80122ADC, release = 0x80122B20, glow_model = 0x80122B44;
+constexpr Address extend_worker = 0x80121BAC, raise_link_value = 0x80122B78, lower_link_value = 0x80122C08,
+                  make_link = 0x80122A2C, follow_link = 0x80122ADC, release_link = 0x80122B20,
+                  set_part_value = 0x80122B44;
 constexpr Place glow_counter = self.u16(0x0E), value = link.s16(0x36), fixed_value = link.u32(0x34);
 
 const Values extend_table{mem.u32(0x80109B20),
@@ -18,14 +19,15 @@ Values link_at(s32 to, s32 offset) {
 
 // A countdown is tested from the register that was stored, not read back.
 TEST(StageESetF, CountdownsTestTheValueTheyStore) {
-    play({"stage-e-01", extend, {self}, {extend_table, {countdown, 5}}},
+    play({"stage-e-01", extend_worker, {self}, {extend_table, {countdown, 5}}},
          {{.name = "the extend's third step",
            .given = {sub_state, 3},
-           .accesses = {load(sub_state), load(mem.u32(0x80109B20 + 12)), glow, glow, load(countdown),
+           .accesses = {load(sub_state), load(mem.u32(0x80109B20 + 12)), glow_step, glow_step, load(countdown),
                         store(countdown, 4)}},
           {.name = "and its fifth",
            .given = {sub_state, 5},
-           .accesses = {load(sub_state), load(mem.u32(0x80109B20 + 20)), glow, load(countdown), store(countdown, 4)}}});
+           .accesses = {load(sub_state), load(mem.u32(0x80109B20 + 20)), glow_step, load(countdown),
+                        store(countdown, 4)}}});
 }
 
 // The block at 0x80121E30 only adds one to the sub-state that it finds in v0 and writes it back.
@@ -36,7 +38,7 @@ TEST(StageESetF, TheExtendsEntryStepsOnFromTheSubStateInHand) {
 
 TEST(StageESetF, ExtendsItsLink) {
     play(
-        {"stage-e-01", extend, {self}, extend_table + linked},
+        {"stage-e-01", extend_worker, {self}, extend_table + linked},
         {
             {"faces the main actor", {}, {}, {resident_atan2, resident_turn_direction}, only({sub_state, 2})},
             {"turns to it first",
@@ -46,59 +48,63 @@ TEST(StageESetF, ExtendsItsLink) {
              only({sub_state, 1})},
             {"turned",
              {{sub_state, 1}, {step, 1}, {target, 70}},
-             {resident_800776F8, 70},
-             {resident_800776F8},
+             {resident_angle_approach, 70},
+             {resident_angle_approach},
              only({{heading, 70}, {facing, 1}, {sub_state, 2}, {step, 0}})},
             {"sounds",
              {{sub_state, 2}, {glow_phase, 3}},
              {},
              {{resident_80074590, 147, 0, 0}},
              only({{glow_phase, 0}, {countdown, 30}, {sub_state, 3}})},
-            {"glows twice a frame", {{sub_state, 3}, {countdown, 2}}, {}, {glow, glow}, only({countdown, 1})},
+            {"glows twice a frame", {{sub_state, 3}, {countdown, 2}}, {}, {glow_step, glow_step}, only({countdown, 1})},
             {"then grows",
              {{sub_state, 3}, {countdown, 1}},
              {},
-             {glow, glow},
+             {glow_step, glow_step},
              only({{countdown, 0}, {glow_phase, 1}, {sub_state, 4}})},
-            {"raises the value", {{sub_state, 4}, {value, 496}, {glow_phase, 2}}, {}, {glow}, only(link_at(512, -176))},
+            {"raises the value",
+             {{sub_state, 4}, {value, 496}, {glow_phase, 2}},
+             {},
+             {glow_step},
+             only(link_at(512, -176))},
             {"at 512 as the glow holds",
              {{sub_state, 4}, {value, 497}, {glow_phase, 2}},
              {},
-             {glow},
+             {glow_step},
              only({link_at(512, -176), {countdown, 60}, {sub_state, 5}})},
             {"waits for the glow",
              {{sub_state, 4}, {value, 512}, {glow_phase, 1}},
              {},
-             {glow},
+             {glow_step},
              only(link_at(512, -176))},
             {"without a link",
              {{sub_state, 4}, {link_word, 0}, {glow_phase, 2}},
              {},
-             {glow},
+             {glow_step},
              only({{link_value, 512}, {link_offset, -176}, {countdown, 60}, {sub_state, 5}})},
             {"holds",
              {{sub_state, 5}, {countdown, 1}},
              {},
-             {glow},
+             {glow_step},
              only({{countdown, 0}, {glow_phase, 3}, {sub_state, 6}})},
-            {"lowers the value", {{sub_state, 6}, {value, 177}}, {}, {glow}, only(link_at(161, 0))},
-            {"from below", {{sub_state, 6}, {value, 100}}, {}, {glow}, only(link_at(116, 22))},
+            {"lowers the value", {{sub_state, 6}, {value, 177}}, {}, {glow_step}, only(link_at(161, 0))},
+            {"from below", {{sub_state, 6}, {value, 100}}, {}, {glow_step}, only(link_at(116, 22))},
             {"at rest",
              {{sub_state, 6}, {value, 176}, {glow_phase, 0}},
              {},
-             {glow},
+             {glow_step},
              only({link_at(160, 0), {state, 0}, {sub_state, 0}})},
             {"at rest while it still glows",
              {{sub_state, 6}, {value, 176}, {glow_phase, 3}},
              {},
-             {glow},
+             {glow_step},
              only({link_at(160, 0)})},
             {"no further step", {sub_state, 7}, {}, {}, only()},
         });
 }
 
 TEST(StageESetF, TheValueStepsStandAlone) {
-    play({"stage-e-01", raise, {self}, linked},
+    play({"stage-e-01", raise_link_value, {self}, linked},
          {
              {"toward its longest", {value, 496}, {}, {}, only(link_at(512, -176)), 0},
              {"there", {value, 497}, {}, {}, only(link_at(512, -176)), 1},
@@ -113,8 +119,8 @@ TEST(StageESetF, TheValueStepsStandAlone) {
         {"from below", {value, 100}, {}, {}, only(link_at(116, 22)), 0},
         {"without a link", {link_word, 0}, {}, {}, only({link_value, 160}), 1},
     };
-    play({"stage-e-01", lower, {self}, linked}, back);
-    play({"stage-e-17", lower, {self}, linked}, back);
+    play({"stage-e-01", lower_link_value, {self}, linked}, back);
+    play({"stage-e-17", lower_link_value, {self}, linked}, back);
 }
 
 TEST(StageESetF, TheLinkStepsStandAlone) {
@@ -140,14 +146,14 @@ TEST(StageESetF, TheLinkStepsStandAlone) {
          {{"follows", linked, {}, {}, only(link_placed)},
           {"leaves the z half as it read it", {linked, {z, -5}}, {}, {}, any_stores(), 0xFFFB},
           {"without a link", {}, {}, {}, only()}});
-    play({"stage-e-01", release, {self}}, {{"releases",
-                                            {{link_word, link}, {link_made, 1}},
-                                            {},
-                                            {},
-                                            only({{link.u8(4), 3}, {link_word, 0}, {link_made, 0}}),
-                                            3},
-                                           {"without a link", {}, {}, {}, only(), 3}});
-    play({"stage-e-01", glow_model, {self, 47}, {{self.u32(0xC0), glow_part}, {glow_counter, 9}}},
+    play({"stage-e-01", release_link, {self}}, {{"releases",
+                                                 {{link_word, link}, {link_made, 1}},
+                                                 {},
+                                                 {},
+                                                 only({{link.u8(4), 3}, {link_word, 0}, {link_made, 0}}),
+                                                 3},
+                                                {"without a link", {}, {}, {}, only(), 3}});
+    play({"stage-e-01", set_part_value, {self, 47}, {{self.u32(0xC0), glow_part}, {glow_counter, 9}}},
          {{"sets the model",
            {},
            {resident_80051B04, 5},

@@ -3,7 +3,7 @@
 namespace test::set_g {
 namespace {
 
-constexpr Address behaviour = 0x8012583C, resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8,
+constexpr Address dispatcher = 0x8012583C, resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8,
                   resident_80051B04 = 0x80051B04, resident_8007778C = 0x8007778C, resident_80077EBC = 0x80077EBC,
                   resident_8007A624 = 0x8007A624;
 constexpr Place half_80 = self.s16(0x80), half_82 = self.s16(0x82), half_84 = self.s16(0x84), half_86 = self.s16(0x86);
@@ -21,7 +21,7 @@ Values set_up_by(Address handler) { return {mem.u32(0x80109C30), handler}; }
 
 TEST(SetGDispatcher, SetsAnActorUpFromItsTables) {
     play({"stage-e-07",
-          behaviour,
+          dispatcher,
           {self},
           {set_up_by(0x80125B28),
            {mem.u32(0x80109C3C), 0x80125B28},
@@ -74,7 +74,7 @@ TEST(SetGDispatcher, RunsTheSetUpOfTheVariant) {
     const auto handler = [](Address address, Values given, Calls calls, Values holds) {
         return Row{"", Values{set_up_by(address), given}, {}, Calls{resident_80051B70, calls}, holds};
     };
-    play({"stage-e-07", behaviour, {self}, {{self.u32(0xC0), linked}}},
+    play({"stage-e-07", dispatcher, {self}, {{self.u32(0xC0), linked}}},
          {
              handler(0x80125A20, {}, {}, {{direction, 1}, {self.u8(0xBF), 1}, {mode, 0}}),
              handler(0x80125A20, {{mem.u8(0x800BF9FC), 1}, {self.u8(8), 3}, {mode, 9}}, {{resident_800517F8, self}},
@@ -99,7 +99,7 @@ TEST(SetGDispatcher, RunsTheSetUpOfTheVariant) {
 }
 
 TEST(SetGDispatcher, SetsItsRunGateByTheProgressBytesAndRunsItsStep) {
-    play({"stage-e-07", behaviour, {self}, {{life, 1}, {variant, 2}, {mem.u32(0x80109C78), 0x801260DC}}},
+    play({"stage-e-07", dispatcher, {self}, {{life, 1}, {variant, 2}, {mem.u32(0x80109C78), 0x801260DC}}},
          {
              {"byte 0x800BF816 clear",
               {flag_29, 1},
@@ -127,7 +127,7 @@ TEST(SetGDispatcher, ChoosesBetweenTwoWorkersByAProgressBit) {
         return Row{
             "", {steps, {variant, number}, {mem.u8(0x800BF9DB), bit}}, {}, {resident_8007778C, {step, self}}, {}};
     };
-    play({"stage-e-07", behaviour, {self}, {{life, 1}}},
+    play({"stage-e-07", dispatcher, {self}, {{life, 1}}},
          {pair(0, 0x02, 0x80124F14), pair(0, 0xFD, 0x801250B8), pair(1, 0x04, 0x80124F14), pair(1, 0, 0x801250B8),
           pair(2, 0x08, 0x80124F14), pair(2, 0xF7, 0x801250B8), pair(3, 0x10, 0x80124F14), pair(3, 0, 0x801250B8)});
 }

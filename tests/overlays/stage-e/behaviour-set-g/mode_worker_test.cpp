@@ -3,12 +3,12 @@
 namespace test::set_g {
 namespace {
 
-constexpr Address worker = 0x801256EC, mode_1 = 0x8012540C, mode_2 = 0x80125548, resident_80031470 = 0x80031470,
-                  resident_80051B04 = 0x80051B04;
+constexpr Address mode_worker = 0x801256EC, mode_1_countdown = 0x8012540C, mode_2_sequence = 0x80125548,
+                  resident_80031470 = 0x80031470, resident_80051B04 = 0x80051B04;
 constexpr Place countdown = self.s16(0x40), progress = mem.u8(0x800BFA3E);
 
 TEST(SetGModeWorker, RefusesUntilTheCountdownStarts) {
-    play({"stage-e-07", worker, {self}, {}, {{mode_1, 0}, {mode_2, 0}}},
+    play({"stage-e-07", mode_worker, {self}, {}, {{mode_1_countdown, 0}, {mode_2_sequence, 0}}},
          {
              {"both +0x29 set",
               both_29_set,
@@ -26,9 +26,9 @@ TEST(SetGModeWorker, RefusesUntilTheCountdownStarts) {
               {},
               {{resident_800735F4, self, 133}},
               only({{mode, 1}, {state, 0}, {sub_state, 0}})},
-             {"counting down", {mode, 1}, {}, {{mode_1, self}, {resident_800735F4, self, 133}}, only()},
-             {"counted out", {mode, 1}, {mode_1, 1}, {mode_1, resident_800735F4}, only({mode, 2})},
-             {"the sequence", {mode, 2}, {}, {{mode_2, self}, {resident_800735F4, self, 133}}, only()},
+             {"counting down", {mode, 1}, {}, {{mode_1_countdown, self}, {resident_800735F4, self, 133}}, only()},
+             {"counted out", {mode, 1}, {mode_1_countdown, 1}, {mode_1_countdown, resident_800735F4}, only({mode, 2})},
+             {"the sequence", {mode, 2}, {}, {{mode_2_sequence, self}, {resident_800735F4, self, 133}}, only()},
              {"another mode", {mode, 3}, {}, {{resident_800735F4, self, 133}}, only()},
          });
 }
@@ -38,7 +38,7 @@ TEST(SetGModeWorker, MakesThreeEffectsThenCounts) {
         return Call{resident_80031470, 1, points_to({{pointee.s16(2), x}, {pointee.s16(6), y}, {pointee.s16(10), z}}),
                     -16, with({{a1, stack - 40}, {a3, stack - 24}, {stack.u32(-24), 0}})};
     };
-    play({"stage-e-07", mode_1, {self}, {{self.u32(0xC0), linked}}},
+    play({"stage-e-07", mode_1_countdown, {self}, {{self.u32(0xC0), linked}}},
          {
              {"the five calls",
               {},
@@ -59,7 +59,7 @@ TEST(SetGModeWorker, MakesThreeEffectsThenCounts) {
 
 TEST(SetGModeWorker, ThenRunsItsSequence) {
     play({"stage-e-07",
-          mode_2,
+          mode_2_sequence,
           {self},
           {{mem.u32(0x80109C18), {0x8012558C, 0x801255DC, 0x80125610, 0x80125640, 0x8012569C}}}},
          {

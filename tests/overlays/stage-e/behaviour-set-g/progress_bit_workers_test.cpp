@@ -3,14 +3,14 @@
 namespace test::set_g {
 namespace {
 
-constexpr Address bit_set = 0x80124F14, bit_clear = 0x801250B8;
+constexpr Address bit_set_worker = 0x80124F14, bit_clear_worker = 0x801250B8;
 constexpr Place countdown = self.s16(0x40), delay = self.s16(0x42);
 
 const Values bit_set_states = {
     {mem.u32(0x80109C00), {0x80124F54, 0x80124F9C, 0x80124FC4, 0x80124FD4, 0x80124FF8, 0x80125088}}};
 
 TEST(BitSetWorker, RunsItsSixStates) {
-    play({"stage-e-07", bit_set, {self}, {bit_set_states}},
+    play({"stage-e-07", bit_set_worker, {self}, {bit_set_states}},
          {
              {"+0x7C matches progress_800BF871",
               {{match_for_800BF871, 9}, {byte_800BF871, 9}},
@@ -52,7 +52,7 @@ TEST(BitSetWorker, RunsItsSixStates) {
 }
 
 TEST(BitClearWorker, StartsCountsAndWaits) {
-    play({"stage-e-07", bit_clear, {self}, {{byte_5F, 1}}},
+    play({"stage-e-07", bit_clear_worker, {self}, {{byte_5F, 1}}},
          {
              {.name = "starts",
               .calls = {{0x80054198, 0x800E7E80, self, 1}, {resident_8004ED94, 43, 65}, {resident_80074590, 25, 0, 0}},

@@ -3,13 +3,13 @@
 namespace test::set_g {
 namespace {
 
-constexpr Address behaviour = 0x8012583C, resident_8007778C = 0x8007778C, resident_800313A0 = 0x800313A0;
+constexpr Address dispatcher = 0x8012583C, resident_8007778C = 0x8007778C, resident_800313A0 = 0x800313A0;
 constexpr Place y = self.s16(0x32), rest = self.s16(0x8A);
 
 /// Plays the rows on the behaviour routine, with the step as the variant's, and on the step's own routine.
 void play_step(Address handler, Address routine, const Rows& rows) {
     play({"stage-e-07",
-          behaviour,
+          dispatcher,
           {self},
           {{mem.u32(0x80109C70), handler}, {life, 1}},
           {},
@@ -70,7 +70,7 @@ TEST(SetGRunHandlers, TheDispatchersHandler80125F1CSkipsTheBlockAfterTheCall) {
     for (const u8 condition : {0, 4}) {
         Machine machine("stage-e-07");
         machine.given({{mem.u32(0x80109C70), 0x80125F1C}, {life, 1}, {main_condition, condition}});
-        machine.call(behaviour, self);
+        machine.call(dispatcher, self);
         cycles[condition != 0] = machine.cycles();
     }
     EXPECT_EQ(cycles[1] - cycles[0], 2 + 1);

@@ -3,7 +3,7 @@
 namespace test::set_g {
 namespace {
 
-constexpr Address first = 0x80124A38, second = 0x80124CF8, periodic_call = resident_80074590;
+constexpr Address first_swing_worker = 0x80124A38, second_swing_worker = 0x80124CF8, periodic_call = resident_80074590;
 constexpr Place countdown = self.s16(0x40);
 
 /// The swing offset stays within -768..768 of the base heading; the limit is reached only past it.
@@ -20,7 +20,7 @@ TEST(SetGSwingWorkers, SwingWithinTheirLimits) {
          {{periodic_call, 13, -29, 0}},
          {state, 3}},
     };
-    play({"stage-e-07", second, {self}, {{state, 3}, {base_heading, 1000}, {tick, 1}}}, rows);
+    play({"stage-e-07", second_swing_worker, {self}, {{state, 3}, {base_heading, 1000}, {tick, 1}}}, rows);
 }
 
 // The heading reads the base heading and the swing before the frame counter that times the call of resident_80074590,
@@ -29,46 +29,47 @@ TEST(SetGSwingWorkers, SwingWithinTheirLimits) {
 TEST(SetGSwingWorkers, TurnTheHeadingBeforeTheyTimeTheCall) {
     const Accesses turn = {etc, load(base_heading), load(swing), load(tick), store(heading), etc};
     const Values turning = {{direction, 2}, {base_heading, 1000}, {swing, -116}, {tick, 0x23}};
-    play({"stage-e-07", second, {self}, {{state, 3}, turning}},
+    play({"stage-e-07", second_swing_worker, {self}, {{state, 3}, turning}},
          {{.name = "second", .accesses = turn}, {.name = "second leaves", .holds = {{v0, 0x10374}, {a0, 0xFF8C}}}});
-    play({"stage-e-07", first, {self}, {{state, 0}, {mem.u8(0x800BF916), 3}, turning}},
+    play({"stage-e-07", first_swing_worker, {self}, {{state, 0}, {mem.u8(0x800BF916), 3}, turning}},
          {{.name = "first", .accesses = turn}, {.name = "first leaves", .holds = {{v0, 2}, {v1, 3}, {a0, 0xFF8C}}}});
 }
 
 TEST(SetGSwingWorkers, TheSecondStartsOnProgressValue6AndEndsWithTheCompletionWrites) {
-    play({"stage-e-07", second, {self}}, {
-                                             {"progress_800BF871 is 6",
-                                              {byte_800BF871, 6},
-                                              {},
-                                              {{resident_80072EFC, self}},
-                                              only({{flags, 2}, {state, 1}, {swing, 1024}})},
-                                             {"another progress_800BF871", {}, {}, {}, only({state, 2})},
-                                             {"resident_80072F14 answers",
-                                              {state, 1},
-                                              {resident_80072F14, 1},
-                                              {{resident_80072F14, self}},
-                                              only({{flags, 1}, {state, 2}, {byte_800BF871, 1}})},
-                                             {"passes the flag gate",
-                                              {{state, 2}, both_29_set, {self.u8(0xD), 1}, {self.u32(0xC0), linked}},
-                                              {},
-                                              {},
-                                              only({{state, 3}, {gate, 2}, {self.u8(0xD), 5}, {linked.u8(0x3F), 208}})},
-                                             {.name = "completes past a limit",
-                                              .given = {{state, 3}, {direction, 0}, {swing, -768}, {tick, 1}},
-                                              .holds = {state, 4},
-                                              .stores = {{swing, -784},
-                                                         {swing, -768},
-                                                         {heading, any},
-                                                         {state, 4},
-                                                         {byte_236, 1},
-                                                         {progress_800BF839, 1},
-                                                         {progress_800BF80F, 2},
-                                                         {progress_800BF83A, 0x1000}}},
-                                         });
+    play({"stage-e-07", second_swing_worker, {self}},
+         {
+             {"progress_800BF871 is 6",
+              {byte_800BF871, 6},
+              {},
+              {{resident_80072EFC, self}},
+              only({{flags, 2}, {state, 1}, {swing, 1024}})},
+             {"another progress_800BF871", {}, {}, {}, only({state, 2})},
+             {"resident_80072F14 answers",
+              {state, 1},
+              {resident_80072F14, 1},
+              {{resident_80072F14, self}},
+              only({{flags, 1}, {state, 2}, {byte_800BF871, 1}})},
+             {"passes the flag gate",
+              {{state, 2}, both_29_set, {self.u8(0xD), 1}, {self.u32(0xC0), linked}},
+              {},
+              {},
+              only({{state, 3}, {gate, 2}, {self.u8(0xD), 5}, {linked.u8(0x3F), 208}})},
+             {.name = "completes past a limit",
+              .given = {{state, 3}, {direction, 0}, {swing, -768}, {tick, 1}},
+              .holds = {state, 4},
+              .stores = {{swing, -784},
+                         {swing, -768},
+                         {heading, any},
+                         {state, 4},
+                         {byte_236, 1},
+                         {progress_800BF839, 1},
+                         {progress_800BF80F, 2},
+                         {progress_800BF83A, 0x1000}}},
+         });
 }
 
 TEST(SetGSwingWorkers, TheFirstWaitsUntilTheProgressByteIsThree) {
-    play({"stage-e-07", first, {self}, {{tick, 1}}},
+    play({"stage-e-07", first_swing_worker, {self}, {{tick, 1}}},
          {
              {"the flag gate holds, progress below 3", both_29_set, {}, {}, only({{state, 1}, {gate, 2}})},
              {"the flag gate is closed", {}, {}, {}, only()},

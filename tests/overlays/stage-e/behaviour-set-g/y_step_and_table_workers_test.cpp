@@ -3,12 +3,12 @@
 namespace test::set_g {
 namespace {
 
-constexpr Address y_step = 0x8012464C, table_driven = 0x801247C8;
+constexpr Address y_step_with_spawn = 0x8012464C, table_driven_worker = 0x801247C8;
 constexpr Place y = self.s16(0x32), rest = self.s16(0x8A), delay = self.s16(0x42), main_1F6 = mem.s16(0x800E8076),
                 main_1C6 = mem.s16(0x800E8046), main_1FE = mem.u8(0x800E807E);
 
 TEST(YStepWithSpawn, StepsYThenSpawnsAndSettles) {
-    play({"stage-e-07", y_step, {self}, {{rest, 50}, {main_1F6, 10}, {main_1C6, 20}}},
+    play({"stage-e-07", y_step_with_spawn, {self}, {{rest, 50}, {main_1F6, 10}, {main_1C6, 20}}},
          {
              {"rises", {y, 100}, {}, {}, only({{y, 90}, {main_1F6, 3}, {main_1C6, 9}})},
              {.name = "passes its rest height",
@@ -47,7 +47,7 @@ const Values table_states = {
 constexpr Place z = self.s16(0x36), progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817);
 
 TEST(TableDrivenStates, SetsItsZByTwoProgressBytes) {
-    play({"stage-e-07", table_driven, {self}, {table_states, {state, 6}, {variant, 4}}},
+    play({"stage-e-07", table_driven_worker, {self}, {table_states, {state, 6}, {variant, 4}}},
          {
              {"byte 0x800BF816 clear", {}, {}, {}, only({z, 15233})},
              {"byte 0x800BF817 matches the variant",
@@ -60,7 +60,7 @@ TEST(TableDrivenStates, SetsItsZByTwoProgressBytes) {
 }
 
 TEST(TableDrivenStates, GivesTheMainActorAStateByItsBits) {
-    play({"stage-e-07", table_driven, {self}, {table_states}},
+    play({"stage-e-07", table_driven_worker, {self}, {table_states}},
          {
              {"bits 0 and 1 of +0x174",
               {both_29_set, {main_condition, 3}},
@@ -83,7 +83,7 @@ TEST(TableDrivenStates, GivesTheMainActorAStateByItsBits) {
 }
 
 TEST(TableDrivenStates, RunsTheSubStateWaitOfState4) {
-    play({"stage-e-07", table_driven, {self}, {table_states, {state, 4}}},
+    play({"stage-e-07", table_driven_worker, {self}, {table_states, {state, 4}}},
          {
              {.name = "sub-state 0 makes its calls",
               .calls = {{resident_8004ED94, 81, 65}, {resident_80074590, 25, 0, 15}},

@@ -7,13 +7,13 @@ constexpr Record self = record(0);
 constexpr Address resident_80077B38 = 0x80077B38, resident_8004766C = 0x8004766C, resident_80077B5C = 0x80077B5C,
                   resident_sin = 0x80083E80, resident_8007778C = 0x8007778C, resident_8004D4C4 = 0x8004D4C4,
                   resident_8004B0D8 = 0x8004B0D8, resident_8007A624 = 0x8007A624;
-constexpr Address behaviour = 0x80123CFC;
+constexpr Address bobbing_object = 0x80123CFC;
 constexpr Place life = self.u8(4), byte_01 = self.u8(1), angle = self.s16(0x4A), y = self.s16(0x32),
                 count_state = self.s16(0x60), count = self.s16(0x62), progress_800BF9D4 = mem.u8(0x800BF9D4),
                 bits_936 = mem.u8(0x800BF936);
 
 TEST(BobbingObject, SetsUpAtItsHeight) {
-    play({"stage-e-12", behaviour, {self}, {{y, -700}, {mem.u32(0x800ECF80), 0x80300000}}},
+    play({"stage-e-12", bobbing_object, {self}, {{y, -700}, {mem.u32(0x800ECF80), 0x80300000}}},
          {{"set-up",
            {},
            {},
@@ -34,7 +34,7 @@ TEST(BobbingObject, BobsAndGoesWhenByte01StaysClear) {
     const Values bobbing{{life, 1}, {self.u16(0x64), 1000}, {angle, 0x7FF0}, {byte_01, 1}};
     const Calls frame{
         {resident_80077B5C, self}, {resident_8004766C, self}, {resident_sin, 0x7FF0}, {resident_8007778C, self}};
-    play({"stage-e-12", behaviour, {self}, bobbing},
+    play({"stage-e-12", bobbing_object, {self}, bobbing},
          {
              {"a bob down", {}, {resident_sin, -4096}, frame, only({{y, 936}, {angle, -32720}})},
              {"a bob up", {}, {resident_sin, 4095}, frame, {{y, 1063}}},
@@ -66,7 +66,7 @@ TEST(BobbingObject, BobsAndGoesWhenByte01StaysClear) {
 }
 
 TEST(BobbingObject, State2OrReleased) {
-    play({"stage-e-12", behaviour, {self}, {{life, 2}, {progress_800BF9D4, 1}, {bits_936, 1}}},
+    play({"stage-e-12", bobbing_object, {self}, {{life, 2}, {progress_800BF9D4, 1}, {bits_936, 1}}},
          {
              {"state 2 with byte +0x05 at 3",
               {self.u8(5), 3},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), linked = record(1), made = record(2);
 constexpr Address resident_80051B70 = 0x80051B70, resident_80077870 = 0x80077870, resident_8003116C = 0x8003116C,
                   resident_800725D4 = 0x800725D4, resident_80077EBC = 0x80077EBC, resident_rand = 0x8009A450,
-                  resident_80070698 = 0x80070698, resident_80027144 = 0x80027144, row_copy = 0x80111BE0,
+                  resident_80070698 = 0x80070698, resident_80027144 = 0x80027144, copy_palette_row = 0x80111BE0,
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624, resident_actor_alloc_alt = 0x8007A980;
 constexpr Address wait = 0x8012B000, arm = 0x8012B074, burst = 0x8012B084, end = 0x8012B28C;
 constexpr Place main_state = self.u8(4), step = self.u8(5), countdown = self.s16(0x40), bursts = self.u16(0x42),
@@ -108,7 +108,7 @@ TEST(BurstObject, WaitsThenRampsAndBursts) {
                etc,
                resident_rand,
                {resident_8003116C, 520, halves({any, 100, any, 300, any, 300}), -50},
-               {row_copy}},
+               {copy_palette_row}},
               {{bursts, 0}, {countdown, 0}, {ramp, 0}, {stage, 29}, {step, 3}}},
              {"the last series",
               {{step, 3}, {ramp, 9}, {countdown, 1}, {bursts, 15}},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record record_x = record(0), chain = record(1), later = record(2);
-constexpr Address scan = 0x8010FB64, resident_80022F04 = 0x80022F04, resident_8002300C = 0x8002300C,
+constexpr Address scan_chain = 0x8010FB64, resident_80022F04 = 0x80022F04, resident_8002300C = 0x8002300C,
                   resident_8001E860 = 0x8001E860, resident_80031470 = 0x80031470, resident_80074590 = 0x80074590;
 constexpr Address class_bytes = 0x80134C08, class_steps = 0x801094D8;
 constexpr Place chain_head = mem.u32(0x800F2738), progress_800BF9F5 = mem.u8(0x800BF9F5);
@@ -23,7 +23,7 @@ TEST(StageEChainScan, AClassedRecordOfClassTwoMeets) {
     const Values met = {
         {chain.u8(0), 2}, {chain.u8(4), 3}, {chain.u8(0x2B), 2}, {record_x.u8(0), 2}, {record_x.u8(4), {2, 1, 0}}};
     play({"stage-e-05",
-          scan,
+          scan_chain,
           {record_x},
           {{chain_head, chain}, classed(chain, 0x40, 0x8010FC40)},
           {resident_80022F04, 1}},
@@ -75,7 +75,7 @@ TEST(StageEChainScan, AClassedRecordOfClassTwoMeets) {
 }
 
 TEST(StageEChainScan, APlainRecordMeetsWithinReach) {
-    play({"stage-e-05", scan, {record_x}, {{chain_head, chain}, {chain.u8(0), 1}, {record_x.s16(0x80), 0x20}}},
+    play({"stage-e-05", scan_chain, {record_x}, {{chain_head, chain}, {chain.u8(0), 1}, {record_x.s16(0x80), 0x20}}},
          {
              {"reach and margin",
               {},
@@ -91,7 +91,11 @@ TEST(StageEChainScan, APlainRecordMeetsWithinReach) {
 }
 
 TEST(StageEChainScan, AForeignClassWordLeavesToTheHost) {
-    play({"stage-e-05", scan, {record_x}, {{chain_head, chain}, classed(chain, 0, 0x80123450)}, {resident_80022F04, 1}},
+    play({"stage-e-05",
+          scan_chain,
+          {record_x},
+          {{chain_head, chain}, classed(chain, 0, 0x80123450)},
+          {resident_80022F04, 1}},
          {{.name = "leaves at the word", .calls = {{resident_80022F04}}, .exit = 0x80123450}});
 }
 

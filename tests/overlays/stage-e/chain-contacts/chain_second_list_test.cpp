@@ -4,9 +4,9 @@ namespace test::passes {
 namespace {
 
 constexpr Record actor{0x800E7E80}, chain = acting, anchor = part, other_part = record(5), next_chain = record(6);
-constexpr Address pass = 0x8010FD5C, table = 0x80109508;
+constexpr Address chain_meets_second_list = 0x8010FD5C, table = 0x80109508;
 constexpr Address resident_80023618 = 0x80023618, resident_800216B4 = 0x800216B4, resident_80022E04 = 0x80022E04,
-                  resident_8001E860 = 0x8001E860, resident_80020F7C = 0x80020F7C, bar = 0x8010D568,
+                  resident_8001E860 = 0x8001E860, resident_80020F7C = 0x80020F7C, meet_chain_bar = 0x8010D568,
                   resident_8001DC9C = 0x8001DC9C, resident_80021800 = 0x80021800, place_at_anchor = 0x8010DF24,
                   contact_with_placement = 0x8010BCC8;
 constexpr Place chain_head = mem.u32(0x800F2738), linked_record = actor.u32(0x158);
@@ -18,10 +18,10 @@ const Values scene{{chain_head, chain}, {chain.u8(0), 1},          listed(list_1
                    {first.u8(0), 1},    {first.u32(0xC0), anchor}, {first.u32(0xC4), other_part}};
 
 TEST(StageEChainSecondList, TheKindPicksTheHandler) {
-    play({"stage-e-05", pass, {}, scene},
+    play({"stage-e-05", chain_meets_second_list, {}, scene},
          {
              {"the first", kind_to(0x0C, 0x8010FE40), {}, {{resident_80023618, chain, first}}, {left, 0}},
-             {"a bar", kind_to(0x20, 0x8010FF30), {}, {{bar, chain, first, anchor}}},
+             {"a bar", kind_to(0x20, 0x8010FF30), {}, {{meet_chain_bar, chain, first, anchor}}},
              {"the second part", kind_to(0x30, 0x8010FF48), {}, {{resident_80020F7C, chain, first, other_part, 0}}},
              {"handler 0x8010FFBC", kind_to(0x40, 0x8010FFBC), {}, {{resident_80021800, chain, first}}},
              {"an anchored record", kind_to(0x50, 0x80110044), {}, {{place_at_anchor, chain, first}}},
@@ -35,7 +35,7 @@ TEST(StageEChainSecondList, TheKindPicksTheHandler) {
 
 TEST(StageEChainSecondList, ChainRecordsAndListRecordsThatArePassedOver) {
     const Values kind_1 = kind_to(0x0C, 0x8010FE40);
-    play({"stage-e-05", pass, {}, scene + kind_1},
+    play({"stage-e-05", chain_meets_second_list, {}, scene + kind_1},
          {
              {"an empty list touches nothing", {mem.s16(list_1.count), 0}, {}, {}, only()},
              {"a zero count with a high byte still clears the cursor",
@@ -61,7 +61,7 @@ TEST(StageEChainSecondList, TheMarkingHandler) {
                                     {chain.u16(0x84), 5},
                                     {chain.u16(0x32), 7}};
     const Values anchored{first.u8(0x47), 2};
-    play({"stage-e-05", pass, {}, scene + marking},
+    play({"stage-e-05", chain_meets_second_list, {}, scene + marking},
          {
              {"an anchored record that meets sets a settling record on it",
               {anchored, {chain.u8(0x5F), 0x10}},
@@ -99,7 +99,7 @@ TEST(StageEChainSecondList, TheMarkingHandler) {
 TEST(StageEChainSecondList, TheTouchingHandlers) {
     const Values touching = kind_to(0x2A, 0x8010FF64);
     const Values reacting = kind_to(0x2B, 0x8010FFD0) + Values{{actor.s16(0x32), -100}, {first.s16(0x32), -240}};
-    play({"stage-e-05", pass, {}, scene},
+    play({"stage-e-05", chain_meets_second_list, {}, scene},
          {
              {"a touch with bits 0x0C of +0x46 set reacts",
               touching + Values{chain.u8(0x46), 0x04},
@@ -141,7 +141,7 @@ TEST(StageEChainSecondList, TheTouchingHandlers) {
 }
 
 TEST(StageEChainSecondList, AForeignWordLeavesToTheHost) {
-    play({"stage-e-05", pass, {}, scene + kind_to(0x0D, 0x80123450)},
+    play({"stage-e-05", chain_meets_second_list, {}, scene + kind_to(0x0D, 0x80123450)},
          {{.name = "leaves at the word", .calls = {}, .exit = 0x80123450}});
 }
 

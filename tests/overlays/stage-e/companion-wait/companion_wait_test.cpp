@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1);
-constexpr Address spawner = 0x8011A43C;
+constexpr Address spawn_summoned = 0x8011A43C;
 constexpr Place phase = self.u8(0x78), progress_9EB = mem.u8(0x800BF9EB);
 
 TEST(CompanionWait, SpawnsThenWaitsForTheProgressByte) {
@@ -12,14 +12,14 @@ TEST(CompanionWait, SpawnsThenWaitsForTheProgressByte) {
          {
              {"the first call clears progress byte 0x800BF9EB",
               {},
-              {spawner, companion},
-              {{spawner, self, 0}},
+              {spawn_summoned, companion},
+              {{spawn_summoned, self, 0}},
               only({{phase, 1}, {progress_9EB, 0}}),
               0},
              {"no companion free: it waits all the same",
               {},
-              {spawner, 0},
-              {spawner},
+              {spawn_summoned, 0},
+              {spawn_summoned},
               only({{phase, 1}, {progress_9EB, 0}}),
               0},
              {"signalled", {phase, 1}, {}, {}, only(), 1},

@@ -3,8 +3,8 @@
 namespace test::passes {
 namespace {
 
-constexpr Address chain_pass = 0x8010F87C, point_or_link = 0x8010D3E0, resident_8001DC9C = 0x8001DC9C,
-                  resident_8001E860 = 0x8001E860, linked_point = 0x8010CF68;
+constexpr Address chain_meets_first_list = 0x8010F87C, meet_reference_or_link = 0x8010D3E0,
+                  resident_8001DC9C = 0x8001DC9C, resident_8001E860 = 0x8001E860, test_linked_point = 0x8010CF68;
 constexpr Place chain_head = mem.u32(0x800F2738);
 constexpr Record chain = acting, later = third;
 
@@ -18,7 +18,7 @@ Values chain_case(int kind, Address block) {
 
 TEST(ChainPass, ReactsWithinTheHeightWindow) {
     // Both at y 0 with no spans: only the window's own lead decides.
-    play({"stage-e-01", chain_pass, {}, chain_case(3, 0x8010F988), {resident_80022F04, 1}},
+    play({"stage-e-01", chain_meets_first_list, {}, chain_case(3, 0x8010F988), {resident_80022F04, 1}},
          {
              {"a reaction ends the walk",
               {},
@@ -39,7 +39,7 @@ TEST(ChainPass, ReactsWithinTheHeightWindow) {
              {"no case from kind 0x1F", {first.u8(2), 0x1F}, {}, {}},
          });
     play({"stage-e-01",
-          chain_pass,
+          chain_meets_first_list,
           {},
           {chain_case(4, 0x8010FA38), {chain.u32(0x24), later}, active(later, 0)},
           {resident_80022F04, 1}},
@@ -65,7 +65,7 @@ TEST(ChainPass, ReactsWithinTheHeightWindow) {
               {chain.u8(0x2B), 2}},
              {"an empty list still visits the chain", {mem.u16(list_0.count), 0x100}, {}, {}, {left, 0}},
          });
-    play({"stage-e-01", chain_pass, {}, chain_case(5, 0x8010F9EC), {resident_80022F04, 1}},
+    play({"stage-e-01", chain_meets_first_list, {}, chain_case(5, 0x8010F9EC), {resident_80022F04, 1}},
          {
              {"an object whose selector is 0", {}, {}, {resident_80022F04, {resident_8001DC9C, chain, first, 0, 2}}},
              {"set before the test", {first.u8(0x5E), 1}, {}, {}},
@@ -83,12 +83,12 @@ TEST(ChainPass, PointObjectsReactOrLink) {
                           {mem.u32(0x801090F0 + 4 * 3), 0x8010D4B8},
                           {first.u8(0x5E), 2},
                           {first.u32(0xCC), part}};
-    play({"stage-e-01", point_or_link, {chain, first}, {linkable, {left, 5}}},
+    play({"stage-e-01", meet_reference_or_link, {chain, first}, {linkable, {left, 5}}},
          {
              {"a record of a linking kind links the entry",
               {},
               {},
-              {{linked_point, chain, first, part, 1}},
+              {{test_linked_point, chain, first, part, 1}},
               {{chain.u8(0), 2},
                {chain.u8(0x2B), 2},
                {chain.u8(4), {2, 2}},
@@ -98,22 +98,22 @@ TEST(ChainPass, PointObjectsReactOrLink) {
              {"a moving record gets the reaction call instead",
               {chain.u8(0x5E), 1},
               {},
-              {linked_point, {resident_8001E860, chain, first, 0, 0}},
+              {test_linked_point, {resident_8001E860, chain, first, 0, 0}},
               {{chain.u8(0), 0}, {left, 0}}},
              {"kinds beyond the table get the reaction call",
               {chain.u8(2), 11},
               {},
-              {linked_point, resident_8001E860},
+              {test_linked_point, resident_8001E860},
               {chain.u8(0), 0}},
              {"away from the point, a touch gets the reaction call",
               {},
-              {{linked_point, -1}, {resident_80022F04, 1}},
-              {linked_point, {resident_80022F04, chain, first}, resident_8001E860},
+              {{test_linked_point, -1}, {resident_80022F04, 1}},
+              {test_linked_point, {resident_80022F04, chain, first}, resident_8001E860},
               {left, 0}},
              {"and no touch leaves the walk going",
               {},
-              {linked_point, -1},
-              {linked_point, resident_80022F04},
+              {test_linked_point, -1},
+              {test_linked_point, resident_80022F04},
               {left, 5}},
              {"a reacting variant",
               {first.u8(3), 0x80},

@@ -3,8 +3,8 @@
 namespace test::passes {
 namespace {
 
-constexpr Address pair_pass = 0x8010F240, resident_800241FC = 0x800241FC, resident_8002421C = 0x8002421C,
-                  resident_80023870 = 0x80023870, bar = 0x8010E8D8;
+constexpr Address first_list_meets_second_list = 0x8010F240, resident_800241FC = 0x800241FC,
+                  resident_8002421C = 0x8002421C, resident_80023870 = 0x80023870, push_out_of_bar = 0x8010E8D8;
 
 Values pair_case(int kind, Address block) { return {mem.u32(0x80109138 + 4 * (kind - 0x0C)), block}; }
 
@@ -18,45 +18,47 @@ TEST(ListPairs, EachRecordMeetsEveryObject) {
                        pair_case(0x0C, 0x8010F354),
                        pair_case(0x20, 0x8010F3B0),
                        {third.u32(0xC0), part}};
-    play(
-        {"stage-e-01", pair_pass, {}, given},
-        {
-            {"each pair its handler",
-             {},
-             {},
-             {{resident_8002421C, acting, second}, {bar, acting, third, part}, {resident_800241FC, first, second}, bar},
-             {{acting.u8(0x29), 0}, {outer_left, 0}, {left, 0}}},
-            {"answer 2 sets the record's +0x29", {}, {resident_8002421C, 2}, {etc}, {acting.u8(0x29), 1}},
-            {"a record of kind 0 is never marked", {}, {resident_800241FC, 2}, {etc}, {first.u8(0x29), 0}},
-            {"records of kind 0x21 are passed over", {acting.u8(2), 0x21}, {}, {resident_800241FC, bar}},
-            {.name = "and those set aside",
-             .given = {acting.u8(0), 2},
-             .calls = {resident_800241FC, bar},
-             // each walk loads its entry before it counts down; the flags are read once
-             .accesses = {etc, load(list_0.entries.u32(0)), load(outer_left), store(outer_left, 1), load(acting.u8(2)),
-                          load(acting.u8(0)), load(outer_left), load(list_0.entries.u32(4)), load(outer_left),
-                          store(outer_left, 0), load(first.u8(2)), load(first.u8(0)), load(mem.u32(list_1.pointer)),
-                          load(mem.u8(list_1.count)), store(left, 2), load(list_1.entries.u32(0)), load(left),
-                          store(left, 1), etc}},
-            {"or passed over", {acting.u8(0), 9}, {}, {resident_800241FC, bar}},
-            {"a handler may end the inner walk",
-             {},
-             {resident_8002421C, sets({left, 0}, 0)},
-             {resident_8002421C, resident_800241FC, bar}},
-            {"or the pass", {}, {resident_8002421C, sets({outer_left, 0}, 0)}, {resident_8002421C, bar}},
-            {"inactive objects and kinds beyond the table meet nothing",
-             {{second.u8(0), 0}, {third.u8(2), 0x21}},
-             {},
-             {}},
-            {"an empty second list meets nothing, the count still set",
-             {mem.u16(list_1.count), 0},
-             {},
-             {},
-             {outer_left, 2}},
-            {"its count alone empty", {mem.u16(list_1.count), 0x100}, {}, {}, {outer_left, 0}},
-        });
+    play({"stage-e-01", first_list_meets_second_list, {}, given},
+         {
+             {"each pair its handler",
+              {},
+              {},
+              {{resident_8002421C, acting, second},
+               {push_out_of_bar, acting, third, part},
+               {resident_800241FC, first, second},
+               push_out_of_bar},
+              {{acting.u8(0x29), 0}, {outer_left, 0}, {left, 0}}},
+             {"answer 2 sets the record's +0x29", {}, {resident_8002421C, 2}, {etc}, {acting.u8(0x29), 1}},
+             {"a record of kind 0 is never marked", {}, {resident_800241FC, 2}, {etc}, {first.u8(0x29), 0}},
+             {"records of kind 0x21 are passed over", {acting.u8(2), 0x21}, {}, {resident_800241FC, push_out_of_bar}},
+             {.name = "and those set aside",
+              .given = {acting.u8(0), 2},
+              .calls = {resident_800241FC, push_out_of_bar},
+              // each walk loads its entry before it counts down; the flags are read once
+              .accesses = {etc, load(list_0.entries.u32(0)), load(outer_left), store(outer_left, 1), load(acting.u8(2)),
+                           load(acting.u8(0)), load(outer_left), load(list_0.entries.u32(4)), load(outer_left),
+                           store(outer_left, 0), load(first.u8(2)), load(first.u8(0)), load(mem.u32(list_1.pointer)),
+                           load(mem.u8(list_1.count)), store(left, 2), load(list_1.entries.u32(0)), load(left),
+                           store(left, 1), etc}},
+             {"or passed over", {acting.u8(0), 9}, {}, {resident_800241FC, push_out_of_bar}},
+             {"a handler may end the inner walk",
+              {},
+              {resident_8002421C, sets({left, 0}, 0)},
+              {resident_8002421C, resident_800241FC, push_out_of_bar}},
+             {"or the pass", {}, {resident_8002421C, sets({outer_left, 0}, 0)}, {resident_8002421C, push_out_of_bar}},
+             {"inactive objects and kinds beyond the table meet nothing",
+              {{second.u8(0), 0}, {third.u8(2), 0x21}},
+              {},
+              {}},
+             {"an empty second list meets nothing, the count still set",
+              {mem.u16(list_1.count), 0},
+              {},
+              {},
+              {outer_left, 2}},
+             {"its count alone empty", {mem.u16(list_1.count), 0x100}, {}, {}, {outer_left, 0}},
+         });
     play({"stage-e-01",
-          pair_pass,
+          first_list_meets_second_list,
           {},
           {given, pair_case(0x0C, 0x8010F39C), pair_case(0x20, 0x8010F3C0), {second.u32(0xC0), third}}},
          {

@@ -4,9 +4,9 @@ namespace test::passes {
 namespace {
 
 constexpr Record actor{0x800E7E80};
-constexpr Address first_pass = 0x8010F40C, second_pass = 0x8010F690;
-constexpr Address meet_at_placement = 0x8010C008, margined_cylinder = 0x8010DBEC, resident_8001F650 = 0x8001F650,
-                  category_9 = 0x8010E4B0, resident_8001F40C = 0x8001F40C, resident_8001FF7C = 0x8001FF7C,
+constexpr Address main_actor_meets_first_list = 0x8010F40C, main_actor_meets_second_list = 0x8010F690;
+constexpr Address meet_at_placement = 0x8010C008, meet_margined_cylinder = 0x8010DBEC, resident_8001F650 = 0x8001F650,
+                  meet_unguarded_placement = 0x8010E4B0, resident_8001F40C = 0x8001F40C, resident_8001FF7C = 0x8001FF7C,
                   resident_8001F830 = 0x8001F830, resident_80058304 = 0x80058304, resident_80022D08 = 0x80022D08,
                   resident_80020364 = 0x80020364, resident_8001FAE0 = 0x8001FAE0;
 constexpr Place half_6A = actor.u16(0x6A);
@@ -24,7 +24,7 @@ Values first_case(int kind, Address block) {
 
 TEST(MainActorPasses, StandingOnAnObjectOfTheSecondListMarksTheGround) {
     play({"stage-e-01",
-          second_pass,
+          main_actor_meets_second_list,
           {actor},
           {second_case(0x20, 0x8010F788), {actor.s16(0x32), -0x987}},
           {meet_at_placement, 2}},
@@ -39,21 +39,21 @@ TEST(MainActorPasses, StandingOnAnObjectOfTheSecondListMarksTheGround) {
 }
 
 TEST(MainActorPasses, TheSecondListsCasesAndWalk) {
-    play({"stage-e-01", second_pass, {actor}, second_case(0x10, 0x8010F740)},
+    play({"stage-e-01", main_actor_meets_second_list, {actor}, second_case(0x10, 0x8010F740)},
          {
              {"a cylinder variant", {first.u8(0x47), 2}, {}, {{meet_at_placement, actor, first, part}}},
              {"other variants touch the anchor", {}, {}, {{resident_8001F650, actor, first, part}}},
              {"the other link word",
               {mem.u32(0x801092F0 + 4 * 4), 0x8010F7E0},
               {},
-              {{margined_cylinder, actor, first, second}}},
+              {{meet_margined_cylinder, actor, first, second}}},
              {"inactive entries are passed over", {first.u8(0), 2}, {}, {}, {left, 0}},
              {"no case below kind 0x0C", {first.u8(2), 0x0B}, {}, {}},
              {"nor above 0x65", {first.u8(2), 0x66}, {}, {}},
              {"an empty list still sets the cursor", {{mem.u8(list_1.count), 0}, {left, 9}}, {}, {}, {left, 0}},
          });
     play({"stage-e-01",
-          second_pass,
+          main_actor_meets_second_list,
           {actor},
           {listed(list_1, {first, second}),
            active(first, 0x0C),
@@ -69,7 +69,7 @@ TEST(MainActorPasses, TheSecondListsCasesAndWalk) {
 }
 
 TEST(MainActorPasses, TheFirstListsCases) {
-    play({"stage-e-01", first_pass, {actor}, first_case(5, 0x8010F4E8)},
+    play({"stage-e-01", main_actor_meets_first_list, {actor}, first_case(5, 0x8010F4E8)},
          {
              {"a class is passed on",
               {},
@@ -89,7 +89,7 @@ TEST(MainActorPasses, TheFirstListsCases) {
               {resident_8001F40C, {resident_8001FF7C, actor, first, 0, 1}}},
              {"apart", {}, {resident_8001F40C, -1}, {resident_8001F40C}},
          });
-    play({"stage-e-01", first_pass, {actor}, {first_case(7, 0x8010F5B4), {angle, 0x1230}}},
+    play({"stage-e-01", main_actor_meets_first_list, {actor}, {first_case(7, 0x8010F5B4), {angle, 0x1230}}},
          {
              {"a touch is reported",
               {},
@@ -105,19 +105,20 @@ TEST(MainActorPasses, TheFirstListsCases) {
              {"no touch", {}, {}, {resident_8001F830}, {actor.u8(0x2B), 0}},
              {"status stops contacts", {actor.u16(0x17E), 0x200}, {resident_8001F830, 1}, {}},
          });
-    play({"stage-e-01", first_pass, {actor}, first_case(9, 0x8010F650)},
-         {
-             {"a handler in mode 0", {}, {}, {{resident_80020364, actor, first, 0}}},
-             {"category 9 has a handler of its own", {first.u8(0xC), 9}, {}, {{category_9, actor, first}}},
-             {"which the status can shut out", {{first.u8(0xC), 9}, {actor.u16(0x17E), 0x8000}}, {}, {}},
-             {"the last kind",
-              {{first.u8(2), 0x56}, {mem.u32(0x80109190 + 4 * 0x56), 0x8010F650}},
-              {},
-              {resident_80020364}},
-             {"no table from kind 0x57", {first.u8(2), 0x57}, {}, {}},
-             {"an empty list", {{mem.u8(list_0.count), 0}, {v0, 7}}, {}, {}, {{left, 0}, {v0, 0}}},
-             {"the last count read is left in v0", {}, {resident_80020364, 5}, {resident_80020364}, {v0, 0}},
-         });
+    play(
+        {"stage-e-01", main_actor_meets_first_list, {actor}, first_case(9, 0x8010F650)},
+        {
+            {"a handler in mode 0", {}, {}, {{resident_80020364, actor, first, 0}}},
+            {"category 9 has a handler of its own", {first.u8(0xC), 9}, {}, {{meet_unguarded_placement, actor, first}}},
+            {"which the status can shut out", {{first.u8(0xC), 9}, {actor.u16(0x17E), 0x8000}}, {}, {}},
+            {"the last kind",
+             {{first.u8(2), 0x56}, {mem.u32(0x80109190 + 4 * 0x56), 0x8010F650}},
+             {},
+             {resident_80020364}},
+            {"no table from kind 0x57", {first.u8(2), 0x57}, {}, {}},
+            {"an empty list", {{mem.u8(list_0.count), 0}, {v0, 7}}, {}, {}, {{left, 0}, {v0, 0}}},
+            {"the last count read is left in v0", {}, {resident_80020364, 5}, {resident_80020364}, {v0, 0}},
+        });
 }
 
 TEST(MainActorPasses, EachCaseCallsItsHandler) {
@@ -130,17 +131,17 @@ TEST(MainActorPasses, EachCaseCallsItsHandler) {
                           Case{0x0C, 0x8010F7F4, 0x8010CA24, part}, Case{0x0C, 0x8010F808, 0x8002311C},
                           Case{0x0C, 0x8010F818, 0x8010BE94}, Case{0x0C, 0x8010F828, 0x80023764},
                           Case{0x0C, 0x8010F838, 0x8010BB74}, Case{0x0C, 0x8010F848, 0x8001FC50}}) {
-        play({"stage-e-01", second_pass, {actor}, second_case(c.kind, c.block)},
+        play({"stage-e-01", main_actor_meets_second_list, {actor}, second_case(c.kind, c.block)},
              {{"the second list's case", {}, {}, {{c.handler, actor, first, c.third}}}});
     }
     for (const Case& c :
          {Case{1, 0x8010F4D4, 0x8010E6BC}, Case{1, 0x8010F564, 0x8010E338}, Case{1, 0x8010F578, 0x800205CC},
           Case{1, 0x8010F58C, 0x8010D188}, Case{1, 0x8010F5A0, 0x8010D90C}, Case{1, 0x8010F628, 0x8010E0C4},
           Case{1, 0x8010F63C, 0x8010E1E8}}) {
-        play({"stage-e-01", first_pass, {actor}, first_case(c.kind, c.block)},
+        play({"stage-e-01", main_actor_meets_first_list, {actor}, first_case(c.kind, c.block)},
              {{"the first list's case", {}, {}, {{c.handler, actor, first}}}});
     }
-    play({"stage-e-01", second_pass, {actor}, second_case(0x65, 0x8010F850)},
+    play({"stage-e-01", main_actor_meets_second_list, {actor}, second_case(0x65, 0x8010F850)},
          {{"the last kind, whose case calls nothing", {}, {}, {}, {left, 0}}});
 }
 

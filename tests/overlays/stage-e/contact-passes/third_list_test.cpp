@@ -3,38 +3,38 @@
 namespace test::passes {
 namespace {
 
-constexpr Address third_list_pass = 0x8010EEA8, cylinders = 0x8010ED60, resident_isqrt = 0x80084080;
+constexpr Address meet_third_list = 0x8010EEA8, test_cylinders = 0x8010ED60, resident_isqrt = 0x80084080;
 
 TEST(ThirdList, TheFirstRecordThatAsksIsTested) {
     play({"stage-e-01",
-          third_list_pass,
+          meet_third_list,
           {acting},
           {listed(list_2b, {first, second, third}), active(first, 2), active(second, 1), active(third, 3, 4)}},
          {
              {"selector 1 with answer 2 takes the record out",
               {},
-              {cylinders, 2},
-              {{cylinders, acting, second}},
+              {test_cylinders, 2},
+              {{test_cylinders, acting, second}},
               {{second.u8(0), 2}, {second.u8(4), {2, 2, 0}}, {left, 1}},
               1},
              {.name = "another answer leaves it",
               .given = {second.u8(6), 7},
-              .answers = {cylinders, 3},
-              .calls = {cylinders},
+              .answers = {test_cylinders, 3},
+              .calls = {test_cylinders},
               .holds = {{second.u8(0), 1}, {second.u8(6), 7}},
               .result = 1,
               // the kind is read once for both tests
               .accesses = {etc, load(first.u8(0)), load(first.u8(2)), load(left), etc}},
              {"a variant passes it over",
               {second.u8(3), 1},
-              {cylinders, 0},
-              {{cylinders, acting, third}},
+              {test_cylinders, 0},
+              {{test_cylinders, acting, third}},
               {third.u8(0x2B), 0},
               1},
              {"selector 3 marks the record on any answer but 0",
               {second.u8(0), 0},
-              {cylinders, -1},
-              {cylinders},
+              {test_cylinders, -1},
+              {test_cylinders},
               {third.u8(0x2B), 1},
               1},
              {"variants 3 and 4 only", {{second.u8(0), 0}, {third.u8(3), 5}}, {}, {}, {left, 0}, 0},
@@ -50,7 +50,7 @@ TEST(ThirdList, TheCylinderTest) {
                        {acting.s16(0x84), {0x20, 0x40}},
                        {first.s16(0x80), 0x40},
                        {first.s16(0x84), {0x20, 0x40}}};
-    play({"stage-e-01", cylinders, {acting, first}, sized},
+    play({"stage-e-01", test_cylinders, {acting, first}, sized},
          {
              {.name = "touching, the penetration less than the overlap", .given = {first.s16(0x2E), 0x80}, .result = 0},
              {.name = "one unit apart", .given = {first.s16(0x2E), 0x81}, .result = -1},

@@ -5,10 +5,10 @@ namespace {
 
 constexpr Record self = record(0), part = record(1), table = record(2);
 constexpr Address resident_800329E0 = 0x800329E0, resident_800317CC = 0x800317CC, resident_80031780 = 0x80031780,
-                  resident_27A4C = 0x80027A4C;
-constexpr Address resident_328EC = 0x800328EC, resident_800318A0 = 0x800318A0, resident_27768 = 0x80027768,
+                  resident_80027A4C = 0x80027A4C;
+constexpr Address resident_800328EC = 0x800328EC, resident_800318A0 = 0x800318A0, resident_80027768 = 0x80027768,
                   resident_rand = 0x8009A450;
-constexpr Address resident_2E680 = 0x8002E680;
+constexpr Address resident_8002E680 = 0x8002E680;
 constexpr Place scale_word_84 = mem.s32(0x1F800084), scale_word_88 = mem.s32(0x1F800088),
                 word_1F800090 = mem.s32(0x1F800090);
 const Values position = {{self.s16(0x2E), 10}, {self.s16(0x32), -20}, {self.s16(0x36), 30}};
@@ -23,8 +23,8 @@ TEST(DrawSetUps, WordsAtThePoint) {
         {
             {"drawn",
              {},
-             {resident_27A4C, 0x333},
-             {{resident_800329E0, 6}, {resident_800317CC, 0, with(loaded)}, {resident_27A4C, 0x111, 0x222}},
+             {resident_80027A4C, 0x333},
+             {{resident_800329E0, 6}, {resident_800317CC, 0, with(loaded)}, {resident_80027A4C, 0x111, 0x222}},
              only({{scale_word_88, 900}, {word_1F800090, 0}, {self.u32(0x64), 0x333}})},
             {"resident_800317CC answers nonzero",
              {},
@@ -42,10 +42,10 @@ TEST(DrawSetUps, PointedWordScaled) {
          {
              {"drawn",
               {},
-              {resident_27A4C, 0x333},
+              {resident_80027A4C, 0x333},
               {{resident_800329E0, 6, with(loaded)},
                {resident_800317CC, -50},
-               {resident_27A4C, 0x111, 0x444, with({{gte::control(21), 0}, {gte::control(23), 0}})}},
+               {resident_80027A4C, 0x111, 0x444, with({{gte::control(21), 0}, {gte::control(23), 0}})}},
               only({{scale_word_88, 450}, {scale_word_84, 901}, {word_1F800090, 77}, {self.u32(0x64), 0x333}})},
              {"no word at +0x60", {self.u32(0x60), 0}, {}, {}, only()},
              {"resident_800317CC answers nonzero",
@@ -70,12 +70,12 @@ TEST(DrawSetUps, IndexSequence) {
               {},
               {{resident_800329E0, 6, with(loaded)},
                {resident_800317CC, 0},
-               {resident_328EC, 0x555, with({{scale_word_84, 150}, {scale_word_88, 301}})}},
+               {resident_800328EC, 0x555, with({{scale_word_84, 150}, {scale_word_88, 301}})}},
               only({{self.u32(0x68), table + 9}, {scale_word_84, 150}, {scale_word_88, 301}})},
              {"the last",
               {table.u8(8), 0x85},
               {},
-              {resident_800329E0, resident_800317CC, {resident_328EC, 0x555}},
+              {resident_800329E0, resident_800317CC, {resident_800328EC, 0x555}},
               {{self.u32(0x68), 0}}},
              {"resident_800317CC answers nonzero, the sequence still moves on",
               {table.u8(8), 5},
@@ -92,7 +92,7 @@ TEST(DrawSetUps, FixedData) {
            {},
            {},
            {{resident_800318A0, self + 0x2C, 0x800A1CD4, self + 0x48, with({{gte::control(22), 0}})},
-            {resident_27768, 0x80137D94, -3, -140, 0}},
+            {resident_80027768, 0x80137D94, -3, -140, 0}},
            only({word_1F800090, 66})}});
 }
 
@@ -111,9 +111,13 @@ TEST(DrawSetUps, AtThePartsPoint) {
               {{resident_800329E0, 6, with({a1, 28})},
                {resident_800317CC, -32, with({{gte::data(0), xy(12, -21)}, {gte::data(1), 28}})},
                resident_rand,
-               {resident_2E680, 0, 48, 0x4040, 0}},
+               {resident_8002E680, 0, 48, 0x4040, 0}},
               only({scale_word_88, 800})},
-             {"the largest random parameter", {}, {resident_rand, 0x3F}, {etc, {resident_2E680, 0, 48, 0x7F7F, 0}}, {}},
+             {"the largest random parameter",
+              {},
+              {resident_rand, 0x3F},
+              {etc, {resident_8002E680, 0, 48, 0x7F7F, 0}},
+              {}},
              {"resident_800317CC answers nonzero",
               {},
               {resident_800317CC, 1},

@@ -6,8 +6,9 @@ namespace {
 constexpr Record self = record(0), parent = record(1), effect = record(2);
 constexpr Address resident_8003116C = 0x8003116C, resident_80077E7C = 0x80077E7C, resident_8007778C = 0x8007778C,
                   resident_8007A624 = 0x8007A624;
-constexpr Address carrier = 0x801236CC, effect_201_set_up = 0x80123A48, effect_202_set_up = 0x80123AAC,
-                  follow_parent = 0x80123B40, forward = 0x80123BD8, by_state = 0x80123BF8, finish = 0x80123C3C;
+constexpr Address effect_carrier = 0x801236CC, set_up_effect_201 = 0x80123A48, set_up_effect_202 = 0x80123AAC,
+                  follow_parent = 0x80123B40, forward_resident_test = 0x80123BD8, jump_by_state = 0x80123BF8,
+                  finish = 0x80123C3C;
 constexpr Place life = self.u8(4), type = self.u8(3), sub = self.u8(5), link = self.u32(0x14), extents = self.s16(0x80),
                 area = mem.u8(0x800BF870), progress_800BF9FC = mem.u8(0x800BF9FC),
                 progress_800BFA06 = mem.u8(0x800BFA06);
@@ -23,7 +24,7 @@ TEST(EffectCarrier, SetsUpItsTypesEffect) {
                              {self.u8(0x5E), 0}};
     const Values with_202 = {{link, effect},    {effect.u32(0x10), self},        {effect.s16(0x2C), {100, 452, 300}},
                              {effect.u8(7), 2}, {extents, {200, 400, 720, 784}}, {self.u8(0x5E), 0}};
-    play({"stage-e-12", carrier, {self}, at_place + Values{{area, 1}, {self.u8(0x5E), 9}}},
+    play({"stage-e-12", effect_carrier, {self}, at_place + Values{{area, 1}, {self.u8(0x5E), 9}}},
          {
              {"type 0 in area 1",
               {},
@@ -48,12 +49,12 @@ TEST(EffectCarrier, SetsUpItsTypesEffect) {
               {},
               only({{life, 1}, {self.u8(0), 9}, {link, 0x1234}})},
          });
-    play({"stage-e-12", effect_201_set_up, {self}}, {{"the type-0 effect set-up alone",
+    play({"stage-e-12", set_up_effect_201, {self}}, {{"the type-0 effect set-up alone",
                                                       {},
                                                       {resident_8003116C, effect},
                                                       {{resident_8003116C, 0x201, 0, 0}},
                                                       only(with_201)}});
-    play({"stage-e-12", effect_202_set_up, {self}, at_place},
+    play({"stage-e-12", set_up_effect_202, {self}, at_place},
          {{"the type-1 effect set-up alone",
            {},
            {resident_8003116C, effect},
@@ -78,9 +79,9 @@ TEST(EffectCarrier, FollowsItsParent) {
          {{self.u8(1), 1}, {effect.s16(0x2E), -24}}},
         {"without an effect it only follows", {link, 0}, {}, {}, only({self.s16(0x2E), {70, 0, 40, 0, 900}})},
     };
-    play({"stage-e-12", carrier, {self}, following}, rows);
+    play({"stage-e-12", effect_carrier, {self}, following}, rows);
     play({"stage-e-12", follow_parent, {self}, following}, rows);
-    play({"stage-e-12", carrier, {self}, {{life, 1}, {type, 3}}},
+    play({"stage-e-12", effect_carrier, {self}, {{life, 1}, {type, 3}}},
          {{"types 1 and 3 only make the resident test", {}, {}, {{resident_8007778C, self}}, only()}});
 }
 
@@ -88,7 +89,7 @@ TEST(EffectCarrier, FinishesByItsTable) {
     const Values table{
         {mem.u32(finish_table), {0x80123938, 0x8012394C, 0x80123A38}}, {link, effect}, {self.u32(0x10), parent}};
     const Values closed{{self.u8(0), 2}, {life, 3}};
-    play({"stage-e-12", carrier, {self}, table + Values{{life, 2}}},
+    play({"stage-e-12", effect_carrier, {self}, table + Values{{life, 2}}},
          {
              {"back to its run", {sub, 0}, {}, {}, only({{self.u8(0), 1}, {life, 1}, {sub, 1}})},
              {"type 3",
@@ -110,7 +111,7 @@ TEST(EffectCarrier, FinishesByItsTable) {
              {"a word that waits", {sub, 2}, {}, {}, only()},
              {"no word past the table", {{sub, 8}, {mem.u32(finish_table + 32), 0x80123938}}, {}, {}, only()},
          });
-    play({"stage-e-12", carrier, {self}, {{life, 3}, {link, effect}}},
+    play({"stage-e-12", effect_carrier, {self}, {{life, 3}, {link, effect}}},
          {{"closing lets the effect go", {}, {}, {{resident_8007A624, self}}, only({effect.u8(4), 2})},
           {"and keeps an ending one", {effect.u8(4), 5}, {}, {{resident_8007A624, self}}, only()}});
     play({"stage-e-12", finish, {self}, table},
@@ -124,10 +125,10 @@ TEST(EffectCarrier, FinishesByItsTable) {
 }
 
 TEST(EffectCarrier, StandaloneSteps) {
-    play({"stage-e-12", by_state, {self}, {{mem.u32(0x80109BCC), 0x80400000}}},
+    play({"stage-e-12", jump_by_state, {self}, {{mem.u32(0x80109BCC), 0x80400000}}},
          {{.name = "the last word", .given = {sub, 7}, .holds = only(), .exit = 0x80400000},
           {"past the table it returns", {sub, 8}, {}, {}, only()}});
-    play({"stage-e-12", forward, {self, 2, 3, 4}},
+    play({"stage-e-12", forward_resident_test, {self, 2, 3, 4}},
          {{"the resident test's answer", {}, {resident_8007778C, 7}, {{resident_8007778C, self, 2, 3, 4}}, only(), 7}});
 }
 

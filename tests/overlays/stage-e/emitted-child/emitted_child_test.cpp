@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address behave = 0x80133958, spawn = 0x80133CAC, resident_rand = 0x8009A450,
+constexpr Address emitted_child_behaviour = 0x80133958, spawn = 0x80133CAC, resident_rand = 0x8009A450,
                   resident_actor_alloc_alt = 0x8007A980, resident_8007778C = 0x8007778C, resident_8004766C = 0x8004766C,
                   resident_8004951C = 0x8004951C, resident_sin = 0x80083E80, resident_cos = 0x80083F50,
                   resident_8007A624 = 0x8007A624;
@@ -16,7 +16,7 @@ const Values moved{self.u32(0x2C), {0x00100200, 0x001FFD00, 0x00300400}};
 
 TEST(EmittedChild, SetsUpEachSubtype) {
     const Values common{{self.s16(0x80), {56, 112, 140, 240}}, {self.u8(0x0B), 32}, {main_state, 1}, {phase, 0}};
-    play({"stage-e-01", behave, {self}, {}, {resident_rand, 13}},
+    play({"stage-e-01", emitted_child_behaviour, {self}, {}, {resident_rand, 13}},
          {
              {"growing",
               {},
@@ -57,7 +57,10 @@ TEST(EmittedChild, SetsUpEachSubtype) {
 }
 
 TEST(EmittedChild, GrowsAndMovesTowardNegativeY) {
-    play({"stage-e-01", behave, {self}, {moving, {main_state, 1}, {life, 3}, {self.u32(0x68), 0x80138B90}}},
+    play({"stage-e-01",
+          emitted_child_behaviour,
+          {self},
+          {moving, {main_state, 1}, {life, 3}, {self.u32(0x68), 0x80138B90}}},
          {
              {"a frame",
               {self.u32(0x60), 0x0019FFF0},
@@ -85,7 +88,7 @@ TEST(EmittedChild, JittersUntilItsLifeEndsOrTheTestStopsIt) {
     const Calls jittered{resident_8004766C, resident_8004951C, resident_cos,
                          resident_sin,      resident_rand,     resident_8007778C};
     play({"stage-e-01",
-          behave,
+          emitted_child_behaviour,
           {self},
           {moving,
            {main_state, 1},

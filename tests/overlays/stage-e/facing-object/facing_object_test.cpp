@@ -5,13 +5,13 @@ namespace {
 
 constexpr Record self = record(0), sub = record(1), fx = record(2), marker = record(3), made = record(4),
                  companion = record(5);
-constexpr Address resident_80051B04 = 0x80051B04, resident_atan2 = 0x80085690, resident_80077768 = 0x80077768,
+constexpr Address resident_80051B04 = 0x80051B04, resident_atan2 = 0x80085690, resident_turn_direction = 0x80077768,
                   resident_800778E4 = 0x800778E4, resident_800517F8 = 0x800517F8, resident_80051844 = 0x80051844,
                   resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590, resident_80040C00 = 0x80040C00,
                   resident_80040B48 = 0x80040B48, resident_actor_alloc = 0x80072DDC, linked_record = 0x80133574,
                   resident_80051B70 = 0x80051B70, resident_80041194 = 0x80041194, resident_8004130C = 0x8004130C,
                   resident_8007A624 = 0x8007A624, resident_8007778C = 0x8007778C;
-constexpr Address turn = 0x8011AFF0, show_band = 0x8011AE9C, trigger = 0x8011B100;
+constexpr Address facing_turn = 0x8011AFF0, height_band = 0x8011AE9C, follow_trigger = 0x8011B100;
 constexpr Place main_state = self.u8(4), state = self.u8(5), step = self.u8(6), turning = self.u8(7),
                 triggered = self.u8(1), slot = self.u8(3), link = self.u32(0x10), flag = self.u8(0x5E),
                 y = self.s16(0x32), count = self.u16(0x40), index = self.u16(0x0E), heading = self.u16(0x56),
@@ -22,7 +22,7 @@ constexpr Place mask = mem.u8(0x800BF9F4), slots = mem.u8(0x800BF9F5), complete 
 const Values linked{{self.u32(0xC0), sub}};
 
 TEST(FacingObject, HeightBandPicksTheModelBySteps) {
-    play({"stage-e-01", show_band, {self}, linked},
+    play({"stage-e-01", height_band, {self}, linked},
          {
              {"99 lies in the first band", {y, 99}, {}, {{resident_80051B04, sub, 12, 13}}, only()},
              {"100 in the second", {y, 100}, {}, {{resident_80051B04, sub, 12, 14}}},
@@ -38,57 +38,57 @@ TEST(FacingObject, HeightBandPicksTheModelBySteps) {
 TEST(FacingObject, TurnsHalfRoundWhenTheMainActorChangesSides) {
     const Values placed{{self.s16(0x2E), 40},      {self.s16(0x36), 80},    {mem.s16(0x800E7EAE), 100},
                         {mem.s16(0x800E7EB6), 50}, {self.s16(0x60), 0x123}, {heading, 1000}};
-    play({"stage-e-01", turn, {self}, placed},
+    play({"stage-e-01", facing_turn, {self}, placed},
          {
              {"a new side",
               {},
-              {{resident_atan2, 0x10400}, {resident_80077768, 0x0101}},
-              {{resident_atan2, 30, 60}, {resident_80077768, 0x400, 0x123, 0}, {show_band, self}},
+              {{resident_atan2, 0x10400}, {resident_turn_direction, 0x0101}},
+              {{resident_atan2, 30, 60}, {resident_turn_direction, 0x400, 0x123, 0}, {height_band, self}},
               only({{self.u8(0xBE), 1}, {turning, 1}, {self.s16(0x96), 3048}, {self.s16(0x92), 128}})},
              {"back from the other side",
               {{self.u8(0x46), 1}, {heading, 3000}},
-              {resident_80077768, 0},
-              {resident_atan2, resident_80077768, show_band},
+              {resident_turn_direction, 0},
+              {resident_atan2, resident_turn_direction, height_band},
               {{turning, 1}, {self.s16(0x96), 952}, {self.s16(0x92), -128}}},
              {"the same side, whatever the upper bits",
               {self.u8(0x46), 1},
-              {resident_80077768, 0x0201},
-              {resident_atan2, resident_80077768, show_band},
+              {resident_turn_direction, 0x0201},
+              {resident_atan2, resident_turn_direction, height_band},
               only({self.u8(0xBE), 1})},
              {"turning wraps",
               {{turning, 1}, {heading, 4000}, {self.s16(0x92), 128}, {self.s16(0x96), 100}},
               {},
-              {{show_band, self}},
+              {{height_band, self}},
               only({heading, 32})},
              {"the turn ends",
               {{turning, 1}, {heading, 1920}, {self.s16(0x92), 128}, {self.s16(0x96), 2048}, {self.u8(0xBE), 1}},
               {},
-              {show_band},
+              {height_band},
               only({{heading, 2048}, {turning, 0}, {self.u8(0x46), 1}})},
-             {"neither", {turning, 2}, {}, {show_band}, only()},
+             {"neither", {turning, 2}, {}, {height_band}, only()},
          });
 }
 
 TEST(FacingObject, WatchesAndTurnsInTheGamesOrder) {
     const Accesses toward_main_actor{load(mem.s16(0x800E7EB6)), load(self.s16(0x36)), load(mem.s16(0x800E7EAE)),
                                      load(self.s16(0x2E)), resident_atan2};
-    play({"stage-e-01", turn, {self}, {}, {resident_80077768, 1}},
+    play({"stage-e-01", facing_turn, {self}, {}, {resident_turn_direction, 1}},
          {{.name = "z before x; the side compared from the register",
-           .accesses = {load(turning), toward_main_actor, load(self.s16(0x60)), resident_80077768, store(self.u8(0xBE)),
-                        load(self.u8(0x46)), load(turning), store(turning), etc}}});
+           .accesses = {load(turning), toward_main_actor, load(self.s16(0x60)), resident_turn_direction,
+                        store(self.u8(0xBE)), load(self.u8(0x46)), load(turning), store(turning), etc}}});
     play({"stage-e-01", 0x8011C0E8, {self}},
          {{.name = "the side step",
-           .accesses = {toward_main_actor, load(self.s16(0x60)), resident_80077768, store(self.u8(0xBE))}}});
-    play({"stage-e-01", turn, {self}, {{turning, 1}, {self.s16(0x96), 5}}},
+           .accesses = {toward_main_actor, load(self.s16(0x60)), resident_turn_direction, store(self.u8(0xBE))}}});
+    play({"stage-e-01", facing_turn, {self}, {{turning, 1}, {self.s16(0x96), 5}}},
          {{.name = "the new heading compared from the register",
            .accesses = {load(turning), load(heading), load(self.s16(0x92)), store(heading), load(self.s16(0x96)),
-                        show_band}}});
+                        height_band}}});
 }
 
 TEST(FacingObject, KeepsAnEffectWhileTriggered) {
     const Values at{{self.s16(0x2E), 10}, {y, 100}, {self.s16(0x36), 30}, {triggered, 1}};
-    const Calls tests{{turn, self}, {resident_800778E4, self, -100}};
-    play({"stage-e-01", trigger, {self}, at},
+    const Calls tests{{facing_turn, self}, {resident_800778E4, self, -100}};
+    play({"stage-e-01", follow_trigger, {self}, at},
          {
              {"the large slot's",
               {slot, 1},
@@ -105,7 +105,7 @@ TEST(FacingObject, KeepsAnEffectWhileTriggered) {
              {"the height test answers 1",
               {},
               {{resident_800778E4, 1}, {resident_8003116C, 0}},
-              {turn, resident_800778E4, {resident_800517F8, self}, resident_8003116C}},
+              {facing_turn, resident_800778E4, {resident_800517F8, self}, resident_8003116C}},
              {"released",
               {{step, 1}, {triggered, 0}, {link, fx}},
               {},
@@ -119,13 +119,13 @@ TEST(FacingObject, KeepsAnEffectWhileTriggered) {
 
 // An effect that ends, a marker that takes the new object and a companion moved on are each read once.
 TEST(FacingObject, ReadsEachLinkOnceForItsWrites) {
-    play({"stage-e-01", trigger, {self}, {{step, 1}, {link, fx}}},
+    play({"stage-e-01", follow_trigger, {self}, {{step, 1}, {link, fx}}},
          {{.name = "the effect released",
            .accesses = {etc, load(triggered), load(link), store(fx.u8(4), 3), store(link, 0), store(step, 0), etc}}});
-    play(
-        {"stage-e-01", 0x8011B6B0, {self}, {linked, {flag, 1}, {link, fx}}},
-        {{.name = "the effect ended by the cycle",
-          .accesses = {etc, {resident_80040B48, 10}, load(link), store(fx.u8(4), 3), store(link, 0), show_band, etc}}});
+    play({"stage-e-01", 0x8011B6B0, {self}, {linked, {flag, 1}, {link, fx}}},
+         {{.name = "the effect ended by the cycle",
+           .accesses = {
+               etc, {resident_80040B48, 10}, load(link), store(fx.u8(4), 3), store(link, 0), height_band, etc}}});
     const Values steps{{mem.u32(0x801099E0), {0x8011B434, 0x8011B4CC, 0x8011B4E0, 0x8011B54C, 0x8011B54C}}};
     play({"stage-e-01",
           0x8011B3EC,
@@ -217,7 +217,7 @@ TEST(FacingObject, CycleWithEffectsRaisesAColumnForTheLargeSlot) {
     const Calls after{{resident_80074590, 147, 0, 0},
                       {resident_80040C00, 9},
                       {resident_80040B48, 10},
-                      {show_band, self},
+                      {height_band, self},
                       {resident_800778E4, self, any}};
     const Scene scene{"stage-e-01", 0x8011B6B0, {self}, {linked, cycle_table, at}};
     play(scene, cycle_steps);
@@ -367,11 +367,11 @@ TEST(FacingObject, SetUpMakesItsMarkerAndModel) {
 }
 
 TEST(FacingObject, ActiveStateWaitsAndFaces) {
-    const Calls faces{{turn, self}, {resident_800778E4, self, any}};
+    const Calls faces{{facing_turn, self}, {resident_800778E4, self, any}};
     play(
         {"stage-e-01", 0x8011B91C, {self}, {{main_state, 1}, {half_84, 7}}},
         {
-            {"awaiting the trigger", {}, {}, {{trigger, self}}, only({{half_84, 160}, {half_86, 160}})},
+            {"awaiting the trigger", {}, {}, {{follow_trigger, self}}, only({{half_84, 160}, {half_86, 160}})},
             {"the wait starts", {state, 1}, {}, faces, only({{step, 1}, {count, 119}, {half_84, 160}, {half_86, 160}})},
             {"and ends on the 120th call",
              {{state, 2}, {step, 1}, {count, 1}, {flag, 1}},
@@ -382,12 +382,12 @@ TEST(FacingObject, ActiveStateWaitsAndFaces) {
             {"the height test answers 1",
              {state, 1},
              {resident_800778E4, 1},
-             {turn, resident_800778E4, {resident_800517F8, self}}},
+             {facing_turn, resident_800778E4, {resident_800517F8, self}}},
             {"no sub-state", {{state, 3}, {flag, 1}}, {}, {}, only({{half_84, 120}, {half_86, 120}})},
             {"clears its bytes +0x29 and +0x2B",
              {{self.u8(0x29), 1}, {self.u8(0x2B), 3}},
              {},
-             {trigger},
+             {follow_trigger},
              {{self.u8(0x29), 0}, {self.u8(0x2B), 0}}},
         });
 }
@@ -444,7 +444,7 @@ TEST(FacingObject, StandAloneSteps) {
              {"made by a hand-over", {flag, 1}, {}, {}, only({{half_84, 120}, {half_86, 120}})},
              {"any other flag", {flag, 2}, {}, {}, only({half_86, 7})},
          });
-    const Calls faces{{turn, self}, {resident_800778E4, self, -100}, {resident_800517F8, self}};
+    const Calls faces{{facing_turn, self}, {resident_800778E4, self, -100}, {resident_800517F8, self}};
     for (const Address wait : {0x8011C314u, 0x8011C3C0u}) {
         play({"stage-e-01", wait, {self}, {{y, 100}}, {{resident_800778E4, 1}}},
              {
@@ -475,8 +475,8 @@ TEST(FacingObject, StandAloneSteps) {
          {
              {"the side",
               {},
-              {{resident_atan2, 0x1FFFF}, {resident_80077768, 0x302}},
-              {{resident_atan2, 32768, 5}, {resident_80077768, -1, 7, 0}},
+              {{resident_atan2, 0x1FFFF}, {resident_turn_direction, 0x302}},
+              {{resident_atan2, 32768, 5}, {resident_turn_direction, -1, 7, 0}},
               only({self.u8(0xBE), 2})},
              {.name = "z is read before x, the main actor before the object",
               .accesses = {load(mem.s16(0x800E7EB6)), load(self.s16(0x36)), load(mem.s16(0x800E7EAE)),

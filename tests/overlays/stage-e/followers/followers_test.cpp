@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), link = record(2), moved_record{0x800E8008};
-constexpr Address sequenced = 0x801132B8, plain = 0x801133F4, sequence = 0x801130CC;
+constexpr Address follow_after_sequence = 0x801132B8, follow_plainly = 0x801133F4, run_sequence = 0x801130CC;
 constexpr Address resident_8004B354 = 0x8004B354, resident_8004B374 = 0x8004B374, resident_8007778C = 0x8007778C,
                   resident_8006CC1C = 0x8006CC1C, resident_8006CDCC = 0x8006CDCC;
 constexpr Place state = self.u8(5), step = self.u8(6), moves = self.u8(7), wait = self.s16(0x40);
@@ -19,7 +19,7 @@ const Values followed = {{self.u16(0x2E), 100}, {self.u16(0x32), 65514}, {self.u
 
 TEST(SequencedFollower, WaitsRunsTheSequenceAndSettles) {
     const Calls test_answers_1 = {{resident_8007778C, self}, {0x80051844, self}, {resident_8004B374, self, 1}};
-    play({"stage-e-02", sequenced, {self}, linked, {resident_8007778C, 1}},
+    play({"stage-e-02", follow_after_sequence, {self}, linked, {resident_8007778C, 1}},
          {
              {"sets up to wait",
               {},
@@ -34,18 +34,18 @@ TEST(SequencedFollower, WaitsRunsTheSequenceAndSettles) {
               {},
               test_answers_1,
               only({followed, {state, 2}, {step, 0}})},
-             {"sequencing", {state, 2}, {}, {{sequence, self}, test_answers_1}, only(followed)},
+             {"sequencing", {state, 2}, {}, {{run_sequence, self}, test_answers_1}, only(followed)},
              {"the sequence is over",
               {state, 2},
-              {{sequence, 1}},
-              {sequence, test_answers_1},
+              {{run_sequence, 1}},
+              {run_sequence, test_answers_1},
               only({followed, {state, 3}})},
              {"settled", {state, 3}, {}, test_answers_1, only(followed)},
          });
 }
 
 TEST(PlainFollower, FollowsOnceSetUp) {
-    play({"stage-e-02", plain, {self}, linked, {resident_8007778C, 1}},
+    play({"stage-e-02", follow_plainly, {self}, linked, {resident_8007778C, 1}},
          {
              {"sets up and follows",
               {},
@@ -66,7 +66,7 @@ TEST(Sequence, MakesFourTimedMoves) {
     };
     const Values ref = {mem.s16(0x1F800160), {10, 20, 30}};
     play(
-        {"stage-e-02", sequence, {self}, {{self.u32(0x10), parent}, ref}, {resident_8006CDCC, 1}},
+        {"stage-e-02", run_sequence, {self}, {{self.u32(0x10), parent}, ref}, {resident_8006CDCC, 1}},
         {
             {"starts",
              at(0),

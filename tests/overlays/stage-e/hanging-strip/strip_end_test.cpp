@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), strip = record(1), anchor = record(2), part = record(3), companion = record(4);
 constexpr Address resident_80051B70 = 0x80051B70, resident_8004D7EC = 0x8004D7EC, resident_8004CC64 = 0x8004CC64,
                   resident_actor_alloc = 0x80072DDC, resident_80051D90 = 0x80051D90, resident_800517F8 = 0x800517F8,
-                  resident_800778E4 = 0x800778E4, resident_80077EBC = 0x80077EBC, spawner = 0x80112948,
+                  resident_800778E4 = 0x800778E4, resident_80077EBC = 0x80077EBC, spawn_kind_2_object = 0x80112948,
                   resident_80040B48 = 0x80040B48, resident_8007A624 = 0x8007A624;
 constexpr Address table = 0x8013766C;
 constexpr Place life = self.u8(4), contact_state = self.u8(5), contact = self.u8(0x29), held = self.u8(0x5E),
@@ -120,35 +120,36 @@ TEST(StripEnd, CarriesTheMainActorWhileInContact) {
 
 TEST(StripEnd, SpawnsItsCompanionOncePerBit) {
     const Values may_spawn = running + Values{{mode, 1}, {variant, 2}, {self.s16(0x32), -1999}};
-    play({"stage-e-02",
-          0x80127E94,
-          {self},
-          may_spawn,
-          {{resident_80051D90, sets({self.s16(0x92), -1999}, 0)}, {spawner, companion}}},
-         {
-             {"spawns", {}, {}, {etc, {spawner, self}}, {{bits, 8}, {mode, 2}, {companion_word, companion}}},
-             {"variant 1's bit", {variant, 1}, {}, {etc, spawner}, {{bits, 4}}},
-             {"variant 4's bit", {variant, 4}, {}, {etc, spawner}, {{bits, 16}}},
-             {"nothing made, still marked",
-              {},
-              {spawner, 0},
-              {etc, spawner},
-              {{bits, 8}, {mode, 2}, {companion_word, 0}}},
-             {"already out", {bits, 8}, {}, {etc, resident_80077EBC}, {{companion_word, 0}, {mode, 1}}},
-             {"too low",
-              {},
-              {resident_80051D90, sets({self.s16(0x92), -2000}, 0)},
-              {etc, resident_80077EBC},
-              {{companion_word, 0}, {bits, 0}}},
-             {"the strip is still", {speed, 0}, {}, {etc, resident_80077EBC}, {{companion_word, 0x1234}}},
-             {"or its spawn stop set", {strip.u8(0x46), 1}, {}, {etc, resident_80077EBC}, {{companion_word, 0x1234}}},
-             {"other variants do not", {variant, 3}, {}, {etc, resident_80077EBC}, {{companion_word, 0x1234}}},
-             {"waiting for its entry",
-              {{mode, 0}, {variant, 5}},
-              {resident_8004D7EC, 1},
-              {etc, {resident_8004D7EC, 77, 1}},
-              {{mode, 1}, {companion_word, 0}}},
-         });
+    play(
+        {"stage-e-02",
+         0x80127E94,
+         {self},
+         may_spawn,
+         {{resident_80051D90, sets({self.s16(0x92), -1999}, 0)}, {spawn_kind_2_object, companion}}},
+        {
+            {"spawns", {}, {}, {etc, {spawn_kind_2_object, self}}, {{bits, 8}, {mode, 2}, {companion_word, companion}}},
+            {"variant 1's bit", {variant, 1}, {}, {etc, spawn_kind_2_object}, {{bits, 4}}},
+            {"variant 4's bit", {variant, 4}, {}, {etc, spawn_kind_2_object}, {{bits, 16}}},
+            {"nothing made, still marked",
+             {},
+             {spawn_kind_2_object, 0},
+             {etc, spawn_kind_2_object},
+             {{bits, 8}, {mode, 2}, {companion_word, 0}}},
+            {"already out", {bits, 8}, {}, {etc, resident_80077EBC}, {{companion_word, 0}, {mode, 1}}},
+            {"too low",
+             {},
+             {resident_80051D90, sets({self.s16(0x92), -2000}, 0)},
+             {etc, resident_80077EBC},
+             {{companion_word, 0}, {bits, 0}}},
+            {"the strip is still", {speed, 0}, {}, {etc, resident_80077EBC}, {{companion_word, 0x1234}}},
+            {"or its spawn stop set", {strip.u8(0x46), 1}, {}, {etc, resident_80077EBC}, {{companion_word, 0x1234}}},
+            {"other variants do not", {variant, 3}, {}, {etc, resident_80077EBC}, {{companion_word, 0x1234}}},
+            {"waiting for its entry",
+             {{mode, 0}, {variant, 5}},
+             {resident_8004D7EC, 1},
+             {etc, {resident_8004D7EC, 77, 1}},
+             {{mode, 1}, {companion_word, 0}}},
+        });
 }
 
 TEST(StripEnd, FollowsAndWatchesItsCompanion) {

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record a = record(0), b = record(1), anchor = record(2);
-constexpr Address snap = 0x80110694, lower_4A = 0x80110968, clamp = 0x8011080C;
+constexpr Address snap_to_anchor = 0x80110694, lower_4A_on_hit = 0x80110968, clamp_to_height_limit = 0x8011080C;
 constexpr Address resident_isqrt = 0x80084080, resident_800240FC = 0x800240FC, resident_80022C78 = 0x80022C78;
 constexpr Place height_limit = mem.u16(0x800BF812), selector = mem.u8(0x800BF817);
 
@@ -15,7 +15,7 @@ TEST(StageEHeightCorrections, SnapsOntoTheAnchorWithinReachAndSpan) {
                        {a.s16(0x82), 40},       {a.s16(0x80), 10},       {b.s16(0x80), 20},
                        {b.u16(0x84), 5},        {a.u16(0x84), 15},       {a.s16(0x86), 60},
                        {b.s16(0x86), 30},       {a.u16(0x32), 990}};
-    play({"stage-e-05", snap, {a, b}, given},
+    play({"stage-e-05", snap_to_anchor, {a, b}, given},
          {
              {.name = "at the edge of reach",
               .calls = {{resident_isqrt, 900 + 1600}},
@@ -42,7 +42,7 @@ TEST(StageEHeightCorrections, AHitWithARaisedReachLowersTheVerticalSpeed) {
     const Values given{{b.u16(0x84), 10}, {b.u16(0x86), 20}, {a.s16(0x4A), -0x1000}};
     const Values restored{{b.u16(0x84), 10}, {b.u16(0x86), 20}};
     play(
-        {"stage-e-05", lower_4A, {a, b}, given, {resident_800240FC, 1}},
+        {"stage-e-05", lower_4A_on_hit, {a, b}, given, {resident_800240FC, 1}},
         {
             {"a hit",
              {},
@@ -70,7 +70,7 @@ TEST(StageEHeightCorrections, TheHeightLimitClampsTheRecord) {
     // The limit at 500 and +0x62 at 20: the record stays at 480 or below it.
     const Values given{{height_limit, 500}, {a.s16(0x62), 20}, {a.s16(0x32), 480}, {a.u8(0x29), 0x01}};
     const Values held{{a.s16(0x32), 480}, {a.u8(0x29), 0x81}};
-    play({"stage-e-05", clamp, {a}, given},
+    play({"stage-e-05", clamp_to_height_limit, {a}, given},
          {
              {.name = "at the limit",
               .calls = {{resident_80022C78, a, 500}},
@@ -107,10 +107,10 @@ TEST(StageEHeightCorrections, EachPathRunsToTheEndOfItsCode) {
         u64 cycles;
     } paths[] = {
         {"the snap's close", 0x80110770, {}, 6},
-        {"the lowering of variant 8", lower_4A, {b.u8(3), 8}, 11 + 7},
-        {"the lowering that misses", lower_4A, {}, 11 + 10 + 2 + 2 + 7},
-        {"the limit while rising", clamp, {a.u8(0x145), 1}, 10 + 5 + 5 + 4},
-        {"the limit", clamp, {}, 10 + 5 + 5 + 8 + 3 + 4 + 4},
+        {"the lowering of variant 8", lower_4A_on_hit, {b.u8(3), 8}, 11 + 7},
+        {"the lowering that misses", lower_4A_on_hit, {}, 11 + 10 + 2 + 2 + 7},
+        {"the limit while rising", clamp_to_height_limit, {a.u8(0x145), 1}, 10 + 5 + 5 + 4},
+        {"the limit", clamp_to_height_limit, {}, 10 + 5 + 5 + 8 + 3 + 4 + 4},
     };
     for (const auto& path : paths) {
         Machine machine("stage-e-05");

@@ -3,8 +3,8 @@
 namespace test {
 namespace {
 
-constexpr Address behave = 0x8013362C, spawn = 0x80133900, resident_rand = 0x8009A450,
-                  resident_actor_alloc_alt = 0x8007A980, resident_8007778C = 0x8007778C, meet = 0x8010EEA8,
+constexpr Address kind_26_behaviour = 0x8013362C, spawn = 0x80133900, resident_rand = 0x8009A450,
+                  resident_actor_alloc_alt = 0x8007A980, resident_8007778C = 0x8007778C, meet_third_list = 0x8010EEA8,
                   resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590, resident_8007A624 = 0x8007A624;
 constexpr Record self = record(0), parent = record(1), made = record(2);
 constexpr Place main_state = self.u8(4), place = self.u8(3), frame_counter = self.s16(0x40), y = self.s16(0x32),
@@ -19,25 +19,30 @@ const Values running{{main_state, 1},
                      {pass_count, 1}};
 
 TEST(Kind26Chain, SetsUpAtItsFixedPoint) {
-    play({"stage-e-01", behave, {self}, {mem.u16(0x80137C2C), {11, 22}}, {resident_rand, {0x10, 0x20, 0x05}}},
-         {{"set up",
-           {},
-           {},
-           {resident_rand, resident_rand, resident_rand, {resident_8007778C, self}},
-           only({{self.u8(0), 1},
-                 {main_state, 1},
-                 {self.u8(0x0B), 32},
-                 {self.u32(0x18), 0x8012E5F8},
-                 {self.s16(0x80), {100, 200, 200, 400}},
-                 {frame_counter, 1},
-                 {self.s16(0x2E), {21048, 0, -7307 + 16, 0, 9024}},
-                 {self.u32(0x60), {0x80137C30, 0x80137C30}},
-                 {self.s16(0x68), {21048 + 64 - 0x10, -7307 + 256 + 0x20, 9024 + 16 - 5, 0}},
-                 {self.u16(0x70), {11, 22}}})}});
+    play(
+        {"stage-e-01", kind_26_behaviour, {self}, {mem.u16(0x80137C2C), {11, 22}}, {resident_rand, {0x10, 0x20, 0x05}}},
+        {{"set up",
+          {},
+          {},
+          {resident_rand, resident_rand, resident_rand, {resident_8007778C, self}},
+          only({{self.u8(0), 1},
+                {main_state, 1},
+                {self.u8(0x0B), 32},
+                {self.u32(0x18), 0x8012E5F8},
+                {self.s16(0x80), {100, 200, 200, 400}},
+                {frame_counter, 1},
+                {self.s16(0x2E), {21048, 0, -7307 + 16, 0, 9024}},
+                {self.u32(0x60), {0x80137C30, 0x80137C30}},
+                {self.s16(0x68), {21048 + 64 - 0x10, -7307 + 256 + 0x20, 9024 + 16 - 5, 0}},
+                {self.u16(0x70), {11, 22}}})}});
 }
 
 TEST(Kind26Chain, MakesTheNextMemberInItsSeventhFrame) {
-    play({"stage-e-01", behave, {self}, {running, {frame_counter, 6}, {place, 3}}, {resident_actor_alloc_alt, made}},
+    play({"stage-e-01",
+          kind_26_behaviour,
+          {self},
+          {running, {frame_counter, 6}, {place, 3}},
+          {resident_actor_alloc_alt, made}},
          {
              {"made",
               {},
@@ -59,7 +64,7 @@ TEST(Kind26Chain, MakesTheNextMemberInItsSeventhFrame) {
 }
 
 TEST(Kind26Chain, StepsItsYAndEmitsEffectsWhileAccepted) {
-    play({"stage-e-01", behave, {self}, running, {{resident_8007778C, 1}, {resident_rand, {0x80, 0x40}}}},
+    play({"stage-e-01", kind_26_behaviour, {self}, running, {{resident_8007778C, 1}, {resident_rand, {0x80, 0x40}}}},
          {
              {"resident_8007778C answers 0",
               {},
@@ -69,13 +74,13 @@ TEST(Kind26Chain, StepsItsYAndEmitsEffectsWhileAccepted) {
              {"accepted, between effects",
               {},
               {},
-              {{resident_8007778C, self}, {meet, self}},
+              {{resident_8007778C, self}, {meet_third_list, self}},
               {{countdown, 4}, {y, -6984}}},
              {"an effect, then resident_80074590 with 2",
               {{pass_count, 7}, {place, 1}, {countdown, 1}},
               {},
               {resident_8007778C,
-               meet,
+               meet_third_list,
                resident_rand,
                resident_rand,
                {resident_8003116C, 13, halves({any, 500, any, 600, any, 700}), -30},

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), child = record(1), linked = record(2), first = record(3), second = record(4);
 constexpr Record main_actor{0x800E7E80}, kind_1_parameters{0x800A2A74};
-constexpr Address behave = 0x80112100, resident_actor_alloc = 0x80072DDC, resident_80077B38 = 0x80077B38,
-                  resident_8007778C = 0x8007778C;
+constexpr Address kind_switched_behaviour = 0x80112100, resident_actor_alloc = 0x80072DDC,
+                  resident_80077B38 = 0x80077B38, resident_8007778C = 0x8007778C;
 constexpr Address resident_8004B354 = 0x8004B354, resident_8004B374 = 0x8004B374, resident_80051B70 = 0x80051B70,
                   resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8;
 constexpr Address resident_80040C00 = 0x80040C00, resident_8004A3D4 = 0x8004A3D4, table = 0x801096F0;
@@ -26,7 +26,7 @@ TEST(KindSwitchedObject, SetsEachKindUp) {
                                   {kind_1_parameters.u8(4), {10, 12}},
                                   {kind_1_parameters.u16(6), 77}};
     play({"stage-e-02",
-          behave,
+          kind_switched_behaviour,
           {self},
           {{set_up_word, 0x80170000},
            {self.u16(0x2E), 100},
@@ -96,7 +96,7 @@ TEST(KindSwitchedObject, SetsEachKindUp) {
 
 TEST(KindSwitchedObject, RunsEachKind) {
     const Values running = {state, 1};
-    play({"stage-e-02", behave, {self}, running, {resident_8007778C, 1}},
+    play({"stage-e-02", kind_switched_behaviour, {self}, running, {resident_8007778C, 1}},
          {
              {"kind 0", {}, {}, {{resident_8007778C, self}, {0x800517F8, self}, {resident_8004B374, self, 1}}, only()},
              {"kind 0 while resident_8007778C answers 0", {}, {resident_8007778C, 0}, {resident_8007778C}, only()},
@@ -129,7 +129,7 @@ TEST(KindSwitchedObject, RunsEachKind) {
 TEST(KindSwitchedObject, FinishesThroughItsHandler) {
     const auto handler = [](Address at) { return Values{{state, 2}, {mem.u32(table + 4 * 3), at}, {kind, 3}}; };
     play(
-        {"stage-e-02", behave, {self}, {}, {resident_80040C00, 0}},
+        {"stage-e-02", kind_switched_behaviour, {self}, {}, {resident_80040C00, 0}},
         {
             {"F1",
              {handler(0x8011260C), {self.u32(0x10), linked}},

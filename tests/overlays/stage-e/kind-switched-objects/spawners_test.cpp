@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record parent = record(0), made = record(1);
-constexpr Address resident_actor_alloc = 0x80072DDC, behaviour = 0x80112100;
+constexpr Address resident_actor_alloc = 0x80072DDC, kind_switched_behaviour = 0x80112100;
 
 TEST(KindSwitchedSpawners, MakeTheirKinds) {
     const struct {
@@ -19,7 +19,7 @@ TEST(KindSwitchedSpawners, MakeTheirKinds) {
                   {},
                   {},
                   {{resident_actor_alloc, parent, s.alloc_a1, 5, 3}},
-                  only({{made.u8(3), s.kind}, {made.u32(0x1C), behaviour}}),
+                  only({{made.u8(3), s.kind}, {made.u32(0x1C), kind_switched_behaviour}}),
                   made},
                  {"none allocated", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only(), 0},
              });
@@ -30,7 +30,7 @@ TEST(KindSwitchedSpawners, MakeTheirKinds) {
               {},
               {},
               {{resident_actor_alloc, parent, 1, 5, 3}},
-              only({{made.u8(3), 7}, {made.u32(0x1C), behaviour}}),
+              only({{made.u8(3), 7}, {made.u32(0x1C), kind_switched_behaviour}}),
               made},
              {"none allocated", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only(), 0},
          });
@@ -58,7 +58,7 @@ TEST(KindSwitchedSpawners, TheSpawnerByValueLeavesItsChoice) {
               {{resident_actor_alloc, 0, 0, 5, 3}, {0x8004D650, 124, 1}},
               only({flags,
                     {mem.u8(0x800BF80B), 124},
-                    {made.u32(0x1C), behaviour},
+                    {made.u32(0x1C), kind_switched_behaviour},
                     {made.u8(3), 131},
                     {mem.u8(0x800BF9FF), 3}})},
              {"the second",
@@ -67,27 +67,29 @@ TEST(KindSwitchedSpawners, TheSpawnerByValueLeavesItsChoice) {
               {etc},
               only({flags,
                     {mem.u8(0x800BF80B), 125},
-                    {made.u32(0x1C), behaviour},
+                    {made.u32(0x1C), kind_switched_behaviour},
                     {made.u8(3), 132},
                     {mem.u8(0x800BF9FF), 4}})},
              {"another value",
               {a0, 126},
               {},
               {resident_actor_alloc, {0x8004D650, 126, 1}},
-              only({flags, {mem.u8(0x800BF80B), 126}, {made.u32(0x1C), behaviour}})},
+              only({flags, {mem.u8(0x800BF80B), 126}, {made.u32(0x1C), kind_switched_behaviour}})},
              {"the whole word counts",
               {a0, 380},
               {},
               {etc},
-              only({flags, {mem.u8(0x800BF80B), 124}, {made.u32(0x1C), behaviour}})},
+              only({flags, {mem.u8(0x800BF80B), 124}, {made.u32(0x1C), kind_switched_behaviour}})},
              {"none allocated", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only()},
          });
 }
 
 TEST(KindSwitchedSpawners, Kinds6And7StandWhereTheirParentDoes) {
     const Values parent_at = {{parent.u16(0x2E), 1000}, {parent.u16(0x32), 0xE54E}, {parent.u16(0x36), 3}};
-    const Values at_parent = {
-        {made.u16(0x2E), 1000}, {made.u16(0x32), 0xE54E}, {made.u16(0x36), 3}, {made.u32(0x1C), behaviour}};
+    const Values at_parent = {{made.u16(0x2E), 1000},
+                              {made.u16(0x32), 0xE54E},
+                              {made.u16(0x36), 3},
+                              {made.u32(0x1C), kind_switched_behaviour}};
     play({"stage-e-02", 0x80112DD8, {parent}, parent_at, {resident_actor_alloc, made}},
          {
              {"even",

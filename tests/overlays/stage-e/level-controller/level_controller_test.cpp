@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), channels{0x80138FE0}, points{0x80135318};
-constexpr Address controller = 0x80111620, resident_800781E0 = 0x800781E0, resident_80074590 = 0x80074590,
+constexpr Address control_levels = 0x80111620, resident_800781E0 = 0x800781E0, resident_80074590 = 0x80074590,
                   resident_8007496C = 0x8007496C;
 constexpr Address resident_80074A38 = 0x80074A38, resident_80074AF0 = 0x80074AF0, resident_atan2 = 0x80085690,
                   resident_sin = 0x80083E80, resident_80075D24 = 0x80075D24;
@@ -25,7 +25,11 @@ Calls update(int h0, int l0, int h12, int l12) {
 }
 
 TEST(LevelController, SetsUpAndStartsEveryChannel) {
-    play({"stage-e-02", controller, {self}, {handle_of(0), {0x100, 0x101}}, {resident_80074590, {0x200, 0x201, 0x202}}},
+    play({"stage-e-02",
+          control_levels,
+          {self},
+          {handle_of(0), {0x100, 0x101}},
+          {resident_80074590, {0x200, 0x201, 0x202}}},
          {
              {"sets up",
               {progress_800BF816, 1},
@@ -56,7 +60,7 @@ TEST(LevelController, SetsUpAndStartsEveryChannel) {
 }
 
 TEST(LevelController, GivesEachChannelItsLevels) {
-    play({"stage-e-02", controller, {self}, running, {{resident_8007496C, 1}, {resident_800781E0, 5000}}},
+    play({"stage-e-02", control_levels, {self}, running, {{resident_8007496C, 1}, {resident_800781E0, 5000}}},
          {
              {"the height band", {{progress_800BF816, 1}, {ref_y, 3500}}, {}, update(127, 127, 127, 127)},
              {"lower in the band", {{progress_800BF816, 1}, {ref_y, -3444}}, {}, update(100, 100, 100, 100)},
@@ -84,7 +88,7 @@ TEST(LevelController, TheNearestSourcePointSetsTheOtherTwo) {
     const Values scene = {running, {points.s16(2), 0}, {points.s16(8 + 2), 2048}, {ref_x, 0}};
     const auto pan = [](Machine& m) { return m[a0] == 896 || m[a0] == 1152 ? 2048 : 640; };
     const Answers common = {{resident_8007496C, 1}, {resident_atan2, 1024}, {resident_sin, pan}};
-    play({"stage-e-02", controller, {self}, scene, common},
+    play({"stage-e-02", control_levels, {self}, scene, common},
          {
              {"a tie keeps the earlier point", {}, {resident_800781E0, {500, 500, 500, 500}}, update(0, 0, 30, 30)},
              {.name = "x before z, and the best point's z before its x",
@@ -116,9 +120,9 @@ TEST(LevelController, TheNearestSourcePointSetsTheOtherTwo) {
 TEST(LevelController, SourcePointsFromTheThirdWaitForTheirBits) {
     Machine machine("stage-e-02");
     machine.given({running, {ref_x, 0}}).answer(resident_8007496C, 1).answer(resident_800781E0, 5000);
-    machine.call(controller, self);
+    machine.call(control_levels, self);
     EXPECT_EQ(machine.count(resident_800781E0), 4u);  // points 0 and 1 for each of the last two channels
-    machine.given({mem.u8(0x800BF9F4), 0x81}).call(controller, self);
+    machine.given({mem.u8(0x800BF9F4), 0x81}).call(control_levels, self);
     EXPECT_EQ(machine.count(resident_800781E0), 8u);  // points 2 and 9 too
 }
 

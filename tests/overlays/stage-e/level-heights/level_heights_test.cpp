@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), triple = record(1);
 constexpr Address target_height = 0x80119CD4, ramp_tail = 0x80119D18, ramp_head = 0x80119CFC;
-constexpr Address lower_level = 0x80119FC8, upper_level = 0x80119FF8, level_state = 0x8011A0A0;
+constexpr Address lower_level = 0x80119FC8, upper_level = 0x80119FF8, update_level_state = 0x8011A0A0;
 constexpr Address upper_test = 0x8011A100, state_tail = 0x8011A0EC;
 constexpr Place variant = self.u8(3), state = self.u8(5), sub_state = self.u8(6), y = self.s16(0x32);
 constexpr Place level_progress = mem.u8(0x800BF8BF);
@@ -57,7 +57,7 @@ TEST(StageELevelHeights, TheLevelsOfTheTwoAnchoredVariants) {
 TEST(StageELevelHeights, TheLevelStateFollowsTheHeight) {
     const Values lower{{state, 1}, {sub_state, 0}};
     const auto change = [](s32 height) { return Values{{y, height}, {state, 7}, {sub_state, 9}}; };
-    play({"stage-e-01", level_state, {self, 0, 0}, {variant, 3}},
+    play({"stage-e-01", update_level_state, {self, 0, 0}, {variant, 3}},
          {
              {"at the lower level", change(-5121), {}, {}, only(lower), 1},
              {"just above it", change(-5122), {}, {}, only(), 0},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), part = record(2);
 constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8, resident_80077EBC = 0x80077EBC,
-                  sequence = 0x801279AC, worker = 0x801276E4, resident_8007A624 = 0x8007A624;
+                  step_sequence = 0x801279AC, offset_worker = 0x801276E4, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), phase = self.u8(5), offset = self.s16(0x58), byte_873 = mem.u8(0x800BF873),
                 byte_9FA = mem.u8(0x800BF9FA), byte_871 = mem.u8(0x800BF871), byte_A06 = mem.u8(0x800BFA06),
                 byte_9F0 = mem.u8(0x800BF9F0), step = self.u8(0x5E);
@@ -50,36 +50,40 @@ TEST(LinkedChild, SetsUpByTheProgressBytes) {
 }
 
 TEST(LinkedChild, RunsItsPhases) {
-    const Calls tail = {{worker, self}, {resident_80077EBC, self, with({{self.u8(1), 1}})}, {resident_800517F8, self}};
-    play(
-        {"stage-e-02", 0x80127AF8, {self}, linked + Values{{life, 1}, {offset, -1024}}, {sequence, 0}},
-        {
-            {"byte 0x800BF9FA at 24 and +0x58 at 0: the short path",
-             {{byte_9FA, 24}, {offset, 0}},
-             {},
-             {{resident_800517F8, self}, {resident_80077EBC, self, with({{self.u8(1), 1}})}},
-             only({{self.u8(1), 1}})},
-            {"byte 0x800BF873 set and +0x58 at 0, too",
-             {{byte_873, 1}, {offset, 0}},
-             {},
-             {resident_800517F8, resident_80077EBC},
-             only({{self.u8(1), 1}})},
-            {"phase 0 to 1", {}, {}, tail, only({{phase, 1}, {self.u8(1), 1}})},
-            {"phase 0 to 3 with bit 2 of 0x800BFA06", {byte_A06, 4}, {}, tail, only({{phase, 3}, {self.u8(1), 1}})},
-            {"phase 1 waits", {phase, 1}, {}, tail, only({{self.u8(1), 1}})},
-            {"bit 2 of 0x800BFA06 ends phase 1",
-             {{phase, 1}, {byte_A06, 4}, {step, 3}},
-             {},
-             tail,
-             only({{phase, 2}, {byte_9F0, 2}, {step, 0}, {self.u8(1), 1}})},
-            {"in the step sequence", {{phase, 2}, {byte_9F0, 3}}, {}, {{sequence, self}, etc}, only({{self.u8(1), 1}})},
-            {"the step sequence answers 1",
-             {{phase, 2}, {byte_9F0, 3}},
-             {sequence, 1},
-             {sequence, etc},
-             only({{phase, 3}, {byte_9F0, 1}, {self.u8(1), 1}})},
-            {"phase 3 stays", {phase, 3}, {}, tail, only({{self.u8(1), 1}})},
-        });
+    const Calls tail = {
+        {offset_worker, self}, {resident_80077EBC, self, with({{self.u8(1), 1}})}, {resident_800517F8, self}};
+    play({"stage-e-02", 0x80127AF8, {self}, linked + Values{{life, 1}, {offset, -1024}}, {step_sequence, 0}},
+         {
+             {"byte 0x800BF9FA at 24 and +0x58 at 0: the short path",
+              {{byte_9FA, 24}, {offset, 0}},
+              {},
+              {{resident_800517F8, self}, {resident_80077EBC, self, with({{self.u8(1), 1}})}},
+              only({{self.u8(1), 1}})},
+             {"byte 0x800BF873 set and +0x58 at 0, too",
+              {{byte_873, 1}, {offset, 0}},
+              {},
+              {resident_800517F8, resident_80077EBC},
+              only({{self.u8(1), 1}})},
+             {"phase 0 to 1", {}, {}, tail, only({{phase, 1}, {self.u8(1), 1}})},
+             {"phase 0 to 3 with bit 2 of 0x800BFA06", {byte_A06, 4}, {}, tail, only({{phase, 3}, {self.u8(1), 1}})},
+             {"phase 1 waits", {phase, 1}, {}, tail, only({{self.u8(1), 1}})},
+             {"bit 2 of 0x800BFA06 ends phase 1",
+              {{phase, 1}, {byte_A06, 4}, {step, 3}},
+              {},
+              tail,
+              only({{phase, 2}, {byte_9F0, 2}, {step, 0}, {self.u8(1), 1}})},
+             {"in the step sequence",
+              {{phase, 2}, {byte_9F0, 3}},
+              {},
+              {{step_sequence, self}, etc},
+              only({{self.u8(1), 1}})},
+             {"the step sequence answers 1",
+              {{phase, 2}, {byte_9F0, 3}},
+              {step_sequence, 1},
+              {step_sequence, etc},
+              only({{phase, 3}, {byte_9F0, 1}, {self.u8(1), 1}})},
+             {"phase 3 stays", {phase, 3}, {}, tail, only({{self.u8(1), 1}})},
+         });
 }
 
 TEST(LinkedChild, TheSequenceStepsThroughItsTable) {
@@ -88,7 +92,7 @@ TEST(LinkedChild, TheSequenceStepsThroughItsTable) {
     constexpr Address resident_8006E1C0 = 0x8006E1C0, resident_8006CC1C = 0x8006CC1C, resident_8006CDCC = 0x8006CDCC,
                       resident_8006E1E4 = 0x8006E1E4, resident_80042310 = 0x80042310;
     const Record record_800E8008{0x800E8008};
-    play({"stage-e-02", sequence, {self}, linked + steps},
+    play({"stage-e-02", step_sequence, {self}, linked + steps},
          {
              {"starts the record at 0x800E8008",
               {mem.s16(0x1F800160), {10, 20, 30}},
@@ -117,7 +121,7 @@ TEST(LinkedChild, TheSequenceStepsThroughItsTable) {
              {"ends", {{step, 4}, {record_800E8008.u8(0x66), 3}}, {}, {resident_80042310}, only(), 1},
              {"past the table", {step, 5}, {}, {}, only(), 0},
          });
-    play({"stage-e-02", sequence, {self}, linked + Values{{mem.u32(table), 0x80050000}}},
+    play({"stage-e-02", step_sequence, {self}, linked + Values{{mem.u32(table), 0x80050000}}},
          {{.name = "a foreign step", .holds = {{sp, stack - 48}}, .exit = 0x80050000}});
 }
 

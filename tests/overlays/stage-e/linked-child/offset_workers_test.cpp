@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), part = record(2);
-constexpr Address resident_80074590 = 0x80074590, rise = 0x8012757C;
+constexpr Address resident_80074590 = 0x80074590, rise_worker = 0x8012757C;
 constexpr Place sub = self.u8(6), step = self.u8(7), shake = self.s16(0x42), speed = self.s16(0x44),
                 offset = self.s16(0x58), count = self.s16(0x60), request = self.u8(0xBF), half_4A = parent.s16(0x4A),
                 direction = parent.u8(0x46), main_1FE = mem.u8(0x800E807E), passes = mem.u16(0x1F80017C),
@@ -49,8 +49,8 @@ TEST(ChildOffset, FollowsTheParentsDrive) {
               {},
               {},
               only({{offset, -684}, {count, 1}})},
-             {"rising", {{sub, 1}}, {{rise, 1}}, {{rise, self, parent}}, only({{sub, 3}})},
-             {"still rising", {{sub, 1}}, {{rise, 0}}, {rise}, only()},
+             {"rising", {{sub, 1}}, {{rise_worker, 1}}, {{rise_worker, self, parent}}, only({{sub, 3}})},
+             {"still rising", {{sub, 1}}, {{rise_worker, 0}}, {rise_worker}, only()},
              {"waiting for the parent to lower it again",
               {{sub, 3}, {half_4A, 5}, {direction, 1}, {step, 9}},
               {},
@@ -82,7 +82,7 @@ TEST(ChildOffset, TestsEachValueAsItStoredIt) {
               .given = {sub, 2},
               .accesses = {etc, load(sub), load(step), store(shake, 8), etc}},
          });
-    play({"stage-e-02", rise, {self, parent}, linked},
+    play({"stage-e-02", rise_worker, {self, parent}, linked},
          {
              {.name = "the offset is read once for both ends",
               .given = {offset, -100},
@@ -121,7 +121,7 @@ TEST(ChildOffset, TheShakeLastsEightFrames) {
 }
 
 TEST(ChildOffset, TheRiseSpeedsUpAndShakesAtTheTop) {
-    play({"stage-e-02", rise, {self, parent}, linked},
+    play({"stage-e-02", rise_worker, {self, parent}, linked},
          {
              {"nothing to rise from", {offset, 0}, {}, {}, only(), 1},
              {"or at the bottom", {offset, -1024}, {}, {}, only(), 1},

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), partner = record(1);
-constexpr Address take_parts = 0x80126A80, spawn_group = 0x80126608, step = 0x801267E8, resident_800517F8 = 0x800517F8,
-                  resident_8007A624 = 0x8007A624;
+constexpr Address take_parts = 0x80126A80, spawn_linked_group = 0x80126608, linked_state_step = 0x801267E8,
+                  resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), variant = self.u8(3);
 
 const Values cylinder = {{self.u16(0x80), {50, 100}}};
@@ -17,7 +17,7 @@ TEST(FirstDriverPair, TheTurnAndSpawnDriverTurnsByVariantAndSpawnsTheGroup) {
              {"variant 2",
               {variant, 2},
               {},
-              {{take_parts, self}, {spawn_group, with({{self.u8(0x47), 0}})}, {resident_800517F8, self}},
+              {{take_parts, self}, {spawn_linked_group, with({{self.u8(0x47), 0}})}, {resident_800517F8, self}},
               only({{self.u16(0x56), 2970}, cylinder, {self.u16(0x84), {3 + 90, 3 + 220}}, {self.u16(0x32), 1175}})},
              {"variant 1", {variant, 1}, {}, {etc}, {{self.u16(0x56), 384}, {self.u16(0x84), 92}}},
              {"variant 3", {variant, 3}, {}, {etc}, {{self.u16(0x56), 160}, {self.u16(0x84), 94}}},
@@ -26,13 +26,13 @@ TEST(FirstDriverPair, TheTurnAndSpawnDriverTurnsByVariantAndSpawnsTheGroup) {
              {"ended by its set-up, it still spawns",
               {},
               {take_parts, sets({life, 3}, 0)},
-              {take_parts, spawn_group, resident_800517F8},
+              {take_parts, spawn_linked_group, resident_800517F8},
               {{life, 3}, {self.u16(0x84), 91}}},
          });
 }
 
 const Rows life_cycle = {
-    {"running", {life, 1}, {}, {{step, self}}, only()},
+    {"running", {life, 1}, {}, {{linked_state_step, self}}, only()},
     {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
     {"idle", {life, 2}, {}, {}, only()},
     {"beyond", {life, 200}, {}, {}, only()},
@@ -68,7 +68,7 @@ TEST(FirstDriverPair, TheTurnAndSpawnSetUpAlone) {
          {{"no lift, no matrix",
            {},
            {},
-           {{spawn_group, self, with({{self.u8(0x47), 0}})}},
+           {{spawn_linked_group, self, with({{self.u8(0x47), 0}})}},
            only({{self.u16(0x56), 160}, cylinder, {self.u16(0x84), {100, 230}}})}});
 }
 

@@ -4,16 +4,16 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), partner = record(1), link = record(2), part = record(3), child = record(4);
-constexpr Address resident_80051B70 = 0x80051B70, resident_actor_alloc = 0x80072DDC, spawn_group = 0x80126608,
-                  step = 0x8012702C, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624,
-                  resident_8007778C = 0x8007778C, resident_80074590 = 0x80074590;
+constexpr Address resident_80051B70 = 0x80051B70, resident_actor_alloc = 0x80072DDC, spawn_linked_group = 0x80126608,
+                  first_part_linked_state_step = 0x8012702C, resident_800517F8 = 0x800517F8,
+                  resident_8007A624 = 0x8007A624, resident_8007778C = 0x8007778C, resident_80074590 = 0x80074590;
 constexpr Place life = self.u8(4), turning = self.u8(5), drive = self.s16(0x4A), signal = self.u8(0x5E),
                 count = self.s16(0x60), angle = part.u16(0xC);
 
 const Values links = {{self.u32(0x10), partner}, {self.u32(0x14), link}, {self.u32(0xC0), part}};
 
 TEST(SecondDriverPair, TheStepTurnsAndSignals) {
-    play({"stage-e-02", step, {self}, links + Values{{angle, 1000}}, {resident_8007778C, 1}},
+    play({"stage-e-02", first_part_linked_state_step, {self}, links + Values{{angle, 1000}}, {resident_8007778C, 1}},
          {
              {"idle, driven: the partner follows",
               {{link.s16(0x4A), 100}, {link.u8(0x46), 1}},
@@ -67,7 +67,7 @@ TEST(SecondDriverPair, TheStepTurnsAndSignals) {
 
 // The partner's address is read before the actor's flag and before its own state store.
 TEST(SecondDriverPair, TheStepReadsItsPartnerFirst) {
-    play({"stage-e-02", step, {self}, links, {resident_8007778C, 0}},
+    play({"stage-e-02", first_part_linked_state_step, {self}, links, {resident_8007778C, 0}},
          {
              {.name = "the partner follows",
               .given = {{link.s16(0x4A), 100}, {link.u8(0x46), 1}},
@@ -81,7 +81,7 @@ TEST(SecondDriverPair, TheStepReadsItsPartnerFirst) {
 
 // Both arms of the turn leave the new angle to the store that they share after them.
 TEST(SecondDriverPair, TheTurnIsStoredWhereTheArmsMeet) {
-    play({"stage-e-02", step, {self}, links + Values{{angle, 1000}, {link.s16(0x4A), 7936}}},
+    play({"stage-e-02", first_part_linked_state_step, {self}, links + Values{{angle, 1000}, {link.s16(0x4A), 7936}}},
          {{.name = "driving backward",
            .given = {{turning, 1}, {link.u8(0x46), 1}},
            .stores = {{drive, 7936, marked(0x8012704C)},
@@ -114,15 +114,15 @@ TEST(SecondDriverPair, TheOwnerMakesItsChildAndTheGroup) {
               {},
               {{resident_80051B70, self, 12, 3},
                {resident_actor_alloc, self, 1, 4, 21},
-               {spawn_group, self},
+               {spawn_linked_group, self},
                {resident_800517F8, self}},
               only({started, {life, 1}, {self.u8(0x47), 0}, {child.u32(0x1C), 0x80127AF8}, {self.u32(0x3C), child}})},
              {"no model yet, no child",
               {self.u32(0x3C), 0x1234},
               {{resident_80051B70, 1}, {resident_actor_alloc, 0}},
-              {resident_80051B70, resident_actor_alloc, spawn_group, resident_800517F8},
+              {resident_80051B70, resident_actor_alloc, spawn_linked_group, resident_800517F8},
               only({{self.u8(0x47), 0}})},
-             {"running", {life, 1}, {}, {{step, self}}, only()},
+             {"running", {life, 1}, {}, {{first_part_linked_state_step, self}}, only()},
              {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {life, 2}, {}, {}, only()},
          });
@@ -130,25 +130,26 @@ TEST(SecondDriverPair, TheOwnerMakesItsChildAndTheGroup) {
          {{"alone",
            {},
            {},
-           {resident_actor_alloc, spawn_group},
+           {resident_actor_alloc, spawn_linked_group},
            only({{child.u32(0x1C), 0x80127AF8}, {self.u32(0x3C), child}})},
-          {"no room", {}, {resident_actor_alloc, 0}, {resident_actor_alloc, spawn_group}, only()}});
+          {"no room", {}, {resident_actor_alloc, 0}, {resident_actor_alloc, spawn_linked_group}, only()}});
 }
 
 const Values fixed_point = {{self.u16(0x2E), 16768}, {self.u16(0x32), 0xE60E}, {self.u16(0x36), 9024}};
 
 TEST(SecondDriverPair, ThePartnerStandsAtItsPoint) {
-    play({"stage-e-02", 0x801273AC, {self}, dirty}, {{"first run",
-                                                      {},
-                                                      {},
-                                                      {{resident_80051B70, self, 12, 3}, {resident_800517F8, self}},
-                                                      only({started, {life, 1}, fixed_point})},
-                                                     {"no model yet, still placed",
-                                                      {},
-                                                      {resident_80051B70, 1},
-                                                      {resident_80051B70, resident_800517F8},
-                                                      only(fixed_point)},
-                                                     {"running", {life, 1}, {}, {{step, self}}, only()}});
+    play({"stage-e-02", 0x801273AC, {self}, dirty},
+         {{"first run",
+           {},
+           {},
+           {{resident_80051B70, self, 12, 3}, {resident_800517F8, self}},
+           only({started, {life, 1}, fixed_point})},
+          {"no model yet, still placed",
+           {},
+           {resident_80051B70, 1},
+           {resident_80051B70, resident_800517F8},
+           only(fixed_point)},
+          {"running", {life, 1}, {}, {{first_part_linked_state_step, self}}, only()}});
     play({"stage-e-02", 0x80127560, {self}}, {{.name = "alone",
                                                .stores = {{self.u16(0x2E), 16768, marked(0x80127564)},
                                                           {self.u16(0x32), 0xE60E, marked(0x8012756C)},

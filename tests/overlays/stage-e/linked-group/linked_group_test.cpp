@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2), third = record(3), fourth = record(4),
                  part_a = record(5), part_b = record(6), part_c = record(7), linked = record(8);
-constexpr Address spawner = 0x80126608, take_parts = 0x80126A80, step = 0x801267E8,
+constexpr Address spawn_linked_group = 0x80126608, take_parts = 0x80126A80, linked_state_step = 0x801267E8,
                   resident_actor_alloc_alt = 0x8007A980, resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04,
                   resident_80074590 = 0x80074590, resident_800777FC = 0x800777FC, resident_800517F8 = 0x800517F8;
 constexpr Place kind = self.u8(2), variant = self.u8(3), life = self.u8(4), state = self.u8(5),
@@ -22,7 +22,7 @@ TEST(LinkedGroup, SpawnsFourChildrenAndLinksThem) {
                           {third.u32(0x3C), fourth},  {fourth.u32(0x10), third}, {fourth.u32(0x14), second},
                           {fourth.u32(0x3C), first}};
     play({"stage-e-07",
-          spawner,
+          spawn_linked_group,
           {self},
           {{kind, 19}, {variant, 4}, {self.u8(0x2A), 6}},
           {resident_actor_alloc_alt, {first, second, third, fourth}}},
@@ -63,7 +63,7 @@ TEST(LinkedGroup, EachKindTestsItsFirstChildWhereItsCallReturns) {
     for (const u8 parent_kind : {19, 18}) {
         Machine machine("stage-e-07");
         machine.given({kind, parent_kind}).answer(resident_actor_alloc_alt, 0);
-        machine.call(spawner, self);
+        machine.call(spawn_linked_group, self);
         EXPECT_EQ(machine.cycles(), 14 + 3 + 3 + 10) << int(parent_kind);
         EXPECT_EQ(machine.result(), s32(0x80120000));
     }
@@ -122,7 +122,7 @@ TEST(LinkedGroup, ADriveAtTheLimitGoesStraightToItsCall) {
                        {state, 1},
                        {self.s16(0x60), 6},
                        {linked.s16(0x4A), at_limit ? 8000 : 7935}});
-        machine.call(step, self);
+        machine.call(linked_state_step, self);
         EXPECT_EQ(machine.count(resident_80074590), 1u);
         cycles[at_limit] = machine.cycles();
     }
@@ -137,7 +137,7 @@ TEST(LinkedGroup, AMemberTurnsWithTheDrive) {
                           {variant, 7},
                           {self.u8(0x47), 0}};
     constexpr Place drive = linked.s16(0x4A), turn = part_b.s16(0xC), pulse = self.s16(0x60);
-    play({"stage-e-07", step, {self}, group},
+    play({"stage-e-07", linked_state_step, {self}, group},
          {
              {"starts driving",
               {{drive, 5}, {self.u8(0x46), 1}},
@@ -163,7 +163,10 @@ TEST(LinkedGroup, AMemberTurnsWithTheDrive) {
              {"let go", {state, 2}, {}, {}, only({state, 0})},
              {"still following", {{state, 2}, {self.u8(0x5E), 2}, {drive, -124}, {turn, 0}}, {}, {}, {turn, -2}},
          });
-    play({"stage-e-07", step, {self}, {group, {variant, 0}, {self.u16(0x56), 100}, {mem.u16(0x1F8000F2), 20}}},
+    play({"stage-e-07",
+          linked_state_step,
+          {self},
+          {group, {variant, 0}, {self.u16(0x56), 100}, {mem.u16(0x1F8000F2), 20}}},
          {
              {"answered 0", {}, {}, {{resident_800777FC, self}}, only(), 0x1F800000},
              {"answered 1",
@@ -172,7 +175,7 @@ TEST(LinkedGroup, AMemberTurnsWithTheDrive) {
               {resident_800777FC, {resident_800517F8, self, part_c}},
               only({{part_c.s16(0xA), -120}, {self.u8(0x29), 0}})},
          });
-    play({"stage-e-07", step, {self}, {group, {self.u8(0x47), 1}}},
+    play({"stage-e-07", linked_state_step, {self}, {group, {self.u8(0x47), 1}}},
          {{"the first child of variant 7", {}, {}, {{resident_800777FC, self}}, only(), 0x1F800000}});
 }
 

@@ -12,8 +12,8 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_8006FB0C = 0x8006FB0C, resident_8003116C = 0x8003116C, resident_rand = 0x8009A450,
                   resident_sin = 0x80083E80, resident_cos = 0x80083F50, resident_8007DEF8 = 0x8007DEF8,
                   resident_800310F4 = 0x800310F4, resident_80074590 = 0x80074590, resident_80051B04 = 0x80051B04;
-constexpr Address set_up = 0x80120420, answer = 0x8011FD84, follow_up = 0x80120508, close = 0x80120564,
-                  effects = 0x80120200;
+constexpr Address set_up = 0x80120420, answer_trigger = 0x8011FD84, first_follow_up = 0x80120508,
+                  second_follow_up = 0x80120564, make_effects = 0x80120200;
 constexpr Place life = self.u8(4), state = self.u8(5), variant_5E = self.u8(0x5E), status = self.u8(0x70),
                 flags = self.u8(0x71), trigger_byte = self.u8(0x2B), jitter = self.u8(0xBF), step = self.u8(0x78),
                 done = self.u8(0x79);
@@ -24,10 +24,14 @@ TEST(LookupObject, RunsItsStepsAndWorkers) {
         {resident_80077E7C, self}, {resident_80041098, self}, {resident_8004190C, self}, {resident_800518FC, self}};
     play({"stage-e-01", 0x80120308, {self}, {{life, 1}, {trigger_byte, 2}}},
          {
-             {"awaiting", {}, {}, {steps, {answer, self}, {effects, self}}, only({{self.u8(1), 1}, {trigger_byte, 0}})},
-             {"following up", {state, 1}, {}, {steps, follow_up, effects}},
-             {"closing", {state, 2}, {}, {steps, close, effects}},
-             {"no worker", {state, 3}, {}, {steps, effects}, only({{self.u8(1), 1}, {trigger_byte, 0}})},
+             {"awaiting",
+              {},
+              {},
+              {steps, {answer_trigger, self}, {make_effects, self}},
+              only({{self.u8(1), 1}, {trigger_byte, 0}})},
+             {"following up", {state, 1}, {}, {steps, first_follow_up, make_effects}},
+             {"closing", {state, 2}, {}, {steps, second_follow_up, make_effects}},
+             {"no worker", {state, 3}, {}, {steps, make_effects}, only({{self.u8(1), 1}, {trigger_byte, 0}})},
              {"set-up", {life, 0}, {}, {{set_up, self}}, only()},
              {"idle", {life, 2}, {}, {}, only()},
              {"main state 4", {life, 4}, {}, {}, only()},
@@ -76,12 +80,12 @@ TEST(LookupObject, SetsItselfUp) {
 }
 
 TEST(LookupObject, FollowsUpOnceTheTableHasRun) {
-    play({"stage-e-01", follow_up, {self}, {{variant_5E, 3}, {mem.u32(0x80137120), 0x80139500}}},
+    play({"stage-e-01", first_follow_up, {self}, {{variant_5E, 3}, {mem.u32(0x80137120), 0x80139500}}},
          {
              {"waits", {flags, 2}, {}, {}, only()},
              {"follows up", {flags, 255}, {}, {{resident_80040D68, self, 0x80139500}}, only({{state, 2}, {status, 1}})},
          });
-    play({"stage-e-01", close, {self}, {{flags, 255}, {state, 2}}},
+    play({"stage-e-01", second_follow_up, {self}, {{flags, 255}, {state, 2}}},
          {
              {"waits", {flags, 0}, {}, {}, only()},
              {"plain variant",
@@ -108,7 +112,7 @@ TEST(LookupObject, AnswersTriggers) {
                        {jitter, 0xFF},
                        {mem.s16(0x800E7EB6), 5}};
     const Calls answered{{resident_80042354, 1, 1}};
-    play({"stage-e-01", answer, {self}, ready, {{resident_8006FB0C, found}}},
+    play({"stage-e-01", answer_trigger, {self}, ready, {{resident_8006FB0C, found}}},
          {
              {"companion",
               {},
@@ -158,7 +162,7 @@ TEST(LookupObject, AnswersTriggers) {
 
 TEST(LookupObject, MakesEffectsAtItsCompanion) {
     const Values companion{{self.u32(0x14), found}, {effect.u16(0x2E), {1000, 2000}}, {jitter, 0x35}};
-    play({"stage-e-01", effects, {self}, companion, {{resident_8003116C, effect}, {resident_rand, 0xFF}}},
+    play({"stage-e-01", make_effects, {self}, companion, {{resident_8003116C, effect}, {resident_rand, 0xFF}}},
          {
              {"facing 0",
               {},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address resident_80022C78 = 0x80022C78, resident_80054198 = 0x80054198, gated_tests = 0x8010C7BC,
-                  bounds = 0x8010C2EC, progress_code_routine = 0x8010C6EC;
+                  keep_in_bounds = 0x8010C2EC, write_progress_code = 0x8010C6EC;
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), byte_817 = mem.u8(0x800BF817),
                 height_limit = mem.u16(0x800BF812), gate = mem.u8(0x1F800137), progress_800BF80D = mem.u8(0x800BF80D),
                 progress_800BF839 = mem.u8(0x800BF839), byte_873 = mem.u8(0x800BF873),
@@ -25,26 +25,26 @@ TEST(Bounds, HoldsTheHeightLimitAndRunsTheGatedTestsOutside) {
          {
              {.name = "at the height limit",
               .given = {y, 400},
-              .calls = {{resident_80022C78, self, 500}, {bounds, self}},
+              .calls = {{resident_80022C78, self, 500}, {keep_in_bounds, self}},
               .holds = only({{y, 400}, {self.u8(0x29), 0x80}}),
               .accesses = {etc, load(self.u8(0x145)), load(height_62), load(y), store(y), resident_80022C78,
                            etc}},  // read once
-             {"above it", {y, 399}, {}, {bounds}, only()},
-             {"+0x145 bit 0 set", {{y, 450}, {self.u8(0x145), 1}}, {}, {bounds}, only()},
+             {"above it", {y, 399}, {}, {keep_in_bounds}, only()},
+             {"+0x145 bit 0 set", {{y, 450}, {self.u8(0x145), 1}}, {}, {keep_in_bounds}, only()},
              {"byte_817 2, far in",
               {{byte_817, 2}, {z, 0x41E7}, {y, 445}},
               {},
-              {{resident_80022C78, self, 540}, bounds},
+              {{resident_80022C78, self, 540}, keep_in_bounds},
               {{y, 440}}},
              {"byte_817 2, at the edge",
               {{byte_817, 2}, {z, 0x41E6}, {y, 445}},
               {},
-              {{resident_80022C78, self, 500}, bounds},
+              {{resident_80022C78, self, 500}, keep_in_bounds},
               {{y, 400}}},
-             {"byte_817 5", {{byte_817, 5}, {x, 0x19DE}, {self.u8(0x145), 1}}, {}, {bounds}, only({x, 0x19DF})},
-             {"byte_817 5, inside", {{byte_817, 5}, {x, 0x19E0}}, {}, {bounds}, only()},
-             {"outside", {progress_800BF816, 0}, {}, {{gated_tests, self}, {bounds, self}}, only()},
-             {"outside, object_gate_byte set", {{progress_800BF816, 0}, {gate, 1}}, {}, {bounds}, only()},
+             {"byte_817 5", {{byte_817, 5}, {x, 0x19DE}, {self.u8(0x145), 1}}, {}, {keep_in_bounds}, only({x, 0x19DF})},
+             {"byte_817 5, inside", {{byte_817, 5}, {x, 0x19E0}}, {}, {keep_in_bounds}, only()},
+             {"outside", {progress_800BF816, 0}, {}, {{gated_tests, self}, {keep_in_bounds, self}}, only()},
+             {"outside, object_gate_byte set", {{progress_800BF816, 0}, {gate, 1}}, {}, {keep_in_bounds}, only()},
          });
 }
 
@@ -88,7 +88,7 @@ TEST(Bounds, ChangesStateLiftsOrWritesTheProgressCode) {
     const Values state_change{{self.u8(0), 3}, {self.u8(4), {2, 5, 0, 0}}};
     play({"stage-e-01", 0x8010C7BC, {self}, {}},
          {
-             {"the progress code routine", with_word_800BFE56_bit_1, {}, {{progress_code_routine, self}}, only()},
+             {"the progress code routine", with_word_800BFE56_bit_1, {}, {{write_progress_code, self}}, only()},
              {"too high for it", {with_word_800BFE56_bit_1, {y, -0x8FC}}, {}, {}, only()},
              {"byte_871 at 0xF", {with_word_800BFE56_bit_1, {byte_871, 0xF}}, {}, {}, only()},
              {"byte 0x800BF839 already set", {with_word_800BFE56_bit_1, {progress_800BF839, 1}}, {}, {}, only()},
@@ -96,7 +96,7 @@ TEST(Bounds, ChangesStateLiftsOrWritesTheProgressCode) {
              {"code 0x0700 in +0x6A with contact code 1",
               {with_word_800BFE56_bit_1, {word_6A, 0x8700}, {self.u8(0x164), 1}},
               {},
-              {progress_code_routine}},
+              {write_progress_code}},
              {"another code in +0x6A", {with_word_800BFE56_bit_1, {word_6A, 0x8600}}, {}, {}, only()},
              {"before the change", {word_6A, 0x8700}, {}, {}, only(state_change)},
          });

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record actor{0x800E7E80}, object = record(1), point = record(2);
-constexpr Address cylinder = 0x8010DBEC, resident_80022C78 = 0x80022C78, resident_80054E24 = 0x80054E24,
+constexpr Address meet_margined_cylinder = 0x8010DBEC, resident_80022C78 = 0x80022C78, resident_80054E24 = 0x80054E24,
                   resident_turn_direction = 0x80077768, resident_atan2 = 0x80085690, resident_cos = 0x80083F50,
                   resident_sin = 0x80083E80;
 constexpr Place fine_y = actor.s32(0x30), x = actor.s16(0x2E), code_16A = actor.u8(0x16A), turn_code = actor.u8(0x5F),
@@ -18,7 +18,7 @@ const Values sized{{actor.u8(5), 0x0F},      {actor.s16(0x80), 0x20},          {
 const Answers measured{{resident_atan2, 0x10}, {resident_cos, 4096}, {resident_sin, 0}, {resident_turn_direction, 1}};
 
 TEST(MarginedCylinder, SeparatesAlongTheSmallerOverlap) {
-    play({"stage-e-01", cylinder, {actor, object, point}, {sized, {actor.s16(0x32), 0x100}}, measured},
+    play({"stage-e-01", meet_margined_cylinder, {actor, object, point}, {sized, {actor.s16(0x32), 0x100}}, measured},
          {
              {"sideways, onto the circle of both radii",
               {point.s16(0x2C), -0x30},
@@ -78,7 +78,11 @@ TEST(MarginedCylinder, SeparatesAlongTheSmallerOverlap) {
 }
 
 TEST(MarginedCylinder, TheMarginNarrowsTheMainActor) {
-    play({"stage-e-01", cylinder, {actor, object, point}, {sized, {actor.s16(0x32), 0xD0}, {actor.u8(5), 0}}, measured},
+    play({"stage-e-01",
+          meet_margined_cylinder,
+          {actor, object, point},
+          {sized, {actor.s16(0x32), 0xD0}, {actor.u8(5), 0}},
+          measured},
          {
              {"+0x17E negative: the margin cancels on top",
               {actor.s16(0x17E), -1},

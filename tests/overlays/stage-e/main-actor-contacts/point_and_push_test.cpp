@@ -4,8 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record actor{0x800E7E80}, object = record(1), point = record(2);
-constexpr Address reference_point = 0x8010D188, by_table = 0x8010E0C4, or_pass_on = 0x8010E1E8, and_turn = 0x8010E338;
-constexpr Address linked_point = 0x8010CF68, resident_80022F04 = 0x80022F04, resident_8001F830 = 0x8001F830,
+constexpr Address meet_reference_point = 0x8010D188, push_out_by_table = 0x8010E0C4, push_out_or_pass_on = 0x8010E1E8,
+                  push_out_and_turn = 0x8010E338;
+constexpr Address test_linked_point = 0x8010CF68, resident_80022F04 = 0x80022F04, resident_8001F830 = 0x8001F830,
                   resident_80058304 = 0x80058304, resident_80022D08 = 0x80022D08, resident_8001FF7C = 0x8001FF7C,
                   resident_8001F40C = 0x8001F40C, resident_8001FDB4 = 0x8001FDB4, resident_turn_direction = 0x80077768,
                   resident_cos = 0x80083F50, resident_sin = 0x80083E80;
@@ -26,30 +27,30 @@ TEST(ReferencePoint, PushesOutOfTheRingOrTheObject) {
                        {object.s16(0x60), {0x20, 0, 8}},
                        {point.s16(0x2C), 0x100},
                        {point.s16(0x34), 0x50}};
-    play({"stage-e-01", reference_point, {actor, object}, given, straight},
+    play({"stage-e-01", meet_reference_point, {actor, object}, given, straight},
          {
              {"around the point, beyond the main actor's reach",
               {},
-              {linked_point, 2},
-              {{linked_point, actor, object, point, 0},
+              {test_linked_point, 2},
+              {{test_linked_point, actor, object, point, 0},
                resident_cos,
                resident_sin,
                {resident_80022D08, actor, object, 1, 0}},
               {{x, 0x100 + 0x20 + 0x10 + 0x96}, {z, 0x58}, {direction, 0x23}}},
              {"a test that sets mode bit 0x04: not pushed",
               {},
-              {linked_point, sets({actor.u8(0), 4}, 3)},
-              {linked_point, resident_80022D08},
+              {test_linked_point, sets({actor.u8(0), 4}, 3)},
+              {test_linked_point, resident_80022D08},
               {{x, 0}, {direction, 0x23}}},
              {"the class is passed on instead",
               {{object.u8(0x5E), 1}, {actor.u8(0x144), 1}},
-              {linked_point, 1},
-              {linked_point, {resident_8001FF7C, actor, object, 1, 2}},
+              {test_linked_point, 1},
+              {test_linked_point, {resident_8001FF7C, actor, object, 1, 2}},
               {{x, 0}, {direction, 0}}},
              {.name = "with +0x144 clear it is pushed",
               .given = {object.u8(0x5E), 1},
-              .answers = {linked_point, 1},
-              .calls = {linked_point, resident_cos, resident_sin, resident_80022D08},
+              .answers = {test_linked_point, 1},
+              .calls = {test_linked_point, resident_cos, resident_sin, resident_80022D08},
               .holds = {x, 0x1C6},
               // the reach again before the point, which is read afresh for each half
               .accesses = {etc, resident_sin, load(actor.s16(0x80)), load(object.u32(0xCC)), load(point.u16(0x2C)),
@@ -57,10 +58,10 @@ TEST(ReferencePoint, PushesOutOfTheRingOrTheObject) {
                            load(object.u16(0x64)), store(z), resident_80022D08}},
              {"missing the point, the object's own reach",
               {},
-              {{linked_point, -1}, {resident_80022F04, 1}},
-              {linked_point, {resident_80022F04, actor, object}, resident_cos, resident_sin, resident_80022D08},
+              {{test_linked_point, -1}, {resident_80022F04, 1}},
+              {test_linked_point, {resident_80022F04, actor, object}, resident_cos, resident_sin, resident_80022D08},
               {{x, 0x400 + 0x40}, {z, 0x500}}},
-             {"missing both", {}, {linked_point, -1}, {linked_point, resident_80022F04}, {direction, 0}},
+             {"missing both", {}, {test_linked_point, -1}, {test_linked_point, resident_80022F04}, {direction, 0}},
              {"a resident-tested variant",
               {object.u8(3), 0x80},
               {resident_8001F830, 1},
@@ -80,7 +81,7 @@ TEST(ReferencePoint, PushesOutOfTheRingOrTheObject) {
 
 TEST(PushOuts, ByTable) {
     const Values given{placed, {actor.s16(0x140), 0x345}, {mem.u32(0x80109120), {0x8010E18C, 0x8010E198, 0x8010E1A8}}};
-    play({"stage-e-01", by_table, {actor, object}, given, {resident_80022F04, 1}},
+    play({"stage-e-01", push_out_by_table, {actor, object}, given, {resident_80022F04, 1}},
          {
              {"variant 0 takes the contact's direction",
               {},
@@ -121,7 +122,7 @@ TEST(PushOuts, ByTable) {
 }
 
 TEST(PushOuts, OrPassOn) {
-    play({"stage-e-01", or_pass_on, {actor, object}, {placed, {object.u8(0x5E), 1}}, straight},
+    play({"stage-e-01", push_out_or_pass_on, {actor, object}, {placed, {object.u8(0x5E), 1}}, straight},
          {
              {"pushed out and reported",
               {},
@@ -158,7 +159,7 @@ TEST(PushOuts, OrPassOn) {
 }
 
 TEST(PushOuts, AndTurn) {
-    play({"stage-e-01", and_turn, {actor, object}, {placed, {actor.s16(0x140), 0x345}}, straight},
+    play({"stage-e-01", push_out_and_turn, {actor, object}, {placed, {actor.s16(0x140), 0x345}}, straight},
          {
              {"selector 0 reports, then calls resident_80058304",
               {},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address resident_800440E4 = 0x800440E4, resident_8004D604 = 0x8004D604, resident_80074810 = 0x80074810,
-                  child_spawner = 0x80115D84, spawner = 0x8012C2B4;
+                  spawn_strip_object = 0x80115D84, spawn_variant_2_prop = 0x8012C2B4;
 constexpr Place step = self.u8(0x78), progress_80E = mem.u8(0x800BF80E), progress_9FA = mem.u8(0x800BF9FA);
 constexpr u32 main_actor = 0x800E7E80;
 
@@ -23,7 +23,7 @@ TEST(MainActorSequences, CallForTheMainActorInThreeSteps) {
              {"first",
               {},
               {},
-              {{resident_8004D604, 43, 1}, {resident_800440E4, main_actor, 114, 4}, {child_spawner, self}},
+              {{resident_8004D604, 43, 1}, {resident_800440E4, main_actor, 114, 4}, {spawn_strip_object, self}},
               only({step, 1}),
               0},
              {"last",
@@ -35,7 +35,7 @@ TEST(MainActorSequences, CallForTheMainActorInThreeSteps) {
          });
     play({"stage-e-01", 0x8011FC88, {self}},
          {
-             {"first", {}, {}, {{resident_800440E4, main_actor, 114, 4}, spawner}, only({step, 1}), 0},
+             {"first", {}, {}, {{resident_800440E4, main_actor, 114, 4}, spawn_variant_2_prop}, only({step, 1}), 0},
              {"last",
               {{step, 2}, {progress_80E, 1}},
               {},

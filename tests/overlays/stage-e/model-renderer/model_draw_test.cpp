@@ -3,8 +3,8 @@
 namespace test {
 namespace {
 
-constexpr Address draw_model = 0x80132358, sheet = 0x801311FC, resident_rand = 0x8009A450, resident_cos = 0x80083F50,
-                  resident_sin = 0x80083E80;
+constexpr Address draw_model = 0x80132358, animated_sheet = 0x801311FC, resident_rand = 0x8009A450,
+                  resident_cos = 0x80083F50, resident_sin = 0x80083E80;
 constexpr Address reference_triangles = 0x801316A8, reference_quads = 0x80131BB0, uncued_triangles = 0x80130838,
                   uncued_quads = 0x80130D9C, cued_triangles = 0x8012F8D8, cued_quads = 0x8013000C;
 
@@ -65,7 +65,7 @@ TEST(StageEModelDraw, HandsEachPartToOnePair) {
                         {cued_quads, 0x333, table, 5},
                         {cued_triangles, polygons + 404, table, 0},
                         {cued_quads, 0x333, table, 2},
-                        {sheet, any, table}},
+                        {animated_sheet, any, table}},
               .holds = {gte::far_colour, {1280, 0, 0}}},
              {.name = "no sheet further in",
               .calls = {resident_rand, resident_rand, resident_rand, cued_triangles, cued_quads, cued_triangles,
@@ -111,7 +111,7 @@ TEST(StageEModelDraw, PicksThePairAgainFromItsSecondEntry) {
 TEST(StageEModelDraw, AnimatesTheSheetAtTheBack) {
     const Values scene = {{next_packet, packets}, {ot_base, table}, {back_slot, 0x1234}, {sheet_v, 4}, {scroll_u, 64}};
     const Record first_quad = packets + 12, closing = packets + 12 + 44 * 52;
-    play({"stage-e-01", sheet, {}, scene, {resident_rand, 0}, {resident_cos, resident_sin}},
+    play({"stage-e-01", animated_sheet, {}, scene, {resident_rand, 0}, {resident_cos, resident_sin}},
          {
              {.name = "the packets",
               .holds = {{sheet_v, 5},

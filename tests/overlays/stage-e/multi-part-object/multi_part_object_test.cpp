@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), list = record(1), first = record(2), second = record(3), third = record(4);
-constexpr Address run = 0x80113710, resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, step = 0x80113554;
+constexpr Address run_multi_part = 0x80113710, resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04,
+                  progress_sequence = 0x80113554;
 constexpr Place state = self.u8(4), variant = self.u8(3), object_stack_count = mem.s16(0x800ED098);
 
 /// Variant 2 has two parts, from the list at `list`.
@@ -24,7 +25,7 @@ TEST(MultiPartObject, BuildsItsPartsFromTheList) {
                          {self.u8(0x0D), 4},
                          {first.u8(0x3F), 16}};
     play({"stage-e-02",
-          run,
+          run_multi_part,
           {self},
           {variant_two, {object_stack_count, 2}, {finishing, 0x801139B8}},
           {resident_8007AAE8, {first, second}}},
@@ -60,14 +61,18 @@ TEST(MultiPartObject, BuildsItsPartsFromTheList) {
 TEST(MultiPartObject, RunsItsVariantsStep) {
     const Values parts = {{state, 1}, {variant, 2}, {self.u32(0xC0), {first, second, third}}, {second.s16(0x0A), 99}};
     const Calls run_gate_calls = {{0x800517F8, self, with({self.u8(1), 1})}};
-    play({"stage-e-02", run, {self}, parts},
+    play({"stage-e-02", run_multi_part, {self}, parts},
          {
              {"F",
               {frame_step, 0x8011396C},
-              {{step, sets({second.s16(0x0A), 77})}},
-              {{step, self, second}, run_gate_calls},
+              {{progress_sequence, sets({second.s16(0x0A), 77})}},
+              {{progress_sequence, self, second}, run_gate_calls},
               {{third.s16(0x0A), 77}}},
-             {"G", {frame_step, 0x8011398C}, {}, {{step, self, second}, run_gate_calls}, only({self.u8(1), 1})},
+             {"G",
+              {frame_step, 0x8011398C},
+              {},
+              {{progress_sequence, self, second}, run_gate_calls},
+              only({self.u8(1), 1})},
              {"H", {frame_step, 0x80113998}, {}, run_gate_calls, only({self.u8(1), 1})},
              {"a variant beyond the tables", {variant, 6}, {}, run_gate_calls, only({self.u8(1), 1})},
              {"idle", {state, 2}, {}, {}, only()},

@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record actor = record(0), object = record(1), anchor = record(2);
 constexpr Record main_actor{0x800E7E80};
-constexpr Address then_store_6A = 0x801103C0, by_byte_47 = 0x80110430, in_window = 0x801105B8, by_47 = 0x8011064C;
+constexpr Address meet_then_store_6A = 0x801103C0, meet_object_by_byte_47 = 0x80110430,
+                  react_within_window = 0x801105B8, contact_by_byte_47 = 0x8011064C;
 constexpr Address meet_at_placement = 0x8010C008, resident_80022E04 = 0x80022E04, resident_8001E860 = 0x8001E860,
                   resident_80020F7C = 0x80020F7C, resident_80022F04 = 0x80022F04, resident_8001DC9C = 0x8001DC9C,
                   resident_8001F650 = 0x8001F650;
@@ -14,7 +15,7 @@ constexpr Place cursor = mem.u8(0x1F800182), progress_800BF80D = mem.u8(0x800BF8
 
 TEST(StageEObjectContacts, SetOnTopStoresItsWord6A) {
     const Values given{{object.u32(0xC0), anchor}, {actor.s16(0x32), -0x987}};
-    play({"stage-e-05", then_store_6A, {actor, object}, given, {meet_at_placement, 2}},
+    play({"stage-e-05", meet_then_store_6A, {actor, object}, given, {meet_at_placement, 2}},
          {
              // v0 is left as the last test had it: the high half of the flags' address, bit 2, or the value stored.
              {"on top", {}, {}, {{meet_at_placement, actor, object, anchor}}, only({actor.u16(0x6A), 0x8700}), -0x7900},
@@ -36,7 +37,7 @@ TEST(StageEObjectContacts, XMeetsOByItsByte47) {
                        {actor.u16(0x32), 3},
                        {cursor, 4}};
     const Values byte_47_is_2{object.u8(0x47), 2};
-    play({"stage-e-05", by_byte_47, {actor, object}, given},
+    play({"stage-e-05", meet_object_by_byte_47, {actor, object}, given},
          {
              {"an actor whose +0x5F is 0x10 takes the y write",
               {byte_47_is_2, {actor.u8(0x5F), 0x10}},
@@ -67,7 +68,7 @@ TEST(StageEObjectContacts, AReactionWithinTheWindow) {
     // The window reaches from 0x78 below the object's y less the offset to the actor's height above it.
     const Values given{
         {actor.u16(0x32), 1000}, {object.u16(0x32), 1000}, {actor.u16(0x84), 0}, {actor.s16(0x86), 50}, {cursor, 3}};
-    play({"stage-e-05", in_window, {actor, object}, given, {resident_80022F04, 1}},
+    play({"stage-e-05", react_within_window, {actor, object}, given, {resident_80022F04, 1}},
          {
              {"bit 0x80 of the answer stores 2 into +0x2B",
               {},
@@ -104,7 +105,7 @@ TEST(StageEObjectContacts, AReactionWithinTheWindow) {
 
 TEST(StageEObjectContacts, TheContactByTheObjectsByte47) {
     play(
-        {"stage-e-05", by_47, {actor, object}, {{object.u32(0xC0), anchor}}},
+        {"stage-e-05", contact_by_byte_47, {actor, object}, {{object.u32(0xC0), anchor}}},
         {
             {"the stage's contact",
              {object.u8(0x47), 2},
@@ -127,7 +128,7 @@ TEST(StageEObjectContacts, TheContactByByte47RunsToTheEndOfItsCode) {
     for (const auto& path : paths) {
         Machine machine("stage-e-05");
         machine.given({{object.u8(0x47), path.byte_47}, {object.u32(0xC0), anchor}});
-        machine.call(by_47, actor, object);
+        machine.call(contact_by_byte_47, actor, object);
         EXPECT_EQ(machine.cycles(), path.cycles) << path.name;
     }
 }

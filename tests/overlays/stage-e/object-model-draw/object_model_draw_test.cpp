@@ -4,14 +4,14 @@ namespace test {
 namespace {
 
 constexpr Address draw = 0x80132DC0, resident_80078240 = 0x80078240, resident_800803DC = 0x800803DC;
-constexpr Address factor_triangles = 0x801316A8, factor_quads = 0x80131BB0, cued_triangles = 0x80132690,
-                  cued_quads = 0x801329C4;
+constexpr Address reference_triangles = 0x801316A8, reference_quads = 0x80131BB0, object_model_triangles = 0x80132690,
+                  object_model_quads = 0x801329C4;
 constexpr Record model = record(0), anchor = record(1), table = record(4);
 constexpr Place byte_873 = mem.u8(0x800BF873), progress_800BF816 = mem.u8(0x800BF816);
 
 const Values scene{{model.u32(0), 0x00050003}, {mem.u32(0x1F80028C), anchor}, {anchor.s16(0x2E), 100},
                    {anchor.s16(0x32), -50},    {anchor.s16(0x36), 300},       {mem.s16(0x1F800160), {40, 50, -20}}};
-const Answers past_triangles{{factor_triangles, model + 16 + 3 * 36}, {cued_triangles, model + 16 + 3 * 36}};
+const Answers past_triangles{{reference_triangles, model + 16 + 3 * 36}, {object_model_triangles, model + 16 + 3 * 36}};
 
 TEST(ObjectModelDraw, PicksTheRenderersByTwoProgressBytes) {
     const auto fixed = [](const char* name, u32 length, u32 factor) {
@@ -19,8 +19,8 @@ TEST(ObjectModelDraw, PicksTheRenderersByTwoProgressBytes) {
                    .given = {byte_873, 1},
                    .answers = {resident_80078240, length},
                    .calls = {{resident_80078240, 60, -100, 320},
-                             {factor_triangles, model + 16, table, 3, factor},
-                             {factor_quads, model + 16 + 3 * 36, table, 5, factor}},
+                             {reference_triangles, model + 16, table, 3, factor},
+                             {reference_quads, model + 16 + 3 * 36, table, 5, factor}},
                    .commands = {}};
     };
     play({"stage-e-01", draw, {model, table}, scene, past_triangles},
@@ -29,8 +29,8 @@ TEST(ObjectModelDraw, PicksTheRenderersByTwoProgressBytes) {
              fixed("byte 0x800BF873 set, at the anchor", 0, 0),
              {"byte 0x800BF873 set: a black far colour",
               {{byte_873, 1}, {progress_800BF816, 1}, {model.u32(0), 0}},
-              {factor_triangles, model + 16},
-              {resident_80078240, {factor_triangles, model + 16, table, 0}, {factor_quads, model + 16, table, 0}},
+              {reference_triangles, model + 16},
+              {resident_80078240, {reference_triangles, model + 16, table, 0}, {reference_quads, model + 16, table, 0}},
               {{gte::control(21), 0}, {gte::control(22), 0}, {gte::control(23), 0}}},
              {"byte 0x800BF816 set: drawn whole",
               {progress_800BF816, 1},
@@ -41,12 +41,12 @@ TEST(ObjectModelDraw, PicksTheRenderersByTwoProgressBytes) {
              {"neither byte set",
               {},
               {},
-              {{cued_triangles, model + 16, table, 3}, {cued_quads, model + 16 + 3 * 36, table, 5}},
+              {{object_model_triangles, model + 16, table, 3}, {object_model_quads, model + 16 + 3 * 36, table, 5}},
               {{gte::control(21), 1280}}},
              {"quads only",
               {model.u32(0), 0x00050000},
-              {cued_triangles, model + 16},
-              {{cued_triangles, model + 16, table, 0}, {cued_quads, model + 16, table, 5}},
+              {object_model_triangles, model + 16},
+              {{object_model_triangles, model + 16, table, 0}, {object_model_quads, model + 16, table, 5}},
               {}},
          });
 }

@@ -3,17 +3,19 @@
 namespace test::passes {
 namespace {
 
-constexpr Address pass = 0x80110CB8, record_pass = 0x8010EFBC;
+constexpr Address pass_third_list = 0x80110CB8, test_against_lists = 0x8010EFBC;
 
 TEST(StageEThirdListPass, HandsKindsZeroAndFourAndTheTestedSubKindOn) {
     const Values given{listed(list_2, {first, second, third, part}), active(first, 0), active(second, 4),
                        active(third, 1, 1), active(part, 1, 0)};
-    play({"stage-e-02", pass, {}, given},
+    play({"stage-e-02", pass_third_list, {}, given},
          {
              {"kinds 0 and 4, and kind 1 with sub-kind 1",
               {},
               {},
-              {{record_pass, first, with({outer_left, 3})}, {record_pass, second}, {record_pass, third}},
+              {{test_against_lists, first, with({outer_left, 3})},
+               {test_against_lists, second},
+               {test_against_lists, third}},
               only({outer_left, 0})},
              {"passed over, other kinds and stage D's kind 7",
               {{first.u8(0), 3}, {second.u8(2), 7}, {third.u8(2), 2}},
@@ -23,8 +25,8 @@ TEST(StageEThirdListPass, HandsKindsZeroAndFourAndTheTestedSubKindOn) {
              {"empty", {{mem.u8(list_2.count), 0}, {outer_left, 7}}, {}, {}, only({outer_left, 0})},
              {"a callee that ends the walk",
               {},
-              {{record_pass, sets({outer_left, 0})}},
-              {{record_pass, first}},
+              {{test_against_lists, sets({outer_left, 0})}},
+              {{test_against_lists, first}},
               only({outer_left, 0})},
          });
 }

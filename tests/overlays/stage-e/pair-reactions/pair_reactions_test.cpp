@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record a = record(0), b = record(1);
 constexpr Record main_actor{0x800E7E80};
-constexpr Address within_height = 0x80110BB8, gated_by_5E = 0x801108D4, height_gate = 0x80110A94, by_mode = 0x80110B2C;
+constexpr Address react_within_height = 0x80110BB8, react_gated_by_5E = 0x801108D4,
+                  react_within_height_gate = 0x80110A94, react_by_mode = 0x80110B2C;
 constexpr Address resident_80022F04 = 0x80022F04, resident_8001DC9C = 0x8001DC9C, resident_8001E860 = 0x8001E860,
                   resident_8001F40C = 0x8001F40C, resident_8001FF7C = 0x8001FF7C;
 constexpr Place cursor = mem.u8(0x1F800182);
@@ -14,7 +15,7 @@ TEST(StageEPairReactions, AReactionWithinTheOthersHeight) {
     // A's y less B's, plus the two offsets, from 0 up to the two spans.
     const Values given{{a.u16(0x32), 1000}, {b.u16(0x32), 1000}, {a.u16(0x84), 0}, {b.u16(0x84), 20},
                        {a.s16(0x86), 30},   {b.s16(0x86), 40},   {cursor, 3}};
-    play({"stage-e-05", within_height, {a, b}, given, {resident_80022F04, 1}},
+    play({"stage-e-05", react_within_height, {a, b}, given, {resident_80022F04, 1}},
          {
              {"a reaction that goes on",
               {},
@@ -64,7 +65,7 @@ TEST(StageEPairReactions, AReactionWithinTheOthersHeight) {
 }
 
 TEST(StageEPairReactions, AReactionGatedByByte5E) {
-    play({"stage-e-05", gated_by_5E, {a, b}, {{cursor, 3}}, {resident_80022F04, 1}},
+    play({"stage-e-05", react_gated_by_5E, {a, b}, {{cursor, 3}}, {resident_80022F04, 1}},
          {
              {"goes on",
               {},
@@ -101,7 +102,7 @@ TEST(StageEPairReactions, TheWaysToTheEndOfThePass) {
     for (const auto& path : paths) {
         Machine machine("stage-e-05");
         machine.answer(path.answers);
-        EXPECT_EQ(machine.call(gated_by_5E, a, b), 1) << path.name;
+        EXPECT_EQ(machine.call(react_gated_by_5E, a, b), 1) << path.name;
         EXPECT_EQ(machine.cycles(), path.cycles) << path.name;
     }
 }
@@ -117,7 +118,7 @@ TEST(StageEPairReactions, TheEntryAfterTheReaction) {
 TEST(StageEPairReactions, AReactionWithinTheHeightGate) {
     const Values given{{main_actor.s16(0x32), -100}, {b.s16(0x32), -240}, {cursor, 3}};
     const Values taken{{a.u8(0x2B), 2}, {b.u8(0), 2}, {b.u8(4), {2, 6, 0}}, {b.u8(0x2B), 1}, {cursor, 0}};
-    play({"stage-e-05", height_gate, {a, b}, given, {resident_80022F04, 1}},
+    play({"stage-e-05", react_within_height_gate, {a, b}, given, {resident_80022F04, 1}},
          {
              {"goes on: B's +0x00 and states are written",
               {},
@@ -137,7 +138,7 @@ TEST(StageEPairReactions, AReactionWithinTheHeightGate) {
 }
 
 TEST(StageEPairReactions, TheReactionModeFollowsTheSelectorAndTheSubKind) {
-    play({"stage-e-05", by_mode, {a, b}, {}, {{resident_8001F40C, 5}, {resident_8001FF7C, 77}}},
+    play({"stage-e-05", react_by_mode, {a, b}, {}, {{resident_8001F40C, 5}, {resident_8001FF7C, 77}}},
          {
              {"another sub-kind", {}, {}, {{resident_8001F40C, a, b, 1}, {resident_8001FF7C, a, b, 5, 1}}, only(), 77},
              {"sub-kind 3", {b.u8(3), 3}, {}, {{resident_8001F40C}, {resident_8001FF7C, a, b, 5, 2}}, only(), 77},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2);
 constexpr Address resident_80051D20 = 0x80051D20, resident_800517F8 = 0x800517F8, resident_actor_alloc = 0x80072DDC,
-                  spawner = 0x80112948;
+                  spawn_kind_2_object = 0x80112948;
 constexpr Place bits = mem.u8(0x800BF9FC), progress_bfa06 = mem.u8(0x800BFA06);
 
 const Values placed = {{self.u16(0x2E), 1}, {self.u16(0x32), 2}, {self.u16(0x36), 3}, {self.u16(0x56), 0x345}};
@@ -48,13 +48,23 @@ TEST(ParentAttached, TakesThePointThatTheParentGives) {
 }
 
 TEST(ParentAttached, TheGateSpawnsOncePerBit) {
-    play({"stage-e-02", 0x801287D0, {self, 3}, {{self.s16(0x32), -1999}, {bits, 0x01}}, {spawner, made}},
+    play({"stage-e-02", 0x801287D0, {self, 3}, {{self.s16(0x32), -1999}, {bits, 0x01}}, {spawn_kind_2_object, made}},
          {
-             {"spawns", {}, {}, {{spawner, self}}, only({{bits, 0x09}, {self.u8(0xBF), 2}}), made},
+             {"spawns", {}, {}, {{spawn_kind_2_object, self}}, only({{bits, 0x09}, {self.u8(0xBF), 2}}), made},
              {"already set", {bits, 0x08}, {}, {}, only(), 0},
              {"y below -1999", {self.s16(0x32), -2000}, {}, {}, only(), 0},
-             {"nothing made, still marked", {}, {spawner, 0}, {spawner}, only({{bits, 0x09}, {self.u8(0xBF), 2}}), 0},
-             {"a bit past the byte spawns every time", {a1, 9}, {}, {spawner}, only({{self.u8(0xBF), 2}}), made},
+             {"nothing made, still marked",
+              {},
+              {spawn_kind_2_object, 0},
+              {spawn_kind_2_object},
+              only({{bits, 0x09}, {self.u8(0xBF), 2}}),
+              0},
+             {"a bit past the byte spawns every time",
+              {a1, 9},
+              {},
+              {spawn_kind_2_object},
+              only({{self.u8(0xBF), 2}}),
+              made},
          });
 }
 

@@ -7,7 +7,8 @@ constexpr Record self = record(0), part = record(1);
 constexpr Address resident_8004ED94 = 0x8004ED94, resident_80074590 = 0x80074590, resident_800735F4 = 0x800735F4,
                   resident_80073328 = 0x80073328, resident_8003116C = 0x8003116C, resident_800310F4 = 0x800310F4,
                   resident_80042310 = 0x80042310;
-constexpr Address phase_0_start = 0x80123FF8, step_190 = 0x80124164, phase_1_sequence = 0x80124250, worker = 0x801244E4;
+constexpr Address phase_0_start = 0x80123FF8, set_halfword_190 = 0x80124164, phase_1_sequence = 0x80124250,
+                  phased_worker = 0x801244E4;
 constexpr Place phase = self.u8(0x5E), step = self.u8(5), byte_2A = self.u8(0x2A), counter = self.s16(0x42),
                 byte_5F = self.u8(0x5F), main_2A = mem.u8(0x800E7EAA), skip = mem.u8(0x800BF9FC),
                 progress_800BF81F = mem.u8(0x800BF81F), gate = mem.u8(0x1F800137), byte_873 = mem.u8(0x800BF873);
@@ -46,7 +47,7 @@ TEST(PhasedWorker, Phase0CountsDownUnderTheGate) {
 }
 
 TEST(PhasedWorker, RunsTheRoutineOfItsPhase) {
-    play({"stage-e-12 stage-e-07", worker, {self}, {{phase, 2}, {byte_2A, 4}, {main_2A, 4}}},
+    play({"stage-e-12 stage-e-07", phased_worker, {self}, {{phase, 2}, {byte_2A, 4}, {main_2A, 4}}},
          {
              {"phase 0's routine", {phase, 0}, {}, {{phase_0_start, self}}, only()},
              {"phase 1's routine", {phase, 1}, {}, {{phase_1_sequence, self}}, only()},
@@ -74,7 +75,7 @@ TEST(PhasedWorker, RunsThePhase1Sequence) {
                         {mem.u32(0x80109BD0), {0x80124294, 0x801242A4, 0x80124344, 0x80124398, 0x80124428, 0x801244B8}},
                         {self.s16(0x2E), {1000, 0, 2000, 0, 3000}},
                         {mem.s16(0x1F800160), 0}};
-    play({"stage-e-12 stage-e-07", phase_1_sequence, {self}, linked, {step_190, runs}, {step_190}},
+    play({"stage-e-12 stage-e-07", phase_1_sequence, {self}, linked, {set_halfword_190, runs}, {set_halfword_190}},
          {
              {"the first point",
               {{mem.u16(0x801375A4), {5, 7}}},
@@ -129,7 +130,7 @@ TEST(PhasedWorker, Phase1TestsTheCountsItStored) {
     const Values linked{
         {self.u32(0xC0), part},
         {mem.u32(0x80109BD0), {0x80124294, 0x801242A4, 0x80124344, 0x80124398, 0x80124428, 0x801244B8}}};
-    play({"stage-e-12 stage-e-07", phase_1_sequence, {self}, linked, {step_190, runs}, {step_190}},
+    play({"stage-e-12 stage-e-07", phase_1_sequence, {self}, linked, {set_halfword_190, runs}, {set_halfword_190}},
          {
              {.name = "a point",
               .given = {{step, 1}, {counter, 2}},
@@ -159,11 +160,11 @@ TEST(PhasedWorker, SetsHalfword190ByTheMainActorsX) {
         {"and back", {{sub_6, 1}, {main_x, 7245}}, {}, {}, only({{bits, 0x4000}, {sub_6, 2}})},
         {"the main actor's +0x147 set", {{sub_6, 2}, {mem.u8(0x800E7FC7), 1}}, {}, {}, only({{bits, 0}, {sub_6, 3}})},
     };
-    play({"stage-e-07", step_190, {self}, masks}, rows);
-    play({"stage-e-07", step_190, {self}, masks}, advancing);
+    play({"stage-e-07", set_halfword_190, {self}, masks}, rows);
+    play({"stage-e-07", set_halfword_190, {self}, masks}, advancing);
     // Split in five, the routine hands the shared tails inside the first case's block to the host.
-    play({"stage-e-01", step_190, {self}, masks}, rows);
-    play({"stage-e-01", step_190, {self}, masks},
+    play({"stage-e-01", set_halfword_190, {self}, masks}, rows);
+    play({"stage-e-01", set_halfword_190, {self}, masks},
          {{.name = "and back", .given = {{sub_6, 1}, {main_x, 7245}}, .holds = only(), .exit = 0x801241D8},
           {.name = "the main actor's +0x147 set",
            .given = {{sub_6, 2}, {mem.u8(0x800E7FC7), 1}},

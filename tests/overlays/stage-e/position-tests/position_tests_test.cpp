@@ -5,8 +5,9 @@ namespace {
 
 constexpr Record self = record(0), triple = record(1);
 constexpr Address resident_800782B0 = 0x800782B0;
-constexpr Address faces_away = 0x80119B80, keep_facing = 0x80119BCC, disagrees = 0x80119C4C;
-constexpr Address bands = 0x80119D84, region = 0x8011A03C;
+constexpr Address faces_away_from_reference = 0x80119B80, keep_target_facing = 0x80119BCC,
+                  direction_bit_disagrees = 0x80119C4C;
+constexpr Address classify_in_band = 0x80119D84, reference_in_region = 0x8011A03C;
 constexpr Place target = self.u16(0x64), flags = self.u16(0x66);
 constexpr Place ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164), byte_164 = mem.u8(0x800E7FE4);
 
@@ -15,7 +16,7 @@ constexpr s32 toward = 0x100;
 
 TEST(StageEPositionTests, AHeadingFacesAwayBeyondAQuarterTurn) {
     const Values reference{{ref_x, -300}, {ref_z, 700}};
-    play({"stage-e-01", faces_away, {self, 0}, reference, {resident_800782B0, toward}},
+    play({"stage-e-01", faces_away_from_reference, {self, 0}, reference, {resident_800782B0, toward}},
          {
              {"a quarter turn", {a1, toward + 0x400}, {}, {{resident_800782B0, self + 0x2C, -300, 700}}, only(), 0},
              {"one further", {a1, toward + 0x401}, {}, {etc}, {}, 1},
@@ -30,17 +31,21 @@ TEST(StageEPositionTests, AHeadingFacesAwayBeyondAQuarterTurn) {
 }
 
 TEST(StageEPositionTests, TheTargetHeadingsSideIsKeptInBitZero) {
-    play({"stage-e-02 stage-e-04", keep_facing, {self}, {}, {resident_800782B0, toward}},
+    play({"stage-e-02 stage-e-04", keep_target_facing, {self}, {}, {resident_800782B0, toward}},
          {
              {"away sets it", {{target, toward + 0x401}, {flags, 0xFFFE}}, {}, {etc}, only({flags, 0xFFFF}), 1},
              {"toward clears it", {{target, toward}, {flags, 0x0003}}, {}, {etc}, only({flags, 0x0002}), 0},
          });
-    play({"stage-e-13", keep_facing, {self}, {{target, toward + 0x800}, {flags, 0x8000}}, {resident_800782B0, toward}},
+    play({"stage-e-13",
+          keep_target_facing,
+          {self},
+          {{target, toward + 0x800}, {flags, 0x8000}},
+          {resident_800782B0, toward}},
          {{"in the module that holds it alone", {}, {}, {etc}, only({flags, 0x8001}), 1}});
 }
 
 TEST(StageEPositionTests, TheKeptBitDisagreesWithTheTest) {
-    play({"stage-e-01", disagrees, {self}, {}, {resident_800782B0, toward}},
+    play({"stage-e-01", direction_bit_disagrees, {self}, {}, {resident_800782B0, toward}},
          {
              {"kept away, now away", {{flags, 0xFFFF}, {target, toward + 0x800}}, {}, {etc}, only(), 0},
              {"kept away, now toward", {{flags, 1}, {target, toward}}, {}, {etc}, only(), 1},
@@ -51,13 +56,13 @@ TEST(StageEPositionTests, TheKeptBitDisagreesWithTheTest) {
 
 TEST(StageEPositionTests, TheReferenceIsReadBeforeTheTargetHeading) {
     const Accesses saves{save(s0), save(s1), save(ra)};
-    play({"stage-e-01", faces_away, {self, 0}, {}, {resident_800782B0, toward}},
+    play({"stage-e-01", faces_away_from_reference, {self, 0}, {}, {resident_800782B0, toward}},
          {{.name = "x, then z", .accesses = {save(s0), save(ra), load(ref_x), load(ref_z), resident_800782B0, etc}}});
-    play({"stage-e-01", keep_facing, {self}, {}, {resident_800782B0, toward}},
+    play({"stage-e-01", keep_target_facing, {self}, {}, {resident_800782B0, toward}},
          {{.name = "x, z, then the heading; the flags after the call",
            .accesses = {saves, load(ref_x), load(ref_z), load(target), resident_800782B0, load(flags), store(flags),
                         etc}}});
-    play({"stage-e-01", disagrees, {self}, {}, {resident_800782B0, toward}},
+    play({"stage-e-01", direction_bit_disagrees, {self}, {}, {resident_800782B0, toward}},
          {{.name = "x, z, then the heading",
            .accesses = {saves, load(ref_x), load(ref_z), load(target), resident_800782B0, load(flags), etc}}});
 }
@@ -65,29 +70,30 @@ TEST(StageEPositionTests, TheReferenceIsReadBeforeTheTargetHeading) {
 TEST(StageEPositionTests, TheSideOfABandBySelector) {
     const auto x = [](s32 value) { return Values{triple.s16(2), value}; };
     const auto z = [](s32 selector, s32 value) { return Values{{a0, selector}, {triple.s16(10), value}}; };
-    play({"stage-e-01", bands, {0, triple}}, {
-                                                 {"x below the band is +1", x(14202), {}, {}, {a1, 14202}, 1},
-                                                 {"its start", x(14203), {}, {}, {}, 0},
-                                                 {"its end", x(15739), {}, {}, {}, 0},
-                                                 {"past it", x(15740), {}, {}, {}, -1},
-                                                 {"x is read signed", x(-1), {}, {}, {}, 1},
-                                                 {"the first z band below", z(1, 7171), {}, {}, {a1, 7171}, -1},
-                                                 {"its start", z(1, 7172), {}, {}, {}, 0},
-                                                 {"its end", z(1, 11500), {}, {}, {}, 0},
-                                                 {"past it", z(1, 11501), {}, {}, {}, 1},
-                                                 {"the second z band below", z(2, 10999), {}, {}, {a1, triple}, -1},
-                                                 {"its start", z(2, 11000), {}, {}, {v1, 1}, 0},
-                                                 {"its end", z(2, 14000), {}, {}, {}, 0},
-                                                 {"past it", z(2, 14001), {}, {}, {v1, 0}, 1},
-                                                 {"a negative selector", {a0, -1}, {}, {}, {}, 0},
-                                                 {"one past the bands", {a0, 3}, {}, {}, {}, 0},
-                                                 {"the lowest word", {a0, 0x80000000}, {}, {}, {}, 0},
-                                             });
+    play({"stage-e-01", classify_in_band, {0, triple}},
+         {
+             {"x below the band is +1", x(14202), {}, {}, {a1, 14202}, 1},
+             {"its start", x(14203), {}, {}, {}, 0},
+             {"its end", x(15739), {}, {}, {}, 0},
+             {"past it", x(15740), {}, {}, {}, -1},
+             {"x is read signed", x(-1), {}, {}, {}, 1},
+             {"the first z band below", z(1, 7171), {}, {}, {a1, 7171}, -1},
+             {"its start", z(1, 7172), {}, {}, {}, 0},
+             {"its end", z(1, 11500), {}, {}, {}, 0},
+             {"past it", z(1, 11501), {}, {}, {}, 1},
+             {"the second z band below", z(2, 10999), {}, {}, {a1, triple}, -1},
+             {"its start", z(2, 11000), {}, {}, {v1, 1}, 0},
+             {"its end", z(2, 14000), {}, {}, {}, 0},
+             {"past it", z(2, 14001), {}, {}, {v1, 0}, 1},
+             {"a negative selector", {a0, -1}, {}, {}, {}, 0},
+             {"one past the bands", {a0, 3}, {}, {}, {}, 0},
+             {"the lowest word", {a0, 0x80000000}, {}, {}, {}, 0},
+         });
 }
 
 TEST(StageEPositionTests, RefPositionInTheVariantsRegionWhileMainActorByte164Is1) {
     const auto with = [](s32 variant, Values more) { return Values{{byte_164, 1}, {self.u8(3), variant}} + more; };
-    play({"stage-e-01", region, {self}},
+    play({"stage-e-01", reference_in_region, {self}},
          {
              {"x just before the range", with(3, {ref_x, 17100}), {}, {}, {a0, 3}, 0},
              {"its first", with(3, {ref_x, 17101}), {}, {}, {}, 1},

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address draw = 0x80133F38, project = 0x801341E8;
+constexpr Address project_and_draw = 0x80133F38, project_only = 0x801341E8;
 constexpr Record quad_template = record(0), corners = record(1), packet = record(2), table = record(4),
                  work = record(5);
 constexpr Place next_packet = mem.u32(0x800BF544), ordering_table = mem.u32(0x800ED8C8);
@@ -33,7 +33,7 @@ TEST(QuadProjectors, DrawTheTemplateAsAPacket) {
         return Row{name, given, answers, {}, rejected, 1};
     };
     play({"stage-e-01",
-          draw,
+          project_and_draw,
           {quad_template, corners, 3},
           {scene, {table.u32(4 * 1023), 0x1234}},
           {on_screen, {gte::nclip, 100}, {gte::avsz4, 1020}}},
@@ -87,7 +87,7 @@ TEST(QuadProjectors, DrawTheTemplateAsAPacket) {
 
 TEST(QuadProjectors, AnswerTheAverageDepth) {
     play({"stage-e-01",
-          project,
+          project_only,
           {quad_template, corners, work},
           scene,
           {on_screen, {gte::nclip, 100}, {gte::avsz4, 1020}}},

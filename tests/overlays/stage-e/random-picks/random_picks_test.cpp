@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address resident_rand = 0x8009A450, resident_800781E0 = 0x800781E0;
-constexpr Address first_pick = 0x80119E28, by_distance = 0x80119E60, last_pick = 0x80119F94;
+constexpr Address pick_from_first_table = 0x80119E28, pick_by_distance = 0x80119E60, pick_from_last_table = 0x80119F94;
 constexpr Place status = mem.s16(0x800E7FFE);
 
 /// Each table holds its own number times 16 plus the entry's index.
@@ -19,13 +19,13 @@ Values tables() {
 }
 
 TEST(StageERandomPicks, TheFixedTablesTakeDifferentBitsOfTheDraw) {
-    play({"stage-e-01", first_pick, {}, tables()},
+    play({"stage-e-01", pick_from_first_table, {}, tables()},
          {
              {"bits 8 to 11", {}, {resident_rand, 3840}, {resident_rand}, {}, 15},
              {"the low bits are not used", {}, {resident_rand, 15}, {resident_rand}, {}, 0},
              {"a negative draw", {}, {resident_rand, -256}, {resident_rand}, {}, 15},
          });
-    play({"stage-e-02", last_pick, {}, tables()},
+    play({"stage-e-02", pick_from_last_table, {}, tables()},
          {
              {"the low four bits", {}, {resident_rand, 15}, {resident_rand}, {}, 64 + 15},
              {"bits 8 to 11 are not used", {}, {resident_rand, 3840}, {resident_rand}, {}, 64},
@@ -36,7 +36,7 @@ TEST(StageERandomPicks, TheDistanceChoosesTheTable) {
     const Values where{
         {self.s16(0x2E), 500}, {self.s16(0x36), -40}, {mem.s16(0x1F800160), 200}, {mem.s16(0x1F800164), 60}};
     const auto at = [](s32 distance) { return Answers{{resident_800781E0, distance}, {resident_rand, 0x0500}}; };
-    play({"stage-e-01", by_distance, {self}, where + tables()},
+    play({"stage-e-01", pick_by_distance, {self}, where + tables()},
          {
              {"near", {}, at(300), {{resident_800781E0, 300, -100, 500}, resident_rand}, {}, 48 + 5},
              {"a negative distance is near", {}, at(-1), {etc}, {}, 48 + 5},
@@ -49,11 +49,11 @@ TEST(StageERandomPicks, TheDistanceChoosesTheTable) {
              {"and the other bit", {status, -0x8000}, at(300), {resident_800781E0}, {}, 0},
              {"other bits do not", {status, 0x0180}, at(300), {resident_800781E0, resident_rand}, {}, 48 + 5},
          });
-    play({"stage-e-01", by_distance, {self}, where + tables(), at(300)},
+    play({"stage-e-01", pick_by_distance, {self}, where + tables(), at(300)},
          {{.name = "the actor's x, the reference x, the actor's z, the reference z",
            .accesses = {save(ra), save(s0), load(self.s16(0x2E)), load(mem.s16(0x1F800160)), load(self.s16(0x36)),
                         load(mem.s16(0x1F800164)), resident_800781E0, load(status), etc}}});
-    play({"stage-e-13", by_distance, {self}, where + tables(), at(901)},
+    play({"stage-e-13", pick_by_distance, {self}, where + tables(), at(901)},
          {{"in a module that holds it without the other picks",
            {},
            {},

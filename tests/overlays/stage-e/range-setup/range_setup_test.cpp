@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address request = 0x801342C8, resident_overlay_setup = 0x8001D2A8;
+constexpr Address request_range = 0x801342C8, resident_overlay_setup = 0x8001D2A8;
 constexpr Record units = record(0);
 constexpr Place selectors = mem.u32(0x80109F48);
 
@@ -22,7 +22,7 @@ TEST(RangeSetup, HandsTheChosenRunToTheResidentSetUp) {
                    {{resident_overlay_setup, argument, units + 32 * (first + offset),
                      units + 32 * (first + offset + count + 1), 0}}};
     };
-    play({"stage-e-01", request, {}, blocks},
+    play({"stage-e-01", request_range, {}, blocks},
          {
              run("one unit", 0, 2, 0x80138C94, 5, 0, 3, 0),
              run("a run past the set's offset", 2, 1, 0x80138D1C, 4, 9, 5, 781),

@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), first = record(2), second = record(3), child = record(4);
-constexpr Address behave = 0x8012BBA4, spawn = 0x8012C2B4, place_alone = 0x8012C304;
+constexpr Address prop_behaviour = 0x8012BBA4, spawn_variant_2_prop = 0x8012C2B4, place_and_look = 0x8012C304;
 constexpr Address pulse = 0x8012B6CC, long_collapse = 0x8012B86C, companion_pulse = 0x8012BA60;
 constexpr Address collapse_alone = 0x8012C18C, event_alone = 0x8012C410;
-constexpr Address resident_80051B70 = 0x80051B70, two_parts = 0x80113D44, companion_spawner = 0x80115F70;
+constexpr Address resident_80051B70 = 0x80051B70, set_up_two_parts = 0x80113D44, spawn_launcher = 0x80115F70;
 constexpr Address resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_80051844 = 0x80051844,
                   resident_8007A624 = 0x8007A624;
 constexpr Address resident_actor_alloc_alt = 0x8007A980, resident_80042354 = 0x80042354, resident_80027144 = 0x80027144,
@@ -29,7 +29,7 @@ const Values partners = {{mem.u32(0x800E7E80 + 0xD0), first}, {mem.u32(0x800E7E8
 TEST(ReactiveProp, SetsUpEachVariant) {
     const Values finished = {{flags, 1}, {self.u8(0x29), 0}, {trigger_flag, 0}, {state, 1}};
     play(
-        {"stage-e-20", behave, {self}, cases + Values{{self.u8(0x29), 7}, {trigger_flag, 7}}},
+        {"stage-e-20", prop_behaviour, {self}, cases + Values{{self.u8(0x29), 7}, {trigger_flag, 7}}},
         {
             {"variant 0",
              {variant, 0},
@@ -53,8 +53,8 @@ TEST(ReactiveProp, SetsUpEachVariant) {
              finished + Values{{self.s16(0x80), {90, 180, 160, 207}}}},
             {"variant 4 in its stretch",
              {{variant, 4}, {byte_871, 26}},
-             {companion_spawner, child},
-             {{resident_80051B70, self, 12, 71}, {companion_spawner, self}},
+             {spawn_launcher, child},
+             {{resident_80051B70, self, 12, 71}, {spawn_launcher, self}},
              finished + Values{{self.s16(0x80), {100, 200, 130, 130}}, {self.s16(0x60), 130}, {self.u32(0x10), child}}},
             {"variant 4, byte 0x800BF871 not 26", {{variant, 4}, {byte_871, 25}}, {}, {}, only({state, 3})},
             {"variant 5 only finishes", {variant, 5}, {}, {}, only(finished)},
@@ -65,24 +65,24 @@ TEST(ReactiveProp, SetsUpEachVariant) {
 TEST(ReactiveProp, EventPropSetsUpBetweenThePartners) {
     const Values placed = {{self.u8(0x0D), 0xFD}, {self.u8(0x18), {0, 0, 0}}, {self.s16(0x80), {64, 128, 140, 140}}};
     play({"stage-e-20",
-          behave,
+          prop_behaviour,
           {self},
           cases + partners + Values{{variant, 2}, {self.u8(0x0D), 0xFF}, {self.u8(0x18), {9, 9, 9}}},
-          {two_parts, 1}},
+          {set_up_two_parts, 1}},
          {
              {"rounds toward zero",
               {{first.s32(0x2C), {-3, 0x7FFFFFFF, 100}}, {second.s32(0x2C), {0, 1, 301}}},
               {},
-              {{two_parts, self}},
+              {{set_up_two_parts, self}},
               placed + Values{{self.s16(0x2E), -1}, {self.s16(0x32), 0}, {self.s16(0x36), 200}, {state, 1}}},
-             {"with too few parts", {}, {two_parts, 0}, {{two_parts, self}}, only()},
+             {"with too few parts", {}, {set_up_two_parts, 0}, {{set_up_two_parts, self}}, only()},
          });
 }
 
 TEST(ReactiveProp, IdlesAndPlacesTheEventProp) {
     // The halved sum's low half becomes the integer half, as the game has it.
     const Values midpoint = {{first.s32(0x2C), {0x10, 0x20, 0x30}}, {second.s32(0x2C), {0x30, 0x40, 0x50}}};
-    play({"stage-e-20", behave, {self}, cases + partners + midpoint + Values{{state, 1}, {trigger_flag, 7}}},
+    play({"stage-e-20", prop_behaviour, {self}, cases + partners + midpoint + Values{{state, 1}, {trigger_flag, 7}}},
          {
              {"variant 0",
               {variant, 0},
@@ -118,7 +118,7 @@ TEST(ReactiveProp, IdlesAndPlacesTheEventProp) {
 }
 
 TEST(ReactiveProp, PlacingStepAlone) {
-    play({"stage-e-20", place_alone, {self}, Values{{trigger_flag, 7}} + partners},
+    play({"stage-e-20", place_and_look, {self}, Values{{trigger_flag, 7}} + partners},
          {
              {"settles",
               {progress_9FA, 24},
@@ -130,7 +130,7 @@ TEST(ReactiveProp, PlacingStepAlone) {
 }
 
 TEST(ReactiveProp, DispatchesActionsAndEnds) {
-    play({"stage-e-20", behave, {self}, cases + Values{{state, 2}, {trigger_flag, 7}}},
+    play({"stage-e-20", prop_behaviour, {self}, cases + Values{{state, 2}, {trigger_flag, 7}}},
          {
              {"variant 0", {variant, 0}, {}, {{resident_8007778C, self}, {pulse, self}}, only({trigger_flag, 0})},
              {"variant 3",
@@ -200,13 +200,13 @@ const Values collapse_prop = cases + Values{{state, 2},
 const Values event_prop =
     cases + Values{{state, 2}, {variant, 2}, {code, 6}, {self.u32(0xC0), part}, {part.u32(0x40), 0x80110000}};
 
-TEST(ReactiveProp, CollapsesInPlace) { play({"stage-e-20", behave, {self}, collapse_prop}, collapse_rows); }
+TEST(ReactiveProp, CollapsesInPlace) { play({"stage-e-20", prop_behaviour, {self}, collapse_prop}, collapse_rows); }
 TEST(ReactiveProp, CollapsesAlone) { play({"stage-e-20", collapse_alone, {self}, collapse_prop}, collapse_rows); }
-TEST(ReactiveProp, SetsOffTheEventInPlace) { play({"stage-e-20", behave, {self}, event_prop}, event_rows); }
+TEST(ReactiveProp, SetsOffTheEventInPlace) { play({"stage-e-20", prop_behaviour, {self}, event_prop}, event_rows); }
 TEST(ReactiveProp, SetsOffTheEventAlone) { play({"stage-e-20", event_alone, {self}, event_prop}, event_rows); }
 
 TEST(ReactiveProp, SpawnsAnEventProp) {
-    play({"stage-e-20", spawn, {}},
+    play({"stage-e-20", spawn_variant_2_prop, {}},
          {
              {"made",
               {},
@@ -221,12 +221,12 @@ TEST(ReactiveProp, SpawnsAnEventProp) {
 // Every module that shares the stage's object kinds holds the prop, also one without the polygon renderer.
 TEST(ReactiveProp, SpawnsInEachModuleThatSharesTheKinds) {
     for (const char* module : {"stage-e-06", "stage-e-12", "stage-e-31"}) {
-        play({module, spawn, {}}, {{"made",
-                                    {},
-                                    {resident_actor_alloc_alt, child},
-                                    {{resident_actor_alloc_alt, 2, 4, 0}},
-                                    {{child.u8(3), 2}},
-                                    child}});
+        play({module, spawn_variant_2_prop, {}}, {{"made",
+                                                   {},
+                                                   {resident_actor_alloc_alt, child},
+                                                   {{resident_actor_alloc_alt, 2, 4, 0}},
+                                                   {{child.u8(3), 2}},
+                                                   child}});
     }
 }
 

@@ -4,7 +4,8 @@ namespace test::passes {
 namespace {
 
 constexpr Record actor = acting, anchor = part;
-constexpr Address pass = 0x80110214, kind_17_step = 0x80110504, take_at_once = 0x80110A18, nearest = 0x80110788;
+constexpr Address second_list_pass = 0x80110214, kind_17_step = 0x80110504, take_at_once = 0x80110A18,
+                  select_nearest = 0x80110788;
 constexpr Address resident_80024BD8 = 0x80024BD8, resident_8002300C = 0x8002300C;
 constexpr Place selected = mem.u32(0x1F800080), best = mem.s32(0x1F800084), candidate = mem.s32(0x1F80008C),
                 gate = mem.u8(0x1F800137), pad = mem.u16(0x1F800166), input = mem.u16(0x1F800190);
@@ -20,7 +21,7 @@ TEST(StageESecondListPass, TheFirstAcceptedRecordIsSelected) {
     const Values given = reaches + listed(list_1b, {first, second}) + active(first, 0x17) + active(second, 0x16)
                          + Values{{first.u32(0xC0), anchor}, {second.u8(0xBF), 1}, {selected, 0x1234}, {left, 9}};
     play(
-        {"stage-e-05", pass, {actor}, given, {resident_80024BD8, 1}},
+        {"stage-e-05", second_list_pass, {actor}, given, {resident_80024BD8, 1}},
         {
             {.name = "a kind-0x17 record",
              .calls = {{resident_80024BD8, actor, first, anchor}},
@@ -125,7 +126,7 @@ TEST(StageESecondListPass, EachStepAlone) {
 
 TEST(StageENearestRecord, ASmallerValueSelectsTheRecord) {
     const Values given{{first.s16(0x80), 100}, {best, 500}, {candidate, 499}, {selected, second}};
-    play({"stage-e-05", nearest, {actor, first}, given, {resident_8002300C, 1}},
+    play({"stage-e-05", select_nearest, {actor, first}, given, {resident_8002300C, 1}},
          {
              {"smaller", {}, {}, {{resident_8002300C, actor, first, 500}}, only({{best, 499}, {selected, first}})},
              {"equal does not", {candidate, 500}, {}, {{resident_8002300C}}, only()},
@@ -159,7 +160,7 @@ TEST(StageENearestRecord, AClosedGateRunsToTheEndOfItsCode) {
     for (const auto& path : paths) {
         Machine machine("stage-e-05");
         machine.given(path.given);
-        machine.call(nearest, actor, first);
+        machine.call(select_nearest, actor, first);
         EXPECT_EQ(machine.cycles(), path.cycles) << path.name;
     }
 }

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address reset = 0x80132F5C, shade = 0x80132EFC, grey_out = 0x801321C4;
+constexpr Address reset_renderer = 0x80132F5C, flicker_shade = 0x80132EFC, grey_out = 0x801321C4;
 constexpr Record colour = record(0);
 constexpr Place seed = mem.u32(0x1F800080), scroll_u = mem.u16(0x801388EC), scroll_v = mem.u16(0x801388EE),
                 countdown = mem.s16(0x801388F0), wave = mem.s16(0x80139004);
@@ -13,7 +13,7 @@ TEST(RenderState, ResetClearsTheScrollAndGreysOutWhileByte873IsSet) {
     const Values cleared{{scroll_u, {0, 0, 0}}, {wave, 0}};
     Calls six = {};
     for (int i = 0; i < 6; ++i) six = {six, {grey_out, 0x80138AC0 + 8 * i}};
-    play({"stage-e-01", reset, {}, running},
+    play({"stage-e-01", reset_renderer, {}, running},
          {
              {.name = "byte 0x800BF873 clear",
               .holds = only(cleared),
@@ -24,7 +24,7 @@ TEST(RenderState, ResetClearsTheScrollAndGreysOutWhileByte873IsSet) {
 
 TEST(RenderState, FlickerShadeStepsTheSeedOncePerColour) {
     // The seed after 0 is 12345, whose flicker is 0; the one after that is 0xD3DC167E, whose flicker is 847.
-    play({"stage-e-01", shade, {colour, 400}, {colour.u32(0), 0x3C102030}, {gte::dpcs, 0x3C405060}},
+    play({"stage-e-01", flicker_shade, {colour, 400}, {colour.u32(0), 0x3C102030}, {gte::dpcs, 0x3C405060}},
          {
              {.name = "a quarter of the depth",
               .holds = {{seed, 12345}, {colour.u32(0), 0x3C405060}},

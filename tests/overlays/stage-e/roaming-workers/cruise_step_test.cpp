@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1), block = record(2);
-constexpr Address cruise = 0x80117290, resident_sin = 0x80083E80, resident_cos = 0x80083F50, resident_rand = 0x8009A450;
+constexpr Address cruise_step = 0x80117290, resident_sin = 0x80083E80, resident_cos = 0x80083F50,
+                  resident_rand = 0x8009A450;
 constexpr Address resident_80077CFC = 0x80077CFC, zone_check = 0x80117188, resident_800781E0 = 0x800781E0;
 constexpr Place variant = self.u8(3), step = self.u8(7), x = self.s16(0x2E), y = self.s16(0x32);
 constexpr Place countdown = self.u16(0x42), sequence = self.u8(0x46), speed = self.s16(0x4E);
@@ -22,7 +23,7 @@ const Answers level{{resident_sin, 0}, {resident_cos, 0}};
 
 TEST(StageECruiseStep, TheFirstFrameStartsTheCruisingSequence) {
     const Values first{{step, 0}, {self.u16(0x54), 0x1234}, {mem.u32(0x800ECFC4), block}, {block.u32(8), 0x300}};
-    play({"stage-e-01", cruise, {self}, cruising + first, level},
+    play({"stage-e-01", cruise_step, {self}, cruising + first, level},
          {
              {"once",
               {},
@@ -38,7 +39,7 @@ TEST(StageECruiseStep, TheFirstFrameStartsTheCruisingSequence) {
 
 TEST(StageECruiseStep, SpeedAndHeightEaseTowardTheirTargets) {
     const auto bobbing = [](s32 cosine) { return Answers{{resident_sin, 0}, {resident_cos, cosine}}; };
-    play({"stage-e-02", cruise, {self}, cruising + Values{y, -5000}, level},
+    play({"stage-e-02", cruise_step, {self}, cruising + Values{y, -5000}, level},
          {
              {"the speed stays", {}, {}, {etc}, {speed, 112}, 0},
              {"from rest", {speed, 0}, {}, {etc}, {speed, 7}},
@@ -59,7 +60,7 @@ TEST(StageECruiseStep, TheVariantChoosesTheHeightRule) {
     const auto near = [](s32 rule, s32 at_x, s32 height, s32 side) {
         return Values{{variant, rule}, {x, at_x}, {y, height + 32 * side}};
     };
-    play({"stage-e-01", cruise, {self}, cruising, level},
+    play({"stage-e-01", cruise_step, {self}, cruising, level},
          {
              {"before the ramp", near(0, 14867, -7116, -1), {}, {etc}, {y, -7116 - 31}},
              {"at its start", near(0, 14868, -7116, 1), {}, {etc}, {y, -7116 + 31}},
@@ -75,7 +76,7 @@ TEST(StageECruiseStep, TheVariantChoosesTheHeightRule) {
 
 TEST(StageECruiseStep, TheHeadingTurnsTowardItsAim) {
     play({"stage-e-01",
-          cruise,
+          cruise_step,
           {self},
           cruising + Values{{target, 0x0400}, {heading, 0x0100}},
           {{resident_sin, 4096}, {resident_cos, 0}}},
@@ -96,7 +97,7 @@ TEST(StageECruiseStep, TheZoneCheckOrTheCountdownEndsTheCruise) {
     const auto at = [](s32 distance) {
         return Answers{{resident_sin, 0}, {resident_cos, 0}, {resident_800781E0, distance}};
     };
-    play({"stage-e-01", cruise, {self}, cruising + tables + Values{countdown, 1}, level},
+    play({"stage-e-01", cruise_step, {self}, cruising + tables + Values{countdown, 1}, level},
          {
              {"a state from the zone check",
               {countdown, 50},
@@ -134,7 +135,7 @@ TEST(StageECruiseStep, TheZoneCheckOrTheCountdownEndsTheCruise) {
 }
 
 TEST(StageECruiseStep, StepsThenMeasuresTheDistanceInTheGamesOrder) {
-    play({"stage-e-01", cruise, {self}, cruising + Values{countdown, 1}, level},
+    play({"stage-e-01", cruise_step, {self}, cruising + Values{countdown, 1}, level},
          {{.name = "the aim before the heading; x, reference x, z, reference z",
            .accesses = {etc, load(flags), load(target), load(heading), resident_sin, load(heading), store(heading),
                         zone_check, load(countdown), store(countdown), load(x), load(mem.s16(0x1F800160)),

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address set_up = 0x8011E0C0, resident_800519E0 = 0x800519E0, part_table = 0x80135724;
+constexpr Address set_up_object = 0x8011E0C0, resident_800519E0 = 0x800519E0, part_table = 0x80135724;
 constexpr Place type = self.u8(3), behaviour = self.u32(0x1C);
 
 TEST(SetESetUp, InstallsTheRoutineOfTheType) {
@@ -13,7 +13,7 @@ TEST(SetESetUp, InstallsTheRoutineOfTheType) {
     const Values defaults{{self.u8(0x0B), 0x40},       {self.u8(0), 9},    {self.u16(0x80), {170, 340, 192, 352}},
                           {self.u16(0x54), {0, 0, 0}}, {self.u8(0x29), 0}, {self.u8(0x2B), 0},
                           {self.u32(0x3C), 0x90}};
-    play({"stage-e-01 stage-e-02", set_up, {self}, {resources, dirty}},
+    play({"stage-e-01 stage-e-02", set_up_object, {self}, {resources, dirty}},
          {
              {"table-switched",
               {type, 0},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address phase_step = 0x801208B4, clamp = 0x80120804;
+constexpr Address glow_step = 0x801208B4, clamp_to_span = 0x80120804;
 constexpr Place phase = self.u8(3), steps = self.u16(0x0E), peak_selector = self.u8(0x5E), extents = self.s16(0x84),
                 scales = part.u16(0x38);
 
@@ -66,8 +66,8 @@ const Rows phase_rows{
 };
 
 TEST(SetFSupport, PhaseCycle) {
-    play({"stage-e-12", phase_step, {self}, phase_tables()}, phase_rows);
-    play({"stage-e-01", phase_step, {self}, phase_tables()}, phase_rows);
+    play({"stage-e-12", glow_step, {self}, phase_tables()}, phase_rows);
+    play({"stage-e-01", glow_step, {self}, phase_tables()}, phase_rows);
 }
 
 constexpr Place low = mem.s16(0x80137214 + 6 * 3), high = mem.s16(0x80137216 + 6 * 3),
@@ -87,8 +87,8 @@ const Rows clamp_rows{
 };
 
 TEST(SetFSupport, RangeClamp) {
-    play({"stage-e-12", clamp, {self}, in_row_3}, clamp_rows);
-    play({"stage-e-01", clamp, {self}, in_row_3}, clamp_rows);
+    play({"stage-e-12", clamp_to_span, {self}, in_row_3}, clamp_rows);
+    play({"stage-e-01", clamp_to_span, {self}, in_row_3}, clamp_rows);
 }
 
 // The shared tail runs to the routine's last instruction, 80120C30: four instructions, from the whole body and from
@@ -97,7 +97,7 @@ TEST(SetFSupport, SharedTailRunsFourInstructions) {
     const struct {
         const char* module;
         Address entry;
-    } forms[] = {{"stage-e-12", phase_step}, {"stage-e-01", 0x80120B00}};
+    } forms[] = {{"stage-e-12", glow_step}, {"stage-e-01", 0x80120B00}};
     for (const auto& form : forms) {
         Machine machine(form.module);
         machine.given({{a1, self}, {v0, 321}});

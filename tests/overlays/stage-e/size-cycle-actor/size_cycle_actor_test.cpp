@@ -3,8 +3,9 @@
 namespace test {
 namespace {
 
-constexpr Address behave = 0x80132FD0, spawn = 0x80133574, resident_rand = 0x8009A450, resident_8007703C = 0x8007703C,
-                  resident_800778E4 = 0x800778E4, resident_8007A624 = 0x8007A624, resident_actor_alloc_alt = 0x8007A980;
+constexpr Address size_cycle_actor_behaviour = 0x80132FD0, spawn = 0x80133574, resident_rand = 0x8009A450,
+                  resident_8007703C = 0x8007703C, resident_800778E4 = 0x800778E4, resident_8007A624 = 0x8007A624,
+                  resident_actor_alloc_alt = 0x8007A980;
 constexpr Address wait = 0x801330A0, grow = 0x801330C8, hold = 0x80133104, shrink_and_wait = 0x80133118,
                   shrink_on = 0x80133144, end = 0x80133174;
 constexpr Record self = record(0), made = record(1);
@@ -28,7 +29,10 @@ Values drawing(int value_6A, int y, int offset_84, int size_86) {
 }
 
 TEST(SizeCycleActor, SetsUpAndRunsItsFirstPass) {
-    play({"stage-e-01", behave, {self}, {tables, {main_state, 0}, {countdown, 9}, {pulse, 70}, {contact, 1}}},
+    play({"stage-e-01",
+          size_cycle_actor_behaviour,
+          {self},
+          {tables, {main_state, 0}, {countdown, 9}, {pulse, 70}, {contact, 1}}},
          {{"set up",
            {},
            {},
@@ -50,42 +54,45 @@ TEST(SizeCycleActor, SetsUpAndRunsItsFirstPass) {
 }
 
 TEST(SizeCycleActor, GrowsHoldsAndShrinksByItsSteps) {
-    play(
-        {.modules = "stage-e-01", .start = behave, .arguments = {self}, .given = tables, .ignore = {resident_8007703C}},
-        {
-            {"waiting", {countdown, 3}, {}, {}, {{countdown, 2}, {step, 0}}},
-            {"growing", {{step, 1}, {size, 100}}, {}, {}, {{size, 112}, {step, 1}, {self.s16(0x70), 16 * 112}}},
-            {"grown", {{step, 1}, {size, 250}}, {}, {}, {{size, 256}, {step, 2}, {countdown, 40}}},
-            {"holding", {{step, 2}, {countdown, 0}}, {}, {}, {{countdown, 255}, {step, 2}}},
-            {"shrunk, then waits", {{step, 3}, {size, 5}}, {}, {}, {{size, 0}, {step, 0}, {countdown, 40}}},
-            {"shrunk, then the next step", {{step, 4}, {size, 12}}, {}, {}, {{size, 0}, {step, 5}}},
-            {"shrinking", {{step, 4}, {size, 100}}, {}, {}, {{size, 88}, {step, 4}}},
-            {"ended, with a last pass", {step, 5}, {}, {}, {{main_state, 3}, {contact, 0}}},
-            // Each step tests the size that it has just worked out, not the size read again.
-            {.name = "grown, by the size worked out",
-             .given = {{step, 1}, {size, 250}},
-             .accesses = {etc, load(size, 250), store(size, 262), store(size, 256), etc}},
-            {.name = "shrunk, by the size worked out",
-             .given = {{step, 3}, {size, 5}},
-             .accesses = {etc, load(size, 5), store(size, -7), store(size, 0), etc}},
-            {.name = "shrunk on, by the size worked out",
-             .given = {{step, 4}, {size, 12}},
-             .accesses = {etc, load(size, 12), store(size, 0), store(size, 0), load(step), etc}},
-            {.name = "place 7 grows on what it tested",
-             .given = {{step, 34}, {size, 300}, {place, 7}, {mem.u8(0x800BFA06), 0x08}},
-             .accesses = {etc, load(mem.u8(0x800BFA06)), load(size, 300), store(size, 304), load(size, 304), etc}},
-            {"a step past the table", {{step, 34}, {size, 77}}, {}, {}, {{size, 77}, {step, 34}}},
-            {"the phase steps", {{step, 6}, {phase, 1024}}, {}, {}, {phase, 1280}},
-            {"and starts again", {{step, 6}, {phase, 1280}}, {}, {}, {phase, 0}},
-            {.name = "an unknown step",
-             .given = {{mem.u32(0x80109E70 + 4 * 6), 0x80140000}, {step, 6}},
-             .exit = 0x80140000},
-        });
+    play({.modules = "stage-e-01",
+          .start = size_cycle_actor_behaviour,
+          .arguments = {self},
+          .given = tables,
+          .ignore = {resident_8007703C}},
+         {
+             {"waiting", {countdown, 3}, {}, {}, {{countdown, 2}, {step, 0}}},
+             {"growing", {{step, 1}, {size, 100}}, {}, {}, {{size, 112}, {step, 1}, {self.s16(0x70), 16 * 112}}},
+             {"grown", {{step, 1}, {size, 250}}, {}, {}, {{size, 256}, {step, 2}, {countdown, 40}}},
+             {"holding", {{step, 2}, {countdown, 0}}, {}, {}, {{countdown, 255}, {step, 2}}},
+             {"shrunk, then waits", {{step, 3}, {size, 5}}, {}, {}, {{size, 0}, {step, 0}, {countdown, 40}}},
+             {"shrunk, then the next step", {{step, 4}, {size, 12}}, {}, {}, {{size, 0}, {step, 5}}},
+             {"shrinking", {{step, 4}, {size, 100}}, {}, {}, {{size, 88}, {step, 4}}},
+             {"ended, with a last pass", {step, 5}, {}, {}, {{main_state, 3}, {contact, 0}}},
+             // Each step tests the size that it has just worked out, not the size read again.
+             {.name = "grown, by the size worked out",
+              .given = {{step, 1}, {size, 250}},
+              .accesses = {etc, load(size, 250), store(size, 262), store(size, 256), etc}},
+             {.name = "shrunk, by the size worked out",
+              .given = {{step, 3}, {size, 5}},
+              .accesses = {etc, load(size, 5), store(size, -7), store(size, 0), etc}},
+             {.name = "shrunk on, by the size worked out",
+              .given = {{step, 4}, {size, 12}},
+              .accesses = {etc, load(size, 12), store(size, 0), store(size, 0), load(step), etc}},
+             {.name = "place 7 grows on what it tested",
+              .given = {{step, 34}, {size, 300}, {place, 7}, {mem.u8(0x800BFA06), 0x08}},
+              .accesses = {etc, load(mem.u8(0x800BFA06)), load(size, 300), store(size, 304), load(size, 304), etc}},
+             {"a step past the table", {{step, 34}, {size, 77}}, {}, {}, {{size, 77}, {step, 34}}},
+             {"the phase steps", {{step, 6}, {phase, 1024}}, {}, {}, {phase, 1280}},
+             {"and starts again", {{step, 6}, {phase, 1280}}, {}, {}, {phase, 0}},
+             {.name = "an unknown step",
+              .given = {{mem.u32(0x80109E70 + 4 * 6), 0x80140000}, {step, 6}},
+              .exit = 0x80140000},
+         });
 }
 
 TEST(SizeCycleActor, DerivesItsDrawingFromSizeAndPlace) {
     play({.modules = "stage-e-01",
-          .start = behave,
+          .start = size_cycle_actor_behaviour,
           .arguments = {self},
           .given = {tables, {step, 6}, {size, 256}},
           .ignore = {resident_8007703C}},
@@ -111,7 +118,7 @@ TEST(SizeCycleActor, DerivesItsDrawingFromSizeAndPlace) {
 }
 
 TEST(SizeCycleActor, PulsesWhileTouched) {
-    play({"stage-e-01", behave, {self}, {tables, {step, 6}}},
+    play({"stage-e-01", size_cycle_actor_behaviour, {self}, {tables, {step, 6}}},
          {
              {"falling by 16", {pulse, 100}, {}, {{resident_8007703C, self}}, {pulse, 84}},
              {"down to 0", {pulse, 10}, {}, {resident_8007703C}, {pulse, 0}},
@@ -143,7 +150,7 @@ TEST(SizeCycleActor, PulsesWhileTouched) {
 }
 
 TEST(SizeCycleActor, RestartsOrEnds) {
-    play({"stage-e-01", behave, {self}, {{self.s16(0x32), -500}, {mem.s16(0x1F8000E2), -200}}},
+    play({"stage-e-01", size_cycle_actor_behaviour, {self}, {{self.s16(0x32), -500}, {mem.s16(0x1F8000E2), -200}}},
          {
              {"restarted",
               {{main_state, 2}, {step, 128}},

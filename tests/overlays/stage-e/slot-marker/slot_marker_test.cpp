@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), object = record(1), linked = record(2), made = record(3);
-constexpr Address resident_800778E4 = 0x800778E4, primary_list_test = 0x8010FB64, resident_8004C0E4 = 0x8004C0E4,
-                  hand_over = 0x8011BDC4, resident_8007A624 = 0x8007A624, resident_actor_alloc = 0x80072DDC,
+constexpr Address resident_800778E4 = 0x800778E4, scan_chain = 0x8010FB64, resident_8004C0E4 = 0x8004C0E4,
+                  hand_over_step = 0x8011BDC4, resident_8007A624 = 0x8007A624, resident_actor_alloc = 0x80072DDC,
                   resident_80040C00 = 0x80040C00;
 constexpr Place main_state = self.u8(4), state = self.u8(5), hand_over_flag = self.u8(0x5E), slot = self.s16(0x60),
                 y = self.s16(0x32);
@@ -28,19 +28,15 @@ TEST(SlotMarker, MakesTheSlotObjectOnceItsSlotIsRecorded) {
                     {y, 400}})},
              {"met",
               {},
-              {{primary_list_test, 1}, {resident_8004C0E4, object}},
-              {{resident_800778E4, self, -300}, {primary_list_test, self}, {resident_8004C0E4, self, 6, 0}},
+              {{scan_chain, 1}, {resident_8004C0E4, object}},
+              {{resident_800778E4, self, -300}, {scan_chain, self}, {resident_8004C0E4, self, 6, 0}},
               only({{object.s16(0x2E), {10, 0, 100, 0, 30}}, {done, 8}})},
-             {"no object free",
-              {},
-              {primary_list_test, 1},
-              {resident_800778E4, primary_list_test, resident_8004C0E4},
-              only()},
-             {"not met", {}, {}, {resident_800778E4, primary_list_test}, only()},
+             {"no object free", {}, {scan_chain, 1}, {resident_800778E4, scan_chain, resident_8004C0E4}, only()},
+             {"not met", {}, {}, {resident_800778E4, scan_chain}, only()},
              {"its slot clear", {mask, 0}, {}, {resident_800778E4}, only()},
              {"its object made", {done, 8}, {}, {resident_800778E4}, only()},
              {"slots count modulo 32", {{slot, 35}, {done, 8}}, {}, {resident_800778E4}, only()},
-             {"hands over", {main_state, 2}, {}, {{hand_over, self}}, only()},
+             {"hands over", {main_state, 2}, {}, {{hand_over_step, self}}, only()},
              {"ends", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"no state", {main_state, 4}, {}, {}, only()},
          });
@@ -48,7 +44,7 @@ TEST(SlotMarker, MakesTheSlotObjectOnceItsSlotIsRecorded) {
 
 TEST(SlotMarker, HandsOverToANewFacingObject) {
     play({"stage-e-01",
-          hand_over,
+          hand_over_step,
           {self},
           {at, {hand_over_flag, 1}, {state, 1}, {slot, 0x103}, {mask, 0x0F}, {slots, 4}, {self.u32(0x14), linked}}},
          {
@@ -84,14 +80,14 @@ TEST(SlotMarker, ReadsInTheGamesOrder) {
           0x8011BED0,
           {self},
           {at, {main_state, 1}, {slot, 3}, {mask, 8}},
-          {{primary_list_test, 1}, {resident_8004C0E4, object}}},
+          {{scan_chain, 1}, {resident_8004C0E4, object}}},
          {{.name = "the mask before the slot, the done word before the slot's bit, the slot before the done word",
-           .accesses = {etc, resident_800778E4, load(mask), load(slot), load(done), primary_list_test, load(slot),
+           .accesses = {etc, resident_800778E4, load(mask), load(slot), load(done), scan_chain, load(slot),
                         resident_8004C0E4, load(self.s16(0x2E)), store(object.s16(0x2E)), load(y), load(self.s16(0x84)),
                         store(object.s16(0x32)), load(self.s16(0x36)), store(object.s16(0x36)), load(slot), load(done),
                         store(done), etc}}});
     play({"stage-e-01",
-          hand_over,
+          hand_over_step,
           {self},
           {at, {hand_over_flag, 1}, {state, 1}, {slot, 3}, {self.u32(0x14), linked}},
           {resident_actor_alloc, made}},

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), child = record(1), table = record(2), script = record(3);
-constexpr Address walk = 0x80110D88, palettes = 0x801112C0, director = 0x80111410, timer_alone = 0x80111C58;
+constexpr Address walk_spawn_table = 0x80110D88, play_palette_scripts = 0x801112C0, direct_stage = 0x80111410,
+                  step_effect_timer_alone = 0x80111C58;
 constexpr Address resident_actor_alloc = 0x80072DDC, resident_80081218 = 0x80081218, resident_8003116C = 0x8003116C,
                   resident_rand = 0x8009A450;
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817),
@@ -13,22 +14,23 @@ constexpr Place areas = mem.u16(0x800BFE56), byte_871 = mem.u8(0x800BF871), time
 constexpr Record main_actor{0x800E7E80};
 
 TEST(StageDirector, SetsTheAreaUpAndKeepsItGoing) {
-    const Calls set_up = {{walk, self, 0, with({self.u8(4), 1})}, {palettes, 0}, 0x80132F5C, {0x8004D8D8, 3, 0}};
-    const Calls keeping = {{0x80026AD0, self}, {palettes, 1}, {0x80026A68, self}};
+    const Calls set_up = {
+        {walk_spawn_table, self, 0, with({self.u8(4), 1})}, {play_palette_scripts, 0}, 0x80132F5C, {0x8004D8D8, 3, 0}};
+    const Calls keeping = {{0x80026AD0, self}, {play_palette_scripts, 1}, {0x80026A68, self}};
     const Values quiet = {{progress_800BF816, 1}, {progress_800BF817, 9}};  // no z limit and no timer
-    play({.modules = "stage-e-02", .start = director, .arguments = {self}, .ignore = {resident_rand}},
+    play({.modules = "stage-e-02", .start = direct_stage, .arguments = {self}, .ignore = {resident_rand}},
          {
              {"sets up", {}, {}, set_up, only({self.u8(4), 1})},
              {"at byte 0x800BF817 = 2",
               {{progress_800BF816, 1}, {progress_800BF817, 2}},
               {},
-              {set_up, {walk, self, 3, with({self.u8(3), 3})}},
+              {set_up, {walk_spawn_table, self, 3, with({self.u8(3), 3})}},
               only({{self.u8(3), 3}, {self.u8(4), 1}, {self.u8(5), 3}})},
              {"keeps", {quiet, {self.u8(4), 1}}, {}, keeping, only()},
              {"respawns from its table",
               {quiet, {self.u8(4), 1}, {self.u8(3), 7}},
               {0x80026AD0, 1},
-              {{0x80026AD0, self}, {walk, self, 7}, {palettes, 1}, {0x80026A68, self}}},
+              {{0x80026AD0, self}, {walk_spawn_table, self, 7}, {play_palette_scripts, 1}, {0x80026A68, self}}},
              {"idle", {self.u8(4), 2}, {}, {}, only()},
              {"finishes", {self.u8(4), 3}, {}, {{0x8007ADD0, self}}, only()},
              {"beyond the states", {self.u8(4), 4}, {}, {}, only()},
@@ -46,12 +48,12 @@ TEST(StageDirector, HoldsTheMainActorBackInThreeEntryBytes) {
                               {progress_800BF816, 1},
                               {progress_800BF817, c.progress_800BF817},
                               {main_actor.s32(0x34), c.z << 16 | 0x55}};
-        play({"stage-e-02", director, {self}, given},
+        play({"stage-e-02", direct_stage, {self}, given},
              {{"put back", {}, {}, {etc}, only({{main_actor.u32(0x34), c.fine_z}, {mem.s16(0x1F800164), c.z - 1}})},
               {"short of it", {main_actor.s32(0x34), (c.z - 1) << 16 | 0xFFFF}, {}, {etc}, only()}});
     }
     play({"stage-e-02",
-          director,
+          direct_stage,
           {self},
           {{self.u8(4), 1}, {progress_800BF816, 1}, {progress_800BF817, 2}, {main_actor.s16(0x36), 30000}}},
          {{"other values of byte 0x800BF817 have none", {}, {}, {etc}, only()}});
@@ -59,7 +61,7 @@ TEST(StageDirector, HoldsTheMainActorBackInThreeEntryBytes) {
 
 TEST(EffectTimer, FiresOnceItHasRunOut) {
     const Calls fires = {{resident_8003116C, 512, any, 0}, resident_rand};
-    for (Address entry : {director, timer_alone}) {
+    for (Address entry : {direct_stage, step_effect_timer_alone}) {
         SCOPED_TRACE(entry);
         const Values running = {self.u8(4), 1};
         play({.modules = "stage-e-02",
@@ -67,7 +69,7 @@ TEST(EffectTimer, FiresOnceItHasRunOut) {
               .arguments = {self},
               .given = running,
               .answers = {resident_rand, 0x5FFF},
-              .ignore = {0x80026AD0, palettes, 0x80026A68}},
+              .ignore = {0x80026AD0, play_palette_scripts, 0x80026A68}},
              {
                  {"counts down", {timer, 1}, {}, {}, only({timer, 0})},
                  {"fires at zero", {timer, 0}, {}, fires, only({timer, 6})},
@@ -94,7 +96,7 @@ TEST(SpawnTable, PlacesAndRegistersActors) {
                            {child.u32(0x1C), 0x80123456}};
     const Values registered = {{self.u32(12), child}, {self.u16(8), 1}}, reset = {self.u16(8), 0};
     play(
-        {"stage-e-02", walk, {self, 3}, one_entry, {resident_actor_alloc, child}},
+        {"stage-e-02", walk_spawn_table, {self, 3}, one_entry, {resident_actor_alloc, child}},
         {
             {.name = "spawns", .calls = {{resident_actor_alloc, self, 1, 2, 3}}, .stores = {reset, placed, registered}},
             {.name = "reads the count once to register the actor",
@@ -136,7 +138,7 @@ TEST(SpawnTable, OnlyTheBaseTableHasNoLimit) {
         Machine machine("stage-e-02");
         machine.given({{mem.u32(0x80134FA4 + 4 * number), table}, {table.u8(20 * 16), 0xFF}});
         for (int i = 0; i < 20; ++i) machine.set(table.u8(16 * i + 10), 30);
-        machine.answer(resident_actor_alloc, child).call(walk, self, number);
+        machine.answer(resident_actor_alloc, child).call(walk_spawn_table, self, number);
         EXPECT_EQ(machine.count(resident_actor_alloc), number ? 15u : 20u);
         EXPECT_THAT(machine, Holds({self.u16(8), number ? 15 : 0}));
     }
@@ -184,7 +186,7 @@ TEST(SpawnTable, ConditionsReadTheProgressFlags) {
         one_entry, {table.u8(10), 5}, {table.u8(16), 7}, {table.u8(26), 30}, {table.u8(32), 0xFF}};
     for (const auto& t : tests) {
         SCOPED_TRACE(testing::Message() << std::hex << t.test);
-        const Scene scene{"stage-e-02", walk, {self, 3}, {two_entries, {spawn_test, t.test}, t.passing}};
+        const Scene scene{"stage-e-02", walk_spawn_table, {self, 3}, {two_entries, {spawn_test, t.test}, t.passing}};
         play(scene, {{"spawns", {}, {}, {{resident_actor_alloc, self, 1}, {resident_actor_alloc, self, 7}}}});
         for (const Values& fail : t.failing) play(scene, {{"is skipped", fail, {}, {{resident_actor_alloc, self, 7}}}});
     }
@@ -196,7 +198,7 @@ TEST(SpawnTable, TheFirstVariantRunsTheWholeClosedTest) {
     const auto cycles_through = [](Address test) {
         Machine machine("stage-e-02");
         machine.given({one_entry, {table.u8(10), 5}, {spawn_test, test}, {variant, 0}}).answer(resident_actor_alloc, 0);
-        machine.call(walk, self, 3);
+        machine.call(walk_spawn_table, self, 3);
         EXPECT_EQ(machine.count(resident_actor_alloc), 1u);
         return machine.cycles();
     };
@@ -214,7 +216,7 @@ TEST(SpawnTable, TheHostMayEnterInTheMiddle) {
         SCOPED_TRACE(module);
         play({module, 0x801114F4, {}, {director_frame, {progress_800BF816, 1}, {progress_800BF817, 9}}},
              {{.name = "the rest of the run state",
-               .calls = {{palettes, 1}, {0x80026A68, self}},
+               .calls = {{play_palette_scripts, 1}, {0x80026A68, self}},
                .holds = {sp, stack + 48},
                .exit = back}});
         play({module, 0x80110DE8, {}, {walker_frame, one_entry}, {resident_actor_alloc, child}},
@@ -236,7 +238,7 @@ TEST(SpawnTable, TheHostMayEnterInTheMiddle) {
 
 TEST(SpawnTable, SomeTestsDoOtherWork) {
     const Values other = {one_entry, {table.u8(10), 5}, {variant, 6}};
-    play({"stage-e-02", walk, {self, 3}, other},
+    play({"stage-e-02", walk_spawn_table, {self, 3}, other},
          {
              {"a rendered actor", {spawn_test, 0x80110EF4}, {}, {{0x80133574, 0, 6}}},
              {"none while byte 0x800BF873 is set", {{spawn_test, 0x80110EF4}, {byte_873, 1}}, {}, {}},
@@ -265,7 +267,7 @@ TEST(PaletteAnimation, FollowsItsScripts) {
         return Calls{{resident_80081218, halves({700, 200, 16, 1}), 0x80150000 + 32 * palette, 0x80150000}};
     };
     play({"stage-e-02",
-          palettes,
+          play_palette_scripts,
           {1},
           {all_waiting, channel(first), channel(last), {script.u8(0), {1, 9, 3, 5, 0xFF, 4}}}},
          {

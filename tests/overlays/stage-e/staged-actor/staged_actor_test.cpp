@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1), actor{0x800E7E80};
-constexpr Address behave = 0x80111ECC, staging = 0x80111D74, resident_8004B528 = 0x8004B528,
-                  spawn_attached_child = 0x80113D04;
+constexpr Address behave = 0x80111ECC, step_staging = 0x80111D74, resident_8004B528 = 0x8004B528,
+                  spawn_stepped_actor = 0x80113D04;
 constexpr Address resident_8004BD64 = 0x8004BD64, resident_80077EFC = 0x80077EFC;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), off = self.u8(0x5E), gate = mem.u8(0x1F800137);
 
@@ -13,7 +13,7 @@ TEST(StagedActor, RunsItsStatesUnlessStagingIsOff) {
     play({"stage-e-02", behave, {self}}, {
                                              {"sets up", {}, {}, {{0x8004BEF4, self}}, only({state, 1})},
                                              {"sets up without the call", {off, 1}, {}, {}, only({state, 1})},
-                                             {"stages", {state, 1}, {}, {{staging, self}}},
+                                             {"stages", {state, 1}, {}, {{step_staging, self}}},
                                              {"staging off", {{state, 1}, {off, 1}}, {}, {}, only()},
                                              {"ends", {state, 2}, {}, {{0x8004B9C8, self}}, only()},
                                              {"handed on", {state, 3}, {}, {{0x8007A624, self}}, only()},
@@ -27,7 +27,7 @@ TEST(StagedActor, StagesItselfOverTheLinkedRecord) {
     const Values given = {{self.u32(0x14), linked},      {linked.s16(0x2E), 300},       {linked.s16(0x36), -40},
                           {actor.u32(0xDC), 0x11110000}, {actor.u32(0xD0), 0x22220000}, {actor.s16(0x140), 77},
                           {actor.u16(0x56), 0x0123}};
-    play({"stage-e-02", staging, {self}, given},
+    play({"stage-e-02", step_staging, {self}, given},
          {
              {"waits for the main actor", {}, {}, {}, only()},
              {.name = "turns the main actor",
@@ -43,7 +43,7 @@ TEST(StagedActor, StagesItselfOverTheLinkedRecord) {
              {"the first answer spawns the child",
               {sub_state, 1},
               {resident_8004B528, 1},
-              {{resident_8004B528, self, linked}, {spawn_attached_child, linked}, tail},
+              {{resident_8004B528, self, linked}, {spawn_stepped_actor, linked}, tail},
               only({{sub_state, 2}, {self.u8(1), 1}})},
              {"another answer only runs the tail",
               {sub_state, 1},

@@ -4,18 +4,18 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), record_38 = record(1), companion = record(2);
-constexpr Address variant_0 = 0x80123078, variant_1 = 0x8012322C, resident_8007778C = 0x8007778C,
+constexpr Address variant_0_step = 0x80123078, variant_1_step = 0x8012322C, resident_8007778C = 0x8007778C,
                   resident_80041718 = 0x80041718, resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68,
                   resident_80074590 = 0x80074590, resident_rand = 0x8009A450, resident_80077E7C = 0x80077E7C,
                   resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C, resident_8005308C = 0x8005308C,
-                  kind_29_spawner = 0x8012B2D8, placed = 0x8011FB2C;
+                  spawn_kind_29_object = 0x8012B2D8, spawn_placed_object = 0x8011FB2C;
 constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 flag_2B = self.u8(0x2B), countdown = self.u16(0x40), status = self.u8(0x70), byte_79 = self.u8(0x79),
                 ref_z = mem.s16(0x1F800164);
 const Calls tail{{resident_80041098, self}, {resident_8004190C, self}};
 
 TEST(StageEStateTableVariants, VariantZeroHandsItsTableOverOnFlagThree) {
-    play({"stage-e-01", variant_0, {self}, {self.u32(0x38), record_38}, {resident_8007778C, 1}},
+    play({"stage-e-01", variant_0_step, {self}, {self.u32(0x38), record_38}, {resident_8007778C, 1}},
          {
              {"resident_8007778C answers 0", {}, {resident_8007778C, 0}, {resident_8007778C, tail}, only()},
              {"variant_0",
@@ -66,7 +66,7 @@ TEST(StageEStateTableVariants, VariantZeroHandsItsTableOverOnFlagThree) {
 }
 
 TEST(StageEStateTableVariants, VariantOneMakesTwoObjectsAfterThreeTables) {
-    play({"stage-e-01", variant_1, {self}, {{self.u32(0x14), companion}, {status, 255}}},
+    play({"stage-e-01", variant_1_step, {self}, {{self.u32(0x14), companion}, {status, 255}}},
          {
              {"not yet", {ref_z, 15699}, {}, {tail}, only()},
              {"resident_8005308C answers 0", {ref_z, 15700}, {}, {resident_8005308C, tail}, only()},
@@ -95,7 +95,7 @@ TEST(StageEStateTableVariants, VariantOneMakesTwoObjectsAfterThreeTables) {
              {"leaves two objects",
               {{state, 2}, {countdown, 1}},
               {},
-              {{kind_29_spawner, self}, {placed, self, 3}, resident_80077E7C, tail},
+              {{spawn_kind_29_object, self}, {spawn_placed_object, self, 3}, resident_80077E7C, tail},
               only({{life, 2}, {run_gate, 1}})},
              {"other states", {state, 3}, {}, {tail}, only()},
          });

@@ -4,9 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address behave = 0x8012D7D0, cycle = 0x8012D6B0, check = 0x8012CD00, resident_80078240 = 0x80078240;
+constexpr Address behave = 0x8012D7D0, step_colour_stream = 0x8012D6B0, check_activation = 0x8012CD00,
+                  resident_80078240 = 0x80078240;
 constexpr Address resident_8007778C = 0x8007778C, resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624;
-constexpr Address open = 0x8012CE5C, pull_in = 0x8012D0A4, trigger = 0x8012D2BC;
+constexpr Address swing_sequence = 0x8012CE5C, pull_sequence = 0x8012D0A4, main_actor_state_sequence = 0x8012D2BC;
 constexpr Place state = self.u8(4), step = self.u8(5), flag_29 = self.u8(0x29), sequence = self.u8(0x5E);
 
 TEST(SwingPart, WaitsForTheReferencePosition) {
@@ -23,14 +24,14 @@ TEST(SwingPart, WaitsForTheReferencePosition) {
             {"fixes its parameters and checks",
              {},
              {},
-             {{cycle, 0}, {check, self, 0x80137B48}},
+             {{step_colour_stream, 0}, {check_activation, self, 0x80137B48}},
              only({{self.u8(0xBF), 192},
                    {self.u16(0x7E), 25},
                    {self.u16(0x7C), 1024},
                    {self.u16(0x7A), 5},
                    {self.u16(0x78), 34},
                    {step, 1}})},
-            {"checks again", {step, 1}, {}, {{check, self, 0x80137B48}}, only()},
+            {"checks again", {step, 1}, {}, {{check_activation, self, 0x80137B48}}, only()},
             {"near enough", near, {resident_80078240, 1000}, measured, only({{state, 1}, {step, 0}, {sequence, 0}})},
             {"a negative answer", near, {resident_80078240, -5}, measured, {{state, 1}}},
             {"too far", near, {resident_80078240, 1001}, measured, only()},
@@ -62,21 +63,21 @@ TEST(SwingPart, WaitsForTheReferencePosition) {
 }
 
 TEST(SwingPart, RunsItsSequence) {
-    const Calls cycled = {{resident_8007778C, self}, {cycle, 1}, {resident_80051844, self}};
+    const Calls cycled = {{resident_8007778C, self}, {step_colour_stream, 1}, {resident_80051844, self}};
     play({"stage-e-20", behave, {self}, {{state, 1}, {flag_29, 7}}, {resident_8007778C, 1}},
          {
-             {"opening", {sequence, 0}, {}, cycled + Calls{{open, self}}, only({flag_29, 0})},
-             {"pull-in", {sequence, 1}, {}, cycled + Calls{{pull_in, self}}, only({flag_29, 0})},
+             {"opening", {sequence, 0}, {}, cycled + Calls{{swing_sequence, self}}, only({flag_29, 0})},
+             {"pull-in", {sequence, 1}, {}, cycled + Calls{{pull_sequence, self}}, only({flag_29, 0})},
              {"the trigger sequence",
               {sequence, 2},
               {},
-              cycled + Calls{{trigger, self, 0x80137B68}},
+              cycled + Calls{{main_actor_state_sequence, self, 0x80137B68}},
               only({flag_29, 0})},
              {"no sequence", {sequence, 3}, {}, cycled, only({flag_29, 0})},
              {"resident_8007778C answers 0",
               {sequence, 0},
               {resident_8007778C, 0},
-              {{resident_8007778C, self}, {open, self}},
+              {{resident_8007778C, self}, {swing_sequence, self}},
               only({flag_29, 0})},
              {"ending", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"state 2", {state, 2}, {}, {}, only()},

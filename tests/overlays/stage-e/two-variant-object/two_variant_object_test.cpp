@@ -5,10 +5,10 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1), placed = record(2), part = record(3);
 constexpr Address resident_object_set_state_table = 0x80040CDC, resident_800519E0 = 0x800519E0,
-                  resident_80051B04 = 0x80051B04, resident_actor_alloc_alt = 0x8007A980, spawn_placed = 0x8012B654,
-                  resident_80041718 = 0x80041718, variant_0_step = 0x80123078, variant_1_step = 0x8012322C,
-                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
-constexpr Address driver = 0x801233A8;
+                  resident_80051B04 = 0x80051B04, resident_actor_alloc_alt = 0x8007A980,
+                  spawn_placed_companion = 0x8012B654, resident_80041718 = 0x80041718, variant_0_step = 0x80123078,
+                  variant_1_step = 0x8012322C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
+constexpr Address two_variant_object = 0x801233A8;
 constexpr Place life = self.u8(4), variant = self.u8(3), flags = self.u8(0), position = self.s32(0x2C),
                 heading = self.s16(0x56), link = self.u32(0x14);
 
@@ -16,7 +16,7 @@ const Values resources{{mem.u32(0x800ECF90), 0x80200000}, {mem.u32(0x800ECFB4), 
 const Values common_set_up{{self.u8(0xB), 0x40}, {self.s16(0x80), {170, 340, 144, 240}}, {self.u32(0x3C), 0x80200000}};
 
 TEST(TwoVariantObject, SetsUpEachVariantAtItsPlace) {
-    play({"stage-e-12", driver, {self}, resources + Values{{self.u8(9), 2}, {self.u32(0xC4), part}}},
+    play({"stage-e-12", two_variant_object, {self}, resources + Values{{self.u8(9), 2}, {self.u32(0xC4), part}}},
          {
              {"the first variant",
               {},
@@ -40,11 +40,11 @@ TEST(TwoVariantObject, SetsUpEachVariantAtItsPlace) {
               only({self.u32(0x3C), 0x80200000})},
              {"the second variant with its companions",
               {variant, 1},
-              {{resident_actor_alloc_alt, companion}, {spawn_placed, placed}},
+              {{resident_actor_alloc_alt, companion}, {spawn_placed_companion, placed}},
               {resident_object_set_state_table,
                resident_800519E0,
                {resident_actor_alloc_alt, 1, 5, 0},
-               {spawn_placed, self, 1},
+               {spawn_placed_companion, self, 1},
                {resident_80041718, self, 0, 0}},
               common_set_up
                   + Values{{life, 1},
@@ -78,7 +78,7 @@ TEST(TwoVariantObject, SetsUpEachVariantAtItsPlace) {
 
 TEST(TwoVariantObject, RunsTheVariantsRoutine) {
     const Values running{{life, 1}, {self.u8(0x29), 1}, {self.u8(0x2B), 1}};
-    play({"stage-e-12", driver, {self}, running},
+    play({"stage-e-12", two_variant_object, {self}, running},
          {
              {"the first", {}, {}, {{variant_0_step, self}}, only({{self.u8(0x29), 0}, {self.u8(0x2B), 0}})},
              {"the second, with its run gate",
@@ -97,7 +97,7 @@ TEST(TwoVariantObject, RunsTheVariantsRoutine) {
 TEST(TwoVariantObject, ReturnBlockRunsFiveInstructions) {
     Machine machine("stage-e-12");
     machine.given({{stack.u32(0x10), 0x11}, {stack.u32(0x14), 0x22}});
-    machine.resume(driver, 0x80123638);
+    machine.resume(two_variant_object, 0x80123638);
     EXPECT_TRUE(machine.returned());
     EXPECT_EQ(machine[s0], 0x11);
     EXPECT_EQ(machine[s1], 0x22);

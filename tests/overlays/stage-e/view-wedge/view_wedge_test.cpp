@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record list = record(0), grid = record(1), points = record(2), visibility = record(3);
-constexpr Address cover = 0x8012F188, cell_test = 0x8012F864, refresh = 0x8012EE14, set_up = 0x8012F89C;
+constexpr Address cover_triangle = 0x8012F188, test_cell_visibility = 0x8012F864, list_cells_in_view = 0x8012EE14,
+                  set_up_cell_list = 0x8012F89C;
 constexpr Address resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 constexpr Place count = list.u8(6), mask = mem.u8(0x80139000), grid_ptr = mem.u32(0x80138FFC);
 constexpr Place byte_871 = mem.u8(0x800BF871);
@@ -23,7 +24,7 @@ Values corners(s32 x0, s32 q0, s32 x1, s32 q1, s32 x2, s32 q2) {
 }
 
 TEST(TriangleCover, ListsTheCoveredCells) {
-    play({"stage-e-01", cover, {list, points, points + 8, points + 16}, four_by_three()},
+    play({"stage-e-01", cover_triangle, {list, points, points + 8, points + 16}, four_by_three()},
          {
              {"one column lists two per row",
               corners(1, 2, 1, 0, 1, 1),
@@ -68,22 +69,26 @@ TEST(TriangleCover, ListsTheCoveredCells) {
 TEST(TriangleCover, AsksTheVisibilityGridUnderAMask) {
     const Values masked = {
         {mask, 0x02}, {grid_ptr, visibility}, {visibility.u8(52 * 1 + 2), 0x03}, {visibility.u8(1), 0x01}};
-    play({"stage-e-01", cover, {list, points, points + 8, points + 16}, four_by_three() + masked, {cell_test, runs}},
+    play({"stage-e-01",
+          cover_triangle,
+          {list, points, points + 8, points + 16},
+          four_by_three() + masked,
+          {test_cell_visibility, runs}},
          {{"only the cells that share a bit",
            corners(1, 2, 1, 0, 1, 1),
            {},
-           {{cell_test, 1, 0},
-            {cell_test, 2, 0},
-            {cell_test, 1, 1},
-            {cell_test, 2, 1},
-            {cell_test, 1, 2},
-            {cell_test, 2, 2}},
+           {{test_cell_visibility, 1, 0},
+            {test_cell_visibility, 2, 0},
+            {test_cell_visibility, 1, 1},
+            {test_cell_visibility, 2, 1},
+            {test_cell_visibility, 1, 2},
+            {test_cell_visibility, 2, 2}},
            only({{count, 1}, {list.u16(0x10), 121}})}});
 }
 
 TEST(ViewWedge, BindsToTheFirstGrid) {
     play({"stage-e-01",
-          set_up,
+          set_up_cell_list,
           {list},
           {{mem.u32(0x800ECF78), {grid, 0x80150000}}, {grid.u16(0), {4, 3}}, {list.u8(7), 9}}},
          {{"bound",
@@ -105,7 +110,7 @@ TEST(ViewWedge, BuildsTheWedgeInCells) {
                          {mask, 7}};
     const Answers level = {{resident_sin, 0}, {resident_cos, 4096}};
     const Values published = {{mem.u32(0x800A3F90), 22400}, {mem.u32(0x800A3F94), 300}};
-    play({"stage-e-01", refresh, {list}, view},
+    play({"stage-e-01", list_cells_in_view, {list}, view},
          {
              {"level view, first grid",
               {},
@@ -119,7 +124,7 @@ TEST(ViewWedge, BuildsTheWedgeInCells) {
                resident_sin,
                resident_sin,
                resident_cos,
-               {cover, list, words({1, 1}), words({1, 38}), words({1, 38}), with({count, 0})}},
+               {cover_triangle, list, words({1, 1}), words({1, 38}), words({1, 38}), with({count, 0})}},
               published + Values{{mask, 0}, {list.u32(0xC), grid}, {list.u16(8), {4, 3}}}},
              {"corners turn with the heading",
               {},
@@ -138,7 +143,7 @@ TEST(ViewWedge, BuildsTheWedgeInCells) {
              {"tilted a quarter turn",
               {tilt, 1024},
               {{resident_sin, [](Machine& m) { return m[a0] == 1024 ? 4096 : 0; }}, {resident_cos, 4096}},
-              {etc, {cover, list, words({1, -9}), words({1, 27}), words({1, 27})}},
+              {etc, {cover_triangle, list, words({1, -9}), words({1, 27}), words({1, 27})}},
               {}},
              {"second table with the mask of main_actor's +0x2A",
               {{byte_871, 15}, {mem.u8(0x800E7E80 + 0x2A), 30}, {mem.u8(0x801388BC + 3), 0x44}},

@@ -111,7 +111,7 @@ TEST(AnchoredEmit, PlaysTwoSequencesAndEmitsInTheLastFortySteps) {
 namespace test {
 namespace {
 
-constexpr Address hover = 0x80118F90, emit = 0x80119104, resident_sin = 0x80083E80;
+constexpr Address anchored_hover = 0x80118F90, emit_sequence_step = 0x80119104, resident_sin = 0x80083E80;
 constexpr Place state = self.u8(5), sub = self.u8(6), variant = self.u8(3), counter = self.u16(0x72),
                 byte_164 = mem.u8(0x800E7FE4), ref_x = mem.u16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
@@ -129,28 +129,32 @@ TEST(AnchoredStep, RunsItsStateThenLimitsCountsAndCircles) {
         {"drifts by -6 in state 1",
          {{state, 1}, {sub, 1}},
          {},
-         {{hover, self, 1, 60}, circling},
+         {{anchored_hover, self, 1, 60}, circling},
          only({placed, {y, -6006}})},
         {"drift starts",
          {{state, 2}, {self.u8(7), 3}},
          {},
-         {{hover, self, 1, 60}, circling},
+         {{anchored_hover, self, 1, 60}, circling},
          only({placed, {y, -5994}, {sub, 1}, {self.u8(7), 0}})},
         {"drift ends with a pick",
          {{state, 1}, {sub, 1}},
-         {{hover, 1}, {resident_rand, {0x1237, 0}}},
-         {hover, resident_rand, etc},
+         {{anchored_hover, 1}, {resident_rand, {0x1237, 0}}},
+         {anchored_hover, resident_rand, etc},
          only({placed, {state, 7}, {sub, 0}})},
         {"emits",
          {{state, 0}, {sub, 1}},
-         {{emit, 1}},
-         {{emit, self}, circling},
+         {{emit_sequence_step, 1}},
+         {{emit_sequence_step, self}, circling},
          only({placed, {sub, 2}, {self.u8(7), 0}})},
-        {"hovers after emitting", {{state, 0}, {sub, 2}}, {}, {{hover, self, 8, 90}, circling}, only(placed)},
-        {"last hover", {{state, 0}, {sub, 3}}, {}, {{hover, self, 7, 120}, circling}, only(placed)},
+        {"hovers after emitting", {{state, 0}, {sub, 2}}, {}, {{anchored_hover, self, 8, 90}, circling}, only(placed)},
+        {"last hover", {{state, 0}, {sub, 3}}, {}, {{anchored_hover, self, 7, 120}, circling}, only(placed)},
         {"emit done", {{state, 0}, {sub, 4}}, {}, {circling}, only(placed)},
-        {"first of a pair", {{state, 3}, {sub, 0}}, {}, {{hover, self, 5, 150}, circling}, only({placed, {sub, 1}})},
-        {"second of a pair", {{state, 3}, {sub, 2}}, {}, {{hover, self, 7, 60}, circling}, only(placed)},
+        {"first of a pair",
+         {{state, 3}, {sub, 0}},
+         {},
+         {{anchored_hover, self, 5, 150}, circling},
+         only({placed, {sub, 1}})},
+        {"second of a pair", {{state, 3}, {sub, 2}}, {}, {{anchored_hover, self, 7, 60}, circling}, only(placed)},
         {"out of range", {{state, 7}, {sub, 5}}, {}, {circling}, only({placed, {state, 0}, {sub, 0}})},
         {"at the lower limit", {{state, 7}, {y, -5121}}, {}, {circling}, only({placed, {state, 1}, {sub, 0}})},
         {"just above it", {{state, 7}, {y, -5122}}, {}, {circling}, only({placed, {state, 0}, {sub, 0}, {y, -5122}})},
@@ -229,7 +233,11 @@ TEST(AnchoredStep, RunsItsStateThenLimitsCountsAndCircles) {
          {{"enters at the region test", {ref_x, 17101}, {}, {circling}, only({placed, {counter, 4}})}});
     // The entry at the emit call: a finished emit advances the emit case to its next sub-state.
     play({"stage-e-04 stage-e-13", 0x80119454, {}, {given, {s1, self}, {s2, self + 0x60}, {state, 0}, {sub, 1}}, still},
-         {{"enters at the emit call", {}, {{emit, 1}}, {{emit, self}, circling}, only({placed, {sub, 2}})}});
+         {{"enters at the emit call",
+           {},
+           {{emit_sequence_step, 1}},
+           {{emit_sequence_step, self}, circling},
+           only({placed, {sub, 2}})}});
 }
 
 }  // namespace

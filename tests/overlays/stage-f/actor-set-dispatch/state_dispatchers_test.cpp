@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address first_dispatcher = 0x80111884, second_dispatcher = 0x80111B10, resident_80076D68 = 0x80076D68,
-                  resident_object_change_state = 0x80054D14, stand = 0x8010FC30, push = 0x801103D8,
-                  play_progress_sequence = 0x80110850, probe = 0x8010DF90, resident_80074590 = 0x80074590,
-                  turn = 0x8010E728, resident_80061A7C = 0x80061A7C;
+constexpr Address load_dispatch_words = 0x80111884, dispatch_second = 0x80111B10, resident_80076D68 = 0x80076D68,
+                  resident_object_change_state = 0x80054D14, stand = 0x8010FC30, push_parent = 0x801103D8,
+                  play_progress_sequence = 0x80110850, probe_ground = 0x8010DF90, resident_80074590 = 0x80074590,
+                  turn_to_angle = 0x8010E728, resident_80061A7C = 0x80061A7C;
 constexpr Place flags = self.u8(0), mode = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 fast = self.u8(0x165), gate = mem.u8(0x1F800137), action_done = mem.u8(0x800BF80E),
                 substitute_buttons = mem.u16(0x1F800166), substitute_input = mem.u16(0x1F800190),
@@ -25,7 +25,7 @@ const Values main_state_4_switch{{mode, 4}, {substitute_buttons, 0}, {substitute
 const Values reset{{action_done, 0}, {pause, 20}, {mode, 1}, {state, 0}, {sub_state, 0}, {self.u8(7), 0}};
 
 TEST(FirstDispatcher, MarksFastModeOnEveryCall) {
-    play({"stage-f-01", first_dispatcher, {self}, {{state, 59}, {fast, 7}}},
+    play({"stage-f-01", load_dispatch_words, {self}, {{state, 59}, {fast, 7}}},
          {
              {"a button of the fast-mode mask",
               {{mem.u16(0x800ECF54), 0x0300}, {mem.u16(0x1F800170), 0x0100}},
@@ -39,7 +39,7 @@ TEST(FirstDispatcher, MarksFastModeOnEveryCall) {
 
 TEST(FirstDispatcher, TheGateByteSwitchesToMainState4) {
     const Values switched = main_state_4_switch + Values{{flags, 3}, {action_done, 1}};
-    play({"stage-f-01", first_dispatcher, {self}, first_table(0x80111900) + Values{{substitute_buttons, 5}}},
+    play({"stage-f-01", load_dispatch_words, {self}, first_table(0x80111900) + Values{{substitute_buttons, 5}}},
          {
              {"standing, free", {}, {}, {{stand, self}}, only({fast, 0})},
              {"standing, the gate set", {gate, 2}, {}, {stand}, switched},
@@ -49,12 +49,12 @@ TEST(FirstDispatcher, TheGateByteSwitchesToMainState4) {
               {stand},
               {{mode, 0}, {flags, 0}}},
          });
-    play({"stage-f-01", first_dispatcher, {self}, first_table(0x80111950) + Values{{state, 2}}},
+    play({"stage-f-01", load_dispatch_words, {self}, first_table(0x80111950) + Values{{state, 2}}},
          {
-             {"pushing ends with the gate set", {gate, 1}, {}, {{push, self}}, switched},
-             {"pushing goes on", {{gate, 1}, {state, 3}}, {}, {push}, {{mode, 0}}},
+             {"pushing ends with the gate set", {gate, 1}, {}, {{push_parent, self}}, switched},
+             {"pushing goes on", {{gate, 1}, {state, 3}}, {}, {push_parent}, {{mode, 0}}},
          });
-    play({"stage-f-01", first_dispatcher, {self}, first_table(0x80111A68)},
+    play({"stage-f-01", load_dispatch_words, {self}, first_table(0x80111A68)},
          {
              {"gate check: free", {}, {}, {{play_progress_sequence, self}}, {{mode, 0}}},
              {"gate check: the gate set",
@@ -66,7 +66,7 @@ TEST(FirstDispatcher, TheGateByteSwitchesToMainState4) {
 }
 
 TEST(FirstDispatcher, TheRelease) {
-    play({"stage-f-01", first_dispatcher, {self}, first_table(0x801119A0)},
+    play({"stage-f-01", load_dispatch_words, {self}, first_table(0x801119A0)},
          {
              {"first call, free",
               {{sub_state, 0}, {self.u8(7), 9}},
@@ -87,7 +87,7 @@ TEST(FirstDispatcher, TheRelease) {
               .accesses = {etc, load(sub_state, 0), load(self.u32(0x10)), store(parent.u8(0x2B), 1),
                            store(sub_state, 1), store(action_done, 1), resident_80076D68, etc}},
          });
-    play({"stage-f-01", second_dispatcher, {self}, second_table(0x80111BB0)},
+    play({"stage-f-01", dispatch_second, {self}, second_table(0x80111BB0)},
          {{.name = "the second dispatcher's release, likewise",
            .given = {sub_state, 0},
            .accesses = {etc, load(sub_state, 0), load(self.u32(0x10)), store(parent.u8(0x2B), 1), store(sub_state, 1),
@@ -95,16 +95,17 @@ TEST(FirstDispatcher, TheRelease) {
 }
 
 TEST(FirstDispatcher, AForeignWordLeavesToTheHost) {
-    play({"stage-f-01", first_dispatcher, {self}, first_table(0x80100000)}, {{.name = "foreign", .exit = 0x80100000}});
+    play({"stage-f-01", load_dispatch_words, {self}, first_table(0x80100000)},
+         {{.name = "foreign", .exit = 0x80100000}});
 }
 
 TEST(SecondDispatcher, TheGateTail) {
-    play({"stage-f-01", second_dispatcher, {self}, second_table(0x80111B54)},
+    play({"stage-f-01", dispatch_second, {self}, second_table(0x80111B54)},
          {
              {"the gate clear", {sub_state, 3}, {}, {{stand, self}}, only({{state, 32}, {sub_state, 0}})},
              {"the gate still set", {{gate, 1}, {sub_state, 3}}, {}, {stand}, only()},
          });
-    play({"stage-f-01", second_dispatcher, {self}, second_table(0x80111CB4)},
+    play({"stage-f-01", dispatch_second, {self}, second_table(0x80111CB4)},
          {
              {"the resident step ends",
               {gate, 1},
@@ -113,33 +114,36 @@ TEST(SecondDispatcher, TheGateTail) {
               only({{gate, 0}, {state, 32}, {sub_state, 0}})},
              {"progress byte 0x800BF809 set", {{gate, 1}, {mem.u8(0x800BF809), 1}}, {}, {resident_80061A7C}, only()},
          });
-    play({"stage-f-01", second_dispatcher, {self}, second_table(0x80111B74) + Values{{action_done, 1}}},
+    play({"stage-f-01", dispatch_second, {self}, second_table(0x80111B74) + Values{{action_done, 1}}},
          {
-             {"pushing, the gate clear", {}, {}, {{push, self}}, only({{action_done, 0}, {mode, 1}})},
-             {"pushing, the gate set", {gate, 1}, {}, {push}, only()},
+             {"pushing, the gate clear", {}, {}, {{push_parent, self}}, only({{action_done, 0}, {mode, 1}})},
+             {"pushing, the gate set", {gate, 1}, {}, {push_parent}, only()},
          });
 }
 
 TEST(SecondDispatcher, ReturnsToMainStateOne) {
-    play(
-        {"stage-f-01", second_dispatcher, {self}, second_table(0x80111CF8) + Values{{self.u8(0x29), 1}}},
-        {
-            {"first call",
-             {sub_state, 0},
-             {},
-             {{resident_object_change_state, self, 2, 6}, {resident_80076D68, self}, {probe, self}},
-             reset + Values{{flags, 3}}},
-            {"running", {{sub_state, 1}, {action_done, 1}}, {}, {resident_80076D68, probe}, reset + Values{{flags, 3}}},
-            {"past it",
-             {{sub_state, 2}, {self.s16(0x50), 0x1401}},
-             {},
-             {resident_80076D68, probe, {resident_80074590, 3, 0, 0}},
-             only({self.s16(0x50), 0})},
-        });
+    play({"stage-f-01", dispatch_second, {self}, second_table(0x80111CF8) + Values{{self.u8(0x29), 1}}},
+         {
+             {"first call",
+              {sub_state, 0},
+              {},
+              {{resident_object_change_state, self, 2, 6}, {resident_80076D68, self}, {probe_ground, self}},
+              reset + Values{{flags, 3}}},
+             {"running",
+              {{sub_state, 1}, {action_done, 1}},
+              {},
+              {resident_80076D68, probe_ground},
+              reset + Values{{flags, 3}}},
+             {"past it",
+              {{sub_state, 2}, {self.s16(0x50), 0x1401}},
+              {},
+              {resident_80076D68, probe_ground, {resident_80074590, 3, 0, 0}},
+              only({self.s16(0x50), 0})},
+         });
 }
 
 TEST(SecondDispatcher, Waits) {
-    play({"stage-f-01", second_dispatcher, {self}, second_table(0x80111DEC) + Values{{gate, 1}}},
+    play({"stage-f-01", dispatch_second, {self}, second_table(0x80111DEC) + Values{{gate, 1}}},
          {
              {"wait, first call",
               {sub_state, 0},
@@ -148,17 +152,17 @@ TEST(SecondDispatcher, Waits) {
               only({{sub_state, 1}, {action_done, 1}})},
              {"wait, past it", {{sub_state, 2}, {gate, 0}}, {}, {}, only({{state, 32}, {sub_state, 0}})},
          });
-    play({"stage-f-01", second_dispatcher, {self}, second_table(0x80111E28) + Values{{gate, 1}, {self.u8(0x29), 1}}},
+    play({"stage-f-01", dispatch_second, {self}, second_table(0x80111E28) + Values{{gate, 1}, {self.u8(0x29), 1}}},
          {
              {"airborne wait, first call",
               {{sub_state, 0}, {action_done, 1}},
               {},
-              {resident_80076D68, probe},
+              {resident_80076D68, probe_ground},
               only({{sub_state, 1}, {action_done, 0}})},
              {"the animation is done",
               {sub_state, 1},
               {resident_80076D68, 1},
-              {resident_80076D68, probe},
+              {resident_80076D68, probe_ground},
               only({action_done, 1})},
              {"a partner is named: no fall",
               {{sub_state, 1}, {mem.u32(0x1F800184), 1}, {self.s16(0x50), 9}, {self.s16(0x4A), 9}},
@@ -166,51 +170,57 @@ TEST(SecondDispatcher, Waits) {
               {resident_80076D68},
               only({{self.s16(0x50), 0}, {self.s16(0x4A), 0}})},
          });
-    play({"stage-f-01", second_dispatcher, {self}, second_table(0x80111F6C) + Values{{gate, 1}, {self.u8(0x29), 1}}},
+    play({"stage-f-01", dispatch_second, {self}, second_table(0x80111F6C) + Values{{gate, 1}, {self.u8(0x29), 1}}},
          {
              {"airborne wait with a state change",
               {sub_state, 1},
               {resident_80076D68, 1},
-              {resident_80076D68, {resident_object_change_state, self, 2, 4}, probe},
+              {resident_80076D68, {resident_object_change_state, self, 2, 4}, probe_ground},
               only({action_done, 1})},
-             {"not yet", {sub_state, 1}, {}, {resident_80076D68, probe}, only()},
+             {"not yet", {sub_state, 1}, {}, {resident_80076D68, probe_ground}, only()},
          });
     play({"stage-f-01",
-          second_dispatcher,
+          dispatch_second,
           {self},
           second_table(0x80111F1C) + Values{{self.u16(0x58), 9}, {action_done, 1}}},
          {{"turns to an angle",
            {sub_state, 0},
            {},
-           {{turn, self, with({{state, 30}})}},
+           {{turn_to_angle, self, with({{state, 30}})}},
            only({{self.u16(0x58), 0}, {action_done, 0}, {state, 30}, {sub_state, 1}})}});
 }
 
 TEST(SecondDispatcher, MovesAndSettles) {
-    play({"stage-f-01", second_dispatcher, {self}, second_table(0x80112070) + Values{{gate, 1}, {self.u8(0x29), 1}}},
+    play({"stage-f-01", dispatch_second, {self}, second_table(0x80112070) + Values{{gate, 1}, {self.u8(0x29), 1}}},
          {
-             {"standing still", {}, {}, {{resident_80076D68, self}, {resident_object_change_state, self, 2, 2}, probe}},
+             {"standing still",
+              {},
+              {},
+              {{resident_80076D68, self}, {resident_object_change_state, self, 2, 2}, probe_ground}},
              {"moving, on the cadence",
               {{self.s16(0x44), 5}, {mem.u16(0x1F80017C), 14}},
               {},
-              {resident_80076D68, {resident_80074590, 0, 5, 0}, {resident_object_change_state, self, 4, 2}, probe}},
+              {resident_80076D68,
+               {resident_80074590, 0, 5, 0},
+               {resident_object_change_state, self, 4, 2},
+               probe_ground}},
              {"moving, between",
               {{self.s16(0x44), -5}, {mem.u16(0x1F80017C), 15}},
               {},
-              {resident_80076D68, {resident_object_change_state, self, 4, 2}, probe}},
+              {resident_80076D68, {resident_object_change_state, self, 4, 2}, probe_ground}},
          });
     play({"stage-f-01",
-          second_dispatcher,
+          dispatch_second,
           {self},
           second_table(0x80112168)
               + Values{{gate, 1}, {mem.u8(0x1F800236), 5}, {mem.u8(0x800BF870), 7}, {self.s16(0x32), 100}}},
          {
              {"settles in area 7",
               {},
-              {probe, 1},
-              {{resident_80076D68, self}, {probe, self, with({{self.s16(0x32), 110}})}},
+              {probe_ground, 1},
+              {{resident_80076D68, self}, {probe_ground, self, with({{self.s16(0x32), 110}})}},
               only({{self.s16(0x32), 110}, {sub_state, 1}, {mem.u16(0x800E7EFE), 1}})},
-             {"no ground yet", {mem.u8(0x800BF870), 6}, {probe, 0}, {resident_80076D68, probe}, only()},
+             {"no ground yet", {mem.u8(0x800BF870), 6}, {probe_ground, 0}, {resident_80076D68, probe_ground}, only()},
              {"another value of 0x1F800236", {mem.u8(0x1F800236), 4}, {}, {resident_80076D68}, only()},
          });
 }

@@ -4,18 +4,19 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), effect = record(1);
-constexpr Address move = 0x8010FF78, resident_object_change_state = 0x80054D14, read_input = 0x8010DAB4,
-                  steer = 0x8010D0B4, resident_cos = 0x80083F50, resident_sin = 0x80083E80, walls = 0x8012EE08,
-                  hand_over = 0x8010D84C, resident_80076D68 = 0x80076D68, resident_80054E80 = 0x80054E80,
-                  resident_8003116C = 0x8003116C, effect_timer = 0x8010D6A8, probe = 0x8010DF90,
-                  resident_80074590 = 0x80074590;
+constexpr Address move = 0x8010FF78, resident_object_change_state = 0x80054D14, read_input_direction = 0x8010DAB4,
+                  steer_with_turnaround = 0x8010D0B4, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
+                  walls = 0x8012EE08, check_hand_over = 0x8010D84C, resident_80076D68 = 0x80076D68,
+                  resident_80054E80 = 0x80054E80, resident_8003116C = 0x8003116C, time_contact_effect = 0x8010D6A8,
+                  probe_ground = 0x8010DF90, resident_80074590 = 0x80074590;
 constexpr Place sub_state = self.u8(6), state = self.u8(5), ground_contact = self.u8(0x29), steering = self.u8(0x149),
                 fast = self.u8(0x165), buttons = mem.u16(0x800E7E68), action_mask = mem.u16(0x1F800174),
                 cadence = mem.u16(0x1F80017C), marked = mem.u8(0x800BF81E), fall = self.s16(0x50);
 
 const Values moving{{sub_state, 1}, {state, 1}, {ground_contact, 1}, {cadence, 1}};
-const Calls steering_calls{read_input, steer, {resident_80054E80, self, 0}, resident_cos, resident_sin};
-const Calls closing_calls{effect_timer, probe};
+const Calls steering_calls{
+    read_input_direction, steer_with_turnaround, {resident_80054E80, self, 0}, resident_cos, resident_sin};
+const Calls closing_calls{time_contact_effect, probe_ground};
 
 TEST(Moving, RunsItsFrame) {
     play({"stage-f", move, {self}, moving},
@@ -32,15 +33,15 @@ TEST(Moving, RunsItsFrame) {
              {"moves along its heading and is pushed out of walls",
               {{self.s16(0x44), 0x100}, {self.s16(0x56), 0x400}, {self.s16(0x62), -30}},
               {{resident_cos, 2048}, {resident_sin, 4096}},
-              {read_input,
-               steer,
+              {read_input_direction,
+               steer_with_turnaround,
                resident_80054E80,
                {resident_cos, 0x400},
                {resident_sin, 0x400},
                {walls, self + 0x2C, 0x1F8000C0, 0},
                {resident_80076D68, self},
-               {effect_timer, self},
-               {probe, self}},
+               {time_contact_effect, self},
+               {probe_ground, self}},
               {{self.s32(0x2C), 0x8000}, {self.s32(0x34), -0x10000}, {mem.s16(0x1F8000C2), -30}}},
              {"no wall push on contact 2 or 3",
               {ground_contact, 2},
@@ -49,14 +50,14 @@ TEST(Moving, RunsItsFrame) {
              {"falls, at most by the cap",
               {{ground_contact, 0}, {fall, 0x2900}},
               {},
-              {etc, probe},
+              {etc, probe_ground},
               {{fall, 0x3000}, {self.s32(0x30), 0x300000}}},
-             {"lands above 0x1400", {fall, 0x1401}, {}, {etc, probe, {resident_80074590, 3, 0, 0}}, {{fall, 0}}},
-             {"lands at 0x1400 exactly", {fall, 0x1400}, {}, {etc, probe}, {{fall, 0}}},
+             {"lands above 0x1400", {fall, 0x1401}, {}, {etc, probe_ground, {resident_80074590, 3, 0, 0}}, {{fall, 0}}},
+             {"lands at 0x1400 exactly", {fall, 0x1400}, {}, {etc, probe_ground}, {{fall, 0}}},
              {"the fall speed wraps before its cap is tested",
               {{ground_contact, 0}, {fall, 0x7C00}},
               {},
-              {etc, probe},
+              {etc, probe_ground},
               {{fall, -0x7C00}, {self.s32(0x30), -0x7C0000}}},
          });
 }
@@ -77,8 +78,8 @@ TEST(Moving, StopsHandsOverAndTurnsAbout) {
              {{state, 0}}},
             {"handed over, so the stop is not taken",
              {{steering, 2}, {buttons, 0x20}, {action_mask, 0x20}, {mem.u16(0x1F800166), 9}, {mem.u16(0x1F800190), 9}},
-             {hand_over, 1},
-             {etc, resident_80076D68, {hand_over, self}, closing_calls},
+             {check_hand_over, 1},
+             {etc, resident_80076D68, {check_hand_over, self}, closing_calls},
              {{self.u8(0), 3},
               {self.u8(4), 4},
               {state, 0x25},
@@ -88,13 +89,13 @@ TEST(Moving, StopsHandsOverAndTurnsAbout) {
               {marked, 0}}},
             {"the check has chosen itself",
              {{steering, 2}, {buttons, 0x20}, {action_mask, 0x20}},
-             {hand_over, 2},
-             {etc, hand_over, closing_calls},
+             {check_hand_over, 2},
+             {etc, check_hand_over, closing_calls},
              {{state, 1}, {marked, 1}}},
             {"no event for the button",
              {{steering, 2}, {buttons, 0x20}, {action_mask, 0x20}},
              {},
-             {etc, hand_over, resident_object_change_state, closing_calls}},
+             {etc, check_hand_over, resident_object_change_state, closing_calls}},
             {"turns about with its effect",
              {{steering, 4},
               {cadence, 4},
@@ -107,8 +108,8 @@ TEST(Moving, StopsHandsOverAndTurnsAbout) {
              {{effect.u8(0x28), 0x80}, {marked, 1}}},
             {"the effect also after a hand-over",
              {{steering, 4}, {cadence, 0}, {buttons, 0x20}, {action_mask, 0x20}},
-             {hand_over, 1},
-             {etc, hand_over, resident_8003116C, closing_calls}},
+             {check_hand_over, 1},
+             {etc, check_hand_over, resident_8003116C, closing_calls}},
             {"no effect on the other frames",
              {{steering, 4}, {cadence, 2}},
              {},

@@ -4,9 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), linked = record(2);
-constexpr Address push = 0x801103D8, resident_object_change_state = 0x80054D14, read_input = 0x8010DAB4,
-                  steer = 0x8010D49C, resident_cos = 0x80083F50, resident_sin = 0x80083E80, walls = 0x8012EE08,
-                  resident_80076D68 = 0x80076D68, resident_80074590 = 0x80074590;
+constexpr Address push_parent = 0x801103D8, resident_object_change_state = 0x80054D14,
+                  read_input_direction = 0x8010DAB4, steer = 0x8010D49C, resident_cos = 0x80083F50,
+                  resident_sin = 0x80083E80, walls = 0x8012EE08, resident_80076D68 = 0x80076D68,
+                  resident_80074590 = 0x80074590;
 constexpr Place sub_state = self.u8(6), state = self.u8(5), speed = self.s16(0x44), cadence = mem.u16(0x1F80017C),
                 buttons = mem.u16(0x800E7E68), action_mask = mem.u16(0x1F800174), code = parent.u8(0xBF),
                 count = linked.u16(0xC), gate = mem.u8(0x1F800137);
@@ -18,13 +19,13 @@ const Values pushing{
 const Values released{{state, 0}, {sub_state, 0}, {self.u8(7), 0}};
 
 TEST(ParentPush, Pushes) {
-    play({"stage-f", push, {self}, pushing},
+    play({"stage-f", push_parent, {self}, pushing},
          {
              {"sub-state 3 does nothing", {sub_state, 3}, {}, {}, only()},
              {"at no speed the parent is only placed and probed",
               {{parent.s16(0x84), 10}, {parent.s16(0x86), 40}, {self.s16(0x62), -7}},
               {},
-              {read_input,
+              {read_input_direction,
                steer,
                resident_cos,
                resident_sin,
@@ -40,7 +41,7 @@ TEST(ParentPush, Pushes) {
              {"speed feeds the link halfword and moves the parent",
               {{speed, 0x100}, {self.s16(0x56), 0x400}},
               {},
-              {read_input, steer, resident_80076D68, etc},
+              {read_input_direction, steer, resident_80076D68, etc},
               {{count, 8}, {parent.s16(0x56), 0x400}, {parent.s32(0x34), (200 << 16) - 0x10000}}},
              {"a negative speed rounds down", {speed, -1}, {}, {etc}, {{count, 0xFFFF}}},
              {"no link halfword while the parent's +3 is set",
@@ -51,7 +52,7 @@ TEST(ParentPush, Pushes) {
              {"on the wall-free contacts only the parent is pushed",
               {self.u8(0x29), 3},
               {},
-              {read_input, steer, resident_cos, resident_sin, walls, resident_cos, resident_sin}},
+              {read_input_direction, steer, resident_cos, resident_sin, walls, resident_cos, resident_sin}},
              {"the parent's +0xBF at 2 ends it",
               {code, 2},
               {},
@@ -75,20 +76,23 @@ TEST(ParentPush, Pushes) {
 TEST(ParentPush, PacesItsSteps) {
     const Values moving = pushing + Values{{speed, 0x20}};
     play(
-        {"stage-f", push, {self}, moving},
+        {"stage-f", push_parent, {self}, moving},
         {
             {"bit 3 set", {cadence, 8}, {}, {etc, resident_80076D68, {resident_80074590, 0, -3, 0}, resident_cos, etc}},
             {"bit 3 clear",
              {cadence, 16},
              {},
              {etc, resident_80076D68, {resident_80074590, 0, 5, 0}, resident_cos, etc}},
-            {"not on this frame", {cadence, 9}, {}, {read_input, steer, resident_80076D68, resident_cos, etc}},
+            {"not on this frame",
+             {cadence, 9},
+             {},
+             {read_input_direction, steer, resident_80076D68, resident_cos, etc}},
         });
 }
 
 TEST(ParentPush, GuidesTheParentToTheTarget) {
     const Values guided = pushing + Values{{sub_state, 1}, {self.s16(0x7A), 116}, {self.s16(0x7E), 199}};
-    play({"stage-f", push, {self}, guided},
+    play({"stage-f", push_parent, {self}, guided},
          {
              {"sets up",
               {},

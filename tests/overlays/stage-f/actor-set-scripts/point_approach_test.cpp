@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), gate_record = record(1);
-constexpr Address approach = 0x80110A30, resident_object_change_state = 0x80054D14, resident_80076D68 = 0x80076D68,
-                  resident_angle_approach = 0x800776F8, resident_atan2 = 0x80085690, resident_cos = 0x80083F50,
-                  resident_sin = 0x80083E80, ground = 0x8012F1BC, look_ahead = 0x8012F480,
+constexpr Address approach_point = 0x80110A30, resident_object_change_state = 0x80054D14,
+                  resident_80076D68 = 0x80076D68, resident_angle_approach = 0x800776F8, resident_atan2 = 0x80085690,
+                  resident_cos = 0x80083F50, resident_sin = 0x80083E80, ground = 0x8012F1BC, look_ahead = 0x8012F480,
                   resident_80074590 = 0x80074590;
 constexpr Place sub_state = self.u8(6), step = self.u8(7), ground_contact = self.u8(0x29), timer = self.u16(0x40),
                 y = self.s16(0x32), vertical_speed = self.s16(0x4A), target = self.s16(0x7A),
@@ -27,7 +27,7 @@ TEST(PointApproach, WalksOntoAnEntry) {
                        {self.s16(0x36), 200},
                        {mem.s16(0x80131C70 + 12), {112, 188, 0x345}},
                        {mem.s16(0x80131C58 + 12), {99, 201, 0x111}}};
-    play({"stage-f", approach, {self}, table + entry},
+    play({"stage-f", approach_point, {self}, table + entry},
          {
              {"beyond the table", {sub_state, 9}, {}, {}, only()},
              {"sets out",
@@ -59,7 +59,7 @@ TEST(PointApproach, WalksOntoAnEntry) {
 }
 
 TEST(PointApproach, Climbs) {
-    play({"stage-f", approach, {self}, table + Values{{target, 0}, {y, -100}}},
+    play({"stage-f", approach_point, {self}, table + Values{{target, 0}, {y, -100}}},
          {
              {"turning",
               {sub_state, 2},
@@ -155,7 +155,7 @@ TEST(PointApproach, Climbs) {
 }
 
 TEST(PointApproach, Jumps) {
-    play({"stage-f", approach, {self}, table + Values{{y, -100}}},
+    play({"stage-f", approach_point, {self}, table + Values{{y, -100}}},
          {
              {"rises until the gate opens",
               {{sub_state, 5}, {gate_record.u16(2), 1}},

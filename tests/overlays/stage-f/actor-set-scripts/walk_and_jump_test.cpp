@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address walk = 0x801110F8, last_countdown = 0x8011185C, resident_object_change_state = 0x80054D14,
+constexpr Address walk_and_jump = 0x801110F8, last_countdown = 0x8011185C, resident_object_change_state = 0x80054D14,
                   resident_80076D68 = 0x80076D68, resident_angle_approach = 0x800776F8, resident_atan2 = 0x80085690,
                   resident_cos = 0x80083F50, resident_sin = 0x80083E80, ground = 0x8012F1BC,
                   resident_80074590 = 0x80074590;
@@ -28,7 +28,7 @@ TEST(WalkAndJump, WalksAndTurns) {
                         {mem.s16(0x80131C8C), 310}, {mem.u16(0x80131C8E), 0x456}, {mem.s16(0x80131C90), 1000},
                         {mem.s16(0x80131C94), 2000}};
     play(
-        {"stage-f", walk, {self}, table + points},
+        {"stage-f", walk_and_jump, {self}, table + points},
         {
             {"beyond the table only animates", {sub_state, 17}, {}, {{resident_80076D68, self}}, only()},
             {"sets out for the first point",
@@ -90,7 +90,7 @@ TEST(WalkAndJump, WalksAndTurns) {
 }
 
 TEST(WalkAndJump, Jumps) {
-    play({"stage-f", walk, {self}, table + Values{{self.s16(0x36), 0x3000}}},
+    play({"stage-f", walk_and_jump, {self}, table + Values{{self.s16(0x36), 0x3000}}},
          {
              {"the first jump is set up",
               {{sub_state, 3}, {ground_contact, 1}, {ground_level, 5}},
@@ -159,7 +159,7 @@ TEST(WalkAndJump, Jumps) {
 }
 
 TEST(WalkAndJump, RunsInY) {
-    play({"stage-f", walk, {self}, table},
+    play({"stage-f", walk_and_jump, {self}, table},
          {
              {"rises with its resident_80074590 call",
               {{sub_state, 6}, {y, -2720}, {cadence, 4}},

@@ -6,7 +6,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1);
-constexpr Address sequence = 0x8010F28C, resident_80076D68 = 0x80076D68, predicate = 0x8010CF30,
+constexpr Address fixed_point_sequence = 0x8010F28C, resident_80076D68 = 0x80076D68, test_flag_bits = 0x8010CF30,
                   resident_atan2 = 0x80085690, resident_object_change_state = 0x80054D14,
                   resident_angle_approach = 0x800776F8, resident_8003116C = 0x8003116C, resident_80049E54 = 0x80049E54,
                   resident_80074590 = 0x80074590, resident_80058304 = 0x80058304, resident_80067EF4 = 0x80067EF4,
@@ -30,7 +30,7 @@ TEST(FixedPointSequence, CopiesTestTheConditionsThemselves) {
                                                        std::tuple{"stage-i-01", 0x1B3Cu, 0x80109068u, 0x80109098u}}) {
         const Values copy_tables{{mem.u32(steps), {0x8010F2D4 - shift, 0x8010F394 - shift}},
                                  {mem.u32(inner), {0x8010F6AC - shift}}};
-        play({modules, sequence - shift, {self}, copy_tables},
+        play({modules, fixed_point_sequence - shift, {self}, copy_tables},
              {
                  {"a condition bit",
                   {{sub_state, 0}, {gate, 1}, {conditions, 0x40}},
@@ -57,7 +57,7 @@ TEST(FixedPointSequence, CopiesTestTheConditionsThemselves) {
 }
 
 TEST(FixedPointSequence, WalksToThePoint) {
-    play({"stage-f-01", sequence, {self}, tables},
+    play({"stage-f-01", fixed_point_sequence, {self}, tables},
          {
              {"sets out",
               {{sub_state, 0}, {self.u16(0x2E), 0x2215 - 100}, {self.u16(0x36), 0x278B + 3000}, {action_done, 1}},
@@ -71,13 +71,13 @@ TEST(FixedPointSequence, WalksToThePoint) {
                     {sub_state, 1}})},
              {"gate set, the predicate chooses",
               {{sub_state, 0}, {gate, 1}},
-              {predicate, 1},
-              {resident_80076D68, {predicate, self}},
+              {test_flag_bits, 1},
+              {resident_80076D68, {test_flag_bits, self}},
               only({{sub_state, 2}, {action_done, 0}})},
              {"gate set, the predicate says no",
               {{sub_state, 0}, {gate, 1}},
-              {predicate, 0},
-              {resident_80076D68, predicate},
+              {test_flag_bits, 0},
+              {resident_80076D68, test_flag_bits},
               only({{sub_state, 10}, {action_done, 0}})},
              {"walks, with its effect",
               {{sub_state, 1},
@@ -113,7 +113,7 @@ TEST(FixedPointSequence, WalksToThePoint) {
 }
 
 TEST(FixedPointSequence, TurnsAndFades) {
-    play({"stage-f-01", sequence, {self}, tables + Values{{conditions, 0x08}}},
+    play({"stage-f-01", fixed_point_sequence, {self}, tables + Values{{conditions, 0x08}}},
          {
              {"faces the way and starts the fade",
               {{sub_state, 2}, {step, 4}},
@@ -153,7 +153,7 @@ TEST(FixedPointSequence, TurnsAndFades) {
 }
 
 TEST(FixedPointSequence, TimedCalls) {
-    play({"stage-f-01", sequence, {self}, tables},
+    play({"stage-f-01", fixed_point_sequence, {self}, tables},
          {
              {"counts down", {{sub_state, 4}, {timer, 2}}, {}, {resident_80076D68}, only({timer, 1})},
              {"then calls",
@@ -186,7 +186,7 @@ TEST(FixedPointSequence, TimedCalls) {
 TEST(FixedPointSequence, TheInnerSequence) {
     const Values inner = tables + Values{{sub_state, 7}};
     play(
-        {"stage-f-01", sequence, {self}, inner},
+        {"stage-f-01", fixed_point_sequence, {self}, inner},
         {
             {"the short branch", {{step, 0}}, {}, {}, only({sub_state, 8})},
             {"the long branch starts",
@@ -252,7 +252,7 @@ TEST(FixedPointSequence, TheInnerSequence) {
 }
 
 TEST(FixedPointSequence, RestsAtTheEnd) {
-    play({"stage-f-01", sequence, {self}, tables},
+    play({"stage-f-01", fixed_point_sequence, {self}, tables},
          {
              {"rests, gate set",
               {{sub_state, 8}, {gate, 1}},

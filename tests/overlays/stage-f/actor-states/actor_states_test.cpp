@@ -4,15 +4,15 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), companion = record(2), mode_record = record(3);
-constexpr Address gate_wait = 0x8011237C, set_up = 0x80112428;
+constexpr Address wait_for_gate = 0x8011237C, set_up_with_companions = 0x80112428;
 constexpr Address resident_80076D68 = 0x80076D68, resident_object_change_state = 0x80054D14,
-                  resident_80054198 = 0x80054198, allocate = 0x80115334, resident_8003315C = 0x8003315C;
+                  resident_80054198 = 0x80054198, spawn_link_request_actor = 0x80115334, resident_8003315C = 0x8003315C;
 constexpr Place gate = mem.u8(0x1F800137), ready = mem.u8(0x800BF80E), progress_871 = mem.u8(0x800BF871);
 
 TEST(GateWait, HoldsUntilTheGateOpens) {
     const Values released{{ready, 0},      {self.u8(0x180), 20}, {self.u8(4), 1},
                           {self.u8(5), 0}, {self.u8(6), 0},      {self.u8(7), 0}};
-    play({"stage-f-01", gate_wait, {self}, {{self.u32(0x10), parent}, {self.u8(5), 3}, {self.u8(7), 4}}},
+    play({"stage-f-01", wait_for_gate, {self}, {{self.u32(0x10), parent}, {self.u8(5), 3}, {self.u8(7), 4}}},
          {
              {"an open gate on the first call",
               {},
@@ -41,12 +41,12 @@ TEST(CompanionSetUp, ProgressThreeTurnsTheActor) {
                        {self.u8(4), 9},
                        {mem.u32(0x1F800184), 5},
                        {self.u16(0x6A), 7}};
-    play({"stage-f-01", set_up, {self}, start, {{resident_8003315C, companion}}},
+    play({"stage-f-01", set_up_with_companions, {self}, start, {{resident_8003315C, companion}}},
          {
              {"another progress value",
               {},
               {},
-              {allocate,
+              {spawn_link_request_actor,
                {resident_object_change_state, self, 2, 0, with({self.u16(0x56), 0})},
                {resident_8003315C, self}},
               {{self.u8(1), 1},
@@ -59,7 +59,7 @@ TEST(CompanionSetUp, ProgressThreeTurnsTheActor) {
              {"progress value 3",
               {progress_871, 3},
               {},
-              {allocate,
+              {spawn_link_request_actor,
                {resident_80054198, self},
                {resident_object_change_state, self, 2, 0, with({self.u16(0x56), 0x400})},
                resident_8003315C},
@@ -72,7 +72,7 @@ TEST(CompanionSetUp, ProgressThreeTurnsTheActor) {
              {"no second record",
               {},
               {resident_8003315C, 0},
-              {allocate, resident_object_change_state, resident_8003315C},
+              {spawn_link_request_actor, resident_object_change_state, resident_8003315C},
               {},
               0x80110000},
          });

@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address resident_80076D68 = 0x80076D68, resident_80074590 = 0x80074590,
-                  resident_object_change_state = 0x80054D14, resident_angle_approach = 0x800776F8, probe = 0x8010DF90;
+                  resident_object_change_state = 0x80054D14, resident_angle_approach = 0x800776F8,
+                  probe_ground = 0x8010DF90;
 constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
                 ground_contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.s16(0x32), timer = self.u16(0x40),
                 fall = self.s16(0x50), heading = self.u16(0x56), done = mem.u8(0x800BF80E);
@@ -14,7 +15,7 @@ Row expect(const char* name, const Values& given, const Answers& answers, const 
     return {.name = name, .given = given, .answers = answers, .holds = holds};
 }
 
-const Answers landed{probe, sets({ground_contact, 0x81}, 0x81)};
+const Answers landed{probe_ground, sets({ground_contact, 0x81}, 0x81)};
 
 TEST(GroundWait, KeepsToTheGroundThenStands) {
     play({"stage-f-01", 0x8010E244, {self}, {{timer, 5}, {state, 9}, {y, 100}, {done, 7}}},
@@ -29,7 +30,7 @@ TEST(GroundWait, KeepsToTheGroundThenStands) {
                {resident_80074590, 0x39, 0, 0},
                {0x800551C4, self},
                {0x80055D5C, self},
-               {probe, self}},
+               {probe_ground, self}},
               only({{self.u8(0x146), 0}, {timer, 29}, {sub_state, 1}, {y, 110}, {ground_contact, 0x81}})},
              expect("falls", {{sub_state, 1}, {fall, 0x2800}}, {},
                     {{fall, 0x3000}, {fine_y, (110 << 16) + 0x300000}, {timer, 4}}),
@@ -38,12 +39,12 @@ TEST(GroundWait, KeepsToTheGroundThenStands) {
              {"lands hard",
               {{sub_state, 1}, {fall, 0x1401}},
               landed,
-              {resident_80076D68, 0x80055D5C, probe, {resident_80074590, 3, 0, 0}},
+              {resident_80076D68, 0x80055D5C, probe_ground, {resident_80074590, 3, 0, 0}},
               {{fall, 0}}},
              {"lands softly",
               {{sub_state, 1}, {fall, 0x1400}},
               landed,
-              {resident_80076D68, 0x80055D5C, probe},
+              {resident_80076D68, 0x80055D5C, probe_ground},
               {{fall, 0}}},
              expect("done waiting", {{sub_state, 1}, {timer, 0}}, landed, {{state, 0}, {sub_state, 0}, {timer, 0}}),
              {"starts to hold",
@@ -118,23 +119,27 @@ TEST(TurnToAngle, TurnsToTheTargetAngle) {
               {{resident_object_change_state, self, 2, 0},
                {resident_angle_approach, 0x800, 0x800, 0x100},
                {resident_80076D68, self},
-               {probe, self}},
+               {probe_ground, self}},
               only({{self.u16(0x58), 0}, {done, 1}, {sub_state, 2}, {ground_contact, 0x81}})},
              {"turning",
               {{sub_state, 1}, {heading, 0x600}},
               {resident_angle_approach, 0x700},
-              {{resident_angle_approach, 0x800, 0x600, 0x100}, resident_80076D68, probe},
+              {{resident_angle_approach, 0x800, 0x600, 0x100}, resident_80076D68, probe_ground},
               only({{heading, 0x700}, {fall, 0x800}, {fine_y, 0x80000}})},
              {"turned",
               {{sub_state, 1}, {heading, 0x7F0}},
               {{resident_angle_approach, 0x800}, landed},
-              {resident_angle_approach, resident_80076D68, probe},
+              {resident_angle_approach, resident_80076D68, probe_ground},
               only({{heading, 0x800}, {sub_state, 2}, {done, 1}, {ground_contact, 0x81}})},
-             {"keeps to the ground", {sub_state, 2}, landed, {resident_80076D68, probe}, only({ground_contact, 0x81})},
+             {"keeps to the ground",
+              {sub_state, 2},
+              landed,
+              {resident_80076D68, probe_ground},
+              only({ground_contact, 0x81})},
              {"a heading outside the circle",
               {sub_state, 1},
               {resident_angle_approach, 0x1800},
-              {resident_angle_approach, resident_80076D68, probe},
+              {resident_angle_approach, resident_80076D68, probe_ground},
               {{heading, 0x1800}, {sub_state, 1}, {done, 7}}},
          });
 }

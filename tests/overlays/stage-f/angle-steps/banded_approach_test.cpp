@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address turn = 0x801129A8;
+constexpr Address turn_toward = 0x801129A8;
 
 TEST(BandedTurn, StepsGrowWithTheGap) {
     const Rows rows{
@@ -19,7 +19,7 @@ TEST(BandedTurn, StepsGrowWithTheGap) {
         {"third band back", {{a0, 0x100}, {a1, 0x120}, {a2, 0}}, {}, {}, {}, 0x11C},
         {"fourth band back", {{a0, 0x100}, {a1, 0x131}, {a2, 2}}, {}, {}, {}, 0x121},
     };
-    play({"stage-f-01", turn, {}}, rows);
+    play({"stage-f-01", turn_toward, {}}, rows);
 }
 
 TEST(BandedTurn, TheSecondEntryTakesTheWayFromV0AndTheBandFromA0) {

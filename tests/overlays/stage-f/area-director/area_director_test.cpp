@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), mode = record(1);
-constexpr Address director = 0x80114294, sequence = 0x80113720, spawn = 0x801138D0, colours = 0x80113C20,
-                  grey_out = 0x8012E2A0;
+constexpr Address direct_area = 0x80114294, transition_sequence = 0x80113720, spawn_list = 0x801138D0,
+                  cycle_colour_rows = 0x80113C20, grey_out_colour_areas = 0x8012E2A0;
 constexpr Address resident_8004D8D8 = 0x8004D8D8, resident_800752B4 = 0x800752B4, resident_80075D24 = 0x80075D24,
                   resident_80026A68 = 0x80026A68, resident_8007ADD0 = 0x8007ADD0, resident_800269BC = 0x800269BC,
                   resident_800269EC = 0x800269EC, resident_800269FC = 0x800269FC, resident_80026A1C = 0x80026A1C;
@@ -16,14 +16,17 @@ constexpr Place progress_800BF816 = mem.u8(0x800BF816), step_number = mem.u8(0x8
 
 TEST(AreaDirector, FirstFrame) {
     const Calls closing{{resident_800752B4, 2}, {resident_80075D24, 0x00011FFC}};
-    const Calls opening{{spawn, self, 0, with({life, 1})}, {colours, 0}, grey_out, {resident_8004D8D8, 22, 0}};
-    play({"stage-f-01 stage-f-02", director, {self}},
+    const Calls opening{{spawn_list, self, 0, with({life, 1})},
+                        {cycle_colour_rows, 0},
+                        grey_out_colour_areas,
+                        {resident_8004D8D8, 22, 0}};
+    play({"stage-f-01 stage-f-02", direct_area, {self}},
          {
              {"with byte 0x800BF816 clear", {}, {}, opening + closing, only({life, 1})},
              {"step_number 12 with byte 0x800BF816 set",
               {{progress_800BF816, 1}, {step_number, 12}},
               {},
-              opening + Calls{{spawn, self, 13, with({list, 13})}} + closing,
+              opening + Calls{{spawn_list, self, 13, with({list, 13})}} + closing,
               only({{life, 1}, {list, 13}, {step, 3}, {extra, 2}})},
              {"another step_number",
               {{progress_800BF816, 1}, {step_number, 11}},
@@ -35,13 +38,17 @@ TEST(AreaDirector, FirstFrame) {
 }
 
 TEST(AreaDirector, LaterFrames) {
-    play({"stage-f-01", director, {self}, {{life, 1}, {list, 9}}},
+    play({"stage-f-01", direct_area, {self}, {{life, 1}, {list, 9}}},
          {
-             {"no spawn asked", {}, {}, {{sequence, self}, {colours, 1}, {resident_80026A68, self}}, only()},
+             {"no spawn asked",
+              {},
+              {},
+              {{transition_sequence, self}, {cycle_colour_rows, 1}, {resident_80026A68, self}},
+              only()},
              {"the sequence asks for the list",
               {},
-              {{sequence, 1}},
-              {sequence, {spawn, self, 9}, {colours, 1}, resident_80026A68},
+              {{transition_sequence, 1}},
+              {transition_sequence, {spawn_list, self, 9}, {cycle_colour_rows, 1}, resident_80026A68},
               only()},
              {"released", {life, 3}, {}, {{resident_8007ADD0, self}}, only()},
              {"idle", {life, 2}, {}, {}, only()},
@@ -54,7 +61,7 @@ TEST(TransitionSequence, StepsByTheTable) {
     const Values table{{mem.u32(0x8010946C), {0x80113764, 0x80113798, 0x801137E0, 0x80113804, 0x80113828, 0x80113898}},
                        {mode_ptr, mode}};
     auto at = [&](int n, Values more) { return Values{table} + Values{{step, n}} + more; };
-    play({"stage-f-01", sequence, {self}},
+    play({"stage-f-01", transition_sequence, {self}},
          {
              {"phase 1 starts it",
               at(0, {{phase, 1}, {step_number, 255}}),

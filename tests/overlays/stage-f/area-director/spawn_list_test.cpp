@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record director = record(0), spawned = record(1);
-constexpr Address spawn = 0x801138D0, resident_actor_alloc = 0x80072DDC, routine = 0x80120000;
+constexpr Address spawn_list = 0x801138D0, resident_actor_alloc = 0x80072DDC, routine = 0x80120000;
 constexpr Address lists = 0x801321D4, tests = 0x80109484, entries = 0x80140000;
 constexpr Place count = director.s16(8), area = mem.u8(0x800BF870), areas = mem.u16(0x800BFE56),
                 grey = mem.u8(0x800BF873), style = mem.u8(0x800BF84D), phase = mem.u8(0x800BF9D6),
@@ -41,7 +41,7 @@ constexpr Entry plain{1, 2, 3, 4, -5, 6, 7, 25, 0};
 TEST(SpawnList, PlacesAndRecords) {
     const Values made{{spawned.s32(0x2C), s32(0xFFFB0000)}, {spawned.s32(0x30), 6 << 16}, {spawned.s32(0x34), 7 << 16},
                       {spawned.s16(0x54), {0, 0, 0}},       {spawned.u8(3), 4},           {spawned.u32(0x1C), routine}};
-    play({"stage-f-01 stage-f-02", spawn, {director, 0}, {{count, 5}}, {{resident_actor_alloc, spawned}}},
+    play({"stage-f-01 stage-f-02", spawn_list, {director, 0}, {{count, 5}}, {{resident_actor_alloc, spawned}}},
          {
              {"an empty list", list_of({}), {}, {}, only({count, 0})},
              {"the base list records nothing",
@@ -56,7 +56,7 @@ TEST(SpawnList, PlacesAndRecords) {
               only({count, 0})},
          });
     play({"stage-f-01",
-          spawn,
+          spawn_list,
           {director, 13},
           list_of({plain, plain, plain}),
           {{resident_actor_alloc, {spawned, 0, spawned + 0x100}}}},
@@ -73,11 +73,11 @@ TEST(SpawnList, RecordsAtMostFifteen) {
         .given(list_of({plain, plain, plain, plain, plain, plain, plain, plain, plain, plain, plain, plain, plain,
                         plain, plain, plain, plain}))
         .answer(resident_actor_alloc, spawned);
-    machine.call(spawn, director, 1);
+    machine.call(spawn_list, director, 1);
     EXPECT_EQ(machine.count(resident_actor_alloc), 15);
     EXPECT_EQ(machine[count], 15);
     EXPECT_EQ(machine[director.u32(0x0C + 4 * 14)], spawned);
-    machine.call(spawn, director, 0);
+    machine.call(spawn_list, director, 0);
     EXPECT_EQ(machine.count(resident_actor_alloc), 17);
 }
 
@@ -87,7 +87,7 @@ TEST(SpawnList, GatesAndConditions) {
           direct = plain, bit_tail = plain, foreign = plain;
     area_gated.gate = 1, grey_gated.gate = 2, place_entry.test = 0, early.test = 1, grey_object.test = 8;
     grey_object.variant = 2, direct.test = 12, bit_tail.test = 4, foreign.test = 24;
-    play({"stage-f-01", spawn, {director, 10}, {}, {{resident_actor_alloc, spawned}}},
+    play({"stage-f-01", spawn_list, {director, 10}, {}, {{resident_actor_alloc, spawned}}},
          {
              {"area bit set", with(area_gated, {{area, 3}, {areas, 0x0008}}), {}, {}},
              {"other areas' bits set", with(area_gated, {{area, 3}, {areas, 0x0007}}), {}, {resident_actor_alloc}},
@@ -158,7 +158,7 @@ TEST(SpawnList, EveryTest) {
         entry.test = c.test;
         Machine machine("stage-f-01");
         machine.given(list_of({entry}) + c.given).answer(resident_actor_alloc, spawned);
-        machine.call(spawn, director, 0);
+        machine.call(spawn_list, director, 0);
         EXPECT_EQ(machine.count(resident_actor_alloc), c.spawns ? 1u : 0u);
     }
 }
@@ -168,7 +168,7 @@ TEST(SpawnList, PlaceStyleOnlyForItsList) {
     place_entry.test = 0;
     Machine machine("stage-f-01");
     machine.given(list_of({place_entry}) + Values{{style, 1}}).answer(resident_actor_alloc, spawned);
-    machine.call(spawn, director, 9);
+    machine.call(spawn_list, director, 9);
     EXPECT_EQ(machine[style], 0);
     EXPECT_EQ(machine[mem.s16(0x800BF814)], 7);
 }

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address request = 0x80130FB8, resident_overlay_setup = 0x8001D2A8, bank = 0x80180000;
+constexpr Address request_bank_range = 0x80130FB8, resident_overlay_setup = 0x8001D2A8, bank = 0x80180000;
 constexpr Place bank_base = mem.u32(0x1F80021C);
 
 // The twenty case blocks, in selector order.
@@ -21,7 +21,7 @@ TEST(BankRangeRequest, HandsTheChosenRunToTheResidentSetUp) {
                          {mem.u16(0x8013FE98), {1, 3}},
                          {mem.u16(0x8013F994 + 4), {7, 1}},
                          {mem.u16(0x8013FE98 + 4), {7, 1}}};
-    play({"stage-f-01", request, {}, data},
+    play({"stage-f-01", request_bank_range, {}, data},
          {
              {"past the last", {{a0, 20}, {a1, 0}}, {}, {}, only({sp, stack})},
              {"negative", {{a0, 0x1234FFFF}, {a1, 0}}, {}, {}, only({sp, stack})},
@@ -71,7 +71,7 @@ TEST(BankRangeRequest, EachCaseKeepsItsTableIdAndBase) {
                   {},
                   {{resident_overlay_setup, c.id, run_start(c.base, 1), run_start(c.base, 2), 0}}}};
     }
-    play({"stage-f-01", request, {}, data}, rows);
+    play({"stage-f-01", request_bank_range, {}, data}, rows);
 }
 
 }  // namespace

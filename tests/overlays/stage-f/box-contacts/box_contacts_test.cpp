@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record actor{0x800E7E80}, box = record(1);
-constexpr Address resident_80022C78 = 0x80022C78, box_push_out = 0x8010AE18;
+constexpr Address resident_80022C78 = 0x80022C78, push_out_of_box = 0x8010AE18;
 constexpr Place x = actor.s16(0x2E), y = actor.s16(0x32), z = actor.s16(0x36), gate = mem.u8(0x1F800137),
                 angle = mem.s32(0x1F80009C), code = mem.u16(0x1F80018E), heading = actor.s16(0x56);
 
@@ -99,7 +99,7 @@ TEST(Platform, TheNearHalfHoldsTheActorAndMaySetTheGate) {
 TEST(BoxPushOut, TheShallowestFace) {
     // Reaches of 70 in x and 50 in z.
     const Values solid = sizes(20, 40, 0, 100) + sizes(50, 100, 30, 60, box);
-    play({"stage-f-01", box_push_out, {actor, box}, solid},
+    play({"stage-f-01", push_out_of_box, {actor, box}, solid},
          {
              {.name = "to +x", .given = {x, 60}, .holds = only({{x, 70}, {angle, 0}}), .result = 1},
              {.name = "to -x", .given = {x, -60}, .holds = {x, -70}, .result = 3},
@@ -123,7 +123,7 @@ TEST(SolidBox, OfferedBeforeItsFace) {
                          {mem.u8(0x800BF840), 78}, {angle, 1024}};
     play({"stage-f-01", 0x8010AFFC, {actor, box}, before},
          {
-             {"faced", {}, {}, {{box_push_out, actor, box}, math::isqrt, {math::atan2, 100, 0}}, only(offered)},
+             {"faced", {}, {}, {{push_out_of_box, actor, box}, math::isqrt, {math::atan2, 100, 0}}, only(offered)},
              {"a quarter turn aside", {heading, 2048}, {}, {etc}, offered},
              {"and one unit more", {heading, 2049}, {}, {etc}, only({angle, 1024})},
              {"pending", {code, 7}, {}, {etc}, only({{code, 7}, {angle, 1024}})},
@@ -135,9 +135,9 @@ TEST(SolidBox, OfferedBeforeItsFace) {
               {etc},
               only({angle, 1024})},
              {"just in reach", {box.s16(0x36), -520}, {}, {etc}, {code, 0x1500}},
-             {"beyond it", {box.s16(0x36), -521}, {}, {box_push_out, math::isqrt}, only()},
-             {"progress byte 0x800BF873 set", {mem.u8(0x800BF873), 1}, {}, {box_push_out}, only()},
-             {"low bits of +0x174 set", {actor.u8(0x174), 4}, {}, {box_push_out}, only()},
+             {"beyond it", {box.s16(0x36), -521}, {}, {push_out_of_box, math::isqrt}, only()},
+             {"progress byte 0x800BF873 set", {mem.u8(0x800BF873), 1}, {}, {push_out_of_box}, only()},
+             {"low bits of +0x174 set", {actor.u8(0x174), 4}, {}, {push_out_of_box}, only()},
          });
 }
 

@@ -5,17 +5,17 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), first = record(2), second = record(3),
                  keyframe_target = record(4);
-constexpr Address spawner = 0x8012C770, dispatcher = 0x8012C60C, rest = 0x8012C16C, carry = 0x8012C340;
+constexpr Address spawn_carried_prop = 0x8012C770, carried_prop = 0x8012C60C, rest = 0x8012C16C, carry = 0x8012C340;
 constexpr Address resident_actor_alloc = 0x80072DDC, resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C,
                   resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624, resident_80074590 = 0x80074590,
-                  probe = 0x80130EBC, resident_atan2 = 0x80085690, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
-                  resident_isqrt = 0x80084080;
+                  probe_ahead = 0x80130EBC, resident_atan2 = 0x80085690, resident_cos = 0x80083F50,
+                  resident_sin = 0x80083E80, resident_isqrt = 0x80084080;
 constexpr Place state = self.u8(4), step = self.u8(5), variant = self.u8(0x5E), byte_2B = self.u8(0x2B);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress = mem.u8(0x800BF8D9);
 constexpr Address step_table = 0x80109B00, keyframes = 0x801361F8;
 
 TEST(CarriedProp, Spawner) {
-    play({"stage-f-01", spawner, {parent, 0x301}, {{self.u8(0x28), 0x05}}, {{resident_actor_alloc, self}}},
+    play({"stage-f-01", spawn_carried_prop, {parent, 0x301}, {{self.u8(0x28), 0x05}}, {{resident_actor_alloc, self}}},
          {
              {"a prop",
               {},
@@ -32,7 +32,7 @@ TEST(CarriedProp, Spawner) {
 }
 
 TEST(CarriedProp, Dispatcher) {
-    play({"stage-f-01", dispatcher, {self}, {fill(self + 0x54, 6, 0xEE), {self.u16(0xE), 0xEEEE}, {byte_2B, 3}}},
+    play({"stage-f-01", carried_prop, {self}, {fill(self + 0x54, 6, 0xEE), {self.u16(0xE), 0xEEEE}, {byte_2B, 3}}},
          {
              {.name = "set up, with the keyframe counter cleared twice",
               .calls = {{resident_80051B70, self, 12, 40}},
@@ -87,7 +87,7 @@ TEST(CarriedProp, Rest) {
              {"placed and probing in one call",
               {},
               {},
-              {{probe, self}},
+              {{probe_ahead, self}},
               only({{self.u16(0x2E), {9150, 0, -2550, 0, 11412}}, {step, 1}})},
              {"probe answered", {{step, 1}, {self.u8(0xBF), 2}}, {}, {}, only({step, 2})},
              {"probe pending", {{step, 1}, {self.u8(0xBF), 1}}, {}, {}, only()},

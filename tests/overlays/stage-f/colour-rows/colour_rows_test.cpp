@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address cycle = 0x80113C20, resident_80081218 = 0x80081218;
+constexpr Address cycle_colour_rows = 0x80113C20, resident_80081218 = 0x80081218;
 constexpr Address records = 0x80132B14, timers = 0x8013FF40, stream = 0x80140000, sets = 0x80150000;
 constexpr Place grey = mem.u8(0x800BF873);
 
@@ -26,7 +26,7 @@ Values rows() {
 
 TEST(ColourRows, ResetClearsEveryTimer) {
     const Values set{{timer(0), {5, 6, 7, 8, 9}}, {grey, 1}};
-    play({"stage-f-01", cycle, {0}, set},
+    play({"stage-f-01", cycle_colour_rows, {0}, set},
          {{"even while grey",
            {},
            {},
@@ -45,7 +45,7 @@ TEST(ColourRows, StepSendsTheRowsWhoseTimeIsUp) {
         after = after + Values{{timer(i), 10 + i}, {stream_of(i), stream + 16 * i + 2}};
     }
     const Values waiting{{timer(0), {5, 5, 5, 5, 5}}};
-    play({"stage-f-01 stage-f-02", cycle, {1}, rows()},
+    play({"stage-f-01 stage-f-02", cycle_colour_rows, {1}, rows()},
          {
              {"after a reset", {}, {}, all_rows, only(after)},
              {"grey", {grey, 1}, {}, {}, only()},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), effect = record(1);
-constexpr Address timer_step = 0x8010D6A8, resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590;
+constexpr Address time_contact_effect = 0x8010D6A8, resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590;
 constexpr Place ground_contact = self.u8(0x29), timer = self.u16(0x40), alternate = self.s16(0x42),
                 kind = self.u8(0x46);
 
@@ -20,7 +20,7 @@ const Values actions{{mem.u32(0x80109140),
 const Argument at_the_feet = halves({any, 100, any, 70, any, 300});
 
 TEST(ContactEffectTimer, FiresWhenTheCountdownRunsOut) {
-    play({"stage-f-01", timer_step, {self}, actions},
+    play({"stage-f-01", time_contact_effect, {self}, actions},
          {
              {"counting", {timer, 5}, {}, {}, only({timer, 4})},
              {"from zero", {timer, 0}, {}, {}, only({timer, 0xFFFF})},

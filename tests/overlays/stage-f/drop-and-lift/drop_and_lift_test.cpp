@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), dropped = record(1), partner = record(2), follower = record(3);
-constexpr Address step = 0x801214AC;
-constexpr Address spawn = 0x80117344, resident_800440E4 = 0x800440E4, resident_80041768 = 0x80041768,
+constexpr Address drop_and_lift = 0x801214AC;
+constexpr Address spawn_variant_follower = 0x80117344, resident_800440E4 = 0x800440E4, resident_80041768 = 0x80041768,
                   resident_80074810 = 0x80074810, resident_80070F00 = 0x80070F00, resident_800708B4 = 0x800708B4,
                   resident_8007101C = 0x8007101C;
 constexpr Address main_actor = 0x800E7E80;
@@ -16,7 +16,7 @@ const Values setting = {{mem.u32(0x1F800214), dropped},
 
 TEST(DropAndLift, Phases) {
     play(
-        {"stage-f-01", step, {self}, setting},
+        {"stage-f-01", drop_and_lift, {self}, setting},
         {
             {"falling",
              {{speed, 0x100}, {y, -2100 << 16}},
@@ -32,8 +32,8 @@ TEST(DropAndLift, Phases) {
              0},
             {"lands at -2000 exactly",
              {{speed, 0xFE80}, {y, -2000 << 16}, {count, 9}},
-             {spawn, follower},
-             {{spawn, dropped, 0},
+             {spawn_variant_follower, follower},
+             {{spawn_variant_follower, dropped, 0},
               {resident_800440E4, main_actor, 2, 4, with({{count, 0}, {speed, 0xF780}, {self.u32(0x14), follower}})},
               {resident_80041768, dropped, 10, 4}},
              only({{speed, 0xF780}, {y, -2000 << 16}, {self.u32(0x14), follower}, {count, 0}, {phase, 1}}),
@@ -41,7 +41,7 @@ TEST(DropAndLift, Phases) {
             {"a failed spawn still moves on",
              {{speed, 0}, {y, 0}},
              {},
-             {spawn, resident_800440E4, resident_80041768},
+             {spawn_variant_follower, resident_800440E4, resident_80041768},
              only({{speed, 0xF780}, {y, 0x18000}, {self.u32(0x14), 0}, {count, 0}, {phase, 1}}),
              0},
             {"waiting", {{phase, 1}, {count, 58}}, {}, {}, only({count, 59}), 0},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record ring = record(0);
-constexpr Address run = 0x801145E0, draw = 0x80114770;
+constexpr Address run_ring = 0x801145E0, draw_ring = 0x80114770;
 constexpr Address resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624, resident_800329E0 = 0x800329E0,
                   resident_800317CC = 0x800317CC, resident_80027A4C = 0x80027A4C;
 constexpr Place state = ring.u8(4), spawn = ring.u8(0x50), phase = ring.u8(0x51), frame_flag = ring.u8(1);
@@ -13,19 +13,20 @@ constexpr Place slot(int i) { return ring.u8(0x52 + i); }
 TEST(RingParticle, SetUpFreesTheSlotsAndStartsTheFirst) {
     Values holds{{ring.u32(4), 1}, {phase, 59}, {frame_flag, 1}, {spawn, 24 - 19}};
     for (int i = 0; i < 30; ++i) holds = holds + Values{{slot(i), i == 0 || i == 10 ? 0 : 0xFF}};
-    play({"stage-f-01", run, {ring}, fill(ring, 0x80, 0x11) + Values{{ring.u32(4), 0}}, {{resident_rand, {0, 15}}}},
-         {{"a delay of 9 restarts slot 10 too, with one of 24",
-           {},
-           {},
-           {resident_rand, resident_rand},
-           only(holds),
-           1}});
+    play(
+        {"stage-f-01", run_ring, {ring}, fill(ring, 0x80, 0x11) + Values{{ring.u32(4), 0}}, {{resident_rand, {0, 15}}}},
+        {{"a delay of 9 restarts slot 10 too, with one of 24",
+          {},
+          {},
+          {resident_rand, resident_rand},
+          only(holds),
+          1}});
 }
 
 TEST(RingParticle, SlotsAgeAndFree) {
     // In the draining phase nothing restarts, so every slot shows its own step.
     const Values start = fill(ring + 0x52, 30, 0x80) + Values{{state, 2}, {phase, 5}};
-    play({"stage-f-01", run, {ring}, start},
+    play({"stage-f-01", run_ring, {ring}, start},
          {
              {"young",
               {{slot(0), 0}, {slot(1), 8}},
@@ -40,7 +41,7 @@ TEST(RingParticle, SlotsAgeAndFree) {
 
 TEST(RingParticle, PhasesAndEnd) {
     const Values live = fill(ring + 0x52, 30, 0);
-    play({"stage-f-01", run, {ring}, live},
+    play({"stage-f-01", run_ring, {ring}, live},
          {
              {"spawning ends", {{state, 1}, {phase, 1}}, {}, {}, {{state, 2}, {phase, 30}, {frame_flag, 1}}, 1},
              {"draining ends", {{state, 2}, {phase, 1}}, {}, {}, {{state, 3}, {phase, 0}}, 1},
@@ -71,7 +72,7 @@ TEST(RingParticle, DrawsLiveSlotsOnTheCircle) {
                                   {mem.u32(0x80132D9C), 0xABCD},
                                   {mem.u32(0x1F800084), 7},
                                   {gte::control(21), 5}};
-    play({"stage-f-01", draw, {ring}, start},
+    play({"stage-f-01", draw_ring, {ring}, start},
          {
              {"all free", {}, {}, {{resident_800329E0, 6, any, 0, 0, 0x11223344, with({gte::control(21), 0})}}, {}, 0},
              {"slot 2 projected",

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record cloud = record(0);
-constexpr Address update = 0x80114CF8, scatter = 0x80114ADC, second_half = 0x80114B90;
+constexpr Address update_cloud = 0x80114CF8, scatter_points = 0x80114ADC, second_half = 0x80114B90;
 constexpr Address resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624, resident_800318A0 = 0x800318A0,
                   resident_800317CC = 0x800317CC, resident_80027A4C = 0x80027A4C;
 constexpr Place state = cloud.u8(4), timer = cloud.u8(6), frame_ = cloud.u8(7);
@@ -16,7 +16,7 @@ const Values factors{
     {mem.u8(0x801094E8), {32, 32, 32, 32, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 8, 0, 4, 2}}};
 
 TEST(ScatterCloud, GrowsFromARandomValue) {
-    play({"stage-f-01", update, {cloud}, factors + Values{{state, 0}}, {{resident_rand, 0x7FF}}},
+    play({"stage-f-01", update_cloud, {cloud}, factors + Values{{state, 0}}, {{resident_rand, 0x7FF}}},
          {
              {"set-up and the first growth",
               {},
@@ -68,7 +68,7 @@ TEST(ScatterCloud, GrowsFromARandomValue) {
 TEST(ScatterCloud, ShrinksAndSteps) {
     const Values start = factors + Values{{state, 2}, {frame_, 4}};
     const auto sizes = [](u32 w) { return Values{{base(0), w}, {base(1), w}, {base(2), w}, {base(3), w}}; };
-    play({"stage-f-01", update, {cloud}, start},
+    play({"stage-f-01", update_cloud, {cloud}, start},
          {
              {"9 falls below 9",
               sizes(9),
@@ -90,7 +90,7 @@ TEST(ScatterCloud, ScattersTwentyTwoPoints) {
     const auto one = [](s32 angle, const Call& placed) {
         return Calls{{math::cos, angle}, {math::sin, angle}, placed, {resident_800317CC, -200}};
     };
-    play({"stage-f-01", scatter, {cloud}, centre + Values{{cloud.u32(0x54), 0}}},
+    play({"stage-f-01", scatter_points, {cloud}, centre + Values{{cloud.u32(0x54), 0}}},
          {
              {"a unit of 0 keeps every point at the centre",
               {},
@@ -111,7 +111,7 @@ TEST(ScatterCloud, ScattersTwentyTwoPoints) {
          });
     Machine machine("stage-f-01");
     machine.given(centre).answer(resident_800317CC, 1);
-    EXPECT_EQ(machine.call(scatter, cloud), 0);
+    EXPECT_EQ(machine.call(scatter_points, cloud), 0);
     EXPECT_EQ(machine.count(resident_800317CC), 22u);
 }
 

@@ -4,14 +4,14 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), frame_record = record(2);
-constexpr Address dispatcher = 0x801283C0, mode_0 = 0x8012791C, mode_1 = 0x80127B20, first_point = 0x80127CC0,
-                  walking_point = 0x80127EB8, second_point = 0x801281C4;
-constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC, height = 0x80130BA4,
-                  resident_80041718 = 0x80041718, resident_80041768 = 0x80041768, resident_8007778C = 0x8007778C,
-                  resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C,
-                  resident_8004190C = 0x8004190C, resident_80041098 = 0x80041098, resident_80041438 = 0x80041438,
-                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, resident_80051B04 = 0x80051B04,
-                  resident_80074590 = 0x80074590, wander_home = 0x8011F190;
+constexpr Address five_mode_actor = 0x801283C0, mode_0 = 0x8012791C, mode_1 = 0x80127B20, first_point_mode = 0x80127CC0,
+                  walking_point_mode = 0x80127EB8, second_point_mode = 0x801281C4;
+constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
+                  search_ground_height = 0x80130BA4, resident_80041718 = 0x80041718, resident_80041768 = 0x80041768,
+                  resident_8007778C = 0x8007778C, resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68,
+                  resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C, resident_80041098 = 0x80041098,
+                  resident_80041438 = 0x80041438, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
+                  resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590, wander_home = 0x8011F190;
 constexpr Place flags = self.u8(0), request = self.u8(1), state = self.u8(4), sub_state = self.u8(5), step = self.u8(6),
                 trigger_code = self.u8(0x2B), mode = self.u8(0x5E), status = self.u8(0x70), saved = self.u8(0x47),
                 choice = self.u8(0x7A), progress_9D8 = mem.u8(0x800BF9D8), progress_9D7 = mem.u8(0x800BF9D7),
@@ -29,7 +29,7 @@ TEST(FiveModeActor, SetUp) {
                          {self.u16(0x58), 0},
                          {trigger_code, 0},
                          {state, 1}};
-    play({"stage-f-01", dispatcher, {self}, given + Values{{self.u16(0x54), 9}, {self.u16(0x58), 9}}},
+    play({"stage-f-01", five_mode_actor, {self}, given + Values{{self.u16(0x54), 9}, {self.u16(0x58), 9}}},
          {
              {"the set-up not done yet", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
              {"mode 0 at first", {second_progress, 255}, {}, calls, only(made + Values{{mode, 0}})},
@@ -45,23 +45,23 @@ TEST(FiveModeActor, SetUp) {
 TEST(FiveModeActor, RunsTheModeThatTheTablePicks) {
     // The table in overlay data holds the five call blocks.
     const Values table = {mem.u32(0x80109A68), {0x8012850C, 0x8012851C, 0x8012852C, 0x8012853C, 0x8012854C}};
-    play({"stage-f-02", dispatcher, {self}, table + Values{{state, 1}, {trigger_code, 3}}},
+    play({"stage-f-02", five_mode_actor, {self}, table + Values{{state, 1}, {trigger_code, 3}}},
          {
              {"mode 0", {mode, 0}, {}, {{mode_0, self}}, only({trigger_code, 0})},
              {"mode 1", {mode, 1}, {}, {{mode_1, self}}, only({trigger_code, 0})},
-             {"mode 2", {mode, 2}, {}, {{first_point, self}}, only({trigger_code, 0})},
+             {"mode 2", {mode, 2}, {}, {{first_point_mode, self}}, only({trigger_code, 0})},
              {"mode 3, with a request",
               {{mode, 3}, {request, 1}},
               {},
-              {{walking_point, self}, {resident_800518FC, self}},
+              {{walking_point_mode, self}, {resident_800518FC, self}},
               only({trigger_code, 0})},
-             {"mode 4", {mode, 4}, {}, {{second_point, self}}, only({trigger_code, 0})},
+             {"mode 4", {mode, 4}, {}, {{second_point_mode, self}}, only({trigger_code, 0})},
              {"no mode", {{mode, 5}, {request, 1}}, {}, {{resident_800518FC, self}}, only({trigger_code, 0})},
              {"idle", {state, 2}, {}, {}, only()},
              {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the states", {state, 4}, {}, {}, only()},
          });
-    play({"stage-f-02", dispatcher, {self}, {{state, 1}, {mem.u32(0x80109A68), 0x80131234}}},
+    play({"stage-f-02", five_mode_actor, {self}, {{state, 1}, {mem.u32(0x80109A68), 0x80131234}}},
          {{"a foreign word leaves to it", {}, {}, {}, any_stores(), any, any_stores(), {}, 0x80131234}});
 }
 
@@ -72,14 +72,18 @@ TEST(FiveModeActor, ModeZero) {
              {"set up with 0x800BF9D8 at 0",
               {},
               {},
-              {{resident_80041718, self, 42, 0, with({self.u8(0x7B), 42})}, {height, self}, tail},
+              {{resident_80041718, self, 42, 0, with({self.u8(0x7B), 42})}, {search_ground_height, self}, tail},
               only({{flags, 3},
                     {self.u16(0x80), {160, 320}},
                     {self.u16(0x56), 0},
                     {self.u8(0x7B), 42},
                     {step, 0},
                     {sub_state, 1}})},
-             {"set up after it", {progress_9D8, 4}, {}, {resident_80041718, height, resident_8004190C}, {sub_state, 2}},
+             {"set up after it",
+              {progress_9D8, 4},
+              {},
+              {resident_80041718, search_ground_height, resident_8004190C},
+              {sub_state, 2}},
              {"waiting for 1 in 0x800BF9D8", {sub_state, 1}, {}, {{resident_8007778C, self}, tail}, only()},
              {"0x800BF9D8 at 1",
               {{sub_state, 1}, {progress_9D8, 1}},
@@ -126,7 +130,7 @@ TEST(FiveModeActor, ModeOne) {
               {},
               {{resident_80051B04, part, 34, 15},
                {resident_80041718, self, 21, 0},
-               {height, self},
+               {search_ground_height, self},
                {resident_8007778C, self},
                tail},
               only({{flags, 3}, {self.u16(0x80), {128, 256}}, {self.u8(0x7B), 21}, {sub_state, 1}})},
@@ -167,7 +171,7 @@ TEST(FiveModeActor, ModeOne) {
 TEST(FiveModeActor, FirstPointMode) {
     const Calls tail = {{resident_8004190C, self}};
     const Values in_room = {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 6}};
-    play({"stage-f-01", first_point, {self}, {{self.u32(0xC4), part}, {trigger_code, 3}}},
+    play({"stage-f-01", first_point_mode, {self}, {{self.u32(0xC4), part}, {trigger_code, 3}}},
          {
              {"progress byte 0x800BF9D7 moves it on mid-run",
               {{progress_9D7, 2}, {sub_state, 2}},
@@ -226,12 +230,15 @@ TEST(FiveModeActor, FirstPointMode) {
 TEST(FiveModeActor, WalkingPointMode) {
     const Calls seen = {{resident_8007778C, self}, {resident_8004190C, self}};
     const Values waiting = {{sub_state, 1}, {self.u16(0x56), 0x0ABC}};
-    play({"stage-f-02", walking_point, {self}, {self.u32(0xC4), part}, {resident_8007778C, 1}},
+    play({"stage-f-02", walking_point_mode, {self}, {self.u32(0xC4), part}, {resident_8007778C, 1}},
          {
              {"set up",
               {{mem.u8(0x801350EC), 0x13}, {self.u8(0x28), 0x85}, {trigger_code, 2}},
               {{resident_8007778C, 1}},
-              {{resident_80051B04, part, 34, 15}, {resident_80041718, self, 21, 0, 0x80130000}, {height, self}, seen},
+              {{resident_80051B04, part, 34, 15},
+               {resident_80041718, self, 21, 0, 0x80130000},
+               {search_ground_height, self},
+               seen},
               only({{flags, 9},
                     {self.u32(0x14), 0x801350EC},
                     {self.u8(0x28), 0x05},
@@ -323,14 +330,17 @@ TEST(FiveModeActor, WalkingPointMode) {
 
 TEST(FiveModeActor, SecondPointMode) {
     const Calls seen = {{resident_8007778C, self}, {resident_8004190C, self}};
-    play({"stage-f-01", second_point, {self}, {{self.u32(0xC4), part}, {progress_9D7, 3}, {self.u16(0x56), 0x0ABC}}},
+    play({"stage-f-01",
+          second_point_mode,
+          {self},
+          {{self.u32(0xC4), part}, {progress_9D7, 3}, {self.u16(0x56), 0x0ABC}}},
          {
              {"set up and waiting where it was put",
               {self.u8(0x28), 0x80},
               {},
               {{resident_80051B04, part, 34, 15},
                {resident_80041718, self, 21, 0},
-               {height, self, with({sub_state, 1})},
+               {search_ground_height, self, with({sub_state, 1})},
                {resident_8007778C, self}},
               only({{flags, 9},
                     {self.u8(0x7B), 21},

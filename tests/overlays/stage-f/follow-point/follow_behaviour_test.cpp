@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), actor{0x800E7E80};
-constexpr Address resident_follow = 0x8006E3F4;
+constexpr Address resident_8006E3F4 = 0x8006E3F4;
 constexpr Place life = self.u8(4), view_yaw = mem.u16(0x1F8000F2);
 
 struct Copy {
@@ -24,7 +24,7 @@ void check(const Copy& copy) {
              {"follows",
               Values{{life, 1}, {angle, -3}} + actor_at,
               {},
-              {{resident_follow, self, halves({any, 300, any, s16(100 - copy.lowered_by), any, -40})},
+              {{resident_8006E3F4, self, halves({any, 300, any, s16(100 - copy.lowered_by), any, -40})},
                {copy.beside, self, actor, -3},
                {copy.height, self, 100 - copy.lowered_by}},
               only()},

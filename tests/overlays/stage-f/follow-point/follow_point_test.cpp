@@ -4,8 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record follower{0x800E8008}, actor{0x800E7E80}, trailed = record(0);
-constexpr Address beside = 0x80112B1C, height = 0x80112CE8, controller = 0x80112DEC, snap = 0x80113550,
-                  set_mode_1_halves = 0x80113644, behind_main = 0x80113394, depth_yaw = 0x801134E8;
+constexpr Address approach_beside = 0x80112B1C, approach_height = 0x80112CE8, run_follow_controller = 0x80112DEC,
+                  place_beside = 0x80113550, set_mode_1_distance_and_elevation = 0x80113644, behind_main = 0x80113394,
+                  turn_by_depth = 0x801134E8;
 constexpr Address resident_8006E3F4 = 0x8006E3F4, resident_8006E3B0 = 0x8006E3B0, resident_8006CEC4 = 0x8006CEC4,
                   resident_8006CBA8 = 0x8006CBA8;
 constexpr Place point_x = mem.s16(0x1F8000D2), point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA);
@@ -19,7 +20,7 @@ constexpr Place gate = mem.u8(0x1F800137), transition = mem.u8(0x1F800236), prog
 TEST(Approach, GroundPlaneArrivalAt400) {
     // Mode 0 with base -1000 and elevation 0: the radius is 1000 along angle 0x800 (from 0x1800), so west of x 5000.
     const Values start{{base, -1000}, {trailed.s16(0x2E), 5000}, {trailed.s16(0x36), 3000}};
-    play({"stage-f-01", beside, {follower, trailed, 0x1800}, start, {{math::isqrt, 400}}},
+    play({"stage-f-01", approach_beside, {follower, trailed, 0x1800}, start, {{math::isqrt, 400}}},
          {
              {"near enough",
               {},
@@ -42,14 +43,14 @@ TEST(Approach, GroundPlaneStepIsASixteenth) {
     // Its place lies 1600 east; the game's root of the square sum is a sixteenth of the gap, as answered here.
     Machine machine("stage-f-01");
     machine.given({{base, -1600}}).answer(math::isqrt, 100);
-    machine.call(beside, follower, trailed, 0);
+    machine.call(approach_beside, follower, trailed, 0);
     EXPECT_EQ(machine[fine_x], 100 * 4096);
     EXPECT_EQ(machine[fine_z], 0);
 }
 
 TEST(Approach, HeightSnapsWithinTen) {
     // Base 100, length 0 (so no rise): the target is 100.
-    play({"stage-f-01", height, {follower, 100}, {{fine_y, 0x006E8000}}},
+    play({"stage-f-01", approach_height, {follower, 100}, {{fine_y, 0x006E8000}}},
          {
              {"ten above", {}, {}, {math::sin}, only({{point_y, 100}, {arrived, 2}, {follower.s16(0xE), 100}})},
              {.name = "eleven above",
@@ -65,7 +66,7 @@ TEST(Approach, HeightSnapsWithinTen) {
 
 TEST(Approach, SnapPlacementAlwaysMarksArrival) {
     play({"stage-f-01",
-          snap,
+          place_beside,
           {follower, trailed, 0x1000},
           {{base, -300}, {trailed.s16(0x2E), 700}, {trailed.s16(0x36), 900}, {mode, 1}, {progress_800BF816, 1}}},
          {
@@ -97,7 +98,7 @@ TEST(Approach, BehindTheMainActorAtOnce) {
 }
 
 TEST(Approach, Mode1DistanceAndElevationStoreOnlyTheirTwoHalves) {
-    play({"stage-f-01", set_mode_1_halves, {}, fill(follower, 0x70, 0xEE)},
+    play({"stage-f-01", set_mode_1_distance_and_elevation, {}, fill(follower, 0x70, 0xEE)},
          {{"", {}, {}, {}, only({{follower.s16(0x6C), 0x500}, {follower.s16(0x6E), 0x100}})}});
 }
 
@@ -112,15 +113,15 @@ TEST(Approach, YawFollowsTheActorsDepth) {
         {"three short rounds to zero", {trailed.u16(0x36), 0x2965}, {}, {}, only({yaw, 0x800})},
         {"a negative z", {trailed.u16(0x36), 0xFFFF}, {}, {}, only({yaw, 0xB00})},
     };
-    play({"stage-f-01", depth_yaw, {follower, trailed}}, rows);
+    play({"stage-f-01", turn_by_depth, {follower, trailed}}, rows);
 }
 
 TEST(Controller, AStateBeyondTheTableReturns) {
-    play({"stage-f-01", controller, {follower}, {{state, 6}}}, {{"", {}, {}, {}, only()}});
+    play({"stage-f-01", run_follow_controller, {follower}, {{state, 6}}}, {{"", {}, {}, {}, only()}});
 }
 
 TEST(Controller, ATableWordOfNoHandlerGoesToTheHost) {
-    play({"stage-f-01", controller, {follower}, {{state, 3}, {mem.u32(0x80109454 + 4 * 3), nowhere}}},
+    play({"stage-f-01", run_follow_controller, {follower}, {{state, 3}, {mem.u32(0x80109454 + 4 * 3), nowhere}}},
          {{.name = "", .calls = {}, .holds = only(), .exit = nowhere}});
 }
 
@@ -133,7 +134,7 @@ TEST(Controller, SetUpPlacesThePointByTheTransition) {
                                   {actor.s16(0x32), 300},
                                   {actor.s16(0x56), 0x800},
                                   {point_y, 55}};
-    play({"stage-f-01", controller, {follower}, start, {{math::sin, 0}, {math::cos, 4096}}},
+    play({"stage-f-01", run_follow_controller, {follower}, start, {{math::sin, 0}, {math::cos, 4096}}},
          {
              {"near behind",
               {transition, 4},
@@ -158,7 +159,7 @@ TEST(Controller, SetUpPlacesThePointByTheTransition) {
                {math::cos, 0x160},
                math::cos,
                math::sin,
-               {height, follower, 0},
+               {approach_height, follower, 0},
                {resident_8006E3B0, follower, actor + 0x2C}},
               {{state, 5}, {arrived, 1}, {elevation, 0x160}, {term, 0x320}, {point_x, 1000 + 2570 - 0x320}}},
              {"at the second point of the pair at 0x80131E18 with 0x800BF871 at 3",
@@ -184,28 +185,30 @@ TEST(Controller, SetUpPlacesThePointByTheTransition) {
 TEST(Controller, FollowingModes) {
     const Values start =
         handlers + Values{{actor.s16(0x32), 300}, {actor.s16(0x36), 11600}, {yaw, 0x10}, {follower.s16(0x3E), 77}};
-    play({"stage-f-01", controller, {follower}, start},
+    play({"stage-f-01", run_follow_controller, {follower}, start},
          {
              {"at the actor's height",
               {{state, 1}, {actor.u8(0x17A), 1}},
               {},
-              {{resident_8006E3F4, follower, actor + 0x2C}, {beside, follower, actor, 0x810}, {height, follower, 300}},
+              {{resident_8006E3F4, follower, actor + 0x2C},
+               {approach_beside, follower, actor, 0x810},
+               {approach_height, follower, 300}},
               {{yaw, 0x706}, {elevation, 0x178}, {term, 0x360}, {state, 1}}},
              {"the hold while the gate byte is set",
               {{state, 3}, {gate, 1}},
               {},
-              {resident_8006E3F4, {height, follower, 300}},
+              {resident_8006E3F4, {approach_height, follower, 300}},
               {{state, 3}}},
-             {"and once it is clear", {state, 3}, {}, {resident_8006E3F4, height}, {{state, 1}}},
+             {"and once it is clear", {state, 3}, {}, {resident_8006E3F4, approach_height}, {{state, 1}}},
              {"far set-up runs on into the base-height mode",
               {{state, 4}, {gate, 1}},
               {},
-              {{resident_8006CBA8, actor + 0x2C}, resident_8006E3F4, beside, {height, follower, 77}},
+              {{resident_8006CBA8, actor + 0x2C}, resident_8006E3F4, approach_beside, {approach_height, follower, 77}},
               {{state, 5}, {term, 0x320}, {elevation, 0x160}, {yaw, 0x706}}},
              {"which ends when the gate byte is clear",
               {state, 5},
               {},
-              {resident_8006E3F4, beside, height},
+              {resident_8006E3F4, approach_beside, approach_height},
               {{state, 1}}},
          });
 }
@@ -216,7 +219,7 @@ TEST(Controller, FixedPointsOfTheStage) {
                                   {mem.s16(0x80131DBC + 6 * 4), {5, 6, 7}},
                                   {mem.s16(0x80131E0C), {1, 2, 3, 4, 5, 6}},
                                   {mem.s16(0x80131E18), {8, 9, 10, 11, 12, 13}}};
-    play({"stage-f-01", controller, {follower}, start},
+    play({"stage-f-01", run_follow_controller, {follower}, start},
          {
              {"the entry byte's own point",
               {progress_800BF817, 4},

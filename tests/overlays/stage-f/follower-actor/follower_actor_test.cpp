@@ -4,15 +4,15 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), hold = record(1), partner = record(2);
-constexpr Address dispatcher = 0x80126BD8, first_mode = 0x80126270, post = 0x801264C8, steer = 0x80125F40,
-                  move = 0x80125E40, reach = 0x80126188;
+constexpr Address follower = 0x80126BD8, first_mode = 0x80126270, second_mode = 0x801264C8,
+                  steer_toward_ref = 0x80125F40, move_along_heading = 0x80125E40, reach_test = 0x80126188;
 constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
-                  resident_80041768 = 0x80041768, resident_800518FC = 0x800518FC, stack_hand_off = 0x801150DC,
+                  resident_80041768 = 0x80041768, resident_800518FC = 0x800518FC, hand_off_stack_position = 0x801150DC,
                   resident_8007A624 = 0x8007A624, resident_8004190C = 0x8004190C, resident_8007703C = 0x8007703C,
                   resident_rand = 0x8009A450, resident_80074590 = 0x80074590, resident_800521F4 = 0x800521F4,
                   resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098, resident_atan2 = 0x80085690,
                   resident_80041438 = 0x80041438, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
-                  keep_clear = 0x8010B5BC, resident_80042EA4 = 0x80042EA4, resident_isqrt = 0x80084080,
+                  keep_out_of_obstacles = 0x8010B5BC, resident_80042EA4 = 0x80042EA4, resident_isqrt = 0x80084080,
                   push_out = 0x8012EE08, resident_8007778C = 0x8007778C, resident_80042354 = 0x80042354,
                   resident_8006E1C0 = 0x8006E1C0, resident_8006CBA8 = 0x8006CBA8, resident_8006CBD0 = 0x8006CBD0,
                   resident_8006E1E4 = 0x8006E1E4, resident_80042310 = 0x80042310, resident_8004D650 = 0x8004D650;
@@ -31,7 +31,7 @@ TEST(Follower, Dispatcher) {
         {self.u32(0x3C), 0x80150010}, {self.u8(0x7B), 0},    {self.u8(0), 3}, {self.s16(0x80), {288, 576, 384, 400}},
         {self.u8(0x0B), 0},           {self.u16(0x68), 128}, {state, 1}};
     play({"stage-f-01",
-          dispatcher,
+          follower,
           {self},
           {fill(self + 0x80, 8, 0xEE), {mem.u32(0x800ECFCC), {0x80150000, 0x80150010}}, {self.u8(0x0B), 9}}},
          {
@@ -42,12 +42,12 @@ TEST(Follower, Dispatcher) {
              {"at the post, with a request",
               {{state, 1}, {mode, 1}, {self.u8(1), 1}},
               {},
-              {{post, self}, {resident_800518FC, self}, {stack_hand_off, self}},
+              {{second_mode, self}, {resident_800518FC, self}, {hand_off_stack_position, self}},
               only()},
              {"another mode runs only the tail",
               {{state, 1}, {mode, 2}, {self.u8(1), 1}},
               {},
-              {resident_800518FC, stack_hand_off},
+              {resident_800518FC, hand_off_stack_position},
               only()},
              {"idle", {state, 2}, {}, {}, only()},
              {"passed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
@@ -92,22 +92,22 @@ TEST(Follower, WalkIn) {
              {"the first stretch at its end",
               {{mode_state, 2}, {self.s16(0x2E), 3301}, {ref_y, 1}},
               {},
-              {resident_8004190C, resident_8007703C, {steer, self, 0}},
+              {resident_8004190C, resident_8007703C, {steer_toward_ref, self, 0}},
               only()},
              {"past the first stretch",
               {{mode_state, 2}, {self.s16(0x2E), 3300}},
               {},
-              {resident_8004190C, resident_8007703C, {steer, self, 0}},
+              {resident_8004190C, resident_8007703C, {steer_toward_ref, self, 0}},
               only({{progress, 4}, {mode_state, 3}})},
              {"the second stretch",
               {{mode_state, 3}, {sequence, 2}},
               {},
-              {resident_8004190C, resident_8007703C, steer},
+              {resident_8004190C, resident_8007703C, steer_toward_ref},
               only()},
              {"past the second stretch",
               {{mode_state, 3}, {sequence, 1}},
               {},
-              {resident_8004190C, resident_8007703C, steer},
+              {resident_8004190C, resident_8007703C, steer_toward_ref},
               {mode_state, 4}},
              {"placed for the last sequence",
               {{mode_state, 4}, {progress, 5}},
@@ -146,12 +146,12 @@ const Calls facing = {
     {resident_atan2, -400, 300}, {resident_80041438, self, 0x400, 64}, {resident_80041768, self, 1, 4}};
 const Calls stepping = {{resident_cos, 0x400},
                         {resident_sin, -0x400},
-                        {keep_clear, self},
-                        {move, self, 1},
+                        {keep_out_of_obstacles, self},
+                        {move_along_heading, self, 1},
                         {resident_80042EA4, self, self + 0x68, 130}};
 
 TEST(Follower, Steering) {
-    play({"stage-f-01", steer, {self, 1}, steering},
+    play({"stage-f-01", steer_toward_ref, {self, 1}, steering},
          {
              {"above the band", {ref_y, -3241}, {}, {}, only(), 3},
              {"below the band", {ref_y, -2159}, {}, {}, only(), 3},
@@ -204,7 +204,7 @@ TEST(Follower, MoveAlongHeading) {
     const Values moving = {{self.s32(0x2C), 0x10000},       {self.s32(0x34), 0x20000}, {self.s16(0x56), 0x300},
                            {self.s16(0x44), -16},           {self.s16(0x80), 288},     {self.s16(0x84), {384, 400}},
                            {mem.u16(0x1F8000C0), {9, 9, 9}}};
-    play({"stage-f-01", move, {self, 0}, moving},
+    play({"stage-f-01", move_along_heading, {self, 0}, moving},
          {
              {"without the probe",
               {},
@@ -237,7 +237,7 @@ TEST(Follower, MoveAlongHeading) {
 }
 
 TEST(Follower, ReachTest) {
-    play({"stage-f-01", reach, {self}, steering},
+    play({"stage-f-01", reach_test, {self}, steering},
          {
              {"gate set", {gate, 1}, {}, {}, only(), 0},
              {"the main actor busy", {mem.u8(0x800E7E85), 6}, {}, {}, only(), 0},
@@ -265,7 +265,7 @@ const Calls post_exit = {{resident_8004190C, self}};
 
 TEST(Follower, PostWatching) {
     const Values near = {{ref_x, 5180 + 300}, {ref_y, -2749}, {ref_z, 6880 + 400}, {mem.u8(0x800BFAE6), 1}};
-    play({"stage-f-01", post, {self}, post_tables + Values{{mode_state, 1}}},
+    play({"stage-f-01", second_mode, {self}, post_tables + Values{{mode_state, 1}}},
          {
              {"with byte 0x800BF816 set", {{progress_800BF816, 1}, {mode_state, 3}}, {}, {}, only({mode_state, 0})},
              {"placed, the point far",
@@ -305,7 +305,7 @@ TEST(Follower, PostWatching) {
 
 TEST(Follower, PostFollowing) {
     const Values following = post_tables + Values{{mode_state, 2}, {follow, 0xFF}, {self.s16(0x36), 13299}};
-    play({"stage-f-01", post, {self}, following},
+    play({"stage-f-01", second_mode, {self}, following},
          {
              {"held by the gate",
               {gate, 1},
@@ -322,27 +322,39 @@ TEST(Follower, PostFollowing) {
               {},
               {resident_8007778C, resident_80041768, post_exit},
               only()},
-             {"still on the way", {}, {steer, 0}, {resident_8007778C, {steer, self, 1}, post_exit}, only()},
+             {"still on the way",
+              {},
+              {steer_toward_ref, 0},
+              {resident_8007778C, {steer_toward_ref, self, 1}, post_exit},
+              only()},
              {"at the line",
               {self.s16(0x36), 13300},
-              {steer, 3},
-              {resident_8007778C, steer, {resident_80042354, 1, 1}, {resident_80040D68, self, 0x800A3CF0}, post_exit},
+              {steer_toward_ref, 3},
+              {resident_8007778C,
+               steer_toward_ref,
+               {resident_80042354, 1, 1},
+               {resident_80040D68, self, 0x800A3CF0},
+               post_exit},
               only({{partner.u32(0x10), self}, {status, 2}, {mode_step, 0}, {mode_state, 4}})},
              {"near",
               {mode_step, 7},
-              {steer, 1},
-              {resident_8007778C, steer, {resident_80074590, 131, 0, 0}, {resident_80041768, self, 4, 4}, post_exit},
+              {steer_toward_ref, 1},
+              {resident_8007778C,
+               steer_toward_ref,
+               {resident_80074590, 131, 0, 0},
+               {resident_80041768, self, 4, 4},
+               post_exit},
               only({{mode_step, 0}, {mode_state, 3}})},
              {"far",
               {},
-              {steer, 2},
-              {resident_8007778C, steer, {resident_80041768, self, 0, 4}, post_exit},
+              {steer_toward_ref, 2},
+              {resident_8007778C, steer_toward_ref, {resident_80041768, self, 0, 4}, post_exit},
               only({{follow, 0xFD}, {mode_state, 1}})},
              {"out of the band",
               {mode_step, 7},
-              {steer, 3},
+              {steer_toward_ref, 3},
               {resident_8007778C,
-               steer,
+               steer_toward_ref,
                {resident_80042354, 1, 2},
                {resident_80041768, self, 0, 4},
                {resident_8006E1C0, 8},
@@ -351,8 +363,8 @@ TEST(Follower, PostFollowing) {
               only({{follow, 0xFD}, {mode_step, 0}, {mode_state, 5}})},
              {"out of the band, the gate set meanwhile",
               {},
-              {steer, sets({gate, 1}, 3)},
-              {resident_8007778C, steer, post_exit},
+              {steer_toward_ref, sets({gate, 1}, 3)},
+              {resident_8007778C, steer_toward_ref, post_exit},
               only({gate, 1})},
          });
 }
@@ -361,18 +373,18 @@ TEST(Follower, PostPartnerSequence) {
     const Values post_state = post_tables + Values{{mode_state, 3}, {follow, 0xFF}, {self.u8(0x79), 1}};
     const Calls turn_to_post = {{resident_atan2, 6880 - 6280, 4500 - 5180}, {resident_80041438, self, 0x123, 16}};
     play(
-        {"stage-f-01", post, {self}, post_state},
+        {"stage-f-01", second_mode, {self}, post_state},
         {
             {"+0x79 not 1", {self.u8(0x79), 0}, {}, {resident_8007778C, post_exit}, only()},
             {"out of reach",
              {},
              {},
-             {resident_8007778C, {reach, self}, {resident_80041768, self, 0, 4}, post_exit},
+             {resident_8007778C, {reach_test, self}, {resident_80041768, self, 0, 4}, post_exit},
              only({mode_state, 1})},
             {"in reach",
              {},
-             {reach, 1},
-             {resident_8007778C, reach, {resident_80042354, 1, 2}, {resident_80041768, self, 3, 4}, post_exit},
+             {reach_test, 1},
+             {resident_8007778C, reach_test, {resident_80042354, 1, 2}, {resident_80041768, self, 3, 4}, post_exit},
              only({{follow, 0xFD}, {partner.u32(0x10), self}, {partner.u8(6), 0}, {partner.u8(5), 1}, {mode_step, 1}})},
             {"waiting for the main actor", {mode_step, 1}, {}, {resident_8007778C, post_exit}, only()},
             {"byte 0x800BF80E set",
@@ -428,7 +440,7 @@ TEST(Follower, PostPartnerSequence) {
 TEST(Follower, PostHandBackAndReturn) {
     const Calls turn_to_post = {{resident_atan2, 6880 - 6280, 4500 - 5180}, {resident_80041438, self, 0x123, 16}};
     play(
-        {"stage-f-01", post, {self}, post_tables + Values{{self.s16(0x2E), 5180}, {self.s16(0x36), 6880}}},
+        {"stage-f-01", second_mode, {self}, post_tables + Values{{self.s16(0x2E), 5180}, {self.s16(0x36), 6880}}},
         {
             {"the sequence still playing",
              {{mode_state, 4}, {status, 2}},

@@ -4,12 +4,12 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address dispatcher = 0x80121AB4, first = 0x80120FD4, second = 0x801211B0, third = 0x8012168C,
-                  last = 0x801218B0;
+constexpr Address four_variant_actor = 0x80121AB4, first_variant = 0x80120FD4, second_variant = 0x801211B0,
+                  third_variant = 0x8012168C, last_variant = 0x801218B0;
 constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
                   resident_8007778C = 0x8007778C, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
                   resident_80041438 = 0x80041438, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
-                  resident_8007A624 = 0x8007A624, resident_80040D68 = 0x80040D68, gate = 0x80130CF8,
+                  resident_8007A624 = 0x8007A624, resident_80040D68 = 0x80040D68, wide_test = 0x80130CF8,
                   wide_choice = 0x80130D80;
 constexpr Place state = self.u8(4), step = self.u8(5), sub_step = self.u8(6), event = self.u8(0x2B),
                 variant = self.u8(0x5E), status = self.u8(0x70), flag_byte = self.u8(0x28);
@@ -24,7 +24,7 @@ TEST(FourVariantActor, SetUpChoosesTheVariant) {
     const Calls set_up = {{resident_object_set_state_table, self, 0x8014005C, 0x800A3D18},
                           {resident_80041718, self, 23, 0, with({self.u8(0x7B), 23})}};
     const Values cleared = {{self.u16(0x54), {0, 0, 0}}, {self.u8(0x7B), 23}, {state, 1}};
-    play({"stage-f-01", dispatcher, {self}, {fill(self + 0x54, 6, 0xEE), {step, 4}}},
+    play({"stage-f-01", four_variant_actor, {self}, {fill(self + 0x54, 6, 0xEE), {step, 4}}},
          {
              {"0x800BF9D7 at 0", {progress_9D7, 0}, {}, set_up, only(cleared + Values{{variant, 0}})},
              {"0x800BF9D7 at 1", {progress_9D7, 1}, {}, set_up, only(cleared + Values{{variant, 0}})},
@@ -53,16 +53,16 @@ TEST(FourVariantActor, SetUpChoosesTheVariant) {
 }
 
 TEST(FourVariantActor, ActiveFramesRunTheVariant) {
-    play({"stage-f-01", dispatcher, {self}, {{state, 1}, {event, 3}}},
+    play({"stage-f-01", four_variant_actor, {self}, {{state, 1}, {event, 3}}},
          {
-             {"first", {variant, 0}, {}, {{first, self}}, only({event, 0})},
-             {"second", {variant, 1}, {}, {{second, self}}, only({event, 0})},
+             {"first", {variant, 0}, {}, {{first_variant, self}}, only({event, 0})},
+             {"second", {variant, 1}, {}, {{second_variant, self}}, only({event, 0})},
              {"third, with a request",
               {{variant, 2}, {self.u8(1), 1}},
               {},
-              {{third, self}, {resident_800518FC, self}},
+              {{third_variant, self}, {resident_800518FC, self}},
               only({event, 0})},
-             {"last", {variant, 3}, {}, {{last, self}}, only({event, 0})},
+             {"last", {variant, 3}, {}, {{last_variant, self}}, only({event, 0})},
              {"none", {{variant, 4}, {self.u8(1), 1}}, {}, {{resident_800518FC, self}}, only({event, 0})},
              {"idle", {state, 2}, {}, {}, only()},
              {"ending", {state, 3}, {}, {{resident_8007A624, self}}, only()},
@@ -72,7 +72,7 @@ TEST(FourVariantActor, ActiveFramesRunTheVariant) {
 
 TEST(FourVariantActor, FirstVariant) {
     play(
-        {"stage-f-01", first, {self}, {{progress_9D7, 1}, {flag_byte, 0xFF}}},
+        {"stage-f-01", first_variant, {self}, {{progress_9D7, 1}, {flag_byte, 0xFF}}},
         {
             {"gives way to the second", {{progress_9D7, 2}, {step, 3}}, {}, {}, only({{variant, 1}, {step, 0}})},
             {"placed, resident_8007778C answers 0",
@@ -83,12 +83,20 @@ TEST(FourVariantActor, FirstVariant) {
             {"placed, and triggered at once, gate query 0",
              {event, 3},
              {resident_8007778C, 1},
-             {{resident_8007778C, self}, {wide_choice, 1}, gate, {resident_80040D68, self, 0x8013F730}, short_closing},
+             {{resident_8007778C, self},
+              {wide_choice, 1},
+              wide_test,
+              {resident_80040D68, self, 0x8013F730},
+              short_closing},
              only({{self.u16(0x56), 3072}, {flag_byte, 0x7F}, {step, 2}, {sub_step, 0}, {status, 2}})},
             {"gate query nonzero: the step takes the event code",
              {{step, 1}, {event, 3}, {sub_step, 7}},
-             {{resident_8007778C, 1}, {gate, 1}},
-             {{resident_8007778C, self}, {wide_choice, 1}, gate, {resident_80040D68, self, 0x800A3D18}, short_closing},
+             {{resident_8007778C, 1}, {wide_test, 1}},
+             {{resident_8007778C, self},
+              {wide_choice, 1},
+              wide_test,
+              {resident_80040D68, self, 0x800A3D18},
+              short_closing},
              only({{step, 3}, {sub_step, 0}, {status, 2}})},
             {"another event",
              {{step, 1}, {event, 2}},
@@ -137,7 +145,7 @@ TEST(FourVariantActor, FirstVariantSecondEntry) {
 const Values second_steps = {{mem.u32(0x80109908), {0x801211F4, 0x8012122C, 0x801212C4, 0x80121308, 0x801213F0}}};
 
 TEST(FourVariantActor, SecondVariantWaitsAndTurns) {
-    play({"stage-f-01", second, {self}, second_steps + wait_allowed},
+    play({"stage-f-01", second_variant, {self}, second_steps + wait_allowed},
          {
              {"placed with byte 0x800BF816 clear",
               {{progress_817, 5}, {flag_byte, 1}},
@@ -154,12 +162,12 @@ TEST(FourVariantActor, SecondVariantWaitsAndTurns) {
              {"gate query 0",
               {{step, 1}, {event, 3}},
               {resident_8007778C, 1},
-              {resident_8007778C, {wide_choice, 1}, gate, {resident_80040D68, self, 0x8013F730}, short_closing},
+              {resident_8007778C, {wide_choice, 1}, wide_test, {resident_80040D68, self, 0x8013F730}, short_closing},
               only({{step, 2}, {sub_step, 0}, {status, 2}})},
              {"gate query nonzero",
               {{step, 1}, {event, 3}},
-              {{resident_8007778C, 1}, {gate, 1}},
-              {resident_8007778C, {wide_choice, 1}, gate, {resident_80040D68, self, 0x800A3CD0}, short_closing},
+              {{resident_8007778C, 1}, {wide_test, 1}},
+              {resident_8007778C, {wide_choice, 1}, wide_test, {resident_80040D68, self, 0x800A3CD0}, short_closing},
               only({{step, 3}, {sub_step, 0}, {status, 2}})},
              {"turned back",
               {{step, 2}, {status, 255}},
@@ -185,7 +193,7 @@ TEST(FourVariantActor, SecondVariantWaitsAndTurns) {
 
 TEST(FourVariantActor, SecondVariantSteps) {
     const Calls step_frame = {{resident_80077E7C, self}, {resident_80041098, self}, short_closing};
-    play({"stage-f-01", second, {self}, second_steps + Values{{step, 3}, {status, 255}}},
+    play({"stage-f-01", second_variant, {self}, second_steps + Values{{step, 3}, {status, 255}}},
          {
              {"sequence 0x80134030",
               {sub_step, 0},
@@ -212,7 +220,7 @@ TEST(FourVariantActor, SecondVariantSteps) {
 }
 
 TEST(FourVariantActor, SecondVariantEnd) {
-    play({"stage-f-01", second, {self}, second_steps + Values{{step, 4}, {mem.u16(0x800E7EEA), 0x2006}}},
+    play({"stage-f-01", second_variant, {self}, second_steps + Values{{step, 4}, {mem.u16(0x800E7EEA), 0x2006}}},
          {
              {"held back, the main actor's +1 set all the same",
               {{sub_step, 0}, {progress_9D9, 1}},
@@ -238,7 +246,7 @@ TEST(FourVariantActor, SecondVariantEnd) {
 }
 
 TEST(FourVariantActor, ThirdVariant) {
-    play({"stage-f-01", third, {self}, {{flag_byte, 0xFF}}},
+    play({"stage-f-01", third_variant, {self}, {{flag_byte, 0xFF}}},
          {
              {"placed, then the closing sequence at once",
               {mem.u8(0x800BFA2C), 10},
@@ -261,14 +269,14 @@ TEST(FourVariantActor, ThirdVariant) {
              {"the gate query answers 0: its second sequence",
               {{step, 2}, {status, 255}},
               {},
-              {resident_80077E7C, resident_80041098, gate, {resident_80040D68, self, 0x8013F780}, short_closing},
+              {resident_80077E7C, resident_80041098, wide_test, {resident_80040D68, self, 0x8013F780}, short_closing},
               only({{self.u8(1), 1}, {status, 2}, {sub_step, 1}})},
              {"gate query nonzero: its second sequence",
               {{step, 2}, {status, 255}},
-              {gate, 1},
+              {wide_test, 1},
               {resident_80077E7C,
                resident_80041098,
-               gate,
+               wide_test,
                {resident_80040D68, self, 0x80134020, with({self.u8(0x7A), 3})},
                short_closing},
               only({{self.u8(1), 1}, {self.u8(0x7A), 3}, {status, 2}, {sub_step, 1}})},
@@ -287,7 +295,7 @@ TEST(FourVariantActor, ThirdVariant) {
 }
 
 TEST(FourVariantActor, LastVariant) {
-    play({"stage-f-01", last, {self}, wait_allowed},
+    play({"stage-f-01", last_variant, {self}, wait_allowed},
          {
              {"placed with bit 0x80 of 0x800BFE56 set",
               {{mem.u16(0x800BFE56), 0x80}, {progress_817, 2}},
@@ -316,17 +324,17 @@ TEST(FourVariantActor, LastVariant) {
               only({{self.u8(0), 3}, {status, 2}, {sub_step, 0}, {step, 2}})},
              {"the first choice",
               {{step, 2}, {status, 255}, {mem.u8(0x800BF91B), 255}},
-              {gate, 1},
+              {wide_test, 1},
               {resident_80077E7C,
                resident_80041098,
-               gate,
+               wide_test,
                {resident_80040D68, self, 0x80134020, with({self.u8(0x7A), 10})},
                short_closing},
               only({{self.u8(1), 1}, {self.u8(0x7A), 10}, {status, 2}, {sub_step, 1}})},
              {"the second choice",
               {{step, 2}, {status, 255}, {mem.u8(0x800BF91B), 254}},
-              {gate, 1},
-              {resident_80077E7C, resident_80041098, gate, {resident_80040D68, self, 0x80134020}, short_closing},
+              {wide_test, 1},
+              {resident_80077E7C, resident_80041098, wide_test, {resident_80040D68, self, 0x80134020}, short_closing},
               only({{self.u8(1), 1}, {self.u8(0x7A), 9}, {status, 2}, {sub_step, 1}})},
              {"turned back",
               {{step, 2}, {sub_step, 1}, {status, 255}},

@@ -4,17 +4,18 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address behaviour = 0x80120D64, waiting = 0x80120EC8, second = 0x80120F38, marking = 0x80120FA4;
+constexpr Address behave = 0x80120D64, start_on_event = 0x80120EC8, play_second_sequence = 0x80120F38,
+                  end_second_sequence = 0x80120FA4;
 constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
                   resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
-                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, gate = 0x80130CF8,
+                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, wide_test = 0x80130CF8,
                   resident_80040D68 = 0x80040D68;
 constexpr Place life = self.u8(4), sub_state = self.u8(5), request = self.u8(1), event = self.u8(0x2B),
                 variant = self.u8(0x5E), status = self.u8(0x70), flags = self.u8(0x71);
 constexpr Place byte_800BF90F = mem.u8(0x800BF90F), variant_half = mem.u16(0x800BFE56);
 
 TEST(GatedActor, SetUpAndStates) {
-    play({"stage-f-01", behaviour, {self}, {{life, 0}, {byte_800BF90F, 4}, {self.u16(0x32), 10}}},
+    play({"stage-f-01", behave, {self}, {{life, 0}, {byte_800BF90F, 4}, {self.u16(0x32), 10}}},
          {
              {"set up from byte 0x800BF90F",
               {},
@@ -40,19 +41,19 @@ TEST(GatedActor, SetUpAndStates) {
 TEST(GatedActor, Frames) {
     const Calls per_actor{
         {resident_80077E7C, self, with({request, 1})}, {resident_80041098, self}, {resident_8004190C, self}};
-    play({"stage-f-01", behaviour, {self}, {{life, 1}, {event, 3}}},
+    play({"stage-f-01", behave, {self}, {{life, 1}, {event, 3}}},
          {
              {"waiting",
               {sub_state, 0},
               {},
-              per_actor + Calls{{waiting, self}, {resident_800518FC, self}},
+              per_actor + Calls{{start_on_event, self}, {resident_800518FC, self}},
               only({{request, 1}, {event, 0}})},
              {"first sequence",
               {sub_state, 1},
               {},
-              per_actor + Calls{{second, self}, resident_800518FC},
+              per_actor + Calls{{play_second_sequence, self}, resident_800518FC},
               only({{request, 1}, {event, 0}})},
-             {"second sequence", {sub_state, 2}, {}, per_actor + Calls{{marking, self}, resident_800518FC}},
+             {"second sequence", {sub_state, 2}, {}, per_actor + Calls{{end_second_sequence, self}, resident_800518FC}},
              {"past the sub-states",
               {sub_state, 3},
               {},
@@ -62,20 +63,20 @@ TEST(GatedActor, Frames) {
 }
 
 TEST(GatedActor, Interaction) {
-    play({"stage-f-01", waiting, {self}, {{event, 3}}}, {
-                                                            {"no event", {event, 2}, {}, {}, only()},
-                                                            {"the gate query answers 0: it stays waiting",
-                                                             {},
-                                                             {},
-                                                             {gate, {resident_80040D68, self, 0x80133FB8}},
-                                                             only({status, 1})},
-                                                            {"the gate query answers nonzero: it goes on",
-                                                             {},
-                                                             {gate, 1},
-                                                             {gate, {resident_80040D68, self, 0x80133EF8}},
-                                                             only({{status, 1}, {sub_state, 1}})},
-                                                        });
-    play({"stage-f-01", second, {self}, {{flags, 0xFF}}},
+    play({"stage-f-01", start_on_event, {self}, {{event, 3}}}, {
+                                                                   {"no event", {event, 2}, {}, {}, only()},
+                                                                   {"the gate query answers 0: it stays waiting",
+                                                                    {},
+                                                                    {},
+                                                                    {wide_test, {resident_80040D68, self, 0x80133FB8}},
+                                                                    only({status, 1})},
+                                                                   {"the gate query answers nonzero: it goes on",
+                                                                    {},
+                                                                    {wide_test, 1},
+                                                                    {wide_test, {resident_80040D68, self, 0x80133EF8}},
+                                                                    only({{status, 1}, {sub_state, 1}})},
+                                                               });
+    play({"stage-f-01", play_second_sequence, {self}, {{flags, 0xFF}}},
          {
              {"the first still plays", {flags, 2}, {}, {}, only()},
              {"variant byte 0", {}, {}, {{resident_80040D68, self, 0x80133F20}}, only({{status, 1}, {sub_state, 2}})},
@@ -85,7 +86,7 @@ TEST(GatedActor, Interaction) {
               {{resident_80040D68, self, 0x80133F90}},
               only({{status, 1}, {sub_state, 2}})},
          });
-    play({"stage-f-01", marking, {self}, {{flags, 0xFF}, {sub_state, 2}}},
+    play({"stage-f-01", end_second_sequence, {self}, {{flags, 0xFF}, {sub_state, 2}}},
          {
              {"the second still plays", {flags, 0}, {}, {}, only()},
              {"variant byte 0 becomes 1", {}, {}, {}, only({{variant, 1}, {sub_state, 0}})},

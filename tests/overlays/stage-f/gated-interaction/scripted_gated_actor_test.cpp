@@ -4,11 +4,12 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1), spawned = record(2);
-constexpr Address behaviour = 0x801220F8, waiting = 0x801224E8, second = 0x80122558, event = 0x801222A4;
+constexpr Address behave = 0x801220F8, start_on_event = 0x801224E8, play_second_sequence = 0x80122558,
+                  scripted_event = 0x801222A4;
 constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
                   resident_8007778C = 0x8007778C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
-                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, gate = 0x80130CF8,
-                  resident_80040D68 = 0x80040D68, resident_8003116C = 0x8003116C, spawn = 0x80119418,
+                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, wide_test = 0x80130CF8,
+                  resident_80040D68 = 0x80040D68, resident_8003116C = 0x8003116C, spawn_pair_midpoint = 0x80119418,
                   resident_8004B0D8 = 0x8004B0D8, resident_8004D4C4 = 0x8004D4C4;
 constexpr Place life = self.u8(4), sub_state = self.u8(5), event_step = self.u8(6), request = self.u8(1),
                 code = self.u8(0x2B), progress = self.u8(0x5E), status = self.u8(0x70), flags = self.u8(0x71),
@@ -16,7 +17,7 @@ constexpr Place life = self.u8(4), sub_state = self.u8(5), event_step = self.u8(
 constexpr Place completed = mem.u8(0x800BF939), progress_BFB48 = mem.u8(0x800BFB48), variant_half = mem.u16(0x800BFE56);
 
 TEST(ScriptedGatedActor, SetUpAndStates) {
-    play({"stage-f-01", behaviour, {self}, {{life, 0}, {self.u16(0x32), 100}}},
+    play({"stage-f-01", behave, {self}, {{life, 0}, {self.u16(0x32), 100}}},
          {
              {"progress 0",
               {},
@@ -40,35 +41,39 @@ TEST(ScriptedGatedActor, SetUpAndStates) {
 
 TEST(ScriptedGatedActor, Frames) {
     const Calls per_actor{{resident_8007778C, self}, {resident_80041098, self}, {resident_8004190C, self}};
-    play({"stage-f-01", behaviour, {self}, {{life, 1}, {code, 3}}},
+    play({"stage-f-01", behave, {self}, {{life, 1}, {code, 3}}},
          {
              {"waiting, the per-object call skipped",
               {sub_state, 0},
               {},
-              per_actor + Calls{{waiting, self}},
+              per_actor + Calls{{start_on_event, self}},
               only({code, 0})},
              {"first sequence",
               {{sub_state, 1}, {request, 1}},
               {},
-              per_actor + Calls{{second, self}, {resident_800518FC, self}},
+              per_actor + Calls{{play_second_sequence, self}, {resident_800518FC, self}},
               only({code, 0})},
-             {"second sequence", {sub_state, 2}, {}, per_actor + Calls{{event, self}}, only({code, 0})},
+             {"second sequence", {sub_state, 2}, {}, per_actor + Calls{{scripted_event, self}}, only({code, 0})},
              {"past the sub-states", {sub_state, 3}, {}, per_actor, only({code, 0})},
          });
 }
 
 TEST(ScriptedGatedActor, Sequences) {
-    play({"stage-f-01", waiting, {self}, {{code, 3}}},
-         {
-             {"no event", {code, 1}, {}, {}, only()},
-             {"the gate query answers 0", {}, {}, {gate, {resident_80040D68, self, 0x80134664}}, only({status, 1})},
-             {"the gate query answers nonzero",
-              {},
-              {gate, 1},
-              {gate, {resident_80040D68, self, 0x8013439C}},
-              only({{status, 1}, {sub_state, 1}})},
-         });
-    play({"stage-f-01", second, {self}, {{flags, 0xFF}, {mem.u32(0x801346CC), {0x80134700, 0x80134710, 0x80134720}}}},
+    play(
+        {"stage-f-01", start_on_event, {self}, {{code, 3}}},
+        {
+            {"no event", {code, 1}, {}, {}, only()},
+            {"the gate query answers 0", {}, {}, {wide_test, {resident_80040D68, self, 0x80134664}}, only({status, 1})},
+            {"the gate query answers nonzero",
+             {},
+             {wide_test, 1},
+             {wide_test, {resident_80040D68, self, 0x8013439C}},
+             only({{status, 1}, {sub_state, 1}})},
+        });
+    play({"stage-f-01",
+          play_second_sequence,
+          {self},
+          {{flags, 0xFF}, {mem.u32(0x801346CC), {0x80134700, 0x80134710, 0x80134720}}}},
          {
              {"the first still plays", {flags, 0}, {}, {}, only()},
              {"by progress",
@@ -86,7 +91,7 @@ const Values steps{
 TEST(ScriptedGatedActor, EventSteps) {
     const Values event_enabled{{sub_state, 2}, {progress, 1}, {link, linked}, {flags, 0}};
     play(
-        {"stage-f-01", event, {self}, steps + event_enabled},
+        {"stage-f-01", scripted_event, {self}, steps + event_enabled},
         {
             {"the sequence ends: bit 0x20 set, the other bits kept",
              {{flags, 0xFF}, {completed, 0x41}},
@@ -117,8 +122,12 @@ TEST(ScriptedGatedActor, EventSteps) {
                    {linked.s16(0x32), -3273 + 33 - 2 - 15},
                    {linked.s16(0x36), 10075}})},
             {"the effect", {event_step, 4}, {}, {{resident_8003116C, 2054, linked + 0x2C, -20}}, only({event_step, 5})},
-            {"a failed spawn is tried again", {event_step, 5}, {}, {{spawn, self}}, only({link, 0})},
-            {"the spawn", {event_step, 5}, {spawn, spawned}, {spawn}, only({{link, spawned}, {event_step, 6}})},
+            {"a failed spawn is tried again", {event_step, 5}, {}, {{spawn_pair_midpoint, self}}, only({link, 0})},
+            {"the spawn",
+             {event_step, 5},
+             {spawn_pair_midpoint, spawned},
+             {spawn_pair_midpoint},
+             only({{link, spawned}, {event_step, 6}})},
             {"the linked record's step byte",
              {{event_step, 6}, {linked.u8(6), 255}},
              {},

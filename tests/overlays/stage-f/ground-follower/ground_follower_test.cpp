@@ -4,14 +4,14 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address follow = 0x8010F954, resident_800312D4 = 0x800312D4, resident_8007A624 = 0x8007A624;
+constexpr Address follow_parent = 0x8010F954, resident_800312D4 = 0x800312D4, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), run_gate = self.u8(1), parent_run_gate = parent.u8(1),
                 ground_contact = parent.u8(0x29), flag_bits = parent.s16(0x17E), probe_height = mem.s16(0x1F80019E),
                 ground_y = self.s16(0x4A), first = self.s16(0x4E), second = self.s16(0x50);
 
 TEST(GroundFollower, SetsUpAndIsReleased) {
     play({"stage-f-01",
-          follow,
+          follow_parent,
           {self},
           {{self.u32(0x10), parent}, {life, 0}, {probe_height, 9}, {self.u16(0x54), 9}, {self.u16(0x0E), 9}}},
          {
@@ -43,7 +43,7 @@ const Values on_ground{{self.u32(0x10), parent},       {life, 1},
                        {parent.u16(0x140), 0x111},     {parent.u16(0x142), 0x222}};
 
 TEST(GroundFollower, FindsItsGroundPoint) {
-    play({"stage-f-01", follow, {self}, on_ground},
+    play({"stage-f-01", follow_parent, {self}, on_ground},
          {
              {"on the parent's footing, close to it",
               {},
@@ -102,7 +102,7 @@ TEST(GroundFollower, FindsItsGroundPoint) {
 
 TEST(GroundFollower, AFastParentTrails) {
     const Values fast = on_ground + Values{{mem.u8(0x800BFE55), 1}, {parent.s16(0x44), -0xC01}};
-    play({"stage-f-01", follow, {self}, fast},
+    play({"stage-f-01", follow_parent, {self}, fast},
          {
              {"the effect call", {}, {}, {{resident_800312D4, 0x2C, parent + 0x2C, -20}}},
              {"not at 0xC00", {parent.s16(0x44), 0xC00}, {}, {}},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address probe = 0x8010DF90, point_test = 0x8010DE18, query = 0x8012F1BC, resident_sin = 0x80083E80,
+constexpr Address probe_ground = 0x8010DF90, point_test = 0x8010DE18, query = 0x8012F1BC, resident_sin = 0x80083E80,
                   resident_cos = 0x80083F50;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), step = self.u8(7), ground_contact = self.u8(0x29),
                 fall = self.s16(0x50), heading = self.u16(0x56), probe_height = self.s16(0x62),
@@ -22,7 +22,7 @@ auto ground(int found) { return sets({{found_height, -40}, {found_attribute, fou
 
 TEST(GroundProbe, AsksUnderAheadAndBehind) {
     const Values given{{reach, 100}, {probe_height, 12}, {heading, 0}, {fall, 0x900}, {found_height, -7}};
-    play({"stage-f-01", probe, {self}, given},
+    play({"stage-f-01", probe_ground, {self}, given},
          {
              {.name = "already on something",
               .given = {ground_contact, 0x81},
@@ -77,7 +77,7 @@ TEST(GroundProbe, StartsTheStatesOfItsSurface) {
                        {heading, 0x0},
                        {reach, 100}};
     const Values entered{{state, 6}, {sub_state, 0}, {found_attribute, 0}, {attribute, 0}, {ground_contact, 0x81}};
-    play({"stage-f-01", probe, {self}, given},
+    play({"stage-f-01", probe_ground, {self}, given},
          {
              {"faces the entry", {}, {query, ground(0x205)}, {queried(0, 0, 0)}, entered + Values{{step, 5}}, 0x81},
              {.name = "the edge of the window",

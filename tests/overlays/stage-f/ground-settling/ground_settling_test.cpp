@@ -6,7 +6,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address probe = 0x80130F50, search = 0x80130BA4, query = 0x8012F1BC;
+constexpr Address grid_ground_probe = 0x80130F50, search_ground_height = 0x80130BA4, query = 0x8012F1BC;
 constexpr Place memo = self.u8(0x29), y_half = self.u16(0x32), top = self.u16(0x84), height = self.u16(0x86),
                 dx = mem.s16(0x1F8000C0), dy = mem.s16(0x1F8000C2), dz = mem.s16(0x1F8000C4);
 
@@ -14,7 +14,7 @@ Call queried(int offset_y) { return {query, self + 0x2C, 0x1F8000C0, 0, with({{d
 
 TEST(GroundProbe, AsksOnceAndRemembersGround) {
     const Values poisoned{{dx, 7}, {dz, 7}};
-    play({"stage-f-01", probe, {self}, Values{{top, 10}, {height, 30}} + poisoned},
+    play({"stage-f-01", grid_ground_probe, {self}, Values{{top, 10}, {height, 30}} + poisoned},
          {
              {"remembered: no query", {memo, 5}, {}, {}, only({memo, 5}), 5},
              {"ground found", {}, {query, 1}, {queried(20)}, {{memo, 1}}, 1},
@@ -36,7 +36,7 @@ TEST(GroundProbe, AsksOnceAndRemembersGround) {
 
 /// The 200 probes of a search that finds nothing.
 Calls two_hundred_probes() {
-    static std::vector<Call> probes(200, Call{probe});
+    static std::vector<Call> probes(200, Call{grid_ground_probe});
     return {probes.data(), probes.size()};
 }
 
@@ -47,21 +47,26 @@ TEST(HeightSearch, ProbesLowerUntilOneFindsGround) {
         m.set(y_half, 77);
         return 1;
     };
-    play({"stage-f-01", search, {self}, {{y_half, 1000}, {memo, 1}}},
+    play({"stage-f-01", search_ground_height, {self}, {{y_half, 1000}, {memo, 1}}},
          {
              {"the first probe, 128 above",
               {},
-              {probe, 1},
-              {{probe, self, with({{y_half, 872}, {memo, 0}})}},
+              {grid_ground_probe, 1},
+              {{grid_ground_probe, self, with({{y_half, 872}, {memo, 0}})}},
               {{y_half, 872}, {memo, 0}},
               1},
              {"the third, 64 lower",
               {},
-              {probe, third_finds},
-              {probe, probe, {probe, self, with({{y_half, 936}})}},
+              {grid_ground_probe, third_finds},
+              {grid_ground_probe, grid_ground_probe, {grid_ground_probe, self, with({{y_half, 936}})}},
               {{y_half, 77}, {memo, 0}},
               1},
-             {"200 failures put y back", {}, {probe, 0}, two_hundred_probes(), {{y_half, 1000}, {memo, 0}}, 0},
+             {"200 failures put y back",
+              {},
+              {grid_ground_probe, 0},
+              two_hundred_probes(),
+              {{y_half, 1000}, {memo, 0}},
+              0},
          });
     for (const char* module : {"stage-g-01", "stage-g-02", "stage-g-13"}) {
         play({module, 0x80126C18, {self}, {{y_half, 1000}}},

@@ -4,13 +4,13 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address move = 0x80130E20, look_ahead = 0x80130EBC, push_out = 0x8012EE08, resident_sin = 0x80083E80,
+constexpr Address step_ahead = 0x80130E20, probe_ahead = 0x80130EBC, push_out = 0x8012EE08, resident_sin = 0x80083E80,
                   resident_cos = 0x80083F50;
 constexpr Place x = self.s32(0x2C), z = self.s32(0x34), speed = self.s16(0x44), heading = self.s16(0x56),
                 reach = self.s16(0x80), top = self.u16(0x84), height = self.u16(0x86);
 
 TEST(MoveAlongHeading, MovesBySpeedAndProbesOnlyWhenAsked) {
-    play({"stage-f-01", move, {self, 0}, {{x, 0x50000}, {z, 0x70000}, {speed, 0x100}}},
+    play({"stage-f-01", step_ahead, {self, 0}, {{x, 0x50000}, {z, 0x70000}, {speed, 0x100}}},
          {
              {"heading 0: along +x only", {}, {}, {resident_cos, resident_sin}, only({{x, 0x60000}, {z, 0x70000}}), 0},
              {"a quarter turn, backwards: z grows",
@@ -21,11 +21,11 @@ TEST(MoveAlongHeading, MovesBySpeedAndProbesOnlyWhenAsked) {
               0},
              {"asked to probe, pushed",
               {a1, 1},
-              {look_ahead, 1},
-              {resident_cos, resident_sin, {look_ahead, self}},
+              {probe_ahead, 1},
+              {resident_cos, resident_sin, {probe_ahead, self}},
               {{x, 0x60000}},
               1},
-             {"asked to probe, free", {a1, 1}, {look_ahead, 0}, {resident_cos, resident_sin, look_ahead}, {}, 0},
+             {"asked to probe, free", {a1, 1}, {probe_ahead, 0}, {resident_cos, resident_sin, probe_ahead}, {}, 0},
          });
     // Stage G's copy, in each of its modules that share these routines.
     for (const char* module : {"stage-g-01", "stage-g-02", "stage-g-13"}) {
@@ -37,7 +37,7 @@ TEST(MoveAlongHeading, MovesBySpeedAndProbesOnlyWhenAsked) {
 
 TEST(LookAhead, PushesThePointAheadOutOfWalls) {
     const Call pushed{push_out, self + 0x2C, halves({0, 20, -100}), 1};
-    play({"stage-f-01", look_ahead, {self}, {{heading, 1024}, {reach, 100}, {top, 10}, {height, 30}}},
+    play({"stage-f-01", probe_ahead, {self}, {{heading, 1024}, {reach, 100}, {top, 10}, {height, 30}}},
          {
              {"a quarter turn: z -100", {}, {push_out, 1}, {resident_sin, resident_cos, pushed}, {}, 1},
              {"any nonzero answer is 1", {}, {push_out, 7}, {resident_sin, resident_cos, pushed}, {}, 1},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record parent = record(0), child = record(1), first = record(2), second = record(3);
-constexpr Address resident_actor_alloc = 0x80072DDC, spawner = 0x80127358, hop_set_up = 0x801273F8;
+constexpr Address resident_actor_alloc = 0x80072DDC, spawn_hopping_child = 0x80127358, set_up_hop = 0x801273F8;
 
 // The points' position words, with junk in their high halves that no hop may take.
 const Values points = {{parent.u32(0xD0), first},       {parent.u32(0xDC), second},     {first.u32(0x2C), 0x7777'0100},
@@ -13,7 +13,7 @@ const Values points = {{parent.u32(0xD0), first},       {parent.u32(0xDC), secon
 
 TEST(HopSpawner, PlacesTheChildAtTheFirstPoint) {
     play({"stage-f-01",
-          spawner,
+          spawn_hopping_child,
           {parent, 0x305},
           points + Values{{child.u8(0x28), 0x05}},
           {{resident_actor_alloc, child}}},
@@ -35,7 +35,7 @@ TEST(HopSpawner, PlacesTheChildAtTheFirstPoint) {
 
 TEST(HopSpawner, SetsUpEachHopFromThePointsAsTheyStand) {
     const Values start = points + Values{{child.u32(0x10), parent}, {child.u16(0x4A), 999}};
-    play({"stage-f-02", hop_set_up, {child}, start}, {
+    play({"stage-f-02", set_up_hop, {child}, start}, {
                                                          {"the short hop, from the first point to the second",
                                                           {a1, 0},
                                                           {},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record child = record(0), parent = record(1);
-constexpr Address behaviour = 0x80126F84, hop = 0x801271BC;
+constexpr Address hopping_child_behaviour = 0x80126F84, hop = 0x801271BC;
 constexpr Address resident_80077B38 = 0x80077B38, resident_80077B5C = 0x80077B5C, resident_80077E7C = 0x80077E7C,
                   set_up_hop = 0x801273F8, resident_80074590 = 0x80074590, resident_8007A624 = 0x8007A624,
                   resident_sin = 0x80083E80;
@@ -15,7 +15,7 @@ const Values hopping = {{state, 1}, {progress_800BF816, 1}, {child.u32(0x10), pa
 
 TEST(HoppingChild, SetUp) {
     const Values table = {{mem.u8(0x80134DCC), {40, 41, 42, 43, 44}}, {mem.u32(0x800ECF80), 0x80150000}};
-    play({"stage-f", behaviour, {child}, table + Values{fill(child, 0x60, 0xEE), {state, 0}}},
+    play({"stage-f", hopping_child_behaviour, {child}, table + Values{fill(child, 0x60, 0xEE), {state, 0}}},
          {
              {.name = "an odd index",
               .given = {child.u8(3), 5},
@@ -46,7 +46,7 @@ TEST(HoppingChild, SetUp) {
 
 TEST(HoppingChild, Frames) {
     const Calls frame_head = {{resident_80077B5C, child}, {resident_80077E7C, child, with({child.u8(1), 1})}};
-    play({"stage-f", behaviour, {child}, hopping},
+    play({"stage-f", hopping_child_behaviour, {child}, hopping},
          {
              {"with byte 0x800BF816 clear", {progress_800BF816, 0}, {}, {}, only({state, 3})},
              {"a short hop begins and takes its first step",

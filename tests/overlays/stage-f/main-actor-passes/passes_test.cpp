@@ -4,10 +4,10 @@ namespace test::passes {
 namespace {
 
 constexpr Record actor{0x800E7E80};
-constexpr Address first_list = 0x8010C584, second_list = 0x8010C6F4, search = 0x8010C3C4,
+constexpr Address meet_first_list = 0x8010C584, meet_second_list = 0x8010C6F4, find_touched_record = 0x8010C3C4,
                   resident_8002300C = 0x8002300C;
 constexpr Address meet_byte_0C_9 = 0x8010C1C8, meet_kind_8 = 0x8010BAD0, push_out_then_post = 0x8010B944,
-                  resident_8001F830 = 0x8001F830, post_in_mode_then_push_out = 0x8010BC9C, platform = 0x8010ABE4,
+                  resident_8001F830 = 0x8001F830, post_in_mode_then_push_out = 0x8010BC9C, meet_platform = 0x8010ABE4,
                   push_apart = 0x8010C0B8;
 constexpr Place found = mem.u32(0x1F800080), table = mem.u32(0x80108FA0);
 
@@ -15,7 +15,7 @@ TEST(FirstList, ByByte0CThenKind) {
     const Values records =
         listed(list_0, {first, second, third, part})
         + Values{active(first, 84), {first.u8(0x0C), 9}, active(second, 8), active(third, 84), active(part, 7)};
-    play({"stage-f-01", first_list, {actor}, records},
+    play({"stage-f-01", meet_first_list, {actor}, records},
          {
              {"each to its handler",
               {},
@@ -32,7 +32,7 @@ TEST(FirstList, AKind84RecordPushesTheActorAlongTheAngleAsItIs) {
     const Values slide =
         listed(list_0, {first}) + Values{active(first, 84),       {actor.s16(0x80), 20},   {first.s16(0x80), 30},
                                          {first.s16(0x2E), 1000}, {first.s16(0x36), 2000}, {angle, 0x1234}};
-    play({"stage-f-01", first_list, {actor}, slide, {{math::cos, 2048}, {math::sin, 4096}}},
+    play({"stage-f-01", meet_first_list, {actor}, slide, {{math::cos, 2048}, {math::sin, 4096}}},
          {
              {"touching",
               {},
@@ -44,14 +44,14 @@ TEST(FirstList, AKind84RecordPushesTheActorAlongTheAngleAsItIs) {
 }
 
 TEST(Walks, CountDownBeforeTheyTakeAnEntryButTheSecondListTakesItFirst) {
-    play({"stage-f-01", first_list, {actor}, listed(list_0, {first})},
+    play({"stage-f-01", meet_first_list, {actor}, listed(list_0, {first})},
          {{.name = "the first list", .accesses = {counted_walk(list_0), etc}}});
-    play({"stage-f-01", second_list, {actor}, listed(list_1, {first})},
+    play({"stage-f-01", meet_second_list, {actor}, listed(list_1, {first})},
          {{.name = "the second list",
            .accesses = {load(mem.u32(list_1.pointer)), load(mem.u8(list_1.count)), store(left), load(left),
                         load(list_1.entries.u32(0)), store(left), etc}}});
     // The search reads the count before it clears the record found, and stores it after.
-    play({"stage-f-01", search, {}, listed(list_0b, {first})},
+    play({"stage-f-01", find_touched_record, {}, listed(list_0b, {first})},
          {{.name = "the search",
            .accesses = {load(mem.u32(list_0b.pointer)), load(mem.u8(list_0b.count)), store(found, 0), store(left),
                         load(left), store(left), load(list_0b.entries.u32(0)), etc}}});
@@ -62,16 +62,16 @@ TEST(SecondList, TheKindTableChoosesTheHandler) {
     const Values records = listed(list_1, {first, second, third, part})
                            + Values{active(first, 9),  active(second, 103), active(third, 8),
                                     active(part, 104), {table, 0x8010C788}, {mem.u32(0x80108FA0 + 94 * 4), 0x8010C904}};
-    play({"stage-f-01", second_list, {actor}, records},
+    play({"stage-f-01", meet_second_list, {actor}, records},
          {
              {"the first and the last word",
               {},
               {},
-              {{push_out_then_post, actor, first}, {platform, actor, second}},
+              {{push_out_then_post, actor, first}, {meet_platform, actor, second}},
               {left, 0}},
-             {"a word that only goes on", {table, 0x8010C910}, {}, {{platform, actor, second}}},
-             {"the others", {table, 0x8010C7B0}, {}, {{push_apart, actor, first}, platform}},
-             {"inactive", {first.u8(0), 0}, {}, {platform}},
+             {"a word that only goes on", {table, 0x8010C910}, {}, {{meet_platform, actor, second}}},
+             {"the others", {table, 0x8010C7B0}, {}, {{push_apart, actor, first}, meet_platform}},
+             {"inactive", {first.u8(0), 0}, {}, {meet_platform}},
              {"an empty list", {mem.u8(list_1.count), 0}, {}, {}, {left, 0}},
              {"ended by a handler", {}, {push_out_then_post, sets({left, 0})}, {push_out_then_post}},
          });
@@ -79,7 +79,7 @@ TEST(SecondList, TheKindTableChoosesTheHandler) {
 
 TEST(SecondList, EachHandlerBlockCallsItsOwnHandler) {
     // Every block that a table word may name but the inline one, with the routine that it hands the pair to.
-    play({"stage-f-01", second_list, {actor}, listed(list_1, {first}) + active(first, 9)},
+    play({"stage-f-01", meet_second_list, {actor}, listed(list_1, {first}) + active(first, 9)},
          {
              {"0x8010C788", {table, 0x8010C788}, {}, {{0x8010B944, actor, first}}},
              {"0x8010C79C", {table, 0x8010C79C}, {}, {{0x80020868, actor, first}}},
@@ -103,7 +103,7 @@ TEST(SecondList, TheInlineBlockBumpsWhenNearAndLevel) {
                                  {actor.s16(0x80), 20},
                                  {actor.s16(0x86), 100},
                                  {first.s16(0x2E), 220}};
-    play({"stage-f-01", second_list, {actor}, near},
+    play({"stage-f-01", meet_second_list, {actor}, near},
          {
              {"at the edge of reach",
               {},
@@ -136,7 +136,7 @@ TEST(Search, TheFirstTouchingCandidate) {
         + Values{active(first, 23),     {first.u8(0x0C), 9},    active(second, 205), {second.u8(0x0C), 9},
                  active(third, 205),    {third.u8(0x0C), 9},    active(part, 50),    {found, 5},
                  {first.s16(0x80), 10}, {second.s16(0x80), 20}, {part.s16(0x80), 40}};
-    play({"stage-f-01", search, {}, lists},
+    play({"stage-f-01", find_touched_record, {}, lists},
          {
              {"the first list's first",
               {},

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address start = 0x801140A0, resident_80083DE0 = 0x80083DE0;
+constexpr Address start_map_panel = 0x801140A0, resident_80083DE0 = 0x80083DE0;
 constexpr Address buffer = 0x80150000, table = 0x80160000, before = 0x80170000;
 constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), slot = mem.u32(table + 16),
                 ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164), passes = mem.u16(0x1F80017C);
@@ -26,7 +26,7 @@ TEST(MapPanel, DrawsThePanelAndTheMarker) {
                        {panel.u32(0), 0x04000000 | marker},
                        {marker.u32(0), 0x04000000 | before},
                        {prim, buffer + 52}};
-    play({"stage-f-01 stage-f-02", start, {}, setting},
+    play({"stage-f-01 stage-f-02", start_map_panel, {}, setting},
          {
              {"at the corner",
               {},

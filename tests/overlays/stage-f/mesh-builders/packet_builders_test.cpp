@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address triangles = 0x801311D0, quads = 0x801313A0;
+constexpr Address build_triangles = 0x801311D0, build_quads = 0x801313A0;
 constexpr Record face = record(0), packet = record(1), table = record(4);
 constexpr Place next_packet = mem.u32(0x800BF544), flags = face.u8(7);
 
@@ -70,7 +70,7 @@ TEST(MeshBuilders, BuildTriangles) {
          in_slot(100)},
     };
     play({"stage-f-01",
-          triangles,
+          build_triangles,
           {face, table, 1},
           {setting,
            {face.u32(0), {0x3C123456, 0x00ABCDEF, 0x111110FF, 0x222210FF}},
@@ -105,7 +105,7 @@ TEST(MeshBuilders, BuildQuadsWithoutAScreenTest) {
         {"off the screen", {}, points(xy(900, -300), xy(900, -300), xy(900, -300)), {}, in_slot(100)},
     };
     play({"stage-f-01",
-          quads,
+          build_quads,
           {face, table, 1},
           {setting,
            {face.u32(0), {0x3C123456, 0x00ABCDEF, 0x111110FF, 0x222210FF, 0x40403030}},

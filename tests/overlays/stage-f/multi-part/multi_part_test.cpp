@@ -5,10 +5,10 @@ namespace {
 
 constexpr Record self = record(0), layout = record(1), part1 = record(2), part2 = record(3), part3 = record(4),
                  child_a = record(5), child_b = record(6), first = record(7), child_c = record(8);
-constexpr Address run = 0x80115618;
+constexpr Address run_multi_part = 0x80115618;
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590,
-                  resident_80040C00 = 0x80040C00, resident_800517F8 = 0x800517F8, spawn = 0x801175B8, step = 0x8011545C,
-                  resident_80074AF0 = 0x80074AF0, resident_8007A624 = 0x8007A624;
+                  resident_80040C00 = 0x80040C00, resident_800517F8 = 0x800517F8, spawn_lone_variant = 0x801175B8,
+                  progress_sequence = 0x8011545C, resident_80074AF0 = 0x80074AF0, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), variant = self.u8(3), count = self.u8(8), count_copy = self.u8(9);
 constexpr Place stack_count = mem.s16(0x800ED098), heading = self.u16(0x56), byte_BF = self.u8(0xBF);
 
@@ -27,7 +27,7 @@ const Values tables = setup_entries + run_entries
 
 TEST(MultiPart, BuildsItsPartsFromTheLayout) {
     play({"stage-f-01",
-          run,
+          run_multi_part,
           {self},
           tables + Values{{variant, 2}, {stack_count, 2}, {self.u8(0xBF), 9}},
           {{resident_8007AAE8, {first, part1}}}},
@@ -67,7 +67,7 @@ TEST(MultiPart, BuildsItsPartsFromTheLayout) {
 
 TEST(MultiPart, SetUpEntriesByVariant) {
     const Values start = tables + Values{{stack_count, 5}};
-    play({"stage-f-01", run, {self}, start},
+    play({"stage-f-01", run_multi_part, {self}, start},
          {
              {"variant 0 has no entry", {variant, 0}, {}, {}, {{state, 1}, {count, 0}, {count_copy, 0}, {heading, 0}}},
              {"variant 1", {variant, 1}, {}, {}, {heading, 0xFC00}},
@@ -97,18 +97,18 @@ TEST(MultiPart, RunEntries) {
                        {part1.u16(0x2C), 65500}, {part1.u16(0x30), 100},  {part1.u16(0x34), 1000},
                        {part2.u16(0x2C), 10},    {part3.u16(0x34), 7},    {part1.s16(0xA), 0x321}};
     const Values start = run_entries + parts + Values{{state, 1}};
-    play({"stage-f-01", run, {self}, start, {{spawn, {child_a, 0, child_b, 0, 0, child_c}}}},
+    play({"stage-f-01", run_multi_part, {self}, start, {{spawn_lone_variant, {child_a, 0, child_b, 0, 0, child_c}}}},
          {
              {"variant 1 spawns six children once",
               {variant, 1},
               {},
               {{resident_800517F8, self, with({self.u8(5), 1})},
-               {spawn, self},
-               spawn,
-               spawn,
-               spawn,
-               spawn,
-               spawn,
+               {spawn_lone_variant, self},
+               spawn_lone_variant,
+               spawn_lone_variant,
+               spawn_lone_variant,
+               spawn_lone_variant,
+               spawn_lone_variant,
                {resident_800517F8, self}},
               {{self.u8(5), 1},
                {self.u8(1), 1},
@@ -130,12 +130,12 @@ TEST(MultiPart, RunEntries) {
              {"variant 2 steps part 1 and copies its half +0x0A to part 2",
               {variant, 2},
               {},
-              {{step, self, part1}, resident_800517F8},
+              {{progress_sequence, self, part1}, resident_800517F8},
               only({{part2.s16(0xA), 0x321}, {self.u8(1), 1}})},
              {"variant 3 steps part 1",
               {variant, 3},
               {},
-              {{step, self, part1}, resident_800517F8},
+              {{progress_sequence, self, part1}, resident_800517F8},
               only({self.u8(1), 1})},
              {"variant 4 only marks and updates", {variant, 4}, {}, {{resident_800517F8, self}}, only({self.u8(1), 1})},
              {"variant 0 only marks and updates", {variant, 0}, {}, {{resident_800517F8, self}}, only({self.u8(1), 1})},
@@ -144,7 +144,7 @@ TEST(MultiPart, RunEntries) {
 }
 
 TEST(MultiPart, EndingAndIdle) {
-    play({"stage-f-01", run, {self}, {{state, 3}, {self.u32(0x60), 0x4444}}},
+    play({"stage-f-01", run_multi_part, {self}, {{state, 3}, {self.u32(0x60), 0x4444}}},
          {
              {"variant 6 hands the call's answer to resident_80074AF0",
               {variant, 6},

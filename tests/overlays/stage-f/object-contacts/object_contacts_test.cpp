@@ -4,24 +4,24 @@ namespace test::passes {
 namespace {
 
 constexpr Record object = record(5), extra = record(6), main_actor{0x800E7E80};
-constexpr Address dispatch = 0x8010CBB8, block = 0x8010B1E0, barrier = 0x8010B3F8, obstacle = 0x8010CA60,
-                  catch_record = 0x8010AAA8, placement = 0x8010B5BC, resident_800241FC = 0x800241FC,
-                  resident_8002423C = 0x8002423C;
+constexpr Address meet_lists = 0x8010CBB8, meet_block = 0x8010B1E0, meet_barrier = 0x8010B3F8,
+                  meet_round_obstacle = 0x8010CA60, catch_record = 0x8010AAA8, keep_out_of_obstacles = 0x8010B5BC,
+                  resident_800241FC = 0x800241FC, resident_8002423C = 0x8002423C;
 constexpr Place gate = mem.u8(0x1F800137), x = first.s16(0x2E), y = first.s16(0x32), z = first.s16(0x36);
 
 TEST(ObjectDispatch, TheSecondListByKindThenTheFirstByClass) {
     const Values lists =
         listed(list_1, {first, second, third, part, extra}) + listed(list_0, {first, second, third, part, extra})
         + Values{active(first, 14), active(second, 50), active(third, 74), active(part, 76), active(extra, 15)};
-    play({"stage-f-01", dispatch, {object}, lists},
+    play({"stage-f-01", meet_lists, {object}, lists},
          {
              {"the second list",
               {},
               {},
               {{resident_800241FC, object, first},
                {resident_800241FC, object, second},
-               {block, object, third},
-               {barrier, object, part},
+               {meet_block, object, third},
+               {meet_barrier, object, part},
                {resident_800241FC, object, extra}},
               {left, 0}},
              {"kinds that meet nothing",
@@ -31,13 +31,13 @@ TEST(ObjectDispatch, TheSecondListByKindThenTheFirstByClass) {
              {"inactive records still count",
               {{first.u8(0), 2}, {second.u8(0), 0}},
               {},
-              {block, barrier, resident_800241FC}},
+              {meet_block, meet_barrier, resident_800241FC}},
              {"ended by a contact", {}, {resident_800241FC, sets({left, 0})}, {resident_800241FC}},
          });
 }
 
 TEST(ObjectDispatch, CountsEachWalkDownBeforeItTakesAnEntry) {
-    play({"stage-f-01", dispatch, {object}, listed(list_1, {first}) + listed(list_0, {second})},
+    play({"stage-f-01", meet_lists, {object}, listed(list_1, {first}) + listed(list_0, {second})},
          {{.name = "both walks",
            .accesses = {counted_walk(list_1), load(first.u8(0)), load(left), counted_walk(list_0), etc}}});
 }
@@ -47,12 +47,12 @@ TEST(ObjectDispatch, TheFirstListByClass) {
                          + Values{active(first, 74), {first.u8(0x0C), 9}, active(second, 83), {second.u8(0x0C), 2},
                                   active(third, 8),  {third.u8(0x0C), 2}, active(part, 84),   {part.u8(0x0C), 2},
                                   active(extra, 76), {extra.u8(0x0C), 2}};
-    play({"stage-f-01", dispatch, {object}, lists},
+    play({"stage-f-01", meet_lists, {object}, lists},
          {
              {"an object of kind 0",
               {},
               {},
-              {{obstacle, object, first},
+              {{meet_round_obstacle, object, first},
                {catch_record, object, second},
                {resident_8002423C, object, third},
                {resident_800241FC, object, part}},
@@ -60,11 +60,14 @@ TEST(ObjectDispatch, TheFirstListByClass) {
              {"of kind 5",
               {object.u8(2), 5},
               {},
-              {obstacle, catch_record, {resident_800241FC, object, third}, {resident_800241FC, object, part}}},
+              {meet_round_obstacle,
+               catch_record,
+               {resident_800241FC, object, third},
+               {resident_800241FC, object, part}}},
              {"other classes",
               {{first.u8(0x0C), 3}, {second.u8(0x0C), 0}, {third.u8(0x0C), 1}, {part.u8(0x0C), 9}},
               {},
-              {{obstacle, object, part}}},
+              {{meet_round_obstacle, object, part}}},
              {"both lists empty", {{mem.u8(list_0.count), 0}, {left, 7}}, {}, {}, {left, 0}},
          });
 }
@@ -74,7 +77,7 @@ TEST(ObjectDispatch, TheFirstListByClass) {
 const Values sized{{first.s16(0x80), {20, 40, 0, 100}}, {second.s16(0x80), {50, 100, 30, 60}}, {first.u8(3), 1}};
 
 TEST(Block, PushesOutAlongTheShallowerAxis) {
-    play({"stage-f-01", block, {first, second}, sized},
+    play({"stage-f-01", meet_block, {first, second}, sized},
          {
              {"in x", {x, 60}, {}, {{math::atan2, 0, 60}}, only({{x, 70}, {angle, 0}})},
              {"from the other side, at the same angle",
@@ -104,7 +107,7 @@ TEST(Block, TakesAnObjectThatMeetsItsNearSide) {
                        {main_actor.s16(0x7A), 300},
                        {main_actor.u8(6), 1},
                        {main_actor.s16(0x7E), 750}};
-    play({"stage-f-01", block, {first, second}, deep},
+    play({"stage-f-01", meet_block, {first, second}, deep},
          {
              {.name = "taken", .given = {x, 300}, .calls = {}, .stores = taken},
              {"refused: left as it is",
@@ -122,7 +125,7 @@ TEST(Block, TakesAnObjectThatMeetsItsNearSide) {
 TEST(Barrier, HoldsTheObjectOnItsFarSide) {
     // Windows of 70 in x either side and of y -300 to 200; resident_800241FC at z 70.
     const Values wall{{first.s16(0x80), {20, 40, 0, 100}}, {second.s16(0x80), {50, 100, 30, 60}}};
-    play({"stage-f-01", barrier, {first, second}, wall},
+    play({"stage-f-01", meet_barrier, {first, second}, wall},
          {
              {"inside", {}, {}, {}, only({z, 70})},
              {"far below", {z, -9000}, {}, {}, only({z, 70})},
@@ -145,7 +148,7 @@ TEST(Barrier, APlatformCarriesTheObjectWithinItsEdges) {
     // Footprint 70 in x and 50 in z; edges at -30 and 30; the object's top 10 and height 100 set it at y -90.
     const Values platform{
         {first.s16(0x80), {20, 40, 10, 100}}, {second.s16(0x80), {50, 100, 30, 60}}, {second.u8(0x5E), 1}};
-    play({"stage-f-01", barrier, {first, second}, platform},
+    play({"stage-f-01", meet_barrier, {first, second}, platform},
          {
              {"on it", {}, {}, {}, only({y, -90})},
              {"beyond the high edge", {x, 31}, {}, {}, only({{x, 30}, {y, -90}})},
@@ -166,7 +169,7 @@ TEST(Barrier, APlatformCarriesTheObjectWithinItsEdges) {
 
 TEST(RoundObstacle, PlacesTheObjectOnItsRim) {
     const Values round{{first.s16(0x80), 30}, {first.s16(0x86), 100}, {second.s16(0x80), 40}, {second.s16(0x86), 100}};
-    play({"stage-f-01", obstacle, {first, second}, round},
+    play({"stage-f-01", meet_round_obstacle, {first, second}, round},
          {
              {"overlapping",
               {z, -30},
@@ -209,7 +212,7 @@ TEST(Placement, AtTheFirstObstacleThatReportsContact) {
                  active(part, 1),         {part.u8(0x0C), 9},   {first.s16(0x80), 20}, {third.s16(0x80), 30},
                  {third.s16(0x2E), 1000}, {angle, 0x1234}};
     play({"stage-f-01",
-          placement,
+          keep_out_of_obstacles,
           {first},
           obstacles,
           {{resident_80022F04, {0, 1}}, {math::cos, 2048}, {math::sin, 4096}}},
@@ -234,7 +237,7 @@ TEST(Placement, AtTheFirstObstacleThatReportsContact) {
 }
 
 TEST(Placement, CountsTheWalkDownBeforeItTakesAnObstacle) {
-    play({"stage-f-01", placement, {first}, listed(list_0b, {second})},
+    play({"stage-f-01", keep_out_of_obstacles, {first}, listed(list_0b, {second})},
          {{.name = "the first obstacle", .result = 0, .accesses = {counted_walk(list_0b), etc}}});
 }
 

@@ -4,9 +4,9 @@ namespace test::passes {
 namespace {
 
 constexpr Record actor{0x800E7E80};
-constexpr Address pass = 0x8010CD8C, gate = 0x8010CEDC, trigger = 0x8010A7FC, resident_8002288C = 0x8002288C,
-                  third_list = 0x8010C940, first_list = 0x8010C584, second_list = 0x8010C6F4, object = 0x8010CBB8,
-                  resident_80054198 = 0x80054198;
+constexpr Address run_object_pass = 0x8010CD8C, gate_stage_trigger = 0x8010CEDC, stage_trigger = 0x8010A7FC,
+                  resident_8002288C = 0x8002288C, meet_third_list = 0x8010C940, meet_first_list = 0x8010C584,
+                  meet_second_list = 0x8010C6F4, meet_lists = 0x8010CBB8, resident_80054198 = 0x80054198;
 constexpr Place table = mem.u32(0x80109120), state = actor.u8(0), busy = actor.u8(0x17B),
                 progress_800BF80D = mem.s8(0x800BF80D), progress_800BF839 = mem.u8(0x800BF839),
                 progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817),
@@ -19,14 +19,17 @@ const Values chain{
     {progress_800BF839, 1}};
 
 TEST(ObjectPass, TheStateChoosesHowMuchOfTheChainRuns) {
-    play({"stage-f-01", pass, {}, chain},
+    play({"stage-f-01", run_object_pass, {}, chain},
          {
              {"all three",
               {state, 0},
               {},
-              {{resident_8002288C, actor}, {third_list, actor}, {first_list, actor}, {second_list, actor}}},
-             {"from the first list", {state, 1}, {}, {resident_8002288C, {first_list, actor}, second_list}},
-             {"the second list alone", {state, 2}, {}, {resident_8002288C, {second_list, actor}}},
+              {{resident_8002288C, actor},
+               {meet_third_list, actor},
+               {meet_first_list, actor},
+               {meet_second_list, actor}}},
+             {"from the first list", {state, 1}, {}, {resident_8002288C, {meet_first_list, actor}, meet_second_list}},
+             {"the second list alone", {state, 2}, {}, {resident_8002288C, {meet_second_list, actor}}},
              {"none", {state, 3}, {}, {resident_8002288C}},
              {"a state above the table", {state, 0xFF}, {}, {resident_8002288C}},
          });
@@ -35,50 +38,51 @@ TEST(ObjectPass, TheStateChoosesHowMuchOfTheChainRuns) {
 TEST(ObjectPass, StageObjectsOfThreeKindsMeetTheLists) {
     const Values given_lists = listed(list_2, {first, second, third, part})
                                + Values{active(first, 0), active(second, 4), active(third, 5), active(part, 1)};
-    play({"stage-f-01", pass, {}, chain + given_lists + Values{{state, 3}}},
+    play({"stage-f-01", run_object_pass, {}, chain + given_lists + Values{{state, 3}}},
          {
              {"kinds 0, 4 and 5",
               {},
               {},
-              {resident_8002288C, {object, first}, {object, second}, {object, third}},
+              {resident_8002288C, {meet_lists, first}, {meet_lists, second}, {meet_lists, third}},
               {outer_left, 0}},
              {"left out whatever the kind",
               {second.u8(0), 3},
               {},
-              {resident_8002288C, {object, first}, {object, third}}},
+              {resident_8002288C, {meet_lists, first}, {meet_lists, third}}},
              {"a routine that ends the walk",
               {},
-              {object, [](Machine& m) { m.set(outer_left, 0); }},
-              {resident_8002288C, {object, first}}},
+              {meet_lists, [](Machine& m) { m.set(outer_left, 0); }},
+              {resident_8002288C, {meet_lists, first}}},
              {"an empty list", {{mem.u8(list_2.count), 0}, {outer_left, 9}}, {}, {resident_8002288C}, {outer_left, 0}},
          });
 }
 
 TEST(ObjectPass, CountsTheWalkDownBeforeItTakesAnEntry) {
-    play({"stage-f-01", pass, {}, chain + listed(list_2, {first}) + Values{{state, 3}, active(first, 0)}},
+    play({"stage-f-01", run_object_pass, {}, chain + listed(list_2, {first}) + Values{{state, 3}, active(first, 0)}},
          {{.name = "the first entry", .accesses = {etc, counted_walk(list_2, outer_left), etc}}});
 }
 
 TEST(ObjectPass, TheTriggerRunsOnlyWhileArmed) {
     const Values armed{{state, 3}, {mem.u32(0x8010912C), 0x8010CDF8}};
-    play({"stage-f-01", pass, {}, armed}, {
-                                              {"armed", {}, {}, {resident_8002288C, {trigger, actor}}},
-                                              {"the actor busy", {busy, 1}, {}, {resident_8002288C}},
-                                              {"byte 0x800BF80D set", {progress_800BF80D, -1}, {}, {resident_8002288C}},
-                                              {"byte 0x800BF839 set", {progress_800BF839, 2}, {}, {resident_8002288C}},
-                                          });
-    play({"stage-f-01", gate, {first}, {}}, {
-                                                {"armed", {}, {}, {{trigger, first}}},
-                                                {"busy", {first.u8(0x17B), 1}, {}, {}},
-                                                {"byte 0x800BF80D set", {progress_800BF80D, 1}, {}, {}},
-                                                {"byte 0x800BF839 set", {progress_800BF839, 1}, {}, {}},
-                                            });
+    play({"stage-f-01", run_object_pass, {}, armed},
+         {
+             {"armed", {}, {}, {resident_8002288C, {stage_trigger, actor}}},
+             {"the actor busy", {busy, 1}, {}, {resident_8002288C}},
+             {"byte 0x800BF80D set", {progress_800BF80D, -1}, {}, {resident_8002288C}},
+             {"byte 0x800BF839 set", {progress_800BF839, 2}, {}, {resident_8002288C}},
+         });
+    play({"stage-f-01", gate_stage_trigger, {first}, {}}, {
+                                                              {"armed", {}, {}, {{stage_trigger, first}}},
+                                                              {"busy", {first.u8(0x17B), 1}, {}, {}},
+                                                              {"byte 0x800BF80D set", {progress_800BF80D, 1}, {}, {}},
+                                                              {"byte 0x800BF839 set", {progress_800BF839, 1}, {}, {}},
+                                                          });
 }
 
 TEST(ObjectPass, TheStageTrigger) {
     const Values fired{{mem.u8(0x1F800236), 1}, {gate_byte, 2}, {mem.u8(0x800BF80F), 2}, {progress_800BF839, 1}};
     play({"stage-f-01",
-          trigger,
+          stage_trigger,
           {first},
           {{progress_800BF816, 1}, {progress_800BF817, 12}, {first.s16(0x36), 17001}, {first.u16(0x6A), 8205}}},
          {
@@ -91,7 +95,10 @@ TEST(ObjectPass, TheStageTrigger) {
              {"at z 17000 already", {{first.s16(0x36), 17000}, {first.u16(0x6A), 1}}, {}, {}, only()},
              {"another progress_800BF817", {progress_800BF817, 11}, {}, {}, only()},
          });
-    play({"stage-f-01", trigger, {first}, {{first.u16(0x6A), 8192}, {first.s16(0x2E), 4346}, {first.s16(0x36), 20000}}},
+    play({"stage-f-01",
+          stage_trigger,
+          {first},
+          {{first.u16(0x6A), 8192}, {first.s16(0x2E), 4346}, {first.s16(0x36), 20000}}},
          {
              {"with progress_800BF816 clear", {}, {}, {}, only(fired + Values{{outcome_value, 1552}})},
              {"at the line", {first.s16(0x2E), 4347}, {}, {}, only()},

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part0 = record(1), part1 = record(2), part2 = record(3), variant = record(4);
-constexpr Address dispatcher = 0x8011BAB4, set_up = 0x8011B650, run = 0x8011B7CC;
-constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, spawn_variant = 0x8011718C,
+constexpr Address opening_actor = 0x8011BAB4, set_up = 0x8011B650, run = 0x8011B7CC;
+constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, spawn_variant_actor = 0x8011718C,
                   resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8004ED94 = 0x8004ED94,
                   resident_object_set_state_table = 0x80040CDC, resident_80042310 = 0x80042310,
                   resident_80041098 = 0x80041098, resident_8004D604 = 0x8004D604, resident_80074590 = 0x80074590,
@@ -16,13 +16,13 @@ constexpr Place stack_count = mem.s16(0x800ED098), done_stage = mem.u8(0x800BF9D
                 opening_allowed = mem.u8(0x800BFAE7), wait_bits = mem.u8(0x800BF822);
 
 TEST(OpeningActor, Dispatcher) {
-    play({"stage-f-01", dispatcher, {self}}, {
-                                                 {"set-up", {}, {}, {{set_up, self}}, only()},
-                                                 {"built", {state, 1}, {}, {{run, self}}, only()},
-                                                 {"halted", {state, 2}, {}, {}, only()},
-                                                 {"not built", {state, 3}, {}, {{resident_8007A624, self}}, only()},
-                                                 {"past the states", {state, 4}, {}, {}, only()},
-                                             });
+    play({"stage-f-01", opening_actor, {self}}, {
+                                                    {"set-up", {}, {}, {{set_up, self}}, only()},
+                                                    {"built", {state, 1}, {}, {{run, self}}, only()},
+                                                    {"halted", {state, 2}, {}, {}, only()},
+                                                    {"not built", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+                                                    {"past the states", {state, 4}, {}, {}, only()},
+                                                });
 }
 
 TEST(OpeningActor, SetUpStoresInTheGamesOrder) {
@@ -68,17 +68,17 @@ TEST(OpeningActor, SetUp) {
           set_up,
           {self},
           layout + Values{{stack_count, 3}, {activation_byte, 1}, fill(part2, 0x10, 0xEE)},
-          {{resident_8007AAE8, {part0, part1, part2}}, {spawn_variant, variant}}},
+          {{resident_8007AAE8, {part0, part1, part2}}, {spawn_variant_actor, variant}}},
          {
              {"three records, before the opening",
               {done_stage, 2},
               {},
-              Calls{{spawn_variant, self}} + parts,
+              Calls{{spawn_variant_actor, self}} + parts,
               built + Values{{self.u32(0x14), variant}, {self.u8(0), 1}}},
              {"no variant actor to be had",
               {},
-              {spawn_variant, 0},
-              {spawn_variant, etc},
+              {spawn_variant_actor, 0},
+              {spawn_variant_actor, etc},
               {{self.u32(0x14), 0}, {self.u8(0), 1}, {state, 1}}},
              {"the sequence already done",
               {{done_stage, 3}, {self.u32(0x14), 0x1234}},

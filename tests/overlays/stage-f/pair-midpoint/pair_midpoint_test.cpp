@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), first = record(2), second = record(3), child = record(4);
-constexpr Address behave = 0x80119070, flip = 0x8011926C, place = 0x801192F0, spawn_companion = 0x801193DC,
-                  spawn = 0x80119418, companion = 0x80119454;
+constexpr Address behave = 0x80119070, flip_entries = 0x8011926C, place_between_records = 0x801192F0,
+                  spawn_companion = 0x801193DC, spawn_pair_midpoint = 0x80119418, companion = 0x80119454;
 constexpr Address resident_actor_alloc = 0x80072DDC, resident_80077B38 = 0x80077B38, resident_80077B5C = 0x80077B5C,
                   resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624,
                   table = 0x8013FF68, resident_cos = 0x80083F50, resident_sin = 0x80083E80;
@@ -71,40 +71,53 @@ TEST(PairMidpoint, FlipsAndIsPlacedByItsParent) {
                         {parent.u32(0xDC), first},
                         {parent.u32(0xD0), second},
                         {self.u16(0x40), 3}};
-    play(
-        {"stage-f", behave, {self}, placed, {{place, runs}, {flip, runs}, {spawn_companion, runs}}},
-        {
-            {"flipping counts down",
-             {sub_state, 1},
-             {},
-             {resident_80077B5C, flip},
-             only({{self.u8(1), 1}, {self.u16(0x40), 2}})},
-            {"the first placed frame asks for a companion once, even when none comes",
-             {},
-             {resident_actor_alloc, 0},
-             {resident_80077B5C, place, etc, spawn_companion, {resident_actor_alloc, self, 1, 3, 40}, flip},
-             {{step, 1}, {self.u16(0x40), 2}}},
-            {"later placed frames do not ask again", {step, 1}, {}, {resident_80077B5C, place, etc, flip}, {{step, 1}}},
-            {"ending", {state, 2}, {}, {}, only({state, 3})},
-            {"ended", {state, 3}, {}, {{resident_8007A624, self}}, only()},
-            {"another state", {state, 4}, {}, {}, only()},
-        });
+    play({"stage-f",
+          behave,
+          {self},
+          placed,
+          {{place_between_records, runs}, {flip_entries, runs}, {spawn_companion, runs}}},
+         {
+             {"flipping counts down",
+              {sub_state, 1},
+              {},
+              {resident_80077B5C, flip_entries},
+              only({{self.u8(1), 1}, {self.u16(0x40), 2}})},
+             {"the first placed frame asks for a companion once, even when none comes",
+              {},
+              {resident_actor_alloc, 0},
+              {resident_80077B5C,
+               place_between_records,
+               etc,
+               spawn_companion,
+               {resident_actor_alloc, self, 1, 3, 40},
+               flip_entries},
+              {{step, 1}, {self.u16(0x40), 2}}},
+             {"later placed frames do not ask again",
+              {step, 1},
+              {},
+              {resident_80077B5C, place_between_records, etc, flip_entries},
+              {{step, 1}}},
+             {"ending", {state, 2}, {}, {}, only({state, 3})},
+             {"ended", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"another state", {state, 4}, {}, {}, only()},
+         });
 }
 
 TEST(PairMidpoint, FlipAlternatesEveryFifteenCalls) {
-    play({"stage-f", flip, {self}}, {
-                                        {"the count runs out on phase 0",
-                                         {self.u16(0x40), 1},
-                                         {},
-                                         {{resident_80077B38, self, table, 8}},
-                                         only({{self.u16(0x40), 15}, {self.u16(0x42), 1}})},
-                                        {"and on phase 1",
-                                         {{self.u16(0x40), 1}, {self.u16(0x42), 1}},
-                                         {},
-                                         {{resident_80077B38, self, table, 9}},
-                                         only({{self.u16(0x40), 15}, {self.u16(0x42), 0}})},
-                                        {"a count at 0 wraps round", {}, {}, {}, only({self.u16(0x40), 0xFFFF})},
-                                    });
+    play({"stage-f", flip_entries, {self}},
+         {
+             {"the count runs out on phase 0",
+              {self.u16(0x40), 1},
+              {},
+              {{resident_80077B38, self, table, 8}},
+              only({{self.u16(0x40), 15}, {self.u16(0x42), 1}})},
+             {"and on phase 1",
+              {{self.u16(0x40), 1}, {self.u16(0x42), 1}},
+              {},
+              {{resident_80077B38, self, table, 9}},
+              only({{self.u16(0x40), 15}, {self.u16(0x42), 0}})},
+             {"a count at 0 wraps round", {}, {}, {}, only({self.u16(0x40), 0xFFFF})},
+         });
 }
 
 TEST(PairMidpoint, StandsBetweenTheLinkedRecordsAheadOfTheHeading) {
@@ -113,7 +126,7 @@ TEST(PairMidpoint, StandsBetweenTheLinkedRecordsAheadOfTheHeading) {
                       {parent.u32(0xD0), second},
                       {first.s32(0x2C), {100, -1, 1000}},
                       {second.s32(0x2C), {201, -2, 3001}}};
-    play({"stage-f", place, {self}, ends},
+    play({"stage-f", place_between_records, {self}, ends},
          {
              {"heading 0 leads in x; the halves truncate toward zero",
               {},
@@ -135,7 +148,7 @@ TEST(PairMidpoint, StandsBetweenTheLinkedRecordsAheadOfTheHeading) {
 
 TEST(PairMidpoint, SpawnersInstallTheirBehaviour) {
     play(
-        {"stage-f", spawn, {self}, {}, {{resident_actor_alloc, child}}},
+        {"stage-f", spawn_pair_midpoint, {self}, {}, {{resident_actor_alloc, child}}},
         {
             {"the actor", {}, {}, {{resident_actor_alloc, self, 0, 3, 39}}, only({child.u32(0x1C), 0x80119070}), child},
             {"no record", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only(), 0},

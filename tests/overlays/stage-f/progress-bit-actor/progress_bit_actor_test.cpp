@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), variant = record(1);
-constexpr Address actor = 0x8011C02C, spawner = 0x8011C2D0;
-constexpr Address resident_800519E0 = 0x800519E0, lay_out = 0x8011BC60, resident_80077C40 = 0x80077C40,
+constexpr Address progress_bit_actor = 0x8011C02C, spawn_variant_here = 0x8011C2D0;
+constexpr Address resident_800519E0 = 0x800519E0, lay_out_parts = 0x8011BC60, resident_80077C40 = 0x80077C40,
                   resident_actor_alloc = 0x80072DDC, resident_8007778C = 0x8007778C, resident_80076D68 = 0x80076D68,
-                  resident_8004ED94 = 0x8004ED94, resident_80042310 = 0x80042310, sub_sequence = 0x8011BD6C,
+                  resident_8004ED94 = 0x8004ED94, resident_80042310 = 0x80042310, step_sequence = 0x8011BD6C,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), countdown_sub_state = self.u8(6), activation = self.u8(0x2B),
                 countdown = self.u16(0x40), choice = self.u8(0x5E);
@@ -23,7 +23,7 @@ const Values dressed{{variant.u32(0x1C), 0x80116B88},
 TEST(ProgressBitActor, SetUpStoresInTheGamesOrder) {
     const Values start = placed + Values{{mem.u32(0x800ECFA4), 0x80160000}, {self.u8(3), 2}};
     const Values spawned{{self.u16(0x80), 240}, {self.u16(0x82), 480}};
-    play({"stage-f-01", actor, {self}, start, {{resident_actor_alloc, variant}}},
+    play({"stage-f-01", progress_bit_actor, {self}, start, {{resident_actor_alloc, variant}}},
          {
              {.name = "its bit set",
               .given = {bits, 0x04},
@@ -51,13 +51,13 @@ TEST(ProgressBitActor, SetUp) {
                                   {self.u8(0x29), 1},
                                   {activation, 1}};
     const Call spawn{resident_actor_alloc, self, 1, 3, 16, with({{self.u16(0x80), 240}, {self.u16(0x82), 480}})};
-    play({"stage-f-01", actor, {self}, start, {{resident_actor_alloc, variant}}},
+    play({"stage-f-01", progress_bit_actor, {self}, start, {{resident_actor_alloc, variant}}},
          {
              {"its bit clear",
               {bits, 0x03},
-              {lay_out, sets({choice, 1}, 0)},
+              {lay_out_parts, sets({choice, 1}, 0)},
               {{resident_800519E0, self, 3, 0x80150000, 0x80133210},
-               {lay_out, self, 1, 18},
+               {lay_out_parts, self, 1, 18},
                {resident_80077C40, self, 0x8001B7B0, 1},
                spawn},
               only(dressed
@@ -76,7 +76,7 @@ TEST(ProgressBitActor, SetUp) {
              {"an instance number past the byte reads the bit clear",
               {{bits, 0xFF}, {self.u8(3), 9}},
               {},
-              {resident_800519E0, lay_out, {resident_80077C40, self, 0x8001B7B0, 1}, resident_actor_alloc},
+              {resident_800519E0, lay_out_parts, {resident_80077C40, self, 0x8001B7B0, 1}, resident_actor_alloc},
               {state, 1}},
              {"and one of 32 or more is taken modulo 32",
               {{bits, 0x04}, {self.u8(3), 34}},
@@ -92,14 +92,14 @@ TEST(ProgressBitActor, SetUp) {
              {"no variant to be had",
               {},
               {resident_actor_alloc, 0},
-              {resident_800519E0, lay_out, resident_80077C40, resident_actor_alloc},
+              {resident_800519E0, lay_out_parts, resident_80077C40, resident_actor_alloc},
               {{state, 1}, {variant.u8(3), 0}}},
          });
 }
 
 TEST(ProgressBitActor, Countdown) {
-    const Calls tail{{sub_sequence, self, 18}, {resident_800518FC, self}};
-    play({"stage-f-01", actor, {self}, {{state, 1}, {self.u8(0x29), 1}}, {{resident_8007778C, 1}}},
+    const Calls tail{{step_sequence, self, 18}, {resident_800518FC, self}};
+    play({"stage-f-01", progress_bit_actor, {self}, {{state, 1}, {self.u8(0x29), 1}}, {{resident_8007778C, 1}}},
          {
              {"resident_8007778C answers 0: only the flags clear",
               {activation, 1},
@@ -129,7 +129,7 @@ TEST(ProgressBitActor, Countdown) {
              // The count is tested as it was stored, not read back.
              {.name = "the lowered count is not read again",
               .given = {{countdown_sub_state, 1}, {countdown, 2}},
-              .accesses = {etc, load(countdown, 2), store(countdown, 1), {sub_sequence, self, 18}, etc}},
+              .accesses = {etc, load(countdown, 2), store(countdown, 1), {step_sequence, self, 18}, etc}},
              {"the count runs out",
               {{countdown_sub_state, 1}, {countdown, 1}},
               {},
@@ -154,15 +154,16 @@ TEST(ProgressBitActor, Countdown) {
 }
 
 TEST(ProgressBitActor, OtherStates) {
-    play({"stage-f-01", actor, {self}}, {
-                                            {"halted", {state, 2}, {}, {}, only()},
-                                            {"retired", {state, 3}, {}, {{resident_8007A624, self}}, only()},
-                                            {"past the states", {state, 4}, {}, {}, only()},
-                                        });
+    play({"stage-f-01", progress_bit_actor, {self}},
+         {
+             {"halted", {state, 2}, {}, {}, only()},
+             {"retired", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"past the states", {state, 4}, {}, {}, only()},
+         });
 }
 
 TEST(ProgressBitActor, SpawnsItsVariantForAnyRecord) {
-    play({"stage-f-01", spawner, {self}, placed, {{resident_actor_alloc, variant}}},
+    play({"stage-f-01", spawn_variant_here, {self}, placed, {{resident_actor_alloc, variant}}},
          {
              {"a variant where the record stands", {}, {}, {{resident_actor_alloc, self, 1, 3, 16}}, only(dressed)},
              {"none to be had", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only()},

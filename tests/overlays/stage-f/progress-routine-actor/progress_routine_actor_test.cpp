@@ -4,14 +4,15 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address dispatcher = 0x80128BAC, routine_0 = 0x80128594, routine_1 = 0x80128798, routine_2 = 0x80128980;
+constexpr Address progress_routine_actor = 0x80128BAC, routine_0 = 0x80128594, routine_1 = 0x80128798,
+                  routine_2 = 0x80128980;
 constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04,
-                  resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718, height = 0x80130BA4,
-                  gate_byte_test = 0x80130CB0, narrow_choice = 0x80130DD8, narrow_test = 0x80130D44,
-                  resident_8007778C = 0x8007778C, resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C,
-                  resident_8004190C = 0x8004190C, resident_80041098 = 0x80041098, resident_80041438 = 0x80041438,
-                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, resident_80036560 = 0x80036560,
-                  resident_80078894 = 0x80078894;
+                  resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
+                  search_ground_height = 0x80130BA4, gate_byte_test = 0x80130CB0, narrow_choice = 0x80130DD8,
+                  narrow_test = 0x80130D44, resident_8007778C = 0x8007778C, resident_80040D68 = 0x80040D68,
+                  resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C, resident_80041098 = 0x80041098,
+                  resident_80041438 = 0x80041438, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
+                  resident_80036560 = 0x80036560, resident_80078894 = 0x80078894;
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), state = self.u8(4), phase = self.u8(5), step = self.u8(6),
                 event = self.u8(0x2B), routine_index = self.u8(0x5E), status = self.u8(0x70), choice = self.u8(0x7A),
                 progress_800BF8DA = mem.u8(0x800BF8DA), progress_800BF8D9 = mem.u8(0x800BF8D9),
@@ -36,7 +37,7 @@ TEST(ProgressRoutineActor, SetUp) {
                          {self.u8(0x7B), 34},
                          {event, 0},
                          {state, 1}};
-    play({"stage-f-01", dispatcher, {self}, given + Values{{self.u16(0x54), 5}, {self.u16(0x58), 5}}},
+    play({"stage-f-01", progress_routine_actor, {self}, given + Values{{self.u16(0x54), 5}, {self.u16(0x58), 5}}},
          {
              {"the set-up not done yet", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
              {"routine 0, whatever 0x800BF8D9 holds",
@@ -58,7 +59,7 @@ TEST(ProgressRoutineActor, SetUp) {
 }
 
 TEST(ProgressRoutineActor, Dispatcher) {
-    play({"stage-f-02", dispatcher, {self}, {{state, 1}, {event, 3}}},
+    play({"stage-f-02", progress_routine_actor, {self}, {{state, 1}, {event, 3}}},
          {
              {"routine 0", {}, {}, {{routine_0, self}}, only({event, 0})},
              {"routine 1", {routine_index, 1}, {}, {{routine_1, self}}, only({event, 0})},
@@ -88,7 +89,7 @@ TEST(ProgressRoutineActor, Routine0) {
              {"placed and waiting",
               {event, 1},
               {gate_byte_test, 1},
-              {{height, self}, {gate_byte_test, self}},
+              {{search_ground_height, self}, {gate_byte_test, self}},
               only({{flags, 9}, {self.u16(0x56), 2048}, {step, 0}, {phase, 1}})},
              {"not allowed", {phase, 1}, {}, {gate_byte_test}, only()},
              {"the gate shut",
@@ -141,7 +142,7 @@ TEST(ProgressRoutineActor, Routine1) {
              {"placed, and 0x800BF9D8 at 10 starts its sequence at once",
               {{progress_9D8, 10}, {event, 0}},
               {},
-              {{height, self},
+              {{search_ground_height, self},
                {resident_8007778C, self},
                {resident_80040D68, self, 0x8013535C, with({signal, 0})},
                tail},

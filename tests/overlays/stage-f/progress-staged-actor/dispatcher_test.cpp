@@ -9,7 +9,7 @@ constexpr Address give_starting_values = 0x80120004, resident_800519E0 = 0x80051
                   resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718;
 constexpr Address resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, resident_80040D68 = 0x80040D68;
-constexpr Address series_wait = 0x8012A308, trigger_wait = 0x8012A7A4, advance = 0x8012A520;
+constexpr Address wait_series = 0x8012A308, wait_for_trigger = 0x8012A7A4, advance_stage = 0x8012A520;
 constexpr Place life = self.u8(4), state = self.u8(5), stage = self.u8(0x5E), one_shot_flag = self.u16(0x62),
                 trigger_byte = self.u8(0x2B), status = self.u8(0x71);
 constexpr Place p1 = mem.u8(0x800BF935), p2 = mem.u8(0x800BFB2A), p3 = mem.u8(0x800BF936), p4 = mem.u8(0x800BFA2F),
@@ -76,15 +76,15 @@ TEST(ProgressStagedActor, RunFrameCallsTheStateRoutineBetweenTheUpkeep) {
               {{resident_80077E7C, with({self.u8(1), 1})},
                resident_80041098,
                resident_8004190C,
-               {series_wait, self, with({trigger_byte, 3})},
+               {wait_series, self, with({trigger_byte, 3})},
                resident_800518FC},
               {{trigger_byte, 0}, {self.u8(1), 1}}},
              {"waiting at another stage",
               {stage, 8},
               {},
-              {resident_80077E7C, resident_80041098, resident_8004190C, {trigger_wait, self}, resident_800518FC}},
+              {resident_80077E7C, resident_80041098, resident_8004190C, {wait_for_trigger, self}, resident_800518FC}},
              {"state 1", {state, 1}, {}, {etc, {install_stage_record, self}, resident_800518FC}},
-             {"advancing", {state, 2}, {}, {etc, {advance, self}, resident_800518FC}},
+             {"advancing", {state, 2}, {}, {etc, {advance_stage, self}, resident_800518FC}},
              {"state 3", {state, 3}, {}, {etc, {wait_for_record_end, self}, resident_800518FC}},
              {"no state routine",
               {state, 4},

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address advance = 0x8012A520, spawn = 0x80127358, resident_8006CBA8 = 0x8006CBA8, resident_atan2 = 0x80085690;
+constexpr Address advance_stage = 0x8012A520, spawn_hopping_child = 0x80127358, resident_8006CBA8 = 0x8006CBA8,
+                  resident_atan2 = 0x80085690;
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), stage = self.u8(0x5E),
                 turn_flag = self.u8(0x5F), status = self.u8(0x71), children = self.u16(0x40), next_in = self.u16(0x42),
                 marker = self.u8(0xBF);
@@ -19,7 +20,7 @@ const Values step_table = {mem.u32(0x80109AB8),
 
 TEST(ProgressStagedActor, PlayedRecordMovesTheStageOnThroughTheTable) {
     const Values played = stage_table + Values{{status, 255}, {state, 2}};
-    play({"stage-f-01", advance, {self}, played},
+    play({"stage-f-01", advance_stage, {self}, played},
          {
              {"sets bit 0x02 of 0x800BF935", {stage, 0}, {}, {}, only({{p1, 2}, {stage, 1}, {state, 0}})},
              {"one on", {stage, 1}, {}, {}, only({{stage, 2}, {state, 0}})},
@@ -47,7 +48,7 @@ TEST(ProgressStagedActor, LastStageStepsSendASeriesAndTurnTheMainActor) {
                                  {mem.s16(0x1F800160), 40},
                                  {mem.s16(0x1F800164), 500}};
     const Calls turn = {{resident_8006CBA8, self + 0x2C}, {resident_atan2, 200, 60}};
-    play({"stage-f-01", advance, {self}, last},
+    play({"stage-f-01", advance_stage, {self}, last},
          {
              {"no step", {step, 0}, {}, {}, only()},
              {"turn begins",
@@ -57,14 +58,18 @@ TEST(ProgressStagedActor, LastStageStepsSendASeriesAndTurnTheMainActor) {
               only({{turn_flag, 1}, {step, 2}, {mem.u8(0x800E806C), 8}, {mem.u16(0x800E7ED6), 0x234}})},
              {"series start asks at once",
               {step, 2},
-              {spawn, 1},
-              {{spawn, self, 5}},
+              {spawn_hopping_child, 1},
+              {{spawn_hopping_child, self, 5}},
               only({{children, 4}, {next_in, 16}, {marker, 1}, {step, 3}})},
-             {"no child free", {{step, 3}, {children, 2}}, {spawn, 0}, {{spawn, self, 2}}, only({next_in, 0})},
+             {"no child free",
+              {{step, 3}, {children, 2}},
+              {spawn_hopping_child, 0},
+              {{spawn_hopping_child, self, 2}},
+              only({next_in, 0})},
              {"the last child",
               {{step, 3}, {children, 1}, {next_in, 1}},
-              {spawn, 1},
-              {spawn},
+              {spawn_hopping_child, 1},
+              {spawn_hopping_child},
               only({{children, 0}, {next_in, 0}, {marker, 2}, {step, 4}})},
              {"phase 3 and its wait", {step, 4}, {}, {}, only({{children, 5}, {marker, 3}, {step, 5}})},
              {"phase 4 once the count is 0", {{step, 5}, {marker, 3}}, {}, {}, only({{marker, 4}, {step, 6}})},

@@ -4,16 +4,16 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), handed = record(1);
-constexpr Address series_wait = 0x8012A308, trigger_wait = 0x8012A7A4, window_test = 0x8012AA74;
+constexpr Address wait_series = 0x8012A308, wait_for_trigger = 0x8012A7A4, window_test = 0x8012AA74;
 constexpr Address resident_80042354 = 0x80042354, resident_80041768 = 0x80041768, wide_test = 0x80130CF8,
-                  resident_80040D68 = 0x80040D68, spawn = 0x80127358, resident_8006FB0C = 0x8006FB0C;
+                  resident_80040D68 = 0x80040D68, spawn_hopping_child = 0x80127358, resident_8006FB0C = 0x8006FB0C;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), done = self.u8(7), trigger_byte = self.u8(0x2B),
                 children = self.u16(0x40), next_in = self.u16(0x42), marker = self.u8(0xBF), script = self.u8(0x70);
 constexpr Place object_gate_byte = mem.u8(0x1F800137), trigger_2_switch = mem.u8(0x800BF80A),
                 window_byte = mem.u8(0x800BF80B);
 
 TEST(ProgressStagedActor, SeriesStageCountsDownThenStartsASeries) {
-    play({"stage-f-01", series_wait, {self}},
+    play({"stage-f-01", wait_series, {self}},
          {
              {"counting", {children, 3}, {}, {}, only({children, 2})},
              {.name = "from the set-up's 0 at once",
@@ -26,7 +26,7 @@ TEST(ProgressStagedActor, SeriesStageCountsDownThenStartsASeries) {
 
 TEST(ProgressStagedActor, TriggerInstallsTheRecordThatTheWideTestChooses) {
     const Values triggered = {trigger_byte, 3};
-    play({"stage-f-01", series_wait, {self}, triggered},
+    play({"stage-f-01", wait_series, {self}, triggered},
          {
              {"the wide test answers 0, object_gate_byte clear",
               {},
@@ -48,15 +48,23 @@ TEST(ProgressStagedActor, TriggerInstallsTheRecordThatTheWideTestChooses) {
 
 TEST(ProgressStagedActor, SeriesSendsFiveChildrenSixteenFramesApart) {
     const Values sending = {{sub_state, 1}, {children, 5}};
-    play({"stage-f-01", series_wait, {self}, sending},
+    play({"stage-f-01", wait_series, {self}, sending},
          {
-             {"first request", {next_in, 0}, {spawn, 1}, {{spawn, self, 5}}, only({{children, 4}, {next_in, 16}})},
-             {"no record free", {next_in, 0}, {spawn, 0x10000}, {spawn}, only({{next_in, 0}})},
+             {"first request",
+              {next_in, 0},
+              {spawn_hopping_child, 1},
+              {{spawn_hopping_child, self, 5}},
+              only({{children, 4}, {next_in, 16}})},
+             {"no record free",
+              {next_in, 0},
+              {spawn_hopping_child, 0x10000},
+              {spawn_hopping_child},
+              only({{next_in, 0}})},
              {"between children", {next_in, 9}, {}, {}, only({next_in, 8})},
              {"the last child",
               {{children, 1}, {next_in, 1}},
-              {spawn, 1},
-              {{spawn, self, 1}},
+              {spawn_hopping_child, 1},
+              {{spawn_hopping_child, self, 1}},
               only({{children, 0}, {next_in, 0}, {marker, 2}, {done, 1}})},
              {"series over", {done, 1}, {}, {}, only()},
              {"trigger after two children",
@@ -68,7 +76,7 @@ TEST(ProgressStagedActor, SeriesSendsFiveChildrenSixteenFramesApart) {
 }
 
 TEST(ProgressStagedActor, SubState2WaitsForTheCountToReachZero) {
-    play({"stage-f-01", series_wait, {self}, {sub_state, 2}},
+    play({"stage-f-01", wait_series, {self}, {sub_state, 2}},
          {
              {"children left", {children, 2}, {}, {}, only()},
              {"empty", {marker, 3}, {}, {}, only({{marker, 0}, {sub_state, 255}})},
@@ -77,7 +85,7 @@ TEST(ProgressStagedActor, SubState2WaitsForTheCountToReachZero) {
 
 TEST(ProgressStagedActor, OtherStagesWaitForTrigger3OrTrigger2InTheWindow) {
     const Values in_window = {{trigger_byte, 2}, {trigger_2_switch, 1}, {window_byte, 66}};
-    play({"stage-f-01", trigger_wait, {self}},
+    play({"stage-f-01", wait_for_trigger, {self}},
          {
              {"nothing", {trigger_byte, 1}, {}, {}, only()},
              {"triggered, the wide test answers 0",

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), main{0x800E7E80};
-constexpr Address dispatcher = 0x8011B3B8, sequence = 0x8011B10C;
+constexpr Address push_trigger = 0x8011B3B8, push_sequence = 0x8011B10C;
 constexpr Address resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624, resident_80054198 = 0x80054198,
                   resident_object_change_state = 0x80054D14, resident_80040B48 = 0x80040B48,
                   resident_8006CBA8 = 0x8006CBA8, resident_80042728 = 0x80042728, resident_8005082C = 0x8005082C;
@@ -14,7 +14,7 @@ constexpr Place progress_89E = mem.u16(0x800BF89E);
 const Values step_table{{mem.u32(0x80109710), {0x8011B15C, 0x8011B260, 0x8011B2A8, 0x8011B2D0, 0x8011B3A4}}};
 
 TEST(PushTrigger, Dispatcher) {
-    play({"stage-f-01", dispatcher, {self}, {{flag, 1}}},
+    play({"stage-f-01", push_trigger, {self}, {{flag, 1}}},
          {
              {"set-up of the full actor",
               {},
@@ -26,7 +26,7 @@ TEST(PushTrigger, Dispatcher) {
               {},
               {},
               only({{state, 1}, {self.u8(0), 1}, {flag, 0}})},
-             {"running, full", {state, 1}, {}, {{sequence, self}, {resident_8007778C, self}}, only({flag, 0})},
+             {"running, full", {state, 1}, {}, {{push_sequence, self}, {resident_8007778C, self}}, only({flag, 0})},
              {"running, passive", {{state, 1}, {self.u8(3), 2}}, {}, {{resident_8007778C, self}}, only({flag, 0})},
              {"halted", {state, 2}, {}, {}, only()},
              {"ending", {state, 3}, {}, {{resident_8007A624, self}}, only()},
@@ -43,7 +43,7 @@ TEST(PushTrigger, TakesTheMainActorOverWhenItFacesTheActor) {
         {resident_80054198, main, with({{mem.u8(0x1F800137), 2}, {step, 1}, {self.u16(0x60), 4032}})},
         {resident_object_change_state, main, 2, 0, with({{main.u8(4), 4}, {main.u8(5), 33}, {main.u8(6), 0}})},
         {resident_80040B48, 124}};
-    play({"stage-f-01", sequence, {self}, ready},
+    play({"stage-f-01", push_sequence, {self}, ready},
          {
              {"exactly 512 off", {}, {math::atan2, 512}, take_over, {main.u16(0x56), 3072}},
              {"exactly 512 the other way", {main.u16(0x56), 512}, {math::atan2, 0}, take_over, {step, 1}},
@@ -69,7 +69,7 @@ TEST(PushTrigger, TakesTheMainActorOverWhenItFacesTheActor) {
 TEST(PushTrigger, TakeOverStoresInTheGamesOrder) {
     Machine machine("stage-f-01");
     machine.given(step_table + Values{{flag, 1}, {main.u8(0x29), 1}, {progress_89E, 0x200}}).answer(math::atan2, 0);
-    machine.call(sequence, self);
+    machine.call(push_sequence, self);
     EXPECT_THAT(machine, Stored({{self.u16(0x60), 4032},
                                  {step, 1},
                                  {mem.u8(0x1F800137), 2},
@@ -88,12 +88,12 @@ TEST(PushTrigger, AimsAtTheActorFromTheMainActor) {
                            {self.u16(0x36), 0xFFF0},
                            {main.u16(0x2E), 0xFFFE},
                            {main.u16(0x36), 20}});
-    machine.call(sequence, self);
+    machine.call(push_sequence, self);
     EXPECT_THAT(machine, Called({{math::atan2, 36, 102}, {resident_80040B48, 124}}));
 }
 
 TEST(PushTrigger, HandsOverThenWaitsForTheResidentProgram) {
-    play({"stage-f-01", sequence, {self}, step_table + Values{{mem.s16(0x801003F8), -7}}},
+    play({"stage-f-01", push_sequence, {self}, step_table + Values{{mem.s16(0x801003F8), -7}}},
          {
              {.name = "hand-over",
               .given = {step, 1},
@@ -126,7 +126,7 @@ TEST(PushTrigger, HandsOverThenWaitsForTheResidentProgram) {
 TEST(PushTrigger, PushesWithARisingSpeed) {
     const Values pushing =
         step_table + Values{{step, 3}, {self.u16(0x60), 4032}, {main.s32(0x2C), 0x10000}, {main.s32(0x34), -0x10000}};
-    play({"stage-f-01", sequence, {self}, pushing, {{math::sin, -400}, {math::cos, 4000}}},
+    play({"stage-f-01", push_sequence, {self}, pushing, {{math::sin, -400}, {math::cos, 4000}}},
          {
              {"the first frame moves by nothing",
               {{self.u16(0x40), 24}, {self.u16(0x44), 0}},

@@ -4,12 +4,12 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address four_slot = 0x80123294, home_placed = 0x80123698, four_slot_frame = 0x80122F88,
-                  home_placed_frame = 0x801233A4, chooser = 0x80122E90;
+constexpr Address four_slot_actor = 0x80123294, home_placed_actor = 0x80123698, four_slot_frame = 0x80122F88,
+                  home_placed_frame = 0x801233A4, choose_slot = 0x80122E90;
 constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
                   resident_8007778C = 0x8007778C, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
                   resident_80041438 = 0x80041438, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
-                  resident_8007A624 = 0x8007A624, resident_80040D68 = 0x80040D68, gate = 0x80130CF8,
+                  resident_8007A624 = 0x8007A624, resident_80040D68 = 0x80040D68, wide_test = 0x80130CF8,
                   wide_choice = 0x80130D80;
 constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), trigger_code = self.u8(0x2B),
                 status = self.u8(0x70), choice = self.u8(0x7A), run_gate = self.u8(1),
@@ -23,7 +23,7 @@ TEST(ResponseActors, Dispatchers) {
                                     {resident_80041718, self, 23, 0}};
     const Values given = {fill(self + 0x54, 6, 0xEE), {self.u16(0x32), 0}};
     const Values set_up = {{self.u8(0x7B), 23}, {self.u16(0x54), {0, 1400, 0}}, {main_state, 1}};
-    play({"stage-f-01", four_slot, {self}, given},
+    play({"stage-f-01", four_slot_actor, {self}, given},
          {
              {"set up", {}, {}, four_slot_set_up, only(set_up)},
              {"set up in the second form, higher",
@@ -42,7 +42,7 @@ TEST(ResponseActors, Dispatchers) {
              {"released", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past the states", {{main_state, 4}, {trigger_code, 3}}, {}, {}, only()},
          });
-    play({"stage-f-01", home_placed, {self}, given},
+    play({"stage-f-01", home_placed_actor, {self}, given},
          {
              {"set up, also in the second form",
               {second_form, 0x80},
@@ -66,7 +66,7 @@ constexpr Place slot_bits = mem.u8(0x800BF9C0), slots_closed = mem.u8(0x800BF925
 const Place slots[] = {mem.u8(0x800BFAEE), mem.u8(0x800BFAEF), mem.u8(0x800BFAF1), mem.u8(0x800BFAF0)};
 
 TEST(ResponseActors, SlotChooser) {
-    play({"stage-f-01", chooser, {}},
+    play({"stage-f-01", choose_slot, {}},
          {
              {.name = "all four free", .holds = only(), .result = 0x80},
              {.name = "closed to all", .given = {slots_closed, 255}, .holds = only(), .result = 255},
@@ -92,12 +92,12 @@ TEST(ResponseActors, FourSlotFrame) {
              {"gate shut",
               {trigger_code, 3},
               {resident_8007778C, 1},
-              {resident_8007778C, {wide_choice, 1}, gate, {resident_80040D68, self, 0x8013F730}, short_tail},
+              {resident_8007778C, {wide_choice, 1}, wide_test, {resident_80040D68, self, 0x8013F730}, short_tail},
               only({{state, 1}, {sub_state, 0}, {status, 2}})},
              {"gate open",
               {trigger_code, 3},
-              {{resident_8007778C, 1}, {gate, 1}},
-              {resident_8007778C, {wide_choice, 1}, gate, {resident_80040D68, self, 0x800A3D18}, short_tail},
+              {{resident_8007778C, 1}, {wide_test, 1}},
+              {resident_8007778C, {wide_choice, 1}, wide_test, {resident_80040D68, self, 0x800A3D18}, short_tail},
               only({{state, 2}, {sub_state, 0}, {status, 2}})},
              {"turning waits for the sequence",
               {{state, 1}, {status, 2}},
@@ -132,52 +132,54 @@ TEST(ResponseActors, FourSlotChoice) {
     constexpr Place answers = mem.u8(0x80134750);
     const Values choosing = {{state, 2}, {sub_state, 1}, {status, 255}, {answers, {10, 99, 11, 99, 12, 99, 13, 99}}};
     const Values chosen = {{run_gate, 1}, {sub_state, 2}, {status, 2}};
-    play(
-        {"stage-f-01", four_slot_frame, {self}, choosing},
-        {
-            {"one slot",
-             {},
-             {chooser, 2},
-             {resident_80077E7C, {chooser, self}, {resident_80040D68, self, 0x801346F0, with({choice, 12})}, long_tail},
-             only(chosen + Values{{choice, 12}})},
-            {"one slot in the second form",
-             {second_form, 0x80},
-             {chooser, 3},
-             {resident_80077E7C, chooser, {resident_80040D68, self, 0x801346F8}, long_tail},
-             only(chosen + Values{{choice, 13}})},
-            {"several slots",
-             {},
-             {chooser, 0x81},
-             {resident_80077E7C, chooser, {resident_80040D68, self, 0x80134700, with({choice, 11})}, long_tail},
-             only(chosen + Values{{choice, 11}})},
-            {"several slots in the second form",
-             {second_form, 0x80},
-             {chooser, 0x80},
-             {resident_80077E7C, chooser, {resident_80040D68, self, 0x80134710}, long_tail},
-             only(chosen + Values{{choice, 10}})},
-            {"no slot",
-             {choice, 7},
-             {chooser, 0x1FF},
-             {resident_80077E7C, {chooser, self}, {resident_80040D68, self, 0x80134720}, long_tail},
-             only({{run_gate, 1}, {sub_state, 3}, {status, 2}})},
-            {"no slot in the second form",
-             {second_form, 0x80},
-             {chooser, 255},
-             {resident_80077E7C, chooser, {resident_80040D68, self, 0x80134738}, long_tail},
-             only({{run_gate, 1}, {sub_state, 3}, {status, 2}})},
-            {"closing",
-             {sub_state, 2},
-             {},
-             {resident_80077E7C, {resident_80040D68, self, 0x80134720}, long_tail},
-             only({{run_gate, 1}, {sub_state, 3}, {status, 2}})},
-            {"closing in the second form",
-             {{sub_state, 2}, {second_form, 0x80}},
-             {},
-             {resident_80077E7C, {resident_80040D68, self, 0x80134738}, long_tail},
-             only({{run_gate, 1}, {sub_state, 3}, {status, 2}})},
-            {"done", {sub_state, 3}, {}, {resident_80077E7C, long_tail}, only({{run_gate, 1}, {state, 0}})},
-            {"past the sub-states", {sub_state, 4}, {}, {resident_80077E7C, long_tail}, only({run_gate, 1})},
-        });
+    play({"stage-f-01", four_slot_frame, {self}, choosing},
+         {
+             {"one slot",
+              {},
+              {choose_slot, 2},
+              {resident_80077E7C,
+               {choose_slot, self},
+               {resident_80040D68, self, 0x801346F0, with({choice, 12})},
+               long_tail},
+              only(chosen + Values{{choice, 12}})},
+             {"one slot in the second form",
+              {second_form, 0x80},
+              {choose_slot, 3},
+              {resident_80077E7C, choose_slot, {resident_80040D68, self, 0x801346F8}, long_tail},
+              only(chosen + Values{{choice, 13}})},
+             {"several slots",
+              {},
+              {choose_slot, 0x81},
+              {resident_80077E7C, choose_slot, {resident_80040D68, self, 0x80134700, with({choice, 11})}, long_tail},
+              only(chosen + Values{{choice, 11}})},
+             {"several slots in the second form",
+              {second_form, 0x80},
+              {choose_slot, 0x80},
+              {resident_80077E7C, choose_slot, {resident_80040D68, self, 0x80134710}, long_tail},
+              only(chosen + Values{{choice, 10}})},
+             {"no slot",
+              {choice, 7},
+              {choose_slot, 0x1FF},
+              {resident_80077E7C, {choose_slot, self}, {resident_80040D68, self, 0x80134720}, long_tail},
+              only({{run_gate, 1}, {sub_state, 3}, {status, 2}})},
+             {"no slot in the second form",
+              {second_form, 0x80},
+              {choose_slot, 255},
+              {resident_80077E7C, choose_slot, {resident_80040D68, self, 0x80134738}, long_tail},
+              only({{run_gate, 1}, {sub_state, 3}, {status, 2}})},
+             {"closing",
+              {sub_state, 2},
+              {},
+              {resident_80077E7C, {resident_80040D68, self, 0x80134720}, long_tail},
+              only({{run_gate, 1}, {sub_state, 3}, {status, 2}})},
+             {"closing in the second form",
+              {{sub_state, 2}, {second_form, 0x80}},
+              {},
+              {resident_80077E7C, {resident_80040D68, self, 0x80134738}, long_tail},
+              only({{run_gate, 1}, {sub_state, 3}, {status, 2}})},
+             {"done", {sub_state, 3}, {}, {resident_80077E7C, long_tail}, only({{run_gate, 1}, {state, 0}})},
+             {"past the sub-states", {sub_state, 4}, {}, {resident_80077E7C, long_tail}, only({run_gate, 1})},
+         });
 }
 
 TEST(ResponseActors, HomePlacedFrame) {
@@ -192,14 +194,14 @@ TEST(ResponseActors, HomePlacedFrame) {
              only(placed + Values{{self.u8(0x0B), 0x80}, {self.u16(0x32), 0xF580}})},
             {"placed higher in the second form, then triggered",
              {{self.u8(0x0B), 0x40}, {second_form, 0x80}, {trigger_code, 3}},
-             {{resident_8007778C, 1}, {gate, 1}},
-             {resident_8007778C, {wide_choice, 1}, gate, {resident_80040D68, self, 0x800A3D18}, short_tail},
+             {{resident_8007778C, 1}, {wide_test, 1}},
+             {resident_8007778C, {wide_choice, 1}, wide_test, {resident_80040D68, self, 0x800A3D18}, short_tail},
              only(placed
                   + Values{{self.u8(0x0B), 0xC0}, {self.u16(0x32), 0xF560}, {state, 3}, {sub_state, 0}, {status, 2}})},
             {"gate shut",
              {{state, 1}, {trigger_code, 3}},
              {resident_8007778C, 1},
-             {resident_8007778C, {wide_choice, 1}, gate, {resident_80040D68, self, 0x8013F730}, short_tail},
+             {resident_8007778C, {wide_choice, 1}, wide_test, {resident_80040D68, self, 0x8013F730}, short_tail},
              only({{state, 2}, {sub_state, 0}, {status, 2}})},
             {"another trigger code",
              {{state, 1}, {trigger_code, 2}},

@@ -4,15 +4,15 @@ namespace test {
 namespace {
 
 constexpr Record rope = record(0), parent = record(1), child = record(2);
-constexpr Address behaviour = 0x80118184, spawner = 0x80118294, set_up_leaf = 0x80118270;
-constexpr Address swing = 0x8011793C, hanging = 0x80117D4C, straight = 0x80117FE0;
+constexpr Address run_rope = 0x80118184, spawn_straight_rope = 0x80118294, set_up_hanging_rope = 0x80118270;
+constexpr Address sag_and_swing = 0x8011793C, hanging = 0x80117D4C, straight = 0x80117FE0;
 constexpr Address resident_actor_alloc = 0x80072DDC, resident_8007A624 = 0x8007A624;
 constexpr Place variant = rope.u8(3), state = rope.u8(4), published = mem.u32(0x800BF864);
 constexpr Place load_flag = rope.s16(0x60), load_z = rope.s16(0x62), sag_y = rope.s16(0x64);
 
 TEST(RopeActor, SetsUpAndRunsEachVariant) {
     const Values filled{{load_flag, 7}, {load_z, 7}, {sag_y, 7}};
-    play({"stage-f-01", behaviour, {rope}, filled},
+    play({"stage-f-01", run_rope, {rope}, filled},
          {
              {"the hanging rope publishes itself at rest",
               {state, 0},
@@ -20,7 +20,7 @@ TEST(RopeActor, SetsUpAndRunsEachVariant) {
               {},
               only({{load_flag, 0}, {load_z, 10655}, {sag_y, -3200}, {published, rope}, {state, 1}})},
              {"a straight rope only moves on", {{state, 0}, {variant, 1}}, {}, {}, only({state, 1})},
-             {"hanging: swing, then its points", {state, 1}, {}, {{swing, rope}, {hanging, rope}}, only()},
+             {"hanging: swing, then its points", {state, 1}, {}, {{sag_and_swing, rope}, {hanging, rope}}, only()},
              {"straight: its points", {{state, 1}, {variant, 1}}, {}, {{straight, rope}}, only()},
              {"another variant does nothing", {{state, 1}, {variant, 2}}, {}, {}, only()},
              {"handed over", {state, 2}, {}, {{resident_8007A624, rope}}, only()},
@@ -31,14 +31,14 @@ TEST(RopeActor, SetsUpAndRunsEachVariant) {
 }
 
 TEST(RopeActor, SpawnsAStraightRopeForItsParent) {
-    play({"stage-f-01", spawner, {parent}},
+    play({"stage-f-01", spawn_straight_rope, {parent}},
          {
              {.name = "made",
               .answers = {resident_actor_alloc, child},
               .calls = {{resident_actor_alloc, parent, 0, 3, 24}},
-              .holds = {v1, behaviour},
+              .holds = {v1, run_rope},
               .result = child,
-              .stores = {{child.u8(3), 1}, {child.u32(0x1C), behaviour}, {child.u32(0x10), parent}}},
+              .stores = {{child.u8(3), 1}, {child.u32(0x1C), run_rope}, {child.u32(0x10), parent}}},
              {.name = "no room",
               .answers = {resident_actor_alloc, 0},
               .calls = {resident_actor_alloc},
@@ -49,7 +49,7 @@ TEST(RopeActor, SpawnsAStraightRopeForItsParent) {
 }
 
 TEST(RopeActor, SetUpLeafPublishesTheHangingRope) {
-    play({"stage-f-01", set_up_leaf, {rope}},
+    play({"stage-f-01", set_up_hanging_rope, {rope}},
          {
              {.name = "at rest",
               .calls = {},

@@ -4,13 +4,13 @@ namespace test {
 namespace {
 
 constexpr Record rope = record(0);
-constexpr Address swing = 0x8011793C;
+constexpr Address sag_and_swing = 0x8011793C;
 constexpr Place swing_state = rope.u8(5), phase = rope.u8(6), load_flag = rope.s16(0x60), sag_y = rope.s16(0x64);
 constexpr Place amplitude = rope.s16(0x66), angle = rope.u16(0x68);
 
 TEST(RopeSwing, FollowsTheLoad) {
     // Every frame ends with the load flag cleared, for the standing actor to set again.
-    play({"stage-f-01", swing, {rope}, {{sag_y, -3000}}},
+    play({"stage-f-01", sag_and_swing, {rope}, {{sag_y, -3000}}},
          {
              {"rest takes a load of exactly 1", {load_flag, 1}, {}, {}, only({{swing_state, 1}, {load_flag, 0}}), 1},
              {"rest ignores any other flag", {load_flag, 2}, {}, {}, only({load_flag, 0}), 2},
@@ -43,7 +43,7 @@ TEST(RopeSwing, FollowsTheLoad) {
 }
 
 TEST(RopeSwing, RunsADampedSine) {
-    play({"stage-f-01", swing, {rope}, {{swing_state, 2}, {phase, 1}, {amplitude, -200}}},
+    play({"stage-f-01", sag_and_swing, {rope}, {{swing_state, 2}, {phase, 1}, {amplitude, -200}}},
          {
              {"a step below the full turn",
               {angle, 3850},
@@ -73,9 +73,9 @@ TEST(RopeSwing, RunsADampedSine) {
 TEST(RopeSwing, ResumesAfterTheLoadLeavesAgain) {
     Machine machine("stage-f-01");
     machine.given({{swing_state, 2}, {phase, 1}, {angle, 2000}, {amplitude, 64}, {load_flag, 1}});
-    machine.call(swing, rope);
+    machine.call(sag_and_swing, rope);
     EXPECT_THAT(machine, Holds({{angle, 2000}, {amplitude, 64}, {phase, 1}, {swing_state, 2}}));
-    machine.call(swing, rope);  // the load has gone: no new start
+    machine.call(sag_and_swing, rope);  // the load has gone: no new start
     EXPECT_THAT(machine, Holds({{angle, 2240}, {amplitude, 64}, {phase, 1}}));
 }
 

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), child = record(1);
-constexpr Address behave = 0x80118EDC, spawn = 0x8012B3FC, first_route = 0x801182E8, second_route = 0x80118BB4,
+constexpr Address behave = 0x80118EDC, spawn_companion = 0x8012B3FC, run_first = 0x801182E8, run_second = 0x80118BB4,
                   resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                   resident_80041718 = 0x80041718, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
                   resident_8007A624 = 0x8007A624, resident_actor_alloc = 0x80072DDC;
@@ -15,10 +15,10 @@ const Calls set_up_calls{
     {resident_800519E0, self, 9, 0x80200000, 0x80131C10, with({{s1, 0x800ECF58}})},
     {resident_object_set_state_table, self, 0x8014106C, 0x800A3D18, with({{self.u32(0x3C), 0x80300000}})},
     {resident_80041718, self, 0, 0},
-    {spawn, self}};
+    {spawn_companion, self}};
 
 TEST(RouteActorDispatcher, SetsUpWhereTheStoryHasCome) {
-    play({"stage-f-01", behave, {self}, resources + Values{{life, 0}}, {{spawn, child}}},
+    play({"stage-f-01", behave, {self}, resources + Values{{life, 0}}, {{spawn_companion, child}}},
          {
              {"the set-up call answers nonzero: it waits",
               {},
@@ -46,18 +46,22 @@ TEST(RouteActorDispatcher, SetsUpWhereTheStoryHasCome) {
                {self.u16(0x2C), 0xEEEE},
                {variant, 1},
                {life, 1}}},
-             {"no companion", {story, 255}, {spawn, 0}, set_up_calls, {{self.u32(0x14), 0}, {life, 1}, {variant, 1}}},
+             {"no companion",
+              {story, 255},
+              {spawn_companion, 0},
+              set_up_calls,
+              {{self.u32(0x14), 0}, {life, 1}, {variant, 1}}},
          });
 }
 
 TEST(RouteActorDispatcher, RunsTheRouteOfItsVariant) {
     play({"stage-f-01", behave, {self}, {{life, 1}}},
          {
-             {"first route", {variant, 0}, {}, {{first_route, self}}, only()},
+             {"first route", {variant, 0}, {}, {{run_first, self}}, only()},
              {"second route, closing calls",
               {{variant, 1}, {closing, 1}},
               {},
-              {{second_route, self}, {resident_8004190C, self}, {resident_800518FC, self}},
+              {{run_second, self}, {resident_8004190C, self}, {resident_800518FC, self}},
               only()},
              {"no route, still the closing calls",
               {{variant, 2}, {closing, 3}},
@@ -66,8 +70,8 @@ TEST(RouteActorDispatcher, RunsTheRouteOfItsVariant) {
               only()},
              {"the first route ends: no second route this frame",
               {variant, 0},
-              {first_route, [](Machine& m) { m.set(variant, 1); }},
-              {first_route},
+              {run_first, [](Machine& m) { m.set(variant, 1); }},
+              {run_first},
               {}},
          });
     play({"stage-f-01", behave, {self}, {{closing, 1}}},
@@ -79,7 +83,7 @@ TEST(RouteActorDispatcher, RunsTheRouteOfItsVariant) {
 }
 
 TEST(RouteActorCompanion, TakesTheActorAsItsParent) {
-    play({"stage-f-01", spawn, {self}, {fill(child, 0x20, 0xEE)}},
+    play({"stage-f-01", spawn_companion, {self}, {fill(child, 0x20, 0xEE)}},
          {
              {"made",
               {},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), carrier = record(1), deck = record(2);
-constexpr Address first_route = 0x801182E8, resident_8006E1C0 = 0x8006E1C0, resident_8006CBA8 = 0x8006CBA8,
+constexpr Address run_first = 0x801182E8, resident_8006E1C0 = 0x8006E1C0, resident_8006CBA8 = 0x8006CBA8,
                   resident_80041718 = 0x80041718, resident_80041438 = 0x80041438, resident_80074590 = 0x80074590;
 constexpr Place step = self.u8(5), closing = self.u8(1), story = mem.u8(0x800BF9D6), pacing = mem.u16(0x1F80017C),
                 announced = mem.u32(0x800BF860), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
@@ -20,7 +20,7 @@ const Values direction{{self.s16(0x48), {256, 0, 0}}};
 const Call cue{resident_80074590, 45, 20, -80};
 
 TEST(FirstRoute, TheStepTable) {
-    play({"stage-f-01", first_route, {self}, world},
+    play({"stage-f-01", run_first, {self}, world},
          {
              {"step 0 waits and leaves +1 alone", {{step, 0}, {story, 1}}, {}, {}, only()},
              {"step 11 and on", {step, 11}, {}, {}, only({closing, 1})},
@@ -31,7 +31,7 @@ TEST(FirstRoute, TheStepTable) {
 }
 
 TEST(FirstRoute, FliesToTheFirstPointAndSinks) {
-    play({"stage-f-01", first_route, {self}, world, {{math::atan2, 0x400}}},
+    play({"stage-f-01", run_first, {self}, world, {{math::atan2, 0x400}}},
          {
              {"story 2 aims",
               {{step, 0}, {story, 2}},
@@ -48,7 +48,7 @@ TEST(FirstRoute, FliesToTheFirstPointAndSinks) {
               {{speed, 5120}, {step, 1}, {heading, 0xFC00}}},
          });
     const Values flying = direction + Values{{step, 1}, {speed, 5120}, {self.u16(0x2C), 0x1234}, {pacing, 0}};
-    play({"stage-f-01", first_route, {self}, world + flying},
+    play({"stage-f-01", run_first, {self}, world + flying},
          {
              {"short of it: the cue",
               {x, 100},
@@ -61,7 +61,7 @@ TEST(FirstRoute, FliesToTheFirstPointAndSinks) {
               {resident_8006CBA8},
               {{x, p0x}, {y, p0y}, {z, p0z}, {self.u16(0x2C), 0x1234}, {drop, 2560}, {step, 2}}},
          });
-    play({"stage-f-01", first_route, {self}, world + Values{{step, 2}, {pacing, 1}}},
+    play({"stage-f-01", run_first, {self}, world + Values{{step, 2}, {pacing, 1}}},
          {
              {"slows to its least",
               {{drop, 1100}, {y, -1000}},
@@ -77,13 +77,13 @@ TEST(FirstRoute, FliesToTheFirstPointAndSinks) {
 }
 
 TEST(FirstRoute, FliesToTheSecondPointAndHandsTheStoryOn) {
-    play({"stage-f-01", first_route, {self}, world + Values{{step, 3}}},
+    play({"stage-f-01", run_first, {self}, world + Values{{step, 3}}},
          {
              {"story 2", {story, 2}, {}, {}, only({closing, 1})},
              {"story 3", {story, 3}, {}, {{resident_80041718, self, 1, 4}, etc}, {{speed, 8192}, {step, 4}}},
          });
     const Values flying{{step, 4}, {speed, 8192}, {self.s16(0x48), {0, 0, -256}}, {announced, 0x80200000}, {story, 3}};
-    play({"stage-f-01", first_route, {self}, world + flying},
+    play({"stage-f-01", run_first, {self}, world + flying},
          {
              {"equal is not past", {{z, p1z + 32}, {pacing, 0}}, {}, {cue}, {{z, p1z}, {step, 4}, {story, 3}}},
              {"past it",
@@ -95,7 +95,7 @@ TEST(FirstRoute, FliesToTheSecondPointAndHandsTheStoryOn) {
 }
 
 TEST(FirstRoute, BoardsAndRidesTheCarrier) {
-    play({"stage-f-01", first_route, {self}, world + Values{{step, 5}, {z, 100}, {carrier.s16(0x36), 300}}},
+    play({"stage-f-01", run_first, {self}, world + Values{{step, 5}, {z, 100}, {carrier.s16(0x36), 300}}},
          {
              {"nothing announced", {}, {}, {}, only({closing, 1})},
              {"boards",
@@ -116,7 +116,7 @@ TEST(FirstRoute, BoardsAndRidesTheCarrier) {
                         {carrier.s16(0x32), -1000},
                         {carrier.s16(0x36), 3000},
                         {x, 77}};
-    play({"stage-f-01", first_route, {self}, world + riding, {{math::sin, 2048}, {math::cos, 4096}}},
+    play({"stage-f-01", run_first, {self}, world + riding, {{math::sin, 2048}, {math::cos, 4096}}},
          {
              {"the carrier holds it", {carrier.u8(5), 0}, {}, {}, only({closing, 1})},
              {"rides",
@@ -139,7 +139,7 @@ TEST(FirstRoute, BoardsAndRidesTheCarrier) {
 
 TEST(FirstRoute, JumpsToTheThirdPoint) {
     const Values jumping{{speed, 4096}, {self.s16(0x48), {-256, 0, 0}}, {x, p2x + 100}, {pacing, 0}};
-    play({"stage-f-01", first_route, {self}, world + jumping},
+    play({"stage-f-01", run_first, {self}, world + jumping},
          {
              {"rising",
               {{step, 7}, {jump, -500}, {vertical_acceleration, 416}},
@@ -167,26 +167,24 @@ TEST(FirstRoute, JumpsToTheThirdPoint) {
               {resident_8006CBA8, {resident_80041718, self, 1, 4}},
               {{x, p2x}, {z, p2z}, {y, 5}, {step, 9}}},
          });
-    play({"stage-f-01",
-          first_route,
-          {self},
-          world + Values{{step, 9}, {vertical_acceleration, 104}, {x, 1}, {pacing, 0}}},
-         {
-             {"falling",
-              {{jump, 1000}, {y, p2y - 100}},
-              {},
-              {{resident_8006CBA8, self + 0x2C}, {resident_80041438, self, 0, 128}, cue},
-              {{jump, 1104}, {x, 1}}},
-             {"lands",
-              {{jump, 6144}, {y, p2y - 10}, {landings, 5}, {heading, 99}},
-              {},
-              {resident_8006CBA8, resident_80041438, {resident_80041718, self, 2, 4}},
-              {{jump, -6144}, {landings, 0}, {heading, 0}, {y, p2y}, {step, 10}}},
-         });
+    play(
+        {"stage-f-01", run_first, {self}, world + Values{{step, 9}, {vertical_acceleration, 104}, {x, 1}, {pacing, 0}}},
+        {
+            {"falling",
+             {{jump, 1000}, {y, p2y - 100}},
+             {},
+             {{resident_8006CBA8, self + 0x2C}, {resident_80041438, self, 0, 128}, cue},
+             {{jump, 1104}, {x, 1}}},
+            {"lands",
+             {{jump, 6144}, {y, p2y - 10}, {landings, 5}, {heading, 99}},
+             {},
+             {resident_8006CBA8, resident_80041438, {resident_80041718, self, 2, 4}},
+             {{jump, -6144}, {landings, 0}, {heading, 0}, {y, p2y}, {step, 10}}},
+        });
 }
 
 TEST(FirstRoute, BouncesThreeTimesThenTakesTheSecondRoute) {
-    play({"stage-f-01", first_route, {self}, world + Values{{step, 10}, {vertical_acceleration, 104}, {pacing, 0}}},
+    play({"stage-f-01", run_first, {self}, world + Values{{step, 10}, {vertical_acceleration, 104}, {pacing, 0}}},
          {
              {"its own cap", {{jump, 6100}, {y, p2y - 100}}, {}, {cue}, {{jump, 5120}, {y, p2y - 80}}},
              {"rising past the point is no landing", {{jump, -200}, {y, p2y + 50}}, {}, {cue}, {{landings, 0}}},

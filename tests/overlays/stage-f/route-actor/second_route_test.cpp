@@ -4,13 +4,13 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1);
-constexpr Address second_route = 0x80118BB4, resident_8007778C = 0x8007778C, resident_80074590 = 0x80074590,
+constexpr Address run_second = 0x80118BB4, resident_8007778C = 0x8007778C, resident_80074590 = 0x80074590,
                   resident_8003116C = 0x8003116C, resident_8006CBA8 = 0x8006CBA8, resident_80041718 = 0x80041718;
 constexpr Place step = self.u8(5), story = mem.u8(0x800BF9D6), pacing = mem.u16(0x1F80017C), x = self.s16(0x2E),
                 y = self.s16(0x32), z = self.s16(0x36), leap_speed = self.s16(0x50), counter = self.s16(0x40);
 
 TEST(SecondRoute, WaitsForTheStoryThenLeaps) {
-    play({"stage-f-01", second_route, {self}, {{step, 0}}},
+    play({"stage-f-01", run_second, {self}, {{step, 0}}},
          {
              {"story 7", {story, 7}, {}, {{resident_8007778C, self}}, only()},
              {"story 8",
@@ -24,7 +24,7 @@ TEST(SecondRoute, WaitsForTheStoryThenLeaps) {
 
 TEST(SecondRoute, TheLeapLandsOnItsSpot) {
     const Values leaping{{step, 1}, {self.u32(0x14), companion}, {self.u16(0x56), 0x100}, {y, -4000}};
-    play({"stage-f-01", second_route, {self}, leaping},
+    play({"stage-f-01", run_second, {self}, leaping},
          {
              {"capped after the add, x drifts",
               {{leap_speed, 5504}, {x, 5952}},
@@ -54,7 +54,7 @@ TEST(SecondRoute, TheLeapLandsOnItsSpot) {
 TEST(SecondRoute, PausesThenGlidesToTheLastPoint) {
     const Values pausing{{step, 2}, {mem.s16(0x8013306A), {6000, -3000, 12500}}, {x, 5952}, {y, -3280}, {z, 12000}};
     play({"stage-f-01",
-          second_route,
+          run_second,
           {self},
           pausing,
           {{math::atan2, {0x100, 0x40}}, {math::cos, 4096}, {math::sin, {2048, -1024}}, {math::isqrt, 500}}},
@@ -87,7 +87,7 @@ TEST(SecondRoute, PausesThenGlidesToTheLastPoint) {
     const Values gliding{
         {step, 3}, {self.s16(0x44), 6144}, {self.s16(0x48), {256, 64, -128}}, {self.s32(0x2C), {0, 0, 0}}};
     const Values moved{{self.s32(0x2C), 256 * 6144}, {self.s32(0x30), 64 * 6144}, {self.s32(0x34), -128 * 6144}};
-    play({"stage-f-01", second_route, {self}, gliding},
+    play({"stage-f-01", run_second, {self}, gliding},
          {
              {"gliding, with its cue",
               {{counter, 2}, {pacing, 8}},

@@ -4,13 +4,14 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), scratch_actor = record(1), variant = record(2);
-constexpr Address fixed_point_step = 0x8011BB38, give_step = 0x8011BBE4, end_step = 0x8011BC1C;
-constexpr Address resident_80070F00 = 0x80070F00, resident_800708B4 = 0x800708B4, spawn_variant = 0x80117444,
+constexpr Address hand_over_fixed_point = 0x8011BB38, give_variant_actor = 0x8011BBE4,
+                  set_up_and_end_variant_actor = 0x8011BC1C;
+constexpr Address resident_80070F00 = 0x80070F00, resident_800708B4 = 0x800708B4, spawn_variant_actor = 0x80117444,
                   resident_80041718 = 0x80041718;
 constexpr Place step = self.u8(0x78), scratchpad_actor = mem.u32(0x1F800214);
 
 TEST(ScratchpadSteps, HandsTheScratchpadActorItsFixedPoint) {
-    play({"stage-f-01", fixed_point_step, {self}, {{scratchpad_actor, scratch_actor}, {self.u16(0x4A), 77}}},
+    play({"stage-f-01", hand_over_fixed_point, {self}, {{scratchpad_actor, scratch_actor}, {self.u16(0x4A), 77}}},
          {
              {"first call",
               {},
@@ -29,18 +30,27 @@ TEST(ScratchpadSteps, ReadsTheScratchpadActorAfresh) {
     Machine machine("stage-f-01");
     const Record other = machine.record();
     machine.given({{scratchpad_actor, scratch_actor}, {step, 1}, {scratch_actor.u8(3), 1}});
-    EXPECT_EQ(machine.call(fixed_point_step, self), 0);
+    EXPECT_EQ(machine.call(hand_over_fixed_point, self), 0);
     machine.given({scratchpad_actor, other});
-    EXPECT_EQ(machine.call(fixed_point_step, self), 1);
+    EXPECT_EQ(machine.call(hand_over_fixed_point, self), 1);
 }
 
 TEST(ScratchpadSteps, GivesAndEndsTheVariantActor) {
-    play({"stage-f-01", give_step, {self}, {{scratchpad_actor, scratch_actor}}, {{spawn_variant, variant}}},
+    play({"stage-f-01",
+          give_variant_actor,
+          {self},
+          {{scratchpad_actor, scratch_actor}},
+          {{spawn_variant_actor, variant}}},
          {
-             {"a variant actor", {}, {}, {{spawn_variant, scratch_actor}}, only({self.u32(0x14), variant}), 1},
-             {"none to be had", {self.u32(0x14), 9}, {spawn_variant, 0}, {spawn_variant}, only({self.u32(0x14), 0}), 1},
+             {"a variant actor", {}, {}, {{spawn_variant_actor, scratch_actor}}, only({self.u32(0x14), variant}), 1},
+             {"none to be had",
+              {self.u32(0x14), 9},
+              {spawn_variant_actor, 0},
+              {spawn_variant_actor},
+              only({self.u32(0x14), 0}),
+              1},
          });
-    play({"stage-f-01", end_step, {self}, {{scratchpad_actor, scratch_actor}}},
+    play({"stage-f-01", set_up_and_end_variant_actor, {self}, {{scratchpad_actor, scratch_actor}}},
          {
              {"ended",
               {self.u32(0x14), variant},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), followed = record(2);
-constexpr Address behaviour = 0x80117680;
+constexpr Address behave = 0x80117680;
 constexpr Address resident_8004BEC4 = 0x8004BEC4, resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8,
                   resident_80051614 = 0x80051614, resident_8007A624 = 0x8007A624;
 constexpr Place run_gate = self.u8(1), life = self.u8(4), step = self.u8(5), phase = self.u8(6),
@@ -14,7 +14,7 @@ constexpr Place run_gate = self.u8(1), life = self.u8(4), step = self.u8(5), pha
 Values running(int at_step) { return {{life, 1}, {step, at_step}}; }
 
 TEST(ScriptedActor, SetsItselfUp) {
-    play({"stage-f-01", behaviour, {self}},
+    play({"stage-f-01", behave, {self}},
          {
              {"not yet", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 11}}, only()},
              {"with main_actor +0x6E set, resident_8004BEC4 first",
@@ -46,7 +46,7 @@ TEST(ScriptedActor, StepsFollowsAndEnds) {
                         {parent.u8(1), 7},
                         {parent.u32(0xDC), followed},
                         {followed.u16(0x2C), {100, 0, 0xFFF0, 0, 300}}};
-    play({"stage-f-01", behaviour, {self}, family + Values{{main_run_gate, 5}}},
+    play({"stage-f-01", behave, {self}, family + Values{{main_run_gate, 5}}},
          {
              {"the main actor with bit 0x200 of +0x17E", running(0) + Values{{main_17E, 0x0200}}, {}, {}, only()},
              {"stepping",

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1), linked = record(1), source = record(2);
 constexpr Address resident_80041718 = 0x80041718, resident_800440E4 = 0x800440E4, resident_8004D650 = 0x8004D650,
-                  resident_8004ED0C = 0x8004ED0C, spawn = 0x80117344, resident_8004BEC4 = 0x8004BEC4,
+                  resident_8004ED0C = 0x8004ED0C, spawn_variant_follower = 0x80117344, resident_8004BEC4 = 0x8004BEC4,
                   spawn_kind_18 = 0x801178E4, main_actor = 0x800E7E80;
 constexpr Place step = self.u8(0x78);
 
@@ -37,14 +37,14 @@ TEST(SequenceSteps, CompanionSequence) {
              {"past the steps", {step, 7}, {}, {}, only(), 0},
              {"opening",
               {step, 0},
-              {spawn, companion},
-              {{resident_800440E4, main_actor, 207, 2}, {spawn, self, 1}},
+              {spawn_variant_follower, companion},
+              {{resident_800440E4, main_actor, 207, 2}, {spawn_variant_follower, self, 1}},
               only({{self.u32(0x14), companion}, {step, 1}}),
               0},
              {"opening without a free record",
               {step, 0},
               {},
-              {resident_800440E4, spawn},
+              {resident_800440E4, spawn_variant_follower},
               only({{self.u32(0x14), 0}, {step, 1}}),
               0},
              {"waits for progress_800BF80E", {step, 1}, {}, {}, only(), 0},

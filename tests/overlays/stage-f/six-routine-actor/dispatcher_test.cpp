@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address behaviour = 0x801258E4;
+constexpr Address behave = 0x801258E4;
 constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Address routines[6] = {0x80123774, 0x8012397C, 0x80124F44, 0x80125184, 0x80125400, 0x80125604};
@@ -16,7 +16,7 @@ const Values game_table{table, {0x80125A50, 0x80125A60, 0x80125A70, 0x80125A80, 
 
 TEST(SixRoutineActor, SetsItselfUpInEitherForm) {
     const Values data{{parts, 0x80200000}, {set_up_word, 0x80210000}, {reached, 4}};
-    play({"stage-f-01", behaviour, {self}, data},
+    play({"stage-f-01", behave, {self}, data},
          {
              {"refused, nothing written",
               {},
@@ -46,7 +46,7 @@ TEST(SixRoutineActor, SetsItselfUpInEitherForm) {
              {"the second form refused", {form, 0x80}, {resident_800519E0, 5}, {resident_800519E0}, only()},
          });
     // The angles it clears are cleared, not left as they were.
-    play({"stage-f-01", behaviour, {self}, data + Values{{self.u16(0x54), 7}, {self.u16(0x58), 9}}},
+    play({"stage-f-01", behave, {self}, data + Values{{self.u16(0x54), 7}, {self.u16(0x58), 9}}},
          {{"angles cleared",
            {},
            {},
@@ -56,7 +56,7 @@ TEST(SixRoutineActor, SetsItselfUpInEitherForm) {
 
 TEST(SixRoutineActor, RunsTheRoutineThatItHasReached) {
     const auto running = [](int n) { return Values{{life, 1}, {index, n}, {flag_byte, 3}}; };
-    play({"stage-f-01", behaviour, {self}, game_table},
+    play({"stage-f-01", behave, {self}, game_table},
          {
              {"routine 0", running(0), {}, {{routines[0], self}}, only({flag_byte, 0})},
              {"routine 1", running(1), {}, {{routines[1], self}}, only({flag_byte, 0})},

@@ -4,11 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), block_record = record(1), link = record(2), main = Record{0x800E7E80};
-constexpr Address routine = 0x8012397C;
-constexpr Address resident_80041718 = 0x80041718, resident_80041768 = 0x80041768, height_search = 0x80130BA4,
-                  spawn = 0x8012C770, resident_80040D68 = 0x80040D68, wide_choice = 0x80130D80,
+constexpr Address routine_1 = 0x8012397C;
+constexpr Address resident_80041718 = 0x80041718, resident_80041768 = 0x80041768, search_ground_height = 0x80130BA4,
+                  spawn_carried_prop = 0x8012C770, resident_80040D68 = 0x80040D68, wide_choice = 0x80130D80,
                   resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C, resident_80041098 = 0x80041098,
-                  choose = 0x80130CF8, resident_8007778C = 0x8007778C, resident_800416A8 = 0x800416A8,
+                  wide_test = 0x80130CF8, resident_8007778C = 0x8007778C, resident_800416A8 = 0x800416A8,
                   resident_8002AE0C = 0x8002AE0C, resident_80041A1C = 0x80041A1C, resident_sin = 0x80083E80,
                   resident_rand = 0x8009A450, resident_80074590 = 0x80074590, resident_8007DEF8 = 0x8007DEF8,
                   resident_8006E1C0 = 0x8006E1C0, resident_8006CBA8 = 0x8006CBA8;
@@ -33,14 +33,14 @@ Call point_at(s32 px, s32 pz) { return {resident_8002AE0C, halves({px, -0xA00, p
 const Values main_in_box{{main.u8(5), 2}, {main.u16(0x2E), 0x231C}, {main.u16(0x36), 0x22FB}};
 
 TEST(SixRoutineActorRoutine1, SetsUpWaitsAndEndsEveryFrameClearingItsEventByte) {
-    play({"stage-f-01", routine, {self}, tables + Values{{event_byte, 1}}},
+    play({"stage-f-01", routine_1, {self}, tables + Values{{event_byte, 1}}},
          {
              {"set up with a child",
               {early, 1},
-              {spawn, link},
+              {spawn_carried_prop, link},
               {{resident_80041718, self, 49, 0},
-               {spawn, self, 0},
-               {height_search, self},
+               {spawn_carried_prop, self, 0},
+               {search_ground_height, self},
                {resident_8007778C, self},
                {resident_8004190C, self}},
               only({{flags, 9},
@@ -52,12 +52,12 @@ TEST(SixRoutineActorRoutine1, SetsUpWaitsAndEndsEveryFrameClearingItsEventByte) 
              {"no child could be had",
               {{early, 1}, {self.u32(0x14), 5}},
               {},
-              {resident_80041718, spawn, height_search, resident_8007778C, resident_8004190C},
+              {resident_80041718, spawn_carried_prop, search_ground_height, resident_8007778C, resident_8004190C},
               {self.u32(0x14), 0}},
              {"the later progress makes none",
               {{early, 2}, {self.u32(0x14), 5}},
               {},
-              {resident_80041718, height_search, resident_8007778C, resident_8004190C},
+              {resident_80041718, search_ground_height, resident_8007778C, resident_8004190C},
               {self.u32(0x14), 5}},
              {"beyond its sub-states",
               at(11),
@@ -81,17 +81,25 @@ TEST(SixRoutineActorRoutine1, SetsUpWaitsAndEndsEveryFrameClearingItsEventByte) 
 TEST(SixRoutineActorRoutine1, PlaysItsIntroductorySequencesAndLeapsUpToTheRaisedLevel) {
     const Values done{status, 0xFF};
     play(
-        {"stage-f-01", routine, {self}, tables},
+        {"stage-f-01", routine_1, {self}, tables},
         {
             {"the chosen introductory sequence",
              at(2) + done + Values{{early, 1}, {self.u8(0x47), 1}},
-             {choose, 1},
-             {resident_80077E7C, resident_80041098, choose, {resident_80040D68, self, 0x8013490C}, resident_8004190C},
+             {wide_test, 1},
+             {resident_80077E7C,
+              resident_80041098,
+              wide_test,
+              {resident_80040D68, self, 0x8013490C},
+              resident_8004190C},
              {{self.u8(0x7A), 10}, {self.u8(0x47), 0}, {step, 2}}},
             {"the plain introductory sequence",
              at(2) + done,
-             {choose, 1},
-             {resident_80077E7C, resident_80041098, choose, {resident_80040D68, self, 0x80134884}, resident_8004190C},
+             {wide_test, 1},
+             {resident_80077E7C,
+              resident_80041098,
+              wide_test,
+              {resident_80040D68, self, 0x80134884},
+              resident_8004190C},
              {step, 2}},
             {"then the leap",
              at(3, 0) + Values{{draw, 0xFF}},
@@ -131,7 +139,7 @@ TEST(SixRoutineActorRoutine1, PlaysItsIntroductorySequencesAndLeapsUpToTheRaised
 }
 
 TEST(SixRoutineActorRoutine1, ReadsInTheGamesOrder) {
-    play({"stage-f-01", routine, {self}, tables},
+    play({"stage-f-01", routine_1, {self}, tables},
          {
              {.name = "the airborne step: V before A, then the y word before V",
               .given = at(3, 2) + Values{{v, -0x2000}, {acceleration, 0x280}, {fine_y, -0x0D000000}},
@@ -150,7 +158,7 @@ TEST(SixRoutineActorRoutine1, ReadsInTheGamesOrder) {
 
 TEST(SixRoutineActorRoutine1, WalksOnTheRaisedLevelAndSetsThePositionBlock) {
     play(
-        {"stage-f-01", routine, {self}, tables},
+        {"stage-f-01", routine_1, {self}, tables},
         {
             {"inside the height rule's z range",
              at(4, 1) + Values{{speed, 0xF00}, {z, 0x2800}},
@@ -249,7 +257,7 @@ TEST(SixRoutineActorRoutine1, WalksOnTheRaisedLevelAndSetsThePositionBlock) {
 }
 
 TEST(SixRoutineActorRoutine1, LeapsDownOrStartsItsFinale) {
-    play({"stage-f-01", routine, {self}, tables},
+    play({"stage-f-01", routine_1, {self}, tables},
          {
              {"the event byte set",
               at(8, 2) + Values{{event_byte, 1}},
@@ -322,7 +330,7 @@ TEST(SixRoutineActorRoutine1, LeapsDownOrStartsItsFinale) {
 TEST(SixRoutineActorRoutine1, JumpsSwingsAndComesToRestOnTheRaisedLevel) {
     constexpr Place angle = self.s16(0x58), bob_base = self.s16(0x62);
     const Values away{{z, 0x2000}, {x, 0x2600}};
-    play({"stage-f-01", routine, {self}, tables + Values{{mem.u32(0x800ECF90), 0x80210000}}},
+    play({"stage-f-01", routine_1, {self}, tables + Values{{mem.u32(0x800ECF90), 0x80210000}}},
          {
              {"the apex, and the fall begins at once",
               at(9, 1) + away + Values{{v, 0}, {acceleration, 0x1C0}, {angle, 0x3F0}, {fine_y, -0x0D000000}},
@@ -381,7 +389,7 @@ TEST(SixRoutineActorRoutine1, JumpsSwingsAndComesToRestOnTheRaisedLevel) {
 
 TEST(SixRoutineActorRoutine1, WalksOffAndHandsOver) {
     constexpr Place signal = mem.u8(0x800BF9EB);
-    play({"stage-f-01", routine, {self}, tables},
+    play({"stage-f-01", routine_1, {self}, tables},
          {
              {"walking off",
               at(10, 1) + Values{{z, 0x2FA0}, {draw, 0x41}},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), first{0x80132B50}, second{0x80132B50 + 24};
-constexpr Address controller = 0x80113D58;
+constexpr Address keep_emitters_playing = 0x80113D58;
 constexpr Address resident_800752B4 = 0x800752B4, resident_80078240 = 0x80078240, resident_80074A60 = 0x80074A60,
                   resident_80074AF0 = 0x80074AF0, resident_80074590 = 0x80074590, resident_8007496C = 0x8007496C,
                   resident_80074A38 = 0x80074A38, resident_80075D24 = 0x80075D24, resident_8007ADD0 = 0x8007ADD0;
@@ -24,7 +24,7 @@ const Values playing{{life, 1},
 
 TEST(SoundEmitters, SetUpStartsBothVoices) {
     play({"stage-f-01 stage-f-02",
-          controller,
+          keep_emitters_playing,
           {self},
           {{first.u8(15), 7}, {second.u8(15), 7}, {second.u32(16), 0x44}},
           {{resident_80074590, {0x61, 0x62}}}},
@@ -48,7 +48,7 @@ TEST(SoundEmitters, SetUpStartsBothVoices) {
 TEST(SoundEmitters, LevelsByDistanceAndRange) {
     const Address atan2 = math::atan2;
     play({"stage-f-01",
-          controller,
+          keep_emitters_playing,
           {self},
           playing,
           {{resident_80078240, 100}, {resident_80074A60, 0x00400020}, {resident_8007496C, 1}}},
@@ -130,11 +130,12 @@ TEST(SoundEmitters, LevelsByDistanceAndRange) {
 }
 
 TEST(SoundEmitters, OtherStates) {
-    play({"stage-f-01", controller, {self}}, {
-                                                 {"ending", {life, 2}, {}, {{resident_8007ADD0, self}}, only()},
-                                                 {"released", {life, 3}, {}, {{resident_8007ADD0, self}}, only()},
-                                                 {"beyond", {life, 4}, {}, {}, only()},
-                                             });
+    play({"stage-f-01", keep_emitters_playing, {self}},
+         {
+             {"ending", {life, 2}, {}, {{resident_8007ADD0, self}}, only()},
+             {"released", {life, 3}, {}, {{resident_8007ADD0, self}}, only()},
+             {"beyond", {life, 4}, {}, {}, only()},
+         });
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address ground_query = 0x8012F1BC, flag_query = 0x8012F480, push_out = 0x8012EE08, edge_push = 0x8012EB7C;
+constexpr Address ground_query = 0x8012F1BC, flag_query = 0x8012F480, push_out = 0x8012EE08,
+                  push_through_edge = 0x8012EB7C;
 constexpr Address pool = 0x80150000, cells = 0x80151000, planes = 0x80152000;
 constexpr Address offsets = 0x1F8000C0;
 constexpr Place x = self.s32(0x2C), y = self.s32(0x30), z = self.s32(0x34), y_half = self.s16(0x32),
@@ -150,18 +151,18 @@ TEST(PushOut, MovesThePointOutThroughTheEdgeItIsNearest) {
           push_out,
           {self + 0x2C, offsets, 0},
           grid({0, 1, 0xFFFF}) + at(150, -200, 0) + push_targets,
-          {edge_push, runs}},
+          {push_through_edge, runs}},
          {
              {"through edge 1, onto its line",
               plane(0, 0x800F, -90) + plane(1, 0, -90),
               {},
-              {edge_push},
+              {push_through_edge},
               {{x, fixed(200)}, {z, 0}, {y, fixed(-200)}},
               1},
              {"the mask chooses among its edges, a tie going to the lower",
               plane(0, 0x8005, -90) + plane(1, 0, -90),
               {},
-              {edge_push},
+              {push_through_edge},
               {{x, fixed(150)}, {z, fixed(-200)}},
               1},
              {"a plane of 0x8100 only on request",
@@ -173,13 +174,13 @@ TEST(PushOut, MovesThePointOutThroughTheEdgeItIsNearest) {
              {"it blocks when asked",
               plane(0, 0x810F, -90) + plane(1, 0x010F, -90) + Values{{a2, 0x100}},
               {},
-              {edge_push},
+              {push_through_edge},
               {{x, fixed(200)}},
               1},
              {"128 beyond still blocks, 129 not",
               plane(0, 0x8005, -71) + plane(1, 0x8002, -72),
               {},
-              {{edge_push, Record{planes + 48}}},
+              {{push_through_edge, Record{planes + 48}}},
               {{x, fixed(200)}, {z, 0}},
               1},
              {"less than the point's y no more",
@@ -191,7 +192,7 @@ TEST(PushOut, MovesThePointOutThroughTheEdgeItIsNearest) {
              {"mask 0 takes the greatest of the four",
               plane(0, 0x8000, -90) + plane(1, 0, -90) + at(-150, -200, 0),
               {},
-              {edge_push},
+              {push_through_edge},
               {{x, fixed(-200)}},
               1},
          });
@@ -202,18 +203,18 @@ TEST(PushOut, PushesOutOfASecondPlaneInItsSecondPass) {
     const Values two = push_targets + grid({0, 1, 0xFFFF}) + at(150, -200, 0) + plane(0, 0x8004, -95)
                        + plane(1, 0x8002, -95)
                        + Values{{Record{planes}.s16(0x10), {-200, -200, 300, -200, 300, 300, -200, 300}}};
-    play({"stage-f-01", push_out, {self + 0x2C, offsets, 0}, two, {edge_push, runs}},
+    play({"stage-f-01", push_out, {self + 0x2C, offsets, 0}, two, {push_through_edge, runs}},
          {
              {"x out of the second, z out of the first",
               {},
               {},
-              {{edge_push, Record{planes + 48}}, {edge_push, Record{planes}}},
+              {{push_through_edge, Record{planes + 48}}, {push_through_edge, Record{planes}}},
               {{x, fixed(200)}, {z, fixed(300)}},
               1},
              {"a second pass over an empty cell drops the first push",
               Values{{Record{planes + 48}.s16(0x24), 256 * 3}},
               {},
-              {edge_push},
+              {push_through_edge},
               {{x, fixed(150)}, {z, 0}},
               0},
          });
@@ -229,7 +230,7 @@ TEST(EdgePush, EachTargetTakesTheGreatestEdgeValueOfItsSet) {
     const Values edges{{mem.s32(0x8013FF48), {-40, -10, -30, -20}},
                        {Record{planes}.s16(0x20), {1, 0, 2, 0, 4, 0, 8, 0}},
                        {mem.s32(0x1F8001D0), 0x10000}};
-    play({"stage-f-01", edge_push, {planes, 0x1F8001C8}, push_targets + edges},
+    play({"stage-f-01", push_through_edge, {planes, 0x1F8001C8}, push_targets + edges},
          {
              choosing("{0}", 1, 0),
              choosing("{1}", 2, 1),
@@ -295,7 +296,8 @@ TEST(EdgePush, EachTargetTakesTheGreatestOfItsSetInEveryOrder) {
         }
     }
     const Values normals{{Record{planes}.s16(0x20), {1, 0, 16, 0, 256, 0, 4096, 0}}, {mem.s32(0x1F8001D0), 0x10000}};
-    play({"stage-f-01", edge_push, {planes, 0x1F8001C8}, push_targets + normals}, Rows{rows.data(), rows.size()});
+    play({"stage-f-01", push_through_edge, {planes, 0x1F8001C8}, push_targets + normals},
+         Rows{rows.data(), rows.size()});
 }
 
 }  // namespace

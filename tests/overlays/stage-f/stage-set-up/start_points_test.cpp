@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record actor{0x800E7E80}, follower{0x800E8008}, list = record(0), other = record(1);
-constexpr Address hook = 0x801128BC, first_row = 0x80112508, second_entry = 0x80112660, behind = 0x80112770,
-                  placement = 0x80113470;
-constexpr Address resident_80054198 = 0x80054198, resident_8006E3B0 = 0x8006E3B0, behind_main = 0x80113394;
+constexpr Address set_up_stage = 0x801128BC, set_up_at_first_row = 0x80112508, second_entry = 0x80112660,
+                  set_up_behind = 0x80112770, place_at_start_point = 0x80113470;
+constexpr Address resident_80054198 = 0x80054198, resident_8006E3B0 = 0x8006E3B0, place_beside_main_actor = 0x80113394;
 constexpr Place list_index = mem.u8(0x800BF817), progress_800BF816 = mem.u8(0x800BF816), selector = actor.u16(0x6A);
 constexpr Place point_x = mem.s16(0x1F8000D2), point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA);
 
@@ -25,7 +25,7 @@ TEST(Hook, PlacesTheActorAtRowOneOfItsSelector) {
                                   {mem.u32(0x1F800184), 9},
                                   {actor.u8(0x16B), 3},
                                   {actor.u32(0x2C), 0x1234}};
-    play({"stage-f-01", hook, {}, start},
+    play({"stage-f-01", set_up_stage, {}, start},
          {
              {"selector 0",
               {},
@@ -69,7 +69,7 @@ TEST(FirstRow, ByListIndex) {
                                   {mem.u16(0x80131DBC + 6 * 9), {41, 42, 43}},
                                   {point_x, 5}};
     const Values placed{{actor.s16(0x2E), 400}, {progress_800BF816, 1}, {follower.u8(2), 2}, {actor.u16(0x56), 0x40}};
-    play({"stage-f-01", first_row, {}, start},
+    play({"stage-f-01", set_up_at_first_row, {}, start},
          {
              {"a spot by bits 5-7",
               {{list_index, 10}, {selector, 0x20}},
@@ -108,7 +108,7 @@ TEST(FirstRow, ByListIndex) {
 
 TEST(FirstRow, ReadsListIndexWhereItsStepsDo) {
     const Values start = rows_of(list, 4) + Values{{list_index, 4}};
-    play({"stage-f-01", first_row, {}, start},
+    play({"stage-f-01", set_up_at_first_row, {}, start},
          {{.name = "the selector before the list, and list_index once to choose",
            .accesses = {save(s0), save(s1), save(s2), save(ra), load(list_index), load(selector),
                         load(mem.u32(0x80131D88 + 16)), etc, store(actor.u16(0x56)), load(list_index),
@@ -122,30 +122,31 @@ TEST(FirstRow, TheSecondEntryRunsTheLastSteps) {
 
 TEST(Behind, PlacesThePointAtOnce) {
     const Values start = rows_of(list, 3) + rows_of(other, 12) + Values{{list_index, 3}, {progress_800BF816, 1}};
-    play({"stage-f-01", behind, {}, start},
-         {
-             {"a heading beyond a turn",
-              {},
-              {resident_80054198, sets({actor.u16(0x56), 0x1100})},
-              {resident_80054198, {behind_main, follower, 0x100}, {resident_8006E3B0, follower, actor + 0x2C}},
-              {{follower.u16(0x52), 0x1900},
-               {follower.u8(2), 3},
-               {progress_800BF816, 0},
-               {actor.s16(0x2E), 100},
-               {actor.u8(5), 0x24}}},
-             {"list_index 12",
-              {list_index, 12},
-              {},
-              {{behind_main, follower, 0x10}, resident_8006E3B0},
-              {{actor.u8(5), 7}, {actor.u8(6), 14}, {actor.u16(0x7A), 0x10}}},
-         });
+    play({"stage-f-01", set_up_behind, {}, start}, {
+                                                       {"a heading beyond a turn",
+                                                        {},
+                                                        {resident_80054198, sets({actor.u16(0x56), 0x1100})},
+                                                        {resident_80054198,
+                                                         {place_beside_main_actor, follower, 0x100},
+                                                         {resident_8006E3B0, follower, actor + 0x2C}},
+                                                        {{follower.u16(0x52), 0x1900},
+                                                         {follower.u8(2), 3},
+                                                         {progress_800BF816, 0},
+                                                         {actor.s16(0x2E), 100},
+                                                         {actor.u8(5), 0x24}}},
+                                                       {"list_index 12",
+                                                        {list_index, 12},
+                                                        {},
+                                                        {{place_beside_main_actor, follower, 0x10}, resident_8006E3B0},
+                                                        {{actor.u8(5), 7}, {actor.u8(6), 14}, {actor.u16(0x7A), 0x10}}},
+                                                   });
 }
 
 TEST(Placement, AnyActorAtAGivenRow) {
     const Record placed = record(2);
     const Values start = rows_of(list, 0) + Values{{placed.u16(0x2C), 0xABCD}};
     play(
-        {"stage-f-01", placement, {placed, 0}, start},
+        {"stage-f-01", place_at_start_point, {placed, 0}, start},
         {
             {"row 0", {}, {}, {}, only({{placed.s16(0x2E), 0}, {placed.s16(0x36), 1000}}), 0},
             {"row 1",

@@ -4,14 +4,14 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), made = record(1);
-constexpr Address spawner = 0x80115334, set_up = 0x80115388;
+constexpr Address spawn_link_request_actor = 0x80115334, staged_set_up = 0x80115388;
 constexpr Address resident_actor_alloc_alt = 0x8007A980, resident_80070F00 = 0x80070F00, resident_80040D68 = 0x80040D68,
                   resident_8007101C = 0x8007101C, resident_80041098 = 0x80041098, resident_80070E60 = 0x80070E60,
                   resident_8004190C = 0x8004190C;
 constexpr Place sub_state = self.u8(6), status = self.u8(0x70), gate = mem.u8(0x800BF9D5);
 
 TEST(LinkRequestSpawner, InstallsTheLinkRequestBehaviour) {
-    play({"stage-f-01", spawner, {}, {}, {{resident_actor_alloc_alt, made}}},
+    play({"stage-f-01", spawn_link_request_actor, {}, {}, {{resident_actor_alloc_alt, made}}},
          {
              {.name = "made",
               .given = {made.u8(0x28), 0x05},
@@ -40,7 +40,7 @@ TEST(LinkRequestSpawner, StageICopyInstallsStageILinkRequestBehaviour) {
 
 TEST(StagedSetUp, TwoGatedSteps) {
     const Calls closing{{resident_80070E60, self}, {resident_8004190C, self}};
-    play({"stage-f-01 stage-f-02", set_up, {self}},
+    play({"stage-f-01 stage-f-02", staged_set_up, {self}},
          {
              {"waits for the gate", {gate, 2}, {}, closing, only()},
              {"gate closed at 0", {gate, 0}, {}, closing, only()},

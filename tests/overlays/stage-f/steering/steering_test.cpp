@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), pad{0x800ECF48};
-constexpr Address turnaround_step = 0x8010D0B4, simple_step = 0x8010D49C, reader = 0x8010DAB4,
+constexpr Address steer_with_turnaround = 0x8010D0B4, steer = 0x8010D49C, read_input_direction = 0x8010DAB4,
                   resident_angle_approach = 0x800776F8, resident_atan2 = 0x80085690;
 constexpr Place speed = self.s16(0x44), heading = self.u16(0x56), profile = self.u8(0x6D), count = self.s16(0x96),
                 direction = self.u8(0x147), steering = self.u8(0x149), level = self.s8(0x14B), limit = self.s16(0x15E),
@@ -26,7 +26,7 @@ Row expect(const char* name, const Values& given, const Values& holds) {
 TEST(SteeringWithTurnaround, TakesFiveQuartersOfTheProfile) {
     // Start 500, acceleration 100, limit 2500, brake 1000, slow-down above the limit 424.
     const Values ahead{{direction, 0}, {heading, 0}};
-    play({"stage-f-01", turnaround_step, {self}, profiles + Values{{speed, 1000}}},
+    play({"stage-f-01", steer_with_turnaround, {self}, profiles + Values{{speed, 1000}}},
          {
              {"no input brakes", {direction, 0x80}, {}, {}, only({{speed, 0}, {limit, 2500}, {steering, 2}})},
              {"and keeps the speed above 0",
@@ -76,7 +76,7 @@ TEST(SteeringWithTurnaround, TakesFiveQuartersOfTheProfile) {
 TEST(SteeringWithTurnaround, TurnsRoundWhenTheInputPointsBack) {
     // The input points to 0x800 while the actor heads for 0.
     const Values back{{direction, 0x40}, {heading, 0}};
-    play({"stage-f-01", turnaround_step, {self}, profiles + back},
+    play({"stage-f-01", steer_with_turnaround, {self}, profiles + back},
          {
              {"fast: starts",
               {speed, 2000},
@@ -112,7 +112,7 @@ TEST(SteeringWithTurnaround, TurnsRoundWhenTheInputPointsBack) {
 
 TEST(SimpleSteering, UsesTheProfileAsItIs) {
     const Values ahead{{direction, 0}, {heading, 0x100}};
-    play({"stage-f-01", simple_step, {self}, profiles + Values{{speed, 1000}}},
+    play({"stage-f-01", steer, {self}, profiles + Values{{speed, 1000}}},
          {
              {"no input brakes", {direction, 0x80}, {}, {}, only({{speed, 200}, {limit, 2000}})},
              {"to a stop",
@@ -149,7 +149,7 @@ TEST(InputDirection, ReadsTheButtonsOrTheAxes) {
     const auto pressed = [&](int bits, int angle) {
         return Row{.name = "buttons", .given = {buttons, bits}, .holds = only({{direction, angle}, {level, 3}})};
     };
-    play({"stage-f-01", reader, {self}, {{direction, 0x23}, {level, 7}}},
+    play({"stage-f-01", read_input_direction, {self}, {{direction, 0x23}, {level, 7}}},
          {
              pressed(0x20, 0x00),
              pressed(0x60, 0x10),

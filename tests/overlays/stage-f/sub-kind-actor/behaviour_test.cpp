@@ -4,13 +4,13 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), part = record(2);
-constexpr Address behaviour = 0x80116B88;
+constexpr Address sub_kind_actor_behaviour = 0x80116B88;
 constexpr Address resident_80051B70 = 0x80051B70, resident_80077B38 = 0x80077B38, resident_800517F8 = 0x800517F8,
                   resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624, resident_80074590 = 0x80074590,
                   resident_8007703C = 0x8007703C, resident_80077B5C = 0x80077B5C, resident_cos = 0x80083F50,
                   resident_sin = 0x80083E80;
-constexpr Address counter_driven_set_up = 0x80115A2C, three_parts = 0x80116538, follower_set_up = 0x80116634,
-                  counter_driven_update = 0x80115B7C, follower_update = 0x80116764, countdown_update = 0x80116A0C;
+constexpr Address set_up_counter_driven = 0x80115A2C, set_up_three_parts = 0x80116538, set_up_follower = 0x80116634,
+                  run_counter_driven_update = 0x80115B7C, run_follower = 0x80116764, run_countdown = 0x80116A0C;
 constexpr Place call_flag = self.u8(1), variant = self.u8(3), life = self.u8(4), sub_state = self.u8(5),
                 step = self.u8(6), heading = self.u16(0x56);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), step_number = mem.u8(0x800BF817), progress = mem.u8(0x800BFA2C),
@@ -28,7 +28,10 @@ Values update(int kind) { return {{call_flag, 0}, {life, 1}, {variant, kind}, {s
 
 TEST(SubKindActor, StatesAndSetUps) {
     const Values set_up_fields{{self.u8(0x0B), 16}, {self.u16(0x5C), 0}, {self.u16(0x5A), 0}, {self.u8(0x47), 0}};
-    play({"stage-f-01", behaviour, {self}, tables + Values{{resource, 0x80190000}} + fill(self, 0x60, 0xEE)},
+    play({"stage-f-01",
+          sub_kind_actor_behaviour,
+          {self},
+          tables + Values{{resource, 0x80190000}} + fill(self, 0x60, 0xEE)},
          {
              // The sub-kind that was tested stays in v0.
              {"no variant", set_up(0), {}, {}, only({life, 1}), 0},
@@ -43,7 +46,7 @@ TEST(SubKindActor, StatesAndSetUps) {
               {{resident_80051B70, self, 12, 20, with({{life, 1}, {v0, 10}})}},
               only({{life, 1}, {step, 0}, {heading, 0xFC00}})},
              {"a sweep that is past", set_up(1) + Values{{progress, 3}}, {}, {resident_80051B70}, {step, 10}},
-             {"the counter-driven variant", set_up(2), {}, {{counter_driven_set_up, self}}, only({life, 1})},
+             {"the counter-driven variant", set_up(2), {}, {{set_up_counter_driven, self}}, only({life, 1})},
              {"the fixed resource set-up",
               set_up(3),
               {},
@@ -56,12 +59,12 @@ TEST(SubKindActor, StatesAndSetUps) {
                             {self.u16(0x36), 6850},
                             {self.u8(0x0D), 0},
                             {self.u8(0x08), 0}})},
-             {"three parts", set_up(4), {}, {{three_parts, self}}},
+             {"three parts", set_up(4), {}, {{set_up_three_parts, self}}},
              {"resident_80051B70 with 12 and 55",
               set_up(5),
               {},
               {{resident_80051B70, self, 12, 55}, {resident_800517F8, self}}},
-             {"the follower", set_up(6), {}, {{follower_set_up, self}}},
+             {"the follower", set_up(6), {}, {{set_up_follower, self}}},
              {"the resource set-up of entry 13",
               set_up(7),
               {},
@@ -89,7 +92,7 @@ TEST(SubKindActor, StatesAndSetUps) {
 
 TEST(SubKindActor, Updates) {
     const Values sweeping = update(1) + Values{{progress_800BF816, 1}, {step_number, 6}};
-    play({"stage-f-01", behaviour, {self}, tables + fill(self, 0x60, 0xEE)},
+    play({"stage-f-01", sub_kind_actor_behaviour, {self}, tables + fill(self, 0x60, 0xEE)},
          {
              // The entry byte that the sweep waits for is left in v0 on both ways out.
              {"a sweep at another entry byte", update(1) + Values{{step_number, 6}}, {}, {}, only(), 6},
@@ -111,7 +114,7 @@ TEST(SubKindActor, Updates) {
               {resident_8007703C, {resident_800517F8, self}},
               only({{heading, 0xF600}, {progress, 2}, {step, 2}})},
              {"a sweep that is over", sweeping + Values{{step, 2}}, {}, {resident_8007703C}, only()},
-             {"the counter-driven variant", update(2), {}, {{counter_driven_update, self}}, only()},
+             {"the counter-driven variant", update(2), {}, {{run_counter_driven_update, self}}, only()},
              {"an ending resource variant", update(3), {}, {}, only({life, 3})},
              {"a resource variant at its entry byte",
               update(3) + Values{{progress_800BF816, 1}},
@@ -127,8 +130,8 @@ TEST(SubKindActor, Updates) {
               only({call_flag, 1})},
              {"sub-state 2", update(4) + Values{{sub_state, 2}}, {}, {}, only()},
              {"a view test alone", update(5), {}, {{resident_8007778C, self}}, only()},
-             {"the follower", update(6), {}, {{follower_update, self}}},
-             {"the countdown", update(7), {}, {{countdown_update, self}}},
+             {"the follower", update(6), {}, {{run_follower, self}}},
+             {"the countdown", update(7), {}, {{run_countdown, self}}},
              {"a flag-and-call variant that ends", update(9), {}, {}, only({life, 3})},
              {"a flag-and-call variant",
               update(9) + Values{{progress_800BF816, 1}},
@@ -146,7 +149,7 @@ TEST(SubKindActor, PlacementAheadOfTheParent) {
     const Values start =
         update(8) + Values{{self.u32(0x10), parent}, {parent.u32(0xC0), part}, {parent.u16(0x56), 0x0123},
                            {part.u16(0x2C), 1000},   {part.u16(0x30), 0xFF00}, {part.u16(0x34), 3000}};
-    play({"stage-f-01", behaviour, {self}, tables + start},
+    play({"stage-f-01", sub_kind_actor_behaviour, {self}, tables + start},
          {
              {"along x",
               {},

@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), first = record(2), second = record(3), third = record(4);
-constexpr Address update = 0x80115B7C;
+constexpr Address run_counter_driven_update = 0x80115B7C;
 constexpr Address resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8003116C = 0x8003116C,
-                  resident_80027144 = 0x80027144, resident_rand = 0x8009A450, successor = 0x8012B44C;
+                  resident_80027144 = 0x80027144, resident_rand = 0x8009A450, spawn_two_variant_actor = 0x8012B44C;
 constexpr Place call_flag = self.u8(1), life = self.u8(4), sub_state = self.u8(5), phase = self.u8(6),
                 count = parent.s16(0x40), progress_800BFA29 = mem.u8(0x800BFA29), parent_word = mem.u32(0x800BF860),
                 jitter_x = mem.u16(0x800E8042), jitter_y = mem.u16(0x800E8046), jitter_z = mem.u16(0x800E804A),
@@ -33,7 +33,7 @@ const Calls jittered{resident_rand, resident_rand, resident_rand};
 Values at(int value, int phase_value = 9) { return {{count, value}, {phase, phase_value}}; }
 
 TEST(CounterDrivenUpdate, WaitsAndArms) {
-    play({"stage-f-01", update, {self}, {{parent_word, parent}}},
+    play({"stage-f-01", run_counter_driven_update, {self}, {{parent_word, parent}}},
          {
              // The flag's test leaves it in v0, over the view test's answer.
              {"waiting", {}, {{resident_8007778C, 7}}, {{resident_8007778C, self}}, only(), 0},
@@ -48,7 +48,7 @@ TEST(CounterDrivenUpdate, WaitsAndArms) {
 }
 
 TEST(CounterDrivenUpdate, EventsOfFixedCounts) {
-    play({"stage-f-01", update, {self}, running},
+    play({"stage-f-01", run_counter_driven_update, {self}, running},
          {
              {"no event, no jitter step", at(19), {}, {{resident_800517F8, self}}, only({call_flag, 1})},
              {"nor above the range", at(406), {}, {resident_800517F8}, only({call_flag, 1})},
@@ -111,7 +111,7 @@ TEST(CounterDrivenUpdate, EventsOfFixedCounts) {
 }
 
 TEST(CounterDrivenUpdate, Phases) {
-    play({"stage-f-01", update, {self}, running + Values{{count, 100}}, {{resident_rand, 0}}},
+    play({"stage-f-01", run_counter_driven_update, {self}, running + Values{{count, 100}}, {{resident_rand, 0}}},
          {
              {"at rest at home",
               {phase, 0},
@@ -153,9 +153,9 @@ TEST(CounterDrivenUpdate, Phases) {
              {"no successor yet",
               {{phase, 4}, {self.u8(8), 3}},
               {},
-              jittered + Calls{successor, resident_800517F8},
+              jittered + Calls{spawn_two_variant_actor, resident_800517F8},
               {{self.u8(8), 0}, {life, 0}, {phase, 4}}},
-             {"the successor", {phase, 4}, {successor, self + 0x800}, {etc}, {life, 3}},
+             {"the successor", {phase, 4}, {spawn_two_variant_actor, self + 0x800}, {etc}, {life, 3}},
              {"a phase that the host runs",
               {{phase, 2}, {mem.u32(0x80109584), 0x80190000}},
               {},

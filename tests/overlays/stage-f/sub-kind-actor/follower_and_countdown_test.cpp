@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), part = record(2), linked = record(3), second = record(4),
                  record_D0 = record(5), record_DC = record(6);
-constexpr Address follower = 0x80116764, countdown = 0x80116A0C;
+constexpr Address run_follower = 0x80116764, run_countdown = 0x80116A0C;
 constexpr Address resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_cos = 0x80083F50,
                   resident_sin = 0x80083E80, resident_8004BD64 = 0x8004BD64, resident_80074590 = 0x80074590,
                   resident_8003116C = 0x8003116C;
@@ -21,7 +21,7 @@ const Values family{{self.u32(0x10), parent},   {self.u32(0xC4), second}, {paren
 TEST(Follower, PlacesItselfByItsMode) {
     const Values linked_records{
         {main_actor.u32(0xD0), record_D0}, {main_actor.u32(0xDC), record_DC}, {main_actor.u16(0x56), 0x345}};
-    play({"stage-f-01", follower, {self}, family + linked_records},
+    play({"stage-f-01", run_follower, {self}, family + linked_records},
          {
              {"ahead of the parent",
               {},
@@ -69,7 +69,7 @@ TEST(Countdown, WaitsMovesAndSignals) {
                                   {main_actor.u32(0xD0), record_D0},
                                   {main_actor.u32(0xDC), record_DC},
                                   {y, 100}};
-    play({"stage-f-01", countdown, {self}, start},
+    play({"stage-f-01", run_countdown, {self}, start},
          {
              {"the first frame", {}, {}, {}, only({{timer, 11}, {sub_state, 1}})},
              {"the wait", {{sub_state, 1}, {timer, 5}}, {}, {}, only({timer, 4})},

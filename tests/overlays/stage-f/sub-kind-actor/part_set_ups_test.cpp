@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2), third = record(3);
-constexpr Address counter_driven = 0x80115A2C, three_parts = 0x80116538, follower = 0x80116634;
+constexpr Address set_up_counter_driven = 0x80115A2C, set_up_three_parts = 0x80116538, set_up_follower = 0x80116634;
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04;
 constexpr Place count = self.u8(8), held = self.u8(9), life = self.u8(4), pool = mem.s16(0x800ED098),
                 progress = mem.u8(0x800BF8DC);
@@ -21,7 +21,7 @@ Values placed(Record part, int parent, int x, int y, int z) {
 
 TEST(PartSetUps, TooFewPartsEndTheActor) {
     const Values start{{pool, 2}, {life, 1}, {held, 0x77}};
-    for (const Address set_up : {counter_driven, three_parts}) {
+    for (const Address set_up : {set_up_counter_driven, set_up_three_parts}) {
         play({"stage-f-01", set_up, {self}, start},
              {
                  // The comparison stays in v0 and the end state in v1.
@@ -29,7 +29,7 @@ TEST(PartSetUps, TooFewPartsEndTheActor) {
                  {"a negative count", {pool, -1}, {}, {}, only({{count, 3}, {life, 3}, {v1, 3}}), 1},
              });
     }
-    play({"stage-f-01", follower, {self}, start},
+    play({"stage-f-01", set_up_follower, {self}, start},
          {
              {"two are enough for the follower",
               {},
@@ -43,7 +43,7 @@ TEST(PartSetUps, TooFewPartsEndTheActor) {
 TEST(PartSetUps, TakeAndPlaceTheirParts) {
     const Values start =
         layouts + fill(self, 0xCC, 0xEE) + Values{{pool, 3}, {life, 1}, {self.u16(0x2E), {10, 0, 20, 0, 30}}};
-    play({"stage-f-01", counter_driven, {self}, start, parts},
+    play({"stage-f-01", set_up_counter_driven, {self}, start, parts},
          {
              {"the counter-driven variant",
               {},
@@ -71,7 +71,7 @@ TEST(PartSetUps, TakeAndPlaceTheirParts) {
                resident_80051B04},
               placed(third, 1, 7, 8, 9) + Values{{life, 3}, {self.u16(0x4E), {0xEEEE, 0xEEEE, 0xEEEE}}}},
          });
-    play({"stage-f-01", three_parts, {self}, start + fill(first, 0x40, 0xEE), parts},
+    play({"stage-f-01", set_up_three_parts, {self}, start + fill(first, 0x40, 0xEE), parts},
          {
              {"three parts on the actor",
               {},
@@ -92,7 +92,7 @@ TEST(PartSetUps, TakeAndPlaceTheirParts) {
                            {self.u8(0xBF), 0},
                            {self.u8(0x0B), 0xEE}}},
          });
-    play({"stage-f-01", follower, {self}, start, parts},
+    play({"stage-f-01", set_up_follower, {self}, start, parts},
          {
              {"the follower",
               {},

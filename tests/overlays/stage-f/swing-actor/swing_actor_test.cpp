@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), p0 = record(1), p1 = record(2), p2 = record(3), p3 = record(4);
-constexpr Address dispatch = 0x8011D2D8, set_up = 0x8011CF1C, swing = 0x8011D10C;
+constexpr Address dispatch = 0x8011D2D8, set_up = 0x8011CF1C, swing_frame = 0x8011D10C;
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590,
                   resident_cos = 0x80083F50, resident_rand = 0x8009A450, resident_800779D0 = 0x800779D0,
                   resident_800517F8 = 0x800517F8, resident_800781E0 = 0x800781E0, resident_8007A624 = 0x8007A624;
@@ -62,7 +62,7 @@ TEST(SwingActor, SetsUpFoldedOrFlatByProgressByte9D6) {
 }
 
 TEST(SwingActor, SwingsAtStep12) {
-    play({"stage-f-01", swing, {self}, linked + angles(1024, 0xF800, 2048, 0xF800)},
+    play({"stage-f-01", swing_frame, {self}, linked + angles(1024, 0xF800, 2048, 0xF800)},
          {
              {"waits for step 12", {{sub_state, 0}, {progress_9D6, 11}}, {}, services, only()},
              {"step 12 starts the swing, parts still folded",
@@ -89,7 +89,7 @@ TEST(SwingActor, SwingsAtStep12) {
 }
 
 TEST(SwingActor, ShakesAndWrites13) {
-    play({"stage-f-01", swing, {self}, linked + Values{{sub_state, 2}, {progress_9D6, 12}}},
+    play({"stage-f-01", swing_frame, {self}, linked + Values{{sub_state, 2}, {progress_9D6, 12}}},
          {
              {"a shake frame",
               {shake, 0},
@@ -119,19 +119,19 @@ TEST(SwingActor, DrawsItsPartsNearWhileItsRunGateIsSet) {
     const Values far{{p0.u8(0x3F), 0}, {p1.u8(0x3F), 0}, {p2.u8(0x3F), 0}, {p3.u8(0x3F), 0}};
     play({"stage-f-01", dispatch, {self}, setting + near},
          {
-             {"close", {}, {resident_800781E0, 999}, {{swing, self}, {resident_800781E0, 60, -80}}, only(near)},
+             {"close", {}, {resident_800781E0, 999}, {{swing_frame, self}, {resident_800781E0, 60, -80}}, only(near)},
              // The reference point is read whole before the actor's halves.
              {.name = "the reference before the actor",
               .given = {},
               .accesses = {etc, load(mem.s16(0x1F800160)), load(mem.s16(0x1F800164)), load(self.s16(0x2E)),
                            load(self.s16(0x36)), resident_800781E0, etc}},
-             {"exactly the range is far", {}, {resident_800781E0, 1000}, {swing, resident_800781E0}, only(far)},
-             {"a negative answer is far", {}, {resident_800781E0, -1}, {swing, resident_800781E0}, only(far)},
-             {"the run gate clear: untouched", {run_gate, 0}, {}, {{swing, self}}, only()},
+             {"exactly the range is far", {}, {resident_800781E0, 1000}, {swing_frame, resident_800781E0}, only(far)},
+             {"a negative answer is far", {}, {resident_800781E0, -1}, {swing_frame, resident_800781E0}, only(far)},
+             {"the run gate clear: untouched", {run_gate, 0}, {}, {{swing_frame, self}}, only()},
              {"the count bounds the pass",
               {count, 2},
               {resident_800781E0, 2000},
-              {swing, resident_800781E0},
+              {swing_frame, resident_800781E0},
               only({{p0.u8(0x3F), 0}, {p1.u8(0x3F), 0}})},
          });
     play({"stage-f-01", dispatch, {self}, setting},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), child = record(1), report = record(2), main = Record{0x800E7E80};
-constexpr Address resident_80041718 = 0x80041718, spawn = 0x8012C770, resident_80041A1C = 0x80041A1C,
+constexpr Address resident_80041718 = 0x80041718, spawn_carried_prop = 0x8012C770, resident_80041A1C = 0x80041A1C,
                   resident_8002AE0C = 0x8002AE0C;
 constexpr Place child_word = self.u32(0x14), step = self.u8(0x78);
 
@@ -13,11 +13,11 @@ TEST(TableSteps, ChildSteps) {
          {
              {"made",
               {},
-              {spawn, child},
-              {{resident_80041718, self, 40, 8}, {spawn, self, 1}},
+              {spawn_carried_prop, child},
+              {{resident_80041718, self, 40, 8}, {spawn_carried_prop, self, 1}},
               only({child_word, child}),
               1},
-             {"none made", {child_word, 5}, {}, {resident_80041718, spawn}, only({child_word, 0}), 1},
+             {"none made", {child_word, 5}, {}, {resident_80041718, spawn_carried_prop}, only({child_word, 0}), 1},
          });
     play({"stage-f-01", 0x80125B20, {self}, {{child_word, child}, {child.u8(0x5E), 3}}},
          {

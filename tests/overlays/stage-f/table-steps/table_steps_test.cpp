@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address resident_800312D4 = 0x800312D4, resident_8003116C = 0x8003116C, resident_8007ADDC = 0x8007ADDC,
-                  resident_800519E0 = 0x800519E0, resident_80074590 = 0x80074590, spawn_variant = 0x801173A8,
+                  resident_800519E0 = 0x800519E0, resident_80074590 = 0x80074590, spawn_lone_variant = 0x801173A8,
                   resident_8004D604 = 0x8004D604;
 constexpr Place countdown = self.u16(0x40), call_countdown = self.u16(0x42), progress = self.u8(0x5E),
                 phase = self.u8(0x78), mark = self.u8(0xBF), flags_0B = self.u8(0x0B), choice = mem.u8(0x800BFB05),
@@ -105,14 +105,14 @@ TEST(TableSteps, SpawnsACompanionAndCounts) {
     play({"stage-f-01", 0x8011EED4, {self}, {}}, {
                                                      {"counts",
                                                       {count, 4},
-                                                      {spawn_variant, record(1)},
-                                                      {{spawn_variant, self}, {resident_8004D604, 54, 1}},
+                                                      {spawn_lone_variant, record(1)},
+                                                      {{spawn_lone_variant, self}, {resident_8004D604, 54, 1}},
                                                       only({count, 5}),
                                                       1},
                                                      {"also when the spawn fails, and wraps",
                                                       {count, 255},
-                                                      {spawn_variant, 0},
-                                                      {spawn_variant, resident_8004D604},
+                                                      {spawn_lone_variant, 0},
+                                                      {spawn_lone_variant, resident_8004D604},
                                                       only({count, 0}),
                                                       1},
                                                  });

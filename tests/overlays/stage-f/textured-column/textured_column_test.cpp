@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address dispatcher = 0x8011B030, set_up = 0x8011AE24, heading_only = 0x8011B0E0, drawer = 0x8011AB3C;
+constexpr Address column_actor = 0x8011B030, set_up = 0x8011AE24, heading_then_800517F8 = 0x8011B0E0,
+                  draw_column = 0x8011AB3C;
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_800517F8 = 0x800517F8, resident_80077EBC = 0x80077EBC,
                   resident_8007A624 = 0x8007A624, resident_8003B320 = 0x8003B320;
 constexpr Place state = self.u8(4), stack_count = mem.s16(0x800ED098), scratchpad_angle = mem.u16(0x1F8000F2);
@@ -88,7 +89,7 @@ TEST(TexturedColumn, ClearsTheFieldsThatItOwns) {
 }
 
 TEST(TexturedColumn, Dispatcher) {
-    play({"stage-f-01", dispatcher, {self}, {{scratchpad_angle, 0x100}, {self.u8(0x2B), 4}}},
+    play({"stage-f-01", column_actor, {self}, {{scratchpad_angle, 0x100}, {self.u8(0x2B), 4}}},
          {
              {"set-up", {}, {}, {{set_up, self}}, only()},
              {"built",
@@ -104,7 +105,7 @@ TEST(TexturedColumn, Dispatcher) {
 }
 
 TEST(TexturedColumn, TakesTheHeadingFromTheAngleForAnOutsideCaller) {
-    play({"stage-f-01", heading_only, {self}, {{scratchpad_angle, 2}, {state, 0}}},
+    play({"stage-f-01", heading_then_800517F8, {self}, {{scratchpad_angle, 2}, {state, 0}}},
          {{"heading only", {}, {}, {{resident_800517F8, self}}, only({self.u16(0x56), 0xFFFE})}});
 }
 
@@ -118,7 +119,7 @@ const Values column{
 TEST(TexturedColumn, DrawsACapThenSegments) {
     Machine machine("stage-f-01");
     machine.given(column);
-    machine.call(drawer, self);
+    machine.call(draw_column, self);
     ASSERT_EQ(machine.count(resident_8003B320), 8);  // 300 is 3 segments of 80, four more and the cap
     EXPECT_THAT(machine, Called({{resident_8003B320, 0x1F800000, 0x1F800028, 0,
                                   with({{command, 0x2D},
@@ -162,13 +163,13 @@ TEST(TexturedColumn, SegmentsFollowTheHeight) {
     for (const Case& c : {Case{0, 5}, Case{79, 5}, Case{80, 6}, Case{100, 6}, Case{300, 8}, Case{0xFFB0, 823}}) {
         Machine machine("stage-f-01");
         machine.given(column + Values{{part.u16(0x3A), c.height}});
-        machine.call(drawer, self);
+        machine.call(draw_column, self);
         EXPECT_EQ(machine.count(resident_8003B320), c.quads) << c.height;
     }
 }
 
 TEST(TexturedColumn, HalfWidthRoundsTowardZeroAndRowsWrap) {
-    play({"stage-f-01", drawer, {self}, column + Values{{part.u16(0x3A), 32767}}},
+    play({"stage-f-01", draw_column, {self}, column + Values{{part.u16(0x3A), 32767}}},
          {
              {"width 81",
               {self.u16(0x6C), 81},

@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address scripted = 0x80120344, last = 0x801207AC;
+constexpr Address scripted = 0x80120344, last_phase = 0x801207AC;
 constexpr Address resident_80041718 = 0x80041718, resident_8007778C = 0x8007778C, wide_choice = 0x80130D80,
-                  gate = 0x80130CF8, resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C,
+                  wide_test = 0x80130CF8, resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C,
                   resident_80041438 = 0x80041438, resident_8006CBD0 = 0x8006CBD0, resident_8006CBA8 = 0x8006CBA8,
                   resident_8006CC1C = 0x8006CC1C, resident_8006CDCC = 0x8006CDCC, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C;
@@ -149,7 +149,7 @@ TEST(ThreePhaseEventActor, ScriptedEvent) {
 }
 
 TEST(ThreePhaseEventActor, LastPhase) {
-    play({"stage-f-01", last, {self}, at_entry_byte_7 + Values{{sub_state, 1}, {event, 3}}},
+    play({"stage-f-01", last_phase, {self}, at_entry_byte_7 + Values{{sub_state, 1}, {event, 3}}},
          {
              {"placed; the waiting starts next frame",
               {sub_state, 0},
@@ -170,12 +170,12 @@ TEST(ThreePhaseEventActor, LastPhase) {
              {"the gate query answers 0",
               {},
               {resident_8007778C, 1},
-              Calls{resident_8007778C, {wide_choice, 1}, gate, {resident_80040D68, self, 0x8013F730}} + closing,
+              Calls{resident_8007778C, {wide_choice, 1}, wide_test, {resident_80040D68, self, 0x8013F730}} + closing,
               only({{sub_state, 2}, {step, 0}, {status, 2}})},
              {"the gate query answers nonzero",
               {},
-              {{resident_8007778C, 1}, {gate, 1}},
-              Calls{resident_8007778C, wide_choice, gate, {resident_80040D68, self, 0x800A3D18}} + closing,
+              {{resident_8007778C, 1}, {wide_test, 1}},
+              Calls{resident_8007778C, wide_choice, wide_test, {resident_80040D68, self, 0x800A3D18}} + closing,
               only({{sub_state, 3}, {step, 0}, {status, 2}})},
              {"the plain sequence ends",
               {{sub_state, 2}, {status, 0xFF}},

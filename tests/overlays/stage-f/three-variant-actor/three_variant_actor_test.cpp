@@ -4,13 +4,13 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), child = record(1);
-constexpr Address dispatcher = 0x80122D04, first_roaming = 0x801225EC, waiting = 0x80122874,
-                  unchanging_roaming = 0x80122ABC;
+constexpr Address three_variant_actor = 0x80122D04, roaming_variant = 0x801225EC, waiting_variant = 0x80122874,
+                  unchanging_roaming_variant = 0x80122ABC;
 constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
                   resident_80041768 = 0x80041768, resident_8007778C = 0x8007778C, resident_80077E7C = 0x80077E7C,
                   resident_80041098 = 0x80041098, resident_80041438 = 0x80041438, resident_8004190C = 0x8004190C,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, resident_80040D68 = 0x80040D68,
-                  gate = 0x80130CF8, wide_choice = 0x80130D80, spawn = 0x8012C104, resident_rand = 0x8009A450,
+                  wide_test = 0x80130CF8, wide_choice = 0x80130D80, spawn = 0x8012C104, resident_rand = 0x8009A450,
                   resident_cos = 0x80083F50, resident_sin = 0x80083E80, resident_80041A1C = 0x80041A1C,
                   resident_8002AE0C = 0x8002AE0C;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
@@ -22,7 +22,7 @@ TEST(ThreeVariantActor, Dispatcher) {
     const Calls set_up = {{resident_object_set_state_table, self, 0x8014005C, 0x800A3D18},
                           {resident_80041718, self, 23, 0, with({self.u8(0x7B), 23})}};
     const Values cleared = {{self.u8(0x7B), 23}, {self.u16(0x54), {0, 0, 0}}, {state, 1}};
-    play({"stage-f-01", dispatcher, {self}, {fill(self + 0x54, 6, 0xEE), {self.u8(0), 7}, {variant, 9}}},
+    play({"stage-f-01", three_variant_actor, {self}, {fill(self + 0x54, 6, 0xEE), {self.u8(0), 7}, {variant, 9}}},
          {
              {"bit 0x80 of 0x800BFE56",
               {{variant_2_bit, 0x80}, {waiting_progress, 1}},
@@ -31,16 +31,16 @@ TEST(ThreeVariantActor, Dispatcher) {
               only(cleared + Values{{self.u8(0), 3}, {variant, 2}})},
              {"roaming", {}, {}, set_up, only(cleared + Values{{self.u8(0), 3}, {variant, 0}})},
              {"waiting keeps byte 0", {waiting_progress, 4}, {}, set_up, only(cleared + Values{{variant, 1}})},
-             {"roaming frame", {{state, 1}, {variant, 0}, {event, 3}}, {}, {{first_roaming, self}}, only({event, 0})},
+             {"roaming frame", {{state, 1}, {variant, 0}, {event, 3}}, {}, {{roaming_variant, self}}, only({event, 0})},
              {"waiting frame",
               {{state, 1}, {variant, 1}, {self.u8(1), 1}},
               {},
-              {{waiting, self}, {resident_800518FC, self}},
+              {{waiting_variant, self}, {resident_800518FC, self}},
               only({event, 0})},
              {"variant_2_bit roaming frame",
               {{state, 1}, {variant, 2}},
               {},
-              {{unchanging_roaming, self}},
+              {{unchanging_roaming_variant, self}},
               only({event, 0})},
              {"no variant", {{state, 1}, {variant, 3}, {event, 3}}, {}, {}, only({event, 0})},
              {"idle", {state, 2}, {}, {}, only()},
@@ -50,7 +50,7 @@ TEST(ThreeVariantActor, Dispatcher) {
 }
 
 TEST(ThreeVariantActor, RoamingGivesWayToWaiting) {
-    play({"stage-f-01", first_roaming, {self}, {{waiting_progress, 1}, {flag_byte, 0x01}, {sub_state, 3}, {step, 2}}},
+    play({"stage-f-01", roaming_variant, {self}, {{waiting_progress, 1}, {flag_byte, 0x01}, {sub_state, 3}, {step, 2}}},
          {{"",
            {},
            {},
@@ -171,11 +171,11 @@ Rows roaming_rows(Address table, s32 y, s32 child_mode, Address first_case) {
 }
 
 TEST(ThreeVariantActor, LowRoaming) {
-    play({"stage-f-01", first_roaming, {self}}, roaming_rows(0x80109978, -2864, 1, 0x8012268C));
+    play({"stage-f-01", roaming_variant, {self}}, roaming_rows(0x80109978, -2864, 1, 0x8012268C));
 }
 
 TEST(ThreeVariantActor, RaisedRoaming) {
-    play({"stage-f-01", unchanging_roaming, {self}, {{waiting_progress, 1}}},
+    play({"stage-f-01", unchanging_roaming_variant, {self}, {{waiting_progress, 1}}},
          roaming_rows(0x80109990, -2905, 3, 0x80122B1C));
 }
 
@@ -183,12 +183,12 @@ TEST(ThreeVariantActor, Waiting) {
     const Calls closing_a = {{resident_80041098, self}, {resident_8004190C, self}},
                 closing_b = {{resident_8004190C, self}};
     const Values in_room = {{mem.u8(0x800BF816), 1}, {mem.u8(0x800BF817), 6}};
-    play({"stage-f-01", waiting, {self}, in_room + Values{{step, 7}}},
+    play({"stage-f-01", waiting_variant, {self}, in_room + Values{{step, 7}}},
          {
              {"placed with bit 0x80 set, then triggered",
               {{variant_2_bit, 0x80}, {event, 3}},
               {resident_8007778C, 1},
-              {resident_8007778C, {wide_choice, 1}, gate, {resident_80040D68, self, 0x8013F730}, closing_b},
+              {resident_8007778C, {wide_choice, 1}, wide_test, {resident_80040D68, self, 0x8013F730}, closing_b},
               only({{self.u16(0x56), 3072},
                     {self.u16(0x2E), 3244},
                     {self.u16(0x36), 5318},
@@ -214,8 +214,8 @@ TEST(ThreeVariantActor, Waiting) {
               only()},
              {"gate open",
               {{sub_state, 1}, {event, 3}},
-              {{resident_8007778C, 1}, {gate, 1}},
-              {resident_8007778C, wide_choice, gate, {resident_80040D68, self, 0x800A3D18}, closing_b},
+              {{resident_8007778C, 1}, {wide_test, 1}},
+              {resident_8007778C, wide_choice, wide_test, {resident_80040D68, self, 0x800A3D18}, closing_b},
               only({{sub_state, 3}, {step, 0}, {status, 2}})},
              {"the first sequence ends",
               {{sub_state, 2}, {step, 0}, {status, 255}},

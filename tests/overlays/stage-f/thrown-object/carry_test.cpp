@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), linked_record = record(2), object = record(3);
-constexpr Address dispatcher = 0x8012BE08, spawner = 0x8012C104, resident_actor_alloc = 0x80072DDC;
+constexpr Address thrown_object_behaviour = 0x8012BE08, spawner = 0x8012C104, resident_actor_alloc = 0x80072DDC;
 constexpr Address resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C, probe_ahead = 0x80130EBC,
-                  flight = 0x8012B49C;
+                  swing_and_fly = 0x8012B49C;
 constexpr Address resident_80077EFC = 0x80077EFC, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 constexpr Place main_state = self.u8(4), mode = self.u8(0x5E), run_gate = self.u8(1);
 constexpr Place frozen = mem.u8(0x800BF816), release_bits = mem.u8(0x800BFA45), set_down = mem.u8(0x800BF8D8);
@@ -15,7 +15,7 @@ TEST(ThrownObject, SetsUpByVariant) {
     const Values set_up_stores = {{self.u8(0xD), 0},     {self.u8(0xB), 0},     {self.u16(0x80), 100},
                                   {self.u16(0x82), 200}, {self.u16(0x84), 100}, {self.u16(0x86), 200},
                                   {self.u16(0x58), 0},   {self.u16(0x56), 0},   {self.u16(0x54), 0}};
-    play({"stage-f-01", dispatcher, {self}, fill(self, 0x100, 0xEE) + Values{{main_state, 0}}},
+    play({"stage-f-01", thrown_object_behaviour, {self}, fill(self, 0x100, 0xEE) + Values{{main_state, 0}}},
          {
              {"variant 0 rests",
               {self.u8(3), 0},
@@ -41,7 +41,7 @@ TEST(ThrownObject, SetsUpByVariant) {
 }
 
 TEST(ThrownObject, WaitsWhileTheStageIsFrozen) {
-    play({"stage-f-01", dispatcher, {self}, {{main_state, 1}, {frozen, 1}, {run_gate, 1}}},
+    play({"stage-f-01", thrown_object_behaviour, {self}, {{main_state, 1}, {frozen, 1}, {run_gate, 1}}},
          {
              {"carried high, it does nothing", {mode, 3}, {}, {}, only()},
              {"released", {{mode, 0}, {release_bits, 0xFF}}, {}, {}, only({main_state, 3})},
@@ -67,10 +67,10 @@ TEST(ThrownObject, RunsItsMode) {
                             {parent.s16(0x44), -0x100},
                             {parent.u16(0x56), 0x345},
                             {linked_record.u16(0xC), 0x20}};
-    play({"stage-f-01", dispatcher, {self}, carried},
+    play({"stage-f-01", thrown_object_behaviour, {self}, carried},
          {
              {"resting", {{mode, 1}, {run_gate, 0}}, {}, {{resident_8007778C, self}, {probe_ahead, self}}, only()},
-             {"thrown", {{mode, 2}, {run_gate, 1}}, {}, {{flight, self}, {resident_800517F8, self}}, only()},
+             {"thrown", {{mode, 2}, {run_gate, 1}}, {}, {{swing_and_fly, self}, {resident_800517F8, self}}, only()},
              {"carried low, the parent's place 204 higher and its speed turning the linked record back",
               {{mode, 0}, {parent.u8(1), 1}},
               {},
@@ -121,7 +121,7 @@ TEST(ThrownObject, RunsItsMode) {
 }
 
 TEST(ThrownObject, IdlesAndIsReleased) {
-    play({"stage-f-01", dispatcher, {self}},
+    play({"stage-f-01", thrown_object_behaviour, {self}},
          {
              {"idle", {main_state, 2}, {}, {}, only()},
              {"another state", {main_state, 7}, {}, {}, only()},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), linked_record = record(2), swing_link = record(3);
-constexpr Address flight = 0x8012B49C, resident_8007778C = 0x8007778C, resident_80077EFC = 0x80077EFC,
+constexpr Address swing_and_fly = 0x8012B49C, resident_8007778C = 0x8007778C, resident_80077EFC = 0x80077EFC,
                   resident_8006CBA8 = 0x8006CBA8;
 constexpr Address resident_80074590 = 0x80074590, resident_80042354 = 0x80042354, resident_8006E1C0 = 0x8006E1C0,
                   resident_8006E1E4 = 0x8006E1E4, resident_80042310 = 0x80042310;
@@ -26,7 +26,7 @@ TEST(ThrownObjectFlight, SwingsOnTheArmUntilTheThrow) {
                            {parent.u16(0x32), 1000},
                            {parent.u16(0x36), 500},
                            {swing_link.u16(0xC), 0}};
-    play({"stage-f-01", flight, {self}, setting + on_arm},
+    play({"stage-f-01", swing_and_fly, {self}, setting + on_arm},
          {
              {"the first frame takes the radius",
               {{sub_state, 0}, {self.u16(0x36), 420}},
@@ -73,28 +73,28 @@ TEST(ThrownObjectFlight, IsThrownAtTheParentsTarget) {
                                {resident_8006CBA8, self + 0x2C}};
     const Values aimed_ahead = {
         {self.s16(0x48), 256}, {self.s16(0x4A), 0}, {self.s16(0x4C), 0}, {self.s16(0x56), 0}, {sub_state, 0}};
-    play({"stage-f-01", flight, {self}, setting + throwing}, {
-                                                                 {"at the first target, high and slow",
-                                                                  {parent.u8(3), 0},
-                                                                  {},
-                                                                  throw_calls,
-                                                                  aimed_ahead
-                                                                      + Values{{self.s16(0x60), -0x3A00},
-                                                                               {self.s16(0x62), 480},
-                                                                               {self.s16(0x52), 0x60},
-                                                                               {self.s16(0x44), 0x740},
-                                                                               {state, 1}}},
-                                                                 {"at another target, lower and faster",
-                                                                  {parent.u8(3), 1},
-                                                                  {},
-                                                                  throw_calls,
-                                                                  aimed_ahead
-                                                                      + Values{{self.s16(0x60), -0x2800},
-                                                                               {self.s16(0x62), 480},
-                                                                               {self.s16(0x52), 0x60},
-                                                                               {self.s16(0x44), 0x1000},
-                                                                               {state, 2}}},
-                                                             });
+    play({"stage-f-01", swing_and_fly, {self}, setting + throwing}, {
+                                                                        {"at the first target, high and slow",
+                                                                         {parent.u8(3), 0},
+                                                                         {},
+                                                                         throw_calls,
+                                                                         aimed_ahead
+                                                                             + Values{{self.s16(0x60), -0x3A00},
+                                                                                      {self.s16(0x62), 480},
+                                                                                      {self.s16(0x52), 0x60},
+                                                                                      {self.s16(0x44), 0x740},
+                                                                                      {state, 1}}},
+                                                                        {"at another target, lower and faster",
+                                                                         {parent.u8(3), 1},
+                                                                         {},
+                                                                         throw_calls,
+                                                                         aimed_ahead
+                                                                             + Values{{self.s16(0x60), -0x2800},
+                                                                                      {self.s16(0x62), 480},
+                                                                                      {self.s16(0x52), 0x60},
+                                                                                      {self.s16(0x44), 0x1000},
+                                                                                      {state, 2}}},
+                                                                    });
 }
 
 TEST(ThrownObjectFlight, BouncesOnTheFirstTarget) {
@@ -105,7 +105,7 @@ TEST(ThrownObjectFlight, BouncesOnTheFirstTarget) {
                            {linked_record.u16(0xC), 0x100},
                            {self.u32(0x2C), 1000 << 16},
                            {self.u32(0x30), 500 << 16}};
-    play({"stage-f-01", flight, {self}, setting + flying},
+    play({"stage-f-01", swing_and_fly, {self}, setting + flying},
          {
              {"rising, it flies on",
               {{sub_state, 1}, {self.s16(0x60), -0x1000}},
@@ -153,7 +153,7 @@ TEST(ThrownObjectFlight, IsThrownOnFromTheChosenTarget) {
                            {self.u32(0x30), 400 << 16},
                            {self.u32(0x34), 9 << 16}};
     play(
-        {"stage-f-01", flight, {self}, setting + flying},
+        {"stage-f-01", swing_and_fly, {self}, setting + flying},
         {
             {"short of it, on",
              {self.u32(0x2C), 2010 << 16},
@@ -182,7 +182,7 @@ TEST(ThrownObjectFlight, LandsOnTheLastTargetByHeightAlone) {
                            {self.s16(0x52), 0x40},
                            {self.s16(0x60), -0x2000},
                            {self.u32(0x30), 340 << 16}};
-    play({"stage-f-01", flight, {self}, setting + flying},
+    play({"stage-f-01", swing_and_fly, {self}, setting + flying},
          {
              {"rising, it lands at once, once it has moved",
               {sub_state, 0},
@@ -218,7 +218,7 @@ TEST(ThrownObjectFlight, ReadsInTheGamesOrder) {
     const Values arcing = {{state, 1}, {sub_state, 1}, {self.s16(0x60), -0x1000}};
     const Values onward = {
         {state, 2}, {parent.u8(3), 1}, {self.u32(0x2C), 2000 << 16}, {self.u32(0x30), 400 << 16}, {progress_9D6, 7}};
-    play({"stage-f-01", flight, {self}, setting},
+    play({"stage-f-01", swing_and_fly, {self}, setting},
          {
              {.name = "the swing link's angle and the radius once, before the two calls",
               .given = swinging,

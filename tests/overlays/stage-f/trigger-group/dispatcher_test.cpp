@@ -4,12 +4,12 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), linked = record(2), main_actor{0x800E7E80};
-constexpr Address dispatcher = 0x8011A398;
+constexpr Address run_trigger_actor = 0x8011A398;
 constexpr Address resident_80051B70 = 0x80051B70, resident_80051B04 = 0x80051B04, resident_800517F8 = 0x800517F8,
                   resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624, resident_8004ED94 = 0x8004ED94,
                   resident_80074590 = 0x80074590;
-constexpr Address six_steps = 0x801199C0, timed_link = 0x80119C84, gated_sequence = 0x80119DA0, branching = 0x80119F74,
-                  sequence_phase_only = 0x8011A174;
+constexpr Address six_step_sequence = 0x801199C0, timed_link = 0x80119C84, gated_sequence = 0x80119DA0,
+                  branching_machine = 0x80119F74, sequence_phase_only = 0x8011A174;
 constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), number = self.u8(3);
 constexpr Place code = main_actor.u16(0x6A), inside = mem.u8(0x800BF816), progress_800BF873 = mem.u8(0x800BF873),
                 gate = mem.u8(0x1F800137);
@@ -25,7 +25,7 @@ TEST(TriggerDispatcher, SetsUpOnceItsSetUpAnswersZero) {
     const Values common{{main_state, 1},         {self.u32(0x14), 0},   {self.u8(0xBF), 0},
                         {self.u16(0x5A), 0x123}, {self.u8(0x28), 0x81}, {part.u32(0x40), 0}};
     play({"stage-f-01",
-          dispatcher,
+          run_trigger_actor,
           {self},
           tables
               + Values{{self.u16(0x56), 0x123},
@@ -85,7 +85,7 @@ TEST(TriggerDispatcher, SetsUpOnceItsSetUpAnswersZero) {
 }
 
 TEST(TriggerDispatcher, OtherMainStates) {
-    play({"stage-f-01", dispatcher, {self}, tables},
+    play({"stage-f-01", run_trigger_actor, {self}, tables},
          {
              {"idle", {main_state, 2}, {}, {}, only(), 3},
              {"unknown", {main_state, 4}, {}, {}, only(), 3},
@@ -108,7 +108,7 @@ TEST(TriggerDispatcher, OtherMainStates) {
 TEST(TriggerDispatcher, FrameSteps) {
     const Values running{{main_state, 1}, {self.u8(0x29), 1}};
     const Values triggered{{number, 1}, {code, 0x2101}};
-    play({"stage-f-01", dispatcher, {self, 0, 0x55}, tables + running},
+    play({"stage-f-01", run_trigger_actor, {self, 0, 0x55}, tables + running},
          {
              {"watch: a trigger gives the notice and the refusal, then the follow-up",
               triggered,
@@ -131,7 +131,7 @@ TEST(TriggerDispatcher, FrameSteps) {
               only({{sub_state, 0}, {self.u8(0x29), 0}})},
              {"watch: the gated sequence", {{number, 1}, {state, 1}}, {}, {{gated_sequence, self}, resident_8007778C}},
              {"watch: past its states", {{number, 1}, {state, 2}}, {}, {resident_8007778C}},
-             {"the branching machine", {number, 2}, {}, {{branching, self}, resident_8007778C}},
+             {"the branching machine", {number, 2}, {}, {{branching_machine, self}, resident_8007778C}},
              {"the conditional six-step sequence only makes the resident_8007778C call",
               {number, 3},
               {resident_8007778C, 1},
@@ -140,11 +140,11 @@ TEST(TriggerDispatcher, FrameSteps) {
              {"the conditional six-step sequence on progress_800BF8D8",
               {{number, 3}, {mem.u8(0x800BF8D8), 1}},
               {resident_8007778C, 1},
-              {resident_8007778C, {six_steps, self}}},
+              {resident_8007778C, {six_step_sequence, self}}},
              {"the conditional six-step sequence on bit 0x200 of progress_800BF89E",
               {{number, 3}, {mem.u16(0x800BF89E), 0x200}},
               {},
-              {resident_8007778C, six_steps}},
+              {resident_8007778C, six_step_sequence}},
              {"switch-over: the timed link", {number, 4}, {}, {{timed_link, self}, resident_8007778C}},
              {"switch-over: condition bit 0x04 set",
               {{number, 4}, {main_actor.u8(0x174), 4}},
@@ -154,7 +154,7 @@ TEST(TriggerDispatcher, FrameSteps) {
              {"switch-over: the six-step sequence while bit 0x04 is set",
               {{number, 4}, {state, 1}, {main_actor.u8(0x174), 4}},
               {},
-              {{six_steps, self}, resident_8007778C}},
+              {{six_step_sequence, self}, resident_8007778C}},
              {"switch-over: grown again",
               {{number, 4}, {state, 1}},
               {},
@@ -188,7 +188,7 @@ TEST(TriggerDispatcher, FrameSteps) {
              {"the six-step sequence",
               {number, 5},
               {resident_8007778C, 1},
-              {{resident_8007778C, self}, {six_steps, self}}},
+              {{resident_8007778C, self}, {six_step_sequence, self}}},
              {"the lighter sequence",
               {number, 6},
               {resident_8007778C, 1},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
-constexpr Address gated_sequence = 0x80119DA0, branching = 0x80119F74, six_steps = 0x801199C0;
+constexpr Address gated_sequence = 0x80119DA0, branching_machine = 0x80119F74, six_step_sequence = 0x801199C0;
 constexpr Address resident_80054198 = 0x80054198, resident_80074590 = 0x80074590, resident_80072E60 = 0x80072E60,
                   resident_80072EFC = 0x80072EFC, resident_80072F14 = 0x80072F14, resident_80040B48 = 0x80040B48,
                   resident_8004ED94 = 0x8004ED94;
@@ -72,7 +72,7 @@ TEST(ExitSequence, RunsTheOpeningAtSection2AndWritesTheExitOnTheTrigger) {
 
 TEST(BranchingMachine, TakesTheMainActorOverByItsCondition) {
     const Values branch_writes{{gate, 2}, {main_actor.u8(6), 2}};
-    play({"stage-f-01", branching, {self}, branching_table + actor_5_triggered},
+    play({"stage-f-01", branching_machine, {self}, branching_table + actor_5_triggered},
          {
              {"the first condition wins",
               {condition, 3},
@@ -100,8 +100,13 @@ TEST(BranchingMachine, TakesTheMainActorOverByItsCondition) {
               {},
               {{resident_80074590, 141, 0, 0, with({state, 2})}, {resident_8004ED94, 79, 65}},
               only({state, 2})},
-             {"the six-step sequence runs", {state, 2}, {}, {{six_steps, self}}, only(), 0},
-             {"the six-step sequence ends", {state, 2}, {six_steps, 1}, {six_steps}, only({state, 0}), 1},
+             {"the six-step sequence runs", {state, 2}, {}, {{six_step_sequence, self}}, only(), 0},
+             {"the six-step sequence ends",
+              {state, 2},
+              {six_step_sequence, 1},
+              {six_step_sequence},
+              only({state, 0}),
+              1},
              {"second branch, progress_800BF80E set",
               {{state, 3}, {progress_800BF80E, 1}, {gate, 2}},
               {},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1), main_actor{0x800E7E80};
-constexpr Address six_steps = 0x801199C0, sequence_phase_only = 0x8011A174, timed_link = 0x80119C84;
+constexpr Address six_step_sequence = 0x801199C0, sequence_phase_only = 0x8011A174, timed_link = 0x80119C84;
 constexpr Address resident_80054198 = 0x80054198, resident_80074590 = 0x80074590, resident_8007E038 = 0x8007E038,
                   resident_80072E60 = 0x80072E60, resident_80072EFC = 0x80072EFC, resident_80072F14 = 0x80072F14;
 constexpr Place step = self.u8(6), number = self.u8(3), cue = self.u8(0xBF), handle = self.u32(0x14);
@@ -26,7 +26,7 @@ const Values main_actor_halted{
 
 TEST(SixStepSequence, WaitsForTheTriggerAndGoesIn) {
     play({"stage-f-01",
-          six_steps,
+          six_step_sequence,
           {self},
           six_step_table + actor_7_triggered + Values{{start_of(7), 40}},
           {resident_8007E038, linked}},
@@ -54,7 +54,7 @@ TEST(SixStepSequence, WaitsForTheTriggerAndGoesIn) {
 }
 
 TEST(SixStepSequence, StepsThroughTheSequencePhaseAndArmsItselfAgain) {
-    play({"stage-f-01", six_steps, {self}, six_step_table + actor_7_triggered},
+    play({"stage-f-01", six_step_sequence, {self}, six_step_table + actor_7_triggered},
          {
              {"open but the main actor not inside",
               {step, 1},

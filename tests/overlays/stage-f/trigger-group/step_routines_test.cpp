@@ -4,33 +4,33 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1), main_actor{0x800E7E80};
-constexpr Address six_steps = 0x801199C0, timed_link = 0x80119C84, gated_sequence = 0x80119DA0;
-constexpr Address resident_8004ED94 = 0x8004ED94, resident_80074590 = 0x80074590, conditional = 0x8011A9A0,
-                  watch = 0x8011A89C, switch_over = 0x8011AA0C;
+constexpr Address six_step_sequence = 0x801199C0, timed_link = 0x80119C84, gated_sequence = 0x80119DA0;
+constexpr Address resident_8004ED94 = 0x8004ED94, resident_80074590 = 0x80074590, conditional_six_steps = 0x8011A9A0,
+                  watch_trigger = 0x8011A89C, switch_over = 0x8011AA0C;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), code = main_actor.u16(0x6A);
 
 TEST(TriggerSteps, ThePlainStepHandsOnItsArgumentsAndAnswer) {
     for (const Address entry : {0x8011A83C, 0x8011A85C, 0x8011A87C, 0x8011A980, 0x8011A9EC, 0x8011AAFC, 0x8011AB1C}) {
         SCOPED_TRACE(entry);
-        play({"stage-f-01", entry, {self, 5, 6, 7}, {}, {six_steps, 1}},
+        play({"stage-f-01", entry, {self, 5, 6, 7}, {}, {six_step_sequence, 1}},
              {
-                 {"done", {}, {}, {{six_steps, self, 5, 6, 7, with({ra, entry + 0x10})}}, only(), 1},
-                 {"not yet", {}, {six_steps, 0}, {six_steps}, only(), 0},
+                 {"done", {}, {}, {{six_step_sequence, self, 5, 6, 7, with({ra, entry + 0x10})}}, only(), 1},
+                 {"not yet", {}, {six_step_sequence, 0}, {six_step_sequence}, only(), 0},
              });
     }
 }
 
 TEST(TriggerSteps, TheConditionalStep) {
-    play({"stage-f-01", conditional, {self, 5}, {}, {six_steps, 1}},
+    play({"stage-f-01", conditional_six_steps, {self, 5}, {}, {six_step_sequence, 1}},
          {
              {"neither", {mem.u16(0x800BF89E), 0x1FF}, {}, {}, only(), 0},
-             {"progress_800BF8D8 up", {mem.u8(0x800BF8D8), 1}, {}, {{six_steps, self, 5}}, only(), 1},
-             {"bit 0x200 of progress_800BF89E", {mem.u16(0x800BF89E), 0x200}, {}, {six_steps}, only(), 1},
+             {"progress_800BF8D8 up", {mem.u8(0x800BF8D8), 1}, {}, {{six_step_sequence, self, 5}}, only(), 1},
+             {"bit 0x200 of progress_800BF89E", {mem.u16(0x800BF89E), 0x200}, {}, {six_step_sequence}, only(), 1},
          });
 }
 
 TEST(TriggerSteps, TheWatchStep) {
-    play({"stage-f-01", watch, {self, 0, 0x55}, {{self.u8(3), 5}, {code, 0x2005}}, {resident_80074590, 9}},
+    play({"stage-f-01", watch_trigger, {self, 0, 0x55}, {{self.u8(3), 5}, {code, 0x2005}}, {resident_80074590, 9}},
          {
              {"a trigger",
               {},
@@ -55,7 +55,7 @@ TEST(TriggerSteps, TheWatchStep) {
 }
 
 TEST(TriggerSteps, TheSwitchOverStep) {
-    play({"stage-f-01", switch_over, {self}, {}, {{timed_link, 4}, {six_steps, 1}}},
+    play({"stage-f-01", switch_over, {self}, {}, {{timed_link, 4}, {six_step_sequence, 1}}},
          {
              {"progress byte 0x800BF873 set", {mem.u8(0x800BF873), 7}, {}, {}, only(), 7},
              {"the timed link", {}, {}, {{timed_link, self}}, only(), 4},
@@ -63,7 +63,7 @@ TEST(TriggerSteps, TheSwitchOverStep) {
              {"the six-step sequence while bit 0x04 is set",
               {{state, 1}, {main_actor.u8(0x174), 4}},
               {},
-              {{six_steps, self}},
+              {{six_step_sequence, self}},
               only(),
               1},
              {"grown again", {state, 1}, {}, {}, only({state, 0}), 0},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address actor = 0x8011B480;
+constexpr Address triggered_animation = 0x8011B480;
 constexpr Address resident_80077B38 = 0x80077B38, resident_8004B354 = 0x8004B354, resident_8007778C = 0x8007778C,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_8004B374 = 0x8004B374, resident_80042310 = 0x80042310, resident_8004A3D4 = 0x8004A3D4,
@@ -14,7 +14,7 @@ constexpr Place progress_800BFA45 = mem.u8(0x800BFA45);
 
 TEST(TriggeredAnimation, SetUp) {
     play({"stage-f-01",
-          actor,
+          triggered_animation,
           {self},
           {{mem.u32(0x800ECF80), 0x80150000}, {flag_byte, 1}, fill(self + 0x40, 0x50, 0xEE)}},
          {{"fields, then state 1",
@@ -50,7 +50,7 @@ TEST(TriggeredAnimation, SetUp) {
 }
 
 TEST(TriggeredAnimation, Running) {
-    play({"stage-f-01", actor, {self}, {{state, 1}, {progress_800BFA45, 0x41}}},
+    play({"stage-f-01", triggered_animation, {self}, {{state, 1}, {progress_800BFA45, 0x41}}},
          {
              {"the flag byte hands the table over",
               {flag_byte, 1},
@@ -94,15 +94,16 @@ TEST(TriggeredAnimation, Running) {
 }
 
 TEST(TriggeredAnimation, ClosingAndEnded) {
-    play({"stage-f-01", actor, {self}}, {
-                                            {"one closing frame",
-                                             {state, 2},
-                                             {},
-                                             {resident_80042310, {resident_8004A3D4, self, with({self.u16(0x68), 51})}},
-                                             only({{self.u16(0x68), 51}, {state, 3}})},
-                                            {"ended", {state, 3}, {}, {{resident_8007A624, self}}, only()},
-                                            {"past the states", {state, 4}, {}, {}, only()},
-                                        });
+    play({"stage-f-01", triggered_animation, {self}},
+         {
+             {"one closing frame",
+              {state, 2},
+              {},
+              {resident_80042310, {resident_8004A3D4, self, with({self.u16(0x68), 51})}},
+              only({{self.u16(0x68), 51}, {state, 3}})},
+             {"ended", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"past the states", {state, 4}, {}, {}, only()},
+         });
 }
 
 }  // namespace

@@ -4,11 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address dispatcher = 0x80121FF8, body = 0x80121E3C;
+constexpr Address two_sequence_actor = 0x80121FF8, two_sequences = 0x80121E3C;
 constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
                   resident_8007778C = 0x8007778C, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
                   resident_80041438 = 0x80041438, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
-                  resident_8007A624 = 0x8007A624, resident_80040D68 = 0x80040D68, gate = 0x80130CF8,
+                  resident_8007A624 = 0x8007A624, resident_80040D68 = 0x80040D68, wide_test = 0x80130CF8,
                   wide_choice = 0x80130D80;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
                 status = self.u8(0x70), choice = self.u8(0x7A);
@@ -19,7 +19,7 @@ TEST(TwoSequenceActor, Dispatcher) {
     const Calls set_up = {{resident_object_set_state_table, self, 0x8014005C, 0x800A3D18},
                           {resident_80041718, self, 23, 0, with({self.u8(0x7B), 23})}};
     const Values faced = {{self.u8(0x7B), 23}, {self.u16(0x54), {0, 3072, 0}}, {state, 1}};
-    play({"stage-f-01", dispatcher, {self}, {fill(self + 0x54, 6, 0xEE), {self.u16(0x32), 7}}},
+    play({"stage-f-01", two_sequence_actor, {self}, {fill(self + 0x54, 6, 0xEE), {self.u16(0x32), 7}}},
          {
              {"set up on the floor", {}, {}, set_up, only(faced)},
              {"set up on the raised floor",
@@ -27,11 +27,11 @@ TEST(TwoSequenceActor, Dispatcher) {
               {},
               set_up,
               only(faced + Values{{self.u16(0x32), -2720}})},
-             {"active", {{state, 1}, {event, 3}}, {}, {{body, self}}, only({event, 0})},
+             {"active", {{state, 1}, {event, 3}}, {}, {{two_sequences, self}}, only({event, 0})},
              {"active, with a request",
               {{state, 1}, {self.u8(1), 2}},
               {},
-              {{body, self}, {resident_800518FC, self}},
+              {{two_sequences, self}, {resident_800518FC, self}},
               only({event, 0})},
              {"idle", {state, 2}, {}, {}, only()},
              {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
@@ -40,19 +40,19 @@ TEST(TwoSequenceActor, Dispatcher) {
 }
 
 TEST(TwoSequenceActor, Sequences) {
-    play({"stage-f-01", body, {self}, {{step, 9}}},
+    play({"stage-f-01", two_sequences, {self}, {{step, 9}}},
          {
              {"resident_8007778C answers 0", {event, 3}, {}, {{resident_8007778C, self}}, only()},
              {"another event", {event, 1}, {resident_8007778C, 1}, {resident_8007778C, closing_b}, only()},
              {"gate shut",
               {event, 3},
               {resident_8007778C, 1},
-              {resident_8007778C, {wide_choice, 1}, gate, {resident_80040D68, self, 0x8013F730}, closing_b},
+              {resident_8007778C, {wide_choice, 1}, wide_test, {resident_80040D68, self, 0x8013F730}, closing_b},
               only({{sub_state, 1}, {step, 0}, {status, 2}})},
              {"gate open",
               {event, 3},
-              {{resident_8007778C, 1}, {gate, 1}},
-              {resident_8007778C, {wide_choice, 1}, gate, {resident_80040D68, self, 0x800A3D18}, closing_b},
+              {{resident_8007778C, 1}, {wide_test, 1}},
+              {resident_8007778C, {wide_choice, 1}, wide_test, {resident_80040D68, self, 0x800A3D18}, closing_b},
               only({{sub_state, 2}, {step, 0}, {status, 2}})},
              {"turning back waits for the sequence",
               {{sub_state, 1}, {status, 2}},

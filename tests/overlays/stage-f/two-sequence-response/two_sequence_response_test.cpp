@@ -4,12 +4,13 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address dispatcher = 0x80127690, second = 0x801274C8, progress_test = 0x801278F8;
-constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC, height = 0x80130BA4,
-                  resident_80041718 = 0x80041718, trigger = 0x80130CB0, resident_80042354 = 0x80042354,
-                  resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C,
-                  resident_80041098 = 0x80041098, resident_80041438 = 0x80041438, resident_800518FC = 0x800518FC,
-                  resident_8007A624 = 0x8007A624;
+constexpr Address two_sequence_response = 0x80127690, second_sequence_frame = 0x801274C8,
+                  response_progress = 0x801278F8;
+constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
+                  search_ground_height = 0x80130BA4, resident_80041718 = 0x80041718, gate_byte_test = 0x80130CB0,
+                  resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C,
+                  resident_8004190C = 0x8004190C, resident_80041098 = 0x80041098, resident_80041438 = 0x80041438,
+                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), trigger_code = self.u8(0x2B),
                 mode = self.u8(0x5E), status = self.u8(0x70), pending = self.u8(3), flags = self.u8(0),
                 request = self.u8(1), progress_800BF9D5 = mem.u8(0x800BF9D5);
@@ -19,7 +20,7 @@ TEST(TwoSequenceResponse, SetUp) {
     const Calls set_up = {
         {resident_800519E0, self, 15, 0x80190000, 0x80131A50},
         {resident_object_set_state_table, self, 0x8014005C, 0x800A3D18, with({self.u32(0x3C), 0x80191000})},
-        {height, self},
+        {search_ground_height, self},
         {resident_80041718, self, 53, 0, with({self.u8(0x7B), 53})}};
     const Values made = {{self.u32(0x3C), 0x80191000},
                          {self.u8(0x0B), 64},
@@ -30,7 +31,7 @@ TEST(TwoSequenceResponse, SetUp) {
                          {self.u8(0x7B), 53},
                          {trigger_code, 0},
                          {state, 1}};
-    play({"stage-f-01", dispatcher, {self}, given + Values{{trigger_code, 3}, {self.u16(0x56), 77}}},
+    play({"stage-f-01", two_sequence_response, {self}, given + Values{{trigger_code, 3}, {self.u16(0x56), 77}}},
          {
              {"the set-up call answers nonzero", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
              {"while progress_800BF9D5 is 0", {}, {}, set_up, only(made + Values{{mode, 0}})},
@@ -40,40 +41,41 @@ TEST(TwoSequenceResponse, SetUp) {
 
 TEST(TwoSequenceResponse, DispatcherAndFirstSequence) {
     const Calls tail = {{resident_800518FC, self}};
-    play({"stage-f-02", dispatcher, {self}, {{state, 1}, {trigger_code, 3}}},
-         {
-             {"idle", {state, 2}, {}, {}, only({trigger_code, 3})},
-             {"passed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only({trigger_code, 3})},
-             {"past the states", {state, 4}, {}, {}, only({trigger_code, 3})},
-             {"the second mode", {mode, 1}, {}, {{second, self}}, only({trigger_code, 0})},
-             {"another mode, with a request", {{mode, 2}, {request, 1}}, {}, tail, only({trigger_code, 0})},
-             {"progress_800BF9D5 = 3 moves it on",
-              {{progress_800BF9D5, 3}, {sub_state, 1}},
-              {},
-              {},
-              only({{sub_state, 0}, {mode, 1}, {trigger_code, 0}})},
-             {"no trigger allowed", {}, {}, {{trigger, self}}, only({trigger_code, 0})},
-             {"another trigger code", {trigger_code, 2}, {trigger, 1}, {trigger}, only({trigger_code, 0})},
-             {"a trigger",
-              {},
-              {trigger, 1},
-              {trigger, {resident_80042354, 1, 1}, {resident_80040D68, self, 0x80134E04}},
-              only({{status, 2}, {sub_state, 1}, {trigger_code, 0}})},
-             {"still playing",
-              {{sub_state, 1}, {status, 2}},
-              {},
-              {{resident_80077E7C, self, with({request, 1})},
-               {resident_8004190C, self},
-               {resident_80041098, self},
-               tail},
-              only({{request, 1}, {trigger_code, 0}})},
-             {"played",
-              {{sub_state, 1}, {status, 255}},
-              {},
-              {resident_80077E7C, resident_8004190C, resident_80041098, tail},
-              only({{request, 1}, {sub_state, 0}, {mode, 1}, {pending, 1}, {trigger_code, 0}})},
-             {"past the sub-states", {sub_state, 2}, {}, {}, only({trigger_code, 0})},
-         });
+    play(
+        {"stage-f-02", two_sequence_response, {self}, {{state, 1}, {trigger_code, 3}}},
+        {
+            {"idle", {state, 2}, {}, {}, only({trigger_code, 3})},
+            {"passed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only({trigger_code, 3})},
+            {"past the states", {state, 4}, {}, {}, only({trigger_code, 3})},
+            {"the second mode", {mode, 1}, {}, {{second_sequence_frame, self}}, only({trigger_code, 0})},
+            {"another mode, with a request", {{mode, 2}, {request, 1}}, {}, tail, only({trigger_code, 0})},
+            {"progress_800BF9D5 = 3 moves it on",
+             {{progress_800BF9D5, 3}, {sub_state, 1}},
+             {},
+             {},
+             only({{sub_state, 0}, {mode, 1}, {trigger_code, 0}})},
+            {"no trigger allowed", {}, {}, {{gate_byte_test, self}}, only({trigger_code, 0})},
+            {"another trigger code", {trigger_code, 2}, {gate_byte_test, 1}, {gate_byte_test}, only({trigger_code, 0})},
+            {"a trigger",
+             {},
+             {gate_byte_test, 1},
+             {gate_byte_test, {resident_80042354, 1, 1}, {resident_80040D68, self, 0x80134E04}},
+             only({{status, 2}, {sub_state, 1}, {trigger_code, 0}})},
+            {"still playing",
+             {{sub_state, 1}, {status, 2}},
+             {},
+             {{resident_80077E7C, self, with({request, 1})},
+              {resident_8004190C, self},
+              {resident_80041098, self},
+              tail},
+             only({{request, 1}, {trigger_code, 0}})},
+            {"played",
+             {{sub_state, 1}, {status, 255}},
+             {},
+             {resident_80077E7C, resident_8004190C, resident_80041098, tail},
+             only({{request, 1}, {sub_state, 0}, {mode, 1}, {pending, 1}, {trigger_code, 0}})},
+            {"past the sub-states", {sub_state, 2}, {}, {}, only({trigger_code, 0})},
+        });
 }
 
 TEST(TwoSequenceResponse, SecondSequence) {
@@ -81,20 +83,20 @@ TEST(TwoSequenceResponse, SecondSequence) {
     const Values ended = {{sub_state, 1}, {status, 255}, {step, 0}};
     const Values all_done = {
         {mem.u8(0x800BF8D8), 255}, {mem.u8(0x800BFAC5), 1}, {mem.u8(0x800BF934), 255}, {mem.u8(0x800BF8DD), 255}};
-    play({"stage-f-01", second, {self}, {{trigger_code, 3}, {flags, 9}}},
+    play({"stage-f-01", second_sequence_frame, {self}, {{trigger_code, 3}, {flags, 9}}},
          {
              {"placed once progress_800BF9D5 reads 3",
               {{pending, 1}, {progress_800BF9D5, 3}},
               {},
-              {trigger},
+              {gate_byte_test},
               only({{self.u16(0x2E), 7515}, {self.s16(0x32), -2746}, {self.u16(0x36), 14828}, {pending, 0}})},
-             {"not placed before", {{pending, 1}, {progress_800BF9D5, 2}}, {}, {trigger}, only()},
+             {"not placed before", {{pending, 1}, {progress_800BF9D5, 2}}, {}, {gate_byte_test}, only()},
              {"a trigger",
               {step, 5},
-              {trigger, 1},
-              {trigger, {resident_80042354, 1, 1, with({flags, 3})}, {resident_80040D68, self, 0x800A3D08}},
+              {gate_byte_test, 1},
+              {gate_byte_test, {resident_80042354, 1, 1, with({flags, 3})}, {resident_80040D68, self, 0x800A3D08}},
               only({{flags, 3}, {status, 2}, {step, 0}, {sub_state, 1}})},
-             {"another trigger code", {trigger_code, 1}, {trigger, 1}, {trigger}, only()},
+             {"another trigger code", {trigger_code, 1}, {gate_byte_test, 1}, {gate_byte_test}, only()},
              {"still playing",
               {{sub_state, 1}, {status, 2}},
               {},
@@ -127,7 +129,7 @@ TEST(TwoSequenceResponse, SecondSequence) {
         {all_done, 17},
     };
     for (const auto& [bytes, code] : codes) {
-        play({"stage-f-01", second, {self}, ended + bytes},
+        play({"stage-f-01", second_sequence_frame, {self}, ended + bytes},
              {{"the coded sequence",
                {},
                {},
@@ -137,10 +139,10 @@ TEST(TwoSequenceResponse, SecondSequence) {
 }
 
 TEST(TwoSequenceResponse, ProgressTest) {
-    play({"stage-f-02", progress_test, {}}, {
-                                                {"bit clear", {mem.u8(0x800BFA45), 0xFD}, {}, {}, only(), 2},
-                                                {"bit set", {mem.u8(0x800BFA45), 0x02}, {}, {}, only(), 3},
-                                            });
+    play({"stage-f-02", response_progress, {}}, {
+                                                    {"bit clear", {mem.u8(0x800BFA45), 0xFD}, {}, {}, only(), 2},
+                                                    {"bit set", {mem.u8(0x800BFA45), 0x02}, {}, {}, only(), 3},
+                                                });
 }
 
 }  // namespace

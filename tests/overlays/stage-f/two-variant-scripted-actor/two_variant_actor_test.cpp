@@ -4,15 +4,16 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address dispatcher = 0x8012B1B4, set_up_first = 0x8012ACC0, spawner = 0x8012B44C, run_first = 0x8012ADF0,
-                  run_second = 0x8012AFC0, jump = 0x8012AB88;
+constexpr Address two_variant_scripted_behaviour = 0x8012B1B4, set_up_beside_parent = 0x8012ACC0,
+                  spawn_two_variant_actor = 0x8012B44C, run_beside_parent = 0x8012ADF0, run_dropping = 0x8012AFC0,
+                  jump_arc = 0x8012AB88;
 constexpr Address resident_actor_alloc = 0x80072DDC, resident_80051B70 = 0x80051B70, resident_80077B38 = 0x80077B38,
                   resident_8004B354 = 0x8004B354, resident_8004B374 = 0x8004B374, resident_80040C00 = 0x80040C00,
                   resident_80040B48 = 0x80040B48, resident_8004A3D4 = 0x8004A3D4, resident_80042728 = 0x80042728,
                   resident_8007A624 = 0x8007A624, resident_80077EFC = 0x80077EFC, resident_8006CBA8 = 0x8006CBA8,
                   resident_8006CC1C = 0x8006CC1C, resident_8006CDCC = 0x8006CDCC, resident_8007778C = 0x8007778C,
                   resident_8006E1E4 = 0x8006E1E4, resident_80042310 = 0x80042310, resident_8003116C = 0x8003116C,
-                  resident_800517F8 = 0x800517F8, probe = 0x80130F50;
+                  resident_800517F8 = 0x800517F8, grid_ground_probe = 0x80130F50;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), variant = self.u8(3), run_gate = self.u8(1),
                 timer = self.u16(0x40), speed = self.s16(0x4A);
 constexpr Place variant_0_scene_step = mem.u8(0x800BF9D6), variant_1_scene_step = mem.u8(0x800BFA29),
@@ -22,9 +23,9 @@ constexpr Place variant_0_scene_step = mem.u8(0x800BF9D6), variant_1_scene_step 
 TEST(TwoVariantActor, Dispatcher) {
     const Values guarded = {fill(self + 0x54, 6, 0xEE), {self.u8(6), 0}};
     const Values sized = {{self.u16(0x80), {100, 200, 100, 200}}, {self.u16(0x54), 0}, {self.u16(0x58), 0}};
-    play({"stage-f-01", dispatcher, {self}, guarded},
+    play({"stage-f-01", two_variant_scripted_behaviour, {self}, guarded},
          {
-             {"variant 0 set up", {}, {}, {{set_up_first, self}}, only({state, 1})},
+             {"variant 0 set up", {}, {}, {{set_up_beside_parent, self}}, only({state, 1})},
              {"variant 1 at its start",
               {{variant, 1}, {variant_1_scene_step, 9}, {sub_state, 4}},
               {},
@@ -55,8 +56,8 @@ TEST(TwoVariantActor, Dispatcher) {
               {{resident_80051B70, self, 12, 31}},
               only({state, 1})},
              {"another variant still advances", {variant, 2}, {}, {}, only({state, 1})},
-             {"variant 0 runs", {state, 1}, {}, {{run_first, self}}, only()},
-             {"variant 1 runs", {{state, 1}, {variant, 1}}, {}, {{run_second, self}}, only()},
+             {"variant 0 runs", {state, 1}, {}, {{run_beside_parent, self}}, only()},
+             {"variant 1 runs", {{state, 1}, {variant, 1}}, {}, {{run_dropping, self}}, only()},
              {"another variant idles", {{state, 1}, {variant, 2}}, {}, {}, only()},
              {"variant 0 finishes",
               {state, 2},
@@ -101,7 +102,10 @@ TEST(TwoVariantActor, FirstVariantSetUp) {
                            {self.u16(0x68), 38}};
     const Calls calls = {{resident_80077B38, self, 0x8013FF68, 5, with({self.u32(0x3C), 0x80155550})},
                          {resident_8004B354, self, 0}};
-    play({"stage-f-01", set_up_first, {self}, leader + Values{fill(self + 0x5A, 4, 0xEE), {self.u8(0x47), 0xEE}}},
+    play({"stage-f-01",
+          set_up_beside_parent,
+          {self},
+          leader + Values{fill(self + 0x5A, 4, 0xEE), {self.u8(0x47), 0xEE}}},
          {
              {.name = "beside the parent, taken before the record is marked",
               .given = {variant_0_scene_step, 7},
@@ -129,7 +133,7 @@ TEST(TwoVariantActor, FirstVariantSetUp) {
 }
 
 TEST(TwoVariantActor, Spawner) {
-    play({"stage-f-01", spawner, {}, {{self.u32(0x10), 0x1234}}, {{resident_actor_alloc, self}}},
+    play({"stage-f-01", spawn_two_variant_actor, {}, {{self.u32(0x10), 0x1234}}, {{resident_actor_alloc, self}}},
          {
              {"a dropping actor",
               {},
@@ -149,7 +153,7 @@ TEST(TwoVariantActor, FirstVariantRun) {
                           {parent.s16(0x98), 256},
                           {parent.u32(0xAC), 0x10}};
     const Call tail = {resident_8004B374, self, 0};
-    play({"stage-f-01", run_first, {self}, cases, {{resident_8004B374, 0x77}}},
+    play({"stage-f-01", run_beside_parent, {self}, cases, {{resident_8004B374, 0x77}}},
          {
              {"following a parent whose run gate is clear", {run_gate, 1}, {}, {tail}, only({run_gate, 0}), 0x77},
              {"following",
@@ -194,13 +198,13 @@ TEST(TwoVariantActor, FirstVariantRun) {
 TEST(TwoVariantActor, FirstVariantForeignCaseWordLeaves) {
     Machine machine("stage-f-01");
     machine.given({{mem.u32(0x80109AD4), 0x80100000}});
-    machine.call(run_first, self);
+    machine.call(run_beside_parent, self);
     EXPECT_EQ(machine.exit(), 0x80100000u);
 }
 
 TEST(TwoVariantActor, SecondVariantRun) {
     const Call falling_effect = {resident_8003116C, 44, self + 0x2C, -20, with({self.s16(0x32), -4121 + 100})};
-    play({"stage-f-01", run_second, {self}},
+    play({"stage-f-01", run_dropping, {self}},
          {
              {"the drop starts and moves in one frame",
               {{self.u16(0x32), -4122}, {self.u16(0x50), 1}},
@@ -299,7 +303,7 @@ const Rows jump_rows(Address ground_probe) {
 }
 
 TEST(TwoVariantActor, Jump) {
-    play({"stage-f-01", jump, {self, 7}, {}, {{resident_8004B374, 0x66}}}, jump_rows(probe));
+    play({"stage-f-01", jump_arc, {self, 7}, {}, {{resident_8004B374, 0x66}}}, jump_rows(grid_ground_probe));
     play({"stage-g-01", 0x80128034, {self, 7}, {}, {{resident_8004B374, 0x66}}}, jump_rows(0x8010A868));
 }
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), handed = record(1);
 constexpr Address resident_80040D68 = 0x80040D68, resident_8006FB0C = 0x8006FB0C, resident_8004D4F4 = 0x8004D4F4,
-                  check = 0x8011DEB8;
+                  acceptance_check = 0x8011DEB8;
 constexpr Address take_first = 0x8011DF18, take_second = 0x8011DF24, refuse = 0x8011DF30, take_plain = 0x8011DF40;
 constexpr Place sub_state = self.u8(5), code = self.u8(0x2B), progress = self.u8(0x5E), value = self.u16(0x60),
                 status = self.u8(0x70), flags = self.u8(0x71), main_17E = mem.u16(0x800E7FFE),
@@ -27,7 +27,7 @@ const Values offer = outcome_table() + Values{{code, 2}, {offering, 1}, {offered
 
 TEST(ValueAcceptor, WaitsForEventCode3OrAnAcceptedOffer) {
     play(
-        {"stage-f-01", 0x8011DC14, {self}, {}, {{check, runs}}},
+        {"stage-f-01", 0x8011DC14, {self}, {}, {{acceptance_check, runs}}},
         {
             {"code 3 needs nothing else",
              {{code, 3}, {progress, 4}, {value, 7}},
@@ -37,7 +37,7 @@ TEST(ValueAcceptor, WaitsForEventCode3OrAnAcceptedOffer) {
             {"an offer of 89 is taken as the first kind",
              offer,
              {resident_8006FB0C, handed},
-             {{check, self}, {resident_8006FB0C, self, 89}, {resident_80040D68, self, 0x80133418}},
+             {{acceptance_check, self}, {resident_8006FB0C, self, 89}, {resident_80040D68, self, 0x80133418}},
              only(
                  {{value, 89}, {progress, 3}, {handed_ptr, handed}, {handed.u8(0x5E), 0}, {status, 1}, {sub_state, 1}}),
              any,
@@ -45,17 +45,21 @@ TEST(ValueAcceptor, WaitsForEventCode3OrAnAcceptedOffer) {
             {"nobody to hand it to",
              offer + Values{{offered, 90}},
              {resident_8006FB0C, 0},
-             {check, {resident_8006FB0C, self, 90}, {resident_80040D68, self, 0x80133418}},
+             {acceptance_check, {resident_8006FB0C, self, 90}, {resident_80040D68, self, 0x80133418}},
              only({{value, 90}, {progress, 2}, {handed_ptr, 0}, {status, 1}, {sub_state, 1}})},
-            {"refused by the table", offer + Values{{offered, 91}}, {}, {check}, only({value, 0xFFFF})},
+            {"refused by the table", offer + Values{{offered, 91}}, {}, {acceptance_check}, only({value, 0xFFFF})},
             {"104, the last entry, is taken plainly",
              offer + Values{{offered, 104}},
              {},
-             {check, resident_8006FB0C, resident_80040D68},
+             {acceptance_check, resident_8006FB0C, resident_80040D68},
              only({{value, 104}, {handed_ptr, 0}, {status, 1}, {sub_state, 1}})},
-            {"88 is out of range", offer + Values{{offered, 88}}, {}, {check}, only({value, 0xFFFF})},
-            {"105 is out of range", offer + Values{{offered, 105}}, {}, {check}, only({value, 0xFFFF})},
-            {"while byte 0x800BF913 reads 0xFF", offer + Values{{either_progress, 0xFF}}, {}, {check}, only()},
+            {"88 is out of range", offer + Values{{offered, 88}}, {}, {acceptance_check}, only({value, 0xFFFF})},
+            {"105 is out of range", offer + Values{{offered, 105}}, {}, {acceptance_check}, only({value, 0xFFFF})},
+            {"while byte 0x800BF913 reads 0xFF",
+             offer + Values{{either_progress, 0xFF}},
+             {},
+             {acceptance_check},
+             only()},
             {"while the main actor has bit 0x200 of +0x17E", offer + Values{{main_17E, 0x0200}}, {}, {}, only()},
             {"while the main actor has bit 0x8000 of +0x17E", offer + Values{{main_17E, 0x8000}}, {}, {}, only()},
             {"while progress_800BF80A is 0", offer + Values{{offering, 0}}, {}, {}, only()},
@@ -66,7 +70,7 @@ TEST(ValueAcceptor, WaitsForEventCode3OrAnAcceptedOffer) {
 
 TEST(ValueAcceptor, AcceptanceCheckAnswersByItsTable) {
     const Values given = outcome_table() + Values{{offered, 89}, {progress, 1}};
-    play({"stage-f-01", check, {self}, given},
+    play({"stage-f-01", acceptance_check, {self}, given},
          {
              {"first kind", {}, {}, {}, only({{value, 89}, {progress, 3}}), 1},
              {"second kind", {offered, 90}, {}, {}, only({{value, 90}, {progress, 2}}), 1},

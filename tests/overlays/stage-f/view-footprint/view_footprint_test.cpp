@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record list = record(0), grid = record(1), corners = record(2), other_grid = record(3);
 constexpr Place count = list.u8(6), grid_word = mem.u32(0x800ECF78);
-constexpr Address cover = 0x8012E610;
+constexpr Address cover_triangle = 0x8012E610;
 
 // Six columns and five rows; a cell holds ten times its row plus its column, but for one that is empty. The list's
 // own grid word names another grid, which the cover never reads.
@@ -43,7 +43,7 @@ Rows cover_rows(Place points) {
 
 TEST(CellCover, ListsTheCellsRowByRow) {
     const Values cells = six_by_five();
-    for (const auto& [module, start] : {std::pair{"stage-f-01", cover},
+    for (const auto& [module, start] : {std::pair{"stage-f-01", cover_triangle},
                                         {"stage-g-01", 0x80124138},
                                         {"stage-g-13", 0x80124138},
                                         {"stage-h-01", 0x80115FF4},
@@ -91,7 +91,7 @@ TEST(ViewFootprint, CoversTheCellsAhead) {
             {math::sin, 77},
             {math::sin, -100},
             {math::cos, -100},
-            {cover, list, words({10, -2}), words({2, 28}), words({17, 28}), with({count, 0})}},
+            {cover_triangle, list, words({10, -2}), words({2, 28}), words({17, 28}), with({count, 0})}},
            only({{count, 0}, {mem.u32(0x800A3F90), {19200, 455}}})}});
 }
 

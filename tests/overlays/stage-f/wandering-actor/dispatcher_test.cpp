@@ -4,11 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), entry = record(1);
-constexpr Address wandering_behaviour = 0x8011FA0C, registration = 0x8011EF34, give_starting_values = 0x80120004,
-                  keep = 0x8012009C;
+constexpr Address wandering_behaviour = 0x8011FA0C, register_actor = 0x8011EF34, give_starting_values = 0x80120004,
+                  keep_registration = 0x8012009C;
 constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
                   resident_800519E0 = 0x800519E0, resident_8007ADDC = 0x8007ADDC, resident_800518FC = 0x800518FC,
-                  resident_8007A624 = 0x8007A624, standing = 0x8011F6A4, wandering = 0x8011F7F4;
+                  resident_8007A624 = 0x8007A624, standing_body = 0x8011F6A4, wandering_body = 0x8011F7F4;
 constexpr Place request = self.u8(1), parameter = self.u8(3), life = self.u8(4), mark = self.u8(0x5E),
                 mode = self.u8(0x5F), progress_800BFE56 = mem.u16(0x800BFE56), countdown = mem.u8(0x800BF9D9);
 
@@ -59,13 +59,13 @@ TEST(WanderingActor, SetsUpOrConvertsByItsParameter) {
              {"a plain actor is registered and turns into another behaviour",
               {parameter, 0x45},
               {},
-              {{registration, self}},
+              {{register_actor, self}},
               only(starting_values + dimensions(192, 384, 224, 364)
                    + Values{{self.u32(0x1C), 0x80125604}, {self.u16(0x56), 0}})},
              {"a plain actor with no behaviour to turn into is handed back",
               {parameter, 0x46},
               {},
-              {registration, {resident_8007A624, self}},
+              {register_actor, {resident_8007A624, self}},
               only(starting_values + dimensions(192, 384, 224, 364) + Values{{self.u32(0x1C), 0}})},
              {"idle", {life, 2}, {}, {}, only()},
              {"state 3 hands it back", {life, 3}, {}, {{resident_8007A624, self}}, only()},
@@ -77,28 +77,28 @@ TEST(WanderingActor, RunsItsBodyAndKeepsItsRegistration) {
     const Values active{{life, 1}, {self.u8(0x29), 5}, {self.u8(0x2B), 3}};
     const Values cleared{{self.u8(0x29), 0}, {self.u8(0x2B), 0}};
     const Rows rows{
-        {"a standing actor, no request", {}, {}, {{standing, self}}, only(cleared)},
+        {"a standing actor, no request", {}, {}, {{standing_body, self}}, only(cleared)},
         {"a wandering actor is requested and registered",
          {{mode, 0x11}, {request, 1}},
-         {{registration, 1}},
-         {{wandering, self}, {registration, self}, {resident_800518FC, self}},
+         {{register_actor, 1}},
+         {{wandering_body, self}, {register_actor, self}, {resident_800518FC, self}},
          only(cleared + Values{{mark, 1}})},
         {"registration refused: tried again next frame",
          {request, 1},
          {},
-         {standing, registration, resident_800518FC},
+         {standing_body, register_actor, resident_800518FC},
          only(cleared)},
         {"the request cleared again: the registration goes",
          {mark, 1},
          {},
-         {standing, {resident_8007ADDC, self}},
+         {standing_body, {resident_8007ADDC, self}},
          only(cleared + Values{{mark, 0}})},
-        {"registered and requested", {{mark, 1}, {request, 1}}, {}, {standing, resident_800518FC}, only(cleared)},
-        {"other marks are left alone", {{mark, 2}, {request, 0}}, {}, {standing}, only(cleared)},
+        {"registered and requested", {{mark, 1}, {request, 1}}, {}, {standing_body, resident_800518FC}, only(cleared)},
+        {"other marks are left alone", {{mark, 2}, {request, 0}}, {}, {standing_body}, only(cleared)},
         {"the countdown at 2 ends it after the frame",
          {countdown, 2},
          {},
-         {standing},
+         {standing_body},
          only(cleared + Values{{life, 3}})},
     };
     play({"stage-f-01", wandering_behaviour, {self}, active}, rows);
@@ -106,7 +106,7 @@ TEST(WanderingActor, RunsItsBodyAndKeepsItsRegistration) {
 
 TEST(WanderingActor, RegistersWithTheTableOfItsParameter) {
     const Values table_words{{mem.u32(0x800ECFB0), 0x80181000}, {mem.u32(0x800ECFB4), 0x80182000}};
-    play({"stage-f-01", registration, {self}, table_words},
+    play({"stage-f-01", register_actor, {self}, table_words},
          {
              {"gate query bit clear",
               {parameter, 0x00},
@@ -137,11 +137,11 @@ TEST(WanderingActor, RegistersWithTheTableOfItsParameter) {
 }
 
 TEST(WanderingActor, RegistrationToggle) {
-    play({"stage-f-01", keep, {self}},
+    play({"stage-f-01", keep_registration, {self}},
          {
              {"unregistered, no request", {}, {}, {}, only()},
-             {"requested", {request, 1}, {{registration, 1}}, {{registration, self}}, only({mark, 1})},
-             {"refused", {request, 1}, {}, {registration}, only()},
+             {"requested", {request, 1}, {{register_actor, 1}}, {{register_actor, self}}, only({mark, 1})},
+             {"refused", {request, 1}, {}, {register_actor}, only()},
              {"registered and requested", {{mark, 1}, {request, 1}}, {}, {}, only()},
              {"the request cleared", {mark, 1}, {}, {{resident_8007ADDC, self}}, only({mark, 0})},
              {"other marks", {{mark, 7}, {request, 1}}, {}, {}, only()},

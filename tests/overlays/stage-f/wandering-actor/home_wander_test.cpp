@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), home = record(1), frame_record = record(2);
-constexpr Address wander = 0x8011F190;
+constexpr Address wander_home = 0x8011F190;
 constexpr Address resident_rand = 0x8009A450, resident_atan2 = 0x80085690, resident_80041438 = 0x80041438,
                   resident_80041768 = 0x80041768, resident_80074590 = 0x80074590, step_ahead = 0x80130E20,
-                  probe_ground = 0x80130F50;
+                  grid_ground_probe = 0x80130F50;
 constexpr Place phase = self.u8(6), x = self.u16(0x2E), z = self.u16(0x36), timer = self.u16(0x40),
                 half_turn = self.u16(0x42), speed = self.u16(0x44), heading = self.u8(0x47), mode = self.u8(0x5F),
                 code = self.u8(0x7B), watched = frame_record.u16(4);
@@ -24,7 +24,7 @@ const Values at_home{{self.u32(0x14), home},
 TEST(HomeWander, ChoosesWhereToGo) {
     // The first number picks the heading and whether to pause; the second the time.
     const Answers numbers{{resident_rand, {0x1F, 0x25}}};
-    play({"stage-f-01", wander, {self}, at_home + Values{{phase, 0}}, numbers},
+    play({"stage-f-01", wander_home, {self}, at_home + Values{{phase, 0}}, numbers},
          {
              {"a pause instead",
               {},
@@ -76,7 +76,11 @@ TEST(HomeWander, ChoosesWhereToGo) {
 
 TEST(HomeWander, TurnsThenWalks) {
     const Values codes{{mem.u32(0x80109808), {0x8011F470, 0x8011F478, 0x8011F480, 0x8011F488}}};
-    play({"stage-f-01", wander, {self}, at_home + codes + Values{{phase, 1}, {heading, 3}}, {{resident_80041438, 1}}},
+    play({"stage-f-01",
+          wander_home,
+          {self},
+          at_home + codes + Values{{phase, 1}, {heading, 3}},
+          {{resident_80041438, 1}}},
          {
              {"still turning", {}, {{resident_80041438, 0}}, {{resident_80041438, self, 384, 256}}, only()},
              {"each code its walk code",
@@ -97,33 +101,37 @@ TEST(HomeWander, TurnsThenWalks) {
 }
 
 TEST(HomeWander, WalksPausesAndStops) {
-    play({"stage-f-01", wander, {self}, at_home + Values{{phase, 2}, {timer, 5}, {code, 23}}, {{resident_rand, 0x7F}}},
+    play({"stage-f-01",
+          wander_home,
+          {self},
+          at_home + Values{{phase, 2}, {timer, 5}, {code, 23}},
+          {{resident_rand, 0x7F}}},
          {
-             {"a step", {}, {}, {{step_ahead, self, 1}, {probe_ground, self}}, only({timer, 4})},
+             {"a step", {}, {}, {{step_ahead, self, 1}, {grid_ground_probe, self}}, only({timer, 4})},
              {"the watched half comes up: one call",
               {watched, 1},
               {},
-              {{resident_80074590, 0, 0, 0}, step_ahead, probe_ground},
+              {{resident_80074590, 0, 0, 0}, step_ahead, grid_ground_probe},
               only({{timer, 4}, {mode, 0x80}})},
              {"the watched half stays up: no call",
               {{watched, 1}, {mode, 0x80}},
               {},
-              {step_ahead, probe_ground},
+              {step_ahead, grid_ground_probe},
               only({timer, 4})},
              {"the watched half goes down",
               {mode, 0x81},
               {},
-              {step_ahead, probe_ground},
+              {step_ahead, grid_ground_probe},
               only({{timer, 4}, {mode, 0x01}})},
              {"a wall stops it",
               {},
               {{step_ahead, 1}},
-              {step_ahead, probe_ground, {resident_80041768, self, 23, 8}, resident_rand},
+              {step_ahead, grid_ground_probe, {resident_80041768, self, 23, 8}, resident_rand},
               only({{timer, 0x3F}, {phase, 3}})},
              {"the edge stops it, clamped",
               {{mode, 0x02}, {z, 1890}},
               {},
-              {step_ahead, probe_ground, resident_80041768, resident_rand},
+              {step_ahead, grid_ground_probe, resident_80041768, resident_rand},
               only({{z, 1900}, {timer, 0x3F}, {phase, 3}})},
              {"time up and at the edge: it stops twice",
               {{timer, 1}, {mode, 0x01}, {x, 1101}},
@@ -131,14 +139,14 @@ TEST(HomeWander, WalksPausesAndStops) {
               {{resident_80041768, self, 23, 8},
                resident_rand,
                step_ahead,
-               probe_ground,
+               grid_ground_probe,
                {resident_80041768, self, 23, 8},
                resident_rand},
               only({{x, 1100}, {timer, 0x3F}, {phase, 3}})},
              {"time up only",
               {timer, 1},
               {},
-              {resident_80041768, resident_rand, step_ahead, probe_ground},
+              {resident_80041768, resident_rand, step_ahead, grid_ground_probe},
               only({{timer, 0x1F}, {phase, 3}})},
              {"pausing", {{phase, 3}, {timer, 2}}, {}, {}, only({timer, 1})},
              {"a pause of 0 ends at once", {{phase, 3}, {timer, 0}}, {}, {}, only({{timer, 0xFFFF}, {phase, 0}})},

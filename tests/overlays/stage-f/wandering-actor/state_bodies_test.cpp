@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), entry = record(1);
-constexpr Address standing = 0x8011F6A4, wandering = 0x8011F7F4, interaction = 0x8011EFF8;
-constexpr Address settle = 0x80130BA4, resident_8007778C = 0x8007778C, resident_80076D68 = 0x80076D68,
-                  wide_choice = 0x80130D80, resident_80041768 = 0x80041768, wander = 0x8011F190,
+constexpr Address standing_body = 0x8011F6A4, wandering_body = 0x8011F7F4, interaction = 0x8011EFF8;
+constexpr Address search_ground_height = 0x80130BA4, resident_8007778C = 0x8007778C, resident_80076D68 = 0x80076D68,
+                  wide_choice = 0x80130D80, resident_80041768 = 0x80041768, wander_home = 0x8011F190,
                   resident_80077E7C = 0x80077E7C, resident_80040D68 = 0x80040D68, wide_test = 0x80130CF8,
                   resident_80041438 = 0x80041438, resident_8006E1E4 = 0x8006E1E4, resident_80042310 = 0x80042310,
                   resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C;
@@ -21,12 +21,12 @@ const Rows waiting_and_armed{
     {"its event runs: on the ground, one state on",
      {{state, 0}, {trigger, 7}, {progress_800BF816, 1}, {event_number, 7}},
      {},
-     {{settle, self}},
+     {{search_ground_height, self}},
      only({state, 1})},
     {"both at once",
      {{state, 0}, {trigger, 0xFF}, {progress_800BF816, 1}, {event_number, 0xFF}},
      {},
-     {settle},
+     {search_ground_height},
      only({state, 2})},
     {"armed, resident_8007778C answers 0",
      {{state, 1}, {trigger, 0xFF}, {event, 3}},
@@ -54,50 +54,53 @@ const Rows waiting_and_armed{
 };
 
 TEST(WanderingActorBodies, StandingKind) {
-    play({"stage-f-01", standing, {self}}, waiting_and_armed);
-    play({"stage-f-01", standing, {self}}, {
-                                               {"an armed standing actor stays armed",
-                                                {{state, 1}, {trigger, 0xFF}, {event, 0}},
-                                                {{resident_8007778C, 1}},
-                                                {resident_8007778C, resident_80076D68},
-                                                only()},
-                                               {"state 3 is nothing to it", {state, 3}, {}, {}, only()},
-                                           });
+    play({"stage-f-01", standing_body, {self}}, waiting_and_armed);
+    play({"stage-f-01", standing_body, {self}}, {
+                                                    {"an armed standing actor stays armed",
+                                                     {{state, 1}, {trigger, 0xFF}, {event, 0}},
+                                                     {{resident_8007778C, 1}},
+                                                     {resident_8007778C, resident_80076D68},
+                                                     only()},
+                                                    {"state 3 is nothing to it", {state, 3}, {}, {}, only()},
+                                                });
 }
 
 TEST(WanderingActorBodies, WanderingKind) {
-    play({"stage-f-01", wandering, {self}}, waiting_and_armed);
+    play({"stage-f-01", wandering_body, {self}}, waiting_and_armed);
     const Values ready{{trigger, 0xFF}};
-    play(
-        {"stage-f-01", wandering, {self}, ready, {{resident_8007778C, 1}}},
-        {
-            {"armed and left alone, it sets off",
-             {{state, 1}, {event, 0}, {step, 9}},
-             {},
-             {resident_8007778C, resident_80076D68},
-             only({{flags, 3}, {step, 0}, {state, 3}})},
-            {"bit 1 of the event keeps it armed",
-             {{state, 1}, {event, 2}},
-             {},
-             {resident_8007778C, resident_80076D68},
-             only()},
-            {"wandering", {{state, 3}, {event, 0}}, {}, {resident_8007778C, resident_80076D68, {wander, self}}, only()},
-            {"resident_8007778C answers 0: it skips a frame",
-             {state, 3},
-             {{resident_8007778C, 0}},
-             {resident_8007778C},
-             only()},
-            {"held still, it stops",
-             {{state, 3}, {event, 2}, {self.u8(0x7B), 23}},
-             {},
-             {resident_8007778C, resident_80076D68, {resident_80041768, self, 23, 8}},
-             only({{flags, 9}, {state, 1}})},
-            {"the object gate stops it too",
-             {{state, 3}, {gate, 1}, {self.u8(0x7B), 5}},
-             {},
-             {resident_8007778C, resident_80076D68, {resident_80041768, self, 5, 8}},
-             only({{flags, 9}, {state, 1}})},
-        });
+    play({"stage-f-01", wandering_body, {self}, ready, {{resident_8007778C, 1}}},
+         {
+             {"armed and left alone, it sets off",
+              {{state, 1}, {event, 0}, {step, 9}},
+              {},
+              {resident_8007778C, resident_80076D68},
+              only({{flags, 3}, {step, 0}, {state, 3}})},
+             {"bit 1 of the event keeps it armed",
+              {{state, 1}, {event, 2}},
+              {},
+              {resident_8007778C, resident_80076D68},
+              only()},
+             {"wandering",
+              {{state, 3}, {event, 0}},
+              {},
+              {resident_8007778C, resident_80076D68, {wander_home, self}},
+              only()},
+             {"resident_8007778C answers 0: it skips a frame",
+              {state, 3},
+              {{resident_8007778C, 0}},
+              {resident_8007778C},
+              only()},
+             {"held still, it stops",
+              {{state, 3}, {event, 2}, {self.u8(0x7B), 23}},
+              {},
+              {resident_8007778C, resident_80076D68, {resident_80041768, self, 23, 8}},
+              only({{flags, 9}, {state, 1}})},
+             {"the object gate stops it too",
+              {{state, 3}, {gate, 1}, {self.u8(0x7B), 5}},
+              {},
+              {resident_8007778C, resident_80076D68, {resident_80041768, self, 5, 8}},
+              only({{flags, 9}, {state, 1}})},
+         });
 }
 
 TEST(WanderingActorBodies, InteractionSequence) {

@@ -8,7 +8,8 @@ constexpr Address resident_80051B04 = 0x80051B04, resident_object_set_state_tabl
                   resident_80041718 = 0x80041718, resident_8007778C = 0x8007778C, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   resident_80041768 = 0x80041768, resident_80040D68 = 0x80040D68, resident_actor_alloc = 0x80072DDC,
-                  resident_rand = 0x8009A450, idle = 0x8011DE1C, variant_tables = 0x8011E2D8, finish = 0x8011E3A8;
+                  resident_rand = 0x8009A450, idle_step = 0x8011DE1C, variant_step = 0x8011E2D8,
+                  finishing_step = 0x8011E3A8;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), flag_byte = self.u8(0x2B),
                 timer = self.u16(0x40), variant_byte = self.u8(0x5E), handed = self.u8(0x70), condition = self.u8(0x71),
                 byte_79 = self.u8(0x79), progress = mem.u8(0x800BF8BE), progress_800BF901 = mem.u8(0x800BF901),
@@ -32,13 +33,13 @@ TEST(AttendantSpawningObject, DriverSetsUpAndRunsItsStates) {
               {},
               {{resident_80051B04, part, 27, 3}, resident_object_set_state_table, {resident_80041718, self, 1, 0}},
               only({{variant_byte, 0xFF}, {self.u16(0x56), 768}, {timer, 120}, {life, 1}})},
-             {"state 0, byte +1 clear", {state, 0}, {}, per_run + Calls{{idle, self}}, only({flag_byte, 0})},
+             {"state 0, byte +1 clear", {state, 0}, {}, per_run + Calls{{idle_step, self}}, only({flag_byte, 0})},
              {"state 1, byte +1 set",
               {{state, 1}, {self.u8(1), 1}},
               {},
-              per_run + Calls{{variant_tables, self}, {resident_800518FC, self}},
+              per_run + Calls{{variant_step, self}, {resident_800518FC, self}},
               only({flag_byte, 0})},
-             {"state 2", {state, 2}, {}, per_run + Calls{{finish, self}}, only({flag_byte, 0})},
+             {"state 2", {state, 2}, {}, per_run + Calls{{finishing_step, self}}, only({flag_byte, 0})},
              {"no handler above", {state, 3}, {}, per_run, only({flag_byte, 0})},
              {"idle does nothing", {life, 2}, {}, {}, only()},
              {"ending lets it go", {life, 3}, {}, {{resident_8007A624, self}}, only()},
@@ -48,7 +49,7 @@ TEST(AttendantSpawningObject, DriverSetsUpAndRunsItsStates) {
 
 TEST(AttendantSpawningObject, IdlesUntilTheEvent) {
     const Values half_04_set{{self.u32(0x38), frame_record}, {frame_record.u16(4), 1}};
-    play({"stage-g-01", idle, {self}, {{sub, 1}, {byte_79, 1}}},
+    play({"stage-g-01", idle_step, {self}, {{sub, 1}, {byte_79, 1}}},
          {
              {"a dormant object ignores the flag byte", {{variant_byte, 0xFF}, {flag_byte, 3}}, {}, {}, only()},
              {"the flag byte hands over the table at 0x800A3CC0",
@@ -90,7 +91,7 @@ TEST(AttendantSpawningObject, IdlesUntilTheEvent) {
 
 TEST(AttendantSpawningObject, PlaysTheVariantThenItsFollowUp) {
     const Values follow_ups{mem.u32(0x8012AE64), {0x80100000, 0x80100010, 0x80100020}};
-    play({"stage-g-01", variant_tables, {self}, {follow_ups, {condition, 255}, {timer, 1}}},
+    play({"stage-g-01", variant_step, {self}, {follow_ups, {condition, 255}, {timer, 1}}},
          {
              {"waits for the condition byte", {condition, 0}, {}, {}, only()},
              {"the third variant",
@@ -118,7 +119,7 @@ TEST(AttendantSpawningObject, PlaysTheVariantThenItsFollowUp) {
               any,
               {{state, 2}, {handed, 1}}},
          });
-    play({"stage-g-01", finish, {self}, {{state, 2}, {sub, 5}}},
+    play({"stage-g-01", finishing_step, {self}, {{state, 2}, {sub, 5}}},
          {
              {"back to idling once the condition byte reads 255",
               {condition, 255},

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record camera{0x800E8008}, actor{0x800E7E80};
-constexpr Address controller = 0x80115F58, horizontal_follow = 0x80115794, height_follow = 0x80115994,
-                  yaw_follow = 0x80115D84;
+constexpr Address run_camera_controller = 0x80115F58, horizontal_follow = 0x80115794, height_follow = 0x80115994,
+                  follow_yaw = 0x80115D84;
 constexpr Address resident_8006E3F4 = 0x8006E3F4, resident_8006E3B0 = 0x8006E3B0, resident_8006CEC4 = 0x8006CEC4,
                   resident_8006CBA8 = 0x8006CBA8;
 constexpr Place view_x = mem.s16(0x1F8000D2), view_y = mem.s16(0x1F8000D6), view_z = mem.s16(0x1F8000DA);
@@ -21,14 +21,15 @@ const Values bodies{{mem.u32(0x80109528), {0x80115FB0, 0x801161B4, 0x80116278, 0
                     {mem.u32(0x80109540), {0x80116370, 0x80116420, 0x80116494, 0x80116494, 0x801162B4}}};
 
 TEST(StageGCameraController, StatesOutsideTheTable) {
-    play({"stage-g-01", controller, {camera}, bodies}, {
-                                                           {"state 6 returns", {state, 6}, {}, {}, only()},
-                                                           {.name = "a word of no body goes to the host",
-                                                            .given = {{state, 3}, {mem.u32(0x80109528 + 12), nowhere}},
-                                                            .calls = {},
-                                                            .holds = only(),
-                                                            .exit = nowhere},
-                                                       });
+    play({"stage-g-01", run_camera_controller, {camera}, bodies},
+         {
+             {"state 6 returns", {state, 6}, {}, {}, only()},
+             {.name = "a word of no body goes to the host",
+              .given = {{state, 3}, {mem.u32(0x80109528 + 12), nowhere}},
+              .calls = {},
+              .holds = only(),
+              .exit = nowhere},
+         });
 }
 
 TEST(StageGCameraController, SetUpPlacesTheViewBehindTheActor) {
@@ -43,7 +44,7 @@ TEST(StageGCameraController, SetUpPlacesTheViewBehindTheActor) {
     const Values placed{{camera.s16(0x6C), 1280}, {camera.s16(0x6E), 160},  {obstruction_result, 0}, {timer, 0},
                         {sub_state, 0},           {camera_distance, -2570}, {yaw, 0x1100},           {target, 300},
                         {view_x, 1000 + 2570}};
-    play({"stage-g-01", controller, {camera}, start, {{math::sin, 0}, {math::cos, 4096}}},
+    play({"stage-g-01", run_camera_controller, {camera}, start, {{math::sin, 0}, {math::cos, 4096}}},
          {
              {"then the follow in the same call",
               {byte_1F800236, 4},
@@ -56,7 +57,7 @@ TEST(StageGCameraController, SetUpPlacesTheViewBehindTheActor) {
                   {resident_8006E3F4, camera, actor + 0x2C},
                   {horizontal_follow, camera, actor, 0x1900},
                   {height_follow, camera, 300},
-                  {yaw_follow, camera, actor},
+                  {follow_yaw, camera, actor},
               },
               placed + Values{{state, 1}, {elevation, 376}, {adjustment, 0}, {arrived, 0xEF}, {view_z, 2000}}},
              {"low in section 8", {{byte_1F800236, 7}, {section, 8}}, {}, {{math::sin, 64}, etc}, {{elevation, 64}}},
@@ -91,8 +92,8 @@ TEST(StageGCameraController, FollowChoosesTheNextElevation) {
     const Calls follows{{resident_8006E3F4, camera, actor + 0x2C},
                         {horizontal_follow, camera, actor, 0x810},
                         {height_follow, camera, 300},
-                        {yaw_follow, camera, actor}};
-    play({"stage-g-01", controller, {camera}, start},
+                        {follow_yaw, camera, actor}};
+    play({"stage-g-01", run_camera_controller, {camera}, start},
          {
              {"a variant byte's view",
               {{progress_800BF816, 1}, {progress_800BF817, 3}},
@@ -135,7 +136,7 @@ TEST(StageGCameraController, FixedSetUps) {
                      {resident_8006CEC4, 0x1F8000D0, halves({any, x, any, y, any, z}), 0}};
     };
     const Values fixed{{arrived, 3}};
-    play({"stage-g-01", controller, {camera}, start},
+    play({"stage-g-01", run_camera_controller, {camera}, start},
          {
              {"below the set-up variant bytes: the variant byte's point",
               {progress_800BF817, 2},
@@ -192,7 +193,7 @@ TEST(StageGCameraController, TimedHold) {
     const Values start = bodies + Values{{state, 3}, {actor.s16(0x32), 300}, {progress_800BF80F, 1}};
     const Calls height_only{{resident_8006E3F4, camera, actor + 0x2C}, {height_follow, camera, 300}};
     play(
-        {"stage-g-01", controller, {camera}, start},
+        {"stage-g-01", run_camera_controller, {camera}, start},
         {
             {"the first call starts the timer", {}, {}, height_only, only({{timer, 90}, {sub_state, 1}})},
             {"then counts", {{sub_state, 1}, {timer, 2}}, {}, height_only, only({timer, 1})},
@@ -210,19 +211,20 @@ TEST(StageGCameraController, CloseFollowWhileTheGateIsSet) {
     const Calls close{{resident_8006E3F4, camera, actor + 0x2C},
                       {horizontal_follow, camera, actor, 0x810},
                       {height_follow, camera, 77}};
-    play({"stage-g-01", controller, {camera}, start}, {
-                                                          {"entered",
-                                                           {state, 4},
-                                                           {},
-                                                           Calls{{resident_8006CBA8, actor + 0x2C}} + close,
-                                                           only({{state, 5}, {adjustment, 800}, {elevation, 352}})},
-                                                          {"kept", {state, 5}, {}, close, only()},
-                                                          {"left when the gate opens",
-                                                           {{state, 5}, {gate, 0}, {sub_state, 4}},
-                                                           {},
-                                                           close,
-                                                           only({{state, 1}, {sub_state, 0}})},
-                                                      });
+    play({"stage-g-01", run_camera_controller, {camera}, start},
+         {
+             {"entered",
+              {state, 4},
+              {},
+              Calls{{resident_8006CBA8, actor + 0x2C}} + close,
+              only({{state, 5}, {adjustment, 800}, {elevation, 352}})},
+             {"kept", {state, 5}, {}, close, only()},
+             {"left when the gate opens",
+              {{state, 5}, {gate, 0}, {sub_state, 4}},
+              {},
+              close,
+              only({{state, 1}, {sub_state, 0}})},
+         });
 }
 
 }  // namespace

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record camera{0x800E8008}, actor = record(0), point = record(1);
-constexpr Address horizontal_follow = 0x80115794, height_follow = 0x80115994, push_out = 0x8011518C,
-                  defaults = 0x801167A8;
+constexpr Address horizontal_follow = 0x80115794, height_follow = 0x80115994, keep_out_of_obstacles = 0x8011518C,
+                  set_alternate_defaults_body = 0x801167A8;
 constexpr Place view_y = mem.s16(0x1F8000D6);
 constexpr Place fine_x = mem.s32(0x1F8000D0), fine_y = mem.s32(0x1F8000D4), fine_z = mem.s32(0x1F8000D8);
 constexpr Place base = mem.s16(0x1F8000EE), progress_800BF816 = mem.u8(0x800BF816),
@@ -21,7 +21,7 @@ TEST(StageGCameraFollow, ObstaclePushOut) {
     const auto row = [](const char* name, s32 px, s32 pz, Values given, Values holds, s32 result) {
         return Row{name, Values{{point.s16(2), px}, {point.s16(10), pz}} + given, {}, {}, only(holds), result};
     };
-    play({"stage-g-01", push_out, {point, 0}},
+    play({"stage-g-01", keep_out_of_obstacles, {point, 0}},
          {
              row("nearer the x side", 1050, 2000, rectangles({1000, 100, 2000, 200}), {x, 1100}, 1),
              row("on the centre line: out along +x", 1000, 2050, rectangles({1000, 100, 2000, 300}), {x, 1100}, 1),
@@ -50,13 +50,13 @@ TEST(StageGCameraFollow, GroundPlaneApproach) {
             {"with byte 0x800BF816 clear: kept out of the rectangles, arrived at 400",
              {},
              {},
-             placed + Calls{{push_out, stack - 56 + 16, 600}, {math::atan2, -3000, 4000}, etc},
+             placed + Calls{{keep_out_of_obstacles, stack - 56 + 16, 600}, {math::atan2, -3000, 4000}, etc},
              {arrived, 1}},
             {.name = "401 is not arrived", .given = {arrived, 2}, .answers = {math::isqrt, 401}, .holds = {arrived, 2}},
             {"a rectangle moves the place",
              rectangles({4000, 100, 3000, 100}),
-             {push_out, runs},
-             placed + Calls{push_out, {math::atan2, -3700, 4000}, etc}},
+             {keep_out_of_obstacles, runs},
+             placed + Calls{keep_out_of_obstacles, {math::atan2, -3700, 4000}, etc}},
             {"with byte 0x800BF816 set it is not kept out",
              {{progress_800BF816, 1}, {progress_800BF817, 7}},
              {},
@@ -64,7 +64,7 @@ TEST(StageGCameraFollow, GroundPlaneApproach) {
             {"the alternate distance with byte 0x800BF816 clear keeps the own elevation",
              {{mode, 1}, {alternate_elevation, 0x99}, {alternate_distance, 2000}},
              {},
-             placed + Calls{push_out, {math::atan2, -3000, 3000}, etc}},
+             placed + Calls{keep_out_of_obstacles, {math::atan2, -3000, 3000}, etc}},
             {"and at variant byte 7",
              {{mode, 1},
               {progress_800BF816, 1},
@@ -123,7 +123,7 @@ TEST(StageGCameraFollow, HeightSnapsWithinTen) {
 }
 
 TEST(StageGCameraFollow, DefaultsStoreOnlyTheirTwoHalves) {
-    play({"stage-g-01", defaults, {}, fill(camera, 0x70, 0xEE)},
+    play({"stage-g-01", set_alternate_defaults_body, {}, fill(camera, 0x70, 0xEE)},
          {{"", {}, {}, {}, only({{alternate_distance, 1280}, {alternate_elevation, 160}}), 0x800E8008}});
 }
 

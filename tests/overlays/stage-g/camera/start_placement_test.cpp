@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record camera{0x800E8008}, actor{0x800E7E80}, points = record(0), placed = record(1);
-constexpr Address place = 0x801168A0, first_start = 0x801152A8, second_start = 0x801154DC, behind = 0x801167C4,
+constexpr Address place_at_start_point = 0x801168A0, start_at_first_point = 0x801152A8,
+                  start_at_second_point = 0x801154DC, place_beside_main_actor = 0x801167C4,
                   resident_80054198 = 0x80054198, resident_8006E3B0 = 0x8006E3B0;
 constexpr Place view_x = mem.s16(0x1F8000D2), view_y = mem.s16(0x1F8000D6), view_z = mem.s16(0x1F8000DA);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), progress_800BF817 = mem.u8(0x800BF817),
@@ -26,7 +27,7 @@ TEST(StageGStartPlacement, ARecordAtAStartPoint) {
                       {placed.u16(0x36), 200 + n},
                       {placed.u16(0x56), 300 + n}};
     };
-    play({"stage-g-01", place, {placed, 1}, start_points(placed)},
+    play({"stage-g-01", place_at_start_point, {placed, 1}, start_points(placed)},
          {
              {"number 1", {}, {}, {}, only(at(1))},
              {"the record's bits 4 to 7 add to it", {placed.u16(0x6A), 0xFF3F}, {}, {}, only(at(4))},
@@ -46,7 +47,7 @@ TEST(StageGStartPlacement, FirstPointWithAFixedView) {
                                   {mem.s16(0x1F8001C6), 5},
                                   {sub_state, 3}};
     const Calls hands_over{{resident_80054198, actor}, {resident_8006E3B0, camera, actor + 0x2C}};
-    play({"stage-g-01", first_start, {}, start},
+    play({"stage-g-01", start_at_first_point, {}, start},
          {
              {"the variant byte's point",
               {},
@@ -94,12 +95,12 @@ TEST(StageGStartPlacement, FirstPointInTheOrbitVariant) {
                                   {actor.u16(0x6A), 0x10},
                                   {actor.u16(0x32), 0},
                                   {base, -2000}};
-    play({"stage-g-01", first_start, {}, start, {{math::sin, 4096}}},
+    play({"stage-g-01", start_at_first_point, {}, start, {{math::sin, 4096}}},
          {
              {"placed around the actor",
               {},
               {},
-              {{math::sin, 280}, {behind, camera, 1024}, {resident_8006E3B0, camera, actor + 0x2C}},
+              {{math::sin, 280}, {place_beside_main_actor, camera, 1024}, {resident_8006E3B0, camera, actor + 0x2C}},
               {{actor.u16(0x2E), 1},
                {actor.u16(0x6A), 0},
                {actor.u8(5), 6},
@@ -123,12 +124,14 @@ TEST(StageGStartPlacement, SecondPointHoldsTheCamera) {
                                   {mem.u32(0x1F800184), 0x1234}};
     const Values common{{actor.u8(0x16B), 0}, {progress_800BF816, 0}, {mem.u32(0x1F800184), 0}, {state, 3},
                         {sub_state, 0},       {adjustment, 0},        {elevation, 376},         {actor.u16(0x32), 101}};
-    play({"stage-g-01", second_start, {}, start},
+    play({"stage-g-01", start_at_second_point, {}, start},
          {
              {"behind the actor",
               {},
               {},
-              {{resident_80054198, actor}, {behind, camera, 301}, {resident_8006E3B0, camera, actor + 0x2C}},
+              {{resident_80054198, actor},
+               {place_beside_main_actor, camera, 301},
+               {resident_8006E3B0, camera, actor + 0x2C}},
               common + Values{{yaw, 301 + 2048}, {actor.u8(5), 36}, {actor.u8(6), 0}}},
              {.name = "the stores keep their order and widths",
               .stores = {{actor.u8(0x16B), 0},
@@ -149,7 +152,7 @@ TEST(StageGStartPlacement, SecondPointHoldsTheCamera) {
              {"facing it in the orbit variant byte",
               {{progress_800BF817, 7}, {actor.u8(7), 9}},
               {},
-              {{behind, camera, 301 + 2048}, {resident_8006E3B0, camera, actor + 0x2C}},
+              {{place_beside_main_actor, camera, 301 + 2048}, {resident_8006E3B0, camera, actor + 0x2C}},
               common + Values{{yaw, 301}, {actor.u8(5), 6}, {actor.u8(6), 4}, {actor.u8(7), 1}}},
          });
 }

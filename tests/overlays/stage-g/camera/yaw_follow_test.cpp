@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record camera{0x800E8008}, actor{0x800E7E80};
-constexpr Address turn = 0x80115620, yaw_follow = 0x80115D84, probe = 0x80115AAC, floor_probe = 0x80125F7C,
-                  resident_turn_direction = 0x80077768;
+constexpr Address turn_toward = 0x80115620, follow_yaw = 0x80115D84, obstruction_probe = 0x80115AAC,
+                  floor_probe = 0x80125F7C, resident_turn_direction = 0x80077768;
 constexpr Place sub_state = camera.u8(3), yaw = camera.u16(0x52), obstruction_result = camera.u8(0x65),
                 timer = camera.u16(0x68), side_yaw = camera.u16(0x6A);
 constexpr Place speed = actor.s16(0x44), heading = actor.u16(0x56), byte_17A = actor.u8(0x17A);
@@ -18,31 +18,31 @@ TEST(StageGCameraTurn, StepsByTheBandOfTheDistance) {
     const auto row = [](const char* name, s32 target, s32 current, s32 mode, s32 result) {
         return Row{name, {{a0, target}, {a1, current}, {a2, mode}}, {}, {}, only(), result};
     };
-    play({"stage-g-01", turn, {}}, {
-                                       row("no distance: the current angle, masked", 5, 4101, 2, 5),
-                                       row("within 15: one", 0, 10, 0, 9),
-                                       row("within 15 in a scaled mode: still one", 10, 0, 2, 1),
-                                       row("16 ahead: two", 16, 0, 0, 2),
-                                       row("16 ahead, mode 2", 16, 0, 2, 4),
-                                       row("47 ahead, mode 1", 47, 0, 1, 4),
-                                       row("100 ahead", 100, 0, 0, 8),
-                                       row("100 ahead, mode 2", 100, 0, 2, 16),
-                                       row("256 ahead: sixteen", 256, 0, 0, 16),
-                                       row("256 ahead, mode 1: thirty-two", 256, 0, 1, 32),
-                                       row("100 behind", 0, 100, 0, 92),
-                                       row("exactly opposite turns back", 2048, 0, 0, 4080),
-                                       row("exactly opposite, mode 1", 2048, 0, 1, 4064),
-                                       row("2047 ahead turns on", 2047, 0, 0, 16),
-                                       row("31 behind, mode 2", 0, 31, 2, 27),
-                                       row("past zero backward wraps", 4000, 10, 0, 2),
-                                   });
+    play({"stage-g-01", turn_toward, {}}, {
+                                              row("no distance: the current angle, masked", 5, 4101, 2, 5),
+                                              row("within 15: one", 0, 10, 0, 9),
+                                              row("within 15 in a scaled mode: still one", 10, 0, 2, 1),
+                                              row("16 ahead: two", 16, 0, 0, 2),
+                                              row("16 ahead, mode 2", 16, 0, 2, 4),
+                                              row("47 ahead, mode 1", 47, 0, 1, 4),
+                                              row("100 ahead", 100, 0, 0, 8),
+                                              row("100 ahead, mode 2", 100, 0, 2, 16),
+                                              row("256 ahead: sixteen", 256, 0, 0, 16),
+                                              row("256 ahead, mode 1: thirty-two", 256, 0, 1, 32),
+                                              row("100 behind", 0, 100, 0, 92),
+                                              row("exactly opposite turns back", 2048, 0, 0, 4080),
+                                              row("exactly opposite, mode 1", 2048, 0, 1, 4064),
+                                              row("2047 ahead turns on", 2047, 0, 0, 16),
+                                              row("31 behind, mode 2", 0, 31, 2, 27),
+                                              row("past zero backward wraps", 4000, 10, 0, 2),
+                                          });
 }
 
 // The main actor's +0x17A is tested before the sub-state is read, and ends the call with nothing more read.
 TEST(StageGCameraYaw, ReadsItsSubStateOnlyWhileByte17AIsClear) {
     for (const char* modules : {"stage-g-01", "stage-g-15"}) {
         SCOPED_TRACE(modules);
-        play({modules, yaw_follow, {camera, actor}},
+        play({modules, follow_yaw, {camera, actor}},
              {
                  {.name = "+0x17A set", .given = {byte_17A, 1}, .accesses = {etc, load(byte_17A, 1)}},
                  {.name = "+0x17A clear", .accesses = {etc, load(byte_17A, 0), load(sub_state), load(speed), etc}},
@@ -52,45 +52,46 @@ TEST(StageGCameraYaw, ReadsItsSubStateOnlyWhileByte17AIsClear) {
 
 TEST(StageGCameraYaw, SubStatesFollowTheActorsSpeed) {
     const Values start{{heading, 0x300}, {yaw, 0x200}, {side_yaw, 0x700}, {camera.u8(2), 1}};
-    const Call toward_heading{turn, 0x300, 0x200, 1}, toward_heading_fine{turn, 0x300, 0x200, 0},
-        toward_side{turn, 0x700, 0x200, 0};
-    play({"stage-g-01", yaw_follow, {camera, actor}, start, {{turn, 0x777}}},
-         {
-             {"0x1F8001C6 nonzero turns it, even with 0x800BF80F and +0x17A set",
-              {{half_1F8001C6, 1}, {progress_800BF80F, 1}, {byte_17A, 1}, {sub_state, 9}},
-              {},
-              {{turn, 0x300, 0x200, 2}},
-              only({yaw, 0x777})},
-             {"0x800BF80F nonzero holds it", {progress_800BF80F, 1}, {}, {}, only()},
-             {"so does +0x17A", {byte_17A, 1}, {}, {}, only()},
-             {"following, slower than 3584: settle", {speed, 3583}, {}, {}, only({{sub_state, 1}, {timer, 20}})},
-             {"following at 3584", {speed, 3584}, {}, {{probe, camera}, toward_heading}, only({yaw, 0x777})},
-             {"following, the probe answers", {speed, 3584}, {probe, 1}, {probe}, only()},
-             {"settling at 3328 counts down", {{sub_state, 1}, {speed, 3328}, {timer, 5}}, {}, {}, only({timer, 4})},
-             {"the settle ends", {{sub_state, 1}, {timer, 1}}, {}, {}, only({{timer, 0}, {sub_state, 2}})},
-             {"a spent timer wraps", {sub_state, 1}, {}, {}, only({timer, 0xFFFF})},
-             {"3329 ends the settle", {{sub_state, 1}, {speed, 3329}, {timer, 5}}, {}, {}, only({sub_state, 0})},
-             {"searching at 2816 follows again", {{sub_state, 2}, {speed, 2816}}, {}, {}, only({sub_state, 0})},
-             {"searching, clear behind",
-              {{sub_state, 2}, {speed, 2815}},
-              {},
-              {probe, toward_heading_fine},
-              only({yaw, 0x777})},
-             {"searching, a side found",
-              {sub_state, 2},
-              {probe, sets({obstruction_result, 2}, 2)},
-              {probe, toward_side},
-              only({{obstruction_result, 2}, {sub_state, 3}, {yaw, 0x777}})},
-             {"searching, blocked",
-              {sub_state, 2},
-              {probe, sets({obstruction_result, 0xFF}, 0xFF)},
-              {probe},
-              only({obstruction_result, 0xFF})},
-             {"holding the side", {sub_state, 3}, {}, {probe, toward_side}, only({yaw, 0x777})},
-             {"holding, the side is blocked", {sub_state, 3}, {probe, 1}, {probe}, only()},
-             {"holding, any speed ends it", {{sub_state, 3}, {speed, -1}}, {}, {}, only({sub_state, 0})},
-             {"another sub-state does nothing", {sub_state, 4}, {}, {}, only()},
-         });
+    const Call toward_heading{turn_toward, 0x300, 0x200, 1}, toward_heading_fine{turn_toward, 0x300, 0x200, 0},
+        toward_side{turn_toward, 0x700, 0x200, 0};
+    play(
+        {"stage-g-01", follow_yaw, {camera, actor}, start, {{turn_toward, 0x777}}},
+        {
+            {"0x1F8001C6 nonzero turns it, even with 0x800BF80F and +0x17A set",
+             {{half_1F8001C6, 1}, {progress_800BF80F, 1}, {byte_17A, 1}, {sub_state, 9}},
+             {},
+             {{turn_toward, 0x300, 0x200, 2}},
+             only({yaw, 0x777})},
+            {"0x800BF80F nonzero holds it", {progress_800BF80F, 1}, {}, {}, only()},
+            {"so does +0x17A", {byte_17A, 1}, {}, {}, only()},
+            {"following, slower than 3584: settle", {speed, 3583}, {}, {}, only({{sub_state, 1}, {timer, 20}})},
+            {"following at 3584", {speed, 3584}, {}, {{obstruction_probe, camera}, toward_heading}, only({yaw, 0x777})},
+            {"following, the probe answers", {speed, 3584}, {obstruction_probe, 1}, {obstruction_probe}, only()},
+            {"settling at 3328 counts down", {{sub_state, 1}, {speed, 3328}, {timer, 5}}, {}, {}, only({timer, 4})},
+            {"the settle ends", {{sub_state, 1}, {timer, 1}}, {}, {}, only({{timer, 0}, {sub_state, 2}})},
+            {"a spent timer wraps", {sub_state, 1}, {}, {}, only({timer, 0xFFFF})},
+            {"3329 ends the settle", {{sub_state, 1}, {speed, 3329}, {timer, 5}}, {}, {}, only({sub_state, 0})},
+            {"searching at 2816 follows again", {{sub_state, 2}, {speed, 2816}}, {}, {}, only({sub_state, 0})},
+            {"searching, clear behind",
+             {{sub_state, 2}, {speed, 2815}},
+             {},
+             {obstruction_probe, toward_heading_fine},
+             only({yaw, 0x777})},
+            {"searching, a side found",
+             {sub_state, 2},
+             {obstruction_probe, sets({obstruction_result, 2}, 2)},
+             {obstruction_probe, toward_side},
+             only({{obstruction_result, 2}, {sub_state, 3}, {yaw, 0x777}})},
+            {"searching, blocked",
+             {sub_state, 2},
+             {obstruction_probe, sets({obstruction_result, 0xFF}, 0xFF)},
+             {obstruction_probe},
+             only({obstruction_result, 0xFF})},
+            {"holding the side", {sub_state, 3}, {}, {obstruction_probe, toward_side}, only({yaw, 0x777})},
+            {"holding, the side is blocked", {sub_state, 3}, {obstruction_probe, 1}, {obstruction_probe}, only()},
+            {"holding, any speed ends it", {{sub_state, 3}, {speed, -1}}, {}, {}, only({sub_state, 0})},
+            {"another sub-state does nothing", {sub_state, 4}, {}, {}, only()},
+        });
 }
 
 TEST(StageGCameraProbe, LooksBehindThenToTheSides) {
@@ -107,7 +108,7 @@ TEST(StageGCameraProbe, LooksBehindThenToTheSides) {
                        {mem.s16(0x1F8000D2), 700}, {mem.s16(0x1F8000DA), -900}, {actor.s16(0x32), 55}};
     const Calls blocked_behind{math::cos, math::sin, far_behind, near_behind};
     const Values offsets{{offset_x, any}, {offset_y, any}, {offset_z, any}};
-    play({"stage-g-01", probe, {camera}, start},
+    play({"stage-g-01", obstruction_probe, {camera}, start},
          {
              {"with byte 0x800BF816 set it looks at nothing", {progress_800BF816, 1}, {}, {}, only(), 0},
              {"clear behind", {}, {}, blocked_behind, only(offsets), 0},

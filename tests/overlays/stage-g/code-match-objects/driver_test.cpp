@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address driver = 0x8011718C, resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8,
-                  resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624, timed = 0x801169D8,
-                  sequence = 0x80116C14;
+constexpr Address code_match_object = 0x8011718C, resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8,
+                  resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624, timed_release = 0x801169D8,
+                  flag_sequence = 0x80116C14;
 constexpr Place life = self.u8(4), variant = self.u8(3), phase = self.u8(5), progress_800BF8BE = mem.u8(0x800BF8BE),
                 progress_800BF816 = mem.u8(0x800BF816);
 
@@ -20,7 +20,7 @@ TEST(StageGCodeMatchDriver, LifeCycle) {
     };
     const Values common_stores{{self.u8(0x5E), 2},    {self.u16(0x50), 0}, {self.u32(0x14), 0},  {self.u8(0xBF), 1},
                                {self.u8(0x28), 0x81}, {life, 1},           {self.u16(0x5A), 700}};
-    play({"stage-g-01 stage-g-02", driver, {self}, set_up_words},
+    play({"stage-g-01 stage-g-02", code_match_object, {self}, set_up_words},
          {
              // The lifecycle test leaves 3 in v0 past its test for 2.
              {.name = "idle", .given = {life, 2}, .calls = {}, .holds = only(), .result = 3},
@@ -62,30 +62,34 @@ TEST(StageGCodeMatchDriver, Run) {
         {self.u8(0x5E), 2},
     };
     const Rows rows{
-        {"the first phase runs the first machine", {}, {}, {{timed, self}, {resident_8007778C, self}}, {phase, 0}},
+        {"the first phase runs the first machine",
+         {},
+         {},
+         {{timed_release, self}, {resident_8007778C, self}},
+         {phase, 0}},
         {"the hand-over moves to the second phase",
          {progress_800BF8BE, 0xFF},
          {},
          {{resident_8007778C, self}},
          only({{phase, 1}, {self.u8(0x29), 0}})},
-        {"the second phase", {phase, 1}, {}, {{sequence, self}, {resident_8007778C, self}}, {}},
+        {"the second phase", {phase, 1}, {}, {{flag_sequence, self}, {resident_8007778C, self}}, {}},
         {"a later phase runs neither", {phase, 2}, {}, {{resident_8007778C, self}}, only({self.u8(0x29), 0})},
     };
     for (u32 copy : {0u, 1u, 2u}) {
         SCOPED_TRACE(copy);
-        play({"stage-g-01 stage-g-02", driver, {self}, {run_words, {variant, copy}}}, rows);
+        play({"stage-g-01 stage-g-02", code_match_object, {self}, {run_words, {variant, copy}}}, rows);
     }
-    play({"stage-g-01 stage-g-02", driver, {self}, run_words},
+    play({"stage-g-01 stage-g-02", code_match_object, {self}, run_words},
          {
              {"the second machine whatever the phase",
               {{variant, 3}, {phase, 0}, {progress_800BF8BE, 0xFF}},
               {},
-              {{sequence, self}, {resident_8007778C, self}},
+              {{flag_sequence, self}, {resident_8007778C, self}},
               only({self.u8(0x29), 0})},
              {"the first machine without the hand-over",
               {{variant, 4}, {progress_800BF8BE, 0xFF}},
               {},
-              {{timed, self}, {resident_8007778C, self}},
+              {{timed_release, self}, {resident_8007778C, self}},
               only({self.u8(0x29), 0})},
              {"the first machine only in the first phase",
               {{variant, 4}, {phase, 1}},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1), main{0x800E7E80};
-constexpr Address timed = 0x801169D8, sequence = 0x80116C14, resident_8007E038 = 0x8007E038,
+constexpr Address timed_release = 0x801169D8, flag_sequence = 0x80116C14, resident_8007E038 = 0x8007E038,
                   resident_80074590 = 0x80074590, resident_80054198 = 0x80054198, resident_80072E60 = 0x80072E60,
                   resident_80072EFC = 0x80072EFC, resident_800517F8 = 0x800517F8;
 constexpr Place code = self.u8(3), sub = self.u8(6), link = self.u32(0x14), countdown = self.s16(0x40),
@@ -26,7 +26,7 @@ Values case_table(Address table, u32 shift) {
 TEST(StageGCodeMatch, TimedRelease) {
     const Values ids{{link_ids, {-1, 7, -1, -1, -1, 9}}};
     play({"stage-g-01 stage-g-02 stage-g-15",
-          timed,
+          timed_release,
           {self},
           {case_table(0x80109554, 0), ids},
           {resident_8007E038, linked}},
@@ -95,7 +95,7 @@ TEST(StageGCodeMatch, FirstCode) {
     // 6 is index 1, whose case gives code 2.
     const Values coded{{flags, 0x2006}, {index, 1}, {code, 2}, {mem.s16(0x80129C04 + 4), 9}};
     play({"stage-g-01 stage-g-02 stage-g-15",
-          sequence,
+          flag_sequence,
           {self},
           {sequence_tables, case_table(0x8010958C, 0x274)},
           {resident_8007E038, linked}},
@@ -130,7 +130,7 @@ TEST(StageGCodeMatch, FirstCode) {
 }
 
 TEST(StageGCodeMatch, FlagSequence) {
-    play({"stage-g-01 stage-g-02 stage-g-15", sequence, {self}, {sequence_tables, case_table(0x801095AC, 0x49C)}},
+    play({"stage-g-01 stage-g-02 stage-g-15", flag_sequence, {self}, {sequence_tables, case_table(0x801095AC, 0x49C)}},
          {
              {"a sub-state of 6 does nothing", {sub, 6}, {}, {}, only()},
              {"not ready", {sub, 1}, {}, {{resident_80072E60, self}}, only()},
@@ -178,7 +178,7 @@ TEST(StageGCodeMatch, FlagSequence) {
 
 TEST(StageGCodeMatch, TurnBack) {
     const Values turning{{sub, 5}, {base, 1000}};
-    play({"stage-g-01 stage-g-02", sequence, {self}, {sequence_tables, turning}},
+    play({"stage-g-01 stage-g-02", flag_sequence, {self}, {sequence_tables, turning}},
          {
              {"rising", {offset, -128}, {}, {}, only({{offset, -64}, {heading, 1064}})},
              {"landing on 0 goes on", {offset, -64}, {}, {}, only({{offset, 0}, {heading, 1000}})},

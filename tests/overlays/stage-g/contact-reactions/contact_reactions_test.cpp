@@ -4,9 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), other = record(1), first = record(2), second = record(3), third = record(4);
-constexpr Address mark_on_contact = 0x8011281C, claim = 0x80112864, segments = 0x80112958,
-                  resident_80022F04 = 0x80022F04, resident_8002300C = 0x8002300C, carry_x_switching = 0x801108A0,
-                  carry_x = 0x80110AB8, carry_z = 0x80110C7C, ramp_x = 0x80110E20, ramp_z = 0x80111184;
+constexpr Address mark_on_contact = 0x8011281C, claim_ahead = 0x80112864, meet_segments = 0x80112958,
+                  resident_80022F04 = 0x80022F04, resident_8002300C = 0x8002300C,
+                  carry_along_x_with_state_switch = 0x801108A0, carry_along_x = 0x80110AB8, carry_along_z = 0x80110C7C,
+                  ramp_along_x_or_block = 0x80110E20, ramp_along_z_or_block = 0x80111184;
 constexpr Place flag_word = self.u16(0x17E), heading = self.u16(0x56), angle = mem.u16(0x1F80009C),
                 claim_word = mem.s16(0x1F80018E), claimed = mem.u32(0x1F800184), claim_code = mem.u8(0x800BF840),
                 gate_byte = mem.u8(0x1F800137);
@@ -31,7 +32,7 @@ TEST(StageGContactReactions, TheOtherRecordIsClaimedAhead) {
     // The contact lies at 0x0A00; a heading of 0x0800 is 512 short of it, which still counts as ahead.
     const Calls met{{resident_8002300C, self, other, 40}};
     const Values facing{{other.s16(0x80), 40}, {angle, 0xFA00}, {heading, 0x0800}};
-    play({"stage-g-01 stage-g-02 stage-g-08", claim, {self, other}, facing},
+    play({"stage-g-01 stage-g-02 stage-g-08", claim_ahead, {self, other}, facing},
          {
              {.name = "ahead",
               .answers = {resident_8002300C, 1},
@@ -90,31 +91,33 @@ TEST(StageGContactReactions, EachSegmentMeetsTheHandlerOfItsType) {
     const auto types = [](int a, int b, int c) {
         return Values{{first.u8(0x3E), a}, {second.u8(0x3E), b}, {third.u8(0x3E), c}};
     };
-    play({"stage-g-01 stage-g-02 stage-g-08", segments, {self, other}, object},
+    play({"stage-g-01 stage-g-02 stage-g-08", meet_segments, {self, other}, object},
          {
              {"the three carrying handlers, none met",
               types(0, 1, 2),
               {},
-              {{carry_x_switching, self, other, first}, {carry_x, self, other, second}, {carry_z, self, other, third}},
+              {{carry_along_x_with_state_switch, self, other, first},
+               {carry_along_x, self, other, second},
+               {carry_along_z, self, other, third}},
               only(),
               0},
              {"the two ramp handlers and a type that the table passes over",
               types(3, 4, 5),
-              {ramp_z, 9},
-              {{ramp_x, self, other, first}, {ramp_z, self, other, second}},
+              {ramp_along_z_or_block, 9},
+              {{ramp_along_x_or_block, self, other, first}, {ramp_along_z_or_block, self, other, second}},
               only(),
               0},
              {"the first that meets ends the walk",
               types(4, 0, 1),
-              {carry_x_switching, 6},
-              {ramp_z, {carry_x_switching, self, other, second}},
+              {carry_along_x_with_state_switch, 6},
+              {ramp_along_z_or_block, {carry_along_x_with_state_switch, self, other, second}},
               only(),
               6},
              {"types past the table", types(9, 200, 255), {}, {}, only(), 0},
              {"a handler that drops the count",
               types(1, 1, 1),
-              {carry_x, [](Machine& m) { m.set(other.u8(8), 1); }},
-              {carry_x},
+              {carry_along_x, [](Machine& m) { m.set(other.u8(8), 1); }},
+              {carry_along_x},
               {},
               0},
              {"the byte 0x1F80027A set", {mem.u8(0x1F80027A), 4}, {}, {}, only(), 4},

@@ -4,28 +4,32 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), object = record(1), other = record(2);
-constexpr Address side_contact = 0x8010FFF4, resident_8002300C = 0x8002300C, resident_sin = 0x80083E80,
-                  resident_cos = 0x80083F50, pair_test = 0x8010FBFC;
+constexpr Address post_side_request = 0x8010FFF4, resident_8002300C = 0x8002300C, resident_sin = 0x80083E80,
+                  resident_cos = 0x80083F50, push_out_of_record = 0x8010FBFC;
 constexpr Place variant = object.u8(3), mover_z = self.s16(0x36), type = self.u8(5), parent = self.u32(0x10),
                 request = mem.u16(0x1F80018E), request_record = mem.u32(0x1F800184), offset_x = mem.s16(0x1F80026C),
                 offset_z = mem.s16(0x1F800270), post_code = mem.u8(0x800BF840);
 
-Answers touching(int angle) { return {{resident_8002300C, sets({mem.u32(0x1F80009C), angle}, 1)}, {pair_test, 2}}; }
+Answers touching(int angle) {
+    return {{resident_8002300C, sets({mem.u32(0x1F80009C), angle}, 1)}, {push_out_of_record, 2}};
+}
 
 // The mover reaches 10, the object 20 and faces 0; side requests are allowed. The mover is toward -z of the object, so
 // the side is the one a quarter turn on: the point 150 toward -z.
 const Values met{{self.s16(0x80), 10},    {object.s16(0x80), 20}, {variant, 1},
                  {object.s16(0x36), 500}, {mover_z, 400},         {mem.u8(0x800BFABA), 1}};
 const Values side_request{{request, 0x1100}, {request_record, object}, {offset_x, 0}, {offset_z, 150}, {post_code, 78}};
-const Calls offset_and_push{
-    {resident_8002300C, self, object, 120}, {resident_cos, 1024}, {resident_sin, 1024}, {pair_test, self, object}};
-const Calls push_only{{resident_8002300C, self, object, 120}, {pair_test, self, object}};
+const Calls offset_and_push{{resident_8002300C, self, object, 120},
+                            {resident_cos, 1024},
+                            {resident_sin, 1024},
+                            {push_out_of_record, self, object}};
+const Calls push_only{{resident_8002300C, self, object, 120}, {push_out_of_record, self, object}};
 
 TEST(StageGSideContact, PostsASideRequestThenPushesOut) {
     for (const char* module : {"stage-g-01", "stage-g-08", "stage-g-16"})
-        play({module, side_contact, {self, object}, met, touching(0)},
+        play({module, post_side_request, {self, object}, met, touching(0)},
              {
-                 {"no side: only pushed out", {variant, 0}, {}, {{pair_test, self, object}}, only(), 2},
+                 {"no side: only pushed out", {variant, 0}, {}, {{push_out_of_record, self, object}}, only(), 2},
                  {"no contact",
                   {},
                   {resident_8002300C, 0},
@@ -47,7 +51,7 @@ TEST(StageGSideContact, PostsASideRequestThenPushesOut) {
                  {"variant 99 from further on z: the other side",
                   {{variant, 99}, {mover_z, 600}},
                   {},
-                  {resident_8002300C, {resident_cos, -1024}, {resident_sin, -1024}, pair_test},
+                  {resident_8002300C, {resident_cos, -1024}, {resident_sin, -1024}, push_out_of_record},
                   only({side_request, {offset_z, -150}}),
                   2},
                  {"equal z: the other side too",

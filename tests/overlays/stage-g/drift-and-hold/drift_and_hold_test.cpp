@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address handler = 0x8010BABC, resident_80076D68 = 0x80076D68, resident_80074590 = 0x80074590,
-                  resident_object_change_state = 0x80054D14, steer = 0x8010A8D0, effects = 0x8010AEC4,
+constexpr Address drift_or_hold = 0x8010BABC, resident_80076D68 = 0x80076D68, resident_80074590 = 0x80074590,
+                  resident_object_change_state = 0x80054D14, steer_with_turnaround = 0x8010A8D0, effects = 0x8010AEC4,
                   probe = 0x8010B634, wall = 0x801258A4, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 constexpr Place main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
                 contact = self.u8(0x29), fine_x = self.s32(0x2C), fine_y = self.s32(0x30), y = self.u16(0x32),
@@ -17,15 +17,16 @@ constexpr Place main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(
 
 const Answers landed{probe, sets({contact, 0x81}, 0x81)};
 const Call walked{wall, self + 0x2C, 0x1F8000C0, with({{offset_x, 0}, {offset_y, 40}, {offset_z, 0}})};
-const Calls walk{{steer, self}, {0x80054E80, self, 0},    {resident_cos, 0x400}, {resident_sin, 0x400},
-                 walked,        {resident_80076D68, self}};
+const Calls walk{
+    {steer_with_turnaround, self}, {0x80054E80, self, 0}, {resident_cos, 0x400}, {resident_sin, 0x400}, walked,
+    {resident_80076D68, self}};
 
 TEST(StageGDrift, DriftsAlongItsHeadingThenReturnsToState0) {
     // Heading a quarter turn: the speed of -16 moves z by +4096 (a sixteenth of a unit), x not at all.
     const Values given{{speed, -16},      {heading, 0x400}, {probe_offset_y, 40}, {y, 100},
                        {direction, 0x93}, {drift, 5},       {fine_z, 0x10000},    {progress_800BF80E, 7}};
     const Values walked_on{{input_level, 3}, {direction, 0x13}, {fine_z, 0x11000}, {y, 110}};
-    play({"stage-g-01", handler, {self}, given},
+    play({"stage-g-01", drift_or_hold, {self}, given},
          {
              {"starts with its first frame",
               {{self.u8(0x146), 3}, {step, 9}, {alternate, 1}, {timer, 99}},
@@ -67,7 +68,7 @@ TEST(StageGDrift, DriftsAlongItsHeadingThenReturnsToState0) {
 }
 
 TEST(StageGDrift, WorksOutBothStepsBeforeItMovesAndCountsFromTheFrameItTested) {
-    play({"stage-g-01", handler, {self}, {{sub_state, 1}, {speed, -16}, {heading, 0x400}, {drift, 5}}},
+    play({"stage-g-01", drift_or_hold, {self}, {{sub_state, 1}, {speed, -16}, {heading, 0x400}, {drift, 5}}},
          {{.name = "a drift frame",
            .answers = landed,
            .accesses = {etc,
@@ -87,7 +88,7 @@ TEST(StageGDrift, WorksOutBothStepsBeforeItMovesAndCountsFromTheFrameItTested) {
 }
 
 TEST(StageGDrift, HoldsThenGoesToMainState4) {
-    play({"stage-g-01", handler, {self}, {{type, 5}, {progress_800BF80E, 7}, {timer, 5}}},
+    play({"stage-g-01", drift_or_hold, {self}, {{type, 5}, {progress_800BF80E, 7}, {timer, 5}}},
          {
              {"starts to hold",
               {{sub_state, 2}, {phase, 3}},

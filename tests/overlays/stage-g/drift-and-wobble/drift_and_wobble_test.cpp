@@ -4,13 +4,13 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address drift = 0x80126D24, wobble = 0x80126EA8, resident_8007A624 = 0x8007A624;
+constexpr Address eased_drift = 0x80126D24, wobble = 0x80126EA8, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4);
 
 const Values frame_table = {mem.u8(0x8010A4A4), {10, 11, 12, 13, 14, 15}};
 
 TEST(EasedDrift, SetsUpAndTakesItsFirstStepInOneCall) {
-    play({"stage-g-01 stage-g-02", drift, {self}, frame_table},
+    play({"stage-g-01 stage-g-02", eased_drift, {self}, frame_table},
          {
              {"from x = 1000: size 7, moved by -2, the velocity eased to -14",
               {{self.u16(0x2E), 1000}, fill(self + 0x48, 0x14, 0xEE)},
@@ -43,7 +43,7 @@ TEST(EasedDrift, SetsUpAndTakesItsFirstStepInOneCall) {
 }
 
 TEST(EasedDrift, HandsItselfBackWhenDone) {
-    play({"stage-g-01 stage-g-02", drift, {self}, frame_table},
+    play({"stage-g-01 stage-g-02", eased_drift, {self}, frame_table},
          {
              {"state 2", {state, 2}, {}, {{resident_8007A624, self}}, only(), any},
              {"state 3", {state, 3}, {}, {{resident_8007A624, self}}, only(), any},
@@ -57,7 +57,7 @@ TEST(EasedDrift, EasesItsSpeedAndStepsItsFrames) {
     const s16 velocities[] = {-14, -20, -23, -24, -25, -25, -25, -25, -25, -25, -25, -25};
     const u16 frames[] = {10, 11, 11, 12, 12, 13, 13, 14, 14, 15, 15, 10};
     for (int call = 0; call < 12; ++call) {
-        machine.call(drift, self);
+        machine.call(eased_drift, self);
         EXPECT_EQ(machine[self.s16(0x58)], velocities[call]) << call;
         EXPECT_EQ(machine[self.u16(0x50)], frames[call]) << call;
     }

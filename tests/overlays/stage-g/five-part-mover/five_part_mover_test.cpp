@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), p0 = record(1), p1 = record(2), p2 = record(3), p3 = record(4), p4 = record(5);
 constexpr Record actor{0x800E7E80};
-constexpr Address driver = 0x8011B5C4, variant_0_worker = 0x8011AC40, move_out_together = 0x8011AEF0,
+constexpr Address five_part_mover_driver = 0x8011B5C4, variant_0_worker = 0x8011AC40, move_out_together = 0x8011AEF0,
                   move_back_together = 0x8011B1FC, resident_8007A624 = 0x8007A624, resident_8007AAE8 = 0x8007AAE8,
                   resident_80051B04 = 0x80051B04, resident_8007778C = 0x8007778C,
                   resident_object_set_state_table = 0x80040CDC, resident_80077EBC = 0x80077EBC,
@@ -57,7 +57,7 @@ TEST(StageGFivePartMover, SetUpTakesFivePartsAndPlacesByVariant) {
         resident_8007AAE8, {resident_80051B04, p2, 12, 42}, resident_8007AAE8, {resident_80051B04, p3, 12, 43},
         resident_8007AAE8, {resident_80051B04, p4, 12, 44}};
     const Answers parts_given{resident_8007AAE8, {p0, p1, p2, p3, p4}};
-    play({"stage-g-01", driver, {self}, given, parts_given},
+    play({"stage-g-01", five_part_mover_driver, {self}, given, parts_given},
          {
              {"variant 0 far out",
               {},
@@ -80,7 +80,7 @@ TEST(StageGFivePartMover, SetUpTakesFivePartsAndPlacesByVariant) {
 }
 
 TEST(StageGFivePartMover, RunsByVariantAndState) {
-    play({"stage-g-01", driver, {self}, {life, 1}},
+    play({"stage-g-01", five_part_mover_driver, {self}, {life, 1}},
          {
              {"variant 0 runs its worker", {}, {}, {{variant_0_worker, self}}, only()},
              {"variant 0 resident_80077EBC after",

@@ -5,11 +5,11 @@ namespace {
 
 constexpr Record self = record(0), part = record(1), child = record(2), layout = record(3), models = record(4),
                  spawned = record(5);
-constexpr Address driver = 0x80119880, set_up = 0x80118880;
+constexpr Address drive = 0x80119880, set_up = 0x80118880;
 constexpr Address resident_80077EBC = 0x80077EBC, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   resident_8007AAE8 = 0x8007AAE8, resident_80077C40 = 0x80077C40, resident_8007AA38 = 0x8007AA38,
                   resident_80076D68 = 0x80076D68, resident_actor_alloc = 0x80072DDC, resident_rand = 0x8009A450,
-                  phase_counters = 0x801255C0;
+                  advance_later_scrolls = 0x801255C0;
 constexpr Place life = self.u8(4), variant = self.u8(3), state = self.u8(5), stack_count = mem.s16(0x800ED098),
                 progress_800BF8BE = mem.u8(0x800BF8BE);
 
@@ -17,7 +17,7 @@ Values running_case(u8 v, u32 target) { return {{variant, v}, {mem.u32(0x8010967
 
 TEST(StageGFiveVariantObject, Driver) {
     play(
-        {"stage-g-01", driver, {self}},
+        {"stage-g-01", drive, {self}},
         {
             {"set-up", {life, 0}, {}, {{set_up, self}}, only()},
             {"variant 2 runs the first set between show and update",
@@ -125,38 +125,41 @@ TEST(StageGFiveVariantObject, GatedVariants) {
              {"then calls resident_80076D68", {state, 1}, {}, {{resident_80076D68, self}}, only()},
          });
     const Values running{{state, 1}, {self.u16(0x40), 7}};
-    play(
-        {"stage-g-01", 0x801199EC, {self}, {}, {{resident_actor_alloc, spawned}, {resident_rand, 0x1FF}}},
-        {
-            {"variant 1 at 0xFF goes to state 1 with a countdown of 30",
-             {{progress_800BF8BE, 0xFF}, {self.u16(0x40), 5}},
-             {},
-             {},
-             only({{state, 1}, {self.u16(0x40), {0, 30}}})},
-            {"counts", running + Values{self.u16(0x42), 2}, {}, {{phase_counters, 32}}, only({self.u16(0x40), {0, 1}})},
-            {"and spawns when the count runs out",
-             running + Values{self.u16(0x42), 1},
-             {},
-             {phase_counters, {resident_actor_alloc, self, 0, 2, 32}, resident_rand},
-             only({{self.u16(0x40), {0, 0xFF + 30}},
-                   {spawned.u8(3), 2},
-                   {spawned.u8(0), 1},
-                   {spawned.u32(0x1C), 0x80123470},
-                   {spawned.u8(0x28), 0x80}})},
-            {"reloading the count when nothing was made",
-             running + Values{self.u16(0x42), 1},
-             {resident_actor_alloc, 0},
-             {phase_counters, resident_actor_alloc, resident_rand},
-             only({self.u16(0x40), {0, 0xFF + 30}})},
-            {"any other state", {{state, 2}, {progress_800BF8BE, 0xFF}}, {}, {}, only()},
-        });
+    play({"stage-g-01", 0x801199EC, {self}, {}, {{resident_actor_alloc, spawned}, {resident_rand, 0x1FF}}},
+         {
+             {"variant 1 at 0xFF goes to state 1 with a countdown of 30",
+              {{progress_800BF8BE, 0xFF}, {self.u16(0x40), 5}},
+              {},
+              {},
+              only({{state, 1}, {self.u16(0x40), {0, 30}}})},
+             {"counts",
+              running + Values{self.u16(0x42), 2},
+              {},
+              {{advance_later_scrolls, 32}},
+              only({self.u16(0x40), {0, 1}})},
+             {"and spawns when the count runs out",
+              running + Values{self.u16(0x42), 1},
+              {},
+              {advance_later_scrolls, {resident_actor_alloc, self, 0, 2, 32}, resident_rand},
+              only({{self.u16(0x40), {0, 0xFF + 30}},
+                    {spawned.u8(3), 2},
+                    {spawned.u8(0), 1},
+                    {spawned.u32(0x1C), 0x80123470},
+                    {spawned.u8(0x28), 0x80}})},
+             {"reloading the count when nothing was made",
+              running + Values{self.u16(0x42), 1},
+              {resident_actor_alloc, 0},
+              {advance_later_scrolls, resident_actor_alloc, resident_rand},
+              only({self.u16(0x40), {0, 0xFF + 30}})},
+             {"any other state", {{state, 2}, {progress_800BF8BE, 0xFF}}, {}, {}, only()},
+         });
 }
 
 // The store marks of the driver and the two gated variants, each at its own store instruction.
 TEST(StageGFiveVariantObject, StoreMarks) {
-    play({"stage-g-01", driver, {self}}, {{.name = "running frame",
-                                           .given = {{life, 1}, {variant, 5}},
-                                           .stores = {{self.u8(1), 1, marked(0x801198EC)}}}});
+    play({"stage-g-01", drive, {self}}, {{.name = "running frame",
+                                          .given = {{life, 1}, {variant, 5}},
+                                          .stores = {{self.u8(1), 1, marked(0x801198EC)}}}});
     play({"stage-g-01", 0x80119990, {self}}, {{.name = "0xFF in 0x800BF8BE: state 1",
                                                .given = {progress_800BF8BE, 0xFF},
                                                .stores = {{state, 1, marked(0x801199D0)}}}});

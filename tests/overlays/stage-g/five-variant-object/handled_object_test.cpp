@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), ramp = record(1), old_object = record(2), made = record(3);
-constexpr Address resident_8006FB0C = 0x8006FB0C, resident_8006FC34 = 0x8006FC34, spawner = 0x8011C94C,
+constexpr Address resident_8006FB0C = 0x8006FB0C, resident_8006FC34 = 0x8006FC34, spawn_two_variant_object = 0x8011C94C,
                   resident_object_set_state_table = 0x80040CDC, resident_80042354 = 0x80042354;
 constexpr Place level = ramp.u16(8), limit = self.u8(0x47), handled = mem.u32(0x800BF844), key = mem.u8(0x800BF80B),
                 progress_800BF901 = mem.u8(0x800BF901), id = self.s16(0x60);
@@ -66,9 +66,9 @@ TEST(StageGFiveVariantHandled, Replace) {
           0x80119E68,
           {self, 0},
           placed,
-          {{resident_8006FB0C, made}, {resident_8006FC34, made}, {spawner, made}}},
+          {{resident_8006FB0C, made}, {resident_8006FC34, made}, {spawn_two_variant_object, made}}},
          {
-             {"by the spawner", {}, {}, {{spawner, self, 0}}, only(moved), 1},
+             {"by the spawner", {}, {}, {{spawn_two_variant_object, self, 0}}, only(moved), 1},
              {"by id", {a1, 1}, {}, {{resident_8006FC34, self, -3}}, only(moved + marked), 1},
              {"by id for the key byte", {a1, 2}, {}, {{resident_8006FB0C, self, -3}}, only(moved + marked), 1},
              {"nothing made", {a1, 2}, {resident_8006FB0C, 0}, {resident_8006FB0C}, only(), 0},

@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), child = record(1), made = record(2), kept_record = record(3);
-constexpr Address entry_wait = 0x80119F78, move = 0x80119694, make = 0x80119DEC, replace = 0x80119E68,
-                  ramp = 0x80119D58, map_key = 0x8011A280, resident_80074590 = 0x80074590,
-                  resident_8003116C = 0x8003116C, resident_80076D68 = 0x80076D68, resident_8006CC1C = 0x8006CC1C,
-                  resident_8006CDCC = 0x8006CDCC;
+constexpr Address entry_wait = 0x80119F78, move_handled_object = 0x80119694, make_handled_object = 0x80119DEC,
+                  replace_handled_object = 0x80119E68, ramp = 0x80119D58, map_key_to_id = 0x8011A280,
+                  resident_80074590 = 0x80074590, resident_8003116C = 0x8003116C, resident_80076D68 = 0x80076D68,
+                  resident_8006CC1C = 0x8006CC1C, resident_8006CDCC = 0x8006CDCC;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), trigger = self.u8(0x2B), mode = self.s16(0x40),
                 key_gate = mem.u8(0x800BF80A), byte_76 = mem.u8(0x800E807E), passes = mem.u16(0x1F80017C);
 
@@ -33,7 +33,11 @@ TEST(StageGFiveVariantSet2, Driver) {
 
 TEST(StageGFiveVariantSet2, Waiting) {
     const Values keyed{{sub_state, 2}, {trigger, 1}, {key_gate, 1}};
-    play({"stage-g-01", 0x8011903C, {self}, {self.u32(0x14), child}, {{ramp, 1}, {map_key, 1}, {make, 1}}},
+    play({"stage-g-01",
+          0x8011903C,
+          {self},
+          {self.u32(0x14), child},
+          {{ramp, 1}, {map_key_to_id, 1}, {make_handled_object, 1}}},
          {
              {"the child's +0x2B not 2", {child.u8(0x2B), 1}, {}, {}, only()},
              {"it has", {child.u8(0x2B), 2}, {}, {}, only({{mode, 1}, {sub_state, 1}})},
@@ -42,12 +46,16 @@ TEST(StageGFiveVariantSet2, Waiting) {
              {"raised in the second half", {sub_state, 1}, {}, {ramp}, only({{state, 2}, {sub_state, 0}})},
              {"no trigger", {{sub_state, 2}, {key_gate, 1}}, {}, {}, only()},
              {"key gate not 1", {{sub_state, 2}, {trigger, 1}}, {}, {}, only()},
-             {"a refused key", keyed, {map_key, 0}, {{map_key, self}}, only()},
-             {"no object made", keyed, {make, 0x10000}, {map_key, {make, self}}, only()},
+             {"a refused key", keyed, {map_key_to_id, 0}, {{map_key_to_id, self}}, only()},
+             {"no object made",
+              keyed,
+              {make_handled_object, 0x10000},
+              {map_key_to_id, {make_handled_object, self}},
+              only()},
              {"the object is made",
               keyed,
               {},
-              {map_key, make},
+              {map_key_to_id, make_handled_object},
               only({{self.u8(0), 2}, {state, 1}, {sub_state, 0}, {self.u8(0x5E), 1}})},
              {"lowering", {sub_state, 3}, {ramp, 0}, {{ramp, self, 1}}, only()},
              {"lowered in the first half", {{sub_state, 3}, {mode, 1}}, {}, {ramp}, only({{state, 3}, {sub_state, 0}})},
@@ -62,15 +70,19 @@ TEST(StageGFiveVariantSet2, Waiting) {
 
 TEST(StageGFiveVariantSet2, Move) {
     const Values at{{self.u16(0x2E), 0xFF00}, {self.u16(0x36), 0x8100}, {state, 2}};
-    play({"stage-g-01", 0x8011A1F0, {self}, at, {move, 1}},
+    play({"stage-g-01", 0x8011A1F0, {self}, at, {move_handled_object, 1}},
          {
-             {"onto the object", {mode, 1}, {}, {{move, self, -256, -32512}}, only({{state, 0}, {sub_state, 3}})},
+             {"onto the object",
+              {mode, 1},
+              {},
+              {{move_handled_object, self, -256, -32512}},
+              only({{state, 0}, {sub_state, 3}})},
              {"away, the z wrapping",
               {},
               {},
-              {{move, self, -256, 0x8100 - 450}},
+              {{move_handled_object, self, -256, 0x8100 - 450}},
               only({{state, 1}, {sub_state, 0}, {self.u8(0x5E), 5}})},
-             {"on the way", {}, {move, 0x10000}, {move}, only()},
+             {"on the way", {}, {move_handled_object, 0x10000}, {move_handled_object}, only()},
          });
 }
 
@@ -85,7 +97,7 @@ TEST(StageGFiveVariantSet2, Replacement) {
              {"replaces and starts the first sequence",
               {sub_state, 0},
               {},
-              {{replace, self, 2}, {resident_8006CC1C, 0x800E8008, 0x80129DF4, 30}},
+              {{replace_handled_object, self, 2}, {resident_8006CC1C, 0x800E8008, 0x80129DF4, 30}},
               only({{self.u16(0x42), 6}, {sub_state, 1}})},
              {"waits for it", {sub_state, 1}, {resident_8006CDCC, 0}, {{resident_8006CDCC, 0x800E8008}}, only()},
              {"then leaves a made",

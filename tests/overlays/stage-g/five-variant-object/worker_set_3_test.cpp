@@ -4,9 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), child = record(1), made = record(2);
-constexpr Address entry_wait = 0x80119F78, move = 0x80119694, make = 0x80119DEC, replace = 0x80119E68,
-                  ramp = 0x80119D58, resident_80074590 = 0x80074590, resident_8003116C = 0x8003116C,
-                  resident_80076D68 = 0x80076D68, resident_8006CC1C = 0x8006CC1C, resident_8006CDCC = 0x8006CDCC;
+constexpr Address entry_wait = 0x80119F78, move_handled_object = 0x80119694, make_handled_object = 0x80119DEC,
+                  replace_handled_object = 0x80119E68, ramp = 0x80119D58, resident_80074590 = 0x80074590,
+                  resident_8003116C = 0x8003116C, resident_80076D68 = 0x80076D68, resident_8006CC1C = 0x8006CC1C,
+                  resident_8006CDCC = 0x8006CDCC;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), trigger = self.u8(0x2B), mode = self.s16(0x40),
                 key_gate = mem.u8(0x800BF80A), key = mem.u8(0x800BF80B), counter = mem.u8(0x800BFA0B),
                 byte_76 = mem.u8(0x800E807E), passes = mem.u16(0x1F80017C);
@@ -35,13 +36,13 @@ TEST(StageGFiveVariantSet3, Driver) {
 TEST(StageGFiveVariantSet3, Waiting) {
     const Values keyed{{sub_state, 2}, {trigger, 1}, {key_gate, 1}, {self.s16(0x60), 7}};
     const Values made{{self.u8(0), 2}, {state, 1}, {sub_state, 0}, {self.u8(0x5E), 2}};
-    play({"stage-g-01", 0x80119390, {self}, {self.u32(0x14), child}, {{ramp, 1}, {make, 1}}},
+    play({"stage-g-01", 0x80119390, {self}, {self.u32(0x14), child}, {{ramp, 1}, {make_handled_object, 1}}},
          {
              {"the child's +0x2B reads 2", {child.u8(0x2B), 2}, {}, {}, only({{mode, 1}, {sub_state, 1}})},
              {"raised in the first half", {{sub_state, 1}, {mode, 1}}, {}, {{ramp, self, 0}}, only({sub_state, 2})},
              {"raised in the second half", {sub_state, 1}, {}, {ramp}, only({{state, 2}, {sub_state, 0}})},
-             {"key 83", keyed + Values{key, 0x83}, {}, {{make, self}}, only(made)},
-             {"key 84", keyed + Values{key, 0x84}, {}, {make}, only(made)},
+             {"key 83", keyed + Values{key, 0x83}, {}, {{make_handled_object, self}}, only(made)},
+             {"key 84", keyed + Values{key, 0x84}, {}, {make_handled_object}, only(made)},
              {"key 82 refused", keyed + Values{key, 0x82}, {}, {}, only()},
              {"key 85 refused", keyed + Values{key, 0x85}, {}, {}, only()},
              {"key gate not 1", keyed + Values{{key, 0x83}, {key_gate, 2}}, {}, {}, only()},
@@ -59,24 +60,24 @@ TEST(StageGFiveVariantSet3, Waiting) {
 
 TEST(StageGFiveVariantSet3, MoveAndCount) {
     const Values at{{self.u16(0x2E), 40}, {self.u16(0x36), 500}, {state, 2}};
-    play({"stage-g-01", 0x8011A348, {self}, at, {move, 1}},
+    play({"stage-g-01", 0x8011A348, {self}, at, {move_handled_object, 1}},
          {
              {"onto the object, counter byte 0: another entry",
               {mode, 1},
               {},
-              {{move, self, 40, 500}},
+              {{move_handled_object, self, 40, 500}},
               only({{counter, 1}, {state, 1}, {mode, 0}, {sub_state, 0}, {self.u8(0x5E), 5}})},
              {"counter byte not 0: the ramp comes down",
               {{mode, 1}, {counter, 1}},
               {},
-              {move},
+              {move_handled_object},
               only({{state, 0}, {sub_state, 3}})},
              {"away, counter + 1, wrapping",
               {counter, 0xFF},
               {},
-              {{move, self, 40, 50}},
+              {{move_handled_object, self, 40, 50}},
               only({{counter, 0}, {state, 0}, {sub_state, 3}})},
-             {"on the way", {mode, 1}, {move, 0x10000}, {move}, only()},
+             {"on the way", {mode, 1}, {move_handled_object, 0x10000}, {move_handled_object}, only()},
          });
 }
 
@@ -91,7 +92,8 @@ TEST(StageGFiveVariantSet3, Replacement) {
              {"sets the replacement's id before it replaces",
               {sub_state, 0},
               {},
-              {{replace, self, 2, with({self.s16(0x60), 0x48})}, {resident_8006CC1C, 0x800E8008, 0x80129E0C, 30}},
+              {{replace_handled_object, self, 2, with({self.s16(0x60), 0x48})},
+               {resident_8006CC1C, 0x800E8008, 0x80129E0C, 30}},
               only({{self.s16(0x60), 0x48}, {self.u16(0x42), 6}, {sub_state, 1}})},
              {"first sequence over",
               {sub_state, 1},

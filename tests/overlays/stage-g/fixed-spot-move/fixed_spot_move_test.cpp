@@ -4,9 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), gate_record = record(1);
-constexpr Address handler = 0x8010E3D8, resident_atan2 = 0x80085690, resident_object_change_state = 0x80054D14,
-                  resident_angle_approach = 0x800776F8, resident_80076D68 = 0x80076D68, resident_80074590 = 0x80074590,
-                  resident_cos = 0x80083F50, resident_sin = 0x80083E80, floor_query = 0x80125C5C;
+constexpr Address move_at_fixed_spot = 0x8010E3D8, resident_atan2 = 0x80085690,
+                  resident_object_change_state = 0x80054D14, resident_angle_approach = 0x800776F8,
+                  resident_80076D68 = 0x80076D68, resident_80074590 = 0x80074590, resident_cos = 0x80083F50,
+                  resident_sin = 0x80083E80, floor_query = 0x80125C5C;
 constexpr Place main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6), variant = self.u8(7),
                 contact = self.u8(0x29), x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36),
                 timer = self.u16(0x40), speed = self.s16(0x44), vertical = self.s16(0x4A), step_x = self.s16(0x4E),
@@ -24,7 +25,7 @@ TEST(FixedSpotMove, TestsWhatItStoresAndWorksOutBothStepsBeforeItMoves) {
     const Place fine_x = self.s32(0x2C), fine_z = self.s32(0x34);
     const Accesses both_steps{{resident_sin}, load(speed),    load(fine_x),
                               store(fine_x),  load(vertical), store(vertical)};
-    play({"stage-g-01", handler, {self}, setting + Values{{timer, 5}, {y, -3176}}},
+    play({"stage-g-01", move_at_fixed_spot, {self}, setting + Values{{timer, 5}, {y, -3176}}},
          {{.name = "a walk's count",
            .given = {sub_state, 1},
            .accesses = {etc, store(fine_z), load(timer, 5), store(timer, 4)}},
@@ -43,7 +44,7 @@ TEST(FixedSpotMove, TestsWhatItStoresAndWorksOutBothStepsBeforeItMoves) {
 }
 
 TEST(FixedSpotMove, WalksToItsFixedPoint) {
-    play({"stage-g-01", handler, {self}, setting},
+    play({"stage-g-01", move_at_fixed_spot, {self}, setting},
          {
              {"aims at the first fixed point",
               {{x, 8953}, {z, 10607}},
@@ -147,12 +148,12 @@ TEST(FixedSpotMove, MovesVertically) {
          {resident_80076D68, {resident_angle_approach, 1024, 900, 256}},
          handed_back + Values{heading, 1024}},
     };
-    play({"stage-g-01", handler, {self}, setting}, rows);
+    play({"stage-g-01", move_at_fixed_spot, {self}, setting}, rows);
 }
 
 TEST(FixedSpotMove, RisesJumpsAndLands) {
     play(
-        {"stage-g-01", handler, {self}, setting + Values{self.u32(0x38), gate_record}},
+        {"stage-g-01", move_at_fixed_spot, {self}, setting + Values{self.u32(0x38), gate_record}},
         {
             {"rises",
              {{sub_state, 6}, {y, -3196}, {gate_record.u16(2), 1}},
@@ -193,7 +194,7 @@ TEST(FixedSpotMove, RisesJumpsAndLands) {
 }
 
 TEST(FixedSpotMove, EntryAtTheAim) {
-    play({"stage-g-07", handler, {self}, setting + Values{{s2, self}}},
+    play({"stage-g-07", move_at_fixed_spot, {self}, setting + Values{{s2, self}}},
          {{.name = "aims",
            .given = {{x, 8960}, {z, 10600}},
            .calls = {resident_atan2, resident_object_change_state},

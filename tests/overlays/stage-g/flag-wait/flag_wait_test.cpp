@@ -4,12 +4,12 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address entry = 0x80126C94;
+constexpr Address copy_and_wait = 0x80126C94;
 constexpr Place countdown = self.u16(0x72), state = self.u8(0x78);
 constexpr Place progress_800BF818 = mem.u8(0x800BF818), scratch_1F8001C6 = mem.u16(0x1F8001C6);
 
 TEST(FlagWait, CopiesTheValuesAndReportsDone) {
-    play({"stage-g-01 stage-g-02", entry, {self}, {{self.u16(0x76), 0x1234}}},
+    play({"stage-g-01 stage-g-02", copy_and_wait, {self}, {{self.u16(0x76), 0x1234}}},
          {
              {"without the wait bit it is done at once, and stays in its first state",
               {self.u16(0x74), 0x0306},
@@ -31,12 +31,12 @@ TEST(FlagWait, CopiesTheValuesAndReportsDone) {
 TEST(FlagWait, WaitsSixteenCalls) {
     Machine machine("stage-g-01");
     machine.given({{self.u16(0x74), 1}});
-    EXPECT_EQ(machine.call(entry, self), 0);
-    for (int call = 1; call < 16; ++call) EXPECT_EQ(machine.call(entry, self), 0) << call;
-    EXPECT_EQ(machine.call(entry, self), 1);
+    EXPECT_EQ(machine.call(copy_and_wait, self), 0);
+    for (int call = 1; call < 16; ++call) EXPECT_EQ(machine.call(copy_and_wait, self), 0) << call;
+    EXPECT_EQ(machine.call(copy_and_wait, self), 1);
     EXPECT_EQ(machine[state], 1);
     // Past the end the countdown wraps and the wait goes on.
-    EXPECT_EQ(machine.call(entry, self), 0);
+    EXPECT_EQ(machine.call(copy_and_wait, self), 0);
     EXPECT_EQ(machine[countdown], 0xFFFF);
 }
 

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record mover = record(0), object = record(1), parent = record(2);
-constexpr Address worker = 0x8011053C, resident_8002300C = 0x8002300C, resident_sin = 0x80083E80,
+constexpr Address touch_gate_object = 0x8011053C, resident_8002300C = 0x8002300C, resident_sin = 0x80083E80,
                   resident_cos = 0x80083F50;
 constexpr Place type = mover.u8(5), sub_state = mover.u8(6), mover_x = mover.s16(0x2E), mover_z = mover.s16(0x36),
                 object_flags = object.u8(0), object_mark = object.u8(0x29), object_x = object.s16(0x2E),
@@ -21,7 +21,7 @@ const Calls contact_and_push{{resident_8002300C, mover, object, 60}, {resident_c
 const Values pushed{{mover_x, 1050}, {mover_z, 520}};
 
 TEST(StageGGateContact, SetsTheGateAndPushesTheMoverOut) {
-    play({"stage-g-01", worker, {mover, object}, setting, {resident_8002300C, 1}},
+    play({"stage-g-01", touch_gate_object, {mover, object}, setting, {resident_8002300C, 1}},
          {
              {"dealt with: no test at all", {object_flags, 2}, {}, {}, only()},
              {"any flag with bit 1", {object_flags, 0xFF}, {}, {}, only()},
@@ -70,7 +70,7 @@ TEST(StageGGateContact, SetsTheGateAndPushesTheMoverOut) {
 
 TEST(StageGGateContact, ReadsTheReachesBeforeTheDistanceAndBothStepsBeforeItMoves) {
     const Accesses reaches{load(mover.s16(0x80)), load(object.s16(0x80))};
-    play({"stage-g-01", worker, {mover, object}, setting + Values{gate, 1}, {resident_8002300C, 1}},
+    play({"stage-g-01", touch_gate_object, {mover, object}, setting + Values{gate, 1}, {resident_8002300C, 1}},
          {{.name = "a push",
            .accesses = {etc, load(gate), reaches, load(distance), load(mem.u16(0x1F80009C)), resident_cos, reaches,
                         resident_sin, reaches, load(object_x), store(mover_x), load(object_z), store(mover_z)}}});
@@ -78,7 +78,7 @@ TEST(StageGGateContact, ReadsTheReachesBeforeTheDistanceAndBothStepsBeforeItMove
 
 TEST(StageGGateContact, PushesAlongTheAngleOppositeTheContact) {
     // Half a turn on from the angle left; a quarter turn is -z, the products shift toward minus infinity.
-    play({"stage-g-01", worker, {mover, object}, setting + Values{{gate, 1}}, {resident_8002300C, 1}},
+    play({"stage-g-01", touch_gate_object, {mover, object}, setting + Values{{gate, 1}}, {resident_8002300C, 1}},
          {
              {"a quarter turn",
               {angle, 0xC00},
@@ -92,20 +92,21 @@ TEST(StageGGateContact, PushesAlongTheAngleOppositeTheContact) {
 TEST(StageGGateContact, StageSixteenEntersAtItsBlocks) {
     // With the registers as they stand at each block.
     const Values registers{{s1, mover}, {s2, object}};
-    play({"stage-g-16", worker, {}, setting + registers}, {
-                                                              {.name = "at the gate test",
-                                                               .calls = {resident_cos, resident_sin},
-                                                               .holds = {{gate, 2}, {object_mark, 1}, {mover_x, 1050}},
-                                                               .start = 0x80110584},
-                                                              {.name = "at the type test",
-                                                               .given = {type, 2},
-                                                               .holds = {{gate, 0}, {mover_x, 1050}},
-                                                               .start = 0x801105B8},
-                                                              {.name = "at the type-2 test",
-                                                               .given = {{type, 2}, {parent.u8(8), 2}},
-                                                               .holds = {{gate, 2}, {sub_state, 1}},
-                                                               .start = 0x80110608},
-                                                          });
+    play({"stage-g-16", touch_gate_object, {}, setting + registers},
+         {
+             {.name = "at the gate test",
+              .calls = {resident_cos, resident_sin},
+              .holds = {{gate, 2}, {object_mark, 1}, {mover_x, 1050}},
+              .start = 0x80110584},
+             {.name = "at the type test",
+              .given = {type, 2},
+              .holds = {{gate, 0}, {mover_x, 1050}},
+              .start = 0x801105B8},
+             {.name = "at the type-2 test",
+              .given = {{type, 2}, {parent.u8(8), 2}},
+              .holds = {{gate, 2}, {sub_state, 1}},
+              .start = 0x80110608},
+         });
 }
 
 }  // namespace

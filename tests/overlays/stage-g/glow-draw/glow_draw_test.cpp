@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address resident_800329E0 = 0x800329E0, resident_rand = 0x8009A450, quad_pair = 0x80127034,
+constexpr Address resident_800329E0 = 0x800329E0, resident_rand = 0x8009A450, draw_quad_pair = 0x80127034,
                   resident_800317CC = 0x800317CC, resident_80031780 = 0x80031780, resident_800328BC = 0x800328BC,
                   resident_80027A4C = 0x80027A4C;
 constexpr Address glow_draw = 0x80127170;
@@ -15,16 +15,16 @@ Answers projected(s32 x, s32 y) { return {{gte::rtps, sets({gte::sxy2, xy(x, y)}
 
 TEST(GlowDraw, FlaresFollowTheLineThroughTheCentre) {
     const Values drawing_flares{{self.u8(4), 1}, {prim, 0x80100000}};
-    const Answers packets{{quad_pair, {0x80100040, 0x80100080, 0x801000C0}}, {resident_rand, 0x25}};
+    const Answers packets{{draw_quad_pair, {0x80100040, 0x80100080, 0x801000C0}}, {resident_rand, 0x25}};
     play({"stage-g-01 stage-g-02", glow_draw, {self}, drawing_flares + Values{{self.s16(0x2C), {10, 20, 30}}}},
          {
              {.name = "left of and above the centre: shade 48 plus the random number's low five bits",
               .answers = Answers{projected(100, 80), packets},
               .calls = {{resident_800329E0, 6, with({ra, 0x801271C8})},
                         resident_rand,
-                        {quad_pair, 0x80100000, 152, 115, 12, 12, 53, 6},
-                        {quad_pair, 0x80100040, 122, 95, 32, 32, 53, 6},
-                        {quad_pair, 0x80100080, 190, 140, 48, 48, 45, 7}},
+                        {draw_quad_pair, 0x80100000, 152, 115, 12, 12, 53, 6},
+                        {draw_quad_pair, 0x80100040, 122, 95, 32, 32, 53, 6},
+                        {draw_quad_pair, 0x80100080, 190, 140, 48, 48, 45, 7}},
               .holds = only({prim, 0x801000C0}),
               .commands = {{gte::rtps, with({{gte::vxy0, xy(10, 20)}, {gte::vz0, 30}})}}},
              {"right of and below it: the shifts round down",
@@ -32,24 +32,28 @@ TEST(GlowDraw, FlaresFollowTheLineThroughTheCentre) {
               Answers{projected(300, 200), packets},
               {resident_800329E0,
                resident_rand,
-               {quad_pair, any, 177, 130},
-               {quad_pair, any, 247, 170},
-               {quad_pair, any, 90, 80}}},
+               {draw_quad_pair, any, 177, 130},
+               {draw_quad_pair, any, 247, 170},
+               {draw_quad_pair, any, 90, 80}}},
              {"outside on two sides by 50 in all: still drawn, with the distance taken from the shade",
               {},
               Answers{projected(-30, -20), packets},
               {resident_800329E0,
                resident_rand,
-               {quad_pair, any, any, any, 12, 12, -45 + 48, 6},
-               quad_pair,
-               {quad_pair, any, any, any, 48, 48, -5, 7}}},
+               {draw_quad_pair, any, any, any, 12, 12, -45 + 48, 6},
+               draw_quad_pair,
+               {draw_quad_pair, any, any, any, 48, 48, -5, 7}}},
              {"by 55: nothing", {}, Answers{projected(-30, -25), packets}, {resident_800329E0}, only()},
              {"past the bottom by 51: nothing", {}, Answers{projected(100, 291), packets}, {resident_800329E0}, only()},
              {"past the right by 51: nothing", {}, Answers{projected(371, 100), packets}, {resident_800329E0}, only()},
              {"a widened right edge counts nothing before it",
               {margin, 20},
               Answers{projected(339, 100), packets},
-              {resident_800329E0, resident_rand, {quad_pair, any, any, any, 12, 12, 53}, quad_pair, quad_pair}},
+              {resident_800329E0,
+               resident_rand,
+               {draw_quad_pair, any, any, any, 12, 12, 53},
+               draw_quad_pair,
+               draw_quad_pair}},
              {"and beyond it still counts from 320",
               {margin, 20},
               Answers{projected(371, 100), packets},

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), first_end = record(2), second_end = record(3);
 constexpr Address resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8,
-                  resident_8007A624 = 0x8007A624, worker = 0x8011BC0C, hop = 0x8011BACC, resident_rand = 0x8009A450,
-                  resident_80074590 = 0x80074590;
+                  resident_8007A624 = 0x8007A624, worker = 0x8011BC0C, hop_step = 0x8011BACC,
+                  resident_rand = 0x8009A450, resident_80074590 = 0x80074590;
 constexpr Place life = self.u8(4), step = self.u8(5), variant = self.u8(3), wait = self.s16(0x40),
                 speed = self.s16(0x4A), turn = self.s16(0x52), heading = self.s16(0x56), angle = self.s16(0x58),
                 fine_y = self.s32(0x30), progress_800BF816 = mem.u8(0x800BF816), phase = mem.u8(0x800BF9FA),
@@ -67,12 +67,12 @@ const Values held{{self.s16(0x2E), 1564}, {self.s16(0x36), -33}, {self.s16(0x32)
 TEST(HoppingObject, WorkerFollowsTheScenePhase) {
     play({"stage-g-01", 0x8011BC0C, {self}, {pair, {angle, 77}, {life, 1}}, turned},
          {
-             {"the first hops in phase 1", {phase, 1}, {}, {{hop, self}}, only()},
+             {"the first hops in phase 1", {phase, 1}, {}, {{hop_step, self}}, only()},
              {"the first is held beside its parent in phase 2", {phase, 2}, {}, measured, only(held)},
              {"the first goes in phase 3", {phase, 3}, {}, {}, only({life, 3})},
              {"the first waits in phase 0", {phase, 0}, {}, {}, only()},
              {"the first has no phase 4", {phase, 4}, {}, {}, only()},
-             {"the second hops in phase 3", {{phase, 3}, {variant, 1}}, {}, {{hop, self}}, only()},
+             {"the second hops in phase 3", {{phase, 3}, {variant, 1}}, {}, {{hop_step, self}}, only()},
              {"the second is held and turned in phase 4",
               {{phase, 4}, {variant, 1}},
               {},

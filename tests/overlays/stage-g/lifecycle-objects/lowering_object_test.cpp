@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), block = record(2);
-constexpr Address start = 0x80117FC0, resident_8007AAE8 = 0x8007AAE8, resident_8007778C = 0x8007778C,
+constexpr Address lowering_object = 0x80117FC0, resident_8007AAE8 = 0x8007AAE8, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), type = self.u8(3), state = self.u8(5), trigger_flag = self.u8(0x2B),
                 timer = self.u16(0x40), y = self.u16(0x32), stack_count = mem.s16(0x800ED098),
@@ -27,7 +27,7 @@ TEST(StageGLoweringObject, SetUp) {
                       {part.u8(0x3F), 8},
                       {part.u32(0x40), block + 0x300},
                       {self.u16(0x60), 500}};
-    play({"stage-g-01 stage-g-02", start, {self}, setting, {resident_8007AAE8, part}},
+    play({"stage-g-01 stage-g-02", lowering_object, {self}, setting, {resident_8007AAE8, part}},
          {
              {"no part left", {stack_count, 0}, {}, {}, only({{self.u8(8), 1}, {life, 3}})},
              {.name = "at rest, in the order of its stores",
@@ -55,56 +55,59 @@ TEST(StageGLoweringObject, SetUp) {
 }
 
 TEST(StageGLoweringObject, MovesAlongYAndBack) {
-    play(
-        {"stage-g-01 stage-g-02", start, {self}, {{life, 1}, {progress_800BF816, 1}, {y, 500}}, {resident_8007778C, 1}},
-        {
-            {"with byte 0x800BF816 clear", {{progress_800BF816, 0}, {state, 1}, {timer, 3}}, {}, {}, only({life, 3})},
-            {"resident_8007778C answers 0", {trigger_flag, 1}, {resident_8007778C, 0}, {resident_8007778C}, only()},
-            {"waiting", {}, {}, {resident_8007778C, {resident_800517F8, self}}, only()},
-            {"triggered",
-             {trigger_flag, 1},
-             {},
-             {resident_8007778C, resident_800517F8},
-             only({{self.u8(0), 3}, {timer, 8}, {state, 1}})},
-            {"lowering",
-             {{state, 1}, {timer, 5}},
-             {},
-             {resident_8007778C, resident_800517F8},
-             only({{timer, 4}, {y, 515}})},
-            {"lowered",
-             {{state, 1}, {timer, 1}},
-             {},
-             {resident_8007778C, resident_800517F8},
-             only({{timer, 0}, {trigger_flag, 2}, {state, 2}, {y, 515}})},
-            {"held lowered", {{state, 2}, {trigger_flag, 2}}, {}, {resident_8007778C, resident_800517F8}, only()},
-            {"let go",
-             {{state, 2}, {trigger_flag, 0}},
-             {},
-             {resident_8007778C, resident_800517F8},
-             only({{timer, 8}, {state, 3}})},
-            {"moving back",
-             {{state, 3}, {timer, 5}},
-             {},
-             {resident_8007778C, resident_800517F8},
-             only({{timer, 4}, {y, 485}})},
-            {"back at rest",
-             {{state, 3}, {timer, 1}, {self.u8(0), 3}, {trigger_flag, 5}},
-             {},
-             {resident_8007778C, resident_800517F8},
-             only({{timer, 0}, {state, 0}, {trigger_flag, 0}, {self.u8(0), 1}, {y, 485}})},
-            {"a state beyond", {state, 4}, {}, {resident_8007778C, resident_800517F8}, only()},
-            {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-            {"idle", {life, 2}, {}, {}, only()},
-        });
+    play({"stage-g-01 stage-g-02",
+          lowering_object,
+          {self},
+          {{life, 1}, {progress_800BF816, 1}, {y, 500}},
+          {resident_8007778C, 1}},
+         {
+             {"with byte 0x800BF816 clear", {{progress_800BF816, 0}, {state, 1}, {timer, 3}}, {}, {}, only({life, 3})},
+             {"resident_8007778C answers 0", {trigger_flag, 1}, {resident_8007778C, 0}, {resident_8007778C}, only()},
+             {"waiting", {}, {}, {resident_8007778C, {resident_800517F8, self}}, only()},
+             {"triggered",
+              {trigger_flag, 1},
+              {},
+              {resident_8007778C, resident_800517F8},
+              only({{self.u8(0), 3}, {timer, 8}, {state, 1}})},
+             {"lowering",
+              {{state, 1}, {timer, 5}},
+              {},
+              {resident_8007778C, resident_800517F8},
+              only({{timer, 4}, {y, 515}})},
+             {"lowered",
+              {{state, 1}, {timer, 1}},
+              {},
+              {resident_8007778C, resident_800517F8},
+              only({{timer, 0}, {trigger_flag, 2}, {state, 2}, {y, 515}})},
+             {"held lowered", {{state, 2}, {trigger_flag, 2}}, {}, {resident_8007778C, resident_800517F8}, only()},
+             {"let go",
+              {{state, 2}, {trigger_flag, 0}},
+              {},
+              {resident_8007778C, resident_800517F8},
+              only({{timer, 8}, {state, 3}})},
+             {"moving back",
+              {{state, 3}, {timer, 5}},
+              {},
+              {resident_8007778C, resident_800517F8},
+              only({{timer, 4}, {y, 485}})},
+             {"back at rest",
+              {{state, 3}, {timer, 1}, {self.u8(0), 3}, {trigger_flag, 5}},
+              {},
+              {resident_8007778C, resident_800517F8},
+              only({{timer, 0}, {state, 0}, {trigger_flag, 0}, {self.u8(0), 1}, {y, 485}})},
+             {"a state beyond", {state, 4}, {}, {resident_8007778C, resident_800517F8}, only()},
+             {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+             {"idle", {life, 2}, {}, {}, only()},
+         });
 }
 
 TEST(StageGLoweringObject, ComesBackWhereItStarted) {
     Machine machine("stage-g-01");
     machine.given({{life, 1}, {progress_800BF816, 1}, {y, 500}, {trigger_flag, 1}}).answer(resident_8007778C, 1);
-    for (int run = 0; run < 9; ++run) machine.call(start, self);
+    for (int run = 0; run < 9; ++run) machine.call(lowering_object, self);
     EXPECT_THAT(machine, Holds({{y, 620}, {state, 2}}));
     machine.given({trigger_flag, 0});
-    for (int run = 0; run < 9; ++run) machine.call(start, self);
+    for (int run = 0; run < 9; ++run) machine.call(lowering_object, self);
     EXPECT_THAT(machine, Holds({{y, 500}, {state, 0}, {self.u8(0), 1}}));
 }
 

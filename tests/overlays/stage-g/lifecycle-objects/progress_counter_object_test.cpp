@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address start = 0x80118590, resident_80051B70 = 0x80051B70, resident_object_set_state_table = 0x80040CDC,
-                  resident_8007778C = 0x8007778C, resident_8004ED94 = 0x8004ED94, resident_800517F8 = 0x800517F8,
-                  resident_80040C00 = 0x80040C00, resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098,
-                  resident_8007A624 = 0x8007A624;
+constexpr Address progress_counter_object = 0x80118590, resident_80051B70 = 0x80051B70,
+                  resident_object_set_state_table = 0x80040CDC, resident_8007778C = 0x8007778C,
+                  resident_8004ED94 = 0x8004ED94, resident_800517F8 = 0x800517F8, resident_80040C00 = 0x80040C00,
+                  resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), state = self.u8(5), step = self.u8(6), start_flag = self.u8(0x29),
                 step_flag = self.u8(0x2B), pacing = self.u8(0x70), y = self.u16(0x32), progress = mem.u8(0x800BF9C7),
                 preset = mem.u8(0x800BF8C0);
@@ -18,7 +18,10 @@ const Values tables{{mem.u16(0x80129D4C), {100, 200, 300, 400}}, {mem.s16(0x8012
 TEST(StageGProgressCounter, SetUp) {
     const Values made{
         {self.u8(0), 1}, {life, 1}, {start_flag, 0}, {step_flag, 0}, {self.u16(0x80), {187, 384, 400, 400}}};
-    play({"stage-g-01 stage-g-02", start, {self}, tables + Values{{progress, 0x81}, {start_flag, 5}, {step_flag, 5}}},
+    play({"stage-g-01 stage-g-02",
+          progress_counter_object,
+          {self},
+          tables + Values{{progress, 0x81}, {start_flag, 5}, {step_flag, 5}}},
          {
              {"no part free", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 59}}, only()},
              {.name = "counted once, in the order of its stores",
@@ -50,7 +53,7 @@ TEST(StageGProgressCounter, SetUp) {
 
 TEST(StageGProgressCounter, CountsSteps) {
     const Values running{{life, 1}, {state, 9}, {start_flag, 3}};
-    play({"stage-g-01 stage-g-02", start, {self}, tables + running, {resident_8007778C, 1}},
+    play({"stage-g-01 stage-g-02", progress_counter_object, {self}, tables + running, {resident_8007778C, 1}},
          {
              {"resident_8007778C answers 0: the requests are dropped",
               {step_flag, 1},
@@ -93,7 +96,7 @@ TEST(StageGProgressCounter, CountsSteps) {
 
 TEST(StageGProgressCounter, PlaysItsScript) {
     const Values running{{life, 1}, {state, 0}};
-    play({"stage-g-01 stage-g-02", start, {self}, tables + running, {resident_8007778C, 1}},
+    play({"stage-g-01 stage-g-02", progress_counter_object, {self}, tables + running, {resident_8007778C, 1}},
          {
              {"no start flag", {}, {}, {resident_8007778C, {resident_80041098, self}}, only()},
              {"started",
@@ -117,7 +120,7 @@ TEST(StageGProgressCounter, PlaysItsScript) {
 }
 
 TEST(StageGProgressCounter, IdleAndEnding) {
-    play({"stage-g-01 stage-g-02", start, {self}},
+    play({"stage-g-01 stage-g-02", progress_counter_object, {self}},
          {
              {"idle, resident_8007778C answers 0", {life, 2}, {}, {resident_8007778C}, only()},
              {"idle, resident_8007778C answers 1",
@@ -132,7 +135,7 @@ TEST(StageGProgressCounter, IdleAndEnding) {
 
 TEST(StageGProgressCounter, LeavesTheRegistersOfItsCode) {
     // The compare tree's delay slots and the values that its blocks load reach the calls and the return.
-    play({"stage-g-01 stage-g-02", start, {self}, tables},
+    play({"stage-g-01 stage-g-02", progress_counter_object, {self}, tables},
          {
              {"no part free", {}, {resident_80051B70, 1}, {{resident_80051B70, with({v0, 1})}}, Values{a1, 0}},
              {"set up",
@@ -166,7 +169,7 @@ TEST(StageGProgressCounter, LeavesTheRegistersOfItsCode) {
          });
     // The table's steps: the value that each block leaves in v0 and v1 reaches the table's step call.
     const Values running{{life, 1}, {step_flag, 0}};
-    play({"stage-g-01 stage-g-02", start, {self}, tables + running, {{resident_8007778C, 1}}},
+    play({"stage-g-01 stage-g-02", progress_counter_object, {self}, tables + running, {{resident_8007778C, 1}}},
          {
              {"awaiting the start flag",
               {},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address start = 0x80117C3C, resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C,
+constexpr Address table_sized_object = 0x80117C3C, resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), type = self.u8(3);
 
@@ -12,7 +12,7 @@ constexpr Place life = self.u8(4), type = self.u8(3);
 const Values type_2{{type, 2}, {mem.s16(0x80129C20 + 4), 12}, {mem.u16(0x80129C40 + 4), {0x4001, 300}}};
 
 TEST(StageGTableSizedObject, SetsUpFromItsTables) {
-    play({"stage-g-01 stage-g-02", start, {self}, type_2},
+    play({"stage-g-01 stage-g-02", table_sized_object, {self}, type_2},
          {
              {"no part free: tried again", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 12}}, only()},
              {.name = "set up, in the order of its stores",
@@ -52,15 +52,16 @@ TEST(StageGTableSizedObject, SetsUpFromItsTables) {
 
 TEST(StageGTableSizedObject, ReadsTheIdentifierAgainAfterTheCall) {
     // Whatever the call leaves in the tables is what sizes the object.
-    play({"stage-g-01", start, {self}, type_2}, {{"changed meanwhile",
-                                                  {mem.u16(0x80129C40 + 8), {70, 80}},
-                                                  {resident_80051B70, sets({mem.s16(0x80129C20 + 4), 13}, 0)},
-                                                  {resident_80051B70},
-                                                  {self.u16(0x80), {70, 140, 80, 80}}}});
+    play({"stage-g-01", table_sized_object, {self}, type_2},
+         {{"changed meanwhile",
+           {mem.u16(0x80129C40 + 8), {70, 80}},
+           {resident_80051B70, sets({mem.s16(0x80129C20 + 4), 13}, 0)},
+           {resident_80051B70},
+           {self.u16(0x80), {70, 140, 80, 80}}}});
 }
 
 TEST(StageGTableSizedObject, RunsByItsLifecycle) {
-    play({"stage-g-01 stage-g-02", start, {self}},
+    play({"stage-g-01 stage-g-02", table_sized_object, {self}},
          {
              {"resident_8007778C answers 0", {life, 1}, {}, {{resident_8007778C, self}}, only()},
              {"resident_8007778C answers 1",

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address start = 0x80117D64, resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04,
+constexpr Address value_lowering_object = 0x80117D64, resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04,
                   resident_8007778C = 0x8007778C, resident_80074590 = 0x80074590, resident_80051844 = 0x80051844,
                   resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), type = self.u8(3), state = self.u8(5), trigger_flag = self.u8(0x2B),
@@ -23,7 +23,7 @@ TEST(StageGValueLoweringObject, SetUp) {
                       {self.u16(0x60), 1234}};
     const Values cleared{{self.u8(0xB), 0}, {self.u8(0xD), 0}, {self.u8(0x29), 0}, {trigger_flag, 0}};
     play({"stage-g-01 stage-g-02",
-          start,
+          value_lowering_object,
           {self},
           Values{{stack_count, 1}, {self.u16(0x32), 1234}, {type, 5}} + fill(part, 0x40, 0xEE)
               + Values{{self.u8(0xB), 9}, {self.u8(0xD), 9}, {self.u8(0x29), 9}, {trigger_flag, 9}},
@@ -71,7 +71,7 @@ TEST(StageGValueLoweringObject, SetUp) {
 
 TEST(StageGValueLoweringObject, Lowers) {
     const Values running{{life, 1}, {self.u16(0xBA), 4096}};
-    play({"stage-g-01 stage-g-02", start, {self}, running, {resident_8007778C, 1}},
+    play({"stage-g-01 stage-g-02", value_lowering_object, {self}, running, {resident_8007778C, 1}},
          {
              {"resident_8007778C answers 0", {trigger_flag, 1}, {resident_8007778C, 0}, {resident_8007778C}, only()},
              {"waiting", {}, {}, {resident_8007778C, {resident_80051844, self}}, only()},
@@ -108,7 +108,7 @@ TEST(StageGValueLoweringObject, Lowers) {
 TEST(StageGValueLoweringObject, EightRunsLowerIt) {
     Machine machine("stage-g-01");
     machine.given({{life, 1}, {half_BA, 4096}, {trigger_flag, 1}}).answer(resident_8007778C, 1);
-    for (int run = 0; run < 9; ++run) machine.call(start, self);
+    for (int run = 0; run < 9; ++run) machine.call(value_lowering_object, self);
     EXPECT_THAT(machine, Holds({{half_BA, 384}, {state, 2}, {trigger_flag, 2}, {self.u8(0), 2}}));
 }
 

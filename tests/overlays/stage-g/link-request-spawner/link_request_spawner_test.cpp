@@ -4,11 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record made = record(1);
-constexpr Address spawner = 0x8010A6E8, resident_actor_alloc_alt = 0x8007A980;
+constexpr Address spawn_link_request_actor = 0x8010A6E8, resident_actor_alloc_alt = 0x8007A980;
 constexpr Place kind = made.u8(2), behaviour = made.u32(0x1C), flags = made.u8(0x28);
 
 TEST(StageGLinkRequestSpawner, MakesTheLinkRequestRecord) {
-    play({"stage-g-01", spawner, {}, {{flags, 0x15}, {kind, 9}}},
+    play({"stage-g-01", spawn_link_request_actor, {}, {{flags, 0x15}, {kind, 9}}},
          {
              {"made",
               {},

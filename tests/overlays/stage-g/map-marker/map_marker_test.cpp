@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address start = 0x80113628, resident_80083DE0 = 0x80083DE0;
+constexpr Address start_map = 0x80113628, resident_80083DE0 = 0x80083DE0;
 constexpr Address buffer = 0x80150000, table = 0x80160000, before = 0x80170000;
 constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), slot = mem.u32(table + 16),
                 ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164), passes = mem.u16(0x1F80017C);
@@ -26,7 +26,7 @@ TEST(MapMarker, DrawsTheMapAndTheMarker) {
                        {map.u32(0), 0x04000000 | marker},
                        {marker.u32(0), 0x04000000 | before},
                        {prim, buffer + 52}};
-    play({"stage-g-01 stage-g-08", start, {}, setting},
+    play({"stage-g-01 stage-g-08", start_map, {}, setting},
          {
              {"at the corner",
               fill(map + 4, 3, 0xEE),
@@ -77,14 +77,14 @@ TEST(MapMarker, StoresInTheOrderOfTheList) {
                        {mode.u32(0), 0x02000000 | map},
                        {slot, mode},
                        {prim, buffer + 52}};
-    play({"stage-g-01", start, {}, setting}, {{.name = "tint bit set, a pixel in",
-                                               .given = {{passes, 2}, {ref_x, 2112 + 182}, {ref_z, 2687 + 2 * 182}},
-                                               .calls = {resident_80083DE0},
-                                               .stores = order}});
+    play({"stage-g-01", start_map, {}, setting}, {{.name = "tint bit set, a pixel in",
+                                                   .given = {{passes, 2}, {ref_x, 2112 + 182}, {ref_z, 2687 + 2 * 182}},
+                                                   .calls = {resident_80083DE0},
+                                                   .stores = order}});
 }
 
 TEST(MapMarker, ReadsTheBufferPointerOnlyAtTheStartAndAfterTheCall) {
-    play({"stage-g-01", start, {}, setting},
+    play({"stage-g-01", start_map, {}, setting},
          {{.name = "the map and the mode packet follow the marker's place",
            .accesses = {etc, store(slot, marker), store(prim, buffer + 20), store(map.u8(7)), etc,
                         store(prim, buffer + 40), resident_80083DE0, load(ot), load(slot), store(mode.u32(0)),
@@ -104,7 +104,7 @@ TEST(MapMarker, BodyTakesTheHeadsRegisters) {
 TEST(MapMarker, HeadLeavesTheDivisionUnderWay) {
     Machine machine("stage-g-01");
     machine.given(setting + Values{{ref_x, 2112 + 1000}});
-    machine.call(start);
+    machine.call(start_map);
     EXPECT_EQ(machine[marker.s16(8)], 236 + 5);
 }
 

@@ -11,8 +11,8 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04
                   resident_8006FB0C = 0x8006FB0C, resident_80040D68 = 0x80040D68, resident_rand = 0x8009A450,
                   resident_8004D4F4 = 0x8004D4F4;
 constexpr Address set_up = 0x80121C74, state_0_handler = 0x80121DA4, state_2_handler = 0x80121ED8,
-                  state_1_handler = 0x80122140, number_check = 0x801222DC, frame_cue = 0x801221EC,
-                  frame_number = 0x80122264;
+                  state_1_handler = 0x80122140, number_check = 0x801222DC, edge_call_on_half_4 = 0x801221EC,
+                  edge_call_on_half_2 = 0x80122264;
 constexpr Place life = self.u8(4), state = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), timer = self.u16(0x40),
                 selector = self.u8(0x5E), number = self.u16(0x60), request = self.u8(0x70), status = self.u8(0x71),
                 reach = self.u16(0x80), width = self.u16(0x82);
@@ -197,13 +197,13 @@ TEST(NumberCheckObject, CountingCallsAndAdvancesTheSelector) {
              {"the first selector makes its edge-triggered call until its first ready pass",
               {{status, 7}, {selector, 0}},
               {},
-              {{frame_cue, self}},
+              {{edge_call_on_half_4, self}},
               only()},
              {"not on that pass", {{status, 0}, {selector, 0}}, {}, {}, only({{request, 1}, {sub, 1}})},
              {"selector 2 makes its edge-triggered call from its first ready pass",
               {{status, 0}, {selector, 2}},
               {},
-              {{frame_number, self}},
+              {{edge_call_on_half_2, self}},
               only({{request, 1}, {sub, 1}})},
              {"up to its second", {{status, 0}, {selector, 2}, {sub, 1}}, {}, {}, only({{request, 1}, {sub, 2}})},
              {"not before the first", {{status, 7}, {selector, 2}}, {}, {}, only()},

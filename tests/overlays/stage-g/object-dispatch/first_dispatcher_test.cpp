@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address dispatch = 0x8010F01C, resident_80076D68 = 0x80076D68, resident_object_change_state = 0x80054D14,
-                  probe = 0x8010B634, resident_80074590 = 0x80074590, turn = 0x8010BD80;
+constexpr Address dispatch_held = 0x8010F01C, resident_80076D68 = 0x80076D68, resident_object_change_state = 0x80054D14,
+                  probe = 0x8010B634, resident_80074590 = 0x80074590, turn_to_angle = 0x8010BD80;
 constexpr Place flags = self.u8(0), main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6),
                 step = self.u8(7), contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.u16(0x32),
                 speed = self.s16(0x44), rise = self.u16(0x4A), fall = self.s16(0x50), angle = self.u16(0x58),
@@ -41,26 +41,26 @@ TEST(StageGFirstDispatcher, RunsTheHandlerOfEachType) {
         {"waiting", 0x8010F190, 0x8010B8B8, false},
         {"drifting", 0x8010F1A0, 0x8010BABC, false},
         {"second resident step", 0x8010F1B0, 0x800624B4, false},
-        {"turning", 0x8010F1E4, turn, true},
+        {"turning", 0x8010F1E4, turn_to_angle, true},
         {"approaching", 0x8010F1F4, 0x8010BEBC, true},
         {"timed move", 0x8010F418, 0x8010C510, false},
         {"facing", 0x8010F428, 0x8010C6E4, false},
     };
     for (const Case& c : cases) {
-        play({"stage-g-01 stage-g-02 stage-g-04", dispatch, {self}, table_of(c.block) + Values{{type, 58}}},
+        play({"stage-g-01 stage-g-02 stage-g-04", dispatch_held, {self}, table_of(c.block) + Values{{type, 58}}},
              {
                  {c.name, {}, {}, {{c.handler, self}}, only(c.gate_tail ? type_32 : Values{})},
                  {c.name, {gate, 1}, {}, {{c.handler, self}}, only()},
              });
     }
     // Beyond the table v0 keeps the upper half of the table's address; a case without action, the table word.
-    play({"stage-g-01 stage-g-04", dispatch, {self}, table_of(0x8010F060) + Values{{type, 59}}},
+    play({"stage-g-01 stage-g-04", dispatch_held, {self}, table_of(0x8010F060) + Values{{type, 59}}},
          {{"beyond the table", {}, {}, {}, only(), 0x80110000}});
-    play({"stage-g-01", dispatch, {self}, table_of(0x8010F628)}, {{"no action", {}, {}, {}, only(), 0x8010F628}});
+    play({"stage-g-01", dispatch_held, {self}, table_of(0x8010F628)}, {{"no action", {}, {}, {}, only(), 0x8010F628}});
 }
 
 TEST(StageGFirstDispatcher, TheGateByteEnds) {
-    play({"stage-g-01", dispatch, {self}, table_of(0x8010F080) + Values{{progress_800BF80E, 1}, {main_state, 4}}},
+    play({"stage-g-01", dispatch_held, {self}, table_of(0x8010F080) + Values{{progress_800BF80E, 1}, {main_state, 4}}},
          {
              {"pushing, the gate byte clear",
               {},
@@ -69,24 +69,24 @@ TEST(StageGFirstDispatcher, TheGateByteEnds) {
               only({{progress_800BF80E, 0}, {main_state, 1}})},
              {"pushing, the gate byte set", {gate, 1}, {}, {0x8010DBE4}, only()},
          });
-    play({"stage-g-01", dispatch, {self}, table_of(0x8010F1C0) + Values{{gate, 1}}},
+    play({"stage-g-01", dispatch_held, {self}, table_of(0x8010F1C0) + Values{{gate, 1}}},
          {
              {"the resident step lets go", {}, {}, {{0x80061A7C, self}}, only(type_32 + Values{{gate, 0}})},
              {"byte 0x800BF809 set", {progress_800BF809, 1}, {}, {0x80061A7C}, only()},
          });
     play({"stage-g-01",
-          dispatch,
+          dispatch_held,
           {self},
           table_of(0x8010F3E8) + Values{{angle, 9}, {progress_800BF80E, 1}, {sub_state, 4}}},
          {{"to turning type 30",
            {},
            {},
-           {{turn, self, with({type, 30})}},
+           {{turn_to_angle, self, with({type, 30})}},
            only({{angle, 0}, {progress_800BF80E, 0}, {type, 30}, {sub_state, 5}})}});
 }
 
 TEST(StageGFirstDispatcher, TheRelease) {
-    play({"stage-g-01", dispatch, {self}, table_of(0x8010F0BC) + Values{{type, 3}, {main_state, 4}, {step, 9}}},
+    play({"stage-g-01", dispatch_held, {self}, table_of(0x8010F0BC) + Values{{type, 3}, {main_state, 4}, {step, 9}}},
          {
              {"first frame, gate byte clear",
               {},
@@ -106,7 +106,7 @@ TEST(StageGFirstDispatcher, TheRelease) {
 TEST(StageGFirstDispatcher, BackToStandingKeepsToTheGround) {
     const Values reset = state_resets + Values{{progress_800BF80E, 0}, {flags, 3}};
     play({"stage-g-01",
-          dispatch,
+          dispatch_held,
           {self},
           table_of(0x8010F204) + Values{{contact, 0x81}, {progress_800BF80E, 1}, {main_state, 4}}},
          {
@@ -137,7 +137,7 @@ TEST(StageGFirstDispatcher, BackToStandingKeepsToTheGround) {
 TEST(StageGFirstDispatcher, TheVerticalStep) {
     // Through the moving state, which always ends with it: landing, or falling with gravity to a clamp.
     const Values given{{gate, 1}, {speed, 0}, {fine_y, 0x1000000}};
-    play({"stage-g-01", dispatch, {self}, table_of(0x8010F4D0) + given},
+    play({"stage-g-01", dispatch_held, {self}, table_of(0x8010F4D0) + given},
          {
              {"lands hard",
               {{contact, 0x81}, {fall, 7681}},
@@ -155,21 +155,21 @@ TEST(StageGFirstDispatcher, TheVerticalStep) {
              {"a speed that wraps is not", {fall, 0x7C00}, {}, {etc}, only({{fall, -0x7C00}, {fine_y, 0x840000}})},
              {"rises with no lower clamp", {fall, -0x7000}, {}, {etc}, only({{fall, -0x6800}, {fine_y, 0x980000}})},
          });
-    play({"stage-g-01", dispatch, {self}, table_of(0x8010F4D0) + Values{{contact, 0x81}}},
+    play({"stage-g-01", dispatch_held, {self}, table_of(0x8010F4D0) + Values{{contact, 0x81}}},
          {{"the gate byte clear", {}, {}, {resident_80076D68, resident_object_change_state, probe}, only(type_32)}});
 }
 
 TEST(StageGFirstDispatcher, TheFallTestsTheSpeedItStores) {
     // The moving state's own fall, and the shared one of the return to standing.
     const Accesses falls{load(fall, 0x1000), store(fall, 0x1800), load(fine_y), load(fall, 0x1800), store(fine_y)};
-    play({"stage-g-01", dispatch, {self}, table_of(0x8010F4D0) + Values{fall, 0x1000}},
+    play({"stage-g-01", dispatch_held, {self}, table_of(0x8010F4D0) + Values{fall, 0x1000}},
          {{.name = "moving", .accesses = {etc, probe, load(contact), falls, etc}}});
-    play({"stage-g-01", dispatch, {self}, table_of(0x8010F204) + Values{{fall, 0x1000}, {sub_state, 2}}},
+    play({"stage-g-01", dispatch_held, {self}, table_of(0x8010F204) + Values{{fall, 0x1000}, {sub_state, 2}}},
          {{.name = "back to standing", .accesses = {etc, probe, load(contact), falls, etc}}});
 }
 
 TEST(StageGFirstDispatcher, TheStride) {
-    play({"stage-g-01", dispatch, {self}, table_of(0x8010F4D0) + Values{{gate, 1}, {contact, 0x81}}},
+    play({"stage-g-01", dispatch_held, {self}, table_of(0x8010F4D0) + Values{{gate, 1}, {contact, 0x81}}},
          {
              {"still",
               {pacing, 14},
@@ -194,7 +194,7 @@ TEST(StageGFirstDispatcher, TheStride) {
 
 TEST(StageGFirstDispatcher, WaitingOnTheAnimation) {
     const Values gated{{gate, 1}, {contact, 0x81}};
-    play({"stage-g-01", dispatch, {self}, table_of(0x8010F2F8) + gated},
+    play({"stage-g-01", dispatch_held, {self}, table_of(0x8010F2F8) + gated},
          {
              {"first frame",
               {sub_state, 0},
@@ -205,7 +205,7 @@ TEST(StageGFirstDispatcher, WaitingOnTheAnimation) {
              {"past it", {sub_state, 2}, {}, {}, only()},
              {"past it, the gate byte clear", {{sub_state, 2}, {gate, 0}}, {}, {}, only(type_32)},
          });
-    play({"stage-g-01", dispatch, {self}, table_of(0x8010F334) + gated + Values{{progress_800BF80E, 7}}},
+    play({"stage-g-01", dispatch_held, {self}, table_of(0x8010F334) + gated + Values{{progress_800BF80E, 7}}},
          {
              {"first frame",
               {sub_state, 0},
@@ -225,7 +225,7 @@ TEST(StageGFirstDispatcher, WaitingOnTheAnimation) {
               only({{fall, 0}, {rise, 0}})},
              {"past it", {sub_state, 2}, {}, {}, only()},
          });
-    play({"stage-g-01", dispatch, {self}, table_of(0x8010F438) + gated + Values{{progress_800BF80E, 7}}},
+    play({"stage-g-01", dispatch_held, {self}, table_of(0x8010F438) + gated + Values{{progress_800BF80E, 7}}},
          {
              {"first frame",
               {sub_state, 0},
@@ -258,7 +258,7 @@ TEST(StageGFirstDispatcher, WaitingOnTheAnimation) {
 
 TEST(StageGFirstDispatcher, SubStateCaseG) {
     const Values given{{gate, 1}, {scratch_1F800236, 5}, {area, 7}, {y, 100}};
-    play({"stage-g-01", dispatch, {self}, table_of(0x8010F590) + given},
+    play({"stage-g-01", dispatch_held, {self}, table_of(0x8010F590) + given},
          {
              {"the ground probe answers a contact",
               {},

@@ -4,8 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address dispatch = 0x8010ED88, resident_80076D68 = 0x80076D68, resident_object_change_state = 0x80054D14,
-                  stand = 0x8010D288, push = 0x8010DBE4, play_progress_sequence = 0x8010EBA8, approach = 0x8010BEBC;
+constexpr Address dispatch_own = 0x8010ED88, resident_80076D68 = 0x80076D68, resident_object_change_state = 0x80054D14,
+                  stand = 0x8010D288, push_parent = 0x8010DBE4, play_progress_sequence = 0x8010EBA8,
+                  approach_partner = 0x8010BEBC;
 constexpr Place flags = self.u8(0), main_state = self.u8(4), type = self.u8(5), sub_state = self.u8(6),
                 step = self.u8(7), fast = self.u8(0x165), condition = self.u8(0x174), lockout = self.u8(0x180),
                 input = mem.u16(0x800ECF54), mask = mem.u16(0x1F800170), gate = mem.u8(0x1F800137),
@@ -23,7 +24,7 @@ const Values held{{main_state, 4}, {pad_a, 0}, {pad_b, 0}};
 const Values handed_over = held + Values{{flags, 3}, {progress_800BF80E, 1}};
 
 TEST(StageGSecondDispatcher, NotesTheFastModeOnEveryRun) {
-    play({"stage-g-01", dispatch, {self}, {{type, 59}, {fast, 7}, {input, 0x0300}}},
+    play({"stage-g-01", dispatch_own, {self}, {{type, 59}, {fast, 7}, {input, 0x0300}}},
          {
              {"a button of the fast-mode mask", {mask, 0x0100}, {}, {}, only({fast, 1})},
              {"no shared bit, 0x0F", {{mask, 0x0400}, {condition, 0x0F}}, {}, {}, only({fast, 0})},
@@ -42,7 +43,7 @@ TEST(StageGSecondDispatcher, RunsTheHandlerOfEachType) {
     const Case cases[] = {
         {"standing", 0x8010EE04, stand},
         {"moving", 0x8010EE38, 0x8010D6B4},
-        {"pushing", 0x8010EE48, push},
+        {"pushing", 0x8010EE48, push_parent},
         {"spawning", 0x8010EE7C, 0x8010DA78},
         {"leaping", 0x8010EF10, 0x8010E1F4},
         {"rising", 0x8010EF20, 0x8010E3D8},
@@ -53,36 +54,36 @@ TEST(StageGSecondDispatcher, RunsTheHandlerOfEachType) {
         {"drifting", 0x8010EF98, 0x8010BABC},
         {"second resident step", 0x8010EFA8, 0x800624B4},
         {"third resident step", 0x8010EFB8, 0x80061A7C},
-        {"approaching", 0x8010EFC8, approach},
+        {"approaching", 0x8010EFC8, approach_partner},
     };
     for (const Case& c : cases) {
-        play({"stage-g-01 stage-g-02 stage-g-04", dispatch, {self}, table_of(c.block) + Values{{type, 58}}},
+        play({"stage-g-01 stage-g-02 stage-g-04", dispatch_own, {self}, table_of(c.block) + Values{{type, 58}}},
              {{c.name, {}, {}, {{c.handler, self}}, only({fast, 0})}});
     }
-    play({"stage-g-01", dispatch, {self}, table_of(0x8010F00C)}, {{"no action", {}, {}, {}, only({fast, 0})}});
-    play({"stage-g-01", dispatch, {self}, table_of(0x80100000)}, {{.name = "a foreign word", .exit = 0x80100000}});
+    play({"stage-g-01", dispatch_own, {self}, table_of(0x8010F00C)}, {{"no action", {}, {}, {}, only({fast, 0})}});
+    play({"stage-g-01", dispatch_own, {self}, table_of(0x80100000)}, {{.name = "a foreign word", .exit = 0x80100000}});
 }
 
 TEST(StageGSecondDispatcher, HandsTheObjectOverOnTheGateByte) {
     const Values given{{gate, 1}, {pad_a, 5}, {pad_b, 6}};
-    play({"stage-g-01", dispatch, {self}, table_of(0x8010EE04) + given},
+    play({"stage-g-01", dispatch_own, {self}, table_of(0x8010EE04) + given},
          {
              {"standing still", {}, {}, {stand}, handed_over},
              {"gate byte clear", {gate, 0}, {}, {stand}, only({fast, 0})},
              {"the handler moved it on", {type, 1}, {}, {stand}, only({fast, 0})},
          });
-    play({"stage-g-01", dispatch, {self}, table_of(0x8010EE48) + given},
+    play({"stage-g-01", dispatch_own, {self}, table_of(0x8010EE48) + given},
          {
-             {"the push is over", {type, 2}, {}, {push}, handed_over},
-             {"still pushing", {type, 0}, {}, {push}, only({fast, 0})},
-             {"gate byte clear", {{type, 2}, {gate, 0}}, {}, {push}, only({fast, 0})},
+             {"the push is over", {type, 2}, {}, {push_parent}, handed_over},
+             {"still pushing", {type, 0}, {}, {push_parent}, only({fast, 0})},
+             {"gate byte clear", {{type, 2}, {gate, 0}}, {}, {push_parent}, only({fast, 0})},
          });
-    play({"stage-g-01", dispatch, {self}, table_of(0x8010EFC8) + given},
+    play({"stage-g-01", dispatch_own, {self}, table_of(0x8010EFC8) + given},
          {
-             {"at its partner", {type, 7}, {}, {approach}, handed_over},
-             {"gate byte clear", {gate, 0}, {}, {approach}, only({fast, 0})},
+             {"at its partner", {type, 7}, {}, {approach_partner}, handed_over},
+             {"gate byte clear", {gate, 0}, {}, {approach_partner}, only({fast, 0})},
          });
-    play({"stage-g-01", dispatch, {self}, table_of(0x8010EF50) + given + Values{{progress_800BF80E, 5}}},
+    play({"stage-g-01", dispatch_own, {self}, table_of(0x8010EF50) + given + Values{{progress_800BF80E, 5}}},
          {
              {"code 3: it lets go",
               {code_80A, 3},
@@ -96,7 +97,7 @@ TEST(StageGSecondDispatcher, HandsTheObjectOverOnTheGateByte) {
 
 TEST(StageGSecondDispatcher, TheRelease) {
     const Values state_resets{{lockout, 20}, {main_state, 1}, {type, 0}, {sub_state, 0}, {step, 0}};
-    play({"stage-g-01", dispatch, {self}, table_of(0x8010EE8C) + Values{{type, 3}, {main_state, 4}, {step, 9}}},
+    play({"stage-g-01", dispatch_own, {self}, table_of(0x8010EE8C) + Values{{type, 3}, {main_state, 4}, {step, 9}}},
          {
              {"first frame, gate byte clear",
               {},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record subject = record(0), first = record(1), second = record(2), objects = record(9), actors = record(10);
-constexpr Address pair_pass = 0x80112140, resident_800241FC = 0x800241FC, resident_8002423C = 0x8002423C;
+constexpr Address pair_with_first_lists = 0x80112140, resident_800241FC = 0x800241FC, resident_8002423C = 0x8002423C;
 constexpr Place cursor = mem.u8(0x1F800182), object_count = mem.u8(0x1F800150), actor_count = mem.u8(0x1F800144);
 
 // Kinds 14 and 39 pair in the second list, 15 does not.
@@ -17,7 +17,7 @@ const Values lists{{mem.u32(0x1F800148), objects},
                    {second.u8(0), 1}};
 
 TEST(StageGPairPass, SecondListByTheKindTable) {
-    play({"stage-g-01 stage-g-08", pair_pass, {subject}, {table, lists, {object_count, 2}}},
+    play({"stage-g-01 stage-g-08", pair_with_first_lists, {subject}, {table, lists, {object_count, 2}}},
          {
              {"kinds 14 and 39",
               {{first.u8(2), 14}, {second.u8(2), 39}},
@@ -62,7 +62,7 @@ TEST(StageGPairPass, SecondListByTheKindTable) {
 }
 
 TEST(StageGPairPass, FirstListCategory9AndKindEight) {
-    play({"stage-g-01 stage-g-08", pair_pass, {subject}, {table, lists, {actor_count, 2}}},
+    play({"stage-g-01 stage-g-08", pair_with_first_lists, {subject}, {table, lists, {actor_count, 2}}},
          {
              {"an object with byte +0x0C at 9, then kind 8",
               {{first.u8(0xC), 9}, {second.u8(2), 8}},

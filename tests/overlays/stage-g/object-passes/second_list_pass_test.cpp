@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record mover = record(0), object = record(1), other = record(2), list = record(9), point = record(3),
                  first_segment = record(4), second_segment = record(5);
-constexpr Address pass = 0x80111974, resident_8002300C = 0x8002300C, resident_sin = 0x80083E80,
+constexpr Address meet_second_list = 0x80111974, resident_8002300C = 0x8002300C, resident_sin = 0x80083E80,
                   resident_cos = 0x80083F50, resident_isqrt = 0x80084080, resident_atan2 = 0x80085690,
                   resident_8001EC3C = 0x8001EC3C;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800150), kind = object.u8(2),
@@ -21,13 +21,13 @@ const Values tables{{mem.u32(0x80109284),
 const Values listed{{mem.u32(0x1F800148), list}, {count, 1}, {list.u32(0), {object, other}}, {object.u8(0), 1}};
 
 TEST(StageGSecondListPass, CountsDownBeforeItTakesTheEntry) {
-    play({"stage-g-01", pass, {mover}, tables + listed},
+    play({"stage-g-01", meet_second_list, {mover}, tables + listed},
          {{.name = "the walk",
            .accesses = {etc, store(cursor, 1), load(cursor, 1), store(cursor, 0), load(list.u32(0)), etc}}});
 }
 
 TEST(StageGSecondListPass, EachKindMeetsItsRoutine) {
-    play({"stage-g-01 stage-g-08", pass, {mover}, {tables, listed}},
+    play({"stage-g-01 stage-g-08", meet_second_list, {mover}, {tables, listed}},
          {
              {"an empty list", {count, 0}, {}, {}, only({cursor, 0})},
              {"inactive", {{kind, 12}, {object.u8(0), 2}}, {}, {}, only({cursor, 0})},
@@ -65,7 +65,7 @@ TEST(StageGSecondListPass, EachKindMeetsItsRoutine) {
 }
 
 TEST(StageGSecondListPass, KindTwentyThreeIsTaken) {
-    play({"stage-g-01 stage-g-08", pass, {mover}, {tables, listed, {kind, 23}}, {0x80022F04, 1}},
+    play({"stage-g-01 stage-g-08", meet_second_list, {mover}, {tables, listed, {kind, 23}}, {0x80022F04, 1}},
          {
              {"taken",
               {},
@@ -85,7 +85,11 @@ Answers touching(int angle) { return {resident_8002300C, sets({mem.u32(0x1F80009
 
 TEST(StageGSecondListPass, KindEighteenClaimsTheObjectAhead) {
     const Values claim{{request, 0x1200}, {request_record, object}, {claim_code, 75}, {cursor, 0}};
-    play({"stage-g-01 stage-g-08", pass, {mover}, {tables, listed, {kind, 18}, {object.s16(0x80), 40}}, touching(0)},
+    play({"stage-g-01 stage-g-08",
+          meet_second_list,
+          {mover},
+          {tables, listed, {kind, 18}, {object.s16(0x80), 40}},
+          touching(0)},
          {
              {"no contact", {}, {resident_8002300C, 0}, {{resident_8002300C, mover, object, 40}}, only({cursor, 0})},
              {"ahead",
@@ -115,7 +119,7 @@ TEST(StageGSecondListPass, SegmentsMeetTheirHandlersByType) {
                            {object.u32(0xC0), {first_segment, second_segment}},
                            {first_segment.u8(0x3E), 0},
                            {second_segment.u8(0x3E), 4}};
-    play({"stage-g-01 stage-g-08", pass, {mover}, {tables, listed, segmented}},
+    play({"stage-g-01 stage-g-08", meet_second_list, {mover}, {tables, listed, segmented}},
          {
              {"each segment in turn",
               {},

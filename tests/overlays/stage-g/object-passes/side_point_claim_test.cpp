@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record mover = record(0), object = record(1), other = record(2);
-constexpr Address claim_side = 0x80111D24, resident_8002300C = 0x8002300C, resident_sin = 0x80083E80,
+constexpr Address claim_side_point = 0x80111D24, resident_8002300C = 0x8002300C, resident_sin = 0x80083E80,
                   resident_cos = 0x80083F50, resident_isqrt = 0x80084080, resident_atan2 = 0x80085690;
 constexpr Place mover_x = mover.u16(0x2E), mover_z = mover.u16(0x36), request = mem.u16(0x1F80018E),
                 request_record = mem.u32(0x1F800184), side_x = mem.s16(0x1F800272), side_z = mem.s16(0x1F800276),
@@ -24,7 +24,11 @@ const Calls no_claim{resident_cos, resident_sin, resident_isqrt, {resident_80023
 
 TEST(StageGSidePointClaim, ClaimsTheObjectFromItsSide) {
     play(
-        {"stage-g-01 stage-g-08", claim_side, {mover, object}, placed, {{resident_atan2, 0}, {resident_8002300C, 0}}},
+        {"stage-g-01 stage-g-08",
+         claim_side_point,
+         {mover, object},
+         placed,
+         {{resident_atan2, 0}, {resident_8002300C, 0}}},
         {
             {"at the side point", {}, {}, side_calls, only(claim), any, claim},
             // Facing a quarter turn on, the side point lies toward -x of the object.
@@ -69,7 +73,7 @@ TEST(StageGSidePointClaim, ClaimsTheObjectFromItsSide) {
 TEST(StageGSidePointClaim, PushesTheMoverOutOnContact) {
     // Contact toward +x of the mover: it ends 30 toward -x of the object.
     const Answers touching{{resident_atan2, 0}, {resident_8002300C, sets({mem.u32(0x1F80009C), 0}, 1)}};
-    play({"stage-g-01 stage-g-08", claim_side, {mover, object}, placed, touching},
+    play({"stage-g-01 stage-g-08", claim_side_point, {mover, object}, placed, touching},
          {
              {"claimed and pushed out",
               {},

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record actor = {0x800E7E80}, first = record(1), second = record(2), point = record(3), list = record(9),
                  other_list = record(10);
-constexpr Address query = 0x801117B0, resident_8002300C = 0x8002300C, resident_isqrt = 0x80084080,
-                  point_test = 0x80111640;
+constexpr Address find_touched_object = 0x801117B0, resident_8002300C = 0x8002300C, resident_isqrt = 0x80084080,
+                  touch_point_object = 0x80111640;
 constexpr Place cursor = mem.u8(0x1F800182), found = mem.u32(0x1F800080), first_count = mem.u8(0x1F800146),
                 second_count = mem.u8(0x1F800152);
 
@@ -24,12 +24,12 @@ const Values lists{{mem.u32(0x1F800140), list},
 TEST(StageGTouchedObjectQuery, BothWalksCountDownBeforeTheyTakeTheEntry) {
     const Accesses first_take{store(cursor, 1), load(cursor, 1), store(cursor, 0), load(list.u32(0))};
     const Accesses second_take{store(cursor, 1), load(cursor, 1), store(cursor, 0), load(other_list.u32(0))};
-    play({"stage-g-01", query, {}, lists + Values{second_count, 1}},
+    play({"stage-g-01", find_touched_object, {}, lists + Values{second_count, 1}},
          {{.name = "both walks", .accesses = {etc, first_take, etc, second_take, etc}}});
 }
 
 TEST(StageGTouchedObjectQuery, FirstListCategory9ByKind) {
-    play({"stage-g-01 stage-g-16", query, {}, lists, {resident_8002300C, 1}},
+    play({"stage-g-01 stage-g-16", find_touched_object, {}, lists, {resident_8002300C, 1}},
          {
              {"both lists empty",
               {first_count, 0},
@@ -64,16 +64,21 @@ TEST(StageGTouchedObjectQuery, FirstListCategory9ByKind) {
 TEST(StageGTouchedObjectQuery, SecondListObjectsOfKindThirtyFive) {
     const Values point_objects{
         {first_count, 0}, {second_count, 2}, {first.u8(2), 35}, {second.u8(0), 1}, {second.u8(2), 35}};
-    play({"stage-g-01 stage-g-16", query, {}, {lists, point_objects}},
+    play({"stage-g-01 stage-g-16", find_touched_object, {}, {lists, point_objects}},
          {
-             {"each is tested", {}, {}, {{point_test, actor, first}, {point_test, actor, second}}, only(), 0},
+             {"each is tested",
+              {},
+              {},
+              {{touch_point_object, actor, first}, {touch_point_object, actor, second}},
+              only(),
+              0},
              {"the first found ends the search",
               {},
-              {point_test, sets({{cursor, 0}, {found, second}})},
-              {point_test},
+              {touch_point_object, sets({{cursor, 0}, {found, second}})},
+              {touch_point_object},
               {},
               second},
-             {"other kinds are passed over", {first.u8(2), 34}, {}, {{point_test, actor, second}}, {}, 0},
+             {"other kinds are passed over", {first.u8(2), 34}, {}, {{touch_point_object, actor, second}}, {}, 0},
          });
 }
 
@@ -81,7 +86,7 @@ TEST(StageGTouchedObjectQuery, SecondListObjectsOfKindThirtyFive) {
 TEST(StageGTouchedObjectQuery, PointObjects) {
     const Values hit{{cursor, 0}, {found, first}, {first.u8(0x2B), 1}};
     play({"stage-g-01 stage-g-16",
-          point_test,
+          touch_point_object,
           {actor, first},
           {{cursor, 3}, {first.u8(3), 2}, {actor.u16(0x2E), 10049}, {actor.u16(0x36), 8350}, {actor.s16(0x86), 0}}},
          {
@@ -105,7 +110,7 @@ TEST(StageGTouchedObjectQuery, PointObjects) {
          });
     // The linked point at (500, 0, 600); the actor reaches 20, so it must be within 200 of (500, 500).
     play({"stage-g-01 stage-g-16",
-          point_test,
+          touch_point_object,
           {actor, first},
           {{cursor, 3},
            {first.u8(0x47), 1},

@@ -4,11 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address push = 0x8010DBE4, read_input = 0x8010B2D0, steer = 0x8010ACB8, resident_80076D68 = 0x80076D68,
-                  resident_80074590 = 0x80074590, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
-                  walls = 0x801258A4, resident_object_change_state = 0x80054D14, resident_8006E1C0 = 0x8006E1C0,
-                  resident_angle_approach = 0x800776F8, set_alternate_defaults = 0x801167A8,
-                  resident_8006E1E4 = 0x8006E1E4;
+constexpr Address push_parent = 0x8010DBE4, read_input_direction = 0x8010B2D0, steer = 0x8010ACB8,
+                  resident_80076D68 = 0x80076D68, resident_80074590 = 0x80074590, resident_cos = 0x80083F50,
+                  resident_sin = 0x80083E80, walls = 0x801258A4, resident_object_change_state = 0x80054D14,
+                  resident_8006E1C0 = 0x8006E1C0, resident_angle_approach = 0x800776F8,
+                  set_alternate_defaults_body = 0x801167A8, resident_8006E1E4 = 0x8006E1E4;
 constexpr Place sub_state = self.u8(6), timer = self.u16(0x40), speed = self.s16(0x44), heading = self.u16(0x56),
                 parent_x = parent.s16(0x2E), parent_z = parent.s16(0x36), parent_code = parent.u8(0xBF),
                 pace = mem.u16(0x1F80017C), buttons = mem.u16(0x800E7E68), button_mask = mem.u16(0x1F800174),
@@ -20,12 +20,17 @@ const Values setting{{self.u32(0x10), parent},
 const Calls placement{resident_cos, resident_sin, {walls, self + 0x2C, 0x1F8000C0}};
 
 TEST(ParentPush, PushesTheParent) {
-    play({"stage-g-01", push, {self}, setting},
+    play({"stage-g-01", push_parent, {self}, setting},
          {
              {"standing still: no animation nor pace, but the limits, the probes and the placement",
               {{parent_x, 7152}, {parent_z, 10400}},
               {},
-              {read_input, steer, {resident_cos, 0}, {resident_sin, 0}, {walls, parent + 0x2C, 0x1F8000C0}, placement},
+              {read_input_direction,
+               steer,
+               {resident_cos, 0},
+               {resident_sin, 0},
+               {walls, parent + 0x2C, 0x1F8000C0},
+               placement},
               {{parent_z, 10465}}},
              {"moves the parent along the heading, the object behind it",
               {{speed, 0x100},
@@ -38,7 +43,7 @@ TEST(ParentPush, PushesTheParent) {
                {parent_x, 100},
                {parent_z, 200}},
               {{resident_cos, {2048, 4096}}, {resident_sin, {4096, 0}}},
-              {read_input,
+              {read_input_direction,
                steer,
                resident_80076D68,
                etc,
@@ -72,16 +77,16 @@ TEST(ParentPush, HoldsTheParentBackByItsZLimits) {
         rows += Rows{{"", {{parent_x, band.x}, {parent_z, 10400}}, {}, {etc}, {{parent_z, band.z}}}};
     }
     rows += Rows{{"above the limit", {{parent_x, 7152}, {parent_z, 10466}}, {}, {etc}, {{parent_z, 10466}}}};
-    play({"stage-g-01", push, {self}, setting}, rows);
+    play({"stage-g-01", push_parent, {self}, setting}, rows);
 }
 
 TEST(ParentPush, PacesThePush) {
-    play({"stage-g-01", push, {self}, setting + Values{speed, 1}},
+    play({"stage-g-01", push_parent, {self}, setting + Values{speed, 1}},
          {
              {"both resident calls",
               {pace, 0},
               {},
-              {read_input,
+              {read_input_direction,
                steer,
                resident_80076D68,
                {resident_80074590, 23, 10, 0},
@@ -91,33 +96,33 @@ TEST(ParentPush, PacesThePush) {
              {"a step back",
               {pace, 8},
               {},
-              {read_input, steer, resident_80076D68, {resident_80074590, 0, -3, 0}, resident_cos, etc}},
+              {read_input_direction, steer, resident_80076D68, {resident_80074590, 0, -3, 0}, resident_cos, etc}},
              {"another step back",
               {pace, 24},
               {},
-              {read_input, steer, resident_80076D68, {resident_80074590, 0, -3, 0}, resident_cos, etc}},
+              {read_input_direction, steer, resident_80076D68, {resident_80074590, 0, -3, 0}, resident_cos, etc}},
              {"both, stepping on",
               {pace, 32},
               {},
-              {read_input,
+              {read_input_direction,
                steer,
                resident_80076D68,
                {resident_80074590, 23, 10, 0},
                {resident_80074590, 0, 5, 0},
                resident_cos,
                etc}},
-             {"neither", {pace, 9}, {}, {read_input, steer, resident_80076D68, resident_cos, etc}},
+             {"neither", {pace, 9}, {}, {read_input_direction, steer, resident_80076D68, resident_cos, etc}},
          });
 }
 
 TEST(ParentPush, ReadsEachCountOnceForItsTests) {
     // The pace once for both of the step's tests; each timer once, tested as it is stored.
-    play({"stage-g-01", push, {self}, setting + Values{speed, 1}},
+    play({"stage-g-01", push_parent, {self}, setting + Values{speed, 1}},
          {{.name = "a step back",
            .given = {pace, 8},
            .accesses = {etc, resident_80076D68, load(pace, 8), load(pace, 8), {resident_80074590, 0, -3, 0}, etc}}});
     const Accesses counts{load(timer, 2), store(timer, 1)};
-    play({"stage-g-01", push, {self}, setting + Values{timer, 2}},
+    play({"stage-g-01", push_parent, {self}, setting + Values{timer, 2}},
          {{.name = "the slide",
            .given = {sub_state, 2},
            .accesses = {etc, counts, load(parent_z), store(self.u16(0x36))}},
@@ -126,7 +131,7 @@ TEST(ParentPush, ReadsEachCountOnceForItsTests) {
 }
 
 TEST(ParentPush, SlidesTheParentHome) {
-    play({"stage-g-01", push, {self}, setting},
+    play({"stage-g-01", push_parent, {self}, setting},
          {
              {"sets up the slide",
               {{sub_state, 1}, {parent_x, 100}, {parent_z, 50}, {self.s16(0x7A), 110}, {self.s16(0x7E), 43}},
@@ -170,14 +175,14 @@ TEST(ParentPush, SlidesTheParentHome) {
               {},
               {resident_80076D68,
                {resident_object_change_state, self, 206, 3},
-               set_alternate_defaults,
+               set_alternate_defaults_body,
                resident_8006E1E4},
               {{sub_state, 0}, {gate, 0}}},
          });
 }
 
 TEST(ParentPush, EntryAfterTheSupportCalls) {
-    play({"stage-g-07", push, {self}, setting + Values{{s3, parent}, {s5, self}}},
+    play({"stage-g-07", push_parent, {self}, setting + Values{{s3, parent}, {s5, self}}},
          {{.name = "goes on with the move",
            .calls = {resident_cos, resident_sin, walls, placement},
            .start = 0x8010DC48}});

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record mover = record(0), object = record(1), part = record(2), top_part = record(3);
 constexpr Address resident_80022C78 = 0x80022C78, resident_sin = 0x80083E80;
-constexpr Address ramp_x = 0x80110E20, ramp_z = 0x80111184;
+constexpr Address ramp_along_x_or_block = 0x80110E20, ramp_along_z_or_block = 0x80111184;
 constexpr Place m_flags = mover.u8(0x0D), m_x = mover.s16(0x2E), m_y = mover.s16(0x32), m_z = mover.s16(0x36),
                 p_x = part.s32(0x2C), p_y = part.s32(0x30), p_z = part.s32(0x34), top_y = top_part.s32(0x30),
                 block_mode = mem.u32(0x1F800094);
@@ -27,7 +27,7 @@ const Answers half_sine{resident_sin, 2048};
 
 TEST(StageGSideBlocks, PushTheMoverOutOnTheAxisOfLeastOverlap) {
     // Along x the block reaches 330 below the part and 50 above it, along z 190 either side.
-    play({"stage-g-01", ramp_x, {mover, object, part}, setting + Values{{block_mode, 1}, {m_y, -5000}}},
+    play({"stage-g-01", ramp_along_x_or_block, {mover, object, part}, setting + Values{{block_mode, 1}, {m_y, -5000}}},
          {
              {"just above on x", {{m_x, 1100}, {m_z, 2000}}, {}, {}, only({m_x, 1050}), 1},
              {"deep below on x", {{m_x, 700}, {m_z, 2000}}, {}, {}, only({m_x, 670}), 1},
@@ -38,7 +38,7 @@ TEST(StageGSideBlocks, PushTheMoverOutOnTheAxisOfLeastOverlap) {
              {"outside on z", {{m_x, 1000}, {m_z, 1809}}, {}, {}, only(), 0},
          });
     // Along x 190 either side, along z 320 below the part and 50 above it; only for a mover below the part's y.
-    play({"stage-g-01", ramp_z, {mover, object, part}, setting + Values{{block_mode, 1}, {m_y, 501}}},
+    play({"stage-g-01", ramp_along_z_or_block, {mover, object, part}, setting + Values{{block_mode, 1}, {m_y, 501}}},
          {
              {"just above on z", {{m_x, 1000}, {m_z, 2050}}, {}, {}, only({m_z, 2050}), 1},
              {"deep below on z", {{m_x, 1100}, {m_z, 1700}}, {}, {}, only({m_z, 1680}), 1},
@@ -54,7 +54,7 @@ TEST(StageGRamps, CarryTheMoverUpAndStandItOnTheSlope) {
     // Carried from x 1300 to 1290, 390 up the ramp: half of it is 195, so the slope stands at 500 - 31 - 30.
     const Calls carried_and_stood{{resident_sin, 341}, {resident_sin, 341}, {resident_80022C78, mover, with({a1, 30})}};
     play({"stage-g-01",
-          ramp_x,
+          ramp_along_x_or_block,
           {mover, object, part},
           setting + Values{{m_x, 1300}, {m_y, 440}, {m_z, 2000}},
           half_sine},
@@ -87,7 +87,11 @@ TEST(StageGRamps, CarryTheMoverUpAndStandItOnTheSlope) {
              {"far below", {m_y, 851}, {}, {}, only(), 0},
          });
     // Carried from z 2100 to 2090, 190 up the ramp: the slope stands at 500 - (95 - 250) - 30.
-    play({"stage-g-01", ramp_z, {mover, object, part}, setting + Values{{m_x, 1000}, {m_z, 2100}}, half_sine},
+    play({"stage-g-01",
+          ramp_along_z_or_block,
+          {mover, object, part},
+          setting + Values{{m_x, 1000}, {m_z, 2100}},
+          half_sine},
          {
              {"onto the slope",
               {m_y, 620},
@@ -109,7 +113,11 @@ TEST(StageGRamps, CarryTheMoverUpAndStandItOnTheSlope) {
 
 TEST(StageGRamps, StageSixteenEntersAtItsBlocks) {
     const Values registers{{s1, mover}, {s0, object}, {s2, part}, {t2, 50}};
-    play({"stage-g-16", ramp_z, {}, setting + registers + Values{{m_x, 1000}, {m_z, 2100}, {m_y, 600}}, half_sine},
+    play({"stage-g-16",
+          ramp_along_z_or_block,
+          {},
+          setting + registers + Values{{m_x, 1000}, {m_z, 2100}, {m_y, 600}},
+          half_sine},
          {
              {.name = "the block mode's choice",
               .given = {{a0, 180}, {a1, 10}, {a2, 190}, {a3, 190}, {t0, 50}, {t1, 50}},

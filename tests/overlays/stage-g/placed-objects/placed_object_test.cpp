@@ -4,12 +4,12 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), entry = record(1), part = record(2);
-constexpr Address driver = 0x8011D4E8, roaming = 0x8011D390, standing = 0x8011DBD8;
+constexpr Address placed_object_behaviour = 0x8011D4E8, roaming_steps = 0x8011D390, stand = 0x8011DBD8;
 constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04,
-                  resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718, settle = 0x80126C18,
-                  resident_8007778C = 0x8007778C, resident_80076D68 = 0x80076D68, resident_80042354 = 0x80042354,
-                  sequence = 0x8011CD14, wander = 0x8011CE8C, resident_80041768 = 0x80041768,
-                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
+                  resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
+                  search_ground_height = 0x80126C18, resident_8007778C = 0x8007778C, resident_80076D68 = 0x80076D68,
+                  resident_80042354 = 0x80042354, closing_sequence = 0x8011CD14, wander = 0x8011CE8C,
+                  resident_80041768 = 0x80041768, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), type = self.u8(3), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), second_part_count = self.u8(9), byte_29 = self.u8(0x29), flag = self.u8(0x2B),
                 heading = self.u16(0x56), mode = self.u8(0x5F), idle = self.u8(0x7B), gate = mem.u8(0x1F800137),
@@ -22,8 +22,8 @@ const Values placed{{self.u32(0x14), entry}, {entry.u8(3), 5},       {entry.u32(
 TEST(PlacedObject, SetsUpFromItsEntry) {
     const Calls linked{{resident_object_set_state_table, self, 0x80139240, 0x80131000},
                        {resident_80041718, self, 4, 0},
-                       {settle, self}};
-    play({"stage-g-01", driver, {self}, resources + placed + Values{{type, 0x85}, {life, 0}}},
+                       {search_ground_height, self}};
+    play({"stage-g-01", placed_object_behaviour, {self}, resources + placed + Values{{type, 0x85}, {life, 0}}},
          {
              {"a placed object",
               {},
@@ -57,24 +57,29 @@ TEST(PlacedObject, SetsUpFromItsEntry) {
 
 TEST(PlacedObject, HandsItselfOver) {
     const Values behaviours{{mem.u32(0x8012AD0C + 4 * 5), 0x8011B904}};
-    play(
-        {"stage-g-01", driver, {self}, resources + placed + behaviours + Values{{type, 0x25}, {life, 0}, {heading, 9}}},
-        {
-            {"to the entry's routine",
-             {},
-             {},
-             {{resident_800519E0, self, 16, 0x2000, 0x80129158}},
-             {{self.u32(0x1C), 0x8011B904}, {heading, 0}, {life, 0}}},
-            {"an empty entry ends the record",
-             {type, 0x46},
-             {},
-             {{resident_800519E0, self, 15, 0x2100, 0x80129158}, {resident_8007A624, self}},
-             {{self.u32(0x1C), 0}, {heading, 9}, {life, 0}}},
-        });
+    play({"stage-g-01",
+          placed_object_behaviour,
+          {self},
+          resources + placed + behaviours + Values{{type, 0x25}, {life, 0}, {heading, 9}}},
+         {
+             {"to the entry's routine",
+              {},
+              {},
+              {{resident_800519E0, self, 16, 0x2000, 0x80129158}},
+              {{self.u32(0x1C), 0x8011B904}, {heading, 0}, {life, 0}}},
+             {"an empty entry ends the record",
+              {type, 0x46},
+              {},
+              {{resident_800519E0, self, 15, 0x2100, 0x80129158}, {resident_8007A624, self}},
+              {{self.u32(0x1C), 0}, {heading, 9}, {life, 0}}},
+         });
 }
 
 TEST(PlacedObject, DriverRunsAndEnds) {
-    play({"stage-g-01", driver, {self}, placed + Values{{life, 1}, {state, 2}, {flag, 5}, {byte_29, 6}}},
+    play({"stage-g-01",
+          placed_object_behaviour,
+          {self},
+          placed + Values{{life, 1}, {state, 2}, {flag, 5}, {byte_29, 6}}},
          {
              {"a standing object past its states", {}, {}, {}, only({{byte_29, 0}, {flag, 0}})},
              {"the run gate set: resident_800518FC",
@@ -84,10 +89,10 @@ TEST(PlacedObject, DriverRunsAndEnds) {
               only({{byte_29, 0}, {flag, 0}})},
              {"the request to renew still runs it",
               {{request, 2}, {state, 1}},
-              {{sequence, 1}},
-              {{sequence, self}},
+              {{closing_sequence, 1}},
+              {{closing_sequence, self}},
               only({{life, 3}, {state, 0}, {byte_29, 0}, {flag, 0}})},
-             {"a roaming object", {mode, 0x11}, {}, {{roaming, self}}, only({{byte_29, 0}, {flag, 0}})},
+             {"a roaming object", {mode, 0x11}, {}, {{roaming_steps, self}}, only({{byte_29, 0}, {flag, 0}})},
              {"idle", {life, 2}, {}, {}, only()},
              {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past ending", {life, 4}, {}, {}, only()},
@@ -96,8 +101,8 @@ TEST(PlacedObject, DriverRunsAndEnds) {
 
 // The standing steps, inline in the driver and as a body of their own.
 TEST(PlacedObject, StandingStepsWaitAndPlay) {
-    for (const Address start : {driver, standing}) {
-        const Values after_run = start == driver ? Values{{byte_29, 0}, {flag, 0}} : Values{};
+    for (const Address start : {placed_object_behaviour, stand}) {
+        const Values after_run = start == placed_object_behaviour ? Values{{byte_29, 0}, {flag, 0}} : Values{};
         play({"stage-g-01",
               start,
               {self},
@@ -120,15 +125,19 @@ TEST(PlacedObject, StandingStepsWaitAndPlay) {
                   {},
                   {resident_8007778C, resident_80076D68, {resident_80042354, 1, 1}},
                   only(Values{{sub_state, 0}, {state, 1}} + after_run)},
-                 {"the sequence goes on", {state, 1}, {}, {{sequence, self}}, only(after_run)},
-                 {"and finishes", {state, 1}, {{sequence, 1}}, {sequence}, only(Values{{state, 0}} + after_run)},
+                 {"the sequence goes on", {state, 1}, {}, {{closing_sequence, self}}, only(after_run)},
+                 {"and finishes",
+                  {state, 1},
+                  {{closing_sequence, 1}},
+                  {closing_sequence},
+                  only(Values{{state, 0}} + after_run)},
              });
     }
 }
 
 TEST(PlacedObject, RoamingStepsWaitRoamAndStop) {
     play({"stage-g-01",
-          roaming,
+          roaming_steps,
           {self},
           placed + Values{{state, 0}, {sub_state, 4}, {flags, 9}},
           {{resident_8007778C, 1}}},
@@ -146,7 +155,11 @@ TEST(PlacedObject, RoamingStepsWaitRoamAndStop) {
               {},
               {resident_8007778C, resident_80076D68, {resident_80042354, 1, 1}},
               only({{sub_state, 0}, {state, 1}})},
-             {"the sequence finishes", {state, 1}, {{sequence, 1}}, {{sequence, self}}, only({state, 0})},
+             {"the sequence finishes",
+              {state, 1},
+              {{closing_sequence, 1}},
+              {{closing_sequence, self}},
+              only({state, 0})},
              {"roams", {state, 2}, {}, {resident_8007778C, resident_80076D68, {wander, self}}, only()},
              {"not while resident_8007778C answers 0",
               {state, 2},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2);
-constexpr Address manager = 0x8011D788, resident_actor_alloc_alt = 0x8007A980, resident_8007ADD0 = 0x8007ADD0;
+constexpr Address manage = 0x8011D788, resident_actor_alloc_alt = 0x8007A980, resident_8007ADD0 = 0x8007ADD0;
 constexpr Address standing_list = 0x80131000, tracked_list = 0x80131100, empty_list = 0x80131200;
 constexpr Place life = self.u8(4), state = self.u8(5), progress_800BF816 = mem.u8(0x800BF816),
                 progress_800BF817 = mem.u8(0x800BF817), selector = mem.u8(0x800BF9F9), request = mem.u8(0x800BFA05);
@@ -37,7 +37,7 @@ const Values second_standing{{second.u8(3), 0x11}, {second.u32(0x14), standing_l
 
 TEST(PlacementSpawner, SetsUpTheStandingSet) {
     play({"stage-g-01",
-          manager,
+          manage,
           {self},
           lists + Values{{life, 0}, {slot(3), 5}},
           {{resident_actor_alloc_alt, {first, second}}}},
@@ -53,7 +53,7 @@ TEST(PlacementSpawner, SetsUpTheStandingSet) {
     Values cleared;
     for (u32 i = 0; i < 16; ++i) cleared = cleared + Values{{slot(i), 0}};
     play({"stage-g-01",
-          manager,
+          manage,
           {self},
           lists + Values{{life, 0}, {mem.u8(standing_list + 20), 0xFF}},
           {{resident_actor_alloc_alt, first}}},
@@ -70,7 +70,7 @@ TEST(PlacementSpawner, CreatesAndEndsTheTrackedSet) {
     const Values tracked_record{
         {first.u8(0x28), 0x81}, {slot(0), first}, {first.u8(3), 0x85}, {first.u32(0x14), tracked_list}};
     play({"stage-g-01",
-          manager,
+          manage,
           {self},
           lists + Values{{life, 1}, {state, 0}, {progress_800BF816, 1}, {progress_800BF817, 7}},
           {{resident_actor_alloc_alt, first}}},
@@ -99,7 +99,7 @@ TEST(PlacementSpawner, CreatesAndEndsTheTrackedSet) {
 
 TEST(PlacementSpawner, ServesTheRequest) {
     play({"stage-g-01",
-          manager,
+          manage,
           {self},
           lists + Values{{life, 1}, {state, 0}},
           {{resident_actor_alloc_alt, {first, second}}}},
@@ -122,12 +122,11 @@ TEST(PlacementSpawner, ServesTheRequest) {
 }
 
 TEST(PlacementSpawner, EndsAndIdles) {
-    play({"stage-g-01", manager, {self}, lists},
-         {
-             {"lifecycle 2", {life, 2}, {}, {{resident_8007ADD0, self}}, only()},
-             {"lifecycle 3", {life, 3}, {}, {{resident_8007ADD0, self}}, only()},
-             {"past them", {life, 4}, {}, {}, only()},
-         });
+    play({"stage-g-01", manage, {self}, lists}, {
+                                                    {"lifecycle 2", {life, 2}, {}, {{resident_8007ADD0, self}}, only()},
+                                                    {"lifecycle 3", {life, 3}, {}, {{resident_8007ADD0, self}}, only()},
+                                                    {"past them", {life, 4}, {}, {}, only()},
+                                                });
 }
 
 }  // namespace

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address zone = 0x8010F798, clamp = 0x8010F84C, facing = 0x8010F8DC;
+constexpr Address check_zone = 0x8010F798, clamp_first_band = 0x8010F84C, check_facing = 0x8010F8DC;
 constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
                 x = self.u16(0x2E), y = self.u16(0x32), z = self.u16(0x36), heading = self.u16(0x56),
                 surface = self.u16(0x6A), flag_word = self.u16(0x17E), reached = mem.u16(0x1F8001C6);
@@ -33,17 +33,17 @@ TEST(StageGZoneTrigger, FiresInsideItsBox) {
         {"y above", {y, -3501}, {}, {}, only(), 0},
         {"y below", {y, -3179}, {}, {}, only(), 0},
     };
-    play({"stage-g-01", zone, {self}, inside}, rows);
-    play({"stage-g-02", zone, {self}, inside}, rows);
+    play({"stage-g-01", check_zone, {self}, inside}, rows);
+    play({"stage-g-02", check_zone, {self}, inside}, rows);
 }
 
 TEST(StageGZoneTrigger, StoresInOrder) {
-    play({"stage-g-01", zone, {self}, {{x, 8960}, {z, 10600}, {y, -3300}}},
+    play({"stage-g-01", check_zone, {self}, {{x, 8960}, {z, 10600}, {y, -3300}}},
          {{.name = "fired", .result = 1, .stores = {{reached, 1}, {state, 6}, {sub_state, 0}, {step, 0}}}});
 }
 
 TEST(StageGZClamp, RaisesZToTheBoundOfItsBand) {
-    play({"stage-g-01", clamp, {self}, {z, 100}},
+    play({"stage-g-01", clamp_first_band, {self}, {z, 100}},
          {
              {"first band, low edge", {x, 7152}, {}, {}, only({z, 10465}), 10465},
              {"first band, high edge", {x, 7575}, {}, {}, only({z, 10465}), 10465},
@@ -66,7 +66,10 @@ TEST(StageGZClamp, TheClosingBlockIsAnEntry) {
 
 TEST(StageGFacingTrigger, FiresFacingBackOnAMarkedSurface) {
     const Values hands_on{{state, 5}, {sub_state, 0}, {step, 0}};
-    play({"stage-g-01", facing, {self}, {{surface, 0x1234}, {heading, 2048}, {state, 1}, {sub_state, 3}, {step, 3}}},
+    play({"stage-g-01",
+          check_facing,
+          {self},
+          {{surface, 0x1234}, {heading, 2048}, {state, 1}, {sub_state, 3}, {step, 3}}},
          {
              {"half a turn", {}, {}, {}, only(hands_on), 5},
              {"state 0", {state, 0}, {}, {}, only(hands_on), 5},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address object = 0x80113394;
+constexpr Address keep_effects_running = 0x80113394;
 constexpr Address resident_800752B4 = 0x800752B4, resident_80078240 = 0x80078240, resident_80074A60 = 0x80074A60,
                   resident_80074590 = 0x80074590, resident_8007496C = 0x8007496C, resident_80074A38 = 0x80074A38,
                   resident_80075D24 = 0x80075D24, resident_8007ADD0 = 0x8007ADD0;
@@ -18,7 +18,11 @@ const Values running{{life, 1}, {handle_a, 0x51}, {handle_b, 0x52}};
 const Answers kept{{resident_8007496C, 1}};
 
 TEST(PositionalEffect, SetUpRunsAtOnce) {
-    play({"stage-g-01 stage-g-08", object, {self}, {{handle_a, 7}, {handle_b, 8}}, {{resident_80074590, {0x61, 0x62}}}},
+    play({"stage-g-01 stage-g-08",
+          keep_effects_running,
+          {self},
+          {{handle_a, 7}, {handle_b, 8}},
+          {{resident_80074590, {0x61, 0x62}}}},
          {{"both started",
            {},
            {},
@@ -32,12 +36,13 @@ TEST(PositionalEffect, SetUpRunsAtOnce) {
 }
 
 TEST(PositionalEffect, LifeCycle) {
-    play({"stage-g-01", object, {self}}, {
-                                             {"released", {life, 2}, {}, {{resident_8007ADD0, self}}, only()},
-                                             {"released at 3", {life, 3}, {}, {{resident_8007ADD0, self}}, only()},
-                                             {"idle", {life, 4}, {}, {}, only()},
-                                             {"far beyond", {life, 255}, {}, {}, only()},
-                                         });
+    play({"stage-g-01", keep_effects_running, {self}},
+         {
+             {"released", {life, 2}, {}, {{resident_8007ADD0, self}}, only()},
+             {"released at 3", {life, 3}, {}, {{resident_8007ADD0, self}}, only()},
+             {"idle", {life, 4}, {}, {}, only()},
+             {"far beyond", {life, 255}, {}, {}, only()},
+         });
 }
 
 TEST(PositionalEffect, LevelA) {
@@ -49,7 +54,7 @@ TEST(PositionalEffect, LevelA) {
                      {resident_80074A38, 0x52},
                      {resident_80075D24, call_value}};
     };
-    play({"stage-g-01", object, {self}, level_a_given, kept},
+    play({"stage-g-01", keep_effects_running, {self}, level_a_given, kept},
          {
              {"at y -2700", {ref_y, -2700}, {}, level_a_calls(0), only()},
              {"above it", {ref_y, 100}, {}, level_a_calls(0), only()},
@@ -93,7 +98,7 @@ TEST(PositionalEffect, PairB) {
                      {resident_80075D24, call_value}};
     };
     const Answers answers{{resident_8007496C, 1}, {math::atan2, 0x345}, {resident_80074A60, 0x00400020}};
-    play({"stage-g-01", object, {self}, pair_b_given, answers},
+    play({"stage-g-01", keep_effects_running, {self}, pair_b_given, answers},
          {
              {"near", {}, {{resident_80078240, 700}}, pair_b_calls(96, 0x00400020), only()},
              {"a step out", {}, {{resident_80078240, 732}}, pair_b_calls(95, 0x00400020), only()},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record point = record(0), first = record(1), second = record(2), list = record(9);
-constexpr Address scan = 0x8010FD30, resident_isqrt = 0x80084080;
+constexpr Address scan_for_reach = 0x8010FD30, resident_isqrt = 0x80084080;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800152), px = point.u16(0x2C), py = point.u16(0x30),
                 pz = point.u16(0x34), first_partner_state = first.u8(0x2B), second_partner_state = second.u8(0x2B);
 
@@ -16,7 +16,7 @@ const Values listed{{mem.u32(0x1F80014C), list}, {count, 2}, {list.u32(0), {firs
 
 TEST(StageGRangeScan, TheFirstListedObjectOfTheKindDecides) {
     // a1 = 10 more reach; a2 = a vertical margin of 50 either way.
-    play({"stage-g-01 stage-g-02", scan, {point, 10, 50}, {listed, entry(first), entry(second), {px, 130}}},
+    play({"stage-g-01 stage-g-02", scan_for_reach, {point, 10, 50}, {listed, entry(first), entry(second), {px, 130}}},
          {
              {"an empty list", {count, 0}, {}, {}, only({cursor, 0}), 0},
              {"in reach", {}, {}, {{resident_isqrt, 30 * 30}}, only({{first_partner_state, 1}, {cursor, 1}}), 1},

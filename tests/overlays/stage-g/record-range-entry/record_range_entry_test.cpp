@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address entry = 0x8012816C, resident_overlay_setup = 0x8001D2A8, records = 0x80180000;
+constexpr Address request_record_range = 0x8012816C, resident_overlay_setup = 0x8001D2A8, records = 0x80180000;
 constexpr Place record_base = mem.u32(0x1F80021C);
 
 // The 25 case blocks, in selector order.
@@ -22,7 +22,7 @@ TEST(RecordRangeEntry, HandsTheChosenRunToTheResidentSetUp) {
                          {mem.u16(0x80138B18 - 4), {2, 3}},
                          {mem.u16(0x80138C20), {4, 0xFFFF}},
                          {mem.u16(0x80139078 + 4), {7, 1}}};
-    play({"stage-g-01 stage-g-02", entry, {}, data},
+    play({"stage-g-01 stage-g-02", request_record_range, {}, data},
          {
              {"past the last", {{a0, 25}, {a1, 0}}, {}, {}, only({sp, stack})},
              {"the highest positive", {{a0, 0x7FFF}, {a1, 0}}, {}, {}, only({sp, stack})},
@@ -74,7 +74,7 @@ TEST(RecordRangeEntry, EachCaseKeepsItsTableNumberAndBase) {
                   {},
                   {{resident_overlay_setup, c.number, run_start(c.base, 1), run_start(c.base, 2), 0}}}};
     }
-    play({"stage-g-01 stage-g-02", entry, {}, data}, rows);
+    play({"stage-g-01 stage-g-02", request_record_range, {}, data}, rows);
 }
 
 }  // namespace

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address set_up = 0x801217A0, waiting = 0x80121948, playing = 0x80121BB4, finishing = 0x80121C10;
+constexpr Address set_up = 0x801217A0, waiting_handler = 0x80121948, playing_handler = 0x80121BB4,
+                  finishing_handler = 0x80121C10;
 constexpr Address resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, resident_800519E0 = 0x800519E0,
                   resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
@@ -22,17 +23,17 @@ TEST(RelayObject, DriverRunsTheLifecycle) {
              {"state 0",
               {state, 0},
               {},
-              {upkeep_before, {waiting, self}, {resident_800518FC, self}},
+              {upkeep_before, {waiting_handler, self}, {resident_800518FC, self}},
               only({{self.u8(1), 1}, {flag, 0}})},
              {"state 1",
               {state, 1},
               {},
-              {upkeep_before, {playing, self}, {resident_800518FC, self}},
+              {upkeep_before, {playing_handler, self}, {resident_800518FC, self}},
               only({{self.u8(1), 1}, {flag, 0}})},
              {"state 2",
               {state, 2},
               {},
-              {upkeep_before, {finishing, self}, {resident_800518FC, self}},
+              {upkeep_before, {finishing_handler, self}, {resident_800518FC, self}},
               only({{self.u8(1), 1}, {flag, 0}})},
              {"no handler for state 3",
               {state, 3},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), effect_record = record(1);
 constexpr Address resident_80077B38 = 0x80077B38, resident_80077B5C = 0x80077B5C, resident_8007778C = 0x8007778C,
                   resident_8007A624 = 0x8007A624, resident_8003116C = 0x8003116C, resident_sin = 0x80083E80,
-                  resident_cos = 0x80083F50, six_phase = 0x80122F6C, four_phase = 0x8012328C;
+                  resident_cos = 0x80083F50, six_phase_route = 0x80122F6C, four_phase_route = 0x8012328C;
 constexpr Place life = self.u8(4), variant = self.u8(3), phase = self.u8(5), countdown = self.u16(0x40),
                 step = self.s16(0x42), speed = self.s16(0x44), latch = self.u8(0x29), x = self.s16(0x2E),
                 y = self.s16(0x32), fine_y = self.u32(0x30), y_low = self.u16(0x30), z = self.s16(0x36),
@@ -56,12 +56,12 @@ TEST(RouteObject, SetUpPlacesEachVariantAndGivesItsJump) {
 TEST(RouteObject, DriverRunsTheRouteOfItsVariant) {
     play({"stage-g-01", 0x80123470, {self}, {{life, 1}, {progress_800BF816, 1}}},
          {
-             {"six-phase route", {variant, 0}, {}, {{six_phase, self}, {resident_8007778C, self}}, only()},
-             {"for the second variant too", {variant, 1}, {}, {six_phase, resident_8007778C}, only()},
+             {"six-phase route", {variant, 0}, {}, {{six_phase_route, self}, {resident_8007778C, self}}, only()},
+             {"for the second variant too", {variant, 1}, {}, {six_phase_route, resident_8007778C}, only()},
              {"four-phase route with byte 0x800BF816 set",
               {variant, 2},
               {},
-              {{four_phase, self}, {resident_8007778C, self}},
+              {{four_phase_route, self}, {resident_8007778C, self}},
               only()},
              {"with byte 0x800BF816 clear it ends", {{variant, 2}, {progress_800BF816, 0}}, {}, {}, only({life, 3})},
              {"no route above", {variant, 3}, {}, {{resident_8007778C, self}}, only()},
@@ -73,7 +73,7 @@ TEST(RouteObject, DriverRunsTheRouteOfItsVariant) {
 
 TEST(RouteObject, SixPhaseRoute) {
     const Values table{mem.u32(0x80109808), {0x80122FAC, 0x8012304C, 0x80123090, 0x80123108, 0x80123188, 0x80123214}};
-    play({"stage-g-01", six_phase, {self}, {table, {size_x, 4096}, {size_y, 4096}, {size_z, 4096}}},
+    play({"stage-g-01", six_phase_route, {self}, {table, {size_x, 4096}, {size_y, 4096}, {size_z, 4096}}},
          {
              {"no phase 6", {phase, 6}, {}, {}, only()},
              {"a jump frame",
@@ -163,7 +163,7 @@ TEST(RouteObject, JumpFromTheSetUpEndsAtItsPointOnTheThirtySecondFrame) {
 }
 
 TEST(RouteObject, FourPhaseRoute) {
-    play({"stage-g-01", four_phase, {self}, {}},
+    play({"stage-g-01", four_phase_route, {self}, {}},
          {
              {"nothing from phase 4", {phase, 4}, {}, {}, only()},
              {"drops", {{speed, 0}, {y, -2450}}, {}, {}, only({{speed, 768}, {y, -2447}})},

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2), third = record(3), list = record(4),
                  models = record(5), own_models = record(6);
-constexpr Address driver = 0x801141B4, resident_8007AAE8 = 0x8007AAE8, resident_8007A624 = 0x8007A624,
-                  resident_80051B04 = 0x80051B04, swing = 0x801138F0, resident_80077C40 = 0x80077C40,
+constexpr Address drive = 0x801141B4, resident_8007AAE8 = 0x8007AAE8, resident_8007A624 = 0x8007A624,
+                  resident_80051B04 = 0x80051B04, swing_step = 0x801138F0, resident_80077C40 = 0x80077C40,
                   resident_800517F8 = 0x800517F8, resident_80076D68 = 0x80076D68, resident_800518FC = 0x800518FC;
 constexpr Place life = self.u8(4), variant = self.u8(3), count = self.u8(8), stack_count = mem.s16(0x800ED098),
                 area_bits = mem.u16(0x800BFE56);
@@ -33,7 +33,7 @@ const Values variant_1{
 
 TEST(StageGSegmentedObject, SetUp) {
     play(
-        {"stage-g-01 stage-g-02", driver, {self}, {tables, variant_1}, {resident_8007AAE8, {first, second, third}}},
+        {"stage-g-01 stage-g-02", drive, {self}, {tables, variant_1}, {resident_8007AAE8, {first, second, third}}},
         {
             {"three segments from the list",
              {},
@@ -103,7 +103,7 @@ TEST(StageGSegmentedObject, LastVariant) {
                            {mem.u8(0x80129A34 + 14), 1},
                            {mem.u32(0x801299F0 + 28), list},
                            {mem.u32(0x800ECFCC), 0x80170000}};
-    play({"stage-g-01 stage-g-02", driver, {self}, {tables, variant_1, variant_7}, {resident_8007AAE8, first}},
+    play({"stage-g-01 stage-g-02", drive, {self}, {tables, variant_1, variant_7}, {resident_8007AAE8, first}},
          {
              {"its own model block and the resident_80077C40 call",
               {},
@@ -146,7 +146,7 @@ TEST(StageGSegmentedObject, RunningAndOtherStates) {
                          {second.u16(0x0A), 0x77},
                          {second.u16(0x38), 9},
                          {second.u32(0x40), 0x80180000}};
-    play({"stage-g-01 stage-g-02", driver, {self}, {tables, running}},
+    play({"stage-g-01 stage-g-02", drive, {self}, {tables, running}},
          {
              {"a segment routine, then the draw",
               {variant, 2},
@@ -171,27 +171,27 @@ TEST(StageGSegmentedObject, RunningAndOtherStates) {
              {"its own swing, hiding",
               {{variant, 0}, {mem.u8(0x800BF816), 1}},
               {},
-              {{swing, self, second}, resident_800517F8},
+              {{swing_step, self, second}, resident_800517F8},
               only({{third.u16(0x0A), 0x77}, {self.u8(6), 1}, {second.u32(0x40), 0}, {self.u8(1), 1}})},
              {"and showing",
               {{variant, 1}, {self.u8(6), 1}, {mem.u8(0x800BF80F), 1}},
               {},
-              {swing, {resident_80051B04, second, 12, 9}, resident_800517F8},
+              {swing_step, {resident_80051B04, second, 12, 9}, resident_800517F8},
               only({{third.u16(0x0A), 0x77}, {self.u8(6), 2}, {self.u8(1), 1}})},
              {"the first running body shows too",
               {{variant, 0}, {self.u8(6), 1}, {mem.u8(0x800BF80F), 1}},
               {},
-              {swing, {resident_80051B04, second, 12, 9}, resident_800517F8},
+              {swing_step, {resident_80051B04, second, 12, 9}, resident_800517F8},
               only({{third.u16(0x0A), 0x77}, {self.u8(6), 2}, {self.u8(1), 1}})},
              {"",
               {{variant, 0}, {self.u8(6), 2}, {mem.u8(0x800BF816), 1}},
               {},
-              {swing, resident_800517F8},
+              {swing_step, resident_800517F8},
               only({{third.u16(0x0A), 0x77}, {self.u8(1), 1}})},
              {"shown for good",
               {{variant, 1}, {self.u8(6), 2}, {mem.u8(0x800BF816), 1}},
               {},
-              {swing, resident_800517F8},
+              {swing_step, resident_800517F8},
               only({{third.u16(0x0A), 0x77}, {self.u8(1), 1}})},
              {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"ending", {life, 2}, {}, {}, only()},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), segment = record(1);
-constexpr Address machine_entry = 0x801138F0, resident_80072FE0 = 0x80072FE0, resident_80073194 = 0x80073194,
+constexpr Address swing_step = 0x801138F0, resident_80072FE0 = 0x80072FE0, resident_80073194 = 0x80073194,
                   resident_8007302C = 0x8007302C, resident_800730C8 = 0x800730C8, resident_80074590 = 0x80074590;
 constexpr Place state = self.u8(5), direction = self.u8(0x46), offset = self.s16(0x50), rest = self.s16(0x5A),
                 mark = self.u16(0x40), angle = segment.s16(0x0A), phase = mem.u8(0x800BF818);
@@ -15,7 +15,7 @@ const Values state_table{mem.u32(0x80109434),
 
 TEST(StageGSegmentSwing, StatesWaitForPhasesAndMoves) {
     play(
-        {"stage-g-01 stage-g-02", machine_entry, {self, segment}, {state_table, {angle, 0x321}}},
+        {"stage-g-01 stage-g-02", swing_step, {self, segment}, {state_table, {angle, 0x321}}},
         {
             {"12 and above stop the machine", {state, 12}, {}, {}, only()},
             {"the start saves the angle",
@@ -85,7 +85,7 @@ TEST(StageGSegmentSwing, SwingsCountToTheirLimits) {
         Machine machine("stage-g-01");
         machine.given(state_table)
             .given({{state, s.start_state}, {rest, s.rest_angle}, {direction, s.direction}, {offset, s.start_offset}});
-        for (int i = 0; i < s.calls; ++i) machine.call(machine_entry, self, segment);
+        for (int i = 0; i < s.calls; ++i) machine.call(swing_step, self, segment);
         EXPECT_EQ(machine[offset], s.last_offset);
         EXPECT_EQ(machine[angle], s.last_angle);
         EXPECT_EQ(machine[state], s.end_state);

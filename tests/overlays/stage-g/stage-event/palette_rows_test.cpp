@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address step_rows = 0x8011321C, resident_80081218 = 0x80081218;
+constexpr Address step_palette_rows = 0x8011321C, resident_80081218 = 0x80081218;
 constexpr Address records = 0x80129074, timers = 0x801390CC, stream = 0x80140000, sets = 0x80150000;
 constexpr Place areas = mem.u16(0x800BFE56), streams_progress = mem.u8(0x800BF8BE);
 constexpr int rows_count = 9;
@@ -35,7 +35,7 @@ Values every_timer(u8 value) {
 TEST(PaletteRows, ResetClearsEveryTimerFromTheLast) {
     Values stores;
     for (int i = rows_count; i--;) stores = stores + Values{{timer(i), 0}};
-    play({"stage-g-01", step_rows, {0}, every_timer(5) + Values{{areas, 4}}},
+    play({"stage-g-01", step_palette_rows, {0}, every_timer(5) + Values{{areas, 4}}},
          {{"even while the stop bit is set", {}, {}, {}, only(every_timer(0)), any, stores}});
 }
 
@@ -48,7 +48,7 @@ TEST(PaletteRows, StepSendsTheRowsWhoseTimeIsUp) {
         after = after + Values{{timer(i), 10 + i}, {stream_of(i), stream + 16 * i + 2}};
     }
     const Values waiting = every_timer(5);
-    play({"stage-g-01 stage-g-08", step_rows, {1}, rows()},
+    play({"stage-g-01 stage-g-08", step_palette_rows, {1}, rows()},
          {
              {"after a reset", {}, {}, all_rows, only(after)},
              {"the stop bit set", {areas, 0xFFFF}, {}, {}, only()},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record object = record(0), spawned = record(1);
-constexpr Address spawn = 0x80112E98, resident_actor_alloc = 0x80072DDC, routine = 0x80120000;
+constexpr Address spawn_list = 0x80112E98, resident_actor_alloc = 0x80072DDC, routine = 0x80120000;
 constexpr Address lists = 0x80128C48, tests = 0x801093E8, variant_tests = 0x80109420, entries = 0x80140000;
 constexpr Place count = object.s16(8);
 
@@ -38,7 +38,7 @@ constexpr Entry plain{1, 2, 3, 4, -5, 6, 7, 13};
 TEST(StageSpawnList, PlacesAndRecords) {
     const Values made{{spawned.s32(0x2C), s32(0xFFFB0000)}, {spawned.s32(0x30), 6 << 16}, {spawned.s32(0x34), 7 << 16},
                       {spawned.s16(0x54), {0, 0, 0}},       {spawned.u8(3), 4},           {spawned.u32(0x1C), routine}};
-    play({"stage-g-01 stage-g-08", spawn, {object, 0}, {{count, 5}}, {{resident_actor_alloc, spawned}}},
+    play({"stage-g-01 stage-g-08", spawn_list, {object, 0}, {{count, 5}}, {{resident_actor_alloc, spawned}}},
          {
              {"an empty list", list_of({}), {}, {}, only({count, 0})},
              {"the base list records nothing",
@@ -53,7 +53,7 @@ TEST(StageSpawnList, PlacesAndRecords) {
               only({count, 0})},
          });
     play({"stage-g-01",
-          spawn,
+          spawn_list,
           {object, 3},
           list_of({plain, plain, plain}),
           {{resident_actor_alloc, {spawned, 0, spawned + 0x100}}}},
@@ -67,7 +67,7 @@ TEST(StageSpawnList, PlacesAndRecords) {
 TEST(StageSpawnList, StoresInOrder) {
     Entry place_entry = plain;
     place_entry.test = 0;
-    play({"stage-g-01", spawn, {object, 3}, list_of({place_entry}), {{resident_actor_alloc, spawned}}},
+    play({"stage-g-01", spawn_list, {object, 3}, list_of({place_entry}), {{resident_actor_alloc, spawned}}},
          {{.name = "the list's place, the actor, then the record",
            .calls = {resident_actor_alloc},
            .stores = {{count, 0},
@@ -93,12 +93,12 @@ TEST(StageSpawnList, RecordsAtMostFifteen) {
                                               plain, plain, plain, plain, plain, plain, plain, plain, plain, plain};
     Machine machine("stage-g-01");
     machine.given(list_of(twenty)).answer(resident_actor_alloc, spawned);
-    machine.call(spawn, object, 3);
+    machine.call(spawn_list, object, 3);
     EXPECT_EQ(machine.count(resident_actor_alloc), 15u);
     EXPECT_EQ(machine[count], 15);
     EXPECT_EQ(machine[object.u32(0x0C + 4 * 14)], spawned);
     EXPECT_EQ(machine[object.u32(0x0C + 4 * 15)], 0);
-    machine.call(spawn, object, 0);
+    machine.call(spawn_list, object, 0);
     EXPECT_EQ(machine.count(resident_actor_alloc), 20u);
     EXPECT_EQ(machine[count], 0);
 }
@@ -106,7 +106,7 @@ TEST(StageSpawnList, RecordsAtMostFifteen) {
 TEST(StageSpawnList, PlaceEvenWithoutAnActor) {
     Entry place_entry = plain;
     place_entry.test = 0;
-    play({"stage-g-01", spawn, {object, 0}, list_of({place_entry}), {{resident_actor_alloc, 0}}},
+    play({"stage-g-01", spawn_list, {object, 0}, list_of({place_entry}), {{resident_actor_alloc, 0}}},
          {{"copied before the allocation", {}, {}, {resident_actor_alloc}, only({mem.s16(0x800BF810), {-5, 6, 7}})}});
 }
 
@@ -178,7 +178,7 @@ TEST(StageSpawnList, EveryTest) {
         entry.test = c.test, entry.variant = c.variant;
         Machine machine("stage-g-01");
         machine.given(list_of({entry}) + c.given).answer(resident_actor_alloc, spawned);
-        machine.call(spawn, object, 0);
+        machine.call(spawn_list, object, 0);
         EXPECT_EQ(machine.count(resident_actor_alloc), c.spawns ? 1u : 0u);
     }
 }
@@ -186,7 +186,7 @@ TEST(StageSpawnList, EveryTest) {
 TEST(StageSpawnList, ForeignTableWords) {
     Entry selector = plain, variant = plain;
     selector.test = 4, variant.test = 1, variant.variant = 2;
-    play({"stage-g-01", spawn, {object, 0}},
+    play({"stage-g-01", spawn_list, {object, 0}},
          {
              {.name = "in the selector table",
               .given = list_of({selector}) + Values{{mem.u32(tests + 16), 0x80100000}},

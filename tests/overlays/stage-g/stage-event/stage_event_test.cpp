@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), mode = record(1);
-constexpr Address behaviour = 0x80113824, sequence = 0x80112D08, spawn = 0x80112E98, palettes = 0x8011321C;
+constexpr Address stage_event_behaviour = 0x80113824, event_sequence = 0x80112D08, spawn_list = 0x80112E98,
+                  step_palette_rows = 0x8011321C;
 constexpr Address resident_8004D8D8 = 0x8004D8D8, resident_80026A68 = 0x80026A68, resident_8007ADD0 = 0x8007ADD0,
                   resident_800269BC = 0x800269BC, resident_800269EC = 0x800269EC, resident_800269FC = 0x800269FC,
                   resident_80026A1C = 0x80026A1C;
@@ -13,22 +14,26 @@ constexpr Place progress_800BF817 = mem.u8(0x800BF817), event_phase = mem.u8(0x8
                 wait_flag = mem.u8(0x800BF80F), mode_ptr = mem.u32(0x1F800138), mode_step = mode.u16(0x4E);
 
 TEST(StageController, FirstFrameSpawnsTheBaseList) {
-    play({"stage-g-01 stage-g-08", behaviour, {self}},
+    play({"stage-g-01 stage-g-08", stage_event_behaviour, {self}},
          {{"set up",
            {},
            {},
-           {{spawn, self, 0, with({life, 1})}, {resident_8004D8D8, 5, 0}, {palettes, 0}},
+           {{spawn_list, self, 0, with({life, 1})}, {resident_8004D8D8, 5, 0}, {step_palette_rows, 0}},
            only({life, 1})}});
 }
 
 TEST(StageController, LaterFrames) {
-    play({"stage-g-01", behaviour, {self}, {{life, 1}, {list, 9}}},
+    play({"stage-g-01", stage_event_behaviour, {self}, {{life, 1}, {list, 9}}},
          {
-             {"no spawn asked", {}, {}, {{sequence, self}, {resident_80026A68, self}, {palettes, 1}}, only()},
+             {"no spawn asked",
+              {},
+              {},
+              {{event_sequence, self}, {resident_80026A68, self}, {step_palette_rows, 1}},
+              only()},
              {"the sequence asks for the list",
               {},
-              {{sequence, 1}},
-              {sequence, {spawn, self, 9}, resident_80026A68, {palettes, 1}},
+              {{event_sequence, 1}},
+              {event_sequence, {spawn_list, self, 9}, resident_80026A68, {step_palette_rows, 1}},
               only()},
              {"released", {life, 3}, {}, {{resident_8007ADD0, self}}, only()},
              {"idle", {life, 2}, {}, {}, only()},
@@ -81,7 +86,7 @@ TEST(EventSequence, StepsByTheTable) {
         {"far past the table", at(200, {}), {}, {}, only(), 0},
         {.name = "a foreign word", .given = at(2, {{mem.u32(0x801093D8), 0x80100000}}), .exit = 0x80100000},
     };
-    play({"stage-g-01 stage-g-08", sequence, {self}}, rows);
+    play({"stage-g-01 stage-g-08", event_sequence, {self}}, rows);
 }
 
 TEST(EventSequence, OneFlagClearsAndTheListComesTheSameFrame) {
@@ -93,13 +98,13 @@ TEST(EventSequence, OneFlagClearsAndTheListComesTheSameFrame) {
                 {step, 1},
                 {list, 6},
                 {wait_flag, 1}})
-        .answer(sequence, runs);
-    machine.call(behaviour, self);
-    EXPECT_EQ(machine.count(spawn), 0u);
+        .answer(event_sequence, runs);
+    machine.call(stage_event_behaviour, self);
+    EXPECT_EQ(machine.count(spawn_list), 0u);
     EXPECT_EQ(machine[step], 1);
     machine.set(wait_flag, 0);
-    machine.call(behaviour, self);
-    EXPECT_EQ(machine.count(spawn), 1u);
+    machine.call(stage_event_behaviour, self);
+    EXPECT_EQ(machine.count(spawn_list), 1u);
     EXPECT_EQ(machine[step], 2);
     EXPECT_EQ(machine[mode_step], 2);
 }

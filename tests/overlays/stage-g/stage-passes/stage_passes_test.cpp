@@ -4,10 +4,10 @@ namespace test::passes {
 namespace {
 
 constexpr Record actor{0x800E7E80}, fourth = record(5), fifth = record(6), sixth = record(7);
-constexpr Address dispatch = 0x801122A4, resident_8002288C = 0x8002288C, resident_contact = 0x80022060,
-                  side_claim = 0x80111D24, mark_partner_and_post_request = 0x801106F0, meet_kind_8 = 0x80110370,
-                  second_list = 0x80111974, box_push = 0x8010FAB0, object_pass = 0x80112140, first_box = 0x801287E8,
-                  second_box = 0x801287F0;
+constexpr Address dispatch_stage = 0x801122A4, resident_8002288C = 0x8002288C, resident_80022060 = 0x80022060,
+                  claim_side_point = 0x80111D24, mark_partner_and_post_request = 0x801106F0, meet_kind_8 = 0x80110370,
+                  meet_second_list = 0x80111974, push_out_of_box = 0x8010FAB0, pair_with_first_lists = 0x80112140,
+                  first_box = 0x801287E8, second_box = 0x801287F0;
 constexpr Place table = mem.u32(0x8010938C), state = actor.u8(0), count_16E = actor.s16(0x16E),
                 byte_17B = actor.u8(0x17B), flag_word = actor.u16(0x17E), x = actor.s16(0x2E), z = actor.s16(0x36),
                 progress_800BF80D = mem.s8(0x800BF80D), progress_800BF839 = mem.u8(0x800BF839),
@@ -26,9 +26,9 @@ const Values trigger_fired{{mem.u8(0x1F800236), 1},
                            {mem.u16(0x800BF83A), 0x0102}};
 
 TEST(StageGDispatcher, TheStateChoosesWhetherTheMainActorsPassesRun) {
-    play({"stage-g-01", dispatch, {}, states},
+    play({"stage-g-01", dispatch_stage, {}, states},
          {
-             {"the passes", {state, 0}, {}, {{resident_8002288C, actor}, {second_list, actor}}},
+             {"the passes", {state, 0}, {}, {{resident_8002288C, actor}, {meet_second_list, actor}}},
              {"the stage objects alone", {state, 1}, {}, {{resident_8002288C, actor}}},
              {"above the table", {state, 8}, {}, {{resident_8002288C, actor}}},
              {.name = "a foreign word", .given = {state, 2}, .calls = {{resident_8002288C, actor}}, .exit = 0x80115000},
@@ -42,34 +42,46 @@ TEST(StageGDispatcher, TheMainActorMeetsTheThirdAndFirstLists) {
                          + Values{active(first, 3),  active(second, 5),    active(third, 6),  {part.u8(0), {3, 0, 0}},
                                   {fourth.u8(0), 1}, {fourth.u8(0x0C), 9}, {fourth.u8(2), 8}, {fifth.u8(0), 3},
                                   {fifth.u8(2), 8},  {sixth.u8(2), 8},     {state, 0}};
-    const Calls main_actor{{resident_8002288C, actor},  {resident_contact, actor, first},
-                           {side_claim, actor, second}, {mark_partner_and_post_request, actor, fourth},
-                           {meet_kind_8, actor, fifth}, {second_list, actor}};
-    play({"stage-g-01 stage-g-08", dispatch, {}, states + lists},
+    const Calls main_actor{{resident_8002288C, actor},        {resident_80022060, actor, first},
+                           {claim_side_point, actor, second}, {mark_partner_and_post_request, actor, fourth},
+                           {meet_kind_8, actor, fifth},       {meet_second_list, actor}};
+    play({"stage-g-01 stage-g-08", dispatch_stage, {}, states + lists},
          {
-             {"every pass", {}, {}, {main_actor, {object_pass, second}}, {{left, 0}, {outer_left, 0}}},
+             {"every pass", {}, {}, {main_actor, {pair_with_first_lists, second}}, {{left, 0}, {outer_left, 0}}},
              {"count_16E at 0",
               {count_16E, 0},
               {},
-              {resident_8002288C, mark_partner_and_post_request, meet_kind_8, second_list, {object_pass, second}}},
+              {resident_8002288C,
+               mark_partner_and_post_request,
+               meet_kind_8,
+               meet_second_list,
+               {pair_with_first_lists, second}}},
              {"byte 0x800BF80D set",
               {progress_800BF80D, -1},
               {},
-              {resident_8002288C, mark_partner_and_post_request, meet_kind_8, second_list, {object_pass, second}}},
+              {resident_8002288C,
+               mark_partner_and_post_request,
+               meet_kind_8,
+               meet_second_list,
+               {pair_with_first_lists, second}}},
              {"flag bit 0x200",
               {flag_word, 0x200},
               {},
-              {resident_8002288C, mark_partner_and_post_request, meet_kind_8, second_list, {object_pass, second}}},
-             {"a contact that ends the walk",
-              {},
-              {side_claim, [](Machine& m) { m.set(left, 0); }},
               {resident_8002288C,
-               resident_contact,
-               side_claim,
                mark_partner_and_post_request,
                meet_kind_8,
-               second_list,
-               {object_pass, second}}},
+               meet_second_list,
+               {pair_with_first_lists, second}}},
+             {"a contact that ends the walk",
+              {},
+              {claim_side_point, [](Machine& m) { m.set(left, 0); }},
+              {resident_8002288C,
+               resident_80022060,
+               claim_side_point,
+               mark_partner_and_post_request,
+               meet_kind_8,
+               meet_second_list,
+               {pair_with_first_lists, second}}},
          });
 }
 
@@ -78,7 +90,7 @@ TEST(StageGDispatcher, ItsWalksTakeEachEntryBeforeTheyCountItDown) {
         return Accesses{store(cursor, 1), load(list.entries.u32(0)), load(cursor, 1), store(cursor, 0)};
     };
     const Values lists = listed(list_2, {first}) + listed(list_0, {fourth}) + Values{state, 0};
-    play({"stage-g-01", dispatch, {}, states + lists},
+    play({"stage-g-01", dispatch_stage, {}, states + lists},
          {{.name = "the three walks",
            .accesses = {etc, takes(list_2, left), etc, takes(list_0, left), etc, takes(list_2, outer_left), etc}}});
 }
@@ -87,45 +99,56 @@ TEST(StageGDispatcher, StageObjectsOfThreeKindsMeetTheLists) {
     const Values given_lists =
         listed(list_2, {first, second, third, part, fourth})
         + Values{active(first, 0), active(second, 4), active(third, 5), active(part, 1), active(fourth, 6), {state, 8}};
-    play({"stage-g-01", dispatch, {}, states + given_lists},
+    play({"stage-g-01", dispatch_stage, {}, states + given_lists},
          {
              {"kinds 0, 4 and 5",
               {},
               {},
-              {resident_8002288C, {object_pass, first}, {object_pass, second}, {object_pass, third}}},
+              {resident_8002288C,
+               {pair_with_first_lists, first},
+               {pair_with_first_lists, second},
+               {pair_with_first_lists, third}}},
              {"left out whatever the kind",
               {second.u8(0), 3},
               {},
-              {resident_8002288C, {object_pass, first}, {object_pass, third}}},
+              {resident_8002288C, {pair_with_first_lists, first}, {pair_with_first_lists, third}}},
              {"a routine that lengthens the walk",
               {mem.u8(list_2.count), 1},
-              {object_pass,
+              {pair_with_first_lists,
                [](Machine& m) {
                    if (m[a0] == first) m.set(outer_left, 2);
                }},
-              {resident_8002288C, {object_pass, first}, {object_pass, second}, {object_pass, third}}},
+              {resident_8002288C,
+               {pair_with_first_lists, first},
+               {pair_with_first_lists, second},
+               {pair_with_first_lists, third}}},
          });
 }
 
 TEST(StageGDispatcher, TheEdgeProbeHoldsTheMainActorAtTheFirstEdge) {
     const Values edge_entry_byte{{state, 0}, {progress_800BF816, 1}, {progress_800BF817, 7}, {count_16E, 0}};
-    const Calls probes{resident_8002288C, second_list, {box_push, actor, first_box}, {box_push, actor, second_box}};
+    const Calls probes{
+        resident_8002288C, meet_second_list, {push_out_of_box, actor, first_box}, {push_out_of_box, actor, second_box}};
     const Values held{{state, 7}, {actor.u8(5), {7, 0, 0}}};
-    play({"stage-g-01 stage-g-08", dispatch, {}, states + edge_entry_byte},
+    play({"stage-g-01 stage-g-08", dispatch_stage, {}, states + edge_entry_byte},
          {
-             {"out through the -x side", {}, {box_push, {3, 1}}, probes, {held, {actor.u8(0x2B), 0x80}}},
-             {"the second box alone", {}, {box_push, {0, 2}}, probes, {held, {actor.u8(0x2B), 0x40}}},
+             {"out through the -x side", {}, {push_out_of_box, {3, 1}}, probes, {held, {actor.u8(0x2B), 0x80}}},
+             {"the second box alone", {}, {push_out_of_box, {0, 2}}, probes, {held, {actor.u8(0x2B), 0x40}}},
              {"out of neither", {}, {}, probes, {{state, 0}, {actor.u8(0x2B), 0}}},
-             {"a state past the first two", {actor.u8(5), 2}, {box_push, 3}, probes, {{state, 0}, {actor.u8(5), 2}}},
-             {"byte 0x800BF817 not 7", {progress_800BF817, 6}, {}, {resident_8002288C, second_list}},
-             {"byte 0x800BF816 clear", {progress_800BF816, 0}, {}, {resident_8002288C, second_list}},
-             {"the area changed", {areas, 4}, {}, {resident_8002288C, second_list}},
+             {"a state past the first two",
+              {actor.u8(5), 2},
+              {push_out_of_box, 3},
+              probes,
+              {{state, 0}, {actor.u8(5), 2}}},
+             {"byte 0x800BF817 not 7", {progress_800BF817, 6}, {}, {resident_8002288C, meet_second_list}},
+             {"byte 0x800BF816 clear", {progress_800BF816, 0}, {}, {resident_8002288C, meet_second_list}},
+             {"the area changed", {areas, 4}, {}, {resident_8002288C, meet_second_list}},
          });
 }
 
 TEST(StageGDispatcher, TheMainActorFiresThePositionTrigger) {
     const Values trigger_place{{state, 8}, {x, 10001}, {z, 2799}};
-    play({"stage-g-01", dispatch, {}, states + trigger_place},
+    play({"stage-g-01", dispatch_stage, {}, states + trigger_place},
          {
              {.name = "beyond x 10000 and short of z 2800", .stores = Values{{outer_left, 0}} + trigger_fired},
              {.name = "at the line in x", .given = {x, 10000}, .stores = {{outer_left, 0}}},
@@ -136,13 +159,13 @@ TEST(StageGDispatcher, TheMainActorFiresThePositionTrigger) {
          });
 }
 
-constexpr Address gated_trigger = 0x80112654, position_trigger = 0x801126DC, probe = 0x80112738,
-                  third_pass = 0x80112B5C, first_pass = 0x80112A98;
+constexpr Address gated_position_trigger = 0x80112654, position_trigger = 0x801126DC, probe_edges = 0x80112738,
+                  meet_third_list = 0x80112B5C, meet_first_list = 0x80112A98;
 constexpr Place byte_17B_of = acting.u8(0x17B), x_of = acting.s16(0x2E), z_of = acting.s16(0x36);
 
 TEST(StageGRecordSteps, ThePositionTriggerAnswersWhyItStopped) {
     const Values trigger_place{{x_of, 10001}, {z_of, 2799}};
-    play({"stage-g-01 stage-g-02 stage-g-08", gated_trigger, {acting}, trigger_place},
+    play({"stage-g-01 stage-g-02 stage-g-08", gated_position_trigger, {acting}, trigger_place},
          {
              {.name = "beyond x 10000 and short of z 2800",
               .holds = {{a0, 1}, {a1, 0x800BF808}, {v1, 0x1F800000}},
@@ -177,17 +200,17 @@ TEST(StageGRecordSteps, ThePositionTriggerAnswersWhyItStopped) {
 
 TEST(StageGRecordSteps, TheEdgeProbeOnTheRecord) {
     const Values edge_entry_byte{{progress_800BF816, 1}, {progress_800BF817, 7}};
-    const Calls probes{{box_push, acting, first_box}, {box_push, acting, second_box}};
-    play({"stage-g-01 stage-g-08", probe, {acting}, edge_entry_byte},
+    const Calls probes{{push_out_of_box, acting, first_box}, {push_out_of_box, acting, second_box}};
+    play({"stage-g-01 stage-g-08", probe_edges, {acting}, edge_entry_byte},
          {
              {"out through the +z side",
               {},
-              {box_push, {4, 2}},
+              {push_out_of_box, {4, 2}},
               probes,
               only({{acting.u8(0), 7}, {acting.u8(0x2B), 0xC0}, {acting.u8(5), 7}}),
               0},
              {"out of neither", {}, {}, probes, only(), 0},
-             {"the record held already", {acting.u8(0), 4}, {box_push, 1}, probes, only(), 0},
+             {"the record held already", {acting.u8(0), 4}, {push_out_of_box, 1}, probes, only(), 0},
              {"byte 0x800BF816 clear", {progress_800BF816, 0}, {}, {}, only(), 0},
              {"byte 0x800BF817 not 7", {progress_800BF817, 6}, {}, {}, only(), 0x800C0000},
              {"the area changed", {areas, 0xFFFF}, {}, {}, only(), 0x80130000},
@@ -196,10 +219,10 @@ TEST(StageGRecordSteps, TheEdgeProbeOnTheRecord) {
 
 TEST(StageGRecordSteps, TheRecordsPassesTakeEachEntryBeforeTheyCountItDown) {
     const Accesses takes{store(left, 1), load(list_2.entries.u32(0)), load(left, 1), store(left, 0)};
-    play({"stage-g-01", third_pass, {acting}, listed(list_2, {first}) + Values{acting.s16(0x16E), 1}},
+    play({"stage-g-01", meet_third_list, {acting}, listed(list_2, {first}) + Values{acting.s16(0x16E), 1}},
          {{.name = "the third list", .accesses = {etc, takes, load(first.u8(0)), etc}}});
     const Accesses first_takes{store(left, 1), load(list_0.entries.u32(0)), load(left, 1), store(left, 0)};
-    play({"stage-g-01", first_pass, {acting}, listed(list_0, {first})},
+    play({"stage-g-01", meet_first_list, {acting}, listed(list_0, {first})},
          {{.name = "the first list", .accesses = {etc, first_takes, load(first.u8(0)), etc}}});
 }
 
@@ -208,12 +231,12 @@ TEST(StageGRecordSteps, TheContactPassOnTheRecord) {
         listed(list_2, {first, second, third, part})
         + Values{
             active(first, 4), active(second, 5), active(third, 7), {part.u8(0), {5, 0, 5}}, {acting.s16(0x16E), 1}};
-    play({"stage-g-01 stage-g-08", third_pass, {acting}, lists},
+    play({"stage-g-01 stage-g-08", meet_third_list, {acting}, lists},
          {
              {"kinds below 5 and kind 5",
               {},
               {},
-              {{resident_contact, acting, first}, {side_claim, acting, second}},
+              {{resident_80022060, acting, first}, {claim_side_point, acting, second}},
               {left, 0},
               0},
              {"count_16E at 0", {acting.s16(0x16E), 0}, {}, {}, only(), 0x800C0000},
@@ -224,7 +247,7 @@ TEST(StageGRecordSteps, TheContactPassOnTheRecord) {
     // The pass over the first list, which the record's own step leaves without the second list.
     const Values first_list = listed(list_0, {first, second, third})
                               + Values{{first.u8(0), 1}, {first.u8(0x0C), 9}, active(second, 8), {third.u8(2), 8}};
-    play({"stage-g-01 stage-g-08", first_pass, {acting}, first_list},
+    play({"stage-g-01 stage-g-08", meet_first_list, {acting}, first_list},
          {
              {"byte +0x0C of 9 and kind 8",
               {},

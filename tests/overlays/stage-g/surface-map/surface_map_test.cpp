@@ -10,7 +10,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address ground_query = 0x80125C5C, floor_probe = 0x80125F7C, push_out = 0x801258A4, push_step = 0x80125618;
+constexpr Address ground_query = 0x80125C5C, floor_probe = 0x80125F7C, push_out = 0x801258A4,
+                  push_out_step = 0x80125618;
 constexpr Address pool = 0x80150000, cells = 0x80151000, regions = 0x80152000;
 constexpr Address offsets = 0x1F8000C0;
 constexpr Place x = self.s32(0x2C), y = self.s32(0x30), z = self.s32(0x34), y_half = self.s16(0x32),
@@ -57,37 +58,37 @@ TEST(StageGPushOut, MovesThePointOutThroughItsNearestEdge) {
           push_out,
           {self + 0x2C, offsets},
           map({0, 1, 0xFFFF}) + at(150, -210, 0, 10) + push_paths,
-          {push_step, runs}},
+          {push_out_step, runs}},
          {
              {"through edge 1, onto its line, y untouched",
               region(0, 0x800F, -90) + region(1, 0, -90),
               {},
-              {push_step},
+              {push_out_step},
               {{x, fixed(200)}, {z, 0}, {y, fixed(-210)}},
               1},
              {"the mask chooses among its edges, a tie going to the lower",
               region(0, 0x8005, -90) + region(1, 0, -90),
               {},
-              {push_step},
+              {push_out_step},
               {{x, fixed(150)}, {z, fixed(-200)}},
               1},
              {"mask 0 takes all four",
               region(0, 0x8000, -90) + at(-150, -210, 0, 10),
               {},
-              {push_step},
+              {push_out_step},
               {{x, fixed(-200)}},
               1},
              {"a ground region never pushes", region(0, 0x000F, -90) + region(1, 0x0002, -200), {}, {}, {}, 0},
              {"128 beyond still pushes, 129 not",
               region(0, 0x8005, -71) + region(1, 0x8002, -72),
               {},
-              {{push_step, Record{regions + 48}}},
+              {{push_out_step, Record{regions + 48}}},
               {{x, fixed(200)}, {z, 0}},
               1},
              {"at the point's y it pushes, 1 less not",
               region(0, 0x8001, -201) + region(1, 0x8002, -200),
               {},
-              {{push_step, Record{regions + 48}}},
+              {{push_out_step, Record{regions + 48}}},
               {{x, fixed(200)}},
               1},
              {"above 0 never, even within reach",
@@ -100,7 +101,7 @@ TEST(StageGPushOut, MovesThePointOutThroughItsNearestEdge) {
              {"of two at one height the later",
               region(0, 0x8001, -90) + region(1, 0x8002, -90),
               {},
-              {{push_step, Record{regions + 48}}, etc},
+              {{push_out_step, Record{regions + 48}}, etc},
               {{x, fixed(200)}},
               1},
          });
@@ -111,18 +112,18 @@ TEST(StageGPushOut, PushesOutOfASecondRegionInItsSecondPass) {
     const Values two = push_paths + map({0, 1, 0xFFFF}) + at(150, -200, 0) + region(0, 0x8004, -95)
                        + region(1, 0x8002, -95)
                        + Values{{Record{regions}.s16(0x10), {-200, -200, 300, -200, 300, 300, -200, 300}}};
-    play({"stage-g-01", push_out, {self + 0x2C, offsets}, two, {push_step, runs}},
+    play({"stage-g-01", push_out, {self + 0x2C, offsets}, two, {push_out_step, runs}},
          {
              {"x out of the second, z out of the first, the pushed one left out",
               {},
               {},
-              {{push_step, Record{regions + 48}}, {push_step, Record{regions}}},
+              {{push_out_step, Record{regions + 48}}, {push_out_step, Record{regions}}},
               {{x, fixed(200)}, {z, fixed(300)}, {mem.s32(0x801390E0), {-256 * 200, -256 * 100}}},
               1},
              {"a second pass over an empty cell drops the first push",
               Values{{Record{regions + 48}.s16(0x24), 256 * 3}},
               {},
-              {push_step},
+              {push_out_step},
               {{x, fixed(150)}, {z, 0}},
               0},
              {"an empty cell at once writes nothing", at(-600, -200, 0), {}, {}, only(probe_point), 0},
@@ -132,18 +133,18 @@ TEST(StageGPushOut, PushesOutOfASecondRegionInItsSecondPass) {
 
 TEST(StageGPushOut, ReadsTheMapOfTheEntryByte) {
     const Values square = push_paths + at(150, -200, 0) + region(0, 0x8002, -90);
-    play({"stage-g-04", push_out, {self + 0x2C, offsets}, square, {push_step, runs}},
+    play({"stage-g-04", push_out, {self + 0x2C, offsets}, square, {push_out_step, runs}},
          {
              {"entry byte 7's own map",
               map({0, 0xFFFF}, 0x801385D0) + Values{{progress_800BF816, 1}, {progress_800BF817, 7}},
               {},
-              {push_step},
+              {push_out_step},
               {},
               1},
              {"the other entry bytes'",
               map({0, 0xFFFF}, 0x801385C4) + Values{{progress_800BF816, 1}, {progress_800BF817, 6}},
               {},
-              {push_step},
+              {push_out_step},
               {},
               1},
              {"with byte 0x800BF816 set the area's map is not read",
@@ -163,7 +164,7 @@ TEST(StageGPushOut, ReadsTheMapOfTheEntryByte) {
 TEST(StageGPushStep, AWordOutsideThePathsLeavesForIt) {
     const Values edges{{mem.s32(0x801390E0), {-40, -10, -30, -20}},
                        {Record{regions}.s16(0x20), {1, 0, 2, 0, 4, 0, 8, 0}}};
-    play({"stage-g-01", push_step, {regions, 0x1F8001C8}, push_paths + edges},
+    play({"stage-g-01", push_out_step, {regions, 0x1F8001C8}, push_paths + edges},
          {
              {"a tie goes to the lower edge",
               {{Record{regions}.u32(4), 0}, {mem.s32(0x801390E0), {-10, -10, -10, -10}}},
@@ -183,7 +184,7 @@ TEST(StageGPushStep, PathsReadTheEdgeValuesInOrder) {
                        {Record{regions}.s16(0x20), {1, 0, 2, 0, 4, 0, 8, 0}}};
     const auto word = [](int k) { return load(mem.s32(0x801390E0 + 4 * u32(k))); };
     const auto mask = [](u32 m) { return Values{{Record{regions}.u32(4), 0x8000 | m}}; };
-    play({"stage-g-01", push_step, {regions, 0x1F8001C8}, push_paths + edges},
+    play({"stage-g-01", push_out_step, {regions, 0x1F8001C8}, push_paths + edges},
          {
              {.name = "edges 0 and 1",
               .given = mask(3),
@@ -246,7 +247,7 @@ TEST(StageGPushStep, EachPathTakesTheGreatestOfItsSetInEveryOrder) {
         }
     }
     const Values normals{{Record{regions}.s16(0x20), {1, 1, 16, 1, 256, 1, 4096, 1}}, {mem.s32(0x1F8001D0), 0x10000}};
-    play({"stage-g-01", push_step, {regions, 0x1F8001C8}, push_paths + normals}, Rows{rows.data(), rows.size()});
+    play({"stage-g-01", push_out_step, {regions, 0x1F8001C8}, push_paths + normals}, Rows{rows.data(), rows.size()});
 }
 
 TEST(StageGGroundQuery, PutsThePositionOnTheLowestGroundInItsBand) {

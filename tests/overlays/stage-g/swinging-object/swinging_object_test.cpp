@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), link = record(1);
-constexpr Address driver = 0x8011A8D4, worker = 0x8011A410, resident_80051B70 = 0x80051B70,
+constexpr Address swinging_object_driver = 0x8011A8D4, swing_worker = 0x8011A410, resident_80051B70 = 0x80051B70,
                   resident_8007A624 = 0x8007A624, resident_80077EBC = 0x80077EBC, resident_800517F8 = 0x800517F8,
                   resident_8007778C = 0x8007778C, resident_80074590 = 0x80074590, resident_8006E1C0 = 0x8006E1C0,
                   resident_8006CBA8 = 0x8006CBA8, resident_8006CEC4 = 0x8006CEC4, resident_80042310 = 0x80042310,
@@ -25,7 +25,7 @@ const Values per_frame_set_up{{flags, 2}, {angle_54, 0}, {heading, 0}, {angle_58
 const Values used{{flags_0D, 0x40}, {self.u32(0xC0), link}, fill(self + 0x54, 6, 0x77), {trigger, 1}};
 
 TEST(StageGSwingingObject, DriverSetsUpByVariantAndRuns) {
-    play({"stage-g-01", driver, {self}, used},
+    play({"stage-g-01", swinging_object_driver, {self}, used},
          {
              {"variant 0 set up", {}, {}, {{resident_80051B70, self, 12, 52}}, only(swing_set_up + Values{{life, 1}})},
              {"variant 3 set up",
@@ -41,11 +41,11 @@ TEST(StageGSwingingObject, DriverSetsUpByVariantAndRuns) {
               only(per_frame_set_up + Values{{life, 1}})},
              {"variant 1 refused", {variant, 1}, {resident_80051B70, 3}, {resident_80051B70}, only({life, 1})},
              {"variant 4: nothing to set up", {variant, 4}, {}, {}, only({life, 1})},
-             {"variant 0 runs the worker", {life, 1}, {}, {{worker, self}}, only()},
+             {"variant 0 runs the worker", {life, 1}, {}, {{swing_worker, self}}, only()},
              {"variant 3 runs while byte 0x800BF816 is set",
               {{life, 1}, {variant, 3}, {progress_800BF816, 1}},
               {},
-              {{worker, self}},
+              {{swing_worker, self}},
               only()},
              {"variant 3 ends outside", {{life, 1}, {variant, 3}}, {}, {}, only({life, 3})},
              {"variant 1 ends outside", {{life, 1}, {variant, 1}}, {}, {}, only({life, 3})},
@@ -73,7 +73,7 @@ const Calls vector_pair{{resident_8006CBA8, self + 0x2C},
 
 TEST(StageGSwingingObject, WorkerSwingsThenLeaves) {
     const Values given = step_table + vector_halves + Values{{self.u32(0xC0), link}, {link.u32(0x40), 0x80150000}};
-    play({"stage-g-01", worker, {self}, given, {resident_8007778C, 1}},
+    play({"stage-g-01", swing_worker, {self}, given, {resident_8007778C, 1}},
          {
              {"resident_8007778C answers 0: nothing, not even the tail",
               {trigger, 1},

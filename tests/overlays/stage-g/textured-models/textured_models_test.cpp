@@ -7,7 +7,7 @@ constexpr Record source = record(0), packet = record(1), table = record(4), mode
 constexpr Place next_packet = mem.u32(0x800BF544), flags = source.u8(7);
 constexpr Place test_word = mem.s32(0x1F800080), depth_word = mem.s32(0x1F800084);
 constexpr Place scroll_a = mem.u16(0x8012C928), scroll_b = mem.u16(0x8012C92A), scroll_c = mem.u16(0x8012C92C);
-constexpr Address triangles = 0x80124DB8, quads = 0x80125100;
+constexpr Address draw_triangles = 0x80124DB8, draw_quads = 0x80125100;
 
 const Values setting = {
     {next_packet, packet}, {table.u32(4 * 100), 0x1234}, {scroll_a, 0x50}, {scroll_b, 0x60}, {scroll_c, 0xA0}};
@@ -133,7 +133,7 @@ TEST(TexturedModels, DrawTriangles) {
                     {table.u32(400), packet},
                     {next_packet, packet + 40}}},
     };
-    play({"stage-g-01", triangles, {source, table, 1}, {setting, triangle_source}, triangle_answers},
+    play({"stage-g-01", draw_triangles, {source, table, 1}, {setting, triangle_source}, triangle_answers},
          rows + common_rows(gte::avsz3, 36, 40));
 }
 
@@ -143,7 +143,7 @@ TEST(TexturedModels, ATriangleSearchResumedInsideFindsItsDepthsInTheirRegisters)
     const Values held = {{t6, source},     {t5, source + 0x22}, {t2, packet},     {t0, packet + 0x24}, {t7, 0x1F800080},
                          {t3, 0x1F800084}, {t8, 0xFFF0F0F0},    {t9, 0x80130000}, {a1, table},         {a2, 0},
                          {t1, 0}};
-    play({"stage-g-01", triangles, {}, {setting, triangle_source, held}},
+    play({"stage-g-01", draw_triangles, {}, {setting, triangle_source, held}},
          {{.name = "farthest, the first against the third",
            .given = {{a3, 900}, {a0, 400}, {v1, 1200}, {v0, 0}},
            .holds = {in_slot(1200 / 4), {depth_word, 1200 / 4}},
@@ -213,7 +213,7 @@ TEST(TexturedModels, DrawQuadsFromTheirLastVertex) {
         {.name = "the packet pointer is read between the saves",
          .accesses = {save(s1), load(next_packet), save(s0), etc}},
     };
-    play({"stage-g-01", quads, {source, table, 1}, {setting, quad_source}, quad_answers},
+    play({"stage-g-01", draw_quads, {source, table, 1}, {setting, quad_source}, quad_answers},
          rows + common_rows(gte::avsz4, 44, 52));
 }
 
@@ -221,12 +221,12 @@ TEST(TexturedModels, DrawModelTrianglesThenQuads) {
     play({"stage-g-01 stage-g-02", 0x8012555C, {model, table}, {model.u16(0), {3, 5}}},
          {
              {.name = "both lists",
-              .answers = {{triangles, source}, {quads, packet}},
-              .calls = {{triangles, model + 16, table, 3}, {quads, source, table, 5}},
+              .answers = {{draw_triangles, source}, {draw_quads, packet}},
+              .calls = {{draw_triangles, model + 16, table, 3}, {draw_quads, source, table, 5}},
               .result = packet},
              {.name = "an empty model",
               .given = {{model.u16(0), {0, 0}}, {next_packet, packet}},
-              .answers = {{triangles, runs}, {quads, runs}},
+              .answers = {{draw_triangles, runs}, {draw_quads, runs}},
               .holds = only({next_packet, packet}),
               .result = model + 16,
               .stores = {{next_packet, packet}, {next_packet, packet}},

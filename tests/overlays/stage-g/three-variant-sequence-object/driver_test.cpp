@@ -7,8 +7,8 @@ constexpr Record self = record(0), made = record(1);
 constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                   resident_80041718 = 0x80041718, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
-                  search_ground_height = 0x80126C18, resident_80040D68 = 0x80040D68, wander = 0x80122404,
-                  pair = 0x801225EC, resident_actor_alloc_alt = 0x8007A980;
+                  search_ground_height = 0x80126C18, resident_80040D68 = 0x80040D68, wandering_handler = 0x80122404,
+                  triggered_pair_handler = 0x801225EC, resident_actor_alloc_alt = 0x8007A980;
 constexpr Place life = self.u8(4), phase = self.u8(5), variant = self.u8(3), run_gate = self.u8(1),
                 latch = self.u8(0x29), flag_byte = self.u8(0x2B), status = self.u8(0x70), stop_index = self.u8(0x7B);
 
@@ -80,12 +80,12 @@ TEST(ThreeVariantSequenceObject, RunningFramesEndByClearingTheLatchAndTheFlagByt
              {"the wandering variant's handler",
               {{variant, 1}, {run_gate, 1}},
               {},
-              {{wander, self}, {resident_800518FC, self}},
+              {{wandering_handler, self}, {resident_800518FC, self}},
               only({{latch, 0}, {flag_byte, 0}})},
              {"the triggered variant's, resident_8007778C answers 0",
               {variant, 2},
               {},
-              {{pair, self}},
+              {{triggered_pair_handler, self}},
               only({{latch, 0}, {flag_byte, 0}})},
              {"another variant only clears", {variant, 3}, {}, {}, only({{latch, 0}, {flag_byte, 0}})},
          });

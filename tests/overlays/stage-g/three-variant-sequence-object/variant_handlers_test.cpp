@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address resident_8007778C = 0x8007778C, resident_80076D68 = 0x80076D68, resident_80042354 = 0x80042354,
-                  sequence = 0x8011CD14, wander = 0x8011CE8C, resident_80041768 = 0x80041768,
+                  closing_sequence = 0x8011CD14, wander = 0x8011CE8C, resident_80041768 = 0x80041768,
                   resident_rand = 0x8009A450, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C, resident_80040D68 = 0x80040D68;
 constexpr Place life = self.u8(4), phase = self.u8(5), sub = self.u8(6), run_gate = self.u8(1),
@@ -44,8 +44,8 @@ TEST(ThreeVariantSequenceObject, WanderingVariantWatchesPlaysAndRoams) {
               watching + Calls{{resident_80042354, 1, 1}},
               only({{sub, 0}, {phase, 2}})},
              {"another flag with bit 1 keeps it watching", {{phase, 1}, {flag_byte, 6}}, {}, watching, only()},
-             {"the sequence runs", {phase, 2}, {sequence, 0}, {{sequence, self}}, only()},
-             {"and ends", {phase, 2}, {sequence, 1}, {{sequence, self}}, only({phase, 1})},
+             {"the sequence runs", {phase, 2}, {closing_sequence, 0}, {{closing_sequence, self}}, only()},
+             {"and ends", {phase, 2}, {closing_sequence, 1}, {{closing_sequence, self}}, only({phase, 1})},
              {"no fourth state", {phase, 4}, {}, {}, only()},
          });
 }

@@ -6,10 +6,10 @@ namespace {
 constexpr Record self = record(0), record_14 = record(1), further_record = record(2), second = record(3),
                  made = record(4), linked = record(5), main{0x800E7E80};
 constexpr Address resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68,
-                  resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, settle = 0x80126C18,
+                  resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, search_ground_height = 0x80126C18,
                   resident_8007778C = 0x8007778C, resident_80041438 = 0x80041438, resident_atan2 = 0x80085690,
-                  resident_actor_alloc_alt = 0x8007A980, spawn_mover = 0x8011B8AC, placed = 0x8011FFFC,
-                  link = 0x801150EC;
+                  resident_actor_alloc_alt = 0x8007A980, spawn_five_part_mover = 0x8011B8AC, placed = 0x8011FFFC,
+                  spawn_variant_child = 0x801150EC;
 constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), step = self.u8(6),
                 flag_byte = self.u8(0x2B), marker = self.u8(0x70), choice = self.u8(0xBF), gate = mem.u8(0x1F800137),
                 progress_800BF8C0 = mem.u8(0x800BF8C0), progress_800BFA01 = mem.u8(0x800BFA01),
@@ -37,7 +37,8 @@ TEST(TriggeredSeriesObject, PlacedSeriesStepsThroughItsSequences) {
              {"the placement",
               {step, 1},
               {},
-              Calls{{settle, self, with({{self.s16(0x2E), 11300}, {self.s16(0x32), -4113}, {self.s16(0x36), 9800}})},
+              Calls{{search_ground_height, self,
+                     with({{self.s16(0x2E), 11300}, {self.s16(0x32), -4113}, {self.s16(0x36), 9800}})},
                     {resident_80040D68, self, 0x8012B7E0}}
                   + tail,
               only({{self.s16(0x2E), 11300},
@@ -93,8 +94,8 @@ TEST(TriggeredSeriesObject, FourthVariantRunsItsTableOfSteps) {
               only({{marker, 2}, {step, 1}, {run_gate, 1}})},
              {"the second places the main actor and spawns a five-part mover",
               {step, 1},
-              {spawn_mover, record_14},
-              Calls{{spawn_mover, self, 0,
+              {spawn_five_part_mover, record_14},
+              Calls{{spawn_five_part_mover, self, 0,
                      with({{main.s16(0x2E), 11300}, {main.s16(0x32), -3340}, {main.s16(0x36), 12000}})},
                     {resident_80040D68, self, 0x8012BCD4}}
                   + run_gate_tail,
@@ -202,8 +203,8 @@ TEST(TriggeredSeriesObject, SpawnsThePlacedObjectWithItsLinkedRecord) {
         {
             {"made, with its link",
              {},
-             {{resident_actor_alloc_alt, made}, {link, linked}},
-             {{resident_actor_alloc_alt, 3, 9, 0}, {link, made}},
+             {{resident_actor_alloc_alt, made}, {spawn_variant_child, linked}},
+             {{resident_actor_alloc_alt, 3, 9, 0}, {spawn_variant_child, made}},
              only({{made.u8(2), 21},
                    {made.u8(3), 7},
                    {made.u32(0x1C), 0x8011D4E8},
@@ -215,7 +216,7 @@ TEST(TriggeredSeriesObject, SpawnsThePlacedObjectWithItsLinkedRecord) {
             {"without a link",
              {},
              {resident_actor_alloc_alt, made},
-             {resident_actor_alloc_alt, link},
+             {resident_actor_alloc_alt, spawn_variant_child},
              {made.u32(0x14), 0},
              made},
             {"nothing free: nothing written", {}, {resident_actor_alloc_alt, 0}, {resident_actor_alloc_alt}, only(), 0},

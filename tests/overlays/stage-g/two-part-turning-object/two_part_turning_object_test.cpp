@@ -5,10 +5,10 @@ namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2);
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_8007778C = 0x8007778C,
-                  resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624, probe = 0x8010A868,
+                  resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624, grid_ground_probe = 0x8010A868,
                   resident_angle_approach = 0x800776F8, resident_80074590 = 0x80074590, resident_8003116C = 0x8003116C,
-                  scan = 0x8010FD30;
-constexpr Address drive = 0x80127EDC, set_up = 0x801278D8, worker = 0x80127A20;
+                  scan_for_reach = 0x8010FD30;
+constexpr Address drive = 0x80127EDC, set_up_parts = 0x801278D8, run_state = 0x80127A20;
 constexpr Place life = self.u8(4), state = self.u8(5), latch = self.u8(6), shown = self.u8(8), held = self.u8(9),
                 blink = self.u8(0xD), contact = self.u8(0x29), flags = self.u8(0x2B), countdown = self.u16(0x40),
                 byte_BF = self.u8(0xBF), stack_count = mem.s16(0x800ED098), pinned = mem.u8(0x800BF816),
@@ -25,8 +25,8 @@ TEST(TwoPartTurningObject, DriverSetsUpPinsAndRuns) {
                      {second.u16(8), 0xF00}};
     play({"stage-g-01 stage-g-02", drive, {self}, linked + Values{{contact, 1}, {byte_BF, 1}}},
          {
-             {"set up: extents, and both parts start_angle", {}, {}, {{set_up, self}}, only(set)},
-             {"too few records: nothing more", {}, {set_up, 1}, {set_up}, only()},
+             {"set up: extents, and both parts start_angle", {}, {}, {{set_up_parts, self}}, only(set)},
+             {"too few records: nothing more", {}, {set_up_parts, 1}, {set_up_parts}, only()},
              {"with byte 0x800BF816 set it stands at its place there",
               {{life, 1}, {pinned, 1}, {mem.u16(0x80138A18), {500, 600, 700}}},
               {},
@@ -36,7 +36,7 @@ TEST(TwoPartTurningObject, DriverSetsUpPinsAndRuns) {
              {"resident_8007778C answers 1",
               {life, 1},
               {resident_8007778C, 1},
-              {resident_8007778C, {worker, self}, {resident_800517F8, self}},
+              {resident_8007778C, {run_state, self}, {resident_800517F8, self}},
               only({contact, 0})},
              {"idle", {life, 2}, {}, {}, only()},
              {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
@@ -46,7 +46,7 @@ TEST(TwoPartTurningObject, DriverSetsUpPinsAndRuns) {
 
 TEST(TwoPartTurningObject, SetUpTakesTwoPartsFromTheStack) {
     const Values layout{{mem.u16(0x80138A08), {0xFFFF, 1, 2, 3, 0, 11, 12, 13}}};
-    play({"stage-g-01 stage-g-02", set_up, {self}, layout + fill(self + 0, 0x60, 0xEE)},
+    play({"stage-g-01 stage-g-02", set_up_parts, {self}, layout + fill(self + 0, 0x60, 0xEE)},
          {
              {"too few records", {stack_count, 1}, {}, {}, only({{shown, 2}, {life, 3}}), 1},
              {.name = "two: each laid out from its entry",
@@ -74,10 +74,14 @@ TEST(TwoPartTurningObject, SetUpTakesTwoPartsFromTheStack) {
 const Values cases{{mem.u32(0x8010A4AC), {0x80127A68, 0x80127A90, 0x80127AF0, 0x80127B5C, 0x80127BA8, 0x80127D38}}};
 
 TEST(TwoPartTurningObject, FallsWaitsAndTurnsTo0) {
-    play({"stage-g-01 stage-g-02", worker, {self}, cases + linked},
+    play({"stage-g-01 stage-g-02", run_state, {self}, cases + linked},
          {
-             {"falling", {self.u16(0x32), 100}, {}, {{probe, self}}, only({self.u16(0x32), 108})},
-             {"lands", {self.u16(0x32), 100}, {probe, 1}, {probe}, only({{self.u16(0x32), 108}, {state, 1}})},
+             {"falling", {self.u16(0x32), 100}, {}, {{grid_ground_probe, self}}, only({self.u16(0x32), 108})},
+             {"lands",
+              {self.u16(0x32), 100},
+              {grid_ground_probe, 1},
+              {grid_ground_probe},
+              only({{self.u16(0x32), 108}, {state, 1}})},
              {"waits, blinking when the counter's low five bits are 0",
               {{state, 1}, {blink, 1}, {counter, 64}},
               {},
@@ -113,7 +117,7 @@ TEST(TwoPartTurningObject, ClearByteTurnsBackWithEffectsAndCountsDown) {
                       {second.u16(0x2C), 1000},
                       {second.u16(0x30), 2000},
                       {second.u16(0x34), 3000}};
-    play({"stage-g-01 stage-g-02", worker, {self}, cases + linked},
+    play({"stage-g-01 stage-g-02", run_state, {self}, cases + linked},
          {
              {"held while the byte_BF lasts", {{state, 3}, {byte_BF, 1}}, {}, {}, only()},
              {"released: bit 1 of the flags, and a sound with both parts shown",
@@ -149,7 +153,7 @@ TEST(TwoPartTurningObject, ClearByteTurnsBackWithEffectsAndCountsDown) {
              {"start_angle again: the countdown, and the reach scan",
               both + Values{{state, 4}, {counter, 2}},
               {resident_angle_approach, 3840},
-              {resident_angle_approach, resident_angle_approach, {scan, second, 0, 50}},
+              {resident_angle_approach, resident_angle_approach, {scan_for_reach, second, 0, 50}},
               only({{first.u16(8), 3840},
                     {second.u16(8), any},
                     {second.u16(2), 2},
@@ -176,7 +180,7 @@ TEST(TwoPartTurningObject, ClearByteTurnsBackWithEffectsAndCountsDown) {
 }
 
 TEST(TwoPartTurningObject, SoundsOncePerRisingBit) {
-    play({"stage-g-01 stage-g-02", worker, {self}, {state, 6}},
+    play({"stage-g-01 stage-g-02", run_state, {self}, {state, 6}},
          {
              {"bit 0 comes on", {flags, 1}, {}, {{resident_80074590, 28, -16, 42}}, only({latch, 1})},
              {"held", {{flags, 1}, {latch, 1}}, {}, {}, only()},

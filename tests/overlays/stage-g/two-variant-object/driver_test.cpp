@@ -8,7 +8,8 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_800416A8 = 0x800416A8, resident_80041718 = 0x80041718, resident_80041768 = 0x80041768,
                   resident_80077E7C = 0x80077E7C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C, resident_80051B04 = 0x80051B04,
-                  settle = 0x80126C18, hop = 0x8011C2A0, sequence_set_up = 0x8011C9C8, sequence = 0x8011CA78;
+                  search_ground_height = 0x80126C18, hopping_handler = 0x8011C2A0, sequence_set_up = 0x8011C9C8,
+                  sequence_handler = 0x8011CA78;
 constexpr Place life = self.u8(4), phase = self.u8(5), sub = self.u8(6), variant = self.u8(3), flags = self.u8(0xB),
                 handshake = self.u8(0x70), mode = self.u8(0x5E), phase_byte = mem.u8(0x800BF9FE),
                 progress_800BF9FA = mem.u8(0x800BF9FA);
@@ -63,12 +64,12 @@ TEST(TwoVariantObject, DriverSetsUpOverTwoFramesAndRunsItsVariant) {
              {"running the hopping variant",
               {{life, 1}, {self.u8(0x29), 5}, {self.u8(0x2B), 6}},
               {},
-              {{resident_80077E7C, self}, {hop, self}, {resident_800518FC, self}},
+              {{resident_80077E7C, self}, {hopping_handler, self}, {resident_800518FC, self}},
               only({{self.u8(1), 1}, {self.u8(0x29), 0}, {self.u8(0x2B), 0}})},
              {"running the sequence variant",
               {{life, 1}, {variant, 1}},
               {},
-              {resident_80077E7C, sequence, resident_800518FC}},
+              {resident_80077E7C, sequence_handler, resident_800518FC}},
              {"running a third variant", {{life, 1}, {variant, 2}}, {}, {resident_80077E7C, resident_800518FC}},
              {"idle does nothing", {life, 2}, {}, {}, only()},
              {"final hands the record back", {life, 3}, {}, {{resident_8007A624, self}}, only()},
@@ -147,7 +148,7 @@ TEST(TwoVariantObject, SequenceVariantTakesItsModeFromTwoProgressBytes) {
                        {resident_80051B04, record_DC, 19, 17},
                        {resident_object_set_state_table, self, 0x80139240, 0x8012A3C0},
                        {resident_80041718, self, 45, 0},
-                       {settle, self}};
+                       {search_ground_height, self}};
     play({"stage-g-01 stage-g-02", 0x8011C9C8, {self}, parts},
          {
              {"byte 0x800BF91C clear", {mem.u8(0x800BFAFD), 1}, {}, set_up, only({{self.s16(0x56), 0xA00}, {mode, 0}})},

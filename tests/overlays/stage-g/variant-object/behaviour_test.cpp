@@ -4,13 +4,13 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2), linked = record(3);
-constexpr Address behaviour = 0x80114900, set_up_table = 0x801094BC, frame_table = 0x801094F4;
+constexpr Address variant_object_behaviour = 0x80114900, set_up_table = 0x801094BC, frame_table = 0x801094F4;
 constexpr Address resident_80051B70 = 0x80051B70, resident_actor_alloc = 0x80072DDC, resident_80077B38 = 0x80077B38,
                   resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C, resident_80077B5C = 0x80077B5C,
                   resident_80051794 = 0x80051794, resident_800847F0 = 0x800847F0, resident_80084110 = 0x80084110,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80042310 = 0x80042310, resident_80051B04 = 0x80051B04, resident_8007A624 = 0x8007A624,
-                  launch_step = 0x801146D8;
+                  launch_and_fade = 0x801146D8;
 constexpr Place main_state = self.u8(4), variant = self.u8(3), sub_state = self.u8(6), progress = mem.u8(0x800BFA03),
                 progress_800BF816 = mem.u8(0x800BF816);
 
@@ -21,7 +21,7 @@ const Values rotation{self.s16(0x54), {5, 6, 7}};
 const Values cleared{self.s16(0x54), {0, 0, 0}};
 
 TEST(StageGVariantObject, LifeCycle) {
-    play({"stage-g-01", behaviour, {self}},
+    play({"stage-g-01", variant_object_behaviour, {self}},
          {
              {"a new record of variant 12 sets up by its own entry",
               {variant_at(set_up_table, 12, 0x80114AD4), rotation, {self.u8(0x0D), 9}},
@@ -31,7 +31,7 @@ TEST(StageGVariantObject, LifeCycle) {
              {"and runs by its own entry later",
               {variant_at(frame_table, 12, 0x80114C98), {main_state, 1}},
               {},
-              {{launch_step, self}},
+              {{launch_and_fade, self}},
               only()},
              {"a variant beyond the tables only moves on",
               {{variant, 13}, {main_state, 0}},
@@ -56,7 +56,7 @@ TEST(StageGVariantObject, CompanionSetUp) {
                         {self.u16(0x2E), 100},
                         {self.u16(0x32), 32512},
                         {self.u16(0x36), 0xFF00}};
-    play({"stage-g-01", behaviour, {self}},
+    play({"stage-g-01", variant_object_behaviour, {self}},
          {
              {"the companion stands above, its y wrapping",
               placed,
@@ -64,7 +64,7 @@ TEST(StageGVariantObject, CompanionSetUp) {
               {{resident_80051B70, self, 12, 38}, {resident_actor_alloc, self, 129, 3, 16}},
               only({{main_state, 1},
                     cleared,
-                    {made.u32(0x1C), behaviour},
+                    {made.u32(0x1C), variant_object_behaviour},
                     {made.u8(3), 1},
                     {made.u16(0x2E), 100},
                     {made.u16(0x32), 32822},
@@ -86,7 +86,7 @@ TEST(StageGVariantObject, TableEntryAndGateSetUps) {
     const Values resource{mem.u32(0x800ECF80), 0x80150000};
     const Values entry_fields{{self.u8(0x0D), 1}, {self.u16(0x5C), 0}, cleared, {self.u8(0x47), 0}, {self.u8(8), 0}};
     const Values dirty{fill(self.address + 0x08, 0x58, 0xEE)};
-    play({"stage-g-01", behaviour, {self}},
+    play({"stage-g-01", variant_object_behaviour, {self}},
          {
              {"the first table-entry set-up",
               variant_at(set_up_table, 2, 0x801149F4) + dirty + resource,
@@ -131,7 +131,7 @@ TEST(StageGVariantObject, FacingTheView) {
         {resident_80084110, 0x1F8000F8, 0x1F800000, self + 0x98, with({{s1, 0x1F8000D0}, {s0, 0x1F800000}})}};
     const Values translated{{self.s32(0xAC), -256}, {self.s32(0xB0), 20}, {self.s32(0xB4), 30}};
     play(
-        {"stage-g-01", behaviour, {self}},
+        {"stage-g-01", variant_object_behaviour, {self}},
         {
             {"with byte 0x800BF816 clear it ends",
              running + Values{{progress_800BF816, 0}},
@@ -165,7 +165,7 @@ TEST(StageGVariantObject, FacingTheView) {
 }
 
 TEST(StageGVariantObject, OtherFrameSteps) {
-    play({"stage-g-01", behaviour, {self}, {{main_state, 1}}},
+    play({"stage-g-01", variant_object_behaviour, {self}, {{main_state, 1}}},
          {
              {"resident_8007778C and the resident_800517F8 call",
               variant_at(frame_table, 0, 0x80114B30),

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), anchor = record(2), base = record(3);
-constexpr Address step = 0x801146D8, state_table = 0x801094A4;
+constexpr Address launch_and_fade = 0x801146D8, state_table = 0x801094A4;
 constexpr Address resident_cos = 0x80083F50, resident_sin = 0x80083E80, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8;
 constexpr Place state = self.u8(5), speed = self.s16(0x4A), pull = self.s16(0x50), y = self.s16(0x32),
@@ -21,7 +21,7 @@ const Calls tail{{resident_8007778C, self}, {resident_800517F8, self}};
 Values levels_at(u8 level) { return {{self.u8(0x18), level}, {self.u8(0x19), level}, {self.u8(0x1A), level}}; }
 
 TEST(StageGLaunchAndFade, Phases) {
-    play({"stage-g-01", step, {self}, world, {resident_8007778C, 1}},
+    play({"stage-g-01", launch_and_fade, {self}, world, {resident_8007778C, 1}},
          {
              {"following the ellipse around the anchor",
               {{state, 0},

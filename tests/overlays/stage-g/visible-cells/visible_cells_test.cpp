@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record list = record(0), grid = record(1), table = record(4);
 constexpr Place count = list.u8(6);
-constexpr Address cover = 0x80124138, triangles = 0x801246A4, quads = 0x8012496C;
+constexpr Address cover_triangle = 0x80124138, draw_triangles = 0x801246A4, draw_quads = 0x8012496C;
 constexpr Place view_x = mem.s16(0x1F8000D2), view_z = mem.s16(0x1F8000DA), tilt = mem.s16(0x1F8000F0),
                 heading = mem.s16(0x1F8000F2);
 
@@ -17,7 +17,7 @@ TEST(StageGViewCone, CoversTheCellsAhead) {
         {math::sin, 364},  {math::cos, 364},
         {math::sin, 0},    {math::cos, 0},
         {math::sin, 1024}, {math::sin, 0},
-        {math::cos, 0},    {cover, list, words({10, -8}), words({-2, 19}), words({22, 19}), with({count, 0})}};
+        {math::cos, 0},    {cover_triangle, list, words({10, -8}), words({-2, 19}), words({22, 19}), with({count, 0})}};
     play({"stage-g-01 stage-g-02", 0x80123E1C, {list}, {{view_x, 6400}, {view_z, 1280}, {tilt, 1024}, {count, 9}}},
          {
              {.name = "tilted",
@@ -26,7 +26,7 @@ TEST(StageGViewCone, CoversTheCellsAhead) {
               .holds = {{mem.u32(0x800A3F90), {16000, 364}}, {count, 0}}},
              {.name = "tilted the other way",
               .answers = {{math::sin, {-2048, 2048, 0, -4096, 0}}, {math::cos, 4096}},
-              .calls = {etc, {cover, list, words({10, -8}), words({-2, 19}), words({22, 19})}}},
+              .calls = {etc, {cover_triangle, list, words({10, -8}), words({-2, 19}), words({22, 19})}}},
              // The heading is read between the two stores of the wedge, then z and x before either goes to the
              // frame.
              {.name = "the entry's order",
@@ -36,11 +36,11 @@ TEST(StageGViewCone, CoversTheCellsAhead) {
              {.name = "level",
               .given = {{view_x, 639}, {view_z, -639}},
               .answers = {{math::sin, {0, 0, 0, 0, 0}}, {math::cos, {0, 0, 0, 0}}},
-              .calls = {etc, {cover, list, words({0, 0}), words({0, 0}), words({0, 0})}}},
+              .calls = {etc, {cover_triangle, list, words({0, 0}), words({0, 0}), words({0, 0})}}},
              {.name = "level, one cell on",
               .given = {{view_x, 640}, {view_z, -640}},
               .answers = {{math::sin, {0, 0, 0, 0, 0}}, {math::cos, {0, 0, 0, 0}}},
-              .calls = {etc, {cover, list, words({1, -1}), words({1, -1}), words({1, -1})}}},
+              .calls = {etc, {cover_triangle, list, words({1, -1}), words({1, -1}), words({1, -1})}}},
              // The corners turn with the heading, masked; the heading's own angle is not.
              {.name = "turned",
               .given = {heading, 100},
@@ -54,7 +54,7 @@ TEST(StageGViewCone, CoversTheCellsAhead) {
                         {math::sin, 1024},
                         {math::sin, -100},
                         {math::cos, -100},
-                        cover}},
+                        cover_triangle}},
          });
 }
 
@@ -69,15 +69,15 @@ TEST(StageGCells, DrawEachListedCellsTrianglesThenQuads) {
     play({"stage-g-01 stage-g-02", 0x80124CB8, {list}, cells},
          {
              {.name = "two cells",
-              .answers = {{triangles, {grid + 100, grid + 200}}, {quads, 7}},
-              .calls = {{triangles, grid + 16, table, 2,
+              .answers = {{draw_triangles, {grid + 100, grid + 200}}, {draw_quads, 7}},
+              .calls = {{draw_triangles, grid + 16, table, 2,
                          with({{gte::control(0), 0x11},
                                {gte::control(3), 0x44},
                                {gte::control(5), 0x66},
                                {gte::control(7), 0x88}})},
-                        {quads, grid + 100, table, 5},
-                        {triangles, grid + 44, table, 0},
-                        {quads, grid + 200, table, 0}}},
+                        {draw_quads, grid + 100, table, 5},
+                        {draw_triangles, grid + 44, table, 0},
+                        {draw_quads, grid + 200, table, 0}}},
              {.name = "none listed", .given = {list.u8(6), 0}, .calls = {}, .holds = {gte::control(0), 0}},
          });
 }

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address probe = 0x8010A7D8, push_out = 0x801258A4, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
+constexpr Address probe_wall_ahead = 0x8010A7D8, push_out = 0x801258A4, resident_sin = 0x80083E80,
+                  resident_cos = 0x80083F50;
 constexpr Place heading = self.u16(0x56), reach = self.s16(0x80), top = self.u16(0x84), bottom = self.u16(0x86),
                 offset_x = mem.s16(0x1F8000C0), offset_y = mem.s16(0x1F8000C2), offset_z = mem.s16(0x1F8000C4);
 
@@ -14,7 +15,7 @@ Call pushed(int dx, int dy, int dz) {
 
 TEST(StageGWallProbe, PushesThePointAheadOutOfWalls) {
     const Values given{{reach, 100}, {top, 30}, {bottom, 10}};
-    play({"stage-g-01", probe, {self}, given},
+    play({"stage-g-01", probe_wall_ahead, {self}, given},
          {
              {"ahead along +x",
               {},

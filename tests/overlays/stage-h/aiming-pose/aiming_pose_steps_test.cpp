@@ -4,14 +4,14 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address level_step = 0x80112CB4, pose_step = 0x80112BE8, code_step = 0x80112B80, spawn_step = 0x80112CE0,
-                  resident_80051B04 = 0x80051B04, spawn = 0x8010DD30, resident_atan2 = 0x80085690,
-                  resident_cos = 0x80083F50, resident_sin = 0x80083E80;
+constexpr Address take_level = 0x80112CB4, choose_pose = 0x80112BE8, send_part_code = 0x80112B80,
+                  spawn_in_pose = 0x80112CE0, resident_80051B04 = 0x80051B04, spawn = 0x8010DD30,
+                  resident_atan2 = 0x80085690, resident_cos = 0x80083F50, resident_sin = 0x80083E80;
 constexpr Place level = self.u8(3), progress_level = mem.u8(0x800BF88C), last_code = mem.s16(0x1F800264),
                 pose = mem.s16(0x1F800268);
 
 TEST(AimingPoseSteps, TheLevelStopsAtNine) {
-    play({"stage-h-01", level_step, {self}}, {
+    play({"stage-h-01", take_level, {self}}, {
                                                  {"8 stays", {progress_level, 8}, {}, {}, only({level, 8}), 1},
                                                  {.name = "9 writes 9, then 0",
                                                   .given = {progress_level, 9},
@@ -34,19 +34,20 @@ TEST(AimingPoseSteps, ThePitchPicksThePose) {
          {std::pair{2943, 0}, {2944, 6}, {3200, 6}, {3201, 4}, {3840, 4}, {3841, 0}, {0x1000 + 3000, 6}}) {
         rows += Rows{{"pitch", {}, {resident_atan2, p}, {etc}, only(), index}};
     }
-    play({"stage-h-01", pose_step, {self}, scene}, rows);
+    play({"stage-h-01", choose_pose, {self}, scene}, rows);
     // cos(-0x400) = 0 and sin(-0x400) = -4096, so the forward distance is -dz; the heading is read for each.
-    play({"stage-h-01", pose_step, {self}, scene}, {{"the arguments",
-                                                     {},
-                                                     {{resident_cos, 100}, {resident_sin, -4096}, {resident_atan2, 0}},
-                                                     {{resident_cos, -0x400, 0x1F800000},
-                                                      {resident_sin, -0x400},
-                                                      {resident_atan2, -40, (100 * 300 - 4096 * 0) >> 12}}}});
+    play({"stage-h-01", choose_pose, {self}, scene},
+         {{"the arguments",
+           {},
+           {{resident_cos, 100}, {resident_sin, -4096}, {resident_atan2, 0}},
+           {{resident_cos, -0x400, 0x1F800000},
+            {resident_sin, -0x400},
+            {resident_atan2, -40, (100 * 300 - 4096 * 0) >> 12}}}});
 }
 
 TEST(AimingPoseSteps, TheProgressCountPicksThePartCode) {
     const Values scene{{self.u32(0xE4), part}, {level, 6}, {last_code, 1}};
-    play({"stage-h-01", code_step, {self, 0}, scene},
+    play({"stage-h-01", send_part_code, {self, 0}, scene},
          {
              {"count 0 rests", {}, {}, {{resident_80051B04, part, 18, 9}}, only({last_code, 9})},
              {"count 1", {a1, 1}, {}, {{resident_80051B04, part, 18, 19}}, only({last_code, 19})},
@@ -63,7 +64,7 @@ TEST(AimingPoseSteps, TheProgressCountPicksThePartCode) {
 }
 
 TEST(AimingPoseSteps, TheSpawnTakesThePoseAndSide) {
-    play({"stage-h-01", spawn_step, {self}, {{level, 4}, {self.u8(0xBE), 1}}},
+    play({"stage-h-01", spawn_in_pose, {self}, {{level, 4}, {self.u8(0xBE), 1}}},
          {
              {"pose 6 on side 1", {pose, 6}, {}, {{spawn, self, 7, 4}}, only()},
              {"a negative pose", {pose, -2}, {}, {{spawn, self, -1, 4}}, only()},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), record_DC = record(1), record_D0 = record(2);
-constexpr Address driver = 0x80118C98, first_sequence = 0x80118934, second_sequence = 0x80118B74;
+constexpr Address drive = 0x80118C98, first_sequence = 0x80118934, second_sequence = 0x80118B74;
 constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, resident_8007778C = 0x8007778C,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8, resident_80042354 = 0x80042354,
@@ -29,7 +29,7 @@ const Values area_12_data{{area, 12},
                           {mem.u32(0x800ECF58 + 28), 0x80210000}};
 
 TEST(AreaCompletionObject, SetUpAndIdle) {
-    play({"stage-h-01", driver, {self}, area_12_data},
+    play({"stage-h-01", drive, {self}, area_12_data},
          {
              {"no model yet",
               {life, 0},
@@ -58,7 +58,7 @@ TEST(AreaCompletionObject, SetUpAndIdle) {
 
 TEST(AreaCompletionObject, SequenceSteps) {
     const Values in_sequence = jump_tables + Values{{life, 2}, {area, 11}, {mem.u32(0x80128D10 + 4), 77}};
-    play({"stage-h-01", driver, {self}, in_sequence},
+    play({"stage-h-01", drive, {self}, in_sequence},
          {
              {"hands on the area's word of table C",
               {step, 0},
@@ -79,7 +79,7 @@ TEST(AreaCompletionObject, SequenceSteps) {
 
 TEST(AreaCompletionObject, RecordsTheArea) {
     play(
-        {"stage-h-01", driver, {self}, jump_tables + Values{{life, 2}, {step, 3}, {sub_step, 9}}},
+        {"stage-h-01", drive, {self}, jump_tables + Values{{life, 2}, {step, 3}, {sub_step, 9}}},
         {
             {"the last of five",
              {{area, 14}, {completed, 0x0F}},
@@ -108,22 +108,22 @@ Row sets_code(const char* name, u8 number, u16 code, u16 bits_after) {
 
 TEST(AreaCompletionObject, WritesTheAreasProgressValues) {
     const Values ending = jump_tables + Values{{life, 2}, {step, 5}, {progress_800BF80F, 2}, {areas, 0x8000}};
-    play({"stage-h-01", driver, {self}, ending}, {
-                                                     sets_code("area 10", 10, 0x0607, 0x8006),
-                                                     sets_code("area 11", 11, 0x080C, 0x8030),
-                                                     sets_code("area 12", 12, 0x0105, 0x8040),
-                                                     sets_code("area 13", 13, 0x0404, 0x8080),
-                                                     sets_code("area 14", 14, 0x000B, 0x8100),
-                                                     {"area 15 has no code of its own",
-                                                      {area, 15},
-                                                      {},
-                                                      {},
-                                                      only({{life, 3},
-                                                            {progress_800BF839, 1},
-                                                            {progress_800BF80F, 0},
-                                                            {scratch_1F800236, 8},
-                                                            {scratch_1F800240, 15}})},
-                                                 });
+    play({"stage-h-01", drive, {self}, ending}, {
+                                                    sets_code("area 10", 10, 0x0607, 0x8006),
+                                                    sets_code("area 11", 11, 0x080C, 0x8030),
+                                                    sets_code("area 12", 12, 0x0105, 0x8040),
+                                                    sets_code("area 13", 13, 0x0404, 0x8080),
+                                                    sets_code("area 14", 14, 0x000B, 0x8100),
+                                                    {"area 15 has no code of its own",
+                                                     {area, 15},
+                                                     {},
+                                                     {},
+                                                     only({{life, 3},
+                                                           {progress_800BF839, 1},
+                                                           {progress_800BF80F, 0},
+                                                           {scratch_1F800236, 8},
+                                                           {scratch_1F800240, 15}})},
+                                                });
 }
 
 /// The resident step answers with the table finished.

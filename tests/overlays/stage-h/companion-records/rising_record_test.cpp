@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1), other = record(2);
-constexpr Address rising = 0x8010E380, resident_80051B70 = 0x80051B70, resident_800782B0 = 0x800782B0,
+constexpr Address rising_record = 0x8010E380, resident_80051B70 = 0x80051B70, resident_800782B0 = 0x800782B0,
                   resident_8007778C = 0x8007778C, resident_8004BD64 = 0x8004BD64, resident_8006E1C0 = 0x8006E1C0,
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), mode = self.u8(5), byte_1 = self.u8(1), speed = self.s16(0x4A),
@@ -21,7 +21,7 @@ const Values scene = {{self.u32(0xC0), linked},
 const Calls aim{{resident_800782B0, self + 0x2C, 7, 9}, {resident_8007778C, self}};
 
 TEST(RisingRecord, SetsUpWithTheAreasWord) {
-    play({"stage-h-01", rising, {self}, scene, {resident_800782B0, 0x100}},
+    play({"stage-h-01", rising_record, {self}, scene, {resident_800782B0, 0x100}},
          {
              {"set up, a quarter turn short",
               {{life, 0}, fill(self + 0x54, 6, 0xEE), {speed, 5}},
@@ -45,7 +45,7 @@ TEST(RisingRecord, SetsUpWithTheAreasWord) {
 }
 
 TEST(RisingRecord, CallsThenRises) {
-    play({"stage-h-01", rising, {self}, scene + Values{life, 1}, {resident_800782B0, 0x800}},
+    play({"stage-h-01", rising_record, {self}, scene + Values{life, 1}, {resident_800782B0, 0x800}},
          {
              {"mode 0 calls resident_8004BD64 with the main actor's words +0xD0 and +0xDC",
               {mode, 0},
@@ -66,18 +66,22 @@ TEST(RisingRecord, CallsThenRises) {
          });
 
     // The rise's block has no room for a wait: byte +0x01 is read before the new height is stored.
-    play({"stage-h-01", rising, {self}, scene + Values{{life, 1}, {mode, 1}, {byte_1, 1}}, {resident_800782B0, 0x800}},
+    play({"stage-h-01",
+          rising_record,
+          {self},
+          scene + Values{{life, 1}, {mode, 1}, {byte_1, 1}},
+          {resident_800782B0, 0x800}},
          {{.name = "byte +0x01 read before the new height is stored",
            .accesses = {etc, store(speed, -512), load(speed), load(fine_y), load(byte_1), store(fine_y, -512 * 256),
                         resident_800517F8, etc}}});
 
     Machine machine("stage-h-01");
     machine.given(scene + Values{{life, 1}, {mode, 1}, {byte_1, 1}});
-    for (int frame = 0; frame < 23; ++frame) machine.call(rising, self);
+    for (int frame = 0; frame < 23; ++frame) machine.call(rising_record, self);
     EXPECT_EQ(machine[speed], -11776);
-    machine.call(rising, self);
+    machine.call(rising_record, self);
     EXPECT_EQ(machine[speed], -12288);
-    machine.call(rising, self);
+    machine.call(rising_record, self);
     EXPECT_EQ(machine[speed], -12288);
 }
 

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address cone_test = 0x80119B64, resident_80077FB0 = 0x80077FB0, resident_80077EBC = 0x80077EBC;
+constexpr Address test_cone = 0x80119B64, resident_80077FB0 = 0x80077FB0, resident_80077EBC = 0x80077EBC;
 constexpr Place byte_1 = self.u8(1), actor_x = self.u16(0x2E), actor_y = self.u16(0x32), actor_z = self.u16(0x36),
                 apex_x = mem.u16(0x1F8000D2), apex_y = mem.u16(0x1F8000D6), apex_z = mem.u16(0x1F8000DA),
                 axis_x = mem.s16(0x1F8000E8), axis_y = mem.s16(0x1F8000EA), axis_z = mem.s16(0x1F8000EC);
@@ -35,11 +35,11 @@ const Rows distances{
     outside("8961 is too far", 8961),  inside("only the low half of the length counts", 0x10000 + 600),
 };
 
-TEST(ConeTest, DistanceBounds) { play({"stage-h-01", cone_test, {self}, far_along}, distances); }
+TEST(ConeTest, DistanceBounds) { play({"stage-h-01", test_cone, {self}, far_along}, distances); }
 
 TEST(ConeTest, DifferencesAreCutToSignedHalves) {
     // 0x10 - 0xFFF0 is 32 as a half; 0x9000 - 0 is -28672.
-    play({"stage-h-01", cone_test, {self}},
+    play({"stage-h-01", test_cone, {self}},
          {{"squares summed",
            {{apex_x, 0xFFF0}, {apex_y, 10}, {actor_x, 0x10}, {actor_y, 7}, {actor_z, 0x9000}},
            {},
@@ -57,7 +57,7 @@ Row angle(const char* name, s16 dx, s16 dy, s16 dz, bool passes) {
 
 TEST(ConeTest, AngleBound) {
     // A dot product of 856 * 4 * 1000 = 3424000 is the least that passes.
-    play({"stage-h-01", cone_test, {self}, {{axis_x, 4000}, {axis_y, 1}, {axis_z, -2}}, {resident_80077FB0, 1000}},
+    play({"stage-h-01", test_cone, {self}, {{axis_x, 4000}, {axis_y, 1}, {axis_z, -2}}, {resident_80077FB0, 1000}},
          {
              angle("straight along the axis", 1000, 0, 0, true),
              angle("at the bound", 855, 4002, 1, true),

@@ -6,7 +6,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address cloud = 0x8011394C, two_words = 0x801149AC, flicker = 0x80113068, grow = 0x8011348C;
+constexpr Address particle_cloud = 0x8011394C, two_word_effect = 0x801149AC, flicker_then_decay = 0x80113068,
+                  grow_then_shrink = 0x8011348C;
 constexpr Address resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), run_gate = self.u8(1);
 
@@ -35,7 +36,7 @@ Place particle(int i, int byte) { return self.u8(0x50 + 4 * i + byte); }
 const Values running_cloud = {{life, 1}, {progress, 1100}, {phase_a, 3}, {phase_b, 5}, {cloud_life, 8}};
 
 TEST(ParticleCloud, SetsUpAndRunsInTheSameCall) {
-    play({"stage-h-01", cloud, {self}, {fill(self + 0x50, 40, 0xEE)}},
+    play({"stage-h-01", particle_cloud, {self}, {fill(self + 0x50, 40, 0xEE)}},
          {
              {"set-up draws byte 0, byte 1, then byte 3",
               {life, 0},
@@ -55,7 +56,7 @@ TEST(ParticleCloud, SetsUpAndRunsInTheSameCall) {
 
 TEST(ParticleCloud, StepsItsCounters) {
     play(
-        {"stage-h-01", cloud, {self}, {running_cloud}},
+        {"stage-h-01", particle_cloud, {self}, {running_cloud}},
         Rows{
             {"after the growth",
              {},
@@ -94,7 +95,7 @@ TEST(ParticleCloud, StepsItsCounters) {
 }
 
 TEST(ParticleCloud, SpendsParticlesOnceTheGrowthIsOver) {
-    play({"stage-h-01", cloud, {self}, {running_cloud}},
+    play({"stage-h-01", particle_cloud, {self}, {running_cloud}},
          {
              {"run out after the growth: spent; a spent or a still particle stays",
               {{particle(0, 3), 62},
@@ -119,14 +120,14 @@ TEST(ParticleCloud, LivesThirtyTwoCalls) {
     const Record cloud_record = machine.record();
     machine.answer(resident_rand, 0);
     for (int call = 1; call <= 31; ++call) {
-        machine.call(cloud, cloud_record);
+        machine.call(particle_cloud, cloud_record);
         ASSERT_EQ(machine[cloud_record.u8(4)], 1) << call;
         if (call == 11) {
             EXPECT_EQ(machine[cloud_record.s16(0x48)], 1122);
         }
     }
     machine.set(cloud_record.u8(1), 0);
-    machine.call(cloud, cloud_record);
+    machine.call(particle_cloud, cloud_record);
     EXPECT_THAT(machine, Holds({{cloud_record.u8(4), 2},
                                 {cloud_record.u8(7), 128},
                                 {cloud_record.s16(0x48), 1962},
@@ -167,7 +168,7 @@ TEST(ParticleCloud, SecondaryEntriesRunOnTheOpenFrame) {
 constexpr Place calls = self.u8(7);
 
 TEST(TwoWordEffect, CountsSixteenCalls) {
-    play({"stage-h-01", two_words, {self}},
+    play({"stage-h-01", two_word_effect, {self}},
          Rows{
              {"set-up keeps both words whole",
               {life, 0},
@@ -196,7 +197,7 @@ const Values factor_table = {
     {mem.u8(factors), {16, 32, 8, 4, 16, 16, 16, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 48}}};
 
 TEST(FlickerEffect, FlickersThenDecays) {
-    play({"stage-h-01", flicker, {self}, {factor_table}},
+    play({"stage-h-01", flicker_then_decay, {self}, {factor_table}},
          Rows{
              {"set-up draws the bases and scales them by row 0",
               {life, 0},
@@ -254,7 +255,7 @@ TEST(FlickerEffect, FlickersThenDecays) {
 }
 
 TEST(FlickerEffect, CopiesItsFactorsOnEveryCall) {
-    play({"stage-h-01", flicker, {self}, {factor_table}},
+    play({"stage-h-01", flicker_then_decay, {self}, {factor_table}},
          {{.name = "even past the last state",
            .given = {life, 4},
            .holds = only({frame(56).u32(16), {0x04082010, 0x10101010, 0, 0, 0, 0x30030201}})}});
@@ -265,7 +266,7 @@ TEST(FlickerEffect, CopiesItsFactorsOnEveryCall) {
 constexpr Place eased = self.u8(5), ramp = self.u8(6);
 
 TEST(GrowShrinkEffect, GrowsThenShrinks) {
-    play({"stage-h-01", grow, {self}},
+    play({"stage-h-01", grow_then_shrink, {self}},
          Rows{
              {"set-up keeps three rates and grows once",
               {{life, 0}, {self.u16(0x48), {0x0100, 0x0001, 0xFFFF}}},
@@ -305,10 +306,10 @@ TEST(GrowShrinkEffect, GrowsTwentyCallsAndShrinksTwentyFour) {
     const Record effect = machine.record();
     machine.answer(resident_rand, 0);
     int grown = 0, shrunk = 0;
-    while (machine[effect.u8(4)] <= 1 && grown < 100) machine.call(grow, effect), ++grown;
+    while (machine[effect.u8(4)] <= 1 && grown < 100) machine.call(grow_then_shrink, effect), ++grown;
     EXPECT_EQ(grown, 20);
     EXPECT_EQ(machine[effect.u8(5)], 65);
-    while (machine[effect.u8(4)] == 2 && shrunk < 100) machine.call(grow, effect), ++shrunk;
+    while (machine[effect.u8(4)] == 2 && shrunk < 100) machine.call(grow_then_shrink, effect), ++shrunk;
     EXPECT_EQ(shrunk, 24);
     EXPECT_EQ(machine[effect.u8(6)], 8);
 }

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), table = record(1);
-constexpr Address drawer = 0x801135EC, resident_80085480 = 0x80085480, resident_80084520 = 0x80084520,
+constexpr Address draw_dot_cloud = 0x801135EC, resident_80085480 = 0x80085480, resident_80084520 = 0x80084520,
                   packets = 0x80100000;
 constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), work = mem.s32(0x1F800080);
 constexpr Address points = 0x80129854, colours = 0x80129954;
@@ -16,7 +16,7 @@ const Values scene_values{{prim, packets}, {ot, table}, {self.u8(5), 2}};
 
 TEST(DotCloud, ComposesTheCloudsMatrixWithTheView) {
     const auto column = [&](s32 x, s32 y, s32 z) { return Call{rotate_column, with({gte::ir1, {x, y, z}})}; };
-    play({"stage-h-01", drawer, {self}, scene_values + Values{{self.s16(0x2C), {7, 8, 9}}}},
+    play({"stage-h-01", draw_dot_cloud, {self}, scene_values + Values{{self.s16(0x2C), {7, 8, 9}}}},
          {
              {.name = "fewer than four quarters: no dots, the matrix still composed",
               .given = {{self.u8(6), 3},
@@ -55,7 +55,7 @@ TEST(DotCloud, DropsPointsThatFailOrHaveNoSlot) {
         if (p.flag) m.set(gte::flag, p.flag);
         ++next;
     });
-    machine.call(drawer, self);
+    machine.call(draw_dot_cloud, self);
     EXPECT_EQ(next, 8u);
     EXPECT_THAT(machine, Issued({etc, {gte::rtps, with({{gte::vxy0, xy(1, 2)}, {gte::vz0, 3}})}, etc}));
     const u32 dot = 0x02000000, second = packets + 12, third = packets + 24, fourth = packets + 36,

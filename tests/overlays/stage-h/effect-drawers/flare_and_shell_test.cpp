@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address resident_800329E0 = 0x800329E0, resident_rand = 0x8009A450, flare = 0x80114288,
+constexpr Address resident_800329E0 = 0x800329E0, resident_rand = 0x8009A450, draw_quad_pair = 0x80114288,
                   resident_800317CC = 0x800317CC, resident_80031780 = 0x80031780, resident_800328BC = 0x800328BC,
                   resident_80027A4C = 0x80027A4C, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
-constexpr Address drawer = 0x801143C4;
+constexpr Address draw_flare_and_shell = 0x801143C4;
 constexpr Place prim = mem.u32(0x800BF544), scale_x = mem.u32(0x1F800084), scale_y = mem.u32(0x1F800088),
                 sprite_parameter = mem.u32(0x1F800090), pass = mem.u16(0x1F80017C);
 
@@ -15,30 +15,42 @@ Answers projected(s32 x, s32 y) { return {{gte::rtps, sets({gte::sxy2, xy(x, y)}
 
 TEST(FlareAndShell, FlaresFollowTheLineThroughTheCentre) {
     const Values flaring{{self.u8(4), 1}, {prim, 0x80100000}};
-    const Answers packets{{flare, {0x80100050, 0x801000A0, 0x801000F0}}, {resident_rand, 0x25}};
-    play({"stage-h-01", drawer, {self}, flaring + Values{{self.s16(0x2C), {10, 20, 30}}}},
+    const Answers packets{{draw_quad_pair, {0x80100050, 0x801000A0, 0x801000F0}}, {resident_rand, 0x25}};
+    play({"stage-h-01", draw_flare_and_shell, {self}, flaring + Values{{self.s16(0x2C), {10, 20, 30}}}},
          {
              {.name = "left of and above the centre: shade 48 plus the random number's low five bits",
               .answers = Answers{projected(100, 80), packets},
               .calls = {{resident_800329E0, 6, with({ra, 0x8011441C})},
                         resident_rand,
-                        {flare, 0x80100000, 152, 115, 12, 12, 53, 6},
-                        {flare, 0x80100050, 122, 95, 32, 32, 53, 6},
-                        {flare, 0x801000A0, 190, 140, 48, 48, 45, 7}},
+                        {draw_quad_pair, 0x80100000, 152, 115, 12, 12, 53, 6},
+                        {draw_quad_pair, 0x80100050, 122, 95, 32, 32, 53, 6},
+                        {draw_quad_pair, 0x801000A0, 190, 140, 48, 48, 45, 7}},
               .holds = only({prim, 0x801000F0}),
               .commands = {{gte::rtps, with({{gte::vxy0, xy(10, 20)}, {gte::vz0, 30}})}}},
              {"right of and below it: the shifts round down",
               {},
               Answers{projected(300, 200), packets},
-              {resident_800329E0, resident_rand, {flare, any, 177, 130}, {flare, any, 247, 170}, {flare, any, 90, 80}}},
+              {resident_800329E0,
+               resident_rand,
+               {draw_quad_pair, any, 177, 130},
+               {draw_quad_pair, any, 247, 170},
+               {draw_quad_pair, any, 90, 80}}},
              {"x 320 is off the screen but counts nothing",
               {},
               Answers{projected(320, 100), packets},
-              {resident_800329E0, resident_rand, {flare, any, any, any, 12, 12, 53}, flare, flare}},
+              {resident_800329E0,
+               resident_rand,
+               {draw_quad_pair, any, any, any, 12, 12, 53},
+               draw_quad_pair,
+               draw_quad_pair}},
              {"x 330 counts 10",
               {},
               Answers{projected(330, 100), packets},
-              {resident_800329E0, resident_rand, {flare, any, any, any, 12, 12, 43}, flare, flare}},
+              {resident_800329E0,
+               resident_rand,
+               {draw_quad_pair, any, any, any, 12, 12, 43},
+               draw_quad_pair,
+               draw_quad_pair}},
              {"30 left and 25 above: nothing, not even the core",
               {self.u32(0x34), 0x80105000},
               Answers{projected(-30, -25), packets},
@@ -48,7 +60,11 @@ TEST(FlareAndShell, FlaresFollowTheLineThroughTheCentre) {
              {"a widened right edge counts nothing before it",
               {margin, 20},
               Answers{projected(339, 100), packets},
-              {resident_800329E0, resident_rand, {flare, any, any, any, 12, 12, 53}, flare, flare}},
+              {resident_800329E0,
+               resident_rand,
+               {draw_quad_pair, any, any, any, 12, 12, 53},
+               draw_quad_pair,
+               draw_quad_pair}},
              {"and beyond it still counts from 320",
               {margin, 20},
               Answers{projected(371, 100), packets},
@@ -65,11 +81,15 @@ TEST(FlareAndShell, FlaresFollowTheLineThroughTheCentre) {
 TEST(FlareAndShell, FlaresTooFaintLeaveTheBufferAsItWas) {
     // 48 outside and a random 0: shades 0, 0 and -8, so the sprite pairs write nothing.
     play({"stage-h-01",
-          drawer,
+          draw_flare_and_shell,
           {self},
           {{self.u8(4), 1}, {prim, 0x80100000}},
-          {{flare, runs}, {resident_rand, 0x20}, projected(-28, -20)}},
-         {{"stored back", {}, {}, {resident_800329E0, resident_rand, flare, flare, flare}, only({prim, 0x80100000})}});
+          {{draw_quad_pair, runs}, {resident_rand, 0x20}, projected(-28, -20)}},
+         {{"stored back",
+           {},
+           {},
+           {resident_800329E0, resident_rand, draw_quad_pair, draw_quad_pair, draw_quad_pair},
+           only({prim, 0x80100000})}});
 }
 
 TEST(FlareAndShell, SpriteScalesByItsFactorsAndItsShellRingsSpaceByTheirSines) {
@@ -97,7 +117,7 @@ TEST(FlareAndShell, SpriteScalesByItsFactorsAndItsShellRingsSpaceByTheirSines) {
                         {resident_rand, 0x1234},
                         {resident_cos, 0}})
         .answer(resident_sin, sine);
-    machine.call(drawer, self);
+    machine.call(draw_flare_and_shell, self);
     EXPECT_THAT(
         machine,
         Called({resident_800329E0,
@@ -127,7 +147,7 @@ TEST(FlareAndShell, SpriteScalesByItsFactorsAndItsShellRingsSpaceByTheirSines) {
 
     // In view: each shell sprite is a quarter of its projected size, dimmed by the first scale factor.
     machine.answer(resident_800317CC, sets({scale_x, 0x800}, 0)).answer(resident_rand, 0xFFFF);
-    machine.call(drawer, self);
+    machine.call(draw_flare_and_shell, self);
     EXPECT_EQ(machine.count(resident_80027A4C), 29);
     EXPECT_THAT(machine, Called({etc,
                                  {resident_80027A4C, 0x801208B4, 0x1234,
@@ -136,7 +156,7 @@ TEST(FlareAndShell, SpriteScalesByItsFactorsAndItsShellRingsSpaceByTheirSines) {
 }
 
 TEST(FlareAndShell, ASkippedProjectionSkipsItsFrameAndShell) {
-    play({"stage-h-01", drawer, {self}, {{self.u32(0x34), 0x80105000}, {self.u8(4), 2}}},
+    play({"stage-h-01", draw_flare_and_shell, {self}, {{self.u32(0x34), 0x80105000}, {self.u8(4), 2}}},
          {
              {"skipped",
               {},
@@ -154,7 +174,10 @@ TEST(FlareAndShell, ASkippedProjectionSkipsItsFrameAndShell) {
 TEST(FlareAndShell, ShellPointTakesItsDimmestCueBeforeItIsProjected) {
     // The parameter base is read with the point, ahead of the point's projection; the sprite's parameter then reads it
     // no more.
-    play({"stage-h-01", drawer, {self}, {{self.u32(0x34), 0x80105000}, {self.u8(4), 2}, {self.s32(0x50), 2}}},
+    play({"stage-h-01",
+          draw_flare_and_shell,
+          {self},
+          {{self.u32(0x34), 0x80105000}, {self.u8(4), 2}, {self.s32(0x50), 2}}},
          {{.name = "the first point",
            .answers = Answers{projected(100, 80), {resident_800317CC, {0, 0, 1}}, {resident_rand, 0}},
            .accesses = {etc, load(self.s16(0x30)), load(self.s32(0x50), 2), resident_800317CC, load(scale_x),

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), target = record(1), current = record(2), main{0x800E7E80};
-constexpr Address controller = 0x8010BE48, step = 0x8010BC78, resident_8006E3F4 = 0x8006E3F4,
+constexpr Address run_follow_controller = 0x8010BE48, ease_beside_target = 0x8010BC78, resident_8006E3F4 = 0x8006E3F4,
                   resident_8006CEC4 = 0x8006CEC4, resident_8006EA00 = 0x8006EA00;
 constexpr Place state = self.u8(3), mark = self.s16(0x26), held = self.s16(0x4A), heading = self.u16(0x56),
                 following = self.u8(0x64), flags = self.u8(0x66), timer = self.u16(0x68), hold = self.u8(0x74),
@@ -19,7 +19,7 @@ const Call aimed{resident_8006CEC4, 0x1F8000D0,
                  points_to({{pointee.s16(2), 700}, {pointee.s16(6), 400}, {pointee.s16(10), 2800}}), 0};
 
 TEST(FollowController, RunsItsStates) {
-    play({"stage-h-01", controller, {self}, pointers + Values{{target_x, 700}, {target_height, 500}}},
+    play({"stage-h-01", run_follow_controller, {self}, pointers + Values{{target_x, 700}, {target_height, 500}}},
          {
              {"the start",
               {state, 0},
@@ -30,7 +30,7 @@ TEST(FollowController, RunsItsStates) {
              {"any mode starts following with one step",
               {{state, 1}, {mode, 9}, {following, 0x01}},
               {},
-              {{step, self, target, 0}, {resident_8006E3F4, self, current + 0x2C}},
+              {{ease_beside_target, self, target, 0}, {resident_8006E3F4, self, current + 0x2C}},
               only({{state, 2}, {following, 0x81}})},
              {"mode 0 ends following",
               {{state, 2}, {following, 0x81}, {heading, 77}},
@@ -40,7 +40,7 @@ TEST(FollowController, RunsItsStates) {
              {"mode 1 steps",
               {{state, 2}, {mode, 1}},
               {},
-              {{step, self, target, 0}, {resident_8006E3F4, self, current + 0x2C}},
+              {{ease_beside_target, self, target, 0}, {resident_8006E3F4, self, current + 0x2C}},
               only()},
              {"mode 2 takes the current actor and aims at the target",
               {{state, 2}, {mode, 2}},
@@ -70,12 +70,12 @@ TEST(FollowController, RunsItsStates) {
 
 TEST(FollowController, ReadsAheadOfTheStoresThatItsBlocksMakeFirst) {
     const Place aim_z = frame(48).u16(26), aim_y = frame(48).u16(22);
-    play({"stage-h-01", controller, {self}, pointers + Values{{target_x, 700}, {target_height, 500}}},
+    play({"stage-h-01", run_follow_controller, {self}, pointers + Values{{target_x, 700}, {target_height, 500}}},
          {
              {.name = "following begins",
               .given = {{state, 1}, {mode, 9}},
-              .accesses = {etc, load(mode), load(following), load(state), store(following), store(state, 2), etc, step,
-                           etc}},
+              .accesses = {etc, load(mode), load(following), load(state), store(following), store(state, 2), etc,
+                           ease_beside_target, etc}},
              {.name = "following ends",
               .given = {{state, 2}, {mode, 0}},
               .accesses = {etc, load(mode), load(following), load(state), store(following), store(state, 3), etc}},
@@ -87,7 +87,7 @@ TEST(FollowController, ReadsAheadOfTheStoresThatItsBlocksMakeFirst) {
 }
 
 TEST(FollowController, HoldsTheHeightOnEveryCall) {
-    play({"stage-h-01", controller, {self}, pointers},
+    play({"stage-h-01", run_follow_controller, {self}, pointers},
          {
              {"at the floor: no hold", {{state, 9}, {point_y, -13158}, {hold, 7}}, {}, {}, only({hold, 0})},
              {"below it: held",
@@ -103,11 +103,15 @@ TEST(FollowController, LeavesTheRegistersOfItsCode) {
     // record in a0. The follow step finds v0 at the scratchpad, both resident calls of modes 2 and up find s0 there,
     // and the aim call finds the aimed height in v0.
     const Values tail{{v0, 2}, {v1, 0x1F8000D0}};
-    play({"stage-h-01", controller, {self}, pointers + Values{{target_x, 700}, {target_height, 500}}},
+    play({"stage-h-01", run_follow_controller, {self}, pointers + Values{{target_x, 700}, {target_height, 500}}},
          {
              {"waiting", {state, 1}, {}, {}, tail + Values{a0, self}},
              {"held", {{state, 9}, {point_y, -13159}}, {}, {}, Values{{v0, -13158}, {v1, 0x1F8000D0}}},
-             {"stepping", {{state, 1}, {mode, 1}}, {}, {{step, with({v0, 0x1F800000})}, resident_8006E3F4}, tail},
+             {"stepping",
+              {{state, 1}, {mode, 1}},
+              {},
+              {{ease_beside_target, with({v0, 0x1F800000})}, resident_8006E3F4},
+              tail},
              {"aiming",
               {{state, 2}, {mode, 3}},
               {},
@@ -126,7 +130,7 @@ TEST(FollowStep, EasesBesideTheTarget) {
         return Row{.name = name, .given = {{point_y, half}, {fine_y, half << 16}}, .holds = holds};
     };
     play(
-        {"stage-h-01", step, {self, target, 0}, scene},
+        {"stage-h-01", ease_beside_target, {self, target, 0}, scene},
         {
             {"at the goal",
              {flags, 0x80},
@@ -158,7 +162,8 @@ TEST(FollowStep, TheStageOCopyTakesTheSidesAsStageHDoes) {
         {"main actor below the target turns on", {main_actor_x, 4999}, {}, {{math::cos, 0}, etc}},
         {"level turns on", {main_actor_x, 5000}, {}, {{math::cos, 0}, etc}},
     };
-    for (const auto& [modules, entry] : {std::pair{"stage-h-01", step}, std::pair{"stage-o-04", Address{0x8010D108}}})
+    for (const auto& [modules, entry] :
+         {std::pair{"stage-h-01", ease_beside_target}, std::pair{"stage-o-04", Address{0x8010D108}}})
         play({modules, entry, {self, target, 0}, {{target_x, 5000}, {main_actor_heading, 0xFF00}}}, sides);
 }
 

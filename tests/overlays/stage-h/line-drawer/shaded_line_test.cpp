@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address draw_line = 0x80112D10, resident_800329E0 = 0x800329E0, resident_80083DE0 = 0x80083DE0;
+constexpr Address draw_shaded_line = 0x80112D10, resident_800329E0 = 0x800329E0, resident_80083DE0 = 0x80083DE0;
 constexpr Record vertex_a = record(0), vertex_b = record(1), packet = record(2), table = record(20);
 constexpr Record line_shade_table{0x8012085C};
 constexpr Place prim_buffer_ptr = mem.u32(0x800BF544), ot_base_ptr = mem.u32(0x800ED8C8), work = mem.s32(0x1F800080),
@@ -26,7 +26,7 @@ Values in_slot(int slot) { return {{table.u32(4 * slot), packet + 80}, {prim_buf
 TEST(ShadedLine, DrawsTwoLinesAfterTheirMode) {
     // Shade index (100 + 50) & 15 = 6: the greys of bytes 6, 10, 14 and 2.
     play({"stage-h-01",
-          draw_line,
+          draw_shaded_line,
           {vertex_a, vertex_b},
           {scene},
           {points(xy(100, 50), xy(111, 61), xy(120, 0x7FFF)), {gte::avsz3, 100}}},
@@ -49,7 +49,7 @@ TEST(ShadedLine, DrawsTwoLinesAfterTheirMode) {
 }
 
 TEST(ShadedLine, SkipsWhatItCannotPlace) {
-    play({"stage-h-01", draw_line, {vertex_a, vertex_b}, {scene}},
+    play({"stage-h-01", draw_shaded_line, {vertex_a, vertex_b}, {scene}},
          {
              {.name = "a projection error",
               .answers = {gte::rtpt, sets({gte::flag, 0x80000000})},

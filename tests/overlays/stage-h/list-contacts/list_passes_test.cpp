@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record actor = record(0), object = record(1), other = record(2), reference = record(3), list = record(9);
-constexpr Address resident_80022F04 = 0x80022F04, resident_80022D08 = 0x80022D08, reaction = 0x80109458,
-                  resident_8002311C = 0x8002311C, swing = 0x80109ED8, reference_contact = 0x80109808,
+constexpr Address resident_80022F04 = 0x80022F04, resident_80022D08 = 0x80022D08, react_to_object_record = 0x80109458,
+                  resident_8002311C = 0x8002311C, meet_swing_point = 0x80109ED8, meet_at_placement = 0x80109808,
                   resident_8001F650 = 0x8001F650;
 constexpr Place cursor = mem.u8(0x1F800182), kind = object.u8(2), heading_byte = actor.u8(0x2B);
 
@@ -15,7 +15,11 @@ TEST(StageHFirstListPass, KindsPickTheirReactions) {
     play({"stage-h-01 stage-h-08", 0x8010AF60, {actor}, listed, {resident_80022F04, 1}},
          {
              {"an empty list", {mem.u8(0x1F800144), 0}, {}, {}, only(), any, {{cursor, 0}}},
-             {"kind 106 goes to its reaction", {kind, 106}, {}, {{reaction, actor, object}}, only({cursor, 0})},
+             {"kind 106 goes to its reaction",
+              {kind, 106},
+              {},
+              {{react_to_object_record, actor, object}},
+              only({cursor, 0})},
              {"kind 211 sets the record's heading byte",
               {{kind, 211}, {actor.u16(0x140), 0x0FFF}},
               {},
@@ -31,11 +35,11 @@ TEST(StageHFirstListPass, KindsPickTheirReactions) {
              {"an inactive object uses up a count",
               {{mem.u8(0x1F800144), 2}, {kind, 106}, {object.u8(0), 0}, {other.u8(0), 1}, {other.u8(2), 106}},
               {},
-              {{reaction, actor, other}}},
+              {{react_to_object_record, actor, other}}},
              {"a reaction that clears the count ends the pass",
               {{mem.u8(0x1F800144), 2}, {kind, 106}, {other.u8(0), 1}, {other.u8(2), 106}},
-              {reaction, sets({cursor, 0})},
-              {{reaction, actor, object}}},
+              {react_to_object_record, sets({cursor, 0})},
+              {{react_to_object_record, actor, object}}},
          });
 }
 
@@ -49,11 +53,15 @@ TEST(StageHSecondListPass, KindsPickTheirContacts) {
          {
              {"an empty list", {mem.u8(0x1F800150), 0}, {}, {}, only(), any, {{cursor, 0}}},
              {"kind 18", {kind, 18}, {}, {{resident_8002311C, actor, object}}, only({cursor, 0})},
-             {"kind 7 meets the swing point", {kind, 7}, {}, {{swing, actor, object, reference}}, only({cursor, 0})},
+             {"kind 7 meets the swing point",
+              {kind, 7},
+              {},
+              {{meet_swing_point, actor, object, reference}},
+              only({cursor, 0})},
              {"kind 23 of sub-kind 2 meets from its reference record",
               {{kind, 23}, {object.u8(0x47), 2}},
               {},
-              {{reference_contact, actor, object, reference}}},
+              {{meet_at_placement, actor, object, reference}}},
              {"other sub-kinds meet the resident contact",
               {kind, 23},
               {},
@@ -75,9 +83,9 @@ TEST(StageHSecondListPass, KindsPickTheirContacts) {
 }
 
 TEST(StageHSwingPointOf, FindsTheReferenceRecordAndAnswersAsTheContact) {
-    play({"stage-h-01 stage-h-06", 0x8010AEC0, {actor, object}, {object.u32(0xC0), reference}, {swing, 3}},
+    play({"stage-h-01 stage-h-06", 0x8010AEC0, {actor, object}, {object.u32(0xC0), reference}, {meet_swing_point, 3}},
          {
-             {"", {}, {}, {{swing, actor, object, reference}}, only(), 3},
+             {"", {}, {}, {{meet_swing_point, actor, object, reference}}, only(), 3},
          });
 }
 

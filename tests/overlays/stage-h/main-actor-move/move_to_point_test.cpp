@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), target = record(1), watched = record(2), main = Record{0x800E7E80};
-constexpr Address move = 0x8011A620, resident_isqrt = 0x80084080, resident_atan2 = 0x80085690,
+constexpr Address move_to_point = 0x8011A620, resident_isqrt = 0x80084080, resident_atan2 = 0x80085690,
                   resident_80041438 = 0x80041438, resident_object_change_state = 0x80054D14,
                   resident_80054DAC = 0x80054DAC, resident_80074590 = 0x80074590;
 constexpr Place remaining = self.s16(0x44), dx = self.s16(0x48), dz = self.s16(0x4C), speed_or_step = self.u16(0x64),
@@ -20,7 +20,7 @@ const Values measured{{main.u8(5), {33, 0}}, {dx, 300}, {dz, 400}, {remaining, 4
 TEST(MainActorMove, FirstCall) {
     const s32 heading = *math::compute(math::atan2, -400, 300) & 0xFFF;
     const Calls measures{{resident_isqrt, 400 * 400 + 300 * 300}};
-    play({"stage-h-01", move, {self}, from_start + Values{main.u8(6), 9}},
+    play({"stage-h-01", move_to_point, {self}, from_start + Values{main.u8(6), 9}},
          {
              {"no turn", {turn_mode, 0}, {}, measures, only(measured + Values{{move_state, 2}}), 0},
              {"turns first",
@@ -63,24 +63,24 @@ TEST(MainActorMove, SlidesToTheEndPoint) {
     // Three calls' worth: the step is 1365, so the remaining part runs 2731, 1366, 1, 0.
     Machine machine("stage-h-01");
     machine.given(from_start + Values{{self.u16(0x74), {130, 200}}, {target.u16(4), {130, 200}}, {turn_mode, 0}});
-    EXPECT_EQ(machine.call(move, self), 0);
+    EXPECT_EQ(machine.call(move_to_point, self), 0);
     EXPECT_THAT(machine, Holds({{speed_or_step, 1365}, {move_state, 2}}));
     for (const s32 left : {2731, 1366, 1}) {
-        EXPECT_EQ(machine.call(move, self), 0);
+        EXPECT_EQ(machine.call(move_to_point, self), 0);
         EXPECT_EQ(machine[remaining], left);
     }
-    EXPECT_EQ(machine.call(move, self), 1);
+    EXPECT_EQ(machine.call(move_to_point, self), 1);
     EXPECT_THAT(machine, Holds({{remaining, 0}, {main_x, 130}, {main_z, 200}}));
     EXPECT_THAT(machine, Called({{resident_object_change_state, main, 0x123, 4}, {resident_80054DAC, main, 2, 4}}));
     // The end goes on answering 1, with its closing call each time.
-    EXPECT_EQ(machine.call(move, self), 1);
+    EXPECT_EQ(machine.call(move_to_point, self), 1);
     EXPECT_THAT(machine, Called({{resident_object_change_state, main, 0x123, 4}, {resident_80054DAC, main, 2, 4}}));
 }
 
 TEST(MainActorMove, Moving) {
     const Values moving{{self.u32(0x6C), target}, {target.u16(4), {1000, 2000}}, {move_state, 2}, {kept_state, 0x0FFF}};
     const Call keeps{resident_object_change_state, main, 0xFFF, 4};
-    play({"stage-h-01", move, {self}, moving},
+    play({"stage-h-01", move_to_point, {self}, moving},
          {
              {"a step",
               {{remaining, 2048}, {speed_or_step, 1024}, {dx, 400}, {dz, -400}},
@@ -126,7 +126,7 @@ TEST(MainActorMove, Events) {
                         {self.u8(0x6A), 0x91},    {self.s8(0x6B), -3}, {main.u32(0x38), watched}};
     const Calls event_calls{resident_object_change_state, {resident_80074590, 0x91, 0, -3}};
     const Calls silent{resident_object_change_state};
-    play({"stage-h-01", move, {self}, moving},
+    play({"stage-h-01", move_to_point, {self}, moving},
          {
              {"no event_flags", {}, {}, silent, {}, 0},
              {"masked, on a free pass", {{event_flags, 7}, {pass_count, 0x0008}}, {}, event_calls, {event_flags, 7}, 0},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), model = record(1), captured = record(2), further = record(3);
-constexpr Address pull = 0x80119058, face = 0x8011919C, capture = 0x801192C8, morph_step = 0x8011866C,
+constexpr Address pull_toward = 0x80119058, face_step = 0x8011919C, capture_step = 0x801192C8, morph_step = 0x8011866C,
                   resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8, resident_80074590 = 0x80074590,
                   resident_800521F4 = 0x800521F4, resident_80075070 = 0x80075070, resident_rand = 0x8009A450;
 constexpr Place step = self.u8(5), sub_state = self.u8(6), morph_state = self.u8(7), contact = self.u8(0x29),
@@ -20,7 +20,7 @@ const Values linked{{self.u32(0xC0), model}, {mem.u32(0x1F80024C), captured}};
 
 TEST(MorphActorPull, HeightThenDistance) {
     const Record target = record(4), moving = record(5);
-    play({"stage-h-01", pull, {target, moving}},
+    play({"stage-h-01", pull_toward, {target, moving}},
          {
              {"height within 48 stays, near in x and z",
               {{target.s16(0x32), 47}, {target.s16(0x2E), 63}},
@@ -62,7 +62,7 @@ const Values bobbed{{y, -8990}, {bob_phase, 0}};
 const Answers bob{math::sin, 160};
 
 TEST(MorphActorFacing, BackToRoamingWhenApart) {
-    play({"stage-h-01", face, {self}, linked + bobbing, bob},
+    play({"stage-h-01", face_step, {self}, linked + bobbing, bob},
          {
              {"apart",
               {{step, 1}, {sub_state, 4}, {morph_frame, 9}, {roam_heading, 0x321}, {heading, 5}},
@@ -83,7 +83,7 @@ TEST(MorphActorFacing, TurnsAndCapturesOnContact) {
                         {morph_step, self}};
     const Values turned = bobbed + Values{{heading, 0x700}, {model_angle, 0x40}};
     const Values captures{{sub_state, 0}, {morph_frame, 0}, {morph_state, 3}, {step, 2}};
-    play({"stage-h-01", face, {self}, linked + bobbing + close, turns},
+    play({"stage-h-01", face_step, {self}, linked + bobbing + close, turns},
          {
              {"no contact", {}, {}, turning + Calls{{math::sin, 4032}}, only(turned)},
              {"contact",
@@ -109,17 +109,17 @@ const Values capture_tables{
 
 TEST(MorphActorCapture, Pull) {
     const Values at{{x, 10}, {y, 20}, {z, 30}};
-    play({"stage-h-01", capture, {self}, capture_tables + at},
+    play({"stage-h-01", capture_step, {self}, capture_tables + at},
          {
              {"not yet",
               {},
-              {pull, 0},
-              {{resident_800521F4, 0, 0, 129, 2}, {morph_step, self}, {pull, self, captured}},
+              {pull_toward, 0},
+              {{resident_800521F4, 0, 0, 129, 2}, {morph_step, self}, {pull_toward, self, captured}},
               only()},
              {"in reach",
               {},
-              {pull, 1},
-              {resident_800521F4, morph_step, pull},
+              {pull_toward, 1},
+              {resident_800521F4, morph_step, pull_toward},
               only({{morph_state, 4}, {sub_state, 1}, {captured.u8(6), 3}, {saved, {10, 20, 30}}, {speed, -12288}})},
              {"sub-state 5 does nothing", {sub_state, 5}, {}, {}, only()},
              {"sub-state 255 does nothing", {sub_state, 255}, {}, {}, only()},
@@ -130,7 +130,7 @@ TEST(MorphActorCapture, Carry) {
     // Heading 0: the move goes along heading + 1024, which is -z at full speed.
     const Values carrying{{sub_state, 1}, {saved, {111, 222, 333}}, {x, 5}, {z, 6}, {captures_left, 3}};
     const Values restored{{x, 111}, {z, 333}, {captures_left, 2}, {morph_state, 6}, {morph_frame, 0}, {sub_state, 2}};
-    play({"stage-h-01", capture, {self}, capture_tables + carrying},
+    play({"stage-h-01", capture_step, {self}, capture_tables + carrying},
          {
              {"backs away",
               {speed, -12288},
@@ -145,7 +145,7 @@ TEST(MorphActorCapture, Carry) {
              {"waits still for the sequence", {speed, 13312}, {morph_step, 0}, {morph_step}, only()},
              {"ends once the sequence has ended", {speed, 13312}, {morph_step, 1}, {morph_step}, only(restored)},
          });
-    play({"stage-h-01", capture, {self}, capture_tables + carrying + Values{{speed, 256}, {heading, 3072}}},
+    play({"stage-h-01", capture_step, {self}, capture_tables + carrying + Values{{speed, 256}, {heading, 3072}}},
          {
              {"along x, in 1/256 of a unit", {}, {}, {morph_step, math::cos, math::sin}, only({{speed, 1536}, {x, 6}})},
              {"the quarter turn is added to the signed heading, uncut",
@@ -159,7 +159,7 @@ TEST(MorphActorCapture, Carry) {
 TEST(MorphActorCapture, Shake) {
     const Values shaking{{sub_state, 2}, {saved, {111, 222, 333}}, {captures_left, 1}};
     play(
-        {"stage-h-01", capture, {self}, capture_tables + shaking},
+        {"stage-h-01", capture_step, {self}, capture_tables + shaking},
         {
             {"jitters low", {}, {{resident_rand, 0x40}, {morph_step, 0}}, {resident_rand, morph_step}, only({y, 190})},
             {"jitters high", {}, {{resident_rand, 0x3F}, {morph_step, 0}}, {resident_rand, morph_step}, only({y, 253})},
@@ -197,7 +197,7 @@ TEST(MorphActorCapture, ReleaseClearsRecordsByArea) {
     const Values released{{sub_state, 4}, {captured.u8(6), 6}, {captured.u8(7), 0}, {timer, 20}};
     const Values releasing = capture_tables + pointers + set + Values{{sub_state, 3}, {captured.u8(7), 9}};
     play(
-        {"stage-h-01", capture, {self}, releasing, {morph_step, 1}},
+        {"stage-h-01", capture_step, {self}, releasing, {morph_step, 1}},
         {
             {"sequence running", {}, {morph_step, 0}, {morph_step}, only()},
             {"area 15 clears at two",
@@ -223,7 +223,7 @@ TEST(MorphActorCapture, ReleaseClearsRecordsByArea) {
 }
 
 TEST(MorphActorCapture, WaitThenRoam) {
-    play({"stage-h-01", capture, {self}, capture_tables + Values{{sub_state, 4}, {step, 2}, {contact, 1}}},
+    play({"stage-h-01", capture_step, {self}, capture_tables + Values{{sub_state, 4}, {step, 2}, {contact, 1}}},
          {
              {"counts", {timer, 2}, {}, {}, only({timer, 1})},
              {"from 0 wraps", {timer, 0}, {}, {}, only({timer, 0xFFFF})},

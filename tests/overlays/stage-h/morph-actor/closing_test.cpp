@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), captured = record(1), place = record(2), follow_up = record(3);
 constexpr Record main_actor{0x800E7E80};
-constexpr Address closing = 0x8011968C, morph_step = 0x8011866C, resident_8004D298 = 0x8004D298,
+constexpr Address closing_step = 0x8011968C, morph_step = 0x8011866C, resident_8004D298 = 0x8004D298,
                   resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590, resident_80040C00 = 0x80040C00,
                   resident_80042728 = 0x80042728, resident_object_change_state = 0x80054D14,
                   resident_80055D5C = 0x80055D5C, resident_80055284 = 0x80055284,
@@ -25,7 +25,7 @@ const Values tables{{mem.u32(0x1F80024C), captured},
                     {area, 12}};
 
 TEST(MorphActorClosing, EffectsAndFade) {
-    play({"stage-h-01", closing, {self}, tables},
+    play({"stage-h-01", closing_step, {self}, tables},
          {
              {"waits for the sequence", {}, {}, {{morph_step, self}}, only()},
              {"the captured actor goes",
@@ -99,7 +99,7 @@ TEST(MorphActorClosing, PlacesTheMainActor) {
     const Calls steps{{resident_object_change_state, main_actor, 196, 0},
                       {resident_80055D5C, main_actor},
                       {resident_80055284, main_actor}};
-    play({"stage-h-01", closing, {self}, tables + placing, {resident_80042728, 1}},
+    play({"stage-h-01", closing_step, {self}, tables + placing, {resident_80042728, 1}},
          {
              {"waits for resident_80042728", {}, {resident_80042728, 0}, {resident_80042728}, only()},
              {"at the area's place",
@@ -151,7 +151,7 @@ TEST(MorphActorClosing, PlacesTheMainActor) {
 
 TEST(MorphActorClosing, Rises) {
     play(
-        {"stage-h-01", closing, {self}, tables + Values{{sub_state, 4}, {fine_y, 0x10000}}},
+        {"stage-h-01", closing_step, {self}, tables + Values{{sub_state, 4}, {fine_y, 0x10000}}},
         {
             {"first frame", {rise_speed, 12288}, {}, {}, only({{rise_speed, 11776}, {fine_y, 0x10000 + (11776 << 8)}})},
             {"speed 0 adds nothing", {rise_speed, 512}, {}, {}, only({rise_speed, 0})},
@@ -168,46 +168,48 @@ TEST(MorphActorClosing, Rises) {
     machine.given(tables + Values{{self.u8(6), 4}, {rise_speed, 12288}});
     for (int frame = 1; machine[sub_state] == 4; frame++) {
         ASSERT_LE(frame, 25);
-        machine.call(closing, self);
+        machine.call(closing_step, self);
         moved = s32(machine[fine_y]) >> 16;
     }
     EXPECT_EQ(moved, 552);
 }
 
 TEST(MorphActorClosing, FollowUpAndEnd) {
-    play(
-        {"stage-h-01", closing, {self}, tables + Values{{self.s16(0x2E), 7}, {self.s16(0x32), 8}, {self.s16(0x36), 9}}},
-        {
-            {"spawn waits", {{sub_state, 6}, {timer, 2}}, {}, {}, only({{timer, 1}, {contacts_off, 1}})},
-            {"no free actor",
-             {{sub_state, 6}, {timer, 1}},
-             {resident_actor_alloc, 0},
-             {{resident_actor_alloc, 0, 3, 5, 3}},
-             only({{timer, 0}, {contacts_off, 1}, {sub_state, 7}})},
-            {"the area completion object",
-             {{sub_state, 6}, {timer, 1}},
-             {resident_actor_alloc, follow_up},
-             {{resident_actor_alloc, 0, 3, 5, 3}},
-             only({{timer, 0},
-                   {contacts_off, 1},
-                   {sub_state, 7},
-                   {follow_up.u32(0x1C), 0x80118C98},
-                   {follow_up.s16(0x2E), 7},
-                   {follow_up.s16(0x32), 8},
-                   {follow_up.s16(0x36), 9}})},
-            {"in area 15 the other object class",
-             {{sub_state, 6}, {timer, 1}, {area, 15}},
-             {resident_actor_alloc, follow_up},
-             {{resident_actor_alloc, 0, 3, 3, 36}},
-             only({{timer, 0}, {contacts_off, 1}, {sub_state, 7}, {follow_up.u32(0x1C), 0x80117FA4}})},
-            {"end", {sub_state, 7}, {}, {}, only({{contacts_off, 1}, {life, 3}})},
-            {"state table runs", {sub_state, 10}, {}, {{resident_80041098, self}}, only()},
-            {"state table ended",
-             {{sub_state, 10}, {self.u8(0x70), 255}},
-             {},
-             {{resident_80041098, self}},
-             only({{timer, 20}, {sub_state, 5}})},
-        });
+    play({"stage-h-01",
+          closing_step,
+          {self},
+          tables + Values{{self.s16(0x2E), 7}, {self.s16(0x32), 8}, {self.s16(0x36), 9}}},
+         {
+             {"spawn waits", {{sub_state, 6}, {timer, 2}}, {}, {}, only({{timer, 1}, {contacts_off, 1}})},
+             {"no free actor",
+              {{sub_state, 6}, {timer, 1}},
+              {resident_actor_alloc, 0},
+              {{resident_actor_alloc, 0, 3, 5, 3}},
+              only({{timer, 0}, {contacts_off, 1}, {sub_state, 7}})},
+             {"the area completion object",
+              {{sub_state, 6}, {timer, 1}},
+              {resident_actor_alloc, follow_up},
+              {{resident_actor_alloc, 0, 3, 5, 3}},
+              only({{timer, 0},
+                    {contacts_off, 1},
+                    {sub_state, 7},
+                    {follow_up.u32(0x1C), 0x80118C98},
+                    {follow_up.s16(0x2E), 7},
+                    {follow_up.s16(0x32), 8},
+                    {follow_up.s16(0x36), 9}})},
+             {"in area 15 the other object class",
+              {{sub_state, 6}, {timer, 1}, {area, 15}},
+              {resident_actor_alloc, follow_up},
+              {{resident_actor_alloc, 0, 3, 3, 36}},
+              only({{timer, 0}, {contacts_off, 1}, {sub_state, 7}, {follow_up.u32(0x1C), 0x80117FA4}})},
+             {"end", {sub_state, 7}, {}, {}, only({{contacts_off, 1}, {life, 3}})},
+             {"state table runs", {sub_state, 10}, {}, {{resident_80041098, self}}, only()},
+             {"state table ended",
+              {{sub_state, 10}, {self.u8(0x70), 255}},
+              {},
+              {{resident_80041098, self}},
+              only({{timer, 20}, {sub_state, 5}})},
+         });
 }
 
 /// Where the copies in stages J, L and V find their own morph step, tables and area completion driver.
@@ -224,7 +226,7 @@ TEST(MorphActorClosing, CopiesUseTheirOwnOverlaysRoutinesAndTables) {
                              Copy{"stage-v-02 stage-v-03", 0x80116404, 0x801153E4, 0x801092A8, 0x80126114, 0x8012612C,
                                   0x80126144, 0x80125F34, 0x80115A10}}) {
         // Each sub-state's block keeps its distance from the entry.
-        const auto moved = [&](Address block) { return copy.entry + (block - closing); };
+        const auto moved = [&](Address block) { return copy.entry + (block - closing_step); };
         const Values steps{{mem.u32(copy.steps),
                             {moved(0x801196E0), moved(0x8011971C), moved(0x80119788), moved(0x80119840),
                              moved(0x80119970), moved(0x80119A0C), moved(0x80119A64)}}};

@@ -4,11 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), model = record(1);
-constexpr Address driver = 0x80119CC0, resident_80051B70 = 0x80051B70, resident_8006CBA8 = 0x8006CBA8,
+constexpr Address behave = 0x80119CC0, resident_80051B70 = 0x80051B70, resident_8006CBA8 = 0x8006CBA8,
                   resident_8006E1E4 = 0x8006E1E4, resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8,
                   resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624, morph_step = 0x8011866C,
-                  face = 0x8011919C, capture = 0x801192C8, closing = 0x8011968C, resident_800782B0 = 0x800782B0,
-                  resident_angle_approach = 0x800776F8;
+                  face_step = 0x8011919C, capture_step = 0x801192C8, closing_step = 0x8011968C,
+                  resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8;
 constexpr Place life = self.u8(4), step = self.u8(5), morph_state = self.u8(7), x = self.s16(0x2E), y = self.s16(0x32),
                 z = self.s16(0x36), heading = self.u16(0x56), bob_phase = self.u16(0x60), roam_heading = self.u16(0x62),
                 sway_angle = self.u16(0x76), base_height = self.s16(0x7C), model_angle = model.u16(8),
@@ -29,7 +29,7 @@ TEST(MorphActorDriver, SetUp) {
                        {self.u16(0x54), 9}, {self.u16(0x58), 9}, {self.u16(0x40), 9}};
     const Values cleared{{sway_angle, 0},     {self.u8(0x29), 0},  {bob_phase, 0},     {self.u16(0x64), 0},
                          {self.u16(0x54), 0}, {self.u16(0x58), 0}, {self.u16(0x40), 0}};
-    play({"stage-h-01", driver, {self}, dirty, {math::sin, 1024}},
+    play({"stage-h-01", behave, {self}, dirty, {math::sin, 1024}},
          {
              {"resident_80051B70 answers 1", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 3}}, only()},
              {"waits short of its height",
@@ -72,7 +72,7 @@ TEST(MorphActorDriver, SetUp) {
 
 TEST(MorphActorDriver, RiseAndSettle) {
     const Values linked{{self.u32(0xC0), model}, {base_height, -9300}, {life, 0}};
-    play({"stage-h-01", driver, {self}, linked}, {
+    play({"stage-h-01", behave, {self}, linked}, {
                                                      {"waits", {step, 1}, {}, {}, only()},
                                                      {"rises",
                                                       {{step, 2}, {y, -9400}},
@@ -119,7 +119,7 @@ TEST(MorphActorDriver, Roaming) {
     const Values swayed{{sway_angle, 8}, {roam_heading, 2}, {z, 5224},
                         {x, 7616},       {model_angle, 58}, {bob_phase, 64},
                         {y, -9000},      {heading, 2},      {copy, {7616, -9000, 5224}}};
-    play({"stage-h-01", driver, {self}, roaming, {math::sin, 0}},
+    play({"stage-h-01", behave, {self}, roaming, {math::sin, 0}},
          {
              {"sways and roams",
               {},
@@ -147,7 +147,7 @@ TEST(MorphActorDriver, Roaming) {
               {math::sin, morph_step, math::sin},
               only(swayed)},
          });
-    play({"stage-h-01", driver, {self}, roaming + Values{{sway_angle, 0}}, {math::sin, 0}},
+    play({"stage-h-01", behave, {self}, roaming + Values{{sway_angle, 0}}, {math::sin, 0}},
          {
              follows("32 above snaps", 32, -8968),
              follows("32 below snaps", -32, -9032),
@@ -167,24 +167,24 @@ TEST(MorphActorDriver, Roaming) {
 TEST(MorphActorDriver, HandsTheFrameToItsSteps) {
     const Values active{{life, 1}, {sway_angle, 16}, {roam_heading, 8}, {x, 1}, {z, 2}};
     const Values copied{{copy, {1, 0, 2}}};
-    play({"stage-h-01", driver, {self}, active},
+    play({"stage-h-01", behave, {self}, active},
          {
              {"facing sways",
               {step, 1},
               {math::sin, 0},
-              {{math::sin, 16}, {face, self}, resident_8007778C},
+              {{math::sin, 16}, {face_step, self}, resident_8007778C},
               only(copied
                    + Values{{sway_angle, 32}, {roam_heading, 16}, {x, 7616}, {z, 5224}, {copy, {7616, 0, 5224}}})},
              {"facing holds still while 0x800BF841 is set",
               {{step, 1}, {mem.u8(0x800BF841), 1}},
               {},
-              {face, resident_8007778C},
+              {face_step, resident_8007778C},
               only(copied)},
-             {"capture", {step, 2}, {}, {{capture, self}, resident_8007778C}, only(copied)},
-             {"closing", {step, 3}, {}, {{closing, self}, resident_8007778C}, only(copied)},
+             {"capture", {step, 2}, {}, {{capture_step, self}, resident_8007778C}, only(copied)},
+             {"closing", {step, 3}, {}, {{closing_step, self}, resident_8007778C}, only(copied)},
              {"nothing in step 4", {step, 4}, {}, {resident_8007778C}, only(copied)},
          });
-    play({"stage-h-01", driver, {self}},
+    play({"stage-h-01", behave, {self}},
          {
              {"handed to resident_8007A624 in main state 2", {life, 2}, {}, {{resident_8007A624, self}}, only()},
              {"handed to resident_8007A624 in main state 3", {life, 3}, {}, {{resident_8007A624, self}}, only()},

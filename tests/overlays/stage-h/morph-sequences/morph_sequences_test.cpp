@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), model = record(1), list = record(2), frame_data = record(3);
-constexpr Address rewrite = 0x80118588, step = 0x8011866C, morph_index_table = 0x801289B8, sequence_table = 0x8010926C;
+constexpr Address rewrite = 0x80118588, morph_step = 0x8011866C, morph_index_table = 0x801289B8,
+                  sequence_table = 0x8010926C;
 constexpr Place state = self.u8(7), counter = self.u16(0x64);
 
 // ---- the rewrite of a triangle list ----
@@ -53,7 +54,7 @@ Row played(const char* name, u8 in_state, u16 frame, Address frames, u16 frame_a
 }
 
 TEST(MorphStep, SequencesCountAndEnd) {
-    play({"stage-h-01", step, {self}, scene},
+    play({"stage-h-01", morph_step, {self}, scene},
          {
              played("first frame", 0, 0, 0x80121BE8, 1, 0),
              played("last but one", 0, 6, 0x80121BE8, 7, 0),
@@ -84,16 +85,17 @@ TEST(MorphStep, SequencesCountAndEnd) {
 }
 
 TEST(MorphStep, StatesThatPlayNothing) {
-    play({"stage-h-01", step, {self}, scene}, {
-                                                  {"state 10", {state, 10}, {}, {}, only(), 0},
-                                                  {"state 255", {{state, 255}, {counter, 3}}, {}, {}, only(), 0},
-                                                  {"the empty sequence", {state, 9}, {}, {}, only(), 0},
-                                                  {.name = "a foreign word leaves to the host",
-                                                   .given = {{state, 4}, {mem.u32(sequence_table + 16), 0x80118000}},
-                                                   .calls = {},
-                                                   .holds = only(),
-                                                   .exit = 0x80118000},
-                                              });
+    play({"stage-h-01", morph_step, {self}, scene},
+         {
+             {"state 10", {state, 10}, {}, {}, only(), 0},
+             {"state 255", {{state, 255}, {counter, 3}}, {}, {}, only(), 0},
+             {"the empty sequence", {state, 9}, {}, {}, only(), 0},
+             {.name = "a foreign word leaves to the host",
+              .given = {{state, 4}, {mem.u32(sequence_table + 16), 0x80118000}},
+              .calls = {},
+              .holds = only(),
+              .exit = 0x80118000},
+         });
 }
 
 TEST(MorphStep, RewritesTheMeshFromTheFrame) {
@@ -106,7 +108,7 @@ TEST(MorphStep, RewritesTheMeshFromTheFrame) {
                            {mem.s16(morph_index_table), {2, 0, 1}}}
                   + vertex(0, 1, 2, 3) + vertex(1, 4, 5, 6) + vertex(2, 7, 8, 9));
     machine.answer(rewrite, runs);
-    EXPECT_EQ(machine.call(step, self), 0);
+    EXPECT_EQ(machine.call(morph_step, self), 0);
     EXPECT_THAT(machine, Holds({{list.u16(16 + 16), {7, 8, 9, 3, 1, 2, 4, 5, 6}}, {counter, 3}}));
 }
 
@@ -120,7 +122,7 @@ TEST(MorphStep, TwinsInOtherOverlays) {
                              Twin{"stage-l-01", 0x801156F4, 0x80109254, 0x80123804},
                              Twin{"stage-l-02", 0x801156F4, 0x80109254, 0x80123804},
                              Twin{"stage-v-01 stage-v-02 stage-v-03", 0x801153E4, 0x80109220, 0x80124548}}) {
-        const Address stepping = twin.step + (stepping_25 - step);
+        const Address stepping = twin.step + (stepping_25 - morph_step);
         play({twin.modules, twin.step, {self}, {{self.u32(0xC0), model}, {model.u32(0x40), list}}},
              {{"stepping",
                {{state, 3},

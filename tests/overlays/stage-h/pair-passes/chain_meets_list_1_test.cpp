@@ -3,7 +3,7 @@
 namespace test::passes {
 namespace {
 
-constexpr Address pass = 0x8010A5F8, swing_contact = 0x80109C64, resident_800216B4 = 0x800216B4,
+constexpr Address pair_chain_with_list_one = 0x8010A5F8, touch_swing_point = 0x80109C64, resident_800216B4 = 0x800216B4,
                   resident_80020F7C = 0x80020F7C, resident_8001E860 = 0x8001E860;
 constexpr Record next_chain = record(6), reference_1 = record(7), reference_2 = record(8), reference_3 = record(9);
 constexpr Place record_158 = mem.u32(0x800E7FD8);
@@ -23,18 +23,18 @@ Values listed_kinds() {
             {third.u32(0xC0), reference_3}};
 }
 
-const Calls one_record{{swing_contact, acting, first, reference_1},
+const Calls one_record{{touch_swing_point, acting, first, reference_1},
                        {resident_800216B4, acting, second, 0},
                        {resident_80020F7C, acting, second, reference_2, 0x1200},
                        {resident_80020F7C, acting, third, reference_3, 0x1200}};
 
 TEST(ChainMeetsList1, EachKindMeetsItsRoutine) {
-    play({"stage-h-01", pass, {}, listed_kinds()},
+    play({"stage-h-01", pair_chain_with_list_one, {}, listed_kinds()},
          {
              {"every chain record meets every kind that it reacts to",
               {},
               {},
-              {one_record[0], one_record[1], one_record[2], one_record[3], swing_contact, resident_800216B4,
+              {one_record[0], one_record[1], one_record[2], one_record[3], touch_swing_point, resident_800216B4,
                resident_80020F7C, resident_80020F7C},
               {left, 0}},
              {"inactive and other records use up their count",
@@ -49,14 +49,14 @@ TEST(ChainMeetsList1, EachKindMeetsItsRoutine) {
               only()},
              {"a touch of the swing point ends the walk for that chain record",
               {},
-              {swing_contact, sets({left, 0}, 0)},
-              {{swing_contact, acting}, {swing_contact, next_chain}}},
+              {touch_swing_point, sets({left, 0}, 0)},
+              {{touch_swing_point, acting}, {touch_swing_point, next_chain}}},
          });
 }
 
 TEST(ChainMeetsList1, SubKind2AndTheMainActors158RecordAreNotMet) {
     const Values lone_met{chain, listed(list_1, {third}), active(third, 23), {third.u32(0xC0), reference_3}};
-    play({"stage-h-01", pass, {}, {lone_met, {acting.u32(0x24), 0}}},
+    play({"stage-h-01", pair_chain_with_list_one, {}, {lone_met, {acting.u32(0x24), 0}}},
          {
              {"sub-kind 2, whatever orders the tests", {third.u8(0x47), 2}, {}, {}},
              {"the record that the main actor's +0x158 names", {record_158, third}, {}, {}},
@@ -73,7 +73,7 @@ TEST(ChainMeetsList1, SubKind2AndTheMainActors158RecordAreNotMet) {
 }
 
 TEST(ChainMeetsList1, EmptyListsEndAtOnce) {
-    play({"stage-h-01", pass, {}, {listed_kinds(), {left, 9}}},
+    play({"stage-h-01", pair_chain_with_list_one, {}, {listed_kinds(), {left, 9}}},
          {
              {"no list entries", {mem.s16(0x1F800150), 0}, {}, {}, only()},
              {"no chain", {mem.u32(0x800F2738), 0}, {}, {}, only()},
@@ -135,7 +135,7 @@ const Rows swing_rows{
 };
 
 TEST(SwingPointContact, MovesTheChainRecordOrMarksTheOther) {
-    play({"stage-h-01", swing_contact, {acting, first, reference}, swing}, swing_rows);
+    play({"stage-h-01", touch_swing_point, {acting, first, reference}, swing}, swing_rows);
 }
 
 TEST(SwingPointContact, StandsInStageDToo) {

@@ -3,9 +3,9 @@
 namespace test::passes {
 namespace {
 
-constexpr Address pair_pass = 0x8010A2D4, relation = 0x80109320, resident_80023870 = 0x80023870,
-                  resident_800240FC = 0x800240FC, resident_800782B0 = 0x800782B0, resident_turn_direction = 0x80077768,
-                  resident_isqrt = 0x80084080;
+constexpr Address pair_list_zero_with_list_one = 0x8010A2D4, relate_records = 0x80109320,
+                  resident_80023870 = 0x80023870, resident_800240FC = 0x800240FC, resident_800782B0 = 0x800782B0,
+                  resident_turn_direction = 0x80077768, resident_isqrt = 0x80084080;
 constexpr Record outer = first, other_outer = second, inner = third, later = record(5), reference = record(6);
 constexpr Place follow_mode = mem.u8(0x1F800246);
 
@@ -19,23 +19,23 @@ TEST(StageHListPairs, EveryEligibleOuterRecordMeetsTheActiveInnerOnes) {
                          + kinds(later, 1, 100) + Values{{inner.u32(0xC0), reference}} + kinds(outer, 4, 106)
                          + kinds(other_outer, 1, 5);
     const Calls both{{resident_80023870, outer, inner, reference},
-                     {relation, outer, later},
+                     {relate_records, outer, later},
                      {resident_80023870, other_outer, inner, reference}};
-    play({"stage-h-01", pair_pass, {}, lists},
+    play({"stage-h-01", pair_list_zero_with_list_one, {}, lists},
          {
              {"both outer records", {}, {}, both, {{outer_left, 0}, {left, 0}}},
              {"an outer record of flags 2 is passed over",
               {other_outer.u8(0), 2},
               {},
-              {{resident_80023870, outer}, {relation, outer}}},
+              {{resident_80023870, outer}, {relate_records, outer}}},
              {"and so is one with bit 3",
               {other_outer.u8(0), 0x19},
               {},
-              {{resident_80023870, outer}, {relation, outer}}},
+              {{resident_80023870, outer}, {relate_records, outer}}},
              {"an inactive inner record uses up its count",
               {inner.u8(0), 0},
               {},
-              {{relation, outer, later}},
+              {{relate_records, outer, later}},
               {{left, 0}}},
              {"inner kinds that nobody handles", {{inner.u8(2), 22}, {later.u8(2), 101}}, {}, {}},
              {"no relation test but for kind 106",
@@ -51,7 +51,7 @@ TEST(StageHListPairs, EveryEligibleOuterRecordMeetsTheActiveInnerOnes) {
 
 TEST(StageHListPairs, TheCountsGateTheWalks) {
     const Values lists = listed(list_0, {outer}) + listed(list_1, {inner}) + kinds(outer, 4, 106) + kinds(inner, 1, 23);
-    play({"stage-h-01", pair_pass, {}, lists},
+    play({"stage-h-01", pair_list_zero_with_list_one, {}, lists},
          {
              // list 1's count is read as a half first: the byte after it counts, but only for that test
              {.name = "no list 1", .given = {mem.u8(0x1F800150), 0}, .calls = {}, .stores = {{outer_left, 1}}},
@@ -68,7 +68,7 @@ TEST(StageHListPairs, AnOuterRecordWithFlags4TakesTheKind24Outcome) {
     // it.
     const Values lists = listed(list_0, {outer}) + listed(list_1, {inner, later, other_outer}) + kinds(outer, 4, 106)
                          + kinds(inner, 1, 24) + kinds(later, 1, 24) + kinds(other_outer, 1, 23);
-    play({"stage-h-01", pair_pass, {}, lists},
+    play({"stage-h-01", pair_list_zero_with_list_one, {}, lists},
          {
              {"resident_800240FC answers 1",
               {},
@@ -145,7 +145,7 @@ const Rows relation_rows{
 };
 
 TEST(StageHRelationTest, FarOffOrFacingAndHitting) {
-    play({"stage-h-01", relation, {outer, inner}, facing_away}, relation_rows);
+    play({"stage-h-01", relate_records, {outer, inner}, facing_away}, relation_rows);
 }
 
 TEST(StageHRelationTest, StagesJLAndOHoldTheSameTest) {

@@ -4,22 +4,23 @@ namespace test::passes {
 namespace {
 
 constexpr Record actor{0x800E7E80}, zero = first, one = second, reference = record(6);
-constexpr Address dispatch = 0x8010A7A8, resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760,
-                  resident_8002311C = 0x8002311C, swing = 0x80109ED8, contact_from_reference = 0x80109808,
-                  resident_8001F650 = 0x8001F650, resident_80022D08 = 0x80022D08, kind_106_reaction = 0x80109458,
-                  chain_zero = 0x8010A47C, chain_lists = 0x8010A5F8, lists_pass = 0x8010A2D4, foreign = 0x80115000;
+constexpr Address dispatch_phase = 0x8010A7A8, resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760,
+                  resident_8002311C = 0x8002311C, meet_swing_point = 0x80109ED8, meet_at_placement = 0x80109808,
+                  resident_8001F650 = 0x8001F650, resident_80022D08 = 0x80022D08, react_to_object_record = 0x80109458,
+                  pair_chain_with_list_zero = 0x8010A47C, pair_chain_with_list_one = 0x8010A5F8,
+                  pair_list_zero_with_list_one = 0x8010A2D4, foreign = 0x80115000;
 constexpr Place phase = actor.u8(0), record_158 = actor.u32(0x158), angle_140 = actor.u16(0x140),
                 heading_byte = actor.u8(0x2B), pending = actor.u16(0x6A), gate = mem.u8(0x1F800137),
                 progress_800BF80D = mem.s8(0x800BF80D), progress_800BF81E = mem.u8(0x800BF81E);
 
 const Values table{{mem.u32(0x80108FA0), {0x8010A800, 0x8010A908, 0x8010AAF4, foreign, 0x8010A800}}};
-const Calls pairs{chain_zero, chain_lists, lists_pass};
+const Calls pairs{pair_chain_with_list_zero, pair_chain_with_list_one, pair_list_zero_with_list_one};
 
 TEST(StageHPhaseDispatcher, ThePhaseChoosesThePasses) {
     const Values lists = table + listed(list_0, {zero}) + listed(list_1, {one}) + active(zero, 106) + active(one, 18);
     const Calls list_one{{resident_8002311C, actor, one}},
-        full = Calls{{resident_80022760, actor}, {kind_106_reaction, actor, zero}} + list_one;
-    play({"stage-h-01", dispatch, {}, lists},
+        full = Calls{{resident_80022760, actor}, {react_to_object_record, actor, zero}} + list_one;
+    play({"stage-h-01", dispatch_phase, {}, lists},
          {
              {"list 1 alone", {phase, 0}, {}, Calls{{resident_8002288C, actor}} + list_one + pairs},
              {"both lists", {phase, 1}, {}, Calls{{resident_8002288C, actor}} + full + pairs},
@@ -41,13 +42,13 @@ TEST(StageHPhaseDispatcher, TheMainActorMeetsListOneByKind) {
                                   {sub_kind_3.u32(0xC0), reference},
                                   {sub_kind_3.u8(0x47), 3}};
     const Calls met{{resident_8002311C, actor, one},
-                    {swing, actor, seventh, reference},
-                    {contact_from_reference, actor, sub_kind_2, reference},
+                    {meet_swing_point, actor, seventh, reference},
+                    {meet_at_placement, actor, sub_kind_2, reference},
                     {resident_8001F650, actor, sub_kind_3, reference}};
     // The list-1 pass stands twice: alone, and after list 0 in the full pass.
     for (int case_phase : {0, 1}) {
         const Calls before = case_phase == 0 ? Calls{resident_8002288C} : Calls{resident_8002288C, resident_80022760};
-        play({"stage-h-01", dispatch, {}, lists + Values{{phase, case_phase}}},
+        play({"stage-h-01", dispatch_phase, {}, lists + Values{{phase, case_phase}}},
              {
                  {"each kind", {}, {}, before + met + pairs, {{left, 0}}},
                  {"while +0x158 holds no record", {record_158, 1}, {}, before + met + pairs},
@@ -55,8 +56,8 @@ TEST(StageHPhaseDispatcher, TheMainActorMeetsListOneByKind) {
                  {"nor with all bits", {record_158, 0xFFFFFFFF}, {}, before + pairs},
                  {"a handler that ends the walk",
                   {},
-                  {swing, [](Machine& m) { m.set(left, 0); }},
-                  before + Calls{resident_8002311C, swing} + pairs},
+                  {meet_swing_point, [](Machine& m) { m.set(left, 0); }},
+                  before + Calls{resident_8002311C, meet_swing_point} + pairs},
                  {"a count of 0", {mem.u8(list_1.count), 0}, {}, before + pairs, {{left, 0}}},
              });
     }
@@ -66,42 +67,44 @@ TEST(StageHPhaseDispatcher, ListZerosRecordsMeetTheMainActorByKind) {
     const Values lists = table + listed(list_0, {zero, one, third}) + active(zero, 211) + active(one, 106)
                          + active(third, 107) + Values{{phase, 1}, {angle_140, 0x0FFF}};
     const Calls before{resident_8002288C, resident_80022760};
-    play(
-        {"stage-h-01", dispatch, {}, lists},
-        {
-            {"the contact test answers 0",
-             {},
-             {},
-             before + Calls{{resident_80022F04, actor, zero}, {kind_106_reaction, actor, one}} + pairs,
-             {{heading_byte, 0}}},
-            {"the contact test answers 1",
-             {},
-             {resident_80022F04, 1},
-             before + Calls{{resident_80022F04, actor, zero}, {resident_80022D08, actor, zero, 1, 0}, kind_106_reaction}
-                 + pairs,
-             {{heading_byte, 0xFF}}},
-            {"bit 0 of the record's +0x46 adds half a turn",
-             {zero.u8(0x46), 1},
-             {resident_80022F04, 1},
-             {etc},
-             {{heading_byte, 0x7F}}},
-            {"half a turn on from 0x800",
-             {{zero.u8(0x46), 3}, {angle_140, 0x0800}},
-             {resident_80022F04, 1},
-             {etc},
-             {{heading_byte, 0}}},
-            {"inactive records use up their counts",
-             {{zero.u8(0), 0}, {one.u8(0), 2}},
-             {},
-             before + pairs,
-             {{left, 0}}},
-        });
+    play({"stage-h-01", dispatch_phase, {}, lists},
+         {
+             {"the contact test answers 0",
+              {},
+              {},
+              before + Calls{{resident_80022F04, actor, zero}, {react_to_object_record, actor, one}} + pairs,
+              {{heading_byte, 0}}},
+             {"the contact test answers 1",
+              {},
+              {resident_80022F04, 1},
+              before
+                  + Calls{{resident_80022F04, actor, zero},
+                          {resident_80022D08, actor, zero, 1, 0},
+                          react_to_object_record}
+                  + pairs,
+              {{heading_byte, 0xFF}}},
+             {"bit 0 of the record's +0x46 adds half a turn",
+              {zero.u8(0x46), 1},
+              {resident_80022F04, 1},
+              {etc},
+              {{heading_byte, 0x7F}}},
+             {"half a turn on from 0x800",
+              {{zero.u8(0x46), 3}, {angle_140, 0x0800}},
+              {resident_80022F04, 1},
+              {etc},
+              {{heading_byte, 0}}},
+             {"inactive records use up their counts",
+              {{zero.u8(0), 0}, {one.u8(0), 2}},
+              {},
+              before + pairs,
+              {{left, 0}}},
+         });
 }
 
 TEST(StageHPhaseDispatcher, APendingCodeIsConsumedAndCode700SetsPhase3) {
     const Values phase_3{{phase, 3}, {actor.u8(4), {2, 5, 0, 0}}};
     const Values quiet = table + Values{{phase, 2}, {actor.u8(4), {7, 7, 7, 7}}, {progress_800BF81E, 1}};
-    play({"stage-h-01", dispatch, {}, quiet},
+    play({"stage-h-01", dispatch_phase, {}, quiet},
          {
              {.name = "code 0x700",
               .given = {pending, 0x8700},
@@ -128,8 +131,9 @@ TEST(StageHPhaseDispatcher, TheCaseEntriesRunTheirCase) {
            .exit = 0x80109000,
            .start = 0x8010A800},
           {.name = "the full pass",
-           .calls = Calls{{resident_80022760, actor}, {kind_106_reaction, actor, zero}, {resident_8002311C, actor, one}}
-                    + pairs,
+           .calls =
+               Calls{{resident_80022760, actor}, {react_to_object_record, actor, zero}, {resident_8002311C, actor, one}}
+               + pairs,
            .exit = 0x80109000},
           {.name = "the pair passes", .calls = pairs, .exit = 0x80109000, .start = 0x8010AAF4}});
 }

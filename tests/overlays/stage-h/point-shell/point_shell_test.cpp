@@ -3,12 +3,12 @@
 namespace test {
 namespace {
 
-constexpr Address shell = 0x80113330, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
+constexpr Address fill_point_shell = 0x80113330, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
 constexpr Address points = 0x80129854, colours = 0x80129954;
 
 // With sin answering one half and cos minus one, a point of radius r lies at (-r/2 rounded down, r/2, r).
 TEST(PointShell, DrawsRadiusAndGreyFromAFixedSeed) {
-    play({"stage-h-01", shell, {}, {fill(points, 256, 0xEE)}, {{resident_sin, 2048}, {resident_cos, -4096}}},
+    play({"stage-h-01", fill_point_shell, {}, {fill(points, 256, 0xEE)}, {{resident_sin, 2048}, {resident_cos, -4096}}},
          {
              {"first three points",
               {},
@@ -28,7 +28,7 @@ TEST(PointShell, DrawsRadiusAndGreyFromAFixedSeed) {
 TEST(PointShell, WritesOnlyItsTablesAndTheSameOnEveryCall) {
     Machine machine("stage-h-01");
     machine.given({fill(points, 640, 0xEE)});
-    machine.call(shell);
+    machine.call(fill_point_shell);
     EXPECT_EQ(machine.count(resident_sin), 64);
     EXPECT_EQ(machine.count(resident_cos), 64);
     std::vector<u32> first;
@@ -42,7 +42,7 @@ TEST(PointShell, WritesOnlyItsTablesAndTheSameOnEveryCall) {
         for (u32 half = 0; half < 3; ++half) EXPECT_LE(std::abs(machine[mem.s16(points + 8 * i + 2 * half)]), 319) << i;
     }
     EXPECT_EQ(machine[mem.u32(colours + 128)], 0xEEEEEEEE);  // the table ends at 32 words
-    machine.call(shell);
+    machine.call(fill_point_shell);
     for (u32 i = 0; i < first.size(); ++i) EXPECT_EQ(machine[mem.u32(points + 4 * i)], first[i]) << i;
 }
 

@@ -5,7 +5,7 @@ namespace {
 
 using namespace face_lists;
 
-constexpr Address triangles = 0x801157CC, quads = 0x80115A70, mesh_block = 0x80115DA4;
+constexpr Address draw_triangles = 0x801157CC, draw_quads = 0x80115A70, draw_mesh_block = 0x80115DA4;
 
 TEST(MeshFaces, DrawsTriangles) {
     const Rows rows = {
@@ -19,7 +19,7 @@ TEST(MeshFaces, DrawsTriangles) {
         {"nearest by any other mode", depths(0xFF, {0, 100, 900, 400}), {}, {}, in_slot(25)},
         {"the farthest corner's depth is compressed", depths(1, {0, 16380, 16, 16}), {}, {}, in_slot(2047)},
     };
-    for (const auto& [module, drawer] : {std::pair{"stage-h-01", triangles},
+    for (const auto& [module, drawer] : {std::pair{"stage-h-01", draw_triangles},
                                          {"stage-t-01 stage-t-02", 0x8010BB40},
                                          {"stage-u", 0x8010B6BC},
                                          {"stage-v-01", 0x80113EB4}})
@@ -49,7 +49,7 @@ TEST(MeshFaces, DrawsQuads) {
          {},
          {dropped, {depth_word, 25}, {frame(16).u32(0), {900, 200, 100, 300}}}},
     };
-    for (const auto& [module, drawer] : {std::pair{"stage-h-01", quads},
+    for (const auto& [module, drawer] : {std::pair{"stage-h-01", draw_quads},
                                          {"stage-t-01 stage-t-02", 0x8010BDE4},
                                          {"stage-u", 0x8010B960},
                                          {"stage-v-01", 0x80114158}})
@@ -62,7 +62,7 @@ TEST(MeshFaces, DrawsQuads) {
 // Stage R's copy of the drawers says so.
 TEST(MeshFaces, ASearchResumedInsideFindsItsDepthsInTheirRegisters) {
     const Values held = {{t0, face}, {t1, packet}, {a1, table}, {a2, 0}};
-    play({"stage-h-04", triangles, {}, {scene, triangle_face, held}},
+    play({"stage-h-04", draw_triangles, {}, {scene, triangle_face, held}},
          {{.name = "farthest, the first against the third",
            .given = {{a3, 900}, {a0, 400}, {v1, 1200}, {v0, 0}},
            .holds = in_slot(1200 / 4),
@@ -73,7 +73,7 @@ TEST(MeshFaces, ASearchResumedInsideFindsItsDepthsInTheirRegisters) {
            .holds = in_slot(200 / 4),
            .result = face + 36,
            .start = 0x801159B0}});
-    play({"stage-h-04", quads, {}, {scene, quad_face, held}},
+    play({"stage-h-04", draw_quads, {}, {scene, quad_face, held}},
          {{.name = "farthest, the first of the front pair wins",
            .given = {{v1, 1000}, {a3, 800}, {a0, 0x0C000000}, {stack.u32(8), 200}, {stack.u32(12), 300}},
            .holds = {dropped, {depth_word, 1000 / 4}},
@@ -84,18 +84,18 @@ TEST(MeshFaces, ASearchResumedInsideFindsItsDepthsInTheirRegisters) {
 TEST(MeshFaces, DrawsABlocksTwoLists) {
     constexpr Record block = record(2);
     play({"stage-h-01",
-          mesh_block,
+          draw_mesh_block,
           {block, table},
           {{block.u16(0), 3}, {block.u16(2), 2}},
-          {{triangles, block + 100}, {quads, block + 188}}},
+          {{draw_triangles, block + 100}, {draw_quads, block + 188}}},
          {
              {.name = "both lists",
               // the counts word stays in s0 and the table in s1 across the calls
-              .calls = {{triangles, block + 16, table, 3, with({{ra, 0x80115DC8}, {s0, 0x00020003}, {s1, table}})},
-                        {quads, block + 100, table, 2, with({{ra, 0x80115DD8}, {s0, 0x00020003}, {s1, table}})}},
+              .calls = {{draw_triangles, block + 16, table, 3, with({{ra, 0x80115DC8}, {s0, 0x00020003}, {s1, table}})},
+                        {draw_quads, block + 100, table, 2, with({{ra, 0x80115DD8}, {s0, 0x00020003}, {s1, table}})}},
               .result = block + 188},
          });
-    play({"stage-h-01", mesh_block, {block, table}, {}, {{all_others, runs}}},
+    play({"stage-h-01", draw_mesh_block, {block, table}, {}, {{all_others, runs}}},
          {{.name = "empty block", .holds = only(), .result = block + 16}});
 }
 

@@ -3,8 +3,8 @@
 namespace test::passes {
 namespace {
 
-constexpr Address probe_test = 0x80109AEC, walk = 0x8010AB94, kind_7_step = 0x8010AD58, kind_23_step = 0x8010ADA8,
-                  resident_80024BD8 = 0x80024BD8;
+constexpr Address reach_swing_point = 0x80109AEC, probe_pass = 0x8010AB94, probe_pass_kind_7_step = 0x8010AD58,
+                  probe_pass_kind_23_step = 0x8010ADA8, resident_80024BD8 = 0x80024BD8;
 constexpr Record reference = record(5), second_reference = record(6);
 constexpr Place probe_reach = mem.s32(0x1F800088), found = mem.u32(0x1F800080), reached_reference = mem.u32(0x1F800084);
 constexpr Place contact_code = acting.u8(0x164), half_156 = acting.u16(0x156);
@@ -52,7 +52,7 @@ const Rows swing_rows{
 };
 
 TEST(ProbeContactTest, StoresTheReferenceOnAHit) {
-    play({"stage-h-01", probe_test, {acting, first, reference}, swing}, swing_rows);
+    play({"stage-h-01", reach_swing_point, {acting, first, reference}, swing}, swing_rows);
 }
 
 TEST(ProbeContactTest, StandsInStageDToo) {
@@ -76,15 +76,20 @@ TEST(ProbePass, TheFirstHitEndsTheWalk) {
                       {first.u32(0xC0), reference},
                       {found, 0x80001234},
                       kind_23_reaches};
-    play({"stage-h-01", walk, {acting}, list},
+    play({"stage-h-01", probe_pass, {acting}, list},
          {
              {"nothing reached leaves the last find",
               {},
               {},
-              {{probe_test, acting, second, second_reference}, {resident_80024BD8, acting, first, reference}},
+              {{reach_swing_point, acting, second, second_reference}, {resident_80024BD8, acting, first, reference}},
               only({left, 0}),
               0x80001234},
-             {"a kind-23 hit", {}, {resident_80024BD8, 1}, {probe_test, resident_80024BD8}, only(kind_23_hit), first},
+             {"a kind-23 hit",
+              {},
+              {resident_80024BD8, 1},
+              {reach_swing_point, resident_80024BD8},
+              only(kind_23_hit),
+              first},
              {"reaches of 0",
               {{first.s16(0x80), 0}, {acting.s16(0x80), 0}},
               {resident_80024BD8, 1},
@@ -92,8 +97,8 @@ TEST(ProbePass, TheFirstHitEndsTheWalk) {
               {acting.u16(0x152), 0xFFF4}},
              {"a swing point ends the walk",
               {},
-              {probe_test, 1},
-              {probe_test},
+              {reach_swing_point, 1},
+              {reach_swing_point},
               only({{contact_code, 3}, {found, second}, {left, 0}}),
               second},
              {"inactive records use up their count",
@@ -108,15 +113,15 @@ TEST(ProbePass, TheFirstHitEndsTheWalk) {
 
 TEST(ProbePass, StepsOnTheirOwn) {
     const Values swinging{{first.u32(0xC0), reference}, {left, 5}};
-    play({"stage-h-01", kind_7_step, {acting, first}, swinging},
+    play({"stage-h-01", probe_pass_kind_7_step, {acting, first}, swinging},
          {
              {"a swing point",
               {},
-              {probe_test, 1},
-              {{probe_test, acting, first, reference}},
+              {reach_swing_point, 1},
+              {{reach_swing_point, acting, first, reference}},
               only({{contact_code, 3}, {found, first}, {left, 0}}),
               poisoned},
-             {"a miss", {}, {}, {probe_test}, only(), 3},
+             {"a miss", {}, {}, {reach_swing_point}, only(), 3},
          });
 }
 
@@ -133,7 +138,10 @@ const Rows kind_23_rows{
 };
 
 TEST(ProbePass, Kind23StepOnItsOwn) {
-    play({"stage-h-01", kind_23_step, {acting, first}, {{first.u32(0xC0), reference}, {left, 5}, kind_23_reaches}},
+    play({"stage-h-01",
+          probe_pass_kind_23_step,
+          {acting, first},
+          {{first.u32(0xC0), reference}, {left, 5}, kind_23_reaches}},
          kind_23_rows);
 }
 

@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), current = record(1), anchor = record(2);
-constexpr Address set_up = 0x8010D394, resident_8007778C = 0x8007778C, state_routine = 0x8010C448,
-                  resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624, launch = 0x8010C198,
-                  stop_step = 0x8010C2F4, arrived = 0x8010C0A8, resident_800844C0 = 0x800844C0,
+constexpr Address set_up_flying_object = 0x8010D394, resident_8007778C = 0x8007778C, run_state = 0x8010C448,
+                  resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624, launch_returning_object = 0x8010C198,
+                  take_stop_step = 0x8010C2F4, is_back_at_current_actor = 0x8010C0A8, resident_800844C0 = 0x800844C0,
                   resident_80074590 = 0x80074590, resident_80069948 = 0x80069948, resident_8004766C = 0x8004766C,
                   resident_80049760 = 0x80049760, resident_800495DC = 0x800495DC, resident_80031470 = 0x80031470,
                   resident_800782B0 = 0x800782B0;
@@ -15,7 +15,7 @@ constexpr Place flags = self.u8(0), variant = self.u8(3), life = self.u8(4), bod
                 pitch = self.u16(0x6A), homing = self.u16(0x72), end_flag = mem.u16(0x1F800266);
 
 TEST(ReturningObject, DriverRunsTheLifecycle) {
-    const Calls run{{resident_8007778C, self}, {state_routine, self}};
+    const Calls run{{resident_8007778C, self}, {run_state, self}};
     play({"stage-h-01", 0x8010D738, {self}},
          {
              {.name = "set-up, then the first run in the same call",
@@ -26,7 +26,7 @@ TEST(ReturningObject, DriverRunsTheLifecycle) {
                         {mem.u8(0x8011A9E6), 9},
                         {body, 7},
                         {step, 5}},
-              .calls = {{set_up, self}, run, {resident_80051844, self}},
+              .calls = {{set_up_flying_object, self}, run, {resident_80051844, self}},
               .holds = only({{mode, 0},
                              {self.u16(0x68), 0x345},
                              {pitch, 0},
@@ -51,7 +51,7 @@ TEST(ReturningObject, DriverRunsTheLifecycle) {
 }
 
 TEST(ReturningObject, StopStepsBrakePauseAndSlow) {
-    play({"stage-h-01", stop_step, {self}, {{body, 4}, {self.u16(0x76), 10}}},
+    play({"stage-h-01", take_stop_step, {self}, {{body, 4}, {self.u16(0x76), 10}}},
          {
              {.name = "sub-state 0 runs on through sub-state 1 in one call",
               .given = {step, 0},
@@ -117,9 +117,13 @@ TEST(ReturningObject, HoldAndReleasePlaceItAtTheAnchor) {
     const Values placed{
         {self.u16(0x2E), 1005}, {self.u16(0x2C), 0xABCD}, {self.u16(0x32), 1993}, {self.u16(0x36), 3009}};
     const Calls check_contact{{resident_8004766C, self, 9}, {resident_80049760, self}};
-    play({"stage-h-01", state_routine, {self}, launched, turned},
+    play({"stage-h-01", run_state, {self}, launched, turned},
          {
-             {"launch: the launch routine, then the next body", {body, 0}, {}, {{launch, self}}, only({body, 1})},
+             {"launch: the launch routine, then the next body",
+              {body, 0},
+              {},
+              {{launch_returning_object, self}},
+              only({body, 1})},
              {"hold, first variant: 180 along the anchor's y",
               {body, 1},
               {},
@@ -176,21 +180,21 @@ TEST(ReturningObject, StateTableJumpsThroughTheHost) {
                    {actor.u16(4), 0x0501},
                    {mem.u32(0x80108FDC), {0x8010C6A0, 0x80012340}},
                    {object.u8(7), 4}});
-    machine.call(state_routine, object);  // the stop body, a word of the body itself
+    machine.call(run_state, object);  // the stop body, a word of the body itself
     EXPECT_EQ(machine.jumps(), std::vector<Address>{0x8010C6A0});
     machine.given({object.u8(6), 1});
-    machine.call(state_routine, object);  // a word that no body holds
+    machine.call(run_state, object);  // a word that no body holds
     EXPECT_EQ(machine.exit(), 0x80012340u);
 }
 
 TEST(ReturningObject, AnchorCheckEndsItAtOnce) {
     play(
-        {"stage-h-01", state_routine, {self}, launched + Values{{current.u16(4), 0x0502}}},
+        {"stage-h-01", run_state, {self}, launched + Values{{current.u16(4), 0x0502}}},
         {
             {"before the first body has run",
              {body, 0},
              {},
-             {{launch, self}},
+             {{launch_returning_object, self}},
              only({{body, 1}, {flags, 2}, {life, 3}})},
             {"in flight: no flight step", {{body, 6}, {speed, 100}}, {}, {}, only({{flags, 2}, {life, 3}})},
             {"the other byte counts too", {{body, 6}, {current.u16(4), 0x0101}}, {}, {}, only({{flags, 2}, {life, 3}})},
@@ -205,7 +209,7 @@ TEST(ReturningObject, FreeFlightFollowsPitchAndFactors) {
                                    {self.s16(0x4C), -2},
                                    {self.u32(0x30), 0x10000},
                                    {self.u32(0x34), 0x20000}};
-    play({"stage-h-01", state_routine, {self}, flying, {{math::sin, 2048}, {math::cos, -1024}}},
+    play({"stage-h-01", run_state, {self}, flying, {{math::sin, 2048}, {math::cos, -1024}}},
          {
              {.name = "body 9 runs none and flies",
               .given = {pitch, 0x123},
@@ -232,7 +236,7 @@ TEST(ReturningObject, FreeFlightFollowsPitchAndFactors) {
 }
 
 TEST(ReturningObject, TurnLowersThePitchAndBuildsSpeed) {
-    play({"stage-h-01", state_routine, {self}, launched + Values{{body, 4}, {pitch, 2000}, {countdown, 7}}},
+    play({"stage-h-01", run_state, {self}, launched + Values{{body, 4}, {pitch, 2000}, {countdown, 7}}},
          {
              {"speed 20 reaches 60: one step",
               {speed, 20},
@@ -258,9 +262,9 @@ TEST(ReturningObject, HomingSteersBackToTheAnchor) {
                         {math::cos, -0x100},
                         {math::sin, -0x100},
                         {math::atan2, 150, (60 * 2048 + 240 * 1024) >> 12},
-                        {arrived, self}};
+                        {is_back_at_current_actor, self}};
     play(
-        {"stage-h-01", state_routine, {self}, homing_in, aimed},
+        {"stage-h-01", run_state, {self}, homing_in, aimed},
         {
             {"speed 370 reaches 420 and stays",
              {speed, 370},
@@ -289,7 +293,7 @@ TEST(ReturningObject, HomingSteersBackToTheAnchor) {
               etc}},
             {.name = "arrival: let go and done, with no check and no flight",
              .given = {{speed, 10}, {current.u16(4), 0}},
-             .answers = {{arrived, 1}},
+             .answers = {{is_back_at_current_actor, 1}},
              .calls = steered,
              .holds = only({{homing, 1}, {self.u16(0x74), 0x456}, {pitch, 0x321}, {speed, 60}, {flags, 2}, {life, 1}})},
         });
@@ -297,15 +301,16 @@ TEST(ReturningObject, HomingSteersBackToTheAnchor) {
 
 TEST(ReturningObject, ArrivalReadsTheLifecycleBeforeItLetsGo) {
     const Values homing_in = launched + Values{{body, 5}, {speed, 10}, {life, 1}};
-    play({"stage-h-01", state_routine, {self}, homing_in, {{arrived, 1}}},
-         {{.name = "arrival", .accesses = {etc, arrived, load(life), store(flags, 2), store(life, 2), etc}}});
+    play({"stage-h-01", run_state, {self}, homing_in, {{is_back_at_current_actor, 1}}},
+         {{.name = "arrival",
+           .accesses = {etc, is_back_at_current_actor, load(life), store(flags, 2), store(life, 2), etc}}});
 }
 
 TEST(ReturningObject, HomeFlightTakesTheSizeOfTheClimb) {
     const Values homing_back =
         launched + Values{{body, 6},   {homing, 1},         {self.u16(0x74), 0x200}, {pitch, 0x80},
                           {speed, 32}, {self.u32(0x30), 0}, {self.u32(0x34), 0}};
-    play({"stage-h-01", state_routine, {self}, homing_back, {{math::sin, {100, -1024}}, {math::cos, {-512, 2048}}}},
+    play({"stage-h-01", run_state, {self}, homing_back, {{math::sin, {100, -1024}}, {math::cos, {-512, 2048}}}},
          {
              {"a falling climb turns positive; nothing is met",
               {},

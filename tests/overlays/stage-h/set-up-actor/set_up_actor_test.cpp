@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), child = record(1), table = record(2), step_list = record(3);
-constexpr Address spawn = 0x8010DDE4, palettes = 0x8010DF5C, resident_actor_alloc = 0x80072DDC,
+constexpr Address spawn_table = 0x8010DDE4, animate_palettes = 0x8010DF5C, resident_actor_alloc = 0x80072DDC,
                   resident_80081218 = 0x80081218;
 constexpr Place life = self.u8(4), count = self.s16(8), copied_position = mem.s16(0x800BF810);
 
@@ -15,13 +15,17 @@ TEST(SetUpActor, SetsUpThenSpawnsOnANonzeroAnswer) {
              {"sets up",
               {},
               {},
-              {{spawn, self, 0, with({life, 1})}, {palettes, 0}, {0x800752B4, 0}, {0x80075D24, 0x1FFF}, 0x80113330},
+              {{spawn_table, self, 0, with({life, 1})},
+               {animate_palettes, 0},
+               {0x800752B4, 0},
+               {0x80075D24, 0x1FFF},
+               0x80113330},
               only({life, 1})},
-             {"running", {life, 1}, {}, {{resident_80026AD0, self}, {0x80026A68, self}, {palettes, 1}}, only()},
+             {"running", {life, 1}, {}, {{resident_80026AD0, self}, {0x80026A68, self}, {animate_palettes, 1}}, only()},
              {"resident_80026AD0 answers nonzero",
               {{life, 1}, {self.u8(3), 5}},
               {resident_80026AD0, 1},
-              {resident_80026AD0, {spawn, self, 5}, etc},
+              {resident_80026AD0, {spawn_table, self, 5}, etc},
               only()},
              {"idle", {life, 2}, {}, {}, only()},
              {"beyond", {life, 4}, {}, {}, only()},
@@ -53,7 +57,7 @@ TEST(SpawnTable, PlacesAndListsItsActors) {
                                {second.u8(3), 8},
                                {second.u32(0x1C), 0x80120000}};
     play({"stage-h",
-          spawn,
+          spawn_table,
           {self, 4},
           {two_entries(), fill(child, 0x60, 0xEE), fill(second, 0x60, 0xEE)},
           {resident_actor_alloc, {child, second}}},
@@ -119,7 +123,7 @@ TEST(PaletteAnimation, FollowsTheStepLists) {
         fill(timers, 12, 2), {last.u32(0), {step_list, frames, xy(320, 497)}}, {step_list.u8(0), {3, 9}}};
     // a2 and a3 hold what the address computation left: the frames and the channel's timer.
     const Calls uploaded{{resident_80081218, halves({320, 497, 16, 1}), frames + 96, frames, timers + 11}};
-    play({"stage-h", palettes, {1}, streams},
+    play({"stage-h", animate_palettes, {1}, streams},
          {
              // v0 walks the timers down and is left one below the first.
              {"reset", {a0, 0}, {}, {}, only(fill(timers, 12, 0)), timers - 1},
@@ -150,7 +154,7 @@ TEST(PaletteAnimation, FollowsTheStepLists) {
 TEST(PaletteAnimation, TimerBeforeTheUploadAndCursorAfter) {
     constexpr Record timers{0x801297A8}, first{0x8011AE60};
     play({"stage-h",
-          palettes,
+          animate_palettes,
           {1},
           {fill(timers, 12, 2),
            {timers.u8(0), 1},

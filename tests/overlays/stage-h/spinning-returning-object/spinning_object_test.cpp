@@ -4,8 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), actor = record(1), anchor = record(2), linked = record(3);
-constexpr Address driver = 0x8010D830, state_routine = 0x8010CE24, stop_steps = 0x8010CB8C, contact = 0x8010CD20;
-constexpr Address set_up = 0x8010D394, launch = 0x8010CA3C, arrived = 0x8010C0A8;
+constexpr Address drive = 0x8010D830, run_flight_state = 0x8010CE24, stop_steps = 0x8010CB8C,
+                  check_contact = 0x8010CD20;
+constexpr Address set_up_flying_object = 0x8010D394, launch_spinning_object = 0x8010CA3C,
+                  is_back_at_current_actor = 0x8010C0A8;
 constexpr Address resident_8007778C = 0x8007778C, resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624,
                   resident_800844C0 = 0x800844C0, resident_80074590 = 0x80074590, resident_angle_approach = 0x800776F8,
                   resident_800782B0 = 0x800782B0, resident_80069858 = 0x80069858, resident_80027144 = 0x80027144,
@@ -19,14 +21,14 @@ constexpr Place flags = self.u8(0), variant = self.u8(3), life = self.u8(4), sta
 
 TEST(SpinningObjectDriver, SetsUpAndRunsInTheSameFrame) {
     constexpr Place decelerations = mem.u8(0x8011A9E4);
-    play({"stage-h-01", driver, {self}, {fill(self, 0x80, 0xEE), {decelerations, {9, 8, 7, 6}}}},
+    play({"stage-h-01", drive, {self}, {fill(self, 0x80, 0xEE), {decelerations, {9, 8, 7, 6}}}},
          {
              {"set-up",
               {{life, 0}, {variant, 2}, {self.u16(0x56), 0x321}},
               {},
-              {{set_up, self},
+              {{set_up_flying_object, self},
                {resident_8007778C, self},
-               {state_routine, self, with({life, 1})},
+               {run_flight_state, self, with({life, 1})},
                {resident_80051844, self}},
               {{life, 1},
                {self.u16(0x68), 0x321},
@@ -40,7 +42,7 @@ TEST(SpinningObjectDriver, SetsUpAndRunsInTheSameFrame) {
              {"run",
               {life, 1},
               {},
-              {{resident_8007778C, self}, {state_routine, self}, {resident_80051844, self}},
+              {{resident_8007778C, self}, {run_flight_state, self}, {resident_80051844, self}},
               only()},
              {"end", {life, 2}, {}, {{resident_8007A624, self}}, only({end_flag, 1})},
              {"end again", {life, 3}, {}, {{resident_8007A624, self}}, only({end_flag, 1})},
@@ -62,16 +64,16 @@ const Answers level{{math::sin, 0}, {math::cos, 0}};
 TEST(SpinningObjectStates, LaunchHoldReleaseStop) {
     const Values rotated{mem.s16(0x1F8000C8), {10, -200, 0x7FFF}};
     play(
-        {"stage-h-01", state_routine, {self}, family, level},
+        {"stage-h-01", run_flight_state, {self}, family, level},
         {
             // Before the stop the flight step returns at once, leaving the state byte in v0.
-            {"launch, no flight yet", {state, 0}, {}, {{launch, self}}, only({state, 1}), 1},
+            {"launch, no flight yet", {state, 0}, {}, {{launch_spinning_object, self}}, only({state, 1}), 1},
             {"hold at the actor",
              {{state, 1}, {self.u16(0x54), 1024}, {anchor.u16(0x34), 0x8001}, {self.u16(0x36), 0x1234}},
              {{resident_800844C0, sets(rotated)}},
              {{resident_800844C0, anchor + 0x18, 0x1F8000C0, 0x1F8000C8, with({{mem.s16(0x1F8000C0), {0, -200, 0}}})},
               {resident_80074590, 11, 3, 20},
-              {contact, self}},
+              {check_contact, self}},
              only({{mem.s16(0x1F8000C0), {0, -200, 0}},
                    {self.u16(0x2E), 1010},
                    {self.u16(0x32), 300},
@@ -82,7 +84,7 @@ TEST(SpinningObjectStates, LaunchHoldReleaseStop) {
             {"release, then the first flight step",
              {{state, 2}, {step, 3}, {self.u16(0x66), 1}},
              {},
-             {{contact, self}, {math::sin, 0}, {math::cos, 0}, {contact, self}},
+             {{check_contact, self}, {math::sin, 0}, {math::cos, 0}, {check_contact, self}},
              only({{step, 0}, {state, 3}, {self.u16(0x66), 0}, {self.u16(0x58), 640}})},
             {"stop, and its end check hands the record on",
              {{state, 3}, {flags, 2}},
@@ -98,7 +100,7 @@ TEST(SpinningObjectStates, LaunchHoldReleaseStop) {
             {"a state beyond the table still flies",
              {state, 8},
              {},
-             {{math::sin, 0}, {math::cos, 0}, {contact, self}},
+             {{math::sin, 0}, {math::cos, 0}, {check_contact, self}},
              only({self.u16(0x58), 640})},
         });
 }
@@ -109,7 +111,7 @@ TEST(SpinningObjectStates, TurnSpeedsUpAndSteers) {
     const Calls steered{
         {math::cos, 0}, {math::sin, 0}, {math::atan2, 200, 500}, {resident_angle_approach, 777, 40, 64}, etc};
     play({"stage-h-01",
-          state_routine,
+          run_flight_state,
           {self},
           {family, turning},
           {{math::atan2, 777}, {resident_angle_approach, 90}, {math::sin, 0}, {math::cos, 4096}}},
@@ -176,7 +178,7 @@ TEST(SpinningObjectStates, TurnSpeedsUpAndSteers) {
 }
 
 TEST(SpinningObjectStates, TheTurnReadsItsStateBeforeItIsCutShort) {
-    play({"stage-h-01", state_routine, {self}, {family, {{state, 4}, {speed, 63}}}},
+    play({"stage-h-01", run_flight_state, {self}, {family, {{state, 4}, {speed, 63}}}},
          {{.name = "past 80",
            .accesses = {etc, store(speed, 81), load(state), store(hit, 2), store(counter, 0), store(state, 6), etc}}});
 }
@@ -187,9 +189,9 @@ TEST(SpinningObjectStates, HomesInUntilItArrives) {
                       {math::sin, 0},
                       {math::atan2, 200, 500},
                       {resident_800782B0, self + 0x2C, 1000, -300},
-                      {arrived, self}};
+                      {is_back_at_current_actor, self}};
     play({"stage-h-01",
-          state_routine,
+          run_flight_state,
           {self},
           {family, homing_in},
           {{math::atan2, 777}, {resident_800782B0, 1234}, {math::sin, 0}, {math::cos, {4096, 0}}}},
@@ -206,7 +208,7 @@ TEST(SpinningObjectStates, HomesInUntilItArrives) {
               only({{pitch, 777}, {homing, 1}, {self.u16(0x74), 1234}, {speed, 420}, {self.u16(0x58), 640}})},
              {"arrival ends the flight without a step",
               {{speed, 0}, {life, 1}},
-              {{arrived, 1}},
+              {{is_back_at_current_actor, 1}},
               aimed,
               only({{pitch, 777}, {homing, 1}, {self.u16(0x74), 1234}, {speed, 50}, {flags, 2}, {life, 2}})},
          });
@@ -215,12 +217,12 @@ TEST(SpinningObjectStates, HomesInUntilItArrives) {
 TEST(SpinningObjectFlight, MovesBySpeedAndPitch) {
     constexpr Place x = self.s32(0x2C), y = self.s32(0x30), z = self.s32(0x34);
     const Values flying{{state, 7}, {speed, 100}, {x, 0x10000}, {y, 0x20000}, {z, 0x30000}};
-    play({"stage-h-01", state_routine, {self}, {family, flying}},
+    play({"stage-h-01", run_flight_state, {self}, {family, flying}},
          {
              {"climbs by 80/100 of the sine",
               {pitch, 1024},
               {{math::sin, 4096}, {math::cos, 0}},
-              {{math::sin, 1024}, {math::cos, 1024}, {contact, self}},
+              {{math::sin, 1024}, {math::cos, 1024}, {check_contact, self}},
               only({{y, 0x20000 + 5241600}, {self.u16(0x58), 640}})},
              {"falls by as much",
               {{pitch, 3072}, {self.u16(0x58), 0xFF00}},
@@ -230,12 +232,12 @@ TEST(SpinningObjectFlight, MovesBySpeedAndPitch) {
              {"a mirrored pitch",
               {{pitch, 0x0C00}, {bits, 1}},
               {{math::sin, 0}, {math::cos, 0}},
-              {{math::sin, s16(2048 - 0x0C00)}, {math::cos, s16(2048 - 0x0C00)}, {contact, self}},
+              {{math::sin, s16(2048 - 0x0C00)}, {math::cos, s16(2048 - 0x0C00)}, {check_contact, self}},
               only({self.u16(0x58), 640})},
              {"along the direction factors",
               {{self.s16(0x48), 3}, {self.s16(0x4C), -2}},
               {{math::sin, 0}, {math::cos, 2048}},
-              {etc, {contact, self}},
+              {etc, {check_contact, self}},
               only({{x, 0x10000 + 12800 * 3}, {z, 0x30000 - 12800 * 2}, {self.u16(0x58), 640}})},
              {"homing goes forward along its heading, with no contact test",
               {{homing, 1}, {self.s16(0x74), 512}},
@@ -289,7 +291,7 @@ TEST(SpinningObjectStop, EndsWithTheReturnPitch) {
 TEST(SpinningObjectContact, MarksAndEndsTheFlight) {
     const Calls reported{{resident_80074590, 47, 0, 0}, {resident_80031470, 2, self + 0x2C, 0, self + 0x68}};
     play({"stage-h-01",
-          contact,
+          check_contact,
           {self},
           {{flags, 1}, {speed, 30}, {self.u32(0xC0), linked}, {linked.u32(0x40), 0x80123450}},
           {resident_80069858, 1}},

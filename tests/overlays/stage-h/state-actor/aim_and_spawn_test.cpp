@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), progress = record(1), part = record(2), main{0x800E7E80};
-constexpr Address state_routine = 0x801113B0, pose_worker = 0x80111184, reach_worker = 0x801112B4,
+constexpr Address state_routine = 0x801113B0, apply_aiming_pose = 0x80111184, main_actor_within_reach = 0x801112B4,
                   resident_800782B0 = 0x800782B0, resident_turn_direction = 0x80077768,
-                  resident_angle_approach = 0x800776F8, proximity = 0x8010E550, next_state = 0x8010E63C,
+                  resident_angle_approach = 0x800776F8, touches_main_actor = 0x8010E550, choose_state = 0x8010E63C,
                   resident_80041768 = 0x80041768, resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590,
                   spawn = 0x8010DD30, resident_80045CAC = 0x80045CAC, resident_80041AC0 = 0x80041AC0,
                   resident_800455C0 = 0x800455C0, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
@@ -24,7 +24,7 @@ const Values scene{{self.u32(0x38), progress},
                    {mem.s16(0x1F800160), {500, -100, 700}},
                    {state, 5},
                    {base, 0x300}};
-const Calls contact_path{{resident_80041768, self, 3, 4}, {next_state, self}};
+const Calls contact_path{{resident_80041768, self, 3, 4}, {choose_state, self}};
 const Values after_contact{{flags, 2}, {state, 1}, {step, 1}, {counter, 0}};
 
 TEST(AimAndSpawn, HoldsUnderTheHoldFlagOrPastItsSteps) {
@@ -43,29 +43,29 @@ TEST(AimAndSpawn, TurnsToFaceThenChecksTheReach) {
               {{resident_turn_direction, 1}, {resident_800782B0, 0x12345}, {resident_angle_approach, 0x900}},
               {{resident_800782B0, self + 0x2C, 500, 700},
                {resident_turn_direction, 0x2345, 0x300, 0},
-               {proximity, self},
+               {touches_main_actor, self},
                {resident_angle_approach, 0xB00, 0x100, 256}},
               only({{side, 1}, {step, 1}, {heading, 0x900}})},
              {"side 0 faces along the base direction",
               {step, 0},
               {resident_angle_approach, 0x200},
-              {resident_800782B0, resident_turn_direction, proximity, {resident_angle_approach, 0x300}},
+              {resident_800782B0, resident_turn_direction, touches_main_actor, {resident_angle_approach, 0x300}},
               only({{side, 0}, {step, 1}, {heading, 0x200}})},
              {.name = "touched while turning",
               .given = {step, 1},
-              .answers = {proximity, 1},
-              .calls = Calls{proximity} + contact_path,
+              .answers = {touches_main_actor, 1},
+              .calls = Calls{touches_main_actor} + contact_path,
               .holds = only(after_contact)},
              {.name = "turned, level 9 is 0, out of reach",
               .given = {{step, 1}, {progress_level, 9}, {pattern, 2}},
               .answers = {resident_angle_approach, 0xB00},
-              .calls = {proximity, resident_angle_approach, {reach_worker, self}},
+              .calls = {touches_main_actor, resident_angle_approach, {main_actor_within_reach, self}},
               .holds = only({{heading, 0xB00}, {level, 0}, {state, 0}, {step, 0}, {pattern, 0}}),
               .stores = {{heading, 0xB00}, {level, 9}, {level, 0}, {state, 0}, {step, 0}, {pattern, 0}}},
              {"in reach it aims",
               {{step, 1}, {progress_level, 8}, {release, 5}},
-              {{resident_angle_approach, 0xB00}, {reach_worker, 1}},
-              {proximity, resident_angle_approach, reach_worker, {pose_worker, self}},
+              {{resident_angle_approach, 0xB00}, {main_actor_within_reach, 1}},
+              {touches_main_actor, resident_angle_approach, main_actor_within_reach, {apply_aiming_pose, self}},
               only({{heading, 0xB00}, {level, 8}, {release, 0}, {step, 2}})},
          });
 }
@@ -127,13 +127,13 @@ TEST(AimAndSpawn, TheLastWaitMovesOffRestartsOrEnds) {
              // Side 1 faces 0x300 + 0x800: the slide takes 0xB00, the probes the whole 0xB00.
              {"touched, it moves off and probes",
               {},
-              {{proximity, 1},
+              {{touches_main_actor, 1},
                {resident_turn_direction, 1},
                {resident_cos, 4096},
                {resident_sin, 2048},
                {resident_80045CAC, {0, 1}},
                {resident_800455C0, 0x303}},
-              {proximity,
+              {touches_main_actor,
                resident_800782B0,
                resident_turn_direction,
                {resident_cos, 0xB00},
@@ -165,8 +165,8 @@ TEST(AimAndSpawn, TheLastWaitMovesOffRestartsOrEnds) {
              // The slide masks the direction to a turn; the probes take it as a half, sign and all.
              {"the probes take the direction unmasked",
               {base, 0x7900},
-              {{proximity, 1}, {resident_turn_direction, 1}},
-              {proximity,
+              {{touches_main_actor, 1}, {resident_turn_direction, 1}},
+              {touches_main_actor,
                resident_800782B0,
                resident_turn_direction,
                {resident_cos, 0x100},
@@ -178,36 +178,40 @@ TEST(AimAndSpawn, TheLastWaitMovesOffRestartsOrEnds) {
               {{side, 1}, {timer, 10}, {step, 5}}},
              {"a floor byte without bit 0 ends as 0",
               {{wall_flag, 2}},
-              {{proximity, 1}, {resident_800455C0, 2}},
-              {proximity, resident_800782B0, resident_turn_direction, resident_cos, resident_sin, resident_80041AC0,
-               resident_800455C0},
+              {{touches_main_actor, 1}, {resident_800455C0, 2}},
+              {touches_main_actor, resident_800782B0, resident_turn_direction, resident_cos, resident_sin,
+               resident_80041AC0, resident_800455C0},
               {{floor_flag, 0}}},
              {"nothing found below",
               {floor_flag, 0},
-              {{proximity, 1}, {resident_800455C0, 0x100}},
+              {{touches_main_actor, 1}, {resident_800455C0, 0x100}},
               {etc, resident_800455C0},
               {{floor_flag, 0}, {step, 5}}},
              {"a floor already found is not probed",
               {floor_flag, 4},
-              {{proximity, 1}},
-              {proximity, resident_800782B0, resident_turn_direction, resident_cos, resident_sin, resident_80045CAC,
-               resident_80045CAC, resident_80041AC0},
+              {{touches_main_actor, 1}},
+              {touches_main_actor, resident_800782B0, resident_turn_direction, resident_cos, resident_sin,
+               resident_80045CAC, resident_80045CAC, resident_80041AC0},
               {{floor_flag, 4}}},
-             {"no move-off at pattern 0, no contact early", {pattern, 0}, {proximity, 1}, {}, only({timer, 39})},
+             {"no move-off at pattern 0, no contact early",
+              {pattern, 0},
+              {touches_main_actor, 1},
+              {},
+              only({timer, 39})},
              {.name = "late contact",
               .given = {{pattern, 0}, {timer, 34}},
-              .answers = {proximity, 1},
-              .calls = Calls{proximity} + contact_path,
+              .answers = {touches_main_actor, 1},
+              .calls = Calls{touches_main_actor} + contact_path,
               .holds = only(after_contact)},
              {"time out at pattern 2 restarts",
               {{pattern, 2}, {timer, 1}},
               {},
-              {proximity, proximity},
+              {touches_main_actor, touches_main_actor},
               only({{timer, 0}, {step, 0}, {pattern, 1}})},
              {"time out otherwise leaves",
               {timer, 1},
               {},
-              {proximity, proximity},
+              {touches_main_actor, touches_main_actor},
               only({{timer, 0}, {state, 0}, {step, 0}, {pattern, 0}})},
          });
 }
@@ -215,7 +219,7 @@ TEST(AimAndSpawn, TheLastWaitMovesOffRestartsOrEnds) {
 TEST(AimAndSpawn, TheSlideBrakesForElevenFrames) {
     Machine machine("stage-h-01");
     machine.given(scene + Values{{step, 4}, {timer, 40}, {pattern, 1}, {wall_flag, 2}, {floor_flag, 1}})
-        .answer(proximity, 1);
+        .answer(touches_main_actor, 1);
     machine.call(state_routine, self);
     EXPECT_THAT(machine, Holds({{step, 5}, {timer, 10}, {speed, -12288}}));
     int frames = 0;
@@ -248,7 +252,7 @@ TEST(AimAndSpawn, ThePoseWorkerAimsByThePitch) {
                      {heading, 0x200},
                      {mem.s16(0x1F800160), {400, -150, 380}},
                      {mem.u32(0x8011F174), {0x11, 0x22, 0x33, 0x44}}};
-    play({"stage-h-01", pose_worker, {self}, aim},
+    play({"stage-h-01", apply_aiming_pose, {self}, aim},
          {
              {"level 6 takes pose 2 unmeasured",
               {level, 6},
@@ -287,7 +291,7 @@ TEST(AimAndSpawn, TheReachTestCountsTheEdgeAsInside) {
                        {self.s16(0x32), 0},
                        {self.s16(0x84), 100},
                        {self.s16(0x86), 200}};
-    play({"stage-h-01", reach_worker, {self}, apart},
+    play({"stage-h-01", main_actor_within_reach, {self}, apart},
          {
              {"on the edge", {}, {}, {{resident_isqrt, 250000}}, only(), 1},
              {"one out", {level, 1}, {}, {resident_isqrt}, only(), 0},

@@ -5,12 +5,13 @@ namespace {
 
 constexpr Record self = record(0), marker = record(1), part = record(2);
 constexpr Record main_actor{0x800E7E80};
-constexpr Address driver = 0x801123F0, resident_800519E0 = 0x800519E0, resident_actor_alloc_alt = 0x8007A980,
-                  resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
-                  resident_80041768 = 0x80041768, resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8,
-                  resident_rand = 0x8009A450, resident_8004190C = 0x8004190C, resident_80077E7C = 0x80077E7C,
-                  resident_800518FC = 0x800518FC, resident_80051B04 = 0x80051B04, resident_8007A624 = 0x8007A624,
-                  chooser = 0x8010E63C, proximity = 0x8010E550, reaction_dispatch = 0x8010FE34;
+constexpr Address state_machine_driver = 0x801123F0, resident_800519E0 = 0x800519E0,
+                  resident_actor_alloc_alt = 0x8007A980, resident_object_set_state_table = 0x80040CDC,
+                  resident_80041718 = 0x80041718, resident_80041768 = 0x80041768, resident_800782B0 = 0x800782B0,
+                  resident_angle_approach = 0x800776F8, resident_rand = 0x8009A450, resident_8004190C = 0x8004190C,
+                  resident_80077E7C = 0x80077E7C, resident_800518FC = 0x800518FC, resident_80051B04 = 0x80051B04,
+                  resident_8007A624 = 0x8007A624, choose_state = 0x8010E63C, touches_main_actor = 0x8010E550,
+                  reaction_dispatch = 0x8010FE34;
 constexpr Place flags = self.u8(0), frame_flag = self.u8(1), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), count = self.u8(7), countdown = self.u8(0x2B), timer = self.u16(0x40),
                 heading = self.u16(0x56), code = mem.s16(0x1F800264), hold_flag = mem.u8(0x800BF809),
@@ -47,7 +48,7 @@ TEST(StateActorDriver, SetUpWaitsForTheModelThenChoosesTheFirstRunOrTheStates) {
                         {marker.u32(0x10), self},
                         {marker.u32(0x18), 0x8002AB5C},
                         {marker.u8(0x28), 0x81}};
-    play({"stage-h-01", driver, {self}, set_up + Values{{code, 3}, {marker.u8(0x28), 1}}},
+    play({"stage-h-01", state_machine_driver, {self}, set_up + Values{{code, 3}, {marker.u8(0x28), 1}}},
          {
              {"no model yet: nothing written",
               {},
@@ -115,7 +116,10 @@ TEST(StateActorDriver, SetUpWaitsForTheModelThenChoosesTheFirstRunOrTheStates) {
 }
 
 TEST(StateActorDriver, SecondSetUpStepStartsRunningFacingTheReferencePoint) {
-    play({"stage-h-01", driver, {self}, {fill(self, 0x100, 0xEE), {life, 0}, {state, 1}, {ref_x, -300}, {ref_z, 500}}},
+    play({"stage-h-01",
+          state_machine_driver,
+          {self},
+          {fill(self, 0x100, 0xEE), {life, 0}, {state, 1}, {ref_x, -300}, {ref_z, 500}}},
          {{"running",
            {},
            {resident_800782B0, 0x12345},
@@ -134,7 +138,7 @@ TEST(StateActorDriver, RunningFrameSkipsOrRunsTheStateStep) {
     const Values table{state_table,
                        {0x801126C8, 0x80112758, 0x80112768, 0x80112778, 0x80112788, 0x8011285C, 0x8011286C}};
     play({"stage-h-01",
-          driver,
+          state_machine_driver,
           {self},
           table + Values{{life, 1}, {self.u8(0x29), 1}, {self.u8(0x5E), 1}, {self.u8(0x5F), 1}}},
          {
@@ -175,17 +179,22 @@ TEST(StateActorDriver, ApproachLooksForTheMainActorAndTurns) {
                        {ref_z, -40}, {count, 9}};
     const Calls turn{{resident_800782B0, self + 0x2C, 40, -40}, {resident_angle_approach, 0x7FF, 0x100, 128}};
     play(
-        {"stage-h-01", driver, {self}, given, {{resident_800782B0, 0x107FF}, {resident_angle_approach, 0x180}}},
+        {"stage-h-01",
+         state_machine_driver,
+         {self},
+         given,
+         {{resident_800782B0, 0x107FF}, {resident_angle_approach, 0x180}}},
         {
             {"first look, no touch",
              {sub_state, 0},
              {},
-             Calls{resident_8004190C, {chooser, self}, {proximity, self}} + turn + closing,
+             Calls{resident_8004190C, {choose_state, self}, {touches_main_actor, self}} + turn + closing,
              {{sub_state, 1}, {count, 0}, {heading, 0x180}}},
             {"touch: on to state 1",
              {sub_state, 1},
-             {proximity, 1},
-             Calls{resident_8004190C, chooser, proximity, {resident_80041768, self, 3, 4}} + turn + closing,
+             {touches_main_actor, 1},
+             Calls{resident_8004190C, choose_state, touches_main_actor, {resident_80041768, self, 3, 4}} + turn
+                 + closing,
              {{frame_flag, 1}, {flags, 2}, {state, 1}, {sub_state, 1}, {count, 0}, {heading, 0x180}}},
             {"later sub-states only turn", {sub_state, 2}, {}, Calls{resident_8004190C} + turn + closing, {{count, 9}}},
             {"held by progress_800BF80D",
@@ -200,7 +209,7 @@ TEST(StateActorDriver, WaitDrawsItsTimeThenReturnsToState0) {
     const Values given{{life, 1}, {state, 4}, {state_table, {0, 0, 0, 0, 0x80112788}}, {ref_x, 1}, {ref_z, 2}};
     const Calls turn{{resident_800782B0, self + 0x2C, 1, 2}, resident_angle_approach};
     const Calls drawn{resident_8004190C, {resident_80041768, self, 10, 4}, resident_rand};
-    play({"stage-h-01", driver, {self}, given},
+    play({"stage-h-01", state_machine_driver, {self}, given},
          {
              {"the timer runs",
               {{sub_state, 1}, {timer, 2}},
@@ -227,7 +236,7 @@ TEST(StateActorDriver, WaitDrawsItsTimeThenReturnsToState0) {
 
 TEST(StateActorDriver, HandOverSetsThePartModelOnceAndEndReleases) {
     const Values given{{life, 2}, {self.u32(0xE4), part}};
-    play({"stage-h-01", driver, {self}, given},
+    play({"stage-h-01", state_machine_driver, {self}, given},
          {
              {"from a count of 3",
               {{self.s16(0x6E), 3}, {code, 4}},

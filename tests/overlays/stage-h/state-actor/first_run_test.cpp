@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), follower = record(1), companion = record(2);
 constexpr Record main_actor{0x800E7E80};
-constexpr Address first_run = 0x8011290C, resident_8006CBD0 = 0x8006CBD0, resident_8003116C = 0x8003116C,
+constexpr Address first_run_sequence = 0x8011290C, resident_8006CBD0 = 0x8006CBD0, resident_8003116C = 0x8003116C,
                   resident_800782B0 = 0x800782B0, resident_80041098 = 0x80041098, resident_8006E1C0 = 0x8006E1C0,
                   resident_8006E1E4 = 0x8006E1E4, resident_80042310 = 0x80042310, resident_80077E7C = 0x80077E7C,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
@@ -24,10 +24,10 @@ Values placed(int x, int y, int z) { return {{self.u16(0x2E), x}, {self.u16(0x32
 const Calls closing{{resident_80077E7C, self}, {resident_8004190C, self}, {resident_800518FC, self}};
 
 TEST(StateActorFirstRun, ScriptFirstThenNothingFromPhase2) {
-    play({"stage-h-01", first_run, {self}}, {
-                                                {"the script", {phase, 0}, {}, {{0x80110D4C, self}}, only()},
-                                                {"nothing after the walk", {phase, 2}, {}, {}, only()},
-                                            });
+    play({"stage-h-01", first_run_sequence, {self}}, {
+                                                         {"the script", {phase, 0}, {}, {{0x80110D4C, self}}, only()},
+                                                         {"nothing after the walk", {phase, 2}, {}, {}, only()},
+                                                     });
 }
 
 TEST(StateActorFirstRun, PathWalkTakesAPointAFrameUntilItsLast) {
@@ -40,7 +40,11 @@ TEST(StateActorFirstRun, PathWalkTakesAPointAFrameUntilItsLast) {
                        {mem.s16(path_entries + 48), 0},
                        {path_object, follower}};
     const Calls face{{resident_800782B0, self + 0x2C, 7, -7}};
-    play({"stage-h-01", first_run, {self}, given, {{resident_8003116C, follower}, {resident_800782B0, 0x10234}}},
+    play({"stage-h-01",
+          first_run_sequence,
+          {self},
+          given,
+          {{resident_8003116C, follower}, {resident_800782B0, 0x10234}}},
          {
              {"the first frame makes the follower and follows at once",
               {{step, 0}, {path_index, 0}, {path_object, 0}},
@@ -105,7 +109,7 @@ TEST(StateActorFirstRun, PathWalkTakesAPointAFrameUntilItsLast) {
 TEST(StateActorFirstRun, APointsIndexIsReadOnce) {
     const Values given{
         {phase, 1}, {step, 1}, {path_index, 0}, {mem.s16(path_entries + 12), 5}, {path_object, follower}};
-    play({"stage-h-01", first_run, {self}, given},
+    play({"stage-h-01", first_run_sequence, {self}, given},
          {{.name = "a point taken",
            .accesses = {load(phase), load(path_index), resident_8006CBD0, load(mem.u16(points)), store(self.u16(0x2E)),
                         load(mem.u16(points + 2)), store(self.u16(0x32)), load(mem.u16(points + 4)),

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), main{0x800E7E80};
 constexpr Address dash = 0x80111B34, resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8,
-                  resident_turn_direction = 0x80077768, resident_80041768 = 0x80041768, touches = 0x8010E550,
-                  choose_next = 0x8010E63C, resident_80045CAC = 0x80045CAC, resident_800455C0 = 0x800455C0,
+                  resident_turn_direction = 0x80077768, resident_80041768 = 0x80041768, touches_main_actor = 0x8010E550,
+                  choose_state = 0x8010E63C, resident_80045CAC = 0x80045CAC, resident_800455C0 = 0x800455C0,
                   resident_80041AC0 = 0x80041AC0;
 constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.u8(6), dashes = self.u8(7),
                 floor_flags = self.u8(0x29), timer = self.s16(0x40), speed = self.s16(0x44), heading = self.s16(0x56),
@@ -18,7 +18,7 @@ const Values steps{{mem.u32(0x801091C4), {0x80111B90, 0x80111C38, 0x80111DA0, 0x
                    {self.s32(0x2C), {10 << 16, 0, 20 << 16}},
                    {state, 6}};
 const Calls look{{resident_800782B0, self + 0x2C, 500, -700}};
-const Calls contact{{resident_80041768, self, 3, 4}, {choose_next, self}};
+const Calls contact{{resident_80041768, self, 3, 4}, {choose_state, self}};
 const Values contacted{{flags, 2}, {state, 1}, {sub_state, 1}, {dashes, 0}};
 
 TEST(PitchedDash, WaitsAndRefusesUnknownSteps) {
@@ -73,15 +73,15 @@ TEST(PitchedDash, TheWallFlagIsReadOnceForBothItsTests) {
 TEST(PitchedDash, LaunchesAlongAClampedPitch) {
     const Values turning{{sub_state, 1}, {base, 0}, {side, 0}, {heading, 0}};
     const Calls launch{
-        touches, resident_angle_approach, {resident_80041768, self, 16, 5}, {math::cos, 0}, {math::sin, 0}};
+        touches_main_actor, resident_angle_approach, {resident_80041768, self, 16, 5}, {math::cos, 0}, {math::sin, 0}};
     const Calls sent{{0x800310F4, 0x1004, 0}, {0x80074590, 139, 0, 0}};
     play({"stage-h", dash, {self}, {steps, turning}, {math::atan2, 200}},
          {
-             {"touched", {}, {touches, 1}, {touches, contact}, only(contacted)},
+             {"touched", {}, {touches_main_actor, 1}, {touches_main_actor, contact}, only(contacted)},
              {"still turning",
               {},
               {resident_angle_approach, 16},
-              {touches, {resident_angle_approach, 0, 0, 256}},
+              {touches_main_actor, {resident_angle_approach, 0, 0, 256}},
               only({heading, 16})},
              {.name = "launches",
               .calls = {launch, {math::atan2, 60, 490}, sent},
@@ -97,7 +97,7 @@ TEST(PitchedDash, LaunchesAlongAClampedPitch) {
              {"along a turned heading",
               {base, 0x400},
               {{resident_angle_approach, 0x400}, {math::cos, 100}, {math::sin, 200}},
-              {touches,
+              {touches_main_actor,
                resident_angle_approach,
                resident_80041768,
                {math::cos, -0x400},

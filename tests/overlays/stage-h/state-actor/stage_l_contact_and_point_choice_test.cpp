@@ -7,7 +7,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
-constexpr Address contact_test = 0x8010C4AC, choose_point = 0x8010C6A8;
+constexpr Address touches_main_actor = 0x8010C4AC, choose_warp_point = 0x8010C6A8;
 constexpr Address resident_isqrt = 0x80084080, resident_rand = 0x8009A450;
 constexpr Place gate = main_actor.u8(0x144);
 
@@ -22,7 +22,7 @@ const Values touching{{gate, 1},
 
 TEST(ContactTest, ReachAcrossAndAWindowUpright) {
     for (const char* module : {"stage-l-01", "stage-l-02"}) {
-        play({module, contact_test, {self}, touching},
+        play({module, touches_main_actor, {self}, touching},
              {
                  {"the gate at 0", {gate, 0}, {}, {}, only(), 0},
                  {"the gate at 2", {gate, 2}, {}, {}, only(), 0},
@@ -102,7 +102,7 @@ const Values none_kept = Values{slots, {255, 255, 255, 255}};
 
 TEST(StagePointChoice, OnTheGroundTheStartSlotAloneIsRead) {
     play(
-        {"stage-l-01", choose_point, {self, 1}, three + ground, {}, {resident_isqrt}},
+        {"stage-l-01", choose_warp_point, {self, 1}, three + ground, {}, {resident_isqrt}},
         {
             {"slot 0", {}, {}, {}, {{slots, {3, 9, 255, 255}}, {chosen, 3}}, 3},
             {"the frame",
@@ -138,13 +138,13 @@ TEST(StagePointChoice, OnTheGroundTheStartSlotAloneIsRead) {
 
 TEST(StagePointChoice, OutsideTheAreasNothingIsMeasured) {
     for (int outside : {9, 16}) {
-        play({"stage-l-02", choose_point, {self, 1}, three + Values{area, outside}},
+        play({"stage-l-02", choose_warp_point, {self, 1}, three + Values{area, outside}},
              {{"no search", {}, {}, {}, none_kept + Values{chosen, -1}, 0}});
     }
 }
 
 TEST(StagePointChoice, TheLayerFilterHoldsInOneAreaOfEachSearch) {
-    play({"stage-l-01", choose_point, {self, 1}, three, {}, {resident_isqrt}},
+    play({"stage-l-01", choose_warp_point, {self, 1}, three, {}, {resident_isqrt}},
          {
              {"area 11, main actor on layer 1", {{area, 11}, {main_layer, 1}}, {}, {}, {slots, {9, 255, 255, 255}}, 9},
              {"area 11, any other layer", {{area, 11}, {main_layer, 2}}, {}, {}, {slots, {3, 255, 255, 255}}, 3},
@@ -165,7 +165,7 @@ TEST(StagePointChoice, TheLayerFilterHoldsInOneAreaOfEachSearch) {
 }
 
 TEST(StagePointChoice, InSpaceTheHeightCounts) {
-    play({"stage-l-01", choose_point, {self, 0}, three + spatial, {}, {resident_isqrt}},
+    play({"stage-l-01", choose_warp_point, {self, 0}, three + spatial, {}, {resident_isqrt}},
          {
              {"all three kept", {a1, 1}, {}, {}, {{slots, {3, 7, 9, 255}}, {chosen, 3}}, 3},
              {"rand bits 4 and 5", {}, {resident_rand, 0x20}, {resident_rand}, {chosen, 9}, 9},
@@ -183,14 +183,15 @@ TEST(StagePointChoice, TheFourNearestStayInTheSlots) {
                        + point(3, 3000, 101, 3300) + point(4, 3000, 101, 3800) + point(5, 3000, 101, 3100)
                        + point(6, 3000, 101, 4500);
     // Ordered farthest first, 1 gives way to 5; at 6 they are ordered again, and 6 stays out.
-    play({"stage-l-01", choose_point, {self, 1}, six, {}, {resident_isqrt}},
+    play({"stage-l-01", choose_warp_point, {self, 1}, six, {}, {resident_isqrt}},
          {{"kept", {}, {}, {}, {slots, {2, 4, 3, 5}}, 2}});
-    play({"stage-l-01", choose_point, {self, 1}, tables + ground + point(8, 3000, 101, 4600), {}, {resident_isqrt}},
-         {{"exactly 1600 away is out", {}, {}, {}, none_kept + Values{chosen, 255}, 255}});
+    play(
+        {"stage-l-01", choose_warp_point, {self, 1}, tables + ground + point(8, 3000, 101, 4600), {}, {resident_isqrt}},
+        {{"exactly 1600 away is out", {}, {}, {}, none_kept + Values{chosen, 255}, 255}});
     // 32000 - (-32000) is 64000, which as a half is -1536: within reach in both searches.
     const Values wrapped = tables + point(5, -32000, 101, 3000) + Values{{mem.s16(0x1F800160), {32000, 500, 3000}}};
     for (const Values& search : {ground, spatial}) {
-        play({"stage-l-01", choose_point, {self, 1}, wrapped + search, {}, {resident_isqrt}},
+        play({"stage-l-01", choose_warp_point, {self, 1}, wrapped + search, {}, {resident_isqrt}},
              {{"the differences wrap to halves", {}, {}, {}, {{slots, {5, 255, 255, 255}}, {chosen, 5}}, 5}});
     }
 }

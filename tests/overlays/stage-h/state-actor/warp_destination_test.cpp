@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address choose = 0x8010E74C, resident_isqrt = 0x80084080, resident_rand = 0x8009A450;
+constexpr Address choose_warp_point = 0x8010E74C, resident_isqrt = 0x80084080, resident_rand = 0x8009A450;
 constexpr Place area = mem.u8(0x800BF870), chosen = self.s16(0x72), main_zone = mem.u8(0x800E7EAA),
                 kept = mem.u8(0x1F80025C);
 constexpr u32 points = 0x8011EBAC;
@@ -24,7 +24,7 @@ const Values three = tables + point(3, 3000, 101, 3300) + point(7, 3000, 100, 30
 const Values ground = Values{area, 10}, spatial = Values{area, 12};
 
 TEST(WarpDestination, TheGroundSearchPicksFromTheKeptPoints) {
-    play({"stage-h-01", choose, {self, 1}, three + ground, {}, {resident_isqrt}},
+    play({"stage-h-01", choose_warp_point, {self, 1}, three + ground, {}, {resident_isqrt}},
          {
              {"start at slot 0", {}, {}, {}, {{kept, {3, 9, 255, 255}}, {chosen, 3}}, 3},
              // The slot distances and the record in its own frame, the pattern index in the caller's home slot.
@@ -50,7 +50,7 @@ TEST(WarpDestination, TheGroundSearchPicksFromTheKeptPoints) {
 }
 
 TEST(WarpDestination, TheZoneLimitsTheSearchInItsAreas) {
-    play({"stage-h-01", choose, {self, 1}, three, {}, {resident_isqrt}},
+    play({"stage-h-01", choose_warp_point, {self, 1}, three, {}, {resident_isqrt}},
          {
              {"area 11, main actor in zone 1", {{area, 11}, {main_zone, 1}}, {}, {}, {kept, {9, 255, 255, 255}}, 9},
              {"area 11, any other zone", {{area, 11}, {main_zone, 2}}, {}, {}, {kept, {3, 255, 255, 255}}, 3},
@@ -77,24 +77,25 @@ TEST(WarpDestination, ANearerPointReplacesTheFarthestAfterOrdering) {
                         + point(3, 3000, 101, 3300) + point(4, 3000, 101, 3800) + point(5, 3000, 101, 3100)
                         + point(6, 3000, 101, 4500);
     // Ordered farthest first, 1 gives way to 5; at 6 they are ordered again, and 6 stays out.
-    play({"stage-h-01", choose, {self, 1}, five, {}, {resident_isqrt}},
+    play({"stage-h-01", choose_warp_point, {self, 1}, five, {}, {resident_isqrt}},
          {{"kept", {}, {}, {}, {kept, {2, 4, 3, 5}}, 2}});
     // At exactly 1600 a point is not kept, yet it can be the nearest.
-    play({"stage-h-01", choose, {self, 1}, tables + ground + point(8, 3000, 101, 4600), {}, {resident_isqrt}},
-         {{"at the reach", {}, {}, {}, {{kept, {255, 255, 255, 255}}, {chosen, 8}}, 8}});
+    play(
+        {"stage-h-01", choose_warp_point, {self, 1}, tables + ground + point(8, 3000, 101, 4600), {}, {resident_isqrt}},
+        {{"at the reach", {}, {}, {}, {{kept, {255, 255, 255, 255}}, {chosen, 8}}, 8}});
 }
 
 TEST(WarpDestination, TheDifferencesWrapToHalves) {
     // 32000 - (-32000) is 64000, which as a half is -1536: within reach in both searches.
     const Values wrapped = tables + point(5, -32000, 101, 3000) + Values{{mem.s16(0x1F800160), {32000, 500, 3000}}};
     for (const Values& search : {ground, spatial}) {
-        play({"stage-h-01", choose, {self, 1}, wrapped + search, {}, {resident_isqrt}},
+        play({"stage-h-01", choose_warp_point, {self, 1}, wrapped + search, {}, {resident_isqrt}},
              {{"kept", {}, {}, {}, {{kept, {5, 255, 255, 255}}, {chosen, 5}}, 5}});
     }
 }
 
 TEST(WarpDestination, TheSpatialSearchMeasuresHeightToo) {
-    play({"stage-h-01", choose, {self, 0}, three + spatial, {}, {resident_isqrt}},
+    play({"stage-h-01", choose_warp_point, {self, 0}, three + spatial, {}, {resident_isqrt}},
          {
              {"all three kept", {a1, 1}, {}, {}, {{kept, {3, 7, 9, 255}}, {chosen, 3}}, 3},
              {"rand by bits 4 and 5", {}, {resident_rand, 0x20}, {resident_rand}, {chosen, 9}, 9},
@@ -103,7 +104,7 @@ TEST(WarpDestination, TheSpatialSearchMeasuresHeightToo) {
              {"slot 2 or 3 by bit 6, and 3 wraps", {a1, 4}, {resident_rand, 0x40}, {resident_rand}, {chosen, 3}, 3},
              {.name = "a foreign rule word leaves", .given = {a1, 5}, .exit = 0x80115000},
          });
-    play({"stage-h-01", choose, {self, 1}, three + spatial, {}, {resident_isqrt}},
+    play({"stage-h-01", choose_warp_point, {self, 1}, three + spatial, {}, {resident_isqrt}},
          {{"the pitch is no limit in three dimensions",
            {mem.s16(0x1F800162), 1000},
            {},
@@ -120,7 +121,7 @@ TEST(WarpDestination, TheCopiesInOtherStagesUseTheirOwnPointsAndTables) {
     };
     for (const Copy& copy : {Copy{"stage-j-01", 0x8010C1A4, 0x8011BA78, 41, 0x80108FF4, 0x8010900C},
                              Copy{"stage-o-01", 0x8010DE1C, 0x8011BBFC, 80, 0x80109014, 0x8010902C}}) {
-        const s32 shift = s32(copy.entry - choose);
+        const s32 shift = s32(copy.entry - choose_warp_point);
         const auto at = [&](int i, int x, int y, int z) {
             return Values{{mem.s16(copy.points + 8 * i), {x, y, z, 0}}};
         };

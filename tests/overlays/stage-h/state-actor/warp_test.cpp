@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), sequence = record(1), first_record = record(2), second_record = record(3);
-constexpr Address warp = 0x8010EDF8, resident_80041768 = 0x80041768, touches = 0x8010E550,
-                  resident_80074590 = 0x80074590, destination = 0x8010E74C, resident_80048894 = 0x80048894,
+constexpr Address warp = 0x8010EDF8, resident_80041768 = 0x80041768, touches_main_actor = 0x8010E550,
+                  resident_80074590 = 0x80074590, choose_warp_point = 0x8010E74C, resident_80048894 = 0x80048894,
                   resident_rand = 0x8009A450, resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8,
                   resident_80041AC0 = 0x80041AC0;
 constexpr Address place_a = 0x8010EFE0, place_b = 0x8010F0C8, place_c = 0x8010F1E4;
@@ -43,7 +43,7 @@ const Values tables = {
 };
 
 const Answers placement_answers = {
-    {destination, 3}, {resident_800782B0, 0xABCD8000}, {resident_angle_approach, 0x0456}};
+    {choose_warp_point, 3}, {resident_800782B0, 0xABCD8000}, {resident_angle_approach, 0x0456}};
 
 /// The calls of the placement's tail, after any ground query and lift.
 const Calls arrival{{resident_80041768, self, 4, 4},
@@ -58,17 +58,17 @@ TEST(Warp, StartsAndWaitsForTheSequenceBit) {
              {"start runs on into the wait",
               {sub_state, 0},
               {},
-              {{resident_80041768, self, 2, 6}, {touches, self}},
+              {{resident_80041768, self, 2, 6}, {touches_main_actor, self}},
               only({sub_state, 1})},
              {"touched while waiting",
               {sub_state, 1},
-              {touches, 1},
-              {{touches, self}, {resident_80041768, self, 3, 2}},
+              {touches_main_actor, 1},
+              {{touches_main_actor, self}, {resident_80041768, self, 3, 2}},
               only({flags, 2})},
              {"the bit set: fade-out starts",
               {{sub_state, 1}, {sequence.u16(2), 0x8000}, {flags_0D, 0x41}, {speed, 99}},
               {},
-              {{touches, self}, {resident_80074590, 128, 0, 0}},
+              {{touches_main_actor, self}, {resident_80074590, 128, 0, 0}},
               only({{flags, 2}, {timer, 16}, levels(128), {speed, 0}, {sub_state, 2}, {flags_0D, 0x43}})},
              {"sub-state 6 and above do nothing", {sub_state, 6}, {}, {}, only()},
              {.name = "a table word outside the routine leaves to the host",
@@ -133,37 +133,37 @@ TEST(Warp, PlacesAtTheDestination) {
              {"below the reference point, then a random lift of 128s",
               {{area, 10}, {pattern, 2}},
               {resident_rand, 0x20},
-              {{destination, self, 2}, {resident_80048894, self}, resident_rand, arrival},
+              {{choose_warp_point, self, 2}, {resident_80048894, self}, resident_rand, arrival},
               only(placed + Values{y, -2000 - 360 - 70 - 256})},
              {"in a jump the reference point does not limit",
               {{area, 11}, {pattern, 0}, {vertical_motion, 1}},
               {},
-              {destination, resident_80048894, arrival},
+              {choose_warp_point, resident_80048894, arrival},
               only(placed + Values{y, -1000 - 430 - 100})},
              {"on the ground, random lift of 144s",
               {{area, 12}, {pattern, 2}},
               {resident_rand, 0xFFFF},
-              {destination, {resident_80048894, self}, resident_rand, arrival},
+              {choose_warp_point, {resident_80048894, self}, resident_rand, arrival},
               only(placed + Values{y, -1000 - 430 - 432})},
              {"the ground lower than the point: the point's y stays",
               {{area, 12}, {pattern, 1}, {ground, -400}},
               {},
-              {destination, resident_80048894, arrival},
+              {choose_warp_point, resident_80048894, arrival},
               only(placed + Values{y, -500 - 430 - 200})},
              {"at the point itself, no query, no lift",
               {{area, 15}, {pattern, 2}},
               {},
-              {destination, arrival},
+              {choose_warp_point, arrival},
               only(placed + Values{y, -500 - 430})},
              {"a pattern outside 0..5 adds no lift",
               {{area, 10}, {pattern, -1}},
               {},
-              {destination, resident_80048894, arrival},
+              {choose_warp_point, resident_80048894, arrival},
               only(placed + Values{y, -2430})},
              {"outside areas 10..15 the actor stays where it rose",
               {{area, 9}, {x, 5}, {y, 6}, {z, 7}},
               {},
-              {destination, arrival},
+              {choose_warp_point, arrival},
               only({{timer, 16}, {sub_state, 4}, {speed, 0x3000}, {heading, 0x0456}})},
          });
 }
@@ -186,15 +186,15 @@ TEST(Warp, HandsTheAreaActorsToTheHoldersInArea13) {
              {"both words written",
               {},
               {},
-              {destination, resident_80048894, arrival},
+              {choose_warp_point, resident_80048894, arrival},
               only(placed + Values{{first_record.u32(0x40), 0x80100100}, {second_record.u32(0x40), 0x80100200}})},
-             {"too few rounds", {rounds, 1}, {}, {destination, resident_80048894, arrival}, only(placed)},
+             {"too few rounds", {rounds, 1}, {}, {choose_warp_point, resident_80048894, arrival}, only(placed)},
              {"the first record's word is set already",
               {first_record.u32(0x40), 1},
               {},
-              {destination, resident_80048894, arrival},
+              {choose_warp_point, resident_80048894, arrival},
               only(placed)},
-             {"byte 0x1F80025B set", {byte_25B, 1}, {}, {destination, resident_80048894, arrival}, only(placed)},
+             {"byte 0x1F80025B set", {byte_25B, 1}, {}, {choose_warp_point, resident_80048894, arrival}, only(placed)},
          });
 }
 

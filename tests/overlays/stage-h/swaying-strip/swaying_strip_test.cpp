@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address drawer = 0x801175C0, resident_8003B320 = 0x8003B320;
+constexpr Address draw_strip = 0x801175C0, resident_8003B320 = 0x8003B320;
 constexpr Place command = mem.u8(0x1F800007), reference_y = mem.s16(0x1F800162);
 constexpr Place side = mem.u8(0x800E7FC7), coupled = mem.u16(0x800E7FD2);
 Place vertex(int i, int coordinate) { return mem.s16(0x1F800028 + 8 * i + 2 * coordinate); }
@@ -23,7 +23,7 @@ Values rows_y(s32 upper, s32 lower) {
 TEST(SwayingStrip, StraightStripDrawsFootThenSegments) {
     Machine machine("stage-h-01");
     machine.given(strip + Values{{self.u8(0x29), 1}, {reference_y, 100}, {self.u16(0x80), 100}, {coupled, 7}});
-    machine.call(drawer, self);
+    machine.call(draw_strip, self);
     ASSERT_EQ(machine.count(resident_8003B320), 8);  // 300 is 3 segments of 80: the foot, six in the loop and the last
     EXPECT_EQ(machine.count(math::sin), 0);
     EXPECT_THAT(machine, Called({{resident_8003B320, 0x1F800000, 0x1F800028, 0,
@@ -68,7 +68,7 @@ TEST(SwayingStrip, SegmentCountFollowsTheLength) {
                          Case{0x8000, 414, -272, -192}}) {
         Machine machine("stage-h-01");
         machine.given(strip + Values{{part.u16(0x3A), c.length}});
-        machine.call(drawer, self);
+        machine.call(draw_strip, self);
         EXPECT_EQ(machine.count(resident_8003B320), c.quads) << c.length;
         EXPECT_EQ(machine.at_call(c.quads - 1, vertex(0, 1)), c.last_upper) << c.length;
         EXPECT_EQ(machine.at_call(c.quads - 1, vertex(2, 1)), c.last_lower) << c.length;
@@ -78,7 +78,7 @@ TEST(SwayingStrip, SegmentCountFollowsTheLength) {
 TEST(SwayingStrip, OddNegativeWidthAndTextureWrap) {
     Machine machine("stage-h-01");
     machine.given(strip + Values{{self.s16(0x6C), -3}, {self.u16(0x68), 0xFA07}, {self.u16(0x6A), 0xFF08}});
-    machine.call(drawer, self);
+    machine.call(draw_strip, self);
     EXPECT_THAT(
         machine,
         Called({{resident_8003B320,
@@ -93,7 +93,7 @@ const Values swaying = strip + Values{{part.u16(0x3A), 80}, {self.s16(0x7C), 102
 TEST(SwayingStrip, SwaysAlongAHalfSine) {
     Machine machine("stage-h-01");
     machine.given(swaying);
-    machine.call(drawer, self);
+    machine.call(draw_strip, self);
     ASSERT_EQ(machine.count(resident_8003B320), 6);
     EXPECT_THAT(machine, Called({{resident_8003B320, with(corners_x(-40, 40, -40, 40))},
                                  {math::sin, 1024},
@@ -118,7 +118,7 @@ TEST(SwayingStrip, SwaysAlongAHalfSine) {
 TEST(SwayingStrip, TellsTheMainActorWhereItHolds) {
     // Pass 0 spans y 0 to 80 with lower offset 0, pass 1 spans -80 to 0 with lower offset 40; B lifts both.
     play({"stage-h-01",
-          drawer,
+          draw_strip,
           {self},
           swaying
               + Values{{self.u8(0x29), 1},

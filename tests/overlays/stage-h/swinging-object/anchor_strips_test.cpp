@@ -3,19 +3,23 @@
 namespace test::swinging_object {
 namespace {
 
-constexpr Address entry = 0x80116ABC, segment = 0x80112D10;
+constexpr Address draw_anchor_strips = 0x80116ABC, draw_shaded_line = 0x80112D10;
 constexpr s32 depth = 5969;
 
 /// Type 1's anchors: x 100 and `second_x`, both at height 50.
 Values anchors(s32 second_x) { return {mem.s16(0x80120984), {100, 50, s16(second_x)}}; }
 
 Call drawn(std::initializer_list<Word> from, std::initializer_list<Word> to) {
-    return {segment, halves(from), halves(to)};
+    return {draw_shaded_line, halves(from), halves(to)};
 }
 
 TEST(SwingingObject, DrawsTwoAnchorStripsAndTheirJoin) {
     // Sines of 0, 1000, 2000 and 3000 over a reach of 100 drop the vertices 0, 24, 48 and 73 from the anchors.
-    play({"stage-h-01", entry, {self}, {{type, 1}, {x, 200}, {y, 244}}, {resident_sin, {0, 1000, 2000, 3000}}},
+    play({"stage-h-01",
+          draw_anchor_strips,
+          {self},
+          {{type, 1}, {x, 200}, {y, 244}},
+          {resident_sin, {0, 1000, 2000, 3000}}},
          {
              {"toward the object",
               anchors(300),

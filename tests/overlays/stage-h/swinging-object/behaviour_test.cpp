@@ -3,9 +3,9 @@
 namespace test::swinging_object {
 namespace {
 
-constexpr Address entry = 0x80116C2C, resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04,
-                  before_motion = 0x801175B8, resident_8007703C = 0x8007703C, motion = 0x80116E5C,
-                  resident_800517F8 = 0x800517F8, strips = 0x80116ABC, resident_8007A624 = 0x8007A624;
+constexpr Address behaviour = 0x80116C2C, resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04,
+                  return_at_once = 0x801175B8, resident_8007703C = 0x8007703C, swing_motion = 0x80116E5C,
+                  resident_800517F8 = 0x800517F8, draw_anchor_strips = 0x80116ABC, resident_8007A624 = 0x8007A624;
 constexpr Place presence = mem.s16(0x800EE898);
 
 /// The part table, and type 1's start place (the type tables' second entries).
@@ -15,7 +15,7 @@ Values tables() {
 }
 
 TEST(SwingingObject, LivesFromSetUpToRelease) {
-    play({"stage-h-01", entry, {self}, tables()},
+    play({"stage-h-01", behaviour, {self}, tables()},
          {
              {"not present", {presence, 3}, {}, {}, only({life, 3})},
              {"set up",
@@ -48,15 +48,15 @@ TEST(SwingingObject, LivesFromSetUpToRelease) {
                     {y, -40},
                     {z, 500},
                     {self.u16(0x60), 0xFFD8}})},
-             {"hidden", {life, 1}, {}, {{before_motion, self}, {resident_8007703C, self}}, only()},
+             {"hidden", {life, 1}, {}, {{return_at_once, self}, {resident_8007703C, self}}, only()},
              {"run gate set",
               {{life, 1}, {gate, 1}},
               {},
-              {{before_motion, self},
+              {{return_at_once, self},
                {resident_8007703C, self},
-               {motion, self},
+               {swing_motion, self},
                {resident_800517F8, self},
-               {strips, self}},
+               {draw_anchor_strips, self}},
               only()},
              {"idle", {life, 2}, {}, {}, only()},
              {"unknown", {life, 4}, {}, {}, only()},
@@ -66,7 +66,7 @@ TEST(SwingingObject, LivesFromSetUpToRelease) {
 }
 
 TEST(SwingingObject, TheFrameCallsAnEmptyRoutineFirst) {
-    play({"stage-h-01", before_motion, {self}}, {{"changes nothing", {}, {}, {}, only()}});
+    play({"stage-h-01", return_at_once, {self}}, {{"changes nothing", {}, {}, {}, only()}});
 }
 
 }  // namespace

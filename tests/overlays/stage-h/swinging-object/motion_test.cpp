@@ -3,7 +3,7 @@
 namespace test::swinging_object {
 namespace {
 
-constexpr Address entry = 0x80116E5C;
+constexpr Address swing_motion = 0x80116E5C;
 constexpr Place state = self.u8(5), carry_flag = self.u8(0x29), pushed = self.u8(0x2B), idle_angle = self.s16(0x42),
                 speed = self.s16(0x44), base = self.u16(0x60), amplitude = self.s16(0x62), phase = self.s16(0x64),
                 main_speed = main_actor.s16(0x44), main_angle = main_actor.s16(0x58), main_side = main_actor.u8(0x147),
@@ -26,7 +26,7 @@ s32 bob(s32 sine, s32 amplitude) { return 1000 + ((sine * amplitude) >> 12); }
 const Values standing = state_table() + linked_parts() + Values{{base, 1000}};
 
 TEST(SwingingObject, BobsSettlesAndIdles) {
-    play({"stage-h-01", entry, {self}, standing},
+    play({"stage-h-01", swing_motion, {self}, standing},
          {
              {"no state", {state, 9}, {}, {}, only()},
              {"settled",
@@ -71,7 +71,7 @@ TEST(SwingingObject, IsCaughtAndCarried) {
     const s32 caught_y = bob(*math::compute(math::sin, 648), 49);
     const Values caught = {{phase, 648}, {amplitude, 49}, {idle_angle, 0}, {y, caught_y}};
     const Values holding = {{main_speed, 77}, {main_angle, 100}, {carry_flag, 1}};
-    play({"stage-h-01", entry, {self}, standing + holding},
+    play({"stage-h-01", swing_motion, {self}, standing + holding},
          {
              {"caught while settling",
               {{state, 0}, {level, 2}},
@@ -99,7 +99,7 @@ TEST(SwingingObject, IsCaughtAndCarried) {
     const Values carrying =
         standing + holding
         + Values{{type, 1}, {self.s16(0x56), 300}, {x, 200}, {z, 0}, {mem.s16(0x80120974), {0, 205, -50, 50}}};
-    play({"stage-h-01", entry, {self}, carrying},
+    play({"stage-h-01", swing_motion, {self}, carrying},
          {
              {"level 2 stands still",
               {{state, 4}, {level, 2}},
@@ -124,7 +124,7 @@ TEST(SwingingObject, IsCaughtAndCarried) {
 
 TEST(SwingingObject, SwingsBackToRest) {
     const Values swinging = standing + Values{{state, 8}, {amplitude, 0}};
-    play({"stage-h-01", entry, {self}, swinging},
+    play({"stage-h-01", swing_motion, {self}, swinging},
          {
              {"driven back from rest",
               turned(100, 0) + Values{speed, 0},

@@ -7,7 +7,7 @@ constexpr Record self = record(0), owner = record(1), made = record(2);
 constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                   resident_80041718 = 0x80041718, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, resident_actor_alloc = 0x80072DDC,
-                  spawner = 0x80118534;
+                  spawn_object = 0x80118534;
 constexpr Place life = self.u8(4), phase = self.u8(5), run_gate = self.u8(1), status = self.u8(0x70),
                 progress_800BF9EB = mem.u8(0x800BF9EB);
 
@@ -60,7 +60,7 @@ TEST(SpawnedObject, RunsItsTableUntilItIsDone) {
 }
 
 TEST(SpawnedObject, SpawnerInstallsTheClassUnderTheParent) {
-    play({"stage-h-01", spawner, {owner}},
+    play({"stage-h-01", spawn_object, {owner}},
          {
              {"made",
               {},
@@ -77,15 +77,20 @@ TEST(SpawnedObject, SpawnAndLinkGivesTheOwnerTheNewActor) {
          {
              {"made",
               {},
-              {{resident_actor_alloc, made}, {spawner, runs}},
-              {spawner, resident_actor_alloc},
+              {{resident_actor_alloc, made}, {spawn_object, runs}},
+              {spawn_object, resident_actor_alloc},
               only({{made.u32(0x1C), 0x801183C8},
                     {made.u8(3), 1},
                     {made.u32(0x10), owner},
                     {progress_800BF9EB, 0},
                     {owner.u32(0x14), made}}),
               1},
-             {"no room", {}, {{resident_actor_alloc, 0}, {spawner, runs}}, {spawner, resident_actor_alloc}, only(), 0},
+             {"no room",
+              {},
+              {{resident_actor_alloc, 0}, {spawn_object, runs}},
+              {spawn_object, resident_actor_alloc},
+              only(),
+              0},
          });
 }
 

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), effect = record(1);
-constexpr Address target = 0x8011A1EC, y_steps = 0x8011A27C, end_effect = 0x8011A328, range_set_up = 0x8011A35C,
-                  table_set_up = 0x8011A428;
+constexpr Address publish_target_point = 0x8011A1EC, step_with_effect = 0x8011A27C, end_step_effect = 0x8011A328,
+                  set_up_record_range = 0x8011A35C, set_up_table_with_half = 0x8011A428;
 constexpr Address resident_8006E1C0 = 0x8006E1C0, resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590,
                   resident_overlay_setup = 0x8001D2A8, resident_80075448 = 0x80075448;
 constexpr Place step = self.u8(0x78), actor_y = self.u16(0x32), effect_link = self.u32(0x38);
@@ -28,12 +28,12 @@ const Rows target_rows{
     {"nor does the last", {{step, 255}, {byte_1EE, 3}}, {}, {}, only(), 0},
 };
 
-TEST(TailSteps, TargetPoint) { play({"stage-h-01", target, {self, 0x11, 0x22}}, target_rows); }
+TEST(TailSteps, TargetPoint) { play({"stage-h-01", publish_target_point, {self, 0x11, 0x22}}, target_rows); }
 
 // ---- the y steps with their effect ----
 
 TEST(TailSteps, YStepStartsTheAreasEffect) {
-    play({"stage-h-01", y_steps, {self}, {{area, 12}, {mem.s16(0x80128F08), {1, 2, 77}}}},
+    play({"stage-h-01", step_with_effect, {self}, {{area, 12}, {mem.s16(0x80128F08), {1, 2, 77}}}},
          {{"first call",
            {},
            {resident_8003116C, effect},
@@ -52,7 +52,7 @@ Row stepped(const char* name, u16 from, u16 target_value, s32 result) {
 
 TEST(TailSteps, YStepMovesActorAndEffect) {
     // It ends once the moved y is no more than 240 short of the target point, compared signed.
-    play({"stage-h-01", y_steps, {self}, {{step, 1}, {effect_link, effect}}},
+    play({"stage-h-01", step_with_effect, {self}, {{step, 1}, {effect_link, effect}}},
          {
              stepped("below the end", 100, 357, 0),
              stepped("the move reaches the end", 100, 356, 1),
@@ -65,7 +65,7 @@ TEST(TailSteps, YStepMovesActorAndEffect) {
 }
 
 TEST(TailSteps, EndOfTheYSteps) {
-    play({"stage-h-01", end_effect, {self}, {effect_link, effect}},
+    play({"stage-h-01", end_step_effect, {self}, {effect_link, effect}},
          {{"ends the effect",
            {},
            {},
@@ -89,7 +89,7 @@ Row range(const char* name, u32 selector, u32 index, Address entry, s32 kind, s3
 }
 
 TEST(TailSteps, RangeSetUp) {
-    play({"stage-h-01", range_set_up, {}},
+    play({"stage-h-01", set_up_record_range, {}},
          {
              range("selector 1", 1, 2, 0x80129734 + 8, 31, 456 + 5),
              range("selector 0, a negative entry", 0, 0xFFFF, 0x8012971C - 4, 3, 5),
@@ -111,7 +111,7 @@ TEST(TailSteps, RangeSetUp) {
 
 TEST(TailSteps, RangeSetUpOfNoSelector) {
     const Values records_there{{mem.u32(0x1F80021C), records}, {mem.u16(0x80129734), {5, 2}}};
-    play({"stage-h-01", range_set_up, {}, records_there},
+    play({"stage-h-01", set_up_record_range, {}, records_there},
          {
              {"selector 2", {{a0, 2}, {a1, 0}}, {}, {}, only(), 0x80130000},
              {"selector 4", {{a0, 4}, {a1, 0}}, {}, {}, only(), 0x80130000},
@@ -120,11 +120,11 @@ TEST(TailSteps, RangeSetUpOfNoSelector) {
 }
 
 TEST(TailSteps, TableSetUp) {
-    play({"stage-h-01", table_set_up, {}}, {{"hands on the set-up half",
-                                             {mem.s16(0x800BED82), -3},
-                                             {},
-                                             {{resident_80075448, 10, 0x80129134, 16, -3}},
-                                             only()}});
+    play({"stage-h-01", set_up_table_with_half, {}}, {{"hands on the set-up half",
+                                                       {mem.s16(0x800BED82), -3},
+                                                       {},
+                                                       {{resident_80075448, 10, 0x80129134, 16, -3}},
+                                                       only()}});
 }
 
 TEST(TailSteps, TwinsInOtherOverlays) {

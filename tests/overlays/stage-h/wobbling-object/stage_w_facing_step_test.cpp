@@ -6,11 +6,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address facing = 0x80117E40, resident_800517F8 = 0x800517F8;
+constexpr Address face_against_view = 0x80117E40, resident_800517F8 = 0x800517F8;
 constexpr Place heading = self.s16(0x56), view_heading = mem.u16(0x1F8000F2);
 
 TEST(StageWFacingStep, FacesAgainstTheView) {
-    play({"stage-w-05", facing, {self}, {{view_heading, 0xF000}, {self.u32(0x78), 0x1234}}},
+    play({"stage-w-05", face_against_view, {self}, {{view_heading, 0xF000}, {self.u32(0x78), 0x1234}}},
          {
              {"faces",
               {},

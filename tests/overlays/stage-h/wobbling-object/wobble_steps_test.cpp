@@ -4,14 +4,14 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), model = record(1);
-constexpr Address watch = 0x80117E6C, restart_or_decay = 0x80117F08, decay = 0x80117F68;
+constexpr Address watch_flag_29 = 0x80117E6C, restart_or_decay = 0x80117F08, decay_step = 0x80117F68;
 constexpr Place contact_state = self.u8(5), flag_29 = self.u8(0x29), flag_2b = self.u8(0x2B), counter = self.u16(0x7C),
                 level = self.u16(0x7E), size = model.u16(0x3A);
 
 const Values linked{{self.u32(0xC0), model}, {counter, 100}, {level, 8}};
 
 TEST(WobbleSteps, Flag29Watch) {
-    play({"stage-h-01", watch, {self}, linked},
+    play({"stage-h-01", watch_flag_29, {self}, linked},
          {
              {"waits", {}, {}, {}, only(), 1},
              {.name = "flag +0x29 first found",
@@ -44,7 +44,7 @@ TEST(WobbleSteps, ALevelOf32DiesAwayInThirtyFiveSteps) {
     std::vector<int> drops;
     for (int step = 1; step <= 40; ++step) {
         const u16 before = machine[level];
-        machine.call(decay, self);
+        machine.call(decay_step, self);
         if (machine[level] != before) drops.push_back(step);
     }
     EXPECT_EQ(drops, (std::vector<int>{9, 18, 26, 35}));
