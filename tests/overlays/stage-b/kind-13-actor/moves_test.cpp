@@ -20,7 +20,7 @@ TEST(Kind13Actor, WaitsARandomTime) {
               {resident_rand, {resident_80077CFC, self, motions, 31, 8}, shared_step},
               {playing(31), {timer, 49}, {step, 2}, {x, 100}, {y, 240}, {self.s16(0x48), {0, 0, 0}}},
               0},
-             {.name = "speed from the status halfword, plain form",
+             {.name = "speed from the status halfword, bit 0x10 of 0x800BFE56 set",
               .given = {{step, 1}, {areas, 0x10}, {status, 257}},
               .answers = {resident_rand, 3},
               .holds = {{motion, 19}, {self.s16(0x80), {90, 180, 140, 200}}, {speed, 257}, {event, 1}}},
