@@ -132,9 +132,9 @@ TEST(SecondGroupObject, IsHeldUpHitAndReleased) {
 }
 
 TEST(SecondGroupObject, IsKnockedDownAndRecovers) {
-    constexpr Place gravity = self.s16(0x50);
+    constexpr Place vertical_step = self.s16(0x50);
     const Values table = {mem.u32(0x8010A290), {0x80134094, 0x80134208, 0x80134380, 0x801343BC, 0x801343FC}};
-    const Values dropping = {{step, 1}, {gravity, 256}}, last_frame = {{step, 4}, {timer, 1}, {life, 2}};
+    const Values dropping = {{step, 1}, {vertical_step, 256}}, last_frame = {{step, 4}, {timer, 1}, {life, 2}};
     play({.modules = "stage-a",
           .start = 0x8013404C,
           .arguments = {self},
@@ -157,7 +157,7 @@ TEST(SecondGroupObject, IsKnockedDownAndRecovers) {
                0x80049760,
                {resident_80077E20, self, 96, 96, 129}},
               only({{marks, 0x40},
-                    {gravity, 256},
+                    {vertical_step, 256},
                     {airborne, 2},
                     {timer, 100},
                     {speed, 0},
@@ -210,19 +210,19 @@ TEST(SecondGroupObject, IsKnockedDownAndRecovers) {
               {dropping, {variant, 3}, {ground, -9}, {re_hop_flag, 1}, {airborne_flag, 1}},
               {resident_80049250, 2},
               {resident_80049250, {effect_cue, self, 0, 3}, {set_animation, self, 17, 8}, steer},
-              {{airborne_flag, {0, 0}}, {floor_height, -9}, {gravity, 384}, {step, 2}}},
+              {{airborne_flag, {0, 0}}, {floor_height, -9}, {vertical_step, 384}, {step, 2}}},
              {"with flag 47",
               {dropping, {variant, 4}, {ground, -5001}, {ground_code, 28}, {y, -7503}},
               {resident_80049250, 2},
               {etc},
               {{re_hop_flag, 1}, {step, 2}}},
              {"sinks",
-              {{step, 2}, {gravity, 384}, {vertical_speed, 640}},
+              {{step, 2}, {vertical_step, 384}, {vertical_speed, 640}},
               {},
               {},
               only({{vertical_speed, 256}, {y, 2}})},
              {"stopped",
-              {{step, 2}, {gravity, 384}, {vertical_speed, 384}},
+              {{step, 2}, {vertical_step, 384}, {vertical_speed, 384}},
               {},
               {},
               only({{vertical_speed, 0}, {step, 3}})},
