@@ -40,7 +40,7 @@ enum ModeLevel : u16 { mode_level_2 = 2, mode_level_4 = 4 };
 
 // ---- spawn lists ----
 
-/// The list of the open stage, which depends on the entrance. Its actors are not registered as children.
+/// List 0, which the set-up spawns. Its actors are not registered as children.
 inline constexpr int base_list = 0;
 inline constexpr int end_of_list = 0xFF;
 

@@ -29,7 +29,7 @@ void set_up() {
 bool step_may_change() { return (dot_field->mode_timer() & 3) == 0; }
 
 void step_mode() {
-    if (stage_b_assets::stage_in_plain_form() || self->swell_mode()) {
+    if (stage_b_assets::area_bits_0x10() || self->swell_mode()) {
         if (dot_field->last_dot() < most_dots) dot_field->last_dot() += dot_step;
         if (dot_field->drift_z_step() > swell_z_step && step_may_change()) --dot_field->drift_z_step();
     } else {

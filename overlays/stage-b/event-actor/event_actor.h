@@ -12,10 +12,10 @@ namespace stage_b::event_actor {
 
 /// The held record that the actor makes for itself in its throw state, and lets go.
 struct HeldRecord : Actor {
-    FIELD(s16, vertical_component, 0x4A)  // of its direction, from the pitch
-    FIELD(s16, flight_speed, 0x60)        // written -6144 with the aim; the held record's own routines' name
-    FIELD(s16, target_scale, 0x60)        // during growth, in its own routines
-    FIELD(s16, flight_speed_step, 0x62)   // written 896 with the aim; the held record's own routines' name
+    FIELD(s16, vertical_component, 0x4A)     // of its direction, from the pitch
+    FIELD(s16, flight_vertical_speed, 0x60)  // written -6144 with the aim: the vertical speed during the flight
+    FIELD(s16, target_scale, 0x60)           // during growth, in its own routines
+    FIELD(s16, vertical_speed_step, 0x62)  // written 896 with the aim; added to the vertical speed at each flight step
     FIELD(u16, size, 0xB8)
 };
 
@@ -56,8 +56,8 @@ inline void aim_held_x(Ptr<HeldRecord> held_record, s32 cosine) { held_record->m
 /// Also writes +0x60 and +0x62.
 inline void aim_held_z(Ptr<HeldRecord> held_record, s32 sine) {
     held_record->motion_z() = -sine >> 4;
-    held_record->flight_speed() = -6144;
-    held_record->flight_speed_step() = 896;
+    held_record->flight_vertical_speed() = -6144;
+    held_record->vertical_speed_step() = 896;
 }
 
 inline void spread_size(Ptr<EventActor> self) {

@@ -56,9 +56,9 @@ void flight_step() {
     constexpr Int y_increment{a1};
     constexpr Var<u16> speed_step{a2};
 
-    self->fine_y() += y_increment = self->flight_speed() * 256;
-    const s16 speed = self->flight_speed();  // read before the step
-    self->flight_speed() = speed + (speed_step = self->flight_speed_step());
+    self->fine_y() += y_increment = self->flight_vertical_speed() * 256;
+    const s16 speed = self->flight_vertical_speed();  // read before the step
+    self->flight_vertical_speed() = speed + (speed_step = self->vertical_speed_step());
 }
 
 Answer worker_body() {

@@ -11,7 +11,7 @@
 
 namespace stage_b::kind_13_actor {
 
-using stage_b_assets::stage_in_plain_form;
+using stage_b_assets::area_bits_0x10;
 
 struct Kind13Actor : Actor {
     FIELD(u8, flags_1B, 0x1B)
@@ -308,12 +308,12 @@ inline void choose_kept_motion(Ptr<Kind13Actor> self) {
 /// Only the whole parts of the point are written: the fractions are whatever the stack held.
 inline Call effect_call(Ptr<Kind13Actor> self) {
     constexpr LocalRecord<Position> effect_point{16};
-    constexpr int effect_1282 = 1282, plain_form_effect = 0;
+    constexpr int effect_1282 = 1282, effect_0 = 0;
 
     effect_point->x() = self->x();
     effect_point->y() = self->y() + 80;
     effect_point->z() = self->z();
-    return spawn_effect_at(stage_in_plain_form() ? plain_form_effect : effect_1282, word(effect_point), -50);
+    return spawn_effect_at(area_bits_0x10() ? effect_0 : effect_1282, word(effect_point), -50);
 }
 
 /// Raises flags_0B's top bit while landed is set, and clears bits 6 and 7 while it is not.

@@ -12,7 +12,7 @@ struct ActionTable : Record {
     TABLE(u8, state, 0)
 };
 
-constexpr Array<ActionTable> carrying_actions{0x80141864}, plain_form_actions{0x801418A4};  // by Range
+constexpr Array<ActionTable> carrying_actions{0x80141864}, bit_0x10_actions{0x801418A4};  // by Range
 constexpr Ptr<ActionTable> empty_actions{0x80141894};
 
 Answer draw_by_range(Ref<Kind13Actor> self, Array<ActionTable> actions, Int draw, Int action) {
@@ -41,9 +41,9 @@ Answer next_state_choice() {
         if (range_tests_blocked()) goto finish;
         BLOCK(0x80124C20, 11);
         carries = gate_word_set(self);
-        if (stage_in_plain_form()) {
+        if (area_bits_0x10()) {
             BLOCK(0x80124C5C, 9);
-            RUN(0x80124C80, 0x80124C80, draw_by_range(self, plain_form_actions, draw, action));
+            RUN(0x80124C80, 0x80124C80, draw_by_range(self, bit_0x10_actions, draw, action));
         } else if (carries) {
             BLOCK(0x80124D24, 9);
             RUN(0x80124D48, 0x80124D48, draw_by_range(self, carrying_actions, draw, action));

@@ -33,7 +33,7 @@ constexpr Int step_before{v1};
 Answer state_4() {
     SECTION(0x80113AF0) {
         self->fall_speed() = -16384;
-        if (!stage_in_plain_form()) {
+        if (!area_bits_0x10()) {
             BLOCK(0x80113AF0, 2);
             CALL(spawn_nine_kind_actor(self), 0x80113AF8, 1);
         }

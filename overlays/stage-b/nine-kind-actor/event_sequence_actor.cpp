@@ -16,8 +16,8 @@ struct VariantRow : Record {
     FIELD(s16, height, 4)
 };
 
-constexpr int taller_in_plain_form = 0, sequence_variant = 3;
-constexpr int other_variant_set_up_id = 0, variant_3_set_up_id = 35, plain_form_extra_height = 300;
+constexpr int taller_variant = 0, sequence_variant = 3;
+constexpr int other_variant_set_up_id = 0, variant_3_set_up_id = 35, bit_0x10_extra_height = 300;
 constexpr int sequence_bit = 0x10;  // in progress_800BF9B4
 
 constexpr int sequence_step_count = 8, sequence_over = 7;
@@ -164,9 +164,9 @@ Answer set_up_variant_actor() {
         self->main_state() = life + 1;
         take_size(variant_rows[variant]);
         CALL(resident_800517F8(self), 0x8011C8DC, 4);
-        IF (self->variant() == taller_in_plain_form, AND(0x8011C8EC, 5, stage_in_plain_form())) {
+        IF (self->variant() == taller_variant, AND(0x8011C8EC, 5, area_bits_0x10())) {
             BLOCK(0x8011C900, 5);
-            self->height() += plain_form_extra_height;
+            self->height() += bit_0x10_extra_height;
         }
         return done();
     }

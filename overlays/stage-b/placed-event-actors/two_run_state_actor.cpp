@@ -26,7 +26,7 @@ constexpr int arc_speed = -11264, arc_vertical_speed = -10240, speed_step = 112,
 constexpr int ground_offset = 128, effect_y_offset = 80, relocation_y = -7633;
 
 constexpr Address main_actor_sequence = 0x80141D18, first_closing_sequence = 0x80141CB0,
-                  second_closing_sequence = 0x80141D30, plain_form_closing_sequence = 0x80141D48;
+                  second_closing_sequence = 0x80141D30, bit_0x10_closing_sequence = 0x80141D48;
 constexpr Table<u32> step_cases{0x8010A1BC};
 constexpr int step_count = 5;
 
@@ -37,7 +37,7 @@ constexpr Ref<PlacedEventActor> self{s0};
 
 Call effect_at(Address position) { return spawn_effect_at(13, position, -20); }
 Call play_effect_sound() { return play_sound(138, 11, -50); }
-Call play_plain_form_sound() { return play_sound(3, 0, 0); }
+Call play_sound_3() { return play_sound(3, 0, 0); }
 
 /// A request for a motion, which the guard skips when it holds the motion. The caller marks the block 16 bytes after
 /// its last.
@@ -132,8 +132,8 @@ Answer step_3_arc() {
         copy_words(word(effect_point), self->position(), Position::size);
         effect_point->y() += effect_y_offset;
         self->flags() = ActorFlag::active;
-        if (stage_in_plain_form()) {
-            CALL(play_plain_form_sound(), 0x8013069C);
+        if (area_bits_0x10()) {
+            CALL(play_sound_3(), 0x8013069C);
         } else {
             CALL(effect_at(word(effect_point)), 0x80130678, 9);
             CALL(play_effect_sound(), 0x8013069C);
@@ -198,8 +198,8 @@ Answer fall() {
         move_down(self, self->vertical_speed() += self->fall_acceleration());
         CALL(resident_80041938(self, 0, ground_offset), 0x80130978, 10);
         if (!self->contact()) return done();
-        if (stage_in_plain_form()) {
-            CALL(play_plain_form_sound(), 0x801309E4);
+        if (area_bits_0x10()) {
+            CALL(play_sound_3(), 0x801309E4);
         } else {
             self->y() += effect_y_offset;
             CALL(effect_at(self->position()), 0x801309B8, 11);
@@ -235,8 +235,7 @@ Answer closing_sequences() {
             start_closing_sub_step(second_closing);
         }
         WHEN(second_closing) {
-            CALL(start_sequence_table(self,
-                                      stage_in_plain_form() ? plain_form_closing_sequence : second_closing_sequence),
+            CALL(start_sequence_table(self, area_bits_0x10() ? bit_0x10_closing_sequence : second_closing_sequence),
                  0x80130B40, 5);
             start_closing_sub_step(closing_end);
         }

@@ -10,7 +10,7 @@
 
 namespace stage_b::spin_actor {
 
-using stage_b_assets::stage_in_plain_form;
+using stage_b_assets::area_bits_0x10;
 
 struct SpinActor : Actor {
     FIELD(u8, flags_1B, 0x1B)

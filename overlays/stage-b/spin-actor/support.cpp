@@ -202,7 +202,7 @@ Answer start_jittered_effect_body() {
         point->x() += (random & 127) - 63;
         CALL(resident_rand(), 0x80135514, 9);
         point->z() += (random & 127) - 63;
-        if (stage_in_plain_form()) {
+        if (area_bits_0x10()) {
             BLOCK(0x80135538, 2);
             effect = hard_ground_effect;
         } else {

@@ -165,7 +165,7 @@ bool read_backdrop_and_area_bit() {
     v1 = self->rows();  // left there on the early returns
     map_bytes = mul(v1, row_bytes);
     scroll_x = self->scroll_x();
-    const bool area_bit_set = stage_b_assets::stage_in_plain_form();
+    const bool area_bit_set = stage_b_assets::area_bits_0x10();
     scroll_y = self->scroll_y();
     v0 = main_actor_page;
     return area_bit_set;

@@ -82,7 +82,7 @@ Answer run_while_area_bit_set() {
         self = a0;
         data = backdrop_data;
         result = 0;
-        if (stage_b_assets::stage_in_plain_form()) {
+        if (stage_b_assets::area_bits_0x10()) {
             BLOCK(0x8013EEA4, 4);
             state = self->state();
             PASS(0x8013EEB4, 2, state != running);

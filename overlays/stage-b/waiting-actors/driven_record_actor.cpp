@@ -12,7 +12,7 @@ enum Step { starting, driving, ending };
 
 constexpr int first_time_done = 0x04;  // in progress_800BF9B4
 constexpr int step_2_bit = 0x08;       // in progress_800BF929
-constexpr int effect_1284 = 1284, plain_form_effect = 0, drive_speed = 7168, drive_frames = 20;
+constexpr int effect_1284 = 1284, effect_0 = 0, drive_speed = 7168, drive_frames = 20;
 constexpr int end_x = 4032, end_y = -10120, end_z = 11600;
 
 constexpr Routine run_sequence{0x801217F8}, hand_to_8004C0E4{0x80119588};
@@ -24,8 +24,8 @@ constexpr Int effect{a0};
 /// RUN(first, first, ...)
 Answer choose_effect() {
     SECTION(0) {
-        effect = plain_form_effect;
-        if (!stage_b_assets::stage_in_plain_form()) {
+        effect = effect_0;
+        if (!stage_b_assets::area_bits_0x10()) {
             BLOCK(0, 1);
             effect = effect_1284;
         }

@@ -202,14 +202,14 @@ TEST(SettlingObject, IsSpawnedOnceInEachArea) {
 }
 
 TEST(SettlingObject, LivesWhileItsRunGateIsSet) {
-    constexpr Address motion_worker = 0x8012D8F4, floor_query = 0x8012DE84;
+    constexpr Address motion_worker = 0x8012D8F4, probe_ground = 0x8012DE84;
     constexpr Place watch = self.s16(0x60), time_left = self.s16(0x62);
     play({"stage-a", 0x8012DA44, {self}, {{life, 1}, {present, 1}, {y, -50}, {mem.s16(0x1F8001A4), -50}}},
          {
              {"set up",
               {life, 0},
               {},
-              {{resident_80077B38, self, 0x801486EC, 0}, resident_8004766C, {floor_query, self, -50}},
+              {{resident_80077B38, self, 0x801486EC, 0}, resident_8004766C, {probe_ground, self, -50}},
               only({{life, 1},
                     {flags, 1},
                     {variant, 5},

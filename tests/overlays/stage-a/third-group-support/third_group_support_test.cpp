@@ -14,7 +14,7 @@ constexpr Address resident_8004766C = 0x8004766C, animations = 0x80149588;
 
 constexpr Place run_gate = self.u8(1), variant = self.u8(3), sub_state = self.u8(6), heading = self.s16(0x56);
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), speed = self.s16(0x44);
-constexpr Place distance = self.s16(0x70), home_height = self.s16(0x7A), reversed = self.u8(0xBE);
+constexpr Place distance = self.s16(0x70), home_height = self.s16(0x7A), facing_flag = self.u8(0xBE);
 constexpr Place ref = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162), scratch_code_byte = mem.u8(0x1F800207);
 constexpr Place flag_halfword = main_actor_record.u16(0x17E);
 
@@ -84,7 +84,7 @@ TEST(ThirdGroupSenses, ReachTestByTheMainActorsBytes) {
              {.name = "600 for 6 to 8", .given = {{value_176, 6}, {distance, 600}}, .result = 1},
              {.name = "beyond 600", .given = {{value_176, 8}, {distance, 601}}, .result = 0},
              {.name = "1000 again", .given = {value_176, 9}, .result = 1},
-             {.name = "same side", .given = {reversed, 1}, .result = 0},
+             {.name = "same side", .given = {facing_flag, 1}, .result = 0},
              {.name = "bit 0 of +0x146 clear", .given = {main_actor_record.u8(0x146), 2}, .result = 0},
              {.name = "no companion", .given = {self.u8(0x5E), 1}, .result = 0},
          });
@@ -94,39 +94,40 @@ TEST(ThirdGroupMovement, MovesAndReportsItsLimit) {
     constexpr Address resident_8004954C = 0x8004954C;
     const Calls settle = {{0x80049250, self, 0, 530}, {0x80049674, self}};
     const Values home_limited = {{variant, 3}, {self.s16(0x48), {0, 0, 0}}};
-    play(
-        {"stage-a", 0x801375D4, {self}, {{speed, 10}, {self.s16(0x48), {1, 2, 3}}, {mem.u16(0x1F8001A0), 5000}}},
-        {
-            {"forward",
-             {},
-             {resident_8004954C, 0x1FFFF},
-             {{resident_8004766C, self, 20, 30}, {resident_8004954C, self, 300, 300}, settle},
-             only({{self.s32(0x2C), {10, 0x80014, 30}}, {self.s16(0x60), 5000}, {heading, 5000}}),
-             -1},
-            {"reversed",
-             {reversed, 1},
-             {},
-             {resident_8004766C, {resident_8004954C, self, 300}, settle},
-             {{self.s32(0x2C), -10}, {heading, 2952}},
-             0},
-            {"standing", {speed, 0}, {}, {resident_8004766C, {resident_8004954C, self, -300}, settle}},
-            {"at the home limit", {home_limited, {self.s16(0x7C), -512}}, {}, {resident_8004766C, settle}, {}, 0},
-            {"beyond the home limit",
-             {home_limited, {self.s16(0x7C), -512}, {self.s16(0x7E), 1}},
-             {},
-             {resident_8004766C, settle},
-             {},
-             1},
-            {.name = "moving toward home", .given = {home_limited, {self.s16(0x7C), -513}, {reversed, 1}}, .result = 0},
-        });
+    play({"stage-a", 0x801375D4, {self}, {{speed, 10}, {self.s16(0x48), {1, 2, 3}}, {mem.u16(0x1F8001A0), 5000}}},
+         {
+             {"forward",
+              {},
+              {resident_8004954C, 0x1FFFF},
+              {{resident_8004766C, self, 20, 30}, {resident_8004954C, self, 300, 300}, settle},
+              only({{self.s32(0x2C), {10, 0x80014, 30}}, {self.s16(0x60), 5000}, {heading, 5000}}),
+              -1},
+             {"facing flag set",
+              {facing_flag, 1},
+              {},
+              {resident_8004766C, {resident_8004954C, self, 300}, settle},
+              {{self.s32(0x2C), -10}, {heading, 2952}},
+              0},
+             {"standing", {speed, 0}, {}, {resident_8004766C, {resident_8004954C, self, -300}, settle}},
+             {"at the home limit", {home_limited, {self.s16(0x7C), -512}}, {}, {resident_8004766C, settle}, {}, 0},
+             {"beyond the home limit",
+              {home_limited, {self.s16(0x7C), -512}, {self.s16(0x7E), 1}},
+              {},
+              {resident_8004766C, settle},
+              {},
+              1},
+             {.name = "moving toward home",
+              .given = {home_limited, {self.s16(0x7C), -513}, {facing_flag, 1}},
+              .result = 0},
+         });
 }
 
 TEST(ThirdGroupMovement, ReadsItsSpeedFirstAndTheQueryHeadingOnce) {
     constexpr Place query_heading = mem.u16(0x1F8001A0);
-    play({"stage-a", 0x801375D4, {self}, {{speed, 10}, {reversed, 1}, {query_heading, 5000}}},
-         {{.name = "reversed",
-           .accesses = {load(speed), load(reversed), etc, 0x80049674, load(query_heading), store(self.s16(0x60), 5000),
-                        load(reversed), store(heading, 2952), etc}}});
+    play({"stage-a", 0x801375D4, {self}, {{speed, 10}, {facing_flag, 1}, {query_heading, 5000}}},
+         {{.name = "facing flag set",
+           .accesses = {load(speed), load(facing_flag), etc, 0x80049674, load(query_heading),
+                        store(self.s16(0x60), 5000), load(facing_flag), store(heading, 2952), etc}}});
 }
 
 TEST(ThirdGroupMovement, TrailEffectAndCuesAtParts) {
@@ -258,7 +259,7 @@ const Values on_parent = {{parent, other},           {other.u32(0x10), self}, {s
                           {other.u8(1), 1},          {other.u8(0x2A), 9},     {other.s16(0x56), 4},
                           {other.s16(0x60), 5},      {other.u8(0xBE), {7, 8}}};
 const Values followed = {
-    {x, 1}, {y, 2}, {z, 3}, {heading, 4}, {self.s16(0x60), 5}, {part.s16(0xC), 6}, {reversed, {7, 8}}};
+    {x, 1}, {y, 2}, {z, 3}, {heading, 4}, {self.s16(0x60), 5}, {part.s16(0xC), 6}, {facing_flag, {7, 8}}};
 const Values parted = {{parent, 0}, {other.u32(0x10), 0}, {other.u8(0x5E), 1}, {self.u8(0x2A), 9}, {heading, 4}};
 const Calls closing_calls = {{resident_80077E7C, self}, {resident_800517F8, self}};
 

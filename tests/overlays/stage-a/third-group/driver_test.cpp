@@ -40,7 +40,7 @@ TEST(ThirdGroupObject, SetsUpBelowTheGroundLine) {
                0x80049674,
                must_turn,
                spawn_attached_object,
-               {floor_query, self, -70}},
+               {probe_ground, self, -70}},
               only({{life, 1},
                     {self.u32(0x10), other},
                     {self.u8(0x29), {0, 8, 0}},
@@ -52,7 +52,7 @@ TEST(ThirdGroupObject, SetsUpBelowTheGroundLine) {
                     {chose_middle_band, 0},
                     {value_74, 0},
                     {home_height, {-100, 5, 8, 120, 240, 100, 120}},
-                    {reversed, {0, 1}}})},
+                    {facing_flag, {0, 1}}})},
              {"without one, variant forced, turned round",
               {launch_spawn_made, 1},
               {must_turn, 1},
@@ -61,7 +61,7 @@ TEST(ThirdGroupObject, SetsUpBelowTheGroundLine) {
                {resident_80051B04, 4, 23, 20},
                {resident_80051B04, 5, 23, 21},
                etc},
-              {{variant, 1}, {self.u8(0x2A), 9}, {self.u8(0x5E), 1}, {heading, 952}, {reversed, 1}}},
+              {{variant, 1}, {self.u8(0x2A), 9}, {self.u8(0x5E), 1}, {heading, 952}, {facing_flag, 1}}},
          });
 }
 
@@ -70,18 +70,18 @@ TEST(ThirdGroupObject, KeepsItsSetUpConstantsInS1) {
     constexpr Address resident_800519E0 = 0x800519E0, spawn_attached_object = 0x80138398;
     const auto s1_is = [](u32 value) { return with({s1, value}); };
     play({"stage-a", third_group_behaviour, {self}}, {
-                                                         {"set up",
-                                                          {},
-                                                          {},
-                                                          {{resident_800519E0, s1_is(0x800ECF58)},
-                                                           {resident_80077C40, s1_is(1)},
-                                                           {resident_8004766C, s1_is(1)},
-                                                           {0x80049250, s1_is(1)},
-                                                           {0x80049674, s1_is(1)},
-                                                           {must_turn, s1_is(0x1F800000)},
-                                                           {spawn_attached_object, s1_is(0x1F800000)},
-                                                           {floor_query, s1_is(0x1F800000)}}},
-                                                     });
+                                          {"set up",
+                                           {},
+                                           {},
+                                           {{resident_800519E0, s1_is(0x800ECF58)},
+                                            {resident_80077C40, s1_is(1)},
+                                            {resident_8004766C, s1_is(1)},
+                                            {0x80049250, s1_is(1)},
+                                            {0x80049674, s1_is(1)},
+                                            {must_turn, s1_is(0x1F800000)},
+                                            {spawn_attached_object, s1_is(0x1F800000)},
+                                            {probe_ground, s1_is(0x1F800000)}}},
+                                      });
 }
 
 TEST(ThirdGroupObject, RunsTheHandlerOfItsState) {
@@ -93,7 +93,7 @@ TEST(ThirdGroupObject, RunsTheHandlerOfItsState) {
               {{run_gate, 1}, {zone_byte, 10}},
               {resident_80076D68, 1},
               {range_gate, resident_80076D68, proximity_trigger_handler, resident_800518FC, {place_held_actor, self}},
-              only({{ended, 1}, {flag_47, 0}})},
+              only({{result_80076D68, 1}, {flag_47, 0}})},
              {"roams", {state, 1}, {}, {range_gate, resident_80076D68, 0x80135EE8}},
              {"first sequencer", {state, 2}, {}, {range_gate, resident_80076D68, 0x801364F8}},
              {"seize", {state, 3}, {}, {range_gate, resident_80076D68, 0x801366A4}},
@@ -112,7 +112,7 @@ TEST(ThirdGroupObject, RunsTheHandlerOfItsState) {
              {"trigger code",
               {{state, 2}, {zone_byte, 10}, {turn, -1}, {ground, 9}},
               {},
-              {range_gate, animates(0, 16), floor_query, resident_80076D68, proximity_trigger_handler},
+              {range_gate, animates(0, 16), probe_ground, resident_80076D68, proximity_trigger_handler},
               {{flag_BF, 1}, {home_height, 9}}},
              {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}},
          });
@@ -152,7 +152,7 @@ TEST(ThirdGroupObject, RunsItsSecondModeActions) {
               {{state, 255}, {timer, 1}},
               {},
               {range_gate, resident_800518FC},
-              only({{timer, 0}, {stage, 1}})},
+              only({{timer, 0}, {sub_state, 1}})},
              {"descends",
               {state, {255, 1}},
               {resident_80076D68, 2},
@@ -177,7 +177,7 @@ TEST(ThirdGroupObject, RecoilsAndRecovers) {
                {resident_80077C40, self, animations, 23},
                {resident_80077E20, self, 64, 112, 160},
                {resident_80074590, 143, 0, 0}},
-              only({{marks, 0x40}, {timer, 100}, {hold_phase, 1}, {self.u8(0x2B), 0}, {value_74, 1}, {stage, 1}})},
+              only({{marks, 0x40}, {timer, 100}, {hold_phase, 1}, {self.u8(0x2B), 0}, {value_74, 1}, {sub_state, 1}})},
              {"state 5, second triple",
               {{state, 5}, {marks, 0x40}, {value_74, 1}},
               {},
@@ -188,7 +188,7 @@ TEST(ThirdGroupObject, RecoilsAndRecovers) {
               {},
               {resident_8004766C, resident_80077C40},
               {value_74, 1}},
-             {"counts down", {{stage, 1}, {timer, 2}}, {}, {resident_8004766C}, only({timer, 1})},
+             {"counts down", {{sub_state, 1}, {timer, 2}}, {}, {resident_8004766C}, only({timer, 1})},
              {"recovers",
               {{life, {2, 4, 1, 3}}, {timer, 1}, {marks, 0x41}, {value_74, 1}, {self.u8(0xD), 1}},
               {},
@@ -207,7 +207,7 @@ TEST(ThirdGroupObject, ClearsTheWords40OfItsLinksWhenLaunched) {
         {last.u32(0x40), 7},
         {main_part.u32(0x40), 7},
         {part_0.u32(0x40), 7}};
-    const Values flying = {{stage, 1}, {speed, 4096}, {motion, {16, -32, 48}}};
+    const Values flying = {{sub_state, 1}, {speed, 4096}, {motion, {16, -32, 48}}};
     play(
         {"stage-a", launch_handler, {self}, {parts, linked_models}},
         {
@@ -220,7 +220,7 @@ TEST(ThirdGroupObject, ClearsTheWords40OfItsLinksWhenLaunched) {
                    {last.u32(0x40), 0},
                    {motion, {256, -512, 0}},
                    {speed, 4096},
-                   {stage, 1}})},
+                   {sub_state, 1}})},
             {"spawns the sub-kind actor",
              {{state, 7}, {run_gate, 1}},
              {spawn_sub_kind_actor, 1},

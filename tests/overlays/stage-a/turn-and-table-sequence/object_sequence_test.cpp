@@ -39,7 +39,7 @@ TEST(TurnAndTableSequence, TurnsTheMainActorAndRunsItsStateTable) {
 }
 
 // The steps that return at once leave v1 as the game's code does: the pause, the -1 of the countdown, the status.
-TEST(PlatformScene, LeavesItsWorkInV1) {
+TEST(TurnAndTableSequence, LeavesItsWorkInV1) {
     play({"stage-a", 0x80121AD8, {self}},
          {
              {"turning", {step, 1}, {}, {resident_80041438}, {v1, 16}, 0},
@@ -50,7 +50,7 @@ TEST(PlatformScene, LeavesItsWorkInV1) {
 }
 
 // The first block sets a0 to the main actor for the turn, and the steps that make no call leave it there.
-TEST(PlatformScene, LeavesTheMainActorInA0WhereNoCallSetsIt) {
+TEST(TurnAndTableSequence, LeavesTheMainActorInA0WhereNoCallSetsIt) {
     play({"stage-a", 0x80121AD8, {self}}, {
                                               {"0x800BF80A set", {mem.u8(0x800BF80A), 1}, {}, {}, {a0, main_actor}},
                                               {"starts", {}, {}, {}, {a0, main_actor}},

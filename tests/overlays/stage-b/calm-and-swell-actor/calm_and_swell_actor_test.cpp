@@ -11,7 +11,7 @@ constexpr Place last_dot = self.s16(0x52), z_step = self.s16(0x54), element_phas
                 element_level = self.s16(0x58);
 constexpr Place gate = mem.u8(0x800E7EAA), param_word = mem.s32(0x1F800090);
 
-const Values plain_form = {mem.u16(0x800BFE56), 0x10};
+const Values bit_0x10_set = {mem.u16(0x800BFE56), 0x10};
 
 TEST(CalmAndSwellActor, CalmsAndSwellsTakeTurns) {
     const Values given = {{life, 1}, {gate, 43}, {mode_timer, 8}, {last_dot, 500}, {z_step, -20}};
@@ -30,7 +30,7 @@ TEST(CalmAndSwellActor, CalmsAndSwellsTakeTurns) {
              {.name = "reads the new step before the drift",
               .accesses = {etc, store(z_step, -19), load(z_step), load(drift), store(drift, -8), etc}},
              {"between changes of the step", {{swell_mode, 1}, {mode_timer, 9}}, {}, {}, {mode_timer, {8, 503, -20}}},
-             {"plain form", plain_form, {}, {}, {last_dot, {503, -21}}},
+             {"bit 0x10 of 0x800BFE56 set", bit_0x10_set, {}, {}, {last_dot, {503, -21}}},
              {"fewest dots", {last_dot, {341, -8}}, {}, {}, {last_dot, {341, -8}}},
              {"most dots", {{swell_mode, 1}, {last_dot, {1024, -40}}}, {}, {}, {last_dot, {1024, -40}}},
              {"a swell",
@@ -148,8 +148,8 @@ TEST(CalmAndSwellActor, DrawsTheElementGroupsAndTheClosingGroup) {
              {},
              elements,
              {element_level, 0}},
-            {"plain form",
-             {plain_form, {element_phase, 0xF8}, {mem.u16(0x1F80017C), 1}, {param_word, 9}},
+            {"bit 0x10 of 0x800BFE56 set",
+             {bit_0x10_set, {element_phase, 0xF8}, {mem.u16(0x1F80017C), 1}, {param_word, 9}},
              {},
              {pair_element(70, 0x18), pair_element(71, 0x18)},
              only({{element_phase, 0x18}, {param_word, 0}})},

@@ -296,7 +296,7 @@ TEST(FaceBlock, ChoosesItsDrawers) {
               {},
               {{0x8013F418, face + 16, table, 0x8003, with({gte::far_colour, {0x800, 0x800, 0x800}})},
                {0x8013F6E4, past, table, 0x8002}}},
-             {"plain form", {mem.u16(0x800BFE56), 0x10}, {}, plain},
+             {"bit 0x10 of 0x800BFE56 set", {mem.u16(0x800BFE56), 0x10}, {}, plain},
              {"while byte 0x800BF816 is set", {mem.u8(0x800BF816), 1}, {}, plain},
              {"class byte 44", {class_byte, 44}, {}, plain},
          });

@@ -6,7 +6,7 @@ namespace {
 constexpr Address extending_column = 0x8012296C, opening_sequence = 0x801227D0, extension = 0x8012259C;
 constexpr Place part_0_scale = part.u16(0x3A), part_1_y = second_part.s16(2), inner_step = self.u8(7);
 const Values built = {self.u32(0xC0), {part, second_part}};
-const Values extended_sizes = {{self.u8(2), 1}, {extents, {48, 48, 4032, 4032}}};
+const Values extended_sizes = {{self.u8(2), 1}, {sizes, {48, 48, 4032, 4032}}};
 
 TEST(ExtendingColumn, SetUp) {
     const Values extended_bit = {{progress_800BF9B4, 0x20},
@@ -37,7 +37,7 @@ TEST(ExtendingColumn, SetUp) {
                     {self.u8(8), {2, 2}},
                     {self.u16(0xB8), {4096, 4096, 4096}},
                     {self.u8(0xBF), 0},
-                    {extents, {80, 80, 200, 200}},
+                    {sizes, {80, 80, 200, 200}},
                     {part.u16(0x38), {4096, 4096, 4096}},
                     {second_part.u16(0), {2, 3, 4, 1}},
                     {second_part.u16(0x38), {4096, 4096, 4096, 0, 0}}})},
@@ -110,7 +110,7 @@ TEST(ExtendingColumn, RunsItsTriggerSteps) {
                       trigger_steps_routine = 0x80122F08;
     const Values played = {{inner_step, 2}, {self.u8(0x70), 255}};
     for (const Address routine : {opening_sequence, trigger_steps_routine})
-        play({"stage-b-03", routine, {self}, {{step, 1}, {extents, 80}}},
+        play({"stage-b-03", routine, {self}, {{step, 1}, {sizes, 80}}},
              {
                  {"out of range", {}, {}, {{resident_8002300C, main_actor_record, self, 168}}, only()},
                  {"resident test says no", {}, {resident_8002300C, 1}, {resident_8002300C, resident_8005308C}, only()},

@@ -10,7 +10,7 @@ constexpr Address resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8
                   resident_80077B5C = 0x80077B5C;
 
 constexpr Place run_gate = self.u8(1), life = self.u8(4), state = self.u8(5), contact = self.u8(0x29);
-constexpr Place y = self.s16(0x32), extents = self.s16(0x80);
+constexpr Place y = self.s16(0x32), sizes = self.s16(0x80);
 
 TEST(FixedPositionActor, StandsAtItsPlace) {
     play({"stage-b-01", 0x801397C0, {self}, {{self.u32(0xC0), other}, {self.s16(0x54), {1, 0x400, 1}}}},
@@ -23,7 +23,7 @@ TEST(FixedPositionActor, StandsAtItsPlace) {
               only({{self.u8(0), 1},
                     {life, 1},
                     {self.s16(0x2C), {0, 4096, 0, -9300, 0, 9933}},
-                    {extents, {62, 119, 100, 200}},
+                    {sizes, {62, 119, 100, 200}},
                     {self.s16(0x54), {0, 0x400, 0}},
                     {other.u16(0xA), 0xFC00}})},
              {.name = "reads its state before the rest of its set-up",
@@ -55,7 +55,7 @@ TEST(HoppingActor, HopsUntilItFinishesOrIsAbsent) {
                    in_air,
                    {self.u8(0xB), 16},
                    {self.u32(0x3C), 10},
-                   {extents, {30, 60, 60, 90}},
+                   {sizes, {30, 60, 60, 90}},
                    {absence_timer, {0, 0, 0, 0}}})},
             {"falls", {in_air, {speed, 8100}}, {}, {{resident_80049250, self, 0, 30}}, only({{y, 31}, {speed, 8192}})},
             {"lands",
@@ -129,7 +129,7 @@ TEST(Kind207Actor, MovesDownAndIsCounted) {
                     {self.u8(0xB), 15},
                     {self.u8(0x2A), 4},
                     {self.s16(0x56), 2560},
-                    {extents, {50, 100, 120, 120}}})},
+                    {sizes, {50, 100, 120, 120}}})},
              {"the resident test answers nonzero",
               {life, 1},
               {resident_80049250, 1},

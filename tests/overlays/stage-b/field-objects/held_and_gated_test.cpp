@@ -9,7 +9,8 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_8003116C = 0x8003116C
                   resident_8007A624 = 0x8007A624;
 
 constexpr Place life = self.u8(4), state = self.u8(5), link = self.u32(0x10), trigger = self.u8(0x2B);
-constexpr Place y = self.s16(0x32), timer = self.s16(0x40), vertical_speed = self.s16(0x60), extents = self.s16(0x80);
+constexpr Place y = self.s16(0x32), timer = self.s16(0x40), vertical_speed = self.s16(0x60),
+                target_scale = self.s16(0x60), sizes = self.s16(0x80);
 constexpr Place scale = self.s16(0xB8), set_up_id = mem.u8(0x80141AB7);
 
 const Calls end_effects = {{resident_8003116C, 0x504, self + 0x2C, -50}, {resident_8003116C, 0x503, self + 0x2C, -50}};
@@ -44,49 +45,48 @@ TEST(HeldActor, GrowsMovesAndEnds) {
     constexpr Address zone_group_test = 0x80116B48, worker = 0x801384EC, resident_800518FC = 0x800518FC,
                       resident_80041A1C = 0x80041A1C, resident_800495DC = 0x800495DC;
     const Values given = {anchors, {link, parent}, {parent.u8(0xBF), 1}, {set_up_id, 33}};
-    play(
-        {"stage-b-09", 0x801387F4, {self}, given},
-        {
-            {"no part", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 33}}, only()},
-            {"set up",
-             {trigger, 1},
-             {},
-             {resident_80051B70},
-             only({{self.u8(0), 1},
-                   {life, 1},
-                   {trigger, 0},
-                   {vertical_speed, 0x1400},
-                   {scale, {512, 512, 512}},
-                   {extents, {100, 200, 100, 200}}})},
-            {"a parent of scale 0x1200", {parent.u16(0xB8), 0x1200}, {}, {resident_80051B70}, {vertical_speed, 0x1800}},
-            {"runs its worker", {life, 1}, {}, {zone_group_test, {worker, self}}, only()},
-            {"object gate set",
-             {{life, 1}, {self.u8(1), 1}, {mem.u8(0x1F800137), 1}},
-             {},
-             {zone_group_test, resident_800518FC}},
-            {"trigger flag", {{life, 1}, {trigger, 1}}, {}, {zone_group_test}, only({life, 2})},
-            {"ends while held",
-             {life, 2},
-             {zone_group_test, 1},
-             {zone_group_test, resident_800518FC, end_effects},
-             only({{life, 3}, {link, 0}, {parent.u8(0xBF), 0}})},
-            {"ends in flight", {{life, 2}, {link, 0}}, {}, {zone_group_test, end_effects}, only({life, 3})},
-        });
-    const Values in_flight = {{state, 3}, {timer, 2}, {vertical_speed, {-512, 896}}, {extents, 125}},
+    play({"stage-b-09", 0x801387F4, {self}, given},
+         {
+             {"no part", {}, {resident_80051B70, 1}, {{resident_80051B70, self, 12, 33}}, only()},
+             {"set up",
+              {trigger, 1},
+              {},
+              {resident_80051B70},
+              only({{self.u8(0), 1},
+                    {life, 1},
+                    {trigger, 0},
+                    {target_scale, 0x1400},
+                    {scale, {512, 512, 512}},
+                    {sizes, {100, 200, 100, 200}}})},
+             {"a parent of scale 0x1200", {parent.u16(0xB8), 0x1200}, {}, {resident_80051B70}, {target_scale, 0x1800}},
+             {"runs its worker", {life, 1}, {}, {zone_group_test, {worker, self}}, only()},
+             {"object gate set",
+              {{life, 1}, {self.u8(1), 1}, {mem.u8(0x1F800137), 1}},
+              {},
+              {zone_group_test, resident_800518FC}},
+             {"trigger flag", {{life, 1}, {trigger, 1}}, {}, {zone_group_test}, only({life, 2})},
+             {"ends while held",
+              {life, 2},
+              {zone_group_test, 1},
+              {zone_group_test, resident_800518FC, end_effects},
+              only({{life, 3}, {link, 0}, {parent.u8(0xBF), 0}})},
+             {"ends in flight", {{life, 2}, {link, 0}}, {}, {zone_group_test, end_effects}, only({life, 3})},
+         });
+    const Values in_flight = {{state, 3}, {timer, 2}, {vertical_speed, {-512, 896}}, {sizes, 125}},
                  risen = {{y, -2}, {vertical_speed, 384}};
     play({"stage-b-09", worker, {self}, given},
          {
              {"grows",
-              {{scale, 512}, {vertical_speed, 0x1400}},
+              {{scale, 512}, {target_scale, 0x1400}},
               {},
               {},
-              only({{scale, {896, 896, 896}}, {extents, {21, 42, 21, 42}}, at(500)})},
-             {"grows more slowly", {{scale, 512}, {vertical_speed, 0x1800}}, {}, {}, {scale, 832}},
+              only({{scale, {896, 896, 896}}, {sizes, {21, 42, 21, 42}}, at(500)})},
+             {"grows more slowly", {{scale, 512}, {target_scale, 0x1800}}, {}, {}, {scale, 832}},
              {"full grown",
-              {{scale, 5952}, {vertical_speed, 0x1800}},
+              {{scale, 5952}, {target_scale, 0x1800}},
               {},
               {},
-              {{scale, 6144}, {state, 1}, {extents, {150, 300}}}},
+              {{scale, 6144}, {state, 1}, {sizes, {150, 300}}}},
              {"follows", {state, 1}, {}, {}, only(at(500))},
              {"released",
               {in_flight, {state, 2}},
@@ -129,9 +129,9 @@ TEST(AreaGatedActor, FinishesWithAFollowUp) {
                     {life, 1},
                     {trigger, 0},
                     {self.s16(0x54), {0, 0, 0}},
-                    {extents, {110, 220, 80, 128}}})},
+                    {sizes, {110, 220, 80, 128}}})},
              {.name = "reloads its state before the set-up stores",
-              .accesses = {etc, resident_80051B70, load(life), store(extents, 110), etc, store(life, 1), 0x800517F8}},
+              .accesses = {etc, resident_80051B70, load(life), store(sizes, 110), etc, store(life, 1), 0x800517F8}},
              {"active", {life, 1}, {}, {resident_8007778C}, only()},
              {"handed to resident_8007A624", {life, 3}, {}, {resident_8007A624}},
          });

@@ -156,7 +156,7 @@ TEST(LinkedRecordSteps, TheTableDispatch) {
          {math::sin, math::cos}},
         {
             {"table step 0", {}, {}, {0x80063098, resident_80076D68}},
-            {"table step 1, in the plain form",
+            {"table step 1, bit 0x10 of 0x800BFE56 set",
              {{step, 1}, {status, 0}, {areas, 0x10}},
              {},
              {0x80063158, resident_80076D68}},
@@ -205,7 +205,7 @@ TEST(LinkedRecordSteps, TheDriverChoosesTheDispatchByTheLinkedRecord) {
               {},
               0},
              {"status bit 0x40", {}, {linked_record_step, sets({status, 0x40})}, {linked_record_step}, {v1, 0x40}, 0},
-             {"plain form", {areas, 0x10}, {linked_record_step, 1}, {linked_record_step}, {}, 0},
+             {"bit 0x10 of 0x800BFE56 set", {areas, 0x10}, {linked_record_step, 1}, {linked_record_step}, {}, 0},
              {"another kind", {linked.u8(2), 2}, {}, {}, {v1, 2}, 0},
          });
 }

@@ -11,7 +11,7 @@ constexpr Address event_sequence = 0x8011C4E0;
 TEST(VariantActor, Life) {
     constexpr Address resident_80051B70 = 0x80051B70, resident_800778E4 = 0x800778E4;
     constexpr Place model = part.u32(0x40);
-    const Values plain_form = {{mem.u16(0x800BFE56), 0x10}, {mem.u8(0x800BF870), 4}};
+    const Values bit_0x10_set = {{mem.u16(0x800BFE56), 0x10}, {mem.u8(0x800BF870), 4}};
     play({"stage-b-01",
           0x8011C784,
           {self},
@@ -20,20 +20,20 @@ TEST(VariantActor, Life) {
            {byte_2B, 1},
            {mem.u16(0x80141318), {1, 2, 3, 0x9000, 5, 6, 0, 0, 0, 7, 8, 9}}}},
          {
-             {"variant 1, plain form",
-              {{variant, 1}, plain_form},
+             {"variant 1, bit 0x10 of 0x800BFE56 set",
+              {{variant, 1}, bit_0x10_set},
               {},
               {{resident_80051B70, self, 12, 0}, {0x800517F8, self}},
               only({{model, 0}, {self.u8(0), 1}, {life, 1}, {byte_2B, 0}, {self.u16(0x80), {0x9000, 0x2000, 5, 6}}})},
              {.name = "depth-cued form", .holds = {height, 3}},
-             {.name = "plain form: 300 more", .given = plain_form, .holds = {height, 303}},
+             {.name = "bit 0x10 of 0x800BFE56 set: 300 more", .given = bit_0x10_set, .holds = {height, 303}},
              {"variant 3",
               {variant, 3},
               {},
               {{resident_80051B70, self, 12, 35}, etc},
               {{model, 9}, {flags, 0}, {height, 9}}},
-             {.name = "variant 3, plain form",
-              .given = {{variant, 3}, plain_form},
+             {.name = "variant 3, bit 0x10 of 0x800BFE56 set",
+              .given = {{variant, 3}, bit_0x10_set},
               .holds = {{model, 0}, {flags, 0x10}}},
              {"resident_80051B70 answers nonzero", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
              {.name = "the state and the variant are read around the first store, the height before the event",

@@ -13,23 +13,23 @@ TEST(OneRoutineActors, AreSetUpOnceResident80051B70Answers0) {
         Calls further_calls;
     };
     const Case cases[] = {
-        {0x8011D5BC, 22, {{extents, {423, 846, 62, 114}}, {self.u16(0x56), 3072}}, {}},
+        {0x8011D5BC, 22, {{sizes, {423, 846, 62, 114}}, {self.u16(0x56), 3072}}, {}},
         {0x8011E764,
          -4,
-         {{extents, {30, 60, 50, 100}}, {self.u16(0x56), 3072}, {part.s16(0xA), -3072}, {self.u16(0x60), 344}},
+         {{sizes, {30, 60, 50, 100}}, {self.u16(0x56), 3072}, {part.s16(0xA), -3072}, {self.u16(0x60), 344}},
          {}},
         {0x801202F8,
          13,
-         {{extents, {160, 320, 320, 320}}, {self.u8(0x2A), 43}},
+         {{sizes, {160, 320, 320, 320}}, {self.u8(0x2A), 43}},
          {{resident_80041194, self, 0, 0, 0}, {0x8004130C, self, 1}}},
-        {0x801214B4, 30, {{extents, {32, 64, 680, 1300}}, {self.u16(0x66), 5}}, {}},
+        {0x801214B4, 30, {{sizes, {32, 64, 680, 1300}}, {self.u16(0x66), 5}}, {}},
         {0x80121B1C,
          7,
-         {{extents, {150, 300, 120, 120}}, {self.u8(0xB), 15}, {self.u16(0x32), 45}},
+         {{sizes, {150, 300, 120, 120}}, {self.u8(0xB), 15}, {self.u16(0x32), 45}},
          {{resident_80041194, self, 0, 0, 0}}},
         {0x80120F08,
          24,
-         {{extents, {160, 320, 0, 224}},
+         {{sizes, {160, 320, 0, 224}},
           {self.s16(0x54), -96},
           {self.u8(8), {2, 2}},
           {self.u32(0xC4), child},
@@ -58,7 +58,7 @@ TEST(BoundedOffsetActor, MovesTheOffsetWithinItsBounds) {
     play({"stage-b-13",
           0x8011D5BC,
           {self},
-          {linked, {life, 1}, {run_gate, 1}, {extents, 423}, {called, 1}, {direction, 1}}},
+          {linked, {life, 1}, {run_gate, 1}, {sizes, 423}, {called, 1}, {direction, 1}}},
          {
              {"step 0",
               {speed, 100},
@@ -151,7 +151,7 @@ TEST(SquashActor, SquashesAndRestores) {
 TEST(ContactMotionActor, MovesAfterTheContactDelay) {
     constexpr Address resident_8004954C = 0x8004954C;
     constexpr Place contact_byte = self.u8(0x5F);
-    play({"stage-b-06", 0x801202F8, {self}, {{life, 1}, {run_gate, 1}, {extents, {160, 320, 300, 320}}}},
+    play({"stage-b-06", 0x801202F8, {self}, {{life, 1}, {run_gate, 1}, {sizes, {160, 320, 300, 320}}}},
          {
              {"contact",
               {{contact_byte, 1}, {contact, 1}},

@@ -22,7 +22,7 @@ constexpr Place rise = self.s16(0x4A), status = self.u8(0x70), event_variant = s
 constexpr Place flags = mem.u8(0x800BFA07), progress_800BF929 = mem.u8(0x800BF929);
 
 const Values resources = {{mem.u32(0x800ECF68), 4}, {mem.u32(0x800ECF90), 14}, {mem.u32(0x800ECFC4), {27, 28, 29}}};
-const Values sequence_ended = {{state, 1}, {status, 255}}, plain_form = {mem.u16(0x800BFE56), 0x10};
+const Values sequence_ended = {{state, 1}, {status, 255}}, bit_0x10_set = {mem.u16(0x800BFE56), 0x10};
 
 Calls request(int motion, int parameter) {
     return {{resident_800416A8, self, -1, 0}, {resident_80041718, self, motion, parameter}};
@@ -280,8 +280,8 @@ TEST(TwoRunStateActor, StepsThroughItsFiveStepEvent) {
                {resident_80074590, 138, 11, -50},
                request(102, 4)},
               only({{rise, 15872}, {y, 62}, {speed, 0}, {self.u8(0), 1}, {sub_state, 4}, {flags_0B, 0xC0}})},
-             {"arc contact, plain form",
-              {arc_contact, plain_form},
+             {"arc contact, bit 0x10 of 0x800BFE56 set",
+              {arc_contact, bit_0x10_set},
               {},
               {resident_80041A1C, resident_80041938, {resident_80074590, 3, 0, 0}, request(102, 4)}},
              {"step 4 repeats", {sub_state, 4}, {resident_80076D68, 2}, {resident_80076D68}, only()},
@@ -311,8 +311,8 @@ TEST(TwoRunStateActor, FallsAndRunsItsClosingSequences) {
                     {self.s16(0x56), -200},
                     {progress_800BF929, 4},
                     {sub_state, 1}})},
-             {"landing, plain form",
-              {{contact, 1}, plain_form},
+             {"landing, bit 0x10 of 0x800BFE56 set",
+              {{contact, 1}, bit_0x10_set},
               {},
               {resident_80041938, {resident_80074590, 3, 0, 0}, request(195, 4)}},
              {"waits for the main actor", {{sub_state, 1}, {main_actor.u8(0x29), 1}}, {}, {}, only()},
@@ -331,8 +331,8 @@ TEST(TwoRunStateActor, FallsAndRunsItsClosingSequences) {
               {},
               {resident_80041098, {resident_80040D68, self, 0x80141D30}},
               {step, 2}},
-             {"second closing sequence, plain form",
-              {scripted, {step, 1}, plain_form},
+             {"second closing sequence, bit 0x10 of 0x800BFE56 set",
+              {scripted, {step, 1}, bit_0x10_set},
               {},
               {resident_80041098, {resident_80040D68, self, 0x80141D48}}},
              {"closing end", {scripted, {step, 2}}, {}, {resident_80041098}, only({life, 3})},

@@ -22,7 +22,7 @@ TEST(Carrier, Life) {
               {{self.u8(8), {5, 5}},
                {flags, 1},
                {life, {0, 1}},
-               {extents, {220, 440, 0, 128}},
+               {sizes, {220, 440, 0, 128}},
                {self.u32(0xCC), {part, child, 0}},
                {child.s16(0), {2, 3, 4, 1, 0, 0, 0}},
                {self.u16(0x56), 99}}},

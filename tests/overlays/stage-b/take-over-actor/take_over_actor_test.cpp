@@ -11,8 +11,8 @@ TEST(TakeOverActor, OnlyTheFirstVariantWorks) {
               {},
               {},
               {{0x8004766C, self}},
-              only({{life, 1}, {flags, 1}, {contact, 0}, {extents, {64, 128, 200, 400}}})},
-             {.name = "another's set-up", .given = {variant, 1}, .holds = {extents, 0}},
+              only({{life, 1}, {flags, 1}, {contact, 0}, {sizes, {64, 128, 200, 400}}})},
+             {.name = "another's set-up", .given = {variant, 1}, .holds = {sizes, 0}},
              {"runs", {life, 1}, {}, {{contact_sequence, self}, resident_8007778C}, only({contact, 0})},
              {"another runs", {variant, {1, 1}}, {}, {resident_8007778C}},
          });

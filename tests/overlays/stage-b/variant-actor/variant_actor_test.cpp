@@ -43,7 +43,7 @@ TEST(VariantActor, IsSetUpFromItsTables) {
                {self.u8(0x2A), 9},
                {self.u8(0x5F), 1},
                {self.s16(0x60), {50, -20, 40}},
-               {extents, {40, 81, -1, -3}}}},
+               {sizes, {40, 81, -1, -3}}}},
              {.name = "a variant record with only a z",
               .given = {variant_2, {mem.s16(0x8014139C), {0, 0, 290}}},
               .holds = {self.s16(0x60), {0, 0, 30}}},

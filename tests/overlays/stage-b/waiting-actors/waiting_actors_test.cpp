@@ -11,7 +11,7 @@ TEST(DrivenRecordActor, DrivesItsRecordInThreeSteps) {
     const Values ending = {{state, 2}, {gate, 2}}, ready_again = {{life, {1, 0}}, {flags, 1}};
     const auto end_point = halves({any, 4032, any, -10120, any, 11600});
     play({"stage-b-06", 0x80121A58, {self}},
-         {{"set-up", {}, {}, {}, only({{extents, {118, 236, 200, 400}}, ready_again})},
+         {{"set-up", {}, {}, {}, only({{sizes, {118, 236, 200, 400}}, ready_again})},
           {"waits", {life, 1}, {}, {{resident_8007778C, self}}},
           {"state 2", {life, 2}, {}, {resident_8007778C, {sequence, self}}}});
     play({"stage-b-06", sequence, {self}, {{life, 2}, {self.u32(0x10), child}, {self.s16(0x32), -9}}},
@@ -26,7 +26,7 @@ TEST(DrivenRecordActor, DrivesItsRecordInThreeSteps) {
                     {timer, 20},
                     {state, 1},
                     {child.s16(0x32), -9}})},
-             {"a later one, plain form",
+             {"a later one, bit 0x10 of 0x800BFE56 set",
               {{progress_800BF9B4, 4}, {areas, 0x10}},
               {},
               {{resident_8003116C, 0}},
@@ -117,7 +117,7 @@ TEST(ContactReactionActor, RunsTheRepeatableOrTheOneTimeReaction) {
                  {self.u32(0x3C), 6},
                  {self.u16(0xB8), {2048, 2048, 2048}},
                  {self.u16(0x56), 3072},
-                 {extents, {60, 120, 80, 144}}})},
+                 {sizes, {60, 120, 80, 144}}})},
           {"set-up not ready", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
           {"another contact code",
            {{life, 1}, {byte_2B, 2}},
@@ -163,7 +163,7 @@ TEST(RollingAndFallingActor, StartsAfterItsStartConditionHolds) {
               {},
               {},
               {{resident_80051B70, self, 12, 37}, {resident_80041194, self, 120, 0, 0}},
-              only({{flags, 1}, {life, 1}, {extents, {120, 240, 120, 240}}})},
+              only({{flags, 1}, {life, 1}, {sizes, {120, 240, 120, 240}}})},
              {"set-up not ready", {}, {resident_80051B70, 1}, {resident_80051B70}, only()},
              {"start condition",
               {{life, 1}, {start_flags, 8}},

@@ -1,5 +1,5 @@
 // The fade levels of the stage's palettes: sixteen copies of each, blended ever further toward the fog colour.
-#include "overlays/stage-b/scenery/fade_levels.h"
+#include "overlays/stage-b/scene-drawing/fade_levels.h"
 
 #include "game/packets.h"
 #include "game/stage-b/assets.h"

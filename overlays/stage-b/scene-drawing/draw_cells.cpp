@@ -1,7 +1,7 @@
 // Draws the faces of the listed grid cells, and then one of the backdrop layers.
-#include "overlays/stage-b/scenery/cell_list.h"
+#include "overlays/stage-b/scene-drawing/cell_list.h"
 
-namespace stage_b_scenery {
+namespace stage_b_scene_drawing {
 namespace {
 
 constexpr FaceDrawers plain_drawers{{0x801175FC}, {0x801178A0}}, depth_cued_drawers{{0x8013F418}, {0x8013F6E4}};
@@ -91,6 +91,6 @@ Answer draw_cells() {
 }
 
 }  // namespace
-}  // namespace stage_b_scenery
+}  // namespace stage_b_scene_drawing
 
-BODY(stage_b, func_801185F0, stage_b_scenery::draw_cells());
+BODY(stage_b, func_801185F0, stage_b_scene_drawing::draw_cells());

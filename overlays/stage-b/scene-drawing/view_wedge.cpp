@@ -1,7 +1,7 @@
 // Lists the grid cells that lie under a wedge in front of the viewer.
-#include "overlays/stage-b/scenery/cell_list.h"
+#include "overlays/stage-b/scene-drawing/cell_list.h"
 
-namespace stage_b_scenery {
+namespace stage_b_scene_drawing {
 namespace {
 
 constexpr s32 apex_behind_view = 960;
@@ -125,21 +125,21 @@ Answer set_up_cell_list() {
 }
 
 }  // namespace
-}  // namespace stage_b_scenery
+}  // namespace stage_b_scene_drawing
 
-BODY(stage_b, func_80116CCC, stage_b_scenery::list_cells_in_view());
-BODY(stage_b, func_801175D0, stage_b_scenery::set_up_cell_list());
-BODY(stage_a, func_8012B3E8, stage_b_scenery::set_up_cell_list());
-BODY(stage_f, func_8012EB50, stage_b_scenery::set_up_cell_list());
-BODY(stage_g, func_80124678, stage_b_scenery::set_up_cell_list());
-BODY(stage_h, func_80116534, stage_b_scenery::set_up_cell_list());
-BODY(stage_i, func_801173A8, stage_b_scenery::set_up_cell_list());
-BODY(stage_k, func_8010B8EC, stage_b_scenery::set_up_cell_list());
-BODY(stage_j, func_80111238, stage_b_scenery::set_up_cell_list());
-BODY(stage_l, func_80115270, stage_b_scenery::set_up_cell_list());
-BODY(stage_r, func_8010B960, stage_b_scenery::set_up_cell_list());
-BODY(stage_s, func_8010D21C, stage_b_scenery::set_up_cell_list());
-BODY(stage_t, func_8010C980, stage_b_scenery::set_up_cell_list());
-BODY(stage_u, func_8010C4FC, stage_b_scenery::set_up_cell_list());
-BODY(stage_v, func_80114CCC, stage_b_scenery::set_up_cell_list());
-BODY(stage_z, func_80136CB0, stage_b_scenery::set_up_cell_list());
+BODY(stage_b, func_80116CCC, stage_b_scene_drawing::list_cells_in_view());
+BODY(stage_b, func_801175D0, stage_b_scene_drawing::set_up_cell_list());
+BODY(stage_a, func_8012B3E8, stage_b_scene_drawing::set_up_cell_list());
+BODY(stage_f, func_8012EB50, stage_b_scene_drawing::set_up_cell_list());
+BODY(stage_g, func_80124678, stage_b_scene_drawing::set_up_cell_list());
+BODY(stage_h, func_80116534, stage_b_scene_drawing::set_up_cell_list());
+BODY(stage_i, func_801173A8, stage_b_scene_drawing::set_up_cell_list());
+BODY(stage_k, func_8010B8EC, stage_b_scene_drawing::set_up_cell_list());
+BODY(stage_j, func_80111238, stage_b_scene_drawing::set_up_cell_list());
+BODY(stage_l, func_80115270, stage_b_scene_drawing::set_up_cell_list());
+BODY(stage_r, func_8010B960, stage_b_scene_drawing::set_up_cell_list());
+BODY(stage_s, func_8010D21C, stage_b_scene_drawing::set_up_cell_list());
+BODY(stage_t, func_8010C980, stage_b_scene_drawing::set_up_cell_list());
+BODY(stage_u, func_8010C4FC, stage_b_scene_drawing::set_up_cell_list());
+BODY(stage_v, func_80114CCC, stage_b_scene_drawing::set_up_cell_list());
+BODY(stage_z, func_80136CB0, stage_b_scene_drawing::set_up_cell_list());

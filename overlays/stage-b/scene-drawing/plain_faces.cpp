@@ -1,8 +1,8 @@
 // Draws a grid cell's faces without depth cue. Both drawers take the first face, the ordering table and the count,
 // and return the address past the last face.
-#include "overlays/stage-b/scenery/cell_list.h"
+#include "overlays/stage-b/scene-drawing/cell_list.h"
 
-namespace stage_b_scenery {
+namespace stage_b_scene_drawing {
 namespace {
 
 constexpr Table<s32> corner_depths{0x1F800080};
@@ -221,7 +221,7 @@ Answer draw_quads() {
 }
 
 }  // namespace
-}  // namespace stage_b_scenery
+}  // namespace stage_b_scene_drawing
 
-BODY(stage_b, func_801175FC, stage_b_scenery::draw_triangles());
-BODY(stage_b, func_801178A0, stage_b_scenery::draw_quads());
+BODY(stage_b, func_801175FC, stage_b_scene_drawing::draw_triangles());
+BODY(stage_b, func_801178A0, stage_b_scene_drawing::draw_quads());

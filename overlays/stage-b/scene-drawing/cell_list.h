@@ -6,9 +6,9 @@
 #include "game/stage-b/assets.h"
 #include "game/stage-b/zones.h"
 
-namespace stage_b_scenery {
+namespace stage_b_scene_drawing {
 
 using namespace grid_cells;
 using namespace stage_b_zones;
 
-}  // namespace stage_b_scenery
+}  // namespace stage_b_scene_drawing

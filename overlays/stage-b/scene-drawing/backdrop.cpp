@@ -1,7 +1,7 @@
 // The backdrop layers that are drawn after the grid cells: the rectangle pairs that copy the fade levels back, the
 // band and the gradient.
 #include "game/draw.h"
-#include "overlays/stage-b/scenery/fade_levels.h"
+#include "overlays/stage-b/scene-drawing/fade_levels.h"
 
 namespace {
 
