@@ -7,11 +7,12 @@ constexpr Record self = record(0), parent = record(1), child = record(5), first 
 constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), gate = self.u8(1), variant = self.u8(3),
                 count = self.u8(8), held = self.u8(9), countdown = self.u16(0x40), counter = self.u16(0x42),
                 mode = self.s16(0x6A), flag = mem.u8(0x800BF821), order = parent.s16(0x76), half_78 = parent.s16(0x78);
-constexpr Address resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624, set_up = 0x80136F08, run = 0x80137198,
-                  wait = 0x80138A64, scales = 0x801389C8, region_wait = 0x8018CDC4, region_phase = 0x8018CA1C,
-                  resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_80051C8C = 0x80051C8C,
-                  start_morph = 0x80137E70, resident_80074590 = 0x80074590, resident_8004ED94 = 0x8004ED94,
-                  resident_8003116C = 0x8003116C, resident_rand = 0x8009A450, resident_actor_alloc = 0x80072DDC;
+constexpr Address resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624, set_up = 0x80136F08,
+                  main_behaviour = 0x80137198, wait = 0x80138A64, scales = 0x801389C8, region_wait = 0x8018CDC4,
+                  region_phase = 0x8018CA1C, resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04,
+                  resident_80051C8C = 0x80051C8C, start_morph = 0x80137E70, resident_80074590 = 0x80074590,
+                  resident_8004ED94 = 0x8004ED94, resident_8003116C = 0x8003116C, resident_rand = 0x8009A450,
+                  resident_actor_alloc = 0x80072DDC;
 
 const Values chain_of(std::initializer_list<Record> parts) {
     Values links{{held, u32(parts.size())}, {count, u32(parts.size())}};
@@ -30,7 +31,7 @@ TEST(ChainActor, DispatchesOnItsStates) {
              {"main behaviour",
               {{life, 1}, {phase, 1}},
               {},
-              {{resident_8007778C, self}, {run, self}, {scales, self}},
+              {{resident_8007778C, self}, {main_behaviour, self}, {scales, self}},
               {}},
              {"frozen", {{life, 1}, {phase, 1}, {mem.u8(0x800BF809), 1}}, {}, {resident_8007778C, {scales, self}}, {}},
              {"unseen variant in its zone",
@@ -51,8 +52,8 @@ TEST(ChainActor, DispatchesOnItsStates) {
              {"region phase", {{life, 1}, {phase, 2}}, {}, {resident_8007778C, {region_phase, self}, scales}, {}},
              {"the gate is read after the step",
               {{life, 1}, {phase, 1}},
-              {run, sets({gate, 0})},
-              {resident_8007778C, run},
+              {main_behaviour, sets({gate, 0})},
+              {resident_8007778C, main_behaviour},
               {}},
          });
     play({"stage-d-21", 0x80136DE0, {}, {{s0, self}, {v1, 3}, {v0, 3}}},

@@ -9,13 +9,13 @@ constexpr Address resident_actor_alloc = 0x80072DDC, resident_80042354 = 0x80042
                   resident_80042310 = 0x80042310, resident_80040B48 = 0x80040B48, resident_8007ADDC = 0x8007ADDC,
                   resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, resident_80077E7C = 0x80077E7C,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, params = 0x8014E4EC,
-                  closing_worker = 0x80121E30, last_worker = 0x80121FD8;
+                  state_4_worker = 0x80121E30, state_5_worker = 0x80121FD8;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), toggle = self.u8(7), trigger = self.u8(0x2B),
                 marker = self.u8(0x70), line_end = self.u8(0x47), run_gate = self.u8(1), main_state = self.u8(4);
 constexpr Place stage = mem.u8(0x800BF9B5), progress_800BF8F6 = mem.u8(0x800BF8F6), byte_8F7 = mem.u8(0x800BF8F7),
                 byte_AF9 = mem.u8(0x800BFAF9), byte_207 = mem.u8(0x1F800207), spawned = mem.u32(0x800BF868);
 const Values states = {mem.u32(0x80109B00), {0x80122154, 0x801221B8, 0x8012222C, 0x80122314, 0x801223EC, 0x80122410}};
-const Values closing_steps = {mem.u32(0x80109AE8),
+const Values state_4_steps = {mem.u32(0x80109AE8),
                               {0x80121E70, 0x80121E84, 0x80121EC4, 0x80121EFC, 0x80121F20, 0x80121F94}};
 
 // Toggle 0 below 25 and no mode: the common part makes no call, and only progress byte 0x800BF8F7 can move +4.
@@ -84,13 +84,13 @@ TEST(ProgressScript, States) {
               only({{state, 4}, {sub_state, 0}})},
              {"state 4 ends",
               {{state, 4}, {sub_state, 5}},
-              {{closing_worker, 1}},
-              {{closing_worker, self}},
+              {{state_4_worker, 1}},
+              {{state_4_worker, self}},
               only({{state, 5}, {sub_state, 0}})},
              {"state 5 starts over",
               {{state, 5}, {sub_state, 2}},
-              {{last_worker, 1}},
-              {{last_worker, self}},
+              {{state_5_worker, 1}},
+              {{state_5_worker, self}},
               only({sub_state, 0})},
              {"no such state", {state, 6}, {}, {}, only()},
          });
@@ -146,7 +146,7 @@ TEST(ProgressScript, CommonPart) {
 }
 
 TEST(ProgressScript, State4Worker) {
-    play({"stage-d-01", closing_worker, {self}, closing_steps},
+    play({"stage-d-01", state_4_worker, {self}, state_4_steps},
          {
              {"starts its wait", {}, {}, {}, only({{self.s16(0x40), 64}, {sub_state, 1}}), 0},
              {"waits", {{sub_state, 1}, {self.s16(0x40), 1}}, {}, {}, only({self.s16(0x40), 0}), 0},
@@ -187,40 +187,40 @@ TEST(ProgressScript, State4Worker) {
 }
 
 TEST(ProgressScript, State5Worker) {
-    play({"stage-d-01", last_worker, {self}}, {
-                                                  {"waits for its trigger", {trigger, 2}, {}, {}, only(), 0},
-                                                  {"on its trigger",
-                                                   {trigger, 3},
-                                                   {},
-                                                   {{resident_80042354, 1, 1, with({sub_state, 1})}},
-                                                   only({sub_state, 1}),
-                                                   0},
-                                                  {"first state table",
-                                                   {sub_state, 1},
-                                                   {},
-                                                   {{resident_object_set_state_table, self, params, 0x80149774}},
-                                                   only({{sub_state, 2}, {marker, 1}}),
-                                                   0},
-                                                  {"byte 0x800BF8F7 at 0xFF",
-                                                   {{sub_state, 1}, {byte_8F7, 0xFF}},
-                                                   {},
-                                                   {{resident_object_set_state_table, self, params, 0x8014977C}},
-                                                   {},
-                                                   0},
-                                                  {"by progress byte 0x800BFAF9",
-                                                   {{sub_state, 1}, {byte_8F7, 0xFF}, {byte_AF9, 2}},
-                                                   {},
-                                                   {{resident_object_set_state_table, self, params, 0x80149754}},
-                                                   {},
-                                                   0},
-                                                  {"ends",
-                                                   {sub_state, 2},
-                                                   {{resident_80041098, sets({marker, 0xFF})}},
-                                                   {resident_80041098, resident_80042310},
-                                                   only({marker, 0xFF}),
-                                                   1},
-                                                  {"no such step", {sub_state, 3}, {}, {}, only(), 0},
-                                              });
+    play({"stage-d-01", state_5_worker, {self}}, {
+                                                     {"waits for its trigger", {trigger, 2}, {}, {}, only(), 0},
+                                                     {"on its trigger",
+                                                      {trigger, 3},
+                                                      {},
+                                                      {{resident_80042354, 1, 1, with({sub_state, 1})}},
+                                                      only({sub_state, 1}),
+                                                      0},
+                                                     {"first state table",
+                                                      {sub_state, 1},
+                                                      {},
+                                                      {{resident_object_set_state_table, self, params, 0x80149774}},
+                                                      only({{sub_state, 2}, {marker, 1}}),
+                                                      0},
+                                                     {"byte 0x800BF8F7 at 0xFF",
+                                                      {{sub_state, 1}, {byte_8F7, 0xFF}},
+                                                      {},
+                                                      {{resident_object_set_state_table, self, params, 0x8014977C}},
+                                                      {},
+                                                      0},
+                                                     {"by progress byte 0x800BFAF9",
+                                                      {{sub_state, 1}, {byte_8F7, 0xFF}, {byte_AF9, 2}},
+                                                      {},
+                                                      {{resident_object_set_state_table, self, params, 0x80149754}},
+                                                      {},
+                                                      0},
+                                                     {"ends",
+                                                      {sub_state, 2},
+                                                      {{resident_80041098, sets({marker, 0xFF})}},
+                                                      {resident_80041098, resident_80042310},
+                                                      only({marker, 0xFF}),
+                                                      1},
+                                                     {"no such step", {sub_state, 3}, {}, {}, only(), 0},
+                                                 });
 }
 
 }  // namespace
