@@ -202,7 +202,7 @@ Answer stage_step() {
         BLOCK(0x801084C8, 1);
         JOIN(0x801084CC, 1);
         JOIN(0x801084D0, 5);
-        stage_step_mark = 0;
+        scratch_1F800232 = 0;
         state_6_request_allowed &= always_allowed;
     finish:
         JOIN(0x801084E4, 5);

@@ -9,8 +9,8 @@ inline constexpr Address scratchpad = 0x1F800000;
 // Arguments and results of the resident matrix routines: work vectors that every stage hands to them and reads back.
 inline constexpr Ptr<ShortVector> scratch_offset_vector{0x1F8000C0};  // y 0x1F8000C2, z 0x1F8000C4, pad 0x1F8000C6
 inline constexpr Ptr<ShortVector> child_offset{0x1F8000C0};           // stage B's strips
-inline constexpr Ptr<ShortVector> reference_copy{0x1F8000C0};  // stage I's item list: the reference position's halves
-inline constexpr Ptr<ShortVector> strip_start{0x1F8000C0};     // stage D's four strip actor
+inline constexpr Ptr<ShortVector> reference_copy{0x1F8000C0};   // stage I's item list: the reference position's halves
+inline constexpr Ptr<ShortVector> scratch_point_a{0x1F8000C0};  // stage D's four strip actor: a strip's start
 // Stage D: the work vector (the four-variant actor and the followers), the parameter vector (the flag-selected
 // set-up), the input vector (the anchor step) or input triple (the child-list set-ups), the placement point (the
 // parent-relative placement and the riding worker); elsewhere its role is not known.
@@ -22,7 +22,7 @@ inline constexpr Ptr<ShortVector> placement_point{0x1F8000C0};
 inline constexpr Ptr<ShortVector> scratch_1F8000C0{0x1F8000C0};
 /// What the resident routines leave for the vector that every stage hands them at 0x1F8000C0, turned.
 inline constexpr Ptr<ShortVector> scratch_rotated_vector{0x1F8000C8};  // y 0x1F8000CA, z 0x1F8000CC
-inline constexpr Ptr<ShortVector> strip_anchor{0x1F8000C8};            // stage D's four strip actor
+inline constexpr Ptr<ShortVector> scratch_point_b{0x1F8000C8};         // stage D's four strip actor: a strip's anchor
 /// What turn_offset leaves for the offset at scratch_offset_vector, turned by an orientation block: three words, of
 /// which the callers read the low halves.
 struct TurnedOffset : Record {
@@ -215,7 +215,7 @@ inline constexpr Cell<u32> overlay_setup_base{0x1F80021C};  // stage S's block r
 inline constexpr Cell<u32> range_base_ptr{0x1F80021C};      // stage Z's tail set-ups; stage K names it so too
 /// Stage D's main actor triggers set it on every call while bit 0x40 of progress_800BF9DF stays set.
 inline constexpr Cell<u8> scratch_1F800230{0x1F800230};
-inline constexpr Cell<u8> stage_step_mark{0x1F800232};  // cleared at the end of every stage step
+inline constexpr Cell<u8> scratch_1F800232{0x1F800232};  // cleared at the end of every stage step
 /// Stage E's event prop sets it to 1 just before its call of resident_8001D71C; a flag routine of stage H's stage
 /// objects and a sequence step of stage Z clear it.
 inline constexpr Cell<u8> scratch_1F800233{0x1F800233};

@@ -59,7 +59,7 @@ inline constexpr Routine spawn_child{0x8011C610};
 inline constexpr Routine variant_actor_behaviour{0x8011C164};
 /// (position block, flag, shift): the position carry around the reference record, which the callers name
 /// the pivot record: moves the block on a circle about it.
-inline constexpr Routine position_carry{0x8012A814};
+inline constexpr Routine carry_position{0x8012A814};
 /// (position block): the angle from the block toward the pivot record.
 inline constexpr Routine heading_to_pivot{0x8012CE8C};
 /// The child-list actor's behaviour routine, which the kind-4 composite actor also gives its companion.

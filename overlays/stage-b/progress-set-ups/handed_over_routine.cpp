@@ -29,8 +29,8 @@ Answer handed_over_routine(PassedOn value) {
 
 BODY(stage_b, func_801127AC, handed_over_routine(value_15));
 BODY(stage_b, func_80115EB0, handed_over_routine(value_15));
-BODY(stage_d, func_8010C740, handed_over_routine(value_15));  // stage D calls it reset_callback
-BODY(stage_d, func_8010DA70, handed_over_routine(value_15));  // stage D calls it start_callback
+BODY(stage_d, func_8010C740, handed_over_routine(value_15));
+BODY(stage_d, func_8010DA70, handed_over_routine(value_15));
 BODY(stage_e, func_8010BAA4, handed_over_routine(value_15));
 BODY(stage_z, func_80110F38, handed_over_routine(value_15));
 BODY(stage_z, func_80111A74, handed_over_routine(value_15));

@@ -16,7 +16,7 @@ struct ArcRecord : Actor {
 constexpr u32 z_variants_end = 3;
 constexpr int low_peak = 128;  // taken off the height of variants 0 and 1
 
-Answer build_arc() {
+Answer build_arc_points() {
     constexpr Frame frame{80, 0x28, s0, s1, s2, s3, s4, s5, s6, s7, fp, ra};
     constexpr Ref<ArcRecord> self{s4};
     constexpr Int low_span{a1}, low{a2}, high{a3}, height{t0}, high_span{fp}, centre{v0}, kind{v1};
@@ -98,4 +98,4 @@ Answer build_arc() {
 }  // namespace
 }  // namespace stage_d::arc_points
 
-BODY(stage_d, func_80129E8C, arc_points::build_arc());
+BODY(stage_d, func_80129E8C, arc_points::build_arc_points());

@@ -45,7 +45,7 @@ constexpr Cursor<PartSlot> slot{s0};
 constexpr Cursor<PartLayout> layout{s3};
 constexpr Ref<Home> home{v1};
 
-Answer behaviour() {
+Answer bobbing_actor_behaviour() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
 
     ROUTINE(0x80135D64, 12) {
@@ -181,4 +181,4 @@ Answer behaviour() {
 }  // namespace
 }  // namespace stage_d::bobbing_actor
 
-BODY(stage_d, func_80135D64, stage_d::bobbing_actor::behaviour());
+BODY(stage_d, func_80135D64, stage_d::bobbing_actor::bobbing_actor_behaviour());

@@ -5,14 +5,14 @@
 namespace stage_d::chain_actor {
 namespace {
 
-constexpr Routine set_up_chain{0x80136F08}, run_chain{0x80137198}, run_wait_step{0x80138A64};
+constexpr Routine set_up{0x80136F08}, main_behaviour{0x80137198}, run_wait_step{0x80138A64};
 constexpr Routine run_scale_pass{0x801389C8};
 /// Code that the host runs in the card file overlay's region: the wait of the last variant, and sub-state 2.
 constexpr Routine region_wait{0x8018CDC4}, region_phase_step{0x8018CA1C};
 constexpr u8 skip_test_variant = 2, skip_test_zone = 1;
 constexpr s16 release_order = 1;
 
-Answer behaviour() {
+Answer chain_actor_behaviour() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ChainActor> self{s0};
     constexpr Int state{v1}, expected{v0};
@@ -37,7 +37,7 @@ Answer behaviour() {
 
     set_up:
         BLOCK(0x80136DF0, 2);
-        CALL(set_up_chain(self), 0x80136DF8, 2);
+        CALL(set_up(self), 0x80136DF8, 2);
         goto back;
 
     run:
@@ -82,7 +82,7 @@ Answer behaviour() {
         BLOCK(0x80136EA4, 4);
         if (hold_flag_byte != 0) goto gate;
         BLOCK(0x80136EB4, 3);
-        CALL(run_chain(self), 0x80136EC0, 2);
+        CALL(main_behaviour(self), 0x80136EC0, 2);
         goto gate;
 
     region:
@@ -175,6 +175,6 @@ Answer scale_pass() {
 }  // namespace
 }  // namespace stage_d::chain_actor
 
-BODY(stage_d, func_80136D9C, stage_d::chain_actor::behaviour());
+BODY(stage_d, func_80136D9C, stage_d::chain_actor::chain_actor_behaviour());
 BODY(stage_d, func_80138A64, stage_d::chain_actor::wait_step());
 BODY(stage_d, func_801389C8, stage_d::chain_actor::scale_pass());

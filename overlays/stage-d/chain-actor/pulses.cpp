@@ -71,7 +71,7 @@ void start_pulse() {
     cursor->part()->pulse_limit() = swell_limit;
 }
 
-Answer run() {
+Answer main_behaviour() {
     constexpr Frame frame{48, 16, s1, ra, s5, s4, s3, s2, s0};
     constexpr Int state{v1}, order{v1}, left{v0};
 
@@ -444,4 +444,4 @@ Answer run() {
 }  // namespace
 }  // namespace stage_d::chain_actor
 
-BODY(stage_d, func_80137198, stage_d::chain_actor::run());
+BODY(stage_d, func_80137198, stage_d::chain_actor::main_behaviour());

@@ -19,7 +19,7 @@ constexpr u8 all_done = 0xFF;
 
 /// The driver: the variant's set-up or run handler; the handlers here turn child 0 a little and pass the actor to
 /// resident_800517F8 or resident_80051C8C.
-Answer driver() {
+Answer child_list_actor_driver() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ChildListActor> self{s0};
     constexpr Ref<Part> first{v1};
@@ -307,7 +307,7 @@ Answer follow_parent_body() {
         spawned = v0;
         if (spawned != 0) {
             BLOCK(0x80129398, 22);
-            spawned->behaviour() = child_list_actor_driver;
+            spawned->behaviour() = ::child_list_actor_driver;
             spawned->variant() = spawned_variant;
             spawned->x() = self->x();
             spawned->y() = self->y();
@@ -423,6 +423,6 @@ Answer follow_parent_body() {
 }  // namespace
 }  // namespace stage_d::child_list_actor
 
-BODY(stage_d, func_80129C00, child_list_actor::driver());
+BODY(stage_d, func_80129C00, child_list_actor::child_list_actor_driver());
 BODY(stage_d, func_80129160, child_list_actor::run_step_schedule_body());
 BODY(stage_d, func_801292E4, child_list_actor::follow_parent_body());

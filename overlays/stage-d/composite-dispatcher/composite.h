@@ -41,7 +41,6 @@ struct ModeBit {
 
 // ---- the family's routines ----
 
-inline constexpr Routine set_up_composite{0x8012ED84};
 inline constexpr Routine run_update_sub_records{0x8012E8A8};
 inline constexpr Routine run_step_to_limit{0x8012F494}, run_swing_handler{0x8012F5B4}, run_turn_handler{0x8012FD88};
 /// (actor): swings part 1's second angle about its rest value.

@@ -15,6 +15,8 @@ constexpr s16 reaction_rate = 128;
 /// What the reaction to none or all of the parts turned leaves in the mode half; both hold ModeBit::reacted.
 constexpr u16 mode_after_none = 5, mode_after_all = 0x8005;
 
+constexpr Routine set_up{0x8012ED84};
+
 Answer dispatch() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<Composite> self{s1};
@@ -39,7 +41,7 @@ Answer dispatch() {
 
     set_up:
         BLOCK(0x8012EBA0, 5);
-        CALL(set_up_composite(self), 0x8012EBB4, 2);
+        CALL(set_up(self), 0x8012EBB4, 2);
         goto back;
 
     working:

@@ -317,7 +317,7 @@ Answer kind_4_sequence() {
             CALL(emit(self, 0), 0x8012B5D0, 16);
             spin();
             accelerate();
-            CALL(position_carry(main_actor->position(), 1, 2), 0x8012B610, 14);
+            CALL(carry_position(main_actor->position(), 1, 2), 0x8012B610, 14);
             CALL(face_pivot(), 0x8012B648, 7);
             main_actor->heading() = v0;
             if (first_part()->turn_speed() < first_turn_speed) goto epilogue;
@@ -339,7 +339,7 @@ Answer kind_4_sequence() {
             JOIN(0x8012B748, 16);
             spin();
             accelerate();
-            CALL(position_carry(main_actor->position(), 1, 2), 0x8012B788, 14);
+            CALL(carry_position(main_actor->position(), 1, 2), 0x8012B788, 14);
             CALL(face_pivot(), 0x8012B7C0, 7);
             main_actor->heading() = v0;
             if (first_part()->turn_speed() < held_turn_speed) goto epilogue;
@@ -353,7 +353,7 @@ Answer kind_4_sequence() {
             RUN(0x8012B804, 0x8012B838, tick());
             JOIN(0x8012B840, 11);
             spin();
-            CALL(position_carry(main_actor->position(), 1, 2), 0x8012B86C, 14);
+            CALL(carry_position(main_actor->position(), 1, 2), 0x8012B86C, 14);
             CALL(face_pivot(), 0x8012B8A4, 8);
             main_actor->heading() = v0;
             if (!ran_out()) goto epilogue;
@@ -384,7 +384,7 @@ Answer kind_4_sequence() {
             follow_first_part();
         carry:
             JOIN(0x8012BAB0, 5);
-            CALL(position_carry(main_actor->position(), 1, 2), 0x8012BAC4, 14);
+            CALL(carry_position(main_actor->position(), 1, 2), 0x8012BAC4, 14);
             CALL(face_pivot(), 0x8012BAFC, 3);
             main_actor->heading() = v0;
             goto epilogue;

@@ -87,13 +87,13 @@ constexpr s16 first_link_anchor_y = -1900, first_link_anchor_z = 4400, last_link
 constexpr u8 skip_call_value = 1;
 constexpr s16 skip_call_x_limit = 10900;
 
-/// Stores the strip's start and anchor, in the order of the compiled code, all but the start's z, which the four
-/// passes store in a tail that they share.
+/// Stores point A, at the linked record, and point B, the fixed anchor, in the order of the compiled code; all but
+/// point A's z, which the four passes store in a tail that they share.
 void place_strip(Ptr<Part> from, s32 start_x, s16 anchor_y, s16 anchor_z) {
-    strip_start->x() = start_x;
-    strip_start->y() = u16(from->y());
-    strip_anchor->y() = anchor_y;
-    strip_anchor->z() = anchor_z;
+    scratch_point_a->x() = start_x;
+    scratch_point_a->y() = u16(from->y());
+    scratch_point_b->y() = anchor_y;
+    scratch_point_b->z() = anchor_z;
 }
 
 Answer draw_strips() {
@@ -120,8 +120,8 @@ Answer draw_strips() {
         BLOCK(0x80134254, 9);
         pass = 0;
         work_too = work = strip_matrix;
-        start = strip_start;
-        anchor = strip_anchor;
+        start = scratch_point_a;
+        anchor = scratch_point_b;
         below_view = view_matrix.address - 0x28;  // so that +0x3C is the view's translation
         do {
             JOIN(0x80134278, 2);
@@ -155,11 +155,11 @@ Answer draw_strips() {
             place_strip(from, start_x, last_link_anchor_y, last_link_anchor_z);
         start_z:
             JOIN(0x8013437C, 2);
-            strip_start->z() = u16(from->z());
+            scratch_point_a->z() = u16(from->z());
         measure:
             JOIN(0x80134384, 19);
-            dy = s16(u16(strip_anchor->y()) - u16(strip_start->y()));
-            dz = s16(u16(strip_anchor->z()) - u16(strip_start->z()));
+            dy = s16(u16(scratch_point_b->y()) - u16(scratch_point_a->y()));
+            dz = s16(u16(scratch_point_b->z()) - u16(scratch_point_a->z()));
             pass = pass + 1;
             a0 = mul(dz, dz);
             CALL(resident_isqrt(a0 + mul(dy, dy)), 0x801343D0, 4);

@@ -1,4 +1,4 @@
-// What the main actor's frame-end checks share: its fields that they read and the routine that serves its requests.
+// What the main actor's frame-end checks share: its fields that they read.
 #pragma once
 
 #include "game/contact_steps.h"
@@ -15,8 +15,5 @@ struct BoundedActor : MainActor {
     FIELD(u16, triple_7C, 0x7C)
     FIELD(u16, triple_7E, 0x7E)
 };
-
-/// Serves the main actor's request, and its zones by its code byte.
-inline constexpr Routine serve_requests{0x8010E408};
 
 }  // namespace stage_d::bounds

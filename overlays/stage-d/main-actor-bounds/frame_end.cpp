@@ -10,6 +10,9 @@ constexpr s16 z_limit = 6660;                               // the least z, in m
 constexpr s16 box_trigger_y = -3700, box_trigger_z = 5201;  // the box lies below and before these
 constexpr u16 box_trigger_code = 0x100;
 
+/// Serves the main actor's request, and its zones by its code byte.
+constexpr Routine serve_main_actor_requests{0x8010E408};
+
 /// a0 is the main actor.
 Answer check_frame_end() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -52,7 +55,7 @@ Answer check_frame_end() {
         BLOCK(0x8010E9BC, 4);
         if (object_gate_byte == 0) {
             BLOCK(0x8010E9CC, 2);
-            CALL(serve_requests(self), 0x8010E9D4);
+            CALL(serve_main_actor_requests(self), 0x8010E9D4);
         }
     box_trigger:
         BLOCK(0x8010E9D4, 4);

@@ -6,6 +6,9 @@
 namespace stage_d::main_actor_start {
 namespace {
 
+/// The routine that the reset hands to register_callback in entry mode 2.
+constexpr Routine handed_over_routine{0x8010C740};
+
 constexpr int short_path_state = 167, reset_state = 2, short_path_main_state = 5;
 constexpr int mode_level_4C = 3, mode_level_4E = 1;
 
@@ -49,7 +52,7 @@ Answer reset_actor() {
         mode->step() = mode_level_4E;
         progress_800BF818 = entry_mode_2;
         CALL(resident_8001CF2C(mode), 0x8010AD2C, 6);
-        CALL(register_callback(reset_callback, mode_2_code), 0x8010AD44, 3);
+        CALL(register_callback(handed_over_routine, mode_2_code), 0x8010AD44, 3);
         scratch_1F80019C = 0;
         CALL(resident_80074F24(area_number), 0x8010AD50);
     finish:

@@ -7,8 +7,6 @@
 
 namespace stage_d::main_actor_start {
 
-inline constexpr Routine start_callback{0x8010DA70}, reset_callback{0x8010C740};
-
 /// Values of entry_mode.
 enum EntryMode : u8 { entry_mode_0, entry_mode_1, entry_mode_2 };
 

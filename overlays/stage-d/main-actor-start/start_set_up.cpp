@@ -6,6 +6,9 @@
 namespace stage_d::main_actor_start {
 namespace {
 
+/// The routine that the first set-up hands to register_callback in modes 1 and 2.
+constexpr Routine handed_over_routine{0x8010DA70};
+
 constexpr int mode_2_byte_2A = 38, mode_2_byte_2A_without_flag = 31;
 
 /// The main actor's extended fields that entry mode 2 sets.
@@ -61,7 +64,7 @@ Answer start_with_entry_flag() {
         a1 = mode_2_code;
     hand_over:
         BLOCK(0x8010CC80, 2);
-        CALL(register_callback(start_callback, a1), 0x8010CC88, 1);
+        CALL(register_callback(handed_over_routine, a1), 0x8010CC88, 1);
         scratch_1F80019C = 0;
         goto call_80054198;
     plain:

@@ -10,7 +10,7 @@ constexpr s16 push_strength = 8192, push_fade = 128;
 constexpr s16 upper_angle = 0x800;  // from here on, part 1's first effect sits lower
 constexpr s32 first_effect = 0x81, second_effect = 0x82;
 
-Answer check_hit() {
+Answer check_multi_part_hit() {
     constexpr Frame frame{32, 16, s0, s1, ra};
     constexpr Ref<MultiPartActor> self{s0};
     constexpr Int hit{v1}, flags{a1}, part_angle{s1};
@@ -119,4 +119,4 @@ Answer check_hit() {
 }  // namespace
 }  // namespace stage_d::multi_part_actor
 
-BODY(stage_d, func_801308E0, stage_d::multi_part_actor::check_hit());
+BODY(stage_d, func_801308E0, stage_d::multi_part_actor::check_multi_part_hit());

@@ -6,6 +6,7 @@ namespace {
 
 constexpr Table<u32> state1_branch_table{0x80109980}, state2_branch_table{0x80109998};
 constexpr int state1_count = 6, state2_count = 12, arc_state = 2;
+constexpr Routine set_up_point_list_actor{0x8011DCAC};
 
 constexpr Ref<PointListActor> self{s0};
 constexpr Int main_state{v1}, state{v1}, wait{v0}, flags{v0}, end_answer{v0}, tail_call_due{v1};
@@ -22,7 +23,7 @@ Answer dispatcher() {
         SELECT(main_state)
         WHEN(setting_up) {
             BLOCK(0x8011D9D8, 3);
-            CALL(set_up(self), 0x8011D9E4, 2);
+            CALL(set_up_point_list_actor(self), 0x8011D9E4, 2);
             goto finish;
         }
         WHEN(first_states) {

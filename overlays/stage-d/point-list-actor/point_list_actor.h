@@ -83,8 +83,8 @@ constexpr u16 range_1_only = 0x0101, range_10_only = 0x0A0A;
 inline Array<Point> point_list(Ptr<Actor> self) { return Array<Point>{u32(point_list_table[self->variant()])}; }
 
 constexpr Routine run_dispatcher{0x8011D988};
-constexpr Routine set_up{0x8011DCAC}, run_path_follower{0x8011DFC0}, run_travel{0x8011E340},
-    run_keep_station{0x8011EAD0}, run_turn_and_bob{0x8011F088}, run_sway{0x8011F278}, run_aim_turn_and_ease{0x8011F998},
+constexpr Routine run_path_follower{0x8011DFC0}, run_travel{0x8011E340}, run_keep_station{0x8011EAD0},
+    run_turn_and_bob{0x8011F088}, run_sway{0x8011F278}, run_aim_turn_and_ease{0x8011F998},
     run_act_at_random{0x8011FC78};
 constexpr Routine run_choose_heading{0x8011FD94}, run_aim_at_reference{0x801200D0}, run_move_step{0x80120498},
     run_count_down{0x801206F4}, run_arc{0x80120A64}, six_phases{0x80120C50};

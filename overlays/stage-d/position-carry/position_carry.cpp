@@ -14,7 +14,7 @@ struct ReferenceLink : Part {
 
 constexpr s16 near_distance = 610, push_out = 4, limit_margin = 300;
 
-Answer carry() {
+Answer carry_position() {
     constexpr Frame frame{48, 16, s3, s4, s5, s2, ra, s1, s0};
     constexpr Ref<Position> point{s4};
     constexpr Ref<Actor> reference{s3};
@@ -74,4 +74,4 @@ Answer carry() {
 }  // namespace
 }  // namespace stage_d::position_carry
 
-BODY(stage_d, func_8012A814, position_carry::carry());
+BODY(stage_d, func_8012A814, position_carry::carry_position());

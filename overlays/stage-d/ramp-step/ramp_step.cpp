@@ -15,7 +15,7 @@ enum RampPhase : s16 { waiting = 1, running = 2 };
 
 constexpr s16 cap = 8192;
 
-Answer ramp() {
+Answer ramp_step() {
     constexpr Ref<Ramped> self{a0};
     constexpr Int phase{v1};
 
@@ -49,4 +49,4 @@ Answer ramp() {
 }  // namespace
 }  // namespace stage_d::ramp_step
 
-BODY(stage_d, func_80127450, stage_d::ramp_step::ramp());
+BODY(stage_d, func_80127450, stage_d::ramp_step::ramp_step());

@@ -41,6 +41,4 @@ struct ChainPoint : Record {
     FIELD(s16, reference, 0x1C)
 };
 
-inline constexpr psx::Routine set_up_chain{0x80128308}, move_chain{0x801281B8}, swing_chain{0x801285EC};
-
 }  // namespace stage_d::segment_chain

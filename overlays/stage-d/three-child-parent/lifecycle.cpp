@@ -7,6 +7,7 @@ namespace {
 constexpr int set_up_count = 17;
 constexpr Address set_up_table = 0x801485F8, state_data = 0x8014C9C0;
 constexpr Cell<u32> set_up_word = resource_ptr_table[15], state_resource = resource_ptr_table[20];
+constexpr Routine kind_1_routine{0x8011A804};
 
 constexpr Ref<Parent> self{s0};
 constexpr Int life{v1}, one{s2}, refused{v0}, answer{v0};
@@ -96,7 +97,7 @@ Answer parent_life() {
             BLOCK(0x8011AA68, 2);
             if (self->variant() == life) {
                 BLOCK(0x8011AAB8, 2);
-                CALL(run_kind_1_routine(self), 0x8011AAC0);
+                CALL(kind_1_routine(self), 0x8011AAC0);
             } else {
                 BLOCK(0x8011AA70, 2);
             }

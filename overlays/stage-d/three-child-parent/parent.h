@@ -74,7 +74,6 @@ inline constexpr Routine run_spawn_mode_three{0x80119A9C};         // mode routi
 inline constexpr Routine run_spawn_mode_five{0x80119BD4};          // mode routine
 inline constexpr Routine run_scripted_sequence{0x8011A14C};        // mode routine
 inline constexpr Routine run_kind_0_modes{0x8011A600};
-inline constexpr Routine run_kind_1_routine{0x8011A804};
 inline constexpr Routine run_target_point_sequence{0x80119D14};
 inline constexpr Routine run_progress_actions{0x80119E98};  // (parent): 1 when the action ends the step
 inline constexpr Routine run_small_set_up{0x8011D8AC};

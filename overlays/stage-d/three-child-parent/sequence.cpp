@@ -91,22 +91,22 @@ Answer scripted_sequence() {
             JOIN(0x8011A2F0, 6);
             partner = scratch_actor_ptr;
             block = partner + 0x2C;
-            CALL(position_carry(block, 0, 1), 0x8011A308, 2);
+            CALL(carry_position(block, 0, 1), 0x8011A308, 2);
             CALL(heading_to_pivot(block), 0x8011A310, 6);
             block = self + 0x2C;
             partner->heading() = v0;
-            CALL(position_carry(block, 0, 2), 0x8011A328, 2);
+            CALL(carry_position(block, 0, 2), 0x8011A328, 2);
             CALL(heading_to_pivot(block), 0x8011A330, 2);
             self->heading() = v0;
         }
         CASE(0x8011A338, 7) {  // the orbit, then the test
             partner = scratch_actor_ptr;
             block = partner + 0x2C;
-            CALL(position_carry(block, 0, 1), 0x8011A354, 2);
+            CALL(carry_position(block, 0, 1), 0x8011A354, 2);
             CALL(heading_to_pivot(block), 0x8011A35C, 6);
             block = self + 0x2C;
             partner->heading() = v0;
-            CALL(position_carry(block, 0, 2), 0x8011A374, 2);
+            CALL(carry_position(block, 0, 2), 0x8011A374, 2);
             CALL(heading_to_pivot(block), 0x8011A37C, 3);
             self->heading() = v0;
             CALL(advance_on_answer(), 0x8011A388, 2);

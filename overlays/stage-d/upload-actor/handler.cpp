@@ -8,7 +8,7 @@
 namespace stage_d::upload_actor {
 namespace {
 
-constexpr Routine upload_worker{0x80131840};
+constexpr Routine worker{0x80131840};
 constexpr s32 set_up_argument = 12, first_set_up_id = 2, second_set_up_id = 3, part_count = 2;
 constexpr s16 second_part_x = 6, second_part_y = -1400;
 constexpr s32 turn_step = 32;
@@ -104,7 +104,7 @@ Answer behave() {
         goto after_worker;
     run_worker:
         BLOCK(0x80131EB8, 2);
-        CALL(upload_worker(self), 0x80131EC0);
+        CALL(worker(self), 0x80131EC0);
     after_worker:
         BLOCK(0x80131EC0, 1);
     common_tail:

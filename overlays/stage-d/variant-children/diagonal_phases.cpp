@@ -244,7 +244,7 @@ Answer diagonal_phases_body() {
             CALL(heading_to_pivot(block), 0x8011B2DC, 7);
             a2 = self->variant() & 1;
             self->angle_5A() = v0 + 32;
-            CALL(position_carry(block, 0, a2), 0x8011B2F8);
+            CALL(carry_position(block, 0, a2), 0x8011B2F8);
         }
         END_JUMP_WITH_WORD
     end:

@@ -15,6 +15,9 @@ constexpr u32 walk_case_count = 6;
 constexpr int drop_time = 20, landed_speed = 2048, hop_landed_speed = 1024;
 constexpr s16 high_hop = -4096, low_hop = -5120, high_hop_fall = 512, low_hop_fall = 256;
 
+/// (actor): its walk along the direction vector, its rise or fall and, unless it is rising, its ground test.
+constexpr Routine motion_step{0x80126AA8};
+
 Answer wait_for_parent() {
     constexpr Ref<WalkingActor> self{a0};
 

@@ -6,7 +6,7 @@ namespace {
 
 constexpr int near_range = 250, far_range = 600, y_step = 10;
 
-Answer step_motion() {
+Answer motion_step() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<WalkingActor> self{s0};
     constexpr Int speed{s1}, ground{s1}, along{a0}, air{v1};
@@ -115,6 +115,6 @@ Answer answer_one() {
 }  // namespace
 }  // namespace stage_d::walking_actor
 
-BODY(stage_d, func_80126AA8, walking_actor::step_motion());
+BODY(stage_d, func_80126AA8, walking_actor::motion_step());
 BODY(stage_d, func_801274BC, walking_actor::range_test());
 BODY(stage_d, func_80127504, walking_actor::answer_one());

@@ -9,6 +9,8 @@ namespace {
 enum : u8 { hopping, awaiting_partner, spawning, awaiting_answer };
 
 constexpr Routine spawn_slot_actor{0x80121918};
+/// (actor): its walk along the direction vector, its rise or fall and, unless it is rising, its ground test.
+constexpr Routine motion_step{0x80126AA8};
 constexpr int position_code = 271, position_a2 = -10, code_62 = 62, answer_delay = 120;
 constexpr s16 hop_speed = -4096, hop_fall = 512, fastest_fall = 8192;
 

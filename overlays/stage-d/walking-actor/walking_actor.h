@@ -55,8 +55,6 @@ constexpr u8 outcome_bit_4 = 4;
 constexpr int landing_entry = 23, step_call = 152, step_call_second = 18;
 constexpr int ground_reach = 30;
 
-/// (actor): its walk along the direction vector, its rise or fall and, unless it is rising, its ground test.
-constexpr Routine motion_step{0x80126AA8};
 /// (actor): 0 while the linked record is near in x, -1 a little ahead, 1 far ahead.
 constexpr Routine run_range_test{0x801274BC};
 /// (actor): one step of a hop's flight on the air state.

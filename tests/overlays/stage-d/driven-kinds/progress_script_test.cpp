@@ -15,7 +15,7 @@ constexpr Place state = self.u8(5), sub_state = self.u8(6), toggle = self.u8(7),
 constexpr Place stage = mem.u8(0x800BF9B5), progress_800BF8F6 = mem.u8(0x800BF8F6), byte_8F7 = mem.u8(0x800BF8F7),
                 byte_AF9 = mem.u8(0x800BFAF9), byte_207 = mem.u8(0x1F800207), spawned = mem.u32(0x800BF868);
 const Values states = {mem.u32(0x80109B00), {0x80122154, 0x801221B8, 0x8012222C, 0x80122314, 0x801223EC, 0x80122410}};
-const Values closing_steps = {mem.u32(0x80109AE8),
+const Values state_4_steps = {mem.u32(0x80109AE8),
                               {0x80121E70, 0x80121E84, 0x80121EC4, 0x80121EFC, 0x80121F20, 0x80121F94}};
 
 // Toggle 0 below 25 and no mode: the common part makes no call, and only progress byte 0x800BF8F7 can move +4.
@@ -146,7 +146,7 @@ TEST(ProgressScript, CommonPart) {
 }
 
 TEST(ProgressScript, State4Worker) {
-    play({"stage-d-01", state_4_worker, {self}, closing_steps},
+    play({"stage-d-01", state_4_worker, {self}, state_4_steps},
          {
              {"starts its wait", {}, {}, {}, only({{self.s16(0x40), 64}, {sub_state, 1}}), 0},
              {"waits", {{sub_state, 1}, {self.s16(0x40), 1}}, {}, {}, only({self.s16(0x40), 0}), 0},
