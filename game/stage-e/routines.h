@@ -156,7 +156,7 @@ inline constexpr Routine spawn_placed_companion{0x8012B654};
 /// (parent): builds the linked group of five records around the parent; a failed allocation ends it quietly.
 inline constexpr Routine spawn_linked_group{0x80126608};
 /// (actor): takes the actor's part records and moves it to running, or to released when too few are free.
-inline constexpr Routine take_linked_parts{0x80126A80};
+inline constexpr Routine take_parts{0x80126A80};
 /// (actor): the linked-state step, the lifecycle-1 step of a group record, which the first driver pair runs on.
 inline constexpr Routine linked_state_step{0x801267E8};
 

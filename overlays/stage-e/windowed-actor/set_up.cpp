@@ -16,7 +16,7 @@ constexpr s32 companion_alloc_a1 = 3, companion_alloc_a2 = 2, companion_kind = 3
 constexpr s16 value_B8 = 4096;
 constexpr s16 extent_80 = 56, extent_82 = 112, extent_84 = 140, extent_86 = 240;  // the four extent halves
 
-Answer set_up() {
+Answer set_up_windowed_actor() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<WindowedActor> self{s1};
     constexpr Int target{s0};
@@ -129,4 +129,4 @@ Answer set_up() {
 }  // namespace
 }  // namespace stage_e::windowed
 
-BODY(stage_e, func_8011638C, stage_e::windowed::set_up());
+BODY(stage_e, func_8011638C, stage_e::windowed::set_up_windowed_actor());

@@ -21,7 +21,6 @@ enum SequenceEntry : s32 { common_entry = 1, long_entry = 18, fifth_entry = 19 }
 constexpr Cell<u32> windowed_model{resource_ptr_table.address + 28 * 4};
 
 // The windowed actor's routines, which the host enters by address.
-constexpr Routine set_up_windowed_actor{0x8011638C};
 constexpr Routine test_window{0x80116294};
 constexpr Routine anchored_step{0x80119320};
 constexpr Routine roaming_step{0x80118070};
