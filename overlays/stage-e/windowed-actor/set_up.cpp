@@ -11,7 +11,7 @@ namespace {
 constexpr Table<u32> placement_cases{0x80109824};  // by variant
 constexpr Address model_parts = 0x8013597C;
 constexpr s32 part_count = 18;
-constexpr Routine anchored_companion_behaviour{0x80133D74};
+constexpr Routine attached_companion_behaviour{0x80133D74};
 constexpr s32 companion_alloc_a1 = 3, companion_alloc_a2 = 2, companion_kind = 34;
 constexpr s16 value_B8 = 4096;
 constexpr s16 extent_80 = 56, extent_82 = 112, extent_84 = 140, extent_86 = 240;  // the four extent halves
@@ -31,7 +31,7 @@ Answer set_up_windowed_actor() {
         CALL(resident_800519E0(self, part_count, windowed_sequence_block, model_parts), 0x801163C8, 2);
         if (v0) goto finish;
         BLOCK(0x801163D0, 6);
-        self->resource() = windowed_model;
+        self->resource() = resource_word_28;
         CALL(resident_80077C40(self, windowed_sequence_set, 0), 0x801163E8, 5);
         variant = self->variant();
         self->new_x() = 0;
@@ -117,7 +117,7 @@ Answer set_up_windowed_actor() {
         self->companion_link() = companion;
         if (!companion) goto finish;
         BLOCK(0x801165F0, 5);
-        companion->behaviour() = anchored_companion_behaviour;
+        companion->behaviour() = attached_companion_behaviour;
         companion->variant() = 0;
         companion->parent() = self;
     finish:
