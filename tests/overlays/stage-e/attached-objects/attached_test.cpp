@@ -6,14 +6,14 @@ namespace {
 constexpr Record self = record(0), parent = record(1), made = record(2);
 constexpr Address resident_actor_alloc = 0x80072DDC, resident_80077B38 = 0x80077B38, resident_80077B5C = 0x80077B5C,
                   resident_8007A624 = 0x8007A624;
-constexpr Address ahead = 0x801139D4, rising = 0x80113B40;
+constexpr Address stand_ahead = 0x801139D4, follow_stepped = 0x80113B40;
 constexpr Place state = self.u8(4), resource = mem.u32(0x800ECF80);
 
 TEST(AttachedActorSpawners, InstallTheirRoutines) {
     const struct {
         Address spawner, behaviour;
         bool told;  // the parent keeps the actor
-    } spawners[] = {{0x80113CB4, ahead, true}, {0x80113D04, rising, false}};
+    } spawners[] = {{0x80113CB4, stand_ahead, true}, {0x80113D04, follow_stepped, false}};
     for (const auto& s : spawners) {
         SCOPED_TRACE(s.spawner);
         const Values told = s.told ? Values{parent.u32(0x14), made} : Values{};
@@ -40,7 +40,7 @@ TEST(AheadActor, StandsAheadOfItsParent) {
                               {parent.s16(0x2E), 1000},
                               {parent.s16(0x32), 500},
                               {parent.s16(0x36), 2000}};
-    play({"stage-e-02", ahead, {self}, {{resource, 0x80170000}, parent_at}},
+    play({"stage-e-02", stand_ahead, {self}, {{resource, 0x80170000}, parent_at}},
          {
              {"sets up",
               {},
@@ -85,7 +85,10 @@ TEST(SteppedActor, StepsOverItsParent) {
     } starts[] = {{25, 0, -130, 2}, {25, 3, -170, 4}, {24, 1, -160, 4}, {24, 0, -128, 2}};
     for (const auto& s : starts) {
         SCOPED_TRACE(s.base);
-        play({"stage-e-02", rising, {self}, {{resource, 0x80170000}, parent_at, {parent.u8(2), {s.kind, s.variant}}}},
+        play({"stage-e-02",
+              follow_stepped,
+              {self},
+              {{resource, 0x80170000}, parent_at, {parent.u8(2), {s.kind, s.variant}}}},
              {{"sets up",
                {},
                {},
@@ -95,7 +98,7 @@ TEST(SteppedActor, StepsOverItsParent) {
     Machine machine("stage-e-02");
     machine.given({parent_at, {state, 1}, {self.s16(0x40), {-128, 2}}});
     for (int y : {372, 370, 368}) {
-        machine.call(rising, self);
+        machine.call(follow_stepped, self);
         EXPECT_THAT(machine, Holds({{self.s16(0x2E), 1000}, {self.s16(0x32), y}, {self.s16(0x36), 2000}, {state, 1}}));
         EXPECT_THAT(machine, Called({{0x8007778C, self}, {resident_80077B5C, self}}));
         // the height from the parent's, the base and the displacement; then the displacement less its step
@@ -103,9 +106,9 @@ TEST(SteppedActor, StepsOverItsParent) {
                                        load(self.s16(0x44)), store(self.s16(0x32)), load(self.s16(0x44)),
                                        load(self.s16(0x42)), store(self.s16(0x44)), etc}));
     }
-    machine.answer(resident_80077B5C, 1).call(rising, self);
+    machine.answer(resident_80077B5C, 1).call(follow_stepped, self);
     EXPECT_THAT(machine, Holds({state, 3}));
-    machine.call(rising, self);
+    machine.call(follow_stepped, self);
     EXPECT_THAT(machine, Called({{resident_8007A624, self}}));
 }
 
