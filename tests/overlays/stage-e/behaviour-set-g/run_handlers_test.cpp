@@ -86,9 +86,9 @@ TEST(SetGRunHandlers, Handler80125E64) {
                    {},
                    {},
                    {{mode, 1}, {state, 0}, {sub_state, 0}, {self.u8(7), 0}}},
-                  {"rising", {mode, 1}, {}, {{0x8012464C, self}}, {}},
-                  {"risen", {{mode, 2}, {rest, -40}}, {}, {}, {{state, 1}, {y, -40}}},
-                  {"at rest", {{mode, 2}, {state, 1}, {rest, -40}}, {}, {}, {y, 0}},
+                  {"mode 1's routine", {mode, 1}, {}, {{0x8012464C, self}}, {}},
+                  {"mode 2 puts y at its rest value", {{mode, 2}, {rest, -40}}, {}, {}, {{state, 1}, {y, -40}}},
+                  {"mode 2 only once", {{mode, 2}, {state, 1}, {rest, -40}}, {}, {}, {y, 0}},
                   {"another mode", {mode, 3}, {}, {}, {}},
               });
     play({"stage-e-07", 0x80126384, {self}},
