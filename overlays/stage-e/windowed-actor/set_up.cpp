@@ -1,5 +1,5 @@
-// The windowed actor's set-up: its model and first sequence, the spot of its variant, a heading that faces along
-// the target heading or against it, its extents, and the companion that follows it.
+// The windowed actor's set-up: its resource word and first sequence, the spot of its variant, a heading that faces
+// along the target heading or against it, its extents, and the companion that follows it.
 #include "game/maths.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -9,7 +9,7 @@ namespace stage_e::windowed {
 namespace {
 
 constexpr Table<u32> placement_cases{0x80109824};  // by variant
-constexpr Address model_parts = 0x8013597C;
+constexpr Address word_table = 0x8013597C;
 constexpr s32 part_count = 18;
 constexpr Routine attached_companion_behaviour{0x80133D74};
 constexpr s32 companion_alloc_a1 = 3, companion_alloc_a2 = 2, companion_kind = 34;
@@ -28,7 +28,7 @@ Answer set_up_windowed_actor() {
         self = a0;
         s0 = resource_ptr_table;
         s2 = s3 = self + 0x60;
-        CALL(resident_800519E0(self, part_count, windowed_sequence_block, model_parts), 0x801163C8, 2);
+        CALL(resident_800519E0(self, part_count, windowed_sequence_block, word_table), 0x801163C8, 2);
         if (v0) goto finish;
         BLOCK(0x801163D0, 6);
         self->resource() = resource_word_28;
