@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address wake = 0x80120C34, chooser = 0x80120DA0, look_around = 0x80120F00, patrol = 0x801210A4,
                   decision = 0x801213F4, run = 0x80121678, ring_test = 0x80122EA8;
-constexpr Place scratch_1F80017C = mem.u16(0x1F80017C), height = mem.s16(0x1F8001A4);
+constexpr Place frame_tick = mem.u16(0x1F80017C), height = mem.s16(0x1F8001A4);
 
 const Values look_table{mem.u32(0x80109AD8), {0x80120F40, 0x80120FBC, 0x80120FEC, 0x8012101C, 0x8012107C}};
 const Values patrol_table{{mem.u32(0x80109AF0), {0x801210E8, 0x80121154, 0x80121268, 0x80121364, 0x80121378}},
@@ -64,7 +64,7 @@ TEST(StageESetF, TheWakeResumesWithinItsRingTest) {
 
 TEST(StageESetF, WakesWhenTheReferenceComesNear) {
     const Values watching =
-        reference_at(500, 0) + Values{{sub_state, 1}, {kind, 3}, {scratch_1F80017C, 13}, {self.u32(0x14), companion}};
+        reference_at(500, 0) + Values{{sub_state, 1}, {kind, 3}, {frame_tick, 13}, {self.u32(0x14), companion}};
     play({"stage-e-01", wake, {self}, watching},
          {
              {"makes its companion first",
@@ -78,7 +78,7 @@ TEST(StageESetF, WakesWhenTheReferenceComesNear) {
               {},
               {resident_isqrt, glow},
               only({{state, 2}, {sub_state, 0}})},
-             {"looks one frame in eight", {scratch_1F80017C, 14}, {}, {glow}, only()},
+             {"looks one frame in eight", {frame_tick, 14}, {}, {glow}, only()},
              {"too far", reference_at(2500, 0), {}, {resident_isqrt, glow}, only()},
              {"no further state", {sub_state, 2}, {}, {glow}, only()},
          });
