@@ -247,8 +247,9 @@ struct Actor : Record {
     // the height (the vertical extent) are the terms of the height tests, which pass height - vertical_offset on as
     // a range.
     FIELD(s16, reach, 0x80)
-    FIELD(s16, half_80, 0x80)        // where its role is not known
-    FIELD(s16, half_extent_a, 0x80)  // stage S's transfer actor and stage R's zone actor: extent A halved
+    FIELD(s16, half_80, 0x80)         // where its role is not known
+    FIELD(s16, half_extent_a, 0x80)   // stage S's transfer actor and stage R's zone actor: extent A halved
+    FIELD(s16, contact_radius, 0x80)  // stage E's attached companion: the contact radius
     FIELD(s16, half_82, 0x82)
     FIELD(s16, extent_a, 0x82)         // stage S's transfer actor and stage R's zone actor: extent A
     FIELD(s16, horizontal_span, 0x82)  // stage G's push-out tests: the horizontal span
@@ -267,6 +268,7 @@ struct Actor : Record {
     FIELD(s16, half_86, 0x86)           // where its role is not known
     FIELD(s16, extent_b, 0x86)          // stage S's transfer actor and stage R's zone actor: extent B
     FIELD(s16, vertical_span, 0x86)     // stage G's push-out tests and range scan: the vertical span
+    FIELD(s16, vertical_size, 0x86)     // stage E's attached companion: the vertical size
     // stage M's machine actor: the upper vertical extent
     FIELD(s16, upper_vertical_extent, 0x86)
 

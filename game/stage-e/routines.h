@@ -26,7 +26,7 @@ namespace stage_e {
 inline constexpr Routine meet_at_placement{0x8010C008};
 }
 /// The table in overlay data that several kinds hand to resident_80077B38 (through set_up_from_table): the
-/// kind-switched, attached and bobbing objects and behaviour set A's rising objects.
+/// kind-switched, attached and bobbing objects and behaviour set A's type 9.
 inline constexpr Address stage_e_table_80139294 = 0x80139294;
 
 /// A low and a high bound, one entry per range number: behaviour set A's kinds pick theirs through range_of_kind, and
@@ -156,7 +156,7 @@ inline constexpr Routine spawn_placed_companion{0x8012B654};
 /// (parent): builds the linked group of five records around the parent; a failed allocation ends it quietly.
 inline constexpr Routine spawn_linked_group{0x80126608};
 /// (actor): takes the actor's part records and moves it to running, or to released when too few are free.
-inline constexpr Routine take_linked_parts{0x80126A80};
+inline constexpr Routine take_parts{0x80126A80};
 /// (actor): the linked-state step, the lifecycle-1 step of a group record, which the first driver pair runs on.
 inline constexpr Routine linked_state_step{0x801267E8};
 

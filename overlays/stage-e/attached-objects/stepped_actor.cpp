@@ -7,7 +7,7 @@
 namespace stage_e_attached {
 namespace {
 
-/// The parent's kind that sets the two highest starts.
+/// The parent's kind and variant that pick the height base and step.
 constexpr int kind_25 = 25, variant_1 = 1;
 
 constexpr Routine follow_stepped_routine{0x80113B40};
@@ -15,7 +15,7 @@ constexpr Routine follow_stepped_routine{0x80113B40};
 struct SteppedActor : AttachedActor {
     FIELD(s16, height_base, 0x40)   // over the parent's y
     FIELD(u16, height_step, 0x42)   // taken from `displacement` on every frame
-    FIELD(u16, displacement, 0x44)  // added to the base: 0 at first, then ever lower
+    FIELD(u16, displacement, 0x44)  // added to the base: 0 at first, then less by the step on every frame
 };
 
 /// (parent): the actor that the parent's staging spawns.
@@ -57,11 +57,11 @@ Answer follow_stepped() {
             parent = self->parent();
             if (parent->kind() == kind_25) {
                 BLOCK(0x80113BF0, 4);
-                if (parent->variant() != 0) goto highest;
+                if (parent->variant() != 0) goto kind_25_other_variant;
                 BLOCK(0x80113C00, 3);
                 base = -130, step = 2;
                 goto store;
-            highest:
+            kind_25_other_variant:
                 BLOCK(0x80113C0C, 3);
                 base = -170, step = 4;
                 goto store;

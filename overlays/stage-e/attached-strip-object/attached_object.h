@@ -48,8 +48,6 @@ struct AttachedObject : Actor {
 
 /// Places the object from its reference (a0 = the object).
 inline constexpr Routine follow_reference{0x801291F4};
-/// Links the part and fills the object from its parameters (a0 = the object).
-inline constexpr Routine set_up_object{0x80129394};
 
 /// The companion actor that rides along with some objects.
 inline constexpr Routine companion_behaviour{0x80127E94};

@@ -18,6 +18,9 @@ enum State : u8 {
 };
 constexpr u32 state_count = 7;
 
+/// Links the part and fills the object from its parameters (a0 = the object).
+constexpr Routine set_up{0x80129394};
+
 /// An entry of the arrival tables, chosen by progress_800BF871.
 struct Arrival : Record {
     static constexpr u32 size = 6;
@@ -97,7 +100,7 @@ Answer attached_object_behaviour() {
         BLOCK(0x8012A484, 7);
         JUMP(state_blocks[state])
         CASE(0x8012A4A0, 2) {
-            CALL(set_up_object(self), 0x8012A4A8, 4);
+            CALL(set_up(self), 0x8012A4A8, 4);
             if (self->mode() != on_third_linked) goto arrival;
             BLOCK(0x8012A4B8, 3);
             type = self->variant();

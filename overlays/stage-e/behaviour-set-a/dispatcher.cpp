@@ -12,7 +12,7 @@ namespace {
 
 constexpr Cell<u32> type_9_resource = resource_ptr_table[10];
 
-Answer behaviour() {
+Answer set_a_behaviour() {
     constexpr Frame frame{40, 24, s0, s1, s2, ra};
     constexpr Ref<SetObject> self{s0};
     constexpr Var<u8> state{v1}, type{v1}, phase{v1};
@@ -201,4 +201,4 @@ Answer behaviour() {
 }  // namespace
 }  // namespace stage_e::set_a
 
-BODY(stage_e, func_801156A4, stage_e::set_a::behaviour());
+BODY(stage_e, func_801156A4, stage_e::set_a::set_a_behaviour());

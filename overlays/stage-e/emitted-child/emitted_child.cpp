@@ -171,7 +171,7 @@ Answer emitted_child_behaviour_body() {
 }
 
 /// (subtype, parent, start point, velocity): answers the child, or 0.
-Answer spawn() {
+Answer spawn_emitted_child() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<ShortVector> start{s0}, velocity{s1};
     constexpr Int subtype{s2}, parent{s3};
@@ -204,4 +204,4 @@ Answer spawn() {
 }  // namespace stage_e::emitted_child
 
 BODY(stage_e, func_80133958, stage_e::emitted_child::emitted_child_behaviour_body());
-BODY(stage_e, func_80133CAC, stage_e::emitted_child::spawn());
+BODY(stage_e, func_80133CAC, stage_e::emitted_child::spawn_emitted_child());

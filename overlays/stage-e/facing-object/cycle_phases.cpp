@@ -1,6 +1,6 @@
 // The facing object's two cycle phases: a resident_80074590 call, then 32 steps through the eight entries of the cycle
-// table, after which the object is active again. The phase with effects first raises a column of effects for the large
-// slot.
+// table, after which the object is active again. The phase with effects first starts an effect at the object and, for
+// slot index 1, four more at 200, 400, 600 and 800 units less y.
 #include "game/stage_objects.h"
 #include "overlays/stage-e/facing-object/facing_object.h"
 
@@ -12,8 +12,8 @@ enum Phase : u8 { starting, cycling, ending };
 constexpr Table<u16> cycle_table{0x8013610C};  // eight entries of three halves
 constexpr s32 entry_index_mask = 7, rounds = 4;
 constexpr s32 cycle_call = 147;
-constexpr s32 column_effect = 36, column_bias = -50, column_spacing = 200;
-constexpr s32 opening_event = 9, closing_event = 10;
+constexpr s32 effect_id = 36, effect_a2 = -50, effect_spacing = 200;
+constexpr s32 resident_80040C00_argument = 9, resident_80040B48_argument = 10;
 
 constexpr Int phase{v1};
 
@@ -106,27 +106,27 @@ Answer play_cycle_with_effects() {
                 if (flag == 1) goto call;
             }
             BLOCK(0x8011B70C, 4);
-            CALL(spawn_effect_at(column_effect, word(self->position()), column_bias), 0x8011B71C, 4);
+            CALL(spawn_effect_at(effect_id, word(self->position()), effect_a2), 0x8011B71C, 4);
             if (self->slot() != one) goto call;
             BLOCK(0x8011B72C, 11);
             spot->x() = self->x();
-            spot->y() = u16(self->y()) - column_spacing;
+            spot->y() = u16(self->y()) - effect_spacing;
             spot->z() = self->z();
-            CALL(spawn_effect_at(column_effect, word(spot), column_bias), 0x8011B758, 7);
-            spot->y() = u16(self->y()) - 2 * column_spacing;
-            CALL(spawn_effect_at(column_effect, word(spot), column_bias), 0x8011B774, 7);
-            spot->y() = u16(self->y()) - 3 * column_spacing;
-            CALL(spawn_effect_at(column_effect, word(spot), column_bias), 0x8011B790, 7);
-            spot->y() = u16(self->y()) - 4 * column_spacing;
-            CALL(spawn_effect_at(column_effect, word(spot), column_bias), 0x8011B7AC);
+            CALL(spawn_effect_at(effect_id, word(spot), effect_a2), 0x8011B758, 7);
+            spot->y() = u16(self->y()) - 2 * effect_spacing;
+            CALL(spawn_effect_at(effect_id, word(spot), effect_a2), 0x8011B774, 7);
+            spot->y() = u16(self->y()) - 3 * effect_spacing;
+            CALL(spawn_effect_at(effect_id, word(spot), effect_a2), 0x8011B790, 7);
+            spot->y() = u16(self->y()) - 4 * effect_spacing;
+            CALL(spawn_effect_at(effect_id, word(spot), effect_a2), 0x8011B7AC);
         call:
             BLOCK(0x8011B7AC, 9);
             self->variant_flag() = one;
             self->countdown() = rounds;
             self->cycle_index() = 0;
             CALL(resident_80074590(cycle_call, 0, 0), 0x8011B7D0, 2);
-            CALL(resident_80040C00(opening_event), 0x8011B7D8, 2);
-            CALL(resident_80040B48(closing_event), 0x8011B7E0, 4);
+            CALL(resident_80040C00(resident_80040C00_argument), 0x8011B7D8, 2);
+            CALL(resident_80040B48(resident_80040B48_argument), 0x8011B7E0, 4);
             ended = self->effect();
             if (ended) {
                 BLOCK(0x8011B7F0, 2);

@@ -145,7 +145,7 @@ Answer kind_26_behaviour_body() {
 }
 
 /// (parent): the chain's first member, or 0.
-Answer spawn() {
+Answer spawn_kind_26_chain() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> parent{s0};
     constexpr Ref<ChainMember> made{v0};
@@ -163,4 +163,4 @@ Answer spawn() {
 }  // namespace stage_e::kind_26_chain
 
 BODY(stage_e, func_8013362C, stage_e::kind_26_chain::kind_26_behaviour_body());
-BODY(stage_e, func_80133900, stage_e::kind_26_chain::spawn());
+BODY(stage_e, func_80133900, stage_e::kind_26_chain::spawn_kind_26_chain());

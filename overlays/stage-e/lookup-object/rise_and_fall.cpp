@@ -21,7 +21,7 @@ struct PlacedSpan : Record {
 
 constexpr Table<Address> rise_steps{0x80109AC4};
 
-constexpr s16 thrown_speed = s16(0xC000), falling_speed = 0x4000, ground_y = -6000;
+constexpr s16 start_speed = s16(0xC000), held_speed = 0x4000, pin_y = -6000;
 constexpr u16 speed_step = 1024, spin_step = 392;
 constexpr s32 effect_kind = 8, effect_value = -10, effect_rise = 48;
 constexpr s32 event_kind = 6, placed_kind = 32, pin_call = 7;
@@ -57,7 +57,7 @@ Answer rise_and_fall() {
         self->code_byte() = 1;
         CALL(request_record(event_kind, 1, 0), 0x8011FF5C, 9);
         self->event_record() = v0;
-        self->vertical_speed() = thrown_speed;
+        self->vertical_speed() = start_speed;
         self->speed_increment() = speed_step;
         self->jitter() = 255;
         goto advance;
@@ -66,9 +66,9 @@ Answer rise_and_fall() {
         BLOCK(0x8011FF80, 10);
         value = u16(self->vertical_speed() + self->speed_increment());
         self->vertical_speed() = value;
-        if (s16(value) < falling_speed) goto at_0x8011FFB8;
+        if (s16(value) < held_speed) goto at_0x8011FFB8;
         BLOCK(0x8011FFA8, 4);
-        self->vertical_speed() = falling_speed;
+        self->vertical_speed() = held_speed;
         self->step_byte() = self->step_byte() + 1;
 
         // Steps 1 and 2: it moves by the speed and spins, emitting an effect on every other count.
@@ -95,9 +95,9 @@ Answer rise_and_fall() {
 
         // Pinned at the fixed height.
         JOIN(0x80120070, 4);
-        if (record->y() < ground_y) goto leave_with_zero;
+        if (record->y() < pin_y) goto leave_with_zero;
         BLOCK(0x80120080, 7);
-        record->y() = ground_y;
+        record->y() = pin_y;
         CALL(spawn_effect(placed_kind, 0), 0x8012009C, 2);
         placed = v0;
         if (v0 == 0) goto at_0x8012015C;

@@ -10,7 +10,7 @@ namespace {
 constexpr Table<u32> set_up_cases{0x80109D70}, idle_cases{0x80109D88}, action_cases{0x80109DA0};
 constexpr Routine prop_behaviour{0x8012BBA4};
 constexpr Routine spawn_launcher{0x80115F70};  // its new record is the prop companion
-constexpr Routine pulse{0x8012B6CC}, long_collapse{0x8012B86C}, companion_pulse{0x8012BA60};
+constexpr Routine pulse{0x8012B6CC}, variant_3_collapse{0x8012B86C}, companion_pulse{0x8012BA60};
 
 constexpr s32 pulse_set_up = 25, collapse_set_up = 30, long_collapse_set_up = 48, companion_pulse_set_up = 71;
 constexpr u8 companion_pulse_value = 26;  // of progress_800BF871: with any other value variant 4 ends at once
@@ -145,7 +145,7 @@ Answer prop_behaviour_body() {
                 goto clear_trigger_flag;
             }
             CASE(0x8012C154, 2) {
-                CALL(long_collapse(self), 0x8012C15C, 2);
+                CALL(variant_3_collapse(self), 0x8012C15C, 2);
                 goto clear_trigger_flag;
             }
             CASE(0x8012C164, 2) {

@@ -8,7 +8,7 @@
 namespace stage_e::reactive_prop {
 namespace {
 
-enum LongCollapseStep : u8 { starting, squashing, lowering_point, waiting };
+enum Variant3CollapseStep : u8 { starting, squashing, lowering_point, waiting };
 
 constexpr u8 waiting_1EC = 8;  // main_actor +0x1EC during variant 3's wait
 constexpr u8 bit_0x08 = 0x08;
@@ -17,7 +17,7 @@ constexpr s16 point_x = 11484, point_y = -6955, point_z = 13731;
 constexpr u16 closing_wait = 90;
 
 /// Variant 3's collapse.
-Answer long_collapse() {
+Answer variant_3_collapse() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<ReactiveProp> self{s0};
 
@@ -132,6 +132,6 @@ Answer event_alone() {
 }  // namespace
 }  // namespace stage_e::reactive_prop
 
-BODY(stage_e, func_8012B86C, stage_e::reactive_prop::long_collapse());
+BODY(stage_e, func_8012B86C, stage_e::reactive_prop::variant_3_collapse());
 BODY(stage_e, func_8012C18C, stage_e::reactive_prop::collapse_alone());
 BODY(stage_e, func_8012C410, stage_e::reactive_prop::event_alone());

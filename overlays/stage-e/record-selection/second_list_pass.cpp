@@ -37,11 +37,11 @@ void gate_writes(Ptr<MainActor> actor) {
 void kind_16_writes(Ptr<MainActor> actor, Ptr<ListedObject> object) {
     actor->half_156() = kind_16_value_156;
     const u16 reach = object->reach();
-    const s32 distance = reach + u16(actor->reach()) - kind_16_gap;
+    const s32 half_152_value = reach + u16(actor->reach()) - kind_16_gap;
     actor->byte_164() = kind_16_value_164;
     selected_object_ptr = object;
     end_walk();
-    actor->half_152() = distance;
+    actor->half_152() = half_152_value;
 }
 
 Answer second_list_pass() {

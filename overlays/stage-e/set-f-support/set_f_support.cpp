@@ -55,7 +55,7 @@ Answer glow_step_body() {
         self = a0;
         phase = self->cycle_phase();
         one = 1;
-        if (phase == climbing) goto rise;
+        if (phase == climbing) goto climb;
         BLOCK(0x801208C8, 2);
         if (phase >= 2) goto later_phases;
         BLOCK(0x801208D0, 2);
@@ -79,7 +79,7 @@ Answer glow_step_body() {
         self->phase_steps() = u16(self->phase_steps() + 1);
         return ret();
 
-    rise:
+    climb:
         BLOCK(0x80120964, 8);
         entry = s16(self->phase_steps()) >> 2;
         if (entry >= last_entry) {
@@ -91,16 +91,16 @@ Answer glow_step_body() {
         steps = u16(self->phase_steps() + 1);
         large = self->peak_selector();
         self->phase_steps() = steps;
-        if (large != one) goto rise_small;
+        if (large != one) goto climb_small;
         BLOCK(0x801209E8, 14);
         self->half_84() = large_rate * steps + rest_extent;
         self->half_86() = large_rate * steps + rest_extent;
-        goto risen;
-    rise_small:
+        goto climbed;
+    climb_small:
         BLOCK(0x80120A20, 9);
         self->half_84() = small_rate * steps + rest_extent;
         self->half_86() = small_rate * steps + rest_extent;
-    risen:
+    climbed:
         JOIN(0x80120A44, 9);
         if (s16(self->phase_steps()) < phase_length) goto done;
         BLOCK(0x80120A68, 5);

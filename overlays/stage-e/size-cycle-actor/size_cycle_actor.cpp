@@ -265,7 +265,7 @@ Answer size_cycle_actor_behaviour_body() {
 }
 
 /// (parent, place): makes the actor at that place; answers it, or 0.
-Answer spawn() {
+Answer spawn_size_cycle_actor() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Int parent{s2}, place_index{s1}, index{s0};
     constexpr Ref<SizeCycleActor> made{a1};
@@ -302,4 +302,4 @@ Answer spawn() {
 }  // namespace stage_e::size_cycle_actor
 
 BODY(stage_e, func_80132FD0, stage_e::size_cycle_actor::size_cycle_actor_behaviour_body());
-BODY(stage_e, func_80133574, stage_e::size_cycle_actor::spawn());
+BODY(stage_e, func_80133574, stage_e::size_cycle_actor::spawn_size_cycle_actor());

@@ -43,7 +43,7 @@ Answer emit_sequence_step_body() {
         BLOCK(0x80119164, 12);
         self->sequence_id() = first_sequence;
         block = windowed_sequence_block;
-        self->linked()->sequence_data() = block + Table<u32>{u32(block)}[common_entry + 1];
+        self->linked()->sequence_data() = block + Table<u32>{u32(block)}[entry_1 + 1];
         CALL(resident_80077CFC(self, windowed_sequence_set, first_sequence, first_parameter), 0x80119194);
     started:
         BLOCK(0x80119194, 5);
@@ -60,7 +60,7 @@ Answer emit_sequence_step_body() {
         BLOCK(0x801191D8, 12);
         self->sequence_id() = emit_sequence;
         block = windowed_sequence_block;
-        self->linked()->sequence_data() = block + Table<u32>{u32(block)}[common_entry + 1];
+        self->linked()->sequence_data() = block + Table<u32>{u32(block)}[entry_1 + 1];
         CALL(resident_80077CFC(self, windowed_sequence_set, emit_sequence, emit_parameter), 0x80119208);
     second_phase:
         BLOCK(0x80119208, 5);

@@ -8,6 +8,7 @@
 namespace stage_e::windowed {
 namespace {
 
+constexpr Routine set_up_windowed_actor{0x8011638C};
 constexpr u8 hold_path_bit = 0x02;   // in progress_800BF9F0: the hold path sets byte +1 of the first anchored variant
 constexpr s16 clamp_height = -5800;  // the clamped variant never rises above this
 constexpr u16 sway_step = 128;

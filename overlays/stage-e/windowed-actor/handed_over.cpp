@@ -185,7 +185,7 @@ Answer run_handed_over_body() {
             BLOCK(0x80116D0C, 11);
             self->sequence_id() = glide_sequence;
             v0 = windowed_sequence_block;
-            self->linked()->sequence_data() = v0 + Table<u32>{u32(v0)}[long_entry + 1];
+            self->linked()->sequence_data() = v0 + Table<u32>{u32(v0)}[entry_18 + 1];
             CALL(resident_80077C40(self, windowed_sequence_set, glide_sequence, self->linked()), 0x80116D38);
         glide_sequence_started:
             BLOCK(0x80116D38, 12);
@@ -301,7 +301,7 @@ Answer run_handed_over_body() {
             BLOCK(0x80117020, 11);
             self->sequence_id() = fall_sequence;
             v0 = windowed_sequence_block;
-            self->linked()->sequence_data() = v0 + Table<u32>{u32(v0)}[long_entry + 1];
+            self->linked()->sequence_data() = v0 + Table<u32>{u32(v0)}[entry_18 + 1];
             CALL(resident_80077C40(self, windowed_sequence_set, fall_sequence, self->linked()), 0x8011704C);
         fall_sequence_started:
             BLOCK(0x8011704C, 5);

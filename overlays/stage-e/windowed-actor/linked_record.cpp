@@ -20,31 +20,31 @@ Answer select_sequence() {
         BLOCK(0x801199F8, 6);
         self->sequence_id() = u8(id);
         block = windowed_sequence_block;
-        entry = long_entry;
-        if (id == 13) goto long_sequence;
+        entry = entry_18;
+        if (id == 13) goto entry_18_sequence;
         BLOCK(0x80119A10, 3);
         if (id >= 14) goto upper_ids;
         BLOCK(0x80119A1C, 2);
-        if (id == 5) goto fifth;
+        if (id == 5) goto sequence_5;
         BLOCK(0x80119A24, 2);
-        entry = common_entry;
+        entry = entry_1;
         goto start_sequence;
     upper_ids:
         BLOCK(0x80119A2C, 3);
-        if (id == 15) goto long_sequence_again;
+        if (id == 15) goto entry_18_again;
         BLOCK(0x80119A38, 2);
-        if (id == 17) goto long_sequence_again;
+        if (id == 17) goto entry_18_again;
         BLOCK(0x80119A40, 2);
-        entry = common_entry;
+        entry = entry_1;
         goto start_sequence;
-    fifth:
+    sequence_5:
         BLOCK(0x80119A48, 2);
-        entry = fifth_entry;
+        entry = entry_19;
         goto start_sequence;
-    long_sequence_again:
+    entry_18_again:
         BLOCK(0x80119A50, 1);
-        entry = long_entry;
-    long_sequence:
+        entry = entry_18;
+    entry_18_sequence:
         JOIN(0x80119A54, 1);
     start_sequence:
         JOIN(0x80119A58, 8);

@@ -83,7 +83,7 @@ Answer steer(Ref<WindowedActor> self, Int angle, int after) {
 Call start_sequence(Ref<WindowedActor> self, u8 id, s32 parameter) {
     self->sequence_id() = id;
     v0 = windowed_sequence_block;
-    self->linked()->sequence_data() = v0 + Table<u32>{u32(v0)}[common_entry + 1];
+    self->linked()->sequence_data() = v0 + Table<u32>{u32(v0)}[entry_1 + 1];
     return resident_80077CFC(self, windowed_sequence_set, id, parameter);
 }
 

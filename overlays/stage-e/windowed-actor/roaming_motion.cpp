@@ -77,31 +77,31 @@ Answer roaming_hover_body() {
         BLOCK(0x801167A0, 5);
         self->sequence_id() = u8(id);
         block = windowed_sequence_block;
-        entry = long_entry;
-        if (id == 13) goto long_sequence;
+        entry = entry_18;
+        if (id == 13) goto entry_18_sequence;
         BLOCK(0x801167B4, 3);
         if (id >= 14) goto upper_ids;
         BLOCK(0x801167C0, 2);
-        if (id == 5) goto fifth;
+        if (id == 5) goto sequence_5;
         BLOCK(0x801167C8, 2);
-        entry = common_entry;
+        entry = entry_1;
         goto start_sequence;
     upper_ids:
         BLOCK(0x801167D0, 3);
-        if (id == 15) goto long_sequence_again;
+        if (id == 15) goto entry_18_again;
         BLOCK(0x801167DC, 2);
-        if (id == 17) goto long_sequence_again;
+        if (id == 17) goto entry_18_again;
         BLOCK(0x801167E4, 2);
-        entry = common_entry;
+        entry = entry_1;
         goto start_sequence;
-    fifth:
+    sequence_5:
         BLOCK(0x801167EC, 2);
-        entry = fifth_entry;
+        entry = entry_19;
         goto start_sequence;
-    long_sequence_again:
+    entry_18_again:
         BLOCK(0x801167F4, 1);
-        entry = long_entry;
-    long_sequence:
+        entry = entry_18;
+    entry_18_sequence:
         JOIN(0x801167F8, 1);
     start_sequence:
         JOIN(0x801167FC, 11);

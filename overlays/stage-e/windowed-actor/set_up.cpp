@@ -1,5 +1,5 @@
-// The windowed actor's set-up: its model and first sequence, the spot of its variant, a heading that faces along
-// the target heading or against it, its extents, and the companion that follows it.
+// The windowed actor's set-up: its resource word and first sequence, the spot of its variant, a heading that faces
+// along the target heading or against it, its extents, and the companion that follows it.
 #include "game/maths.h"
 #include "game/scratchpad.h"
 #include "game/services.h"
@@ -9,14 +9,14 @@ namespace stage_e::windowed {
 namespace {
 
 constexpr Table<u32> placement_cases{0x80109824};  // by variant
-constexpr Address model_parts = 0x8013597C;
+constexpr Address word_table = 0x8013597C;
 constexpr s32 part_count = 18;
-constexpr Routine anchored_companion_behaviour{0x80133D74};
+constexpr Routine attached_companion_behaviour{0x80133D74};
 constexpr s32 companion_alloc_a1 = 3, companion_alloc_a2 = 2, companion_kind = 34;
 constexpr s16 value_B8 = 4096;
 constexpr s16 extent_80 = 56, extent_82 = 112, extent_84 = 140, extent_86 = 240;  // the four extent halves
 
-Answer set_up() {
+Answer set_up_windowed_actor() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, ra};
     constexpr Ref<WindowedActor> self{s1};
     constexpr Int target{s0};
@@ -28,10 +28,10 @@ Answer set_up() {
         self = a0;
         s0 = resource_ptr_table;
         s2 = s3 = self + 0x60;
-        CALL(resident_800519E0(self, part_count, windowed_sequence_block, model_parts), 0x801163C8, 2);
+        CALL(resident_800519E0(self, part_count, windowed_sequence_block, word_table), 0x801163C8, 2);
         if (v0) goto finish;
         BLOCK(0x801163D0, 6);
-        self->resource() = windowed_model;
+        self->resource() = resource_word_28;
         CALL(resident_80077C40(self, windowed_sequence_set, 0), 0x801163E8, 5);
         variant = self->variant();
         self->new_x() = 0;
@@ -117,7 +117,7 @@ Answer set_up() {
         self->companion_link() = companion;
         if (!companion) goto finish;
         BLOCK(0x801165F0, 5);
-        companion->behaviour() = anchored_companion_behaviour;
+        companion->behaviour() = attached_companion_behaviour;
         companion->variant() = 0;
         companion->parent() = self;
     finish:
@@ -129,4 +129,4 @@ Answer set_up() {
 }  // namespace
 }  // namespace stage_e::windowed
 
-BODY(stage_e, func_8011638C, stage_e::windowed::set_up());
+BODY(stage_e, func_8011638C, stage_e::windowed::set_up_windowed_actor());

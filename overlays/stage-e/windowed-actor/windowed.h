@@ -15,13 +15,13 @@ enum Variant : u8 { clamped_variant = 1, first_anchored = 3, second_anchored = 4
 /// Bits of WindowedActor::hold_flags.
 constexpr u8 hold_bit = 0x40;
 
-// The offsets of the sequence block by their place in its table, which follows its first word: most sequences take
-// the first.
-enum SequenceEntry : s32 { common_entry = 1, long_entry = 18, fifth_entry = 19 };
-constexpr Cell<u32> windowed_model{resource_ptr_table.address + 28 * 4};
+// Entries of the sequence block's table of offsets, which follows its first word: 18 for sequences 13, 15 and 17, 19
+// for sequence 5, 1 for the others.
+enum SequenceEntry : s32 { entry_1 = 1, entry_18 = 18, entry_19 = 19 };
+/// The resource_ptr_table word that the set-up stores in Actor::resource.
+constexpr Cell<u32> resource_word_28{resource_ptr_table.address + 28 * 4};
 
 // The windowed actor's routines, which the host enters by address.
-constexpr Routine set_up_windowed_actor{0x8011638C};
 constexpr Routine test_window{0x80116294};
 constexpr Routine anchored_step{0x80119320};
 constexpr Routine roaming_step{0x80118070};

@@ -1,15 +1,16 @@
-// The roaming actor's zone check: where it stands along its variant's axis, against the way it faces, tells whether
-// it must turn back.
+// The roaming actor's zone check: the zone of its place along its variant's axis, with its direction bit, tells the
+// main state that it is to switch to, if any.
 #include "overlays/stage-e/windowed-actor/windowed.h"
 
 namespace stage_e::windowed {
 namespace {
 
 /// Values of the roaming actor's Actor::state that the check asks for; 0 is none.
-enum Turn : s32 { no_turn = 0, turn_while_facing_along = 2, turn_while_facing_against = 3 };
-enum Zone : s32 { before_bounds = 1, between_bounds = 0, past_bounds = -1 };
+enum Turn : s32 { no_turn = 0, state_while_bit_clear = 2, state_while_bit_set = 3 };
+/// The zone codes: 0 between the bounds; which side gives 1 and which -1 differs by variant.
+enum Zone : s32 { zone_code_1 = 1, between_bounds = 0, zone_code_minus_1 = -1 };
 
-Answer check_zone() {
+Answer zone_check() {
     constexpr Ref<WindowedActor> actor{a0};
     constexpr Ref<Position> position{a0};
     constexpr Ref<WindowedSteering> steering{a2};
@@ -38,36 +39,36 @@ Answer check_zone() {
         goto by_zone;
     first_axis:
         BLOCK(0x801171CC, 5);
-        zone = before_bounds;
+        zone = zone_code_1;
         along = position->x();
         if (along < 14203) goto decide;
         BLOCK(0x801171E0, 3);
         zone = between_bounds;
         if (along < 15740) goto decide;
         BLOCK(0x801171EC, 2);
-        zone = past_bounds;
+        zone = zone_code_minus_1;
         goto decide;
     second_axis:
         BLOCK(0x801171F4, 5);
-        zone = past_bounds;
+        zone = zone_code_minus_1;
         along = position->z();
         if (along < 7172) goto decide;
         BLOCK(0x80117208, 3);
         zone = between_bounds;
         if (along < 11501) goto decide;
         BLOCK(0x80117214, 2);
-        zone = before_bounds;
+        zone = zone_code_1;
         goto decide;
     third_axis:
         BLOCK(0x8011721C, 5);
-        zone = past_bounds;
+        zone = zone_code_minus_1;
         along = position->z();
         if (along < 11000) goto decide;
         BLOCK(0x80117230, 3);
         zone = between_bounds;
         if (along < 14001) goto decide;
         BLOCK(0x8011723C, 1);
-        zone = before_bounds;
+        zone = zone_code_1;
     decide:
         JOIN(0x80117240, 1);
         turn = no_turn;
@@ -75,16 +76,16 @@ Answer check_zone() {
         JOIN(0x80117244, 2);
         if (zone == between_bounds) goto answer;
         BLOCK(0x8011724C, 2);
-        if (zone < 0) goto past;
+        if (zone < 0) goto minus_1;
         BLOCK(0x80117254, 5);
         if (!(steering->flag_half() & direction_bit)) goto answer;
         BLOCK(0x80117268, 2);
-        turn = turn_while_facing_against;
+        turn = state_while_bit_set;
         goto answer;
-    past:
+    minus_1:
         BLOCK(0x80117270, 5);
         if (steering->flag_half() & direction_bit) goto answer;
-        turn = turn_while_facing_along;
+        turn = state_while_bit_clear;
     answer:
         JOIN(0x80117284, 3);
         return ret(s16(turn));
@@ -94,4 +95,4 @@ Answer check_zone() {
 }  // namespace
 }  // namespace stage_e::windowed
 
-BODY(stage_e, func_80117188, stage_e::windowed::check_zone());
+BODY(stage_e, func_80117188, stage_e::windowed::zone_check());

@@ -121,7 +121,7 @@ TEST(TimedSequence, SetsUpThenPlacesTheActorForFortySteps) {
                {resident_80076D68, self}},
               only({timer, 4})},
              {"running, unpaced",
-              {{step, 1}, {timer, 5}, {passes, 2}},
+              {{step, 1}, {timer, 5}, {scratch_1F80017C, 2}},
               {},
               {resident_80062A30, resident_cos, resident_sin, resident_80076D68, resident_80076D68}},
              {"ends",

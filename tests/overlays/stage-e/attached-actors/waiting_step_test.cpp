@@ -75,7 +75,7 @@ TEST(WaitingStep, RunsItsStateThenPlacesTheActor) {
                resident_sin},
               {{step, 5}}},
              {"bit 0x40, unpaced",
-              {{step, 5}, {action_bits, 0x40}, {passes, 1}},
+              {{step, 5}, {action_bits, 0x40}, {scratch_1F80017C, 1}},
               {},
               {resident_80076D68,
                {resident_object_change_state, self, 0x3D, 0},

@@ -211,7 +211,7 @@ TEST(SetARunSteps, TestsTheKeyAgainstTheRangeOfTheSavedKind) {
          });
 }
 
-TEST(SetARunSteps, AType9ObjectRisesTwentyCallsAndIsThenHandedBack) {
+TEST(SetARunSteps, AType9ObjectMovesTwentyCallsAndIsThenHandedBack) {
     Machine machine("stage-e-01");
     machine.given({handler_tables(), {type, 9}, {main_state, 1}, {self.u8(0x5E), 2}});
     machine.call(dispatcher, self);

@@ -104,8 +104,8 @@ TEST(PairedLauncher, WaitsForItsBitHandsOverAndMarksItselfDone) {
 }
 
 TEST(PairedLauncher, ShakesThenRunsItsArc) {
-    constexpr Place passes = mem.u16(0x1F80017C);
-    const Values parts{{self.u32(0xC0), {part0, part1}}, {part1.u32(0x40), 0x1234}, {passes, 2}};
+    constexpr Place scratch_1F80017C = mem.u16(0x1F80017C);
+    const Values parts{{self.u32(0xC0), {part0, part1}}, {part1.u32(0x40), 0x1234}, {scratch_1F80017C, 2}};
     const Calls marks{{resident_80027144, 0x1234, self + 0x2C, 1024, 4},
                       {resident_80074590, 12, 0, 0},
                       {resident_80027144, 0x1234, self + 0x2C, 1024, 4},
@@ -122,7 +122,7 @@ TEST(PairedLauncher, ShakesThenRunsItsArc) {
               only({shaken, {sub_state, 1}, {timer, 15}}),
               0},
              {"shaking",
-              {{sub_state, 1}, {timer, 3}, {passes, 0}},
+              {{sub_state, 1}, {timer, 3}, {scratch_1F80017C, 0}},
               {resident_rand, 3},
               {resident_rand},
               only({{timer, 2}, {part0.s16(0), {6, 0}}}),

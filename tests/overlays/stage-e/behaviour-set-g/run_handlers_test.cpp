@@ -86,9 +86,9 @@ TEST(SetGRunHandlers, Handler80125E64) {
                    {},
                    {},
                    {{mode, 1}, {state, 0}, {sub_state, 0}, {self.u8(7), 0}}},
-                  {"rising", {mode, 1}, {}, {{0x8012464C, self}}, {}},
-                  {"risen", {{mode, 2}, {rest, -40}}, {}, {}, {{state, 1}, {y, -40}}},
-                  {"at rest", {{mode, 2}, {state, 1}, {rest, -40}}, {}, {}, {y, 0}},
+                  {"mode 1's routine", {mode, 1}, {}, {{0x8012464C, self}}, {}},
+                  {"mode 2 puts y at its rest value", {{mode, 2}, {rest, -40}}, {}, {}, {{state, 1}, {y, -40}}},
+                  {"mode 2 only once", {{mode, 2}, {state, 1}, {rest, -40}}, {}, {}, {y, 0}},
                   {"another mode", {mode, 3}, {}, {}, {}},
               });
     play({"stage-e-07", 0x80126384, {self}},
@@ -104,24 +104,25 @@ TEST(SetGRunHandlers, Handler80125E64) {
 }
 
 TEST(SetGRunHandlers, Handler80125F50) {
-    play_step(0x80125F50, 0x801264F8,
-              {
-                  {"waiting on the progress byte", {run_gate, 1}, {}, {}, {{run_gate, 0}, {state, 0}}},
-                  {"the progress byte reaches 1",
-                   {{progress, 1}, {run_gate, 1}, {tick, 1}},
-                   {},
-                   {{resident_800313A0, 522, self + 0x2C, -32, self + 0x54}, {resident_80074590, 13, -29, 0}},
-                   {{state, 1}, {run_gate, 0}}},
-                  {"waiting for 2", {{state, 1}, {progress, 1}, {tick, 3}}, {}, {}, {{state, 1}, {mode, 0}}},
-                  {"the progress byte reaches 2",
-                   {{state, 1}, {progress, 2}, {tick, 0x10}},
-                   {},
-                   {{resident_80074590, 13, -29, 0}},
-                   {{state, 0}, {mode, 1}}},
-                  {"mode 1", {mode, 1}, {}, {{0x80124A38, self}, {resident_800735F4, self, 106}}, {}},
-                  {"mode 2", {mode, 2}, {}, {{0x80124CF8, self}, {resident_800735F4, self, 106}}, {}},
-                  {"another mode", {{mode, 3}, {run_gate, 1}}, {}, {}, {run_gate, 1}},
-              });
+    play_step(
+        0x80125F50, 0x801264F8,
+        {
+            {"waiting on the progress byte", {run_gate, 1}, {}, {}, {{run_gate, 0}, {state, 0}}},
+            {"the progress byte reaches 1",
+             {{progress, 1}, {run_gate, 1}, {scratch_1F80017C, 1}},
+             {},
+             {{resident_800313A0, 522, self + 0x2C, -32, self + 0x54}, {resident_80074590, 13, -29, 0}},
+             {{state, 1}, {run_gate, 0}}},
+            {"waiting for 2", {{state, 1}, {progress, 1}, {scratch_1F80017C, 3}}, {}, {}, {{state, 1}, {mode, 0}}},
+            {"the progress byte reaches 2",
+             {{state, 1}, {progress, 2}, {scratch_1F80017C, 0x10}},
+             {},
+             {{resident_80074590, 13, -29, 0}},
+             {{state, 0}, {mode, 1}}},
+            {"mode 1", {mode, 1}, {}, {{0x80124A38, self}, {resident_800735F4, self, 106}}, {}},
+            {"mode 2", {mode, 2}, {}, {{0x80124CF8, self}, {resident_800735F4, self, 106}}, {}},
+            {"another mode", {{mode, 3}, {run_gate, 1}}, {}, {}, {run_gate, 1}},
+        });
 }
 
 }  // namespace

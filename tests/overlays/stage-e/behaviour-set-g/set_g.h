@@ -18,7 +18,7 @@ inline constexpr Place main_state = mem.u8(0x800E7E84), main_sub = mem.u8(0x800E
                        main_flag_29 = mem.u8(0x800E7EA9), main_group_byte = mem.u8(0x800E7EAA),
                        main_147 = mem.u8(0x800E7FC7), main_condition = mem.u8(0x800E7FF4),
                        main_byte_17B = mem.u8(0x800E7FFB);
-inline constexpr Place gate = mem.u8(0x1F800137), byte_236 = mem.u8(0x1F800236), tick = mem.u16(0x1F80017C),
+inline constexpr Place gate = mem.u8(0x1F800137), byte_236 = mem.u8(0x1F800236), scratch_1F80017C = mem.u16(0x1F80017C),
                        progress_800BF80F = mem.u8(0x800BF80F), progress_800BF839 = mem.u8(0x800BF839),
                        progress_800BF83A = mem.u16(0x800BF83A), byte_800BF871 = mem.u8(0x800BF871),
                        progress = mem.u8(0x800BF916), progress_800BF81F = mem.u8(0x800BF81F);

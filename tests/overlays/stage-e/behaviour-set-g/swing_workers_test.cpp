@@ -15,20 +15,20 @@ TEST(SetGSwingWorkers, SwingWithinTheirLimits) {
         {"from beyond the limit", {{direction, 1}, {swing, 1024}}, {}, {}, {{swing, 768}, {state, 4}}},
         {"not at all", {{direction, 2}, {swing, 5}}, {}, {}, {{swing, 5}, {heading, 1005}, {state, 3}}},
         {"calls resident_80074590 now and then",
-         {{direction, 2}, {tick, 0x20}},
+         {{direction, 2}, {scratch_1F80017C, 0x20}},
          {},
          {{periodic_call, 13, -29, 0}},
          {state, 3}},
     };
-    play({"stage-e-07", second_swing_worker, {self}, {{state, 3}, {base_heading, 1000}, {tick, 1}}}, rows);
+    play({"stage-e-07", second_swing_worker, {self}, {{state, 3}, {base_heading, 1000}, {scratch_1F80017C, 1}}}, rows);
 }
 
 // The heading reads the base heading and the swing before the frame counter that times the call of resident_80074590,
 // and leaves their sum in v0, the swing in a0 and the counter's low bits in v1 (the second worker sets v1 to 1, the
 // first v0 to 2, on the way out).
 TEST(SetGSwingWorkers, TurnTheHeadingBeforeTheyTimeTheCall) {
-    const Accesses turn = {etc, load(base_heading), load(swing), load(tick), store(heading), etc};
-    const Values turning = {{direction, 2}, {base_heading, 1000}, {swing, -116}, {tick, 0x23}};
+    const Accesses turn = {etc, load(base_heading), load(swing), load(scratch_1F80017C), store(heading), etc};
+    const Values turning = {{direction, 2}, {base_heading, 1000}, {swing, -116}, {scratch_1F80017C, 0x23}};
     play({"stage-e-07", second_swing_worker, {self}, {{state, 3}, turning}},
          {{.name = "second", .accesses = turn}, {.name = "second leaves", .holds = {{v0, 0x10374}, {a0, 0xFF8C}}}});
     play({"stage-e-07", first_swing_worker, {self}, {{state, 0}, {mem.u8(0x800BF916), 3}, turning}},
@@ -55,7 +55,7 @@ TEST(SetGSwingWorkers, TheSecondStartsOnProgressValue6AndEndsWithTheCompletionWr
               {},
               only({{state, 3}, {gate, 2}, {self.u8(0xD), 5}, {linked.u8(0x3F), 208}})},
              {.name = "completes past a limit",
-              .given = {{state, 3}, {direction, 0}, {swing, -768}, {tick, 1}},
+              .given = {{state, 3}, {direction, 0}, {swing, -768}, {scratch_1F80017C, 1}},
               .holds = {state, 4},
               .stores = {{swing, -784},
                          {swing, -768},
@@ -69,7 +69,7 @@ TEST(SetGSwingWorkers, TheSecondStartsOnProgressValue6AndEndsWithTheCompletionWr
 }
 
 TEST(SetGSwingWorkers, TheFirstWaitsUntilTheProgressByteIsThree) {
-    play({"stage-e-07", first_swing_worker, {self}, {{tick, 1}}},
+    play({"stage-e-07", first_swing_worker, {self}, {{scratch_1F80017C, 1}}},
          {
              {"the flag gate holds, progress below 3", both_29_set, {}, {}, only({{state, 1}, {gate, 2}})},
              {"the flag gate is closed", {}, {}, {}, only()},

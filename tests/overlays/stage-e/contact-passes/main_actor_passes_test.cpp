@@ -22,7 +22,7 @@ Values first_case(int kind, Address block) {
     return {listed(list_0, {first}), active(first, kind), {mem.u32(0x80109190 + 4 * kind), block}};
 }
 
-TEST(MainActorPasses, StandingOnAnObjectOfTheSecondListMarksTheGround) {
+TEST(MainActorPasses, TheYRuleStores0x8700InPlus6A) {
     play({"stage-e-01",
           main_actor_meets_second_list,
           {actor},

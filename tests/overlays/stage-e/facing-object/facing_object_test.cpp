@@ -195,7 +195,7 @@ const Rows cycle_steps{
     {"another step", {step, 3}, {}, {resident_800778E4}, only()},
 };
 
-TEST(FacingObject, PlainCyclePlaysThirtyTwoPoses) {
+TEST(FacingObject, PlainCyclePlaysThirtyTwoFrames) {
     const Scene scene{"stage-e-01", 0x8011B268, {self}, {linked, cycle_table}};
     play(scene, cycle_steps);
     play(scene, {
@@ -212,7 +212,7 @@ TEST(FacingObject, PlainCyclePlaysThirtyTwoPoses) {
                 });
 }
 
-TEST(FacingObject, CycleWithEffectsRaisesAColumnForTheLargeSlot) {
+TEST(FacingObject, CycleWithEffectsStartsFourMoreEffectsForSlotIndex1) {
     const Values at{{self.s16(0x2E), 10}, {y, 1000}, {self.s16(0x36), 30}, {slot, 1}, {link, fx}};
     const Calls after{{resident_80074590, 147, 0, 0},
                       {resident_80040C00, 9},

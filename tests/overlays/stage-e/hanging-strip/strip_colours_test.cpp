@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), quad{0x1F800000};
-constexpr Place pulse = self.s16(0x40), direction = self.u16(0x42), variant = self.u8(3), passes = mem.u16(0x1F80017C);
+constexpr Place pulse = self.s16(0x40), direction = self.u16(0x42), variant = self.u8(3),
+                scratch_1F80017C = mem.u16(0x1F80017C);
 
 Values colours(std::array<int, 3> upper, std::array<int, 3> lower) {
     return {{quad.u8(4), {upper[0], upper[1], upper[2]}},
@@ -61,7 +62,7 @@ TEST(StripColours, ThePulseRunsBetweenMinus160And0) {
              {"up to 0 and turns", {{pulse, -1}, {direction, 1}}, {}, {}, {{pulse, 0}, {direction, 0}}},
              {"and from 0 up it flips each step", {direction, 1}, {}, {}, {{pulse, 1}, {direction, 0}}},
              {"only on every fourth pass",
-              {{passes, 5}, {pulse, -8}},
+              {{scratch_1F80017C, 5}, {pulse, -8}},
               {},
               {},
               only({colours({240, 158, 0}, {240, 158, 0}), {pulse, -8}})},

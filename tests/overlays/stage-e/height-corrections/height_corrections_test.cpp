@@ -79,7 +79,7 @@ TEST(StageEHeightCorrections, TheHeightLimitClampsTheRecord) {
               .accesses = {etc, load(a.u8(0x145)), load(a.s16(0x62)), load(a.s16(0x32)), store(a.s16(0x32), 480),
                            resident_80022C78, etc}},  // +0x62 read once
              {"above it", {a.s16(0x32), 479}, {}, {}, only(), 480},
-             {"rising", {a.u8(0x145), 1}, {}, {}, only(), 500 << 16},
+             {"+0x145 bit 0 leaves y alone", {a.u8(0x145), 1}, {}, {}, only(), 500 << 16},
              {"selector 2 beyond the line raises the limit",
               {{selector, 2}, {a.s16(0x36), 0x41E7}, {a.s16(0x32), 530}},
               {},
@@ -109,7 +109,7 @@ TEST(StageEHeightCorrections, EachPathRunsToTheEndOfItsCode) {
         {"the snap's close", 0x80110770, {}, 6},
         {"the lowering of variant 8", lower_4A_on_hit, {b.u8(3), 8}, 11 + 7},
         {"the lowering that misses", lower_4A_on_hit, {}, 11 + 10 + 2 + 2 + 7},
-        {"the limit while rising", clamp_to_height_limit, {a.u8(0x145), 1}, 10 + 5 + 5 + 4},
+        {"the limit with +0x145 bit 0 set", clamp_to_height_limit, {a.u8(0x145), 1}, 10 + 5 + 5 + 4},
         {"the limit", clamp_to_height_limit, {}, 10 + 5 + 5 + 8 + 3 + 4 + 4},
     };
     for (const auto& path : paths) {

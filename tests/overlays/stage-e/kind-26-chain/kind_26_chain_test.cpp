@@ -8,7 +8,7 @@ constexpr Address kind_26_behaviour = 0x8013362C, spawn = 0x80133900, resident_r
                   resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590, resident_8007A624 = 0x8007A624;
 constexpr Record self = record(0), parent = record(1), made = record(2);
 constexpr Place main_state = self.u8(4), place = self.u8(3), frame_counter = self.s16(0x40), y = self.s16(0x32),
-                countdown = self.s16(0x6E), pass_count = mem.u16(0x1F80017C);
+                countdown = self.s16(0x6E), scratch_1F80017C = mem.u16(0x1F80017C);
 
 const Values running{{main_state, 1},
                      {self.u32(0x10), parent},
@@ -16,7 +16,7 @@ const Values running{{main_state, 1},
                      {self.u32(0x64), 0x80137C30},
                      {self.u16(0x68), {500, 600, 700}},
                      {countdown, 5},
-                     {pass_count, 1}};
+                     {scratch_1F80017C, 1}};
 
 TEST(Kind26Chain, SetsUpAtItsFixedPoint) {
     play(
@@ -77,7 +77,7 @@ TEST(Kind26Chain, StepsItsYAndEmitsEffectsWhileAccepted) {
               {{resident_8007778C, self}, {meet_third_list, self}},
               {{countdown, 4}, {y, -6984}}},
              {"an effect, then resident_80074590 with 2",
-              {{pass_count, 7}, {place, 1}, {countdown, 1}},
+              {{scratch_1F80017C, 7}, {place, 1}, {countdown, 1}},
               {},
               {resident_8007778C,
                meet_third_list,

@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1), part = record(2);
 constexpr Address resident_80074590 = 0x80074590, rise_worker = 0x8012757C;
 constexpr Place sub = self.u8(6), step = self.u8(7), shake = self.s16(0x42), speed = self.s16(0x44),
                 offset = self.s16(0x58), count = self.s16(0x60), request = self.u8(0xBF), half_4A = parent.s16(0x4A),
-                direction = parent.u8(0x46), main_1FE = mem.u8(0x800E807E), passes = mem.u16(0x1F80017C),
+                direction = parent.u8(0x46), main_1FE = mem.u8(0x800E807E), scratch_1F80017C = mem.u16(0x1F80017C),
                 byte_80F = mem.u8(0x800BF80F), jitter = part.s16(2);
 
 const Values linked = {{self.u32(0x10), parent}, {self.u32(0xC0), part}};
@@ -100,7 +100,7 @@ TEST(ChildOffset, TheShakeLastsEightFrames) {
          {
              {"starts", {}, {}, {{resident_80074590, 0x84, 0, 0}}, only({started, {step, 1}, {request, 0}})},
              {"and jitters by the pass count",
-              {{step, 1}, {shake, 3}, {passes, 7}},
+              {{step, 1}, {shake, 3}, {scratch_1F80017C, 7}},
               {},
               {},
               only({{shake, 2}, {jitter, 12}})},

@@ -5,14 +5,14 @@ namespace {
 
 constexpr Record self = record(0), part = record(1), first = record(2), second = record(3), child = record(4);
 constexpr Address prop_behaviour = 0x8012BBA4, spawn_variant_2_prop = 0x8012C2B4, place_and_look = 0x8012C304;
-constexpr Address pulse = 0x8012B6CC, long_collapse = 0x8012B86C, companion_pulse = 0x8012BA60;
+constexpr Address pulse = 0x8012B6CC, variant_3_collapse = 0x8012B86C, companion_pulse = 0x8012BA60;
 constexpr Address collapse_alone = 0x8012C18C, event_alone = 0x8012C410;
 constexpr Address resident_80051B70 = 0x80051B70, set_up_two_parts = 0x80113D44, spawn_launcher = 0x80115F70;
 constexpr Address resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_80051844 = 0x80051844,
                   resident_8007A624 = 0x8007A624;
 constexpr Address resident_actor_alloc_alt = 0x8007A980, resident_80042354 = 0x80042354, resident_80027144 = 0x80027144,
                   resident_80074590 = 0x80074590;
-constexpr Address effect_spawner = 0x80133900;
+constexpr Address spawn_kind_26_chain = 0x80133900;
 
 constexpr Place flags = self.u8(0), variant = self.u8(3), state = self.u8(4), code = self.u8(5), step = self.u8(6);
 constexpr Place trigger_flag = self.u8(0x2B), scale = self.u16(0xBA), countdown = self.u16(0x40);
@@ -136,7 +136,7 @@ TEST(ReactiveProp, DispatchesActionsAndEnds) {
              {"variant 3",
               {variant, 3},
               {},
-              {{resident_8007778C, self}, {long_collapse, self}},
+              {{resident_8007778C, self}, {variant_3_collapse, self}},
               only({trigger_flag, 0})},
              {"variant 4",
               {variant, 4},
@@ -239,7 +239,7 @@ TEST(ReactiveProp, PulsesWithAnEffect) {
              {"starts high",
               {scale, 2305},
               {},
-              {{effect_spawner, self}, {resident_80051844, self}},
+              {{spawn_kind_26_chain, self}, {resident_80051844, self}},
               only({{step, 1}, {countdown, 90}, {flags, 1}, {scale, 1793}, {self.s16(0x84), {60, 60}}})},
              {"starts low",
               {{scale, 2304}, {countdown, 7}},
@@ -309,7 +309,7 @@ TEST(ReactiveProp, PulsesReadInTheGamesOrder) {
 
 TEST(ReactiveProp, Variant3CollapseMovesTheMainActorsPoint) {
     constexpr Place point_y = mem.s16(0x800E7E80 + 0x1C6), main_1EC = mem.u8(0x800E7E80 + 0x1EC);
-    play({"stage-e-20", long_collapse, {self}, {{code, 6}, {self.u32(0xC0), part}, {part.u32(0x40), 0x80110000}}},
+    play({"stage-e-20", variant_3_collapse, {self}, {{code, 6}, {self.u32(0xC0), part}, {part.u32(0x40), 0x80110000}}},
          {
              {"byte 0x800BF873 set", {byte_873, 1}, {}, {}, only({{flags, 1}, {state, 1}})},
              {"starts",

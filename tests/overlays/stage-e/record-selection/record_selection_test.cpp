@@ -7,15 +7,15 @@ constexpr Record actor = acting, anchor = part;
 constexpr Address second_list_pass = 0x80110214, kind_17_step = 0x80110504, take_at_once = 0x80110A18,
                   select_nearest = 0x80110788;
 constexpr Address resident_80024BD8 = 0x80024BD8, resident_8002300C = 0x8002300C;
-constexpr Place selected = mem.u32(0x1F800080), best = mem.s32(0x1F800084), candidate = mem.s32(0x1F80008C),
-                gate = mem.u8(0x1F800137), pad = mem.u16(0x1F800166), input = mem.u16(0x1F800190);
+constexpr Place selected = mem.u32(0x1F800080), smallest = mem.s32(0x1F800084), candidate = mem.s32(0x1F80008C),
+                gate = mem.u8(0x1F800137), scratch_166 = mem.u16(0x1F800166), scratch_190 = mem.u16(0x1F800190);
 
 const Values reaches{{actor.u16(0x80), 30}, {first.u16(0x80), 40}, {second.u16(0x80), 50}};
 const Values kind_17_written{
     {first.u8(0x29), 1}, {actor.u8(0x164), 1}, {selected, first}, {left, 0}, {actor.u16(0x152), 58}};
 const Values kind_16_written{
     {actor.u16(0x156), 20}, {actor.u8(0x164), 2}, {selected, first}, {left, 0}, {actor.u16(0x152), 30}};
-const Values gate_written{{gate, 2}, {actor.u8(4), 4}, {pad, 0}, {input, 0}};
+const Values gate_written{{gate, 2}, {actor.u8(4), 4}, {scratch_166, 0}, {scratch_190, 0}};
 
 TEST(StageESecondListPass, TheFirstAcceptedRecordIsSelected) {
     const Values given = reaches + listed(list_1b, {first, second}) + active(first, 0x17) + active(second, 0x16)
@@ -55,8 +55,8 @@ TEST(StageESecondListPass, TheFirstAcceptedRecordIsSelected) {
               {actor.u16(0x152), 58},
               {gate, 2},
               {actor.u8(4), 4},
-              {pad, 0},
-              {input, 0}}},
+              {scratch_166, 0},
+              {scratch_190, 0}}},
             {"variant 10 does not", {first.u8(3), 10}, {}, {{resident_80024BD8}}, only(kind_17_written), first},
             {"a refusal goes on to the kind-0x16 step",
              {},
@@ -77,7 +77,7 @@ TEST(StageESecondListPass, TheFirstAcceptedRecordIsSelected) {
              0x1234},
             {"and an inactive one", {{first.u8(0), 0}, {second.u8(0), 2}}, {}, {}, only({left, 0}), 0x1234},
             {"an empty list answers what the word held", {mem.u8(list_1b.count), 0}, {}, {}, only({left, 0}), 0x1234},
-            {"the distance wraps",
+            {"+0x152 wraps",
              {{first.u16(0x80), 8}, {actor.u16(0x80), 2}},
              {},
              {{resident_80024BD8}},
@@ -116,7 +116,7 @@ TEST(StageESecondListPass, EachStepAlone) {
               {{actor.u16(0x156), 20}, {actor.u8(0x164), 2}, {selected, first}, {left, 0}, {actor.u16(0x152), 30}}},
              {"none offered", {first.u8(0xBF), 0}, {}, {}, only(), 0},
              {"a refusal", {}, {resident_80024BD8, 0}, {{resident_80024BD8}}, only(), 0x14},
-             {"the distance wraps",
+             {"+0x152 wraps",
               {{first.u16(0x80), 10}, {actor.u16(0x80), 20}},
               {},
               {{resident_80024BD8}},
@@ -124,22 +124,22 @@ TEST(StageESecondListPass, EachStepAlone) {
          });
 }
 
-TEST(StageENearestRecord, ASmallerValueSelectsTheRecord) {
-    const Values given{{first.s16(0x80), 100}, {best, 500}, {candidate, 499}, {selected, second}};
+TEST(StageEBestCandidate, ASmallerValueSelectsTheRecord) {
+    const Values given{{first.s16(0x80), 100}, {smallest, 500}, {candidate, 499}, {selected, second}};
     play({"stage-e-05", select_nearest, {actor, first}, given, {resident_8002300C, 1}},
          {
-             {"smaller", {}, {}, {{resident_8002300C, actor, first, 500}}, only({{best, 499}, {selected, first}})},
+             {"smaller", {}, {}, {{resident_8002300C, actor, first, 500}}, only({{smallest, 499}, {selected, first}})},
              {"equal does not", {candidate, 500}, {}, {{resident_8002300C}}, only()},
              {"a negative value beats a positive one",
               {candidate, -1},
               {},
               {{resident_8002300C}},
-              only({{best, -1}, {selected, first}})},
+              only({{smallest, -1}, {selected, first}})},
              {"out of reach", {}, {resident_8002300C, 0}, {{resident_8002300C}}, only()},
-             {"a selector gates other kinds", {first.u8(0x5E), 1}, {}, {}, only()},
-             {"whatever the gate holds", {first.u8(0xBF), 1}, {}, {{resident_8002300C}}},
-             {"the gate gates kind 0x19", {{first.u8(2), 0x19}, {first.u8(0xBF), 1}}, {}, {}, only()},
-             {"whatever the selector holds", {{first.u8(2), 0x19}, {first.u8(0x5E), 1}}, {}, {{resident_8002300C}}},
+             {"+0x5E gates other kinds", {first.u8(0x5E), 1}, {}, {}, only()},
+             {"whatever +0xBF holds", {first.u8(0xBF), 1}, {}, {{resident_8002300C}}},
+             {"+0xBF gates kind 0x19", {{first.u8(2), 0x19}, {first.u8(0xBF), 1}}, {}, {}, only()},
+             {"whatever +0x5E holds", {{first.u8(2), 0x19}, {first.u8(0x5E), 1}}, {}, {{resident_8002300C}}},
              {"the reach is summed in 32 bits",
               {first.s16(0x80), 0x7FFF},
               {},
@@ -150,13 +150,13 @@ TEST(StageENearestRecord, ASmallerValueSelectsTheRecord) {
 
 // A closed gate runs the entry (8), the gate's load (3 for kind 0x19, else 1), its test (3) and the close, the 4
 // instructions before the next routine at 0x8011080C.
-TEST(StageENearestRecord, AClosedGateRunsToTheEndOfItsCode) {
+TEST(StageEBestCandidate, AClosedGateRunsToTheEndOfItsCode) {
     const struct {
         const char* name;
         Values given;
         u64 cycles;
-    } paths[] = {{"by the gate", {{first.u8(2), 0x19}, {first.u8(0xBF), 1}}, 8 + 3 + 3 + 4},
-                 {"by the selector", {first.u8(0x5E), 1}, 8 + 1 + 3 + 4}};
+    } paths[] = {{"by +0xBF", {{first.u8(2), 0x19}, {first.u8(0xBF), 1}}, 8 + 3 + 3 + 4},
+                 {"by +0x5E", {first.u8(0x5E), 1}, 8 + 1 + 3 + 4}};
     for (const auto& path : paths) {
         Machine machine("stage-e-05");
         machine.given(path.given);

@@ -9,7 +9,7 @@ constexpr Address resident_80077CFC = 0x80077CFC, resident_rand = 0x8009A450, re
 constexpr Place step = self.u8(7), id = self.u8(0x46), countdown = self.u16(0x42), phase = self.u16(0x70),
                 y = self.s16(0x32), block = mem.u32(0x800ECFC4), sequence = linked.u32(0x40);
 constexpr u32 data = 0x80200000;
-// Offsets of the shared sequence block: the first entry at +8, the long one at +0x4C, the fifth at +0x50.
+// Offsets of the shared sequence block: entry 1 at +8, entry 18 at +0x4C, entry 19 at +0x50.
 const Values sequence_data{{block, data},
                            {self.u32(0xC4), linked},
                            {mem.u32(data + 8), 0x100},

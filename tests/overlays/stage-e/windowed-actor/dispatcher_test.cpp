@@ -10,7 +10,7 @@ constexpr Address set_up = 0x8011638C, test_window = 0x80116294, anchored_step =
                   resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), variant = self.u8(3), countdown = self.u8(0x2B), heading = self.u16(0x56),
                 gate = mem.u8(0x1F800137), progress_800BF809 = mem.u8(0x800BF809),
-                progress_800BF9F0 = mem.u8(0x800BF9F0), pass = mem.u16(0x1F80017C);
+                progress_800BF9F0 = mem.u8(0x800BF9F0), scratch_1F80017C = mem.u16(0x1F80017C);
 const Values marks{{self.u8(0x29), 1}, {self.u8(0x6B), 1}};
 const Values cleared{{self.u8(0x29), 0}, {self.u8(0x6B), 0}};
 
@@ -38,7 +38,7 @@ TEST(WindowedActor, RunsItsSetUpThenTheFrameOfItsVariant) {
         {"not clamped at the limit", {{state, 1}, {variant, 1}, {self.s16(0x32), -5800}}, {}, {etc}, only(cleared)},
         {"only the clamped variant", {{state, 1}, {variant, 2}, {self.s16(0x32), -6000}}, {}, {etc}, only(cleared)},
         {"counting down, swaying on",
-         {{state, 1}, {countdown, 1}, {pass, 1}, {heading, 0xFFC0}},
+         {{state, 1}, {countdown, 1}, {scratch_1F80017C, 1}, {heading, 0xFFC0}},
          {},
          {{resident_800777FC, self}},
          only({{countdown, 0}, {heading, 0x0040}})},
@@ -93,7 +93,7 @@ TEST(WindowedActor, ReadsTheVariantOnceForTheBehaviourStep) {
 // The countdown frame holds a block of its own after the countdown's test: the host may resume there.
 TEST(WindowedActor, TheCountdownFrameResumesAfterItsTest) {
     play({"stage-e-01 stage-e-04", 0x80119870, {}, {{s0, self}, {s1, 1}, {s2, self + 0x60}, {v0, 3}}},
-         {{"sways on", {{pass, 1}, {heading, 0x100}}, {}, {{resident_800777FC, self}}, {{heading, 0x180}}},
+         {{"sways on", {{scratch_1F80017C, 1}, {heading, 0x100}}, {}, {{resident_800777FC, self}}, {{heading, 0x180}}},
           {"sways back", {heading, 0x100}, {}, {{resident_800777FC, self}}, {{heading, 0x080}}}});
 }
 

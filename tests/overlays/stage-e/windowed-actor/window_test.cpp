@@ -69,28 +69,28 @@ TEST(WindowTest, TheSplitBodiesServeTheSecondCaseAndTheAnswerTail) {
 namespace test {
 namespace {
 
-TEST(ZoneCheck, TurnsBackPastTheBoundsOfTheVariantsAxis) {
-    const auto at = [](const char* name, int variant, Place axis, int value, int bits, int turn) {
-        return Row{name, {{self.u8(3), variant}, {axis, value}, {self.u16(0x66), bits}}, {}, {}, only(), turn};
+TEST(ZoneCheck, AnswersAMainStateByZoneCodeAndDirectionBit) {
+    const auto at = [](const char* name, int variant, Place axis, int value, int bits, int state) {
+        return Row{name, {{self.u8(3), variant}, {axis, value}, {self.u16(0x66), bits}}, {}, {}, only(), state};
     };
     constexpr Place x = self.s16(0x2E), z = self.s16(0x36);
     const Rows rows{
-        at("first, before, against", 0, x, 14202, 1, 3),
-        at("first, before, along", 0, x, 14202, 0xFFFE, 0),
-        at("first, between", 0, x, 14203, 1, 0),
-        at("first, between, top", 0, x, 15739, 0, 0),
-        at("first, past, along", 0, x, 15740, 0, 2),
-        at("first, past, against", 0, x, 15740, 1, 0),
-        at("second, past", 1, z, 7171, 0, 2),
-        at("second, between", 1, z, 7172, 0, 0),
-        at("second, between, top", 1, z, 11500, 1, 0),
-        at("second, before", 1, z, 11501, 1, 3),
-        at("third, past", 2, z, 10999, 0, 2),
-        at("third, between", 2, z, 11000, 0, 0),
-        at("third, between, top", 2, z, 14000, 1, 0),
-        at("third, before", 2, z, 14001, 1, 3),
+        at("x, code 1, bit set", 0, x, 14202, 1, 3),
+        at("x, code 1, only bit 0 counts", 0, x, 14202, 0xFFFE, 0),
+        at("x, lower bound", 0, x, 14203, 1, 0),
+        at("x, below the upper bound", 0, x, 15739, 0, 0),
+        at("x, code -1, bit clear", 0, x, 15740, 0, 2),
+        at("x, code -1, bit set", 0, x, 15740, 1, 0),
+        at("z, code -1", 1, z, 7171, 0, 2),
+        at("z, lower bound", 1, z, 7172, 0, 0),
+        at("z, below the upper bound", 1, z, 11500, 1, 0),
+        at("z, code 1", 1, z, 11501, 1, 3),
+        at("third variant, code -1", 2, z, 10999, 0, 2),
+        at("third variant, lower bound", 2, z, 11000, 0, 0),
+        at("third variant, below the upper bound", 2, z, 14000, 1, 0),
+        at("third variant, code 1", 2, z, 14001, 1, 3),
         at("no axis", 3, z, 0, 0, 0),
-        at("no axis either", 200, x, 0, 1, 0),
+        at("no axis, variant 200", 200, x, 0, 1, 0),
     };
     for (const char* module : {"stage-e-01", "stage-e-02", "stage-e-04", "stage-e-26"}) {
         play({module, 0x80117188, {self}}, rows);

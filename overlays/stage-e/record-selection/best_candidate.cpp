@@ -1,5 +1,5 @@
-// The search for the record nearest to record A: each record that A reaches, and whose gate is clear, is selected
-// when its search value is below the smallest so far.
+// The search that keeps the best candidate for record A: each record that the resident test accepts, and whose gate
+// is clear, is chosen when its candidate value is below the smallest so far.
 #include "game/contact.h"
 
 namespace stage_e_record_selection {
@@ -9,7 +9,7 @@ namespace {
 constexpr u8 gate_byte_kind = 0x19;
 constexpr s32 search_margin = 0x190;
 
-Answer select_nearest() {
+Answer keep_best_candidate() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Actor> record_a{a0};
     constexpr Ref<ListedObject> object{s0};
@@ -47,4 +47,4 @@ Answer select_nearest() {
 }  // namespace
 }  // namespace stage_e_record_selection
 
-BODY(stage_e, func_80110788, stage_e_record_selection::select_nearest());
+BODY(stage_e, func_80110788, stage_e_record_selection::keep_best_candidate());

@@ -3,10 +3,9 @@
 namespace test {
 namespace {
 
-constexpr Address anchored_companion_behaviour = 0x80133D74, resident_80077E7C = 0x80077E7C,
-                  resident_8007A624 = 0x8007A624;
+constexpr Address behaviour = 0x80133D74, resident_80077E7C = 0x80077E7C, resident_8007A624 = 0x8007A624;
 constexpr Record self = record(0), parent = record(1), anchor = record(2);
-constexpr Place main_state = self.u8(4), parent_state = parent.u8(4), parent_run_gate = parent.u8(1),
+constexpr Place main_state = self.u8(4), parent_state = parent.u8(4), parent_byte_01 = parent.u8(1),
                 object_gate_byte = mem.u8(0x1F800137);
 
 const Values scene{{self.u32(0x10), parent},
@@ -21,11 +20,11 @@ const Values scene{{self.u32(0x10), parent},
                    {self.u32(0x68), 0x80138C00},
                    {main_state, 1},
                    {parent_state, 1},
-                   {parent_run_gate, 1}};
+                   {parent_byte_01, 1}};
 const Values placed{{self.s16(0x2E), {1010, 0, 1999, 0, 3001}}, {self.u32(0x64), 0x80138C00}};
 
-TEST(AnchoredCompanion, StandsAtItsAnchorAndTakesItsParentsRunGate) {
-    play({"stage-e-01", anchored_companion_behaviour, {self}, scene},
+TEST(AttachedCompanion, StandsAtTheAnchorPointAndCopiesItsParentsByte01) {
+    play({"stage-e-01", behaviour, {self}, scene},
          {
              {"set up",
               {main_state, 0},
@@ -39,14 +38,14 @@ TEST(AnchoredCompanion, StandsAtItsAnchorAndTakesItsParentsRunGate) {
                     {self.u32(0x18), 0x8012E868},
                     {self.u32(0x60), {0x00800030, 0x80138BB4, 0x80138BB4, 0x80138B94}},
                     {main_state, 1}})},
-             {"placed and parent_run_gate", {}, {}, {{resident_80077E7C, self}}, only({placed, {self.u8(1), 1}})},
-             {"its frames start again",
+             {"placed, the byte copied", {}, {}, {{resident_80077E7C, self}}, only({placed, {self.u8(1), 1}})},
+             {"its frame pointer restarts",
               {self.u32(0x68), 0},
               {},
               {resident_80077E7C},
               {self.u32(0x64), {0x80138BB4, 0x80138BB4}}},
-             {"its parent's run object_gate_byte clear",
-              {{parent_run_gate, 0}, {self.u8(1), 1}},
+             {"its parent's byte +0x01 clear",
+              {{parent_byte_01, 0}, {self.u8(1), 1}},
               {},
               {},
               only({placed, {self.u8(1), 0}})},

@@ -1,10 +1,10 @@
-// The anchored companion: a record that another actor keeps beside itself. Each frame it stands at the point of the
-// record that its parent names, offset by a scaled vector of that record, cycles its frames, and takes its parent's run
-// gate as its own.
+// The attached companion: a record that another actor keeps beside itself. Each frame it stands at the anchor point of
+// the record that its parent names, offset by a scaled vector of that record, keeps its frame pointer cycling through
+// its frame list, and copies its parent's byte +0x01.
 #include "game/game.h"
 #include "game/stage-e/routines.h"
 
-namespace stage_e::anchored_companion {
+namespace stage_e::attached_companion {
 namespace {
 
 /// The anchor record: its anchor point and the offset vector that place the companion.
@@ -23,18 +23,18 @@ struct CompanionParent : Actor {
 
 struct Companion : Actor {
     FIELD(u32, pair_60, 0x60)  // the u16 pair 48 and 128
-    FIELD(u32, frame, 0x64)
-    FIELD(u32, frame_list, 0x68)
+    FIELD(u32, frame_pointer, 0x64)
+    FIELD(u32, frame_list_pointer, 0x68)
     FIELD(u32, word_6C, 0x6C)
 };
 
-constexpr Address frames = 0x80138BB4, word_6C_value = 0x80138B94;
+constexpr Address companion_frame_list = 0x80138BB4, word_6C_value = 0x80138B94;
 constexpr u8 byte_0B_value = 32;
 constexpr s16 contact_radius = 56, value_82 = 112, vertical_offset = 140, vertical_size = 240;
 constexpr u32 set_up_pair = 0x00800030;
 constexpr int offset_shift = 6;
 
-Answer anchored_companion_behaviour() {
+Answer attached_companion_behaviour() {
     constexpr Frame frame{24, 16, ra};
     constexpr Ref<Companion> self{a0};
     constexpr Ref<CompanionParent> parent{a2};
@@ -54,25 +54,25 @@ Answer anchored_companion_behaviour() {
     set_up:
         BLOCK(0x80133DC4, 27);
         self->flags() = ActorFlag::active | ActorFlag::dealt_with;
-        self->reach() = contact_radius;
+        self->contact_radius() = contact_radius;
         self->half_82() = value_82;
         self->vertical_offset() = vertical_offset;
-        self->height() = vertical_size;
+        self->vertical_size() = vertical_size;
         self->flags_0B() = byte_0B_value;
         self->drawing() = index_sequence_drawing;
         self->pair_60() = set_up_pair;
-        self->frame_list() = frames;
-        self->frame() = frames;
+        self->frame_list_pointer() = companion_frame_list;
+        self->frame_pointer() = companion_frame_list;
         self->word_6C() = word_6C_value;
         self->main_state() = one;
 
     running:
         JOIN(0x80133E30, 58);
         if (object_gate_byte) goto leave;
-        self->frame() = value = self->frame_list();
+        self->frame_pointer() = value = self->frame_list_pointer();
         if (value == 0) {
-            self->frame_list() = frames;
-            self->frame() = frames;
+            self->frame_list_pointer() = companion_frame_list;
+            self->frame_pointer() = companion_frame_list;
         }
         self->x() = parent->anchor()->x();
         self->y() = parent->anchor()->y();
@@ -81,7 +81,7 @@ Answer anchored_companion_behaviour() {
         self->y() = self->y() + (parent->anchor()->offset_y() >> offset_shift);
         self->z() = self->z() + (parent->anchor()->offset_z() >> offset_shift);
         if (parent->main_state() != one) goto leave;
-        self->run_gate() = value = parent->run_gate();
+        self->byte_01() = value = parent->byte_01();
         if (value == 0) goto leave;
         CALL(resident_80077E7C(self), 0x80133F18, 2);
         goto leave;
@@ -97,6 +97,6 @@ Answer anchored_companion_behaviour() {
 }
 
 }  // namespace
-}  // namespace stage_e::anchored_companion
+}  // namespace stage_e::attached_companion
 
-BODY(stage_e, func_80133D74, stage_e::anchored_companion::anchored_companion_behaviour());
+BODY(stage_e, func_80133D74, stage_e::attached_companion::attached_companion_behaviour());
