@@ -252,6 +252,7 @@ inline constexpr Cell<u8> progress_800BF871{0x800BF871};
 inline constexpr Cell<u8> area_section{0x800BF871};
 inline constexpr Cell<u8> area_entry{0x800BF871};          // stage K's actor set-up and camera dispatch
 inline constexpr Cell<u8> progress_800BF873{0x800BF873};   // nonzero: other spawns, no ground probe, grey colour rows
+inline constexpr Cell<u8> grey_mode_flag{0x800BF873};      // stage F's mesh drawing
 inline constexpr Cell<u32> threshold_counter{0x800BF874};  // stage I's activation object
 /// What the main actor's count_16E is waited up to: stage Z's scripted move sequence and phased flag object, stage F's
 /// fixed-point approach and stage Q's ten-phase sequence go on once the two are equal.
@@ -293,6 +294,7 @@ inline constexpr Cell<u8> first_data_block_flag{0x800BF8AC};
 inline constexpr Cell<u8> progress_800BF8AC{0x800BF8AC};       // stage B's spawn list, where its role is not known
 inline constexpr Cell<u8> second_data_block_flag{0x800BF8AD};  // stage Z's attached object's gate wants 1
 inline constexpr Cell<u8> third_data_block_flag{0x800BF8AE};
+inline constexpr Cell<u8> progress_800BF8AE{0x800BF8AE};  // stage F, where its role is not known
 inline constexpr Cell<u8> fourth_data_block_flag{0x800BF8AF};
 
 // Progress bytes, one each from 0x800BF8B4 to 0x800BF9B3: 0 until begun, then a stage or bits, and progress_done at
@@ -567,6 +569,7 @@ inline constexpr Cell<u8> first_tallied_byte{0x800BF939};     // stage K's tally
 inline constexpr Cell<u8> second_counted_byte{0x800BF93A};
 inline constexpr Cell<u8> second_tallied_byte{0x800BF93A};  // stage K's tally
 inline constexpr Cell<u8> third_counted_byte{0x800BF93C};
+inline constexpr Cell<u8> progress_800BF93C{0x800BF93C};   // stage F, where its role is not known
 inline constexpr Cell<u8> third_tallied_byte{0x800BF93C};  // stage K's tally
 /// The fourth: stage A's sub-kind actor sets bit 0x80 and its block-starting object bit 0x40 as they finish; its spawn
 /// lists and an object handler's set-up read them.
@@ -905,11 +908,10 @@ inline constexpr Cell<u8> progress_800BFA42{0x800BFA42};
 inline constexpr Cell<u8> progress_800BFA43{0x800BFA43};
 inline constexpr Cell<u8> timed_object_flags{0x800BFA44};
 /// Stage F. Bit 0: the three-phase event actor sets it as its scripted event starts, and it sends a frozen thrown
-/// object to its release. Bit 1: the triggered animation actor sets it once its animation has played, and the
+/// object to its release. Bit 1: the triggered animation actor sets it once its byte +0x70 reads 0xFF, and the
 /// two-sequence response actor's progress test answers 3 by it. The area director's spawn lists test both.
 inline constexpr Cell<u8> progress_800BFA45{0x800BFA45};
 inline constexpr Cell<u8> event_start_bits{0x800BFA45};  // stage F's three-phase event actor
-inline constexpr Cell<u8> pair_taken_bits{0x800BFA45};   // stage F's area director
 inline constexpr Cell<u8> release_bits{0x800BFA45};      // stage F's thrown object
 /// Stage A: the multi-part object's flag bits 0 to 5; the progress-bit cue sets one of bits 0 to 3 and clears bit 4,
 /// the two-variant object handler waits for all four, and bit 6 chooses the two-variant actor's variant.
@@ -918,7 +920,7 @@ inline constexpr Cell<u8> progress_800BFA46{0x800BFA46};
 /// actor's variant 5 writes 1 as it ends; the point-list actor waits for the 1 and writes 128.
 inline constexpr Cell<u8> progress_800BFA47{0x800BFA47};
 /// Stage A's two-variant event actor picks its set-up by 0, 1 or another value; stage B's spawn list and contact
-/// reaction actor wait for 0, stage F's spawn list and two-outcome object for 2.
+/// reaction actor wait for 0.
 inline constexpr Cell<u8> event_actor_stage{0x800BFA48};
 inline constexpr Cell<u8> progress_800BFA48{0x800BFA48};  // stage A, which uses only the address
 /// Stage D's walking actor: the counter that each actor made with id 57 counts up (a byte, modulo 256).

@@ -12,8 +12,8 @@ constexpr Table<u32> spawn_lists{0x801321D4}, condition_table{0x80109484};
 
 // Values that the condition blocks compare saved progress bytes with.
 
-constexpr int early_phases = 8, late_phase = 9;  // of progress_800BF9D6
-constexpr int wanted_step = 10;                  // of progress_800BFA29
+constexpr int progress_800BF9D6_bound = 8, progress_800BF9D6_match = 9;
+constexpr int progress_800BFA29_match = 10;
 constexpr int byte_BFA4E_limit = 3, byte_BFA48_skip_value = 2;
 
 constexpr Ref<AreaDirector> director{s3};
@@ -79,23 +79,23 @@ Answer spawn_list() {
             goto spawn;
         }
         CASE(0x80113A0C, 5) {
-            if (progress_800BF9D6 < early_phases) goto spawn;
+            if (progress_800BF9D6 < progress_800BF9D6_bound) goto spawn;
             BLOCK(0x80113A20, 2);
             goto step_past;
         }
         CASE(0x80113A28, 4) {
-            if (progress_800BF9D6 == late_phase) goto spawn;
+            if (progress_800BF9D6 == progress_800BF9D6_match) goto spawn;
             BLOCK(0x80113A38, 2);
             goto step_past;
         }
         CASE(0x80113A40, 4) {
             if (!progress_800BF8D8) goto step_past;
             BLOCK(0x80113A50, 3);
-            masked = pair_taken_bits & 1;
+            masked = progress_800BFA45 & 1;
             goto test_masked;
         }
         CASE(0x80113A5C, 3) {
-            masked = pair_taken_bits & 2;
+            masked = progress_800BFA45 & 2;
             goto test_masked;
         }
         CASE(0x80113A68, 4) {
@@ -104,12 +104,12 @@ Answer spawn_list() {
             goto step_past;
         }
         CASE(0x80113A80, 4) {
-            if (progress_800BFA29 == wanted_step) goto spawn;
+            if (progress_800BFA29 == progress_800BFA29_match) goto spawn;
             BLOCK(0x80113A90, 2);
             goto step_past;
         }
         CASE(0x80113A98, 4) {
-            if (progress_800BF913 != progress_done) goto spawn;  // the entry lasts until both are done
+            if (progress_800BF913 != progress_done) goto spawn;  // the entry spawns until both read 255
             BLOCK(0x80113AA8, 4);
             if (progress_800BF8EF != progress_done) goto spawn;
             BLOCK(0x80113AB8, 2);
@@ -124,14 +124,14 @@ Answer spawn_list() {
         CASE(0x80113AE8, 5) {
             if (progress_800BFA4E < byte_BFA4E_limit) goto spawn;
             BLOCK(0x80113AFC, 4);
-            if (event_actor_stage != byte_BFA48_skip_value) goto spawn;
+            if (progress_800BFA48 != byte_BFA48_skip_value) goto spawn;
             BLOCK(0x80113B0C, 2);
             goto step_past;
         }
         CASE(0x80113B14, 4) {
-            if (!third_data_block_flag) goto step_past;
+            if (!progress_800BF8AE) goto step_past;
             BLOCK(0x80113B24, 4);
-            if (third_counted_byte != progress_done) goto spawn;
+            if (progress_800BF93C != progress_done) goto spawn;
             BLOCK(0x80113B34, 2);
             goto step_past;
         }

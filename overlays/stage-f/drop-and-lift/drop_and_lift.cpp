@@ -1,6 +1,6 @@
-// The drop-and-lift step: a second record, the one that scratch_actor_ptr holds, falls under a growing speed, leaves a
-// follower behind, waits, is lifted back to a fixed height, and is handed a fixed place once the main actor's linked
-// record is ready.
+// The drop-and-lift step: a second record, the one that scratch_actor_ptr holds, falls under a growing speed, has a
+// follower spawned for it, waits, is lifted back to a fixed height, and is handed a fixed place once the half +4 of the
+// main actor's linked record reads 2.
 #include "game/scratchpad.h"
 #include "game/stage-f/sub_kind_actor.h"
 
@@ -10,14 +10,14 @@ namespace {
 struct StepRecord : Actor {
     FIELD(Ptr<Actor>, follower, 0x14)
     FIELD(u16, wait_count, 0x40)
-    FIELD(u16, fall_speed, 0x4A)  // 8.8, of the dropped actor
+    FIELD(u16, vertical_speed, 0x4A)  // 8.8, of the dropped actor
 };
 
 constexpr Table<u32> phases{0x80109920};
 
-constexpr s16 landed_y = -2000, lifted_limit = -2849, lifted_y = -2850, place_x = 8620, place_y = -2800,
+constexpr s16 fall_end_y = -2000, lifted_limit = -2849, lifted_y = -2850, place_x = 8620, place_y = -2800,
               place_z = 14610;
-constexpr u16 gravity = 384, lift_speed = u16(-2176), waited_calls = 60, hand_over_cue = 2;
+constexpr u16 fall_step = 384, lift_speed = u16(-2176), waited_calls = 60, linked_half_4_value = 2;
 constexpr s32 main_code_at_fall_end = 2, main_code_after_lift = 32958, main_third_argument = 4, dropped_code = 10,
               dropped_third_argument = 4;
 
@@ -39,15 +39,15 @@ Answer drop_and_lift() {
         JUMP(phases[phase])
         CASE(0x801214F4, 14) {
             // The fall.
-            speed = u16(self->fall_speed() + gravity);
-            self->fall_speed() = speed;
+            speed = u16(self->vertical_speed() + fall_step);
+            self->vertical_speed() = speed;
             dropped->fine_y() = dropped->fine_y() + (s32(s16(speed)) << 8);
-            if (dropped->y() < landed_y) goto not_done;
+            if (dropped->y() < fall_end_y) goto not_done;
             BLOCK(0x8012152C, 3);
             CALL(stage_f_sub_kind::spawn_variant_follower(dropped, 0), 0x80121538, 9);
             self->follower() = v0;
             self->wait_count() = 0;
-            self->fall_speed() = lift_speed;
+            self->vertical_speed() = lift_speed;
             CALL(resident_800440E4(main_actor, main_code_at_fall_end, main_third_argument), 0x8012155C, 4);
             CALL(resident_80041768(dropped, dropped_code, dropped_third_argument), 0x8012156C, 2);
             goto advance;
@@ -61,7 +61,7 @@ Answer drop_and_lift() {
         }
         CASE(0x801215A0, 10) {
             // The lift.
-            dropped->fine_y() = dropped->fine_y() + (s32(s16(self->fall_speed())) << 8);
+            dropped->fine_y() = dropped->fine_y() + (s32(s16(self->vertical_speed())) << 8);
             if (dropped->y() >= lifted_limit) goto not_done;
             BLOCK(0x801215C8, 6);
             dropped->y() = lifted_y;
@@ -70,7 +70,7 @@ Answer drop_and_lift() {
         }
         CASE(0x801215E8, 7) {
             main_frame = main_actor->record_38();
-            if (main_frame->half_04() != hand_over_cue) goto not_done;
+            if (main_frame->half_04() != linked_half_4_value) goto not_done;
             BLOCK(0x80121604, 3);
             CALL(resident_80074810(3, 0), 0x80121610, 11);
             place->x() = place_x;

@@ -232,9 +232,9 @@ Answer walking_point_mode() {
     choose_second_sequence:
         BLOCK(0x8012811C, 5);
         v1 = walking_code;
-        if (third_data_block_flag == 0) goto common_sequence;
+        if (progress_800BF8AE == 0) goto common_sequence;
         BLOCK(0x80128130, 5);
-        if (third_counted_byte == progress_done) goto common_sequence;
+        if (progress_800BF93C == progress_done) goto common_sequence;
         BLOCK(0x80128144, 4);
         self->code_byte() = 0;
         table = other_sequence;

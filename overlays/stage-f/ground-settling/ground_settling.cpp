@@ -24,7 +24,7 @@ Answer grid_ground_probe(Routine ground_query) {
         v0 = self->ground_memo();
         if (v0 != 0) goto leave;
         BLOCK(0x80130F70, 10);
-        offsets = scratch_offset_vector;
+        offsets = grid_query_offset;
         offsets->x() = 0;
         offsets->z() = 0;
         {

@@ -48,13 +48,13 @@ Answer probe_ahead() {
         CALL(resident_sin(self->heading()), 0x80130EDC, 7);
         ahead_z = mul(self->reach(), -s32(v0)) >> distance_shift;
         CALL(resident_cos(self->heading()), 0x80130EF8, 16);
-        scratch_offset_vector->x() = mul(self->reach(), v0) >> distance_shift;
-        scratch_offset_vector->z() = ahead_z;
+        grid_query_offset->x() = mul(self->reach(), v0) >> distance_shift;
+        grid_query_offset->z() = ahead_z;
         {
             const u16 height = self->height();
-            scratch_offset_vector->y() = height - u16(self->vertical_offset());
+            grid_query_offset->y() = height - u16(self->vertical_offset());
         }
-        CALL(stage_f::wall_push_out(self->position(), scratch_offset_vector, with_requested_blocks), 0x80130F38, 6);
+        CALL(stage_f::wall_push_out(self->position(), grid_query_offset, with_requested_blocks), 0x80130F38, 6);
         v0 = v0 != 0;
         return frame.ret();
     }

@@ -92,7 +92,7 @@ Answer draw_meshes() {
             load_rotation(view_matrix);
             t1 = view_matrix.address;
             load_translation(view_matrix);
-            v0 = progress_800BF873;
+            v0 = grey_mode_flag;
             entry = list->entry(0);
             if (v0 != 0) {
                 RUN(0x8012DAA0, 0x8012DB24, draw_cued_meshes());
@@ -116,7 +116,7 @@ Answer grey_out_colour_areas() {
 
     STORES(0x8012E2AC, 0x8012E2B0, 0x8012E2B8);
     ROUTINE(0x8012E2A0, 7) {
-        v0 = progress_800BF873;
+        v0 = grey_mode_flag;
         frame.open();
         if (v0 != 0) {
             BLOCK(0x8012E2BC, 3);

@@ -14,7 +14,7 @@ enum VoiceCode : s32 { second_emitter_code = 128, first_emitter_code = 129 };
 constexpr s32 start_third_argument = -top_level;
 constexpr int first_gate_step = 11;  // and the next: the first emitter counts at these two values of byte 0x800BF817
 
-constexpr Array<EmitterEntry> emitters{0x80132B50};
+constexpr Array<EmitterEntry> sound_emitter_table{0x80132B50};
 
 constexpr Ref<Actor> self{s0};
 constexpr Cursor<EmitterEntry> emitter{s1};
@@ -136,8 +136,8 @@ Answer keep_emitters_playing() {
         index = 0;
         do {
             JOIN(0x80113DDC, 12);
-            emitters[s16(index)]->voice_state() = to_be_started;
-            emitters[s16(index)]->spare() = 0;
+            sound_emitter_table[s16(index)]->voice_state() = to_be_started;
+            sound_emitter_table[s16(index)]->spare() = 0;
         } while (++index < emitter_count);
         BLOCK(0x80113E0C, 2);
         self->main_state() = Life::running;
@@ -148,7 +148,7 @@ Answer keep_emitters_playing() {
         index = 0;
         do {
             JOIN(0x80113E2C, 10);
-            emitter = emitters[s16(index)];
+            emitter = sound_emitter_table[s16(index)];
             if (progress_800BF873) goto silenced;
             RUN(0x80113E54, 0x80113F30, measure_levels());
 

@@ -6,7 +6,7 @@
 namespace stage_f_sub_kind {
 namespace {
 
-constexpr Table<u32> set_up_cases{0x801095AC}, update_cases{0x801095D4};
+constexpr Table<u32> set_up_table{0x801095AC}, update_table{0x801095D4};
 constexpr u32 variant_count = 9;
 
 constexpr Routine set_up_counter_driven{0x80115A2C}, set_up_three_parts{0x80116538}, set_up_follower{0x80116634},
@@ -39,7 +39,7 @@ Answer sub_kind_actor_behaviour_body() {
             self->main_state() = a0;
             if (u32(index) >= variant_count) goto finish;
             BLOCK(0x80116BF8, 8);
-            JUMP_OUT(set_up_cases[index], v0)
+            JUMP_OUT(set_up_table[index], v0)
             CASE(0x80116C18, 5) {
                 v0 = sweep_not_armed;
                 if (progress_800BFA2C != 0) {
@@ -117,7 +117,7 @@ Answer sub_kind_actor_behaviour_body() {
         v0 = 0x80110000;
         if (u32(index) >= variant_count) goto finish;
         BLOCK(0x80116DC0, 7);
-        JUMP(update_cases[index], v0)
+        JUMP(update_table[index], v0)
         CASE(0x80116DDC, 6) {
             v1 = progress_flags;
             v0 = sweep_entry_byte;

@@ -19,7 +19,7 @@ struct TwoOutcomeObject : Actor {
 enum OutcomeSubState : u8 { waiting, choosing, second_playing, first_playing };
 
 constexpr u8 trigger_event = 3;
-constexpr u8 ready_stage = 2, done_stage = 3;  // of both stages, and of the first once it has played
+constexpr u8 first_outcome_value = 2, after_first_outcome = 3;  // of both bytes, and of 0x800BFA4E after it
 constexpr s32 sequence_start_a0 = 1, sequence_start_a1 = 3;
 
 constexpr s32 part_total = 15;
@@ -112,12 +112,12 @@ Answer behave() {
     choose:
         BLOCK(0x8011D8AC, 6);
         base = area_number.address;
-        if (progress_800BFA4E != ready_stage) goto second;
+        if (progress_800BFA4E != first_outcome_value) goto second;
         BLOCK(0x8011D8C4, 4);
-        if (event_actor_stage != ready_stage) goto second;
+        if (progress_800BFA48 != first_outcome_value) goto second;
         BLOCK(0x8011D8D4, 5);
         CALL(resident_object_set_state_table(self, resident_8001B4DC, first_outcome_table), 0x8011D8E8, 5);
-        progress_800BFA4E = done_stage;
+        progress_800BFA4E = after_first_outcome;
         self->outcome_sub_state() = sub_state + 2;
         goto playing;
     second:

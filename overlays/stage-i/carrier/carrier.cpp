@@ -22,7 +22,7 @@ struct Rider : MainActor {
 /// Values of the sequence step +5.
 enum Step : u8 { awaiting_cue, jumping, lowering_view, first_event, pausing, awaiting_countdown, raising_view };
 constexpr u8 step_count = 7;
-constexpr Table<u32> step_cases{0x80109318};
+constexpr Table<u32> carrier_step_table{0x80109318};
 
 /// The value of progress_800BF871 with which the set-up starts the sequence at step 3.
 constexpr u8 step_3_start = 5;
@@ -128,7 +128,7 @@ Answer carrier_behaviour() {
         step = self->state();
         if (u32(step) >= step_count) goto carry;
         BLOCK(0x801129EC, 8);
-        JUMP(step_cases[step])
+        JUMP(carrier_step_table[step])
         CASE(0x80112A0C, 5) {
             if (cue != cue_given) goto carry;
             BLOCK(0x80112A20, 9);

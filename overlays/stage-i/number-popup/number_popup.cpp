@@ -61,7 +61,7 @@ Answer popup_frame_body() {
     constexpr LocalRecord<GlyphText> glyph_text{16};
     constexpr LocalRecord<GlyphAttributes> glyph_params{24};
     constexpr LocalRecord<GlyphRect> glyph_rect{32};
-    constexpr LocalRecord<ProjectedPoint> projected{40};
+    constexpr LocalRecord<ProjectedPoint> projected_xy{40};
     constexpr Int index{s0}, base_y{s3}, base_x{s4}, resource{s5}, glyph_entries{s6};
     constexpr Cursor<TextByte> character{s2};
     constexpr Int phase{v1}, word{v1}, lifetime{v0}, entry{v0};
@@ -155,17 +155,17 @@ Answer popup_frame_body() {
         BLOCK(0x801131F4, 11);
         self->popup_position()->y() = self->popup_position()->y() + s16(speed);
         self->popup_vertical_speed() = s16(speed) + speed_gain;
-        CALL(project_with_view(self->popup_position(), projected, speed), 0x80113220, 19);
+        CALL(project_with_view(self->popup_position(), projected_xy, speed), 0x80113220, 19);
         glyph_params->first() = 0;
         glyph_params->projection_low_byte() = v0;
         glyph_params->palette() = self->popup_glyph_attribute();
         glyph_rect->width() = 0;
         glyph_rect->height() = 0;
         {
-            const u16 x = projected->x();
+            const u16 x = projected_xy->x();
             base_x = u32(u16(x - self->popup_centre_offset())) << 16;
         }
-        base_y = u32(projected->y()) << 16;
+        base_y = u32(projected_xy->y()) << 16;
         glyph_entries = glyph_table.address;
         resource = glyph_resource;
         if (self->popup_char_count() <= 0) goto finish;

@@ -1,7 +1,7 @@
 // Update routines of stage I's props that stand alone, each doing what one update entry of the props' behaviour routine
-// does: a height follower that runs one timed move and waits for its end, one that falls once the event step allows,
-// two that follow their parent's parts until the event step ends them with a resident call, and one that sinks while it
-// repeats its cue call.
+// does: a height follower that runs one timed move and waits for its end, one that moves in y and z from event step 7
+// until step 8, two that follow their parent's parts until the event step ends them with a resident call, and one that
+// counts down from event step 3 while it steps z back and repeats its cue call.
 #include "game/kind_table_object.h"
 #include "game/progress.h"
 #include "game/services.h"
@@ -100,25 +100,25 @@ Answer update_height_follower() {
     }
 }
 
-// ---- the falling prop ----
+// ---- the prop that moves from step 7 ----
 
-enum FallState : u8 { fall_waiting, falling };
+enum MoverState : u8 { mover_waiting, mover_moving };
 
-/// The event steps at which it starts to fall, and at which it is released.
-constexpr u8 fall_step = 7, release_step = 8;
-constexpr s16 fall_speed = -12288;
-constexpr u16 fall_speed_change = 0x180;
+/// The event steps at which it starts to move, and at which it is released.
+constexpr u8 move_step = 7, release_step = 8;
+constexpr s16 start_vertical_speed = -12288;
+constexpr u16 vertical_speed_change = 0x180;
 /// What it moves on each run: back along z, and +0x54 on.
-constexpr s32 fall_drift = 12, half_54_step = 0x80;
+constexpr s32 mover_z_step = 12, half_54_step = 0x80;
 
-/// One run of the fall: y by the speed, the speed by its change, z back and +0x54 on.
-inline void fall_one_run(Ptr<Prop> self) {
+/// One run of the move: y by the speed, the speed by its change, z back and +0x54 on.
+inline void move_one_run(Ptr<Prop> self) {
     constexpr Int z{v0}, speed{a0}, raw_speed{v1}, change{a1};
     z = u16(self->z());
     speed = self->vertical_speed();
     raw_speed = u16(self->vertical_speed());
     change = u16(self->vertical_acceleration());
-    self->z() = z - fall_drift;
+    self->z() = z - mover_z_step;
     v0 = u16(self->half_54());
     speed = u32(speed) << 8;
     self->half_54() = v0 + half_54_step;
@@ -127,7 +127,7 @@ inline void fall_one_run(Ptr<Prop> self) {
     self->fine_y() = v0 + speed;
 }
 
-Answer update_falling_prop() {
+Answer update_step_7_mover() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0};
     constexpr Int state{v1};
@@ -137,9 +137,9 @@ Answer update_falling_prop() {
         self = a0;
         state = self->state();
         v0 = 1;
-        if (state == fall_waiting) goto first_run;
+        if (state == mover_waiting) goto first_run;
         BLOCK(0x80112288, 2);
-        if (state == falling) goto fall;
+        if (state == mover_moving) goto moving_state;
         BLOCK(0x80112290, 2);
         a0 = self;
         goto set_run_gate;
@@ -149,15 +149,15 @@ Answer update_falling_prop() {
         {
             const u8 step = prop_event_step;
             v0 = 1;
-            if (step < fall_step) goto prepare_show;
+            if (step < move_step) goto prepare_show;
         }
         BLOCK(0x801122B0, 7);
-        self->state() = falling;
-        self->vertical_speed() = fall_speed;
-        self->vertical_acceleration() = fall_speed_change;
+        self->state() = mover_moving;
+        self->vertical_speed() = start_vertical_speed;
+        self->vertical_acceleration() = vertical_speed_change;
         goto shown_value;
 
-    fall:
+    moving_state:
         BLOCK(0x801122CC, 6);
         {
             const u8 step = prop_event_step;
@@ -169,7 +169,7 @@ Answer update_falling_prop() {
         goto shown_value;
     move:
         BLOCK(0x801122EC, 15);
-        fall_one_run(self);
+        move_one_run(self);
     shown_value:
         JOIN(0x80112328, 1);
         v0 = 1;
@@ -259,19 +259,19 @@ Answer update_gated_follower(u8 release_at, s32 code) {
     }
 }
 
-// ---- the sinking prop ----
+// ---- the prop that counts down from step 3 ----
 
-enum SinkState : u8 { sink_waiting, sinking };
+enum CountdownState : u8 { countdown_waiting, counting_down };
 
-/// The event step at which it starts to sink, and for how many runs.
-constexpr u8 sink_step = 3;
-constexpr s16 sink_countdown = 60;
-constexpr s32 sink_drift = 10;
+/// The event step at which it starts to count down, and for how many runs.
+constexpr u8 countdown_step = 3;
+constexpr s16 countdown_runs = 60;
+constexpr s32 countdown_z_step = 10;
 /// Its cue call, made at these counts of its run counter; the counter starts again after the second.
 constexpr s16 first_cue_count = 14, cue_cycle = 40;
-constexpr s32 sink_cue_a0 = 28, sink_cue_a1 = -15, sink_cue_a2 = -50;
+constexpr s32 cue_a0 = 28, cue_a1 = -15, cue_a2 = -50;
 
-Answer update_sinking_prop() {
+Answer update_step_3_countdown() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<Prop> self{s0};
     constexpr Int state{v1}, count{v1}, cycle{v0};
@@ -280,11 +280,11 @@ Answer update_sinking_prop() {
         frame.open();
         self = a0;
         state = self->state();
-        v0 = sinking;
-        if (state == sink_waiting) goto waiting;
+        v0 = counting_down;
+        if (state == countdown_waiting) goto waiting;
         BLOCK(0x8011261C, 2);
         a0 = self;
-        if (state == sinking) goto count_down;
+        if (state == counting_down) goto count_down;
         BLOCK(0x80112624, 2);
         goto closing;
 
@@ -292,11 +292,11 @@ Answer update_sinking_prop() {
         BLOCK(0x8011262C, 6);
         {
             const u8 step = prop_event_step;
-            if (step < sink_step) goto cue_count;
+            if (step < countdown_step) goto cue_count;
         }
         BLOCK(0x80112644, 3);
-        self->state() = sinking;
-        self->timer() = sink_countdown;
+        self->state() = counting_down;
+        self->timer() = countdown_runs;
     cue_count:
         JOIN(0x80112650, 4);
         count = self->run_counter();
@@ -308,7 +308,7 @@ Answer update_sinking_prop() {
         self->run_counter() = 0;
     cue:
         JOIN(0x8011266C, 4);
-        CALL(resident_80074590(sink_cue_a0, sink_cue_a1, sink_cue_a2), 0x8011267C);
+        CALL(resident_80074590(cue_a0, cue_a1, cue_a2), 0x8011267C);
     next_count:
         BLOCK(0x8011267C, 5);
         {
@@ -335,7 +335,7 @@ Answer update_sinking_prop() {
         {
             const u16 z = self->z();
             self->run_gate() = 1;
-            self->z() = z - sink_drift;
+            self->z() = z - countdown_z_step;
         }
         CALL(resident_800517F8(self), 0x801126D0, 4);
         return frame.ret();
@@ -348,8 +348,8 @@ Answer update_sinking_prop() {
 using namespace stage_i::prop_updates;
 
 BODY(stage_i, func_80112120, update_height_follower());
-BODY(stage_i, func_80112268, update_falling_prop());
+BODY(stage_i, func_80112268, update_step_7_mover());
 BODY(stage_i, func_801123E4, update_follower());
 BODY(stage_i, func_801124D8, update_gated_follower(4, 109));
-BODY(stage_i, func_801125FC, update_sinking_prop());
+BODY(stage_i, func_801125FC, update_step_3_countdown());
 BODY(stage_i, func_80112810, update_gated_follower(9, 156));

@@ -31,13 +31,13 @@ constexpr u8 byte_871_value = 4;
 constexpr s16 follow_depth = 1472;
 constexpr s16 follower_hold = 15, follower_acceleration = 1024;
 
-/// The falling prop starts at event step 7 and ends at 8.
-constexpr u8 fall_step = 7, end_step_8 = 8;
-constexpr s16 fall_speed = -12288, fall_acceleration = 384, fall_z_step = 12, fall_turn_step = 128;
+/// The prop that moves in y and z starts at event step 7 and ends at 8.
+constexpr u8 move_step = 7, end_step_8 = 8;
+constexpr s16 start_vertical_speed = -12288, vertical_speed_change = 384, mover_z_step = 12, mover_turn_step = 128;
 
-/// The sinking prop starts at event step 3 and lasts 61 runs more; its cue comes at 14 and 40 on a counter of 40.
-constexpr u8 sink_step = 3;
-constexpr s16 sink_hold = 60, sink_z_step = 10, first_cue_count = 14, cue_period = 40;
+/// The counting-down prop starts at event step 3 and lasts 61 runs more; its cue comes at 14 and 40 on a counter of 40.
+constexpr u8 countdown_step = 3;
+constexpr s16 countdown_runs = 60, countdown_z_step = 10, first_cue_count = 14, cue_period = 40;
 
 /// The two followers that end through resident_8004D4C4: at event steps 4 and 9.
 constexpr u8 first_end_step = 4, second_end_step = 9;
@@ -45,8 +45,8 @@ constexpr s32 first_end_code = 109, second_end_code = 156;
 constexpr s16 y_step = 16, z_step = 16;
 
 enum FollowerPhase : u8 { awaiting_byte_871, holding, awaiting_answer, followed };
-enum FallPhase : u8 { waiting_to_fall, falling };
-enum SinkPhase : u8 { waiting_to_sink, sinking };
+enum MoverPhase : u8 { waiting_to_move, mover_moving };
+enum CountdownPhase : u8 { waiting_to_count, counting_down };
 
 constexpr Ref<Prop> self{s0};
 constexpr Int life{v1}, type{v1}, phase{v1}, answered{v0};
@@ -74,10 +74,10 @@ void finish_sprite() {
     self->byte_47() = 0;
 }
 
-/// The motion step of the falling prop: the position takes the speed from before it is accelerated.
-void fall() {
-    self->z() -= fall_z_step;
-    self->rotation_x() += fall_turn_step;
+/// The motion step of the prop that moves from step 7: the position takes the speed from before it is accelerated.
+void move_one_run() {
+    self->z() -= mover_z_step;
+    self->rotation_x() += mover_turn_step;
     const s16 speed = self->vertical_speed();
     self->fine_y() = self->fine_y() + speed * 256;
     const s16 acceleration = self->vertical_acceleration();
@@ -129,24 +129,24 @@ Answer follow_height() {
     }
 }
 
-Answer fall_when_due() {
+Answer move_from_step_7() {
     SECTION(0x80111B90) {
         BLOCK(0x80111B90, 4);
         phase = self->state();
-        if (phase == falling) goto fall_;
+        if (phase == mover_moving) goto moving_;
         BLOCK(0x80111BA0, 2);
-        if (phase == waiting_to_fall) goto wait_to_fall;
+        if (phase == waiting_to_move) goto wait_to_move;
         BLOCK(0x80111BA8, 2);
         goto set_run_gate;
-    wait_to_fall:
+    wait_to_move:
         BLOCK(0x80111BB0, 6);
-        if (prop_event_step < fall_step) goto step_done;
+        if (prop_event_step < move_step) goto step_done;
         BLOCK(0x80111BC8, 7);
-        self->state() = falling;
-        self->vertical_speed() = fall_speed;
-        self->vertical_acceleration() = fall_acceleration;
+        self->state() = mover_moving;
+        self->vertical_speed() = start_vertical_speed;
+        self->vertical_acceleration() = vertical_speed_change;
         goto step_done;
-    fall_:
+    moving_:
         BLOCK(0x80111BE4, 6);
         if (prop_event_step < end_step_8) goto move;
         BLOCK(0x80111BFC, 2);
@@ -154,7 +154,7 @@ Answer fall_when_due() {
         goto moved;
     move:
         BLOCK(0x80111C04, 15);
-        fall();
+        move_one_run();
     moved:
         JOIN(0x80111C40, 1);
     step_done:
@@ -167,21 +167,21 @@ Answer fall_when_due() {
     }
 }
 
-Answer sink_when_due() {
+Answer count_down_from_step_3() {
     SECTION(0x80111CC0) {
         BLOCK(0x80111CC0, 4);
         phase = self->state();
-        if (phase == sinking) goto sink;
+        if (phase == counting_down) goto counting_;
         BLOCK(0x80111CD0, 2);
-        if (phase == waiting_to_sink) goto wait_to_sink;
+        if (phase == waiting_to_count) goto wait_to_count;
         BLOCK(0x80111CD8, 2);
         goto tail;
-    wait_to_sink:
+    wait_to_count:
         BLOCK(0x80111CE0, 6);
-        if (prop_event_step < sink_step) goto count;
+        if (prop_event_step < countdown_step) goto count;
         BLOCK(0x80111CF8, 3);
-        self->state() = sinking;
-        self->timer() = sink_hold;
+        self->state() = counting_down;
+        self->timer() = countdown_runs;
     count:
         JOIN(0x80111D04, 4);
         if (self->run_counter() == first_cue_count) goto cue;
@@ -196,7 +196,7 @@ Answer sink_when_due() {
         BLOCK(0x80111D30, 5);
         ++self->run_counter();
         goto tail;
-    sink:
+    counting_:
         BLOCK(0x80111D44, 8);
         if (s16(--self->timer()) != -1) goto tail;
         BLOCK(0x80111D64, 1);
@@ -205,7 +205,7 @@ Answer sink_when_due() {
     tail:
         JOIN(0x80111D6C, 6);
         self->run_gate() = 1;
-        self->z() -= sink_z_step;
+        self->z() -= countdown_z_step;
         return leave_to_callee(resident_800517F8(self), 0x80111D84);
     }
 }
@@ -311,7 +311,7 @@ Answer prop_behaviour_body() {
             goto done;
         }
         WHEN(moved(0x80111B90)) {
-            RUN(0x80111B90, 0x80111C50, fall_when_due());
+            RUN(0x80111B90, 0x80111C50, move_from_step_7());
             BLOCK(0x80111C58, 2);
             goto done;
         }
@@ -329,7 +329,7 @@ Answer prop_behaviour_body() {
             goto give;
         }
         WHEN(moved(0x80111CC0)) {
-            RUN(0x80111CC0, 0x80111D6C, sink_when_due());
+            RUN(0x80111CC0, 0x80111D6C, count_down_from_step_3());
             BLOCK(0x80111D84, 2);
             goto done;
         }

@@ -11,9 +11,9 @@
 namespace stage_i::trigger_points {
 namespace {
 
-// A third-list object with trigger points is an item-list actor; the entries of its list are the points.
-using item_list::ItemEntry;
+// A third-list object with trigger points is an item-list actor; the entries of its list are its trigger points.
 using item_list::ItemListActor;
+using TriggerPoint = item_list::ItemEntry;
 
 /// The reach and half height of each size of point.
 struct TriggerSize : Record {
@@ -52,7 +52,7 @@ constexpr Routine touches_point{0x80109F14};
 Answer touches_point_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<TriggeringActor> actor{s1};
-    constexpr Ref<ItemEntry> point{s2};
+    constexpr Ref<TriggerPoint> point{s2};
     constexpr Int size_index{s0}, dx{v0}, dz{v1};
 
     ROUTINE(0x80109F14, 26) {
@@ -105,7 +105,7 @@ Answer trigger_pass() {
     constexpr Ref<TriggeringActor> actor{s6};
     constexpr Entry entry{s7};
     constexpr Ref<ItemListActor> object{s1};
-    constexpr Cursor<ItemEntry> point{s0};
+    constexpr Cursor<TriggerPoint> point{s0};
     constexpr Int index{s2}, count{s3}, bit{s4}, kind{v0};
 
     ROUTINE(0x8010A034, 16) {
@@ -176,7 +176,7 @@ Answer test_object_points() {
     constexpr Frame frame{48, 16, s0, s1, s2, s3, s4, s5, s6, ra};
     constexpr Ref<TriggeringActor> actor{s4};
     constexpr Ref<ItemListActor> object{s5};
-    constexpr Cursor<ItemEntry> point{s0};
+    constexpr Cursor<TriggerPoint> point{s0};
     constexpr Int index{s1}, count{s2}, bit{s3};
 
     ROUTINE(0x8010A550, 14) {

@@ -12,14 +12,14 @@ constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8
                 ground_contact = self.u8(0x29), fine_x = self.s32(0x2C), fine_y = self.s32(0x30),
                 fine_z = self.s32(0x34), timer = self.u16(0x40), alternate = self.s16(0x42), speed = self.s16(0x44),
                 fall = self.s16(0x50), heading = self.u16(0x56), direction = self.u8(0x147), level = self.s8(0x14B),
-                drift = self.u8(0x167), gate = mem.u8(0x1F800137), done = mem.u8(0x800BF80E);
+                drift = self.u8(0x167), gate = mem.u8(0x1F800137), action_done = mem.u8(0x800BF80E);
 
 Row expect(const char* name, const Values& given, const Answers& answers, const Values& holds) {
     return {.name = name, .given = given, .answers = answers, .holds = holds};
 }
 
 TEST(TimedMove, CarriesTheActorOnForSeventeenFrames) {
-    play({"stage-f-01", 0x8010EEB8, {self}, {{timer, 10}, {done, 7}, {state, 9}, {step, 4}}},
+    play({"stage-f-01", 0x8010EEB8, {self}, {{timer, 10}, {action_done, 7}, {state, 9}, {step, 4}}},
          {
              {"starts with its first frame",
               {},
@@ -48,7 +48,7 @@ TEST(TimedMove, CarriesTheActorOnForSeventeenFrames) {
               {{sub_state, 2}, {gate, 1}},
               {},
               {{resident_object_change_state, self, 2, 6}},
-              only({{state, 0}, {sub_state, 0}, {step, 0}, {done, 1}, {ground_contact, 0x81}})},
+              only({{state, 0}, {sub_state, 0}, {step, 0}, {action_done, 1}, {ground_contact, 0x81}})},
              {"ends",
               {{sub_state, 2}, {gate, 2}},
               {},
@@ -65,7 +65,7 @@ TEST(TimedMove, CarriesTheActorOnForSeventeenFrames) {
 }
 
 TEST(DriftAndHold, DriftsOnThenStands) {
-    const Values given{{speed, 256}, {direction, 0x93}, {self.s16(0x62), 12}, {done, 7}, {self.u8(0x146), 2}};
+    const Values given{{speed, 256}, {direction, 0x93}, {self.s16(0x62), 12}, {action_done, 7}, {self.u8(0x146), 2}};
     const Calls to_the_wall{{0x80053D90, self},
                             {0x80054198, self},
                             {resident_object_change_state, self, 0xE0, 4},
@@ -127,12 +127,12 @@ TEST(DriftAndHold, DriftsOnThenStands) {
               {sub_state, 2},
               {},
               {0x80053D90, 0x80054198, {resident_object_change_state, self, 0xDF, 4}, {resident_80074590, 0x3A, 0, 0}},
-              only({{done, 0}, {self.u8(0x146), 0}, {timer, 30}, {sub_state, 3}})},
+              only({{action_done, 0}, {self.u8(0x146), 0}, {timer, 30}, {sub_state, 3}})},
              {"done holding",
               {{sub_state, 3}, {timer, 1}, {step, 5}},
               {},
               {resident_80076D68, 0x800551C4},
-              only({{timer, 0}, {done, 1}, {main_state, 4}, {state, 0x20}, {sub_state, 0}, {step, 0}})},
+              only({{timer, 0}, {action_done, 1}, {main_state, 4}, {state, 0x20}, {sub_state, 0}, {step, 0}})},
              {"beyond", {sub_state, 4}, {}, {}, only()},
          });
 }

@@ -9,7 +9,7 @@ constexpr Address resident_80076D68 = 0x80076D68, resident_80074590 = 0x80074590
                   probe_ground = 0x8010DF90;
 constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
                 ground_contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.s16(0x32), timer = self.u16(0x40),
-                fall = self.s16(0x50), heading = self.u16(0x56), done = mem.u8(0x800BF80E);
+                fall = self.s16(0x50), heading = self.u16(0x56), action_done = mem.u8(0x800BF80E);
 
 Row expect(const char* name, const Values& given, const Answers& answers, const Values& holds) {
     return {.name = name, .given = given, .answers = answers, .holds = holds};
@@ -18,7 +18,7 @@ Row expect(const char* name, const Values& given, const Answers& answers, const 
 const Answers landed{probe_ground, sets({ground_contact, 0x81}, 0x81)};
 
 TEST(GroundWait, KeepsToTheGroundThenStands) {
-    play({"stage-f-01", 0x8010E244, {self}, {{timer, 5}, {state, 9}, {y, 100}, {done, 7}}},
+    play({"stage-f-01", 0x8010E244, {self}, {{timer, 5}, {state, 9}, {y, 100}, {action_done, 7}}},
          {
              {"starts with its first frame",
               {{sub_state, 0}, {self.u8(0x146), 3}},
@@ -55,13 +55,13 @@ TEST(GroundWait, KeepsToTheGroundThenStands) {
                0x80054198,
                {resident_object_change_state, self, 0xE1, 4},
                {resident_80074590, 0x39, 0, 0}},
-              only({{done, 0}, {timer, 30}, {sub_state, 3}})},
+              only({{action_done, 0}, {timer, 30}, {sub_state, 3}})},
              {"holds", {sub_state, 3}, {}, {resident_80076D68, {0x800551C4, self}}, only({timer, 4})},
              {"done holding",
               {{sub_state, 3}, {timer, 1}, {step, 5}},
               {},
               {resident_80076D68, 0x800551C4},
-              only({{timer, 0}, {done, 1}, {main_state, 4}, {state, 0x20}, {sub_state, 0}, {step, 0}})},
+              only({{timer, 0}, {action_done, 1}, {main_state, 4}, {state, 0x20}, {sub_state, 0}, {step, 0}})},
              expect("holding from zero", {{sub_state, 3}, {timer, 0}}, {}, {{timer, 0xFFFF}, {sub_state, 3}}),
              {"beyond", {sub_state, 4}, {}, {resident_80076D68}, only()},
          });
@@ -89,10 +89,10 @@ TEST(GroundWait, TwinsLandAndFallTheirOwnWay) {
            {resident_80076D68, 0x80055D5C, {0x8010B634, self}},
            {{fall, 0}}}});
     // Stage G ends the hold with a byte store to +6 and another to +7, in this order.
-    play({"stage-g-01", 0x8010B8B8, {self}, {{sub_state, 3}, {timer, 1}, {step, 5}, {state, 9}, {done, 7}}},
+    play({"stage-g-01", 0x8010B8B8, {self}, {{sub_state, 3}, {timer, 1}, {step, 5}, {state, 9}, {action_done, 7}}},
          {{.name = "stage G clears the sub-state and +7 apart",
            .calls = {resident_80076D68, 0x800551C4},
-           .stores = {{timer, 0}, {done, 1}, {main_state, 4}, {state, 0x20}, {sub_state, 0}, {step, 0}}}});
+           .stores = {{timer, 0}, {action_done, 1}, {main_state, 4}, {state, 0x20}, {sub_state, 0}, {step, 0}}}});
     // Stage G 13 enters its set-up after the first resident call, with the frame and the record in s0.
     play({"stage-g-13", 0x8010B91C, {}, {{s0, self}, {s1, 1}, {stack.u32(24), 0x80101234}, {sub_state, 0}}},
          {{.name = "stage G 13 from the set-up",
@@ -110,7 +110,7 @@ TEST(GroundWait, TwinsLandAndFallTheirOwnWay) {
 }
 
 TEST(TurnToAngle, TurnsToTheTargetAngle) {
-    const Values given{{mem.u16(0x1F800192), 0x1800}, {heading, 0x800}, {self.u16(0x58), 9}, {done, 7}};
+    const Values given{{mem.u16(0x1F800192), 0x1800}, {heading, 0x800}, {self.u16(0x58), 9}, {action_done, 7}};
     play({"stage-f-01", 0x8010E728, {self}, given},
          {
              {"already facing it",
@@ -120,7 +120,7 @@ TEST(TurnToAngle, TurnsToTheTargetAngle) {
                {resident_angle_approach, 0x800, 0x800, 0x100},
                {resident_80076D68, self},
                {probe_ground, self}},
-              only({{self.u16(0x58), 0}, {done, 1}, {sub_state, 2}, {ground_contact, 0x81}})},
+              only({{self.u16(0x58), 0}, {action_done, 1}, {sub_state, 2}, {ground_contact, 0x81}})},
              {"turning",
               {{sub_state, 1}, {heading, 0x600}},
               {resident_angle_approach, 0x700},
@@ -130,17 +130,13 @@ TEST(TurnToAngle, TurnsToTheTargetAngle) {
               {{sub_state, 1}, {heading, 0x7F0}},
               {{resident_angle_approach, 0x800}, landed},
               {resident_angle_approach, resident_80076D68, probe_ground},
-              only({{heading, 0x800}, {sub_state, 2}, {done, 1}, {ground_contact, 0x81}})},
-             {"keeps to the ground",
-              {sub_state, 2},
-              landed,
-              {resident_80076D68, probe_ground},
-              only({ground_contact, 0x81})},
+              only({{heading, 0x800}, {sub_state, 2}, {action_done, 1}, {ground_contact, 0x81}})},
+             {"keeps to the ground", {sub_state, 2}, landed, {resident_80076D68, probe_ground}, only({ground_contact, 0x81})},
              {"a heading outside the circle",
               {sub_state, 1},
               {resident_angle_approach, 0x1800},
               {resident_angle_approach, resident_80076D68, probe_ground},
-              {{heading, 0x1800}, {sub_state, 1}, {done, 7}}},
+              {{heading, 0x1800}, {sub_state, 1}, {action_done, 7}}},
          });
 }
 
@@ -149,7 +145,7 @@ TEST(TurnToAngle, TheStartStoresTheTurningSubStateWithoutReadingIt) {
         play({module, Address(entry), {self}, {{mem.u16(0x1F800192), 0x800}, {heading, 0x700}}},
              {{.name = "the start",
                .answers = {resident_angle_approach, 0x700},
-               .accesses = {load(sub_state), store(self.u16(0x58)), store(done, 0), store(sub_state, 1),
+               .accesses = {load(sub_state), store(self.u16(0x58)), store(action_done, 0), store(sub_state, 1),
                             resident_object_change_state, etc}}});
 }
 

@@ -9,7 +9,7 @@ constexpr Address direct_area = 0x80114294, transition_sequence = 0x80113720, sp
 constexpr Address resident_8004D8D8 = 0x8004D8D8, resident_800752B4 = 0x800752B4, resident_80075D24 = 0x80075D24,
                   resident_80026A68 = 0x80026A68, resident_8007ADD0 = 0x8007ADD0, resident_800269BC = 0x800269BC,
                   resident_800269EC = 0x800269EC, resident_800269FC = 0x800269FC, resident_80026A1C = 0x80026A1C;
-constexpr Place life = self.u8(4), list = self.u8(3), step = self.u8(5), extra = self.u8(7);
+constexpr Place life = self.u8(4), list = self.u8(3), step = self.u8(5), byte_07 = self.u8(7);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), step_number = mem.u8(0x800BF817), phase = mem.u8(0x800BF818),
                 busy = mem.u8(0x800BF80F), word_850 = mem.u32(0x800BF850), mode_ptr = mem.u32(0x1F800138),
                 mode_step = mode.u16(0x4E);
@@ -27,7 +27,7 @@ TEST(AreaDirector, FirstFrame) {
               {{progress_800BF816, 1}, {step_number, 12}},
               {},
               opening + Calls{{spawn_list, self, 13, with({list, 13})}} + closing,
-              only({{life, 1}, {list, 13}, {step, 3}, {extra, 2}})},
+              only({{life, 1}, {list, 13}, {step, 3}, {byte_07, 2}})},
              {"another step_number",
               {{progress_800BF816, 1}, {step_number, 11}},
               {},

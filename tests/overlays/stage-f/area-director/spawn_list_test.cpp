@@ -7,13 +7,13 @@ constexpr Record director = record(0), spawned = record(1);
 constexpr Address spawn_list = 0x801138D0, resident_actor_alloc = 0x80072DDC, routine = 0x80120000;
 constexpr Address lists = 0x801321D4, tests = 0x80109484, entries = 0x80140000;
 constexpr Place count = director.s16(8), area = mem.u8(0x800BF870), areas = mem.u16(0x800BFE56),
-                grey = mem.u8(0x800BF873), style = mem.u8(0x800BF84D), phase = mem.u8(0x800BF9D6),
-                grey_bits = mem.u8(0x800BFA3D);
+                progress_800BF873 = mem.u8(0x800BF873), progress_800BF84D = mem.u8(0x800BF84D),
+                progress_800BF9D6 = mem.u8(0x800BF9D6), progress_800BFA3D = mem.u8(0x800BFA3D);
 
 struct Entry {
-    u8 pool, category, kind, variant;
+    u8 alloc_a1, alloc_a2, kind, sub_kind;
     s16 x, y, z;
-    u8 test, gate;
+    u8 condition, gate;
 };
 
 /// The list at `entries`, ended by 255, and lists 0 to 13 all pointing at it.
@@ -27,9 +27,9 @@ Values list_of(std::initializer_list<Entry> list) {
     Address at = entries;
     for (const Entry& e : list) {
         values = values
-                 + Values{{mem.u8(at), {e.pool, e.category, e.kind, e.variant}},
+                 + Values{{mem.u8(at), {e.alloc_a1, e.alloc_a2, e.kind, e.sub_kind}},
                           {mem.s16(at + 4), {e.x, e.y, e.z}},
-                          {mem.u8(at + 10), {e.test, e.gate}},
+                          {mem.u8(at + 10), {e.condition, e.gate}},
                           {mem.u32(at + 12), routine}};
         at += 16;
     }
@@ -44,7 +44,7 @@ TEST(SpawnList, PlacesAndRecords) {
     play({"stage-f-01 stage-f-02", spawn_list, {director, 0}, {{count, 5}}, {{resident_actor_alloc, spawned}}},
          {
              {"an empty list", list_of({}), {}, {}, only({count, 0})},
-             {"the base list records nothing",
+             {"list 0 records nothing",
               list_of({plain}),
               {},
               {{resident_actor_alloc, director, 1, 2, 3}},
@@ -60,7 +60,7 @@ TEST(SpawnList, PlacesAndRecords) {
           {director, 13},
           list_of({plain, plain, plain}),
           {{resident_actor_alloc, {spawned, 0, spawned + 0x100}}}},
-         {{"another list records what it makes",
+         {{"a nonzero list records what it makes",
            {},
            {},
            {resident_actor_alloc, resident_actor_alloc, resident_actor_alloc},
@@ -83,10 +83,11 @@ TEST(SpawnList, RecordsAtMostFifteen) {
 
 TEST(SpawnList, GatesAndConditions) {
     auto with = [](Entry e, Values more) { return list_of({e}) + more; };
-    Entry area_gated = plain, grey_gated = plain, place_entry = plain, early = plain, grey_object = plain,
+    Entry area_gated = plain, gated_on_873 = plain, copying = plain, below_8 = plain, bit_of_BFA3D = plain,
           direct = plain, bit_tail = plain, foreign = plain;
-    area_gated.gate = 1, grey_gated.gate = 2, place_entry.test = 0, early.test = 1, grey_object.test = 8;
-    grey_object.variant = 2, direct.test = 12, bit_tail.test = 4, foreign.test = 24;
+    area_gated.gate = 1, gated_on_873.gate = 2, copying.condition = 0, below_8.condition = 1;
+    bit_of_BFA3D.condition = 8, bit_of_BFA3D.sub_kind = 2, direct.condition = 12, bit_tail.condition = 4;
+    foreign.condition = 24;
     play({"stage-f-01", spawn_list, {director, 10}, {}, {{resident_actor_alloc, spawned}}},
          {
              {"area bit set", with(area_gated, {{area, 3}, {areas, 0x0008}}), {}, {}},
@@ -94,68 +95,69 @@ TEST(SpawnList, GatesAndConditions) {
              {.name = "the area bits before the area number",
               .given = with(area_gated, {{area, 3}, {areas, 0x0008}}),
               .accesses = {etc, load(areas), load(area), etc}},
-             {"grey", with(grey_gated, {{grey, 1}}), {}, {}},
-             {"not grey", with(grey_gated, {}), {}, {resident_actor_alloc}},
-             {"the list's place, even with no actor",
-              with(place_entry, {}),
+             {"gate 2, 0x800BF873 set", with(gated_on_873, {{progress_800BF873, 1}}), {}, {}},
+             {"gate 2, 0x800BF873 clear", with(gated_on_873, {}), {}, {resident_actor_alloc}},
+             {"condition 0 copies the entry's halves, even with no actor",
+              with(copying, {}),
               {{resident_actor_alloc, 0}},
               {resident_actor_alloc},
-              only({{count, 0}, {style, 1}, {mem.s16(0x800BF810), {-5, 6, 7}}})},
-             {"early phase", with(early, {{phase, 7}}), {}, {resident_actor_alloc}},
-             {"too late", with(early, {{phase, 8}}), {}, {}},
-             {"a grey object not yet taken",
-              with(grey_object, {{grey, 1}, {grey_bits, 0xFB}}),
+              only({{count, 0}, {progress_800BF84D, 1}, {mem.s16(0x800BF810), {-5, 6, 7}}})},
+             {"0x800BF9D6 below 8", with(below_8, {{progress_800BF9D6, 7}}), {}, {resident_actor_alloc}},
+             {"0x800BF9D6 at 8", with(below_8, {{progress_800BF9D6, 8}}), {}, {}},
+             {"0x800BF873 set, the sub-kind's bit of 0x800BFA3D clear",
+              with(bit_of_BFA3D, {{progress_800BF873, 1}, {progress_800BFA3D, 0xFB}}),
               {},
               {resident_actor_alloc}},
-             {"taken", with(grey_object, {{grey, 1}, {grey_bits, 0x04}}), {}, {}},
+             {"that bit set", with(bit_of_BFA3D, {{progress_800BF873, 1}, {progress_800BFA3D, 0x04}}), {}, {}},
              {"by the table alone", with(direct, {}), {}, {resident_actor_alloc}},
-             {"the second of a pair", with(bit_tail, {{mem.u8(0x800BFA45), 2}}), {}, {}},
+             {"bit 1 of 0x800BFA45 set", with(bit_tail, {{mem.u8(0x800BFA45), 2}}), {}, {}},
              {.name = "a foreign word",
               .given = with(foreign, {{mem.u32(tests + 4 * 24), 0x80100000}}),
               .exit = 0x80100000},
          });
 }
 
-/// The progress bytes that the tests 2 to 11 of the table read, each on both sides of its threshold.
+/// The progress bytes that the conditions 2 to 11 of the table read, each on both sides of its threshold.
 TEST(SpawnList, EveryTest) {
     struct Case {
         const char* name;
-        u8 test;
+        u8 condition;
         Values given;
         bool spawns;
     };
-    const Place progress_9D6 = mem.u8(0x800BF9D6), pair_begun = mem.u8(0x800BF8D8), pair_bits = mem.u8(0x800BFA45),
-                single = mem.u8(0x800BF90F), trigger = mem.u8(0x800BFA29), either = mem.u8(0x800BF913),
-                other = mem.u8(0x800BF8EF), byte_BFA4E = mem.u8(0x800BFA4E), event = mem.u8(0x800BFA48),
-                data_block_flag = mem.u8(0x800BF8AE), counted_byte = mem.u8(0x800BF93C),
+    const Place progress_800BF8D8 = mem.u8(0x800BF8D8), progress_800BFA45 = mem.u8(0x800BFA45),
+                progress_800BF90F = mem.u8(0x800BF90F), progress_800BFA29 = mem.u8(0x800BFA29),
+                progress_800BF913 = mem.u8(0x800BF913), progress_800BF8EF = mem.u8(0x800BF8EF),
+                progress_800BFA4E = mem.u8(0x800BFA4E), progress_800BFA48 = mem.u8(0x800BFA48),
+                progress_800BF8AE = mem.u8(0x800BF8AE), progress_800BF93C = mem.u8(0x800BF93C),
                 progress_800BF9D4 = mem.u8(0x800BF9D4);
     const Case cases[] = {
-        {"phase 9", 2, {progress_9D6, 9}, true},
-        {"phase 8", 2, {progress_9D6, 8}, false},
-        {"pair not begun", 3, {}, false},
-        {"pair begun", 3, {{pair_begun, 1}, {pair_bits, 0xFE}}, true},
-        {"first of the pair taken", 3, {{pair_begun, 1}, {pair_bits, 1}}, false},
-        {"second of the pair free", 4, {pair_bits, 0xFD}, true},
-        {"task not done", 5, {single, 254}, true},
-        {"task done", 5, {single, 255}, false},
-        {"trigger at 10", 6, {trigger, 10}, true},
-        {"trigger at 9", 6, {trigger, 9}, false},
-        {"first open", 7, {{either, 0}, {other, 255}}, true},
-        {"second open", 7, {{either, 255}, {other, 0}}, true},
-        {"both done", 7, {{either, 255}, {other, 255}}, false},
-        {"0x800BFA4E below 3", 9, {{byte_BFA4E, 2}, {event, 2}}, true},
-        {"event not at 2", 9, {{byte_BFA4E, 3}, {event, 1}}, true},
-        {"both against", 9, {{byte_BFA4E, 3}, {event, 2}}, false},
-        {"flag clear", 10, {}, false},
-        {"flag set, byte 0x800BF93C open", 10, {{data_block_flag, 1}, {counted_byte, 0}}, true},
-        {"flag set, byte 0x800BF93C at 255", 10, {{data_block_flag, 1}, {counted_byte, 255}}, false},
-        {"none out", 11, {}, true},
-        {"one out", 11, {progress_800BF9D4, 1}, false},
+        {"0x800BF9D6 at 9", 2, {progress_800BF9D6, 9}, true},
+        {"0x800BF9D6 at 8", 2, {progress_800BF9D6, 8}, false},
+        {"0x800BF8D8 clear", 3, {}, false},
+        {"0x800BF8D8 set, bit 0 of 0x800BFA45 clear", 3, {{progress_800BF8D8, 1}, {progress_800BFA45, 0xFE}}, true},
+        {"bit 0 set", 3, {{progress_800BF8D8, 1}, {progress_800BFA45, 1}}, false},
+        {"bit 1 of 0x800BFA45 clear", 4, {progress_800BFA45, 0xFD}, true},
+        {"0x800BF90F below 255", 5, {progress_800BF90F, 254}, true},
+        {"0x800BF90F at 255", 5, {progress_800BF90F, 255}, false},
+        {"0x800BFA29 at 10", 6, {progress_800BFA29, 10}, true},
+        {"0x800BFA29 at 9", 6, {progress_800BFA29, 9}, false},
+        {"0x800BF913 below 255", 7, {{progress_800BF913, 0}, {progress_800BF8EF, 255}}, true},
+        {"0x800BF8EF below 255", 7, {{progress_800BF913, 255}, {progress_800BF8EF, 0}}, true},
+        {"both at 255", 7, {{progress_800BF913, 255}, {progress_800BF8EF, 255}}, false},
+        {"0x800BFA4E below 3", 9, {{progress_800BFA4E, 2}, {progress_800BFA48, 2}}, true},
+        {"0x800BFA48 not 2", 9, {{progress_800BFA4E, 3}, {progress_800BFA48, 1}}, true},
+        {"0x800BFA4E at 3 and 0x800BFA48 at 2", 9, {{progress_800BFA4E, 3}, {progress_800BFA48, 2}}, false},
+        {"0x800BF8AE clear", 10, {}, false},
+        {"0x800BF8AE set, 0x800BF93C below 255", 10, {{progress_800BF8AE, 1}, {progress_800BF93C, 0}}, true},
+        {"0x800BF8AE set, 0x800BF93C at 255", 10, {{progress_800BF8AE, 1}, {progress_800BF93C, 255}}, false},
+        {"0x800BF9D4 at 0", 11, {}, true},
+        {"0x800BF9D4 at 1", 11, {progress_800BF9D4, 1}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Entry entry = plain;
-        entry.test = c.test;
+        entry.condition = c.condition;
         Machine machine("stage-f-01");
         machine.given(list_of({entry}) + c.given).answer(resident_actor_alloc, spawned);
         machine.call(spawn_list, director, 0);
@@ -163,13 +165,13 @@ TEST(SpawnList, EveryTest) {
     }
 }
 
-TEST(SpawnList, PlaceStyleOnlyForItsList) {
-    Entry place_entry = plain;
-    place_entry.test = 0;
+TEST(SpawnList, OnlyList10SetsByte800BF84D) {
+    Entry copying = plain;
+    copying.condition = 0;
     Machine machine("stage-f-01");
-    machine.given(list_of({place_entry}) + Values{{style, 1}}).answer(resident_actor_alloc, spawned);
+    machine.given(list_of({copying}) + Values{{progress_800BF84D, 1}}).answer(resident_actor_alloc, spawned);
     machine.call(spawn_list, director, 9);
-    EXPECT_EQ(machine[style], 0);
+    EXPECT_EQ(machine[progress_800BF84D], 0);
     EXPECT_EQ(machine[mem.s16(0x800BF814)], 7);
 }
 

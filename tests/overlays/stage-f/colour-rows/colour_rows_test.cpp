@@ -5,7 +5,7 @@ namespace {
 
 constexpr Address cycle_colour_rows = 0x80113C20, resident_80081218 = 0x80081218;
 constexpr Address records = 0x80132B14, timers = 0x8013FF40, stream = 0x80140000, sets = 0x80150000;
-constexpr Place grey = mem.u8(0x800BF873);
+constexpr Place progress_800BF873 = mem.u8(0x800BF873);
 
 Place timer(int i) { return mem.u8(timers + i); }
 Place stream_of(int i) { return mem.u32(records + 12 * i); }
@@ -25,9 +25,9 @@ Values rows() {
 }
 
 TEST(ColourRows, ResetClearsEveryTimer) {
-    const Values set{{timer(0), {5, 6, 7, 8, 9}}, {grey, 1}};
+    const Values set{{timer(0), {5, 6, 7, 8, 9}}, {progress_800BF873, 1}};
     play({"stage-f-01", cycle_colour_rows, {0}, set},
-         {{"even while grey",
+         {{"even while progress_800BF873 is set",
            {},
            {},
            {},
@@ -48,7 +48,7 @@ TEST(ColourRows, StepSendsTheRowsWhoseTimeIsUp) {
     play({"stage-f-01 stage-f-02", cycle_colour_rows, {1}, rows()},
          {
              {"after a reset", {}, {}, all_rows, only(after)},
-             {"grey", {grey, 1}, {}, {}, only()},
+             {"progress_800BF873 set", {progress_800BF873, 1}, {}, {}, only()},
              {.name = "reads the pair's set before its duration",
               .given = Values{waiting} + Values{{timer(2), 1}},
               .accesses = {etc, load(mem.u32(records + 24 + 4)), load(mem.u8(stream + 32)), load(mem.u8(stream + 33)),

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), dropped = record(1), partner = record(2), follower = record(3);
+constexpr Record self = record(0), dropped = record(1), linked = record(2), follower = record(3);
 constexpr Address drop_and_lift = 0x801214AC;
 constexpr Address spawn_variant_follower = 0x80117344, resident_800440E4 = 0x800440E4, resident_80041768 = 0x80041768,
                   resident_80074810 = 0x80074810, resident_80070F00 = 0x80070F00, resident_800708B4 = 0x800708B4,
@@ -30,7 +30,7 @@ TEST(DropAndLift, Phases) {
              {},
              only({{speed, 0x8080}, {y, (-2100 << 16) - 0x7F8000}}),
              0},
-            {"lands at -2000 exactly",
+            {"the fall ends at -2000 exactly",
              {{speed, 0xFE80}, {y, -2000 << 16}, {count, 9}},
              {spawn_variant_follower, follower},
              {{spawn_variant_follower, dropped, 0},
@@ -53,14 +53,14 @@ TEST(DropAndLift, Phases) {
              {{resident_800440E4, main_actor, 0x80BE, 4, with({dropped.s16(0x32), -2850})}},
              only({{y, (-2850 << 16) + 0x8000}, {phase, 3}}),
              0},
-            {"the partner is not ready",
-             {{phase, 3}, {mem.u32(0x800E7EB8), partner}, {partner.u16(4), 1}},
+            {"the main actor's linked record not at 2",
+             {{phase, 3}, {mem.u32(0x800E7EB8), linked}, {linked.u16(4), 1}},
              {},
              {},
              only(),
              0},
             {"handed its place",
-             {{phase, 3}, {mem.u32(0x800E7EB8), partner}, {partner.u16(4), 2}},
+             {{phase, 3}, {mem.u32(0x800E7EB8), linked}, {linked.u16(4), 2}},
              {},
              {{resident_80074810, 3, 0},
               {resident_80070F00, dropped, 1, halves({any, 8620, any, -2800, any, 14610})},

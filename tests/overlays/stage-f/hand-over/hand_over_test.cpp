@@ -11,8 +11,8 @@ constexpr Place state = self.u8(5), sub_state = self.u8(6), linked = self.u32(0x
 // The first list holds the other record and then the partner; the second the same two.
 const Values lists{{pending, partner},          {mem.u32(0x1F800140), list}, {mem.u8(0x1F800146), 2},
                    {mem.u32(0x1F80014C), list}, {mem.u8(0x1F800152), 2},     {list.u32(0), {other, partner}}};
-const Values ready_in_list_0{{partner.u8(0), 1}, {partner.u8(0xC), 9}, {partner.u8(0x2B), 2}};
-const Values ready_in_list_1{{partner.u8(0), 1}, {partner.u8(0xC), 4}, {partner.u8(2), 15}, {partner.u8(0x2B), 1}};
+const Values qualifying_in_list_0{{partner.u8(0), 1}, {partner.u8(0xC), 9}, {partner.u8(0x2B), 2}};
+const Values qualifying_in_list_1{{partner.u8(0), 1}, {partner.u8(0xC), 4}, {partner.u8(2), 15}, {partner.u8(0x2B), 1}};
 
 TEST(HandOver, TakesUpThePendingEvent) {
     play({"stage-f-01", 0x8010D84C, {self}, lists},
@@ -31,16 +31,26 @@ TEST(HandOver, TakesUpThePendingEvent) {
               only({{state, 0x1F}, {code, 0x1400}, {linked, partner}, {acceptance, 0x8B}}),
               2},
              {"bit 0x1000 over 0x4000", {event, 0x5000}, {}, {}, {{state, 0x1F}, {acceptance, 0x8B}}, 2},
-             {"a partner ready in list 0",
-              {ready_in_list_0, {event, 0x4000}},
+             {"the pending partner qualifies in list 0",
+              {qualifying_in_list_0, {event, 0x4000}},
               {},
               {},
               only({{partner.u8(0x2B), 3}, {linked, partner}, {acceptance, 0x8C}, {cursor, 0}}),
               1},
-             {"not ready", {ready_in_list_0, {event, 0x4000}, {partner.u8(0x2B), 1}}, {}, {}, only({cursor, 0}), 0},
-             {"dealt with", {ready_in_list_0, {event, 0x4000}, {partner.u8(0), 3}}, {}, {}, only({cursor, 0}), 0},
+             {"its hand-over byte not 2",
+              {qualifying_in_list_0, {event, 0x4000}, {partner.u8(0x2B), 1}},
+              {},
+              {},
+              only({cursor, 0}),
+              0},
+             {"its flag bit 1 set",
+              {qualifying_in_list_0, {event, 0x4000}, {partner.u8(0), 3}},
+              {},
+              {},
+              only({cursor, 0}),
+              0},
              {"only the pending partner",
-              {ready_in_list_0,
+              {qualifying_in_list_0,
                {event, 0x4000},
                {other.u8(0), 1},
                {other.u8(0xC), 9},
@@ -51,7 +61,7 @@ TEST(HandOver, TakesUpThePendingEvent) {
               only({cursor, 0}),
               0},
              {"a second-list partner",
-              {ready_in_list_1, {event, 0x4800}, {pending, other}},
+              {qualifying_in_list_1, {event, 0x4800}, {pending, other}},
               {},
               {},
               only({{partner.u8(0x2B), 3},
@@ -64,7 +74,7 @@ TEST(HandOver, TakesUpThePendingEvent) {
                     {cursor, 0}}),
               2},
              {"the first that qualifies",
-              {ready_in_list_1,
+              {qualifying_in_list_1,
                {event, 0x4400},
                {other.u8(0), 1},
                {other.u8(0xC), 4},
@@ -74,7 +84,12 @@ TEST(HandOver, TakesUpThePendingEvent) {
               {},
               {{other.u8(0x2B), 3}, {partner.u8(0x2B), 1}, {cursor, 1}},
               2},
-             {"a wrong kind", {ready_in_list_1, {event, 0x4400}, {partner.u8(2), 13}}, {}, {}, only({cursor, 0}), 0},
+             {"a wrong kind",
+              {qualifying_in_list_1, {event, 0x4400}, {partner.u8(2), 13}},
+              {},
+              {},
+              only({cursor, 0}),
+              0},
              {"no record", {{event, 0x4400}, {mem.u8(0x1F800152), 0}}, {}, {}, only({cursor, 0}), 0},
              {"any other code", {event, 0x0800}, {}, {}, only(), 0},
              // The partner is read ahead of the stores that come before its own, the code just before the parent.
@@ -84,21 +99,21 @@ TEST(HandOver, TakesUpThePendingEvent) {
               .accesses = {etc, load(pending), store(state, 0x1F), store(sub_state, 0), load(event), store(code),
                            store(linked, partner), load(pending), store(acceptance, 0x89), store(partner.u8(0), 5)}},
              {.name = "a second-list partner: the partner, the state, then the code",
-              .given = {ready_in_list_1, {event, 0x4800}},
+              .given = {qualifying_in_list_1, {event, 0x4800}},
               .result = 2,
               .accesses = {etc, store(partner.u8(0x2B), 3), store(acceptance, 0x8D), load(pending), store(mark, 0x80),
                            store(state), store(sub_state, 6), load(event), store(linked), store(code)}},
          });
 }
 
-// The host enters the walks with only the event code in v1 and the actor in a3; the takings find the record in a0,
+// The host enters the walks with only the event code in v1 and the actor in a3; the walks find the record in a0,
 // 3 in v0 and, after the first list, the scratchpad's base in t3, whatever a1 held.
 TEST(HandOver, WalksHandTheirRegistersOn) {
     const Values entered{{a1, 0x12345678}, {a3, self}};
     play({"stage-f-01", 0x8010D944, {}, lists},
          {
              {"a first-list partner",
-              {entered, ready_in_list_0, {v1, 0x4000}, {event, 0x4000}},
+              {entered, qualifying_in_list_0, {v1, 0x4000}, {event, 0x4000}},
               {},
               {},
               {{a0, partner},
@@ -109,7 +124,7 @@ TEST(HandOver, WalksHandTheirRegistersOn) {
                {acceptance, 0x8C}},
               1},
              {"a second-list partner",
-              {entered, ready_in_list_1, {v1, 0x4400}, {event, 0x4400}},
+              {entered, qualifying_in_list_1, {v1, 0x4400}, {event, 0x4400}},
               {},
               {},
               {{a0, partner}, {a3, self}, {state, 0x1F}, {sub_state, 6}, {code, 0x4400}},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record list = record(0), block = record(1), table = record(4);
 constexpr Address draw_triangles = 0x8012C7E0, draw_quads = 0x8012CAA8, cued_triangles = 0x8012CDF4,
                   cued_quads = 0x8012D2B4, grey_out = 0x8012D880;
-constexpr Place grey_mode = mem.u8(0x800BF873);
+constexpr Place grey_mode_flag = mem.u8(0x800BF873);
 /// What the triangle renderers answer: the address past their faces.
 constexpr Record past = record(7);
 
@@ -35,7 +35,7 @@ TEST(MeshDispatch, DrawsTheListedMeshes) {
               .holds = {gte::control(0), {1, 2, 3, 4, 5, 6, 7, 8}},
               .result = 0},
              {.name = "greyed",
-              .given = {grey_mode, 1},
+              .given = {grey_mode_flag, 1},
               .calls = {cued(block + 36, 772, 258), cued(block + 12, 0, 0), cued(block + 36, 772, 258)},
               .holds = {{gte::control(0), {1, 2, 3, 4, 5, 6, 7, 8}}, {gte::control(21), {0, 0, 0}}},
               .result = 0},
@@ -46,7 +46,7 @@ TEST(MeshDispatch, GreysOutFiveColourAreas) {
     Calls five = {};
     for (int i = 0; i < 5; ++i) five = {five, {grey_out, 0x80136248 + 8 * i}};
     play({"stage-f-01", 0x8012E2A0},
-         {{"in colour", {}, {}, {}, {}, 0}, {"greyed", {grey_mode, 0x80}, {}, five, {}, 0}});
+         {{"in colour", {}, {}, {}, {}, 0}, {"greyed", {grey_mode_flag, 0x80}, {}, five, {}, 0}});
 }
 
 }  // namespace

@@ -61,22 +61,22 @@ TEST(ResponseActors, Dispatchers) {
          });
 }
 
-// The slot bytes in the order of their values 0 to 3, and the bit that closes each.
-constexpr Place slot_bits = mem.u8(0x800BF9C0), slots_closed = mem.u8(0x800BF925);
+// The slot bytes in the order of their values 0 to 3; a set bit of 0x800BF9C0 excludes its slot.
+constexpr Place excluded_slots = mem.u8(0x800BF9C0), progress_800BF925 = mem.u8(0x800BF925);
 const Place slots[] = {mem.u8(0x800BFAEE), mem.u8(0x800BFAEF), mem.u8(0x800BFAF1), mem.u8(0x800BFAF0)};
 
 TEST(ResponseActors, SlotChooser) {
     play({"stage-f-01", choose_slot, {}},
          {
              {.name = "all four free", .holds = only(), .result = 0x80},
-             {.name = "closed to all", .given = {slots_closed, 255}, .holds = only(), .result = 255},
-             {.name = "only value 3 open", .given = {slot_bits, 0x07}, .result = 3},
-             {.name = "values 3 and 1 open", .given = {slot_bits, 0x03}, .result = 0x81},
-             {.name = "only value 2 open", .given = {slot_bits, 0x0D}, .result = 2},
-             {.name = "taken bytes close the others",
+             {.name = "0x800BF925 at 255", .given = {progress_800BF925, 255}, .holds = only(), .result = 255},
+             {.name = "only slot 3 not excluded", .given = {excluded_slots, 0x07}, .result = 3},
+             {.name = "slots 3 and 1 not excluded", .given = {excluded_slots, 0x03}, .result = 0x81},
+             {.name = "only slot 2 not excluded", .given = {excluded_slots, 0x0D}, .result = 2},
+             {.name = "nonzero slot bytes exclude the others",
               .given = {{slots[0], 1}, {slots[1], 2}, {slots[3], 3}},
               .result = 2},
-             {.name = "nothing free", .given = {{slot_bits, 0x0E}, {slots[0], 1}}, .result = 255},
+             {.name = "nothing free", .given = {{excluded_slots, 0x0E}, {slots[0], 1}}, .result = 255},
          });
 }
 
@@ -89,12 +89,12 @@ TEST(ResponseActors, FourSlotFrame) {
               {resident_8007778C, 1},
               {resident_8007778C, short_tail},
               only()},
-             {"gate shut",
+             {"the gate query answers 0",
               {trigger_code, 3},
               {resident_8007778C, 1},
               {resident_8007778C, {wide_choice, 1}, wide_test, {resident_80040D68, self, 0x8013F730}, short_tail},
               only({{state, 1}, {sub_state, 0}, {status, 2}})},
-             {"gate open",
+             {"the gate query answers nonzero",
               {trigger_code, 3},
               {{resident_8007778C, 1}, {wide_test, 1}},
               {resident_8007778C, {wide_choice, 1}, wide_test, {resident_80040D68, self, 0x800A3D18}, short_tail},
@@ -198,7 +198,7 @@ TEST(ResponseActors, HomePlacedFrame) {
              {resident_8007778C, {wide_choice, 1}, wide_test, {resident_80040D68, self, 0x800A3D18}, short_tail},
              only(placed
                   + Values{{self.u8(0x0B), 0xC0}, {self.u16(0x32), 0xF560}, {state, 3}, {sub_state, 0}, {status, 2}})},
-            {"gate shut",
+            {"the gate query answers 0",
              {{state, 1}, {trigger_code, 3}},
              {resident_8007778C, 1},
              {resident_8007778C, {wide_choice, 1}, wide_test, {resident_80040D68, self, 0x8013F730}, short_tail},

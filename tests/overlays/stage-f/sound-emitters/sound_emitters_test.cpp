@@ -11,8 +11,8 @@ constexpr Address resident_800752B4 = 0x800752B4, resident_80078240 = 0x80078240
 constexpr Place life = self.u8(4), progress_800BF873 = mem.u8(0x800BF873), progress_800BF816 = mem.u8(0x800BF816),
                 step_number = mem.u8(0x800BF817), second_switch = mem.u8(0x800BFA3C), gate = mem.u8(0x1F800137);
 
-/// Both playing with handles 0x51 and 0x52; the first emitter, 100 units off, at level 90 and weight 128, at an
-/// step_number that hears it.
+/// Both playing with handles 0x51 and 0x52; the first emitter, 100 units off, at level 90 and weight 128, at a
+/// step_number that keeps its pair.
 const Values playing{{life, 1},
                      {first.u8(14), 1},
                      {first.u32(16), 0x51},
@@ -96,7 +96,7 @@ TEST(SoundEmitters, LevelsByDistanceAndRange) {
               {{first.s16(10), {300, 0x7FFF}}, {second.s16(6), {200, 0, 300, 0x7FFF}}, {second_switch, 1}},
               {},
               {etc, {resident_80075D24, 0}}},
-             {"an step_number that does not hear it",
+             {"a step_number that zeroes its pair",
               {step_number, 13},
               {},
               {resident_80078240, atan2, resident_80074A60, {resident_8007496C, 0x51, 0, 0}, etc}},

@@ -9,7 +9,7 @@ constexpr Address probe = 0x8010C4C4, mover = 0x8010C674, resident_80076D68 = 0x
                   resident_object_change_state = 0x80054D14, resident_80074590 = 0x80074590;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), step = self.u8(7), timer = self.s16(0x40),
                 speed = self.s16(0x44), ground_contact = self.u8(0x29), fall = self.s16(0x50), fine_y = self.s32(0x30);
-constexpr Place gate = mem.u8(0x1F800137), ready = mem.u8(0x800BF80E);
+constexpr Place gate = mem.u8(0x1F800137), completion_flag = mem.u8(0x800BF80E);
 
 TEST(TravelState, CrossesTheSquareForSeventeenFrames) {
     const Calls travelled{{mover, self, 1}, {resident_80076D68, self}};
@@ -46,7 +46,7 @@ TEST(TravelState, CrossesTheSquareForSeventeenFrames) {
               {{sub_state, 2}, {gate, 1}},
               {},
               {resident_object_change_state},
-              only({{state, 0}, {sub_state, 0}, {step, 0}, {ground_contact, 0x81}, {ready, 1}})},
+              only({{state, 0}, {sub_state, 0}, {step, 0}, {ground_contact, 0x81}, {completion_flag, 1}})},
              {"set off slowly",
               {sub_state, 5},
               {},

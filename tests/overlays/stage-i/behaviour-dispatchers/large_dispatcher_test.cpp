@@ -9,7 +9,7 @@ constexpr Address dispatch = 0x8010EF80, resident_80076D68 = 0x80076D68, residen
 constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 step = self.u8(7), ground_contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.u16(0x32),
                 speed = self.s16(0x44), rise = self.u16(0x4A), fall = self.s16(0x50), angle = self.u16(0x58),
-                pause = self.u8(0x180), gate = mem.u8(0x1F800137), done = mem.u8(0x800BF80E),
+                pause = self.u8(0x180), gate = mem.u8(0x1F800137), completion_flag = mem.u8(0x800BF80E),
                 hold_flag = mem.u8(0x800BF809), area = mem.u8(0x800BF870), main_actor_7E = mem.u16(0x800E7EFE),
                 pacing = mem.u16(0x1F80017C), facing_target = mem.u32(0x1F800184), style = mem.u8(0x1F800236);
 
@@ -102,9 +102,13 @@ TEST(StageILargeDispatcher, TheRelease) {
 
 TEST(StageILargeDispatcher, TheWayBackToItsOwnControl) {
     // The reset, then the frame's motion step and fall, with no closing check after them.
-    const Values reset{{done, 0}, {pause, 20}, {flags, 3}, {main_state, 1}, {state, 0}, {sub_state, 0}, {step, 0}};
+    const Values reset{{completion_flag, 0}, {pause, 20},    {flags, 3}, {main_state, 1},
+                       {state, 0},           {sub_state, 0}, {step, 0}};
     const Values fell{{fall, 0x360}, {fine_y, 0x36000}};
-    play({"stage-i-05", dispatch, {self}, table_of(0x8010F10C) + Values{{state, 3}, {main_state, 4}, {done, 1}}},
+    play({"stage-i-05",
+          dispatch,
+          {self},
+          table_of(0x8010F10C) + Values{{state, 3}, {main_state, 4}, {completion_flag, 1}}},
          {
              {"first frame",
               {},
@@ -172,8 +176,12 @@ TEST(StageILargeDispatcher, TheStateChangeSequence) {
 TEST(StageILargeDispatcher, WaitsOnTheAnimation) {
     play({"stage-i-05", dispatch, {self}, table_of(0x8010F200) + Values{{state, 3}, {gate, 1}}},
          {
-             {"first frame", {}, {}, {resident_80076D68}, only({{sub_state, 1}, {done, 1}, {v1, 0x800C0000}})},
-             {"running", {sub_state, 1}, {}, {resident_80076D68}, only({done, 1})},
+             {"first frame",
+              {},
+              {},
+              {resident_80076D68},
+              only({{sub_state, 1}, {completion_flag, 1}, {v1, 0x800C0000}})},
+             {"running", {sub_state, 1}, {}, {resident_80076D68}, only({completion_flag, 1})},
              {"past it, gate 0", {{sub_state, 2}, {gate, 0}}, {}, {}, only(waits)},
          });
     // Both waits end the actor's move when resident_80076D68 answers 1, and keep it still while the word at 0x1F800184
@@ -182,13 +190,13 @@ TEST(StageILargeDispatcher, WaitsOnTheAnimation) {
         play({"stage-i-05",
               dispatch,
               {self},
-              table_of(target) + Values{{state, 3}, {gate, 1}, {done, 1}, {facing_target, 1}}},
+              table_of(target) + Values{{state, 3}, {gate, 1}, {completion_flag, 1}, {facing_target, 1}}},
              {
                  {"first frame, still running",
                   {{fall, 9}, {rise, 9}},
                   {},
                   {resident_80076D68},
-                  only({{done, 0}, {sub_state, 1}, {fall, 0}, {rise, 0}})},
+                  only({{completion_flag, 0}, {sub_state, 1}, {fall, 0}, {rise, 0}})},
                  {"past it, gate 0", {{sub_state, 2}, {gate, 0}}, {}, {}, only(waits)},
                  {"past it, gate set", {sub_state, 2}, {}, {}, only()},
              });
@@ -199,12 +207,12 @@ TEST(StageILargeDispatcher, WaitsOnTheAnimation) {
               {{facing_target, 1}, {fall, 9}},
               motion_step_ends,
               {resident_80076D68},
-              only({{done, 1}, {fall, 0}, {rise, 0}})},
+              only({{completion_flag, 1}, {fall, 0}, {rise, 0}})},
              {"it ends and the actor falls",
               {fall, 0},
               motion_step_ends,
               {resident_80076D68, probe},
-              only({{done, 1}, {fall, 0x360}, {fine_y, 0x36000}})},
+              only({{completion_flag, 1}, {fall, 0x360}, {fine_y, 0x36000}})},
              {"it runs on", {{ground_contact, 1}, {fall, 5}}, {}, {resident_80076D68, probe}, only({fall, 0})},
          });
     play({"stage-i-05", dispatch, {self}, table_of(0x8010F340) + Values{{state, 3}, {gate, 1}, {sub_state, 1}}},
@@ -213,12 +221,12 @@ TEST(StageILargeDispatcher, WaitsOnTheAnimation) {
               {{facing_target, 1}, {fall, 9}},
               motion_step_ends,
               {resident_80076D68, {resident_object_change_state, self, 2, 4}},
-              only({{done, 1}, {fall, 0}, {rise, 0}})},
+              only({{completion_flag, 1}, {fall, 0}, {rise, 0}})},
              {"it ends and the actor lands",
               {{ground_contact, 1}, {fall, 5}},
               motion_step_ends,
               {resident_80076D68, resident_object_change_state, probe},
-              only({{done, 1}, {fall, 0}})},
+              only({{completion_flag, 1}, {fall, 0}})},
              {"it runs on", {fall, 0}, {}, {resident_80076D68, probe}, only({{fall, 0x360}, {fine_y, 0x36000}})},
          });
 }
@@ -227,12 +235,12 @@ TEST(StageILargeDispatcher, StartsTheTurnToAnAngle) {
     play({"stage-i-05",
           dispatch,
           {self},
-          table_of(0x8010F2F0) + Values{{state, 3}, {sub_state, 3}, {angle, 9}, {done, 1}}},
+          table_of(0x8010F2F0) + Values{{state, 3}, {sub_state, 3}, {angle, 9}, {completion_flag, 1}}},
          {{"the turn runs at once",
            {},
            {},
-           {{turn, self, with({{state, 30}, {sub_state, 4}, {angle, 0}, {done, 0}})}},
-           only({{state, 30}, {sub_state, 4}, {angle, 0}, {done, 0}})}});
+           {{turn, self, with({{state, 30}, {sub_state, 4}, {angle, 0}, {completion_flag, 0}})}},
+           only({{state, 30}, {sub_state, 4}, {angle, 0}, {completion_flag, 0}})}});
 }
 
 TEST(StageILargeDispatcher, SettlesAfterAFade) {
@@ -268,7 +276,7 @@ TEST(StageILargeDispatcher, TheSecondaryEntriesOfTheSplitBuild) {
     play({"stage-i-03", 0x8010F2E8, {self}, {{s0, self}, {fall, 7}}},
          {{"after the thud", {}, {}, {}, only(waits + Values{{fall, 0}})}});
     play({"stage-i-03", 0x8010F288, {self}, {{s0, self}, {v1, 1}, {gate, 1}, {facing_target, 1}}},
-         {{"resident_80076D68 answered 1", {}, {}, {}, only({{done, 1}, {fall, 0}, {rise, 0}})}});
+         {{"resident_80076D68 answered 1", {}, {}, {}, only({{completion_flag, 1}, {fall, 0}, {rise, 0}})}});
     play({"stage-i-03", 0x8010F450, {self}, {{s0, self}, {gate, 1}}},
          {{"the contact step", {}, {}, {probe}, only({{fall, 0x360}, {fine_y, 0x36000}})}});
     play({"stage-i-03", 0x8010F3C0, {self}, {{s0, self}, {gate, 1}, {ground_contact, 1}, {fall, 0x2000}}},

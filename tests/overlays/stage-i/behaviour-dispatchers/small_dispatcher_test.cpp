@@ -9,7 +9,8 @@ constexpr Address dispatch = 0x8010ED6C, resident_80076D68 = 0x80076D68, residen
 constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 step = self.u8(7), button_flag = self.u8(0x165), condition = self.u8(0x174), pause = self.u8(0x180),
                 input = mem.u16(0x800ECF54), mask = mem.u16(0x1F800170), gate = mem.u8(0x1F800137),
-                done = mem.u8(0x800BF80E), substitute_pad = mem.u16(0x1F800166), substitute_bits = mem.u16(0x1F800190);
+                completion_flag = mem.u8(0x800BF80E), substitute_pad = mem.u16(0x1F800166),
+                substitute_bits = mem.u16(0x1F800190);
 
 /// The dispatch table with every state leading to one target, and the parent linked.
 Values table_of(Address target) {
@@ -84,11 +85,14 @@ TEST(StageISmallDispatcher, TheGateByteAfterAStateRunsTheFinishSequence) {
     const auto moves_on = [](Machine& m) { m.set(state, 1); };
     play({"stage-i-05", dispatch, {self}, table_of(0x8010EDE8) + substitute_words + Values{{gate, 1}}},
          {
-             {"still standing", {}, {}, {stand}, only(finished + Values{{done, 1}, {button_flag, 0}})},
+             {"still standing", {}, {}, {stand}, only(finished + Values{{completion_flag, 1}, {button_flag, 0}})},
              {"stand moved it on", {}, {stand, moves_on}, {stand}, only({{state, 1}, {button_flag, 0}})},
              {"gate 0", {gate, 0}, Answers{stand, 5}, {stand}, only({{button_flag, 0}, {v0, 0}})},  // v0: the gate byte
          });
-    play({"stage-i-05", dispatch, {self}, table_of(0x8010EEE0) + substitute_words + Values{{gate, 1}, {done, 7}}},
+    play({"stage-i-05",
+          dispatch,
+          {self},
+          table_of(0x8010EEE0) + substitute_words + Values{{gate, 1}, {completion_flag, 7}}},
          {
              {"gate set, the progress byte stays",
               {},

@@ -135,7 +135,7 @@ TEST(PropUpdates, TimedMoverRunsItsMoveOnlyWhileByte871Is4) {
          });
 }
 
-TEST(PropUpdates, RiserRisesFromTheSeventhStepAndGoesAtTheEighth) {
+TEST(PropUpdates, MoverMovesFromTheSeventhStepAndGoesAtTheEighth) {
     const Calls closing{{resident_80077EBC, self}, {resident_800517F8, self}};
     play(
         {"stage-i-02", 0x80112268, {self}},
@@ -146,7 +146,7 @@ TEST(PropUpdates, RiserRisesFromTheSeventhStepAndGoesAtTheEighth) {
              {},
              closing,
              only({{state, 1}, {self.u16(0x4A), 0xD000}, {self.u16(0x50), 0x180}, {run_gate, 1}})},
-            {"falls",
+            {"moves",
              {{state, 1},
               {event_step, 7},
               {self.s32(0x30), 0x100000},
@@ -201,7 +201,7 @@ TEST(PropUpdates, FollowersStayOnTheParentsParts) {
     }
 }
 
-TEST(PropUpdates, SinkerCuesAtFourteenAndFortyWhileItWaits) {
+TEST(PropUpdates, CountdownCuesAtFourteenAndFortyWhileItWaits) {
     const Calls cued{{resident_80074590, 28, -15, -50}, {resident_800517F8, self}};
     play({"stage-i-01", 0x801125FC, {self}, {z, 500}},
          {
@@ -216,17 +216,17 @@ TEST(PropUpdates, SinkerCuesAtFourteenAndFortyWhileItWaits) {
               {},
               {{resident_800517F8, self}},
               only({{run_counter, 6}, {z, 490}, {run_gate, 1}})},
-             {"the third step starts the sinking",
+             {"the third step starts the countdown",
               {{event_step, 3}, {run_counter, 5}},
               {},
               {{resident_800517F8, self}},
               only({{state, 1}, {timer, 60}, {run_counter, 6}, {z, 490}, {run_gate, 1}})},
-             {"sinking",
+             {"counting down",
               {{state, 1}, {timer, 5}},
               {},
               {{resident_800517F8, self}},
               only({{timer, 4}, {z, 490}, {run_gate, 1}})},
-             {"sunk",
+             {"counted out",
               {{state, 1}, {timer, 0}},
               {},
               {{resident_800517F8, self}},
@@ -235,7 +235,7 @@ TEST(PropUpdates, SinkerCuesAtFourteenAndFortyWhileItWaits) {
          });
 }
 
-TEST(PropUpdates, FlowControllerEntersTheSinkerAtItsSecondTest) {
+TEST(PropUpdates, FlowControllerEntersTheCountdownAtItsSecondTest) {
     play({"stage-i-01", 0x80112660, {}, {{s0, self}, {v0, 40}, {z, 500}}},
          {
              {"at 40",

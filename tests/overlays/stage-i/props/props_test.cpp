@@ -115,18 +115,18 @@ TEST(StageIProps, HeightFollower) {
          });
 }
 
-TEST(StageIProps, FallingProp) {
+TEST(StageIProps, PropThatMovesFromEventStep7) {
     const Values running{{life, 1}, {type, 2}, {self.s16(0x36), 100}};
     const Calls shown_calls{{resident_80077EBC, self}, {resident_800517F8, self}};
     play({"stage-i-01", 0x8011187C, {self}, tables + running},
          {
              {"before event step 7", {event_step, 6}, {}, shown_calls, only({run_gate, 1})},
-             {"lets go",
+             {"starts at event step 7",
               {event_step, 7},
               {},
               shown_calls,
               only({{run_gate, 1}, {phase, 1}, {speed, -12288}, {acceleration, 384}})},
-             {"falls with the speed before it grows",
+             {"moves with the speed before it grows",
               {{phase, 1}, {event_step, 7}, {speed, -12288}, {acceleration, 384}, {self.s32(0x30), 0}},
               {},
               shown_calls,
@@ -144,26 +144,30 @@ TEST(StageIProps, FallingProp) {
          });
 }
 
-TEST(StageIProps, SinkingPropCuesAtFourteenAndForty) {
+TEST(StageIProps, CountdownPropCuesAtFourteenAndForty) {
     const Values running{{life, 1}, {type, 5}, {self.s16(0x36), 100}};
-    const Values sunk{{run_gate, 1}, {self.s16(0x36), 90}};
+    const Values stepped_back{{run_gate, 1}, {self.s16(0x36), 90}};
     const Calls cue{{resident_80074590, 28, -15, -50}, {resident_800517F8, self}};
     play({"stage-i-01", 0x8011187C, {self}, tables + running},
          {
-             {"counts", {counter, 13}, {}, {{resident_800517F8, self}}, only(sunk + Values{counter, 14})},
-             {"first cue", {counter, 14}, {}, cue, only(sunk + Values{counter, 15})},
-             {"second cue starts again", {counter, 40}, {}, cue, only(sunk + Values{counter, 1})},
-             {"starts sinking",
+             {"counts", {counter, 13}, {}, {{resident_800517F8, self}}, only(stepped_back + Values{counter, 14})},
+             {"first cue", {counter, 14}, {}, cue, only(stepped_back + Values{counter, 15})},
+             {"second cue starts again", {counter, 40}, {}, cue, only(stepped_back + Values{counter, 1})},
+             {"event step 3 starts the countdown",
               {{counter, 2}, {event_step, 3}},
               {},
               {{resident_800517F8, self}},
-              only(sunk + Values{{phase, 1}, {timer, 60}, {counter, 3}})},
-             {"sinks", {{phase, 1}, {timer, 60}}, {}, {{resident_800517F8, self}}, only(sunk + Values{timer, 59})},
+              only(stepped_back + Values{{phase, 1}, {timer, 60}, {counter, 3}})},
+             {"counts down",
+              {{phase, 1}, {timer, 60}},
+              {},
+              {{resident_800517F8, self}},
+              only(stepped_back + Values{timer, 59})},
              {"ends after its time",
               {{phase, 1}, {timer, 0}},
               {},
               {{resident_800517F8, self}},
-              only(sunk + Values{{timer, 0xFFFF}, {life, 3}})},
+              only(stepped_back + Values{{timer, 0xFFFF}, {life, 3}})},
          });
 }
 

@@ -17,7 +17,7 @@ constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5),
                 cleared_14E = self.u16(0x14E), button_flag = self.u8(0x165), walk_frames = self.u8(0x167);
 constexpr Place pad = mem.u16(0x800E7E68), mask = mem.u16(0x1F800174), pacing = mem.u16(0x1F80017C),
                 substitute_pad = mem.u16(0x1F800166), substitute_bits = mem.u16(0x1F800190), gate = mem.u8(0x1F800137),
-                done = mem.u8(0x800BF80E), byte_800BF81E = mem.u8(0x800BF81E);
+                completion_flag = mem.u8(0x800BF80E), byte_800BF81E = mem.u8(0x800BF81E);
 
 const Answers landed{probe, sets({ground_contact, 1}, 1)};
 const Values pressed{{pad, 0x20}, {mask, 0x60}};
@@ -216,7 +216,7 @@ TEST(Walking, WalksStopsAndTurnsRound) {
 }
 
 TEST(TimedSequences, KeepsItsLastDirectionThenStands) {
-    const Values base{{state, 9}, {direction, 0x95}, {level, 0}, {y, 100}, {done, 7}};
+    const Values base{{state, 9}, {direction, 0x95}, {level, 0}, {y, 100}, {completion_flag, 7}};
     play({"stage-i-01", 0x8010C9D8, {self}, base},
          {
              {.name = "first frame, in the air",
@@ -255,7 +255,7 @@ TEST(TimedSequences, KeepsItsLastDirectionThenStands) {
                         0x80054198,
                         {resident_object_change_state, self, 0xDF, 4},
                         {resident_80074590, 0x3A, 0, 0}},
-              .holds = only({{done, 0}, {phase, 0}, {timer, 30}, {sub_state, 3}})},
+              .holds = only({{completion_flag, 0}, {phase, 0}, {timer, 30}, {sub_state, 3}})},
              {.name = "second sequence counting",
               .given = {{sub_state, 3}, {timer, 2}},
               .calls = {{resident_80076D68, self}, {0x800551C4, self}},
@@ -263,7 +263,8 @@ TEST(TimedSequences, KeepsItsLastDirectionThenStands) {
              {.name = "second sequence to the end",
               .given = {{sub_state, 3}, {timer, 1}, {step, 5}},
               .calls = {resident_80076D68, 0x800551C4},
-              .holds = only({{timer, 0}, {done, 1}, {main_state, 4}, {state, 0x20}, {sub_state, 0}, {step, 0}})},
+              .holds =
+                  only({{timer, 0}, {completion_flag, 1}, {main_state, 4}, {state, 0x20}, {sub_state, 0}, {step, 0}})},
              {.name = "beyond its sub-states does nothing", .given = {sub_state, 4}, .calls = {}, .holds = only()},
          });
 }
