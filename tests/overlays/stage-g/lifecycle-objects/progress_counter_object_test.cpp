@@ -91,7 +91,7 @@ TEST(StageGProgressCounter, CountsSteps) {
          });
 }
 
-TEST(StageGProgressCounter, PlaysItsScript) {
+TEST(StageGProgressCounter, RunsItsThreeStepSequence) {
     const Values running{{life, 1}, {state, 0}};
     play({"stage-g-01 stage-g-02", start, {self}, tables + running, {resident_8007778C, 1}},
          {
