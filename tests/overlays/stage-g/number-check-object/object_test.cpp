@@ -76,7 +76,7 @@ TEST(NumberCheckObject, SetUpWaitsForItsPartsAndPicksItsSelector) {
                        {life, 1}};
     play({"stage-g-01 stage-g-02", set_up, {self}, resources + fill(self + 0x29, 3, 0xEE)},
          {
-             {"no model yet: tried again later",
+             {"resident_800519E0 answers nonzero: tried again later",
               {},
               {resident_800519E0, 1},
               {{resident_800519E0, self, 16, 0x80150000, 0x801291D8}},
