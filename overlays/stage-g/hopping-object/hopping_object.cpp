@@ -1,6 +1,6 @@
-// An object of stage G that follows the scene phase: it hops in place, is then held beside its parent between the
-// two records that the parent links to, and in the end either ends or, as the second of its pair, moves to a fixed
-// point, raises its angle +0x58 to a quarter turn and writes itself to handled_object_ptr.
+// An object of stage G that follows the scene phase: it hops in place, is then held beside its parent at the midpoint
+// of the two records L1 and L2 that the parent links to, and in the end either ends (variant 0) or (variant 1) moves
+// to a fixed point, raises its angle +0x58 to a quarter turn and writes itself to handled_object_ptr.
 #include "game/compare_tree.h"
 #include "game/progress.h"
 #include "game/services.h"
@@ -8,17 +8,18 @@
 namespace stage_g::hopping_object {
 namespace {
 
-/// The parent that the object is held beside: halfway between its two linked records, some way along its heading.
-struct PairParent : Actor {
-    FIELD(Ptr<Actor>, first_end, 0xD0)
-    FIELD(Ptr<Actor>, second_end, 0xDC)
+/// The parent record P that the object is held beside: at the midpoint of the records L1 and L2 that it links to,
+/// some way along its heading.
+struct ParentRecord : Actor {
+    FIELD(Ptr<Actor>, link_1, 0xD0)  // L1
+    FIELD(Ptr<Actor>, link_2, 0xDC)  // L2
 };
 
 struct HoppingObject : Actor {
-    FIELD(Ptr<PairParent>, parent_record, 0x10)  // the parent, written by the spawner
-    FIELD(s16, hop_wait, 0x40)                   // frames on the ground before the next hop
-    FIELD(s16, hop_turn_rate, 0x52)              // added to the heading on each frame in the air
-    FIELD(s16, angle_54, 0x54)                   // Actor::rotation_x and rotation_z, known here only as angles
+    FIELD(Ptr<ParentRecord>, parent_record, 0x10)  // the parent, written by the spawner
+    FIELD(s16, hop_wait, 0x40)                     // frames on the ground before the next hop
+    FIELD(s16, hop_turn_rate, 0x52)                // added to the heading on each frame in the air
+    FIELD(s16, angle_54, 0x54)                     // Actor::rotation_x and rotation_z, known here only as angles
     FIELD(s16, angle_58, 0x58)
 };
 
@@ -33,32 +34,32 @@ constexpr Array<StartPosition> position_table{0x8012A208};
 
 enum Lifecycle : u8 { setting_up, running, first_ending, ending };  // 4 and above: idle
 /// Variant 0 ends in phase 3; variant 1 moves the scene phase on to 6 at its end.
-enum Variant : u8 { first_of_pair, second_of_pair };
-/// Actor::state: of the hop, and of the second one's last phase.
+enum Variant : u8 { variant_0, variant_1 };
+/// Actor::state: of the hop, and of variant 1's last phase.
 enum HopStep : u8 { on_ground, in_air };
 enum RaiseStep : u8 { to_be_placed, raising };
 
-// The scene phase that the pair follows, and the cells that the second writes when it hands itself over.
+// Bit 0 of hop_hold holds the hop on the ground.
 constexpr u8 hold_on_ground = 0x01;
 
-// The first one hops in phase 1, is held beside the parent in phase 2 and goes in phase 3; the second hops in phase
-// 3, is held in phase 4, raises +0x58 in phase 5 and then moves the scene phase on to 6.
-constexpr u8 first_hops = 1, first_held = 2, first_goes = 3;
-constexpr u8 second_hops = 3, second_held = 4, second_raises = 5, phase_after_raise = 6;
+// Variant 0 hops in phase 1, is held beside the parent in phase 2 and ends in phase 3; variant 1 hops in phase 3, is
+// held in phase 4, raises +0x58 in phase 5 and then moves the scene phase on to 6.
+constexpr u8 variant_0_hops = 1, variant_0_held = 2, variant_0_ends = 3;
+constexpr u8 variant_1_hops = 3, variant_1_held = 4, variant_1_raises = 5, phase_after_raise = 6;
 
-constexpr s32 set_up_argument = 12, set_up_id = 55;
+constexpr s32 set_up_a1 = 12, set_up_a2 = 55;  // of resident_80051B70
 constexpr s16 held_height = 96, held_heading = 2560;
 constexpr u32 held_distance_shift = 6;  // the worker holds it 64 along the parent's heading, by a shift
 constexpr s16 take_off_speed = -4608, gravity = 896;
 constexpr s16 fixed_x = 10120, fixed_y = -1833, fixed_z = 8557, raise_step = 160, raised_angle = 1024;
-constexpr s32 landing_code = 14, landing_code_second = -5, landing_code_third = -25;
+constexpr s32 landing_call_a0 = 14, landing_call_a1 = -5, landing_call_a2 = -25;  // of resident_80074590
 
 constexpr Routine worker{0x8011BC0C}, hop_step{0x8011BACC};
 
-/// Half the sum of the two linked records' words at `offset`, rounded toward zero, left in v0 as the game has it.
-void midpoint_of_ends(Ref<PairParent> parent, s32 offset) {
-    v0 = parent->first_end();
-    v1 = parent->second_end();
+/// Half the sum of L1's and L2's words at `offset`, rounded toward zero, left in v0 as the game has it.
+void midpoint_of_links(Ref<ParentRecord> parent, s32 offset) {
+    v0 = parent->link_1();
+    v1 = parent->link_2();
     v0 = v0.as<Actor>()->cell_at<s32>(offset);
     v1 = v1.as<Actor>()->cell_at<s32>(offset);
     v0 = v0 + v1;
@@ -66,7 +67,7 @@ void midpoint_of_ends(Ref<PairParent> parent, s32 offset) {
     v0 = (v0 + v1) >> 1;
 }
 
-constexpr s32 end_x = 0x2C, end_y = 0x30, end_z = 0x34;
+constexpr s32 word_x = 0x2C, word_y = 0x30, word_z = 0x34;  // of L1 and L2
 
 /// The driver that the game runs once a frame for the object.
 Answer hopping_object_driver() {
@@ -94,7 +95,7 @@ Answer hopping_object_driver() {
 
     set_up:
         BLOCK(0x8011BE98, 3);
-        CALL(resident_80051B70(self, set_up_argument, set_up_id), 0x8011BEA4, 2);
+        CALL(resident_80051B70(self, set_up_a1, set_up_a2), 0x8011BEA4, 2);
         v1 = 100;
         if (v0 != 0) goto leave;
         BLOCK(0x8011BEAC, 30);
@@ -147,7 +148,7 @@ Answer hopping_object_driver() {
 Answer worker_body() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Ref<HoppingObject> self{s1};
-    constexpr Ref<PairParent> parent{s0};
+    constexpr Ref<ParentRecord> parent{s0};
     constexpr Int variant{a0}, phase{v1};
 
     STORES(0x8011BC10, 0x8011BC18, 0x8011BC1C, 0x8011BC88, 0x8011BC90, 0x8011BCEC, 0x8011BCF0, 0x8011BD18, 0x8011BD38,
@@ -158,60 +159,60 @@ Answer worker_body() {
         self = a0;
         variant = self->variant();
         v0 = 1;
-        if (variant == first_of_pair) goto first;
+        if (variant == variant_0) goto variant_0_phase;
         BLOCK(0x8011BC30, 2);
         v0 = s32(progress_page);
-        if (variant == second_of_pair) goto second;
+        if (variant == variant_1) goto variant_1_phase;
         BLOCK(0x8011BC38, 2);
         goto leave;
 
-    first:
+    variant_0_phase:
         BLOCK(0x8011BC40, 5);
         phase = scene_phase;
         v0 = phase < 3;
-        if (phase == first_held) goto first_placed;
+        if (phase == variant_0_held) goto variant_0_placed;
         BLOCK(0x8011BC54, 2);
         v0 = 1;
-        if (phase >= 3) goto first_late;
+        if (phase >= 3) goto variant_0_late;
         BLOCK(0x8011BC5C, 2);
-        if (phase == first_hops) goto hop_in_place;
+        if (phase == variant_0_hops) goto hop_in_place;
         BLOCK(0x8011BC64, 2);
         goto leave;
-    first_late:
+    variant_0_late:
         BLOCK(0x8011BC6C, 3);
         v0 = 3;
-        if (phase == first_goes) goto first_ends;
+        if (phase == variant_0_ends) goto variant_0_end;
         BLOCK(0x8011BC78, 2);
         goto leave;
 
-    first_placed:
+    variant_0_placed:
         BLOCK(0x8011BC80, 3);
         parent = self->parent_record();
         self->angle_58() = 0;
         goto hold_beside_parent;
 
-    first_ends:
+    variant_0_end:
         BLOCK(0x8011BC8C, 2);
         self->main_state() = u8(phase);
         goto leave;
 
-    second:
+    variant_1_phase:
         BLOCK(0x8011BC94, 5);
         a1 = s32(area_number.address);
         phase = scene_phase;
         v0 = phase < 5;
-        if (phase == second_held) goto second_placed;
+        if (phase == variant_1_held) goto variant_1_placed;
         BLOCK(0x8011BCA8, 2);
         v0 = 3;
-        if (phase >= 5) goto second_late;
+        if (phase >= 5) goto variant_1_late;
         BLOCK(0x8011BCB0, 2);
-        if (phase == second_hops) goto hop_in_place;
+        if (phase == variant_1_hops) goto hop_in_place;
         BLOCK(0x8011BCB8, 2);
         goto leave;
-    second_late:
+    variant_1_late:
         BLOCK(0x8011BCC0, 3);
         v0 = 5;
-        if (phase == second_raises) goto raise;
+        if (phase == variant_1_raises) goto raise;
         BLOCK(0x8011BCCC, 2);
         goto leave;
 
@@ -220,26 +221,26 @@ Answer worker_body() {
         CALL(hop_step(self), 0x8011BCDC, 2);
         goto leave;
 
-    second_placed:
+    variant_1_placed:
         BLOCK(0x8011BCE4, 4);
         parent = self->parent_record();
         self->heading() = held_heading;
         self->angle_58() = 0;
     hold_beside_parent:
         JOIN(0x8011BCF4, 13);
-        midpoint_of_ends(parent, end_x);
+        midpoint_of_links(parent, word_x);
         self->x() = s16(v0);
         CALL(resident_cos(parent->heading()), 0x8011BD28, 18);
         v0 = s32(u32(v0) << held_distance_shift) >> 12;
         v1 = u16(self->x());
         self->x() = s16(v1 + v0);
-        midpoint_of_ends(parent, end_z);
+        midpoint_of_links(parent, word_z);
         self->z() = s16(v0);
         CALL(resident_sin(parent->heading()), 0x8011BD70, 17);
         v0 = s32(u32(v0) << held_distance_shift) >> 12;
         v1 = u16(self->z());
         self->z() = s16(v1 - v0);
-        midpoint_of_ends(parent, end_y);
+        midpoint_of_links(parent, word_y);
         v0 = v0 + held_height;
         self->y() = s16(v0);
         goto leave;
@@ -353,7 +354,7 @@ Answer hop_step_body() {
         }
         CALL(resident_rand(), 0x8011BBD4, 6);
         self->hop_wait() = s16(v0 & 0x7F);
-        CALL(resident_80074590(landing_code, landing_code_second, landing_code_third), 0x8011BBEC, 4);
+        CALL(resident_80074590(landing_call_a0, landing_call_a1, landing_call_a2), 0x8011BBEC, 4);
         self->state() = u8(self->state() - 1);
     leave:
         JOIN(0x8011BBFC, 4);
@@ -361,12 +362,12 @@ Answer hop_step_body() {
     }
 }
 
-/// Holds the record beside the reference record, `distance` along the reference's heading from the midpoint of its
-/// two linked records and `height` below it.
+/// Holds the record beside the reference record P, `distance` along P's heading from the midpoint of L1 and L2, with
+/// `height` added to that midpoint's y.
 Answer place_beside() {
     constexpr Frame frame{40, 16, s1, s0, ra, s3, s2};
     constexpr Ref<HoppingObject> self{s1};
-    constexpr Ref<PairParent> parent{s0};
+    constexpr Ref<ParentRecord> parent{s0};
     constexpr Int distance{s2}, height{s3};
 
     STORES(0x8011BFF8, 0x8011C000, 0x8011C008, 0x8011C00C, 0x8011C010, 0x8011C014, 0x8011C03C, 0x8011C068, 0x8011C090,
@@ -377,7 +378,7 @@ Answer place_beside() {
         parent = a1;
         self->angle_58() = 0;
         distance = a2;
-        midpoint_of_ends(parent, end_x);
+        midpoint_of_links(parent, word_x);
         self->x() = s16(v0);
         height = a3;
         CALL(resident_cos(parent->heading()), 0x8011C04C, 21);
@@ -386,14 +387,14 @@ Answer place_beside() {
         v0 = u16(self->x());
         v1 = t0 >> 12;
         self->x() = s16(v0 + v1);
-        midpoint_of_ends(parent, end_z);
+        midpoint_of_links(parent, word_z);
         self->z() = s16(v0);
         CALL(resident_sin(parent->heading()), 0x8011C0A0, 24);
         t0 = mul(v0, distance);
         v0 = u16(self->z());
         v1 = t0 >> 12;
         self->z() = s16(v0 - v1);
-        midpoint_of_ends(parent, end_y);
+        midpoint_of_links(parent, word_y);
         height = height + v0;
         self->y() = s16(height);
         return frame.ret();

@@ -153,11 +153,11 @@ Answer set_up_body() {
 }
 
 /// a0: the object. Waits, with an idle call now and then, until an event code starts its active phase: code 3 at
-/// once, code 2 only for a number that the number check accepts, for which it has a record made.
+/// once, code 2 only for a number that the number check accepts, for which it asks resident_8006FB0C for a record.
 Answer state_0_handler_body() {
     constexpr Frame frame{32, 16, s0, ra, s1};
     constexpr Ref<NumberCheckObject> self{s0};
-    constexpr Ref<Actor> made{v0};
+    constexpr Ref<Actor> answered{v0};
     constexpr Int progress{s1}, event{v1}, step{v1}, started{v0};
 
     ROUTINE(0x80121DA4, 9) {
@@ -180,10 +180,10 @@ Answer state_0_handler_body() {
         if (v0 == 0) goto idle;
         BLOCK(0x80121E00, 3);
         CALL(look_up_record(self, progress_800BF80B), 0x80121E0C, 2);
-        linked_record_ptr = made;
-        if (made == 0) goto start_number_sequence;
+        linked_record_ptr = answered;
+        if (answered == 0) goto start_number_sequence;
         BLOCK(0x80121E14, 1);
-        made->selector() = 0;
+        answered->selector() = 0;
     start_number_sequence:
         JOIN(0x80121E18, 4);
         CALL(start_sequence_table(self, number_sequence), 0x80121E28, 1);

@@ -13,8 +13,7 @@ constexpr Cell<u32> set_up_word = resource_ptr_table[23], own_resource = resourc
 constexpr s16 quarter_turn = 1024, three_quarter_turn = 3072;
 
 constexpr Address first_variant_table{0x8012B670}, trigger_table{0x8012B650}, third_variant_table{0x8012B9F8},
-    fifth_variant_table{0x8012BFA4}, counted_out_table{0x8012B944}, counting_table{0x8012B994},
-    hand_over_table{0x8012B8A8};
+    fifth_variant_table{0x8012BFA4}, done_table{0x8012B944}, not_done_table{0x8012B994}, hand_over_table{0x8012B8A8};
 
 constexpr Ref<TriggeredSeriesObject> self{s0};
 
@@ -237,7 +236,7 @@ Answer first_variant_handler_body() {
 
     play:
         BLOCK(0x801207AC, 4);
-        if (self->marker_byte() != Marker::awaited) goto show;
+        if (self->marker_byte() != Marker::awaited) goto open_run_gate;
         BLOCK(0x801207BC, 4);
         if (self->sub_state() != 0) goto back_to_waiting;
         BLOCK(0x801207CC, 8);
@@ -247,11 +246,11 @@ Answer first_variant_handler_body() {
             self->marker_byte() = Marker::handed;
             self->sub_state() = next;
         }
-        goto show;
+        goto open_run_gate;
     back_to_waiting:
         BLOCK(0x80120804, 1);
         self->state() = armed_wait;
-    show:
+    open_run_gate:
         JOIN(0x80120808, 4);
         self->run_gate() = 1;
         return leave_to_callee(resident_80077E7C(self), 0x80120818);  // returns into the tail
@@ -292,30 +291,30 @@ Answer first_series_handler_body() {
 
     play:
         BLOCK(0x80120AD8, 4);
-        if (self->marker_byte() != Marker::awaited) goto show;
+        if (self->marker_byte() != Marker::awaited) goto open_run_gate;
         BLOCK(0x80120AE8, 4);
         step = self->sub_state();
         if (step == 0) goto first_sequence;
         BLOCK(0x80120AF8, 2);
         if (step == 1) goto second_sequence;
         BLOCK(0x80120B00, 2);
-        goto show;
+        goto open_run_gate;
 
     first_sequence:
         BLOCK(0x80120B08, 5);
-        if (progress_800BF8C0 != progress_done) goto still_counting;
+        if (progress_800BF8C0 != progress_done) goto not_done;
         BLOCK(0x80120B1C, 3);
-        a1 = counted_out_table;
+        a1 = done_table;
         goto hand_first;
-    still_counting:
+    not_done:
         BLOCK(0x80120B28, 1);
-        a1 = counting_table;
+        a1 = not_done_table;
     hand_first:
         JOIN(0x80120B2C, 2);
         CALL(start_sequence_table(self, a1), 0x80120B34, 5);
         self->marker_byte() = Marker::handed;
         self->sub_state() = u8(step + 1);
-        goto show;
+        goto open_run_gate;
 
     second_sequence:
         BLOCK(0x80120B48, 5);
@@ -328,11 +327,11 @@ Answer first_series_handler_body() {
         self->marker_byte() = Marker::handed;
         self->sub_state() = 3;
         self->state() = playing;
-        goto show;
+        goto open_run_gate;
     back_to_waiting:
         BLOCK(0x80120B9C, 1);
         self->state() = armed_wait;
-    show:
+    open_run_gate:
         JOIN(0x80120BA0, 3);
         self->run_gate() = 1;
         return leave_to_callee(resident_80077E7C(self), 0x80120BAC);  // returns into the tail
@@ -375,19 +374,19 @@ Answer third_variant_handler_body() {
 
     play:
         BLOCK(0x80120C94, 4);
-        if (self->marker_byte() != Marker::awaited) goto show;
+        if (self->marker_byte() != Marker::awaited) goto open_run_gate;
         BLOCK(0x80120CA4, 3);
         CALL(start_sequence_table(self, third_variant_table), 0x80120CB0, 7);
         self->marker_byte() = Marker::handed;
         self->state() = self->state() + 1;
-        goto show;
+        goto open_run_gate;
 
     close:
         BLOCK(0x80120CCC, 4);
-        if (self->marker_byte() != Marker::awaited) goto show;
+        if (self->marker_byte() != Marker::awaited) goto open_run_gate;
         BLOCK(0x80120CDC, 1);
         self->main_state() = Life::state_2;
-    show:
+    open_run_gate:
         JOIN(0x80120CE0, 2);
         self->run_gate() = u8(one);
         return leave_to_callee(resident_80077E7C(self), 0x80120CE8);  // returns into the tail
@@ -419,7 +418,7 @@ Answer fifth_variant_handler_body() {
 
     play:
         BLOCK(0x801212E0, 4);
-        if (self->marker_byte() != Marker::awaited) goto show;
+        if (self->marker_byte() != Marker::awaited) goto open_run_gate;
         BLOCK(0x801212F0, 4);
         if (self->sub_state() != 0) goto back_to_waiting;
         BLOCK(0x80121300, 4);
@@ -442,11 +441,11 @@ Answer fifth_variant_handler_body() {
             self->marker_byte() = Marker::handed;
             self->sub_state() = next;
         }
-        goto show;
+        goto open_run_gate;
     back_to_waiting:
         BLOCK(0x80121368, 1);
         self->state() = armed_wait;
-    show:
+    open_run_gate:
         JOIN(0x8012136C, 4);
         self->run_gate() = 1;
         return leave_to_callee(resident_80077E7C(self), 0x8012137C);  // returns into the tail

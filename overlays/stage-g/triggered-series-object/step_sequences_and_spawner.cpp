@@ -132,8 +132,14 @@ Answer placed_series_handler_body() {
     }
 }
 
+/// The further record that the fifth step aims at: the one at +0x10 of the record in +0x14.
+struct FurtherRecord : Record {
+    FIELD(s16, target_x, 0x2C)
+    FIELD(s16, target_z, 0x30)
+};
+
 constexpr Ref<TriggeredSeriesObject> object{s3};
-constexpr Ref<Actor> main{s4}, second_actor{s0};
+constexpr Ref<Actor> main{s4}, scratch_record{s0};  // scratch_record: the record at 0x1F800214
 constexpr Int target_x{s2}, target_z{s1};
 
 /// The angle from a record to the target point, as the turn takes it. The z half is read before the x half.
@@ -151,8 +157,7 @@ Answer fourth_variant_handler_body() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
     constexpr Int state{v1}, step{v1};
     constexpr Ref<Actor> made{v0}, record_14{v0};
-    constexpr Ref<EffectActor> further_record{
-        v1};  // the record at +0x10 of the one at +0x14, whose halves +0x2C and +0x30 are the target
+    constexpr Ref<FurtherRecord> further_record{v1};
 
     ROUTINE(0x80120F70, 13) {
         frame.open();
@@ -231,46 +236,46 @@ Answer fourth_variant_handler_body() {
     advance:
         JOIN(0x80121110, 5);
         object->sub_state() = object->sub_state() + 1;
-        goto show;
+        goto open_run_gate;
 
     between_steps:
         BLOCK(0x80121124, 5);
         step = object->sub_state();
-        if (u32(step) < 2) goto show;
+        if (u32(step) < 2) goto open_run_gate;
         BLOCK(0x80121138, 2);
         if (u32(step) < 4) goto aim_at_record_14;
         BLOCK(0x80121140, 2);
-        if (step != 5) goto show;
+        if (step != 5) goto open_run_gate;
         BLOCK(0x80121148, 5);
-        if (progress_800BFA03 >= aim_progress_limit) goto show;
+        if (progress_800BFA03 >= aim_progress_limit) goto open_run_gate;
         BLOCK(0x8012115C, 4);
         // A record at +0x14 that could not be made is aimed at by nobody.
         record_14 = object->word_14();
-        if (!record_14) goto show;
+        if (!record_14) goto open_run_gate;
         BLOCK(0x8012116C, 4);
         further_record = record_14->parent();
-        if (!further_record) goto show;
+        if (!further_record) goto open_run_gate;
         BLOCK(0x8012117C, 3);
-        target_x = further_record->x();
-        target_z = further_record->z();
+        target_x = further_record->target_x();
+        target_z = further_record->target_z();
         goto aim;
     aim_at_record_14:
         BLOCK(0x80121188, 4);
         record_14 = object->word_14();
-        if (!record_14) goto show;
+        if (!record_14) goto open_run_gate;
         BLOCK(0x80121198, 2);
         target_x = record_14->x();
         target_z = record_14->z();
     aim:
         JOIN(0x801211A0, 5);
-        second_actor = scratch_actor_ptr;
+        scratch_record = scratch_actor_ptr;
         CALL(angle_to_target(object), 0x801211B4, 5);
         CALL(turn_actor_toward(object, s16(v0), turn_rate), 0x801211C8, 5);
-        CALL(angle_to_target(second_actor), 0x801211DC, 5);
-        CALL(turn_actor_toward(second_actor, s16(v0), turn_rate), 0x801211F0, 5);
+        CALL(angle_to_target(scratch_record), 0x801211DC, 5);
+        CALL(turn_actor_toward(scratch_record, s16(v0), turn_rate), 0x801211F0, 5);
         CALL(angle_to_target(main), 0x80121204, 5);
         CALL(turn_actor_toward(main, s16(v0), turn_rate), 0x80121218);
-    show:
+    open_run_gate:
         JOIN(0x80121218, 4);
         object->run_gate() = 1;
         return leave_to_callee(resident_80077E7C(object), 0x80121228);  // returns into the tail

@@ -55,12 +55,12 @@ Answer two_variant_driver() {
         BLOCK(0x8011C580, 2);
         if (v0 == 0) goto arm;
         BLOCK(0x8011C588, 4);
-        goto attach;
+        goto try_set_up;
     arm:
         BLOCK(0x8011C598, 3);
         self->state() = u8(one);
         goto leave;
-    attach:
+    try_set_up:
         BLOCK(0x8011C5A4, 8);
         self->state() = 0;
         CALL(resident_800519E0(self, part_count, set_up_word, part_table), 0x8011C5C4, 2);
@@ -139,7 +139,7 @@ constexpr u32 arc_steps = 24;
 /// Phase 0 hops; then it writes 7 to progress byte 0x800BF9FA, waits for 10, and offers 2 in its handshake byte and
 /// waits for 3.
 struct HopPhase {
-    enum : u8 { hopping, writing_progress, handshake };
+    enum : u8 { hopping, awaiting_progress, handshake };
 };
 struct HopStep {
     enum : u8 { waiting, in_arc, in_place, landed };
@@ -168,7 +168,7 @@ Answer hopping_handler_body() {
         frame.open();
         self = a0;
         phase = self->state();
-        if (phase == HopPhase::writing_progress) goto wait_for_answer;
+        if (phase == HopPhase::awaiting_progress) goto wait_for_progress_10;
         RUN(0x8011C2C0, 0x8011C2E0, section::pass_short_tree_of_three(phase));
         SELECT(phase)
         WHEN(HopPhase::hopping) goto hop_phase;
@@ -255,7 +255,7 @@ Answer hopping_handler_body() {
         self->sub_state() = 0;
         goto next_phase;
 
-    wait_for_answer:
+    wait_for_progress_10:
         BLOCK(0x8011C4D0, 5);
         if (progress_800BF9FA != progress_9FA_10) goto closing_calls;
         BLOCK(0x8011C4E4, 2);

@@ -18,7 +18,7 @@ struct SequenceStep {
 
 /// Actor::event: the contact value.
 constexpr u8 contact_value_2 = 2, contact_value_3 = 3;
-/// The upper half of the first progress word that, on the contact value 2, makes the handled object: the key
+/// The upper half of the first progress word that, on the contact value 2, looks up the handled object: the key
 /// bytes progress_800BF80A = 1 and stage_g_key_byte = 0x85.
 constexpr u32 upper_half = 0xFFFF0000, upper_half_8501 = 0x85010000;
 constexpr Cell<u32> first_progress_word{progress_flags};
@@ -74,13 +74,13 @@ Answer sequence_handler_body() {
     }
 }
 
-/// Phase 0: a contact value starts the sequence. With the value 2 and the upper half 0x8501, it first makes the handled
-/// object.
+/// Phase 0: a contact value starts the sequence. With the value 2 and the upper half 0x8501, it first looks up the
+/// handled object.
 Answer wait_for_contact_body() {
     constexpr Frame frame{32, 16, s0, s1, s2, ra};
     constexpr Ref<TwoVariantObject> self{s1};
     constexpr Int contact_value{s0};
-    constexpr Ref<Actor> made{v0};
+    constexpr Ref<Actor> looked_up{v0};
 
     STORES(0x8011CB24, 0x8011CB2C, 0x8011CB30, 0x8011CB34, 0x8011CB88, 0x8011CB8C, 0x8011CB90, 0x8011CBB4, 0x8011CBB8);
     ROUTINE(0x8011CB20, 10) {
@@ -98,10 +98,10 @@ Answer wait_for_contact_body() {
         if ((first_progress_word & upper_half) != upper_half_8501) goto leave;
         BLOCK(0x8011CB78, 3);
         CALL(look_up_record(self, stage_g_key_byte), 0x8011CB84, 2);
-        handled_object_ptr = made;
-        if (made == 0) goto keep_contact_value;
+        handled_object_ptr = looked_up;
+        if (looked_up == 0) goto keep_contact_value;
         BLOCK(0x8011CB8C, 1);
-        made->mode_byte() = 0;  // the handled object's own mode
+        looked_up->mode_byte() = 0;  // the handled object's own mode
     keep_contact_value:
         JOIN(0x8011CB90, 2);
         self->sub_state() = u8(contact_value);
@@ -178,7 +178,8 @@ Answer run_sequence_body() {
 }
 
 /// Phase 2: once the mode's descriptor has run out, the first mode goes on to one of two endings, the second starts
-/// over and the last ends the object. In the last mode the main actor keeps facing away from the reference point.
+/// over and the last ends the object. In the last mode the main actor's heading is set from the object's position and
+/// the reference point.
 Answer act_on_mode_body() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<TwoVariantObject> self{s0};
@@ -188,7 +189,7 @@ Answer act_on_mode_body() {
     ROUTINE(0x8011C710, 8) {
         frame.open();
         self = a0;
-        if (self->sequence_flags() != descriptor_done) goto face;
+        if (self->sequence_flags() != descriptor_done) goto turn_main_actor;
         BLOCK(0x8011C730, 4);
         mode = self->mode();
         if (mode == Mode::start_over) goto start_over;
@@ -218,17 +219,17 @@ Answer act_on_mode_body() {
         JOIN(0x8011C7A4, 2);
         CALL(start_sequence_table(self, Address(u32(a1))), 0x8011C7AC, 3);
         self->step_handshake() = descriptor_started;
-        goto face;
+        goto turn_main_actor;
 
     start_over:
         BLOCK(0x8011C7B8, 2);
         self->state() = Phase::waiting_for_contact;
-        goto face;
+        goto turn_main_actor;
 
     end:
         BLOCK(0x8011C7C0, 1);
         self->main_state() = Life::ending;
-    face:
+    turn_main_actor:
         JOIN(0x8011C7C4, 2);
         mode = self->mode();
         v0 = Mode::last_mode;

@@ -1,5 +1,5 @@
-// The pulsing sprites: two sprites of overlay data drawn at an effect's position by the resident sprite routine, their
-// size scaled by a pulse that two of the effect's angles give.
+// The pulsing sprites: two sprites of overlay data drawn at an effect's position by the resident sprite routine, with
+// the scratchpad's scale words scaled by a pulse that two of the effect's angles give.
 #include "game/effects.h"
 
 namespace stage_h::effect_drawers {
@@ -19,7 +19,7 @@ struct PulsingSprites {
     Address first_sprite, second_sprite, byte_table;  // a sprite's entry is the second argument of its draw
 };
 
-/// The pulse never shrinks a sprite below a sixteenth of its projected size.
+/// The pulse never takes the scale word below a sixteenth of what resident_800317CC left there.
 constexpr s32 least_pulse = 16;
 
 /// a0: the effect.

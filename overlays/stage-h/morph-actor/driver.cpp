@@ -12,7 +12,7 @@ enum EntryStep : u8 { set_up, waiting, rising, settling };
 
 constexpr s16 start_height = -9300, short_of_height = 2000, rise_step = 16;
 constexpr s16 set_up_80 = 400, set_up_82 = 800, set_up_84 = 100, set_up_86 = 200;
-constexpr s32 set_up_kind = 12, set_up_mode = 3;
+constexpr s32 set_up_a1 = 12, set_up_a2 = 3;  // of resident_80051B70
 /// Bit of `progress_800BFA1A` with which the actor starts active at once.
 constexpr u8 starts_active = 0x20;
 /// The height follow snaps within this of the main actor, and closes in by a sixteenth of at most this.
@@ -100,7 +100,7 @@ Answer behave() {
         goto out;
     set_up_frame:
         BLOCK(0x80119D58, 3);
-        CALL(resident_80051B70(self, set_up_kind, set_up_mode), 0x80119D64, 2);
+        CALL(resident_80051B70(self, set_up_a1, set_up_a2), 0x80119D64, 2);
         if (v0 != 0) goto out;
         BLOCK(0x80119D6C, 32);
         set_up_fields();

@@ -87,16 +87,16 @@ Answer spawned_object_behaviour_body() {
 /// Makes the object for the record in a0, and gives that record the new actor. Answers 1, or 0 when none was made.
 Answer spawn_for() {
     constexpr Frame frame{24, 16, s0, ra};
-    constexpr Ref<Actor> owner{s0};
+    constexpr Ref<Actor> record{s0};
 
     ROUTINE(0x80118378, 5) {
         frame.open();
-        owner = a0;
-        CALL(spawn_object(owner), 0x8011838C, 2);
+        record = a0;
+        CALL(spawn_object(record), 0x8011838C, 2);
         if (v0 == 0) goto leave;
         BLOCK(0x80118394, 5);
         signal_byte = 0;
-        owner->spawned_actor() = v0;
+        record->spawned_actor() = v0;
         v0 = 1;
     leave:
         JOIN(0x801183A8, 4);

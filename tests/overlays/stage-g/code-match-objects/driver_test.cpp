@@ -26,7 +26,7 @@ TEST(StageGCodeMatchDriver, LifeCycle) {
              {.name = "idle", .given = {life, 2}, .calls = {}, .holds = only(), .result = 3},
              {.name = "beyond the life cycle", .given = {life, 7}, .calls = {}, .holds = only(), .result = 3},
              {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-             {"the model is not ready",
+             {"the set-up gate is not ready",
               {variant, 1},
               {resident_80051B70, 1},
               {{resident_80051B70, self, 12, 31}},

@@ -16,24 +16,26 @@ constexpr Place life = self.u8(4), variant = self.u8(3), state = self.u8(5), sta
 Values running_case(u8 v, u32 target) { return {{variant, v}, {mem.u32(0x80109674 + 4 * v), target}}; }
 
 TEST(StageGFiveVariantObject, Driver) {
-    play(
-        {"stage-g-01", drive, {self}},
-        {
-            {"set-up", {life, 0}, {}, {{set_up, self}}, only()},
-            {"variant 2 runs the first set between show and update",
-             {running_case(2, 0x80119940), {life, 1}},
-             {},
-             {{resident_80077EBC, self}, {0x80119ADC, self}, {resident_800518FC, self}},
-             only({self.u8(1), 1})},
-            {"variant 4",
-             {running_case(4, 0x80119960), {life, 1}},
-             {},
-             {resident_80077EBC, {0x80119C7C, self}, resident_800518FC}},
-            {"variant 5 only shows and updates", {{variant, 5}, {life, 1}}, {}, {resident_80077EBC, resident_800518FC}},
-            {"idle", {life, 2}, {}, {}, only()},
-            {"beyond released", {life, 4}, {}, {}, only()},
-            {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-        });
+    play({"stage-g-01", drive, {self}},
+         {
+             {"set-up", {life, 0}, {}, {{set_up, self}}, only()},
+             {"variant 2 runs the first set between resident_80077EBC and resident_800518FC",
+              {running_case(2, 0x80119940), {life, 1}},
+              {},
+              {{resident_80077EBC, self}, {0x80119ADC, self}, {resident_800518FC, self}},
+              only({self.u8(1), 1})},
+             {"variant 4",
+              {running_case(4, 0x80119960), {life, 1}},
+              {},
+              {resident_80077EBC, {0x80119C7C, self}, resident_800518FC}},
+             {"variant 5 makes only the two resident calls",
+              {{variant, 5}, {life, 1}},
+              {},
+              {resident_80077EBC, resident_800518FC}},
+             {"idle", {life, 2}, {}, {}, only()},
+             {"beyond released", {life, 4}, {}, {}, only()},
+             {"ending", {life, 3}, {}, {{resident_8007A624, self}}, only()},
+         });
 }
 
 /// Variant 3 with one part: model slot 2 of the models block, and child description 0.

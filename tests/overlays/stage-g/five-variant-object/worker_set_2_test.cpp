@@ -100,7 +100,7 @@ TEST(StageGFiveVariantSet2, Replacement) {
               {{replace_handled_object, self, 2}, {resident_8006CC1C, 0x800E8008, 0x80129DF4, 30}},
               only({{self.u16(0x42), 6}, {sub_state, 1}})},
              {"waits for it", {sub_state, 1}, {resident_8006CDCC, 0}, {{resident_8006CDCC, 0x800E8008}}, only()},
-             {"then leaves a made",
+             {"then resident_8003116C makes the spawned record",
               {{sub_state, 1},
                {self.u16(0x2E), 10},
                {self.u16(0x32), 100},

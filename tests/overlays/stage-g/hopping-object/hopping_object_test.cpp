@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), parent = record(1), first_end = record(2), second_end = record(3);
+constexpr Record self = record(0), parent = record(1), l1 = record(2), l2 = record(3);
 constexpr Address resident_80051B70 = 0x80051B70, resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8,
                   resident_8007A624 = 0x8007A624, worker = 0x8011BC0C, hop_step = 0x8011BACC,
                   resident_rand = 0x8009A450, resident_80074590 = 0x80074590;
@@ -18,7 +18,7 @@ const Values positions{mem.u16(0x8012A208), {11, 0xFFCE, 33, 7, 100, 9}};
 TEST(HoppingObject, DriverSetsUpRunsAndEnds) {
     play({"stage-g-01", 0x8011BE48, {self}, {{life, 1}, {progress_800BF816, 1}}},
          {
-             {"set-up waits for its model, 100 left in v1",
+             {"set-up waits while resident_80051B70 answers nonzero, 100 left in v1",
               {life, 0},
               {resident_80051B70, 1},
               {{resident_80051B70, self, 12, 55}},
@@ -55,33 +55,32 @@ TEST(HoppingObject, DriverSetsUpRunsAndEnds) {
          });
 }
 
-// The parent heads along 0; its two ends average to x 1500, y 15 and z -1 (the sum -3 rounds toward zero).
-const Values pair{
-    {self.u32(0x10), parent},  {parent.u32(0xD0), first_end},         {parent.u32(0xDC), second_end},
-    {parent.s16(0x56), 0x123}, {first_end.s32(0x2C), {1001, 10, -3}}, {second_end.s32(0x2C), {2000, 20, 0}}};
+// The parent heads along 0; its records L1 and L2 average to x 1500, y 15 and z -1 (the sum -3 rounds toward zero).
+const Values parent_links{{self.u32(0x10), parent},  {parent.u32(0xD0), l1},         {parent.u32(0xDC), l2},
+                          {parent.s16(0x56), 0x123}, {l1.s32(0x2C), {1001, 10, -3}}, {l2.s32(0x2C), {2000, 20, 0}}};
 const Answers turned{{math::cos, 4096}, {math::sin, 2048}};
 const Calls measured{{math::cos, 0x123}, {math::sin, 0x123}};
-// 64 along x, 32 back along z, 96 below.
+// 64 along x, 32 back along z, 96 added to y.
 const Values held{{self.s16(0x2E), 1564}, {self.s16(0x36), -33}, {self.s16(0x32), 111}, {angle, 0}};
 
 TEST(HoppingObject, WorkerFollowsTheScenePhase) {
-    play({"stage-g-01", 0x8011BC0C, {self}, {pair, {angle, 77}, {life, 1}}, turned},
+    play({"stage-g-01", 0x8011BC0C, {self}, {parent_links, {angle, 77}, {life, 1}}, turned},
          {
-             {"the first hops in phase 1", {phase, 1}, {}, {{hop_step, self}}, only()},
-             {"the first is held beside its parent in phase 2", {phase, 2}, {}, measured, only(held)},
-             {"the first goes in phase 3", {phase, 3}, {}, {}, only({life, 3})},
-             {"the first waits in phase 0", {phase, 0}, {}, {}, only()},
-             {"the first has no phase 4", {phase, 4}, {}, {}, only()},
-             {"the second hops in phase 3", {{phase, 3}, {variant, 1}}, {}, {{hop_step, self}}, only()},
-             {"the second is held and turned in phase 4",
+             {"variant 0 hops in phase 1", {phase, 1}, {}, {{hop_step, self}}, only()},
+             {"variant 0 is held beside its parent in phase 2", {phase, 2}, {}, measured, only(held)},
+             {"variant 0 ends in phase 3", {phase, 3}, {}, {}, only({life, 3})},
+             {"variant 0 waits in phase 0", {phase, 0}, {}, {}, only()},
+             {"variant 0 has no phase 4", {phase, 4}, {}, {}, only()},
+             {"variant 1 hops in phase 3", {{phase, 3}, {variant, 1}}, {}, {{hop_step, self}}, only()},
+             {"variant 1 is held and turned in phase 4",
               {{phase, 4}, {variant, 1}},
               {},
               measured,
               only(held + Values{{heading, 2560}})},
-             {"the second has no phase 2", {{phase, 2}, {variant, 1}}, {}, {}, only()},
-             {"the second has no phase 6", {{phase, 6}, {variant, 1}}, {}, {}, only()},
-             {"a third variant does nothing", {{phase, 1}, {variant, 2}}, {}, {}, only()},
-             {"phase 5 places the second",
+             {"variant 1 has no phase 2", {{phase, 2}, {variant, 1}}, {}, {}, only()},
+             {"variant 1 has no phase 6", {{phase, 6}, {variant, 1}}, {}, {}, only()},
+             {"variant 2 does nothing", {{phase, 1}, {variant, 2}}, {}, {}, only()},
+             {"phase 5 places variant 1",
               {{phase, 5}, {variant, 1}},
               {},
               {},
@@ -137,10 +136,10 @@ TEST(HoppingObject, HopsWaitsAndLands) {
 }
 
 TEST(HoppingObject, PlacesBesideAReference) {
-    play({"stage-g-01", 0x8011BFF4, {self, parent, 0x10040, 96}, {pair, {angle, 77}}, turned},
+    play({"stage-g-01", 0x8011BFF4, {self, parent, 0x10040, 96}, {parent_links, {angle, 77}}, turned},
          {{"only the low half of the distance counts", {}, {}, measured, only(held)}});
-    play({"stage-g-01", 0x8011BFF4, {self, parent, 0xFFC0, -10}, {pair, {angle, 77}}, turned},
-         {{"a negative distance and a height above",
+    play({"stage-g-01", 0x8011BFF4, {self, parent, 0xFFC0, -10}, {parent_links, {angle, 77}}, turned},
+         {{"a negative distance and a negative height",
            {},
            {},
            measured,

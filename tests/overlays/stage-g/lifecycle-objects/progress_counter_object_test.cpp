@@ -94,7 +94,7 @@ TEST(StageGProgressCounter, CountsSteps) {
          });
 }
 
-TEST(StageGProgressCounter, PlaysItsScript) {
+TEST(StageGProgressCounter, RunsItsThreeStepSequence) {
     const Values running{{life, 1}, {state, 0}};
     play({"stage-g-01 stage-g-02", progress_counter_object, {self}, tables + running, {resident_8007778C, 1}},
          {

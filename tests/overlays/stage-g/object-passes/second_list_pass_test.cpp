@@ -137,7 +137,7 @@ TEST(StageGSecondListPass, SegmentsMeetTheirHandlersByType) {
               {0x80110C7C, 0x80110E20}},
              {"type 9 is passed over", {first_segment.u8(0x3E), 9}, {}, {0x80111184}},
              {"no segments", {object.u8(8), 0}, {}, {}},
-             {"platforms halted", {mem.u8(0x1F80027A), 1}, {}, {}},
+             {"the scratchpad gate set", {mem.u8(0x1F80027A), 1}, {}, {}},
              {"a mover held in place", {mover.u8(0), 7}, {}, {}},
              {"the count is read afresh", {}, {0x801108A0, sets({object.u8(8), 1})}, {0x801108A0}},
          });

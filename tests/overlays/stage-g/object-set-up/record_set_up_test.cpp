@@ -11,7 +11,7 @@ constexpr Place run_gate = self.u8(1), main_state = self.u8(4), heading = self.u
                 progress_800BF871 = mem.u8(0x800BF871), gate = mem.u8(0x1F800137), reached = mem.u16(0x1F8001C6),
                 behaviour = follower.u32(0x1C);
 
-TEST(StageGRecordSetUp, FacesTheWayTheEntranceAsks) {
+TEST(StageGRecordSetUp, FacesTheWayScratchByte236AndTheProgressByteAsk) {
     const Values cleared{{run_gate, 1}, {surface, 0}, {angle, 0}, {turnaround, 0}, {reached, 0}};
     const Calls calls{{spawn_link_request_actor, with({a0, self})},
                       {resident_object_change_state, self, 2, 0},

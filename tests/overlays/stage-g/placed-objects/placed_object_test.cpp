@@ -47,7 +47,7 @@ TEST(PlacedObject, SetsUpFromItsEntry) {
               {{type, 0xE5}, {entry.u8(3), 0xFF}},
               {},
               Calls{{resident_800519E0, self, 16, 0x2100, 0x80129158}} + linked},
-             {"a model that is not attached keeps the fields",
+             {"resident_800519E0 answering nonzero keeps the fields",
               {{flags, 7}, {flag, 3}},
               {{resident_800519E0, 1}},
               Calls{resident_800519E0, resident_80051B04} + linked,

@@ -164,7 +164,7 @@ TEST(StageGSwingingObject, WorkerSwingsThenLeaves) {
                   + vector_pair + Calls{{resident_800517F8, self}},
               only({{y_half, 116}, {count, 4}, {parts, 0}, {timer, 5}, {step, 6}})},
              {"counting down", {{step, 6}, {timer, 2}}, {}, {etc, {resident_800517F8, self}}, only({timer, 1})},
-             {"counted out",
+             {"the timer runs out",
               {{step, 6}, {timer, 1}},
               {},
               {resident_8007778C, {resident_80040B48, 0x49}, etc, {resident_800517F8, self}},

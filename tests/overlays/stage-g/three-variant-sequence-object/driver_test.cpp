@@ -25,7 +25,7 @@ TEST(ThreeVariantSequenceObject, DriverSetsUpOverTwoFramesByVariant) {
     play({"stage-g-01 stage-g-02", 0x80122728, {self}, resources + dirty + Values{{phase, 1}, {stop_index, 0x55}}},
          {
              {"the first frame arms the set-up", {phase, 0}, {}, {}, only({phase, 1})},
-             {"no model yet: disarmed, and nothing else is written",
+             {"resident_800519E0 answers nonzero: disarmed, and nothing else is written",
               {},
               {resident_800519E0, 1},
               {{resident_800519E0, self, 15, 0x80150000, 0x80129348}},

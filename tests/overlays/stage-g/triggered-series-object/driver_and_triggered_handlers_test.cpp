@@ -197,19 +197,19 @@ TEST(TriggeredSeriesObject, ThirdVariantPlaysOnceAndGoesIdle) {
          });
 }
 
-TEST(TriggeredSeriesObject, FirstSeriesHandsOverOnceCountedOut) {
+TEST(TriggeredSeriesObject, FirstSeriesHandsOverOnceTheProgressByteIsDone) {
     play({"stage-g-01", 0x80120A3C, {self}, {{state, 1}, {marker, 255}}},
          {
-             {"the counting sequence",
+             {"the sequence while 0x800BF8C0 is not done",
               {step, 0},
               {},
               Calls{{resident_80040D68, self, 0x8012B994}} + played,
               only({{marker, 2}, {step, 1}, {run_gate, 1}})},
-             {.name = "the counted-out one",
+             {.name = "the one once it is done",
               .given = {{step, 0}, {progress_800BF8C0, 255}},
               .calls = Calls{{resident_80040D68, self, 0x8012B944}} + played},
-             {"not counted out: back to waiting", {step, 1}, {}, played, only({{state, 0}, {run_gate, 1}})},
-             {"counted out: the hand-over to the placed series",
+             {"not done: back to waiting", {step, 1}, {}, played, only({{state, 0}, {run_gate, 1}})},
+             {"done: the hand-over to the placed series",
               {{step, 1}, {progress_800BF8C0, 255}, {choice, 1}},
               {},
               Calls{{resident_80040D68, self, 0x8012B8A8,

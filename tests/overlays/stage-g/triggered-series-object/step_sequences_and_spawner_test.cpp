@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), record_14 = record(1), further_record = record(2), second = record(3),
+constexpr Record self = record(0), record_14 = record(1), further_record = record(2), scratch_record = record(3),
                  made = record(4), linked = record(5), main{0x800E7E80};
 constexpr Address resident_8004190C = 0x8004190C, resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68,
                   resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, search_ground_height = 0x80126C18,
@@ -52,7 +52,7 @@ TEST(TriggeredSeriesObject, PlacedSeriesStepsThroughItsSequences) {
               {},
               Calls{resident_80077E7C, {resident_80040D68, self, 0x8012B918}} + tail,
               only({{run_gate, 1}, {marker, 2}, {step, 3}})},
-             {"the counted-out sequence",
+             {"the sequence once 0x800BF8C0 is done",
               {{step, 2}, {progress_800BF8C0, 255}},
               {},
               Calls{resident_80077E7C, {resident_80040D68, self, 0x8012B8A8}} + tail,
@@ -62,7 +62,7 @@ TEST(TriggeredSeriesObject, PlacedSeriesStepsThroughItsSequences) {
               {},
               run_gate_tail,
               only({{run_gate, 1}, {choice, 1}, {state, 0}, {marker, 2}, {step, 4}})},
-             {"or, counted out, goes idle",
+             {"or, that byte done, goes idle",
               {{step, 3}, {progress_800BF8C0, 255}},
               {},
               run_gate_tail,
@@ -144,11 +144,11 @@ TEST(TriggeredSeriesObject, FourthVariantTurnsThreeRecordsTowardItsTarget) {
                             {record_14.u32(0x10), further_record},
                             {further_record.s16(0x2C), -500},
                             {further_record.s16(0x30), 700},
-                            {mem.u32(0x1F800214), second},
+                            {mem.u32(0x1F800214), scratch_record},
                             {self.s16(0x2E), 100},
                             {self.s16(0x36), 200},
-                            {second.s16(0x2E), 300},
-                            {second.s16(0x36), 400},
+                            {scratch_record.s16(0x2E), 300},
+                            {scratch_record.s16(0x36), 400},
                             {main.s16(0x2E), -100},
                             {main.s16(0x36), -200},
                             {state, 1},
@@ -162,7 +162,7 @@ TEST(TriggeredSeriesObject, FourthVariantTurnsThreeRecordsTowardItsTarget) {
               Calls{{resident_atan2, 200 - 2000, 1000 - 100},
                     {resident_80041438, self, 0x2345, 288},
                     {resident_atan2, 400 - 2000, 1000 - 300},
-                    {resident_80041438, second, 0x2345, 288},
+                    {resident_80041438, scratch_record, 0x2345, 288},
                     {resident_atan2, -200 - 2000, 1000 + 100},
                     {resident_80041438, main, 0x2345, 288}}
                   + idle,

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), made = record(1);
+constexpr Record self = record(0), looked_up = record(1);
 constexpr Address resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C, resident_8006FB0C = 0x8006FB0C,
                   resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68, resident_atan2 = 0x80085690,
                   resident_8004D4F4 = 0x8004D4F4;
@@ -30,12 +30,12 @@ TEST(TwoVariantSequence, AContactValueStartsTheSequence) {
          {
              {"no contact value", {}, {}, {}, only()},
              {"contact value 3", {contact_value, 3}, {}, sequence_start, only({{handshake, 1}, {phase, 1}})},
-             {"contact value 2 with the upper half 0x8501: the handled object is made",
+             {"contact value 2 with the upper half 0x8501: the looked-up record is the handled object",
               {contact_value, 2},
-              {resident_8006FB0C, made},
+              {resident_8006FB0C, looked_up},
               Calls{{resident_8006FB0C, self, 0x85}} + sequence_start,
-              only({{handled, made}, {sub, 2}, {handshake, 1}, {phase, 1}})},
-             {"none could be made",
+              only({{handled, looked_up}, {sub, 2}, {handshake, 1}, {phase, 1}})},
+             {"no record answered",
               {{contact_value, 2}, {handled, 0x80123456}},
               {},
               Calls{resident_8006FB0C} + sequence_start,
@@ -75,32 +75,33 @@ TEST(TwoVariantSequence, TheSequenceStartsADescriptorEachTimeOneHasRunOut) {
 TEST(TwoVariantSequence, TheModeEndsTheSequence) {
     const Values placed{
         {self.s16(0x2E), 100}, {self.s16(0x36), 50}, {mem.s16(0x1F800160), 40}, {mem.s16(0x1F800164), 20}};
-    play({"stage-g-01 stage-g-02", 0x8011C710, {self}, {descriptors, placed}, {resident_atan2, 0x1234}},
-         {
-             {"the first mode goes on",
-              {over},
-              {},
-              {{resident_80040D68, self, 0x800A3E58}},
-              only({{mode, 1}, {handshake, 1}})},
-             {"to the last mode with the other descriptor chosen, facing at once",
-              {over, {choice, 1}},
-              {},
-              {{resident_80040D68, self, 0x80170200}, {resident_atan2, -30, 60}},
-              only({{self.u8(0), 2}, {mode, 2}, {handshake, 1}, {heading, 0x234}})},
-             {"the second mode starts over", {over, {mode, 1}, {phase, 2}}, {}, {}, only({phase, 0})},
-             {"the last ends it", {over, {mode, 2}}, {}, {resident_atan2}, only({{self.u8(4), 3}, {heading, 0x234}})},
-             {"faces while the descriptor runs", {mode, 2}, {}, {resident_atan2}, only({heading, 0x234})},
-             {"the differences are whole words, not halves",
-              {{mode, 2},
-               {self.s16(0x2E), 30000},
-               {self.s16(0x36), -30000},
-               {mem.s16(0x1F800160), -30000},
-               {mem.s16(0x1F800164), 30000}},
-              {},
-              {{resident_atan2, 60000, 60000}},
-              only({heading, 0x234})},
-             {"an unknown mode", {over, {mode, 3}}, {}, {}, only()},
-         });
+    play(
+        {"stage-g-01 stage-g-02", 0x8011C710, {self}, {descriptors, placed}, {resident_atan2, 0x1234}},
+        {
+            {"the first mode goes on",
+             {over},
+             {},
+             {{resident_80040D68, self, 0x800A3E58}},
+             only({{mode, 1}, {handshake, 1}})},
+            {"to the last mode with the other descriptor chosen, turning the main actor at once",
+             {over, {choice, 1}},
+             {},
+             {{resident_80040D68, self, 0x80170200}, {resident_atan2, -30, 60}},
+             only({{self.u8(0), 2}, {mode, 2}, {handshake, 1}, {heading, 0x234}})},
+            {"the second mode starts over", {over, {mode, 1}, {phase, 2}}, {}, {}, only({phase, 0})},
+            {"the last ends it", {over, {mode, 2}}, {}, {resident_atan2}, only({{self.u8(4), 3}, {heading, 0x234}})},
+            {"turns the main actor while the descriptor runs", {mode, 2}, {}, {resident_atan2}, only({heading, 0x234})},
+            {"the differences are whole words, not halves",
+             {{mode, 2},
+              {self.s16(0x2E), 30000},
+              {self.s16(0x36), -30000},
+              {mem.s16(0x1F800160), -30000},
+              {mem.s16(0x1F800164), 30000}},
+             {},
+             {{resident_atan2, 60000, 60000}},
+             only({heading, 0x234})},
+            {"an unknown mode", {over, {mode, 3}}, {}, {}, only()},
+        });
 }
 
 TEST(TwoVariantSequence, TheLastDescriptorStartsItOver) {

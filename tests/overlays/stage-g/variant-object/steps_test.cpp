@@ -115,7 +115,7 @@ TEST(StageGVariantSetUps, SetUpGates) {
               9},
              {"the second from 4 on", {progress, 4}, {}, {{resident_80051B70, self, 12, 57}, resident_800517F8}},
              {"and at 200", {progress, 200}, {}, {{resident_80051B70, self, 12, 57}, resident_800517F8}},
-             {"not attached", {}, {resident_80051B70, 6}, {resident_80051B70}, only(), 6},
+             {"resident_80051B70 answers nonzero", {}, {resident_80051B70, 6}, {resident_80051B70}, only(), 6},
              {.name = "the byte is read between the two saves",
               .accesses = {save(s0), load(progress), save(ra), resident_80051B70, etc}},
              {"no link to flag",
@@ -132,7 +132,7 @@ TEST(StageGVariantSetUps, SetUpGates) {
               {{resident_80051B70, self, 12, 62}},
               only({{self.u8(0x0D), 0}, {self.s16(0x54), {0, 2200, 0}}}),
               2200},
-             {"not attached", {}, {resident_80051B70, 1}, {resident_80051B70}, only(), 2200},
+             {"resident_80051B70 answers nonzero", {}, {resident_80051B70, 1}, {resident_80051B70}, only(), 2200},
          });
 }
 

@@ -31,7 +31,7 @@ const Values area_12_data{{area, 12},
 TEST(AreaCompletionObject, SetUpAndIdle) {
     play({"stage-h-01", drive, {self}, area_12_data},
          {
-             {"no model yet",
+             {"resident_800519E0 answers nonzero",
               {life, 0},
               {resident_800519E0, 1},
               {{resident_800519E0, self, 5, 0x80200000, 0x80128978}},

@@ -18,7 +18,7 @@ TEST(FlareAndShell, FlaresFollowTheLineThroughTheCentre) {
     const Answers packets{{draw_quad_pair, {0x80100050, 0x801000A0, 0x801000F0}}, {resident_rand, 0x25}};
     play({"stage-h-01", draw_flare_and_shell, {self}, flaring + Values{{self.s16(0x2C), {10, 20, 30}}}},
          {
-             {.name = "left of and above the centre: shade 48 plus the random number's low five bits",
+             {.name = "left of and above the centre: grey level 48 plus the random number's low five bits",
               .answers = Answers{projected(100, 80), packets},
               .calls = {{resident_800329E0, 6, with({ra, 0x8011441C})},
                         resident_rand,
@@ -78,8 +78,8 @@ TEST(FlareAndShell, FlaresFollowTheLineThroughTheCentre) {
          });
 }
 
-TEST(FlareAndShell, FlaresTooFaintLeaveTheBufferAsItWas) {
-    // 48 outside and a random 0: shades 0, 0 and -8, so the sprite pairs write nothing.
+TEST(FlareAndShell, FlaresOfNoGreyLevelLeaveTheBufferAsItWas) {
+    // 48 outside and a random 0: grey levels 0, 0 and -8, so the sprite pairs write nothing.
     play({"stage-h-01",
           draw_flare_and_shell,
           {self},
@@ -145,7 +145,8 @@ TEST(FlareAndShell, SpriteScalesByItsFactorsAndItsShellRingsSpaceByTheirSines) {
     EXPECT_EQ(machine.count(resident_800317CC), 1 + 29);
     EXPECT_EQ(machine.count(resident_80027A4C), 0);
 
-    // In view: each shell sprite is a quarter of its projected size, dimmed by the first scale factor.
+    // In view: each shell sprite takes a quarter of the scale word that resident_800317CC left, and a parameter whose
+    // base is 4096 less sixteen times the first scale factor.
     machine.answer(resident_800317CC, sets({scale_x, 0x800}, 0)).answer(resident_rand, 0xFFFF);
     machine.call(draw_flare_and_shell, self);
     EXPECT_EQ(machine.count(resident_80027A4C), 29);
@@ -155,10 +156,10 @@ TEST(FlareAndShell, SpriteScalesByItsFactorsAndItsShellRingsSpaceByTheirSines) {
                                  etc}));
 }
 
-TEST(FlareAndShell, ASkippedProjectionSkipsItsFrameAndShell) {
+TEST(FlareAndShell, ANonzeroAnswerOfResident800317CCEndsTheSecondStage) {
     play({"stage-h-01", draw_flare_and_shell, {self}, {{self.u32(0x34), 0x80105000}, {self.u8(4), 2}}},
          {
-             {"skipped",
+             {"resident_800317CC answers 1",
               {},
               Answers{projected(100, 80), {resident_800317CC, 1}},
               {resident_800329E0, resident_800329E0, resident_800317CC, {resident_80031780, self}},
@@ -171,7 +172,7 @@ TEST(FlareAndShell, ASkippedProjectionSkipsItsFrameAndShell) {
          });
 }
 
-TEST(FlareAndShell, ShellPointTakesItsDimmestCueBeforeItIsProjected) {
+TEST(FlareAndShell, ShellPointReadsItsParameterBaseBeforeItIsProjected) {
     // The parameter base is read with the point, ahead of the point's projection; the sprite's parameter then reads it
     // no more.
     play({"stage-h-01",

@@ -88,7 +88,7 @@ TEST(PhaseSprites, RunOneOrTwoPassesByPhase) {
          });
 }
 
-TEST(PhaseSprites, StageLTakesItsOwnModel) {
+TEST(PhaseSprites, StageLTakesItsOwnDescriptor) {
     play({"stage-l-01", 0x80112940, {self}, {{self.u8(7), 12}}},
          {{.name = "stage L", .calls = {resident_80031AC4, {resident_80027768, 0x8011CD34}}}});
 }
@@ -111,7 +111,7 @@ TEST(Trail, FadesAlongItsPointsAndEndsAtTheFirstFree) {
                         {mem.u32(colours + 4 * 31), 0x070808},
                         {mem.u8(bytes), {16, 16, 31, 30}},
                         {mem.u8(bytes + 31), 2}}},
-             {.name = "dim: one in every colour",
+             {.name = "brightness 1: one in every colour",
               .given = trail(1),
               .holds = {{mem.u32(colours + 8), {0x010101, 0x010101}}, {mem.u32(colours + 4 * 31), 0x010101}}},
              {.name = "ended at point 5: its colour word and the two beside it cleared",

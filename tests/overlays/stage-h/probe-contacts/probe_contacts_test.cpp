@@ -8,7 +8,7 @@ constexpr Address reach_swing_point = 0x80109AEC, probe_pass = 0x8010AB94, probe
 constexpr Record reference = record(5), second_reference = record(6);
 constexpr Place probe_reach = mem.s32(0x1F800088), found = mem.u32(0x1F800080), reached_reference = mem.u32(0x1F800084);
 constexpr Place contact_code = acting.u8(0x164), half_156 = acting.u16(0x156);
-constexpr Address poisoned = 0x1F800000;
+constexpr Address scratchpad_base_left = 0x1F800000;  // the answer that a hit leaves in v0
 
 // ---- the probe point at a swing point ----
 
@@ -120,7 +120,7 @@ TEST(ProbePass, StepsOnTheirOwn) {
               {reach_swing_point, 1},
               {{reach_swing_point, acting, first, reference}},
               only({{contact_code, 3}, {found, first}, {left, 0}}),
-              poisoned},
+              scratchpad_base_left},
              {"a miss", {}, {}, {reach_swing_point}, only(), 3},
          });
 }
@@ -132,7 +132,7 @@ const Rows kind_23_rows{
      {resident_80024BD8, 1},
      {{resident_80024BD8, acting, first, reference}},
      only(kind_23_hit) + Values{{v1, 0x20}, {a0, 0x10}},
-     poisoned},
+     scratchpad_base_left},
     {"a miss", {}, {}, {resident_80024BD8}, only(), 1},
     {"sub-kind 2 is not tried", {first.u8(0x47), 2}, {resident_80024BD8, 1}, {}, only(), 2},
 };

@@ -10,7 +10,7 @@ constexpr Address resident_angle_approach = 0x800776F8, resident_80045CAC = 0x80
                   resident_800455C0 = 0x800455C0;
 constexpr Address resident_800310F4 = 0x800310F4, resident_rand = 0x8009A450, proximity = 0x8010E550,
                   chooser = 0x8010E63C;
-constexpr Place hold_flag = mem.u8(0x800BF809), area = mem.u8(0x800BF870), rush = mem.u8(0x1F800250);
+constexpr Place hold_flag = mem.u8(0x800BF809), area = mem.u8(0x800BF870), run_under_way = mem.u8(0x1F800250);
 constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7);
 constexpr Place floor_flag = self.u8(0x29), timer = self.u16(0x40), speed = self.s16(0x44), heading = self.s16(0x56);
 constexpr Place wall_flag = self.u8(0x5F), pattern = self.s16(0x64), pitch = self.s16(0x6C), side = self.u8(0xBE);
@@ -105,7 +105,7 @@ TEST(AimAndRun, TurnsUntilReadyThenStartsTheRun) {
                {resident_80041768, self, 8, 5},
                {resident_800310F4, 0xABC, 0},
                {resident_80074590, 0x82, 0, 0}},
-              only({{heading, 0x321}, {timer, 40}, {sub_state, 2}, {rush, 1}})},
+              only({{heading, 0x321}, {timer, 40}, {sub_state, 2}, {run_under_way, 1}})},
              {"contact", {}, {proximity, 1}, Calls{{proximity, self}} + contact, only(after_contact)},
          });
 }
@@ -226,22 +226,23 @@ TEST(AimAndRun, TheRunsSteeringReadsTheSpeedAtItsOwnBlock) {
 }
 
 TEST(AimAndRun, BrakesKeepingTheSign) {
-    const Values braking{{sub_state, 3}, {status, 1}, {rush, 1}, {pitch, 0}, {wall_flag, 3}, {floor_flag, 1}};
+    const Values braking{{sub_state, 3}, {status, 1}, {run_under_way, 1}, {pitch, 0}, {wall_flag, 3}, {floor_flag, 1}};
     const Answers level{{math::cos, 0}, {math::sin, 0}};
-    play(in_step(braking, level), {
-                                      {"from -0x3000",
-                                       {speed, -0x3000},
-                                       {},
-                                       {math::cos, math::sin, {resident_80041AC0, self}},
-                                       only({{speed, -0x2E00}, {heading, 0x200 - 0x2E0}})},
-                                      {"from -0x200 to 0 it goes on", {speed, -0x200}, {}, {etc}, only({speed, 0})},
-                                      {"from 0 it stops", {speed, 0}, {}, {etc}, only({{sub_state, 4}, {rush, 0}})},
-                                      {"without a status it steers toward its side",
-                                       {{speed, 0x1000}, {status, 0}},
-                                       {resident_angle_approach, 0x321},
-                                       {etc, {resident_angle_approach, 0x700, 0x200, 64}},
-                                       only({{speed, 0xE00}, {heading, 0x321}})},
-                                  });
+    play(in_step(braking, level),
+         {
+             {"from -0x3000",
+              {speed, -0x3000},
+              {},
+              {math::cos, math::sin, {resident_80041AC0, self}},
+              only({{speed, -0x2E00}, {heading, 0x200 - 0x2E0}})},
+             {"from -0x200 to 0 it goes on", {speed, -0x200}, {}, {etc}, only({speed, 0})},
+             {"from 0 it stops", {speed, 0}, {}, {etc}, only({{sub_state, 4}, {run_under_way, 0}})},
+             {"without a status it steers toward its side",
+              {{speed, 0x1000}, {status, 0}},
+              {resident_angle_approach, 0x321},
+              {etc, {resident_angle_approach, 0x700, 0x200, 64}},
+              only({{speed, 0xE00}, {heading, 0x321}})},
+         });
 }
 
 TEST(AimAndRun, DecidesWhatFollows) {
@@ -300,7 +301,7 @@ TEST(AimAndRun, StageJsCopyRunsOnItsOwnTablesAndNeighbours) {
                {resident_80041768, self, 8, 5},
                {resident_800310F4, 0xDEF, 0},
                {resident_80074590, 0x82, 0, 0}},
-              only({{heading, 0x321}, {timer, 40}, {sub_state, 2}, {rush, 1}})},
+              only({{heading, 0x321}, {timer, 40}, {sub_state, 2}, {run_under_way, 1}})},
              {"contact while ending",
               {{sub_state, 4}, {state, 2}},
               {j_overlap, 1},

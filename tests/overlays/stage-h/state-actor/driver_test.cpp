@@ -50,7 +50,7 @@ TEST(StateActorDriver, SetUpWaitsForTheModelThenChoosesTheFirstRunOrTheStates) {
                         {marker.u8(0x28), 0x81}};
     play({"stage-h-01", state_machine_driver, {self}, set_up + Values{{code, 3}, {marker.u8(0x28), 1}}},
          {
-             {"no model yet: nothing written",
+             {"resident_800519E0 answers nonzero: nothing written",
               {},
               {resident_800519E0, 1},
               {{resident_800519E0, self, 19, 0x80140000, 0x8011F198}},

@@ -168,7 +168,7 @@ TEST(Warp, PlacesAtTheDestination) {
          });
 }
 
-TEST(Warp, HandsTheAreaActorsToTheHoldersInArea13) {
+TEST(Warp, CopiesTheTwoProgressWordsIntoItsRecordsInArea13) {
     const Values words = {{sub_state, 3},
                           {heading, 0x0123},
                           {timer, 1},

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Record self = record(0), owner = record(1), made = record(2);
+constexpr Record self = record(0), parent = record(1), made = record(2);
 constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                   resident_80041718 = 0x80041718, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, resident_actor_alloc = 0x80072DDC,
@@ -60,20 +60,20 @@ TEST(SpawnedObject, RunsItsTableUntilItIsDone) {
 }
 
 TEST(SpawnedObject, SpawnerInstallsTheClassUnderTheParent) {
-    play({"stage-h-01", spawn_object, {owner}},
+    play({"stage-h-01", spawn_object, {parent}},
          {
              {"made",
               {},
               {resident_actor_alloc, made},
-              {{resident_actor_alloc, owner, 4, 3, 36}},
-              only({{made.u32(0x1C), 0x801183C8}, {made.u8(3), 1}, {made.u32(0x10), owner}}),
+              {{resident_actor_alloc, parent, 4, 3, 36}},
+              only({{made.u32(0x1C), 0x801183C8}, {made.u8(3), 1}, {made.u32(0x10), parent}}),
               made},
              {"no room", {}, {resident_actor_alloc, 0}, {resident_actor_alloc}, only(), 0},
          });
 }
 
-TEST(SpawnedObject, SpawnAndLinkGivesTheOwnerTheNewActor) {
-    play({"stage-h-01", 0x80118378, {owner}, {progress_800BF9EB, 0xEE}},
+TEST(SpawnedObject, SpawnAndLinkGivesTheParentTheNewActor) {
+    play({"stage-h-01", 0x80118378, {parent}, {progress_800BF9EB, 0xEE}},
          {
              {"made",
               {},
@@ -81,9 +81,9 @@ TEST(SpawnedObject, SpawnAndLinkGivesTheOwnerTheNewActor) {
               {spawn_object, resident_actor_alloc},
               only({{made.u32(0x1C), 0x801183C8},
                     {made.u8(3), 1},
-                    {made.u32(0x10), owner},
+                    {made.u32(0x10), parent},
                     {progress_800BF9EB, 0},
-                    {owner.u32(0x14), made}}),
+                    {parent.u32(0x14), made}}),
               1},
              {"no room",
               {},

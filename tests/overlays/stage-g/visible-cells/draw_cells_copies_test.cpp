@@ -3,9 +3,10 @@
 namespace test {
 namespace {
 
-// The copies of the cell driver hand each model part to their own overlay's pair of face lists.
-TEST(CopiedModelList, DrawsEachPartThroughTheOverlaysOwnPair) {
-    constexpr Record list = record(2), parts = record(3), table = record(4);
+// The other overlays' copies of the listed cells' drawing hand each cell model's triangles and quads to their own
+// overlay's triangle and quad drawers.
+TEST(DrawListedCellsCopies, EachCallsItsOwnOverlaysDrawers) {
+    constexpr Record list = record(2), cell_map = record(3), table = record(4);
     struct Copy {
         const char* modules;
         Address entry, triangles, quads;
@@ -18,14 +19,14 @@ TEST(CopiedModelList, DrawsEachPartThroughTheOverlaysOwnPair) {
               copy.entry,
               {list},
               {{list.u8(6), 1},
-               {list.u32(12), parts},
+               {list.u32(12), cell_map},
                {list.u16(16), 2},
-               {parts.u32(8), 0x00040003},
+               {cell_map.u32(8), 0x00040003},
                {mem.u32(0x800ED8C8), table}},
-              {{copy.triangles, parts + 200}}},
-             {{.name = "one part, two words in",
-               .calls = {{copy.triangles, parts + 12, table, 3, with({ra, copy.entry + 0xC0})},
-                         {copy.quads, parts + 200, table, 4, with({ra, copy.entry + 0xD4})}}}});
+              {{copy.triangles, cell_map + 200}}},
+             {{.name = "one cell: 3 triangles, then 4 quads",
+               .calls = {{copy.triangles, cell_map + 12, table, 3, with({ra, copy.entry + 0xC0})},
+                         {copy.quads, cell_map + 200, table, 4, with({ra, copy.entry + 0xD4})}}}});
 }
 
 }  // namespace
