@@ -3,7 +3,7 @@
 namespace test::controller {
 namespace {
 
-constexpr Address stop_music = 0x8001CF2C, operation = 0x8007BF20;
+constexpr Address resident_8001CF2C = 0x8001CF2C, operation = 0x8007BF20;
 constexpr Place cursor = step, splash_time = modes.u16(0x5C), progress_800BF84A = mem.u8(0x800BF84A);
 
 void play_menu(int first_sub_mode, const Rows& rows) {
@@ -16,12 +16,12 @@ void play_menu(int first_sub_mode, const Rows& rows) {
 
 Values choice_cleared() { return {{state, 0}, {cursor, 0}, {overlay_step, 0}}; }
 
-TEST(MenuMode, OpensWithASplashThatAButtonEndsAfterASecond) {
+TEST(MenuMode, OpensWithASplashThatAButtonEndsFromItsSixtyFirstPass) {
     play_menu(
         1,
         {{.name = "set-up",
           .given = {sub_mode, 0},
-          .calls = {stop_music, {0x80075CEC, 0x47FF}, {0x800750D8, 44, 0, modes}, 0x8004D8B0},
+          .calls = {resident_8001CF2C, {0x80075CEC, 0x47FF}, {0x800750D8, 44, 0, modes}, 0x8004D8B0},
           .stores = {{splash_time, 330}, {sub_mode, 1}, {mem.u8(0x1F800206), 0}}},
          {.name = "too early",
           .given = {{splash_time, 271}, {pad, up}},
@@ -33,7 +33,7 @@ TEST(MenuMode, OpensWithASplashThatAButtonEndsAfterASecond) {
          {.name = "the time is signed", .given = {pad, up}, .stores = {{splash_time, 0xFFFF}, {sub_mode, 2}}},
          {.name = "runs on into the first menu",
           .given = {sub_mode, 2},
-          .calls = {stop_music, {0x800750A4, 4}, {0x8007ED5C, 1}},
+          .calls = {resident_8001CF2C, {0x800750A4, 4}, {0x8007ED5C, 1}},
           .stores = {{cursor, 1}, {state, 0}, {sub_mode, 3}, {overlay_step, 0}},
           .accesses = {etc,
                        {0x800750A4, 4},
@@ -47,13 +47,13 @@ TEST(MenuMode, OpensWithASplashThatAButtonEndsAfterASecond) {
          {"no such step", {sub_mode, 9}, {}, {}, only()}});
 }
 
-TEST(MenuMode, OffersToSave) {
+TEST(MenuMode, MenuAHasTwoEntries) {
     constexpr Address draw = 0x8007ED5C;
-    play_menu(3, {{.name = "yes",
+    play_menu(3, {{.name = "entry 0 starts operation B",
                    .given = {pad, cross},
                    .calls = {{draw, 0}, 0x80078824, {sound, 17, 0, 0}},
                    .stores = {{sub_mode, 8}, {progress_800BF84A, 0}, choice_cleared()}},
-                  {.name = "no, and down in the same pass",
+                  {.name = "entry 1 opens menu B, and down in the same pass",
                    .given = {{pad, cross | down}, {cursor, 1}},
                    .calls = {draw, {sound, 17}, {sound, 21, 0, 0}},
                    .stores = {{sub_mode, 4}, choice_cleared(), {cursor, 1}}},
@@ -68,17 +68,17 @@ TEST(MenuMode, OffersToSave) {
                    .start = 0x801065B8}});
 }
 
-TEST(MenuMode, OffersToGoOnLoadOrQuit) {
+TEST(MenuMode, MenuBHasThreeEntries) {
     constexpr Address draw = 0x8007EE74;
-    play_menu(4, {{.name = "go on",
+    play_menu(4, {{.name = "entry 0 goes on to the stage mode",
                    .given = {pad, cross | circle},
-                   .calls = {{draw, 0}, stop_music, {sound, 17, 0, 0}},
+                   .calls = {{draw, 0}, resident_8001CF2C, {sound, 17, 0, 0}},
                    .stores = {{top_mode, {2, 1, 0}}, choice_cleared()}},
-                  {.name = "load",
+                  {.name = "entry 1 starts operation A",
                    .given = {{pad, cross}, {cursor, 1}},
-                   .calls = {{draw, 1}, stop_music, sound},
+                   .calls = {{draw, 1}, resident_8001CF2C, sound},
                    .stores = {{sub_mode, 7}, {progress_800BF84A, 0}, choice_cleared()}},
-                  {.name = "quit",
+                  {.name = "entry 2 opens menu C",
                    .given = {{pad, cross}, {cursor, 2}},
                    .calls = {draw, sound},
                    .stores = {{sub_mode, 5}, choice_cleared()}},
@@ -91,33 +91,36 @@ TEST(MenuMode, OffersToGoOnLoadOrQuit) {
                   {"down at the bottom", {{pad, down}, {cursor, 2}}, {}, {draw}, only()}});
 }
 
-TEST(MenuMode, AsksBeforeQuitting) {
+TEST(MenuMode, MenuCGoesOnOrBack) {
     constexpr Address draw = 0x8007EF60;
-    play_menu(
-        5,
-        {{.name = "yes hides down", .given = {pad, cross | down}, .calls = {draw, stop_music}, .stores = {sub_mode, 6}},
-         {.name = "no",
-          .given = {{pad, cross}, {cursor, 1}},
-          .calls = {{draw, 1}, {sound, 20, -9, 0}},
-          .stores = {{cursor, 0}, {state, 0}, {sub_mode, 4}}},
-         {"no way back", {pad, circle}, {}, {draw}, only()},
-         {.name = "down", .given = {pad, down}, .calls = {draw, {sound, 21}}, .stores = {cursor, 1}},
-         {.name = "up", .given = {{pad, up}, {cursor, 1}}, .stores = {cursor, 0}},
-         {.name = "quits", .given = {sub_mode, 6}, .stores = levels(4, 0, 0)}});
+    play_menu(5, {{.name = "entry 0 hides down",
+                   .given = {pad, cross | down},
+                   .calls = {draw, resident_8001CF2C},
+                   .stores = {sub_mode, 6}},
+                  {.name = "entry 1 goes back",
+                   .given = {{pad, cross}, {cursor, 1}},
+                   .calls = {{draw, 1}, {sound, 20, -9, 0}},
+                   .stores = {{cursor, 0}, {state, 0}, {sub_mode, 4}}},
+                  {"no way back", {pad, circle}, {}, {draw}, only()},
+                  {.name = "down", .given = {pad, down}, .calls = {draw, {sound, 21}}, .stores = {cursor, 1}},
+                  {.name = "up", .given = {{pad, up}, {cursor, 1}}, .stores = {cursor, 0}},
+                  {.name = "the hand-over", .given = {sub_mode, 6}, .stores = levels(4, 0, 0)}});
 }
 
-TEST(MenuMode, PollsLoadingAndSaving) {
-    play_menu(
-        7,
-        {{"loading", {state, 3}, {}, {{operation, 0, 1}}, only()},
-         {.name = "loaded",
-          .answers = {operation, sets({state, 7})},
-          .calls = {operation, {0x8007B3F4, modes}},
-          .stores = {{mem.u8(0x1F800134), 1}, levels(1, 0, 0)}},
-         {.name = "loading cancelled", .given = {state, 2}, .stores = {{sub_mode, 4}, {cursor, 1}}},
-         {"saving", {sub_mode, 8}, {}, {{operation, 129, 1}}, only()},
-         {.name = "saved", .given = {{sub_mode, 8}, {state, 9}}, .stores = {{state, 0}, {sub_mode, {4, 0, 0}}}},
-         {.name = "saving cancelled", .given = {{sub_mode, 8}, {state, 1}}, .stores = {{sub_mode, 3}, {cursor, 1}}}});
+TEST(MenuMode, PollsTheTwoOperations) {
+    play_menu(7, {{"operation A, status 3", {state, 3}, {}, {{operation, 0, 1}}, only()},
+                  {.name = "operation A, status 7",
+                   .answers = {operation, sets({state, 7})},
+                   .calls = {operation, {0x8007B3F4, modes}},
+                   .stores = {{mem.u8(0x1F800134), 1}, levels(1, 0, 0)}},
+                  {.name = "operation A, status 2", .given = {state, 2}, .stores = {{sub_mode, 4}, {cursor, 1}}},
+                  {"operation B, no status", {sub_mode, 8}, {}, {{operation, 129, 1}}, only()},
+                  {.name = "operation B, status 9",
+                   .given = {{sub_mode, 8}, {state, 9}},
+                   .stores = {{state, 0}, {sub_mode, {4, 0, 0}}}},
+                  {.name = "operation B, status 1",
+                   .given = {{sub_mode, 8}, {state, 1}},
+                   .stores = {{sub_mode, 3}, {cursor, 1}}}});
 }
 
 }  // namespace
