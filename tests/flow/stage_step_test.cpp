@@ -67,14 +67,14 @@ TEST(StageStep, EntersTheScreenOfTheArea) {
           {"another area", {area, 4}, {}, {default_handler}}});
 }
 
-TEST(StageStep, AsksBeforeQuitting) {
+TEST(StageStep, TwoEntryMenuResetsOrResumes) {
     constexpr Address draw = 0x8007EF60;
     play({"stage-z-03", stage_step, {}, {game_data(), {state, 5}}},
-         {{.name = "yes hides down",
+         {{.name = "entry 0 goes to the reset mode, and hides down",
            .given = {pad, cross | down},
            .calls = {{draw, 0}, 0x80074BC4},
            .stores = {levels(4, 0, 0), pass_ended()}},
-          {.name = "no",
+          {.name = "entry 1 resumes",
            .given = {{pad, cross}, {cursor, 1}},
            .calls = {{draw, 1}, resume, {sound, 17, 0, 0}},
            .stores = {unpaused(), pass_ended()}},
