@@ -1,4 +1,5 @@
-// The menu mode: a splash, then the offers to save, to go on, to load and to quit.
+// The menu mode: a splash, then three cursor menus, from which the player goes on to the stage mode, to the reset
+// mode through a hand-over step, or to one of two operations that a resident routine runs and reports on.
 #include "flow/flow.h"
 #include "game/compare_tree.h"
 
@@ -12,23 +13,24 @@ struct MenuRecord : ModeRecord {
 enum MenuSubMode {
     setting_up,
     splash,
-    opening_menus,
-    save_menu,
-    main_menu,
-    quit_menu,
-    quitting,
-    loading,
-    saving,
+    second_set_up,
+    menu_a,
+    menu_b,
+    menu_c,
+    handing_over,
+    operation_a,
+    operation_b,
     sub_mode_count
 };
-enum YesOrNo { yes, no };
-enum MainMenuEntry { go_on_entry, load_entry, quit_entry };
-enum OperationStatus { first_cancelled = 1, last_cancelled = 2, loaded = 7, saved = 9 };
+enum TwoEntryMenu { first_entry, second_entry };
+enum MenuBEntry { stage_entry, operation_a_entry, menu_c_entry };
+/// What the resident routine leaves for an operation: 1 or 2 send the player back to a menu.
+enum OperationStatus { first_back_status = 1, last_back_status = 2, operation_a_status = 7, operation_b_status = 9 };
 
 constexpr int splash_passes = 330, splash_skippable_below = 270;
 
-/// The quit menu's move down, which the save menu shares.
-constexpr Address down_from_yes = 0x80106900;
+/// Menu C's move down, which menu A shares.
+constexpr Address down_from_first_entry = 0x80106900;
 
 constexpr Table<Address> step_table{0x8010622C};
 constexpr Cell<Ptr<MenuRecord>> menu_ptr{mode_record_ptr.address};
@@ -37,10 +39,10 @@ constexpr Ref<MenuRecord> menu{v1};
 constexpr Int cursor{v0}, buttons{a0}, status{a1};
 
 Call draw_splash() { return resident_8007E8DC(160, 112, 0, 378); }
-Call poll_loading() { return poll_operation(0, 1); }
-Call poll_saving() { return poll_operation(129, 1); }
+Call poll_operation_a() { return poll_operation(0, 1); }
+Call poll_operation_b() { return poll_operation(129, 1); }
 
-bool cancelled() { return status >= first_cancelled && status <= last_cancelled; }
+bool sent_back() { return status >= first_back_status && status <= last_back_status; }
 void read_cursor() { menu = menu_ptr, cursor = menu->cursor(); }
 
 void clear_choice() {
@@ -62,9 +64,9 @@ void return_to(MenuSubMode sub_mode, int entry) {
     menu->cursor() = entry;
 }
 
-void open_save_menu() {
+void open_menu_a() {
     menu = menu_ptr;
-    menu->cursor() = no;
+    menu->cursor() = second_entry;
     menu->operation_status() = 0;
     ++menu->sub_mode();
     menu->overlay_sub_state() = 0;
@@ -89,20 +91,20 @@ Answer show_splash() {
 // Each of the three menus passes when the cursor is to move, and leaves its new place in `cursor`.
 // In the first two, a direction counts even in the pass that makes a choice.
 
-Answer run_save_menu() {
+Answer run_menu_a() {
     SECTION(0x801065D0) {
         CALL(resident_8007ED5C(menu_ptr->cursor()), 0x801065D0, 6);
         if (pad_buttons & Pad::cross) {
             BLOCK(0x801065E8, 6);
             read_cursor();
-            PASS(0x80106600, 2, cursor != yes);
-            PASS(0x80106608, 2, cursor > no);
-            if (cursor == yes) {
+            PASS(0x80106600, 2, cursor != first_entry);
+            PASS(0x80106608, 2, cursor > second_entry);
+            if (cursor == first_entry) {
                 BLOCK(0x80106610, 2);
                 CALL(resident_80078824(), 0x80106618, 6);
-                menu_ptr->sub_mode() = saving;
+                menu_ptr->sub_mode() = operation_b;
                 progress_800BF84A = 0;
-            } else if (cursor == no) {
+            } else if (cursor == second_entry) {
                 BLOCK(0x80106630, 4);
                 ++menu->sub_mode();
             }
@@ -124,30 +126,30 @@ Answer run_save_menu() {
         BLOCK(0x801066A0, 3);
         if (!(buttons & Pad::down)) return done(false);
         BLOCK(0x801066AC, 3);
-        return continue_at(down_from_yes);
+        return continue_at(down_from_first_entry);
     }
 }
 
-Answer choose_from_main_menu() {
+Answer choose_from_menu_b() {
     SECTION(0x801066E8) {
         BLOCK(0x801066E8, 6);
         read_cursor();
         RUN(0x80106700, 0x80106720, section::pass_short_tree_of_three(cursor));
         SELECT(cursor)
-        WHEN(go_on_entry) {
+        WHEN(stage_entry) {
             BLOCK(0x80106728, 5);
             menu->top_mode() = TopMode::mode_switch;
             menu->mode() = Mode::stage;
             menu->sub_mode() = setting_up_area;
             CALL(resident_8001CF2C(), 0x8010673C, 2);
         }
-        WHEN(load_entry) {
+        WHEN(operation_a_entry) {
             BLOCK(0x80106744, 5);
-            menu->sub_mode() = loading;
+            menu->sub_mode() = operation_a;
             progress_800BF84A = 0;
             CALL(resident_8001CF2C(), 0x80106758, 2);
         }
-        WHEN(quit_entry) {
+        WHEN(menu_c_entry) {
             BLOCK(0x80106760, 4);
             ++menu->sub_mode();
         }
@@ -158,14 +160,14 @@ Answer choose_from_main_menu() {
     }
 }
 
-Answer run_main_menu() {
+Answer run_menu_b() {
     constexpr Int sound{a0};
 
     SECTION(0x801066D0) {
         CALL(resident_8007EE74(menu_ptr->cursor()), 0x801066D0, 6);
         buttons = pad_buttons;
         if (buttons & Pad::cross) {
-            RUN(0x801066E8, 0x80106774, choose_from_main_menu());
+            RUN(0x801066E8, 0x80106774, choose_from_menu_b());
             sound = confirm_sound;
         } else {
             BLOCK(0x80106794, 3);
@@ -191,27 +193,27 @@ Answer run_main_menu() {
         if (!(buttons & Pad::down)) return done(false);
         BLOCK(0x8010680C, 7);
         read_cursor();
-        if (cursor >= quit_entry) return done(false);
+        if (cursor >= menu_c_entry) return done(false);
         BLOCK(0x80106828, 2);
         ++cursor;
         return done(true);
     }
 }
 
-Answer run_quit_menu() {
+Answer run_menu_c() {
     SECTION(0x80106848) {
         CALL(resident_8007EF60(menu_ptr->cursor()), 0x80106848, 6);
         buttons = pad_buttons;
         if (buttons & Pad::cross) {
             BLOCK(0x80106860, 6);
             read_cursor();
-            PASS(0x80106878, 2, cursor != yes);
-            PASS(0x80106880, 2, cursor > no);
-            if (cursor == yes) {
+            PASS(0x80106878, 2, cursor != first_entry);
+            PASS(0x80106880, 2, cursor > second_entry);
+            if (cursor == first_entry) {
                 BLOCK(0x80106888, 5);
                 ++menu->sub_mode();
                 CALL(resident_8001CF2C(), 0x8010689C, 2);
-            } else if (cursor == no) {
+            } else if (cursor == second_entry) {
                 BLOCK(0x801068A4, 8);
                 go_back();
                 CALL(play_menu_sound(back_sound), 0x801068C4, 2);
@@ -232,16 +234,16 @@ Answer run_quit_menu() {
         BLOCK(0x801068FC, 1);
         JOIN(0x80106900, 5);
         read_cursor();
-        return done(++cursor == no);
+        return done(++cursor == second_entry);
     }
 }
 
-Answer load_game() {
+Answer run_operation_a() {
     SECTION(0x80106958) {
-        CALL(poll_loading(), 0x80106958, 7);
+        CALL(poll_operation_a(), 0x80106958, 7);
         menu = menu_ptr;
         status = menu->operation_status();
-        if (status == loaded) {
+        if (status == operation_a_status) {
             BLOCK(0x80106974, 2);
             CALL(resident_8007B3F4(menu), 0x8010697C, 8);
             first_top_mode = TopMode::set_up_b;
@@ -249,32 +251,32 @@ Answer load_game() {
             return done();
         }
         BLOCK(0x8010699C, 4);
-        if (cancelled()) {
+        if (sent_back()) {
             BLOCK(0x801069AC, 2);
-            return_to(main_menu, load_entry);
+            return_to(menu_b, operation_a_entry);
         }
         return done();
     }
 }
 
-Answer save_game() {
+Answer run_operation_b() {
     SECTION(0x801069C0) {
-        CALL(poll_saving(), 0x801069C0, 7);
+        CALL(poll_operation_b(), 0x801069C0, 7);
         menu = menu_ptr;
         status = menu->operation_status();
-        if (status == saved) {
+        if (status == operation_b_status) {
             BLOCK(0x801069DC, 7);
             menu->operation_status() = 0;
             menu = menu_ptr;
-            return_to(main_menu, go_on_entry);
+            return_to(menu_b, stage_entry);
             menu->overlay_sub_state() = 0;
             return done();
         }
         BLOCK(0x801069F8, 4);
-        if (cancelled()) {
+        if (sent_back()) {
             BLOCK(0x80106A08, 1);
             JOIN(0x80106A0C, 2);
-            return_to(save_menu, no);
+            return_to(menu_a, second_entry);
         }
         return done();
     }
@@ -305,18 +307,18 @@ Answer menu_mode() {
         CASE(0x80106580, 2) {
             CALL(resident_8001CF2C(), 0x80106588, 2);
             CALL(resident_800750A4(4), 0x80106590, 16);
-            open_save_menu();
+            open_menu_a();
             ENTRY(0x801065B8, 6);
-            RUN(0x801065D0, 0x801066AC, run_save_menu());
+            RUN(0x801065D0, 0x801066AC, run_menu_a());
             if (passed()) goto move_cursor;
         }
         ALSO(0x801065B8);
         CASE(0x801066B8, 6) {
-            RUN(0x801066D0, 0x80106828, run_main_menu());
+            RUN(0x801066D0, 0x80106828, run_menu_b());
             if (passed()) goto move_cursor;
         }
         CASE(0x80106830, 6) {
-            RUN(0x80106848, 0x80106900, run_quit_menu());
+            RUN(0x80106848, 0x80106900, run_menu_c());
             if (!passed()) goto finish;
         move_cursor:
             BLOCK(0x80106914, 1);
@@ -325,8 +327,8 @@ Answer menu_mode() {
             CALL(play_menu_sound(cursor_sound), 0x80106928, 2);
         }
         CASE(0x80106930, 7) menu_ptr->enter(Mode::reset);
-        CASE(0x8010694C, 3) RUN(0x80106958, 0x801069AC, load_game());
-        CASE(0x801069B4, 3) RUN(0x801069C0, 0x80106A0C, save_game());
+        CASE(0x8010694C, 3) RUN(0x80106958, 0x801069AC, run_operation_a());
+        CASE(0x801069B4, 3) RUN(0x801069C0, 0x80106A0C, run_operation_b());
         END_JUMP
     finish:
         JOIN(0x80106A14, 4);

@@ -10,12 +10,12 @@ constexpr u32 state_count = 12;
 
 constexpr int skips_8001CF78 = 0x04;        // in flags_800BE0E4
 constexpr int always_allowed = 0x02;        // in state_6_request_allowed; the other bits last one pass
-constexpr int entry_gate = 0x80;            // in challenge_state: areas 5 and 20 enter their own entry routine
+constexpr int entry_gate = 0x80;            // in progress_800BF9C3: areas 5 and 20 enter their own entry routine
 constexpr int going_in = 1, going_out = 3;  // handshake_byte
 constexpr u32 dimmed = gpu::grey(0x80);
 
-enum QuitMenuEntry { yes, no };
-enum PauseMenuEntry { first_entry, second_entry, quit_entry };
+enum TwoEntryMenuEntry { reset_entry, resume_entry };
+enum PauseMenuEntry { first_entry, second_entry, third_entry };
 enum DefaultHandlerStep { first_wait, second_wait, starting, polling };
 
 constexpr Routine pause_menu{0x801084F8}, default_area_handler{0x80108624};
@@ -71,8 +71,8 @@ Answer check_requests() {
     }
 }
 
-/// Asks whether to quit the game. Passes when the answer is yes.
-Answer confirm_quitting() {
+/// The two-entry menu: entry 0 goes to the reset mode, entry 1 resumes the stage. Passes when entry 0 is confirmed.
+Answer run_two_entry_menu() {
     SECTION(0x801082E8) {
         s0 = 0x800C0000, s1 = progress_flags;
         CALL(resident_8007EF60(menu_cursor), 0x801082E8, 6);
@@ -80,10 +80,10 @@ Answer confirm_quitting() {
         if (buttons & Pad::cross) {
             BLOCK(0x80108300, 4);
             cursor = menu_cursor;
-            PASS(0x80108310, 2, cursor != yes);
-            PASS(0x80108318, 2, cursor > no);
-            if (cursor > no) return done(false);
-            if (cursor == yes) {
+            PASS(0x80108310, 2, cursor != reset_entry);
+            PASS(0x80108318, 2, cursor > resume_entry);
+            if (cursor > resume_entry) return done(false);
+            if (cursor == reset_entry) {
                 BLOCK(0x80108320, 2);
                 CALL(resident_80074BC4(), 0x80108328, 5);
                 modes = mode_record_ptr;
@@ -102,10 +102,10 @@ Answer confirm_quitting() {
                 BLOCK(0x80108380, 2);
                 menu_cursor = cursor - 1;
             } else {
-                IF (AT(0x80108388, 2, !(buttons & Pad::down)), OR(0x80108390, 4, menu_cursor != yes))
+                IF (AT(0x80108388, 2, !(buttons & Pad::down)), OR(0x80108390, 4, menu_cursor != reset_entry))
                     return done(false);
                 BLOCK(0x801083A0, 1);
-                menu_cursor = no;
+                menu_cursor = resume_entry;
             }
             JOIN(0x801083A4, 1);
             sound = cursor_sound;
@@ -128,13 +128,13 @@ Answer enter_area() {
             CALL(area_3_entry(a0), 0x801083DC, 2);
             return done();
         }
-        IF (AT(0x801083E4, 2, area == 5), AND(0x801083EC, 5, challenge_state & entry_gate)) {
+        IF (AT(0x801083E4, 2, area == 5), AND(0x801083EC, 5, progress_800BF9C3 & entry_gate)) {
             BLOCK(0x80108400, 2);
             CALL(area_5_entry(a0), 0x80108408, 2);
             return done();
         }
         PASS(0x80108410, 2, area != 5);
-        IF (area == 20, AND(0x80108418, 5, challenge_state & entry_gate)) {
+        IF (area == 20, AND(0x80108418, 5, progress_800BF9C3 & entry_gate)) {
             BLOCK(0x8010842C, 2);
             CALL(area_20_entry(a0), 0x80108434, 2);
             return done();
@@ -171,7 +171,7 @@ Answer stage_step() {
             goto poll_operation;
         }
         CASE(0x801082D8, 4) {
-            RUN(0x801082E8, 0x801083B4, confirm_quitting());
+            RUN(0x801082E8, 0x801083B4, run_two_entry_menu());
             if (passed()) goto leave_stage;
         }
         CASE(0x801083BC, 6) RUN(0x801083D4, 0x80108444, enter_area());
@@ -210,7 +210,7 @@ Answer stage_step() {
     }
 }
 
-/// Opens the chosen entry's screen, with the cursor on the answer that does no harm.
+/// Moves to the stage state of the chosen entry; the cursor starts at 0 there, at 1 in the third entry's.
 Answer choose_from_pause_menu() {
     constexpr Int chosen{v0};
 
@@ -230,7 +230,7 @@ Answer choose_from_pause_menu() {
                 menu_cursor = 0;
             } else {
                 BLOCK(0x801085E4, 1);
-                menu_cursor = no;
+                menu_cursor = 1;
             }
             JOIN(0x801085E8, 4);
             CALL(resident_8005082C(0, 0, 0), 0x801085F8);
@@ -256,7 +256,7 @@ Answer run_pause_menu() {
             menu_cursor = cursor - 1;
         } else IF (AT(0x80108540, 2, buttons & Pad::down)) {
             BLOCK(0x80108548, 5);
-            if ((cursor = menu_cursor) >= quit_entry) goto finish;
+            if ((cursor = menu_cursor) >= third_entry) goto finish;
             BLOCK(0x8010855C, 3);
             menu_cursor = cursor + 1;
         } else IF (AT(0x80108568, 3, buttons & (Pad::start | Pad::circle))) {

@@ -83,7 +83,7 @@ struct EndRole {
 
 /// A model part that an end carries; the part set-up places it from end_part_table.
 struct EndPart : Part {
-    FIELD(s16, turn_angle, 0x0C)  // on end part 1, what the active frames turn (the part's roll)
+    FIELD(s16, turn_angle, 0x0C)  // on end part 1, what the active frames turn
 };
 
 /// An end of the group: it turns its end part 1 while its own member drives, in a handshake with the other end.

@@ -41,6 +41,7 @@ inline constexpr Cell<u32> path_actor_ptr{0x1F800208};  // the lead path actor, 
 inline constexpr Cell<u32> path_phase_word{0x1F80020C};
 /// The follower sequence and the departing follower copy write the same bits as a zone code.
 inline constexpr Cell<u32> zone_code_word{0x1F80020C};  // stage N's follower sequence and departing copy
+inline constexpr u32 zone_code_mask = 7;
 inline constexpr u32 path_phase_mask = 7;
 
 // Stage N's bytes of progress_flags.

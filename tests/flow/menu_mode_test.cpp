@@ -16,7 +16,7 @@ void play_menu(int first_sub_mode, const Rows& rows) {
 
 Values choice_cleared() { return {{state, 0}, {cursor, 0}, {overlay_step, 0}}; }
 
-TEST(MenuMode, OpensWithASplashThatAButtonEndsAfterASecond) {
+TEST(MenuMode, OpensWithASplashThatAButtonEndsFromItsSixtyFirstPass) {
     play_menu(
         1,
         {{.name = "set-up",
@@ -47,13 +47,13 @@ TEST(MenuMode, OpensWithASplashThatAButtonEndsAfterASecond) {
          {"no such step", {sub_mode, 9}, {}, {}, only()}});
 }
 
-TEST(MenuMode, OffersToSave) {
-    constexpr Address resident_8007ED5C = 0x8007ED5C;
-    play_menu(3, {{.name = "yes",
+TEST(MenuMode, MenuAHasTwoEntries) {
+    constexpr Address resident_8007EF60 = 0x8007ED5C;
+    play_menu(3, {{.name = "entry 0 starts resident_8007BF20 B",
                    .given = {pad, cross},
                    .calls = {{resident_8007ED5C, 0}, 0x80078824, {resident_80074590, 17, 0, 0}},
                    .stores = {{sub_mode, 8}, {progress_800BF84A, 0}, choice_cleared()}},
-                  {.name = "no, and down in the same pass",
+                  {.name = "entry 1 opens menu B, and down in the same pass",
                    .given = {{pad, cross | down}, {cursor, 1}},
                    .calls = {resident_8007ED5C, {resident_80074590, 17}, {resident_80074590, 21, 0, 0}},
                    .stores = {{sub_mode, 4}, choice_cleared(), {cursor, 1}}},
@@ -68,17 +68,17 @@ TEST(MenuMode, OffersToSave) {
                    .start = 0x801065B8}});
 }
 
-TEST(MenuMode, OffersToGoOnLoadOrQuit) {
-    constexpr Address resident_8007EE74 = 0x8007EE74;
-    play_menu(4, {{.name = "go on",
+TEST(MenuMode, MenuBHasThreeEntries) {
+    constexpr Address resident_8007EF60 = 0x8007EE74;
+    play_menu(4, {{.name = "entry 0 goes on to the stage mode",
                    .given = {pad, cross | circle},
-                   .calls = {{resident_8007EE74, 0}, resident_8001CF2C, {resident_80074590, 17, 0, 0}},
+                   .calls = {{resident_8007EF60, 0}, resident_8001CF2C, {sound, 17, 0, 0}},
                    .stores = {{top_mode, {2, 1, 0}}, choice_cleared()}},
-                  {.name = "load",
+                  {.name = "entry 1 starts operation A",
                    .given = {{pad, cross}, {cursor, 1}},
-                   .calls = {{resident_8007EE74, 1}, resident_8001CF2C, resident_80074590},
+                   .calls = {{resident_8007EF60, 1}, resident_8001CF2C, sound},
                    .stores = {{sub_mode, 7}, {progress_800BF84A, 0}, choice_cleared()}},
-                  {.name = "quit",
+                  {.name = "entry 2 opens menu C",
                    .given = {{pad, cross}, {cursor, 2}},
                    .calls = {resident_8007EE74, resident_80074590},
                    .stores = {{sub_mode, 5}, choice_cleared()}},
@@ -91,37 +91,36 @@ TEST(MenuMode, OffersToGoOnLoadOrQuit) {
                   {"down at the bottom", {{pad, down}, {cursor, 2}}, {}, {resident_8007EE74}, only()}});
 }
 
-TEST(MenuMode, AsksBeforeQuitting) {
+TEST(MenuMode, MenuCGoesOnOrBack) {
     constexpr Address resident_8007EF60 = 0x8007EF60;
-    play_menu(5, {{.name = "yes hides down",
+    play_menu(5, {{.name = "entry 0 hides down",
                    .given = {pad, cross | down},
                    .calls = {resident_8007EF60, resident_8001CF2C},
                    .stores = {sub_mode, 6}},
-                  {.name = "no",
+                  {.name = "entry 1 goes back",
                    .given = {{pad, cross}, {cursor, 1}},
-                   .calls = {{resident_8007EF60, 1}, {resident_80074590, 20, -9, 0}},
+                   .calls = {{resident_8007EF60, 1}, {sound, 20, -9, 0}},
                    .stores = {{cursor, 0}, {state, 0}, {sub_mode, 4}}},
                   {"no way back", {pad, circle}, {}, {resident_8007EF60}, only()},
-                  {.name = "down",
-                   .given = {pad, down},
-                   .calls = {resident_8007EF60, {resident_80074590, 21}},
-                   .stores = {cursor, 1}},
+                  {.name = "down", .given = {pad, down}, .calls = {resident_8007EF60, {sound, 21}}, .stores = {cursor, 1}},
                   {.name = "up", .given = {{pad, up}, {cursor, 1}}, .stores = {cursor, 0}},
-                  {.name = "quits", .given = {sub_mode, 6}, .stores = levels(4, 0, 0)}});
+                  {.name = "the hand-over", .given = {sub_mode, 6}, .stores = levels(4, 0, 0)}});
 }
 
-TEST(MenuMode, PollsLoadingAndSaving) {
-    play_menu(
-        7,
-        {{"loading", {state, 3}, {}, {{resident_8007BF20, 0, 1}}, only()},
-         {.name = "loaded",
-          .answers = {resident_8007BF20, sets({state, 7})},
-          .calls = {resident_8007BF20, {0x8007B3F4, modes}},
-          .stores = {{mem.u8(0x1F800134), 1}, levels(1, 0, 0)}},
-         {.name = "loading cancelled", .given = {state, 2}, .stores = {{sub_mode, 4}, {cursor, 1}}},
-         {"saving", {sub_mode, 8}, {}, {{resident_8007BF20, 129, 1}}, only()},
-         {.name = "saved", .given = {{sub_mode, 8}, {state, 9}}, .stores = {{state, 0}, {sub_mode, {4, 0, 0}}}},
-         {.name = "saving cancelled", .given = {{sub_mode, 8}, {state, 1}}, .stores = {{sub_mode, 3}, {cursor, 1}}}});
+TEST(MenuMode, PollsTheTwoOperations) {
+    play_menu(7, {{"resident_8007BF20 A, status 3", {state, 3}, {}, {{resident_8007BF20, 0, 1}}, only()},
+                  {.name = "resident_8007BF20 A, status 7",
+                   .answers = {resident_8007BF20, sets({state, 7})},
+                   .calls = {resident_8007BF20, {0x8007B3F4, modes}},
+                   .stores = {{mem.u8(0x1F800134), 1}, levels(1, 0, 0)}},
+                  {.name = "resident_8007BF20 A, status 2", .given = {state, 2}, .stores = {{sub_mode, 4}, {cursor, 1}}},
+                  {"resident_8007BF20 B, no status", {sub_mode, 8}, {}, {{resident_8007BF20, 129, 1}}, only()},
+                  {.name = "resident_8007BF20 B, status 9",
+                   .given = {{sub_mode, 8}, {state, 9}},
+                   .stores = {{state, 0}, {sub_mode, {4, 0, 0}}}},
+                  {.name = "resident_8007BF20 B, status 1",
+                   .given = {{sub_mode, 8}, {state, 1}},
+                   .stores = {{sub_mode, 3}, {cursor, 1}}}});
 }
 
 }  // namespace

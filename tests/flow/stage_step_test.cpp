@@ -67,14 +67,14 @@ TEST(StageStep, EntersTheScreenOfTheArea) {
           {"another area", {area, 4}, {}, {default_handler}}});
 }
 
-TEST(StageStep, AsksBeforeQuitting) {
-    constexpr Address resident_8007EF60 = 0x8007EF60;
+TEST(StageStep, TwoEntryMenuResetsOrResumes) {
+    constexpr Address resident_8007EAE4 = 0x8007EF60;
     play({"stage-z-03", stage_step, {}, {game_data(), {state, 5}}},
-         {{.name = "yes hides down",
+         {{.name = "entry 0 goes to the reset mode, and hides down",
            .given = {pad, cross | down},
            .calls = {{resident_8007EF60, 0}, 0x80074BC4},
            .stores = {levels(4, 0, 0), pass_ended()}},
-          {.name = "no",
+          {.name = "entry 1 resumes",
            .given = {{pad, cross}, {cursor, 1}},
            .calls = {{resident_8007EF60, 1}, resident_80050970, {resident_80074590, 17, 0, 0}},
            .stores = {unpaused(), pass_ended()}},

@@ -33,8 +33,6 @@ constexpr u32 step_count = 5;
 /// The path index from which the first turning step gives way to the second.
 constexpr s16 late_index = 471;
 constexpr s8 wait_start = 2;
-/// The driver's step selector at the hand-over: it goes on with its step 1, from sub-state 0.
-constexpr u8 driver_step = 1;
 
 /// a0: the opponent.
 Answer run_entry_sequence() {
@@ -108,11 +106,11 @@ Answer run_entry_sequence() {
         }
         ALSO(0x80110014);
 
-        // Back to the driver, which finds the record running its first step.
+        // Back to the driver, still in its set-up: on the next frame it arms the record in its second set-up step.
         CASE(0x80110028, 8) {
             self->flags() = 1;
             self->behaviour() = sequence.driver;
-            opponent->step_selector() = driver_step;
+            opponent->step_selector() = SetUpStep::second_set_up_step;
             self->sub_state() = 0;
             CALL(resident_8006E1E4(), 0x80110048, 2);
             CALL(resident_80042310(), 0x80110050, 6);

@@ -1,6 +1,6 @@
 // The camera that follows the path follower. It looks at a point ahead on the follower's lane and starts each frame
-// where the follower was eight frames before, raised by the camera height; from there it is drawn part of the way
-// toward a goal: on lane A a point beside the follower, away from the target, on lane B the target itself.
+// where the follower was eight frames before, shifted in y by the camera height offset; from there it is drawn part of
+// the way toward a goal: on lane A a point beside the follower, away from the target, on lane B the target itself.
 #include "game/game.h"
 #include "game/stage-n/path_actor.h"
 #include "game/stage-n/routines.h"
@@ -19,8 +19,8 @@ constexpr u32 ring_mask = 7;       // the ring holds the last eight positions
 // pulled toward the goal.
 constexpr u32 first_slow_from = 0x80114F98, first_slow_to = 0x80115568;
 constexpr u32 second_slow_from = 0x80117548, second_slow_to = 0x80117908;
-// Nodes 253 to 263 lower the goal.
-constexpr s32 lowered_from = 253, lowered_count = 11;
+// Nodes 253 to 263, the shift stretch, shift the goal's y by side_reach.
+constexpr s32 shift_stretch_from = 253, shift_stretch_count = 11;
 
 constexpr Ref<PathFollower> self{s5};
 constexpr Int path_block{s7}, base{fp}, reach{s2}, slot{s0};
@@ -159,7 +159,7 @@ Answer follow_on_lane_a() {
             camera_block->z() = earlier->z();
         }
         node = self->current_node();
-        if (u32(node_index(node) - lowered_from) < u32(lowered_count)) {
+        if (u32(node_index(node) - shift_stretch_from) < u32(shift_stretch_count)) {
             BLOCK(0x8010CCD0, 1);
             goal_y = goal_y + reach;
         }

@@ -43,7 +43,7 @@ Answer follower_copy_behaviour() {
         WHEN(Life::set_up) {
             BLOCK(0x8010E5F0, 3);
             CALL(resident_80074590(departure_call, 0, departure_call_third), 0x8010E5FC, 6);
-            zone_code_word = zone_code_word | path_phase_mask;
+            zone_code_word = zone_code_word | zone_code_mask;
             CALL(set_up_path_actor(self), 0x8010E614, 5);
             axis = self->variant();
             self->main_state() = Life::running;

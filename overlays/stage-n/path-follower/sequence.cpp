@@ -14,9 +14,10 @@ struct Stage {
     enum : u8 { start, zone_by_z, zone_4, waiting_for_decision };
 };
 
-/// The record that the first stage asks the resident program for; the second stage puts 2 in its byte +4.
+/// The record that the first stage asks the resident program for, with two arguments whose meaning lies there; the
+/// second stage puts 2 in its byte +4.
 constexpr Cell<Ptr<Actor>> partner_record_ptr{0x8011BB60};
-constexpr s32 partner_id = 23, partner_link_kind = 3;
+constexpr s32 partner_first_argument = 23, partner_second_argument = 3;
 constexpr u8 partner_main_state = 2;
 
 /// The second stage ends at partner_z; before it, the zone code counts down toward 0 in stretches of z, the nearest
@@ -63,13 +64,13 @@ Answer run_sequence() {
         // Runs on as the second stage in the same call.
         BLOCK(0x8010E488, 3);
         self->sub_state() = Stage::zone_by_z;
-        CALL(request_linked_record(partner_id, partner_link_kind), 0x8010E494, 2);
+        CALL(request_linked_record(partner_first_argument, partner_second_argument), 0x8010E494, 2);
         partner_record_ptr = v0;
 
     zone_by_z_stage:
         BLOCK(0x8010E49C, 2);
         CALL(update_follower(self), 0x8010E4A4, 8);
-        cleared_code = zone_code_word & ~path_phase_mask;
+        cleared_code = zone_code_word & ~zone_code_mask;
         zone_code_word = cleared_code;
         z = self->z();
         if (z < partner_z) goto below_partner_z;
@@ -102,7 +103,7 @@ Answer run_sequence() {
     zone_4_stage:
         BLOCK(0x8010E514, 2);
         CALL(update_follower(self), 0x8010E51C, 8);
-        cleared_code = zone_code_word & ~path_phase_mask;
+        cleared_code = zone_code_word & ~zone_code_mask;
         zone_code_word = cleared_code;
         if (self->z() < zone_4_end_z) goto before_zone_4_end;
     advance:

@@ -18,12 +18,14 @@ struct SpawnedPlacement : Record {
     FIELD(s16, vector_z, 0xC)
 };
 
-constexpr s32 spawned_kind = 1024, spawned_bias = -40;
-constexpr s32 behind = -110;  // along the first axis; 192 (as 3 >> 6) along the second, the side along the third
-constexpr s32 forward_base = 768, lift_base = 0x3E00, lift_factor = 13, spread_centre = 64;
+/// What resident_800310F4 is handed: the kind, and a second argument whose use lies with the resident program.
+constexpr s32 spawned_kind = 1024, spawned_argument = -40;
+constexpr s32 first_axis_offset = -110;  // 192 (as 3 >> 6) along the second axis, the side along the third
+/// The vector's three random terms: along the node's column 0, taken off its y, and along its column 2 about 0.
+constexpr s32 column_0_base = 768, y_term_base = 0x3E00, y_term_factor = 13, column_2_centre = 64;
 
 constexpr Ref<PathFollower> self{s0};
-constexpr Int side{s4}, forward{s2}, lift{s0}, lateral{v1}, answer{v0};
+constexpr Int side{s4}, column_0_term{s2}, y_term{s0}, column_2_term{v1}, answer{v0};
 constexpr Ref<Matrix> rotation{s1};
 constexpr Ref<SpawnedPlacement> placed{s1};
 constexpr Ref<NodeOrientation> axes{s3};
@@ -31,10 +33,10 @@ constexpr Ref<Actor> spawned{t0};
 
 /// One coordinate of the position: the follower's, plus the offset (-110, 192, side) turned by the row.
 s32 beside(s32 base, s32 row) {
-    const s32 across = mul(rotation->element(row, 2), side) >> 12;
-    const s32 back = mul(rotation->element(row, 0), behind) >> 12;
-    const s32 up = (3 * rotation->element(row, 1)) >> 6;
-    return base + across + back + up;
+    const s32 along_third = mul(rotation->element(row, 2), side) >> 12;
+    const s32 along_first = mul(rotation->element(row, 0), first_axis_offset) >> 12;
+    const s32 along_second = (3 * rotation->element(row, 1)) >> 6;
+    return base + along_third + along_first + along_second;
 }
 
 /// Adds (axis >> shift) times the factor, as 4.12, to a coordinate of the vector.
@@ -56,7 +58,7 @@ Answer spawn_beside() {
         s1 = a0 + 0x98;
         v1 = self->current_node();
         s3 = v1 + 16;
-        CALL(spawn_effect(spawned_kind, spawned_bias), 0x8010C6B4, 3);
+        CALL(spawn_effect(spawned_kind, spawned_argument), 0x8010C6B4, 3);
         spawned = answer;
         if (answer == 0) goto leave;
         BLOCK(0x8010C6C0, 4);
@@ -73,40 +75,40 @@ Answer spawn_beside() {
             placed->z() = z;
         }
         CALL(resident_rand(), 0x8010C7E0, 3);
-        forward = (answer >> 8) + forward_base;
+        column_0_term = (answer >> 8) + column_0_base;
         CALL(resident_rand(), 0x8010C7EC, 2);
-        lift = answer;
+        y_term = answer;
         CALL(resident_rand(), 0x8010C7F4, 5);
-        lift = (mul(lift, answer) >> 16) + lift_base;
+        y_term = (mul(y_term, answer) >> 16) + y_term_base;
         if (side >= 0) {
             BLOCK(0x8010C820, 2);
             CALL(resident_rand(), 0x8010C828, 2);
-            lateral = (answer >> 8) - spread_centre;
+            column_2_term = (answer >> 8) - column_2_centre;
         } else {
             BLOCK(0x8010C808, 2);
             CALL(resident_rand(), 0x8010C810, 4);
-            lateral = spread_centre - (answer >> 8);
+            column_2_term = column_2_centre - (answer >> 8);
         }
         JOIN(0x8010C830, 62);
         {
             const s32 m00 = axes->m00();
-            placed->vector_x() = mul(m00 >> 4, forward) >> 12;
+            placed->vector_x() = mul(m00 >> 4, column_0_term) >> 12;
         }
         {
             const s32 m10 = axes->m10();
-            placed->vector_y() = mul(m10 >> 4, forward) >> 12;
+            placed->vector_y() = mul(m10 >> 4, column_0_term) >> 12;
         }
         {
-            const s32 drop = (lift_factor * lift) >> 12;
-            placed->vector_y() = placed->vector_y() - drop;
+            const s32 taken_off = (y_term_factor * y_term) >> 12;
+            placed->vector_y() = placed->vector_y() - taken_off;
         }
         {
             const s32 m20 = axes->m20();
-            placed->vector_z() = mul(m20 >> 4, forward) >> 12;
+            placed->vector_z() = mul(m20 >> 4, column_0_term) >> 12;
         }
-        push_along(placed->vector_x(), axes->m02(), 3, lateral);
-        push_along(placed->vector_y(), axes->m12(), 3, lateral);
-        push_along(placed->vector_z(), axes->m22(), 3, lateral);
+        push_along(placed->vector_x(), axes->m02(), 3, column_2_term);
+        push_along(placed->vector_y(), axes->m12(), 3, column_2_term);
+        push_along(placed->vector_z(), axes->m22(), 3, column_2_term);
 
     leave:
         BLOCK(0x8010C928, 8);

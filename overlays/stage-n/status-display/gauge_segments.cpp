@@ -1,4 +1,4 @@
-// Lights or darkens one segment of the status display's gauge. The code is one routine whose tails are shared
+// Sets one segment of the status display's gauge lit or unlit. The code is one routine whose tails are shared
 // between its paths, so it stands as three bodies and an entry at the shared clear tail.
 #include "overlays/stage-n/status-display/gauge.h"
 #include "runtime/blocks.h"
@@ -6,7 +6,7 @@
 namespace stage_n::status_display {
 namespace {
 
-constexpr u32 dark_mask = 0xFE;
+constexpr u32 unlit_mask = 0xFE;
 /// From the list's address to the flag byte of the entry numbered by the segment, and of the one after it.
 constexpr s32 own_entry_offset = 4 + 6, next_entry_offset = 4 + 8 + 6;
 constexpr Address double_first_flag = 0x80111B16, double_second_flag = 0x80111B1E;  // entries 4 and 5
@@ -47,7 +47,7 @@ Answer switch_gauge_segment_body() {
         if (segment != v0) goto above_double;
         BLOCK(0x80109E70, 2);
         list = gauge_page;
-        if (lit == 0) goto darken_double;
+        if (lit == 0) goto unlit_double;
         BLOCK(0x80109E78, 5);
         list = hud_segment_list;
         first_flag = Cell<u8>{double_first_flag};
@@ -60,13 +60,13 @@ Answer switch_gauge_segment_body() {
         Cell<u8>{double_second_flag} = second_flag;
         return ret();
 
-    darken_double:
+    unlit_double:
         BLOCK(0x80109E98, 6);
         list = hud_segment_list;
         first_flag = Cell<u8>{double_first_flag};
-        first_flag = first_flag & dark_mask;
+        first_flag = first_flag & unlit_mask;
         second_flag = Cell<u8>{double_second_flag};
-        second_flag = second_flag & dark_mask;
+        second_flag = second_flag & unlit_mask;
         goto store_double;
 
     above_double:
@@ -86,7 +86,7 @@ Answer switch_gauge_segment_body() {
         ENTRY(0x80109ED4, 6);  // the lower segments' clear path enters here
         flag_at = flag_at + list;
         flag = flag_byte(flag_at);
-        flag = flag & dark_mask;
+        flag = flag & unlit_mask;
         flag_byte(flag_at) = flag;
         return ret();
     }

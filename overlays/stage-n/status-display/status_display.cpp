@@ -295,7 +295,7 @@ Answer draw_status_display() {
         parameter_word_90 = 0;
         index = segment_count - 1;
 
-        // From the top segment down: lit_left of them lit, then the boundary, then dark ones.
+        // From the top segment down: lit_left of them lit, then the boundary, then unlit ones.
     next_segment:
         JOIN(0x8010B288, 2);
         if (s32(lit_left) <= 0) goto not_lit;

@@ -4,32 +4,33 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address launch = 0x8010ECF0, resident_800782B0 = 0x800782B0, resident_turn_direction = 0x80077768,
+constexpr Address launch_state = 0x8010ECF0, resident_800782B0 = 0x800782B0, resident_turn_direction = 0x80077768,
                   resident_angle_approach = 0x800776F8, resident_80041768 = 0x80041768, resident_cos = 0x80083F50,
                   resident_sin = 0x80083E80, resident_atan2 = 0x80085690, resident_80045CAC = 0x80045CAC,
                   resident_80041AC0 = 0x80041AC0, resident_800455C0 = 0x800455C0, spawn_child = 0x801185FC,
                   resident_80074590 = 0x80074590, overlap = 0x8010BFA8, choose_state = 0x8010C094;
 constexpr Place flags = self.u8(0), state = self.u8(5), step = self.u8(6), count = self.u8(7),
                 ground_flag = self.u8(0x29), fine_x = self.s32(0x2C), x = self.s16(0x2E), y = self.s16(0x32),
-                fine_z = self.s32(0x34), z = self.s16(0x36), timer = self.s16(0x40), speed = self.s16(0x44),
-                heading = self.s16(0x56), rotation_z = self.s16(0x58), blocked = self.u8(0x5F), axis = self.u16(0x60),
-                tilt_target = self.s16(0x62), pattern = self.s16(0x64), elevation = self.s16(0x70),
-                signal = self.u8(0x79), radius = self.s16(0x80), low = self.s16(0x84), high = self.s16(0x86),
-                reverse = self.u8(0xBE), hold_byte = mem.u8(0x800BF809), ref_x = mem.s16(0x1F800160),
-                ref_y = mem.s16(0x1F800162), ref_z = mem.s16(0x1F800164);
+                fine_z = self.s32(0x34), z = self.s16(0x36), state_timer = self.s16(0x40), move_speed = self.s16(0x44),
+                heading = self.s16(0x56), rotation_z = self.s16(0x58), blocked_side = self.u8(0x5F),
+                axis_angle = self.u16(0x60), tilt_target = self.s16(0x62), next_pattern = self.s16(0x64),
+                jump_elevation = self.s16(0x70), motion_signal = self.u8(0x79), body_radius = self.s16(0x80),
+                height_low = self.s16(0x84), height_high = self.s16(0x86), axis_reverse = self.u8(0xBE),
+                hold_byte = mem.u8(0x800BF809), ref_x = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162),
+                ref_z = mem.s16(0x1F800164);
 
-const Values scene{{state, 6}, {axis, 0x300}, {radius, 90}, {low, 170}, {high, 270}};
+const Values scene{{state, 6}, {axis_angle, 0x300}, {body_radius, 90}, {height_low, 170}, {height_high, 270}};
 
 TEST(LaunchState, DoesNothingWhileHeldOrPastItsSubStates) {
-    play({"stage-j-01", launch, {self}, scene}, {
-                                                    {"hold_byte", {{hold_byte, 1}, {step, 2}}, {}, {}, only()},
-                                                    {"sub-state 4", {step, 4}, {}, {}, only()},
-                                                    {"sub-state 255", {step, 255}, {}, {}, only()},
-                                                });
+    play({"stage-j-01", launch_state, {self}, scene}, {
+                                                          {"hold_byte", {{hold_byte, 1}, {step, 2}}, {}, {}, only()},
+                                                          {"sub-state 4", {step, 4}, {}, {}, only()},
+                                                          {"sub-state 255", {step, 255}, {}, {}, only()},
+                                                      });
 }
 
 TEST(LaunchState, ChoosesASideThenTurnsOntoTheAxis) {
-    play({"stage-j-01", launch, {self}, scene + Values{{ref_x, 500}, {ref_z, 700}, {heading, 0x100}}},
+    play({"stage-j-01", launch_state, {self}, scene + Values{{ref_x, 500}, {ref_z, 700}, {heading, 0x100}}},
          {
              {"against the axis, still turning",
               {step, 0},
@@ -37,12 +38,12 @@ TEST(LaunchState, ChoosesASideThenTurnsOntoTheAxis) {
               {{resident_800782B0, self + 0x2C, 500, 700},
                {resident_turn_direction, 0x2345, 0x300, 0},
                {resident_angle_approach, 0xB00, 0x100, 256}},
-              only({{reverse, 1}, {step, 1}, {heading, 0x900}})},
+              only({{axis_reverse, 1}, {step, 1}, {heading, 0x900}})},
              {"along the axis",
-              {{step, 0}, {reverse, 1}},
+              {{step, 0}, {axis_reverse, 1}},
               {resident_angle_approach, 0x200},
               {resident_800782B0, resident_turn_direction, {resident_angle_approach, 0x300, 0x100, 256}},
-              only({{reverse, 0}, {step, 1}, {heading, 0x200}})},
+              only({{axis_reverse, 0}, {step, 1}, {heading, 0x200}})},
              {"one unit short takes no aim",
               {step, 1},
               {resident_angle_approach, 0x2FF},
@@ -53,8 +54,8 @@ TEST(LaunchState, ChoosesASideThenTurnsOntoTheAxis) {
 
 TEST(LaunchState, OnTheAxisItAimsAtThePointFromRefPosition) {
     // Heading 0: the cosine is 4096 and the sine 0, so the forward distance is the x offset.
-    const Values aiming = scene + Values{{step, 1},    {axis, 0},   {x, 100},    {y, -50},   {z, 40},
-                                         {ref_x, 400}, {ref_y, 30}, {ref_z, 90}, {speed, 77}};
+    const Values aiming = scene + Values{{step, 1},    {axis_angle, 0}, {x, 100},    {y, -50},        {z, 40},
+                                         {ref_x, 400}, {ref_y, 30},     {ref_z, 90}, {move_speed, 77}};
     const auto row = [&](const char* name, s32 angle, s16 kept) {
         return Row{name,
                    {},
@@ -64,21 +65,21 @@ TEST(LaunchState, OnTheAxisItAimsAtThePointFromRefPosition) {
                     {resident_cos, 0},
                     {resident_sin, 0},
                     {resident_atan2, 280, 300}},
-                   only({{speed, 0}, {step, 2}, {elevation, kept}, {tilt_target, kept / 2}})};
+                   only({{move_speed, 0}, {step, 2}, {jump_elevation, kept}, {tilt_target, kept / 2}})};
     };
-    play({"stage-j-01", launch, {self}, aiming}, {
-                                                     row("below the range", 511, 512),
-                                                     row("within it", 700, 700),
-                                                     row("above it", 1025, 1024),
-                                                     row("a wrapped answer", 0x10300, 768),
-                                                 });
+    play({"stage-j-01", launch_state, {self}, aiming}, {
+                                                           row("below the range", 511, 512),
+                                                           row("within it", 700, 700),
+                                                           row("above it", 1025, 1024),
+                                                           row("a wrapped answer", 0x10300, 768),
+                                                       });
 }
 
 TEST(LaunchState, BacksAwayProbingWallsAndGround) {
     const Values backing =
-        scene + Values{{step, 2}, {tilt_target, 300}, {rotation_z, 40}, {axis, 0x400}, {speed, -100}};
+        scene + Values{{step, 2}, {tilt_target, 300}, {rotation_z, 40}, {axis_angle, 0x400}, {move_speed, -100}};
     const Calls moves{{resident_angle_approach, 300, 40, 128}, {resident_cos, 0x400}, {resident_sin, 0x400}};
-    play({"stage-j-01", launch, {self}, backing, {{resident_cos, 0}, {resident_sin, 4096}}},
+    play({"stage-j-01", launch_state, {self}, backing, {{resident_cos, 0}, {resident_sin, 4096}}},
          {
              {.name = "first wall probe hits, ground found",
               .answers = {{resident_angle_approach, 200}, {resident_80045CAC, 1}, {resident_800455C0, 3}},
@@ -86,17 +87,17 @@ TEST(LaunchState, BacksAwayProbingWallsAndGround) {
                        + Calls{{resident_80045CAC, self, 90, 50, 0x400},
                                {resident_80041AC0, self},
                                {resident_800455C0, self, 0, 180, 0x400}},
-              .holds = {{rotation_z, 200}, {speed, -228}, {blocked, 2}, {ground_flag, 0x81}, {step, 2}},
+              .holds = {{rotation_z, 200}, {move_speed, -228}, {blocked_side, 2}, {ground_flag, 0x81}, {step, 2}},
               .stores = {{rotation_z, 200},
-                         {speed, -228},
+                         {move_speed, -228},
                          {fine_x, 0},
                          {fine_z, 0xE400},
-                         {blocked, 2},
+                         {blocked_side, 2},
                          {ground_flag, 3},
                          {ground_flag, 1},
                          {ground_flag, 0x81}}},
              {"against the axis, the second probe hits, no ground",
-              {{reverse, 1}, {low, -171}},
+              {{axis_reverse, 1}, {height_low, -171}},
               {{resident_angle_approach, 200},
                {resident_80045CAC, {0, 4}},
                {resident_800455C0, 2},
@@ -107,59 +108,59 @@ TEST(LaunchState, BacksAwayProbingWallsAndGround) {
                           {resident_80045CAC, self, 90, 85, 0xC00},
                           resident_80041AC0,
                           {resident_800455C0, self, 0, 521, 0xC00}},
-              {{blocked, 3}, {ground_flag, 0}}},
+              {{blocked_side, 3}, {ground_flag, 0}}},
              {"against an axis past half a turn: the move's angle wraps, the probes' angle does not",
-              {{reverse, 1}, {axis, 0xA00}},
+              {{axis_reverse, 1}, {axis_angle, 0xA00}},
               {{resident_angle_approach, 200}},
               Calls{resident_angle_approach, {resident_cos, 0x200}, {resident_sin, 0x200}}
                   + Calls{{resident_80045CAC, self, 90, 50, 0x1200},
                           {resident_80045CAC, self, 90, -85, 0x1200},
                           resident_80041AC0,
                           {resident_800455C0, self, 0, 180, 0x1200}},
-              {{blocked, 0}, {ground_flag, 0}}},
+              {{blocked_side, 0}, {ground_flag, 0}}},
              {"probes skipped while their bytes are set, speed held at its limit",
-              {{blocked, 3}, {ground_flag, 1}, {speed, -5600}},
+              {{blocked_side, 3}, {ground_flag, 1}, {move_speed, -5600}},
               {},
               moves + Calls{resident_80041AC0},
-              only({{rotation_z, 0}, {speed, -5632}, {fine_z, 0x160000}})},
+              only({{rotation_z, 0}, {move_speed, -5632}, {fine_z, 0x160000}})},
              {"motion_signal 1 spawns the child",
-              {{blocked, 3}, {ground_flag, 1}, {signal, 1}},
+              {{blocked_side, 3}, {ground_flag, 1}, {motion_signal, 1}},
               {},
               moves + Calls{resident_80041AC0, {spawn_child, self, 0}, {resident_80041768, self, 14, 4}},
-              {{speed, 0}, {step, 3}, {timer, 40}}},
+              {{move_speed, 0}, {step, 3}, {state_timer, 40}}},
          });
 }
 
 TEST(LaunchState, RecoversAndBreaksOffOnAnOverlapInItsLastFrames) {
     const Values recovering = scene + Values{{step, 3}, {rotation_z, 300}, {flags, 1}};
-    play({"stage-j-01", launch, {self}, recovering},
+    play({"stage-j-01", launch_state, {self}, recovering},
          {
              {"a multiple of 10 before the last 20",
-              {timer, 30},
+              {state_timer, 30},
               {},
               {{resident_80074590, 48, -12, 0}},
-              only({timer, 29})},
-             {"late, no overlap", {timer, 19}, {}, {{overlap, self}}, only({timer, 18})},
+              only({state_timer, 29})},
+             {"late, no overlap", {state_timer, 19}, {}, {{overlap, self}}, only({state_timer, 18})},
              {"late, an overlap breaks off",
-              {{timer, 10}, {count, 5}},
+              {{state_timer, 10}, {count, 5}},
               {overlap, 1},
               {resident_80074590, overlap, {resident_80041768, self, 3, 4}, {choose_state, self}},
               only({{flags, 2}, {state, 1}, {step, 1}, {count, 0}})},
              {"timer out, no signal yet",
-              {timer, 0},
+              {state_timer, 0},
               {resident_angle_approach, 172},
               {resident_80074590, overlap, {resident_angle_approach, 0, 300, 128}},
               only({rotation_z, 172})},
              {"timer out and signalled: back to state 0",
-              {{timer, 0}, {signal, 1}, {pattern, 3}},
+              {{state_timer, 0}, {motion_signal, 1}, {next_pattern, 3}},
               {resident_angle_approach, 172},
               {resident_80074590, overlap, resident_angle_approach, {resident_80041768, self, 0, 3}},
-              only({{state, 0}, {step, 0}, {pattern, 0}, {rotation_z, 0}})},
+              only({{state, 0}, {step, 0}, {next_pattern, 0}, {rotation_z, 0}})},
              {"pattern 2 starts the launch again",
-              {{timer, 0}, {signal, 1}, {pattern, 2}},
+              {{state_timer, 0}, {motion_signal, 1}, {next_pattern, 2}},
               {},
               {resident_80074590, overlap, resident_angle_approach, {resident_80041768, self, 0, 3}},
-              only({{step, 0}, {pattern, 0}, {rotation_z, 0}})},
+              only({{step, 0}, {next_pattern, 0}, {rotation_z, 0}})},
          });
 }
 

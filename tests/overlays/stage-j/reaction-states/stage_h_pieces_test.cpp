@@ -7,7 +7,7 @@ constexpr Record self = record(0), other = record(1);
 constexpr Address head = 0x8010FE34, chooser = 0x8010E63C, resident_8006CBA8 = 0x8006CBA8,
                   resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC;
 constexpr Place flags = self.u8(0), frame_flag = self.u8(1), life = self.u8(4), state = self.u8(5),
-                sub_state = self.u8(6), count = self.u8(7), speed = self.s16(0x44), roll = self.u16(0x58),
+                sub_state = self.u8(6), count = self.u8(7), speed = self.s16(0x44), rotation_z = self.u16(0x58),
                 x = self.u16(0x2E), z = self.u16(0x36), table = mem.u32(0x8010912C);
 
 const Values steps{table, {0x80110964, 0x801109AC, 0x80110A80, 0x80110AC4}};
@@ -80,32 +80,48 @@ TEST(StateActorHandOver, HeadLeavesToItsStepsAndEveryFrameEndsAlike) {
          });
 }
 
-TEST(StateActorHandOver, SlowDownEndsAtTheSlowSpeedWithTheRollAtRest) {
+TEST(StateActorHandOver, SlowDownEndsAtTheSlowSpeedWithRotationZAtRest) {
     const Values given{steps + Values{{state, 1}, {frame_flag, 1}, {self.u16(0x56), 0x300}, {x, 100}, {z, 200}}};
     const Calls moved{{resident_8006CBA8, self + 0x2C}, {math::cos, 0x300}, {math::sin, 0x300}};
     play({"stage-h-01", head, {self, other}, given, {{math::cos, 4096}, {math::sin, 2048}}},
          {
              {"slows by 8 and moves along the heading",
-              {{speed, 40}, {roll, 0x100}, {sub_state, 4}},
+              {{speed, 40}, {rotation_z, 0x100}, {sub_state, 4}},
               {},
               moved,
-              {{speed, 32}, {roll, 0x200}, {sub_state, 4}, {x, 132}, {z, 184}}},
+              {{speed, 32}, {rotation_z, 0x200}, {sub_state, 4}, {x, 132}, {z, 184}}},
              {"no slower than 16",
-              {{speed, 20}, {roll, 0x500}},
+              {{speed, 20}, {rotation_z, 0x500}},
               {},
               moved,
-              {{speed, 16}, {roll, 0x580}, {x, 116}, {z, 192}}},
-             {"a speed at or below 16 is raised", {{speed, -3}, {roll, 0x500}}, {}, moved, {{speed, 16}}},
-             {"the roll wraps", {{speed, 0x400}, {roll, 0xF00}}, {}, moved, {{roll, (0xF00 + 8 * 0x3F8) & 0xFFF}}},
-             {"at 16 the roll comes to rest from 0xF80",
-              {{speed, 24}, {roll, 0xF00}, {sub_state, 4}},
+              {{speed, 16}, {rotation_z, 0x580}, {x, 116}, {z, 192}}},
+             {"a speed at or below 16 is raised", {{speed, -3}, {rotation_z, 0x500}}, {}, moved, {{speed, 16}}},
+             {"rotation_z wraps",
+              {{speed, 0x400}, {rotation_z, 0xF00}},
               {},
               moved,
-              {{roll, 0}, {sub_state, 5}}},
-             {"up to 0x80", {{speed, 24}, {roll, 0}, {sub_state, 4}}, {}, moved, {{roll, 0}, {sub_state, 5}}},
-             {"not at 0xF7F", {{speed, 24}, {roll, 0xEFF}, {sub_state, 4}}, {}, moved, {{roll, 0xF7F}, {sub_state, 4}}},
-             {"nor at 0x81", {{speed, 24}, {roll, 1}, {sub_state, 4}}, {}, moved, {{roll, 0x81}, {sub_state, 4}}},
-             {"nor above 16", {{speed, 32}, {roll, 0xFFF - 191}, {sub_state, 4}}, {}, moved, {{sub_state, 4}}},
+              {{rotation_z, (0xF00 + 8 * 0x3F8) & 0xFFF}}},
+             {"at 16 rotation_z comes to rest from 0xF80",
+              {{speed, 24}, {rotation_z, 0xF00}, {sub_state, 4}},
+              {},
+              moved,
+              {{rotation_z, 0}, {sub_state, 5}}},
+             {"up to 0x80",
+              {{speed, 24}, {rotation_z, 0}, {sub_state, 4}},
+              {},
+              moved,
+              {{rotation_z, 0}, {sub_state, 5}}},
+             {"not at 0xF7F",
+              {{speed, 24}, {rotation_z, 0xEFF}, {sub_state, 4}},
+              {},
+              moved,
+              {{rotation_z, 0xF7F}, {sub_state, 4}}},
+             {"nor at 0x81",
+              {{speed, 24}, {rotation_z, 1}, {sub_state, 4}},
+              {},
+              moved,
+              {{rotation_z, 0x81}, {sub_state, 4}}},
+             {"nor above 16", {{speed, 32}, {rotation_z, 0xFFF - 191}, {sub_state, 4}}, {}, moved, {{sub_state, 4}}},
          });
 }
 

@@ -8,7 +8,7 @@ constexpr Address state_five = 0x8010EA9C, overlaps = 0x8010BFA8, chooser = 0x80
                   resident_angle_approach = 0x800776F8, resident_80041768 = 0x80041768, resident_80074590 = 0x80074590,
                   resident_80031220 = 0x80031220;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), state_timer = self.u16(0x40), heading = self.u16(0x56),
-                pattern = self.s16(0x64);
+                next_pattern = self.s16(0x64);
 
 const Values set_up{{mem.u32(0x8010914C), {0x8010EAEC, 0x8010EB54, 0x8010EBCC, 0x8010EC00, 0x8010EC34}},
                     {state, 5},
@@ -83,15 +83,15 @@ TEST(StateFive, SettlesThenWaitsForTheMainActor) {
               {{overlaps, self}, faces_reference},
               only({faced, {state_timer, 8}})},
              {"gives up, back to the first state",
-              {{sub_state, 4}, {state_timer, 1}, {pattern, 3}},
+              {{sub_state, 4}, {state_timer, 1}, {next_pattern, 3}},
               {},
               {overlaps, faces_reference},
-              only({faced, {state_timer, 0}, {state, 0}, {sub_state, 0}, {pattern, 0}})},
+              only({faced, {state_timer, 0}, {state, 0}, {sub_state, 0}, {next_pattern, 0}})},
              {"gives up, and runs this state once more",
-              {{sub_state, 4}, {state_timer, 1}, {pattern, 2}},
+              {{sub_state, 4}, {state_timer, 1}, {next_pattern, 2}},
               {},
               {overlaps, faces_reference},
-              only({faced, {state_timer, 0}, {sub_state, 0}, {pattern, 0}})},
+              only({faced, {state_timer, 0}, {sub_state, 0}, {next_pattern, 0}})},
          });
 }
 
@@ -104,9 +104,9 @@ TEST(StateFive, ContactSendsItToStateOne) {
              {"while waiting", {{sub_state, 4}, {state_timer, 9}}, {}, reacts, only(met)},
              {"over what the chooser wrote",
               {sub_state, 4},
-              {chooser, sets({{state, 3}, {sub_state, 0}, {pattern, 4}})},
+              {chooser, sets({{state, 3}, {sub_state, 0}, {next_pattern, 4}})},
               reacts,
-              only(met + Values{{pattern, 4}})},
+              only(met + Values{{next_pattern, 4}})},
          });
 }
 

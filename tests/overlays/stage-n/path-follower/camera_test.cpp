@@ -13,7 +13,8 @@ constexpr Place current_node = self.u32(0x60), distance = self.s16(0x6A), speed 
 constexpr Place m00 = self.s16(0x98), m10 = self.s16(0x9E), m20 = self.s16(0xA4);
 constexpr Place target_x = mem.s16(0x800E8042), target_y = mem.s16(0x800E8046), target_z = mem.s16(0x800E804A);
 constexpr Place camera_x = mem.s16(0x1F8000D2), camera_y = mem.s16(0x1F8000D6), camera_z = mem.s16(0x1F8000DA);
-constexpr Place ring_index = mem.u32(0x8011C0D8), lift = mem.s32(0x8011C0DC), height = mem.s32(0x8011BAE8);
+constexpr Place follow_history_index = mem.u32(0x8011C0D8), target_lift = mem.s32(0x8011C0DC),
+                camera_height_offset = mem.s32(0x8011BAE8);
 
 constexpr Place slot(int i) { return mem.u16(0x8011BCD8 + 8 * i); }
 constexpr Address node(int index) { return 0x80111B48 + 48 * index; }
@@ -25,9 +26,17 @@ Answers walk_to(Address walk, s32 px, s32 py, s32 pz, s32 measured = 0) {
 
 TEST(PathCamera, OnLaneAItLeansAwayFromTheTarget) {
     // Facing +x: the goal starts 200 behind the actor on x; the target lies 600 ahead on z.
-    const Values actor = {
-        {x, 1000},    {y, -500},  {z, 2000},      {m00, 4096},     {current_node, node3},          {distance, 100},
-        {speed, 160}, {flags, 1}, {height, -400}, {ring_index, 7}, {slot(7), {1200, 0xFED4, 1800}}};
+    const Values actor = {{x, 1000},
+                          {y, -500},
+                          {z, 2000},
+                          {m00, 4096},
+                          {current_node, node3},
+                          {distance, 100},
+                          {speed, 160},
+                          {flags, 1},
+                          {camera_height_offset, -400},
+                          {follow_history_index, 7},
+                          {slot(7), {1200, 0xFED4, 1800}}};
     const Values placed = {{target_x, 1000},
                            {target_y, -500},
                            {target_z, 2600},
@@ -35,8 +44,8 @@ TEST(PathCamera, OnLaneAItLeansAwayFromTheTarget) {
                            {camera_y, -675},
                            {camera_z, 1762},
                            {slot(7), {1000, 0xFE0C, 2000}},
-                           {ring_index, 0},
-                           {lift, -5}};
+                           {follow_history_index, 0},
+                           {target_lift, -5}};
     play({"stage-n", place_follower_camera, {self}, actor, walk_to(walk_a, 1000, -500, 2600, 600)},
          {
              {"the goal is halfway to the point 1000 behind, and the camera an eighth of the way there",
@@ -55,11 +64,11 @@ TEST(PathCamera, OnLaneAItLeansAwayFromTheTarget) {
                       {s6, 1500}})}},
               placed},
              {"a length of 65536 and more counts modulo 65536", {}, {resident_80077FB0, 66136}, {etc}, placed},
-             {"the target is lifted by the low half of the lift",
-              {lift, 0x10020},
+             {"the target's y takes the low half of target_lift",
+              {target_lift, 0x10020},
               {},
               {etc},
-              {{target_y, -468}, {lift, 0x10020 + (-10 - 0x10020) / 2}}},
+              {{target_y, -468}, {target_lift, 0x10020 + (-10 - 0x10020) / 2}}},
          });
 }
 
@@ -67,30 +76,30 @@ TEST(PathCamera, OnLaneAAZeroLengthGivesQuotientsOfMinusOne) {
     play({"stage-n",
           place_follower_camera,
           {self},
-          {{x, 800}, {z, 800}, {current_node, node3}, {flags, 1}, {height, -400}},
+          {{x, 800}, {z, 800}, {current_node, node3}, {flags, 1}, {camera_height_offset, -400}},
           walk_to(walk_a, 800, 0, 800)},
          {
              {"the far point is the actor less 1 on each axis",
               {},
               {resident_80077FB0, 0},
               {etc},
-              {{camera_x, 99}, {camera_y, -351}, {camera_z, 99}, {slot(0), {800, 0, 800}}, {ring_index, 1}}},
+              {{camera_x, 99}, {camera_y, -351}, {camera_z, 99}, {slot(0), {800, 0, 800}}, {follow_history_index, 1}}},
          });
 }
 
 TEST(PathCamera, StretchesOfLaneA) {
     // The actor at the origin facing nowhere; the target at (400, 800, 1600); the ring still empty.
-    const Values actor = {{current_node, node3}, {flags, 1}, {height, -400}};
+    const Values actor = {{current_node, node3}, {flags, 1}, {camera_height_offset, -400}};
     const auto at = [](int index) { return Values{current_node, node(index)}; };
     const Values elsewhere = {{target_x, 400}, {camera_x, -21}, {camera_y, -392}, {camera_z, -84}};
-    const Values lowered = {{target_x, 400}, {camera_x, -21}, {camera_y, -417}, {camera_z, -84}};
+    const Values shifted = {{target_x, 400}, {camera_x, -21}, {camera_y, -417}, {camera_z, -84}};
     const Values slow = {{target_x, 300}, {target_y, 400}, {target_z, 1200}, {camera_x, 0}, {camera_y, -375}};
     const Calls leaning = {walk_a, {resident_80077FB0, 3360000}, walk_a}, pulling = {walk_a, walk_a};
     play({"stage-n", place_follower_camera, {self}, actor, walk_to(walk_a, 400, 800, 1600, 1200)},
          {
              {"252", at(252), {}, leaning, elsewhere},
-             {"253 lowers the goal", at(253), {}, leaning, lowered},
-             {"263 too", at(263), {}, leaning, lowered},
+             {"253 shifts the goal's y by -200", at(253), {}, leaning, shifted},
+             {"263 too", at(263), {}, leaning, shifted},
              {"264", at(264), {}, leaning, elsewhere},
              {"278", at(278), {}, leaning, elsewhere},
              {"279 is slow", at(279), {}, pulling, slow},
@@ -114,8 +123,8 @@ TEST(PathCamera, StretchesOfLaneA) {
                {camera_y, -375},
                {camera_z, 0},
                {slot(0), {0, 0, 0}},
-               {ring_index, 1},
-               {lift, 0}}},
+               {follow_history_index, 1},
+               {target_lift, 0}}},
              {"311", at(311), {}, leaning, elsewhere},
              {"479", at(479), {}, leaning, elsewhere},
              {"480 is slow", at(480), {}, pulling, slow},
@@ -130,9 +139,18 @@ TEST(PathCamera, StretchesOfLaneA) {
 }
 
 TEST(PathCamera, OnLaneBItClosesOnThePathPoint) {
-    const Values actor = {{current_node, node3}, {distance, 100}, {speed, 160},    {flags, 0},
-                          {height, -400},        {ring_index, 2}, {lift, 40},      {vertical_step, 160},
-                          {target_x, 100},       {target_y, 200}, {target_z, 300}, {slot(2), {1000, 50, 2000}}};
+    const Values actor = {{current_node, node3},
+                          {distance, 100},
+                          {speed, 160},
+                          {flags, 0},
+                          {camera_height_offset, -400},
+                          {follow_history_index, 2},
+                          {target_lift, 40},
+                          {vertical_step, 160},
+                          {target_x, 100},
+                          {target_y, 200},
+                          {target_z, 300},
+                          {slot(2), {1000, 50, 2000}}};
     play({"stage-n", place_follower_camera, {self}, actor, walk_to(walk_b, 400, 800, 1600)},
          {
              {"a quarter for the target, an eighth for the camera, each camera half written twice",
@@ -151,8 +169,8 @@ TEST(PathCamera, OnLaneBItClosesOnThePathPoint) {
                {camera_z, 2000},
                {camera_z, 1828},
                {slot(2), {0, 0, 0}},
-               {ring_index, 3},
-               {lift, 35}}},
+               {follow_history_index, 3},
+               {target_lift, 35}}},
              {"a target on the point stays in x and z",
               {{target_x, 400}, {target_z, 1600}},
               {},
@@ -171,10 +189,14 @@ TEST(PathCamera, TheLiftHalvesTowardItsGoalRoundingTowardZero) {
     const Values lane_b = {{current_node, node3}, {flags, 0}};
     play({"stage-n", place_follower_camera, {self}, {}, {}},
          {
-             {"goal -1 leaves 0", lane_a + Values{speed, 16}, {}, {etc}, {lift, 0}},
-             {"goal -3 gives -1", lane_a + Values{speed, 48}, {}, {etc}, {lift, -1}},
-             {"goal 3 gives 1", lane_b + Values{vertical_step, 16}, {}, {etc}, {lift, 1}},
-             {"the ring index wraps from 7", lane_b + Values{ring_index, 7}, {}, {etc}, {ring_index, 0}},
+             {"goal -1 leaves 0", lane_a + Values{speed, 16}, {}, {etc}, {target_lift, 0}},
+             {"goal -3 gives -1", lane_a + Values{speed, 48}, {}, {etc}, {target_lift, -1}},
+             {"goal 3 gives 1", lane_b + Values{vertical_step, 16}, {}, {etc}, {target_lift, 1}},
+             {"the ring index wraps from 7",
+              lane_b + Values{follow_history_index, 7},
+              {},
+              {etc},
+              {follow_history_index, 0}},
          });
 }
 

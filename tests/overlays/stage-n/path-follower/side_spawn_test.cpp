@@ -19,20 +19,20 @@ const Values scene{{self.u8(4), 1},
 const Answers draws{{resident_800310F4, spawned}, {resident_rand, {0x100, 0x100, 0x100, 0x8000}}};
 const Calls asked{{resident_800310F4, 1024, -40}, resident_rand, resident_rand, resident_rand, resident_rand};
 
-TEST(SideSpawn, PlacesAndLaunchesTheNewRecord) {
+TEST(SideSpawn, PlacesTheNewRecordAndGivesItAVector) {
     play({"stage-n", 0x8010C678, {self, 160}, scene, draws},
          {
-             {"to the right",
+             {"side 160",
               {},
               {},
               asked,
               only({{spawned.s16(0x2C), {1017, 2035, 3053}}, {spawned.s16(0x34), {9, -71, 39}}})},
-             {"to the left, the spread mirrored",
+             {"side -160, the lateral term mirrored",
               {a1, -160},
               {},
               asked,
               only({{spawned.s16(0x2C), {994, 1988, 2982}}, {spawned.s16(0x34), {12, -78, 30}}})},
-             {"side 0 counts as the right and adds no side offset",
+             {"side 0 counts as positive and adds no side offset",
               {a1, 0},
               {},
               asked,

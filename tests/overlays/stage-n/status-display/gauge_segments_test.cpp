@@ -17,19 +17,19 @@ TEST(GaugeSegment, ChangesOnlyTheLitBitOfItsEntries) {
              {.name = "segment 0 lit by any nonzero flag",
               .given = {{a0, 0}, {a1, 0x100}},
               .holds = only({flag_of_entry(0), 0xAB})},
-             {.name = "segment 3 dark",
+             {.name = "segment 3 unlit",
               .given = {{a0, 3}, {a1, 0}, {flag_of_entry(3), 0xAB}},
               .holds = only({flag_of_entry(3), 0xAA})},
              {.name = "segment 4 lit",
               .given = {{a0, 4}, {a1, 1}},
               .holds = only({{flag_of_entry(4), 0xAB}, {flag_of_entry(5), 0xAB}, {a0, 0xAB}, {a1, 1}})},
-             {.name = "segment 4 dark",
+             {.name = "segment 4 unlit",
               .given = {{a0, 4}, {a1, 0}, {flag_of_entry(4), 0x01}, {flag_of_entry(5), 0xFF}},
               .holds = only({{flag_of_entry(4), 0x00}, {flag_of_entry(5), 0xFE}, {a0, 0xFE}})},
-             {.name = "segment 5 dark",
+             {.name = "segment 5 unlit",
               .given = {{a0, 5}, {a1, 0}, {flag_of_entry(6), 0xAB}},
               .holds = only({flag_of_entry(6), 0xAA})},
-             {.name = "segment 7 dark is entry 8",
+             {.name = "segment 7 unlit is entry 8",
               .given = {{a0, 7}, {a1, 0}, {flag_of_entry(7), 0xAB}, {flag_of_entry(8), 0xAB}},
               .holds = only({flag_of_entry(8), 0xAA})},
              {.name = "a negative segment takes the lower path",
@@ -71,7 +71,7 @@ TEST(GaugeSegment, PathsLeaveThroughTheHost) {
     }
 }
 
-TEST(GaugeSegment, ClearTailEntryDarkensWhatItIsGiven) {
+TEST(GaugeSegment, ClearTailEntryClearsTheLitBitOfWhatItIsGiven) {
     play({"stage-n", clear_tail}, {
                                       {.name = "the lower clear path's registers",
                                        .given = {{v0, 0x80111AEC}, {v1, 8 * 2 + 10}, {flag_of_entry(2), 0xFF}},

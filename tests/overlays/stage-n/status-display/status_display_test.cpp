@@ -6,7 +6,7 @@ namespace {
 constexpr Address draw = 0x80109EEC, resident_rand = 0x8009A450, resident_80083DE0 = 0x80083DE0,
                   segment_switch = 0x80109E20, resident_80027A4C = 0x80027A4C;
 constexpr Address buffer = 0x80150000, table = 0x80160000, before = 0x80170000;
-constexpr u32 solid = 0x64808080, translucent = 0x66808080;
+constexpr u32 opaque = 0x64808080, semi_transparent = 0x66808080;
 constexpr Record source = record(0), main_actor{0x800E7E80};
 constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), slot = mem.u32(table + 0xC),
                 source_ptr = mem.u32(0x1F800208), state = source.u8(4), speed = source.s16(0x6C),
@@ -46,8 +46,8 @@ const Values scene =
 constexpr u32 icons_at = 92, message_mode_at = 204, clock_a_at = 216, clock_mode_at = 436, end_at = 448;
 
 Values readout(s32 hundreds, s32 tens, s32 ones) {
-    return sprite(0, 240, 200, 7 + hundreds, solid) + sprite(20, 256, 200, 7 + tens, solid)
-           + sprite(40, 272, 200, 7 + ones, solid);
+    return sprite(0, 240, 200, 7 + hundreds, opaque) + sprite(20, 256, 200, 7 + tens, opaque)
+           + sprite(40, 272, 200, 7 + ones, opaque);
 }
 
 TEST(StatusDisplay, LinksEveryGroupBeforeTheModeThatGovernsIt) {
@@ -74,7 +74,7 @@ TEST(StatusDisplay, LinksEveryGroupBeforeTheModeThatGovernsIt) {
               {},
               {mode(80, 0x0E, buffer), mode(192, 0x6E, buffer), mode(message_mode_at, 0x2E, buffer + message_mode_at),
                mode(clock_mode_at, 0x1F, buffer + clock_mode_at)},
-              tags + readout(0, 0, 0) + sprite(60, 288, 200, 17, solid) + Values{{icon_counter, 1}}},
+              tags + readout(0, 0, 0) + sprite(60, 288, 200, 17, opaque) + Values{{icon_counter, 1}}},
          });
 }
 
@@ -116,8 +116,8 @@ TEST(StatusDisplay, ReadoutShowsThePathSpeedScaled) {
 Values icons(s32 entry, u32 lit_bits) {
     Values expected;
     for (s32 i = 0; i < 5; ++i) {
-        expected =
-            expected + sprite(icons_at + 20 * i, 16 + 16 * i, 200, entry, lit_bits >> i & 1 ? solid : translucent);
+        expected = expected
+                   + sprite(icons_at + 20 * i, 16 + 16 * i, 200, entry, lit_bits >> i & 1 ? opaque : semi_transparent);
     }
     return expected;
 }
@@ -166,7 +166,7 @@ TEST(StatusDisplay, MessageIsCentredOrAtTheLeft) {
                {resident_80083DE0, buffer + message_at + 20, 0, 0, 0x2E, 0},
                resident_80083DE0},
               with_message
-                  + Values{{packet(message_at).u32(4), translucent}, {packet(message_at).u32(8), 56 << 16 | 110}}},
+                  + Values{{packet(message_at).u32(4), semi_transparent}, {packet(message_at).u32(8), 56 << 16 | 110}}},
              {"third, centred by truncation",
               {{phase, 3}, {mem.s16(0x8011195C + 24), 33}},
               {},
@@ -176,8 +176,8 @@ TEST(StatusDisplay, MessageIsCentredOrAtTheLeft) {
               {phase, 4},
               {},
               {resident_80083DE0, etc},
-              sprite(message_at, 32, 56, 3, translucent)},
-             {"seventh", {phase, 7}, {}, {resident_80083DE0, etc}, sprite(message_at, 32, 56, 6, translucent)},
+              sprite(message_at, 32, 56, 3, semi_transparent)},
+             {"seventh", {phase, 7}, {}, {resident_80083DE0, etc}, sprite(message_at, 32, 56, 6, semi_transparent)},
          });
 }
 
@@ -195,7 +195,7 @@ Values clock(u32 at, s32 x, std::array<s32, 4> label, s32 minutes, s32 seconds, 
                            30 + hundredths % 10};
     const s32 offsets[] = {0, 8, 16, 24, 40, 48, 56, 64, 72, 80, 88};
     Values expected;
-    for (int i = 0; i < 11; ++i) expected = expected + sprite(at + 20 * i, x + offsets[i], 32, entries[i], solid);
+    for (int i = 0; i < 11; ++i) expected = expected + sprite(at + 20 * i, x + offsets[i], 32, entries[i], opaque);
     return expected;
 }
 
@@ -231,8 +231,8 @@ TEST(StatusDisplay, NegativeClockDigitsKeepTheirSign) {
               {ticks, u16(t)},
               {},
               {resident_80083DE0, etc},
-              sprite(clock_a_at + 20 * 7, 80, 32, 29, solid) + sprite(clock_a_at + 20 * 10, 104, 32, 27, solid)
-                  + sprite(clock_a_at + 20 * 6, 72, 32, 30, solid)},
+              sprite(clock_a_at + 20 * 7, 80, 32, 29, opaque) + sprite(clock_a_at + 20 * 10, 104, 32, 27, opaque)
+                  + sprite(clock_a_at + 20 * 6, 72, 32, 30, opaque)},
          });
 }
 
@@ -251,8 +251,11 @@ TEST(StatusDisplay, GaugeRunsDownOverTheThresholdTime) {
              {"full", {ticks, 0}, {}, segments({1, 1, 1, 1, 1, 1, 1, 1}), parameters},
              {"half a segment down", {ticks, 1}, {}, segments({1, 1, 1, 1, 1, 1, 1, 1})},
              {"the boundary blinks", {ticks, 2}, {}, segments({1, 1, 1, 1, 1, 1, 1, 1})},
-             {"the boundary blinks dark", {{ticks, 2}, {blink_bit, 0xFFFE}}, {}, segments({1, 1, 1, 1, 1, 1, 1, 0})},
-             {"an odd count leaves it dark", {ticks, 3}, {}, segments({1, 1, 1, 1, 1, 1, 1, 0})},
+             {"the boundary segment blinks unlit",
+              {{ticks, 2}, {blink_bit, 0xFFFE}},
+              {},
+              segments({1, 1, 1, 1, 1, 1, 1, 0})},
+             {"an odd count leaves it unlit", {ticks, 3}, {}, segments({1, 1, 1, 1, 1, 1, 1, 0})},
              {"the top segment blinks", {{ticks, 16}, {blink_bit, 3}}, {}, segments({1, 0, 0, 0, 0, 0, 0, 0})},
              {"run out", {ticks, 17}, {}, segments({0, 0, 0, 0, 0, 0, 0, 0})},
              {"long past", {ticks, 1000}, {}, segments({0, 0, 0, 0, 0, 0, 0, 0})},

@@ -179,8 +179,8 @@ TEST(StageOTiltedSlabMark, TheSubjectIsMarkedWithinTheBand) {
              {.name = "beyond the far edge", .given = {subject.s16(0x2E), 399}, .calls = {}, .holds = only()},
              {.name = "out of the window in z", .given = {subject.s16(0x36), 2201}, .calls = {}, .holds = only()},
              {.name = "out of the window in y", .given = {subject_y, 701}, .calls = {}, .holds = only()},
-             // a level slab: the band runs from 436 to 564, the subject's foot 20 below y and its head 20 above (y
-             // grows down)
+             // a level slab: the band runs from 436 to 564, the subject's extent reaching 20 below y and 20 above it
+             // (y grows down)
              {.name = "just reaching down into it",
               .given = {subject_y, 416},
               .answers = {resident_sin, 0},
