@@ -33,7 +33,7 @@ enum CompanionVariant : u8 { companion_variant_0, companion_variant_1 };
 
 constexpr u8 placed_flags = 1, first_tested_phase = 2, last_tested_phase = 3;
 constexpr int set_up_a1 = 12, set_up_a2 = 91;
-constexpr u16 step_58 = 0x200, rise_step = 0x20;
+constexpr u16 step_58 = 0x200, step_32 = 0x20;
 constexpr s32 effect_a2 = 2048, effect_a3 = 24;
 constexpr int call_code = 131, call_a1 = 8;
 
@@ -108,7 +108,7 @@ Answer behave() {
             if (phase < first_tested_phase) goto live_step;
             BLOCK(0x801202AC, 7);
             self->value_58() = self->value_58() + step_58;
-            self->y() = u16(self->y()) + rise_step;
+            self->y() = u16(self->y()) + step_32;
             CALL(resident_8004766C(self), 0x801202C8, 8);
             // The depth is taken to a halfword here, unlike the set-up's.
             CALL(probe_for_ground(self, 0, s16(stage_objects::half_86_less_84(self))), 0x801202E8, 2);
