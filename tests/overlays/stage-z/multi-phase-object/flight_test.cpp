@@ -39,7 +39,7 @@ TEST(PhaseObjectFlight, SetsOffTheWayItWasSent) {
 
 TEST(PhaseObjectFlight, FliesUntilItHitsSomething) {
     const Calls flying{{resident_8006CBA8, self + 0x2C}, {resident_sin, 0}, {resident_cos, 0}};
-    const Calls tests{{resident_8004766C, self}, {resident_80049760, self}, {obstacles, self, 1}};
+    const Calls tests{{resident_8004766C, self}, {resident_80049760, self}, {walk_contact_lists, self, 1}};
     const Values moved{{fine_y, 176000}, {fine_x, 56320}, {fine_z, -28160}, {self.u16(0x58), 0x200}};
     play(scene(), {{"straight on",
                     {sub_state, 2},
@@ -73,13 +73,13 @@ TEST(PhaseObjectFlight, FliesUntilItHitsSomething) {
                     {etc, {resident_80031470, 2, any, 0, halves({7, 1024})}, resident_80074590}},
                    {"hit in the stage object walk",
                     {{sub_state, 2}, {contact_bits, 1}},
-                    {{obstacles, 1}},
-                    {etc, obstacles, {resident_80074590, 14, 0, 0}, resident_80031470, resident_80074590},
+                    {{walk_contact_lists, 1}},
+                    {etc, walk_contact_lists, {resident_80074590, 14, 0, 0}, resident_80031470, resident_80074590},
                     {sub_state, 3}},
                    {"a hit for main state 4",
                     {{sub_state, 2}, {contact_bits, 0x81}, {self.u8(7), 4}},
-                    {{obstacles, 0x81}},
-                    {etc, obstacles, {resident_80074590, 139, 0, -40}},
+                    {{walk_contact_lists, 0x81}},
+                    {etc, walk_contact_lists, {resident_80074590, 139, 0, -40}},
                     {{main_state, 4}, {state, 0}, {sub_state, 0}, {self.u8(7), 0}}}});
 }
 
