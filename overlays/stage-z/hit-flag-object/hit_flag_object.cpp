@@ -1,5 +1,5 @@
 // An object tied to bit 0 of progress byte 0x800BF9BA: until that bit is set it keeps a companion record of variant 0
-// and, in its hit test, raises +0x32 and +0x58 until resident_80049250 answers a hit; the hit counts up the
+// and, in its hit test, advances +0x32 and +0x58 until resident_80049250 answers a hit; the hit counts up the
 // companion's +0x5E and sets the bit. With the bit already set it places a companion of variant 1 at its position.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
@@ -40,7 +40,8 @@ constexpr int call_code = 131, call_a1 = 8;
 constexpr Ref<HitFlagObject> self{s0};
 constexpr Int answer{v0};
 
-/// Its record once its set-up call has answered 0: the extents are read back as they are stored, for the foot depth.
+/// Its record once its set-up call has answered 0: the extents are read back as they are stored, for the difference of
+/// +0x86 and +0x84.
 void prepare() {
     self->flags() = placed_flags;
     self->half_80() = 64;
