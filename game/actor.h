@@ -167,7 +167,7 @@ struct Actor : Record {
     FIELD(s16, vertical_speed, 0x4A)  // 8.8; negative is upward
     FIELD(s16, half_4A, 0x4A)         // where its role is not known
     FIELD(s16, y_step_factor, 0x4A)   // stage Z's table-reached moving object: the factor of the y step
-    FIELD(s16, rate_4A, 0x4A)         // stage Z's dropping object: the rate
+    FIELD(s16, rate_4A, 0x4A)         // stage Z's accelerating motion object: the rate
     FIELD(s16, motion_y, 0x4A)        // stage D's turning segment: the y of the direction along the segment
     FIELD(s16, launch_measure, 0x4A)  // stage A's vertical motion routine: the launch measure
     FIELD(s16, motion_z, 0x4C)

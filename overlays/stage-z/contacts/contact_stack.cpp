@@ -59,7 +59,7 @@ struct Depths {
     Call measure(Ptr<PathActor> mover, Ptr<PathActor> other, s32 distance, s32 dx, s32 dz) const {
         sideways = reach_sum(mover, other) - distance;
         if (const s16 dy = mover->y() - other->y(); dy < 0) {
-            offset = -standing_height(mover, other);
+            offset = -vertical_lead(mover, other);
             upright = dy - offset;
         } else {
             offset = other->height() - other->vertical_offset() + mover->vertical_offset();

@@ -93,8 +93,9 @@ void push_main_actor_aside(Ptr<MainActor> main, const Centre& centre) {
     main->z() = centre->z() - push_z;
 }
 
-/// Between lists_0, heights count from the mover's foot. This is how far above the other's y it stands on it.
-inline s32 standing_height(Ptr<Actor> mover, Ptr<Actor> other) {
+/// The mover's height plus the other's upper extent less its own: what the vertical test adds to the difference of
+/// the two y values.
+inline s32 vertical_lead(Ptr<Actor> mover, Ptr<Actor> other) {
     return mover->height() + other->vertical_offset() - mover->vertical_offset();
 }
 
@@ -102,7 +103,7 @@ inline s32 standing_height(Ptr<Actor> mover, Ptr<Actor> other) {
 template <class Centre>
 bool cylinders_touch(Ptr<Actor> mover, Ptr<Actor> other, const Centre& centre, s32 distance) {
     if (!within_reach(mover, other, distance)) return false;
-    const s32 dy = mover->y() - centre->y(), lead = standing_height(mover, other);
+    const s32 dy = mover->y() - centre->y(), lead = vertical_lead(mover, other);
     return in_contact_window(dy, lead, mover->height() + other->height());
 }
 

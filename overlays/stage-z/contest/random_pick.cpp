@@ -1,5 +1,5 @@
 // The first object's draw: once the contest's counter reads 4 it draws two random numbers into the choice byte and
-// plays two sequences, the second chosen by how the last round went.
+// plays two sequences, the second chosen by the progress byte 0x800BF92A.
 #include "overlays/stage-z/contest/contest.h"
 
 namespace stage_z::contest {

@@ -1,5 +1,5 @@
 // The contest's turns: each object waits for the signal of the one before it, plays two sequences with a value picked
-// between them, and signals the next; the third object's last sequence ends the round for all three.
+// between them, and signals the next; the third object plays three and writes 90 to the signal byte.
 #include "game/resources.h"
 #include "game/stage-z/routines.h"
 #include "overlays/stage-z/contest/contest.h"
@@ -175,7 +175,7 @@ Answer second_member() {
     }
 }
 
-/// Waits for the first member's signal, plays three sequences, and ends the round.
+/// Waits for the first member's signal, plays three sequences, and writes 90 to the signal byte.
 Answer third_member() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{a0};

@@ -100,8 +100,8 @@ Answer draw_counter_digits() {
         CALL(draw_resource_image(place, image_ptr_table[second_fixed_image], resource_ptr_table[0], style), 0x801123C0,
              23);
         {
-            const u16 tick = run_pass_count;
-            const u32 phase = tick - 10 * (mul_unsigned_high(tick, unsigned_reciprocal_of_10) >> 3);
+            const u16 scratch_17C = run_pass_count;
+            const u32 phase = scratch_17C - 10 * (mul_unsigned_high(scratch_17C, unsigned_reciprocal_of_10) >> 3);
             marks = mark_images + (mul_unsigned_high(phase, unsigned_reciprocal_of_10) & 0x3FFFC);
         }
         style->first() = 0;

@@ -21,7 +21,7 @@ struct Hold {
 };
 
 enum Case : u8 { setting_up, falling, breaking_up, removed, dropping_in, case_count };
-enum DropIn : u8 { appearing, dropping };
+enum DropIn : u8 { first_sub_state, dropping };
 
 constexpr Table<u32> cases{0x80109DBC};
 constexpr u16 arrives_late = 0x20;  // of area_bits
@@ -161,7 +161,7 @@ Answer falling_object() {
         }
         CASE(0x8012BAC0, 4) {
             drop_in = self->state();
-            if (drop_in == appearing) {
+            if (drop_in == first_sub_state) {
                 BLOCK(0x8012BAE0, 2);
                 self->state() = dropping;
                 goto clear_hold;

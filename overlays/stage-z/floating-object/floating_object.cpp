@@ -27,7 +27,7 @@ constexpr u32 part_setup_size = 10;
 constexpr s32 part_id_a1 = 12, travelling_model = 6, touched_sound = 133, step_count = 3, step_frames = 2;
 constexpr int stepped_part = 2;
 constexpr u8 part_byte_3F = 24, flags_0D_value = 4;
-constexpr s16 disabled_drop = 640;
+constexpr s16 disabled_offset_y = 640;
 constexpr u8 travel_flag = 0x80;  // of progress_800BF9C3: the object travels and can be touched
 
 /// progress_counter, the level, sets the object's speed and its timer, and 0 holds it still.
@@ -78,7 +78,7 @@ Answer step_third_part() {
     }
 }
 
-/// The speed and distance by variant and level, the frames that a stretch takes and the timer of the sequence.
+/// The speed and distance by variant and level, the frames that a travel takes and the timer of the sequence.
 Answer work_out_travel(Int now) {
     constexpr Int variant{v1}, frames{v0};
 
@@ -260,7 +260,7 @@ Answer behave() {
             } else {
                 BLOCK(0x8012D520, 6);
                 object->enabled() = 0;
-                object->y() += disabled_drop;
+                object->y() += disabled_offset_y;
             }
         }
         WHEN(Life::ending) {

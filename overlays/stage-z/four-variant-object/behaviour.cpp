@@ -88,7 +88,7 @@ Answer run_variant_0() {
                 a1 = 64 - self->half_80();
                 self->half_86() = 128;
                 CALL(resident_80041194(one.as<Actor>(), a1, 0, 0), 0x80112B3C, 2);
-                self->half_5A() = once_spin;
+                self->half_5A() = mode_1_half_5A;
             }
         }
         JOIN(0x80112B44, 2);

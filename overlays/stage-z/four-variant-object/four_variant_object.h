@@ -19,7 +19,7 @@ enum Variant { variant_0, variant_1, variant_2, variant_3, variant_count };
 enum Variant0Mode { follows_parent, sets_up_once };
 
 inline constexpr int variant_0_resource = 10;  // of resource_ptr_table
-inline constexpr int above_parent = 100, once_spin = 1024;
+inline constexpr int above_parent = 100, mode_1_half_5A = 1024;
 
 // Variant 0's finish.
 inline constexpr int variant_0_number = 78, variant_0_event = 122;

@@ -47,7 +47,7 @@ Answer set_up_once() {
             a1 = 64 - self->half_80();
             self->half_86() = 128;
             CALL(resident_80041194(self, a1, 0, 0), 0x80112E20, 2);
-            self->half_5A() = once_spin;
+            self->half_5A() = mode_1_half_5A;
         }
         JOIN(0x80112E28, 4);
         return frame.ret();
@@ -93,7 +93,7 @@ Answer run_variant_0() {
                 a1 = 64 - self->half_80();
                 self->half_86() = 128;
                 CALL(resident_80041194(self, a1, 0, 0), 0x80112F04, 2);
-                self->half_5A() = once_spin;
+                self->half_5A() = mode_1_half_5A;
             }
         }
         JOIN(0x80112F0C, 2);

@@ -14,7 +14,7 @@ struct GroundContactRecord : Actor {
 constexpr u8 contact_found = 0x40, no_ground_test = 0x80;  // in contact
 constexpr int part_count = 5, set_up_word = 28, data_word = 32;
 enum ContactMotion { motion_on_contact = 0, motion_without_contact = 3 };  // a1 of resident_80041768
-constexpr int lift = 16;                                                   // the test starts this far below its y
+constexpr int y_offset = 16;                                               // the test starts this far below its y
 
 /// The ground test of probe_for_ground over the record's contact height. Ends in the block that checks the answer.
 Call probe_under(Ptr<GroundContactRecord> record) {
@@ -70,21 +70,21 @@ Answer set_up_on_first_frame_body() {
     }
 }
 
-/// Answers its contact byte once the test has run: nonzero if it has ground under it. With `lifted`, the test starts
-/// 16 below it. a1 to a3 go on to the path step as they came.
+/// Answers its contact byte once the test has run: nonzero if it has ground under it. With `add_offset`, the test
+/// starts 16 below it. a1 to a3 go on to the path step as they came.
 Answer test_ground() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Ref<GroundContactRecord> self{s0};
-    constexpr Int lifted{a1}, found{v0};
+    constexpr Int add_offset{a1}, found{v0};
 
     ROUTINE(0x8011EC58, 9) {
         frame.open();
         self = a0;
         if (self->contact() & no_ground_test) goto answer;
         BLOCK(0x8011EC7C, 2);
-        if (lifted) {
+        if (add_offset) {
             BLOCK(0x8011EC84, 4);
-            self->y() += lift;
+            self->y() += y_offset;
         }
         JOIN(0x8011EC94, 2);
         CALL(resident_8004766C(self), 0x8011EC9C, 8);
@@ -122,7 +122,7 @@ Answer ground_contact_frame() {
         BLOCK(0x8011ED20, 5);
         if (!(self->contact() & no_ground_test)) {
             BLOCK(0x8011ED34, 5);
-            self->y() += lift;
+            self->y() += y_offset;
             CALL(resident_8004766C(self), 0x8011ED48, 8);
             CALL(probe_under(self), 0x8011ED68, 3);
             if (found == 1) {

@@ -1,5 +1,5 @@
 // An object tied to bit 0 of progress byte 0x800BF9BA: until that bit is set it keeps a companion record of variant 0
-// and, in its hit test, raises +0x32 and +0x58 until resident_80049250 answers a hit; the hit counts up the
+// and, in its hit test, advances +0x32 and +0x58 until resident_80049250 answers a hit; the hit counts up the
 // companion's +0x5E and sets the bit. With the bit already set it places a companion of variant 1 at its position.
 #include "game/compare_tree.h"
 #include "game/stage-z/routines.h"
@@ -33,14 +33,15 @@ enum CompanionVariant : u8 { companion_variant_0, companion_variant_1 };
 
 constexpr u8 placed_flags = 1, first_tested_phase = 2, last_tested_phase = 3;
 constexpr int set_up_a1 = 12, set_up_a2 = 91;
-constexpr u16 step_58 = 0x200, rise_step = 0x20;
+constexpr u16 step_58 = 0x200, step_32 = 0x20;
 constexpr s32 effect_a2 = 2048, effect_a3 = 24;
 constexpr int call_code = 131, call_a1 = 8;
 
 constexpr Ref<HitFlagObject> self{s0};
 constexpr Int answer{v0};
 
-/// Its record once its set-up call has answered 0: the extents are read back as they are stored, for the foot depth.
+/// Its record once its set-up call has answered 0: the extents are read back as they are stored, for the difference of
+/// +0x86 and +0x84.
 void prepare() {
     self->flags() = placed_flags;
     self->half_80() = 64;
@@ -108,7 +109,7 @@ Answer behave() {
             if (phase < first_tested_phase) goto live_step;
             BLOCK(0x801202AC, 7);
             self->value_58() = self->value_58() + step_58;
-            self->y() = u16(self->y()) + rise_step;
+            self->y() = u16(self->y()) + step_32;
             CALL(resident_8004766C(self), 0x801202C8, 8);
             // The depth is taken to a halfword here, unlike the set-up's.
             CALL(probe_for_ground(self, 0, s16(stage_objects::half_86_less_84(self))), 0x801202E8, 2);

@@ -36,7 +36,7 @@ Answer set_up_arc() {
         JOIN(0x8012682C, 6);
         self->arc_frames() = frames;
         self->vertical_speed() = -first_quotient;
-        self->gravity() = quotient();
+        self->y_acceleration() = quotient();
         return ret();
     }
 }

@@ -10,14 +10,14 @@ enum LeapStep : u8 { leap_setting_off, leaping, sine_hold, leap_falling };
 enum JumpStep : u8 { jump_setting_off, jumping, jump_falling };
 
 struct ArcObject : PhaseObject {
-    FIELD(s16, sway_angle, 0x42)
+    FIELD(s16, hold_angle, 0x42)
 };
 
 constexpr int arc_motion_entry = 3;
 /// An arc rises for about this many frames, less three for each level and the game-wide word.
 constexpr int arc_frames = 32, level_frames_cap = 19;
 constexpr int arc_height = 0x34800, arc_distance = 0x19000, fall_cap = 0x7FFF;
-constexpr int sine_hold_frames = 60, sway_step = 128, sway_depth = 128;
+constexpr int sine_hold_frames = 60, hold_angle_step = 128, hold_scale = 128;
 
 constexpr Ref<ArcObject> self{s0};
 constexpr Int answer{v0};
@@ -46,7 +46,7 @@ Answer fall_to_ground() {
     SECTION(0x2C) {
         rise = self->vertical_speed();
         height = self->fine_y();
-        self->vertical_speed() = speed = rise + self->gravity();
+        self->vertical_speed() = speed = rise + self->y_acceleration();
         self->fine_y() = height + rise * 256;
         // Where the sum would wrap, the fall goes on at its cap.
         if (s16(speed) <= 0) {
@@ -114,7 +114,7 @@ Answer computed_arc_body() {
                 JOIN(0x801242A0, 11);
                 self->vertical_speed() = -rise;
                 self->speed() = across;
-                self->gravity() = quotient();
+                self->y_acceleration() = quotient();
                 if (in_main_actors_zone(self)) {
                     BLOCK(0x801242CC, 3);
                     CALL(resident_80074590(launch_call, 0, phase_call_third), 0x801242D8, 2);
@@ -122,17 +122,17 @@ Answer computed_arc_body() {
             }
             WHEN(sine_hold) {
                 BLOCK(0x80124344, 7);
-                CALL(resident_sin(s16(self->sway_angle() += sway_step)), 0x80124360, 9);
+                CALL(resident_sin(s16(self->hold_angle() += hold_angle_step)), 0x80124360, 9);
                 {
-                    const s32 sway = answer * sway_depth;
+                    const s32 offset = answer * hold_scale;
                     const s32 y = self->fine_y();
                     const u16 left = --self->sine_hold_left();
-                    self->fine_y() = y + sway;
+                    self->fine_y() = y + offset;
                     if (left != 0) goto epilogue;
                 }
                 BLOCK(0x80124384, 7);
                 ++self->sub_state();
-                self->gravity() = 2 * self->gravity();
+                self->y_acceleration() = 2 * self->y_acceleration();
             }
             WHEN(leap_falling) {
                 BLOCK(0x801243A0, 11);
@@ -145,12 +145,12 @@ Answer computed_arc_body() {
         self->probe_answer() = answer;
         rise = self->vertical_speed();
         height = self->fine_y();
-        self->vertical_speed() = speed = rise + self->gravity();
+        self->vertical_speed() = speed = rise + self->y_acceleration();
         self->fine_y() = height + rise * 256;
-        if (self->gravity() < s16(speed)) {
+        if (self->y_acceleration() < s16(speed)) {
             BLOCK(0x8012432C, 6);
             self->sine_hold_left() = sine_hold_frames;
-            self->sway_angle() = 0;
+            self->hold_angle() = 0;
             ++self->sub_state();
         }
 
@@ -186,7 +186,7 @@ Answer computed_arc_in_place_body() {
                 JOIN(0x80124654, 11);
                 self->arc_frames() = frames;
                 self->vertical_speed() = -rise;
-                self->gravity() = quotient();
+                self->y_acceleration() = quotient();
                 if (in_main_actors_zone(self)) {
                     BLOCK(0x80124680, 3);
                     CALL(resident_80074590(launch_call, 0, phase_call_third), 0x8012468C, 2);
@@ -201,12 +201,12 @@ Answer computed_arc_in_place_body() {
         BLOCK(0x80124694, 15);
         rise = self->vertical_speed();
         height = self->fine_y();
-        self->vertical_speed() = speed = rise + self->gravity();
+        self->vertical_speed() = speed = rise + self->y_acceleration();
         self->fine_y() = height + rise * 256;
-        if (self->gravity() < s16(speed)) {
+        if (self->y_acceleration() < s16(speed)) {
             BLOCK(0x801246D0, 7);
             ++self->sub_state();
-            self->gravity() = 2 * self->gravity();
+            self->y_acceleration() = 2 * self->y_acceleration();
         }
 
     epilogue:

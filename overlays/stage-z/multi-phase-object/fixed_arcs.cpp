@@ -28,7 +28,7 @@ Answer spin(Int step) {
             CALL(step_and_probe(self, 1), 0x0C, 14);
             self->angle_58() += spin_step;
             rise = self->vertical_speed();
-            self->vertical_speed() = speed = rise + self->gravity();
+            self->vertical_speed() = speed = rise + self->y_acceleration();
             self->fine_y() += rise * 256;
             if (s16(speed) > 0) {
                 BLOCK(0x44, 5);
@@ -40,7 +40,7 @@ Answer spin(Int step) {
         CALL(step_and_probe(self, 1), 0x60, 14);
         self->angle_58() += spin_step;
         rise = self->vertical_speed();
-        self->vertical_speed() = speed = rise + self->gravity();
+        self->vertical_speed() = speed = rise + self->y_acceleration();
         self->fine_y() += rise * 256;
         CALL(resident_8004766C(self), 0x98, 8);
         CALL(probe_ground(), 0xB8, 7);
@@ -90,7 +90,7 @@ Answer fixed_arc_body() {
                 BLOCK(0x80124874, 9);
                 self->sub_state() = spinning_up;
                 self->vertical_speed() = first_arc_rise;
-                self->gravity() = arc_gravity;
+                self->y_acceleration() = arc_gravity;
                 CALL(resident_turn_direction(16 * self->contact_bits(), self->turn_from(), 0), 0x80124898, 5);
                 self->sense() = answer;
                 if (self->kind() == kind_66) {
@@ -131,7 +131,7 @@ Answer second_fixed_arc_body() {
                 BLOCK(0x80125038, 10);
                 self->vertical_speed() = second_arc_rise;
                 self->sub_state() = spinning_up;
-                self->gravity() = arc_gravity;
+                self->y_acceleration() = arc_gravity;
                 self->speed() = arc_speed;
                 self->sense() = main_actor->side() & 1;
                 goto epilogue;

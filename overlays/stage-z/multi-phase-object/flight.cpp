@@ -152,7 +152,7 @@ Answer flight_rebound_and_fall_body() {
             }
             JOIN(0x80124DA0, 10);
             self->vertical_speed() = rebound_rise;
-            self->gravity() = fall_gravity;
+            self->y_acceleration() = fall_gravity;
             ENTRY(0x80124DAC, 7);
             if (--self->rebound_timer() == 0) {
                 BLOCK(0x80124DC8, 11);
@@ -186,7 +186,7 @@ Answer flight_rebound_and_fall_body() {
             JOIN(0x80124E80, 7);
             CALL(probe_ahead(), 0x80124E9C, 13);
             fall = self->vertical_speed();
-            self->vertical_speed() = a2 = fall + self->gravity();
+            self->vertical_speed() = a2 = fall + self->y_acceleration();
             self->fine_y() += fall * 256;
             if (s16(a2) <= 0) goto epilogue;
             BLOCK(0x80124ED0, 2);

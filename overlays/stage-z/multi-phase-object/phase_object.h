@@ -52,7 +52,7 @@ struct PhaseObject : Actor {
     FIELD(u16, rebound_timer, 0x40)   // stage Z's multi phase object
     FIELD(u8, heading_mode, 0x46)     // a copy of `sense` from a phase's start, or the flight's own mode
     FIELD(s16, acceleration, 0x4E)
-    FIELD(s16, gravity, 0x50)
+    FIELD(s16, y_acceleration, 0x50)
     FIELD(s16, pitch, 0x52)  // of the travel step and the flight
     FIELD(s16, angle_58, 0x58)
     FIELD(s16, turn_from, 0x60)

@@ -49,7 +49,7 @@ Answer release_linked_parts_body() {
                 BLOCK(0x80125864, 19);
                 self->flags() = released_state;
                 self->fall_timer() = fall_frames;
-                self->gravity() = fall_gravity;
+                self->y_acceleration() = fall_gravity;
                 self->vertical_speed() = 0;
                 ++self->sub_state();
                 self->x() = u16(self->last_point()->x());
@@ -94,7 +94,7 @@ Answer release_linked_parts_body() {
         {
             const s16 speed = self->vertical_speed();
             self->fine_y() += speed << 8;
-            self->vertical_speed() = speed + self->gravity();
+            self->vertical_speed() = speed + self->y_acceleration();
         }
         self->angle_58() += spin_step;
 

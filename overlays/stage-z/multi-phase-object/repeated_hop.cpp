@@ -47,12 +47,12 @@ Answer repeated_hop_body() {
                 self->probe_answer() = answer;
                 rise = self->vertical_speed();
                 height = self->fine_y();
-                self->vertical_speed() = speed = rise + self->gravity();
+                self->vertical_speed() = speed = rise + self->y_acceleration();
                 self->fine_y() = height + rise * 256;
-                if (self->gravity() < s16(speed)) {
+                if (self->y_acceleration() < s16(speed)) {
                     BLOCK(0x80123F40, 7);
                     ++self->sub_state();
-                    self->gravity() = 2 * self->gravity();
+                    self->y_acceleration() = 2 * self->y_acceleration();
                 }
             }
             WHEN(falling) {
@@ -61,7 +61,7 @@ Answer repeated_hop_body() {
                 self->probe_answer() = answer;
                 rise = self->vertical_speed();
                 height = self->fine_y();
-                self->vertical_speed() = speed = rise + self->gravity();
+                self->vertical_speed() = speed = rise + self->y_acceleration();
                 self->fine_y() = height + rise * 256;
                 // Where the sum would wrap, the fall goes on at its cap.
                 if (s16(speed) <= 0) {
@@ -130,7 +130,7 @@ Answer repeated_hop_body() {
         JOIN(0x80123EB4, 11);
         self->vertical_speed() = -rise;
         self->speed() = across;
-        self->gravity() = quotient();
+        self->y_acceleration() = quotient();
         if (in_main_actors_zone(self)) {
             BLOCK(0x80123EE0, 3);
             CALL(resident_80074590(launch_call, 0, phase_call_third), 0x80123EEC, 2);

@@ -69,7 +69,7 @@ Answer rise_and_dive() {
                 self->acceleration() = across;
                 self->vertical_speed() = -rise;
                 self->speed() = 0;
-                self->gravity() = quotient();
+                self->y_acceleration() = quotient();
                 if (in_main_actors_zone(self)) {
                     BLOCK(0x80123A6C, 3);
                     CALL(resident_80074590(launch_call, 0, phase_call_third), 0x80123A78, 2);
@@ -104,7 +104,7 @@ Answer rise_and_dive() {
                 if (fall == growing) {
                     BLOCK(0x80123B78, 10);
                     new_rise = self->vertical_speed();
-                    new_rise = new_rise + self->gravity();
+                    new_rise = new_rise + self->y_acceleration();
                     self->vertical_speed() = new_rise;
                     if (s16(new_rise) >= grow_limit) {
                         BLOCK(0x80123BA0, 2);
@@ -152,13 +152,13 @@ Answer rise_and_dive() {
         BLOCK(0x80123A80, 11);
         rise = self->vertical_speed();
         height = self->fine_y();
-        distance = rise + self->gravity();
+        distance = rise + self->y_acceleration();
         self->vertical_speed() = distance;
         self->fine_y() = height + rise * 256;
         if (s16(distance) < 0) goto epilogue;
         BLOCK(0x80123AAC, 12);
         ++self->sub_state();
-        self->gravity() = 3 * self->gravity();
+        self->y_acceleration() = 3 * self->y_acceleration();
         CALL(resident_80077C40(self, stage_z_motion_table, first_cycle_motion_entry), 0x80123ADC, 3);
         self->dive_cycle() = 0;
         self->fall() = growing;

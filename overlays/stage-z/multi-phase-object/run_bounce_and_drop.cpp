@@ -108,7 +108,7 @@ Answer run_bounce_and_drop_body() {
             gravity_to_be = fall_gravity;
         take_off:
             JOIN(0x80123644, 7);
-            self->gravity() = gravity_to_be;
+            self->y_acceleration() = gravity_to_be;
             if (in_main_actors_zone(self)) {
                 BLOCK(0x80123660, 3);
                 CALL(resident_80074590(launch_call, 0, phase_call_third), 0x8012366C, 2);
@@ -119,12 +119,12 @@ Answer run_bounce_and_drop_body() {
             self->probe_answer() = answer;
             rise = self->vertical_speed();
             height = self->fine_y();
-            new_rise = rise + self->gravity();
+            new_rise = rise + self->y_acceleration();
             self->vertical_speed() = new_rise;
             self->fine_y() = height + rise * 256;
             if (s16(new_rise) <= 0) goto epilogue;
             BLOCK(0x801236B0, 4);
-            self->gravity() = fall_gravity;
+            self->y_acceleration() = fall_gravity;
             CALL(resident_8004766C(self), 0x801236C0, 8);
             CALL(probe_ground(), 0x801236E0, 7);
             if (!(self->contact() |= answer)) goto off_the_ground;
@@ -140,7 +140,7 @@ Answer run_bounce_and_drop_body() {
             self->probe_answer() = answer;
             rise = self->vertical_speed();
             height = self->fine_y();
-            new_rise = rise + self->gravity();
+            new_rise = rise + self->y_acceleration();
             self->fine_y() = height + rise * 256;
             self->vertical_speed() = new_rise;
             CALL(resident_8004766C(self), 0x80123768, 8);

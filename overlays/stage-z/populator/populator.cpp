@@ -1,4 +1,4 @@
-// The object that fills the area's middle stretches with their breakable blocks and falling objects, once.
+// The object that places the area's breakable blocks and falling objects, once, while progress_800BF871 is 1 to 3.
 #include "game/compare_tree.h"
 #include "game/game.h"
 
@@ -23,7 +23,7 @@ constexpr s32 block_count = 41, falling_count = 7;
 constexpr Routine breakable_block{0x8012ABFC}, falling_object{0x8012B824};
 constexpr u8 block_kind = 47, falling_kind = 48;
 constexpr s32 placement_raise = 160;
-constexpr u32 filled_sections = 3;  // progress_800BF871 1 to 3
+constexpr u32 placing_values = 3;  // progress_800BF871 1 to 3
 
 constexpr Ref<Actor> self{a0};
 constexpr Ref<Placed> child{v0};
@@ -70,7 +70,7 @@ Answer place_all(Address table, s32 count, Routine routine, u8 kind) {
 
 Answer populator() {
     constexpr Frame frame{40, 16, s0, s1, s2, s3, s4, ra};
-    constexpr Int life{v1}, section_less_one{v0};
+    constexpr Int life{v1}, byte_less_one{v0};
 
     ROUTINE(0x8012AEFC, 11) {
         frame.open();
@@ -84,8 +84,8 @@ Answer populator() {
         SELECT(life)
         WHEN(Life::set_up) {
             BLOCK(0x8012AF54, 7);
-            section_less_one = progress_800BF871 - 1;
-            if (word(section_less_one) >= filled_sections) {
+            byte_less_one = progress_800BF871 - 1;
+            if (word(byte_less_one) >= placing_values) {
                 BLOCK(0x8012B0E4, 1);
                 JOIN(0x8012B0E8, 2);
                 self->main_state() = Life::ending;

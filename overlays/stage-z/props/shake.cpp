@@ -5,7 +5,7 @@
 namespace stage_z_props {
 namespace {
 
-constexpr int swaying_part = 12;
+constexpr int shaken_part = 12;
 constexpr s32 offset_range = 8;
 constexpr s32 rest_x = 12416, rest_y = -12096, rest_z = 17792;
 constexpr u8 effects_until_step = 18;  // of progress_800BF9C6
@@ -30,7 +30,7 @@ Answer shake_prop_body() {
         a0 = s16(self->shake_phase() + (v0 & 0x7FF));
         self->shake_phase() = a0;
         CALL(resident_sin(a0), 0x8012F7F0, 9);
-        self->part(swaying_part)->angle_08() = mul(v0, self->shake_amplitude()) >> 12;
+        self->part(shaken_part)->angle_08() = mul(v0, self->shake_amplitude()) >> 12;
         CALL(position_offset(offset_range), 0x8012F814, 4);
         self->x() = v0 + rest_x;
         CALL(position_offset(offset_range), 0x8012F824, 4);

@@ -1,5 +1,5 @@
-// The bounce of the swinging object's arm: toward its stretched or its rest length, then to and fro about it, each
-// turn weaker, until it rests at the target.
+// The bounce of the swinging object's arm: toward 30 past its rest length or toward the rest length, then to and fro
+// about it, each turn weaker, until it rests at the target.
 #include "game/game.h"
 
 namespace stage_z_swinging_object {
@@ -29,10 +29,10 @@ struct Bounce {
 
 constexpr Table<u32> bounce_steps{0x80109E6C};
 constexpr u32 step_count = 5;
-constexpr s16 stretch = 30, first_speed = 8, first_next_speed = -8, first_acceleration = -2;
+constexpr s16 beyond_rest = 30, first_speed = 8, first_next_speed = -8, first_acceleration = -2;
 
 /// The length is read before the speed.
-s16 stretched_length(Ref<Arm> self) {
+s16 moved_length(Ref<Arm> self) {
     const s16 length = self->length();
     return s16(length + self->speed());
 }
@@ -75,7 +75,7 @@ Answer bounce() {
             if (state == Bounce::start_to_rest_and_30) {
                 BLOCK(0x8012DBF4, 6);
                 self->state() = Bounce::approach;
-                self->target() = u16(self->rest_length()) + stretch;
+                self->target() = u16(self->rest_length()) + beyond_rest;
             } else {
                 BLOCK(0x8012DC0C, 5);
                 self->state() = Bounce::above_target;
@@ -84,7 +84,7 @@ Answer bounce() {
             goto closing;
         }
         CASE(0x8012DC20, 11) {
-            length = stretched_length(self);
+            length = moved_length(self);
             self->length() = length;
             if (length < self->target()) goto closing;
             BLOCK(0x8012DC4C, 5);

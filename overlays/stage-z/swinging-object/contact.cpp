@@ -1,5 +1,6 @@
-// The swinging object's contact step: the contact flag stretches its arm and starts a swing, a push direction
-// restarts the swing, and the flag's clearing lets the arm bounce back. One leaf routine, entered at four places.
+// The swinging object's contact step: the contact flag starts a bounce past the arm's rest length and a swing, a push
+// direction restarts the swing, and the flag's clearing lets the arm bounce back. One leaf routine, entered at four
+// places.
 #include "game/game.h"
 
 namespace stage_z_swinging_object {

@@ -8,8 +8,8 @@ namespace {
 
 enum Step : u8 { waiting_for_trigger, setting_up, playing };
 
-/// What a contact leaves in the event byte of the objects that a touch sets off.
-constexpr u8 touched = 3;
+/// The value of the flag byte +0x2B that is the trigger of six of these objects.
+constexpr u8 trigger_value = 3;
 /// The data that every table of these objects runs over.
 
 constexpr u8 handed_on_state = 9, state_7 = 7;
@@ -20,7 +20,7 @@ constexpr Int step{s0};
 
 /// The life up to the end of the table: answers true on the run in which the table has just ended. It starts in
 /// the entry block, with its test for a step of 1.
-Answer play_when_touched(Address table) {
+Answer play_when_triggered(Address table) {
     SECTION(0x24) {
         if (step == setting_up) {
             BLOCK(0x74, 8);
@@ -34,7 +34,7 @@ Answer play_when_touched(Address table) {
         SELECT(step)
         WHEN(waiting_for_trigger) {
             BLOCK(0x4C, 4);
-            if (self->byte_2B() != touched) return done(false);
+            if (self->byte_2B() != trigger_value) return done(false);
             BLOCK(0x5C, 4);
             self->sub_state() = a0;
             CALL(resident_80042354(1, 1), 0x6C, 2);
@@ -49,7 +49,7 @@ Answer play_when_touched(Address table) {
     }
 }
 
-/// Touched, it plays its table, and moves on to the step after it.
+/// Triggered, it plays its table, and moves on to the step after it.
 Answer play_once(Address table) {
     constexpr Frame frame{32, 16, s1, ra, s0};
 
@@ -57,7 +57,7 @@ Answer play_once(Address table) {
     ROUTINE(0x801225CC, 9) {
         frame.open();
         self = a0, step = self->sub_state(), a0 = 1;
-        RUN(0x801225F0, 0x80122670, play_when_touched(table));
+        RUN(0x801225F0, 0x80122670, play_when_triggered(table));
         if (passed()) {
             BLOCK(0x80122680, 4);
             ++self->sub_state();
@@ -67,7 +67,7 @@ Answer play_once(Address table) {
     }
 }
 
-/// Touched, it plays its table, which ends with it.
+/// Triggered, it plays its table, which ends with it.
 Answer play_table_once() {
     constexpr Frame frame{32, 16, s1, ra, s0};
 
@@ -75,7 +75,7 @@ Answer play_table_once() {
     ROUTINE(0x801226A4, 9) {
         frame.open();
         self = a0, step = self->sub_state(), a0 = 1;
-        RUN(0x801226C8, 0x80122748, play_when_touched(0x8013E8B0));
+        RUN(0x801226C8, 0x80122748, play_when_triggered(0x8013E8B0));
         if (passed()) {
             BLOCK(0x80122758, 5);
             ++self->sub_state();
@@ -86,15 +86,15 @@ Answer play_table_once() {
     }
 }
 
-/// Touched, it plays its table, and waits to be touched again.
-Answer play_table_on_every_touch() {
+/// Triggered, it plays its table, and waits for the trigger again.
+Answer play_table_on_every_trigger() {
     constexpr Frame frame{32, 16, s1, ra, s0};
 
     STORES(0x80122A58, 0x80122A60, 0x80122A64, 0x80122AB0, 0x80122AE4, 0x80122AEC, 0x80122B0C);
     ROUTINE(0x80122A54, 9) {
         frame.open();
         self = a0, step = self->sub_state(), a0 = 1;
-        RUN(0x80122A78, 0x80122AF8, play_when_touched(0x8013ED98));
+        RUN(0x80122A78, 0x80122AF8, play_when_triggered(0x8013ED98));
         if (passed()) {
             BLOCK(0x80122B08, 2);
             self->sub_state() = waiting_for_trigger;
@@ -105,7 +105,7 @@ Answer play_table_on_every_touch() {
     }
 }
 
-/// Touched, it flags the touch and plays its table, at whose end its life is over.
+/// Triggered, it flags the trigger and plays its table, at whose end its life is over.
 Answer play_table_and_end() {
     constexpr Frame frame{32, 16, s1, ra, s0};
     constexpr Int one{a2};
@@ -126,7 +126,7 @@ Answer play_table_and_end() {
         SELECT(step)
         WHEN(waiting_for_trigger) {
             BLOCK(0x80122448, 4);
-            if (self->byte_2B() != touched) goto epilogue;
+            if (self->byte_2B() != trigger_value) goto epilogue;
             BLOCK(0x80122458, 5);
             self->sub_state() = one;
             progress_800BFA11 = one;
@@ -147,7 +147,7 @@ Answer play_table_and_end() {
     }
 }
 
-/// Touched, it plays one of two tables, and then waits to be touched again; a table that ends while 0x800BF92E is
+/// Triggered, it plays one of two tables, and then waits for the trigger again; a table that ends while 0x800BF92E is
 /// 0xFF also sets state 7.
 Answer play_table_or_take_state_7() {
     constexpr Frame frame{24, 16, s0, ra};
@@ -177,7 +177,7 @@ Answer play_table_or_take_state_7() {
         SELECT(step)
         WHEN(waiting_for_trigger) {
             BLOCK(0x801227C8, 4);
-            if (self->byte_2B() != touched) goto epilogue;
+            if (self->byte_2B() != trigger_value) goto epilogue;
             BLOCK(0x801227D8, 4);
             self->sub_state() = a0;
             CALL(resident_80042354(1, 1), 0x801227E8, 2);
@@ -298,6 +298,6 @@ BODY(stage_z, func_801226A4, stage_z::triggered_state_tables::play_table_once())
 BODY(stage_z, func_80122780, stage_z::triggered_state_tables::play_table_or_take_state_7());
 BODY(stage_z, func_80122888, stage_z::triggered_state_tables::play_once(0x8013E868));
 BODY(stage_z, func_80122960, stage_z::triggered_state_tables::count_and_play_table());
-BODY(stage_z, func_80122A54, stage_z::triggered_state_tables::play_table_on_every_touch());
+BODY(stage_z, func_80122A54, stage_z::triggered_state_tables::play_table_on_every_trigger());
 BODY(stage_z, func_80122B24, stage_z::triggered_state_tables::play_table_and_hand_on(0x8013EDD0));
 BODY(stage_z, func_80122BFC, stage_z::triggered_state_tables::play_table_and_hand_on(0x8013EE10));

@@ -67,7 +67,7 @@ TEST(AttachedObject, FollowsItsParent) {
     play({"stage-z-01", 0x8013466C, {self}, scene, {resident_800777FC, 1}},
          {
              {"resident_800777FC answers 0", {}, {resident_800777FC, 0}, {{resident_800777FC, self}}, only(placed)},
-             {"keeps the parent's angle apart",
+             {"takes the parent's angle into +0x5A",
               {},
               {},
               {{resident_800777FC, self}},

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1);
 constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, resident_8004766C = 0x8004766C,
                   resident_80049760 = 0x80049760, resident_80077B38 = 0x80077B38, resident_80040410 = 0x80040410;
-constexpr Place life = self.u8(4), kind = self.u8(3), ground_heading = mem.u16(0x1F8001A0);
+constexpr Place life = self.u8(4), kind = self.u8(3), scratch_1F8001A0 = mem.u16(0x1F8001A0);
 
 const Values parent_place{
     {self.u32(0x10), parent}, {parent.u8(0x2A), 9}, {parent.u32(0x2C), {0x10000, 0x20000, 0x30000}}};
@@ -86,7 +86,7 @@ TEST(AttachedSetUp, GivesEachKindItsForm) {
               {{resident_80077B38, self, 0x80140E40, 2}, resident_8004766C, resident_80049760},
               {placed, unturned}},
              {"resource 10, entry 6, turned",
-              variant(21, 0x80134438) + Values{{kind, 0x95}, {ground_heading, 0x321}},
+              variant(21, 0x80134438) + Values{{kind, 0x95}, {scratch_1F8001A0, 0x321}},
               {},
               {{resident_80077B38, self, 0x80140E40, 6}, resident_8004766C, resident_80049760},
               {placed, {self.u16(0x54), {0, 0x321, 0}}, {self.u16(0x5A), 0}}},
@@ -98,7 +98,7 @@ TEST(AttachedSetUp, PlacesOnTheParent) {
     play({"stage-z-01",
           0x801347C0,
           {self, parent},
-          parent_place + Values{{self.u16(0x54), {7, 7, 7, 7}}, {ground_heading, 0x8123}}},
+          parent_place + Values{{self.u16(0x54), {7, 7, 7, 7}}, {scratch_1F8001A0, 0x8123}}},
          {{.name = "turns with it",
            .given = {kind, 0x85},
            .calls = {{resident_8004766C, self, parent, 0x20000, 0x30000}, {resident_80049760, self}},

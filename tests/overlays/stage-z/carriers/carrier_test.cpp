@@ -11,7 +11,7 @@ constexpr Address resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624
                   resident_object_change_state = 0x80054D14;
 constexpr Place life = self.u8(4), sub_state = self.u8(5), step = self.u8(6), timer = self.s16(0x40);
 constexpr Place y = self.u16(0x32), main_y = main.u16(0x32), running_counter = mem.u16(0x1F80017C);
-const Calls counter_tick_call{{resident_80074590, 39, -16, -40}};
+const Calls running_counter_call{{resident_80074590, 39, -16, -40}};
 
 TEST(Carrier, SetsUpAndRunsItsCarries) {
     const Scene scene{"stage-z-01", 0x8012C858, {self}, {self.u32(0xC0), part}};
@@ -45,7 +45,7 @@ TEST(Carrier, BringsTheMainActorIn) {
     play(scene, {{"entered otherwise", {mem.u8(0x800BF871), 3}, {}, {}, only(), 1},
                  {.name = "placed",
                   .given = {{mem.u8(0x800BF871), 6}, {running_counter, 10}},
-                  .calls = counter_tick_call,
+                  .calls = running_counter_call,
                   .result = 0,
                   .stores = {{step, 1},
                              {timer, 8},
@@ -104,7 +104,7 @@ TEST(Carrier, TakesTheMainActorAway) {
           {"carrying",
            {{step, 1}, {timer, 4}, {running_counter, 20}},
            {},
-           counter_tick_call,
+           running_counter_call,
            only({{y, 1010}, {main_y, 510}, {timer, 3}})},
           {"carry done", {{step, 1}, {timer, 0}}, {}, {}, only({{y, 1010}, {main_y, 510}, {timer, -1}, {step, 2}})},
           {"leaving",
@@ -119,7 +119,7 @@ TEST(Carrier, TakesTheMainActorAway) {
           {"boarding done",
            {{step, 3}, {running_counter, 65530}},
            {},
-           counter_tick_call,
+           running_counter_call,
            only({{y, 1010}, {main_y, 510}})}});
 }
 

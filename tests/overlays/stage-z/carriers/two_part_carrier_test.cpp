@@ -13,7 +13,7 @@ constexpr Address resident_8006CBA8 = 0x8006CBA8, resident_8006E294 = 0x8006E294
 constexpr Place life = self.u8(4), sub_state = self.u8(5), step = self.u8(6), timer = self.s16(0x40);
 constexpr Place offset_y = p0.u16(2), main_y = main.u16(0x32), running_counter = mem.u16(0x1F80017C);
 const Values parts{self.u32(0xC0), {p0, p1}};
-const Calls counter_tick_call{{resident_80074590, 54, -9, -60}};
+const Calls running_counter_call{{resident_80074590, 54, -9, -60}};
 
 TEST(TwoPartCarrier, BuildsAndRunsItsCarries) {
     const Scene scene{"stage-z-01", 0x80129E68, {self}, {{mem.s16(0x800ED098), 2}}};
@@ -79,7 +79,7 @@ TEST(TwoPartCarrier, ArrivalBringsTheMainActorIn) {
                                    {(frame(48) + 16).s16(6), -7160},
                                    {(frame(48) + 16).s16(10), 300}})},
                             {resident_8006E294, 0x800E8008, 0x800E8040},
-                            counter_tick_call},
+                            running_counter_call},
                   .result = 0,
                   .stores = {{step, 1},
                              {timer, 8},
@@ -95,7 +95,7 @@ TEST(TwoPartCarrier, ArrivalBringsTheMainActorIn) {
                  {"moving along y",
                   {{step, 2}, {timer, 5}, {main_y, 600}, {running_counter, 10}},
                   {},
-                  counter_tick_call,
+                  running_counter_call,
                   only({{timer, 4}, {offset_y, 40}, {main_y, 590}}),
                   0},
                  {"moved",
@@ -121,7 +121,7 @@ TEST(TwoPartCarrier, ArrivalBringsTheMainActorIn) {
                  {"counter 65530",
                   {{step, 1}, {timer, 5}, {running_counter, 65530}},
                   {},
-                  counter_tick_call,
+                  running_counter_call,
                   only({timer, 4}),
                   0}});
 }
@@ -157,7 +157,7 @@ TEST(TwoPartCarrier, BoardingTakesTheMainActorAway) {
          {"carrying",
           {{step, 1}, {timer, 3}, {running_counter, 0}},
           {},
-          counter_tick_call,
+          running_counter_call,
           only({{offset_y, 60}, {main_y, 110}, {timer, 2}})},
          {"carry done", {{step, 1}, {timer, 0}}, {}, {}, only({{offset_y, 60}, {main_y, 110}, {timer, -1}, {step, 2}})},
          {"leaving",

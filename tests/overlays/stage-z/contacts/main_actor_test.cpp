@@ -160,8 +160,9 @@ TEST(ObjectContactWalk, WalkPicksEachContact) {
                                           {0x8010DA50, 0x8001FC50},
                                           {0x8010DB0C, 0x8010C410}})
         play(object_contact_walk_at(handler), {{"hands on", {}, {}, {{callee, main, one}}}});
-    play(object_contact_walk_at(0x8010D7C8), {{"springy", {one.u32(0xC0), part}, {}, {{0x8010BFAC, main, one, part}}},
-                                              {"unknown kind", {one.u8(2), 104}, {}, {}}});
+    play(object_contact_walk_at(0x8010D7C8),
+         {{"platform contact", {one.u32(0xC0), part}, {}, {{0x8010BFAC, main, one, part}}},
+          {"unknown kind", {one.u8(2), 104}, {}, {}}});
     play(object_contact_walk_at(0x8010DB18), {{"nothing", {}, {}, {}}});
     play(object_contact_walk_at(0x8010D81C, {{mem.u8(0x800BF816), 1}, {y, -5}}, {resident_80022F04, 1}),
          {{"guarded contact holds down", {}, {}, {resident_80022F04}, only({y, 0})},
@@ -313,10 +314,10 @@ TEST(Solids, SolidContactPushesOutOrPlacesOnTop) {
 
 TEST(Solids, CeilingStopsTheUpwardMotion) {
     constexpr Place rise = main.s16(0x4A);
-    const Values bumped{{mem.u8(0x1F800253), 4}, {fine_y, 170 << 16}};
+    const Values placed_below{{mem.u8(0x1F800253), 4}, {fine_y, 170 << 16}};
     play(pair(0x8010C410, {at_object, {rise, -9}}),
-         {{"level", {}, {}, {}, only(bumped), 3},
-          {"byte 0x145 = 1", {byte_145, 1}, {}, {}, only({bumped, {rise, 0}}), 3},
+         {{"level", {}, {}, {}, only(placed_below), 3},
+          {"byte 0x145 = 1", {byte_145, 1}, {}, {}, only({placed_below, {rise, 0}}), 3},
           {"above", {y, -1}, {}, {}, only(), -130 * 65536},
           {"apart", {y, 171}, {}, {}, only(), -1}});
 }

@@ -12,7 +12,7 @@ constexpr Address resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098
                   resident_80041768 = 0x80041768, resident_rand = 0x8009A450, shuffle = 0x8011807C, spawn = 0x80133DA4;
 const Calls last{{resident_8004190C, self}}, running{{resident_80041098, self}, {resident_8004190C, self}};
 
-TEST(ContestWaves, TheLeaderSendsWaves) {
+TEST(ContestWaves, TheFirstSendsWaves) {
     const Values table{
         {mem.u32(0x80109880), {0x80118288, 0x801182A8, 0x8011833C, 0x801183C8, 0x801183F4, 0x80118494, 0x801184D8}},
         {self.u32(0x38), frame_header}};

@@ -11,7 +11,7 @@ constexpr Address resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C
                   resident_800455C0 = 0x800455C0;
 constexpr Address resident_80049674 = 0x80049674, impact = 0x8012B188, resident_8003116C = 0x8003116C,
                   resident_80074590 = 0x80074590;
-constexpr Address companion = 0x80113294, fragment = 0x801327F8, resident_8007A624 = 0x8007A624;
+constexpr Address companion = 0x80113294, spawn_kind_3_or_5 = 0x801327F8, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), hold = self.u8(0x29), speed = self.s16(0x50), y = self.u16(0x32);
 
 const Values cases{mem.u32(0x80109DBC), {0x8012B868, 0x8012B92C, 0x8012BA64, 0x8012BAB0, 0x8012BAC0}};
@@ -38,7 +38,7 @@ TEST(FallingObject, SetsUpAndFalls) {
            {},
            {resident_80051B70, resident_8004766C, resident_80049760, {resident_8004130C, self, 0}, resident_800517F8},
            {{self.u16(0x60), 77}, {life, 1}}},
-          {"late",
+          {"bit 0x20 of 0x800BFE56 set, to the drop-in",
            {mem.u16(0x800BFE56), 0x20},
            {},
            {resident_80051B70, resident_8004766C, resident_80049760, resident_8004130C, resident_800517F8},
@@ -92,12 +92,12 @@ TEST(FallingObject, SetsUpAndFalls) {
            {},
            {{companion, self, 4},
             {resident_80074590, 136, 0, 0},
-            {fragment, self, 3},
-            {fragment, self, 4},
-            {fragment, self, 5}},
+            {spawn_kind_3_or_5, self, 3},
+            {spawn_kind_3_or_5, self, 4},
+            {spawn_kind_3_or_5, self, 5}},
            only({life, 3})},
           {"removed", {life, 3}, {}, {{resident_8007A624, self}}, only()},
-          {"appearing", {{life, 4}, {hold, 1}}, {}, {}, only({{self.u8(5), 1}, {hold, 0}})},
+          {"the drop-in's first sub-state", {{life, 4}, {hold, 1}}, {}, {}, only({{self.u8(5), 1}, {hold, 0}})},
           {"dropping",
            {{life, 4}, {self.u8(5), 1}},
            {},

@@ -21,7 +21,7 @@ TEST(FixedPlaceFirstVariant, WaitsAndPlays) {
     play(
         {"stage-z-01", 0x80119E24, {self}, cases + Values{{trigger, 3}, {status, 255}}, {{resident_8007778C, 1}}},
         {
-            {"the gate is shut", {gate, 1}, {}, Calls{{resident_8007778C, self}} + pair, only()},
+            {"the gate byte set", {gate, 1}, {}, Calls{{resident_8007778C, self}} + pair, only()},
             {"the gate opens",
              {sub_step, 3},
              {resident_8007778C, 0},

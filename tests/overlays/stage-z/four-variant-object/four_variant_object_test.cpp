@@ -29,16 +29,16 @@ const Values cleared_variant_0{{self.u8(0xD), 0},   {self.u16(0x5C), 0}, {self.u
 
 TEST(FourVariantObject, SetsEachVariantUp) {
     const Values resource{mem.u32(0x800ECF80), 0x5555}, dirty = fill(self.address + 8, 0x80, 0xEE);
-    const Values boxed{
+    const Values set_up_halves{
         {self.u16(0x80), {40, 80, 40, 80}}, {self.u8(0), 1}, {self.u8(0x47), 0}, {self.u16(0x5A), {0, 0}}, {life, 1}};
     play({"stage-z", behave, {self}, {resource, dirty}},
          {{.name = "variant 0",
            .calls = {{resident_80077B38, 1, 0x80140E40, 0, with({self.u32(0x3C), 0x5555})}, {0x8004B354, self, 0}},
            .holds = only({cleared_variant_0, {self.u32(0x3C), 0x5555}, {life, 1}}),
            .stores = {{self.u32(0x3C), 0x5555}, cleared_variant_0, {life, 1}}},
-          {"variant 1", {variant, 1}, {}, {}, only({boxed, {self.u16(0x68), 86}})},
-          {"variant 2", {variant, 2}, {}, {}, only({boxed, {self.u16(0x68), 37}})},
-          {"variant 3", {variant, 3}, {}, {}, only({boxed, {self.u16(0x68), 134}})},
+          {"variant 1", {variant, 1}, {}, {}, only({set_up_halves, {self.u16(0x68), 86}})},
+          {"variant 2", {variant, 2}, {}, {}, only({set_up_halves, {self.u16(0x68), 37}})},
+          {"variant 3", {variant, 3}, {}, {}, only({set_up_halves, {self.u16(0x68), 134}})},
           {"unknown variant", {variant, 5}, {}, {}, only({life, 1})}});
 }
 

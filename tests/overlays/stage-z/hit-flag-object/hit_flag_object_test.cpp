@@ -43,7 +43,7 @@ TEST(HitFlagObject, SetsUpByItsProgressBit) {
           {"hit, no record for the companion", {flags, 1}, {spawn, 0}, {{spawn, self, 1}}, only({life, 3})}});
 }
 
-TEST(HitFlagObject, RisesAndSpinsUntilHit) {
+TEST(HitFlagObject, AdvancesItsHalvesUntilHit) {
     const Calls live{{resident_8007778C, self}, {resident_800517F8, self}};
     const Values tested{{life, 2},
                         {phase, 2},

@@ -26,12 +26,12 @@ Calls models(int a, int b, int c) {
 Values links() { return {self.u32(0xC0), {first, second, third}}; }
 
 TEST(KindPartSetUps, GiveUpWithoutEnoughParts) {
-    const auto short_pool = [](Address routine, int left) {
+    const auto few_free = [](Address routine, int left) {
         return Scene{"stage-z-01", routine, {self, 0}, {{object_stack_count, left}, part_table}};
     };
     for (Address routine : {0x8013115C, 0x80131274, 0x80131520}) {
-        play(short_pool(routine, 2), {{"two free", {}, {}, {}, only({life, 3})}});
-        play(short_pool(routine, -1), {{"none", {}, {}, {}, only({life, 3})}});
+        play(few_free(routine, 2), {{"two free", {}, {}, {}, only({life, 3})}});
+        play(few_free(routine, -1), {{"none", {}, {}, {}, only({life, 3})}});
     }
     play({"stage-z-01", 0x80131824, {self}, {{object_stack_count, 2}, {mem.u8(0x8013F4AC + 2), 3}, {variant, 1}}},
          {{"two free", {}, {}, {}, only({{count, 3}, {life, 3}})}});
@@ -56,12 +56,12 @@ TEST(KindPartSetUps, BuildThreeParts) {
             {third.s16(0), {7, 8, 9}}}}});
 
     const Values half_turned{{first.u16(6), 0xFFFF}, {first.s16(0), {0, 0, 0, -1, 2048, 0, 0}}, {third.s16(8), 2048}};
-    const auto tilted = [&](int draw, int roll) {
+    const auto tilted = [&](int draw, int third_angle) {
         return Row{"tilted",
                    {},
                    {{three_parts, {resident_rand, draw}}},
                    {resident_rand, models(40, 41, 42)},
-                   {{self.u16(0x54), {0, 0, roll}},
+                   {{self.u16(0x54), {0, 0, third_angle}},
                     {self.s16(0x2E), 14975},
                     {self.s16(0x32), -6416},
                     {self.s16(0x36), 8417},
@@ -213,7 +213,9 @@ TEST(KindRise, RisesSpreadsAndEnds) {
                  {self.u16(0x50), 896},
                  {self.u16(0x48), 16},
                  {run_gate, 1}})},
-          {.name = "starts with a larger pull", .given = {{state, 0}, {variant, 3}}, .holds = {self.u16(0x50), 1152}},
+          {.name = "starts with a larger rise acceleration",
+           .given = {{state, 0}, {variant, 3}},
+           .holds = {self.u16(0x50), 1152}},
           {"rises",
            rising + Values{timer, 0x40},
            {},

@@ -62,7 +62,11 @@ TEST(LaunchedObject, FliesUntilItsTimeRunsOut) {
            {},
            {{resident_80077E7C, self}},
            only({{current, 0x80150000}, {life, 2}, {worker, 1}})},
-          {"lost", {byte_01, 0}, {}, {resident_80077A4C}, only({{current, 0x80150000}, {left, 59}, {life, 3}})},
+          {"byte +1 reads 0",
+           {byte_01, 0},
+           {},
+           {resident_80077A4C},
+           only({{current, 0x80150000}, {left, 59}, {life, 3}})},
           {"time is up", {left, 0}, {}, {}, only({{current, 0x80150000}, {left, 255}, {life, 3}})}});
 }
 

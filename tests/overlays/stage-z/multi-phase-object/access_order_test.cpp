@@ -8,31 +8,32 @@ constexpr Address run_phase = 0x80123318, driver = 0x80125BA4, choose = 0x801231
                   resident_80049674 = 0x80049674, rise_phase = 0x80123880, hop_phase = 0x80123CE8,
                   computed_arc = 0x801240E4, jump = 0x801244DC, flight = 0x80124A64, aim_at = 0x801266E8,
                   resident_sin = 0x80083E80;
-constexpr Place speed = self.s16(0x44), accel = self.s16(0x4E), rise = self.s16(0x4A), gravity = self.s16(0x50),
-                fine_y = self.s32(0x30), heading = mem.u16(0x1F8001A0), turn_sense = self.u8(0x46), z = self.s16(0x36),
-                base = self.s16(0x80), fall = self.u8(0xBF), dive_cycle = self.u16(0x40), byte_9C3 = mem.u8(0x800BF9C3),
-                view_mode = mem.u8(0x800E806C), mode = self.u8(0x46);
+constexpr Place speed = self.s16(0x44), accel = self.s16(0x4E), y_speed = self.s16(0x4A),
+                y_acceleration = self.s16(0x50), fine_y = self.s32(0x30), heading = mem.u16(0x1F8001A0),
+                turn_sense = self.u8(0x46), z = self.s16(0x36), base = self.s16(0x80), fall = self.u8(0xBF),
+                dive_cycle = self.u16(0x40), byte_9C3 = mem.u8(0x800BF9C3), view_mode = mem.u8(0x800E806C),
+                mode = self.u8(0x46);
 
 TEST(PhaseObjectOrder, TheRunReadsEachFieldOnceAndBeforeItsStores) {
     const Values steps{{mem.u32(0x80109BAC), {0x80123358, 0x8012349C, 0x80123674, 0x8012372C, 0x80123860}},
                        {frame_counter, 1},
                        {speed, 500},
                        {accel, -100},
-                       {rise, 100},
-                       {gravity, 96},
+                       {y_speed, 100},
+                       {y_acceleration, 96},
                        {fine_y, 0x100000}};
     play({"stage-z-01", run_phase, {self}, steps, {{0x80049250, 1}}},
          {{.name = "the speed before its change",
            .given = {sub_state, 1},
            .accesses = {etc, load(speed), load(accel), store(speed, 400), step_probe, etc}},
-          {.name = "the bounce's arc, the new rise tested as held",
-           .given = {{sub_state, 2}, {rise, -200}},
-           .accesses = {etc, step_probe, store(probe_answer), load(rise), load(fine_y), load(gravity),
-                        store(rise, -104), store(fine_y, 0x100000 - 200 * 256)}},
+          {.name = "the bounce's arc, the new y speed tested as held",
+           .given = {{sub_state, 2}, {y_speed, -200}},
+           .accesses = {etc, step_probe, store(probe_answer), load(y_speed), load(fine_y), load(y_acceleration),
+                        store(y_speed, -104), store(fine_y, 0x100000 - 200 * 256)}},
           {.name = "the drop's arc",
            .given = {sub_state, 3},
-           .accesses = {etc, step_probe, store(probe_answer), load(rise), load(fine_y), load(gravity),
-                        store(fine_y, 0x100000 + 100 * 256), store(rise, 196), etc}},
+           .accesses = {etc, step_probe, store(probe_answer), load(y_speed), load(fine_y), load(y_acceleration),
+                        store(fine_y, 0x100000 + 100 * 256), store(y_speed, 196), etc}},
           {.name = "the landing reads the ground's heading, then the turn once",
            .given = {{sub_state, 3}, {heading, 0x900}},
            .accesses = {etc, resident_80049674, load(heading), load(turn_sense), store(self.u16(0x56), 0x900), etc}}});
@@ -89,9 +90,10 @@ TEST(PhaseObjectOrder, TheStepReadsTheSpeedFirstAndThePushOnce) {
 }
 
 TEST(PhaseObjectOrder, TheArcsReadTheirHeightBeforeTheirRiseIsStored) {
-    const Values flying{{rise, 100}, {gravity, 50},      {fine_y, 0x100000},         {speed, 100},
-                        {accel, 10}, {frame_counter, 4}, {self.s16(0x84), {80, 144}}};
-    const Accesses arc{load(rise), load(fine_y), load(gravity), store(rise, 150), store(fine_y, 0x100000 + 100 * 256)};
+    const Values flying{{y_speed, 100}, {y_acceleration, 50}, {fine_y, 0x100000},         {speed, 100},
+                        {accel, 10},    {frame_counter, 4},   {self.s16(0x84), {80, 144}}};
+    const Accesses arc{load(y_speed), load(fine_y), load(y_acceleration), store(y_speed, 150),
+                       store(fine_y, 0x100000 + 100 * 256)};
     play({"stage-z-01", rise_phase, {self}, flying, {{0x80049250, 0}}},
          {{.name = "rising", .given = {sub_state, 1}, .accesses = {etc, load(sub_state), arc, etc}},
           {.name = "diving: the cycle, the speed and the fall each once",
@@ -105,17 +107,17 @@ TEST(PhaseObjectOrder, TheArcsReadTheirHeightBeforeTheirRiseIsStored) {
                         store(speed, 110),
                         step_probe,
                         store(probe_answer),
-                        load(rise),
+                        load(y_speed),
                         load(fine_y),
                         load(fall),
                         store(fine_y, 0x100000 + 100 * 256),
-                        load(rise),
-                        load(gravity),
-                        store(rise, 150),
+                        load(y_speed),
+                        load(y_acceleration),
+                        store(y_speed, 150),
                         etc}},
           {.name = "easing off",
            .given = {{sub_state, 2}, {fall, 1}},
-           .accesses = {etc, load(fall), store(fine_y), load(rise), store(rise, 100 - 256), etc}}});
+           .accesses = {etc, load(fall), store(fine_y), load(y_speed), store(y_speed, 100 - 256), etc}}});
     play({"stage-z-01", hop_phase, {self}, flying, {{0x80049250, 0}}},
          {{.name = "hopping up", .given = {sub_state, 2}, .accesses = {etc, store(probe_answer), arc, etc}},
           {.name = "coming down", .given = {sub_state, 3}, .accesses = {etc, store(probe_answer), arc, etc}}});

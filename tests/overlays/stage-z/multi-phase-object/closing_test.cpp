@@ -8,7 +8,7 @@ constexpr Address release = 0x801257E8, hold = 0x80125A20, resident_80051B04 = 0
                   resident_8003116C = 0x8003116C;
 constexpr Record view_record{0x800E8008};
 constexpr Record links[] = {record(2), record(3), record(4), record(5), record(6)};
-constexpr Place timer = self.u16(0x40), rise = self.s16(0x4A), fine_y = self.s32(0x30), spin = self.u16(0x58),
+constexpr Place timer = self.u16(0x40), y_speed = self.s16(0x4A), fine_y = self.s32(0x30), spin = self.u16(0x58),
                 game_wide_word = mem.u32(0x800BF85C), choice = mem.u8(0x800BF9C9), byte_9C3 = mem.u8(0x800BF9C3),
                 byte_841 = mem.u8(0x800BF841), view_mode = mem.u8(0x800E806C);
 
@@ -41,17 +41,17 @@ TEST(PhaseObjectClosing, LetsItsPartsGoAndFallsAway) {
            {{self.u8(0), 2},
             {timer, 15},
             {self.s16(0x50), 512},
-            {rise, 0},
+            {y_speed, 0},
             {sub_state, 1},
             {self.s16(0x2E), 100},
             {self.u16(0x56), 0x1300},
             {spin, 0x500},
             {view_record.u16(0x3A), 100}}},
           {"falls away with effect 1548",
-           {{sub_state, 1}, {timer, 15}, {rise, 512}, {self.s16(0x50), 512}, {spin, 0x100}},
+           {{sub_state, 1}, {timer, 15}, {y_speed, 512}, {self.s16(0x50), 512}, {spin, 0x100}},
            {},
            {{resident_8003116C, 1548, self + 0x2C, -50}},
-           {{timer, 14}, {self.s16(0x2E), 37}, {rise, 1024}, {fine_y, 512 << 8}, {spin, 0x200}, {sub_state, 1}}},
+           {{timer, 14}, {self.s16(0x2E), 37}, {y_speed, 1024}, {fine_y, 512 << 8}, {spin, 0x200}, {sub_state, 1}}},
           {.name = "falls away", .given = {{sub_state, 1}, {timer, 14}}, .holds = {{timer, 13}, {sub_state, 1}}},
           {"fallen", {{sub_state, 1}, {timer, 1}}, {}, {resident_8003116C}, {{timer, 0}, {sub_state, 2}}},
           {"marks its parts",

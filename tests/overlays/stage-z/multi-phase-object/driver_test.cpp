@@ -88,10 +88,11 @@ TEST(PhaseObjectDriver, CountsItsLinksUnsigned) {
 constexpr Place flags = self.u8(0x0D);
 
 TEST(PhaseObjectDriver, RunsTheChosenActionAndItsTail) {
-    const Calls start{{resident_8007778C, self}, {obstacles, self, 0}}, tail{{resident_800493E8, self, 0, -80}};
+    const Calls start{{resident_8007778C, self}, {walk_contact_lists, self, 0}},
+        tail{{resident_800493E8, self, 0, -80}};
     const Values active{{main_state, 1}, {self.s16(0x84), 80}, {self.s16(0x80), 100},
                         {zone, 3},       {main_actor_zone, 3}, {flags, 0x05}};
-    play(scene(active, {{obstacles, 0x41}, {chooser, 0x103}}),
+    play(scene(active, {{walk_contact_lists, 0x41}, {chooser, 0x103}}),
          {{"held by the gate", {gate, 1}, {}, start + closing, only({contact, 0x41})},
           {"held while the screen changes", {transition, 2}, {}, start + closing, {{contact, 0x41}}},
           {"run toward", {state, 0}, {}, start + Calls{0x80123318} + tail, {{aim, 0}, {contact, 0}, {flags, 5}}},
@@ -107,7 +108,7 @@ TEST(PhaseObjectDriver, RunsTheChosenActionAndItsTail) {
            {{state, 11}, {self.u8(1), 1}, {frame_data.u16(4), 1}, {frame_counter, 8}},
            {},
            start + tail + closing + Calls{{resident_80074590, 6, 30, -40}}},
-          {"off the beat",
+          {"on a frame that frame_counter does not pick",
            {{state, 11}, {self.u8(1), 1}, {frame_data.u16(4), 1}, {frame_counter, 9}},
            {},
            start + tail + closing},
@@ -141,7 +142,7 @@ TEST(PhaseObjectDriver, KeepsAboveTheFloorOfItsZone) {
 }
 
 TEST(PhaseObjectDriver, HoldsAndRestsBeforeTheNextChoice) {
-    const Calls start{{resident_8007778C, self}, {obstacles, self, 0}}, tail{{resident_800493E8, self, 0, 0}};
+    const Calls start{{resident_8007778C, self}, {walk_contact_lists, self, 0}}, tail{{resident_800493E8, self, 0, 0}};
     play(scene({{main_state, 1}, {zone, 3}}, {{chooser, 0x105}}),
          {{"hold begins",
            {state, 9},
@@ -179,15 +180,18 @@ TEST(PhaseObjectDriver, HoldsAndRestsBeforeTheNextChoice) {
 
 TEST(PhaseObjectDriver, RunsTheSecondSet) {
     const Calls tail{{resident_800493E8, self, 0, 0}, {resident_80076D68, self}, {resident_800518FC, self}};
-    play(scene({{main_state, 2}, {zone, 3}}, {{obstacles, 0x41}}),
+    play(scene({{main_state, 2}, {zone, 3}}, {{walk_contact_lists, 0x41}}),
          {{"contact and arc",
            {state, 0},
            {},
-           Calls{resident_8007778C, {obstacles, self, 0}, {0x80124828, self}} + tail,
+           Calls{resident_8007778C, {walk_contact_lists, self, 0}, {0x80124828, self}} + tail,
            {{contact, 0}}},
           {"held by both", {{state, 0}, {gate, 1}, {transition, 1}}, {}, Calls{resident_8007778C} + tail},
-          {"held by one only", {{state, 4}, {gate, 1}}, {}, Calls{resident_8007778C, obstacles, 0x80124828} + tail},
-          {"second arc", {state, 2}, {}, Calls{resident_8007778C, obstacles, {0x80124FE4, self}} + tail},
+          {"held by one only",
+           {{state, 4}, {gate, 1}},
+           {},
+           Calls{resident_8007778C, walk_contact_lists, 0x80124828} + tail},
+          {"second arc", {state, 2}, {}, Calls{resident_8007778C, walk_contact_lists, {0x80124FE4, self}} + tail},
           {"flight", {state, 3}, {}, Calls{resident_8007778C, {0x80124A64, self}} + tail},
           {"flight held", {{state, 3}, {gate, 1}, {transition, 1}}, {}, Calls{resident_8007778C} + tail},
           {"beyond its actions", {state, 7}, {}, Calls{resident_8007778C} + tail},

@@ -7,8 +7,8 @@ namespace {
 constexpr Address first_fixed_arc = 0x80124828, second_fixed_arc = 0x80124FE4, resident_turn_direction = 0x80077768,
                   resident_8003116C = 0x8003116C, resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250,
                   resident_80049674 = 0x80049674, resident_80049760 = 0x80049760;
-constexpr Place speed = self.s16(0x44), rise = self.s16(0x4A), gravity = self.s16(0x50), fine_y = self.s32(0x30),
-                spin = self.u16(0x58), sense = self.u8(0xBE);
+constexpr Place speed = self.s16(0x44), y_speed = self.s16(0x4A), y_acceleration = self.s16(0x50),
+                fine_y = self.s32(0x30), spin = self.u16(0x58), sense = self.u8(0xBE);
 
 Scene scene(Address start, Values given = {}, Answers answers = {}) {
     return {"stage-z-01", start, {self}, Values{{self.s16(0x84), {80, 144}}} + given, answers};
@@ -21,13 +21,13 @@ TEST(PhaseObjectFixedArcs, SetOff) {
            {},
            {},
            {{resident_turn_direction, 0x210, 99, 0}, {resident_80074590, 139, 0, -40}},
-           only({{sub_state, 1}, {rise, -9728}, {gravity, 512}, {sense, 1}, {speed, 0}})},
+           only({{sub_state, 1}, {y_speed, -9728}, {y_acceleration, 512}, {sense, 1}, {speed, 0}})},
           {.name = "first arc, kind 66", .given = {self.u8(2), 66}, .holds = {speed, 0x6C0}},
           {.name = "beyond its steps", .given = {sub_state, 3}, .calls = {}, .holds = only()}});
     play(scene(second_fixed_arc, {{main.u8(0x147), 3}}),
          {{.name = "second arc",
            .given = {},
-           .holds = only({{sub_state, 1}, {rise, -8192}, {gravity, 512}, {sense, 1}, {speed, 0x800}})},
+           .holds = only({{sub_state, 1}, {y_speed, -8192}, {y_acceleration, 512}, {sense, 1}, {speed, 0x800}})},
           {.name = "second arc, the other side flag", .given = {main.u8(0x147), 2}, .holds = {sense, 0}},
           {.name = "beyond its steps", .given = {sub_state, 3}, .calls = {}, .holds = only()}});
 }
@@ -37,14 +37,14 @@ const Rows spinning{
      {sub_state, 1},
      {},
      {{step_probe, self, 1}},
-     only({{spin, 0x300}, {rise, -9216}, {fine_y, 0x100000 - 9728 * 256}})},
-    {.name = "at the top", .given = {{sub_state, 1}, {rise, -512}}, .holds = {{rise, 0}, {sub_state, 1}}},
-    {.name = "past it", .given = {{sub_state, 1}, {rise, -511}}, .holds = {{rise, 1}, {sub_state, 2}}},
+     only({{spin, 0x300}, {y_speed, -9216}, {fine_y, 0x100000 - 9728 * 256}})},
+    {.name = "at the top", .given = {{sub_state, 1}, {y_speed, -512}}, .holds = {{y_speed, 0}, {sub_state, 1}}},
+    {.name = "past it", .given = {{sub_state, 1}, {y_speed, -511}}, .holds = {{y_speed, 1}, {sub_state, 2}}},
     {"spinning down",
-     {{sub_state, 2}, {rise, 0x7E00}},
+     {{sub_state, 2}, {y_speed, 0x7E00}},
      {{resident_80049250, 0}},
      {step_probe, resident_8004766C, {resident_80049250, self, 0, 64}, {resident_80049760, self}},
-     {{rise, 0x8000}, {sub_state, 2}}},
+     {{y_speed, 0x8000}, {sub_state, 2}}},
     {"lands",
      {{sub_state, 2}, {main_state, 2}, {self.u8(7), 9}, {mem.u16(0x1F8001A0), 0x900}},
      {},
@@ -67,7 +67,7 @@ const Rows spinning{
      .calls = {etc, resident_80074590, resident_8003116C}}};
 
 TEST(PhaseObjectFixedArcs, SpinUpAndDownUntilTheyLand) {
-    const Values flying{{rise, -9728}, {gravity, 512}, {fine_y, 0x100000}, {spin, 0x100}};
+    const Values flying{{y_speed, -9728}, {y_acceleration, 512}, {fine_y, 0x100000}, {spin, 0x100}};
     play(scene(first_fixed_arc, flying, {{resident_80049250, 1}, {chooser, 0x105}}), spinning);
     play(scene(second_fixed_arc, flying, {{resident_80049250, 1}, {chooser, 0x105}}), spinning);
 }

@@ -8,10 +8,10 @@ constexpr Address flight = 0x80124A64, resident_8006CBA8 = 0x8006CBA8, resident_
                   resident_cos = 0x80083F50, resident_atan2 = 0x80085690, resident_8004766C = 0x8004766C,
                   resident_80049760 = 0x80049760, resident_80049674 = 0x80049674, resident_80049250 = 0x80049250,
                   resident_800495AC = 0x800495AC, resident_80031470 = 0x80031470, resident_8003116C = 0x8003116C;
-constexpr Place speed = self.s16(0x44), mode = self.u8(0x46), pitch = self.s16(0x52), rise = self.s16(0x4A),
-                gravity = self.s16(0x50), timer = self.u16(0x40), fine_x = self.s32(0x2C), fine_y = self.s32(0x30),
-                fine_z = self.s32(0x34), heading = self.u16(0x56), input = main.u8(0x14A), hold = mem.u8(0x800E806C),
-                byte_841 = mem.u8(0x800BF841), byte_9C3 = mem.u8(0x800BF9C3);
+constexpr Place speed = self.s16(0x44), mode = self.u8(0x46), pitch = self.s16(0x52), y_speed = self.s16(0x4A),
+                y_acceleration = self.s16(0x50), timer = self.u16(0x40), fine_x = self.s32(0x2C),
+                fine_y = self.s32(0x30), fine_z = self.s32(0x34), heading = self.u16(0x56), input = main.u8(0x14A),
+                hold = mem.u8(0x800E806C), byte_841 = mem.u8(0x800BF841), byte_9C3 = mem.u8(0x800BF9C3);
 
 const Values steps{{mem.u32(0x80109BC4), {0x80124AAC, 0x80124B44, 0x80124B5C, 0x80124D44, 0x80124DAC, 0x80124E0C}},
                    {self.s16(0x84), {80, 144}},
@@ -39,7 +39,7 @@ TEST(PhaseObjectFlight, SetsOffTheWayItWasSent) {
 
 TEST(PhaseObjectFlight, FliesUntilItHitsSomething) {
     const Calls flying{{resident_8006CBA8, self + 0x2C}, {resident_sin, 0}, {resident_cos, 0}};
-    const Calls tests{{resident_8004766C, self}, {resident_80049760, self}, {obstacles, self, 1}};
+    const Calls tests{{resident_8004766C, self}, {resident_80049760, self}, {walk_contact_lists, self, 1}};
     const Values moved{{fine_y, 176000}, {fine_x, 56320}, {fine_z, -28160}, {self.u16(0x58), 0x200}};
     play(scene(), {{"straight on",
                     {sub_state, 2},
@@ -73,13 +73,13 @@ TEST(PhaseObjectFlight, FliesUntilItHitsSomething) {
                     {etc, {resident_80031470, 2, any, 0, halves({7, 1024})}, resident_80074590}},
                    {"hit in the stage object walk",
                     {{sub_state, 2}, {contact_bits, 1}},
-                    {{obstacles, 1}},
-                    {etc, obstacles, {resident_80074590, 14, 0, 0}, resident_80031470, resident_80074590},
+                    {{walk_contact_lists, 1}},
+                    {etc, walk_contact_lists, {resident_80074590, 14, 0, 0}, resident_80031470, resident_80074590},
                     {sub_state, 3}},
                    {"a hit for main state 4",
                     {{sub_state, 2}, {contact_bits, 0x81}, {self.u8(7), 4}},
-                    {{obstacles, 0x81}},
-                    {etc, obstacles, {resident_80074590, 139, 0, -40}},
+                    {{walk_contact_lists, 0x81}},
+                    {etc, walk_contact_lists, {resident_80074590, 139, 0, -40}},
                     {{main_state, 4}, {state, 0}, {sub_state, 0}, {self.u8(7), 0}}}});
 }
 
@@ -96,8 +96,8 @@ TEST(PhaseObjectFlight, ReboundsAndFallsBack) {
             {sub_state, 4},
             {mode, 1},
             {pitch, 2048},
-            {rise, -9216},
-            {gravity, 512},
+            {y_speed, -9216},
+            {y_acceleration, 512},
             {fine_y, -9728 * 256}}},
           {.name = "rebounds from backward", .given = {{mode, 1}, {pitch, 2048}}, .holds = {{mode, 0}, {pitch, 0}}},
           {"rebounds from steep",
@@ -106,48 +106,49 @@ TEST(PhaseObjectFlight, ReboundsAndFallsBack) {
            {resident_cos, resident_8004954C},
            {{mode, 9}, {pitch, 1024}}},
           {.name = "waits",
-           .given = {{sub_state, 4}, {timer, 2}, {rise, -100}},
+           .given = {{sub_state, 4}, {timer, 2}, {y_speed, -100}},
            .holds = {{timer, 1}, {sub_state, 4}, {gate, 2}, {byte_841, 1}}},
           {.name = "waits on and on",
-           .given = {{sub_state, 4}, {timer, 0}, {rise, -100}},
+           .given = {{sub_state, 4}, {timer, 0}, {y_speed, -100}},
            .holds = {{timer, 0xFFFF}, {sub_state, 4}}},
           {.name = "done waiting",
-           .given = {{sub_state, 4}, {timer, 1}, {rise, -100}},
+           .given = {{sub_state, 4}, {timer, 1}, {y_speed, -100}},
            .holds = {{timer, 0}, {sub_state, 5}, {gate, 0}, {hold, 0}, {byte_841, 0}}},
           {.name = "done waiting, 0x800BF9C3 at 0x80",
-           .given = {{sub_state, 4}, {timer, 1}, {rise, -100}, {byte_9C3, 0x80}},
+           .given = {{sub_state, 4}, {timer, 1}, {y_speed, -100}, {byte_9C3, 0x80}},
            .holds = {{gate, 0}, {byte_841, 0}}},
           {.name = "done waiting, the gate kept",
-           .given = {{sub_state, 4}, {timer, 1}, {rise, -100}, {byte_9C3, 1}},
+           .given = {{sub_state, 4}, {timer, 1}, {y_speed, -100}, {byte_9C3, 1}},
            .holds = {{gate, 2}, {hold, 0}, {byte_841, 0}}}});
 }
 
 TEST(PhaseObjectFlight, LandsAndGoesBackToItsActiveState) {
     const Calls across{{resident_cos, 0}, {resident_atan2, 28160, 56320}, {resident_8004954C, self, 72, 0}};
     const Calls contact{{resident_8004766C, self}, {resident_80049250, self, 0, 64}};
-    play(scene({{sub_state, 5}, {rise, 600}, {gravity, 512}, {mem.u16(0x1F8001A0), 0x900}},
-               {{resident_80049250, 1}, {chooser, 0x107}}),
-         {{"still rising", {rise, -512}, {}, across, {{rise, 0}, {fine_y, -512 * 256}, {sub_state, 5}}},
-          {"falling, on air",
-           {},
-           {{resident_80049250, 0}},
-           across + contact + Calls{resident_80049760},
-           {{rise, 1112}, {fine_y, 600 * 256}}},
-          {.name = "at its fastest",
-           .given = {rise, 11776},
-           .answers = {{resident_80049250, 0}},
-           .holds = {rise, 12288}},
-          {.name = "past it", .given = {rise, 11777}, .answers = {{resident_80049250, 0}}, .holds = {rise, 12288}},
-          {"lands",
-           {main_state, 2},
-           {},
-           across + contact
-               + Calls{resident_80049674,
-                       {chooser, self},
-                       {resident_80074590, 137, 0, -20},
-                       {resident_8003116C, 0, self + 0x2C, -50}},
-           {{main_state, 1}, {state, 7}, {sub_state, 0}, {self.u8(0), 1}, {self.u16(0x58), 0}, {heading, 0x900}}},
-          {.name = "lands backward", .given = {mode, 1}, .holds = {heading, 0x100}}});
+    play(
+        scene({{sub_state, 5}, {y_speed, 600}, {y_acceleration, 512}, {mem.u16(0x1F8001A0), 0x900}},
+              {{resident_80049250, 1}, {chooser, 0x107}}),
+        {{"still rising", {y_speed, -512}, {}, across, {{y_speed, 0}, {fine_y, -512 * 256}, {sub_state, 5}}},
+         {"falling, on air",
+          {},
+          {{resident_80049250, 0}},
+          across + contact + Calls{resident_80049760},
+          {{y_speed, 1112}, {fine_y, 600 * 256}}},
+         {.name = "at its fastest",
+          .given = {y_speed, 11776},
+          .answers = {{resident_80049250, 0}},
+          .holds = {y_speed, 12288}},
+         {.name = "past it", .given = {y_speed, 11777}, .answers = {{resident_80049250, 0}}, .holds = {y_speed, 12288}},
+         {"lands",
+          {main_state, 2},
+          {},
+          across + contact
+              + Calls{resident_80049674,
+                      {chooser, self},
+                      {resident_80074590, 137, 0, -20},
+                      {resident_8003116C, 0, self + 0x2C, -50}},
+          {{main_state, 1}, {state, 7}, {sub_state, 0}, {self.u8(0), 1}, {self.u16(0x58), 0}, {heading, 0x900}}},
+         {.name = "lands backward", .given = {mode, 1}, .holds = {heading, 0x100}}});
 }
 
 }  // namespace

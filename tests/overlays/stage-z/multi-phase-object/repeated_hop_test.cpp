@@ -7,8 +7,9 @@ namespace {
 constexpr Address phase = 0x80123CE8, resident_atan2 = 0x80085690, resident_8003116C = 0x8003116C,
                   resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250, resident_80049674 = 0x80049674,
                   resident_80049760 = 0x80049760;
-constexpr Place speed = self.s16(0x44), rise = self.s16(0x4A), gravity = self.s16(0x50), fine_y = self.s32(0x30),
-                game_wide_word = mem.s32(0x800BF85C), frames = self.s16(0x6A), hops = self.u16(0x40);
+constexpr Place speed = self.s16(0x44), y_speed = self.s16(0x4A), y_acceleration = self.s16(0x50),
+                fine_y = self.s32(0x30), game_wide_word = mem.s32(0x800BF85C), frames = self.s16(0x6A),
+                hops = self.u16(0x40);
 
 Scene scene(Values given = {}, Answers answers = {}) {
     return {"stage-z-01",
@@ -24,44 +25,46 @@ TEST(PhaseObjectHop, SetsOffAndLaunchesEachHop) {
            {},
            {},
            {resident_atan2, etc, {resident_80077C40, self, motion_table, 3}, {resident_80074590, 138, 0, -20}},
-           {{sub_state, 2}, {hops, 0}, {frames, 31}, {rise, -6936}, {speed, 2807}, {gravity, 223}}},
+           {{sub_state, 2}, {hops, 0}, {frames, 31}, {y_speed, -6936}, {speed, 2807}, {y_acceleration, 223}}},
           {"a later one",
            {{sub_state, 1}, {level, 6}},
            {},
            {resident_80074590},
-           {{sub_state, 2}, {hops, 2}, {frames, 13}, {rise, -16541}, {speed, 6695}, {gravity, 1272}}},
+           {{sub_state, 2}, {hops, 2}, {frames, 13}, {y_speed, -16541}, {speed, 6695}, {y_acceleration, 1272}}},
           {"at the top level", {{sub_state, 1}, {level, 7}}, {}, {resident_80074590}, {frames, 13}},
           {.name = "in another zone", .given = {{sub_state, 1}, {zone, 5}}, .holds = {sub_state, 2}},
           {"no frames at all",
            {{sub_state, 1}, {game_wide_word, 31}},
            {},
            {resident_80074590},
-           {{frames, 0}, {rise, 1}, {speed, -1}, {gravity, 1}}},
+           {{frames, 0}, {y_speed, 1}, {speed, -1}, {y_acceleration, 1}}},
           {.name = "beyond its steps", .given = {sub_state, 4}, .calls = {}, .holds = only()}});
 }
 
 TEST(PhaseObjectHop, RisesFallsAndLandsUpToThreeTimes) {
     const Calls contact{{resident_8004766C, self}, {resident_80049250, self, 0, 64}};
-    const Values hopping{{hops, 0}, {rise, -100}, {gravity, 50}, {fine_y, 0x100000}};
+    const Values hopping{{hops, 0}, {y_speed, -100}, {y_acceleration, 50}, {fine_y, 0x100000}};
     play(scene(hopping, {{step_probe, 0}, {resident_80049250, 1}}),
          {{"rising",
            {sub_state, 2},
            {},
            {{step_probe, self, 1}},
-           only({{rise, -50}, {fine_y, 0xF9C00}, {probe_answer, 0}})},
+           only({{y_speed, -50}, {fine_y, 0xF9C00}, {probe_answer, 0}})},
           {.name = "at the top",
-           .given = {{sub_state, 2}, {rise, 51}},
-           .holds = {{rise, 101}, {sub_state, 3}, {gravity, 100}}},
-          {.name = "level", .given = {{sub_state, 2}, {rise, 0}}, .holds = {{rise, 50}, {sub_state, 2}, {gravity, 50}}},
+           .given = {{sub_state, 2}, {y_speed, 51}},
+           .holds = {{y_speed, 101}, {sub_state, 3}, {y_acceleration, 100}}},
+          {.name = "level",
+           .given = {{sub_state, 2}, {y_speed, 0}},
+           .holds = {{y_speed, 50}, {sub_state, 2}, {y_acceleration, 50}}},
           {"falling",
-           {{sub_state, 3}, {rise, 300}},
+           {{sub_state, 3}, {y_speed, 300}},
            {{resident_80049250, 0}},
            Calls{step_probe} + contact + Calls{resident_80049760},
-           {{rise, 350}, {fine_y, 0x112C00}, {sub_state, 3}}},
+           {{y_speed, 350}, {fine_y, 0x112C00}, {sub_state, 3}}},
           {.name = "falling its fastest",
-           .given = {{sub_state, 3}, {rise, 0x7F00}, {gravity, 0x200}},
+           .given = {{sub_state, 3}, {y_speed, 0x7F00}, {y_acceleration, 0x200}},
            .answers = {{resident_80049250, 0}},
-           .holds = {{rise, 0x7FFF}, {fine_y, 0x8F0000}}},
+           .holds = {{y_speed, 0x7FFF}, {fine_y, 0x8F0000}}},
           {"lands and hops again",
            {{sub_state, 3}, {hops, 1}},
            {},

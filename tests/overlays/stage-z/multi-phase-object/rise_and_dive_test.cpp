@@ -1,4 +1,4 @@
-// The rise straight up, and the dive that follows it to contact.
+// The y_speed straight up, and the dive that follows it to contact.
 #include "tests/overlays/stage-z/multi-phase-object/phase_object.h"
 
 namespace test::phase_object {
@@ -7,9 +7,9 @@ namespace {
 constexpr Address phase = 0x80123880, resident_atan2 = 0x80085690, resident_8003116C = 0x8003116C,
                   resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250, resident_80049674 = 0x80049674,
                   resident_80049760 = 0x80049760;
-constexpr Place speed = self.s16(0x44), accel = self.s16(0x4E), rise = self.s16(0x4A), gravity = self.s16(0x50),
-                fine_y = self.s32(0x30), game_wide_word = mem.s32(0x800BF85C), frames = self.s16(0x6A),
-                dive_cycle = self.u16(0x40), fall = self.u8(0xBF);
+constexpr Place speed = self.s16(0x44), accel = self.s16(0x4E), y_speed = self.s16(0x4A),
+                y_acceleration = self.s16(0x50), fine_y = self.s32(0x30), game_wide_word = mem.s32(0x800BF85C),
+                frames = self.s16(0x6A), dive_cycle = self.u16(0x40), fall = self.u8(0xBF);
 
 Scene scene(Values given = {}, Answers answers = {}) {
     return {"stage-z-01",
@@ -24,34 +24,36 @@ TEST(PhaseObjectRise, SetsOffUpward) {
                     {},
                     {},
                     {resident_atan2, etc, {resident_80077C40, self, motion_table, 3}, {resident_80074590, 138, 0, -20}},
-                    {{sub_state, 1}, {frames, 31}, {speed, 0}, {accel, 412}, {rise, -9017}, {gravity, 290}}},
+                    {{sub_state, 1}, {frames, 31}, {speed, 0}, {accel, 412}, {y_speed, -9017}, {y_acceleration, 290}}},
                    {.name = "a high level",
                     .given = {level, 6},
-                    .holds = {{frames, 13}, {accel, 984}, {rise, -21504}, {gravity, 1654}}},
+                    .holds = {{frames, 13}, {accel, 984}, {y_speed, -21504}, {y_acceleration, 1654}}},
                    {.name = "its top", .given = {level, 7}, .holds = {frames, 13}},
                    {"in another zone", {zone, 5}, {}, {resident_atan2, etc, resident_80077C40}},
                    {.name = "no frames at all",
                     .given = {game_wide_word, 31},
-                    .holds = {{frames, 0}, {accel, -1}, {rise, 1}, {gravity, 1}}},
+                    .holds = {{frames, 0}, {accel, -1}, {y_speed, 1}, {y_acceleration, 1}}},
                    {.name = "beyond its steps", .given = {sub_state, 3}, .calls = {}, .holds = only()}});
 }
 
 TEST(PhaseObjectRise, RisesThenDivesUntilItLands) {
     const Calls contact{{resident_8004766C, self}, {resident_80049250, self, 0, 64}};
-    const Values diving{{sub_state, 2}, {speed, 100},       {accel, 10},        {rise, 1000},
-                        {gravity, 300}, {fine_y, 0x100000}, {frame_counter, 1}, {mem.u16(0x1F8001A0), 0x900}};
+    const Values diving{{sub_state, 2},        {speed, 100},       {accel, 10},        {y_speed, 1000},
+                        {y_acceleration, 300}, {fine_y, 0x100000}, {frame_counter, 1}, {mem.u16(0x1F8001A0), 0x900}};
     play(scene(diving, {{resident_80049250, 0}}),
-         {{.name = "rising", .given = {{sub_state, 1}, {rise, -301}}, .holds = only({{rise, -1}, {fine_y, 0xED300}})},
+         {{.name = "rising",
+           .given = {{sub_state, 1}, {y_speed, -301}},
+           .holds = only({{y_speed, -1}, {fine_y, 0xED300}})},
           {"at the top",
-           {{sub_state, 1}, {rise, -300}, {gravity, 300}, {dive_cycle, 3}, {fall, 2}},
+           {{sub_state, 1}, {y_speed, -300}, {y_acceleration, 300}, {dive_cycle, 3}, {fall, 2}},
            {},
            {{resident_80077C40, self, motion_table, 5}},
-           {{sub_state, 2}, {gravity, 900}, {dive_cycle, 0}, {fall, 0}}},
+           {{sub_state, 2}, {y_acceleration, 900}, {dive_cycle, 0}, {fall, 0}}},
           {"diving",
            {},
            {},
            Calls{{step_probe, self, 1}} + contact + Calls{{resident_80049760, self}},
-           {{speed, 110}, {rise, 1300}, {fine_y, 0x13E800}, {fall, 0}, {sub_state, 2}}},
+           {{speed, 110}, {y_speed, 1300}, {fine_y, 0x13E800}, {fall, 0}, {sub_state, 2}}},
           {"the cycle counter",
            {{frame_counter, 4}, {dive_cycle, 3}},
            {},
@@ -59,11 +61,11 @@ TEST(PhaseObjectRise, RisesThenDivesUntilItLands) {
            {dive_cycle, 0}},
           {.name = "at its top speed", .given = {speed, 150}, .holds = {speed, 160}},
           {.name = "past it", .given = {speed, 151}, .holds = {speed, 160}},
-          {.name = "falling fast enough", .given = {rise, 5845}, .holds = {{rise, 6145}, {fall, 1}}},
-          {.name = "not quite", .given = {rise, 5844}, .holds = {{rise, 6144}, {fall, 0}}},
-          {.name = "easing off", .given = {{rise, 4352}, {fall, 1}}, .holds = {{rise, 4096}, {fall, 1}}},
-          {.name = "eased off", .given = {{rise, 4351}, {fall, 1}}, .holds = {{rise, 4095}, {fall, 2}}},
-          {.name = "holding its speed", .given = {{rise, 4351}, {fall, 2}}, .holds = {{rise, 4351}, {fall, 2}}},
+          {.name = "falling fast enough", .given = {y_speed, 5845}, .holds = {{y_speed, 6145}, {fall, 1}}},
+          {.name = "not quite", .given = {y_speed, 5844}, .holds = {{y_speed, 6144}, {fall, 0}}},
+          {.name = "easing off", .given = {{y_speed, 4352}, {fall, 1}}, .holds = {{y_speed, 4096}, {fall, 1}}},
+          {.name = "eased off", .given = {{y_speed, 4351}, {fall, 1}}, .holds = {{y_speed, 4095}, {fall, 2}}},
+          {.name = "holding its speed", .given = {{y_speed, 4351}, {fall, 2}}, .holds = {{y_speed, 4351}, {fall, 2}}},
           {"lands",
            {},
            {{resident_80049250, 1}},

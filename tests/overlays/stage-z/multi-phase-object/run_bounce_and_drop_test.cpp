@@ -7,9 +7,10 @@ namespace {
 constexpr Address phase = 0x80123318, resident_atan2 = 0x80085690, resident_turn_direction = 0x80077768,
                   resident_8004130C = 0x8004130C, resident_8003116C = 0x8003116C, resident_8004766C = 0x8004766C,
                   resident_80049250 = 0x80049250, resident_80049674 = 0x80049674, resident_80049760 = 0x80049760;
-constexpr Place speed = self.s16(0x44), accel = self.s16(0x4E), rise = self.s16(0x4A), gravity = self.s16(0x50),
-                fine_y = self.s32(0x30), game_wide_word = mem.s32(0x800BF85C), heading = mem.u16(0x1F8001A0),
-                slope = mem.u16(0x1F8001A2), sense = self.u8(0xBE), turn_sense = self.u8(0x46);
+constexpr Place speed = self.s16(0x44), accel = self.s16(0x4E), y_speed = self.s16(0x4A),
+                y_acceleration = self.s16(0x50), fine_y = self.s32(0x30), game_wide_word = mem.s32(0x800BF85C),
+                heading = mem.u16(0x1F8001A0), slope = mem.u16(0x1F8001A2), sense = self.u8(0xBE),
+                turn_sense = self.u8(0x46);
 
 const Values steps{{mem.u32(0x80109BAC), {0x80123358, 0x8012349C, 0x80123674, 0x8012372C, 0x80123860}},
                    {self.s16(0x84), {80, 144}},
@@ -66,45 +67,45 @@ TEST(PhaseObjectRun, RunsUntilItStopsMeetsSomethingOrLosesTheGround) {
            {},
            {{step_probe, 1}},
            {step_probe, {resident_80077C40, self, motion_table, 3}, {resident_80074590, 138, 0, -20}},
-           {{sub_state, 2}, {speed, 1024}, {rise, -4352}, {gravity, 96}}},
+           {{sub_state, 2}, {speed, 1024}, {y_speed, -4352}, {y_acceleration, 96}}},
           {"bounces in another zone", {zone, 5}, {{step_probe, 1}}, {step_probe, resident_80077C40}},
           {"drops",
            {},
            {{resident_80049250, 0x100}},
            Calls{step_probe} + contact + Calls{{resident_80049760, self}, resident_80077C40, resident_80074590},
-           {{sub_state, 3}, {speed, 512}, {rise, -2048}, {gravity, 384}, {contact_flags, 0}}}});
+           {{sub_state, 3}, {speed, 512}, {y_speed, -2048}, {y_acceleration, 384}, {contact_flags, 0}}}});
 }
 
 TEST(PhaseObjectRun, BouncesAndDropsUntilItLands) {
-    const Values flying{{rise, -512}, {gravity, 96}, {fine_y, 0x100000}, {heading, 0x900}};
+    const Values flying{{y_speed, -512}, {y_acceleration, 96}, {fine_y, 0x100000}, {heading, 0x900}};
     const Calls contact{{resident_8004766C, self}, {resident_80049250, self, 0, 64}};
     play(scene(flying, {{step_probe, 7}, {resident_80049250, 1}}),
          {{"bounce rises",
            {sub_state, 2},
            {},
            {{step_probe, self, 1}},
-           {{probe_answer, 7}, {rise, -416}, {fine_y, 0xE0000}}},
+           {{probe_answer, 7}, {y_speed, -416}, {fine_y, 0xE0000}}},
           {"bounce tops out",
-           {{sub_state, 2}, {rise, -96}},
+           {{sub_state, 2}, {y_speed, -96}},
            {},
            {step_probe},
-           {{rise, 0}, {gravity, 96}, {sub_state, 2}}},
+           {{y_speed, 0}, {y_acceleration, 96}, {sub_state, 2}}},
           {"bounce comes down and lands",
-           {{sub_state, 2}, {rise, -95}},
+           {{sub_state, 2}, {y_speed, -95}},
            {},
            Calls{step_probe} + contact
                + Calls{resident_80049674, resident_80074590, {resident_8003116C, 0, self + 0x2C, -50}},
-           {{rise, 1}, {gravity, 384}, {sub_state, 4}, {self.u16(0x56), 0x900}}},
+           {{y_speed, 1}, {y_acceleration, 384}, {sub_state, 4}, {self.u16(0x56), 0x900}}},
           {"bounce falls on",
-           {{sub_state, 2}, {rise, 10}},
+           {{sub_state, 2}, {y_speed, 10}},
            {{resident_80049250, 0}},
            Calls{step_probe} + contact + Calls{resident_80049760},
-           {{sub_state, 2}, {rise, 106}}},
+           {{sub_state, 2}, {y_speed, 106}}},
           {"drop lands",
            {sub_state, 3},
            {},
            Calls{step_probe} + contact + Calls{resident_80049674, resident_80074590, resident_8003116C},
-           {{sub_state, 4}, {rise, -416}, {fine_y, 0xE0000}}},
+           {{sub_state, 4}, {y_speed, -416}, {fine_y, 0xE0000}}},
           {"drop lands in another zone",
            {{sub_state, 3}, {zone, 5}},
            {},

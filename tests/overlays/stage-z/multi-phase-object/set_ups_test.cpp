@@ -5,20 +5,20 @@ namespace test::phase_object {
 namespace {
 
 constexpr Address arc = 0x80126788, arc_speed = 0x80126844, run = 0x80126880, rest = 0x801269B8, hold = 0x80126924;
-constexpr Place frames = self.s16(0x6A), rise = self.s16(0x4A), gravity = self.s16(0x50), speed = self.s16(0x44),
-                accel = self.s16(0x4E), game_wide_word = mem.s32(0x800BF85C);
+constexpr Place frames = self.s16(0x6A), y_speed = self.s16(0x4A), y_acceleration = self.s16(0x50),
+                speed = self.s16(0x44), accel = self.s16(0x4E), game_wide_word = mem.s32(0x800BF85C);
 
 TEST(PhaseObjectSetUps, ArcsAndRuns) {
     play({"stage-z-01", arc, {self, 0}},
-         {{.name = "low", .given = {}, .holds = only({{frames, 31}, {rise, -6936}, {gravity, 223}})},
-          {.name = "high", .given = {a1, 1}, .holds = {{rise, -9017}, {gravity, 290}}},
-          {.name = "a level up", .given = {level, 1}, .holds = {{frames, 28}, {rise, -7680}, {gravity, 274}}},
+         {{.name = "low", .given = {}, .holds = only({{frames, 31}, {y_speed, -6936}, {y_acceleration, 223}})},
+          {.name = "high", .given = {a1, 1}, .holds = {{y_speed, -9017}, {y_acceleration, 290}}},
+          {.name = "a level up", .given = {level, 1}, .holds = {{frames, 28}, {y_speed, -7680}, {y_acceleration, 274}}},
           {.name = "no frames",
            .given = {{level, 7}, {game_wide_word, 13}},
-           .holds = {{frames, 0}, {rise, 1}, {gravity, 1}}},
+           .holds = {{frames, 0}, {y_speed, 1}, {y_acceleration, 1}}},
           {.name = "fewer than none",
            .given = {{level, 7}, {game_wide_word, 20}},
-           .holds = {{frames, -7}, {rise, 0x7800}, {gravity, 4388}}}});
+           .holds = {{frames, -7}, {y_speed, 0x7800}, {y_acceleration, 4388}}}});
     play({"stage-z-01", arc_speed, {self, 400}, {frames, 31}},
          {{.name = "across", .given = {}, .holds = only({speed, 3303})},
           {.name = "no frames", .given = {frames, 0}, .holds = {speed, -1}},

@@ -13,9 +13,9 @@ constexpr Record other = record(1);
 constexpr Place mode = self.u8(0x46), heading = self.u16(0x56), spin = self.u16(0x58);
 
 TEST(PhaseObjectSupport, CollisionTest) {
-    const Calls walks{{resident_8004766C, self}, {resident_80049760, self}, {obstacles, self, 7}};
+    const Calls walks{{resident_8004766C, self}, {resident_80049760, self}, {walk_contact_lists, self, 7}};
     play({"stage-z-01", collision, {self, 7}, {{self.s16(0x84), {80, 144}}, {self.s16(0x80), 40}}},
-         {{"hit in the stage object walk", {}, {{obstacles, 1}}, walks, only(), 1},
+         {{"hit in the stage object walk", {}, {{walk_contact_lists, 1}}, walks, only(), 1},
           {"steep, onto ground",
            {mode, 8},
            {{resident_80049250, 1}},

@@ -128,8 +128,8 @@ TEST(MultiPhaseFiring, JumpsAndFiresFromTheAir) {
               {support, {aim, self, 6}, facing},
               only({{timer, 0}, {inner, 2}})},
          });
-    const Values walls{{step, 4}, {self.s16(0x80), 77}};
-    play({"stage-z-01", 0x8011B3E8, {self}, cases + walls},
+    const Values at_step_4{{step, 4}, {self.s16(0x80), 77}};
+    play({"stage-z-01", 0x8011B3E8, {self}, cases + at_step_4},
          {
              {"waits to fire", {}, {}, {support, {resident_8004766C, self}, {resident_8004954C, self, 77, 0}}, only()},
              {"fires in the air, shots left",

@@ -24,7 +24,7 @@ TEST(MultiPhaseFlight, IsThrownAndFlies) {
               {resident_turn_direction, 1},
               set_up + Calls{resident_cos, resident_sin},
               only(started + Values{{self.s16(0x48), -256}, {self.s16(0x4C), 0}})},
-             {"tinted",
+             {"byte +5 at 8, with its resident_80077E20 call",
               {self.u8(5), 8},
               {resident_turn_direction, 0},
               set_up + Calls{resident_cos, resident_sin, {0x80077E20, self, 240, 80, 80}},

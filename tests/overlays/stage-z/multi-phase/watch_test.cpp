@@ -78,7 +78,7 @@ TEST(MultiPhaseWatch, TestsTheFacing) {
                            load(self.s16(0x2E)),
                            {0x80085690, -50, 30},
                            etc}},
-             {"unnoticed", {mem.u16(0x800E7FFE), 0x8000}, {}, {}, only(), 0},
+             {"bit 0x8000 of the main actor's +0x17E set", {mem.u16(0x800E7FFE), 0x8000}, {}, {}, only(), 0},
              {"aims by its pose", {self.u8(3), 1}, {}, {}, only(), 0},
          });
 }

@@ -30,7 +30,7 @@ TEST(Oscillation, TravelsTurnsAndPauses) {
                   .given = {{direction, 0}, {frame, 9}},
                   .stores = {{frame, 10}, {y, 0x10300}, {direction, 1}, {frame, 0}}},
                  {.name = "pause", .given = {travel, 1}, .stores = {{travel, 0}}},
-                 {.name = "frozen", .given = {travel, 2}, .stores = {}}});
+                 {.name = "travel byte 2 changes nothing", .given = {travel, 2}, .stores = {}}});
 }
 
 }  // namespace

@@ -11,9 +11,9 @@ constexpr Place state = self.u8(4), countdown = self.u8(7);
 constexpr Place particle(int i) { return self.u8(0x2C + 8 * i); }
 constexpr Place base(int i) { return self.s16(0x30 + 8 * i); }
 
-TEST(ParticleGroup, SeedsAboutTheViewsOrigin) {
-    const Values view = {{mem.s16(0x1F8000D6), 1000}, {mem.s16(0x1F8000DA), 2000}, {mem.s16(0x1F800108), -1}};
-    play({"stage-z-01", 0x801390B8, {self}, {view, {state, 0}}, {{resident_rand, {0x1FF, 0x7FFF, 0x7FFF, 0}}}},
+TEST(ParticleGroup, SeedsAboutTheScratchPoint) {
+    const Values scratch_point = {{mem.s16(0x1F8000D6), 1000}, {mem.s16(0x1F8000DA), 2000}, {mem.s16(0x1F800108), -1}};
+    play({"stage-z-01", 0x801390B8, {self}, {scratch_point, {state, 0}}, {{resident_rand, {0x1FF, 0x7FFF, 0x7FFF, 0}}}},
          {{.name = "seeds",
            .holds = {{state, 1},
                      {countdown, 254},
@@ -22,7 +22,7 @@ TEST(ParticleGroup, SeedsAboutTheViewsOrigin) {
                      {base(0), {1999 - 512, 500 + 13}},
                      {particle(10), {6, 6, 6, 3}},
                      {base(10), {1999 - 512, 500 + 6}}}},
-          {.name = "reads the view's y, z and lean in that order",
+          {.name = "reads Y, Z and K in that order",
            .accesses = {load(state), store(countdown, 255), load(mem.s16(0x1F8000D6)), load(mem.s16(0x1F8000DA)),
                         load(mem.s16(0x1F800108)), resident_rand, etc}}});
 }

@@ -179,7 +179,7 @@ TEST(PatrollingObject, RunsItsKindWithEntryFlagSet) {
              runs(3, {{0x8013311C, self}}),
              runs(4, {{0x801332B0, self}}),
              runs(5, {}),
-             {"out of sight", {kind, 0}, {resident_8007778C, 0}, {resident_8007778C}, only()},
+             {"resident_8007778C answers 0", {kind, 0}, {resident_8007778C, 0}, {resident_8007778C}, only()},
              {"byte_816 clear", {byte_816, 0}, {}, {}, only({life, 3})},
              {"idle", {life, 2}, {}, {}, only()},
              {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},

@@ -6,7 +6,7 @@ namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2);
 constexpr Address resident_actor_alloc_alt = 0x8007A980, resident_8007ADD0 = 0x8007ADD0;
-constexpr Place life = self.u8(4), section = mem.u8(0x800BF871), byte_873 = mem.u8(0x800BF873);
+constexpr Place life = self.u8(4), progress_800BF871 = mem.u8(0x800BF871), byte_873 = mem.u8(0x800BF873);
 
 const Values entries{{mem.u16(0x8013EFF0), {300, 100, 500}},
                      {mem.u8(0x8013EFF6), {9, 0xA5}},
@@ -18,12 +18,12 @@ Values placed(Record r, Address behaviour, int kind, int variant, Values positio
         {r.u32(0x1C), behaviour}, {r.u8(2), {kind, variant}}, position, {r.u8(0x5E), selector}, {r.u8(0xBF), flags}};
 }
 
-TEST(Populator, FillsTheMiddleStretchesOnce) {
+TEST(Populator, PlacesOnceWhileByte0x800BF871IsOneToThree) {
     const Values block = placed(first, 0x8012ABFC, 47, 9,
                                 {{first.u16(0x2E), 300}, {first.u16(0x32), 0xFFC4}, {first.u16(0x36), 500}}, 5, 0xA0);
     const Values falling = placed(first, 0x8012B824, 48, 4,
                                   {{first.u16(0x2E), 1}, {first.u16(0x32), 0xFF62}, {first.u16(0x36), 3}}, 2, 0x10);
-    play({"stage-z-01", 0x8012AEFC, {self}, {entries, {section, 2}}},
+    play({"stage-z-01", 0x8012AEFC, {self}, {entries, {progress_800BF871, 2}}},
          {{.name = "blocks first",
            .answers = {resident_actor_alloc_alt, {first, second, 0}},
            .calls = {resident_actor_alloc_alt, resident_actor_alloc_alt, resident_actor_alloc_alt},
@@ -33,8 +33,8 @@ TEST(Populator, FillsTheMiddleStretchesOnce) {
            .answers = {resident_actor_alloc_alt, {first, 0}},
            .calls = {resident_actor_alloc_alt, resident_actor_alloc_alt},
            .holds = {{life, 1}, falling}},
-          {"no stretch", {section, 0}, {}, {}, only({life, 3})},
-          {"stretch 4", {section, 4}, {}, {}, only({life, 3})},
+          {"byte 0x800BF871 at 0", {progress_800BF871, 0}, {}, {}, only({life, 3})},
+          {"byte 0x800BF871 at 4", {progress_800BF871, 4}, {}, {}, only({life, 3})},
           {"after", {life, 1}, {}, {}, only({life, 3})},
           {"done", {life, 3}, {}, {{resident_8007ADD0, self}}, only()},
           {"idle", {life, 4}, {}, {}, only()}});
@@ -42,7 +42,7 @@ TEST(Populator, FillsTheMiddleStretchesOnce) {
 
 TEST(Populator, MakesFortyOneBlocksAndSevenFallingObjects) {
     Machine machine("stage-z-01");
-    machine.given({entries, {section, 2}}).answer(resident_actor_alloc_alt, first);
+    machine.given({entries, {progress_800BF871, 2}}).answer(resident_actor_alloc_alt, first);
     machine.call(0x8012AEFC, self);
     EXPECT_EQ(machine.count(resident_actor_alloc_alt), 48);
     EXPECT_EQ(machine.at_call(47, a1), 4u);

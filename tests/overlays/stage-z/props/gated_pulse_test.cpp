@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1), made = record(2);
 constexpr Place run_gate = self.u8(1), phase = self.u8(5), table_step = self.u8(6), flags = self.u8(0x0D),
-                pulse = self.u8(0x18), counter = self.s16(0x60), script = self.u8(0x70);
+                pulse = self.u8(0x18), counter = self.s16(0x60), table_status = self.u8(0x70);
 constexpr Place signal = mem.u8(0x800BF9EB), progress = mem.u8(0x800BF9C6), reference_x = mem.s16(0x1F800160);
 constexpr Address resident_800517F8 = 0x800517F8, resident_object_set_state_table = 0x80040CDC,
                   resident_80041098 = 0x80041098, resident_80070698 = 0x80070698, resident_80051B04 = 0x80051B04,
@@ -21,16 +21,16 @@ TEST(GatedPulse, WaitsForItsStateTable) {
            {},
            {},
            {{resident_object_set_state_table, self, 0, 0x8013F3A4}, {resident_800517F8, self}},
-           only({run_gate_set, {script, 2}, {table_step, 1}}),
+           only({run_gate_set, {table_status, 2}, {table_step, 1}}),
            1},
           {"plays it",
-           {{table_step, 1}, {script, 2}},
+           {{table_step, 1}, {table_status, 2}},
            {},
            {{resident_80041098, self}, {resident_800517F8, self}},
            only(run_gate_set),
            1},
           {"ends it",
-           {{table_step, 1}, {script, 255}, {counter, 9}},
+           {{table_step, 1}, {table_status, 255}, {counter, 9}},
            {},
            {{resident_80041098, self}, {resident_800517F8, self}},
            only({run_gate_set, {pulse, {127, 127, 127}}, {counter, 0}, {flags, 0x13}, {signal, 0}, {phase, 1}}),

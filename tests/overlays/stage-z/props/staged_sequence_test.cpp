@@ -126,7 +126,7 @@ TEST(ShakeStep, OscillatesPlacesAndMarksItsRecords) {
     const Calls effects{{resident_800310F4, 1537, -20}, {resident_800310F4, 1545, -20}, {resident_800310F4, 1547, -20}};
     const Values placed{{self.s16(0x2E), 12416}, {self.s16(0x32), -12096}, {self.s16(0x36), 17792}};
     play({"stage-z-02", 0x8012F7C0, {self}, scene_values, {{0x8009A450, 0xF200}, {0x80083E80, 4096}}},
-         {{"breaks off",
+         {{"shakes and marks the records",
            {{phase, 0xFF00}, {record(20).u8(0x28), 1}},
            {resident_800310F4, {0, record(20)}},
            shaking + effects,

@@ -7,16 +7,16 @@ constexpr Record self = record(0);
 constexpr Place speed = self.s16(0x4A), next = self.s16(0x4E), acceleration = self.s16(0x50), length = self.s16(0x68),
                 target = self.s16(0x6A), state = self.s16(0x76);
 
-TEST(SwingingObjectBounce, StretchesAndSettles) {
+TEST(SwingingObjectBounce, MovesTheArmLengthToItsTarget) {
     const Values table{{mem.u32(0x80109E6C), {0x8012DBD4, 0x8012DC20, 0x8012DC60, 0x8012DC98, 0x8012DBD4}},
                        {self.s16(0x66), 100}};
     play({"stage-z-02", 0x8012DBA0, {self}, table},
-         {{"stretches",
+         {{"starts toward rest + 30",
            {{state, 0}, {length, 100}},
            {},
            {},
            only({{speed, 8}, {next, -8}, {acceleration, -2}, {state, 1}, {target, 130}})},
-          {"relaxes",
+          {"starts toward rest",
            {{state, 4}, {length, 130}},
            {},
            {},

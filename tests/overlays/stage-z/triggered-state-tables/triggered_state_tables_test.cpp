@@ -1,4 +1,4 @@
-// Objects that a touch sets off: the trigger, the table, and the hand-over when it has run out.
+// Objects that a trigger sets off: the trigger, the table, and the hand-over when it has run out.
 #include "tests/support/machine.h"
 
 namespace test {
@@ -10,8 +10,8 @@ constexpr Address resident_80042354 = 0x80042354, resident_80042310 = 0x80042310
 constexpr Place sub_state = self.u8(6), byte_2B = self.u8(0x2B), status = self.u8(0x70);
 
 Rows life(Address table, const Calls& ending, const Values& ended) {
-    return {{.name = "untouched", .given = {byte_2B, 2}, .calls = {}, .holds = only()},
-            {"touched", {byte_2B, 3}, {}, {{resident_80042354, 1, 1, with({sub_state, 1})}}, only({sub_state, 1})},
+    return {{.name = "not triggered", .given = {byte_2B, 2}, .calls = {}, .holds = only()},
+            {"triggered", {byte_2B, 3}, {}, {{resident_80042354, 1, 1, with({sub_state, 1})}}, only({sub_state, 1})},
             {"set up",
              {sub_state, 1},
              {},
@@ -22,7 +22,7 @@ Rows life(Address table, const Calls& ending, const Values& ended) {
             {.name = "beyond its steps", .given = {sub_state, 3}, .calls = {}, .holds = only()}};
 }
 
-TEST(TriggeredStateTables, PlayTheirTablesOnceTouched) {
+TEST(TriggeredStateTables, PlayTheirTablesOnceTriggered) {
     play({"stage-z-01", 0x801225CC, {self}}, life(0x8013E820, {}, only({sub_state, 3})));
     play({"stage-z-01", 0x80122888, {self}}, life(0x8013E868, {}, only({sub_state, 3})));
     play({"stage-z-01", 0x801226A4, {self}},
@@ -34,7 +34,7 @@ TEST(TriggeredStateTables, PlayTheirTablesOnceTouched) {
 TEST(TriggeredStateTables, EndHandOnOrTakeState7) {
     constexpr Place main_state = self.u8(4), state = self.u8(5), flagged = mem.u8(0x800BFA11);
     play({"stage-z-01", 0x801223FC, {self}},
-         {{"touched",
+         {{"triggered",
            {byte_2B, 3},
            {},
            {{resident_80042354, 1, 3, 1, with({{sub_state, 1}, {flagged, 1}})}},
@@ -52,7 +52,7 @@ TEST(TriggeredStateTables, EndHandOnOrTakeState7) {
            only({{sub_state, 3}, {main_state, 3}})}});
     const Values byte_92E_at_255{{mem.u8(0x800BF92E), 0xFF}};
     play({"stage-z-01", 0x80122780, {self}},
-         {{"touched", {byte_2B, 3}, {}, {{resident_80042354, 1, 1}}, only({sub_state, 1})},
+         {{"triggered", {byte_2B, 3}, {}, {{resident_80042354, 1, 1}}, only({sub_state, 1})},
           {"set up",
            {sub_state, 1},
            {},
@@ -72,14 +72,14 @@ TEST(TriggeredStateTables, EndHandOnOrTakeState7) {
            {},
            {resident_80041098, resident_80042310},
            only({{sub_state, 0}, {state, 7}})}});
-    constexpr Place byte_80F = mem.u8(0x800BF80F), challenge = mem.u8(0x800BF9C3), counted = mem.u8(0x800BF9CA);
+    constexpr Place byte_80F = mem.u8(0x800BF80F), progress_800BF9C3 = mem.u8(0x800BF9C3), counted = mem.u8(0x800BF9CA);
     const Rows after_byte_80F{
         {.name = "while byte 0x800BF80F is set", .given = {byte_80F, 1}, .calls = {}, .holds = only()},
         {"0x800BF80F clear",
-         {{challenge, 5}, {counted, 9}},
+         {{progress_800BF9C3, 5}, {counted, 9}},
          {},
          {{resident_80042354, 1, 1, with({sub_state, 1})}},
-         only({{sub_state, 1}, {challenge, 0}})},
+         only({{sub_state, 1}, {progress_800BF9C3, 0}})},
         {"played",
          {{sub_state, 2}, {status, 0xFF}},
          {},
@@ -101,10 +101,10 @@ TEST(TriggeredStateTables, EndHandOnOrTakeState7) {
 
 TEST(TriggeredStateTables, MarkTheirStoresWhereTheGameMakesThem) {
     constexpr Place main_state = self.u8(4), state = self.u8(5), flagged = mem.u8(0x800BFA11),
-                    challenge = mem.u8(0x800BF9C3), counted = mem.u8(0x800BF9CA);
+                    progress_800BF9C3 = mem.u8(0x800BF9C3), counted = mem.u8(0x800BF9CA);
     const Values played{{sub_state, 2}, {status, 0xFF}};
     play({"stage-z-01", 0x801223FC, {self}},
-         {{.name = "touched",
+         {{.name = "triggered",
            .given = {byte_2B, 3},
            .stores = {{sub_state, 1, marked(0x80122460)}, {flagged, 1, marked(0x80122468)}}},
           {.name = "set up",
@@ -114,7 +114,7 @@ TEST(TriggeredStateTables, MarkTheirStoresWhereTheGameMakesThem) {
            .given = played,
            .stores = {{sub_state, 3, marked(0x801224C4)}, {main_state, 3, marked(0x801224CC)}}}});
     play({"stage-z-01", 0x80122888, {self}},
-         {{.name = "touched", .given = {byte_2B, 3}, .stores = {{sub_state, 1, marked(0x801228E4)}}},
+         {{.name = "triggered", .given = {byte_2B, 3}, .stores = {{sub_state, 1, marked(0x801228E4)}}},
           {.name = "played", .given = played, .stores = {{sub_state, 3, marked(0x80122948)}}}});
     play({"stage-z-01", 0x80122780, {self}},
          {{.name = "set up",
@@ -127,13 +127,13 @@ TEST(TriggeredStateTables, MarkTheirStoresWhereTheGameMakesThem) {
          {{.name = "0x800BF80F clear",
            .stores = {{sub_state, 1, marked(0x801229C8)},
                       {counted, 1, marked(0x801229E8)},
-                      {challenge, 0, marked(0x801229F0)}}},
+                      {progress_800BF9C3, 0, marked(0x801229F0)}}},
           {.name = "played",
            .given = played,
            .stores = {{state, 9, marked(0x80122A34)}, {sub_state, 0, marked(0x80122A3C)}}}});
     play({"stage-z-01", 0x80122BFC, {self}},
          {{.name = "0x800BF80F clear",
-           .stores = {{sub_state, 1, marked(0x80122C64)}, {challenge, 0, marked(0x80122C70)}}},
+           .stores = {{sub_state, 1, marked(0x80122C64)}, {progress_800BF9C3, 0, marked(0x80122C70)}}},
           {.name = "set up",
            .given = {sub_state, 1},
            .stores = {{sub_state, 2, marked(0x80122C90)}, {status, 1, marked(0x80122C98)}}}});

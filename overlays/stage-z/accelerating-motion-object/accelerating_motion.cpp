@@ -1,22 +1,23 @@
-// An object that drops faster and faster until it lands, and then lies at the ground's angles.
+// An object that moves along y at a rate that grows by a fixed step up to a cap until the resident end test answers,
+// and then takes its heading and +0x58 from the scratchpad.
 #include "game/scratchpad.h"
 #include "game/stage-z/routines.h"
 #include "game/stage_objects.h"
 
 namespace {
 
-struct DroppingObject : Actor {
-    FIELD(s16, fall_acceleration, 0x50)
+struct AcceleratingObject : Actor {
+    FIELD(s16, rate_step, 0x50)
 };
 
-enum Step { setting_up, falling };
+enum Step { setting_up, moving };
 
-constexpr int acceleration = 2048, top_fall = 12288;
+constexpr int first_rate_step = 2048, rate_cap = 12288;
 
-constexpr Ref<DroppingObject> self{s0};
+constexpr Ref<AcceleratingObject> self{s0};
 
-/// Answers 1 on the call on which it lands.
-Answer fall() {
+/// Answers 1 on the call on which the motion ends.
+Answer accelerate() {
     constexpr Frame frame{24, 16, s0, ra};
     constexpr Int step{v1}, answer{v0}, new_rate{v1};
 
@@ -30,42 +31,42 @@ Answer fall() {
         } else {
             BLOCK(0x80114720, 2);
             CALL(push_if_in_current_zone(self), 0x80114728, 2);
-            if (v0 == 0) goto not_landed;
+            if (v0 == 0) goto not_ended;
             BLOCK(0x80114730, 2);
         }
         BLOCK(0x80114740, 4);
         if ((step = self->sub_state()) == setting_up) {
             BLOCK(0x80114758, 5);
-            self->sub_state() = falling;
+            self->sub_state() = moving;
             CALL(resident_8004766C(self), 0x8011476C, 2);
             CALL(resident_80048750(self), 0x80114774, 7);
             self->rate_4A() = 0;
-            self->fall_acceleration() = acceleration;
+            self->rate_step() = first_rate_step;
             self->heading() = u16(scratch_1F8001A0);
-            goto fall_on;
+            goto move_on;
         }
         BLOCK(0x80114750, 2);
-        if (step != falling) goto on_the_ground;
-    fall_on:
+        if (step != moving) goto tail;
+    move_on:
         BLOCK(0x80114790, 12);
         {
             const s16 rate = self->rate_4A();
             const s32 y = self->fine_y();
-            new_rate = s16(rate + self->fall_acceleration());
+            new_rate = s16(rate + self->rate_step());
             self->rate_4A() = new_rate;
             self->fine_y() = y + (rate << 8);
         }
-        if (new_rate > top_fall) {  // the rate as it was stored, not read again
+        if (new_rate > rate_cap) {  // the rate as it was stored, not read again
             BLOCK(0x801147C0, 2);
-            self->rate_4A() = top_fall;
+            self->rate_4A() = rate_cap;
         }
-    on_the_ground:
+    tail:
         JOIN(0x801147C8, 2);
         CALL(resident_800517F8(self), 0x801147D0, 2);
         CALL(resident_8004766C(self), 0x801147D8, 8);
-        a2 = self->half_86();  // read before the top
+        a2 = self->half_86();  // read before +0x84
         CALL(probe_for_ground(self, 0, s16(a2 - self->half_84())), 0x801147F8, 2);
-        if (v0 == 0) goto not_landed;
+        if (v0 == 0) goto not_ended;
         BLOCK(0x80114800, 2);
         CALL(resident_80048750(self), 0x80114808, 7);
         self->sub_state() = setting_up;
@@ -73,7 +74,7 @@ Answer fall() {
         self->half_58() = u16(scratch_1F8001A2);
         answer = 1;
         goto finish;
-    not_landed:
+    not_ended:
         BLOCK(0x80114824, 1);
         answer = 0;
     finish:
@@ -84,4 +85,4 @@ Answer fall() {
 
 }  // namespace
 
-BODY(stage_z, func_801146E8, fall());
+BODY(stage_z, func_801146E8, accelerate());
