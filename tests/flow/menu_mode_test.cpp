@@ -48,7 +48,7 @@ TEST(MenuMode, OpensWithASplashThatAButtonEndsFromItsSixtyFirstPass) {
 }
 
 TEST(MenuMode, MenuAHasTwoEntries) {
-    constexpr Address resident_8007EF60 = 0x8007ED5C;
+    constexpr Address resident_8007ED5C = 0x8007ED5C;
     play_menu(3, {{.name = "entry 0 starts resident_8007BF20 B",
                    .given = {pad, cross},
                    .calls = {{resident_8007ED5C, 0}, 0x80078824, {resident_80074590, 17, 0, 0}},
@@ -69,14 +69,14 @@ TEST(MenuMode, MenuAHasTwoEntries) {
 }
 
 TEST(MenuMode, MenuBHasThreeEntries) {
-    constexpr Address resident_8007EF60 = 0x8007EE74;
+    constexpr Address resident_8007EE74 = 0x8007EE74;
     play_menu(4, {{.name = "entry 0 goes on to the stage mode",
                    .given = {pad, cross | circle},
-                   .calls = {{resident_8007EF60, 0}, resident_8001CF2C, {sound, 17, 0, 0}},
+                   .calls = {{resident_8007EE74, 0}, resident_8001CF2C, {resident_80074590, 17, 0, 0}},
                    .stores = {{top_mode, {2, 1, 0}}, choice_cleared()}},
-                  {.name = "entry 1 starts operation A",
+                  {.name = "entry 1 starts resident_8007BF20 A",
                    .given = {{pad, cross}, {cursor, 1}},
-                   .calls = {{resident_8007EF60, 1}, resident_8001CF2C, sound},
+                   .calls = {{resident_8007EE74, 1}, resident_8001CF2C, resident_80074590},
                    .stores = {{sub_mode, 7}, {progress_800BF84A, 0}, choice_cleared()}},
                   {.name = "entry 2 opens menu C",
                    .given = {{pad, cross}, {cursor, 2}},
@@ -99,28 +99,32 @@ TEST(MenuMode, MenuCGoesOnOrBack) {
                    .stores = {sub_mode, 6}},
                   {.name = "entry 1 goes back",
                    .given = {{pad, cross}, {cursor, 1}},
-                   .calls = {{resident_8007EF60, 1}, {sound, 20, -9, 0}},
+                   .calls = {{resident_8007EF60, 1}, {resident_80074590, 20, -9, 0}},
                    .stores = {{cursor, 0}, {state, 0}, {sub_mode, 4}}},
                   {"no way back", {pad, circle}, {}, {resident_8007EF60}, only()},
-                  {.name = "down", .given = {pad, down}, .calls = {resident_8007EF60, {sound, 21}}, .stores = {cursor, 1}},
+                  {.name = "down",
+                   .given = {pad, down},
+                   .calls = {resident_8007EF60, {resident_80074590, 21}},
+                   .stores = {cursor, 1}},
                   {.name = "up", .given = {{pad, up}, {cursor, 1}}, .stores = {cursor, 0}},
                   {.name = "the hand-over", .given = {sub_mode, 6}, .stores = levels(4, 0, 0)}});
 }
 
 TEST(MenuMode, PollsTheTwoOperations) {
-    play_menu(7, {{"resident_8007BF20 A, status 3", {state, 3}, {}, {{resident_8007BF20, 0, 1}}, only()},
-                  {.name = "resident_8007BF20 A, status 7",
-                   .answers = {resident_8007BF20, sets({state, 7})},
-                   .calls = {resident_8007BF20, {0x8007B3F4, modes}},
-                   .stores = {{mem.u8(0x1F800134), 1}, levels(1, 0, 0)}},
-                  {.name = "resident_8007BF20 A, status 2", .given = {state, 2}, .stores = {{sub_mode, 4}, {cursor, 1}}},
-                  {"resident_8007BF20 B, no status", {sub_mode, 8}, {}, {{resident_8007BF20, 129, 1}}, only()},
-                  {.name = "resident_8007BF20 B, status 9",
-                   .given = {{sub_mode, 8}, {state, 9}},
-                   .stores = {{state, 0}, {sub_mode, {4, 0, 0}}}},
-                  {.name = "resident_8007BF20 B, status 1",
-                   .given = {{sub_mode, 8}, {state, 1}},
-                   .stores = {{sub_mode, 3}, {cursor, 1}}}});
+    play_menu(7,
+              {{"resident_8007BF20 A, status 3", {state, 3}, {}, {{resident_8007BF20, 0, 1}}, only()},
+               {.name = "resident_8007BF20 A, status 7",
+                .answers = {resident_8007BF20, sets({state, 7})},
+                .calls = {resident_8007BF20, {0x8007B3F4, modes}},
+                .stores = {{mem.u8(0x1F800134), 1}, levels(1, 0, 0)}},
+               {.name = "resident_8007BF20 A, status 2", .given = {state, 2}, .stores = {{sub_mode, 4}, {cursor, 1}}},
+               {"resident_8007BF20 B, no status", {sub_mode, 8}, {}, {{resident_8007BF20, 129, 1}}, only()},
+               {.name = "resident_8007BF20 B, status 9",
+                .given = {{sub_mode, 8}, {state, 9}},
+                .stores = {{state, 0}, {sub_mode, {4, 0, 0}}}},
+               {.name = "resident_8007BF20 B, status 1",
+                .given = {{sub_mode, 8}, {state, 1}},
+                .stores = {{sub_mode, 3}, {cursor, 1}}}});
 }
 
 }  // namespace

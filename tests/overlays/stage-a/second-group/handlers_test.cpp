@@ -369,7 +369,7 @@ TEST(SecondGroupHandlers, ComeDown) {
              {"with flag 47",
               {{step, 8}, {ground_code, 28}, {y, -7501}},
               {resident_80049250, 2},
-              {etc, {probe_ground, self, -7501}, steer},
+              {etc, {probe_ground, self, -7501}, update_path_direction},
               {{re_hop_flag, 1}, {step, 9}}},
              {"too far down",
               {falling, {variant, 4}, {run_gate, 1}},
