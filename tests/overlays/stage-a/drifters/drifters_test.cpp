@@ -80,7 +80,7 @@ TEST(DriftingObject, SetsUpReactsAndFreesItsSlot) {
 }
 
 TEST(DriftingObject, GlidesFallsAndComesUp) {
-    constexpr Address probe = 0x8012DE84;
+    constexpr Address probe_ground = 0x8012DE84;
     const Values tables{{mem.u32(0x8010A0C0), {0x8012F0F8, 0x8012F2AC, 0x8012F314, 0x8012F3B8, 0x8012F414, 0x8012F440}},
                         {life, 1},
                         {self.u32(0xC0), part},
@@ -95,12 +95,12 @@ TEST(DriftingObject, GlidesFallsAndComesUp) {
              {"follows the probed level",
               {vertical_speed, 1},
               {},
-              {bob, {resident_8004766C, self, 4096}, {probe, self, 8}, 0x80049674},
+              {bob, {resident_8004766C, self, 4096}, {probe_ground, self, 8}, 0x80049674},
               {{rest_height, 500}, {heading, 700}, {self.s16(0x60), {700, 40}}, {tip_angle, 32}}},
              {"level far below",
               {{rest_height, -1}, {tip_angle, 20}},
               {},
-              {bob, resident_8004766C, probe},
+              {bob, resident_8004766C, probe_ground},
               {{rest_height, -1}, {heading, 0}, {tip_angle, 40}}},
              {"tips back", {tip_angle, 100}, {}, {etc}, {tip_angle, 68}},
              {"tips level", {tip_angle, 50}, {}, {etc}, {tip_angle, 40}},

@@ -162,14 +162,18 @@ TEST(SequenceGatedObject, TakesItsTurnInTheOrder) {
               only({{timer, 0}, {order, 128}, {life, 3}})},
          });
     for (const Address start : {0x8012EA68, 0x8012EE20}) {
-        play(
-            {"stage-a", start, {self}, {{life, 1}, {variant, 1}, {contact, 1}}, {}, {animation_step, call_8007778C_if_active}},
-            {
-                {"before", {}, {}, {{proximity_step, self}}, only()},
-                {"begun", {order, 2}, {}, {}, only({{contact, 0}, {state, 1}})},
-                {"not its turn", {{state, 1}, {order, 5}}, {}, {proximity_step}, only()},
-                {"its turn", {{state, 1}, {order, 4}}, {}, {proximity_step}, only({{life, {2, 0}}, {contact, 2}})},
-            });
+        play({"stage-a",
+              start,
+              {self},
+              {{life, 1}, {variant, 1}, {contact, 1}},
+              {},
+              {animation_step, call_8007778C_if_active}},
+             {
+                 {"before", {}, {}, {{proximity_step, self}}, only()},
+                 {"begun", {order, 2}, {}, {}, only({{contact, 0}, {state, 1}})},
+                 {"not its turn", {{state, 1}, {order, 5}}, {}, {proximity_step}, only()},
+                 {"its turn", {{state, 1}, {order, 4}}, {}, {proximity_step}, only({{life, {2, 0}}, {contact, 2}})},
+             });
     }
 }
 

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record actor = record(0);
-constexpr Address trigger_point_worker = 0x8010B1E8, probe = 0x8012DE84;
+constexpr Address trigger_point_worker = 0x8010B1E8, probe_ground = 0x8012DE84;
 constexpr Place event_word = actor.u16(0x6A), state = actor.u8(5), flag_181 = actor.u8(0x181),
                 gate = mem.u8(0x1F800137);
 constexpr Place byte_81E = mem.u8(0x800BF81E), byte_145 = actor.u8(0x145), word_4A = actor.s16(0x4A);
@@ -34,7 +34,7 @@ TEST(ActorEventPhase, EventKindsMoveTheActorIntoState3) {
              {"0x800BF80D set", {mem.u8(0x800BF80D), 1}, {}, {}, only()},
              {"state 2", {actor.u8(0), 2}, {}, {}, only()},
              {"+0x181 set, sub-state 2", {{flag_181, 1}, {state, 2}}, {}, {}, only()},
-             {"height-probe path", probe_path, {}, {trigger_point_worker, {probe, actor}}, {state, 29}},
+             {"height-probe_ground path", probe_path, {}, {trigger_point_worker, {probe_ground, actor}}, {state, 29}},
              {"0x1F80027B set",
               {probe_path, {actor.u8(0x146), 4}, {mem.u8(0x1F80027B), 1}},
               {},
@@ -50,32 +50,32 @@ TEST(ActorEventPhase, TheHeightProbePathGoesByTheSubState) {
          {
              {.name = "plain",
               .given = {actor.u8(0x144), 1},
-              .answers = {probe, 1},
-              .calls = {{probe, actor, -70}},
+              .answers = {probe_ground, 1},
+              .calls = {{probe_ground, actor, -70}},
               .stores = {{mem.s16(0x1F80019E), -64},
                          {actor.u8(4), 1},
                          {actor.u8(0x144), 0},
                          {state, {29, 0, 0}},
                          {word_4A, 0},
                          {byte_145, 0}}},
-             {"+0x181 set, gate set", {{state, 42}, {gate, 1}}, {}, {probe}, only({flag_181, 1})},
+             {"+0x181 set, gate set", {{state, 42}, {gate, 1}}, {}, {probe_ground}, only({flag_181, 1})},
              {"sub-state 3",
               {{state, 3}, {actor.u8(0x78), 1}},
               {},
-              {probe},
+              {probe_ground},
               {{actor.u8(0x29), 1}, {flag_181, 1}, {state, {3, 9, 0}}}},
              {"sub-state 6",
               {{state, 6}, {actor.u8(0x149), 5}},
               {},
-              {probe},
+              {probe_ground},
               {{state, {50, 9, 0}}, {actor.u8(0x149), 3}}},
-             {"+0x145 at 2 keeps +0x4A", {byte_145, 2}, {}, {probe}, {{word_4A, 500}, {byte_145, 0}}},
-             {"+0x146 clear", {{byte_145, 2}, {actor.u8(0x146), 1}}, {}, {probe}, {word_4A, 0}},
+             {"+0x145 at 2 keeps +0x4A", {byte_145, 2}, {}, {probe_ground}, {{word_4A, 500}, {byte_145, 0}}},
+             {"+0x146 clear", {{byte_145, 2}, {actor.u8(0x146), 1}}, {}, {probe_ground}, {word_4A, 0}},
          });
 }
 
 // The byte 0x800BF873 is read before the frame is opened, and the action's test before the step is cleared in its
-// delay slot, on the event phase and on its height-probe path alone.
+// delay slot, on the event phase and on its height-probe_ground path alone.
 TEST(ActorEventPhase, ReadsInTheOrderOfTheInstructions) {
     const Values probe_path_event{{event_word, 0x8100}, {actor.u16(0x17E), 0x100}};
     const Accesses action_first{etc, load(actor.u8(0x146)), store(actor.u8(7), 0), etc};
@@ -86,7 +86,7 @@ TEST(ActorEventPhase, ReadsInTheOrderOfTheInstructions) {
               .accesses = {load(mem.u8(0x800BF873)), save(s0), save(ra), save(s2), save(s1), etc}},
              {.name = "sub-state 29", .accesses = action_first},
          });
-    play({"stage-a", 0x8010F110, {actor}}, {{.name = "height-probe path alone", .accesses = action_first}});
+    play({"stage-a", 0x8010F110, {actor}}, {{.name = "height-probe_ground path alone", .accesses = action_first}});
 }
 
 TEST(ActorEventPhase, TheFirstTriggerPointInReachActsWhileWord4AIsNegative) {

@@ -22,7 +22,7 @@ inline constexpr Place tick = mem.u16(0x1F80017C), code = mem.u16(0x1F80018E), t
                        found_extra = mem.u16(0x1F8001A8);
 
 inline constexpr Address vertical_motion = 0x8010FB44, surface_contact_switch = 0x8010F98C,
-                         regulate_slide_speed = 0x8010FF9C, probe = 0x8012DE84;
+                         regulate_slide_speed = 0x8010FF9C, probe_ground = 0x8012DE84;
 inline constexpr Address resident_80076D68 = 0x80076D68, resident_object_change_state = 0x80054D14,
                          resident_80054198 = 0x80054198, resident_80053D90 = 0x80053D90, resident_80055E28 = 0x80055E28,
                          resident_80056B48 = 0x80056B48, resident_80055D5C = 0x80055D5C, resident_80054650 = 0x80054650,
@@ -33,13 +33,13 @@ inline constexpr Address resident_80076D68 = 0x80076D68, resident_object_change_
 /// The position that an effect is asked for.
 inline auto spot(s32 at_x, s32 at_y, s32 at_z) { return halves({any, at_x, any, at_y, any, at_z}); }
 
-/// Plays a routine with a probe that finds a surface just in reach, one just out of reach, and none.
+/// Plays a routine with a probe_ground that finds a surface just in reach, one just out of reach, and none.
 /// The routines of state 29 clear the surface words before they read the height; the others read it first.
 enum class ProbeOrder { height_first, height_last };
 
 inline void expect_surface_followed(Address routine, Values given, ProbeOrder order = ProbeOrder::height_first) {
-    const Accesses height_first{etc, load(y), store(extra, 0), store(surface, 0), etc, {probe, self, -5}, etc};
-    const Accesses height_last{etc, store(extra, 0), store(surface, 0), load(y), {probe, self, -5}, etc};
+    const Accesses height_first{etc, load(y), store(extra, 0), store(surface, 0), etc, {probe_ground, self, -5}, etc};
+    const Accesses height_last{etc, store(extra, 0), store(surface, 0), load(y), {probe_ground, self, -5}, etc};
     const Values old{{level, 100}, {surface, 0x0100}, {extra, 7}, {slope, 9}};
     const Values found{{found_level, 600}, {found_flags, 0x0210}, {found_extra, 0x30}};
     const Values dropped{{level, 100}, {surface, 0}, {extra, 0}, {slope, 9}};
@@ -47,16 +47,16 @@ inline void expect_surface_followed(Address routine, Values given, ProbeOrder or
           routine,
           {self},
           {old, found, {y, -5}, given},
-          {{probe, 1}, {resident_80049674, sets({found_slope, 77})}}},
+          {{probe_ground, 1}, {resident_80049674, sets({found_slope, 77})}}},
          {
              {"in reach",
               {},
               {},
-              {etc, {probe, self, -5}, {resident_80049674, self, 600, 0x1F800000}, etc},
+              {etc, {probe_ground, self, -5}, {resident_80049674, self, 600, 0x1F800000}, etc},
               {{level, 600}, {surface, 0x0210}, {extra, 0x30}, {slope, 77}}},
              {.name = "out of reach", .given = {found_level, 601}, .holds = dropped},
-             {.name = "none", .answers = {probe, 0}, .holds = dropped},
-             {.name = "in the order of the probe's instructions",
+             {.name = "none", .answers = {probe_ground, 0}, .holds = dropped},
+             {.name = "in the order of the probe_ground's instructions",
               .accesses = order == ProbeOrder::height_first ? height_first : height_last},
          });
 }

@@ -16,7 +16,7 @@ Calls actor_step(int pace) {
             {vertical_motion, self, pace},
             resident_80055D5C,
             resident_80055284,
-            probe,
+            probe_ground,
             {resident_80056D44, self, 0}};
 }
 
@@ -125,7 +125,7 @@ TEST(SubStateRoutine, SetsUpAndRunsItsThreeSubStates) {
 
 TEST(SubStateRoutine, MovesBySlideSpeedAndTakesOver) {
     const Values speed_step{{state, 6}, {self.s16(0x15E), 100}};
-    play({"stage-a", sub_state_routine, {self}, {{sub, 1}, {flags_14A, 2}}, {probe, 1}},
+    play({"stage-a", sub_state_routine, {self}, {{sub, 1}, {flags_14A, 2}}, {probe_ground, 1}},
          {
              {"moved by the slide speed",
               {{self.s16(0x48), {2, -3, 4}}, {slide_speed, -10}},
@@ -157,14 +157,14 @@ TEST(SubStateRoutine, MovesBySlideSpeedAndTakesOver) {
               {speed, 0}},
              {.name = "the actor step alone",
               .given = {a1, 1},
-              .answers = {probe, 0},
+              .answers = {probe_ground, 0},
               .calls = {resident_80055284,
                         {resident_80056B48, self, 1},
                         regulate_slide_speed,
                         resident_80054650,
                         {vertical_motion, self, 1},
                         resident_80055D5C,
-                        probe,
+                        probe_ground,
                         resident_80056D44},
               .start = actor_step_alone},
          });
@@ -174,7 +174,7 @@ TEST(SubStateRoutine, MovesBySlideSpeedAndTakesOver) {
 
 TEST(HandOvers, TurningTowardTheTargetAngle) {
     constexpr Place goal = mem.u16(0x1F800192);
-    const Calls tail{resident_80076D68, {vertical_motion, self, 0}, probe};
+    const Calls tail{resident_80076D68, {vertical_motion, self, 0}, probe_ground};
     play({"stage-a", turn_and_hand_over, {self}, {angle_140, 100}},
          {
              {"starts",
@@ -212,7 +212,7 @@ TEST(HandOvers, TheTimedPhase) {
                resident_80054198,
                {resident_object_change_state, self, 219, 0},
                resident_800551C4,
-               probe},
+               probe_ground},
               only({{ready, 0},
                     {timer, 28},
                     {byte_146, 0},
@@ -224,7 +224,11 @@ TEST(HandOvers, TheTimedPhase) {
                     {speed, -4096},
                     {step, 3},
                     {flag_181, 1}})},
-             {"object gate byte 1", {mem.u8(0x1F800137), 1}, {probe, 1}, {etc}, {{timer, 14}, {speed, 4096}, {y, 40}}},
+             {"object gate byte 1",
+              {mem.u8(0x1F800137), 1},
+              {probe_ground, 1},
+              {etc},
+              {{timer, 14}, {speed, 4096}, {y, 40}}},
              {"timed phase",
               {{sub, 1}, {timer, 1}, {side, 1}},
               {},
@@ -234,17 +238,17 @@ TEST(HandOvers, TheTimedPhase) {
                vertical_motion,
                resident_800551C4,
                {resident_80074590, 51, 0, 0},
-               probe},
+               probe_ground},
               only({{flags_14A, 1}, {timer, 0}, {sub, 2}})},
              {"bit 0x10 to state 43",
               {{sub, 1}, {timer, 8}, {surface, 0x10}},
               {},
-              {etc, resident_800551C4, probe},
+              {etc, resident_800551C4, probe_ground},
               {{state, 43}, {sub, 0}, {timer, 8}}},
              {"hands over",
               {sub, 2},
               {},
-              {probe, resident_80054198, {resident_object_change_state, self, 221, 6}, resident_800551C4},
+              {probe_ground, resident_80054198, {resident_object_change_state, self, 221, 6}, resident_800551C4},
               only({{flags, 3}, {timer_172, 30}, {state, 29}, {sub, 1}, {ready, 1}})},
              {"no such sub-state", {sub, 3}, {}, {}, only()},
          });

@@ -70,18 +70,18 @@ TEST(ThirdGroupObject, KeepsItsSetUpConstantsInS1) {
     constexpr Address resident_800519E0 = 0x800519E0, spawn_attached_object = 0x80138398;
     const auto s1_is = [](u32 value) { return with({s1, value}); };
     play({"stage-a", third_group_behaviour, {self}}, {
-                                          {"set up",
-                                           {},
-                                           {},
-                                           {{resident_800519E0, s1_is(0x800ECF58)},
-                                            {resident_80077C40, s1_is(1)},
-                                            {resident_8004766C, s1_is(1)},
-                                            {0x80049250, s1_is(1)},
-                                            {0x80049674, s1_is(1)},
-                                            {must_turn, s1_is(0x1F800000)},
-                                            {spawn_attached_object, s1_is(0x1F800000)},
-                                            {probe_ground, s1_is(0x1F800000)}}},
-                                      });
+                                                         {"set up",
+                                                          {},
+                                                          {},
+                                                          {{resident_800519E0, s1_is(0x800ECF58)},
+                                                           {resident_80077C40, s1_is(1)},
+                                                           {resident_8004766C, s1_is(1)},
+                                                           {0x80049250, s1_is(1)},
+                                                           {0x80049674, s1_is(1)},
+                                                           {must_turn, s1_is(0x1F800000)},
+                                                           {spawn_attached_object, s1_is(0x1F800000)},
+                                                           {probe_ground, s1_is(0x1F800000)}}},
+                                                     });
 }
 
 TEST(ThirdGroupObject, RunsTheHandlerOfItsState) {

@@ -8,7 +8,8 @@ constexpr Record self = record(0), part = record(1);
 constexpr Address resident_80077C40 = 0x80077C40, resident_80077CFC = 0x80077CFC, entry_table = 0x80149A50,
                   resident_80074590 = 0x80074590, resident_rand = 0x8009A450;
 constexpr Address watch = 0x80138784, turn_and_spawn = 0x80138B08, snap_and_wait = 0x80138F00, rise = 0x80138CFC;
-constexpr Address step_half_turn = 0x80138E10, must_turn = 0x801391C4, in_range_of_ref_position = 0x80139040, test_watcher_variant = 0x8013910C;
+constexpr Address step_half_turn = 0x80138E10, must_turn = 0x801391C4, in_range_of_ref_position = 0x80139040,
+                  test_watcher_variant = 0x8013910C;
 constexpr Address behaviour = 0x801383F0, call_8007778C_if_variant_passes = 0x8013900C, resident_800518FC = 0x800518FC;
 
 constexpr Place run_gate = self.u8(1), variant = self.u8(3), life = self.u8(4), state = self.u8(5), phase = self.u8(6);

@@ -3,7 +3,7 @@
 namespace test::objects {
 namespace {
 
-constexpr Address run_follow_up = 0x8011F700, finish_narrow_spread = 0x8011FA5C, finish_wide_spread = 0x8011FBD4,
+constexpr Address follow_up_routine = 0x8011F700, finish_narrow_spread = 0x8011FA5C, finish_wide_spread = 0x8011FBD4,
                   resident_actor_alloc_alt = 0x8007A980;
 constexpr Place type_7_byte = mem.u8(0x800BF8CB), step_counter = mem.u32(0x800BF850),
                 check_enable = mem.u32(0x800BF854), scale_y = part.u16(0x3A), behaviour = child.u32(0x1C);
@@ -33,7 +33,7 @@ TEST(TypedActor, SetUp) {
                {self.u8(0xD), 5},
                {part.u8(0x3F), 240},
                {self.u8(0x2A), 9}}},
-             {"the area bit set", with_area_bit, {}, {{run_follow_up, self, with({life, 0})}}, only({life, 3})},
+             {"the area bit set", with_area_bit, {}, {{follow_up_routine, self, with({life, 0})}}, only({life, 3})},
              {"type 6, bit 0 set", {{variant, 6}, {progress_800BF9B4, 1}}, {}, {}, only({life, 3})},
              {"type 0 with 0x800BF929 above 0", {mem.u8(0x800BF929), 1}, {}, {}, only({life, 3})},
              {"type 7, the companion",
@@ -89,7 +89,7 @@ TEST(TypedActor, Finishes) {
              {"starts",
               {},
               {},
-              {{run_follow_up, self},
+              {{follow_up_routine, self},
                {resident_80074590, 135, 0, 0},
                {resident_8003116C, 1286, self + 0x2C, -80},
                resident_80051844},
@@ -97,7 +97,7 @@ TEST(TypedActor, Finishes) {
              {"type 6 starts",
               {variant, 6},
               {},
-              {run_follow_up,
+              {follow_up_routine,
                resident_80074590,
                {resident_8003116C, 1286, at(1000, 30), -100},
                {resident_8003116C, 1286, at(1000, -170), -100},
@@ -127,7 +127,7 @@ TEST(TypedActor, FollowUpSpawns) {
                       spawn_table_entry = 0x8011F5FC;
     play(
         {"stage-b-06",
-         run_follow_up,
+         follow_up_routine,
          {self},
          {placed, {life, 2}},
          {{resident_8004C0E4, child}, {resident_actor_alloc, child}, {resident_actor_alloc_alt, child}}},

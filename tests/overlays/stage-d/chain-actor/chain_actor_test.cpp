@@ -8,11 +8,11 @@ constexpr Place life = self.u8(4), phase = self.u8(5), step = self.u8(6), gate =
                 count = self.u8(8), held = self.u8(9), countdown = self.u16(0x40), counter = self.u16(0x42),
                 mode = self.s16(0x6A), flag = mem.u8(0x800BF821), order = parent.s16(0x76), half_78 = parent.s16(0x78);
 constexpr Address resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624, set_up = 0x80136F08,
-                  main_behaviour = 0x80137198, wait_step = 0x80138A64, scale_pass = 0x801389C8, region_wait = 0x8018CDC4,
-                  region_phase_step = 0x8018CA1C, resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04,
-                  resident_80051C8C = 0x80051C8C, start_morph = 0x80137E70, resident_80074590 = 0x80074590,
-                  resident_8004ED94 = 0x8004ED94, resident_8003116C = 0x8003116C, resident_rand = 0x8009A450,
-                  resident_actor_alloc = 0x80072DDC;
+                  main_behaviour = 0x80137198, wait_step = 0x80138A64, scale_pass = 0x801389C8,
+                  region_wait = 0x8018CDC4, region_phase_step = 0x8018CA1C, resident_8007AAE8 = 0x8007AAE8,
+                  resident_80051B04 = 0x80051B04, resident_80051C8C = 0x80051C8C, start_morph = 0x80137E70,
+                  resident_80074590 = 0x80074590, resident_8004ED94 = 0x8004ED94, resident_8003116C = 0x8003116C,
+                  resident_rand = 0x8009A450, resident_actor_alloc = 0x80072DDC;
 
 const Values chain_of(std::initializer_list<Record> parts) {
     Values links{{held, u32(parts.size())}, {count, u32(parts.size())}};

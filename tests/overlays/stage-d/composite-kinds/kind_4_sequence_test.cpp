@@ -9,8 +9,8 @@ constexpr Place phase = self.u8(5), sub = self.u8(6), countdown = self.u16(0x40)
                 sequence = mem.u8(0x800BF9DE), s0_offset = s0.s16(2), speed = s0.s16(0x16),
                 point_y = mem.s16(0x800E8046);
 constexpr Address record_800E8008 = 0x800E8008, resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590,
-                  resident_8006CBD0 = 0x8006CBD0, resident_8006CDCC = 0x8006CDCC, emit = 0x8012A54C, carry = 0x8012A814,
-                  resident_atan2 = 0x80085690, resident_object_change_state = 0x80054D14;
+                  resident_8006CBD0 = 0x8006CBD0, resident_8006CDCC = 0x8006CDCC, emit = 0x8012A54C,
+                  carry_position = 0x8012A814, resident_atan2 = 0x80085690, resident_object_change_state = 0x80054D14;
 
 const Values sequence_actor = {
     {self.u8(8), 5},
@@ -191,7 +191,7 @@ TEST(CompositeKind4Sequence, TurningPhases) {
              {"the turn starts and runs its first step in the same call",
               at(11) + Values{{speed, 70}, {s0.s16(0x0A), 100}},
               {},
-              {{resident_80074590, 6, 4, 30}, {emit, self, 0}, {carry, 0x800E7EAC, 1, 2}, resident_atan2},
+              {{resident_80074590, 6, 4, 30}, {emit, self, 0}, {carry_position, 0x800E7EAC, 1, 2}, resident_atan2},
               only({{main_actor.u8(5), 34},
                     {sequence, 12},
                     {phase, 12},
@@ -203,12 +203,12 @@ TEST(CompositeKind4Sequence, TurningPhases) {
              {"the wait comes from the turn speed",
               at(13) + Values{{speed, 200}, {s0.s16(0x12), 1}},
               {},
-              {resident_80074590, carry, resident_atan2},
+              {resident_80074590, carry_position, resident_atan2},
               {{wait, 14}, {speed, 201}, {s0.s16(0x0A), 200}}},
              {"and counts down to the next resident_80074590 call",
               at(13) + Values{{wait, 2}},
               {},
-              {carry, resident_atan2},
+              {carry_position, resident_atan2},
               {{wait, 1}}},
              {"faces the pivot",
               at(14)
@@ -218,14 +218,14 @@ TEST(CompositeKind4Sequence, TurningPhases) {
                            {main_actor.s16(0x2E), 40},
                            {main_actor.s16(0x36), 80}},
               {resident_atan2, 777},
-              {resident_80074590, carry, {resident_atan2, 30, 60}},
+              {resident_80074590, carry_position, {resident_atan2, 30, 60}},
               {{main_actor.s16(0x56), 777}, {countdown, 4}}},
              {"the first turning phase ends at 49",
               at(12) + Values{{speed, 48}, {s0.s16(0x12), 1}, {mem.s16(0x8014A246), 3}},
               {},
               {resident_80074590,
                emit,
-               carry,
+               carry_position,
                resident_atan2,
                {resident_object_change_state, main_actor, 113, 0},
                {resident_8006CBD0, record_800E8008, 0x8014A210},
@@ -234,13 +234,13 @@ TEST(CompositeKind4Sequence, TurningPhases) {
              {"links its effect to the first part",
               at(12) + Values{{speed, 48}, {s0.s16(0x12), 1}},
               {resident_8003116C, sets({self.u32(0xC0), last}, effect)},
-              {resident_80074590, emit, carry, resident_atan2, resident_object_change_state, resident_8006CBD0,
+              {resident_80074590, emit, carry_position, resident_atan2, resident_object_change_state, resident_8006CBD0,
                resident_8003116C},
               {{effect.u32(0x10), s0}, {effect.u8(0x28), 0x80}}},
              {"the speed stops at 384",
               at(15) + Values{{speed, 384}, {s0.s16(0x12), 1}},
               {},
-              {resident_80074590, carry, resident_atan2},
+              {resident_80074590, carry_position, resident_atan2},
               {{speed, 384}, {sequence, 15}, {countdown, 140}, {phase, 16}}},
              {"lets the main actor go",
               at(16) + Values{{speed, 10}, {s0_offset, -1290}, {main_actor.s16(0x32), 500}, {mem.u32(0x1F800184), 1}},
@@ -250,7 +250,7 @@ TEST(CompositeKind4Sequence, TurningPhases) {
              {"sinks while carrying it",
               at(16) + Values{{s0_offset, -1200}, {speed, 10}, {s0.s16(0x0A), 30}},
               {},
-              {resident_80074590, carry, resident_atan2},
+              {resident_80074590, carry_position, resident_atan2},
               {{s0_offset, -1216}, {last.s16(0x3A), 16}, {last.s16(0x0A), -40}, {point_y, 1000 - 1216}, {phase, 16}}},
              {"keeps the main actor's state while it stands on something",
               at(17) + Values{{s0_offset, -1000}, {main_actor.u8(0x29), 1}},
@@ -299,9 +299,9 @@ TEST(CompositeKind4Sequence, FacesThePivotInTurn) {
     play({"stage-d-03", 0x8012AE84, {self}, sequence_actor + Values{{wait, 2}}},
          {{.name = "faces",
            .given = at(13),
-           .accesses = {etc, carry, load(mem.u32(0x1F800218)), load(pivot.u16(0x36)), load(main_actor.u16(0x36)),
-                        load(mem.u32(0x1F800218)), load(pivot.u16(0x2E)), load(main_actor.u16(0x2E)), resident_atan2,
-                        etc}}});
+           .accesses = {etc, carry_position, load(mem.u32(0x1F800218)), load(pivot.u16(0x36)),
+                        load(main_actor.u16(0x36)), load(mem.u32(0x1F800218)), load(pivot.u16(0x2E)),
+                        load(main_actor.u16(0x2E)), resident_atan2, etc}}});
 }
 
 }  // namespace

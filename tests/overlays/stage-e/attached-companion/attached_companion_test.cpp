@@ -3,7 +3,8 @@
 namespace test {
 namespace {
 
-constexpr Address behaviour = 0x80133D74, resident_80077E7C = 0x80077E7C, resident_8007A624 = 0x8007A624;
+constexpr Address attached_companion_behaviour = 0x80133D74, resident_80077E7C = 0x80077E7C,
+                  resident_8007A624 = 0x8007A624;
 constexpr Record self = record(0), parent = record(1), anchor = record(2);
 constexpr Place main_state = self.u8(4), parent_state = parent.u8(4), parent_byte_01 = parent.u8(1),
                 object_gate_byte = mem.u8(0x1F800137);
@@ -24,7 +25,7 @@ const Values scene{{self.u32(0x10), parent},
 const Values placed{{self.s16(0x2E), {1010, 0, 1999, 0, 3001}}, {self.u32(0x64), 0x80138C00}};
 
 TEST(AttachedCompanion, StandsAtTheAnchorPointAndCopiesItsParentsByte01) {
-    play({"stage-e-01", behaviour, {self}, scene},
+    play({"stage-e-01", attached_companion_behaviour, {self}, scene},
          {
              {"set up",
               {main_state, 0},

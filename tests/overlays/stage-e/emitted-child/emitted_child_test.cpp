@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address emitted_child_behaviour = 0x80133958, spawn = 0x80133CAC, resident_rand = 0x8009A450,
+constexpr Address emitted_child_behaviour = 0x80133958, spawn_emitted_child = 0x80133CAC, resident_rand = 0x8009A450,
                   resident_actor_alloc_alt = 0x8007A980, resident_8007778C = 0x8007778C, resident_8004766C = 0x8004766C,
                   resident_8004951C = 0x8004951C, resident_sin = 0x80083E80, resident_cos = 0x80083F50,
                   resident_8007A624 = 0x8007A624;
@@ -138,7 +138,7 @@ TEST(EmittedChild, JittersUntilItsLifeEndsOrTheTestStopsIt) {
 
 TEST(EmittedChild, SpawnsAtThePointWithTheVelocity) {
     play({"stage-e-01",
-          spawn,
+          spawn_emitted_child,
           {1, parent, start, velocity},
           {{start.s16(0), {7, 8, 9}}, {velocity.s16(0), {-1, 2, -3}}},
           {resident_actor_alloc_alt, made}},

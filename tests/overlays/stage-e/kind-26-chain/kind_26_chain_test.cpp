@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address kind_26_behaviour = 0x8013362C, spawn = 0x80133900, resident_rand = 0x8009A450,
+constexpr Address kind_26_behaviour = 0x8013362C, spawn_kind_26_chain = 0x80133900, resident_rand = 0x8009A450,
                   resident_actor_alloc_alt = 0x8007A980, resident_8007778C = 0x8007778C, meet_third_list = 0x8010EEA8,
                   resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590, resident_8007A624 = 0x8007A624;
 constexpr Record self = record(0), parent = record(1), made = record(2);
@@ -102,7 +102,7 @@ TEST(Kind26Chain, StepsItsYAndEmitsEffectsWhileAccepted) {
 }
 
 TEST(Kind26Chain, SpawnsItsFirstMember) {
-    play({"stage-e-01", spawn, {parent}, {made.u8(3), 9}, {resident_actor_alloc_alt, made}},
+    play({"stage-e-01", spawn_kind_26_chain, {parent}, {made.u8(3), 9}, {resident_actor_alloc_alt, made}},
          {
              {"made",
               {},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record actor = acting, anchor = part;
 constexpr Address second_list_pass = 0x80110214, kind_17_step = 0x80110504, take_at_once = 0x80110A18,
-                  select_nearest = 0x80110788;
+                  keep_best_candidate = 0x80110788;
 constexpr Address resident_80024BD8 = 0x80024BD8, resident_8002300C = 0x8002300C;
 constexpr Place selected = mem.u32(0x1F800080), smallest = mem.s32(0x1F800084), candidate = mem.s32(0x1F80008C),
                 gate = mem.u8(0x1F800137), scratch_166 = mem.u16(0x1F800166), scratch_190 = mem.u16(0x1F800190);
@@ -126,7 +126,7 @@ TEST(StageESecondListPass, EachStepAlone) {
 
 TEST(StageEBestCandidate, ASmallerValueSelectsTheRecord) {
     const Values given{{first.s16(0x80), 100}, {smallest, 500}, {candidate, 499}, {selected, second}};
-    play({"stage-e-05", select_nearest, {actor, first}, given, {resident_8002300C, 1}},
+    play({"stage-e-05", keep_best_candidate, {actor, first}, given, {resident_8002300C, 1}},
          {
              {"smaller", {}, {}, {{resident_8002300C, actor, first, 500}}, only({{smallest, 499}, {selected, first}})},
              {"equal does not", {candidate, 500}, {}, {{resident_8002300C}}, only()},
@@ -160,7 +160,7 @@ TEST(StageEBestCandidate, AClosedGateRunsToTheEndOfItsCode) {
     for (const auto& path : paths) {
         Machine machine("stage-e-05");
         machine.given(path.given);
-        machine.call(select_nearest, actor, first);
+        machine.call(keep_best_candidate, actor, first);
         EXPECT_EQ(machine.cycles(), path.cycles) << path.name;
     }
 }

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), linked = record(1), block = record(2);
 constexpr Address aim_and_emit_sequence = 0x80117BCC, resident_sin = 0x80083E80, resident_cos = 0x80083F50,
                   resident_rand = 0x8009A450;
-constexpr Address resident_80077CFC = 0x80077CFC, resident_80074590 = 0x80074590, spawn = 0x80133CAC;
+constexpr Address resident_80077CFC = 0x80077CFC, resident_80074590 = 0x80074590, spawn_emitted_child = 0x80133CAC;
 constexpr Place variant = self.u8(3), step = self.u8(7), y = self.s16(0x32), aim = self.s16(0x40);
 constexpr Place countdown = self.u16(0x42), sequence = self.u8(0x46), heading = self.u16(0x56);
 constexpr Place climb = self.s16(0x58), target = self.u16(0x64), flags = self.u16(0x66);
@@ -96,7 +96,7 @@ TEST(StageEAimAndEmit, ItEmitsAChildAFrameAlongTheLinkedAxis) {
               {},
               {},
               {{resident_sin, 400},
-               {spawn, 0, self, halves({100, -200, 300}), halves({-6, 24320, 95})},
+               {spawn_emitted_child, 0, self, halves({100, -200, 300}), halves({-6, 24320, 95})},
                resident_cos,
                resident_rand},
               {{climb, 40 + 128}, {countdown, 4}, {step, 3}},
@@ -104,7 +104,11 @@ TEST(StageEAimAndEmit, ItEmitsAChildAFrameAlongTheLinkedAxis) {
              {"the last also starts the returning sequence",
               {countdown, 0},
               {},
-              {resident_sin, spawn, {resident_80077CFC, self, 0x80139B24, 8, 30}, resident_cos, resident_rand},
+              {resident_sin,
+               spawn_emitted_child,
+               {resident_80077CFC, self, 0x80139B24, 8, 30},
+               resident_cos,
+               resident_rand},
               {{countdown, 60}, {sequence, 8}, {step, 4}}},
          });
 }

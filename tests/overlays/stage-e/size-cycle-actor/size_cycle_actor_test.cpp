@@ -3,9 +3,9 @@
 namespace test {
 namespace {
 
-constexpr Address size_cycle_actor_behaviour = 0x80132FD0, spawn = 0x80133574, resident_rand = 0x8009A450,
-                  resident_8007703C = 0x8007703C, resident_800778E4 = 0x800778E4, resident_8007A624 = 0x8007A624,
-                  resident_actor_alloc_alt = 0x8007A980;
+constexpr Address size_cycle_actor_behaviour = 0x80132FD0, spawn_size_cycle_actor = 0x80133574,
+                  resident_rand = 0x8009A450, resident_8007703C = 0x8007703C, resident_800778E4 = 0x800778E4,
+                  resident_8007A624 = 0x8007A624, resident_actor_alloc_alt = 0x8007A980;
 constexpr Address wait = 0x801330A0, grow = 0x801330C8, hold = 0x80133104, shrink_and_wait = 0x80133118,
                   shrink_on = 0x80133144, end = 0x80133174;
 constexpr Record self = record(0), made = record(1);
@@ -165,7 +165,7 @@ TEST(SizeCycleActor, RestartsOrEnds) {
 
 TEST(SizeCycleActor, SpawnsAtItsPlace) {
     play({"stage-e-01",
-          spawn,
+          spawn_size_cycle_actor,
           {record(5), 2},
           {mem.u16(0x80138AF0 + 12), {70, 80, 90}},
           {resident_actor_alloc_alt, made}},

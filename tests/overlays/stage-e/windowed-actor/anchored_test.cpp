@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), linked = record(1);
 constexpr Address resident_80077CFC = 0x80077CFC, resident_rand = 0x8009A450, resident_cos = 0x80083F50,
-                  spawn = 0x80133CAC;
+                  spawn_emitted_child = 0x80133CAC;
 constexpr Place step = self.u8(7), id = self.u8(0x46), countdown = self.u16(0x42), phase = self.u16(0x70),
                 y = self.s16(0x32), block = mem.u32(0x800ECFC4), sequence = linked.u32(0x40);
 constexpr u32 data = 0x80200000;
@@ -91,10 +91,10 @@ TEST(AnchoredEmit, PlaysTwoSequencesAndEmitsInTheLastFortySteps) {
         {"emits",
          {{step, 2}, {countdown, 40}},
          {},
-         {{spawn, 0, self, halves({100, 200, 300}), halves({24320, -6, 5})}},
+         {{spawn_emitted_child, 0, self, halves({100, 200, 300}), halves({24320, -6, 5})}},
          only({countdown, 39}),
          0},
-        {"last emit", {{step, 2}, {countdown, 1}}, {}, {spawn}, only({countdown, 0}), 0},
+        {"last emit", {{step, 2}, {countdown, 1}}, {}, {spawn_emitted_child}, only({countdown, 0}), 0},
         {"done", {{step, 2}, {countdown, 0}}, {}, {}, only({countdown, 0xFFFF}), 1},
         {"other steps", {step, 3}, {}, {}, only(), 0},
     };

@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1);
-constexpr Address set_up = 0x8011638C, test_window = 0x80116294, anchored_step = 0x80119320, roaming_step = 0x80118070,
-                  run_handed_over = 0x80116994, resident_800777FC = 0x800777FC, resident_80077E7C = 0x80077E7C,
-                  resident_800518FC = 0x800518FC, resident_8007778C = 0x8007778C, resident_80076D68 = 0x80076D68,
-                  resident_8007A624 = 0x8007A624;
+constexpr Address set_up_windowed_actor = 0x8011638C, test_window = 0x80116294, anchored_step = 0x80119320,
+                  roaming_step = 0x80118070, run_handed_over = 0x80116994, resident_800777FC = 0x800777FC,
+                  resident_80077E7C = 0x80077E7C, resident_800518FC = 0x800518FC, resident_8007778C = 0x8007778C,
+                  resident_80076D68 = 0x80076D68, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), variant = self.u8(3), countdown = self.u8(0x2B), heading = self.u16(0x56),
                 gate = mem.u8(0x1F800137), progress_800BF809 = mem.u8(0x800BF809),
                 progress_800BF9F0 = mem.u8(0x800BF9F0), scratch_1F80017C = mem.u16(0x1F80017C);
@@ -19,7 +19,7 @@ TEST(WindowedActor, RunsItsSetUpThenTheFrameOfItsVariant) {
         {"set up, then a frame",
          {{state, 0}, {self.u8(5), 9}, marks},
          {},
-         {{set_up, self},
+         {{set_up_windowed_actor, self},
           {test_window, self},
           {resident_8007778C, self},
           {roaming_step, self},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1), child = record(2);
-constexpr Address resident_80077C40 = 0x80077C40, resident_80077CFC = 0x80077CFC, spawn = 0x80133CAC;
+constexpr Address resident_80077C40 = 0x80077C40, resident_80077CFC = 0x80077CFC, spawn_emitted_child = 0x80133CAC;
 constexpr Place id = self.u8(0x46), data = linked.u32(0x40);
 const Values block{{mem.u32(0x800ECFC4), 0x80200000},
                    {self.u32(0xC4), linked},
@@ -53,11 +53,11 @@ TEST(LinkedRecordEmit, EmitsAChildFromTheLinkedRecord) {
              {
                  {"emits",
                   {},
-                  {spawn, child},
-                  {{spawn, 0, self, halves({100, 200, 300}), halves({-24320, 5, 24320})}},
+                  {spawn_emitted_child, child},
+                  {{spawn_emitted_child, 0, self, halves({100, 200, 300}), halves({-24320, 5, 24320})}},
                   only(),
                   child},
-                 {"no room", {}, {spawn, 0}, {spawn}, only(), 0},
+                 {"no room", {}, {spawn_emitted_child, 0}, {spawn_emitted_child}, only(), 0},
              });
     }
 }

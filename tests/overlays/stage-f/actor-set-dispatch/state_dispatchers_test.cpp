@@ -193,7 +193,10 @@ TEST(SecondDispatcher, Waits) {
 TEST(SecondDispatcher, MovesAndSettles) {
     play({"stage-f-01", dispatch_second, {self}, second_table(0x80112070) + Values{{gate, 1}, {self.u8(0x29), 1}}},
          {
-             {"standing still", {}, {}, {{resident_80076D68, self}, {resident_object_change_state, self, 2, 2}, probe_ground}},
+             {"standing still",
+              {},
+              {},
+              {{resident_80076D68, self}, {resident_object_change_state, self, 2, 2}, probe_ground}},
              {"moving, the counter at 0x1F80017C a multiple of 7",
               {{self.s16(0x44), 5}, {mem.u16(0x1F80017C), 14}},
               {},

@@ -14,7 +14,8 @@ constexpr Place sub_state = self.u8(6), state = self.u8(5), ground_contact = sel
                 run_pass_count = mem.u16(0x1F80017C), marked = mem.u8(0x800BF81E), fall = self.s16(0x50);
 
 const Values moving{{sub_state, 1}, {state, 1}, {ground_contact, 1}, {run_pass_count, 1}};
-const Calls steering_calls{read_input_direction, steer_with_turnaround, {resident_80054E80, self, 0}, resident_cos, resident_sin};
+const Calls steering_calls{
+    read_input_direction, steer_with_turnaround, {resident_80054E80, self, 0}, resident_cos, resident_sin};
 const Calls closing_calls{time_contact_effect, probe_ground};
 
 TEST(Moving, RunsItsFrame) {

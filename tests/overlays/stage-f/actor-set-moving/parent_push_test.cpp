@@ -4,9 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), linked = record(2);
-constexpr Address push_parent = 0x801103D8, resident_object_change_state = 0x80054D14, read_input_direction = 0x8010DAB4,
-                  steer = 0x8010D49C, resident_cos = 0x80083F50, resident_sin = 0x80083E80, walls = 0x8012EE08,
-                  resident_80076D68 = 0x80076D68, resident_80074590 = 0x80074590;
+constexpr Address push_parent = 0x801103D8, resident_object_change_state = 0x80054D14,
+                  read_input_direction = 0x8010DAB4, steer = 0x8010D49C, resident_cos = 0x80083F50,
+                  resident_sin = 0x80083E80, walls = 0x8012EE08, resident_80076D68 = 0x80076D68,
+                  resident_80074590 = 0x80074590;
 constexpr Place sub_state = self.u8(6), state = self.u8(5), speed = self.s16(0x44),
                 run_pass_count = mem.u16(0x1F80017C), buttons = mem.u16(0x800E7E68), action_mask = mem.u16(0x1F800174),
                 code = parent.u8(0xBF), count = linked.u16(0xC), gate = mem.u8(0x1F800137);
@@ -84,7 +85,10 @@ TEST(ParentPush, PacesItsSteps) {
               {run_pass_count, 16},
               {},
               {etc, resident_80076D68, {resident_80074590, 0, 5, 0}, resident_cos, etc}},
-             {"not on this frame", {run_pass_count, 9}, {}, {read_input_direction, steer, resident_80076D68, resident_cos, etc}},
+             {"not on this frame",
+              {run_pass_count, 9},
+              {},
+              {read_input_direction, steer, resident_80076D68, resident_cos, etc}},
          });
 }
 

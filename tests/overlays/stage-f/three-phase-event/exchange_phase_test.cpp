@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), last_part = record(1), last_link = record(2), stack_page = record(3);
-constexpr Address exchange = 0x80120120;
+constexpr Address exchange_phase = 0x80120120;
 constexpr Address resident_80041718 = 0x80041718, resident_8007778C = 0x8007778C, resident_80042354 = 0x80042354,
                   resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C;
@@ -16,7 +16,7 @@ const Values cases{{mem.u32(0x801098D0), {0x80120160, 0x801201B4, 0x801201EC, 0x
 Values at(int s) { return {{sub_state, s}, {links, 2}, {link_copy, 2}}; }
 
 TEST(ThreePhaseEventActor, Exchange) {
-    play({"stage-f-01", exchange, {self}, cases + Values{{flags, 0xC1}}},
+    play({"stage-f-01", exchange_phase, {self}, cases + Values{{flags, 0xC1}}},
          {
              {"placed, then waiting in the same frame",
               at(0) + Values{{event, 3}},
@@ -71,7 +71,7 @@ TEST(ThreePhaseEventActor, Exchange) {
 TEST(ThreePhaseEventActor, ExchangeEnds) {
     const Values full{{sub_state, 4}, {links, 16}, {self.u32(0xFC), last_part}, {self.u32(0xF8), last_link}};
     play({"stage-f-01",
-          exchange,
+          exchange_phase,
           {self},
           cases + full + Values{{mem.u32(0x800E7E74), stack_page + 0x40}, {mem.u16(0x800ED098), 1}, {flags, 0x01}}},
          {

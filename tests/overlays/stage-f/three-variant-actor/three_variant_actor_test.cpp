@@ -10,9 +10,9 @@ constexpr Address resident_object_set_state_table = 0x80040CDC, resident_8004171
                   resident_80041768 = 0x80041768, resident_8007778C = 0x8007778C, resident_80077E7C = 0x80077E7C,
                   resident_80041098 = 0x80041098, resident_80041438 = 0x80041438, resident_8004190C = 0x8004190C,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, resident_80040D68 = 0x80040D68,
-                  wide_test = 0x80130CF8, wide_choice = 0x80130D80, spawn = 0x8012C104, resident_rand = 0x8009A450,
-                  resident_cos = 0x80083F50, resident_sin = 0x80083E80, resident_80041A1C = 0x80041A1C,
-                  resident_8002AE0C = 0x8002AE0C;
+                  wide_test = 0x80130CF8, wide_choice = 0x80130D80, spawn_thrown_object = 0x8012C104,
+                  resident_rand = 0x8009A450, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
+                  resident_80041A1C = 0x80041A1C, resident_8002AE0C = 0x8002AE0C;
 constexpr Place state = self.u8(4), sub_state = self.u8(5), step = self.u8(6), event = self.u8(0x2B),
                 variant = self.u8(0x5E), status = self.u8(0x70), flag_byte = self.u8(0x28), speed = self.u16(0x44),
                 countdown = self.u16(0x40), length = self.u16(0x42);
@@ -70,8 +70,8 @@ Rows roaming_rows(Address table, s32 y, s32 child_mode, Address first_case) {
     return {
         {"placed, then turning",
          base + Values{{flag_byte, 0xFF}, {self.u16(0x86), 0x9001}, {self.u8(0xB), 0xFF}},
-         {{spawn, child}, {resident_rand, 0x1234}},
-         {{spawn, self, child_mode, with({{flag_byte, 0x7F}, {self.u16(0x86), 0x2002}})},
+         {{spawn_thrown_object, child}, {resident_rand, 0x1234}},
+         {{spawn_thrown_object, self, child_mode, with({{flag_byte, 0x7F}, {self.u16(0x86), 0x2002}})},
           {resident_80041768, self, 29, 4},
           resident_rand,
           {resident_80041438, self, 0x234, 48},

@@ -8,7 +8,7 @@ constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_tabl
                   resident_800416A8 = 0x800416A8, resident_80041718 = 0x80041718, resident_80041768 = 0x80041768,
                   resident_80077E7C = 0x80077E7C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C, resident_80051B04 = 0x80051B04,
-                  search_ground_height = 0x80126C18, hopping_handler = 0x8011C2A0, sequence_set_up = 0x8011C9C8,
+                  search_ground_height = 0x80126C18, hopping_handler = 0x8011C2A0, set_up_sequence = 0x8011C9C8,
                   sequence_handler = 0x8011CA78;
 constexpr Place life = self.u8(4), phase = self.u8(5), sub = self.u8(6), variant = self.u8(3), flags = self.u8(0xB),
                 handshake = self.u8(0x70), mode = self.u8(0x5E), phase_byte = mem.u8(0x800BF9FE),
@@ -45,7 +45,7 @@ TEST(TwoVariantObject, DriverSetsUpOverTwoFramesAndRunsItsVariant) {
              {"the sequence variant sets itself up",
               {{phase, 1}, {variant, 1}},
               {},
-              {{resident_800519E0, self, 15, 0x80150000, 0x801290E0}, {sequence_set_up, self}},
+              {{resident_800519E0, self, 15, 0x80150000, 0x801290E0}, {set_up_sequence, self}},
               only(common + Values{{phase, 0}})},
              {"a third variant only takes the common fields",
               {{phase, 1}, {variant, 2}},

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), part = record(1);
 constexpr Address take_level = 0x80112CB4, choose_pose = 0x80112BE8, send_part_code = 0x80112B80,
-                  spawn_in_pose = 0x80112CE0, resident_80051B04 = 0x80051B04, spawn = 0x8010DD30,
+                  spawn_in_pose = 0x80112CE0, resident_80051B04 = 0x80051B04, spawn_stage_object = 0x8010DD30,
                   resident_atan2 = 0x80085690, resident_cos = 0x80083F50, resident_sin = 0x80083E80;
 constexpr Place level = self.u8(3), progress_level = mem.u8(0x800BF88C), last_code = mem.s16(0x1F800264),
                 pose = mem.s16(0x1F800268);
@@ -66,8 +66,8 @@ TEST(AimingPoseSteps, TheProgressCountPicksThePartCode) {
 TEST(AimingPoseSteps, TheSpawnTakesThePoseAndSide) {
     play({"stage-h-01", spawn_in_pose, {self}, {{level, 4}, {self.u8(0xBE), 1}}},
          {
-             {"pose 6 on side 1", {pose, 6}, {}, {{spawn, self, 7, 4}}, only()},
-             {"a negative pose", {pose, -2}, {}, {{spawn, self, -1, 4}}, only()},
+             {"pose 6 on side 1", {pose, 6}, {}, {{spawn_stage_object, self, 7, 4}}, only()},
+             {"a negative pose", {pose, -2}, {}, {{spawn_stage_object, self, -1, 4}}, only()},
          });
 }
 

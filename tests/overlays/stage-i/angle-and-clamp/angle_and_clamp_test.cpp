@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address approach = 0x8010A828, clamp = 0x8010F7B0;
+constexpr Address approach_angle = 0x8010A828, clamp = 0x8010F7B0;
 
 Row turn(const char* name, u32 target, u32 current, u32 factor, u32 result) {
     return {.name = name, .given = {{a0, target}, {a1, current}, {a2, factor}}, .result = result};
@@ -33,7 +33,7 @@ const Rows turns{
 
 TEST(AngleApproach, StepsByTheGap) {
     for (const char* modules : {"stage-i-07", "stage-i-01", "stage-i-08"}) {
-        play({modules, approach}, turns);
+        play({modules, approach_angle}, turns);
     }
 }
 

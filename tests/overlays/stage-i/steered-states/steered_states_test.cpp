@@ -7,7 +7,7 @@ constexpr Record self = record(0), effect = record(1);
 constexpr Address resident_80076D68 = 0x80076D68, resident_80074590 = 0x80074590,
                   resident_object_change_state = 0x80054D14, resident_8003116C = 0x8003116C,
                   resident_8005A39C = 0x8005A39C, resident_80054E80 = 0x80054E80, input = 0x8010C160,
-                  steer = 0x8010B760, effect_timer = 0x8010BD54, action_check = 0x8010BEF8, probe = 0x8010C4C4,
+                  steer = 0x8010B760, effect_timer = 0x8010BD54, check_hand_over = 0x8010BEF8, probe = 0x8010C4C4,
                   move = 0x8010C674;
 constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 step = self.u8(7), ground_contact = self.u8(0x29), x = self.s16(0x2E), fine_y = self.s32(0x30),
@@ -138,12 +138,12 @@ const Rows action_checks{
     {.name = "no button of the mask", .given = {{pad, 0x20}, {mask, 0x40}}, .calls = {etc, probe}},
     {.name = "nothing taken",
      .given = pressed,
-     .answers = {action_check, 0},
-     .calls = {etc, {action_check, self}, etc}},
+     .answers = {check_hand_over, 0},
+     .calls = {etc, {check_hand_over, self}, etc}},
     {.name = "a record taken",
      .given = pressed + Values{{substitute_pad, 7}, {substitute_bits, 7}},
-     .answers = {action_check, 1},
-     .calls = {etc, action_check, etc, probe},
+     .answers = {check_hand_over, 1},
+     .calls = {etc, check_hand_over, etc, probe},
      .holds = {{flags, 3}, {main_state, 4}, {state, 0x25}, {sub_state, 0}, {substitute_pad, 0}, {substitute_bits, 0}}},
 };
 
@@ -152,10 +152,10 @@ TEST(Standing, ActionCheck) {
     play({"stage-i-01", 0x8010E0F4, {self}, {{sub_state, 1}, {direction, 0x10}, {byte_800BF81E, 0}}},
          {{.name = "the check that sets the state itself skips the rest",
            .given = pressed,
-           .answers = {action_check, 2},
-           .calls = {input, steer, move, action_check, probe},
+           .answers = {check_hand_over, 2},
+           .calls = {input, steer, move, check_hand_over, probe},
            .holds = only({{byte_800BF81E, 1}, {fine_y, 0x36000}, {fall, 0x360}})},
-          {.name = "taken: no flag", .given = pressed, .answers = {action_check, 1}, .holds = {byte_800BF81E, 0}}});
+          {.name = "taken: no flag", .given = pressed, .answers = {check_hand_over, 1}, .holds = {byte_800BF81E, 0}}});
 }
 
 TEST(Walking, WalksStopsAndTurnsRound) {
@@ -191,8 +191,8 @@ TEST(Walking, WalksStopsAndTurnsRound) {
               .calls = {etc, {resident_object_change_state, self, 0x11, 4}, etc}},
              {.name = "taken on a stop",
               .given = pressed + Values{{steering, 2}},
-              .answers = {action_check, 1},
-              .calls = {input, steer, resident_80054E80, move, resident_80076D68, action_check, effect_timer, probe},
+              .answers = {check_hand_over, 1},
+              .calls = {input, steer, resident_80054E80, move, resident_80076D68, check_hand_over, effect_timer, probe},
               .holds = {{state, 0x25}, {byte_800BF81E, 0}}},
              {.name = "braking for the turn-around, a spawn at its position",
               .given = {steering, 4},
@@ -205,8 +205,8 @@ TEST(Walking, WalksStopsAndTurnsRound) {
               .holds = {{effect.u8(0x28), 0x80}, {byte_800BF81E, 1}}},
              {.name = "braking for the turn-around, taken, still an effect",
               .given = pressed + Values{{steering, 4}},
-              .answers = {action_check, 1},
-              .calls = {etc, action_check, resident_8003116C, effect_timer, probe}},
+              .answers = {check_hand_over, 1},
+              .calls = {etc, check_hand_over, resident_8003116C, effect_timer, probe}},
              {.name = "braking for the turn-around on a paced-out frame",
               .given = {{steering, 4}, {pacing, 4}},
               .calls = {etc, resident_80076D68, effect_timer, probe}},

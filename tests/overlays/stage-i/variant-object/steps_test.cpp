@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address first_step = 0x80113488, second_step = 0x801136F0, fourth_step = 0x80113A7C,
+constexpr Address first_variant_step = 0x80113488, second_variant_step = 0x801136F0, fourth_variant_step = 0x80113A7C,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, resident_80077C40 = 0x80077C40,
                   spawn = 0x80112350, resident_8001B4DC = 0x8001B4DC;
@@ -50,21 +50,21 @@ Rows full_cycle(Address table, int a_done, int a_nonzero, int b_nonzero, int nei
 }
 
 TEST(StageIVariantSteps, FirstVariantCycles) {
-    play({"stage-i-01", first_step, {self}, {{mode, 0}}}, full_cycle(0x8011CC2C, 11, 5, 5, 0));
-    play({"stage-i-01", first_step, {self}}, {
-                                                 {"event step 2 starts the excursion",
-                                                  {{event_step, 2}, {sub, 2}, {event, 3}},
-                                                  {},
-                                                  {},
-                                                  only({{mode, 1}, {sub, 0}})},
-                                                 {"other mode", {{mode, 2}, {event, 3}}, {}, {}, only()},
-                                             });
+    play({"stage-i-01", first_variant_step, {self}, {{mode, 0}}}, full_cycle(0x8011CC2C, 11, 5, 5, 0));
+    play({"stage-i-01", first_variant_step, {self}}, {
+                                                         {"event step 2 starts the excursion",
+                                                          {{event_step, 2}, {sub, 2}, {event, 3}},
+                                                          {},
+                                                          {},
+                                                          only({{mode, 1}, {sub, 0}})},
+                                                         {"other mode", {{mode, 2}, {event, 3}}, {}, {}, only()},
+                                                     });
 }
 
 TEST(StageIVariantSteps, FirstVariantMakesItsExcursion) {
     const Values before{{mode, 1}, {x, 100}, {z, 200}, {heading, 300}};
     const Values during{{sub, 1}, {x, 17573}, {z, 7999}, {heading, 1024}, {saved, {100, 200, 300}}};
-    play({"stage-i-01", first_step, {self}},
+    play({"stage-i-01", first_variant_step, {self}},
          {
              {"leaves", before, {}, {{resident_80077C40, self, resident_8001B4DC, 10, 200}}, only(during)},
              {"leaves at event step 3",
@@ -94,7 +94,7 @@ TEST(StageIVariantSteps, FirstVariantMakesItsExcursion) {
 }
 
 TEST(StageIVariantSteps, SecondVariantTakesACompanionAndPlaysOnCue) {
-    play({"stage-i-01", second_step, {self}},
+    play({"stage-i-01", second_variant_step, {self}},
          {
              {"first call", {}, {}, {{spawn, self}}, only({mode, 1})},
              {"first call on the cue", {event, 3}, {}, {{spawn, self}, {resident_80042354, 1, 3}}, only({mode, 2})},
@@ -136,10 +136,10 @@ TEST(StageIVariantSteps, SecondVariantTakesACompanionAndPlaysOnCue) {
 }
 
 TEST(StageIVariantSteps, FourthVariantCyclesUntilItsLastTable) {
-    play({"stage-i-01", fourth_step, {self}, {{mode, 0}, {third_progress, 255}, {mark, 1}}},
+    play({"stage-i-01", fourth_variant_step, {self}, {{mode, 0}, {third_progress, 255}, {mark, 1}}},
          full_cycle(0x8011CCB4, 13, 9, 7, 3));
-    play({"stage-i-01", fourth_step, {self}, {{mode, 0}}}, full_cycle(0x8011CCB4, 13, 9, 7, 3));
-    play({"stage-i-01", fourth_step, {self}},
+    play({"stage-i-01", fourth_variant_step, {self}, {{mode, 0}}}, full_cycle(0x8011CCB4, 13, 9, 7, 3));
+    play({"stage-i-01", fourth_variant_step, {self}},
          {
              {"leaves its cycle",
               {{mark, 1}, {third_progress, 254}, {event, 3}},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), link = record(1), parent = record(2), anchor = record(3), list = record(4);
-constexpr Address behaviour = 0x80115DF0, set_up = 0x80115418, resident_8007AAE8 = 0x8007AAE8,
+constexpr Address drive_member_behaviour = 0x80115DF0, set_up = 0x80115418, resident_8007AAE8 = 0x8007AAE8,
                   resident_80074590 = 0x80074590, machine_step = 0x80115C24, resident_80085480 = 0x80085480,
                   resident_80051D20 = 0x80051D20, resident_80084360 = 0x80084360, resident_80051300 = 0x80051300,
                   resident_80077EBC = 0x80077EBC, resident_8007A624 = 0x8007A624;
@@ -21,7 +21,7 @@ const Calls placed_from_parent{{resident_80085480, self + 0x54, self + 0x98},
 const Values linked{{self.u32(0xC0), link}, {self.u32(0x10), parent}, {self.u32(0x3C), anchor}};
 
 TEST(DriveMember, IdleAndLaterStatesDoNothing) {
-    play({"stage-j-01 stage-j-11", behaviour, {self}, linked},
+    play({"stage-j-01 stage-j-11", drive_member_behaviour, {self}, linked},
          {
              {"idle", {main_state, 2}, {}, {}, only()},
              {"state 4", {main_state, 4}, {}, {}, only()},
@@ -43,7 +43,7 @@ TEST(DriveMember, ActiveFrameWobblesRunsTheMachineAndPlacesItself) {
                    {{phase, 0}, {amplitude, strength}, {wobble_trigger, 0}}};
     };
     play({"stage-j-01 stage-j-11",
-          behaviour,
+          drive_member_behaviour,
           {self},
           active,
           {{resident_80051D20, sets({self.s16(0x90), {10, -20, 30}})}}},
@@ -78,7 +78,7 @@ TEST(DriveMember, ActiveFrameWobblesRunsTheMachineAndPlacesItself) {
 
 TEST(DriveMember, ColumnTakesNoWobbleAndPlacesFromItsAnchor) {
     play({"stage-j-01 stage-j-11",
-          behaviour,
+          drive_member_behaviour,
           {self},
           linked + Values{{main_state, 1}, {role, 2}, {wobble_trigger, 1}, {phase, 900}, {view_x, 100}}},
          {{"column",

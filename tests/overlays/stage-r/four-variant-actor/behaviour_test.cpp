@@ -9,7 +9,7 @@ Values set_up(int kind) { return {{life, 0}, {variant, kind}}; }
 Values running(int kind) { return {{life, 1}, {variant, kind}}; }
 
 TEST(FourVariantActor, MainStates) {
-    play({"stage-r", behaviour, {self}},
+    play({"stage-r", four_variant_actor_behaviour, {self}},
          {
              {"handed back", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"state 2 is idle", {{life, 2}, {variant, 1}}, {}, {}, only()},
@@ -26,7 +26,7 @@ TEST(FourVariantActor, AnchorSetUp) {
                       {resident_800517F8, self},
                       {resident_actor_alloc, self, 1, 3, 0x10}};
     const Values marked{{life, 1}, {self.u8(0x0D), 0x25}, {linked.u8(0x3F), 0xE0}};
-    play({"stage-r", behaviour, {self}, anchor},
+    play({"stage-r", four_variant_actor_behaviour, {self}, anchor},
          {
              {"it makes its companion in its place",
               {},
@@ -34,7 +34,7 @@ TEST(FourVariantActor, AnchorSetUp) {
               calls,
               only(marked
                    + Values{{companion.u8(3), 1},
-                            {companion.u32(0x1C), behaviour},
+                            {companion.u32(0x1C), four_variant_actor_behaviour},
                             {companion.u16(0x2E), 0x1234},
                             {companion.u16(0x32), 0xFEDC},
                             {companion.u16(0x36), 0x8001}})},
@@ -44,7 +44,7 @@ TEST(FourVariantActor, AnchorSetUp) {
 
 TEST(FourVariantActor, TableEntrySetUps) {
     play({"stage-r",
-          behaviour,
+          four_variant_actor_behaviour,
           {self},
           fill(self, 0x40, 0xEE) + Values{{resource_word, resource_word_value}, {self.u32(0x10), parent}}},
          {
@@ -91,7 +91,7 @@ TEST(FourVariantActor, TableEntrySetUps) {
 }
 
 TEST(FourVariantActor, Frames) {
-    play({"stage-r", behaviour, {self}, {{self.u32(0x10), parent}}},
+    play({"stage-r", four_variant_actor_behaviour, {self}, {{self.u32(0x10), parent}}},
          {
              {"the anchor", running(0), {}, {{resident_8007778C, self}}, only()},
              {"a companion of an anchor whose flag +0x01 is clear",
@@ -110,7 +110,7 @@ TEST(FourVariantActor, Frames) {
               .calls = {},
               .stores = {{life, 3}, {progress_800BFE55, 1}, {flag_01, 1}}},
          });
-    play({"stage-r", behaviour, {self}, running(2) + handed_words}, follower_frames);
+    play({"stage-r", four_variant_actor_behaviour, {self}, running(2) + handed_words}, follower_frames);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 namespace test::four_variant_actor {
 
 constexpr Record self = record(0), parent = record(1), companion = record(2), linked = record(3);
-constexpr Address behaviour = 0x8010CA1C, shade_step = 0x8010D1F0;
+constexpr Address four_variant_actor_behaviour = 0x8010CA1C, shade_step = 0x8010D1F0;
 constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8, resident_actor_alloc = 0x80072DDC,
                   resident_80077B38 = 0x80077B38, resident_8007778C = 0x8007778C, resident_80077B5C = 0x80077B5C,
                   resident_8004ED94 = 0x8004ED94, resident_8004BD64 = 0x8004BD64, resident_8007A624 = 0x8007A624;

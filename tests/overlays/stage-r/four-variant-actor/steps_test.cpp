@@ -22,7 +22,7 @@ TEST(FourVariantActorSteps, Anchor) {
               calls,
               only(marked
                    + Values{{companion.u8(3), 1},
-                            {companion.u32(0x1C), behaviour},
+                            {companion.u32(0x1C), four_variant_actor_behaviour},
                             {companion.u16(0x2E), 0x1234},
                             {companion.u16(0x32), 0x0042},
                             {companion.u16(0x36), 0x8001}}),

@@ -7,22 +7,26 @@ namespace {
 constexpr Record self = record(0), companion = record(1), linked = record(2);
 constexpr Place life = self.u8(4), phase = self.u8(5), value_58 = self.u16(0x58), y = self.u16(0x32),
                 flags = mem.u8(0x800BF9BA), count = companion.u8(0x5E);
-constexpr Address spawn = 0x80112CD8, resident_80051B70 = 0x80051B70, resident_80041194 = 0x80041194,
-                  resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250, resident_80027144 = 0x80027144,
-                  resident_80074590 = 0x80074590, resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8,
-                  resident_8007A624 = 0x8007A624;
+constexpr Address spawn_four_variant_object = 0x80112CD8, resident_80051B70 = 0x80051B70,
+                  resident_80041194 = 0x80041194, resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250,
+                  resident_80027144 = 0x80027144, resident_80074590 = 0x80074590, resident_8007778C = 0x8007778C,
+                  resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 
 TEST(HitFlagObject, SetsUpByItsProgressBit) {
-    play({"stage-z-01", 0x80120160, {self}, {fill(self, 0x100, 0xEE), {life, 0}}, {{spawn, companion}}},
+    play({"stage-z-01",
+          0x80120160,
+          {self},
+          {fill(self, 0x100, 0xEE), {life, 0}},
+          {{spawn_four_variant_object, companion}}},
          {{"resident_80051B70 answering nonzero",
            {},
            {resident_80051B70, 1},
-           {{spawn, self, 0}, {resident_80051B70, self, 12, 91}},
+           {{spawn_four_variant_object, self, 0}, {resident_80051B70, self, 12, 91}},
            only({self.u32(0x10), companion})},
           {"set up",
            {},
            {},
-           {spawn, resident_80051B70, {resident_80041194, self, 0, 0, 0, with({life, 1})}},
+           {spawn_four_variant_object, resident_80051B70, {resident_80041194, self, 0, 0, 0, with({life, 1})}},
            only({{self.u32(0x10), companion},
                  {self.u8(0), 1},
                  {self.u16(0x80), 64},
@@ -38,9 +42,13 @@ TEST(HitFlagObject, SetsUpByItsProgressBit) {
           {"hit, companion at its position",
            {{flags, 1}, {self.s16(0x2E), 10}, {self.s16(0x32), 20}, {self.s16(0x36), 30}},
            {},
-           {{spawn, self, 1}},
+           {{spawn_four_variant_object, self, 1}},
            only({{companion.s16(0x2E), 10}, {companion.s16(0x32), 20}, {companion.s16(0x36), 30}, {life, 3}})},
-          {"hit, no record for the companion", {flags, 1}, {spawn, 0}, {{spawn, self, 1}}, only({life, 3})}});
+          {"hit, no record for the companion",
+           {flags, 1},
+           {spawn_four_variant_object, 0},
+           {{spawn_four_variant_object, self, 1}},
+           only({life, 3})}});
 }
 
 TEST(HitFlagObject, AdvancesItsHalvesUntilHit) {
