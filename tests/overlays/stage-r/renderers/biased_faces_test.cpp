@@ -162,15 +162,23 @@ TEST(StageRBiasedFaces, MarksEachStoreOfTheDepthWordWithItsInstruction) {
         std::vector<Address> marks;
     };
     const Case cases[] = {
-        {"a farthest triangle", triangles, depths(1, {0, 400, 900, 100}), {}, {0x8010A5CC, 0x8010A5F0, 0x8010A614}},
-        {"a triangle on the floor", triangles, {}, {gte::avsz3, -41}, {0x8010A5D4, 0x8010A5F0, 0x8010A5F8, 0x8010A614}},
-        {"a farthest quad", quads, depths(1, {100, 800, 200, 300}), {}, {0x8010A948, 0x8010A96C, 0x8010A990}},
-        {"a quad on the floor", quads, {}, {gte::avsz4, -41}, {0x8010A950, 0x8010A96C, 0x8010A974, 0x8010A990}},
+        {"a farthest triangle",
+         draw_triangles,
+         depths(1, {0, 400, 900, 100}),
+         {},
+         {0x8010A5CC, 0x8010A5F0, 0x8010A614}},
+        {"a triangle on the floor",
+         draw_triangles,
+         {},
+         {gte::avsz3, -41},
+         {0x8010A5D4, 0x8010A5F0, 0x8010A5F8, 0x8010A614}},
+        {"a farthest quad", draw_quads, depths(1, {100, 800, 200, 300}), {}, {0x8010A948, 0x8010A96C, 0x8010A990}},
+        {"a quad on the floor", draw_quads, {}, {gte::avsz4, -41}, {0x8010A950, 0x8010A96C, 0x8010A974, 0x8010A990}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Machine machine("stage-r");
-        const bool of_triangles = c.start == triangles;
+        const bool of_triangles = c.start == draw_triangles;
         machine.given(Values{scene, of_triangles ? triangle_face : quad_face} + c.given)
             .answer(of_triangles ? triangle_biased : quad_biased)
             .answer(c.answers);
