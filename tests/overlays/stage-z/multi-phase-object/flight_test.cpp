@@ -4,7 +4,7 @@
 namespace test::phase_object {
 namespace {
 
-constexpr Address flight = 0x80124A64, resident_8006CBA8 = 0x8006CBA8, resident_sin = 0x80083E80,
+constexpr Address flight_rebound_and_fall = 0x80124A64, resident_8006CBA8 = 0x8006CBA8, resident_sin = 0x80083E80,
                   resident_cos = 0x80083F50, resident_atan2 = 0x80085690, resident_8004766C = 0x8004766C,
                   resident_80049760 = 0x80049760, resident_80049674 = 0x80049674, resident_80049250 = 0x80049250,
                   resident_800495AC = 0x800495AC, resident_80031470 = 0x80031470, resident_8003116C = 0x8003116C;
@@ -25,7 +25,7 @@ const Values steps{{mem.u32(0x80109BC4), {0x80124AAC, 0x80124B44, 0x80124B5C, 0x
 
 Scene scene(Values given = {}, Answers answers = {}) {
     const Answers usual{{resident_cos, 4096}, {resident_sin, 100}, {resident_atan2, 0x345}};
-    return {"stage-z-01", flight, {self}, steps + given, {usual, answers}};
+    return {"stage-z-01", flight_rebound_and_fall, {self}, steps + given, {usual, answers}};
 }
 
 TEST(PhaseObjectFlight, SetsOffTheWayItWasSent) {
@@ -39,7 +39,7 @@ TEST(PhaseObjectFlight, SetsOffTheWayItWasSent) {
 
 TEST(PhaseObjectFlight, FliesUntilItHitsSomething) {
     const Calls flying{{resident_8006CBA8, self + 0x2C}, {resident_sin, 0}, {resident_cos, 0}};
-    const Calls tests{{resident_8004766C, self}, {resident_80049760, self}, {obstacles, self, 1}};
+    const Calls tests{{resident_8004766C, self}, {resident_80049760, self}, {walk_contact_lists, self, 1}};
     const Values moved{{fine_y, 176000}, {fine_x, 56320}, {fine_z, -28160}, {self.u16(0x58), 0x200}};
     play(scene(), {{"straight on",
                     {sub_state, 2},
@@ -73,13 +73,13 @@ TEST(PhaseObjectFlight, FliesUntilItHitsSomething) {
                     {etc, {resident_80031470, 2, any, 0, halves({7, 1024})}, resident_80074590}},
                    {"hit in the stage object walk",
                     {{sub_state, 2}, {contact_bits, 1}},
-                    {{obstacles, 1}},
-                    {etc, obstacles, {resident_80074590, 14, 0, 0}, resident_80031470, resident_80074590},
+                    {{walk_contact_lists, 1}},
+                    {etc, walk_contact_lists, {resident_80074590, 14, 0, 0}, resident_80031470, resident_80074590},
                     {sub_state, 3}},
                    {"a hit for main state 4",
                     {{sub_state, 2}, {contact_bits, 0x81}, {self.u8(7), 4}},
-                    {{obstacles, 0x81}},
-                    {etc, obstacles, {resident_80074590, 139, 0, -40}},
+                    {{walk_contact_lists, 0x81}},
+                    {etc, walk_contact_lists, {resident_80074590, 139, 0, -40}},
                     {{main_state, 4}, {state, 0}, {sub_state, 0}, {self.u8(7), 0}}}});
 }
 
@@ -126,7 +126,7 @@ TEST(PhaseObjectFlight, LandsAndGoesBackToItsActiveState) {
     const Calls across{{resident_cos, 0}, {resident_atan2, 28160, 56320}, {resident_8004954C, self, 72, 0}};
     const Calls contact{{resident_8004766C, self}, {resident_80049250, self, 0, 64}};
     play(scene({{sub_state, 5}, {rise, 600}, {gravity, 512}, {mem.u16(0x1F8001A0), 0x900}},
-               {{resident_80049250, 1}, {chooser, 0x107}}),
+               {{resident_80049250, 1}, {choose_next_action, 0x107}}),
          {{"still rising", {rise, -512}, {}, across, {{rise, 0}, {fine_y, -512 * 256}, {sub_state, 5}}},
           {"falling, on air",
            {},
@@ -143,7 +143,7 @@ TEST(PhaseObjectFlight, LandsAndGoesBackToItsActiveState) {
            {},
            across + contact
                + Calls{resident_80049674,
-                       {chooser, self},
+                       {choose_next_action, self},
                        {resident_80074590, 137, 0, -20},
                        {resident_8003116C, 0, self + 0x2C, -50}},
            {{main_state, 1}, {state, 7}, {sub_state, 0}, {self.u8(0), 1}, {self.u16(0x58), 0}, {heading, 0x900}}},
