@@ -1023,12 +1023,13 @@ def test_constants(texts, routines, listed=frozenset(), met=None):
     """(path, line, message, key) for each constant of a test at a routine's address that carries none of the names
     that the code gives that address, and for each constant at a resident address that the code doesn't name, which
     the test hands the host as a routine, that isn't resident_ and the address. A test's own addresses (records,
-    return addresses, tables) are named by no routine of the code, and pass. A constant whose key is a line of
+    return addresses, tables) are named by no routine of the code, and pass; so do the stand-in host's tests, whose
+    routines are made up. A constant whose key is a line of
     `listed` passes, and the line goes into `met`."""
     named = {address for _, address in routines}
     faults = []
     for path, text in texts.items():
-        if path.parts[0] != "tests" or path.parts[1] not in ROUTINE_FOLDERS or path.suffix not in (".h", ".cpp"):
+        if path.parts[0] != "tests" or path.parts[1] in ("host", "tools") or path.suffix not in (".h", ".cpp"):
             continue
         code = code_of(text)
         spaces = None

@@ -23,20 +23,20 @@ struct StageChecks : CheckRuns {
 
 // The follower's leap driver: its first block tests bit 0 of +0x29, whose arm of two instructions runs into the call
 // block; after the call, +5 picks the start (0), the flight (1) or the closing step through two tests in a row.
-constexpr u32 leap = 0x8011E4C4, after_the_first_call = 0x8011E4FC;
+constexpr u32 leap_and_bounce = 0x8011E4C4, after_the_first_call = 0x8011E4FC;
 
 TEST_F(StageChecks, TheArmAfterATestIsCheckedAndTheBlockItRunsIntoIsNot) {
     memory[0x29] = 0x01;  // the arm runs
-    EXPECT_EQ(checks_of(leap, 0), "8011E4EC 8007778C");
+    EXPECT_EQ(checks_of(leap_and_bounce, 0), "8011E4EC 8007778C");
     memory[0x29] = 0x00;  // the test's branch skips it
-    EXPECT_EQ(checks_of(leap, 0), "8011E4F4 8007778C");
+    EXPECT_EQ(checks_of(leap_and_bounce, 0), "8011E4F4 8007778C");
 }
 
 TEST_F(StageChecks, EachTestThatFallsThroughChecksAtTheNextBlock) {
     memory[0x05] = 2;  // neither start nor flight: both branches fall through, then the jump to the closing step
-    EXPECT_EQ(checks_of(leap, after_the_first_call).substr(0, 26), "8011E50C 8011E514 8011E84C");
+    EXPECT_EQ(checks_of(leap_and_bounce, after_the_first_call).substr(0, 26), "8011E50C 8011E514 8011E84C");
     memory[0x05] = 1;  // the second test's branch is taken
-    EXPECT_EQ(checks_of(leap, after_the_first_call).substr(0, 17), "8011E50C 8011E630");
+    EXPECT_EQ(checks_of(leap_and_bounce, after_the_first_call).substr(0, 17), "8011E50C 8011E630");
 }
 
 // The zone-filtered push: the shown zone at 0x1F800207 (the byte +0x07 here) and the object's zone +0x2A. Zones 1 to 3

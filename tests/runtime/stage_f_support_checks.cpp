@@ -20,12 +20,13 @@ struct StageFSupportChecks : CheckRuns {
 };
 
 TEST_F(StageFSupportChecks, TheGroundProbeChecksAfterItsTestsOnly) {
-    constexpr u32 probe = 0x80130F50, back = 0x80130F98;
-    EXPECT_EQ(checks_of(probe), "80130F70 8012F1BC");
-    EXPECT_EQ(checks_of(probe, back, 1), "80130FA0 0");  // found: the store runs into the reread and the return
-    EXPECT_EQ(checks_of(probe, back, 0), "80130FA4 0");  // none: the branch to the reread checks there
-    memory[0x29] = 1;                                    // remembered: the branch to the return checks there
-    EXPECT_EQ(checks_of(probe), "80130FA8 9000");
+    constexpr u32 grid_ground_probe = 0x80130F50, back = 0x80130F98;
+    EXPECT_EQ(checks_of(grid_ground_probe), "80130F70 8012F1BC");
+    EXPECT_EQ(checks_of(grid_ground_probe, back, 1),
+              "80130FA0 0");  // found: the store runs into the reread and the return
+    EXPECT_EQ(checks_of(grid_ground_probe, back, 0), "80130FA4 0");  // none: the branch to the reread checks there
+    memory[0x29] = 1;  // remembered: the branch to the return checks there
+    EXPECT_EQ(checks_of(grid_ground_probe), "80130FA8 9000");
 }
 
 }  // namespace

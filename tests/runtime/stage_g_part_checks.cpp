@@ -22,18 +22,19 @@ struct StageGPartChecks : CheckRuns {
 };
 
 TEST_F(StageGPartChecks, TheRampAlongXChecksAtTheBoundsAfterItsLastWindowAndAtTheMissBlock) {
-    constexpr u32 ramp = 0x80110E20;
+    constexpr u32 ramp_along_x_or_block = 0x80110E20;
     // At the ramp's foot (u = 0 < 260) it only holds the mover on z and returns.
-    EXPECT_EQ(checks_of(ramp), "80110E58 80110F6C 80110FAC 80110FD8 8011100C 80111028 8011103C 80111168 9000");
+    EXPECT_EQ(checks_of(ramp_along_x_or_block),
+              "80110E58 80110F6C 80110FAC 80110FD8 8011100C 80111028 8011103C 80111168 9000");
     put_half(record + 0x36, 200);  // m.z 200: dz + 190 lies beyond the span 380
-    EXPECT_EQ(checks_of(ramp), "80110E58 80110F6C 80110FAC 80110FD8 80111004 80111168 9000");
+    EXPECT_EQ(checks_of(ramp_along_x_or_block), "80110E58 80110F6C 80110FAC 80110FD8 80111004 80111168 9000");
 }
 
 TEST_F(StageGPartChecks, TheRampAlongZChecksAtTheDistanceTestAfterItsLastWindowAndAtTheMissBlock) {
-    constexpr u32 ramp = 0x80111184;
-    EXPECT_EQ(checks_of(ramp).substr(0, 44), "801111B8 801112F8 80111338 80111364 8011139C");
+    constexpr u32 ramp_along_z_or_block = 0x80111184;
+    EXPECT_EQ(checks_of(ramp_along_z_or_block).substr(0, 44), "801111B8 801112F8 80111338 80111364 8011139C");
     put_half(record + 0x36, 101);  // m.z 101: dz + 50 lies beyond the span 100
-    EXPECT_EQ(checks_of(ramp), "801111B8 801112F8 80111338 80111364 80111394 80111498 9000");
+    EXPECT_EQ(checks_of(ramp_along_z_or_block), "801111B8 801112F8 80111338 80111364 80111394 80111498 9000");
 }
 
 }  // namespace

@@ -29,12 +29,12 @@ struct StageGPlacedObjectChecks : CheckRuns {
 // record and leaves its loop by the last test, so the block after it checks: 0x8011D8E0 after the set-up pass,
 // 0x8011DA2C after the tracked pass.
 TEST_F(StageGPlacedObjectChecks, TheManagerChecksAfterEachPassLeavesItsLoop) {
-    constexpr u32 spawner = 0x8011D788, created = 0x80100000;
+    constexpr u32 manage = 0x8011D788, created = 0x80100000;
     memory[0x94] = 0xFF;
-    EXPECT_EQ(checks_in(run(spawner, 0x8011D868, created, 32)), "8011D870 8011D8E0 8011DBB4 9000");
+    EXPECT_EQ(checks_in(run(manage, 0x8011D868, created, 32)), "8011D870 8011D8E0 8011DBB4 9000");
     memory[0x04] = 1, memory[0x05] = 0;  // running, no tracked set out (also the request byte 0x800BFA05)
     memory[0x16] = 1, memory[0x17] = 7;  // 0x800BF816 and 0x800BF817
-    EXPECT_EQ(checks_in(run(spawner, 0x8011D99C, created, 32)).substr(0, 26), "8011D9A4 8011DA2C 8011DA4C");
+    EXPECT_EQ(checks_in(run(manage, 0x8011D99C, created, 32)).substr(0, 26), "8011D9A4 8011DA2C 8011DA4C");
 }
 
 // Back from the scene call, the roaming steps and the standing steps (inline in the driver and alone) read the state

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr u32 record = 0x80100000, stack = 0x801000E0;
-constexpr u32 behaviour = 0x80111744, paired_parts = 0x801107DC, craft = 0x80110918;
+constexpr u32 kind_object_behaviour = 0x80111744, set_up_paired_parts = 0x801107DC, set_up_craft = 0x80110918;
 enum Register { v0 = 2, a0 = 4, s0 = 16, sp = 29, ra = 31 };
 
 // The recorder's memory is a mirror of 256 bytes: a field shows as its offset, and a global as its low byte.
@@ -22,7 +22,7 @@ struct StageKKindObjectChecks : CheckRuns {
         put_word(stack - frame + ra_at, 0x80109000);
         return call("stage-k", entry, resume);
     }
-    std::string checks_of_behaviour(u32 resume) { return checks_in(run(behaviour, resume, 24, 20)); }
+    std::string checks_of_behaviour(u32 resume) { return checks_in(run(kind_object_behaviour, resume, 24, 20)); }
     std::string checks_of_set_up(u32 entry, u32 resume) { return checks_in(run(entry, resume, 40, 32)); }
 
     /// The answer of the behaviour from its entry, for a record of kind 2 in state `state` whose table entry at
@@ -35,7 +35,7 @@ struct StageKKindObjectChecks : CheckRuns {
         ctx.gpr[sp] = stack;
         ctx.gpr[ra] = 0x80109000;
         ctx.pc = 0;
-        const u64 answer = built("stage-k").find(behaviour)(&ctx);
+        const u64 answer = built("stage-k").find(kind_object_behaviour)(&ctx);
         return {answer, ctx.pc};
     }
 };
@@ -70,15 +70,15 @@ TEST_F(StageKKindObjectChecks, TheFrameStepsRunOnAfterOneInstructionBlocks) {
 
 // Both set-ups run from their tails into the return.
 TEST_F(StageKKindObjectChecks, TheSetUpsRunIntoTheirReturns) {
-    EXPECT_EQ(checks_of_set_up(paired_parts, 0x801108C0), "801108D4 9000");  // no part left to link
-    EXPECT_EQ(checks_of_set_up(craft, 0x80110A20), "9000");
+    EXPECT_EQ(checks_of_set_up(set_up_paired_parts, 0x801108C0), "801108D4 9000");  // no part left to link
+    EXPECT_EQ(checks_of_set_up(set_up_craft, 0x80110A20), "9000");
 }
 
 // The lowering block reads the link word +0xC4 once, the half +8 through it, stores the lowered half and reads it back.
 TEST_F(StageKKindObjectChecks, TheLoweringReadsItsLinkOnce) {
     put_word(record + 0xC4, record);
     put_half(record + 8, 0xF980);
-    const std::string noted = run(behaviour, 0x80111AAC, 24, 20);
+    const std::string noted = run(kind_object_behaviour, 0x80111AAC, 24, 20);
     const std::string order = matches(noted, "(^|, )(word|half|write16) ([0-9A-F]+)", "$2 $3");
     EXPECT_EQ(order, "word C4 half 8 write16 8 half 8") << noted;
 }

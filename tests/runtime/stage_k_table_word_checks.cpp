@@ -7,7 +7,7 @@ namespace {
 
 constexpr u32 object = 0x80100000, foreign = 0x80124000;
 constexpr u32 scale_table = 0x8010908C, offset_table = 0x801090AC, anchored_table = 0x801090CC;
-constexpr u32 effect = 0x8010D590, launched = 0x8010DB68;
+constexpr u32 behave = 0x8010D590, launched = 0x8010DB68;
 enum Register { a0 = 4, s0 = 16, sp = 29, ra = 31 };
 
 struct StageKTableWordChecks : CheckRuns {
@@ -22,7 +22,7 @@ struct StageKTableWordChecks : CheckRuns {
         ctx.gpr[sp] = 0x801000F0;
         ctx.gpr[ra] = 0x80109000;
         ctx.pc = 0;
-        answer = module.find(effect)(&ctx);
+        answer = module.find(behave)(&ctx);
         return notes();
     }
 

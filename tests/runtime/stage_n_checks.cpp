@@ -20,7 +20,7 @@ struct StageNChecks : CheckRuns {
     host::Module module{built("stage-n")};
 };
 
-constexpr u32 driver = 0x80109024, hand_on = 0x80109BC8;
+constexpr u32 drive_frame = 0x80109024, hand_on_touched_markers = 0x80109BC8;
 
 // The memory is 256 bytes seen at every address, so the main actor is also its own linked path actor, and the
 // progress bytes share its low bytes: 0x800BF907 is +7, 0x800BF909 +9, 0x800BF9B8 +0xB8, 0x800BF9F6 +0xF6.
@@ -30,7 +30,7 @@ constexpr u32 driver = 0x80109024, hand_on = 0x80109BC8;
 TEST_F(StageNChecks, TheClocksIncrementRunsIntoTheCarriersLoad) {
     memory[0x04] = 1, memory[0x05] = 1, memory[0x39] = 1;
     put_word(record + 0x10, record);
-    const std::string checks = checks_of(driver, 0);
+    const std::string checks = checks_of(drive_frame, 0);
     EXPECT_NE(checks.find("911C 913C 914C 9394 9814"), std::string::npos) << checks;
 }
 
@@ -39,7 +39,7 @@ TEST_F(StageNChecks, TheLandingRunsIntoTheAnimationCall) {
     memory[0x04] = 1, memory[0x05] = 6, memory[0x06] = 4, memory[0x72] = 1;
     put_word(record + 0x10, record);
     put_word(record + 0x60, record);
-    const std::string checks = checks_of(driver, 0);
+    const std::string checks = checks_of(drive_frame, 0);
     EXPECT_NE(checks.find("9350 9368 9380 80076D68"), std::string::npos) << checks;
 }
 
@@ -50,18 +50,18 @@ TEST_F(StageNChecks, TheNewBestRunsIntoTheThresholdTest) {
     put_half(record + 0xB8, 600);
     put_half(record + 0xF6, 1000);
     memory[0x07] = 0, memory[0x09] = 0;
-    EXPECT_EQ(checks_of(driver, 0x80109438), "9450 9464 9474 9488 8007E038");
+    EXPECT_EQ(checks_of(drive_frame, 0x80109438), "9450 9464 9474 9488 8007E038");
     put_half(record + 0xB8, 600);
     memory[0x07] = 0xFF;
-    EXPECT_EQ(checks_of(driver, 0x80109438), "94E8 94F8 9504 9518 8007E038");
-    EXPECT_EQ(checks_of(driver, 0x80109590), "9814 0");
+    EXPECT_EQ(checks_of(drive_frame, 0x80109438), "94E8 94F8 9504 9518 8007E038");
+    EXPECT_EQ(checks_of(drive_frame, 0x80109590), "9814 0");
 }
 
 // The finish sequence's last step (+5 = 6) through its table word: the tail that it runs into is no block of its own.
 TEST_F(StageNChecks, TheLastStepRunsIntoTheTail) {
     memory[0x04] = 2, memory[0x05] = 6, memory[0x0E] = 0;
     put_word(0x80108FB8, 0x801097B4);
-    const std::string checks = checks_of(driver, 0);
+    const std::string checks = checks_of(drive_frame, 0);
     EXPECT_NE(checks.find("95F4 9608 97B4 9814"), std::string::npos) << checks;
 }
 
@@ -69,8 +69,8 @@ TEST_F(StageNChecks, TheLastStepRunsIntoTheTail) {
 // back from the tally, the merge runs into the return.
 TEST_F(StageNChecks, TheCountRunsIntoTheLoopsTest) {
     memory[0x2B] = 0x01;
-    EXPECT_EQ(checks_of(hand_on, 0).substr(0, 14), "9BF4 9BE4 9BF8");
-    EXPECT_EQ(checks_of(hand_on, 0x80109C1C), "0");  // the return, to the ra on the stack
+    EXPECT_EQ(checks_of(hand_on_touched_markers, 0).substr(0, 14), "9BF4 9BE4 9BF8");
+    EXPECT_EQ(checks_of(hand_on_touched_markers, 0x80109C1C), "0");  // the return, to the ra on the stack
     EXPECT_EQ(checks_of(0x80109C48, 0x80109CC4), "0");
 }
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr u32 record = 0x80100000, set_up_routine = 0x8010BB58;
+constexpr u32 record = 0x80100000, stage_set_up_routine = 0x8010BB58;
 constexpr u32 task = 0x16;  // 0x800BF916 in the mirrored memory
 enum Register { v0 = 2, s0 = 16, sp = 29, ra = 31 };
 
@@ -19,7 +19,7 @@ struct StageSSetUpRoutineChecks : CheckRuns {
         ctx.gpr[s0] = record;
         ctx.gpr[sp] = 0x80100080;
         ctx.gpr[ra] = 0x80109000;
-        return checks_in(call("stage-s-01", set_up_routine, resume));
+        return checks_in(call("stage-s-01", stage_set_up_routine, resume));
     }
 };
 

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), helper = record(1), companion = record(2);
-constexpr Address spawn_helper = 0x80109788, resident_8003315C = 0x8003315C, resident_object_change_state = 0x80054D14,
-                  spawn_companion = 0x80112F34, resident_80057DC0 = 0x80057DC0;
+constexpr Address spawn_link_request_actor = 0x80109788, resident_8003315C = 0x8003315C,
+                  resident_object_change_state = 0x80054D14, spawn_carrier = 0x80112F34, resident_80057DC0 = 0x80057DC0;
 constexpr Place run_gate = self.u8(1), state = self.u8(5), sub_state = self.u8(6), step = self.u8(7),
                 parent = self.u32(0x10), y = self.u16(0x32), heading = self.u16(0x56), roll = self.u16(0x58),
                 attribute = self.u16(0x6A), travel = self.u16(0x140), limit = self.u16(0x15E), turn = self.u16(0x172);
@@ -22,7 +22,7 @@ TEST(ActorSetUp, ByTheSection) {
         {.name = "0x800BF871 below 4: a spawner and a resident record",
          .given = {progress_871, 3},
          .answers = {resident_8003315C, helper},
-         .calls = {{spawn_helper, with({{heading, 0xC00}, {travel, 0xC00}})},
+         .calls = {{spawn_link_request_actor, with({{heading, 0xC00}, {travel, 0xC00}})},
                    {resident_8003315C, self},
                    {resident_object_change_state, self, 2, 0},
                    {resident_80057DC0, self, 0, with({cleared, 0})}},
@@ -30,15 +30,15 @@ TEST(ActorSetUp, ByTheSection) {
         {.name = "no resident record",
          .given = {progress_871, 0},
          .answers = {resident_8003315C, 0},
-         .calls = {spawn_helper,
+         .calls = {spawn_link_request_actor,
                    {resident_8003315C, self},
                    {resident_object_change_state, self, 2, 0},
                    {resident_80057DC0, self, 0}},
          .holds = only(common)},
         {.name = "0x800BF871 at 4",
          .given = {progress_871, 4},
-         .answers = {spawn_companion, companion},
-         .calls = {{spawn_companion, self, with({limit, 0x3C00})}, {resident_80057DC0, self, 0, with({cleared, 0})}},
+         .answers = {spawn_carrier, companion},
+         .calls = {{spawn_carrier, self, with({limit, 0x3C00})}, {resident_80057DC0, self, 0, with({cleared, 0})}},
          .holds = only(common
                        + Values{{gate, 2},
                                 {offset, 0x320},
@@ -50,8 +50,8 @@ TEST(ActorSetUp, ByTheSection) {
                                 {step, 0}})},
         {.name = "further on, with no companion",
          .given = {{progress_871, 255}, {offset, 0x99}},
-         .answers = {spawn_companion, 0},
-         .calls = {{spawn_companion, self}, {resident_80057DC0, self, 0}},
+         .answers = {spawn_carrier, 0},
+         .calls = {{spawn_carrier, self}, {resident_80057DC0, self, 0}},
          .holds = only(common
                        + Values{{gate, 2},
                                 {offset, 0},
@@ -71,7 +71,7 @@ TEST(ActorSetUp, SecondaryEntry) {
     play({"stage-i-10", 0x8010F590, {self}, {{s0, self}, {a0, self}, {sp, stack}, {y, 10}}},
          {{.name = "helper",
            .answers = {resident_8003315C, helper},
-           .calls = {spawn_helper,
+           .calls = {spawn_link_request_actor,
                      {resident_8003315C, self},
                      {resident_object_change_state, self, 2, 0},
                      {resident_80057DC0, self, 0}},

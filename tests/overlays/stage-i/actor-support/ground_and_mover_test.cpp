@@ -4,8 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address probe = 0x8010C4C4, mover = 0x8010C674;
-constexpr Address query = 0x80117B24, wall_push = 0x8011778C, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
+constexpr Address probe = 0x8010C4C4, move_on_stage = 0x8010C674;
+constexpr Address stage_i_ground_query = 0x80117B24, stage_i_collision_push_out = 0x8011778C, resident_sin = 0x80083E80,
+                  resident_cos = 0x80083F50;
 constexpr Place ground_contact = self.u8(0x29), attribute = self.u16(0x6A), fall = self.s16(0x50),
                 probe_height = self.u16(0x62), reach = self.s16(0x80), status = self.s16(0x17E),
                 heading = self.u16(0x56);
@@ -13,7 +14,7 @@ constexpr Place offset_x = mem.s16(0x1F8000C0), offset_y = mem.s16(0x1F8000C2), 
 constexpr Place height = mem.u16(0x1F8001A4), flags = mem.u16(0x1F8001A6), kept_height = mem.u16(0x1F80019E);
 
 Call probe_at(s32 x, s32 z) {
-    return {query, self + 0x2C, 0x1F8000C0, 1, with({{offset_x, x}, {offset_y, 40}, {offset_z, z}})};
+    return {stage_i_ground_query, self + 0x2C, 0x1F8000C0, 1, with({{offset_x, x}, {offset_y, 40}, {offset_z, z}})};
 }
 
 TEST(GroundProbe, LooksUnderAheadAndBehind) {
@@ -23,31 +24,31 @@ TEST(GroundProbe, LooksUnderAheadAndBehind) {
     // Heading a quarter turn: sin 1, cos 0, so ahead is z -100.
     play({"stage-i-01", probe, {self}, start, {{resident_sin, 4096}, {resident_cos, 0}}},
          {
-             {"under it", {}, {query, 1}, {probe_at(0, 0)}, landed, 0x81},
+             {"under it", {}, {stage_i_ground_query, 1}, {probe_at(0, 0)}, landed, 0x81},
              {"ahead",
               {},
-              {query, {0, 1}},
+              {stage_i_ground_query, {0, 1}},
               {probe_at(0, 0), {resident_sin, 0x400}, {resident_cos, 0x400}, probe_at(0, -100)},
               landed,
               0x81},
              {"behind",
               {},
-              {query, {0, 0, 1}},
-              {query, resident_sin, resident_cos, query, probe_at(0, 100)},
+              {stage_i_ground_query, {0, 0, 1}},
+              {stage_i_ground_query, resident_sin, resident_cos, stage_i_ground_query, probe_at(0, 100)},
               landed,
               0x81},
              // Sine -0.5 and cosine 1: ahead lies 100 on in x and 50 on in z, behind the other way.
              {"behind on a slant",
               {},
-              {{query, {0, 0, 1}}, {resident_sin, -2048}, {resident_cos, 4096}},
-              {query, resident_sin, resident_cos, probe_at(100, 50), probe_at(-100, -50)},
+              {{stage_i_ground_query, {0, 0, 1}}, {resident_sin, -2048}, {resident_cos, 4096}},
+              {stage_i_ground_query, resident_sin, resident_cos, probe_at(100, 50), probe_at(-100, -50)},
               landed,
               0x81},
-             {"an empty cell", {}, {query, 255}, {query}, landed, 0x81},
+             {"an empty cell", {}, {stage_i_ground_query, 255}, {stage_i_ground_query}, landed, 0x81},
              {"nowhere",
               {},
-              {query, 0},
-              {query, resident_sin, resident_cos, query, query},
+              {stage_i_ground_query, 0},
+              {stage_i_ground_query, resident_sin, resident_cos, stage_i_ground_query, stage_i_ground_query},
               only({{attribute, 0}, {kept_height, 55}, {offset_x, 0}, {offset_y, 40}, {offset_z, 100}}),
               0},
              {"already standing", {ground_contact, 2}, {}, {}, only({attribute, 0}), 2},
@@ -56,18 +57,22 @@ TEST(GroundProbe, LooksUnderAheadAndBehind) {
 
 TEST(GroundProbe, ASmallActorHalvesItsReachTowardZero) {
     const Values start{{probe_height, 40}, {status, -1}};
-    play({"stage-i-01", probe, {self}, start, {{resident_sin, 4096}, {resident_cos, 0}, {query, {0, 0, 0}}}},
+    play({"stage-i-01",
+          probe,
+          {self},
+          start,
+          {{resident_sin, 4096}, {resident_cos, 0}, {stage_i_ground_query, {0, 0, 0}}}},
          {
              {"reach 7",
               {reach, 7},
               {},
-              {query, resident_sin, resident_cos, probe_at(0, -3), probe_at(0, 3)},
+              {stage_i_ground_query, resident_sin, resident_cos, probe_at(0, -3), probe_at(0, 3)},
               {ground_contact, 0},
               0},
              {"reach -3",
               {reach, -3},
               {},
-              {query, resident_sin, resident_cos, probe_at(0, 1), probe_at(0, -1)},
+              {stage_i_ground_query, resident_sin, resident_cos, probe_at(0, 1), probe_at(0, -1)},
               {ground_contact, 0},
               0},
          });
@@ -77,20 +82,21 @@ TEST(Mover, AlongTheHeadingThenOutOfTheWalls) {
     const Values start{{self.s16(0x44), 0x100},   {heading, 0x123},          {probe_height, 40},
                        {self.s32(0x2C), 0x10000}, {self.s32(0x34), 0x50000}, {self.u16(0x140), 0x456}};
     // cos 1 and sin 0.5 at speed 1: x one unit on, z half a unit back.
-    play({"stage-i-01", mover, {self, 0}, start, {{resident_cos, 4096}, {resident_sin, 2048}}},
-         {{"",
-           {},
-           {},
-           {{resident_cos, 0x123},
-            {resident_sin, 0x123},
-            {wall_push, self + 0x2C, 0x1F8000C0, with({{offset_x, 0}, {offset_y, 40}, {offset_z, 0}})}},
-           only({{self.s32(0x2C), 0x20000}, {self.s32(0x34), 0x48000}, {offset_x, 0}, {offset_y, 40}, {offset_z, 0}})},
-          // Backward, the shares shift down with their sign.
-          {"backward",
-           {self.s16(0x44), -0x100},
-           {},
-           {resident_cos, resident_sin, wall_push},
-           {{self.s32(0x2C), 0}, {self.s32(0x34), 0x58000}}}});
+    play(
+        {"stage-i-01", move_on_stage, {self, 0}, start, {{resident_cos, 4096}, {resident_sin, 2048}}},
+        {{"",
+          {},
+          {},
+          {{resident_cos, 0x123},
+           {resident_sin, 0x123},
+           {stage_i_collision_push_out, self + 0x2C, 0x1F8000C0, with({{offset_x, 0}, {offset_y, 40}, {offset_z, 0}})}},
+          only({{self.s32(0x2C), 0x20000}, {self.s32(0x34), 0x48000}, {offset_x, 0}, {offset_y, 40}, {offset_z, 0}})},
+         // Backward, the shares shift down with their sign.
+         {"backward",
+          {self.s16(0x44), -0x100},
+          {},
+          {resident_cos, resident_sin, stage_i_collision_push_out},
+          {{self.s32(0x2C), 0}, {self.s32(0x34), 0x58000}}}});
 }
 
 TEST(Mover, TheTravelKeepsToTheSquare) {
@@ -98,7 +104,7 @@ TEST(Mover, TheTravelKeepsToTheSquare) {
     const Values start{{self.s16(0x44), 0x100}, {self.u16(0x140), 0x456}, {x_fraction, 0x1234}, {z_fraction, 0x5678}};
     const Values moved{{self.u32(0x2C), any}, {self.u32(0x34), any}};
     // No motion on the square's axes: the cosine and sine answer 0.
-    play({"stage-i-01", mover, {self, 1}, start, {{resident_cos, 0}, {resident_sin, 0}}},
+    play({"stage-i-01", move_on_stage, {self, 1}, start, {{resident_cos, 0}, {resident_sin, 0}}},
          {
              {.name = "x below",
               .given = {{x, 5999}, {z, 9000}},

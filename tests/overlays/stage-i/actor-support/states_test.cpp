@@ -4,15 +4,15 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address travel = 0x8010D3C4, turn = 0x8010CC34, face = 0x8010D550;
-constexpr Address probe = 0x8010C4C4, mover = 0x8010C674, resident_80076D68 = 0x80076D68,
+constexpr Address travel = 0x8010D3C4, turn_to_angle = 0x8010CC34, face = 0x8010D550;
+constexpr Address probe = 0x8010C4C4, move_on_stage = 0x8010C674, resident_80076D68 = 0x80076D68,
                   resident_object_change_state = 0x80054D14, resident_80074590 = 0x80074590;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), step = self.u8(7), timer = self.s16(0x40),
                 speed = self.s16(0x44), ground_contact = self.u8(0x29), fall = self.s16(0x50), fine_y = self.s32(0x30);
 constexpr Place gate = mem.u8(0x1F800137), completion_flag = mem.u8(0x800BF80E);
 
 TEST(TravelState, CrossesTheSquareForSeventeenFrames) {
-    const Calls travelled{{mover, self, 1}, {resident_80076D68, self}};
+    const Calls travelled{{move_on_stage, self, 1}, {resident_80076D68, self}};
     play({"stage-i-01", travel, {self}, {{state, 9}, {step, 4}}},
          {
              {"set off",
@@ -86,7 +86,7 @@ TEST(StageFall, TurnAndFaceStatesEndWithIt) {
          .accesses = {etc, probe, load(ground_contact), load(fall), store(fall, 1864), load(fall), load(fine_y),
                       store(fine_y, 1864 << 8), etc}},
     };
-    play({"stage-i-01", turn, {self}, {sub_state, 2}}, rows);
+    play({"stage-i-01", turn_to_angle, {self}, {sub_state, 2}}, rows);
     play({"stage-i-01", face, {self}, {sub_state, 3}}, rows);
 }
 

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address approach_angle = 0x8010A828, clamp = 0x8010F7B0;
+constexpr Address approach_angle = 0x8010A828, position_clamp = 0x8010F7B0;
 
 Row turn(const char* name, u32 target, u32 current, u32 factor, u32 result) {
     return {.name = name, .given = {{a0, target}, {a1, current}, {a2, factor}}, .result = result};
@@ -65,7 +65,7 @@ const Rows clamps{
 
 TEST(PositionClamp, HoldsXAndZInside) {
     for (const char* modules : {"stage-i-07", "stage-i-01", "stage-i-08"}) {
-        play({modules, clamp}, clamps);
+        play({modules, position_clamp}, clamps);
     }
 }
 

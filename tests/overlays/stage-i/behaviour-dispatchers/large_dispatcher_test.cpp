@@ -4,8 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address dispatch = 0x8010EF80, resident_80076D68 = 0x80076D68, resident_object_change_state = 0x80054D14,
-                  resident_80074590 = 0x80074590, probe = 0x8010C4C4, turn = 0x8010CC34, resident_80061A7C = 0x80061A7C;
+constexpr Address dispatch_large = 0x8010EF80, resident_80076D68 = 0x80076D68,
+                  resident_object_change_state = 0x80054D14, resident_80074590 = 0x80074590, probe = 0x8010C4C4,
+                  turn_to_angle = 0x8010CC34, resident_80061A7C = 0x80061A7C;
 constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 step = self.u8(7), ground_contact = self.u8(0x29), fine_y = self.s32(0x30), y = self.u16(0x32),
                 speed = self.s16(0x44), rise = self.u16(0x4A), fall = self.s16(0x50), angle = self.u16(0x58),
@@ -25,7 +26,7 @@ const Answers motion_step_ends{resident_80076D68, 1};
 
 TEST(StageILargeDispatcher, AStateBeyondTheTableWritesNothing) {
     for (const char* module : {"stage-i-01", "stage-i-02", "stage-i-03", "stage-i-05"}) {
-        play({module, dispatch, {self}, {s1, 0x4321}},
+        play({module, dispatch_large, {self}, {s1, 0x4321}},
              {
                  {"59", {state, 59}, {}, {}, only({{v0, 0x80110000}, {v1, 59}, {s1, 0x4321}})},
                  {"255", {state, 255}, {}, {}, only({{v0, 0x80110000}, {v1, 255}, {s1, 0x4321}})},
@@ -48,32 +49,32 @@ TEST(StageILargeDispatcher, RunsTheStateRoutineOfEachTarget) {
         {"ground wait", 0x8010F098, 0x8010C7D4, false},
         {"walk on or hold", 0x8010F0A8, 0x8010C9D8, false},
         {"second resident state", 0x8010F0B8, 0x800624B4, false},
-        {"turn to an angle", 0x8010F0EC, turn, true},
+        {"turn to an angle", 0x8010F0EC, turn_to_angle, true},
         {"partner approach", 0x8010F0FC, 0x8010CD70, true},
         {"travel", 0x8010F320, 0x8010D3C4, false},
         {"face the parent", 0x8010F330, 0x8010D550, false},
     };
     for (const char* module : {"stage-i-01", "stage-i-02", "stage-i-03", "stage-i-05"}) {
         for (const Case& c : cases) {
-            play({module, dispatch, {self}, table_of(c.target) + Values{{state, 58}, {sub_state, 4}}},
+            play({module, dispatch_large, {self}, table_of(c.target) + Values{{state, 58}, {sub_state, 4}}},
                  {
                      {"gate set", {gate, 1}, {}, {{c.routine, self}}, only()},
                      {"gate 0", {}, {}, {{c.routine, self}}, c.closes ? only(waits) : only()},
                  });
         }
-        play({module, dispatch, {self}, table_of(0x8010F510) + Values{{state, 3}}},
+        play({module, dispatch_large, {self}, table_of(0x8010F510) + Values{{state, 3}}},
              {
                  {"the closing check, gate 0", {}, {}, {}, only(waits + Values{{v0, 32}})},
                  // The gate byte stays in v0: the wait's value is set only on the way to the wait.
                  {"the closing check, gate set", {gate, 0x41}, {}, {}, only({v0, 0x41})},
              });
-        play({module, dispatch, {self}, table_of(0x8010F530)}, {{"nothing", {gate, 1}, {}, {}, only()}});
-        play({module, dispatch, {self}, table_of(0x80100000)}, {{.name = "a foreign word", .exit = 0x80100000}});
+        play({module, dispatch_large, {self}, table_of(0x8010F530)}, {{"nothing", {gate, 1}, {}, {}, only()}});
+        play({module, dispatch_large, {self}, table_of(0x80100000)}, {{.name = "a foreign word", .exit = 0x80100000}});
     }
 }
 
 TEST(StageILargeDispatcher, TheGateByteIsClearedAndState32TakenUnlessTheHoldFlagIsSet) {
-    play({"stage-i-05", dispatch, {self}, table_of(0x8010F0C8) + Values{{state, 3}, {sub_state, 2}}},
+    play({"stage-i-05", dispatch_large, {self}, table_of(0x8010F0C8) + Values{{state, 3}, {sub_state, 2}}},
          {
              {"gate set", {gate, 1}, {}, {{resident_80061A7C, self}}, only(waits + Values{{gate, 0}})},
              {"gate 0", {}, {}, {resident_80061A7C}, only(waits)},
@@ -83,7 +84,7 @@ TEST(StageILargeDispatcher, TheGateByteIsClearedAndState32TakenUnlessTheHoldFlag
 
 TEST(StageILargeDispatcher, TheRelease) {
     const Values reset{{pause, 20}, {main_state, 1}, {state, 0}, {sub_state, 0}, {step, 0}};
-    play({"stage-i-05", dispatch, {self}, table_of(0x8010EFF4) + Values{{state, 3}, {main_state, 4}, {step, 9}}},
+    play({"stage-i-05", dispatch_large, {self}, table_of(0x8010EFF4) + Values{{state, 3}, {main_state, 4}, {step, 9}}},
          {
              {"first frame, gate 0",
               {},
@@ -105,10 +106,7 @@ TEST(StageILargeDispatcher, TheWayBackToItsOwnControl) {
     const Values reset{{completion_flag, 0}, {pause, 20},    {flags, 3}, {main_state, 1},
                        {state, 0},           {sub_state, 0}, {step, 0}};
     const Values fell{{fall, 0x360}, {fine_y, 0x36000}};
-    play({"stage-i-05",
-          dispatch,
-          {self},
-          table_of(0x8010F10C) + Values{{state, 3}, {main_state, 4}, {completion_flag, 1}}},
+    play({"stage-i-05", dispatch_large, {self}, table_of(0x8010F10C) + Values{{state, 3}, {main_state, 4}, {done, 1}}},
          {
              {"first frame",
               {},
@@ -140,13 +138,13 @@ const Rows land_or_fall{
 };
 
 TEST(StageILargeDispatcher, LandsOrFallsAfterTheProbe) {
-    play({"stage-i-05", dispatch, {self}, table_of(0x8010F10C) + Values{{sub_state, 2}}}, land_or_fall);
+    play({"stage-i-05", dispatch_large, {self}, table_of(0x8010F10C) + Values{{sub_state, 2}}}, land_or_fall);
     // The state change sequence with no speed: its contact step, and gate set no closing check writes.
-    play({"stage-i-05", dispatch, {self}, table_of(0x8010F3D8) + Values{{gate, 1}}}, land_or_fall);
+    play({"stage-i-05", dispatch_large, {self}, table_of(0x8010F3D8) + Values{{gate, 1}}}, land_or_fall);
 }
 
 TEST(StageILargeDispatcher, TheStateChangeSequence) {
-    play({"stage-i-05", dispatch, {self}, table_of(0x8010F3D8) + Values{{gate, 1}, {ground_contact, 1}}},
+    play({"stage-i-05", dispatch_large, {self}, table_of(0x8010F3D8) + Values{{gate, 1}, {ground_contact, 1}}},
          {
              {"standing, no division",
               {pacing, 7},
@@ -174,7 +172,7 @@ TEST(StageILargeDispatcher, TheStateChangeSequence) {
 }
 
 TEST(StageILargeDispatcher, WaitsOnTheAnimation) {
-    play({"stage-i-05", dispatch, {self}, table_of(0x8010F200) + Values{{state, 3}, {gate, 1}}},
+    play({"stage-i-05", dispatch_large, {self}, table_of(0x8010F200) + Values{{state, 3}, {gate, 1}}},
          {
              {"first frame",
               {},
@@ -188,7 +186,7 @@ TEST(StageILargeDispatcher, WaitsOnTheAnimation) {
     // is 1.
     for (Address target : {0x8010F23Cu, 0x8010F340u}) {
         play({"stage-i-05",
-              dispatch,
+              dispatch_large,
               {self},
               table_of(target) + Values{{state, 3}, {gate, 1}, {completion_flag, 1}, {facing_target, 1}}},
              {
@@ -201,7 +199,7 @@ TEST(StageILargeDispatcher, WaitsOnTheAnimation) {
                  {"past it, gate set", {sub_state, 2}, {}, {}, only()},
              });
     }
-    play({"stage-i-05", dispatch, {self}, table_of(0x8010F23C) + Values{{state, 3}, {gate, 1}, {sub_state, 1}}},
+    play({"stage-i-05", dispatch_large, {self}, table_of(0x8010F23C) + Values{{state, 3}, {gate, 1}, {sub_state, 1}}},
          {
              {"resident_80076D68 answers 1, held by the word at 0x1F800184",
               {{facing_target, 1}, {fall, 9}},
@@ -215,7 +213,7 @@ TEST(StageILargeDispatcher, WaitsOnTheAnimation) {
               only({{completion_flag, 1}, {fall, 0x360}, {fine_y, 0x36000}})},
              {"it runs on", {{ground_contact, 1}, {fall, 5}}, {}, {resident_80076D68, probe}, only({fall, 0})},
          });
-    play({"stage-i-05", dispatch, {self}, table_of(0x8010F340) + Values{{state, 3}, {gate, 1}, {sub_state, 1}}},
+    play({"stage-i-05", dispatch_large, {self}, table_of(0x8010F340) + Values{{state, 3}, {gate, 1}, {sub_state, 1}}},
          {
              {"resident_80076D68 answers 1, held by the word at 0x1F800184",
               {{facing_target, 1}, {fall, 9}},
@@ -233,19 +231,22 @@ TEST(StageILargeDispatcher, WaitsOnTheAnimation) {
 
 TEST(StageILargeDispatcher, StartsTheTurnToAnAngle) {
     play({"stage-i-05",
-          dispatch,
+          dispatch_large,
           {self},
           table_of(0x8010F2F0) + Values{{state, 3}, {sub_state, 3}, {angle, 9}, {completion_flag, 1}}},
          {{"the turn runs at once",
            {},
            {},
-           {{turn, self, with({{state, 30}, {sub_state, 4}, {angle, 0}, {completion_flag, 0}})}},
-           only({{state, 30}, {sub_state, 4}, {angle, 0}, {completion_flag, 0}})}});
+           {{turn_to_angle, self, with({{state, 30}, {sub_state, 4}, {angle, 0}, {done, 0}})}},
+           only({{state, 30}, {sub_state, 4}, {angle, 0}, {done, 0}})}});
 }
 
 TEST(StageILargeDispatcher, SettlesAfterAFade) {
     const Answers on_ground{probe, 1};
-    play({"stage-i-05", dispatch, {self}, table_of(0x8010F498) + Values{{state, 3}, {gate, 1}, {style, 5}, {y, 100}}},
+    play({"stage-i-05",
+          dispatch_large,
+          {self},
+          table_of(0x8010F498) + Values{{state, 3}, {gate, 1}, {style, 5}, {y, 100}}},
          {
              {"in area 7 y is raised by 10 first",
               {area, 7},

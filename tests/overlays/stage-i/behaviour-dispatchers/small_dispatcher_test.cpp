@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address dispatch = 0x8010ED6C, resident_80076D68 = 0x80076D68, resident_object_change_state = 0x80054D14,
-                  stand = 0x8010E0F4, progress_sequence = 0x8010E60C;
+constexpr Address dispatch_small = 0x8010ED6C, resident_80076D68 = 0x80076D68,
+                  resident_object_change_state = 0x80054D14, stand = 0x8010E0F4, play_progress_sequence = 0x8010E60C;
 constexpr Place flags = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 step = self.u8(7), button_flag = self.u8(0x165), condition = self.u8(0x174), pause = self.u8(0x180),
                 input = mem.u16(0x800ECF54), mask = mem.u16(0x1F800170), gate = mem.u8(0x1F800137),
@@ -25,7 +25,7 @@ const Values finished{
 
 TEST(StageISmallDispatcher, SetsTheButtonFlagOnEveryCall) {
     for (const char* module : {"stage-i-01", "stage-i-02", "stage-i-05"}) {
-        play({module, dispatch, {self}, {{state, 59}, {button_flag, 7}, {input, 0x0300}}},
+        play({module, dispatch_small, {self}, {{state, 59}, {button_flag, 7}, {input, 0x0300}}},
              {
                  {"a button of the mask", {mask, 0x0100}, {}, {}, only({button_flag, 1})},
                  {"no button, condition 0xCF", {{mask, 0x0400}, {condition, 0xCF}}, {}, {}, only({button_flag, 0})},
@@ -39,7 +39,7 @@ TEST(StageISmallDispatcher, SetsTheButtonFlagOnEveryCall) {
 // The button flag is stored in the delay slot of the jump over its clearing, or by the clearing itself.
 TEST(StageISmallDispatcher, StoreMarksOfTheButtonFlag) {
     for (const char* module : {"stage-i-01", "stage-i-05"}) {
-        play({module, dispatch, {self}, {state, 59}},
+        play({module, dispatch_small, {self}, {state, 59}},
              {
                  {.name = "set", .given = {condition, 0x10}, .stores = {{button_flag, 1, marked(0x8010EDB0)}}},
                  {.name = "clear", .stores = {{button_flag, 0, marked(0x8010EDB4)}}},
@@ -59,7 +59,7 @@ TEST(StageISmallDispatcher, RunsTheStateRoutineOfEachTarget) {
         {"walk", 0x8010EE28, 0x8010E3B8},
         {"steered move", 0x8010EE38, 0x8010EB6C},
         {"resident state", 0x8010EED0, 0x8005F2F0},
-        {"progress sequence", 0x8010EEE0, progress_sequence},
+        {"progress sequence", 0x8010EEE0, play_progress_sequence},
         {"ground wait", 0x8010EEF0, 0x8010C7D4},
         {"walk on or hold", 0x8010EF00, 0x8010C9D8},
         {"second resident state", 0x8010EF10, 0x800624B4},
@@ -68,63 +68,61 @@ TEST(StageISmallDispatcher, RunsTheStateRoutineOfEachTarget) {
     };
     for (const char* module : {"stage-i-01", "stage-i-02", "stage-i-05"}) {
         for (const Case& c : cases) {
-            play({module, dispatch, {self}, table_of(c.target) + Values{{state, 58}}},
+            play({module, dispatch_small, {self}, table_of(c.target) + Values{{state, 58}}},
                  {{c.name, {}, {}, {{c.routine, self}}, only({button_flag, 0})}});
         }
-        play({module, dispatch, {self}, table_of(0x8010EF70)}, {{"nothing", {}, {}, {}, only({button_flag, 0})}});
-        play({module, dispatch, {self}, table_of(0x8010EF40) + substitute_words},
+        play({module, dispatch_small, {self}, table_of(0x8010EF70)}, {{"nothing", {}, {}, {}, only({button_flag, 0})}});
+        play({module, dispatch_small, {self}, table_of(0x8010EF40) + substitute_words},
              {
                  {"the gate alone, gate 0", {}, {}, {}, only({button_flag, 0})},
                  {"the gate alone, gate set", {gate, 1}, {}, {}, only(finished + Values{{button_flag, 0}})},
              });
-        play({module, dispatch, {self}, table_of(0x80100000)}, {{.name = "a foreign word", .exit = 0x80100000}});
+        play({module, dispatch_small, {self}, table_of(0x80100000)}, {{.name = "a foreign word", .exit = 0x80100000}});
     }
 }
 
 TEST(StageISmallDispatcher, TheGateByteAfterAStateRunsTheFinishSequence) {
     const auto moves_on = [](Machine& m) { m.set(state, 1); };
-    play({"stage-i-05", dispatch, {self}, table_of(0x8010EDE8) + substitute_words + Values{{gate, 1}}},
+    play({"stage-i-05", dispatch_small, {self}, table_of(0x8010EDE8) + substitute_words + Values{{gate, 1}}},
          {
              {"still standing", {}, {}, {stand}, only(finished + Values{{completion_flag, 1}, {button_flag, 0}})},
              {"stand moved it on", {}, {stand, moves_on}, {stand}, only({{state, 1}, {button_flag, 0}})},
              {"gate 0", {gate, 0}, Answers{stand, 5}, {stand}, only({{button_flag, 0}, {v0, 0}})},  // v0: the gate byte
          });
-    play({"stage-i-05",
-          dispatch,
-          {self},
-          table_of(0x8010EEE0) + substitute_words + Values{{gate, 1}, {completion_flag, 7}}},
+    play({"stage-i-05", dispatch_small, {self}, table_of(0x8010EEE0) + substitute_words + Values{{gate, 1}, {done, 7}}},
          {
              {"gate set, the progress byte stays",
               {},
               {},
-              {progress_sequence},
+              {play_progress_sequence},
               only(finished + Values{{button_flag, 0}})},
-             {"gate 0", {gate, 0}, {}, {progress_sequence}, only({button_flag, 0})},
+             {"gate 0", {gate, 0}, {}, {play_progress_sequence}, only({button_flag, 0})},
          });
 }
 
 TEST(StageISmallDispatcher, TheParentSequence) {
     const Values reset{{pause, 20}, {main_state, 1}, {state, 0}, {sub_state, 0}, {step, 0}};
-    play({"stage-i-05", dispatch, {self}, table_of(0x8010EE48) + substitute_words + Values{{state, 3}, {step, 9}}},
-         {
-             {"first frame, gate 0",
-              {},
-              {},
-              {{resident_80076D68, self}, {resident_object_change_state, self, 2, 6, with(reset)}},
-              only(reset + Values{{parent.u8(0x2B), 1}, {button_flag, 0}})},
-             {"running, gate set",
-              {{sub_state, 1}, {gate, 1}},
-              {},
-              {resident_80076D68},
-              only(finished + Values{{button_flag, 0}})},
-             {"first frame, gate set",
-              {gate, 1},
-              {},
-              {resident_80076D68},
-              only(finished + Values{{parent.u8(0x2B), 1}, {sub_state, 1}, {button_flag, 0}})},
-             {"past it", {sub_state, 5}, {}, {}, only({button_flag, 0})},
-             {"past it, gate set", {{sub_state, 5}, {gate, 1}}, {}, {}, only(finished + Values{{button_flag, 0}})},
-         });
+    play(
+        {"stage-i-05", dispatch_small, {self}, table_of(0x8010EE48) + substitute_words + Values{{state, 3}, {step, 9}}},
+        {
+            {"first frame, gate 0",
+             {},
+             {},
+             {{resident_80076D68, self}, {resident_object_change_state, self, 2, 6, with(reset)}},
+             only(reset + Values{{parent.u8(0x2B), 1}, {button_flag, 0}})},
+            {"running, gate set",
+             {{sub_state, 1}, {gate, 1}},
+             {},
+             {resident_80076D68},
+             only(finished + Values{{button_flag, 0}})},
+            {"first frame, gate set",
+             {gate, 1},
+             {},
+             {resident_80076D68},
+             only(finished + Values{{parent.u8(0x2B), 1}, {sub_state, 1}, {button_flag, 0}})},
+            {"past it", {sub_state, 5}, {}, {}, only({button_flag, 0})},
+            {"past it, gate set", {{sub_state, 5}, {gate, 1}}, {}, {}, only(finished + Values{{button_flag, 0}})},
+        });
 }
 
 TEST(StageISmallDispatcher, EveryBuildEntersWhereItsListSays) {

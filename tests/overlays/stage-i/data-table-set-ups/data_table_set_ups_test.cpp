@@ -3,8 +3,8 @@
 namespace test {
 namespace {
 
-constexpr Address range_set_up = 0x801173D4, fixed_tables = 0x801174B0, resident_overlay_setup = 0x8001D2A8,
-                  resident_80075448 = 0x80075448;
+constexpr Address set_up_record_range = 0x801173D4, set_up_fixed_tables = 0x801174B0,
+                  resident_overlay_setup = 0x8001D2A8, resident_80075448 = 0x80075448;
 constexpr u32 records = 0x80140000;
 constexpr Place record_base = mem.u32(0x1F80021C), half = mem.s16(0x800BED82);
 
@@ -22,7 +22,7 @@ TEST(StageIDataTableSetUps, SelectorPicksTheRangeTableAndCode) {
     const auto range = [](Word code) {
         return Calls{{resident_overlay_setup, code, records + 32 * 5, records + 32 * 8, 0}};
     };
-    play({"stage-i-01", range_set_up, {0, 1}, tables},
+    play({"stage-i-01", set_up_record_range, {0, 1}, tables},
          {
              {.name = "0", .given = {a0, 0}, .calls = range(3), .holds = only()},
              {.name = "1", .given = {a0, 1}, .calls = range(19)},
@@ -41,7 +41,7 @@ TEST(StageIDataTableSetUps, SelectorPicksTheRangeTableAndCode) {
 TEST(StageIDataTableSetUps, RangeOfOneRecordAndFirstEntry) {
     Machine m("stage-i-01");
     m.given(tables + Values{{mem.u16(0x8011D908), 40}, {mem.u16(0x8011D90A), 0}});
-    m.call(range_set_up, 3, 0);
+    m.call(set_up_record_range, 3, 0);
     EXPECT_THAT(m, Called({{resident_overlay_setup, 10, records + 32 * 40, records + 32 * 41, 0}}));
 }
 
@@ -49,12 +49,12 @@ TEST(StageIDataTableSetUps, IndexIsASignedHalf) {
     // 0xFFFF is entry -1, the word just before the range table.
     Machine m("stage-i-01");
     m.given(tables + Values{{mem.u16(0x8011D908 - 4), 9}, {mem.u16(0x8011D908 - 2), 1}});
-    m.call(range_set_up, 3, 0xFFFF);
+    m.call(set_up_record_range, 3, 0xFFFF);
     EXPECT_THAT(m, Called({{resident_overlay_setup, 10, records + 32 * 9, records + 32 * 11, 0}}));
 }
 
 TEST(StageIDataTableSetUps, FixedTablesReadTheHalfBeforeEachCall) {
-    play({"stage-i-01", fixed_tables, {}, {half, -3}},
+    play({"stage-i-01", set_up_fixed_tables, {}, {half, -3}},
          {{.name = "a change by the first call reaches the second",
            .answers = {resident_80075448, sets({half, 44}, 0)},
            .calls = {{resident_80075448, 12, 0x8011D5D0, 16, -3}, {resident_80075448, 11, 0x8011D774, 16, 44}},

@@ -5,7 +5,8 @@ namespace {
 
 using namespace face_lists;
 
-constexpr Address triangles = 0x801163E0, quads = 0x80116708, model_block = 0x80116B14, resident_draw = 0x800803DC;
+constexpr Address draw_triangles = 0x801163E0, draw_quads = 0x80116708, draw_model_block = 0x80116B14,
+                  resident_draw = 0x800803DC;
 constexpr Record block = record(2);
 constexpr Place progress_byte = mem.u8(0x800BF871);
 constexpr Place rfc = gte::control(21), gfc = gte::control(22), bfc = gte::control(23);
@@ -41,7 +42,7 @@ TEST(CuedFaces, DrawsTriangles) {
         {"the farthest corner's depth is compressed", depths(1, {0, 16380, 16, 16}), {}, {}, in_slot(2047)},
     };
     play({"stage-i-01",
-          triangles,
+          draw_triangles,
           {face, table, 1},
           {scene, triangle_face},
           {triangle_answers, {gte::dpcs, {0x3C010101, 0x00020202, 0x00030303}}}},
@@ -75,7 +76,7 @@ TEST(CuedFaces, DrawsQuads) {
         {"nearest by mode 255", depths(0xFF, {100, 900, 200, 300}), {}, {}, in_slot(25)},
     };
     play({"stage-i-01",
-          quads,
+          draw_quads,
           {face, table, 1},
           {scene, quad_face},
           {quad_answers, {gte::dpcs, {0x3C010101, 0x00020202, 0x00030303, 0x00040404}}}},
@@ -95,28 +96,28 @@ TEST(CuedFaces, DrawsAModelBlockByTheProgressByte) {
                       .result = 0x5151}};
     }
     for (int late : {4, 255}) {
-        rows +=
-            Rows{{.name = "own lists",
-                  .given = {{progress_byte, late}, counts},
-                  // the counts word stays in s0 and the table in s1 across the calls
-                  .calls = {{triangles, block + 16, table, 3,
-                             with({{ra, 0x80116B78}, {s0, 0x00020003}, {s1, table}, black})},
-                            {quads, block + 124, table, 2, with({{ra, 0x80116B88}, {s0, 0x00020003}, {s1, table}})}},
-                  .holds = black,
-                  .result = block + 212}};
+        rows += Rows{
+            {.name = "own lists",
+             .given = {{progress_byte, late}, counts},
+             // the counts word stays in s0 and the table in s1 across the calls
+             .calls = {{draw_triangles, block + 16, table, 3,
+                        with({{ra, 0x80116B78}, {s0, 0x00020003}, {s1, table}, black})},
+                       {draw_quads, block + 124, table, 2, with({{ra, 0x80116B88}, {s0, 0x00020003}, {s1, table}})}},
+             .holds = black,
+             .result = block + 212}};
     }
     rows += Rows{{.name = "whole 16-bit counts",
                   .given = {{progress_byte, 4}, {block.u32(0), 0x0000FFFF}},
-                  .calls = {{triangles, block + 16, table, 0xFFFF}, {quads, block + 124, table, 0}}}};
+                  .calls = {{draw_triangles, block + 16, table, 0xFFFF}, {draw_quads, block + 124, table, 0}}}};
     play({"stage-i-01",
-          model_block,
+          draw_model_block,
           {block, table},
           far_colour,
-          {{resident_draw, 0x5151}, {triangles, block + 124}, {quads, block + 212}}},
+          {{resident_draw, 0x5151}, {draw_triangles, block + 124}, {draw_quads, block + 212}}},
          rows);
 
     // The lists themselves: a block that draws nothing ends where its faces end.
-    play({"stage-i-01", model_block, {block, table}, {{progress_byte, 4}, far_colour}, {{all_others, runs}}},
+    play({"stage-i-01", draw_model_block, {block, table}, {{progress_byte, 4}, far_colour}, {{all_others, runs}}},
          {{.name = "empty block", .holds = only(black), .result = block + 16},
           {.name = "faces all dropped",
            .given = {counts, {next_packet, packet}},

@@ -4,14 +4,15 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), reference = record(1);
-constexpr Address by_speed = 0x8010B54C, close = 0x8010B5EC, by_stepper = 0x8010B6D0, set_halves = 0x8010B744;
+constexpr Address turn_by_reference_speed = 0x8010B54C, close_on_target = 0x8010B5EC,
+                  turn_by_angle_stepper = 0x8010B6D0, set_alternate_defaults_body = 0x8010B744;
 constexpr Address resident_sin = 0x80083E80, stepper = 0x8010A828;
 constexpr Place angle = self.u16(0x52), heading = reference.u16(0x56), speed = reference.s16(0x44),
                 divisor = reference.s16(0x15E), held = reference.u8(0x17A);
 
 TEST(TurnByReferenceSpeed, StepsByTheGapTimesTheSpeedOverTheDivisor) {
     // Speed 8 gives 1 and divisor 1 gives 4096: the step is the gap itself, the short way round.
-    play({"stage-i-01", by_speed, {self, reference}, {{speed, 8}, {divisor, 1}}},
+    play({"stage-i-01", turn_by_reference_speed, {self, reference}, {{speed, 8}, {divisor, 1}}},
          {
              {"back across zero", {{angle, 0x010}, {heading, 0xFF0}}, {}, {}, only({angle, 0xFFF0})},
              {"on across zero", {{angle, 0xFF0}, {heading, 0x010}}, {}, {}, only({angle, 0x1010})},
@@ -37,7 +38,7 @@ TEST(CloseOnTarget, MovesAnEighthOfTheWayOrSnaps) {
     constexpr Place value_y = mem.u16(0x1F8000D6), fine_y = mem.s32(0x1F8000D4);
     const Values mode_1{{mode, 1}, {amplitude, 200}, {self.s16(0x0A), 0x321}, {flags, 0x41}};
     // sin 0.5 of amplitude 200 is a term of -100 (logically shifted, only its low half counts); base 1000: 900.
-    play({"stage-i-01", close, {self, 1000}, mode_1, {resident_sin, 2048}},
+    play({"stage-i-01", close_on_target, {self, 1000}, mode_1, {resident_sin, 2048}},
          {
              {"ten above",
               {fine_y, 910 << 16},
@@ -67,7 +68,7 @@ TEST(CloseOnTarget, MovesAnEighthOfTheWayOrSnaps) {
 TEST(TurnByAngleStepper, StepsWithFactorTwoWhileTheHalfIsSet) {
     constexpr Place half_1C6 = mem.u16(0x1F8001C6), progress_80F = mem.u8(0x800BF80F);
     const Values start{{angle, 0x300}, {heading, 0xFF0}};
-    play({"stage-i-01", by_stepper, {self, reference}, start, {stepper, 0x2FF}},
+    play({"stage-i-01", turn_by_angle_stepper, {self, reference}, start, {stepper, 0x2FF}},
          {
              {"factor 2",
               {{half_1C6, 1}, {progress_80F, 1}, {held, 1}},
@@ -87,7 +88,7 @@ TEST(TurnByAngleStepper, StepsWithFactorTwoWhileTheHalfIsSet) {
 }
 
 TEST(MainActorHalves, SetsTwoHalves) {
-    play({"stage-i-07", set_halves, {}, fill(Record{0x800E8008}, 0x70, 0xEE)},
+    play({"stage-i-07", set_alternate_defaults_body, {}, fill(Record{0x800E8008}, 0x70, 0xEE)},
          {{"", {}, {}, {}, only({{mem.u16(0x800E8074), 0x500}, {mem.u16(0x800E8076), 0xA0}, {v1, 0xA0}}), 0x800E8008}});
 }
 

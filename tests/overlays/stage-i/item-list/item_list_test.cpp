@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), list = record(1);
 constexpr Address cone_test = 0x8010FDD8, resident_80077EFC = 0x80077EFC, resident_8007A624 = 0x8007A624,
-                  resident_800781E0 = 0x800781E0, resident_80077FB0 = 0x80077FB0, cue = 0x801160A4,
+                  resident_800781E0 = 0x800781E0, resident_80077FB0 = 0x80077FB0, cue_by_heading = 0x801160A4,
                   resident_80077B38 = 0x80077B38, resident_8003C2D4 = 0x8003C2D4;
 constexpr Place state = self.u8(4), count = self.s16(0x6A), draw_mask = self.u32(0x70), taken = self.u32(0x74);
 constexpr const char* whole = "stage-i-01 stage-i-02";
@@ -105,7 +105,7 @@ TEST(StageIItemList, DrawsTheMarkedItemsNotTaken) {
     const Values scene = Values{{count, 3}, {self.u32(0x6C), list}, {mem.u32(0x800ECF80), 0x7010}}
                          + placed(0, 0, -5, 6, 7) + placed(1, 1, 8, -9, 10) + placed(2, 0, 11, 12, -13);
     auto item = [](s16 x, s16 y, s16 z, int table_index) {
-        return Calls{{cue, x, y, z, self + 0x18, with({self.u32(0x18), 0x2C808080})},
+        return Calls{{cue_by_heading, x, y, z, self + 0x18, with({self.u32(0x18), 0x2C808080})},
                      {resident_80077B38, self, 0x8011FC38, table_index, with({self.u32(0x3C), 0x7010})},
                      {resident_8003C2D4, self}};
     };
@@ -138,11 +138,11 @@ TEST(StageIItemList, AnswersTheStatusOfAnEntry) {
 TEST(StageIItemCounter, ACountedItemRaisesTheCounter) {
     constexpr Place item_count = mem.u16(0x800BFA26), item_count_high = mem.u16(0x800BFA24),
                     item_high_flag = mem.u32(0x800BF854);
-    constexpr Address resident_80074590 = 0x80074590, popup = 0x801133C4;
+    constexpr Address resident_80074590 = 0x80074590, spawn_popup = 0x801133C4;
     const Values item = placed(0, 0, 100, -200, 300);
-    constexpr Address count_item = 0x80110A98;
-    const Calls counted{{count_item, frame(40) + 16},
-                        {popup, frame(40) + 16, any, with({frame(40).s16(18), {100, any, -200, any, 300}})},
+    constexpr Address count_taken_item = 0x80110A98;
+    const Calls counted{{count_taken_item, frame(40) + 16},
+                        {spawn_popup, frame(40) + 16, any, with({frame(40).s16(18), {100, any, -200, any, 300}})},
                         {resident_80074590, 17, 19, 0}};
     for (const char* module : {"stage-i-01", "stage-i-02", "stage-i-08"}) {
         play({module, 0x801100E4, {0, entry(0), 0}, item, {{0x80110A98, runs}}},
@@ -150,28 +150,28 @@ TEST(StageIItemCounter, ACountedItemRaisesTheCounter) {
                  {"the first",
                   {},
                   {},
-                  {count_item, {popup, any, 1}, {resident_80074590, 17, 19, 0}},
+                  {count_taken_item, {spawn_popup, any, 1}, {resident_80074590, 17, 19, 0}},
                   only({{item_count, 1}, {item_count_high, 1}, {item_high_flag, 1}})},
                  {"the position", {}, {}, counted},
                  {"to the limit",
                   {{item_count, 998}, {item_count_high, 998}},
                   {},
-                  {count_item, {popup, any, 999}, resident_80074590},
+                  {count_taken_item, {spawn_popup, any, 999}, resident_80074590},
                   only({{item_count, 999}, {item_count_high, 999}, {item_high_flag, 1}})},
                  {"past the limit",
                   {{item_count, 999}, {item_count_high, 999}},
                   {},
-                  {count_item, {popup, any, 999}, resident_80074590},
+                  {count_taken_item, {spawn_popup, any, 999}, resident_80074590},
                   only()},
                  {"a new item_count_high",
                   {{item_count, 5}, {item_count_high, 5}},
                   {},
-                  {count_item, {popup, any, 6}, resident_80074590},
+                  {count_taken_item, {spawn_popup, any, 6}, resident_80074590},
                   only({{item_count, 6}, {item_count_high, 6}, {item_high_flag, 1}})},
                  {"below the item_count_high",
                   {{item_count, 5}, {item_count_high, 10}},
                   {},
-                  {count_item, {popup, any, 6}, resident_80074590},
+                  {count_taken_item, {spawn_popup, any, 6}, resident_80074590},
                   only({item_count, 6})},
                  {"another kind: only its effect", {entry(0).u8(3), 1}, {}, {{resident_80074590, 130, 0, 0}}, only()},
              });

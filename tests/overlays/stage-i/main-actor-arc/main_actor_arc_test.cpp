@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record target = record(0), actor{0x800E7E80};
-constexpr Address arc = 0x80113854, resident_object_change_state = 0x80054D14, resident_angle_approach = 0x800776F8;
+constexpr Address arc_to_target = 0x80113854, resident_object_change_state = 0x80054D14,
+                  resident_angle_approach = 0x800776F8;
 constexpr Place variant = target.u8(3), timer = target.u16(0x40), vertical_speed = target.s16(0x4A),
                 step_x = target.s16(0x4E), step_y = target.s16(0x50), step_z = target.s16(0x52),
                 phase = target.u8(0x78), height_offset = target.s16(0x8A), target_x = target.s16(0x2E),
@@ -16,7 +17,7 @@ constexpr u32 units(s32 whole) { return u32(whole) << 16; }
 TEST(StageIMainActorArc, StartWorksOutTheStepsTowardTheLandingPoint) {
     const Values placed{{target_x, 164},        {target_y, 50},        {target_z, 0},
                         {actor.s16(0x2E), 100}, {actor.s16(0x32), 80}, {actor.s16(0x36), 10}};
-    play({"stage-i-01", arc, {target}, placed},
+    play({"stage-i-01", arc_to_target, {target}, placed},
          {
              {.name = "landing on the record's own height",
               .given = {height_offset, 100},
@@ -50,7 +51,7 @@ TEST(StageIMainActorArc, FlightMovesTurnsAndLands) {
     const Calls land_turned = turned + Calls{{resident_object_change_state, actor, 231, 5}};
     const Values landed{
         {actor.s16(0x2E), 300}, {actor.s16(0x32), 200}, {actor.s16(0x36), -40}, {actor.u16(0x2C), 0x1234}};
-    play({"stage-i-01", arc, {target}, flying, {resident_angle_approach, 777}},
+    play({"stage-i-01", arc_to_target, {target}, flying, {resident_angle_approach, 777}},
          {
              {.name = "rising, far from the end",
               .given = {{vertical_speed, -12288}, {timer, 34}, {fine_y, units(150)}},
@@ -109,12 +110,12 @@ TEST(StageIMainActorArc, LevelArcComesBackDownOnItsThirtyThirdFlightCall) {
     Machine m("stage-i-01");
     m.given({{target_x, 164}, {target_y, 80}, {height_offset, 100}, {actor.s16(0x2E), 100}, {actor.s16(0x32), 80}});
     m.answer(resident_angle_approach, 0);
-    EXPECT_EQ(m.call(arc, target), 0);
+    EXPECT_EQ(m.call(arc_to_target, target), 0);
     for (int call = 1; call < 33; ++call) {
-        ASSERT_EQ(m.call(arc, target), 0) << "flight call " << call;
+        ASSERT_EQ(m.call(arc_to_target, target), 0) << "flight call " << call;
         EXPECT_EQ(m[actor.s16(0x2E)], 100 + 2 * call);
     }
-    EXPECT_EQ(m.call(arc, target), 1);
+    EXPECT_EQ(m.call(arc_to_target, target), 1);
     EXPECT_THAT(m, Holds({{actor.s16(0x2E), 164}, {actor.s16(0x32), 80}, {timer, 0}}));
 }
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), child = record(1), point = record(2);
 constexpr Record locals = frame(80);
-constexpr Address frame_step = 0x80112FF8, behaviour = 0x80113338, spawner = 0x801133C4;
+constexpr Address popup_frame = 0x80112FF8, popup_behaviour = 0x80113338, spawn_popup = 0x801133C4;
 constexpr Address resident_8007A624 = 0x8007A624, resident_actor_alloc = 0x80072DDC, resident_80079634 = 0x80079634,
                   resident_80084660 = 0x80084660, resident_80084690 = 0x80084690, resident_8003F7A0 = 0x8003F7A0,
                   resident_80071C48 = 0x80071C48, resident_80071CF4 = 0x80071CF4, resident_8009A1F0 = 0x8009A1F0,
@@ -17,7 +17,7 @@ constexpr Place life = self.u8(4), phase = self.u8(5), count = self.s16(0x0E), l
 constexpr Place shift_x = mem.s16(0x1F80026C), shift_z = mem.s16(0x1F800270);
 
 TEST(NumberPopup, LifeCycle) {
-    play({"stage-i-01", behaviour, {self}},
+    play({"stage-i-01", popup_behaviour, {self}},
          {
              {.name = "set-up: lifetime only, not drawn",
               .given = {life, 0},
@@ -25,11 +25,11 @@ TEST(NumberPopup, LifeCycle) {
               .holds = only({{life, 1}, {lifetime, 32}})},
              {.name = "running: one frame, then the gate set",
               .given = {life, 1},
-              .calls = {{frame_step, self}},
+              .calls = {{popup_frame, self}},
               .holds = only({self.u8(1), 1})},
              {.name = "frame that ends it still sets the gate",
               .given = {life, 1},
-              .answers = {frame_step, sets({life, 3})},
+              .answers = {popup_frame, sets({life, 3})},
               .holds = only({{self.u8(1), 1}, {life, 3}})},
              {"inert", {life, 2}, {}, {}, only()},
              {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
@@ -71,7 +71,7 @@ TEST(NumberPopup, FirstFrameCentresTheTextAndDrawsAGlyphACharacter) {
              {shift_x, -20},
              {shift_z, 6}});
     drawing(m);
-    m.call(frame_step, self);
+    m.call(popup_frame, self);
     EXPECT_THAT(m, Holds({{phase, 1},
                           {self.u16(0x60), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
                           {self.u16(0x82), 8},
@@ -119,7 +119,7 @@ TEST(NumberPopup, CentreOffsetByCharacterCount) {
         Machine m("stage-i-01");
         m.given(images).given({{life, 1}, {phase, 0}, {count, n}, {lifetime, 32}});
         drawing(m);
-        m.call(frame_step, self);
+        m.call(popup_frame, self);
         EXPECT_THAT(m, Holds({centre, offset}));
         EXPECT_EQ(m.count(resident_80071C48), n > 0 ? 1 : 0);
         EXPECT_EQ(m.count(resident_8007E1B8), n);
@@ -131,7 +131,7 @@ TEST(NumberPopup, DriftFollowsTheShiftWholeOnTheWayOutAndDividedOnTheWayBack) {
     const Values showing{{life, 1}, {phase, 1}, {lifetime, 20}, {x, 100},
                          {y, 0},    {z, 100},   {shift_x, -20}, {shift_z, 30}};
     play(
-        {"stage-i-01", frame_step, {self}, showing, {resident_8003F7A0, 0}},
+        {"stage-i-01", popup_frame, {self}, showing, {resident_8003F7A0, 0}},
         {
             {.name = "frame 16: still rising, whole shift",
              .given = {{frames, 15}, {divisor, 7}, {speed, -3}},
@@ -151,7 +151,7 @@ TEST(NumberPopup, DriftFollowsTheShiftWholeOnTheWayOutAndDividedOnTheWayBack) {
 }
 
 TEST(NumberPopup, LifetimeEndAndForeignPhase) {
-    play({"stage-i-01", frame_step, {self}, {{life, 1}, {frames, 4}}},
+    play({"stage-i-01", popup_frame, {self}, {{life, 1}, {frames, 4}}},
          {
              {.name = "lifetime runs out: released, nothing drawn",
               .given = {{phase, 1}, {lifetime, 1}, {divisor, 2}},
@@ -163,27 +163,27 @@ TEST(NumberPopup, LifetimeEndAndForeignPhase) {
 
 TEST(NumberPopup, SpawnerStartsOneAtEveryTenthCount) {
     const Values at{point.u32(0), {0xFFFF1111, 0x00222222, 0x0033FFFF}};
-    const Values made{{child.u32(0x1C), behaviour},
+    const Values made{{child.u32(0x1C), popup_behaviour},
                       {child.u16(0x5C), 0x7C7E},
                       {child.u16(0x0E), 2},
                       {child.u16(0x54), {0xFFFF, 0x0022, 0x0033}}};
     for (const s32 value : {10, 0, -20}) {
         SCOPED_TRACE(value);
-        play({"stage-i-01", spawner, {point, value}, at, {{resident_actor_alloc, child}, {resident_80079634, 2}}},
+        play({"stage-i-01", spawn_popup, {point, value}, at, {{resident_actor_alloc, child}, {resident_80079634, 2}}},
              {{.name = "multiple of ten",
                .calls = {{resident_actor_alloc, 0, 0, 3, 42}, {resident_80079634, Word(value), child + 0x44}},
                .holds = only(made),
-               .stores = {{child.u32(0x1C), behaviour},
+               .stores = {{child.u32(0x1C), popup_behaviour},
                           {child.u16(0x5C), 0x7C7E},
                           {child.u16(0x0E), 2},
                           {child.u16(0x54), {0xFFFF, 0x0022, 0x0033}}}}});
     }
     for (const s32 value : {15, -7, 999}) {
         SCOPED_TRACE(value);
-        play({"stage-i-01", spawner, {point, value}, at, {resident_actor_alloc, child}},
+        play({"stage-i-01", spawn_popup, {point, value}, at, {resident_actor_alloc, child}},
              {{.name = "not a multiple of ten", .calls = {}, .holds = only()}});
     }
-    play({"stage-i-01", spawner, {point, 30}, at, {resident_actor_alloc, 0}},
+    play({"stage-i-01", spawn_popup, {point, 30}, at, {resident_actor_alloc, 0}},
          {{.name = "no record", .calls = {{resident_actor_alloc, 0, 0, 3, 42}}, .holds = only()}});
 }
 

@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record main_actor{0x800E7E80}, actor = record(0), arrays = record(31);
 constexpr Address resident_8002288C = 0x8002288C, trigger_pass = 0x8010A034, type_9_contact = 0x80109C0C,
-                  kind_8 = 0x801097DC, facing_handler = 0x80109AC8, resident_80020868 = 0x80020868,
-                  resident_8002311C = 0x8002311C, resident_80023764 = 0x80023764, kind_75 = 0x8010996C,
-                  meet_lists = 0x80109DBC, resident_800241FC = 0x800241FC, resident_8002423C = 0x8002423C;
+                  meet_kind_8 = 0x801097DC, meet_kinds_14_and_15 = 0x80109AC8, resident_80020868 = 0x80020868,
+                  resident_8002311C = 0x8002311C, resident_80023764 = 0x80023764, meet_kind_75 = 0x8010996C,
+                  object_meets_lists = 0x80109DBC, resident_800241FC = 0x800241FC, resident_8002423C = 0x8002423C;
 constexpr Place cursor = mem.u8(0x1F800182), outer_cursor = mem.u8(0x1F800183);
 constexpr const char* holders = "stage-i-01 stage-i-02 stage-i-08";
 
@@ -34,14 +34,15 @@ const Values second_list = listed(1, 5, 11) + object(5, 1, 14) + object(6, 1, 15
                            + object(9, 1, 31) + object(10, 1, 75) + object(11, 1, 13) + object(12, 1, 16)
                            + object(13, 1, 32) + object(14, 1, 74) + object(15, 0, 14);
 const Calls second_list_calls(Record mover) {
-    return {{facing_handler, mover, record(5)},    {facing_handler, mover, record(6)},
-            {resident_80020868, mover, record(7)}, {resident_8002311C, mover, record(8)},
-            {resident_80023764, mover, record(9)}, {kind_75, mover, record(10)}};
+    return {{meet_kinds_14_and_15, mover, record(5)}, {meet_kinds_14_and_15, mover, record(6)},
+            {resident_80020868, mover, record(7)},    {resident_8002311C, mover, record(8)},
+            {resident_80023764, mover, record(9)},    {meet_kind_75, mover, record(10)}};
 }
 // Third list, records 16-21: kinds 0, 4 and 5 meet the lists, whatever bit 0 says; bit 1 leaves them out.
 const Values third_list = listed(2, 16, 6) + object(16, 0, 0) + object(17, 1, 4) + object(18, 1, 5) + object(19, 1, 1)
                           + object(20, 3, 0) + object(21, 1, 6);
-const Calls third_list_calls{{meet_lists, record(16)}, {meet_lists, record(17)}, {meet_lists, record(18)}};
+const Calls third_list_calls{
+    {object_meets_lists, record(16)}, {object_meets_lists, record(17)}, {object_meets_lists, record(18)}};
 
 constexpr Address full_pass = 0x8010A24C, stage_objects_only = 0x8010A3F4;
 const Values state_table{mem.u32(0x80108FC8),
@@ -49,7 +50,7 @@ const Values state_table{mem.u32(0x80108FC8),
                           stage_objects_only, full_pass}};
 
 TEST(StageIObjectPasses, TheMainActorsStatePicksTheWholePassOrTheStageObjectsAlone) {
-    const Calls first_list_calls{{type_9_contact, main_actor, record(1)}, {kind_8, main_actor, record(2)}};
+    const Calls first_list_calls{{type_9_contact, main_actor, record(1)}, {meet_kind_8, main_actor, record(2)}};
     const Calls whole{{resident_8002288C, main_actor},
                       {trigger_pass, main_actor},
                       first_list_calls,
@@ -71,7 +72,7 @@ TEST(StageIObjectPasses, TheMainActorsStatePicksTheWholePassOrTheStageObjectsAlo
              // A handler that clears the count ends its walk; the stage objects' own walks leave the outer count be.
              {"a handler ends the walk",
               {},
-              {kind_8, sets({cursor, 0}, 0)},
+              {meet_kind_8, sets({cursor, 0}, 0)},
               {resident_8002288C, trigger_pass, first_list_calls, second_list_calls(main_actor), third_list_calls}},
              {"the first-list handler of type 9 clears it",
               {},
@@ -81,7 +82,7 @@ TEST(StageIObjectPasses, TheMainActorsStatePicksTheWholePassOrTheStageObjectsAlo
                {type_9_contact, main_actor, record(1)},
                second_list_calls(main_actor),
                third_list_calls}},
-             {"the stage objects' walks use the inner count", {}, {meet_lists, sets({cursor, 0}, 0)}, whole},
+             {"the stage objects' walks use the inner count", {}, {object_meets_lists, sets({cursor, 0}, 0)}, whole},
          });
 }
 
@@ -92,8 +93,8 @@ TEST(StageIObjectPasses, TheSecondListWalkRunsAloneForAnyActor) {
              {"an empty list", empty(1), {}, {}, {cursor, 0}},
              {"the first call ends it",
               {},
-              {facing_handler, sets({cursor, 0}, 0)},
-              {{facing_handler, actor, record(5)}}},
+              {meet_kinds_14_and_15, sets({cursor, 0}, 0)},
+              {{meet_kinds_14_and_15, actor, record(5)}}},
          });
 }
 

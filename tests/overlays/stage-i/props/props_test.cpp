@@ -8,7 +8,7 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_80077B38 = 0x80077B38
                   resident_800517F8 = 0x800517F8, resident_80077EBC = 0x80077EBC, resident_8004BD64 = 0x8004BD64,
                   resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8, resident_8007A624 = 0x8007A624,
                   resident_8007E038 = 0x8007E038, resident_80074BF8 = 0x80074BF8, resident_8004FB20 = 0x8004FB20,
-                  listed_parts = 0x8011133C, resident_80072EFC = 0x80072EFC, resident_80072F14 = 0x80072F14;
+                  set_up_listed_parts = 0x8011133C, resident_80072EFC = 0x80072EFC, resident_80072F14 = 0x80072F14;
 constexpr Place life = self.u8(4), type = self.u8(3), phase = self.u8(5), timer = self.u16(0x40),
                 speed = self.s16(0x4A), acceleration = self.s16(0x50), counter = self.s16(0x60), run_gate = self.u8(1),
                 mode = self.u8(0x5E), progress_871 = mem.u8(0x800BF871), event_step = mem.u8(0x800BFA28);
@@ -29,7 +29,7 @@ TEST(StageIProps, SetUpByType) {
         {"stage-i-01", 0x8011187C, {self}, tables},
         {
             {"no such type", {type, 9}, {}, {}, only({life, 1})},
-            {"parts", {type, 0}, {}, {{listed_parts, self}}, only({life, 1})},
+            {"parts", {type, 0}, {}, {{set_up_listed_parts, self}}, only({life, 1})},
             {"type 1 before 0x800BF871 reaches 4", {{type, 1}, {progress_871, 3}}, {}, {}, only({life, 3})},
             {"type 1",
              {{type, 1}, {progress_871, 4}, {self.u16(0x56), 300}, {acceleration, 77}},

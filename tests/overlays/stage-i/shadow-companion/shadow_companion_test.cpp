@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address entry = 0x80112D80, resident_8007A624 = 0x8007A624;
+constexpr Address shadow_companion_behaviour = 0x80112D80, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), run_gate = self.u8(1), ground_y = self.s16(0x4A), near = self.s16(0x4E),
                 far = self.s16(0x50);
 constexpr Place parent_y = parent.s16(0x32), base_offset = parent.s16(0x84), airborne = parent.u8(0xBF),
@@ -27,7 +27,10 @@ TEST(ShadowCompanion, LevelsFallAsTheParentRisesAboveTheGroundPoint) {
         {"shift rounds toward minus infinity", 79, 89, 256, 1},
     };
     for (const Height& h : heights) {
-        play({"stage-i-01", entry, {self}, running + Values{{parent_y, 300}, {base_offset, h.height}}},
+        play({"stage-i-01",
+              shadow_companion_behaviour,
+              {self},
+              running + Values{{parent_y, 300}, {base_offset, h.height}}},
              {{.name = h.name,
                .calls = {},
                .holds = {{ground_y, 300 + h.height}, {near, h.near}, {far, h.far}, {run_gate, h.run_gate}}}});
@@ -42,7 +45,7 @@ TEST(ShadowCompanion, AnEmptyLevelIsClearedBeforeTheFlag) {
                       {self.u16(0x56), 0}};
     };
     play(
-        {"stage-i-01", entry, {self}, running + Values{{parent_y, 300}}},
+        {"stage-i-01", shadow_companion_behaviour, {self}, running + Values{{parent_y, 300}}},
         {
             {.name = "first value below 0",
              .given = {base_offset, 436},
@@ -55,7 +58,7 @@ TEST(ShadowCompanion, AnEmptyLevelIsClearedBeforeTheFlag) {
 
 TEST(ShadowCompanion, CopiesTheParentAndTakesAirborneGroundFromTheView) {
     const Values parent_pose{{parent.u32(0x2C), {0x00120345, 0xFFF06789, 0x0034ABCD}}, {parent.u16(0x56), 0x0ABC}};
-    play({"stage-i-01", entry, {self}, fill(self, 0x60, 0xEE) + running + parent_pose},
+    play({"stage-i-01", shadow_companion_behaviour, {self}, fill(self, 0x60, 0xEE) + running + parent_pose},
          {
              {.name = "on the ground",
               .given = {{parent_y, -16}, {base_offset, 90}},
@@ -75,7 +78,7 @@ TEST(ShadowCompanion, CopiesTheParentAndTakesAirborneGroundFromTheView) {
 }
 
 TEST(ShadowCompanion, LifeCycle) {
-    play({"stage-i-01", entry, {self}, fill(self, 0x60, 0xEE)},
+    play({"stage-i-01", shadow_companion_behaviour, {self}, fill(self, 0x60, 0xEE)},
          {
              {.name = "set-up",
               .given = {life, 0},

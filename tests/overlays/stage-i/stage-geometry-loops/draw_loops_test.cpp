@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address triangles = 0x80114F1C, quads = 0x8011562C;
+constexpr Address draw_triangles = 0x80114F1C, draw_quads = 0x8011562C;
 constexpr Record source = face_lists::face;
 using face_lists::depth_word, face_lists::dropped, face_lists::in_slot, face_lists::next_packet, face_lists::packet,
     face_lists::points, face_lists::table, face_lists::test_word;
@@ -89,7 +89,7 @@ TEST(StageGeometryLoops, DrawTriangles) {
         {"beyond the floor behind", depths({0, -1600, -1600, -1600}), {}, {}, {dropped, {depth_word, -1}}},
     };
     play({"stage-i-01",
-          triangles,
+          draw_triangles,
           {source, table, 1},
           {scene,
            {source.u32(0), {0x3C123456, 0x00ABCDEF, 0x111110FF, 0x222210FF}},
@@ -127,7 +127,7 @@ TEST(StageGeometryLoops, DrawQuads) {
         {"the greatest first", depths({900, 100, 400, 400}), {}, {}, in_slot(225)},
     };
     play({"stage-i-01",
-          quads,
+          draw_quads,
           {source, table, 1},
           {scene,
            {source.u32(0), {0x3C123456, 0x00ABCDEF, 0x111110FF, 0x222210FF, 0x40403030}},

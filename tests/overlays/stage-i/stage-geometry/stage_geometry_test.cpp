@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record list = record(0), grid = record(1), table = record(4);
 constexpr Place count = list.u8(6);
-constexpr Address cover = 0x80116E68, triangles = 0x80114F1C, quads = 0x8011562C, resident_80051B34 = 0x80051B34;
+constexpr Address cover_triangle = 0x80116E68, draw_triangles = 0x80114F1C, draw_quads = 0x8011562C,
+                  resident_80051B34 = 0x80051B34;
 constexpr Place progress_byte = mem.u8(0x800BF871), range = mem.u32(0x800A3F90), half_angle = mem.u32(0x800A3F94);
 constexpr Place view_x = mem.s16(0x1F8000D2), view_z = mem.s16(0x1F8000DA), pitch = mem.s16(0x1F8000F0),
                 heading = mem.s16(0x1F8000F2);
@@ -19,7 +20,7 @@ TEST(StageIViewWedge, CoversTheCellsAheadMovedBackByThePitch) {
         {math::sin, 3732}, {math::cos, 3732},
         {math::sin, 364},  {math::cos, 364},
         {math::sin, 1024}, {math::sin, 0},
-        {math::cos, 0},    {cover, list, words({10, -3}), words({2, 13}), words({18, 13}), with({count, 0})}};
+        {math::cos, 0},    {cover_triangle, list, words({10, -3}), words({2, 13}), words({18, 13}), with({count, 0})}};
     play({"stage-i-01 stage-i-09", 0x80116B9C, {list}, view},
          {
              {.name = "pitched",
@@ -34,11 +35,11 @@ TEST(StageIViewWedge, CoversTheCellsAheadMovedBackByThePitch) {
              {.name = "level",
               .given = {{view_x, -639}, {view_z, 639}},
               .answers = {{math::sin, 0}, {math::cos, 0}},
-              .calls = {etc, {cover, list, words({0, 0}), words({0, 0}), words({0, 0})}}},
+              .calls = {etc, {cover_triangle, list, words({0, 0}), words({0, 0}), words({0, 0})}}},
              {.name = "level, one cell on",
               .given = {{view_x, 640}, {view_z, -640}},
               .answers = {{math::sin, 0}, {math::cos, 0}},
-              .calls = {etc, {cover, list, words({1, -1}), words({1, -1}), words({1, -1})}}},
+              .calls = {etc, {cover_triangle, list, words({1, -1}), words({1, -1}), words({1, -1})}}},
              // The corners' angles are masked; the pitch and the heading's own angle are not.
              {.name = "turned",
               .given = {{heading, 100}, {pitch, -5000}},
@@ -50,7 +51,7 @@ TEST(StageIViewWedge, CoversTheCellsAheadMovedBackByThePitch) {
                         {math::sin, -5000},
                         {math::sin, -100},
                         {math::cos, -100},
-                        cover}},
+                        cover_triangle}},
              // Below 4 in the progress byte the list is emptied and nothing else happens.
              {.name = "held back",
               .given = {{progress_byte, 3}, {range, 77}},
@@ -84,15 +85,15 @@ TEST(StageICells, ReadyTheFadeAndTheViewThenDrawEachCell) {
               .answers = {{math::cos, 4096},
                           {math::sin, 100},
                           {resident_80051B34, sets({behind(a1).u32(0), {0x11, 0x22, 0x33, 0x44, 0x55, 9, 9, 9}})},
-                          {triangles, {grid + 100, grid + 200}},
-                          {quads, 7}},
+                          {draw_triangles, {grid + 100, grid + 200}},
+                          {draw_quads, 7}},
               .calls = {{math::cos, -4096},
                         {math::sin, -4096},
                         {resident_80051B34, 0x1F8000F8, frame(72) + 16},
-                        {triangles, grid + 16, table, 2, with(rotation)},
-                        {quads, grid + 100, table, 5},
-                        {triangles, grid + 44, table, 0},
-                        {quads, grid + 200, table, 0}},
+                        {draw_triangles, grid + 16, table, 2, with(rotation)},
+                        {draw_quads, grid + 100, table, 5},
+                        {draw_triangles, grid + 44, table, 0},
+                        {draw_quads, grid + 200, table, 0}},
               .holds = {{mem.s16(0x1F8000C0), {-4096, -100}}, {(frame(72) + 16).u32(20), {1000, 2016, 3000}}},
               .result = 0},
              {.name = "none listed",

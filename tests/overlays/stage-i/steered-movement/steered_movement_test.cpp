@@ -6,7 +6,8 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address resident_80076D68 = 0x80076D68, resident_80074590 = 0x80074590,
                   resident_object_change_state = 0x80054D14, resident_8004ED94 = 0x8004ED94,
-                  resident_angle_approach = 0x800776F8, input = 0x8010C160, move = 0x8010C674, pace = 0x8010E7EC;
+                  resident_angle_approach = 0x800776F8, read_input_direction = 0x8010C160, move_on_stage = 0x8010C674,
+                  steer_and_pace = 0x8010E7EC;
 constexpr Place sub_state = self.u8(6), x = self.u16(0x2E), z = self.u16(0x36), frame_timer = self.u16(0x40),
                 speed = self.s16(0x44), heading = self.u16(0x56), profile = self.u8(0x5E), travel = self.u16(0x140),
                 direction = self.u8(0x147), walk_mode = self.u8(0x149), strength = self.s8(0x14B),
@@ -50,7 +51,7 @@ TEST(SteeredMovement, Phases) {
 TEST(SteeredMovement, SteeringFrame) {
     const Values base{{sub_state, 2}, {x, 6020}, {z, 2000}, {control_word, 2}, {frame_counter, 8}};
     const auto moves_to = [](int speed_after) {
-        return Answers{{move, [=](Machine& m) {
+        return Answers{{move_on_stage, [=](Machine& m) {
                             m.set(speed, speed_after);
                             m.set(x, 6000);
                         }}};
@@ -60,9 +61,9 @@ TEST(SteeredMovement, SteeringFrame) {
              {.name = "reads the controller; resident_80074590 (128) on every eighth frame",
               .answers = moves_to(0x1401),
               .calls = {{resident_80076D68, self},
-                        {input, self},
-                        {pace, self},
-                        {move, self, 1},
+                        {read_input_direction, self},
+                        {steer_and_pace, self},
+                        {move_on_stage, self, 1},
                         {resident_object_change_state, self, 232, 4},
                         {resident_80074590, 128, 0, 0}},
               .holds = {{report_x, 0xFFEC}, {report_z, 0}, {v0, 0xFFFFFFEC}}},
@@ -70,23 +71,23 @@ TEST(SteeredMovement, SteeringFrame) {
               .given = {frame_counter, 9},
               .answers = moves_to(0x1400),
               .calls = {{resident_80076D68, self},
-                        {input, self},
-                        {pace, self},
-                        {move, self, 1},
+                        {read_input_direction, self},
+                        {steer_and_pace, self},
+                        {move_on_stage, self, 1},
                         {resident_object_change_state, self, 231, 4}}},
              {.name = "no resident_80074590 (128) at a standstill",
               .answers = moves_to(0),
               .calls = {{resident_80076D68, self},
-                        {input, self},
-                        {pace, self},
-                        {move, self, 1},
+                        {read_input_direction, self},
+                        {steer_and_pace, self},
+                        {move_on_stage, self, 1},
                         {resident_object_change_state, self, 231, 4}}},
              {.name = "without the controller the input is dropped",
               .given = {{control_word, 1}, {direction, 0x12}, {strength, 2}, {profile, 1}},
               .answers = moves_to(0),
               .calls = {{resident_80076D68, self},
-                        {pace, self},
-                        {move, self, 1},
+                        {steer_and_pace, self},
+                        {move_on_stage, self, 1},
                         {resident_object_change_state, self, 231, 4}},
               .holds = {{direction, 0x92}, {strength, 0}, {profile, 0}}},
          });
@@ -94,7 +95,7 @@ TEST(SteeredMovement, SteeringFrame) {
 
 TEST(SteeringStep, TopSpeedByInputStrength) {
     const Values base = profiles + Values{{base_choice, 0xFF}, {direction, 0x80}, {speed, 5000}};
-    play({"stage-i-01", pace, {self}, base},
+    play({"stage-i-01", steer_and_pace, {self}, base},
          {
              {.name = "2", .given = {strength, 2}, .holds = {top_speed, 0x2800}},
              {.name = "1", .given = {strength, 1}, .holds = {top_speed, 0x1400}},
@@ -107,21 +108,21 @@ TEST(SteeringStep, TopSpeedByInputStrength) {
 
 TEST(SteeringStep, WithoutInput) {
     const Values base = profiles + Values{{base_choice, 0xFF}, {direction, 0x85}, {heading, 0x123}};
-    play({"stage-i-01", pace, {self}, base}, {
-                                                 {.name = "brakes",
-                                                  .given = {speed, 1000},
-                                                  .calls = {},
-                                                  .holds = {{speed, 400}, {walk_mode, 0}, {travel, 0x123}}},
-                                                 {.name = "stops",
-                                                  .given = {speed, 600},
-                                                  .calls = {},
-                                                  .holds = {{speed, 0}, {walk_mode, 2}, {travel, 0x123}}},
-                                             });
+    play({"stage-i-01", steer_and_pace, {self}, base}, {
+                                                           {.name = "brakes",
+                                                            .given = {speed, 1000},
+                                                            .calls = {},
+                                                            .holds = {{speed, 400}, {walk_mode, 0}, {travel, 0x123}}},
+                                                           {.name = "stops",
+                                                            .given = {speed, 600},
+                                                            .calls = {},
+                                                            .holds = {{speed, 0}, {walk_mode, 2}, {travel, 0x123}}},
+                                                       });
 }
 
 TEST(SteeringStep, TimedProfile) {
     const Values base = profiles + Values{{profile, 1}, {direction, 0x90}, {speed, 0x1000}, {heading, 0}};
-    play({"stage-i-01", pace, {self}, base},
+    play({"stage-i-01", steer_and_pace, {self}, base},
          {
              {.name = "steers toward the last direction without input",
               .given = {{frame_timer, 5}, {base_choice, 0xFF}},
@@ -137,7 +138,7 @@ TEST(SteeringStep, TimedProfile) {
 TEST(SteeringStep, Steering) {
     // The heading and the direction (times 32, less the view's angle) put the target ahead or behind.
     const Values base = profiles + Values{{base_choice, 0xFF}, {strength, 3}, {view, 0}};
-    play({"stage-i-01", pace, {self}, base},
+    play({"stage-i-01", steer_and_pace, {self}, base},
          {
              {.name = "1536 from the heading is ahead",
               .given = {{direction, 48}, {heading, 0}, {speed, 0x1000}},
@@ -192,7 +193,7 @@ TEST(SteeringStep, ThreeQuartersRoundTowardZero) {
                           {strength, 3},
                           {direction, 80},
                           {heading, 1}};
-        play({"stage-i-01", pace, {self}, base},
+        play({"stage-i-01", steer_and_pace, {self}, base},
              {
                  {.name = "at",
                   .given = {speed, quarter},

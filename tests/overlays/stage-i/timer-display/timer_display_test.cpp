@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address start = 0x8010F8CC, resident_8007E6DC = 0x8007E6DC;
+constexpr Address start_timer_display = 0x8010F8CC, resident_8007E6DC = 0x8007E6DC;
 constexpr Record drawing_frame = frame(112);
 constexpr Record block = drawing_frame + 16, place = drawing_frame + 24;
 constexpr Place timer = mem.s32(0x800BF858), count = mem.u16(0x800BFA26), attribute = block.u16(2), x = place.u16(0),
@@ -36,7 +36,7 @@ TEST(StageITimerDisplay, SplitsTheTimer) {
         for (const char* module : {"stage-i-01", "stage-i-02", "stage-i-09"}) {
             Machine machine(module);
             machine.given({descriptors, {timer, split.timer}});
-            machine.call(start);
+            machine.call(start_timer_display);
             // The counter takes the first three words over afterwards.
             EXPECT_THAT(machine, Holds({drawing_frame.s32(76), {split.tenths, split.hundredths}}))
                 << module << " " << split.timer;
@@ -76,9 +76,9 @@ TEST(StageITimerDisplay, DrawsTheCounterWithoutLeadingZeros) {
         {"nothing counted", {count, 0}, {}, timer_and_label + counter({{0, 192}})},
         {"the highest count", {count, 999}, {}, timer_and_label + counter({{9, 160}, {9, 176}, {9, 192}})},
     };
-    play({"stage-i-01", start, {}, {descriptors, {timer, 12345}}}, rows);
-    play({"stage-i-02", start, {}, {descriptors, {timer, 12345}}}, rows);
-    play({"stage-i-09", start, {}, {descriptors, {timer, 12345}}}, rows);
+    play({"stage-i-01", start_timer_display, {}, {descriptors, {timer, 12345}}}, rows);
+    play({"stage-i-02", start_timer_display, {}, {descriptors, {timer, 12345}}}, rows);
+    play({"stage-i-09", start_timer_display, {}, {descriptors, {timer, 12345}}}, rows);
 }
 
 TEST(StageITimerDisplay, TheSecondaryEntryDrawsTheCounterAfterTheLabel) {

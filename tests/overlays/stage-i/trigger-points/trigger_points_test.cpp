@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), point = record(1), points = record(30), arrays = record(31);
-constexpr Address resident_8004ED94 = 0x8004ED94, touch = 0x80109F14, fire = 0x801100E4, resident_80022060 = 0x80022060;
+constexpr Address resident_8004ED94 = 0x8004ED94, touches_point = 0x80109F14, account_taken_item = 0x801100E4,
+                  resident_80022060 = 0x80022060;
 constexpr Place y = self.u16(0x32), touched = self.u8(0x5E), timer = self.u16(0x40), size_index = point.u8(3);
 constexpr const char* holders = "stage-i-01 stage-i-02 stage-i-08";
 
@@ -71,10 +72,10 @@ TEST(StageITriggerPoints, ThePassFiresOnePointOfEachObjectThatCarriesThem) {
                          + object(2, 1, 0) + object(3, 1, 1) + with_points(3, 0, 3, 7) + object(4, 3, 0)
                          + object(5, 1, 9) + object(6, 1, 2) + with_points(6, 1, 2, 0xFFFFFFFE) + object(7, 1, 3);
     const Values live{{self.s16(0x16E), 1}, {mem.u32(0x800BF85C), 2}};
-    const Calls fired{{resident_80022060, self, record(2)}, {touch, self, point_of(0, 0)},
-                      {touch, self, point_of(0, 1)},        {fire, record(3), point_of(0, 1), 0},
-                      {touch, self, point_of(1, 1)},        {fire, record(6), point_of(1, 1), 0}};
-    play({holders, 0x8010A034, {self}, table + third + live, {touch, {0, 1}}},
+    const Calls fired{{resident_80022060, self, record(2)},  {touches_point, self, point_of(0, 0)},
+                      {touches_point, self, point_of(0, 1)}, {account_taken_item, record(3), point_of(0, 1), 0},
+                      {touches_point, self, point_of(1, 1)}, {account_taken_item, record(6), point_of(1, 1), 0}};
+    play({holders, 0x8010A034, {self}, table + third + live, {touches_point, {0, 1}}},
          {
              {"the second point of each fires",
               {},
@@ -102,24 +103,30 @@ TEST(StageITriggerPoints, ThePassFiresOnePointOfEachObjectThatCarriesThem) {
 }
 
 TEST(StageITriggerPoints, OneObjectsPointsAnswerWhatTheFiringLeft) {
-    play({holders, 0x8010A550, {self, record(3)}, with_points(3, 0, 3, 7), {{touch, {0, 1}}, {fire, 7}}},
+    play({holders,
+          0x8010A550,
+          {self, record(3)},
+          with_points(3, 0, 3, 7),
+          {{touches_point, {0, 1}}, {account_taken_item, 7}}},
          {
              {"the second fires",
               {},
               {},
-              {{touch, self, point_of(0, 0)}, {touch, self, point_of(0, 1)}, {fire, record(3), point_of(0, 1), 0}},
+              {{touches_point, self, point_of(0, 0)},
+               {touches_point, self, point_of(0, 1)},
+               {account_taken_item, record(3), point_of(0, 1), 0}},
               only({{record(3).u32(0x70), 5}, {record(3).u32(0x74), 2}}),
               7,
               {{record(3).u32(0x74), 2}, {record(3).u32(0x70), 5}}},
-             {"none fires", {}, {touch, 0}, {touch, touch, touch}, only(), 0},
+             {"none fires", {}, {touches_point, 0}, {touches_point, touches_point, touches_point}, only(), 0},
              {"a negative count is the answer", with_points(3, 0, -3, 7), {}, {}, only(), -3},
          });
 
     // Thirty-three points with the first fired: the last shares its bit and is never tested.
     Machine machine("stage-i-08");
-    machine.given(with_points(3, 0, 33, 0xFFFFFFFE)).answer(touch, 0);
+    machine.given(with_points(3, 0, 33, 0xFFFFFFFE)).answer(touches_point, 0);
     EXPECT_EQ(machine.call(0x8010A550, self, record(3)), 0);
-    EXPECT_EQ(machine.count(touch), 31);
+    EXPECT_EQ(machine.count(touches_point), 31);
 }
 
 }  // namespace

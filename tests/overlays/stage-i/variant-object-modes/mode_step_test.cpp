@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0);
 constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80042354 = 0x80042354, resident_80042310 = 0x80042310;
-constexpr Address mode_2_step = 0x80114170, mode_4_step = 0x801142C0, sequence = 0x80113D7C;
+constexpr Address mode_2_step = 0x80114170, mode_4_step = 0x801142C0, timed_sequence_step = 0x80113D7C;
 constexpr Word resident_8001B4DC = 0x8001B4DC;
 constexpr Place mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70),
                 run_gate = self.u8(1), progress_800BF80F = mem.u8(0x800BF80F), event_step = mem.u8(0x800BFA28);
@@ -128,8 +128,8 @@ TEST(VariantModeStep, ChainsAndTheSequenceAreCalled) {
              {"mode 4", {mode, 4}, {}, {{mode_4_step, self}}, only()},
              {"mode 99 clears the display flag",
               {mode, 99},
-              {sequence, [](Machine& m) { m.set(run_gate, 5); }},
-              {{sequence, self}},
+              {timed_sequence_step, [](Machine& m) { m.set(run_gate, 5); }},
+              {{timed_sequence_step, self}},
               only({run_gate, 0})},
          });
 }

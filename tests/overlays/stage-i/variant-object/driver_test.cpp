@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1), part = record(2), cue_frame = record(3);
-constexpr Address driver = 0x80114994, resident_800519E0 = 0x800519E0, resident_8003315C = 0x8003315C,
+constexpr Address variant_object_behaviour = 0x80114994, resident_800519E0 = 0x800519E0, resident_8003315C = 0x8003315C,
                   resident_80077C40 = 0x80077C40, resident_80051B04 = 0x80051B04, resident_8007778C = 0x8007778C,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
@@ -26,7 +26,7 @@ const Values set_up_stores{{self.u8(0), 9},    {self.s16(0x80), {180, 360, 80, 1
 const Calls per_frame{{resident_8004190C, self}, {resident_800518FC, self}};
 
 TEST(StageIVariantObject, LifecycleOutsideTheRunningCall) {
-    play({"stage-i-01", driver, {self}, tables},
+    play({"stage-i-01", variant_object_behaviour, {self}, tables},
          {
              {"inert", {life, 2}, {}, {}, only()},
              {"unknown", {life, 4}, {}, {}, only()},
@@ -42,7 +42,7 @@ TEST(StageIVariantObject, LifecycleOutsideTheRunningCall) {
 
 TEST(StageIVariantObject, SharedSetUp) {
     play(
-        {"stage-i-01", driver, {self}, fill(self, 0x90, 0xEE) + tables + Values{{life, 0}}},
+        {"stage-i-01", variant_object_behaviour, {self}, fill(self, 0x90, 0xEE) + tables + Values{{life, 0}}},
         {
             {"no variant, no companion", {variant, 0}, {}, shared_set_up, only(set_up_stores)},
             {"seventh variant", {variant, 7}, {}, shared_set_up, only(set_up_stores)},
@@ -61,7 +61,7 @@ TEST(StageIVariantObject, VariantSetUps) {
         return shared_set_up + Calls{{resident_80077C40, self, resident_8001B4DC, entry}};
     };
     const Values barred{set_up_stores + Values{{life, 3}}};
-    play({"stage-i-01", driver, {self}, tables + Values{{life, 0}, {self.u32(0xDC), part}}},
+    play({"stage-i-01", variant_object_behaviour, {self}, tables + Values{{life, 0}, {self.u32(0xDC), part}}},
          {
              {"first", {variant, 1}, {}, starts(5), only(set_up_stores)},
              {"second", {variant, 2}, {}, starts(9), only(set_up_stores)},
@@ -87,7 +87,7 @@ TEST(StageIVariantObject, FifthVariantPicksItsMode) {
             .calls = calls,
             .holds = only(set_up_stores + Values{{mode, picked}, {flags, 0}, {mark, 0}, {self.u16(0x56), 1536}})};
     };
-    play({"stage-i-01", driver, {self}, fifth},
+    play({"stage-i-01", variant_object_behaviour, {self}, fifth},
          {
              {"barred: the timed sequence",
               {flags, 0x80},
@@ -121,7 +121,7 @@ TEST(StageIVariantObject, TheFlowControllerEntersTheFifthSetUp) {
 TEST(StageIVariantObject, RunningCallsTheVariantsStep) {
     const auto runs = [](Address step) { return Calls{{resident_8007778C, self}, {step, self}} + per_frame; };
     const Calls none{Calls{{resident_8007778C, self}} + per_frame};
-    play({"stage-i-01", driver, {self}, tables + Values{{life, 1}, {event, 3}}},
+    play({"stage-i-01", variant_object_behaviour, {self}, tables + Values{{life, 1}, {event, 3}}},
          {
              {"first", {variant, 1}, {}, runs(0x80113488), only({event, 0})},
              {"second", {variant, 2}, {}, runs(0x801136F0), only({event, 0})},
@@ -134,7 +134,7 @@ TEST(StageIVariantObject, RunningCallsTheVariantsStep) {
 
 TEST(StageIVariantObject, ThirdVariantCyclesItsTable) {
     const Calls head{{resident_8007778C, self}};
-    play({"stage-i-01", driver, {self}, tables + Values{{life, 1}, {variant, 3}}},
+    play({"stage-i-01", variant_object_behaviour, {self}, tables + Values{{life, 1}, {variant, 3}}},
          {
              {"no cue", {event, 2}, {}, head + per_frame, only({event, 0})},
              {"cue",
@@ -160,9 +160,15 @@ TEST(StageIVariantObject, ThirdVariantCyclesItsTable) {
 
 // A table word that is none of the case blocks leaves the body for the host.
 TEST(StageIVariantObject, ForeignTableWordsLeave) {
-    play({"stage-i-01", driver, {self}, tables + Values{{variant, 2}, {mem.u32(0x801094F0), 0x80100000}, {life, 0}}},
+    play({"stage-i-01",
+          variant_object_behaviour,
+          {self},
+          tables + Values{{variant, 2}, {mem.u32(0x801094F0), 0x80100000}, {life, 0}}},
          {{.name = "set-up", .calls = shared_set_up, .holds = {set_up_stores}, .exit = 0x80100000}});
-    play({"stage-i-01", driver, {self}, tables + Values{{variant, 2}, {mem.u32(0x80109508), 0x80100000}, {life, 1}}},
+    play({"stage-i-01",
+          variant_object_behaviour,
+          {self},
+          tables + Values{{variant, 2}, {mem.u32(0x80109508), 0x80100000}, {life, 1}}},
          {{.name = "running", .calls = {{resident_8007778C, self}}, .exit = 0x80100000}});
 }
 
@@ -173,7 +179,7 @@ TEST(StageIVariantObject, FifthVariantSoundCue) {
                + per_frame;
     };
     const Calls silent{Calls{{resident_8007778C, self}, {0x80114408, self}} + per_frame};
-    play({"stage-i-01", driver, {self}, running},
+    play({"stage-i-01", variant_object_behaviour, {self}, running},
          {
              {"first frame", {{self.s16(0xE), 1}, {cue_frame.s16(2), 1}}, {}, cue(16, -3), only()},
              {"second frame", {{self.s16(0xE), 1}, {cue_frame.s16(2), 2}}, {}, cue(129, 6), only()},

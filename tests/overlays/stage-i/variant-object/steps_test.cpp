@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address first_variant_step = 0x80113488, second_variant_step = 0x801136F0, fourth_variant_step = 0x80113A7C,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, resident_80077C40 = 0x80077C40,
-                  spawn = 0x80112350, resident_8001B4DC = 0x8001B4DC;
+                  spawn_type_3_prop = 0x80112350, resident_8001B4DC = 0x8001B4DC;
 constexpr Place mode = self.u8(5), sub = self.u8(6), event = self.u8(0x2B), status = self.u8(0x70),
                 choice = self.u8(0x7A), first_progress = mem.u8(0x800BF8FC), second_progress = mem.u8(0x800BF8FB),
                 third_progress = mem.u8(0x800BF8FA), event_step = mem.u8(0x800BFA28), mark = mem.u8(0x800BFA52),
@@ -96,8 +96,12 @@ TEST(StageIVariantSteps, FirstVariantMakesItsExcursion) {
 TEST(StageIVariantSteps, SecondVariantTakesACompanionAndPlaysOnCue) {
     play({"stage-i-01", second_variant_step, {self}},
          {
-             {"first call", {}, {}, {{spawn, self}}, only({mode, 1})},
-             {"first call on the cue", {event, 3}, {}, {{spawn, self}, {resident_80042354, 1, 3}}, only({mode, 2})},
+             {"first call", {}, {}, {{spawn_type_3_prop, self}}, only({mode, 1})},
+             {"first call on the cue",
+              {event, 3},
+              {},
+              {{spawn_type_3_prop, self}, {resident_80042354, 1, 3}},
+              only({mode, 2})},
              {"waits", {{mode, 1}, {event, 2}}, {}, {}, only()},
              {"cue",
               {{mode, 1}, {event, 3}, {sub, 5}},

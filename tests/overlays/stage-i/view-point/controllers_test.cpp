@@ -4,12 +4,12 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
-constexpr Address orbit = 0x8010AD0C, spot_follower = 0x8010B2F0;
+constexpr Address run_orbit_controller = 0x8010AD0C, run_spot_follower = 0x8010B2F0;
 constexpr Address handlers = 0x80108FE8, set_up = 0x8010AD64, fixed = 0x8010B074, turn = 0x8010B0B4,
                   re_arm = 0x8010B1A4, approach = 0x8010B1C8;
 constexpr Address resident_8006E3B0 = 0x8006E3B0, resident_8006E3F4 = 0x8006E3F4, resident_8006CEC4 = 0x8006CEC4,
                   resident_8006CBA8 = 0x8006CBA8, resident_8006D02C = 0x8006D02C, angle_step = 0x8010A828,
-                  approach_spot = 0x8010A99C, place_clamped = 0x8010AB3C;
+                  approach_orbit_spot = 0x8010A99C, place_clamped_on_orbit = 0x8010AB3C;
 constexpr Word main_position = 0x800E7EAC, view_point = 0x1F8000D0;
 
 constexpr Place state = self.u8(2), sub_state = self.u8(3), spot_state = self.u8(4), height_mode = self.u8(5),
@@ -41,7 +41,7 @@ TEST(OrbitController, SetUpChoosesTheCloseSetUpOrTheStartByProgress) {
     const Values defaults{
         {mem.u16(0x800E8074), 1280}, {mem.u16(0x800E8076), 160}, {self.u8(0x65), 0}, {self.u16(0x68), 0},
         {self.u16(0x6A), 0},         {height_mode, 0},           {sub_state, 0},     {view_z, 2000}};
-    play({"stage-i-01", orbit, {self}, scene, flat},
+    play({"stage-i-01", run_orbit_controller, {self}, scene, flat},
          {
              {"scratch_1F800236 5: the close set-up, placed and its height stepped at once",
               {scratch_1F800236, 5},
@@ -99,7 +99,7 @@ TEST(OrbitController, SetUpChoosesTheCloseSetUpOrTheStartByProgress) {
 }
 
 TEST(OrbitController, StatesOutsideTheTableDoNothing) {
-    play({"stage-i-01 stage-i-02 stage-i-07", orbit, {self}, table},
+    play({"stage-i-01 stage-i-02 stage-i-07", run_orbit_controller, {self}, table},
          {
              {"6", {state, 6}, {}, {}, only()},
              {"255", {state, 255}, {}, {}, only()},
@@ -112,7 +112,7 @@ TEST(OrbitController, StatesOutsideTheTableDoNothing) {
 }
 
 TEST(OrbitController, FixedTargetAndReArm) {
-    play({"stage-i-01", orbit, {self}, table + Values{gate, 1}},
+    play({"stage-i-01", run_orbit_controller, {self}, table + Values{gate, 1}},
          {
              {"the fixed target goes to resident_8006CEC4",
               {state, 1},
@@ -125,7 +125,7 @@ TEST(OrbitController, FixedTargetAndReArm) {
               {},
               {{resident_8006CBA8, main_position},
                {resident_8006E3F4, self, main_position},
-               {approach_spot, self, main_actor, 0x800},
+               {approach_orbit_spot, self, main_actor, 0x800},
                {math::sin, 352}},
               {{state, 4}, {distance_term, 800}, {elevation, 352}}},
          });
@@ -133,12 +133,14 @@ TEST(OrbitController, FixedTargetAndReArm) {
 
 TEST(OrbitController, HeightStepSnapsWithinTenAndOtherwiseClosesAnEighth) {
     const Values scene{table + Values{{state, 4}, {base_height, 77}, {orbit_angle, 0xF900}, {elevation, 64}}};
-    play({"stage-i-01", orbit, {self}, scene, {math::sin, 0}},
+    play({"stage-i-01", run_orbit_controller, {self}, scene, {math::sin, 0}},
          {
              {"10 above snaps, and a clear gate sets state 1",
               {{view_y, 87}, {sub_state, 9}},
               {},
-              {{resident_8006E3F4, self, main_position}, {approach_spot, self, main_actor, 0x100}, {math::sin, 64}},
+              {{resident_8006E3F4, self, main_position},
+               {approach_orbit_spot, self, main_actor, 0x100},
+               {math::sin, 64}},
               only({{target_height, 77}, {view_y, 77}, {arrived, 2}, {state, 1}, {sub_state, 0}})},
              {"10 below snaps", {view_y, 67}, {}, {etc}, {{view_y, 77}, {arrived, 2}}},
              {"11 above moves by 11 << 13",
@@ -157,10 +159,10 @@ TEST(OrbitController, HeightStepSnapsWithinTenAndOtherwiseClosesAnEighth) {
 TEST(OrbitController, TurnsByApproachAngleOrBySpeed) {
     const Values scene{table + Values{{state, 2}, {progress_800BF85C, 1}, {main_divisor, 40}, {main_speed, 80}}};
     const auto placed = [](Word angle) {
-        return Calls{{place_clamped, self, main_actor, angle}, {resident_8006D02C, self}};
+        return Calls{{place_clamped_on_orbit, self, main_actor, angle}, {resident_8006D02C, self}};
     };
     play(
-        {"stage-i-01", orbit, {self}, scene},
+        {"stage-i-01", run_orbit_controller, {self}, scene},
         {
             {"progress_800BF85C 0: approach_angle toward +0x140",
              {{progress_800BF85C, 0}, {main_angle_140, -5}, {orbit_angle, 0x100}},
@@ -185,7 +187,7 @@ TEST(OrbitController, TurnsByApproachAngleOrBySpeed) {
 
 TEST(SpotFollower, TakesItsAngleOnceThenApproaches) {
     play({"stage-i-01 stage-i-02 stage-i-07",
-          spot_follower,
+          run_spot_follower,
           {self},
           {{main_x, 1000}, {main_y, -300}, {main_z, 2000}},
           {math::sin, 0}},
@@ -199,7 +201,7 @@ TEST(SpotFollower, TakesItsAngleOnceThenApproaches) {
               {{spot_state, 1}, {orbit_angle, 0xF000}, {elevation, 64}, {view_y, -428}},
               {},
               {{resident_8006E3F4, self, halves({any, 1000, any, -428, any, 2000})},
-               {approach_spot, self, main_actor, 0xFFFFF000},
+               {approach_orbit_spot, self, main_actor, 0xFFFFF000},
                {math::sin, 64}},
               only({{target_height, -428}, {arrived, 2}})},
              {"other states", {spot_state, 2}, {}, {}, only()},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), target = record(1), parent = record(2);
-constexpr Address approach_spot = 0x8010A99C, place_clamped = 0x8010AB3C;
+constexpr Address approach_orbit_spot = 0x8010A99C, place_clamped_on_orbit = 0x8010AB3C;
 constexpr Address position_clamp = 0x8010F7B0, resident_800521F4 = 0x800521F4;
 
 constexpr Place elevation = self.s16(0x0A), height_mode = self.u8(5), distance_term = self.s32(0x58),
@@ -19,7 +19,7 @@ TEST(ApproachSpot, MovesASixteenthOfTheGapAndArrivesWithin400) {
     // With no orbit radius the spot is the target's own x and z.
     const Values scene{{target_x, 1400}, {target_z, 2000}, {view_fine_x, 1000 << 16}, {view_fine_z, 2000 << 16}};
     const Answers answers{{math::cos, 4096}, {math::sin, 0}, {math::atan2, 0x10}};
-    play({"stage-i-01 stage-i-02 stage-i-07 stage-i-08", approach_spot, {self, target, 0x1100}, scene, answers},
+    play({"stage-i-01 stage-i-02 stage-i-07 stage-i-08", approach_orbit_spot, {self, target, 0x1100}, scene, answers},
          {
              {"400 away",
               {elevation, 64},
@@ -62,49 +62,50 @@ TEST(PlaceClamped, PlacesInTheSquareThenRunsTheHeightMode) {
     const Answers answers{{math::cos, 4096}, {math::sin, 0}};
     const Calls placing{
         {math::cos, 0x100}, {math::sin, 0x100}, {position_clamp, halves({any, 3000, any, any, any, 2000}), 400}};
-    play({"stage-i-01 stage-i-02 stage-i-07 stage-i-08", place_clamped, {self, target, 0x1100}, scene, answers},
-         {
-             {"no height mode", {}, {}, placing, only({{view_x, 3000}, {view_z, 2000}})},
-             {"the clamped halves are what the view takes",
-              {},
-              {position_clamp, sets({{behind(a0).s16(2), 6200}, {behind(a0).s16(10), 25800}}, 0)},
-              placing,
-              only({{view_x, 6200}, {view_z, 25800}})},
-             {"pinned under the target's parent",
-              {{height_mode, 0}, {target.u32(0x10), parent}, {parent.u16(0x32), 1000}, {arrived, 0xF0}},
-              {},
-              placing,
-              only({{view_x, 3000}, {view_z, 2000}, {view_y, 500}, {arrived, 3}})},
-             {.name = "a shake starts from both heights and the offset",
-              .given = {{height_mode, 1}, {second_y, 100}, {view_y, 200}, {shake_offset, 7}, {shake_phase, 99}},
-              .calls = placing,
-              .stores = {{view_x, 3000},
-                         {view_z, 2000},
-                         {second_base, 107},
-                         {shake_phase, 0},
-                         {height_mode, 2},
-                         {height_base, 207}}},
-             {"a shake call",
-              {{height_mode, 2}, {shake_phase, 0}, {second_base, 107}, {height_base, 207}, {shake_offset, 7}},
-              {math::sin, 4096},
-              {{math::cos, 0x100},
-               {math::sin, 0x100},
-               position_clamp,
-               {math::sin, 0},
-               {math::sin, 0},
-               {resident_800521F4, 0, 0, 129, 6}},
-              only({{view_x, 3000}, {view_z, 0}, {second_y, 132}, {view_y, 232}, {shake_phase, 256}})},
-             {"the phase at 4096 still shakes",
-              {{height_mode, 2}, {shake_phase, 3840}},
-              {},
-              {etc, {math::sin, 3840}, {math::sin, 3840}, resident_800521F4},
-              {{shake_phase, 4096}, {height_mode, 2}}},
-             {"past 4096 the shake ends",
-              {{height_mode, 2}, {shake_phase, 4096}},
-              {},
-              {etc, {math::sin, 4096}, {math::sin, 4096}, resident_800521F4},
-              {{shake_phase, 4352}, {height_mode, 0}}},
-         });
+    play(
+        {"stage-i-01 stage-i-02 stage-i-07 stage-i-08", place_clamped_on_orbit, {self, target, 0x1100}, scene, answers},
+        {
+            {"no height mode", {}, {}, placing, only({{view_x, 3000}, {view_z, 2000}})},
+            {"the clamped halves are what the view takes",
+             {},
+             {position_clamp, sets({{behind(a0).s16(2), 6200}, {behind(a0).s16(10), 25800}}, 0)},
+             placing,
+             only({{view_x, 6200}, {view_z, 25800}})},
+            {"pinned under the target's parent",
+             {{height_mode, 0}, {target.u32(0x10), parent}, {parent.u16(0x32), 1000}, {arrived, 0xF0}},
+             {},
+             placing,
+             only({{view_x, 3000}, {view_z, 2000}, {view_y, 500}, {arrived, 3}})},
+            {.name = "a shake starts from both heights and the offset",
+             .given = {{height_mode, 1}, {second_y, 100}, {view_y, 200}, {shake_offset, 7}, {shake_phase, 99}},
+             .calls = placing,
+             .stores = {{view_x, 3000},
+                        {view_z, 2000},
+                        {second_base, 107},
+                        {shake_phase, 0},
+                        {height_mode, 2},
+                        {height_base, 207}}},
+            {"a shake call",
+             {{height_mode, 2}, {shake_phase, 0}, {second_base, 107}, {height_base, 207}, {shake_offset, 7}},
+             {math::sin, 4096},
+             {{math::cos, 0x100},
+              {math::sin, 0x100},
+              position_clamp,
+              {math::sin, 0},
+              {math::sin, 0},
+              {resident_800521F4, 0, 0, 129, 6}},
+             only({{view_x, 3000}, {view_z, 0}, {second_y, 132}, {view_y, 232}, {shake_phase, 256}})},
+            {"the phase at 4096 still shakes",
+             {{height_mode, 2}, {shake_phase, 3840}},
+             {},
+             {etc, {math::sin, 3840}, {math::sin, 3840}, resident_800521F4},
+             {{shake_phase, 4096}, {height_mode, 2}}},
+            {"past 4096 the shake ends",
+             {{height_mode, 2}, {shake_phase, 4096}},
+             {},
+             {etc, {math::sin, 4096}, {math::sin, 4096}, resident_800521F4},
+             {{shake_phase, 4352}, {height_mode, 0}}},
+        });
 }
 
 }  // namespace

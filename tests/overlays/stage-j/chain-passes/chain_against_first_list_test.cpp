@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record chain_record = record(0), second = record(1), object = record(2), other = record(3), list = record(9);
-constexpr Address pass = 0x8010A234, resident_800216B4 = 0x800216B4, resident_80022F04 = 0x80022F04,
+constexpr Address chain_against_first_list = 0x8010A234, resident_800216B4 = 0x800216B4, resident_80022F04 = 0x80022F04,
                   resident_8001E860 = 0x8001E860, resident_8001DC9C = 0x8001DC9C;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800144), area = mem.u8(0x800BF870);
 
@@ -13,7 +13,7 @@ const Values chain{
     {list.u32(0), {object, other}},      {object.u8(0), 1},       {object.u8(2), 101}};
 
 TEST(StageJChainAgainstFirstList, TheObjectPicksTheReaction) {
-    play({"stage-j-01", pass, {}, chain, {resident_80022F04, 1}},
+    play({"stage-j-01", chain_against_first_list, {}, chain, {resident_80022F04, 1}},
          {
              {"no touch, no reaction",
               {},
@@ -49,7 +49,7 @@ TEST(StageJChainAgainstFirstList, TheObjectPicksTheReaction) {
 
 TEST(StageJChainAgainstFirstList, WalksEveryChainRecordOverTheList) {
     const Values two_objects{{count, 2}, {other.u8(0), 1}, {other.u8(2), 101}};
-    play({"stage-j-01", pass, {}, chain, {resident_80022F04, 1}},
+    play({"stage-j-01", chain_against_first_list, {}, chain, {resident_80022F04, 1}},
          {
              {"a first list of no entries", {mem.s16(0x1F800144), 0}, {}, {}, only(), any, {}},
              {"only the next byte set: the walks are empty",

@@ -6,7 +6,8 @@ namespace {
 constexpr Record chain_record = record(0), second = record(1), object = record(2), other = record(3), link = record(4),
                  list = record(9);
 constexpr Record main_actor_record{0x800E7E80};
-constexpr Address pass = 0x8010A3D8, resident_800216B4 = 0x800216B4, resident_80020F7C = 0x80020F7C;
+constexpr Address chain_against_second_list = 0x8010A3D8, resident_800216B4 = 0x800216B4,
+                  resident_80020F7C = 0x80020F7C;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800150);
 
 const Values chain{{mem.u32(0x800F2738), chain_record},
@@ -45,12 +46,12 @@ TEST(StageJChainAgainstSecondList, ObjectsReachTheSecondHandOverWithTheirLink) {
         {"other kinds are left alone", {object.u8(2), 24}, {}, {}, only({cursor, 0})},
         {"an inactive object too", {object.u8(0), 0}, {}, {}, only({cursor, 0})},
     };
-    play({"stage-j-01", pass, {}, chain}, rows);
-    play({"stage-j-01", pass, {}, chain + Values{{chain_record.u8(2), 7}}}, rows);
+    play({"stage-j-01", chain_against_second_list, {}, chain}, rows);
+    play({"stage-j-01", chain_against_second_list, {}, chain + Values{{chain_record.u8(2), 7}}}, rows);
 }
 
 TEST(StageJChainAgainstSecondList, WalksEveryChainRecordOverTheList) {
-    play({"stage-j-01", pass, {}, chain},
+    play({"stage-j-01", chain_against_second_list, {}, chain},
          {
              {"a second list of no entries", {mem.s16(0x1F800150), 0}, {}, {}, only(), any, {}},
              {"only the next byte set: the walks are empty",

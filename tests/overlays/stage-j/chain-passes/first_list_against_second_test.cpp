@@ -3,7 +3,7 @@
 namespace test::passes {
 namespace {
 
-constexpr Address pair_pass = 0x80109F08, relation = 0x80109314, resident_80023870 = 0x80023870,
+constexpr Address first_list_against_second = 0x80109F08, relate_records = 0x80109314, resident_80023870 = 0x80023870,
                   resident_800240FC = 0x800240FC;
 constexpr Record outer = first, other_outer = second, inner = third, later = record(5), link = record(6);
 
@@ -15,25 +15,25 @@ TEST(StageJListPairs, EveryEligibleOuterRecordMeetsTheActiveInnerOnes) {
                          + kinds(later, 1, 100) + Values{{inner.u32(0xC0), link}} + kinds(outer, 4, 101)
                          + kinds(other_outer, 1, 5);
     const Calls both{{resident_80023870, outer, inner, link},
-                     {relation, outer, later},
+                     {relate_records, outer, later},
                      {resident_80023870, other_outer, inner, link}};
-    play({"stage-j-01", pair_pass, {}, lists},
+    play({"stage-j-01", first_list_against_second, {}, lists},
          {
              {"both outer records", {}, {}, both, only({{outer_left, 0}, {left, 0}})},
              {"an outer record of flags 2 is passed over",
               {other_outer.u8(0), 2},
               {},
-              {{resident_80023870, outer}, {relation, outer}}},
+              {{resident_80023870, outer}, {relate_records, outer}}},
              {"and so is one with bit 3",
               {other_outer.u8(0), 0x19},
               {},
-              {{resident_80023870, outer}, {relation, outer}}},
+              {{resident_80023870, outer}, {relate_records, outer}}},
              {"but not an inactive one", {other_outer.u8(0), 0}, {}, both},
-             {"a kind-23 record with +0x47 at 2 is skipped", {inner.u8(0x47), 2}, {}, {{relation, outer, later}}},
+             {"a kind-23 record with +0x47 at 2 is skipped", {inner.u8(0x47), 2}, {}, {{relate_records, outer, later}}},
              {"an inactive inner record uses up its count",
               {inner.u8(0), 0},
               {},
-              {{relation, outer, later}},
+              {{relate_records, outer, later}},
               {{left, 0}}},
              {"inner kinds that nobody handles", {{inner.u8(2), 22}, {later.u8(2), 101}}, {}, {}},
              {"no relation test but for kind 101",
@@ -46,14 +46,14 @@ TEST(StageJListPairs, EveryEligibleOuterRecordMeetsTheActiveInnerOnes) {
               {{resident_80023870, outer}, {resident_80023870, other_outer}}},
              {"one that ends the outer walk after the record in hand",
               {},
-              {relation, [](Machine& m) { m.set(outer_left, 0); }},
-              {{resident_80023870, outer}, {relation, outer}}},
+              {relate_records, [](Machine& m) { m.set(outer_left, 0); }},
+              {{resident_80023870, outer}, {relate_records, outer}}},
          });
 }
 
 TEST(StageJListPairs, TheCountsGateTheWalks) {
     const Values lists = listed(list_0, {outer}) + listed(list_1, {inner}) + kinds(outer, 4, 101) + kinds(inner, 1, 23);
-    play({"stage-j-01", pair_pass, {}, lists},
+    play({"stage-j-01", first_list_against_second, {}, lists},
          {
              // the second list's count is read as a half first: the byte after it counts, but only for that test
              {.name = "no second list", .given = {mem.u8(0x1F800150), 0}, .calls = {}, .stores = {{outer_left, 1}}},
@@ -69,7 +69,7 @@ TEST(StageJListPairs, AKind24RecordThatActsSetsTheOuterRecordsByte0To10) {
     // The outer record stays in hand at 10: a second kind-24 record finds it not 4, kind 23 still meets it.
     const Values lists = listed(list_0, {outer}) + listed(list_1, {inner, later, other_outer}) + kinds(outer, 4, 101)
                          + kinds(inner, 1, 24) + kinds(later, 1, 24) + kinds(other_outer, 1, 23);
-    play({"stage-j-01", pair_pass, {}, lists},
+    play({"stage-j-01", first_list_against_second, {}, lists},
          {
              {"acts",
               {},

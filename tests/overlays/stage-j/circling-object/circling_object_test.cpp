@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked_model = record(1);
-constexpr Address behaviour = 0x801179C0, resident_80051B70 = 0x80051B70, resident_cos = 0x80083F50,
+constexpr Address behave = 0x801179C0, resident_80051B70 = 0x80051B70, resident_cos = 0x80083F50,
                   resident_sin = 0x80083E80, resident_8006CBA8 = 0x8006CBA8, resident_8006E1E4 = 0x8006E1E4,
                   resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_800782B0 = 0x800782B0,
                   resident_angle_approach = 0x800776F8, morph_step = 0x8011636C, face_step = 0x80116E9C,
@@ -17,7 +17,7 @@ constexpr Place main_state = self.u8(4), sub_state = self.u8(5), latch = self.u8
                 engage_flag = mem.u8(0x1F800246), gate = mem.u8(0x1F800137), published = mem.s16(0x1F800240);
 
 TEST(CirclingObject, StatesWithoutWorkTouchNothing) {
-    play({"stage-j-01 stage-j-04", behaviour, {self}},
+    play({"stage-j-01 stage-j-04", behave, {self}},
          {
              {"main state 4", {main_state, 4}, {}, {}, only()},
              {"main state 255", {main_state, 255}, {}, {}, only()},
@@ -40,7 +40,7 @@ TEST(CirclingObject, SetUpPlacesItOnTheCircleAboveItsRest) {
     const Calls calls{
         {resident_80051B70, self, 12, 3}, {resident_cos, 1024}, {resident_sin, 1024}, {resident_8006CBA8, self + 0x2C}};
     play({"stage-j-01 stage-j-04",
-          behaviour,
+          behave,
           {self},
           fill(self, 0x90, 0xEE) + Values{{main_state, 0}, {sub_state, 0}, {latch, 0}},
           {{resident_cos, 1024}, {resident_sin, 4096}}},
@@ -52,7 +52,7 @@ TEST(CirclingObject, SetUpPlacesItOnTheCircleAboveItsRest) {
 
 TEST(CirclingObject, ComesDownToItsRestAndHoldsThere) {
     const Calls test_call{{resident_8007778C, self}};
-    play({"stage-j-01 stage-j-04", behaviour, {self}, {{rest, -1240}, {sub_state, 2}}},
+    play({"stage-j-01 stage-j-04", behave, {self}, {{rest, -1240}, {sub_state, 2}}},
          {
              {"16 a frame", {y, -1272}, {}, Calls{{resident_8006CBA8, self + 0x2C}} + test_call, only({y, -1256})},
              {"at the rest it still moves on",
@@ -91,7 +91,7 @@ TEST(CirclingObject, CirclesBobsAndSpinsItsModel) {
                        {published, {6000, -1190, 3850}}};
     const Calls before{{resident_cos, 4088}, {resident_sin, 4088}, {morph_step, self}};
     const Calls after{{resident_sin, 100}, {test_cone, self}, {resident_8007A624, self}};
-    play({"stage-j-01 stage-j-04", behaviour, {self}, circling, {{resident_cos, 4096}, {resident_sin, {2048, 800}}}},
+    play({"stage-j-01 stage-j-04", behave, {self}, circling, {{resident_cos, 4096}, {resident_sin, {2048, 800}}}},
          {
              {"it faces along the circle", {}, {}, before + after, only(moved + Values{{heading, 0}})},
              {"engaged it turns to the reference point",
@@ -117,7 +117,7 @@ TEST(CirclingObject, EngagedStepsRunBeforeThePositionIsPublished) {
     const Values engaged{{main_state, 1}, {orbit, 8}, {x, 1}, {y, 2}, {z, 3}};
     const Calls tail{{test_cone, self}, {resident_8007A624, self}};
     const auto shifted = sets({x, 40}, 0);
-    play({"stage-j-01 stage-j-04", behaviour, {self}, engaged, {{resident_cos, 4096}, {resident_sin, 0}}},
+    play({"stage-j-01 stage-j-04", behave, {self}, engaged, {{resident_cos, 4096}, {resident_sin, 0}}},
          {
              {"it still circles",
               {sub_state, 1},

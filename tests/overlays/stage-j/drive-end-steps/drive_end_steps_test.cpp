@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), other = record(1), member = record(2), part0 = record(3), part1 = record(4);
-constexpr Address make_parts = 0x801149D8, active = 0x80114784, resident_8007AAE8 = 0x8007AAE8,
+constexpr Address set_up_end_parts = 0x801149D8, active = 0x80114784, resident_8007AAE8 = 0x8007AAE8,
                   resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8;
 constexpr Place flags = self.u8(0), main_state = self.u8(4), phase = self.u8(5), part_count = self.u8(8),
@@ -16,7 +16,7 @@ TEST(DriveEndParts, GiveUpWithoutTwoRecordsOnTheStack) {
     const auto row = [](const char* name, s16 count) {
         return Row{name, {{stack_count, count}, {main_state, 0}}, {}, {}, only({{part_count, 2}, {main_state, 3}}), 3};
     };
-    play({"stage-j-01 stage-j-05", make_parts, {self}}, {row("one", 1), row("none", 0), row("negative", -1)});
+    play({"stage-j-01 stage-j-05", set_up_end_parts, {self}}, {row("one", 1), row("none", 0), row("negative", -1)});
 }
 
 TEST(DriveEndParts, MakeTwoPartsFromTheTable) {
@@ -38,7 +38,7 @@ TEST(DriveEndParts, MakeTwoPartsFromTheTable) {
                       {part0.s16(0), {10, 20, 30, 3, 0, 0, 0}},
                       {part1.s16(0), {-10, 40, 50, -1, 0, 0, 0}}};
     play({"stage-j-01 stage-j-05",
-          make_parts,
+          set_up_end_parts,
           {self},
           dirty + entries + Values{stack_count, 2},
           {resident_8007AAE8, {part0, part1}}},

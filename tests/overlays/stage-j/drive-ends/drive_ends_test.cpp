@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address lead_end = 0x80114C6C, partner_end = 0x80114B38, place_lead = 0x80114D50, place_partner = 0x80114DB0,
-                  flow_entry = 0x80114B90;
-constexpr Address set_up_parts = 0x801149D8, drive_end_active_frame = 0x80114784, spawn_drive_group = 0x80114630,
+constexpr Address run_lead_end = 0x80114C6C, partner_end_behaviour = 0x80114B38, place_lead_end = 0x80114D50,
+                  place_partner_end = 0x80114DB0, flow_entry = 0x80114B90;
+constexpr Address set_up_end_parts = 0x801149D8, drive_end_active_frame = 0x80114784, spawn_drive_group = 0x80114630,
                   resident_8004766C = 0x8004766C, resident_80048750 = 0x80048750, resident_800517F8 = 0x800517F8,
                   resident_8007A624 = 0x8007A624;
 constexpr Place main_state = self.u8(4), end_type = self.u8(3), heading = self.u16(0x56), y = self.u16(0x32),
@@ -24,19 +24,18 @@ Rows dispatch_rows() {
 }
 
 TEST(DriveEnd, DispatchesOnItsMainState) {
-    play({"stage-j-01", lead_end, {self}}, dispatch_rows());
-    play({"stage-j-01", partner_end, {self}}, dispatch_rows());
-    play({"stage-j-05", lead_end, {self}}, dispatch_rows());
+    play({"stage-j-01", run_lead_end, {self}}, dispatch_rows());
+    play({"stage-j-01", partner_end_behaviour, {self}}, dispatch_rows());
+    play({"stage-j-05", run_lead_end, {self}}, dispatch_rows());
 }
 
 TEST(DriveEnd, LeadSetUpTurnsFromTheGroundHeadingAndSpawnsTheGroup) {
-    const Calls set_up{
-        {set_up_parts, self},
-        {resident_8004766C, self},
-        {resident_80048750, self},
-        {spawn_drive_group, self, with({{self.u8(0x47), 0}, {y, 100}})},  // lifted only after the spawning
-        {resident_800517F8, self, with({y, 275})}};
-    play({"stage-j-01", lead_end, {self}, {{main_state, 0}, {y, 100}, fill(self + 0x47, 1, 0xEE)}},
+    const Calls set_up{{set_up_end_parts, self},
+                       {resident_8004766C, self},
+                       {resident_80048750, self},
+                       {spawn_drive_group, self, with({{self.u8(0x47), 0}, {y, 100}})},  // lifted only after the spawning
+                       {resident_800517F8, self, with({y, 275})}};
+    play({"stage-j-01", run_lead_end, {self}, {{main_state, 0}, {y, 100}, fill(self + 0x47, 1, 0xEE)}},
          {
              {"type 0",
               {{end_type, 0}, {ground_heading, 1000}},
@@ -55,7 +54,7 @@ TEST(DriveEnd, LeadSetUpTurnsFromTheGroundHeadingAndSpawnsTheGroup) {
              // The end part set-up finds the object stack short: the frame still builds the whole group.
              {"short object stack",
               {{end_type, 0}, {ground_heading, 1000}},
-              {set_up_parts, sets({main_state, 3}, 0)},
+              {set_up_end_parts, sets({main_state, 3}, 0)},
               set_up,
               {{main_state, 3}, {heading, 1216}}},
          });
@@ -63,11 +62,14 @@ TEST(DriveEnd, LeadSetUpTurnsFromTheGroundHeadingAndSpawnsTheGroup) {
 
 TEST(DriveEnd, PartnerSetUpTakesItsPlaceByItsOwnType) {
     const Values table{{mem.u16(0x8011EC68), {10, 20, 30}}, {mem.u16(0x8011EC6E), {40, 50, 60}}};
-    const Calls set_up{{set_up_parts, self},
+    const Calls set_up{{set_up_end_parts, self},
                        {resident_8004766C, self, with({{self.u16(0x2E), 40}, {y, 50}, {self.u16(0x36), 60}})},
                        {resident_80048750, self},
                        {resident_800517F8, self, with({{y, 225}, {heading, 0xFF00}})}};
-    play({"stage-j-01", partner_end, {self}, table + Values{{main_state, 0}, {end_type, 1}, {ground_heading, 0x100}}},
+    play({"stage-j-01",
+          partner_end_behaviour,
+          {self},
+          table + Values{{main_state, 0}, {end_type, 1}, {ground_heading, 0x100}}},
          {
              {"other types turn back by 512",
               {},
@@ -102,7 +104,7 @@ TEST(DriveEnd, FlowControllerEntryRunsThePartnerSetUpTail) {
 
 TEST(DriveEnd, PlacementRoutinesMakeOnlyTheSetUpsPlacement) {
     const Values table{{mem.u16(0x8011EC68), {10, 20, 30}}, {mem.u16(0x8011EC6E), {40, 50, 60}}};
-    play({"stage-j-01", place_lead, {self, 7, 8, 9}, {{main_state, 3}, {ground_heading, 100}}},
+    play({"stage-j-01", place_lead_end, {self, 7, 8, 9}, {{main_state, 3}, {ground_heading, 100}}},
          {
              {"lead, type 0",
               {end_type, 0},
@@ -112,7 +114,7 @@ TEST(DriveEnd, PlacementRoutinesMakeOnlyTheSetUpsPlacement) {
               2},
              {"lead, other type, failed spawn", {end_type, 1}, {spawn_drive_group, 0}, {etc}, only({heading, 612}), 0},
          });
-    play({"stage-j-05", place_partner, {self, 7, 8, 9}, table + Values{{main_state, 3}, {ground_heading, 100}}},
+    play({"stage-j-05", place_partner_end, {self, 7, 8, 9}, table + Values{{main_state, 3}, {ground_heading, 100}}},
          {
              {"partner, type 0",
               {end_type, 0},

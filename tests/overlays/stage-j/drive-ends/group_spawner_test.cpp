@@ -6,14 +6,14 @@ namespace {
 constexpr Record lead = record(0), partner = record(1), member_0 = record(2), member_1 = record(3),
                  member_2 = record(4);
 constexpr Address spawner = 0x80114630, resident_actor_alloc_alt = 0x8007A980;
-constexpr u32 partner_routine = 0x80114B38, member_routine = 0x80115DF0;
+constexpr u32 partner_end_behaviour = 0x80114B38, member_routine = 0x80115DF0;
 
 const Values lead_fields{{lead.u8(2), 0x31}, {lead.u8(3), 5}};
 
 Values carried(Record record, u32 routine, u8 kind, u8 role) {
     return {{record.u32(0x1C), routine}, {record.u8(2), kind}, {record.u8(0x47), role}, {record.u8(3), 5}};
 }
-const Values partner_fields = carried(partner, partner_routine, 0x31, 1),
+const Values partner_fields = carried(partner, partner_end_behaviour, 0x31, 1),
              member_0_fields = carried(member_0, member_routine, 23, 0),
              member_1_fields = carried(member_1, member_routine, 23, 1),
              member_2_fields = carried(member_2, member_routine, 23, 2);

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), link = record(1), parent = record(2), anchor = record(3), list = record(4);
 constexpr Address drive_member_behaviour = 0x80115DF0, set_up = 0x80115418, resident_8007AAE8 = 0x8007AAE8,
-                  resident_80074590 = 0x80074590, machine_step = 0x80115C24, resident_80085480 = 0x80085480,
+                  resident_80074590 = 0x80074590, member_switch = 0x80115C24, resident_80085480 = 0x80085480,
                   resident_80051D20 = 0x80051D20, resident_80084360 = 0x80084360, resident_80051300 = 0x80051300,
                   resident_80077EBC = 0x80077EBC, resident_8007A624 = 0x8007A624;
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), type = self.u8(3), main_state = self.u8(4),
@@ -34,7 +34,7 @@ TEST(DriveMember, IdleAndLaterStatesDoNothing) {
 TEST(DriveMember, ActiveFrameWobblesRunsTheMachineAndPlacesItself) {
     const Values active = linked + Values{{main_state, 1}, {role, 0}, {parent.u16(0x56), 100}, {view_y, 50}};
     const Calls frame =
-        Calls{{machine_step, self}} + placed_from_parent + Calls{{resident_80077EBC, self, with({run_gate, 1})}};
+        Calls{{member_switch, self}} + placed_from_parent + Calls{{resident_80077EBC, self, with({run_gate, 1})}};
     const auto triggered = [&](const char* name, u16 length, s16 strength) {
         return Row{name,
                    {{wobble_trigger, 1}, {extent, length}, {phase, 900}, {amplitude, 4}},
@@ -42,38 +42,39 @@ TEST(DriveMember, ActiveFrameWobblesRunsTheMachineAndPlacesItself) {
                    Calls{{resident_80074590, 0x8D, 0, 0}} + frame,
                    {{phase, 0}, {amplitude, strength}, {wobble_trigger, 0}}};
     };
-    play({"stage-j-01 stage-j-11",
-          drive_member_behaviour,
-          {self},
-          active,
-          {{resident_80051D20, sets({self.s16(0x90), {10, -20, 30}})}}},
-         {
-             triggered("no extent", 0, 8),
-             triggered("below 640", 639, 8),
-             triggered("640", 640, 16),
-             triggered("959", 959, 16),
-             triggered("960", 960, 24),
-             triggered("1280", 1280, 32),
-             triggered("far above", 60000, 32),
-             {"placed from the parent's heading",
-              {},
-              {},
-              frame,
-              only({{phase, 480},
-                    {self.s16(0x56), -150},
-                    {self.s16(0x2E), {10}},
-                    {self.s16(0x32), -20},
-                    {self.s16(0x36), 30},
-                    {self.s32(0xAC), {10, -20, 30}},
-                    {run_gate, 1}})},
-             {.name = "a wrapping phase fades, from the amplitude that it tested",
-              .given = {{phase, 3616}, {amplitude, 16}},
-              .calls = frame,
-              .holds = {{phase, 0}, {amplitude, 8}},
-              .accesses = {etc, load(phase), store(phase, 0), load(amplitude), store(amplitude, 8), machine_step, etc}},
-             {"one short of the wrap", {{phase, 3615}, {amplitude, 16}}, {}, frame, {{phase, 4095}, {amplitude, 16}}},
-             {"a faded wobble stays", {{phase, 4000}, {amplitude, 0}}, {}, frame, {{phase, 384}, {amplitude, 0}}},
-         });
+    play(
+        {"stage-j-01 stage-j-11",
+         drive_member_behaviour,
+         {self},
+         active,
+         {{resident_80051D20, sets({self.s16(0x90), {10, -20, 30}})}}},
+        {
+            triggered("no extent", 0, 8),
+            triggered("below 640", 639, 8),
+            triggered("640", 640, 16),
+            triggered("959", 959, 16),
+            triggered("960", 960, 24),
+            triggered("1280", 1280, 32),
+            triggered("far above", 60000, 32),
+            {"placed from the parent's heading",
+             {},
+             {},
+             frame,
+             only({{phase, 480},
+                   {self.s16(0x56), -150},
+                   {self.s16(0x2E), {10}},
+                   {self.s16(0x32), -20},
+                   {self.s16(0x36), 30},
+                   {self.s32(0xAC), {10, -20, 30}},
+                   {run_gate, 1}})},
+            {.name = "a wrapping phase fades, from the amplitude that it tested",
+             .given = {{phase, 3616}, {amplitude, 16}},
+             .calls = frame,
+             .holds = {{phase, 0}, {amplitude, 8}},
+             .accesses = {etc, load(phase), store(phase, 0), load(amplitude), store(amplitude, 8), member_switch, etc}},
+            {"one short of the wrap", {{phase, 3615}, {amplitude, 16}}, {}, frame, {{phase, 4095}, {amplitude, 16}}},
+            {"a faded wobble stays", {{phase, 4000}, {amplitude, 0}}, {}, frame, {{phase, 384}, {amplitude, 0}}},
+        });
 }
 
 TEST(DriveMember, ColumnTakesNoWobbleAndPlacesFromItsAnchor) {
@@ -84,7 +85,7 @@ TEST(DriveMember, ColumnTakesNoWobbleAndPlacesFromItsAnchor) {
          {{"column",
            {},
            {},
-           {{machine_step, self},
+           {{member_switch, self},
             {resident_80085480, self + 0x54, self + 0x98},
             {resident_80051D20, anchor, self + 0x88, self + 0x90},
             {resident_80084360, anchor + 0x98, self + 0x98},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), link = record(1), parent = record(2), peer_1 = record(3), peer_2 = record(4);
-constexpr Address action = 0x80115700;
+constexpr Address drive_action = 0x80115700;
 constexpr Place type = self.u8(3), trigger = self.u8(0x29), mode = self.u8(0x46), role = self.u8(0x47),
                 speed = self.s16(0x4A), command = self.u8(0x5E), half_84 = self.u16(0x84), half_86 = self.u16(0x86),
                 offset = link.u16(0x12), base = link.u16(0x16), extent = link.u16(0x3A),
@@ -73,8 +73,8 @@ const Rows actions{
 };
 
 TEST(DriveActions, MoveTheLinkedRecordByMode) {
-    play({"stage-j-01", action, {self}, group}, actions);
-    play({"stage-j-11 stage-j-01", action, {self}, group}, actions);
+    play({"stage-j-01", drive_action, {self}, group}, actions);
+    play({"stage-j-11 stage-j-01", drive_action, {self}, group}, actions);
 }
 
 }  // namespace

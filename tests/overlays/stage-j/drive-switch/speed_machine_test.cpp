@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), link = record(1), parent = record(2), peer_1 = record(3), peer_2 = record(4);
-constexpr Address drive_switch = 0x80115C24, speed_machine = 0x80115958, action = 0x80115700,
+constexpr Address member_switch = 0x80115C24, speed_machine = 0x80115958, drive_action = 0x80115700,
                   resident_80074590 = 0x80074590;
 constexpr Place switch_state = self.u8(5), phase = self.u8(6), jolt = self.u8(7), trigger = self.u8(0x29),
                 role = self.u8(0x47), speed = self.s16(0x4A), step = self.s16(0x50), command = self.u8(0x5E),
@@ -27,7 +27,7 @@ TEST(DriveSwitch, TurningOnWobblesCommandsTheGroupAndSounds) {
     const Values wobble{{wobble_phase, 0}, {amplitude, 16}};
     const Calls on{{resident_80074590, 0x8D, 0, 0}, {speed_machine, self}};
     play({"stage-j-01 stage-j-11",
-          drive_switch,
+          member_switch,
           {self},
           group + Values{{trigger, 1}, {extent, 640}, {wobble_phase, 99}}},
          {
@@ -57,7 +57,7 @@ TEST(DriveSwitch, TurningOnWobblesCommandsTheGroupAndSounds) {
 TEST(DriveSwitch, TurningOffIdlesTheGroup) {
     Values idled{{switch_state, 0}};
     for (Record r : {self, parent, peer_1, peer_2}) idled = idled + Values{{r.u8(0x5E), 0}};
-    play({"stage-j-01 stage-j-11", drive_switch, {self}, group + Values{{switch_state, 1}, {trigger, 0}}},
+    play({"stage-j-01 stage-j-11", member_switch, {self}, group + Values{{switch_state, 1}, {trigger, 0}}},
          {
              {"role 0", {role, 0}, {}, {{speed_machine, self}}, {}, any, idled},
              {"role 1", {role, 1}, {}, {{speed_machine, self}}, {}, any, idled},
@@ -80,7 +80,7 @@ TEST(SpeedMachine, AStopEndsTheRunAtOnceAndAFastOneJolts) {
 }
 
 TEST(SpeedMachine, RampsUpHoldsAndRampsDown) {
-    const auto row = [&](const char* name, Values given, Values holds, const Calls& calls = {{action, self}}) {
+    const auto row = [&](const char* name, Values given, Values holds, const Calls& calls = {{drive_action, self}}) {
         return Row{name, given, {}, calls, only(holds)};
     };
     play({"stage-j-01 stage-j-11", speed_machine, {self}, group + cases + Values{{step, 0x200}, {command, 1}}},
@@ -130,7 +130,7 @@ TEST(SpeedMachine, AJoltShakesTheLinkedRecordWhileIdle) {
             {"without a jolt only a run counts",
              {{jolt, 3}, {command, 1}, {speed, 9}},
              {},
-             {{action, self}},
+             {{drive_action, self}},
              only({{link_half_02, 300}, {phase, 1}})},
         });
 }

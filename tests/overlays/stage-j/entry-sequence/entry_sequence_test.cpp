@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address entry = 0x8010F714, first_part = 0x8010E7A4, resident_8006CBD0 = 0x8006CBD0,
+constexpr Address run_entry_sequence = 0x8010F714, play_script_body = 0x8010E7A4, resident_8006CBD0 = 0x8006CBD0,
                   resident_800310F4 = 0x800310F4, resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8,
                   resident_80041098 = 0x80041098, path_entries = 0x801193B8, points = 0x8011AD8C;
 constexpr Place update = self.u8(1), state = self.u8(5), sub_state = self.u8(6), heading = self.u16(0x56),
@@ -24,9 +24,9 @@ Values path_point(int i) {
 }
 
 TEST(EntrySequence, HandsTheFirstPartOnAndSkipsOtherStates) {
-    play({"stage-j-01", entry, {self}, set_up},
+    play({"stage-j-01", run_entry_sequence, {self}, set_up},
          {
-             {"the first part", {state, 0}, {}, {{first_part, self}}, only()},
+             {"the first part", {state, 0}, {}, {{play_script_body, self}}, only()},
              {"state 2 only opens and closes its frame", {state, 2}, {}, {}, only()},
              {"a sub-state past the last runs only the frame tail", {sub_state, 5}, {}, frame_tail, only({update, 1})},
              {"no tail once the flag is up", {{sub_state, 5}, {update, 1}}, {}, {}, only()},
@@ -35,7 +35,7 @@ TEST(EntrySequence, HandsTheFirstPartOnAndSkipsOtherStates) {
 
 TEST(EntrySequence, TakesOnePointOfThePathAFrame) {
     const Values placed{{self.u16(0x2E), -5}, {self.u16(0x32), 60}, {self.u16(0x36), 700}};
-    play({"stage-j-01", entry, {self}, set_up},
+    play({"stage-j-01", run_entry_sequence, {self}, set_up},
          {
              {.name = "a point, its index stored between y and z",
               .given = path_point(3) + Values{{index, 3}},
@@ -63,7 +63,11 @@ TEST(EntrySequence, TakesOnePointOfThePathAFrame) {
 }
 
 TEST(EntrySequence, SpinsAndTurnsBesideThePath) {
-    play({"stage-j-01", entry, {self}, set_up, {{resident_800782B0, 0x12345}, {resident_angle_approach, 0x180}}},
+    play({"stage-j-01",
+          run_entry_sequence,
+          {self},
+          set_up,
+          {{resident_800782B0, 0x12345}, {resident_angle_approach, 0x180}}},
          {
              {"the two resident_800310F4 calls wait for step 251",
               path_point(249) + Values{{index, 249}},
@@ -100,7 +104,7 @@ TEST(EntrySequence, SpinsAndTurnsBesideThePath) {
 }
 
 TEST(EntrySequence, GivesTheActorBackToTheDriver) {
-    play({"stage-j-01", entry, {self}, set_up},
+    play({"stage-j-01", run_entry_sequence, {self}, set_up},
          {
              {"waits while the count is up",
               {{sub_state, 3}, {wait, 1}},

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion_record = record(1), main = Record{0x800E7E80};
-constexpr Address spawner = 0x80118C8C, behaviour = 0x80118A5C, placement = 0x801188C0, landing = 0x80118CE0;
+constexpr Address spawn_arrival_object = 0x80118C8C, falling_behaviour = 0x80118A5C,
+                  place_above_main_actor = 0x801188C0, set_off_landing_effects = 0x80118CE0;
 constexpr Address resident_actor_alloc_alt = 0x8007A980, resident_80048894 = 0x80048894, resident_800310F4 = 0x800310F4,
                   resident_80074590 = 0x80074590, resident_8007778C = 0x8007778C, resident_8003116C = 0x8003116C,
                   resident_8007A624 = 0x8007A624;
@@ -17,25 +18,25 @@ constexpr Place probe_angle = mem.s16(0x1F8001A0), probe_slope = mem.u16(0x1F800
 Values in_phase(s32 value) { return {{life, 1}, {phase, value}}; }
 
 TEST(FallingObjectSpawner, MakesAKind75RecordThatRunsTheBehaviour) {
-    play({"stage-j-01 stage-j-04 stage-j-10", spawner, {}, {}, {resident_actor_alloc_alt, self}},
+    play({"stage-j-01 stage-j-04 stage-j-10", spawn_arrival_object, {}, {}, {resident_actor_alloc_alt, self}},
          {
              {.name = "parameter 2",
               .given = {a0, 2},
               .calls = {{resident_actor_alloc_alt, 0, 2, 0, with({ra, 0x80118CAC})}},
               .result = self,
-              .stores = {{self.u32(0x1C), behaviour}, {self.u8(2), 75}, {parameter, 2}}},
+              .stores = {{self.u32(0x1C), falling_behaviour}, {self.u8(2), 75}, {parameter, 2}}},
              {"only the low byte is kept",
               {a0, 0x181},
               {},
               {etc},
-              only({{self.u32(0x1C), behaviour}, {self.u8(2), 75}, {parameter, 0x81}}),
+              only({{self.u32(0x1C), falling_behaviour}, {self.u8(2), 75}, {parameter, 0x81}}),
               self},
              {"no record", {a0, 2}, {resident_actor_alloc_alt, 0}, {{resident_actor_alloc_alt, 0, 2, 0}}, only(), 0},
          });
 }
 
 TEST(FallingObject, SetUpTakesItsDelayFromTheTableAndWaits) {
-    play({"stage-j-01 stage-j-04", behaviour, {self}, {{parameter, 2}, {mem.u8(0x80127172), 9}}},
+    play({"stage-j-01 stage-j-04", falling_behaviour, {self}, {{parameter, 2}, {mem.u8(0x80127172), 9}}},
          {{.name = "set-up",
            .calls = {},
            .stores = {{self.u16(0x80), {120, 240, 200, 340}},
@@ -49,7 +50,7 @@ TEST(FallingObject, SetUpTakesItsDelayFromTheTableAndWaits) {
 }
 
 TEST(FallingObject, WaitsOutItsDelayUnlessHeld) {
-    play({"stage-j-01 stage-j-04", behaviour, {self}, in_phase(0)},
+    play({"stage-j-01 stage-j-04", falling_behaviour, {self}, in_phase(0)},
          {
              {"counting", {runs, 3}, {}, {}, only({runs, 2})},
              {"held", {{runs, 3}, {hold, 1}}, {}, {}, only()},
@@ -58,7 +59,8 @@ TEST(FallingObject, WaitsOutItsDelayUnlessHeld) {
              {"the delay is out",
               {runs, 1},
               {},
-              {{placement, self, with({ra, 0x80118B88})}, {resident_80074590, 6, 22, 0, with({ra, 0x80118B98})}},
+              {{place_above_main_actor, self, with({ra, 0x80118B88})},
+               {resident_80074590, 6, 22, 0, with({ra, 0x80118B98})}},
               only({runs, 0})},
          });
 }
@@ -66,9 +68,9 @@ TEST(FallingObject, WaitsOutItsDelayUnlessHeld) {
 TEST(FallingObject, FallsUntilTheStopHeightOrTheLastRun) {
     const Calls lands{{resident_8007778C, self, with({ra, 0x80118BA8})},
                       {resident_80074590, 140, -2, 0, with({ra, 0x80118C10})},
-                      {landing, self, with({ra, 0x80118C18})}};
+                      {set_off_landing_effects, self, with({ra, 0x80118C18})}};
     const Values landed_fields{{runs, 7}, {landed, 1}, {phase, 2}};
-    play({"stage-j-01 stage-j-04", behaviour, {self}, in_phase(1) + Values{{parameter, 2}, {stop, 10000}}},
+    play({"stage-j-01 stage-j-04", falling_behaviour, {self}, in_phase(1) + Values{{parameter, 2}, {stop, 10000}}},
          {
              {"a step", {{y, 1000}, {runs, 50}}, {}, {{resident_8007778C, self}}, only({{y, 1130}, {runs, 49}})},
              // Heights compare signed: an object high above (negative y) is far from the stop height.
@@ -106,13 +108,13 @@ TEST(FallingObject, LandingPitchFollowsTheParameter) {
     };
     for (const Case c : std::vector<Case>{{2, -2}, {1, 0}, {0, 2}, {0x81, 0}, {0x40, -126}, {0x41, -128}}) {
         SCOPED_TRACE(c.parameter);
-        play({"stage-j-01", behaviour, {self}, in_phase(1) + Values{{parameter, c.parameter}, {runs, 1}}},
+        play({"stage-j-01", falling_behaviour, {self}, in_phase(1) + Values{{parameter, c.parameter}, {runs, 1}}},
              {{"lands", {}, {}, {etc, {resident_80074590, 140, c.pitch, 0}, etc}}});
     }
 }
 
 TEST(FallingObject, WaitsAfterLandingAndRetires) {
-    play({"stage-j-01 stage-j-04", behaviour, {self}, in_phase(2)},
+    play({"stage-j-01 stage-j-04", falling_behaviour, {self}, in_phase(2)},
          {
              {"counting", {runs, 2}, {}, {{resident_8007778C, self, with({ra, 0x80118C3C})}}, only({runs, 1})},
              {"the hold flag does not stop it",
@@ -123,15 +125,15 @@ TEST(FallingObject, WaitsAfterLandingAndRetires) {
              {"the wait is out", {runs, 1}, {}, {{resident_8007778C, self}}, only({{runs, 0}, {flags, 2}, {life, 2}})},
              {"another phase", {phase, 3}, {}, {}, only()},
          });
-    play({"stage-j-01 stage-j-04", behaviour, {self}}, {
-                                                           {"retiring", {life, 2}, {}, {}, only({life, 3})},
-                                                           {"handed to resident_8007A624 on every run",
-                                                            {life, 3},
-                                                            {},
-                                                            {{resident_8007A624, self, with({ra, 0x80118C78})}},
-                                                            only()},
-                                                           {"another state", {life, 4}, {}, {}, only()},
-                                                       });
+    play({"stage-j-01 stage-j-04", falling_behaviour, {self}}, {
+                                                                   {"retiring", {life, 2}, {}, {}, only({life, 3})},
+                                                                   {"handed to resident_8007A624 on every run",
+                                                                    {life, 3},
+                                                                    {},
+                                                                    {{resident_8007A624, self, with({ra, 0x80118C78})}},
+                                                                    only()},
+                                                                   {"another state", {life, 4}, {}, {}, only()},
+                                                               });
 }
 
 /// The probe leaves the height where the object stands on the main actor's line, and a slope by where it looks.
@@ -159,7 +161,7 @@ TEST(FallingObjectPlacement, StandsAboveTheMainActorAndProbesAroundThePoint) {
                            {companion_record.u16(0x4E), 3000}, {companion_record.u8(0x2A), 7},
                            {companion_record.u16(0x4C), 11},   {companion_record.u16(0x32), 22}};
     play({"stage-j-01 stage-j-04",
-          placement,
+          place_above_main_actor,
           {self},
           fractions + main_actor_at(400, 1000, 900),
           {{resident_800310F4, companion_record}}},
@@ -241,15 +243,16 @@ TEST(FallingObjectPlacement, StandsAboveTheMainActorAndProbesAroundThePoint) {
 
 TEST(FallingObjectLanding, SetsOffFourEffectsAtThePosition) {
     const Address at = self + 0x2C;
-    play({"stage-j-01 stage-j-04", landing, {self}}, {{"landing",
-                                                       {},
-                                                       {resident_8003116C, 0x99},
-                                                       {{resident_8003116C, 2821, at, -30, with({ra, 0x80118D00})},
-                                                        {resident_8003116C, 2821, at, -30, with({ra, 0x80118D10})},
-                                                        {resident_8003116C, 2825, at, -40, with({ra, 0x80118D20})},
-                                                        {resident_8003116C, 2827, at, 0, with({ra, 0x80118D30})}},
-                                                       only(),
-                                                       0x99}});
+    play({"stage-j-01 stage-j-04", set_off_landing_effects, {self}},
+         {{"landing",
+           {},
+           {resident_8003116C, 0x99},
+           {{resident_8003116C, 2821, at, -30, with({ra, 0x80118D00})},
+            {resident_8003116C, 2821, at, -30, with({ra, 0x80118D10})},
+            {resident_8003116C, 2825, at, -40, with({ra, 0x80118D20})},
+            {resident_8003116C, 2827, at, 0, with({ra, 0x80118D30})}},
+           only(),
+           0x99}});
 }
 
 }  // namespace

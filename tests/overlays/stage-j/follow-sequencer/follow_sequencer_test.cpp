@@ -4,14 +4,14 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address follow_step = 0x8010B474, resident_follow = 0x8006E3F4, resident_8006EA00 = 0x8006EA00,
+constexpr Address ease_behind_target = 0x8010B474, resident_8006E3F4 = 0x8006E3F4, resident_8006EA00 = 0x8006EA00,
                   main_actor = 0x800E7E80;
 constexpr Place step = self.u8(3), heading = self.u16(0x56), flags = self.u8(0x64), delay = self.u16(0x68),
                 trigger = mem.u8(0x1F800246), progress_821 = mem.u8(0x800BF821), distance_word = mem.u16(0x1F8000EE),
                 progress_809 = mem.u8(0x800BF809), progress_841 = mem.u8(0x800BF841);
 
 const Values primed{{progress_821, 2}, {heading, 0}, {distance_word, 0xF736}};
-const Calls followed{{follow_step, self, main_actor, 0}, {resident_follow, self, self + 0x38}};
+const Calls followed{{ease_behind_target, self, main_actor, 0}, {resident_8006E3F4, self, self + 0x38}};
 
 TEST(FollowSequencer, PrimesWaitsFollowsAndComesBackToWaiting) {
     play({"stage-j-01", 0x8010B698, {self}, {{heading, 0x123}, {flags, 0x05}}},
@@ -27,7 +27,7 @@ TEST(FollowSequencer, PrimesWaitsFollowsAndComesBackToWaiting) {
              {"only resident_8006E3F4 on other triggers",
               {{step, 2}, {trigger, 2}},
               {},
-              {{resident_follow, self, self + 0x38}},
+              {{resident_8006E3F4, self, self + 0x38}},
               only()},
              {"closes when the trigger falls to 0",
               {{step, 2}, {flags, 0x85}},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address drawer = 0x8011253C, entry = 0x80112660, resident_800318A0 = 0x800318A0,
+constexpr Address draw_four_ways = 0x8011253C, entry = 0x80112660, resident_800318A0 = 0x800318A0,
                   resident_80027768 = 0x80027768;
 constexpr Address first_model = 0x8011DF94;
 constexpr Place stage = self.u8(7), heading = self.u16(0x4A), bias = self.s16(0x32), cue = mem.s32(0x1F800090);
@@ -45,7 +45,7 @@ Calls second_pass(u32 index, u32 start) {
 
 TEST(FourWayModel, DrawsEachModelAtFourQuarterTurns) {
     const Values scene = tables() + Values{{bias, -9}, {heading, 0x0123}, {cue, 77}, {gte::control(21), {5, 6, 7}}};
-    play({"stage-j-01", drawer, {self}, scene},
+    play({"stage-j-01", draw_four_ways, {self}, scene},
          {
              {"the first stage: both models",
               {stage, 0},

@@ -3,7 +3,8 @@
 namespace test {
 namespace {
 
-constexpr Address driver = 0x8011024C, triangles = 0x8010F97C, quads = 0x8010FD74, ot_base = 0x800ED8C8;
+constexpr Address draw_grid_mesh = 0x8011024C, draw_triangles = 0x8010F97C, draw_quads = 0x8010FD74,
+                  ot_base = 0x800ED8C8;
 constexpr Record grid = record(0), groups = record(1), table = record(4);
 constexpr Place count = grid.u8(6), scrolled_u = mem.u16(0x8011BF14), v_offset = mem.u16(0x8011BF16),
                 counter = mem.u16(0x8011BF18), u_offset = mem.u16(0x8011BF1A), delay = mem.s16(0x8011BF1C),
@@ -22,19 +23,19 @@ const Values scene = {{mem.u32(ot_base), table},
                       {phase, 1}};
 
 TEST(GridMesh, DrawsEachListedGroup) {
-    play({"stage-j-01", driver, {grid}, {scene, {count, 2}}, {{triangles, {0x80170000, 0x80171000}}}},
+    play({"stage-j-01", draw_grid_mesh, {grid}, {scene, {count, 2}}, {{draw_triangles, {0x80170000, 0x80171000}}}},
          {{.name = "two groups",
-           .calls = {{triangles, groups + 12, table, 2},
-                     {quads, 0x80170000, table, 3},
-                     {triangles, groups + 4, table, 1},
-                     {quads, 0x80171000, table, 0}},
+           .calls = {{draw_triangles, groups + 12, table, 2},
+                     {draw_quads, 0x80170000, table, 3},
+                     {draw_triangles, groups + 4, table, 1},
+                     {draw_quads, 0x80171000, table, 0}},
            .holds = {{gte::rotation, {1, 2, 3, 4, 5}}, {gte::translation, {6, 7, 8}}, {counter, 4}, {delay, 1}},
            .result = 0x80120000}});
 }
 
 TEST(GridMesh, StepsTheOffsetsOncePerCall) {
     const Values moved = {{counter, 4}, {scrolled_u, 34}, {u_offset, 30}, {v_offset, 40}};
-    play({"stage-j-01", driver, {grid}, {scene, {count, 1}}, {}},
+    play({"stage-j-01", draw_grid_mesh, {grid}, {scene, {count, 1}}, {}},
          {
              {.name = "within a phase", .holds = {moved, {delay, 1}, {phase, 1}}},
              {.name = "next phase",
@@ -48,7 +49,7 @@ TEST(GridMesh, StepsTheOffsetsOncePerCall) {
 }
 
 TEST(GridMesh, DrawsNothingForAnEmptyList) {
-    play({"stage-j-01", driver, {grid}, {scene, {count, 0}}, {}},
+    play({"stage-j-01", draw_grid_mesh, {grid}, {scene, {count, 0}}, {}},
          {{.name = "empty", .calls = {}, .holds = only({{gte::rotation, 0}}), .result = 0}});
 }
 

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address triangles = 0x8010F97C, quads = 0x8010FD74;
+constexpr Address draw_triangles = 0x8010F97C, draw_quads = 0x8010FD74;
 constexpr Record face = record(0), packet = record(1), table = record(4);
 constexpr Place next_packet = mem.u32(0x800BF544), flags = face.u8(7), depth_word = mem.s32(0x1F800004);
 constexpr Place scrolled_u = mem.u16(0x8011BF14), v_offset = mem.u16(0x8011BF16), u_offset = mem.u16(0x8011BF1A);
@@ -66,14 +66,14 @@ TEST(OffsetFaces, DrawsTriangles) {
         {"both", {flags, 12}, {}, {}, {{packet.u16(12), 0x1B07}, {packet.u16(36), 0x4E40}}},
         {"scrolled but off the screen", {flags, 4}, points(xy(320, 9), xy(330, 9), xy(-1, 9)), {}, dropped},
     };
-    play({"stage-j-01", triangles, {face, table, 1}, {scene, triangle}, triangle_answers}, rows);
+    play({"stage-j-01", draw_triangles, {face, table, 1}, {scene, triangle}, triangle_answers}, rows);
 }
 
 TEST(OffsetFaces, CountsTheTriangles) {
-    play({"stage-j-01", triangles, {face, table, 0}, {scene, triangle}, triangle_answers},
+    play({"stage-j-01", draw_triangles, {face, table, 0}, {scene, triangle}, triangle_answers},
          {{.name = "none", .holds = only(), .result = face, .stores = {{next_packet, packet}}}});
     play({"stage-j-01",
-          triangles,
+          draw_triangles,
           {face, table, 2},
           {scene, triangle, {face.u32(36 + 4), 0x00ABCDEF}},
           triangle_answers},
@@ -139,11 +139,11 @@ TEST(OffsetFaces, DrawsQuads) {
          {in_slot(100), {packet.u16(12), 0x16FD}, {packet.u32(36), 0x66554936}, {packet.u32(48), 0x00006B58}}},
         {"both", {flags, 12}, {}, {}, {{packet.u16(12), 0x1B07}, {packet.u32(48), 0x00007062}}},
     };
-    play({"stage-j-01", quads, {face, table, 1}, {scene, quad}, quad_answers}, rows);
+    play({"stage-j-01", draw_quads, {face, table, 1}, {scene, quad}, quad_answers}, rows);
 }
 
 TEST(OffsetFaces, CountsTheQuads) {
-    play({"stage-j-01", quads, {face, table, 0}, {scene, quad}, quad_answers},
+    play({"stage-j-01", draw_quads, {face, table, 0}, {scene, quad}, quad_answers},
          {{.name = "none", .holds = only(), .result = face, .stores = {{next_packet, packet}}}});
 }
 

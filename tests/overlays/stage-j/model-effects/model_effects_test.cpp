@@ -11,7 +11,7 @@ constexpr Place state = self.u8(4), flag = self.u8(1), step = self.u8(7), data =
 
 // ---- facing model ----
 
-constexpr Address facing = 0x80111564, list = 0x80150000, vector_template = 0x801091C8;
+constexpr Address draw_facing_model = 0x80111564, list = 0x80150000, vector_template = 0x801091C8;
 
 const Values facing_scene{{entry, list},
                           {table, models},
@@ -34,7 +34,7 @@ Calls facing_calls(u32 model) {
 
 TEST(FacingModel, FacesAlongTheLineFromTheViewpoint) {
     const Values drawn{{gte::control(21), {0, 0, 0}}, {mem.u32(0x1F800090), 0}, {self.s16(0x4A), 0x321}};
-    play({"stage-j-01", facing, {self}, facing_scene, {resident_atan2, 0x321}},
+    play({"stage-j-01", draw_facing_model, {self}, facing_scene, {resident_atan2, 0x321}},
          {
              {"the last byte of the list",
               {mem.u8(list), 0x85},
@@ -58,15 +58,15 @@ TEST(FacingModel, FacesAlongTheLineFromTheViewpoint) {
 TEST(FacingModel, DrawsTheSameModelAgainUntilTheListIsStepped) {
     Machine machine("stage-j-01");
     machine.given(facing_scene).given({{mem.u8(list), 0x02}});
-    machine.call(facing, self);
-    machine.call(facing, self);
+    machine.call(draw_facing_model, self);
+    machine.call(draw_facing_model, self);
     EXPECT_THAT(machine, Called({etc, {resident_80027768, 0x80160200}}));
     EXPECT_THAT(machine, Holds({{entry, list}, {next_entry, list + 1}}));
 }
 
 // ---- parent-following ----
 
-constexpr Address follow = 0x80111264, default_data = 0x8011BF30;
+constexpr Address follow_parent = 0x80111264, default_data = 0x8011BF30;
 
 const Values family{{self.u32(0x10), parent}, {parent.u32(0xC0), part}, {parent.s16(0x2E), 1000},
                     {parent.s16(0x32), -300}, {parent.s16(0x36), -1},   {parent.u8(0x18), 200},
@@ -76,7 +76,7 @@ const Values family{{self.u32(0x10), parent}, {parent.u32(0xC0), part}, {parent.
 const Values followed{{self.s16(0x2C), {998, -290, 0}}, {step, 184}};
 
 TEST(ParentFollower, StandsWithItsParent) {
-    play({"stage-j-01", follow, {self}, family},
+    play({"stage-j-01", follow_parent, {self}, family},
          {
              {"set-up without a chosen data address",
               {state, 0},
@@ -108,7 +108,7 @@ TEST(ParentFollower, StandsWithItsParent) {
 
 // ---- twelve steps ----
 
-constexpr Address twelve = 0x801113A0, steps = 0x80109198;
+constexpr Address show_twelve_steps = 0x801113A0, steps = 0x80109198;
 
 Values step_words() {
     Values words;
@@ -117,7 +117,7 @@ Values step_words() {
 }
 
 TEST(TwelveSteps, StandsOutAlongItsHeadingAndStepsTheModelTable) {
-    play({"stage-j-01", twelve, {self}, step_words() + Values{{self.s16(0x2C), {1000, 500, -1000}}}},
+    play({"stage-j-01", show_twelve_steps, {self}, step_words() + Values{{self.s16(0x2C), {1000, 500, -1000}}}},
          {
              {"set-up uses the first word",
               {{state, 0}, {self.s16(0x4A), 1024}},

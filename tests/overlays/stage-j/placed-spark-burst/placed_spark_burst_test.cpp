@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address behaviour = 0x80112244, resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624;
+constexpr Address run_sparks = 0x80112244, resident_rand = 0x8009A450, resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4), countdown = self.u8(7), run_flag = self.u8(1);
 
 Place spark(s32 i) { return self.u8(0x34 + 4 * i); }
@@ -20,7 +20,7 @@ TEST(PlacedSparkBurst, SetsUpTheSparksAndRunsTheFirstFrame) {
     // 0x1C85: a height of 5 + 32, a spread of 0x85, and a fade of 3 + 2.
     Values after = sparks(37, 0x85, 2, 250) + Values{{state, 1}, {countdown, 49}, {run_flag, 1}};
     play({"stage-j-01",
-          behaviour,
+          run_sparks,
           {self},
           fill(self + 0x34, 88, 0xEE) + Values{{self.s16(0x2C), {1, 2, 3}}},
           {resident_rand, 0x1C85}},
@@ -28,7 +28,7 @@ TEST(PlacedSparkBurst, SetsUpTheSparksAndRunsTheFirstFrame) {
 }
 
 TEST(PlacedSparkBurst, AgesTheSparksForFiftyFramesThenReleases) {
-    play({"stage-j-01", behaviour, {self}, sparks(100, 7, 98, 10) + Values{{state, 1}}, {resident_rand, 0x7FFF}},
+    play({"stage-j-01", run_sparks, {self}, sparks(100, 7, 98, 10) + Values{{state, 1}}, {resident_rand, 0x7FFF}},
          {
              {.name = "the last run frame",
               .given = {countdown, 1},

@@ -4,12 +4,12 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), main{0x800E7E80}, record_800E8008{0x800E8008};
-constexpr Address react = 0x8010D88C, knock_up = 0x8010D8DC, capture = 0x8010DC80, spin = 0x8010DEAC,
+constexpr Address reaction_dispatch = 0x8010D88C, knock_up = 0x8010D8DC, capture = 0x8010DC80, spin = 0x8010DEAC,
                   resident_turn_direction = 0x80077768, resident_80041768 = 0x80041768, resident_80041718 = 0x80041718,
                   resident_8004130C = 0x8004130C, resident_80076D68 = 0x80076D68, resident_80041A1C = 0x80041A1C,
-                  resident_80045CAC = 0x80045CAC, resident_80041AC0 = 0x80041AC0, next_pattern = 0x8010C094,
+                  resident_80045CAC = 0x80045CAC, resident_80041AC0 = 0x80041AC0, choose_state = 0x8010C094,
                   resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8, resident_8006CBA8 = 0x8006CBA8,
-                  resident_80074590 = 0x80074590, resident_80022D08 = 0x80022D08, follow = 0x8010BBB4,
+                  resident_80074590 = 0x80074590, resident_80022D08 = 0x80022D08, ease_behind_target = 0x8010BBB4,
                   resident_cos = 0x80083F50, resident_sin = 0x80083E80, resident_80077E7C = 0x80077E7C,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC;
 constexpr Place flags = self.u8(0), frame_update_flag = self.u8(1), main_state = self.u8(4), kind = self.u8(5),
@@ -40,9 +40,9 @@ const Values tail_clears{{contact_flag, 0}, {floor_flag, 0}, {blocked_side, 0}};
 
 TEST(ReactionRoutine, OnlyTheFrameEndRunsForKindsPastTheTable) {
     play({"stage-j-01",
-          react,
+          reaction_dispatch,
           {self, main},
-          tables + Values{{main_state, 2}, {kind, 12}, {contact_flag, 1}, {blocked_side, 3}}},
+          tables + Values{{main_state, 2}, {kind, 12}, {contact, 1}, {blocked, 3}}},
          {
              {"frame flag clear: the three closing calls",
               {},
@@ -55,8 +55,8 @@ TEST(ReactionRoutine, OnlyTheFrameEndRunsForKindsPastTheTable) {
 
 TEST(KnockUp, ThrowsAlongOrAgainstTheAxis) {
     const Values start =
-        scene + Values{{step, 0}, {hold_flag, 1}, {rush, 1}, {trigger, 1}, {contact_flag, 1}, {axis_angle, 0x123}};
-    play({"stage-j-01", react, {self, main}, start},
+        scene + Values{{step, 0}, {hold_flag, 1}, {rush, 1}, {trigger, 1}, {contact, 1}, {axis, 0x123}};
+    play({"stage-j-01", reaction_dispatch, {self, main}, start},
          {
              {"kind 2 by the main actor's side 0, the progress bytes cleared",
               {{kind, 2}, {progress_841, 1}, {main.u8(0x147), 0}},
@@ -93,7 +93,7 @@ TEST(KnockUp, ThrowsAlongOrAgainstTheAxis) {
 TEST(KnockUp, RisesFallsAndFades) {
     const Values moving = scene + Values{{kind, 0}, {axis_angle, 0x100}, {axis_reverse, 1}, {fine_y, 0x10000}};
     const Calls moves{{resident_80076D68, self}, {resident_80041A1C, self, 1}};
-    play({"stage-j-01", react, {self, main}, moving},
+    play({"stage-j-01", reaction_dispatch, {self, main}, moving},
          {
              {"the rise turns to a fall; the second probe hits",
               {{step, 1}, {vertical_speed, -500}, {tint, 40}},
@@ -143,7 +143,7 @@ TEST(KnockUp, RisesFallsAndFades) {
               moves
                   + Calls{resident_80041AC0,
                           resident_8004130C,
-                          {next_pattern, self, with({{state_timer, 60}, {main_state, 1}})}},
+                          {choose_state, self, with({{state_timer, 60}, {main_state, 1}})}},
               {{frame_update_flag, 2},
                {flags, 2},
                {hold_frames, 0},
@@ -167,7 +167,11 @@ TEST(Capture, SetsUpCountsDownAndTurnsTowardTheAnchor) {
         {resident_angle_approach, 0x234, 0x100, 128},
         {resident_8006CBA8, with({{behind(a0).s16(2), 300}, {behind(a0).s16(6), -40}, {behind(a0).s16(10), 500}})}};
     const Values turned{{heading, 0x180}, {main.s16(0x56), 0x180}};
-    play({"stage-j-01", react, {self, main}, start, {{resident_800782B0, 0x10234}, {resident_angle_approach, 0x180}}},
+    play({"stage-j-01",
+          reaction_dispatch,
+          {self, main},
+          start,
+          {{resident_800782B0, 0x10234}, {resident_angle_approach, 0x180}}},
          {
              {"set-up in area 13 counts its first frame",
               {area, 13},
@@ -226,8 +230,8 @@ TEST(Capture, TakesTheMainActorWhenItIsTakeable) {
                                      {main.s16(0x36), -222},
                                      {main.u8(0x2A), 6},
                                      {main.u16(0x140), 0x1234}};
-    const Values taken{{x, 111}, {z, -222}, {rotation_z, 0}, {flags, 8}, {byte_2a, 6}, {main.u8(0x2B), 0x23}};
-    play({"stage-j-01", react, {self, main}, takeable},
+    const Values taken{{x, 111}, {z, -222}, {roll, 0}, {flags, 8}, {byte_2a, 6}, {main.u8(0x2B), 0x23}};
+    play({"stage-j-01", reaction_dispatch, {self, main}, takeable},
          {
              {"accepted",
               {},
@@ -250,7 +254,11 @@ TEST(Capture, TakesTheMainActorWhenItIsTakeable) {
 
 TEST(Spin, SetsUpAndWalks) {
     const Values start = scene + Values{{kind, 3}, {anchor_x, 300}, {anchor_z, 500}, {main.s16(0x32), -40}};
-    play({"stage-j-01", react, {self, main}, start, {{resident_800782B0, 0x100}, {resident_angle_approach, 0x300}}},
+    play({"stage-j-01",
+          reaction_dispatch,
+          {self, main},
+          start,
+          {{resident_800782B0, 0x100}, {resident_angle_approach, 0x300}}},
          {
              {"set-up: the view side ahead of the heading",
               {{step, 0}, {view_heading, 0x400}, {hold_frames, 3}, {rush, 1}},
@@ -282,15 +290,14 @@ TEST(Spin, SetsUpAndWalks) {
               {resident_800782B0, resident_angle_approach, resident_80041718, resident_8006CBA8},
               {view_offset_angle, -512}},
          });
-    const Values walking =
-        start + Values{{step, 1}, {move_speed, 64}, {rotation_z, 0xF00}, {view_offset_angle, -512}, {x, 10}, {z, 20}};
-    play({"stage-j-01", react, {self, main}, walking, {{resident_cos, 2048}, {resident_sin, 4096}}},
+    const Values walking = start + Values{{step, 1}, {speed, 64}, {roll, 0xF00}, {view_offset, -512}, {x, 10}, {z, 20}};
+    play({"stage-j-01", reaction_dispatch, {self, main}, walking, {{resident_cos, 2048}, {resident_sin, 4096}}},
          {
              {"a walking frame",
               {state_timer, 5},
               {},
-              {resident_cos, resident_sin, {follow, record_800E8008, self, -512}},
-              only({{rotation_z, 0x100}, {x, 42}, {z, -44}, {state_timer, 4}})},
+              {resident_cos, resident_sin, {ease_behind_target, record_800E8008, self, -512}},
+              only({{roll, 0x100}, {x, 42}, {z, -44}, {state_timer, 4}})},
              {"held frames walk without the view point",
               {{state_timer, 5}, {hold_frames, 1}},
               {},
@@ -299,39 +306,39 @@ TEST(Spin, SetsUpAndWalks) {
              {"struck: the bounce, the state_timer kept",
               {{state_timer, 5}, {contact_flag, 1}, {trigger, 2}, {count, 3}},
               {},
-              {resident_cos, resident_sin, follow},
+              {resident_cos, resident_sin, ease_behind_target},
               {{trigger, 0}, {step, 4}, {count, 0}, {state_timer, 5}}},
              {"time out",
               {{state_timer, 0}, {count, 3}},
               {},
-              {resident_cos, resident_sin, follow},
+              {resident_cos, resident_sin, ease_behind_target},
               {{flags, 8}, {step, 7}, {count, 0}}},
              {"steps 10 and up: only the frame end", {{step, 10}, {contact_flag, 1}}, {}, {}, only(tail_clears)},
          });
 }
 
 TEST(Spin, ShrinksRestoresAndSlowsDown) {
-    const Values start = scene + Values{{kind, 3}, {rotation_z, 0xF00}};
-    play({"stage-j-01", react, {self, main}, start},
+    const Values start = scene + Values{{kind, 3}, {roll, 0xF00}};
+    play({"stage-j-01", reaction_dispatch, {self, main}, start},
          {
              {"shrink: an offset of 0 widens to +32",
               {{step, 2}, {scale_x, 3100}, {view_offset_angle, 0}},
               {},
-              {{follow, record_800E8008, self, 32}},
-              only({{scale_x, 3072}, {scale_y, 3072}, {scale_z, 3072}, {rotation_z, 0x100}, {view_offset_angle, 32}})},
+              {{ease_behind_target, record_800E8008, self, 32}},
+              only({{scale_x, 3072}, {scale_y, 3072}, {scale_z, 3072}, {roll, 0x100}, {view_offset, 32}})},
              {"shrink: a negative offset stays negative, at most 896",
               {{step, 2}, {scale_x, 4096}, {view_offset_angle, -880}},
               {},
-              {{follow, record_800E8008, self, -896}},
-              {{scale_x, 3968}, {view_offset_angle, -896}}},
+              {{ease_behind_target, record_800E8008, self, -896}},
+              {{scale_x, 3968}, {view_offset, -896}}},
              {"restore",
               {{step, 3}, {scale_x, 3072}, {scale_y, 3072}, {scale_z, 3072}, {view_offset_angle, 40}},
               {},
-              {{follow, record_800E8008, self, 40}},
+              {{ease_behind_target, record_800E8008, self, 40}},
               only({{frame_update_flag, 2}, {scale_x, 4096}, {scale_y, 4096}, {scale_z, 4096}})},
          });
     const Values slowing = start + Values{{step, 7}, {x, 10}};
-    play({"stage-j-01", react, {self, main}, slowing, {{resident_cos, 4096}, {resident_sin, 0}}},
+    play({"stage-j-01", reaction_dispatch, {self, main}, slowing, {{resident_cos, 4096}, {resident_sin, 0}}},
          {
              {"braking",
               {move_speed, 64},
@@ -353,77 +360,69 @@ TEST(Spin, ShrinksRestoresAndSlowsDown) {
 
 TEST(Spin, BouncesAndHops) {
     const Values start = scene + Values{{kind, 3}, {heading, 0}, {fine_y, 0}};
-    play(
-        {"stage-j-01", react, {self, main}, start, {{resident_cos, 4096}, {resident_sin, 0}}},
-        {
-            {"bounce start: no movement",
-             {{step, 4}, {count, 0}},
-             {},
-             {{resident_8006CBA8, self + 0x2C}, {resident_80074590, 14, 0, 0}},
-             only(
-                 {{vertical_speed, -4096}, {move_speed, -5120}, {vertical_accel, 512}, {state_timer, 16}, {count, 1}})},
-            {"hop start follows the view point",
-             {{step, 6}, {count, 0}, {view_offset_angle, 7}},
-             {},
-             {{follow, record_800E8008, self, 7}, resident_8006CBA8},
-             only({{move_speed, -12288}, {vertical_speed, 0}, {vertical_accel, 64}, {state_timer, 16}, {count, 1}})},
-            {"rising",
-             {{step, 4},
-              {count, 1},
-              {vertical_speed, -4096},
-              {vertical_accel, 512},
-              {move_speed, -5120},
-              {rotation_z, 0}},
-             {},
-             {resident_8006CBA8, resident_cos, resident_sin},
-             only({{rotation_z, -512}, {vertical_speed, -3584}, {fine_y, -3584 << 8}, {fine_x, -5120 * 4096 >> 4}})},
-            {"turning to a fall",
-             {{step, 4}, {count, 1}, {vertical_speed, -100}, {vertical_accel, 512}},
-             {},
-             {resident_8006CBA8, resident_cos, resident_sin},
-             {{tint, 128}, {tint_b, 128}, {tint_c, 128}, {count, 2}, {marks, 2}}},
-            {"fading, the fall held at its limit",
-             {{step, 4}, {count, 2}, {vertical_speed, 8000}, {state_timer, 5}, {tint, 64}},
-             {},
-             {resident_8006CBA8, resident_cos, resident_sin},
-             {{state_timer, 4}, {tint, 56}, {tint_b, 56}, {tint_c, 56}, {vertical_speed, 8192}, {step, 4}}},
-            {"the bounce ends in step 5",
-             {{step, 4}, {count, 2}, {state_timer, 1}, {tint, 8}, {trigger, 3}},
-             {},
-             {resident_8006CBA8, resident_cos, resident_sin},
-             {{state_timer, 0}, {step, 5}, {count, 0}, {trigger, 3}, {vertical_speed, 512}}},
-            {"past the steps: only the two calls",
-             {{step, 6}, {count, 3}},
-             {},
-             {follow, resident_8006CBA8},
-             only(tail_clears)},
-        });
+    play({"stage-j-01", reaction_dispatch, {self, main}, start, {{resident_cos, 4096}, {resident_sin, 0}}},
+         {
+             {"bounce start: no movement",
+              {{step, 4}, {count, 0}},
+              {},
+              {{resident_8006CBA8, self + 0x2C}, {resident_80074590, 14, 0, 0}},
+              only({{rise, -4096}, {speed, -5120}, {accel, 512}, {state_timer, 16}, {count, 1}})},
+             {"hop start follows the view point",
+              {{step, 6}, {count, 0}, {view_offset, 7}},
+              {},
+              {{ease_behind_target, record_800E8008, self, 7}, resident_8006CBA8},
+              only({{speed, -12288}, {rise, 0}, {accel, 64}, {state_timer, 16}, {count, 1}})},
+             {"rising",
+              {{step, 4}, {count, 1}, {rise, -4096}, {accel, 512}, {speed, -5120}, {roll, 0}},
+              {},
+              {resident_8006CBA8, resident_cos, resident_sin},
+              only({{roll, -512}, {rise, -3584}, {fine_y, -3584 << 8}, {fine_x, -5120 * 4096 >> 4}})},
+             {"turning to a fall",
+              {{step, 4}, {count, 1}, {rise, -100}, {accel, 512}},
+              {},
+              {resident_8006CBA8, resident_cos, resident_sin},
+              {{tint, 128}, {tint_b, 128}, {tint_c, 128}, {count, 2}, {marks, 2}}},
+             {"fading, the fall held at its limit",
+              {{step, 4}, {count, 2}, {rise, 8000}, {state_timer, 5}, {tint, 64}},
+              {},
+              {resident_8006CBA8, resident_cos, resident_sin},
+              {{state_timer, 4}, {tint, 56}, {tint_b, 56}, {tint_c, 56}, {rise, 8192}, {step, 4}}},
+             {"the bounce ends in step 5",
+              {{step, 4}, {count, 2}, {state_timer, 1}, {tint, 8}, {trigger, 3}},
+              {},
+              {resident_8006CBA8, resident_cos, resident_sin},
+              {{state_timer, 0}, {step, 5}, {count, 0}, {trigger, 3}, {rise, 512}}},
+             {"past the steps: only the two calls",
+              {{step, 6}, {count, 3}},
+              {},
+              {ease_behind_target, resident_8006CBA8},
+              only(tail_clears)},
+         });
     const Values hop_end = start + Values{{step, 6}, {count, 2}, {state_timer, 1}, {trigger, 3}, {area, 14}};
-    play({"stage-j-01", react, {self, main}, hop_end, {{resident_cos, 4096}, {resident_sin, 0}}},
+    play({"stage-j-01", reaction_dispatch, {self, main}, hop_end, {{resident_cos, 4096}, {resident_sin, 0}}},
          {
              {"the area's last hop signals and waits",
               {remaining_count, 1},
               {},
-              {follow, resident_8006CBA8, resident_cos, resident_sin},
+              {ease_behind_target, resident_8006CBA8, resident_cos, resident_sin},
               {{trigger, 0}, {gate, 2}, {signal_word, 1}, {step, 9}, {count, 0}}},
              {"another count lands",
               {remaining_count, 2},
               {},
-              {follow, resident_8006CBA8, resident_cos, resident_sin},
+              {ease_behind_target, resident_8006CBA8, resident_cos, resident_sin},
               {{trigger, 0}, {gate, 0}, {signal_word, 0}, {step, 5}}},
          });
 }
 
 TEST(Spin, ExitsAndWaits) {
-    const Values start =
-        scene + Values{{kind, 3}, {hold_frames, 4}, {count, 2}, {rotation_x, 5}, {rotation_z, 6}, {heading, 7}};
-    play({"stage-j-01", react, {self, main}, start},
+    const Values start = scene + Values{{kind, 3}, {hold, 4}, {count, 2}, {pitch, 5}, {roll, 6}, {heading, 7}};
+    play({"stage-j-01", reaction_dispatch, {self, main}, start},
          {
              {"first exit",
               {step, 5},
               {},
-              {{next_pattern, self, with({{frame_update_flag, 2}, {hold_frames, 0}})}},
-              only({{hold_frames, 0},
+              {{choose_state, self, with({{frame_update_flag, 2}, {hold, 0}})}},
+              only({{hold, 0},
                     {frame_update_flag, 2},
                     {state_timer, 90},
                     {main_state, 1},
@@ -437,7 +436,7 @@ TEST(Spin, ExitsAndWaits) {
              {"second exit",
               {{step, 8}, {trigger, 2}},
               {},
-              {{next_pattern, self, with({{flags, 10}})}},
+              {{choose_state, self, with({{flags, 10}})}},
               only({{trigger, 0},
                     {frame_update_flag, 2},
                     {hold_frames, 0},

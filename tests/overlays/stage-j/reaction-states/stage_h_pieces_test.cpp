@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), other = record(1);
-constexpr Address head = 0x8010FE34, chooser = 0x8010E63C, resident_8006CBA8 = 0x8006CBA8,
+constexpr Address reaction_dispatch = 0x8010FE34, choose_state = 0x8010E63C, resident_8006CBA8 = 0x8006CBA8,
                   resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC;
 constexpr Place flags = self.u8(0), frame_flag = self.u8(1), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), count = self.u8(7), speed = self.s16(0x44), rotation_z = self.u16(0x58),
@@ -16,7 +16,7 @@ const Calls closing{{resident_80077E7C, self}, {resident_8004190C, self}, {resid
 
 TEST(StateActorHandOver, HeadLeavesToItsStepsAndEveryFrameEndsAlike) {
     const Values busy{{self.u8(0x5E), 1}, {self.u8(0x29), 1}, {self.u8(0x5F), 1}};
-    play({"stage-h-01", head, {self, other}, steps + busy},
+    play({"stage-h-01", reaction_dispatch, {self, other}, steps + busy},
          {
              {"no step from 12: the frame's end", {state, 12}, {}, closing, only(frame_kept + Values{{frame_flag, 1}})},
              {"up to 255", {state, 255}, {}, closing},
@@ -24,7 +24,7 @@ TEST(StateActorHandOver, HeadLeavesToItsStepsAndEveryFrameEndsAlike) {
              {"restart",
               {{state, 0}, {self.u8(0x2B), 5}, {self.u16(0x54), {1, 2, 3}}},
               {},
-              {{chooser, self}},
+              {{choose_state, self}},
               only(frame_kept
                    + Values{{self.u8(0x2B), 0},
                             {frame_flag, 2},
@@ -54,7 +54,7 @@ TEST(StateActorHandOver, HeadLeavesToItsStepsAndEveryFrameEndsAlike) {
              {"reset keeps the heading",
               {{state, 2}, {mem.u8(0x1F800246), 3}, {count, 4}, {self.u16(0x54), {1, 2, 3}}},
               {},
-              {{chooser, self}},
+              {{choose_state, self}},
               only(frame_kept
                    + Values{{mem.u8(0x1F800246), 0},
                             {frame_flag, 2},
@@ -83,7 +83,7 @@ TEST(StateActorHandOver, HeadLeavesToItsStepsAndEveryFrameEndsAlike) {
 TEST(StateActorHandOver, SlowDownEndsAtTheSlowSpeedWithRotationZAtRest) {
     const Values given{steps + Values{{state, 1}, {frame_flag, 1}, {self.u16(0x56), 0x300}, {x, 100}, {z, 200}}};
     const Calls moved{{resident_8006CBA8, self + 0x2C}, {math::cos, 0x300}, {math::sin, 0x300}};
-    play({"stage-h-01", head, {self, other}, given, {{math::cos, 4096}, {math::sin, 2048}}},
+    play({"stage-h-01", reaction_dispatch, {self, other}, given, {{math::cos, 4096}, {math::sin, 2048}}},
          {
              {"slows by 8 and moves along the heading",
               {{speed, 40}, {rotation_z, 0x100}, {sub_state, 4}},

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address span_set_up = 0x80118D40, table_registration = 0x80118E28;
+constexpr Address set_up_unit_span = 0x80118D40, register_table = 0x80118E28;
 constexpr Address resident_overlay_setup = 0x8001D2A8, resident_80075448 = 0x80075448;
 constexpr Place span_base = mem.u32(0x1F80021C);
 constexpr u32 base = 0x80140000;
@@ -14,7 +14,7 @@ Values span_entry(Address table, s32 index, u16 first, u16 further) {
 }
 
 TEST(SpanSetUp, EachSelectorHandsItsSpanToTheResidentSetUp) {
-    play({"stage-j-01 stage-j-04", span_set_up, {}, {span_base, base}, {resident_overlay_setup, 0x55}},
+    play({"stage-j-01 stage-j-04", set_up_unit_span, {}, {span_base, base}, {resident_overlay_setup, 0x55}},
          {
              {"selector 0, an empty first entry",
               span_entry(0x801277DC, 0, 0, 0) + Values{{a0, 0}, {a1, 0}},
@@ -45,13 +45,13 @@ TEST(SpanSetUp, EachSelectorHandsItsSpanToTheResidentSetUp) {
 TEST(SpanSetUp, SelectorsOutsideTheFourCallNothing) {
     for (const s32 selector : {4, 0x7FFF, -1, 0xFFFF, -32768}) {
         SCOPED_TRACE(selector);
-        play({"stage-j-01 stage-j-04", span_set_up, {}, {{a0, u32(selector)}, {a1, 0}, {span_base, base}}},
+        play({"stage-j-01 stage-j-04", set_up_unit_span, {}, {{a0, u32(selector)}, {a1, 0}, {span_base, base}}},
              {{"no call", {}, {}, {}, only()}});
     }
 }
 
 TEST(TableRegistration, HandsTheTableAndTheSetUpHalfSignExtended) {
-    play({"stage-j-01 stage-j-04", table_registration, {}, {}, {resident_80075448, 0x66}},
+    play({"stage-j-01 stage-j-04", register_table, {}, {}, {resident_80075448, 0x66}},
          {
              {"a negative half",
               {mem.s16(0x800BED82), 0x8000},

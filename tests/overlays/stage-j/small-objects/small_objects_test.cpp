@@ -11,7 +11,7 @@ constexpr Place main_state = self.u8(4), mode = self.u8(0x47), view_x = mem.u16(
                 view_y = mem.u16(0x1F8000F2);
 
 TEST(AttachedPart, TurnsAgainstTheViewAndTakesItsPlaceFromItsCarrier) {
-    constexpr Address part = 0x80115FF4;
+    constexpr Address place_attached_part = 0x80115FF4;
     const auto placed = sets({behind(a2).u16(0), {0xFFF0, 0x0123, 0x8000}});
     const Values position{{self.u16(0x2E), 0xFFF0}, {self.u16(0x32), 0x0123}, {self.u16(0x36), 0x8000},
                           {self.u32(0xAC), -16},    {self.u32(0xB0), 0x0123}, {self.u32(0xB4), 0xFFFF8000}};
@@ -20,7 +20,7 @@ TEST(AttachedPart, TurnsAgainstTheViewAndTakesItsPlaceFromItsCarrier) {
                               {resident_80084360, carrier + 0x98, self + 0x98, 0xFFFF8000},
                               {resident_80051300, self}};
     for (const char* module : {"stage-j-01", "stage-j-09"}) {
-        play({module, part, {self}, {{view_x, 50}, {view_y, 50}, {carrier.u16(0x56), 100}}},
+        play({module, place_attached_part, {self}, {{view_x, 50}, {view_y, 50}, {carrier.u16(0x56), 100}}},
              {
                  // The stored angle is the low half of 0 - 100 - 50.
                  {"on the parent",
@@ -70,7 +70,7 @@ TEST(Wobble, RestartsWhileFlaggedAndElseDecaysAtEachTurn) {
 }
 
 TEST(TableObject, SetsUpFromItsTableEntryThenRunsTheResidentStep) {
-    constexpr Address object = 0x80116194;
+    constexpr Address run_table_object = 0x80116194;
     const Values table{{mem.u16(0x8011ED0C), {1, 2, 3, 4}}, {mem.u16(0x8011ED1C), {0x11, 0x22, 0x33, 0x8044}}};
     const Rows rows{
         {"set-up from entry 2",
@@ -101,7 +101,7 @@ TEST(TableObject, SetsUpFromItsTableEntryThenRunsTheResidentStep) {
         {"past the last state", {main_state, 4}, {}, {}, only()},
     };
     for (const char* module : {"stage-j-01", "stage-j-09"}) {
-        play({module, object, {self}, table}, rows);
+        play({module, run_table_object, {self}, table}, rows);
     }
 }
 

@@ -4,27 +4,36 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), script = record(1);
-constexpr Address controller = 0x8010BAD4, spawn = 0x8010B834, rows = 0x8010B9AC, arm_once_call = 0x80113708,
-                  effect = 0x80113724, resident_80026AD0 = 0x80026AD0, resident_80081218 = 0x80081218;
+constexpr Address run_spawn_controller = 0x8010BAD4, spawn_table = 0x8010B834, animate_palettes = 0x8010B9AC,
+                  arm_once_call = 0x80113708, make_once_call = 0x80113724, resident_80026AD0 = 0x80026AD0,
+                  resident_80081218 = 0x80081218;
 constexpr Place life = self.u8(4);
 
 TEST(SpawnController, SetsUpThenSpawnsWhenASetIsDue) {
-    play({"stage-j-01", controller, {self}},
+    play({"stage-j-01", run_spawn_controller, {self}},
          {
              {"sets up",
               {},
               {},
-              {{spawn, self, 0, with({life, 1})}, {rows, 0}, arm_once_call, {0x800752B4, 0}, {0x80075D24, 0x1FFF}},
+              {{spawn_table, self, 0, with({life, 1})},
+               {animate_palettes, 0},
+               arm_once_call,
+               {0x800752B4, 0},
+               {0x80075D24, 0x1FFF}},
               only({life, 1})},
              {"running, no set due",
               {life, 1},
               {},
-              {{resident_80026AD0, self}, {0x80026A68, self}, effect, {rows, 1}},
+              {{resident_80026AD0, self}, {0x80026A68, self}, make_once_call, {animate_palettes, 1}},
               only()},
              {"a set is due",
               {{life, 1}, {self.u8(3), 6}},
               {resident_80026AD0, 1},
-              {{resident_80026AD0, self}, {spawn, self, 6}, {0x80026A68, self}, effect, {rows, 1}},
+              {{resident_80026AD0, self},
+               {spawn_table, self, 6},
+               {0x80026A68, self},
+               make_once_call,
+               {animate_palettes, 1}},
               only()},
              {"state 2 does nothing", {life, 2}, {}, {}, only()},
              {"nor does state 4", {life, 4}, {}, {}, only()},
@@ -39,7 +48,7 @@ TEST(ColourRows, FiveRowsFollowTheirScripts) {
     const Values five_rows{fill(timers, 5, 2), {last.u32(0), {script, colours, xy(256, 480)}}, {script.u8(0), {3, 7}}};
     // a2 and a3 hold the colour base and the row's timer at the call.
     const Calls rewritten{{resident_80081218, halves({256, 480, 16, 1}), colours + 96, colours, timers + 4}};
-    play({"stage-j-01", rows, {1}, five_rows},
+    play({"stage-j-01", animate_palettes, {1}, five_rows},
          {
              {"reset clears the five timers and no more",
               {{a0, 0}, {timers.u8(5), 9}},
@@ -77,7 +86,7 @@ TEST(ColourRows, HoldBeforeTheRewriteAndScriptAfter) {
     constexpr Record first{0x8011937C};
     play(
         {"stage-j-01",
-         rows,
+         animate_palettes,
          {1},
          {fill(timers, 5, 2), {timers.u8(0), 1}, {first.u32(0), {script, colours, xy(8, 9)}}, {script.u8(0), {1, 5}}}},
         {{"at the call",

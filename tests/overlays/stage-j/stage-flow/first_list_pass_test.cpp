@@ -4,8 +4,8 @@ namespace test::passes {
 namespace {
 
 constexpr Record actor{0x800E7E80};
-constexpr Address first_pass = 0x8010A0C8, resident_80058304 = 0x80058304, resident_80022D08 = 0x80022D08,
-                  reacting = 0x8010944C;
+constexpr Address first_list_pass = 0x8010A0C8, resident_80058304 = 0x80058304, resident_80022D08 = 0x80022D08,
+                  react_to_object_record = 0x8010944C;
 constexpr Place event = actor.u8(0x2B), progress_800BFAD6 = mem.u8(0x800BFAD6);
 
 TEST(StageJFirstListPass, TheMainActorMeetsTheFirstListByKind) {
@@ -16,12 +16,14 @@ TEST(StageJFirstListPass, TheMainActorMeetsTheFirstListByKind) {
     const Values lists = listed(list_0, {first, second, inactive, other}) + active(first, 73) + active(second, 75)
                          + Values{{inactive.u8(0), {0, 0, 75}}} + active(other, 101)
                          + Values{{angle, 0x1234}, {event, 0x77}};
-    play({"stage-j-01", first_pass, {actor}, lists},
+    play({"stage-j-01", first_list_pass, {actor}, lists},
          {
              {"no touches",
               {},
               {},
-              {{resident_80022F04, actor, first}, {resident_80022F04, actor, second}, {reacting, actor, other}},
+              {{resident_80022F04, actor, first},
+               {resident_80022F04, actor, second},
+               {react_to_object_record, actor, other}},
               only({{left, 0}})},
              {"touches hit with the direction left by the test",
               {},
@@ -31,12 +33,12 @@ TEST(StageJFirstListPass, TheMainActorMeetsTheFirstListByKind) {
                {resident_80022D08, actor, first, 1, 0, kept},
                {resident_80022F04, actor, second},
                {resident_80022D08, actor, second, 1, 0},
-               reacting},
+               react_to_object_record},
               {{event, 0x23}}},
              {"0x800BFAD6 set: the report alone",
               {{progress_800BFAD6, 1}, {second.u8(2), 74}},
               {resident_80022F04, 1},
-              {resident_80022F04, resident_80058304, reacting},
+              {resident_80022F04, resident_80058304, react_to_object_record},
               only({{left, 0}})},
              {"0x800BFAD6 spares only the reported kind",
               {progress_800BFAD6, 1},
@@ -45,7 +47,7 @@ TEST(StageJFirstListPass, TheMainActorMeetsTheFirstListByKind) {
                resident_80058304,
                resident_80022F04,
                {resident_80022D08, actor, second, 1, 0},
-               reacting},
+               react_to_object_record},
               {{event, 0x23}}},
              {"a handler that ends the pass",
               {},
@@ -59,10 +61,10 @@ TEST(StageJFirstListPass, OtherKindsAreCountedAndLeftAlone) {
     for (int kind : {0, 72, 74, 76, 100, 102, 255}) {
         SCOPED_TRACE(kind);
         play({"stage-j-01",
-              first_pass,
+              first_list_pass,
               {actor},
               listed(list_0, {first, second}) + active(first, kind) + active(second, 101)},
-             {{"another kind", {}, {}, {{reacting, actor, second}}, only({{left, 0}})}});
+             {{"another kind", {}, {}, {{react_to_object_record, actor, second}}, only({{left, 0}})}});
     }
 }
 

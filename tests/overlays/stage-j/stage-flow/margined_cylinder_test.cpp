@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record actor{0x800E7E80}, object = record(1), centre = record(2);
-constexpr Address cylinder = 0x80109C00, resident_80022C78 = 0x80022C78, resident_80054E24 = 0x80054E24,
+constexpr Address meet_margined_cylinder = 0x80109C00, resident_80022C78 = 0x80022C78, resident_80054E24 = 0x80054E24,
                   resident_turn_direction = 0x80077768, resident_atan2 = 0x80085690, resident_cos = 0x80083F50,
                   resident_sin = 0x80083E80;
 constexpr Place fine_y = actor.s32(0x30), x = actor.s16(0x2E), z = actor.s16(0x36), code_16A = actor.u8(0x16A),
@@ -18,7 +18,7 @@ const Values sized{{actor.u8(5), 15},         {actor.s16(0x80), 0x20},          
 const Answers measured{{resident_atan2, 0x10}, {resident_cos, 4096}, {resident_sin, 0}, {resident_turn_direction, 1}};
 
 TEST(StageJMarginedCylinder, SeparatesAlongTheSmallerOverlap) {
-    play({"stage-j-01", cylinder, {actor, object, centre}, {sized, {actor.s16(0x32), 0x100}}, measured},
+    play({"stage-j-01", meet_margined_cylinder, {actor, object, centre}, {sized, {actor.s16(0x32), 0x100}}, measured},
          {
              {"sideways, onto the circle of both radii, with no turn",
               {centre.s16(0x2C), -0x30},
@@ -99,31 +99,34 @@ TEST(StageJMarginedCylinder, SeparatesAlongTheSmallerOverlap) {
 }
 
 TEST(StageJMarginedCylinder, TheMarginNarrowsTheMainActor) {
-    play(
-        {"stage-j-01", cylinder, {actor, object, centre}, {sized, {actor.s16(0x32), 0xD0}, {actor.u8(5), 0}}, measured},
-        {
-            {"small: the margin cancels on top",
-             {actor.s16(0x17E), -1},
-             {},
-             {etc, resident_atan2, {resident_80022C78, actor, -0x3C}, resident_turn_direction, resident_80054E24},
-             {fine_y, 0xA00000}},
-            {.name = "full size: out of the band", .calls = {etc}, .holds = only(), .result = 1},
-            {"full size: at the narrowed band's top",
-             {actor.s16(0x32), 0xE8},
-             {},
-             {etc, resident_atan2, {resident_80022C78, actor, -0x18}, resident_turn_direction, resident_80054E24},
-             {fine_y, 0xA00000}},
-            {.name = "full size: one unit above it",
-             .given = {actor.s16(0x32), 0xE7},
-             .calls = {etc},
-             .holds = only(),
-             .result = 1},
-            {"state 15: no margin",
-             {actor.u8(5), 15},
-             {},
-             {etc, resident_atan2, {resident_80022C78, actor, -0x60}, etc},
-             {fine_y, 0xA00000}},
-        });
+    play({"stage-j-01",
+          meet_margined_cylinder,
+          {actor, object, centre},
+          {sized, {actor.s16(0x32), 0xD0}, {actor.u8(5), 0}},
+          measured},
+         {
+             {"small: the margin cancels on top",
+              {actor.s16(0x17E), -1},
+              {},
+              {etc, resident_atan2, {resident_80022C78, actor, -0x3C}, resident_turn_direction, resident_80054E24},
+              {fine_y, 0xA00000}},
+             {.name = "full size: out of the band", .calls = {etc}, .holds = only(), .result = 1},
+             {"full size: at the narrowed band's top",
+              {actor.s16(0x32), 0xE8},
+              {},
+              {etc, resident_atan2, {resident_80022C78, actor, -0x18}, resident_turn_direction, resident_80054E24},
+              {fine_y, 0xA00000}},
+             {.name = "full size: one unit above it",
+              .given = {actor.s16(0x32), 0xE7},
+              .calls = {etc},
+              .holds = only(),
+              .result = 1},
+             {"state 15: no margin",
+              {actor.u8(5), 15},
+              {},
+              {etc, resident_atan2, {resident_80022C78, actor, -0x60}, etc},
+              {fine_y, 0xA00000}},
+         });
 }
 
 }  // namespace

@@ -4,21 +4,23 @@ namespace test::passes {
 namespace {
 
 constexpr Record actor{0x800E7E80}, reference_C4 = record(6), reference_C0 = record(7);
-constexpr Address update = 0x8010A554, resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760,
-                  first_pass = 0x8010A0C8, margined = 0x80109C00, meet_from_reference = 0x801097FC,
-                  resident_8001F650 = 0x8001F650, chain_first = 0x8010A234, chain_second = 0x8010A3D8,
-                  lists_pass = 0x80109F08, request = 0x80109AE0, foreign = 0x80115000;
+constexpr Address update_stage = 0x8010A554, resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760,
+                  first_list_pass = 0x8010A0C8, meet_margined_cylinder = 0x80109C00, meet_at_placement = 0x801097FC,
+                  resident_8001F650 = 0x8001F650, chain_against_first_list = 0x8010A234,
+                  chain_against_second_list = 0x8010A3D8, first_list_against_second = 0x80109F08,
+                  take_state_request = 0x80109AE0, foreign = 0x80115000;
 constexpr Place phase = actor.u8(0), held = actor.u32(0x158);
 
 const Values table{{mem.u32(0x80108FA0), {0x8010A5A8, 0x8010A678, 0x8010A750, foreign, 0x8010A5A8}}};
-const Calls tail{chain_first, chain_second, lists_pass, {request, actor}};
+const Calls tail{
+    chain_against_first_list, chain_against_second_list, first_list_against_second, {take_state_request, actor}};
 
 TEST(StageJPhaseDispatcher, ThePhaseChoosesTheSequence) {
     const Values lists = table + listed(list_1, {first}) + active(first, 19) + Values{{first.u32(0xC4), reference_C4}};
-    const Calls second_list{
-        {margined, actor, first, reference_C4, with({{s0, list_1.entries + 4}, {s1, actor}, {s2, 0x1F800000}})}},
-        full = Calls{{resident_80022760, actor}, {first_pass, actor}} + second_list;
-    play({"stage-j-01", update, {}, lists},
+    const Calls second_list{{meet_margined_cylinder, actor, first, reference_C4,
+                             with({{s0, list_1.entries + 4}, {s1, actor}, {s2, 0x1F800000}})}},
+        full = Calls{{resident_80022760, actor}, {first_list_pass, actor}} + second_list;
+    play({"stage-j-01", update_stage, {}, lists},
          {
              {"the second list alone", {phase, 0}, {}, Calls{{resident_8002288C, actor}} + second_list + tail},
              {"both lists", {phase, 1}, {}, Calls{{resident_8002288C, actor}} + full + tail},
@@ -40,14 +42,14 @@ TEST(StageJPhaseDispatcher, TheMainActorMeetsTheSecondListByKind) {
                                   {sub_kind_2.u8(0x47), 2},
                                   {sub_kind_3.u32(0xC0), {reference_C0, reference_C4}},
                                   {sub_kind_3.u8(0x47), 3}};
-    const Calls met{{margined, actor, first, reference_C4},
-                    {meet_from_reference, actor, sub_kind_2, reference_C0},
+    const Calls met{{meet_margined_cylinder, actor, first, reference_C4},
+                    {meet_at_placement, actor, sub_kind_2, reference_C0},
                     {resident_8001F650, actor, sub_kind_3, reference_C0}};
     // The pass stands twice: alone, and after the first list in the full sequence.
     for (int case_phase : {0, 1}) {
         const Calls before =
-            case_phase == 0 ? Calls{resident_8002288C} : Calls{resident_8002288C, resident_80022760, first_pass};
-        play({"stage-j-01", update, {}, lists + Values{{phase, case_phase}}},
+            case_phase == 0 ? Calls{resident_8002288C} : Calls{resident_8002288C, resident_80022760, first_list_pass};
+        play({"stage-j-01", update_stage, {}, lists + Values{{phase, case_phase}}},
              {
                  {"each kind", {}, {}, before + met + tail, {{left, 0}}},
                  {"while it is bound to nothing", {held, 1}, {}, before + met + tail},
@@ -55,12 +57,12 @@ TEST(StageJPhaseDispatcher, TheMainActorMeetsTheSecondListByKind) {
                  {"nor with all bits", {held, 0xFFFFFFFF}, {}, before + tail},
                  {"a contact that ends the pass",
                   {},
-                  {margined, [](Machine& m) { m.set(left, 0); }},
-                  before + Calls{margined} + tail},
+                  {meet_margined_cylinder, [](Machine& m) { m.set(left, 0); }},
+                  before + Calls{meet_margined_cylinder} + tail},
                  {"a contact that leaves a count goes on past the list's end",
                   {list_1.entries.u32(20), {first}},
                   {resident_8001F650, [](Machine& m) { m.set(left, 3); }},
-                  before + met + Calls{margined} + tail,
+                  before + met + Calls{meet_margined_cylinder} + tail,
                   {{left, 0}}},
                  {"a count of 0", {mem.u8(list_1.count), 0}, {}, before + tail, {{left, 0}}},
              });
@@ -71,11 +73,11 @@ TEST(StageJPhaseDispatcher, TheEntriesRunTheirSequence) {
     // Entered by the host through the phase table, with the frame open and s1 = the main actor.
     const Values frame_open = listed(list_1, {first}) + active(first, 19)
                               + Values{{first.u32(0xC4), reference_C4}, {s1, actor}, {stack.u32(0x1C), 0x80109000}};
-    const Calls second_list{{margined, actor, first, reference_C4}};
+    const Calls second_list{{meet_margined_cylinder, actor, first, reference_C4}};
     play({"stage-j-01", 0x8010A678, {}, frame_open},
          {{.name = "the second list's pass", .calls = second_list + tail, .exit = 0x80109000, .start = 0x8010A5A8},
           {.name = "the full sequence",
-           .calls = Calls{{resident_80022760, actor}, {first_pass, actor}} + second_list + tail,
+           .calls = Calls{{resident_80022760, actor}, {first_list_pass, actor}} + second_list + tail,
            .exit = 0x80109000},
           {.name = "the tail", .calls = tail, .exit = 0x80109000, .start = 0x8010A750}});
 }

@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), motion = record(1), source = record(2);
-constexpr Address state_five = 0x8010EA9C, overlaps = 0x8010BFA8, chooser = 0x8010C094, resident_800782B0 = 0x800782B0,
-                  resident_angle_approach = 0x800776F8, resident_80041768 = 0x80041768, resident_80074590 = 0x80074590,
-                  resident_80031220 = 0x80031220;
+constexpr Address turn_to_point_state = 0x8010EA9C, touches_main_actor = 0x8010BFA8, choose_state = 0x8010C094,
+                  resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8, resident_80041768 = 0x80041768,
+                  resident_80074590 = 0x80074590, resident_80031220 = 0x80031220;
 constexpr Place state = self.u8(5), sub_state = self.u8(6), state_timer = self.u16(0x40), heading = self.u16(0x56),
                 next_pattern = self.s16(0x64);
 
@@ -24,21 +24,21 @@ const Values faced{heading, 0x180};
 const Answers turning{{resident_800782B0, 0x12345}, {resident_angle_approach, 0x180}};
 
 TEST(StateFive, TurnsToTheFixedPointThenWaitsForItsMotionWord) {
-    play({"stage-j-01", state_five, {self}, set_up},
+    play({"stage-j-01", turn_to_point_state, {self}, set_up},
          {
              {"while progress byte 0x800BF809 is set", {{mem.u8(0x800BF809), 1}, {sub_state, 0}}, {}, {}, only()},
              {"past the last sub-state", {sub_state, 5}, {}, {}, only()},
              {"turns, at most a step a frame",
               {sub_state, 0},
               {{resident_800782B0, 0x7234}, {resident_angle_approach, 0x200}},
-              {{overlaps, self},
+              {{touches_main_actor, self},
                {resident_800782B0, self + 0x2C, 4800, 4450},
                {resident_angle_approach, 0x234, 0x100, 128}},
               only({heading, 0x200})},
              {"faces the fixed point",
               {sub_state, 0},
               {{resident_800782B0, 0x7234}, {resident_angle_approach, 0x234}},
-              {overlaps, resident_800782B0, resident_angle_approach, {resident_80041768, self, 12, 6}},
+              {touches_main_actor, resident_800782B0, resident_angle_approach, {resident_80041768, self, 12, 6}},
               only({{heading, 0x234}, {sub_state, 1}})},
              {"waits for motion word 10", {{sub_state, 1}, {motion.u16(2), 9}}, {}, {}, only()},
              {"motion word 10: two resident calls, the second with the source's point",
@@ -60,7 +60,7 @@ TEST(StateFive, TurnsToTheFixedPointThenWaitsForItsMotionWord) {
 }
 
 TEST(StateFive, SettlesThenWaitsForTheMainActor) {
-    play({"stage-j-01", state_five, {self}, set_up, turning},
+    play({"stage-j-01", turn_to_point_state, {self}, set_up, turning},
          {
              {"faces the reference point",
               {{sub_state, 3}, {state_timer, 4}},
@@ -80,31 +80,32 @@ TEST(StateFive, SettlesThenWaitsForTheMainActor) {
              {"waits",
               {{sub_state, 4}, {state_timer, 9}},
               {},
-              {{overlaps, self}, faces_reference},
+              {{touches_main_actor, self}, faces_reference},
               only({faced, {state_timer, 8}})},
              {"gives up, back to the first state",
               {{sub_state, 4}, {state_timer, 1}, {next_pattern, 3}},
               {},
-              {overlaps, faces_reference},
-              only({faced, {state_timer, 0}, {state, 0}, {sub_state, 0}, {next_pattern, 0}})},
+              {touches_main_actor, faces_reference},
+              only({faced, {state_timer, 0}, {state, 0}, {sub_state, 0}, {pattern, 0}})},
              {"gives up, and runs this state once more",
               {{sub_state, 4}, {state_timer, 1}, {next_pattern, 2}},
               {},
-              {overlaps, faces_reference},
-              only({faced, {state_timer, 0}, {sub_state, 0}, {next_pattern, 0}})},
+              {touches_main_actor, faces_reference},
+              only({faced, {state_timer, 0}, {sub_state, 0}, {pattern, 0}})},
          });
 }
 
 TEST(StateFive, ContactSendsItToStateOne) {
     const Values met{{self.u8(0), 2}, {state, 1}, {sub_state, 1}, {self.u8(7), 0}};
-    const Calls reacts{{overlaps, self}, {resident_80041768, self, 3, 4, with({self.u8(0), 2})}, {chooser, self}};
-    play({"stage-j-01", state_five, {self}, set_up + Values{{self.u8(7), 9}}, {overlaps, 1}},
+    const Calls reacts{
+        {touches_main_actor, self}, {resident_80041768, self, 3, 4, with({self.u8(0), 2})}, {choose_state, self}};
+    play({"stage-j-01", turn_to_point_state, {self}, set_up + Values{{self.u8(7), 9}}, {touches_main_actor, 1}},
          {
              {"while turning to the fixed point", {sub_state, 0}, {}, reacts, only(met)},
              {"while waiting", {{sub_state, 4}, {state_timer, 9}}, {}, reacts, only(met)},
              {"over what the chooser wrote",
               {sub_state, 4},
-              {chooser, sets({{state, 3}, {sub_state, 0}, {next_pattern, 4}})},
+              {choose_state, sets({{state, 3}, {sub_state, 0}, {pattern, 4}})},
               reacts,
               only(met + Values{{next_pattern, 4}})},
          });

@@ -5,12 +5,12 @@ namespace {
 
 constexpr Record self = record(0), child = record(1), linked_record = record(2);
 constexpr Record main_actor{0x800E7E80};
-constexpr Address driver = 0x8010F238, resident_800519E0 = 0x800519E0, resident_800310F4 = 0x800310F4,
+constexpr Address state_machine_driver = 0x8010F238, resident_800519E0 = 0x800519E0, resident_800310F4 = 0x800310F4,
                   resident_actor_alloc_alt = 0x8007A980, resident_object_set_state_table = 0x80040CDC,
                   resident_80041718 = 0x80041718, resident_80041768 = 0x80041768, resident_800782B0 = 0x800782B0,
                   resident_angle_approach = 0x800776F8, resident_rand = 0x8009A450, resident_8004190C = 0x8004190C,
                   resident_80077E7C = 0x80077E7C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
-                  chooser = 0x8010C094, overlap = 0x8010BFA8, reactions = 0x8010D88C;
+                  choose_state = 0x8010C094, touches_main_actor = 0x8010BFA8, reaction_dispatch = 0x8010D88C;
 constexpr Place flags = self.u8(0), frame_update_flag = self.u8(1), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), byte_07 = self.u8(7), hold_frames = self.u8(0x2B), state_timer = self.u16(0x40),
                 heading = self.u16(0x56), progress_800BF809 = mem.u8(0x800BF809),
@@ -47,7 +47,7 @@ TEST(StateMachineDriver, SetUpWaitsForThePartSetUpThenChoosesTheEntrySequenceOrA
                               {child.u32(0x18), 0x8002AB5C},
                               {child.u8(0x28), 0x81}};
     const Values handed{{flags, 8}, {self.u8(0xBE), 0}, {self.u32(0x1C), 0x8010F714}, {self.u8(0x7B), 0}, {state, 0}};
-    play({"stage-j-01", driver, {self}, set_up},
+    play({"stage-j-01", state_machine_driver, {self}, set_up},
          {
              {"resident_800519E0 answers nonzero: nothing written",
               {},
@@ -112,7 +112,10 @@ TEST(StateMachineDriver, SetUpWaitsForThePartSetUpThenChoosesTheEntrySequenceOrA
 }
 
 TEST(StateMachineDriver, ActivationStartsStateZeroFacingTheReferencePoint) {
-    play({"stage-j-01", driver, {self}, {fill(self, 0x100, 0xEE), {life, 0}, {state, 1}, {ref_x, -300}, {ref_z, 500}}},
+    play({"stage-j-01",
+          state_machine_driver,
+          {self},
+          {fill(self, 0x100, 0xEE), {life, 0}, {state, 1}, {ref_x, -300}, {ref_z, 500}}},
          {{"active",
            {},
            {resident_800782B0, 0x12345},
@@ -131,7 +134,7 @@ TEST(StateMachineDriver, ActiveFrameHoldsOrRunsTheStateThenTheTail) {
     const Values table{state_table,
                        {0x8010F50C, 0x8010F59C, 0x8010F5AC, 0x8010F5BC, 0x8010F5CC, 0x8010F6A0, 0x8010F6B0}};
     play({"stage-j-01",
-          driver,
+          state_machine_driver,
           {self},
           table + Values{{life, 1}, {self.u8(0x29), 1}, {self.u8(0x5E), 1}, {self.u8(0x5F), 1}}},
          {
@@ -176,17 +179,22 @@ TEST(StateMachineDriver, OverlapStateChoosesLooksForTheMainActorAndTurns) {
     const Values given{{life, 1},    {state, 0},  {state_table, 0x8010F50C}, {heading, 0x100}, {ref_x, 40},
                        {ref_z, -40}, {byte_07, 9}};
     const Calls turn{{resident_800782B0, self + 0x2C, 40, -40}, {resident_angle_approach, 0x7FF, 0x100, 128}};
-    play({"stage-j-01", driver, {self}, given, {{resident_800782B0, 0x107FF}, {resident_angle_approach, 0x180}}},
+    play({"stage-j-01",
+          state_machine_driver,
+          {self},
+          given,
+          {{resident_800782B0, 0x107FF}, {resident_angle_approach, 0x180}}},
          {
              {"first look, no overlap",
               {sub_state, 0},
               {},
-              Calls{resident_8004190C, {chooser, self}, {overlap, self}} + turn + closing,
+              Calls{resident_8004190C, {choose_state, self}, {touches_main_actor, self}} + turn + closing,
               {{sub_state, 1}, {byte_07, 0}, {heading, 0x180}}},
              {"overlap overrides the chosen state with state 1",
               {sub_state, 1},
-              {{chooser, sets({state, 3}, 3)}, {overlap, 1}},
-              Calls{resident_8004190C, chooser, overlap, {resident_80041768, self, 3, 4}} + turn + closing,
+              {{choose_state, sets({state, 3}, 3)}, {touches_main_actor, 1}},
+              Calls{resident_8004190C, choose_state, touches_main_actor, {resident_80041768, self, 3, 4}} + turn
+                  + closing,
               {{frame_update_flag, 1}, {flags, 2}, {state, 1}, {sub_state, 1}, {byte_07, 0}, {heading, 0x180}}},
              {"later sub-states only turn",
               {sub_state, 2},
@@ -206,7 +214,7 @@ TEST(StateMachineDriver, RestStateDrawsItsTimeThenReturnsToStateZero) {
     const Values given{{life, 1}, {state, 4}, {state_table, {0, 0, 0, 0, 0x8010F5CC}}, {ref_x, 1}, {ref_z, 2}};
     const Calls turn{{resident_800782B0, self + 0x2C, 1, 2}, resident_angle_approach};
     const Calls drawn{resident_8004190C, {resident_80041768, self, 10, 4}, resident_rand};
-    play({"stage-j-01", driver, {self}, given},
+    play({"stage-j-01", state_machine_driver, {self}, given},
          {
              {"the state_timer runs",
               {{sub_state, 1}, {state_timer, 2}},
@@ -237,9 +245,9 @@ TEST(StateMachineDriver, RestStateDrawsItsTimeThenReturnsToStateZero) {
 }
 
 TEST(StateMachineDriver, MainStatesTwoAndThreeHandTheFrameOn) {
-    play({"stage-j-01", driver, {self}, {fill(self, 0x100, 0xEE)}},
+    play({"stage-j-01", state_machine_driver, {self}, {fill(self, 0x100, 0xEE)}},
          {
-             {"reactions, given the main actor", {life, 2}, {}, {{reactions, self, main_actor}}, only()},
+             {"reactions, given the main actor", {life, 2}, {}, {{reaction_dispatch, self, main_actor}}, only()},
              {"end", {life, 3}, {}, {{resident_8007A624, self, with({ra, 0x8010F700})}}, only()},
              {"nothing from 4, with the prologue's a0 and a1 left",
               {life, 4},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record actor{0x800E7E80};
-constexpr Address request = 0x80109AE0, resident_80058304 = 0x80058304;
+constexpr Address take_state_request = 0x80109AE0, resident_80058304 = 0x80058304;
 constexpr Place gate = mem.u8(0x1F800137), progress_800BF80D = mem.u8(0x800BF80D),
                 progress_800BF81E = mem.u8(0x800BF81E), word = actor.u16(0x6A), byte_2a = actor.u8(0x2A),
                 x = actor.s16(0x2E);
@@ -29,7 +29,7 @@ Values taken(int row) {
 }
 
 TEST(StageJDestinationRequest, APendingRequestIsTakenOnce) {
-    play({"stage-j-01", request, {actor}, pending, {resident_80058304, 0x55}},
+    play({"stage-j-01", take_state_request, {actor}, pending, {resident_80058304, 0x55}},
          {
              {"+0x2A at 3, x at the split: the first row",
               {{byte_2a, 3}, {x, 3776}},
@@ -73,7 +73,7 @@ TEST(StageJDestinationRequest, APendingRequestIsTakenOnce) {
 }
 
 TEST(StageJDestinationRequest, TheRequestWaits) {
-    play({"stage-j-01", request, {actor}, pending},
+    play({"stage-j-01", take_state_request, {actor}, pending},
          {
              {"while the gate is shut", {gate, 3}, {}, {}, only(), 3},
              {"while 0x800BF80D holds", {progress_800BF80D, 0x90}, {}, {}, only(), -0x70},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1), child = record(2), target_record = record(3), block = record(4);
-constexpr Address behaviour = 0x80118158, set_up = 0x80118038, spawner = 0x801185FC,
+constexpr Address trail_behaviour = 0x80118158, set_up = 0x80118038, spawn_trail_object = 0x801185FC,
                   resident_actor_alloc_alt = 0x8007A980, resident_800844C0 = 0x800844C0, resident_80041AC0 = 0x80041AC0,
                   resident_80045CAC = 0x80045CAC, resident_800455C0 = 0x800455C0, resident_80048894 = 0x80048894,
                   resident_80077E7C = 0x80077E7C, resident_8007A624 = 0x8007A624, resident_cos = 0x80083F50,
@@ -21,7 +21,7 @@ TEST(TrailSpawner, PlacesAnEmitterAtTheParentsTransformBlockOrASegmentAtTheEmitt
                                {parent.u8(0xBE), 1},      {parent.u32(0xC4), block}, {block.u16(0x2C), 1000},
                                {block.u16(0x30), 2000},   {block.u16(0x34), 0xFFFF}, {parent.u16(0x2E), 11},
                                {parent.u16(0x32), 22},    {parent.u16(0x36), 33}};
-    const Values head{{child.u32(0x1C), behaviour}, {child.u32(0x10), parent}, {child.u8(2), 73}};
+    const Values head{{child.u32(0x1C), trail_behaviour}, {child.u32(0x10), parent}, {child.u8(2), 73}};
     const Values segment_place{{child.u16(0x2E), 11},
                                {child.u16(0x32), 22},
                                {child.u16(0x36), 33},
@@ -62,7 +62,7 @@ TEST(TrailSpawner, PlacesAnEmitterAtTheParentsTransformBlockOrASegmentAtTheEmitt
         {"no record", {a1, 5}, {resident_actor_alloc_alt, 0}, {{resident_actor_alloc_alt, 0, 2, 0}}, only(), 0},
     };
     for (const char* module : {"stage-j-01", "stage-j-02", "stage-j-04"}) {
-        play({module, spawner, {parent, 0}, parent_fields}, rows);
+        play({module, spawn_trail_object, {parent, 0}, parent_fields}, rows);
     }
 }
 
@@ -123,7 +123,7 @@ TEST(Trail, DispatchesOnItsState) {
         {"past the last state", {main_state, 4}, {}, {}, only()},
     };
     for (const char* module : {"stage-j-01", "stage-j-04"}) {
-        play({module, behaviour, {self}}, rows);
+        play({module, trail_behaviour, {self}}, rows);
     }
 }
 
@@ -150,7 +150,7 @@ TEST(TrailEmitter, MovesAlongItsPitchAndDropsSegments) {
     const Values moved{{self.u32(0x30), 0x20000 - 2048 * 256},
                        {self.u32(0x2C), 0x10000 + 3 * 4096},
                        {self.u32(0x34), 0x30000 - 2 * 4096}};
-    play({"stage-j-01", behaviour, {self}, emitter, steps},
+    play({"stage-j-01", trail_behaviour, {self}, emitter, steps},
          {
              {"target record at 258 ends it", {target_record.u16(4), 258}, {}, {}, only({main_state, 3})},
              {"held: nothing", {held, 1}, {}, {}, only()},
@@ -191,12 +191,12 @@ TEST(TrailEmitter, MovesAlongItsPitchAndDropsSegments) {
              {"timer out: drops the next segment",
               {timer, 1},
               {},
-              {{spawner, self, 4}, resident_cos, etc},
+              {{spawn_trail_object, self, 4}, resident_cos, etc},
               {{timer, 5}, {next, 5}}},
              {"the twentieth drop ends it unmoved",
               {{timer, 1}, {next, 20}},
               {},
-              {{spawner, self, 20}},
+              {{spawn_trail_object, self, 20}},
               only({{timer, 5}, {next, 21}, {main_state, 2}})},
          });
 }
@@ -204,7 +204,7 @@ TEST(TrailEmitter, MovesAlongItsPitchAndDropsSegments) {
 TEST(TrailEmitter, OnTheGroundFollowsItAndEndsAtTheSixthHit) {
     const Values grounded = emitter + Values{{sub_state, 1}, {self.u16(0x32), 0x1234}};
     const auto ground_at_500 = sets({height, 500});
-    play({"stage-j-01", behaviour, {self}, grounded, steps},
+    play({"stage-j-01", trail_behaviour, {self}, grounded, steps},
          {
              {"follows the ground at its height",
               {},
@@ -241,13 +241,13 @@ TEST(TrailEmitter, DropsTwentySegmentsFiveFramesApart) {
         .answer(set_up, runs)
         .answer(resident_cos, 0)
         .answer(resident_sin, 0);
-    machine.call(behaviour, emitter_record);  // the set-up frame
+    machine.call(trail_behaviour, emitter_record);  // the set-up frame
     std::vector<s64> dropped_in, numbers;
     for (int frame = 1; frame <= 101; ++frame) {
         machine.given({{held, frame == 50 ? 1 : 0}});
-        machine.call(behaviour, emitter_record);
+        machine.call(trail_behaviour, emitter_record);
         for (size_t i = 0; i < machine.callees().size(); ++i) {
-            if (machine.callees()[i] == spawner) {
+            if (machine.callees()[i] == spawn_trail_object) {
                 dropped_in.push_back(frame);
                 numbers.push_back(machine.at_call(i, a1));
             }
@@ -271,7 +271,7 @@ TEST(TrailSegment, GrowsToItsLimitAndAges) {
                          {next, 6},       {pitch, 136}, {self.u32(0x78), 0x8011BFB4}};
     auto shown = [](const Values& changes) { return only(changes + Values{{self.u8(1), 1}}); };
     play(
-        {"stage-j-01", behaviour, {self}, segment},
+        {"stage-j-01", trail_behaviour, {self}, segment},
         {
             {"segments end flag", {segments_end, 1}, {}, {}, only({main_state, 3})},
             {"held: gate set, no growth", {held, 1}, {}, {{resident_80077E7C, self}}, shown({})},

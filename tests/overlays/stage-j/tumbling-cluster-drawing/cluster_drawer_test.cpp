@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address drawer = 0x80111B68, resident_800318A0 = 0x800318A0, resident_8003F698 = 0x8003F698;
+constexpr Address draw_cluster = 0x80111B68, resident_800318A0 = 0x800318A0, resident_8003F698 = 0x8003F698;
 constexpr Place ot = mem.u32(0x800ED8C8);
 constexpr u32 first = 0x80120100, second = 0x80120200, third = 0x80120300, table = 0x80100000;
 
@@ -44,7 +44,8 @@ TEST(TumblingClusterDrawer, PlacesFourteenPiecesOnTheRing) {
                          halves({100 * sign, -200 * sign, ring * sign})},
                         {resident_8003F698, model, table, 0}};
     }
-    play({"stage-j-01", drawer, {self}, cluster(ring) + pieces, full_turns}, {{"the ring", {}, {}, calls, only()}});
+    play({"stage-j-01", draw_cluster, {self}, cluster(ring) + pieces, full_turns},
+         {{"the ring", {}, {}, calls, only()}});
 }
 
 TEST(TumblingClusterDrawer, TheRingsCosineMovesXItsSineZAndThePhasesSineLifts) {
@@ -55,7 +56,7 @@ TEST(TumblingClusterDrawer, TheRingsCosineMovesXItsSineZAndThePhasesSineLifts) {
     const s32 x = 1000 + ((phase * (200 * cosine)) >> 22), z = 3000 + ((phase * (200 * sine)) >> 22);
     const s32 y = 2000 - ((100 * lift) >> 10);
     play({"stage-j-01",
-          drawer,
+          draw_cluster,
           {self},
           cluster(ring) + Values{{self.u8(0x50), {100, 200, 50, 0}}},
           {},
@@ -68,7 +69,7 @@ TEST(TumblingClusterDrawer, TheRingsCosineMovesXItsSineZAndThePhasesSineLifts) {
 }
 
 TEST(TumblingClusterDrawer, PassesAMissingModelOn) {
-    play({"stage-j-01", drawer, {self}, cluster(0) + Values{{self.u32(0x3C), 0}}, full_turns},
+    play({"stage-j-01", draw_cluster, {self}, cluster(0) + Values{{self.u32(0x3C), 0}}, full_turns},
          {{"no first model", {}, {}, {etc, {resident_8003F698, 0, table, 0}, etc}, only()}});
 }
 

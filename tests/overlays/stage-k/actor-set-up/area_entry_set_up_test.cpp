@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record actor = record(0), sub_a = record(1), sub_b = record(2), sub_c = record(3), swapped = record(4);
-constexpr Address set_up = 0x801092E8, sub_records_alone = 0x801094B8, resident_80055284 = 0x80055284,
+constexpr Address set_up_by_area_entry = 0x801092E8, set_up_parts_alone = 0x801094B8, resident_80055284 = 0x80055284,
                   resident_80042354 = 0x80042354, resident_8003315C = 0x8003315C, resident_80051B04 = 0x80051B04,
                   resident_80054198 = 0x80054198, resident_object_change_state = 0x80054D14, foreign = 0x80115000,
                   caller = 0x80109000;
@@ -28,7 +28,7 @@ const Calls tail{{resident_80054198, actor}, {resident_object_change_state, acto
 Values placed(Record sub, int i) { return {{sub.u16(0), {10 * (i + 1) + 1, 10 * (i + 1) + 2, 10 * (i + 1) + 3}}}; }
 
 TEST(StageKAreaEntrySetUp, TheAreaEntryPicksTheVariant) {
-    play({"stage-k", set_up, {actor}, table + dirty + sub_records + start_table},
+    play({"stage-k", set_up_by_area_entry, {actor}, table + dirty + sub_records + start_table},
          {
              {"variant 0",
               {entry, 0},
@@ -71,7 +71,7 @@ TEST(StageKAreaEntrySetUp, TheAreaEntryPicksTheVariant) {
 
 TEST(StageKAreaEntrySetUp, TheStoresComeInTheirOrder) {
     // The guard byte first, then the tail: the two halves, the gate, the four state bytes.
-    play({"stage-k", set_up, {actor}, table + dirty + Values{entry, 0}},
+    play({"stage-k", set_up_by_area_entry, {actor}, table + dirty + Values{entry, 0}},
          {{.name = "variant 0",
            .calls = Calls{{resident_80055284, actor}} + tail,
            .stores = {{cleared, 0},
@@ -86,7 +86,7 @@ TEST(StageKAreaEntrySetUp, TheStoresComeInTheirOrder) {
 }
 
 TEST(StageKAreaEntrySetUp, VariantFourGivesEachSubRecordItsKindAndPlace) {
-    play({"stage-k", set_up, {actor}, table + sub_records + start_table + Values{entry, 4}},
+    play({"stage-k", set_up_by_area_entry, {actor}, table + sub_records + start_table + Values{entry, 4}},
          {
              {"kind value 38",
               {count, 2},
@@ -115,7 +115,7 @@ TEST(StageKAreaEntrySetUp, TheSubRecordsAloneFollowTheLinksAsTheyStandAfterEachC
     auto swap_second = [](Machine& m) {
         if (m[a2] == 1) m.set(actor.u32(0xC4), swapped.address);
     };
-    play({"stage-k", sub_records_alone, {actor}, sub_records + start_table},
+    play({"stage-k", set_up_parts_alone, {actor}, sub_records + start_table},
          {
              {"no sub_records", {count, 0}, {}, {}, only()},
              {"one sub-record", {count, 1}, {}, {{resident_80051B04, sub_a, 38, 0}}, only(placed(sub_a, 0))},

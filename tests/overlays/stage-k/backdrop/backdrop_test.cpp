@@ -7,7 +7,8 @@ constexpr Record self = record(0), data = record(1), packets = record(2), table 
 constexpr Place heading = mem.s16(0x1F8000F2), pitch = mem.s16(0x1F8000F0), scroll = self.u16(0x28), ready = self.u8(3),
                 countdown = self.u8(0x38), section = mem.u8(0x800BF871), camera_cue = mem.u8(0x800BFA55),
                 buffer = mem.u32(0x800BF544), far_slot = table.u32(0x1FFC), behind_slot = table.u32(0x1FF8);
-constexpr Address resident_80083DE0 = 0x80083DE0, four_bands = 0x8010BB64, three_bands = 0x8010BCA8, tiles = 0x8010BE30;
+constexpr Address resident_80083DE0 = 0x80083DE0, draw_four_bands = 0x8010BB64, draw_three_bands = 0x8010BCA8,
+                  draw_backdrop = 0x8010BE30;
 
 // ---- scrolling ----
 
@@ -72,7 +73,7 @@ const Values sky_scene = {
 
 TEST(StageKBackdrop, FourBandsFollowThePitch) {
     play(
-        {"stage-k", four_bands, {}, sky_scene},
+        {"stage-k", draw_four_bands, {}, sky_scene},
         {
             {.name = "level",
              .holds = only({band(packets, -320, 60, 0xAC0606, 0xAC0606),
@@ -93,7 +94,7 @@ TEST(StageKBackdrop, FourBandsFollowThePitch) {
 // The mode packet leads the slot's list, ahead of the bands; the buffer has passed the bands when it is filled.
 TEST(StageKBackdrop, ThreeBandsComeWithTheirModePacket) {
     constexpr Record mode = packets + 108;
-    play({"stage-k", three_bands, {}, sky_scene},
+    play({"stage-k", draw_three_bands, {}, sky_scene},
          {
              {.name = "level",
               .calls = {{resident_80083DE0, mode, 0, 1, 0, 0, with({buffer, mode})}},
@@ -141,30 +142,30 @@ TEST(StageKBackdrop, TheSectionChoosesTheBackground) {
     constexpr Record mode = packets + 5632;
     const Values tiles_linked = {
         {mode.u32(0), 0x02000000 | packets.address}, {far_slot, mode}, {buffer, packets + 5644}};
-    play({"stage-k", tiles, {self}, tile_scene},
+    play({"stage-k", draw_backdrop, {self}, tile_scene},
          {
              {"section 0", {section, 0}, {}, {}, only({sp, stack})},
              {"section 2", {section, 2}, {}, {}, only()},
              {"section 3", {section, 3}, {}, {}, only()},
-             {"sky only", {section, 1}, {}, {{four_bands, self}}, only()},
+             {"sky only", {section, 1}, {}, {{draw_four_bands, self}}, only()},
              {"sky only, camera_cue at 4", {{section, 1}, {camera_cue, 4}}, {}, {}, only()},
              {"tiles", {}, {}, {{resident_80083DE0, mode, 0, 0, 0x8015, 0}}, tiles_linked},
              {"tiles after six", {section, 6}, {}, {{resident_80083DE0, mode, 0, 0, 0x8015, 0}}, tiles_linked},
              {"sky behind the tiles",
               {section, 5},
               {},
-              {three_bands, {resident_80083DE0, mode, 0, 0, 0x8015, 0}},
+              {draw_three_bands, {resident_80083DE0, mode, 0, 0, 0x8015, 0}},
               tiles_linked},
          });
-    play({"stage-k", tiles, {self}, tile_scene},
+    play({"stage-k", draw_backdrop, {self}, tile_scene},
          {
              {.name = "four bands drawn",
               .given = {{section, 1}, {camera_cue, 3}},
-              .answers = {four_bands, runs},
+              .answers = {draw_four_bands, runs},
               .holds = {{buffer, packets + 144}, {far_slot, packets + 108}}},
              {.name = "three bands behind the tiles",
               .given = {section, 5},
-              .answers = {three_bands, runs},
+              .answers = {draw_three_bands, runs},
               .holds = {{behind_slot, packets + 108},
                         {far_slot, packets + 120 + 5632},
                         {buffer, packets + 120 + 5644},
@@ -175,7 +176,7 @@ TEST(StageKBackdrop, TheSectionChoosesTheBackground) {
 // The chain runs through the sprites in the order written and ends on the slot's old list. The last tag keeps the
 // top byte that the unmasked address raised.
 TEST(StageKBackdrop, CoversTheScreenWithWrappedTiles) {
-    play({"stage-k", tiles, {self}, tile_scene},
+    play({"stage-k", draw_backdrop, {self}, tile_scene},
          {
              {.name = "chain",
               .holds = {{packets.u32(0), {0x03000000 | (packets.address + 16), 0x7C808080}},
@@ -218,7 +219,7 @@ TEST(StageKBackdrop, WritesEachSpriteInOrder) {
                {mode.u32(0), 0x02000000 | packets.address},
                {far_slot, mode},
                {buffer, packets + 5644}};
-    play({"stage-k", tiles, {self}, {tile_scene, {{self.u8(0x10), {1, 1}}, {data.u16(0), tile}}}},
+    play({"stage-k", draw_backdrop, {self}, {tile_scene, {{self.u8(0x10), {1, 1}}, {data.u16(0), tile}}}},
          {{.name = "every store", .stores = stores}});
 }
 

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part0 = record(1), part1 = record(2), part2 = record(3);
-constexpr Address frame_step = 0x80111094, part_effects = 0x80110A44, sequence = 0x80110BA0,
+constexpr Address run_craft = 0x80111094, part_effects = 0x80110A44, run_phase_sequence = 0x80110BA0,
                   resident_800517F8 = 0x800517F8, resident_80077EBC = 0x80077EBC, resident_80084470 = 0x80084470,
                   resident_8003116C = 0x8003116C;
 constexpr Address offset_in = 0x1F8000C0, turned_out = 0x1F8000A0;
@@ -39,11 +39,11 @@ Calls turned(Record part, int x, int y, int z) {
 }
 
 TEST(CraftFrame, ByAreaSectionAndStage) {
-    const Calls phase_sequence{{sequence, self}, {resident_800517F8, self}, {part_effects, self}};
+    const Calls phase_sequence{{run_phase_sequence, self}, {resident_800517F8, self}, {part_effects, self}};
     /// The periodic effect at an offset from part 0, (100, -260, 458), turned to (-11, 7, 33) by the stub.
     const Calls periodic = turned(part0, 100, -260, 458);
     const Calls tail_call{{resident_80077EBC, self}};
-    play({"stage-k", frame_step, {self}, parts + Values{{area, 5}, {tick, 8}}, {{resident_80084470, turned_by_offset}}},
+    play({"stage-k", run_craft, {self}, parts + Values{{area, 5}, {tick, 8}}, {{resident_80084470, turned_by_offset}}},
          {
              {"section 4, progress_A55 below 2", {{area, 4}, {progress_A55, 1}}, {}, {}, only()},
              {"section 4, byte +1 set from 2", {{area, 4}, {progress_A55, 2}}, {}, {}, only({byte_1, 1})},
@@ -104,11 +104,11 @@ TEST(CraftFrame, TheProgressBytesAreWrittenOnThe121stCallAfterTheCountStarts) {
     const Record self = machine.record();
     const Place phase = self.u8(5), count = self.s16(0x40);
     machine.given({{area, 5}, {self.u8(0x5E), 1}, {phase, 0}});
-    machine.call(frame_step, self);
+    machine.call(run_craft, self);
     EXPECT_EQ(machine[count], 120);
-    for (int i = 1; i <= 120; ++i) machine.call(frame_step, self);
+    for (int i = 1; i <= 120; ++i) machine.call(run_craft, self);
     EXPECT_EQ(machine[progress_80F], 0);
-    machine.call(frame_step, self);
+    machine.call(run_craft, self);
     EXPECT_THAT(machine, Holds({{phase, 2}, {count, -1}, {progress_80F, 2}, {progress_839, 8}}));
 }
 

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part1 = record(1), part2 = record(2), actor{0x800E7E80};
-constexpr Address sequence = 0x80110BA0, resident_object_change_state = 0x80054D14, resident_sin = 0x80083E80,
+constexpr Address run_phase_sequence = 0x80110BA0, resident_object_change_state = 0x80054D14, resident_sin = 0x80083E80,
                   resident_rand = 0x8009A450, resident_80084470 = 0x80084470;
 constexpr Address offset_in = 0x1F8000C0, turned_out = 0x1F8000A0;
 constexpr Address handlers[] = {0x80110BF0, 0x80110C64, 0x80110CB4, 0x80110D08,
@@ -46,7 +46,7 @@ const Values at_craft{{actor.s16(0x2E), 104},         {actor.s16(0x32), 205},   
 const Values unmoved{{actor.s16(0x2E), 1000}, {actor.s16(0x32), 2000}, {actor_z, 3000}, {ref, {1000, 2000, 3000}}};
 
 TEST(CraftSequence, Phases) {
-    play({"stage-k", sequence, {self}, craft, turning},
+    play({"stage-k", run_phase_sequence, {self}, craft, turning},
          {
              {"beyond the table only carries",
               {{phase, 8}, {spin, 5}, {climb, 512}},
@@ -143,37 +143,38 @@ TEST(CraftSequence, Phases) {
 
 TEST(CraftSequence, Climb) {
     const Values climbing{{phase, 7}, {release, 2}, {fine_y, 0}};
-    play({"stage-k", sequence, {self}, craft + climbing, turning}, {
-                                                                       {"climbs on",
-                                                                        {{climb, 0}, {vertical, 3584}},
-                                                                        {},
-                                                                        carried,
-                                                                        {{climb, 128},
-                                                                         {turned_by, 32},
-                                                                         {vertical, 4096},
-                                                                         {fine_y, 4096 << 8},
-                                                                         {z, 285},
-                                                                         {actor.s16(0x32), 21},
-                                                                         {actor_z, 291}}},
-                                                                       {"stops at 1280 and ends",
-                                                                        {{climb, 1200}, {vertical, 3600}},
-                                                                        {},
-                                                                        {},
-                                                                        only(unmoved
-                                                                             + Values{{climb, 1280},
-                                                                                      {turned_by, 32},
-                                                                                      {vertical, 4112},
-                                                                                      {fine_y, 4112 << 8},
-                                                                                      {z, 285},
-                                                                                      {phase, 0},
-                                                                                      {stage, 1},
-                                                                                      {progress_800BF841, 1}})},
-                                                                   });
+    play({"stage-k", run_phase_sequence, {self}, craft + climbing, turning},
+         {
+             {"climbs on",
+              {{climb, 0}, {vertical, 3584}},
+              {},
+              carried,
+              {{climb, 128},
+               {turned_by, 32},
+               {vertical, 4096},
+               {fine_y, 4096 << 8},
+               {z, 285},
+               {actor.s16(0x32), 21},
+               {actor_z, 291}}},
+             {"stops at 1280 and ends",
+              {{climb, 1200}, {vertical, 3600}},
+              {},
+              {},
+              only(unmoved
+                   + Values{{climb, 1280},
+                            {turned_by, 32},
+                            {vertical, 4112},
+                            {fine_y, 4112 << 8},
+                            {z, 285},
+                            {phase, 0},
+                            {stage, 1},
+                            {progress_800BF841, 1}})},
+         });
 }
 
 TEST(CraftSequence, Release) {
     const Values released{{phase, 8}, {climb, 640}};
-    play({"stage-k", sequence, {self}, craft + released, turning},
+    play({"stage-k", run_phase_sequence, {self}, craft + released, turning},
          {
              {"lets go",
               {release, 0},
@@ -199,7 +200,7 @@ TEST(CraftSequence, Release) {
 }
 
 TEST(CraftSequence, AForeignTableWordLeavesToTheHost) {
-    play({"stage-k", sequence, {self}, craft + Values{{mem.u32(0x801090F8 + 4 * 3), nowhere}}},
+    play({"stage-k", run_phase_sequence, {self}, craft + Values{{mem.u32(0x801090F8 + 4 * 3), nowhere}}},
          {{.name = "phase 3", .given = {phase, 3}, .exit = nowhere}});
 }
 
@@ -216,27 +217,27 @@ TEST(CraftSequence, TheFlightFromBoardingToTheClimbsEnd) {
     const auto frames_in = [&](u8 phase_now) {
         int frames = 0;
         while (machine[phase] == phase_now && machine[stage] == 0 && frames < 1000) {
-            machine.call(sequence, self);
+            machine.call(run_phase_sequence, self);
             ++frames;
         }
         return frames;
     };
     EXPECT_EQ(frames_in(0), 1);  // boarding, and the first hover frame
-    for (int i = 0; i < 10; ++i) machine.call(sequence, self);
+    for (int i = 0; i < 10; ++i) machine.call(run_phase_sequence, self);
     EXPECT_EQ(machine[phase], 1);  // until 0x800BFA57 reaches 3
     machine.given({progress_800BFA57, 3});
     EXPECT_EQ(frames_in(1), 1);
     EXPECT_EQ(frames_in(2), 141);
     EXPECT_EQ(frames_in(3), 32);
     EXPECT_EQ(frames_in(4), 61);
-    for (int i = 0; i < 10; ++i) machine.call(sequence, self);
+    for (int i = 0; i < 10; ++i) machine.call(run_phase_sequence, self);
     EXPECT_EQ(machine[phase], 5);  // until the camera cue
     machine.given({cue, 1});
     EXPECT_EQ(frames_in(5), 1);
     EXPECT_EQ(frames_in(6), 101);
-    for (int i = 0; i < 4; ++i) machine.call(sequence, self);
+    for (int i = 0; i < 4; ++i) machine.call(run_phase_sequence, self);
     EXPECT_EQ(machine[release], 0);  // carried through the fourth climb call
-    machine.call(sequence, self);
+    machine.call(run_phase_sequence, self);
     EXPECT_EQ(machine[release], 1);
     // From the release on, the tail adds another 512 to the speed that the climb raises by 512, from -12288 again:
     // 17 more climb calls take it past 4096.

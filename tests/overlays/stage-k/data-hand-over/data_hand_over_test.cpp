@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address hand_over_range = 0x801106A8, hand_over_blocks = 0x80110774;
+constexpr Address hand_over_unit_range = 0x801106A8, hand_over_data_blocks = 0x80110774;
 constexpr Address resident_overlay_setup = 0x8001D2A8, resident_80075448 = 0x80075448;
 constexpr u32 base = 0x80100000;
 constexpr Place range_base_ptr = mem.u32(0x1F80021C), shared_value = mem.s16(0x800A4F7E);
@@ -16,7 +16,7 @@ TEST(DataHandOver, RangeOfUnitsBySelectorAndEntry) {
                         {mem.u16(0x8011A5D0), {6, 1}},
                         {mem.u16(0x8011A5D4), {1, 1, 10, 3}},
                         {mem.u16(0x8011A640), {0, 0, 0, 0, 4, 9}}};
-    play({"stage-k", hand_over_range, {}, tables},
+    play({"stage-k", hand_over_unit_range, {}, tables},
          {
              {.name = "first table",
               .given = args(0, 0),
@@ -48,7 +48,7 @@ TEST(DataHandOver, ThreeBlocksEachWithTheSharedValueReadAnew) {
     Machine m("stage-k");
     m.given({shared_value, -2});
     m.answer(resident_80075448, [](Machine& machine) { machine.set(shared_value, machine[shared_value] + 1); });
-    m.call(hand_over_blocks);
+    m.call(hand_over_data_blocks);
     EXPECT_THAT(m, Called({{resident_80075448, 10, 0x801179E0, 22, 0xFFFFFFFE},
                            {resident_80075448, 11, 0x80118AA8, 16, 0xFFFFFFFF},
                            {resident_80075448, 12, 0x80119AA0, 16, 0}}));

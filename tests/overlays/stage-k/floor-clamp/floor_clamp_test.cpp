@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record actor = record(0);
-constexpr Address clamp = 0x80109208, gated_clamp = 0x80109268, scratch_word = 0x801092D8,
+constexpr Address level_clamp = 0x80109208, gated_clamp = 0x80109268, read_scratch_1F800080 = 0x801092D8,
                   resident_80022C78 = 0x80022C78;
 constexpr Place y = actor.s16(0x32), offset = actor.s16(0x62), clamp_bits = actor.u8(0x145),
                 level = mem.u16(0x800BF812), gate_byte = mem.u8(0x800BF816);
@@ -33,7 +33,7 @@ const Rows rows{
 };
 
 TEST(StageKFloorClamp, AnActorAtOrBeyondTheLevelLessItsOffsetIsSetThere) {
-    play({"stage-k", clamp, {actor}, level_and_offset}, rows);
+    play({"stage-k", level_clamp, {actor}, level_and_offset}, rows);
     play({"stage-k", gated_clamp, {actor}, level_and_offset + Values{gate_byte, 1}}, rows);
 }
 
@@ -90,7 +90,8 @@ TEST(StageKFloorClamp, StagesTAndUHoldTheSameClamps) {
 }
 
 TEST(StageKFloorClamp, TheScratchpadWordIsHandedOut) {
-    play({"stage-k", scratch_word}, {{"the word", {mem.u32(0x1F800080), 0x80123456}, {}, {}, only(), 0x80123456}});
+    play({"stage-k", read_scratch_1F800080},
+         {{"the word", {mem.u32(0x1F800080), 0x80123456}, {}, {}, only(), 0x80123456}});
 }
 
 }  // namespace

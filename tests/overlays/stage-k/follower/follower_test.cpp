@@ -4,14 +4,14 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address follow = 0x8010CF6C, resident_8007A624 = 0x8007A624;
+constexpr Address follow_reference = 0x8010CF6C, resident_8007A624 = 0x8007A624;
 constexpr Place byte_1 = self.u8(1), state = self.u8(4), word_50 = self.s32(0x50), progress_A55 = mem.u8(0x800BFA55);
 constexpr Place halves = self.u16(0x2C), ref = mem.s16(0x1F800160);
 
 const Values reference{{ref, {-300, 0x1234, 0x7FFF}}, {byte_1, 7}};
 
 TEST(StageKFollower, ItCopiesTheReferencePositionUntilTheProgressByteReachesFour) {
-    play({"stage-k", follow, {self}, reference},
+    play({"stage-k", follow_reference, {self}, reference},
          {
              {.name = "set-up and the first frame at once",
               .given = {state, 0},
@@ -38,7 +38,7 @@ TEST(StageKFollower, ItCopiesTheReferencePositionUntilTheProgressByteReachesFour
 }
 
 TEST(StageKFollower, StatesTwoAndThreeOnlyRunTheResidentStepAndLaterStatesIdle) {
-    play({"stage-k", follow, {self}, reference + Values{progress_A55, 9}},
+    play({"stage-k", follow_reference, {self}, reference + Values{progress_A55, 9}},
          {
              {"state 2", {state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"state 3", {state, 3}, {}, {{resident_8007A624, self}}, only()},

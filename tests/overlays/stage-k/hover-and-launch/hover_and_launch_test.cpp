@@ -8,7 +8,7 @@ constexpr Address hover = 0x8010D8F0, launched = 0x8010DB68;
 constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                   resident_80041718 = 0x80041718, resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
-                  place_by_anchor = 0x80111CFC;
+                  place_at_anchor = 0x80111CFC;
 constexpr Place run_gate = self.u8(1), life = self.u8(4), sub_state = self.u8(5), draw_bits = self.u8(0x0B),
                 fine_x = self.s32(0x2C), fine_y = self.s32(0x30), fine_z = self.s32(0x34), x = self.s16(0x2E),
                 y = self.s16(0x32), z = self.s16(0x36), heading = self.s16(0x56), hold = self.u8(0x5E);
@@ -204,7 +204,7 @@ const Values riding{{life, 1},
                     {anchor.s16(0x32), -40},
                     {anchor.s16(0x36), 7},
                     {draw_bits, 0xC1}};
-const Calls ride{resident_80077E7C, resident_80041098, {place_by_anchor, self}, resident_800518FC};
+const Calls ride{resident_80077E7C, resident_80041098, {place_at_anchor, self}, resident_800518FC};
 
 TEST(LaunchObject, AnchoredSectionSteps) {
     play({"stage-k", launched, {self}, anchored_cases + riding},

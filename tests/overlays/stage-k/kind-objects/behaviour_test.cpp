@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address behaviour = 0x80111744, resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8,
+constexpr Address kind_object_behaviour = 0x80111744, resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8,
                   resident_80077B38 = 0x80077B38, resident_80077E7C = 0x80077E7C, resident_8007A624 = 0x8007A624,
                   resident_80079634 = 0x80079634, resident_sin = 0x80083E80, resident_cos = 0x80083F50,
                   resident_rand = 0x8009A450, set_up_table = 0x8011A6D4;
@@ -17,7 +17,7 @@ Values set_up_word(Address target) { return {{life, 0}, {kind, 5}, {mem.u32(0x80
 Values frame_word(Address target) { return {{life, 1}, {kind, 2}, {mem.u32(0x80109138 + 8), target}}; }
 
 TEST(KindObject, StatesAndUnknownKinds) {
-    play({"stage-k", behaviour, {self}},
+    play({"stage-k", kind_object_behaviour, {self}},
          {
              {"unknown kind is only started", {{life, 0}, {kind, 9}}, {}, {}, only({life, 1})},
              {"unknown kind then runs nothing", {{life, 1}, {kind, 9}}, {}, {}, only()},
@@ -42,19 +42,19 @@ TEST(KindObject, SetUpWordsGoThroughTheHostAndOwnFrameWordsDoNot) {
     for (const Address own : {0x801117CC, 0x8011181C, 0x80111934, 0x80111A00}) {
         Machine machine("stage-k");
         machine.given(set_up_word(own));
-        machine.call(behaviour, self);
+        machine.call(kind_object_behaviour, self);
         EXPECT_EQ(machine.jumps(), std::vector<Address>{own}) << std::hex << own;
     }
     for (const Address own : {0x80111A68, 0x80111B18, 0x80111B28, 0x80111B38, 0x80111B48, 0x80111BD0}) {
         Machine machine("stage-k");
         machine.given(frame_word(own));
-        machine.call(behaviour, self);
+        machine.call(kind_object_behaviour, self);
         EXPECT_TRUE(machine.jumps().empty()) << std::hex << own;
     }
 }
 
 TEST(KindObject, SetUpsOfModelsAndPartRoutines) {
-    play({"stage-k", behaviour, {self}},
+    play({"stage-k", kind_object_behaviour, {self}},
          {
              {"first resident_80051B70",
               set_up_word(0x801117CC),
@@ -99,7 +99,7 @@ TEST(KindObject, SetUpsOfSprites) {
                          {self.s16(0x36), 900},
                          {self.s16(0x60), {-300, y, 900, angle, radius}}})};
     };
-    play({"stage-k", behaviour, {self}, given},
+    play({"stage-k", kind_object_behaviour, {self}, given},
          {
              fixed(0, 1),
              fixed(3, 2),
@@ -125,7 +125,7 @@ TEST(KindObject, NumberLabelIsWrittenOnceAndWaitsForTheSequence) {
                    {{resident_80079634, n, self + 0x44}},
                    only({copied, {life, 1}, {phase, 0}})};
     };
-    play({"stage-k", behaviour, {self}, placed},
+    play({"stage-k", kind_object_behaviour, {self}, placed},
          {
              writes(0, 7, 7),
              writes(3, 12, 1203),
@@ -145,7 +145,7 @@ TEST(KindObject, NumberLabelIsWrittenOnceAndWaitsForTheSequence) {
 }
 
 TEST(KindObject, FrameStepsThatCallOut) {
-    play({"stage-k", behaviour, {self}},
+    play({"stage-k", kind_object_behaviour, {self}},
          {
              {"craft", frame_word(0x80111B18), {}, {{0x80111094, self}}, only()},
              {"number label", frame_word(0x80111B28), {}, {{0x80111298, self}}, only()},
@@ -162,7 +162,7 @@ TEST(KindObject, LoweringPart) {
                    {{resident_80077E7C, self}, {resident_800517F8, self}},
                    only(Values{run_gate, 1} + holds)};
     };
-    play({"stage-k", behaviour, {self}, {{self.u32(0xC4), part}, {part.s16(8), -1664}}},
+    play({"stage-k", kind_object_behaviour, {self}, {{self.u32(0xC4), part}, {part.s16(8), -1664}}},
          {
              lowers("waits for its step", {{phase, 0}, {step, 1}}, {}),
              lowers("starts at its step", {{phase, 0}, {step, 2}}, {phase, 1}),
@@ -192,7 +192,7 @@ TEST(KindObject, BouncingPiece) {
                          {self.s16(0x62), -200 + 4 + (r & 3)},
                          {self.u16(0x66), 0x8020}})};
     };
-    play({"stage-k", behaviour, {self}},
+    play({"stage-k", kind_object_behaviour, {self}},
          {
              bounces(-4096, 4096, 0, -216, 236),   // d = -16 lowers y by its size
              bounces(255, -4096, 7, -200, 364),    // too small a sine to move

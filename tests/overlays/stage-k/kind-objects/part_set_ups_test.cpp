@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2), third = record(3);
-constexpr Address paired = 0x801107DC, craft = 0x80110918, resident_8007AAE8 = 0x8007AAE8,
+constexpr Address set_up_paired_parts = 0x801107DC, set_up_craft = 0x80110918, resident_8007AAE8 = 0x8007AAE8,
                   resident_80051B04 = 0x80051B04, resident_800517F8 = 0x800517F8;
 constexpr Place stack_count = mem.s16(0x800ED098), life = self.u8(4), count = self.u8(8), anchor = mem.u32(0x1F800248);
 
@@ -16,7 +16,8 @@ const Values dirty{
     fill(first, 16, 0xEE), fill(second, 16, 0xEE), fill(third, 16, 0xEE), {self.u8(0x0D), 0xEE}, {self.u8(0x5E), 0xEE}};
 
 TEST(KindPartSetUps, RetireWithTooFewRecords) {
-    for (const auto& [routine, parts, fewer] : {std::tuple{paired, 2, 1}, std::tuple{craft, 3, 2}}) {
+    for (const auto& [routine, parts, fewer] :
+         {std::tuple{set_up_paired_parts, 2, 1}, std::tuple{set_up_craft, 3, 2}}) {
         play({"stage-k", routine, {self}, {{life, 1}, entries}},
              {
                  {"one short", {stack_count, fewer}, {}, {}, only({{count, parts}, {life, 3}})},
@@ -44,12 +45,12 @@ TEST(KindPartSetUps, PairedPartsWithTheirExtents) {
                          {self.u16(0x80), {140, 280, 140, 140}},
                          {self.u8(0x0B), kept}})};
     };
-    play({"stage-k", paired, {self}, {{life, 1}, {stack_count, 2}, entries, dirty}, three_parts},
+    play({"stage-k", set_up_paired_parts, {self}, {{life, 1}, {stack_count, 2}, entries, dirty}, three_parts},
          {links(0x3F, 0x80), links(0x7F, 0xC0), links(0xC1, 0xC0)});
 }
 
 TEST(KindPartSetUps, CraftPublishesItself) {
-    play({"stage-k", craft, {self}, {{life, 1}, {stack_count, 3}, entries, dirty}, three_parts},
+    play({"stage-k", set_up_craft, {self}, {{life, 1}, {stack_count, 3}, entries, dirty}, three_parts},
          {{"links three",
            {},
            {},

@@ -7,7 +7,7 @@ constexpr Record self = record(0), gate = record(1), part = record(2), first = r
                  main = Record{0x800E7E80};
 constexpr Address walk = 0x8010EC30, jump = 0x8010EF28, resident_isqrt = 0x80084080, resident_atan2 = 0x80085690,
                   resident_80054DAC = 0x80054DAC, resident_80074590 = 0x80074590, resident_80051B04 = 0x80051B04,
-                  spawn = 0x80111F3C, resident_actor_alloc = 0x80072DDC;
+                  spawn_answering = 0x80111F3C, resident_actor_alloc = 0x80072DDC;
 constexpr Place progress = self.s16(0x44), offset_x = self.s16(0x48), offset_y = self.s16(0x4A),
                 offset_z = self.s16(0x4C), step = self.s16(0x64), cue_flags = self.u16(0x68), phase = self.u8(0x78),
                 main_x = main.s16(0x2E), main_y = main.s16(0x32), main_z = main.s16(0x36),
@@ -156,7 +156,7 @@ TEST(MainActorJump, FollowsTheArc) {
                    {main.s32(0x30), -978 * 65536},
                    {main.u8(9), 1},
                    {main.u32(0xC0), part}});
-    machine.answer(spawn, runs).answer(resident_actor_alloc, {first, second});
+    machine.answer(spawn_answering, runs).answer(resident_actor_alloc, {first, second});
     EXPECT_EQ(machine.call(jump, self), 0);
     for (int call = 1; call <= 30; ++call) {
         EXPECT_EQ(machine.call(jump, self), 0) << call;
@@ -166,9 +166,9 @@ TEST(MainActorJump, FollowsTheArc) {
     EXPECT_EQ(machine.call(jump, self), 0);
     EXPECT_THAT(machine, Called({{resident_80051B04, part, 47, 0},
                                  {resident_80054DAC, main, 103, 4},
-                                 {spawn, self, 0},
+                                 {spawn_answering, self, 0},
                                  {resident_actor_alloc, 0, 0, 3, 16},
-                                 {spawn, self, 1},
+                                 {spawn_answering, self, 1},
                                  {resident_actor_alloc, 0, 0, 3, 16}}));
     EXPECT_THAT(machine, Holds({{phase, 2},
                                 {first.u32(0x1C), 0x80111744},
@@ -196,7 +196,8 @@ TEST(MainActorJump, FollowsTheArc) {
 }
 
 TEST(MainActorJump, TheTopOfTheArcGivesEveryLinkedRecordVariant47) {
-    const Calls after_the_parts{{resident_80054DAC, main, 103, 4}, {spawn, self, 0}, {spawn, self, 1}};
+    const Calls after_the_parts{
+        {resident_80054DAC, main, 103, 4}, {spawn_answering, self, 0}, {spawn_answering, self, 1}};
     play({"stage-k",
           jump,
           {self},

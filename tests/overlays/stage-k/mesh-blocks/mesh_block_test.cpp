@@ -5,30 +5,30 @@ namespace {
 
 constexpr Record block = record(0), table = record(1), packets = record(2);
 constexpr Place counts = block.u32(0), next_packet = mem.u32(0x800BF544);
-constexpr Address draw = 0x8010B1B8, triangles = 0x80112DEC, quads = 0x80112FBC;
+constexpr Address draw_model = 0x8010B1B8, build_triangles = 0x80112DEC, build_quads = 0x80112FBC;
 
 TEST(MeshBlock, HandsTrianglesThenQuadsToTheirDrawers) {
-    play({"stage-k", draw, {block, table}, {next_packet, packets}},
+    play({"stage-k", draw_model, {block, table}, {next_packet, packets}},
          {
              {.name = "counts apart",
               .given = {counts, 0x00020003},
-              .answers = {{triangles, 0x80150000}, {quads, 0x80151000}},
-              .calls = {{triangles, block + 16, table, 3}, {quads, 0x80150000, table, 2}},
+              .answers = {{build_triangles, 0x80150000}, {build_quads, 0x80151000}},
+              .calls = {{build_triangles, block + 16, table, 3}, {build_quads, 0x80150000, table, 2}},
               .result = 0x80151000},
              {.name = "the quad count is shifted unsigned",
               .given = {counts, 0x8001FFFF},
-              .calls = {{triangles, block + 16, table, 0xFFFF}, {quads, any, table, 0x8001}}},
+              .calls = {{build_triangles, block + 16, table, 0xFFFF}, {build_quads, any, table, 0x8001}}},
              // Nothing is culled in: the GTE answers no area, so every face is dropped, but the records are walked.
              {.name = "past the last quad",
               .given = {counts, 0x00020003},
-              .answers = {{triangles, runs}, {quads, runs}},
-              .calls = {{triangles, block + 16, table, 3}, {quads, block + 124, table, 2}},
+              .answers = {{build_triangles, runs}, {build_quads, runs}},
+              .calls = {{build_triangles, block + 16, table, 3}, {build_quads, block + 124, table, 2}},
               .holds = only({next_packet, packets}),
               .result = block + 212},
              {.name = "an empty block",
               .given = {counts, 0},
-              .answers = {{triangles, runs}, {quads, runs}},
-              .calls = {{triangles, block + 16, table, 0}, {quads, block + 16, table, 0}},
+              .answers = {{build_triangles, runs}, {build_quads, runs}},
+              .calls = {{build_triangles, block + 16, table, 0}, {build_quads, block + 16, table, 0}},
               .holds = only(),
               .result = block + 16,
               .stores = {},

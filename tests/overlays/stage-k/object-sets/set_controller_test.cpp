@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), child = record(1), table = record(2);
-constexpr Address create_set = 0x8010A7E0, resident_80026AD0 = 0x80026AD0, resident_80026A68 = 0x80026A68,
+constexpr Address spawn_table = 0x8010A7E0, resident_80026AD0 = 0x80026AD0, resident_80026A68 = 0x80026A68,
                   resident_8008DE74 = 0x8008DE74;
 constexpr Place life = self.u8(4), set = self.u8(3), count = self.s16(8), armed_word = mem.u32(0x800BF850),
                 resident_800BED80 = mem.s16(0x800BED80);
@@ -15,7 +15,7 @@ TEST(ObjectSetController, CreatesItsSetsAndMakesTheOneShotCall) {
              {"sets up",
               {armed_word, 7},
               {},
-              {{create_set, self, 0, with({life, 1})}, {0x800752B4, 0}, {0x80075D24, 0x1FFF, with({armed_word, 7})}},
+              {{spawn_table, self, 0, with({life, 1})}, {0x800752B4, 0}, {0x80075D24, 0x1FFF, with({armed_word, 7})}},
               only({{life, 1}, {armed_word, 0}}),
               any,
               {{life, 1}, {armed_word, 0}}},
@@ -23,12 +23,12 @@ TEST(ObjectSetController, CreatesItsSetsAndMakesTheOneShotCall) {
              {"a set is asked for",
               {{life, 1}, {set, 5}},
               {resident_80026AD0, 1},
-              {{resident_80026AD0, self}, {create_set, self, 5}, {resident_80026A68, self}},
+              {{resident_80026AD0, self}, {spawn_table, self, 5}, {resident_80026A68, self}},
               only()},
              {"set 0 is asked for again",
               {life, 1},
               {resident_80026AD0, 2},
-              {{resident_80026AD0, self}, {create_set, self, 0}, {resident_80026A68, self}},
+              {{resident_80026AD0, self}, {spawn_table, self, 0}, {resident_80026A68, self}},
               only()},
              {.name = "the one-shot call",
               .given = {{life, 1}, {resident_800BED80, 11}, {armed_word, 3}},
@@ -67,11 +67,11 @@ TEST(ObjectSetController, SetZeroEmptiesTheListAndListsNothing) {
           0x8010A958,
           {self},
           {{life, 1}, {count, 4}, {mem.u32(0x80115448), table}, {table.u8(0), {1, 2, 3, 6}}, {table.u8(16), 255}},
-          {{resident_80026AD0, 1}, {create_set, runs}, {0x80072DDC, child}}},
+          {{resident_80026AD0, 1}, {spawn_table, runs}, {0x80072DDC, child}}},
          {{"creates",
            {},
            {},
-           {resident_80026AD0, create_set, {0x80072DDC, self, 1, 2, 3}, resident_80026A68},
+           {resident_80026AD0, spawn_table, {0x80072DDC, self, 1, 2, 3}, resident_80026A68},
            {{count, 0}, {self.u32(0x0C), 0}, {child.u8(3), 6}}}});
 }
 

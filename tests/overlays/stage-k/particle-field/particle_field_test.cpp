@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address draw = 0x8010C7F4, resident_800329E0 = 0x800329E0, resident_cos = 0x80083F50,
+constexpr Address draw_particle_field = 0x8010C7F4, resident_800329E0 = 0x800329E0, resident_cos = 0x80083F50,
                   resident_sin = 0x80083E80, resident_80078240 = 0x80078240, resident_800317CC = 0x800317CC,
                   resident_8002847C = 0x8002847C;
 constexpr Place word_84 = mem.s32(0x1F800084), word_88 = mem.s32(0x1F800088), word_90 = mem.s32(0x1F800090);
@@ -63,13 +63,13 @@ TEST(ParticleField, DrawsTheSameSixtyFourEveryFrame) {
     Machine machine("stage-k");
     machine.given(scene).given({self.s32(0x50), 0});
     machine.answer(resident_cos, 4096).answer(resident_sin, 0).answer(resident_80078240, 0x88);
-    machine.call(draw, self);
+    machine.call(draw_particle_field, self);
     EXPECT_THAT(machine, Called(expected(points, true)));
     // Each drawn particle doubles the word at 0x1F800084, 64 times over; the word at 0x1F800090 holds the last answer
     // of resident_80078240 shifted right by 3.
     EXPECT_THAT(machine, Holds({{word_84, 0}, {word_88, 0}, {word_90, 0x11}}));
     machine.given({gte::far_colour, {7, 8, 9}});
-    machine.call(draw, self);
+    machine.call(draw_particle_field, self);
     EXPECT_THAT(machine, Called(expected(points, true)));
 }
 
@@ -90,7 +90,7 @@ TEST(ParticleField, DriftsAlongTheHeading) {
         Machine machine("stage-k");
         machine.given(scene).given({{self.s32(0x50), c.drift}, {heading, 1024}});
         machine.answer(resident_cos, c.cos).answer(resident_sin, c.sin).answer(resident_800317CC, 1);
-        machine.call(draw, self);
+        machine.call(draw_particle_field, self);
         EXPECT_THAT(machine, Called(expected(points, false, 1024)));
     }
 }
@@ -100,7 +100,7 @@ TEST(ParticleField, ReadsTheMultiplierForEachParticle) {
     machine.given(scene);
     machine.answer(resident_cos, 4096).answer(resident_sin, 0).answer(resident_800317CC, 1);
     machine.answer(resident_80078240, [&](Machine& m) { m.set(multiplier, 5); });
-    machine.call(draw, self);
+    machine.call(draw_particle_field, self);
     EXPECT_THAT(machine, Called(expected(field(0, 0, {100, -200, 300}, 5), false)));
 }
 
@@ -110,7 +110,7 @@ TEST(ParticleField, SkipsParticlesOutOfView) {
     int asked = 0;
     machine.answer(resident_cos, 4096).answer(resident_sin, 0).answer(resident_80078240, 0xFFFFFFF8u);
     machine.answer(resident_800317CC, [&](Machine&) { return ++asked == 2 ? 0 : 1; });
-    machine.call(draw, self);
+    machine.call(draw_particle_field, self);
     // Only the second particle is drawn, with the second descriptor; the word at 0x1F800090 is written for all of them.
     EXPECT_EQ(machine.count(resident_8002847C), 1);
     EXPECT_THAT(machine, Called({etc, {resident_8002847C, 0xD1, 0, 0}, etc}));

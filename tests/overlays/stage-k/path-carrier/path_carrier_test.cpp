@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
-constexpr Address carrier = 0x8010F56C;
+constexpr Address run_carrier = 0x8010F56C;
 constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40,
                   resident_object_change_state = 0x80054D14, resident_800782B0 = 0x800782B0,
                   resident_80084470 = 0x80084470, resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C,
@@ -32,7 +32,7 @@ TEST(StageKPathCarrier, SetsUpByTheSectionOnceResident800519E0AnswersZero) {
                        {x, 9}};
     const Calls attached{{resident_800519E0, self, 18, 0x12340000, 0x800A43E8}};
     const Values set_up{{state, 1}, {resource, 0x56780000}, {extents, {140, 280, 136, 272}}};
-    play({"stage-k", carrier, {self}, given, {resident_800782B0, 0x12ABC}},
+    play({"stage-k", run_carrier, {self}, given, {resident_800782B0, 0x12ABC}},
          {
              {"resident_800519E0 answers nonzero", {section, 1}, {resident_800519E0, 1}, attached, only()},
              {.name = "section 1: at the path's start, with the main actor put in its carried state",
@@ -62,7 +62,7 @@ TEST(StageKPathCarrier, SetsUpByTheSectionOnceResident800519E0AnswersZero) {
 }
 
 TEST(StageKPathCarrier, OutsideSection1ItOnlyMakesItsResidentCalls) {
-    play({"stage-k", carrier, {self}, {state, 1}},
+    play({"stage-k", run_carrier, {self}, {state, 1}},
          {
              {"0x800BF841 set only marks the run gate and calls resident_80077E7C",
               {{progress_800BF841, 1}, {section, 1}},
@@ -112,7 +112,7 @@ Values carried_at(s16 cx, s16 cy, s16 cz) {
 }
 
 TEST(StageKPathCarrier, CarriesTheMainActorOnItself) {
-    play({"stage-k", carrier, {self}, carrying, {resident_80084470, turned_offset}},
+    play({"stage-k", run_carrier, {self}, carrying, {resident_80084470, turned_offset}},
          {
              {.name = "waiting for byte 0x800BFA55 to read 1, it still carries",
               .given = {{phase, 0}, {byte_800BFA55, 0}},
@@ -144,7 +144,7 @@ TEST(StageKPathCarrier, FollowsItsTwoPathsInPhases) {
                         {second(221), {41, 42, 43}},
                         {second(239), {51, 52, 53}}};
     play({"stage-k",
-          carrier,
+          run_carrier,
           {self},
           carrying + points,
           {{resident_80084470, turned_offset}, {resident_800782B0, 0x10777}}},
@@ -228,7 +228,7 @@ TEST(StageKPathCarrier, FollowsItsTwoPathsInPhases) {
 }
 
 TEST(StageKPathCarrier, AForeignPhaseWordLeavesToTheHost) {
-    play({"stage-k", carrier, {self}, carrying + Values{{mem.u32(0x801090E0), 0x80123450}, {phase, 0}}},
+    play({"stage-k", run_carrier, {self}, carrying + Values{{mem.u32(0x801090E0), 0x80123450}, {phase, 0}}},
          {{.name = "foreign", .calls = {{resident_8004190C, self}}, .holds = only(), .exit = 0x80123450}});
 }
 

@@ -3,7 +3,8 @@
 namespace test {
 namespace {
 
-constexpr Address sway = 0x8010CA30, picture = 0x8010CC68, reset = 0x8010D030, mode_link = 0x8010D058;
+constexpr Address draw_sway_layer = 0x8010CA30, cross_fade_step = 0x8010CC68, reset_fade_and_sway = 0x8010D030,
+                  link_mode_packet = 0x8010D058;
 constexpr Address resident_80083CC0 = 0x80083CC0, resident_80083C70 = 0x80083C70, resident_80083DB0 = 0x80083DB0,
                   resident_80083DE0 = 0x80083DE0, resident_link_primitive = 0x80083C30, resident_cos = 0x80083F50,
                   resident_sin = 0x80083E80;
@@ -51,7 +52,7 @@ Calls sway_calls(u32 page_row) {
 }
 
 TEST(StageKSwayLayer, FiveSpritesOfVideoMemoryShiftedOnTheEllipse) {
-    play({"stage-k", sway, {}, buffers + Values{{sway_angle, 1000}, {sway_counter, 7}}},
+    play({"stage-k", draw_sway_layer, {}, buffers + Values{{sway_angle, 1000}, {sway_counter, 7}}},
          {
              {"at rest below zero",
               {sway_amplitude, -6},
@@ -87,7 +88,7 @@ TEST(StageKSwayLayer, ItsPacketsAreLinkedByHandKeepingBothTopBytes) {
         m.set(Place{Place::memory, u32(m[a0]), 4}, 0x04000000);
         return Word(0);
     });
-    machine.call(sway);
+    machine.call(draw_sway_layer);
     EXPECT_THAT(machine,
                 Holds({{mem.u32(buffer), 0x03123456}, {mem.u32(sway_strip(0)), 0x04000000 | (buffer & 0xFFFFFF)}}));
     for (int i = 1; i < 5; ++i) {
@@ -118,7 +119,7 @@ constexpr Layout mixed_layout{
     {0x3FE8, 0x3FA8}, {0xA9, 0xAA, 0xAB}, {0, 128, 256}, {0, 0, 0}, {0x01000080, 0x01000080, 0x01000080}};
 
 Calls picture_calls(const Layout& layout) {
-    Calls calls{sway};
+    Calls calls{draw_sway_layer};
     for (int pass = 0; pass < 2; ++pass) {
         for (int k = 0; k < 3; ++k) {
             const Address p = picture_strip(pass, k);
@@ -161,14 +162,14 @@ TEST(StageKPictureStep, EachPictureIsDrawnTwiceWithItsColourTablesWeighedByTheFa
         const Layout& layout;
     } pictures[] = {{"the first", 0, first_layout}, {"the second", 1, second_layout}, {"picture 2", 2, mixed_layout}};
     for (const auto& each : pictures) {
-        play({"stage-k", picture, {each.picture}, step},
+        play({"stage-k", cross_fade_step, {each.picture}, step},
              {{each.name, {}, {}, picture_calls(each.layout), picture_strips(each.layout, 55, 73) + after, 0}});
     }
 }
 
 TEST(StageKPictureStep, TheLastPacketIsLinkedByHandIntoSlot2047) {
     const Address closing = buffer + 192;
-    play({"stage-k", picture, {0}, buffers + Values{{last_slot, 0x5A000010}, {mem.u32(closing), 0x02FFFFFF}}},
+    play({"stage-k", cross_fade_step, {0}, buffers + Values{{last_slot, 0x5A000010}, {mem.u32(closing), 0x02FFFFFF}}},
          {{"linked",
            {},
            {},
@@ -178,7 +179,7 @@ TEST(StageKPictureStep, TheLastPacketIsLinkedByHandIntoSlot2047) {
 
 // The sway amplitude rises by 6 to 256, then falls by 4 to 0; the fade waits, then grows by 2 to 255.
 TEST(StageKPictureStep, TheSwayAndTheFadeRunTheirCourse) {
-    play({"stage-k", picture, {0}, buffers},
+    play({"stage-k", cross_fade_step, {0}, buffers},
          {
              {"rising",
               {{sway_amplitude, -256}, {sway_falling, 0}},
@@ -219,8 +220,8 @@ TEST(StageKPictureStep, FromTheResetTheCourseTakes231CallsAndEachWrites376Bytes)
                            {fade_level, 9},
                            {sway_amplitude, 40},
                            {sway_falling, 1}});
-    machine.answer(sway, runs);
-    machine.call(reset);
+    machine.answer(draw_sway_layer, runs);
+    machine.call(reset_fade_and_sway);
     EXPECT_THAT(machine, HoldsOnly({{fade_level, 0},
                                     {fade_counter, 0},
                                     {sway_amplitude, -256},
@@ -232,7 +233,7 @@ TEST(StageKPictureStep, FromTheResetTheCourseTakes231CallsAndEachWrites376Bytes)
     EXPECT_THAT(machine, Stored({{fade_level, 0}, {fade_counter, 0}, {sway_amplitude, -256}, {sway_falling, 0}}));
     for (int call = 1; call <= 231; ++call) {
         machine.given({prim, buffer});
-        EXPECT_EQ(machine.call(picture, 0), call == 231 ? 1 : 0) << call;
+        EXPECT_EQ(machine.call(cross_fade_step, 0), call == 231 ? 1 : 0) << call;
         EXPECT_EQ(machine[prim], buffer + 376) << call;
         if (call == 86) {
             EXPECT_THAT(machine, Holds({{sway_amplitude, 260}, {sway_falling, 1}}));
@@ -250,7 +251,7 @@ TEST(StageKPictureStep, FromTheResetTheCourseTakes231CallsAndEachWrites376Bytes)
 // ---- the mode packet of a chosen slot ----
 
 TEST(StageKModePacketLink, ItPassesItsArgumentsOnAndLinksThePacket) {
-    play({"stage-k", mode_link, {7, 2, 3, 0x1A, 0x55}, buffers},
+    play({"stage-k", link_mode_packet, {7, 2, 3, 0x1A, 0x55}, buffers},
          {{"slot 7",
            {},
            {},

@@ -5,7 +5,7 @@ namespace {
 
 using namespace face_lists;
 
-constexpr Address triangles = 0x8010AA4C, quads = 0x8010AD40;
+constexpr Address draw_triangles = 0x8010AA4C, draw_quads = 0x8010AD40;
 
 /// A quad's fourth corner that passes no test of the rows; the triangle drawer makes no RTPS.
 const Answers off_the_rows = {gte::rtps, sets({gte::sxy2, xy(9, -5)})};
@@ -101,7 +101,7 @@ TEST(StageKTriangleQuadDrawers, DrawTriangles) {
          {},
          {in_slot(225), {frame(24).u32(12), {900, 400, 100}}}},
     };
-    play({"stage-k", triangles, {face, table, 1}, {scene, flagged_triangle}, triangle_answers},
+    play({"stage-k", draw_triangles, {face, table, 1}, {scene, flagged_triangle}, triangle_answers},
          rows + common_rows(gte::avsz3, 36, 40));
 }
 
@@ -145,7 +145,7 @@ TEST(StageKTriangleQuadDrawers, DrawQuads) {
          {},
          {in_slot(325), {frame(32).u32(16), {100, 900, 300, 200}}}},
     };
-    play({"stage-k", quads, {face, table, 1}, {scene, flagged_quad}, quad_answers},
+    play({"stage-k", draw_quads, {face, table, 1}, {scene, flagged_quad}, quad_answers},
          rows + common_rows(gte::avsz4, 44, 52));
 }
 
@@ -161,8 +161,8 @@ TEST(StageKTriangleQuadDrawers, TheModelRoutineDrawsEachPartsQuadsAfterItsTriang
            {grid.u32(12), 0x00010001},
            {mem.u32(0x800ED8C8), table},
            {next_packet, packet}},
-          {{triangles, runs}, {quads, runs}}},
-         {{"draws", {}, {}, {{triangles, grid + 16, table, 1}, {quads, grid + 16 + 36, table, 1}}, {}}});
+          {{draw_triangles, runs}, {draw_quads, runs}}},
+         {{"draws", {}, {}, {{draw_triangles, grid + 16, table, 1}, {draw_quads, grid + 16 + 36, table, 1}}, {}}});
 }
 
 }  // namespace

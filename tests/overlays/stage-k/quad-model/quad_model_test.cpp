@@ -4,8 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), packets = record(1), table = record(2);
-constexpr Address draw = 0x8010C1D8, faces = 0x801154E0, resident_80085480 = 0x80085480, resident_80084520 = 0x80084520,
-                  resident_800329E0 = 0x800329E0, resident_800317CC = 0x800317CC, resident_800328EC = 0x800328EC;
+constexpr Address draw_quad_model = 0x8010C1D8, faces = 0x801154E0, resident_80085480 = 0x80085480,
+                  resident_80084520 = 0x80084520, resident_800329E0 = 0x800329E0, resident_800317CC = 0x800317CC,
+                  resident_800328EC = 0x800328EC;
 constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), byte_800BFA55 = mem.u8(0x800BFA55);
 constexpr Place word_1F800084 = mem.s32(0x1F800084), word_1F800088 = mem.s32(0x1F800088);
 constexpr u32 rotate_column = 0x049E012;
@@ -35,7 +36,7 @@ const Answers seen = {{gte::rtpt, sets({gte::sxy0, {xy(1, 2), xy(3, 4), xy(5, 6)
 
 TEST(QuadModel, DrawsItsFacesAndItsSprite) {
     const Record sp = frame(112);
-    play({"stage-k", draw, {self}, scene + face(faces, 0), seen},
+    play({"stage-k", draw_quad_model, {self}, scene + face(faces, 0), seen},
          {
              {"one face, its corners in eighths, its u raised by the frame",
               {{self.s16(0x68), {0x1000, -2, 3}}},
@@ -83,7 +84,7 @@ TEST(QuadModel, DrawsItsFacesAndItsSprite) {
 }
 
 TEST(QuadModel, DrawsOnlyWhileByte800BFA55IsFourOrMore) {
-    play({"stage-k", draw, {self}, scene + face(faces, 0), seen},
+    play({"stage-k", draw_quad_model, {self}, scene + face(faces, 0), seen},
          {
              {"3: nothing", {byte_800BFA55, 3}, {}, {}, only()},
              {"the byte falls below 4 while the faces are drawn: no sprite",
@@ -100,7 +101,7 @@ TEST(QuadModel, DrawsOnlyWhileByte800BFA55IsFourOrMore) {
 
 TEST(QuadModel, ComposesTheModelsMatrixWithTheCamera) {
     const auto column = [&](s32 x, s32 y, s32 z) { return Call{rotate_column, with({gte::ir1, {x, y, z}})}; };
-    play({"stage-k", draw, {self}, scene + face(faces, 0), seen},
+    play({"stage-k", draw_quad_model, {self}, scene + face(faces, 0), seen},
          {{.name = "columns, then the position",
            .given = {{self.s16(0x2E), 7},
                      {self.s16(0x32), 8},
@@ -125,7 +126,7 @@ TEST(QuadModel, LoadsTheComposedMatrixBeforeTheFaces) {
         for (int row = 0; row < 3; ++row) m.set(gte::data(9 + row), 10 * (row + 1) + column);
         ++column;
     };
-    play({"stage-k", draw, {self}, scene + face(faces, 0), seen},
+    play({"stage-k", draw_quad_model, {self}, scene + face(faces, 0), seen},
          {{.name = "each column's product goes back in its place, then the whole matrix is loaded",
            .given = {{mem.s16(0x1F8000F8), {1, 2, 3, 4, 5, 6, 7, 8, 9}}, {mem.s32(0x1F80010C), {100, 200, 300}}},
            .answers = {{rotate_column, product}, {gte::mvmva, sets({gte::mac1, {1, 2, 3}})}},
@@ -152,12 +153,16 @@ TEST(QuadModel, MapsDepthsIntoSlots) {
                        : Values{{prim, packets + 52}, {slot(d.slot), packets}, {frame(112).s32(0x4C), d.slot}};
         const Rows rows{
             {.name = d.name, .answers = {gte::avsz4, sets({gte::otz, d.otz})}, .calls = {etc}, .holds = holds}};
-        play({"stage-k", draw, {self}, scene + face(faces, 0), seen}, rows);
+        play({"stage-k", draw_quad_model, {self}, scene + face(faces, 0), seen}, rows);
     }
 }
 
 TEST(QuadModel, DropsFailedProjectionsAndWalksTheListToItsEnd) {
-    play({"stage-k", draw, {self}, scene + face(faces, 0x100) + face(faces + 36, 0x200) + face(faces + 72, -1), seen},
+    play({"stage-k",
+          draw_quad_model,
+          {self},
+          scene + face(faces, 0x100) + face(faces + 36, 0x200) + face(faces + 72, -1),
+          seen},
          {
              {"three faces, the last one marked by bit 31",
               {},
@@ -171,7 +176,7 @@ TEST(QuadModel, DropsFailedProjectionsAndWalksTheListToItsEnd) {
               {etc},
               {{prim, packets + 52}, {slot(923), packets}}},
          });
-    play({"stage-k", draw, {self}, scene + face(faces, -1) + face(faces + 36, 0x100), seen},
+    play({"stage-k", draw_quad_model, {self}, scene + face(faces, -1) + face(faces + 36, 0x100), seen},
          {{"a first face with bit 31 is the only one",
            {},
            {},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address run = 0x8010F34C, turn = 0x8010F250;
+constexpr Address face_reference = 0x8010F34C, turn_toward_reference = 0x8010F250;
 constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                   resident_80041718 = 0x80041718, resident_80040D68 = 0x80040D68, resident_800782B0 = 0x800782B0,
                   resident_angle_approach = 0x800776F8, resident_80041098 = 0x80041098, resident_80077E7C = 0x80077E7C,
@@ -28,7 +28,7 @@ const Values set_up{
     {state, 1}, {resource, 0x56780000}, {extents, {96, 192, 160, 336}}, {flag_byte, 0xC0}, {heading, 0x2ABC}};
 
 TEST(StageKReferenceFacing, SetsUpOnceResident800519E0Answers0AndFacesTheReference) {
-    play({"stage-k", run, {self}, resources, {resident_800782B0, 0x12ABC}},
+    play({"stage-k", face_reference, {self}, resources, {resident_800782B0, 0x12ABC}},
          {
              {"resident_800519E0 answers nonzero",
               {state, 0},
@@ -59,7 +59,7 @@ TEST(StageKReferenceFacing, WithSection4ItRunsTheResidentStepAndWritesTheEndValu
     const Calls shown_calls{{resident_80077E7C, self}, {resident_8004190C, self}, {resident_800518FC, self}};
     const Values end_values{{mem.u8(0x800BF80F), 2}, {mem.u8(0x800BF839), 3}, {mem.u16(0x800BF83A), 5381}, {state, 3}};
     play(
-        {"stage-k", run, {self}, {{state, 1}, {section, 4}}},
+        {"stage-k", face_reference, {self}, {{state, 1}, {section, 4}}},
         {
             {"run gate not set while byte 0x800BFA55 is 1",
              {byte_800BFA55, 1},
@@ -91,7 +91,7 @@ TEST(StageKReferenceFacing, WithSection4ItRunsTheResidentStepAndWritesTheEndValu
 }
 
 TEST(StageKReferenceFacing, LaterStatesRetireOrIdle) {
-    play({"stage-k", run, {self}, {section, 4}},
+    play({"stage-k", face_reference, {self}, {section, 4}},
          {
              {"handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"idle", {state, 2}, {}, {}, only()},
@@ -102,7 +102,7 @@ TEST(StageKReferenceFacing, LaterStatesRetireOrIdle) {
 TEST(StageKReferenceFacing, WithSection5ItTurnsAStepAtATimeAndStepsByItsTriggers) {
     // The aim's low half is sign-extended for the approach, and the current heading is read signed.
     const Values facing{{ref_x, 40}, {ref_z, -60}, {heading, 0xF800}};
-    const Calls entered{{turn, self}};
+    const Calls entered{{turn_toward_reference, self}};
     const Calls turning{{resident_800782B0, self + 0x2C, 40, -60},
                         {resident_angle_approach, -4096, -2048, 128},
                         {resident_80077E7C, self},
@@ -110,10 +110,10 @@ TEST(StageKReferenceFacing, WithSection5ItTurnsAStepAtATimeAndStepsByItsTriggers
                         {resident_800518FC, self}};
     const Values turned{{heading, 0xF100}, {run_gate, 1}};
     play({"stage-k",
-          run,
+          face_reference,
           {self},
           facing + Values{{state, 1}, {section, 5}},
-          {{turn, runs}, {resident_800782B0, 0x1F000}, {resident_angle_approach, 0x1F100}}},
+          {{turn_toward_reference, runs}, {resident_800782B0, 0x1F000}, {resident_angle_approach, 0x1F100}}},
          {
              {"neither byte set", {}, {}, entered + turning, only(turned)},
              {"byte 0x800BFA56 set",

@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part_a = record(1), part_b = record(2), anchor = record(3), moved_anchor = record(4);
-constexpr Address rider = 0x8010DFEC, switch_table = 0x8010E3D4, set_up_riding = 0x8010E438, ride_step = 0x8010E45C,
-                  set_up_standing = 0x8010E530, standing_step = 0x8010E598, set_up_facing = 0x8010E5F0,
-                  facing_step = 0x8010E650;
+constexpr Address rider = 0x8010DFEC, switch_state_table = 0x8010E3D4, set_up_riding = 0x8010E438,
+                  ride_step = 0x8010E45C, set_up_standing = 0x8010E530, standing_step = 0x8010E598,
+                  set_up_facing = 0x8010E5F0, facing_step = 0x8010E650;
 constexpr Address resident_800519E0 = 0x800519E0, resident_80051B04 = 0x80051B04,
                   resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
                   resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098, resident_800782B0 = 0x800782B0,
@@ -160,7 +160,7 @@ TEST(StageKRider, OtherStatesIdleOrRelease) {
 }
 
 TEST(StageKRider, TheOperandSwitchesTheStateTable) {
-    play({"stage-k", switch_table, {self}, world},
+    play({"stage-k", switch_state_table, {self}, world},
          {
              {.name = "top bit set",
               .given = {operand, 0x8005},

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098, element = 0x8010D0C0,
-                  resident_8007A624 = 0x8007A624;
+constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
+                  run_sliding_element = 0x8010D0C0, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), ends = self.u8(5), status = self.u8(0x70), section = mem.u8(0x800BF871),
                 frames = mem.u32(0x800BF854), progress_800BF9EB = mem.u8(0x800BF9EB), byte_A56 = mem.u8(0x800BFA56),
                 byte_A57 = mem.u8(0x800BFA57), camera_wait_byte = mem.u8(0x800BF80F),
@@ -38,15 +38,23 @@ TEST(SectionController, StepsTheTableAndCountsTheFrames) {
     const Place counted = frames;
     play({"stage-k", 0x8010D23C, {self}, counting},
          {
-             {"section 2", {section, 2}, {}, {{resident_80041098, self}, {element, self}}, only({counted, 42})},
+             {"section 2",
+              {section, 2},
+              {},
+              {{resident_80041098, self}, {run_sliding_element, self}},
+              only({counted, 42})},
              {"section 2 ends",
               {section, 2},
               {resident_80041098, table_ends},
-              {{resident_80041098, self}, {element, self, with({ends, 1})}},
+              {{resident_80041098, self}, {run_sliding_element, self, with({ends, 1})}},
               only({{byte_800BF839, 3}, {half_800BF83A, 0x1503}, {ends, 1}, {status, 255}, {counted, 42}}),
               any,
               {{byte_800BF839, 3}, {half_800BF83A, 0x1503}, {ends, 1}, {counted, 42}}},
-             {"section 2 after its table", {{section, 2}, {ends, 1}}, {}, {{element, self}}, only({counted, 42})},
+             {"section 2 after its table",
+              {{section, 2}, {ends, 1}},
+              {},
+              {{run_sliding_element, self}},
+              only({counted, 42})},
              {"section 4", {section, 4}, {}, {{resident_80041098, self}}, only({counted, 42})},
              {"section 4 ends",
               {section, 4},
@@ -81,13 +89,13 @@ TEST(SingleSectionStep, RunsOneSectionWithoutCounting) {
     const Values waiting{{life, 1}, {section, 0}, {frames, 41}};
     play({"stage-k", 0x8010D490, {self}, waiting},
          {
-             {"runs", {}, {}, {{resident_80041098, self}, {element, self}}, only()},
+             {"runs", {}, {}, {{resident_80041098, self}, {run_sliding_element, self}}, only()},
              {"ends",
               {},
               {resident_80041098, table_ends},
-              {{resident_80041098, self}, {element, self}},
+              {{resident_80041098, self}, {run_sliding_element, self}},
               only({{byte_800BF839, 3}, {half_800BF83A, 0x1503}, {ends, 1}, {status, 255}})},
-             {"after its table", {ends, 1}, {}, {{element, self}}, only()},
+             {"after its table", {ends, 1}, {}, {{run_sliding_element, self}}, only()},
          });
     play({"stage-k", 0x8010D504, {self}, waiting},
          {

@@ -8,7 +8,8 @@ constexpr Place count = list.u8(6), section = mem.u8(0x800BF871);
 constexpr Place view_sector_radius = mem.u32(0x800A3F90), view_sector_half_angle = mem.u32(0x800A3F94);
 constexpr Place camera_x = mem.s16(0x1F8000D2), camera_z = mem.s16(0x1F8000DA);
 constexpr Place pitch = mem.s16(0x1F8000F0), heading = mem.s16(0x1F8000F2);
-constexpr Address set_up = 0x8010B8EC, sector = 0x8010B200, scan = 0x8010B61C, row_lister = 0x8010B4EC;
+constexpr Address set_up_cell_list = 0x8010B8EC, list_cells_in_sector = 0x8010B200, scan_triangle = 0x8010B61C,
+                  list_row_cells = 0x8010B4EC;
 
 // A grid of `columns` by `rows` cells, stored column after column; a cell holds 100 times its row plus its column,
 // but for the cells given as empty. The list names the grid.
@@ -36,13 +37,13 @@ Values listed(std::initializer_list<int> entries, int before = 0) {
 
 TEST(CellListSetUp, TakesTheCurrentGrid) {
     play(
-        {"stage-k", set_up, {list}, {{mem.u32(0x800ECF78), grid}, {grid.u16(0), {30, 40}}, {list.u8(7), 9}}},
+        {"stage-k", set_up_cell_list, {list}, {{mem.u32(0x800ECF78), grid}, {grid.u16(0), {30, 40}}, {list.u8(7), 9}}},
         {{.name = "set up", .stores = {{list.u32(12), grid}, {list.u16(8), 30}, {list.u8(7), 0}, {list.u16(10), 40}}}});
 }
 
 TEST(RowLister, ListsTheRowWithinTheGridAndItsHalf) {
     // Ten columns, so the middle column 5 belongs to both halves.
-    play({"stage-k", row_lister, {list, 1, 0, 9}, grid_of(10, 3, {{7, 1}})},
+    play({"stage-k", list_row_cells, {list, 1, 0, 9}, grid_of(10, 3, {{7, 1}})},
          {
              {"low half, clipped", {{a2, -3}, {a3, 20}}, {}, {}, listed({100, 101, 102, 103, 104, 105})},
              {"high half, empty cell left out",
@@ -64,7 +65,7 @@ TEST(RowLister, ListsTheRowWithinTheGridAndItsHalf) {
 }
 
 TEST(RowLister, HalvesAnOddWidthTowardZero) {
-    play({"stage-k", row_lister, {list, 0, 0, 20}, grid_of(9, 2)},
+    play({"stage-k", list_row_cells, {list, 0, 0, 20}, grid_of(9, 2)},
          {
              {"low half", {}, {}, {}, listed({0, 1, 2, 3, 4})},
              {"high half", {section, 1}, {}, {}, listed({4, 5, 6, 7, 8})},
@@ -74,12 +75,12 @@ TEST(RowLister, HalvesAnOddWidthTowardZero) {
 // The row spans that a scan hands on: row, first and last column.
 Calls spans(std::initializer_list<std::array<int, 3>> rows) {
     Calls calls = {};
-    for (const auto& [row, first, last] : rows) calls = {calls, {{row_lister, list, row, first, last}}};
+    for (const auto& [row, first, last] : rows) calls = {calls, {{list_row_cells, list, row, first, last}}};
     return calls;
 }
 
 TEST(GridScan, HandsOnEveryRowOfTheTriangle) {
-    play({"stage-k", scan, {list, corners, corners + 8, corners + 16}},
+    play({"stage-k", scan_triangle, {list, corners, corners + 8, corners + 16}},
          {
              {"one row", {corners.s32(0), {0, 2, 5, 2, 3, 2}}, {}, {}, only()},
              {"flat top, middle high",
@@ -113,16 +114,16 @@ TEST(GridScan, HandsOnEveryRowOfTheTriangle) {
 }
 
 TEST(GridScan, ListsTheCoveredCells) {
-    play({"stage-k", scan, {list, corners, corners + 8, corners + 16}, grid_of(10, 5, {{1, 1}})},
+    play({"stage-k", scan_triangle, {list, corners, corners + 8, corners + 16}, grid_of(10, 5, {{1, 1}})},
          {
              {"low half",
               {corners.s32(0), {0, 0, 4, 0, 0, 4}},
-              {row_lister, runs},
+              {list_row_cells, runs},
               {etc},
               listed({0, 1, 2, 3, 4, 5, 100, 102, 103, 104, 200, 201, 202, 203, 300, 301, 302, 400, 401})},
              {"clipped below and beside the grid",
               {{section, 1}, {corners.s32(0), {12, 3, 7, 6, 7, 3}}},
-              {row_lister, runs},
+              {list_row_cells, runs},
               {etc},
               listed({307, 308, 309, 407, 408, 409})},
          });
@@ -137,20 +138,20 @@ const Calls level_calls = {{math::sin, 3541}, {math::cos, 3541}, {math::sin, 355
 TEST(ViewSector, BuildsTheSectorInCells) {
     // Far points (931, 24528) and (11868, 24528); no pitch, so no pull-back.
     play({"stage-k",
-          sector,
+          list_cells_in_sector,
           {list},
           {grid_of(6, 7), level_camera, {section, 1}, {view_sector_radius, 1}, {view_sector_half_angle, 1}},
           level_turns},
          {{"level view",
            {},
            {},
-           {level_calls, {scan, list, words({10, 5}), words({1, 38}), words({18, 38}), with({count, 0})}},
+           {level_calls, {scan_triangle, list, words({10, 5}), words({1, 38}), words({18, 38}), with({count, 0})}},
            only({{count, 0}, {list.s16(8), {6, 7}}, {view_sector_radius, 22400}, {view_sector_half_angle, 455}})}});
 
     // Pitch with a sine of -4096 and the view along +z pull all corners back 7000 units. Heading -4096 gives the
     // edges 3641 and 455, but goes unmasked, as 4096, to the sine and cosine of the view.
     play({"stage-k",
-          sector,
+          list_cells_in_sector,
           {list},
           {grid_of(6, 7), {camera_x, -100}, {camera_z, 0}, {heading, -4096}, {pitch, -1024}, {section, 6}},
           {{math::sin, {-2048, 2048, -4096, 0}}, {math::cos, {3547, 3547, 4096}}}},
@@ -164,22 +165,23 @@ TEST(ViewSector, BuildsTheSectorInCells) {
             {math::sin, -1024},
             {math::sin, 4096},
             {math::cos, 4096},
-            {scan, list, words({0, -10}), words({-17, 19}), words({17, 19})}}}});
+            {scan_triangle, list, words({0, -10}), words({-17, 19}), words({17, 19})}}}});
 }
 
 TEST(ViewSector, ListsNothingInSomeSections) {
     const Values scene = {grid_of(6, 7), level_camera, {view_sector_radius, 1}, {view_sector_half_angle, 1}};
     const Values untouched =
         only({{count, 0}, {list.s16(8), {6, 7}}, {view_sector_radius, 22400}, {view_sector_half_angle, 455}});
-    const Calls scanned = {level_calls, {scan, list}};
-    play({"stage-k", sector, {list}, scene, level_turns}, {
-                                                              {"section 0", {section, 0}, {}, level_calls, untouched},
-                                                              {"section 2", {section, 2}, {}, level_calls, untouched},
-                                                              {"section 3", {section, 3}, {}, level_calls, untouched},
-                                                              {"section 1", {section, 1}, {}, scanned},
-                                                              {"section 4", {section, 4}, {}, scanned},
-                                                              {"section 5", {section, 5}, {}, scanned},
-                                                          });
+    const Calls scanned = {level_calls, {scan_triangle, list}};
+    play({"stage-k", list_cells_in_sector, {list}, scene, level_turns},
+         {
+             {"section 0", {section, 0}, {}, level_calls, untouched},
+             {"section 2", {section, 2}, {}, level_calls, untouched},
+             {"section 3", {section, 3}, {}, level_calls, untouched},
+             {"section 1", {section, 1}, {}, scanned},
+             {"section 4", {section, 4}, {}, scanned},
+             {"section 5", {section, 5}, {}, scanned},
+         });
 }
 
 }  // namespace

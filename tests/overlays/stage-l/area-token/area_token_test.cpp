@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), hand = record(1), other_hand = record(2);
-constexpr Address token = 0x80115D20, presentation = 0x801159BC, closing = 0x80115BFC;
+constexpr Address drive = 0x80115D20, first_sequence_body = 0x801159BC, second_sequence_body = 0x80115BFC;
 constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, resident_8007778C = 0x8007778C,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8, resident_80042354 = 0x80042354,
@@ -31,7 +31,7 @@ TEST(AreaToken, SetsUpOnceTheModelIsAttached) {
                          {mem.u32(0x800ECF58 + 36), 0x80210000}};
     const Calls setting_up_parts{{resident_800519E0, self, 5, 0x80200000, 0x80124CB8,
                                   with({{ra, 0x80115DC4}, {s1, 0x800C0000}, {s2, 0x800ECF58}, {s3, 1}})}};
-    play({"stage-l", token, {self}, area_13},
+    play({"stage-l", drive, {self}, area_13},
          {
              {"the part set-up answers nonzero: nothing written, tried again",
               {life, 0},
@@ -51,7 +51,7 @@ TEST(AreaToken, SetsUpOnceTheModelIsAttached) {
 }
 
 TEST(AreaToken, StatesOutsideTheSequence) {
-    play({"stage-l", token, {self}, jump_tables}, {
+    play({"stage-l", drive, {self}, jump_tables}, {
                                                       {"turns and rises, heading unmasked",
                                                        {{life, 1}, {self.u16(0x32), 0xFFFC}, {self.u16(0x56), 0x0FE0}},
                                                        {},
@@ -67,7 +67,7 @@ TEST(AreaToken, StatesOutsideTheSequence) {
 
 TEST(AreaToken, SequenceSteps) {
     const Values in_sequence = jump_tables + Values{{life, 2}, {area, 11}, {mem.u32(0x80125050 + 4), 77}};
-    play({"stage-l", token, {self}, in_sequence},
+    play({"stage-l", drive, {self}, in_sequence},
          {
              {"area start arms the wait",
               {step, 0},
@@ -80,32 +80,36 @@ TEST(AreaToken, SequenceSteps) {
               {},
               {{resident_80042354, 1, 3, with({ra, 0x80115F1C})}},
               only({{countdown, 0}, {sub_step, 0}, {step, 2}})},
-             {"presentation goes on", {step, 2}, {presentation, 0}, {{presentation, self}}, only()},
+             {"presentation goes on", {step, 2}, {first_sequence_body, 0}, {{first_sequence_body, self}}, only()},
              {"presentation ends",
               {step, 2},
-              {presentation, 1},
-              {{presentation, self, with({ra, 0x80115F2C})}},
+              {first_sequence_body, 1},
+              {{first_sequence_body, self, with({ra, 0x80115F2C})}},
               only({step, 3})},
-             {"extra step goes on", {step, 4}, {closing, 0}, {{closing, self}}, only()},
-             {"extra step ends", {step, 4}, {closing, 1}, {{closing, self, with({ra, 0x80115F90})}}, only({step, 5})},
+             {"extra step goes on", {step, 4}, {second_sequence_body, 0}, {{second_sequence_body, self}}, only()},
+             {"extra step ends",
+              {step, 4},
+              {second_sequence_body, 1},
+              {{second_sequence_body, self, with({ra, 0x80115F90})}},
+              only({step, 5})},
          });
 }
 
 TEST(AreaToken, CountdownLastsSixtyCalls) {
     Machine m{"stage-l"};
     m.given(jump_tables + Values{{life, 2}, {step, 0}, {area, 10}});
-    m.call(token, self);
+    m.call(drive, self);
     for (int call = 1; call < 60; ++call) {
-        m.call(token, self);
+        m.call(drive, self);
         ASSERT_EQ(m[step], 1) << "call " << call;
     }
-    m.call(token, self);
+    m.call(drive, self);
     EXPECT_EQ(m[step], 2);
     EXPECT_EQ(m[countdown], 0);
 }
 
 TEST(AreaToken, RecordsItsArea) {
-    play({"stage-l", token, {self}, jump_tables + Values{{life, 2}, {step, 3}, {sub_step, 9}}},
+    play({"stage-l", drive, {self}, jump_tables + Values{{life, 2}, {step, 3}, {sub_step, 9}}},
          {
              {"own bit completes the five",
               {{area, 14}, {area_token_bits, 0x0F}},
@@ -138,7 +142,7 @@ Row final_step(const char* name, u8 number, u16 exit, u16 bits_after) {
 
 TEST(AreaToken, FinalWritesPark) {
     const Values ending = jump_tables + Values{{life, 2}, {step, 5}, {progress_800BF80F, 2}, {half_800BFE56, 0x8000}};
-    play({"stage-l", token, {self}, ending}, {
+    play({"stage-l", drive, {self}, ending}, {
                                                  final_step("area 10", 10, 0x0607, 0x8006),
                                                  final_step("area 11", 11, 0x080C, 0x8030),
                                                  final_step("area 12", 12, 0x0105, 0x8040),
@@ -168,7 +172,7 @@ TEST(AreaTokenPresentation, PlaysThreeTables) {
                          {status, 1}};
     const Values last_started{
         {sub_step, 3}, {status, 1}, {self.s16(0xB8), {4096, 4096, 4096}}, {self.u16(0x56), 0x0456}};
-    play({"stage-l", presentation, {self}, area_13},
+    play({"stage-l", first_sequence_body, {self}, area_13},
          {
              {"first table",
               {sub_step, 0},
@@ -215,7 +219,7 @@ TEST(AreaTokenPresentation, HeldBesideTheMainActor) {
                          {mem.u32(0x800E7F5C), hand},
                          {self.u16(0x2E), {100, 0, 200, 0, 0xFFFF}}};
     const Answers turned{resident_80084470, sets({mem.u32(0x1F8000A0), {0x00010005, 0xFFFFFFF0, 0x7FFF0003}}, 0)};
-    play({"stage-l", presentation, {self}, holding},
+    play({"stage-l", first_sequence_body, {self}, holding},
          {
              // The fifth argument lies at sp+16, below the saved registers, so the caller's s0 comes back.
              {.name = "moved by the turned offset",
@@ -235,7 +239,7 @@ TEST(AreaTokenPresentation, HeldBesideTheMainActor) {
 }
 
 TEST(AreaToken, RunsTheSharedClosingStep) {
-    play({"stage-l", closing, {self}, {{area, 12}, {mem.u32(0x801253BC + 8), 0x80340000}}},
+    play({"stage-l", second_sequence_body, {self}, {{area, 12}, {mem.u32(0x801253BC + 8), 0x80340000}}},
          {
              {"starts",
               {sub_step, 0},

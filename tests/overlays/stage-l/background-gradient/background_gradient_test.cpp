@@ -6,7 +6,7 @@ namespace {
 constexpr Record packets = record(2), table = record(8);
 constexpr Record mode = packets + 144;
 constexpr Place pitch = mem.s16(0x1F8000F0), buffer = mem.u32(0x800BF544), far_slot = table.u32(0x1FFC);
-constexpr Address resident_80083DE0 = 0x80083DE0, points = 0x80111E14;
+constexpr Address resident_80083DE0 = 0x80083DE0, draw_point_field = 0x80111E14;
 constexpr u32 upper = 0x00AC0606, horizon = 0x00EA9898, lower = 0x00390000;
 
 Values band(Record quad, s32 top, s32 bottom, u32 top_colour, u32 bottom_colour) {
@@ -29,9 +29,9 @@ TEST(StageLBackgroundGradient, BandsFollowThePitchBehindTheirMode) {
     play({"stage-l-01 stage-l-02", 0x80114178, {}, scene},
          {
              {.name = "level",
-              .answers = {points, 77},
+              .answers = {draw_point_field, 77},
               .calls = {{resident_80083DE0, mode, 0, 1, 0, 0, with({buffer, mode})},
-                        {points, table, with({{buffer, packets + 156}, {far_slot, mode}})}},
+                        {draw_point_field, table, with({{buffer, packets + 156}, {far_slot, mode}})}},
               .holds = only({bands(120),
                              {packets.u32(0), 0x08123456},
                              {(packets + 36).u32(0), 0x08000000 | packets.address},

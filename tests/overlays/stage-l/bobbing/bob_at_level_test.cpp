@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address resident_80058304 = 0x80058304, resident_8003116C = 0x8003116C, resident_800312D4 = 0x800312D4,
-                  resident_cos = 0x80083F50, resident_sin = 0x80083E80, bob = 0x8010A668;
+                  resident_cos = 0x80083F50, resident_sin = 0x80083E80, leap = 0x8010A668;
 constexpr Place state = self.u8(7), fine_y = self.s32(0x30), y = self.s16(0x32), launch_parameter = self.u16(0x4A),
                 speed = self.s16(0x50), height = self.s16(0x62), beyond = self.u8(0x148), level = mem.s16(0x1F80019E),
                 area = mem.u8(0x800BF870), tick = mem.u16(0x1F80017C);
@@ -21,7 +21,7 @@ Values at(int whole_y) { return {{fine_y, whole_y * 65536}}; }
 
 TEST(BobAtLevel, RunsItsStatesInStageL) {
     play(
-        {"stage-l-01", bob, {self, 0}, table},
+        {"stage-l-01", leap, {self, 0}, table},
         {
             {"does nothing while held off", {fill(self, 0x190, 0), {self.u8(0x145), 1}, {state, 0}}, {}, {}, only(), 1},
             {"launch, weakest",
@@ -86,7 +86,7 @@ TEST(BobAtLevel, TrailsBehindWhileResting) {
             {resident_8003116C, 8, points_to({{pointee.s16(2), 1000}, {pointee.s16(6), 130}, {pointee.s16(10), 2100}}),
              -80, with({s1, mask})}};
     };
-    play({"stage-l-02", bob, {self, 0}, table + resting},
+    play({"stage-l-02", leap, {self, 0}, table + resting},
          {
              {"on every fourth tick", {tick, 4}, {}, trail(3)},
              {"not on others", {tick, 6}, {}, {}},

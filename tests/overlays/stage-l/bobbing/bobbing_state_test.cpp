@@ -8,7 +8,7 @@ constexpr Address resident_80076D68 = 0x80076D68, resident_80053D90 = 0x80053D90
                   resident_object_change_state = 0x80054D14, resident_80055E28 = 0x80055E28,
                   resident_80056878 = 0x80056878, resident_80056B48 = 0x80056B48, resident_80055D5C = 0x80055D5C,
                   resident_80055390 = 0x80055390, resident_800489E4 = 0x800489E4, resident_80074590 = 0x80074590,
-                  bob = 0x8010A668, state_routine = 0x8010AB24;
+                  leap = 0x8010A668, bobbing_state = 0x8010AB24;
 constexpr Place sub_state = self.u8(6), bob_state = self.u8(7), press_timer = self.u16(0x40),
                 press_counter = self.u16(0x42), byte_149 = self.u8(0x149), byte_14A = self.u8(0x14A),
                 code = self.u16(0x6A), extra = self.u16(0x16C), y = self.s16(0x32), pad = mem.u16(0x800E7E68),
@@ -21,9 +21,9 @@ const Calls probed{{resident_800489E4, self, -4}};
 // The calls after resident_80056878, by phase: the bob-at-level routine runs after resident_80056B48 and
 // resident_80055D5C while waiting, before them otherwise.
 const Calls wait_tail{
-    {resident_80056B48, self, 1}, {resident_80055D5C, self}, {bob, self, 0}, {resident_80055390, self}, probed};
+    {resident_80056B48, self, 1}, {resident_80055D5C, self}, {leap, self, 0}, {resident_80055390, self}, probed};
 Calls bob_first(int selector) {
-    return {{bob, self, selector},
+    return {{leap, self, selector},
             {resident_80056B48, self, 1},
             {resident_80055D5C, self},
             {resident_80055390, self},
@@ -31,7 +31,7 @@ Calls bob_first(int selector) {
 }
 
 TEST(BobbingState, SetsUpAndWaits) {
-    play({"stage-l-01", state_routine, {self}, {{y, -4}, {tick, 1}}},
+    play({"stage-l-01", bobbing_state, {self}, {{y, -4}, {tick, 1}}},
          {
              {"set-up runs on into the wait",
               {fill(self, 0x190, 0xEE), {y, -4}, {sub_state, 0}, {byte_14A, 2}, {byte_149, 2}},
@@ -83,7 +83,7 @@ TEST(BobbingState, SetsUpAndWaits) {
 TEST(BobbingState, IdlesUntilAPress) {
     const Calls idle_head{
         {resident_80076D68, self}, {resident_80055E28, self, 1}, {resident_object_change_state, self, 219, 6}};
-    play({"stage-l-01", state_routine, {self}, {{y, -4}, {sub_state, 2}, {tick, 1}}},
+    play({"stage-l-01", bobbing_state, {self}, {{y, -4}, {sub_state, 2}, {tick, 1}}},
          {
              {"a press starts the active phase",
               {press, {press_timer, 3}, {press_counter, 5}},
@@ -110,7 +110,7 @@ TEST(BobbingState, IdlesUntilAPress) {
 TEST(BobbingState, AnswersFurtherPresses) {
     const Calls active_head{{resident_80076D68, self}, {resident_80076D68, self}, {resident_80055E28, self, 1}};
     play(
-        {"stage-l-01", state_routine, {self}, {{y, -4}, {sub_state, 3}, {tick, 1}, {press_timer, 3}}},
+        {"stage-l-01", bobbing_state, {self}, {{y, -4}, {sub_state, 3}, {tick, 1}, {press_timer, 3}}},
         {
             {"a press renews the timer and counts",
              {press, {press_counter, 0xFFFE}},
@@ -138,7 +138,7 @@ TEST(BobbingState, CallsResident80074590OnTicksOfItsPeriod) {
                    {},
                    calls_80074590 ? Calls{etc, probed, {resident_80074590, 51, 0, 0}} : Calls{etc, probed}};
     };
-    play({"stage-l-01", state_routine, {self}, {{y, -4}}}, {
+    play({"stage-l-01", bobbing_state, {self}, {{y, -4}}}, {
                                                                at_tick("idle, tick 0", 2, 0, true),
                                                                at_tick("idle, tick 30", 2, 30, true),
                                                                at_tick("idle, tick 14", 2, 14, false),
@@ -155,14 +155,14 @@ TEST(BobbingState, ActivePhaseEndsEightFramesAfterItsPress) {
     Machine machine("stage-l-01");
     const Record actor = machine.record();
     machine.given({{actor.u8(6), 2}, {pad, 0x20}, {mask, 0x20}, {tick, 1}});
-    machine.call(state_routine, actor);
+    machine.call(bobbing_state, actor);
     EXPECT_THAT(machine, Holds({{actor.u8(6), 3}, {actor.u16(0x40), 8}}));
     machine.given({{pad, 0}});
     for (int frame = 1; frame < 8; ++frame) {
-        machine.call(state_routine, actor);
+        machine.call(bobbing_state, actor);
         EXPECT_THAT(machine, Holds({{actor.u8(6), 3}, {actor.u16(0x40), 8 - frame}})) << "frame " << frame;
     }
-    machine.call(state_routine, actor);
+    machine.call(bobbing_state, actor);
     EXPECT_THAT(machine, Holds({{actor.u8(6), 2}, {actor.u16(0x40), 0}}));
 }
 
@@ -187,11 +187,11 @@ TEST(BobbingState, SameCodeInStageD) {
 TEST(BobbingState, EntryWrapperAndMotionStep) {
     play({"stage-l-01 stage-l-02", 0x8010B3E8, {self}},
          {
-             {"wrapper", {}, {{state_routine, 9}}, {{state_routine, self}}, only(), 9},
+             {"wrapper", {}, {{bobbing_state, 9}}, {{bobbing_state, self}}, only(), 9},
              {"motion step",
               {{a1, 7}},
               {{resident_80055D5C, 5}},
-              {{resident_80056B48, self, 1}, {bob, self, 7}, {resident_80055D5C, self}},
+              {{resident_80056B48, self, 1}, {leap, self, 7}, {resident_80055D5C, self}},
               only(),
               5,
               {},

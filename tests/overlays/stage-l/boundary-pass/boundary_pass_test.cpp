@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record object = record(0), other = record(1), boundary = record(2), list = record(9);
-constexpr Address pass = 0x80109CEC, stage_test = 0x8010A448, record_test = 0x8010A464;
+constexpr Address hold_at_boundary = 0x80109CEC, test_against_stage_boundary = 0x8010A448,
+                  test_against_boundary = 0x8010A464;
 constexpr Place boundary_ptr = mem.u32(0x1F800260), cursor = mem.u8(0x1F800183), count = mem.u8(0x1F800144);
 constexpr Place limit = boundary.s16(0x2C), x = object.s16(0x2E), reach = object.s16(0x80);
 
@@ -18,7 +19,7 @@ const Values one_object{{mem.u32(0x1F80013C), list},
 const Values held{{x, 1040}, {object.u8(0x5E), 1}, {object.u8(0), 10}};
 
 TEST(BoundaryPass, HoldsStateFourObjectsOfKind105AtTheLimit) {
-    play({"stage-l-01 stage-l-02", pass, {}, one_object},
+    play({"stage-l-01 stage-l-02", hold_at_boundary, {}, one_object},
          {
              {.name = "exactly at the limit",
               .given = {x, 1040},
@@ -46,7 +47,7 @@ TEST(BoundaryPass, HoldsStateFourObjectsOfKind105AtTheLimit) {
 
 TEST(BoundaryPass, WalksTheWholeListAndHeedsTheRecordItFindsEachTime) {
     const Values two{{count, 2}, {list.u32(0), {object, other}}, {other.u32(0), 0x00690004}, {other.s16(0x2E), 900}};
-    play({"stage-l-01", pass, {}, one_object + two},
+    play({"stage-l-01", hold_at_boundary, {}, one_object + two},
          {
              {"both held", {x, 900}, {}, {}, {{object.u8(0), 10}, {other.u8(0), 10}, {other.s16(0x2E), 1000}}},
              {"the held one no longer matches",
@@ -58,7 +59,7 @@ TEST(BoundaryPass, WalksTheWholeListAndHeedsTheRecordItFindsEachTime) {
 }
 
 TEST(BoundaryTests, AnswerWhetherTheRecordWasHeld) {
-    play({"stage-l-01 stage-l-02", stage_test, {object}, one_object},
+    play({"stage-l-01 stage-l-02", test_against_stage_boundary, {object}, one_object},
          {
              {.name = "held", .given = {x, 1040}, .holds = only({x, 1040}), .result = 1, .stores = {{x, 1040}}},
              {.name = "clear", .given = {x, 1041}, .holds = only(), .result = 0, .stores = {}},
@@ -68,7 +69,7 @@ TEST(BoundaryTests, AnswerWhetherTheRecordWasHeld) {
               .result = 0,
               .stores = {}},
          });
-    play({"stage-l-01 stage-l-02", record_test, {0x1234, boundary, object}, one_object},
+    play({"stage-l-01 stage-l-02", test_against_boundary, {0x1234, boundary, object}, one_object},
          {
              {.name = "held leaves the halves in a0 and v1",
               .given = {{limit, -2}, {x, -5}},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address burst = 0x80111548, resident_rand = 0x8009A450, resident_8002B278 = 0x8002B278,
+constexpr Address run_burst = 0x80111548, resident_rand = 0x8009A450, resident_8002B278 = 0x8002B278,
                   resident_80031780 = 0x80031780, resident_8007A624 = 0x8007A624;
 constexpr Place kind = self.u8(3), state = self.u8(4), cleared = self.u8(6), timer = self.u8(7);
 constexpr Place current = self.u32(0x34), next = self.u32(0x38), half_4E = self.u16(0x4E);
@@ -25,7 +25,7 @@ TEST(Burst, SetUpScattersThreeParticlesAndRunsAFirstStep) {
     Machine machine("stage-l-02");
     machine.given(base + Values{{kind, 44}})
         .answer(resident_rand, {0x40, 0x7F, 0x1F, 0x1FF, 0x3F, 0x00, 0x20, 0x3FF, 0x21, 0x1E, 0x3F, 0xC0, 0});
-    machine.call(burst, self);
+    machine.call(run_burst, self);
     // Positions after the first run step: base + offset + velocity, and vy one higher.
     EXPECT_THAT(machine, Holds({{state, 1},
                                 {cleared, 0},
@@ -61,7 +61,7 @@ TEST(Burst, SetUpScattersThreeParticlesAndRunsAFirstStep) {
     // Any other kind takes the wide size range.
     Machine wide("stage-l-02");
     wide.given(base + Values{{kind, 45}}).answer(resident_rand, {0, 0, 0, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0x1FF, 0});
-    wide.call(burst, self);
+    wide.call(run_burst, self);
     EXPECT_THAT(wide, Holds({{size(0), 383}, {size(1), 128}, {size(2), 383}}));
 }
 
@@ -72,7 +72,7 @@ const Values moved{{px(0), 12}, {py(0), 20}, {vy(0), 1},  {pz(0), 27}, {py(1), -
 const Values unmoved{{px(0), 10}, {py(0), 20}, {vy(0), 0}, {pz(0), 30}};
 
 TEST(Burst, RunStepAdvancesTheTimerAndMovesTheParticles) {
-    play({"stage-l-02", burst, {self}, running + Values{{next, 0x800}}},
+    play({"stage-l-02", run_burst, {self}, running + Values{{next, 0x800}}},
          {
              {"below a pass",
               {timer, 0},
@@ -108,7 +108,7 @@ TEST(Burst, RunStepAdvancesTheTimerAndMovesTheParticles) {
 }
 
 TEST(Burst, LaterStatesReleaseOrDoNothing) {
-    play({"stage-l-02", burst, {self}},
+    play({"stage-l-02", run_burst, {self}},
          {
              {"2 is handed to resident_8007A624", {state, 2}, {}, {{resident_8007A624, self}}, only()},
              {"3 is handed to resident_8007A624", {state, 3}, {}, {{resident_8007A624, self}}, only()},

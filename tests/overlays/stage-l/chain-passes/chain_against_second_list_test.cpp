@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record chain = record(0), second = record(1), object = record(2), other = record(3), list = record(9);
-constexpr Address pass = 0x8010A0C0, resident_800216B4 = 0x800216B4;
+constexpr Address chain_against_second_list = 0x8010A0C0, resident_800216B4 = 0x800216B4;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800150);
 
 const Values one_chain{{mem.u32(0x800F2738), chain},
@@ -18,7 +18,7 @@ const Values one_chain{{mem.u32(0x800F2738), chain},
                        {other.u8(2), 72}};
 
 TEST(ChainAgainstSecondList, HandsKinds18And72On) {
-    play({"stage-l-01 stage-l-02", pass, {}, one_chain},
+    play({"stage-l-01 stage-l-02", chain_against_second_list, {}, one_chain},
          {
              {.name = "both kinds, whatever the answer",
               .answers = {resident_800216B4, 0},
@@ -38,7 +38,7 @@ TEST(ChainAgainstSecondList, HandsKinds18And72On) {
 }
 
 TEST(ChainAgainstSecondList, WalksTheChain) {
-    play({"stage-l-01", pass, {}, one_chain},
+    play({"stage-l-01", chain_against_second_list, {}, one_chain},
          {
              {.name = "a gate of 0", .given = {mem.s16(0x1F800150), 0}, .calls = {}, .holds = only(), .stores = {}},
              {.name = "only the byte after the count: each walk stores 0 and examines nothing",

@@ -4,14 +4,14 @@ namespace test {
 namespace {
 
 constexpr Record actor = record(0), entry = record(1), other = record(2), list = record(9);
-constexpr Address resident_80022F04 = 0x80022F04, resident_reaction = 0x80022D08, reaction = 0x80109440;
+constexpr Address resident_80022F04 = 0x80022F04, resident_80022D08 = 0x80022D08, react_to_object_record = 0x80109440;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800144), angle = mem.u32(0x1F80009C),
                 byte_AD7 = mem.u8(0x800BFAD7), kind = entry.u8(2), hit_direction = actor.u8(0x2B);
 
 const Values listed{
     {mem.u32(0x1F80013C), list}, {count, 1}, {list.u32(0), {entry, other}}, {entry.u8(0), 1}, {angle, 0x0FF0},
     {hit_direction, 0x77}};
-const Calls hit{{resident_80022F04, actor, entry}, {resident_reaction, actor, entry, 1, 1}};
+const Calls hit{{resident_80022F04, actor, entry}, {resident_80022D08, actor, entry, 1, 1}};
 
 TEST(StageLMainActorContactPass, KindsPickTheirReactions) {
     play({"stage-l-01 stage-l-02", 0x80109DB8, {actor}, listed, {resident_80022F04, 1}},
@@ -20,7 +20,7 @@ TEST(StageLMainActorContactPass, KindsPickTheirReactions) {
              {"kind 105 goes to its reaction; s1 keeps the actor",
               {kind, 105},
               {},
-              {{reaction, actor, entry, with({s1, actor})}},
+              {{react_to_object_record, actor, entry, with({s1, actor})}},
               only({cursor, 0}),
               0},
              {"kind 208 reacts from the contact angle",
@@ -53,13 +53,18 @@ TEST(StageLMainActorContactPass, TheCursorGovernsTheWalk) {
     const Values two{{count, 2}, {kind, 105}, {other.u8(0), 1}, {other.u8(2), 105}};
     play({"stage-l-01", 0x80109DB8, {actor}, listed + two},
          {
-             {"both entries", {}, {}, {{reaction, actor, entry}, {reaction, actor, other}}, {}, 0},
+             {"both entries",
+              {},
+              {},
+              {{react_to_object_record, actor, entry}, {react_to_object_record, actor, other}},
+              {},
+              0},
              {"an inactive entry uses up a count", {{entry.u8(0), 0xFE}, {count, 1}}, {}, {}, only({cursor, 0})},
-             {"and is passed over", {entry.u8(0), 0xFE}, {}, {{reaction, actor, other}}},
+             {"and is passed over", {entry.u8(0), 0xFE}, {}, {{react_to_object_record, actor, other}}},
              {"a reaction that clears the cursor ends the walk",
               {},
-              {reaction, sets({cursor, 0})},
-              {{reaction, actor, entry}}},
+              {react_to_object_record, sets({cursor, 0})},
+              {{react_to_object_record, actor, entry}}},
          });
 }
 
@@ -70,8 +75,8 @@ TEST(StageLMainActorContactPass, TheReactionsStandOnTheirOwn) {
              {"apart: 0", {}, {resident_80022F04, 0}, {{resident_80022F04, actor, other}}, only(), 0},
              {"touching: the hit's answer",
               {},
-              {{resident_80022F04, 1}, {resident_reaction, 7}},
-              {{resident_80022F04, actor, other}, {resident_reaction, actor, other, 1, 1}},
+              {{resident_80022F04, 1}, {resident_80022D08, 7}},
+              {{resident_80022F04, actor, other}, {resident_80022D08, actor, other, 1, 1}},
               only({hit_direction, 0xFF}),
               7},
          });
@@ -86,7 +91,7 @@ TEST(StageLMainActorContactPass, TheReactionsStandOnTheirOwn) {
              {"touching: reaction and marks",
               {},
               {resident_80022F04, 1},
-              {{resident_80022F04, actor, other}, {resident_reaction, actor, other, 1, 1}},
+              {{resident_80022F04, actor, other}, {resident_80022D08, actor, other, 1, 1}},
               only({{hit_direction, 0xFF}, {other.u8(0), 2}, {other.u8(0x5F), 1}}),
               1},
              {"with 0x800BFAD7 set, marks only",

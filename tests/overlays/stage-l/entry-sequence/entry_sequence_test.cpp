@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address sequence = 0x8010FE74, foreign = nowhere;
-constexpr Address preparation = 0x8010ECA8, resident_8006CBD0 = 0x8006CBD0, resident_800782B0 = 0x800782B0,
+constexpr Address run_entry_sequence = 0x8010FE74, foreign = nowhere;
+constexpr Address entry_preparation = 0x8010ECA8, resident_8006CBD0 = 0x8006CBD0, resident_800782B0 = 0x800782B0,
                   resident_80041098 = 0x80041098, resident_8006E1E4 = 0x8006E1E4, resident_80042310 = 0x80042310,
                   resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC;
 constexpr u32 keys = 0x801181F8, path = 0x80119D70;
@@ -25,12 +25,12 @@ const Calls turn_call{{resident_800782B0, self + 0x2C, -5, 7}};
 Values key(int i, int lead) { return {{mem.s16(keys + 12 * i), lead}}; }
 
 TEST(EntrySequence, TheStateByteChoosesPreparationOrPlayback) {
-    play({"stage-l", sequence, {self}, playing},
+    play({"stage-l", run_entry_sequence, {self}, playing},
          {
              {"state 0 runs the preparation alone",
               {{state, 0}, {closing_call_flag, 0}},
               {},
-              {{preparation, self}},
+              {{entry_preparation, self}},
               only()},
              {"state 2 does nothing", {{state, 2}, {closing_call_flag, 0}}, {}, {}, only()},
              {.name = "no path and no step: only the closing calls",
@@ -44,7 +44,7 @@ TEST(EntrySequence, TheStateByteChoosesPreparationOrPlayback) {
 
 TEST(EntrySequence, ThePathPlaysOneEntryAFrame) {
     const Values at_5 = Values{{index, 5}, {mem.u16(path + 6 * 5), {11, 0xFFEE, 33}}} + key(6, 1);
-    play({"stage-l", sequence, {self}, playing + at_5},
+    play({"stage-l", run_entry_sequence, {self}, playing + at_5},
          {
              {.name = "entry 5",
               .calls = {{resident_8006CBD0, 0x800E8008, keys + 12 * 5}},
@@ -55,7 +55,11 @@ TEST(EntrySequence, ThePathPlaysOneEntryAFrame) {
 }
 
 TEST(EntrySequence, TheStepsTurnWaitAndHandBack) {
-    play({"stage-l", sequence, {self}, playing + key(470, 1) + key(471, 1) + key(472, 1), {resident_800782B0, 0x0123}},
+    play({"stage-l",
+          run_entry_sequence,
+          {self},
+          playing + key(470, 1) + key(471, 1) + key(472, 1),
+          {resident_800782B0, 0x0123}},
          {
              {"turning while the path is short of 471",
               {{step, 0}, {index, 469}},
@@ -87,7 +91,7 @@ TEST(EntrySequence, TheStepsTurnWaitAndHandBack) {
 TEST(EntrySequence, TheLastStepGivesTheRecordBackToTheDriver) {
     const Values handed{{self.u8(0), 1}, {self.u32(0x1C), 0x8010F9B4}, {state, 1}, {step, 0}};
     play({"stage-l",
-          sequence,
+          run_entry_sequence,
           {self},
           playing + Values{{step, 4}, {closing_call_flag, 0}, {progress_800BFA1A, 0x01}, {self.s16(0x58), 9}}},
          {{.name = "handed over",

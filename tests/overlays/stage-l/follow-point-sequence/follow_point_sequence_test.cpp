@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), boundary = record(1), start = record(2), actor{0x800E7E80};
-constexpr Address sequence = 0x8010B78C, floor_check = 0x8010BCC8, follow = 0x8010B568, resident_8006E3F4 = 0x8006E3F4,
-                  resident_8006E3B0 = 0x8006E3B0, resident_8006CEC4 = 0x8006CEC4,
-                  resident_object_change_state = 0x80054D14, resident_80053D90 = 0x80053D90,
-                  resident_80054198 = 0x80054198, resident_8006EA00 = 0x8006EA00;
+constexpr Address run_follow_point_sequence = 0x8010B78C, check_follow_floor = 0x8010BCC8,
+                  ease_behind_target = 0x8010B568, resident_8006E3F4 = 0x8006E3F4, resident_8006E3B0 = 0x8006E3B0,
+                  resident_8006CEC4 = 0x8006CEC4, resident_object_change_state = 0x80054D14,
+                  resident_80053D90 = 0x80053D90, resident_80054198 = 0x80054198, resident_8006EA00 = 0x8006EA00;
 constexpr Place phase = self.u8(3), heading = self.u16(0x56), following = self.u8(0x64), marks = self.u8(0x66),
                 timer = self.u16(0x68);
 constexpr Place sequence_word = mem.u32(0x800BF850), progress_800BF821 = mem.u8(0x800BF821),
@@ -26,7 +26,7 @@ const Values target_from_boundary{{self.s16(0x3A), 700}, {self.s16(0x3E), 300}, 
 const Values path_held{{point_x, 15851}, {mem.s16(0x1F8000D6), -4314}, {mem.s16(0x1F8000DA), 11158}};
 
 TEST(FollowPointSequence, PreparesThenWaitsForAFollowMode) {
-    play({"stage-l", sequence, {self}, phase_table},
+    play({"stage-l", run_follow_point_sequence, {self}, phase_table},
          {
              {"phase 6 only returns", {phase, 6}, {}, {}, only()},
              {"phase 255 only returns", {phase, 255}, {}, {}, only()},
@@ -44,12 +44,13 @@ TEST(FollowPointSequence, PreparesThenWaitsForAFollowMode) {
              {"phase 1 with a mode: marks, follows, calls resident_8006E3F4",
               {{phase, 1}, {mode, 2}},
               {},
-              {{follow, self, actor, 0, with({{phase, 2}, {following, 0x80}})}, {resident_8006E3F4, self, self + 0x38}},
+              {{ease_behind_target, self, actor, 0, with({{phase, 2}, {following, 0x80}})},
+               {resident_8006E3F4, self, self + 0x38}},
               only({{phase, 2}, {following, 0x80}})},
              {"phase 1 with a mode and the floor check",
               {{phase, 1}, {mode, 1}, floor_low},
               {},
-              {follow, {resident_8006E3F4, self, self + 0x38, with(floor_held)}},
+              {ease_behind_target, {resident_8006E3F4, self, self + 0x38, with(floor_held)}},
               {floor_held}},
          });
 }
@@ -68,12 +69,12 @@ TEST(FollowPointSequence, PhaseTwoFollowsPausesOrStarts) {
     const Values started{
         {phase, 4},           {point_x, 12095}, {mem.s16(0x1F8000D6), -3668}, {mem.s16(0x1F8000DA), 9674},
         target_from_boundary, {timer, 15},      {progress_800BF821, 2},       {value_1F8000EE, -2250}};
-    play({"stage-l", sequence, {self}, phase_table},
+    play({"stage-l", run_follow_point_sequence, {self}, phase_table},
          {
              {"mode 1 follows",
               {{phase, 2}, {mode, 1}},
               {},
-              {{follow, self, actor, 0}, {resident_8006E3F4, self, self + 0x38}},
+              {{ease_behind_target, self, actor, 0}, {resident_8006E3F4, self, self + 0x38}},
               only()},
              {"mode 2 only calls resident_8006E3F4",
               {{phase, 2}, {mode, 2}, floor_low},
@@ -111,7 +112,7 @@ TEST(FollowPointSequence, PhaseTwoFollowsPausesOrStarts) {
 }
 
 TEST(FollowPointSequence, PauseAndPathRunOnTheirTimers) {
-    play({"stage-l", sequence, {self}, phase_table + boundary_point},
+    play({"stage-l", run_follow_point_sequence, {self}, phase_table + boundary_point},
          {
              {"the pause counts down", {{phase, 3}, {timer, 5}, floor_low}, {}, {}, only({{timer, 4}, floor_held})},
              {"the pause ends",
@@ -160,7 +161,7 @@ TEST(FollowPointSequence, PauseAndPathRunOnTheirTimers) {
 }
 
 TEST(FollowPointSequence, FloorCheck) {
-    play({"stage-l", floor_check, {self}, floor_low},
+    play({"stage-l", check_follow_floor, {self}, floor_low},
          {
              {"holds the point and marks", {}, {}, {}, only(floor_held)},
              {"+0x2A of 19 too", {byte_2A, 19}, {}, {}, only(floor_held)},
@@ -174,12 +175,15 @@ TEST(FollowPointSequence, FloorCheck) {
 }
 
 TEST(FollowPointSequence, SecondaryEntriesFindTheFrameOpen) {
-    play({"stage-l", sequence, {self}, phase_table + Values{{s0, self}, {s1, actor}}},
+    play({"stage-l", run_follow_point_sequence, {self}, phase_table + Values{{s0, self}, {s1, actor}}},
          {
              {.name = "at phase 0",
               .holds = only({{progress_800BF821, 2}, {value_1F8000EE, -2250}, {phase, 1}}),
               .start = 0x8010B7D4},
-             {.name = "at phase 1", .given = {mode, 1}, .calls = {follow, resident_8006E3F4}, .start = 0x8010B7FC},
+             {.name = "at phase 1",
+              .given = {mode, 1},
+              .calls = {ease_behind_target, resident_8006E3F4},
+              .start = 0x8010B7FC},
          });
 }
 

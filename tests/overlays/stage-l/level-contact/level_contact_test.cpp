@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), other = record(1);
-constexpr Address effects = 0x8010B09C, resident_800312D4 = 0x800312D4, resident_80074590 = 0x80074590,
+constexpr Address test_and_emit = 0x8010B09C, resident_800312D4 = 0x800312D4, resident_80074590 = 0x80074590,
                   resident_800489E4 = 0x800489E4;
 
 /// The position that an effect is asked for: the integer halves of three 16.16 words.
@@ -20,7 +20,7 @@ TEST(StageLLevelContact, EffectsFollowTheKindOfLevel) {
                      {resident_800312D4, 3852, spot(1, 110, 3), -10},
                      {resident_80074590, 7, 0, 0}};
     play({"stage-l",
-          effects,
+          test_and_emit,
           {self, other},
           {{self.s16(0x2E), {1, 0, 2, 0, 3}}, {level, 30}, {found, 40}},
           {resident_800489E4, 1}},
@@ -68,30 +68,33 @@ TEST(StageLLevelContact, EffectsFollowTheKindOfLevel) {
 
 constexpr Place state = self.u8(5), slow = self.u8(6), timer = self.u16(0x0E), counter = self.u8(0x2B),
                 latch = self.u8(0x5F), speed = other.s16(0x44), ends = other.u8(0x145), trigger = other.u8(0x181);
-constexpr Address state_routine = 0x8010B238;
+constexpr Address run_level_contact_state = 0x8010B238;
 
 const Values tables{{mem.u32(0x80108FE0), {0x8010B280, 0x8010B338, 0x8010B39C, 0x8010B338, 0x8010B338, 0x8010B3B4}},
                     {mem.u8(0x80118034), {20, 19, 18, 17, 16, 15, 14, 13}}};
 
 TEST(StageLLevelContact, WaitHasTheEffectsMadeAndSetsATimer) {
-    play(
-        {"stage-l-02", state_routine, {self, other}, tables},
-        {
-            {"beyond the states", {state, 6}, {}, {}, only()},
-            {"trigger held", {{trigger, 1}, {latch, 1}}, {}, {}, only()},
-            {"trigger new", {trigger, 3}, {}, {{effects, self, other}}, only({latch, 3})},
-            {"no trigger", {latch, 5}, {}, {{effects, self, other}}, only({latch, 0})},
-            {"result 2: timer 10", {slow, 1}, {effects, 2}, {effects}, only({{state, 2}, {timer, 10}})},
-            {"slow", {speed, -2048}, {effects, 3}, {effects}, only({{state, 3}, {timer, 19}, {slow, 1}})},
-            {"fast", {{speed, 0x7000}, {slow, 1}}, {effects, 1}, {effects}, only({{state, 1}, {timer, 13}, {slow, 0}})},
-            {"just too fast", {speed, 0x3801}, {effects, 4}, {effects}, only({{state, 4}, {timer, 13}})},
-            // The magnitude of -32768 reads as negative: the index falls before the table.
-            {"slowest negative",
-             {{speed, -32768}, {mem.u8(0x80118024), 77}},
-             {effects, 4},
-             {effects},
-             only({{state, 4}, {timer, 77}, {slow, 1}})},
-        });
+    play({"stage-l-02", run_level_contact_state, {self, other}, tables},
+         {
+             {"beyond the states", {state, 6}, {}, {}, only()},
+             {"trigger held", {{trigger, 1}, {latch, 1}}, {}, {}, only()},
+             {"trigger new", {trigger, 3}, {}, {{test_and_emit, self, other}}, only({latch, 3})},
+             {"no trigger", {latch, 5}, {}, {{test_and_emit, self, other}}, only({latch, 0})},
+             {"result 2: timer 10", {slow, 1}, {test_and_emit, 2}, {test_and_emit}, only({{state, 2}, {timer, 10}})},
+             {"slow", {speed, -2048}, {test_and_emit, 3}, {test_and_emit}, only({{state, 3}, {timer, 19}, {slow, 1}})},
+             {"fast",
+              {{speed, 0x7000}, {slow, 1}},
+              {test_and_emit, 1},
+              {test_and_emit},
+              only({{state, 1}, {timer, 13}, {slow, 0}})},
+             {"just too fast", {speed, 0x3801}, {test_and_emit, 4}, {test_and_emit}, only({{state, 4}, {timer, 13}})},
+             // The magnitude of -32768 reads as negative: the index falls before the table.
+             {"slowest negative",
+              {{speed, -32768}, {mem.u8(0x80118024), 77}},
+              {test_and_emit, 4},
+              {test_and_emit},
+              only({{state, 4}, {timer, 77}, {slow, 1}})},
+         });
 }
 
 /// The states after the state_routine, which both modules hold.
@@ -111,14 +114,14 @@ const Rows timed_states{
 };
 
 TEST(StageLLevelContact, PausesEndAlike) {
-    play({"stage-l-02", state_routine, {self, other}, tables}, timed_states);
-    play({"stage-l-01", state_routine, {self, other}, tables}, timed_states);
+    play({"stage-l-02", run_level_contact_state, {self, other}, tables}, timed_states);
+    play({"stage-l-01", run_level_contact_state, {self, other}, tables}, timed_states);
 }
 
 TEST(StageLLevelContact, FlowModuleLeavesTheWaitToTheHost) {
     constexpr Address back = 0x80101234;
     const Values in_frame{{s0, self}, {s1, other}, {stack.u32(32), 0x11}, {stack.u32(36), 0x22}, {stack.u32(40), back}};
-    play({"stage-l-01", state_routine, {self, other}, tables},
+    play({"stage-l-01", run_level_contact_state, {self, other}, tables},
          {
              {.name = "waiting", .calls = {}, .holds = only(), .exit = 0x8010B280},
              {.name = "beyond the states", .given = {state, 6}, .calls = {}, .holds = only()},

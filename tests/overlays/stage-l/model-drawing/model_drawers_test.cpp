@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), frames = record(1), models = record(2);
-constexpr Address four_fold = 0x80110130, facing = 0x8011141C;
+constexpr Address draw_four_fold = 0x80110130, draw_facing = 0x8011141C;
 constexpr Address resident_80031AC4 = 0x80031AC4, resident_800318A0 = 0x800318A0, resident_80027768 = 0x80027768,
                   resident_atan2 = 0x80085690;
 constexpr Place frame_ptr = self.u32(0x3C), next_frame = self.u32(0x40), fourth = self.u16(0x4E),
@@ -37,7 +37,7 @@ TEST(FourFoldModel, DrawsTheFramesModelAtFourQuarterTurns) {
                                   {models.u32(4 * 5), 0x80130500},
                                   {models.u32(4 * 6), 0x80130600}};
     const Values copies{{frame(64).u32(16), 0x11111111}, {frame(64).u32(24), 0x22222222}};
-    play({"stage-l-02", four_fold, {self}, scene},
+    play({"stage-l-02", draw_four_fold, {self}, scene},
          {
              {"a last byte clears the next pointer",
               {{frames.u8(3), 0x85}, {fourth, 0xF800}},
@@ -59,7 +59,7 @@ TEST(FourFoldModel, DrawsTheFramesModelAtFourQuarterTurns) {
     // The three words land in the frame on every call, even with nothing to draw.
     Machine machine("stage-l-02");
     machine.given(scene + Values{{frame_ptr, 0}});
-    machine.call(four_fold, self);
+    machine.call(draw_four_fold, self);
     EXPECT_THAT(machine, Holds(copies + Values{{frame(64).u32(32), 0x44332211}}));
 }
 
@@ -78,7 +78,7 @@ TEST(FacingModel, TurnsTowardTheFollowPointAndSetsItsParameterBytesByTheTimer) {
                     {resident_80027768, 0x8011B894, 0, 3, 0}},
                    only({{angle_4A, 0x2345}, {scratch_1F800090, word_90}, {gte::control(21), {0, 0, 0}}})};
     };
-    play({"stage-l-02", facing, {self}, scene},
+    play({"stage-l-02", draw_facing, {self}, scene},
          {row("t = 0", 0, 12, 0, 0), row("t = 1", 1, 12, 4, 0), row("t = 15", 15, 18, 42, 0),
           row("t = 16", 16, 20, 42, 0), row("t = 17", 17, 20, 40, 256), row("t = 30", 30, 26, 0, 3584),
           row("t = 31 wraps the byte", 31, 26, 250, 3840)});

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), limit_record = record(1);
-constexpr Address handler = 0x8010967C, gated = 0x8010A49C, resident_80022D08 = 0x80022D08;
+constexpr Address hold_at_boundary_and_react = 0x8010967C, hold_and_react_unless_gated = 0x8010A49C,
+                  resident_80022D08 = 0x80022D08;
 constexpr Place state_byte = self.u8(0), main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6),
                 step = self.u8(7), byte_2A = self.u8(0x2A), direction = self.u8(0x2B), x = self.s16(0x2E),
                 event = self.u16(0x6A), reach = self.s16(0x80), heading = self.u16(0x140), contact = self.u8(0x144),
@@ -18,7 +19,7 @@ const Calls held_call{{resident_80022D08, self, 0, 1, 1, with({{ra, 0x80109744}}
 
 TEST(StageLBoundaryHandler, HoldsTheRecordAtTheBoundary) {
     const Values at_boundary{{mode, 128}, {boundary_ptr, limit_record}, {x_limit, 100}, {reach, 20}, {cleared, 9}};
-    play({"stage-l-01", handler, {self}, at_boundary},
+    play({"stage-l-01", hold_at_boundary_and_react, {self}, at_boundary},
          {
              {.name = "clear of it", .given = {x, 121}, .calls = {}, .stores = {}},
              {"exactly at it, still held", {x, 120}, {}, held_call, {{x, 120}, {direction, 0x80}}},
@@ -60,7 +61,7 @@ TEST(StageLBoundaryHandler, HoldsTheRecordAtTheBoundary) {
 TEST(StageLBoundaryHandler, TakesThePendingEvent) {
     const Values quiet{{cleared, 9}, {main_state, 1}, {state, 7},         {sub_state, 7},
                        {step, 7},    {contact, 1},    {half_17E, 0x0100}, {byte_149, 0xFD}};
-    play({"stage-l-01", handler, {self}, quiet},
+    play({"stage-l-01", hold_at_boundary_and_react, {self}, quiet},
          {
              {.name = "code 7 sets the fixed state",
               .given = {{event, 0x8700}, {main_state, 9}},
@@ -94,17 +95,17 @@ TEST(StageLBoundaryHandler, TakesThePendingEvent) {
 TEST(StageLBoundaryHandler, AnEventLeftPendingMeetsTheNextCallInItsNewState) {
     Machine machine("stage-l-02");
     machine.given({{event, 0x8100}, {main_state, 1}, {cleared, 9}});
-    machine.call(handler, self);
+    machine.call(hold_at_boundary_and_react, self);
     EXPECT_THAT(machine, Holds({{state_byte, 3}, {main_state, 2}, {state, 4}, {event, 0x8100}, {cleared, 0}}));
     machine.given({{cleared, 9}});
-    machine.call(handler, self);
+    machine.call(hold_at_boundary_and_react, self);
     EXPECT_THAT(machine, Stored({{cleared, 0}}));
 }
 
 TEST(StageLBoundaryHandler, TheGateHandsTheRegistersOn) {
-    play({"stage-l-01", gated, {self, 7, 8, 9}},
+    play({"stage-l-01", hold_and_react_unless_gated, {self, 7, 8, 9}},
          {
-             {"open", {}, {}, {{handler, self, 7, 8, 9, with({{ra, 0x8010A4B8}})}}},
+             {"open", {}, {}, {{hold_at_boundary_and_react, self, 7, 8, 9, with({{ra, 0x8010A4B8}})}}},
              {.name = "shut", .given = {mem.u8(0x1F800137), 1}, .calls = {}, .holds = {{a0, self}}, .stores = {}},
          });
 }

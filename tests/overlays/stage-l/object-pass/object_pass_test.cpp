@@ -4,32 +4,35 @@ namespace test::passes {
 namespace {
 
 constexpr Record actor{0x800E7E80}, other = record(5);
-constexpr Address pass = 0x8010A1D4, walk = 0x8010A59C, resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760,
-                  resident_contact = 0x8002311C, solid = 0x80109870, contact_pass = 0x80109DB8, chain_one = 0x80109F44,
-                  chain_two = 0x8010A0C0, boundary = 0x80109CEC, pairs = 0x80109B30, last_handler = 0x8010967C,
-                  foreign = nowhere;
+constexpr Address run_object_pass = 0x8010A1D4, act_on_record = 0x8010A59C, resident_8002288C = 0x8002288C,
+                  resident_80022760 = 0x80022760, resident_8002311C = 0x8002311C, push_out_of_solid_object = 0x80109870,
+                  main_actor_contact_pass = 0x80109DB8, pair_chain_with_list_zero = 0x80109F44,
+                  chain_against_second_list = 0x8010A0C0, hold_at_boundary = 0x80109CEC,
+                  pair_first_list_with_second = 0x80109B30, hold_at_boundary_and_react = 0x8010967C, foreign = nowhere;
 constexpr Place state_byte = actor.u8(0), walk_gate = actor.u32(0x158), gate = mem.u8(0x1F800137);
 
 const Values table{{mem.u32(0x80108FA0), {0x8010A228, 0x8010A2D4, 0x8010A388, foreign, 0x8010A228}}};
-const Calls passes{chain_one, chain_two, boundary, pairs},
-    handlers = passes + Calls{{last_handler, actor, with({{ra, 0x8010A3C4}})}};
+const Calls passes{pair_chain_with_list_zero, chain_against_second_list, hold_at_boundary, pair_first_list_with_second},
+    handlers = passes + Calls{{hold_at_boundary_and_react, actor, with({{ra, 0x8010A3C4}})}};
 
 // The two copies of the walk in the pass differ only in their return addresses.
 Calls first_walk(Record object, bool solid_kind) {
-    return {{solid_kind ? solid : resident_contact, actor, object, with({{ra, solid_kind ? 0x8010A2B8 : 0x8010A2A8}})}};
+    return {{solid_kind ? push_out_of_solid_object : resident_8002311C, actor, object,
+             with({{ra, solid_kind ? 0x8010A2B8 : 0x8010A2A8}})}};
 }
 Calls second_walk(Record object, bool solid_kind) {
-    return {{solid_kind ? solid : resident_contact, actor, object, with({{ra, solid_kind ? 0x8010A374 : 0x8010A364}})}};
+    return {{solid_kind ? push_out_of_solid_object : resident_8002311C, actor, object,
+             with({{ra, solid_kind ? 0x8010A374 : 0x8010A364}})}};
 }
 
 TEST(StageLObjectPass, TheStateByteChoosesThePhase) {
     const Values lists = table + listed(list_1, {first, second}) + active(first, 18) + active(second, 72);
     const Calls before{{resident_8002288C, actor, with({{ra, 0x8010A1F8}})}};
-    const Calls full =
-        Calls{{resident_80022760, actor, with({{ra, 0x8010A2DC}})}, {contact_pass, actor, with({{ra, 0x8010A2E4}})}}
-        + second_walk(first, false) + second_walk(second, true);
+    const Calls full = Calls{{resident_80022760, actor, with({{ra, 0x8010A2DC}})},
+                             {main_actor_contact_pass, actor, with({{ra, 0x8010A2E4}})}}
+                       + second_walk(first, false) + second_walk(second, true);
     const Calls walk_alone = first_walk(first, false) + first_walk(second, true);
-    play({"stage-l-01", pass, {}, lists},
+    play({"stage-l-01", run_object_pass, {}, lists},
          {
              {"the walk alone", {state_byte, 0}, {}, before + walk_alone + handlers, {{left, 0}}},
              {"the contact pass and the walk", {state_byte, 1}, {}, before + full + handlers, {{left, 0}}},
@@ -40,7 +43,7 @@ TEST(StageLObjectPass, TheStateByteChoosesThePhase) {
              {"without the last handler while the gate is set", {{state_byte, 2}, {gate, 1}}, {}, before + passes},
          });
     // The pre-step may change the state byte before it is read.
-    play({"stage-l-02", pass, {}, lists + Values{{state_byte, 2}}},
+    play({"stage-l-02", run_object_pass, {}, lists + Values{{state_byte, 2}}},
          {{"the state byte as the pre-step leaves it",
            {},
            {resident_8002288C, [](Machine& m) { m.set(state_byte, 0); }},
@@ -53,10 +56,10 @@ TEST(StageLObjectPass, TheWalkHandsKinds18And72ToTheirRoutines) {
                          + Values{{second.u8(0), {2, 0, 18}}} + active(third, 5) + active(fourth, 18)
                          + active(fifth, 73);
     for (int case_phase : {0, 1}) {
-        const Calls before =
-            case_phase == 0 ? Calls{resident_8002288C} : Calls{resident_8002288C, resident_80022760, contact_pass};
+        const Calls before = case_phase == 0 ? Calls{resident_8002288C}
+                                             : Calls{resident_8002288C, resident_80022760, main_actor_contact_pass};
         const auto walk_of = case_phase == 0 ? first_walk : second_walk;
-        play({"stage-l-01", pass, {}, lists + Values{{state_byte, case_phase}, {left, 0x55}}},
+        play({"stage-l-01", run_object_pass, {}, lists + Values{{state_byte, case_phase}, {left, 0x55}}},
              {
                  {"each kind, and those passed over counted",
                   {},
@@ -65,14 +68,17 @@ TEST(StageLObjectPass, TheWalkHandsKinds18And72ToTheirRoutines) {
                   {{left, 0}}},
                  {"a handler that ends the walk",
                   {},
-                  {solid, [](Machine& m) { m.set(left, 0); }},
-                  before + Calls{solid} + handlers},
+                  {push_out_of_solid_object, [](Machine& m) { m.set(left, 0); }},
+                  before + Calls{push_out_of_solid_object} + handlers},
                  {"one that leaves fewer entries to visit",
                   {},
-                  {solid, [](Machine& m) { m.set(left, 2); }},
+                  {push_out_of_solid_object, [](Machine& m) { m.set(left, 2); }},
                   before + walk_of(first, true) + handlers,
                   {{left, 0}}},
-                 {"while the walk gate is 1", {walk_gate, 1}, {}, before + Calls{solid, resident_contact} + handlers},
+                 {"while the walk gate is 1",
+                  {walk_gate, 1},
+                  {},
+                  before + Calls{push_out_of_solid_object, resident_8002311C} + handlers},
                  {"not while it is 2", {walk_gate, 2}, {}, before + handlers, {{left, 0x55}}},
                  {"nor with the top bit set", {walk_gate, 0x80000000}, {}, before + handlers, {{left, 0x55}}},
                  {"a count of 0", {mem.u8(list_1.count), 0}, {}, before + handlers, {{left, 0}}},
@@ -87,7 +93,7 @@ TEST(StageLObjectPass, ThePhaseEntriesGoOnWithTheFrameAsTheyFindIt) {
          {
              {.name = "the walk", .calls = first_walk(first, false) + handlers, .exit = back},
              {.name = "the contact pass",
-              .calls = Calls{resident_80022760, contact_pass} + second_walk(first, false) + handlers,
+              .calls = Calls{resident_80022760, main_actor_contact_pass} + second_walk(first, false) + handlers,
               .exit = back,
               .start = 0x8010A2D4},
              {.name = "the handlers", .calls = handlers, .exit = back, .start = 0x8010A388},
@@ -97,15 +103,15 @@ TEST(StageLObjectPass, ThePhaseEntriesGoOnWithTheFrameAsTheyFindIt) {
 TEST(StageLObjectWalk, TheObjectsActOnTheRecordGiven) {
     const Values lists = listed(list_1, {first, second, third}) + active(first, 18) + active(second, 72)
                          + Values{{third.u8(0), {0, 0, 72}}};
-    play({"stage-l-01", walk, {other}, lists},
+    play({"stage-l-01", act_on_record, {other}, lists},
          {
              {"its own record, not the main actor",
               {},
               {},
-              {{resident_contact, other, first, with({{ra, 0x8010A624}})},
-               {solid, other, second, with({{ra, 0x8010A634}})}},
+              {{resident_8002311C, other, first, with({{ra, 0x8010A624}})},
+               {push_out_of_solid_object, other, second, with({{ra, 0x8010A634}})}},
               {{left, 0}}},
-             {"whatever the main actor holds", {walk_gate, 2}, {}, {resident_contact, solid}},
+             {"whatever the main actor holds", {walk_gate, 2}, {}, {resident_8002311C, push_out_of_solid_object}},
              {"a count of 0", {{mem.u8(list_1.count), 0}, {left, 0x55}}, {}, {}, only({left, 0})},
          });
 }

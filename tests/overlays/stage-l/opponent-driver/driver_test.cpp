@@ -5,12 +5,12 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1);
 constexpr Record main_actor{0x800E7E80};
-constexpr Address driver = 0x8010F9B4, resident_800519E0 = 0x800519E0, resident_actor_alloc_alt = 0x8007A980,
+constexpr Address opponent_driver = 0x8010F9B4, resident_800519E0 = 0x800519E0, resident_actor_alloc_alt = 0x8007A980,
                   resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
                   resident_80041768 = 0x80041768, resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8,
                   resident_rand = 0x8009A450, resident_8004190C = 0x8004190C, resident_80077E7C = 0x80077E7C,
-                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, chooser = 0x8010C598,
-                  contact = 0x8010C4AC, reactions = 0x8010DD90;
+                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, choose_state = 0x8010C598,
+                  touches_main_actor = 0x8010C4AC, reaction_dispatch = 0x8010DD90;
 constexpr Place flags = self.u8(0), tail_enable = self.u8(1), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), count = self.u8(7), hold_counter = self.u8(0x2B), step_timer = self.u16(0x40),
                 heading = self.u16(0x56), attack_kind = self.s16(0x64), progress_800BF809 = mem.u8(0x800BF809),
@@ -49,7 +49,7 @@ TEST(OpponentDriver, SetUpWaitsForResident800519E0ThenHandsTheRecordToTheEntrySe
                         {companion.u32(0x18), 0x8002AB5C},
                         {companion.u8(0x28), 0x81}};
     const Values handed{{flags, 8}, {self.u8(0xBE), 0}, {self.u8(0x7B), 0}, {self.u32(0x1C), 0x8010FE74}, {state, 0}};
-    play({"stage-l-01", driver, {self}, set_up},
+    play({"stage-l-01", opponent_driver, {self}, set_up},
          {
              {"the part set-up answers nonzero: nothing written, with the resource table in s1",
               {},
@@ -111,7 +111,10 @@ TEST(OpponentDriver, SetUpWaitsForResident800519E0ThenHandsTheRecordToTheEntrySe
 }
 
 TEST(OpponentDriver, ArmingStartsTheIdleStepFacingTheReferencePoint) {
-    play({"stage-l-01", driver, {self}, {fill(self, 0x100, 0xEE), {life, 0}, {state, 1}, {ref_x, -300}, {ref_z, 500}}},
+    play({"stage-l-01",
+          opponent_driver,
+          {self},
+          {fill(self, 0x100, 0xEE), {life, 0}, {state, 1}, {ref_x, -300}, {ref_z, 500}}},
          {
              {"armed",
               {},
@@ -131,7 +134,7 @@ TEST(OpponentDriver, ArmingStartsTheIdleStepFacingTheReferencePoint) {
 
 TEST(OpponentDriver, RunningFrameHoldsOrRunsTheStepThenTheTail) {
     play({"stage-l-01",
-          driver,
+          opponent_driver,
           {self},
           steps + Values{{life, 1}, {self.u8(0x29), 1}, {self.u8(0x5E), 1}, {self.u8(0x5F), 1}}},
          {
@@ -171,17 +174,21 @@ TEST(OpponentDriver, IdleStepChoosesTestsForContactAndTurns) {
     const Values given{steps + Values{{life, 1}, {state, 0}, {heading, 0x100}, {ref_x, 40}, {ref_z, -40}, {count, 9}}};
     const Calls turn{{resident_800782B0, self + 0x2C, 40, -40},
                      {resident_angle_approach, 0x7FF, 0x100, 128, with({ra, 0x8010FDF8})}};
-    play({"stage-l-01", driver, {self}, given, {{resident_800782B0, 0x107FF}, {resident_angle_approach, 0x180}}},
+    play({"stage-l-01",
+          opponent_driver,
+          {self},
+          given,
+          {{resident_800782B0, 0x107FF}, {resident_angle_approach, 0x180}}},
          {
              {"first look, no contact",
               {sub_state, 0},
               {},
-              Calls{resident_8004190C, {chooser, self}, {contact, self}} + turn + tail,
+              Calls{resident_8004190C, {choose_state, self}, {touches_main_actor, self}} + turn + tail,
               {{count, 0}, {heading, 0x180}}},
              {"contact overrides the chosen step with step 1, keeping the attack kind",
               {sub_state, 1},
-              {{chooser, sets({{state, 3}, {sub_state, 0}, {attack_kind, 5}}, 0)}, {contact, 1}},
-              Calls{resident_8004190C, chooser, contact, {resident_80041768, self, 3, 4}} + turn + tail,
+              {{choose_state, sets({{state, 3}, {sub_state, 0}, {attack_kind, 5}}, 0)}, {touches_main_actor, 1}},
+              Calls{resident_8004190C, choose_state, touches_main_actor, {resident_80041768, self, 3, 4}} + turn + tail,
               {{tail_enable, 1},
                {flags, 2},
                {state, 1},
@@ -207,7 +214,7 @@ TEST(OpponentDriver, PauseStepDrawsItsTimeThenReturnsToTheIdleStep) {
     const Values given{steps + Values{{life, 1}, {state, 4}, {ref_x, 1}, {ref_z, 2}}};
     const Calls turn{{resident_800782B0, self + 0x2C, 1, 2}, resident_angle_approach};
     const Calls drawn{resident_8004190C, {resident_80041768, self, 10, 4}, resident_rand};
-    play({"stage-l-01", driver, {self}, given},
+    play({"stage-l-01", opponent_driver, {self}, given},
          {
              {"the step timer runs, turning",
               {{sub_state, 1}, {step_timer, 2}},
@@ -237,9 +244,9 @@ TEST(OpponentDriver, PauseStepDrawsItsTimeThenReturnsToTheIdleStep) {
 }
 
 TEST(OpponentDriver, MainStatesTwoAndThreeHandTheFrameOn) {
-    play({"stage-l-01", driver, {self}, {fill(self, 0x100, 0xEE)}},
+    play({"stage-l-01", opponent_driver, {self}, {fill(self, 0x100, 0xEE)}},
          {
-             {"reactions, given the main actor", {life, 2}, {}, {{reactions, self, main_actor}}, only()},
+             {"reactions, given the main actor", {life, 2}, {}, {{reaction_dispatch, self, main_actor}}, only()},
              {"end", {life, 3}, {}, {{resident_8007A624, self, with({ra, 0x8010FE60})}}, only()},
              {"nothing from 4", {life, 4}, {}, {}, only({{a0, 1}, {a1, main_actor}})},
          });

@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), record_38 = record(1);
-constexpr Address step = 0x8010EFA0, resident_800782B0 = 0x800782B0, resident_turn_direction = 0x80077768,
-                  resident_angle_approach = 0x800776F8, contact = 0x8010C4AC, resident_80041768 = 0x80041768,
-                  resident_80074590 = 0x80074590, launcher = 0x80117960, chooser = 0x8010C598;
+constexpr Address projectile_step = 0x8010EFA0, resident_800782B0 = 0x800782B0, resident_turn_direction = 0x80077768,
+                  resident_angle_approach = 0x800776F8, touches_main_actor = 0x8010C4AC, resident_80041768 = 0x80041768,
+                  resident_80074590 = 0x80074590, spawn_type_208_actor = 0x80117960, choose_state = 0x8010C598;
 constexpr Place flags = self.u8(0), state = self.u8(5), sub_state = self.u8(6), count = self.u8(7),
                 timer = self.u16(0x40), heading = self.u16(0x56), axis = self.u16(0x60), kind = self.s16(0x64),
                 side = self.u8(0xBE), record_38_half_2 = record_38.u16(2), progress_800BF809 = mem.u8(0x800BF809),
@@ -25,26 +25,28 @@ const Values scene{{mem.u32(0x80109180), {0x8010EFF0, 0x8010F064, 0x8010F0E4, 0x
 
 TEST(OpponentProjectileStep, TakesItsSideAndTurnsOntoIt) {
     const Calls side_taken{{resident_800782B0, self + 0x2C, -70, 90}, {resident_turn_direction, -4, 0x300, 0}};
-    play({"stage-l-01", step, {self}, scene, {resident_800782B0, 0xFFFC}},
+    play({"stage-l-01", projectile_step, {self}, scene, {resident_800782B0, 0xFFFC}},
          {
              {"along the axis: on into the turn in the same frame",
               {sub_state, 0},
               {resident_angle_approach, 0x280},
-              side_taken + Calls{{contact, self}, {resident_angle_approach, 0x300, 0x200, 256}},
+              side_taken + Calls{{touches_main_actor, self}, {resident_angle_approach, 0x300, 0x200, 256}},
               only({{side, 0}, {sub_state, 1}, {heading, 0x280}})},
              {"against the axis: the opposite way, masked to a turn",
               {{sub_state, 0}, {axis, 0xA00}},
               {{resident_turn_direction, 7}, {resident_angle_approach, 0x280}},
               {resident_800782B0,
                {resident_turn_direction, -4, 0xA00, 0},
-               contact,
+               touches_main_actor,
                {resident_angle_approach, 0x200, 0x200, 256, with({{s0, 0x200}, {s1, self}})}},
               only({{side, 1}, {sub_state, 1}, {heading, 0x280}})},
              {"on the target at once: resident_80041768 (12, 5), and the launch waits for the next frame",
               {sub_state, 0},
               {resident_angle_approach, 0x300},
               side_taken
-                  + Calls{contact, resident_angle_approach, {resident_80041768, self, 12, 5, with({ra, 0x8010F0D0})}},
+                  + Calls{touches_main_actor,
+                          resident_angle_approach,
+                          {resident_80041768, self, 12, 5, with({ra, 0x8010F0D0})}},
               only({{side, 0}, {sub_state, 2}, {heading, 0x300}})},
              {"a projectile already out: no turn and no launch, the launch wait ends on the next frame",
               {{sub_state, 0}, {projectile_out, 1}},
@@ -54,20 +56,20 @@ TEST(OpponentProjectileStep, TakesItsSideAndTurnsOntoIt) {
              {"turning goes on from sub-state 1",
               {{sub_state, 1}, {side, 1}},
               {resident_angle_approach, 0xA00},
-              {contact, {resident_angle_approach, 0xB00, 0x200, 256}},
+              {touches_main_actor, {resident_angle_approach, 0xB00, 0x200, 256}},
               only({heading, 0xA00})},
          });
 }
 
 TEST(OpponentProjectileStep, LaunchesAtACountOf18AndWaitsTwice) {
-    play({"stage-l-01", step, {self}, scene},
+    play({"stage-l-01", projectile_step, {self}, scene},
          {
              {"a count short of 18", {{sub_state, 2}, {record_38_half_2, 17}}, {}, {}, only()},
              {"past it", {{sub_state, 2}, {record_38_half_2, 19}}, {}, {}, only()},
              {"a count of 18: resident_80074590 and the projectile on the side taken",
               {{sub_state, 2}, {record_38_half_2, 18}, {side, 1}},
               {},
-              {{resident_80074590, 0x86, 0, 0}, {launcher, self, 0, 1, with({ra, 0x8010F124})}},
+              {{resident_80074590, 0x86, 0, 0}, {spawn_type_208_actor, self, 0, 1, with({ra, 0x8010F124})}},
               only({{sub_state, 3}, {timer, 40}})},
              {"the launch wait runs", {{sub_state, 3}, {timer, 2}}, {}, {}, only({timer, 1})},
              {"the launch wait ends: the still motion and the final wait",
@@ -75,11 +77,11 @@ TEST(OpponentProjectileStep, LaunchesAtACountOf18AndWaitsTwice) {
               {},
               {{resident_80041768, self, 0, 6}},
               only({{sub_state, 4}, {timer, 60}})},
-             {"the final wait runs", {{sub_state, 4}, {timer, 2}}, {}, {{contact, self}}, only({timer, 1})},
+             {"the final wait runs", {{sub_state, 4}, {timer, 2}}, {}, {{touches_main_actor, self}}, only({timer, 1})},
              {"the final wait ends: back to the idle step",
               {{sub_state, 4}, {timer, 1}},
               {},
-              {contact},
+              {touches_main_actor},
               only({{timer, 0}, {state, 0}, {sub_state, 0}, {kind, 0}})},
              {"byte 0x800BF809 set: nothing changes and no timer runs",
               {{sub_state, 4}, {timer, 1}, {progress_800BF809, 1}},
@@ -91,11 +93,12 @@ TEST(OpponentProjectileStep, LaunchesAtACountOf18AndWaitsTwice) {
 }
 
 TEST(OpponentProjectileStep, ContactWhileTurningOrInTheFinalWaitGoesToStepOne) {
-    const Calls broken_off{
-        {contact, self}, {resident_80041768, self, 3, 4, with({flags, 2})}, {chooser, self, with({ra, 0x8010F19C})}};
+    const Calls broken_off{{touches_main_actor, self},
+                           {resident_80041768, self, 3, 4, with({flags, 2})},
+                           {choose_state, self, with({ra, 0x8010F19C})}};
     const Values after{{flags, 2}, {state, 1}, {sub_state, 1}, {count, 0}, {kind, 1}};
     const Values chosen{{state, 3}, {sub_state, 0}, {kind, 1}};
-    play({"stage-l-01", step, {self}, scene, {{contact, 1}, {chooser, sets(chosen, 0)}}},
+    play({"stage-l-01", projectile_step, {self}, scene, {{touches_main_actor, 1}, {choose_state, sets(chosen, 0)}}},
          {
              {"while turning", {sub_state, 1}, {}, broken_off, only(after)},
              {"on the last frame of the final wait: contact wins",

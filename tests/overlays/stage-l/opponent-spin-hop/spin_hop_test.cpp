@@ -3,11 +3,11 @@
 namespace test {
 namespace {
 
-constexpr Address entry = 0x8010F1EC;
+constexpr Address spin_hop = 0x8010F1EC;
 constexpr Record self = record(0);
-constexpr Address resident_800782B0 = 0x800782B0, resident_turn_direction = 0x80077768, touches = 0x8010C4AC,
-                  chooser = 0x8010C598, resident_80041768 = 0x80041768, resident_angle_approach = 0x800776F8,
-                  emit = 0x80117F2C, resident_80041AC0 = 0x80041AC0, resident_80074590 = 0x80074590,
+constexpr Address resident_800782B0 = 0x800782B0, resident_turn_direction = 0x80077768, touches_main_actor = 0x8010C4AC,
+                  choose_state = 0x8010C598, resident_80041768 = 0x80041768, resident_angle_approach = 0x800776F8,
+                  spawn_type_210_actor = 0x80117F2C, resident_80041AC0 = 0x80041AC0, resident_80074590 = 0x80074590,
                   resident_80041A1C = 0x80041A1C, resident_80045CAC = 0x80045CAC, resident_800455C0 = 0x800455C0,
                   resident_8003116C = 0x8003116C;
 constexpr Place flags = self.u8(0), state = self.u8(5), step = self.u8(6), hops = self.u8(7),
@@ -38,7 +38,7 @@ const Values ticking{{timer_a, 8}, {timer_b, 8}};
 const Calls missed_walls{{resident_80045CAC, self, 95, 75, 5048}, {resident_80045CAC, self, 95, -95, 5048}};
 
 TEST(SpinHop, TurnsAndSpinsUp) {
-    play({"stage-l", entry, {self}, placed},
+    play({"stage-l", spin_hop, {self}, placed},
          {
              {"does nothing while 0x800BF809 is set", {{progress_800BF809, 1}, {step, 4}}, {}, {}, only()},
              {"no sub-state 9", {step, 9}, {}, {}, only()},
@@ -47,7 +47,7 @@ TEST(SpinHop, TurnsAndSpinsUp) {
               {{resident_800782B0, 0x8F00}, {resident_turn_direction, 7}, {resident_angle_approach, 356}},
               {{resident_800782B0, self + 0x2C, 700, -300},
                {resident_turn_direction, -0x7100, 3000, 0},
-               {touches, self},
+               {touches_main_actor, self},
                {resident_angle_approach, 952, 100, 256}},
               only({{side, 1}, {hops, 0}, {spinning, 0}, {step, 1}, {heading, 356}})},
              {"takes the near side with the axis read signed",
@@ -55,19 +55,19 @@ TEST(SpinHop, TurnsAndSpinsUp) {
               {{resident_800782B0, 0x234}, {resident_turn_direction, 0}, {resident_angle_approach, 0x123}},
               {{resident_800782B0, self + 0x2C, 700, -300},
                {resident_turn_direction, 0x234, -0xEDD, 0},
-               {touches, self},
+               {touches_main_actor, self},
                {resident_angle_approach, 0x123, 0x123, 256},
                {resident_80041768, self, 13, 5}},
               only({{side, 0}, {step, 2}, {spin, 0}})},
              {"a contact while turning switches to step 1",
               {{step, 1}, {hops, 3}},
-              {touches, 1},
-              {{touches, self}, {resident_80041768, self, 3, 4}, {chooser, self}},
+              {touches_main_actor, 1},
+              {{touches_main_actor, self}, {resident_80041768, self, 3, 4}, {choose_state, self}},
               only({{flags, 2}, {state, 1}, {step, 1}, {hops, 0}})},
              {"the heading is read signed and its low half compared",
               {{step, 1}, {heading, 0xFF00}},
               {resident_angle_approach, 0x103B8},
-              {{touches, self}, {resident_angle_approach, 952, -256, 256}, {resident_80041768, self, 13, 5}},
+              {{touches_main_actor, self}, {resident_angle_approach, 952, -256, 256}, {resident_80041768, self, 13, 5}},
               only({{heading, 952}, {step, 2}})},
              {"spinning up restarts both emitter timers",
               {{step, 2}, {spin, 0x2F0}, {heading, 0xFF00}},
@@ -84,7 +84,7 @@ TEST(SpinHop, TurnsAndSpinsUp) {
 
 TEST(SpinHop, HopsWhileItEmits) {
     play(
-        {"stage-l", entry, {self}, placed + Values{{spin, 0x300}, {heading, 0x100}}},
+        {"stage-l", spin_hop, {self}, placed + Values{{spin, 0x300}, {heading, 0x100}}},
         {
             {"takes off with the speed's sign by the reference point's direction",
              ticking + Values{{step, 3}, {side, 0}},
@@ -114,7 +114,7 @@ TEST(SpinHop, HopsWhileItEmits) {
             {"both emitters run out and start again",
              {{step, 6}, {hops, 1}, {timer_a, 1}, {timer_b, 1}},
              {},
-             {{emit, self, 0}, {emit, self, 1}},
+             {{spawn_type_210_actor, self, 0}, {spawn_type_210_actor, self, 1}},
              only({{timer_a, 30}, {timer_b, 32}, {heading, 0x400}, {hops, 2}, {step, 3}})},
             {"emitter timers count in 16 bits",
              {{step, 6}, {timer_a, 0}, {timer_b, 2}},
@@ -169,7 +169,7 @@ TEST(SpinHop, FallsAndLands) {
                                             {self.s16(0x36), -50},
                                             {spin, 0x300}};
     const Values fell = {{timer_a, 7}, {timer_b, 7}, {heading, 0x300}, {rise, 0x4000}, {y, s32(0xFF880000 + 0x400000)}};
-    play({"stage-l", entry, {self}, placed},
+    play({"stage-l", spin_hop, {self}, placed},
          {
              {"the fall speed stops at its limit, and a landing already found ends the hop",
               falling + Values{{ground_contact, 0x81}},
@@ -205,7 +205,7 @@ TEST(SpinHop, FallsAndLands) {
 }
 
 TEST(SpinHop, CountsSpinsDownAndEnds) {
-    play({"stage-l", entry, {self}, placed},
+    play({"stage-l", spin_hop, {self}, placed},
          {
              {"the sixth landing ends the hops",
               ticking + Values{{step, 6}, {hops, 5}, {spinning, 1}},
@@ -244,7 +244,7 @@ TEST(SpinHop, MakesSixHops) {
     machine.given(placed + Values{{step, 2}, {spin, 0}, {side, 0}}).answer(resident_turn_direction, 1);
     int frames = 0, probes = 0;
     const auto frame = [&] {
-        machine.call(entry, self);
+        machine.call(spin_hop, self);
         machine.given({{ground_contact, 0}, {wall_mark, 0}});
         ++frames;
     };

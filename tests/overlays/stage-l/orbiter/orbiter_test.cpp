@@ -4,11 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address behaviour = 0x80116D48, resident_80051B70 = 0x80051B70, resident_cos = 0x80083F50,
+constexpr Address behave = 0x80116D48, resident_80051B70 = 0x80051B70, resident_cos = 0x80083F50,
                   resident_sin = 0x80083E80, resident_8006CBA8 = 0x8006CBA8, resident_8006E1E4 = 0x8006E1E4,
                   resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_800782B0 = 0x800782B0,
-                  resident_angle_approach = 0x800776F8, animate = 0x801156F4, alert_step = 0x80116224,
-                  partner_step = 0x80116350, closing_step = 0x80116714, resident_80051844 = 0x80051844,
+                  resident_angle_approach = 0x800776F8, morph_step = 0x801156F4, face_step = 0x80116224,
+                  capture_step = 0x80116350, closing_step = 0x80116714, resident_80051844 = 0x80051844,
                   resident_8007A624 = 0x8007A624;
 constexpr Place main_state = self.u8(4), step = self.u8(5), calls_off = self.u8(1), animation = self.u8(7),
                 x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), heading = self.s16(0x56),
@@ -19,7 +19,7 @@ constexpr auto modules = "stage-l-01 stage-l-02";
 
 TEST(Orbiter, StatesWithoutWorkTouchNothing) {
     play(
-        {modules, behaviour, {self}},
+        {modules, behave, {self}},
         {
             {"main state 4", {main_state, 4}, {}, {}, only()},
             {"main state 255", {main_state, 255}, {}, {}, only()},
@@ -45,7 +45,7 @@ TEST(Orbiter, SetUpPlacesItOnTheCircle) {
                       {resident_sin, 1024, with({ra, 0x80116E98})},
                       {resident_8006CBA8, self + 0x2C, with({ra, 0x80116F08})}};
     play({modules,
-          behaviour,
+          behave,
           {self},
           fill(self, 0x90, 0xEE) + Values{{main_state, 0}, {step, 0}, {calls_off, 0}},
           {{resident_cos, 1024}, {resident_sin, 4096}}},
@@ -64,7 +64,7 @@ TEST(Orbiter, SetUpPlacesItOnTheCircle) {
 
 TEST(Orbiter, ApproachesItsBaseHeightAndHolds) {
     const Calls closing_test{{resident_8007778C, self, with({ra, 0x80116FB4})}};
-    play({modules, behaviour, {self}, {{base, -3800}, {step, 2}}},
+    play({modules, behave, {self}, {{base, -3800}, {step, 2}}},
          {
              {"16 a step",
               {y, -5800},
@@ -107,9 +107,9 @@ TEST(Orbiter, CirclesBobsAndSpinsItsFirstPart) {
                        {published, {10968, -3750, 9428}}};
     const Calls before{{resident_cos, 4088, with({{ra, 0x80117018}, {s1, 1}, {s2, 1}})},
                        {resident_sin, 4088, with({ra, 0x80117040})},
-                       {animate, self, with({ra, 0x8011707C})}};
+                       {morph_step, self, with({ra, 0x8011707C})}};
     const Calls after{{resident_sin, 100, with({ra, 0x8011711C})}, {resident_8007778C, self, with({ra, 0x801171FC})}};
-    play({modules, behaviour, {self}, circling, {{resident_cos, 4096}, {resident_sin, {2048, 800}}}},
+    play({modules, behave, {self}, circling, {{resident_cos, 4096}, {resident_sin, {2048, 800}}}},
          {
              {"it heads along the circle", {}, {}, before + after, only(moved + Values{{heading, 0}})},
              {"alerted it turns toward the reference point",
@@ -133,25 +133,25 @@ TEST(Orbiter, LaterStepsRunTheirStateRoutinesThenPublish) {
     const Values circling{{main_state, 1}, {orbit, 8}, {x, 1}, {y, 2}, {z, 3}};
     const Calls tail{{resident_8007778C, self}};
     const auto shifted = sets({x, 40}, 0);
-    play({modules, behaviour, {self}, circling, {{resident_cos, 4096}, {resident_sin, 0}}},
+    play({modules, behave, {self}, circling, {{resident_cos, 4096}, {resident_sin, 0}}},
          {
              {"alerted it still circles",
               {step, 1},
               {},
               Calls{{resident_cos, 8, with({ra, 0x80117160})},
                     {resident_sin, 8, with({ra, 0x80117188})},
-                    {alert_step, self, with({ra, 0x801171C4})}}
+                    {face_step, self, with({ra, 0x801171C4})}}
                   + tail,
               only({{x, 10968}, {z, 9728}, {orbit, 16}, {published, {10968, 2, 9728}}})},
              {"held still it does not",
               {{step, 1}, {hold_still, 1}},
-              {alert_step, shifted},
-              Calls{{alert_step, self}} + tail,
+              {face_step, shifted},
+              Calls{{face_step, self}} + tail,
               only({{x, 40}, {published, {40, 2, 3}}})},
              {"with the partner",
               {step, 2},
-              {partner_step, shifted},
-              Calls{{partner_step, self, with({ra, 0x801171D4})}} + tail,
+              {capture_step, shifted},
+              Calls{{capture_step, self, with({ra, 0x801171D4})}} + tail,
               only({{x, 40}, {published, {40, 2, 3}}})},
              {"closing",
               {step, 3},

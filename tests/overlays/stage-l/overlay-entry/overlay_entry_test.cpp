@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address range_entry = 0x801173C4, param_entry = 0x801174AC, linked_callback = 0x80117390;
+constexpr Address hand_over_block_range = 0x801173C4, hand_over_param_block = 0x801174AC, end_step_effect = 0x80117390;
 constexpr Address resident_overlay_setup = 0x8001D2A8, resident_80075448 = 0x80075448, resident_80074590 = 0x80074590;
 constexpr Address records = 0x80150000;
 constexpr Place record_array = mem.u32(0x1F80021C);
@@ -19,7 +19,7 @@ Row range(const char* name, u32 set, u32 index, Address entry, u16 first, u16 la
 }
 
 TEST(OverlayEntry, RecordRangeOfEachSet) {
-    play({"stage-l-01", range_entry, {}},
+    play({"stage-l-01", hand_over_block_range, {}},
          {
              range("set 0 counts from record 0", 0, 0, 0x80125A5C, 2, 0, 3, 64, 96),
              range("set 1 from record 456", 1, 0, 0x80125A74, 0, 3, 31, 14592, 14720),
@@ -35,15 +35,15 @@ TEST(OverlayEntry, RecordRangeOfEachSet) {
 
 TEST(OverlayEntry, RecordRangeOfNoSet) {
     const Values tables{{record_array, records}, {mem.u16(0x80125A5C), {2, 0}}};
-    play({"stage-l-01", range_entry, {}, tables}, {
-                                                      {"set 4", {{a0, 4}, {a1, 0}}, {}, {}, only()},
-                                                      {"set -1", {{a0, 0xFFFF}, {a1, 0}}, {}, {}, only()},
-                                                      {"set 0x7FFF", {{a0, 0x7FFF}, {a1, 0}}, {}, {}, only()},
-                                                  });
+    play({"stage-l-01", hand_over_block_range, {}, tables}, {
+                                                                {"set 4", {{a0, 4}, {a1, 0}}, {}, {}, only()},
+                                                                {"set -1", {{a0, 0xFFFF}, {a1, 0}}, {}, {}, only()},
+                                                                {"set 0x7FFF", {{a0, 0x7FFF}, {a1, 0}}, {}, {}, only()},
+                                                            });
 }
 
 TEST(OverlayEntry, ParamBlockGoesWithTheSetUpHalf) {
-    play({"stage-l-01 stage-l-02", param_entry, {}},
+    play({"stage-l-01 stage-l-02", hand_over_param_block, {}},
          {{"the half is sign-extended",
            {mem.s16(0x800BED82), -3},
            {resident_80075448, 0x1234},
@@ -54,7 +54,7 @@ TEST(OverlayEntry, ParamBlockGoesWithTheSetUpHalf) {
 
 TEST(OverlayEntry, LinkedRecordEndsBeforeTheResidentCall) {
     constexpr Record self = record(0), linked = record(1);
-    play({"stage-l-01", linked_callback, {self}, {self.u32(0x38), linked}},
+    play({"stage-l-01", end_step_effect, {self}, {self.u32(0x38), linked}},
          {
              {"any state becomes 2, and the answer is 1 whatever resident_80074590 answers",
               {linked.u8(4), 7},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address behaviour = 0x80110268, resident_8007A624 = 0x8007A624, resident_80074590 = 0x80074590,
+constexpr Address sheet_behaviour = 0x80110268, resident_8007A624 = 0x8007A624, resident_80074590 = 0x80074590,
                   resident_8006CBA8 = 0x8006CBA8;
 constexpr Address slots = 0x8012686C;
 constexpr Place byte_1 = self.u8(1), state = self.u8(4), step = self.u8(5), x = self.s16(0x2C), y = self.s16(0x2E),
@@ -26,7 +26,7 @@ Values set_up_stores() {
 }
 
 TEST(SheetBehaviour, SetsItselfUpAsTheBoundary) {
-    play({"stage-l-01 stage-l-02", behaviour, {self}, steps},
+    play({"stage-l-01 stage-l-02", sheet_behaviour, {self}, steps},
          {
              {.name = "first run: set up, then waits in step 0",
               .given = {fill(slots - 4, 808, 0xEE), fill(self + 0x48, 6, 0xEE), {state, 0}, {step, 0}},
@@ -44,7 +44,7 @@ TEST(SheetBehaviour, SetsItselfUpAsTheBoundary) {
 }
 
 TEST(SheetBehaviour, SlidesAsProgressAllows) {
-    play({"stage-l-01", behaviour, {self}, steps},
+    play({"stage-l-01", sheet_behaviour, {self}, steps},
          {
              {"step 0 waits for its bit", {at_step(0, 2290), {start_flags, 0xEF}}, {}, {}, only({byte_1, 1}), 1},
              {"step 0 starts", {at_step(0, 2290), {start_flags, 0x10}}, {}, {}, only({{step, 1}, {byte_1, 1}}), 1},
@@ -112,7 +112,7 @@ TEST(SheetBehaviour, SlidesAsProgressAllows) {
 TEST(SheetBehaviour, CallsEveryTwentyTicksOfTheSecondStretch) {
     const Calls periodic_calls{{resident_80074590, 139, 0, 0}, {resident_8006CBA8, any}};
     const Calls silent{{resident_8006CBA8, any}};
-    play({"stage-l-01", behaviour, {self}, at_step(3, 7000) + steps},
+    play({"stage-l-01", sheet_behaviour, {self}, at_step(3, 7000) + steps},
          {
              {"tick 0", {tick, 0}, {}, periodic_calls},
              {"tick 20", {tick, 20}, {}, periodic_calls},
@@ -124,7 +124,7 @@ TEST(SheetBehaviour, CallsEveryTwentyTicksOfTheSecondStretch) {
 }
 
 TEST(SheetBehaviour, HandsBackOrIdlesByState) {
-    play({"stage-l-01", behaviour, {self}, steps},
+    play({"stage-l-01", sheet_behaviour, {self}, steps},
          {
              {.name = "state 2, read once for all three tests",
               .given = {{state, 2}, {step, 1}},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address pool = 0x801104D0, resident_800329E0 = 0x800329E0, resident_800317CC = 0x800317CC,
+constexpr Address run_particle_pool = 0x801104D0, resident_800329E0 = 0x800329E0, resident_800317CC = 0x800317CC,
                   resident_80027A4C = 0x80027A4C, resident_rand = 0x8009A450, resident_cos = 0x80083F50,
                   resident_sin = 0x80083E80;
 constexpr Address positions = 0x80125BEC, velocities = 0x8012622C, slots = 0x8012686C, new_word = 0x8011B228;
@@ -27,7 +27,7 @@ const Values quiet = {{x, 0}};
 TEST(ParticlePool, MovesDrawsAndEndsLiveParticles) {
     const Values particle = {{slot(0), 0x8011B300}, {place(0), {10, 20, 30}}, {velocity(0), {1, -31, 3}},
                              {scale, 0x1234},       {draw_extra, 0x77},       {extra, 0xEEEE}};
-    play({"stage-l-02", pool, {self}, quiet + particle},
+    play({"stage-l-02", run_particle_pool, {self}, quiet + particle},
          {{"moves, falls faster, is drawn and takes the draw call's word",
            {},
            {resident_80027A4C, 0x8011B400},
@@ -54,7 +54,7 @@ TEST(ParticlePool, GravityTurnsAParticleAround) {
         .answer(resident_80027A4C, 0x8011B300);
     const s32 expected[] = {-31, -37, -18};
     for (s32 y : expected) {
-        machine.call(pool, self);
+        machine.call(run_particle_pool, self);
         EXPECT_EQ(s16(machine[mem.s16(positions + 2)]), y);
     }
 }
@@ -62,7 +62,7 @@ TEST(ParticlePool, GravityTurnsAParticleAround) {
 TEST(ParticlePool, NearPatternsStartOutFromTheObject) {
     // rand's 0x12345: angle bits 837, speed bits 5, z bits 837, rise bits 5.
     const Answers fixed = {{resident_rand, 0x12345}, {resident_cos, 4096}, {resident_sin, 0}};
-    play({"stage-l-02", pool, {self}, {{x, 8000}}, fixed},
+    play({"stage-l-02", run_particle_pool, {self}, {{x, 8000}}, fixed},
          {{"eight spawns a call, in the lowest free slots; the counter wraps after 9",
            {near_phase, 9},
            {},
@@ -120,7 +120,7 @@ TEST(ParticlePool, NearPatternsStartOutFromTheObject) {
 }
 
 TEST(ParticlePool, NearWindowsSpendTheirTurn) {
-    play({"stage-l-01", pool, {self}, {}, {{resident_rand, 0}}},
+    play({"stage-l-01", run_particle_pool, {self}, {}, {{resident_rand, 0}}},
          {{"8300 is past the first two patterns' window; the attempt still spends budget and pattern",
            {{x, 8300}, {near_phase, 0}},
            {},
@@ -136,7 +136,7 @@ TEST(ParticlePool, NearWindowsSpendTheirTurn) {
 
 TEST(ParticlePool, FarPatternsStartAtTheObjectByItsStretch) {
     const Answers fixed = {{resident_rand, 0x12345}, {resident_cos, 4096}, {resident_sin, 0}};
-    play({"stage-l-02", pool, {self}, {}, fixed},
+    play({"stage-l-02", run_particle_pool, {self}, {}, fixed},
          {{"9039: four attempts from the far patterns, no start offset; pattern 3's stretch is further on",
            {{x, 9039}, {far_phase, 0}},
            {},

@@ -5,8 +5,8 @@ namespace {
 
 // The packets take two records, the ordering table two more.
 constexpr Record self = record(0), packets = record(1), table = record(4);
-constexpr Address draw = 0x80110CA4, pool = 0x801104D0, resident_80085480 = 0x80085480, resident_80084110 = 0x80084110,
-                  resident_80084220 = 0x80084220;
+constexpr Address draw_sheet_object = 0x80110CA4, run_particle_pool = 0x801104D0, resident_80085480 = 0x80085480,
+                  resident_80084110 = 0x80084110, resident_80084220 = 0x80084220;
 constexpr Place prim = mem.u32(0x800BF544), ot = mem.u32(0x800ED8C8), tick = mem.u16(0x1F80017C),
                 mode = mem.u32(0x800BF850), extra = mem.u32(0x1F800090);
 constexpr u32 packet_size = 52;
@@ -20,7 +20,7 @@ const Answers on_screen = {{gte::rtpt, sets({gte::sxy0, {xy(10, 20), xy(30, 20),
                            {gte::avsz4, sets({gte::otz, 200})}};
 
 TEST(SheetDrawing, BuildsTheObjectsTransformAndRunsThePoolLast) {
-    play({"stage-l-01", draw, {self}, scene, on_screen},
+    play({"stage-l-01", draw_sheet_object, {self}, scene, on_screen},
          {{.name = "rotation from the angles, the view's translation added, far colour cleared",
            .given = {{mem.u32(0x1F800000), {0x11, 0x22, 0x33, 0x44, 0x55}},
                      {mem.s32(0x1F800014), {1000, -2000, 3000}},
@@ -29,7 +29,7 @@ TEST(SheetDrawing, BuildsTheObjectsTransformAndRunsThePoolLast) {
            .calls = {{resident_80085480, self + 0x48, 0x1F800000},
                      {resident_80084110, 0x1F8000F8, 0x1F800000, 0x1F800000},
                      {resident_80084220, self + 0x2C, 0x1F800014},
-                     {pool, self, with({{prim, packets + 80 * packet_size}, {extra, 0}})}},
+                     {run_particle_pool, self, with({{prim, packets + 80 * packet_size}, {extra, 0}})}},
            .holds = {{mem.s32(0x1F800014), {1005, -1994, 3007}},
                      {gte::rotation, {0x11, 0x22, 0x33, 0x44, 0x55}},
                      {gte::translation, {1005, -1994, 3007}},
@@ -55,7 +55,7 @@ TEST(SheetDrawing, BuildsTheObjectsTransformAndRunsThePoolLast) {
 
 TEST(SheetDrawing, FillsEachPacketByRowAndColumn) {
     const auto texture = [](u32 u, u32 v, u32 extra_half) { return u | v << 8 | extra_half << 16; };
-    play({"stage-l-01", draw, {self}, scene + Values{{tick, 0}}, on_screen},
+    play({"stage-l-01", draw_sheet_object, {self}, scene + Values{{tick, 0}}, on_screen},
          {{"top row, first column: the right half of the cell, plain colour",
            {},
            {},
@@ -134,7 +134,7 @@ TEST(SheetDrawing, MapsDepthsIntoSlots) {
         if (d.strip >= 0) holds = holds + Values{{slot(d.strip), packet(count + 9)}, {packet(count).u8(7), 0x3E}};
         if (d.strip >= 0) count += 10;
         holds = holds + Values{{prim, packets + count * packet_size}};
-        play({"stage-l-02", draw, {self}, scene + Values{{mode, d.mode}}, on_screen},
+        play({"stage-l-02", draw_sheet_object, {self}, scene + Values{{mode, d.mode}}, on_screen},
              {{d.name, {}, {gte::avsz4, sets({gte::otz, d.otz})}, {etc}, holds}});
     }
 }
@@ -145,7 +145,7 @@ TEST(SheetDrawing, DropsQuadsOffScreenOrFlagged) {
                        {gte::rtps, sets({gte::sxy2, xy(x3, y3)})}};
     };
     const Values none = {{prim, packets}, {slot(150), 0}, {slot(160), 0}, {slot(120), 0}};
-    play({"stage-l-01", draw, {self}, scene, on_screen},
+    play({"stage-l-01", draw_sheet_object, {self}, scene, on_screen},
          {{"every x left of the screen or past 320, though the quad spans it", {}, corners(-1, 5, 321, 5), {etc}, none},
           {"every y above the screen or past 240", {}, corners(5, -1, 5, 241), {etc}, none},
           {"the last corner on screen keeps it", {}, corners(321, 241, 320, 240), {etc}, {{prim, packets + 80 * 52}}},

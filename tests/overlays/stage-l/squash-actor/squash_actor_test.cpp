@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), first = record(1), second = record(2);
-constexpr Address squash = 0x8011529C;
+constexpr Address squash_actor = 0x8011529C;
 constexpr Address resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04, resident_8004766C = 0x8004766C,
                   resident_80048750 = 0x80048750;
 constexpr Address resident_8007703C = 0x8007703C, resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624;
@@ -15,7 +15,7 @@ constexpr Place stack_count = mem.s16(0x800ED098), progress_800BF850 = mem.u32(0
 
 TEST(SquashActor, SetUpBuildsTwoPartsFromTheTableOrParks) {
     const Values table = {mem.s16(0x8011CFB4), {-1, 10, 20, 30, 5, 0, -40, -50, 60, -3}};
-    play({"stage-l", squash, {self}, table + Values{{self.s16(0x32), 100}, {heading_source, 0xF900}}},
+    play({"stage-l", squash_actor, {self}, table + Values{{self.s16(0x32), 100}, {heading_source, 0xF900}}},
          {
              {"too few part records: parked", {stack_count, 1}, {}, {}, only({{self.u8(8), 2}, {state, 3}})},
              {"a negative count is too few", {stack_count, -1}, {}, {}, only({{self.u8(8), 2}, {state, 3}})},
@@ -55,12 +55,12 @@ TEST(SquashActor, SetUpBuildsTwoPartsFromTheTableOrParks) {
 TEST(SquashActor, OneCycleSquashesInEightStepsAndStretchesInEight) {
     Machine machine("stage-l");
     machine.given({{state, 1}, {step, 0}, {trigger, 1}, {half_84, 99}, {self.u32(0xC0), first}, {scale_y, 4096}});
-    machine.call(squash, self);
+    machine.call(squash_actor, self);
     EXPECT_THAT(machine, Holds({{step, 1}, {half_84, 0}, {scale_y, 4096}}));
 
     const int squashing[] = {5, 10, 16, 21, 26, 32, 37, 42};
     for (int i = 0; i < 8; ++i) {
-        machine.call(squash, self);
+        machine.call(squash_actor, self);
         EXPECT_EQ(machine[half_84], squashing[i]) << "squash call " << i;
         EXPECT_EQ(machine[scale_y], 4096 - 512 * (i + 1));
     }
@@ -68,16 +68,16 @@ TEST(SquashActor, OneCycleSquashesInEightStepsAndStretchesInEight) {
 
     const int stretching[] = {37, 32, 26, 21, 16, 10, 5, 5};
     for (int i = 0; i < 8; ++i) {
-        machine.call(squash, self);
+        machine.call(squash_actor, self);
         EXPECT_EQ(machine[half_84], stretching[i]) << "stretch call " << i;
     }
     EXPECT_THAT(machine, Holds({{step, 0}, {trigger, 0}, {scale_y, 4096}}));
-    machine.call(squash, self);
+    machine.call(squash_actor, self);
     EXPECT_THAT(machine, Holds({{step, 0}, {half_84, 0}}));
 }
 
 TEST(SquashActor, StepsCompareTheScaleUnsignedAndFollowOnlyAFullTrigger) {
-    play({"stage-l", squash, {self}, {{state, 1}, {self.u32(0xC0), first}, {half_84, 77}}},
+    play({"stage-l", squash_actor, {self}, {{state, 1}, {self.u32(0xC0), first}, {half_84, 77}}},
          {
              {"a trigger of 2 squashes without moving +0x84",
               {{step, 1}, {trigger, 2}, {scale_y, 4096}},
@@ -118,7 +118,7 @@ TEST(SquashActor, StepsCompareTheScaleUnsignedAndFollowOnlyAFullTrigger) {
 }
 
 TEST(SquashActor, ClosingCallsDependOnSubKindProgressAndRunGate) {
-    play({"stage-l", squash, {self}, {{state, 1}, {step, 3}}},
+    play({"stage-l", squash_actor, {self}, {{state, 1}, {step, 3}}},
          {
              {"sub-kind 7 once the word at 0x800BF850 reaches 2: no call",
               {{self.u8(3), 7}, {progress_800BF850, 2}},
@@ -137,11 +137,11 @@ TEST(SquashActor, ClosingCallsDependOnSubKindProgressAndRunGate) {
 }
 
 TEST(SquashActor, OtherStatesIdleOrRelease) {
-    play({"stage-l", squash, {self}}, {
-                                          {"idle", {state, 2}, {}, {}, only()},
-                                          {"beyond the states", {state, 9}, {}, {}, only()},
-                                          {"parked", {state, 3}, {}, {{resident_8007A624, self}}, only()},
-                                      });
+    play({"stage-l", squash_actor, {self}}, {
+                                                {"idle", {state, 2}, {}, {}, only()},
+                                                {"beyond the states", {state, 9}, {}, {}, only()},
+                                                {"parked", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+                                            });
 }
 
 }  // namespace

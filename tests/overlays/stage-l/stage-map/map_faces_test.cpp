@@ -5,7 +5,7 @@ namespace {
 
 using namespace face_lists;
 
-constexpr Address triangles = 0x80113AEC, quads = 0x80113DE0;
+constexpr Address draw_triangles = 0x80113AEC, draw_quads = 0x80113DE0;
 constexpr Place map_clip_flag = mem.u32(0x1F80009C);
 
 /// The triangle's third corner x; the quad's first and second corner x.
@@ -41,7 +41,7 @@ TEST(StageMapFaces, DrawsTriangles) {
         {"any nonzero switch clips", {{map_clip_flag, 0x100}, {triangle_x2, 0}}, {}, {}, dropped},
         {"map_clip_flag clear", {{map_clip_flag, 0}, {triangle_x2, -1}}, {}, {}, in_slot(100)},
     };
-    play({"stage-l-01 stage-l-02", triangles, {face, table, 1}, {scene, triangle_face}, triangle_answers},
+    play({"stage-l-01 stage-l-02", draw_triangles, {face, table, 1}, {scene, triangle_face}, triangle_answers},
          rows + list_rows(gte::avsz3, 36, 40));
 }
 
@@ -101,7 +101,7 @@ TEST(StageMapFaces, DrawsQuads) {
         {"both below the clip x", {{map_clip_flag, 1}, {quad_x0, -1}, {quad_x1, -1}}, {}, {}, dropped},
         {"map_clip_flag clear", {{map_clip_flag, 0}, {quad_x0, -1}, {quad_x1, -1}}, {}, {}, in_slot(100)},
     };
-    play({"stage-l-01 stage-l-02", quads, {face, table, 1}, {scene, quad_face}, quad_answers},
+    play({"stage-l-01 stage-l-02", draw_quads, {face, table, 1}, {scene, quad_face}, quad_answers},
          rows + list_rows(gte::avsz4, 44, 52));
 }
 
@@ -113,7 +113,7 @@ TEST(StageMapFaces, CompressDepthsIntoSlots) {
         {"3071", {}, {gte::avsz3, 3071}, {}, in_slot(1791)}, {"3072", {}, {gte::avsz3, 3072}, {}, in_slot(1920)},
         {"4095", {}, {gte::avsz3, 4095}, {}, in_slot(2047)},
     };
-    play({"stage-l-01", triangles, {face, table, 1}, {scene, triangle_face}, triangle_answers}, rows);
+    play({"stage-l-01", draw_triangles, {face, table, 1}, {scene, triangle_face}, triangle_answers}, rows);
 }
 
 }  // namespace

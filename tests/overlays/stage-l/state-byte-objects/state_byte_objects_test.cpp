@@ -4,14 +4,15 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), parent = record(1);
-constexpr Address parent_follower = 0x80113594, data_address_object = 0x8011369C, two_call_object = 0x80113754,
-                  growing = 0x801138FC;
+constexpr Address run_parent_follower = 0x80113594, run_data_address_object = 0x8011369C,
+                  run_two_call_object = 0x80113754, run_growing_object = 0x801138FC;
 constexpr Address resident_8002B278 = 0x8002B278, resident_80031744 = 0x80031744, resident_80031220 = 0x80031220,
                   resident_8007A624 = 0x8007A624;
 constexpr Place state = self.u8(4);
 
 TEST(StateByteObjects, EndingAndLaterStatesOfEveryKind) {
-    for (const Address routine : {parent_follower, data_address_object, two_call_object, growing}) {
+    for (const Address routine :
+         {run_parent_follower, run_data_address_object, run_two_call_object, run_growing_object}) {
         SCOPED_TRACE(routine);
         play({"stage-l-01", routine, {self}, fill(self, 0x80, 0x11)},
              {
@@ -28,7 +29,7 @@ TEST(StateByteObjects, EndingAndLaterStatesOfEveryKind) {
 const Values with_parent{{self.u32(0x10), parent}, {parent.u16(0x2E), {7, 0, 8, 0, 9}}};
 
 TEST(ParentFollower, SetsUpAndKeepsToARunningParent) {
-    play({"stage-l-01 stage-l-02", parent_follower, {self}, with_parent},
+    play({"stage-l-01 stage-l-02", run_parent_follower, {self}, with_parent},
          {
              {.name = "set-up, with the default data address",
               .given = {{state, 0}, {parent.u8(4), 1}},
@@ -62,11 +63,11 @@ TEST(ParentFollower, WithoutAParentLastsTenRuns) {
     Machine machine("stage-l-01");
     machine.given({{state, 0}});
     for (int run = 1; run <= 10; ++run) {
-        machine.call(parent_follower, self);
+        machine.call(run_parent_follower, self);
         EXPECT_THAT(machine, Called({{resident_8002B278, self, 0}}));
         EXPECT_EQ(machine[self.u8(5)], 10 - run);
     }
-    machine.call(parent_follower, self);
+    machine.call(run_parent_follower, self);
     EXPECT_THAT(machine, Called({}));
     EXPECT_THAT(machine, Holds({{state, 2}, {self.u8(5), 0xFF}}));
 }
@@ -74,7 +75,7 @@ TEST(ParentFollower, WithoutAParentLastsTenRuns) {
 // ---- the data address object ----
 
 TEST(DataAddressObject, RunsWhileItsWordHoldsAnAddress) {
-    play({"stage-l-01 stage-l-02", data_address_object, {self, 0x4321}},
+    play({"stage-l-01 stage-l-02", run_data_address_object, {self, 0x4321}},
          {
              {"set-up, and the resident_80031744 where resident_8002B278 answers 0",
               {state, 0},
@@ -101,7 +102,7 @@ TEST(DataAddressObject, RunsWhileItsWordHoldsAnAddress) {
 // ---- the two-call object ----
 
 TEST(TwoCallObject, MakesTwoCallsAndSetsByte1ThirtyRuns) {
-    play({"stage-l-01 stage-l-02", two_call_object, {self}, fill(self + 0x48, 8, 0xEE)},
+    play({"stage-l-01 stage-l-02", run_two_call_object, {self}, fill(self + 0x48, 8, 0xEE)},
          {
              {"set-up: both calls before the state",
               {state, 0},
@@ -123,7 +124,7 @@ TEST(TwoCallObject, MakesTwoCallsAndSetsByte1ThirtyRuns) {
 // ---- the growing object ----
 
 TEST(GrowingObject, GrowsAfterTheCallUntilItPasses500) {
-    play({"stage-l-01 stage-l-02", growing, {self, 0x4321}},
+    play({"stage-l-01 stage-l-02", run_growing_object, {self, 0x4321}},
          {
              {"set-up and the first run",
               {state, 0},
@@ -153,7 +154,7 @@ TEST(GrowingObject, EndsOnRun46) {
     machine.given({{state, 0}});
     int runs = 0;
     while (runs == 0 || machine[state] == 1) {
-        machine.call(growing, self);
+        machine.call(run_growing_object, self);
         ++runs;
     }
     EXPECT_EQ(runs, 46);

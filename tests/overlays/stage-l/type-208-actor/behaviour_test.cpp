@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address behave = 0x80117600, slope_step = 0x801174E0, set_up_alone = 0x80117ADC, obstacle_alone = 0x80117BE0,
-                  move_alone = 0x80117C78, spawner = 0x80117960;
+constexpr Address type_208_behaviour = 0x80117600, slope_and_fall_step = 0x801174E0, set_up_alone = 0x80117ADC,
+                  test_for_obstacle_alone = 0x80117BE0, move_alone = 0x80117C78, spawn_type_208_actor = 0x80117960;
 constexpr Address resident_8004766C = 0x8004766C, resident_80049760 = 0x80049760, resident_80049674 = 0x80049674,
                   resident_80049250 = 0x80049250, resident_800468AC = 0x800468AC, resident_sin = 0x80083E80,
                   resident_cos = 0x80083F50, resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624,
@@ -19,7 +19,7 @@ constexpr Place tick = mem.u16(0x1F80017C), angle_half_1A0 = mem.u16(0x1F8001A0)
                 spawned_flag = mem.u8(0x1F80025A);
 
 TEST(Type208Actor, DispatchesOnItsState) {
-    play({"stage-l-01", behave, {self}, {{spawned_flag, 1}}},
+    play({"stage-l-01", type_208_behaviour, {self}, {{spawned_flag, 1}}},
          {
              {"state 4 and above: nothing", {state, 4}, {}, {}, only()},
              {"state 255: nothing", {state, 255}, {}, {}, only()},
@@ -65,7 +65,7 @@ const Rows set_up_rows{
 };
 
 TEST(Type208Actor, SetsUp) {
-    play({"stage-l-01", behave, {self}, dirty + Values{{state, 0}}}, set_up_rows);
+    play({"stage-l-01", type_208_behaviour, {self}, dirty + Values{{state, 0}}}, set_up_rows);
     play({"stage-l-02", set_up_alone, {self}, dirty + Values{{state, 6}}}, set_up_rows);
 }
 
@@ -78,7 +78,7 @@ const Answers trig{{resident_cos, 0x800}, {resident_sin, 0x400}};
 TEST(Type208Actor, RunsAlongTheGround) {
     const Values moved{{x, 0x42000}, {y, 0x32000}, {z, 0x7000}};
     const Values ticked{{heading, 0x200}, {call_timer, 4}, {life, 49}, {ground_code, 0}};
-    play({"stage-l-01", behave, {self}, moving, trig},
+    play({"stage-l-01", type_208_behaviour, {self}, moving, trig},
          {
              {"moves by the full products, falls, probes ahead, then the slope and fall step, resident_8004766C and "
               "heading",
@@ -87,7 +87,7 @@ TEST(Type208Actor, RunsAlongTheGround) {
               {{resident_cos, 0x200},
                {resident_sin, 0x200},
                {resident_800468AC, self, 70, 0, 0x200, with({ra, 0x801177F8})},
-               {slope_step, self},
+               {slope_and_fall_step, self},
                {resident_8004766C, self}},
               only({moved, ticked})},
              {"a negative speed probes behind",
@@ -105,7 +105,7 @@ TEST(Type208Actor, RunsAlongTheGround) {
              {"a hit keeps the flag with bit 0 and ends the record in the same tick",
               {},
               {resident_800468AC, 1},
-              {resident_cos, resident_sin, resident_800468AC, slope_step, resident_8004766C},
+              {resident_cos, resident_sin, resident_800468AC, slope_and_fall_step, resident_8004766C},
               only({moved,
                     {heading, 0x200},
                     {call_timer, 4},
@@ -117,7 +117,7 @@ TEST(Type208Actor, RunsAlongTheGround) {
              {"held by an obstacle: no move and no probe, but it still falls",
               {obstacle, 1},
               {},
-              {slope_step, resident_8004766C},
+              {slope_and_fall_step, resident_8004766C},
               only({{y, 0x32000}, ticked})},
              {"on an even tick it drops a pulsing record",
               {tick, 6},
@@ -125,16 +125,16 @@ TEST(Type208Actor, RunsAlongTheGround) {
               {resident_cos,
                resident_sin,
                resident_800468AC,
-               slope_step,
+               slope_and_fall_step,
                resident_8004766C,
-               {spawner, self, 1, 0, with({ra, 0x8011784C})}}},
+               {spawn_type_208_actor, self, 1, 0, with({ra, 0x8011784C})}}},
              {"the periodic call when its timer has run down",
               {call_timer, 0},
               {},
               {resident_cos,
                resident_sin,
                resident_800468AC,
-               slope_step,
+               slope_and_fall_step,
                resident_8004766C,
                {resident_80074590, 139, 0, 0}},
               {{call_timer, 20}}},
@@ -146,7 +146,7 @@ TEST(Type208Actor, RunsAlongTheGround) {
              {"a timer of 1 counts down to 0 without the call",
               {call_timer, 1},
               {},
-              {resident_cos, resident_sin, resident_800468AC, slope_step, resident_8004766C},
+              {resident_cos, resident_sin, resident_800468AC, slope_and_fall_step, resident_8004766C},
               {{call_timer, 0}}},
              {"its life runs out", {life, 1}, {}, {etc}, {{life, 0}, {flags, 2}, {state, 2}, {ground_code, 0}}},
          });
@@ -158,7 +158,7 @@ TEST(Type208Actor, MakesThePeriodicCallOnTheFirstTickAndEvery21st) {
     machine.given({{actor.u8(4), 1}, {actor.s16(0x64), 300}, {actor.s16(0x66), 0}, {tick, 1}});
     std::vector<int> calling_ticks;
     for (int t = 1; t <= 43; ++t) {
-        machine.call(behave, actor);
+        machine.call(type_208_behaviour, actor);
         if (machine.count(resident_80074590) != 0) calling_ticks.push_back(t);
     }
     EXPECT_EQ(calling_ticks, (std::vector<int>{1, 22, 43}));
@@ -166,7 +166,7 @@ TEST(Type208Actor, MakesThePeriodicCallOnTheFirstTickAndEvery21st) {
 
 TEST(Type208Actor, Pulses) {
     play({"stage-l-01",
-          behave,
+          type_208_behaviour,
           {self},
           {{state, 1}, {sub_kind, 1}, {life, 100}, {ground_code, 5}},
           {resident_sin, 2048}},
@@ -211,7 +211,7 @@ TEST(Type208Actor, EndsOnTick31OfItsPulse) {
     machine.given({{actor.u8(4), 1}, {actor.u8(3), 1}, {actor.s16(0x64), 300}});
     int ticks = 0;
     while (machine[actor.u8(4)] == 1 && ticks < 40) {
-        machine.call(behave, actor);
+        machine.call(type_208_behaviour, actor);
         ++ticks;
     }
     EXPECT_EQ(ticks, 31);
@@ -222,7 +222,7 @@ TEST(Type208Actor, SlopeAndFallStep) {
     const Values slope_scene{
         {size, 40},   {half_84, 20}, {angle, 0x111}, {slope, 0x222}, {angle_half_1A0, 0x333}, {angle_half_1A2, 0x444},
         {speed, 200}, {life, 50}};
-    play({"stage-l-01", slope_step, {self}, slope_scene},
+    play({"stage-l-01", slope_and_fall_step, {self}, slope_scene},
          {
              {"ground code 0: it falls faster",
               {vertical, 100},
@@ -263,7 +263,7 @@ TEST(Type208Actor, SlopeAndFallStep) {
 
 TEST(Type208Actor, SlopePushKeepsTheSpeedWithinItsRange) {
     // sine 1024 gives a push of 1, against a positive speed; sine -23552 gives -23, kept for a speed of 0 or less.
-    play({"stage-l-01", slope_step, {self}, {{ground_code, 1}, {vertical, 9}}},
+    play({"stage-l-01", slope_and_fall_step, {self}, {{ground_code, 1}, {vertical, 9}}},
          {
              {"129 is taken",
               {speed, 130},
@@ -304,7 +304,7 @@ TEST(Type208Actor, SlopePushKeepsTheSpeedWithinItsRange) {
 
 TEST(Type208Actor, StepsOfTheirOwn) {
     const Values probing{{speed, 5}, {reach, 70}, {angle, 0x200}, {obstacle_bits, 0x80}, {life, 50}};
-    play({"stage-l-02", obstacle_alone, {self}, probing},
+    play({"stage-l-02", test_for_obstacle_alone, {self}, probing},
          {
              {"a free way", {}, {}, {{resident_800468AC, self, 70, 0, 0x200, with({ra, 0x80117C44})}}, only(), 0},
              {"backward", {speed, -5}, {}, {{resident_800468AC, self, -70, 0, 0x200}}, only(), 0},

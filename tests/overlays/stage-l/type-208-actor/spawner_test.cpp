@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record parent = record(0), part = record(1), made = record(2);
-constexpr Address spawner = 0x80117960, resident_actor_alloc_alt = 0x8007A980, resident_800844C0 = 0x800844C0;
+constexpr Address spawn_type_208_actor = 0x80117960, resident_actor_alloc_alt = 0x8007A980,
+                  resident_800844C0 = 0x800844C0;
 constexpr Place spawned_flag = mem.u8(0x1F80025A), offset = mem.s16(0x1F8000C0), turned = mem.s16(0x1F8000C8);
 
 const Values family{{parent.u32(0xE4), part},
@@ -23,7 +24,7 @@ const Values made_as_type_208{{made.u32(0x1C), 0x80117600},
 
 TEST(Type208Spawner, PlacesMovingAndPulsingRecords) {
     play({"stage-l-01",
-          spawner,
+          spawn_type_208_actor,
           {parent, 0, 0},
           family,
           {{resident_actor_alloc_alt, made}, {resident_800844C0, sets({turned, {40, -5, 0x20}})}}},

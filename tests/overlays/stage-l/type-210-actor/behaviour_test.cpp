@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1);
-constexpr Address behaviour = 0x80117D1C;
+constexpr Address type_210_behaviour = 0x80117D1C;
 constexpr Address resident_800310F4 = 0x800310F4, resident_80041A1C = 0x80041A1C, resident_80041AC0 = 0x80041AC0,
                   resident_8007778C = 0x8007778C, resident_800313A0 = 0x800313A0, resident_800495DC = 0x800495DC,
                   resident_80074590 = 0x80074590, resident_8007A624 = 0x8007A624;
@@ -17,7 +17,10 @@ const Calls active_tick = {{resident_80041A1C, self, 1}, {resident_80041AC0, sel
 const Calls code_0xF01_call = {{resident_800313A0, 0xF01, self + 0x2C, -30, self + 0x54}};
 
 TEST(Type210Actor, SetUpRunsTheFirstTickInTheSameCall) {
-    play({"stage-l", behaviour, {self}, {{angle, 0x300}, {obstacle_flag, 1}, {self.u16(0x54), 7}, {self.u16(0x58), 7}}},
+    play({"stage-l",
+          type_210_behaviour,
+          {self},
+          {{angle, 0x300}, {obstacle_flag, 1}, {self.u16(0x54), 7}, {self.u16(0x58), 7}}},
          {
              {"forward, with its linked record",
               {reversed, 0},
@@ -50,7 +53,7 @@ TEST(Type210Actor, SetUpRunsTheFirstTickInTheSameCall) {
 }
 
 TEST(Type210Actor, EachTickMayMakeTheCode0xF01CallAndEndsOnContactOrTime) {
-    play({"stage-l", behaviour, {self}, {{state, 1}, {timer, 40}, {cause, 9}, {tick, 1}}},
+    play({"stage-l", type_210_behaviour, {self}, {{state, 1}, {timer, 40}, {cause, 9}, {tick, 1}}},
          {
              {"on its way", {}, {}, active_tick + Calls{{resident_800495DC, self, 0, 0}}, only({timer, 39})},
              {"the code-0xF01 call on a fourth tick while resident_8007778C allows it",
@@ -85,7 +88,7 @@ TEST(Type210Actor, EachTickMayMakeTheCode0xF01CallAndEndsOnContactOrTime) {
 }
 
 TEST(Type210Actor, EndingAfterContactMakesTheCode0xF01CallOnceMoreAndCallsResident80074590) {
-    play({"stage-l", behaviour, {self}, {{state, 2}, {angle, 0xF900}}},
+    play({"stage-l", type_210_behaviour, {self}, {{state, 2}, {angle, 0xF900}}},
          {
              {"timed out: no calls", {cause, 1}, {}, {}, only({state, 3})},
              {"after contact, forward",
@@ -102,10 +105,10 @@ TEST(Type210Actor, EndingAfterContactMakesTheCode0xF01CallOnceMoreAndCallsReside
 }
 
 TEST(Type210Actor, EndedReleasesAndOtherStatesReturn) {
-    play({"stage-l", behaviour, {self}}, {
-                                             {"ended", {state, 3}, {}, {{resident_8007A624, self}}, only()},
-                                             {"beyond the states", {state, 4}, {}, {}, only()},
-                                         });
+    play({"stage-l", type_210_behaviour, {self}}, {
+                                                      {"ended", {state, 3}, {}, {{resident_8007A624, self}}, only()},
+                                                      {"beyond the states", {state, 4}, {}, {}, only()},
+                                                  });
 }
 
 }  // namespace

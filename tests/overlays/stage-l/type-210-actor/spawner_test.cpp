@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record parent = record(0), part = record(1), made = record(2);
-constexpr Address spawner = 0x80117F2C, resident_actor_alloc_alt = 0x8007A980, resident_800844C0 = 0x800844C0,
-                  resident_80074590 = 0x80074590;
+constexpr Address spawn_type_210_actor = 0x80117F2C, resident_actor_alloc_alt = 0x8007A980,
+                  resident_800844C0 = 0x800844C0, resident_80074590 = 0x80074590;
 constexpr Place offset = mem.s16(0x1F8000C0), turned = mem.s16(0x1F8000C8);
 
 const Values family{{parent.u32(0xC4), part}, {part.u16(0x2C), {0xFFFF}}, {part.u16(0x30), {300}},
@@ -14,7 +14,7 @@ const Values family{{parent.u32(0xC4), part}, {part.u16(0x2C), {0xFFFF}}, {part.
 
 TEST(Type210Spawner, StartsAtPartRecord1) {
     play({"stage-l-01",
-          spawner,
+          spawn_type_210_actor,
           {parent, 0x101},
           family,
           {{resident_actor_alloc_alt, made}, {resident_800844C0, sets({turned, {2, -30, 6}})}}},

@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record list = record(0);
 constexpr Place count = list.u8(6);
-constexpr Address cover = 0x80114D30, entry = 0x80114A78, flow_entry = 0x80114B90, flow_return = 0x80106C88;
+constexpr Address cover_triangle = 0x80114D30, list_cells_in_view = 0x80114A78, flow_entry = 0x80114B90,
+                  flow_return = 0x80106C88;
 constexpr Place view_x = mem.s16(0x1F8000D2), view_z = mem.s16(0x1F8000DA), pitch = mem.s16(0x1F8000F0),
                 heading = mem.s16(0x1F8000F2);
 
@@ -17,17 +18,17 @@ const Calls level_view = {
     {math::sin, 3641}, {math::cos, 3641},
     {math::sin, 455},  {math::cos, 455},
     {math::sin, 0},    {math::sin, 0},
-    {math::cos, 0},    {cover, list, words({10, 10}), words({-15, 40}), words({35, 40}), with({count, 0})}};
+    {math::cos, 0},    {cover_triangle, list, words({10, 10}), words({-15, 40}), words({35, 40}), with({count, 0})}};
 
 // A pitch whose sine is a whole 4096 moves all three points 8000 toward -z, whatever its sign.
-const Calls pitched_view = {etc, {cover, list, words({10, -2}), words({-15, 28}), words({35, 28})}};
+const Calls pitched_view = {etc, {cover_triangle, list, words({10, -2}), words({-15, 28}), words({35, 28})}};
 
 Answers pitch_sine(s32 sine) {
     return {{math::sin, {-side_sine, side_sine, sine, 0}}, {math::cos, {side_cosine, side_cosine, 4096}}};
 }
 
 TEST(StageLVisibleCells, CoversTheWedgeAhead) {
-    play({"stage-l-01 stage-l-02", entry, {list}, {{view_x, 6400}, {view_z, 6400}, {count, 9}}},
+    play({"stage-l-01 stage-l-02", list_cells_in_view, {list}, {{view_x, 6400}, {view_z, 6400}, {count, 9}}},
          {
              {.name = "level",
               .answers = pitch_sine(0),
@@ -41,7 +42,7 @@ TEST(StageLVisibleCells, CoversTheWedgeAhead) {
              {.name = "just below zero",
               .given = {{view_x, -1}, {view_z, -640}},
               .answers = {{math::sin, 0}, {math::cos, 0}},
-              .calls = {etc, {cover, list, words({0, -1}), words({0, -1}), words({0, -1})}}},
+              .calls = {etc, {cover_triangle, list, words({0, -1}), words({0, -1}), words({0, -1})}}},
              // The side angles are masked, the view's own angle is not.
              {.name = "turned",
               .given = {{heading, 100}, {pitch, 300}},
@@ -53,7 +54,7 @@ TEST(StageLVisibleCells, CoversTheWedgeAhead) {
                         {math::sin, 300},
                         {math::sin, -100},
                         {math::cos, -100},
-                        cover}},
+                        cover_triangle}},
          });
 }
 
@@ -75,13 +76,15 @@ TEST(StageLVisibleCells, SecondEntryFinishesTheWedgeAsItStands) {
               .calls = {{math::sin, 0},
                         {math::sin, 0},
                         {math::cos, 0},
-                        {cover, list, words({10, 10}), words({-15, 40}), words({35, 9}), with({count, 0})}},
+                        {cover_triangle, list, words({10, 10}), words({-15, 40}), words({35, 9}), with({count, 0})}},
               .holds = {sp, stack + 64},
               .exit = flow_return},
              {.name = "pitched",
               .given = {a0, 1024},
               .answers = {{math::sin, {4096, 0}}, {math::cos, 4096}},
-              .calls = {{math::sin, 1024}, etc, {cover, list, words({10, -2}), words({-15, 28}), words({35, -2})}},
+              .calls = {{math::sin, 1024},
+                        etc,
+                        {cover_triangle, list, words({10, -2}), words({-15, 28}), words({35, -2})}},
               .exit = flow_return},
          });
 }
@@ -92,7 +95,11 @@ TEST(StageLVisibleCells, TheCoverListsTheCellsUnderTheWedge) {
     constexpr Record map = record(1);
     const Values grid = {{mem.u32(0x800ECF78), map}, {list.s16(8), {2, 2}}, {view_x, 320}, {view_z, 320}, {count, 9}};
     play(
-        {"stage-l-01 stage-l-02", entry, {list}, grid, {{math::sin, {-side_sine, side_sine, 0, 0}}, {cover, runs}}},
+        {"stage-l-01 stage-l-02",
+         list_cells_in_view,
+         {list},
+         grid,
+         {{math::sin, {-side_sine, side_sine, 0, 0}}, {cover_triangle, runs}}},
         {
             {.name = "cells", .given = {map.s16(4), {5, 6, -1, 8}}, .holds = {{count, 3}, {list.u16(0x10), {5, 6, 8}}}},
             {.name = "all empty", .given = {map.s16(4), {-1, -1, -1, -1}}, .holds = {count, 0}},

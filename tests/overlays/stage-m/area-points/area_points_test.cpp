@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address choose = 0x8010CB44, resident_isqrt = 0x80084080, resident_rand = 0x8009A450;
+constexpr Address choose_warp_point = 0x8010CB44, resident_isqrt = 0x80084080, resident_rand = 0x8009A450;
 constexpr Place area = mem.u8(0x800BF870), chosen = self.s16(0x72), main_area_code = mem.u8(0x800E7EAA),
                 slots = mem.u8(0x1F80025C), ref = mem.s16(0x1F800160), ref_y = mem.s16(0x1F800162);
 constexpr u32 points = 0x8011A26C, point_count = 58;
@@ -28,7 +28,7 @@ const Values near = tables + point(4, 3000, 101, 3300) + point(20, 3000, 200, 32
 const Values ground{area, 10}, in_space{area, 12};
 
 TEST(AreaPoints, TheGroundScanKeepsNearPointsAboveTheHeightLimit) {
-    play({"stage-m-01", choose, {self, 1}, near + ground, {}, {resident_isqrt}},
+    play({"stage-m-01", choose_warp_point, {self, 1}, near + ground, {}, {resident_isqrt}},
          {
              {"rule B starts at slot 0",
               {},
@@ -55,7 +55,7 @@ TEST(AreaPoints, TheGroundScanKeepsNearPointsAboveTheHeightLimit) {
 
 TEST(AreaPoints, TheSpatialScanMeasuresHeightAndWraps) {
     const Values two = tables + in_space + point(4, 3000, 500, 3300) + point(9, 3000, 500, 3400);
-    play({"stage-m-01", choose, {self, 4}, two, {}, {resident_isqrt}},
+    play({"stage-m-01", choose_warp_point, {self, 4}, two, {}, {resident_isqrt}},
          {
              {"rule E starts at slot 2 or 3, and wraps to slot 0",
               {},
@@ -69,7 +69,7 @@ TEST(AreaPoints, TheSpatialScanMeasuresHeightAndWraps) {
 }
 
 TEST(AreaPoints, ATagFiltersTheScanInItsOwnArea) {
-    play({"stage-m-01", choose, {self, 1}, near, {}, {resident_isqrt}},
+    play({"stage-m-01", choose_warp_point, {self, 1}, near, {}, {resident_isqrt}},
          {
              {"area 11 with the main actor on code 1: only points tagged 1",
               {{area, 11}, {main_area_code, 1}},
@@ -102,7 +102,7 @@ TEST(AreaPoints, ATagFiltersTheScanInItsOwnArea) {
 
 TEST(AreaPoints, OutsideTheAreasNothingIsScanned) {
     for (int outside : {9, 16}) {
-        play({"stage-m-01", choose, {self, 1}, near + Values{area, outside}},
+        play({"stage-m-01", choose_warp_point, {self, 1}, near + Values{area, outside}},
              {{"no scan", {}, {}, {}, only({{chosen, -1}, {slots, {255, 255, 255, 255}}}), 0}});
     }
 }
@@ -112,11 +112,11 @@ TEST(AreaPoints, ANearerFifthReplacesTheFarthestAfterSorting) {
                         + point(3, 3000, 101, 3300) + point(5, 3000, 101, 3800) + point(6, 3000, 101, 3100)
                         + point(7, 3000, 101, 4500) + point(8, 3000, 101, 4599) + point(9, 3000, 101, 4600);
     // Sorted farthest first, 1 gives way to 6; 7 and 8 (1599) are no nearer than any kept, 9 (1600) is out of reach.
-    play({"stage-m-01", choose, {self, 1}, five, {}, {resident_isqrt}},
+    play({"stage-m-01", choose_warp_point, {self, 1}, five, {}, {resident_isqrt}},
          {{"kept", {}, {}, {}, {{slots, {2, 5, 3, 6}}, {frame(72).s16(16), {900, 800, 300, 100}}}, 2}});
     // 32000 - (-32000) wraps to -1536 as a half: within reach.
     play({"stage-m-01",
-          choose,
+          choose_warp_point,
           {self, 1},
           tables + ground + point(5, -32000, 101, 3000) + Values{ref, 32000},
           {},
@@ -126,7 +126,7 @@ TEST(AreaPoints, ANearerFifthReplacesTheFarthestAfterSorting) {
 
 TEST(AreaPoints, TiesKeepTheLowerIndexAsNearest) {
     play({"stage-m-01",
-          choose,
+          choose_warp_point,
           {self, 1},
           tables + ground + point(12, 3000, 101, 5000) + point(17, 3000, 101, 1000),
           {},

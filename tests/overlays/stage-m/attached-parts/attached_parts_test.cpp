@@ -10,18 +10,18 @@ constexpr Place life = self.u8(4), step = self.u8(5), live = self.u8(0x46), time
                 delay = self.s16(0x40), byte_9 = self.u8(9);
 constexpr Place gate = mem.u8(0x1F800137), main_flags_177 = mem.u8(0x800E7FF7), main_status = mem.u16(0x800E7FFE),
                 stack_ptr = mem.u32(0x800E7E74), stack_count = mem.s16(0x800ED098);
-constexpr Address behave = 0x80114608, make_part = 0x801144F4, resident_80051844 = 0x80051844,
+constexpr Address attached_parts_behaviour = 0x80114608, make_one_part = 0x801144F4, resident_80051844 = 0x80051844,
                   resident_80074590 = 0x80074590, resident_800270F8 = 0x800270F8, resident_8007B26C = 0x8007B26C,
                   resident_80027058 = 0x80027058, resident_8007A624 = 0x8007A624;
 
 const Values end_condition_clear{{main_flags_177, 2}};
 
 TEST(StageMAttachedParts, SetsUpUnlessTheEndConditionHolds) {
-    play({"stage-m-01", behave, {self}, end_condition_clear},
+    play({"stage-m-01", attached_parts_behaviour, {self}, end_condition_clear},
          {{"sets up",
            {main_status, 0xFBFF},
            {},
-           {{make_part, self, 0}},
+           {{make_one_part, self, 0}},
            only({{life, 1},
                  {self.u8(0x0B), 0},
                  {self.u8(0x0D), 0},
@@ -44,7 +44,7 @@ TEST(StageMAttachedParts, BuildsAndGrowsItsPartsAndRides) {
                                    {mem.s16(0x800E7ED4), {40, 50, 60}},
                                    {mem.u8(0x800E7E81), 1}}};
     const Values rides{{self.s16(0x2E), {10, 0, 20, 0, 30}}, {self.s16(0x54), {40, 50, 60}}, {self.u8(1), 1}};
-    play({"stage-m-01", behave, {self}, building},
+    play({"stage-m-01", attached_parts_behaviour, {self}, building},
          {{"grows the first part",
            {live, 1},
            {},
@@ -58,17 +58,17 @@ TEST(StageMAttachedParts, BuildsAndGrowsItsPartsAndRides) {
           {"adds the next on the second run",
            {{live, 1}, {timer, 1}, {part(0).s16(0x3A), 2048}},
            {},
-           {{make_part, self, 1}, {resident_80051844, self}},
+           {{make_one_part, self, 1}, {resident_80051844, self}},
            only({rides, {part(0).s16(0x3A), 4096}, {timer, 2}, {live, 2}})},
           {"a part that cannot be had still counts",
            {{live, 1}, {timer, 1}},
-           {{make_part, runs}, {0x8007AAE8, 0}},
-           {{make_part, self, 1}, 0x8007AAE8, {resident_80051844, self}},
+           {{make_one_part, runs}, {0x8007AAE8, 0}},
+           {{make_one_part, self, 1}, 0x8007AAE8, {resident_80051844, self}},
            {{self.u32(0xC4), 0}, {life, 3}, {live, 2}}},
           {"adds the fourth",
            {{live, 3}, {timer, 5}},
            {},
-           {{make_part, self, 3}, resident_80051844},
+           {{make_one_part, self, 3}, resident_80051844},
            {{live, 4}, {step, 1}, {part(2).s16(0x3A), 4096}}},
           {"grows the fourth",
            {{live, 4}, {step, 1}, {part(3).s16(0x3A), 2048}},
@@ -98,7 +98,7 @@ TEST(StageMAttachedParts, TakesItsPartsApart) {
                            resident_8007B26C, {resident_80027058, piece, 0x80150000, 3},
                            resident_8007B26C, {resident_80027058, piece, 0x80150000, 4},
                            resident_8007B26C, {resident_80027058, piece, 0x80150000, 5}};
-    play({"stage-m-01", behave, {self}, taking_apart},
+    play({"stage-m-01", attached_parts_behaviour, {self}, taking_apart},
          {{"turns the newest part into at most six pieces",
            {live, 4},
            {{resident_800270F8, 9}, {resident_8007B26C, piece}},
@@ -155,7 +155,7 @@ TEST(StageMAttachedParts, TakesItsPartsApart) {
 }
 
 TEST(StageMAttachedParts, MakesAPart) {
-    play({"stage-m-01", make_part, {self, 2}, {{mem.u16(0x8011C120 + 28), {0xFFFF, 5, 6, 7}}}},
+    play({"stage-m-01", make_one_part, {self, 2}, {{mem.u16(0x8011C120 + 28), {0xFFFF, 5, 6, 7}}}},
          {{"made",
            {},
            {0x8007AAE8, part(2)},

@@ -6,7 +6,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address drawer = 0x8011159C, resident_800318A0 = 0x800318A0, resident_8003F698 = 0x8003F698;
+constexpr Address draw_cluster = 0x8011159C, resident_800318A0 = 0x800318A0, resident_8003F698 = 0x8003F698;
 constexpr Place ot = mem.u32(0x800ED8C8);
 constexpr u32 first = 0x80120100, second = 0x80120200, third = 0x80120300, table = 0x80100000;
 
@@ -36,7 +36,7 @@ TEST(BurstDrawing, PlacesFourteenPiecesWithItsOwnBytesAndScale) {
                          halves({100 * sign, -200 * sign, 4000 * sign})},
                         {resident_8003F698, model, table, 0}};
     }
-    play({"stage-m-01", drawer, {self}, given, {{math::sin, 4096}, {math::cos, 4096}}},
+    play({"stage-m-01", draw_cluster, {self}, given, {{math::sin, 4096}, {math::cos, 4096}}},
          {{"the ring", {}, {}, calls, only()}});
 }
 

@@ -4,15 +4,15 @@ namespace test {
 namespace {
 
 constexpr Record chain = record(0), second = record(1), entry = record(2), other = record(3), list = record(9);
-constexpr Address pass = 0x8010AE50, kind_79 = 0x8010A550, resident_80022F04 = 0x80022F04,
-                  resident_8001E860 = 0x8001E860, resident_8001DC9C = 0x8001DC9C;
+constexpr Address pair_chain_with_list_zero = 0x8010AE50, chain_meets_kind_79_entry = 0x8010A550,
+                  resident_80022F04 = 0x80022F04, resident_8001E860 = 0x8001E860, resident_8001DC9C = 0x8001DC9C;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800144), area = mem.u8(0x800BF870);
 
 const Values one_entry{{mem.u32(0x800F2738), chain},  {chain.u8(0), 1}, {mem.u32(0x1F80013C), list}, {count, 1},
                        {list.u32(0), {entry, other}}, {entry.u8(0), 1}, {entry.u8(2), 102}};
 
 TEST(StageMChainAgainstListZero, TheEntryPicksTheResidentRoutine) {
-    play({"stage-m-01", pass, {}, one_entry, {resident_80022F04, 1}},
+    play({"stage-m-01", pair_chain_with_list_zero, {}, one_entry, {resident_80022F04, 1}},
          {
              {"no touch, nothing more",
               {},
@@ -38,7 +38,7 @@ TEST(StageMChainAgainstListZero, TheEntryPicksTheResidentRoutine) {
              {"kind 79 goes to its contact routine alone",
               {entry.u8(2), 79},
               {},
-              {{kind_79, chain, entry, with({ra, 0x8010AF3C})}},
+              {{chain_meets_kind_79_entry, chain, entry, with({ra, 0x8010AF3C})}},
               only({cursor, 0})},
              {"kind 85 and other kinds make no call", {entry.u8(2), 85}, {}, {}, only({cursor, 0})},
              {"nor does kind 80", {entry.u8(2), 80}, {}, {}, only({cursor, 0})},
@@ -48,7 +48,7 @@ TEST(StageMChainAgainstListZero, TheEntryPicksTheResidentRoutine) {
 
 TEST(StageMChainAgainstListZero, WalksEveryChainRecordOverTheList) {
     const Values two_entries{{count, 2}, {other.u8(0), 1}, {other.u8(2), 102}};
-    play({"stage-m-01 stage-m-09", pass, {}, one_entry, {resident_80022F04, 1}},
+    play({"stage-m-01 stage-m-09", pair_chain_with_list_zero, {}, one_entry, {resident_80022F04, 1}},
          {
              {"a 16-bit count of 0 returns at once", {mem.s16(0x1F800144), 0}, {}, {}, only(), any, {}},
              {"a count with only its high byte set visits no entry",
@@ -105,7 +105,7 @@ TEST(StageMChainAgainstListZero, WalksEveryChainRecordOverTheList) {
 
 // The frame is open before the list's count is read.
 TEST(StageMChainAgainstListZero, OpensItsFrameBeforeTheCountIsRead) {
-    play({"stage-m-01", pass, {}, {mem.s16(0x1F800144), 0}},
+    play({"stage-m-01", pair_chain_with_list_zero, {}, {mem.s16(0x1F800144), 0}},
          {{.name = "empty list",
            .accesses = {save(s0), save(s1), save(s2), save(s3), save(ra), load(mem.s16(0x1F800144)), etc}}});
 }

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record chain = record(0), second = record(1), plank = record(2), other = record(3), list = record(9);
-constexpr Address pass = 0x8010B010, resident_800216B4 = 0x800216B4, plank_contact = 0x80109ACC;
+constexpr Address pair_chain_with_list_one = 0x8010B010, resident_800216B4 = 0x800216B4,
+                  chain_record_meets_plank = 0x80109ACC;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800150);
 constexpr u32 pose = 0x80123450;
 
@@ -18,17 +19,18 @@ const Values one_plank{{mem.u32(0x800F2738), chain},
                        {plank.u32(0xC0), pose}};
 
 TEST(StageMChainAgainstListOne, HandsPlanksToTheContactRoutine) {
-    play({"stage-m-01", pass, {}, one_plank},
+    play({"stage-m-01", pair_chain_with_list_one, {}, one_plank},
          {
              {"kind 8: one call",
               {},
               {},
-              {{plank_contact, chain, plank, pose, with({ra, 0x8010B0E8})}},
+              {{chain_record_meets_plank, chain, plank, pose, with({ra, 0x8010B0E8})}},
               only({cursor, 0})},
              {"kind 18: handed on first, then met with the pose loaded afresh",
               {plank.u8(2), 18},
               {resident_800216B4, sets({plank.u32(0xC0), pose + 4})},
-              {{resident_800216B4, chain, plank, 0, with({ra, 0x8010B0D8})}, {plank_contact, chain, plank, pose + 4}},
+              {{resident_800216B4, chain, plank, 0, with({ra, 0x8010B0D8})},
+               {chain_record_meets_plank, chain, plank, pose + 4}},
               only({{cursor, 0}, {plank.u32(0xC0), pose + 4}})},
              {"other kinds make no call", {plank.u8(2), 17}, {}, {}, only({cursor, 0})},
              {"an inactive plank makes no call", {plank.u8(0), 2}, {}, {}, only({cursor, 0})},
@@ -37,34 +39,36 @@ TEST(StageMChainAgainstListOne, HandsPlanksToTheContactRoutine) {
 
 TEST(StageMChainAgainstListOne, WalksEveryChainRecordOverTheList) {
     const Values two_planks{{count, 2}, {other.u8(0), 1}, {other.u8(2), 8}};
-    play(
-        {"stage-m-01 stage-m-09", pass, {}, one_plank},
-        {
-            {"a 16-bit count of 0 returns at once", {mem.s16(0x1F800150), 0}, {}, {}, only(), any, {}},
-            {"a count with only its high byte set visits no entry",
-             {{count, 0}, {mem.u8(0x1F800151), 1}},
-             {},
-             {},
-             only(),
-             any,
-             {{cursor, 0}}},
-            {"an empty chain", {mem.u32(0x800F2738), 0}, {}, {}, only(), any, {}},
-            {"an inactive chain record or one with +0x2B set is passed over, its link followed",
-             {{chain.u8(0), 2}, {chain.u32(0x24), second}, {second.u8(0), 1}, {second.u8(0x2B), 0}},
-             {},
-             {{plank_contact, second, plank}}},
-            {"a chain record with +0x2B set is passed over", {chain.u8(0x2B), 4}, {}, {}, only()},
-            {"the contact routine ends the walk by clearing the count",
-             two_planks + Values{{chain.u32(0x24), second}, {second.u8(0), 1}},
-             {plank_contact, sets({cursor, 0})},
-             {{plank_contact, chain, plank}, {plank_contact, second, plank}}},
-            {"else every plank is met", two_planks, {}, {{plank_contact, chain, plank}, {plank_contact, chain, other}}},
-        });
+    play({"stage-m-01 stage-m-09", pair_chain_with_list_one, {}, one_plank},
+         {
+             {"a 16-bit count of 0 returns at once", {mem.s16(0x1F800150), 0}, {}, {}, only(), any, {}},
+             {"a count with only its high byte set visits no entry",
+              {{count, 0}, {mem.u8(0x1F800151), 1}},
+              {},
+              {},
+              only(),
+              any,
+              {{cursor, 0}}},
+             {"an empty chain", {mem.u32(0x800F2738), 0}, {}, {}, only(), any, {}},
+             {"an inactive chain record or one with +0x2B set is passed over, its link followed",
+              {{chain.u8(0), 2}, {chain.u32(0x24), second}, {second.u8(0), 1}, {second.u8(0x2B), 0}},
+              {},
+              {{chain_record_meets_plank, second, plank}}},
+             {"a chain record with +0x2B set is passed over", {chain.u8(0x2B), 4}, {}, {}, only()},
+             {"the contact routine ends the walk by clearing the count",
+              two_planks + Values{{chain.u32(0x24), second}, {second.u8(0), 1}},
+              {chain_record_meets_plank, sets({cursor, 0})},
+              {{chain_record_meets_plank, chain, plank}, {chain_record_meets_plank, second, plank}}},
+             {"else every plank is met",
+              two_planks,
+              {},
+              {{chain_record_meets_plank, chain, plank}, {chain_record_meets_plank, chain, other}}},
+         });
 }
 
 // The frame is open before the list's count is read.
 TEST(StageMChainAgainstListOne, OpensItsFrameBeforeTheCountIsRead) {
-    play({"stage-m-01", pass, {}, {mem.s16(0x1F800150), 0}},
+    play({"stage-m-01", pair_chain_with_list_one, {}, {mem.s16(0x1F800150), 0}},
          {{.name = "empty list",
            .accesses = {save(s0), save(s1), save(s2), save(s3), save(ra), load(mem.s16(0x1F800150)), etc}}});
 }

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), status_record = record(1);
-constexpr Address resident_800782B0 = 0x800782B0, resident_turn_direction = 0x80077768, contact_test = 0x8010C948,
-                  chooser = 0x8010CA34, resident_80041768 = 0x80041768, resident_cos = 0x80083F50,
+constexpr Address resident_800782B0 = 0x800782B0, resident_turn_direction = 0x80077768, touches_main_actor = 0x8010C948,
+                  choose_state = 0x8010CA34, resident_80041768 = 0x80041768, resident_cos = 0x80083F50,
                   resident_sin = 0x80083E80, resident_atan2 = 0x80085690, resident_angle_approach = 0x800776F8,
                   resident_800310F4 = 0x800310F4, resident_80074590 = 0x80074590, resident_80045CAC = 0x80045CAC,
                   resident_80041AC0 = 0x80041AC0, resident_800455C0 = 0x800455C0, resident_rand = 0x8009A450;
@@ -29,10 +29,10 @@ const Values placed{{mem.u32(0x801090C8), {0x8010D8E0, 0x8010DA50, 0x8010DB20, 0
                     {ref_y, -50},
                     {ref_z, 400}};
 const Values contact_holds{{record_status, 2}, {state, 1}, {step, 1}, {work_byte, 0}};
-const Calls contact_calls{{resident_80041768, self, 3, 4, with({record_status, 2})}, {chooser, self}};
+const Calls contact_calls{{resident_80041768, self, 3, 4, with({record_status, 2})}, {choose_state, self}};
 
 /// The resident_800782B0 with the heading's cosine 2048 and sine 1024: the reference point lies 400 ahead.
-const Calls aim_calls{{contact_test, self},
+const Calls aim_calls{{touches_main_actor, self},
                       {resident_800782B0, self + 0x2C, 700, 400},
                       {resident_turn_direction, 0x1234, 1000, 0},
                       {resident_80041768, self, 7, 2},
@@ -75,15 +75,19 @@ TEST(Dash, AimBreaksOffOnContactOrABlockedSide) {
     play(
         {"stage-m", 0x8010D884, {self}, placed},
         {
-            {"a contact", aimed, {contact_test, 1}, Calls{{contact_test, self}} + contact_calls, only(contact_holds)},
+            {"a contact",
+             aimed,
+             {touches_main_actor, 1},
+             Calls{{touches_main_actor, self}} + contact_calls,
+             only(contact_holds)},
             {"a direction contact on the side it would take: the blocked exit calls resident_80041768 before the store",
              aimed + Values{{direction_contact, 3}},
              {{resident_800782B0, 0x1234}, {resident_turn_direction, 1}},
-             {{contact_test, self},
+             {{touches_main_actor, self},
               {resident_800782B0, self + 0x2C, 700, 400},
               {resident_turn_direction, 0x1234, 1000, 0},
               {resident_80041768, self, 3, 4, with({record_status, 0})},
-              {chooser, self}},
+              {choose_state, self}},
              only(contact_holds + Values{{side, 1}})},
             {"the axis and the heading are read signed",
              aimed + Values{{axis, 0xF000}, {heading, 0xF000}},
@@ -110,23 +114,27 @@ TEST(Dash, TurnsAndLaunchesOnceTheWindUpHasPlayed) {
              {"turns toward the axis",
               {side, 0},
               {resident_angle_approach, 700},
-              {{contact_test, self}, {resident_angle_approach, 1000, 100, 128}},
+              {{touches_main_actor, self}, {resident_angle_approach, 1000, 100, 128}},
               only({heading, 700})},
              {"turns toward the far side within a turn",
               {{side, 1}, {axis, 3000}},
               {resident_angle_approach, 700},
-              {{contact_test, self}, {resident_angle_approach, 952, 100, 128}},
+              {{touches_main_actor, self}, {resident_angle_approach, 952, 100, 128}},
               only({heading, 700})},
              {"launches with the area's effect and resident_80074590",
               {status, 0x8000},
               {resident_angle_approach, 700},
-              {{contact_test, self},
+              {{touches_main_actor, self},
                {resident_angle_approach, 1000, 100, 128},
                {resident_80041768, self, 8, 5},
                {resident_800310F4, 0x1234, 0, with({launched, 1})},
                {resident_80074590, 130, 0, 0}},
               only({{heading, 700}, {timer, 40}, {step, 2}, {launched, 1}})},
-             {"a contact", {}, {contact_test, 1}, Calls{{contact_test, self}} + contact_calls, only(contact_holds)},
+             {"a contact",
+              {},
+              {touches_main_actor, 1},
+              Calls{{touches_main_actor, self}} + contact_calls,
+              only(contact_holds)},
          });
 }
 
@@ -265,21 +273,21 @@ TEST(Dash, BrakesToAStand) {
 TEST(Dash, DecidesWhatFollows) {
     play({"stage-m", 0x8010D884, {self}, placed + Values{{step, 4}, {work_byte, 5}}},
          {
-             {"dashes once more", {kind, 4}, {}, {{contact_test, self}}, only({{kind, 3}, {step, 0}})},
+             {"dashes once more", {kind, 4}, {}, {{touches_main_actor, self}}, only({{kind, 3}, {step, 0}})},
              {"back to state 0",
               {kind, 3},
               {resident_rand, 0x40},
-              {{contact_test, self}, {resident_rand}, {resident_80041768, self, 0, 5}},
+              {{touches_main_actor, self}, {resident_rand}, {resident_80041768, self, 0, 5}},
               only({{state, 0}, {step, 0}, {kind, 0}})},
              {"on to state 4",
               {kind, 3},
               {resident_rand, 0xBF},
-              {{contact_test, self}, {resident_rand}},
+              {{touches_main_actor, self}, {resident_rand}},
               only({{state, 4}, {step, 0}, {kind, 0}})},
              {"a contact",
               {kind, 4},
-              {contact_test, 1},
-              Calls{{contact_test, self}} + contact_calls,
+              {touches_main_actor, 1},
+              Calls{{touches_main_actor, self}} + contact_calls,
               only(contact_holds)},
          });
 }

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address field = 0x801110BC;
+constexpr Address draw_dot_field = 0x801110BC;
 constexpr u32 seed = 0x13579BDF, multiplier = 0x41C64E6D;
 constexpr Place offset = self.s16(0x2C), staged = mem.s16(0x1F8000C0);
 
@@ -36,7 +36,7 @@ TEST(DotField, DrawsFiveHundredAndThirteenDotsFromTheRecordsSeed) {
                  (number_of(513, 2) + z + 1024) & 0x7FF}};
     };
     const Values none = {{next, buffer}, {slot, 0x1234}, {self.u32(0x50), seed}};
-    play({"stage-m-01", field, {self}, given, {gte::rtps, xy(319, 900)}},
+    play({"stage-m-01", draw_dot_field, {self}, given, {gte::rtps, xy(319, 900)}},
          {
              {"sets the view",
               {{mem.s16(0x1F800104), {-3, 200, 4096}}, {mem.s32(0x1F80010C), {1, 2, 3}}, {offset, {5, 6, 7}}},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address follow_step = 0x8010BE80, resident_8006E3F4 = 0x8006E3F4, resident_8006EA00 = 0x8006EA00,
+constexpr Address ease_behind_target = 0x8010BE80, resident_8006E3F4 = 0x8006E3F4, resident_8006EA00 = 0x8006EA00,
                   main_actor = 0x800E7E80;
 constexpr Place state = self.u8(3), half_26 = self.s16(0x26), heading = self.u16(0x56), flags = self.u8(0x64),
                 settle = self.u16(0x68), byte_2A = mem.u8(0x800E7EAA), mode = mem.u8(0x1F800246),
@@ -13,7 +13,7 @@ constexpr Place state = self.u8(3), half_26 = self.s16(0x26), heading = self.u16
 
 const Values close_setting{{setting, 0}, {distance, -1300}, {half_26, -256}};
 const Values wide_setting{{setting, 2}, {distance, -1950}, {half_26, -800}};
-const Calls followed{{follow_step, self, main_actor, 0}, {resident_8006E3F4, self, self + 0x38}};
+const Calls followed{{ease_behind_target, self, main_actor, 0}, {resident_8006E3F4, self, self + 0x38}};
 
 TEST(FollowController, ChoosesFollowsAndSettles) {
     play({"stage-m", 0x8010C0A4, {self}, {{heading, 0x123}, {flags, 0x05}, {byte_2A, 14}, {setting, 9}}},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1), source = record(2), frame_record = record(3);
-constexpr Address behave = 0x801179BC, spawn = 0x80117FD8, resident_actor_alloc_alt = 0x8007A980,
+constexpr Address behave = 0x801179BC, spawn_ground_runner = 0x80117FD8, resident_actor_alloc_alt = 0x8007A980,
                   resident_800844C0 = 0x800844C0, resident_80041AC0 = 0x80041AC0, resident_800310F4 = 0x800310F4,
                   resident_80045CAC = 0x80045CAC, resident_80041A1C = 0x80041A1C, resident_800455C0 = 0x800455C0,
                   resident_80049674 = 0x80049674, resident_80074590 = 0x80074590, resident_80077E7C = 0x80077E7C,
@@ -26,7 +26,7 @@ TEST(GroundRunnerSpawner, PlacesTheRunnerBesideTheSideFrame) {
                         {source.u8(0x2A), 9},
                         {source.u8(0xBE), 1},
                         {count, 0xFF}};
-    play({"stage-m", spawn, {source}, placed},
+    play({"stage-m", spawn_ground_runner, {source}, placed},
          {
              {.name = "made, placed and counted with an 8-bit wrap",
               .answers = {{resident_actor_alloc_alt, self},

@@ -6,7 +6,7 @@ namespace test {
 namespace {
 
 constexpr Record actor = record(0), entry = record(1);
-constexpr Address kind_85_entry = 0x8010A93C;
+constexpr Address meet_kind_85_entry = 0x8010A93C;
 constexpr Address resident_80022F04 = 0x80022F04, resident_80074590 = 0x80074590,
                   resident_object_change_state = 0x80054D14, resident_80022D08 = 0x80022D08;
 constexpr Place contact_flag_word = mem.u32(0x1F800090), scratch_1F800094 = mem.u32(0x1F800094),
@@ -22,7 +22,7 @@ constexpr Place top = entry.u16(0x84), height = entry.u16(0x86), frames = entry.
 const Values scene{{top, 0}, {height, 50}, {count_16E, 1}, {request_allowed, 1}, {flag_byte, 9}};
 
 TEST(Kind85Entry, NothingHappensWhileAGateIsClosed) {
-    play({"stage-m-01", kind_85_entry, {actor, entry}, scene, {{resident_80022F04, 1}}},
+    play({"stage-m-01", meet_kind_85_entry, {actor, entry}, scene, {{resident_80022F04, 1}}},
          {
              {"progress_800BF80D negative", {mem.s8(0x800BF80D), -1}, {}, {}, only()},
              {"the end flag", {mem.u8(0x1F800259), 1}, {}, {}, only()},
@@ -34,7 +34,7 @@ TEST(Kind85Entry, NothingHappensWhileAGateIsClosed) {
 }
 
 TEST(Kind85Entry, TheBoxIsEnlargedForTheTestOnly) {
-    play({"stage-m-01", kind_85_entry, {actor, entry}, scene + Values{{frames, 30}}},
+    play({"stage-m-01", meet_kind_85_entry, {actor, entry}, scene + Values{{frames, 30}}},
          {
              {"enlarged by 200, no contact",
               {},
@@ -65,7 +65,7 @@ TEST(Kind85Entry, TheBoxIsEnlargedForTheTestOnly) {
 TEST(Kind85Entry, TheBoxStaysItsSizeOverManyFramesWithoutContact) {
     Machine machine("stage-m-01");
     machine.given(scene).answer(resident_80022F04, 0);
-    for (int frame = 0; frame < 3; frame++) machine.call(kind_85_entry, actor, entry);
+    for (int frame = 0; frame < 3; frame++) machine.call(meet_kind_85_entry, actor, entry);
     EXPECT_THAT(machine, Holds({{top, 0}, {height, 50}}));
 }
 
@@ -75,7 +75,7 @@ TEST(Kind85Entry, TheDepthDrivesTheVerticalSpeedWithinItsBounds) {
         return Row{name, {{entry.u16(0x32), entry_y}, {vertical, before}}, {}, {etc}, {{vertical, after}}};
     };
     play(
-        {"stage-m-01", kind_85_entry, {actor, entry}, scene + Values{{byte_78, 1}}, {{resident_80022F04, 1}}},
+        {"stage-m-01", meet_kind_85_entry, {actor, entry}, scene + Values{{byte_78, 1}}, {{resident_80022F04, 1}}},
         {
             driven("641 is bounded", 0, 641 + 1000, 640),
             driven("640 stays", 0, 640 + 1000, 640),
@@ -100,7 +100,7 @@ TEST(Kind85Entry, TheDepthDrivesTheVerticalSpeedWithinItsBounds) {
 }
 
 TEST(Kind85Entry, TheFlagByteAndTheActionCodes) {
-    play({"stage-m-01", kind_85_entry, {actor, entry}, scene, {{resident_80022F04, 1}}},
+    play({"stage-m-01", meet_kind_85_entry, {actor, entry}, scene, {{resident_80022F04, 1}}},
          {
              {"no code: 1, with a resident_80074590",
               {},
@@ -138,7 +138,7 @@ const Values launched{{actor.u8(4), 2}, {actor.u8(5), 6},     {actor.u8(6), 0}, 
 TEST(Kind85Entry, TheSixtyFirstFrameOfContactLaunches) {
     const Values waiting{{flags, 1}, {entry.u16(0x40), 99}, {actor.u8(7), 9}, {byte_78, 0}};
     play(
-        {"stage-m-01", kind_85_entry, {actor, entry}, scene + waiting, {{resident_80022F04, 1}}},
+        {"stage-m-01", meet_kind_85_entry, {actor, entry}, scene + waiting, {{resident_80022F04, 1}}},
         {
             {"the 60th does not", {frames, 59}, {}, {resident_80022F04, resident_80074590}, {{frames, 60}, {flags, 1}}},
             {"resident_80022D08 answers nonzero",
@@ -167,7 +167,7 @@ TEST(Kind85Entry, TheSixtyFirstFrameOfContactLaunches) {
 TEST(Kind85Entry, ALaunchWaitsWhileTheActorMayNotAct) {
     const Values blocked{{frames, 61}, {flags, 0}, {entry.u8(0), 1}};
     const Values held{{frames, 62}, {contact_mark, 1}, {flags, 0}, {entry.u8(0), 1}, {top, 0}, {height, 50}};
-    play({"stage-m-01", kind_85_entry, {actor, entry}, scene + blocked, {{resident_80022F04, 1}}},
+    play({"stage-m-01", meet_kind_85_entry, {actor, entry}, scene + blocked, {{resident_80022F04, 1}}},
          {
              {"+0x16E at 0", {count_16E, 0}, {}, {resident_80022F04, resident_80074590}, held},
              {"a closed object gate", {gate, 1}, {}, {resident_80022F04, resident_80074590}, held},

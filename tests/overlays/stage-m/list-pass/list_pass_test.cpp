@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record outer = record(0), outer_2 = record(1), inner = record(2), inner_2 = record(3), list_0 = record(8),
                  list_1 = record(9);
-constexpr Address pass = 0x8010ACA8, resident_800240FC = 0x800240FC, support_test = 0x8010A6E0, relate = 0x801092BC;
+constexpr Address pair_list_zero_with_list_one = 0x8010ACA8, resident_800240FC = 0x800240FC,
+                  support_on_plank = 0x8010A6E0, relate_records = 0x801092BC;
 constexpr Place inner_left = mem.u8(0x1F800182), outer_left = mem.u8(0x1F800183), count_0 = mem.u8(0x1F800144),
                 count_1 = mem.u8(0x1F800150);
 constexpr u32 pose = 0x80123450;
@@ -23,7 +24,7 @@ const Values one_pair{{mem.u32(0x1F80013C), list_0},
                       {inner.u32(0xC0), pose}};
 
 TEST(StageMListPass, TheInnerKindPicksTheCall) {
-    play({"stage-m-01", pass, {}, one_pair},
+    play({"stage-m-01", pair_list_zero_with_list_one, {}, one_pair},
          {
              {"kind 24 against a ready entry: no hit",
               {},
@@ -39,11 +40,11 @@ TEST(StageMListPass, TheInnerKindPicksTheCall) {
              {"kind 8 goes to the support test with the pose",
               {{inner.u8(2), 8}, {outer.u8(0), 0}},
               {},
-              {{support_test, outer, inner, pose, with({ra, 0x8010ADB4})}}},
+              {{support_on_plank, outer, inner, pose, with({ra, 0x8010ADB4})}}},
              {"kind 100 relates an outer entry of kind 102",
               {inner.u8(2), 100},
               {},
-              {{relate, outer, inner, with({ra, 0x8010AE08})}}},
+              {{relate_records, outer, inner, with({ra, 0x8010AE08})}}},
              {"but no other kind", {{inner.u8(2), 100}, {outer.u8(2), 101}}, {}, {}},
              {"other inner kinds make no call", {inner.u8(2), 23}, {}, {}},
              {"nor do kinds above 24 but 100", {{inner.u8(2), 101}, {outer.u8(0), 0}}, {}, {}},
@@ -61,7 +62,7 @@ TEST(StageMListPass, WalksBothLists) {
                              {inner_2.u8(0), 1},
                              {inner_2.u8(2), 8},
                              {inner_2.u32(0xC0), pose}};
-    play({"stage-m-01 stage-m-09", pass, {}, one_pair},
+    play({"stage-m-01 stage-m-09", pair_list_zero_with_list_one, {}, one_pair},
          {
              {"an empty list 1 returns once the outer count is set",
               {{mem.s16(0x1F800150), 0}, {count_0, 3}},
@@ -78,11 +79,11 @@ TEST(StageMListPass, WalksBothLists) {
               {},
               any,
               {{outer_left, 3}, {outer_left, 2}, {outer_left, 1}, {outer_left, 0}, {inner_left, 1}, {inner_left, 0}}},
-             {"an outer entry of state 0 is paired too", {{inner.u8(2), 8}, {outer.u8(0), 0}}, {}, {support_test}},
+             {"an outer entry of state 0 is paired too", {{inner.u8(2), 8}, {outer.u8(0), 0}}, {}, {support_on_plank}},
              {"after a hit later kind-24 entries make no call, kind 8 still does",
               three_inner,
               {resident_800240FC, 1},
-              {{resident_800240FC, outer, inner}, {support_test, outer, inner_2, pose}}},
+              {{resident_800240FC, outer, inner}, {support_on_plank, outer, inner_2, pose}}},
              {"a callee that clears the inner count ends the inner walk",
               three_inner + Values{{count_0, 2}, {outer_2.u8(0), 4}, {outer_2.u8(2), 102}},
               {resident_800240FC, sets({inner_left, 0})},

@@ -3,8 +3,8 @@
 namespace test {
 namespace {
 
-constexpr Address range_entry = 0x801178A0, param_entry = 0x80117988, resident_overlay_setup = 0x8001D2A8,
-                  resident_80075448 = 0x80075448;
+constexpr Address hand_over_block_range = 0x801178A0, hand_over_param_block = 0x80117988,
+                  resident_overlay_setup = 0x8001D2A8, resident_80075448 = 0x80075448;
 constexpr Address blocks = 0x80150000;
 constexpr Place block_area_ptr = mem.u32(0x1F80021C);
 
@@ -20,7 +20,7 @@ Row range(const char* name, u32 selector, u32 index, Address entry, s32 kind, s3
 }
 
 TEST(DataHandOver, BlockRangeOfEachSelector) {
-    play({"stage-m-01", range_entry, {}},
+    play({"stage-m-01", hand_over_block_range, {}},
          {
              range("selector 0 counts from block 0", 0, 0, 0x80124C94, 3, 0),
              range("selector 1", 1, 2, 0x80124CAC + 8, 27, 768),
@@ -45,7 +45,7 @@ TEST(DataHandOver, BlockRangeOfEachSelector) {
 
 TEST(DataHandOver, BlockRangeOfNoSelector) {
     const Values tables{{block_area_ptr, blocks}, {mem.u16(0x80124D08), {5, 2}}};
-    play({"stage-m-01", range_entry, {}, tables},
+    play({"stage-m-01", hand_over_block_range, {}, tables},
          {
              {"selector 4", {{a0, 4}, {a1, 0}}, {}, {}, only(), 0x80120000},
              {"selector 0x7FFF", {{a0, 0x7FFF}, {a1, 0}}, {}, {}, only(), 0x80120000},
@@ -54,7 +54,7 @@ TEST(DataHandOver, BlockRangeOfNoSelector) {
 }
 
 TEST(DataHandOver, ParamBlock) {
-    play({"stage-m-01", param_entry, {}},
+    play({"stage-m-01", hand_over_param_block, {}},
          {{"hands on the set-up half",
            {mem.s16(0x800BED82), -3},
            {resident_80075448, 0x1234},
@@ -74,8 +74,8 @@ TEST(DataHandOver, ResumedAtTheReturnOnlyReturns) {
                    .result = 77,
                    .start = point};
     };
-    play({"stage-m-01", range_entry, {}}, {returned(0x80117978)});
-    play({"stage-m-01", param_entry, {}}, {returned(0x801179AC)});
+    play({"stage-m-01", hand_over_block_range, {}}, {returned(0x80117978)});
+    play({"stage-m-01", hand_over_param_block, {}}, {returned(0x801179AC)});
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 namespace test {
 namespace {
 
-constexpr Address range_entry = 0x80117194, param_entry = 0x8011727C, resident_overlay_setup = 0x8001D2A8,
-                  resident_80075448 = 0x80075448;
+constexpr Address hand_over_block_range = 0x80117194, hand_over_param_block = 0x8011727C,
+                  resident_overlay_setup = 0x8001D2A8, resident_80075448 = 0x80075448;
 constexpr Address records = 0x80150000;
 constexpr Place record_array = mem.u32(0x1F80021C);
 
@@ -21,7 +21,7 @@ Row range(const char* name, u32 selector, u32 index, Address entry, u16 first, u
 }
 
 TEST(StageWDataHandOver, RecordRunOfEachSelector) {
-    play({"stage-w-03", range_entry, {}},
+    play({"stage-w-03", hand_over_block_range, {}},
          {
              range("selector 0, one record from the base", 0, 0, 0x801267C8, 0, 0, 3, 0),
              range("selector 1 from record 453", 1, 2, 0x801267E0 + 8, 4, 1, 30, 453),
@@ -36,7 +36,7 @@ TEST(StageWDataHandOver, RecordRunOfEachSelector) {
 
 TEST(StageWDataHandOver, NoRunForAnotherSelector) {
     const Values tables{{record_array, records}, {mem.u16(0x801267C8), {2, 0}}};
-    play({"stage-w-03", range_entry, {}, tables},
+    play({"stage-w-03", hand_over_block_range, {}, tables},
          {
              {"selector 4", {{a0, 4}, {a1, 0}}, {}, {}, only(), 0x80120000},
              {"selector -1", {{a0, 0xFFFF}, {a1, 0}}, {}, {}, only(), 0x80120000},
@@ -46,7 +46,7 @@ TEST(StageWDataHandOver, NoRunForAnotherSelector) {
 
 TEST(StageWDataHandOver, SecondaryEntries) {
     const Values tables{{record_array, records}, {mem.u16(0x801267C8), {2, 0}}, {mem.u16(0x801267E0), {1, 1}}};
-    play({"stage-w-03", range_entry, {}, tables},
+    play({"stage-w-03", hand_over_block_range, {}, tables},
          {
              {.name = "the test below 2 takes selector 0",
               .given = {{a0, 0}, {a1, 0}},
@@ -68,12 +68,13 @@ TEST(StageWDataHandOver, SecondaryEntries) {
 }
 
 TEST(StageWDataHandOver, ParamBlockGoesWithTheSetUpHalf) {
-    play({"stage-w-03", param_entry, {}}, {{"the half is sign-extended",
-                                            {mem.s16(0x800BED82), -3},
-                                            {resident_80075448, 0x1234},
-                                            {{resident_80075448, 10, 0x801261E0, 16, -3, with({ra, 0x801172A0})}},
-                                            only(),
-                                            0x1234}});
+    play({"stage-w-03", hand_over_param_block, {}},
+         {{"the half is sign-extended",
+           {mem.s16(0x800BED82), -3},
+           {resident_80075448, 0x1234},
+           {{resident_80075448, 10, 0x801261E0, 16, -3, with({ra, 0x801172A0})}},
+           only(),
+           0x1234}});
 }
 
 }  // namespace

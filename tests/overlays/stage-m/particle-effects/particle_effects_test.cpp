@@ -5,7 +5,7 @@
 namespace test {
 namespace {
 
-constexpr Address ageing = 0x80110540, fixed_lifetime = 0x801113B4;
+constexpr Address age_entries = 0x80110540, tumble = 0x801113B4;
 constexpr Address resident_rand = 0x8009A450, resident_8002B278 = 0x8002B278, resident_8007A624 = 0x8007A624;
 constexpr Record self = record(0), block = record(1);
 constexpr Place state = self.u8(4), flag = self.u8(1), lifetime = self.u8(7);
@@ -29,7 +29,7 @@ TEST(AgeingEntries, SetsUpFourteenAndAgesThemInTheSameCall) {
     for (int i = 0; i < 14; ++i) draws.push_back(i % 2 ? 0x3FF : 0x400);
     size_t next = 0;
     machine.answer(resident_rand, [&](Machine&) { return draws.at(next++); });
-    machine.call(ageing, self);
+    machine.call(age_entries, self);
     EXPECT_EQ(next, draws.size());
     Values after{{state, 1}};
     for (int i = 0; i < 14; ++i) after += Values(entry(i), {3 * i + 1, 3 * i + 2, 3 * i + 3, i % 2 ? 1 : 2});
@@ -40,7 +40,7 @@ TEST(AgeingEntries, SetsUpFourteenAndAgesThemInTheSameCall) {
 TEST(AgeingEntries, RunsAgeTheLiveAndEndOnceNoneIsLeft) {
     const Answers extra{resident_rand, 0x400}, plain{resident_rand, 0};
     const Calls aged_once{{resident_rand}, {resident_8002B278, self}};
-    play({"stage-m-01", ageing, {self}, {{state, 1}}},
+    play({"stage-m-01", age_entries, {self}, {{state, 1}}},
          {
              {"twenty and the extra step is spent", only_first_live(20), extra, aged_once, only({age(0), 0xFF})},
              {"twenty-one is spent with or without it", only_first_live(21), plain, aged_once, only({age(0), 0xFF})},
@@ -58,13 +58,13 @@ TEST(AgeingEntries, TheLastEntryIsSpentAfterElevenToTwentyTwoRuns) {
         machine.given({{state, 0}}).answer(resident_rand, draw);
         int runs = 0;
         while (machine[state] == 1 || runs == 0) {
-            machine.call(ageing, self);
+            machine.call(age_entries, self);
             ++runs;
         }
         // The run after the last spending ends the effect; the one after that gives it back.
         EXPECT_EQ(runs, draw ? 12 : 23);
         EXPECT_EQ(machine.count(resident_8002B278), 0u);
-        machine.call(ageing, self);
+        machine.call(age_entries, self);
         EXPECT_THAT(machine, Called({{resident_8007A624, self}}));
     }
 }
@@ -74,7 +74,7 @@ const Values resources{{mem.u32(0x800ECF88), block}, {block.u32(0x14), {0x100, 0
 TEST(FixedLifetimeEffect, SetsUpForTwentyFiveRunsWithItsOwnAddressOrder) {
     Machine machine("stage-m-01");
     machine.given(resources).given({{state, 0}}).answer(resident_rand, 0x1F);
-    machine.call(fixed_lifetime, self);
+    machine.call(tumble, self);
     EXPECT_THAT(machine, Holds({{state, 1},
                                 {lifetime, 24},
                                 {flag, 1},
@@ -82,21 +82,17 @@ TEST(FixedLifetimeEffect, SetsUpForTwentyFiveRunsWithItsOwnAddressOrder) {
                                 {self.u32(0x34), block + 0x200},
                                 {self.u32(0x38), block + 0x300},
                                 {entry(0), {0x1F, 0x1F, 0x1F + 4}}}));
-    for (int run = 2; run < 25; ++run) machine.call(fixed_lifetime, self);
+    for (int run = 2; run < 25; ++run) machine.call(tumble, self);
     EXPECT_THAT(machine, Holds({{state, 1}, {lifetime, 1}}));
-    machine.given({{flag, 0}}).call(fixed_lifetime, self);
+    machine.given({{flag, 0}}).call(tumble, self);
     EXPECT_THAT(machine, Stored({{lifetime, 0}, {state, 2}}));
     EXPECT_EQ(machine.count(resident_rand), 0u);
-    machine.call(fixed_lifetime, self);
+    machine.call(tumble, self);
     EXPECT_THAT(machine, Called({{resident_8007A624, self}}));
 }
 
 TEST(FixedLifetimeEffect, ALifetimeOfZeroWrapsAndRunsOn) {
-    play({"stage-m-01",
-          fixed_lifetime,
-          {self},
-          {{state, 1}, {lifetime, 0}, {entry(0), {9, 9, 0xFE}}},
-          {resident_rand, 0x100}},
+    play({"stage-m-01", tumble, {self}, {{state, 1}, {lifetime, 0}, {entry(0), {9, 9, 0xFE}}}, {resident_rand, 0x100}},
          {{"wraps", {}, {}, {{resident_rand}, {resident_rand}}, {{lifetime, 255}, {flag, 1}, {self.u8(0x52), 2}}}});
 }
 

@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record self = record(0), child = record(1), spawned = record(2);
 constexpr Record main_actor{0x800E7E80};
-constexpr Address sequence = 0x80110118, set_up = 0x8010F144, resident_8006CBD0 = 0x8006CBD0,
+constexpr Address run_path_sequence = 0x80110118, play_script = 0x8010F144, resident_8006CBD0 = 0x8006CBD0,
                   resident_800782B0 = 0x800782B0, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
                   resident_8006CEC4 = 0x8006CEC4, resident_80041098 = 0x80041098, resident_8006E1E4 = 0x8006E1E4,
                   resident_80042310 = 0x80042310, resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C,
@@ -27,9 +27,9 @@ const Values path_phase =
     step_table_words + Values{{phase, 1}, {path_index, -1}, {child_ptr, child}, {ref_x, 7}, {ref_z, -7}};
 
 TEST(PathSequence, TheStateChoosesSetUpPathOrNothing) {
-    play({"stage-m-01", sequence, {self}, step_table_words},
+    play({"stage-m-01", run_path_sequence, {self}, step_table_words},
          {
-             {"the set-up, without the closing calls", {phase, 0}, {}, {{set_up, self}}, only()},
+             {"the set-up, without the closing calls", {phase, 0}, {}, {{play_script, self}}, only()},
              {"nothing in any other state", {phase, 2}, {}, {}, only()},
              {"a step beyond the table only closes the frame", path_phase + Values{step, 7}, {}, closing, only()},
          });
@@ -41,24 +41,25 @@ TEST(PathSequence, ThePathTakesAnEntryAFrameUntilItsEnd) {
                                  {mem.u16(points + 6 * 3), {40, 50, 60}},
                                  {mem.s16(entries + 12 * 4), 1},
                                  {mem.s16(entries + 12 * 5), 0}};
-    play({"stage-m-01", sequence, {self}, path}, {
-                                                     {"entry 3",
-                                                      {path_index, 3},
-                                                      {},
-                                                      Calls{{resident_8006CBD0, 0x800E8008, entries + 36}} + closing,
-                                                      only(whole(40, 50, 60) + Values{path_index, 4})},
-                                                     {"the entry before the end ends the path",
-                                                      {path_index, 4},
-                                                      {},
-                                                      Calls{{resident_8006CBD0, 0x800E8008, entries + 48}} + closing,
-                                                      {path_index, -1}},
-                                                     {"an ended path takes none", {}, {}, closing, only()},
-                                                     // Read for the test and the call, and once more after it.
-                                                     {.name = "the index is read twice",
-                                                      .given = {path_index, 3},
-                                                      .accesses = {load(phase), load(path_index), resident_8006CBD0,
-                                                                   load(path_index), load(mem.u16(points + 18)), etc}},
-                                                 });
+    play({"stage-m-01", run_path_sequence, {self}, path},
+         {
+             {"entry 3",
+              {path_index, 3},
+              {},
+              Calls{{resident_8006CBD0, 0x800E8008, entries + 36}} + closing,
+              only(whole(40, 50, 60) + Values{path_index, 4})},
+             {"the entry before the end ends the path",
+              {path_index, 4},
+              {},
+              Calls{{resident_8006CBD0, 0x800E8008, entries + 48}} + closing,
+              {path_index, -1}},
+             {"an ended path takes none", {}, {}, closing, only()},
+             // Read for the test and the call, and once more after it.
+             {.name = "the index is read twice",
+              .given = {path_index, 3},
+              .accesses = {load(phase), load(path_index), resident_8006CBD0, load(path_index),
+                           load(mem.u16(points + 18)), etc}},
+         });
 }
 
 TEST(PathSequence, TheChildFollowsUntilEntry360) {
@@ -67,7 +68,7 @@ TEST(PathSequence, TheChildFollowsUntilEntry360) {
     // Entry 360 holds the same whole position, and entry 361 goes on.
     const Values at_360{
         {path_index, 360}, {mem.u16(points + 6 * 360), {0x1000, 0xFFFE, 3}}, {mem.s16(entries + 12 * 361), 1}};
-    play({"stage-m-01", sequence, {self}, follow},
+    play({"stage-m-01", run_path_sequence, {self}, follow},
          {
              {"before 360", {path_index, -1}, {}, {}, only(copied + Values{frame_flag, 2})},
              {"at 360",
@@ -87,7 +88,7 @@ TEST(PathSequence, TheLaunchRunsTheFirstArcFrameAtOnce) {
     // Heading 0x400 with cosine 2048 and sine -1024: 24 units along x and 12 back along z at speed 0x3000.
     const Values launch = path_phase + whole(100, 200, 300) + Values{step, 1};
     play({"stage-m-01",
-          sequence,
+          run_path_sequence,
           {self},
           launch,
           {{resident_800782B0, 0x10400}, {resident_cos, 2048}, {resident_sin, -1024}}},
@@ -110,7 +111,7 @@ TEST(PathSequence, TheArcEndsOnItsFirstRisingFrame) {
             {resident_800782B0, resident_cos, resident_sin, resident_8007778C, resident_8004190C, resident_800518FC});
     int runs = 0;
     while (machine[step] != 3 && runs < 100) {
-        machine.call(sequence, self);
+        machine.call(run_path_sequence, self);
         ++runs;
     }
     EXPECT_EQ(runs, 33);
@@ -118,7 +119,7 @@ TEST(PathSequence, TheArcEndsOnItsFirstRisingFrame) {
     EXPECT_EQ(machine[vertical_speed], -0x4000 + 33 * 512);
     // The clamp: a subtraction that goes below 0 leaves 0.
     play({"stage-m-01",
-          sequence,
+          run_path_sequence,
           {self},
           path_phase + Values{{step, 2}, {speed, 100}, {vertical_speed, -0x4000}},
           {},
@@ -131,7 +132,7 @@ TEST(PathSequence, TheApproachClosesInOnTheFixedPoint) {
     const Calls approached{
         {resident_8006CEC4, self + 0x2C, halves({any, 11390, any, -8449, any, 8209}), 224, with({a3, 30})},
         {resident_800782B0, self + 0x2C, 7, -7}};
-    play({"stage-m-01", sequence, {self}, close, {{resident_800782B0, 0x123}}},
+    play({"stage-m-01", run_path_sequence, {self}, close, {{resident_800782B0, 0x123}}},
          {
              {"not yet",
               {},
@@ -143,7 +144,7 @@ TEST(PathSequence, TheApproachClosesInOnTheFixedPoint) {
 }
 
 TEST(PathSequence, TheEndWaitsForThePathAndTheCount) {
-    play({"stage-m-01", sequence, {self}, path_phase + saved(10, 20, 30) + Values{step, 4}},
+    play({"stage-m-01", run_path_sequence, {self}, path_phase + saved(10, 20, 30) + Values{step, 4}},
          {
              {"the path goes on",
               {{path_index, 5}, {mem.s16(entries + 12 * 6), 1}},
@@ -152,7 +153,7 @@ TEST(PathSequence, TheEndWaitsForThePathAndTheCount) {
               only(whole(10, 20, 30) + Values{path_index, 6})},
              {"the path has ended", {}, {}, closing, only(whole(10, 20, 30) + Values{{count, 2}, {step, 5}})},
          });
-    play({"stage-m-01", sequence, {self}, path_phase + Values{step, 5}},
+    play({"stage-m-01", run_path_sequence, {self}, path_phase + Values{step, 5}},
          {
              {"counting", {count, 1}, {}, Calls{{resident_80041098, self, with({a1, child})}} + closing, only()},
              {"counted out", {count, 0}, {}, Calls{{resident_80041098, self}} + closing, only({step, 6})},
@@ -161,7 +162,10 @@ TEST(PathSequence, TheEndWaitsForThePathAndTheCount) {
 }
 
 TEST(PathSequence, TheHandBackReturnsTheRecordToTheDriver) {
-    play({"stage-m-01", sequence, {self}, path_phase + Values{{step, 6}, {self.u16(0x58), 9}, {sequence_bits, 0x81}}},
+    play({"stage-m-01",
+          run_path_sequence,
+          {self},
+          path_phase + Values{{step, 6}, {self.u16(0x58), 9}, {sequence_bits, 0x81}}},
          {{"handed back",
            {},
            {},
@@ -179,7 +183,7 @@ TEST(PathSequence, TheSetUpSpawnsARecordAndStartsThePath) {
     const Values table{
         mem.u32(0x80109138),
         {0x8010F18C, 0x8010F1E8, 0x8010F23C, 0x8010F270, 0x8010F2A8, 0x8010F2E8, 0x8010F31C, 0x8010F360, 0x8010F3A4}};
-    play({"stage-m-01", set_up, {self}, table},
+    play({"stage-m-01", play_script, {self}, table},
          {
              {"the spawned record",
               {step, 0},

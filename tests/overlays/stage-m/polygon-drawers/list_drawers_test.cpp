@@ -5,7 +5,7 @@ namespace {
 
 using namespace face_lists;
 
-constexpr Address triangles = 0x80112A24, quads = 0x80112CF0;
+constexpr Address draw_triangles = 0x80112A24, draw_quads = 0x80112CF0;
 
 // The drawers keep their scratch words, the colour mask and two followers of the cursors in registers.
 Values held_registers(int face_size, int face_tail, int packet_size, int packet_tail) {
@@ -43,7 +43,7 @@ TEST(ListDrawers, DrawsTriangles) {
          {},
          {dropped, {t4, 0x80001000}}},
     };
-    play({"stage-m-01", triangles, {face, table, 1}, {scene, triangle_face}, triangle_answers},
+    play({"stage-m-01", draw_triangles, {face, table, 1}, {scene, triangle_face}, triangle_answers},
          rows + list_rows(gte::avsz3, 36, 40));
 }
 
@@ -76,7 +76,7 @@ TEST(ListDrawers, DrawsQuads) {
         {"mode 0x81 takes the average", depths(0x81, {900, 200, 100, 60}), {}, {}, in_slot(100)},
         {"too near, with the tag's length left in a0", {}, {gte::avsz4, 3}, {}, {dropped, {a0, 0x0C000000}}},
     };
-    play({"stage-m-01", quads, {face, table, 1}, {scene, quad_face}, quad_answers},
+    play({"stage-m-01", draw_quads, {face, table, 1}, {scene, quad_face}, quad_answers},
          rows + list_rows(gte::avsz4, 44, 52));
 }
 

@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), target = record(1);
-constexpr Address callback = 0x80116B1C, resident_80074590 = 0x80074590;
+constexpr Address end_step_effect = 0x80116B1C, resident_80074590 = 0x80074590;
 
 TEST(LinkedStateCallback, EndsTheLinkedRecordBeforeTheSound) {
-    play({"stage-m-01", callback, {self}, {self.u32(0x38), target}},
+    play({"stage-m-01", end_step_effect, {self}, {self.u32(0x38), target}},
          {
              {"any state becomes 2",
               {target.u8(4), 7},

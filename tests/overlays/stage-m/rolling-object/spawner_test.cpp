@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record source = record(0), frame_record = record(1), made = record(2);
-constexpr Address entry = 0x801175B8, resident_actor_alloc_alt = 0x8007A980, resident_800844C0 = 0x800844C0;
+constexpr Address spawn_rolling_object = 0x801175B8, resident_actor_alloc_alt = 0x8007A980,
+                  resident_800844C0 = 0x800844C0;
 constexpr Place count = mem.u8(0x1F80025A), turned = mem.s16(0x1F8000C8);
 
 const Values placed{{source.u32(0xE4), frame_record},
@@ -20,7 +21,7 @@ const Calls free_calls{{resident_actor_alloc_alt, 1, 2, 0},
 const Answers turned_by_frame{{resident_actor_alloc_alt, made}, {resident_800844C0, sets({turned, {40, -5, 0x20}})}};
 
 TEST(RollingObjectSpawner, PlacesFreeAndMeasuredObjects) {
-    play({"stage-m", entry, {source, 0, 0}, placed, turned_by_frame},
+    play({"stage-m", spawn_rolling_object, {source, 0, 0}, placed, turned_by_frame},
          {
              {.name = "a free object starts along the frame, with the 16-bit sums, and is counted",
               .given = {a1, 0x100},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address spawn_list = 0x8010C310, resident_80026AD0 = 0x80026AD0, resident_80026A68 = 0x80026A68,
+constexpr Address spawn_table = 0x8010C310, resident_80026AD0 = 0x80026AD0, resident_80026A68 = 0x80026A68,
                   resident_8007ADD0 = 0x8007ADD0;
 constexpr Place list = self.u8(3), mode = self.u8(4);
 
@@ -14,7 +14,7 @@ TEST(SpawnListOwner, SpawnsFirstListThenOnRequest) {
              {"the first run spawns list 0 once",
               {mode, 0},
               {},
-              {{spawn_list, self, 0, with({mode, 1})}, {0x800310F4, 3077, 0}, {0x800752B4, 1}, {0x80075D24, 8191}},
+              {{spawn_table, self, 0, with({mode, 1})}, {0x800310F4, 3077, 0}, {0x800752B4, 1}, {0x80075D24, 8191}},
               only({mode, 1})},
              {"running with a zero answer",
               {mode, 1},
@@ -24,7 +24,7 @@ TEST(SpawnListOwner, SpawnsFirstListThenOnRequest) {
              {"running with a nonzero answer spawns the named list",
               {mode, 1},
               {resident_80026AD0, 1},
-              {{resident_80026AD0, self}, {spawn_list, self, 5}, {resident_80026A68, self}},
+              {{resident_80026AD0, self}, {spawn_table, self, 5}, {resident_80026A68, self}},
               only()},
              {"idle", {mode, 2}, {}, {}, only()},
              {"closing hands the record on", {mode, 3}, {}, {{resident_8007ADD0, self}}, only()},

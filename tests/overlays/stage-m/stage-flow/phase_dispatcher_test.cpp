@@ -4,23 +4,24 @@ namespace test::passes {
 namespace {
 
 constexpr Record actor{0x800E7E80}, pose = record(6);
-constexpr Address dispatch = 0x8010B128, resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760,
-                  kind_85 = 0x8010A93C, kind_79 = 0x8010A3D0, kind_102 = 0x801093F4, plank = 0x80109630,
-                  chain_zero = 0x8010AE50, chain_one = 0x8010B010, lists_pass = 0x8010ACA8,
+constexpr Address dispatch_phase = 0x8010B128, resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760,
+                  meet_kind_85_entry = 0x8010A93C, meet_kind_79_entry = 0x8010A3D0, react_to_object_record = 0x801093F4,
+                  make_plank_solid = 0x80109630, pair_chain_with_list_zero = 0x8010AE50,
+                  pair_chain_with_list_one = 0x8010B010, pair_list_zero_with_list_one = 0x8010ACA8,
                   resident_80022D08 = 0x80022D08, foreign = 0x80115000;
 constexpr Place phase_index = actor.u8(0), walk_gate = actor.u32(0x158), heading = actor.s16(0x56),
                 direction_byte = actor.u8(0x2B), request = actor.u16(0x6A), gate = mem.u8(0x1F800137),
                 progress_800BF80D = mem.s8(0x800BF80D), progress_800BF81E = mem.u8(0x800BF81E);
 
 const Values table{{mem.u32(0x80108FD0), {0x8010B180, 0x8010B218, 0x8010B374, foreign, 0x8010B180}}};
-const Calls pairs{chain_zero, chain_one, lists_pass};
+const Calls pairs{pair_chain_with_list_zero, pair_chain_with_list_one, pair_list_zero_with_list_one};
 
 TEST(StageMPhaseDispatcher, ThePhaseIndexChoosesTheWalks) {
     const Values lists = table + listed(list_0, {first}) + active(first, 102) + listed(list_1, {second})
                          + active(second, 8) + Values{{second.u32(0xC0), pose}};
-    const Calls list_one{{plank, actor, second, pose}},
-        full = Calls{{resident_80022760, actor}, {kind_102, actor, first}} + list_one;
-    play({"stage-m-01", dispatch, {}, lists},
+    const Calls list_one{{make_plank_solid, actor, second, pose}},
+        full = Calls{{resident_80022760, actor}, {react_to_object_record, actor, first}} + list_one;
+    play({"stage-m-01", dispatch_phase, {}, lists},
          {
              {"list 1 alone", {phase_index, 0}, {}, Calls{{resident_8002288C, actor}} + list_one + pairs},
              {"both lists", {phase_index, 1}, {}, Calls{{resident_8002288C, actor}} + full + pairs},
@@ -33,7 +34,7 @@ TEST(StageMPhaseDispatcher, ThePhaseIndexChoosesTheWalks) {
              {"and so does 255", {phase_index, 255}, {}, Calls{{resident_8002288C, actor}} + full + pairs},
          });
     // The module without the controller's entry holds the same dispatcher.
-    play({"stage-m-02", dispatch, {}, lists},
+    play({"stage-m-02", dispatch_phase, {}, lists},
          {{"both lists", {phase_index, 1}, {}, Calls{{resident_8002288C, actor}} + full + pairs}});
 }
 
@@ -43,17 +44,21 @@ TEST(StageMPhaseDispatcher, ListZeroMeetsTheMainActorByKind) {
                          + active(first, 85) + active(second, 79) + active(third, 102) + active(fourth, 86)
                          + active(fifth, 78) + Values{{sixth.u8(0), {2, 0, 85}}};
     const Calls before{resident_8002288C, resident_80022760};
-    play({"stage-m-01", dispatch, {}, lists},
+    play({"stage-m-01", dispatch_phase, {}, lists},
          {
              {"each kind, inactive ones counted",
               {},
               {},
-              before + Calls{{kind_85, actor, first}, {kind_79, actor, second}, {kind_102, actor, third}} + pairs,
+              before
+                  + Calls{{meet_kind_85_entry, actor, first},
+                          {meet_kind_79_entry, actor, second},
+                          {react_to_object_record, actor, third}}
+                  + pairs,
               {{left, 0}}},
              {"a handler that ends the walk",
               {},
-              {kind_79, [](Machine& m) { m.set(left, 0); }},
-              before + Calls{kind_85, kind_79} + pairs},
+              {meet_kind_79_entry, [](Machine& m) { m.set(left, 0); }},
+              before + Calls{meet_kind_85_entry, meet_kind_79_entry} + pairs},
              {"a count of 0", {mem.u8(list_0.count), 0}, {}, before + pairs, {{left, 0}}},
          });
 }
@@ -64,14 +69,14 @@ TEST(StageMPhaseDispatcher, ListOneMeetsTheMainActorWhileItsGateIsOpen) {
     // The walk of list 1 stands twice: alone, and after list 0 in the full walk.
     for (int case_phase : {0, 1}) {
         const Calls before = case_phase == 0 ? Calls{resident_8002288C} : Calls{resident_8002288C, resident_80022760};
-        play({"stage-m-01", dispatch, {}, lists + Values{{phase_index, case_phase}, {left, 0x55}}},
+        play({"stage-m-01", dispatch_phase, {}, lists + Values{{phase_index, case_phase}, {left, 0x55}}},
              {
                  {"a plank, other kinds and an inactive one",
                   {},
                   {},
-                  before + Calls{{plank, actor, first, pose}} + pairs,
+                  before + Calls{{make_plank_solid, actor, first, pose}} + pairs,
                   {{left, 0}}},
-                 {"while its gate is 1", {walk_gate, 1}, {}, before + Calls{plank} + pairs},
+                 {"while its gate is 1", {walk_gate, 1}, {}, before + Calls{make_plank_solid} + pairs},
                  {"not while it is 2", {walk_gate, 2}, {}, before + pairs, {{left, case_phase ? 0 : 0x55}}},
                  {"nor with all bits", {walk_gate, 0xFFFFFFFF}, {}, before + pairs},
                  {"a count of 0", {mem.u8(list_1.count), 0}, {}, before + pairs, {{left, 0}}},
@@ -82,7 +87,7 @@ TEST(StageMPhaseDispatcher, ListOneMeetsTheMainActorWhileItsGateIsOpen) {
 TEST(StageMPhaseDispatcher, APendingRequestIsTaken) {
     const Values quiet = table + Values{{phase_index, 2}, {actor.u8(4), {7, 7, 7, 7}}, {progress_800BF81E, 1}};
     const Calls code_9_calls = Calls{{resident_8002288C, actor}} + pairs + Calls{{resident_80022D08, actor, 0, 1, 1}};
-    play({"stage-m-01", dispatch, {}, quiet},
+    play({"stage-m-01", dispatch_phase, {}, quiet},
          {
              {.name = "code 7 puts it into a fixed state",
               .given = {request, 0x8700},
@@ -114,27 +119,31 @@ TEST(StageMPhaseDispatcher, TheEntriesGoOnFromTheirPlace) {
     const Values frame_open = listed(list_0, {first}) + active(first, 85) + listed(list_1, {second, third})
                               + active(second, 8) + active(third, 8) + Values{{s1, actor}, {stack.u32(0x20), back}};
     const Values mid_walk{{v0, 2}, {a1, second}, {s0, list_1.entries}, {s2, 0x1F800000}, {s3, 8}, {left, 2}};
-    play({"stage-m-01", 0x8010B180, {}, frame_open},
-         {
-             {.name = "list 1's walk", .calls = Calls{plank, plank} + pairs, .exit = back},
-             {.name = "the full walk",
-              .calls = Calls{{resident_80022760, actor}, {kind_85, actor, first}, plank, plank} + pairs,
-              .exit = back,
-              .start = 0x8010B218},
-             {.name = "the pair passes", .calls = pairs, .exit = back, .start = 0x8010B374},
-             // The controller's entry: the count just read is what the decrement takes, whatever memory holds.
-             {.name = "inside list 1's walk",
-              .given = mid_walk,
-              .calls = Calls{{plank, actor, second}, {plank, actor, third}} + pairs,
-              .exit = back,
-              .start = 0x8010B328},
-             {.name = "with one entry left",
-              .given = mid_walk + Values{{v0, 1}, {left, 9}},
-              .calls = Calls{{plank, actor, second}} + pairs,
-              .holds = {{left, 0}},
-              .exit = back,
-              .start = 0x8010B328},
-         });
+    play(
+        {"stage-m-01", 0x8010B180, {}, frame_open},
+        {
+            {.name = "list 1's walk", .calls = Calls{make_plank_solid, make_plank_solid} + pairs, .exit = back},
+            {.name = "the full walk",
+             .calls =
+                 Calls{
+                     {resident_80022760, actor}, {meet_kind_85_entry, actor, first}, make_plank_solid, make_plank_solid}
+                 + pairs,
+             .exit = back,
+             .start = 0x8010B218},
+            {.name = "the pair passes", .calls = pairs, .exit = back, .start = 0x8010B374},
+            // The controller's entry: the count just read is what the decrement takes, whatever memory holds.
+            {.name = "inside list 1's walk",
+             .given = mid_walk,
+             .calls = Calls{{make_plank_solid, actor, second}, {make_plank_solid, actor, third}} + pairs,
+             .exit = back,
+             .start = 0x8010B328},
+            {.name = "with one entry left",
+             .given = mid_walk + Values{{v0, 1}, {left, 9}},
+             .calls = Calls{{make_plank_solid, actor, second}} + pairs,
+             .holds = {{left, 0}},
+             .exit = back,
+             .start = 0x8010B328},
+        });
 }
 
 }  // namespace

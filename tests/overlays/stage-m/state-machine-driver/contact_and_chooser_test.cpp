@@ -5,7 +5,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), other{0x800E7E80};
-constexpr Address contact_test = 0x8010C948, chooser = 0x8010CA34, resident_rand = 0x8009A450;
+constexpr Address touches_main_actor = 0x8010C948, choose_state = 0x8010CA34, resident_rand = 0x8009A450;
 constexpr Place gate = other.u8(0x144), area = mem.u8(0x800BF870);
 constexpr Place state = self.u8(5), sub_state = self.u8(6), kind = self.s16(0x64), cursor = self.u16(0x66),
                 level = self.s16(0x6E);
@@ -16,7 +16,7 @@ const Values touching{
     {other.s16(0x86), 0}};
 
 TEST(MachineContact, RadiiAndExtentsBoundTheContact) {
-    play({"stage-m-01", contact_test, {self}, touching},
+    play({"stage-m-01", touches_main_actor, {self}, touching},
          {
              {"no contact while the main actor's byte is 0", {gate, 0}, {}, {}, only(), 0},
              {"nor while it is 2", {gate, 2}, {}, {}, only(), 0},
@@ -51,7 +51,7 @@ TEST(MachineNextAction, ThePatternByteLeadsThroughTheCaseTable) {
     const auto chosen = [](int position, int value, int next) {
         return only({{kind, value}, {cursor, position + 1}, {sub_state, 0}, {state, next}});
     };
-    play({"stage-m-01", chooser, {self}, patterns},
+    play({"stage-m-01", choose_state, {self}, patterns},
          {
              {"byte 0 goes where its word says", {cursor, 0}, {}, {}, chosen(0, 4, 2), 2},
              {"byte 1: kind 2, state 1", {cursor, 1}, {}, {}, chosen(1, 2, 1), 1},
@@ -90,7 +90,7 @@ TEST(MachineNextAction, SixteenChoicesReadOnePatternInOrder) {
                    {actor.s16(0x6E), 3}});
     const int expected[16] = {1, 2, 3, 4, 1, 2, 3, 4, 4, 3, 2, 1, 4, 3, 2, 1};
     for (int step = 0; step < 16; ++step) {
-        machine.call(chooser, actor);
+        machine.call(choose_state, actor);
         EXPECT_EQ(machine[actor.s16(0x64)], expected[step]) << "choice " << step;
         EXPECT_EQ(machine[actor.u8(5)], expected[step] <= 2 ? 1 : 2) << "choice " << step;
     }

@@ -5,12 +5,13 @@ namespace {
 
 constexpr Record self = record(0), follower = record(1), placed = record(2);
 constexpr Record main_actor{0x800E7E80};
-constexpr Address driver = 0x8010FC1C, resident_800519E0 = 0x800519E0, resident_actor_alloc_alt = 0x8007A980,
-                  resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
-                  resident_80041768 = 0x80041768, resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8,
-                  resident_rand = 0x8009A450, resident_8004190C = 0x8004190C, resident_80077E7C = 0x80077E7C,
-                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, chooser = 0x8010CA34,
-                  contact = 0x8010C948, spawn_child = 0x801175B8, mode_2_routine = 0x8010E22C;
+constexpr Address state_machine_driver = 0x8010FC1C, resident_800519E0 = 0x800519E0,
+                  resident_actor_alloc_alt = 0x8007A980, resident_object_set_state_table = 0x80040CDC,
+                  resident_80041718 = 0x80041718, resident_80041768 = 0x80041768, resident_800782B0 = 0x800782B0,
+                  resident_angle_approach = 0x800776F8, resident_rand = 0x8009A450, resident_8004190C = 0x8004190C,
+                  resident_80077E7C = 0x80077E7C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
+                  choose_state = 0x8010CA34, touches_main_actor = 0x8010C948, spawn_rolling_object = 0x801175B8,
+                  reaction_dispatch = 0x8010E22C;
 constexpr Place flags = self.u8(0), tail_flag = self.u8(1), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), work = self.u8(7), hold = self.u8(0x2B), timer = self.u16(0x40),
                 heading = self.u16(0x56), kind = self.s16(0x64), hold_flag = mem.u8(0x800BF809),
@@ -56,7 +57,7 @@ TEST(MachineActorDriver, SetUpWaitsForThePartSetUpThenHandsTheRecordToTheIntrodu
                         {self.u16(0x32), 0xFF00},
                         {self.u16(0x36), 0x8001},
                         {mem.u32(0x1F800254), placed}};
-    play({"stage-m-01", driver, {self}, set_up},
+    play({"stage-m-01", state_machine_driver, {self}, set_up},
          {
              {"the part set-up answers nonzero: nothing written, with the resource table in s1",
               {},
@@ -70,22 +71,22 @@ TEST(MachineActorDriver, SetUpWaitsForThePartSetUpThenHandsTheRecordToTheIntrodu
               only(common + followed + Values{{self.u32(0x7C), 0x80124F20}, {state, 1}})},
              {"introduction not played: handed to it, placed at the path's start, with the placed child",
               {intro, 0xFD},
-              {{resident_actor_alloc_alt, follower}, {spawn_child, placed}},
+              {{resident_actor_alloc_alt, follower}, {spawn_rolling_object, placed}},
               {resident_800519E0,
                resident_actor_alloc_alt,
                {resident_object_set_state_table, self, 0x80124F20, 0x8011A574},
                {resident_80041718, self, 0, 0},
-               {spawn_child, self, 1, 0, with({ra, 0x8010FE1C})}},
+               {spawn_rolling_object, self, 1, 0, with({ra, 0x8010FE1C})}},
               only(common + followed + handed)},
              {"no follower: the set-up goes on without it",
               {intro, 0},
-              {{resident_actor_alloc_alt, 0}, {spawn_child, 0}},
+              {{resident_actor_alloc_alt, 0}, {spawn_rolling_object, 0}},
               {resident_800519E0, resident_actor_alloc_alt, resident_object_set_state_table, resident_80041718,
-               spawn_child},
+               spawn_rolling_object},
               only(common + handed + Values{{mem.u32(0x1F800254), 0}})},
              {.name = "the introduction's stores follow the position and come before the child's cell",
               .given = {intro, 0},
-              .answers = {{resident_actor_alloc_alt, 0}, {spawn_child, placed}},
+              .answers = {{resident_actor_alloc_alt, 0}, {spawn_rolling_object, placed}},
               .stores = {{self.u16(0x80), 90},
                          {self.u16(0x82), 180},
                          {self.u16(0x84), 170},
@@ -119,7 +120,10 @@ TEST(MachineActorDriver, SetUpWaitsForThePartSetUpThenHandsTheRecordToTheIntrodu
 }
 
 TEST(MachineActorDriver, SecondSetUpStepStartsStateZeroFacingTheReferencePoint) {
-    play({"stage-m-01", driver, {self}, {fill(self, 0x100, 0xEE), {life, 0}, {state, 1}, {ref_x, -300}, {ref_z, 500}}},
+    play({"stage-m-01",
+          state_machine_driver,
+          {self},
+          {fill(self, 0x100, 0xEE), {life, 0}, {state, 1}, {ref_x, -300}, {ref_z, 500}}},
          {{"running",
            {},
            {resident_800782B0, 0x12345},
@@ -138,7 +142,7 @@ TEST(MachineActorDriver, RunningFrameHoldsOrRunsTheStateThenTheTail) {
     const Values table{state_table,
                        {0x8010FF10, 0x8010FFA0, 0x8010FFB0, 0x8010FFC0, 0x8010FFD0, 0x801100A4, 0x801100B4}};
     play({"stage-m-01",
-          driver,
+          state_machine_driver,
           {self},
           table + Values{{life, 1}, {self.u8(0x29), 1}, {self.u8(0x5E), 1}, {self.u8(0x5F), 1}}},
          {
@@ -173,17 +177,21 @@ TEST(MachineActorDriver, StateZeroChoosesLooksForTheMainActorAndTurns) {
     const Values given{{life, 1},    {state, 0}, {state_table, 0x8010FF10}, {heading, 0x100}, {ref_x, 40},
                        {ref_z, -40}, {work, 9}};
     const Calls turn{{resident_800782B0, self + 0x2C, 40, -40}, {resident_angle_approach, 0x7FF, 0x100, 128}};
-    play({"stage-m-01", driver, {self}, given, {{resident_800782B0, 0x107FF}, {resident_angle_approach, 0x180}}},
+    play({"stage-m-01",
+          state_machine_driver,
+          {self},
+          given,
+          {{resident_800782B0, 0x107FF}, {resident_angle_approach, 0x180}}},
          {
              {"first look, no contact",
               {sub_state, 0},
               {},
-              Calls{resident_8004190C, {chooser, self}, {contact, self}} + turn + tail,
+              Calls{resident_8004190C, {choose_state, self}, {touches_main_actor, self}} + turn + tail,
               {{sub_state, 1}, {work, 0}, {heading, 0x180}}},
              {"contact overrides the chosen state with state 1",
               {sub_state, 1},
-              {{chooser, sets({state, 2}, 2)}, {contact, 1}},
-              Calls{resident_8004190C, chooser, contact, {resident_80041768, self, 3, 4}} + turn + tail,
+              {{choose_state, sets({state, 2}, 2)}, {touches_main_actor, 1}},
+              Calls{resident_8004190C, choose_state, touches_main_actor, {resident_80041768, self, 3, 4}} + turn + tail,
               {{tail_flag, 1}, {flags, 2}, {state, 1}, {sub_state, 1}, {work, 0}, {heading, 0x180}}},
              {"later sub-states only turn", {sub_state, 2}, {}, Calls{resident_8004190C} + turn + tail, {{work, 9}}},
              {"the angle and the heading go to the approach signed",
@@ -207,7 +215,7 @@ TEST(MachineActorDriver, StateFourPausesARandomTimeThenReturnsToStateZero) {
     const Values given{{life, 1}, {state, 4}, {state_table, {0, 0, 0, 0, 0x8010FFD0}}, {ref_x, 1}, {ref_z, 2}};
     const Calls turn{{resident_800782B0, self + 0x2C, 1, 2}, resident_angle_approach};
     const Calls drawn{resident_8004190C, {resident_80041768, self, 10, 4}, resident_rand};
-    play({"stage-m-01", driver, {self}, given},
+    play({"stage-m-01", state_machine_driver, {self}, given},
          {
              {"the timer runs and the record turns",
               {{sub_state, 1}, {timer, 2}},
@@ -234,12 +242,12 @@ TEST(MachineActorDriver, StateFourPausesARandomTimeThenReturnsToStateZero) {
 
 TEST(MachineActorDriver, ModesTwoAndThreeMakeTheirOneCall) {
     play(
-        {"stage-m-01", driver, {self}, {fill(self, 0x100, 0xEE)}},
+        {"stage-m-01", state_machine_driver, {self}, {fill(self, 0x100, 0xEE)}},
         {
             {"the reactions, given the main actor",
              {life, 2},
              {},
-             {{mode_2_routine, self, main_actor, with({ra, 0x801100F4})}},
+             {{reaction_dispatch, self, main_actor, with({ra, 0x801100F4})}},
              only()},
             {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self, with({ra, 0x80110104})}}, only()},
             {"nothing from 4", {life, 4}, {}, {}, only()},

@@ -4,12 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address driver = 0x80116520, resident_80051B70 = 0x80051B70, resident_8006CBA8 = 0x8006CBA8,
+constexpr Address behave = 0x80116520, resident_80051B70 = 0x80051B70, resident_8006CBA8 = 0x8006CBA8,
                   resident_8006E1E4 = 0x8006E1E4, resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8,
                   resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624, mesh_step = 0x80114ECC,
-                  alerted_step = 0x801159FC, leap_step = 0x80115B28, finishing_step = 0x80115EEC,
-                  range_and_direction_test = 0x801163C4, resident_800782B0 = 0x800782B0,
-                  resident_angle_approach = 0x800776F8;
+                  face_step = 0x801159FC, capture_step = 0x80115B28, closing_step = 0x80115EEC, test_cone = 0x801163C4,
+                  resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8;
 constexpr Place life = self.u8(4), phase = self.u8(5), animation = self.u8(7), latch = self.u8(1), x = self.s16(0x2E),
                 y = self.s16(0x32), z = self.s16(0x36), heading = self.u16(0x56), bob_phase = self.u16(0x60),
                 idle_angle = self.u16(0x62), second_angle = self.u16(0x76), base_height = self.s16(0x7C),
@@ -40,7 +39,7 @@ TEST(TailObjectDriver, SetUp) {
                         {x, 9100},
                         {heading, 1024},
                         {object_ptr, self}};
-    play({"stage-m-01", driver, {self}, dirty},
+    play({"stage-m-01", behave, {self}, dirty},
          {
              {"the set-up call answers nonzero: nothing changes",
               {},
@@ -92,7 +91,7 @@ TEST(TailObjectDriver, SetUp) {
 
 TEST(TailObjectDriver, WaitApproachAndSettle) {
     const Values arriving{{self.u32(0xC0), part}, {base_height, -7800}, {life, 0}};
-    play({"stage-m-01", driver, {self}, arriving},
+    play({"stage-m-01", behave, {self}, arriving},
          {
              {"waits to be sent", {phase, 1}, {}, {}, only()},
              {"comes down by 16",
@@ -137,14 +136,14 @@ const Values idled{{x, 9100},        {z, 12032},      {second_angle, 10}, {idle_
                    {part_angle, 58}, {bob_phase, 64}, {y, -7800},         {published, {9100, -7800, 12032}}};
 
 TEST(TailObjectDriver, Idle) {
-    play({"stage-m-01", driver, {self}, idling, {math::sin, 0}},
+    play({"stage-m-01", behave, {self}, idling, {math::sin, 0}},
          {
              {"idles at home",
               {},
               {},
               {{mesh_step, self, with({{idle_angle, 4}, {second_angle, 10}, {ra, 0x801167C8}})},
                {math::sin, 0},
-               {range_and_direction_test, self}},
+               {test_cone, self}},
               only(idled + Values{{heading, 4}})},
              {.name = "the spin is stored before it is kept to 12 bits",
               .stores = {{x, 9100},
@@ -165,12 +164,12 @@ TEST(TailObjectDriver, Idle) {
                {resident_800782B0, self + 0x2C, 10, 20, with({{animation, 1}, {phase, 1}})},
                {resident_angle_approach, 100 - 1024, 5, 128},
                math::sin,
-               range_and_direction_test},
+               test_cone},
               only(idled + Values{{heading, 0x654}, {animation, 1}, {phase, 1}})},
              {"a range test that passes calls resident_80051844",
               {},
-              {range_and_direction_test, 1},
-              {mesh_step, math::sin, {range_and_direction_test, self}, {resident_80051844, self}},
+              {test_cone, 1},
+              {mesh_step, math::sin, {test_cone, self}, {resident_80051844, self}},
               only(idled + Values{{heading, 4}})},
              {"with the latch set there is no range test, but the position is published",
               {latch, 1},
@@ -182,15 +181,11 @@ TEST(TailObjectDriver, Idle) {
 
 /// An idle run with the main actor's y the given distance from a base height of -7800.
 Row follows(const char* name, s32 difference, s16 base_after) {
-    return {name,
-            {main_y, -7800 + difference},
-            {},
-            {mesh_step, math::sin, range_and_direction_test},
-            {{base_height, base_after}}};
+    return {name, {main_y, -7800 + difference}, {}, {mesh_step, math::sin, test_cone}, {{base_height, base_after}}};
 }
 
 TEST(TailObjectDriver, BaseHeightFollowsTheMainActor) {
-    play({"stage-m-01", driver, {self}, idling, {math::sin, 0}},
+    play({"stage-m-01", behave, {self}, idling, {math::sin, 0}},
          {
              follows("32 above snaps", 32, -7800 + 32),
              follows("32 below snaps", -32, -7800 - 32),
@@ -207,38 +202,34 @@ TEST(TailObjectDriver, LaterPhases) {
     const Values active{{self.u32(0xC0), part}, {life, 1},         {x, 1}, {y, 2}, {z, 3},
                         {second_angle, 4090},   {idle_angle, 4092}};
     const Values published_as_given{{published, {1, 2, 3}}};
-    play({"stage-m-01", driver, {self}, active},
+    play({"stage-m-01", behave, {self}, active},
          {
              {"alerted: the idle steps, then the shared step",
               {phase, 1},
               {},
-              {{alerted_step, self, with({{x, 9100}, {z, 12032}, {ra, 0x80116950}})}, range_and_direction_test},
+              {{face_step, self, with({{x, 9100}, {z, 12032}, {ra, 0x80116950}})}, test_cone},
               only({{x, 9100}, {z, 12032}, {second_angle, 10}, {idle_angle, 4}, {published, {9100, 2, 12032}}})},
              {"alerted with 0x800BF841 set: the shared step alone",
               {{phase, 1}, {progress_800BF841, 1}},
               {},
-              {{alerted_step, self}, range_and_direction_test},
+              {{face_step, self}, test_cone},
               only(published_as_given)},
              {"leaping",
               {phase, 2},
               {},
-              {{leap_step, self, with({ra, 0x80116960})}, range_and_direction_test},
+              {{capture_step, self, with({ra, 0x80116960})}, test_cone},
               only(published_as_given)},
              {"finishing",
               {phase, 3},
               {},
-              {{finishing_step, self, with({ra, 0x80116970})}, range_and_direction_test},
+              {{closing_step, self, with({ra, 0x80116970})}, test_cone},
               only(published_as_given)},
-             {"phase 4: only the end of the run",
-              {phase, 4},
-              {},
-              {{range_and_direction_test, self}},
-              only(published_as_given)},
+             {"phase 4: only the end of the run", {phase, 4}, {}, {{test_cone, self}}, only(published_as_given)},
          });
 }
 
 TEST(TailObjectDriver, PassiveAndUnknownLives) {
-    play({"stage-m-01", driver, {self}},
+    play({"stage-m-01", behave, {self}},
          {
              {"2 is handed to resident_8007A624", {life, 2}, {}, {{resident_8007A624, self}}, only()},
              {"3 is handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), mesh = record(2);
-constexpr Address step = 0x80114ECC, rewrite = 0x80114DE8, case_table = 0x80109208;
+constexpr Address step = 0x80114ECC, rewrite_triangle_list = 0x80114DE8, case_table = 0x80109208;
 constexpr Place selector = self.u8(7), counter = self.u16(0x64);
 
 /// The case bodies, and the ten words of the table: each case once, the stepping one under selectors 5, 6 and 8, and
@@ -24,7 +24,7 @@ Row played(const char* name, u8 in_selector, u16 frame, Address frames, Address 
     return {name,
             {{selector, in_selector}, {counter, frame}, {mem.u32(frames + 4 * s16(frame)), frame_word}},
             {},
-            {{rewrite, mesh, frame_word, with({ra, back})}},
+            {{rewrite_triangle_list, mesh, frame_word, with({ra, back})}},
             only(Values{{counter, frame_after}} + also),
             result};
 }

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address attachment = 0x80111158, free_object = 0x801113DC, resident_8007A624 = 0x8007A624;
+constexpr Address ride_on_parent = 0x80111158, stay_in_place = 0x801113DC, resident_8007A624 = 0x8007A624;
 constexpr Record self = record(0), parent = record(1);
 constexpr Place run_gate = self.u8(1), state = self.u8(4), working = self.u32(0x34), base = self.u32(0x38);
 constexpr Place parent_state = parent.u8(4), parent_flags = parent.u8(0x72);
@@ -27,7 +27,7 @@ Values riding(s32 mask, s32 offset) {
 Values placed_at(s32 x, s32 y, s32 z) { return {{self.s16(0x2C), {x, y, z}}, {run_gate, 1}}; }
 
 TEST(ParentAttachment, SetsUpAndSitsAtItsOffsetInTheParentsAxes) {
-    play({"stage-n", attachment, {self}, blocks + unrotated + Values{parent_flags, 2}},
+    play({"stage-n", ride_on_parent, {self}, blocks + unrotated + Values{parent_flags, 2}},
          {
              {"first, on set-up",
               Values{state, 0} + riding(2, 160),
@@ -48,7 +48,7 @@ TEST(ParentAttachment, SetsUpAndSitsAtItsOffsetInTheParentsAxes) {
 TEST(ParentAttachment, AddsEachTermOnItsOwnInOrder) {
     // Rows (0 0 1), (1 0 0.5), (0 1 -1): every term lands on another coordinate.
     play({"stage-n",
-          attachment,
+          ride_on_parent,
           {self},
           blocks + parent_at({0, 0, 4096, 4096, 0, 2048, 0, 4096, -4096}) + riding(2, 160)
               + Values{{parent_flags, 2}, {state, 1}, {base, 0x80100000}}},
@@ -75,7 +75,7 @@ TEST(ParentAttachment, AddsEachTermOnItsOwnInOrder) {
 TEST(ParentAttachment, StaysPutOrEndsWithItsParent) {
     const Values kept = {{self.s16(0x2C), {7, 8, 9}}, {run_gate, 5}};
     play(
-        {"stage-n", attachment, {self}, blocks + unrotated + kept},
+        {"stage-n", ride_on_parent, {self}, blocks + unrotated + kept},
         {
             {"mask not met",
              Values{{state, 1}, {parent_flags, 4}} + riding(2, 160),
@@ -98,7 +98,7 @@ TEST(ParentAttachment, StaysPutOrEndsWithItsParent) {
 }
 
 TEST(FreeStandingObject, PublishesItsBlockAndStaysRunning) {
-    play({"stage-n", free_object, {self}, blocks},
+    play({"stage-n", stay_in_place, {self}, blocks},
          {
              {.name = "set-up",
               .given = {{state, 0}, {self.u16(0x32), 0x5555}, {base, 0x80100000}},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record actor{0x800E7E80};
-constexpr Address carried_transform = 0x80109870, resident_8003CCA4 = 0x8003CCA4;
+constexpr Address follow_carrier = 0x80109870, resident_8003CCA4 = 0x8003CCA4;
 constexpr Place mode = actor.u8(0x0D), run_gate = actor.u8(1), phase = mem.u8(0x1F800247);
 constexpr Place first = actor.u8(0x18), second = actor.u8(0x19), third = actor.u8(0x1A);
 
@@ -24,7 +24,7 @@ Values colours(u8 red, u8 green, u8 blue) { return {{first, red}, {second, green
 const Values old_colours = colours(1, 2, 3);
 
 TEST(MainActorDisplay, SetsTheColoursByModeAndPhaseThenPlacesTheActor) {
-    const Calls placed{{carried_transform, actor}};
+    const Calls placed{{follow_carrier, actor}};
     auto row = [&](const char* name, u8 before, u8 phase_byte, u8 after, const Values& result) {
         return Row{name,
                    old_colours + Values{{mode, before}, {phase, phase_byte}},
@@ -55,7 +55,7 @@ TEST(MainActorDisplay, PulsesTheFirstComponentWithTheSineOfThePhase) {
         return Row{name,
                    old_colours + Values{{mode, before}, {phase, phase_byte}},
                    {math::sin, sine},
-                   {{math::sin, angle}, {carried_transform, actor}},
+                   {{math::sin, angle}, {follow_carrier, actor}},
                    only(Values{{mode, u8(before | 2)}} + colours(red, 0x20, 0x20))};
     };
     play({"stage-n", 0x80109CE0}, {
@@ -68,15 +68,12 @@ TEST(MainActorDisplay, PulsesTheFirstComponentWithTheSineOfThePhase) {
 }
 
 TEST(MainActorDisplay, HandsTheActorOverOnlyWhenItsRunGateIsSet) {
-    play({"stage-n", 0x80109CE0},
-         {
-             {"gate set",
-              {{run_gate, 1}, {mode, 0}},
-              {},
-              {{carried_transform, actor}, {resident_8003CCA4, actor}},
-              only()},
-             {"gate clear", {{run_gate, 0}, {mode, 0}}, {}, {{carried_transform, actor}}, only()},
-         });
+    play(
+        {"stage-n", 0x80109CE0},
+        {
+            {"gate set", {{run_gate, 1}, {mode, 0}}, {}, {{follow_carrier, actor}, {resident_8003CCA4, actor}}, only()},
+            {"gate clear", {{run_gate, 0}, {mode, 0}}, {}, {{follow_carrier, actor}}, only()},
+        });
 }
 
 }  // namespace

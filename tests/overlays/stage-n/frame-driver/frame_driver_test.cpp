@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), path_actor = record(1), element = record(2), handed = record(3);
-constexpr Address driver = 0x80109024, pose_table = 0x8011C0E8;
+constexpr Address drive_frame = 0x80109024, pose_table = 0x8011C0E8;
 constexpr Address resident_80058648 = 0x80058648, resident_80054790 = 0x80054790, resident_80077C40 = 0x80077C40,
                   resident_80077CFC = 0x80077CFC, resident_800752B4 = 0x800752B4, resident_80075D24 = 0x80075D24,
-                  resident_80076D68 = 0x80076D68, end_test = 0x8010E820, hand_on = 0x80109BC8,
+                  resident_80076D68 = 0x80076D68, path_end_reached = 0x8010E820, hand_on_touched_markers = 0x80109BC8,
                   resident_8007E038 = 0x8007E038, resident_8004FB20 = 0x8004FB20, resident_8004ED94 = 0x8004ED94,
                   prompt = 0x80111688, resident_80074590 = 0x80074590;
 constexpr Place life = self.u8(4), phase = self.u8(5), hop = self.u8(6), pose = self.u8(0x46), clock = self.u16(0x40),
@@ -37,7 +37,7 @@ Calls pose_change(s32 id) { return {{resident_80054790, self, id}, {resident_800
 Calls blended_pose(s32 id) { return {{resident_80054790, self, id}, {resident_80077CFC, self, pose_table, id, 4}}; }
 
 TEST(FrameDriver, EveryPathPublishesThePosition) {
-    play({"stage-n", driver, {self}, linked + finish_table + placed},
+    play({"stage-n", drive_frame, {self}, linked + finish_table + placed},
          {
              {"unknown state", {life, 3}, {}, {}, only(published)},
              {"set-up clears the heading first",
@@ -67,7 +67,7 @@ TEST(FrameDriver, SetUp) {
                         {self.u32(0x3C), 0x80201234}};
     const Calls settle{{resident_800752B4, 0, with({kept, 0})}, {resident_80075D24, 0x11FFC}};
     play({"stage-n",
-          driver,
+          drive_frame,
           {self},
           {fill(self, 0x60, 0xEE), {life, 0}, {mem.u32(0x800ECFA4), 0x80201234}, {finished, 7}}},
          {
@@ -86,7 +86,7 @@ TEST(FrameDriver, HopMachine) {
         {life, 1}, {end_signal_839, 1}, {path_actor_state, 1}, {path_actor_sub_state, 6}, {timing_flag, 1}, {lean, 2},
         {pose, 0}};
     const Calls motion_step{{resident_80076D68, self}};
-    play({"stage-n", driver, {self}, linked + riding_on},
+    play({"stage-n", drive_frame, {self}, linked + riding_on},
          {
              {"path actor not started: nothing moves",
               {{path_actor_state, 0}, {height, 50}},
@@ -156,34 +156,38 @@ TEST(FrameDriver, HopMachine) {
 
 TEST(FrameDriver, RunControl) {
     const Values running{{life, 1}, {phase, 1}, {clock, 41}, {cursor, 1}, {touched, 0x15}};
-    play({"stage-n", driver, {self}, linked + running + Values{{threshold, 1000}}},
+    play({"stage-n", drive_frame, {self}, linked + running + Values{{threshold, 1000}}},
          {
              {"the clock runs and the frame is marked",
               {},
               {},
-              {{end_test, path_actor}},
+              {{path_end_reached, path_actor}},
               only({{clock, 42}, {clock_seen, 1}})},
-             {"the clock wraps", {clock, 0xFFFF}, {}, {{end_test, path_actor}}, only({{clock, 0}, {clock_seen, 1}})},
-             {"the clock stopped: no mark", {phase, 2}, {}, {{end_test, path_actor}}, only()},
+             {"the clock wraps",
+              {clock, 0xFFFF},
+              {},
+              {{path_end_reached, path_actor}},
+              only({{clock, 0}, {clock_seen, 1}})},
+             {"the clock stopped: no mark", {phase, 2}, {}, {{path_end_reached, path_actor}}, only()},
              {"the threshold's frame gives notice",
               {threshold, 42},
               {},
-              {{end_test, path_actor}, {resident_8004ED94, 53, 65}},
+              {{path_end_reached, path_actor}, {resident_8004ED94, 53, 65}},
               only({{clock, 42}, {clock_seen, 1}})},
              {"no notice under the second rule",
               {{threshold, 42}, {rule_y, 0xFF}},
               {},
-              {{end_test, path_actor}},
+              {{path_end_reached, path_actor}},
               only({{clock, 42}, {clock_seen, 1}})},
              {"only the low half of the end test counts",
               {},
-              {end_test, 0x10000},
-              {{end_test, path_actor}},
+              {path_end_reached, 0x10000},
+              {{path_end_reached, path_actor}},
               only({{clock, 42}, {clock_seen, 1}})},
              {"a negative request lets the run go on",
               {run_request, 0x80},
               {},
-              {{end_test, path_actor}},
+              {{path_end_reached, path_actor}},
               only({{clock, 42}, {clock_seen, 1}})},
              {"a request of 2 or more: no control", {run_request, 0x7F}, {}, {}, only({clock, 42})},
              {"an exit request: no control", {end_signal_839, 1}, {}, {}, only({clock, 42})},
@@ -210,16 +214,16 @@ TEST(FrameDriver, FinishRecordsTheRun) {
     // The clock is stopped so that the given time is the run's.
     const Values at_end{{life, 1}, {phase, 0}, {cursor, 1}, {kept, 0x12345678}};
     const Values finish{{finished, 1}, {cursor, 0}, {life, 2}, {phase, 4}};
-    const Calls arrive{{end_test, path_actor}, {hand_on, self, with({last_time, 500})}};
+    const Calls arrive{{path_end_reached, path_actor}, {hand_on_touched_markers, self, with({last_time, 500})}};
     const Calls fast = arrive + Calls{{resident_8007E038, 24, 3}},
                 slow = arrive + Calls{{resident_8007E038, 40, 3}, resident_8004FB20};
     const Values first_rule{{rule_x, 0}, {rule_y, 0}}, second_rule{{rule_x, 0xFF}, {rule_y, 0}},
         third_rule{{rule_x, 0xFF}, {rule_y, 0xFF}};
     play({"stage-n",
-          driver,
+          drive_frame,
           {self},
           linked + at_end + Values{{clock, 500}},
-          {{end_test, 1}, {resident_8007E038, handed}}},
+          {{path_end_reached, 1}, {resident_8007E038, handed}}},
          {
              {.name = "first rule: a first time is the best, under the threshold",
               .given = first_rule + Values{{best, 0}, {threshold, 1000}},
@@ -244,7 +248,7 @@ TEST(FrameDriver, FinishRecordsTheRun) {
              {"first rule: a clock past 32767 beats any time",
               first_rule + Values{{clock, 0x8000}, {best, 600}, {threshold, 400}},
               {},
-              Calls{{end_test, path_actor}, hand_on, {resident_8007E038, 24, 3}},
+              Calls{{path_end_reached, path_actor}, hand_on_touched_markers, {resident_8007E038, 24, 3}},
               only(finish
                    + Values{{last_time, 0x8000}, {best, -32768}, {threshold, 2100}, {kept, handed}, {result, 4}})},
              {"second rule: a best of 0 stays, the threshold too",
@@ -272,7 +276,7 @@ TEST(FrameDriver, FinishRecordsTheRun) {
 
 TEST(FrameDriver, FinishSequence) {
     const Values sequence{{life, 2}, {cursor, 1}, {kept, handed}, {handed.u8(4), 1}};
-    play({"stage-n", driver, {self}, linked + finish_table + sequence},
+    play({"stage-n", drive_frame, {self}, linked + finish_table + sequence},
          {
              {"step 0 arms the countdown", {phase, 0}, {}, {}, only({{countdown, 90}, {phase, 1}})},
              {"step 1 counts down", {{phase, 1}, {countdown, 2}}, {}, {}, only({countdown, 1})},
@@ -329,7 +333,7 @@ TEST(FrameDriver, FinishSequence) {
 TEST(FrameDriver, StepEntries) {
     // Entered through the table's words with the frame already open: the saved registers come back at the end.
     const Values open{{s1, self}, {stack.u32(0x10), {0xA0, 0xA1, 0xA2, 0xA3, 0xA4}}};
-    play({"stage-n", driver, {}, linked + open + placed + Values{{life, 2}, {countdown, 1}, {phase, 1}}},
+    play({"stage-n", drive_frame, {}, linked + open + placed + Values{{life, 2}, {countdown, 1}, {phase, 1}}},
          {
              {.name = "step 0",
               .holds = {{countdown, 90}, {phase, 2}, {s0, 0xA0}, {s1, 0xA1}, {s4, 0xA4}},

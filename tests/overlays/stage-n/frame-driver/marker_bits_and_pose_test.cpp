@@ -4,13 +4,13 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address hand_on = 0x80109BC8, change_pose = 0x80109C48, pose_table = 0x8011C0E8;
+constexpr Address hand_on_touched_markers = 0x80109BC8, change_pose = 0x80109C48, pose_table = 0x8011C0E8;
 constexpr Address resident_8004D4F4 = 0x8004D4F4, resident_80054790 = 0x80054790, resident_80077C40 = 0x80077C40,
                   resident_80077CFC = 0x80077CFC;
 constexpr Place touched = self.u8(0x2B), pose = self.u8(0x46), not_placed = mem.u8(0x800BF9F8);
 
 TEST(MarkerHandOn, CountsSevenBitsAndMergesEight) {
-    play({"stage-n", hand_on, {self}, {{not_placed, 0x10}}},
+    play({"stage-n", hand_on_touched_markers, {self}, {{not_placed, 0x10}}},
          {
              {"only bit 7: nothing", {touched, 0x80}, {}, {}, only()},
              {"none", {touched, 0}, {}, {}, only()},

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address strip = 0x80110B00, record_strip = 0x801113B4, resident_80083DE0 = 0x80083DE0;
+constexpr Address draw_line_strip = 0x80110B00, draw_record_strip = 0x801113B4, resident_80083DE0 = 0x80083DE0;
 constexpr Record points = record(0), table = record(2);
 /// The packet buffer, at the low addresses that the game keeps in its pointer.
 constexpr Record packet{0x000C1000};
@@ -65,7 +65,7 @@ TEST(LineStrip, DrawsNothingWithoutRoom) {
         return draws ? Row{name, given, {}, primitive_filled(at), {next_packet, at + 12}}
                      : Row{name, given, {}, {}, only()};
     };
-    play({"stage-n", strip, {0x11, points, 0x22}, scene, {}, {math::atan2, math::cos, math::sin}},
+    play({"stage-n", draw_line_strip, {0x11, points, 0x22}, scene, {}, {math::atan2, math::cos, math::sin}},
          {
              room("first buffer, just in room", 0, 0xD3E68 - 4632 - 4, true),
              room("first buffer, at its limit", 0, 0xD3E68 - 4632, false),
@@ -76,7 +76,7 @@ TEST(LineStrip, DrawsNothingWithoutRoom) {
 }
 
 TEST(LineStrip, LinksThePrimitiveAheadOfTheQuads) {
-    play({"stage-n", strip, {0x11, points, 0x22}, scene, {}, {math::atan2, math::cos, math::sin}},
+    play({"stage-n", draw_line_strip, {0x11, points, 0x22}, scene, {}, {math::atan2, math::cos, math::sin}},
          {
              {"no point", {}, {}, primitive_filled(packet.address), linked(0)},
              {"one segment",
@@ -95,7 +95,7 @@ TEST(LineStrip, LinksThePrimitiveAheadOfTheQuads) {
 }
 
 TEST(LineStrip, AnAbsentOrRepeatedPointSuppressesBothOfItsSegments) {
-    play({"stage-n", strip, {0x11, points, 0x22}, scene, {}, {math::atan2, math::cos, math::sin}},
+    play({"stage-n", draw_line_strip, {0x11, points, 0x22}, scene, {}, {math::atan2, math::cos, math::sin}},
          {
              // Points 2 (absent) and 4 (a repeat) suppress segments 2, 3, 4 and 5; segment 6 starts from segment 5's
              // offsets, not from segment 1's.
@@ -121,14 +121,14 @@ TEST(LineStrip, RoundsTheNormalToAnOffsetOfTwoPixelsAtMost) {
                    {etc},
                    corners(packet, 100 - ox, 100, 200 - ox, 100, 100, 100, 200, 100)};
     };
-    play({"stage-n", strip, {0x11, points, 0x22}, scene, {}, {math::atan2, math::cos, math::sin}},
+    play({"stage-n", draw_line_strip, {0x11, points, 0x22}, scene, {}, {math::atan2, math::cos, math::sin}},
          {offset(-3073, -2), offset(-3072, -1), offset(-1025, -1), offset(-1024, 0), offset(1023, 0), offset(1024, 1),
           offset(3071, 1), offset(3072, 2)});
 }
 
 TEST(LineStrip, DrawsTheStripOfARecord) {
-    play({"stage-n", record_strip, {points}, scene},
-         {{"record", {}, {}, {{strip, 4, points + 0x3C, 16, with({ra, 0x801113CC})}}}});
+    play({"stage-n", draw_record_strip, {points}, scene},
+         {{"record", {}, {}, {{draw_line_strip, 4, points + 0x3C, 16, with({ra, 0x801113CC})}}}});
 }
 
 }  // namespace

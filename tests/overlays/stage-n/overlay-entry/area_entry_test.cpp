@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record modes = record(0), moved = record(1);
-constexpr Address entry = 0x8011185C, choice = 0x80111484;
+constexpr Address entry_routine = 0x8011185C, menu = 0x80111484;
 constexpr Place sub_state = modes.u16(0x50), stage_state = modes.u8(0x6B), pause = mem.u8(0x1F800136),
                 gate = mem.u8(0x1F800137), cursor = mem.u8(0x800BF808), moved_sub_state = moved.u16(0x50);
 
@@ -12,7 +12,7 @@ const Values closing{{stage_state, 0}, {pause, 0}, {sub_state, 0}};
 
 TEST(StageNAreaEntry, TheEntrySetsUpThenActsOnTheChoice) {
     const Values scene{{mem.u32(0x1F800138), modes}, {sub_state, 1}, {stage_state, 6}, {pause, 1}};
-    play({"stage-n", entry, {}, scene},
+    play({"stage-n", entry_routine, {}, scene},
          {
              {.name = "set-up",
               .given = {{sub_state, 0}, {cursor, 2}},
@@ -20,16 +20,16 @@ TEST(StageNAreaEntry, TheEntrySetsUpThenActsOnTheChoice) {
               .stores = {{sub_state, 1}, {pause, 1}, {cursor, 0}}},
              {"a later sub-state", {sub_state, 2}, {}, {}, only()},
              {"no sub-state of its own", {sub_state, 0xFFFF}, {}, {}, only()},
-             {"no answer yet", {}, {choice, 0}, {{choice, modes}}, only()},
-             {.name = "answer 1", .answers = {choice, 1}, .holds = only(closing), .stores = closing},
+             {"no answer yet", {}, {menu, 0}, {{menu, modes}}, only()},
+             {.name = "answer 1", .answers = {menu, 1}, .holds = only(closing), .stores = closing},
              {.name = "an answer out of range closes as 1 does",
-              .answers = {choice, 4},
+              .answers = {menu, 4},
               .holds = only(closing),
               .stores = closing},
              // The record is found again through the scratchpad for each store after the choice has run.
              {.name = "the stores after the choice follow a moved record",
               .given = {moved_sub_state, 4},
-              .answers = {choice,
+              .answers = {menu,
                           [](Machine& m) {
                               m.set(mem.u32(0x1F800138), moved);
                               return 3;
@@ -46,11 +46,11 @@ TEST(StageNAreaEntry, TheEntrySetsUpThenActsOnTheChoice) {
                                {pause, 0},
                                {moved_sub_state, 0}}},
              {.name = "answer 2",
-              .answers = {choice, 2},
+              .answers = {menu, 2},
               .stores = Values{{gate, 2}, {mem.u8(0x800BF80F), 2}, {mem.u8(0x800BF80D), 3}, {mem.u8(0x800BF839), 0}}
                         + closing},
              {.name = "answer 3",
-              .answers = {choice, 3},
+              .answers = {menu, 3},
               .holds = {{mem.u16(0x800BF83A), 0x0104}, {sub_state, 0}},
               .stores = Values{{mem.u8(0x800BF80F), 2},
                                {mem.u8(0x800BF80D), 0},

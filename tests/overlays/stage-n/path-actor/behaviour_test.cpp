@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), requested = record(1), companion = record(2), main_actor{0x800E7E80};
-constexpr Address behaviour = 0x8010B37C, set_up = 0x8010BDEC, place_markers = 0x8010B738, touch_markers = 0x8010B910,
-                  step = 0x8010E160, resident_8007E038 = 0x8007E038, resident_80074590 = 0x80074590,
-                  resident_actor_alloc = 0x80072DDC, resident_80077EBC = 0x80077EBC, resident_80051300 = 0x80051300,
-                  resident_8007A624 = 0x8007A624;
+constexpr Address path_actor_behaviour = 0x8010B37C, set_up = 0x8010BDEC, place_markers = 0x8010B738,
+                  touch_markers = 0x8010B910, update_follower = 0x8010E160, resident_8007E038 = 0x8007E038,
+                  resident_80074590 = 0x80074590, resident_actor_alloc = 0x80072DDC, resident_80077EBC = 0x80077EBC,
+                  resident_80051300 = 0x80051300, resident_8007A624 = 0x8007A624;
 constexpr Place run_gate = self.u8(1), state = self.u8(4), sub = self.u8(5), third = self.u8(6), z = self.s16(0x36),
                 lean = self.s16(0x6E), lean_rate = self.s16(0x70), speed = self.s16(0x6C), steering = self.s16(0x76),
                 phase = mem.u32(0x1F80020C), gate = mem.u8(0x1F800137), end_signal = mem.u8(0x800BF80F),
@@ -28,50 +28,54 @@ const Values path_data{
 Values running_at(int k, int at_z) { return {{state, 1}, {sub, k}, {z, at_z}, {phase, 0xA8}}; }
 
 TEST(PathActorBehaviour, SetsUpAndRunsTheStartPathInTheSameCall) {
-    play({"stage-n", behaviour, {self}, path_data, {resident_8007E038, requested}},
+    play({"stage-n", path_actor_behaviour, {self}, path_data, {resident_8007E038, requested}},
          {
              {"before the first threshold",
               {{state, 0}, {sub, 3}, {third, 9}, {z, 1000}, {phase, 0xAB}},
               {},
-              {{set_up, self}, place_markers, {step, self}, {resident_8007E038, 23, 3}},
+              {{set_up, self}, place_markers, {update_follower, self}, {resident_8007E038, 23, 3}},
               only({{start_word, -400}, {state, 1}, {sub, 1}, {third, 0}, {requested_word, requested}, {phase, 0xA8}})},
              {"already beyond it",
               {{state, 0}, {z, 1001}, {phase, 0xAB}},
               {},
-              {{set_up, self}, place_markers, {step, self}, {resident_8007E038, 23, 3}, {resident_80074590, 31, 0, 15}},
+              {{set_up, self},
+               place_markers,
+               {update_follower, self},
+               {resident_8007E038, 23, 3},
+               {resident_80074590, 31, 0, 15}},
               {{state, 1}, {sub, 2}, {phase, 0xA9}}},
          });
 }
 
 TEST(PathActorBehaviour, PassesOneThresholdPerCall) {
-    play({"stage-n", behaviour, {self}, path_data + Values{{requested_word, requested}, {main_sub, 6}}},
+    play({"stage-n", path_actor_behaviour, {self}, path_data + Values{{requested_word, requested}, {main_sub, 6}}},
          {
-             {"at the threshold it stays", running_at(2, 2000), {}, {{step, self}}, only()},
+             {"at the threshold it stays", running_at(2, 2000), {}, {{update_follower, self}}, only()},
              {"one beyond it moves on",
               running_at(2, 2001),
               {},
-              {{step, self}, {resident_80074590, 32, 0, 15}},
+              {{update_follower, self}, {resident_80074590, 32, 0, 15}},
               only({{sub, 3}, {phase, 0xAA}})},
              {"far beyond several, still one",
               running_at(1, 9000),
               {},
-              {{step, self}, {resident_80074590, 31, 0, 15}},
+              {{update_follower, self}, {resident_80074590, 31, 0, 15}},
               only({{sub, 2}, {phase, 0xA9}})},
              {"the fourth moves the requested record and the main actor on",
               running_at(4, 4001),
               {},
-              {{step, self}, {resident_80074590, 34, 0, 15}},
+              {{update_follower, self}, {resident_80074590, 34, 0, 15}},
               only({{sub, 5}, {phase, 0xAC}, {requested.u8(4), 2}, {main_sub, 7}})},
              {"the fifth plays nothing and leaves the phase 0",
               running_at(5, 5001),
               {},
-              {{step, self}},
+              {{update_follower, self}},
               only({{sub, 6}, {phase, 0xA8}})},
              {.name = "no requested record: nothing is written through 0",
               .given = running_at(4, 4001) + Values{{requested_word, 0}, fill(0, 8, 0xEE)},
-              .calls = {{step, self}, {resident_80074590, 34, 0, 15}},
+              .calls = {{update_follower, self}, {resident_80074590, 34, 0, 15}},
               .holds = only({{sub, 5}, {phase, 0xAC}, {main_sub, 7}})},
-             {"beyond the table only the step runs", running_at(8, 9000), {}, {{step, self}}, only()},
+             {"beyond the table only the step runs", running_at(8, 9000), {}, {{update_follower, self}}, only()},
          });
 }
 
@@ -88,22 +92,26 @@ TEST(PathActorBehaviour, IsEnteredAtItsPathsByTheTable) {
            {},
            {{resident_8007E038, 23, 3}},
            only({{sub, 1}, {requested_word, requested}})}});
-    play({"stage-n", behaviour, {self}, path_data + Values{mem.u32(0x80108FBC + 4 * 3), 0x80001234}},
+    play({"stage-n", path_actor_behaviour, {self}, path_data + Values{mem.u32(0x80108FBC + 4 * 3), 0x80001234}},
          {{.name = "a word outside the four paths leaves to the host",
            .given = running_at(3, 9000),
-           .calls = {{step, self}},
+           .calls = {{update_follower, self}},
            .holds = only(),
            .exit = 0x80001234}});
 }
 
 TEST(PathActorBehaviour, WaitsAtTheMarkersForTheFinish) {
-    play({"stage-n", behaviour, {self}, path_data},
+    play({"stage-n", path_actor_behaviour, {self}, path_data},
          {
-             {"not finished", running_at(6, 0) + Values{finish, 0}, {}, {{step, self}, touch_markers}, only()},
+             {"not finished",
+              running_at(6, 0) + Values{finish, 0},
+              {},
+              {{update_follower, self}, touch_markers},
+              only()},
              {"finished",
               running_at(6, 0) + Values{{finish, 1}, {phase, 0xAB}},
               {},
-              {{step, self}, touch_markers, {resident_80074590, 138, 0, 7}},
+              {{update_follower, self}, touch_markers, {resident_80074590, 138, 0, 7}},
               only({{sub, 7}, {phase, 0xAD}})},
          });
 }
@@ -123,11 +131,11 @@ TEST(PathActorBehaviour, SettlesItsPathBlock) {
         {"far below it rises", 0, 0, 896, 0, 0, 0, 897, 0},
     };
     for (const Case& c : cases) {
-        play({"stage-n", behaviour, {self}, path_data},
+        play({"stage-n", path_actor_behaviour, {self}, path_data},
              {{c.name,
                running_at(7, 0) + Values{{lean, c.lean}, {lean_rate, c.rate}, {speed, c.speed}, {steering, c.steering}},
                {},
-               {{step, self}},
+               {{update_follower, self}},
                {{lean, c.settled_lean},
                 {lean_rate, c.settled_rate},
                 {speed, c.settled_speed},
@@ -137,28 +145,32 @@ TEST(PathActorBehaviour, SettlesItsPathBlock) {
 }
 
 TEST(PathActorBehaviour, EndsOnTheGateAndTheSignal) {
-    play({"stage-n", behaviour, {self}, path_data},
+    play({"stage-n", path_actor_behaviour, {self}, path_data},
          {
              {"running: gate 2 and no signal",
               running_at(7, 0) + Values{{gate, 2}, {end_signal, 0}},
               {},
-              {{step, self}},
+              {{update_follower, self}},
               {state, 3}},
-             {"running: gate 1", running_at(7, 0) + Values{{gate, 1}, {end_signal, 0}}, {}, {{step, self}}, {state, 1}},
+             {"running: gate 1",
+              running_at(7, 0) + Values{{gate, 1}, {end_signal, 0}},
+              {},
+              {{update_follower, self}},
+              {state, 1}},
              {"running: a signal",
               running_at(7, 0) + Values{{gate, 2}, {end_signal, 1}},
               {},
-              {{step, self}},
+              {{update_follower, self}},
               {state, 1}},
              {"following: gate 2 and no run control",
               {{state, 2}, {sub, 1}, {gate, 2}, {run_request, 2}},
               {},
-              {{step, self}},
+              {{update_follower, self}},
               only({state, 3})},
              {"following: an abort request",
               {{state, 2}, {sub, 1}, {gate, 2}, {run_request, 1}},
               {},
-              {{step, self}},
+              {{update_follower, self}},
               only()},
              {"ending", {state, 3}, {}, {{resident_8007A624, self}}, only()},
              {"a state beyond", {state, 4}, {}, {}, only()},
@@ -172,7 +184,7 @@ TEST(PathActorBehaviour, HandsOverToTheCompanionOnce) {
                         {self.s16(0x36), 33},
                         {self.u8(7), 5},
                         {self.u32(0x98), {0x01000002, 0x03000004, 0x05000006, 0x07000008, 0x09000010, 100, -200, 300}}};
-    play({"stage-n", behaviour, {self}, placed + Values{{state, 2}, {sub, 0}}},
+    play({"stage-n", path_actor_behaviour, {self}, placed + Values{{state, 2}, {sub, 0}}},
          {
              {"spawned, and the step still runs",
               {},
@@ -180,7 +192,7 @@ TEST(PathActorBehaviour, HandsOverToTheCompanionOnce) {
               {{resident_actor_alloc, 0, 3, 4, 38},
                {resident_80077EBC, self, with({run_gate, 1})},
                {resident_80051300, self},
-               {step, self}},
+               {update_follower, self}},
               only({{companion.u32(0x1C), 0x8010E590},
                     {companion.u32(0x10), main_actor},
                     {main_actor.u32(0x10), companion},
@@ -202,7 +214,7 @@ TEST(PathActorBehaviour, HandsOverToTheCompanionOnce) {
 // The order of the stores where it is fixed: the start path, the fourth threshold and the hand-over.
 TEST(PathActorBehaviour, StoresInItsOwnOrder) {
     play({"stage-n",
-          behaviour,
+          path_actor_behaviour,
           {self},
           path_data + Values{{requested_word, requested}, {main_sub, 6}},
           {resident_8007E038, requested}},
@@ -225,7 +237,7 @@ TEST(PathActorBehaviour, StoresInItsOwnOrder) {
     for (int i = 0; i < 8; ++i) order += Values{companion.u32(0x98 + 4 * i), i + 1};
     order += Values{{run_gate, 1}, {sub, 1}};
     play({"stage-n",
-          behaviour,
+          path_actor_behaviour,
           {self},
           words + Values{{self.s16(0x2E), {11}}, {self.s16(0x32), -22}, {self.s16(0x36), 33}, {self.u8(7), 5}},
           {resident_actor_alloc, companion}},

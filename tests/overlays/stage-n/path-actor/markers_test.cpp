@@ -5,8 +5,9 @@ namespace {
 
 constexpr Record lead = record(0), effect = record(1), second_effect = record(2), part_1 = record(3),
                  main_actor{0x800E7E80};
-constexpr Address place = 0x8010B738, touch = 0x8010B910, update_parts = 0x80109870, resident_8003116C = 0x8003116C,
-                  resident_80077FB0 = 0x80077FB0, resident_800310F4 = 0x800310F4, resident_8004ED0C = 0x8004ED0C;
+constexpr Address place_markers = 0x8010B738, touch_markers = 0x8010B910, follow_carrier = 0x80109870,
+                  resident_8003116C = 0x8003116C, resident_80077FB0 = 0x80077FB0, resident_800310F4 = 0x800310F4,
+                  resident_8004ED0C = 0x8004ED0C;
 constexpr Place skip_bits = mem.u8(0x800BF9F8), touched_bits = main_actor.u8(0x2B), status = main_actor.s16(0x17E),
                 last_element = mem.u32(0x8011BB50), published_lean = mem.s32(0x8011BB54),
                 published_steering = mem.s32(0x8011BB58), count = mem.s32(0x8011BB5C);
@@ -31,7 +32,7 @@ TEST(PathMarkers, ArePlacedInTheirElementsFrames) {
         {marker(1).u32(0x1C), 1},
         {marker(4).u32(0), 0xEEEE},
         {marker(4).u32(0x1C), 1}};
-    play({"stage-n", place, {}, markers},
+    play({"stage-n", place_markers, {}, markers},
          {
              {"all touched before: none placed",
               {skip_bits, 0x1F},
@@ -91,12 +92,12 @@ const Values published{{last_element, element(5)}, {published_lean, -7}, {publis
 const Values touched{{marker(2).u32(0x1C), 1}, {effect.u8(4), 2}, {touched_bits, 0x05}};
 
 TEST(PathMarkers, AreTouchedWithinRange) {
-    play({"stage-n", touch, {}, on_element, {resident_800310F4, second_effect}},
+    play({"stage-n", touch_markers, {}, on_element, {resident_800310F4, second_effect}},
          {
              {"in range by the first timing",
               {},
               {resident_80077FB0, 149},
-              {{update_parts, main_actor},
+              {{follow_carrier, main_actor},
                {resident_80077FB0, 9},
                {resident_800310F4, 31, 0},
                {resident_8004ED0C, 54, 2}},
@@ -114,7 +115,7 @@ TEST(PathMarkers, AreTouchedWithinRange) {
              {"out of range by the first timing",
               {marker(2).u32(0x1C), 1},
               {resident_80077FB0, 150},
-              {{update_parts, main_actor}, resident_80077FB0},
+              {{follow_carrier, main_actor}, resident_80077FB0},
               only(published + Values{{count, 1}, {marker(2).u32(0x1C), 0}})},
              {"the second timing counts a quarter",
               {lead.u8(0x72), 0},
@@ -124,7 +125,7 @@ TEST(PathMarkers, AreTouchedWithinRange) {
              {"out of range by the second timing",
               {{lead.u8(0x72), 0}, {marker(2).u32(0x1C), 1}},
               {resident_80077FB0, 600},
-              {{update_parts, main_actor}, resident_80077FB0},
+              {{follow_carrier, main_actor}, resident_80077FB0},
               {marker(2).u32(0x1C), 0}},
              {"only the low half of the measure counts",
               {},
@@ -134,44 +135,44 @@ TEST(PathMarkers, AreTouchedWithinRange) {
              {"touched already: no second touch",
               {marker(2).u32(0x1C), 1},
               {resident_80077FB0, 0},
-              {{update_parts, main_actor}, resident_80077FB0},
+              {{follow_carrier, main_actor}, resident_80077FB0},
               only(published + Values{count, 1})},
              {"no effect record: the touch still counts",
               {},
               {{resident_80077FB0, 0}, {resident_800310F4, 0}},
-              {{update_parts, main_actor}, resident_80077FB0, resident_800310F4, {resident_8004ED0C, 54, 2}},
+              {{follow_carrier, main_actor}, resident_80077FB0, resident_800310F4, {resident_8004ED0C, 54, 2}},
               only(published + touched + Values{count, 1})},
              {"on another element the flag drops",
               {{marker(2).u32(4), 6}, {marker(2).u32(0x1C), 1}},
               {},
-              {{update_parts, main_actor}},
+              {{follow_carrier, main_actor}},
               only(published + Values{{count, 1}, {marker(2).u32(0x1C), 0}})},
          });
 }
 
 TEST(PathMarkers, AreTestedOnTheFirstTwoCallsOnAnElement) {
-    play({"stage-n", touch, {}, on_element, {resident_80077FB0, 1000}},
+    play({"stage-n", touch_markers, {}, on_element, {resident_80077FB0, 1000}},
          {
              {"the second call tests",
               {count, 1},
               {},
-              {{update_parts, main_actor}, resident_80077FB0},
+              {{follow_carrier, main_actor}, resident_80077FB0},
               only(published + Values{count, 2})},
-             {"the third does not", {count, 2}, {}, {{update_parts, main_actor}}, only(published + Values{count, 3})},
+             {"the third does not", {count, 2}, {}, {{follow_carrier, main_actor}}, only(published + Values{count, 3})},
              {"a new element starts the count again",
               {{count, 7}, {last_element, element(4)}},
               {},
-              {{update_parts, main_actor}, resident_80077FB0},
+              {{follow_carrier, main_actor}, resident_80077FB0},
               only(published + Values{count, 1})},
              {"a suspended test neither counts nor tests",
               {{count, 1}, {status, 0x0200}},
               {},
-              {{update_parts, main_actor}},
+              {{follow_carrier, main_actor}},
               only(published)},
              {"bit 15 suspends it too",
               {{count, 0}, {status, -32768}},
               {},
-              {{update_parts, main_actor}},
+              {{follow_carrier, main_actor}},
               only(published)},
          });
 }

@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Address place_follower_camera = 0x8010C948;
-constexpr Address walk_a = 0x8010C060, walk_b = 0x8010C36C, resident_80077FB0 = 0x80077FB0;
+constexpr Address query_path_first_timing = 0x8010C060, query_path_second_timing = 0x8010C36C,
+                  resident_80077FB0 = 0x80077FB0;
 constexpr Address node3 = 0x80111BD8;
 
 constexpr Place x = self.s16(0x2E), y = self.s16(0x32), z = self.s16(0x36), vertical_step = self.s16(0x4A);
@@ -44,16 +45,16 @@ TEST(PathCamera, OnLaneAItLeansAwayFromTheTarget) {
                            {camera_y, -675},
                            {camera_z, 1762},
                            {slot(7), {1000, 0xFE0C, 2000}},
-                           {follow_history_index, 0},
-                           {target_lift, -5}};
-    play({"stage-n", place_follower_camera, {self}, actor, walk_to(walk_a, 1000, -500, 2600, 600)},
+                           {ring_index, 0},
+                           {lift, -5}};
+    play({"stage-n", place_follower_camera, {self}, actor, walk_to(query_path_first_timing, 1000, -500, 2600, 600)},
          {
              {"the goal is halfway to the point 1000 behind, and the camera an eighth of the way there",
               {},
               {},
-              {{walk_a, node3, 1120, frame(144) + 56, frame(144) + 64},
+              {{query_path_first_timing, node3, 1120, frame(144) + 56, frame(144) + 64},
                {resident_80077FB0, 360000},
-               {walk_a, node3, -1390, frame(144) + 16, frame(144) + 24,
+               {query_path_first_timing, node3, -1390, frame(144) + 16, frame(144) + 24,
                 with({{s5, self},
                       {s7, self + 0x60},
                       {s1, 0x800E8008},
@@ -76,8 +77,8 @@ TEST(PathCamera, OnLaneAAZeroLengthGivesQuotientsOfMinusOne) {
     play({"stage-n",
           place_follower_camera,
           {self},
-          {{x, 800}, {z, 800}, {current_node, node3}, {flags, 1}, {camera_height_offset, -400}},
-          walk_to(walk_a, 800, 0, 800)},
+          {{x, 800}, {z, 800}, {current_node, node3}, {flags, 1}, {height, -400}},
+          walk_to(query_path_first_timing, 800, 0, 800)},
          {
              {"the far point is the actor less 1 on each axis",
               {},
@@ -94,8 +95,9 @@ TEST(PathCamera, StretchesOfLaneA) {
     const Values elsewhere = {{target_x, 400}, {camera_x, -21}, {camera_y, -392}, {camera_z, -84}};
     const Values shifted = {{target_x, 400}, {camera_x, -21}, {camera_y, -417}, {camera_z, -84}};
     const Values slow = {{target_x, 300}, {target_y, 400}, {target_z, 1200}, {camera_x, 0}, {camera_y, -375}};
-    const Calls leaning = {walk_a, {resident_80077FB0, 3360000}, walk_a}, pulling = {walk_a, walk_a};
-    play({"stage-n", place_follower_camera, {self}, actor, walk_to(walk_a, 400, 800, 1600, 1200)},
+    const Calls leaning = {query_path_first_timing, {resident_80077FB0, 3360000}, query_path_first_timing},
+                pulling = {query_path_first_timing, query_path_first_timing};
+    play({"stage-n", place_follower_camera, {self}, actor, walk_to(query_path_first_timing, 400, 800, 1600, 1200)},
          {
              {"252", at(252), {}, leaning, elsewhere},
              {"253 shifts the goal's y by -200", at(253), {}, leaning, shifted},
@@ -139,24 +141,15 @@ TEST(PathCamera, StretchesOfLaneA) {
 }
 
 TEST(PathCamera, OnLaneBItClosesOnThePathPoint) {
-    const Values actor = {{current_node, node3},
-                          {distance, 100},
-                          {speed, 160},
-                          {flags, 0},
-                          {camera_height_offset, -400},
-                          {follow_history_index, 2},
-                          {target_lift, 40},
-                          {vertical_step, 160},
-                          {target_x, 100},
-                          {target_y, 200},
-                          {target_z, 300},
-                          {slot(2), {1000, 50, 2000}}};
-    play({"stage-n", place_follower_camera, {self}, actor, walk_to(walk_b, 400, 800, 1600)},
+    const Values actor = {{current_node, node3}, {distance, 100}, {speed, 160},    {flags, 0},
+                          {height, -400},        {ring_index, 2}, {lift, 40},      {vertical_step, 160},
+                          {target_x, 100},       {target_y, 200}, {target_z, 300}, {slot(2), {1000, 50, 2000}}};
+    play({"stage-n", place_follower_camera, {self}, actor, walk_to(query_path_second_timing, 400, 800, 1600)},
          {
              {"a quarter for the target, an eighth for the camera, each camera half written twice",
               {},
               {},
-              {{walk_b, node3, 1110, frame(144) + 56, frame(144) + 64}},
+              {{query_path_second_timing, node3, 1110, frame(144) + 56, frame(144) + 64}},
               {},
               any,
               {{target_x, 175},
@@ -174,12 +167,12 @@ TEST(PathCamera, OnLaneBItClosesOnThePathPoint) {
              {"a target on the point stays in x and z",
               {{target_x, 400}, {target_z, 1600}},
               {},
-              {walk_b},
+              {query_path_second_timing},
               {{target_x, 400}, {target_z, 1600}}},
              {"the ring's x and z are read unsigned: a negative one lands 8192 short",
               {{slot(2), {0xFF00, 50, 0xFF00}}, {target_x, -256}, {target_z, -256}},
-              walk_to(walk_b, -256, 800, -256),
-              {walk_b},
+              walk_to(query_path_second_timing, -256, 800, -256),
+              {query_path_second_timing},
               {{target_x, -256}, {target_z, -256}, {camera_x, -8448}, {camera_z, -8448}}},
          });
 }

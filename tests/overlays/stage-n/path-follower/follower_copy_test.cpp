@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address depart = 0x8010E590;
+constexpr Address follower_copy_behaviour = 0x8010E590;
 constexpr Address resident_80074590 = 0x80074590, set_up = 0x8010BDEC, resident_80077EBC = 0x80077EBC,
                   resident_80051300 = 0x80051300, resident_8007A624 = 0x8007A624;
 
@@ -34,7 +34,7 @@ TEST(PathFollowerCopy, SetsOutAlongTheAxisOfItsVariantAndMovesAtOnce) {
     };
     const Values set_out = {{state, 1},         {gate, 1}, {sub_state, 0}, {run_gate, 1}, {main_actor_link, self},
                             {phase, 0x12345677}};
-    play({"stage-n", depart, {self}, placed + columns + Values{{state, 0}, {gate, 9}, {sub_state, 9}}},
+    play({"stage-n", follower_copy_behaviour, {self}, placed + columns + Values{{state, 0}, {gate, 9}, {sub_state, 9}}},
          {
              {"third column, leaning negative: forward",
               {{variant, 0}, {lean, -1}},
@@ -66,17 +66,17 @@ TEST(PathFollowerCopy, GrowsByA32ndAFrame) {
     machine.given({{state, 1}, {gate, 1}, {velocity, {31, -1, 32}}});
     const s32 expected[3][3] = {{31, -2, 33}, {31, -3, 34}, {31, -4, 35}};
     for (const auto& speeds : expected) {
-        machine.call(depart, self);
+        machine.call(follower_copy_behaviour, self);
         EXPECT_THAT(machine, Holds({velocity, {speeds[0], speeds[1], speeds[2]}}));
     }
     EXPECT_THAT(machine, Holds({{x, 93}, {y, -9}, {z, 102}, {translation, {93, -9, 102}}}));
     machine.given({velocity, {-32, -33, -35}});
-    machine.call(depart, self);
+    machine.call(follower_copy_behaviour, self);
     EXPECT_THAT(machine, Holds({velocity, {-33, -35, -37}}));
 }
 
 TEST(PathFollowerCopy, WrapsItsPositionAndCarriesTheSignIntoTheTranslation) {
-    play({"stage-n", depart, {self}, {{state, 1}, {gate, 0}}},
+    play({"stage-n", follower_copy_behaviour, {self}, {{state, 1}, {gate, 0}}},
          {
              {"past 32767",
               {{x, 32760}, {velocity, {32, 0, -32}}, {z, -32760}},
@@ -89,33 +89,34 @@ TEST(PathFollowerCopy, WrapsItsPositionAndCarriesTheSignIntoTheTranslation) {
 
 TEST(PathFollowerCopy, TheGateStopsTheMoveButNotTheEndTest) {
     const Values running = {{state, 1}, {gate, 1}, {velocity, {100, 100, 100}}};
-    play({"stage-n", depart, {self}, running}, {
-                                                   {"held", {gate, 2}, {}, {}, only()},
-                                                   {"held, both flag bytes at 2",
-                                                    {{gate, 255}, {object_gate, 2}, {progress_800BF80D, 2}},
-                                                    {},
-                                                    {},
-                                                    only({state, 3})},
-                                                   {"moving, both flag bytes at 2",
-                                                    {{object_gate, 2}, {progress_800BF80D, 2}},
-                                                    {},
-                                                    {resident_80077EBC, resident_80051300},
-                                                    {{state, 3}, {velocity, 103}}},
-                                                   {"only the gate byte",
-                                                    {{object_gate, 2}, {progress_800BF80D, 1}},
-                                                    {},
-                                                    {resident_80077EBC, resident_80051300},
-                                                    {state, 1}},
-                                                   {"only progress_800BF80D",
-                                                    {{object_gate, 3}, {progress_800BF80D, 2}},
-                                                    {},
-                                                    {resident_80077EBC, resident_80051300},
-                                                    {state, 1}},
-                                               });
+    play({"stage-n", follower_copy_behaviour, {self}, running},
+         {
+             {"held", {gate, 2}, {}, {}, only()},
+             {"held, both flag bytes at 2",
+              {{gate, 255}, {object_gate, 2}, {progress_800BF80D, 2}},
+              {},
+              {},
+              only({state, 3})},
+             {"moving, both flag bytes at 2",
+              {{object_gate, 2}, {progress_800BF80D, 2}},
+              {},
+              {resident_80077EBC, resident_80051300},
+              {{state, 3}, {velocity, 103}}},
+             {"only the gate byte",
+              {{object_gate, 2}, {progress_800BF80D, 1}},
+              {},
+              {resident_80077EBC, resident_80051300},
+              {state, 1}},
+             {"only progress_800BF80D",
+              {{object_gate, 3}, {progress_800BF80D, 2}},
+              {},
+              {resident_80077EBC, resident_80051300},
+              {state, 1}},
+         });
 }
 
 TEST(PathFollowerCopy, HandsItselfBackInState3AndIdlesOtherwise) {
-    play({"stage-n", depart, {self}, {{gate, 1}, {velocity, 100}}},
+    play({"stage-n", follower_copy_behaviour, {self}, {{gate, 1}, {velocity, 100}}},
          {
              {"3", {state, 3}, {}, {{resident_8007A624, self, with({ra, 0x8010E808})}}, only()},
              {"2", {state, 2}, {}, {}, only()},

@@ -4,10 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), start = record(1), reached = record(2);
-constexpr Address walk_a = 0x8010C060, walk_b = 0x8010C36C, pivot = 0x8010BBB8, spawn_beside = 0x8010C678,
-                  resident_80051794 = 0x80051794, resident_80084D10 = 0x80084D10, resident_80084250 = 0x80084250,
-                  resident_80084EB0 = 0x80084EB0, resident_800521F4 = 0x800521F4, resident_80074590 = 0x80074590;
-constexpr Address first_worker = 0x8010D1F4, second_worker = 0x8010D988;
+constexpr Address query_path_first_timing = 0x8010C060, query_path_second_timing = 0x8010C36C, shift_pivot = 0x8010BBB8,
+                  spawn_beside = 0x8010C678, resident_80051794 = 0x80051794, resident_80084D10 = 0x80084D10,
+                  resident_80084250 = 0x80084250, resident_80084EB0 = 0x80084EB0, resident_800521F4 = 0x800521F4,
+                  resident_80074590 = 0x80074590;
+constexpr Address move_follower = 0x8010D1F4, move_follower_second = 0x8010D988;
 const Record sp = frame(152);
 constexpr Place flags = self.u8(0x72), lean = self.s16(0x6E), rate = self.s16(0x70), speed = self.s16(0x6C),
                 step = self.s16(0x4A), work_y = frame(152).s32(40);
@@ -29,15 +30,15 @@ const Values riding{{self.u8(4), 1},
                     {self.s16(0x98), {4000, 0, 0, -800, 4096, 0, 900, 0, 4096}},
                     {self.s32(0xAC), {100, 5000, 300}}};
 // The shaping sine of 450 (a lean of 300) gives 2000, so the turned lean is 333; the slope sine -1000 costs 11.
-const Answers path{{walk_a, reached}, {math::sin, {2000, -1000}}, {math::atan2, 300}};
+const Answers path{{query_path_first_timing, reached}, {math::sin, {2000, -1000}}, {math::atan2, 300}};
 
 Calls ride(const Calls& sides) {
-    const Calls calls{{walk_a, start, 175, self + 0x64, sp + 16},
+    const Calls calls{{query_path_first_timing, start, 175, self + 0x64, sp + 16},
                       {math::sin, 450},
                       {resident_80051794, sp + 48},
                       {resident_80084D10, 333, sp + 48},
                       {resident_80084250, sp + 16, sp + 48},
-                      {pivot, self, sp + 16, 333},
+                      {shift_pivot, self, sp + 16, 333},
                       {math::atan2, 900, 4000},
                       {math::sin, -200}};
     return calls + sides + Calls{{resident_80074590, 130, 0, -65}, {resident_80074590, 128, 0, -20}};
@@ -50,12 +51,12 @@ TEST(Motion, RidesLeansAndSlowsOnLaneA) {
     const Values common{
         {self.u32(0x60), reached}, {self.s16(0x6A), 175}, {lean, 310}, {self.u16(0x74), 300}, {flags, 0x03},
         {self.s16(0x78), 73},      {self.s16(0x7A), 73},  {step, 0}};
-    play({"stage-n", first_worker, {self}, riding, path}, {{"the first worker",
-                                                            {},
-                                                            {},
-                                                            ride({{{spawn_beside, self, -160}}}),
-                                                            common + Values{{rate, 460}, {speed, 1981}}}});
-    play({"stage-n", second_worker, {self}, riding, path},
+    play({"stage-n", move_follower, {self}, riding, path}, {{"the first worker",
+                                                             {},
+                                                             {},
+                                                             ride({{{spawn_beside, self, -160}}}),
+                                                             common + Values{{rate, 460}, {speed, 1981}}}});
+    play({"stage-n", move_follower_second, {self}, riding, path},
          {{"the second worker",
            {},
            {},
@@ -68,34 +69,38 @@ TEST(Motion, RidesLeansAndSlowsOnLaneA) {
 TEST(Motion, CrossingUprightCutsTheRate) {
     const Values crossing{
         riding + Values{{lean, 10}, {rate, -600}, {self.s16(0x76), 0}, {self.s16(0x78), 0}, {self.s16(0x7A), 0}}};
-    const Answers level{{walk_a, reached}, {math::sin, {0, 0}}, {math::atan2, 100}};
+    const Answers level{{query_path_first_timing, reached}, {math::sin, {0, 0}}, {math::atan2, 100}};
     const Calls crossing_call{etc, {resident_800521F4, 0, 0, 144, 1}, etc};
-    const Calls plain{walk_a, math::sin,   resident_80051794, resident_80084D10, resident_80084250,
-                      pivot,  math::atan2, math::sin};
-    play({"stage-n", first_worker, {self}, crossing, level},
+    const Calls plain{query_path_first_timing, math::sin,   resident_80051794, resident_80084D10,
+                      resident_80084250,       shift_pivot, math::atan2,       math::sin};
+    play({"stage-n", move_follower, {self}, crossing, level},
          {{"first worker", {}, {}, crossing_call, {{lean, -28}, {rate, -124}, {flags, 1}}},
           {"a small rate makes no resident_800521F4 call", {rate, -400}, {}, plain, {}},
           {"nor outside state 1", {self.u8(4), 2}, {}, plain, {{lean, -28}}}});
-    play({"stage-n", second_worker, {self}, crossing, level},
+    play({"stage-n", move_follower_second, {self}, crossing, level},
          {{"second worker", {}, {}, crossing_call, {{lean, -28}, {rate, -143}}}});
 }
 
 TEST(Motion, LeanOutsideTheShapingRangeIsUsedAsItIs) {
-    const Answers level{{walk_a, reached}, {math::sin, 0}, {math::atan2, 100}};
-    play({"stage-n", first_worker, {self}, riding + Values{{rate, 0}, {self.s16(0x76), 0}}, level},
+    const Answers level{{query_path_first_timing, reached}, {math::sin, 0}, {math::atan2, 100}};
+    play({"stage-n", move_follower, {self}, riding + Values{{rate, 0}, {self.s16(0x76), 0}}, level},
          {{"5000 turns the transform as 5000, then is held to 4096",
            {lean, 5000},
            {},
-           {{walk_a},
+           {{query_path_first_timing},
             {resident_80051794},
             {resident_80084D10, 5000},
             {resident_80084250},
-            {pivot, self, sp + 16, 5000},
+            {shift_pivot, self, sp + 16, 5000},
             etc},
            {{lean, 4096}}},
-          {"683 too", {lean, 683}, {}, {{walk_a}, {resident_80051794}, {resident_80084D10, 683}, etc}, {}},
-          {"682 is shaped from 1024", {lean, 682}, {}, {{walk_a}, {math::sin, 1024}, etc}, {}},
-          {"-682 from -1024", {lean, -682}, {}, {{walk_a}, {math::sin, -1024}, etc}, {}}});
+          {"683 too",
+           {lean, 683},
+           {},
+           {{query_path_first_timing}, {resident_80051794}, {resident_80084D10, 683}, etc},
+           {}},
+          {"682 is shaped from 1024", {lean, 682}, {}, {{query_path_first_timing}, {math::sin, 1024}, etc}, {}},
+          {"-682 from -1024", {lean, -682}, {}, {{query_path_first_timing}, {math::sin, -1024}, etc}, {}}});
 }
 
 // Level and upright at speed 64, so that the turn alone drives the rate: a turn past a half turn either way wraps,
@@ -109,14 +114,14 @@ TEST(Motion, TurnDrivesTheRate) {
                    {etc},
                    {{rate, result_rate}, {self.u16(0x74), heading}}};
     };
-    const Answers level{{walk_a, reached}, {math::sin, {0, 1000}}};
-    play({"stage-n", first_worker, {self}, turning, level, {resident_80074590}},
+    const Answers level{{query_path_first_timing, reached}, {math::sin, {0, 1000}}};
+    play({"stage-n", move_follower, {self}, turning, level, {resident_80074590}},
          {turn("turn 2048", 2048, 0, 160),
           turn("turn 2049 is -2047", 2049, 0, -101),
           turn("turn -2049 is 2047", 0, 2049, 159),
           turn("turn -2048", 0, 2048, -101),
           {"the slope adds 41/4096 of its sine", {}, {math::atan2, 0}, {etc}, {{speed, 74}}}});
-    play({"stage-n", second_worker, {self}, turning, level, {resident_80074590}},
+    play({"stage-n", move_follower_second, {self}, turning, level, {resident_80074590}},
          {turn("turn 2048", 2048, 0, 161),
           turn("turn 2049 is -2047, unrounded", 2049, 0, -121),
           {"downhill the slope adds 53/4096", {}, {math::atan2, 0}, {etc}, {{speed, 76}}}});
@@ -124,19 +129,19 @@ TEST(Motion, TurnDrivesTheRate) {
 
 TEST(Motion, ActionSpawnsToBothSidesAndSlows) {
     const Values acting{riding + Values{{lean, 0}, {rate, 0}, {self.s16(0x76), 0}, {self.s16(0x78), 0}, {flags, 0x09}}};
-    const Answers level{{walk_a, reached}, {math::sin, 0}, {math::atan2, 100}};
-    const Calls before{walk_a, math::sin,   resident_80051794, resident_80084D10, resident_80084250,
-                       pivot,  math::atan2, math::sin};
+    const Answers level{{query_path_first_timing, reached}, {math::sin, 0}, {math::atan2, 100}};
+    const Calls before{query_path_first_timing, math::sin,   resident_80051794, resident_80084D10,
+                       resident_80084250,       shift_pivot, math::atan2,       math::sin};
     const Calls both{{spawn_beside, self, 160}, {spawn_beside, self, -160}};
     const Calls call_130{{resident_80074590, 130, 0, -65}};
-    play({"stage-n", first_worker, {self}, acting + Values{self.u16(0x40), 8}, level},
+    play({"stage-n", move_follower, {self}, acting + Values{self.u16(0x40), 8}, level},
          {{"on a fourth frame with the resident_80074590 call",
            {},
            {},
            before + both + call_130,
            {{flags, 0x0F}, {speed, 1968}}},
           {"on the others without", {self.u16(0x40), 9}, {}, before + both, {{flags, 0x0F}, {speed, 1968}}}});
-    play({"stage-n", second_worker, {self}, acting + Values{self.u16(0x40), 8}, level},
+    play({"stage-n", move_follower_second, {self}, acting + Values{self.u16(0x40), 8}, level},
          {{"the second worker spawns twice each way",
            {},
            {},
@@ -149,22 +154,22 @@ TEST(Motion, LeavesLaneAWhereThePathDrops) {
     const Rows rows{
         {"dropping 200 against a step of 10: off to lane B",
          {},
-         {walk_a, sets({work_y, 5200}, reached)},
-         {etc, {pivot, self, sp + 16, 0}, etc},
+         {query_path_first_timing, sets({work_y, 5200}, reached)},
+         {etc, {shift_pivot, self, sp + 16, 0}, etc},
          {{flags, 0x00}, {lean, 0}, {rate, 0}, {step, 200}, {self.s32(0xB0), 5200}}},
         {"dropping exactly the margin more: stays",
          {},
-         {walk_a, sets({work_y, 5151}, reached)},
+         {query_path_first_timing, sets({work_y, 5151}, reached)},
          {etc},
          {{flags, 0x01}, {step, 151}, {self.s32(0xB0), 5151}}},
         {"level or rising rotation: stays",
          {self.s16(0x9E), 0},
-         {walk_a, sets({work_y, 5200}, reached)},
+         {query_path_first_timing, sets({work_y, 5200}, reached)},
          {etc},
          {{flags, 0x01}, {step, 200}}},
     };
     const Values calm{riding + Values{{lean, 0}, {rate, 0}, {self.s16(0x76), 0}, {self.s16(0x78), 0}}};
-    for (Address worker : {first_worker, second_worker})
+    for (Address worker : {move_follower, move_follower_second})
         play({"stage-n", worker, {self}, calm, level, {resident_80074590}}, rows);
 }
 
@@ -185,10 +190,10 @@ TEST(Motion, FallsAlongLaneBAndLands) {
                          {self.s16(0x98), {1, 2, 3, 4, 5, 6, 7, 8, 9}},
                          {self.s32(0xAC), {-1, 4000, -1}}};
     const auto walked = [](s32 y) {
-        return Answers{{walk_b, sets({(sp + 112).s16(0), {700, s16(y), 900, 33}}, reached)}};
+        return Answers{{query_path_second_timing, sets({(sp + 112).s16(0), {700, s16(y), 900, 33}}, reached)}};
     };
     const Values identity{self.s16(0x98), {4096, 0, 0, 0, 4096, 0, 0, 0, 4096}};
-    const Calls faced{{walk_b, start, 120, sp + 112, sp + 80}, {resident_80084EB0, 500, self + 0x98}};
+    const Calls faced{{query_path_second_timing, start, 120, sp + 112, sp + 80}, {resident_80084EB0, 500, self + 0x98}};
     const Values fell{identity, {self.s32(0xAC), {700, 4010, 900}}, {self.s16(0x6A), 33}, {step, 231}};
     const Rows rows{
         {"the point above the new y: lands, back 40 along the second column",
@@ -204,7 +209,7 @@ TEST(Motion, FallsAlongLaneBAndLands) {
                       load(self.s16(0x9A)), store(self.s32(0xAC)), load(self.s32(0xB0)), load(self.s16(0xA0)),
                       store(self.s32(0xB0)), load(self.s32(0xB4)), load(self.s16(0xA6)), store(self.s32(0xB4)), etc}},
     };
-    for (Address worker : {first_worker, second_worker}) play({"stage-n", worker, {self}, falling}, rows);
+    for (Address worker : {move_follower, move_follower_second}) play({"stage-n", worker, {self}, falling}, rows);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address lean_and_lane = 0x8010E834, path_end = 0x8010E820, walk = 0x8010C060;
+constexpr Address test_lean_and_lane = 0x8010E834, path_end_reached = 0x8010E820, query_path_first_timing = 0x8010C060;
 constexpr Address node_at(u32 i) { return 0x80111B48 + 48 * i; }
 constexpr Address here = node_at(9), behind = node_at(8);
 
@@ -17,7 +17,7 @@ const Values both_marked = {{here_flags, 0x8000}, {behind_flags, 0x8000}};
 const Values left_alone = {{outcome, 0xEE}, {decided, 0}};
 
 TEST(PathFollowerLeanAndLaneTest, DecidesOnceOnTheLeanOrTwoMarkedElements) {
-    play({"stage-n", lean_and_lane, {self}, undecided},
+    play({"stage-n", test_lean_and_lane, {self}, undecided},
          {
              {"682 is within", {lean, 682}, {}, {}, only()},
              {"-682 is within", {lean, -682}, {}, {}, only()},
@@ -33,16 +33,24 @@ TEST(PathFollowerLeanAndLaneTest, DecidesOnceOnTheLeanOrTwoMarkedElements) {
              {"a plain node under it", {behind_flags, 0x8000}, {}, {}, only()},
              {"marked here and 1000 behind",
               both_marked + Values{{here_flags, 0xFFFF}},
-              {walk, behind},
-              {{walk, here, -700, frame(72) + 48, frame(72) + 16, with({ra, 0x8010E8C4})}},
+              {query_path_first_timing, behind},
+              {{query_path_first_timing, here, -700, frame(72) + 48, frame(72) + 16, with({ra, 0x8010E8C4})}},
               only({{outcome, 1}, {decided, 1}})},
-             {"marked here only", {here_flags, 0x8000}, {walk, behind}, {walk}, left_alone},
-             {"bit 15 alone marks", {{here_flags, 0x8000}, {behind_flags, 0x7FFF}}, {walk, behind}, {walk}, left_alone},
+             {"marked here only",
+              {here_flags, 0x8000},
+              {query_path_first_timing, behind},
+              {query_path_first_timing},
+              left_alone},
+             {"bit 15 alone marks",
+              {{here_flags, 0x8000}, {behind_flags, 0x7FFF}},
+              {query_path_first_timing, behind},
+              {query_path_first_timing},
+              left_alone},
          });
 }
 
 TEST(PathFollowerPathEnd, ComparesTheElementWithTheLastOfTheRunUnsigned) {
-    play({"stage-n", path_end, {self}},
+    play({"stage-n", path_end_reached, {self}},
          {
              {"node 832", {current_node, node_at(832)}, {}, {}, only({v1, node_at(832)}), 0},
              {"node 833", {current_node, node_at(833)}, {}, {}, only({v1, node_at(833)}), 1},

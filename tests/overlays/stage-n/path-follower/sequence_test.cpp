@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), partner = record(1);
-constexpr Address sequence = 0x8010E434, update = 0x8010E160, resident_8007E038 = 0x8007E038;
+constexpr Address run_sequence = 0x8010E434, update_follower = 0x8010E160, resident_8007E038 = 0x8007E038;
 
 constexpr Place main_state = self.u8(4), stage = self.u8(6), z = self.s16(0x36);
 constexpr Place partner_ptr = mem.u32(0x8011BB60), partner_state = partner.u8(4);
@@ -19,8 +19,8 @@ Values code_written(u32 code) {
 }
 
 TEST(PathFollowerSequence, TheSecondStagePublishesAZoneCodeForEachStretchOfZ) {
-    const Calls driver = {{update, self, with({ra, 0x8010E4A4})}};
-    play({"stage-n", sequence, {self}, second_stage},
+    const Calls driver = {{update_follower, self, with({ra, 0x8010E4A4})}};
+    play({"stage-n", run_sequence, {self}, second_stage},
          {
              {.name = "-1467: near", .given = {z, -1467}, .calls = driver, .stores = code_written(3)},
              {.name = "-6185: near", .given = {z, -6185}, .calls = driver, .stores = code_written(3)},
@@ -37,31 +37,31 @@ TEST(PathFollowerSequence, TheSecondStagePublishesAZoneCodeForEachStretchOfZ) {
 }
 
 TEST(PathFollowerSequence, TheFirstStageAsksForThePartnerAndRunsOnAsTheSecond) {
-    play({"stage-n", sequence, {self}, {{stage, 0}, {zone_word, other_bits}}},
+    play({"stage-n", run_sequence, {self}, {{stage, 0}, {zone_word, other_bits}}},
          {
              {.name = "in the middle stretch: its code at once",
               .given = {z, -7000},
               .answers = {resident_8007E038, partner},
               .calls = {{resident_8007E038, 23, 3, with({{ra, 0x8010E494}, {stage, 1}})},
-                        {update, self, with({partner_ptr, partner})}},
+                        {update_follower, self, with({partner_ptr, partner})}},
               .stores = Values{{stage, 1}, {partner_ptr, partner}} + code_written(2)},
              {.name = "already at the partner",
               .given = {z, 0},
               .answers = {resident_8007E038, partner},
-              .calls = {resident_8007E038, update},
+              .calls = {resident_8007E038, update_follower},
               .holds = only({{stage, 2}, {partner_ptr, partner}, {partner_state, 2}, {zone_word, other_bits}})},
              // The game would write 2 at guest address 4; that write is left out.
              {.name = "no partner to be had",
               .given = {z, 0},
               .answers = {resident_8007E038, 0},
-              .calls = {resident_8007E038, update},
+              .calls = {resident_8007E038, update_follower},
               .holds = only({{stage, 2}, {zone_word, other_bits}})},
          });
 }
 
 TEST(PathFollowerSequence, TheThirdStageLastsUpTo2674) {
-    const Calls driver = {{update, self, with({ra, 0x8010E51C})}};
-    play({"stage-n", sequence, {self}, {{stage, 2}, {zone_word, other_bits | 1}}},
+    const Calls driver = {{update_follower, self, with({ra, 0x8010E51C})}};
+    play({"stage-n", run_sequence, {self}, {{stage, 2}, {zone_word, other_bits | 1}}},
          {
              {.name = "2673", .given = {z, 2673}, .calls = driver, .stores = code_written(4)},
              {.name = "-32768", .given = {z, -32768}, .calls = driver, .stores = code_written(4)},
@@ -73,8 +73,8 @@ TEST(PathFollowerSequence, TheThirdStageLastsUpTo2674) {
 }
 
 TEST(PathFollowerSequence, TheLastStageSetsMainState2OnceTheTestHasDecided) {
-    const Calls driver = {{update, self, with({ra, 0x8010E564})}};
-    play({"stage-n", sequence, {self}, {{stage, 3}, {main_state, 1}, {zone_word, 5}}},
+    const Calls driver = {{update_follower, self, with({ra, 0x8010E564})}};
+    play({"stage-n", run_sequence, {self}, {{stage, 3}, {main_state, 1}, {zone_word, 5}}},
          {
              {.name = "undecided", .given = {decided, 0}, .calls = driver, .holds = only()},
              {.name = "decided", .given = {decided, 1}, .calls = driver, .holds = only({main_state, 2})},

@@ -5,8 +5,9 @@ namespace {
 
 constexpr Record self = record(0), part0 = record(1), part1 = record(2), part2 = record(3), part3 = record(4),
                  part4 = record(5);
-constexpr Address update = 0x8010E160;
-constexpr Address steer = 0x8010CF6C, worker = 0x8010D1F4, second_worker = 0x8010D988, walk = 0x8010C060;
+constexpr Address update_follower = 0x8010E160;
+constexpr Address steer_follower = 0x8010CF6C, move_follower = 0x8010D1F4, move_follower_second = 0x8010D988,
+                  query_path_first_timing = 0x8010C060;
 constexpr Address resident_80077EBC = 0x80077EBC, resident_80051300 = 0x80051300, camera = 0x8010C948;
 constexpr Address node2 = 0x80111BA8, node3 = 0x80111BD8, node9 = 0x80111B48 + 9 * 48;
 
@@ -28,7 +29,7 @@ const Argument kept = with({{s1, self}, {s0, self + 0x60}, {s2, 0x800BF808}});
 TEST(PathFollowerUpdate, ResetsOnTheFirstThreeElementsAndClearsTheFrameBits) {
     const Values moving = {{lean, 100}, {lean_rate, 50}, {steering, 3}, {flags, 0xFE}};
     const Values reset = {{speed, 2256}, {lean, 0}, {lean_rate, 0}, {steering, 0}, {flags, 0xF1}, {frames, 42}};
-    play({"stage-n", update, {self}, running + moving},
+    play({"stage-n", update_follower, {self}, running + moving},
          {
              {"the third node resets, and puts it on lane A", {current_node, node2}, {}, {etc}, reset},
              {"no node yet resets", {current_node, 0}, {}, {etc}, reset},
@@ -45,28 +46,29 @@ TEST(PathFollowerUpdate, ResetsOnTheFirstThreeElementsAndClearsTheFrameBits) {
 }
 
 TEST(PathFollowerUpdate, RunsItsStepsInOrder) {
-    play({"stage-n", update, {self}, running}, {
-                                                   {"running: steering, worker, resident calls, camera",
-                                                    {},
-                                                    {},
-                                                    {{steer, self},
-                                                     {worker, self, kept},
-                                                     {resident_80077EBC, self, with({run_gate, 1})},
-                                                     {resident_80051300, self},
-                                                     {camera, self, with({ra, 0x8010E41C})}},
-                                                    {run_gate, 1}},
-                                                   {"any other state coasts without resident_80077EBC",
-                                                    {state, 2},
-                                                    {},
-                                                    {{worker, self}, {resident_80051300, self}, {camera, self}},
-                                                    {run_gate, 0}},
-                                               });
+    play({"stage-n", update_follower, {self}, running},
+         {
+             {"running: steering, worker, resident calls, camera",
+              {},
+              {},
+              {{steer_follower, self},
+               {move_follower, self, kept},
+               {resident_80077EBC, self, with({run_gate, 1})},
+               {resident_80051300, self},
+               {camera, self, with({ra, 0x8010E41C})}},
+              {run_gate, 1}},
+             {"any other state coasts without resident_80077EBC",
+              {state, 2},
+              {},
+              {{move_follower, self}, {resident_80051300, self}, {camera, self}},
+              {run_gate, 0}},
+         });
 }
 
 TEST(PathFollowerUpdate, CoastsOutsideTheRunningState) {
     // What the worker finds shows the decay before the speed bounds act.
-    const auto at_worker = [](Values values) { return Calls{{worker, self, with(values)}, etc}; };
-    play({"stage-n", update, {self}, running + Values{{state, 0}}},
+    const auto at_worker = [](Values values) { return Calls{{move_follower, self, with(values)}, etc}; };
+    play({"stage-n", update_follower, {self}, running + Values{{state, 0}}},
          {
              {"from 2256 toward 960",
               {{speed, 2256}, {lean, -1}, {lean_rate, 1}, {steering, 0}},
@@ -85,32 +87,36 @@ TEST(PathFollowerUpdate, CoastsOutsideTheRunningState) {
 TEST(PathFollowerUpdate, TwoProgressBytesPickTheWorkerAndItsBounds) {
     const auto moved_to = [](Address which, s32 value) { return Answers{which, sets({speed, value}, 0)}; };
     const Values both_set = {{switch_a, 255}, {switch_b, 255}};
-    play({"stage-n", update, {self}, running},
+    play({"stage-n", update_follower, {self}, running},
          {
              {"both set: the second worker, up to 13584",
               both_set,
-              moved_to(second_worker, 13585),
-              {steer, {second_worker, self}, etc},
+              moved_to(move_follower_second, 13585),
+              {steer_follower, {move_follower_second, self}, etc},
               {speed, 13584}},
-             {"13584 holds", both_set, moved_to(second_worker, 13584), {etc}, {speed, 13584}},
-             {"2255 rises after the second worker", both_set, moved_to(second_worker, 2255), {etc}, {speed, 2256}},
+             {"13584 holds", both_set, moved_to(move_follower_second, 13584), {etc}, {speed, 13584}},
+             {"2255 rises after the second worker",
+              both_set,
+              moved_to(move_follower_second, 2255),
+              {etc},
+              {speed, 2256}},
              {"one not done: the other worker, up to 6784",
               {{switch_a, 254}, {switch_b, 255}},
-              moved_to(worker, 13585),
-              {steer, {worker, self}, etc},
+              moved_to(move_follower, 13585),
+              {steer_follower, {move_follower, self}, etc},
               {speed, 6784}},
-             {"6784 holds", {{switch_a, 255}, {switch_b, 254}}, moved_to(worker, 6784), {etc}, {speed, 6784}},
-             {"2255 rises after it", {}, moved_to(worker, 2255), {etc}, {speed, 2256}},
+             {"6784 holds", {{switch_a, 255}, {switch_b, 254}}, moved_to(move_follower, 6784), {etc}, {speed, 6784}},
+             {"2255 rises after it", {}, moved_to(move_follower, 2255), {etc}, {speed, 2256}},
          });
 }
 
 TEST(PathFollowerUpdate, DecidesTheOneShotTestOnce) {
     const Values undecided = {{decided, 0}, {outcome, 0xEE}, {current_node, node9}, {flags, 1}, {distance, 300}};
     const Place node_flags = mem.u16(node9 + 6);
-    const Calls no_walk = {steer, worker, resident_80077EBC, resident_80051300, camera};
-    const Answers behind_flagged = {walk, node3}, behind_plain = {walk, node2};
+    const Calls no_walk = {steer_follower, move_follower, resident_80077EBC, resident_80051300, camera};
+    const Answers behind_flagged = {query_path_first_timing, node3}, behind_plain = {query_path_first_timing, node2};
     const Values flagged_nodes = {{node_flags, 0x8000}, {mem.u16(node3 + 6), 0x8000}};
-    play({"stage-n", update, {self}, running + undecided},
+    play({"stage-n", update_follower, {self}, running + undecided},
          {
              {"682 is within", {lean, 682}, {}, no_walk, {{outcome, 0xEE}, {decided, 0}}},
              {"-682 is within", {lean, -682}, {}, no_walk, {{outcome, 0xEE}, {decided, 0}}},
@@ -122,9 +128,9 @@ TEST(PathFollowerUpdate, DecidesTheOneShotTestOnce) {
              {"flagged here and 1000 behind",
               flagged_nodes,
               behind_flagged,
-              {steer,
-               worker,
-               {walk, node9, -700, frame(72) + 48, frame(72) + 16},
+              {steer_follower,
+               move_follower,
+               {query_path_first_timing, node9, -700, frame(72) + 48, frame(72) + 16},
                resident_80077EBC,
                resident_80051300,
                camera},
@@ -132,14 +138,14 @@ TEST(PathFollowerUpdate, DecidesTheOneShotTestOnce) {
              {"flagged here only",
               {node_flags, 0x8000},
               behind_plain,
-              {steer, worker, walk, etc},
+              {steer_follower, move_follower, query_path_first_timing, etc},
               {{outcome, 0xEE}, {decided, 0}}},
          });
 }
 
 TEST(PathFollowerUpdate, TakesItsPositionAndSpinsFourParts) {
     const Values translation = {{self.u32(0xAC), 0x12345678}, {self.u32(0xB0), 0xFFFFFF00}, {self.u32(0xB4), 7}};
-    play({"stage-n", update, {self}, running + translation},
+    play({"stage-n", update_follower, {self}, running + translation},
          {
              {"a quarter of the speed, wrapping",
               {{part1.u16(0xC), 0xFFFF}, {part2.u16(0xC), 10}, {part4.u16(0xC), 0x8000}, {part0.u16(0xC), 5}},

@@ -87,7 +87,7 @@ TEST(CarriedTransform, PlacesEachPartOnTheActorOrOnAnEarlierPart) {
 
 // ---- the path queries ----
 
-constexpr Address first_timing = 0x8010C060, second_timing = 0x8010C36C;
+constexpr Address query_path_first_timing = 0x8010C060, query_path_second_timing = 0x8010C36C;
 constexpr Address k0 = 0x80111B48, k1 = k0 + 48, k2 = k0 + 96, k3 = k0 + 144;
 constexpr Record point = record(4), xf = record(5);
 
@@ -109,7 +109,7 @@ const Values old_rotation{xf.s16(0), {-1, -1, -1, -1, -1, -1, -1, -1, -1}};
 Values found(s16 x, s16 y, s16 z, s16 left) { return {{point.s16(0), {x, y, z, left}}, {xf.s32(0x14), {x, y, z}}}; }
 
 TEST(PathQuery, WalksToTheIntervalThatHoldsTheTimeAndInterpolates) {
-    play({"stage-n", first_timing, {k0, 0, point, xf}, path + old_rotation},
+    play({"stage-n", query_path_first_timing, {k0, 0, point, xf}, path + old_rotation},
          {
              {"the first element from 0, its rotation's columns swapped",
               {a0, 0},
@@ -159,7 +159,7 @@ TEST(PathQuery, WalksToTheIntervalThatHoldsTheTimeAndInterpolates) {
 TEST(PathQuery, SecondTimingStopsAtTheFirstTimingsEndAndInterpolatesOnWithItsOwn) {
     // The marker ends the first timing only: the second query interpolates toward it with all of the time left.
     const Values open_second{Record{k3}.s16(0x2A), 5};
-    play({"stage-n", second_timing, {k2, 40, point, xf}, path + old_rotation},
+    play({"stage-n", query_path_second_timing, {k2, 40, point, xf}, path + old_rotation},
          {
              {"on into the marker",
               open_second,
@@ -180,7 +180,7 @@ TEST(PathQuery, SecondTimingStopsAtTheFirstTimingsEndAndInterpolatesOnWithItsOwn
               only(found(2500, 500, -100, 15)),
               k1},
          });
-    play({"stage-n", first_timing, {k2, 40, point, xf}, path + old_rotation + open_second},
+    play({"stage-n", query_path_first_timing, {k2, 40, point, xf}, path + old_rotation + open_second},
          {
              {"the first timing wraps there", {Record{k1}.u16(6), 0x8000}, {}, {}, only(found(399, 799, -160, 40)), k0},
          });
@@ -189,7 +189,7 @@ TEST(PathQuery, SecondTimingStopsAtTheFirstTimingsEndAndInterpolatesOnWithItsOwn
 // ---- the pivot shift ----
 
 constexpr Record shifted = record(1);
-constexpr Address pivot_shift = 0x8010BBB8;
+constexpr Address shift_pivot = 0x8010BBB8;
 
 const Values pivot{{mem.s16(0x8011BAFE), -7},
                    {mem.s16(0x8011BB00), 11},
@@ -199,7 +199,7 @@ const Values unturned = rotation(shifted, 0, {4096, 0, 0, 0, 4096, 0, 0, 0, 4096
 
 TEST(PivotShift, MovesTheTranslationAsTurningThePivotMovesIt) {
     const Calls quarter{{math::cos, 1024}, {math::sin, 1024}, {math::sin, 1024}, {math::cos, 1024}};
-    play({"stage-n", pivot_shift, {actor, shifted, 1024}, pivot + unturned},
+    play({"stage-n", shift_pivot, {actor, shifted, 1024}, pivot + unturned},
          {
              {"no turn: only the pivot's height and the further offset",
               {a2, 0},

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address switch_segment = 0x80109E20, set_tail = 0x80109E40, clear_tail = 0x80109ED4;
+constexpr Address switch_gauge_segment = 0x80109E20, set_tail = 0x80109E40, clear_tail = 0x80109ED4;
 
 Place flag_of_entry(s32 entry) { return mem.u8(0x80111AF6 + 8 * entry); }
 
@@ -11,7 +11,7 @@ TEST(GaugeSegment, ChangesOnlyTheLitBitOfItsEntries) {
     // Every flag byte starts with its other bits set, so a store that spills shows.
     Values around;
     for (s32 entry = -1; entry <= 9; ++entry) around = around + Values{{flag_of_entry(entry), 0xAA}};
-    play({"stage-n", switch_segment, {}, around},
+    play({"stage-n", switch_gauge_segment, {}, around},
          {
              {.name = "segment 3 lit", .given = {{a0, 3}, {a1, 1}}, .holds = only({flag_of_entry(3), 0xAB})},
              {.name = "segment 0 lit by any nonzero flag",
@@ -40,16 +40,17 @@ TEST(GaugeSegment, ChangesOnlyTheLitBitOfItsEntries) {
 
 // The upper segments' set path ends in the middle of the lower one, where the host runs the tail itself.
 TEST(GaugeSegment, UpperSetPathJumpsIntoTheLowerTail) {
-    play({"stage-n", switch_segment}, {
-                                          {.name = "segment 5 lit",
-                                           .given = {{a0, 5}, {a1, 1}},
-                                           .holds = only({{v0, 0x80111AEC}, {v1, 8 * 5 + 0x12}, {a0, 5}, {a1, 1}}),
-                                           .exit = set_tail},
-                                          {.name = "segment 7 lit",
-                                           .given = {{a0, 7}, {a1, 1}},
-                                           .holds = {{v0, 0x80111AEC}, {v1, 8 * 7 + 0x12}},
-                                           .exit = set_tail},
-                                      });
+    play({"stage-n", switch_gauge_segment},
+         {
+             {.name = "segment 5 lit",
+              .given = {{a0, 5}, {a1, 1}},
+              .holds = only({{v0, 0x80111AEC}, {v1, 8 * 5 + 0x12}, {a0, 5}, {a1, 1}}),
+              .exit = set_tail},
+             {.name = "segment 7 lit",
+              .given = {{a0, 7}, {a1, 1}},
+              .holds = {{v0, 0x80111AEC}, {v1, 8 * 7 + 0x12}},
+              .exit = set_tail},
+         });
 }
 
 // The paths pass through the host from body to body: the lower clear path by the cut and the shared clear tail.
@@ -66,7 +67,7 @@ TEST(GaugeSegment, PathsLeaveThroughTheHost) {
     };
     for (const Case& c : cases) {
         Machine machine("stage-n");
-        machine.call(switch_segment, c.segment, c.lit);
+        machine.call(switch_gauge_segment, c.segment, c.lit);
         EXPECT_EQ(machine.jumps(), c.jumps) << c.segment << ", " << c.lit;
     }
 }

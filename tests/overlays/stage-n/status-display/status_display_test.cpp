@@ -3,8 +3,8 @@
 namespace test {
 namespace {
 
-constexpr Address draw = 0x80109EEC, resident_rand = 0x8009A450, resident_80083DE0 = 0x80083DE0,
-                  segment_switch = 0x80109E20, resident_80027A4C = 0x80027A4C;
+constexpr Address draw_status_display = 0x80109EEC, resident_rand = 0x8009A450, resident_80083DE0 = 0x80083DE0,
+                  switch_gauge_segment = 0x80109E20, resident_80027A4C = 0x80027A4C;
 constexpr Address buffer = 0x80150000, table = 0x80160000, before = 0x80170000;
 constexpr u32 opaque = 0x64808080, semi_transparent = 0x66808080;
 constexpr Record source = record(0), main_actor{0x800E7E80};
@@ -67,7 +67,7 @@ TEST(StatusDisplay, LinksEveryGroupBeforeTheModeThatGovernsIt) {
     const auto mode = [](u32 at, s32 value, Address prim_then) {
         return Call{resident_80083DE0, buffer + at, 0, 0, value, 0, with({prim, prim_then})};
     };
-    play({"stage-n", draw, {}, scene},
+    play({"stage-n", draw_status_display, {}, scene},
          {
              {"nothing to show",
               {},
@@ -79,7 +79,7 @@ TEST(StatusDisplay, LinksEveryGroupBeforeTheModeThatGovernsIt) {
 }
 
 TEST(StatusDisplay, ReadoutShowsThePathSpeedScaled) {
-    play({"stage-n", draw, {}, scene + Values{{state, 1}}},
+    play({"stage-n", draw_status_display, {}, scene + Values{{state, 1}}},
          {
              {"not running: no random term",
               {{state, 2}, {speed, 1000}},
@@ -123,7 +123,7 @@ Values icons(s32 entry, u32 lit_bits) {
 }
 
 TEST(StatusDisplay, IconsShowTouchedMarkersAndRunTheirFrames) {
-    play({"stage-n", draw, {}, scene},
+    play({"stage-n", draw_status_display, {}, scene},
          {
              {"first frame", {}, {}, {resident_80083DE0, etc}, icons(0, 0) + Values{{icon_counter, 1}}},
              {"touched markers are solid", {touched, 0b00101}, {}, {resident_80083DE0, etc}, icons(0, 0b00101)},
@@ -156,7 +156,7 @@ TEST(StatusDisplay, MessageIsCentredOrAtTheLeft) {
     const Values with_message{{mode.u32(0), 0x02000000 | (buffer + message_at)},
                               {packet(message_at).u32(0), 0x04000000 | (buffer + 192)},
                               {prim, buffer + end_at + 20}};
-    play({"stage-n", draw, {}, scene},
+    play({"stage-n", draw_status_display, {}, scene},
          {
              {"first message, centred",
               {{phase, 0xF9}, {mem.s16(0x8011195C + 4), 100}},
@@ -204,7 +204,7 @@ Values clock_a(s32 minutes, s32 seconds, s32 hundredths) {
 }
 
 TEST(StatusDisplay, ClocksShowMinutesSecondsAndHundredths) {
-    play({"stage-n", draw, {}, scene},
+    play({"stage-n", draw_status_display, {}, scene},
          {
              {"just under a minute", {ticks, 1799}, {}, {resident_80083DE0, etc}, clock_a(0, 59, 96)},
              {"a minute", {ticks, 1800}, {}, {resident_80083DE0, etc}, clock_a(1, 0, 0)},
@@ -225,7 +225,7 @@ TEST(StatusDisplay, ClocksShowMinutesSecondsAndHundredths) {
 // A count above 32767 is negative to the clock: every digit keeps its remainder's sign.
 TEST(StatusDisplay, NegativeClockDigitsKeepTheirSign) {
     const s32 t = -31;  // -1 second and -1 tick: -3 hundredths
-    play({"stage-n", draw, {}, scene},
+    play({"stage-n", draw_status_display, {}, scene},
          {
              {"-31",
               {ticks, u16(t)},
@@ -238,7 +238,7 @@ TEST(StatusDisplay, NegativeClockDigitsKeepTheirSign) {
 
 Calls segments(std::array<s32, 8> lit) {
     Calls calls{etc};
-    for (int i = 0; i < 8; ++i) calls += Calls{{segment_switch, 7 - i, lit[i]}};
+    for (int i = 0; i < 8; ++i) calls += Calls{{switch_gauge_segment, 7 - i, lit[i]}};
     calls += Calls{{resident_80027A4C, 0x80111AF0, 9}};
     return calls;
 }
@@ -246,7 +246,7 @@ Calls segments(std::array<s32, 8> lit) {
 TEST(StatusDisplay, GaugeRunsDownOverTheThresholdTime) {
     const Values parameters{{mem.u32(0x1F800080), 3},  {mem.u32(0x1F800084), 0x10000}, {mem.u32(0x1F800088), 0x10000},
                             {mem.u16(0x1F80008C), 28}, {mem.u16(0x1F80008E), 192},     {mem.u32(0x1F800090), 0}};
-    play({"stage-n", draw, {}, scene + Values{{gauge_gate, 0}, {full_scale, 17}, {blink_bit, 1}}},
+    play({"stage-n", draw_status_display, {}, scene + Values{{gauge_gate, 0}, {full_scale, 17}, {blink_bit, 1}}},
          {
              {"full", {ticks, 0}, {}, segments({1, 1, 1, 1, 1, 1, 1, 1}), parameters},
              {"half a segment down", {ticks, 1}, {}, segments({1, 1, 1, 1, 1, 1, 1, 1})},

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record list = record(0);
-constexpr Address list_cells = 0x8010E964, cover = 0x8010EC34, resident_sin = 0x80083E80, resident_cos = 0x80083F50;
+constexpr Address list_cells_in_view = 0x8010E964, cover_triangle = 0x8010EC34, resident_sin = 0x80083E80,
+                  resident_cos = 0x80083F50;
 constexpr Place count = list.u8(6), distance = mem.u32(0x800A3F90), half_angle = mem.u32(0x800A3F94);
 constexpr Place origin_x = mem.s16(0x1F8000D2), origin_z = mem.s16(0x1F8000DA), tilt = mem.s16(0x1F8000F0),
                 heading = mem.s16(0x1F8000F2);
@@ -18,7 +19,7 @@ Answers tilted(s32 angle, s32 sine) {
 
 TEST(ViewTriangleCellList, BuildsTheTriangleInCells) {
     // 1000 and 2000 lie in cells 32 and 33; the far corners 16000 ahead, at z 18000, in cell 49.
-    play({"stage-n", list_cells, {list}, {{origin_x, 1000}, {origin_z, 2000}, {count, 9}}},
+    play({"stage-n", list_cells_in_view, {list}, {{origin_x, 1000}, {origin_z, 2000}, {count, 9}}},
          {
              {.name = "level view",
               .answers = level,
@@ -29,7 +30,7 @@ TEST(ViewTriangleCellList, BuildsTheTriangleInCells) {
                         {resident_sin, 0},
                         {resident_sin, 0},
                         {resident_cos, 0},
-                        {cover, list, words({32, 33}), words({32, 49}), words({32, 49}), with({count, 0})}},
+                        {cover_triangle, list, words({32, 33}), words({32, 49}), words({32, 49}), with({count, 0})}},
               .holds = only({{count, 0}, {distance, 16000}, {half_angle, 455}}),
               .stores = {{distance, 16000}, {half_angle, 455}, {count, 0}}},
              {.name = "only the second side follows a widened half angle",
@@ -53,7 +54,7 @@ TEST(ViewTriangleCellList, BuildsTheTriangleInCells) {
                           {resident_cos, [](Machine& m) { return m[a0] == 3641  ? 3072
                                                                  : m[a0] == 455 ? 1024
                                                                                 : 4096; }}},
-              .calls = {etc, {cover, list, words({32, 32}), words({28, 43}), words({39, 35})}}},
+              .calls = {etc, {cover_triangle, list, words({32, 32}), words({28, 43}), words({39, 35})}}},
              // The distance is read back before each corner product and once for the pull-back, the half angle before
              // the second side: the host's cosine changes both. The corners are (0, 0), (-4000, 8000), (0, 4096),
              // moved back 1280 along z.
@@ -75,16 +76,16 @@ TEST(ViewTriangleCellList, BuildsTheTriangleInCells) {
                         {resident_sin, 1024},
                         {resident_sin, 0},
                         {resident_cos, 0},
-                        {cover, list, words({32, 30}), words({28, 38}), words({32, 34})}},
+                        {cover_triangle, list, words({32, 30}), words({28, 38}), words({32, 34})}},
               .holds = {{distance, 4096}, {half_angle, 600}}},
              {.name = "tilted up: moved back 5000",
               .given = {tilt, 1024},
               .answers = tilted(1024, 4096),
-              .calls = {etc, {cover, list, words({32, 29}), words({32, 44}), words({32, 44})}}},
+              .calls = {etc, {cover_triangle, list, words({32, 29}), words({32, 44}), words({32, 44})}}},
              {.name = "tilted down as far",
               .given = {tilt, -1024},
               .answers = tilted(-1024, -4096),
-              .calls = {etc, {cover, list, words({32, 29}), words({32, 44}), words({32, 44})}}},
+              .calls = {etc, {cover_triangle, list, words({32, 29}), words({32, 44}), words({32, 44})}}},
              // Moved back 5000 along x: the apex lies at x -24 and the first far corner 1000 further left, at -1024.
              {.name = "negative corners round toward zero",
               .given = {{tilt, 1024}, {origin_x, -27792}, {origin_z, 0}},
@@ -94,7 +95,7 @@ TEST(ViewTriangleCellList, BuildsTheTriangleInCells) {
                                return angle == 3641 ? -256 : angle == 1024 || angle == 0 ? 4096 : 0;
                            }},
                           {resident_cos, 0}},
-              .calls = {etc, {cover, list, words({0, 32}), words({-1, 32}), words({0, 32})}}},
+              .calls = {etc, {cover_triangle, list, words({0, 32}), words({-1, 32}), words({0, 32})}}},
          });
 }
 

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address quads = 0x80110290, subdivide = 0x8010F1A0, split = 0x8010F968;
+constexpr Address quads = 0x80110290, subdivide_quad = 0x8010F1A0, split_quad = 0x8010F968;
 constexpr Record face = record(0), packet = record(1), table = record(4), sp = frame(152);
 constexpr Place next_packet = mem.u32(0x800BF544), flags = face.u8(7), test_word = mem.s32(0x1F800000),
                 depth_word = mem.s32(0x1F800004);
@@ -35,8 +35,8 @@ const Values filled = {{packet.u32(4),
                          0x40403030, 0x00B0D0F0, xy(500, 4), 0x4040}},
                        {packet.u32(0), 0}};
 
-const Call subdivided = {subdivide, face, packet, 2, sp + 48, sp + 64, sp + 80, sp + 96, with(filled)};
-Call split_as(int plain) { return {split, face, packet, sp + 32, plain, with(filled)}; }
+const Call subdivided = {subdivide_quad, face, packet, 2, sp + 48, sp + 64, sp + 80, sp + 96, with(filled)};
+Call split_as(int plain) { return {split_quad, face, packet, sp + 32, plain, with(filled)}; }
 /// The drawer's registers while it is at record `at` with `left` records to go.
 Values kept(Record at, int left) {
     return {{s0, at + 6},  {s1, 0x1F800004}, {s2, at},    {s3, left},
@@ -133,29 +133,29 @@ TEST(TerrainQuads, ChooseByTheFarthestCorner) {
         {.name = "the corners of a subdivided quad",
          .given = {flags, 1},
          .answers = farthest(900),
-         .calls = {{subdivide, with({{sp.s16(48), {1, 2, 3}},
-                                     {sp.u8(54), {0xFF, 0x10, 0x50, 0x30, 0x10}},
-                                     {sp.s16(64), {4, 5, 6}},
-                                     {sp.u8(70), {0xFF, 0x10, 0x60, 0x40, 0x20}},
-                                     {sp.s16(80), {7, 8, 9}},
-                                     {sp.u8(86), {0x30, 0x30, 0xE0, 0xC0, 0xA0}},
-                                     {sp.s16(96), {10, 11, 12}},
-                                     {sp.u8(102), {0x40, 0x40, 0xF0, 0xD0, 0xB0}}})}}},
+         .calls = {{subdivide_quad, with({{sp.s16(48), {1, 2, 3}},
+                                          {sp.u8(54), {0xFF, 0x10, 0x50, 0x30, 0x10}},
+                                          {sp.s16(64), {4, 5, 6}},
+                                          {sp.u8(70), {0xFF, 0x10, 0x60, 0x40, 0x20}},
+                                          {sp.s16(80), {7, 8, 9}},
+                                          {sp.u8(86), {0x30, 0x30, 0xE0, 0xC0, 0xA0}},
+                                          {sp.s16(96), {10, 11, 12}},
+                                          {sp.u8(102), {0x40, 0x40, 0xF0, 0xD0, 0xB0}}})}}},
         {.name = "the depths for the split",
          .answers = depths(100, 3000, -5, 7),
-         .calls = {{split, with({sp.s32(32), {100, 3000, -5, 7}})}}},
+         .calls = {{split_quad, with({sp.s32(32), {100, 3000, -5, 7}})}}},
         // What the drawer keeps in its saved registers across both calls out.
         {.name = "kept across the calls",
          .given = {{a2, 2}, {flags, 1}, {face.u8(44 + 7), 0}},
          .answers = {farthest(900), {all_others, 0x80100000}},
-         .calls = {{subdivide, face, packet, with(kept(face, 2))},
-                   {split, face + 44, 0x80100000, with(kept(face + 44, 1))}},
+         .calls = {{subdivide_quad, face, packet, with(kept(face, 2))},
+                   {split_quad, face + 44, 0x80100000, with(kept(face + 44, 1))}},
          .holds = {next_packet, 0x80100000},
          .result = face + 88},
         {.name = "after a handed-on quad",
          .given = {{a2, 2}, {flags, 1}, {face.u8(44 + 7), 1}},
-         .answers = {farthest(900), {subdivide, {0x80100000, 0x80100100}}},
-         .calls = {{subdivide, face, packet}, {subdivide, face + 44, 0x80100000}},
+         .answers = {farthest(900), {subdivide_quad, {0x80100000, 0x80100100}}},
+         .calls = {{subdivide_quad, face, packet}, {subdivide_quad, face + 44, 0x80100000}},
          .holds = {next_packet, 0x80100100},
          .result = face + 88},
     };

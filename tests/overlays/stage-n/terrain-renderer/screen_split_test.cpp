@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address split = 0x8010F968;
+constexpr Address split_quad = 0x8010F968;
 constexpr Record quad = record(0), packet = record(1), depths = record(2), table = record(4);
 constexpr Place split_count = mem.u32(0x8011C0E0), ot_base = mem.u32(0x800ED8C8);
 
@@ -81,13 +81,13 @@ TEST(TerrainScreenSplit, EmitsFourPiecesIntoOneSlot) {
                            piece_stores(1, c1, m01, m13, centre, (packet + 0) | 0x0C000000),
                            piece_stores(2, c3, m23, m13, centre, (packet + 52) | 0x0C000000),
                            piece_stores(3, c2, m23, m02, centre, (packet + 104) | 0x0C000000)};
-    play({"stage-n", split, {quad, packet, depths, 0}, scene}, {{.name = "drawn",
-                                                                 .given = fill(packet + 52, 156, 0xEE),
-                                                                 .calls = {},
-                                                                 .holds = pieces,
-                                                                 .result = packet + 208,
-                                                                 .stores = stores,
-                                                                 .commands = {}}});
+    play({"stage-n", split_quad, {quad, packet, depths, 0}, scene}, {{.name = "drawn",
+                                                                      .given = fill(packet + 52, 156, 0xEE),
+                                                                      .calls = {},
+                                                                      .holds = pieces,
+                                                                      .result = packet + 208,
+                                                                      .stores = stores,
+                                                                      .commands = {}}});
 }
 
 /// What the caller finds in the work registers, drawn or not: the command byte stays in a1.
@@ -119,7 +119,7 @@ TEST(TerrainScreenSplit, TakesItsSlotFromTheFarthestCorner) {
         not_drawn("depth 14848", corner_depths(0, 14848, 0, 0)),
         not_drawn("negative", corner_depths(-1, -20000, -3, -4)),
     };
-    play({"stage-n", split, {quad, packet, depths, 0}, scene}, rows);
+    play({"stage-n", split_quad, {quad, packet, depths, 0}, scene}, rows);
 }
 
 TEST(TerrainScreenSplit, FadesTheCornersFirstWhenAsked) {
@@ -128,7 +128,7 @@ TEST(TerrainScreenSplit, FadesTheCornersFirstWhenAsked) {
                             {gte::dpcs, with({{gte::ir0, 3400}, {gte::rgbc, c1.colour}})},
                             {gte::dpcs, with({{gte::ir0, 3400}, {gte::rgbc, c2.colour}})},
                             {gte::dpcs, with({{gte::ir0, -1500}, {gte::rgbc, c3.colour}})}};
-    play({"stage-n", split, {quad, packet, depths, 1}, scene, faded},
+    play({"stage-n", split_quad, {quad, packet, depths, 1}, scene, faded},
          {{.name = "drawn",
            .holds = {{packet.u32(4), 0x3C111111},
                      {packet.u32(52 + 4), 0x3C222222},

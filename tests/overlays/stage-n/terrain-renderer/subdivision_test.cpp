@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address subdivide = 0x8010F1A0, resident_80084730 = 0x80084730, resident_800846B0 = 0x800846B0;
+constexpr Address subdivide_quad = 0x8010F1A0, resident_80084730 = 0x80084730, resident_800846B0 = 0x800846B0;
 constexpr Record quad = record(0), packet = record(1), vertices = record(2), table = record(4), sp = frame(184);
 constexpr Record c0 = vertices, c1 = vertices + 16, c2 = vertices + 32, c3 = vertices + 48;
 constexpr Place leaf_count = mem.u32(0x8011C0E4), ot_base = mem.u32(0x800ED8C8);
@@ -32,7 +32,7 @@ Values in_slot(int slot) { return {{table.u32(4 * slot), packet}, {leaf_count, 1
 const Values dropped = {{packet.u8(7), 0xEE}, {packet.u32(0), 0xEEEEEEEE}, {leaf_count, 1}};
 
 TEST(TerrainSubdivision, DrawsALeaf) {
-    play({"stage-n", subdivide, {quad, packet, 0, c0, c1, c2, c3}, scene, in_view},
+    play({"stage-n", subdivide_quad, {quad, packet, 0, c0, c1, c2, c3}, scene, in_view},
          {
              {.name = "drawn",
               .calls = {{resident_80084730, c0, c1, c2, c3, packet + 8, packet + 20, packet + 32, packet + 44,
@@ -108,7 +108,7 @@ TEST(TerrainSubdivision, DropsALeafOffTheScreenOrOutOfDepth) {
         lost("depth 15000", {}, depths(0, 0, 0, 15000)),
         kept("signed depths", {}, depths(-20000, -1, 932, -5), 233),
     };
-    play({"stage-n", subdivide, {quad, packet, 0, c0, c1, c2, c3}, scene, in_view}, rows);
+    play({"stage-n", subdivide_quad, {quad, packet, 0, c0, c1, c2, c3}, scene, in_view}, rows);
 }
 
 /// A vertex as a call finds it: its place, then its texture and colour bytes.
@@ -125,13 +125,13 @@ TEST(TerrainSubdivision, SplitsIntoFourPartsThatKeepTheCornerOrder) {
     const Argument m01 = vertex(2, 0, -2, 1, 15, 150, 0, 255), m23 = vertex(2, 4, 8, 5, 35, 0, 20, 0),
                    m02 = vertex(0, 2, 2, 2, 20, 100, 5, 127), m13 = vertex(4, 2, 4, 4, 30, 50, 15, 127),
                    inner = vertex(1, 3, 5, 3, 27, 50, 12, 63);
-    play({"stage-n", subdivide, {quad, packet, 1, c0, c1, c2, c3}, corners},
+    play({"stage-n", subdivide_quad, {quad, packet, 1, c0, c1, c2, c3}, corners},
          {{.name = "four calls",
-           .answers = {subdivide, {packet + 52, packet + 104, packet + 104, packet + 156}},
-           .calls = {{subdivide, quad, packet, 0, c0, m01, m02, inner},
-                     {subdivide, quad, packet + 52, 0, m01, c1, inner, m13},
-                     {subdivide, quad, packet + 104, 0, m02, inner, c2, m23},
-                     {subdivide, quad, packet + 104, 0, inner, m13, m23, c3}},
+           .answers = {subdivide_quad, {packet + 52, packet + 104, packet + 104, packet + 156}},
+           .calls = {{subdivide_quad, quad, packet, 0, c0, m01, m02, inner},
+                     {subdivide_quad, quad, packet + 52, 0, m01, c1, inner, m13},
+                     {subdivide_quad, quad, packet + 104, 0, m02, inner, c2, m23},
+                     {subdivide_quad, quad, packet + 104, 0, inner, m13, m23, c3}},
            .holds = only(),
            .result = packet + 156,
            .stores = {}}});
@@ -147,7 +147,7 @@ TEST(TerrainSubdivision, TwoLevelsMakeSixteenLeavesQuadrantByQuadrant) {
                    {table.u32(4 * 1512), 0x1234}});
     // Every third leaf is flagged; each leaf's screen words go where its own packet pointer says.
     int leaf = 0;
-    machine.answer(subdivide, runs)
+    machine.answer(subdivide_quad, runs)
         .answer(resident_80084730, Reply([&](Machine& m) {
                     for (u32 i = 0; i < 4; ++i) m.set(mem.u32(u32(m[arg(4 + i)])), on_screen);
                     m.set(mem.s32(u32(m[arg(9)])), leaf++ % 3 == 1 ? -1 : 0);
@@ -155,7 +155,7 @@ TEST(TerrainSubdivision, TwoLevelsMakeSixteenLeavesQuadrantByQuadrant) {
         .answer(
             resident_800846B0,
             sets({{behind(a0).s32(0), 8000}, {behind(a1).s32(0), 0}, {behind(a2).s32(0), 0}, {behind(a3).s32(0), 0}}));
-    const s32 end = machine.call(subdivide, quad, packet, 2, c0, c1, c2, c3);
+    const s32 end = machine.call(subdivide_quad, quad, packet, 2, c0, c1, c2, c3);
 
     EXPECT_EQ(machine.count(resident_80084730), 16u);
     EXPECT_EQ(machine[leaf_count], 16);

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address pass = 0x801109D4, triangles = 0x80110094, quads = 0x80110290;
+constexpr Address draw_terrain = 0x801109D4, triangles = 0x80110094, quads = 0x80110290;
 constexpr Record list = record(2), chunks = record(3), table = record(4);
 constexpr Place count = list.u8(6), leaf_count = mem.u32(0x8011C0E4), split_count = mem.u32(0x8011C0E0);
 constexpr Record view = mem + 0x1F8000F8;
@@ -53,7 +53,7 @@ TEST(TerrainPass, DrawsTheListedChunksInOrder) {
          .holds = only(earlier) + Values{{gte::far_colour, {5, 6, 7}}, {gte::rotation, 1}},
          .stores = {}},
     };
-    play({"stage-n", pass, {list}, scene + Values{count, 3}}, rows);
+    play({"stage-n", draw_terrain, {list}, scene + Values{count, 3}}, rows);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address particle = 0x80110F60, resident_800329E0 = 0x800329E0, resident_8007A624 = 0x8007A624;
+constexpr Address fly_trail_particle = 0x80110F60, resident_800329E0 = 0x800329E0, resident_8007A624 = 0x8007A624;
 constexpr Record self = record(0);
 constexpr Place run_gate = self.u8(1), state = self.u8(4), life = self.u8(5), work = mem.s32(0x1F800080);
 
@@ -33,23 +33,24 @@ const Values flying = {{self.s16(0x2C), {10, 20, 30, 0x1234, 1, 2, 3}}};
 Answers projected_at(u32 screen, s32 depth) { return {gte::rtps, sets({{gte::sxy2, screen}, {gte::sz3, depth}})}; }
 
 TEST(TrailParticle, SetsUpAndTakesItsFirstPointForTheWholeTrail) {
-    play({"stage-n", particle, {self}, flying}, {
-                                                    {"depth code in range",
-                                                     {state, 0},
-                                                     projected_at(xy(100, 50), 400),
-                                                     {{resident_800329E0, 6, 0}},
-                                                     only({all_points(xy(100, 50)),
-                                                           {{state, 1}, {life, 15}, {run_gate, 1}, {work, 100}},
-                                                           {self.s16(0x2C), {11, 22, 33, 0x1234, 1, 4, 3}}}),
-                                                     any,
-                                                     any_stores(),
-                                                     {{gte::rtps, with({{gte::vxy0, xy(10, 20)}, {gte::vz0, 30}})}}},
-                                                    {"depth code out of range",
-                                                     {state, 0},
-                                                     projected_at(xy(100, 50), 15),
-                                                     {etc},
-                                                     {all_points(0), {life, 15}, {work, -1}}},
-                                                });
+    play({"stage-n", fly_trail_particle, {self}, flying},
+         {
+             {"depth code in range",
+              {state, 0},
+              projected_at(xy(100, 50), 400),
+              {{resident_800329E0, 6, 0}},
+              only({all_points(xy(100, 50)),
+                    {{state, 1}, {life, 15}, {run_gate, 1}, {work, 100}},
+                    {self.s16(0x2C), {11, 22, 33, 0x1234, 1, 4, 3}}}),
+              any,
+              any_stores(),
+              {{gte::rtps, with({{gte::vxy0, xy(10, 20)}, {gte::vz0, 30}})}}},
+             {"depth code out of range",
+              {state, 0},
+              projected_at(xy(100, 50), 15),
+              {etc},
+              {all_points(0), {life, 15}, {work, -1}}},
+         });
 }
 
 TEST(TrailParticle, ShiftsTheTrailAndKeepsOnlyPointsItCanSlot) {
@@ -60,7 +61,7 @@ TEST(TrailParticle, ShiftsTheTrailAndKeepsOnlyPointsItCanSlot) {
                    {{resident_800329E0, 6, 0}},
                    {shifted_points(), {{trail(0), entry0}, {work, work_word}, {life, 8}, {run_gate, 1}, {state, 1}}}};
     };
-    play({"stage-n", particle, {self}, flying},
+    play({"stage-n", fly_trail_particle, {self}, flying},
          {
              running("nearest depth that slots", projected_at(xy(3, 4), 16), xy(3, 4), 4),
              running("too near", projected_at(xy(3, 4), 15), 0, -1),
@@ -73,7 +74,7 @@ TEST(TrailParticle, ShiftsTheTrailAndKeepsOnlyPointsItCanSlot) {
 }
 
 TEST(TrailParticle, EndsAfterItsLifeAndIsReleasedAfter) {
-    play({"stage-n", particle, {self}, flying},
+    play({"stage-n", fly_trail_particle, {self}, flying},
          {
              {"last frame", {{state, 1}, {life, 1}, {run_gate, 0}}, {}, {etc}, {{life, 0}, {state, 2}, {run_gate, 0}}},
              {"life found 0 wraps", {{state, 1}, {life, 0}}, {}, {etc}, {{life, 255}, {state, 1}, {run_gate, 1}}},
@@ -84,7 +85,7 @@ TEST(TrailParticle, EndsAfterItsLifeAndIsReleasedAfter) {
 }
 
 TEST(TrailParticle, MovesWithWrappingHalves) {
-    play({"stage-n", particle, {self}, {{self.s16(0x2C), {0x7FFF, -32768, 5, 0, 1, 0x7FFF, -6}}, {state, 1}}},
+    play({"stage-n", fly_trail_particle, {self}, {{self.s16(0x2C), {0x7FFF, -32768, 5, 0, 1, 0x7FFF, -6}}, {state, 1}}},
          {
              {"wraps", {}, {}, {etc}, {self.s16(0x2C), {-32768, -1, -1, 0, 1, -32767, -6}}},
          });

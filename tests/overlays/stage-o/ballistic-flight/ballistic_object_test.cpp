@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record object = record(0);
-constexpr Address set_up = 0x80117BF4, spawn = 0x80117AC8, resident_8003116C = 0x8003116C,
+constexpr Address set_up_ballistic_object = 0x80117BF4, spawn_flyer = 0x80117AC8, resident_8003116C = 0x8003116C,
                   resident_8007A624 = 0x8007A624, resident_8007778C = 0x8007778C, resident_800495DC = 0x800495DC,
                   resident_8004766C = 0x8004766C, resident_80049760 = 0x80049760;
 constexpr Place kind = object.u8(0), state = object.u8(4), phase = object.u8(5), touched = object.u8(0x29),
@@ -18,11 +18,15 @@ const Calls burst_effect{{resident_8003116C, 0xD02, object + 0x2C, -20}};
 TEST(BallisticObject, RunsEachLifeState) {
     play({"stage-o-06", 0x80117DF8, {object}},
          {
-             {"set-up", {state, 0}, {}, {{set_up, object}}, only()},
+             {"set-up", {state, 0}, {}, {{set_up_ballistic_object, object}}, only()},
              {"end, on every run", {state, 3}, {}, {{resident_8007A624, object}}, only()},
              {"beyond the states", {state, 4}, {}, {}, only()},
              {"far beyond", {state, 0xFF}, {}, {}, only()},
-             {"burst with a flyer", {{state, 2}, {count, 3}}, {}, {{spawn, object}, burst_effect}, only({state, 3})},
+             {"burst with a flyer",
+              {{state, 2}, {count, 3}},
+              {},
+              {{spawn_flyer, object}, burst_effect},
+              only({state, 3})},
              {"burst with four live", {{state, 2}, {count, 4}}, {}, burst_effect, only({state, 3})},
              {"burst counts unsigned", {{state, 2}, {count, 0x80}}, {}, burst_effect, only({state, 3})},
              {"burst without spawn", {{state, 2}, {no_spawn, 1}}, {}, burst_effect, only({state, 3})},

@@ -4,14 +4,14 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address set_up = 0x80117BF4, resident_rand = 0x8009A450, resident_8004766C = 0x8004766C,
+constexpr Address set_up_ballistic_object = 0x80117BF4, resident_rand = 0x8009A450, resident_8004766C = 0x8004766C,
                   resident_isqrt = 0x80084080;
 constexpr Place variant = self.u8(3), life = self.u8(4), facing = self.u8(0xBE), horizontal = self.s16(0x4E),
                 vertical = self.s16(0x50), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 constexpr Address pairs = 0x801268B0;
 
 TEST(BallisticSetUp, StoresItsFieldsInOrderThenAimsAtTheReference) {
-    play({"stage-o-06", set_up, {self}, {{variant, 1}, {self.s16(0x2E), 40}, {self.s16(0x36), -20}}},
+    play({"stage-o-06", set_up_ballistic_object, {self}, {{variant, 1}, {self.s16(0x2E), 40}, {self.s16(0x36), -20}}},
          {{.name = "every store, in order",
            .given = {{ref_x, 100}, {ref_z, 60}},
            .answers = {resident_rand, 1000},
@@ -43,7 +43,7 @@ TEST(BallisticSetUp, StoresItsFieldsInOrderThenAimsAtTheReference) {
 }
 
 TEST(BallisticSetUp, AimedSpeedIsThreeFifthsOfTheDistanceTruncatedTowardZero) {
-    play({"stage-o-06", set_up, {self}, {{variant, 2}}, {resident_rand, 0x7FFF}},
+    play({"stage-o-06", set_up_ballistic_object, {self}, {{variant, 2}}, {resident_rand, 0x7FFF}},
          {
              {.name = "distance 0",
               .answers = {resident_isqrt, 0},
@@ -75,29 +75,30 @@ TEST(BallisticSetUp, AimedSpeedIsThreeFifthsOfTheDistanceTruncatedTowardZero) {
 
 TEST(BallisticSetUp, VariantZeroTakesARandomPairAndNegatesOnlyItsHorizontalSpeed) {
     const Values table{{mem.s16(pairs), {11, -21, 12, -22, 13, -23, 14, -24, 15, -25, 16, -26}}, {variant, 0}};
-    play({"stage-o-06", set_up, {self}, table}, {
-                                                    {"answer 0 picks the first",
-                                                     {},
-                                                     {resident_rand, 0},
-                                                     {resident_rand, {resident_8004766C, self, 60, 0}},
-                                                     {{horizontal, 11}, {vertical, -21}, {life, 1}}},
-                                                    {.name = "answer 5461 still the first",
-                                                     .answers = {resident_rand, 5461},
-                                                     .holds = {{horizontal, 11}, {vertical, -21}}},
-                                                    {.name = "answer 5462 the second",
-                                                     .answers = {resident_rand, 5462},
-                                                     .holds = {{horizontal, 12}, {vertical, -22}}},
-                                                    {.name = "answer 27307 the last",
-                                                     .answers = {resident_rand, 27307},
-                                                     .holds = {{horizontal, 16}, {vertical, -26}}},
-                                                    {.name = "facing back",
-                                                     .given = {facing, 1},
-                                                     .answers = {resident_rand, 0x7FFF},
-                                                     .holds = {{horizontal, -16}, {vertical, -26}}},
-                                                    {.name = "refused",
-                                                     .answers = {{resident_rand, 13000}, {resident_8004766C, -1}},
-                                                     .holds = {{life, 3}, {horizontal, 13}, {vertical, -23}}},
-                                                });
+    play({"stage-o-06", set_up_ballistic_object, {self}, table},
+         {
+             {"answer 0 picks the first",
+              {},
+              {resident_rand, 0},
+              {resident_rand, {resident_8004766C, self, 60, 0}},
+              {{horizontal, 11}, {vertical, -21}, {life, 1}}},
+             {.name = "answer 5461 still the first",
+              .answers = {resident_rand, 5461},
+              .holds = {{horizontal, 11}, {vertical, -21}}},
+             {.name = "answer 5462 the second",
+              .answers = {resident_rand, 5462},
+              .holds = {{horizontal, 12}, {vertical, -22}}},
+             {.name = "answer 27307 the last",
+              .answers = {resident_rand, 27307},
+              .holds = {{horizontal, 16}, {vertical, -26}}},
+             {.name = "facing back",
+              .given = {facing, 1},
+              .answers = {resident_rand, 0x7FFF},
+              .holds = {{horizontal, -16}, {vertical, -26}}},
+             {.name = "refused",
+              .answers = {{resident_rand, 13000}, {resident_8004766C, -1}},
+              .holds = {{life, 3}, {horizontal, 13}, {vertical, -23}}},
+         });
 }
 
 }  // namespace

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record parent = record(0), child = record(1), placement = record(2);
-constexpr Address ballistic = 0x80118268, homing = 0x80118A44, resident_actor_alloc_alt = 0x8007A980,
-                  resident_800844C0 = 0x800844C0;
+constexpr Address spawn_ballistic_object = 0x80118268, spawn_homing_object = 0x80118A44,
+                  resident_actor_alloc_alt = 0x8007A980, resident_800844C0 = 0x800844C0;
 constexpr Place count = mem.u8(0x1F80025B), vector = mem.s16(0x1F8000C0), turned = mem.u16(0x1F8000C8);
 
 // A resident_800844C0 that leaves the offset (-3, 0xFFFF, 4); the placement record's base is (0x1000, 2, 0xFFFE).
@@ -18,7 +18,7 @@ const Values placed{{child.u16(0x2E), 0x0FFD}, {child.u16(0x32), 1},     {child.
                     {child.u16(0x30), 0x5678}, {child.u16(0x34), 0x9ABC}};
 
 TEST(PlacedChildren, WithNoRecordFreeNothingIsWritten) {
-    for (const Address spawner : {ballistic, homing}) {
+    for (const Address spawner : {spawn_ballistic_object, spawn_homing_object}) {
         play({"stage-o-06", spawner, {parent, 1}, {{parent.u32(0x100), placement}, {parent.u32(0xC4), placement}}},
              {{.name = "no record",
                .answers = {resident_actor_alloc_alt, 0},
@@ -30,7 +30,7 @@ TEST(PlacedChildren, WithNoRecordFreeNothingIsWritten) {
 
 TEST(PlacedChildren, BallisticObjectIsPlacedFromTheWordAt0x100) {
     play({"stage-o-01 stage-o-06 stage-o-09",
-          ballistic,
+          spawn_ballistic_object,
           {parent, 0x101},
           scene + Values{{parent.u32(0x100), placement}, {parent.u32(0xC4), 0x800F0000}},
           {{resident_actor_alloc_alt, child}, {resident_800844C0, turned_by}}},
@@ -55,7 +55,7 @@ TEST(PlacedChildren, BallisticObjectIsPlacedFromTheWordAt0x100) {
 TEST(PlacedChildren, HomingObjectIsPlacedFromTheWordAt0xC4AndCounted) {
     const Values given = scene + Values{{parent.u32(0xC4), placement}, {parent.u32(0x100), 0x800F0000}};
     play({"stage-o-01 stage-o-06 stage-o-09",
-          homing,
+          spawn_homing_object,
           {parent, 7},
           given,
           {{resident_actor_alloc_alt, child}, {resident_800844C0, turned_by}}},

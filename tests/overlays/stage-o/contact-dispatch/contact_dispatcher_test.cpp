@@ -4,21 +4,22 @@ namespace test::passes {
 namespace {
 
 constexpr Record actor{0x800E7E80}, link = record(6);
-constexpr Address dispatch = 0x8010B558, resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760,
-                  first_list_pass = 0x8010AFF8, resident_8001F650 = 0x8001F650, resident_8002311C = 0x8002311C,
-                  cylinder = 0x80109AA0, tilted_slab = 0x80109E04, meet_at_placement = 0x801097BC,
-                  chain_first = 0x8010B174, chain_second = 0x8010B36C, record_pairs = 0x8010AD5C, foreign = 0x80115000;
+constexpr Address dispatch_contacts = 0x8010B558, resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760,
+                  subject_against_first_list = 0x8010AFF8, resident_8001F650 = 0x8001F650,
+                  resident_8002311C = 0x8002311C, meet_upright_cylinder = 0x80109AA0, meet_tilted_slab = 0x80109E04,
+                  meet_at_placement = 0x801097BC, chain_against_first_list = 0x8010B174,
+                  chain_against_second_list = 0x8010B36C, first_list_against_second = 0x8010AD5C, foreign = 0x80115000;
 constexpr Place state = actor.u8(0), held = actor.u32(0x158), request = actor.u16(0x6A), gate = mem.u8(0x1F800137),
                 progress_800BF80D = mem.s8(0x800BF80D), progress_800BF81E = mem.u8(0x800BF81E);
 
 const Values table{{mem.u32(0x80108FA0), {0x8010B5AC, 0x8010B6C8, 0x8010B7EC, foreign, 0x8010B5AC}}};
-const Calls closing{chain_first, chain_second, record_pairs};
+const Calls closing{chain_against_first_list, chain_against_second_list, first_list_against_second};
 
 TEST(StageOContactDispatcher, TheStateChoosesThePath) {
     const Values lists = table + listed(list_1, {first}) + active(first, 18);
     const Calls second_list{{resident_8002311C, actor, first}};
-    const Calls full = Calls{{resident_80022760, actor}, {first_list_pass, actor}} + second_list;
-    play({"stage-o-02", dispatch, {}, lists},
+    const Calls full = Calls{{resident_80022760, actor}, {subject_against_first_list, actor}} + second_list;
+    play({"stage-o-02", dispatch_contacts, {}, lists},
          {
              {"the second list alone", {state, 0}, {}, Calls{{resident_8002288C, actor}} + second_list + closing},
              {"the full path", {state, 1}, {}, Calls{{resident_8002288C, actor}} + full + closing},
@@ -45,16 +46,16 @@ TEST(StageOContactDispatcher, TheSecondListMeetsTheMainActorByType) {
                  {slab.u32(0xC0), link + 0x100},
                  {solid.u32(0xC0), link + 0x200},
                  {part.u32(0xC0), link + 0x300}};
-    const Calls met{{cylinder, actor, first, link},
+    const Calls met{{meet_upright_cylinder, actor, first, link},
                     {resident_8002311C, actor, second},
-                    {tilted_slab, actor, slab, link + 0x100},
+                    {meet_tilted_slab, actor, slab, link + 0x100},
                     {resident_8001F650, actor, solid, link + 0x200},
                     {meet_at_placement, actor, part, link + 0x300}};
     // The pass stands twice: on the path of the second list alone, and after the first list on the full path.
     for (int path_state : {0, 1}) {
-        const Calls before =
-            path_state == 0 ? Calls{resident_8002288C} : Calls{resident_8002288C, resident_80022760, first_list_pass};
-        play({"stage-o-02", dispatch, {}, lists + Values{{state, path_state}}},
+        const Calls before = path_state == 0 ? Calls{resident_8002288C}
+                                             : Calls{resident_8002288C, resident_80022760, subject_against_first_list};
+        play({"stage-o-02", dispatch_contacts, {}, lists + Values{{state, path_state}}},
              {
                  {"each type", {}, {}, before + met + closing, {{left, 0}}},
                  {"while it holds nothing", {held, 1}, {}, before + met + closing},
@@ -63,11 +64,11 @@ TEST(StageOContactDispatcher, TheSecondListMeetsTheMainActorByType) {
                  {"a routine that ends the pass",
                   {},
                   {resident_8002311C, [](Machine& m) { m.set(left, 0); }},
-                  before + Calls{cylinder, resident_8002311C} + closing},
+                  before + Calls{meet_upright_cylinder, resident_8002311C} + closing},
                  {"a routine that lengthens it",
                   {mem.u8(list_1.count), 1},
-                  {cylinder, [](Machine& m) { m.set(left, 2); }},
-                  before + Calls{cylinder, resident_8002311C} + closing},
+                  {meet_upright_cylinder, [](Machine& m) { m.set(left, 2); }},
+                  before + Calls{meet_upright_cylinder, resident_8002311C} + closing},
                  {"a count of 0", {mem.u8(list_1.count), 0}, {}, before + closing, {{left, 0}}},
                  {"type 18 is not given its link word",
                   {second.u32(0xC0), link + 0x400},
@@ -79,7 +80,7 @@ TEST(StageOContactDispatcher, TheSecondListMeetsTheMainActorByType) {
 
 TEST(StageOContactDispatcher, APendingRequestIsTakenAndCodeSevenEndsThePhase) {
     const Values quiet = table + Values{{state, 2}, {actor.u8(4), {7, 7, 7, 7}}, {progress_800BF81E, 1}};
-    play({"stage-o-02", dispatch, {}, quiet},
+    play({"stage-o-02", dispatch_contacts, {}, quiet},
          {
              {.name = "code 7",
               .given = {request, 0x8700},
@@ -109,7 +110,7 @@ TEST(StageOContactDispatcher, TheEntriesGoOnWhereTheyStand) {
     play({"stage-o-02", 0x8010B6D0, {}, frame_open},
          {
              {.name = "after the full path's preparation",
-              .calls = Calls{{first_list_pass, actor}, {resident_8002311C, actor, first}} + closing,
+              .calls = Calls{{subject_against_first_list, actor}, {resident_8002311C, actor, first}} + closing,
               .exit = 0x80109000},
              {.name = "the table's jump",
               .given = table + Values{{v1, 0}},

@@ -5,9 +5,9 @@ namespace {
 
 constexpr Record chain = record(0), second_chain = record(3), listed = record(1), other = record(2), link = record(4),
                  list = record(9), main_actor{0x800E7E80};
-constexpr Address resident_800216B4 = 0x800216B4, resident_80021150 = 0x80021150, slab = 0x8010A138,
-                  resident_80020F7C = 0x80020F7C, cylinder = 0x8010A9A4, resident_80020DB8 = 0x80020DB8,
-                  resident_8001E860 = 0x8001E860;
+constexpr Address resident_800216B4 = 0x800216B4, resident_80021150 = 0x80021150, chain_meets_tilted_slab = 0x8010A138,
+                  resident_80020F7C = 0x80020F7C, put_against_listed_record = 0x8010A9A4,
+                  resident_80020DB8 = 0x80020DB8, resident_8001E860 = 0x8001E860;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800150), type = listed.u8(2),
                 head = mem.u32(0x800F2738), held = main_actor.u32(0x158);
 
@@ -23,9 +23,9 @@ TEST(StageOChainSecondListPass, TypesPickTheirContacts) {
               {type, 18},
               {},
               {{resident_800216B4, chain, listed, 0}, {resident_80021150, chain, listed, link, 0x200}}},
-             {"type 8 meets the slab", {type, 8}, {}, {{slab, chain, listed, link}}},
+             {"type 8 meets the slab", {type, 8}, {}, {{chain_meets_tilted_slab, chain, listed, link}}},
              {"type 1", {type, 1}, {}, {{resident_80020F7C, chain, listed, link, 0x1200}}},
-             {"type 71 meets the cylinder", {type, 71}, {}, {{cylinder, chain, listed, link}}},
+             {"type 71 meets the cylinder", {type, 71}, {}, {{put_against_listed_record, chain, listed, link}}},
              {"types between meet nothing", {type, 9}, {}, {}, only({cursor, 0})},
              {"nor do 0, 19 and 72", {type, 72}, {}, {}, only({cursor, 0})},
              {"the record that the main actor holds is left to it",
@@ -33,7 +33,7 @@ TEST(StageOChainSecondListPass, TypesPickTheirContacts) {
               {},
               {}},
              {"for type 71 too", {{type, 71}, {held, listed}, {chain.u8(2), 5}}, {}, {}},
-             {"but a chain record of type 0 meets it", {{type, 71}, {held, listed}}, {}, {cylinder}},
+             {"but a chain record of type 0 meets it", {{type, 71}, {held, listed}}, {}, {put_against_listed_record}},
              {"and a typed one meets records that are not held",
               {{type, 1}, {held, other}, {chain.u8(2), 5}},
               {},

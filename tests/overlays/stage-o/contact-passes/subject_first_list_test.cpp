@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record subject = record(0), listed = record(1), other = record(2), list = record(9);
 constexpr Address resident_8001F40C = 0x8001F40C, resident_8001FF7C = 0x8001FF7C, resident_80022F04 = 0x80022F04,
-                  resident_80022D08 = 0x80022D08, push = 0x8010940C;
+                  resident_80022D08 = 0x80022D08, react_to_object_record = 0x8010940C;
 constexpr Place cursor = mem.u8(0x1F800182), count = mem.u8(0x1F800144), type = listed.u8(2),
                 angle = mem.s32(0x1F80009C);
 
@@ -47,7 +47,7 @@ TEST(StageOSubjectFirstListPass, TypesPickTheirReactions) {
               {resident_80022F04, 0},
               {resident_80022F04},
               only({cursor, 0})},
-             {"type 103 is pushed", {type, 103}, {}, {{push, subject, listed}}, only({cursor, 0})},
+             {"type 103 is pushed", {type, 103}, {}, {{react_to_object_record, subject, listed}}, only({cursor, 0})},
              {"type 209 marks the listed record",
               {type, 209},
               {},
@@ -63,11 +63,11 @@ TEST(StageOSubjectFirstListPass, TypesPickTheirReactions) {
              {"an inactive record uses up a count and a slot",
               {{count, 2}, {type, 103}, {listed.u8(0), 0xFE}, {other.u8(0), 1}, {other.u8(2), 103}},
               {},
-              {{push, subject, other}}},
+              {{react_to_object_record, subject, other}}},
              {"a reaction that clears the cursor ends the pass",
               {{count, 2}, {type, 103}, {other.u8(0), 1}, {other.u8(2), 103}},
-              {push, sets({cursor, 0})},
-              {{push, subject, listed}}},
+              {react_to_object_record, sets({cursor, 0})},
+              {{react_to_object_record, subject, listed}}},
          });
 }
 
@@ -83,17 +83,20 @@ TEST(StageOSubjectFirstListPass, EntriesInTheTypeTreeGoOnFromTheirRegisters) {
               {resident_8001F40C, 2},
               {{resident_8001F40C, subject, listed, 1}, {resident_8001FF7C, subject, listed, 2, 1}}},
              {"v0, not the type, picks the side: 64 with v0 = 0 meets nothing", {{v0, 0}, {v1, 64}}, {}, {}},
-             {"above 89, type 103 is pushed", {{v0, 0}, {v1, 103}}, {}, {{push, subject, listed}}},
+             {"above 89, type 103 is pushed", {{v0, 0}, {v1, 103}}, {}, {{react_to_object_record, subject, listed}}},
              {"and 209 with v0 = 1 meets nothing", {{v0, 1}, {v1, 209}}, {}, {}},
              {.name = "the second entry tests 103 and 209 alone: 209 marks the listed record",
               .given = {v1, 209},
               .calls = {{resident_80022F04, subject, listed}},
               .holds = only({listed.u8(0x2B), 1}),
               .start = 0x8010B084},
-             {.name = "and 103 is pushed", .given = {v1, 103}, .calls = {{push, subject, listed}}, .start = 0x8010B084},
+             {.name = "and 103 is pushed",
+              .given = {v1, 103},
+              .calls = {{react_to_object_record, subject, listed}},
+              .start = 0x8010B084},
              {.name = "the way out of the lower side goes on with the next record",
               .given = {{v1, 64}, {cursor, 1}, {other.u8(0), 1}, {other.u8(2), 103}},
-              .calls = {{push, subject, other}},
+              .calls = {{react_to_object_record, subject, other}},
               .start = 0x8010B07C},
          });
 }

@@ -6,7 +6,7 @@ namespace {
 constexpr Record subject = record(0), other = record(1), link = record(2), earlier = record(3);
 constexpr Address resident_80022F04 = 0x80022F04, resident_80022D08 = 0x80022D08, resident_8001F40C = 0x8001F40C,
                   resident_8001FF7C = 0x8001FF7C, resident_8001DC9C = 0x8001DC9C, resident_8001F650 = 0x8001F650,
-                  support_test = 0x8010A870;
+                  test_support_contact = 0x8010A870;
 constexpr Place cursor = mem.u8(0x1F800182), angle = mem.s32(0x1F80009C), hit_word = mem.u32(0x1F800080);
 
 const Values scene{{other.u32(0xC0), link}, {cursor, 3}, {hit_word, earlier}, {subject.u8(0x15C), 7}};
@@ -19,10 +19,10 @@ TEST(ContactReactions, PassOnTheType1CallsAnswer) {
 TEST(ContactReactions, NoteASupportHit) {
     play({"stage-o-02", 0x8010BBB0, {subject, other}, scene},
          {
-             {"a miss", {}, {}, {{support_test, subject, other, link}}, only(), 0x1F800000},
+             {"a miss", {}, {}, {{test_support_contact, subject, other, link}}, only(), 0x1F800000},
              {.name = "a hit",
-              .answers = {support_test, 1},
-              .calls = {{support_test, subject, other, link}},
+              .answers = {test_support_contact, 1},
+              .calls = {{test_support_contact, subject, other, link}},
               .result = 1,
               .stores = {{hit_word, other}, {subject.u8(0x15C), 0}, {subject.u8(0x164), 1}, {other.u8(0x29), 1}}},
          });

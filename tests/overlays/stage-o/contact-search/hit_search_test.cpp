@@ -5,7 +5,7 @@ namespace {
 
 constexpr Record subject = record(0), first = record(1), second = record(2), third = record(3), link = record(4),
                  list = record(5), earlier = record(6);
-constexpr Address resident_80024BD8 = 0x80024BD8, slab_test = 0x8010A55C, support_test = 0x8010A870;
+constexpr Address resident_80024BD8 = 0x80024BD8, test_slab_end_grip = 0x8010A55C, test_support_contact = 0x8010A870;
 constexpr Place cursor = mem.u8(0x1F800182), hit = mem.u32(0x1F800080), kind = subject.u8(0x164),
                 byte_15C = subject.u8(0x15C), offset = subject.u16(0x152);
 
@@ -43,14 +43,14 @@ TEST(HitSearch, MarksTheFirstRecordHitAndAnswersTheHitWord) {
               second},
              {"a support test that ends the walk",
               listed(71, 71, 71),
-              {support_test, sets({cursor, 0}, 1)},
-              {{support_test, subject, first, link}},
+              {test_support_contact, sets({cursor, 0}, 1)},
+              {{test_support_contact, subject, first, link}},
               only({{hit, first}, {byte_15C, 0}, {kind, 1}, {first.u8(0x29), 1}, {cursor, 0}}),
               first},
              {"the built support test sets the cursor to 1: one more slot, past the list's end here, is examined",
               {listed(71, 1, 1), {mem.u8(0x1F800152), 1}},
-              {{support_test, sets({cursor, 1}, 1)}, {resident_80024BD8, 1}},
-              {{support_test, subject, first, link}, {resident_80024BD8, subject, second, link}},
+              {{test_support_contact, sets({cursor, 1}, 1)}, {resident_80024BD8, 1}},
+              {{test_support_contact, subject, first, link}, {resident_80024BD8, subject, second, link}},
               only({{first.u8(0x29), 1},
                     {second.u8(0x29), 1},
                     {kind, 1},
@@ -61,16 +61,16 @@ TEST(HitSearch, MarksTheFirstRecordHitAndAnswersTheHitWord) {
               second},
              {"slabs never end it",
               listed(8, 8, 1),
-              {slab_test, 1},
-              {{slab_test, subject, first, link},
-               {slab_test, subject, second, link},
+              {test_slab_end_grip, 1},
+              {{test_slab_end_grip, subject, first, link},
+               {test_slab_end_grip, subject, second, link},
                {resident_80024BD8, subject, third, link}},
               only({cursor, 0}),
               earlier},
              {"no hit leaves the word",
               listed(17, 71, 1),
               {},
-              {resident_80024BD8, support_test, resident_80024BD8},
+              {resident_80024BD8, test_support_contact, resident_80024BD8},
               only({cursor, 0}),
               earlier},
              {"inactive records and other types call nothing",
@@ -109,7 +109,7 @@ TEST(HitSearch, StoresAfterAHitInItsOwnOrder) {
               .stores = {{cursor, 1}, {cursor, 0}, {first.u8(0x29), 1}, {kind, 3}, {hit, first}, {cursor, 0}}},
              {.name = "type 71",
               .given = {first.u8(2), 71},
-              .answers = {support_test, 1},
+              .answers = {test_support_contact, 1},
               .stores = {{cursor, 1}, {cursor, 0}, {hit, first}, {byte_15C, 0}, {kind, 1}, {first.u8(0x29), 1}}},
          });
 }

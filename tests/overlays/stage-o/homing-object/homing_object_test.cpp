@@ -5,10 +5,11 @@ namespace {
 
 constexpr Record self = record(0), companion = record(1);
 constexpr Record main_actor{0x800E7E80};
-constexpr Address run = 0x8011845C, turn = 0x8011836C, resident_8004766C = 0x8004766C, resident_80049760 = 0x80049760,
-                  resident_800310F4 = 0x800310F4, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
-                  resident_atan2 = 0x80085690, resident_angle_approach = 0x800776F8, resident_8006CEC4 = 0x8006CEC4,
-                  resident_80022D08 = 0x80022D08, resident_8007778C = 0x8007778C, resident_8007A624 = 0x8007A624;
+constexpr Address homing_object = 0x8011845C, turn_toward_reference = 0x8011836C, resident_8004766C = 0x8004766C,
+                  resident_80049760 = 0x80049760, resident_800310F4 = 0x800310F4, resident_cos = 0x80083F50,
+                  resident_sin = 0x80083E80, resident_atan2 = 0x80085690, resident_angle_approach = 0x800776F8,
+                  resident_8006CEC4 = 0x8006CEC4, resident_80022D08 = 0x80022D08, resident_8007778C = 0x8007778C,
+                  resident_8007A624 = 0x8007A624;
 constexpr Place flags = self.u8(0), life = self.u8(4), phase = self.u8(5), companion_link = self.u32(0x10),
                 marked = self.u8(0x2B), call_timer = self.u16(0x40), presses = self.u16(0x42), speed = self.s16(0x44),
                 heading = self.u16(0x56), heading_copy = self.u16(0x60), lifetime = self.u16(0x62),
@@ -22,7 +23,7 @@ const Values running{{life, 1}, {lifetime, 100}};
 const Calls closing{{resident_8007778C, self}};
 
 TEST(HomingObject, MainStatesOutsideTheLifeDoNothingAndTheLastTwoReleaseAndEnd) {
-    play({"stage-o-06", run, {self}, {fill(self, 0x100, 0xEE), {companion.u8(4), 1}}},
+    play({"stage-o-06", homing_object, {self}, {fill(self, 0x100, 0xEE), {companion.u8(4), 1}}},
          {
              {"main state 4", {life, 4}, {}, {}, only()},
              {"main state 0xFF", {life, 0xFF}, {}, {}, only()},
@@ -41,7 +42,11 @@ TEST(HomingObject, SetUpLinksACompanionAndStartsFromTheSourceHeading) {
     const Values given{fill(self, 0x100, 0xEE), {life, 0}, {source_heading, 0x345}, {self.u8(0xBE), 0}};
     const Values fields{{self.u8(0x0B), 0xFF}, {self.u8(0x0D), 1}, {self.u8(0x29), 0}, {self.u8(0x5F), 0}, {marked, 0},
                         {self.u8(0x5E), 0},    {self.u8(0xBF), 0}, {lifetime, 300},    {presses, 0}};
-    play({"stage-o-06", run, {self, 0x11, 0x22, 0x33}, given, {{resident_8004766C, 1}, {resident_800310F4, companion}}},
+    play({"stage-o-06",
+          homing_object,
+          {self, 0x11, 0x22, 0x33},
+          given,
+          {{resident_8004766C, 1}, {resident_800310F4, companion}}},
          {
              {.name = "every store, in order",
               .calls = {{resident_8004766C, self, 0x11, 0x22, 0x33},
@@ -66,7 +71,7 @@ TEST(HomingObject, SetUpLinksACompanionAndStartsFromTheSourceHeading) {
 }
 
 TEST(HomingObject, FlagsAndTheLifetimeEndTheRun) {
-    play({"stage-o-06", run, {self}, running + Values{{phase, 4}}},
+    play({"stage-o-06", homing_object, {self}, running + Values{{phase, 4}}},
          {
              {"the end flag", {end_flag, 1}, {}, closing, only({{flags, 2}, {life, 2}})},
              {"0x800BF80D set", {progress_800BF80D, 1}, {}, closing, only({{flags, 2}, {life, 2}})},
@@ -86,7 +91,7 @@ TEST(HomingObject, AcceleratesAlongItsPitchUntilFullSpeed) {
                                           {self.s32(0x30), 0},
                                           {self.s32(0x34), 0},
                                           {source_heading, 0x777}};
-    play({"stage-o-06", run, {self, 1, 2, 3}, given, {{resident_cos, 4096}, {resident_sin, 2048}}},
+    play({"stage-o-06", homing_object, {self, 1, 2, 3}, given, {{resident_cos, 4096}, {resident_sin, 2048}}},
          {
              {"3872 + 224 is not above the cap",
               {speed, 3872},
@@ -117,14 +122,14 @@ TEST(HomingObject, AcceleratesAlongItsPitchUntilFullSpeed) {
 
 TEST(HomingObject, HomesUntilByte2BIsSetThenTestsItsPosition) {
     const Values given = running + Values{{phase, 1}, {speed, 5000}, {source_heading, 0x200}};
-    play({"stage-o-06", run, {self}, given},
+    play({"stage-o-06", homing_object, {self}, given},
          {
              {.name = "homing",
               .calls = {resident_cos,
                         resident_sin,
                         {resident_8004766C, self},
                         {resident_80049760, self},
-                        {turn, self},
+                        {turn_toward_reference, self},
                         closing},
               .holds = {{phase, 1}, {heading, 0x200}, {lifetime, 99}}},
              {.name = "marked", .given = {marked, 3}, .holds = {{phase, 2}, {call_timer, 150}}},
@@ -133,7 +138,7 @@ TEST(HomingObject, HomesUntilByte2BIsSetThenTestsItsPosition) {
 
 TEST(HomingObject, ThePositionTestSlowsTheMainActorAndMakesTheTimedCall) {
     const Values given = running + Values{{phase, 2}, {call_timer, 5}, {presses, 0}, {main_actor.u16(0x56), 0x1234}};
-    play({"stage-o-06", run, {self}, given},
+    play({"stage-o-06", homing_object, {self}, given},
          {
              {"the test",
               {},
@@ -168,7 +173,7 @@ TEST(HomingObject, HoldingKeepsItOnTheReferenceAndHalvesTheMainActorEveryCall) {
                                   {self.u16(0x34), 0xCCCC},
                                   {mem.s16(0x1F800160), {10, -20, 30}},
                                   {main_actor.u16(0x56), 0x0FF0}};
-    play({"stage-o-06", run, {self}, given},
+    play({"stage-o-06", homing_object, {self}, given},
          {
              {"held",
               {main_speed, -5},
@@ -193,7 +198,7 @@ TEST(HomingObject, FiveCountedPressesEndTheRun) {
     // The same counter serves both phases that hold the main actor.
     for (const u8 holding : {2, 3}) {
         const Values given = running + Values{{phase, holding}, {call_timer, 5}, {main_byte_164, 1}};
-        play({"stage-o-06", run, {self}, given},
+        play({"stage-o-06", homing_object, {self}, given},
              {
                  {"no press: the calls are counted", {presses, 0x0203}, {}, {etc}, {{presses, 0x0204}, {life, 1}}},
                  {"the low byte stops at 128", {presses, 0x0280}, {}, {etc}, {{presses, 0x0280}}},
@@ -230,7 +235,7 @@ TEST(HomingTurn, TurnsThePitchTowardTheReferenceAndSpeedsUp) {
                        {pitch, 0x10}};
     // Forward = (cos * 200 + sin * 60) >> 12 with cos 2048 and sin -4096: 100 - 60 = 40.
     play({"stage-o-06",
-          turn,
+          turn_toward_reference,
           {self},
           given,
           {{resident_cos, 2048}, {resident_sin, -4096}, {resident_atan2, 0x1ABCD}, {resident_angle_approach, 0x50}}},

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address ribbon = 0x80111964, resident_800329E0 = 0x800329E0, resident_80083DE0 = 0x80083DE0,
+constexpr Address draw_glow_ribbon = 0x80111964, resident_800329E0 = 0x800329E0, resident_80083DE0 = 0x80083DE0,
                   resident_atan2 = 0x80085690, resident_cos = 0x80083F50, resident_sin = 0x80083E80,
                   packets = 0x80100000;
 constexpr Record points = record(2), colours = record(3), widths = record(4), table = record(5);
@@ -43,7 +43,7 @@ TEST(StageOGlowRibbon, DrawsEachSegmentAtItsLaterPointsSlot) {
     // Depths 800 and 1200 give slots 200 and 300.
     resident_800317CC(machine, {{xy(100, 50), 400, 0x10000}, {xy(120, 60), 800, 0x8000}, {xy(140, 80), 1200, 0x20000}},
                       next);
-    machine.call(ribbon, points, 3, colours, widths);
+    machine.call(draw_glow_ribbon, points, 3, colours, widths);
 
     EXPECT_THAT(machine, Called({{resident_800329E0, 6, 3, colours, widths},
                                  {resident_atan2, 10, 20},
@@ -95,7 +95,7 @@ TEST(StageOGlowRibbon, StoresASegmentInItsOwnOrder) {
     // Width 20 across (2160, -1905)/4096 is (10.55, -9.3), which rounds to (11, -9); half of that is (5, -5).
     scene(machine, 2).answer(resident_cos, 2160).answer(resident_sin, -1905);
     resident_800317CC(machine, {{xy(100, 50), 400, 0x10000}, {xy(120, 60), 800, 0x8000}}, next);
-    machine.call(ribbon, points, 2, colours, widths);
+    machine.call(draw_glow_ribbon, points, 2, colours, widths);
 
     const Place work = mem.s32(0x1F800080), previous_mac0 = mem.s32(0x1F800084), current_mac0 = mem.s32(0x1F800088),
                 previous_point = mem.u32(0x1F80008C), point = mem.u32(0x1F800090);
@@ -172,7 +172,7 @@ TEST(StageOGlowRibbon, SkipsAbsentPointsAndMeasuresFromTheLastProjected) {
         scene(machine, 4);
         if (c.projections.size() == 3) machine.given({{points.u32(8), 0}});
         resident_800317CC(machine, c.projections, next);
-        machine.call(ribbon, points, 4, colours, widths);
+        machine.call(draw_glow_ribbon, points, 4, colours, widths);
         EXPECT_EQ(next, c.projections.size());
         EXPECT_THAT(machine, Called({resident_800329E0,
                                      {resident_atan2, 0, 0},
@@ -198,7 +198,7 @@ TEST(StageOGlowRibbon, OnePointDrawsNothing) {
         size_t next = 0;
         scene(machine, 2);
         resident_800317CC(machine, {{xy(100, 50), 400, 0x10000}}, next);
-        machine.call(ribbon, points, count, colours, widths);
+        machine.call(draw_glow_ribbon, points, count, colours, widths);
         EXPECT_EQ(next, 1u);  // the loop runs once even for no points
         EXPECT_THAT(machine, Called({resident_800329E0}));
         EXPECT_THAT(machine, Holds({{prim, packets}, {mem.u32(packets), 0}, {v0, 0x800C0000}}));

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address mesh = 0x80111E1C, ribbon = 0x80111964, resident_800329E0 = 0x800329E0,
+constexpr Address draw_wobbling_mesh = 0x80111E1C, draw_glow_ribbon = 0x80111964, resident_800329E0 = 0x800329E0,
                   resident_800317CC = 0x800317CC, resident_rand = 0x8009A450, resident_cos = 0x80083F50,
                   resident_sin = 0x80083E80, packets = 0x80100000;
 constexpr Address trail_points = 0x80126968, trail_colours = 0x80126A68, trail_widths = 0x80126AE8, angles = 0x80126B08;
@@ -34,7 +34,7 @@ const Values scene{{prim, packets},
 
 TEST(StageOWobblingMesh, DrawsNothingWhenTheCentreCallAnswersNonzero) {
     play({"stage-o-07",
-          mesh,
+          draw_wobbling_mesh,
           {self, 0x111, 0x222, 0x333},
           scene + Values{{gte::control(21), {5, 6, 7}}},
           {resident_800317CC, 1}},
@@ -60,7 +60,7 @@ TEST(StageOWobblingMesh, BuildsTheGridFromTheStirredAngles) {
         .answer(resident_rand, 0)
         .answer(resident_cos, [](Machine& m) { return m[a0]; })
         .answer(resident_sin, [](Machine& m) { return 2 * m[a0]; });
-    machine.call(mesh, self, 0x111, 0x222, 0x333);
+    machine.call(draw_wobbling_mesh, self, 0x111, 0x222, 0x333);
 
     EXPECT_EQ(machine.count(resident_rand), 49u);
     EXPECT_EQ(machine.count(resident_cos), 4 * quads);
@@ -76,7 +76,7 @@ TEST(StageOWobblingMesh, BuildsTheGridFromTheStirredAngles) {
                                  {resident_sin, 7 * 4096},
                                  {resident_sin, 8 * 4096},
                                  etc,
-                                 {ribbon, trail_points, 32, trail_colours, trail_widths,
+                                 {draw_glow_ribbon, trail_points, 32, trail_colours, trail_widths,
                                   with({{ra, 0x80112578}, {prim, packets + mesh_bytes}})}}));
     for (s32 n = 0; n < 57; ++n) EXPECT_EQ(machine[angle(n)], 4096 * n) << n;
     EXPECT_THAT(machine,
@@ -122,7 +122,7 @@ TEST(StageOWobblingMesh, StoresTheFirstQuadInItsOwnOrder) {
         .answer(resident_cos, 0)
         .answer(resident_sin, 0)
         .stop_after(2 + 49 + 8 + 1);
-    machine.call(mesh, self);
+    machine.call(draw_wobbling_mesh, self);
 
     Values stores{{mem.s32(0x1F800090), 0}, {mem.s32(0x1F800088), 0x10000}, {mem.s32(0x1F800084), 0x10000}};
     for (s32 k = 0; k < 49; ++k) stores += {angle(k), k % 2 ? 68 : -68};
@@ -165,7 +165,7 @@ TEST(StageOWobblingMesh, TheCounterPicksTheCellAndTheFadeTheShade) {
     // With cos and sin 0 the mesh is the plain grid: its first corner lies 56 up and left of the centre.
     const Record first{quad(-3, -3)};
     play({"stage-o-07",
-          mesh,
+          draw_wobbling_mesh,
           {self},
           scene,
           {{resident_800317CC, projected(0x10000)}, {resident_cos, 0}, {resident_sin, 0}}},

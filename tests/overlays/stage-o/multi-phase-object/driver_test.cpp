@@ -5,12 +5,12 @@ namespace {
 
 constexpr Record self = record(0), child = record(1);
 constexpr Record main_actor{0x800E7E80};
-constexpr Address driver = 0x80110FE8, resident_800519E0 = 0x800519E0, resident_actor_alloc_alt = 0x8007A980,
-                  resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
-                  resident_80041768 = 0x80041768, resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8,
-                  resident_rand = 0x8009A450, resident_8004190C = 0x8004190C, resident_80077E7C = 0x80077E7C,
-                  resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, chooser = 0x8010DD0C,
-                  proximity = 0x8010DC20, reaction_dispatch = 0x8010F504;
+constexpr Address multi_phase_driver = 0x80110FE8, resident_800519E0 = 0x800519E0,
+                  resident_actor_alloc_alt = 0x8007A980, resident_object_set_state_table = 0x80040CDC,
+                  resident_80041718 = 0x80041718, resident_80041768 = 0x80041768, resident_800782B0 = 0x800782B0,
+                  resident_angle_approach = 0x800776F8, resident_rand = 0x8009A450, resident_8004190C = 0x8004190C,
+                  resident_80077E7C = 0x80077E7C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
+                  choose_state = 0x8010DD0C, touches_main_actor = 0x8010DC20, reaction_dispatch = 0x8010F504;
 constexpr Place flags = self.u8(0), frame_flag = self.u8(1), life = self.u8(4), state = self.u8(5),
                 sub_state = self.u8(6), count = self.u8(7), countdown = self.u8(0x2B), timer = self.u16(0x40),
                 heading = self.u16(0x56), progress_800BF809 = mem.u8(0x800BF809),
@@ -25,7 +25,7 @@ const Values handler_table{
     handlers, {0x801112AC, 0x8011133C, 0x8011134C, 0x8011135C, 0x8011136C, 0x80111440, 0x80111450, 0x80111460}};
 
 TEST(MultiPhaseDriver, MainStatesAndSetUpStepsOutsideTheirRangeDoNothing) {
-    play({"stage-o-01", driver, {self}, {fill(self, 0x100, 0xEE)}},
+    play({"stage-o-01", multi_phase_driver, {self}, {fill(self, 0x100, 0xEE)}},
          {
              {"main state 4", {life, 4}, {}, {}, only()},
              {"main state 0xFF", {life, 0xFF}, {}, {}, only()},
@@ -68,7 +68,7 @@ TEST(MultiPhaseDriver, SetUpWaitsForItsResidentSetUpThenActivatesOrHandsToThePat
                                {child.u32(0x10), self},
                                {child.u32(0x18), 0x8002AB5C},
                                {child.u8(0x28), 0x81}};
-    play({"stage-o-01", driver, {self}, set_up},
+    play({"stage-o-01", multi_phase_driver, {self}, set_up},
          {
              {"resident_800519E0 not done yet: nothing written",
               {},
@@ -152,7 +152,10 @@ TEST(MultiPhaseDriver, SetUpWaitsForItsResidentSetUpThenActivatesOrHandsToThePat
 }
 
 TEST(MultiPhaseDriver, ActivationStartsTheChooserFacingTheReferencePoint) {
-    play({"stage-o-01", driver, {self}, {fill(self, 0x100, 0xEE), {life, 0}, {state, 1}, {ref_x, -300}, {ref_z, 500}}},
+    play({"stage-o-01",
+          multi_phase_driver,
+          {self},
+          {fill(self, 0x100, 0xEE), {life, 0}, {state, 1}, {ref_x, -300}, {ref_z, 500}}},
          {{.name = "active",
            .answers = {resident_800782B0, 0x12345},
            .calls = {{resident_80041718, self, 0, 0, with({{life, 1}, {self.u16(0x6E), 3}, {flags, 0xEE}})},
@@ -167,7 +170,7 @@ TEST(MultiPhaseDriver, ActivationStartsTheChooserFacingTheReferencePoint) {
 
 TEST(MultiPhaseDriver, ActiveFrameHoldsOffOrRunsTheHandlerOfItsSubState) {
     play({"stage-o-01",
-          driver,
+          multi_phase_driver,
           {self},
           handler_table + Values{{life, 1}, {self.u8(0x29), 1}, {self.u8(0x5E), 1}, {self.u8(0x5F), 1}}},
          {
@@ -214,19 +217,24 @@ TEST(MultiPhaseDriver, ChooserPicksAMoveLooksForTheMainActorAndTurns) {
     const Values given{{life, 1},    {state, 0}, {handlers, 0x801112AC}, {heading, 0x100}, {ref_x, 40},
                        {ref_z, -40}, {count, 9}};
     const Calls turn{{resident_800782B0, self + 0x2C, 40, -40}, {resident_angle_approach, 0x7FF, 0x100, 0x80}};
-    play({"stage-o-01", driver, {self}, given, {{resident_800782B0, 0x107FF}, {resident_angle_approach, 0x180}}},
+    play({"stage-o-01",
+          multi_phase_driver,
+          {self},
+          given,
+          {{resident_800782B0, 0x107FF}, {resident_angle_approach, 0x180}}},
          {
              {"first look, nobody near: step 1 is stored before the choice",
               {sub_state, 0},
               {},
-              Calls{resident_8004190C, {chooser, self, with({{sub_state, 1}})}, {proximity, self}} + turn + closing,
+              Calls{resident_8004190C, {choose_state, self, with({{sub_state, 1}})}, {touches_main_actor, self}} + turn
+                  + closing,
               {{sub_state, 1}, {count, 0}, {heading, 0x180}}},
              {"the main actor is near",
               {sub_state, 1},
-              {proximity, 1},
+              {touches_main_actor, 1},
               Calls{resident_8004190C,
-                    chooser,
-                    proximity,
+                    choose_state,
+                    touches_main_actor,
                     {resident_80041768, self, 3, 4, with({{flags, 2}, {state, 1}, {sub_state, 1}, {frame_flag, 1}})}}
                   + turn + closing,
               {{frame_flag, 1}, {flags, 2}, {state, 1}, {sub_state, 1}, {count, 0}, {heading, 0x180}}},
@@ -243,7 +251,7 @@ TEST(MultiPhaseDriver, ChooserPicksAMoveLooksForTheMainActorAndTurns) {
 TEST(MultiPhaseDriver, RestDrawsItsTimeThenReturnsToTheChooser) {
     const Values given{{life, 1}, {state, 4}, {handlers, {0, 0, 0, 0, 0x8011136C}}, {ref_x, 1}, {ref_z, 2}};
     const Calls turn{{resident_800782B0, self + 0x2C, 1, 2}, resident_angle_approach};
-    play({"stage-o-01", driver, {self}, given},
+    play({"stage-o-01", multi_phase_driver, {self}, given},
          {
              {"the timer runs",
               {{sub_state, 1}, {timer, 2}},

@@ -3,8 +3,8 @@
 namespace test::passes {
 namespace {
 
-constexpr Address pair_pass = 0x8010AD5C, slab_mark = 0x8010AB14, relate = 0x801092D4, resident_800240FC = 0x800240FC,
-                  resident_isqrt = 0x80084080;
+constexpr Address first_list_against_second = 0x8010AD5C, mark_on_tilted_slab = 0x8010AB14, relate_records = 0x801092D4,
+                  resident_800240FC = 0x800240FC, resident_isqrt = 0x80084080;
 constexpr Record outer = first, other_outer = second, inner = third, later = record(5), link = record(6),
                  last = record(7);
 constexpr Place marked = outer.u8(0x29);
@@ -20,9 +20,9 @@ TEST(StageORecordPairs, TheOuterTypeChoosesTheInnerTypesItMeets) {
     auto types = [](int outer_type, int inner_type) {
         return Values{{outer.u8(2), outer_type}, {inner.u8(2), inner_type}};
     };
-    play({"stage-o-02", pair_pass, {}, lists},
+    play({"stage-o-02", first_list_against_second, {}, lists},
          {
-             {"88 with a slab", {}, {}, {{slab_mark, outer, inner, link}}, {{marked, 0}}},
+             {"88 with a slab", {}, {}, {{mark_on_tilted_slab, outer, inner, link}}, {{marked, 0}}},
              {"88 with type 1", types(88, 1), {}, {{resident_isqrt, 3000 * 3000}}},
              {"88 with type 17", types(88, 17), {}, {resident_isqrt}},
              {"88 with type 71", types(88, 71), {}, {resident_isqrt}},
@@ -30,7 +30,7 @@ TEST(StageORecordPairs, TheOuterTypeChoosesTheInnerTypesItMeets) {
              {"nor 100", types(88, 100), {}, {}},
              {"nor 9", types(88, 9), {}, {}},
              {"nor 0", types(88, 0), {}, {}},
-             {"103 with 100", types(103, 100), {}, {{relate, outer, inner}}},
+             {"103 with 100", types(103, 100), {}, {{relate_records, outer, inner}}},
              {"another type with 100", types(102, 100), {}, {}},
              {"any other type with 24", types(5, 24), {}, {{resident_800240FC, outer, inner}}},
              {"103 with a slab", types(103, 8), {}, {}},
@@ -42,39 +42,45 @@ TEST(StageORecordPairs, EveryOuterRecordThatTakesPartMeetsEveryActiveInnerOne) {
     const Values lists = listed(list_0, {outer, other_outer, last}) + listed(list_1, {inner, later})
                          + kinds(outer, 4, 103) + kinds(other_outer, 1, 103) + kinds(last, 0, 103)
                          + kinds(inner, 1, 100) + kinds(later, 1, 100);
-    play({"stage-o-02", pair_pass, {}, lists},
+    play({"stage-o-02", first_list_against_second, {}, lists},
          {
              {"all three, inactive too",
               {},
               {},
-              {{relate, outer, inner},
-               {relate, outer, later},
-               {relate, other_outer, inner},
-               {relate, other_outer, later},
-               {relate, last, inner},
-               {relate, last, later}},
+              {{relate_records, outer, inner},
+               {relate_records, outer, later},
+               {relate_records, other_outer, inner},
+               {relate_records, other_outer, later},
+               {relate_records, last, inner},
+               {relate_records, last, later}},
               {{outer_left, 0}, {left, 0}}},
-             {"flags 2 are passed over", {other_outer.u8(0), 2}, {}, {{relate, outer}, relate, {relate, last}, relate}},
-             {"and so is bit 3", {last.u8(0), 0x0B}, {}, {relate, relate, relate, relate}},
+             {"flags 2 are passed over",
+              {other_outer.u8(0), 2},
+              {},
+              {{relate_records, outer}, relate_records, {relate_records, last}, relate_records}},
+             {"and so is bit 3",
+              {last.u8(0), 0x0B},
+              {},
+              {relate_records, relate_records, relate_records, relate_records}},
              {"an inactive inner record uses up its count",
               {inner.u8(0), 0xFE},
               {},
-              {{relate, outer, later}, {relate, other_outer, later}, {relate, last, later}}},
+              {{relate_records, outer, later}, {relate_records, other_outer, later}, {relate_records, last, later}}},
              {"a routine that ends the inner loop",
               {},
-              {relate, [](Machine& m) { m.set(left, 0); }},
-              {{relate, outer, inner}, {relate, other_outer, inner}, {relate, last, inner}}},
+              {relate_records, [](Machine& m) { m.set(left, 0); }},
+              {{relate_records, outer, inner}, {relate_records, other_outer, inner}, {relate_records, last, inner}}},
              {"one that ends the outer loop",
               {},
-              {relate, [](Machine& m) { m.set(outer_left, 0); }},
-              {{relate, outer, inner}, {relate, outer, later}}},
+              {relate_records, [](Machine& m) { m.set(outer_left, 0); }},
+              {{relate_records, outer, inner}, {relate_records, outer, later}}},
          });
 }
 
 TEST(StageORecordPairs, TheCountsGateThePass) {
     const Values lists =
         listed(list_0, {outer, other_outer}) + listed(list_1, {inner}) + kinds(outer, 2, 103) + kinds(inner, 1, 100);
-    play({"stage-o-02", pair_pass, {}, lists},
+    play({"stage-o-02", first_list_against_second, {}, lists},
          {
              // the second list's count is first read together with the byte after it
              {.name = "no second list", .given = {mem.u8(list_1.count), 0}, .calls = {}, .stores = {{outer_left, 2}}},
@@ -93,11 +99,11 @@ TEST(StageORecordPairs, TheCountsGateThePass) {
 TEST(StageORecordPairs, AHitFinishesTheOuterRecordForLaterHittingRecords) {
     const Values lists = listed(list_0, {outer}) + listed(list_1, {inner, later, last}) + kinds(outer, 4, 103)
                          + kinds(inner, 1, 24) + kinds(later, 1, 24) + kinds(last, 1, 100);
-    play({"stage-o-02", pair_pass, {}, lists},
+    play({"stage-o-02", first_list_against_second, {}, lists},
          {
              {.name = "a hit",
               .answers = {resident_800240FC, 1},
-              .calls = {{resident_800240FC, outer, inner}, {relate, outer, last}},
+              .calls = {{resident_800240FC, outer, inner}, {relate_records, outer, last}},
               .stores = {{outer_left, 1},
                          {outer_left, 0},
                          {left, 3},
@@ -109,9 +115,13 @@ TEST(StageORecordPairs, AHitFinishesTheOuterRecordForLaterHittingRecords) {
              {"a miss",
               {},
               {},
-              {{resident_800240FC, outer, inner}, {resident_800240FC, outer, later}, relate},
+              {{resident_800240FC, outer, inner}, {resident_800240FC, outer, later}, relate_records},
               {{outer.u8(0), 4}}},
-             {"not ready", {outer.u8(0), 5}, {resident_800240FC, 1}, {relate}, {{outer.u8(0), 5}, {outer.u8(0x5E), 0}}},
+             {"not ready",
+              {outer.u8(0), 5},
+              {resident_800240FC, 1},
+              {relate_records},
+              {{outer.u8(0), 5}, {outer.u8(0x5E), 0}}},
          });
 }
 
@@ -123,7 +133,7 @@ TEST(StageORecordPairs, TheReachTestMarksTheOuterRecord) {
                  {link.s16(0x34), 0},     {outer.s16(0x32), 1000}, {link.s16(0x30), 1000}, {outer.s16(0x80), 30},
                  {inner.s16(0x80), 20},   {inner.u16(0x84), 10},   {outer.s16(0x86), 40},  {outer.u16(0x84), 20},
                  {inner.s16(0x86), -10}};
-    play({"stage-o-02", pair_pass, {}, scene},
+    play({"stage-o-02", first_list_against_second, {}, scene},
          {
              {"at the summed reach", {}, {}, {{resident_isqrt, 30 * 30 + 40 * 40}}, only({marked, 1})},
              {"one further", {link.s16(0x2C), 68}, {}, {{resident_isqrt, 32 * 32 + 40 * 40}}, only()},
@@ -161,7 +171,7 @@ const Answers tilted{{resident_cos, 4096}, {resident_sin, 2048}};
 
 TEST(StageOTiltedSlabMark, TheSubjectIsMarkedWithinTheBand) {
     const Values on{{subject.u8(0x29), 1}};
-    play({"stage-o-02", slab_mark, {subject, slab, point}, slab_scene},
+    play({"stage-o-02", mark_on_tilted_slab, {subject, slab, point}, slab_scene},
          {
              {.name = "asks the tilt's cosine and sine",
               .answers = {{resident_cos, 4096}, {resident_sin, 0}},
@@ -200,7 +210,7 @@ TEST(StageOTiltedSlabMark, TheSubjectIsMarkedWithinTheBand) {
 
 TEST(StageOTiltedSlabMark, TheTiltMovesTheFace) {
     const Values at_100{{subject.s16(0x36), 2100}};
-    play({"stage-o-02", slab_mark, {subject, slab, point}, slab_scene + at_100},
+    play({"stage-o-02", mark_on_tilted_slab, {subject, slab, point}, slab_scene + at_100},
          {
              {.name = "on the raised face",
               .given = {subject_y, 534},
@@ -228,7 +238,7 @@ TEST(StageOTiltedSlabMark, TheSlabsEndHoldsBehindThePointAndForEitherSignOfTheRu
     const Answers forward{{resident_cos, 2048}, {resident_sin, 2048}},
         backward{{resident_cos, -2048}, {resident_sin, 2048}};
     const Values on{{subject.u8(0x29), 1}};
-    play({"stage-o-02", slab_mark, {subject, slab, point}, slab_scene},
+    play({"stage-o-02", mark_on_tilted_slab, {subject, slab, point}, slab_scene},
          {
              {.name = "at the end behind the point",
               .given = {{subject.s16(0x36), 1900}, {subject_y, 600}},
@@ -251,7 +261,7 @@ TEST(StageOTiltedSlabMark, TheSlabsEndHoldsBehindThePointAndForEitherSignOfTheRu
 
 TEST(StageOTiltedSlabMark, AnUprightSlabDividesByZeroWithoutFault) {
     // No run: at dz = 0 the face offset is the console's quotient of 0 by 0, -1.
-    play({"stage-o-02", slab_mark, {subject, slab, point}, slab_scene},
+    play({"stage-o-02", mark_on_tilted_slab, {subject, slab, point}, slab_scene},
          {{.name = "upright",
            .answers = {{resident_cos, 0}, {resident_sin, 2048}},
            .holds = {{frame(48).u32(0x10), 0xFFFFFFFF}, {subject.u8(0x29), 1}}}});

@@ -4,8 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address entry = 0x801114C4, lead_in = 0x8011041C, resident_8006CBD0 = 0x8006CBD0,
-                  resident_80041098 = 0x80041098, keys = 0x80118C78, points = 0x8011AC28, driver = 0x80110FE8;
+constexpr Address play_path = 0x801114C4, lead_in = 0x8011041C, resident_8006CBD0 = 0x8006CBD0,
+                  resident_80041098 = 0x80041098, keys = 0x80118C78, points = 0x8011AC28,
+                  multi_phase_driver = 0x80110FE8;
 constexpr Place started = self.u8(1), state = self.u8(5), sub_state = self.u8(6), index = self.s16(0x6A),
                 wait = self.s8(0x70), progress_800BFA1A = mem.u8(0x800BFA1A);
 
@@ -20,7 +21,7 @@ const Calls start_up{{0x80077E7C, self}, {0x8004190C, self}, {0x800518FC, self}}
 Values path_entry(int i) { return {{mem.u16(points + 6 * i), {-5, 60, 700}}, {mem.s16(keys + 12 * (i + 1)), 1}}; }
 
 TEST(PathPlayback, HandsState0OnAndSkipsOtherStates) {
-    play({"stage-o-01", entry, {self}, set_up},
+    play({"stage-o-01", play_path, {self}, set_up},
          {
              {"the lead-in alone", {{state, 0}, {index, 5}}, {}, {{lead_in, self}}, only()},
              {"state 2 does nothing", {state, 2}, {}, {}, only()},
@@ -32,7 +33,7 @@ TEST(PathPlayback, HandsState0OnAndSkipsOtherStates) {
 
 TEST(PathPlayback, PlaysOneEntryACall) {
     const Values placed{{self.u16(0x2E), -5}, {self.u16(0x32), 60}, {self.u16(0x36), 700}};
-    play({"stage-o-01", entry, {self}, set_up + Values{{started, 1}}},
+    play({"stage-o-01", play_path, {self}, set_up + Values{{started, 1}}},
          {
              {.name = "an entry, its index stored between y and z",
               .given = path_entry(3) + Values{{index, 3}, {sub_state, 5}},
@@ -68,7 +69,7 @@ TEST(PathPlayback, PlaysOneEntryACall) {
 }
 
 TEST(PathPlayback, StepsBesideThePathAndEndsWithTheStartUp) {
-    play({"stage-o-01", entry, {self}, set_up + Values{{started, 1}}},
+    play({"stage-o-01", play_path, {self}, set_up + Values{{started, 1}}},
          {
              {"waits for the path's end",
               path_entry(3) + Values{{index, 3}, {sub_state, 1}},
@@ -101,14 +102,15 @@ TEST(PathPlayback, StepsBesideThePathAndEndsWithTheStartUp) {
 }
 
 TEST(PathPlayback, GivesTheRecordBackToTheDriver) {
-    play({"stage-o-01", entry, {self}, set_up + Values{{started, 1}}},
+    play({"stage-o-01", play_path, {self}, set_up + Values{{started, 1}}},
          {
              // The state byte is already 1 here, so only the store list shows that it is written.
              {.name = "hands back and marks the path played",
               .given = {{sub_state, 4}, {self.u16(0x58), 77}, {progress_800BFA1A, 0x81}},
               .calls = {0x8006E1E4, 0x80042310},
-              .holds = only({{self.u32(0x1C), driver}, {self.u16(0x58), 0}, {progress_800BFA1A, 0x85}}),
-              .stores = {{self.u32(0x1C), driver}, {state, 1}, {self.u16(0x58), 0}, {progress_800BFA1A, 0x85}}},
+              .holds = only({{self.u32(0x1C), multi_phase_driver}, {self.u16(0x58), 0}, {progress_800BFA1A, 0x85}}),
+              .stores =
+                  {{self.u32(0x1C), multi_phase_driver}, {state, 1}, {self.u16(0x58), 0}, {progress_800BFA1A, 0x85}}},
              {.name = "a word outside the body leaves",
               .given = {{sub_state, 4}, {mem.u32(0x801091E4), 0x80115000}},
               .exit = 0x80115000},

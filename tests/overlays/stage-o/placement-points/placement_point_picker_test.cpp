@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address pick = 0x8010DE1C, resident_isqrt = 0x80084080, resident_rand = 0x8009A450;
+constexpr Address choose_warp_point = 0x8010DE1C, resident_isqrt = 0x80084080, resident_rand = 0x8009A450;
 constexpr Place area = mem.u8(0x800BF870), chosen = self.s16(0x72), filter_key = mem.u8(0x800E7EAA),
                 point_indices = mem.u8(0x1F80025C);
 constexpr u32 points = 0x8011BBFC;
@@ -72,7 +72,7 @@ const Rows rows{
 TEST(PlacementPointPicker, KeepsTheNearPointsAndPicksOne) {
     // The picker stands whole in both of its modules; the second also holds its secondary entries.
     for (const char* module : {"stage-o-01", "stage-o-03"}) {
-        play({module, pick, {self, 1}, scene, {}, {resident_isqrt}}, rows);
+        play({module, choose_warp_point, {self, 1}, scene, {}, {resident_isqrt}}, rows);
     }
 }
 

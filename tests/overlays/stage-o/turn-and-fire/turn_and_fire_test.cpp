@@ -4,16 +4,16 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), progress = record(1);
-constexpr Address near = 0x8010DC20, choose = 0x8010DD0C, resident_80041768 = 0x80041768,
+constexpr Address touches_main_actor = 0x8010DC20, choose_state = 0x8010DD0C, resident_80041768 = 0x80041768,
                   resident_80074590 = 0x80074590, resident_800782B0 = 0x800782B0, resident_turn_direction = 0x80077768,
-                  resident_angle_approach = 0x800776F8, resident_rand = 0x8009A450, ballistic = 0x80118268,
-                  homing = 0x80118A44;
+                  resident_angle_approach = 0x800776F8, resident_rand = 0x8009A450, spawn_ballistic_object = 0x80118268,
+                  spawn_homing_object = 0x80118A44;
 constexpr Place flags = self.u8(0), state = self.u8(5), step = self.u8(6), repeats = self.u8(7), timer = self.u16(0x40),
                 heading = self.u16(0x56), axis = self.u16(0x60), kind = self.s16(0x64), ready = self.u8(0x79),
                 side = self.u8(0xBE), trigger = progress.u16(2), held = mem.u8(0x800BF809),
                 homing_live = mem.u8(0x1F80025B), ref_x = mem.s16(0x1F800160), ref_z = mem.s16(0x1F800164);
 
-constexpr Address random_repeats = 0x801108C0, homing_move = 0x80110B28, fixed_repeats = 0x80110D7C;
+constexpr Address fire_random_repeats = 0x801108C0, fire_homing_object = 0x80110B28, fire_fixed_repeats = 0x80110D7C;
 
 /// Each move's step table with its entries in address order.
 const Values tables{
@@ -25,13 +25,13 @@ const Values scene = tables + Values{{self.u32(0x38), progress}, {state, 6}, {re
 
 /// The contact response: the object is handed to the contact state with its repeats cleared.
 const Values contacted{{flags, 2}, {state, 1}, {step, 1}, {repeats, 0}};
-const Calls contact_calls{{resident_80041768, self, 3, 4}, {choose, self}};
+const Calls contact_calls{{resident_80041768, self, 3, 4}, {choose_state, self}};
 
 const Calls side_choice{{resident_800782B0, self + 0x2C, -5, 700}, {resident_turn_direction, -32768, -2, 0}};
 const Answers side_answers{{resident_800782B0, 0x18000}, {resident_turn_direction, 1}};
 
 TEST(TurnAndFire, EveryMoveHoldsStillWhileObjectsAreHeldAndPastItsLastStep) {
-    for (const Address move : {random_repeats, homing_move, fixed_repeats}) {
+    for (const Address move : {fire_random_repeats, fire_homing_object, fire_fixed_repeats}) {
         play({"stage-o-09 stage-o-01", move, {self}, scene},
              {
                  {"held", {{held, 1}, {step, 2}}, {}, {}, only()},
@@ -39,32 +39,33 @@ TEST(TurnAndFire, EveryMoveHoldsStillWhileObjectsAreHeldAndPastItsLastStep) {
                  {"a step of 0x80 is far past it", {step, 0x80}, {}, {}, only()},
              });
     }
-    play({"stage-o-09", homing_move, {self}, scene}, {{"the homing move stops at 4", {step, 5}, {}, {}, only()}});
+    play({"stage-o-09", fire_homing_object, {self}, scene},
+         {{"the homing move stops at 4", {step, 5}, {}, {}, only()}});
 }
 
 TEST(TurnAndFire, TheRandomBurstPicksItsRepeatsAndItsSide) {
-    play({"stage-o-09", random_repeats, {self}, scene + Values{{axis, -2}, {heading, -2}}},
+    play({"stage-o-09", fire_random_repeats, {self}, scene + Values{{axis, -2}, {heading, -2}}},
          {
              {.name = "both random bits: three repeats, and the far side",
               .given = {step, 0},
               .answers = {side_answers, {resident_rand, 0x7FFF}},
-              .calls = Calls{resident_rand, {near, self}} + side_choice,
+              .calls = Calls{resident_rand, {touches_main_actor, self}} + side_choice,
               .holds = only({{step, 2}, {repeats, 3}, {side, 1}}),
               .stores = {{step, 1}, {repeats, 3}, {side, 1}, {step, 2}}},
              {"one bit, and the near side",
               {step, 0},
               {{resident_rand, 0x100}},
-              {resident_rand, near, resident_800782B0, resident_turn_direction},
+              {resident_rand, touches_main_actor, resident_800782B0, resident_turn_direction},
               only({{step, 2}, {repeats, 1}, {side, 0}})},
              {"a repeat starts at the side choice",
               {{step, 1}, {side, 1}},
               {},
-              {near, resident_800782B0, resident_turn_direction},
+              {touches_main_actor, resident_800782B0, resident_turn_direction},
               only({{step, 2}, {side, 0}})},
              {.name = "touched at once",
               .given = {{step, 0}, {state, 6}},
-              .answers = {{resident_rand, 0x300}, {near, 1}},
-              .calls = Calls{resident_rand, near} + contact_calls,
+              .answers = {{resident_rand, 0x300}, {touches_main_actor, 1}},
+              .calls = Calls{resident_rand, touches_main_actor} + contact_calls,
               .holds = only(contacted),
               .stores = Values{{step, 1}, {repeats, 3}} + contacted},
          });
@@ -72,7 +73,7 @@ TEST(TurnAndFire, TheRandomBurstPicksItsRepeatsAndItsSide) {
 
 TEST(TurnAndFire, TheTurnHeadsForTheChosenFacing) {
     // The axis turned half round wraps within the turn; the new heading's low half is what counts.
-    play({"stage-o-09", random_repeats, {self}, scene + Values{{step, 2}, {axis, 0x1F00}, {heading, -2}}},
+    play({"stage-o-09", fire_random_repeats, {self}, scene + Values{{step, 2}, {axis, 0x1F00}, {heading, -2}}},
          {
              {"against the axis, reached",
               {side, 1},
@@ -97,36 +98,44 @@ TEST(TurnAndFire, TheBallisticMovesFireOnTheirTrigger) {
         {"15 waits", {trigger, 15}, {}, {}, only()},
         {"16 with a high bit waits", {trigger, 0x8010}, {}, {}, only()},
     };
-    play({"stage-o-09", random_repeats, {self}, scene + Values{{step, 3}, {trigger, 16}}},
+    play({"stage-o-09", fire_random_repeats, {self}, scene + Values{{step, 3}, {trigger, 16}}},
          Rows{
-             {"fires", {}, {}, {{resident_80074590, 10, 0, 0}, {ballistic, self, 0}}, only({{step, 4}, {timer, 40}})},
+             {"fires",
+              {},
+              {},
+              {{resident_80074590, 10, 0, 0}, {spawn_ballistic_object, self, 0}},
+              only({{step, 4}, {timer, 40}})},
              {"in a widened picture the call's first argument moves up",
               {margin, 24},
               {},
-              {{resident_80074590, 290, 0, 0}, ballistic},
+              {{resident_80074590, 290, 0, 0}, spawn_ballistic_object},
               only({{step, 4}, {timer, 40}})},
              {.name = "the step is stored before the resident_80074590 call",
-              .calls = {{resident_80074590, with({step, 4})}, ballistic}},
+              .calls = {{resident_80074590, with({step, 4})}, spawn_ballistic_object}},
          } + waits);
-    play({"stage-o-01", fixed_repeats, {self}, scene + Values{{step, 3}, {trigger, 16}}},
+    play({"stage-o-01", fire_fixed_repeats, {self}, scene + Values{{step, 3}, {trigger, 16}}},
          Rows{
-             {"fires", {}, {}, {{resident_80074590, 10, 0, 0}, {ballistic, self, 1}}, only({{step, 4}, {timer, 20}})},
+             {"fires",
+              {},
+              {},
+              {{resident_80074590, 10, 0, 0}, {spawn_ballistic_object, self, 1}},
+              only({{step, 4}, {timer, 20}})},
              {"a widened picture changes nothing",
               {margin, 24},
               {},
-              {{resident_80074590, 10, 0, 0}, ballistic},
+              {{resident_80074590, 10, 0, 0}, spawn_ballistic_object},
               only({{step, 4}, {timer, 20}})},
          } + waits);
 }
 
 /// The recovery and the final pause of both ballistic moves, which differ only in their step entries.
 const Rows repeat_waits{
-    {"the recovery counts down", {{step, 4}, {timer, 5}}, {}, {near}, only({timer, 4})},
-    {"a timer of 0 wraps and goes on", {{step, 4}, {timer, 0}}, {}, {near}, only({timer, 0xFFFF})},
+    {"the recovery counts down", {{step, 4}, {timer, 5}}, {}, {touches_main_actor}, only({timer, 4})},
+    {"a timer of 0 wraps and goes on", {{step, 4}, {timer, 0}}, {}, {touches_main_actor}, only({timer, 0xFFFF})},
     {"a repeat left goes back to the side choice",
      {{step, 4}, {timer, 1}, {repeats, 2}},
      {},
-     {near, {resident_80041768, self, 0, 6}},
+     {touches_main_actor, {resident_80041768, self, 0, 6}},
      only({{timer, 0}, {step, 1}, {repeats, 1}})},
     {.name = "none left: the pause",
      .given = {{step, 4}, {timer, 1}},
@@ -134,46 +143,50 @@ const Rows repeat_waits{
      .stores = {{timer, 0}, {step, 5}, {timer, 60}}},
     {"touched in the recovery: the timer stays",
      {{step, 4}, {timer, 1}, {repeats, 2}},
-     {{near, 1}},
-     Calls{near} + contact_calls,
+     {{touches_main_actor, 1}},
+     Calls{touches_main_actor} + contact_calls,
      only(contacted)},
     {.name = "the pause ends the move",
      .given = {{step, 5}, {timer, 1}, {kind, 4}},
-     .calls = {near},
+     .calls = {touches_main_actor},
      .holds = only({{timer, 0}, {state, 0}, {step, 0}, {kind, 0}}),
      .stores = {{timer, 0}, {state, 0}, {step, 0}, {kind, 0}}},
     {"touched in the pause",
      {{step, 5}, {timer, 1}, {repeats, 2}},
-     {{near, 1}},
-     Calls{near} + contact_calls,
+     {{touches_main_actor, 1}},
+     Calls{touches_main_actor} + contact_calls,
      only(contacted)},
 };
 
 TEST(TurnAndFire, TheBurstsRecoverRepeatAndPause) {
-    play({"stage-o-09", random_repeats, {self}, scene}, repeat_waits);
-    play({"stage-o-01", fixed_repeats, {self}, scene}, repeat_waits);
+    play({"stage-o-09", fire_random_repeats, {self}, scene}, repeat_waits);
+    play({"stage-o-01", fire_fixed_repeats, {self}, scene}, repeat_waits);
 }
 
 TEST(TurnAndFire, TheFixedBurstTakesThreeRepeatsAndChecksWhileItTurns) {
-    play({"stage-o-01", fixed_repeats, {self}, scene + Values{{axis, -2}, {heading, -2}}},
+    play({"stage-o-01", fire_fixed_repeats, {self}, scene + Values{{axis, -2}, {heading, -2}}},
          {
              {.name = "three repeats, stored before the step",
               .given = {step, 0},
               .answers = side_answers,
-              .calls = Calls{{near, self}} + side_choice,
+              .calls = Calls{{touches_main_actor, self}} + side_choice,
               .holds = only({{step, 2}, {repeats, 3}, {side, 1}}),
               .stores = {{repeats, 3}, {step, 1}, {side, 1}, {step, 2}}},
-             {"touched while it turns", {step, 2}, {{near, 1}}, Calls{near} + contact_calls, only(contacted)},
+             {"touched while it turns",
+              {step, 2},
+              {{touches_main_actor, 1}},
+              Calls{touches_main_actor} + contact_calls,
+              only(contacted)},
              {"untouched it turns",
               {{step, 2}, {side, 1}},
               {resident_angle_approach, 0x7FE},
-              {near, {resident_angle_approach, 0x7FE, -2, 0x100}, resident_80041768},
+              {touches_main_actor, {resident_angle_approach, 0x7FE, -2, 0x100}, resident_80041768},
               only({{heading, 0x7FE}, {step, 3}})},
          });
 }
 
 TEST(TurnAndFire, TheHomingMoveWaitsForItsLaunchAndRunsTwiceForKindTwo) {
-    play({"stage-o-09", homing_move, {self}, scene + Values{{axis, 0x100}, {heading, -2}}},
+    play({"stage-o-09", fire_homing_object, {self}, scene + Values{{axis, 0x100}, {heading, -2}}},
          {
              {"homing objects live: another sub-state, without turning",
               {{step, 0}, {homing_live, 1}},
@@ -185,46 +198,46 @@ TEST(TurnAndFire, TheHomingMoveWaitsForItsLaunchAndRunsTwiceForKindTwo) {
               .answers = {{resident_800782B0, 0x18000}, {resident_angle_approach, 0x100}},
               .calls = Calls{{resident_800782B0, self + 0x2C, -5, 700},
                              {resident_turn_direction, -32768, 0x100, 0},
-                             {near, self},
+                             {touches_main_actor, self},
                              {resident_angle_approach, 0x100, -2, 0x100},
                              {resident_80041768, self, 0xE, 5}},
               .holds = only({{side, 0}, {step, 2}, {heading, 0x100}})},
              {"the far side, on the way",
               {{step, 1}, {side, 1}},
               {resident_angle_approach, 0x200},
-              {near, {resident_angle_approach, 0x900, -2, 0x100}},
+              {touches_main_actor, {resident_angle_approach, 0x900, -2, 0x100}},
               only({heading, 0x200})},
              {.name = "touched while it turns",
               .given = {step, 1},
-              .answers = {near, 1},
-              .calls = Calls{near} + contact_calls,
+              .answers = {touches_main_actor, 1},
+              .calls = Calls{touches_main_actor} + contact_calls,
               .holds = only(contacted)},
              {"not ready", {{step, 2}, {ready, 2}}, {}, {}, only()},
              {"fires",
               {{step, 2}, {ready, 1}},
               {},
-              {{resident_80074590, 0x86, 0, 0}, {homing, self}},
+              {{resident_80074590, 0x86, 0, 0}, {spawn_homing_object, self}},
               only({{step, 3}, {timer, 40}})},
              {"the recovery",
               {{step, 3}, {timer, 1}},
               {},
-              {near, {resident_80041768, self, 0, 6}},
+              {touches_main_actor, {resident_80041768, self, 0, 6}},
               only({{step, 4}, {timer, 30}})},
              {"touched in the recovery",
               {{step, 3}, {timer, 1}},
-              {near, 1},
-              Calls{near} + contact_calls,
+              {touches_main_actor, 1},
+              Calls{touches_main_actor} + contact_calls,
               only(contacted)},
-             {"the pause counts down", {{step, 4}, {timer, 2}}, {}, {near}, only({timer, 1})},
+             {"the pause counts down", {{step, 4}, {timer, 2}}, {}, {touches_main_actor}, only({timer, 1})},
              {"the pause ends the move",
               {{step, 4}, {timer, 1}, {kind, 3}},
               {},
-              {near},
+              {touches_main_actor},
               only({{timer, 0}, {state, 0}, {step, 0}, {kind, 0}})},
              {"kind 2 keeps the sub-state for a second run",
               {{step, 4}, {timer, 1}, {kind, 2}},
               {},
-              {near},
+              {touches_main_actor},
               only({{timer, 0}, {step, 0}, {kind, 0}})},
          });
 }
@@ -246,9 +259,9 @@ int fires_until_done(Address move, const char* module, Address spawner) {
 }
 
 TEST(TurnAndFire, BurstsFireFourTimesAndTheHomingMoveOnce) {
-    EXPECT_EQ(fires_until_done(random_repeats, "stage-o-09", ballistic), 4);
-    EXPECT_EQ(fires_until_done(fixed_repeats, "stage-o-01", ballistic), 4);
-    EXPECT_EQ(fires_until_done(homing_move, "stage-o-09", homing), 1);
+    EXPECT_EQ(fires_until_done(fire_random_repeats, "stage-o-09", spawn_ballistic_object), 4);
+    EXPECT_EQ(fires_until_done(fire_fixed_repeats, "stage-o-01", spawn_ballistic_object), 4);
+    EXPECT_EQ(fires_until_done(fire_homing_object, "stage-o-09", spawn_homing_object), 1);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ constexpr Record self = record(0), first = record(1), second = record(2);
 constexpr Address resident_8006D960 = 0x8006D960, resident_8006D654 = 0x8006D654, resident_8006DA54 = 0x8006DA54,
                   resident_8006C80C = 0x8006C80C, resident_8006DCF4 = 0x8006DCF4, resident_8006D02C = 0x8006D02C,
                   resident_8006E010 = 0x8006E010, resident_8006E3F4 = 0x8006E3F4, resident_8006CEC4 = 0x8006CEC4,
-                  ease_beside = 0x8010D108;
+                  ease_beside_target = 0x8010D108;
 constexpr Place state = self.u8(3), following = self.u8(0x64), flags = self.u8(0x66), timer = self.u16(0x68),
                 clamp_flag = self.u8(0x74), clamped_y = self.s16(0x4A), scratch_1F800246 = mem.u8(0x1F800246),
                 first_ptr = mem.u32(0x1F800248), second_ptr = mem.u32(0x1F80024C), view_x = mem.s16(0x1F8000D2),
@@ -106,7 +106,7 @@ TEST(ViewDirector, AimsWhileTheEventLasts) {
              {"eases beside the first record",
               {scratch_1F800246, 1},
               {},
-              {{ease_beside, self, first, 0}, {resident_8006E3F4, self, second + 0x2C}},
+              {{ease_beside_target, self, first, 0}, {resident_8006E3F4, self, second + 0x2C}},
               only()},
              {"aims at the first record, looks at the second",
               {scratch_1F800246, 2},

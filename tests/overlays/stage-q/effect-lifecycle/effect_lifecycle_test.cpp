@@ -11,7 +11,7 @@ constexpr Place state = self.u8(4), run_gate = self.u8(1);
 
 // ---- the thrown points ----
 
-constexpr Address thrown = 0x8010CD68;
+constexpr Address run_thrown_points = 0x8010CD68;
 
 Place distance(int i) { return self.u16(0x50 + 2 * i); }
 
@@ -23,7 +23,7 @@ Reply counting_random() {
 TEST(ThrownPoints, SetUpFillsTheDistancesAndRunsTheFirstFrame) {
     Machine machine("stage-q-01");
     machine.answer(resident_rand, counting_random());
-    machine.call(thrown, self);
+    machine.call(run_thrown_points, self);
     // The countdown of 60 overlays the first two distances: 59 and 0 both go negative at once and are refilled.
     EXPECT_THAT(
         machine,
@@ -37,7 +37,7 @@ TEST(ThrownPoints, NegativeDistancesRefillWhileTheCountdownLasts) {
     const Values points = fill(self + 0x50, 56, 0x03)
                           + Values{{distance(2), 102}, {distance(3), 101}, {distance(4), 500}, {distance(27), 0}};
     constexpr u32 refill = 800 + 0x123, shrunk = 0x0303 - 102;
-    play({"stage-q-01", thrown, {self}, points, {{resident_rand, 0x7123}}},
+    play({"stage-q-01", run_thrown_points, {self}, points, {{resident_rand, 0x7123}}},
          {
              // The countdown word 0x00010005 is 5 in the first distance and 1 in the second. A distance that lands
              // on 0 has not gone negative.
@@ -83,7 +83,7 @@ TEST(ThrownPoints, NegativeDistancesRefillWhileTheCountdownLasts) {
 }
 
 TEST(ThrownPoints, ReleasedOrBeyondTheLife) {
-    play({"stage-q-01", thrown, {self}},
+    play({"stage-q-01", run_thrown_points, {self}},
          {
              {"handed to resident_8007A624", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},
              {"4", {state, 4}, {}, {}, only()},
@@ -93,7 +93,7 @@ TEST(ThrownPoints, ReleasedOrBeyondTheLife) {
 
 // ---- the sprite chain effect ----
 
-constexpr Address chain_life = 0x8010D5D8, fallback_data_word = 0x8010E548, second_args = 0x80109070;
+constexpr Address run_sprite_chain_effect = 0x8010D5D8, fallback_data_word = 0x8010E548, second_args = 0x80109070;
 constexpr Place gate = self.u8(5), fading_calls = self.u8(6), first_scale = self.s32(0x50),
                 second_scale = self.s32(0x54);
 
@@ -101,7 +101,7 @@ TEST(SpriteChainLife, SetUpThenTurnsTheAnglesFromTheCounter) {
     Machine machine("stage-q-01");
     machine.given({{mem.u16(counter), 0x1234}, {self.u32(0x38), 0x80120000}, fill(self + 0x48, 6, 0xEE)})
         .answer(resident_cos, {0x0FE0, -0x300, 0x0040});
-    machine.call(chain_life, self);
+    machine.call(run_sprite_chain_effect, self);
     EXPECT_THAT(machine, Called({{resident_cos, 0x24}, {resident_cos, 0x123}, {resident_cos, 0x2468}}));
     EXPECT_THAT(machine, Holds({{state, 1},
                                 {run_gate, 1},
@@ -120,7 +120,7 @@ TEST(SpriteChainLife, EveryFortyFifthCounterValueMakesThePeriodicCallAndAnEmptyD
                        {mem.s8(second_args + 4), 12},
                        {mem.s8(second_args + 6), -20}};
     const Calls angles{{resident_cos}, {resident_cos}, {resident_cos}};
-    play({"stage-q-01", chain_life, {self}, table + Values{{state, 1}}, {{resident_cos, 0}}},
+    play({"stage-q-01", run_sprite_chain_effect, {self}, table + Values{{state, 1}}, {{resident_cos, 0}}},
          {
              {"counter 0",
               {mem.u16(counter), 0},
@@ -142,7 +142,7 @@ TEST(SpriteChainLife, EveryFortyFifthCounterValueMakesThePeriodicCallAndAnEmptyD
 }
 
 TEST(SpriteChainLife, FadesForSeventeenCallsThenEnds) {
-    play({"stage-q-01", chain_life, {self}, {{state, 2}, {first_scale, 256}, {second_scale, 256}}},
+    play({"stage-q-01", run_sprite_chain_effect, {self}, {{state, 2}, {first_scale, 256}, {second_scale, 256}}},
          {
              {"sets the gate",
               {gate, 0},
@@ -168,7 +168,7 @@ TEST(SpriteChainLife, FadesForSeventeenCallsThenEnds) {
 }
 
 TEST(SpriteChainLife, ReleasedOrBeyondTheLife) {
-    play({"stage-q-01", chain_life, {self}},
+    play({"stage-q-01", run_sprite_chain_effect, {self}},
          {
              {"handed to resident_8007A624", {state, 3}, {}, {{{resident_8007A624, self}}}, only()},
              {"4", {state, 4}, {}, {}, only()},
@@ -177,11 +177,11 @@ TEST(SpriteChainLife, ReleasedOrBeyondTheLife) {
 
 // ---- the ring sphere and the segment spiral ----
 
-constexpr Address sphere = 0x8010DE2C, spiral = 0x8010DEE0;
+constexpr Address ease_sphere_radius = 0x8010DE2C, ease_visible_length = 0x8010DEE0;
 constexpr Place radius = self.u16(0x4E), length = self.u32(0x58);
 
 TEST(RingSphereLife, EasesTowardFiveHundredThenStepsToItsEnd) {
-    play({"stage-q-01", sphere, {self}, {state, 1}},
+    play({"stage-q-01", ease_sphere_radius, {self}, {state, 1}},
          {
              {"set up", {{state, 0}, {radius, 77}}, {}, {}, only({{state, 1}, {run_gate, 1}, {radius, 125}})},
              {"469", {radius, 469}, {}, {}, only({{run_gate, 1}, {radius, 476}})},
@@ -197,7 +197,7 @@ TEST(RingSphereLife, EasesTowardFiveHundredThenStepsToItsEnd) {
 }
 
 TEST(SegmentSpiralLife, ClosesInOnTheWholeWayAndNeverEndsItself) {
-    play({"stage-q-01", spiral, {self}, {state, 1}},
+    play({"stage-q-01", ease_visible_length, {self}, {state, 1}},
          {
              {"set up", {{state, 0}, {length, 0x777}}, {}, {}, only({{state, 1}, {run_gate, 1}, {length, 0x200}})},
              {"0xFF8", {length, 0xFF8}, {}, {}, only({{run_gate, 1}, {length, 0xFF9}})},

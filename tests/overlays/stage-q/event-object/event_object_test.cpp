@@ -5,12 +5,12 @@ namespace {
 
 constexpr Record self = record(0), first_sub_object = record(1), second_sub_object = record(2),
                  spawned_record = record(3);
-constexpr Address drive = 0x8010B664, event = 0x8010B4C8, check = 0x8010A9F8, pull = 0x8010AD9C,
-                  colour_stream = 0x8010B3A8, resident_80077EBC = 0x80077EBC, resident_80051844 = 0x80051844,
-                  resident_8007A624 = 0x8007A624, resident_8003116C = 0x8003116C, resident_80054198 = 0x80054198,
-                  resident_object_change_state = 0x80054D14, resident_80042354 = 0x80042354,
-                  resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
-                  resident_80042310 = 0x80042310;
+constexpr Address drive_event_object = 0x8010B664, event_sequence = 0x8010B4C8, check_activation = 0x8010A9F8,
+                  pull_sequence = 0x8010AD9C, step_colour_stream = 0x8010B3A8, resident_80077EBC = 0x80077EBC,
+                  resident_80051844 = 0x80051844, resident_8007A624 = 0x8007A624, resident_8003116C = 0x8003116C,
+                  resident_80054198 = 0x80054198, resident_object_change_state = 0x80054D14,
+                  resident_80042354 = 0x80042354, resident_object_set_state_table = 0x80040CDC,
+                  resident_80041098 = 0x80041098, resident_80042310 = 0x80042310;
 constexpr Address main_actor = 0x800E7E80;
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), kind = self.u8(2), main_state = self.u8(4),
                 state = self.u8(5), phase = self.u8(6), step = self.u8(7), byte_29 = self.u8(0x29),
@@ -24,7 +24,7 @@ constexpr Place flags = self.u8(0), run_gate = self.u8(1), kind = self.u8(2), ma
 const Values cases{{mem.u32(0x80109048), {0x8010B6A8, 0x8010B7E8, 0x8010B8A0, 0x8010B854, 0x8010B864}},
                    {self.u32(0xC4), first_sub_object},
                    {self.u32(0xC8), second_sub_object}};
-const Calls common_tail{{colour_stream, 1}, {resident_80077EBC, self}, {resident_80051844, self}};
+const Calls common_tail{{step_colour_stream, 1}, {resident_80077EBC, self}, {resident_80051844, self}};
 
 const Rows driving{
     {"a main state beyond the table does nothing", {main_state, 5}, {}, {}, only()},
@@ -32,7 +32,7 @@ const Rows driving{
     {"set-up prepares the object and checks it in the same frame",
      {state, 0},
      {},
-     {{colour_stream, 0}, {check, self, 0x8010E26C}},
+     {{step_colour_stream, 0}, {check_activation, self, 0x8010E26C}},
      {},
      any,
      {{self.u8(0xBF), 240},
@@ -41,7 +41,7 @@ const Rows driving{
       {flags, 1},
       {self.u16(0x7A), 99},
       {state, 1}}},
-    {"checking only checks", {state, 1}, {}, {{check, self, 0x8010E26C}}, only()},
+    {"checking only checks", {state, 1}, {}, {{check_activation, self, 0x8010E26C}}, only()},
     {"an unknown set-up step does nothing", {state, 3}, {}, {}, only()},
     {"with progress_800BFA41 at 0 the event is started, with a spawn 800 nearer",
      {{state, 2},
@@ -73,7 +73,7 @@ const Rows driving{
     {"pull",
      {{main_state, 1}, {mode, 1}, {byte_29, 1}},
      {},
-     Calls{{pull, self}} + common_tail,
+     Calls{{pull_sequence, self}} + common_tail,
      only({{run_gate, 1}, {byte_29, 0}})},
     {"mode 0, first frame",
      {{main_state, 1}, {mode, 0}, {state, 0}, {byte_29, 1}},
@@ -89,18 +89,18 @@ const Rows driving{
     {"handed to resident_8007A624", {main_state, 3}, {}, {{resident_8007A624, self}}, only()},
     {"the event goes on, byte +0x29 stays",
      {{main_state, 4}, {byte_29, 1}},
-     {event, 0},
-     Calls{{event, self}} + common_tail,
+     {event_sequence, 0},
+     Calls{{event_sequence, self}} + common_tail,
      only({{run_gate, 1}})},
     {"the event ends",
      {{main_state, 4}, {state, 5}, {phase, 6}},
-     {event, 1},
-     Calls{{event, self}} + common_tail,
+     {event_sequence, 1},
+     Calls{{event_sequence, self}} + common_tail,
      only({{main_state, 1}, {state, 0}, {phase, 0}, {run_gate, 1}})},
 };
 
 TEST(EventObject, DrivesItsStates) {
-    for (const char* module : {"stage-q-01", "stage-q-04"}) play({module, drive, {self}, cases}, driving);
+    for (const char* module : {"stage-q-01", "stage-q-04"}) play({module, drive_event_object, {self}, cases}, driving);
 }
 
 const Rows event_phases{
@@ -143,7 +143,7 @@ const Rows event_phases{
 };
 
 TEST(EventObject, RunsItsEventSequence) {
-    for (const char* module : {"stage-q-01", "stage-q-04"}) play({module, event, {self}}, event_phases);
+    for (const char* module : {"stage-q-01", "stage-q-04"}) play({module, event_sequence, {self}}, event_phases);
 }
 
 }  // namespace

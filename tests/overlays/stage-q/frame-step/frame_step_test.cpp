@@ -4,12 +4,12 @@ namespace test::passes {
 namespace {
 
 constexpr Record actor{0x800E7E80};
-constexpr Address step = 0x80109708, resident_8002288C = 0x8002288C, walk_objects = 0x80109398, walk_chain = 0x801095B8,
-                  foreign = 0x80115000, back = 0x80109000;
+constexpr Address step_frame = 0x80109708, resident_8002288C = 0x8002288C, walker_meets_objects = 0x80109398,
+                  chain_meets_objects = 0x801095B8, foreign = 0x80115000, back = 0x80109000;
 constexpr Address resident_80020868 = 0x80020868, resident_8001FAE0 = 0x8001FAE0, resident_8002311C = 0x8002311C,
-                  resident_80023764 = 0x80023764, ring_or_trigger = 0x80109078, resident_8001FC50 = 0x8001FC50,
+                  resident_80023764 = 0x80023764, touch_ring_or_trigger = 0x80109078, resident_8001FC50 = 0x8001FC50,
                   resident_8001F830 = 0x8001F830;
-constexpr Address resident_800216B4 = 0x800216B4, resident_80023618 = 0x80023618, placement_contact = 0x801091CC;
+constexpr Address resident_800216B4 = 0x800216B4, resident_80023618 = 0x80023618, contact_with_placement = 0x801091CC;
 constexpr Place state = actor.u8(0), walk_gate = actor.u32(0x158), chain_head = mem.u32(0x800F2738);
 
 constexpr const char* both_modules[] = {"stage-q-01", "stage-q-02"};
@@ -30,11 +30,11 @@ Values listed_kinds(std::initializer_list<int> kinds) {
 
 TEST(StageQFrameStep, TheStateChoosesWhetherTheMainActorMeetsTheObjects) {
     const Values table{{mem.u32(0x80108FA0), {0x80109758, 0x80109774, 0x80109758, foreign}}};
-    const Calls both{{resident_8002288C, actor}, {walk_objects, actor}, walk_chain},
-        chain_only{{resident_8002288C, actor}, walk_chain};
+    const Calls both{{resident_8002288C, actor}, {walker_meets_objects, actor}, chain_meets_objects},
+        chain_only{{resident_8002288C, actor}, chain_meets_objects};
     for (const char* modules : both_modules) {
         play(
-            {modules, step, {}, table},
+            {modules, step_frame, {}, table},
             {
                 {"state 0: both walks", {state, 0}, {}, both},
                 {"state 1: the chain walk alone", {state, 1}, {}, chain_only},
@@ -47,11 +47,12 @@ TEST(StageQFrameStep, TheStateChoosesWhetherTheMainActorMeetsTheObjects) {
             });
     }
     // Entered through the table by the host, with the step's frame and registers.
-    play({"stage-q-01", 0x80109758, {}, {{s1, actor}, {stack.u32(24), back}}},
-         {
-             {.name = "at the object walk", .calls = {{walk_objects, actor}, walk_chain}, .exit = back},
-             {.name = "at the chain walk", .calls = {walk_chain}, .exit = back, .start = 0x80109774},
-         });
+    play(
+        {"stage-q-01", 0x80109758, {}, {{s1, actor}, {stack.u32(24), back}}},
+        {
+            {.name = "at the object walk", .calls = {{walker_meets_objects, actor}, chain_meets_objects}, .exit = back},
+            {.name = "at the chain walk", .calls = {chain_meets_objects}, .exit = back, .start = 0x80109774},
+        });
 }
 
 // ---- the object walk ----
@@ -64,11 +65,11 @@ TEST(StageQObjectWalk, EachActiveObjectMeetsTheWalkerByKind) {
         walker_extents + listed_kinds({12, 13, 14, 15, 16, 17, 18, 11, 19, 31, 100, 101, 102, 103, 104, 0});
     const Calls met{{resident_80020868, walker, object(0)},  {resident_8001FAE0, walker, object(2)},
                     {resident_8001FAE0, walker, object(3)},  {resident_8002311C, walker, object(6)},
-                    {resident_80023764, walker, object(9)},  {ring_or_trigger, walker, object(11)},
+                    {resident_80023764, walker, object(9)},  {touch_ring_or_trigger, walker, object(11)},
                     {resident_8001FC50, walker, object(12)}, {math::isqrt, 0},
                     {resident_8001F830, walker, object(13)}};
     for (const char* modules : both_modules) {
-        play({modules, walk_objects, {walker}, every_kind, {}, {}},
+        play({modules, walker_meets_objects, {walker}, every_kind, {}, {}},
              {
                  {"each kind", {}, {}, met, {{left, 0}, {object(13).u8(0x29), 1}}},
                  {"inactive objects use up their counts",
@@ -77,7 +78,7 @@ TEST(StageQObjectWalk, EachActiveObjectMeetsTheWalkerByKind) {
                   {{resident_8001FAE0, walker, object(3)},
                    resident_8002311C,
                    resident_80023764,
-                   ring_or_trigger,
+                   touch_ring_or_trigger,
                    resident_8001FC50},
                   {{left, 0}, {object(13).u8(0x29), 0}}},
                  {.name = "a routine that ends the walk",
@@ -97,7 +98,7 @@ TEST(StageQObjectWalk, KindOneHundredAndThreeIsMetWithinAWiderReachAndSpan) {
     const Place object_x = object(0).s16(0x2E), object_y = object(0).s16(0x32), object_z = object(0).s16(0x36);
     const Calls at_the_edge{{math::isqrt, 240 * 240}, {resident_8001F830, walker, object(0)}},
         met{math::isqrt, resident_8001F830}, missed{math::isqrt};
-    play({"stage-q-01", walk_objects, {walker}, apart},
+    play({"stage-q-01", walker_meets_objects, {walker}, apart},
          {
              {"at reach and 200", {object_x, 1240}, {}, at_the_edge, only({{left, 0}, {object(0).u8(0x29), 1}})},
              {"one further", {object_x, 1241}, {}, missed, only({left, 0})},
@@ -127,10 +128,10 @@ TEST(StageQChainWalk, EachRecordOfTheChainMeetsTheObjectsByKind) {
                 {resident_800216B4, record, object(1), 0},
                 {resident_800216B4, record, object(2), 0},
                 {resident_80023618, record, object(3)},
-                {placement_contact, record, object(4)}};
+                {contact_with_placement, record, object(4)}};
     };
     for (const char* modules : both_modules) {
-        play({modules, walk_chain, {}, scene},
+        play({modules, chain_meets_objects, {}, scene},
              {
                  {"both records", {}, {}, met_by(first_record) + met_by(second_record), only({left, 0})},
                  {"an inactive record", {first_record.u8(0), 0xFE}, {}, met_by(second_record)},
@@ -149,10 +150,10 @@ TEST(StageQChainWalk, EachRecordOfTheChainMeetsTheObjectsByKind) {
                   {},
                   {{resident_800216B4, first_record, object(1), 0},
                    resident_800216B4,
-                   placement_contact,
+                   contact_with_placement,
                    {resident_800216B4, second_record, object(1), 0},
                    resident_800216B4,
-                   placement_contact},
+                   contact_with_placement},
                   only({left, 0})},
                  {"no chain", {chain_head, 0}, {}, {}, only()},
                  {"no counts", {mem.u16(list_1.count), 0}, {}, {}, only()},

@@ -4,10 +4,10 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1), old_companion = record(2);
-constexpr Address entry = 0x8010C2E0;
+constexpr Address behave = 0x8010C2E0;
 constexpr Address resident_80051B70 = 0x80051B70, resident_80031220 = 0x80031220, resident_80077EBC = 0x80077EBC,
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
-constexpr Address arrive = 0x8010C01C, wait_for_flag = 0x8010BD00, timed_event = 0x8010BE20;
+constexpr Address arrive = 0x8010C01C, wait_for_flag = 0x8010BD00, run_timed_event = 0x8010BE20;
 
 constexpr Place flags = self.u8(0), run_gate = self.u8(1), index = self.u8(3), state = self.u8(4), phase = self.u8(5),
                 step = self.u8(6), link = self.u32(0x10), byte_29 = self.u8(0x29), byte_2B = self.u8(0x2B),
@@ -86,7 +86,7 @@ const Rows running_rows{
     {"a set flag ends phase 1, and the index-0 object runs its event",
      {{state, 1}, {phase, 1}, {step, 2}, {flags, 1}, {index, 0}},
      {wait_for_flag, 1},
-     {resident_80077EBC, {wait_for_flag, self}, {timed_event, self}, resident_800517F8},
+     {resident_80077EBC, {wait_for_flag, self}, {run_timed_event, self}, resident_800517F8},
      only({{run_gate, 1}, {step, 0}, {flags, 2}, {phase, 2}})},
     {"other indices have no event",
      {{state, 1}, {phase, 1}, {index, 4}},
@@ -96,7 +96,7 @@ const Rows running_rows{
     {"phase 2 runs only the event, for index 0",
      {{state, 1}, {phase, 2}},
      {},
-     {resident_80077EBC, timed_event, resident_800517F8},
+     {resident_80077EBC, run_timed_event, resident_800517F8},
      only({run_gate, 1})},
     {"and for another index only the tail",
      {{state, 1}, {phase, 2}, {index, 1}},
@@ -117,18 +117,18 @@ const Rows other_states{
 };
 
 TEST(IndexedObject, SetsUp) {
-    play({"stage-q-01", entry, {self}}, set_up_rows);
-    play({"stage-q-04", entry, {self}}, set_up_rows);
+    play({"stage-q-01", behave, {self}}, set_up_rows);
+    play({"stage-q-04", behave, {self}}, set_up_rows);
 }
 
 TEST(IndexedObject, RunsItsPhases) {
-    play({"stage-q-01", entry, {self}}, running_rows);
-    play({"stage-q-04", entry, {self}}, running_rows);
+    play({"stage-q-01", behave, {self}}, running_rows);
+    play({"stage-q-04", behave, {self}}, running_rows);
 }
 
 TEST(IndexedObject, OtherStates) {
-    play({"stage-q-01", entry, {self}}, other_states);
-    play({"stage-q-04", entry, {self}}, other_states);
+    play({"stage-q-01", behave, {self}}, other_states);
+    play({"stage-q-04", behave, {self}}, other_states);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1), part = record(2);
-constexpr Address arrive = 0x8010C01C, wait_for_flag = 0x8010BD00, timed_event = 0x8010BE20;
+constexpr Address arrive = 0x8010C01C, wait_for_flag = 0x8010BD00, run_timed_event = 0x8010BE20;
 constexpr Address resident_80031220 = 0x80031220, resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590,
                   resident_80040B48 = 0x80040B48, resident_80042728 = 0x80042728, resident_8006E1C0 = 0x8006E1C0,
                   resident_80027144 = 0x80027144;
@@ -144,7 +144,7 @@ TEST(IndexedObjectFlag, ATableEntryBelowZeroReadsBelowTheFlagBytes) {
 // ---- the timed event ----
 
 TEST(IndexedObjectEvent, StartsWhenProgress800BFA40ReadsTwo) {
-    play({"stage-q-01", timed_event, {self}, {placed, {top, 100}, {mem.s16(0x801003F8), 300}}},
+    play({"stage-q-01", run_timed_event, {self}, {placed, {top, 100}, {mem.s16(0x801003F8), 300}}},
          {
              {"not yet", {progress_a40, 1}, {}, {}, only()},
              {"record_800E8008's point set on it",
@@ -170,7 +170,7 @@ TEST(IndexedObjectEvent, BurstsAfterTheFirstCountdown) {
                        {resident_80027144, 0x80123450, self + 0x2C, 768, 8},
                        {resident_80074590, 12, 0, 0}};
     play({"stage-q-01",
-          timed_event,
+          run_timed_event,
           {self},
           {placed, {top, 100}, {event_step, 1}, {self.u32(0xC0), part}, {part.u32(0x40), 0x80123450}}},
          {
@@ -185,7 +185,7 @@ TEST(IndexedObjectEvent, BurstsAfterTheFirstCountdown) {
 }
 
 TEST(IndexedObjectEvent, EndsItsRunAfterTheSecondCountdown) {
-    play({"stage-q-01", timed_event, {self}, {{event_step, 2}, {run_gate, 1}, {progress_a40, 2}}},
+    play({"stage-q-01", run_timed_event, {self}, {{event_step, 2}, {run_gate, 1}, {progress_a40, 2}}},
          {
              {"counting", {timer, 60}, {}, {}, only({{timer, 59}, {run_gate, 0}})},
              {"the end", {timer, 0}, {}, {}, only({{timer, -1}, {state, 3}, {progress_a40, 3}, {run_gate, 0}})},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part_data = record(1), first = record(2), second = record(3);
-constexpr Address run = 0x8010A228, resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04,
+constexpr Address run_object = 0x8010A228, resident_8007AAE8 = 0x8007AAE8, resident_80051B04 = 0x80051B04,
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), count = self.u8(8), second_count = self.u8(9), flags_0B = self.u8(0x0B),
                 flags_0D = self.u8(0x0D), object_stack_count = mem.s16(0x800ED098);
@@ -47,8 +47,8 @@ const Rows rows = {
 };
 
 TEST(PartSetObject, BuildsItsPartsAndSetsItsRunGate) {
-    play({"stage-q-01", run, {self}}, rows);
-    play({"stage-q-02", run, {self}}, rows);
+    play({"stage-q-01", run_object, {self}}, rows);
+    play({"stage-q-02", run_object, {self}}, rows);
 }
 
 }  // namespace

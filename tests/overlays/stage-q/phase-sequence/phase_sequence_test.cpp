@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1);
-constexpr Address sequence = 0x801097C8, resident_80076D68 = 0x80076D68, resident_8004BEC4 = 0x8004BEC4,
+constexpr Address run_sequence = 0x801097C8, resident_80076D68 = 0x80076D68, resident_8004BEC4 = 0x8004BEC4,
                   resident_angle_approach = 0x800776F8, resident_80049E54 = 0x80049E54, resident_80074590 = 0x80074590,
                   resident_80058304 = 0x80058304, resident_80067EF4 = 0x80067EF4, resident_8001CF2C = 0x8001CF2C,
                   resident_800310F4 = 0x800310F4, resident_80044CD4 = 0x80044CD4, resident_80057FD4 = 0x80057FD4,
@@ -23,7 +23,7 @@ const Values tables{{mem.u32(0x80108FC0),
                     {mem.u32(0x80108FE8), {0x80109A90, 0x80109B1C, 0x80109B40, 0x80109B64, 0x80109BC0}}};
 
 Scene in_phase(int number, Values more = {}) {
-    return {"stage-q-01", sequence, {self}, tables + Values{{phase, number}} + more};
+    return {"stage-q-01", run_sequence, {self}, tables + Values{{phase, number}} + more};
 }
 
 TEST(StageQPhaseSequence, SetsOutAndTurnsToAQuarterTurn) {

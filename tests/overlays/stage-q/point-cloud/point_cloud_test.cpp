@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Address resident_800329E0 = 0x800329E0, resident_800317CC = 0x800317CC, resident_80027A4C = 0x80027A4C,
                   resident_rand = 0x8009A450;
 constexpr Address cos = math::cos, sin = math::sin;
-constexpr Address thrown = 0x8010CEC4, sphere = 0x8010D0B0, spiral = 0x8010D30C;
+constexpr Address draw_thrown_point_cloud = 0x8010CEC4, draw_ring_sphere = 0x8010D0B0, draw_segment_spiral = 0x8010D30C;
 constexpr Place scratch_1F800084 = mem.s32(0x1F800084), scratch_1F800088 = mem.s32(0x1F800088),
                 scratch_1F800090 = mem.s32(0x1F800090), time = mem.u16(0x1F80017C);
 constexpr Place point_word = mem.u32(0x8010E530), spiral_word = mem.u32(0x8009DC8C);
@@ -39,7 +39,7 @@ TEST(ThrownPointCloud, PutsEachPointItsDistanceOutWithALevelFromIt) {
             {resident_80027A4C, point_frame, 0xABCD, with({{scratch_1F800090, level << 4}, {scratch_1F800088, 0x300}})},
             etc};
     };
-    play({"stage-q-01 stage-q-03", thrown, {self}, placed, along_x},
+    play({"stage-q-01 stage-q-03", draw_thrown_point_cloud, {self}, placed, along_x},
          {
              {"800 out, level 100", {self.u16(0x50), 800}, {}, first_point(900, 100)},
              {"2047 out: level 255", {self.u16(0x50), 2047}, {}, first_point(2147, 255)},
@@ -58,7 +58,7 @@ TEST(ThrownPointCloud, PutsEachPointItsDistanceOutWithALevelFromIt) {
 TEST(ThrownPointCloud, ItsDirectionsStepTwiceForEveryPointLetThroughOrNot) {
     Machine machine("stage-q-03");
     machine.given(placed).answer(resident_800317CC, {0, 1}).ignore({resident_80027A4C});
-    machine.call(thrown, self);
+    machine.call(draw_thrown_point_cloud, self);
     const u32 second_point = next(next(thrown_seed)), third_point = next(next(second_point));
     EXPECT_THAT(machine, Called(Calls{resident_800329E0} + thrown_angles(thrown_seed) + Calls{resident_800317CC}
                                 + thrown_angles(second_point) + Calls{resident_800317CC} + thrown_angles(third_point)
@@ -66,7 +66,7 @@ TEST(ThrownPointCloud, ItsDirectionsStepTwiceForEveryPointLetThroughOrNot) {
     EXPECT_EQ(machine.count(resident_800317CC), 28);
 
     // The directions come out the same on the next call.
-    machine.call(thrown, self);
+    machine.call(draw_thrown_point_cloud, self);
     EXPECT_THAT(machine, Called(Calls{resident_800329E0} + thrown_angles(thrown_seed) + Calls{etc}));
 }
 
@@ -80,7 +80,7 @@ const std::initializer_list<Reply> ring_sines{256, 512, 0, 1024, 0, 0, 0, 4096, 
 TEST(RingSphere, RingsHoldAsManyPointsAsTheirSizeAllows) {
     Machine machine("stage-q-01 stage-q-03");
     machine.given(placed + Values{time, 5}).answer({{sin, ring_sines}, {resident_800317CC, 1}});
-    machine.call(sphere, self);
+    machine.call(draw_ring_sphere, self);
     const auto point = [](u32 azimuth) { return Calls{{cos, azimuth}, {sin, azimuth}, resident_800317CC}; };
     EXPECT_THAT(machine, Called(Calls{{resident_800329E0, 6, black}, {cos, 0}, {sin, 0}, {cos, 256}, {sin, 256}}
                                 + point(5) + Calls{{cos, 512}, {sin, 512}} + point(5) + point(1029) + point(2053)
@@ -103,7 +103,7 @@ TEST(RingSphere, ItsLevelFallsToAFarRadiusThenRises) {
                      {resident_80027A4C, point_frame, 0xABCD, with({scratch_1F800090, 0x234 + level})},
                      etc};
     };
-    play({"stage-q-03", sphere, {self}, placed, quarter_ring},
+    play({"stage-q-03", draw_ring_sphere, {self}, placed, quarter_ring},
          {
              {"radius 100: (255 - 50) * 16", {self.u16(0x4E), 100}, {}, first_point(100, 205 * 16)},
              {"radius 496: (255 - 248) * 16", {self.u16(0x4E), 496}, {}, first_point(496, 7 * 16)},
@@ -127,7 +127,7 @@ TEST(SegmentSpiral, StepsAlongTheSegmentWithTheSpiralAbout) {
                             {gte::vz0, 300 - along + offset}})}};
     };
     const Calls angles{sin, cos, sin, cos};
-    play({"stage-q-01 stage-q-03", spiral, {self}, segment, {resident_800317CC, 1}},
+    play({"stage-q-01 stage-q-03", draw_segment_spiral, {self}, segment, {resident_800317CC, 1}},
          {
              {"no spiral: on the segment, 34 steps of 124",
               {},
@@ -146,7 +146,7 @@ TEST(SegmentSpiral, CallsOnlyWithinItsVisibleLength) {
     machine.given(segment).ignore({sin, cos});
     for (const auto& [length, calls] : {std::pair{0u, 0u}, {124u, 1u}, {125u, 2u}, {4092u, 33u}, {4093u, 34u}}) {
         machine.set(self.u32(0x58), length);
-        machine.call(spiral, self);
+        machine.call(draw_segment_spiral, self);
         EXPECT_EQ(machine.count(resident_800317CC), 34u) << length;
         EXPECT_EQ(machine.count(resident_80027A4C), calls) << length;
     }
@@ -161,7 +161,12 @@ TEST(SegmentSpiral, SizesTheCallFromAGeneratorThatStepsOnlyWhenOneIsMade) {
                       with({{scratch_1F800084, size}, {scratch_1F800088, size}, {scratch_1F800090, 0}})}};
     };
     // The frame: 9 * (((time << 7) + 0x1766C * step) & 0xFFF) >> 10, so 3 at step 0 and 17 at step 1.
-    play({"stage-q-03", spiral, {self}, wide, {{resident_800317CC, sets({scratch_1F800084, 1024}, 0)}}, {sin, cos}},
+    play({"stage-q-03",
+          draw_segment_spiral,
+          {self},
+          wide,
+          {{resident_800317CC, sets({scratch_1F800084, 1024}, 0)}},
+          {sin, cos}},
          {
              {"both let through: the second takes the stepped generator",
               {},

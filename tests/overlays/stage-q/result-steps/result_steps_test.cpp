@@ -7,14 +7,14 @@ constexpr Record self = record(0);
 
 // ---- the position copy step ----
 
-constexpr Address position_copy_step = 0x8010CAF8;
+constexpr Address copy_position_once = 0x8010CAF8;
 constexpr Place step = self.u8(0x78), byte_1EE = mem.u8(0x800E806E);
 
 const Values placed_record{
     {self.u16(0x2E), 1000}, {self.u16(0x32), 0xFF00}, {self.u16(0x36), 3000}, {mem.s16(0x801003F8), -300}};
 
 TEST(PositionCopyStep, CopiesThePositionOnceInOrder) {
-    play({"stage-q-01", position_copy_step, {self}, placed_record},
+    play({"stage-q-01", copy_position_once, {self}, placed_record},
          {
              {.name = "first call",
               .given = {self.u16(0x84), 100},
@@ -36,7 +36,7 @@ TEST(PositionCopyStep, CopiesThePositionOnceInOrder) {
 }
 
 TEST(PositionCopyStep, ThenReportsWhetherItsByteReadsThree) {
-    play({"stage-q-01", position_copy_step, {self}, placed_record},
+    play({"stage-q-01", copy_position_once, {self}, placed_record},
          {
              {"once +0x1EE is 3", {{step, 1}, {byte_1EE, 3}}, {}, {}, only(), 1},
              {"on its way", {{step, 1}, {byte_1EE, 1}}, {}, {}, only(), 0},
@@ -46,7 +46,7 @@ TEST(PositionCopyStep, ThenReportsWhetherItsByteReadsThree) {
 
 // ---- the state table step ----
 
-constexpr Address table_step = 0x8010CBB0;
+constexpr Address run_state_table_step = 0x8010CBB0;
 constexpr Address resident_80040B48 = 0x80040B48, resident_80042354 = 0x80042354, resident_80042310 = 0x80042310,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098;
 constexpr Address contact_table = 0x8010E3B0;
@@ -55,7 +55,7 @@ constexpr Place held = mem.u8(0x800BF809), progress = mem.u8(0x800BF8E6), progre
 
 TEST(StateTableStep, WaitsForContactWhileNothingHoldsTheActors) {
     const Values free{{sub_state, 0}, {byte_29, 1}};
-    play({"stage-q-01", table_step, {self}, free},
+    play({"stage-q-01", run_state_table_step, {self}, free},
          {
              {"held", {held, 1}, {}, {}, only(), 0},
              {"untouched", {byte_29, 0}, {}, {}, only(), 0},
@@ -78,7 +78,7 @@ TEST(StateTableStep, WaitsForContactWhileNothingHoldsTheActors) {
 }
 
 TEST(StateTableStep, HandsTheTableAndRunsItToItsEnd) {
-    play({"stage-q-01", table_step, {self}},
+    play({"stage-q-01", run_state_table_step, {self}},
          {
              {"hands the table",
               {sub_state, 1},

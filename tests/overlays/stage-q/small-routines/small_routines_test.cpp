@@ -67,7 +67,7 @@ TEST(StageQPositionUpdate, WithTheMainActorsByte2AAt2ItCopiesItsPosition) {
          });
 }
 
-constexpr Address resident_8001D2A8 = 0x8001D2A8;
+constexpr Address resident_overlay_setup = 0x8001D2A8;
 constexpr Record runs{0x8010E5A8}, other_runs{0x8010E5C0};
 constexpr u32 base = 0x80160000;
 
@@ -78,17 +78,17 @@ TEST(StageQRecordRanges, HandsTheRunThatTheEntryNames) {
         SCOPED_TRACE(module);
         play({module, 0x8010DF68, {0, 1}, scene},
              {
-                 {"selector 0", {}, {}, {{resident_8001D2A8, 3, base + 32 * 5, base + 32 * 8, 0}}, only()},
-                 {"one record", {a1, 0}, {}, {{resident_8001D2A8, 3, base, base + 32, 0}}, only()},
+                 {"selector 0", {}, {}, {{resident_overlay_setup, 3, base + 32 * 5, base + 32 * 8, 0}}, only()},
+                 {"one record", {a1, 0}, {}, {{resident_overlay_setup, 3, base, base + 32, 0}}, only()},
                  {"selector 1 counts from record 979",
                   {{a0, 1}, {a1, 0x30001}},
                   {},
-                  {{resident_8001D2A8, 11, base + 32 * 989, base + 32 * 993, 0}},
+                  {{resident_overlay_setup, 11, base + 32 * 989, base + 32 * 993, 0}},
                   only()},
                  {"only the low halves count",
                   {{a0, 0x10000}, {a1, 0xFFFF}},
                   {},
-                  {{resident_8001D2A8, 3, base + 32 * 7, base + 32 * 8, 0}},
+                  {{resident_overlay_setup, 3, base + 32 * 7, base + 32 * 8, 0}},
                   only()},
                  {"no other selector", {a0, 2}, {}, {}, only()},
                  {"nor a negative one", {a0, 0xFFFF}, {}, {}, only()},
@@ -100,11 +100,11 @@ TEST(StageRRecordRanges, TakeTheirOwnTablesAndNumbers) {
     const Values scene{{mem.u32(0x1F80021C), base}, {mem.u16(0x8010D83C + 4), {5, 2}}, {mem.u16(0x8010D854), {0, 0}}};
     play({"stage-r", 0x8010D154, {0, 1}, scene},
          {
-             {"selector 0", {}, {}, {{resident_8001D2A8, 3, base + 32 * 5, base + 32 * 8, 0}}, only()},
+             {"selector 0", {}, {}, {{resident_overlay_setup, 3, base + 32 * 5, base + 32 * 8, 0}}, only()},
              {"selector 1",
               {{a0, 0x10001}, {a1, 0}},
               {},
-              {{resident_8001D2A8, 17, base + 25472, base + 25472 + 32, 0}},
+              {{resident_overlay_setup, 17, base + 25472, base + 25472 + 32, 0}},
               only()},
              {.name = "another selector", .given = {a0, 2}, .calls = {}, .holds = only(), .result = 0x80110000},
          });

@@ -4,11 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address resident_800329E0 = 0x800329E0, resident_rand = 0x8009A450, sprite = 0x8010D7D4,
+constexpr Address resident_800329E0 = 0x800329E0, resident_rand = 0x8009A450, draw_quad_pair = 0x8010D7D4,
                   resident_800317CC = 0x800317CC, resident_80031780 = 0x80031780, resident_800328BC = 0x800328BC,
                   resident_80027A4C = 0x80027A4C;
 constexpr Address cos = math::cos, sin = math::sin;
-constexpr Address chain = 0x8010D910;
+constexpr Address draw_chain_and_sphere = 0x8010D910;
 constexpr Place prim = mem.u32(0x800BF544), scratch_1F800084 = mem.u32(0x1F800084),
                 scratch_1F800088 = mem.u32(0x1F800088), scratch_1F800090 = mem.u32(0x1F800090),
                 time = mem.u16(0x1F80017C);
@@ -16,25 +16,25 @@ constexpr Place prim = mem.u32(0x800BF544), scratch_1F800084 = mem.u32(0x1F80008
 Answers projected(s32 x, s32 y) { return {gte::rtps, sets({gte::sxy2, xy(x, y)})}; }
 
 const Values shown{{self.u8(4), 1}, {self.s16(0x2C), {10, 20, 30}}, {prim, 0x80100000}};
-const Answers packets{{sprite, {0x80100040, 0x80100080, 0x801000C0}}, {resident_rand, 0x25}};
+const Answers packets{{draw_quad_pair, {0x80100040, 0x80100080, 0x801000C0}}, {resident_rand, 0x25}};
 
 /// The three sprites of a chain drawn from an amount outside of `outside`, with the random number's five bits (5).
-Calls sprites(s32 outside, Calls first = {sprite}) {
+Calls sprites(s32 outside, Calls first = {draw_quad_pair}) {
     return Calls{resident_800329E0, resident_rand} + first
-           + Calls{{sprite, 0x80100040, any, any, 32, 32, outside + 5 + 48, 6},
-                   {sprite, 0x80100080, any, any, 48, 48, outside + 5 + 40, 7}};
+           + Calls{{draw_quad_pair, 0x80100040, any, any, 32, 32, outside + 5 + 48, 6},
+                   {draw_quad_pair, 0x80100080, any, any, 48, 48, outside + 5 + 40, 7}};
 }
 
 TEST(SpriteChain, SpritesFollowTheLineThroughTheCentre) {
-    play({"stage-q-01 stage-q-03", chain, {self}, shown, packets},
+    play({"stage-q-01 stage-q-03", draw_chain_and_sphere, {self}, shown, packets},
          {
              {.name = "left of and above the centre",
               .answers = projected(100, 80),
               .calls = {{resident_800329E0, 6, with({ra, 0x8010D968})},
                         resident_rand,
-                        {sprite, 0x80100000, 152, 115, 12, 12, 53, 6},
-                        {sprite, 0x80100040, 122, 95, 32, 32, 53, 6},
-                        {sprite, 0x80100080, 190, 140, 48, 48, 45, 7}},
+                        {draw_quad_pair, 0x80100000, 152, 115, 12, 12, 53, 6},
+                        {draw_quad_pair, 0x80100040, 122, 95, 32, 32, 53, 6},
+                        {draw_quad_pair, 0x80100080, 190, 140, 48, 48, 45, 7}},
               .holds = only({prim, 0x801000C0}),
               .commands = {{gte::rtps, with({{gte::vxy0, xy(10, 20)}, {gte::vz0, 30}})}}},
              {"right of and below it: the shifts round down",
@@ -42,9 +42,9 @@ TEST(SpriteChain, SpritesFollowTheLineThroughTheCentre) {
               projected(300, 200),
               {resident_800329E0,
                resident_rand,
-               {sprite, any, 177, 130},
-               {sprite, any, 247, 170},
-               {sprite, any, 90, 80}}},
+               {draw_quad_pair, any, 177, 130},
+               {draw_quad_pair, any, 247, 170},
+               {draw_quad_pair, any, 90, 80}}},
              {"30 outside on two sides: nothing", {}, projected(-30, -30), {resident_800329E0}, only()},
              {"50 outside on the left: still drawn", {}, projected(-50, 0), sprites(-50)},
              {"past the bottom by 51: nothing", {}, projected(100, 291), {resident_800329E0}, only()},
@@ -70,16 +70,16 @@ TEST(SpriteChain, SpritesFollowTheLineThroughTheCentre) {
 
 TEST(SpriteChain, ALevelOfNoneLeavesTheBufferToTheNextSprite) {
     // The builder hands its buffer back when the level is 0 or less; the chain goes on from there.
-    play({"stage-q-03", chain, {self}, shown, packets},
+    play({"stage-q-03", draw_chain_and_sphere, {self}, shown, packets},
          {
              {"50 outside and no random part: the first two at level -2, the third at -10",
               {},
-              {projected(-50, 0), {sprite, runs}, {resident_rand, 0x20}},
+              {projected(-50, 0), {draw_quad_pair, runs}, {resident_rand, 0x20}},
               {resident_800329E0,
                resident_rand,
-               {sprite, 0x80100000, any, any, 12, 12, -2},
-               {sprite, 0x80100000, any, any, 32, 32, -2},
-               {sprite, 0x80100000, any, any, 48, 48, -10}},
+               {draw_quad_pair, 0x80100000, any, any, 12, 12, -2},
+               {draw_quad_pair, 0x80100000, any, any, 32, 32, -2},
+               {draw_quad_pair, 0x80100000, any, any, 48, 48, -10}},
               only({prim, 0x80100000})},
          });
 }
@@ -103,7 +103,7 @@ TEST(SpriteChain, ItsSpriteIsScaledByTheEffectAndItsSphereIsBlue) {
         .answer(
             {projected(100, 80), {resident_800317CC, {0, 1}}, {resident_800328BC, 0x80105010}, {resident_rand, 0xFFFF}})
         .ignore({sin, cos});
-    machine.call(chain, self);
+    machine.call(draw_chain_and_sphere, self);
     EXPECT_THAT(
         machine,
         Called({resident_800329E0,
@@ -126,7 +126,7 @@ TEST(SpriteChain, ItsSphereRingsHoldAsManyPointsAsTheirSizeAllows) {
                                    {resident_800317CC, {0, 1}},
                                    {cos, 4096},
                                    {sin, {512, 1024, 0, 4096, 0, 0, 0, 0, 0, 0, 0, 0}}});
-    machine.call(chain, self);
+    machine.call(draw_chain_and_sphere, self);
     const auto point = [](u32 azimuth) { return Calls{{cos, azimuth}, {sin, azimuth}, resident_800317CC}; };
     const Calls ring_head = {{cos, 128}};
     EXPECT_THAT(machine, Called(Calls{resident_800329E0, resident_800329E0, resident_800317CC, resident_rand,
@@ -158,7 +158,7 @@ TEST(SpriteChain, ItsSpherePointsAreDimmedByTheWidthScale) {
                      {resident_80027A4C, 0x8010E534, 0xABCD, with({scratch_1F800090, level + 0x7FF})},
                      etc};
     };
-    play({"stage-q-03", chain, {self}, carried, one_point},
+    play({"stage-q-03", draw_chain_and_sphere, {self}, carried, one_point},
          {
              {"a width scale of 128", {}, {}, sphere_point(4096 - 16 * 128)},
              {"of the unit: the random part alone", {self.u32(0x50), 256}, {}, sphere_point(0)},
@@ -166,7 +166,7 @@ TEST(SpriteChain, ItsSpherePointsAreDimmedByTheWidthScale) {
 }
 
 TEST(SpriteChain, AHiddenSpriteOrNoneEndsTheDraw) {
-    play({"stage-q-01 stage-q-03", chain, {self}, carried, projected(100, 80)},
+    play({"stage-q-01 stage-q-03", draw_chain_and_sphere, {self}, carried, projected(100, 80)},
          {
              {"hidden",
               {},

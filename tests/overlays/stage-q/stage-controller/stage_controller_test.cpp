@@ -6,7 +6,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), list = record(10), first = record(1), second = record(2);
-constexpr Address spawn = 0x80109EAC, rectangles = 0x8010A060, resident_actor_alloc = 0x80072DDC,
+constexpr Address spawn_stage_list = 0x80109EAC, animate_palettes = 0x8010A060, resident_actor_alloc = 0x80072DDC,
                   resident_80081218 = 0x80081218;
 constexpr Place life = self.u8(4), count = self.s16(8), progress_800BF810 = mem.s16(0x800BF810),
                 indexed_bits = mem.u8(0x800BFA3D);
@@ -15,18 +15,20 @@ constexpr const char* holders[] = {"stage-q-01", "stage-q-02"};
 TEST(StageQStageController, SetsUpOnceThenStepsTheRectangleAnimation) {
     for (const char* module : holders) {
         SCOPED_TRACE(module);
-        play({module, 0x8010A188, {self}},
-             {
-                 {"sets up",
-                  {},
-                  {},
-                  {{spawn, self, 0, with({life, 1})}, {rectangles, 0}, {0x800752B4, 0}, {0x80075D24, 0x1FFF}},
-                  only({life, 1})},
-                 {"running", {life, 1}, {}, {{rectangles, 1}}, only()},
-                 {"idle", {life, 2}, {}, {}, only()},
-                 {"hands the record back", {life, 3}, {}, {{0x8007ADD0, self}}, only()},
-                 {"beyond", {life, 4}, {}, {}, only()},
-             });
+        play({module, 0x8010A188, {self}}, {
+                                               {"sets up",
+                                                {},
+                                                {},
+                                                {{spawn_stage_list, self, 0, with({life, 1})},
+                                                 {animate_palettes, 0},
+                                                 {0x800752B4, 0},
+                                                 {0x80075D24, 0x1FFF}},
+                                                only({life, 1})},
+                                               {"running", {life, 1}, {}, {{animate_palettes, 1}}, only()},
+                                               {"idle", {life, 2}, {}, {}, only()},
+                                               {"hands the record back", {life, 3}, {}, {{0x8007ADD0, self}}, only()},
+                                               {"beyond", {life, 4}, {}, {}, only()},
+                                           });
     }
 }
 
@@ -69,7 +71,7 @@ TEST(StageQSpawnList, PlacesTheEntriesAndListsTheirActors) {
                             {record(5).u8(3), 9},
                             {record(5).u32(0x1C), 0x8012000C}};
     play({"stage-q-01",
-          spawn,
+          spawn_stage_list,
           {self, 2},
           spawn_scene + fill(first, 0x60, 0xEE) + fill(second, 0x60, 0xEE),
           {resident_actor_alloc, {first, second, record(3), record(4), record(5)}}},
@@ -92,7 +94,7 @@ TEST(StageQSpawnList, PlacesTheEntriesAndListsTheirActors) {
 
 TEST(StageQSpawnList, ListZeroListsNothingAndHasNoCap) {
     play({"stage-q-02",
-          spawn,
+          spawn_stage_list,
           {self, 0},
           Values{{mem.u32(0x8010E044), list}} + spawn_scene,
           {resident_actor_alloc, first}},
@@ -110,7 +112,7 @@ TEST(StageQSpawnList, FifteenAtMostAndNoPositionCopiedPastThem) {
                        {list.s16(16 * 15 + 4), {11, 12, 13}},
                        {list.u8(16 * 17), 0xFF}};
     const std::vector<Call> fifteen(15, Call{resident_actor_alloc});
-    play({"stage-q-01", spawn, {self, 1}, scene, {resident_actor_alloc, first}},
+    play({"stage-q-01", spawn_stage_list, {self, 1}, scene, {resident_actor_alloc, first}},
          {{"capped",
            {},
            {},
@@ -125,7 +127,7 @@ constexpr Address frames = 0x80150000;
 TEST(StageQRectangleAnimation, StepsItsNineChannels) {
     const Values scene{fill(timers, 9, 2), {last.u32(0), {sequence, frames, xy(320, 497)}}, {sequence.u8(0), {3, 9}}};
     const Calls handed_on{{resident_80081218, halves({320, 497, 16, 1}), frames + 96, frames, timers + 8}};
-    play({"stage-q-02", rectangles, {1}, scene},
+    play({"stage-q-02", animate_palettes, {1}, scene},
          {
              {"reset", {a0, 0}, {}, {}, only(fill(timers, 9, 0))},
              {"counts down", {}, {}, {}, only(fill(timers, 9, 1))},
@@ -147,8 +149,8 @@ TEST(StageQRectangleAnimation, AfterAResetEveryChannelFires) {
     Machine machine("stage-q-01");
     machine.given({fill(timers, 9, 5), {sequence.u8(0), {0, 1}}});
     for (int i = 0; i < 9; ++i) machine.given({{mem.u32(0x8010E0DC + 12 * i), {sequence, frames}}});
-    machine.call(rectangles, 0);
-    machine.call(rectangles, 1);
+    machine.call(animate_palettes, 0);
+    machine.call(animate_palettes, 1);
     EXPECT_EQ(machine.count(resident_80081218), 9);
     EXPECT_THAT(machine, Holds({{mem.u32(0x8010E0DC), sequence + 2}, {last.u32(0), sequence + 2}, fill(timers, 9, 1)}));
 }

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1);
-constexpr Address entry = 0x8010C6B8, appear = 0x8010C588;
+constexpr Address behave = 0x8010C6B8, appear = 0x8010C588;
 constexpr Address resident_80051B70 = 0x80051B70, resident_80077EBC = 0x80077EBC, resident_800517F8 = 0x800517F8,
                   resident_80040B48 = 0x80040B48, resident_80042354 = 0x80042354,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
@@ -52,8 +52,8 @@ const Rows dispatch_rows{
 };
 
 TEST(TableDispatchedObject, DispatchesAndAppears) {
-    play({"stage-q-01", entry, {self}, cases}, dispatch_rows);
-    play({"stage-q-03", entry, {self}, cases}, dispatch_rows);
+    play({"stage-q-01", behave, {self}, cases}, dispatch_rows);
+    play({"stage-q-03", behave, {self}, cases}, dispatch_rows);
 }
 
 /// Every frame of the contact block ends so.
@@ -61,7 +61,7 @@ const Calls frame_end{{resident_80077EBC, self, with({run_gate, 1})}, {resident_
 
 TEST(TableDispatchedObject, ContactStartsTheStateTable) {
     const Values touched{{state, 1}, {contact, 1}, {event, 4}};
-    play({"stage-q-01", entry, {self}, cases},
+    play({"stage-q-01", behave, {self}, cases},
          {
              {"untouched", {{state, 1}, {event, 4}}, {}, frame_end, only({{run_gate, 1}, {event, 0}})},
              {"touched while 0x800BF809 is set",
@@ -105,7 +105,7 @@ TEST(TableDispatchedObject, ContactStartsTheStateTable) {
 
 TEST(TableDispatchedObject, TheEventNeedsNumber6FAt18) {
     const Values without{{state, 2}, {flags, 3}, {phase, 2}, {contact, 1}, {number_6F, 17}};
-    play({"stage-q-01", entry, {self}, cases},
+    play({"stage-q-01", behave, {self}, cases},
          {
              {"at 17 the object falls back to state 1",
               without,
@@ -123,7 +123,7 @@ TEST(TableDispatchedObject, TheEventNeedsNumber6FAt18) {
 TEST(TableDispatchedObject, TheEventSetsTheBitOfItsIndexAndMakesItsCalls) {
     const auto point = halves({any, 1000, any, 1950, any, 3000});
     play({"stage-q-01",
-          entry,
+          behave,
           {self},
           cases + placed + Values{{state, 2}, {number_6F, 18}, {self.u32(0xC0), part}, {part.u32(0x40), 0x80123450}}},
          {
@@ -145,7 +145,7 @@ TEST(TableDispatchedObject, TheEventSetsTheBitOfItsIndexAndMakesItsCalls) {
 
 TEST(TableDispatchedObject, TheBitOfTheIndexIsCutToAByte) {
     const Values event{{state, 2}, {number_6F, 18}, {indexed_bits, 0x80}};
-    play({"stage-q-01", entry, {self}, cases + event},
+    play({"stage-q-01", behave, {self}, cases + event},
          {
              {.name = "index 6", .given = {index, 6}, .holds = {indexed_bits, 0xC0}},
              {.name = "index 8 sets none", .given = {index, 8}, .holds = {indexed_bits, 0x80}},
@@ -154,7 +154,7 @@ TEST(TableDispatchedObject, TheBitOfTheIndexIsCutToAByte) {
 }
 
 TEST(TableDispatchedObject, TheEventHandsOnOnceResident80042728Answers) {
-    play({"stage-q-01", entry, {self}, cases + Values{state, 2}},
+    play({"stage-q-01", behave, {self}, cases + Values{state, 2}},
          {
              {"0x800BF809 set", {{step, 1}, {progress_800BF809, 1}}, {}, {}, only()},
              {"0x800BF809 clear: resident_80042354", {step, 1}, {}, {{resident_80042354, 1, 4}}, only({step, 2})},
@@ -169,7 +169,7 @@ TEST(TableDispatchedObject, TheEventHandsOnOnceResident80042728Answers) {
 }
 
 TEST(TableDispatchedObject, TheSecondStateTable) {
-    play({"stage-q-01", entry, {self}, cases + Values{state, 4}},
+    play({"stage-q-01", behave, {self}, cases + Values{state, 4}},
          {
              {"is installed",
               {},

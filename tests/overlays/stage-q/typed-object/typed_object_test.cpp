@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address step = 0x8010A5D8, sequence = 0x8010A3EC;
+constexpr Address run_object_step = 0x8010A5D8, type_0_sequence = 0x8010A3EC;
 constexpr Address resident_80051B70 = 0x80051B70, resident_80072EFC = 0x80072EFC, resident_8007778C = 0x8007778C,
                   resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624, resident_80072F14 = 0x80072F14,
                   resident_80072E60 = 0x80072E60, resident_80074590 = 0x80074590, resident_8004ED94 = 0x8004ED94;
@@ -43,7 +43,7 @@ const Values placed = {{zone, 1},
 const Values set_up = {{byte_bf, 1}, {word_50, 0}, {life, 1}, {heading_copy, 77}, {spawn_flags, 0x80}, {byte_29, 0}};
 
 TEST(TypedObject, SetsItselfUpByItsType) {
-    play({"stage-q-01", step, {self}},
+    play({"stage-q-01", run_object_step, {self}},
          {
              {"the set-up gate answers nonzero",
               type_tables(3, 1),
@@ -81,9 +81,9 @@ TEST(TypedObject, SetsItselfUpByItsType) {
 }
 
 TEST(TypedObject, RunsTheSequenceOfType0AndItsResidentCalls) {
-    play({"stage-q-01", step, {self}, {{life, 1}, {byte_29, 1}}},
+    play({"stage-q-01", run_object_step, {self}, {{life, 1}, {byte_29, 1}}},
          {
-             {"type 0", {}, {}, {{sequence, self}, {resident_8007778C, self}}, only({byte_29, 0})},
+             {"type 0", {}, {}, {{type_0_sequence, self}, {resident_8007778C, self}}, only({byte_29, 0})},
              {"another type",
               {type, 2},
               {resident_8007778C, 1},
@@ -102,7 +102,7 @@ Row touched_with_progress(int value, int next) {
 }
 
 TEST(TypedObjectSequence, StepsThroughItsBodies) {
-    play({"stage-q-01", sequence, {self}, {bodies}},
+    play({"stage-q-01", type_0_sequence, {self}, {bodies}},
          {
              {"the timer is set", {}, {}, {}, only({{timer, 15}, {state, 1}})},
              {"counts down", {{state, 1}, {timer, 3}}, {}, {}, only({timer, 2})},
@@ -132,7 +132,7 @@ TEST(TypedObjectSequence, StepsThroughItsBodies) {
 }
 
 TEST(TypedObjectSequence, TheTwoStageBodyEndsOnceTheContactEndsAtThePlacementByte) {
-    play({"stage-q-01", sequence, {self}, {bodies, {state, 5}, {placement_byte, 1}}},
+    play({"stage-q-01", type_0_sequence, {self}, {bodies, {state, 5}, {placement_byte, 1}}},
          {
              {"the first stage",
               {},

@@ -4,8 +4,8 @@ namespace test::passes {
 namespace {
 
 constexpr Record actor{0x800E7E80}, chain_one = record(20), chain_two = record(21), chain_three = record(22);
-constexpr Address pass = 0x801096B4, resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760,
-                  resident_80022554 = 0x80022554, side_test = 0x801090C4, resident_800205CC = 0x800205CC,
+constexpr Address run_object_pass = 0x801096B4, resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760,
+                  resident_80022554 = 0x80022554, test_contact_and_side = 0x801090C4, resident_800205CC = 0x800205CC,
                   resident_80021394 = 0x80021394, resident_80022C78 = 0x80022C78,
                   by_kind[] = {0x8001FAE0, 0x80020868, 0x8002311C, 0x80023764};
 constexpr Place state = actor.u8(0), held = actor.u32(0x158), chain_head = mem.u32(0x800F2738);
@@ -39,7 +39,7 @@ TEST(StageRObjectPass, TheStateChoosesTheWalks) {
     const Calls contact_walks = Calls{{resident_80022760, actor, with({{ra, 0x801097F8}})},
                                       {resident_800205CC, actor, second, with({{ra, 0x8010987C}})}}
                                 + kind_calls({first}, true);
-    play({"stage-r", pass, {}, given},
+    play({"stage-r", run_object_pass, {}, given},
          {
              {"the first kind walk", {state, 0}, {}, frame_step + first_walk + pairings, {{left, 0}}},
              {"the contact walks", {state, 1}, {}, frame_step + contact_walks + pairings},
@@ -55,10 +55,11 @@ TEST(StageRObjectPass, TheStateChoosesTheWalks) {
              {"a held 1 is none", {{state, 0}, {held, 1}}, {}, frame_step + first_walk + pairings},
          });
     // The frame step may change the state before it is read.
-    play({"stage-r", pass, {}, given + Values{state, 2}}, {{"the state as the frame step leaves it",
-                                                            {},
-                                                            {resident_8002288C, [](Machine& m) { m.set(state, 0); }},
-                                                            frame_step + first_walk + pairings}});
+    play({"stage-r", run_object_pass, {}, given + Values{state, 2}},
+         {{"the state as the frame step leaves it",
+           {},
+           {resident_8002288C, [](Machine& m) { m.set(state, 0); }},
+           frame_step + first_walk + pairings}});
 }
 
 TEST(StageRObjectPass, TheKindTablesPickTheResidentRoutine) {
@@ -71,7 +72,7 @@ TEST(StageRObjectPass, TheKindTablesPickTheResidentRoutine) {
     for (const bool second_walk : {false, true}) {
         const Calls before = second_walk ? Calls{resident_8002288C, resident_80022760} : Calls{resident_8002288C};
         const Calls walk = kind_calls({first, second, third, fourth}, second_walk);
-        play({"stage-r", pass, {}, given + Values{state, second_walk ? 1 : 0}},
+        play({"stage-r", run_object_pass, {}, given + Values{state, second_walk ? 1 : 0}},
              {
                  {"each kind", {}, {}, before + walk + pairings, {{left, 0}}},
                  {"a routine that ends the walk",
@@ -88,7 +89,7 @@ TEST(StageRObjectPass, TheKindTablesPickTheResidentRoutine) {
 }
 
 // The contact walk of the pass and the routine that stands alone make the same calls; only the actor differs.
-Calls contact_calls(Record by, Address first_back, Address second_back, Address side_test_at = side_test) {
+Calls contact_calls(Record by, Address first_back, Address second_back, Address side_test_at = test_contact_and_side) {
     return {{side_test_at, by, first, with({{ra, first_back}})},
             {resident_800205CC, by, second, with({{ra, second_back}})}};
 }
@@ -98,7 +99,7 @@ const Values contact_lists = listed(list_0, {first, second, third, part}) + acti
 
 TEST(StageRObjectPass, TheContactWalkSendsByte0COf9ToTheSideTest) {
     const Values given = step_table + contact_lists + Values{state, 1};
-    play({"stage-r", pass, {}, given},
+    play({"stage-r", run_object_pass, {}, given},
          {
              {"byte +0x0C of 9 whatever its kind, then kind 8",
               {},
@@ -107,8 +108,8 @@ TEST(StageRObjectPass, TheContactWalkSendsByte0COf9ToTheSideTest) {
               {{left, 0}}},
              {"the side test ends the walk",
               {},
-              {side_test, [](Machine& m) { m.set(left, 0); }},
-              Calls{resident_8002288C, resident_80022760, side_test} + pairings},
+              {test_contact_and_side, [](Machine& m) { m.set(left, 0); }},
+              Calls{resident_8002288C, resident_80022760, test_contact_and_side} + pairings},
          });
     const Record other = record(8);
     play({"stage-r", 0x80109C7C, {other}, contact_lists},
@@ -145,7 +146,7 @@ Calls chain_calls(Address back) {
 const Values gate_off{{mem.u8(list_0.count), 0}, {mem.u8(list_0.count + 1), 0}, {chain_head, 0xBAD00000}};
 
 TEST(StageRObjectPass, TheChainMeetsTheFirstList) {
-    play({"stage-r", pass, {}, step_table + chain + Values{state, 2}},
+    play({"stage-r", run_object_pass, {}, step_table + chain + Values{state, 2}},
          {
              {"active unmarked records",
               {},
@@ -175,7 +176,7 @@ TEST(StageRObjectPass, TheChainMeetsTheFirstList) {
 TEST(StageRObjectPass, TheHeightClampHoldsTheMainActorDown) {
     const Values room{{mem.u8(0x800BF816), 1}, {mem.u16(0x800BF812), 100}, {actor.s16(0x62), 30}};
     const Place y = actor.s16(0x32);
-    play({"stage-r", pass, {}, step_table + room + Values{state, 2}},
+    play({"stage-r", run_object_pass, {}, step_table + room + Values{state, 2}},
          {
              {"on the limit",
               {y, 70},

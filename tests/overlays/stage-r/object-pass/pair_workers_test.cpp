@@ -5,7 +5,7 @@ namespace {
 
 // ---- one record and an actor ----
 
-constexpr Address side_test = 0x801090C4, resident_8002300C = 0x8002300C, resident_atan2 = 0x80085690;
+constexpr Address test_contact_and_side = 0x801090C4, resident_8002300C = 0x8002300C, resident_atan2 = 0x80085690;
 constexpr Record actor = acting, record_ = first;
 constexpr Place mark = record_.u8(0x2B), distance = mem.u16(0x1F80008C), side_angle = mem.u16(0x1F80018C),
                 side_code = mem.u16(0x1F80018E), progress_byte = mem.u8(0x800BF840), gate = mem.u8(0x1F800137),
@@ -24,7 +24,7 @@ Row toward(const char* name, s32 direction, Values holds) {
 TEST(StageRSideTest, MarksTheRecordAndOffersTheTurnToEitherSide) {
     const Values left{{side_code, 0x4100}, {progress_byte, 0x42}, {side_angle, 0}, {mark, 1}},
         right{{side_angle, 2048}, {side_code, 0x4200}, {progress_byte, 0x43}, {mark, 1}};
-    play({"stage-r", side_test, {actor, record_}, apart},
+    play({"stage-r", test_contact_and_side, {actor, record_}, apart},
          {
              {"unnoticed", {actor.u16(0x17E), 0x0200}, {}, {}, only(), 0x0200},
              {"small", {actor.u16(0x17E), 0x8000}, {}, {}, only(), 0x8000},
@@ -52,7 +52,7 @@ TEST(StageRSideTest, MarksTheRecordAndOffersTheTurnToEitherSide) {
              {"one beyond it", {{gate, 1}, {distance, 111}}, {resident_8002300C, 1}, tested, only({mark, 1}), 2},
          });
     // Facing 0 puts the left window's centre at -1024, which wraps to 3072.
-    play({"stage-r", side_test, {actor, record_}, apart + Values{actor_facing, 0}},
+    play({"stage-r", test_contact_and_side, {actor, record_}, apart + Values{actor_facing, 0}},
          {toward("across the wrap", 3072 + 255,
                  {{side_code, 0x4100}, {progress_byte, 0x42}, {side_angle, 0xFC00}, {mark, 1}})});
 }
@@ -60,7 +60,7 @@ TEST(StageRSideTest, MarksTheRecordAndOffersTheTurnToEitherSide) {
 TEST(StageRSideTest, TheDirectionIsMeasuredOnTheWrappedHalves) {
     const Values placed{
         {actor.s16(0x2E), 100}, {actor.s16(0x36), -1}, {record_.s16(0x2E), -0x7FFF}, {record_.s16(0x36), 0x7FFF}};
-    play({"stage-r", side_test, {actor, record_}, apart + placed},
+    play({"stage-r", test_contact_and_side, {actor, record_}, apart + placed},
          {{"the halves' differences wrap",
            {},
            {resident_8002300C, 1},
@@ -69,7 +69,8 @@ TEST(StageRSideTest, TheDirectionIsMeasuredOnTheWrappedHalves) {
 
 // ---- the lists and the chain ----
 
-constexpr Address first_meets_second = 0x8010945C, chain_meets_second = 0x801095A0, resident_8002421C = 0x8002421C;
+constexpr Address first_list_meets_second = 0x8010945C, chain_meets_second_list = 0x801095A0,
+                  resident_8002421C = 0x8002421C;
 
 TEST(StageRPairWorkers, TheFirstListMeetsKinds12And31) {
     const Record o1 = record(5), o2 = record(6), o3 = record(7), o4 = record(8);
@@ -79,7 +80,7 @@ TEST(StageRPairWorkers, TheFirstListMeetsKinds12And31) {
                          + Values{{o1.u8(0), 0}, {o2.u8(0), 2}, {o3.u8(0), 9}, {o4.u8(0), 3}} + active(i1, 12)
                          + active(i2, 31) + Values{{i3.u8(0), {0, 0, 12}}} + active(i4, 13);
     const Calls o1_meets{{resident_8002421C, o1, i1, with({{ra, 0x80109550}})}, {resident_8002421C, o1, i2}};
-    play({"stage-r", first_meets_second, {}, given},
+    play({"stage-r", first_list_meets_second, {}, given},
          {
              {"the eligible pairs",
               {},
@@ -145,7 +146,7 @@ TEST(StageRPairWorkers, TheChainMeetsKinds12And18) {
                       {resident_800216B4, record(20), second, 0, with({{ra, 0x80109678}})},
                       {resident_80023618, record(22), first},
                       {resident_800216B4, record(22), second, 0}};
-    play({"stage-r", chain_meets_second, {}, chain},
+    play({"stage-r", chain_meets_second_list, {}, chain},
          {
              {"active unmarked records, the marked one linking on", {}, {}, meets, {{left, 0}}},
              {"an inactive one", {record(20).u8(0), 2}, {}, {resident_80023618, resident_800216B4}},

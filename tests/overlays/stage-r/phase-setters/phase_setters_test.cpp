@@ -4,13 +4,13 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), child = record(1);
-constexpr Address spawner = 0x8010C1D4, first_setter = 0x8010C218, second_setter = 0x8010C228,
+constexpr Address spawn_phase_follower = 0x8010C1D4, set_phase_tracking = 0x8010C218, set_phase_finishing = 0x8010C228,
                   resident_actor_alloc = 0x80072DDC;
 constexpr Place phase_word = mem.u32(0x800BF850);
 
 TEST(StageRPhaseSetters, SpawnerMakesAFourVariantActorOfVariant2) {
     const Calls allocated{{resident_actor_alloc, self, 0, 3, 16}};
-    play({"stage-r", spawner, {self}},
+    play({"stage-r", spawn_phase_follower, {self}},
          {
              {.name = "a free record",
               .answers = {resident_actor_alloc, child},
@@ -29,16 +29,16 @@ TEST(StageRPhaseSetters, SpawnerMakesAFourVariantActorOfVariant2) {
 
 TEST(StageRPhaseSetters, SettersWriteTheWholeWord) {
     const Values set_before{phase_word, 0xFFFFFFFF};
-    play({"stage-r", first_setter, {}, set_before}, {{.name = "to 1",
-                                                      .calls = {},
-                                                      .holds = only({{v1, 0x800C0000}, {phase_word, 1}}),
-                                                      .result = 1,
-                                                      .stores = {{phase_word, 1}}}});
-    play({"stage-r", second_setter, {}, set_before}, {{.name = "to 2",
-                                                       .calls = {},
-                                                       .holds = only({{v1, 0x800C0000}, {phase_word, 2}}),
-                                                       .result = 1,
-                                                       .stores = {{phase_word, 2}}}});
+    play({"stage-r", set_phase_tracking, {}, set_before}, {{.name = "to 1",
+                                                            .calls = {},
+                                                            .holds = only({{v1, 0x800C0000}, {phase_word, 1}}),
+                                                            .result = 1,
+                                                            .stores = {{phase_word, 1}}}});
+    play({"stage-r", set_phase_finishing, {}, set_before}, {{.name = "to 2",
+                                                             .calls = {},
+                                                             .holds = only({{v1, 0x800C0000}, {phase_word, 2}}),
+                                                             .result = 1,
+                                                             .stores = {{phase_word, 2}}}});
 }
 
 }  // namespace

@@ -7,8 +7,8 @@ using namespace face_lists;
 
 // The overlay draws a model list through its own pair and a single model through the pair that it shares with other
 // stages, which has no bias.
-constexpr Address model_list = 0x8010AA20, own_triangles = 0x8010A3AC, own_quads = 0x8010A69C;
-constexpr Address model = 0x8010B0F8, shared_triangles = 0x8010AB20, shared_quads = 0x8010ADC4;
+constexpr Address draw_listed_cells = 0x8010AA20, own_triangles = 0x8010A3AC, own_quads = 0x8010A69C;
+constexpr Address draw_mesh_block = 0x8010B0F8, shared_triangles = 0x8010AB20, shared_quads = 0x8010ADC4;
 
 TEST(StageRModelDrawers, DrawEachListedModelsTrianglesThenQuads) {
     constexpr Record list = record(2), base = record(3);
@@ -19,7 +19,7 @@ TEST(StageRModelDrawers, DrawEachListedModelsTrianglesThenQuads) {
                            {base.u32(12), 0xAA05BB02},
                            {mem.u32(0x800ED8C8), table},
                            {mem.u32(0x1F8000F8), {0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88}}};
-    play({"stage-r", model_list, {list}, models},
+    play({"stage-r", draw_listed_cells, {list}, models},
          {{.name = "two models",
            .answers = {{own_triangles, {base + 100, base + 200}}, {own_quads, 7}},
            .calls = {{own_triangles, base + 16, table, 2,
@@ -32,7 +32,7 @@ TEST(StageRModelDrawers, DrawEachListedModelsTrianglesThenQuads) {
 TEST(StageRModelDrawers, DrawAModelsTwoListsThroughTheSharedPair) {
     constexpr Record header = record(2);
     play({"stage-r",
-          model,
+          draw_mesh_block,
           {header, table},
           {{header.u32(0), 0x0002012C}},
           {{shared_triangles, header + 500}, {shared_quads, header + 588}}},

@@ -7,7 +7,7 @@ constexpr Record list = record(0);
 constexpr Place count = list.u8(6), distance = mem.u32(0x800A3F90), half_angle = mem.u32(0x800A3F94),
                 x0 = mem.u16(0x1F8000D2), z0 = mem.u16(0x1F8000DA), angle_p = mem.s16(0x1F8000F0),
                 angle_h = mem.s16(0x1F8000F2);
-constexpr Address cover = 0x8010B420;
+constexpr Address cover_triangle = 0x8010B420;
 
 // h = 100 and half-angle 455 turn the corners to 3541 and 355; the corners lie 12160 * sin / 4096 away.
 const Values scene{{count, 254}, {distance, 1}, {half_angle, 455}, {x0, 6400},
@@ -30,13 +30,13 @@ TEST(SectorCellQuery, BuildsTheTriangleAndCoversItsCells) {
              {"p = 0",
               {},
               {},
-              trig() + Calls{covered(cover, {10, 5, 5, 23, 14, 23})},
+              trig() + Calls{covered(cover_triangle, {10, 5, 5, 23, 14, 23})},
               only({{count, 0}, {distance, 12160}})},
              // sin(-h) * 2048 and cos(-h) * 2048 set the triangle back by -47 in x and 1855 in z.
              {"p nonzero",
               {},
               {{math::sin, {-1000, 1000, -2048, -100}}},
-              trig() + Calls{covered(cover, {10, 2, 5, 20, 14, 20})},
+              trig() + Calls{covered(cover_triangle, {10, 2, 5, 20, 14, 20})},
               only({{count, 0}, {distance, 12160}})},
              {.name = "the distance is written first and the count last", .stores = {{distance, 12160}, {count, 0}}},
              // -h is passed whole, unmasked.
@@ -48,8 +48,10 @@ TEST(SectorCellQuery, EachValueWrapsAndIsDividedTowardZero) {
     const Values flat{{angle_h, 0}, {half_angle, 0}};
     const Answers level{{math::sin, 0}, {math::cos, 0}};
     auto at = [](const char* name, s32 x, s32 z, s32 cell_x, s32 cell_z) {
-        return Row{
-            name, {{x0, x}, {z0, z}}, {}, {etc, covered(cover, {cell_x, cell_z, cell_x, cell_z, cell_x, cell_z})}};
+        return Row{name,
+                   {{x0, x}, {z0, z}},
+                   {},
+                   {etc, covered(cover_triangle, {cell_x, cell_z, cell_x, cell_z, cell_x, cell_z})}};
     };
     play({"stage-r", 0x8010B140, {list}, flat, level},
          {
@@ -61,7 +63,7 @@ TEST(SectorCellQuery, EachValueWrapsAndIsDividedTowardZero) {
              {"wraps",
               {{x0, 0x7FFF}, {z0, 0}},
               {{math::sin, {0, 0, 4096, -1}}},
-              {etc, covered(cover, {-51, 0, -51, 0, -51, 0})}},
+              {etc, covered(cover_triangle, {-51, 0, -51, 0, -51, 0})}},
          });
 }
 
@@ -87,10 +89,11 @@ TEST(SectorCellQuery, TheFlowControllerEntersWhereTheCellsAreMade) {
                        {stack.s16(26), 3200},
                        {stack.s16(34), 3840},
                        {stack.u32(60), 0x80101234}};
-    play({.modules = "stage-r", .start = 0x8010B328, .given = found}, {{.name = "into cells",
-                                                                        .calls = {covered(cover, {1, 2, 3, 5, 4, 6})},
-                                                                        .holds = only({count, 0}),
-                                                                        .exit = 0x80101234}});
+    play({.modules = "stage-r", .start = 0x8010B328, .given = found},
+         {{.name = "into cells",
+           .calls = {covered(cover_triangle, {1, 2, 3, 5, 4, 6})},
+           .holds = only({count, 0}),
+           .exit = 0x80101234}});
 }
 
 TEST(SectorCellQuery, EachCopyCallsItsOwnCover) {

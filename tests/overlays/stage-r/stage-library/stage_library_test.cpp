@@ -120,25 +120,25 @@ TEST(State36Variants, SecondSetsTheStateBeforeTheResidentCall) {
 // ---- the stage set-up routine ----
 
 TEST(StageRSetUpRoutine, SetsUpThenSpawnsWhileResident80026AD0Answers) {
-    constexpr Address spawn = 0x8010A174, resident_80026AD0 = 0x80026AD0;
+    constexpr Address spawn_table = 0x8010A174, resident_80026AD0 = 0x80026AD0;
     constexpr Place routine_state = self.u8(4);
     play({"stage-r", 0x8010A2EC, {self}},
          {
              {"sets up",
               {},
               {},
-              {{spawn, self, 0, with({routine_state, 1})}, {0x800752B4, 0}, {0x80075D24, 0x1FFF}},
+              {{spawn_table, self, 0, with({routine_state, 1})}, {0x800752B4, 0}, {0x80075D24, 0x1FFF}},
               only({routine_state, 1})},
              {"running", {routine_state, 1}, {}, {{resident_80026AD0, self}, {0x80026A68, self}}, only()},
              {"a list is resident_80026AD0",
               {{routine_state, 1}, {self.u8(3), 5}},
               {resident_80026AD0, 1},
-              {{resident_80026AD0, self}, {spawn, self, 5}, etc},
+              {{resident_80026AD0, self}, {spawn_table, self, 5}, etc},
               only()},
              {"list 0 again",
               {routine_state, 1},
               {resident_80026AD0, 1},
-              {{resident_80026AD0, self}, {spawn, self, 0}, etc},
+              {{resident_80026AD0, self}, {spawn_table, self, 0}, etc},
               only()},
              {"idle", {routine_state, 2}, {}, {}, only(), 3},
              {"beyond", {routine_state, 4}, {}, {}, only(), 3},

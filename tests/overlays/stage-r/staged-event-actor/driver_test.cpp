@@ -5,14 +5,14 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address driver = 0x8010BE40;
+constexpr Address run_staged_event_actor = 0x8010BE40;
 constexpr Place life = self.u8(4), stage = self.u8(5), step = self.u8(6), trigger = self.u8(0x2B),
                 progress = self.u8(0x70), event_memory = mem.u8(0x800BFA34), status_word = mem.u32(0x800E7FFC);
 constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, resident_80042354 = 0x80042354,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80042310 = 0x80042310, resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
-constexpr Address common = 0x8010D904, first_two_phase = 0x8010BAD8, second_two_phase = 0x8010BC8C;
+constexpr Address common = 0x8010D904, first_two_phase_sequence = 0x8010BAD8, second_two_phase_sequence = 0x8010BC8C;
 constexpr Address set_up_word_value = 0x80140000, resource_word_value = 0x80150000;
 
 const Values resources{{mem.u32(0x800ECFA0), set_up_word_value}, {mem.u32(0x800ECF90), resource_word_value}};
@@ -32,7 +32,7 @@ Row set_up(const char* name, s32 memory, s32 stage_after) {
 }
 
 TEST(StageRStagedEventActor, SetUpTakesTheEventUpWhereTheStageMemoryLeftIt) {
-    play({"stage-r", driver, {self}, resources},
+    play({"stage-r", run_staged_event_actor, {self}, resources},
          {
              {"a nonzero answer: again next step", {}, {resident_800519E0, 1}, {resident_800519E0}, only()},
              set_up("at the start", 0, 0),
@@ -57,7 +57,7 @@ TEST(StageRStagedEventActor, SetUpTakesTheEventUpWhereTheStageMemoryLeftIt) {
 }
 
 TEST(StageRStagedEventActor, LifeCycle) {
-    play({"stage-r", driver, {self}, {trigger, 3}},
+    play({"stage-r", run_staged_event_actor, {self}, {trigger, 3}},
          {
              {"2 leaves it as it is", {life, 2}, {}, {}, only()},
              {"3 hands it back", {life, 3}, {}, {{resident_8007A624, self}}, only()},
@@ -75,7 +75,7 @@ const Calls frame_end{{resident_8007778C, self}};
 
 TEST(StageRStagedEventActor, WithoutTheStageBitsItPlaysTheFixedSequence) {
     const Values fixed = running + Values{{status_word, both_bits_clear}, {stage, 0}};
-    play({"stage-r", driver, {self}, table + fixed},
+    play({"stage-r", run_staged_event_actor, {self}, table + fixed},
          {
              {"the trigger starts it, and is cleared",
               {trigger, 3},
@@ -111,28 +111,30 @@ Row at_stage(const char* name, Values given, Answers answers, Calls calls, Value
 
 TEST(StageRStagedEventActor, TheStageHandlersMoveTheEventOn) {
     const Values untouched_memory{event_memory, 0x55};
-    play({"stage-r", driver, {self}, table + untouched_memory},
+    play({"stage-r", run_staged_event_actor, {self}, table + untouched_memory},
          {
-             at_stage("the first passes", {stage, 0}, {first_two_phase, 1}, {{first_two_phase, self}},
+             at_stage("the first passes", {stage, 0}, {first_two_phase_sequence, 1}, {{first_two_phase_sequence, self}},
                       {{stage, 1}, {event_memory, 1}}, 0x00800000),
-             at_stage("the first ends it", {stage, 0}, {first_two_phase, 2}, {first_two_phase},
+             at_stage("the first ends it", {stage, 0}, {first_two_phase_sequence, 2}, {first_two_phase_sequence},
                       {{stage, 4}, {event_memory, 255}}),
-             at_stage("the first plays on", {stage, 0}, {first_two_phase, 0}, {first_two_phase}, {}),
-             at_stage("and takes no other answer", {stage, 0}, {first_two_phase, 3}, {first_two_phase}, {}),
-             at_stage("the second passes, and the memory stays", {stage, 2}, {second_two_phase, 1},
-                      {{second_two_phase, self}}, {stage, 3}),
-             at_stage("the second ends it", {stage, 2}, {second_two_phase, 2}, {second_two_phase},
+             at_stage("the first plays on", {stage, 0}, {first_two_phase_sequence, 0}, {first_two_phase_sequence}, {}),
+             at_stage("and takes no other answer", {stage, 0}, {first_two_phase_sequence, 3},
+                      {first_two_phase_sequence}, {}),
+             at_stage("the second passes, and the memory stays", {stage, 2}, {second_two_phase_sequence, 1},
+                      {{second_two_phase_sequence, self}}, {stage, 3}),
+             at_stage("the second ends it", {stage, 2}, {second_two_phase_sequence, 2}, {second_two_phase_sequence},
                       {{stage, 4}, {event_memory, 255}}),
-             at_stage("the second plays on", {stage, 2}, {second_two_phase, 0}, {second_two_phase}, {}),
+             at_stage("the second plays on", {stage, 2}, {second_two_phase_sequence, 0}, {second_two_phase_sequence},
+                      {}),
              at_stage("beyond the handlers", {{stage, 5}, {trigger, 3}}, {}, {}, {trigger, 0}),
              {.name = "the stage moves on before the memory is written",
               .given = running + Values{stage, 0},
-              .answers = {first_two_phase, 1},
-              .calls = Calls{{first_two_phase, self, with({{s0, 1}, {s1, self}, {s2, 1}})}} + frame_end,
+              .answers = {first_two_phase_sequence, 1},
+              .calls = Calls{{first_two_phase_sequence, self, with({{s0, 1}, {s1, self}, {s2, 1}})}} + frame_end,
               .stores = {{stage, 1}, {event_memory, 1}, {trigger, 0}}},
              {.name = "and so does an ending",
               .given = running + Values{stage, 2},
-              .answers = {second_two_phase, 2},
+              .answers = {second_two_phase_sequence, 2},
               .stores = {{stage, 4}, {event_memory, 255}, {trigger, 0}}},
          });
 }
@@ -140,7 +142,7 @@ TEST(StageRStagedEventActor, TheStageHandlersMoveTheEventOn) {
 TEST(StageRStagedEventActor, TheOtherStagesPlayASingleSequence) {
     const Values triggered{trigger, 3};
     const Calls started{{resident_80042354, 1, 2}};
-    play({"stage-r", driver, {self}, table + triggered},
+    play({"stage-r", run_staged_event_actor, {self}, table + triggered},
          {
              at_stage("stage 1", {stage, 1}, {},
                       started + Calls{{resident_object_set_state_table, self, common, 0x8010D5F4}},

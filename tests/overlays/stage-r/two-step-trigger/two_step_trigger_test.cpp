@@ -4,13 +4,13 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address trigger = 0x8010C23C, resident_8006E1C0 = 0x8006E1C0, resident_8006E3F4 = 0x8006E3F4,
+constexpr Address two_step_trigger = 0x8010C23C, resident_8006E1C0 = 0x8006E1C0, resident_8006E3F4 = 0x8006E3F4,
                   resident_8006CEC4 = 0x8006CEC4;
 constexpr Place step = self.u8(0x78), byte_3 = self.u8(3), main_actor_1EE = mem.u8(0x800E806E);
 constexpr Place block_x = mem.u16(0x800E8012), block_y = mem.u16(0x800E8016), block_z = mem.u16(0x800E801A);
 
 TEST(StageRTwoStepTrigger, Step0CallsWithBit7Set) {
-    play({"stage-r", trigger, {self, 0x11, 0x22, 0x33}},
+    play({"stage-r", two_step_trigger, {self, 0x11, 0x22, 0x33}},
          {
              {"bit 7 is added", {byte_3, 5}, {}, {{resident_8006E1C0, 0x85, 0x11, 0x22, 0x33}}, only({step, 1}), 0},
              {"bit 7 set already",
@@ -39,7 +39,7 @@ TEST(StageRTwoStepTrigger, Step1CopiesTheReferencePositionAndTestsTheTargetPoint
         {resident_8006E3F4, 0x800E8008, 0x800E8010, 0xFFF0, with(copied)},
         {resident_8006CEC4, 0x1F8000D0, halves({any, 4355, any, -8707, any, 4407}), 224, with({{a1, frame(48) + 16}})},
     };
-    play({"stage-r", trigger, {self}, placed},
+    play({"stage-r", two_step_trigger, {self}, placed},
          {
              {"the target test answers 0", {}, {resident_8006CEC4, 0}, step_1_calls, only(copied), 0},
              {"the target test succeeds",

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), spawned = record(1);
-constexpr Address zone_actor = 0x8010C5F0, timed_spawn = 0x8010C958;
+constexpr Address run_zone_actor = 0x8010C5F0, run_timed_spawn = 0x8010C958;
 constexpr Address resident_80051B70 = 0x80051B70, resident_80040C00 = 0x80040C00, resident_8007E038 = 0x8007E038,
                   resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
 constexpr Address pairs = 0x8010D81C, placements = 0x8010D820;
@@ -22,28 +22,28 @@ TEST(StageRZoneActor, SetUpPlacesAVariantWithAZone) {
                        {mem.u8(pairs), {7, 4}},        {mem.u16(placements), {90, 0xFF00, 10}},
                        {mem.u8(placements + 6), 0x33}, {mem.u16(placements + 8), {9, 0xFFFB}}};
     // The differences wrap in 16 bits; the extents are halved toward zero.
-    play({"stage-r", zone_actor, {self}, given}, {{.name = "variant 0",
-                                                   .calls = {{resident_80051B70, self, 12, 7}},
-                                                   .result = 2,
-                                                   .stores = {{self.u8(0xBF), 1},
-                                                              {self.u16(0x50), 0},
-                                                              {state, 1},
-                                                              {self.u16(0x5A), 0x300},
-                                                              {self.u8(0x28), 0x81},
-                                                              {zone, 4},
-                                                              {self.u16(0x60), 0xFFF6},
-                                                              {self.u16(0x62), 0xFF00},
-                                                              {self.u16(0x64), 26},
-                                                              {self.u8(0x5F), 0x33},
-                                                              {self.u16(0x82), 9},
-                                                              {self.u16(0x80), 4},
-                                                              {flags, 1},
-                                                              {self.u16(0x86), 0xFFFB},
-                                                              {self.u16(0x84), 0xFFFE},
-                                                              {byte_29, 0},
-                                                              {self.u8(0x5E), 0},
-                                                              {flags, 2},
-                                                              {self.u8(8), 0}}}});
+    play({"stage-r", run_zone_actor, {self}, given}, {{.name = "variant 0",
+                                                       .calls = {{resident_80051B70, self, 12, 7}},
+                                                       .result = 2,
+                                                       .stores = {{self.u8(0xBF), 1},
+                                                                  {self.u16(0x50), 0},
+                                                                  {state, 1},
+                                                                  {self.u16(0x5A), 0x300},
+                                                                  {self.u8(0x28), 0x81},
+                                                                  {zone, 4},
+                                                                  {self.u16(0x60), 0xFFF6},
+                                                                  {self.u16(0x62), 0xFF00},
+                                                                  {self.u16(0x64), 26},
+                                                                  {self.u8(0x5F), 0x33},
+                                                                  {self.u16(0x82), 9},
+                                                                  {self.u16(0x80), 4},
+                                                                  {flags, 1},
+                                                                  {self.u16(0x86), 0xFFFB},
+                                                                  {self.u16(0x84), 0xFFFE},
+                                                                  {byte_29, 0},
+                                                                  {self.u8(0x5E), 0},
+                                                                  {flags, 2},
+                                                                  {self.u8(8), 0}}}});
 }
 
 TEST(StageRZoneActor, SetUpWithoutAZone) {
@@ -52,25 +52,26 @@ TEST(StageRZoneActor, SetUpWithoutAZone) {
     const Values placement{{mem.u16(placements), {1, 2, 3, 4, 5, 6}}, {mem.u16(placements + 12), {1, 2, 3, 4, 5, 6}}};
     const Values set_up{{self.u8(0xBF), 1},    {self.u16(0x50), 0}, {state, 1},        {self.u16(0x5A), 0x300},
                         {self.u8(0x28), 0xEE}, {byte_29, 0},        {self.u8(0x5E), 0}};
-    play({"stage-r", zone_actor, {self}, blank + placement}, {
-                                                                 {"variant 1",
-                                                                  {{variant, 1}, {mem.u8(pairs + 2), {8, 0}}},
-                                                                  {},
-                                                                  {{resident_80051B70, self, 12, 8}},
-                                                                  only(set_up),
-                                                                  1},
-                                                                 {"variant 0",
-                                                                  {{variant, 0}, {mem.u8(pairs), {7, 0}}},
-                                                                  {},
-                                                                  {{resident_80051B70, self, 12, 7}},
-                                                                  only(set_up + Values{{flags, 2}, {self.u8(8), 0}}),
-                                                                  2},
-                                                                 {"the set-up call refuses: tried again next time",
-                                                                  {{variant, 0}, {mem.u8(pairs), {7, 4}}},
-                                                                  {resident_80051B70, 1},
-                                                                  {{resident_80051B70, self, 12, 7}},
-                                                                  only()},
-                                                             });
+    play({"stage-r", run_zone_actor, {self}, blank + placement},
+         {
+             {"variant 1",
+              {{variant, 1}, {mem.u8(pairs + 2), {8, 0}}},
+              {},
+              {{resident_80051B70, self, 12, 8}},
+              only(set_up),
+              1},
+             {"variant 0",
+              {{variant, 0}, {mem.u8(pairs), {7, 0}}},
+              {},
+              {{resident_80051B70, self, 12, 7}},
+              only(set_up + Values{{flags, 2}, {self.u8(8), 0}}),
+              2},
+             {"the set-up call refuses: tried again next time",
+              {{variant, 0}, {mem.u8(pairs), {7, 4}}},
+              {resident_80051B70, 1},
+              {{resident_80051B70, self, 12, 7}},
+              only()},
+         });
 }
 
 // ---- running ----
@@ -79,24 +80,24 @@ const Values running{{state, 1}, {byte_29, 5}, {zone, 3}, {main_zone, 3}};
 const Calls tested{{resident_8007778C, self}};
 
 TEST(StageRZoneActor, RunEndsWithTheResidentTest) {
-    play({"stage-r", zone_actor, {self}, running}, {
-                                                       {"resident_8007778C answers nonzero",
-                                                        {},
-                                                        {resident_8007778C, 1},
-                                                        {{resident_8007778C, self}, {resident_800517F8, self}},
-                                                        only({byte_29, 0})},
-                                                       // Variant 1 reads neither its watch nor its step.
-                                                       {"variant 1 with the watch and the step primed",
-                                                        {{variant, 1}, {main_zone, 4}, {sub_phase, 1}},
-                                                        {},
-                                                        tested,
-                                                        only({byte_29, 0})},
-                                                   });
+    play({"stage-r", run_zone_actor, {self}, running}, {
+                                                           {"resident_8007778C answers nonzero",
+                                                            {},
+                                                            {resident_8007778C, 1},
+                                                            {{resident_8007778C, self}, {resident_800517F8, self}},
+                                                            only({byte_29, 0})},
+                                                           // Variant 1 reads neither its watch nor its step.
+                                                           {"variant 1 with the watch and the step primed",
+                                                            {{variant, 1}, {main_zone, 4}, {sub_phase, 1}},
+                                                            {},
+                                                            tested,
+                                                            only({byte_29, 0})},
+                                                       });
 }
 
 TEST(StageRZoneActor, TheWatchTriggersWhenTheMainActorLeavesAndEndsWhenItIsBack) {
     const Values back_in_state_0{{watch, 1}, {main_state, 0}};
-    play({"stage-r", zone_actor, {self}, running},
+    play({"stage-r", run_zone_actor, {self}, running},
          {
              {"armed, the main actor in the zone", {}, {}, tested, only({byte_29, 0})},
              // The timed spawn starts in the same call.
@@ -133,7 +134,7 @@ TEST(StageRZoneActor, TheWatchTriggersWhenTheMainActorLeavesAndEndsWhenItIsBack)
 
 TEST(StageRZoneActor, TheStepRunsWhateverTheWatch) {
     const Values held_once{{sub_phase, 2}, {held, spawned}, {countdown, 0}, {spawned_state, 1}};
-    play({"stage-r", zone_actor, {self}, running},
+    play({"stage-r", run_zone_actor, {self}, running},
          {
              {"the hold ends",
               held_once,
@@ -150,7 +151,7 @@ TEST(StageRZoneActor, TheStepRunsWhateverTheWatch) {
 
 TEST(StageRZoneActor, OtherStates) {
     play(
-        {"stage-r", zone_actor, {self}},
+        {"stage-r", run_zone_actor, {self}},
         {
             {"handed to resident_8007A624", {state, 3}, {resident_8007A624, 9}, {{resident_8007A624, self}}, only(), 9},
             {"idle", {{state, 2}, {sub_phase, 1}}, {}, {}, only(), 3},
@@ -195,7 +196,7 @@ const Rows step_rows{
 };
 
 TEST(StageRTimedSpawn, StepsOnItsPhase) {
-    for (const auto& [modules, entry] : {std::pair{"stage-r", timed_spawn},
+    for (const auto& [modules, entry] : {std::pair{"stage-r", run_timed_spawn},
                                          {"stage-s-01", 0x8010B91C},
                                          {"stage-s-02", 0x8010B91C},
                                          {"stage-s-03", 0x8010B91C},
@@ -208,12 +209,12 @@ TEST(StageRTimedSpawn, StepsOnItsPhase) {
 TEST(StageRTimedSpawn, TheHoldEndsOnThe91stCallAfterTheSpawn) {
     Machine machine("stage-r");
     machine.given({{sub_phase, 1}}).answer(resident_8007E038, spawned);
-    machine.call(timed_spawn, self, 109);
+    machine.call(run_timed_spawn, self, 109);
     for (int call = 1; call <= 90; ++call) {
-        machine.call(timed_spawn, self, 109);
+        machine.call(run_timed_spawn, self, 109);
         ASSERT_EQ(machine[spawned_state], 0) << "call " << call;
     }
-    machine.call(timed_spawn, self, 109);
+    machine.call(run_timed_spawn, self, 109);
     EXPECT_THAT(machine, Holds({{spawned_state, 2}, {sub_phase, 0}, {held, 0}, {countdown, 0xFFFF}}));
 }
 

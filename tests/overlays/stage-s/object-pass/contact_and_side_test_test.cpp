@@ -3,7 +3,7 @@
 namespace test::passes {
 namespace {
 
-constexpr Address side_test = 0x80109180, resident_8002300C = 0x8002300C, resident_atan2 = 0x80085690,
+constexpr Address test_contact_and_side = 0x80109180, resident_8002300C = 0x8002300C, resident_atan2 = 0x80085690,
                   resident_cos = 0x80083F50, resident_sin = 0x80083E80;
 constexpr Record actor = acting, object = first;
 constexpr Place mark = object.u8(0x2B), distance = mem.u16(0x1F80008C), direction = mem.u16(0x1F80009C),
@@ -22,7 +22,7 @@ Row toward(const char* name, s32 angle, Values holds) {
 TEST(StageSSideTest, MarksTheObjectAndOffersTheTurnToEitherSide) {
     const Values minus_side{{side_code, 0x4100}, {progress_byte, 66}, {side_angle, 0}, {mark, 1}},
         plus_side{{side_angle, 2048}, {side_code, 0x4200}, {progress_byte, 67}, {mark, 1}};
-    play({"stage-s-01", side_test, {actor, object}, apart},
+    play({"stage-s-01", test_contact_and_side, {actor, object}, apart},
          {
              {"no contact", {mark, 7}, {resident_8002300C, 0}, tested, only()},
              toward("ahead", 1024, {mark, 1}),
@@ -44,12 +44,12 @@ TEST(StageSSideTest, MarksTheObjectAndOffersTheTurnToEitherSide) {
               only({mark, 1})},
          });
     // Facing 0 puts the minus window's centre at -1024, which wraps to 3072.
-    play({"stage-s-01", side_test, {actor, object}, apart + Values{actor_facing, 0}},
+    play({"stage-s-01", test_contact_and_side, {actor, object}, apart + Values{actor_facing, 0}},
          {toward("across the wrap", 3072 + 255,
                  {{side_code, 0x4100}, {progress_byte, 66}, {side_angle, 0xFC00}, {mark, 1}})});
     // The direction is measured on the halves' wrapped differences.
     const Values placed{{actor_x, 100}, {actor_z, -1}, {object.s16(0x2E), -0x7FFF}, {object.s16(0x36), 0x7FFF}};
-    play({"stage-s-02", side_test, {actor, object}, apart + placed},
+    play({"stage-s-02", test_contact_and_side, {actor, object}, apart + placed},
          {{"the differences wrap",
            {},
            {resident_8002300C, 1},
@@ -65,7 +65,7 @@ TEST(StageSSideTest, WithinReachTheActorIsSetOutsideTheObject) {
     const Calls pushed{{resident_8002300C, actor, object, 80},
                        {resident_cos, -2048, with({{ra, 0x80109300}})},
                        {resident_sin, -2048, with({{ra, 0x80109324}})}};
-    play({"stage-s-01", side_test, {actor, object}, near},
+    play({"stage-s-01", test_contact_and_side, {actor, object}, near},
          {
              {"the reaches and 80 short of the distance",
               {distance, 111},

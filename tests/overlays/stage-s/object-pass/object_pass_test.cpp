@@ -4,8 +4,8 @@ namespace test::passes {
 namespace {
 
 constexpr Record actor{0x800E7E80}, chain_one = record(20), chain_two = record(21);
-constexpr Address pass = 0x801098A0, resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760,
-                  resident_80022554 = 0x80022554, side_test = 0x80109180, resident_800205CC = 0x800205CC,
+constexpr Address run_object_pass = 0x801098A0, resident_8002288C = 0x8002288C, resident_80022760 = 0x80022760,
+                  resident_80022554 = 0x80022554, test_contact_and_side = 0x80109180, resident_800205CC = 0x800205CC,
                   resident_80021394 = 0x80021394, resident_80022C78 = 0x80022C78,
                   by_kind[] = {0x8001FAE0, 0x80020868, 0x8002311C, 0x80023764};
 constexpr Place state = actor.u8(0), held = actor.u32(0x158), chain_head = mem.u32(0x800F2738);
@@ -41,7 +41,7 @@ TEST(StageSObjectPass, TheStateChoosesTheWalks) {
     const Calls walks_b = Calls{{resident_80022760, actor, with({{ra, 0x801099E4}})},
                                 {resident_800205CC, actor, second, with({{ra, 0x80109A68}})}}
                           + kind_calls({first}, true);
-    play({"stage-s-01", pass, {}, given},
+    play({"stage-s-01", run_object_pass, {}, given},
          {
              {"continuation A", {state, 0}, {}, frame_step + walk_a + pairings, {{left, 0}}},
              {"continuation B", {state, 1}, {}, frame_step + walks_b + pairings},
@@ -58,10 +58,11 @@ TEST(StageSObjectPass, TheStateChoosesTheWalks) {
               {},
               frame_step + Calls{resident_80022760, resident_800205CC} + pairings},
          });
-    play({"stage-s-02", pass, {}, given + Values{state, 2}}, {{"the state as the frame step leaves it",
-                                                               {},
-                                                               {resident_8002288C, [](Machine& m) { m.set(state, 0); }},
-                                                               frame_step + walk_a + pairings}});
+    play({"stage-s-02", run_object_pass, {}, given + Values{state, 2}},
+         {{"the state as the frame step leaves it",
+           {},
+           {resident_8002288C, [](Machine& m) { m.set(state, 0); }},
+           frame_step + walk_a + pairings}});
 }
 
 TEST(StageSObjectPass, TheKindTablesPickTheResidentRoutine) {
@@ -73,7 +74,7 @@ TEST(StageSObjectPass, TheKindTablesPickTheResidentRoutine) {
                          + active(fourth, 15) + active(fifth, 16) + active(sixth, 11) + active(seventh, 32);
     for (const bool table_b : {false, true}) {
         const Calls before = table_b ? Calls{resident_8002288C, resident_80022760} : Calls{resident_8002288C};
-        play({"stage-s-04", pass, {}, given + Values{state, table_b ? 1 : 0}},
+        play({"stage-s-04", run_object_pass, {}, given + Values{state, table_b ? 1 : 0}},
              {
                  {"each kind",
                   {},
@@ -96,7 +97,7 @@ TEST(StageSObjectPass, TheKindTablesPickTheResidentRoutine) {
     Machine machine("stage-s-01");
     machine.given(step_table + kind_tables + long_list + active(first, 12) + Values{state, 0});
     for (int i = 0; i < 255; ++i) machine.given(Values{{list_1.entries.u32(4 * i), first}});
-    machine.call(pass);
+    machine.call(run_object_pass);
     EXPECT_EQ(machine.count(by_kind[0]), 255);
 }
 
@@ -104,21 +105,22 @@ TEST(StageSObjectPass, TheFirstListWalkSendsSubKind9ToTheSideTest) {
     const Values given = step_table + listed(list_0, {first, second, third}) + active(first, 8)
                          + Values{{first.u8(0x0C), 9}} + active(second, 8) + Values{{third.u8(0), {0, 0, 8}}}
                          + Values{state, 1};
-    play({"stage-s-01", pass, {}, given}, {
-                                              {"sub-kind 9 whatever its kind, then kind 8",
-                                               {},
-                                               {},
-                                               Calls{resident_8002288C,
-                                                     resident_80022760,
-                                                     {side_test, actor, first, with({{ra, 0x80109A48}})},
-                                                     {resident_800205CC, actor, second, with({{ra, 0x80109A68}})}}
-                                                   + pairings,
-                                               {{left, 0}}},
-                                              {"the side test ends the walk",
-                                               {},
-                                               {side_test, [](Machine& m) { m.set(left, 0); }},
-                                               Calls{resident_8002288C, resident_80022760, side_test} + pairings},
-                                          });
+    play({"stage-s-01", run_object_pass, {}, given},
+         {
+             {"sub-kind 9 whatever its kind, then kind 8",
+              {},
+              {},
+              Calls{resident_8002288C,
+                    resident_80022760,
+                    {test_contact_and_side, actor, first, with({{ra, 0x80109A48}})},
+                    {resident_800205CC, actor, second, with({{ra, 0x80109A68}})}}
+                  + pairings,
+              {{left, 0}}},
+             {"the side test ends the walk",
+              {},
+              {test_contact_and_side, [](Machine& m) { m.set(left, 0); }},
+              Calls{resident_8002288C, resident_80022760, test_contact_and_side} + pairings},
+         });
 }
 
 TEST(StageSObjectPass, TheChainMeetsTheFirstList) {
@@ -133,7 +135,7 @@ TEST(StageSObjectPass, TheChainMeetsTheFirstList) {
                        active(second, 9),
                        {state, 2}};
     play(
-        {"stage-s-01", pass, {}, step_table + chain},
+        {"stage-s-01", run_object_pass, {}, step_table + chain},
         {
             {"an active unmarked record",
              {},
@@ -157,7 +159,7 @@ TEST(StageSObjectPass, TheHeightLimitHoldsTheMainActorDown) {
     const Values limited{{mem.u8(0x800BF816), 1}, {mem.u16(0x800BF812), 100}, {actor.s16(0x62), 30}, {state, 2}};
     const Place y = actor.s16(0x32);
     const Calls reported{{resident_80022C78, actor, 100, with({{ra, 0x80109CA8}})}};
-    play({"stage-s-01", pass, {}, step_table + limited},
+    play({"stage-s-01", run_object_pass, {}, step_table + limited},
          {
              {"at the limit", {y, 70}, {}, frame_step + pairings + reported, only({y, 70})},
              {"beyond it", {{y, 95}, {actor.u16(0x30), 0x1234}}, {}, frame_step + pairings + reported, only({y, 70})},

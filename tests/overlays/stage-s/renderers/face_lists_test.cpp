@@ -9,7 +9,7 @@ namespace {
 using namespace face_lists;
 
 constexpr Address part_triangles = 0x8010BC40, part_quads = 0x8010BF28;
-constexpr Address block_triangles = 0x8010C3A4, block_quads = 0x8010C664, block_dispatcher = 0x8010C9B4;
+constexpr Address block_triangles = 0x8010C3A4, block_quads = 0x8010C664, draw_polygon_block = 0x8010C9B4;
 
 /// The rows that every list drawer of this kind shares, and the last column and row of the screen, but for the two
 /// nearest depths: here a depth from -399 to 39 is raised to 40 before it is compressed.
@@ -215,7 +215,7 @@ TEST(PolygonBlockFaces, ASearchResumedInsideFindsItsDepthsInTheirRegisters) {
 TEST(PolygonBlockFaces, DispatcherDrawsTheTrianglesThenTheQuads) {
     constexpr Record block = record(2);
     play({"stage-s",
-          block_dispatcher,
+          draw_polygon_block,
           {block, table},
           {{block.u32(0), 0x0002FFFF}},
           {{block_triangles, block + 100}, {block_quads, block + 188}}},
@@ -228,13 +228,13 @@ TEST(PolygonBlockFaces, DispatcherDrawsTheTrianglesThenTheQuads) {
               .result = block + 188},
          });
     play({"stage-s",
-          block_dispatcher,
+          draw_polygon_block,
           {block, table},
           {{block.u16(2), 3}},
           {{block_triangles, runs}, {block_quads, block + 148}}},
          {{.name = "no triangles",
            .calls = {{block_triangles, block + 16, table, 0}, {block_quads, block + 16, table, 3}}}});
-    play({"stage-s", block_dispatcher, {block, table}, {}, {{all_others, runs}}},
+    play({"stage-s", draw_polygon_block, {block, table}, {}, {{all_others, runs}}},
          {{.name = "empty block", .holds = only(), .result = block + 16}});
 }
 

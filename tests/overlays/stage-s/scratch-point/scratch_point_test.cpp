@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), actor{0x800E7E80};
-constexpr Address scratch_point_routine = 0x8010A1D0, resident_8006E3F4 = 0x8006E3F4;
+constexpr Address follow_main_actor = 0x8010A1D0, resident_8006E3F4 = 0x8006E3F4;
 constexpr Place phase = self.u8(2), heading = self.u16(0x56), point_x = mem.s16(0x1F8000D2),
                 point_y = mem.s16(0x1F8000D6), point_z = mem.s16(0x1F8000DA), half_1E = mem.s16(0x1F8000EE),
                 actor_y = actor.s16(0x32), actor_z = actor.s16(0x36);
@@ -12,7 +12,7 @@ constexpr Place phase = self.u8(2), heading = self.u16(0x56), point_x = mem.s16(
 const Calls followed{{resident_8006E3F4, self, 0x800E7EAC, with({{ra, 0x8010A254}})}};
 
 TEST(StageSScratchPointRoutine, SetsTheScratchPointUpAndThenFollowsTheMainActor) {
-    play({"stage-s-01", scratch_point_routine, {self}, {{actor_y, 1000}, {heading, 0x321}}},
+    play({"stage-s-01", follow_main_actor, {self}, {{actor_y, 1000}, {heading, 0x321}}},
          {
              // The set-up runs straight on into the follow step, which sets z anew.
              {.name = "the first run",
@@ -35,7 +35,7 @@ TEST(StageSScratchPointRoutine, TheScratchPointGoesBackByHalfOfWhatTheMainActorG
     const auto at = [](const char* name, s32 z, s32 point_z_value) {
         return Row{name, {actor_z, z}, {}, followed, {point_z, point_z_value}};
     };
-    play({"stage-s-02", scratch_point_routine, {self}, {{phase, 1}, {actor_y, 10}}},
+    play({"stage-s-02", follow_main_actor, {self}, {{phase, 1}, {actor_y, 10}}},
          {
              at("before the line", -5000, 3700),
              at("on it", 3800, 3700),

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address spawn = 0x8010B9E0, resident_80026AD0 = 0x80026AD0, resident_80040C00 = 0x80040C00,
+constexpr Address spawn_table = 0x8010B9E0, resident_80026AD0 = 0x80026AD0, resident_80040C00 = 0x80040C00,
                   resident_80026A68 = 0x80026A68;
 constexpr Place life = self.u8(4), progress = mem.u8(0x800BF916);
 
@@ -58,7 +58,7 @@ Rows routine_rows(const StageCodes& stage) {
 }
 
 TEST(StageSSetUpRoutine, SetsUpThenSpawnsWhileResident80026AD0AnswersAndMakesItsFinishCall) {
-    const Rows rows = routine_rows({0x8010BB58, spawn, 13, 98, 0x800BF916});
+    const Rows rows = routine_rows({0x8010BB58, spawn_table, 13, 98, 0x800BF916});
     for (const char* module : {"stage-s-01", "stage-s-02", "stage-s-03"}) play({module, 0x8010BB58, {self}}, rows);
 }
 
@@ -94,7 +94,7 @@ TEST(SpawnTable, StageSWalksItsOwnTables) {
     constexpr Record table = record(1), child = record(2);
     for (const char* module : {"stage-s-01", "stage-s-02", "stage-s-03"})
         play({module,
-              spawn,
+              spawn_table,
               {self, 2},
               {{mem.u32(0x8010D588 + 8), table}, {table.u8(0), {1, 2, 3}}, {table.u8(16), 255}},
               {0x80072DDC, child}},

@@ -6,7 +6,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
-constexpr Address by_zone = 0x8010A36C, by_handshake = 0x8010A4F4;
+constexpr Address arrive_until_zone_left = 0x8010A36C, arrive_until_handshake_clear = 0x8010A4F4;
 constexpr Address resident_80072EFC = 0x80072EFC, resident_80072F14 = 0x80072F14;
 constexpr Place step = self.u8(5), timer = self.u16(0x40), mark = self.u16(0x50), zone = self.u8(0x2A),
                 link = self.u8(3);
@@ -97,14 +97,14 @@ const Rows shared_steps{
 };
 
 TEST(StageSTransferArrival, StepsAreTheSameInBoth) {
-    for (const Address arrival : {by_zone, by_handshake}) {
+    for (const Address arrival : {arrive_until_zone_left, arrive_until_handshake_clear}) {
         SCOPED_TRACE(arrival);
         play({"stage-s", arrival, {self}}, shared_steps);
     }
 }
 
 TEST(StageSTransferArrival, TheFirstReleasesOnceTheMainActorHasLeftTheZone) {
-    play({"stage-s", by_zone, {self}, {{step, 3}, {zone, 7}, {handshake, 1}}},
+    play({"stage-s", arrive_until_zone_left, {self}, {{step, 3}, {zone, 7}, {handshake, 1}}},
          {
              {"still in the zone", {main_actor.u8(0x2A), 7}, {}, {}, only(), 0},
              {"gone: the transfer is taken off whatever the word held",
@@ -117,7 +117,10 @@ TEST(StageSTransferArrival, TheFirstReleasesOnceTheMainActorHasLeftTheZone) {
 }
 
 TEST(StageSTransferArrival, TheSecondReleasesOnceTheHandshakeIsClear) {
-    play({"stage-s", by_handshake, {self}, {{step, 3}, {zone, 7}, {main_actor.u8(0x2A), 7}, {pending, 1}}},
+    play({"stage-s",
+          arrive_until_handshake_clear,
+          {self},
+          {{step, 3}, {zone, 7}, {main_actor.u8(0x2A), 7}, {pending, 1}}},
          {
              {"the handshake is still set", {handshake, 1}, {}, {}, only(), 0},
              {"clear: released at once, though the main actor is in the zone",
@@ -134,19 +137,19 @@ TEST(StageSTransferArrival, TheSecondReleasesOnceTheHandshakeIsClear) {
 TEST(StageSTransferArrival, AWholeArrivalTakesSixteenFramesOfHold) {
     Machine machine("stage-s");
     machine.given(standing + Values{pending, 1}).answer(resident_80072F14, {0, 1});
-    EXPECT_EQ(machine.call(by_zone, self), 0);
+    EXPECT_EQ(machine.call(arrive_until_zone_left, self), 0);
     for (int frame = 1; frame < 16; ++frame) {
-        EXPECT_EQ(machine.call(by_zone, self), 0);
+        EXPECT_EQ(machine.call(arrive_until_zone_left, self), 0);
         EXPECT_EQ(machine[step], 1) << frame;
     }
-    EXPECT_EQ(machine.call(by_zone, self), 0);
+    EXPECT_EQ(machine.call(arrive_until_zone_left, self), 0);
     EXPECT_EQ(machine[step], 2);
-    EXPECT_EQ(machine.call(by_zone, self), 0);
-    EXPECT_EQ(machine.call(by_zone, self), 0);
+    EXPECT_EQ(machine.call(arrive_until_zone_left, self), 0);
+    EXPECT_EQ(machine.call(arrive_until_zone_left, self), 0);
     EXPECT_EQ(machine[step], 3);
-    EXPECT_EQ(machine.call(by_zone, self), 0);
+    EXPECT_EQ(machine.call(arrive_until_zone_left, self), 0);
     machine.given({main_actor.u8(0x2A), 9});
-    EXPECT_EQ(machine.call(by_zone, self), 1);
+    EXPECT_EQ(machine.call(arrive_until_zone_left, self), 1);
     EXPECT_THAT(machine, Holds({{step, 0}, {pending, 0}}));
 }
 

@@ -5,7 +5,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address exit_sequence = 0x8010A67C;
+constexpr Address run_exit_sequence = 0x8010A67C;
 constexpr Address resident_80072F14 = 0x80072F14, resident_80072E60 = 0x80072E60, resident_80074590 = 0x80074590;
 constexpr Place step = self.u8(5), timer = self.u16(0x40), own_contact = self.u8(0x29), cue = self.u8(0xBF),
                 main_contact = mem.u8(0x800E7EA9), main_busy = mem.u8(0x800E7FFB), gate = mem.u8(0x1F800137);
@@ -19,7 +19,7 @@ const Values exit_requested{{step, 5},
 
 TEST(StageSExitSequence, StepByStep) {
     const Values both_touching{{step, 3}, {own_contact, 1}, {main_contact, 1}};
-    play({"stage-s", exit_sequence, {self}, steps},
+    play({"stage-s", run_exit_sequence, {self}, steps},
          {
              {"0 asks for the notice and starts the hold", {}, {}, {}, only({{timer, 15}, {self.u8(7), 1}, {step, 1}})},
              {"1 holds", {{step, 1}, {timer, 15}}, {}, {}, only({timer, 14})},

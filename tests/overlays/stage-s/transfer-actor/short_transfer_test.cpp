@@ -5,8 +5,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), receiver = record(1), main_actor{0x800E7E80};
-constexpr Address routine = 0x8010AC00, sided_routine = 0x8010A7E8, arrival = 0x8010A4F4, zone_arrival = 0x8010A36C;
-constexpr Address resident_80074590 = 0x80074590, resident_wait = 0x80072E60, resident_80072F14 = 0x80072F14;
+constexpr Address short_transfer = 0x8010AC00, sided_transfer = 0x8010A7E8, arrive_until_handshake_clear = 0x8010A4F4,
+                  arrive_until_zone_left = 0x8010A36C;
+constexpr Address resident_80074590 = 0x80074590, resident_80072E60 = 0x80072E60, resident_80072F14 = 0x80072F14;
 constexpr Place state = self.u8(0x5E), step = self.u8(5), notice_phase = self.u8(7), contact = self.u8(0x29),
                 cue = self.u8(0xBF), link = self.u8(3), target = self.s16(0x6A);
 constexpr Place main_actor_contact = main_actor.u8(0x29), busy = main_actor.u8(0x17B);
@@ -16,7 +17,7 @@ constexpr Place handshake = mem.u8(0x800BF80F), pending = mem.u32(0x800BF850), t
 const Values in_contact{{link, 3}, {contact, 1}, {main_actor_contact, 1}, {busy, 0}};
 
 TEST(StageSShortTransfer, TheWatchTakesAPublishedTransferOrStartsADeparture) {
-    play({"stage-s", routine, {self}, Values{state, 0}},
+    play({"stage-s", short_transfer, {self}, Values{state, 0}},
          {
              {"a transfer for it",
               in_contact + Values{{pending, 1}, {target_id, 3}},
@@ -49,10 +50,10 @@ TEST(StageSShortTransfer, TheWatchTakesAPublishedTransferOrStartsADeparture) {
 }
 
 TEST(StageSShortTransfer, TheArrivalEndsOnTheHandshake) {
-    play({"stage-s", routine, {self}, Values{state, 1}},
+    play({"stage-s", short_transfer, {self}, Values{state, 1}},
          {
-             {"under way", {}, {arrival, 0}, {{arrival, self}}, only()},
-             {"ended", {}, {arrival, 1}, {{arrival, self}}, only({state, 0})},
+             {"under way", {}, {arrive_until_handshake_clear, 0}, {{arrive_until_handshake_clear, self}}, only()},
+             {"ended", {}, {arrive_until_handshake_clear, 1}, {{arrive_until_handshake_clear, self}}, only({state, 0})},
          });
 }
 
@@ -61,7 +62,7 @@ TEST(StageSShortTransfer, TheDeparturePublishesWithoutTheSidesWork) {
                            {pending, 1}, {target_id, 9},           {state, 0}};
     play(
         {"stage-s",
-         routine,
+         short_transfer,
          {self},
          {{state, 2}, {target, 9}, {self.u16(0x50), 1024}, {self.u16(0x5A), 0x0400}, {self.u16(0x56), 0x0123}}},
         {
@@ -71,8 +72,12 @@ TEST(StageSShortTransfer, TheDeparturePublishesWithoutTheSidesWork) {
              {},
              {{resident_80074590, 23, 0, 15}},
              only({{step, 1}, {handshake, 2}})},
-            {"it waits for the resident program", {step, 1}, {resident_wait, 0}, {{resident_wait, self}}, only()},
-            {"which lets it go on", {step, 1}, {resident_wait, 1}, {{resident_wait, self}}, only({step, 2})},
+            {"it waits for the resident program",
+             {step, 1},
+             {resident_80072E60, 0},
+             {{resident_80072E60, self}},
+             only()},
+            {"which lets it go on", {step, 1}, {resident_80072E60, 1}, {{resident_80072E60, self}}, only({step, 2})},
             {"and for the handshake to clear", {{step, 2}, {handshake, 2}}, {}, {}, only()},
             {.name = "then it publishes, in this order, and keeps its arrival mark",
              .given = {step, 2},
@@ -89,7 +94,7 @@ TEST(StageSShortTransfer, TheDeparturePublishesWithoutTheSidesWork) {
 }
 
 TEST(StageSShortTransfer, StatesBeyondTheThree) {
-    play({"stage-s", routine, {self}, in_contact + Values{pending, 1}},
+    play({"stage-s", short_transfer, {self}, in_contact + Values{pending, 1}},
          {
              {"3 does nothing", {state, 3}, {}, {}, only()},
              {"nor 255", {state, 255}, {}, {}, only()},
@@ -103,21 +108,21 @@ TEST(StageSShortTransfer, HandsTheMainActorToTheActorItNames) {
     const Values sided_cases{mem.u32(0x801090C8),
                              {0x8010A830, 0x8010A94C, 0x8010A95C, 0x8010A9B4, 0x8010AAD0, 0x8010AAF8}};
     machine.given(in_contact + sided_cases + Values{{target, 5}, {receiver.u8(3), 5}, {receiver.u8(0x2A), 4}})
-        .answer({{resident_wait, 1}, {resident_80072F14, 1}, {zone_arrival, runs}});
-    for (int frame = 0; frame < 3; ++frame) machine.call(routine, self);
+        .answer({{resident_80072E60, 1}, {resident_80072F14, 1}, {arrive_until_zone_left, runs}});
+    for (int frame = 0; frame < 3; ++frame) machine.call(short_transfer, self);
     EXPECT_THAT(machine, Holds({{step, 2}, {handshake, 2}}));
     machine.given({handshake, 0});
-    machine.call(routine, self);
+    machine.call(short_transfer, self);
     EXPECT_THAT(machine, Holds({{state, 0}, {handshake, 1}, {pending, 1}, {target_id, 5}}));
 
-    machine.call(sided_routine, receiver);
+    machine.call(sided_transfer, receiver);
     EXPECT_THAT(machine, Holds({{receiver.u8(0x5E), 1}, {receiver.u8(7), 1}}));
-    machine.call(sided_routine, receiver);
+    machine.call(sided_transfer, receiver);
     EXPECT_THAT(machine, Holds({{main_actor.u8(0x2A), 4}, {main_actor.u8(5), 36}, {receiver.u8(5), 1}}));
-    for (int frame = 0; frame < 18; ++frame) machine.call(sided_routine, receiver);
+    for (int frame = 0; frame < 18; ++frame) machine.call(sided_transfer, receiver);
     EXPECT_THAT(machine, Holds({{receiver.u8(5), 3}, {pending, 1}}));
     machine.given({main_actor.u8(0x2A), 6});
-    machine.call(sided_routine, receiver);
+    machine.call(sided_transfer, receiver);
     EXPECT_THAT(machine, Holds({{receiver.u8(0x5E), 0}, {receiver.u8(5), 0}, {pending, 0}}));
 }
 

@@ -6,9 +6,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
-constexpr Address routine = 0x8010A7E8, arrival = 0x8010A36C;
+constexpr Address sided_transfer = 0x8010A7E8, arrive_until_zone_left = 0x8010A36C;
 constexpr Address resident_80040B48 = 0x80040B48, resident_80040C00 = 0x80040C00, resident_80074590 = 0x80074590,
-                  resident_8004ED94 = 0x8004ED94, resident_wait = 0x80072E60;
+                  resident_8004ED94 = 0x8004ED94, resident_80072E60 = 0x80072E60;
 constexpr Place state = self.u8(0x5E), step = self.u8(5), notice_phase = self.u8(7), side = self.s16(0x66),
                 target = self.s16(0x6A), cue = self.u8(0xBF), timer = self.u16(0x40), zone = self.u8(0x2A),
                 link = self.u8(3);
@@ -30,7 +30,7 @@ Row triggered(const char* name, s32 side_value, u8 bits, Calls calls, Values hol
 }
 
 TEST(StageSSidedTransfer, TheWatchTakesAPublishedTransferOrTheMainActor) {
-    play({"stage-s", routine, {self}, cases + Values{state, 0}},
+    play({"stage-s", sided_transfer, {self}, cases + Values{state, 0}},
          {
              {"a transfer for it: the arrival, and a notice",
               free_in_zone + Values{{pending, 1}, {target_id, 3}},
@@ -86,17 +86,21 @@ TEST(StageSSidedTransfer, TheWatchTakesAPublishedTransferOrTheMainActor) {
 // ---- the arrival ----
 
 TEST(StageSSidedTransfer, TheArrivalRunsUntilItEnds) {
-    play({"stage-s", routine, {self}, cases + Values{state, 1}},
+    play({"stage-s", sided_transfer, {self}, cases + Values{state, 1}},
          {
-             {"under way", {}, {arrival, 0}, {{arrival, self}}, only()},
-             {"ended: back to the watch", {}, {arrival, 1}, {{arrival, self}}, only({state, 0})},
+             {"under way", {}, {arrive_until_zone_left, 0}, {{arrive_until_zone_left, self}}, only()},
+             {"ended: back to the watch",
+              {},
+              {arrive_until_zone_left, 1},
+              {{arrive_until_zone_left, self}},
+              only({state, 0})},
          });
 }
 
 // ---- the departure ----
 
 TEST(StageSSidedTransfer, TheDepartureOpensAfterTheGoWithItsSidesCallsAndNotice) {
-    play({"stage-s", routine, {self}, cases + Values{state, 2}},
+    play({"stage-s", sided_transfer, {self}, cases + Values{state, 2}},
          {
              {"no go yet", {side, 0}, {}, {}, only()},
              {"first side",
@@ -124,7 +128,7 @@ TEST(StageSSidedTransfer, TheDeparturePublishesATransferOnceTheHandshakeIsClear)
     const Values published_state{{step, 0},      {self.u16(0x50), 0}, {self.u16(0x56), 0x0400},
                                  {handshake, 1}, {pending, 1},        {target_id, 9},
                                  {state, 0}};
-    play({"stage-s", routine, {self}, cases + departing},
+    play({"stage-s", sided_transfer, {self}, cases + departing},
          {
              {"it opens the handshake", {cue, 0}, {}, {}, only({{step, 1}, {handshake, 2}})},
              {"with the cue flag, the cue call",
@@ -132,8 +136,12 @@ TEST(StageSSidedTransfer, TheDeparturePublishesATransferOnceTheHandshakeIsClear)
               {},
               {{resident_80074590, 23, 0, 15}},
               only({{step, 1}, {handshake, 2}})},
-             {"it waits for the resident program", {step, 1}, {resident_wait, 0}, {{resident_wait, self}}, only()},
-             {"which lets it go on", {step, 1}, {resident_wait, 1}, {{resident_wait, self}}, only({step, 2})},
+             {"it waits for the resident program",
+              {step, 1},
+              {resident_80072E60, 0},
+              {{resident_80072E60, self}},
+              only()},
+             {"which lets it go on", {step, 1}, {resident_80072E60, 1}, {{resident_80072E60, self}}, only({step, 2})},
              {"and for another party to clear the handshake", {{step, 2}, {handshake, 2}}, {}, {}, only()},
              {.name = "then it publishes, in this order, and finishes its side's task",
               .given = {{step, 2}, {side, 0}},
@@ -160,7 +168,7 @@ TEST(StageSSidedTransfer, TheDeparturePublishesATransferOnceTheHandshakeIsClear)
 // ---- the in-place sequence ----
 
 TEST(StageSSidedTransfer, InPlaceItHoldsNineFramesAndWaitsForTheZoneToChange) {
-    play({"stage-s", routine, {self}, cases + Values{{zone, 7}, {main_actor_zone, 7}}},
+    play({"stage-s", sided_transfer, {self}, cases + Values{{zone, 7}, {main_actor_zone, 7}}},
          {
              {"no go yet", {state, 4}, {}, {}, only()},
              {"the go", {{state, 4}, {go, 1}}, {}, {}, only({state, 5})},
@@ -196,7 +204,7 @@ TEST(StageSSidedTransfer, InPlaceItHoldsNineFramesAndWaitsForTheZoneToChange) {
 }
 
 TEST(StageSSidedTransfer, StatesBeyondTheTableAndForeignWords) {
-    play({"stage-s", routine, {self}, cases + free_in_zone + Values{pending, 1}},
+    play({"stage-s", sided_transfer, {self}, cases + free_in_zone + Values{pending, 1}},
          {
              {"6 does nothing", {state, 6}, {}, {}, only()},
              {"nor 200", {state, 200}, {}, {}, only()},

@@ -6,11 +6,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), notice = record(1);
-constexpr Address driver = 0x8010B24C;
+constexpr Address run_transfer_actor = 0x8010B24C;
 constexpr Address resident_80051B70 = 0x80051B70, resident_80072EFC = 0x80072EFC, resident_8007E038 = 0x8007E038,
                   resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624;
-constexpr Address exit_sequence = 0x8010A67C, sided = 0x8010A7E8, short_one = 0x8010AC00, or_hold = 0x8010ADC4,
-                  plain = 0x8010B08C;
+constexpr Address run_exit_sequence = 0x8010A67C, sided_transfer = 0x8010A7E8, short_transfer = 0x8010AC00,
+                  run_transfer_or_hold = 0x8010ADC4, run_plain_transfer = 0x8010B08C;
 constexpr Place life = self.u8(4), link = self.u8(3), phase = self.u8(7), timer = self.u16(0x0E),
                 record_word = self.u32(0x14), contact = self.u8(0x29), condition = mem.u8(0x800E7FF4);
 
@@ -55,7 +55,7 @@ const Values set_up_of_link_two{{self.u8(0xBF), 1},
                                 {self.u8(0x5E), 0}};
 
 TEST(StageSTransferDriver, SetUpFillsTheRecordFromTheKindsTables) {
-    play({"stage-s", driver, {self}, link_two + Values{set_up_case(2), 0x8010B46C}},
+    play({"stage-s", run_transfer_actor, {self}, link_two + Values{set_up_case(2), 0x8010B46C}},
          {
              {.name = "in order, then the variant",
               .calls = {{resident_80051B70, self, 12, 7}},
@@ -104,7 +104,7 @@ TEST(StageSTransferDriver, TheVariantsSetTheSideSelectorAndTheTarget) {
     const auto sides = [](s32 side, s32 flag, s32 target) {
         return Values{{self.u16(0x66), side}, {self.u16(0x68), flag}, {self.s16(0x6A), target}};
     };
-    play({"stage-s", driver, {self}, set_up},
+    play({"stage-s", run_transfer_actor, {self}, set_up},
          {
              variant("0x8010B440 calls the resident program", 0x8010B440,
                      {{self.u8(0), 2}, {self.u16(0x50), 1024}, {self.u16(0x66), {0xEEEE, 0xEEEE, 0xEEEE}}},
@@ -162,7 +162,7 @@ TEST(StageSTransferDriver, StageS01EntersTheSetUpAtTheOffsetCopies) {
 }
 
 TEST(StageSTransferDriver, LifeCycle) {
-    play({"stage-s", driver, {self}, {{contact, 1}, {phase, 1}}},
+    play({"stage-s", run_transfer_actor, {self}, {{contact, 1}, {phase, 1}}},
          {
              {"2 does nothing", {life, 2}, {}, {}, only()},
              {"3 hands it back", {life, 3}, {}, {{resident_8007A624, self}}, only()},
@@ -186,60 +186,61 @@ Row handler(const char* name, Address code, Address routine, s32 notice_id) {
 }
 
 TEST(StageSTransferDriver, EachHandlerCallsItsStateRoutineAndAsksForItsNotice) {
-    play({"stage-s", driver, {self}, active + Values{condition, 0x04}},
+    play({"stage-s", run_transfer_actor, {self}, active + Values{condition, 0x04}},
          {
-             handler("0x8010B5C0", 0x8010B5C0, exit_sequence, 134),
-             handler("0x8010B5E0", 0x8010B5E0, sided, 134),
-             handler("0x8010B600", 0x8010B600, sided, 134),
-             handler("0x8010B620", 0x8010B620, short_one, 135),
-             handler("0x8010B640", 0x8010B640, sided, 135),
-             handler("0x8010B660", 0x8010B660, sided, 135),
-             handler("0x8010B680", 0x8010B680, sided, 135),
-             handler("0x8010B6A0", 0x8010B6A0, sided, 135),
-             handler("0x8010B6C0", 0x8010B6C0, sided, 135),
-             handler("0x8010B6E0", 0x8010B6E0, short_one, 136),
-             handler("0x8010B700", 0x8010B700, sided, 136),
-             handler("0x8010B720", 0x8010B720, sided, 136),
-             handler("0x8010B740", 0x8010B740, sided, 136),
-             handler("0x8010B760", 0x8010B760, short_one, 137),
-             handler("0x8010B780", 0x8010B780, or_hold, 137),
-             handler("0x8010B7A0", 0x8010B7A0, plain, 137),
-             handler("0x8010B7C0 with the condition", 0x8010B7C0, short_one, 138),
-             handler("0x8010B7F8", 0x8010B7F8, sided, 138),
-             handler("0x8010B818", 0x8010B818, sided, 138),
-             handler("0x8010B838", 0x8010B838, plain, 139),
+             handler("0x8010B5C0", 0x8010B5C0, run_exit_sequence, 134),
+             handler("0x8010B5E0", 0x8010B5E0, sided_transfer, 134),
+             handler("0x8010B600", 0x8010B600, sided_transfer, 134),
+             handler("0x8010B620", 0x8010B620, short_transfer, 135),
+             handler("0x8010B640", 0x8010B640, sided_transfer, 135),
+             handler("0x8010B660", 0x8010B660, sided_transfer, 135),
+             handler("0x8010B680", 0x8010B680, sided_transfer, 135),
+             handler("0x8010B6A0", 0x8010B6A0, sided_transfer, 135),
+             handler("0x8010B6C0", 0x8010B6C0, sided_transfer, 135),
+             handler("0x8010B6E0", 0x8010B6E0, short_transfer, 136),
+             handler("0x8010B700", 0x8010B700, sided_transfer, 136),
+             handler("0x8010B720", 0x8010B720, sided_transfer, 136),
+             handler("0x8010B740", 0x8010B740, sided_transfer, 136),
+             handler("0x8010B760", 0x8010B760, short_transfer, 137),
+             handler("0x8010B780", 0x8010B780, run_transfer_or_hold, 137),
+             handler("0x8010B7A0", 0x8010B7A0, run_plain_transfer, 137),
+             handler("0x8010B7C0 with the condition", 0x8010B7C0, short_transfer, 138),
+             handler("0x8010B7F8", 0x8010B7F8, sided_transfer, 138),
+             handler("0x8010B818", 0x8010B818, sided_transfer, 138),
+             handler("0x8010B838", 0x8010B838, run_plain_transfer, 139),
          });
 }
 
 TEST(StageSTransferDriver, ActiveFramesWithoutAHandlerOrItsCondition) {
-    play({"stage-s", driver, {self}, active}, {
-                                                  {"a link id of 20 goes straight to the frame end",
-                                                   {{link, 20}, {frame_case(20), 0x8010B5C0}},
-                                                   {},
-                                                   frame_end,
-                                                   only({contact, 0})},
-                                                  {"resident_8007778C nonzero: resident_800517F8 follows",
-                                                   {link, 200},
-                                                   {resident_8007778C, 1},
-                                                   {{resident_8007778C, self}, {resident_800517F8, self}},
-                                                   only({contact, 0})},
-                                                  {"0x8010B7C0 without the condition: no routine and no notice",
-                                                   {frame_case(4), 0x8010B7C0},
-                                                   {},
-                                                   frame_end,
-                                                   only({contact, 0})},
-                                                  {.name = "a word of no handler leaves for it, without the frame end",
-                                                   .given = {frame_case(4), 0x80123450},
-                                                   .calls = {},
-                                                   .holds = only(),
-                                                   .exit = 0x80123450},
-                                              });
+    play({"stage-s", run_transfer_actor, {self}, active},
+         {
+             {"a link id of 20 goes straight to the frame end",
+              {{link, 20}, {frame_case(20), 0x8010B5C0}},
+              {},
+              frame_end,
+              only({contact, 0})},
+             {"resident_8007778C nonzero: resident_800517F8 follows",
+              {link, 200},
+              {resident_8007778C, 1},
+              {{resident_8007778C, self}, {resident_800517F8, self}},
+              only({contact, 0})},
+             {"0x8010B7C0 without the condition: no routine and no notice",
+              {frame_case(4), 0x8010B7C0},
+              {},
+              frame_end,
+              only({contact, 0})},
+             {.name = "a word of no handler leaves for it, without the frame end",
+              .given = {frame_case(4), 0x80123450},
+              .calls = {},
+              .holds = only(),
+              .exit = 0x80123450},
+         });
 }
 
 TEST(StageSTransferDriver, TheNoticeStep) {
     const Values routine_done{{frame_case(4), 0x8010B5E0}, {notice.u8(4), 1}, {record_word, notice}};
-    const Calls routine{{sided, self}};
-    play({"stage-s", driver, {self}, active + routine_done},
+    const Calls routine{{sided_transfer, self}};
+    play({"stage-s", run_transfer_actor, {self}, active + routine_done},
          {
              {"none was given: asked again next frame",
               {},
@@ -264,7 +265,7 @@ TEST(StageSTransferDriver, TheNoticeStep) {
              {"another phase does nothing", {phase, 3}, {}, routine + frame_end, only({contact, 0})},
              {.name = "asked for by the state routine, it is requested in the same frame",
               .given = {phase, 0},
-              .answers = {{sided, sets({phase, 1}, 0)}, {resident_8007E038, notice}},
+              .answers = {{sided_transfer, sets({phase, 1}, 0)}, {resident_8007E038, notice}},
               .calls = routine + Calls{{resident_8007E038, 134, 2}} + frame_end,
               .holds = only({{phase, 2}, {timer, 90}, {contact, 0}})},
          });

@@ -6,8 +6,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address transfer_or_hold = 0x8010ADC4, plain_transfer = 0x8010B08C;
-constexpr Address arrival = 0x8010A36C, resident_80072E60 = 0x80072E60, resident_80074590 = 0x80074590,
+constexpr Address run_transfer_or_hold = 0x8010ADC4, run_plain_transfer = 0x8010B08C;
+constexpr Address arrive_until_zone_left = 0x8010A36C, resident_80072E60 = 0x80072E60, resident_80074590 = 0x80074590,
                   resident_8004ED94 = 0x8004ED94;
 constexpr Place state = self.u8(0x5E), step = self.u8(5), link = self.u8(3), phase = self.u8(7), zone = self.u8(0x2A),
                 cue = self.u8(0xBF), timer = self.u16(0x40);
@@ -36,8 +36,8 @@ const Rows shared{
      .calls = {},
      .stores = {{gate, 2}, {state, 2}}},
 
-    {"the arrival goes on", {state, 1}, {}, {{arrival, self}}, only()},
-    {"and ends", {state, 1}, {arrival, 1}, {{arrival, self}}, only({state, 0})},
+    {"the arrival goes on", {state, 1}, {}, {{arrive_until_zone_left, self}}, only()},
+    {"and ends", {state, 1}, {arrive_until_zone_left, 1}, {{arrive_until_zone_left, self}}, only({state, 0})},
 
     {.name = "the departure starts with a cue",
      .given = {{state, 2}, {cue, 1}},
@@ -66,14 +66,14 @@ const Rows shared{
 };
 
 TEST(StageSUnsidedTransfers, WatchArrivalAndDeparture) {
-    play({"stage-s", transfer_or_hold, {self}, {condition, 0x04}}, shared);
-    play({"stage-s", plain_transfer, {self}, {condition, 0x04}}, shared);
+    play({"stage-s", run_transfer_or_hold, {self}, {condition, 0x04}}, shared);
+    play({"stage-s", run_plain_transfer, {self}, {condition, 0x04}}, shared);
 }
 
 TEST(StageSUnsidedTransfers, TheConditionBitChoosesTheHold) {
-    play({"stage-s", transfer_or_hold, {self}, in_zone},
+    play({"stage-s", run_transfer_or_hold, {self}, in_zone},
          {{"without it the main actor is held in place", {}, {}, {}, only({{gate, 2}, {state, 3}})}});
-    play({"stage-s", plain_transfer, {self}, in_zone},
+    play({"stage-s", run_plain_transfer, {self}, in_zone},
          {
              {"the second routine departs all the same", {}, {}, {}, only({{gate, 2}, {state, 2}})},
              {"and has no hold", {state, 3}, {}, {}, only()},
@@ -83,7 +83,7 @@ TEST(StageSUnsidedTransfers, TheConditionBitChoosesTheHold) {
 TEST(StageSUnsidedTransfers, TheHoldInPlace) {
     const Values held{
         {mem.u8(0x800E7E84), 4}, {mem.u8(0x800E7E85), 36}, {mem.u8(0x800E7E86), 0}, {mem.u8(0x800BF81F), 0}, {gate, 0}};
-    play({"stage-s", transfer_or_hold, {self}, {{state, 3}, {gate, 2}, {mem.u8(0x800BF81F), 0x55}}},
+    play({"stage-s", run_transfer_or_hold, {self}, {{state, 3}, {gate, 2}, {mem.u8(0x800BF81F), 0x55}}},
          {
              {"starts with its notice and its call, cue flag or not",
               {},

@@ -3,14 +3,14 @@
 namespace test::passes {
 namespace {
 
-constexpr Address handler = 0x80109D94, resident_8001E860 = 0x8001E860;
+constexpr Address handle_contact = 0x80109D94, resident_8001E860 = 0x8001E860;
 constexpr Record one = first, other = second;
 
 TEST(StageUContactHandler, AContactSetsTheFlagsAndEndsTheWalk) {
     const Calls touched{{resident_80022F04, one, other, with({{ra, 0x80109DB0}})},
                         {resident_8001E860, one, other, 0, 256, with({{ra, 0x80109DC8}})}};
     // Byte fills make stores of zero show.
-    play({"stage-u", handler, {one, other}, fill(one, 0x40, 0xEE) + fill(other, 0x40, 0xEE) + Values{left, 3}},
+    play({"stage-u", handle_contact, {one, other}, fill(one, 0x40, 0xEE) + fill(other, 0x40, 0xEE) + Values{left, 3}},
          {
              {"no contact", {}, {}, {resident_80022F04}, only()},
              {.name = "an answer with bit 0x80 makes the other inactive",

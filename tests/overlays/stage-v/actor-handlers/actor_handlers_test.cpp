@@ -5,7 +5,8 @@ namespace {
 
 constexpr const char* module = "stage-v-01";
 constexpr Record self = record(0), linked_record = record(1);
-constexpr Address height_gap = 0x80114CF8, stepping = 0x80114E00, aiming = 0x80115048, two_call = 0x80115228;
+constexpr Address run_height_gap_actor = 0x80114CF8, run_stepping_actor = 0x80114E00, run_aiming_actor = 0x80115048,
+                  run_two_call_actor = 0x80115228;
 constexpr Address resident_80051B70 = 0x80051B70, resident_800517F8 = 0x800517F8, resident_8007778C = 0x8007778C,
                   resident_800778E4 = 0x800778E4, resident_80077EBC = 0x80077EBC, resident_8007A624 = 0x8007A624;
 constexpr Address back = 0x80101234;
@@ -32,12 +33,12 @@ struct Kind {
 
 const Kind kinds[] = {
     {"height gap",
-     height_gap,
+     run_height_gap_actor,
      1,
      {{self.s16(0x80), {32, 64, 0, 2172}}, {flags, 1}, {life, 1}},
      {{resident_800517F8, self, with({life, 1})}}},
     {"stepping",
-     stepping,
+     run_stepping_actor,
      3,
      {{self.s16(0x80), {383, 766, 80, 170}},
       {byte_2B, 0},
@@ -50,7 +51,7 @@ const Kind kinds[] = {
       {life, 1}},
      {}},
     {"aiming",
-     aiming,
+     run_aiming_actor,
      2,
      {{self.s16(0x80), {30, 60, 50, 100}},
       {atan2_x, 166},
@@ -60,7 +61,7 @@ const Kind kinds[] = {
       {flags, 1},
       {life, 1}},
      {}},
-    {"two_call", two_call, 0, {{self.s16(0x80), {140, 280, 203, 400}}, {flags, 1}, {life, 1}}, {}},
+    {"two_call", run_two_call_actor, 0, {{self.s16(0x80), {140, 280, 203, 400}}, {flags, 1}, {life, 1}}, {}},
 };
 
 TEST(StageVActorHandlers, SetUpWaitsForResident80051B70ThenTakesItsValuesAndRuns) {
@@ -97,7 +98,7 @@ TEST(StageVActorHandlers, OtherStatesIdleOrRelease) {
 
 TEST(StageVActorHandlers, HeightGapActorIsJudgedByHeightUnlessTheObjectGateIsSet) {
     play(
-        {module, height_gap, {self}, {{life, 1}, {y, 300}}},
+        {module, run_height_gap_actor, {self}, {{life, 1}, {y, 300}}},
         {
             {"with the object gate set", {{gate, 1}, {reference_y, 100}}, {}, {{resident_8007778C, self}}, only()},
             {"the height gap", {reference_y, 100}, {}, {{resident_800778E4, self, -200}}, only()},
@@ -106,7 +107,7 @@ TEST(StageVActorHandlers, HeightGapActorIsJudgedByHeightUnlessTheObjectGateIsSet
 }
 
 TEST(StageVActorHandlers, TwoCallActorCallsOnOnlyWhenResident8007778CAnswers) {
-    play({module, two_call, {self}, {life, 1}},
+    play({module, run_two_call_actor, {self}, {life, 1}},
          {
              {"resident_8007778C answers 0", {}, {resident_8007778C, 0}, {{resident_8007778C, self}}, only()},
              {"resident_8007778C answers nonzero",
@@ -125,7 +126,7 @@ TEST(StageVActorHandlers, AimingActorAimsItsLinkedRecordAlongTheMainActorWhileFl
     const Values aimed{{aim_x, -2}, {aim_y, 7}, {first_angle, 0x123}, {second_angle, 0xF3AA}};
     const Calls aim_calls{{math::atan2, 7, 166}, {math::atan2, -2, 166}, {resident_800517F8, self}};
     play(
-        {module, aiming, {self}, aimer, answers},
+        {module, run_aiming_actor, {self}, aimer, answers},
         {
             {"resident_8007778C answers 0", {byte_29, 1}, {resident_8007778C, 0}, {{resident_8007778C, self}}, only()},
             {"flag +0x29 clear", {}, {}, {{resident_8007778C, self}, {resident_800517F8, self}}, only()},
@@ -148,7 +149,7 @@ const Values stepper{{life, 1}, {linked, linked_record}, {value_80, 383}};
 const Calls stepper_calls{{resident_80077EBC, self, with({run_gate, 1})}, {resident_800517F8, self}};
 
 TEST(StageVActorHandlers, SteppingActorStepsBySpeedThatDecays) {
-    play({module, stepping, {self}, stepper},
+    play({module, run_stepping_actor, {self}, stepper},
          {
              {.name = "at rest",
               .given = {{direction, 1}, {byte_2B, 7}},
@@ -181,7 +182,7 @@ TEST(StageVActorHandlers, SteppingActorStepsBySpeedThatDecays) {
 TEST(StageVActorHandlers, SteppingActorKeepsItsAccumulatorWithinBounds) {
     const Values moving_up{{speed, 768}, {direction, 1}, {motion_byte, 1}};
     const Values moving_down{{speed, -768}, {direction, 0xFF}, {motion_byte, 1}};
-    play({module, stepping, {self}, stepper},
+    play({module, run_stepping_actor, {self}, stepper},
          {
              {.name = "stops at 511",
               .given = moving_up + Values{{accumulator, 597}},
@@ -196,7 +197,7 @@ TEST(StageVActorHandlers, SteppingActorKeepsItsAccumulatorWithinBounds) {
 }
 
 TEST(StageVActorHandlers, SteppingActorSetsItsMotionByteOnlyOnATurn) {
-    play({module, stepping, {self}, stepper + Values{{speed, 768}}},
+    play({module, run_stepping_actor, {self}, stepper + Values{{speed, 768}}},
          {
              {.name = "the same way keeps the byte",
               .given = {{direction, 1}, {motion_byte, 5}},
@@ -218,7 +219,7 @@ TEST(StageVActorHandlers, SteppingActorSetsItsMotionByteOnlyOnATurn) {
 
 TEST(StageVActorHandlers, SteppingActorTakesAPushForOneFlaggedFrame) {
     // The push counts 48 times over +0x80, divided toward zero, and the sum is quartered.
-    play({module, stepping, {self}, stepper + Values{{byte_29, 1}, {accumulator, 100}}},
+    play({module, run_stepping_actor, {self}, stepper + Values{{byte_29, 1}, {accumulator, 100}}},
          {
              {"with the speed",
               {{speed, 0x200}, {push, 100}},
@@ -242,7 +243,7 @@ TEST(StageVActorHandlers, EntriesRunOnFromTheirBlocks) {
     // The frame open as the prologue leaves it, with its saved return address.
     const Values height_gap_frame{{s0, self}, {stack.u32(0x18), back}, {linked, linked_record}};
     const Values stepping_frame{{s0, self}, {stack.u32(0x1C), back}, {linked, linked_record}};
-    play({module, height_gap, {}, height_gap_frame},
+    play({module, run_height_gap_actor, {}, height_gap_frame},
          {
              {.name = "past the state tests", .calls = {}, .holds = only(), .exit = back, .start = 0x80114D48},
              {.name = "the height_gap set-up",
@@ -258,7 +259,7 @@ TEST(StageVActorHandlers, EntriesRunOnFromTheirBlocks) {
               .exit = back,
               .start = 0x80114DE4},
          });
-    play({module, stepping, {}, stepping_frame},
+    play({module, run_stepping_actor, {}, stepping_frame},
          {
              {.name = "the test for 3",
               .given = {{v1, 3}, {v0, 3}},
@@ -291,7 +292,7 @@ TEST(StageVActorHandlers, EntriesRunOnFromTheirBlocks) {
               .exit = back,
               .start = 0x80115008},
          });
-    play({module, aiming, {}, height_gap_frame},
+    play({module, run_aiming_actor, {}, height_gap_frame},
          {
              // The state is held against what v0 holds, not against 3.
              {.name = "the test against v0",
@@ -319,7 +320,7 @@ TEST(StageVActorHandlers, EntriesRunOnFromTheirBlocks) {
               .exit = back,
               .start = 0x801151D8},
          });
-    play({module, two_call, {}, height_gap_frame},
+    play({module, run_two_call_actor, {}, height_gap_frame},
          {
              {.name = "after the test",
               .given = {v0, 1},

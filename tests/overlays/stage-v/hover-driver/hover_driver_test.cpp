@@ -4,11 +4,11 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), linked = record(1);
-constexpr Address driver = 0x80116A38, place = 0x8011711C, resident_80051B70 = 0x80051B70,
+constexpr Address behave = 0x80116A38, place_actor_on_circle = 0x8011711C, resident_80051B70 = 0x80051B70,
                   resident_8006CBA8 = 0x8006CBA8, resident_8006E1E4 = 0x8006E1E4, resident_8006EA00 = 0x8006EA00,
                   resident_8007778C = 0x8007778C, resident_800517F8 = 0x800517F8, resident_80051844 = 0x80051844,
-                  resident_8007A624 = 0x8007A624, animation_step = 0x801153E4, sub_state_1_1 = 0x80115F14,
-                  sub_state_1_2 = 0x80116040, sub_state_1_3 = 0x80116404, view_test = 0x801168DC,
+                  resident_8007A624 = 0x8007A624, morph_step = 0x801153E4, face_step = 0x80115F14,
+                  capture_step = 0x80116040, closing_step = 0x80116404, test_cone = 0x801168DC,
                   resident_800782B0 = 0x800782B0, resident_angle_approach = 0x800776F8, return_address = 0x80109000;
 constexpr Place life = self.u8(4), phase = self.u8(5), animation_selector = self.u8(7), x = self.s16(0x2E),
                 y = self.s16(0x32), z = self.s16(0x36), heading = self.u16(0x56), bob_phase = self.u16(0x60),
@@ -31,7 +31,7 @@ TEST(HoverDriver, SetUp) {
                        {self.u16(0x74), 9}, {self.u16(0x40), 9}, {y, -3000}};
     const Values cleared{{self.u8(0x29), 0},  {bob_phase, 0},      {self.u16(0x64), 0}, {self.u16(0x54), 0},
                          {self.u16(0x58), 0}, {self.u16(0x74), 0}, {self.u16(0x40), 0}};
-    play({"stage-v-03", driver, {self}, dirty}, {
+    play({"stage-v-03", behave, {self}, dirty}, {
                                                     {"resident_80051B70 answers nonzero: set up later",
                                                      {},
                                                      {resident_80051B70, 1},
@@ -77,7 +77,7 @@ TEST(HoverDriver, SetUp) {
 
 // The placement rounds down: a sine of -1000 moves z by 293, not 292.
 TEST(HoverDriver, PlacesAnActorOnTheCircle) {
-    play({"stage-v-03", place, {self}, {angle, 300}},
+    play({"stage-v-03", place_actor_on_circle, {self}, {angle, 300}},
          {
              {"computed", {angle, 0}, {}, {{math::cos, 0}, {math::sin, 0}}, only({{x, 6832}, {z, 4800}})},
              {"rounded",
@@ -90,7 +90,7 @@ TEST(HoverDriver, PlacesAnActorOnTheCircle) {
 
 TEST(HoverDriver, ComesDownAndHovers) {
     const Values entering{{base, -4000}, {life, 0}};
-    play({"stage-v-03", driver, {self}, entering},
+    play({"stage-v-03", behave, {self}, entering},
          {
              {"waits", {phase, 1}, {}, {{resident_8006CBA8, self + 0x2C}, {resident_8007778C, self}}, only()},
              {"comes down",
@@ -133,23 +133,23 @@ TEST(HoverDriver, IdlesOnTheCircle) {
                       {rest_heading, 4090},     {linked_angle, 4090}};
     const Values idled{{x, 6832},  {z, 4800},       {linked_angle, 58},         {bob_phase, 64},
                        {y, -4000}, {heading, 4090}, {copy, {6832, -4000, 4800}}};
-    play({"stage-v-03", driver, {self}, idle},
+    play({"stage-v-03", behave, {self}, idle},
          {
              {"bobs and follows",
               {},
               {},
-              {{math::cos, 0}, {math::sin, 0}, {animation_step, self}, {math::sin, 0}, {view_test, self}},
+              {{math::cos, 0}, {math::sin, 0}, {morph_step, self}, {math::sin, 0}, {test_cone, self}},
               only(idled)},
              {"turns to the reference point once triggered",
               {{trigger, 3}, {mem.s16(0x1F800160), 10}, {mem.s16(0x1F800164), 20}, {heading, 7}},
               {{resident_800782B0, 100}, {resident_angle_approach, 0x654}},
               {math::cos,
                math::sin,
-               animation_step,
+               morph_step,
                {resident_800782B0, self + 0x2C, 10, 20},
                {resident_angle_approach, 100 - 1024, 7, 128},
                math::sin,
-               view_test},
+               test_cone},
               only(idled + Values{{heading, 0x654}, {animation_selector, 1}, {phase, 1}})},
              // The trigger's stores come before the turn; the spin before the bob, the follow after it.
              {.name = "the triggered frame stores in its order",
@@ -165,14 +165,14 @@ TEST(HoverDriver, IdlesOnTheCircle) {
                          {bob_phase, 64},
                          {base, -3968},
                          {copy, {6832, -4000, 4800}}}},
-             {"in view", {}, {view_test, 1}, {etc, view_test, {resident_80051844, self}}, only(idled)},
+             {"in view", {}, {test_cone, 1}, {etc, test_cone, {resident_80051844, self}}, only(idled)},
              {"no view test while the latch is set",
               {self.u8(1), 1},
-              {view_test, 1},
-              {etc, animation_step, math::sin},
+              {test_cone, 1},
+              {etc, morph_step, math::sin},
               only(idled)},
          });
-    play({"stage-v-03", driver, {self}, idle}, {
+    play({"stage-v-03", behave, {self}, idle}, {
                                                    follows("32 below snaps", 32, -3968),
                                                    follows("32 above snaps", -32, -4032),
                                                    follows("33 below closes by 2", 33, -3998),
@@ -185,24 +185,24 @@ TEST(HoverDriver, IdlesOnTheCircle) {
 TEST(HoverDriver, HandsLaterSubStatesToTheirRoutines) {
     const Values active{{life, 1}, {x, 1}, {y, 2}, {z, 3}, {angle, 0}};
     const Values copied{{copy, {1, 2, 3}}};
-    play({"stage-v-03", driver, {self}, active},
+    play({"stage-v-03", behave, {self}, active},
          {
              {"sub-state 1.1 keeps to the circle",
               {phase, 1},
               {},
-              {math::cos, math::sin, {sub_state_1_1, self}, view_test},
+              {math::cos, math::sin, {face_step, self}, test_cone},
               only({{x, 6832}, {z, 4800}, {copy, {6832, 2, 4800}}})},
              {"sub-state 1.1 skips the placement while 0x800BF841 is set",
               {{phase, 1}, {mem.u8(0x800BF841), 1}},
               {},
-              {sub_state_1_1, view_test},
+              {face_step, test_cone},
               only(copied)},
-             {"sub-state 1.2", {phase, 2}, {}, {{sub_state_1_2, self}, view_test}, only(copied)},
-             {"sub-state 1.3", {phase, 3}, {}, {{sub_state_1_3, self}, view_test}, only(copied)},
-             {"nothing in phase 4 but the tail", {phase, 4}, {}, {view_test}, only(copied)},
+             {"sub-state 1.2", {phase, 2}, {}, {{capture_step, self}, test_cone}, only(copied)},
+             {"sub-state 1.3", {phase, 3}, {}, {{closing_step, self}, test_cone}, only(copied)},
+             {"nothing in phase 4 but the tail", {phase, 4}, {}, {test_cone}, only(copied)},
              {"the latch skips the view test, not the copy", {{phase, 4}, {self.u8(1), 1}}, {}, {}, only(copied)},
          });
-    play({"stage-v-03", driver, {self}},
+    play({"stage-v-03", behave, {self}},
          {
              {"the per-actor step in main state 2", {life, 2}, {}, {{resident_8007A624, self}}, only()},
              {"the per-actor step in main state 3", {life, 3}, {}, {{resident_8007A624, self}}, only()},
@@ -235,14 +235,14 @@ TEST(HoverDriver, SecondEntries) {
               .exit = return_address,
               .start = 0x80116C2C},
              {.name = "a later phase's jump to the tail",
-              .calls = {{view_test, self}},
+              .calls = {{test_cone, self}},
               .holds = {copy, {1, 2, 3}},
               .exit = return_address,
               .start = 0x80116D00},
              // Back from the placement's sine: z from v0, the animation step, then the rest of the idle frame.
              {.name = "after the placement's sine",
               .given = {{v0, -1000}, {self.u32(0xC0), linked}, {self.s16(0x7C), -4000}, {main_y, -4300}},
-              .calls = {{animation_step, self}, math::sin, {view_test, self}},
+              .calls = {{morph_step, self}, math::sin, {test_cone, self}},
               .holds = {{z, 5093}, {x, 1}, {copy, {1, -4000, 5093}}},
               .exit = return_address,
               .start = 0x80116D3C},

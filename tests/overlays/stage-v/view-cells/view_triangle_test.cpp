@@ -5,7 +5,8 @@ namespace {
 
 constexpr Record list = record(0);
 constexpr Place count = list.u8(6), range = mem.u32(0x800A3F90);
-constexpr Address cover = 0x8011478C, entry = 0x801144D4, second_entry = 0x80114608, return_address = 0x80109000;
+constexpr Address cover_triangle = 0x8011478C, list_cells_in_view = 0x801144D4, second_entry = 0x80114608,
+                  return_address = 0x80109000;
 constexpr Place view_x = mem.s16(0x1F8000D2), view_z = mem.s16(0x1F8000DA), pitch = mem.s16(0x1F8000F0),
                 heading = mem.s16(0x1F8000F2);
 
@@ -17,17 +18,17 @@ const Calls level_view = {
     {math::sin, 3641}, {math::cos, 3641},
     {math::sin, 455},  {math::cos, 455},
     {math::sin, 0},    {math::sin, 0},
-    {math::cos, 0},    {cover, list, words({10, 10}), words({-10, 34}), words({30, 34}), with({count, 0})}};
+    {math::cos, 0},    {cover_triangle, list, words({10, 10}), words({-10, 34}), words({30, 34}), with({count, 0})}};
 
 // A full pitch moves all three points 5/16 of the range, 6400, toward -z, whichever way the view pitches.
-const Calls pitched_view = {etc, {cover, list, words({10, 0}), words({-10, 24}), words({30, 24})}};
+const Calls pitched_view = {etc, {cover_triangle, list, words({10, 0}), words({-10, 24}), words({30, 24})}};
 
 Answers pitch_sine(s32 sine) {
     return {{math::sin, {-side_sine, side_sine, sine, 0}}, {math::cos, {side_cosine, side_cosine, 4096}}};
 }
 
 TEST(StageVViewCells, CoversTheTriangleAhead) {
-    play({"stage-v-01", entry, {list}, {{view_x, 6400}, {view_z, 6400}, {count, 9}}},
+    play({"stage-v-01", list_cells_in_view, {list}, {{view_x, 6400}, {view_z, 6400}, {count, 9}}},
          {
              {.name = "level",
               .answers = pitch_sine(0),
@@ -49,16 +50,16 @@ TEST(StageVViewCells, CoversTheTriangleAhead) {
              // The pull-back goes along the view's own direction: here +x, by half of 6400 for half a pitch.
              {.name = "pitched half, looking along x",
               .answers = {{math::sin, {0, 0, -2048, 4096}}, {math::cos, 0}},
-              .calls = {etc, {cover, list, words({5, 10}), words({5, 10}), words({5, 10})}}},
+              .calls = {etc, {cover_triangle, list, words({5, 10}), words({5, 10}), words({5, 10})}}},
              // Cells truncate toward zero: 639 either way falls in cell 0, 640 in the next cell out.
              {.name = "within a cell of zero",
               .given = {{view_x, -639}, {view_z, 639}},
               .answers = {{math::sin, 0}, {math::cos, 0}},
-              .calls = {etc, {cover, list, words({0, 0}), words({0, 0}), words({0, 0})}}},
+              .calls = {etc, {cover_triangle, list, words({0, 0}), words({0, 0}), words({0, 0})}}},
              {.name = "a cell out",
               .given = {{view_x, -640}, {view_z, 640}},
               .answers = {{math::sin, 0}, {math::cos, 0}},
-              .calls = {etc, {cover, list, words({-1, 1}), words({-1, 1}), words({-1, 1})}}},
+              .calls = {etc, {cover_triangle, list, words({-1, 1}), words({-1, 1}), words({-1, 1})}}},
              // The side angles are masked, the view's own angle is not.
              {.name = "turned",
               .given = {{heading, 100}, {pitch, 300}},
@@ -70,7 +71,7 @@ TEST(StageVViewCells, CoversTheTriangleAhead) {
                         {math::sin, 300},
                         {math::sin, -100},
                         {math::cos, -100},
-                        cover}},
+                        cover_triangle}},
          });
 }
 
@@ -90,18 +91,18 @@ TEST(StageVViewCells, SecondEntryFinishesTheTriangleAsItStands) {
               .given = {{a0, 0}, {s1, 0}},
               .calls = {{math::sin, 0},
                         {math::cos, 0},
-                        {cover, list, words({10, 10}), words({-10, 34}), words({30, 34}), with({count, 0})}},
+                        {cover_triangle, list, words({10, 10}), words({-10, 34}), words({30, 34}), with({count, 0})}},
               .holds = {sp, stack + 64},
               .exit = return_address},
              {.name = "pitched",
               .given = {{a0, 0}, {s1, 4096}},
               .calls = {{math::sin, 0},
                         {math::cos, 0},
-                        {cover, list, words({10, 0}), words({-10, 24}), words({30, 24})}},
+                        {cover_triangle, list, words({10, 0}), words({-10, 24}), words({30, 24})}},
               .exit = return_address},
              {.name = "turned",
               .given = {{a0, 100}, {heading, 100}, {s1, 0}},
-              .calls = {{math::sin, -100}, {math::cos, -100}, cover},
+              .calls = {{math::sin, -100}, {math::cos, -100}, cover_triangle},
               .exit = return_address},
          });
 }
@@ -112,7 +113,11 @@ TEST(StageVViewCells, TheCoverListsTheCellsUnderTheTriangle) {
     constexpr Record cell_grid = record(1);
     const Values grid = {
         {mem.u32(0x800ECF78), cell_grid}, {list.s16(8), {2, 2}}, {view_x, 320}, {view_z, 320}, {count, 9}};
-    play({"stage-v-01", entry, {list}, grid, {{math::sin, {-side_sine, side_sine, 0, 0}}, {cover, runs}}},
+    play({"stage-v-01",
+          list_cells_in_view,
+          {list},
+          grid,
+          {{math::sin, {-side_sine, side_sine, 0, 0}}, {cover_triangle, runs}}},
          {
              {.name = "cells",
               .given = {cell_grid.s16(4), {5, 6, -1, 8}},

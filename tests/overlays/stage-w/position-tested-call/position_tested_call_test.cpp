@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address entry = 0x8011353C, resident_800329E0 = 0x800329E0, resident_800317CC = 0x800317CC,
+constexpr Address position_tested_call = 0x8011353C, resident_800329E0 = 0x800329E0, resident_800317CC = 0x800317CC,
                   resident_80027A4C = 0x80027A4C;
 constexpr Place data_word = self.u32(0x78), word_1F800084 = mem.u32(0x1F800084), word_1F800088 = mem.u32(0x1F800088),
                 word_1F800090 = mem.u32(0x1F800090), word_8011C6F0 = mem.u32(0x8011C6F0);
@@ -20,7 +20,7 @@ const Calls tested{{resident_800329E0, 6},
                           {ra, 0x80113594}})}};
 
 TEST(PositionTestedCall, CallsOnlyWhenTheTestPasses) {
-    play({"stage-w-02", entry, {self}, placed},
+    play({"stage-w-02", position_tested_call, {self}, placed},
          {
              {.name = "the test passes",
               .calls = {tested,

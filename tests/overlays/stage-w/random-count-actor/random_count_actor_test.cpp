@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address entry = 0x801135E0, resident_8002B278 = 0x8002B278, resident_rand = 0x8009A450,
+constexpr Address random_count_actor = 0x801135E0, resident_8002B278 = 0x8002B278, resident_rand = 0x8009A450,
                   resident_8007A624 = 0x8007A624, resident_80031780 = 0x80031780;
 constexpr Place state = self.u8(4), kept = self.u8(6), counter = self.u8(7), data = self.u32(0x34),
                 source_word = self.u32(0x38);
@@ -12,7 +12,7 @@ constexpr u32 word = 0x80150000;
 
 TEST(RandomCountActor, CountsAndCopiesTheSourceWord) {
     const Values running{{state, 1}, {counter, 10}, {data, 0x11}, {source_word, word}};
-    play({"stage-w-02", entry, {self}, running, {{resident_rand, 3 << 9}, {resident_8002B278, 1}}},
+    play({"stage-w-02", random_count_actor, {self}, running, {{resident_rand, 3 << 9}, {resident_8002B278, 1}}},
          {
              {"resident_8002B278 answers nonzero",
               {},
@@ -48,7 +48,7 @@ TEST(RandomCountActor, CountsAndCopiesTheSourceWord) {
 TEST(RandomCountActor, SetsUpAndTakesItsFirstStep) {
     const Values fresh{{state, 0}, {counter, 0x55}, {data, 0x11}, {source_word, word}};
     const Answers randoms{{resident_rand, {5 << 10, 2 << 9}}, {resident_8002B278, 1}};
-    play({"stage-w-02", entry, {self}, fresh, randoms},
+    play({"stage-w-02", random_count_actor, {self}, fresh, randoms},
          {{.name = "set up",
            .calls = {resident_rand, resident_rand, {resident_8002B278, self, with({counter, 2})}},
            .holds = only({{state, 1}, {kept, 18 + 5}, {counter, 2}, {data, word}}),
@@ -63,7 +63,7 @@ TEST(RandomCountActor, SetsUpAndTakesItsFirstStep) {
 
 TEST(RandomCountActor, SecondaryEntries) {
     const Values running{{s0, self}, {counter, 1}, {source_word, word}};
-    play({"stage-w-02", entry, {}, running, {{resident_rand, 1 << 9}, {resident_8002B278, 1}}},
+    play({"stage-w-02", random_count_actor, {}, running, {{resident_rand, 1 << 9}, {resident_8002B278, 1}}},
          {
              {.name = "the set-up test takes state 0",
               .given = {v1, 0},

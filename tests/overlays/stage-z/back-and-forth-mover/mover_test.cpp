@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), found_record = record(1), main_actor{0x800E7E80};
-constexpr Address behave = 0x80113D24, set_up = 0x80113348, move = 0x801136A8, first_sequence = 0x80113A6C,
+constexpr Address behave = 0x80113D24, set_up = 0x80113348, move = 0x801136A8, play_first_sequence = 0x80113A6C,
                   entry_switch = 0x80114178;
 constexpr Address resident_8007778C = 0x8007778C, resident_rand = 0x8009A450, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_80040D68 = 0x80040D68,
@@ -63,7 +63,11 @@ TEST(BackAndForthMover, SetsUpAndRunsItsPhases) {
            .accesses = {etc, load(step, 1), load(timer, 5), store(timer, 4), etc}},
           {"waited", {running, {phase, 1}, {step, 1}}, {}, {resident_8007778C, frame_end}, only({phase, 0})},
           {"moves", {running, {phase, 2}}, {}, {resident_8007778C, {move, self}, frame_end}, only()},
-          {"first sequence", {running, {phase, 3}}, {}, {resident_8007778C, {first_sequence, self}, frame_end}, only()},
+          {"first sequence",
+           {running, {phase, 3}},
+           {},
+           {resident_8007778C, {play_first_sequence, self}, frame_end},
+           only()},
           {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}, only()},
           {"beyond", {life, 4}, {}, {}, only()}});
 }

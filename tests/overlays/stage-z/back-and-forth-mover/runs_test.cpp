@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), effect_record = record(1), main_actor{0x800E7E80};
-constexpr Address control = 0x80113468, move = 0x801136A8, first_sequence = 0x80113A6C;
+constexpr Address control_speed = 0x80113468, move = 0x801136A8, play_first_sequence = 0x80113A6C;
 constexpr Address resident_rand = 0x8009A450, resident_800416A8 = 0x800416A8, resident_80041718 = 0x80041718,
                   resident_8004130C = 0x8004130C, resident_8004766C = 0x8004766C, resident_80041A1C = 0x80041A1C,
                   resident_80041938 = 0x80041938, resident_8003116C = 0x8003116C, resident_80040D68 = 0x80040D68;
@@ -46,8 +46,10 @@ TEST(BackAndForthMoverRun, StartsARun) {
 
 TEST(BackAndForthMoverRun, RunsHopsAndLands) {
     const Values running{{step, 1}, {timer, 10}, {entry, 30}};
-    const Calls frame_calls{
-        {resident_8004766C, self}, {resident_80041A1C, self, 1}, {resident_80041938, self, 0, 96}, {control, self}};
+    const Calls frame_calls{{resident_8004766C, self},
+                            {resident_80041A1C, self, 1},
+                            {resident_80041938, self, 0, 96},
+                            {control_speed, self}};
     const Values extents_84_86{self.s16(0x84), {128, 224}};
     play(
         {"stage-z", move, {self}, {running, extents_84_86}},
@@ -58,7 +60,7 @@ TEST(BackAndForthMoverRun, RunsHopsAndLands) {
           .accesses = {etc, resident_80041A1C, load(self.s16(0x86)), load(self.s16(0x84)), resident_80041938, etc}},
          {.name = "runs back", .given = {{magnitude, 7000}, {side, 1}}, .calls = {etc}, .holds = {speed, -7000}},
          {.name = "the run ends",
-          .answers = {control, 1},
+          .answers = {control_speed, 1},
           .calls = {frame_calls},
           .holds = only({{timer, 9}, {phase, 0}})},
          {.name = "a hop starts",
@@ -78,7 +80,7 @@ TEST(BackAndForthMoverRun, RunsHopsAndLands) {
                     resident_80041938,
                     {resident_800416A8, self, 14, 0x80140F7C},
                     {resident_80041718, self, 30, 0},
-                    control,
+                    control_speed,
                     resident_8004130C},
           .holds = only({{timer, 9}, {y_speed, 0}, {flags, 0xC0}, {self.s32(0x30), 300 << 8}})},
          {"a contact with a negative y speed",
@@ -108,11 +110,11 @@ TEST(BackAndForthMoverRun, StopsAgainstAnObstacle) {
           {"blocked on the other side",
            {{blocked, 3}, {speed, -5}},
            {},
-           {resident_8004766C, resident_80041A1C, resident_80041938, control, resident_8004130C}},
+           {resident_8004766C, resident_80041A1C, resident_80041938, control_speed, resident_8004130C}},
           {"a touch on side 1",
            {{blocked, 1}, {speed, 5}},
            {},
-           {resident_8004766C, resident_80041A1C, resident_80041938, control, resident_8004130C}}});
+           {resident_8004766C, resident_80041A1C, resident_80041938, control_speed, resident_8004130C}}});
 }
 
 TEST(BackAndForthMoverRun, KeepsItsSpeed) {
@@ -151,7 +153,7 @@ TEST(BackAndForthMoverRun, KeepsItsSpeed) {
                     {self.s16(0x32), 8},
                     {entry, 30}})
             .answer(resident_8003116C, effect_record);
-        EXPECT_EQ(machine.call(control, self, c.time_left), c.result) << c.name;
+        EXPECT_EQ(machine.call(control_speed, self, c.time_left), c.result) << c.name;
         EXPECT_THAT(machine, Holds({{z, c.new_z}, {magnitude, c.new_magnitude}, {side, c.new_side}})) << c.name;
         EXPECT_EQ(machine.count(resident_8003116C), c.spawns ? 1u : 0u) << c.name;
         if (c.spawns) {
@@ -171,7 +173,7 @@ TEST(BackAndForthMoverFirstSequence, MovesInYPlaysAndHolds) {
     const Values steps{{mem.u32(0x80109814), {0x80113AAC, 0x80113B54, 0x80113B84, 0x80113BD0, 0x80113C64}},
                        {entry, 36}};
     play(
-        {"stage-z", first_sequence, {self}, steps},
+        {"stage-z", play_first_sequence, {self}, steps},
         {{.name = "moves in y",
           .given = {{y_speed, 100}, {y_acceleration, 896}, {self.s16(0x84), {0, 96}}},
           .calls = {{resident_8004766C, self}, {resident_80041938, self, 0, 96}},

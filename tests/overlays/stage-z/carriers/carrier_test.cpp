@@ -5,7 +5,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(1), main{0x800E7E80};
-constexpr Address resident_80051B70 = 0x80051B70, arrive = 0x8012C44C, board = 0x8012C628,
+constexpr Address resident_80051B70 = 0x80051B70, carry_on_arrival = 0x8012C44C, carry_on_boarding = 0x8012C628,
                   resident_8007778C = 0x8007778C;
 constexpr Address resident_800517F8 = 0x800517F8, resident_8007A624 = 0x8007A624, resident_80074590 = 0x80074590,
                   resident_object_change_state = 0x80054D14;
@@ -28,20 +28,20 @@ TEST(Carrier, SetsUpAndRunsItsCarries) {
                  {"arriving",
                   {sub_state, 1},
                   {},
-                  {{arrive, self}, {resident_8007778C, self}, {resident_800517F8, self}},
+                  {{carry_on_arrival, self}, {resident_8007778C, self}, {resident_800517F8, self}},
                   only()},
                  {"arrived",
                   {{sub_state, 1}, {step, 3}},
-                  {arrive, 1},
-                  {arrive, resident_8007778C, resident_800517F8},
+                  {carry_on_arrival, 1},
+                  {carry_on_arrival, resident_8007778C, resident_800517F8},
                   only({{life, 1}, {sub_state, 0}, {step, 0}})},
-                 {"boarding", {life, 1}, {}, {{board, self}, resident_8007778C, resident_800517F8}, only()},
+                 {"boarding", {life, 1}, {}, {{carry_on_boarding, self}, resident_8007778C, resident_800517F8}, only()},
                  {"idle", {life, 2}, {}, {}, only()},
                  {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()}});
 }
 
 TEST(Carrier, BringsTheMainActorIn) {
-    const Scene scene{"stage-z-01", arrive, {self}, {{y, 1000}, {main.u16(0x84), 30}, {running_counter, 3}}};
+    const Scene scene{"stage-z-01", carry_on_arrival, {self}, {{y, 1000}, {main.u16(0x84), 30}, {running_counter, 3}}};
     play(scene, {{"entered otherwise", {mem.u8(0x800BF871), 3}, {}, {}, only(), 1},
                  {.name = "placed",
                   .given = {{mem.u8(0x800BF871), 6}, {running_counter, 10}},
@@ -81,7 +81,7 @@ TEST(Carrier, BringsTheMainActorIn) {
 
 TEST(Carrier, TakesTheMainActorAway) {
     const Values boarding_ready{{main.u8(0x2A), 10}, {main.s16(0x36), 19905}, {main.u8(0x29), 1}};
-    const Scene scene{"stage-z-01", board, {self}, {{y, 1000}, {main_y, 500}, {running_counter, 3}}};
+    const Scene scene{"stage-z-01", carry_on_boarding, {self}, {{y, 1000}, {main_y, 500}, {running_counter, 3}}};
     play(scene,
          {{"not there", {{main.u8(0x2A), 10}, {main.s16(0x36), 19904}}, {}, {}, only()},
           {"not ready",

@@ -24,13 +24,13 @@ Scene object_contact_walk_at(Address handler, Values given = {}, Answers answers
 }
 
 TEST(MainActorPass, WalkPicksEachContact) {
-    constexpr Address meet_byte_0C_9 = 0x8010B724, resident_800205CC = 0x800205CC;
+    constexpr Address meet_unguarded_placement = 0x8010B724, resident_800205CC = 0x800205CC;
     const Values of_three{list(first_a, {one, two, three}), active(three, 80)};
     play(main_actor_pass_at(0x8010D5C0),
          {{"skips the inactive", of_three, {}, {{resident_800205CC, main, one}, {resident_800205CC, main, three}}},
           {"ended by a contact", of_three, {resident_800205CC, sets({left, 0})}, {resident_800205CC}},
           {"unknown kind", {one.u8(2), 81}, {}, {}},
-          {"byte +0xC at 9", {one.u8(0xC), 9}, {}, {{meet_byte_0C_9, main, one}}},
+          {"byte +0xC at 9", {one.u8(0xC), 9}, {}, {{meet_unguarded_placement, main, one}}},
           {"bit 0x8000", {{one.u8(0xC), 9}, {status, 0x8000}}, {}, {}},
           // The entry is taken from the list between the count's load and its store.
           {.name = "takes the entry in the count's delay",
@@ -176,23 +176,23 @@ TEST(ObjectContactWalk, WalkPicksEachContact) {
 }
 
 TEST(ObjectContactWalk, SolidContactRelayAndBoxRangeTest) {
-    constexpr Address meet = 0x8010AF84;
+    constexpr Address meet_solid = 0x8010AF84;
     const Values pushing{
         {marks, 0x40}, {main.u8(0x46), 0xC6}, {push_direction_code, 3}, {main.u8(0x147), 1}, {mem.u8(0x800BF81E), 1}};
-    const Answers beside{meet, sets({marks, 0x10}, 1)};
+    const Answers beside{meet_solid, sets({marks, 0x10}, 1)};
     const Rows relays{
         {"push codes set",
          {},
          beside,
-         {{meet, main, one}},
+         {{meet_solid, main, one}},
          only({{push_direction_code, 11}, {one.u8(0x5F), 0xA0}, {mem.u8(0x800BF81E), 0}, {marks, 0x50}})},
-        {"other side", {{push_direction_code, 2}, {main.u8(0x147), 0}}, beside, {meet}, {one.u8(0x5F), 0xB0}},
-        {"+0x5F bit 0 differs", {push_direction_code, 2}, beside, {meet}, only({marks, 0x50})},
-        {"+0x158 set", {main.u32(0x158), 1}, beside, {meet}, only({marks, 0x10})},
-        {"on top", {}, {meet, sets({marks, 1}, 2)}, {meet}, only({marks, 0x41})}};
+        {"other side", {{push_direction_code, 2}, {main.u8(0x147), 0}}, beside, {meet_solid}, {one.u8(0x5F), 0xB0}},
+        {"+0x5F bit 0 differs", {push_direction_code, 2}, beside, {meet_solid}, only({marks, 0x50})},
+        {"+0x158 set", {main.u32(0x158), 1}, beside, {meet_solid}, only({marks, 0x10})},
+        {"on top", {}, {meet_solid, sets({marks, 1}, 2)}, {meet_solid}, only({marks, 0x41})}};
     play(object_contact_walk_at(0x8010D8B4, pushing), relays);
     play(pair(0x8010E974, pushing),
-         relays + Rows{{"kind 0x30", {one.u8(2), 0x30}, beside, {meet}, only({marks, 0x10})}});
+         relays + Rows{{"kind 0x30", {one.u8(2), 0x30}, beside, {meet_solid}, only({marks, 0x10})}});
 
     const Values at_corner{
         sized(main, 30, 10, 50), sized(one, 70, 20, 100), placed(main, 600, 120, -100), {facing, 0x100}};
@@ -215,10 +215,10 @@ TEST(ObjectContactWalk, SolidContactRelayAndBoxRangeTest) {
 // The push code is read once for the test and the push, the heights before the spans in the box range test, and the
 // guarded contact's object height once for the test and the store.
 TEST(ObjectContactWalk, ReadInTheOrderOfTheirTests) {
-    constexpr Address meet = 0x8010AF84;
+    constexpr Address meet_solid = 0x8010AF84;
     const Values pushing{{main.u8(0x46), 0xC6}, {push_direction_code, 3}, {main.u8(0x147), 1}};
     const Row relayed{.name = "push codes set",
-                      .answers = {meet, 1},
+                      .answers = {meet_solid, 1},
                       .accesses = {etc, load(push_direction_code), load(main.u8(0x147)), load(main.u8(0x46)),
                                    store(push_direction_code, 11), load(one.u8(0x5F)), store(one.u8(0x5F), 0xA0), etc}};
     play(object_contact_walk_at(0x8010D8B4, pushing), {relayed});
@@ -445,9 +445,9 @@ TEST(Searches, ObjectRangeSearchAnswersTheFirstAccepted) {
 }
 
 TEST(Searches, GrabTestAndTheWalks) {
-    constexpr Address resident_80024338 = 0x80024338, grab = 0x8010E240;
+    constexpr Address resident_80024338 = 0x80024338, test_grab = 0x8010E240;
     constexpr Place height = main.s16(0x156), mode = main.u8(0x15C), hold = main.u8(0x164), angle_58 = main.s16(0x58);
-    play(pair(grab, {{one.s16(0x84), 100}, {one.s16(0x58), 0x400}, {height, -60}}, {resident_80024338, 1}),
+    play(pair(test_grab, {{one.s16(0x84), 100}, {one.s16(0x58), 0x400}, {height, -60}}, {resident_80024338, 1}),
          {{"mode 2",
            {},
            {},
@@ -491,10 +491,10 @@ TEST(Searches, GrabTestAndTheWalks) {
     const Values grab_kinds{
         list(second_b, {one, two, three}), active(one, 0x2E), active(two, 0x2F), active(three, 0x30), {found, 5}};
     play(pair(0x8010E36C, grab_kinds),
-         {{"none", {}, {}, {{grab, main, two}, {grab, main, three}}, {}, 5},
-          {"first", {}, {{grab, runs}, {resident_80024338, 1}}, {grab, resident_80024338}, {}, two}});
-    play(pair(0x8010F034, grab_kinds),
-         {{"none", {one.u8(2), 0x41}, {}, {grab, grab}, {}, 0}, {"first", {}, {grab, 1}, {{grab, main, two}}, {}, 1}});
+         {{"none", {}, {}, {{test_grab, main, two}, {test_grab, main, three}}, {}, 5},
+          {"first", {}, {{test_grab, runs}, {resident_80024338, 1}}, {test_grab, resident_80024338}, {}, two}});
+    play(pair(0x8010F034, grab_kinds), {{"none", {one.u8(2), 0x41}, {}, {test_grab, test_grab}, {}, 0},
+                                        {"first", {}, {test_grab, 1}, {{test_grab, main, two}}, {}, 1}});
 }
 
 }  // namespace

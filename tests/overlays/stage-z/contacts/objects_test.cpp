@@ -125,7 +125,7 @@ TEST(ContactStack, OneSidedResolverPushesStacksOrEnds) {
 }
 
 TEST(ContactWalk, PushesOutOrAttachesAtTheFirstContact) {
-    constexpr Address push_out_worker = 0x8010BB54, attach_worker = 0x8010BCB8;
+    constexpr Address push_out_of_cylinder = 0x8010BB54, push_out_or_attach = 0x8010BCB8;
     constexpr Place byte_2B = one.u8(0x2B);
     const Values lists{cylinders, list(second_b, {two, two}), {two.u32(0xC8), part}, {part.s32(0x2C), {500, 0, 0}}};
     const Values first_list_record{list(first_b, {three}), active(three, 0), {three.u8(0xC), 9}, {byte_2B, 0x10}};
@@ -133,20 +133,25 @@ TEST(ContactWalk, PushesOutOrAttachesAtTheFirstContact) {
          {{"kind 0x18",
            {active(two, 0x18), {x, 90}},
            {},
-           {{push_out_worker, one, two}},
+           {{push_out_of_cylinder, one, two}},
            only({{x, 100}, {byte_2B, 1}}),
            1},
-          {"kind 0x18, above", {active(two, 0x18), {y, -151}}, {}, {push_out_worker, push_out_worker}, only(), 0},
+          {"kind 0x18, above",
+           {active(two, 0x18), {y, -151}},
+           {},
+           {push_out_of_cylinder, push_out_of_cylinder},
+           only(),
+           0},
           {"kind 0x3F, by its link record",
            {active(two, 0x3F), {x, 590}},
            {},
-           {{attach_worker, one, two, part}},
+           {{push_out_or_attach, one, two, part}},
            only({{x, 600}, {byte_2B, 1}}),
            1},
           {"kind 0x3F, attached",
            {active(two, 0x3F), {x, 600}, {two.u8(0x5E), 1}},
            {},
-           {attach_worker},
+           {push_out_or_attach},
            only({{byte_2B, 0x80}, {two.u8(0x2B), 1}, {two.u32(0x10), one}}),
            0x80}});
     play({"stage-z-01", 0x8010BE54, {one, 0}, {lists, active(two, 0x18), first_list_record}},

@@ -12,7 +12,7 @@ constexpr Address resident_8007778C = 0x8007778C, resident_object_set_state_tabl
                   resident_80041718 = 0x80041718, resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098,
                   resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   resident_80042354 = 0x80042354, resident_80077E7C = 0x80077E7C, resident_rand = 0x8009A450,
-                  resident_print_to_buffer = 0x8009B0C0, bout = 0x80116BE4;
+                  resident_print_to_buffer = 0x8009B0C0, play_bout = 0x80116BE4;
 
 struct Variant {
     Address entry, set_up, table;
@@ -141,16 +141,17 @@ TEST(ContestObjects, HandPhasesToTheirRoutines) {
                        Calls{{resident_8007778C, self}} + calls,
                        only({trigger_code, 0})};
         };
-        play(scene_of(*v), {
-                               row("opening", 0, {{0x801169D0, self}}),
-                               row("first turn", 2, {{v->turns, self, 0}}),
-                               row("second turn", 4, {{v->turns, self, 1}}),
-                               row("third turn", 7, {{v->turns, self, 2}}),
-                               row("first bout", 3, {{bout, self, v->group, v->first_table, v->second_table}}),
-                               row("second bout", 5, {{bout, self, v->group + 1, v->first_table, v->second_table}}),
-                               row("third bout", 8, {{bout, self, v->group + 2, v->first_table, v->second_table}}),
-                               row("waves", 6, {{v->waves, self}}),
-                           });
+        play(scene_of(*v),
+             {
+                 row("opening", 0, {{0x801169D0, self}}),
+                 row("first turn", 2, {{v->turns, self, 0}}),
+                 row("second turn", 4, {{v->turns, self, 1}}),
+                 row("third turn", 7, {{v->turns, self, 2}}),
+                 row("first bout", 3, {{play_bout, self, v->group, v->first_table, v->second_table}}),
+                 row("second bout", 5, {{play_bout, self, v->group + 1, v->first_table, v->second_table}}),
+                 row("third bout", 8, {{play_bout, self, v->group + 2, v->first_table, v->second_table}}),
+                 row("waves", 6, {{v->waves, self}}),
+             });
     }
 }
 
@@ -167,28 +168,28 @@ TEST(ContestObjects, TheFirstPrintsAndReRolls) {
                      {},
                      prints + Calls{{resident_8007778C, self}, {0x80117D6C, self}},
                      only()},
-                    {"a bout goes on", running + Values{phase, 3}, {bout, 0}, {etc, bout}, only()},
+                    {"a bout goes on", running + Values{phase, 3}, {play_bout, 0}, {etc, play_bout}, only()},
                     {"a bout lost",
                      running + Values{phase, 3},
-                     {{bout, -1}, {resident_rand, 5}},
-                     {etc, bout, {resident_rand, with({{s0, 3}, {s1, 0x800BF870}})}},
+                     {{play_bout, -1}, {resident_rand, 5}},
+                     {etc, play_bout, {resident_rand, with({{s0, 3}, {s1, 0x800BF870}})}},
                      only({choice, 0x23})},
                     {"a later bout lost",
                      running + Values{phase, 8},
-                     {{bout, -1}, {resident_rand, -4}},
-                     {etc, bout, resident_rand},
+                     {{play_bout, -1}, {resident_rand, -4}},
+                     {etc, play_bout, resident_rand},
                      only({choice, 0xF3})},
                     {"the first bout won",
                      running + Values{phase, 3},
-                     {{bout, 1}, {resident_rand, 7}},
-                     {etc, bout, resident_rand},
+                     {{play_bout, 1}, {resident_rand, 7}},
+                     {etc, play_bout, resident_rand},
                      only({choice, 0x62})},
                     {"a negative draw",
                      running + Values{phase, 3},
-                     {{bout, 1}, {resident_rand, -3}},
-                     {etc, bout, resident_rand},
+                     {{play_bout, 1}, {resident_rand, -3}},
+                     {etc, play_bout, resident_rand},
                      {choice, 0xFD}},
-                    {"a later bout won", running + Values{phase, 5}, {bout, 1}, {etc, bout}, only()},
+                    {"a later bout won", running + Values{phase, 5}, {play_bout, 1}, {etc, play_bout}, only()},
                 });
 }
 

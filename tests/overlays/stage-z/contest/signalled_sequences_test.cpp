@@ -7,7 +7,8 @@ constexpr Record self = record(0);
 constexpr Place phase = self.u8(5), step = self.u8(6), part = self.u8(7), status = self.u8(0x70),
                 picked = self.u8(0x7A), signal = mem.u8(0x800BF9EB);
 constexpr Address resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C;
-constexpr Address by_choice = 0x801165F8, from_row = 0x8011711C, by_counts = 0x801166F4;
+constexpr Address pick_value_by_choice = 0x801165F8, pick_from_choice_row = 0x8011711C,
+                  pick_code_by_counts = 0x801166F4;
 
 TEST(ContestTurns, ReadsTheChoiceRow) {
     play({"stage-z-01", 0x8011711C, {self, 2}, {{mem.u8(0x800BF9BC), 0x25}}},
@@ -47,7 +48,8 @@ TEST(ContestTurns, StartOnTheSignalAndPickBetweenSequences) {
             u32 selector;
             Address picker;
         };
-        for (const Pick p : {Pick{0, by_choice}, Pick{1, from_row}, Pick{2, by_counts}}) {
+        for (const Pick p :
+             {Pick{0, pick_value_by_choice}, Pick{1, pick_from_choice_row}, Pick{2, pick_code_by_counts}}) {
             play({"stage-z-01", m.entry, {self, p.selector}}, {{"picks",
                                                                 ended,
                                                                 {p.picker, 0x1234},

@@ -3,7 +3,7 @@
 namespace test {
 namespace {
 
-constexpr Address start = 0x801121AC, resident_8007E6DC = 0x8007E6DC;
+constexpr Address start_counter_digits = 0x801121AC, resident_8007E6DC = 0x8007E6DC;
 constexpr Record frame_of_draw = frame(112);
 constexpr Record style = frame_of_draw + 16, place = frame_of_draw + 24;
 constexpr Place count = mem.s32(0x800BF858), plain_marks = mem.u32(0x800BF85C), scratch_1F80017C = mem.u16(0x1F80017C),
@@ -32,7 +32,7 @@ TEST(CounterDigits, SplitsTheCount) {
                                {-1, 0, 0, 0, 0, -3}}) {
         Machine machine("stage-z");
         machine.given({images, {count, split.count}});
-        machine.call(start);
+        machine.call(start_counter_digits);
         EXPECT_THAT(machine,
                     Holds({digits, {split.minutes, split.tens, split.seconds, split.tenths, split.hundredths}}))
             << split.count;
@@ -57,12 +57,12 @@ TEST(CounterDigits, DrawsValuesImagesAndMarks) {
                 {resident_8007E6DC, place, image, 0x7010, style, with({{x, 21 + j}, {mode, j < lit ? 0 : 0x8000}})}};
         return calls;
     };
-    play({"stage-z", start, {}, {images, {count, 12345}}},
-         {{"none plain_marks", {scratch_1F80017C, 4}, {}, marks(0x80100000, 0)},
-          {"two plain_marks", {{scratch_1F80017C, 5}, {plain_marks, 2}}, {}, marks(0x80100004, 2)},
-          {"all plain_marks", {{scratch_1F80017C, 15}, {plain_marks, 6}}, {}, marks(0x80100004, 6)},
-          {"more than all", {{scratch_1F80017C, 19}, {plain_marks, 40}}, {}, marks(0x80100004, 6)},
-          {"a negative count reads as large", {{scratch_1F80017C, 20}, {plain_marks, -1}}, {}, marks(0x80100000, 6)}});
+    play({"stage-z", start_counter_digits, {}, {images, {count, 12345}}},
+         {{"none plain_marks", {tick, 4}, {}, marks(0x80100000, 0)},
+          {"two plain_marks", {{tick, 5}, {plain_marks, 2}}, {}, marks(0x80100004, 2)},
+          {"all plain_marks", {{tick, 15}, {plain_marks, 6}}, {}, marks(0x80100004, 6)},
+          {"more than all", {{tick, 19}, {plain_marks, 40}}, {}, marks(0x80100004, 6)},
+          {"a negative count reads as large", {{tick, 20}, {plain_marks, -1}}, {}, marks(0x80100000, 6)}});
 }
 
 }  // namespace

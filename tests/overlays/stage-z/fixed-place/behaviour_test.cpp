@@ -9,7 +9,7 @@ constexpr Place request = self.u8(1), variant = self.u8(3), life = self.u8(4), s
                 z = self.u32(0x34), status = self.u8(0x70), choice = self.u8(0x7A), areas = mem.u16(0x800BFE56),
                 area = mem.u8(0x800BF870), byte_800BF8CD = mem.u8(0x800BF8CD), word_800BF850 = mem.u32(0x800BF850);
 constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
-                  resident_80041718 = 0x80041718, first = 0x80119E24, third = 0x8011A03C,
+                  resident_80041718 = 0x80041718, first_variant_step = 0x80119E24, third_variant_step = 0x8011A03C,
                   resident_8007778C = 0x8007778C, resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68,
                   resident_80077E7C = 0x80077E7C, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624;
@@ -90,11 +90,11 @@ TEST(FixedPlace, RunsItsVariant) {
              {"ending", {life, 2}, {}, {}, only()},
              {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"past its states", {life, 7}, {}, {}, only()},
-             {"the first variant", {}, {}, {{first, self}}, only({trigger, 0})},
+             {"the first variant", {}, {}, {{first_variant_step, self}}, only({trigger, 0})},
              {"the third variant, asking for its model",
               {{variant, 2}, {request, 1}},
               {},
-              {{third, self}, {resident_800518FC, self}},
+              {{third_variant_step, self}, {resident_800518FC, self}},
               only({trigger, 0})},
              {"a variant without steps", {variant, 4}, {}, {}, only({trigger, 0})},
          });

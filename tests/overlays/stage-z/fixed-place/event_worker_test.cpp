@@ -9,7 +9,7 @@ constexpr Place index = self.u8(5), step = self.u8(6), sub_step = self.u8(7), aw
                 word_800BF850 = mem.u32(0x800BF850), byte_800BF9C4 = mem.u8(0x800BF9C4),
                 byte_800BF9C6 = mem.u8(0x800BF9C6), scratch_1F80017C = mem.u16(0x1F80017C);
 constexpr Place shaken_x = mem.s16(0x800E8042), shaken_y = mem.s16(0x800E8046), shaken_z = mem.s16(0x800E804A);
-constexpr Address resident_80040D68 = 0x80040D68, spawn = 0x80130A2C, effect = 0x80130AA0,
+constexpr Address resident_80040D68 = 0x80040D68, spawn_with_sub_type = 0x80130A2C, request_record_by_id = 0x80130AA0,
                   resident_800521F4 = 0x800521F4, resident_800725D4 = 0x800725D4, resident_800440E4 = 0x800440E4,
                   resident_80041768 = 0x80041768, resident_rand = 0x8009A450;
 const Values cases{
@@ -75,8 +75,8 @@ TEST(FixedPlaceWorker, RunsItsEventSteps) {
             {"counted down, a spawn with the low four bits of 0x1F80017C clear",
              {{step, 6}, {scratch_1F80017C, 0x20}, {level, 300}},
              {resident_rand, 3},
-             {resident_rand, {spawn, self, 2}},
-             only(timer_advanced + Values{level, 296})},
+             {resident_rand, {spawn_with_sub_type, self, 2}},
+             only(ticked + Values{level, 296})},
             {"the level runs out",
              {{step, 6}, {level, 204}, {sub_step, 1}},
              {},
@@ -96,10 +96,10 @@ TEST(FixedPlaceWorker, SpawnsAndWaits) {
          {
              {"spawns the child",
               {},
-              {spawn, child},
-              {{spawn, self, 0}},
-              only(timer_advanced + Values{{awaited, child}, {sub_step, 1}})},
-             {"waits for the child", {{sub_step, 1}, {awaited, child}}, {}, {}, only(timer_advanced)},
+              {spawn_with_sub_type, child},
+              {{spawn_with_sub_type, self, 0}},
+              only(ticked + Values{{awaited, child}, {sub_step, 1}})},
+             {"waits for the child", {{sub_step, 1}, {awaited, child}}, {}, {}, only(ticked)},
              {.name = "reads the child's word once",
               .given = {{sub_step, 1}, {awaited, child}},
               .accesses = {etc, load(sub_step), load(awaited), load(child.u8(5)), etc}},
@@ -119,13 +119,13 @@ TEST(FixedPlaceWorker, SpawnsAndWaits) {
              {"spawns while counting, with the low four bits of 0x1F80017C clear",
               {{status, 2}, {byte_800BF9C6, 21}, {scratch_1F80017C, 0x10}, {count, 3}},
               {},
-              {{spawn, self, 2}},
-              only(timer_advanced + Values{count, 2})},
+              {{spawn_with_sub_type, self, 2}},
+              only(ticked + Values{count, 2})},
              {"a new wave",
               {{status, 2}, {byte_800BF9C6, 21}},
               {resident_rand, 0xF5},
-              {resident_rand, {spawn, self, 1}},
-              only(timer_advanced + Values{count, 21})},
+              {resident_rand, {spawn_with_sub_type, self, 1}},
+              only(ticked + Values{count, 21})},
          });
 }
 
@@ -137,7 +137,10 @@ TEST(FixedPlaceWorker, ShakesOnItsTimer) {
              {"the shake",
               {timer, 870},
               {},
-              {{resident_800521F4, 0, 1, 128, 5}, {effect, 0, 1544}, {effect, 0, 1544}, {effect, 0, 1544}},
+              {{resident_800521F4, 0, 1, 128, 5},
+               {request_record_by_id, 0, 1544},
+               {request_record_by_id, 0, 1544},
+               {request_record_by_id, 0, 1544}},
               only({timer, 871})},
              {"resident_800521F4 at 890", {timer, 890}, {}, {{resident_800521F4, 0, 1, 129, 3}}, only({timer, 891})},
              {"a small shake",

@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), parent = record(1), linked = record(2), record_at_DC = record(3),
                  record_at_D0 = record(4);
 constexpr Record main_actor{0x800E7E80};
-constexpr Address behave = 0x801128F0, spawn_four_variant_object = 0x80112CD8, finish_variant_1 = 0x80112778;
+constexpr Address four_variant_behaviour = 0x801128F0, spawn_four_variant_object = 0x80112CD8, finish_variant_1 = 0x80112778;
 constexpr Address resident_actor_alloc = 0x80072DDC, resident_80077B38 = 0x80077B38, resident_8007778C = 0x8007778C,
                   resident_80041194 = 0x80041194, resident_80040B48 = 0x80040B48, resident_8004A3D4 = 0x8004A3D4,
                   resident_8004BD64 = 0x8004BD64, resident_80041098 = 0x80041098,
@@ -31,7 +31,7 @@ TEST(FourVariantObject, SetsEachVariantUp) {
     const Values resource{mem.u32(0x800ECF80), 0x5555}, dirty = fill(self.address + 8, 0x80, 0xEE);
     const Values set_up_halves{
         {self.u16(0x80), {40, 80, 40, 80}}, {self.u8(0), 1}, {self.u8(0x47), 0}, {self.u16(0x5A), {0, 0}}, {life, 1}};
-    play({"stage-z", behave, {self}, {resource, dirty}},
+    play({"stage-z", four_variant_behaviour, {self}, {resource, dirty}},
          {{.name = "variant 0",
            .calls = {{resident_80077B38, 1, 0x80140E40, 0, with({self.u32(0x3C), 0x5555})}, {0x8004B354, self, 0}},
            .holds = only({cleared_variant_0, {self.u32(0x3C), 0x5555}, {life, 1}}),
@@ -45,7 +45,7 @@ TEST(FourVariantObject, SetsEachVariantUp) {
 TEST(FourVariantObject, RunsVariant0) {
     const Values running{{life, 1}, {progress_800BF816, 1}};
     const Calls closing_calls{{resident_8007778C, self}, {0x8004B374, self, 0}};
-    play({"stage-z", behave, {self}, running},
+    play({"stage-z", four_variant_behaviour, {self}, running},
          {{"byte 0x800BF816 clears", {progress_800BF816, 0}, {}, {}, only({life, 3})},
           {"follows its parent",
            {{self.u32(0x10), parent}, {parent.s16(0x2E), {-5, 0, 50, 0, 7}}},
@@ -64,7 +64,7 @@ TEST(FourVariantObject, Variant1KeepsToItsLinkedRecord) {
     const Values following{{life, 1}, {variant, 1}, {self.u32(0x14), linked}};
     const Values place{{linked.u8(0x2A), 4}, {linked.s16(0x2E), {1, 0, 2, 0, 3}}};
     const Values copied{{self.u8(0x2A), 4}, {self.s16(0x2E), {1, 0, 2, 0, 3}}};
-    play({"stage-z", behave, {self}, following},
+    play({"stage-z", four_variant_behaviour, {self}, following},
          {{"still running", {place, {linked.u8(4), 1}}, {}, {{resident_8007778C, self}}, only(copied)},
           {"done running", {place, {linked.u8(4), 2}}, {}, {{resident_8007778C, self}}, only({copied, {once, 1}})},
           {"no linked record", {self.u32(0x14), 0}, {}, {{resident_8007778C, self}}, only({once, 1})},
@@ -75,7 +75,7 @@ TEST(FourVariantObject, Variant1KeepsToItsLinkedRecord) {
 
 TEST(FourVariantObject, FinishesByVariant) {
     constexpr Place flags_9BA = mem.u8(0x800BF9BA), flags_A08 = mem.u8(0x800BFA08);
-    play({"stage-z", behave, {self}, {{life, 2}, {flags_9BA, 0x41}, {flags_A08, 0x11}}},
+    play({"stage-z", four_variant_behaviour, {self}, {{life, 2}, {flags_9BA, 0x41}, {flags_A08, 0x11}}},
          {{"variant 0",
            {},
            {},

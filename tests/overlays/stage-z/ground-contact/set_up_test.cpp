@@ -7,7 +7,7 @@ constexpr Record self = record(0);
 constexpr Place contact = self.u8(0x29), y = self.s16(0x32), turn_code = self.u8(0x5F);
 constexpr Address resident_800519E0 = 0x800519E0, resident_80041718 = 0x80041718, resident_80041AC0 = 0x80041AC0,
                   resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250, resident_80041768 = 0x80041768,
-                  resident_800518FC = 0x800518FC, resident_8007778C = 0x8007778C, zone_push = 0x8012B118;
+                  resident_800518FC = 0x800518FC, resident_8007778C = 0x8007778C, push_if_in_current_zone = 0x8012B118;
 
 TEST(GroundContact, SetsUpOnceResident800519E0Answers0) {
     const Values set_up{{self.u8(0), 1},     {self.u16(0x80), 96}, {self.u16(0x82), 192}, {self.u16(0x84), 64},
@@ -58,12 +58,12 @@ TEST(GroundContact, StandsOnTheGround) {
           0x8011ECEC,
           {self},
           {{self.u16(0x86), 160}, {self.u16(0x84), 64}, {y, 50}, {turn_code, 2}},
-          {zone_push, 1}},
+          {push_if_in_current_zone, 1}},
          {{"on the ground",
            {},
            {resident_80049250, 1},
            {{resident_8007778C, self},
-            {zone_push, self},
+            {push_if_in_current_zone, self},
             {resident_8004766C, self},
             {resident_80049250, self, 0, 96},
             {resident_80041768, self, 0, 4},
@@ -73,7 +73,7 @@ TEST(GroundContact, StandsOnTheGround) {
            {},
            {},
            {resident_8007778C,
-            zone_push,
+            push_if_in_current_zone,
             resident_8004766C,
             resident_80049250,
             {resident_80041768, self, 3, 4},
@@ -82,12 +82,12 @@ TEST(GroundContact, StandsOnTheGround) {
           {"untested",
            {contact, 0x80},
            {},
-           {resident_8007778C, zone_push, {resident_80041768, self, 0, 4}, resident_800518FC},
+           {resident_8007778C, push_if_in_current_zone, {resident_80041768, self, 0, 4}, resident_800518FC},
            only({{contact, 0}, {turn_code, 0}})},
           {"out of the zone",
            {},
-           {zone_push, 0},
-           {resident_8007778C, zone_push, resident_800518FC},
+           {push_if_in_current_zone, 0},
+           {resident_8007778C, push_if_in_current_zone, resident_800518FC},
            only({turn_code, 0})},
           {"held still", {mem.u8(0x800BF816), 1}, {}, {{resident_800518FC, self}}, only({turn_code, 0})}});
 }

@@ -11,9 +11,8 @@ constexpr Place life = self.u8(4), step = self.u8(5), sub_step = self.u8(6), fli
                 heading = self.u16(0x56), spin = self.s16(0x58), phase = self.u8(0x5E), seen = self.s16(0x60),
                 ground_speed = self.u16(0x62), direction = self.u8(0xBE);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), arrival_skipped = mem.u8(0x800BF8CD),
-                progress = mem.u8(0x800BF9C6), progress_800BF850 = mem.u32(0x800BF850),
-                scratch_1F80017C = mem.u16(0x1F80017C);
-constexpr Address set_up = 0x8011EB84, resident_8007ADDC = 0x8007ADDC, resident_800519E0 = 0x800519E0,
+                progress = mem.u8(0x800BF9C6), progress_800BF850 = mem.u32(0x800BF850), tick = mem.u16(0x1F80017C);
+constexpr Address set_up_on_first_frame = 0x8011EB84, resident_8007ADDC = 0x8007ADDC, resident_800519E0 = 0x800519E0,
                   resident_80077C40 = 0x80077C40, resident_80077CFC = 0x80077CFC, resident_rand = 0x8009A450,
                   resident_80076D68 = 0x80076D68, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
                   resident_8007778C = 0x8007778C, resident_80040D68 = 0x80040D68, resident_80043108 = 0x80043108,
@@ -33,13 +32,13 @@ const Calls settled{{resident_8007ADDC, self},
 
 TEST(Hopper, SetsUpAndRunsItsPhase) {
     const Values homed{homes, {variant, 5}, {arrival_skipped, 255}};
-    play({"stage-z-01", 0x8011DDC0, {self}, {}, {set_up, 1}},
-         {{"refused", {}, {set_up, 0}, {{set_up, self, 0}}, only()},
-          {"to arrive", {}, {}, {{set_up, self, 0}}, only({{phase, 0}, {heading, 3715}, {life, 1}})},
+    play({"stage-z-01", 0x8011DDC0, {self}, {}, {set_up_on_first_frame, 1}},
+         {{"refused", {}, {set_up_on_first_frame, 0}, {{set_up_on_first_frame, self, 0}}, only()},
+          {"to arrive", {}, {}, {{set_up_on_first_frame, self, 0}}, only({{phase, 0}, {heading, 3715}, {life, 1}})},
           {"found at home",
            homed,
            {resident_rand, 0xA7A},
-           {{set_up, self, 0},
+           {{set_up_on_first_frame, self, 0},
             {resident_8007ADDC, self},
             {resident_800519E0, self, 5, 0x1234, parts, with({s1, 0x800ECF58})},
             {resident_80077C40, self, motions, 4},

@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), part = record(2), effect = record(3), actor{0x800E7E80};
-constexpr Address resident_8006CBA8 = 0x8006CBA8, resident_8003116C = 0x8003116C, emitted = 0x80132A80,
+constexpr Address resident_8006CBA8 = 0x8006CBA8, resident_8003116C = 0x8003116C, spawn_emitted = 0x80132A80,
                   resident_80051B04 = 0x80051B04, resident_80074590 = 0x80074590, resident_800517F8 = 0x800517F8,
                   resident_80058304 = 0x80058304;
 constexpr Place sub_state = self.u8(6), step = self.u8(7), timer = self.u16(0x40), variant = self.u8(0x5E),
@@ -35,7 +35,7 @@ TEST(KindEmitters, OnePhase) {
              {"effect 3",
               {{sub_state, 1}, {timer, 55}, {frame_counter, 4}},
               {},
-              {emitted, effect_above(3, 100), {resident_8006CBA8, self + 0x2C}},
+              {spawn_emitted, effect_above(3, 100), {resident_8006CBA8, self + 0x2C}},
               {timer, 54}},
              {"ends",
               {{sub_state, 1}, {timer, 1}},

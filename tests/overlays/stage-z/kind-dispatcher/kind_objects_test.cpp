@@ -7,7 +7,7 @@ constexpr Record self = record(0), parent = record(1), part = record(2), made = 
 constexpr Address driver = 0x80132418, resident_actor_alloc = 0x80072DDC, resident_80051B70 = 0x80051B70,
                   resident_80077B38 = 0x80077B38, resident_rand = 0x8009A450, resident_800517F8 = 0x800517F8,
                   resident_8007A624 = 0x8007A624, resident_80074590 = 0x80074590, resident_80074BF8 = 0x80074BF8,
-                  resident_object_change_state = 0x80054D14, show_progress_count = 0x801124AC;
+                  resident_object_change_state = 0x80054D14, show_progress_number = 0x801124AC;
 constexpr Place life = self.u8(4), kind = self.u8(3), variant = self.u8(0x5E), run_gate = self.u8(1),
                 progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817), stage = mem.u8(0x800BFA11),
                 progress = mem.u8(0x800BF92E);
@@ -202,7 +202,7 @@ TEST(KindLoneSteps, RepeatTheDriversSteps) {
 TEST(KindLoneSteps, ShowTheProgressCount) {
     constexpr Record actor{0x800E7E80};
     const Place state = self.u8(5), timer = self.u16(0x40), progress_841 = mem.u8(0x800BF841);
-    const Calls shows{{show_progress_count, self}, {resident_800517F8, self}};
+    const Calls shows{{show_progress_number, self}, {resident_800517F8, self}};
     const Values in_state_33{{actor.u8(4), 4}, {actor.u8(5), 33}, {actor.u8(6), 0}, {actor.u16(0x58), 0}};
     play({"stage-z-01", 0x801328DC, {self}, {{actor.u8(5), 7}, {actor.u16(0x58), 9}, {progress_841, 1}}},
          {{"starts and changes state",

@@ -5,13 +5,13 @@ namespace {
 
 constexpr Record self = record(0), first = record(2), second = record(3), third = record(4), actor{0x800E7E80};
 constexpr Address resident_80074BF8 = 0x80074BF8, resident_800310F4 = 0x800310F4,
-                  resident_object_change_state = 0x80054D14, show_progress_count = 0x801124AC,
+                  resident_object_change_state = 0x80054D14, show_progress_number = 0x801124AC,
                   resident_800517F8 = 0x800517F8, resident_80074590 = 0x80074590, resident_rand = 0x8009A450,
                   resident_800518FC = 0x800518FC, resident_80077B5C = 0x80077B5C;
 constexpr Place state = self.u8(5), timer = self.u16(0x40), run_gate = self.u8(1), life = self.u8(4),
                 variant = self.u8(0x5E), progress_841 = mem.u8(0x800BF841), frame_counter = mem.u16(0x1F80017C);
 
-const Calls shows{{show_progress_count, self}, {resident_800517F8, self}};
+const Calls shows{{show_progress_number, self}, {resident_800517F8, self}};
 const Values held{{actor.u8(4), 4}, {actor.u8(5), 33}, {actor.u8(6), 0}, {actor.u16(0x58), 0}};
 
 /// Word n of the table of steps of the three object states.

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address behave = 0x801160CC, first_worker = 0x801164D0, second_worker = 0x80116518, third_worker = 0x801165BC;
+constexpr Address launched_object_behaviour = 0x801160CC, first_worker = 0x801164D0, second_worker = 0x80116518,
+                  third_worker = 0x801165BC;
 constexpr Address resident_8007778C = 0x8007778C, resident_800518FC = 0x800518FC, resident_80077E7C = 0x80077E7C,
                   resident_80077A4C = 0x80077A4C, resident_8004766C = 0x8004766C, resident_800495DC = 0x800495DC,
                   resident_8007A624 = 0x8007A624, resident_800313A0 = 0x800313A0, resident_8003116C = 0x8003116C;
@@ -12,7 +13,7 @@ constexpr Place life = self.u8(4), worker = self.u8(5), left = self.u8(6), byte_
                 byte_5F = self.u8(0x5F), current = self.u32(0x60), table = self.u32(0x64), gate = mem.u8(0x1F800137);
 
 TEST(LaunchedObject, SetsUpAndEnds) {
-    play({"stage-z", behave, {self}, {mem.u32(0x8013F608), 0xABCD}},
+    play({"stage-z", launched_object_behaviour, {self}, {mem.u32(0x8013F608), 0xABCD}},
          {{"set-up",
            {},
            {},
@@ -40,7 +41,7 @@ TEST(LaunchedObject, FliesUntilItsTimeRunsOut) {
                         {self.s16(0x4E), {-1, 2, 1}},
                         {self.s16(0x80), 40}};
     const Values flown{{current, 0x80150000}, {left, 59}, {self.u32(0x2C), {0xFF00, 0x200, 0x80000000}}};
-    play({"stage-z", behave, {self}, flying},
+    play({"stage-z", launched_object_behaviour, {self}, flying},
          {{"held still, resident_8007778C answers 0", {gate, 1}, {}, {{resident_8007778C, self}}, only()},
           {"held still", {gate, 1}, {{resident_8007778C, 1}}, {resident_8007778C, {resident_800518FC, self}}, only()},
           {"flies",
@@ -71,7 +72,7 @@ TEST(LaunchedObject, FliesUntilItsTimeRunsOut) {
 }
 
 TEST(LaunchedObject, StoppedItRunsItsWorkerThenIsReleased) {
-    play({"stage-z", behave, {self}, {life, 2}},
+    play({"stage-z", launched_object_behaviour, {self}, {life, 2}},
          {{"first_worker", {}, {}, {{first_worker, self}, {resident_8007A624, self}}, only()},
           {"second_worker", {worker, 1}, {}, {{second_worker, self}, resident_8007A624}, only()},
           {"the third worker", {worker, 2}, {}, {{third_worker, self}, resident_8007A624}, only()},

@@ -4,8 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record parent = record(0), made = record(1), linked = record(2);
-constexpr Address spawn = 0x8011632C, resident_actor_alloc_alt = 0x8007A980, resident_sin = 0x80083E80,
-                  resident_cos = 0x80083F50, resident_80074590 = 0x80074590;
+constexpr Address stage_z_spawn_launched_object = 0x8011632C, resident_actor_alloc_alt = 0x8007A980,
+                  resident_sin = 0x80083E80, resident_cos = 0x80083F50, resident_80074590 = 0x80074590;
 constexpr Place any_launch_angle = parent.u8(0xBF), launch_angle = made.u16(0x58), velocity = made.s16(0x4E);
 
 /// The sine and the cosine of the angles that a row uses, as the resident routines give them.
@@ -21,7 +21,7 @@ TEST(LaunchedObjectSpawner, PlacesAndAimsTheShot) {
     const Values placed{{made.u32(0x1C), 0x801160CC}, {made.u32(0x10), parent}, {made.u8(2), 33},
                         {made.u16(0x54), {0, 0x400}}, {made.u16(0x2E), 0x5678}, {made.u16(0x32), 0x9ABC},
                         {made.u16(0x36), 0x0001}};
-    play({"stage-z", spawn, {parent, 0, 4}, scene},
+    play({"stage-z", stage_z_spawn_launched_object, {parent, 0, 4}, scene},
          {{"no record", {}, {resident_actor_alloc_alt, 0}, {{resident_actor_alloc_alt, 2, 2, 0}}, only(), 0},
           {"level, along x",
            {},
@@ -54,7 +54,11 @@ TEST(LaunchedObjectSpawner, PlacesAndAimsTheShot) {
 }
 
 TEST(LaunchedObjectSpawner, RoundsThePitchToASixteenth) {
-    play({"stage-z", spawn, {parent, 0, 1}, {parent.u32(0xC4), linked}, {resident_actor_alloc_alt, made}},
+    play({"stage-z",
+          stage_z_spawn_launched_object,
+          {parent, 0, 1},
+          {parent.u32(0xC4), linked},
+          {resident_actor_alloc_alt, made}},
          {{"just a half turn", {a1, 1920}, {}, {etc}, {{launch_angle, 2048}}, made},
           {"below it", {a1, 1919}, {}, {etc}, {{launch_angle, 0}}, made},
           {"below it, free", {{a1, 1919}, {any_launch_angle, 1}}, {}, {etc}, {{launch_angle, 1792}}, made},

@@ -14,7 +14,7 @@ constexpr Address resident_object_change_state = 0x80054D14, resident_80074590 =
                   resident_80076D68 = 0x80076D68, resident_80054198 = 0x80054198, resident_80056B48 = 0x80056B48,
                   resident_80055D5C = 0x80055D5C, resident_8005444C = 0x8005444C, resident_80056C00 = 0x80056C00,
                   resident_80056D44 = 0x80056D44, resident_800551C4 = 0x800551C4, resident_80055824 = 0x80055824,
-                  resident_8005314C = 0x8005314C, resident_800776F8 = 0x800776F8, resident_rand = 0x8009A450;
+                  resident_8005314C = 0x8005314C, resident_angle_approach = 0x800776F8, resident_rand = 0x8009A450;
 
 TEST(Start, GoesByTheFlaggedPathOrTheEntryByte) {
     constexpr Place entry_byte = mem.u8(0x800BF871), byte_9C3 = mem.u8(0x800BF9C3), byte_19C = mem.u8(0x1F80019C);
@@ -67,7 +67,7 @@ const Values script{
 
 TEST(ScriptedMoveSequence, GoesThereAndBack) {
     Machine machine("stage-z-01");
-    machine.given({script, {self.u16(0x140), 0xE00}}).answer(resident_800776F8, {0x100, 0x200});
+    machine.given({script, {self.u16(0x140), 0xE00}}).answer(resident_angle_approach, {0x100, 0x200});
     struct Stage {
         int frames, x, y, view_offset;
     };
@@ -105,8 +105,8 @@ TEST(ScriptedMoveSequence, CallsFadesAndHolds) {
            {resident_80076D68, {resident_object_change_state, self, 4, 6}, {resident_80074590, 2, 0, 0}}},
           {"the fade starts",
            {fade_on, {step, 4}},
-           {resident_800776F8, 0x400},
-           {resident_80076D68, {resident_800776F8, 0x400, 0, 0x100}},
+           {resident_angle_approach, 0x400},
+           {resident_80076D68, {resident_angle_approach, 0x400, 0, 0x100}},
            {{colour, {32, 32, 32}}, {flags_0D, 0x20}}},
           {"fades",
            {fading, {colour, 0x70}, {scratch_1F80017C, 1}},
@@ -189,7 +189,7 @@ Rows glide_rows(const GlideSite& site) {
         {"starts too fast: the step wraps, and the glide's limit takes it",
          {speed, 0x7F00},
          {},
-         {etc, {resident_800776F8, 0x7C0, 0x40, 0x40}, etc},
+         {etc, {resident_angle_approach, 0x7C0, 0x40, 0x40}, etc},
          {{speed, -0x4000}, {flags_177, 1}}},
         {"at the limit",
          {gliding, {speed, 0x4000}, {push, 8}, {timer, 12}},
@@ -200,17 +200,17 @@ Rows glide_rows(const GlideSite& site) {
         {"counts up from below zero", {{sub_state, 1}, {timer, -5}}, {}, {etc}, {timer, -4}},
         {"turning",
          {{sub_state, 1}, {side, 1}, {turn_angle, 0x7C0}},
-         {resident_800776F8, 0x780},
-         {etc, {resident_800776F8, 0x40, 0x7C0, 0x40}, etc},
+         {resident_angle_approach, 0x780},
+         {etc, {resident_angle_approach, 0x40, 0x7C0, 0x40}, etc},
          {{turn_angle, {0x780, -0x80}}, {flags_177, 1}, {side, 1}}},
         {"turning toward the back",
          {{sub_state, 1}, {speed, -1}, {turn_angle, 0x40}},
-         {resident_800776F8, 0x80},
-         {etc, {resident_800776F8, 0x7C0, 0x40, 0x40}, etc},
+         {resident_angle_approach, 0x80},
+         {etc, {resident_angle_approach, 0x7C0, 0x40, 0x40}, etc},
          {{turn_angle, {0x80, 0x80}}, {flags_177, 1}, {side, 0}}},
         {"turned",
          {{sub_state, 1}, {speed, -1}},
-         {resident_800776F8, 0x7C0},
+         {resident_angle_approach, 0x7C0},
          {etc},
          {{turn_angle, {0x7C0, 0}}, {flags_177, 0}, {side, 1}}},
         {"leaves for state 2",
@@ -254,7 +254,7 @@ Rows glide_rows(const GlideSite& site) {
           {sub_state, 2}}},
         {"launched forward",
          {gliding, {speed, 0x1500}, {side, 1}, {step, 9}},
-         {resident_800776F8, 0x40},
+         {resident_angle_approach, 0x40},
          {etc, {resident_object_change_state, self, 0x69, 6}, resident_800551C4},
          {{speed, 0x2000}, {side, 0}, {step, 0}, {self.s16(0x172), site.timer_172}, {sub_state, 2}}},
         {"rising",
@@ -383,14 +383,14 @@ TEST(Glide, LaunchesFrameByFrame) {
 }
 
 TEST(Attach, RunsItsCasesAndTheButtonCheck) {
-    constexpr Address attach = 0x80110074, button_check = 0x8010FF20;
+    constexpr Address attach_routine = 0x80110074, button_check = 0x8010FF20;
     constexpr Place count = self.s16(0x42);
     const Values case_table{
         {mem.u32(0x80109634), {0x801100C8, 0x801100D8, 0x801100E8, 0x80110114, 0x8011017C, 0x801101EC}},
         {mem.u16(0x1F80016C), {0x20, 0x80}}};
     const Values let_go_writes{{step, 0}, {count, 0}, {self.u8(0), 4}};
     play(
-        {"stage-z-01", attach, {self, other, 0}, case_table, {}, {math::sin, math::cos}},
+        {"stage-z-01", attach_routine, {self, other, 0}, case_table, {}, {math::sin, math::cos}},
         {{"placed",
           {{step, 6},
            {held, other},
@@ -445,8 +445,8 @@ TEST(Attach, RunsItsCasesAndTheButtonCheck) {
            {},
            {},
            only({{count, 151}, {mem.u8(0x800BF840), 0x48}})}});
-    play({"stage-z-01", 0x80110F78, {self, 1}, {held, other}, {attach, runs}, {math::sin, math::cos}},
-         {{"skip flag: only placed", {other.u8(2), 0x41}, {}, {{attach, self, other, 1}}, {}, 0},
+    play({"stage-z-01", 0x80110F78, {self, 1}, {held, other}, {attach_routine, runs}, {math::sin, math::cos}},
+         {{"skip flag: only placed", {other.u8(2), 0x41}, {}, {{attach_routine, self, other, 1}}, {}, 0},
           {"another kind", {}, {}, {}, {}, 0}});
 }
 
@@ -549,14 +549,14 @@ TEST(Airborne, SetsUpRisesAndFalls) {
           {.name = "the spawner, no record", .result = 0, .stores = {}, .start = 0x8011105C}});
 }
 
-constexpr Address placement = 0x8011099C;
+constexpr Address placement_step = 0x8011099C;
 
 TEST(GrabPlacement, MovesAndHoldsTheObject) {
     constexpr Address grab_walk = 0x8010F034, resident_80024AF0 = 0x80024AF0;
     constexpr Place height = self.s16(0x156), hold = self.u8(0x164);
     const auto by_mode = [&](int mode) {
         return Scene{"stage-z-01",
-                     placement,
+                     placement_step,
                      {self, mode},
                      {{held, other},
                       {hold, 10},
@@ -625,20 +625,20 @@ TEST(GrabTravel, FollowsTheButtons) {
             {resident_object_change_state, self, 0x40, 3},
             resident_80076D68,
             {resident_object_change_state, self, 0x40, 4},
-            {placement, self, 2},
+            {placement_step, self, 2},
             resident_80055824},
            only({sub_state, 1})},
           {"set-up with grab mode 2",
            {{sub_state, 0}, {self.u8(0x15C), 2}},
            {},
-           {resident_80054198, {resident_object_change_state, self, 0x18, 3}, {placement, self, 2}},
+           {resident_80054198, {resident_object_change_state, self, 0x18, 3}, {placement_step, self, 2}},
            only({sub_state, 2})},
           {"button 0x10",
            {control, 0x50},
            {},
            {resident_80076D68,
             {resident_object_change_state, self, 0x41, 0},
-            {placement, self, 0},
+            {placement_step, self, 0},
             {resident_80074590, 5, 3, -60},
             resident_80055824}},
           {"button 0x40",
@@ -646,13 +646,13 @@ TEST(GrabTravel, FollowsTheButtons) {
            {},
            {resident_80076D68,
             {resident_object_change_state, self, 0x43, 0},
-            {placement, self, 1},
+            {placement_step, self, 1},
             {resident_80074590, 5, -2, -60},
             resident_80055824}},
           {"quietly",
            {{control, 0x40}, {scratch_1F80017C, 2}},
            {},
-           {resident_80076D68, resident_object_change_state, placement, resident_80055824}},
+           {resident_80076D68, resident_object_change_state, placement_step, resident_80055824}},
           {"the grab ends",
            {{held, other}, {self.u8(0x14A), 3}},
            {resident_80055824, 1},
@@ -671,9 +671,9 @@ TEST(GrabTravel, FollowsTheButtons) {
           {"back to sub-state 1",
            {{sub_state, 2}, {control, 0x40}},
            {},
-           {resident_80076D68, resident_80055824, {placement, self, 1}},
+           {resident_80076D68, resident_80055824, {placement_step, self, 1}},
            only({{y, 16}, {sub_state, 1}})},
-          {"holds", {sub_state, 2}, {}, {resident_80076D68, resident_80055824, {placement, self, 2}}, only()}});
+          {"holds", {sub_state, 2}, {}, {resident_80076D68, resident_80055824, {placement_step, self, 2}}, only()}});
 }
 
 }  // namespace

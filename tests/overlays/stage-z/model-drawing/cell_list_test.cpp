@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record list = record(0), grid = record(1), other_grid = record(2);
-constexpr Address cover = 0x80136788;
+constexpr Address cover_triangle = 0x80136788;
 constexpr Place byte_871 = mem.u8(0x800BF871), stage_grid = mem.u32(0x800ECF78), inner_grid = mem.u32(0x800ECFA4);
 
 const Values grids{{stage_grid, grid}, {grid.u16(0), {30, 40}}, {inner_grid, other_grid}, {other_grid.u16(0), {5, 6}}};
@@ -32,12 +32,12 @@ TEST(ViewCells, ListsTheTriangleInFront) {
               {resident_sin, 0},
               {resident_sin, 0},
               {resident_cos, 0},
-              {cover, list, words({10, 2}), words({27, 37}), words({-7, 37})}},
+              {cover_triangle, list, words({10, 2}), words({27, 37}), words({-7, 37})}},
              {bound, {list.u8(6), 0}, {mem.u32(0x800A3F90), 22400}, {mem.u32(0x800A3F94), 455}}},
             {"tilted",
              {},
              {{resident_sin, {2048, -2048, -4096, 4096}}, {resident_cos, {4096, 4096, 0}}},
-             {etc, {cover, list, words({0, 2}), words({16, 37}), words({-18, 37})}},
+             {etc, {cover_triangle, list, words({0, 2}), words({16, 37}), words({-18, 37})}},
              {}},
             {"turned",
              {mem.s16(0x1F8000F2), 100},

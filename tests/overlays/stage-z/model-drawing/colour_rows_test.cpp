@@ -33,34 +33,38 @@ TEST(ColourRows, BlendTowardGrey) {
 }
 
 TEST(ColourRows, MakeSixteenCopiesOfBothBlocks) {
-    constexpr Address blend = 0x80134F1C;
+    constexpr Address blend_row = 0x80134F1C;
     Machine machine("stage-z-01");
     machine.given({mem.u8(0x8013F510), {0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30}});
     machine.call(0x801350B4);
-    EXPECT_EQ(machine.count(blend), 16u * 78 + 16 * 76);
-    EXPECT_THAT(machine, Called({{blend, 752, 178, 640, 256, 0},
+    EXPECT_EQ(machine.count(blend_row), 16u * 78 + 16 * 76);
+    EXPECT_THAT(machine, Called({{blend_row, 752, 178, 640, 256, 0},
                                  etc,
-                                 {blend, 752, 255, 640, 333, 0},
-                                 {blend, 752, 178, 656, 256, 2},
+                                 {blend_row, 752, 255, 640, 333, 0},
+                                 {blend_row, 752, 178, 656, 256, 2},
                                  etc,
-                                 {blend, 752, 255, 880, 333, 30},
-                                 {blend, 560, 436, 640, 384, 0},
+                                 {blend_row, 752, 255, 880, 333, 30},
+                                 {blend_row, 560, 436, 640, 384, 0},
                                  etc,
-                                 {blend, 560, 511, 880, 459, 30}}));
+                                 {blend_row, 560, 511, 880, 459, 30}}));
 
     machine.given({mem.u16(0x800BFE56), 0x20}).call(0x801350B4);
-    EXPECT_EQ(machine.count(blend), 0u);
+    EXPECT_EQ(machine.count(blend_row), 0u);
 }
 
 TEST(ColourRows, GreyTheListedRectangles) {
-    constexpr Address grey = 0x80135ED8;
+    constexpr Address grey_out = 0x80135ED8;
     const Place grey_mode = mem.u8(0x800BF873);
     play({"stage-z-01", 0x80136434, {}},
          {{"off", {grey_mode, 0}, {}, {}, only()},
-          {"on", {grey_mode, 1}, {}, {{grey, 0x8013F530}, {grey, 0x8013F538}, etc, {grey, 0x8013F560}}, only()}});
+          {"on",
+           {grey_mode, 1},
+           {},
+           {{grey_out, 0x8013F530}, {grey_out, 0x8013F538}, etc, {grey_out, 0x8013F560}},
+           only()}});
     Machine machine("stage-z-01");
     machine.given({grey_mode, 2}).call(0x80136434);
-    EXPECT_EQ(machine.count(grey), 7u);
+    EXPECT_EQ(machine.count(grey_out), 7u);
 }
 
 TEST(ColourRows, BandsBringTheCopiesBack) {

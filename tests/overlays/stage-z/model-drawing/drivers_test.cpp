@@ -4,9 +4,9 @@ namespace test {
 namespace {
 
 constexpr Record list = record(0), grid = record(1), table = record(4), model = record(5), actor = record(6);
-constexpr Address greyed_triangles = 0x8013544C, greyed_quads = 0x8013590C, plain_triangles = 0x8013484C,
-                  plain_quads = 0x80134B74, cued_triangles = 0x8013AC90, cued_quads = 0x8013AF0C,
-                  band_moves = 0x801351DC, resident_triangles = 0x8007FDB0, resident_quads = 0x8008007C,
+constexpr Address greyed_triangles = 0x8013544C, greyed_quads = 0x8013590C, draw_triangles = 0x8013484C,
+                  draw_quads = 0x80134B74, cued_triangles = 0x8013AC90, cued_quads = 0x8013AF0C,
+                  link_band_moves = 0x801351DC, resident_8007FDB0 = 0x8007FDB0, resident_8008007C = 0x8008007C,
                   resident_80078240 = 0x80078240;
 constexpr Place grey_mode = mem.u8(0x800BF873), areas = mem.u16(0x800BFE56), byte_2A = mem.u8(0x800E7EAA),
                 progress_800BF816 = mem.u8(0x800BF816);
@@ -19,7 +19,7 @@ TEST(ModelDrivers, DrawTheListedCells) {
                        {list.u16(16), {8, 8}},
                        {grid.u32(32), 0x01030205},
                        {mem.u32(0x1F8000F8), {1, 2, 3, 4, 5, 6, 7, 8}}};
-    const Answers after{{greyed_triangles, past}, {plain_triangles, past}, {cued_triangles, past}};
+    const Answers after{{greyed_triangles, past}, {draw_triangles, past}, {cued_triangles, past}};
     const auto cell = [](Address triangles, Address quads, int tri, int quad, int cue) {
         return Calls{{triangles, grid + 36, table, tri, cue}, {quads, past, table, quad}};
     };
@@ -36,14 +36,16 @@ TEST(ModelDrivers, DrawTheListedCells) {
               .holds = {{gte::control(0), {1, 2, 3, 4, 5, 6, 7, 8}}, {gte::control(21), {0, 0, 0}}}},
              {.name = "cued",
               .given = {byte_2A, 11},
-              .calls = {three(cued_triangles, cued_quads, 5, 3), three(cued_triangles, cued_quads, 5, 3), {band_moves}},
+              .calls = {three(cued_triangles, cued_quads, 5, 3),
+                        three(cued_triangles, cued_quads, 5, 3),
+                        {link_band_moves}},
               .holds = {gte::control(21), {2048, 2048, 2048}}},
              {.name = "plain with +0x2A at 12",
               .given = {byte_2A, 12},
-              .calls = {three(plain_triangles, plain_quads, 5, 3), three(plain_triangles, plain_quads, 5, 3)}},
+              .calls = {three(draw_triangles, draw_quads, 5, 3), three(draw_triangles, draw_quads, 5, 3)}},
              {.name = "plain with the area 5 bit",
               .given = {areas, 0x20},
-              .calls = {three(plain_triangles, plain_quads, 5, 3), three(plain_triangles, plain_quads, 5, 3)}},
+              .calls = {three(draw_triangles, draw_quads, 5, 3), three(draw_triangles, draw_quads, 5, 3)}},
          });
 }
 
@@ -57,7 +59,7 @@ TEST(ModelDrivers, DrawOneModel) {
           0x801362CC,
           {model, table},
           scene,
-          {{resident_80078240, 700}, {greyed_triangles, past}, {cued_triangles, past}, {resident_triangles, past}}},
+          {{resident_80078240, 700}, {greyed_triangles, past}, {cued_triangles, past}, {resident_8007FDB0, past}}},
          {
              {.name = "greyed",
               .given = {grey_mode, 1},
@@ -84,8 +86,8 @@ TEST(ModelDrivers, DrawOneModel) {
               .holds = {gte::control(21), {2048, 2048, 2048}}},
              {.name = "with byte 0x800BF816 set",
               .given = {{byte_2A, 11}, {progress_800BF816, 1}},
-              .calls = pair(resident_triangles, resident_quads)},
-             {.name = "with +0x2A at 12", .given = {byte_2A, 12}, .calls = pair(resident_triangles, resident_quads)},
+              .calls = pair(resident_8007FDB0, resident_8008007C)},
+             {.name = "with +0x2A at 12", .given = {byte_2A, 12}, .calls = pair(resident_8007FDB0, resident_8008007C)},
          });
 }
 

@@ -5,7 +5,7 @@ namespace {
 
 using namespace face_lists;
 
-constexpr Address triangles = 0x8013484C, quads = 0x80134B74;
+constexpr Address draw_triangles = 0x8013484C, draw_quads = 0x80134B74;
 const Values unlinked = {{depth_word, 25}, {next_packet, packet}, {table.u32(400), 0x1234}};
 
 /// What holds for both drawers.
@@ -62,7 +62,7 @@ TEST(ModelFaces, DrawsTriangles) {
          .answers = {gte::avsz3, 3000},
          .accesses = {etc, store(depth_word, 1774), load(depth_word), load(face.u16(34)), etc}},
     };
-    play({"stage-z-01", triangles, {face, table, 1}, {scene, triangle_face}, triangle_answers},
+    play({"stage-z-01", draw_triangles, {face, table, 1}, {scene, triangle_face}, triangle_answers},
          rows + common_rows(gte::avsz3, 36, 40));
 }
 
@@ -87,7 +87,7 @@ TEST(ModelFaces, DrawsQuads) {
          .answers = {gte::avsz4, 3000},
          .accesses = {etc, store(depth_word, 1774), load(depth_word), load(face.u32(16)), etc}},
     };
-    play({"stage-z-01", quads, {face, table, 1}, {scene, quad_face}, quad_answers},
+    play({"stage-z-01", draw_quads, {face, table, 1}, {scene, quad_face}, quad_answers},
          rows + common_rows(gte::avsz4, 44, 52));
 }
 
@@ -147,7 +147,7 @@ TEST(ModelFaces, MarkEachStoreWithItsInstruction) {
                       store(table.u32(400), packet, marked(0x80134B40)),
                       store(next_packet, packet + 40, marked(0x80134B64))}},
     };
-    play({"stage-z-01", triangles, {face, table, 1}, {scene, triangle_face}, triangle_answers},
+    play({"stage-z-01", draw_triangles, {face, table, 1}, {scene, triangle_face}, triangle_answers},
          triangle_rows
              + depth_mark_rows(gte::avsz3,
                                {0x80134A38, 0x80134A90, 0x80134A98, 0x80134AB4, 0x80134AD0, 0x80134AE4, 0x80134B00},
@@ -185,7 +185,7 @@ TEST(ModelFaces, MarkEachStoreWithItsInstruction) {
                       store(table.u32(400), packet, marked(0x80134EE8)),
                       store(next_packet, packet + 52, marked(0x80134F0C))}},
     };
-    play({"stage-z-01", quads, {face, table, 1}, {scene, quad_face}, quad_answers},
+    play({"stage-z-01", draw_quads, {face, table, 1}, {scene, quad_face}, quad_answers},
          quad_rows
              + depth_mark_rows(gte::avsz4,
                                {0x80134DDC, 0x80134E30, 0x80134E38, 0x80134E54, 0x80134E70, 0x80134E84, 0x80134EA0},

@@ -4,15 +4,14 @@
 namespace test::phase_object {
 namespace {
 
-constexpr Address run_phase = 0x80123318, driver = 0x80125BA4, choose = 0x80123108, step = 0x80122CD4,
-                  resident_80049674 = 0x80049674, rise_phase = 0x80123880, hop_phase = 0x80123CE8,
-                  computed_arc = 0x801240E4, jump = 0x801244DC, flight = 0x80124A64, aim_at = 0x801266E8,
-                  resident_sin = 0x80083E80;
-constexpr Place speed = self.s16(0x44), accel = self.s16(0x4E), y_speed = self.s16(0x4A),
-                y_acceleration = self.s16(0x50), fine_y = self.s32(0x30), heading = mem.u16(0x1F8001A0),
-                turn_sense = self.u8(0x46), z = self.s16(0x36), base = self.s16(0x80), fall = self.u8(0xBF),
-                dive_cycle = self.u16(0x40), byte_9C3 = mem.u8(0x800BF9C3), view_mode = mem.u8(0x800E806C),
-                mode = self.u8(0x46);
+constexpr Address run_bounce_and_drop = 0x80123318, drive = 0x80125BA4, choose_next_action = 0x80123108,
+                  resident_80049674 = 0x80049674, rise_phase = 0x80123880, repeated_hop = 0x80123CE8,
+                  computed_arc = 0x801240E4, computed_arc_in_place = 0x801244DC, flight_rebound_and_fall = 0x80124A64,
+                  aim_at = 0x801266E8, resident_sin = 0x80083E80;
+constexpr Place speed = self.s16(0x44), accel = self.s16(0x4E), rise = self.s16(0x4A), gravity = self.s16(0x50),
+                fine_y = self.s32(0x30), heading = mem.u16(0x1F8001A0), turn_sense = self.u8(0x46), z = self.s16(0x36),
+                base = self.s16(0x80), fall = self.u8(0xBF), dive_cycle = self.u16(0x40), byte_9C3 = mem.u8(0x800BF9C3),
+                view_mode = mem.u8(0x800E806C), mode = self.u8(0x46);
 
 TEST(PhaseObjectOrder, TheRunReadsEachFieldOnceAndBeforeItsStores) {
     const Values steps{{mem.u32(0x80109BAC), {0x80123358, 0x8012349C, 0x80123674, 0x8012372C, 0x80123860}},
@@ -22,18 +21,18 @@ TEST(PhaseObjectOrder, TheRunReadsEachFieldOnceAndBeforeItsStores) {
                        {y_speed, 100},
                        {y_acceleration, 96},
                        {fine_y, 0x100000}};
-    play({"stage-z-01", run_phase, {self}, steps, {{0x80049250, 1}}},
+    play({"stage-z-01", run_bounce_and_drop, {self}, steps, {{0x80049250, 1}}},
          {{.name = "the speed before its change",
            .given = {sub_state, 1},
-           .accesses = {etc, load(speed), load(accel), store(speed, 400), step_probe, etc}},
-          {.name = "the bounce's arc, the new y speed tested as held",
-           .given = {{sub_state, 2}, {y_speed, -200}},
-           .accesses = {etc, step_probe, store(probe_answer), load(y_speed), load(fine_y), load(y_acceleration),
-                        store(y_speed, -104), store(fine_y, 0x100000 - 200 * 256)}},
+           .accesses = {etc, load(speed), load(accel), store(speed, 400), step_and_probe, etc}},
+          {.name = "the bounce's arc, the new rise tested as held",
+           .given = {{sub_state, 2}, {rise, -200}},
+           .accesses = {etc, step_and_probe, store(probe_answer), load(rise), load(fine_y), load(gravity),
+                        store(rise, -104), store(fine_y, 0x100000 - 200 * 256)}},
           {.name = "the drop's arc",
            .given = {sub_state, 3},
-           .accesses = {etc, step_probe, store(probe_answer), load(y_speed), load(fine_y), load(y_acceleration),
-                        store(fine_y, 0x100000 + 100 * 256), store(y_speed, 196), etc}},
+           .accesses = {etc, step_and_probe, store(probe_answer), load(rise), load(fine_y), load(gravity),
+                        store(fine_y, 0x100000 + 100 * 256), store(rise, 196), etc}},
           {.name = "the landing reads the ground's heading, then the turn once",
            .given = {{sub_state, 3}, {heading, 0x900}},
            .accesses = {etc, resident_80049674, load(heading), load(turn_sense), store(self.u16(0x56), 0x900), etc}}});
@@ -49,7 +48,7 @@ TEST(PhaseObjectOrder, TheDriverReadsTheFloorAndTheStepOnce) {
                         {base, 100},
                         {zone, 12},
                         {main_actor_zone, 12}};
-    play({"stage-z-01", driver, {self}, tables},
+    play({"stage-z-01", drive, {self}, tables},
          {{.name = "+0x80 read once",
            .given = {{main_state, 1}, {state, 11}, {z, 16919}},
            .accesses = {etc, resident_800493E8, load(zone), load(z), load(base), store(z, 16920),
@@ -65,7 +64,7 @@ TEST(PhaseObjectOrder, TheDriverReadsTheFloorAndTheStepOnce) {
 
 TEST(PhaseObjectOrder, TheChoiceReadsTheLevelOnlyWhereTheDistanceAsksForIt) {
     const auto at = [](int distance) { return Answers{{resident_isqrt, distance}, {resident_rand, 0x23}}; };
-    play({"stage-z-01", choose, {self}, {level, 40}},
+    play({"stage-z-01", choose_next_action, {self}, {level, 40}},
          {{.name = "close", .answers = at(320), .accesses = {etc, resident_isqrt, load(level), resident_rand, etc}},
           {.name = "far", .answers = at(961), .accesses = {etc, resident_isqrt, resident_rand, etc}},
           {.name = "its own place first",
@@ -77,7 +76,7 @@ TEST(PhaseObjectOrder, TheChoiceReadsTheLevelOnlyWhereTheDistanceAsksForIt) {
 
 TEST(PhaseObjectOrder, TheStepReadsTheSpeedFirstAndThePushOnce) {
     const Values moving{{speed, -3}, {self.s16(0x48), {100, 7, -50}}, {self.s32(0x2C), 1000}};
-    play({"stage-z-01", step, {self, 1}, moving, {{resident_8004954C, 5}}},
+    play({"stage-z-01", step_and_probe, {self, 1}, moving, {{resident_8004954C, 5}}},
          {{.name = "along",
            .accesses = {etc, load(speed), load(self.s16(0x48)), load(self.s32(0x2C)), store(self.s32(0x2C), 700),
                         load(speed), load(self.s16(0x4C)), etc}},
@@ -105,7 +104,7 @@ TEST(PhaseObjectOrder, TheArcsReadTheirHeightBeforeTheirRiseIsStored) {
                         load(speed),
                         load(accel),
                         store(speed, 110),
-                        step_probe,
+                        step_and_probe,
                         store(probe_answer),
                         load(y_speed),
                         load(fine_y),
@@ -117,8 +116,8 @@ TEST(PhaseObjectOrder, TheArcsReadTheirHeightBeforeTheirRiseIsStored) {
                         etc}},
           {.name = "easing off",
            .given = {{sub_state, 2}, {fall, 1}},
-           .accesses = {etc, load(fall), store(fine_y), load(y_speed), store(y_speed, 100 - 256), etc}}});
-    play({"stage-z-01", hop_phase, {self}, flying, {{0x80049250, 0}}},
+           .accesses = {etc, load(fall), store(fine_y), load(rise), store(rise, 100 - 256), etc}}});
+    play({"stage-z-01", repeated_hop, {self}, flying, {{0x80049250, 0}}},
          {{.name = "hopping up", .given = {sub_state, 2}, .accesses = {etc, store(probe_answer), arc, etc}},
           {.name = "coming down", .given = {sub_state, 3}, .accesses = {etc, store(probe_answer), arc, etc}}});
     play({"stage-z-01", computed_arc, {self}, flying, {{0x80049250, 0}, {resident_sin, 10}}},
@@ -128,7 +127,7 @@ TEST(PhaseObjectOrder, TheArcsReadTheirHeightBeforeTheirRiseIsStored) {
            .accesses = {etc, resident_sin, load(fine_y), load(dive_cycle), store(dive_cycle, 4),
                         store(fine_y, 0x100000 + 1280), etc}},
           {.name = "falling", .given = {sub_state, 3}, .accesses = {etc, load(sub_state), arc, etc}}});
-    play({"stage-z-01", jump, {self}, flying, {{0x80049250, 0}}},
+    play({"stage-z-01", computed_arc_in_place, {self}, flying, {{0x80049250, 0}}},
          {{.name = "jumping", .given = {sub_state, 1}, .accesses = {etc, load(sub_state), arc, etc}},
           {.name = "falling", .given = {sub_state, 2}, .accesses = {etc, load(sub_state), arc, etc}}});
 }
@@ -136,7 +135,7 @@ TEST(PhaseObjectOrder, TheArcsReadTheirHeightBeforeTheirRiseIsStored) {
 TEST(PhaseObjectOrder, TheFlightReadsEachModeOnce) {
     const Values steps{{mem.u32(0x80109BC4), {0x80124AAC, 0x80124B44, 0x80124B5C, 0x80124D44, 0x80124DAC, 0x80124E0C}},
                        {self.s16(0x84), {80, 144}}};
-    play({"stage-z-01", flight, {self}, steps, {{0x80083F50, 4096}, {0x80049250, 0}}},
+    play({"stage-z-01", flight_rebound_and_fall, {self}, steps, {{0x80083F50, 4096}, {0x80049250, 0}}},
          {{.name = "its sending, once",
            .given = {main.u8(0x14A), 1},
            .accesses = {load(sub_state), load(mem.u32(0x80109BC4)), load(main.u8(0x14A)), store(self.s16(0x52), 2048),
@@ -154,7 +153,7 @@ TEST(PhaseObjectOrder, TheDriversSignalReadsTheGatesChoiceOnce) {
     const Values tables{{mem.u32(0x80109BDC), {0x80125BEC, 0x80125E34, 0x80126168, 0x80126354, 0x80126364}},
                         {mem.u32(0x80109C24), 0x801261E4},
                         {self.u32(0x38), frame_data}};
-    play({"stage-z-01", driver, {self}, tables + Values{{main_state, 2}, {state, 0}, {mem.u8(0x800BF841), 1}}},
+    play({"stage-z-01", drive, {self}, tables + Values{{main_state, 2}, {state, 0}, {mem.u8(0x800BF841), 1}}},
          {{.name = "kept",
            .given = {byte_9C3, 1},
            .accesses = {etc, resident_80074590, load(mem.u8(0x800BF841)), store(view_mode, 0), load(byte_9C3),

@@ -4,7 +4,7 @@
 namespace test::phase_object {
 namespace {
 
-constexpr Address release = 0x801257E8, hold = 0x80125A20, resident_80051B04 = 0x80051B04,
+constexpr Address release_linked_parts = 0x801257E8, hold = 0x80125A20, resident_80051B04 = 0x80051B04,
                   resident_8003116C = 0x8003116C;
 constexpr Record view_record{0x800E8008};
 constexpr Record links[] = {record(2), record(3), record(4), record(5), record(6)};
@@ -28,7 +28,7 @@ TEST(PhaseObjectClosing, LetsItsPartsGoAndFallsAway) {
                         {self.u8(9), 3},
                         {self.u16(0x7A), {100, 200, 300}},
                         {self.u16(0x60), 0xF00}};
-    play({"stage-z-01", release, {self}, linked + Values{{self.s16(0x2E), 7}}, {{resident_rand, 0x35}}},
+    play({"stage-z-01", release_linked_parts, {self}, linked + Values{{self.s16(0x2E), 7}}, {{resident_rand, 0x35}}},
          {{"lets go",
            {},
            {},

@@ -4,7 +4,7 @@
 namespace test::phase_object {
 namespace {
 
-constexpr Address computed_arc = 0x801240E4, arc_in_place = 0x801244DC, resident_atan2 = 0x80085690,
+constexpr Address computed_arc = 0x801240E4, computed_arc_in_place = 0x801244DC, resident_atan2 = 0x80085690,
                   resident_sin = 0x80083E80, resident_8003116C = 0x8003116C, resident_8004766C = 0x8004766C,
                   resident_80049250 = 0x80049250, resident_80049674 = 0x80049674, resident_80049760 = 0x80049760;
 constexpr Place speed = self.s16(0x44), y_speed = self.s16(0x4A), y_acceleration = self.s16(0x50),
@@ -41,7 +41,7 @@ TEST(PhaseObjectArcs, SetOff) {
            .holds = {{frames, 0}, {y_speed, 1}, {speed, -1}, {y_acceleration, 1}}},
           {"arc in another zone", {zone, 5}, {}, aiming},
           {.name = "beyond the arc's steps", .given = {sub_state, 4}, .calls = {}, .holds = only()}});
-    play(scene(arc_in_place, {speed, 5}),
+    play(scene(computed_arc_in_place, {speed, 5}),
          {{"arc in place",
            {},
            {},
@@ -53,12 +53,12 @@ TEST(PhaseObjectArcs, SetOff) {
 TEST(PhaseObjectArcs, RiseHoldAndFall) {
     const Values flying{{y_speed, -100}, {y_acceleration, 50}, {fine_y, 0x100000}};
     const Calls contact{{resident_8004766C, self}, {resident_80049250, self, 0, 64}};
-    play(scene(computed_arc, flying, {{step_probe, 3}, {resident_80049250, 1}, {resident_sin, 10}}),
+    play(scene(computed_arc, flying, {{step_and_probe, 3}, {resident_80049250, 1}, {resident_sin, 10}}),
          {{"arc rises",
            {sub_state, 1},
            {},
-           {{step_probe, self, 1}},
-           only({{probe_answer, 3}, {y_speed, -50}, {fine_y, 0xF9C00}})},
+           {{step_and_probe, self, 1}},
+           only({{probe_answer, 3}, {rise, -50}, {fine_y, 0xF9C00}})},
           {.name = "arc tops out",
            .given = {{sub_state, 1}, {y_speed, 1}},
            .holds = {{y_speed, 51}, {sub_state, 2}, {hold_timer, 60}, {sine_angle, 0}}},
@@ -91,8 +91,8 @@ TEST(PhaseObjectArcs, RiseHoldAndFall) {
            {{sub_state, 3}, {zone, 5}},
            {},
            contact + Calls{resident_80049674, resident_8003116C}}});
-    play(scene(arc_in_place, flying, {{resident_80049250, 1}}),
-         {{.name = "arc in place rises", .given = {sub_state, 1}, .holds = only({{y_speed, -50}, {fine_y, 0xF9C00}})},
+    play(scene(computed_arc_in_place, flying, {{resident_80049250, 1}}),
+         {{.name = "arc in place rises", .given = {sub_state, 1}, .holds = only({{rise, -50}, {fine_y, 0xF9C00}})},
           {.name = "arc in place tops out",
            .given = {{sub_state, 1}, {y_speed, 1}},
            .holds = {{y_speed, 51}, {sub_state, 2}, {y_acceleration, 100}}},

@@ -5,7 +5,7 @@ namespace test::phase_object {
 namespace {
 
 constexpr Address resident_800519E0 = 0x800519E0, resident_80041194 = 0x80041194, resident_8007A624 = 0x8007A624,
-                  driver = 0x80125BA4;
+                  drive = 0x80125BA4;
 constexpr Record part_a = record(2), part_b = record(3), part_c = record(4);
 
 const Values tables{
@@ -16,7 +16,7 @@ const Values tables{
     {mem.u32(0x80109C24), {0x801261A0, 0x801261E4, 0x80126250, 0x80126270, 0x801261A0, 0x801261A0, 0x801261A0}},
     {self.u32(0x38), frame_data}};
 
-Scene scene(Values given = {}, Answers answers = {}) { return {"stage-z-01", driver, {self}, tables + given, answers}; }
+Scene scene(Values given = {}, Answers answers = {}) { return {"stage-z-01", drive, {self}, tables + given, answers}; }
 
 const Calls closing{{resident_80076D68, self}, {resident_800518FC, self}};
 
@@ -33,7 +33,7 @@ TEST(PhaseObjectDriver, SetsUpInEitherPlacement) {
                        {mem.u8(0x800BF9CA), 9}};
     const Values set{{self.u32(0x3C), 0x33}, {self.s16(0x80), {72, 144, 80, 144}}, {self.u8(0x0B), 15},
                      {self.u8(0x5F), 0},     {self.u16(0x66), {0, 0, 0}},          {self.u8(0x18), {64, 64, 64}}};
-    play(scene(links, {{resident_800519E0, 0}, {chooser, 6}}),
+    play(scene(links, {{resident_800519E0, 0}, {choose_next_action, 6}}),
          {{"placed and idle",
            {mem.u8(0x800BF9C3), 1},
            {},
@@ -57,7 +57,7 @@ TEST(PhaseObjectDriver, SetsUpInEitherPlacement) {
            {},
            {{resident_800519E0, self, 5, 0x22, 0x8013B9C4},
             {resident_80041194, self, 40, 0, 0},
-            {chooser, self},
+            {choose_next_action, self},
             {resident_80077C40, self, motion_table, 1}},
            set
                + Values{{self.s16(0x2E), 10},
@@ -92,7 +92,7 @@ TEST(PhaseObjectDriver, RunsTheChosenActionAndItsTail) {
         tail{{resident_800493E8, self, 0, -80}};
     const Values active{{main_state, 1}, {self.s16(0x84), 80}, {self.s16(0x80), 100},
                         {zone, 3},       {main_actor_zone, 3}, {flags, 0x05}};
-    play(scene(active, {{walk_contact_lists, 0x41}, {chooser, 0x103}}),
+    play(scene(active, {{walk_contact_lists, 0x41}, {choose_next_action, 0x103}}),
          {{"held by the gate", {gate, 1}, {}, start + closing, only({contact, 0x41})},
           {"held while the screen changes", {transition, 2}, {}, start + closing, {{contact, 0x41}}},
           {"run toward", {state, 0}, {}, start + Calls{0x80123318} + tail, {{aim, 0}, {contact, 0}, {flags, 5}}},
@@ -143,7 +143,7 @@ TEST(PhaseObjectDriver, KeepsAboveTheFloorOfItsZone) {
 
 TEST(PhaseObjectDriver, HoldsAndRestsBeforeTheNextChoice) {
     const Calls start{{resident_8007778C, self}, {walk_contact_lists, self, 0}}, tail{{resident_800493E8, self, 0, 0}};
-    play(scene({{main_state, 1}, {zone, 3}}, {{chooser, 0x105}}),
+    play(scene({{main_state, 1}, {zone, 3}}, {{choose_next_action, 0x105}}),
          {{"hold begins",
            {state, 9},
            {},
@@ -153,7 +153,7 @@ TEST(PhaseObjectDriver, HoldsAndRestsBeforeTheNextChoice) {
           {"hold ends",
            {{state, 9}, {sub_state, 1}, {wait, 1}},
            {},
-           start + Calls{{chooser, self}} + tail,
+           start + Calls{{choose_next_action, self}} + tail,
            {{wait, 0}, {state, 5}, {sub_state, 0}}},
           {"hold past its steps", {{state, 9}, {sub_state, 2}, {wait, 1}}, {}, start + tail, {{wait, 1}, {state, 9}}},
           {"rest, low level",
@@ -173,7 +173,7 @@ TEST(PhaseObjectDriver, HoldsAndRestsBeforeTheNextChoice) {
           {"then a choice",
            {{state, 10}, {sub_state, 2}},
            {},
-           start + Calls{chooser} + tail,
+           start + Calls{choose_next_action} + tail,
            {{state, 5}, {sub_state, 0}}},
           {"rest past its steps", {{state, 10}, {sub_state, 3}}, {}, start + tail, {{state, 10}, {sub_state, 3}}}});
 }

@@ -4,7 +4,7 @@
 namespace test::phase_object {
 namespace {
 
-constexpr Address first_fixed_arc = 0x80124828, second_fixed_arc = 0x80124FE4, resident_turn_direction = 0x80077768,
+constexpr Address fixed_arc = 0x80124828, second_fixed_arc = 0x80124FE4, resident_turn_direction = 0x80077768,
                   resident_8003116C = 0x8003116C, resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250,
                   resident_80049674 = 0x80049674, resident_80049760 = 0x80049760;
 constexpr Place speed = self.s16(0x44), y_speed = self.s16(0x4A), y_acceleration = self.s16(0x50),
@@ -15,8 +15,7 @@ Scene scene(Address start, Values given = {}, Answers answers = {}) {
 }
 
 TEST(PhaseObjectFixedArcs, SetOff) {
-    play(scene(first_fixed_arc, {{contact_bits, 0x21}, {self.s16(0x60), 99}, {speed, 5}},
-               {{resident_turn_direction, 0x301}}),
+    play(scene(fixed_arc, {{contact_bits, 0x21}, {self.s16(0x60), 99}, {speed, 5}}, {{resident_turn_direction, 0x301}}),
          {{"first arc",
            {},
            {},
@@ -36,23 +35,23 @@ const Rows spinning{
     {"spinning up",
      {sub_state, 1},
      {},
-     {{step_probe, self, 1}},
-     only({{spin, 0x300}, {y_speed, -9216}, {fine_y, 0x100000 - 9728 * 256}})},
-    {.name = "at the top", .given = {{sub_state, 1}, {y_speed, -512}}, .holds = {{y_speed, 0}, {sub_state, 1}}},
-    {.name = "past it", .given = {{sub_state, 1}, {y_speed, -511}}, .holds = {{y_speed, 1}, {sub_state, 2}}},
+     {{step_and_probe, self, 1}},
+     only({{spin, 0x300}, {rise, -9216}, {fine_y, 0x100000 - 9728 * 256}})},
+    {.name = "at the top", .given = {{sub_state, 1}, {rise, -512}}, .holds = {{rise, 0}, {sub_state, 1}}},
+    {.name = "past it", .given = {{sub_state, 1}, {rise, -511}}, .holds = {{rise, 1}, {sub_state, 2}}},
     {"spinning down",
      {{sub_state, 2}, {y_speed, 0x7E00}},
      {{resident_80049250, 0}},
-     {step_probe, resident_8004766C, {resident_80049250, self, 0, 64}, {resident_80049760, self}},
-     {{y_speed, 0x8000}, {sub_state, 2}}},
+     {step_and_probe, resident_8004766C, {resident_80049250, self, 0, 64}, {resident_80049760, self}},
+     {{rise, 0x8000}, {sub_state, 2}}},
     {"lands",
      {{sub_state, 2}, {main_state, 2}, {self.u8(7), 9}, {mem.u16(0x1F8001A0), 0x900}},
      {},
-     {step_probe,
+     {step_and_probe,
       resident_8004766C,
       resident_80049250,
       {resident_80049674, self},
-      {chooser, self},
+      {choose_next_action, self},
       {resident_80074590, 137, 0, -20},
       {resident_8003116C, 0, self + 0x2C, -50}},
      {{self.u8(0), 1},
@@ -67,9 +66,9 @@ const Rows spinning{
      .calls = {etc, resident_80074590, resident_8003116C}}};
 
 TEST(PhaseObjectFixedArcs, SpinUpAndDownUntilTheyLand) {
-    const Values flying{{y_speed, -9728}, {y_acceleration, 512}, {fine_y, 0x100000}, {spin, 0x100}};
-    play(scene(first_fixed_arc, flying, {{resident_80049250, 1}, {chooser, 0x105}}), spinning);
-    play(scene(second_fixed_arc, flying, {{resident_80049250, 1}, {chooser, 0x105}}), spinning);
+    const Values flying{{rise, -9728}, {gravity, 512}, {fine_y, 0x100000}, {spin, 0x100}};
+    play(scene(fixed_arc, flying, {{resident_80049250, 1}, {choose_next_action, 0x105}}), spinning);
+    play(scene(second_fixed_arc, flying, {{resident_80049250, 1}, {choose_next_action, 0x105}}), spinning);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 namespace test::phase_object {
 namespace {
 
-constexpr Address flight = 0x80124A64, resident_8006CBA8 = 0x8006CBA8, resident_sin = 0x80083E80,
+constexpr Address flight_rebound_and_fall = 0x80124A64, resident_8006CBA8 = 0x8006CBA8, resident_sin = 0x80083E80,
                   resident_cos = 0x80083F50, resident_atan2 = 0x80085690, resident_8004766C = 0x8004766C,
                   resident_80049760 = 0x80049760, resident_80049674 = 0x80049674, resident_80049250 = 0x80049250,
                   resident_800495AC = 0x800495AC, resident_80031470 = 0x80031470, resident_8003116C = 0x8003116C;
@@ -25,7 +25,7 @@ const Values steps{{mem.u32(0x80109BC4), {0x80124AAC, 0x80124B44, 0x80124B5C, 0x
 
 Scene scene(Values given = {}, Answers answers = {}) {
     const Answers usual{{resident_cos, 4096}, {resident_sin, 100}, {resident_atan2, 0x345}};
-    return {"stage-z-01", flight, {self}, steps + given, {usual, answers}};
+    return {"stage-z-01", flight_rebound_and_fall, {self}, steps + given, {usual, answers}};
 }
 
 TEST(PhaseObjectFlight, SetsOffTheWayItWasSent) {
@@ -125,30 +125,29 @@ TEST(PhaseObjectFlight, ReboundsAndFallsBack) {
 TEST(PhaseObjectFlight, LandsAndGoesBackToItsActiveState) {
     const Calls across{{resident_cos, 0}, {resident_atan2, 28160, 56320}, {resident_8004954C, self, 72, 0}};
     const Calls contact{{resident_8004766C, self}, {resident_80049250, self, 0, 64}};
-    play(
-        scene({{sub_state, 5}, {y_speed, 600}, {y_acceleration, 512}, {mem.u16(0x1F8001A0), 0x900}},
-              {{resident_80049250, 1}, {chooser, 0x107}}),
-        {{"still rising", {y_speed, -512}, {}, across, {{y_speed, 0}, {fine_y, -512 * 256}, {sub_state, 5}}},
-         {"falling, on air",
-          {},
-          {{resident_80049250, 0}},
-          across + contact + Calls{resident_80049760},
-          {{y_speed, 1112}, {fine_y, 600 * 256}}},
-         {.name = "at its fastest",
-          .given = {y_speed, 11776},
-          .answers = {{resident_80049250, 0}},
-          .holds = {y_speed, 12288}},
-         {.name = "past it", .given = {y_speed, 11777}, .answers = {{resident_80049250, 0}}, .holds = {y_speed, 12288}},
-         {"lands",
-          {main_state, 2},
-          {},
-          across + contact
-              + Calls{resident_80049674,
-                      {chooser, self},
-                      {resident_80074590, 137, 0, -20},
-                      {resident_8003116C, 0, self + 0x2C, -50}},
-          {{main_state, 1}, {state, 7}, {sub_state, 0}, {self.u8(0), 1}, {self.u16(0x58), 0}, {heading, 0x900}}},
-         {.name = "lands backward", .given = {mode, 1}, .holds = {heading, 0x100}}});
+    play(scene({{sub_state, 5}, {rise, 600}, {gravity, 512}, {mem.u16(0x1F8001A0), 0x900}},
+               {{resident_80049250, 1}, {choose_next_action, 0x107}}),
+         {{"still rising", {rise, -512}, {}, across, {{rise, 0}, {fine_y, -512 * 256}, {sub_state, 5}}},
+          {"falling, on air",
+           {},
+           {{resident_80049250, 0}},
+           across + contact + Calls{resident_80049760},
+           {{rise, 1112}, {fine_y, 600 * 256}}},
+          {.name = "at its fastest",
+           .given = {rise, 11776},
+           .answers = {{resident_80049250, 0}},
+           .holds = {rise, 12288}},
+          {.name = "past it", .given = {rise, 11777}, .answers = {{resident_80049250, 0}}, .holds = {rise, 12288}},
+          {"lands",
+           {main_state, 2},
+           {},
+           across + contact
+               + Calls{resident_80049674,
+                       {choose_next_action, self},
+                       {resident_80074590, 137, 0, -20},
+                       {resident_8003116C, 0, self + 0x2C, -50}},
+           {{main_state, 1}, {state, 7}, {sub_state, 0}, {self.u8(0), 1}, {self.u16(0x58), 0}, {heading, 0x900}}},
+          {.name = "lands backward", .given = {mode, 1}, .holds = {heading, 0x100}}});
 }
 
 }  // namespace

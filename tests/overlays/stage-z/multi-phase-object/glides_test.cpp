@@ -4,8 +4,8 @@
 namespace test::phase_object {
 namespace {
 
-constexpr Address first = 0x801251F4, second = 0x80125560, resident_sin = 0x80083E80, resident_cos = 0x80083F50,
-                  resident_atan2 = 0x80085690;
+constexpr Address wait_and_glide_phase = 0x801251F4, second = 0x80125560, resident_sin = 0x80083E80,
+                  resident_cos = 0x80083F50, resident_atan2 = 0x80085690;
 constexpr Record view_record{0x800E8008};
 constexpr Place timer = self.u16(0x40), glide_x = self.s16(0x4E), glide_y = self.s16(0x50), glide_z = self.s16(0x52),
                 fine_x = self.s32(0x2C), fine_y = self.s32(0x30), fine_z = self.s32(0x34), due = mem.u8(0x800BF9C9),
@@ -25,7 +25,7 @@ Values watched(int half_6E, int half_70) {
 
 TEST(PhaseObjectGlides, FirstFliesOnThenGlidesToItsPoint) {
     play({"stage-z-01",
-          first,
+          wait_and_glide_phase,
           {self},
           placed + Values{{self.s16(0x6E), {93, 250, 400}}},
           {{resident_sin, 0}, {resident_cos, 4096}, {resident_atan2, 0x123}}},

@@ -4,11 +4,11 @@
 namespace test::phase_object {
 namespace {
 
-constexpr Address choose = 0x80123108, step = 0x80122CD4;
+constexpr Address choose_next_action = 0x80123108, step_and_probe = 0x80122CD4;
 constexpr Record choices{0x8013EE98};
 
 TEST(PhaseObjectChoice, AlternatesWhileBlocked) {
-    play({"stage-z-01", choose, {self}, {probe_answer, 1}, {{resident_rand, 7}}},
+    play({"stage-z-01", choose_next_action, {self}, {probe_answer, 1}, {{resident_rand, 7}}},
          {{"odd after even", {next, 2}, {}, {resident_rand, {replace_by_level, self, 2, 7}}, {next, 7}, 7},
           {"even after odd",
            {next, 5},
@@ -36,7 +36,7 @@ TEST(PhaseObjectChoice, DrawsFromTheRowOfItsDistance) {
     const Values apart{{self.s16(0x2E), 10}, {self.s16(0x32), 5}, {self.s16(0x36), -3},
                        {main.s16(0x2E), 13}, {main.s16(0x32), 1}, {main.s16(0x36), 0}};
     const auto at = [](int distance) { return Answers{{resident_isqrt, distance}, {resident_rand, 0x23}}; };
-    play({"stage-z-01", choose, {self}, table + apart},
+    play({"stage-z-01", choose_next_action, {self}, table + apart},
          {{"the squares",
            {},
            at(0),
@@ -118,7 +118,7 @@ TEST(PhaseObjectStep, StepsAlongItsMotionAndProbes) {
     const Values moving{{self.s16(0x44), -3}, {self.s16(0x48), {100, 7, -50}},
                         {self.s16(0x80), 40}, {fine_x, 1000},
                         {fine_y, 2000},       {fine_z, 3000}};
-    play({"stage-z-01", step, {self, 1}, moving, {{resident_8004954C, 5}}},
+    play({"stage-z-01", step_and_probe, {self, 1}, moving, {{resident_8004954C, 5}}},
          {{"along", {}, {}, {{resident_8004954C, self, 72, 0}}, {{fine_x, 700}, {fine_y, 2000}, {fine_z, 3150}}, 5},
           {.name = "against", .given = {sense, 1}, .holds = {{fine_x, 1300}, {fine_z, 2850}}, .result = 5},
           {"and up",

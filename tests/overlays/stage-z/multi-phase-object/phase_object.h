@@ -6,10 +6,10 @@
 namespace test::phase_object {
 
 constexpr Record self = record(0), main{0x800E7E80}, frame_data = record(1);
-constexpr Address resident_8007778C = 0x8007778C, walk_contact_lists = 0x8010BE54, chooser = 0x80123108,
+constexpr Address resident_8007778C = 0x8007778C, walk_contact_lists = 0x8010BE54, choose_next_action = 0x80123108,
                   replace_by_level = 0x80122E10, resident_80076D68 = 0x80076D68, resident_800518FC = 0x800518FC,
                   resident_80077C40 = 0x80077C40, resident_80074590 = 0x80074590, resident_800493E8 = 0x800493E8,
-                  step_probe = 0x80122CD4, resident_rand = 0x8009A450, resident_isqrt = 0x80084080,
+                  step_and_probe = 0x80122CD4, resident_rand = 0x8009A450, resident_isqrt = 0x80084080,
                   resident_8004954C = 0x8004954C;
 constexpr Address motion_table = 0x80142108;
 constexpr Place main_state = self.u8(4), state = self.u8(5), sub_state = self.u8(6), gate = mem.u8(0x1F800137),

@@ -4,7 +4,7 @@
 namespace test::phase_object {
 namespace {
 
-constexpr Address phase = 0x80123CE8, resident_atan2 = 0x80085690, resident_8003116C = 0x8003116C,
+constexpr Address repeated_hop = 0x80123CE8, resident_atan2 = 0x80085690, resident_8003116C = 0x8003116C,
                   resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250, resident_80049674 = 0x80049674,
                   resident_80049760 = 0x80049760;
 constexpr Place speed = self.s16(0x44), y_speed = self.s16(0x4A), y_acceleration = self.s16(0x50),
@@ -13,7 +13,7 @@ constexpr Place speed = self.s16(0x44), y_speed = self.s16(0x4A), y_acceleration
 
 Scene scene(Values given = {}, Answers answers = {}) {
     return {"stage-z-01",
-            phase,
+            repeated_hop,
             {self},
             Values{{zone, 4}, {main_actor_zone, 4}, {self.s16(0x84), {80, 144}}} + given,
             answers};
@@ -43,13 +43,13 @@ TEST(PhaseObjectHop, SetsOffAndLaunchesEachHop) {
 
 TEST(PhaseObjectHop, RisesFallsAndLandsUpToThreeTimes) {
     const Calls contact{{resident_8004766C, self}, {resident_80049250, self, 0, 64}};
-    const Values hopping{{hops, 0}, {y_speed, -100}, {y_acceleration, 50}, {fine_y, 0x100000}};
-    play(scene(hopping, {{step_probe, 0}, {resident_80049250, 1}}),
+    const Values hopping{{hops, 0}, {rise, -100}, {gravity, 50}, {fine_y, 0x100000}};
+    play(scene(hopping, {{step_and_probe, 0}, {resident_80049250, 1}}),
          {{"rising",
            {sub_state, 2},
            {},
-           {{step_probe, self, 1}},
-           only({{y_speed, -50}, {fine_y, 0xF9C00}, {probe_answer, 0}})},
+           {{step_and_probe, self, 1}},
+           only({{rise, -50}, {fine_y, 0xF9C00}, {probe_answer, 0}})},
           {.name = "at the top",
            .given = {{sub_state, 2}, {y_speed, 51}},
            .holds = {{y_speed, 101}, {sub_state, 3}, {y_acceleration, 100}}},
@@ -59,8 +59,8 @@ TEST(PhaseObjectHop, RisesFallsAndLandsUpToThreeTimes) {
           {"falling",
            {{sub_state, 3}, {y_speed, 300}},
            {{resident_80049250, 0}},
-           Calls{step_probe} + contact + Calls{resident_80049760},
-           {{y_speed, 350}, {fine_y, 0x112C00}, {sub_state, 3}}},
+           Calls{step_and_probe} + contact + Calls{resident_80049760},
+           {{rise, 350}, {fine_y, 0x112C00}, {sub_state, 3}}},
           {.name = "falling its fastest",
            .given = {{sub_state, 3}, {y_speed, 0x7F00}, {y_acceleration, 0x200}},
            .answers = {{resident_80049250, 0}},
@@ -68,7 +68,7 @@ TEST(PhaseObjectHop, RisesFallsAndLandsUpToThreeTimes) {
           {"lands and hops again",
            {{sub_state, 3}, {hops, 1}},
            {},
-           Calls{step_probe} + contact
+           Calls{step_and_probe} + contact
                + Calls{resident_80049674, resident_80074590, {resident_8003116C, 0, self + 0x2C, -50}},
            {{hops, 2}, {sub_state, 1}}},
           {.name = "lands for the last time",
@@ -76,12 +76,12 @@ TEST(PhaseObjectHop, RisesFallsAndLandsUpToThreeTimes) {
            .holds = {{hops, 3}, {state, 10}, {sub_state, 0}}},
           {.name = "lands against something",
            .given = {sub_state, 3},
-           .answers = {{step_probe, 1}},
+           .answers = {{step_and_probe, 1}},
            .holds = {{hops, 1}, {probe_answer, 1}, {state, 10}, {sub_state, 0}}},
           {"lands in another zone",
            {{sub_state, 3}, {zone, 5}},
            {},
-           Calls{step_probe} + contact + Calls{resident_80049674, resident_8003116C}}});
+           Calls{step_and_probe} + contact + Calls{resident_80049674, resident_8003116C}}});
 }
 
 }  // namespace

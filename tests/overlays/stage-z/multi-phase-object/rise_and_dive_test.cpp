@@ -52,8 +52,8 @@ TEST(PhaseObjectRise, RisesThenDivesUntilItLands) {
           {"diving",
            {},
            {},
-           Calls{{step_probe, self, 1}} + contact + Calls{{resident_80049760, self}},
-           {{speed, 110}, {y_speed, 1300}, {fine_y, 0x13E800}, {fall, 0}, {sub_state, 2}}},
+           Calls{{step_and_probe, self, 1}} + contact + Calls{{resident_80049760, self}},
+           {{speed, 110}, {rise, 1300}, {fine_y, 0x13E800}, {fall, 0}, {sub_state, 2}}},
           {"the cycle counter",
            {{frame_counter, 4}, {dive_cycle, 3}},
            {},
@@ -69,7 +69,7 @@ TEST(PhaseObjectRise, RisesThenDivesUntilItLands) {
           {"lands",
            {},
            {{resident_80049250, 1}},
-           Calls{step_probe} + contact
+           Calls{step_and_probe} + contact
                + Calls{resident_80049674, resident_80074590, {resident_8003116C, 0, self + 0x2C, -50}},
            {{state, 10}, {sub_state, 0}, {self.u16(0x56), 0x900}, {self.u16(0x60), 0x900}}},
           {.name = "lands facing back",
@@ -79,7 +79,7 @@ TEST(PhaseObjectRise, RisesThenDivesUntilItLands) {
           {"lands in another zone",
            {zone, 5},
            {{resident_80049250, 1}},
-           Calls{step_probe} + contact + Calls{resident_80049674, resident_8003116C}}});
+           Calls{step_and_probe} + contact + Calls{resident_80049674, resident_8003116C}}});
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 namespace test::phase_object {
 namespace {
 
-constexpr Address phase = 0x80123318, resident_atan2 = 0x80085690, resident_turn_direction = 0x80077768,
+constexpr Address run_bounce_and_drop = 0x80123318, resident_atan2 = 0x80085690, resident_turn_direction = 0x80077768,
                   resident_8004130C = 0x8004130C, resident_8003116C = 0x8003116C, resident_8004766C = 0x8004766C,
                   resident_80049250 = 0x80049250, resident_80049674 = 0x80049674, resident_80049760 = 0x80049760;
 constexpr Place speed = self.s16(0x44), accel = self.s16(0x4E), y_speed = self.s16(0x4A),
@@ -17,7 +17,9 @@ const Values steps{{mem.u32(0x80109BAC), {0x80123358, 0x8012349C, 0x80123674, 0x
                    {zone, 4},
                    {main_actor_zone, 4}};
 
-Scene scene(Values given = {}, Answers answers = {}) { return {"stage-z-01", phase, {self}, steps + given, answers}; }
+Scene scene(Values given = {}, Answers answers = {}) {
+    return {"stage-z-01", run_bounce_and_drop, {self}, steps + given, answers};
+}
 
 TEST(PhaseObjectRun, SetsOffTowardOrAwayFromTheMainActor) {
     const Values placed{{self.s16(0x2E), 100},
@@ -51,7 +53,7 @@ TEST(PhaseObjectRun, RunsUntilItStopsMeetsSomethingOrLosesTheGround) {
          {{"runs on",
            {},
            {},
-           Calls{{step_probe, self, 0}} + contact + Calls{{resident_80049674, self}},
+           Calls{{step_and_probe, self, 0}} + contact + Calls{{resident_80049674, self}},
            Values{{speed, 400}, {sub_state, 1}, {self.s16(0x32), 48}, {contact_flags, 2}} + faced},
           {.name = "facing back", .given = {turn_sense, 1}, .holds = {self.u16(0x56), 0x100}},
           {"with the effect",
@@ -61,59 +63,59 @@ TEST(PhaseObjectRun, RunsUntilItStopsMeetsSomethingOrLosesTheGround) {
           {"with the effect, in another zone",
            {{frame_counter, 8}, {zone, 5}},
            {},
-           {{resident_8003116C, 0, self + 0x2C, -50}, step_probe, etc}},
+           {{resident_8003116C, 0, self + 0x2C, -50}, step_and_probe, etc}},
           {.name = "stops", .given = {speed, 100}, .holds = only({{speed, 0}, {sub_state, 4}})},
           {"bounces",
            {},
-           {{step_probe, 1}},
-           {step_probe, {resident_80077C40, self, motion_table, 3}, {resident_80074590, 138, 0, -20}},
-           {{sub_state, 2}, {speed, 1024}, {y_speed, -4352}, {y_acceleration, 96}}},
-          {"bounces in another zone", {zone, 5}, {{step_probe, 1}}, {step_probe, resident_80077C40}},
+           {{step_and_probe, 1}},
+           {step_and_probe, {resident_80077C40, self, motion_table, 3}, {resident_80074590, 138, 0, -20}},
+           {{sub_state, 2}, {speed, 1024}, {rise, -4352}, {gravity, 96}}},
+          {"bounces in another zone", {zone, 5}, {{step_and_probe, 1}}, {step_and_probe, resident_80077C40}},
           {"drops",
            {},
            {{resident_80049250, 0x100}},
-           Calls{step_probe} + contact + Calls{{resident_80049760, self}, resident_80077C40, resident_80074590},
-           {{sub_state, 3}, {speed, 512}, {y_speed, -2048}, {y_acceleration, 384}, {contact_flags, 0}}}});
+           Calls{step_and_probe} + contact + Calls{{resident_80049760, self}, resident_80077C40, resident_80074590},
+           {{sub_state, 3}, {speed, 512}, {rise, -2048}, {gravity, 384}, {contact_flags, 0}}}});
 }
 
 TEST(PhaseObjectRun, BouncesAndDropsUntilItLands) {
     const Values flying{{y_speed, -512}, {y_acceleration, 96}, {fine_y, 0x100000}, {heading, 0x900}};
     const Calls contact{{resident_8004766C, self}, {resident_80049250, self, 0, 64}};
-    play(scene(flying, {{step_probe, 7}, {resident_80049250, 1}}),
+    play(scene(flying, {{step_and_probe, 7}, {resident_80049250, 1}}),
          {{"bounce rises",
            {sub_state, 2},
            {},
-           {{step_probe, self, 1}},
-           {{probe_answer, 7}, {y_speed, -416}, {fine_y, 0xE0000}}},
+           {{step_and_probe, self, 1}},
+           {{probe_answer, 7}, {rise, -416}, {fine_y, 0xE0000}}},
           {"bounce tops out",
            {{sub_state, 2}, {y_speed, -96}},
            {},
-           {step_probe},
-           {{y_speed, 0}, {y_acceleration, 96}, {sub_state, 2}}},
+           {step_and_probe},
+           {{rise, 0}, {gravity, 96}, {sub_state, 2}}},
           {"bounce comes down and lands",
            {{sub_state, 2}, {y_speed, -95}},
            {},
-           Calls{step_probe} + contact
+           Calls{step_and_probe} + contact
                + Calls{resident_80049674, resident_80074590, {resident_8003116C, 0, self + 0x2C, -50}},
            {{y_speed, 1}, {y_acceleration, 384}, {sub_state, 4}, {self.u16(0x56), 0x900}}},
           {"bounce falls on",
            {{sub_state, 2}, {y_speed, 10}},
            {{resident_80049250, 0}},
-           Calls{step_probe} + contact + Calls{resident_80049760},
-           {{sub_state, 2}, {y_speed, 106}}},
+           Calls{step_and_probe} + contact + Calls{resident_80049760},
+           {{sub_state, 2}, {rise, 106}}},
           {"drop lands",
            {sub_state, 3},
            {},
-           Calls{step_probe} + contact + Calls{resident_80049674, resident_80074590, resident_8003116C},
-           {{sub_state, 4}, {y_speed, -416}, {fine_y, 0xE0000}}},
+           Calls{step_and_probe} + contact + Calls{resident_80049674, resident_80074590, resident_8003116C},
+           {{sub_state, 4}, {rise, -416}, {fine_y, 0xE0000}}},
           {"drop lands in another zone",
            {{sub_state, 3}, {zone, 5}},
            {},
-           Calls{step_probe} + contact + Calls{resident_80049674, resident_8003116C}},
+           Calls{step_and_probe} + contact + Calls{resident_80049674, resident_8003116C}},
           {"drop falls on",
            {sub_state, 3},
            {{resident_80049250, 0}},
-           Calls{step_probe} + contact + Calls{resident_80049760},
+           Calls{step_and_probe} + contact + Calls{resident_80049760},
            {sub_state, 3}},
           {.name = "finish",
            .given = {{sub_state, 4}, {speed, 9}},

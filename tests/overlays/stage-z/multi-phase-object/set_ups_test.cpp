@@ -4,34 +4,35 @@
 namespace test::phase_object {
 namespace {
 
-constexpr Address arc = 0x80126788, arc_speed = 0x80126844, run = 0x80126880, rest = 0x801269B8, hold = 0x80126924;
-constexpr Place frames = self.s16(0x6A), y_speed = self.s16(0x4A), y_acceleration = self.s16(0x50),
-                speed = self.s16(0x44), accel = self.s16(0x4E), game_wide_word = mem.s32(0x800BF85C);
+constexpr Address set_up_arc = 0x80126788, set_up_arc_speed = 0x80126844, set_up_run = 0x80126880,
+                  rest_then_choose = 0x801269B8, hold_then_choose = 0x80126924;
+constexpr Place frames = self.s16(0x6A), rise = self.s16(0x4A), gravity = self.s16(0x50), speed = self.s16(0x44),
+                accel = self.s16(0x4E), game_wide_word = mem.s32(0x800BF85C);
 
 TEST(PhaseObjectSetUps, ArcsAndRuns) {
-    play({"stage-z-01", arc, {self, 0}},
-         {{.name = "low", .given = {}, .holds = only({{frames, 31}, {y_speed, -6936}, {y_acceleration, 223}})},
-          {.name = "high", .given = {a1, 1}, .holds = {{y_speed, -9017}, {y_acceleration, 290}}},
-          {.name = "a level up", .given = {level, 1}, .holds = {{frames, 28}, {y_speed, -7680}, {y_acceleration, 274}}},
+    play({"stage-z-01", set_up_arc, {self, 0}},
+         {{.name = "low", .given = {}, .holds = only({{frames, 31}, {rise, -6936}, {gravity, 223}})},
+          {.name = "high", .given = {a1, 1}, .holds = {{rise, -9017}, {gravity, 290}}},
+          {.name = "a level up", .given = {level, 1}, .holds = {{frames, 28}, {rise, -7680}, {gravity, 274}}},
           {.name = "no frames",
            .given = {{level, 7}, {game_wide_word, 13}},
            .holds = {{frames, 0}, {y_speed, 1}, {y_acceleration, 1}}},
           {.name = "fewer than none",
            .given = {{level, 7}, {game_wide_word, 20}},
-           .holds = {{frames, -7}, {y_speed, 0x7800}, {y_acceleration, 4388}}}});
-    play({"stage-z-01", arc_speed, {self, 400}, {frames, 31}},
+           .holds = {{frames, -7}, {rise, 0x7800}, {gravity, 4388}}}});
+    play({"stage-z-01", set_up_arc_speed, {self, 400}, {frames, 31}},
          {{.name = "across", .given = {}, .holds = only({speed, 3303})},
           {.name = "no frames", .given = {frames, 0}, .holds = {speed, -1}},
           {.name = "no frames, backward", .given = {{frames, 0}, {a1, -400}}, .holds = {speed, 1}},
           {.name = "overflowing", .given = {{frames, -1}, {a1, 0x00800000}}, .holds = {speed, 0}}});
-    play({"stage-z-01", run, {self, 640}},
+    play({"stage-z-01", set_up_run, {self, 640}},
          {{.name = "run", .given = {}, .holds = only({{speed, 9929}, {accel, -300}})},
           {.name = "top level", .given = {level, 18}, .holds = {{speed, 21845}, {accel, -1456}}},
           {.name = "no frames", .given = {{level, 19}, {game_wide_word, 15}}, .holds = {{speed, -1}, {accel, -1}}}});
 }
 
 TEST(PhaseObjectSetUps, WaitsEndInAChoice) {
-    play({"stage-z-01", rest, {self}, {}, {{chooser, 0x104}}},
+    play({"stage-z-01", rest_then_choose, {self}, {}, {{choose_next_action, 0x104}}},
          {{"low level",
            {level, 6},
            {},
@@ -43,9 +44,9 @@ TEST(PhaseObjectSetUps, WaitsEndInAChoice) {
           {.name = "waiting", .given = {{sub_state, 1}, {wait, 2}}, .holds = only({wait, 1})},
           {.name = "waited", .given = {{sub_state, 1}, {wait, 1}}, .holds = only({{wait, 0}, {sub_state, 2}})},
           {.name = "waiting on and on", .given = {{sub_state, 1}, {wait, 0}}, .holds = only({wait, 0xFFFF})},
-          {"choosing", {sub_state, 2}, {}, {{chooser, self}}, only({{state, 4}, {sub_state, 0}})},
+          {"choosing", {sub_state, 2}, {}, {{choose_next_action, self}}, only({{state, 4}, {sub_state, 0}})},
           {.name = "beyond its steps", .given = {sub_state, 3}, .calls = {}, .holds = only()}});
-    play({"stage-z-01", hold, {self}, {}, {{chooser, 0x1FF}}},
+    play({"stage-z-01", hold_then_choose, {self}, {}, {{choose_next_action, 0x1FF}}},
          {{"holding",
            {},
            {},
@@ -55,7 +56,7 @@ TEST(PhaseObjectSetUps, WaitsEndInAChoice) {
           {"then a choice",
            {{sub_state, 1}, {wait, 1}, {state, 3}},
            {},
-           {{chooser, self}},
+           {{choose_next_action, self}},
            only({{wait, 0}, {state, 255}, {sub_state, 0}})},
           {.name = "beyond its steps", .given = {sub_state, 2}, .calls = {}, .holds = only()}});
 }

@@ -4,17 +4,17 @@
 namespace test::phase_object {
 namespace {
 
-constexpr Address collision = 0x8012640C, landing = 0x801264D0, travel = 0x80126598, distance = 0x80126664,
-                  aim_at = 0x801266E8, resident_8004766C = 0x8004766C, resident_80049760 = 0x80049760,
-                  resident_80049674 = 0x80049674, resident_80049250 = 0x80049250, resident_800495AC = 0x800495AC,
-                  resident_sin = 0x80083E80, resident_cos = 0x80083F50, resident_atan2 = 0x80085690,
-                  resident_turn_direction = 0x80077768, resident_8004130C = 0x8004130C;
+constexpr Address collision_test = 0x8012640C, landing_test = 0x801264D0, travel_step = 0x80126598,
+                  distance_between = 0x80126664, aim_at = 0x801266E8, resident_8004766C = 0x8004766C,
+                  resident_80049760 = 0x80049760, resident_80049674 = 0x80049674, resident_80049250 = 0x80049250,
+                  resident_800495AC = 0x800495AC, resident_sin = 0x80083E80, resident_cos = 0x80083F50,
+                  resident_atan2 = 0x80085690, resident_turn_direction = 0x80077768, resident_8004130C = 0x8004130C;
 constexpr Record other = record(1);
 constexpr Place mode = self.u8(0x46), heading = self.u16(0x56), spin = self.u16(0x58);
 
 TEST(PhaseObjectSupport, CollisionTest) {
     const Calls walks{{resident_8004766C, self}, {resident_80049760, self}, {walk_contact_lists, self, 7}};
-    play({"stage-z-01", collision, {self, 7}, {{self.s16(0x84), {80, 144}}, {self.s16(0x80), 40}}},
+    play({"stage-z-01", collision_test, {self, 7}, {{self.s16(0x84), {80, 144}}, {self.s16(0x80), 40}}},
          {{"hit in the stage object walk", {}, {{walk_contact_lists, 1}}, walks, only(), 1},
           {"steep, onto ground",
            {mode, 8},
@@ -38,7 +38,7 @@ TEST(PhaseObjectSupport, CollisionTest) {
 }
 
 TEST(PhaseObjectSupport, LandingTest) {
-    play({"stage-z-01", landing, {self}, {{self.s16(0x84), {80, 144}}, {mem.u16(0x1F8001A0), {0x100, 0x33}}}},
+    play({"stage-z-01", landing_test, {self}, {{self.s16(0x84), {80, 144}}, {mem.u16(0x1F8001A0), {0x100, 0x33}}}},
          {{"on air",
            {},
            {{resident_80049250, 0x100}},
@@ -66,7 +66,7 @@ TEST(PhaseObjectSupport, TravelStep) {
                         {spin, 0xFF00},
                         {self.s32(0x2C), {0, 0, 0}}};
     play({"stage-z-01",
-          travel,
+          travel_step,
           {self, 0},
           moving,
           {{resident_sin, 10}, {resident_cos, 4096}, {resident_atan2, 0x10123}}},
@@ -90,7 +90,7 @@ TEST(PhaseObjectSupport, TravelStep) {
 
 TEST(PhaseObjectSupport, DistanceAndAim) {
     const Values apart{{self.u16(0x2E), 0x10}, {other.u16(0x2E), 0xFFF0}, {self.s16(0x32), 4}, {self.s16(0x36), 3}};
-    play({"stage-z-01", distance, {self, other}, apart, {{resident_isqrt, 77}}},
+    play({"stage-z-01", distance_between, {self, other}, apart, {{resident_isqrt, 77}}},
          {{"wraps in halves", {}, {}, {{resident_isqrt, 1024 + 16 + 9, other, 9, 1024}}, only(), 77}});
     const Values placed{{self.s16(0x2E), 100},
                         {self.s16(0x36), 200},

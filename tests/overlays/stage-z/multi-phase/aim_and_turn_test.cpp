@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), linked = record(1), shot = record(2);
 constexpr Place pose = self.s16(0x70), listed = self.s16(0x7C), heading = self.u16(0x56), target = self.s16(0x6C),
                 state = self.s16(0x72), busy = self.s16(0x68), sense = self.u8(0xBE), spin = self.u16(0x58);
-constexpr Address resident_isqrt = 0x80084080, resident_atan2 = 0x80085690, spawn = 0x8011632C,
+constexpr Address resident_isqrt = 0x80084080, resident_atan2 = 0x80085690, stage_z_spawn_launched_object = 0x8011632C,
                   resident_80077CFC = 0x80077CFC, resident_turn_direction = 0x80077768;
 
 TEST(MultiPhaseAim, PicksAPoseOrFires) {
@@ -44,7 +44,12 @@ TEST(MultiPhaseAim, PicksAPoseOrFires) {
     }
     play(
         {"stage-z-01", 0x8011B9EC, {self, u32(-1)}, aiming + Values{{self.u8(3), 1}, {pose, 13}, {self.s16(0x7A), 47}}},
-        {{"fires", {}, {spawn, shot}, {{spawn, self, 512, 47}}, only(), 0}});
+        {{"fires",
+          {},
+          {stage_z_spawn_launched_object, shot},
+          {{stage_z_spawn_launched_object, self, 512, 47}},
+          only(),
+          0}});
 }
 
 TEST(MultiPhaseTurn, TurnsHalfACircle) {

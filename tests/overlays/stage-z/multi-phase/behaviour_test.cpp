@@ -8,12 +8,12 @@ constexpr Place life = self.u8(4), phase = self.u8(5), countdown = self.u8(0x2B)
                 contact = self.u8(0x29), flag_byte = self.u8(0x5F), listed = self.s16(0x7C), event = self.s16(0x6A);
 constexpr Place progress_800BF809 = mem.u8(0x800BF809), gate = mem.u8(0x1F800137);
 constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40, resident_8004766C = 0x8004766C,
-                  resident_80048894 = 0x80048894, resident_8007778C = 0x8007778C, zone = 0x8012B118,
+                  resident_80048894 = 0x80048894, resident_8007778C = 0x8007778C, push_if_in_current_zone = 0x8012B118,
                   resident_8003116C = 0x8003116C, resident_80076D68 = 0x80076D68, resident_800518FC = 0x800518FC,
                   resident_8007A624 = 0x8007A624, resident_80080750 = 0x80080750;
-constexpr Address idle = 0x8011ACC4, face = 0x8011AE5C, watch = 0x8011B210, fire = 0x8011B3E8, launch = 0x8011C2E4,
-                  fly = 0x8011C790, hold = 0x8011CC1C;
-const Calls per_step{{resident_8007778C, self}, {zone, self}};
+constexpr Address idle = 0x8011ACC4, face_and_hop = 0x8011AE5C, watch = 0x8011B210, fire_shots = 0x8011B3E8,
+                  launch_and_bounce = 0x8011C2E4, fly = 0x8011C790, hold = 0x8011CC1C;
+const Calls per_step{{resident_8007778C, self}, {push_if_in_current_zone, self}};
 
 TEST(MultiPhase, SetsUpAtHome) {
     const Values given{{mem.u32(0x800ECFBC), 0x80150000},
@@ -59,12 +59,12 @@ TEST(MultiPhase, SetsUpAtHome) {
 TEST(MultiPhase, RunsItsPhases) {
     const Values running{{life, 1}, {contact, 5}, {flag_byte, 6}};
     const Values cleared{{contact, 0}, {flag_byte, 0}, {listed, 1}, {event, 7}};
-    play({"stage-z-01", 0x8011A95C, {self}, {}, {{zone, 1}, {resident_80076D68, 7}}},
+    play({"stage-z-01", 0x8011A95C, {self}, {}, {{push_if_in_current_zone, 1}, {resident_80076D68, 7}}},
          {
              {"idles", running, {}, per_step + Calls{{resident_80076D68, self}, {idle, self}}, only(cleared)},
-             {"faces", running + Values{phase, 1}, {}, {etc, {face, self}}, only(cleared)},
+             {"faces", running + Values{phase, 1}, {}, {etc, {face_and_hop, self}}, only(cleared)},
              {"watches", running + Values{phase, 2}, {}, {etc, {watch, self}}, only(cleared)},
-             {"fires", running + Values{phase, 3}, {}, {etc, {fire, self}}, only(cleared)},
+             {"fires", running + Values{phase, 3}, {}, {etc, {fire_shots, self}}, only(cleared)},
              {"no phase", running + Values{phase, 4}, {}, per_step + Calls{{resident_80076D68, self}}, only(cleared)},
              {"updated",
               running + Values{post_step, 1},
@@ -97,7 +97,11 @@ TEST(MultiPhase, RunsItsHandlersAndEnds) {
     const Values cleared{{contact, 0}, {flag_byte, 0}, {countdown, 0}, {listed, 0}};
     play({"stage-z-01", 0x8011A95C, {self}},
          {
-             {"launched", handled, {}, per_step + Calls{{resident_80076D68, self}, {launch, self}}, only(cleared)},
+             {"launched",
+              handled,
+              {},
+              per_step + Calls{{resident_80076D68, self}, {launch_and_bounce, self}},
+              only(cleared)},
              {"launched, progress_800BF809", handled + Values{progress_800BF809, 1}, {}, per_step, only(cleared)},
              {"held",
               handled + Values{phase, 1},

@@ -5,21 +5,25 @@ namespace {
 
 constexpr Record self = record(0);
 constexpr Place phase = self.u8(5), step = self.u8(6), timer = self.u16(0x40), busy = self.s16(0x68);
-constexpr Address range = 0x8011BCB0, support = 0x8011C1D4, move = 0x8011BFA4, resident_rand = 0x8009A450,
-                  resident_80077CFC = 0x80077CFC, turn = 0x8011BB94;
-const Calls tests{{range, self}, {support, self, 0}, {move, self, 0}};
+constexpr Address range_test = 0x8011BCB0, test_support = 0x8011C1D4, move_step = 0x8011BFA4,
+                  resident_rand = 0x8009A450, resident_80077CFC = 0x80077CFC, turn_around = 0x8011BB94;
+const Calls tests{{range_test, self}, {test_support, self, 0}, {move_step, self, 0}};
 
 TEST(MultiPhaseIdle, PausesTurnsAndPoses) {
     play({"stage-z-01", 0x8011ACC4, {self}},
          {
              {"something in range",
               {{self.s16(0x66), 2}, {step, 2}},
-              {range, 0x10000 | 2},
-              {{range, self}},
+              {range_test, 0x10000 | 2},
+              {{range_test, self}},
               only({{self.s16(0x66), 0}, {phase, 1}, {step, 0}})},
-             {"only the high half", {timer, 5}, {range, 0x10000}, tests, only({timer, 4})},
-             {"the support test chose", {timer, 5}, {support, 1}, {{range, self}, {support, self, 0}}, only()},
-             {"busy", {{busy, 1}, {timer, 5}}, {}, {{move, self, 0}}, only({timer, 4})},
+             {"only the high half", {timer, 5}, {range_test, 0x10000}, tests, only({timer, 4})},
+             {"the support test chose",
+              {timer, 5},
+              {test_support, 1},
+              {{range_test, self}, {test_support, self, 0}},
+              only()},
+             {"busy", {{busy, 1}, {timer, 5}}, {}, {{move_step, self, 0}}, only({timer, 4})},
              {"a pause from 0", {timer, 0}, {}, tests, only({timer, 0xFFFF})},
              {"turns",
               {timer, 1},
@@ -38,11 +42,11 @@ TEST(MultiPhaseIdle, PausesTurnsAndPoses) {
               tests + Calls{{resident_80077CFC, self, 0x80141E14, 0, 4}},
               only({{timer, 60}, {step, 0}})},
              {"posing", {{step, 1}, {timer, 2}}, {}, tests, only({timer, 1})},
-             {"turning", {step, 2}, {turn, 0x10000}, tests + Calls{{turn, self}}, only()},
+             {"turning", {step, 2}, {turn_around, 0x10000}, tests + Calls{{turn_around, self}}, only()},
              {"turned",
               {{step, 2}, {self.u8(0xBE), 1}},
-              {turn, 1},
-              tests + Calls{{turn, self}},
+              {turn_around, 1},
+              tests + Calls{{turn_around, self}},
               only({{timer, 60}, {step, 0}, {self.u8(0xBE), 0}})},
              {"past the steps", {step, 3}, {}, tests, only()},
          });

@@ -9,7 +9,7 @@ constexpr Address resident_80051B70 = 0x80051B70, resident_80051B04 = 0x80051B04
                   resident_80040C00 = 0x80040C00;
 constexpr Address resident_8007778C = 0x8007778C, resident_80077EBC = 0x80077EBC, resident_800517F8 = 0x800517F8,
                   resident_8007A624 = 0x8007A624;
-constexpr Address resident_80073328 = 0x80073328, resident_800735F4 = 0x800735F4, steps = 0x801284F0;
+constexpr Address resident_80073328 = 0x80073328, resident_800735F4 = 0x800735F4, run_steps = 0x801284F0;
 constexpr Place life = object.u8(4), kind = object.u8(3), latch = object.s16(0x7C), active = object.u8(0);
 constexpr Place progress_800BF816 = mem.u8(0x800BF816), entry_byte = mem.u8(0x800BF817);
 
@@ -129,8 +129,8 @@ TEST(NineKindObject, KindsRunTheirWork) {
            {},
            {resident_80077EBC, resident_80073328, {resident_800735F4, object, 88}},
            {{x, 1000 - 621}, {y, 50}, {z, 2000 + 916}}},
-          {"kind 1", {kind, 1}, {}, {resident_8007778C, {steps, object}}},
-          {"kind 3", {kind, 3}, {}, {resident_8007778C, {steps, object}, {resident_800735F4, object, 90}}},
+          {"kind 1", {kind, 1}, {}, {resident_8007778C, {run_steps, object}}},
+          {"kind 3", {kind, 3}, {}, {resident_8007778C, {run_steps, object}, {resident_800735F4, object, 90}}},
           {"kind 4", {kind, 4}, {}, {resident_8007778C, {0x80128694, object}}},
           {"kind 5", {kind, 5}, {}, {resident_8007778C, {0x80128904, object}}},
           {"kind 6", {kind, 6}, {}, {resident_8007778C, {0x80128A74, object}}},

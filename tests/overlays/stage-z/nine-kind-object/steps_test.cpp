@@ -6,10 +6,10 @@ namespace {
 
 constexpr Record object = record(0);
 constexpr Place step = object.u8(6), byte_29 = object.u8(0x29);
-constexpr Address enter = 0x801284F0, tail = 0x80128674, resident_800735F4 = 0x800735F4;
+constexpr Address run_steps = 0x801284F0, end_steps = 0x80128674, resident_800735F4 = 0x800735F4;
 
 TEST(StepTable, LeaveForTheTablesWordOrTheEnd) {
-    const Scene scene{"stage-z-01", enter, {object}, {{mem.u32(0x80109C80), {0x80128524, 0x80128530, 0x80128600}}}};
+    const Scene scene{"stage-z-01", run_steps, {object}, {{mem.u32(0x80109C80), {0x80128524, 0x80128530, 0x80128600}}}};
     play(scene, {{.name = "step 2",
                   .given = {step, 2},
                   .holds = {{a1, 0x800E7E80}, {v1, 0x80109C88}, {v0, 0x80128600}},
@@ -17,22 +17,22 @@ TEST(StepTable, LeaveForTheTablesWordOrTheEnd) {
                  {.name = "any word", .given = {{step, 6}, {mem.u32(0x80109C98), 0x1234}}, .exit = 0x1234},
                  {.name = "past the table",
                   .given = {{step, 7}, {byte_29, 1}},
-                  .answers = {{tail, runs}},
+                  .answers = {{end_steps, runs}},
                   .holds = only({byte_29, 0}),
                   .result = 0},
                  {.name = "end held",
                   .given = {{step, 200}},
-                  .answers = {tail, stops},
+                  .answers = {end_steps, stops},
                   .holds = {{v0, 0x80110000}, {v1, 200}},
-                  .exit = tail}});
-    play({"stage-z-01", tail, {object}, {byte_29, 1}},
+                  .exit = end_steps}});
+    play({"stage-z-01", end_steps, {object}, {byte_29, 1}},
          {{"early step", {step, 3}, {}, {}, only(), 0}, {"late step", {step, 4}, {}, {}, only({byte_29, 0}), 0}});
 }
 
 TEST(StepTable, WrappersRunTheSteps) {
-    play({"stage-z-01", 0x8012950C, {object}}, {{"steps", {}, {}, {{enter, object}}, {}}});
+    play({"stage-z-01", 0x8012950C, {object}}, {{"steps", {}, {}, {{run_steps, object}}, {}}});
     play({"stage-z-01", 0x801295C4, {object}},
-         {{"steps and resident_800735F4", {}, {}, {{enter, object}, {resident_800735F4, object, 90}}, {}}});
+         {{"steps and resident_800735F4", {}, {}, {{run_steps, object}, {resident_800735F4, object, 90}}, {}}});
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2);
 constexpr Address resident_actor_alloc = 0x80072DDC, resident_80077B38 = 0x80077B38, follow_with_bob = 0x80126B34,
-                  hop = 0x80126CD4, resident_8007778C = 0x8007778C, resident_80077B5C = 0x80077B5C,
+                  hop_about = 0x80126CD4, resident_8007778C = 0x8007778C, resident_80077B5C = 0x80077B5C,
                   resident_8004766C = 0x8004766C, resident_80049250 = 0x80049250, resident_8003116C = 0x8003116C,
                   resident_8004D4C4 = 0x8004D4C4, resident_8004B0D8 = 0x8004B0D8, resident_8007A624 = 0x8007A624;
 constexpr Place once_only_gate = mem.u8(0x800BFA49), drop_bits = mem.u8(0x800BF9CC), mode = self.u8(3),
@@ -74,7 +74,7 @@ TEST(OnceOnlySpawnedActor, FollowsDropsAndHops) {
            {},
            Calls{resident_8004766C, resident_80049250, {resident_8003116C, 8, self + 0x2C, -10}} + tail,
            {{mode, 1}, {self.u8(0), 1}, {sub_mode, 0}}},
-          {"hops", {mode, 1}, {}, Calls{{hop, self}} + tail},
+          {"hops", {mode, 1}, {}, Calls{{hop_about, self}} + tail},
           {"neither", {mode, 2}, {}, tail, only()}});
 }
 

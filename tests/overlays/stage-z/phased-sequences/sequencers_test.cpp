@@ -11,7 +11,7 @@ constexpr Address resident_8007778C = 0x8007778C, resident_800519E0 = 0x800519E0
                   resident_object_set_state_table = 0x80040CDC, resident_80041718 = 0x80041718,
                   resident_80040D68 = 0x80040D68, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C,
                   resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624, resident_80042354 = 0x80042354,
-                  motion_sequence = 0x801169D0;
+                  run_motion_sequence = 0x801169D0;
 
 struct Variant {
     Address entry, set_up_word, set_up_table;
@@ -113,11 +113,11 @@ TEST(PhasedSequences, OpeningPhaseAndTheEndOfARun) {
     for (const Variant& v : {second, third}) {
         play(scene_of(v),
              {
-                 {"phase 0", phase_0, {}, {{resident_8007778C, self}, {motion_sequence, self}}, only({byte_2B, 0})},
+                 {"phase 0", phase_0, {}, {{resident_8007778C, self}, {run_motion_sequence, self}}, only({byte_2B, 0})},
                  {"run gate set",
                   phase_0 + Values{run_gate, 1},
                   {},
-                  {etc, {motion_sequence, self}, {resident_800518FC, self}},
+                  {etc, {run_motion_sequence, self}, {resident_800518FC, self}},
                   only({byte_2B, 0})},
                  {"no phase", {{life, 1}, {phase, 3}}, {}, {{resident_8007778C, self}}, only({byte_2B, 0})},
              });
@@ -126,7 +126,7 @@ TEST(PhasedSequences, OpeningPhaseAndTheEndOfARun) {
                               {"phase 0, resident_8007778C answers 0",
                                phase_0 + Values{run_gate, 1},
                                {resident_8007778C, 0},
-                               {{resident_8007778C, self}, {motion_sequence, self}, {resident_8007778C, self}},
+                               {{resident_8007778C, self}, {run_motion_sequence, self}, {resident_8007778C, self}},
                                only({byte_2B, 0})},
                               {"resident_8007778C answers 1 the second time",
                                phase_0,

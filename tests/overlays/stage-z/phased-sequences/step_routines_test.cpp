@@ -6,7 +6,7 @@ namespace {
 constexpr Record self = record(0), other = record(1);
 constexpr Place step = self.u8(0x78), countdown = self.s16(0x40), timer = self.s16(0x72), created = self.u32(0x14);
 constexpr Address resident_800310F4 = 0x800310F4, resident_8006FB0C = 0x8006FB0C, coded = 0x8011FB18,
-                  child = 0x801310F8;
+                  spawn_prop_variant_17 = 0x801310F8;
 
 TEST(StepRoutines, CountDownAfterBits1F00) {
     play({"stage-z-01", 0x8011A5F0, {self}, {}, {{0x8011A66C, runs}, {0x8011A670, runs}}},
@@ -58,8 +58,8 @@ TEST(StepRoutines, OneCallSteps) {
          });
     play({"stage-z-01", 0x8011A8D8, {self}},
          {
-             {"spawns", {}, {child, other}, {{child, self}}, only({created, other}), 1},
-             {"no child", {}, {child, 0}, {{child, self}}, only({created, 0}), 1},
+             {"spawns", {}, {spawn_prop_variant_17, other}, {{spawn_prop_variant_17, self}}, only({created, other}), 1},
+             {"no child", {}, {spawn_prop_variant_17, 0}, {{spawn_prop_variant_17, self}}, only({created, 0}), 1},
              {"ends it", {{timer, 2}, {created, other}}, {}, {}, only({other.u8(4), 3}), 1},
              {"nothing to end", {timer, 2}, {}, {}, only(), 1},
          });

@@ -5,8 +5,8 @@ namespace {
 
 constexpr Record self = record(0), parent = record(1), made = record(2);
 constexpr Address resident_actor_alloc_alt = 0x8007A980, resident_80077B38 = 0x80077B38, resident_8007A624 = 0x8007A624,
-                  hop = 0x80133A3C, resident_atan2 = 0x80085690, resident_sin = 0x80083E80, resident_cos = 0x80083F50,
-                  resident_isqrt = 0x80084080, resident_8007778C = 0x8007778C;
+                  hop_step = 0x80133A3C, resident_atan2 = 0x80085690, resident_sin = 0x80083E80,
+                  resident_cos = 0x80083F50, resident_isqrt = 0x80084080, resident_8007778C = 0x8007778C;
 constexpr Place life = self.u8(4), phase = self.u8(5), countdown = parent.u8(0xBF);
 
 TEST(PointHop, IsSpawnedByKindBit) {
@@ -49,7 +49,7 @@ TEST(PointHop, LivesByItsMainState) {
                     {self.u16(0x5A), 0},
                     {self.u8(8), 10},
                     {life, 1}})},
-             {"hops", {life, 1}, {}, {{hop, self}}, only()},
+             {"hops", {life, 1}, {}, {{hop_step, self}}, only()},
              {"idle", {life, 2}, {}, {}, only()},
              {"goes", {life, 3}, {}, {{resident_8007A624, self}}, only()},
              {"other", {life, 4}, {}, {}, only()},
@@ -62,7 +62,7 @@ TEST(PointHop, HopsFromPointToPoint) {
                         {self.u32(0x10), parent},
                         {life, 1}};
     play({"stage-z-01",
-          hop,
+          hop_step,
           {self},
           points,
           {{resident_atan2, 1024}, {resident_cos, 0}, {resident_sin, 4096}, {resident_isqrt, 100}}},

@@ -12,9 +12,9 @@ constexpr Place selector = mem.u8(0x800BF9C5), selector_y = mem.u8(0x800BF928), 
                 scratch_1F80017C = mem.u16(0x1F80017C);
 constexpr Address resident_800519E0 = 0x800519E0, resident_80077C40 = 0x80077C40,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
-                  resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, five_steps = 0x80120378,
+                  resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, run_five_steps = 0x80120378,
                   resident_80077E7C = 0x80077E7C, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
-                  tail_spawn = 0x801327A4, resident_8007A624 = 0x8007A624;
+                  spawn_kind_1 = 0x801327A4, resident_8007A624 = 0x8007A624;
 constexpr u32 data = 0x80140F7C, handlers = 0x80109AFC;
 
 TEST(StagedObject, SetsUpItsStageFromItsProgressBytes) {
@@ -69,7 +69,7 @@ Values running(u32 handler) {
 TEST(StagedObject, CommonTailSpawnsItsChildOnceIn32Frames) {
     play({"stage-z-01", 0x801204E8, {self}, {{life, 1}, {stage, 8}, {self.u32(0x38), gate_record}}},
          {{"no spawn due", {}, {}, tail, only({run_gate, 1})},
-          {"spawn due", {gate_record.s16(2), 1}, {}, tail + Calls{{tail_spawn, self}}, only({run_gate, 1})},
+          {"spawn due", {gate_record.s16(2), 1}, {}, tail + Calls{{spawn_kind_1, self}}, only({run_gate, 1})},
           {"spawn due, low bits of the count set",
            {{gate_record.s16(2), -1}, {scratch_1F80017C, 0x21}},
            {},
@@ -144,16 +144,16 @@ TEST(StagedObject, HandlersOwnFirstSteps) {
 
 TEST(StagedObject, FiveStepHandlerTakesTheStageThatAProgressByteNames) {
     play({"stage-z-01", 0x801204E8, {self}, running(0x801208C4)},
-         {{"running", {}, {five_steps, 0}, Calls{{five_steps, self}} + tail, only({run_gate, 1})},
+         {{"running", {}, {run_five_steps, 0}, Calls{{run_five_steps, self}} + tail, only({run_gate, 1})},
           {"ended, progress byte at 0",
            {},
-           {five_steps, 1},
-           Calls{five_steps} + tail,
+           {run_five_steps, 1},
+           Calls{run_five_steps} + tail,
            only({{run_gate, 1}, {stage, 4}})},
           {"ended, progress byte nonzero",
            {selector_y, 1},
-           {five_steps, 1},
-           Calls{five_steps} + tail,
+           {run_five_steps, 1},
+           Calls{run_five_steps} + tail,
            only({{run_gate, 1}, {stage, 6}})}});
 }
 

@@ -11,7 +11,7 @@ constexpr Place run_gate = self.u8(1), life = self.u8(4), stage = self.u8(5), st
 constexpr Place signal = mem.u32(0x800BF850), raised = mem.u8(0x800BF9C4), progress = mem.u8(0x800BF9C6),
                 scratch_1F80017C = mem.u16(0x1F80017C);
 constexpr Address resident_80074590 = 0x80074590, resident_800517F8 = 0x800517F8, resident_80051B04 = 0x80051B04,
-                  shake = 0x8012F7C0, resident_800310F4 = 0x800310F4;
+                  shake_prop = 0x8012F7C0, resident_800310F4 = 0x800310F4;
 
 Values linked() {
     Values values;
@@ -92,13 +92,13 @@ TEST(StagedSequence, RunsItsSteps) {
           {"starts shaking",
            {{step, 3}, {progress, 14}, {timer, 5}, {phase, 9}},
            {},
-           {{0x80139E2C}, {shake, self}, {resident_800517F8, self}},
+           {{0x80139E2C}, {shake_prop, self}, {resident_800517F8, self}},
            only({run_gate_set, {mask, 63}, {phase, 0}, {amplitude, 170}, {self.s16(0x42), 0}, {timer, 0}, {step, 4}}),
            1},
           {"a stage of shaking",
            {{step, 4}, {mask, 63}, {amplitude, 170}, {progress, 14}},
            {},
-           {{shake, self}, {resident_800517F8, self}},
+           {{shake_prop, self}, {resident_800517F8, self}},
            only({run_gate_set, {timer, 128}, {mask, 31}, {amplitude, 340}, {progress, 15}}),
            1},
           {.name = "reads its timer and its mask once",
@@ -110,13 +110,23 @@ TEST(StagedSequence, RunsItsSteps) {
           {"waits for the next",
            {{step, 4}, {mask, 31}, {timer, 9}},
            {},
-           {shake, resident_800517F8},
+           {shake_prop, resident_800517F8},
            only({run_gate_set, {timer, 8}}),
            1},
-          {"shaken enough", {{step, 4}, {mask, 3}}, {}, {shake, resident_800517F8}, only({run_gate_set, {step, 5}}), 1},
+          {"shaken enough",
+           {{step, 4}, {mask, 3}},
+           {},
+           {shake_prop, resident_800517F8},
+           only({run_gate_set, {step, 5}}),
+           1},
           {"rests", {{step, 5}, {progress, 21}}, {}, closing, only({run_gate_set, {life, 2}}), 1},
           {"not yet", {{step, 5}, {progress, 20}}, {}, closing, only(run_gate_set), 1},
-          {"a step beyond the table", {{step, 7}, {mask, 7}}, {}, {shake, resident_800517F8}, only(run_gate_set), 1}});
+          {"a step beyond the table",
+           {{step, 7}, {mask, 7}},
+           {},
+           {shake_prop, resident_800517F8},
+           only(run_gate_set),
+           1}});
 }
 
 TEST(ShakeStep, OscillatesPlacesAndMarksItsRecords) {

@@ -157,7 +157,7 @@ TEST(PropModelSteps, BindTheirModels) {
 }
 
 TEST(PropModelSteps, RunTheirModelSteps) {
-    constexpr Address launch = 0x8012FF54, resident_80077B5C = 0x80077B5C;
+    constexpr Address launch_and_land = 0x8012FF54, resident_80077B5C = 0x80077B5C;
     play({"stage-z-02", 0x80130D20, {self}, {{self.u8(0x5E), 0}}, {resident_80077B5C, 9}},
          {{"never launches", {}, {}, {{resident_80077B5C, self, with({run_gate, 1})}}, only({run_gate, 1}), 9}});
     for (const Address entry : {0x80130E40u, 0x80130F10u, 0x80130FE0u, 0x801310B0u}) {
@@ -165,7 +165,7 @@ TEST(PropModelSteps, RunTheirModelSteps) {
              {{"the first sub-type launches",
                {},
                {},
-               {{launch, self}, {resident_80077B5C, self, with({run_gate, 1})}},
+               {{launch_and_land, self}, {resident_80077B5C, self, with({run_gate, 1})}},
                only({run_gate, 1}),
                9},
               {"a later one does not", {self.u8(0x5E), 2}, {}, {{resident_80077B5C, self}}, only({run_gate, 1}), 9}});

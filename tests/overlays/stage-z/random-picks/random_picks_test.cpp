@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address by_choice = 0x801165F8, by_counts = 0x801166F4, resident_rand = 0x8009A450;
+constexpr Address pick_value_by_choice = 0x801165F8, pick_code_by_counts = 0x801166F4, resident_rand = 0x8009A450;
 constexpr Place choice = mem.u8(0x800BF9BC), fields = mem.u8(0x800BFA15);
 constexpr Address winning_table = 0x8013CF24, other_table = 0x8013CEFC;
 
@@ -18,7 +18,7 @@ Values column_and_choice(s32 column, u8 progress) { return {{a1, column}, {choic
 
 TEST(RandomPicks, ValueOfTheWinningColumn) {
     for (const char* module : {"stage-z-01", "stage-z-02"}) {
-        play({module, by_choice, {self, 0}, tables},
+        play({module, pick_value_by_choice, {self, 0}, tables},
              {{"last group, no draw", column_and_choice(1, 0x12), {}, {}, only(), 106},
               {"odd draw", column_and_choice(0, 0x00), {resident_rand, 3}, {resident_rand}, only(), 101},
               {"even draw", column_and_choice(0, 0x00), {resident_rand, 0x7FFFFFFE}, {resident_rand}, only(), 100},
@@ -35,7 +35,7 @@ TEST(RandomPicks, ValueOfTheWinningColumn) {
 TEST(RandomPicks, ValueOfAnotherColumn) {
     for (const char* module : {"stage-z-01", "stage-z-02"}) {
         play(
-            {module, by_choice, {self, 0}, tables},
+            {module, pick_value_by_choice, {self, 0}, tables},
             {{"last group, by four", column_and_choice(2, 0x01), {resident_rand, 7}, {resident_rand}, only(), 218},
              {"last group, negative draw",
               column_and_choice(2, 0x01),
@@ -122,13 +122,13 @@ TEST(RandomPicks, CodeOfAPlace) {
          only(),
          54},
     };
-    for (const char* module : {"stage-z-01", "stage-z-02"}) play({module, by_counts, {self, 0}}, rows);
+    for (const char* module : {"stage-z-01", "stage-z-02"}) play({module, pick_code_by_counts, {self, 0}}, rows);
 }
 
 TEST(RandomPicks, ListsStayWithinTheFrame) {
     // Four places of the last value fill the bytes up to sp+37; the saved s0 at sp+40 and the caller's frame hold.
     const Record work = frame(48);
-    play({"stage-z-01", by_counts, {self, 0}, {{s0, 0x1234}, fill(work + 36, 16, 0xEE)}},
+    play({"stage-z-01", pick_code_by_counts, {self, 0}, {{s0, 0x1234}, fill(work + 36, 16, 0xEE)}},
          {{"four of the last value",
            {column_and_choice(0, 0x00), {fields, places(2, 2, 2, 2)}},
            {resident_rand, 0},

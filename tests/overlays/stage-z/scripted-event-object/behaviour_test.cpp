@@ -11,7 +11,7 @@ constexpr Place challenge = mem.u8(0x800BF9C3), byte_92D = mem.u8(0x800BF92D), b
                 byte_92F = mem.u8(0x800BF92F), counted = mem.u8(0x800BF9CA), countdown = mem.u32(0x800BF858),
                 flagged = mem.u8(0x800BFA11);
 constexpr Address resident_800519E0 = 0x800519E0, resident_80041194 = 0x80041194, resident_80077C40 = 0x80077C40,
-                  resident_8007778C = 0x8007778C, driver = 0x80121BA0, resident_80042354 = 0x80042354,
+                  resident_8007778C = 0x8007778C, drive_form = 0x80121BA0, resident_80042354 = 0x80042354,
                   resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80042310 = 0x80042310, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC,
                   resident_8007A624 = 0x8007A624;
@@ -86,11 +86,11 @@ TEST(ScriptedEventObject, SetsUpItsVariant) {
 TEST(ScriptedEventObject, RunsItsFrame) {
     const Calls byte_01_end{{resident_8004190C, self}, {resident_800518FC, self}};
     play({"stage-z-01", 0x80121FF4, {self}, {{life, 1}, {trigger, 3}}},
-         {{"forms", {variant, 1}, {}, {resident_8007778C, {driver, self, with({trigger, 3})}}, only({trigger, 0})},
+         {{"forms", {variant, 1}, {}, {resident_8007778C, {drive_form, self, with({trigger, 3})}}, only({trigger, 0})},
           {"forms, byte +0x01 set",
            {{variant, 1}, {byte_01, 1}},
            {},
-           Calls{resident_8007778C, driver} + byte_01_end,
+           Calls{resident_8007778C, drive_form} + byte_01_end,
            only({trigger, 0})},
           {"other variant", {variant, 2}, {}, {resident_8007778C}, only({trigger, 0})},
           {"triggered",

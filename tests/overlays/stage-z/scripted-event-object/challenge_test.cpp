@@ -12,8 +12,8 @@ constexpr Place actor_byte_2A = mem.u8(0x800E7EAA), actor_z = mem.s16(0x800E7EB6
 constexpr Place countdown = mem.u32(0x800BF858), finish = mem.u8(0x800BF9C9), challenge_state = mem.u8(0x800BF9C3),
                 held = mem.u8(0x800BF841), cursor = mem.u8(0x800BF808), byte_80F = mem.u8(0x800BF80F),
                 gate = mem.u8(0x1F800137);
-constexpr Address resident_8007E038 = 0x8007E038, spawn = 0x80132874, resident_80074590 = 0x80074590,
-                  two_choice_box = 0x8010A530, again = 0x8010A7FC, leave = 0x8010A824;
+constexpr Address resident_8007E038 = 0x8007E038, spawn_answering = 0x80132874, resident_80074590 = 0x80074590,
+                  two_choice_box = 0x8010A530, set_result_2 = 0x8010A7FC, set_result_3 = 0x8010A824;
 
 Values at(u32 routine) { return {{step, 3}, {mem.u32(0x80109B1C + 12), routine}}; }
 
@@ -39,19 +39,19 @@ TEST(Challenge, SpawnsItsCompanions) {
           {"first wait", at(0x80121268) + Values{{frames, 2}}, {}, {}, only({frames, 1})},
           {"first wait over",
            at(0x80121268) + Values{{frames, 1}, {held_companion, companion}, {companion.u8(4), 1}},
-           {spawn, next_companion},
-           {{spawn, self, 2, with({{companion.u8(4), 2}, {step, 4}})}},
+           {spawn_answering, next_companion},
+           {{spawn_answering, self, 2, with({{companion.u8(4), 2}, {step, 4}})}},
            only({{frames, 0}, {companion.u8(4), 2}, {step, 4}, {held_companion, next_companion}})},
           {"not ready", at(0x801212BC) + Values{{actor_state, 2}}, {}, {}, only()},
           {"ready",
            at(0x801212BC) + Values{{actor_state, 1}, {held_companion, companion}},
-           {spawn, next_companion},
-           {{spawn, self, 3}},
+           {spawn_answering, next_companion},
+           {{spawn_answering, self, 3}},
            only({{frames, 30}, {step, 4}, {companion.u8(4), 3}, {held_companion, next_companion}})},
           {"ready without a companion",
            at(0x801212BC) + Values{{actor_state, 1}},
            {},
-           {{spawn, self, 3}},
+           {{spawn_answering, self, 3}},
            only({{frames, 30}, {step, 4}})}});
 }
 
@@ -67,7 +67,7 @@ TEST(Challenge, RunsTheCountdown) {
           {"finished while held",
            {{finish, 255}, {held, 1}},
            {},
-           {{spawn, self, 0, with({challenge_state, 1})}},
+           {{spawn_answering, self, 0, with({challenge_state, 1})}},
            only({{challenge_state, 1}, {frames, 120}, {step, 4}})},
           {"held", {{countdown, 60}, {held, 1}}, {}, {}, only()},
           {"held by the main actor's +0x61", {{countdown, 60}, {actor_byte_61, 1}}, {}, {}, only()},
@@ -79,7 +79,7 @@ TEST(Challenge, RunsTheCountdown) {
           {"timed out",
            {countdown, 0},
            {},
-           {{resident_80074590, 146, 0, 0}, {spawn, self, 1, with({challenge_state, 2})}},
+           {{resident_80074590, 146, 0, 0}, {spawn_answering, self, 1, with({challenge_state, 2})}},
            only({{challenge_state, 2}, {gate, 2}, {frames, 90}, {step, 4}})}});
 }
 
@@ -110,7 +110,7 @@ TEST(Challenge, AsksWhetherToTryAgain) {
            {},
            {},
            only({{frames, 28}, {step, 8}, {cursor, 0}, {byte_80F, 2}})},
-          {"leaving", at(0x801214E0), {}, {{leave, with({step, 4})}}, only({step, 4})},
+          {"leaving", at(0x801214E0), {}, {{set_result_3, with({step, 4})}}, only({step, 4})},
           {"prompt pause",
            at(0x801214FC) + Values{{frames, 1}, {byte_80F, 2}},
            {},
@@ -120,12 +120,12 @@ TEST(Challenge, AsksWhetherToTryAgain) {
           {"again",
            at(0x8012153C) + Values{{finish, 255}},
            {two_choice_box, 1},
-           {two_choice_box, again},
+           {two_choice_box, set_result_2},
            only({{step, 4}, {challenge_state, 0x80}, {finish, 0}})},
           {"leave",
            at(0x8012153C) + Values{{finish, 255}},
            {two_choice_box, 2},
-           {two_choice_box, leave},
+           {two_choice_box, set_result_3},
            only({{step, 4}, {challenge_state, 2}, {finish, 0}})}});
 }
 

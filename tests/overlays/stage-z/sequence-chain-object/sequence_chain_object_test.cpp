@@ -12,12 +12,12 @@ constexpr Place area = mem.u8(0x800BF870), areas = mem.u16(0x800BFE56), progress
                 progress_8CD = mem.u8(0x800BF8CD), progress_937 = mem.u8(0x800BF937), progress_9BE = mem.u8(0x800BF9BE),
                 progress_AD9 = mem.u8(0x800BFAD9), progress_B1F = mem.u8(0x800BFB1F), progress_881 = mem.u8(0x800BF881),
                 record_word = mem.u32(0x800BF860);
-constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC, spawn = 0x80129924,
-                  resident_80041718 = 0x80041718, resident_80077C40 = 0x80077C40, chain = 0x8011FB88,
-                  single = 0x8011FE08, resident_800518FC = 0x800518FC, resident_8007A624 = 0x8007A624,
-                  resident_8007778C = 0x8007778C, resident_80042354 = 0x80042354, resident_80042310 = 0x80042310,
-                  resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C, resident_800782F0 = 0x800782F0,
-                  resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C;
+constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
+                  spawn_placed_object = 0x80129924, resident_80041718 = 0x80041718, resident_80077C40 = 0x80077C40,
+                  chained_variant = 0x8011FB88, single_variant = 0x8011FE08, resident_800518FC = 0x800518FC,
+                  resident_8007A624 = 0x8007A624, resident_8007778C = 0x8007778C, resident_80042354 = 0x80042354,
+                  resident_80042310 = 0x80042310, resident_80040D68 = 0x80040D68, resident_80077E7C = 0x80077E7C,
+                  resident_800782F0 = 0x800782F0, resident_80041098 = 0x80041098, resident_8004190C = 0x8004190C;
 constexpr u32 steps = 0x80109AD0;
 
 TEST(SequenceChainObject, SetsUpByVariant) {
@@ -45,10 +45,10 @@ TEST(SequenceChainObject, SetsUpByVariant) {
            9},
           {"the chained variant, with its companion",
            {{variant, 0}, {areas, 8}},
-           {spawn, companion},
+           {spawn_placed_object, companion},
            {{resident_800519E0, self, 15, 0x5678, 0x8013B90C},
             {resident_object_set_state_table, self, 0x80140F7C, 0x800A3D18},
-            {spawn, self, 0},
+            {spawn_placed_object, self, 0},
             {resident_80041718, self, 0, 0}},
            only({prepared,
                  {flags_0B, 0x80},
@@ -71,11 +71,11 @@ TEST(SequenceChainObject, SetsUpByVariant) {
 
 TEST(SequenceChainObject, RunsItsVariantAndClearsTheTrigger) {
     play({"stage-z-01", 0x8011FF44, {self}, {{life, 1}, {trigger, 3}}},
-         {{"chained", {variant, 0}, {}, {{chain, self}}, only({trigger, 0})},
+         {{"chained", {variant, 0}, {}, {{chained_variant, self}}, only({trigger, 0})},
           {"single, with its run gate set",
            {{variant, 1}, {run_gate, 1}},
            {},
-           {{single, self}, {resident_800518FC, self}},
+           {{single_variant, self}, {resident_800518FC, self}},
            only({trigger, 0})},
           {"another variant, with its run gate set",
            {{variant, 7}, {run_gate, 1}},
@@ -89,7 +89,7 @@ TEST(SequenceChainObject, RunsItsVariantAndClearsTheTrigger) {
 
 TEST(SequenceChainObject, ChainStartsOnceSetOff) {
     const Calls tail{{resident_80041098, self}, {resident_8004190C, self}};
-    play({"stage-z-01", chain, {self}, {}, {{resident_8007778C, 1}}},
+    play({"stage-z-01", chained_variant, {self}, {}, {{resident_8007778C, 1}}},
          {{"resident_8007778C answers 0", {trigger, 3}, {resident_8007778C, 0}, {resident_8007778C}, only()},
           {"not set off", {trigger, 2}, {}, Calls{resident_8007778C} + tail, only()},
           {"set off",
@@ -105,7 +105,7 @@ TEST(SequenceChainObject, ChainStepsFollowProgressFlags) {
     const Values playing{
         {phase, 1}, {status, 255}, {mem.u32(steps), {0x8011FC58, 0x8011FD54, 0x8011FD9C, 0x8011FD9C, 0x8011FDE0}}};
     const Values ended{{run_gate, 1}, {status, 2}};
-    play({"stage-z-01", chain, {self}, playing},
+    play({"stage-z-01", chained_variant, {self}, playing},
          {{"its sequence still playing",
            {status, 254},
            {},
@@ -179,19 +179,19 @@ TEST(SequenceChainObject, ChainStepsFollowProgressFlags) {
 
 TEST(SequenceChainObject, ReadsEachTestedByteOnce) {
     const Values playing{{phase, 1}, {status, 255}, {mem.u32(steps), {0, 0, 0, 0, 0x8011FDE0}}};
-    play({"stage-z-01", chain, {self}, playing},
+    play({"stage-z-01", chained_variant, {self}, playing},
          {{.name = "the step, for its bound and its table word",
            .given = {step, 4},
            .accesses = {etc, store(run_gate, 1), resident_80077E7C, load(status, 255), load(step, 4),
                         load(mem.u32(steps + 16)), store(phase, 0), etc}}});
-    play({"stage-z-01", single, {self}, {step, 1}},
+    play({"stage-z-01", single_variant, {self}, {step, 1}},
          {{.name = "0x800BF881, for both of its bits",
            .given = {progress_881, 4},
            .accesses = {etc, load(progress_B1F, 0), load(progress_881, 4), store(selector, 26), etc}}});
 }
 
 TEST(SequenceChainObject, SingleVariantPlaysItsSequence) {
-    play({"stage-z-01", single, {self}},
+    play({"stage-z-01", single_variant, {self}},
          {{"resident_8007778C answers 1, not set off",
            {trigger, 2},
            {resident_8007778C, 1},

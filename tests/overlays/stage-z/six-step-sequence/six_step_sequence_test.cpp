@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), word_DC = record(1), word_D0 = record(2), main_actor{0x800E7E80};
-constexpr Address behave = 0x801126C0, run_steps = 0x801124FC, fixed_entry = 0x80112660;
+constexpr Address behave = 0x801126C0, run_sequence_step = 0x801124FC, fixed_entry = 0x80112660;
 constexpr Address resident_8004BD64 = 0x8004BD64, resident_80077EFC = 0x80077EFC, resident_80041438 = 0x80041438,
                   resident_80042728 = 0x80042728, resident_8004B528 = 0x8004B528;
 constexpr Place life = self.u8(4), step = self.u8(5), progress = mem.u8(0x800BF9BF);
@@ -18,7 +18,7 @@ const Values run_gate_set{self.u8(1), 1};
 TEST(SixStepSequence, SetsUpAndRunsWhileByte3IsZero) {
     play({"stage-z", behave, {self}}, {{"set up", {}, {}, {{0x8004BEF4, self}}, only({life, 1})},
                                        {"set up with byte +3 set", {self.u8(3), 5}, {}, {}, only({life, 1})},
-                                       {"runs", {life, 1}, {}, {{run_steps, self}}, only()},
+                                       {"runs", {life, 1}, {}, {{run_sequence_step, self}}, only()},
                                        {"byte +3 set", {{life, 1}, {self.u8(3), 1}}, {}, {}, only()},
                                        {"idle", {life, 2}, {}, {}, only()},
                                        {"handed to resident_8007A624", {life, 3}, {}, {{0x8007A624, self}}, only()},
@@ -27,7 +27,7 @@ TEST(SixStepSequence, SetsUpAndRunsWhileByte3IsZero) {
 
 TEST(SixStepSequence, StepsThroughTheSequence) {
     constexpr Place main_byte_5 = main_actor.u8(5);
-    play({"stage-z", run_steps, {self}, steps},
+    play({"stage-z", run_sequence_step, {self}, steps},
          {{"main actor in state 17", {main_byte_5, 17}, {}, {}, only()},
           {"main actor in state 19", {main_byte_5, 19}, {}, {}, only()},
           {.name = "begins",

@@ -5,8 +5,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1);
-constexpr Address set_up = 0x8012A0C8, resident_8007778C = 0x8007778C, push = 0x8010E5C4, slide = 0x8012A634;
-constexpr Address resident_800517F8 = 0x800517F8, resident_800518FC = 0x800518FC, hit = 0x8012AA64,
+constexpr Address set_up_breakable_block = 0x8012A0C8, resident_8007778C = 0x8007778C, push_contact_actor = 0x8010E5C4,
+                  slide = 0x8012A634;
+constexpr Address resident_800517F8 = 0x800517F8, resident_800518FC = 0x800518FC, hit_response = 0x8012AA64,
                   spawn_kind_3_or_5 = 0x801327F8;
 constexpr Address resident_8003116C = 0x8003116C, resident_80074590 = 0x80074590, resident_8007A624 = 0x8007A624;
 constexpr Place life = self.u8(4), sub = self.u8(5), step = self.u8(6), zone_selector = mem.u8(0x1F800207);
@@ -19,7 +20,7 @@ const Values cleared{{flags, 0}, {landing, 0}};
 
 TEST(BreakableBlock, StandsAndSlidesInTheSelectedZones) {
     const Scene scene{"stage-z-01", 0x8012ABFC, {self}, {cases, marked, {life, 1}}};
-    const Calls pushed{resident_8007778C, {push, self}, {slide, self}, {resident_800517F8, self}};
+    const Calls pushed{resident_8007778C, {push_contact_actor, self}, {slide, self}, {resident_800517F8, self}};
     play(scene,
          {{"zone 0 of 0", {}, {}, pushed, only(cleared)},
           {"zone 3 of 2", {{zone_selector, 2}, {zone, 3}}, {}, pushed, only(cleared)},
@@ -30,16 +31,20 @@ TEST(BreakableBlock, StandsAndSlidesInTheSelectedZones) {
           {"skipping the call in low zones",
            {{self.u8(0xBF), 1}, {zone_selector, 3}},
            {},
-           {push, slide, resident_800517F8},
+           {push_contact_actor, slide, resident_800517F8},
            only(cleared)},
           {"skipping the call, zone 4", {{self.u8(0xBF), 1}, {zone_selector, 4}, {zone, 4}}, {}, pushed, only(cleared)},
-          {"no slide bit", {self.u8(3), 0x80}, {}, {resident_8007778C, push, resident_800517F8}, only(cleared)},
+          {"no slide bit",
+           {self.u8(3), 0x80},
+           {},
+           {resident_8007778C, push_contact_actor, resident_800517F8},
+           only(cleared)},
           {"scratchpad gate set",
            {mem.u8(0x1F80027A), 1},
            {},
-           {resident_8007778C, push, resident_800517F8},
+           {resident_8007778C, push_contact_actor, resident_800517F8},
            only(cleared)},
-          {"set up", {life, 0}, {}, {{set_up, self}}, only(marked)},
+          {"set up", {life, 0}, {}, {{set_up_breakable_block, self}}, only(marked)},
           {"handed to resident_8007A624", {life, 3}, {}, {{resident_8007A624, self}}, only(marked)},
           {"beyond", {life, 5}, {}, {}, only(marked)},
           {.name = "unknown state", .given = {mem.u32(0x80109D70), 0x8013F000}, .exit = 0x8013F000}});
@@ -49,8 +54,8 @@ TEST(BreakableBlock, BreaksAndEnds) {
     const Scene scene{
         "stage-z-01", 0x8012ABFC, {self}, {cases, marked, {life, 2}, {zone, 7}, {self.u32(0x10), companion}}};
     const Calls first{{resident_8007778C, self}, {resident_800518FC, self}};
-    play(scene, {{"hit", {}, {}, {first, {hit, self}}, only(cleared)},
-                 {"hit, in zone 0", {zone, 0}, {}, {first, hit, {push, self}}, only(cleared)},
+    play(scene, {{"hit", {}, {}, {first, {hit_response, self}}, only(cleared)},
+                 {"hit, in zone 0", {zone, 0}, {}, {first, hit_response, {push_contact_actor, self}}, only(cleared)},
                  {"growth start",
                   {sub, 1},
                   {},
@@ -106,11 +111,12 @@ TEST(ZonePush, PushesObjectsInTheSelectedZones) {
                                                           {0, 1, false}})
         play(scene, {{.name = "zone",
                       .given = {{mem.u8(0x1F800207), selector}, {object.u8(0x2A), zone_number}},
-                      .calls = accepted ? Calls{{push, object}} : Calls{},
+                      .calls = accepted ? Calls{{push_contact_actor, object}} : Calls{},
                       .result = accepted ? 1 : 0}});
     play(scene, {{.name = "an outer zone, the selector read again before the zone",
                   .given = {{mem.u8(0x1F800207), 5}, {object.u8(0x2A), 5}},
-                  .accesses = {load(mem.u8(0x1F800207)), load(mem.u8(0x1F800207)), load(object.u8(0x2A)), push}}});
+                  .accesses = {load(mem.u8(0x1F800207)), load(mem.u8(0x1F800207)), load(object.u8(0x2A)),
+                               push_contact_actor}}});
 }
 
 }  // namespace

@@ -5,9 +5,9 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), companion = record(1);
-constexpr Address spawn = 0x80133E8C, resident_80051B70 = 0x80051B70, resident_8004766C = 0x8004766C,
+constexpr Address spawn_attached_object = 0x80133E8C, resident_80051B70 = 0x80051B70, resident_8004766C = 0x8004766C,
                   resident_80049760 = 0x80049760;
-constexpr Address resident_8004130C = 0x8004130C, settle = 0x8012A244, resident_800517F8 = 0x800517F8;
+constexpr Address resident_8004130C = 0x8004130C, settle_block_on_ground = 0x8012A244, resident_800517F8 = 0x800517F8;
 constexpr Place kind = self.u8(3), life = self.u8(4), areas = mem.u16(0x800BFE56);
 
 TEST(BreakableSetUp, TakesItsCompanionSetUpsAndGround) {
@@ -15,17 +15,17 @@ TEST(BreakableSetUp, TakesItsCompanionSetUpsAndGround) {
                       0x8012A0C8,
                       {self},
                       {{kind, 0x45}, {mem.u16(0x1F8001A0), 77}, {mem.u16(0x1F8001A2), 300}, {self.u8(0x29), 9}},
-                      {{spawn, companion}, {resident_8004766C, 1}}};
+                      {{spawn_attached_object, companion}, {resident_8004766C, 1}}};
     const Calls rest{{resident_8004766C, self},
                      {resident_80049760, self},
                      {resident_8004130C, self, 0},
-                     {settle, self},
+                     {settle_block_on_ground, self},
                      {resident_800517F8, self}};
     play(scene,
          {{"kind 5",
            {},
            {},
-           {{spawn, self, 5}, {resident_80051B70, self, 12, 36}, rest},
+           {{spawn_attached_object, self, 5}, {resident_80051B70, self, 12, 36}, rest},
            {{self.u32(0x10), companion},
             {kind, 0x45},
             {self.u8(0), 1},
@@ -36,33 +36,33 @@ TEST(BreakableSetUp, TakesItsCompanionSetUpsAndGround) {
             {life, 1}}},
           {"settled",
            {},
-           {settle, 0x40},
-           {spawn, resident_80051B70, rest},
+           {settle_block_on_ground, 0x40},
+           {spawn_attached_object, resident_80051B70, rest},
            {{self.u16(0x62), 300}, {self.u16(0x58), 300}, {life, 1}}},
           {.name = "settled, the ground's angle read once for both",
-           .answers = {settle, 0x40},
-           .accesses = {etc, settle, load(mem.u16(0x1F8001A2)), store(self.u16(0x62), 300), store(self.u16(0x58), 300),
-                        resident_800517F8, etc}},
+           .answers = {settle_block_on_ground, 0x40},
+           .accesses = {etc, settle_block_on_ground, load(mem.u16(0x1F8001A2)), store(self.u16(0x62), 300),
+                        store(self.u16(0x58), 300), resident_800517F8, etc}},
           {"kind 0", {kind, 0x40}, {}, {{resident_80051B70, self, 12, 36}, rest}, {{self.u32(0x10), 0}, {life, 1}}},
           {"no companion",
            {{kind, 0x58}, {areas, 0x20}},
-           {spawn, 0},
-           {{spawn, self, 24}, {resident_80051B70, self, 12, 36}, rest},
+           {spawn_attached_object, 0},
+           {{spawn_attached_object, self, 24}, {resident_80051B70, self, 12, 36}, rest},
            {{kind, 0x40}, {life, 4}}},
           {"kind 24, area bit 0x20 set",
            {{kind, 24}, {areas, 0x20}},
            {},
-           {spawn, {resident_80051B70, self, 12, 34}, rest},
+           {spawn_attached_object, {resident_80051B70, self, 12, 34}, rest},
            {{life, 1}, {self.u16(0x66), 1}}},
           {"resident_80051B70 answers nonzero",
            {},
            {resident_80051B70, 1},
-           {spawn, resident_80051B70},
+           {spawn_attached_object, resident_80051B70},
            {{self.u32(0x10), companion}, {life, 0}, {self.u8(0), 0}}},
           {"resident_8004766C refuses",
            {},
            {resident_8004766C, 0},
-           {spawn, resident_80051B70, resident_8004766C},
+           {spawn_attached_object, resident_80051B70, resident_8004766C},
            {{self.u8(0), 1}, {life, 0}}}});
 }
 

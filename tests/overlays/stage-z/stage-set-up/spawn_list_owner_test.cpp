@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address owner = 0x80112020, spawn_list = 0x80111B48, resident_80026AD0 = 0x80026AD0,
+constexpr Address run_owner = 0x80112020, spawn_list = 0x80111B48, resident_80026AD0 = 0x80026AD0,
                   resident_80026A68 = 0x80026A68;
 constexpr Place life = self.u8(4), list_number = self.u8(3), progress_800BF816 = mem.u8(0x800BF816),
                 entry_byte = mem.u8(0x800BF817), z = mem.s16(0x800E7EB6), stage = mem.u8(0x800BF9C5),
@@ -12,25 +12,26 @@ constexpr Place life = self.u8(4), list_number = self.u8(3), progress_800BF816 =
 
 TEST(SpawnListOwner, SpawnsItsListsOnce) {
     const Calls opening{{0x8004D8D8, 8, 0}, 0x801350B4, 0x80136434, {0x800752B4, 0}};
-    play({"stage-z", owner, {self}}, {{.name = "outside",
-                                       .calls = {{spawn_list, self, 0, with({life, 1})}, opening, {0x80075D24, 0x1FFF}},
-                                       .holds = only({life, 1})},
-                                      {.name = "the styled entry byte",
-                                       .given = {{progress_800BF816, 1}, {entry_byte, 2}},
-                                       .calls = {{spawn_list, self, 0},
-                                                 opening,
-                                                 {spawn_list, self, 3, with({{list_number, 3}, {self.u8(5), 0}})},
-                                                 {0x80075D24, 0x1FFF}},
-                                       .holds = only({{life, 1}, {list_number, 3}, {self.u8(5), 3}})},
-                                      {.name = "another entry byte",
-                                       .given = {{progress_800BF816, 1}, {entry_byte, 3}},
-                                       .calls = {{spawn_list, self, 0}, opening, 0x80075D24},
-                                       .holds = only({life, 1})}});
+    play({"stage-z", run_owner, {self}},
+         {{.name = "outside",
+           .calls = {{spawn_list, self, 0, with({life, 1})}, opening, {0x80075D24, 0x1FFF}},
+           .holds = only({life, 1})},
+          {.name = "the styled entry byte",
+           .given = {{progress_800BF816, 1}, {entry_byte, 2}},
+           .calls = {{spawn_list, self, 0},
+                     opening,
+                     {spawn_list, self, 3, with({{list_number, 3}, {self.u8(5), 0}})},
+                     {0x80075D24, 0x1FFF}},
+           .holds = only({{life, 1}, {list_number, 3}, {self.u8(5), 3}})},
+          {.name = "another entry byte",
+           .given = {{progress_800BF816, 1}, {entry_byte, 3}},
+           .calls = {{spawn_list, self, 0}, opening, 0x80075D24},
+           .holds = only({life, 1})}});
 }
 
 TEST(SpawnListOwner, RespawnsWhenAskedAndAdvancesItsProgress) {
     const Values running{{life, 1}, {list_number, 5}};
-    play({"stage-z", owner, {self}, running},
+    play({"stage-z", run_owner, {self}, running},
          {{.name = "asked",
            .answers = {resident_80026AD0, 1},
            .calls = {{resident_80026AD0, self}, {spawn_list, self, 5}, {resident_80026A68, self}}},
@@ -46,10 +47,10 @@ TEST(SpawnListOwner, RespawnsWhenAskedAndAdvancesItsProgress) {
 }
 
 TEST(SpawnListOwner, IdlesOrLetsGo) {
-    play({"stage-z", owner, {self}}, {{"idle", {life, 2}, {}, {}, only()},
-                                      {"released", {life, 3}, {}, {{0x8007ADD0, self}}, only()},
-                                      {"unknown", {life, 4}, {}, {}, only()},
-                                      {"far beyond", {life, 255}, {}, {}, only()}});
+    play({"stage-z", run_owner, {self}}, {{"idle", {life, 2}, {}, {}, only()},
+                                          {"released", {life, 3}, {}, {{0x8007ADD0, self}}, only()},
+                                          {"unknown", {life, 4}, {}, {}, only()},
+                                          {"far beyond", {life, 255}, {}, {}, only()}});
 }
 
 }  // namespace

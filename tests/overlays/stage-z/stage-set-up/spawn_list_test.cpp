@@ -4,7 +4,7 @@ namespace test {
 namespace {
 
 constexpr Record owner = record(0), child = record(1), other = record(2), list = record(3);
-constexpr Address spawn_list = 0x80111B48, resident_actor_alloc = 0x80072DDC, flagged_spawner = 0x80127168,
+constexpr Address spawn_list = 0x80111B48, resident_actor_alloc = 0x80072DDC, spawn_once_only_actor = 0x80127168,
                   resident_800310F4 = 0x800310F4;
 constexpr Address behaviour = 0x80123450;
 constexpr Place count = owner.s16(8), section = mem.u8(0x800BF871), area = mem.u8(0x800BF870),
@@ -195,7 +195,7 @@ TEST(SpawnList, SomeTestsDoOtherThings) {
            .calls = {resident_actor_alloc}},
           {.name = "another spawner's turn",
            .given = {lists({{.test = 12}}), {mem.u8(0x800BF9CC), 0x80}},
-           .calls = {{flagged_spawner, 0, 1}}},
+           .calls = {{spawn_once_only_actor, 0, 1}}},
           {.name = "an effect in its place", .given = lists({{.test = 13}}), .calls = {{resident_800310F4, 0x600, 0}}},
           {.name = "a foreign word", .given = lists({{.test = 21}}), .calls = {}, .exit = 0x8011FFF0}});
 }

@@ -4,7 +4,8 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), main_actor{0x800E7E80};
-constexpr Address behave = 0x80115198, first_mode = 0x80114CC8, second_mode = 0x80114F88, variant = 0x801149A8;
+constexpr Address behave = 0x80115198, run_first_mode = 0x80114CC8, run_second_mode = 0x80114F88,
+                  run_flag_selected_sequence = 0x801149A8;
 constexpr Address resident_object_set_state_table = 0x80040CDC, resident_80041098 = 0x80041098,
                   resident_80042354 = 0x80042354, resident_80042310 = 0x80042310, resident_8006CBA8 = 0x8006CBA8,
                   resident_8007778C = 0x8007778C, resident_8004190C = 0x8004190C, resident_800518FC = 0x800518FC;
@@ -45,8 +46,8 @@ TEST(ThreeModeObject, RunsItsModeThenTheFrameCalls) {
     const Calls frame{{resident_8007778C, self}, {resident_8004190C, self}, {resident_800518FC, self}};
     const Values running{{life, 1}, {signal, 3}};
     play({"stage-z", behave, {self}, running},
-         {{"first mode", {}, {}, {{first_mode, self}, frame}, only({signal, 0})},
-          {"second mode", {mode, 1}, {}, {{second_mode, self}, frame}, only({signal, 0})},
+         {{"first mode", {}, {}, {{run_first_mode, self}, frame}, only({signal, 0})},
+          {"second mode", {mode, 1}, {}, {{run_second_mode, self}, frame}, only({signal, 0})},
           {"mode 2 waits", {{mode, 2}, {signal, 2}}, {}, frame, only({signal, 0})},
           {"mode 2 begins",
            {mode, 2},
@@ -69,7 +70,7 @@ TEST(ThreeModeObject, RunsItsModeThenTheFrameCalls) {
 
 TEST(ThreeModeObject, TheFirstModePlaysCountsDownAndHandsOver) {
     play({"stage-z",
-          first_mode,
+          run_first_mode,
           {self},
           {mem.u32(0x80109858), {0x80114D0C, 0x80114E30, 0x80114E68, 0x80114E98, 0x80114ECC}}},
          {{"table 0x8013CA08 waits", {}, {}, {}, only()},
@@ -93,12 +94,16 @@ TEST(ThreeModeObject, TheFirstModePlaysCountsDownAndHandsOver) {
            {},
            {},
            only({{self.u16(0x40), 0}, {step, 1}, {state, 3}})},
-          {"flag-selected sequence goes on", {state, 3}, {}, {{variant, self}}, only()},
-          {"flag-selected sequence done", {state, 3}, {{variant, 1}}, {variant}, only({state, 1})},
+          {"flag-selected sequence goes on", {state, 3}, {}, {{run_flag_selected_sequence, self}}, only()},
+          {"flag-selected sequence done",
+           {state, 3},
+           {{run_flag_selected_sequence, 1}},
+           {run_flag_selected_sequence},
+           only({state, 1})},
           {"flag-selected sequence done, 0x800BF925 at 255",
            {{state, 3}, {progress, 255}},
-           {{variant, 1}},
-           {variant},
+           {{run_flag_selected_sequence, 1}},
+           {run_flag_selected_sequence},
            only({state, 4})},
           {"table 0x8013CAB0 installs",
            {{state, 4}, {step, 1}},
@@ -109,7 +114,7 @@ TEST(ThreeModeObject, TheFirstModePlaysCountsDownAndHandsOver) {
 }
 
 TEST(ThreeModeObject, TheSecondModeChoosesAtOnce) {
-    play({"stage-z", second_mode, {self}},
+    play({"stage-z", run_second_mode, {self}},
          {{"no flag", {}, {}, {}, only({state, 1})},
           {"a flag", {flag3, 1}, {}, {}, only({state, 2})},
           {"repeating begins", {{state, 1}, {signal, 3}}, {}, {{resident_80042354, 1, 1}}, only({step, 1})},
@@ -119,11 +124,15 @@ TEST(ThreeModeObject, TheSecondModeChoosesAtOnce) {
            {},
            {resident_80041098, resident_80042310},
            only({step, 0})},
-          {"flag-selected sequence done", {state, 2}, {{variant, 1}}, {{variant, self}}, only({state, 1})},
+          {"flag-selected sequence done",
+           {state, 2},
+           {{run_flag_selected_sequence, 1}},
+           {{run_flag_selected_sequence, self}},
+           only({state, 1})},
           {"flag-selected sequence done, 0x800BF925 at 255",
            {{state, 2}, {progress, 255}},
-           {{variant, 1}},
-           {variant},
+           {{run_flag_selected_sequence, 1}},
+           {run_flag_selected_sequence},
            only({state, 3})},
           {"table 0x8013CAB0 begins", {{state, 3}, {signal, 3}}, {}, {{resident_80042354, 1, 1}}, only({step, 1})},
           {"table 0x8013CAB0 installs",
@@ -136,7 +145,7 @@ TEST(ThreeModeObject, TheSecondModeChoosesAtOnce) {
 
 TEST(ThreeModeObject, TheFlagSelectedSequencePicksByTheFlags) {
     const Values steps{mem.u32(0x80109840), {0x801149E8, 0x80114A18, 0x80114AE4, 0x80114BB8, 0x80114C34}};
-    play({"stage-z", variant, {self}, steps},
+    play({"stage-z", run_flag_selected_sequence, {self}, steps},
          {{"waits", {signal, 2}, {}, {}, only(), 0},
           {"begins", {signal, 3}, {}, {{resident_80042354, 1, 1, with({step, 1})}}, only({step, 1}), 0},
           {"second and third flags",

@@ -5,7 +5,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0);
-constexpr Address resident_800519E0 = 0x800519E0, part_mode = 0x8012BBDC, resident_80077C40 = 0x80077C40,
+constexpr Address resident_800519E0 = 0x800519E0, change_shape = 0x8012BBDC, resident_80077C40 = 0x80077C40,
                   resident_8007A624 = 0x8007A624;
 constexpr Address resident_8007778C = 0x8007778C, resident_80076D68 = 0x80076D68, resident_8004ED94 = 0x8004ED94,
                   sequence = 0x8012BCE8;
@@ -31,8 +31,8 @@ TEST(TwoModeObject, TakesItsModeByItsProgressBit) {
                   {resident_800519E0},
                   only({{self.u32(0x3C), 0x5678}, {life, 3}})},
                  {.name = "progress bit clear",
-                  .answers = {part_mode, [](Machine& m) { m.set(self.u8(0x5E), 1); }},
-                  .calls = {resident_800519E0, {part_mode, self, 1, 36}, {resident_80077C40, self, 0x8001B7B0, 1}},
+                  .answers = {change_shape, [](Machine& m) { m.set(self.u8(0x5E), 1); }},
+                  .calls = {resident_800519E0, {change_shape, self, 1, 36}, {resident_80077C40, self, 0x8001B7B0, 1}},
                   .holds = {set_up, {self.u8(5), 0}}},
                  {.name = "progress bit set",
                   .given = {mem.u8(0x800BFA13), 4},

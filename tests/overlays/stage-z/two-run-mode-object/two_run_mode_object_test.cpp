@@ -5,7 +5,7 @@ namespace test {
 namespace {
 
 constexpr Record self = record(0), owner = record(1);
-constexpr Address behave = 0x80115E04, second_mode = 0x80115B48;
+constexpr Address behave = 0x80115E04, run_second_mode = 0x80115B48;
 constexpr Address resident_800519E0 = 0x800519E0, resident_object_set_state_table = 0x80040CDC,
                   resident_800416A8 = 0x800416A8, resident_80041718 = 0x80041718, resident_80041768 = 0x80041768,
                   resident_80042354 = 0x80042354, resident_80040D68 = 0x80040D68, resident_8007778C = 0x8007778C,
@@ -53,8 +53,8 @@ TEST(TwoRunModeObject, SetsUpByItsMode) {
 
 TEST(TwoRunModeObject, RunsItsModeThenUpdatesAndClearsTheEvent) {
     play({"stage-z", behave, {self}, {{life, 1}, {byte_2B, 7}}},
-         {{"second mode", {}, {}, {{second_mode, self}}, only({byte_2B, 0})},
-          {"run gate set", {run_gate, 1}, {}, {second_mode, {resident_800518FC, self}}, only({byte_2B, 0})},
+         {{"second mode", {}, {}, {{run_second_mode, self}}, only({byte_2B, 0})},
+          {"run gate set", {run_gate, 1}, {}, {run_second_mode, {resident_800518FC, self}}, only({byte_2B, 0})},
           {"other mode", {mode, 2}, {}, {}, only({byte_2B, 0})},
           {"own, waits while resident_8007778C answers 0",
            {mode, 1},
@@ -105,7 +105,7 @@ TEST(TwoRunModeObject, TakesItsSelectorsAndHandsOnTheirRecords) {
                       {resident_80040D68, self, 0x8013CE04},
                       resident_8004190C};
     const Values moved{{state, 2}, {sub, 0}, {mem.u16(0x800E7EB6), 0x1234}};
-    play({"stage-z", second_mode, {self}, {{self.u16(0x36), 0x1234}, {sub, 5}}},
+    play({"stage-z", run_second_mode, {self}, {{self.u16(0x36), 0x1234}, {sub, 5}}},
          {{"resident_8007778C answers 0", {}, {}, {{resident_8007778C, self}, {resident_8004190C, self}}, only()},
           {"the byte_2B",
            {byte_2B, 3},
@@ -163,7 +163,7 @@ TEST(TwoRunModeObject, TakesItsSelectorsAndHandsOnTheirRecords) {
 
 TEST(TwoRunModeObject, SecondModeAnswersTheSelector) {
     const Calls frame{resident_80041098, resident_8004190C};
-    play({"stage-z", second_mode, {self}},
+    play({"stage-z", run_second_mode, {self}},
          {{"the released sequence plays",
            {state, 1},
            {},

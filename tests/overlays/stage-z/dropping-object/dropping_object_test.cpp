@@ -1,0 +1,55 @@
+#include "tests/support/machine.h"
+
+namespace test {
+namespace {
+
+constexpr Record self = record(0);
+constexpr Address fall = 0x801146E8, resident_8007778C = 0x8007778C, push_contact_actor = 0x8010E5C4,
+                  push_if_in_current_zone = 0x8012B118, resident_8004766C = 0x8004766C, resident_80048750 = 0x80048750,
+                  resident_800517F8 = 0x800517F8, resident_80049250 = 0x80049250;
+constexpr Place step = self.u8(6), rate = self.s16(0x4A), lift = self.s16(0x50), y = self.s32(0x30),
+                heading = self.u16(0x56), areas = mem.u16(0x800BFE56), area = mem.u8(0x800BF870);
+
+TEST(DroppingObject, FallsUntilItLands) {
+    const Values ground{{mem.u16(0x1F8001A0), {0x123, 0x456}}, {self.u16(0x84), {10, 40}}};
+    const Calls tail{{resident_800517F8, self}, {resident_8004766C, self}, {resident_80049250, self, 0, 30}};
+    play({"stage-z", fall, {self}, {ground, {area, 3}, {areas, 0x08}}, {{push_if_in_current_zone, 1}}},
+         {{.name = "sets up and falls",
+           .calls = {{resident_8007778C, self},
+                     {push_contact_actor, self},
+                     {resident_8004766C, self, with({step, 1})},
+                     {resident_80048750, self},
+                     tail},
+           .holds = only({{step, 1}, {rate, 2048}, {lift, 2048}, {heading, 0x123}}),
+           .result = 0},
+          {.name = "another area asks first",
+           .given = {{area, 2}, {step, 1}, {lift, 2048}, {rate, 2048}, {y, 0x10000}},
+           .calls = {resident_8007778C, {push_if_in_current_zone, self}, tail},
+           .holds = only({{rate, 4096}, {y, 0x10000 + (2048 << 8)}}),
+           .result = 0},
+          {.name = "refused",
+           .given = {area, 19},
+           .answers = {push_if_in_current_zone, 0},
+           .calls = {resident_8007778C, push_if_in_current_zone},
+           .holds = only(),
+           .result = 0},
+          {.name = "at the top",
+           .given = {{step, 1}, {lift, 2048}, {rate, 12288}},
+           .stores = {{rate, 14336}, {y, 12288 << 8}, {rate, 12288}},
+           .accesses = {etc, load(rate), load(y), load(lift), store(rate, 14336), store(y), store(rate, 12288),
+                        resident_800517F8, resident_8004766C, load(self.u16(0x86)), load(self.u16(0x84)),
+                        resident_80049250, etc}},
+          {.name = "reaches the top",
+           .given = {{step, 1}, {lift, 2048}, {rate, 10240}},
+           .stores = {{rate, 12288}, {y, 10240 << 8}}},
+          {.name = "lands",
+           .given = {{step, 1}, {lift, 2048}},
+           .answers = {resident_80049250, 1},
+           .calls = {resident_8007778C, push_contact_actor, tail, {resident_80048750, self}},
+           .holds = only({{rate, 2048}, {step, 0}, {heading, 0x123}, {self.u16(0x58), 0x456}}),
+           .result = 1},
+          {"only the tail in another step", {step, 2}, {}, {resident_8007778C, push_contact_actor, tail}, only(), 0}});
+}
+
+}  // namespace
+}  // namespace test
