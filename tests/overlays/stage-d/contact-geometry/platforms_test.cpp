@@ -79,7 +79,12 @@ TEST(Platform, KnocksBackAndNotesWhatBearsTheRecord) {
               {mover.u8(6), {7, 7}},
               1},
              {"not running", {platform(100, 0), running, {mover.u8(4), 2}}, {}, {etc}, {mover.u8(5), 3}, 1},
-             {"a light platform", {platform(100, 0), running, {selector, 1}}, {}, {etc}, {mover.u8(5), 3}, 1},
+             {"an object whose +0x5E is below 2",
+              {platform(100, 0), running, {selector, 1}},
+              {},
+              {etc},
+              {mover.u8(5), 3},
+              1},
          });
 }
 

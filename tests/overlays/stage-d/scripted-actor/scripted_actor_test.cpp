@@ -14,27 +14,27 @@ constexpr Place phase = self.u8(0x5E), step = self.u8(6), byte_29 = self.u8(0x29
                 speed = self.s16(0x4A), sequence = mem.u8(0x800BF9E5), progress = mem.u8(0x800BF9E0);
 
 TEST(ScriptedActorPhases, SelectorRunsThePhase) {
-    const Values closing = {{phase, 2}, {main_record.u8(0x145), 1}};
-    const Place view = mem.s16(0x1F8000C0);
+    const Values phase_2 = {{phase, 2}, {main_record.u8(0x145), 1}};
+    const Place triple = mem.s16(0x1F8000C0);
     play({"stage-d-01", 0x80116E3C, {self}, {}},
          {{"arc", {}, {}, {{arc, self}}, only()},
           {"drop", {phase, 1}, {}, {{drop, self}}, only()},
           {"none", {phase, 3}, {}, {}, only()},
-          {"closing, close up",
-           closing,
+          {"phase 2 with the main actor's +0x145 set",
+           phase_2,
            {},
            {{resident_80051614, self, 0x1F8000C0, 4, 0}, {resident_80077EFC, self}},
-           only({{self.u16(0x54), 0x800}, {view, {60, 8, 72}}, {self.u8(1), 1}})},
-          {"closing, while it acts",
-           {closing, {main_record.u8(0x146), 1}},
+           only({{self.u16(0x54), 0x800}, {triple, {60, 8, 72}}, {self.u8(1), 1}})},
+          {"phase 2 while the main actor's +0x146 is set",
+           {phase_2, {main_record.u8(0x146), 1}},
            {},
            {{resident_80051614, self, 0x1F8000C0, 3, 0}, {resident_80077EFC}},
-           only({{self.u16(0x54), 0x800}, {view, {6, 10, 28}}, {self.u8(1), 1}})},
-          {"closing ends",
-           {closing, {sequence, 7}},
+           only({{self.u16(0x54), 0x800}, {triple, {6, 10, 28}}, {self.u8(1), 1}})},
+          {"phase 2 ends once byte 0x800BF9E5 reads 7",
+           {phase_2, {sequence, 7}},
            {},
            {},
-           only({{self.u16(0x54), 0x800}, {view, {60, 8, 72}}, {self.u8(4), 3}})}});
+           only({{self.u16(0x54), 0x800}, {triple, {60, 8, 72}}, {self.u8(4), 3}})}});
 }
 
 TEST(ScriptedActorPhases, FollowsItsParentUntilTheArc) {
@@ -86,7 +86,7 @@ TEST(ScriptedActorPhases, ArcsAndHolds) {
                             {self.s32(0x30), s32(0xF1E80000) + (-12032 << 8)}};
     play({"stage-d-01 stage-d-12", 0x801168C4, {self}, start},
          {{"sets out on the arc", {}, {}, {{resident_8007778C, self}, {resident_8006CBA8, self + 0x2C}}, only(set_out)},
-          {"in view",
+          {"resident_8007778C answers nonzero",
            {},
            {resident_8007778C, 1},
            {{resident_8007778C}, {resident_80051844, self}, {resident_8006CBA8}},
@@ -120,7 +120,7 @@ TEST(ScriptedActorPhases, ArcsAndHolds) {
            {},
            {{resident_8007778C}, {resident_80051844}},
            only({{moves, 1}, {speed, 0}, {byte_29, 0}})},
-          {"out of view", {}, {resident_8007778C, 0}, {{resident_8007778C}}, only({moves, 1})},
+          {"resident_8007778C answers 0", {}, {resident_8007778C, 0}, {{resident_8007778C}}, only({moves, 1})},
           {"hands over to the drop",
            {moves, 1},
            {},
