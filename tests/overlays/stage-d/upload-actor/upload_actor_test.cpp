@@ -36,7 +36,7 @@ TEST(UploadActor, Handler) {
                             {self.u16(0x40), 0},
                             {self.u16(0x42), 0},
                             {self.u16(0x48), {0, 1, 3}}})},
-             {.name = "finishes the set-up at its second model",
+             {.name = "finishes the set-up at the second part's resident_80051B04 call",
               .given = parts + Values{{s1, self}},
               .calls = {{resident_80051B04, second, 12, 3}},
               .holds = {{second.u16(0), {6, 0xFA88}}, {self.s16(0x80), {50, 100, 1328, 1328}}, {self.u16(0x4C), 3}},

@@ -104,7 +104,7 @@ TEST(VariantTableActor, SixStepSequence) {
               Calls{resident_80072E60} + closed,
               only(Values{{step, 6}} + leaving(0x1400))},
              {"finished", {step, 6}, {}, closed, only()},
-             {.name = "strange case word",
+             {.name = "a foreign case word",
               .given = {{mem.u32(0x80109F2C + 4 * 2), 0x80100000}, {step, 2}},
               .calls = {},
               .holds = only(),
@@ -118,7 +118,7 @@ TEST(VariantTableActor, SixStepAnimation) {
          {
              {"+0x2B wants it", {self.u8(0x2B), 1}, {}, closed, only({anim, 1})},
              {"contact byte wants it", {contact, 1}, {}, closed, only({anim, 1})},
-             {"not while seen", {{contact, 1}, {progress, 1}}, {}, closed, only()},
+             {"not while byte 0x800BF8F9 is set", {{contact, 1}, {progress, 1}}, {}, closed, only()},
              {"starts",
               {anim, 1},
               {resident_8005308C, 1},
