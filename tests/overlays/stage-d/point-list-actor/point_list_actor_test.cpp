@@ -234,7 +234,7 @@ TEST(PointListActor, FollowsItsClosedPath) {
           {{mem.u32(0x801099E8), {0x8011E074, 0x8011E07C, 0x8011E084, 0x80123456}},
            {self.s16(0x60), 5},
            {self.s16(0x40), 3}}},
-         {{"steps with climb code 0", {}, {}, {{step, self}, {tilt, self, 0, 0}}, only()},
+         {{"cruises", {}, {}, {{step, self}, {tilt, self, 0, 0}}, only()},
           {"climbs",
            {self.s16(0x60), 3},
            {step, 1},
